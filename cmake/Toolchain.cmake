@@ -1,0 +1,44 @@
+# Compiler settings. They are the same for every target, so that all can share one precompiled header.
+
+option(VELMORA_WERROR "Treat warnings as errors" OFF)
+option(VELMORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(VELMORA_FUZZ "Build the fuzz targets with libFuzzer (needs clang)" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+# A library's files need not wait for the libraries below it to be archived.
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+# Thin archives only name their objects, which saves copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+# Wrapping integers and unfused floats make the game's arithmetic the same in every build.
+add_compile_options(-fwrapv -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
+add_link_options(-fuse-ld=mold)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # With optimisation, GCC 12 raises these inside the standard library's own strings, vectors and optionals.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+endif()
+if(VELMORA_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(VELMORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,null,alignment
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(VELMORA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Paths are hashed relative to the checkout, so every checkout on the machine shares one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

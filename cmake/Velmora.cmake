@@ -1,0 +1,108 @@
+# The functions that the folders' CMakeLists.txt are written in. Sources are found by folder.
+
+set(VELMORA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+include_directories(src tools ${VELMORA_GENERATED_DIR})
+
+# Only system headers are precompiled: they never change, and the result is the same in every checkout.
+set(velmora_common_headers
+    <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <coroutine> <cstdint> <cstring> <deque> <filesystem>
+    <functional> <list> <map> <memory> <mutex> <optional> <set> <span> <stdexcept> <string> <string_view>
+    <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector> <tsl/ordered_map.h> <tsl/ordered_set.h>)
+add_compile_definitions(_REENTRANT)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE ${velmora_common_headers})
+add_library(precompiled_tests OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
+target_precompile_headers(precompiled_tests PRIVATE ${velmora_common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+
+# Adds those of the folders (or patterns) that have a CMakeLists.txt, once each.
+function(velmora_add_folders)
+  foreach(pattern IN LISTS ARGN)
+    file(GLOB lists CONFIGURE_DEPENDS ${pattern}/CMakeLists.txt)
+    foreach(list IN LISTS lists)
+      cmake_path(GET list PARENT_PATH folder)
+      if(NOT folder IN_LIST added)
+        list(APPEND added ${folder})
+        add_subdirectory(${folder})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# velmora_library(name [PUBLIC libraries...] [PRIVATE libraries...] [SOURCES generated files...])
+# Builds every .cpp below the current folder except main.cpp. The matching folder of tests/, if there is one, becomes
+# the program <name>_tests.
+function(velmora_library name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;SOURCES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources} ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^src/" "" folder ${folder})
+  velmora_tests(${name} ${PROJECT_SOURCE_DIR}/tests/${folder})
+endfunction()
+
+# velmora_executable(name libraries...): the current folder's main.cpp, built into bin/.
+function(velmora_executable name)
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# Files under <folder>/support become the library <library>_test_support, which the tests of higher folders can link.
+# A CMakeLists.txt in the folder may add libraries and dependencies to either target.
+function(velmora_tests library folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${folder}/support/*.cpp)
+  set(libraries ${library} test_support)
+  if(support)
+    list(REMOVE_ITEM sources ${support})
+    add_library(${library}_test_support STATIC ${support})
+    target_link_libraries(${library}_test_support PUBLIC ${libraries})
+    target_precompile_headers(${library}_test_support REUSE_FROM precompiled_tests)
+    set(libraries ${library}_test_support)
+  endif()
+  if(sources)
+    add_executable(${library}_tests ${sources})
+    target_link_libraries(${library}_tests PRIVATE ${libraries} test_main)
+    target_precompile_headers(${library}_tests REUSE_FROM precompiled_tests)
+    add_test(NAME ${library}_tests COMMAND ${library}_tests --gtest_brief=1)
+  endif()
+endfunction()
+
+# velmora_fuzz(name source libraries...): the program fuzz_<name>, from a file that defines LLVMFuzzerTestOneInput.
+# Without libFuzzer it is a test that mutates the files of tests/fuzz/seeds/<name> for a moment.
+function(velmora_fuzz name source)
+  add_executable(fuzz_${name} ${source})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARGN} test_support)
+  if(VELMORA_FUZZ)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_link_libraries(fuzz_${name} PRIVATE fuzz_main)
+    target_precompile_headers(fuzz_${name} REUSE_FROM precompiled)
+    add_test(NAME fuzz_${name} COMMAND fuzz_${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/seeds/${name})
+  endif()
+  add_dependencies(fuzzers fuzz_${name})
+endfunction()
+add_custom_target(fuzzers)
+
+# velmora_bench(name source libraries...): the program bench_<name>, which prints "figure value" lines.
+function(velmora_bench name source)
+  add_executable(bench_${name} EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(bench_${name} PRIVATE ${ARGN} test_support benchmark::benchmark)
+  target_precompile_headers(bench_${name} REUSE_FROM precompiled)
+  add_dependencies(benchmarks bench_${name})
+endfunction()
+add_custom_target(benchmarks)
+
+# Includes every .cmake file of the current folder: one for each fuzz target or benchmark.
+macro(velmora_include_all)
+  file(GLOB includes CONFIGURE_DEPENDS *.cmake)
+  foreach(file IN LISTS includes)
+    include(${file})
+  endforeach()
+endmacro()

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/Format.h"
+#include "base/Ref.h"
+
+namespace velmora {
+
+VELMORA_ENUM(InternalLogLevel, Debug, Info, Warning, Error, Fatal);
+
+// The back end behind Log. It may be called from any thread.
+class ILogHelper {
+ public:
+  virtual ~ILogHelper() = default;
+  virtual void Log(InternalLogLevel level, std::string_view message) = 0;
+};
+
+// The device's log. It prints to standard error; tests and the journey driver listen to it.
+class Console {
+ public:
+  enum class Kind { Plain, Warning, Error, Exception };
+  using Listener = std::function<void(Kind, std::string_view text)>;
+
+  static void Write(Kind kind, std::string_view text);
+  // Reports an exception that nothing handled, here and to the log's back end.
+  static void WriteException(const std::exception& error);
+
+  // Listeners are called on the writing thread, one line at a time. The result is for RemoveListener.
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
+
+  // Lines below this kind are not printed; listeners still get them. The default is Warning, or Plain when the
+  // environment has VELMORA_VERBOSE.
+  static void SetPrintThreshold(Kind lowest);
+};
+
+// Every call writes a numbered line to the console and hands the message to the back end. Any thread may log.
+// A message without arguments is written as it is, braces and all.
+class Log {
+ public:
+  template <class... Args>
+  static void Debug(std::string_view format, const Args&... args) {
+    Write(InternalLogLevel::Debug, format, {FormatArg(args)...});
+  }
+  template <class... Args>
+  static void Info(std::string_view format, const Args&... args) {
+    Write(InternalLogLevel::Info, format, {FormatArg(args)...});
+  }
+  template <class... Args>
+  static void Warning(std::string_view format, const Args&... args) {
+    Write(InternalLogLevel::Warning, format, {FormatArg(args)...});
+  }
+  template <class... Args>
+  static void Error(std::string_view format, const Args&... args) {
+    Write(InternalLogLevel::Error, format, {FormatArg(args)...});
+  }
+  template <class... Args>
+  static void Fatal(std::string_view format, const Args&... args) {
+    Write(InternalLogLevel::Fatal, format, {FormatArg(args)...});
+  }
+
+  // Starts a new sequence: a new id, and the counter back at 1.
+  static void ResetSequence();
+
+  static void SetLogHelper(Ref<ILogHelper> helper);
+  static Ref<ILogHelper> Helper();
+
+ private:
+  static void Write(InternalLogLevel level, std::string_view format, std::initializer_list<FormatArg> args);
+};
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Keeps empty pieces, so the result always has one piece more than the text has separators.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+// The same without copying: the pieces point into `text`.
+std::vector<std::string_view> SplitViews(std::string_view text, char separator);
+
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string_view Trim(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// These three know ASCII letters only.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view left, std::string_view right);
+
+// Text is UTF-8. A malformed sequence decodes as one U+FFFD for each byte.
+char32_t DecodeUtf8(std::string_view text, size_t& position);
+void AppendUtf8(std::string& text, char32_t codePoint);
+std::u32string ToUtf32(std::string_view text);
+std::string ToUtf8(std::u32string_view text);
+std::u16string ToUtf16(std::string_view text);
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+// Length limits count UTF-16 units, as the server does.
+int Utf16Length(std::string_view text);
+// The longest start of the text that has at most this many units. It never cuts a character in two.
+std::string_view TruncateUtf16(std::string_view text, int maxUnits);
+
+}  // namespace velmora

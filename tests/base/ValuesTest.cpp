@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "base/DateTime.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Parse.h"
+#include "base/Random.h"
+#include "base/Strings.h"
+#include "support/Paths.h"
+
+namespace velmora {
+namespace {
+
+std::vector<std::vector<std::string>> ReadVectors(const std::string& name) {
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& line : Split(ReadFile(SourceDir() / "tests/base/vectors" / name).value(), '\n')) {
+    if (!line.empty() && line[0] != '#') rows.push_back(Split(line, '\t'));
+  }
+  return rows;
+}
+
+std::string FormatAs(const std::string& pattern, const std::string& type, const std::string& value) try {
+  if (type == "int32") return Format(pattern, Parse<int32_t>(value));
+  if (type == "int64") return Format(pattern, Parse<int64_t>(value));
+  if (type == "float") return Format(pattern, Parse<float>(value));
+  if (type == "double") return Format(pattern, Parse<double>(value));
+  if (type == "bool") return Format(pattern, Parse<bool>(value));
+  if (type == "ticks") return Format(pattern, DateTime(Parse<int64_t>(value)));
+  return Format(pattern, value);
+} catch (const FormatError&) {
+  return "<error>";
+}
+
+TEST(Format, MatchesTheVectors) {
+  for (const auto& row : ReadVectors("format.tsv")) EXPECT_EQ(FormatAs(row[0], row[1], row[2]), row[3]) << row[0];
+}
+
+TEST(Format, RoundsAndLaysOutPictures) {
+  EXPECT_EQ(Format("{0:F1} {1:F0} {2:F2} {3}", 9.96, 0.5, -0.001, 0.0f), "10.0 1 0.00 0");
+  EXPECT_EQ(Format("{0:0.##} {1:00} {2:#,0} {3:0.0%}", 1.5f, 7, -12345, 0.256), "1.5 07 -12,345 25.6%");
+  EXPECT_EQ(Format("{0:N0}", std::numeric_limits<int64_t>::min()), "-9,223,372,036,854,775,808");
+}
+
+TEST(Random, MatchesTheVectors) {
+  for (const auto& row : ReadVectors("random.tsv")) {
+    Random random(Parse<int>(row[0]));
+    for (const auto& draw : Split(row[3], ' ')) {
+      EXPECT_EQ(random.Next(Parse<int>(row[1]), Parse<int>(row[2])), Parse<int>(draw)) << "seed " << row[0];
+    }
+  }
+}
+
+VELMORA_ENUM(Sail, None = -1, Jib, Main = 0x10, Top, Royal = 1 << 5, Flying = Jib);
+
+TEST(Enum, KnowsNamesAndValues) {
+  EXPECT_EQ(Format("{0} {1} {2} {3:D}", Sail::Top, Sail::Flying, Sail{99}, Sail::Royal), "Top Jib 99 32");
+  EXPECT_EQ(ParseEnum<Sail>("Royal"), Sail::Royal);
+  EXPECT_EQ(ParseEnum<Sail>("royal"), std::nullopt);
+}
+
+TEST(Parse, RefusesWhatIsNotExactlyANumber) {
+  EXPECT_EQ(TryParse<int>(" +12 "), 12);
+  for (const char* text : {"", "1.5", "12x", "+-1", "2147483648"}) EXPECT_EQ(TryParse<int>(text), std::nullopt) << text;
+}
+
+TEST(Numeric, SaturatesAndRoundsHalvesToEven) {
+  EXPECT_EQ(ToInt(1e20), INT32_MAX);
+  EXPECT_EQ(ToLong(-1e30), INT64_MIN);
+  EXPECT_EQ(ToInt(std::nan("")), 0);
+  EXPECT_EQ(RoundToInt(2.5), 2);
+}
+
+TEST(Strings, CountUtf16UnitsAndSurviveBadBytes) {
+  EXPECT_EQ(Utf16Length("a海😀"), 4);
+  EXPECT_EQ(TruncateUtf16("a海😀", 3), "a海");
+  EXPECT_EQ(ToUtf8(ToUtf32("aя海😀")), "aя海😀");
+  EXPECT_EQ(ToUtf32("\xC0\x80z\xE4"), U"\uFFFD\uFFFDz\uFFFD");
+}
+
+TEST(DateTime, ParsesAndKeepsTheCalendar) {
+  EXPECT_EQ(DateTime::TryParse("2021/03/05 15:52:09"), DateTime(637505563290000000));
+  EXPECT_EQ(DateTime::TryParse("2021-02-29"), std::nullopt);
+  EXPECT_EQ(DateTime(2021, 3, 5).DayOfWeek(), 5);
+  EXPECT_EQ(DateTime(-5).Year(), 1);
+
+  Clock::Freeze(DateTime(2024, 2, 28, 23));
+  Clock::Advance(TimeSpan::FromHours(2));
+  EXPECT_EQ(Clock::UtcNow().ToString(), "2024-02-29 01:00:00");
+}
+
+TEST(Files, ReplaceWholeFilesAndRefuseEscapingNames) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "saves/run.json";
+  ASSERT_TRUE(WriteFileAtomically(file, "first"));
+  ASSERT_TRUE(WriteFileAtomically(file, "next"));
+  EXPECT_EQ(ReadFile(file), "next");
+  EXPECT_FALSE(WriteFileAtomically(file / "below-a-file", "x"));
+
+  EXPECT_TRUE(IsSafeRelativePath("ui/forms..dat"));
+  for (const char* name : {"", "/etc/passwd", "../x", "a/../../x", "a\\..\\x"}) EXPECT_FALSE(IsSafeRelativePath(name));
+}
+
+}  // namespace
+}  // namespace velmora
