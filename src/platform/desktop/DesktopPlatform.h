@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace velmora {
+
+struct DesktopPlatformOptions {
+  // Where the device's side keeps its own files. It also holds the expansion file.
+  std::filesystem::path DataFolder;
+  std::string PackageName = "org.velmora.client";
+  int VersionCode = 1;
+};
+
+// Defines on the bridge the classes that a phone would have. The application calls this before the client starts.
+void InstallDesktopPlatform(const DesktopPlatformOptions& options);
+
+}  // namespace velmora
