@@ -7,6 +7,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(benchmark REQUIRED)         # benchmark::benchmark
 find_package(CLI11 REQUIRED)             # CLI11::CLI11
 find_package(CURL REQUIRED)              # CURL::libcurl
+find_package(fmt REQUIRED)               # fmt::fmt
 find_package(GTest REQUIRED)             # GTest::gmock
 find_package(nlohmann_json REQUIRED)     # nlohmann_json::nlohmann_json
 find_package(OpenSSL REQUIRED)           # OpenSSL::Crypto

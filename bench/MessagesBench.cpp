@@ -1,0 +1,97 @@
+// Our decoding time over that of libprotobuf's generated code. Each side decodes into a fresh message and frees it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "messages/Area.h"
+#include "messages/Snapshot.h"
+#include "schemas/Area.pb.h"
+#include "schemas/Snapshot.pb.h"
+
+namespace {
+
+namespace ours = velmora::Msg;
+namespace stock = ::Msg;
+
+constexpr int64_t kNow = 638'000'000'000'000'000;
+
+int64_t CellId(int i) { return (int64_t{200 + i % 60} * 10000 + 300 + i / 60) * 1'000'000 + 2; }
+
+std::string LargeSnapshot() {
+  ours::NsRespondUserInfo snapshot(
+      {.Moneys = {9'000'000, 4000, 800'000, 700'000, 600'000, 500'000, 900}, .ServerTicks = kNow});
+  ours::PbUserInfo& user = snapshot.UserInfo.Mutable();
+  user.UserName = "Admiral of the Southern Sea";
+  for (int i = 0; i < 400; ++i) user.SlgProps.push_back(ours::PbSlgprop({.Id = 10000 + i, .Count = i * 7}));
+  for (int i = 0; i < 300; ++i) user.UserAttr.push_back(i * 31);
+  for (int i = 0; i < 40; ++i)
+    user.Soldiers.push_back(ours::PbUserSoldier({.TableId = 101 + i, .Garrison = 20000, .Injuer = i}));
+  for (int i = 0; i < 80; ++i) {
+    user.Heros.push_back(ours::PbHero(
+        {.TableId = 1000 + i, .Level = 40, .Equips = {501, 502, 503}, .AttributesExt = {300, 200, 100}, .Exp = 12000}));
+    user.Manors.push_back(
+        ours::PbManor({.Pos = ours::PbVector2({.X = 200 + i, .Y = 300}), .OccupyTime = kNow, .ManorLv = 2}));
+    user.CollegeData.Mutable().AddFinishTechList().TechnologyId = 2000 + i;
+  }
+  for (int i = 0; i < 15; ++i)
+    user.Activities.push_back(ours::PbActivityInfo({.ActivityId = 1000 * i, .Data = {1, 2, 3}, .BitSet = {-1, 77}}));
+  return snapshot.ToBytes();
+}
+
+std::string AreaUpdate() {
+  ours::NsAoiInfo area({.AreaId = {1, 2, 3, 4, 5, 6, 7, 8, 9}, .AreaVersion = {11, 12, 13, 14, 15, 16, 17, 18, 19}});
+  const ours::PbLeagueIcon flag({.BackGround = 2, .BackColors = {1, 2, 3}, .Icons = {4, 5, 6}});
+  const ours::PbVector2 cell({.X = 210, .Y = 320});
+  for (int i = 0; i < 60; ++i) {
+    area.Citys.push_back(ours::PbAoiCity({.AoiId = CellId(i),
+                                          .CityLevel = 12,
+                                          .CityName = "Port Meridian",
+                                          .OwnerId = 42'000'103 + i,
+                                          .LeagueName = "The Eastern Trading Company",
+                                          .LeagueIcon = flag}));
+    area.Armys.push_back(ours::PbAoiArmyObj(
+        {.MarchArmyId = 7'000'101 + i, .SrcPos = cell, .DesPos = cell, .PassRate = 0.3f, .EndTime = kNow}));
+  }
+  for (int i = 0; i < 200; ++i) {
+    area.Monsters.push_back(ours::PbAoiMonster({.AoiId = CellId(100 + i), .TableId = 1001}));
+    area.Resources.push_back(ours::PbAoiResource({.AoiId = CellId(400 + i), .TableId = 301}));
+  }
+  return area.ToBytes();
+}
+
+// The best of many short runs, which a busy machine disturbs least.
+template <class Work>
+double BestSeconds(Work work) {
+  std::chrono::duration<double> best = std::chrono::hours(1);
+  for (int run = 0; run < 300; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) work();
+    best = std::min<std::chrono::duration<double>>(best, std::chrono::steady_clock::now() - start);
+  }
+  return best.count();
+}
+
+template <class Ours, class Stock>
+double TimeRatio(const std::string& bytes) {
+  const double ourTime = BestSeconds([&] {
+    Ours message;
+    message.MergeFrom(bytes);
+    benchmark::DoNotOptimize(message);
+  });
+  const double stockTime = BestSeconds([&] {
+    Stock message;
+    if (!message.ParseFromString(bytes)) std::abort();
+    benchmark::DoNotOptimize(message);
+  });
+  return ourTime / stockTime;
+}
+
+}  // namespace
+
+int main() {
+  const double snapshot = TimeRatio<ours::NsRespondUserInfo, stock::NsRespondUserInfo>(LargeSnapshot());
+  const double area = TimeRatio<ours::NsAoiInfo, stock::NsAoiInfo>(AreaUpdate());
+  std::printf("decode_vs_libprotobuf %.2f\n", std::max(snapshot, area));
+}

@@ -1,0 +1,20 @@
+#include "messages/PBTypeDB.h"
+
+#include <algorithm>
+
+#include "base/Crc32.h"
+#include "base/Log.h"
+
+namespace velmora {
+
+int32_t PBUtil::MsgId(std::string_view msgFullName) { return static_cast<int32_t>(Crc32(msgFullName)); }
+
+const Msg::PacketClass* PBTypeDB::FindType(int32_t hashCode) {
+  const auto types = Types();
+  const auto found = std::ranges::lower_bound(types, hashCode, {}, &Msg::PacketClass::Id);
+  if (found != types.end() && (*found)->Id == hashCode) return *found;
+  Log::Error("MsgId:{0} not exist", hashCode);
+  return nullptr;
+}
+
+}  // namespace velmora

@@ -1,0 +1,1 @@
+velmora_fuzz(messages MessagesFuzz.cpp messages)

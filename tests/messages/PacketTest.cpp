@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "messages/Area.h"
+#include "messages/Chat.h"
+#include "messages/Explore.h"
+#include "messages/LeagueMembers.h"
+#include "messages/Mail.h"
+#include "messages/PBTypeDB.h"
+#include "messages/Session.h"
+#include "messages/Snapshot.h"
+#include "reflect/DynamicSchemas.h"
+#include "support/LogCapture.h"
+
+namespace velmora::Msg {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Hex(const std::string& digits) {
+  std::istringstream input(digits);
+  std::string bytes;
+  for (int byte; input >> std::hex >> byte;) bytes += static_cast<char>(byte);
+  return bytes;
+}
+
+TEST(Registry, IdsAreTheChecksumsOfTheNames) {
+  EXPECT_EQ(NcLogin::kId, -2006702257);
+  EXPECT_EQ(NsHeartBeat().MessageId(), -1570795408);
+  EXPECT_EQ(PBUtil::MsgId(Context()), 257369098);
+  EXPECT_EQ(Explore::NsTrade::kClass.FullName, "Msg.Explore.NsTrade");
+
+  int requests = 0;
+  for (const PacketClass* type : PBTypeDB::Types()) {
+    EXPECT_EQ(PBTypeDB::FindType(PBUtil::MsgId(type->FullName)), type);
+    requests += type->Create()->PacketType() == Packet::kClientToServer;
+  }
+  EXPECT_EQ(PBTypeDB::Types().size(), 689u);
+  EXPECT_EQ(requests, 250);
+}
+
+TEST(Registry, LogsAnUnknownId) {
+  LogCapture log;
+  EXPECT_EQ(PBTypeDB::FindType(12345), nullptr);
+  EXPECT_TRUE(log.Contains("MsgId:12345 not exist"));
+}
+
+TEST(Packet, WritesKnownBytes) {
+  const Context head({.GridId = -1, .MsgId = NcHeartBeat::kId});
+  EXPECT_EQ(head.ToBytes(), Hex("10 FF FF FF FF FF FF FF FF FF 01 28 98 A3 C4 AF F8 FF FF FF FF 01"));
+  EXPECT_EQ(PbUserInfo({.UserIcon = 1, .UserIcons = {2}, .Cure = PbCureInfo()}).ToBytes(),
+            Hex("78 01 82 01 01 02 8A 01 00"));
+  EXPECT_EQ(PbAoiKingCity({.UserIcon = 5}).ToBytes(), Hex("60 05"));
+  EXPECT_EQ(PbVector2f({.X = -0.0f, .Y = 0.5f}).ToBytes(), Hex("15 00 00 00 3F"));
+}
+
+TEST(Packet, ParsingReplacesInsteadOfMerging) {
+  NcOBServerMove move({.AreaId = {9}});
+  move.MergeFrom(Hex("0A 02 08 01  0A 02 10 02"));
+  EXPECT_EQ(move.Pos->X, 0);
+  EXPECT_EQ(move.Pos->Y, 2);
+  EXPECT_TRUE(move.AreaId.empty());
+}
+
+TEST(Packet, ReadsListsPackedOrNotAndInPieces) {
+  EXPECT_THAT(NcOBServerMove::Parser.ParseFrom(Hex("10 01  12 02 02 03  18 07  10 04")).AreaId,
+              ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(NsAoiInfo::Parser.ParseFrom(Hex("0A 00 0A 00  12 00  0A 00")).Citys.size(), 3u);
+}
+
+TEST(Packet, DropsUnknownFieldsOfEveryWireType) {
+  const std::string unknown = Hex("18 01  19 0 0 0 0 0 0 0 0  1A 01 00  1B 23 08 01 24 1C  1D 0 0 0 0");
+  const std::string wrongType = Hex("0A 01 00");
+  EXPECT_EQ(PbVector2::Parser.ParseFrom(unknown + wrongType + Hex("10 07")).ToBytes(), Hex("10 07"));
+}
+
+TEST(Packet, RepairsText) {
+  EXPECT_EQ(NcCheckName::Parser.ParseFrom(Hex("0A 08 61 FF C3 A9 C0 80 62 E6")).Name, "a�é��b�");
+}
+
+TEST(Packet, RefusesMalformedInput) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing value", Hex("38")},
+      {"cut varint", Hex("38 80")},
+      {"long varint", Hex("38 80 80 80 80 80 80 80 80 80 80 01")},
+      {"cut float", Hex("2A 03 25 00 00")},
+      {"length past the end", Hex("0A 05 08")},
+      {"huge length", Hex("3A FF FF FF FF FF FF FF FF FF 01")},
+      {"inner length past its record", Hex("0A 02 1A 02 38 01")},
+      {"cut packed value", Hex("3A 01 80 01")},
+      {"field 0", Hex("00 00")},
+      {"wire type 7", Hex("0F")},
+      {"stray end of group", Hex("0C")},
+      {"open group", Hex("0B")},
+      {"runaway groups", std::string(1'000'000, '\x0B')},
+  };
+  for (const auto& [name, bytes] : cases) EXPECT_THROW(NsAoiInfo().MergeFrom(bytes), PacketParseError) << name;
+}
+
+TEST(Packet, RecordsAreCheckedAndCopiedDeeply) {
+  NcOBServerMove move;
+  EXPECT_THROW(move.Pos->X = 1, ClientCoreException);
+  EXPECT_EQ(move.Pos.OrDefault().X, 0);
+
+  move.Pos.Mutable().X = 1;
+  NcOBServerMove copy = move;
+  copy.Pos->X = 2;
+  EXPECT_EQ(move.Pos->X, 1);
+}
+
+TEST(Packet, OnlyFourRequestsAreFiltered) {
+  std::set<std::string_view> filtered;
+  for (const PacketClass* type : PBTypeDB::Types()) {
+    if (type->Create()->GetPacketHashCode() != Packet::kNeverFiltered) filtered.insert(type->Name());
+  }
+  EXPECT_THAT(filtered, ElementsAre("NcOBServerMove", "NcReqApplicant", "NcReqLeagueInfo", "NcReqMemberList"));
+
+  EXPECT_EQ(NcOBServerMove().GetFilterSecond(), 1.0f);
+  EXPECT_TRUE(NcOBServerMove().DelaySend());
+  EXPECT_EQ(NcReqApplicant().GetFilterSecond(), 20.0f);
+  EXPECT_FALSE(NcReqApplicant().DelaySend());
+  EXPECT_EQ(NcReqMemberList({.LeagueId = 4'294'967'298}).GetPacketHashCode(), 3);
+}
+
+TEST(Packet, JsonMasksSecrets) {
+  EXPECT_EQ(NcLogin({.Token = "abc"}).ToJson(), R"({"token":"***"})");
+  EXPECT_EQ(NsOmMsgBindAccount({.Token = "a", .PublicKey = "b", .PublicId = "c"}).ToJson(),
+            R"({"token":"***","publicKey":"***","publicId":"c"})");
+  EXPECT_EQ(NsGetMailList({.MailType = EMailType::League, .Heads = {"\xFF", ""}}).ToJson(),
+            R"({"mailType":"League","heads":["ff",""]})");
+}
+
+TEST(PacketText, ParsesOrSaysWhyNot) {
+  EXPECT_EQ(reflect::ParsePacketText("Msg.NsError errCode: 1050").As<NsError>()->ErrCode, 1050);
+  EXPECT_TRUE(reflect::ParsePacketText("Msg.NsNewAccount").As<NsNewAccount>());
+  EXPECT_THROW(reflect::ParsePacketText("Msg.NsNothing"), ClientCoreException);
+  EXPECT_THROW(reflect::ParsePacketText("Msg.NsError code: 1"), ClientCoreException);
+}
+
+}  // namespace
+}  // namespace velmora::Msg
