@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/scene/Math.h"
+
+namespace velmora {
+
+class Material;
+class RenderTexture;
+class Texture;
+
+struct Vertex {
+  // In world space; in pixels for the overlay.
+  Vector3 Position;
+  // (0, 0) is the bottom-left corner of the texture.
+  Vector2 Uv;
+  // Straight alpha.
+  Color32 Tint;
+  // For the shader. The default shader draws grey where `r` is 255.
+  Color32 Params{0, 0, 0, 0};
+};
+
+// Shaped masks nest by depth. Draw the shape with Push at the depth around it, what it holds one deeper, and the
+// shape again with Pop at that deeper level. Push and Pop draw no colour and count only pixels that are not clear.
+enum class MaskOp : uint8_t { None, Push, Pop };
+
+// Triangles with equal states are drawn in one call. What it points at must live until the end of the frame.
+struct DrawState {
+  // The shader's _MainTex. None means the material's own, or white.
+  const Texture* MainTexture = nullptr;
+  // None means the default: texture times tint, blended.
+  const Material* Paint = nullptr;
+  // Nothing is drawn outside this rectangle, which is in world X and Y.
+  std::optional<Rect> Clip;
+  uint8_t MaskDepth = 0;
+  MaskOp Mask = MaskOp::None;
+
+  bool operator==(const DrawState&) const = default;
+};
+
+// Groups are drawn by rising layer, order and queue, then far before near, then as they were submitted.
+struct SortKey {
+  static constexpr int kOpaqueQueue = 2000;
+  static constexpr int kTransparentQueue = 3000;
+
+  // From SortingLayers::Value.
+  int Layer = 0;
+  int Order = 0;
+  int Queue = kTransparentQueue;
+  float Distance = 0;
+};
+
+struct BlurSettings {
+  float Radius = 1;
+  // The picture is halved this many times first.
+  int DownSample = 2;
+  int Iterations = 3;
+};
+
+// What one camera draws in one frame. Sources fill it group by group; Finish sorts it and joins it into batches.
+class DrawList {
+ public:
+  struct Blur {
+    BlurSettings Settings;
+    const RenderTexture* Target = nullptr;
+  };
+  // One draw call, or one blur.
+  struct Batch {
+    DrawState State;
+    uint32_t FirstIndex = 0;
+    uint32_t IndexCount = 0;
+    std::optional<Blur> Blurs;
+  };
+
+  void Reset(const Matrix4& viewProjection);
+
+  // What is added from here on keeps its order, and sorts as one against the other groups.
+  void BeginGroup(const SortKey& key);
+  // The corners go round: bottom-left, top-left, top-right, bottom-right.
+  void AddQuad(const DrawState& state, const std::array<Vertex, 4>& corners) { AddQuads(state, corners); }
+  // Four corners for each quad. Prefer one call for a whole label or frame.
+  void AddQuads(const DrawState& state, std::span<const Vertex> corners);
+  void AddTriangles(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+  // Blurs all that has been drawn up to here: into `target`, or in place when there is none.
+  void AddBlur(const BlurSettings& settings, const RenderTexture* target = nullptr);
+
+  void Finish();
+  const Matrix4& ViewProjection() const { return m_ViewProjection; }
+  std::span<const Vertex> Vertices() const { return m_Vertices; }
+  std::span<const uint32_t> Indices() const { return m_Indices; }
+  std::span<const Batch> Batches() const { return m_Batches; }
+
+ private:
+  // One call of an Add function.
+  struct Piece {
+    Batch Content;
+    // In the camera's -1 to 1 square.
+    Rect Bounds;
+    // Chains the pieces of a batch; -1 ends the chain.
+    int Next = -1;
+  };
+  struct Group {
+    SortKey Key;
+    size_t FirstPiece = 0;
+    size_t PieceCount = 0;
+  };
+  struct Chain {
+    int First = 0;
+    int Last = 0;
+  };
+
+  std::optional<Rect> VisibleBounds(std::span<const Vertex> vertices) const;
+  void AddPiece(const Batch& content, const Rect& bounds);
+  void JoinOrStartChain(int pieceIndex);
+
+  Matrix4 m_ViewProjection;
+  std::vector<Vertex> m_Vertices;
+  std::vector<uint32_t> m_SubmittedIndices;
+  std::vector<Piece> m_Pieces;
+  std::vector<Group> m_Groups;
+  std::vector<Chain> m_Chains;
+  std::vector<uint32_t> m_Indices;
+  std::vector<Batch> m_Batches;
+};
+
+}  // namespace velmora

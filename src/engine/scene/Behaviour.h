@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/Scope.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace velmora {
+
+// A component that the engine calls. It runs while it is enabled and its object is active in a scene; on a template
+// it never does. An exception from a callback is logged and stops nothing else.
+class Behaviour : public Component {
+ public:
+  bool Enabled() const { return m_Enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const { return m_Running; }
+
+  // Ends at the next OnDisable.
+  Scope& WhileEnabled() { return m_WhileEnabled; }
+  // Runs the routine up to its first wait. It stops when the object becomes inactive or this is destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines() { m_WhileActive.End(); }
+
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other) : Component(other), m_Enabled(other.m_Enabled) {}
+
+  // Once, when the object is first active, even if this is disabled. For AddComponent on an active object that is
+  // before it returns.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  // Once, before the first Update.
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  // Only if Awake ran. The object and its other components can still be used.
+  virtual void OnDestroy() {}
+
+  // Sent to every running behaviour.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class RunningBehaviours;
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+  void SyncState() final;
+  void Retire() final;
+  void SetRunning(bool running);
+
+  bool m_Enabled = true;
+  bool m_Awoken = false;
+  bool m_Started = false;
+  bool m_Running = false;
+  bool m_Retired = false;
+  size_t m_Slot = kNoSlot;
+  Scope m_WhileEnabled;
+  Scope m_WhileActive;
+};
+
+// The behaviours that get frame callbacks, in the order in which they were enabled. Only the frame loop uses it.
+class RunningBehaviours {
+ public:
+  static RunningBehaviours& Instance();
+
+  void Update();
+  void LateUpdate();
+  void NotifyFocus(bool focused);
+  void NotifyQuit();
+
+ private:
+  friend class Behaviour;
+
+  void Add(Behaviour& behaviour);
+  void Remove(Behaviour& behaviour);
+  void StartNewcomers();
+  void CloseGaps();
+  template <class Call>
+  void ForEach(Call call);
+
+  // A removal leaves a null, so that indexes hold during a pass.
+  std::vector<Behaviour*> m_Slots;
+  size_t m_FirstNewcomer = 0;
+  bool m_HasGaps = false;
+};
+
+}  // namespace velmora

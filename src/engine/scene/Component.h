@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Trackable.h"
+
+// Goes first in the public part of every concrete component. A clone is made with the copy constructor, so members
+// need no code: signals and `NotCloned` members start empty, and handles are redirected in `Remap`.
+#define VELMORA_COMPONENT(Class) \
+  using Self = Class;            \
+  std::unique_ptr<::velmora::Component> Clone() const override { return std::make_unique<Class>(*this); }
+
+namespace velmora {
+
+class SceneObject;
+
+// Redirects the handles of a fresh clone: what pointed into the source tree then points into the copy.
+class CloneMap {
+ public:
+  template <class T>
+  void operator()(Handle<T>& handle) const {
+    if (const auto found = m_Copies.find(handle.Get()); found != m_Copies.end()) {
+      handle = static_cast<T*>(found->second);
+    }
+  }
+  template <class T>
+  void operator()(std::vector<Handle<T>>& handles) const {
+    for (auto& handle : handles) (*this)(handle);
+  }
+  template <class... Members>
+  requires(sizeof...(Members) > 1) void operator()(Members&... members) const { ((*this)(members), ...); }
+
+ private:
+  friend class SceneObject;
+  std::unordered_map<const Trackable*, Trackable*> m_Copies;
+};
+
+// A member that a clone does not take over: a scope, a cache, a running tween.
+template <class T>
+struct NotCloned : T {
+  NotCloned() = default;
+  NotCloned(const NotCloned&) : T() {}
+  using T::operator=;
+};
+
+// Something attached to a scene object, which owns it. A plain component is data; a Behaviour also has a life cycle.
+// The member templates are defined in SceneObject.h.
+class Component : public Trackable {
+ public:
+  // Not available in the constructor.
+  SceneObject& Object() const { return *m_Object; }
+
+  template <class T>
+  Handle<T> GetComponent() const;
+  template <class T>
+  Handle<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  Handle<T> GetComponentInParent() const;
+
+  // Removes this component only. Its handles go empty at once and its memory lasts until the end of the frame.
+  void DestroyComponent();
+  bool IsDestroyed() const { return m_Destroyed; }
+
+  // An event placed in a clip that plays on this object.
+  virtual void OnAnimationEvent(std::string_view /*name*/) {}
+
+ protected:
+  Component() = default;
+  Component(const Component&) : Trackable() {}
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Called on a clone once its whole tree exists, before it wakes: `map(m_Label, m_Rows);`.
+  virtual void Remap(const CloneMap& /*map*/) {}
+
+  // The hooks below are also called on inactive objects and on templates. They must not change the tree.
+
+  // AddComponent has attached it. A clone gets Remap instead.
+  virtual void OnAttached() {}
+  // The object, or one of its ancestors, has a new parent. A fresh clone gets this too.
+  virtual void OnParentChanged() {}
+  // A direct child was added, removed, reordered, or had its own active flag changed.
+  virtual void OnChildrenChanged() {}
+  // The object's local position was set to a different value.
+  virtual void OnLocalPositionSet() {}
+
+ private:
+  friend class SceneObject;
+
+  // Brings a behaviour's life cycle in line with its flags.
+  virtual void SyncState() {}
+  virtual void Retire() {}
+
+  SceneObject* m_Object = nullptr;
+  bool m_Destroyed = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,309 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "engine/scene/Scene.h"
+
+namespace velmora {
+namespace {
+
+float DivideOrZero(float value, float divisor) { return divisor != 0 ? value / divisor : 0; }
+
+Vector3 DivideOrZero(const Vector3& value, const Vector3& divisor) {
+  return {DivideOrZero(value.x, divisor.x), DivideOrZero(value.y, divisor.y), DivideOrZero(value.z, divisor.z)};
+}
+
+template <class T>
+std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* item) {
+  const auto place = std::ranges::find(owners, item, &std::unique_ptr<T>::get);
+  std::unique_ptr<T> extracted = std::move(*place);
+  owners.erase(place);
+  return extracted;
+}
+
+}  // namespace
+
+template <class Visit>
+void SceneObject::VisitTree(Visit visit) {
+  visit(*this);
+  for (const auto& child : m_Children) child->VisitTree(visit);
+}
+
+Handle<SceneObject> SceneObject::Create(std::string name, Handle<SceneObject> parent) {
+  SceneObject& owner = parent ? *parent : *SceneTree::Instance().Active().m_Holder;
+  std::unique_ptr<SceneObject> created(new SceneObject(std::move(name)));
+  SceneObject& object = *created;
+  object.m_Layer = owner.m_Layer;
+  object.m_ActiveInHierarchy = owner.m_ActiveInHierarchy;
+  owner.Adopt(std::move(created));
+  return object;
+}
+
+Ref<SceneObject> SceneObject::CreateTemplate(std::string name) {
+  return Ref<SceneObject>(std::shared_ptr<SceneObject>(new SceneObject(std::move(name))));
+}
+
+SceneObject::~SceneObject() = default;
+
+Handle<SceneObject> SceneObject::Clone(Handle<SceneObject> parent) const {
+  CloneMap map;
+  std::unique_ptr<SceneObject> tree = CopyTree(map);
+  const Handle<SceneObject> copy = tree.get();
+  copy->VisitTree([&](SceneObject& object) {
+    for (const auto& component : object.m_Components) component->Remap(map);
+  });
+  (parent ? *parent : *SceneTree::Instance().Active().m_Holder).Adopt(std::move(tree));
+  copy->RefreshActive();
+  return copy;
+}
+
+std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
+  std::unique_ptr<SceneObject> copy(new SceneObject(m_Name));
+  copy->m_Tag = m_Tag;
+  copy->m_Layer = m_Layer;
+  copy->m_ActiveSelf = m_ActiveSelf;
+  copy->m_LocalPosition = m_LocalPosition;
+  copy->m_LocalRotation = m_LocalRotation;
+  copy->m_LocalScale = m_LocalScale;
+  map.m_Copies[this] = copy.get();
+
+  for (const auto& component : m_Components) {
+    Component& twin = *copy->m_Components.emplace_back(component->Clone());
+    const Component& source = *component;
+    if (typeid(twin) != typeid(source)) {
+      throw ClientCoreException(Format("{0} lacks VELMORA_COMPONENT.", TypeName(typeid(source))));
+    }
+    twin.m_Object = copy.get();
+    map.m_Copies[&source] = &twin;
+  }
+  for (const auto& child : m_Children) copy->m_Children.emplace_back(child->CopyTree(map))->m_Parent = copy.get();
+  return copy;
+}
+
+void SceneObject::Destroy() {
+  if (m_Dying) return;
+  m_Dying = true;
+  RefreshActive();
+
+  std::vector<Component*> components;
+  VisitTree([&](SceneObject& object) {
+    for (const auto& component : object.m_Components) components.push_back(component.get());
+  });
+  for (Component* component : components) {
+    // An earlier OnDestroy may have rescued a child, as a list does when it returns its cells to their pool.
+    if (component->m_Object->IsChildOf(*this)) component->Retire();
+  }
+
+  VisitTree([](SceneObject& object) {
+    object.m_Dying = object.m_Destroyed = true;
+    object.EndLife();
+    for (const auto& component : object.m_Components) {
+      component->m_Destroyed = true;
+      component->EndLife();
+    }
+  });
+  if (m_Parent) SceneTree::Instance().FreeLater(Detach());
+}
+
+void SceneObject::DestroyChildren() {
+  for (const auto& child : Children()) {
+    if (child) child->Destroy();
+  }
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+  VisitTree([layer](SceneObject& object) { object.m_Layer = layer; });
+}
+
+std::string SceneObject::Path() const { return ParentPointer() ? m_Parent->Path() + "/" + m_Name : m_Name; }
+
+void SceneObject::SetActive(bool active) {
+  if (m_ActiveSelf == active) return;
+  m_ActiveSelf = active;
+  if (m_Parent) m_Parent->NotifyChildrenChanged();
+  RefreshActive();
+}
+
+// All flags are set before any callback runs, so each callback sees a consistent tree and may change it.
+void SceneObject::RefreshActive() {
+  std::vector<Component*> affected;
+  MarkActive(affected);
+  for (Component* component : affected) component->SyncState();
+}
+
+void SceneObject::MarkActive(std::vector<Component*>& affected) {
+  const bool active = m_ActiveSelf && !m_Dying && m_Parent && m_Parent->m_ActiveInHierarchy;
+  if (active == m_ActiveInHierarchy) return;
+  m_ActiveInHierarchy = active;
+  for (const auto& component : m_Components) affected.push_back(component.get());
+  for (const auto& child : m_Children) child->MarkActive(affected);
+}
+
+Ptr<Scene> SceneObject::GetScene() const { return m_Parent ? m_Parent->GetScene() : m_Scene; }
+
+void SceneObject::SetParent(Handle<SceneObject> parent, bool keepWorldTransform) {
+  if (m_Dying) return;
+  if (!m_Parent) throw ClientCoreException(Format("The template '{0}' must be cloned, not moved.", m_Name));
+  const Ptr<Scene> scene = GetScene();
+  SceneObject& owner = parent ? *parent : *(scene ? *scene : SceneTree::Instance().Active()).m_Holder;
+  if (&owner == m_Parent) return;
+  if (owner.IsChildOf(*this)) throw ClientCoreException(Format("'{0}' cannot become its own descendant.", m_Name));
+
+  const Vector3 position = Position();
+  const Quaternion rotation = Rotation();
+  const Vector3 scale = WorldScale();
+  owner.Adopt(Detach());
+  if (keepWorldTransform) {
+    SetRotation(rotation);
+    SetLocalScale(DivideOrZero(scale, owner.WorldScale()));
+    SetPosition(position);
+  }
+  RefreshActive();
+}
+
+void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
+  SceneObject& adopted = *m_Children.emplace_back(std::move(child));
+  adopted.m_Parent = this;
+  adopted.InvalidateMatrix();
+  adopted.VisitTree([](SceneObject& object) {
+    for (const auto& component : object.m_Components) component->OnParentChanged();
+  });
+  NotifyChildrenChanged();
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+  SceneObject& parent = *std::exchange(m_Parent, nullptr);
+  std::unique_ptr<SceneObject> self = Extract(parent.m_Children, this);
+  parent.NotifyChildrenChanged();
+  return self;
+}
+
+void SceneObject::NotifyChildrenChanged() {
+  for (const auto& component : m_Components) component->OnChildrenChanged();
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
+  return this == &ancestor || (m_Parent && m_Parent->IsChildOf(ancestor));
+}
+
+Handle<SceneObject> SceneObject::Child(int index) const {
+  if (index < 0 || index >= ChildCount()) throw ClientCoreException(Format("'{0}' has no child {1}.", Path(), index));
+  return m_Children[index].get();
+}
+
+std::vector<Handle<SceneObject>> SceneObject::Children() const {
+  std::vector<Handle<SceneObject>> children;
+  children.reserve(m_Children.size());
+  for (const auto& child : m_Children) children.emplace_back(child.get());
+  return children;
+}
+
+Handle<SceneObject> SceneObject::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  for (const auto& child : m_Children) {
+    if (child->m_Name != path.substr(0, slash)) continue;
+    if (slash == std::string_view::npos) return child.get();
+    if (auto found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+Handle<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
+  for (const auto& child : m_Children) {
+    if (child->m_Name == name) return child.get();
+    if (auto found = child->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+  if (!m_Parent) return 0;
+  const auto& siblings = m_Parent->m_Children;
+  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  if (!m_Parent) return;
+  auto& siblings = m_Parent->m_Children;
+  index = std::clamp(index, 0, m_Parent->ChildCount() - 1);
+  if (siblings[index].get() == this) return;
+  std::unique_ptr<SceneObject> self = Extract(siblings, this);
+  siblings.insert(siblings.begin() + index, std::move(self));
+  m_Parent->NotifyChildrenChanged();
+}
+
+void SceneObject::SetAsLastSibling() {
+  if (m_Parent) SetSiblingIndex(m_Parent->ChildCount() - 1);
+}
+
+void SceneObject::SetLocalPosition(const Vector3& position) {
+  if (m_LocalPosition == position) return;
+  m_LocalPosition = position;
+  InvalidateMatrix();
+  for (const auto& component : m_Components) component->OnLocalPositionSet();
+}
+
+void SceneObject::SetLocalRotation(const Quaternion& rotation) {
+  m_LocalRotation = glm::normalize(rotation);
+  InvalidateMatrix();
+}
+
+void SceneObject::SetLocalScale(const Vector3& scale) {
+  if (m_LocalScale == scale) return;
+  m_LocalScale = scale;
+  InvalidateMatrix();
+}
+
+Quaternion SceneObject::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
+
+Vector3 SceneObject::WorldScale() const { return m_Parent ? m_Parent->WorldScale() * m_LocalScale : m_LocalScale; }
+
+void SceneObject::SetPosition(const Vector3& position) {
+  SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
+}
+
+void SceneObject::SetRotation(const Quaternion& rotation) {
+  SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->Rotation()) * rotation : rotation);
+}
+
+Vector3 SceneObject::InverseTransformPoint(const Vector3& world) const {
+  const Vector3 inParent = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+  return DivideOrZero(glm::conjugate(m_LocalRotation) * (inParent - m_LocalPosition), m_LocalScale);
+}
+
+// A stale matrix implies stale descendants, so the walk can stop at one.
+void SceneObject::InvalidateMatrix() {
+  if (m_MatrixStale) return;
+  m_MatrixStale = true;
+  for (const auto& child : m_Children) child->InvalidateMatrix();
+}
+
+void SceneObject::RefreshMatrix() const {
+  Matrix4 local = glm::mat4_cast(m_LocalRotation);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= m_LocalScale[axis];
+  local[3] = Vector4(m_LocalPosition, 1);
+  m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
+  m_MatrixStale = false;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  Component& attached = *m_Components.emplace_back(std::move(component));
+  attached.m_Object = this;
+  attached.OnAttached();
+  attached.SyncState();
+}
+
+void SceneObject::Remove(Component& component) {
+  component.Retire();
+  if (component.m_Destroyed) return;  // Its OnDestroy has destroyed it, or the whole object.
+  component.m_Destroyed = true;
+  component.EndLife();
+  SceneTree::Instance().FreeLater(Extract(m_Components, &component));
+}
+
+void Component::DestroyComponent() {
+  if (!m_Destroyed) m_Object->Remove(*this);
+}
+
+}  // namespace velmora
