@@ -17,6 +17,9 @@ namespace {
 constexpr int kTileSize = 32;
 // Recast needs to see past a tile's edge to know where it joins the next one.
 constexpr int kMargin = 2;
+// Recast drops a region of a single sample, so each square gets 2 x 2 of them.
+constexpr int kSamples = 2;
+constexpr float kSampleSize = 1.0f / kSamples;
 // The sea is flat, so these only have to be positive.
 constexpr int kHeadroom = 2;
 constexpr int kClimb = 1;
@@ -42,20 +45,15 @@ void Rasterize(rcContext& context, const SeaGrid& sea, Cell tile, rcCompactHeigh
   const float max[] = {min[0] + kSide, 1, min[2] + kSide};
 
   const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
-  Require(rcCreateHeightfield(&context, *field, kSide, kSide, min, max, 1, 1), "the height field");
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      if (IsFairway(sea, origin + Cell{x, y})) rcAddSpan(&context, *field, x, y, 0, 1, RC_WALKABLE_AREA, kClimb);
+  Require(rcCreateHeightfield(&context, *field, kSide * kSamples, kSide * kSamples, min, max, kSampleSize, 1),
+          "the height field");
+  for (int y = 0; y < field->height; ++y) {
+    for (int x = 0; x < field->width; ++x) {
+      if (!IsFairway(sea, origin + Cell{x / kSamples, y / kSamples})) continue;
+      rcAddSpan(&context, *field, x, y, 0, 1, RC_WALKABLE_AREA, kClimb);
     }
   }
   Require(rcBuildCompactHeightfield(&context, kHeadroom, kClimb, *field, surface), "compacting");
-}
-
-// Recast would drop these, cutting off the sea cells that lie one step from a tile's edge.
-void KeepCornersOnTileEdges(rcContourSet& contours) {
-  for (const rcContour& contour : std::span(contours.conts, contours.nconts)) {
-    for (int i = 0; i < contour.nverts; ++i) contour.verts[4 * i + 3] &= ~RC_BORDER_VERTEX;
-  }
 }
 
 std::string ToDetourTile(rcPolyMesh& mesh, Cell tile) {
@@ -74,7 +72,8 @@ std::string ToDetourTile(rcPolyMesh& mesh, Cell tile) {
   std::copy_n(mesh.bmax, 3, params.bmax);
   params.walkableHeight = kHeadroom;
   params.walkableClimb = kClimb;
-  params.cs = params.ch = 1;
+  params.cs = mesh.cs;
+  params.ch = mesh.ch;
 
   unsigned char* data = nullptr;
   int size = 0;
@@ -90,14 +89,13 @@ std::string BuildTile(const SeaGrid& sea, Cell tile) {
   const auto surface = Own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
   Rasterize(context, sea, tile, *surface);
   if (surface->spanCount == 0) return {};
-  Require(rcBuildLayerRegions(&context, *surface, kMargin, 0), "finding regions");
+  Require(rcBuildRegionsMonotone(&context, *surface, kMargin * kSamples, 0, 0), "finding regions");
 
   // Shores are not simplified: a shortcut could cross land or leave a sea cell outside.
   constexpr float kNoDeviation = 0.001f;
   const auto contours = Own(rcAllocContourSet(), rcFreeContourSet);
   Require(rcBuildContours(&context, *surface, kNoDeviation, 0, *contours), "tracing shores");
   if (contours->nconts == 0) return {};
-  KeepCornersOnTileEdges(*contours);
 
   const auto mesh = Own(rcAllocPolyMesh(), rcFreePolyMesh);
   Require(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *mesh), "making polygons");
@@ -107,18 +105,18 @@ std::string BuildTile(const SeaGrid& sea, Cell tile) {
 }  // namespace
 
 std::string BuildNavMesh(const SeaGrid& sea) {
-  std::string tiles;
+  std::string body(sea.Values().begin(), sea.Values().end());
   for (int y = 0; y * kTileSize < sea.Height(); ++y) {
     for (int x = 0; x * kTileSize < sea.Width(); ++x) {
       const std::string tile = BuildTile(sea, {x, y});
       if (tile.empty()) continue;
-      Append(tiles, static_cast<uint32_t>(tile.size()));
-      tiles += tile;
+      Append(body, static_cast<uint32_t>(tile.size()));
+      body += tile;
     }
   }
   std::string file;
-  Append(file, NavMeshHeader{.Width = sea.Width(), .Height = sea.Height(), .TileSize = kTileSize, .Crc = Crc32(tiles)});
-  return file + tiles;
+  Append(file, NavMeshHeader{.Width = sea.Width(), .Height = sea.Height(), .TileSize = kTileSize, .Crc = Crc32(body)});
+  return file + body;
 }
 
 }  // namespace velmora::worldgen

@@ -26,12 +26,6 @@ bool Take(std::string_view& bytes, T& value) {
   return true;
 }
 
-// The point moved a hair toward another. A corner lies on the rim of several polygons; this picks the one on the way.
-NavPoint Nudged(NavPoint point, NavPoint toward) {
-  const float step = 0.02f / std::max(1.0f, std::hypot(toward.x - point.x, toward.z - point.z));
-  return {point.x + (toward.x - point.x) * step, 0, point.z + (toward.z - point.z) * step};
-}
-
 }  // namespace
 
 NavMesh::NavMesh()
@@ -44,10 +38,13 @@ NavMesh::~NavMesh() = default;
 std::unique_ptr<NavMesh> NavMesh::Load(std::string_view bytes, int minSearchNodes) {
   NavMeshHeader header;
   if (!Take(bytes, header) || header.Magic != NavMeshHeader::kMagic || header.TileSize <= 0) return nullptr;
-  if (header.Crc != Crc32(bytes)) return nullptr;
+  const size_t cells = static_cast<size_t>(header.Width) * static_cast<size_t>(header.Height);
+  if (header.Width <= 0 || header.Height <= 0 || cells > bytes.size() || header.Crc != Crc32(bytes)) return nullptr;
 
   std::unique_ptr<NavMesh> mesh(new NavMesh);
   mesh->m_Size = {static_cast<float>(header.Width), 0, static_cast<float>(header.Height)};
+  mesh->m_Sea = bytes.substr(0, cells);
+  bytes.remove_prefix(cells);
   const auto tileSize = static_cast<float>(header.TileSize);
   const dtNavMeshParams params{.orig = {0, 0, 0},
                                .tileWidth = tileSize,
@@ -94,7 +91,7 @@ int NavMesh::FindPath(NavPoint start, NavPoint end, std::span<NavPoint> path) {
   m_Query->findStraightPath(&start.x, &end.x, m_Corridor.data(), polygons, &path[0].x, nullptr, nullptr, &corners,
                             static_cast<int>(path.size()));
   path = path.first(corners);
-  for (NavPoint& corner : path) corner.y = 0;
+  for (NavPoint& corner : path) corner = {std::round(corner.x), 0, std::round(corner.z)};
   return DropNeedlessCorners(path);
 }
 
@@ -111,11 +108,26 @@ NavMesh::Polygon NavMesh::SnapToWater(NavPoint& point) const {
   return 0;
 }
 
+bool NavMesh::IsSea(float x, float z) const {
+  const float column = std::floor(x + 0.5f), row = std::floor(z + 0.5f);
+  if (column < 0 || column >= m_Size.x || row < 0 || row >= m_Size.z) return false;
+  return m_Sea[static_cast<size_t>(row) * static_cast<size_t>(m_Size.x) + static_cast<size_t>(column)] != 0;
+}
+
+// Slides a square that is a little smaller than a cell along the line. Detour's ray cast is no use here: rays between
+// cell centres pass exactly through the mesh's corners, where it answers either way.
 bool NavMesh::HasClearView(NavPoint from, NavPoint to) const {
-  NavPoint start = Nudged(from, to);
-  const NavPoint end = Nudged(to, from);
-  dtRaycastHit hit{};
-  return dtStatusSucceed(m_Query->raycast(SnapToWater(start), &start.x, &end.x, &kAnyWater, 0, &hit)) && hit.t >= 1;
+  constexpr float kHalfSide = 0.4f;
+  const int steps = 1 + static_cast<int>(2 * std::max(std::abs(to.x - from.x), std::abs(to.z - from.z)));
+  for (int step = 1; step < steps; ++step) {
+    const float t = static_cast<float>(step) / static_cast<float>(steps);
+    const float x = from.x + (to.x - from.x) * t, z = from.z + (to.z - from.z) * t;
+    if (!IsSea(x - kHalfSide, z - kHalfSide) || !IsSea(x + kHalfSide, z - kHalfSide) ||
+        !IsSea(x - kHalfSide, z + kHalfSide) || !IsSea(x + kHalfSide, z + kHalfSide)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The search walks from tile to tile, which leaves kinks in open water.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct NavPoint {
   float x = 0, y = 0, z = 0;
 };
 
-// A mesh file is this header, then each Detour tile as its 32-bit length and its bytes.
+// A mesh file is this header, a byte for each cell (0 for land), then each Detour tile as its 32-bit length and its
+// bytes.
 struct NavMeshHeader {
   static constexpr uint32_t kMagic = 0x3156414E;  // "NAV1"
   static constexpr int32_t kMaxTiles = 1 << 10;
@@ -39,8 +41,8 @@ class NavMesh {
 
   NavPoint Size() const { return m_Size; }
 
-  // Writes the corners of a route into `path` and returns their number, 0 when there is none. An end on land moves to
-  // the nearest water, if there is some close by.
+  // Writes the corners of a route, which are centres of sea cells, into `path` and returns their number, 0 when there
+  // is none. An end on land moves to the nearest water, if there is some close by.
   int FindPath(NavPoint start, NavPoint end, std::span<NavPoint> path);
 
  private:
@@ -49,6 +51,7 @@ class NavMesh {
   NavMesh();
   bool AddTiles(std::string_view tiles, int& polygonCount);
   Polygon SnapToWater(NavPoint& point) const;
+  bool IsSea(float x, float z) const;
   bool HasClearView(NavPoint from, NavPoint to) const;
   int DropNeedlessCorners(std::span<NavPoint> path) const;
 
@@ -56,6 +59,7 @@ class NavMesh {
   std::unique_ptr<dtNavMeshQuery> m_Query;
   std::vector<Polygon> m_Corridor;
   NavPoint m_Size;
+  std::string m_Sea;
 };
 
 }  // namespace velmora
