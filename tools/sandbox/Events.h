@@ -1,0 +1,30 @@
+// What features tell each other about a player, through Realm::Raise and Realm::Listen.
+#pragma once
+
+#include <cstdint>
+
+#include "messages/Forward.h"
+
+namespace velmora::sandbox {
+
+// Give the new character what it starts with. Player::IsVeteran says how much.
+struct Created {};
+
+// The snapshot is about to be taken from Player::Info: the last chance to bring that up to date.
+struct LoggingIn {};
+
+// The client has finished its initial sync and is ready for any push.
+struct Entered {};
+
+// The connection is gone.
+struct Left {};
+
+// An item takes time off a queue. The feature that owns queues of this type moves its deadline and sets Applied.
+struct SpeedUp {
+  Msg::ESpeedUpTypeEnum Type;
+  int64_t Target;  // As NcUseItem's marchId.
+  int64_t Ticks;
+  bool& Applied;
+};
+
+}  // namespace velmora::sandbox

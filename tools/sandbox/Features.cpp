@@ -1,0 +1,12 @@
+#include "sandbox/Features.h"
+
+namespace velmora::sandbox {
+
+#define VELMORA_FEATURE(Name)  \
+  void Register##Name(Realm&); \
+  Register##Name(realm)
+
+// One line for each file of features/. Listeners run in this order, so a feature follows those that it builds on.
+void RegisterFeatures(Realm& realm) { VELMORA_FEATURE(Accounts); }
+
+}  // namespace velmora::sandbox

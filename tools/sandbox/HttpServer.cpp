@@ -1,0 +1,65 @@
+#include "sandbox/HttpServer.h"
+
+#include <httplib.h>
+
+#include "base/Log.h"
+#include "sandbox/Realm.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+HttpRequest Convert(const httplib::Request& source) {
+  HttpRequest request{.Path = source.path, .Fields = {source.params.begin(), source.params.end()}, .Body = source.body};
+  for (const auto& [name, part] : source.files) request.Fields[name] = part.content;
+  for (const auto& [name, value] : source.headers) request.Headers[ToLower(name)] = value;
+  return request;
+}
+
+HttpReply Answer(Realm& realm, const HttpRoute& route, const HttpRequest& request) {
+  try {
+    return route.Handler(realm, request);
+  } catch (const std::exception& error) {
+    Log::Warning("The sandbox refused {0}: {1}", request.Path, error.what());
+    return {error.what(), 400};
+  }
+}
+
+int Bind(httplib::Server& server, int port) {
+  // The library's own options would let two sandboxes share a port without a word.
+  server.set_socket_options([](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  });
+  const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
+  if (bound < 0) throw ClientCoreException(Format("Cannot listen on port {0}.", port));
+  return bound;
+}
+
+}  // namespace
+
+HttpServer::HttpServer(Realm& realm, std::mutex& realmMutex, int port) : m_Server(std::make_unique<httplib::Server>()) {
+  for (const HttpRoute& route : realm.Routes()) {
+    const auto serve = [&realm, &realmMutex, route](const httplib::Request& request, httplib::Response& response) {
+      const std::lock_guard lock(realmMutex);
+      const HttpReply reply = Answer(realm, route, Convert(request));
+      if (reply.Status != 200) response.status = reply.Status;  // Left alone, it becomes 206 for a range.
+      response.set_content(reply.Body, "application/octet-stream");
+    };
+    m_Server->Get(route.Pattern, serve).Post(route.Pattern, serve);
+  }
+  // A connection that is kept alive would hold a thread, and with it the exit.
+  m_Server->set_keep_alive_max_count(1).set_tcp_nodelay(true);
+
+  m_Port = Bind(*m_Server, port);
+  m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
+  while (!m_Server->is_running()) std::this_thread::yield();  // Stopping has no effect before that.
+}
+
+HttpServer::~HttpServer() {
+  m_Server->stop();
+  m_Thread.join();
+}
+
+}  // namespace velmora::sandbox

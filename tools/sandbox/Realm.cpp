@@ -1,0 +1,138 @@
+#include "sandbox/Realm.h"
+
+#include "base/Containers.h"
+#include "base/Files.h"
+#include "base/Log.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr const char* kSaveFile = "realm.json";
+constexpr const char* kRefusedText = "ServerRefused";
+constexpr const char* kUnsupportedText = "ServerUnsupported";
+
+// More than any honest catching up needs. A job that forgets its deadline gets here.
+constexpr int kMaxJobsPerAdvance = 100'000;
+
+Msg::NsError ErrorText(const char* key) { return Msg::NsError({.ErrCode = Refusal::kNoCode, .ErrKey = key}); }
+
+}  // namespace
+
+Realm::Realm(RealmSettings settings, int64_t now) : Settings(std::move(settings)) {
+  if (const auto text = Settings.DataFolder.empty() ? std::nullopt : ReadFile(Settings.DataFolder / kSaveFile)) {
+    LoadFromText(*text, [this](Archive& archive) { Describe(archive); });
+  }
+  for (Player* player : Players()) player->m_Realm = this;
+  m_Now = std::max(m_Now, now);
+}
+
+void Realm::Save() {
+  if (Settings.DataFolder.empty()) return;
+  const std::filesystem::path path = Settings.DataFolder / kSaveFile;
+  const std::string text = SaveToText([this](Archive& archive) { Describe(archive); });
+  if (!WriteFileAtomically(path, text)) throw ClientCoreException("Cannot write " + path.string() + ".");
+}
+
+void Realm::SetHandler(const Msg::PacketClass& request, RequestHandler handler) {
+  const auto existing = FindValue(m_Handlers, request.Id);
+  if (existing && handler.IsDefault) return;
+  if (existing && !existing->IsDefault) throw ClientCoreException(Format("Two features handle {0}.", request.FullName));
+  m_Handlers[request.Id] = std::move(handler);
+}
+
+void Realm::Schedule(int64_t (*deadline)(Player&), void (*job)(Player&)) { m_PlayerJobs.push_back({deadline, job}); }
+
+void Realm::Schedule(int64_t (*deadline)(Realm&), void (*job)(Realm&)) { m_RealmJobs.push_back({deadline, job}); }
+
+void Realm::Command(const std::string& name, void (*run)(Player&, const Words&)) { m_Commands[name] = run; }
+
+void Realm::Route(const std::string& pattern, HttpReply (*handler)(Realm&, const HttpRequest&)) {
+  m_Routes.push_back({pattern, handler});
+}
+
+int64_t Realm::NewId(EIdType type) { return ++m_LastId * 1000000 + kServerId * 100 + EnumValue(type); }
+
+std::vector<Player*> Realm::Players() {
+  std::vector<Player*> players;
+  for (auto& [id, player] : m_Players) players.push_back(&player);
+  return players;
+}
+
+std::vector<Player*> Realm::OnlinePlayers() {
+  std::vector<Player*> players = Players();
+  std::erase_if(players, [](const Player* player) { return !player->IsOnline(); });
+  return players;
+}
+
+Ptr<Player> Realm::FindPlayer(int64_t id) { return FindValue(m_Players, id); }
+
+Player& Realm::CreatePlayer(int64_t id, const std::string& name, bool isVeteran) {
+  Player& player = m_Players[id];
+  player.m_Realm = this;
+  player.IsVeteran = isVeteran;
+  player.Info = Msg::PbUserInfo({.UserId = id, .UserName = name, .CreateTick = m_Now});
+  try {
+    Raise(player, Created{});
+  } catch (...) {
+    m_Players.erase(id);  // Half a character must not be saved.
+    throw;
+  }
+  return player;
+}
+
+void Realm::Handle(Player& player, const Msg::Packet& request) {
+  const std::string_view name = request.Class().FullName;
+  const auto handler = FindValue(m_Handlers, request.MessageId());
+  if (!handler) {
+    Log::Warning("The sandbox does not handle {0}.", name);
+    return player.Push(ErrorText(kUnsupportedText));
+  }
+
+  try {
+    handler->Run(player, request);
+  } catch (const Refusal& refusal) {
+    Log::Warning("The sandbox refused {0}: {1}", name, refusal.what());
+    player.Push(refusal.Code == Refusal::kNoCode ? ErrorText(kRefusedText) : Msg::NsError({.ErrCode = refusal.Code}));
+  } catch (const std::exception& error) {
+    Log::Error("The sandbox failed on {0}: {1}", name, error.what());
+    player.Push(ErrorText(kRefusedText));
+  }
+}
+
+void Realm::Advance(int64_t ticks) {
+  const int64_t until = m_Now + std::max<int64_t>(ticks, 0);
+  for (int jobs = 0; RunNextJob(until); ++jobs) {
+    if (jobs == kMaxJobsPerAdvance) throw ClientCoreException("A job of the sandbox never moves its deadline.");
+  }
+  m_Now = until;
+}
+
+// Jobs run in the order of their deadlines, each with the clock on its own, so one long step equals many short ones.
+bool Realm::RunNextJob(int64_t until) {
+  int64_t earliest = until + 1;
+  std::function<void()> next;
+  const auto consider = [&](const auto& jobs, auto& owner) {
+    for (const auto& job : jobs) {
+      const int64_t deadline = job.Deadline(owner);
+      if (deadline == kNever || deadline >= earliest) continue;
+      earliest = deadline;
+      next = [run = job.Run, &owner] { run(owner); };
+    }
+  };
+  consider(m_RealmJobs, *this);
+  for (auto& [id, player] : m_Players) consider(m_PlayerJobs, player);
+  if (!next) return false;
+
+  m_Now = std::max(m_Now, earliest);
+  next();
+  return true;
+}
+
+void Realm::RunCommand(const std::string& name, const Words& arguments) {
+  const auto run = ValueOr(m_Commands, name);
+  if (!run) throw Refusal("There is no command '" + name + "'.");
+  Require(!OnlinePlayers().empty(), "Nobody is online.");
+  for (Player* player : OnlinePlayers()) run(*player, arguments);
+}
+
+}  // namespace velmora::sandbox

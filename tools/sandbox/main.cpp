@@ -1,0 +1,91 @@
+// velmora-sandbox stands in for the game's back end. See docs/sandbox.md.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "sandbox/Features.h"
+#include "sandbox/Server.h"
+
+namespace velmora::sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+
+volatile std::sig_atomic_t g_IsStopping = false;
+
+struct Options {
+  RealmSettings Settings;
+  std::filesystem::path ContentFolder = VELMORA_CONTENT_DIR;
+  int Port = 0;
+  int64_t StartTicks = 0;
+  bool Lockstep = false;
+};
+
+void RunOnRealClock(Server& server) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { g_IsStopping = true; });
+
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+  const auto now = [] { return std::chrono::floor<Ticks>(std::chrono::system_clock::now()); };
+  auto stepped = now();
+  auto saved = stepped;
+  while (!g_IsStopping) {
+    std::this_thread::sleep_for(5ms);
+    const auto previous = std::exchange(stepped, now());
+    server.Step((stepped - previous).count());
+    if (stepped - saved < 5s) continue;
+    server.Save();
+    saved = stepped;
+  }
+}
+
+// Answers each line with "ok OUTPUT" or "error REASON", until the input ends.
+void RunInLockstep(Server& server) {
+  for (std::string line; std::getline(std::cin, line);) {
+    try {
+      const std::string output = server.Execute(line);
+      std::cout << "ok " << output << std::endl;
+    } catch (const std::exception& error) {
+      std::cout << "error " << ReplaceAll(error.what(), "\n", " ") << std::endl;
+    }
+  }
+}
+
+void Run(const Options& options) {
+  Realm realm(options.Settings, options.StartTicks != 0 ? options.StartTicks : Clock::Now().Ticks());
+  RegisterFeatures(realm);
+
+  Server server(realm, options.Port);
+  std::cout << "listening " << realm.Settings.HttpAddress << std::endl;
+  if (options.Lockstep) {
+    RunInLockstep(server);
+  } else {
+    RunOnRealClock(server);
+  }
+  server.Save();
+}
+
+}  // namespace
+}  // namespace velmora::sandbox
+
+int main(int argc, char* argv[]) {
+  velmora::sandbox::Options options;
+  CLI::App app("Stands in for Velmora's back end, on the loopback.");
+  app.add_option("--port", options.Port, "The account server's port; a free one if omitted")
+      ->check(CLI::Range(0, 65535));
+  app.add_option("--data", options.Settings.DataFolder, "Where accounts are kept; nowhere if omitted");
+  app.add_option("--content", options.ContentFolder, "The folder that holds tables/")->capture_default_str();
+  app.add_flag("--new-account{false}", options.Settings.Veteran, "Log in to the new account instead of the veteran");
+  app.add_flag("--lockstep", options.Lockstep, "Move only on commands from standard input");
+  app.add_option("--start-ticks", options.StartTicks, "The clock's first reading; the local time if omitted");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    velmora::sandbox::Run(options);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "velmora-sandbox: " << error.what() << '\n';
+    return 1;
+  }
+}
