@@ -1,0 +1,29 @@
+# Shared by the scripts in this folder. It leaves them in the project's root.
+set -euo pipefail
+caller_dir=$PWD
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+say() { printf '\033[1;34m==>\033[0m %s\n' "$*" >&2; }
+
+# install_packages NAME...: installs those that are missing.
+install_packages() {
+  local missing=() package sudo=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  say "Installing ${missing[*]}"
+  ((EUID == 0)) || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq >&2
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]: installs what is missing, then builds into build/PRESET.
+build() {
+  local preset=$1
+  shift
+  scripts/setup
+  say "Building build/$preset"
+  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >&2
+  ninja -C "build/$preset" "$@" >&2
+}
