@@ -19,6 +19,8 @@ find_package(ZLIB REQUIRED)              # ZLIB::ZLIB
 
 # Linked as PkgConfig::<name>. Asio, GLM and protozero are headers only.
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# The mixer's own dependencies add feature macros, which would keep the precompiled header from being used.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

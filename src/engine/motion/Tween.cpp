@@ -114,10 +114,11 @@ void Tween::Kill(bool complete) const {
 }
 
 Wait Tween::Finished() const {
-  return Until([tween = *this] {
+  const auto isOver = [tween = *this] {
     const auto state = tween.Live();
     return !state || state->IsComplete();
-  });
+  };
+  return Until(isOver);
 }
 
 Sequence Sequence::Append(const Tween& tween) const {

@@ -20,7 +20,7 @@ struct Vertex {
   Vector2 Uv;
   // Straight alpha.
   Color32 Tint;
-  // For the shader. The default shader draws grey where `r` is 255.
+  // For the shader. The default shader draws grey where `r` is 255, and additively where `g` is.
   Color32 Params{0, 0, 0, 0};
 };
 

@@ -17,6 +17,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/Numeric.h"
+
 namespace velmora {
 
 using Vector2 = glm::vec2;
@@ -30,7 +32,6 @@ inline constexpr Vector3 kRight{1, 0, 0};
 inline constexpr Vector3 kUp{0, 1, 0};
 inline constexpr Vector3 kForward{0, 0, 1};
 
-inline float Clamp01(float value) { return value < 0 ? 0 : (value > 1 ? 1 : value); }
 // The blend of `from` and `to`, with `t` held between 0 and 1. `glm::mix` is the unclamped form.
 template <class T>
 T Lerp(const T& from, const T& to, float t) {

@@ -96,7 +96,7 @@ void RoutineHandle::Stop() {
 }
 
 Wait RoutineHandle::Finished() const {
-  return Until([handle = *this] { return !handle.IsRunning(); });
+  return {.Condition = [handle = *this] { return !handle.IsRunning(); }};
 }
 
 RoutineHandle StartRoutine(const Trackable& owner, Routine routine) {

@@ -9,6 +9,8 @@
 //   m_Flashing = StartRoutine(scope, Flash(3));
 //
 // Take parameters by value and do not write a routine as a capturing lambda: both would dangle after the first wait.
+// GCC 12 destroys a lambda or a braced struct twice when it is a temporary inside a `co_await` expression and holds a
+// string, a Ref or a Handle. Name such a value in a statement of its own first.
 #pragma once
 
 #include <coroutine>
@@ -31,7 +33,12 @@ struct Wait {
 inline Wait NextFrame() { return {}; }
 inline Wait Seconds(float seconds) { return {seconds, 0, {}}; }
 inline Wait UnscaledSeconds(float seconds) { return {0, seconds, {}}; }
-inline Wait Until(std::function<bool()> condition) { return {0, 0, std::move(condition)}; }
+template <class Condition>
+Wait Until(Condition&& condition) {
+  static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                "Name this lambda in a statement of its own, or capture by reference.");
+  return {0, 0, condition};
+}
 
 class RoutineRun;
 

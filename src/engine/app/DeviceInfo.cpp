@@ -1,0 +1,54 @@
+#include "engine/app/DeviceInfo.h"
+
+#include <SDL.h>
+#include <openssl/sha.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+
+#include "base/AppStatic.h"
+#include "base/Format.h"
+
+namespace velmora {
+namespace {
+
+std::string FirstLine(const char* path) {
+  std::string line;
+  std::getline(std::ifstream(path), line);
+  return line;
+}
+
+std::string DeriveId(const std::string& machine) {
+  const std::string salted = "velmora:" + machine;
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest.data());
+  std::string id;
+  for (const int byte : std::span(digest).first(16)) id += Format("{0:x2}", byte);
+  return id;
+}
+
+std::string PreferredLocale() {
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+  if (!locales || !locales->language) return {};
+  return locales->country ? Format("{0}_{1}", locales->language, locales->country) : locales->language;
+}
+
+}  // namespace
+
+DeviceInfo& DeviceInfo::Instance() { return AppStatic<DeviceInfo>(); }
+
+DeviceInfo::DeviceInfo()
+    : Model(FirstLine("/sys/devices/virtual/dmi/id/product_name")),
+      Locale(PreferredLocale()),
+      ProcessorCount(SDL_GetCPUCount()),
+      MemoryMegabytes(SDL_GetSystemRAM()) {
+  utsname system{};
+  uname(&system);
+  Name = system.nodename;
+  OperatingSystem = std::string(system.sysname) + " " + system.release;
+  ProcessorType = system.machine;
+  if (Model.empty()) Model = "PC";
+  UniqueId = DeriveId(FirstLine("/etc/machine-id") + Name);
+}
+
+}  // namespace velmora

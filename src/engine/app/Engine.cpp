@@ -1,0 +1,105 @@
+#include "engine/app/Engine.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "base/DateTime.h"
+#include "engine/app/Application.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/app/Window.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+
+namespace velmora {
+namespace {
+
+// A headless engine draws into a texture; its window only carries the context.
+constexpr Vector2Int kHiddenWindowSize{16, 16};
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) : m_Options(options) {
+  if (options.Headless) {
+    Screen::SetSize(options.Size == Vector2Int(0) ? Screen::kReferenceSize : options.Size);
+  } else {
+    OpenDisplay(true);
+    Screen::SetSize(m_Window->PixelSize());
+    Input::SetTextDevice(m_Window.get());
+    Application::Instance().OnOpenUrl.Add(this, &Engine::OpenUrl);
+  }
+  FrameLoop::Join(FramePhase::Render, {this, &Engine::Render});
+}
+
+Engine::~Engine() {
+  RunningBehaviours::Instance().NotifyQuit();
+  CallGuarded([] { Application::Instance().OnQuit.Invoke(); });
+  SceneTree::Instance().Clear();
+  RoutineScheduler::Instance().Clear();
+  SceneTree::Instance().FreeDestroyed();
+  Input::SetTextDevice(nullptr);
+}
+
+void Engine::OpenDisplay(bool visible) {
+  m_Window = std::make_unique<Window>(Application::Instance().ProductName, visible ? m_Options.Size : kHiddenWindowSize,
+                                      visible);
+  m_Device = std::make_unique<GlDevice>();
+  DeviceInfo::Instance().GraphicsName = m_Device->Name();
+}
+
+void Engine::Run() {
+  const Application& application = Application::Instance();
+  m_LastStep = RealClock::now();
+  while (!application.IsQuitting()) {
+    const auto start = RealClock::now();
+    if (application.IsFocused() || application.RunInBackground || m_Options.Headless) {
+      Step();
+    } else {
+      m_Window->PumpEvents();
+    }
+    const int rate = application.TargetFrameRate > 0 ? application.TargetFrameRate : kDefaultFrameRate;
+    std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+  }
+}
+
+void Engine::Step() {
+  const auto now = RealClock::now();
+  Step(std::chrono::duration<float>(now - std::exchange(m_LastStep, now)).count());
+}
+
+void Engine::Step(float seconds) {
+  if (Clock::IsFrozen()) Clock::Advance(TimeSpan(ToLong(static_cast<double>(seconds) * kTicksPerSecond + 0.5)));
+  if (!m_Options.Headless) {
+    m_Window->PumpEvents();
+    Screen::SetSize(m_Window->PixelSize());
+  }
+  CallGuarded([seconds] { FrameLoop::Step(seconds); });
+}
+
+void Engine::Render() {
+  if (m_Options.Headless) {
+    RenderDevice nullDevice;
+    if (m_Options.BuildsDrawLists) m_Stats = m_Renderer.Render(nullDevice);
+  } else if (!m_Window->IsMinimized()) {
+    m_Stats = m_Renderer.Render(*m_Device);
+    m_Device->CopyToWindow(m_Window->PixelSize());
+    m_Window->Present();
+  }
+}
+
+Snapshot Engine::Capture() {
+  if (!m_Device) OpenDisplay(false);
+  m_Stats = m_Renderer.Render(*m_Device);
+  return m_Device->ReadScreen();
+}
+
+// Addresses come from servers, and the system's opener would also run a local file or another program's scheme.
+void Engine::OpenUrl(const std::string& url) {
+  const bool isWeb = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+  if (!isWeb || SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open '{0}'.", url);
+}
+
+}  // namespace velmora

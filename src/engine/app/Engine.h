@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "base/Trackable.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Snapshot.h"
+
+namespace velmora {
+
+class GlDevice;
+class Window;
+
+struct EngineOptions {
+  // No window and no sound. Frames go to the null renderer, and only a screenshot is really drawn.
+  bool Headless = false;
+  // Of the window, or of the screen when headless. Zero is what fits the desktop, or the reference size.
+  Vector2Int Size;
+  // Headless only: whether each frame builds its draw lists. A long run that looks at few frames goes faster without.
+  bool BuildsDrawLists = true;
+};
+
+// The running engine: the window, the renderer and the frames. There is one at a time.
+class Engine : public Trackable {
+ public:
+  static constexpr int kDefaultFrameRate = 60;
+
+  // Throws DisplayError when it is to have a window and cannot.
+  explicit Engine(const EngineOptions& options = {});
+  // Tells the behaviours that the application quits, and destroys the scenes.
+  ~Engine() override;
+
+  // Frames on real time, with sleep between them, until Application::Quit.
+  void Run();
+  // One frame, as long as the real time since the last.
+  void Step();
+  // One frame of virtual time. A frozen Clock moves on with it.
+  void Step(float seconds);
+
+  const FrameStats& LastFrame() const { return m_Stats; }
+  // Draws the scene as it stands. Throws DisplayError without OpenGL ES 3.
+  Snapshot Capture();
+  bool SaveScreenshot(const std::filesystem::path& path) { return Capture().SavePng(path); }
+
+ private:
+  using RealClock = std::chrono::steady_clock;
+
+  void OpenDisplay(bool visible);
+  void Render();
+  void OpenUrl(const std::string& url);
+
+  EngineOptions m_Options;
+  std::unique_ptr<Window> m_Window;
+  std::unique_ptr<GlDevice> m_Device;
+  FrameRenderer m_Renderer;
+  FrameStats m_Stats;
+  RealClock::time_point m_LastStep = RealClock::now();
+};
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace velmora {
+
+// The renderer's copy of a texture.
+class GpuTexture {
+ public:
+  virtual ~GpuTexture() = default;
+};
+
+// A picture in RGBA8 with straight alpha, top row first.
+class Texture : public Asset {
+ public:
+  // Without pixels it is clear.
+  Texture(int width, int height, std::vector<uint8_t> pixels = {})
+      : m_Width(width), m_Height(height), m_Pixels(std::move(pixels)) {}
+
+  int Width() const { return m_Width; }
+  int Height() const { return m_Height; }
+  std::span<const uint8_t> Pixels() const { return m_Pixels; }
+  // For writing; the renderer takes the picture again before it next draws with it.
+  std::span<uint8_t> EditPixels() {
+    ++m_Version;
+    m_Pixels.resize(static_cast<size_t>(m_Width) * m_Height * 4);
+    return m_Pixels;
+  }
+  int Version() const { return m_Version; }
+
+  bool Repeat = false;
+  bool Smooth = true;
+  mutable std::unique_ptr<GpuTexture> Gpu;
+
+ private:
+  int m_Width;
+  int m_Height;
+  std::vector<uint8_t> m_Pixels;
+  int m_Version = 0;
+};
+
+}  // namespace velmora

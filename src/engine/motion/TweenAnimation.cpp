@@ -1,0 +1,36 @@
+#include "engine/motion/TweenAnimation.h"
+
+namespace velmora {
+
+void TweenAnimation::RestartById(const SceneObject& object, std::string_view id, bool includeChildren) {
+  const auto animations =
+      includeChildren ? object.GetComponentsInChildren<TweenAnimation>() : object.GetComponents<TweenAnimation>();
+  for (const auto& animation : animations) {
+    if (animation && (id.empty() || animation->Id == id)) animation->Restart();
+  }
+}
+
+void TweenAnimation::Restart() {
+  if (m_Tween.IsActive()) return m_Tween.Restart();
+  m_Tween = Tweens::Custom(*this, Duration, [this] { return Begin(); })
+                .SetEase(Easing)
+                .SetDelay(Delay)
+                .SetLoops(Loops, Looping)
+                .SetAutoKill(false)
+                .OnComplete({this, [this] { OnComplete.Invoke(); }});
+  // An offset waits for its first step, by when the layout has placed the object.
+  if (From && Property != AnimatedProperty::Offset) WriteAnimated(Object(), Property, *From);
+}
+
+void TweenAnimation::OnEnable() {
+  if (PlaysAutomatically) Restart();
+}
+
+Tweens::Applier TweenAnimation::Begin() {
+  const Vector4 found = ReadAnimated(Object(), Property);
+  const Vector4 origin = Property == AnimatedProperty::Offset ? found : Vector4();
+  const Vector4 start = From ? origin + *From : found;
+  return [this, start, end = origin + To](float t) { WriteAnimated(Object(), Property, glm::mix(start, end, t)); };
+}
+
+}  // namespace velmora

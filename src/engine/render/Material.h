@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Shader.h"
+
+namespace velmora {
+
+// A shader with values for its properties. A property that is not set has the shader's default, or is a white
+// texture; one that the shader lacks is kept and has no effect.
+class Material : public Asset {
+ public:
+  static constexpr NameId kMainTexture = "_MainTex";
+
+  explicit Material(Ref<Shader> shader);
+  // Reads a .mat file; docs/drawing.md describes it. Throws FormatError, with the origin and the line.
+  static Ref<Material> FromText(std::string_view text, const std::string& origin);
+  Ref<Material> Copy() const { return MakeRef<Material>(*this); }
+
+  const Shader& GetShader() const { return *m_Shader; }
+  bool HasProperty(NameId id) const { return static_cast<bool>(m_Shader->FindProperty(id)); }
+  // True when it draws exactly as no material would, so that it need not break a batch.
+  bool IsPlain() const;
+
+  void SetFloat(NameId id, float value) { SetVector(id, Vector4(value)); }
+  void SetInt(NameId id, int value) { SetFloat(id, static_cast<float>(value)); }
+  void SetColor(NameId id, const Color& color) { SetVector(id, color.ToVector()); }
+  void SetVector(NameId id, const Vector4& value) { Slot(id).Value = value; }
+  void SetTexture(NameId id, Ref<Texture> texture);
+
+  std::optional<Vector4> FindVector(NameId id) const;
+  Vector4 GetVector(NameId id) const;
+  float GetFloat(NameId id) const { return GetVector(id).x; }
+  Ref<Texture> GetTexture(NameId id) const;
+
+  int RenderQueue;
+  // Applied to the texture coordinates: first the scale, then the offset.
+  Vector2 UvScale{1, 1};
+  Vector2 UvOffset;
+
+ private:
+  struct Entry {
+    NameId Id;
+    Vector4 Value;
+    Ref<Texture> Picture;
+  };
+
+  Entry& Slot(NameId id);
+
+  Ref<Shader> m_Shader;
+  std::vector<Entry> m_Entries;
+};
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#include "engine/render/MeshRenderer.h"
+
+namespace velmora {
+
+void MeshRenderer::Submit(DrawList& list, const Camera&) {
+  if (!Shape) return;
+  const Mesh& mesh = *Shape;
+  const Matrix4& toWorld = Object().LocalToWorld();
+  std::vector<Vertex> vertices(mesh.Vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].Position = TransformPoint(toWorld, mesh.Vertices[i]);
+    if (i < mesh.Uvs.size()) vertices[i].Uv = mesh.Uvs[i];
+    vertices[i].Tint = i < mesh.Colors.size() ? mesh.Colors[i] * Tint : Tint;
+    vertices[i].Params = VertexParams();
+  }
+  list.AddTriangles(StateFor(nullptr), vertices, mesh.Triangles);
+  for (const auto& material : ExtraMaterials) {
+    if (material) list.AddTriangles(StateFor(nullptr, material.Get()), vertices, mesh.Triangles);
+  }
+}
+
+}  // namespace velmora

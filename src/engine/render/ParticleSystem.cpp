@@ -1,0 +1,140 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "base/AppStatic.h"
+#include "base/Numeric.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SoftDot.h"
+#include "engine/scene/Time.h"
+
+namespace velmora {
+namespace {
+
+struct ParticleSeeds {
+  std::mt19937 Generator;
+};
+
+}  // namespace
+
+void ParticleSystem::Play() {
+  for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) {
+    if (!system->m_Emitting || !system->Settings.Loops) system->BeginRound();
+  }
+}
+
+void ParticleSystem::Stop() {
+  for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) system->m_Emitting = false;
+}
+
+void ParticleSystem::Clear() {
+  for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) system->m_Particles.clear();
+}
+
+void ParticleSystem::BeginRound() {
+  m_Random.seed(AppStatic<ParticleSeeds>().Generator());
+  m_Emitting = true;
+  m_BurstDone = false;
+  m_Time = -Settings.Delay;
+  m_Owed = 0;
+}
+
+void ParticleSystem::OnEnable() {
+  Renderer::OnEnable();
+  if (PlaysAutomatically) BeginRound();
+}
+
+void ParticleSystem::OnDisable() {
+  Renderer::OnDisable();
+  m_Emitting = false;
+  m_Particles.clear();
+}
+
+void ParticleSystem::Update() {
+  Simulate(Time::Delta());
+  if (m_Emitting) Emit(Time::Delta());
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  const float kept = std::max(0.0f, 1 - Settings.Drag * seconds);
+  for (Particle& particle : m_Particles) {
+    particle.Age += seconds;
+    particle.Velocity = (particle.Velocity + Settings.Gravity * seconds) * kept;
+    particle.Position += particle.Velocity * seconds;
+    particle.Angle += particle.Spin * seconds;
+  }
+  std::erase_if(m_Particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+}
+
+void ParticleSystem::Emit(float seconds) {
+  m_Time += seconds;
+  if (m_Time < 0) return;
+  if (!std::exchange(m_BurstDone, true)) Spawn(Settings.Burst);
+  m_Owed += Settings.Rate * seconds;
+  Spawn(ToInt(m_Owed));
+  m_Owed -= std::floor(m_Owed);
+  if (m_Time < Settings.Duration) return;
+  m_Emitting = Settings.Loops;
+  m_BurstDone = false;
+  m_Time = 0;
+}
+
+float ParticleSystem::Pick(ParticleSettings::Range range) {
+  return range.Min + (range.Max - range.Min) * std::generate_canonical<float, 24>(m_Random);
+}
+
+Vector3 ParticleSystem::Heading(float degrees) const {
+  const float along = std::cos(glm::radians(degrees));
+  const float across = std::sin(glm::radians(degrees));
+  return Settings.LiesFlat ? Vector3(along, 0, across) : Vector3(along, across, 0);
+}
+
+void ParticleSystem::Spawn(int count) {
+  for (count = std::min(count, Settings.MaxParticles - ParticleCount()); count > 0; --count) {
+    Particle& particle = m_Particles.emplace_back();
+    const Vector3 heading = Heading(Settings.Direction + Settings.Spread * Pick({-0.5f, 0.5f}));
+    particle.Position = heading * Settings.Radius * std::sqrt(Pick({0, 1}));
+    for (int axis = 0; axis < 3; ++axis) particle.Position[axis] += Settings.Box[axis] * Pick({-0.5f, 0.5f});
+    particle.Velocity = heading * Pick(Settings.Speed);
+    particle.Lifetime = std::max(Pick(Settings.Lifetime), 0.01f);
+    particle.Size = Pick(Settings.Size);
+    particle.Angle = Pick(Settings.Angle);
+    particle.Spin = Pick(Settings.Spin);
+    if (!Settings.StaysInWorld) continue;
+    particle.Origin = Object().Position();
+    particle.Position = Object().Rotation() * particle.Position;
+    particle.Velocity = Object().Rotation() * particle.Velocity;
+  }
+}
+
+void ParticleSystem::Submit(DrawList& list, const Camera& camera) {
+  if (m_Particles.empty()) return;
+  const Sprite& sprite = Settings.Picture ? *Settings.Picture : *SoftDot();
+  const Rect uv = sprite.Uv();
+  const float aspect = static_cast<float>(sprite.Size().y) / static_cast<float>(sprite.Size().x);
+  const float scale = LargestScale();
+  const Vector3 planeRight = Settings.LiesFlat ? kRight : camera.Object().Right();
+  const Vector3 planeUp = Settings.LiesFlat ? kForward : camera.Object().Up();
+
+  std::vector<Vertex> corners;
+  corners.reserve(m_Particles.size() * 4);
+  for (const Particle& particle : m_Particles) {
+    const float life = particle.Age / particle.Lifetime;
+    Color color = Lerp(Settings.StartColor, Settings.EndColor, life) * Tint;
+    if (life < Settings.FadeIn) color.a *= life / Settings.FadeIn;
+
+    const Vector3 centre = Settings.StaysInWorld ? particle.Origin + particle.Position * scale
+                                                 : Object().TransformPoint(particle.Position);
+    const float radius = particle.Size * Lerp(1.0f, Settings.Growth, life) * scale / 2;
+    const float cosine = std::cos(glm::radians(particle.Angle)) * radius;
+    const float sine = std::sin(glm::radians(particle.Angle)) * radius;
+    const Vector3 right = planeRight * cosine + planeUp * sine;
+    const Vector3 up = (planeUp * cosine - planeRight * sine) * aspect;
+    corners.push_back({centre - right - up, uv.Min(), color, VertexParams()});
+    corners.push_back({centre - right + up, {uv.x, uv.Max().y}, color, VertexParams()});
+    corners.push_back({centre + right + up, uv.Max(), color, VertexParams()});
+    corners.push_back({centre + right - up, {uv.Max().x, uv.y}, color, VertexParams()});
+  }
+  list.AddQuads(StateFor(sprite.GetTexture().Get()), corners);
+}
+
+}  // namespace velmora

@@ -1,0 +1,85 @@
+// OpenGL objects. Only the files of this folder include this header.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+#include "engine/render/Shader.h"
+
+namespace velmora {
+
+// Assets are let go at any time, on any thread, and may outlive the context. Their objects wait here for the device.
+class GlTrash {
+ public:
+  void Add(std::function<void()> deletion);
+  void Empty();
+
+ private:
+  std::mutex m_Mutex;
+  std::vector<std::function<void()>> m_Deletions;
+};
+
+class GlObject {
+ public:
+  explicit GlObject(const std::shared_ptr<GlTrash>& trash) : m_Trash(trash) {}
+  GlObject(const GlObject&) = delete;
+  GlObject& operator=(const GlObject&) = delete;
+
+  // False for an object left over from an earlier context.
+  bool BelongsTo(const std::shared_ptr<GlTrash>& trash) const { return m_Trash.lock() == trash; }
+
+ protected:
+  void Discard(std::function<void()> deletion) const;
+
+ private:
+  std::weak_ptr<GlTrash> m_Trash;
+};
+
+// A picture on the device: premultiplied, bottom row first.
+class GlTexture : public GpuTexture, public GlObject {
+ public:
+  explicit GlTexture(const std::shared_ptr<GlTrash>& trash);
+  ~GlTexture() override;
+
+  // Does nothing when the device has this version already.
+  void Upload(const Texture& texture);
+  // Makes it something to draw into, with depth and stencil. Does nothing when it is one of that size already.
+  void MakeTarget(Vector2Int size);
+
+  GLuint Name() const { return m_Name; }
+  GLuint Framebuffer() const { return m_Framebuffer; }
+  Vector2Int Size() const { return m_Size; }
+
+ private:
+  GLuint m_Name = 0;
+  GLuint m_Framebuffer = 0;
+  GLuint m_DepthStencil = 0;
+  Vector2Int m_Size;
+  std::optional<int64_t> m_Version;
+};
+
+class GlProgram : public GlObject {
+ public:
+  // A shader that does not compile is logged, and gives a program that is not valid.
+  GlProgram(const std::shared_ptr<GlTrash>& trash, const Shader& shader);
+  ~GlProgram();
+
+  bool IsValid() const { return m_IsValid; }
+  GLuint Name() const { return m_Name; }
+
+  GLint ViewProjection = -1;
+  GLint UvTransform = -1;
+  GLint Time = -1;
+  // One for each of the shader's properties.
+  std::vector<GLint> Properties;
+
+ private:
+  GLuint m_Name = 0;
+  bool m_IsValid = false;
+};
+
+}  // namespace velmora

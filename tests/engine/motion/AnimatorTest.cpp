@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "engine/motion/Animator.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace velmora {
+namespace {
+
+struct EventLog : Component {
+  VELMORA_COMPONENT(EventLog)
+  void OnAnimationEvent(std::string_view name) override { Trace.append(name); }
+  std::string Trace;
+};
+
+class AnimatorTest : public testing::Test {
+ protected:
+  AnimatorTest() {
+    const AnimationTrack sink{"Hull", AnimatedProperty::Offset, {{0, {}}, {1, {0, -2, 0, 0}}}};
+    m_Animator->AddClip({.Name = "Idle", .Length = 1, .Loops = true, .Events = {{0.5f, "i"}}});
+    m_Animator->AddClip({.Name = "Dead", .Next = "Idle", .Tracks = {sink}, .Events = {{0, "<"}, {1, ">"}}});
+    m_Hull->SetLocalPosition({0, 5, 0});
+  }
+
+  Handle<SceneObject> m_Ship = SceneObject::Create("Ship");
+  Handle<SceneObject> m_Hull = SceneObject::Create("Hull", m_Ship);
+  Handle<Animator> m_Animator = m_Ship->AddComponent<Animator>();
+  Handle<EventLog> m_Log = m_Ship->AddComponent<EventLog>();
+};
+
+TEST_F(AnimatorTest, EventsFireOnceEachPassEvenAcrossLongFrames) {
+  EXPECT_FALSE(m_Animator->Play("Unknown"));
+  m_Animator->Play("Dead");
+  m_Animator->Speed = 10;
+  FrameLoop::Step(0.3f);
+  EXPECT_EQ(m_Hull->LocalPosition().y, 3);
+  m_Animator->Speed = 1;
+  FrameLoop::Advance(2);
+  EXPECT_EQ(m_Log->Trace, "<>ii");
+}
+
+TEST_F(AnimatorTest, AParameterEntersAStateAndLeavingItRestoresThePose) {
+  m_Animator->AddTransition({"", "Dead", "dead", 1});
+  m_Animator->OnClipLeft.Add(kUnowned, [this](const std::string& clip) {
+    if (clip == "Dead") m_Animator->SetBool("dead", false);
+  });
+  m_Animator->Play();
+  m_Animator->SetBool("dead", true);
+  FrameLoop::Advance(0.5f);
+  EXPECT_NEAR(m_Hull->LocalPosition().y, 4, 1e-3f);
+  FrameLoop::Advance(0.7f);
+  EXPECT_TRUE(m_Animator->IsPlaying("Idle"));
+  EXPECT_EQ(m_Hull->LocalPosition().y, 5);
+}
+
+TEST_F(AnimatorTest, ACloneAnimatesItsOwnChildren) {
+  m_Animator->Play("Dead");
+  const auto copy = m_Ship->Clone();
+  m_Animator->Stop();
+  FrameLoop::Advance(0.5f);
+  EXPECT_NEAR(copy->Find("Hull")->LocalPosition().y, 4, 1e-3f);
+  EXPECT_EQ(m_Hull->LocalPosition().y, 5);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "engine/motion/Tween.h"
+#include "engine/motion/TweenAnimation.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace velmora {
+namespace {
+
+class TweenTest : public testing::Test {
+ protected:
+  Action Mark(char mark) {
+    return {kUnowned, [this, mark] { m_Trace += mark; }};
+  }
+  Tween SlideTo(float x) { return Tweens::LocalMoveX(m_Object, x, 1).SetEase(Ease::Linear); }
+  float X() const { return m_Object->LocalPosition().x; }
+
+  Handle<SceneObject> m_Object = SceneObject::Create("card");
+  std::string m_Trace;
+};
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactly) {
+  const Tween tween = Tweens::LocalMoveX(m_Object, 10, 1).SetDelay(1).OnStart(Mark('s')).OnComplete(Mark('c'));
+  FrameLoop::Advance(0.5f);
+  m_Object->SetLocalPosition({2, 0, 0});
+  FrameLoop::Advance(1);
+  EXPECT_NEAR(X(), 8, 1e-3f);
+  FrameLoop::Advance(0.5f);
+  EXPECT_EQ(X(), 10);
+  EXPECT_EQ(m_Trace, "sc");
+  EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, DiesSilentlyWithItsTargetOrItsScope) {
+  Scope scope;
+  SlideTo(10).In(scope).OnComplete(Mark('a'));
+  const auto other = SceneObject::Create("other");
+  Tweens::Scale(other, 2, 1).OnComplete(Mark('b'));
+  FrameLoop::Advance(0.5f);
+  scope.End();
+  other->Destroy();
+  FrameLoop::Advance(1);
+  EXPECT_NEAR(X(), 5, 1e-3f);
+  EXPECT_EQ(m_Trace, "");
+  EXPECT_EQ(Tweens::Count(), 0u);
+}
+
+TEST_F(TweenTest, CompletingASequenceRunsEveryStepOnceInOrder) {
+  const Tween sequence = Tweens::Sequence(*m_Object)
+                             .AppendCallback(Mark('a'))
+                             .Append(SlideTo(10).OnComplete(Mark('b')))
+                             .Join(Tweens::Scale(m_Object, 3, 0.5f))
+                             .AppendInterval(1)
+                             .Append(SlideTo(4))
+                             .AppendCallback(Mark('c'))
+                             .OnComplete(Mark('d'));
+  EXPECT_EQ(sequence.Duration(), 3);
+  FrameLoop::Advance(0.5f);
+  EXPECT_EQ(m_Object->LocalScale().x, 3);
+  EXPECT_EQ(m_Trace, "a");
+  sequence.Complete();
+  sequence.Complete();
+  EXPECT_EQ(X(), 4);
+  EXPECT_EQ(m_Trace, "abcd");
+}
+
+TEST_F(TweenTest, SequencesLoop) {
+  const Tween yoyo = Tweens::Sequence(*m_Object).Append(SlideTo(10)).SetLoops(Tween::kForever, LoopType::Yoyo);
+  for (const float expected : {7.5f, 5.0f, 2.5f, 10.0f}) {
+    FrameLoop::Advance(0.75f);
+    EXPECT_NEAR(X(), expected, 1e-2f);
+  }
+  yoyo.Kill();
+  Tweens::Sequence(*m_Object).AppendCallback(Mark('a')).AppendInterval(1).AppendCallback(Mark('b')).SetLoops(3);
+  FrameLoop::Advance(5);
+  EXPECT_EQ(m_Trace, "ababab");
+}
+
+TEST_F(TweenTest, ACallbackMayKillItsOwnSequence) {
+  const Sequence sequence = Tweens::Sequence(*m_Object);
+  sequence.AppendCallback({kUnowned, [sequence] { sequence.Kill(); }}).AppendCallback(Mark('a')).OnComplete(Mark('b'));
+  FrameLoop::Advance(1);
+  EXPECT_EQ(m_Trace, "");
+}
+
+TEST_F(TweenTest, ACurvedPathPassesThroughItsPoints) {
+  Vector3 at;
+  Tweens::Path(
+      *m_Object, [&] { return at; }, [&](Vector3 point) { at = point; }, {{5, 5, 0}, {10, 0, 0}}, 2,
+      PathType::CatmullRom)
+      .SetEase(Ease::Linear);
+  FrameLoop::Advance(0.7f);
+  EXPECT_GT(at.y, at.x + 0.2f);
+  FrameLoop::Advance(0.3f);
+  EXPECT_LT(glm::distance(at, Vector3(5, 5, 0)), 0.01f);
+  FrameLoop::Advance(1);
+  EXPECT_EQ(at, Vector3(10, 0, 0));
+}
+
+TEST_F(TweenTest, ATemplateTweenRestartsByIdWithoutDrifting) {
+  m_Object->SetActive(false);
+  const auto shake = m_Object->AddComponent<TweenAnimation>();
+  shake->Id = "defend";
+  shake->Property = AnimatedProperty::Offset;
+  shake->To = {4, 0, 0, 0};
+  shake->Loops = 2;
+  shake->Looping = LoopType::Yoyo;
+  shake->PlaysAutomatically = false;
+  m_Object->SetLocalPosition({100, 0, 0});
+  m_Object->SetActive(true);
+
+  TweenAnimation::RestartById(*m_Object, "attack");
+  FrameLoop::Advance(1);
+  EXPECT_EQ(X(), 100);
+  for (int hit = 0; hit < 2; ++hit) {
+    TweenAnimation::RestartById(*m_Object, "defend");
+    FrameLoop::Advance(1);
+    EXPECT_NEAR(X(), 104, 1e-3f);
+  }
+  FrameLoop::Advance(2);
+  EXPECT_EQ(X(), 100);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/Engine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/LogCapture.h"
+
+namespace velmora {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+// Stands in for a canvas: it draws what the test tells it to on the overlay.
+struct Sketch : DrawSource {
+  VELMORA_COMPONENT(Sketch)
+  void Draw(DrawList& list, const Camera* camera) override {
+    if (!camera) Paint(list);
+  }
+  std::function<void(DrawList&)> Paint;
+};
+
+void Fill(DrawList& list, Rect area, Color32 color, const DrawState& state = {}) {
+  const auto corner = [&](float u, float v) {
+    return Vertex{{area.Min() + area.Size() * Vector2(u, v), 0}, {u, v}, color};
+  };
+  list.AddQuad(state, {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+}
+
+Ref<Texture> RedOverBlue() {
+  auto texture = MakeRef<Texture>(1, 2, std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+  texture->Smooth = false;
+  return texture;
+}
+
+class DrawingTest : public testing::Test {
+ protected:
+  void Paint(std::function<void(DrawList&)> paint) {
+    SceneObject::Create("sketch")->AddComponent<Sketch>()->Paint = std::move(paint);
+  }
+  static Handle<Camera> AddCamera() {
+    const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    camera->Orthographic = true;
+    camera->Object().SetLocalPosition({0, 0, -10});
+    return camera;
+  }
+  static Handle<SpriteRenderer> AddSprite(Color tint = Color::White()) {
+    const auto sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    sprite->Picture = MakeRef<Sprite>(RedOverBlue());
+    sprite->Size = Vector2(4, 4);
+    sprite->Tint = tint;
+    return sprite;
+  }
+
+  LogCapture m_Log;
+  Engine m_Engine{{.Headless = true, .Size = {100, 100}}};
+};
+
+TEST_F(DrawingTest, SpritesStandUprightSortedByOrderAndSeenByLayer) {
+  AddCamera()->CullingMask = Layers::Mask(Layers::kDefault);
+  AddSprite()->SortingOrder = 2;
+  AddSprite(Color::Black())->SortingOrder = 1;
+  const auto unseen = AddSprite(Color::Black());
+  unseen->SortingOrder = 3;
+  unseen->Object().SetLayer(Layers::kUI);
+
+  const Snapshot shot = m_Engine.Capture();
+  EXPECT_EQ(shot.At(50, 60), kRed);
+  EXPECT_EQ(shot.At(50, 40), kBlue);
+  EXPECT_EQ(shot.At(50, 75), kBlack);
+  EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, PiecesJoinAnEarlierBatchOnlyWhenNothingLiesBetween) {
+  const auto glyphs = RedOverBlue();
+  bool covered = false;
+  Paint([&](DrawList& list) {
+    for (float y = 0; y < 100; y += 10) {
+      Fill(list, {0, y, 100, 10}, kGreen);
+      Fill(list, {10, y + 2, 30, 6}, {}, {.MainTexture = glyphs.Get()});
+    }
+    if (covered) Fill(list, {0, 0, 100, 50}, kBlack);
+  });
+  m_Engine.Step(0.1f);
+  EXPECT_EQ(m_Engine.LastFrame().DrawCalls, 2);
+  covered = true;
+  EXPECT_EQ(m_Engine.Capture().At(20, 7), kBlack);
+  EXPECT_EQ(m_Engine.LastFrame().DrawCalls, 3);
+}
+
+TEST_F(DrawingTest, ClipsAndMasksCutWhatTheyHold) {
+  Paint([](DrawList& list) {
+    Fill(list, {0, 0, 100, 100}, kRed, {.Clip = Rect{0, 0, 20, 20}});
+    Fill(list, {40, 40, 20, 20}, {}, {.Mask = MaskOp::Push});
+    Fill(list, {0, 0, 100, 100}, kGreen, {.MaskDepth = 1});
+    Fill(list, {40, 40, 20, 20}, {}, {.MaskDepth = 1, .Mask = MaskOp::Pop});
+    Fill(list, {0, 0, 100, 100}, kBlue, {.MaskDepth = 1});
+  });
+  const Snapshot shot = m_Engine.Capture();
+  EXPECT_EQ(shot.At(10, 10), kRed);
+  EXPECT_EQ(shot.At(30, 30), kBlack);
+  EXPECT_EQ(shot.At(50, 50), kGreen);
+}
+
+TEST_F(DrawingTest, ABlurSoftensOnlyWhatLiesBehindIt) {
+  Paint([](DrawList& list) {
+    Fill(list, {0, 0, 50, 100}, kRed);
+    list.AddBlur({});
+    Fill(list, {0, 0, 50, 20}, kGreen);
+  });
+  const Snapshot shot = m_Engine.Capture();
+  EXPECT_THAT(shot.At(54, 60).r, testing::AllOf(testing::Gt(30), testing::Lt(200)));
+  EXPECT_EQ(shot.At(49, 10), kGreen);
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoATextureThatTheOverlayShows) {
+  const auto texture = MakeRef<RenderTexture>(64, 64);
+  AddCamera()->TargetTexture = texture;
+  AddSprite();
+  Paint([&](DrawList& list) { Fill(list, {0, 0, 50, 50}, {}, {.MainTexture = texture.Get()}); });
+  const Snapshot shot = m_Engine.Capture();
+  EXPECT_EQ(shot.At(25, 30), kRed);
+  EXPECT_EQ(shot.At(25, 20), kBlue);
+  EXPECT_EQ(shot.At(50, 60), kBlack);
+}
+
+TEST_F(DrawingTest, AMaterialOverridesItsShadersDefaults) {
+  constexpr std::string_view kSource = R"(
+    uniform vec3 _Color = vec3(0, 1, 0);
+    void main() { o_Color = vec4(_Color, 1.0); })";
+  const auto material = MakeRef<Material>(MakeRef<Shader>("Flat", kSource, "Flat.shader"));
+  AddCamera();
+  AddSprite()->SetMaterial(material);
+  EXPECT_EQ(m_Engine.Capture().At(50, 50), kGreen);
+  material->SetColor("_Color", Color::Red());
+  EXPECT_EQ(m_Engine.Capture().At(50, 50), kRed);
+}
+
+TEST_F(DrawingTest, BrokenShadersAreReportedAndDrawNothing) {
+  EXPECT_THAT([] { Shader("Bad", "\n#pragma blend Sideways", "Bad.shader"); },
+              testing::ThrowsMessage<FormatError>(testing::HasSubstr("Bad.shader:2")));
+  AddCamera();
+  AddSprite()->SetMaterial(MakeRef<Material>(MakeRef<Shader>("Bad", "void main() { nonsense }", "Bad.shader")));
+  EXPECT_EQ(m_Engine.Capture().At(50, 50), kBlack);
+  EXPECT_TRUE(m_Log.Contains("'Bad' does not compile"));
+}
+
+TEST_F(DrawingTest, AScreenPointAndItsRayAgreeWithTheProjection) {
+  const auto camera = AddCamera();
+  camera->Orthographic = false;
+  camera->Object().SetLocalPosition({3, 10, -8});
+  camera->Object().SetLocalEulerAngles({45, 0, 0});
+  const Vector3 buoy(5, 0, 4);
+  const Vector2 screen = camera->WorldToScreenPoint(buoy);
+  const Ray ray = camera->ScreenPointToRay(screen);
+  EXPECT_LT(glm::distance(ray.PointAt(*Plane().Raycast(ray)), buoy), 1e-3f);
+  const Vector4 projected = camera->ViewProjection() * Vector4(buoy, 1);
+  EXPECT_LT(glm::distance((Vector2(projected) / projected.w + 1.0f) * 50.0f, screen), 1e-2f);
+}
+
+TEST_F(DrawingTest, ABurstOfParticlesPlaysOutAndCanPlayAgain) {
+  const auto sparks = SceneObject::Create("sparks")->AddComponent<ParticleSystem>();
+  sparks->Settings.Loops = false;
+  sparks->Settings.Rate = 0;
+  sparks->Settings.Burst = 12;
+  for (int round = 0; round < 2; ++round) {
+    sparks->Play();
+    m_Engine.Step(0.1f);
+    EXPECT_EQ(sparks->ParticleCount(), 12);
+    for (int frame = 0; frame < 12; ++frame) m_Engine.Step(0.1f);
+    EXPECT_FALSE(sparks->IsPlaying());
+  }
+}
+
+}  // namespace
+}  // namespace velmora

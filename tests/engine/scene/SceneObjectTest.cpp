@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "support/LogCapture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using Journal = std::vector<std::string>;
+
+class Witness : public Behaviour {
+ public:
+  VELMORA_COMPONENT(Witness)
+
+  explicit Witness(std::shared_ptr<Journal> journal) : m_Journal(std::move(journal)) {}
+
+  Handle<SceneObject> Near, Far;
+  std::map<std::string, std::function<void(Witness&)>> On;
+
+ private:
+  void Note(const std::string& event) {
+    m_Journal->push_back(Object().Name() + " " + event);
+    if (On.contains(event)) On[event](*this);
+  }
+  void Remap(const CloneMap& map) override { map(Near, Far); }
+  void Awake() override { Note("awake"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  std::shared_ptr<Journal> m_Journal;
+};
+
+class SceneObjectTest : public testing::Test {
+ protected:
+  Handle<Witness> Watch(std::string name, Handle<SceneObject> parent = nullptr) {
+    return SceneObject::Create(std::move(name), parent)->AddComponent<Witness>(m_Journal);
+  }
+  Journal Take() { return std::exchange(*m_Journal, {}); }
+
+  std::shared_ptr<Journal> m_Journal = std::make_shared<Journal>();
+};
+
+TEST_F(SceneObjectTest, RunsTheLifeCycleInOrderAndOnlyWhileActive) {
+  const auto parent = SceneObject::Create("parent");
+  parent->SetActive(false);
+  const auto child = Watch("a", parent);
+  FrameLoop::Step(0.1f);
+  EXPECT_THAT(Take(), ElementsAre());
+
+  parent->SetActive(true);
+  FrameLoop::Step(0.1f);
+  EXPECT_THAT(Take(), ElementsAre("a awake", "a enable", "a start", "a update", "a late"));
+
+  child->SetEnabled(false);
+  FrameLoop::Step(0.1f);
+  child->SetEnabled(true);
+  FrameLoop::Step(0.1f);
+  parent->Destroy();
+  EXPECT_THAT(Take(), ElementsAre("a disable", "a enable", "a update", "a late", "a disable", "a destroy"));
+  EXPECT_FALSE(child);
+}
+
+TEST_F(SceneObjectTest, ACloneOfATemplateWakesWithItsReferencesRedirected) {
+  const auto outside = SceneObject::Create("outside");
+  const auto source = SceneObject::CreateTemplate("form");
+  const auto witness = Watch("a", source);
+  witness->Near = SceneObject::Create("label", source);
+  witness->Far = outside;
+  EXPECT_THAT(Take(), ElementsAre());
+
+  const auto copy = source->Clone();
+  EXPECT_THAT(Take(), ElementsAre("a awake", "a enable"));
+  EXPECT_EQ(copy->GetComponentInChildren<Witness>()->Near, copy->Find("label"));
+  EXPECT_EQ(copy->GetComponentInChildren<Witness>()->Far, outside);
+  EXPECT_FALSE(source->GetScene());
+  EXPECT_EQ(copy->GetScene()->Name(), "Main");
+}
+
+TEST_F(SceneObjectTest, CallbacksMayDestroyThrowAndRescue) {
+  LogCapture log;
+  const auto pool = SceneObject::Create("pool");
+  const auto list = Watch("list");
+  const auto cell = Watch("cell", list->Object());
+  const auto doomed = Watch("doomed", list->Object());
+  const auto broken = Watch("broken");
+  list->On["update"] = [](Witness& self) {
+    self.Object().Destroy();
+    EXPECT_EQ(self.Object().Name(), "list");
+  };
+  list->On["destroy"] = [&](Witness&) { cell->Object().SetParent(pool); };
+  broken->On["update"] = [](Witness&) { Handle<SceneObject>()->Destroy(); };
+
+  FrameLoop::Step(0.1f);
+  EXPECT_FALSE(list);
+  EXPECT_FALSE(doomed);
+  EXPECT_TRUE(cell->IsActiveAndEnabled());
+  EXPECT_THAT(Take(),
+              testing::AllOf(testing::Contains("broken late"), testing::Not(testing::Contains("doomed update"))));
+  EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(SceneObjectTest, ReparentingKeepsEitherTheWorldOrTheLocalTransform) {
+  const auto parent = SceneObject::Create("parent");
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalEulerAngles({0, 90, 0});
+  parent->SetLocalScale(2);
+  const auto child = SceneObject::Create("child");
+  child->SetLocalPosition({0, 0, 1});
+
+  child->SetParent(parent, false);
+  EXPECT_LT(glm::distance(child->Position(), Vector3(12, 0, 0)), 1e-4f);
+  child->SetParent(nullptr);
+  EXPECT_LT(glm::distance(child->LocalPosition(), Vector3(12, 0, 0)), 1e-4f);
+  EXPECT_LT(glm::distance(child->Forward(), kRight), 1e-4f);
+  EXPECT_EQ(child->LocalScale(), Vector3(2));
+
+  child->SetParent(parent);
+  EXPECT_THROW(parent->SetParent(child), ClientCoreException);
+  parent->SetLocalPosition({});
+  EXPECT_LT(glm::distance(child->Position(), Vector3(2, 0, 0)), 1e-4f);
+}
+
+TEST_F(SceneObjectTest, UnloadingASceneTakesOnlyItsOwnObjects) {
+  SceneTree& tree = SceneTree::Instance();
+  const auto kept = SceneObject::Create("kept");
+  tree.SetActive(tree.CreateScene("Launch"));
+  const auto lost = SceneObject::Create("lost");
+  tree.Unload(*tree.FindScene("Launch"));
+  EXPECT_FALSE(lost);
+  EXPECT_EQ(tree.Find("kept"), kept);
+  EXPECT_EQ(&tree.Active(), &tree.Main());
+}
+
+TEST(MathTest, EulerAnglesSurviveTheRoundTrip) {
+  for (const Vector3& angles : {Vector3(45, 0, 0), Vector3(10, 200, 30), Vector3(90, 135, 0), Vector3(0, 180, 0)}) {
+    EXPECT_LT(glm::distance(EulerAnglesOf(Euler(angles)), angles), 0.05f) << angles.x << " " << angles.y;
+  }
+  EXPECT_LT(glm::distance(LookRotation({3, 0, 3}) * kForward, Euler(0, 45, 0) * kForward), 1e-5f);
+  EXPECT_LT(glm::distance(LookRotation(-kUp) * kForward, -kUp), 1e-5f);
+}
+
+}  // namespace
+}  // namespace velmora
