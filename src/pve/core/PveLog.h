@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/Log.h"
+
+// A run says a great deal, so its commentary is off unless the environment has VELMORA_PVE_TRACE. Errors, which mean
+// broken content or a screen that asks for the impossible, always reach the log.
+namespace velmora::pve::PveLog {
+
+bool IsTracing();
+
+template <class... Args>
+void Info(std::string_view format, const Args&... args) {
+  if (IsTracing()) Log::Info(format, args...);
+}
+
+template <class... Args>
+void Warning(std::string_view format, const Args&... args) {
+  if (IsTracing()) Log::Warning(format, args...);
+}
+
+template <class... Args>
+void Error(std::string_view format, const Args&... args) {
+  Log::Error(format, args...);
+}
+
+}  // namespace velmora::pve::PveLog

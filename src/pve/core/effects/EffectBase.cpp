@@ -1,0 +1,20 @@
+#include "pve/core/effects/EffectBase.h"
+
+#include "pve/core/entities/EntityBase.h"
+#include "pve/core/run/Pve.h"
+
+namespace velmora::pve {
+
+void EffectBase::Setup(Pve& run, int ownerSerialId) {
+  pve = run;
+  OwnerSerialId = ownerSerialId;
+}
+
+Ref<EntityBase> EffectBase::GetOwner() const {
+  const auto carrier = pve->GetEntity(OwnerSerialId);
+  return carrier ? carrier->GetOwner() : nullptr;
+}
+
+bool EffectBase::IsOwner(const EntityBase* entity) const { return entity && GetOwner() == entity; }
+
+}  // namespace velmora::pve

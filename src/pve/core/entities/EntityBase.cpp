@@ -1,0 +1,209 @@
+#include "pve/core/entities/EntityBase.h"
+
+#include "pve/core/Rules.h"
+
+namespace velmora::pve {
+
+void EntityBase::Setup(const EntitySetupParam& setup) {
+  pve = setup.pve;
+  serialId = setup.serialId;
+  tableId = setup.tableId;
+  entityPosition = setup.entityPosition.value_or(EntityPosition());
+  LookUpKind();
+  BuildAttributes();
+  AfterBuildAttributes();
+  BuildDefaultBehaviorGroup();
+  // The hero's traits come from the stars of the crew.
+  if (serialId != pve->GetHeroSerialId()) {
+    for (const int traitId : EntityHelper::GetTraitList(*pve, tableId)) EntityHelper::GiveTrait(*this, traitId);
+  }
+}
+
+void EntityBase::AfterRead() {
+  ITraitEntity::AfterRead();
+  IndexStoredAttributes();
+}
+
+void EntityBase::Restore() {
+  for (const Trigger& trigger : behaviorGroupDict) {
+    for (const auto& group : trigger.groups) group->Restore();
+  }
+  for (const auto& trait : GetTraits()) trait->Restore();
+  for (const auto& buff : buffs) buff->Restore();
+  for (const auto& buff : m_RefusedBuffs) buff->Restore();
+  for (const auto& state : states) state->Restore();
+  for (const auto& property : m_PropertyList) property->Restore();
+  RegistTraitInterface();
+}
+
+void EntityBase::Retire() {
+  RemoveAllTraits();
+  RemoveAllBuffs();
+  for (const auto& state : states) state->UnRegistTraitInterface();
+  for (const auto& property : m_PropertyList) property->UnRegistTraitInterface();
+  UnRegistTraitInterface();
+  for (const Trigger& trigger : behaviorGroupDict) {
+    for (const auto& group : trigger.groups) group->Retire();
+  }
+}
+
+// The redirects do not chain: the one registered last decides.
+CampDefine EntityBase::campDefine() const {
+  CampDefine camp = m_CampDefine;
+  pve->hooks.ForEach<ICampRedirect>([&](ICampRedirect& hook) { camp = hook.CampRedirect(*this, m_CampDefine); });
+  return camp;
+}
+
+Ref<EntityBase> EntityBase::GetRealOwner() const { return pve->GetEntity(m_OwnerSerialId); }
+
+Ref<EntityBase> EntityBase::GetOwner() {
+  constexpr int kMaxChain = 8;
+  Ref<EntityBase> top = RefTo(this);
+  for (int i = 0; i < kMaxChain; ++i) {
+    auto owner = top->GetRealOwner();
+    if (!owner) break;
+    top = std::move(owner);
+  }
+  return top;
+}
+
+Ref<IBuff> EntityBase::GetBuffById(int buffTableId) const {
+  const auto found = FindIf(buffs, [&](const auto& buff) { return buff->tableId == buffTableId; });
+  return found ? *found : nullptr;
+}
+
+void EntityBase::AddBuff(const Ref<IBuff>& buff) {
+  if (IsHaveBuffById(buff->tableId)) {
+    if (buff->IsActingAlready() && !Contains(buffs, buff)) m_RefusedBuffs.push_back(buff);
+    return pve->PopTip("PveBuffErrorDes01");
+  }
+  PveLog::Info("增加buff {0} {1}", *this, buff->tableId);
+  buff->RegistTraitInterface();
+  buffs.push_back(buff);
+}
+
+void EntityBase::RemoveBuff(const IBuff& buff) {
+  const int index = IndexOf(buffs, &buff);
+  if (index < 0) return;
+  PveLog::Info("清除buff {0} {1}", *this, buff.tableId);
+  buffs[index]->UnRegistTraitInterface();
+  buffs.erase(buffs.begin() + index);
+}
+
+void EntityBase::HandOverBuff(const IBuff& buff) { RemoveFirst(buffs, &buff); }
+
+void EntityBase::RemoveAllBuffs() {
+  for (auto* list : {&buffs, &m_RefusedBuffs}) {
+    for (const auto& buff : *list) buff->UnRegistTraitInterface();
+    list->clear();
+  }
+}
+
+void EntityBase::CheckBuff() {
+  std::vector<Ref<IBuff>> expired;
+  for (const auto& buff : buffs) {
+    if (!buff->CheckValid()) expired.push_back(buff);
+  }
+  for (const auto& buff : expired) GlobalInterfaceHelper::BuffRemoveFromEntity(*this, *buff);
+
+  for (const auto& buff : m_RefusedBuffs) {
+    if (!buff->CheckValid()) buff->UnRegistTraitInterface();
+  }
+  std::erase_if(m_RefusedBuffs, [](const auto& buff) { return !buff->IsValid(); });
+}
+
+void EntityBase::ResetBuffOutDarkRoom() {
+  for (const auto& buff : buffs) buff->LeaveDarkRoom();
+  for (const auto& buff : m_RefusedBuffs) buff->LeaveDarkRoom();
+}
+
+void EntityBase::AddState(const Ref<StateBase>& state) {
+  state->RegistTraitInterface();
+  states.push_back(state);
+}
+
+void EntityBase::RemoveState(const Ref<StateBase>& state) {
+  state->UnRegistTraitInterface();
+  RemoveFirst(states, state);
+}
+
+const EntityBase::Groups& EntityBase::GetBehaviorGroups(BehaviorGroupEvent event) const {
+  static const Groups kNone;
+  const auto trigger = std::ranges::find(behaviorGroupDict, event, &Trigger::event);
+  return trigger == behaviorGroupDict.end() ? kNone : trigger->groups;
+}
+
+void EntityBase::AddBehaviorGroup(BehaviorGroupEvent event, Ref<BehaviorGroup> group) {
+  const auto trigger = std::ranges::find(behaviorGroupDict, event, &Trigger::event);
+  if (trigger == behaviorGroupDict.end()) {
+    behaviorGroupDict.push_back({event, {std::move(group)}});
+  } else {
+    trigger->groups.push_back(std::move(group));
+  }
+}
+
+Ref<BehaviorGroup> EntityBase::AddBehaviors(BehaviorGroupEvent event, std::vector<Ref<BehaviorBase>> behaviors) {
+  const auto group = MakeRef<BehaviorGroup>();
+  for (auto& behavior : behaviors) group->AddBehavior(std::move(behavior));
+  AddBehaviorGroup(event, group);
+  return group;
+}
+
+void EntityBase::BuildDefaultBehaviorGroup() {
+  for (const auto& entry : TableMgr::GetDataRow<DREntity>(tableId)->behaviorGroupIds) {
+    if (entry.EventType == 0 || entry.BehaviorGroupId == 0) continue;
+    const auto row = TableMgr::GetDataRow<DRBehaviorgroup>(entry.BehaviorGroupId);
+    if (!row) continue;
+    for (const auto& source : row->behaviorGroups) {
+      if (source.Type == 0 || source.Randid == 0) continue;
+      if (tableId == kSeaDaughterId) {
+        BuildNpcBehaviorGroup(source.Type, source.Randid);
+        continue;
+      }
+      const auto loot = pve->GetLootGoodList(source.Type, source.Randid);
+      const auto group = AddBehaviors(static_cast<BehaviorGroupEvent>(entry.EventType), {});
+      for (const int id : EntityHelper::LootIds(loot, LootGoodsType::Behavior)) {
+        if (id > 0) group->AddBehavior(EntityHelper::CreateBehavior(*this, id));
+      }
+      for (const int id : EntityHelper::LootIds(loot, LootGoodsType::Condition)) {
+        if (id > 0) group->AddCondition(EntityHelper::CreateCondition(*this, id));
+      }
+    }
+  }
+}
+
+// Each weighted list is one of the sea daughter's offers. Its first entry is the price, the others are the candidates.
+void EntityBase::BuildNpcBehaviorGroup(int lootType, int lootId) {
+  if (lootType == EnumValue(LootGoodsType::Behavior)) {
+    AddBehaviors(BehaviorGroupEvent::Click, {EntityHelper::CreateBehavior(*this, lootId)});
+  }
+  if (lootType != EnumValue(LootGoodsType::LootWeight)) return;
+
+  std::vector<int> ids = pve->RollLootIds(lootType, lootId, LootGoodsType::Behavior);
+  if (ids.empty()) {
+    const auto row = TableMgr::GetDataRow<DRLootweight>(lootId);
+    for (size_t i = 1; row && i < row->lootweight.size(); ++i) {
+      if (row->lootweight[i].Id > 0) ids.push_back(row->lootweight[i].Id);
+    }
+    if (ids.empty()) return PveLog::Error("Weighted loot {0} holds no offer.", lootId);
+    ids = {ids[pve->clockRandom.Next(CountOf(ids))]};
+  }
+  AddBehaviors(BehaviorGroupEvent::NPCAttChange, {EntityHelper::CreateBehavior(*this, ids.front())});
+}
+
+void EntityBase::OnRoundEvent() {
+  ExecuteBehaviorGroup(BehaviorGroupEvent::Round);
+  roundLastExecute = Data().currentRound;
+}
+
+void EntityBase::ExecuteBehaviorGroup(BehaviorGroupEvent event) {
+  if (!Supports(event)) return PveLog::Error("{0} does not support {1}.", *this, event);
+  const Groups& groups = GetBehaviorGroups(event);
+  if (groups.empty()) return PveLog::Info("{0} 没有 {1} 行为", *this, event);
+  const auto batch = MakeRef<PveData::BahaviorGroupInfo>();
+  batch->behaviorGroups = groups;
+  Data().currentBehaviorGroups.push_back(batch);
+  for (const auto& group : groups) group->ResetState();
+}
+
+}  // namespace velmora::pve

@@ -1,0 +1,30 @@
+#include "pve/core/entities/EntityRecords.h"
+
+#include "pve/core/entities/EntityBase.h"
+#include "pve/core/run/Pve.h"
+
+namespace velmora::pve {
+
+SummonerRecord::SummonerRecord(EntityBase& summoner)
+    : serialId(summoner.serialId), SummonEntityPos(summoner.entityPosition) {
+  for (const auto& property : summoner.GetAttributes()) {
+    SummonEntityPropertiesDic[{property->effectSource, property->filedUnder}] = property->GetValue();
+  }
+  for (const AttributeDefine attribute : summoner.GetAttributeDefines()) {
+    SummonEntityProFinalValueDic[attribute] = summoner.GetFinalAttribute(attribute);
+  }
+}
+
+EntitySetupParam::EntitySetupParam(Pve& pve, int tableId, OptionalPosition entityPosition, int priority)
+    : pve(pve), tableId(tableId), entityPosition(entityPosition), priority(priority), serialId(pve.NextSerialId()) {}
+
+void AddItem(std::vector<DistributeItemInfo>& items, int itemTableId, int itemCount) {
+  const auto found = std::ranges::find(items, itemTableId, &DistributeItemInfo::itemTableId);
+  if (found == items.end()) {
+    items.push_back({itemTableId, itemCount});
+  } else {
+    found->itemCount += itemCount;
+  }
+}
+
+}  // namespace velmora::pve

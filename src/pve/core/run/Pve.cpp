@@ -1,0 +1,188 @@
+#include "pve/core/run/Pve.h"
+
+#include "base/DateTime.h"
+#include "pve/core/Rules.h"
+#include "pve/core/entities/PveDataDefaultTrait.h"
+#include "pve/core/run/SinglePve.h"
+
+namespace velmora::pve {
+
+Pve::Pve() : clockRandom(static_cast<int32_t>(Clock::UtcNow().Ticks())) { pve = this; }
+
+Pve::~Pve() = default;
+
+void Pve::Fields(Archive& archive) {
+  PVE_VISIT(archive, pveSeed, canUpdateBattle, entitySerialId, m_DarkroomId, m_ExitDarkroom, pveData, m_BakPveData);
+}
+
+bool Pve::IsComplete() const {
+  const auto isComplete = [](const Ref<PveData>& data) {
+    return data && data->singlePve && data->GetHero() && !data->traits.empty();
+  };
+  return isComplete(pveData) && (!m_BakPveData || isComplete(m_BakPveData));
+}
+
+void Pve::Init(IPveClient& client, int seed, int64_t userId, bool isTemporarily) {
+  pveSeed = seed;
+  pveData = MakeRef<PveData>();
+  pveData->pve = this;
+  pveData->UserId = userId;
+
+  const auto rules = MakeRef<PveDataDefaultTrait>();
+  rules->Setup(*this, serialId);
+  pveData->traits.push_back(rules);
+  if (!isTemporarily) rules->RegistTraitInterface();
+  BaseDataInit(client, seed);
+}
+
+void Pve::BaseDataInit(IPveClient& client, int seed) {
+  helper.Init(seed);
+  pveClient = client;
+  client.pve = this;
+  InitBattleEvent();
+  client.InitBattleEvent();
+}
+
+void Pve::InitBattleEvent() {
+  m_EventManager.Shutdown();
+  SubscribeInputs();
+  m_EventManager.Subscribe(this, &Pve::OnDamageEvent);
+  m_EventManager.Subscribe(this, &Pve::OnEnterOtherLayerEvent);
+  m_EventManager.Subscribe(this, &Pve::OnRemoveEntityEvent);
+  m_EventManager.Subscribe(this, &Pve::OnAddEntityEvent);
+  m_EventManager.Subscribe(this, &Pve::OnAddTraitEvent);
+  m_EventManager.Subscribe(this, &Pve::OnAddBuffEvent);
+  m_EventManager.Subscribe(this, &Pve::OnDistributeItemEvent);
+  m_EventManager.Subscribe(this, &Pve::OnPickupItemEvent);
+  m_EventManager.Subscribe(this, &Pve::OnItemRemoveFromItemBagEvent);
+  m_EventManager.Subscribe(this, &Pve::OnItemRemoveFromScrollBagEvent);
+  m_EventManager.Subscribe(this, &Pve::OnAttributeChangeEvent);
+  m_EventManager.Subscribe(this, &Pve::OnNextRowToPveEvent);
+  m_EventManager.Subscribe(this, &Pve::OnUseSkillEvent);
+}
+
+bool Pve::StartBattle(const PveInitParam& param) {
+  if (!EntityHelper::IsInstance(param.instanceZoneId)) {
+    PveLog::Error("There is no dungeon {0}.", param.instanceZoneId);
+    return false;
+  }
+  if (param.heroIds.empty() || !TableMgr::GetDataRow<DREntity>(param.heroIds.front())) {
+    PveLog::Error("The captain has no entity row.");
+    return false;
+  }
+  PveDataHelper::InitBattleData(*pveData, param);
+  hooks.Call(&IBeforeGenerateBattleData::BeforeGenerateBattleData, *pveData);
+  StartRow(1);
+  return true;
+}
+
+void Pve::RestoreEntityPve(IPveClient& client, int seed) {
+  BaseDataInit(client, seed);
+  RestoreAllPve();
+  client.RestorePveClient(*this);
+}
+
+// The order of this walk becomes the order of every hook list.
+void Pve::RestoreAllPve() {
+  for (const auto& trait : pveData->traits) trait->Restore();
+  for (const auto& data : {m_BakPveData, pveData}) {
+    if (!data) continue;
+    data->singlePve->Restore();
+    for (const auto& entity : data->entitiesInBattle) entity->Restore();
+  }
+}
+
+bool Pve::Update() {
+  // A handler of the client may let go of the run.
+  const auto self = RefTo(this);
+  if (pveClient) pveClient->UpdateEvent();
+  return UpdateBattle();
+}
+
+bool Pve::UpdateBattle() {
+  if (!canUpdateBattle) return false;
+  hooks.ReleaseRetired();
+  if (EventCount() > 0) {
+    m_EventManager.Update();
+  } else if (!pveData->currentBehaviorGroups.empty()) {
+    UpdateBehaviorGroup();
+  } else if (m_DarkroomId > 0) {
+    RealEnterDarkroom();
+  } else if (m_ExitDarkroom) {
+    RealExitDarkroom();
+  } else {
+    UpdateRound();
+  }
+  if (HasPendingWork()) return false;
+  GlobalInterfaceHelper::EntityCheck(*pveData);
+  return true;
+}
+
+void Pve::DeliverQueuedEvents() {
+  constexpr int kMaxSteps = 1000;
+  for (int step = 0; canUpdateBattle && EventCount() > 0; ++step) {
+    if (step == kMaxSteps) return PveLog::Error("The run's events keep causing each other.");
+    UpdateBattle();
+  }
+}
+
+void Pve::UpdateBehaviorGroup() {
+  const auto batch = pveData->currentBehaviorGroups.back();
+  for (const auto& group : batch->behaviorGroups) {
+    if (group->Handle() == BehaviorGroupState::Running) return;
+  }
+  RemoveFirst(pveData->currentBehaviorGroups, batch);
+}
+
+Ref<HeroEntity> Pve::GetHero() const { return pveData->GetHero(); }
+
+std::vector<LootResult> Pve::GetLootGoodList(int type, int id) {
+  return helper.Loot().GetLootGoodList(static_cast<LootGoodsType>(type), id);
+}
+
+std::vector<LootResult> Pve::GetFilterLootList(int type, int id, LootGoodsType filterType) {
+  return helper.Loot().GetFilterLootList(static_cast<LootGoodsType>(type), id, filterType, {});
+}
+
+std::vector<int> Pve::RollLootIds(int type, int id, LootGoodsType filterType) {
+  return EntityHelper::LootIds(GetLootGoodList(type, id), filterType);
+}
+
+void Pve::SendUseSkillEvent(int casterId, int defenderId, int skillTableId, SkillSource source, int sourceEx,
+                            bool isCounterAttack, bool isAppendSkill) {
+  FireEvent(UseSkillEvent{casterId, defenderId, skillTableId, source, sourceEx, isCounterAttack, isAppendSkill});
+}
+
+void Pve::SendAddEntityInBattle(EntitySetupParam setup, AddEntityPosition position, int skillTableId,
+                                int traitTableId) {
+  FireEvent(AddEntityEvent{{std::move(setup)}, position, false, skillTableId, traitTableId});
+}
+
+void Pve::SendRemoveEntityInBattle(RemoveEntityType type, int id, bool immediately) {
+  FireEvent(RemoveEntityEvent{type, id, immediately});
+}
+
+void Pve::SendAddBuffEvent(int targetId, const Ref<IBuff>& buff, int skillTableId) {
+  const auto state = buff.As<BuffBase>();
+  if (state && skillTableId > 0) hooks.Call(&IInfectTrait::SetBuffInfectTrait, skillTableId, *state);
+  FireEvent(AddBuffEvent{targetId, {buff}});
+}
+
+void Pve::SendDistributeItemEvent(DistributeItemType type, int itemTableId, OptionalPosition from, int count) {
+  FireEvent(DistributeItemEvent{type, {{itemTableId, count}}, from});
+}
+
+void Pve::SendDistributeItemEvent(DistributeItemType type, const std::vector<int>& itemTableIds,
+                                  OptionalPosition from) {
+  std::vector<DistributeItemInfo> items;
+  for (const int id : itemTableIds) AddItem(items, id, 1);
+  FireEvent(DistributeItemEvent{type, std::move(items), from});
+}
+
+void Pve::PopTip(std::string key) { FireEvent(PopTipClientEvent{{std::move(key)}}); }
+
+void Pve::PlayEffect(int targetId, const std::string& effect, float delay) {
+  if (!effect.empty()) FireEvent(PlayEffectClientEvent{{targetId, effect, delay}});
+}
+
+}  // namespace velmora::pve

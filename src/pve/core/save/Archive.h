@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "base/OrderedMap.h"
+#include "pve/core/RunObject.h"
+
+// Reads or writes the members under their own names.
+#define PVE_VISIT(archive, ...) archive.Fields(#__VA_ARGS__, __VA_ARGS__)
+
+// The saved members of a plain record.
+#define PVE_FIELDS(...)                                                        \
+  void Fields(Archive& archive) { archive.Fields(#__VA_ARGS__, __VA_ARGS__); } \
+  static_assert(true)
+
+// The members that a RunObject saves on top of those of its base class.
+#define PVE_SAVED(Base, ...)                   \
+  void Fields(Archive& archive) override {     \
+    Base::Fields(archive);                     \
+    archive.Fields(#__VA_ARGS__, __VA_ARGS__); \
+  }                                            \
+  static_assert(true)
+
+namespace velmora::pve {
+
+// A text that is not a saved run.
+class SaveFormatError : public ClientCoreException {
+ public:
+  using ClientCoreException::ClientCoreException;
+};
+
+// Walks saved members in one direction or the other, so that a class lists them only once. A member that the text
+// lacks keeps the value it has.
+class Archive {
+ public:
+  virtual ~Archive() = default;
+
+  // `names` is the list of the arguments as written: "m_Count, m_Rate".
+  template <class... T>
+  void Fields(std::string_view names, T&... values) {
+    (Field(TakeName(names), values), ...);
+  }
+
+  template <class T>
+  void Field(std::string_view name, T& value) {
+    if (!EnterMember(name)) return;
+    Visit(value);
+    Leave();
+  }
+
+  template <class T>
+  void Root(T& record) {
+    Visit(record);
+  }
+
+  template <class VisitMembers>
+  void Object(std::string_view type, VisitMembers visitMembers) {
+    BeginObject(type);
+    visitMembers();
+    EndObject();
+  }
+
+ protected:
+  static constexpr std::string_view kListType = "List";
+  static constexpr std::string_view kMapType = "Map";
+
+  virtual bool IsReading() const = 0;
+  virtual bool EnterMember(std::string_view name) = 0;
+  virtual void EnterItem(size_t index) = 0;
+  virtual void Leave() = 0;
+  virtual void BeginObject(std::string_view type) = 0;
+  virtual void EndObject() = 0;
+  // These three are told what there is to write, and answer what there is to read.
+  virtual size_t BeginItems(size_t count) = 0;
+  virtual std::vector<std::string> Keys(std::vector<std::string> keys) = 0;
+  virtual bool IsNull(bool isNull) = 0;
+  virtual void EndItems() = 0;
+
+  virtual void Visit(int64_t& value) = 0;
+  virtual void Visit(bool& value) = 0;
+  virtual void Visit(std::string& value) = 0;
+  virtual void VisitObject(Ref<RunObject>& object) = 0;
+
+ private:
+  struct Entry {
+    std::string Key;
+    int Value = 0;
+    PVE_FIELDS(Key, Value);
+  };
+
+  static std::string_view TakeName(std::string_view& names);
+
+  void Visit(int& value);
+  void Visit(std::map<int, int>& map);
+  void Visit(OrderedMap<std::string, int>& map);
+
+  template <class T>
+  requires requires(T record, Archive& archive) { record.Fields(archive); }
+  void Visit(T& record) {
+    static const std::string kName = ShortTypeName(typeid(T));
+    Object(kName, [&] { record.Fields(*this); });
+  }
+
+  template <class T>
+  requires std::is_enum_v<T>
+  void Visit(T& value) {
+    int number = static_cast<int>(value);
+    Visit(number);
+    value = static_cast<T>(number);
+  }
+
+  template <class T>
+  void Visit(std::optional<T>& value) {
+    if (IsNull(!value)) return value.reset();
+    if (!value) value.emplace();
+    Visit(*value);
+  }
+
+  template <class T>
+  void Visit(Ref<T>& ref) {
+    if (IsNull(!ref)) {
+      if (ref) throw SaveFormatError("A member that always has a value is null.");
+      return;
+    }
+    Ref<RunObject> object = ref;
+    VisitObject(object);
+    if (!IsReading()) return;
+    ref = object.template As<T>();
+    if (!ref) throw SaveFormatError(object->ClassName() + " does not fit its member.");
+  }
+
+  template <class T>
+  void Visit(std::vector<T>& list) {
+    BeginObject(kListType);
+    list.resize(BeginItems(list.size()));
+    for (size_t i = 0; i < list.size(); ++i) {
+      EnterItem(i);
+      Visit(list[i]);
+      if constexpr (requires { list[i].Get(); }) {
+        if (!list[i]) throw SaveFormatError("A list holds null.");
+      }
+      Leave();
+    }
+    EndItems();
+    EndObject();
+  }
+
+  template <class T>
+  void Visit(std::map<std::string, T>& map) {
+    BeginObject(kMapType);
+    std::vector<std::string> keys;
+    for (const auto& entry : map) keys.push_back(entry.first);
+    for (const std::string& key : Keys(std::move(keys))) Field(key, map[key]);
+    EndObject();
+  }
+};
+
+}  // namespace velmora::pve

@@ -1,0 +1,52 @@
+#include "pve/core/traits/TraitBase.h"
+
+#include "pve/core/Rules.h"
+
+namespace velmora::pve {
+
+Ptr<const DRTrait> TraitBase::config() const { return TableMgr::GetDataRow<DRTrait>(tableId); }
+
+void TraitBase::Fields(Archive& archive) {
+  EffectBase::Fields(archive);
+  PVE_VISIT(archive, Conditions);
+  ParamFields(archive);
+}
+
+bool TraitBase::Roll(int percent) { return pve->CompareValue2RandomRate(percent); }
+
+void TraitBase::PopUp() {
+  const auto row = config();
+  const auto owner = GetOwner();
+  if (!row || row->TraitPopupTips.key.empty() || !owner || !owner->IsHero()) return;
+  pve->FireEvent(HeroPopTipsClientEvent{row->TraitPopupTips.GetString()});
+}
+
+void TraitBase::Perform(const EntityBase& entity) {
+  if (!entity.IsHero()) return;
+  const auto card = EntityHelper::GetEntityDefineTable<DRHerocards>(entity.tableId);
+  if (!card || TryParse<bool>(card->TraitAnimation) != true) return;
+  int& activations = pve->TraitCountDic[tableId];
+  if (++activations != card->TraitAniTimes) return;
+  activations = 0;
+  pve->FireEvent(PerformanceClientEvent());
+}
+
+void TraitBase::Announce(const EntityBase& entity) {
+  PopUp();
+  Perform(entity);
+}
+
+std::string TraitBase::TraitEff() const {
+  const auto row = config();
+  return row ? row->TraitEff : "";
+}
+
+void TraitBase::Give(int itemTableId, int count) {
+  if (count > 0) pve->SendDistributeItemEvent(DistributeItemType::ItemAddToBag, itemTableId, {}, count);
+}
+
+void TraitBase::Raise(EntityBase& entity, AttributeDefine attribute, int value) {
+  entity.SendChange(attribute, AttributeChangeType::AddByValue, value, AttributeChangeReason::Trait());
+}
+
+}  // namespace velmora::pve
