@@ -1,0 +1,43 @@
+#include "core/framework/AssetUtility.h"
+
+#include "core/framework/PathUtility.h"
+
+namespace velmora::AssetUtility {
+namespace {
+
+// TODO: Ask the localization component.
+std::string CurrentLanguage() { return "English"; }
+
+}  // namespace
+
+std::string GetDictionaryAsset(std::string_view assetName) {
+  return Format("Assets/Res/Localization/{0}/Dictionaries/{1}.xml", CurrentLanguage(), assetName);
+}
+
+std::string GetFontAsset(std::string_view assetName) {
+  return Format("Assets/Res/Localization/{0}/Fonts/{1}.ttf", CurrentLanguage(), assetName);
+}
+
+std::string GetLocalizationImageAsset(std::string_view assetName) {
+  return Format("Assets/Res/UI_Textures/LocalizationImage/{0}/{1}.png", CurrentLanguage(), assetName);
+}
+
+std::string GetHeroCardBgAsset(std::string_view name) { return GetANewUiAsset(Format("CardBg{0}", name)); }
+std::string GetHeroCardDecorative(std::string_view name) { return GetANewUiAsset(Format("CardDecorative{0}", name)); }
+std::string GetHeroCardEdge(std::string_view name) { return GetANewUiAsset(Format("CardEdge{0}", name)); }
+std::string GetHeroCardEdge(int grade) { return GetHeroCardEdge(Ur2ImageExt(grade)); }
+
+std::string Ur2ImageExt(int grade) {
+  switch (grade) {
+    case 1: return "_Common_SSR";
+    case 2: return "_Common_SR";
+    case 3: return "_Common_R";
+    default: return "_Common_N";
+  }
+}
+
+std::string GetTemporarilyPartDataPath(std::string_view folder, std::string_view name, int64_t userId) {
+  return Utility::Path::GetCombinePath({folder, Format("{0}_{1}.json", name, userId)});
+}
+
+}  // namespace velmora::AssetUtility

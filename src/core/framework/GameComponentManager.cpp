@@ -1,0 +1,104 @@
+#include "core/framework/GameComponentManager.h"
+
+#include <vector>
+
+#include "base/AppStatic.h"
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/BaseComponent.h"
+#include "engine/app/Application.h"
+
+namespace velmora {
+namespace {
+
+struct Entry {
+  const void* Key;
+  void* Typed;
+  Ref<ClientCoreComponent> Component;
+};
+
+struct Components {
+  ~Components() { Clear(); }
+
+  void Clear() {
+    while (!Entries.empty()) {
+      const Entry last = std::move(Entries.back());
+      Entries.pop_back();
+    }
+  }
+
+  std::vector<Entry> Entries;
+  Signal<> OnRestart;
+};
+
+std::vector<Entry>& Entries() { return AppStatic<Components>().Entries; }
+
+std::string ClassName(const ClientCoreComponent& component) { return TypeName(typeid(component)); }
+
+Ptr<Entry> FindByName(std::string_view typeName) {
+  typeName.remove_prefix(typeName.rfind('.') + 1);
+  return FindIf(Entries(), [&](const Entry& entry) { return ClassName(*entry.Component) == typeName; });
+}
+
+// By index, since a component may add or remove others.
+void ForEach(void (ClientCoreComponent::*step)()) {
+  for (size_t i = 0; i < Entries().size(); ++i) {
+    const Ref<ClientCoreComponent> component = Entries()[i].Component;
+    (*component.*step)();
+  }
+}
+
+}  // namespace
+
+void GameComponentManager::Register(const void* key, void* typed, Ref<ClientCoreComponent> component) {
+  if (!component) {
+    Log::Error("Client Core component is invalid.");
+  } else if (Find(key)) {
+    Log::Error("Client Core component type '{0}' is already exist.", ClassName(*component));
+  } else {
+    Entries().push_back({key, typed, std::move(component)});
+  }
+}
+
+void* GameComponentManager::Find(const void* key) {
+  for (const Entry& entry : Entries()) {
+    if (entry.Key == key) return entry.Typed;
+  }
+  return nullptr;
+}
+
+Ptr<ClientCoreComponent> GameComponentManager::GetComponent(std::string_view typeName) {
+  const Ptr<Entry> entry = FindByName(typeName);
+  return entry ? entry->Component.Get() : nullptr;
+}
+
+void GameComponentManager::Remove(const void* key) {
+  const auto found = std::ranges::find(Entries(), key, &Entry::Key);
+  if (found == Entries().end()) return;
+  const Entry removed = std::move(*found);
+  Entries().erase(found);
+}
+
+void GameComponentManager::RemoveComponent(std::string_view typeName) {
+  if (const Ptr<Entry> entry = FindByName(typeName)) Remove(entry->Key);
+}
+
+void GameComponentManager::ThrowMissing(const char* serviceName) {
+  throw ClientCoreException(Format("{0} component is invalid.", serviceName));
+}
+
+void GameComponentManager::SetUp() { ForEach(&ClientCoreComponent::Setup); }
+void GameComponentManager::Init() { ForEach(&ClientCoreComponent::Init); }
+void GameComponentManager::Update() { ForEach(&ClientCoreComponent::Update); }
+
+void GameComponentManager::Shutdown(ShutdownType shutdownType) {
+  Log::Info("Shutdown Client Core ({0})...", shutdownType);
+  if (const auto base = GetComponent<BaseComponent>()) base->Shutdown();
+  AppStatic<Components>().Clear();
+  if (shutdownType == ShutdownType::Quit) Application::Instance().Quit();
+  if (shutdownType == ShutdownType::Restart) OnRestart().Invoke();
+}
+
+Signal<>& GameComponentManager::OnRestart() { return AppStatic<Components>().OnRestart; }
+
+}  // namespace velmora

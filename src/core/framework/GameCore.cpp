@@ -1,0 +1,53 @@
+#include "core/framework/GameCore.h"
+
+#include "base/AppStatic.h"
+#include "base/Log.h"
+#include "core/framework/BaseComponent.h"
+#include "core/framework/CustomComponent.h"
+#include "core/framework/EventComponent.h"
+#include "core/framework/FsmComponent.h"
+#include "core/framework/ObjectPoolComponent.h"
+#include "core/framework/TimerComponent.h"
+
+namespace velmora {
+namespace {
+
+struct HubState {
+  bool HotfixStart = false;
+};
+
+}  // namespace
+
+void GameCore::Init() {
+  Log::Info("GameCore Init Begin!");
+  InitBuiltinComponents();
+  // TODO: Start the launch component and locate the game layer's entry.
+  Log::Info("GameCore Init End!");
+}
+
+void GameCore::InitBuiltinComponents() {
+  // This is also the order of their updates.
+  Components::AddComponent<BaseComponent>();
+  Components::AddComponent<EventComponent>();
+  Components::AddComponent<FsmComponent>();
+  Components::AddComponent<ObjectPoolComponent>();
+  Components::AddComponent<TimerComponent>();
+  Components::AddComponent<CustomComponent>();
+  Components::SetUp();
+  Components::Init();
+}
+
+void GameCore::Update() {
+  Components::Update();
+  if (std::exchange(AppStatic<HubState>().HotfixStart, false)) {
+    // TODO: Enter the game layer through the hotfix component.
+  }
+}
+
+void GameCore::StartHotFix() { AppStatic<HubState>().HotfixStart = true; }
+
+void GameCore::OnApplicationFocus(bool focus) {
+  if (Components::GetComponent<EventComponent>()) ApplicationFocusEvent::Fire(focus);
+}
+
+}  // namespace velmora

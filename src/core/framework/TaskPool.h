@@ -1,0 +1,136 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "base/Exception.h"
+#include "base/Ref.h"
+
+namespace velmora {
+
+// Queued work. The task classes of a manager derive from it.
+struct ITask {
+  virtual ~ITask() = default;
+
+  int SerialId = 0;
+  int Priority = 0;   // Larger starts earlier.
+  bool Done = false;  // Set by the agent, whether the task succeeded or not.
+};
+
+// Carries out one task at a time and reports to its manager; the pool only schedules.
+template <class T>
+class ITaskAgent {
+ public:
+  virtual ~ITaskAgent() = default;
+
+  // Empty while the agent is idle.
+  virtual Ref<T> Task() const = 0;
+  virtual void Initialize() {}
+  // May finish the task at once.
+  virtual void Start(const Ref<T>& task) = 0;
+  virtual void Update(float elapseSeconds, float realElapseSeconds) = 0;
+  // Abandons the task.
+  virtual void Reset() = 0;
+  virtual void Shutdown() { Reset(); }
+};
+
+// Hands waiting tasks to a fixed set of agents: highest priority first, first come first served among equals.
+// Agents report from inside `Start` and `Update`, and their listeners may add and remove tasks right then.
+template <class T>
+class TaskPool {
+ public:
+  using Agent = Ref<ITaskAgent<T>>;
+
+  int FreeAgentCount() const { return static_cast<int>(m_FreeAgents.size()); }
+  int WorkingAgentCount() const { return static_cast<int>(m_WorkingAgents.size()); }
+  int TotalAgentCount() const { return FreeAgentCount() + WorkingAgentCount(); }
+  int WaitingTaskCount() const { return static_cast<int>(m_WaitingTasks.size()); }
+
+  void AddAgent(Agent agent) {
+    if (!agent) throw ClientCoreException("Task agent is invalid.");
+    agent->Initialize();
+    m_FreeAgents.push_back(std::move(agent));
+  }
+
+  // Nothing starts before the next `Update`.
+  void AddTask(Ref<T> task) {
+    const auto firstLower =
+        std::ranges::find_if(m_WaitingTasks, [&](const Ref<T>& waiting) { return waiting->Priority < task->Priority; });
+    m_WaitingTasks.insert(firstLower, std::move(task));
+  }
+
+  // Takes out a waiting or running task; empty when no task has the id.
+  Ref<T> RemoveTask(int serialId) {
+    const auto hasId = [serialId](const Ref<T>& task) { return task && task->SerialId == serialId; };
+    if (const auto waiting = std::ranges::find_if(m_WaitingTasks, hasId); waiting != m_WaitingTasks.end()) {
+      Ref<T> task = *waiting;
+      m_WaitingTasks.erase(waiting);
+      return task;
+    }
+    for (const Agent& agent : m_WorkingAgents) {
+      if (Ref<T> task = agent->Task(); hasId(task)) {
+        Free(agent);
+        return task;
+      }
+    }
+    return {};
+  }
+
+  void RemoveAllTasks() {
+    m_WaitingTasks.clear();
+    while (!m_WorkingAgents.empty()) Free(m_WorkingAgents.front());
+  }
+
+  void Update(float elapseSeconds, float realElapseSeconds) {
+    for (const Agent& agent : std::vector(m_WorkingAgents)) {
+      if (!IsWorking(agent)) continue;
+      if (HasFinished(agent)) {
+        Free(agent);
+      } else {
+        agent->Update(elapseSeconds, realElapseSeconds);
+      }
+    }
+    while (!m_FreeAgents.empty() && !m_WaitingTasks.empty()) StartNextTask();
+  }
+
+  // Tasks that still wait or run are dropped without a report.
+  void Shutdown() {
+    for (; !m_FreeAgents.empty(); m_FreeAgents.pop_back()) m_FreeAgents.back()->Shutdown();
+    for (const Agent& agent : m_WorkingAgents) agent->Shutdown();
+    m_WorkingAgents.clear();
+    m_WaitingTasks.clear();
+  }
+
+ private:
+  static bool HasFinished(const Agent& agent) {
+    const Ref<T> task = agent->Task();
+    return !task || task->Done;
+  }
+
+  bool IsWorking(const Agent& agent) const {
+    return std::ranges::find(m_WorkingAgents, agent) != m_WorkingAgents.end();
+  }
+
+  void StartNextTask() {
+    const Agent agent = m_FreeAgents.back();
+    const Ref<T> task = m_WaitingTasks.front();
+    m_FreeAgents.pop_back();
+    m_WaitingTasks.pop_front();
+    m_WorkingAgents.push_back(agent);
+    agent->Start(task);
+    if (task->Done && IsWorking(agent)) Free(agent);
+  }
+
+  void Free(Agent agent) {
+    std::erase(m_WorkingAgents, agent);
+    agent->Reset();
+    m_FreeAgents.push_back(std::move(agent));
+  }
+
+  std::vector<Agent> m_FreeAgents;  // A stack: the agent freed last works next.
+  std::vector<Agent> m_WorkingAgents;
+  std::deque<Ref<T>> m_WaitingTasks;
+};
+
+}  // namespace velmora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/framework/ClientCoreComponent.h"
+#include "game/HotfixGameEventArgs.h"
+#include "game/HotfixMain.h"
+#include "game/network/MessageDispatcher.h"
+#include "game/network/PacketHashCodeFilter.h"
+#include "messages/Forward.h"
+
+namespace velmora {
+
+// The game's side of the connection: every request goes out through it and every message comes in through it.
+class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher {
+ public:
+  // The connection has closed, for whatever reason.
+  struct EANetWorkClose : HotfixGameEventArgs<EANetWorkClose> {};
+
+  using Handles = Messages<Msg::NsHeartBeat>;
+
+  void Init() override;
+
+  // Through the send gate and the duplicate filter. The request is copied, and leaves in the next frame.
+  void Send(const Msg::Packet& packet);
+  // A request about one cell or object of the world. It passes neither the gate nor the filter.
+  void Send(const Msg::Packet& packet, int64_t grid) { InternalSend(packet, grid); }
+  // Sends the parked requests that are due.
+  void Update(float deltaTime);
+  using ClientCoreComponent::Update;
+
+  void FreeSend() { m_CanSend = true; }
+  void LockSend() { m_CanSend = false; }
+
+  void Dispatch(const Msg::Packet& message, int64_t handlerId = 0);
+
+  // Forgets the alliance.
+  void Clear() { m_LeagueId = 0; }
+  void CloseNetWork();
+  // Takes the alliance for the heads of later requests from `CurrentLeagueId`.
+  void OnLeagueChange() { m_LeagueId = CurrentLeagueId(); }
+
+  void SendHeartBeat();
+  void OnNetWorkClose();
+  void On(const Msg::NsHeartBeat& heartBeat);
+
+  // Only the login's messages are delivered while this is false. The login clears it, and the snapshot sets it.
+  bool IsMsgInitFinish = false;
+
+  // Takes the head and the body of every request. It leads to the channel.
+  Delegate<void(const Msg::Context&, const Msg::Packet&)> OnSend;
+  // app/ fills these two, since the alliance model and the forms are out of this folder's reach.
+  Delegate<int64_t()> CurrentLeagueId;
+  Action OpenWaitImage;
+
+ private:
+  static constexpr int64_t kNoGrid = -1;
+
+  void InternalSend(const Msg::Packet& packet, int64_t grid);
+  void ForgetAccount();
+
+  int64_t m_LeagueId = 0;
+  bool m_CanSend = true;
+  Msg::PacketHashCodeFilter m_Filter;
+};
+
+}  // namespace velmora
