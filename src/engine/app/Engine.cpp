@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameLoop.h"
@@ -29,6 +30,7 @@ Engine::Engine(const EngineOptions& options) : m_Options(options) {
     OpenDisplay(true);
     Screen::SetSize(m_Window->PixelSize());
     Input::SetTextDevice(m_Window.get());
+    AudioDevice::Instance().Open();
     Application::Instance().OnOpenUrl.Add(this, &Engine::OpenUrl);
   }
   FrameLoop::Join(FramePhase::Render, {this, &Engine::Render});
@@ -77,6 +79,7 @@ void Engine::Step(float seconds) {
     Screen::SetSize(m_Window->PixelSize());
   }
   CallGuarded([seconds] { FrameLoop::Step(seconds); });
+  AudioDevice::Instance().Update(seconds);
 }
 
 void Engine::Render() {

@@ -22,15 +22,17 @@ class Texture : public Asset {
   Texture(int width, int height, std::vector<uint8_t> pixels = {})
       : m_Width(width), m_Height(height), m_Pixels(std::move(pixels)) {}
 
+  // `deflated` is a zlib stream of the pixels.
+  static Ref<Texture> FromPacked(int width, int height, std::string deflated);
+
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
-  std::span<const uint8_t> Pixels() const { return m_Pixels; }
+  // A packed picture is unpacked by the first call, which a run without a renderer never makes.
+  std::span<const uint8_t> Pixels() const;
+  // Frees the pixels of a packed picture, once the renderer has its own copy.
+  void DropUnpackedPixels() const;
   // For writing; the renderer takes the picture again before it next draws with it.
-  std::span<uint8_t> EditPixels() {
-    ++m_Version;
-    m_Pixels.resize(static_cast<size_t>(m_Width) * m_Height * 4);
-    return m_Pixels;
-  }
+  std::span<uint8_t> EditPixels();
   int Version() const { return m_Version; }
 
   bool Repeat = false;
@@ -40,7 +42,8 @@ class Texture : public Asset {
  private:
   int m_Width;
   int m_Height;
-  std::vector<uint8_t> m_Pixels;
+  mutable std::vector<uint8_t> m_Pixels;
+  std::string m_Deflated;
   int m_Version = 0;
 };
 

@@ -110,6 +110,7 @@ void GlTexture::Upload(const Texture& texture) {
   // One that changes, as a page of glyphs does, is drawn at its own size and is not worth smaller levels.
   const bool hasLevels = texture.Smooth && !m_Version;
   const auto pixels = FlipAndPremultiply(texture.Pixels(), {texture.Width(), texture.Height()});
+  texture.DropUnpackedPixels();
   m_Version = texture.Version();
   m_Size = {texture.Width(), texture.Height()};
 

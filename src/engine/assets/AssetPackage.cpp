@@ -1,0 +1,120 @@
+#include "engine/assets/AssetPackage.h"
+
+#include "base/AppStatic.h"
+#include "base/Containers.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/assets/Sprite.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+
+namespace velmora {
+namespace {
+
+using namespace package_format;
+
+struct Loaders {
+  std::map<std::string, AssetKinds::Loader> byExtension{
+      {".mat", [](const TextAsset& source) { return Material::FromText(source.Text(), source.Origin); }}};
+};
+
+Ref<Asset> MakeTexture(std::string_view bytes) {
+  const auto head = Take<TextureHead>(bytes);
+  if (std::min(head.Width, head.Height) < 1 || std::max(head.Width, head.Height) > TextureHead::kMaxSide) {
+    throw FormatError("The picture's size is impossible.");
+  }
+  const auto texture = Texture::FromPacked(head.Width, head.Height, std::string(bytes));
+  texture->Repeat = head.Repeat != 0;
+  return texture;
+}
+
+Ref<Asset> MakeSound(std::string_view bytes) {
+  const auto length = Take<float>(bytes);
+  return MakeRef<AudioClip>(std::string(bytes), length);
+}
+
+}  // namespace
+
+void AssetKinds::Register(std::string extension, Loader loader) {
+  AppStatic<Loaders>().byExtension[std::move(extension)] = std::move(loader);
+}
+
+Ref<Asset> AssetKinds::Load(const Ref<TextAsset>& source) {
+  const auto loader =
+      FindValue(AppStatic<Loaders>().byExtension, std::filesystem::path(source->Name).extension().string());
+  return loader ? (*loader)(*source) : Ref<Asset>(source);
+}
+
+Ref<AssetPackage> AssetPackage::FromFile(const std::filesystem::path& file) {
+  auto bytes = ReadFile(file);
+  return bytes ? FromBytes(std::move(*bytes)) : nullptr;
+}
+
+Ref<AssetPackage> AssetPackage::FromBytes(std::string bytes) try {
+  auto package = MakeRef<AssetPackage>();
+  package->m_Bytes = std::move(bytes);
+  std::string_view rest = package->m_Bytes;
+  if (Take<uint32_t>(rest) != kMagic) return nullptr;
+  while (!rest.empty()) {
+    const auto kind = Take<Kind>(rest);
+    const std::string_view name = TakeRun(rest);
+    const std::string_view origin = TakeRun(rest);
+    package->m_Entries[name] = {kind, origin, TakeRun(rest)};
+  }
+  return package;
+} catch (const FormatError&) {
+  return nullptr;
+}
+
+std::vector<std::string> AssetPackage::AssetNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : m_Entries) names.emplace_back(name);
+  return names;
+}
+
+Ref<Asset> AssetPackage::Load(std::string_view name) {
+  const auto entry = FindValue(m_Entries, name);
+  if (!entry) return nullptr;
+  if (entry->asset) return entry->asset;
+  try {
+    entry->asset = Make(name, *entry);
+    if (entry->asset) entry->asset->Name = name;
+  } catch (const std::exception& error) {
+    Log::Error("Cannot load '{0}' ({1}): {2}", name, entry->origin, error.what());
+  }
+  return entry->asset;
+}
+
+Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const {
+  const auto entry = FindValue(m_Entries, name);
+  if (!entry || entry->kind != Kind::File) return nullptr;
+  auto source = MakeRef<TextAsset>(std::string(entry->bytes));
+  source->Name = name;
+  source->Origin = entry->origin;
+  return source;
+}
+
+Ref<Asset> AssetPackage::Make(std::string_view name, const Entry& entry) {
+  switch (entry.kind) {
+    case Kind::File: return AssetKinds::Load(LoadSource(name));
+    case Kind::Texture: return MakeTexture(entry.bytes);
+    case Kind::Sprite: return MakeSprite(entry.bytes);
+    case Kind::Sound: return MakeSound(entry.bytes);
+  }
+  throw FormatError("The asset is of an unknown kind.");
+}
+
+Ref<Asset> AssetPackage::MakeSprite(std::string_view bytes) {
+  const auto head = Take<SpriteHead>(bytes);
+  const auto page = FindValue(m_Entries, bytes);
+  const auto texture = page && page->kind == Kind::Texture ? Load(bytes).As<Texture>() : nullptr;
+  if (!texture) throw FormatError("The sprite's texture is missing.");
+
+  const auto sprite = MakeRef<Sprite>(texture, RectInt{head.X, head.Y, head.Width, head.Height});
+  sprite->Border = {head.Border[0], head.Border[1], head.Border[2], head.Border[3]};
+  sprite->Pivot = {head.Pivot[0], head.Pivot[1]};
+  sprite->PixelsPerUnit = head.PixelsPerUnit;
+  return sprite;
+}
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/PackageFormat.h"
+#include "engine/assets/TextAsset.h"
+
+namespace velmora {
+
+// Says how the files with an extension become assets. All others load as TextAsset.
+class AssetKinds {
+ public:
+  // The source has its Name and Origin set. A loader may throw.
+  using Loader = std::function<Ref<Asset>(const TextAsset& source)>;
+
+  static void Register(std::string extension, Loader loader);
+  static Ref<Asset> Load(const Ref<TextAsset>& source);
+};
+
+// One package file. An asset is made when it is first asked for, and then stays as long as the package does.
+class AssetPackage {
+ public:
+  // Empty when there is no sound package.
+  static Ref<AssetPackage> FromFile(const std::filesystem::path& file);
+  static Ref<AssetPackage> FromBytes(std::string bytes);
+
+  bool Contains(std::string_view name) const { return m_Entries.contains(name); }
+  std::vector<std::string> AssetNames() const;
+
+  // By full asset name. Empty when there is none, or when it is broken, which is logged.
+  Ref<Asset> Load(std::string_view name);
+  // A file as it was packed, whatever loader its extension has.
+  Ref<TextAsset> LoadSource(std::string_view name) const;
+
+ private:
+  struct Entry {
+    package_format::Kind kind;
+    std::string_view origin;
+    std::string_view bytes;
+    Ref<Asset> asset;
+  };
+
+  Ref<Asset> Make(std::string_view name, const Entry& entry);
+  Ref<Asset> MakeSprite(std::string_view bytes);
+
+  std::string m_Bytes;
+  std::map<std::string_view, Entry, std::less<>> m_Entries;
+};
+
+}  // namespace velmora

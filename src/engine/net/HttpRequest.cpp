@@ -1,0 +1,121 @@
+#include "engine/net/HttpRequest.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <map>
+
+#include "base/Format.h"
+#include "base/Numeric.h"
+
+namespace velmora {
+namespace {
+
+constexpr long kMaxRedirects = 8;
+constexpr int kPollMilliseconds = 50;
+
+std::atomic<int> pendingCount;
+
+size_t AppendTo(char* data, size_t, size_t count, void* body) {
+  static_cast<std::string*>(body)->append(data, count);
+  return count;
+}
+
+}  // namespace
+
+struct HttpRequest::Transfer {
+  ~Transfer() {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_multi_cleanup(multi);
+    curl_slist_free_all(headerList);
+  }
+
+  CURL* easy = curl_easy_init();
+  CURLM* multi = curl_multi_init();
+  std::map<std::string, std::string> headers;
+  curl_slist* headerList = nullptr;
+  std::string postData;
+};
+
+Ref<HttpRequest> HttpRequest::Get(std::string url) { return MakeRef<HttpRequest>(url); }
+
+Ref<HttpRequest> HttpRequest::Post(std::string url, const WWWForm& form) {
+  const auto request = Post(std::move(url), form.Data());
+  request->SetHeader("Content-Type", "application/x-www-form-urlencoded");
+  return request;
+}
+
+Ref<HttpRequest> HttpRequest::Post(std::string url, std::string body) {
+  const auto request = Get(std::move(url));
+  Transfer& transfer = *request->m_Transfer;
+  transfer.postData = std::move(body);
+  curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDS, transfer.postData.data());
+  curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postData.size()));
+  request->SetHeader("Content-Type", "application/octet-stream");
+  return request;
+}
+
+int HttpRequest::PendingCount() { return pendingCount; }
+
+HttpRequest::HttpRequest(const std::string& url) : m_Transfer(std::make_unique<Transfer>()) {
+  CURL* easy = m_Transfer->easy;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendTo);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_Body);
+}
+
+HttpRequest::~HttpRequest() { Finish({}); }
+
+void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
+  m_Transfer->headers[std::string(name)] = value;
+}
+
+void HttpRequest::SetTimeout(float seconds) {
+  curl_easy_setopt(m_Transfer->easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ToInt(seconds * 1000)));
+}
+
+void HttpRequest::Send() {
+  if (m_IsPending || m_IsDone) return;
+  Transfer& transfer = *m_Transfer;
+  for (const auto& [name, value] : transfer.headers) {
+    transfer.headerList = curl_slist_append(transfer.headerList, Format("{0}: {1}", name, value).c_str());
+  }
+  curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headerList);
+  curl_multi_add_handle(transfer.multi, transfer.easy);
+  m_IsPending = true;
+  ++pendingCount;
+}
+
+bool HttpRequest::IsDone() {
+  if (!m_IsPending) return m_IsDone;
+  int count = 0;
+  if (const CURLMcode code = curl_multi_perform(m_Transfer->multi, &count); code != CURLM_OK) {
+    Finish(curl_multi_strerror(code));
+  } else if (const CURLMsg* done = curl_multi_info_read(m_Transfer->multi, &count)) {
+    long status = 0;
+    curl_easy_getinfo(m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    m_Status = static_cast<int>(status);
+    Finish(done->data.result == CURLE_OK ? "" : curl_easy_strerror(done->data.result));
+  }
+  return m_IsDone;
+}
+
+void HttpRequest::Wait() {
+  Send();
+  while (!IsDone()) curl_multi_poll(m_Transfer->multi, nullptr, 0, kPollMilliseconds, nullptr);
+}
+
+void HttpRequest::Finish(std::string error) {
+  if (std::exchange(m_IsPending, false)) --pendingCount;
+  m_IsDone = true;
+  m_Error = std::move(error);
+}
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#include "engine/storage/StoragePaths.h"
+
+#include <cstdlib>
+
+#include "base/AppStatic.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path UserFolder(const char* variable, const char* belowHome) {
+  const char* chosen = std::getenv(variable);
+  const char* home = std::getenv("HOME");
+  return (chosen && *chosen == '/' ? fs::path(chosen) : fs::path(home ? home : ".") / belowHome) / "velmora";
+}
+
+fs::path Created(const fs::path& folder) {
+  std::error_code shownByTheFirstWrite;
+  fs::create_directories(folder, shownByTheFirstWrite);
+  return fs::absolute(folder);
+}
+
+}  // namespace
+
+StoragePaths& StoragePaths::Instance() { return AppStatic<StoragePaths>(); }
+
+void StoragePaths::UseUserFolders() {
+  Persistent = Created(UserFolder("XDG_DATA_HOME", ".local/share"));
+  Cache = Created(UserFolder("XDG_CACHE_HOME", ".cache"));
+}
+
+void StoragePaths::UseFolder(const fs::path& folder) {
+  Persistent = Created(folder);
+  Cache = Created(folder / "Cache");
+}
+
+}  // namespace velmora
