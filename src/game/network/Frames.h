@@ -1,0 +1,59 @@
+// The two directions of the connection frame their messages differently. Integers are 32 bits, little-endian.
+//
+//   to the server:    4 + size of head | head (Msg::Context) | body
+//   from the server:  8 + size of body | message id          | body
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game/network/NetworkEvents.h"
+#include "messages/Packet.h"
+
+namespace velmora {
+
+namespace Msg {
+
+struct SCPacketHeader {
+  static constexpr int32_t kSize = 8;
+
+  // From the first 8 bytes.
+  static SCPacketHeader ParseHead(std::string_view bytes);
+  void WriteTo(std::string& output) const;
+  bool IsValid() const { return Id != 0; }
+
+  int32_t PacketLength = 0;  // Of the whole frame.
+  int32_t Id = 0;
+};
+
+}  // namespace Msg
+
+void AppendClientFrame(const Msg::Packet& head, const Msg::Packet& body, std::string& output);
+void AppendServerFrame(const Msg::Packet& body, std::string& output);
+
+// The stream cannot be read any further.
+class FrameError : public std::runtime_error {
+ public:
+  FrameError(NetworkErrorCode code, const std::string& message) : runtime_error(message), Code(code) {}
+
+  NetworkErrorCode Code;
+};
+
+// Cuts the server's byte stream into messages, however the bytes arrive.
+class FrameReader {
+ public:
+  void Append(std::string_view bytes);
+
+  // Nothing while the next frame is incomplete. A frame whose id is unknown is logged and gives an empty Ref.
+  // Throws FrameError.
+  std::optional<Ref<Msg::Packet>> Next();
+
+ private:
+  std::string m_Buffer;
+  size_t m_Position = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,76 @@
+#include "game/network/HotFixNetworkHelper.h"
+
+#include <array>
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "game/network/NetworkChannel.h"
+#include "messages/Player.h"
+#include "messages/Session.h"
+#include "messages/Snapshot.h"
+
+namespace velmora {
+namespace {
+
+// What may be handled before the snapshot has filled the models.
+constexpr std::array kLoginMessages{Msg::NsLogin::kId,          Msg::NsRespondUserInfo::kId, Msg::NsSyncUserAttr::kId,
+                                    Msg::NsNeedCreateChar::kId, Msg::NsNewAccount::kId,      Msg::NsBlock::kId};
+
+}  // namespace
+
+void HotFixNetworkHelper::Init() { AddHandler(this); }
+
+void HotFixNetworkHelper::Send(const Msg::Packet& packet) {
+  if (!m_CanSend) {
+    Log::Warning("try send {0} but login Not complete!", packet.Class().Name());
+  } else if (m_Filter.CanSend(packet)) {
+    InternalSend(packet, kNoGrid);
+  }
+}
+
+void HotFixNetworkHelper::InternalSend(const Msg::Packet& packet, int64_t grid) {
+  const Msg::Context head(
+      {.GridId = grid, .LeagueId = m_LeagueId, .MsgId = packet.MessageId(), .MsgSize = packet.CalculateSize()});
+  OnSend(head, packet);
+}
+
+void HotFixNetworkHelper::Update(float deltaTime) {
+  for (const Ref<Msg::Packet>& packet : m_Filter.TakeDue(deltaTime)) InternalSend(*packet, kNoGrid);
+}
+
+void HotFixNetworkHelper::Dispatch(const Msg::Packet& message, int64_t handlerId) {
+  const int32_t id = message.MessageId();
+  Log::Info("Receive packet name:{0} id:{1} context:{2}", message.Class().Name(), id, message.ToJson());
+  if (id == Msg::NsRespondUserInfo::kId) IsMsgInitFinish = true;
+  if (IsMsgInitFinish || Contains(kLoginMessages, id)) {
+    CallHandlers(message, handlerId);
+  } else {
+    Log::Warning("Discard Receive Msg {0} before NsRespondUserInfo", message.Class().Name());
+  }
+}
+
+void HotFixNetworkHelper::CloseNetWork() {
+  HotfixMain::NetworkChannel().Close();
+  ForgetAccount();
+}
+
+void HotFixNetworkHelper::OnNetWorkClose() {
+  ForgetAccount();
+  EANetWorkClose::Fire();
+  FreeSend();
+}
+
+// The next connection may belong to another player.
+void HotFixNetworkHelper::ForgetAccount() {
+  Clear();
+  m_Filter.Reset();
+}
+
+void HotFixNetworkHelper::SendHeartBeat() { Send(Msg::NcHeartBeat()); }
+
+void HotFixNetworkHelper::On(const Msg::NsHeartBeat& heartBeat) {
+  ClientCoreTimeHelper::SetTimeDiff(heartBeat.ServerTicks);
+}
+
+}  // namespace velmora

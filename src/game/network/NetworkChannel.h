@@ -1,0 +1,107 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/network/Frames.h"
+#include "game/network/NetworkEvents.h"
+#include "game/network/TcpSocket.h"
+
+namespace velmora {
+
+// What a channel leaves to the game.
+class INetworkChannelHelper : public Trackable {
+ public:
+  virtual void Initialize(NetworkChannel& channel) = 0;
+  virtual void Shutdown() = 0;
+  // True when a heartbeat was queued.
+  virtual bool SendHeartBeat() = 0;
+  virtual void Dispatch(const Msg::Packet& message) = 0;
+};
+
+// A connection to the game server. All of its work happens in `Update`, on the main thread, and it reports through
+// the events of NetworkEvents.h. After an error it stands still until somebody closes it; it never reconnects.
+class NetworkChannel : public Trackable {
+ public:
+  static constexpr float DefaultHeartBeatInterval = 30;
+
+  NetworkChannel(std::string name, Ref<INetworkChannelHelper> helper);
+
+  // Closes the current connection first.
+  void Connect(const std::string& ipAddress, int port, UserData userData = {});
+  // Drops the requests that have not left and the messages that have not been delivered.
+  void Close();
+  // A request may be queued while the connection is still being made.
+  void Send(const Msg::Packet& head, const Msg::Packet& body);
+
+  void Update(float realElapseSeconds);
+  void Shutdown();
+
+  const std::string& Name() const { return m_Name; }
+  bool Connected() const { return m_Link && m_Link->State == LinkState::Active; }
+  velmora::NetworkType NetworkType() const { return m_NetworkType; }
+
+  // These throw without a connection.
+  std::string LocalIPAddress() const { return Socket().Local().Address; }
+  int LocalPort() const { return Socket().Local().Port; }
+  std::string RemoteIPAddress() const { return Socket().Remote().Address; }
+  int RemotePort() const { return Socket().Remote().Port; }
+
+  // Requests waiting, and batches sent; messages waiting, and frames read.
+  int SendPacketCount() const { return m_Link ? m_Link->QueuedRequests : 0; }
+  int SentPacketCount() const { return m_Link ? m_Link->SentBatches : 0; }
+  int ReceivePacketCount() const { return m_Link ? static_cast<int>(m_Link->Received.size()) : 0; }
+  int ReceivedPacketCount() const { return m_Link ? m_Link->ReceivedFrames : 0; }
+
+  // Heartbeats since the last frame from the server, and real time since the last heartbeat.
+  int MissHeartBeatCount() const { return m_Link ? m_Link->MissHeartBeatCount : 0; }
+  float HeartBeatElapseSeconds() const { return m_Link ? m_Link->HeartBeatElapseSeconds : 0; }
+
+  float HeartBeatInterval = DefaultHeartBeatInterval;  // Zero switches the heartbeat off.
+  bool ResetHeartBeatElapseSecondsWhenReceivePacket = false;
+
+ private:
+  enum class LinkState { Connecting, Active, Failed };
+
+  // Everything that belongs to one connection, so that nothing of it reaches the next.
+  struct Link {
+    explicit Link(const EndPoint& remote) : Socket(remote) {}
+
+    TcpSocket Socket;
+    LinkState State = LinkState::Connecting;
+    UserData ConnectUserData;
+
+    std::string Unsent;
+    FrameReader Reader;
+    std::deque<Ref<Msg::Packet>> Received;
+    // How the connection ended. It is reported only when everything received before has been delivered.
+    bool EndOfStream = false;
+    std::optional<NetworkErrorEventArgs> Failure;
+
+    int QueuedRequests = 0;
+    int SentBatches = 0;
+    int ReceivedFrames = 0;
+    int MissHeartBeatCount = 0;
+    float HeartBeatElapseSeconds = 0;
+  };
+
+  const TcpSocket& Socket() const;
+  void PollConnect(Link& link);
+  void ProcessSend(Link& link);
+  void ProcessReceive(Link& link);
+  void ParseFrames(Link& link);
+  void UpdateHeartBeat(Link& link, float realElapseSeconds);
+  void Fail(Link& link, NetworkErrorCode code, std::string message);
+  void ReportError(NetworkErrorCode code, std::string message);
+
+  const std::string m_Name;
+  const Ref<INetworkChannelHelper> m_Helper;
+  velmora::NetworkType m_NetworkType = NetworkType::Unknown;
+  Ref<Link> m_Link;
+};
+
+using INetworkChannel = NetworkChannel;
+
+}  // namespace velmora

@@ -1,0 +1,1 @@
+velmora_fuzz(frames FramesFuzz.cpp game)
