@@ -1,6 +1,9 @@
 #include "game/HotfixObjectPool.h"
 
 #include "base/Format.h"
+#include "core/framework/GameCore.h"
+#include "core/launch/BuiltinDataComponent.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -38,7 +41,9 @@ ObjectPoolLimits HotfixObjectPoolManager::LimitsFor(std::string_view name, const
 }
 
 void HotfixObjectPoolComponent::Init() {
-  // TODO: Read the built-in pool settings.
+  if (const Ref<TextAsset> settings = GameCore::BuiltinData().PoolSettingAsset) {
+    SetPoolSetting(PoolSetting::FromJson(settings->Text()));
+  }
   if (const Handle<SceneObject> parent = SceneTree::Instance().Find("PoolRoot")) {
     m_PoolRoot = SceneObject::Create("Root", parent);
     m_PoolRoot->SetLocalPosition(kOutOfSight);

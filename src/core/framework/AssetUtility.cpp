@@ -1,12 +1,13 @@
 #include "core/framework/AssetUtility.h"
 
+#include "core/framework/GameCore.h"
 #include "core/framework/PathUtility.h"
+#include "core/services/localization/LocalizationComponent.h"
 
 namespace velmora::AssetUtility {
 namespace {
 
-// TODO: Ask the localization component.
-std::string CurrentLanguage() { return "English"; }
+Language CurrentLanguage() { return GameCore::Localization().Language(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/framework/GameComponentManager.h"
 #include "core/framework/GameModuleManager.h"
 #include "core/framework/ObjectPoolComponent.h"
+#include "core/resources/ResourceComponent.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Time.h"
 
@@ -48,6 +49,8 @@ void BaseComponent::SetNeverSleep(bool neverSleep) { Application::Instance().Nev
 void BaseComponent::OnLowMemory() {
   Log::Info("Low memory reported...");
   if (const auto pools = GameComponentManager::GetComponent<ObjectPoolComponent>()) pools->ReleaseAllUnused();
+  if (const auto resource = GameComponentManager::GetComponent<ResourceComponent>())
+    resource->ForceUnloadUnusedAssets(true);
 }
 
 }  // namespace velmora

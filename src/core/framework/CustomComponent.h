@@ -2,6 +2,7 @@
 
 #include "core/framework/ClientCoreComponent.h"
 #include "core/framework/DispatchMain.h"
+#include "core/launch/VelmoraSdkService.h"
 
 namespace velmora {
 
@@ -12,9 +13,11 @@ class CustomComponent : public ClientCoreComponent {
 
   // Take the reference on the main thread and give that to the worker.
   velmora::DispatchMain& DispatchMain() { return m_DispatchMain; }
+  const IVelmoraSDkService& VelmoraSdkService() const { return m_VelmoraSdkService; }
 
  private:
   velmora::DispatchMain m_DispatchMain;
+  VelmoraSdkServiceAndroid m_VelmoraSdkService;
 };
 
 }  // namespace velmora

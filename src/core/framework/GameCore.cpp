@@ -8,6 +8,12 @@
 #include "core/framework/FsmComponent.h"
 #include "core/framework/ObjectPoolComponent.h"
 #include "core/framework/TimerComponent.h"
+#include "core/launch/BuiltinDataComponent.h"
+#include "core/launch/HotfixComponent.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/services/download/DownloadComponent.h"
+#include "core/services/localization/LocalizationComponent.h"
+#include "core/services/web/WebRequestComponent.h"
 
 namespace velmora {
 namespace {
@@ -27,10 +33,16 @@ void GameCore::Init() {
 
 void GameCore::InitBuiltinComponents() {
   // This is also the order of their updates.
+  Components::AddComponent<BuiltinDataComponent>();
   Components::AddComponent<BaseComponent>();
+  Components::AddComponent<DownloadComponent>();
   Components::AddComponent<EventComponent>();
   Components::AddComponent<FsmComponent>();
+  Components::AddComponent<LocalizationComponent>();
   Components::AddComponent<ObjectPoolComponent>();
+  Components::AddComponent<ResourceComponent>();
+  Components::AddComponent<WebRequestComponent>();
+  Components::AddComponent<HotfixComponent>();
   Components::AddComponent<TimerComponent>();
   Components::AddComponent<CustomComponent>();
   Components::SetUp();
@@ -39,9 +51,7 @@ void GameCore::InitBuiltinComponents() {
 
 void GameCore::Update() {
   Components::Update();
-  if (std::exchange(AppStatic<HubState>().HotfixStart, false)) {
-    // TODO: Enter the game layer through the hotfix component.
-  }
+  if (std::exchange(AppStatic<HubState>().HotfixStart, false)) Hotfix().GotoHotfix();
 }
 
 void GameCore::StartHotFix() { AppStatic<HubState>().HotfixStart = true; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/DateTime.h"
+#include "engine/app/DeviceInfo.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 
@@ -10,6 +11,7 @@ namespace velmora {
 
 CoreFixture::CoreFixture() {
   Clock::Freeze(DateTime(2024, 3, 6, 12));
+  DeviceInfo::Instance().Locale = "en_US";
   GameCore::InitBuiltinComponents();
   FrameLoop::Join(FramePhase::Input, {this, &CoreFixture::UpdateCore});
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/framework/GameCore.h"
+#include "core/resources/ResourceManager.h"
+
+namespace velmora {
+
+// Where the game gets its assets: `GameCore::Resource()`.
+//
+//   GameCore::Resource().Load<Sprite>(path, {&WhileOpen(), [this](const Ref<Sprite>& icon) { Show(icon); }});
+//   GameCore::Resource().Load<Prefab>(path, {this, &Self::OnViewLoaded});
+//
+// A result never arrives during the call, except the failure for a name that is unknown. Loads of equal priority
+// complete in the order of their requests. Nothing arrives once the callback's owner or scope has ended.
+class ResourceComponent : public ModuleComponent<ResourceManager> {
+ public:
+  void Init() override;
+  using ResourceManager::Update;
+  void Update() override;
+
+  // A failure is logged, and `onLoaded` is not called.
+  template <class T>
+  void Load(const std::string& assetName, const Delegate<void(const Ref<T>&)>& onLoaded,
+            int priority = kDefaultPriority) {
+    if (!onLoaded) return;
+    const auto success =
+        LoadAssetSuccessCallback::Adapt(onLoaded, [onLoaded](const std::string&, const Ref<Asset>& asset, float,
+                                                             const UserData&) { onLoaded(asset.template As<T>()); });
+    LoadAsset(assetName, {success}, priority, {}, AssetType::Of<T>());
+  }
+
+  // Calls back once, when every load has ended. A failure is logged and leaves its record without an asset.
+  void LoadAssets(const std::vector<LoadAssetsInputInfo>& inputs, const LoadAssetsCallback& onLoaded);
+
+  // Lets the pools drop what has expired: at the next interval, or in the next frame. Collecting drops all that is
+  // unused.
+  void UnloadUnusedAssets(bool performGCCollect);
+  void ForceUnloadUnusedAssets(bool performGCCollect);
+
+  float UnloadUnusedAssetsInterval = 60;
+
+ private:
+  bool m_ForceUnloadUnusedAssets = false;
+  bool m_PerformGCCollect = true;
+  float m_LastOperationElapse = 0;
+};
+
+}  // namespace velmora

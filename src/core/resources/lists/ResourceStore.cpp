@@ -1,0 +1,77 @@
+#include "core/resources/lists/ResourceStore.h"
+
+#include <filesystem>
+
+#include "base/Exception.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Random.h"
+#include "core/framework/PathUtility.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Path = Utility::Path;
+
+ResourceList::Key NewListKey() {
+  ResourceList::Key key;
+  for (uint8_t& byte : key) byte = static_cast<uint8_t>(Random::Shared().Next(256));
+  return key;
+}
+
+}  // namespace
+
+std::string ResourceStore::ListPath(ResourceListKind kind) const {
+  using enum ResourceListKind;
+  const std::string& folder = kind == Package || kind == ReadOnly ? ReadOnlyPath : ReadWritePath;
+  const char* name = kind == Package || kind == Version ? kVersionListFileName : kResourceListFileName;
+  return Path::GetCombinePath({folder, Path::GetResourceNameWithSuffix(name)});
+}
+
+std::string ResourceStore::PackagePath(const ResourceName& name, bool storageInReadOnly) const {
+  return Path::GetCombinePath(
+      {storageInReadOnly ? ReadOnlyPath : ReadWritePath, Path::GetResourceNameWithSuffix(name.FullName())});
+}
+
+std::string ResourceStore::DownloadUri(const std::string& fullName, int32_t hashCode) const {
+  return Path::GetRemotePath({UpdatePrefixUri, Path::GetResourceNameWithCrc32AndSuffix(fullName, hashCode)});
+}
+
+ResourceList ResourceStore::ReadList(ResourceListKind kind) const {
+  const std::string path = ListPath(kind);
+  const auto bytes = ReadFile(path);
+  if (bytes && !bytes->empty()) return ResourceList::Read(kind, *bytes);
+  if (kind == ResourceListKind::ReadOnly || kind == ResourceListKind::ReadWrite) return {};
+
+  throw ClientCoreException(Format(kind == ResourceListKind::Package
+                                       ? "Package list '{0}' is invalid, error message is '{1}'."
+                                       : "Version list '{0}' is invalid, error message is '{1}'.",
+                                   Path::GetRemotePath({path}), bytes ? "<Empty>" : "The file can not be read."));
+}
+
+void ResourceStore::GenerateReadWriteList() const {
+  ResourceList list;
+  for (const auto& [name, record] : ReadWriteResourceInfos) list.Resources.push_back(record);
+
+  const std::string path = ListPath(ResourceListKind::ReadWrite);
+  const std::string backup = path + kBackupFileSuffixName;
+  try {
+    if (fs::exists(path)) fs::rename(path, backup);
+    if (!WriteFileAtomically(path, list.Write(ResourceListKind::ReadWrite, NewListKey()))) {
+      throw ClientCoreException(Format("Can not write '{0}'.", path));
+    }
+    fs::remove(backup);
+  } catch (const std::exception& error) {
+    RecoverReadWriteList();
+    throw ClientCoreException(Format("Pack save exception '{0}'.", error.what()));
+  }
+}
+
+void ResourceStore::RecoverReadWriteList() const {
+  const std::string path = ListPath(ResourceListKind::ReadWrite);
+  std::error_code noBackup;
+  fs::rename(path + kBackupFileSuffixName, path, noBackup);
+}
+
+}  // namespace velmora

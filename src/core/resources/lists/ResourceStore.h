@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/resources/lists/ResourceCatalogue.h"
+#include "core/resources/lists/ResourceList.h"
+
+namespace velmora {
+
+// The two resource folders on the device and what is known of their content. Checking, updating and loading share it.
+class ResourceStore {
+ public:
+  std::string ReadOnlyPath;
+  std::string ReadWritePath;
+  std::string UpdatePrefixUri;
+  ResourceCatalogue Catalogue;
+  // What the read-write list says, or is about to say.
+  std::map<ResourceName, ResourceRecord> ReadWriteResourceInfos;
+
+  std::string ListPath(ResourceListKind kind) const;
+  std::string PackagePath(const ResourceName& name, bool storageInReadOnly) const;
+  std::string DownloadUri(const std::string& fullName, int32_t hashCode) const;
+
+  // A read-only or read-write list that is absent counts as empty. Throws ClientCoreException.
+  ResourceList ReadList(ResourceListKind kind) const;
+
+  // Keeps the old list as a backup for as long as the new one is being written. Throws ClientCoreException.
+  void GenerateReadWriteList() const;
+  // Undoes a rewrite that was interrupted.
+  void RecoverReadWriteList() const;
+};
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+#include "core/resources/update/ResourceChecker.h"
+
+#include <filesystem>
+
+#include "base/Exception.h"
+#include "base/Format.h"
+#include "core/resources/lists/ResourceStore.h"
+
+namespace velmora {
+
+bool ResourceChecker::CheckInfo::IsCurrent(const std::optional<ResourceRecord>& local) const {
+  return local && VersionInfo && local->HasSameContent(*VersionInfo);
+}
+
+ResourceChecker::CheckStatus ResourceChecker::CheckInfo::Status(const std::string& currentVariant) const {
+  if (!VersionInfo) return CheckStatus::Disuse;
+  if (!VersionInfo->Name.ServesVariant(currentVariant)) return CheckStatus::Unavailable;
+  if (IsCurrent(ReadOnlyInfo)) return CheckStatus::StorageInReadOnly;
+  if (IsCurrent(ReadWriteInfo)) return CheckStatus::StorageInReadWrite;
+  return CheckStatus::NeedUpdate;
+}
+
+// A download stays only while it is the one current copy, even if it is of a variant that is not in use.
+bool ResourceChecker::CheckInfo::NeedRemove() const {
+  return ReadWriteInfo && (IsCurrent(ReadOnlyInfo) || !IsCurrent(ReadWriteInfo));
+}
+
+ResourceChecker::ResourceChecker(ResourceStore& store, std::string currentVariant)
+    : m_Store(store), m_CurrentVariant(std::move(currentVariant)) {}
+
+ResourceChecker::Result ResourceChecker::CheckResources() {
+  using enum ResourceListKind;
+  m_Store.RecoverReadWriteList();
+  m_Store.Catalogue.Describe(
+      Collect(Version, &CheckInfo::VersionInfo, "You must set version info of '{0}' only once."));
+  Collect(ReadOnly, &CheckInfo::ReadOnlyInfo, "You must set readonly info of '{0}' only once.");
+  Collect(ReadWrite, &CheckInfo::ReadWriteInfo, "You must set read-write info of '{0}' only once.");
+  ForgetVanishedPackages();
+
+  Result result;
+  for (const auto& [fullName, info] : m_CheckInfos) {
+    const CheckStatus status = info.Status(m_CurrentVariant);
+    if (status == CheckStatus::NeedUpdate) {
+      result.Updates.push_back(*info.VersionInfo);
+    } else if (status == CheckStatus::StorageInReadOnly || status == CheckStatus::StorageInReadWrite) {
+      m_Store.Catalogue.AddResourceInfo(*info.VersionInfo, status == CheckStatus::StorageInReadOnly);
+    }
+
+    if (info.NeedRemove()) {
+      Remove(info.ReadWriteInfo->Name);
+      ++result.RemovedCount;
+    } else if (info.ReadWriteInfo) {
+      m_Store.ReadWriteResourceInfos.emplace(info.ReadWriteInfo->Name, *info.ReadWriteInfo);
+    }
+  }
+  if (result.RemovedCount > 0) m_Store.GenerateReadWriteList();
+  return result;
+}
+
+ResourceList ResourceChecker::Collect(ResourceListKind kind, std::optional<ResourceRecord> CheckInfo::*slot,
+                                      const char* repeated) {
+  try {
+    ResourceList list = m_Store.ReadList(kind);
+    for (const ResourceRecord& record : list.Resources) {
+      std::optional<ResourceRecord>& info = m_CheckInfos[record.Name.FullName()].*slot;
+      if (info) throw ClientCoreException(Format(repeated, record.Name.FullName()));
+      info = record;
+      info->Assets.clear();
+    }
+    return list;
+  } catch (const ClientCoreException&) {
+    std::error_code ignored;
+    if (kind != ResourceListKind::ReadOnly) std::filesystem::remove(m_Store.ListPath(kind), ignored);
+    throw;
+  }
+}
+
+// A package that the list names but that is gone or cut short would otherwise never be fetched again.
+void ResourceChecker::ForgetVanishedPackages() {
+  for (auto entry = m_CheckInfos.begin(); entry != m_CheckInfos.end(); ++entry) {
+    std::optional<ResourceRecord>& local = entry.value().ReadWriteInfo;
+    if (!entry->second.IsCurrent(local)) continue;
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(m_Store.PackagePath(local->Name, false), missing);
+    if (missing || size != static_cast<uintmax_t>(local->Length)) local.reset();
+  }
+}
+
+void ResourceChecker::Remove(const ResourceName& name) {
+  std::error_code ignored;
+  std::filesystem::remove(m_Store.PackagePath(name, false), ignored);
+}
+
+}  // namespace velmora

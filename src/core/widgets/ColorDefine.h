@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Math.h"
+
+namespace velmora {
+
+// The colours that code gives to texts, from the built-in asset of the same name.
+class ColorDefine {
+ public:
+  static Color SuitBrown() { return Get("suitBrown"); }
+  static Color SuitNeedEquipRed() { return Get("suitNeedEquipRed"); }
+  static Color SuitEquipedOrange() { return Get("suitEquipedOrange"); }
+  static Color AncientCostEnough() { return Get("ancientCostEnough"); }
+  static Color AncientCostNotEnough() { return Get("ancientCostNotEnough"); }
+  static Color ScrollReachMax() { return Get("scrollReachMax"); }
+  static Color AttributeName() { return Get("attributeName"); }
+  static Color AttributeAdd() { return Get("attributeAdd"); }
+  static Color AttributeSubtract() { return Get("attributeSubtract"); }
+  static Color CardAttributeHigh() { return Get("cardAttributeHigh"); }
+  static Color CardAttributeLow() { return Get("cardAttributeLow"); }
+  static Color TreasureUseConditionNotEnough() { return Get("treasureUseConditionNotEnough"); }
+  static Color AdmiralAttributeAdd() { return Get("admiralAttributeAdd"); }
+  static Color AdmiralAttributeZero() { return Get("admiralAttributeZero"); }
+
+ private:
+  // White when the asset lacks the field.
+  static Color Get(const char* field);
+};
+
+}  // namespace velmora
