@@ -1,0 +1,49 @@
+#include "data/table/RowReader.h"
+
+#include "data/LogManager.h"
+#include "data/TableMgr.h"
+
+namespace velmora {
+namespace {
+
+// Any number of this many digits fits an int.
+constexpr size_t kSafeDigits = 9;
+
+}  // namespace
+
+std::string_view RowReader::NextCell() {
+  ++m_Column;
+  if (m_Position > m_Row.size()) throw FormatError("The row ends before this column.");
+  const size_t start = m_Position;
+  const size_t end = std::min(m_Row.find('\t', start), m_Row.size());
+  m_Position = end + 1;
+  return m_Row.substr(start, end - start);
+}
+
+void RowReader::Read(int& value) {
+  // Most cells of most tables are a few digits or nothing. Those are converted while looking for their end.
+  const size_t limit = std::min(m_Position + kSafeDigits, m_Row.size());
+  size_t end = m_Position;
+  int number = 0;
+  for (; end < limit && m_Row[end] >= '0' && m_Row[end] <= '9'; ++end) number = number * 10 + (m_Row[end] - '0');
+
+  if (end == m_Row.size() || (end < m_Row.size() && m_Row[end] == '\t')) {
+    ++m_Column;
+    m_Position = end + 1;
+    value = number;
+  } else {
+    value = TableMgr::ToInt32(NextCell());
+  }
+}
+
+void RowReader::Read(float& value) { value = TableMgr::ToSingle(NextCell()); }
+void RowReader::Read(bool& value) { value = TableMgr::ToBoolean(NextCell()); }
+void RowReader::Read(std::string& value) { value = NextCell(); }
+void RowReader::Read(LocalizedString& value) { value.key = NextCell(); }
+
+void RowReader::ReportFailure(std::string_view tableName, int id, const FormatError& error) const {
+  TableMgr::Log().ErrorFormat("表格 {3} ID:{0} 列：{1} 错误。请运行代码生成工具。 {2}", id, m_Column, error.what(),
+                              tableName);
+}
+
+}  // namespace velmora
