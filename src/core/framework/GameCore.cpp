@@ -8,6 +8,7 @@
 #include "core/framework/FsmComponent.h"
 #include "core/framework/ObjectPoolComponent.h"
 #include "core/framework/TimerComponent.h"
+#include "core/services/SettingComponent.h"
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/launch/HotfixComponent.h"
 #include "core/resources/ResourceComponent.h"
@@ -41,6 +42,7 @@ void GameCore::InitBuiltinComponents() {
   Components::AddComponent<LocalizationComponent>();
   Components::AddComponent<ObjectPoolComponent>();
   Components::AddComponent<ResourceComponent>();
+  Components::AddComponent<SettingComponent>();
   Components::AddComponent<WebRequestComponent>();
   Components::AddComponent<HotfixComponent>();
   Components::AddComponent<TimerComponent>();

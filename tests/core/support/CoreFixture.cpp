@@ -2,16 +2,22 @@
 
 #include <cmath>
 
+#include "base/AppStatic.h"
 #include "base/DateTime.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/StoragePaths.h"
 
 namespace velmora {
 
 CoreFixture::CoreFixture() {
   Clock::Freeze(DateTime(2024, 3, 6, 12));
+<<<<<<< HEAD
   DeviceInfo::Instance().Locale = "en_US";
+=======
+  StoragePaths::Instance().UseFolder(m_DataFolder.Path());
+>>>>>>> 8fde432 (Add the settings component)
   GameCore::InitBuiltinComponents();
   FrameLoop::Join(FramePhase::Input, {this, &CoreFixture::UpdateCore});
 }
@@ -20,6 +26,7 @@ CoreFixture::~CoreFixture() {
   m_Scope.End();
   SceneTree::Instance().Clear();
   GameComponentManager::Shutdown(ShutdownType::None);
+  ResetAppStatics();  // While the data folder is still there.
 }
 
 void CoreFixture::UpdateCore() {
