@@ -8,12 +8,13 @@
 #include "core/framework/FsmComponent.h"
 #include "core/framework/ObjectPoolComponent.h"
 #include "core/framework/TimerComponent.h"
-#include "core/services/SettingComponent.h"
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/launch/HotfixComponent.h"
 #include "core/resources/ResourceComponent.h"
+#include "core/services/SettingComponent.h"
 #include "core/services/download/DownloadComponent.h"
 #include "core/services/localization/LocalizationComponent.h"
+#include "core/services/sound/SoundComponent.h"
 #include "core/services/web/WebRequestComponent.h"
 
 namespace velmora {
@@ -43,6 +44,7 @@ void GameCore::InitBuiltinComponents() {
   Components::AddComponent<ObjectPoolComponent>();
   Components::AddComponent<ResourceComponent>();
   Components::AddComponent<SettingComponent>();
+  Components::AddComponent<SoundComponent>();
   Components::AddComponent<WebRequestComponent>();
   Components::AddComponent<HotfixComponent>();
   Components::AddComponent<TimerComponent>();
