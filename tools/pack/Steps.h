@@ -1,0 +1,19 @@
+#pragma once
+
+#include "pack/Build.h"
+
+namespace velmora::pack {
+
+// Runs the steps below in order. False when one of them has reported an error.
+bool Pack(Build& build);
+
+// Templates, prefabs, shaders, built-in assets and other files that are packed as they are.
+void AddFiles(Build& build);
+void AddTexts(Build& build);
+void AddTables(Build& build);
+void AddPictures(Build& build);
+void AddSounds(Build& build);
+void AddWorld(Build& build);
+void WritePackages(Build& build);
+
+}  // namespace velmora::pack
