@@ -112,7 +112,7 @@ void EntityBase::IndexStoredAttributes() {
 
 void EntityBase::BuildDefaultAttributes() {
   if (IsHero() || IsMonster()) {
-    for (const auto& row : TableMgr::GetDataTable<DREntityattributes>()) {
+    for (const auto& row : TableMgr::Rows<DREntityattributes>()) {
       const int value = IsHero() ? row.HeroAttributes : row.MonsterAttributes;
       if (value >= 0) AddAttribute(static_cast<AttributeDefine>(row.Id), value);
     }

@@ -1,5 +1,6 @@
 #include "pve/core/entities/EntityBase.h"
 
+#include "data/rows/DRLootweight.h"
 #include "pve/core/Rules.h"
 
 namespace velmora::pve {

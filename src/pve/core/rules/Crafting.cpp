@@ -59,7 +59,7 @@ bool TakeRuneword(const DRRunewords& word, std::vector<int>& runes) {
 
 std::optional<DistributeItemInfo> ComposeItem(std::vector<int> itemTableIds) {
   std::ranges::sort(itemTableIds);
-  for (const auto& recipe : TableMgr::GetDataTable<DRCompose>()) {
+  for (const auto& recipe : TableMgr::Rows<DRCompose>()) {
     std::vector<int> needed;
     for (const auto& entry : recipe.composeInfo)
       needed.insert(needed.end(), std::max(0, entry.NeedNum), entry.NeedEntity);
@@ -99,7 +99,7 @@ void GetRuneIdAndRunewordIdList(const ItemBase& item, std::vector<int>& runeList
   std::erase_if(runes, [](int rune) { return rune <= 0; });
   if (EquipmentIsCanInlay(item.tableId, EquipSpecialType::WhiteDress)) {
     std::vector<const DRRunewords*> words;
-    for (const auto& word : TableMgr::GetDataTable<DRRunewords>()) words.insert(words.begin(), &word);
+    for (const auto& word : TableMgr::Rows<DRRunewords>()) words.insert(words.begin(), &word);
     for (const DRRunewords* word : words) {
       while (TakeRuneword(*word, runes)) runewordList.push_back(word->Id);
     }

@@ -6,6 +6,8 @@
 
 #include "data/LootUtil.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRSlgprop.h"
 #include "data/rows/PveRows.h"
 #include "pve/core/entities/HeroEntity.h"
 

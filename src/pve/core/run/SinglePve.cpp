@@ -7,7 +7,7 @@ namespace velmora::pve {
 namespace {
 
 Ptr<const DRSettlement> GetSettlementRow(SettlementType type) {
-  for (const auto& row : TableMgr::GetDataTable<DRSettlement>()) {
+  for (const auto& row : TableMgr::Rows<DRSettlement>()) {
     if (row.Type == EnumValue(type)) return &row;
   }
   return nullptr;
@@ -33,10 +33,10 @@ void SinglePve::Setup(Pve& run, int instanceId) {
   tableId = instanceId;
   LookUpKind();
   RegistTraitInterface();
-  for (const auto& row : TableMgr::GetDataTable<DRTrait>()) {
+  for (const auto& row : TableMgr::Rows<DRTrait>()) {
     if (row.Instanceid == instanceId) EntityHelper::GiveTrait(*this, row.Id);
   }
-  for (const auto& row : TableMgr::GetDataTable<DRDynamicrandomgroup>()) {
+  for (const auto& row : TableMgr::Rows<DRDynamicrandomgroup>()) {
     if (row.InstanceId == instanceId) Data().globalDynamicRandomGroup.try_emplace(row.RandomGroupKey, row);
   }
 }
@@ -138,7 +138,7 @@ int SinglePve::GetExValue() const {
                                                   {SettlementType::Attack, AttackMax},
                                                   {SettlementType::Intelligence, IntelligenceMax}};
   double experience = 0;
-  for (const auto& row : TableMgr::GetDataTable<DRSettlement>()) {
+  for (const auto& row : TableMgr::Rows<DRSettlement>()) {
     const int measure = ValueOr(measures, static_cast<SettlementType>(row.Type));
     experience += row.PlayerExp * static_cast<float>(DivideOrZero(measure, row.ExpValues));
   }

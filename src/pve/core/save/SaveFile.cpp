@@ -25,8 +25,9 @@ class JsonReader final : public Archive {
 
   bool EnterMember(std::string_view name) override {
     const auto found = Here().find(name);
-    if (found != Here().end()) Enter(*found);
-    return found != Here().end();
+    if (found == Here().end()) return false;
+    Enter(*found);
+    return true;
   }
 
   void EnterItem(size_t index) override { Enter(Here()[index]); }

@@ -1,0 +1,115 @@
+// Whole runs, played by the bot.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "pve/core/Rules.h"
+#include "pve/core/run/SinglePve.h"
+#include "pve/core/save/SaveFile.h"
+#include "pve/core/support/Bot.h"
+#include "pve/core/support/DungeonTables.h"
+#include "support/LogCapture.h"
+#include "support/Paths.h"
+
+namespace velmora::pve {
+namespace {
+
+using testing::IsEmpty;
+using Outcome = Bot::Outcome;
+
+// So deep that the endless dungeon has shown all its bosses.
+constexpr int kLastRow = 95;
+
+class PlaythroughTest : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_THAT(m_Log.Problems(), IsEmpty()); }
+
+  static std::vector<int> Dungeons() {
+    std::vector<int> ids;
+    for (const DRInstance& row : TableMgr::Rows<DRInstance>()) {
+      if (row.DarkRoom == 0) ids.push_back(row.Id);
+    }
+    return ids;
+  }
+
+  LogCapture m_Log;
+  DungeonTables m_Tables;
+};
+
+// VELMORA_PVE_SEEDS=500 makes this a soak test.
+TEST_F(PlaythroughTest, EveryDungeonCanBePlayedToItsEnd) {
+  const char* wanted = std::getenv("VELMORA_PVE_SEEDS");
+  const int seeds = wanted ? std::atoi(wanted) : 8;
+  std::set<std::string> deeds;
+  for (const int dungeon : Dungeons()) {
+    int survivals = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      SCOPED_TRACE(Format("dungeon {0}, seed {1}", dungeon, seed));
+      Bot bot(seed);
+      bot.leavesFromRow = dungeon == kEndlessDungeonId ? kLastRow : 0;
+      ASSERT_TRUE(bot.Embark(dungeon, seed, seed % 4 == 0 ? 8 : 1));
+      Outcome outcome{};
+      ASSERT_NO_THROW(outcome = bot.Play());
+      survivals += outcome != Outcome::Dead;
+      deeds.merge(bot.deeds);
+
+      const WeakRef<Pve> run = std::exchange(bot.run, nullptr);
+      EXPECT_FALSE(run.Lock()) << "Something keeps the run alive.";
+    }
+    EXPECT_GT(survivals, 0) << "Nobody gets through dungeon " << dungeon;
+  }
+  EXPECT_THAT(deeds, testing::UnorderedElementsAre("compose", "dark room", "decompose", "equip", "inlay", "profession",
+                                                   "promotion", "revive", "sacrifice", "scroll", "search", "settlement",
+                                                   "store", "submit", "unequip", "use", "wish"));
+}
+
+// Whatever a save lost or a restore forgot shows in the next save, or as a run that cannot go on.
+TEST_F(PlaythroughTest, ARunCanBeSuspendedAndResumedInEveryRow) {
+  int savedInDarkRoom = 0;
+  for (const auto& [dungeon, seed] : {std::pair(1033000, 3), {1033003, 4}, {kEndlessDungeonId, 5}}) {
+    Bot bot(seed);
+    bot.leavesFromRow = 30;
+    ASSERT_TRUE(bot.Embark(dungeon, seed, 6));
+    Outcome outcome = Outcome::Playing;
+    std::pair<int, int> savedAt;
+    for (int inputs = 0; outcome == Outcome::Playing; ++inputs) {
+      ASSERT_LT(inputs, 20'000);
+      outcome = bot.Act();
+      const std::pair place(bot.Data().instanceZoneId, bot.Data().currentRow);
+      if (std::exchange(savedAt, place) == place) continue;
+
+      SCOPED_TRACE(Format("dungeon {0}, row {1}", place.first, place.second));
+      savedInDarkRoom += bot.Data().IsDarkroom;
+      const std::string text = SaveFile::Serialize(*bot.run);
+      const int attack = bot.Hero().GetFinalAttribute(AttributeDefine::Attack);
+      ASSERT_TRUE(bot.Resume(text)) << testing::PrintToString(m_Log.Lines());
+      ASSERT_TRUE(SaveFile::Serialize(*bot.run) == text);
+      EXPECT_EQ(bot.Hero().GetFinalAttribute(AttributeDefine::Attack), attack);
+    }
+    EXPECT_NE(outcome, Outcome::Dead);
+  }
+  EXPECT_GT(savedInDarkRoom, 0);
+}
+
+// The server checks a run by replaying it, so the same seed and inputs must give the same events in every build.
+// After changing a rule or the content on purpose, record again with VELMORA_PVE_RECORD=1.
+TEST_F(PlaythroughTest, RecordedRunsGoTheSameWay) {
+  std::string runs = "# dungeon seed: row, round, points, inputs, digest of all inputs and events\n";
+  for (const int dungeon : Dungeons()) {
+    const int seed = dungeon % 97;
+    Bot bot(seed);
+    ASSERT_TRUE(bot.Embark(dungeon, seed, 2));
+    bot.Play();
+    const PveData& data = bot.run->MainData();
+    runs += Format("{0} {1}: {2} {3} {4} {5} {6}\n", dungeon, seed, data.currentRow, data.currentRound,
+                   data.singlePve->GetIntegral, CountOf(bot.journal), std::to_string(bot.Digest()));
+  }
+  const auto path = SourceDir() / "tests/pve/core/recorded-runs.txt";
+  if (std::getenv("VELMORA_PVE_RECORD")) {
+    ASSERT_TRUE(WriteFileAtomically(path, runs));
+  }
+  EXPECT_EQ(runs, ReadFile(path));
+}
+
+}  // namespace
+}  // namespace velmora::pve
