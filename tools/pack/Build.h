@@ -51,6 +51,9 @@ struct Options {
   std::filesystem::path CacheRoot;
   // Warnings fail the run too.
   bool Strict = false;
+  // Written only when they are named.
+  std::filesystem::path UpdateFolder = {};
+  std::filesystem::path ExpansionFile = {};
 };
 
 // What the steps share: the sources, the assets made so far, and the problems found.

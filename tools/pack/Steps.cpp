@@ -13,6 +13,7 @@ bool Pack(Build& build) {
       AddSounds,      //
       AddWorld,       //
       WritePackages,  //
+      WriteResourceLists,
   };
   for (const auto step : steps) step(build);
   return !build.HasFailed();

@@ -15,5 +15,7 @@ void AddPictures(Build& build);
 void AddSounds(Build& build);
 void AddWorld(Build& build);
 void WritePackages(Build& build);
+// The lists beside the packages and, when asked for, the update server's files and the expansion file.
+void WriteResourceLists(Build& build);
 
 }  // namespace velmora::pack

@@ -27,6 +27,8 @@ int main(int argc, char** argv) try {
   CLI::App app("Packs the game's content; see docs/content.md.");
   app.add_option("--project", options.Project, "The checkout whose content is packed");
   app.add_option("--out", options.Out, "Where the packages go");
+  app.add_option("--update", options.UpdateFolder, "Also write an update server's files to this folder");
+  app.add_option("--expansion", options.ExpansionFile, "Also write this expansion file");
   app.add_flag("--strict", options.Strict, "Warnings fail the run");
   app.add_option("--icons", iconWord, "Only list the icons whose name contains this");
   app.add_option("--sheet", sheet, "FILE WORD: only draw the pictures whose name contains the word")->expected(2);

@@ -7,6 +7,9 @@ namespace velmora::sandbox {
   Register##Name(realm)
 
 // One line for each file of features/. Listeners run in this order, so a feature follows those that it builds on.
-void RegisterFeatures(Realm& realm) { VELMORA_FEATURE(Accounts); }
+void RegisterFeatures(Realm& realm) {
+  VELMORA_FEATURE(Accounts);
+  VELMORA_FEATURE(Updates);
+}
 
 }  // namespace velmora::sandbox

@@ -25,6 +25,8 @@ struct RealmSettings {
   bool Veteran = true;
   // Empty: nothing is saved.
   std::filesystem::path DataFolder;
+  // What the update server offers, as `velmora-pack --update` writes it. Empty: no files.
+  std::filesystem::path UpdateFolder;
   // "127.0.0.1:8080"; known once the servers listen.
   std::string HttpAddress;
   std::string GateAddress;

@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
       ->check(CLI::Range(0, 65535));
   app.add_option("--data", options.Settings.DataFolder, "Where accounts are kept; nowhere if omitted");
   app.add_option("--content", options.ContentFolder, "The folder that holds tables/")->capture_default_str();
+  app.add_option("--updates", options.Settings.UpdateFolder, "The update server's files; none if omitted");
   app.add_flag("--new-account{false}", options.Settings.Veteran, "Log in to the new account instead of the veteran");
   app.add_flag("--lockstep", options.Lockstep, "Move only on commands from standard input");
   app.add_option("--start-ticks", options.StartTicks, "The clock's first reading; the local time if omitted");

@@ -40,8 +40,10 @@ void AssetKinds::Register(std::string extension, Loader loader) {
 }
 
 Ref<Asset> AssetKinds::Load(const Ref<TextAsset>& source) {
-  const auto loader =
-      FindValue(AppStatic<Loaders>().byExtension, std::filesystem::path(source->Name).extension().string());
+  // A built-in asset has no extension in its name.
+  const std::filesystem::path name = source->Name;
+  const std::filesystem::path file = name.has_extension() ? name : std::filesystem::path(source->Origin);
+  const auto loader = FindValue(AppStatic<Loaders>().byExtension, file.extension().string());
   return loader ? (*loader)(*source) : Ref<Asset>(source);
 }
 

@@ -13,11 +13,8 @@ namespace velmora {
 
 CoreFixture::CoreFixture() {
   Clock::Freeze(DateTime(2024, 3, 6, 12));
-<<<<<<< HEAD
   DeviceInfo::Instance().Locale = "en_US";
-=======
   StoragePaths::Instance().UseFolder(m_DataFolder.Path());
->>>>>>> 8fde432 (Add the settings component)
   GameCore::InitBuiltinComponents();
   FrameLoop::Join(FramePhase::Input, {this, &CoreFixture::UpdateCore});
 }

@@ -7,9 +7,9 @@
 #include "core/framework/Constant.h"
 #include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
+#include "core/services/SettingComponent.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/storage/Preferences.h"
 
 namespace velmora {
 namespace {
@@ -45,8 +45,8 @@ std::string LocalizeList(std::string_view key, std::span<const FormatArg> args) 
 }
 
 void LocalizationComponent::Init() {
-  const Preferences& setting = Preferences::Instance();
-  SetLanguage(setting.HasKey(kInitialLanguageSetting)
+  const SettingComponent& setting = GameCore::Setting();
+  SetLanguage(setting.HasSetting(kInitialLanguageSetting)
                   ? static_cast<velmora::Language>(setting.GetInt(kInitialLanguageSetting))
                   : SystemLanguage());
 }

@@ -1,0 +1,56 @@
+#include "core/launch/config/GameConfig.h"
+#include "core/launch/config/VersionInfo.h"
+
+namespace velmora {
+namespace {
+
+using VersionData = GameConfigHelper::VersionData;
+
+TEST(GameConfigTest, MatchesVersionsByRangeOrByName) {
+  const struct {
+    const char *Min, *Max, *Other;
+    bool Matches;
+  } cases[] = {
+      {"1.2.0", "1.2.9", "", true},  {"1.2.0", "1.10.0", "", true},     {"1.0.0", "1.2.3", "", true},
+      {"1.3.0", "2.0.0", "", false}, {"1.3.0", "2.0.0", "1.2.3", true}, {"1.2.3", "", "", true},
+      {"1.2.0", "", "", false},      {"1.2", "1.2.3", "", true},        {"1.0.0", "1.x.9", "", false},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(GameConfigHelper::IsVersionMatch(VersionData("1.2.3"), {row.Min, row.Max, {row.Other}, {}, ""}),
+              row.Matches)
+        << row.Min << " to " << row.Max;
+  }
+}
+
+TEST(GameConfigTest, TheLastRuleForThePlatformNamesTheNode) {
+  const auto config = GameConfigHelper::Parse(R"({
+    "Nodes": [{"Name": "old"}, null, {"Name": "new", "GameServerPort": 8081, "ForbidList": ["Guide"], "Unknown": {}}],
+    "Versions": [{"MinVersion": "1.2.3", "Platform": ["Android"], "Node": "old"},
+                 {"MinVersion": "1.2.3", "Platform": ["IOS", "Android"], "Node": "new"},
+                 {"MinVersion": "1.2.3", "Platform": ["android"], "Node": "old"},
+                 {"MinVersion": "1.2.3", "Node": "old"}]})");
+  const auto node = GameConfigHelper::FindNode(config.value(), VersionData("1.2.3"), "Android");
+  EXPECT_EQ(node.value().GameServerPort, "8081");
+  EXPECT_THAT(node->ForbidList, testing::ElementsAre("Guide"));
+  EXPECT_FALSE(GameConfigHelper::FindNode(*config, VersionData("1.2.4"), "Android"));
+  EXPECT_FALSE(GameConfigHelper::Parse("<html>Not found</html>"));
+}
+
+TEST(VersionInfoTest, ReadsWithOrWithoutAByteOrderMarkAndSkipsABadPlatform) {
+  const std::string xml = R"(<ResourceVersionInfo ApplicableGameVersion="1.0.0" LatestInternalResourceVersion="12">
+    <IOS Length="1" HashCode="2" ZipLength="3"/>
+    <Android Length="1" HashCode="-2" ZipLength="3" ZipHashCode="4"/>
+  </ResourceVersionInfo>)";
+  for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+    const VersionInfo info = VersionInfo::Parse(mark + xml).value();
+    EXPECT_EQ(info.LatestInternalResourceVersion, 12);
+    ASSERT_TRUE(info.GetSingleResourceVersionInfo("Android"));
+    EXPECT_EQ(info.GetSingleResourceVersionInfo("Android")->VersionListHashCode, -2);
+    EXPECT_FALSE(info.GetSingleResourceVersionInfo("IOS"));
+  }
+  EXPECT_FALSE(VersionInfo::Parse("<html/>"));
+  EXPECT_FALSE(VersionInfo::Parse(xml.substr(0, 100)));
+}
+
+}  // namespace
+}  // namespace velmora

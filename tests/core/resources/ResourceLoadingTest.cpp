@@ -1,0 +1,170 @@
+#include "core/resources/ResourceComponent.h"
+#include "core/resources/loading/ResourceLoader.h"
+#include "core/services/localization/LocalizationComponent.h"
+#include "core/support/CoreFixture.h"
+#include "core/support/TestPackage.h"
+#include "engine/assets/AssetLibrary.h"
+#include "release/ResourceRelease.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kDictionary = "Assets/Res/Localization/English/Dictionaries/Default.xml";
+
+// Every asset's text is its own name.
+class ResourceLoadingTest : public CoreFixture {
+ protected:
+  ResourceLoadingTest() {
+    Add("plain",
+        {{"a"}, {"b"}, {"needy", {"quick", "not an asset"}}, {"doomed", {"lost", "lost too"}}, {"loop", {"loop"}}});
+    Add("quick", {{"quick"}}, LoadType::LoadFromMemoryAndQuickDecrypt);
+    Add("secret", {{"secret"}}, LoadType::LoadFromMemoryAndDecrypt);
+    m_Release.AddPackage({"broken"}, "rubbish", {{"lost"}, {"lost too"}});
+    const std::string xml =
+        R"(<Dictionaries><Dictionary Language="English"><String Key="Hi" Value="Ahoy"/></Dictionary></Dictionaries>)";
+    m_Release.AddPackage({"texts"}, TestPackage({{kDictionary, xml}}), {{kDictionary}});
+    m_Release.WritePackages(m_DataFolder.Path());
+    m_Release.WriteBuiltinLists(m_DataFolder.Path());
+
+    m_Resource.SetReadOnlyPath(m_DataFolder.Path());
+    m_Resource.InitResources([] {});
+    Step();
+  }
+
+  void Add(const std::string& package, const std::vector<AssetRecord>& assets, LoadType type = LoadType::LoadFromFile) {
+    std::map<std::string, std::string> files;
+    for (const AssetRecord& asset : assets) files[asset.Name] = asset.Name;
+    m_Release.AddPackage({package}, TestPackage(files), assets, type);
+  }
+
+  // Notes the asset's text, or the status of the failure.
+  void Load(const std::string& name, int priority = 0, AssetType type = {}) {
+    const auto loaded = [this](const std::string&, const Ref<Asset>& asset, float, const UserData&) {
+      m_Outcomes.push_back(asset.As<TextAsset>()->Text());
+      m_Assets.push_back(asset);
+    };
+    const auto failed = [this](const std::string&, LoadResourceStatus status, const std::string&, const UserData&) {
+      m_Outcomes.push_back(EnumName(status));
+    };
+    m_Resource.LoadAsset(name, {{this, loaded}, {this, failed}}, priority, {}, type);
+  }
+
+  void Collect() {
+    m_Resource.ForceUnloadUnusedAssets(true);
+    Step();
+  }
+
+  int PooledAssets() const { return m_Resource.Loader().AssetPool().Count(); }
+  int OpenPackages() const { return m_Resource.Loader().ResourcePool().Count(); }
+
+  ResourceComponent& m_Resource = GameCore::Resource();
+  pack::ResourceRelease m_Release{"1.0.0", 1};
+  std::vector<std::string> m_Outcomes;
+  std::vector<Ref<Asset>> m_Assets;
+};
+
+TEST_F(ResourceLoadingTest, CompletesInRequestOrderWithinAPriority) {
+  Load("a");
+  EXPECT_THAT(m_Outcomes, IsEmpty());
+  StepFrames(5);
+
+  Load("needy");
+  Load("secret");
+  Load("a");  // In the pool, and so ready first.
+  Load("b", 50);
+  StepFrames(10);
+  EXPECT_THAT(m_Outcomes, ElementsAre("a", "b", "needy", "secret", "a"));
+  EXPECT_EQ(m_Assets.front(), m_Assets.back());
+}
+
+TEST_F(ResourceLoadingTest, ReportsEachFailureOnceAndKeepsNothing) {
+  Load("unknown");
+  Load("loop");
+  EXPECT_THAT(m_Outcomes, ElementsAre("NotReady", "DependencyError"));
+
+  m_Outcomes.clear();
+  Load("lost");
+  Load("doomed");
+  Load("a", 0, AssetType::Of<Sprite>());
+  StepFrames(10);
+  EXPECT_THAT(m_Outcomes, ElementsAre("NotExist", "DependencyError", "ChildAssetError"));
+  Collect();
+  EXPECT_EQ(PooledAssets() + OpenPackages(), 0);
+}
+
+TEST_F(ResourceLoadingTest, KeepsADependencyAndItsPackageUntilTheAssetIsGivenBack) {
+  Load("needy");
+  StepFrames(5);
+  Collect();
+  EXPECT_EQ(PooledAssets(), 2);
+  EXPECT_EQ(OpenPackages(), 2);
+
+  m_Resource.UnloadAsset(m_Assets.at(0));
+  Collect();
+  Collect();
+  EXPECT_EQ(PooledAssets() + OpenPackages(), 0);
+  EXPECT_EQ(m_Assets[0].As<TextAsset>()->Text(), "needy");
+}
+
+TEST_F(ResourceLoadingTest, AnEndedScopeHearsNothingAndHoldsNothing) {
+  Scope opening;
+  m_Resource.Load<TextAsset>("a", {&opening, [] { FAIL(); }});
+  m_Resource.LoadAssets({"b", "quick"}, {&opening, [] { FAIL(); }});
+  opening.End();
+  m_Resource.Load<TextAsset>("secret", {this, [] { throw ClientCoreException("A careless caller."); }});
+  Load("secret");
+  StepFrames(10);
+
+  EXPECT_THAT(m_Outcomes, ElementsAre("secret"));
+  Collect();
+  EXPECT_EQ(PooledAssets(), 1);
+}
+
+TEST_F(ResourceLoadingTest, AGroupCompletesOnceAfterAllEvenIfItsFirstFailsAtOnce) {
+  std::vector<std::vector<LoadAssetsOutputInfo>> completions;
+  m_Resource.LoadAssets(
+      {"unknown", {"a", {}, 7}, "secret", "a"},
+      {this, [&](const std::vector<LoadAssetsOutputInfo>& results) { completions.push_back(results); }});
+  EXPECT_THAT(completions, IsEmpty());
+  StepFrames(10);
+
+  ASSERT_EQ(completions.size(), 1u);
+  const auto& results = completions[0];
+  EXPECT_EQ(results.at(0).status, LoadResourceStatus::NotReady);
+  EXPECT_EQ(results.at(0).errorMessage, "Can not load asset 'unknown'.");
+  EXPECT_EQ(results.at(1).userData.Get<int>(), 7);
+  EXPECT_TRUE(results.at(2).asset);
+  EXPECT_EQ(results.at(3).asset, results.at(1).asset);
+}
+
+TEST_F(ResourceLoadingTest, TemplatesFindAssetsAtOnce) {
+  const auto found = AssetLibrary::Instance().Find<TextAsset>("secret");
+  Collect();
+  Load("secret");
+  Step();
+  EXPECT_EQ(m_Assets.at(0), found);
+}
+
+TEST_F(ResourceLoadingTest, ADictionaryReplacesTheTextsOrReportsItsFailure) {
+  const auto& successes = Record<LoadDictionarySuccessEventArgs>();
+  const auto& failures = Record<LoadDictionaryFailureEventArgs>();
+  LocalizationComponent& localization = GameCore::Localization();
+  localization.AddRawString("Old", "Gone");
+  localization.LoadDictionary("Default", 7);
+  EXPECT_EQ(localization.DictionaryCount(), 0);
+  StepFrames(5);
+  EXPECT_EQ(Localize("Hi"), "Ahoy");
+  EXPECT_EQ(successes.at(0).UserData.Get<int>(), 7);
+
+  localization.LoadDictionary("Absent");
+  localization.LoadDictionary("NotXml", "a", 0);
+  StepFrames(5);
+  EXPECT_EQ(successes.size(), 1u);
+  EXPECT_EQ(failures.size(), 2u);
+}
+
+}  // namespace
+}  // namespace velmora

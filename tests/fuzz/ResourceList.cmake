@@ -1,0 +1,1 @@
+velmora_fuzz(resource_list ResourceListFuzz.cpp release)
