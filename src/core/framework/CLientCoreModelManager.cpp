@@ -3,6 +3,9 @@
 #include "base/AppStatic.h"
 #include "base/Log.h"
 #include "core/framework/ClientCoreUserModel.h"
+#include "core/world/model/UserArmyQueue.h"
+#include "core/world/model/World.h"
+#include "core/world/model/WorldNpcCityModel.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +30,8 @@ GameModel* Find(const std::type_info& type) {
 
 void CLientCoreModelManager::InitModels() {
   if (std::exchange(AppStatic<CoreModels>().IsModelInited, true)) return;
-  Init({MakeRef<ClientCoreUserModel>()});
+  Init({MakeRef<Model::World>(), MakeRef<UserArmyQueue>(), MakeRef<ClientCoreUserModel>(),
+        MakeRef<WorldNpcCityModel>()});
 }
 
 void CLientCoreModelManager::Init(const std::vector<Ref<GameModel>>& models) {

@@ -7,6 +7,10 @@ namespace velmora {
 // State that lives for the whole run and is cleared when the player leaves the game.
 class GameModel : public Trackable {
  public:
+  GameModel() = default;
+  // A model may clear itself with `*this = {}`; its subscriptions stay.
+  GameModel& operator=(const GameModel&) { return *this; }
+
   void Init() { OnInit(); }
   void Clear() { OnClear(); }
   void Destroy() {

@@ -1,0 +1,166 @@
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/support/CoreFixture.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/events/WorldEvents.h"
+#include "core/world/grid/BytesMap.h"
+#include "core/world/model/McArmy.h"
+#include "core/world/model/McManor.h"
+#include "core/world/model/UserArmyQueue.h"
+#include "core/world/model/World.h"
+#include "core/world/model/WorldObserver.h"
+#include "data/rows/WorldRows.h"
+#include "data/support/TestTables.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+int64_t Cell(int x, int y) { return WorldGrid::PosToCellId(x, y); }
+
+TEST(WorldGrid, ConvertsBetweenCellsIdsPositionsAndDegrees) {
+  EXPECT_EQ(Cell(500, 350), 5'000'350'000'002);
+  EXPECT_EQ(WorldGrid::CellIdToPosStr(Cell(500, 350)), "500,350");
+  EXPECT_EQ(WorldGrid::GridToWorld(999, 699), Vector3(499.5f, 0, 349.5f));
+  EXPECT_EQ(WorldGrid::WorldToGrid(Vector2(-500.5f, -351)), Vector2Int(0, -1));
+  EXPECT_EQ(WorldGrid::LongitudeLatitudeToGrid({-99.5f, -68.5f}), Vector2Int(2, 8));
+  for (int i = 0; i < WorldGrid::GridSize.x; ++i) {
+    const Vector2Int cell(i, i % WorldGrid::GridSize.y);
+    ASSERT_EQ(WorldGrid::LongitudeLatitudeToGrid(WorldGrid::GridToLongitudeLatitude(cell)), cell);
+  }
+}
+
+TEST(BytesMap, RefusesALyingHeaderAndDoesNotWrapIntoTheNextRow) {
+  const std::string file = BytesMap(2, 2, {1, 2, 3, 4}).Serialize();
+  BytesMap map;
+  ASSERT_TRUE(map.Deserialization(file));
+  for (const int width : {3, -2, INT32_MIN, 0x40000000}) {
+    std::string lying = file;
+    BytesMap::WriteInt(lying, 0, width);
+    EXPECT_FALSE(map.Deserialization(lying)) << width;
+  }
+  EXPECT_EQ(map.Get(0, 1), 3);
+  EXPECT_EQ(map.Get(2, 0), 0);
+}
+
+class WorldModelTest : public CoreFixture {
+ protected:
+  WorldModelTest() {
+    m_Tables.Set<DRMonsterslg>("#Id\tArtResources\n1\tsquid\n2\tserpent");
+    CLientCoreModelManager::InitModels();
+    m_Observer.Init({this, [this] { return m_View; }});
+    m_Observer.RefreshAoiGridInfo(30, 30, 10, 100, 70);
+    m_Observer.Enable(true);
+  }
+
+  static Model::World& Sea() { return *CLientCoreModelManager::Get<Model::World>(); }
+
+  void LookAt(int x, int y) {
+    m_View = {x - 2, y - 2, 4, 4};
+    EACameraMove::Fire();
+    Step();
+  }
+
+  TestTables m_Tables;
+  RectInt m_View;
+  WorldObserver m_Observer;
+};
+
+TEST_F(WorldModelTest, AnnouncesObjectsUnderTheCameraAndRebuildsOnlyChangedOnes) {
+  const auto& added = Record<WorldObserver::EAAddObj>();
+  const auto& removed = Record<WorldObserver::EARemoveObj>();
+  Sea().RefreshMonsters({Cell(55, 55), 1});
+  Sea().RefreshMonsters({Cell(56, 55), 404});
+  LookAt(55, 55);
+  EXPECT_EQ(added.size(), 1u);
+
+  Sea().RefreshMonsters({Cell(55, 55), 1});
+  Step();
+  EXPECT_EQ(removed.size(), 0u);
+  Sea().RefreshMonsters({Cell(55, 55), 2});
+  LookAt(205, 55);
+  EXPECT_EQ(added.size(), 2u);
+  EXPECT_EQ(removed.size(), 2u);
+}
+
+TEST_F(WorldModelTest, ReportsTheAreaWhereTheCameraComesToRest) {
+  const auto& reports = Record<WorldEvents::EAOBServerMove>();
+  LookAt(5, 5);
+  LookAt(25, 35);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0].SyncingTiles, ElementsAre(0, 1, 70, 71));
+
+  m_Observer.UpdateAreaVersion({143, 7000, 144}, {9, 1});
+  Advance(1.2f);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1].SyncingTiles[0], 143);
+  EXPECT_EQ(reports[1].GridVersions->at(143), 9u);
+}
+
+TEST_F(WorldModelTest, ATileSizeThatDoesNotDivideTheGridStillCoversIt) {
+  m_Observer.RefreshAoiGridInfo(0, 0, 0, -1, 70);
+  m_Observer.RefreshAoiGridInfo(90, 90, 30, 34, 24);
+  Sea().RefreshMonsters({Cell(999, 699), 1});
+  Sea().RefreshMonsters({Cell(1000, 5), 1});
+  EXPECT_TRUE(Sea().GetObj(Cell(999, 699)));
+  EXPECT_FALSE(Sea().GetObj(Cell(1000, 5)));
+}
+
+TEST_F(WorldModelTest, AManorKnowsItsNeighboursAndLosesACellThatChangesHands) {
+  for (const int64_t cell : {Cell(5, 5), Cell(6, 5), Cell(6, 6)}) Sea().AddManorCell(1, 0, cell);
+  const McManor& manor = *Sea().GetManor(1, true);
+  EXPECT_EQ(manor.GetCell(2).NeighborFlag, MathUtil::NeighborFlagBottom | MathUtil::NeighborFlagLeftBottom);
+  EXPECT_TRUE(manor.CanArrive({4, 5}, {6, 7}));
+
+  Sea().AddManorCell(2, 0, Cell(6, 5));
+  EXPECT_EQ(manor.GetCell(0).NeighborFlag, MathUtil::NeighborFlagRightTop);
+  EXPECT_FALSE(manor.CanArrive({4, 5}, {6, 7}));
+
+  const auto& removed = Record<Model::World::EAManorRemove>();
+  Sea().AddManorCell(0, 0, Cell(6, 5));
+  Step();
+  EXPECT_EQ(removed.size(), 1u);
+}
+
+TEST_F(WorldModelTest, OnlyARealChangeUpdatesAFleetAndASubscribedRemovalKeepsIt) {
+  const auto& updates = Record<Model::World::EAArmyAoiUpdate>();
+  ClientCoreAoiArmyObj fleet{.MarchArmyId = 7'000'001, .State = ClientCoreEAoiArmyState::AasMarch};
+  Sea().AddArmy(fleet, true);
+  fleet.PassRate = 0.5f;
+  Sea().AddArmy(fleet, false);
+  fleet.State = ClientCoreEAoiArmyState::AasCollect;
+  Sea().AddArmy(fleet, false);
+  Sea().RemoveArmy(fleet.MarchArmyId, true);
+  Step();
+
+  const auto army = Sea().GetArmy(fleet.MarchArmyId, true)->GetComponent<McArmy>();
+  EXPECT_EQ(updates.size(), 1u);
+  EXPECT_EQ(army->MarchCmd, ClientCoreEMarchCommand::Collect);
+  EXPECT_FALSE(army->IsSubscribe);
+}
+
+TEST_F(WorldModelTest, TheSnapshotRestoresSlotsAndFleets) {
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  ClientCorePbMarchObj march{{.QueueIndex = 1, .MarchId = 11, .Soldiers = {101, 201}, .SoldierCounts = {30}}};
+  march.PassRate = 0.5f;
+  march.EndTime = now + 10 * kTicksPerSecond;
+  ClientCorePbInLegion gathering{{.QueueIndex = 2, .MarchId = 12}};
+  gathering.StartTime = now + kTicksPerSecond;
+  const ClientCorePbDefend inNoSlot{{{.QueueIndex = 4, .MarchId = 13}}};
+  const ClientCorePbArmyQueues queues{.Marchs = {march}, .Defenders = {inNoSlot}, .InLegions = {gathering}};
+
+  auto& slots = *CLientCoreModelManager::Get<UserArmyQueue>();
+  slots.InitData(&queues);
+  EXPECT_FLOAT_EQ(slots.GetArmy(1)->TotalTime(), 20);
+  EXPECT_EQ(slots.GetArmy(1)->Soldiers.size(), 1u);
+  EXPECT_EQ(slots.GetArmy(2)->EndTime, gathering.StartTime);
+  EXPECT_EQ(Sea().Armies().size(), 1u);
+
+  CLientCoreModelManager::Clear();
+  EXPECT_TRUE(slots.IsAllArmyIdle());
+  EXPECT_TRUE(Sea().Armies().empty());
+}
+
+}  // namespace
+}  // namespace velmora
