@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sandbox/Base64.h"
+#include "data/LoginUtil.h"
 
 namespace velmora::sandbox {
 
@@ -46,9 +46,9 @@ void Archive::TransferSections(std::map<std::string, std::string>& sections) {
 
 void Archive::Message(Msg::Packet& message) {
   if (IsLoading()) {
-    message.MergeFrom(FromBase64(m_Node.get<std::string>()));
+    message.MergeFrom(LoginUtil::Decode(m_Node.get<std::string>()));
   } else {
-    m_Node = ToBase64(message.ToBytes());
+    m_Node = LoginUtil::EncodeRequestInfo(message.ToBytes());
   }
 }
 

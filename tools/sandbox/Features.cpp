@@ -10,6 +10,13 @@ namespace velmora::sandbox {
 void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Accounts);
   VELMORA_FEATURE(Updates);
+  VELMORA_FEATURE(InitialSync);
+  VELMORA_FEATURE(Profile);
+  VELMORA_FEATURE(Research);
+  VELMORA_FEATURE(Supplies);
+  VELMORA_FEATURE(Fleets);
+  VELMORA_FEATURE(Progress);
+  VELMORA_FEATURE(Recharge);
 }
 
 }  // namespace velmora::sandbox

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "data/IdUtil.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -14,7 +15,19 @@ constexpr const char* kUnsupportedText = "ServerUnsupported";
 // More than any honest catching up needs. A job that forgets its deadline gets here.
 constexpr int kMaxJobsPerAdvance = 100'000;
 
-Msg::NsError ErrorText(const char* key) { return Msg::NsError({.ErrCode = Refusal::kNoCode, .ErrKey = key}); }
+// A negative code makes the client show the key's text.
+Msg::NsError ErrorText(const char* key) { return Msg::NsError({.ErrCode = -1, .ErrKey = key}); }
+
+// A job that has failed would be due again at once, so it is given up for this run.
+template <class Job, class Owner>
+void RunOrRetire(Job& job, Owner& owner) {
+  try {
+    job.Run(owner);
+  } catch (const std::exception& error) {
+    Log::Error("The sandbox gave up a scheduled job: {0}", error.what());
+    job.Deadline = [](Owner&) { return Realm::kNever; };
+  }
+}
 
 }  // namespace
 
@@ -50,7 +63,7 @@ void Realm::Route(const std::string& pattern, HttpReply (*handler)(Realm&, const
   m_Routes.push_back({pattern, handler});
 }
 
-int64_t Realm::NewId(EIdType type) { return ++m_LastId * 1000000 + kServerId * 100 + EnumValue(type); }
+int64_t Realm::NewId(EIdType type) { return IdUtil::GenID(kServerId, type, ++m_LastId); }
 
 std::vector<Player*> Realm::Players() {
   std::vector<Player*> players;
@@ -92,7 +105,7 @@ void Realm::Handle(Player& player, const Msg::Packet& request) {
     handler->Run(player, request);
   } catch (const Refusal& refusal) {
     Log::Warning("The sandbox refused {0}: {1}", name, refusal.what());
-    player.Push(refusal.Code == Refusal::kNoCode ? ErrorText(kRefusedText) : Msg::NsError({.ErrCode = refusal.Code}));
+    player.Push(refusal.Code ? Msg::NsError({.ErrCode = EnumValue(*refusal.Code)}) : ErrorText(kRefusedText));
   } catch (const std::exception& error) {
     Log::Error("The sandbox failed on {0}: {1}", name, error.what());
     player.Push(ErrorText(kRefusedText));
@@ -111,12 +124,12 @@ void Realm::Advance(int64_t ticks) {
 bool Realm::RunNextJob(int64_t until) {
   int64_t earliest = until + 1;
   std::function<void()> next;
-  const auto consider = [&](const auto& jobs, auto& owner) {
-    for (const auto& job : jobs) {
+  const auto consider = [&](auto& jobs, auto& owner) {
+    for (auto& job : jobs) {
       const int64_t deadline = job.Deadline(owner);
       if (deadline == kNever || deadline >= earliest) continue;
       earliest = deadline;
-      next = [run = job.Run, &owner] { run(owner); };
+      next = [&job, &owner] { RunOrRetire(job, owner); };
     }
   };
   consider(m_RealmJobs, *this);

@@ -7,14 +7,11 @@
 
 #include "base/DateTime.h"
 #include "base/Ref.h"
+#include "data/IdUtil.h"
 #include "sandbox/Events.h"
 #include "sandbox/Http.h"
 #include "sandbox/Player.h"
 #include "sandbox/Refusal.h"
-
-namespace velmora {
-enum class EIdType : int32_t;
-}
 
 namespace velmora::sandbox {
 

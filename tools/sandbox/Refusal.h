@@ -1,23 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "data/ErrorCode.h"
+
 namespace velmora::sandbox {
 
-// Ends a handler. The client gets an NsError and the log gets the reason. Nothing is undone, so check before you
-// change.
+// Ends a handler. The client gets an NsError and the log gets the reason. Nothing is undone, so check before changing.
 class Refusal : public std::runtime_error {
  public:
-  static constexpr int kNoCode = -1;
+  // Without a code the player sees a general text.
+  explicit Refusal(const std::string& reason, std::optional<ErrorCode> code = {})
+      : std::runtime_error(reason), Code(code) {}
 
-  // `code` is the row of the Message table that the player sees. Without one the player sees a general text.
-  explicit Refusal(const std::string& reason, int code = kNoCode) : std::runtime_error(reason), Code(code) {}
-
-  int Code;
+  std::optional<ErrorCode> Code;
 };
 
-inline void Require(bool condition, const char* reasonIfNot, int code = Refusal::kNoCode) {
+inline void Require(bool condition, const char* reasonIfNot, std::optional<ErrorCode> code = {}) {
   if (!condition) throw Refusal(reasonIfNot, code);
 }
 

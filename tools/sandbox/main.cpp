@@ -5,6 +5,9 @@
 #include <iostream>
 #include <thread>
 
+#include "data/TableMgr.h"
+#include "data/source/TableSources.h"
+#include "data/table/DataTableSet.h"
 #include "sandbox/Features.h"
 #include "sandbox/Server.h"
 
@@ -53,7 +56,13 @@ void RunInLockstep(Server& server) {
 }
 
 void Run(const Options& options) {
+  DataTableSet tables;
+  TableSources::FromFolder(options.ContentFolder / "tables").CreateTables(tables);
+  TableMgr::SetDataTableManager(&tables);
+
   Realm realm(options.Settings, options.StartTicks != 0 ? options.StartTicks : Clock::Now().Ticks());
+  // The shared generators take their seeds from this clock, so that equal runs roll equal loot.
+  if (options.Lockstep) Clock::Freeze(DateTime(realm.Now()));
   RegisterFeatures(realm);
 
   Server server(realm, options.Port);

@@ -4,13 +4,12 @@
 #include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Random.h"
-#include "sandbox/Base64.h"
+#include "data/IdUtil.h"
+#include "data/LoginUtil.h"
 #include "sandbox/Realm.h"
 
 namespace velmora::sandbox {
 namespace {
-
-using Pairs = std::map<std::string, std::string>;
 
 constexpr const char* kChannelId = "sandbox";
 constexpr const char* kLinked = "200";
@@ -18,20 +17,15 @@ constexpr const char* kLinkRefused = "201";
 constexpr const char* kLogInAgain = "203";
 
 // Both ways, a form's only field "Data" holds "key=value&key=value" in Base64.
-Pairs Unwrap(const HttpRequest& request) {
-  Pairs pairs;
-  for (const std::string& pair : Split(FromBase64(ValueOr(request.Fields, "Data")), '&')) {
-    const size_t equals = pair.find('=');
-    if (equals != std::string::npos) pairs[pair.substr(0, equals)] = pair.substr(equals + 1);
-  }
-  return pairs;
+KeyValues Unwrap(const HttpRequest& request) {
+  return LoginUtil::DecodeWebInfo("Data=" + ValueOr(request.Fields, "Data")).value_or(KeyValues());
 }
 
-HttpReply Wrap(const Pairs& pairs) {
+HttpReply Wrap(const KeyValues& pairs) {
   std::vector<std::string> pieces;
   for (const auto& [key, value] : pairs) pieces.push_back(key + "=" + value);
   // The client URL-decodes the reply, which would turn a plus into a blank.
-  return {"Data=" + ReplaceAll(ToBase64(Join(pieces, "&")), "+", "%2B")};
+  return {"Data=" + ReplaceAll(LoginUtil::EncodeRequestInfo(Join(pieces, "&")), "+", "%2B")};
 }
 
 std::map<std::string, int64_t>& UserIds(Realm& realm) {
@@ -40,16 +34,16 @@ std::map<std::string, int64_t>& UserIds(Realm& realm) {
 }
 
 // There is no publisher to ask about the token, so every identity passes.
-Pairs Verify(Realm& realm, Pairs& asked) {
+KeyValues Verify(Realm& realm, KeyValues& asked) {
   realm.State<Accounts>().Verified.insert(asked["sdkUid"]);
   return {
       {"sdkUid", asked["sdkUid"]}, {"username", asked["sdkUid"]}, {"token", asked["Token"]}, {"channelID", kChannelId}};
 }
 
 HttpReply VerifyAccount(Realm& realm, const HttpRequest& request) {
-  Pairs asked = Unwrap(request);
+  KeyValues asked = Unwrap(request);
   Require(!asked["sdkUid"].empty(), "No sdkUid.");
-  Pairs reply = Verify(realm, asked);
+  KeyValues reply = Verify(realm, asked);
   reply["serverId"] = std::to_string(kServerId);
   reply["gateIp"] = realm.Settings.GateAddress;
   reply["loginIp"] = realm.Settings.HttpAddress;
@@ -64,13 +58,13 @@ HttpReply LogIn(Realm& realm, const HttpRequest& request) {
 
 // A platform account without a character takes over the device's. One that has its own logs in to that instead.
 HttpReply BindAccount(Realm& realm, const HttpRequest& request) {
-  Pairs asked = Unwrap(request);
+  KeyValues asked = Unwrap(request);
   auto& userIds = UserIds(realm);
   if (asked["sdkUid"].empty() || asked["DeviceUid"].empty()) return {kLinkRefused};
 
   const int64_t deviceUser = ValueOr(userIds, asked["DeviceUid"]);
   if (deviceUser != 0) userIds.emplace(asked["sdkUid"], deviceUser);
-  Pairs reply = Verify(realm, asked);
+  KeyValues reply = Verify(realm, asked);
   reply["ret"] = ValueOr(userIds, asked["sdkUid"]) == deviceUser ? kLinked : kLogInAgain;
   return Wrap(reply);
 }
@@ -79,7 +73,7 @@ HttpReply BindAccount(Realm& realm, const HttpRequest& request) {
 
 std::string Accounts::IssueToken(Realm& realm, const std::string& identity) {
   int64_t& userId = UserIds(realm)[identity];
-  if (userId == 0) userId = realm.NewId(EIdType{});
+  if (userId == 0) userId = realm.NewId(EIdType::ItPlayer);
   const std::string token = NewGuid();
   realm.State<Accounts>().Tickets[token] = {userId, realm.Settings.Veteran};
   return token;

@@ -1,0 +1,154 @@
+#include "sandbox/Economy.h"
+
+#include "base/Log.h"
+#include "sandbox/Feature.h"
+
+namespace velmora::sandbox {
+namespace {
+
+// Indexed like Player::Moneys.
+constexpr ErrorCode kErrNotEnoughMoney[] = {ErrorCode::ErrNotEnoughGold,      ErrorCode::ErrNotEnoughDiamond,
+                                            ErrorCode::ErrNotEnoughIron,      ErrorCode::ErrNotEnoughFish,
+                                            ErrorCode::ErrNotEnoughWood,      ErrorCode::ErrNotEnoughStone,
+                                            ErrorCode::ErrNotEnoughLeagueCoin};
+
+constexpr int kItemsAdded = 1;
+constexpr int kItemsRemoved = 2;
+
+int MoneyIndex(EMoneyType type) {
+  Require(type > EMoneyType::MtNone && type < EMoneyType::MtNum, "No such money.");
+  return EnumValue(type) - 1;
+}
+
+int Sum(int held, int amount) { return static_cast<int>(std::clamp<int64_t>(int64_t{held} + amount, 0, INT32_MAX)); }
+
+// The new value, as the client is told it.
+PbUserAttr AddAt(std::vector<int32_t>& values, int index, int amount) {
+  int32_t& value = *ElementAt(values, index);
+  value = Sum(value, amount);
+  return PbUserAttr({.Type = index, .Num = value});
+}
+
+Ptr<PbSlgprop> FindItem(Player& player, int itemId) {
+  return FindIf(player.Info.SlgProps, [&](const PbSlgprop& item) { return item.Id == itemId; });
+}
+
+}  // namespace
+
+void Charge(Player& player, const Cost& cost) {
+  for (const auto& [type, amount] : cost.Money) {
+    Require(amount >= 0, "A negative price.");
+    Require(MoneyOf(player, type) >= amount, "Not enough money.", kErrNotEnoughMoney[MoneyIndex(type)]);
+  }
+  for (const auto& [itemId, count] : cost.Items) {
+    Require(count >= 0, "A negative number of items.");
+    Require(ItemCount(player, itemId) >= count, "Not enough items.", ErrorCode::ErrNotEnoughItem);
+  }
+  Require(player.Info.ActionPower >= cost.ActionPower, "Not enough action power.", ErrorCode::ErrLackOfActionPower);
+
+  for (const auto& [type, amount] : cost.Money) AddMoney(player, type, -amount);
+  for (const auto& [itemId, count] : cost.Items) AddItem(player, itemId, -count);
+  AddActionPower(player, -cost.ActionPower);
+}
+
+void Charge(Player& player, EMoneyType type, int64_t amount) { Charge(player, {.Money = {{type, amount}}}); }
+
+void Grant(Player& player, const PbLootResult& loot) {
+  switch (static_cast<LootGoodsType>(loot.Type)) {
+    case LootGoodsType::Money: return AddMoney(player, static_cast<EMoneyType>(loot.Id), loot.Num);
+    case LootGoodsType::Slgprop:
+    case LootGoodsType::SlgheroFragment:
+    case LootGoodsType::TitleDeep: return AddItem(player, loot.Id, loot.Num);
+    case LootGoodsType::Slghero: return AddHero(player, loot.Id);
+    default: Log::Warning("The sandbox cannot grant goods of type {0}.", loot.Type);
+  }
+}
+
+std::vector<PbLootResult> GrantLoot(Player& player, LootType type, int id) {
+  std::vector<PbLootResult> results;
+  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(type, id)) {
+    Grant(player, results.emplace_back(PbLootResult({.Id = loot.Id, .Type = loot.Type, .Num = loot.Num})));
+  }
+  return results;
+}
+
+int64_t MoneyOf(Player& player, EMoneyType type) { return player.Moneys.at(MoneyIndex(type)); }
+
+void AddMoney(Player& player, EMoneyType type, int64_t amount, bool isProduce) {
+  if (amount == 0) return;
+  int64_t& total = player.Moneys.at(MoneyIndex(type));
+  total = std::max<int64_t>(total + amount, 0);
+  const PbSyncMoney change({.BitFlag = 1 << EnumValue(type), .Count = {total}});
+  player.Push(NsSyncUserInfo({.Money = change, .IsProduce = isProduce}));
+}
+
+int ItemCount(Player& player, int itemId) {
+  const auto item = FindItem(player, itemId);
+  return item ? item->Count : 0;
+}
+
+void AddItem(Player& player, int itemId, int count) {
+  const int held = ItemCount(player, itemId);
+  const int change = Sum(held, count) - held;
+  if (change == 0) return;
+
+  if (held == 0) player.Info.SlgProps.push_back(PbSlgprop({.Id = itemId, .New = true}));
+  PbSlgprop& item = *FindItem(player, itemId);
+  item.Count += change;
+  const int operation = change > 0 ? kItemsAdded : kItemsRemoved;
+  const PbSlgprop entry({.Id = itemId, .Count = std::abs(change), .New = item.New, .OperateType = operation});
+  player.Push(NsItemsChange({.SlgProps = {entry}}));
+  std::erase_if(player.Info.SlgProps, [](const PbSlgprop& prop) { return prop.Count == 0; });
+}
+
+void AddActionPower(Player& player, int amount) {
+  if (amount == 0) return;
+  const int power = player.Info.ActionPower = Sum(player.Info.ActionPower, amount);
+  const auto direction = amount > 0 ? EActionPowerChangeType::ApctIncrease : EActionPowerChangeType::ApctDecrease;
+  player.Push(NsUserActionPowerChange({.ChangeType = direction, .ChangeNum = std::abs(amount), .CurrentValue = power}));
+}
+
+void AddExp(Player& player, int exp) {
+  PbUserInfo& info = player.Info;
+  const int oldLevel = info.Level;
+  info.Exp = Sum(info.Exp, exp);
+  while (FindRow<DRMainlord>(info.Level + 1) && info.Exp >= Row<DRMainlord>(info.Level).Exp) {
+    info.Exp -= Row<DRMainlord>(info.Level++).Exp;
+  }
+
+  if (info.Level == oldLevel) {
+    player.Push(NsSyncUserExp({.EXP = info.Exp}));
+  } else {
+    player.Push(NsOnLevelUp({.Level = info.Level, .EXP = info.Exp}));
+  }
+}
+
+void AddHero(Player& player, int heroId) {
+  const DRMainhero& row = Row<DRMainhero>(heroId);
+  if (FindIf(player.Info.Heros, [&](const PbHero& hero) { return hero.TableId == heroId; })) {
+    return AddItem(player, row.FragmentId, row.FragmentCount);
+  }
+  const PbHero hero({.TableId = heroId, .Level = 1, .ConferringId = row.Conferringid, .StarTempId = row.Starid});
+  player.Info.Heros.push_back(hero);
+  player.Push(NsHeroGet({.Hero = hero}));
+}
+
+int AttrOf(Player& player, EPlayerAttr attr) { return *ElementAt(player.Info.UserAttr, EnumValue(attr)); }
+
+void AddAttr(Player& player, EPlayerAttr attr, int amount) {
+  player.Push(NsSyncUserAttr({.Attrs = {AddAt(player.Info.UserAttr, EnumValue(attr), amount)}}));
+}
+
+void AddStatistic(Player& player, EStatisticsattr statistic, int amount) {
+  player.Push(NsSyncUserAttr({.StatisticsAttrs = {AddAt(player.Info.StatisticsAttr, EnumValue(statistic), amount)}}));
+}
+
+PbUserSoldier& SoldiersOf(Player& player, int soldierId) {
+  const auto stock = FindIf(player.Info.Soldiers, [&](const PbUserSoldier& kind) { return kind.TableId == soldierId; });
+  if (stock) return *stock;
+  return player.Info.Soldiers.emplace_back(PbUserSoldier({.TableId = Row<DRSoldier>(soldierId).Id}));
+}
+
+void PushSoldiers(Player& player) { player.Push(NsUserSoldiers({.Soldiers = player.Info.Soldiers})); }
+
+}  // namespace velmora::sandbox

@@ -1,0 +1,51 @@
+// What a player owns. Each change is pushed to the client.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "data/LootUtil.h"
+#include "data/PlayerAttributes.h"
+#include "messages/Common.h"
+#include "messages/Forward.h"
+
+namespace velmora::sandbox {
+
+class Player;
+
+struct Cost {
+  std::map<Msg::EMoneyType, int64_t> Money;
+  std::map<int, int> Items;  // By row of Slgprop.
+  int ActionPower = 0;
+};
+
+// Takes all of the cost, or refuses with the error for the first thing that is short and takes nothing.
+void Charge(Player& player, const Cost& cost);
+void Charge(Player& player, Msg::EMoneyType type, int64_t amount);
+
+// Money, items and heroes.
+void Grant(Player& player, const Msg::PbLootResult& loot);
+// Rolls a reward of the tables, grants it, and returns what it came to.
+std::vector<Msg::PbLootResult> GrantLoot(Player& player, LootType type, int id);
+
+// An amount may be negative, and nothing falls below 0.
+int64_t MoneyOf(Player& player, Msg::EMoneyType type);
+void AddMoney(Player& player, Msg::EMoneyType type, int64_t amount, bool isProduce = false);
+int ItemCount(Player& player, int itemId);
+void AddItem(Player& player, int itemId, int count);
+void AddActionPower(Player& player, int amount);
+// Raises the level as far as the experience reaches.
+void AddExp(Player& player, int exp);
+// One that the player already has comes as fragments.
+void AddHero(Player& player, int heroId);
+
+int AttrOf(Player& player, EPlayerAttr attr);
+void AddAttr(Player& player, EPlayerAttr attr, int amount);
+void AddStatistic(Player& player, EStatisticsattr statistic, int amount);
+
+// The stock of one row of Soldier, to read or change. Call PushSoldiers unless another message carries the change.
+Msg::PbUserSoldier& SoldiersOf(Player& player, int soldierId);
+void PushSoldiers(Player& player);
+
+}  // namespace velmora::sandbox

@@ -1,0 +1,117 @@
+// The least that lets a client through its login: answers to the initial sync and to what it asks unprompted. A feature
+// that wants to say more handles the request with On.
+#include "base/Random.h"
+#include "data/rows/DRInstance.h"
+#include "data/rows/DRKingcity.h"
+#include "data/rows/DRNpccity.h"
+#include "messages/Chat.h"
+#include "messages/CruiseLiner.h"
+#include "messages/Daily.h"
+#include "messages/Defense.h"
+#include "messages/Explore.h"
+#include "messages/Investigation.h"
+#include "messages/KingCity.h"
+#include "messages/League.h"
+#include "messages/Mail.h"
+#include "messages/MapSign.h"
+#include "messages/MonsterCharge.h"
+#include "messages/Notice.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/Research.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr int kLeastDurability = 1000;
+constexpr int kCityVisibleInMinimap = 4;
+constexpr int kKingCityAtPeace = 1;
+
+template <class Request, class Answer>
+void AnswerEmpty(Realm& realm) {
+  realm.ByDefault([](Player&, const Request&) { return Answer(); });
+}
+
+Explore::NsSyncExploration Exploration(Player& player, const Explore::NcSyncExploration&) {
+  Explore::NsSyncExploration answer({.Cash = MoneyOf(player, EMoneyType::MtGold)});
+  for (const DRNpccity& city : Rows<DRNpccity>()) {
+    const int visible = player.IsVeteran ? kCityVisibleInMinimap : city.Visible;
+    answer.Citys.push_back(Explore::PbCitySummary(
+        {.Id = city.Id, .Visible = visible, .Buildings = city.BuildingID, .Capital = city.Capital}));
+  }
+  return answer;
+}
+
+NsInitTreasures Treasures(Player& player, const NcInitTreasures&) {
+  return NsInitTreasures({.Equippeds = std::vector<int32_t>(Row<DRMainlord>(player.Info.Level).TreasureNum)});
+}
+
+NsSyncDurable Durability(Player& player, const NcSyncDurable&) {
+  const int most = std::max(TechValue(player, TechnologyAttributeType::EtCityDefenseValue), kLeastDurability);
+  return NsSyncDurable({.Durable = PbDurable({.DurableValue = most, .DurableMax = most})});
+}
+
+NsInitSign SignCalendar(Player& player, const NcInitSign&) {
+  const DateTime today(player.Now());
+  return NsInitSign({.Day = today.Day(), .CreateTicks = player.Info.CreateTick, .Month = today.Month()});
+}
+
+NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
+  NsInitPveInfo answer({.IsEnterPve = player.IsVeteran, .IsNovicePve = !player.IsVeteran});
+  for (const DRInstance& dungeon : Rows<DRInstance>()) {
+    if (player.IsVeteran || dungeon.UnlockId <= 0) answer.EnabledIds.push_back(dungeon.Id);
+  }
+  return answer;
+}
+
+NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
+  NsKingCityInfo answer;
+  for (const DRKingcity& city : Rows<DRKingcity>()) {
+    answer.Info.push_back(PbKingCityInfo(
+        {.KingCityId = city.Id, .State = kKingCityAtPeace, .BeginTime = player.Now(), .KeepTime = kTicksPerDay}));
+  }
+  return answer;
+}
+
+NsOmMsgBindAccount ChatCredentials(Player&, const NcOmMsgBindAccount&) {
+  return NsOmMsgBindAccount({.Token = NewGuid(), .PublicKey = NewGuid(), .WorldChannelId = "world"});
+}
+
+}  // namespace
+
+void RegisterInitialSync(Realm& realm) {
+  realm.ByDefault(Exploration);
+  realm.ByDefault(Treasures);
+  realm.ByDefault(Durability);
+  realm.ByDefault(SignCalendar);
+  realm.ByDefault(Dungeons);
+  realm.ByDefault(KingCities);
+  realm.ByDefault(ChatCredentials);
+  realm.ByDefault([](Player& player, const NcGetTreasureChestState&) {
+    return NsTreasureChestState({.LastRewardTime = player.Info.CreateTick});
+  });
+  realm.ByDefault([](Player&, const NcGetDailyMission&) { return NsDailyMission({.Data = PbDailyMissionData()}); });
+
+  AnswerEmpty<NcInitMapSigns, NsInitMapSigns>(realm);
+  AnswerEmpty<NcReqPartInfo, NsRespondPartInfo>(realm);
+  AnswerEmpty<NcReqPartList, NsRespondPartList>(realm);
+  AnswerEmpty<NcSyncDefenseReimburse, NsSyncDefenseReimburse>(realm);
+  AnswerEmpty<NcMonsterCharge, NsInitMonsterCharge>(realm);
+  AnswerEmpty<NcInitQuestionnaire, NsInitQuestionnaire>(realm);
+  AnswerEmpty<NcGetLuckDrawInfos, NsResponseLuckDrawInfos>(realm);
+  AnswerEmpty<NcListGMNotice, NsListGMNotice>(realm);
+  AnswerEmpty<NcSyncUserLeague, NsSyncUserLeague>(realm);
+  AnswerEmpty<NcGetDailyTourCity, NsDailyTourCity>(realm);
+  AnswerEmpty<NcInitRegister, NsInitRegister>(realm);
+  AnswerEmpty<NcGetPropGift, NsPropGift>(realm);
+  AnswerEmpty<NcUnreadMailCount, NsUnreadMailCount>(realm);
+  AnswerEmpty<NcInvestigationReportMessage, NsInvestigationReportMessage>(realm);
+  AnswerEmpty<NcGetCruiseLiner, NsSyncCruiseLiner>(realm);
+  AnswerEmpty<NcInitActivityCenter, NsInitActivityCenter>(realm);
+
+  realm.On([](Player& player, const NcSyncGameInit&) {
+    player.Push(NsSyncGameInit());
+    player.GetRealm().Raise(player, Entered{});
+  });
+}
+
+}  // namespace velmora::sandbox

@@ -1,0 +1,104 @@
+// Who a character is at first: name, level, icons, home, buildings and base attributes. Action power recovers.
+#include "data/rows/DRPartsattributelibrary.h"
+#include "data/rows/DRStatisticsattributes.h"
+#include "sandbox/Feature.h"
+#include "worldgen/WorldGenerator.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr const char* kVeteranNames[] = {"Marlow", "Isolde", "Corvin", "Thessaly"};
+constexpr int kVeteranLevel = 25;
+constexpr int kHomesInARow = 4;
+constexpr int kCellsBetweenHomes = 4;
+constexpr int kBaseFleetSize = 1000;
+constexpr int kBaseClinicBeds = 2000;
+constexpr int64_t kTicksPerActionPoint = 5 * kTicksPerMinute;
+
+struct Recovery {
+  int64_t NextPointAt = Realm::kNever;
+  VELMORA_SAVED(NextPointAt)
+};
+
+std::string VeteranName(int ordinal) {
+  const int round = ordinal / CountOf(kVeteranNames);
+  return kVeteranNames[ordinal % CountOf(kVeteranNames)] + (round > 0 ? std::to_string(round + 1) : "");
+}
+
+// Rows that run away from the islands of the home waters.
+PbVector2 HomeCell(int ordinal) {
+  return PbVector2({.X = worldgen::kHomeWaters.x + ordinal % kHomesInARow * kCellsBetweenHomes,
+                    .Y = worldgen::kHomeWaters.y - ordinal / kHomesInARow * kCellsBetweenHomes});
+}
+
+void CreateProfile(Player& player, const Created&) {
+  PbUserInfo& info = player.Info;
+  const int ordinal = CountOf(player.GetRealm().Players()) - 1;
+  info.Pos = HomeCell(ordinal);
+  info.Level = 1;
+  if (player.IsVeteran) {
+    info.UserName = VeteranName(ordinal);
+    info.RenameTimes = 1;
+    info.Level = std::min(kVeteranLevel, HighestId<DRMainlord>());
+    info.Exp = Row<DRMainlord>(info.Level).Exp / 3;
+    info.CreateTick -= 90 * kTicksPerDay;
+  } else {
+    info.InBirthShield = true;
+    info.ShieldValidity = player.Now() + 3 * kTicksPerDay;
+  }
+
+  for (const DRLordhead& head : Rows<DRLordhead>()) {
+    if (player.IsVeteran || info.UserIcons.empty()) info.UserIcons.push_back(head.Id);
+  }
+  info.UserIcon = info.UserIcons.at(0);
+  info.TalentPoint = Row<DRMainlord>(info.Level).TalentPoint;
+  info.ActionPower = Row<DRMainlord>(info.Level).Activ;
+
+  // The client reads these records without asking whether they are there.
+  info.ArmyQueues.Mutable();
+  info.ChargeInfo.Mutable();
+  info.TaskInfo.Mutable().ChapterProgress = 1;
+  info.AddBuildingQueue();
+}
+
+void CreateAttributes(Player& player, const Created&) {
+  player.Info.UserAttr.resize(Rows<DRPartsattributelibrary>().size());
+  player.Info.StatisticsAttr.resize(Rows<DRStatisticsattributes>().size());
+  AddAttr(player, EPlayerAttr::PA_MaxArmySoldierCount, kBaseFleetSize);
+  AddAttr(player, EPlayerAttr::PA_ClinicContain, kBaseClinicBeds);
+}
+
+void CreateBuildings(Player& player, const Created&) {
+  for (const EBuildingType type : EnumValues<EBuildingType>()) {
+    if (type == EBuildingType::BtNone || type == EBuildingType::BtNull || type == EBuildingType::BtEnd) continue;
+    player.Buildings.Buildings.push_back(PbBuilding({.Type = type, .Level = 1}));
+  }
+}
+
+// The wait starts when a point is first found missing.
+int64_t NextActionPointAt(Player& player) {
+  int64_t& next = player.State<Recovery>().NextPointAt;
+  if (player.Info.ActionPower >= Row<DRMainlord>(player.Info.Level).Activ) {
+    next = Realm::kNever;
+  } else if (next == Realm::kNever) {
+    next = player.Now() + kTicksPerActionPoint;
+  }
+  return next;
+}
+
+void RecoverActionPoint(Player& player) {
+  AddActionPower(player, 1);
+  player.State<Recovery>().NextPointAt += kTicksPerActionPoint;
+}
+
+}  // namespace
+
+void RegisterProfile(Realm& realm) {
+  realm.Listen(CreateProfile);
+  realm.Listen(CreateAttributes);
+  realm.Listen(CreateBuildings);
+  realm.Schedule(NextActionPointAt, RecoverActionPoint);
+  realm.Command("exp", [](Player& player, const Realm::Words& words) { AddExp(player, Parse<int>(words.at(0))); });
+}
+
+}  // namespace velmora::sandbox

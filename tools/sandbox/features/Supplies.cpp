@@ -1,0 +1,87 @@
+// The money, items and soldiers that a character starts with, and commands to set them.
+#include "sandbox/Feature.h"
+#include "sandbox/features/Research.h"
+
+namespace velmora::sandbox {
+namespace {
+
+struct Allowance {
+  std::vector<int64_t> Moneys;  // Gold, diamonds, iron, fish, wood, stone, alliance coins.
+  int OfEachItem;
+  int SoldiersOfEachKind;
+  int WoundedOfEachType;
+};
+
+const Allowance kVeteran = {{500'000, 20'000, 800'000, 1'200'000, 1'000'000, 900'000, 5000}, 20, 2000, 150};
+const Allowance kNewcomer = {{2000, 200, 5000, 10'000, 10'000, 5000, 0}, 2, 100, 0};
+
+constexpr int kSoldierIdsPerType = 100;
+
+bool IsStarterItem(const DRSlgprop& item) {
+  const auto type = static_cast<EItemType>(item.Type);
+  return type == EItemType::ItGeneralTimeReduction || type == EItemType::ItFreeTime;
+}
+
+// The four unlocking attributes follow the order of the soldier types, and their value ends in the highest tier.
+int HighestTier(const Player& player, int soldierType) {
+  const int attribute = EnumValue(TechnologyAttributeType::EtUnlockSwordsman) + soldierType - 1;
+  return TechValue(player, static_cast<TechnologyAttributeType>(attribute)) % kSoldierIdsPerType;
+}
+
+void CreateSoldiers(Player& player, const Allowance& allowance) {
+  for (int type = 1; type < EnumValue(ESoldierType::StNum); ++type) {
+    player.Info.AddProduceSoldiers().SoldierType = static_cast<ESoldierType>(type);
+  }
+
+  float power = 0;
+  for (const DRSoldier& soldier : Rows<DRSoldier>()) {
+    if (soldier.TypeLevel > HighestTier(player, soldier.Type)) continue;
+    PbUserSoldier& stock = SoldiersOf(player, soldier.Id);
+    stock.Garrison = allowance.SoldiersOfEachKind;
+    stock.Injuer = soldier.TypeLevel == 1 ? allowance.WoundedOfEachType : 0;
+    power += soldier.Battlepower * static_cast<float>(stock.Garrison);
+  }
+  AddStatistic(player, EStatisticsattr::PA_ArmyCombatPower, ToInt(power));
+  AddStatistic(player, EStatisticsattr::PA_TotalCombatPower, ToInt(power));
+}
+
+void CreateSupplies(Player& player, const Created&) {
+  const Allowance& allowance = player.IsVeteran ? kVeteran : kNewcomer;
+  player.Moneys = allowance.Moneys;
+  for (const DRSlgprop& item : Rows<DRSlgprop>()) {
+    if (!player.IsVeteran && !IsStarterItem(item)) continue;
+    player.Info.SlgProps.push_back(PbSlgprop({.Id = item.Id, .Count = allowance.OfEachItem}));
+  }
+  CreateSoldiers(player, allowance);
+}
+
+// money MtDiamond 0
+void SetMoney(Player& player, const Realm::Words& words) {
+  const EMoneyType type = ParseEnum<EMoneyType>(words.at(0)).value_or(EMoneyType::MtNone);
+  AddMoney(player, type, Parse<int64_t>(words.at(1)) - MoneyOf(player, type));
+}
+
+// item 1001 5
+void SetItem(Player& player, const Realm::Words& words) {
+  const int itemId = Row<DRSlgprop>(Parse<int>(words.at(0))).Id;
+  AddItem(player, itemId, Parse<int>(words.at(1)) - ItemCount(player, itemId));
+}
+
+// soldiers 101 500 20: fit, then wounded
+void SetSoldiers(Player& player, const Realm::Words& words) {
+  PbUserSoldier& stock = SoldiersOf(player, Parse<int>(words.at(0)));
+  stock.Garrison = Parse<int>(words.at(1));
+  stock.Injuer = Parse<int>(words.at(2));
+  PushSoldiers(player);
+}
+
+}  // namespace
+
+void RegisterSupplies(Realm& realm) {
+  realm.Listen(CreateSupplies);
+  realm.Command("money", SetMoney);
+  realm.Command("item", SetItem);
+  realm.Command("soldiers", SetSoldiers);
+}
+
+}  // namespace velmora::sandbox
