@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/Exception.h"
+#include "data/StringLengthUtil.h"
 
 namespace velmora {
 namespace {
@@ -76,6 +77,8 @@ std::string FieldNameForDisplay(std::string_view fieldName) {
 }
 
 }  // namespace Utility::Text
+
+int Utility::GetByteCount(std::string_view text) { return StringLengthUtil::RealLengthOfString(text); }
 
 std::string WebUtility::EscapeString(std::string_view text) {
   std::string escaped;

@@ -31,6 +31,13 @@ std::string FieldNameForDisplay(std::string_view fieldName);
 
 }  // namespace velmora::Utility::Text
 
+namespace velmora::Utility {
+
+// The room that a text takes in an input: CJK characters count twice.
+int GetByteCount(std::string_view text);
+
+}  // namespace velmora::Utility
+
 namespace velmora::WebUtility {
 
 // Percent-encodes everything but letters, digits and "-._~".

@@ -5,6 +5,7 @@
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/world/events/WorldEvents.h"
 #include "game/network/NetworkChannel.h"
 #include "messages/Player.h"
 #include "messages/Session.h"
@@ -19,7 +20,10 @@ constexpr std::array kLoginMessages{Msg::NsLogin::kId,          Msg::NsRespondUs
 
 }  // namespace
 
-void HotFixNetworkHelper::Init() { AddHandler(this); }
+void HotFixNetworkHelper::Init() {
+  WorldEvents::EALeagueChange::Subscribe(this, &HotFixNetworkHelper::OnLeagueChange);
+  AddHandler(this);
+}
 
 void HotFixNetworkHelper::Send(const Msg::Packet& packet) {
   if (!m_CanSend) {

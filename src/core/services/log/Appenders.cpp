@@ -1,0 +1,115 @@
+#include "core/services/log/Appenders.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/udp.hpp>
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include <mutex>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "core/services/log/LoggingData.h"
+#include "engine/app/Application.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/storage/StoragePaths.h"
+
+namespace velmora::LogDll::Appender {
+namespace {
+
+using asio::ip::udp;
+using Event = spdlog::details::log_msg;
+
+std::string LogFilePath(const std::filesystem::path& file) {
+  const std::filesystem::path& cache = StoragePaths::Instance().Cache;
+  if (cache.empty()) throw ClientCoreException("There is no cache folder.");
+  return cache / "Logs" / (IsSafeRelativePath(file.string()) ? file : file.filename());
+}
+
+std::string DeviceName() {
+  const DeviceInfo& device = DeviceInfo::Instance();
+  for (const std::string& name :
+       {device.Name, device.Model, device.OperatingSystem, device.GraphicsName, device.ProcessorType}) {
+    if (!name.empty() && name.find("unknown") == std::string::npos) return name;
+  }
+  return "<unknown>";
+}
+
+Level LevelOf(const Event& event) {
+  switch (event.level) {
+    case spdlog::level::info: return Level::INFO;
+    case spdlog::level::warn: return Level::WARN;
+    case spdlog::level::err: return Level::ERROR;
+    case spdlog::level::critical: return Level::FATAL;
+    default: return Level::DEBUG;
+  }
+}
+
+class ConsoleSink final : public spdlog::sinks::base_sink<std::mutex> {
+  void sink_it_(const Event& event) override {
+    spdlog::memory_buf_t line;
+    formatter_->format(event, line);
+    std::string_view text(line.data(), line.size());
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    Console::Write(KindOf(LevelOf(event)), text);
+  }
+  void flush_() override {}
+
+  static Console::Kind KindOf(Level level) {
+    if (level >= Level::ERROR) return Console::Kind::Error;
+    return level == Level::WARN ? Console::Kind::Warning : Console::Kind::Plain;
+  }
+};
+
+class UdpSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  explicit UdpSink(const udp::endpoint& remote) : m_Remote(remote), m_Socket(m_Context, remote.protocol()) {}
+
+ private:
+  void sink_it_(const Event& event) override {
+    std::error_code error;
+    m_Socket.send_to(asio::buffer(Describe(event).ToDatagram()), m_Remote, 0, error);
+    if (!error) return;
+    Console::Write(Console::Kind::Error, Format("Unable to send logging event to remote host {0} on port {1}.Error:{2}",
+                                                m_Remote.address().to_string(), m_Remote.port(), error.message()));
+  }
+  void flush_() override {}
+
+  LoggingData Describe(const Event& event) const {
+    // Callers are not recorded, so every event names the back end as its origin.
+    return {.LoggerName = {event.logger_name.data(), event.logger_name.size()},
+            .Level = LevelOf(event),
+            .Message = {event.payload.data(), event.payload.size()},
+            .ThreadName = std::to_string(event.thread_id),
+            .LocationInfo = {{.ClassName = "LogHelper", .MethodName = "Log"}, {}},
+            .UserName = m_DeviceName,
+            .Domain = m_Domain,
+            .TimeStamp = Clock::Now()};
+  }
+
+  const std::string m_DeviceName = DeviceName();
+  const std::string m_Domain = Application::Instance().ProductName;
+  const udp::endpoint m_Remote;
+  asio::io_context m_Context;
+  udp::socket m_Socket;
+};
+
+}  // namespace
+
+Sink DeviceConsoleAppender() { return std::make_shared<ConsoleSink>(); }
+
+Sink CacheFileAppender(const std::string& file) {
+  return std::make_shared<spdlog::sinks::basic_file_sink_mt>(LogFilePath(file));
+}
+
+Sink CacheRollingFileAppender(const std::string& file, size_t maxFileSize, size_t maxBackups) {
+  return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(LogFilePath(file), maxFileSize, maxBackups);
+}
+
+Sink UdpRemotingAppender(const std::string& remoteAddress, int remotePort) {
+  return std::make_shared<UdpSink>(
+      udp::endpoint(asio::ip::make_address(remoteAddress), static_cast<uint16_t>(remotePort)));
+}
+
+}  // namespace velmora::LogDll::Appender

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/framework/GameModuleManager.h"
+#include "core/resources/ResourceCallbacks.h"
+#include "game/HotfixGameEventArgs.h"
+#include "game/HotfixMain.h"
+
+namespace velmora {
+
+struct LoadConfigSuccessEventArgs : HotfixGameEventArgs<LoadConfigSuccessEventArgs> {
+  std::string ConfigName;
+  std::string ConfigAssetName;
+  float Duration = 0;
+  velmora::UserData UserData;
+};
+
+struct LoadConfigFailureEventArgs : HotfixGameEventArgs<LoadConfigFailureEventArgs> {
+  std::string ConfigName;
+  std::string ConfigAssetName;
+  std::string ErrorMessage;
+  velmora::UserData UserData;
+};
+
+// Named values, each readable as a flag, an integer, a number and a text at once. An empty name throws.
+class ConfigManager : public ClientCoreModule {
+ public:
+  struct ConfigData {
+    bool BoolValue = false;
+    int IntValue = 0;
+    float FloatValue = 0;
+    std::string StringValue;
+  };
+
+  int ConfigCount() const { return static_cast<int>(m_ConfigDatas.size()); }
+  bool HasConfig(std::string_view name) const { return static_cast<bool>(Find(name)); }
+  // False, with the first value kept, when the name is taken.
+  bool AddConfig(std::string_view name, ConfigData data);
+  void RemoveConfig(std::string_view name) { m_ConfigDatas.erase(std::string(name)); }
+  void RemoveAllConfigs() { m_ConfigDatas.clear(); }
+
+  // Lines of four tab-separated columns, of which the second is the name and the fourth the value; "#" starts a
+  // comment line. It stops at the first bad line and keeps the entries before it.
+  bool ParseConfig(std::string_view text);
+
+  // Without a default, a missing name throws.
+  bool GetBool(std::string_view name, std::optional<bool> defaultValue = {}) const;
+  int GetInt(std::string_view name, std::optional<int> defaultValue = {}) const;
+  float GetFloat(std::string_view name, std::optional<float> defaultValue = {}) const;
+  std::string GetString(std::string_view name, std::optional<std::string> defaultValue = {}) const;
+
+ private:
+  Ptr<const ConfigData> Find(std::string_view name) const;
+  template <class T>
+  T Get(std::string_view name, T ConfigData::*form, const std::optional<T>& defaultValue) const;
+
+  std::map<std::string, ConfigData, std::less<>> m_ConfigDatas;
+};
+
+// Loads configuration texts into the manager. A load ends in one of the two events above.
+class ConfigComponent : public ModuleComponent<ConfigManager> {
+ public:
+  // From the folder of the configuration texts.
+  void LoadConfig(const std::string& configName, UserData userData = {});
+  void LoadConfig(const std::string& configName, const std::string& configAssetName, int priority,
+                  UserData userData = {});
+
+ private:
+  struct LoadConfigInfo {
+    std::string ConfigName;
+    velmora::UserData UserData;
+  };
+
+  void OnLoaded(const std::string& assetName, const Ref<Asset>& asset, float duration, const UserData& info);
+  void OnLoadFailed(const std::string& assetName, LoadResourceStatus status, const std::string& error,
+                    const UserData& info);
+  bool ParseAsset(const std::string& configName, const Ref<Asset>& asset);
+  static void ReportFailure(const LoadConfigInfo& info, const std::string& assetName, const std::string& message);
+};
+
+}  // namespace velmora
