@@ -10,6 +10,7 @@
 #include "core/framework/TimerComponent.h"
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/launch/HotfixComponent.h"
+#include "core/launch/LaunchComponent.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/services/SettingComponent.h"
 #include "core/services/download/DownloadComponent.h"
@@ -29,7 +30,8 @@ struct HubState {
 void GameCore::Init() {
   Log::Info("GameCore Init Begin!");
   InitBuiltinComponents();
-  // TODO: Start the launch component and locate the game layer's entry.
+  Components::StartComponent<LaunchComponent>().StartProcedure();
+  Hotfix().LoadHotfixAssembly();
   Log::Info("GameCore Init End!");
 }
 

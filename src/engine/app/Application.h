@@ -26,6 +26,8 @@ class Application {
 
   // Frames a second; zero or less for the default.
   int TargetFrameRate = 0;
+  // From the player's settings; higher is finer.
+  int QualityLevel = 0;
   bool RunInBackground = true;
   // Keeps the screen saver away.
   bool NeverSleep = false;

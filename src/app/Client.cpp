@@ -1,0 +1,97 @@
+#include "app/Client.h"
+
+#include <thread>
+
+#include "app/StartupScene.h"
+#include "base/AppStatic.h"
+#include "base/Format.h"
+#include "core/framework/GameCore.h"
+#include "core/launch/HotfixComponent.h"
+#include "core/launch/config/GameBuiltinInfo.h"
+#include "engine/app/Application.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/storage/StoragePaths.h"
+#include "game/HotfixMain.h"
+#include "platform/NativeBridge.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::chrono::duration<float> kHttpPollInterval{0.001f};
+
+void SetUpFolders(const ClientOptions& options) {
+  StoragePaths& paths = StoragePaths::Instance();
+  paths.ReadOnly = options.ContentFolder.empty()
+                       ? std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content"
+                       : options.ContentFolder;
+  if (!AssetLibrary::Instance().MountBuiltin(paths.ReadOnly)) {
+    throw ClientCoreException(Format("There is no packed content in '{0}'.", paths.ReadOnly));
+  }
+  if (options.DataFolder.empty()) {
+    paths.UseUserFolders();
+  } else {
+    paths.UseFolder(options.DataFolder);
+  }
+}
+
+void SetUpLaunchConfiguration(const ClientOptions& options) {
+  if (!options.ConfigJson.empty() && !GameBuiltinInfo().Read(options.ConfigJson)) {
+    throw ClientCoreException("The launch configuration is not a JSON object.");
+  }
+  LaunchOverrides::Instance() = {options.ConfigJson, options.Server};
+  Application::Instance().Version = LoadGameBuiltinInfo().GameVersion;
+}
+
+void SetUpPlatform() {
+  InstallDesktopPlatform(
+      {.DataFolder = StoragePaths::Instance().Persistent, .PackageName = Application::Instance().Identifier});
+  FrameLoop::Join(FramePhase::Input, [] { NativeBridge::Instance().Update(); });
+}
+
+}  // namespace
+
+Client::StaticState::~StaticState() { ResetAppStatics(); }
+
+Client::Client(const ClientOptions& options) {
+  SetUpFolders(options);
+  SetUpLaunchConfiguration(options);
+  SetUpPlatform();
+  m_Engine = std::make_unique<Engine>(options.Engine);
+
+  HotfixComponent::RegisterEntry(options.GameLayerEntry ? options.GameLayerEntry : Action(&HotfixMain::Start));
+  GameComponentManager::OnRestart().Add(this, &Client::Restart);
+  CreateStartupScene();
+}
+
+Client::~Client() = default;
+
+bool Client::StepUntil(const std::function<bool()>& condition, float seconds) {
+  while (!condition()) {
+    if (seconds <= 0) return false;
+    if (HttpRequest::PendingCount() > 0) {
+      std::this_thread::sleep_for(kHttpPollInterval);
+      seconds -= kHttpPollInterval.count();
+      Step(0);
+    } else {
+      seconds -= kFrameSeconds;
+      Step();
+    }
+  }
+  return true;
+}
+
+bool Client::IsInGameLayer() const {
+  const auto hotfix = GameComponentManager::GetComponent<HotfixComponent>();
+  return hotfix && hotfix->HasEntered();
+}
+
+// The game layer's state cannot be undone in place, so whoever made this client makes another.
+void Client::Restart() {
+  m_WantsRestart = true;
+  Application::Instance().Quit();
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/Client.h"
+#include "base/Files.h"
+
+namespace {
+
+// Gives whether the client wants to be started again.
+bool Play(const velmora::ClientOptions& options) {
+  velmora::Client client(options);
+  client.Run();
+  return client.WantsRestart();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  velmora::ClientOptions options;
+  std::string configFile;
+  CLI::App app("Velmora, a naval strategy game.");
+  app.add_option("--data", options.DataFolder, "Keep settings, downloads and logs in this folder");
+  app.add_option("--config", configFile, "A JSON file whose members replace those of the launch configuration")
+      ->check(CLI::ExistingFile);
+  app.add_option("--server", options.Server, "The account server, as HOST:PORT");
+  app.add_option("--content", options.ContentFolder, "The packed content")->check(CLI::ExistingDirectory);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (!configFile.empty()) {
+      const auto config = velmora::ReadFile(configFile);
+      if (!config) throw std::runtime_error("Cannot read '" + configFile + "'.");
+      options.ConfigJson = *config;
+    }
+    while (Play(options)) continue;
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "velmora: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,23 @@
+#include "core/launch/procedures/LaunchProcedure.h"
+
+#include "core/framework/GameCore.h"
+#include "core/services/localization/Localize.h"
+#include "engine/app/Application.h"
+
+namespace velmora {
+
+void LaunchProcedure::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+  ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+  if (const auto next = std::exchange(m_Next, nullptr)) next(owner);
+}
+
+void LaunchProcedure::GoToGameLayer() {
+  m_Next = [](ProcedureOwner&) { GameCore::StartHotFix(); };
+}
+
+void LaunchProcedure::ShowFatalError() {
+  // TODO: Show the dialog first, once there is a launch screen.
+  Application::Instance().Quit();
+}
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#include "core/launch/procedures/ProcedureSplash.h"
+
+#include "base/Log.h"
+#include "core/framework/GameCore.h"
+#include "core/launch/BuiltinDataComponent.h"
+#include "core/resources/ResourceComponent.h"
+#include "platform/Analytics.h"
+
+namespace velmora {
+
+void ProcedureSplash::OnEnter(ProcedureOwner& owner) {
+  LaunchProcedure::OnEnter(owner);
+  Analytics::SendEventWithReachability("custom_proceduresplash");
+  // TODO: An updatable build goes on to the remote configuration, which needs the launch screen.
+  GameCore::Resource().ResourceListFailure.Add(&WhileCurrent(), &ShowFatalError);
+  GameCore::Resource().InitResources([] {
+    Log::Info("Init reource ok");
+    GameCore::StartHotFix();
+  });
+}
+
+}  // namespace velmora
