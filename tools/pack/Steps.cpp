@@ -8,8 +8,8 @@ bool Pack(Build& build) {
   const auto steps = {
       AddFiles,       //
       AddTexts,       //
-      AddTables,      //
       AddPictures,    //
+      AddTables,      //
       AddSounds,      //
       AddWorld,       //
       WritePackages,  //

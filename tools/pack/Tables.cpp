@@ -1,18 +1,39 @@
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "data/source/TableReferences.h"
 #include "pack/Steps.h"
 
 namespace velmora::pack {
+namespace {
 
-// The files of one table are joined, the one that lies directly in content/tables first.
+void Report(Build& build, const std::vector<TableProblem>& problems) {
+  const std::string project = (build.Settings.Project / "").string();
+  for (const TableProblem& problem : problems) build.Error(ReplaceAll(problem.Origin, project, ""), problem.Message);
+}
+
+bool HasPicture(const Build& build, std::string_view folder, std::string_view name) {
+  const std::string stem = Format("Assets/Res/UI_Textures/{0}/{1}", folder, name);
+  return build.HasAsset(stem + ".png") || build.HasAsset(stem + ".jpg");
+}
+
+}  // namespace
+
+// It checks what the rows name, so it runs after the texts and the pictures.
 void AddTables(Build& build) {
-  auto sources = build.Sources("tables");
-  std::ranges::stable_partition(sources, [](const Source& source) { return source.Feature.empty(); });
-  for (const Source& source : sources) {
-    PackedAsset& table = build.Assets
-                             .try_emplace(AssetName("Assets/Res/DataTables/", source.File.filename().string()),
-                                          PackedAsset{"tables", Kind::File, source.Origin})
-                             .first->second;
-    if (!table.Bytes.empty() && !table.Bytes.ends_with('\n')) table.Bytes += '\n';
-    table.Bytes += source.Read();
+  const std::filesystem::path folder = build.Settings.Project / "content/tables";
+  if (!std::filesystem::exists(folder)) return;
+  const TableSources sources = TableSources::FromFolder(folder);
+  Report(build, sources.Problems());
+
+  const ReferenceTargets targets{
+      .HasText = [&](std::string_view key) { return build.HasText(key); },
+      .HasPicture = [&](std::string_view place, std::string_view name) { return HasPicture(build, place, name); }};
+  Report(build, FindDanglingReferences(sources, targets));
+
+  for (const SourceTable& table : sources.Tables()) {
+    if (!table.Type().Preloaded) continue;
+    const std::string file = ToLower(table.Type().TableName) + ".txt";
+    build.Add("Assets/Res/DataTables/" + file, {"tables", Kind::File, "content/tables/" + file, table.PackedText()});
   }
 }
 

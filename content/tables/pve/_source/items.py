@@ -191,7 +191,7 @@ for id, (tab, product, needs) in enumerate(
         [(_RELIC_TAB, CHART, [(PEG_LEG, 1), (SIGNAL, 1)])], 1):
     add("Compose", id, ComposeType=tab, ComposeEntity=product, ComposeEntityNum=1, composeInfo=needs,
         ComposeDes=row("Avatarcards", product.id)["Name"],
-        TypeIcon=picture("ANewUI", "rune-stone" if tab == _RUNE_TAB else "treasure-map", "wood", size=96))
+        TypeIcon=picture("Icon", "rune-stone" if tab == _RUNE_TAB else "treasure-map", "wood", size=96))
 
 GEAR = {stars: one_of(*items) for stars, items in BY_STARS.items() if items}
 
