@@ -1,0 +1,158 @@
+#include "messages/PBTypeDB.h"
+#include "sandbox/features/Fleets.h"
+#include "support/LogCapture.h"
+#include "tools/sandbox/support/SandboxTest.h"
+
+namespace velmora::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A request and its answer, without their namespace's "Msg.".
+constexpr const char* kLoginExchanges[][2] = {
+    {"Explore.NcSyncExploration", "Explore.NsSyncExploration"},
+    {"NcInitMapSigns", "NsInitMapSigns"},
+    {"NcInitTreasures", "NsInitTreasures"},
+    {"NcReqPartInfo", "NsRespondPartInfo"},
+    {"NcReqPartList", "NsRespondPartList"},
+    {"NcInitSubships", "NsInitSubships"},
+    {"NcGetTreasureChestState", "NsTreasureChestState"},
+    {"NcSyncDefenseHeros", "NsSyncDefenseHeros"},
+    {"NcSyncDurable", "NsSyncDurable"},
+    {"NcSyncDefenseReimburse", "NsSyncDefenseReimburse"},
+    {"NcSyncGuide", "NsSyncGuide"},
+    {"NcInitSign", "NsInitSign"},
+    {"NcMonsterCharge", "NsInitMonsterCharge"},
+    {"NcInitQuestionnaire", "NsInitQuestionnaire"},
+    {"NcGetLuckDrawInfos", "NsResponseLuckDrawInfos"},
+    {"NcInitPveInfo", "NsInitPveInfo"},
+    {"NcGetCityViewLevel", "NsCityViewLevel"},
+    {"NcGetUnlockEntrances", "NsUnlockEntrances"},
+    {"NcListGMNotice", "NsListGMNotice"},
+    {"NcSyncUserLeague", "NsSyncUserLeague"},
+    {"NcGetDailyTourCity", "NsDailyTourCity"},
+    {"NcInitRegister", "NsInitRegister"},
+    {"NcSyncGameInit", "NsSyncGameInit"},
+    {"NcSyncStaff", "NsSyncStaff"},
+    {"NcCollegeTechAttributes", "NsCollegeTechAttributes"},
+    {"NcGetPropGift", "NsPropGift"},
+    {"NcGetDailyMission", "NsDailyMission"},
+    {"NcKingCityInfo", "NsKingCityInfo"},
+    {"NcUnreadMailCount", "NsUnreadMailCount"},
+    {"NcInvestigationReportMessage", "NsInvestigationReportMessage"},
+    {"NcGetCruiseLiner", "NsSyncCruiseLiner"},
+    {"NcOmMsgBindAccount", "NsOmMsgBindAccount"},
+    {"NcInitActivityCenter", "NsInitActivityCenter"},
+    {"NcHeartBeat", "NsHeartBeat"},
+};
+
+TEST_F(SandboxTest, BothAccountsGetAFullSnapshotAndEveryAnswer) {
+  LogCapture log;
+  for (TestClient* client : {&LogInVeteran(), &LogInNewcomer()}) {
+    const auto snapshot = client->Take<NsRespondUserInfo>();
+    EXPECT_EQ(snapshot.IsNewPlayer, !client->Self().IsVeteran);
+    EXPECT_EQ(snapshot.Moneys.size(), 7u);
+    EXPECT_EQ(snapshot.UserInfo->ProduceSoldiers.size(), 4u);
+    EXPECT_EQ(snapshot.UserInfo->UserAttr.size(), EnumValues<EPlayerAttr>().size());
+    EXPECT_GE(snapshot.UserInfo->TaskInfo->ChapterProgress, 1);
+
+    for (const auto& [request, answer] : kLoginExchanges) {
+      client->Inbox.clear();
+      client->Send(*PBTypeDB::FindType(PBUtil::MsgId(Format("Msg.{0}", request)))->Create());
+      ASSERT_FALSE(client->Inbox.empty()) << request;
+      EXPECT_EQ(client->Inbox[0]->Class().FullName, Format("Msg.{0}", answer));
+    }
+  }
+  EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SandboxTest, TheVeteranCanSailAndHasWounded) {
+  TestClient& client = LogInVeteran();
+  const auto staff = client.Ask<NsSyncStaff>(NcSyncStaff());
+  EXPECT_EQ(staff.TeamCount, 4);
+  for (const PbStaffTeam& team : staff.Teams) EXPECT_FALSE(team.Heroes.empty());
+  for (const int soldierId : {101, 201, 301, 401}) {
+    EXPECT_GT(SoldiersOf(client.Self(), soldierId).Garrison, 0);
+    EXPECT_GT(SoldiersOf(client.Self(), soldierId).Injuer, 0);
+  }
+}
+
+TEST_F(SandboxTest, AChargeTakesAllOrNothing) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const int64_t gold = MoneyOf(player, EMoneyType::MtGold);
+  const PbSlgprop item = player.Info.SlgProps.at(0);
+
+  EXPECT_THROW(Charge(player, {.Money = {{EMoneyType::MtGold, 10}}, .Items = {{item.Id, item.Count + 1}}}), Refusal);
+  EXPECT_THROW(Charge(player, EMoneyType::MtGold, -10), Refusal);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtGold), gold);
+
+  Charge(player, {.Money = {{EMoneyType::MtGold, 10}}, .Items = {{item.Id, item.Count}}});
+  EXPECT_EQ(client.Take<NsSyncUserInfo>().Money->ToJson(), Format(R"({{"bitFlag":2,"count":[{0}]}})", gold - 10));
+  EXPECT_EQ(client.Take<NsItemsChange>().SlgProps.at(0).OperateType, 2);
+  EXPECT_NE(player.Info.SlgProps.at(0).Id, item.Id);
+}
+
+TEST_F(SandboxTest, RefusedAndUnknownRequestsGetAnError) {
+  TheRealm().On([](Player& player, const NcUseActionPower&) { Charge(player, EMoneyType::MtDiamond, INT32_MAX); });
+  TestClient& client = LogInVeteran();
+  LogCapture log;
+  EXPECT_EQ(client.Ask<NsError>(NcUseActionPower()).ErrCode, 1050);
+  EXPECT_EQ(client.Ask<NsError>(NcTestCharge()).ErrKey, "ServerUnsupported");
+  EXPECT_TRUE(log.Contains("does not handle Msg.NcTestCharge"));
+}
+
+struct Alarms {
+  std::map<int64_t, std::string> ByTime;
+  std::vector<std::string> Rung;
+  VELMORA_SAVED(ByTime, Rung)
+};
+
+int64_t NextAlarm(Realm& realm) {
+  const auto& alarms = realm.State<Alarms>().ByTime;
+  return alarms.empty() ? Realm::kNever : alarms.begin()->first;
+}
+
+void RingAlarm(Realm& realm) {
+  Alarms& alarms = realm.State<Alarms>();
+  alarms.Rung.push_back(alarms.ByTime.extract(realm.Now()).mapped());
+}
+
+TEST_F(SandboxTest, JobsRunOnTimeAcrossRestarts) {
+  const int64_t start = TheRealm().Now();
+  TheRealm().State<Alarms>().ByTime = {{start + 30, "third"}, {start + 10, "first"}, {start + 20, "second"}};
+  Restart();
+  Restart();  // This run never touched the alarms.
+  TheRealm().Schedule(NextAlarm, RingAlarm);
+  TheRealm().Advance(29);
+  EXPECT_THAT(TheRealm().State<Alarms>().Rung, ElementsAre("first", "second"));
+  EXPECT_EQ(TheRealm().Now(), start + 29);
+}
+
+TEST_F(SandboxTest, AnAccountIsKeptAndRecoversWhileAway) {
+  Player& before = LogInVeteran().Self();
+  Charge(before, {.Money = {{EMoneyType::MtWood, 7}}, .ActionPower = 3});
+  before.State<Fleets>().Teams[1].Locked = true;
+  const int64_t wood = MoneyOf(before, EMoneyType::MtWood);
+  const int power = before.Info.ActionPower;
+
+  Restart();
+  TheRealm().Advance(kTicksPerDay);
+  Player& after = LogInVeteran().Self();
+  EXPECT_EQ(MoneyOf(after, EMoneyType::MtWood), wood);
+  EXPECT_EQ(after.Info.ActionPower, power + 3);
+  EXPECT_TRUE(after.State<Fleets>().Teams[1].Locked);
+  EXPECT_NE(LogInNewcomer().Self().Id(), after.Id());
+}
+
+TEST_F(SandboxTest, ASecondLoginToOneAccountClosesTheFirst) {
+  TestClient& first = LogInVeteran();
+  TestClient& other = LogInVeteran("other");
+  TestClient& second = LogInVeteran();
+  EXPECT_TRUE(first.Connection.IsClosed());
+  EXPECT_THAT(TheRealm().OnlinePlayers(), ElementsAre(&second.Self(), &other.Self()));
+}
+
+}  // namespace
+}  // namespace velmora::sandbox
