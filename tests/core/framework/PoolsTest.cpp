@@ -1,0 +1,119 @@
+#include "core/framework/BaseComponent.h"
+#include "core/framework/ModelEntity.h"
+#include "core/framework/ObjectPoolComponent.h"
+#include "core/support/CoreFixture.h"
+
+namespace velmora {
+namespace {
+
+struct Cargo : ModelComponent {
+  void OnClear() override { Tons = 0; }
+  int Tons = 0;
+};
+
+TEST(ReferencePoolTest, AnObjectNeverHasTwoOwners) {
+  Ref<Cargo> held = ReferencePool::Acquire<Cargo>();
+  const Cargo* address = held.Get();
+  held->Tons = 3;
+  ReferencePool::Release(held);
+  ReferencePool::Release(held);
+  EXPECT_EQ(held->Tons, 0);
+  EXPECT_NE(ReferencePool::Acquire<Cargo>().Get(), address);
+
+  held = nullptr;
+  const Ref<Cargo> reused = ReferencePool::Acquire<Cargo>();
+  EXPECT_EQ(reused.Get(), address);
+  EXPECT_NE(ReferencePool::Acquire<Cargo>().Get(), address);
+  EXPECT_EQ(ReferencePool::Info<Cargo>().ReleaseReferenceCount, 1);
+  EXPECT_THROW(ReferencePool::Release(nullptr), ClientCoreException);
+}
+
+TEST(ReferencePoolTest, AReleasedEntityGivesItsComponentsBackAndEmptiesHandles) {
+  const auto entity = ReferencePool::Acquire<ModelEntity>();
+  const Handle<Cargo> cargo = entity->AddComponent<Cargo>();
+  EXPECT_FALSE(entity->GetComponent<ModelComponent>());
+  EXPECT_TRUE(cargo);
+  ReferencePool::Release(entity);
+  EXPECT_FALSE(cargo);
+  EXPECT_EQ(ReferencePool::Info<Cargo>().UnusedReferenceCount, 1);
+  ReferencePool::Remove<Cargo>(5);
+  EXPECT_EQ(ReferencePool::Info<Cargo>().RemoveReferenceCount, 1);
+}
+
+struct Boat : ObjectBase {
+  Boat(std::string name, int priority, std::string& released)
+      : ObjectBase(name, &Hull, false, priority), Released(released) {}
+  void OnUnspawn() override { ++Returns; }
+  void Release(bool isShutdown) override {
+    Released += Name + (isShutdown ? "!" : "");
+    OnRelease();
+  }
+
+  int Hull = 0;
+  int Returns = 0;
+  std::string& Released;
+  std::function<void()> OnRelease = [] {};
+};
+
+struct ObjectPoolTest : CoreFixture {
+  ~ObjectPoolTest() override { GameCore::ObjectPool().DestroyObjectPool<Boat>(); }
+
+  Ref<Boat> Add(const char* name, int priority = 0, bool spawned = false) {
+    const auto boat = MakeRef<Boat>(name, priority, m_Released);
+    m_Pool->Register(boat, spawned);
+    Step();
+    return boat;
+  }
+
+  std::string m_Released;
+  Handle<ObjectPool<Boat>> m_Pool = GameCore::ObjectPool().CreateSingleSpawnObjectPool<Boat>();
+};
+
+TEST_F(ObjectPoolTest, ASecondUnspawnIsRefusedAndChangesNothing) {
+  const auto boat = Add("a", 0, true);
+  EXPECT_FALSE(m_Pool->Spawn("a"));
+  m_Pool->Unspawn(&boat->Hull);
+  EXPECT_THROW(m_Pool->Unspawn(boat), ClientCoreException);
+  EXPECT_EQ(boat->Returns, 1);
+  EXPECT_FALSE(m_Pool->Spawn());
+  EXPECT_EQ(m_Pool->Spawn("a"), boat);
+  EXPECT_FALSE(m_Pool->Spawn("a"));
+  EXPECT_THROW(m_Pool->Unspawn(&m_Released), ClientCoreException);
+  EXPECT_THROW(GameCore::ObjectPool().CreateMultiSpawnObjectPool<Boat>(), ClientCoreException);
+}
+
+TEST_F(ObjectPoolTest, AboveItsCapacityItReleasesTheLeastImportantThenTheOldest) {
+  Add("a", 5);
+  const auto usedLately = Add("b", 1, true);
+  Add("c", 1);
+  Add("d", 0, true);
+  m_Pool->SetLocked(Add("e"), true);
+  m_Pool->Unspawn(usedLately);
+  m_Pool->SetCapacity(3);
+  EXPECT_EQ(m_Released, "cb");
+  GameCore::Base().OnLowMemory();
+  GameCore::ObjectPool().DestroyObjectPool(m_Pool);
+  EXPECT_EQ(m_Released, "cbad!e!");
+}
+
+TEST_F(ObjectPoolTest, ObjectsExpireOnRealTime) {
+  m_Pool->SetExpireTime(2);
+  m_Pool->SetAutoReleaseInterval(1);
+  GameCore::Base().PauseGame();
+  Add("a");
+  Advance(1.5f);
+  Add("b");
+  Advance(1.2f);
+  EXPECT_EQ(m_Released, "a");
+}
+
+TEST_F(ObjectPoolTest, AReleaseMayGiveOtherObjectsBack) {
+  const auto dependency = Add("d", 0, true);
+  Add("a")->OnRelease = [&] { m_Pool->Unspawn(dependency); };
+  Add("b");
+  m_Pool->SetCapacity(0);
+  EXPECT_EQ(m_Released, "abd");
+}
+
+}  // namespace
+}  // namespace velmora

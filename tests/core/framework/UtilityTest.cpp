@@ -1,0 +1,93 @@
+#include "core/framework/AssetUtility.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/framework/JsonUtility.h"
+#include "core/framework/PathUtility.h"
+#include "core/framework/TextUtility.h"
+#include "core/framework/VerifierUtility.h"
+#include "core/services/SettingComponent.h"
+#include "core/support/CoreFixture.h"
+#include "engine/storage/Preferences.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using UtilityTest = CoreFixture;
+
+TEST_F(UtilityTest, BuildsTexts) {
+  using namespace Utility::Path;
+  using namespace Utility::Text;
+  const std::pair<std::string, const char*> cases[] = {
+      {FormatTime(86399, ""), "23:59:59"},
+      {FormatTime(90062, "{0}d {1}h {2}m {3}s"), "1d 1h 1m 2s"},
+      {FormatPassTime(0), "00s"},
+      {FormatPassTime(60), "01m"},
+      {FormatPassTime(7322), "02h"},
+      {FormatPassTime(172800), "2d"},
+      {FormatBytesLength(1536), "1.50Kb"},
+      {FieldNameForDisplay("m_MaxHPValue"), "Max HP Value"},
+      {GetCombinePath({"a\\b", "", "c"}), "a/b/c"},
+      {GetCombinePath({"a", "/b"}), "/b"},
+      {GetRemotePath({"/a", "b"}), "file:///a/b"},
+      {GetRemotePath({"http://host/a", "b"}), "http://host/a/b"},
+      {GetResourceNameWithCrc32AndSuffix("ui", -1), "ui.ffffffff.dat"},
+      {WebUtility::EscapeString("a b/é~"), "a%20b%2F%C3%A9~"},
+      {WebUtility::UnescapeString("a%20%C3%A9%zz%4"), "a é%zz%4"},
+      {AssetUtility::GetHeroCardEdge(2), "Assets/Res/UI_Textures/ANewUI/CardEdge_Common_SR.png"},
+      {AssetUtility::GetDictionaryAsset("Default"), "Assets/Res/Localization/English/Dictionaries/Default.xml"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+  EXPECT_THAT(SplitToLines("a\r\n\r\rb\n"), ElementsAre("a", "", "", "b"));
+}
+
+TEST_F(UtilityTest, ChecksAndScramblesBytes) {
+  using namespace Utility;
+  const Bytes abc = Converter::GetBytes(std::string_view("abc"));
+  EXPECT_THAT(Verifier::GetCrc32(abc), ElementsAre(0x35, 0x24, 0x41, 0xC2));
+  EXPECT_EQ(Verifier::GetMD5(abc), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Converter::Get<int16_t>(abc, 1), 0x6362);
+  EXPECT_THROW(Converter::Get<int16_t>(abc, 2), ClientCoreException);
+
+  const Bytes scrambled = Encryption::GetQuickXorBytes(Bytes(300), abc);
+  EXPECT_EQ(scrambled[219], 'a');
+  EXPECT_EQ(scrambled[220], 0);
+}
+
+TEST_F(UtilityTest, RemovesOnlyFoldersWithoutFiles) {
+  const auto root = m_DataFolder.Path() / "tree";
+  std::filesystem::create_directories(root / "empty/deeper");
+  ASSERT_TRUE(WriteFileAtomically(root / "kept/file", "x"));
+  EXPECT_FALSE(Utility::Path::RemoveEmptyDirectory(root.string()));
+  EXPECT_FALSE(exists(root / "empty"));
+  EXPECT_TRUE(remove(root / "kept/file"));
+  EXPECT_TRUE(Utility::Path::RemoveEmptyDirectory(root.string()));
+}
+
+TEST_F(UtilityTest, FollowsTheServersClockAndCalendar) {
+  using Helper = ClientCoreTimeHelper;
+  const DateTime monday(2024, 3, 4, 0, 30);
+  Helper::SetTimeDiff(monday.Ticks());
+  Step(0.25f);
+  EXPECT_EQ(Helper::ClientDateTime(), monday.AddSeconds(0.25));
+
+  EXPECT_EQ(Helper::DateDiff(monday, monday.AddHours(-1)), 1);
+  EXPECT_EQ(Helper::DateDiff(monday, monday.AddHours(-1), 3600), 0);
+  EXPECT_TRUE(Helper::IsInSameWeek(monday.AddDays(6), monday, 0, 1));
+  EXPECT_FALSE(Helper::IsInSameWeek(monday.AddDays(-1), monday, 0, 1));
+  EXPECT_TRUE(Helper::IsInSameWeek(monday.AddDays(-1), monday, 3600, 1));
+  EXPECT_EQ(Helper::GetNextMondayDateTime(), DateTime(2024, 3, 11));
+}
+
+TEST_F(UtilityTest, SettingsReachTheDisk) {
+  SettingComponent& setting = GameCore::Setting();
+  for (const int value : {3, 7, 2}) setting.SetMaxInt("best", value);
+  setting.SetObject("list", std::vector{1, 2});
+  EXPECT_THAT(setting.GetObject<std::vector<int>>("list"), ElementsAre(1, 2));
+  EXPECT_THAT(setting.GetObject("absent", std::vector{9}), ElementsAre(9));
+  EXPECT_THROW(setting.HasSetting(""), ClientCoreException);
+  ASSERT_TRUE(setting.Save());
+  EXPECT_EQ(Preferences().GetInt("best"), 7);
+}
+
+}  // namespace
+}  // namespace velmora

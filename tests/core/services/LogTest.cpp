@@ -1,0 +1,88 @@
+#include <future>
+#include <thread>
+
+#include "core/services/log/LogHelper.h"
+#include "core/services/log/UdpLogReceiver.h"
+#include "core/support/CoreFixture.h"
+#include "engine/app/DeviceInfo.h"
+#include "engine/storage/StoragePaths.h"
+
+namespace velmora {
+namespace {
+
+using namespace LogDll;
+using testing::HasSubstr;
+
+struct LogTest : CoreFixture {
+  static void Configure(const std::string& appenders) {
+    Log::SetLogHelper(MakeRef<LogHelper>("<Logging>" + appenders + "</Logging>"));
+  }
+  static std::string LogFile(const char* name) {
+    return ReadFile(StoragePaths::Instance().Cache / "Logs" / name).value_or("");
+  }
+};
+
+TEST_F(LogTest, FilesRollAndStayInTheirFolder) {
+  Configure(R"(<CacheRollingFileAppender File="a.log" MaxFileSize="16" MaxBackups="1" Layout="%v" Threshold="Info"/>
+               <Nonsense/>
+               <CacheFileAppender File="../../b.log" Layout="%l %v"/>)");
+  for (const char* line : {"first line", "second line", "third line"}) Log::Info(line);
+  Log::Debug("detail");
+  EXPECT_EQ(LogFile("a.log"), "third line\n");
+  EXPECT_EQ(LogFile("a.1.log"), "second line\n");
+  EXPECT_EQ(LogFile("a.2.log"), "");
+  EXPECT_THAT(LogFile("b.log"), HasSubstr("info third line\ndebug detail\n"));
+  EXPECT_TRUE(m_Log.Contains("without its Nonsense"));
+}
+
+TEST_F(LogTest, TheReceiverGetsWhatSeveralThreadsLog) {
+  constexpr size_t kLines = 20;
+  std::set<std::string> messages;
+  std::promise<std::pair<TerminalInfo, LoggingData>> last;
+  UdpLogReceiver receiver(0);
+  receiver.AddMessageReceived([](const auto&, const auto&) { throw std::runtime_error("ignored"); });
+  receiver.AddMessageReceived([&](const TerminalInfo& terminal, const LoggingData& data) {
+    if (messages.insert(data.Message).second && messages.size() == 2 * kLines) last.set_value({terminal, data});
+  });
+  receiver.Start();
+  UdpLogReceiver rival(receiver.LocalPort());
+  EXPECT_THROW(rival.Start(), std::system_error);
+  EXPECT_FALSE(rival.Started());
+
+  DeviceInfo::Instance().Name = "an unknown box";
+  DeviceInfo::Instance().Model = "Sloop";
+  Configure(Format(R"(<UdpRemotingAppender RemoteAddress="127.0.0.1" RemotePort="{0}"/>)", receiver.LocalPort()));
+  const auto logLines = [](const char* name) {
+    for (size_t line = 0; line < kLines; ++line) Log::Info("{0} {1}", name, line);
+  };
+  std::jthread other(logLines, "port");
+  logLines("starboard");
+
+  auto arrival = last.get_future();
+  ASSERT_EQ(arrival.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  const auto [terminal, data] = arrival.get();
+  EXPECT_THAT(terminal.ToString(), testing::StartsWith("Sloop[127.0.0.1:"));
+  EXPECT_EQ(data.Level, Level::INFO);
+  EXPECT_EQ(data.LoggerName, "Log");
+  EXPECT_EQ(data.TimeStamp, Clock::Now());
+}
+
+TEST_F(LogTest, OnlyAWholeLogEventIsRead) {
+  const LoggingData data{
+      .Level = Level::WARN,
+      .Message = std::string(300, 'x') + "風",
+      .LocationInfo = {{"Ship", "Sail", "Ship.cpp", 7}, {{"Crew", "Haul"}, {"Crew", "Rest", "f", 2}}},
+      .TimeStamp = Clock::Now()};
+  const std::string datagram = data.ToDatagram();
+  EXPECT_EQ(LoggingData::FromDatagram(datagram), data);
+
+  for (size_t size = 0; size < datagram.size(); ++size) {
+    EXPECT_THROW(LoggingData::FromDatagram(datagram.substr(0, size)), DatagramError) << size;
+  }
+  std::string foreign = datagram;
+  foreign.replace(foreign.find("LogDll.LoggingData"), 6, "System");
+  EXPECT_THROW(LoggingData::FromDatagram(foreign), DatagramError);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,1 @@
+velmora_fuzz(log_datagram LogDatagramFuzz.cpp core)

@@ -1,0 +1,51 @@
+#include "core/support/ProvideAssets.h"
+#include "engine/scene/SceneObject.h"
+#include "game/HotfixObjectPool.h"
+#include "game/config/ConfigComponent.h"
+#include "game/support/GameFixture.h"
+
+namespace velmora {
+namespace {
+
+using GameServicesTest = GameFixture;
+
+struct Card : HotfixObjectBase {
+  using HotfixObjectBase::HotfixObjectBase;
+};
+
+TEST_F(GameServicesTest, PoolSettingsOverruleTheCreatorAndAReleaseDestroysTheView) {
+  HotfixObjectPoolComponent& pools = HotfixMain::HotfixObjectPool();
+  pools.SetPoolSetting({});
+  EXPECT_EQ(pools.CreateSingleSpawnObjectPool<Card>("plain")->Capacity(), 30);
+  pools.SetPoolSetting(PoolSetting::FromJson(R"({"PoolList": [
+      {"PoolName": "TaskItem", "Capacity": 0, "ExpireTime": 60}, {"PoolName": "Default", "Capacity": 9}]})"));
+  EXPECT_EQ(pools.CreateSingleSpawnObjectPool<Card>("other", {.Capacity = 50})->Capacity(), 9);
+
+  const auto pool = pools.GetOrCreateSingleSpawnObjectPool<Card>("TaskItem");
+  EXPECT_EQ(pools.GetOrCreateSingleSpawnObjectPool<Card>("TaskItem"), pool);
+  EXPECT_EQ(pool->AutoReleaseInterval(), 60);
+  const Handle<SceneObject> view = pool->SpawnOr([] { return MakeRef<Card>(SceneObject::Create("card")); })->Target;
+  pool->Unspawn(view);
+  EXPECT_FALSE(view);
+}
+
+TEST_F(GameServicesTest, ConfigurationLoadsUpToItsFirstBadLine) {
+  ProvideAssets({{"Assets/Res/Configs/good.txt", "# a\tb\r\n\n\tSpeed\t\t2.5\r\n\tOn\t\ttrue\n"},
+                 {"Assets/Res/Configs/bad.txt", "\tKept\t\t1\n\tSpeed\t\t9\n\tLost\t\t1\n"}});
+  Step();
+  auto& config = GameComponentManager::StartComponent<ConfigComponent>();
+  const auto& loaded = Record<LoadConfigSuccessEventArgs>();
+  const auto& failed = Record<LoadConfigFailureEventArgs>();
+  for (const char* name : {"good", "bad", "absent"}) config.LoadConfig(name);
+  ASSERT_TRUE(StepUntil([&] { return loaded.size() == 1 && failed.size() == 2; }));
+
+  EXPECT_EQ(config.GetFloat("Speed"), 2.5f);
+  EXPECT_EQ(config.GetInt("Speed", 7), 0);
+  EXPECT_TRUE(config.GetBool("On"));
+  EXPECT_FALSE(config.GetBool("Kept"));
+  EXPECT_EQ(config.GetInt("Lost", 7), 7);
+  EXPECT_THROW(config.GetString("Lost"), ClientCoreException);
+}
+
+}  // namespace
+}  // namespace velmora

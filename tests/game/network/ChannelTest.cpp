@@ -1,0 +1,199 @@
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
+#include <thread>
+
+#include "base/Strings.h"
+#include "game/network/NetworkChannel.h"
+#include "game/support/GameFixture.h"
+#include "messages/PBTypeDB.h"
+#include "messages/Session.h"
+
+namespace velmora {
+namespace {
+
+using asio::ip::tcp;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Hex(std::string_view digits) {
+  std::string bytes;
+  for (const std::string& pair : Split(digits, ' ')) bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
+  return bytes;
+}
+
+std::string Frame(const Msg::Packet& message) {
+  std::string frame;
+  AppendServerFrame(message, frame);
+  return frame;
+}
+
+std::string Header(int32_t length, int32_t id) {
+  std::string header;
+  Msg::SCPacketHeader{length, id}.WriteTo(header);
+  return header;
+}
+
+// The real channel against a socket that the test plays by hand.
+struct ChannelTest : GameFixture {
+  using Handles = Messages<Msg::NsHeartBeat, Msg::NsBlock>;
+
+  ChannelTest() {
+    UseRealChannel();
+    m_Net.AddHandler(this);
+    m_Scope.Subscribe<HotFixNetworkHelper::EANetWorkClose>(this, [this] { m_Heard.push_back("closed"); });
+    m_Scope.Subscribe<NetworkErrorEventArgs>(
+        this, [this](const NetworkErrorEventArgs& error) { m_Heard.push_back(EnumName(error.ErrorCode)); });
+  }
+
+  void On(const Msg::NsHeartBeat& beat) { m_Heard.push_back(std::to_string(beat.ServerTicks)); }
+  void On(const Msg::NsBlock&) {
+    m_Heard.push_back("block");
+    m_OnBlock();
+  }
+
+  void Connect() {
+    m_Channel.Connect("127.0.0.1", m_Acceptor.local_endpoint().port());
+    m_Server = m_Acceptor.accept();
+    m_Server.set_option(tcp::no_delay(true));
+    Await([&] { return m_Channel.Connected(); });
+  }
+
+  // Frames without time, so that a slow machine changes nothing.
+  void Await(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 5000 && !condition(); ++frame) {
+      Step(0);
+      if (frame > 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(condition());
+  }
+
+  std::vector<std::string> Hear(size_t count) {
+    Await([&] { return m_Heard.size() >= count; });
+    return std::exchange(m_Heard, {});
+  }
+
+  void Write(std::string_view bytes) { asio::write(m_Server, asio::buffer(bytes)); }
+
+  std::string Read(size_t count) {
+    Await([&] { return m_Server.available() >= count; });
+    std::string bytes(m_Server.available(), 0);
+    asio::read(m_Server, asio::buffer(bytes));
+    return bytes;
+  }
+
+  HotFixNetworkHelper& m_Net = HotfixMain::NetHelper();
+  NetworkChannel& m_Channel = HotfixMain::NetworkChannel();
+  std::vector<std::string> m_Heard;
+  Action m_OnBlock;
+  asio::io_context m_Context;
+  tcp::acceptor m_Acceptor{m_Context, {asio::ip::address_v4::loopback(), 0}};
+  tcp::socket m_Server{m_Context};
+};
+
+TEST_F(ChannelTest, RequestsAreFramedByteForByte) {
+  const std::string noGrid = "10 FF FF FF FF FF FF FF FF FF 01 ";
+  const std::string id = "28 98 A3 C4 AF F8 FF FF FF FF 01";
+  m_Channel.Connect("127.0.0.1", m_Acceptor.local_endpoint().port());
+  m_Net.Send(Msg::NcHeartBeat());
+  m_Net.Send(Msg::NcHeartBeat(), 100020000002);
+  m_Net.CurrentLeagueId = [] { return 5; };
+  m_Net.OnLeagueChange();
+  m_Net.Send(Msg::NcHeartBeat());
+  m_Server = m_Acceptor.accept();
+
+  const std::string expected = Hex("1A 00 00 00 " + noGrid + id + " 16 00 00 00 10 82 AA A0 CD F4 02 " + id +
+                                   " 1C 00 00 00 " + noGrid + "18 05 " + id);
+  EXPECT_EQ(Read(expected.size()), expected);
+
+  m_Net.Send(Msg::NcLogin({.Token = "abc"}));
+  EXPECT_THAT(Read(35), testing::EndsWith(Hex("30 05 0A 03") + "abc"));
+}
+
+TEST_F(ChannelTest, FramesArriveAByteAtATimeOrManyAtOnce) {
+  const std::string stream = Hex("12 00 00 00 70 90 5F A2 08 80 80 CC B5 EA B3 A8 ED 08") + Header(11, 12345) + "abc" +
+                             Header(8, 0) + Header(8, Msg::NsHeartBeat::kId);
+  Connect();
+  for (const char byte : stream) {
+    Write({&byte, 1});
+    Step(0);
+  }
+  EXPECT_THAT(Hear(2), ElementsAre("638000000000000000", "0"));
+  Write(stream + stream);
+  EXPECT_THAT(Hear(4), ElementsAre("638000000000000000", "0", "638000000000000000", "0"));
+  EXPECT_TRUE(m_Log.Contains("MsgId:12345 not exist"));
+  EXPECT_TRUE(m_Channel.Connected());
+}
+
+TEST_F(ChannelTest, ABrokenFrameClosesTheChannelAfterWhatCameBeforeIt) {
+  const std::pair<std::string, const char*> cases[] = {
+      {Header(-1, 1), "DeserializePacketHeaderError"},
+      {Header(7, Msg::NsBlock::kId), "DeserializePacketHeaderError"},
+      {Header(PBUtil::MAX_SIZE + 1, Msg::NsBlock::kId), "DeserializePacketHeaderError"},
+      {Header(9, Msg::NsHeartBeat::kId) + Hex("08"), "DeserializePacketError"},
+  };
+  for (const auto& [broken, error] : cases) {
+    Connect();
+    Write(Frame(Msg::NsBlock()) + broken + Frame(Msg::NsBlock()));
+    EXPECT_THAT(Hear(3), ElementsAre("block", error, "closed"));
+  }
+}
+
+TEST_F(ChannelTest, TheServersLastWordsAreDeliveredEvenPastAThrowingHandler) {
+  Connect();
+  m_OnBlock = [] { throw std::runtime_error("aground"); };
+  Write(Frame(Msg::NsBlock()) + Frame(Msg::NsHeartBeat()));
+  m_Server.close();
+  EXPECT_THROW(Hear(2), std::runtime_error);
+  EXPECT_THAT(Hear(3), ElementsAre("block", "0", "closed"));
+}
+
+TEST_F(ChannelTest, ClosingFromAHandlerDropsTheRestInBothDirections) {
+  Connect();
+  m_OnBlock = {this, [this] {
+                 m_Net.Send(Msg::NcLogin({.Token = "stale"}));
+                 m_Net.CloseNetWork();
+               }};
+  Write(Frame(Msg::NsBlock()) + Frame(Msg::NsHeartBeat()));
+  EXPECT_THAT(Hear(2), ElementsAre("block", "closed"));
+
+  Connect();
+  m_Net.Send(Msg::NcHeartBeat());
+  EXPECT_EQ(Read(26).size(), 26u);
+  EXPECT_THAT(m_Heard, IsEmpty());
+}
+
+TEST_F(ChannelTest, ASilentServerBringsTheWaitingFormAndThenTheClose) {
+  m_Net.OpenWaitImage = {this, [this] { m_Heard.push_back("wait"); }};
+  Connect();
+  Step(30);
+  EXPECT_EQ(Read(26).size(), 26u);
+  Write(Frame(Msg::NsHeartBeat()));
+  EXPECT_THAT(Hear(1), ElementsAre("0"));
+
+  Step(30);
+  Step(29);
+  Step(0);
+  EXPECT_THAT(m_Heard, IsEmpty());
+  Step(1);
+  EXPECT_THAT(Hear(1), ElementsAre("wait"));
+  Step(30);
+  EXPECT_THAT(Hear(1), ElementsAre("closed"));
+}
+
+TEST_F(ChannelTest, WhatCannotBeSentOrReachedIsReported) {
+  m_Net.Send(Msg::NcHeartBeat());
+  EXPECT_THAT(Hear(1), ElementsAre("SocketError"));
+  m_Channel.Connect("harbour", 1);
+  EXPECT_THAT(Hear(1), ElementsAre("AddressFamilyError"));
+
+  const int port = m_Acceptor.local_endpoint().port();
+  m_Acceptor.close();
+  m_Channel.Connect("127.0.0.1", port);
+  EXPECT_THAT(Hear(2), ElementsAre("ConnectError", "closed"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,161 @@
+#include "base/AppStatic.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/world/events/WorldEvents.h"
+#include "game/support/GameFixture.h"
+#include "messages/Area.h"
+#include "messages/League.h"
+#include "messages/Session.h"
+#include "messages/Snapshot.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+std::string& Calls() { return AppStatic<std::string>(); }
+
+struct Listener : Trackable {
+  using Handles = Messages<Msg::NsError, Msg::NsLogin>;
+
+  explicit Listener(char letter) : Letter(letter) {}
+  void On(const Msg::NsLogin&) { Calls() += 'L'; }
+  void On(const Msg::NsError&) {
+    Calls() += Letter;
+    Then();
+  }
+
+  char Letter;
+  std::function<void()> Then = [] {};
+};
+
+struct StaticListener {
+  using Handles = Messages<Msg::NsError>;
+  static void On(const Msg::NsError&) { Calls() += 'S'; }
+};
+
+struct MessagingTest : GameFixture {
+  std::string CallsFor(const Msg::Packet& message) {
+    Receive(message);
+    return std::exchange(Calls(), "");
+  }
+
+  void Move(int x) { m_Net.Send(Msg::NcOBServerMove({.Pos = Msg::PbVector2({.X = x})})); }
+  std::vector<int> Moves() const {
+    std::vector<int> moves;
+    for (const auto& move : Sent<Msg::NcOBServerMove>()) moves.push_back(move.Pos->X);
+    return moves;
+  }
+
+  HotFixNetworkHelper& m_Net = HotfixMain::NetHelper();
+  Listener a{'a'}, b{'b'};
+};
+
+TEST_F(MessagingTest, HandlersRunOnceInTheOrderOfTheirRegistration) {
+  Listener targeted('t');
+  m_Net.AddHandler(&a);
+  m_Net.AddHandler<StaticListener>();
+  m_Net.AddHandler(&b);
+  m_Net.AddHandler(&a, 7);
+  m_Net.AddHandler(&targeted, 7);
+  EXPECT_EQ(CallsFor(Msg::NsError()), "aSb");
+
+  m_Net.RemoveHandler(&a);
+  m_Net.RemoveHandler<StaticListener>();
+  m_Net.Dispatch(Msg::NsError(), 7);
+  EXPECT_EQ(CallsFor(Msg::NsError()), "tb");
+}
+
+TEST_F(MessagingTest, ARemovedHandlerStillHearsThisMessageButADeadOneDoesNot) {
+  auto doomed = std::make_unique<Listener>('x');
+  Listener form('f');
+  m_Net.AddHandler(&a);
+  m_Net.AddHandler(&b);
+  m_Net.AddHandler(doomed.get());
+  m_Net.AddHandler(m_Scope, &form);
+  a.Then = [&] {
+    m_Net.RemoveHandler(&b);
+    doomed.reset();
+    m_Scope.End();
+  };
+  EXPECT_EQ(CallsFor(Msg::NsError()), "ab");
+
+  a.Then = [] {};
+  m_Net.AddHandler(m_Scope, &form);
+  EXPECT_EQ(CallsFor(Msg::NsError()), "af");
+}
+
+TEST_F(MessagingTest, OnlyTheLoginsMessagesPassBeforeTheSnapshot) {
+  m_Net.IsMsgInitFinish = false;
+  m_Net.AddHandler(&a);
+  EXPECT_EQ(CallsFor(Msg::NsError()), "");
+  EXPECT_TRUE(m_Log.Contains("Discard Receive Msg NsError before NsRespondUserInfo"));
+  EXPECT_EQ(CallsFor(Msg::NsLogin()), "L");
+  Receive(Msg::NsRespondUserInfo());
+  EXPECT_EQ(CallsFor(Msg::NsError()), "a");
+
+  Receive(Msg::NsHeartBeat({.ServerTicks = Clock::Now().Ticks() + 5}));
+  EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 5);
+}
+
+TEST_F(MessagingTest, TheReceiveLogHidesSecrets) {
+  Receive(Msg::NcLogin({.Token = "open sesame"}));
+  EXPECT_TRUE(m_Log.Contains("Receive packet name:NcLogin id:-2006702257"));
+  EXPECT_FALSE(m_Log.Contains("sesame"));
+}
+
+TEST_F(MessagingTest, RepeatsAreDroppedForTwentySecondsPerKey) {
+  const auto ask = [&](int64_t league) { m_Net.Send(Msg::NcReqMemberList({.LeagueId = league})); };
+  ask(1);
+  Step(19);
+  ask(1);
+  ask(2);
+  EXPECT_EQ(m_Sent.size(), 2u);
+  Step(1);
+  ask(1);
+  ask(2);
+  Advance(21);
+  EXPECT_EQ(m_Sent.size(), 3u);
+}
+
+TEST_F(MessagingTest, OnlyTheNewestParkedMoveLeavesAndNeverAfterANewerOne) {
+  Move(1);
+  Move(2);
+  Advance(0.5f);
+  Move(3);
+  Advance(0.6f);
+  EXPECT_THAT(Moves(), ElementsAre(1, 3));
+
+  Move(4);
+  Advance(0.8f);
+  Move(5);
+  Advance(0.3f);
+  Move(6);
+  Advance(2);
+  EXPECT_THAT(Moves(), ElementsAre(1, 3, 4, 6));
+}
+
+TEST_F(MessagingTest, NothingOfOneAccountReachesTheNext) {
+  m_Net.CurrentLeagueId = [] { return 5; };
+  WorldEvents::EALeagueChange::FireNow();
+  Move(1);
+  Move(2);
+  m_Net.Send(Msg::NcReqLeagueInfo());
+  EXPECT_EQ(m_Sent.back().LeagueId, 5);
+
+  m_Net.OnNetWorkClose();
+  Advance(2);
+  m_Net.Send(Msg::NcReqLeagueInfo());
+  EXPECT_THAT(SentNames(), ElementsAre("NcOBServerMove", "NcReqLeagueInfo", "NcReqLeagueInfo"));
+  EXPECT_EQ(m_Sent.back().LeagueId, 0);
+}
+
+TEST_F(MessagingTest, OnlyARequestAboutACellPassesAClosedGate) {
+  m_Net.LockSend();
+  m_Net.Send(Msg::NcHeartBeat());
+  m_Net.Send(Msg::NcHeartBeat(), 42);
+  ASSERT_EQ(m_Sent.size(), 1u);
+  EXPECT_EQ(m_Sent[0].GridId, 42);
+}
+
+}  // namespace
+}  // namespace velmora
