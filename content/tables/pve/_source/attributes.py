@@ -33,6 +33,8 @@ _attribute(HP_MAX, "Max HP", False, BASE, True, monsters=1)
 for id, name in [(HIT, "Accuracy"), (DODGE, "Dodge"), (CRIT, "Critical chance"), (CRIT_DAMAGE, "Critical damage"),
                  (BLOCK, "Block")]:
     _attribute(id, name, True, ATTACHED, True)
+for id, name in [(8, "Dodge limit"), (10, "Critical limit")]:
+    _attribute(id, name, True, ATTACHED, False)
 # The bag lists the totals, so of the bonuses only those that add to nothing else.
 for key, (id, name, percent) in BONUSES.items():
     _attribute(id, name, percent, ATTACHED, key in "physical magic fire ice guard armour ward luck".split())

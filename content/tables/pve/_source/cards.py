@@ -8,6 +8,14 @@ FOLDERS = {Kind.Hero: "HeroCard", Kind.Monster: "PveMonster", Kind.Scroll: "Skil
 LEAVE = behavior("RemoveEntity", id=1050001)
 END_TURN = behavior("NextRound", id=1110001)
 
+# A dark room cannot be entered from another one, so the doors keep track of where the captain is.
+IN_DAYLIGHT = condition("CC_GlobalParamCompare", "InDarkRoom", Compare.Equal, 0)
+CLIMB_OUT = [behavior("GlobalDictionary", "InDarkRoom", 1, 0), behavior("EnterOrExitDarkRoom", 2)]
+
+
+def descend(room):
+    return [behavior("GlobalDictionary", "InDarkRoom", 1, 1), behavior("EnterOrExitDarkRoom", 1, room)]
+
 
 def card(id, name, description, texture, stars=1, **cells):
     id = id or next_id("Avatarcards")

@@ -159,8 +159,9 @@ for cell, loot in {2: one_of(*m.COVE.monsters), 3: one_of(*m.COVE.monsters), 6: 
 Dungeon(PASTURE_ID, "The Pastures", "Sea cows as far as the eye can see.", "sperm-whale", "teal", NORMAL, 1, dark=True,
         code="SinglePve_003_Main_CowDarkRoom").place(LADDER, cell=16)
 
-# Nothing names this condition in a row; the inventor makes his own.
+# No card uses these rows: the inventor and the college make their own.
 condition("GlobalDictionaryCondition")
+behavior("OpenCollege")
 
 for id, name, value in [(132, "NoviceFirstMonster", m.FIRST_CRAB), (133, "NoviceStruckMonster", m.BIG_CRAB),
                         (134, "NoviceBoss", m.KRAKEN), (135, "NoviceSuitItem", NOVICE_SWORD), (136, "NoviceBonusItem", NOVICE_CHARM),

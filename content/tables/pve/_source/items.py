@@ -145,7 +145,7 @@ SIGNAL = prop(1080155, "Signal Rocket", "Calls someone from the harbour to your 
               code="BackCityBookProp", composes=True)
 PASTURE_ID = 1032002
 CHART = prop(1080134, "Chart of the Pastures", "Leads to where the sea cows graze.", "treasure-map", 4,
-             use=[behavior("EnterOrExitDarkRoom", 1, PASTURE_ID), USE_UP, behavior("CloseUI", 9)])
+             use=[IN_DAYLIGHT, *descend(PASTURE_ID), USE_UP, behavior("CloseUI", 9)])
 DOLL = prop(1081001, "Straw Sailor", "Dies in your place, once.", "voodoo-doll", 4)
 for number, label in enumerate(["The surgeon", "The scholar", "The bosun", "The quartermaster", "Whom will you call?"], 1):
     text(f"UIPrefabPveBackCityBookProp{number}", label)

@@ -128,7 +128,8 @@ JUNGLE = Coast(
     [elite(1020524, "She-Bear", "bear-head", TOUGH, calls("JungleBear1Summonentity")),
      elite(1020512, "Dog Handler", "whip", EVEN, calls("MSDogTrainerSummonEntity")),
      elite(1020525, "Old Bear", "polar-bear", BRUTE, calls("JungleBear2Summonentity", 7)),
-     elite(1020526, "Bone Shaman", "voodoo-doll", EVEN, calls("ConjureWindWrathTotem"))],
+     elite(1020526, "Bone Shaman", "voodoo-doll", EVEN,
+           t.uses(summon("ConjureWindWrathTotem", "Raise the Drowned", "Raises a drowned sailor."), 4, 1))],
     [boss(1020531, "The Smuggler King", "barbarian", calls_one_of("Goblin", 2), t.riposte(1))])
 
 monster(1020051, "Powder Monkey", "monkey", BRUTE)

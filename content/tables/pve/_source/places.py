@@ -66,8 +66,8 @@ text("panel0114_btn1desc", "Search him")
 
 CAVE_ID = 1032001
 CAVE_MOUTH = scenery(1060041, "Cave Mouth", "There is something down there.", "cave-entrance", panel(
-    "PveCave", "Cold air rises from the dark.", ("Climb down", behavior("EnterOrExitDarkRoom", 1, CAVE_ID), LEAVE)), colour="violet")
-LADDER = scenery(1060042, "Rope Ladder", "Leads back up.", "ladder", behavior("EnterOrExitDarkRoom", 2), colour="teal")
+    "PveCave", "Cold air rises from the dark.", ("Climb down", *descend(CAVE_ID), LEAVE)), colour="violet")
+LADDER = scenery(1060042, "Rope Ladder", "Leads back up.", "ladder", *CLIMB_OUT, colour="teal")
 
 TRADER, HELPER = 1, 2
 

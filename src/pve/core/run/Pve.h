@@ -146,6 +146,9 @@ class Pve final : public IPveEntity {
   // Cancels a waiting inlay whoever's turn it is, and is not journalled.
   void SendCloseOpenInlayUIBehavior();
 
+  // Lists the board on the console, with everyone's traits and items. For calling from a debugger.
+  void DebugEntityInBattleInfo() const;
+
   void Fields(Archive& archive) override;
   // Whether a run that was read has the parts that every reader relies on.
   bool IsComplete() const;

@@ -1,4 +1,5 @@
 // Entities coming and going, the traits and buffs they gain, and the items that reach the hero's bags.
+#include "base/Log.h"
 #include "pve/core/Rules.h"
 
 namespace velmora::pve {
@@ -50,7 +51,24 @@ bool GiveItem(HeroEntity& hero, const DistributeItemInfo& item, DistributeItemTy
   return given && given->IsValid();
 }
 
+template <class List>
+void LogClassNames(const char* title, const List& objects) {
+  if (!objects.empty()) Log::Info(title);
+  for (const auto& object : objects) Log::Info("\t\t\t\t{0}", object->ClassName());
+}
+
 }  // namespace
+
+void Pve::DebugEntityInBattleInfo() const {
+  for (const auto& entity : pveData->entitiesInBattle) {
+    Log::Info("\t\t{0}", entity->ClassName());
+    LogClassNames("\t\t\t特性：", entity->GetTraits());
+    if (const auto hero = entity.As<HeroEntity>()) {
+      LogClassNames("\t\t\t背包：", hero->GetItemBagItems());
+      LogClassNames("\t\t\t装备：", hero->GetEquipmentItems());
+    }
+  }
+}
 
 void Pve::OnAddEntityEvent(AddEntityEvent& event) {
   std::vector<int> cells = FreeCells(*pveData);

@@ -88,7 +88,7 @@ void Bot::Choose() {
   if (turned || TendBags() || Visit() || CastScroll() || Attack()) return;
 
   const auto ladder = FindIf(Data().entitiesInBattle, [](const auto& card) { return card->tableId == kLadderId; });
-  ladder ? run->SendClickItemEventToPve((*ladder)->serialId) : run->SendNextRowToPve();
+  ladder&& Data().IsDarkroom ? run->SendClickItemEventToPve((*ladder)->serialId) : run->SendNextRowToPve();
 }
 
 // Wears what has more stars, uses what can be used, and now and then breaks something up or takes it off.
@@ -103,7 +103,7 @@ bool Bot::TendBags() {
     } else if (equipment && Stars(*item) < 3 && Chance(5)) {
       deeds.insert("decompose");
       run->SendDecomposeItemEventToPve(item->serialId, item->count);
-    } else if (item->CanUse() && !Data().IsDarkroom && Chance(3)) {
+    } else if (item->CanUse() && Chance(3)) {
       deeds.insert("use");
       run->SendUseItemEventToPve(item->serialId);
     } else {
