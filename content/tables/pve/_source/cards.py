@@ -1,7 +1,7 @@
 """What every entity has: a row, a card with its name and picture, and behaviours."""
 from rows import *
 
-FOLDERS = {Kind.Hero: "HeroCard", Kind.Monster: "PveMonster", Kind.Scroll: "SkillIcon", Kind.Attendant: "PveNpc",
+FOLDERS = {Kind.Monster: "PveMonster", Kind.Scroll: "SkillIcon", Kind.Attendant: "PveNpc",
            Kind.Npc: "PveNpc"}
 
 # The screens add these two rows to a card by number.

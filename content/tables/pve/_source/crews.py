@@ -57,12 +57,13 @@ _ALL = one_of(*PROFESSIONS)
 t.trait("PveProfessionSelectTrait", "Calling", "Offers a profession at the start of a voyage.", "graduate-cap",
         3, *[cell for band in [(1, 10), (11, 50), (51, 9999)] for cell in (*band, _ALL.type, _ALL.id)])
 
-_CAPTAIN_COLOURS = list(COLOURS)
+# The captains wear the cards of the main game's heroes, of whom there are fewer than gifts as yet.
+_HERO_CARDS = 20
 for number in range(1, len(t.GIFTS) + 1):
     id = 1010000 + number
     add("Herocards", id, Profession=PROFESSIONS[(number - 1) % len(PROFESSIONS)], Sort=number, TraitAnimation="True",
         TraitAniTimes=5)
-    entity(id, Kind.Hero, "Captain", "You.", "pirate-captain", _CAPTAIN_COLOURS[number % len(_CAPTAIN_COLOURS)])
+    add("Entity", id, AvatarId=(number - 1) % _HERO_CARDS + 1, SubType=Kind.Hero, SubId=id)
 
 
 def companion(id, name, description, icon, *traits, code="", hp=0, attack=0, on=None):

@@ -1,4 +1,6 @@
 """The dungeons. Each fills its board through traits that plan the cards of every layer (five rows of four cells)."""
+from functools import cache
+
 import crews
 import monsters as m
 import traits as t
@@ -6,10 +8,14 @@ from places import *
 
 ENDLESS, NORMAL, DAILY = 1, 2, 3
 ROWS_PER_LAYER = 5
-# Props of the main game that dungeons yield.
-SPOILS_IDS = []
-SPOILS = [prop(1082001 + i, "Spoils", "Yours to keep when the voyage ends.", "swap-bag", 3, MAIN_GAME, id)
-          for i, id in enumerate(SPOILS_IDS)]
+# Plus a hero's number: the Slgprop row of his fragment.
+FRAGMENTS = 4200
+
+
+@cache
+def spoil(hero):
+    """A fragment of one of the main game's heroes, which the captain takes home."""
+    return prop(1082000 + hero, "Spoils", "Yours to keep when the voyage ends.", "swap-bag", 3, MAIN_GAME, FRAGMENTS + hero)
 
 
 def layers(first, last=None, every=1):
@@ -25,8 +31,9 @@ def chance(percent):
 
 
 class Dungeon:
-    def __init__(self, id, name, description, icon, colour, mode, layer_count, at=(0, 0), depth=0, code="", dark=False):
-        self.id, self.layer_count = id, layer_count
+    def __init__(self, id, name, description, icon, colour, mode, layer_count, at=(0, 0), depth=0, code="", dark=False,
+                 heroes=()):
+        self.id, self.layer_count, self.spoils = id, layer_count, [spoil(hero) for hero in heroes]
         entity(id, Kind.Dungeon, name, description, icon, colour, code)
         scenery_of = f"svg=_{{}}.svg tint={COLOURS[colour]}"
         add("Instance", id, Type=mode, DarkRoom=int(dark), DarkRoomMask=int(dark), InitializationState=1,
@@ -34,7 +41,7 @@ class Dungeon:
             Music=sound("PveDeep", "music key=C mode=minor tempo=66 seed=5", loop=True) if dark or mode == ENDLESS
             else sound("PveVoyage", "music key=E mode=dorian tempo=96 drums=1 seed=12", loop=True),
             DungeonEnter=picture("Icon", icon, colour, frame="medal", size=256), DungeonEnterX=at[0], DungeonEnterY=at[1],
-            DropID=[] if dark else SPOILS_IDS, DungeonTimes=3, ProfOnoff=1,
+            DropID=[FRAGMENTS + hero for hero in heroes], DungeonTimes=3, ProfOnoff=1,
             DungeonBg=named_picture("PveOthers", "PveGround" + colour.capitalize(), scenery_of.format("ground")),
             DungeonLift=named_picture("PveOthers", "PveLanding" + colour.capitalize(), scenery_of.format("landing")))
 
@@ -92,7 +99,7 @@ class Dungeon:
         self.stock(coast, visitors)
         for number, boss in enumerate(coast.bosses, 1):
             self.boss(boss, layers(self.layer_count * number // len(coast.bosses)))
-            self.reward(every(*SPOILS), carrier=boss)
+            self.reward(every(*self.spoils), carrier=boss)
         return self
 
 
@@ -116,10 +123,10 @@ guided.place(WAY_HOME, layers(3), cell=13)
 guided.says(m.LEVIATHAN, "Who wakes me?", "Not today. Back to the ship!")
 
 Dungeon(1031000, "Cutthroat Cove", "A nest of pirates, and everything they have stolen.", "pirate-flag", "wood", NORMAL, 6,
-        at=(260, 560)).voyage(m.COVE).says(m.COVE.bosses[0], "You are a long way from your ship.", "And you from yours.")
+        at=(260, 560), heroes=(1, 2)).voyage(m.COVE).says(m.COVE.bosses[0], "You are a long way from your ship.", "And you from yours.")
 
 maze = Dungeon(1033000, "The Drowned Labyrinth", "Something bellows at the heart of the maze.", "maze", "sand", NORMAL, 10,
-               at=(-240, 240)).voyage(m.LABYRINTH)
+               at=(-240, 240), heroes=(3, 4, 9)).voyage(m.LABYRINTH)
 maze.pool("Princess", *TWINES)
 maze.pool("ShipOfTheseus", MODEL_SHIP)
 for layer, visitor in [(1, PRINCESS), (2, crews.MAZE_WALKER), (3, WRECK), (4, PRINCESS), (7, INVENTOR), (9, QUEEN)]:
@@ -128,23 +135,23 @@ maze.reward(FEATHER, chance(40), limit=12)
 maze.reward(TWINES[0], condition("CC_ItemEquiped", MODEL_SHIP, True), chance(10))
 maze.says(m.LABYRINTH.bosses[0], "Another one who cannot find the way out.", "I was looking for you.")
 
-Dungeon(1033001, "Isle of Mists", "Those who were lost here never quite left.", "ghost", "moss", NORMAL, 10, at=(280, 160),
+Dungeon(1033001, "Isle of Mists", "Those who were lost here never quite left.", "ghost", "moss", NORMAL, 10, at=(280, 160), heroes=(5, 6, 10),
         depth=2).voyage(m.MISTS)
 Dungeon(1033002, "The Spice Coast", "Rich temples, and a giant who counts every coin.", "desert", "ember", NORMAL, 12,
-        at=(-280, -160), depth=3).voyage(m.SPICE)
-Dungeon(1033003, "Wyrm Reef", "The water is warm here, and not from the sun.", "sea-dragon", "red", NORMAL, 15, at=(260, -240),
+        at=(-280, -160), heroes=(7, 11, 12), depth=3).voyage(m.SPICE)
+Dungeon(1033003, "Wyrm Reef", "The water is warm here, and not from the sun.", "sea-dragon", "red", NORMAL, 15, at=(260, -240), heroes=(13, 14, 16),
         depth=4).voyage(m.REEF)
 
 daily = Dungeon(1035001, "Smugglers' Jungle", "New contraband every day. The first landing pays best.", "palm-tree", "moss",
-                DAILY, 6, at=(-240, -560)).voyage(m.JUNGLE)
-row("Instance", daily.id)["DropITraitID"] = [daily.drop(one_of(*SPOILS), rate=90)]
+                DAILY, 6, at=(-240, -560), heroes=(1, 2, 3, 8)).voyage(m.JUNGLE)
+row("Instance", daily.id)["DropITraitID"] = [daily.drop(one_of(*daily.spoils), rate=90)]
 
 tombs = Dungeon(1036001, "The Sunken Tombs", "They go down for ever. How far will you?", "tombstone", "violet", ENDLESS, 200,
-                at=(240, -620), code="SinglePve_003_Main")
+                at=(240, -620), heroes=(15, 17, 18), code="SinglePve_003_Main")
 tombs.stock(m.TOMBS)
 for number, boss in enumerate(m.TOMBS.bosses, 1):
     tombs.boss(boss, condition("CC_StartXPerY", 6 * number, 18, False, False, m.LAYERS, 0, 0))
-    tombs.reward(every(*SPOILS), carrier=boss)
+    tombs.reward(every(*tombs.spoils), carrier=boss)
 tombs.pool("WertherLeg", PEG_LEG)
 tombs.place(every(CASTAWAY, SIGNAL, STAFF, PLAIN_BLADE), layers(2), priority=8)
 tombs.place(every(TINKER, RUNESMITH), from_layer(3, every=6), priority=8)
