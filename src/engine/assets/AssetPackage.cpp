@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/render/Material.h"
 
 namespace velmora {
@@ -15,7 +16,8 @@ using namespace package_format;
 
 struct Loaders {
   std::map<std::string, AssetKinds::Loader> byExtension{
-      {".mat", [](const TextAsset& source) { return Material::FromText(source.Text(), source.Origin); }}};
+      {".mat", [](const TextAsset& source) { return Material::FromText(source.Text(), source.Origin); }},
+      {".prefab", [](const TextAsset& source) { return Prefab::FromText(source.Text(), source.Origin); }}};
 };
 
 Ref<Asset> MakeTexture(std::string_view bytes) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/prefab/TemplateNode.h"
+#include "engine/prefab/Theme.h"
+
+namespace velmora {
+
+// A template in which only containers, components, <Add> and <Asset> are left.
+struct ExpandedTemplate {
+  TemplateNode Root;
+  // The theme's colours, and those of the files that went into it.
+  Theme Colors;
+};
+
+// Works out styles, macros, includes, repeats and conditions. Throws TemplateError.
+ExpandedTemplate ExpandTemplate(const std::string& fileName, std::string_view xml);
+
+}  // namespace velmora

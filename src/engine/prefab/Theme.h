@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/prefab/TemplateNode.h"
+
+namespace velmora {
+
+// Colours, styles and macros by name: those of the whole game, or those that one template adds for itself.
+class Theme {
+ public:
+  static constexpr const char* kAssetName = "Assets/Res/UI/Theme/Theme.xml";
+
+  struct Macro {
+    // With their defaults.
+    std::map<std::string, std::string, std::less<>> Parameters;
+    TemplateNode Body;
+  };
+
+  // What it does not define itself it takes from `base`.
+  explicit Theme(const Theme* base = nullptr) : m_Base(base) {}
+
+  // The game's, read on first use. It is empty while the library has none.
+  static const Theme& Shared();
+
+  static bool IsDefinition(const TemplateNode& node);
+  void Define(TemplateNode definition);
+
+  const Macro* FindMacro(std::string_view tag) const;
+  const std::string* FindColor(std::string_view name) const;
+
+  // Each gives the node the attributes that it lacks. The first replaces its "style" attribute.
+  void ApplyStyles(TemplateNode& node) const;
+  void ApplyDefaults(std::string_view tag, TemplateNode& node) const;
+
+ private:
+  template <class T>
+  using ByName = std::map<std::string, T, std::less<>>;
+
+  template <class T>
+  const T* Find(ByName<T> Theme::*table, std::string_view name) const;
+  void Import(const std::string& assetName, const SourcePosition& from, int depth);
+  void DefineStyle(TemplateNode style);
+  void DefineMacro(TemplateNode definition);
+
+  const Theme* m_Base;
+  ByName<std::string> m_Colors;
+  ByName<std::vector<TemplateAttribute>> m_Styles;
+  ByName<std::vector<TemplateAttribute>> m_Defaults;
+  ByName<Macro> m_Macros;
+};
+
+}  // namespace velmora

@@ -1,0 +1,210 @@
+#include "engine/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_STROKER_H
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "base/AppStatic.h"
+#include "base/Log.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kFontFolders[] = {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
+                                        "/usr/share/fonts/noto", "/usr/share/fonts/noto-cjk"};
+constexpr unsigned kSimplifiedChineseFace = 2;
+constexpr float kFreeTypeUnitsPerPixel = 64;
+
+template <auto Release>
+struct Releaser {
+  void operator()(auto* resource) const { Release(resource); }
+};
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
+
+std::string FindFontFile(const std::string& fileName) {
+  for (const char* folder : kFontFolders) {
+    const auto path = std::filesystem::path(folder) / fileName;
+    if (std::error_code error; std::filesystem::exists(path, error)) return path.string();
+  }
+  Log::Warning("The font '{0}' is not installed.", fileName);
+  return {};
+}
+
+GlyphBitmap FromCoverage(const FT_Bitmap& source, int left, int top) {
+  GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), left, top, {}};
+  bitmap.Pixels.assign(size_t{4} * source.width * source.rows, 255);
+  for (int y = 0; y < bitmap.Height; ++y) {
+    for (int x = 0; x < bitmap.Width; ++x) {
+      bitmap.Pixels[4 * (y * bitmap.Width + x) + 3] = source.buffer[y * source.pitch + x];
+    }
+  }
+  return bitmap;
+}
+
+// Averages the premultiplied BGRA pixels of [x0, x1) x [y0, y1) into one straight RGBA pixel.
+void AverageBlock(const FT_Bitmap& source, int x0, int x1, int y0, int y1, uint8_t* pixel) {
+  int sums[4] = {};
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      for (int channel = 0; channel < 4; ++channel) sums[channel] += source.buffer[y * source.pitch + 4 * x + channel];
+    }
+  }
+  if (sums[3] == 0) return;
+  for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(255, 255 * sums[2 - channel] / sums[3]);
+  pixel[3] = sums[3] / ((x1 - x0) * (y1 - y0));
+}
+
+// Emoji are stored as pictures of one size.
+GlyphBitmap FromPicture(const FT_GlyphSlotRec& slot, float scale) {
+  const int width = static_cast<int>(slot.bitmap.width);
+  const int height = static_cast<int>(slot.bitmap.rows);
+  const auto scaled = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+  GlyphBitmap bitmap{scaled(width), scaled(height), scaled(slot.bitmap_left), scaled(slot.bitmap_top), {}};
+  bitmap.Pixels.resize(size_t{4} * bitmap.Width * bitmap.Height);
+  for (int y = 0; y < bitmap.Height; ++y) {
+    const int y0 = y * height / bitmap.Height;
+    const int y1 = std::max(y0 + 1, (y + 1) * height / bitmap.Height);
+    for (int x = 0; x < bitmap.Width; ++x) {
+      const int x0 = x * width / bitmap.Width;
+      const int x1 = std::max(x0 + 1, (x + 1) * width / bitmap.Width);
+      AverageBlock(slot.bitmap, x0, x1, y0, y1, &bitmap.Pixels[4 * (y * bitmap.Width + x)]);
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+struct FontFace::Shaper {
+  std::string Path;
+  Owned<hb_font_t, hb_font_destroy> Font;
+  Owned<hb_buffer_t, hb_buffer_destroy> Buffer{hb_buffer_create()};
+  float UnitsPerEm = 1;
+};
+
+struct FontFace::Rasterizer {
+  Rasterizer(const std::string& path, unsigned faceIndex) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return;
+    Library.reset(library);
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, path.c_str(), faceIndex, &face) == 0) Face.reset(face);
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library, &stroker) == 0) Stroker.reset(stroker);
+  }
+
+  GlyphBitmap Picture(uint32_t glyph, int pixelSize) const {
+    if (FT_Select_Size(Face.get(), 0) != 0 || FT_Load_Glyph(Face.get(), glyph, FT_LOAD_COLOR) != 0) return {};
+    if (Face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+    return FromPicture(*Face->glyph, static_cast<float>(pixelSize) / Face->size->metrics.y_ppem);
+  }
+
+  GlyphBitmap Outline(uint32_t glyph, int pixelSize, float fattening) const {
+    // Light hinting sharpens stems vertically and leaves the advances alone.
+    FT_Glyph shape = nullptr;
+    if (FT_Set_Pixel_Sizes(Face.get(), 0, pixelSize) != 0 ||
+        FT_Load_Glyph(Face.get(), glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+        FT_Get_Glyph(Face->glyph, &shape) != 0) {
+      return {};
+    }
+    if (fattening > 0 && Stroker) {
+      FT_Stroker_Set(Stroker.get(), std::lround(fattening * kFreeTypeUnitsPerPixel), FT_STROKER_LINECAP_ROUND,
+                     FT_STROKER_LINEJOIN_ROUND, 0);
+      FT_Glyph_StrokeBorder(&shape, Stroker.get(), /*inside=*/false, /*destroy=*/true);
+    }
+    const bool rendered = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0;
+    const Owned<FT_GlyphRec, FT_Done_Glyph> owner(shape);
+    if (!rendered) return {};
+    const auto* image = reinterpret_cast<FT_BitmapGlyph>(shape);
+    return FromCoverage(image->bitmap, image->left, image->top);
+  }
+
+  Owned<FT_LibraryRec_, FT_Done_FreeType> Library;
+  Owned<FT_FaceRec, FT_Done_Face> Face;
+  Owned<FT_StrokerRec_, FT_Stroker_Done> Stroker;
+};
+
+FontFace::FontFace(std::string fileName, unsigned faceIndex, bool colored)
+    : m_FileName(std::move(fileName)), m_FaceIndex(faceIndex), m_Colored(colored) {}
+
+FontFace::~FontFace() = default;
+
+FontFace::Shaper& FontFace::OpenShaper() {
+  if (m_Shaper) return *m_Shaper;
+  m_Shaper = std::make_unique<Shaper>();
+  m_Shaper->Path = FindFontFile(m_FileName);
+  const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(m_Shaper->Path.c_str()));
+  const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), m_FaceIndex));
+  m_Shaper->Font.reset(hb_font_create(face.get()));
+  m_Shaper->UnitsPerEm = static_cast<float>(hb_face_get_upem(face.get()));
+  return *m_Shaper;
+}
+
+bool FontFace::Has(char32_t character) {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(OpenShaper().Font.get(), character, &glyph);
+}
+
+std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, size_t first, size_t count) {
+  Shaper& shaper = OpenShaper();
+  hb_buffer_t* buffer = shaper.Buffer.get();
+  hb_buffer_clear_contents(buffer);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(first), static_cast<int>(count));
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(buffer);
+
+  // Without ligatures a caret can stand between any two letters.
+  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  hb_shape(shaper.Font.get(), buffer, &noLigatures, 1);
+
+  unsigned length = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+  const auto inEms = [&shaper](hb_position_t units) { return static_cast<float>(units) / shaper.UnitsPerEm; };
+  std::vector<ShapedGlyph> glyphs(length);
+  for (unsigned i = 0; i < length; ++i) {
+    glyphs[i] = {infos[i].codepoint, infos[i].cluster, inEms(positions[i].x_advance), inEms(positions[i].x_offset),
+                 inEms(positions[i].y_offset)};
+  }
+  return glyphs;
+}
+
+GlyphBitmap FontFace::Rasterize(uint32_t glyph, int pixelSize, float outline) {
+  if (!m_Rasterizer) m_Rasterizer = std::make_unique<Rasterizer>(OpenShaper().Path, m_FaceIndex);
+  if (!m_Rasterizer->Face) return {};
+  return m_Colored ? m_Rasterizer->Picture(glyph, pixelSize) : m_Rasterizer->Outline(glyph, pixelSize, outline);
+}
+
+FontLibrary::FontLibrary() {
+  const auto add = [this](std::string fileName, unsigned faceIndex = 0, bool colored = false) {
+    return m_Faces.emplace_back(std::make_unique<FontFace>(std::move(fileName), faceIndex, colored)).get();
+  };
+  FontFace* emoji = add("NotoColorEmoji.ttf", 0, true);
+  FontFace* symbols = add("NotoSansSymbols2-Regular.ttf");
+  for (const bool bold : {false, true}) {
+    const std::string weight = bold ? "-Bold" : "-Regular";
+    FontFace* sans = add("NotoSans" + weight + ".ttf");
+    FontFace* serif = add("NotoSerif" + weight + ".ttf");
+    FontFace* eastAsian = add("NotoSansCJK" + weight + ".ttc", kSimplifiedChineseFace);
+    m_Chains[static_cast<int>(FontFamily::Sans)][bold] = {sans, eastAsian, emoji, symbols};
+    m_Chains[static_cast<int>(FontFamily::Serif)][bold] = {serif, eastAsian, emoji, symbols};
+  }
+}
+
+FontLibrary& FontLibrary::Instance() { return AppStatic<FontLibrary>(); }
+
+FontFace& FontLibrary::FaceFor(char32_t character, FontFamily family, bool bold) {
+  const auto& chain = m_Chains[static_cast<int>(family)][bold];
+  if (character < 0x80) return *chain.front();
+  const auto found = std::ranges::find_if(chain, [character](FontFace* face) { return face->Has(character); });
+  return found != chain.end() ? **found : *chain.front();
+}
+
+}  // namespace velmora

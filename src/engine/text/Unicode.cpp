@@ -1,0 +1,73 @@
+#include "engine/text/Unicode.h"
+
+#include <bit>
+
+namespace velmora::Unicode {
+namespace {
+
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr std::u32string_view kNeverStartsLine = U",.!?:;)]}%，。、！？：；）】》」』…ー";
+constexpr std::u32string_view kNeverEndsLine = U"([{（【《「『";
+
+bool Within(char32_t character, char32_t first, char32_t last) { return character >= first && character <= last; }
+
+// Ideographs, kana, emoji and inline pictures are written without blanks between the words.
+bool BreaksAnywhere(char32_t c) {
+  return Within(c, 0x2E80, 0x9FFF) || Within(c, 0xF900, 0xFAFF) || Within(c, 0xFF00, 0xFFFC) ||
+         Within(c, 0x1F300, 0x3FFFF);
+}
+
+bool IsBlank(char32_t character) { return character == U' ' || character == kNoBreakSpace; }
+
+}  // namespace
+
+char32_t TakeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  const int length = std::countl_one(lead);
+  if (length == 0) return lead;
+  if (length == 1 || length > 4) return kReplacement;
+
+  char32_t character = lead & (0x7Fu >> length);
+  for (int i = 1; i < length; ++i) {
+    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
+    character = (character << 6) | (text.front() & 0x3Fu);
+    text.remove_prefix(1);
+  }
+  constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = Within(character, kSmallestOfLength[length], kLastCodePoint) && !Within(character, 0xD800, 0xDFFF);
+  return valid ? character : kReplacement;
+}
+
+std::u32string Decode(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) characters.push_back(TakeCharacter(text));
+  return characters;
+}
+
+std::string Encode(std::u32string_view characters) {
+  constexpr unsigned kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
+  std::string text;
+  for (const char32_t character : characters) {
+    int trailing = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    text.push_back(static_cast<char>(kLeadBits[trailing] | (character >> (6 * trailing))));
+    while (trailing-- > 0) text.push_back(static_cast<char>(0x80 | ((character >> (6 * trailing)) & 0x3F)));
+  }
+  return text;
+}
+
+bool ExtendsPrevious(char32_t c) {
+  return Within(c, 0x0300, 0x036F) || c == 0x200D || Within(c, 0xFE00, 0xFE0F) || Within(c, 0x1F3FB, 0x1F3FF);
+}
+
+LineBreak BreakBetween(char32_t before, char32_t after) {
+  if (IsBlank(after) || ExtendsPrevious(after)) return LineBreak::Never;
+  if (before == U' ') return LineBreak::Allowed;
+  if (kNeverStartsLine.find(after) != std::u32string_view::npos) return LineBreak::Never;
+  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return LineBreak::Never;
+  if (BreaksAnywhere(before) || BreaksAnywhere(after)) return LineBreak::Allowed;
+  const bool hyphenInWord = before == U'-' && !Within(after, U'0', U'9');
+  return before == kNoBreakSpace || hyphenInWord ? LineBreak::Reluctant : LineBreak::Never;
+}
+
+}  // namespace velmora::Unicode

@@ -1,0 +1,191 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "base/AppStatic.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
+
+namespace velmora {
+namespace {
+
+// In the order in which they were enabled, which breaks ties in drawing.
+struct EnabledCanvases {
+  std::vector<Handle<Canvas>> List;
+};
+
+template <class Visit>
+void ForEachGroupAbove(const SceneObject& object, Visit visit) {
+  for (const SceneObject* above = object.ParentPointer(); above; above = above->ParentPointer()) {
+    const RectTransform* rect = RectTransform::Of(*above);
+    if (rect && rect->Siblings().Group) visit(*rect->Siblings().Group);
+  }
+}
+
+struct HitSearch {
+  const Canvas& Owner;
+  const Camera* View;
+  Vector2 Point;
+  std::vector<Handle<SceneObject>>& Hits;
+
+  bool Covers(const RectTransform& rect) const {
+    const auto local = rect.ScreenToLocal(Point, View);
+    return local && rect.CurrentRect().Contains(*local);
+  }
+
+  void VisitChildren(const SceneObject& object) const {
+    const auto children = object.ChildSpan();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if ((*child)->ActiveSelf()) Visit(**child);
+    }
+  }
+
+  void Visit(SceneObject& object) const {
+    const RectTransform* rect = RectTransform::Of(object);
+    if (!rect) return VisitChildren(object);
+    const RectTransform::Parts& parts = rect->Siblings();
+    if (const Canvas* nested = parts.OwnCanvas.Get(); nested && nested != &Owner) {
+      if (nested->OverrideSorting || !nested->Enabled()) return;
+    }
+    if (parts.Group && !parts.Group->BlocksRaycasts) return;
+    if (parts.Clip && parts.Clip->Enabled() && !Covers(*rect)) return;
+
+    VisitChildren(object);
+    const Graphic* graphic = parts.Picture.Get();
+    if (graphic && graphic->Enabled() && graphic->RaycastTarget && Covers(*rect)) Hits.emplace_back(object);
+  }
+};
+
+}  // namespace
+
+void Canvas::SortAt(int order) {
+  OverrideSorting = true;
+  SortingOrder = order;
+}
+
+int Canvas::EffectiveSortingOrder() const { return SortsOnItsOwn() ? SortingOrder : Outer()->EffectiveSortingOrder(); }
+
+const Canvas* Canvas::Outer() const {
+  for (const SceneObject* above = Object().ParentPointer(); above; above = above->ParentPointer()) {
+    const RectTransform* rect = RectTransform::Of(*above);
+    if (rect && rect->Siblings().OwnCanvas) return rect->Siblings().OwnCanvas.Get();
+  }
+  return nullptr;
+}
+
+const Canvas& Canvas::Root() const {
+  const Canvas* outer = Outer();
+  return outer ? outer->Root() : *this;
+}
+
+Camera* Canvas::ViewCamera() const {
+  const Canvas& root = Root();
+  if (root.Mode == Space::Overlay) return nullptr;
+  return root.WorldCamera || root.Mode == Space::Camera ? root.WorldCamera.Get() : Camera::Main().Get();
+}
+
+Camera* Canvas::CameraOf(const SceneObject& object) {
+  const auto canvas = object.GetComponentInParent<Canvas>();
+  return canvas ? canvas->ViewCamera() : nullptr;
+}
+
+float Canvas::ScaleFactor() const {
+  const auto* scaler = Root().Object().FindComponent<CanvasScaler>();
+  return scaler ? scaler->ScaleFactor() : 1;
+}
+
+std::vector<Canvas*> Canvas::FrontToBack() {
+  std::vector<Canvas*> canvases;
+  for (const auto& canvas : AppStatic<EnabledCanvases>().List) {
+    if (canvas && canvas->SortsOnItsOwn()) canvases.push_back(canvas.Get());
+  }
+  std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
+    const Camera* camera = canvas->ViewCamera();
+    return std::tuple(camera == nullptr, camera ? camera->Depth : 0, SortingLayers::Value(canvas->SortingLayerName),
+                      canvas->SortingOrder);
+  });
+  std::ranges::reverse(canvases);
+  return canvases;
+}
+
+void Canvas::UpdateAll() {
+  for (const auto& canvas : AppStatic<EnabledCanvases>().List) {
+    if (!canvas || canvas->Outer()) continue;
+    canvas->FitToScreen();
+    canvas->Transform().UpdateLayout();
+  }
+}
+
+void Canvas::FitToScreen() {
+  if (Mode == Space::World || Outer()) return;
+  const Vector2 screen(Screen::Size());
+  const float scale = ScaleFactor();
+  RectTransform& rect = Transform();
+  rect.SetAnchors({0.5f, 0.5f});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetSize(screen / scale);
+
+  const Camera* camera = ViewCamera();
+  if (!camera) {
+    Object().SetLocalScale(scale);
+    Object().SetPosition(Vector3(screen / 2.0f, 0));
+    return;
+  }
+  const SceneObject& eye = camera->Object();
+  const float halfHeight =
+      camera->Orthographic ? camera->OrthographicSize : PlaneDistance * std::tan(glm::radians(camera->FieldOfView) / 2);
+  Object().SetLocalScale(2 * halfHeight * scale / screen.y);
+  if (Object().Rotation() != eye.Rotation()) Object().SetRotation(eye.Rotation());
+  Object().SetPosition(eye.Position() + eye.Forward() * PlaneDistance);
+}
+
+void Canvas::Raycast(Vector2 screenPoint, std::vector<Handle<SceneObject>>& hits) const {
+  const Camera* camera = ViewCamera();
+  bool reachable = ReceivesPointer && Root().Enabled() && (!camera || camera->IsActiveAndEnabled());
+  ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { reachable = reachable && group.BlocksRaycasts; });
+  if (reachable) HitSearch{*this, camera, screenPoint, hits}.Visit(Object());
+}
+
+void Canvas::Draw(DrawList& list, const Camera* camera) {
+  const Canvas& root = Root();
+  const bool inWorld = root.Mode == Space::World;
+  const bool seen = inWorld ? camera && camera->Sees(Object().Layer()) : camera == ViewCamera();
+  if (!seen || !root.Enabled() || (&root != this && !OverrideSorting)) return;
+
+  SortKey key{.Layer = SortingLayers::Value(SortingLayerName), .Order = SortingOrder};
+  if (inWorld) key.Distance = glm::distance(camera->Object().Position(), root.Object().Position());
+  list.BeginGroup(key);
+
+  float alpha = 1;
+  ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { alpha *= group.Alpha; });
+  Painter(list, ScaleFactor()).PaintCanvas(*this, alpha);
+}
+
+void Canvas::OnAttached() { Object().GetOrAddComponent<RectTransform>()->Siblings().OwnCanvas = this; }
+
+void Canvas::Remap(const CloneMap& map) { map(WorldCamera); }
+
+void Canvas::OnEnable() {
+  DrawSource::OnEnable();
+  AppStatic<EnabledCanvases>().List.emplace_back(this);
+  FrameLoop::Join(FramePhase::Layout, &Canvas::UpdateAll);
+  EventSystem::Instance();  // the first canvas brings it to life
+}
+
+void Canvas::OnDisable() {
+  DrawSource::OnDisable();
+  std::erase_if(AppStatic<EnabledCanvases>().List, [this](const auto& canvas) { return !canvas || canvas == this; });
+}
+
+float CanvasScaler::ScaleFactor() const {
+  const Vector2 ratio = Vector2(Screen::Size()) / ReferenceResolution;
+  return std::min(ratio.x, ratio.y);
+}
+
+}  // namespace velmora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawSource.h"
+#include "engine/ui/RectTransform.h"
+
+namespace velmora {
+
+// Draws the graphics below it in tree order and finds them under the pointer. The outermost canvas decides where the
+// interface lies; one inside it matters only if it sorts on its own.
+class Canvas final : public DrawSource {
+ public:
+  VELMORA_COMPONENT(Canvas)
+
+  enum class Space : uint8_t {
+    Overlay,  // over all cameras; a world unit is a pixel
+    Camera,   // fills the view of WorldCamera
+    World,    // an object of the scene like any other
+  };
+
+  Space Mode = Space::Overlay;
+  // Without one, Space::Camera is an overlay and Space::World takes the pointer through the main camera.
+  Handle<Camera> WorldCamera;
+  float PlaneDistance = 100;
+
+  bool OverrideSorting = false;
+  std::string SortingLayerName = "Default";
+  int SortingOrder = 0;
+  bool ReceivesPointer = true;
+
+  // Sorts on its own at this order.
+  void SortAt(int order);
+  // The order at which it is drawn: its own, or that of the canvas that draws it.
+  int EffectiveSortingOrder() const;
+
+  RectTransform& Transform() const { return *RectTransform::Of(Object()); }
+  const Canvas& Root() const;
+  bool SortsOnItsOwn() const { return OverrideSorting || &Root() == this; }
+  // Null for an overlay.
+  Camera* ViewCamera() const;
+  static Camera* CameraOf(const SceneObject& object);
+  // Screen pixels for each canvas unit.
+  float ScaleFactor() const;
+
+  // The enabled canvases that sort on their own, the one in front first.
+  static std::vector<Canvas*> FrontToBack();
+  // Fits the root canvases to the screen and lays out what has changed. It runs every frame before drawing.
+  static void UpdateAll();
+
+  // Appends the objects that catch the pointer at a screen point, the one in front first.
+  void Raycast(Vector2 screenPoint, std::vector<Handle<SceneObject>>& hits) const;
+  void Draw(DrawList& list, const Camera* camera) override;
+  // Call it on a new root canvas whose size is needed before the next frame.
+  void FitToScreen();
+
+ protected:
+  void OnAttached() override;
+  void Remap(const CloneMap& map) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  const Canvas* Outer() const;
+};
+
+// Scales a root canvas so that the reference resolution just fits the screen. The spare room of a taller or wider
+// screen goes to the canvas.
+class CanvasScaler final : public Component {
+ public:
+  VELMORA_COMPONENT(CanvasScaler)
+
+  Vector2 ReferenceResolution{1080, 1920};
+
+  float ScaleFactor() const;
+};
+
+}  // namespace velmora

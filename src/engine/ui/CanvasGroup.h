@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/UIBehaviour.h"
+
+namespace velmora {
+
+// Fades everything at and below its object, and decides whether the pointer reaches it.
+class CanvasGroup final : public UIBehaviour, public IAnimatable {
+ public:
+  VELMORA_COMPONENT(CanvasGroup)
+
+  float Alpha = 1;
+  // False leaves the controls in the pointer's way, but dead.
+  bool Interactable = true;
+  // False lets the pointer through.
+  bool BlocksRaycasts = true;
+
+  bool ReadAnimated(AnimatedProperty property, Vector4& value) const override;
+  bool WriteAnimated(AnimatedProperty property, const Vector4& value) override;
+
+ protected:
+  void OnAttached() override;
+};
+
+// Cuts off the children of its object, for the eye and for the pointer.
+class Mask final : public UIBehaviour {
+ public:
+  VELMORA_COMPONENT(Mask)
+
+  // Cuts along the outline of the object's own picture and not just at its rectangle. It costs two more draw calls.
+  bool Shaped = false;
+
+ protected:
+  void OnAttached() override;
+};
+
+}  // namespace velmora

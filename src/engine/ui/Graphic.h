@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/UIBehaviour.h"
+
+namespace velmora {
+
+class Material;
+class Painter;
+
+// What an interface object shows. An object has at most one.
+class Graphic : public UIBehaviour, public IAnimatable {
+ public:
+  // Whether its rectangle catches the pointer, however transparent it is.
+  bool RaycastTarget = false;
+  Ref<Material> CustomMaterial;
+
+  const Color& GetColor() const { return m_Color; }
+  virtual void SetColor(const Color& color) { m_Color = color; }
+  void SetAlpha(float alpha) { m_Color.a = alpha; }
+
+  virtual float PreferredWidth() { return 0; }
+  virtual float PreferredHeight(float /*width*/) { return 0; }
+  virtual bool Yields(Axis /*axis*/) const { return false; }
+  virtual void Paint(Painter& painter, const Rect& rect) = 0;
+
+  bool ReadAnimated(AnimatedProperty property, Vector4& value) const override;
+  bool WriteAnimated(AnimatedProperty property, const Vector4& value) override;
+
+ protected:
+  void OnAttached() override;
+
+ private:
+  Color m_Color = Color::White();
+};
+
+}  // namespace velmora

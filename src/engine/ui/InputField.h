@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "base/Signal.h"
+#include "engine/ui/Selectable.h"
+
+namespace velmora {
+
+class Image;
+class Text;
+
+// A text that the player can edit.
+class InputField : public Selectable, public IFocusHandler {
+ public:
+  VELMORA_COMPONENT(InputField)
+
+  enum class Content : uint8_t { Any, Integer, Decimal, Alphanumeric, Password };
+
+  // Raised at once by every change, whether the player or the code makes it.
+  Signal<const std::string&> OnValueChanged;
+  // Raised when the field loses the keyboard, which Enter brings about in a field of one line.
+  Signal<const std::string&> OnEndEdit;
+  // Gets the text, the caret and a typed character, and gives the character to insert, or 0 for none. It takes the
+  // place of the content type's check.
+  NotCloned<Delegate<char32_t(const std::string&, int, char32_t)>> OnValidateInput;
+
+  Handle<Text> Display;
+  // Shown while the field is empty.
+  Handle<Text> Placeholder;
+  Content ContentType = Content::Any;
+  // In UTF-16 units; 0 for none.
+  int CharacterLimit = 0;
+  bool Multiline = false;
+  bool ReadOnly = false;
+
+  const std::string& GetText() const { return m_Text; }
+  void SetText(std::string_view text);
+  void SetTextWithoutNotify(std::string_view text);
+
+  bool IsFocused() const { return m_IsFocused; }
+  void ActivateInputField();
+  void DeactivateInputField();
+
+  void OnPointerDown(const PointerEventData& event) override;
+  void OnSelect() override;
+  void OnDeselect() override;
+  void OnKey(const KeyEvent& event) override;
+  void OnText(const TextEvent& event) override;
+
+ protected:
+  void Remap(const CloneMap& map) override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  size_t SelectionStart() const { return std::min(m_Caret, m_Anchor); }
+  size_t SelectionEnd() const { return std::max(m_Caret, m_Anchor); }
+  size_t Neighbour(int direction) const;
+  size_t CaretOnLine(int direction) const;
+  void MoveCaret(size_t position, bool selects);
+  void Erase(int direction);
+  void ReplaceSelection(std::string_view typed);
+  char32_t Validated(const std::u32string& text, size_t position, char32_t character) const;
+  void CopySelection() const;
+  void ShowText();
+  void ShowCaret();
+
+  std::string m_Text;
+  std::u32string m_Characters;
+  // What an input method has not committed yet. It is shown at the caret.
+  std::u32string m_Composition;
+  // Character indexes. The selection lies between the two.
+  size_t m_Caret = 0;
+  size_t m_Anchor = 0;
+  bool m_IsFocused = false;
+  float m_SecondsSinceEdit = 0;
+  Handle<Image> m_CaretImage;
+};
+
+}  // namespace velmora

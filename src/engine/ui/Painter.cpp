@@ -1,0 +1,125 @@
+#include "engine/ui/Painter.h"
+
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace velmora {
+namespace {
+
+Rect WorldBounds(const RectTransform& rect) {
+  const Rect local = rect.CurrentRect();
+  const Matrix4& toWorld = rect.Object().LocalToWorld();
+  const Vector2 center(TransformPoint(toWorld, Vector3(local.Center(), 0)));
+  const Vector2 half =
+      (glm::abs(Vector2(toWorld[0]) * local.width) + glm::abs(Vector2(toWorld[1]) * local.height)) / 2.0f;
+  return Rect::FromMinMax(center - half, center + half);
+}
+
+}  // namespace
+
+void Painter::PaintCanvas(const Canvas& canvas, float alpha) {
+  m_Canvas = &canvas;
+  Inherited inherited;
+  inherited.Tint.a = alpha;
+  Visit(canvas.Object(), inherited);
+}
+
+void Painter::Visit(const SceneObject& object, Inherited inherited) {
+  RectTransform* rect = RectTransform::Of(object);
+  if (!rect) return VisitChildren(object, inherited);
+  const RectTransform::Parts& parts = rect->Siblings();
+  if (const Canvas* nested = parts.OwnCanvas.Get(); nested && nested != m_Canvas) {
+    if (nested->OverrideSorting || !nested->Enabled()) return;
+  }
+  if (parts.Group) inherited.Tint.a *= parts.Group->Alpha;
+  if (inherited.Tint.a <= 0) return;
+  // A rectangle below a plain node is out of the canvas's reach for layout.
+  if (rect->IsLayoutDirty()) rect->UpdateLayout();
+
+  if (parts.Control) {
+    const Selectable::Look look = parts.Control->CurrentLook();
+    const Vector3 center = object.TransformPoint(Vector3(rect->CurrentRect().Center(), 0));
+    inherited.Shift += center * inherited.Zoom * (1 - look.Zoom);
+    inherited.Zoom *= look.Zoom;
+    inherited.Tint = inherited.Tint * look.Tint;
+    inherited.Grey = inherited.Grey || look.Grey;
+  }
+
+  Paint(*rect, inherited);
+  if (parts.Clip && parts.Clip->Enabled()) {
+    VisitMasked(*rect, inherited);
+  } else {
+    VisitChildren(object, inherited);
+  }
+}
+
+void Painter::VisitChildren(const SceneObject& object, const Inherited& inherited) {
+  for (const auto& child : object.ChildSpan()) {
+    if (child->ActiveSelf()) Visit(*child, inherited);
+  }
+}
+
+void Painter::VisitMasked(const RectTransform& rect, Inherited inherited) {
+  const Rect bounds = WorldBounds(rect);
+  inherited.Clip = inherited.Clip ? inherited.Clip->Intersection(bounds) : bounds;
+  if (inherited.Clip->IsEmpty()) return;
+  if (!rect.Siblings().Clip->Shaped) return VisitChildren(rect.Object(), inherited);
+
+  Paint(rect, inherited, MaskOp::Push);
+  ++inherited.MaskDepth;
+  VisitChildren(rect.Object(), inherited);
+  Paint(rect, inherited, MaskOp::Pop);
+}
+
+void Painter::Paint(const RectTransform& rect, const Inherited& inherited, MaskOp mask) {
+  Graphic* graphic = rect.Siblings().Picture.Get();
+  if (!graphic || !graphic->Enabled()) return;
+  if (inherited.Clip && !inherited.Clip->Overlaps(WorldBounds(rect))) return;
+
+  m_ToWorld = rect.Object().LocalToWorld() * inherited.Zoom;
+  m_ToWorld[3] += Vector4(inherited.Shift, 0);
+  m_Tint = inherited.Tint;
+  m_GraphicIsGrey = inherited.Grey;
+  m_State = {nullptr, graphic->CustomMaterial.Get(), inherited.Clip, inherited.MaskDepth, mask};
+  graphic->Paint(*this, rect.CurrentRect());
+  Flush();
+}
+
+Vector2 Painter::SnapToPixel(Vector2 point) const {
+  const Vector4 clip = m_List.ViewProjection() * Vector4(TransformPoint(m_ToWorld, Vector3(point, 0)), 1);
+  if (clip.w != 1) return point;  // in perspective there is no grid to keep to
+  const Vector2 pixel = (Vector2(clip) + 1.0f) / 2.0f * Vector2(Screen::Size());
+  return point + (glm::round(pixel) - pixel) / m_PixelsPerUnit;
+}
+
+void Painter::SetTexture(const Texture* texture) {
+  if (texture == m_State.MainTexture) return;
+  Flush();
+  m_State.MainTexture = texture;
+}
+
+void Painter::Quad(const Rect& rect, const Rect& uv, const Color& color) {
+  const auto cornersOf = [](const Rect& r) {
+    return std::array{r.Min(), Vector2(r.x, r.y + r.height), r.Max(), Vector2(r.x + r.width, r.y)};
+  };
+  if (!rect.IsEmpty()) Quad(cornersOf(rect), cornersOf(uv), color);
+}
+
+void Painter::Quad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, const Color& color) {
+  const Color32 tint(color * m_Tint);
+  const Color32 params(m_GraphicIsGrey ? 255 : 0, 0, 0, 0);
+  for (size_t i = 0; i < corners.size(); ++i) {
+    m_Vertices.push_back({TransformPoint(m_ToWorld, Vector3(corners[i], 0)), uvs[i], tint, params});
+  }
+}
+
+void Painter::Flush() {
+  if (m_Vertices.empty()) return;
+  m_List.AddQuads(m_State, m_Vertices);
+  m_Vertices.clear();
+}
+
+}  // namespace velmora

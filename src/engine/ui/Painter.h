@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace velmora {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+class SceneObject;
+
+// Walks a canvas and turns what its graphics paint, in their own coordinates, into quads of the draw list.
+class Painter {
+ public:
+  Painter(DrawList& list, float pixelsPerUnit) : m_List(list), m_PixelsPerUnit(pixelsPerUnit) {}
+
+  void PaintCanvas(const Canvas& canvas, float alpha);
+
+  // For graphics.
+
+  float PixelsPerUnit() const { return m_PixelsPerUnit; }
+  // The nearest point on the screen's pixel grid, where small text is sharp.
+  Vector2 SnapToPixel(Vector2 point) const;
+  void SetTexture(const Texture* texture);
+  void SetGrey() { m_GraphicIsGrey = true; }
+  void Quad(const Rect& rect, const Rect& uv, const Color& color);
+  // The corners go round: bottom-left, top-left, top-right, bottom-right.
+  void Quad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, const Color& color);
+
+ private:
+  // What an object takes over from those above it.
+  struct Inherited {
+    Color Tint = Color::White();
+    bool Grey = false;
+    // A pressed control is drawn smaller without touching its transform: world = world * Zoom + Shift.
+    float Zoom = 1;
+    Vector3 Shift;
+    std::optional<Rect> Clip;
+    uint8_t MaskDepth = 0;
+  };
+
+  void Visit(const SceneObject& object, Inherited inherited);
+  void VisitChildren(const SceneObject& object, const Inherited& inherited);
+  void VisitMasked(const RectTransform& rect, Inherited inherited);
+  void Paint(const RectTransform& rect, const Inherited& inherited, MaskOp mask = MaskOp::None);
+  void Flush();
+
+  DrawList& m_List;
+  float m_PixelsPerUnit;
+  const Canvas* m_Canvas = nullptr;
+  Matrix4 m_ToWorld;
+  Color m_Tint;
+  bool m_GraphicIsGrey = false;
+  DrawState m_State;
+  std::vector<Vertex> m_Vertices;
+};
+
+}  // namespace velmora

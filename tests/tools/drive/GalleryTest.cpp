@@ -1,0 +1,155 @@
+// Plays the theme's gallery with the journey driver, which tests both, and the interface layer between them.
+#include <gmock/gmock.h>
+
+#include "base/AppStatic.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "drive/Runner.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/prefab/TemplateComponents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+#include "support/Paths.h"
+
+namespace velmora::drive {
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+
+// Shows gallery templates as forms, each on a canvas above the last. Their buttons do just enough to be observed.
+class GalleryClient final : public IClient, public Trackable {
+ public:
+  explicit GalleryClient(const Setup& setup) : m_Engine({.Headless = true, .Size = setup.ScreenSize}) {
+    AssetLibrary::Instance().MountAll(BuildDir() / "content");
+    // TODO: register the game's widgets here in place of these stand-ins.
+    auto& components = TemplateComponents::Instance();
+    components.Add<Button>("CommonButton", ReadButton);
+    components.Add<Toggle>("CommonTab", ReadToggle);
+    components.Add<Toggle>("CommonCheckBox", ReadToggle);
+    components.Add<ToggleGroup>("CommonTabGroup");
+    components.Add<ToggleGroup>("ExtendedSlider");
+  }
+
+  void Step(float seconds) override { m_Engine.Step(seconds); }
+  bool SaveScreenshot(const std::filesystem::path& path) override { return m_Engine.SaveScreenshot(path); }
+  void Restart() override {}
+
+  std::vector<OpenForm> Forms() override {
+    std::erase_if(m_Forms, [](const OpenForm& form) { return !form.Root; });
+    return m_Forms;
+  }
+
+  void Open(const std::string& name) override {
+    const auto canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<Canvas>()->SortAt(++m_Order);
+    const auto prefab = AssetLibrary::Instance().Find<Prefab>("Assets/Res/UI/UIForms/Gallery/" + name + ".prefab");
+    const auto root = prefab->Instantiate(canvas);
+    m_Forms.push_back({name, root});
+    OnClick(*root, "Close_Btn", [canvas] { canvas->Destroy(); });
+    OnClick(*root, "Primary_Btn", [this] { Open("Dialog"); });
+    OnClick(*root, "Hire1_Btn", [] { Log::Error("The first squadron was hired."); });
+    OnClick(*root, "Hire8_Btn", [this] { Open("Fanfare"); });
+  }
+
+  std::string ServerCommand(const std::string& line) override {
+    Log::Error("Asked to " + line);
+    return "";
+  }
+
+ private:
+  void OnClick(SceneObject& root, std::string_view key, std::function<void()> action) {
+    if (const auto button = root.GetComponent<ReferenceCollector>()->Get(key)) {
+      button->GetComponent<Button>()->OnClick.Add(this, std::move(action));
+    }
+  }
+
+  Engine m_Engine;
+  std::vector<OpenForm> m_Forms;
+  int m_Order = 0;
+};
+
+std::filesystem::path Output() { return BuildDir() / "gallery"; }
+
+std::optional<std::string> Play(const std::string& journey) {
+  const auto start = [](const Setup& setup) { return std::make_unique<GalleryClient>(setup); };
+  const auto problem = RunJourney(journey, {.Name = "test", .OutputFolder = Output(), .StartClient = start});
+  ResetAppStatics();
+  return problem;
+}
+
+// The screenshots stay in the build folder, to be looked at after a change to the theme.
+TEST(Gallery, DrawsWithoutErrorsOnBothScreenShapes) {
+  for (const std::string size : {"1080 1920", "540 1200"}) {
+    const auto show = [&](const std::string& form) { return Format("open {0}\nshot \"{0} {1}.png\"\n", form, size); };
+    const std::string journey = "screen " + size + "\n" + show("Controls") + show("Dialog") + "tap Dialog/Close_Btn\n" +
+                                show("Surfaces") + show("Fanfare");
+    EXPECT_EQ(Play(journey), std::nullopt);
+  }
+}
+
+TEST(Gallery, TakesTapsDragsAndTyping) {
+  EXPECT_EQ(Play(R"(
+    open Controls
+    tap "Controls/=Set sail"                  # by its label
+    wait Dialog
+    expect Dialog/Upgrade_Btn "Upgrade 8,*"
+    tap Dialog/Close_Btn                      # destroys the form inside its own handler
+    wait-closed Dialog
+
+    expect-hidden Controls/Cargo_Tab/Check
+    tap Controls/Tabs/#2
+    expect Controls/Cargo_Tab/Check
+    expect-hidden Controls/Fleet_Tab/Check
+    tap Controls/Remember_Box
+    expect Controls/Remember_Box/Check
+    tap Controls/Music_Switch
+    expect Controls/Music_Switch/Uncheck
+
+    type Controls/Name_Input "Sea \"Wolf\""
+    type Controls/Name_Input "Буревестник 海燕"
+    expect Controls/Name_Input "Буревестник 海燕"
+    tap Controls/Class_Dropdown
+    tap Controls/Class_Dropdown/=Galleon
+    expect Controls/Class_Dropdown Galleon
+
+    expect-hidden Controls/Hire8_Btn
+    scroll-to Controls/Hire8_Btn              # a drag over the list's buttons clicks none
+    tap Controls/Hire8_Btn
+    expect Fanfare/Title Victory!
+    dump tree.json
+  )"),
+            std::nullopt);
+  EXPECT_THAT(ReadFile(Output() / "tree.json"), Optional(HasSubstr(R"("text":"Victory!")")));
+}
+
+TEST(Gallery, SurvivesAMonkey) {
+  EXPECT_EQ(Play("allow \"squadron * hired\"\nopen Controls\nmonkey 300 7"), std::nullopt);
+}
+
+TEST(Journey, FailsWithTheLineAndTheReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap Controls/Disabled_Btn", "it is disabled"},
+      {"tap Controls/Hire8_Btn", "is hidden"},
+      {"tap Controls/Missing", "Controls has no Missing"},
+      {"open Dialog\ntap Controls/Fleet_Tab", "test:3: tap Controls/Fleet_Tab\n  Controls/Fleet_Tab cannot be tapped"},
+      {"expect Controls/Title Harbour", "shows \"Harbour Master\""},
+      {"wait Dialog 1", "Open forms: Controls."},
+      {"tap Controls/Hire1_Btn", "The first squadron was hired."},
+      {"allow drop\nserver drop\nserver push text: \"a b\"", "Asked to push text: \"a b\""},
+      {"advance soon", "test:2: advance soon"},
+      {"drag 1 2 3", "Usage: drag X Y X Y"},
+      {"sail away", "no such command"},
+      {"type Controls/Name_Input \"open", "not closed"},
+  };
+  for (const auto& [lines, reason] : cases) EXPECT_THAT(Play("open Controls\n" + lines), Optional(HasSubstr(reason)));
+}
+
+}  // namespace
+}  // namespace velmora::drive

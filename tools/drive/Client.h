@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace velmora::drive {
+
+struct OpenForm {
+  std::string Name;
+  Handle<SceneObject> Root;
+};
+
+// A running client, as far as the driver needs to know it. Everything else it sees through the scene tree.
+class IClient {
+ public:
+  virtual ~IClient() = default;
+
+  // One frame of virtual time, for the client and its server.
+  virtual void Step(float seconds) = 0;
+  virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
+
+  virtual std::vector<OpenForm> Forms() = 0;
+  // These throw Failure when they cannot be done.
+  virtual void Open(const std::string& formId) = 0;
+  virtual std::string ServerCommand(const std::string& line) = 0;
+  // Quits the client and starts it again, with its data and its server.
+  virtual void Restart() = 0;
+};
+
+}  // namespace velmora::drive

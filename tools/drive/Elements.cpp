@@ -1,0 +1,164 @@
+#include "drive/Elements.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Format.h"
+#include "base/Parse.h"
+#include "drive/Journey.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace velmora::drive {
+namespace {
+
+constexpr float kFaintestVisible = 0.01f;
+
+// The object and all below it, nearest first.
+std::vector<SceneObject*> Family(SceneObject& root) {
+  std::vector<SceneObject*> family{&root};
+  for (size_t i = 0; i < family.size(); ++i) {
+    for (const auto& child : family[i]->ChildSpan()) {
+      if (!child->IsDestroyed()) family.push_back(child.get());
+    }
+  }
+  return family;
+}
+
+std::optional<std::string> OwnText(SceneObject& object) {
+  if (const auto* field = object.FindComponent<InputField>()) return field->GetText();
+  const auto* text = object.FindComponent<Text>();
+  if (!text || !text->Enabled()) return std::nullopt;
+  return RichText::Strip(text->GetText());
+}
+
+void AppendShownTexts(SceneObject& object, std::vector<std::string>& texts) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const auto own = OwnText(object)) {
+    if (!own->empty()) texts.push_back(*own);
+    return;
+  }
+  for (const auto& child : object.ChildSpan()) AppendShownTexts(*child, texts);
+}
+
+Handle<SceneObject> ActiveChild(SceneObject& parent, int place) {
+  for (const auto& child : parent.ChildSpan()) {
+    if (child->ActiveSelf() && --place == 0) return child.get();
+  }
+  return nullptr;
+}
+
+Handle<SceneObject> FindByText(SceneObject& from, std::string_view pattern) {
+  Handle<SceneObject> outOfSight;
+  for (SceneObject* object : Family(from)) {
+    const auto text = object->ActiveInHierarchy() ? OwnText(*object) : std::nullopt;
+    if (!text || !MatchesPattern(*text, pattern)) continue;
+    if (IsVisible(*object)) return object;
+    if (!outOfSight) outOfSight = object;
+  }
+  return outOfSight;
+}
+
+Handle<SceneObject> FindByKeyOrName(SceneObject& from, std::string_view word) {
+  Handle<SceneObject> inactive;
+  for (SceneObject* object : Family(from)) {
+    Handle<SceneObject> match;
+    if (object != &from && object->Name() == word) {
+      match = object;
+    } else if (auto* collector = object->FindComponent<ReferenceCollector>()) {
+      match = collector->Get(word);
+    }
+    if (match && match->ActiveInHierarchy()) return match;
+    if (!inactive) inactive = match;
+  }
+  return inactive;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+  return &object == &ancestor || object.IsChildOf(ancestor);
+}
+
+void AppendElements(SceneObject& object, const std::string& path, std::vector<std::string>& lines) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const Rect rect = VisibleRect(object); !rect.IsEmpty()) {
+    nlohmann::ordered_json element{{"path", path}};
+    element["rect"] = {std::lround(rect.x), std::lround(Screen::Height() - rect.Max().y), std::lround(rect.width),
+                       std::lround(rect.height)};
+    if (const auto text = OwnText(object)) element["text"] = *text;
+    if (const auto* control = object.FindComponent<Selectable>()) element["usable"] = control->IsUsable();
+    lines.push_back(element.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  }
+  for (const auto& child : object.ChildSpan()) AppendElements(*child, path + "/" + child->Name(), lines);
+}
+
+}  // namespace
+
+Handle<SceneObject> FindBelow(SceneObject& from, std::string_view segment) {
+  if (segment == "..") return from.Parent();
+  if (segment.starts_with('#')) return ActiveChild(from, TryParse<int>(segment.substr(1)).value_or(0));
+  if (segment.starts_with('=')) return FindByText(from, segment.substr(1));
+  return FindByKeyOrName(from, segment);
+}
+
+Rect VisibleRect(SceneObject& object) {
+  RectTransform* own = RectTransform::Of(object);
+  if (!own || !object.ActiveInHierarchy()) return {};
+  Rect visible = own->ScreenRect().Intersection(Rect::FromMinMax({}, Screen::Size()));
+  float alpha = 1;
+  bool masksApply = true;
+  for (RectTransform* level = own; level; level = level->Parent()) {
+    const auto& parts = level->Siblings();
+    if (parts.Group) alpha *= parts.Group->Alpha;
+    if (parts.Clip && masksApply) visible = visible.Intersection(level->ScreenRect());
+    // A canvas that sorts on its own is drawn outside the masks above it.
+    if (parts.OwnCanvas && parts.OwnCanvas->SortsOnItsOwn()) masksApply = false;
+  }
+  return alpha < kFaintestVisible ? Rect{} : visible;
+}
+
+std::string ShownText(SceneObject& object) {
+  std::vector<std::string> texts;
+  AppendShownTexts(object, texts);
+  return Join(texts, " ");
+}
+
+std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point) {
+  if (!EventSystem::Instance().Enabled) return "the interface takes no input";
+  const auto control = object.GetComponentInParent<Selectable>();
+  if (control && !control->IsUsable()) return "it is disabled";
+  const auto hit = EventSystem::Raycast(point);
+  if (!hit) return "nothing catches the pointer there";
+  if (IsWithin(*hit, object)) return std::nullopt;
+  // A button's label catches nothing itself, but a tap on it presses the button.
+  const auto pressed = EventSystem::PressTarget(hit);
+  if (pressed && IsWithin(object, *pressed) && (!control || &control->Object() == pressed.Get())) return std::nullopt;
+  return Format("the tap would go to {0}", hit->Path());
+}
+
+std::vector<Vector2> TappablePoints() {
+  std::vector<Vector2> points;
+  for (const Canvas* canvas : Canvas::FrontToBack()) {
+    if (&canvas->Root() != canvas) continue;
+    for (SceneObject* object : Family(canvas->Object())) {
+      if (!object->ActiveInHierarchy() || !object->FindComponent<IPointerHandler>()) continue;
+      const Rect rect = VisibleRect(*object);
+      if (!rect.IsEmpty() && !TapObstacle(*object, rect.Center())) points.push_back(rect.Center());
+    }
+  }
+  return points;
+}
+
+std::string DumpElements(const std::vector<OpenForm>& forms) {
+  // One element to a line, so that the file can be searched with grep.
+  std::vector<std::string> lines;
+  for (const OpenForm& form : forms) AppendElements(*form.Root, form.Name, lines);
+  return "[\n" + Join(lines, ",\n") + "\n]\n";
+}
+
+}  // namespace velmora::drive

@@ -1,0 +1,33 @@
+// What a player can see of the interface, and how a journey names it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/Client.h"
+
+namespace velmora::drive {
+
+// One step of a path from `from`: a key, a name, a place among the active children ("#1" is the first), or a shown text
+// ("=Set sail"). Of several matches the nearest active one wins. Empty when there is none.
+Handle<SceneObject> FindBelow(SceneObject& from, std::string_view segment);
+
+// The part of the screen that it shows in, with masks applied. Empty when it is inactive, transparent or cut off.
+Rect VisibleRect(SceneObject& object);
+inline bool IsVisible(SceneObject& object) { return !VisibleRect(object).IsEmpty(); }
+
+// Without markup: the value of an input field, its own text, or else the texts shown below it, joined by blanks.
+std::string ShownText(SceneObject& object);
+
+// Why a tap at `point` would not reach the object; nothing when it would.
+std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point);
+
+// The middles of the controls that a tap would reach now.
+std::vector<Vector2> TappablePoints();
+
+// JSON: the visible elements of the forms, each with its path, its rectangle in the screenshot and its text.
+std::string DumpElements(const std::vector<OpenForm>& forms);
+
+}  // namespace velmora::drive

@@ -1,0 +1,226 @@
+#include "drive/Player.h"
+
+#include "base/Format.h"
+#include "base/Random.h"
+#include "base/Strings.h"
+#include "drive/Elements.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+
+namespace velmora::drive {
+namespace {
+
+// A long wait goes by in long frames, except for its start and end, where animations are likely to matter.
+constexpr float kLongFrameSeconds = 0.25f;
+constexpr float kCarefulSeconds = 2;
+
+constexpr int kDragFrames = 6;
+// The finger rests before it lifts, so that a list stops where it was dragged to.
+constexpr int kRestFrames = 4;
+constexpr int kMostScrollDrags = 100;
+constexpr float kScrollShareOfView = 0.3f;
+// An element that moves less than this between frames can be aimed at.
+constexpr float kRestingPixels = 6;
+
+// Of a hundred monkey steps. The rest are backs.
+constexpr int kMonkeyControlTaps = 65;
+constexpr int kMonkeyBlindTaps = 17;
+constexpr int kMonkeyDrags = 12;
+constexpr float kMonkeyLongestPause = 0.3f;
+
+Vector2 ToScreen(Vector2 point) { return {point.x, Screen::Height() - point.y}; }
+
+Vector2 RandomScreenPoint(Random& random) {
+  const int x = random.Next(Screen::Width());
+  const int y = random.Next(Screen::Height());
+  return Vector2(x, y);
+}
+
+std::vector<std::string> Names(const std::vector<OpenForm>& forms) {
+  std::vector<std::string> names;
+  for (const OpenForm& form : forms) names.push_back(form.Name);
+  return names;
+}
+
+}  // namespace
+
+void Player::Advance(float seconds) {
+  // Counted in frames, since a float would lose small steps from a long wait.
+  const int longFrames = static_cast<int>(std::max(0.0f, seconds - 2 * kCarefulSeconds) / kLongFrameSeconds);
+  const int shortFrames = static_cast<int>(std::lround((seconds - longFrames * kLongFrameSeconds) / kFrameSeconds));
+  for (int i = 0; i < shortFrames / 2; ++i) Frame();
+  for (int i = 0; i < longFrames; ++i) Frame(kLongFrameSeconds);
+  for (int i = shortFrames / 2; i < shortFrames; ++i) Frame();
+}
+
+void Player::WaitOpen(const std::string& form, float seconds) {
+  Await([&] { return Locate(form).Problem; }, seconds);
+}
+
+void Player::WaitClosed(const std::string& form, float seconds) {
+  Await([&] { return Find(form) ? Objection(Format("{0} is still open.", form)) : std::nullopt; }, seconds);
+}
+
+void Player::Tap(const std::string& element) { Press(AwaitAtRest(element, true)); }
+
+void Player::TapOver(const std::string& element) { Press(AwaitAtRest(element, false)); }
+
+void Player::TapAt(Vector2 point) { Press(ToScreen(point)); }
+
+void Player::Hold(const std::string& element, float seconds) { Press(AwaitAtRest(element, true), seconds); }
+
+void Player::Drag(Vector2 from, Vector2 to) { Swipe(ToScreen(from), ToScreen(to)); }
+
+void Player::ScrollTo(const std::string& element) {
+  WaitOpen(element);
+  for (int drags = 0; drags < kMostScrollDrags; ++drags) {
+    const auto object = Find(element);
+    const auto list = object ? object->GetComponentInParent<ScrollView>() : nullptr;
+    if (!list || !RectTransform::Of(*object)) throw Failure(Format("{0} is not in a list.", element));
+    const Rect view = VisibleRect(list->Object());
+    const Vector2 target = RectTransform::Of(*object)->ScreenRect().Center();
+    if (view.Contains(target)) return;
+    const Vector2 reach = view.Size() * kScrollShareOfView;
+    const Vector2 outside = glm::sign(target - glm::clamp(target, view.Min(), view.Max()));
+    Swipe(view.Center() + outside * reach, view.Center() - outside * reach);
+  }
+  throw Failure(Format("{0} does not come into view.", element));
+}
+
+void Player::Wheel(float notches) {
+  Input::Post(WheelEvent{notches, Vector2(Screen::Size()) * 0.5f});
+  FinishInput();
+}
+
+void Player::Back() {
+  Input::Post(KeyEvent{Key::Back});
+  FinishInput();
+}
+
+void Player::Type(const std::string& element, const std::string& text) {
+  Tap(element);
+  const auto focused = EventSystem::Instance().Focused();
+  if (!focused || !focused->FindComponent<InputField>()) throw Failure(Format("{0} is not an input field.", element));
+  Input::Post(KeyEvent{Key::SelectAll});
+  Input::Post(KeyEvent{Key::Backspace});
+  if (!text.empty()) Input::Post(TextEvent{text});
+  FinishInput();
+  EventSystem::Instance().SetFocus(nullptr);
+  Frame();
+}
+
+void Player::Monkey(int steps, int seed) {
+  Random random(seed);
+  for (int step = 0; step < steps; ++step) {
+    const int roll = random.Next(100);
+    const Vector2 somewhere = RandomScreenPoint(random);
+    if (roll < kMonkeyControlTaps) {
+      const auto controls = TappablePoints();
+      Press(controls.empty() ? somewhere : controls[random.Next(static_cast<int>(controls.size()))]);
+    } else if (roll < kMonkeyControlTaps + kMonkeyBlindTaps) {
+      Press(somewhere);
+    } else if (roll < kMonkeyControlTaps + kMonkeyBlindTaps + kMonkeyDrags) {
+      Swipe(somewhere, RandomScreenPoint(random));
+    } else {
+      Back();
+    }
+    Frame(random.Range(kFrameSeconds, kMonkeyLongestPause));
+  }
+}
+
+void Player::ExpectVisible(const std::string& element) {
+  Await([&] { return LocateVisible(element).Problem; });
+}
+
+void Player::ExpectHidden(const std::string& element) {
+  WaitOpen(Split(element, '/').front());
+  Await([&] { return LocateVisible(element).Problem ? std::nullopt : Objection(Format("{0} is shown.", element)); });
+}
+
+void Player::ExpectText(const std::string& element, const std::string& pattern) {
+  Await([&]() -> Objection {
+    const auto [object, problem] = Locate(element);
+    if (problem) return problem;
+    const std::string text = ShownText(*object);
+    if (!object->ActiveInHierarchy() || (!text.empty() && !IsVisible(*object))) return element + " is hidden.";
+    if (!MatchesPattern(text, pattern)) return Format("{0} shows \"{1}\", not \"{2}\".", element, text, pattern);
+    return std::nullopt;
+  });
+}
+
+void Player::Frame(float seconds) {
+  m_Client.Step(seconds);
+  if (AfterFrame) AfterFrame();
+}
+
+void Player::FinishInput() {
+  while (Input::IsBusy()) Frame();
+  Frame();
+}
+
+void Player::Await(const std::function<Objection()>& check, float seconds) {
+  for (long frames = std::lround(seconds / kFrameSeconds); const Objection objection = check(); --frames) {
+    if (frames <= 0) throw Failure(*objection);
+    Frame();
+  }
+}
+
+Player::Located Player::Locate(const std::string& element) {
+  const auto segments = Split(element, '/');
+  const auto forms = m_Client.Forms();
+  const auto form = std::ranges::find(forms, segments.front(), &OpenForm::Name);
+  if (form == forms.end()) {
+    return {.Problem = Format("{0} is not open. Open forms: {1}.", segments.front(), Join(Names(forms), ", "))};
+  }
+  Handle<SceneObject> object = form->Root;
+  for (size_t i = 1; i < segments.size(); ++i) {
+    object = FindBelow(*object, segments[i]);
+    if (!object) return {.Problem = Format("{0} has no {1}.", segments[i - 1], segments[i])};
+  }
+  return {object};
+}
+
+Player::Located Player::LocateVisible(const std::string& element) {
+  Located located = Locate(element);
+  if (located.Object && !IsVisible(*located.Object)) located.Problem = element + " is hidden.";
+  return located;
+}
+
+Vector2 Player::AwaitAtRest(const std::string& element, bool mustBeReachable) {
+  std::optional<Vector2> point;
+  Await([&]() -> Objection {
+    const auto [object, problem] = LocateVisible(element);
+    if (problem) return problem;
+    const auto before = std::exchange(point, VisibleRect(*object).Center());
+    if (const auto obstacle = mustBeReachable ? TapObstacle(*object, *point) : std::nullopt) {
+      return Format("{0} cannot be tapped: {1}.", element, *obstacle);
+    }
+    if (!before || glm::distance(*before, *point) > kRestingPixels) return element + " keeps moving.";
+    return std::nullopt;
+  });
+  return *point;
+}
+
+void Player::Press(Vector2 screenPoint, float seconds) {
+  Input::Post(TouchEvent{0, TouchPhase::Began, screenPoint});
+  Advance(seconds);
+  Input::Post(TouchEvent{0, TouchPhase::Ended, screenPoint});
+  FinishInput();
+}
+
+void Player::Swipe(Vector2 fromScreenPoint, Vector2 toScreenPoint) {
+  Input::Post(TouchEvent{0, TouchPhase::Began, fromScreenPoint});
+  Frame();
+  for (int i = 1; i <= kDragFrames + kRestFrames; ++i) {
+    const float progress = static_cast<float>(i) / kDragFrames;
+    Input::Post(TouchEvent{0, TouchPhase::Moved, Lerp(fromScreenPoint, toScreenPoint, progress)});
+    Frame();
+  }
+  Input::Post(TouchEvent{0, TouchPhase::Ended, toScreenPoint});
+  FinishInput();
+}
+
+}  // namespace velmora::drive

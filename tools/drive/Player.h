@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "drive/Client.h"
+#include "drive/Journey.h"
+
+namespace velmora::drive {
+
+// Plays a client with a finger and a keyboard, and looks at the result. Like a person, it waits a few seconds for an
+// element to appear, arrive or change. What still cannot be done then throws Failure.
+//
+// An element is "Form/Key/…". A point is in pixels from the top-left corner, as in a screenshot.
+class Player {
+ public:
+  static constexpr float kFrameSeconds = 0.05f;
+  static constexpr float kPatienceSeconds = 5;
+
+  explicit Player(IClient& client) : m_Client(client) {}
+
+  // Called after every frame. It may throw to end what is being done.
+  std::function<void()> AfterFrame;
+
+  void Advance(float seconds);
+  void WaitOpen(const std::string& form, float seconds = kPatienceSeconds);
+  void WaitClosed(const std::string& form, float seconds = kPatienceSeconds);
+
+  void Tap(const std::string& element);
+  // Taps where the element is, whatever lies over it.
+  void TapOver(const std::string& element);
+  void TapAt(Vector2 point);
+  void Hold(const std::string& element, float seconds);
+  void Drag(Vector2 from, Vector2 to);
+  // Drags the list that holds the element until it is in view.
+  void ScrollTo(const std::string& element);
+  void Wheel(float notches);
+  void Back();
+  // Replaces the text of an input field, and leaves the field.
+  void Type(const std::string& element, const std::string& text);
+  // Taps, drags and backs at random; the same seed does the same to the same client.
+  void Monkey(int steps, int seed);
+
+  void ExpectVisible(const std::string& element);
+  // Holds too when its form has no such element.
+  void ExpectHidden(const std::string& element);
+  // A * in the pattern stands for anything.
+  void ExpectText(const std::string& element, const std::string& pattern);
+
+  // Empty when there is no such element just now.
+  Handle<SceneObject> Find(const std::string& element) { return Locate(element).Object; }
+
+ private:
+  // Why something is not so yet; nothing once it is.
+  using Objection = std::optional<std::string>;
+
+  struct Located {
+    Handle<SceneObject> Object;
+    Objection Problem;
+  };
+
+  void Frame(float seconds = kFrameSeconds);
+  void FinishInput();
+  void Await(const std::function<Objection()>& check, float seconds = kPatienceSeconds);
+  Located Locate(const std::string& element);
+  Located LocateVisible(const std::string& element);
+  Vector2 AwaitAtRest(const std::string& element, bool mustBeReachable);
+  void Press(Vector2 screenPoint, float seconds = 0);
+  void Swipe(Vector2 fromScreenPoint, Vector2 toScreenPoint);
+
+  IClient& m_Client;
+};
+
+}  // namespace velmora::drive

@@ -1,0 +1,192 @@
+#include "drive/Runner.h"
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Parse.h"
+#include "drive/Elements.h"
+#include "drive/ErrorWatch.h"
+#include "drive/Player.h"
+
+namespace velmora::drive {
+namespace {
+
+// Long enough for a form to finish opening.
+constexpr float kSettleSeconds = 0.6f;
+
+float Number(const Step& step, size_t index) { return Parse<float>(step.Arguments.at(index)); }
+int Integer(const Step& step, size_t index) { return Parse<int>(step.Arguments.at(index)); }
+Vector2 Point(const Step& step, size_t index) { return {Number(step, index), Number(step, index + 1)}; }
+float Patience(const Step& step) { return step.Arguments.size() > 1 ? Number(step, 1) : Player::kPatienceSeconds; }
+
+class Runner {
+ public:
+  explicit Runner(const RunOptions& options) : m_Options(options) {}
+
+  std::optional<std::string> Run(const std::vector<Step>& steps);
+
+ private:
+  // A setting takes effect before the client starts, wherever it stands.
+  enum class Stage { Setting, Action };
+
+  struct Command {
+    std::string_view Name;
+    // The arguments; those in brackets may be left out, and "…" takes any number.
+    std::string_view Usage;
+    Stage When;
+    void (*Perform)(Runner& runner, const Step& step);
+  };
+
+  static const Command& CommandOf(const Step& step);
+  static void CheckArguments(const Command& command, const Step& step);
+  void PerformAll(const std::vector<Step>& steps, Stage stage);
+  void Start();
+  void ChooseAccount(const std::string& kind);
+  void Expect(const Step& step);
+  void Shoot(const std::filesystem::path& name);
+  void Dump(const std::filesystem::path& name);
+  std::filesystem::path OutputPath(const std::filesystem::path& name) const;
+  std::string RecordFailure();
+
+  const RunOptions& m_Options;
+  Setup m_Setup;
+  ErrorWatch m_Errors;
+  std::unique_ptr<IClient> m_Client;
+  std::optional<Player> m_Player;
+  std::string m_Place;
+};
+
+const Runner::Command& Runner::CommandOf(const Step& step) {
+  using enum Stage;
+  using S = const Step&;
+  // clang-format off
+  static constexpr Command kCommands[] = {
+      {"account", "new|veteran", Setting, [](Runner& r, S s) { r.ChooseAccount(s.Arguments[0]); }},
+      {"screen", "WIDTH HEIGHT", Setting, [](Runner& r, S s) { r.m_Setup.ScreenSize = {Integer(s, 0), Integer(s, 1)}; }},
+      {"allow", "TEXT", Setting, [](Runner& r, S s) { r.m_Errors.Allow(s.Arguments[0]); }},
+      {"wait", "FORM [SECONDS]", Action, [](Runner& r, S s) { r.m_Player->WaitOpen(s.Arguments[0], Patience(s)); }},
+      {"wait-closed", "FORM [SECONDS]", Action, [](Runner& r, S s) { r.m_Player->WaitClosed(s.Arguments[0], Patience(s)); }},
+      {"advance", "SECONDS", Action, [](Runner& r, S s) { r.m_Player->Advance(Number(s, 0)); }},
+      {"tap", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->Tap(s.Arguments[0]); }},
+      {"tap-over", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->TapOver(s.Arguments[0]); }},
+      {"tap-at", "X Y", Action, [](Runner& r, S s) { r.m_Player->TapAt(Point(s, 0)); }},
+      {"hold", "ELEMENT SECONDS", Action, [](Runner& r, S s) { r.m_Player->Hold(s.Arguments[0], Number(s, 1)); }},
+      {"drag", "X Y X Y", Action, [](Runner& r, S s) { r.m_Player->Drag(Point(s, 0), Point(s, 2)); }},
+      {"scroll-to", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ScrollTo(s.Arguments[0]); }},
+      {"wheel", "NOTCHES", Action, [](Runner& r, S s) { r.m_Player->Wheel(Number(s, 0)); }},
+      {"back", "", Action, [](Runner& r, S) { r.m_Player->Back(); }},
+      {"type", "ELEMENT TEXT", Action, [](Runner& r, S s) { r.m_Player->Type(s.Arguments[0], s.Arguments[1]); }},
+      {"monkey", "STEPS SEED", Action, [](Runner& r, S s) { r.m_Player->Monkey(Integer(s, 0), Integer(s, 1)); }},
+      {"expect", "ELEMENT [TEXT]", Action, [](Runner& r, S s) { r.Expect(s); }},
+      {"expect-hidden", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ExpectHidden(s.Arguments[0]); }},
+      {"open", "FORM", Action, [](Runner& r, S s) { r.m_Client->Open(s.Arguments[0]); r.m_Player->WaitOpen(s.Arguments[0]); }},
+      {"server", "COMMAND …", Action, [](Runner& r, S s) { r.m_Client->ServerCommand(s.Rest()); r.m_Player->Advance(Player::kFrameSeconds); }},
+      {"restart", "", Action, [](Runner& r, S) { r.m_Client->Restart(); }},
+      {"shot", "FILE", Action, [](Runner& r, S s) { r.Shoot(s.Arguments[0]); }},
+      {"dump", "FILE", Action, [](Runner& r, S s) { r.Dump(s.Arguments[0]); }},
+  };
+  // clang-format on
+  const auto command = std::ranges::find(kCommands, step.Command, &Command::Name);
+  if (command == std::end(kCommands)) throw Failure("There is no such command.");
+  CheckArguments(*command, step);
+  return *command;
+}
+
+void Runner::CheckArguments(const Command& command, const Step& step) {
+  const bool isOpenEnded = command.Usage.ends_with("…");
+  const auto most = command.Usage.empty() ? 0 : std::ranges::count(command.Usage, ' ') + 1;
+  const auto least = most - std::ranges::count(command.Usage, '[') - isOpenEnded;
+  const auto given = std::ssize(step.Arguments);
+  if (given < least || (given > most && !isOpenEnded)) {
+    throw Failure(Format("Usage: {0} {1}", command.Name, command.Usage));
+  }
+}
+
+std::optional<std::string> Runner::Run(const std::vector<Step>& steps) {
+  try {
+    PerformAll(steps, Stage::Setting);
+    m_Place = " while starting";
+    Start();
+    PerformAll(steps, Stage::Action);
+    m_Place = " while quitting";
+    m_Player.reset();
+    m_Client.reset();
+    m_Errors.Check();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return Format("{0}:{1}\n  {2}{3}", m_Options.Name.string(), m_Place, error.what(), RecordFailure());
+  }
+}
+
+void Runner::PerformAll(const std::vector<Step>& steps, Stage stage) {
+  for (const Step& step : steps) {
+    m_Place = Format("{0}: {1}", step.Line, step.Source);
+    const Command& command = CommandOf(step);
+    if (command.When == stage) command.Perform(*this, step);
+    m_Errors.Check();
+  }
+}
+
+void Runner::Start() {
+  m_Client = m_Options.StartClient(m_Setup);
+  m_Player.emplace(*m_Client);
+  m_Player->AfterFrame = [this] { m_Errors.Check(); };
+  m_Errors.Check();
+}
+
+void Runner::ChooseAccount(const std::string& kind) {
+  if (kind != "new" && kind != "veteran") throw Failure("An account is either new or veteran.");
+  m_Setup.Veteran = kind == "veteran";
+}
+
+void Runner::Expect(const Step& step) {
+  if (step.Arguments.size() == 1) {
+    m_Player->ExpectVisible(step.Arguments[0]);
+  } else {
+    m_Player->ExpectText(step.Arguments[0], step.Arguments[1]);
+  }
+}
+
+void Runner::Shoot(const std::filesystem::path& name) {
+  // Time passes with or without the picture, so that a journey plays the same either way.
+  m_Player->Advance(kSettleSeconds);
+  if (m_Options.Screenshots && !m_Client->SaveScreenshot(OutputPath(name))) {
+    throw Failure("Cannot write " + OutputPath(name).string());
+  }
+}
+
+void Runner::Dump(const std::filesystem::path& name) {
+  if (!WriteFileAtomically(OutputPath(name), DumpElements(m_Client->Forms()))) {
+    throw Failure("Cannot write " + OutputPath(name).string());
+  }
+}
+
+std::filesystem::path Runner::OutputPath(const std::filesystem::path& name) const {
+  const auto path = m_Options.OutputFolder / name;
+  std::filesystem::create_directories(path.parent_path());
+  return path;
+}
+
+std::string Runner::RecordFailure() {
+  if (!m_Client) return "";
+  const std::string stem = m_Options.Name.stem().string() + ".failed";
+  try {
+    Dump(stem + ".json");
+    const auto picture = OutputPath(stem + ".png");
+    if (!m_Client->SaveScreenshot(picture)) throw Failure("Cannot write " + picture.string());
+    return Format("\n  See {0} and the .json beside it.", picture.string());
+  } catch (const std::exception& error) {
+    return Format("\n  No screenshot: {0}", error.what());
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> RunJourney(std::string_view text, const RunOptions& options) {
+  try {
+    return Runner(options).Run(ParseJourney(text));
+  } catch (const Failure& error) {
+    return options.Name.string() + ":" + error.what();
+  }
+}
+
+}  // namespace velmora::drive
