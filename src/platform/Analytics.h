@@ -12,6 +12,8 @@ VELMORA_ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, 
 
 // Whether the device has a network interface that is up.
 NetworkReachability InternetReachability();
+// For tests: what `InternetReachability` answers from now on.
+void SimulateReachability(NetworkReachability reachability);
 
 // Named events for the publisher's statistics. On the desktop they stay in memory and are sent nowhere.
 class Analytics {

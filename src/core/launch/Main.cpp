@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/config/GameBuiltinInfo.h"
+#include "core/services/log/LogHelper.h"
 #include "engine/app/Application.h"
 #include "platform/Analytics.h"
 #include "platform/CrashReporter.h"
@@ -34,7 +35,7 @@ void Main::Awake() {
   const GameBuiltinInfo build = LoadGameBuiltinInfo();
   StartAnalytics(build);
   StartCrashReports(build);
-  // TODO: Install the log's back end.
+  Log::SetLogHelper(MakeRef<LogHelper>());
 }
 
 void Main::Start() { GameCore::Init(); }

@@ -70,6 +70,14 @@ Ref<AssetPackage> AssetPackage::FromBytes(std::string bytes) try {
   return nullptr;
 }
 
+std::vector<Ref<Asset>> AssetPackage::LoadedAssets() const {
+  std::vector<Ref<Asset>> assets;
+  for (const auto& [name, entry] : m_Entries) {
+    if (entry.asset) assets.push_back(entry.asset);
+  }
+  return assets;
+}
+
 std::vector<std::string> AssetPackage::AssetNames() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : m_Entries) names.emplace_back(name);

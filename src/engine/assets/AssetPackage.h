@@ -31,6 +31,8 @@ class AssetPackage {
 
   bool Contains(std::string_view name) const { return m_Entries.contains(name); }
   std::vector<std::string> AssetNames() const;
+  // Those that have been made so far.
+  std::vector<Ref<Asset>> LoadedAssets() const;
 
   // By full asset name. Empty when there is none, or when it is broken, which is logged.
   Ref<Asset> Load(std::string_view name);

@@ -15,14 +15,18 @@ struct AnalyticsState {
   std::string appId;
   std::string callbackObjectName;
   std::vector<Analytics::Event> events;
+  std::optional<NetworkReachability> simulatedReachability;
 };
 
 AnalyticsState& State() { return AppStatic<AnalyticsState>(); }
 
 }  // namespace
 
+void SimulateReachability(NetworkReachability reachability) { State().simulatedReachability = reachability; }
+
 // The loopback interface counts, since a server on this machine can be reached through it.
 NetworkReachability InternetReachability() {
+  if (State().simulatedReachability) return *State().simulatedReachability;
   ifaddrs* interfaces = nullptr;
   if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
   bool anyUp = false;

@@ -38,8 +38,8 @@ class ResourceLoader : public Trackable {
   // template is done with it, so the package stays open. Empty when the asset is not at hand.
   Ref<AssetPackage> PinPackageOf(std::string_view assetName);
 
-  ObjectPoolBase& AssetPool() const { return *m_AssetPool; }
-  ObjectPoolBase& ResourcePool() const { return *m_ResourcePool; }
+  ObjectPool<AssetObject>& AssetPool() const { return *m_AssetPool; }
+  ObjectPool<ResourceObject>& ResourcePool() const { return *m_ResourcePool; }
 
   int TotalAgentCount() const { return m_TaskPool.TotalAgentCount(); }
   int FreeAgentCount() const { return m_TaskPool.FreeAgentCount(); }

@@ -1,0 +1,138 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "core/services/download/DownloadComponent.h"
+#include "core/services/web/WebRequestComponent.h"
+#include "core/support/CoreFixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+// A server that does nothing but what the test tells it, byte by byte.
+class TransferTest : public CoreFixture {
+ protected:
+  TransferTest() {
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(m_Listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(listen(m_Listener, 8), 0);
+    getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &size);
+    m_Url = Format("http://127.0.0.1:{0}", ntohs(address.sin_port));
+  }
+
+  ~TransferTest() override {
+    HangUp();
+    close(m_Listener);
+  }
+
+  // No game time passes meanwhile.
+  bool WaitFor(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 10'000; ++tries) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Step(0);
+    }
+    return false;
+  }
+
+  // Accepts the next connection and reads until the request ends in that text.
+  std::string NextRequest(std::string_view ending = "\r\n\r\n") {
+    HangUp();
+    EXPECT_TRUE(WaitFor([this] { return (m_Connection = accept(m_Listener, nullptr, nullptr)) >= 0; }));
+    std::string request;
+    EXPECT_TRUE(WaitFor([&] {
+      for (char byte; recv(m_Connection, &byte, 1, MSG_DONTWAIT) == 1;) request += byte;
+      return request.ends_with(ending);
+    }));
+    return request;
+  }
+
+  void Send(std::string_view bytes) const { send(m_Connection, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  void HangUp() {
+    if (m_Connection >= 0) close(std::exchange(m_Connection, -1));
+  }
+
+  const int m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  int m_Connection = -1;
+  std::string m_Url;
+};
+
+TEST_F(TransferTest, WebRequestsRunOneAtATimeByPriorityAndAnyStatusIsAnAnswer) {
+  const auto& answers = Record<WebRequestSuccessEventArgs>();
+  const auto& failures = Record<WebRequestFailureEventArgs>();
+  WebRequestComponent& web = GameCore::WebRequest();
+  WWWForm form;
+  form.AddField("Data", "a b");
+  web.RemoveWebRequest(web.AddWebRequest(m_Url + "/removed"));
+  const int silent = web.AddWebRequest(m_Url + "/silent");
+  web.AddWebRequest(m_Url + "/login", {.Form = form, .Priority = 999, .UserData = 7});
+
+  EXPECT_THAT(NextRequest("Data=a%20b"), StartsWith("POST /login"));
+  Send("HTTP/1.1 500 Error\r\nContent-Length: 4\r\nConnection: close\r\n\r\noops");
+  ASSERT_TRUE(WaitFor([&] { return !answers.empty(); }));
+  EXPECT_EQ(answers[0].GetWebResponseBytes(), "oops");
+  EXPECT_EQ(answers[0].UserData.Get<int>(), 7);
+
+  EXPECT_THAT(NextRequest(), StartsWith("GET /silent"));
+  Advance(29);
+  EXPECT_THAT(failures, IsEmpty());
+  Advance(2);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].SerialId, silent);
+  EXPECT_EQ(failures[0].ErrorMessage, "Timeout");
+}
+
+TEST_F(TransferTest, ADownloadTimesOutOnlyOnSilenceAndTheNextOneResumesIt) {
+  const auto& updates = Record<DownloadUpdateEventArgs>();
+  const auto& successes = Record<DownloadSuccessEventArgs>();
+  const auto& failures = Record<DownloadFailureEventArgs>();
+  const std::string target = m_DataFolder.Path() / "charts/map";
+  ASSERT_TRUE(WriteFileAtomically(target, "old"));
+  DownloadComponent& download = GameCore::Download();
+  download.Timeout = 3;
+
+  download.AddDownload(target, m_Url);
+  EXPECT_THAT(NextRequest(), testing::Not(HasSubstr("Range")));
+  Send("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n");
+  for (const char* piece : {"abc", "def"}) {
+    Advance(2);
+    Send(piece);
+    ASSERT_TRUE(WaitFor([&, before = updates.size()] { return updates.size() > before; }));
+  }
+  EXPECT_THAT(failures, IsEmpty());
+  EXPECT_GT(download.CurrentSpeed(), 0);
+  Advance(4);
+  EXPECT_EQ(failures.at(0).ErrorMessage, "Timeout");
+  EXPECT_EQ(ReadFile(target), "old");
+
+  download.AddDownload(target, m_Url);
+  EXPECT_THAT(NextRequest(), HasSubstr("Range: bytes=6-\r\n"));
+  Send("HTTP/1.1 206 Partial Content\r\nContent-Length: 3\r\n\r\nghi");
+  ASSERT_TRUE(WaitFor([&] { return !successes.empty(); }));
+  EXPECT_EQ(successes[0].CurrentLength, 9);
+  EXPECT_EQ(ReadFile(target), "abcdefghi");
+  EXPECT_FALSE(ReadFile(target + ".download"));
+
+  Advance(31);
+  EXPECT_EQ(download.CurrentSpeed(), 0);
+}
+
+TEST_F(TransferTest, ADownloadThatCannotBeWrittenFails) {
+  const auto& failures = Record<DownloadFailureEventArgs>();
+  ASSERT_TRUE(WriteFileAtomically(m_DataFolder.Path() / "file", ""));
+  GameCore::Download().AddDownload(m_DataFolder.Path() / "file/below", m_Url);
+  StepFrames(2);
+  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_EQ(GameCore::Download().FreeAgentCount(), 3);
+}
+
+}  // namespace
+}  // namespace velmora
