@@ -19,6 +19,7 @@ void BaseComponent::Init() {
   SetGameSpeed(m_GameSpeed);
   SetRunInBackground(m_RunInBackground);
   SetNeverSleep(m_NeverSleep);
+  Application::Instance().OnLowMemory.Add(this, &BaseComponent::OnLowMemory);
 }
 
 void BaseComponent::Update() { GameModuleManager::Update(Time::Delta(), Time::UnscaledDelta()); }

@@ -20,7 +20,7 @@ class AssetType {
   template <class T>
   static AssetType Of() {
     AssetType type;
-    type.m_Accepts = [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+    type.m_Accepts = [](const Asset& asset) { return static_cast<bool>(Ptr<const Asset>(&asset).As<const T>()); };
     return type;
   }
 

@@ -4,16 +4,9 @@
 #include <string_view>
 
 #include "core/framework/ClientCoreComponent.h"
+#include "core/framework/JsonUtility.h"
 
 namespace velmora {
-
-// To store objects, include core/framework/JsonUtility.h as well.
-namespace Utility::Json {
-template <class T>
-std::string ToJson(const T& object);
-template <class T>
-T ToObject(std::string_view json);
-}  // namespace Utility::Json
 
 // Values that survive a restart. An empty name throws.
 class SettingComponent : public ClientCoreComponent {
@@ -40,6 +33,7 @@ class SettingComponent : public ClientCoreComponent {
   std::string GetString(std::string_view name, std::string_view defaultValue = "") const;
   void SetString(std::string_view name, std::string_view value);
 
+  // As JSON text; see JsonUtility.h.
   template <class T>
   T GetObject(std::string_view name, T defaultValue = {}) const {
     return HasSetting(name) ? Utility::Json::ToObject<T>(GetString(name)) : std::move(defaultValue);

@@ -45,6 +45,8 @@ class Application {
   Signal<const std::string&> OnOpenUrl;
   // Raised after the behaviours' OnApplicationQuit, before the scenes are destroyed.
   Signal<> OnQuit;
+  // The system is short of memory.
+  Signal<> OnLowMemory;
 
  private:
   bool m_IsQuitting = false;

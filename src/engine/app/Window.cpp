@@ -116,6 +116,7 @@ void Window::PumpEvents() {
 void Window::Dispatch(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return Application::Instance().Quit();
+    case SDL_APP_LOWMEMORY: return Application::Instance().OnLowMemory.Invoke();
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Instance().SetFocused(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Instance().SetFocused(false);

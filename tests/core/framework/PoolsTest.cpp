@@ -2,6 +2,7 @@
 #include "core/framework/ModelEntity.h"
 #include "core/framework/ObjectPoolComponent.h"
 #include "core/support/CoreFixture.h"
+#include "engine/app/Application.h"
 
 namespace velmora {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(ObjectPoolTest, AboveItsCapacityItReleasesTheLeastImportantThenTheOldest)
   m_Pool->Unspawn(usedLately);
   m_Pool->SetCapacity(3);
   EXPECT_EQ(m_Released, "cb");
-  GameCore::Base().OnLowMemory();
+  Application::Instance().OnLowMemory.Invoke();
   GameCore::ObjectPool().DestroyObjectPool(m_Pool);
   EXPECT_EQ(m_Released, "cbad!e!");
 }

@@ -1,6 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "core/framework/AssetUtility.h"
 #include "core/framework/ClientCoreTimeHelper.h"
-#include "core/framework/JsonUtility.h"
 #include "core/framework/PathUtility.h"
 #include "core/framework/TextUtility.h"
 #include "core/framework/VerifierUtility.h"

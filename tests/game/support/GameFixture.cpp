@@ -1,5 +1,6 @@
 #include "game/support/GameFixture.h"
 
+#include "core/launch/HotfixComponent.h"
 #include "game/HotfixEventComponent.h"
 #include "game/HotfixObjectPool.h"
 #include "messages/Session.h"
@@ -10,7 +11,7 @@ GameFixture::GameFixture() {
   GameComponentManager::StartComponent<HotfixEventComponent>();
   GameComponentManager::StartComponent<HotfixObjectPoolComponent>();
   HotfixMain::StartNetwork();
-  m_AfterCoreUpdate = &HotfixMain::Update;
+  GameCore::Hotfix().UpdateAction = &HotfixMain::Update;
 
   HotFixNetworkHelper& netHelper = HotfixMain::NetHelper();
   netHelper.IsMsgInitFinish = true;
