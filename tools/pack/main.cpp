@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/Log.h"
+#include "pack/Stamp.h"
 #include "pack/Steps.h"
 #include "pack/art/Icons.h"
 #include "pack/art/Pictures.h"
@@ -39,8 +40,8 @@ int main(int argc, char** argv) try {
     for (const auto& name : Icons(options.CacheRoot).Search(iconWord)) std::puts(name.c_str());
   } else if (!sheet.empty()) {
     DrawSheet(build, sheet[0], sheet[1]);
-  } else {
-    Pack(build);
+  } else if (const Stamp stamp(options); !stamp.IsUpToDate() && Pack(build)) {
+    stamp.Save();
   }
   return build.HasFailed() ? 1 : 0;
 } catch (const std::exception& error) {

@@ -52,7 +52,7 @@ class GalleryClient final : public IClient, public Trackable {
     const auto prefab = AssetLibrary::Instance().Find<Prefab>("Assets/Res/UI/UIForms/Gallery/" + name + ".prefab");
     const auto root = prefab->Instantiate(canvas);
     m_Forms.push_back({name, root});
-    OnClick(*root, "Close_Btn", [canvas] { canvas->Destroy(); });
+    if (m_Forms.size() > 1) OnClick(*root, "Close_Btn", [canvas] { canvas->Destroy(); });
     OnClick(*root, "Primary_Btn", [this] { Open("Dialog"); });
     OnClick(*root, "Hire1_Btn", [] { Log::Error("The first squadron was hired."); });
     OnClick(*root, "Hire8_Btn", [this] { Open("Fanfare"); });

@@ -1,0 +1,150 @@
+// Packs small projects and reads the result back as the client does.
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "pack/Stamp.h"
+#include "pack/Steps.h"
+#include "support/LogCapture.h"
+
+namespace velmora::pack {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+std::string Svg(const std::string& attributes, const std::string& body) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + ">" + body + "</svg>";
+}
+
+Color32 MiddlePixel(const Sprite& sprite) {
+  const Texture& texture = *sprite.GetTexture();
+  const Vector2 uv = sprite.Uv().Center();
+  const int index = ToInt((1 - uv.y) * texture.Height()) * texture.Width() + ToInt(uv.x * texture.Width());
+  const auto pixel = texture.Pixels().subspan(index * 4);
+  return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+class Packer : public testing::Test {
+ protected:
+  Packer() {
+    Write("../cache/icons/icons.json", R"({"icons": {"block": {"body": "<path d=\"M0 0H512V512H0Z\"/>"}}})");
+    Write("art/theme/_palette.txt", "sea = #0000FF");
+    Write("art/theme/_frames/plain.svg",
+          Svg(R"(width="16" height="16")", R"(<icon name="${icon}" size="16" fill="${color}"/>)"));
+  }
+
+  void Write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(WriteFileAtomically((m_Options.Project / "content" / name).lexically_normal(), text));
+  }
+
+  bool Pack() {
+    Build build(m_Options);
+    for (const auto step : {AddFiles, AddTexts, AddPictures, AddSounds, WritePackages}) step(build);
+    m_Library = {};
+    m_Library.MountAll(m_Options.Out);
+    return !build.HasFailed();
+  }
+
+  TemporaryFolder m_Folder;
+  Options m_Options{.Project = m_Folder.Path(), .Out = m_Folder.Path() / "out", .CacheRoot = m_Folder.Path() / "cache"};
+  AssetLibrary m_Library;
+  LogCapture m_Log;
+};
+
+TEST_F(Packer, PicturesShareAnAtlasAndFollowTheirSources) {
+  Write("art/city/Hall/Frame.svg",
+        Svg(R"(width="40" height="20" data-border="1 2 3 4")", R"(<rect width="40" height="20" fill="$sea"/>)"));
+  Write("art/city/items.art", "* icon=block color=sea\nItems/Rum color=#FF0000\nItems/Tar size=32x8");
+  Write("templates/city/Hall.prefab", R"(<Icon name="block"/>)");
+  ASSERT_TRUE(Pack());
+
+  const auto frame = m_Library.FindSprite("Hall/Frame");
+  EXPECT_EQ(frame->Size(), Vector2(40, 20));
+  EXPECT_EQ(frame->Border, Vector4(1, 4, 3, 2));
+  EXPECT_EQ(MiddlePixel(*frame), Color32(0, 0, 255, 255));
+  EXPECT_EQ(MiddlePixel(*m_Library.FindSprite("Items/Rum")), Color32(255, 0, 0, 255));
+  EXPECT_EQ(m_Library.FindSprite("Items/Tar")->Size(), Vector2(32, 8));
+  EXPECT_EQ(m_Library.FindSprite("Items/Rum")->GetTexture(), frame->GetTexture());
+  EXPECT_EQ(MiddlePixel(*m_Library.FindSprite("Glyph/block")), Color32(255, 255, 255, 255));
+
+  // The cache must notice a change in a file that the picture only refers to.
+  Write("art/theme/_palette.txt", "sea = #00FF00");
+  ASSERT_TRUE(Pack());
+  EXPECT_EQ(MiddlePixel(*m_Library.FindSprite("Hall/Frame")), Color32(0, 255, 0, 255));
+}
+
+TEST_F(Packer, TranslationsFallBackToEnglishKeyByKey) {
+  Write("texts/city.txt", "Hall = Hall\nWall = Wall <b>&</b>");
+  Write("texts/city.Korean.txt", "Hall = 시청");
+  ASSERT_TRUE(Pack());
+  const auto korean = m_Library.Find<TextAsset>("Assets/Res/Localization/Korean/Dictionaries/Default.xml")->Text();
+  EXPECT_THAT(korean, HasSubstr(R"(Key="Hall" Value="시청")"));
+  EXPECT_THAT(korean, HasSubstr(R"(Key="Wall" Value="Wall &lt;b>&amp;)"));
+}
+
+TEST_F(Packer, SynthesisesSounds) {
+  Write("sounds/ui/all.sounds", "Sounds/Reward.wav chime notes=C5,E5,G5 step=0.1");
+  ASSERT_TRUE(Pack());
+  EXPECT_GT(m_Library.Find<AudioClip>("Assets/Res/Sounds/Reward.wav")->Length(), 0.2f);
+}
+
+TEST_F(Packer, RefusesMistakesWithFileAndLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"art/a/icon.art", "#\nItems/Rum icon=nothing color=sea"},
+      {"art/a/frame.art", "#\nItems/Rum icon=block frame=nothing"},
+      {"art/a/size.art", "#\nItems/Rum icon=block color=sea size=huge"},
+      {"sounds/a/voice.sounds", "#\nSounds/A.wav kazoo"},
+      {"sounds/a/note.sounds", "#\nSounds/A.wav chime notes=X9"},
+      {"texts/line.txt", "#\nno equals sign"},
+  };
+  for (const auto& [file, text] : cases) {
+    Write(file, text);
+    EXPECT_FALSE(Pack()) << file;
+    EXPECT_THAT(m_Log.Errors(), Contains(HasSubstr("content/" + file + ":2: ")));
+    Write(file, "");
+  }
+  for (const std::string file : {"art/a/Broken.svg", "art/a/Broken.png"}) {
+    Write(file, "<svg");
+    EXPECT_FALSE(Pack()) << file;
+    EXPECT_THAT(m_Log.Errors(), Contains(HasSubstr("content/" + file)));
+  }
+}
+
+TEST_F(Packer, ADamagedPackageNeverCrashesTheReader) {
+  Write("art/city/items.art", "Items/Rum icon=block color=sea");
+  ASSERT_TRUE(Pack());
+  const std::string sound = ReadFile(m_Options.Out / "city.dat").value();
+  for (size_t i = 0; i < sound.size(); ++i) {
+    std::string flipped = sound;
+    flipped[i] = static_cast<char>(~flipped[i]);
+    for (const std::string& bytes : {flipped, sound.substr(0, i)}) {
+      const auto package = AssetPackage::FromBytes(bytes);
+      const auto sprite = package ? package->Load("Assets/Res/UI_Textures/Items/Rum.png").As<Sprite>() : nullptr;
+      if (!sprite) continue;
+      const Texture& texture = *sprite->GetTexture();
+      EXPECT_EQ(std::ssize(texture.Pixels()), texture.Width() * texture.Height() * 4);
+    }
+  }
+}
+
+TEST_F(Packer, SkipsARunOnlyWhileSourcesAndOutputAreUntouched) {
+  const auto packAndStamp = [this] {
+    const Stamp stamp(m_Options);
+    EXPECT_FALSE(stamp.IsUpToDate());
+    ASSERT_TRUE(Pack());
+    stamp.Save();
+    EXPECT_TRUE(Stamp(m_Options).IsUpToDate());
+  };
+  packAndStamp();
+  Write("texts/city.txt", "Hall = Hall");
+  packAndStamp();
+  std::filesystem::remove(m_Options.Out / "texts-english.dat");
+  packAndStamp();
+}
+
+}  // namespace
+}  // namespace velmora::pack
