@@ -15,8 +15,10 @@
 #include "core/services/SettingComponent.h"
 #include "core/services/download/DownloadComponent.h"
 #include "core/services/localization/LocalizationComponent.h"
+#include "core/services/objects/ViewHooks.h"
 #include "core/services/sound/SoundComponent.h"
 #include "core/services/web/WebRequestComponent.h"
+#include "engine/prefab/TemplateComponents.h"
 
 namespace velmora {
 namespace {
@@ -36,6 +38,8 @@ void GameCore::Init() {
 }
 
 void GameCore::InitBuiltinComponents() {
+  TemplateComponents::Instance().Add<CommonEvents>("CommonEvents");
+
   // This is also the order of their updates.
   Components::AddComponent<BuiltinDataComponent>();
   Components::AddComponent<BaseComponent>();
