@@ -135,7 +135,8 @@ class TreeBuilder {
 
   void AddChild(const TemplateNode& node, SceneObject& parent, const Inherited& inherited,
                 std::vector<Unread>& parentComponents) {
-    if (node.Tag != "Add" && node.Tag != "Asset") {
+    const auto* kind = TemplateComponents::Instance().Find(node.Tag);
+    if (node.Tag != "Add" && node.Tag != "Asset" && !(kind && kind->JoinsParent)) {
       const auto child = SceneObject::Create(node.Tag, &parent);
       child->SetLayer(parent.Layer());
       return Shape(node, *child, inherited);
@@ -143,8 +144,9 @@ class TreeBuilder {
     TemplateAttributes& attributes = m_Attributes.emplace_back(node, m_Colors, parent);
     attributes.Ink = inherited.Ink;
     if (!node.Children.empty()) attributes.Fail("<" + node.Tag + "> cannot hold elements");
-    if (node.Tag == "Add") {
-      parentComponents.push_back(Create(attributes.Get<std::string>("component"), parent, attributes));
+    if (node.Tag != "Asset") {
+      const std::string component = node.Tag == "Add" ? attributes.Get<std::string>("component") : node.Tag;
+      parentComponents.push_back(Create(component, parent, attributes));
       return;
     }
     for (const std::string& key : KeysOf(attributes)) {

@@ -2,6 +2,7 @@
 
 #include "base/AppStatic.h"
 #include "base/Strings.h"
+#include "engine/prefab/WorldComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -59,6 +60,8 @@ TemplateComponents::TemplateComponents() {
   Add<Canvas>("Canvas", ReadCanvas);
   Add<CanvasScaler>("CanvasScaler");
   Add<Mask>("Mask", [](Mask& mask, TemplateAttributes& attributes) { attributes.Read("shaped", mask.Shaped); });
+  RegisterDrawingComponents(*this);
+  RegisterMotionComponents(*this);
 }
 
 TemplateComponents& TemplateComponents::Instance() { return AppStatic<TemplateComponents>(); }

@@ -20,6 +20,8 @@ class TemplateComponents {
     Reader<Component> Read;
     // As a tag it makes an object of the world, as <Node> does, and not a rectangle.
     bool IsSpatial = false;
+    // As a tag it makes no object, and belongs to the element around it as with <Add>.
+    bool JoinsParent = false;
   };
 
   TemplateComponents();
@@ -37,6 +39,13 @@ class TemplateComponents {
   template <class T>
   void AddSpatial(std::string name, Reader<T> read = {}) {
     Add<T>(std::move(name), std::move(read)).IsSpatial = true;
+  }
+  // For a tag that adds something, such as a clip, to the one T of the element around it.
+  template <class T>
+  void AddDetail(std::string name, Reader<T> read) {
+    Kind& kind = Add<T>(std::move(name), std::move(read));
+    kind.Create = [](SceneObject& object) -> Component& { return *object.GetOrAddComponent<T>(); };
+    kind.JoinsParent = true;
   }
 
   // Null for an unknown name.

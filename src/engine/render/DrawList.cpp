@@ -36,26 +36,25 @@ void DrawList::BeginGroup(const SortKey& key) {
 std::optional<Rect> DrawList::VisibleBounds(std::span<const Vertex> vertices) const {
   const Matrix4& m = m_ViewProjection;
   float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-  size_t behind = 0;
+  // One bit for each side of the view that every vertex so far lies beyond.
+  unsigned beyond = 0b1111;
+  bool reachesBehind = false;
   for (const Vertex& vertex : vertices) {
     const Vector3& p = vertex.Position;
+    const float x = m[0].x * p.x + m[1].x * p.y + m[2].x * p.z + m[3].x;
+    const float y = m[0].y * p.x + m[1].y * p.y + m[2].y * p.z + m[3].y;
     const float w = m[0].w * p.x + m[1].w * p.y + m[2].w * p.z + m[3].w;
-    if (w <= 0) {
-      ++behind;
-      continue;
-    }
-    const float x = (m[0].x * p.x + m[1].x * p.y + m[2].x * p.z + m[3].x) / w;
-    const float y = (m[0].y * p.x + m[1].y * p.y + m[2].y * p.z + m[3].y) / w;
-    left = std::min(left, x);
-    right = std::max(right, x);
-    bottom = std::min(bottom, y);
-    top = std::max(top, y);
+    beyond &= (x <= -w) | (x >= w) << 1 | (y <= -w) << 2 | (y >= w) << 3;
+    reachesBehind = reachesBehind || w <= 0;
+    if (reachesBehind) continue;
+    left = std::min(left, x / w);
+    right = std::max(right, x / w);
+    bottom = std::min(bottom, y / w);
+    top = std::max(top, y / w);
   }
-  if (behind == vertices.size()) return std::nullopt;
+  if (beyond != 0) return std::nullopt;
   // What reaches behind the camera has no bounds on the screen.
-  if (behind > 0) return kWholeView;
-  const Rect bounds = Rect::FromMinMax({left, bottom}, {right, top});
-  return bounds.Overlaps(kWholeView) ? std::optional(bounds) : std::nullopt;
+  return reachesBehind ? kWholeView : Rect::FromMinMax({left, bottom}, {right, top});
 }
 
 void DrawList::AddQuads(const DrawState& state, std::span<const Vertex> corners) {

@@ -35,6 +35,7 @@ class Figure : public SpriteRenderer {
   void ShowFrame();
 
   std::vector<Pose> m_Poses;
+  // Without any poses it still breathes.
   Pose m_Current;
   double m_Time = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "base/AppStatic.h"
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "engine/assets/AssetLibrary.h"
@@ -39,7 +40,13 @@ void ReadSetting(Material& material, const std::vector<std::string_view>& words)
   }
 }
 
+struct SharedMaterials {
+  Ref<Material> Solid = MakeRef<Material>(Shader::Find("Solid"));
+};
+
 }  // namespace
+
+Ref<Material> Material::Solid() { return AppStatic<SharedMaterials>().Solid; }
 
 Material::Material(Ref<Shader> shader) : RenderQueue(shader->RenderQueue), m_Shader(std::move(shader)) {}
 

@@ -17,6 +17,8 @@ class Material : public Asset {
   explicit Material(Ref<Shader> shader);
   // Reads a .mat file; docs/drawing.md describes it. Throws FormatError, with the origin and the line.
   static Ref<Material> FromText(std::string_view text, const std::string& origin);
+  // The one that all models share, and that lets them share a draw call: vertex colours, with depth.
+  static Ref<Material> Solid();
   Ref<Material> Copy() const { return MakeRef<Material>(*this); }
 
   const Shader& GetShader() const { return *m_Shader; }

@@ -2,6 +2,14 @@
 
 namespace velmora {
 
+// Much cheaper than placing the vertices of a ship that is out of sight.
+float MeshRenderer::BoundingRadius() const {
+  if (!Shape) return 0;
+  float farthest = 0;
+  for (const Vector3& vertex : Shape->Vertices) farthest = std::max(farthest, SqrLength(vertex));
+  return std::sqrt(farthest) * LargestScale();
+}
+
 void MeshRenderer::Submit(DrawList& list, const Camera&) {
   if (!Shape) return;
   const Mesh& mesh = *Shape;

@@ -15,6 +15,7 @@ class MeshRenderer : public Renderer {
   std::vector<Ref<Material>> ExtraMaterials;
 
  protected:
+  float BoundingRadius() const override;
   void Submit(DrawList& list, const Camera& camera) override;
 };
 

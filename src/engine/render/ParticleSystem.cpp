@@ -106,6 +106,18 @@ void ParticleSystem::Spawn(int count) {
   }
 }
 
+float ParticleSystem::BoundingRadius() const {
+  const Vector3 position = Object().Position();
+  const float scale = LargestScale();
+  float radius = 0;
+  for (const Particle& particle : m_Particles) {
+    const float leftBehind = Settings.StaysInWorld ? glm::distance(particle.Origin, position) : 0;
+    const float reach = glm::length(particle.Position) + 2 * particle.Size * std::max(Settings.Growth, 1.0f);
+    radius = std::max(radius, leftBehind + reach * scale);
+  }
+  return radius;
+}
+
 void ParticleSystem::Submit(DrawList& list, const Camera& camera) {
   if (m_Particles.empty()) return;
   const Sprite& sprite = Settings.Picture ? *Settings.Picture : *SoftDot();

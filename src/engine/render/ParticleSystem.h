@@ -74,6 +74,7 @@ class ParticleSystem : public Renderer {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  float BoundingRadius() const override;
   void Submit(DrawList& list, const Camera& camera) override;
 
  private:

@@ -36,7 +36,8 @@ void Renderer::Remap(const CloneMap&) {
 void Renderer::Draw(DrawList& list, const Camera* camera) {
   if (!camera || !camera->Sees(Object().Layer()) || Tint.a <= 0) return;
   const Vector3 position = Object().Position();
-  if (IsBesideView(list.ViewProjection(), position, BoundingRadius())) return;
+  const float radius = BoundingRadius();
+  if (radius == 0 || IsBesideView(list.ViewProjection(), position, radius)) return;
 
   const float distance = glm::dot(position - camera->Object().Position(), Vector3(camera->Object().LocalToWorld()[2]));
   const int queue = m_Material ? m_Material->RenderQueue : SortKey::kTransparentQueue;

@@ -27,7 +27,6 @@ void main() {
 
 constexpr std::string_view kSolidSource = R"(
 #pragma depth Write
-#pragma queue 2900
 uniform sampler2D _MainTex;
 void main() { o_Color = texture(_MainTex, v_Uv) * v_Color; }
 )";

@@ -33,7 +33,9 @@ Vector2 SpriteRenderer::DrawnSize() const {
   return Picture ? Vector2(Picture->Size()) / Picture->PixelsPerUnit : Vector2();
 }
 
-float SpriteRenderer::BoundingRadius() const { return glm::length(DrawnSize()) * LargestScale(); }
+float SpriteRenderer::BoundingRadius() const {
+  return Object().LocalScale().x == 0 ? 0 : glm::length(DrawnSize()) * LargestScale();
+}
 
 Matrix4 SpriteRenderer::Placement(const Camera& camera) const {
   if (!FacesCamera) return Object().LocalToWorld();

@@ -29,5 +29,5 @@ void main() {
   vec4 rose = textureLod(_Rose, clamp(fromRose / kRoseSize + 0.5, 0.002, 0.998), log2(width * 1024.0 / kRoseSize) - 0.5);
 
   float lines = max(ticks * 0.26, max(degrees * 0.34, rhumbs * 0.26)) * outsideRose;
-  o_Color = (_Color * lines + rose * 0.42) * smoothstep(0.5, 1.8, ReadCoast().near);
+  o_Color = (_Color * lines + rose * 0.42) * smoothstep(0.5, 1.8, RoughCoast().near);
 }

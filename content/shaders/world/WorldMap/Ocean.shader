@@ -37,6 +37,7 @@ float Surf(vec2 place, float shore, vec3 swell) {
 void main() {
   vec2 place = v_World.xz;
   Coast coast = ReadCoast();
+  if (coast.near < -0.5) discard;
   vec3 swell = Swell(place);
   float ragged = texture(_NoiseMap, place * 0.23).r - 0.5;
   float tide = 0.03 * _SinTimeVal + 0.08 * swell.x;

@@ -14,6 +14,8 @@ uniform float _Tiling = 60;
 const vec3 kInk = vec3(0.30, 0.24, 0.13);
 
 void main() {
+  // Out here the water is opaque.
+  if (RoughCoast().near > 1.6) discard;
   Coast coast = ReadCoast();
   vec2 uv = v_Uv * _Tiling;
   vec3 sand = texture(_MainTex, uv).rgb;
@@ -23,7 +25,7 @@ void main() {
 
   // The paintings' own light and dark make the borders between them ragged.
   float ragged = (meadow.g - 0.68) * 2.0 + (forest.g - 0.55);
-  float inland = -coast.near - 0.62 + ragged * 0.9;
+  float inland = -coast.near - 0.5 + ragged * 0.6;
   float height = coast.relief + ragged * 0.06;
 
   vec3 green = mix(meadow, forest, smoothstep(0.34, 0.42, height));

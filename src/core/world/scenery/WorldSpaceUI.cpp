@@ -1,0 +1,71 @@
+#include "core/world/scenery/WorldSpaceUI.h"
+
+#include "base/AppStatic.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace velmora {
+namespace {
+
+struct WidgetScale {
+  float Ratio = 1;
+};
+
+}  // namespace
+
+float& WorldSpaceUI::ScaleRatio() { return AppStatic<WidgetScale>().Ratio; }
+
+void WorldSpaceUI::SetWorldPos(const Vector3& position, bool zoomWithDistance) {
+  m_WorldPos = position;
+  m_ZoomWithDistance = zoomWithDistance;
+  UpdatePos();
+}
+
+void WorldSpaceUI::SetAnchor(const Vector3& anchor) {
+  m_Anchor = anchor;
+  UpdatePos();
+}
+
+void WorldSpaceUI::SetSize(const Vector3& size) {
+  m_Size = size;
+  UpdatePos();
+}
+
+void WorldSpaceUI::SetCamera(Handle<Camera> worldCamera, Handle<Camera> uiCamera, Handle<CanvasScaler> uiScaler) {
+  m_Camera = std::move(worldCamera);
+  m_UICamera = std::move(uiCamera);
+  m_CanvasScaler = std::move(uiScaler);
+  if (m_Camera) m_OriOrthSize = m_Camera->OrthographicSize;
+  UpdatePos();
+}
+
+void WorldSpaceUI::UpdatePos() {
+  if (!m_Camera || !m_UICamera) return;
+  SceneObject& widget = Object();
+  const Vector3 onScreen = m_Camera->WorldToScreenPoint(m_WorldPos + m_Size * 0.5f * m_Anchor);
+  const Vector3 inWorld = m_UICamera->ScreenToWorldPoint(onScreen);
+  const SceneObject* parent = widget.ParentPointer();
+  widget.SetLocalPosition({Vector2(parent ? parent->InverseTransformPoint(inWorld) : inWorld), 0});
+
+  if (!m_ZoomWithDistance && !m_Camera->Orthographic) return;
+  const float scale = m_Camera->Orthographic ? OrthographicScale() : ScaleRatio();
+  widget.SetLocalScale(m_ZoomWithDistance ? scale * DistanceScale() : scale);
+}
+
+// On a narrow screen the canvas shrinks and the world does not, so the widget makes up the difference.
+float WorldSpaceUI::OrthographicScale() const {
+  const float zoom = m_OriOrthSize / m_Camera->OrthographicSize;
+  if (!m_CanvasScaler) return zoom;
+  const float referenceAspect = m_CanvasScaler->ReferenceResolution.x / m_CanvasScaler->ReferenceResolution.y;
+  return Screen::Aspect() < referenceAspect ? zoom * referenceAspect / Screen::Aspect() : zoom;
+}
+
+float WorldSpaceUI::DistanceScale() const {
+  const Ray sight{m_Camera->Object().Position(), m_Camera->Object().Forward()};
+  const auto toCentre = Plane().Raycast(sight);
+  const float toPoint = glm::distance(m_WorldPos, sight.Origin);
+  return toCentre && toPoint > 0 ? *toCentre / toPoint : 1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace velmora {
+
+class Camera;
+class CanvasScaler;
+
+// Keeps a widget over a point of the world. It does nothing before SetCamera.
+class WorldSpaceUI : public Behaviour {
+ public:
+  VELMORA_COMPONENT(WorldSpaceUI)
+
+  // The scale of the widgets that zoom with distance, when they are at the centre of the screen.
+  static float& ScaleRatio();
+
+  void SetWorldPos(const Vector3& position, bool zoomWithDistance);
+  // The widget follows the point that lies `anchor` halves of the size away from the position.
+  void SetAnchor(const Vector3& anchor);
+  void SetSize(const Vector3& size);
+  void SetCamera(Handle<Camera> worldCamera, Handle<Camera> uiCamera, Handle<CanvasScaler> uiScaler);
+  void UpdatePos();
+
+ protected:
+  void LateUpdate() override { UpdatePos(); }
+
+ private:
+  float OrthographicScale() const;
+  float DistanceScale() const;
+
+  Vector3 m_WorldPos;
+  Vector3 m_Anchor;
+  Vector3 m_Size;
+  bool m_ZoomWithDistance = false;
+  Handle<Camera> m_Camera;
+  Handle<Camera> m_UICamera;
+  Handle<CanvasScaler> m_CanvasScaler;
+  float m_OriOrthSize = 0;
+};
+
+}  // namespace velmora

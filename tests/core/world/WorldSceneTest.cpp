@@ -1,0 +1,283 @@
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/support/WorldFixture.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/events/WorldEvents.h"
+#include "core/world/model/World.h"
+#include "core/world/scene/GuideScene.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scenery/DisplayObject.h"
+#include "core/world/scenery/WorldSpaceUI.h"
+#include "data/rows/DRMonsterslg.h"
+#include "engine/app/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+
+namespace velmora {
+namespace {
+
+using testing::IsEmpty;
+
+Handle<SceneObject> Shown(std::string_view path) { return SceneTree::Instance().Find(path); }
+
+class WorldSceneTest : public WorldFixture {
+ protected:
+  static World& Sea() { return SceneManager::World(); }
+  static WorldCamera& Eye() { return Sea().Camera(); }
+  static Model::World& Chart() { return *CLientCoreModelManager::Get<Model::World>(); }
+  static Vector2 OnScreen(Vector2Int cell) { return Eye().Cam()->WorldToScreenPoint(WorldGrid::GridToWorld(cell)); }
+
+  void GoToSea() {
+    SceneManager::EnterWorld({.Pos = kHome});
+    Step();
+  }
+  void Tap(Vector2Int cell) {
+    WorldEvents::EASLGMainClick::Fire(PointerEventData{.Position = OnScreen(cell)});
+    Step();
+  }
+  void Drag(Vector2 step) {
+    WorldEvents::EASLGMainDragEvent::Fire(PointerEventData{.Delta = step});
+    WorldEvents::EASLGDragEndEvent::Fire();
+    Step();
+  }
+};
+
+TEST_F(WorldSceneTest, CityAndWorldChangePlacesBehindTheClouds) {
+  const auto& entered = Record<EAEnterCity>();
+  SceneManager::EnterCity();
+  EXPECT_EQ(SceneManager::SceneType(), GameSceneType::City);
+  Advance(1.4f);
+  EXPECT_FALSE(Shown("EFF_zhuanchang"));
+
+  SceneManager::LeaveCity();
+  SceneManager::EnterWorld({.Pos = {100, 100}});
+  Advance(0.6f);
+  EXPECT_EQ(SceneManager::SceneType(), GameSceneType::City);
+  EXPECT_EQ(SceneManager::NextSceneType(), GameSceneType::World);
+  Advance(0.2f);
+  EXPECT_TRUE(Shown("EFF_zhuanchang"));
+  EXPECT_EQ(Eye().LookAtCell(), kHome);
+  EXPECT_EQ(Camera::Main(), Eye().Cam());
+  EXPECT_FALSE(m_CityView->Visible);
+  ASSERT_EQ(entered.size(), 2u);
+  EXPECT_EQ(entered[1].SceneType, GameSceneType::World);
+  Advance(0.6f);
+  EXPECT_FALSE(Shown("EFF_zhuanchang"));
+}
+
+TEST_F(WorldSceneTest, ADungeonReturnsToTheNpcCityThatItWasEnteredFrom) {
+  const auto& opened = Record<WorldEvents::EAOpenNpcCityUI>();
+  GoToSea();
+  SceneManager::EnterNpcCity({.CityId = 7, .ViewOnlyStatus = true});
+  SceneManager::EnterInstance();
+  SceneManager::EnterWorld();
+  Step();
+  EXPECT_EQ(SceneManager::SceneType(), GameSceneType::NpcCity);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1].info.CityId, 7);
+}
+
+TEST_F(WorldSceneTest, ASecondLoginLeavesNothingOfTheFirst) {
+  const auto countRoots = [] { return SceneTree::Instance().Main().Roots().size(); };
+  Advance(1);
+  const size_t roots = countRoots();
+  SceneManager::EnterCity();
+  WorldCamera::EAReadyUpCity::Fire();
+  SceneManager::LeaveCity();
+  Step();
+  SceneManager::Destroy();
+  EXPECT_THAT(Camera::All(), IsEmpty());
+
+  LoadScenes();
+  Advance(1);
+  EXPECT_EQ(SceneManager::SceneType(), GameSceneType::None);
+  EXPECT_EQ(countRoots(), roots);
+  EXPECT_THAT(m_Log.Errors(), IsEmpty());
+}
+
+TEST_F(WorldSceneTest, OnlyTheLastOfQuickTapsArrivesAndLeavingDropsIt) {
+  const auto& taps = Record<EAClickEmptyCell>();
+  GoToSea();
+  Tap(kHome + Vector2Int(1, 0));
+  Advance(0.3f);
+  Tap(kHome + Vector2Int(-1, 2));
+  EXPECT_EQ(Shown("cell_select")->Position(), WorldGrid::GridToWorld(kHome + Vector2Int(-1, 2)));
+  Advance(1);
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps[0].CellPosInGrid, kHome + Vector2Int(-1, 2));
+
+  Tap(kHome);
+  SceneManager::EnterInstance();
+  Advance(1);
+  EXPECT_EQ(taps.size(), 1u);
+}
+
+TEST_F(WorldSceneTest, TheCameraSeesItsRectangleAndStopsAtTheEdge) {
+  Screen::SetSize({1920, 1080});
+  GoToSea();
+  EXPECT_LT(glm::distance(Eye().ViewGroundRectInWorld().Size, Vector2(13.34f, 11.43f)), 0.01f);
+  EXPECT_EQ(Eye().ViewGroundRectInGrid(), (RectInt{kHome.x - 7, kHome.y - 6, 14, 12}));
+  Eye().SetLookAtPos({9000, 0, -9000}, false);
+  EXPECT_NEAR(Eye().ViewGroundRectInWorld().Max.x, 510, 0.01f);
+  EXPECT_NEAR(Eye().ViewGroundRectInWorld().Min.y, -360, 0.01f);
+}
+
+TEST_F(WorldSceneTest, AFlickGlidesOnAndAPinchSpringsBack) {
+  const auto& quick = Record<EACameraQuicklyMoveStateChange>();
+  GoToSea();
+  Drag({20, 0});
+  const float released = Eye().LookAtPos().x;
+  Advance(0.8f);
+  EXPECT_LT(Eye().LookAtPos().x, released - 0.3f);
+  EXPECT_EQ(Eye().CurrentState(), WorldCamera::State::Idle);
+  ASSERT_EQ(quick.size(), 2u);
+  EXPECT_FALSE(quick[1].isEnterQuickyMove);
+
+  const Vector2 centre = Eye().LookAtPos();
+  WorldEvents::EASLgMainScaleEvent::Fire(-500.0f);
+  Step();
+  EXPECT_NEAR(Eye().GetLookDistance(), 9, 1e-3f);
+  WorldEvents::EASLgMainScaleEndEvent::Fire();
+  Advance(0.2f);
+  EXPECT_NEAR(Eye().GetLookDistance(), 9.5f, 1e-3f);
+  EXPECT_LT(glm::distance(Eye().LookAtPos(), centre), 1e-3f);
+}
+
+TEST_F(WorldSceneTest, TheUpgradeSweepAlwaysGivesTheCityCameraBack) {
+  SceneManager::EnterCity();
+  const auto cameraX = [] { return ClientCore::City::Camera().Cam()->Object().Position().x; };
+  for (const float duration : {1.0f, 0.0f}) {
+    WorldCamera::EAReadyUpCity::Fire();
+    Drag({-200, 0});
+    Advance(0.2f);
+    const RectF range = ClientCore::City::Camera().LookAtPosRange();
+    EXPECT_EQ(cameraX(), range.Min.x);
+
+    WorldCamera::EADoUpCityAni::Fire(duration);
+    Advance(1.5f);
+    const float end = duration > 0 ? range.Max.x : range.Min.x;
+    EXPECT_EQ(cameraX(), end);
+    Drag({duration > 0 ? 50 : -50, 0});
+    EXPECT_NE(cameraX(), end);
+    Advance(2);
+  }
+}
+
+TEST_F(WorldSceneTest, TheTutorialFillsTheRingAndClearsUpAfterItself) {
+  const auto& left = Record<EALeaveGuideWorld>();
+  const int monster = TableMgr::Rows<DRMonsterslg>().front().Id;
+  SceneManager::EnterWorld({.IsGuide = true, .MonsterID = {monster, monster}});
+  const Vector2Int second = kHome + Vector2Int(1, 2);
+  EXPECT_EQ(Sea().GetMonsterPos(), second);
+  EXPECT_EQ(World::GetEdgeOffsetList({0, 2}, 2, {1, 0}).at(7), Vector2Int(1, -2));
+
+  bool arrived = false;
+  Sea().MoveFleetToTarget(true, {this, [&] { arrived = true; }});
+  EXPECT_TRUE(StepUntil([&] { return arrived; }));
+  EXPECT_NEAR(glm::distance(Shown("ship_08")->Position(), WorldGrid::GridToWorld(second)), 0.7f, 1e-3f);
+
+  SceneManager::EnterInstance();
+  Step();
+  EXPECT_FALSE(Chart().GetObj(WorldGrid::PosToCellId(second)));
+  EXPECT_EQ(left.size(), 1u);
+}
+
+TEST_F(WorldSceneTest, ASecondPassOverTheMapNeedsNoNewDecoration) {
+  GoToSea();
+  const auto cross = [&] {
+    for (int x = 0; x < WorldGrid::GridSize.x; x += 25) {
+      Eye().SetLookAtCell({x, 450}, false);
+      Step();
+    }
+    return Shown("deco")->ChildCount();
+  };
+  const int afterFirst = cross();
+  EXPECT_GT(afterFirst, 100);
+  EXPECT_EQ(cross(), afterFirst);
+}
+
+TEST_F(WorldSceneTest, AManorIsOutlinedOnlyAlongItsEdges) {
+  GoToSea();
+  for (const Vector2Int& offset : {Vector2Int(0, 0), Vector2Int(-1, 0), Vector2Int(0, 1)}) {
+    Chart().AddManorCell(1, 0, WorldGrid::PosToCellId(kHome + offset));
+  }
+  Model::World::EAManorChange::Fire(int64_t{1});
+  ASSERT_TRUE(StepUntil([] { return bool(Shown("Manor/Manor")); }));
+  const Mesh& mesh = *Shown("Manor/Manor")->GetComponent<MeshRenderer>()->Shape;
+  ASSERT_EQ(mesh.Colors.size(), 12u);
+  EXPECT_EQ(mesh.Colors[0].a, 0);
+  EXPECT_EQ(std::ranges::count(mesh.Colors, 0.0f, &Color::a), 1);
+}
+
+TEST_F(WorldSceneTest, TheDrawnCoastAgreesWithTheGrid) {
+  Engine engine({.Headless = true, .Size = {180, 320}});
+  GoToSea();
+  Advance(1);
+  Shown("deco")->SetActive(false);
+  int land = 0;
+  for (Vector2Int cell = kHome; cell.x < kHome.x + 12; cell += 1) {
+    Eye().SetLookAtCell(cell, false);
+    const Color32 pixel = engine.Capture().At(90, 160);
+    const bool isLand = Sea().Data().IsLand(cell.x, cell.y);
+    land += isLand;
+    // Surf is white on either side, so each may come close to the other.
+    EXPECT_TRUE(isLand ? pixel.r + 10 > pixel.b : pixel.b + 30 > pixel.r) << cell.x;
+  }
+  EXPECT_GT(land, 2);
+  EXPECT_LT(engine.LastFrame().DrawCalls, 20);
+  EXPECT_THAT(m_Log.Errors(), IsEmpty());
+}
+
+TEST_F(WorldSceneTest, EveryMapShaderCompiles) {
+  Engine engine({.Headless = true, .Size = {32, 32}});
+  GoToSea();
+  for (const char* name : {"KingOcean", "KingOcean2", "Border", "Manor", "ShipRoute", "WorldMapCellMark", "Opaque"}) {
+    auto quad = DisplayObject::Create("quad", std::string("WorldMap/") + name, 1, 1, true);
+    quad->SetPosition(WorldGrid::GridToWorld(kHome));
+    quad->SetTexture("_MainTex", nullptr);
+    engine.Capture();
+    DisplayObject::Release(quad);
+  }
+  EXPECT_THAT(m_Log.Errors(), IsEmpty());
+  EXPECT_FALSE(DisplayObject::Create("quad", "WorldMap/Nothing"));
+  EXPECT_TRUE(m_Log.Contains("Can not find shader WorldMap/Nothing!"));
+}
+
+TEST_F(WorldSceneTest, AWidgetFollowsItsPointAndShrinksWithDistance) {
+  GoToSea();
+  const auto uiCamera = SceneObject::Create("UI")->AddComponent<Camera>();
+  uiCamera->Orthographic = true;
+  const auto plate = SceneObject::Create("plate")->AddComponent<WorldSpaceUI>();
+  plate->SetWorldPos(WorldGrid::GridToWorld(kHome), true);
+  plate->SetCamera(Eye().Cam(), uiCamera, nullptr);
+  EXPECT_NEAR(plate->Object().LocalScale().x, 9.5f / 14, 1e-3f);
+
+  Eye().SetLookAtCell(kHome - Vector2Int(1, 3), false);
+  Step();
+  EXPECT_LT(glm::distance(Vector2(uiCamera->WorldToScreenPoint(plate->Object().Position())), OnScreen(kHome)), 0.1f);
+  EXPECT_LT(plate->Object().LocalScale().x, 0.6f);
+}
+
+TEST_F(WorldSceneTest, TheStagedRaidBurnsTheCityAndSinksAShip) {
+  constexpr auto kBig = GuideScene::EPirateShipStatus::EPirateShipBig;
+  GuideScene raid;
+  raid.LoadRes();
+  ASSERT_TRUE(StepUntil([&] { return raid.IsLoadResComplete(); }));
+  raid.Init();
+  raid.Enter({});
+  raid.SetShowPirateShip(kBig, true);
+  raid.PirateShipStartsFighting();
+  Advance(1);
+  EXPECT_TRUE(Shown("PirateShipBigShell") && Shown("MainCityDamaged") && !Shown("MainCityHealthy"));
+  Advance(1.3f);
+  EXPECT_TRUE(Shown("MainCityKindleEffect"));
+
+  raid.MoveFleetToTarget(kBig, {this, [&] { raid.PirateShipEndFighting(kBig); }});
+  Advance(3.8f);
+  EXPECT_FALSE(Shown("PirateShipBig") || Shown("Fleet"));
+}
+
+}  // namespace
+}  // namespace velmora

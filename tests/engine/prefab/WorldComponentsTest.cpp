@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "engine/motion/Animator.h"
+#include "engine/motion/TweenAnimation.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/TemplateNode.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace velmora {
+namespace {
+
+TEST(WorldComponentsTest, ATemplateDescribesAModelAndHowItMoves) {
+  const auto ship = Prefab::FromText(R"(
+    <Node>
+      <Model name="Hull" pos="0 1 0"><Faces mirror="true">0 0 0, 1 0 0, 1 0 1, 0 0 1</Faces></Model>
+      <Clip name="Idle" loop="true" length="1"/>
+      <Clip name="Dead">Hull Offset: 0 = 0 0 0, 1 = 0 -2 0; Hull Alpha: 0 = 1, 1 = 0 InQuad</Clip>
+      <Transition to="Dead" when="dead"/>
+      <Tween id="hit" to="2" duration="0.2"/>
+    </Node>)")
+                        ->Instantiate();
+  const auto hull = ship->Find("Hull")->GetComponent<MeshRenderer>();
+  EXPECT_EQ(hull->Shape->Triangles.size(), 12u);
+  EXPECT_EQ(ship->ChildCount(), 1);
+  EXPECT_TRUE(ship->GetComponent<Animator>()->IsPlaying("Idle"));
+
+  ship->GetComponent<Animator>()->SetBool("dead", true);
+  TweenAnimation::RestartById(*ship, "hit");
+  FrameLoop::Advance(0.5f);
+  EXPECT_NEAR(hull->Object().LocalPosition().y, 0, 1e-3f);
+  EXPECT_NEAR(hull->Tint.a, 0.75f, 1e-3f);
+  EXPECT_EQ(ship->LocalScale(), Vector3(2));
+}
+
+TEST(WorldComponentsTest, MistakesNameTheirFileAndLine) {
+  for (const char* mistake :
+       {"<Clip>Mast Scale: 0 = 1</Clip>", "<Clip>Girth: 0 = 1</Clip>", "<Clip>Scale: 0 = big</Clip>",
+        "<Clip>Scale: 0 = Linear</Clip>", "<Clip events='soon'/>", "<Transition to='Nowhere'/>", "<Tween/>",
+        "<Faces>0 0 0, 1 1</Faces>", "<Sprite shader='None'/>", "<Camera sees='99'/>"}) {
+    EXPECT_THAT([&] { Prefab::FromText(std::string("<Node>\n") + mistake + "</Node>", "Ship.prefab"); },
+                testing::ThrowsMessage<TemplateError>(testing::StartsWith("Ship.prefab:2")))
+        << mistake;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
