@@ -1,0 +1,106 @@
+#include "drive/GameClient.h"
+
+#include <thread>
+
+#include "app/Client.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "drive/Journey.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/scene/Scene.h"
+
+namespace velmora::drive {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kRequestPollInterval = 1ms;
+// After this much real time virtual time moves on, so that the client's own time-outs can end a request that hangs.
+constexpr auto kLongestRequestWait = 2s;
+
+constexpr std::string_view kClockFile = "clock";
+constexpr std::string_view kLaunchForm = "LaunchForm";
+
+}  // namespace
+
+GameClient::GameClient(GameClientOptions options) : m_Options(std::move(options)) {
+  if (m_Options.DataFolder.empty()) m_Options.DataFolder = m_Scratch.Path();
+  const DateTime start = StartTime();
+  if (m_Options.Server.empty()) {
+    m_Sandbox.emplace(sandbox::SandboxOptions{.Veteran = m_Options.Start.Veteran,
+                                              .DataFolder = m_Options.DataFolder / "sandbox",
+                                              .StartTicks = start.ToLocalTime().Ticks()});
+    m_Options.Server = m_Sandbox->Address();
+  }
+  Launch(start);
+}
+
+GameClient::~GameClient() {
+  if (!WriteFileAtomically(m_Options.DataFolder / kClockFile, std::to_string(Clock::UtcNow().Ticks()))) {
+    Log::Warning("Cannot keep the clock in '{0}'.", m_Options.DataFolder);
+  }
+}
+
+void GameClient::Step(float seconds) {
+  Frame(seconds);
+  if (!m_Sandbox) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+  FinishRequests();
+  if (m_Client->WantsRestart()) Restart();
+}
+
+bool GameClient::SaveScreenshot(const std::filesystem::path& path) {
+  return m_Client->GetEngine().SaveScreenshot(path);
+}
+
+std::vector<OpenForm> GameClient::Forms() {
+  std::vector<OpenForm> forms;
+  if (const auto launch = SceneTree::Instance().Find(kLaunchForm)) forms.push_back({std::string(kLaunchForm), launch});
+  // TODO: the forms of the form manager.
+  return forms;
+}
+
+void GameClient::Open(const std::string& formId) { throw Failure(Format("There is no form {0}.", formId)); }
+
+std::string GameClient::ServerCommand(const std::string& line) {
+  if (!m_Sandbox) throw Failure("Only the driver's own sandbox takes commands.");
+  return m_Sandbox->Command(line);
+}
+
+void GameClient::Restart() {
+  const DateTime now = Clock::UtcNow();
+  m_Client.reset();
+  Launch(now);
+}
+
+DateTime GameClient::StartTime() const {
+  if (!m_Options.Server.empty()) return Clock::UtcNow();
+  const auto kept = TryParse<int64_t>(ReadFile(m_Options.DataFolder / kClockFile).value_or(""));
+  const DateTime mondayMorning(2026, 6, 1, 10);
+  return kept ? DateTime(*kept) : mondayMorning.ToUniversalTime();
+}
+
+void GameClient::Launch(DateTime utcNow) {
+  Clock::Freeze(utcNow);
+  m_Client = std::make_unique<Client>(
+      ClientOptions{.Engine = {.Headless = true, .Size = m_Options.Start.ScreenSize, .BuildsDrawLists = false},
+                    .DataFolder = m_Options.DataFolder / "client",
+                    .ConfigJson = m_Options.ConfigJson,
+                    .Server = m_Options.Server});
+}
+
+void GameClient::Frame(float seconds) {
+  const DateTime before = Clock::UtcNow();
+  m_Client->Step(seconds);
+  if (m_Sandbox) m_Sandbox->Step((Clock::UtcNow() - before).Ticks());
+}
+
+void GameClient::FinishRequests() {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestRequestWait;
+  while (m_Sandbox && HttpRequest::PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kRequestPollInterval);
+    Frame(0);
+  }
+}
+
+}  // namespace velmora::drive

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/DateTime.h"
+#include "base/Files.h"
+#include "drive/Client.h"
+#include "drive/Runner.h"
+#include "sandbox_control/SandboxProcess.h"
+
+namespace velmora {
+class Client;
+}
+
+namespace velmora::drive {
+
+struct GameClientOptions {
+  Setup Start = {};
+  // "HOST:PORT" of an account server. Empty: a sandbox of its own.
+  std::string Server = {};
+  // Empty: a temporary folder.
+  std::filesystem::path DataFolder = {};
+  // Members that replace those of the launch configuration.
+  std::string ConfigJson = {};
+};
+
+// The whole client in this process, without a display, and its sandbox. Both run on one virtual clock, as fast as they
+// can. Against any other server, virtual time is held to the pace of real time.
+class GameClient final : public IClient {
+ public:
+  explicit GameClient(GameClientOptions options = {});
+  ~GameClient() override;
+
+  void Step(float seconds) override;
+  bool SaveScreenshot(const std::filesystem::path& path) override;
+  std::vector<OpenForm> Forms() override;
+  void Open(const std::string& formId) override;
+  std::string ServerCommand(const std::string& line) override;
+  void Restart() override;
+
+ private:
+  DateTime StartTime() const;
+  void Launch(DateTime utcNow);
+  void Frame(float seconds);
+  void FinishRequests();
+
+  GameClientOptions m_Options;
+  TemporaryFolder m_Scratch;
+  std::optional<sandbox::SandboxProcess> m_Sandbox;
+  std::unique_ptr<Client> m_Client;
+};
+
+}  // namespace velmora::drive
