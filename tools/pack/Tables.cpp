@@ -2,6 +2,11 @@
 #include "base/Strings.h"
 #include "data/source/TableReferences.h"
 #include "pack/Steps.h"
+#include "pve/core/behaviours/Behavior.h"
+#include "pve/core/save/ClassRegistry.h"
+#include "pve/core/skills/SkillBase.h"
+#include "pve/core/traits/Condition.h"
+#include "pve/core/traits/TraitBase.h"
 
 namespace velmora::pack {
 namespace {
@@ -16,6 +21,16 @@ bool HasPicture(const Build& build, std::string_view folder, std::string_view na
   return build.HasAsset(stem + ".png") || build.HasAsset(stem + ".jpg");
 }
 
+// Entities are not checked: each kind has a class to fall back on.
+bool HasClass(std::string_view registry, std::string_view name) {
+  const auto& classes = pve::ClassRegistry::Instance();
+  if (registry == "skill") return static_cast<bool>(pve::SkillRegistry::Instance().Create(name));
+  if (registry == "behavior") return static_cast<bool>(classes.Create<pve::TableBehavior>(name));
+  if (registry == "condition") return static_cast<bool>(classes.Create<pve::Condition>(name));
+  // Stealth is only a label on the card.
+  return registry == "trait" && (name == "StealthTrait" || classes.Create<pve::TraitBase>(name));
+}
+
 }  // namespace
 
 // It checks what the rows name, so it runs after the texts and the pictures.
@@ -27,7 +42,8 @@ void AddTables(Build& build) {
 
   const ReferenceTargets targets{
       .HasText = [&](std::string_view key) { return build.HasText(key); },
-      .HasPicture = [&](std::string_view place, std::string_view name) { return HasPicture(build, place, name); }};
+      .HasPicture = [&](std::string_view place, std::string_view name) { return HasPicture(build, place, name); },
+      .HasClass = HasClass};
   Report(build, FindDanglingReferences(sources, targets));
 
   for (const SourceTable& table : sources.Tables()) {

@@ -32,7 +32,7 @@ TALENT_PLACES = [("1,2", []), ("2,1", [0]), ("2,3", [0]), ("3,2", [1, 2]), ("4,2
 TALENT_LEVELS = 5
 TALENT_TABS = [
     ("wine", [("Cutlass Drill", "Swordsman attack bonus", "crossed-sabres"), ("Steady Aim", "Musketeer attack bonus", "musket"),
-              ("Short Fuses", "Grenadier attack bonus", "grenade"), ("Broadside", "Artillery attack bonus", "cannon"),
+              ("Short Fuses", "Grenadier attack bonus", "unlit-bomb"), ("Broadside", "Artillery attack bonus", "cannon"),
               ("No Quarter", "Damage dealt", "pirate-skull")]),
     ("moss", [("Full Nets", "Fish gathering speed", "fishing-net"), ("Sharp Axes", "Wood gathering speed", "wood-axe"),
               ("Deep Quarries", "Stone gathering speed", "war-pick"), ("Rich Veins", "Iron gathering speed", "minerals"),

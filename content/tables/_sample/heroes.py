@@ -13,7 +13,7 @@ for level in range(1, MAX_LEVEL + 1):
 
 TITLES = ["Deckhand", "Boatswain", "Lieutenant", "Commander", "Captain", "Commodore"]
 # The four things that a title needs, by EItemType from 13, and the hero attribute that each raises.
-REGALIA = [("Deed", "contract", 6000), ("Patent", "wax-seal", 6002), ("Crest", "griffin-shield", 6000), ("Baton", "baton", 6001)]
+REGALIA = [("Deed", "scroll-quill", 6000), ("Patent", "wax-seal", 6002), ("Crest", "griffin-shield", 6000), ("Baton", "winged-scepter", 6001)]
 REGALIA_TIERS = [("Copper", "amber"), ("Silver", "steel"), ("Golden", "gold")]
 for tier, (metal, color) in enumerate(REGALIA_TIERS):
     for n, (name, icon, attribute) in enumerate(REGALIA):
@@ -43,7 +43,7 @@ HEROES = [
     (SR, "Jun Takeda", "samurai-helmet", "A swordsman without a lord, looking for a good one.", "Single Stroke", "katana"),
     (SR, "Moana Rua", "tribal-mask", "She reads the swell with her eyes shut.", "Rogue Wave", "big-wave"),
     (SR, "Sir Aldous Pike", "visored-helm", "The only man to wear plate at sea and live.", "Iron Charge", "mounted-knight"),
-    (SR, "The Grey Pilot", "hooded-figure", "Nobody remembers hiring him.", "Fog Bank", "fog"),
+    (SR, "The Grey Pilot", "cowled", "Nobody remembers hiring him.", "Fog Bank", "fog"),
     (SSR, "Queen Ysolde", "queen-crown", "She lost an island and means to win a sea.", "Royal Broadside", "cannon-shot"),
     (SSR, "Admiral Corvane", "captain-hat-profile", "Forty battles, and never a ship lost.", "Crossing the Line", "crossed-swords"),
     (SSR, "Zheng Lian", "asian-lantern", "Three hundred junks answer her lantern.", "Fire Ships", "fire-wave"),

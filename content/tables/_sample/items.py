@@ -104,7 +104,7 @@ GOODS = [
     (2051, "Fair Wind", "Shortens a march by a quarter.", "wind-slap", "foam", 11, SPEED_PAGE, 2, 25, "25%", 0, 50),
     (2052, "Gale in a Bottle", "Halves a march.", "tornado", "sky", 11, SPEED_PAGE, 3, 50, "50%", 0, 90),
     (2053, "Rally Pennant", "Halves a rally's march.", "flying-flag", "red", 32, SPEED_PAGE, 3, 50, "50%", 0, 150),
-    (2061, "Hired Crew", "A second building queue for two days.", "crane", "sand", 21, OTHER_PAGE, 3, 48 * HOURS, "2d", 5, 200),
+    (2061, "Hired Crew", "A second building queue for two days.", "hand-saw", "sand", 21, OTHER_PAGE, 3, 48 * HOURS, "2d", 5, 200),
     (3001, "Truce Flag (8h)", "Shields your city for 8 hours.", "checked-shield", "sky", 29, BATTLE_PAGE, 3, 8 * HOURS, "8h", CITY_BUFF, 200),
     (3002, "Truce Flag (24h)", "Shields your city for a day.", "checked-shield", "gold", 29, BATTLE_PAGE, 4, 24 * HOURS, "24h", CITY_BUFF, 450),
     (3011, "War Drums", "Raises your troops' attack for 12 hours.", "drum", "red", 41, BATTLE_PAGE, 3, 12 * HOURS, "12h", CITY_BUFF, 250),
@@ -126,7 +126,7 @@ GOODS = [
     (5002, "Draught of Forgetting", "Returns all your talent points.", "potion-ball", "purple", 25, OTHER_PAGE, 3, None, "", 0, 300),
     (5003, "Bolt of Silk", "Enough for a new alliance flag.", "rolled-cloth", "rose", 0, OTHER_PAGE, 3, None, "", 0, 200),
     (5004, "Alliance Charter", "Renames an alliance.", "wax-seal", "red", 0, OTHER_PAGE, 3, None, "", 0, 200),
-    (5005, "Underwriter's Bond", "Repays what a lost defence cost you.", "contract", "sand", 0, OTHER_PAGE, 3, None, "", 0, 100),
+    (5005, "Underwriter's Bond", "Repays what a lost defence cost you.", "scroll-quill", "sand", 0, OTHER_PAGE, 3, None, "", 0, 100),
     (5006, "Master's Blueprint", "Needed for the great refits of your flagship.", "tied-scroll", "sky", 30, OTHER_PAGE, 4, None, "", 0, 20),
     (6011, "Whetstone", "Strengthens a ship part.", "stone-block", "steel", 0, OTHER_PAGE, 2, None, "", 0, 10),
 ]

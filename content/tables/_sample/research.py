@@ -13,7 +13,7 @@ CITY_LEVELS = 20
 FOUNDATIONS = [
     ("Muster Roll", "scroll-quill"), ("Sick Bay", "health-normal"), ("Night Watch", "lantern-flame"), ("Ship's Forge", "anvil"),
     ("Dead Reckoning", "compass"), ("Copper Sheathing", "metal-plate"), ("Signal Flags", "flying-flag"),
-    ("Double Entry", "abacus"), ("Star Charts", "star-swirl"), ("Dry Dock", "crane"), ("Lemon Ration", "lemon"),
+    ("Double Entry", "abacus"), ("Star Charts", "star-swirl"), ("Dry Dock", "hand-saw"), ("Lemon Ration", "lemon"),
     ("Chain Pumps", "gears"), ("Sextant", "sextant"), ("Powder Magazine", "barrel"), ("Marine Clock", "pocket-watch"),
     ("Trade Winds", "windy-stripes"), ("Diving Bell", "diving-helmet"), ("Iron Knees", "i-beam"),
     ("Line of Battle", "battle-gear"), ("Rule of the Waves", "trident"),
@@ -40,7 +40,7 @@ TECHNOLOGY = {
     7: ("Saw Pits", "wood-pile", GAIN, RESOURCES, steps([1, 7, 13, 19], [200, 600, 1500, 3000])),
     8: ("Stone Barges", "stone-pile", GAIN, RESOURCES, steps([3, 9, 15], [100, 400, 1000])),
     9: ("Bloomeries", "metal-bar", GAIN, RESOURCES, steps([5, 11, 17], [50, 200, 500])),
-    10: ("Deep Holds", "cargo-crate", GAIN, RESOURCES, steps([START, 10, 16], [20000, 80000, 200000])),
+    10: ("Deep Holds", "wooden-crate", GAIN, RESOURCES, steps([START, 10, 16], [20000, 80000, 200000])),
     11: ("Free Ports", "scales", GAIN, RESOURCES, steps([START, 12, 20], [200, 150, 80])),
     12: ("Convoys", "caravel", GAIN, RESOURCES, steps([START, 13], [1, 2])),
     13: ("Bulwarks", "stone-wall", GAIN, MILITARY, steps([START, 4, 10, 16, 20], [1000, 2000, 4000, 7000, 10000])),

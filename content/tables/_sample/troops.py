@@ -10,7 +10,7 @@ RANK_COLORS = ["slate", "moss", "sea", "plum", "bronze"]
 SOLDIERS = {
     1: ("Swordsmen", "crossed-sabres", "First over the rail.", 14, 6, 0.22, 10, (30, 10)),
     2: ("Musketeers", "musket", "They clear a deck from the rigging.", 9, 9, 0.24, 8, (20, 20)),
-    3: ("Grenadiers", "grenade", "Loud, brave and short of fingers.", 11, 8, 0.2, 12, (25, 20)),
+    3: ("Grenadiers", "unlit-bomb", "Loud, brave and short of fingers.", 11, 8, 0.2, 12, (25, 20)),
     4: ("Artillery", "cannon", "Slow to move and hard to argue with.", 7, 12, 0.16, 20, (15, 35)),
 }
 for kind, (name, icon, description, health, attack, speed, load, (fish, wood)) in SOLDIERS.items():
@@ -61,7 +61,7 @@ MARCHES = [
     ("Hunting Rally", "is joining the hunt of", "hunting-horn", FRIENDLY),
     ("Rally Attack", "is leading a rally against", "swords-emblem", HOSTILE),
     ("Great Hunt", "is leading a hunt near", "sea-serpent", ""), ("Raid", "is raiding a territory of", "pirate-hook", HOSTILE),
-    ("Transport", "is shipping goods to", "cargo-crate", FRIENDLY),
+    ("Transport", "is shipping goods to", "wooden-crate", FRIENDLY),
     ("Reinforcement", "is reinforcing", "shield-echoes", FRIENDLY), ("Gathering", "is gathering near", "fishing-net", ""),
     ("Pirates", "is attacking", "pirate-skull", HOSTILE), ("Hunt", "is hunting near", "harpoon-trident", ""),
 ]

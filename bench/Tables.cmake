@@ -1,0 +1,1 @@
+velmora_bench(tables TablesBench.cpp data)

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "data/LogManager.h"
+#include "data/rows/PveRows.h"
+#include "data/rows/SystemRows.h"
+#include "data/support/TestTables.h"
+#include "support/LogCapture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<int> Ids(const auto& rows) {
+  std::vector<int> ids;
+  for (const auto& row : rows) ids.push_back(row->Id);
+  return ids;
+}
+
+TEST(TableText, SplitsAtEveryKindOfLineBreak) {
+  EXPECT_THAT(TableMgr::SplitToLines("a\r\n\r\nb\rc\n\rd"), ElementsAre("a", "", "b", "c", "", "d"));
+  EXPECT_THAT(TableMgr::SplitToDataRows("#head\na\n\n #b\n"), ElementsAre("a", " #b"));
+  for (const size_t length : {255, 256, 257, 1000}) {
+    const std::string line(length, 'x');
+    EXPECT_THAT(TableMgr::SplitToLines(line + "\r\n" + line), ElementsAre(line, line));
+  }
+}
+
+TEST(TableText, ConvertsCellsStrictly) {
+  EXPECT_EQ(TableMgr::ToInt32(""), 0);
+  EXPECT_EQ(TableMgr::ToInt32(" +12 "), 12);
+  EXPECT_EQ(TableMgr::ToSingle("-1.5e2"), -150);
+  EXPECT_TRUE(TableMgr::ToBoolean(" TRUE"));
+  for (const char* cell : {"", "0", "False"}) EXPECT_FALSE(TableMgr::ToBoolean(cell));
+  for (const char* cell : {" ", "12.0", "2147483648", "x"}) EXPECT_THROW(TableMgr::ToInt32(cell), FormatError) << cell;
+  for (const char* cell : {"nan", "inf", "1,5"}) EXPECT_THROW(TableMgr::ToSingle(cell), FormatError) << cell;
+  EXPECT_THROW(TableMgr::ToBoolean("1"), FormatError);
+}
+
+TEST(Row, FillsScalarsListsAndGroupsInColumnOrder) {
+  LogCapture log;
+  DREntity row;
+  row.ParseDataRow("7\t Hero \t2147483647\t-3\t\t1\t2\t\t\t\t\t\t\t9\t10\t11\t12\t13\t14\textra");
+  EXPECT_EQ(row.CodeType, " Hero ");
+  EXPECT_EQ(row.AvatarId, 2147483647);
+  EXPECT_EQ(row.SubType, -3);
+  ASSERT_EQ(row.behaviorGroupIds.size(), 5u);
+  EXPECT_EQ(row.behaviorGroupIds[4].BehaviorGroupId, 10);
+  EXPECT_THAT(row.DungeonPlot, ElementsAre(11, 12));
+  EXPECT_EQ(row.DeadAudio, 14);
+  EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST(Row, KeepsWhatCameBeforeABadOrMissingCell) {
+  const struct {
+    const char* text;
+    const char* place;
+    int sort;
+    size_t groups;
+  } cases[] = {{"4\t1\tabc\t0\t0\t5\t\t\t\t", "ID:4 列：2", 0, 0},
+               {"4\t1\t2\t0\t0\t5", "ID:4 列：6", 5, 0},
+               {"4\t1\t2\t0\t0\t5\t1\t1\t1", "ID:4 列：9", 5, 1},
+               {"4\t1\t2\t0\t0\t4294967297", "ID:4 列：5", 0, 0},
+               {"  #7", "ID:0 列：0", 0, 0}};
+  for (const auto& [text, place, sort, groups] : cases) {
+    LogCapture log;
+    DataTableSet tables;
+    const auto row = tables.CreateDataTable<DRItem>(text).MinIdDataRow();
+    EXPECT_EQ(row->Sort, sort) << text;
+    EXPECT_EQ(row->itemGroupIds.size(), groups) << text;
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("表格 Item {0} 错误。", place))));
+  }
+}
+
+TEST(DataTable, AnswersInFileOrder) {
+  DataTableSet tables;
+  const auto& table = tables.CreateDataTable<DRNpctypes>("\xEF\xBB\xBF#Id\n5\t2\n \t \n-1\t1\n9\t2\n3\t1");
+  const auto isSecondKind = [](const DRNpctypes& row) { return row.NpcType == 2; };
+  EXPECT_EQ(table.Count(), 4);
+  EXPECT_EQ(table.MinIdDataRow()->Id, -1);
+  EXPECT_EQ(table.MaxIdDataRow()->Id, 9);
+  EXPECT_EQ(table.GetDataRow(isSecondKind)->Id, 5);
+  EXPECT_THAT(Ids(table.GetDataRows(isSecondKind)), ElementsAre(5, 9));
+  EXPECT_THAT(Ids(table.GetSortedDataRows([](auto& a, auto& b) { return a.NpcType < b.NpcType; })),
+              ElementsAre(-1, 3, 5, 9));
+  EXPECT_FALSE(table[4]);
+  EXPECT_FALSE(tables.CreateDataTable<DRItem>("#Id").MaxIdDataRow());
+}
+
+TEST(DataTableSet, RefusesDuplicatesAndTellsTablesApartByName) {
+  DataTableSet tables;
+  EXPECT_THAT(
+      [&] { tables.CreateDataTable<DRScenecards>("1\n1"); },
+      testing::ThrowsMessage<ClientCoreException>("Already exist '1' in data table 'VelmoraCommon.DRScenecards'."));
+  EXPECT_EQ(tables.Count(), 0);
+
+  tables.CreateDataTable<DRScenecards>("1");
+  tables.CreateDataTable<DRScenecards>("2", "Event");
+  EXPECT_THAT(
+      [&] { tables.CreateDataTable<DRScenecards>("3", "Event"); },
+      testing::ThrowsMessage<ClientCoreException>("Already exist data table 'VelmoraCommon.DRScenecards.Event'."));
+  EXPECT_TRUE(tables.DestroyDataTable<DRScenecards>());
+  EXPECT_FALSE(tables.DestroyDataTable<DRScenecards>());
+  EXPECT_FALSE(tables.HasDataTable<DRScenecards>());
+  EXPECT_TRUE(tables.GetDataTable<DRScenecards>("Event")->HasDataRow(2));
+}
+
+TEST(TableMgr, WarnsOfWhatIsMissing) {
+  LogCapture log;
+  TestTables tables;
+  tables.Remove<DRMusic>();
+  EXPECT_FALSE(TableMgr::FindDataRow<DRItem>(8));
+  EXPECT_FALSE(TableMgr::GetDataRow<DRItem>(8));
+  EXPECT_TRUE(TableMgr::Rows<DRMusic>().empty());
+  EXPECT_THAT(log.Problems(), ElementsAre(HasSubstr("VelmoraCommon.DRItem Table do not have dataRow with id 8"),
+                                          HasSubstr("Can not find dataTable in Type VelmoraCommon.DRMusic")));
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST(LogManager, TakesOneFactoryOnly) {
+  struct Recorder : ILogFactory, ILog {
+    ILog& GetLogger(std::string_view) override { return *this; }
+    void Write(InternalLogLevel, std::string_view message) override { last = message; }
+    std::string last;
+  };
+  EXPECT_EQ(&LogManager::GetLogger("TableMgr"), &TableMgr::Log());
+
+  const auto recorder = MakeRef<Recorder>();
+  LogManager::Registry(recorder);
+  LogManager::Registry(recorder);
+  EXPECT_THROW(LogManager::Registry(MakeRef<Recorder>()), ClientCoreException);
+  TableMgr::Log().WarnFormat("{0}!", 1);
+  EXPECT_EQ(recorder->last, "1!");
+}
+
+}  // namespace
+}  // namespace velmora

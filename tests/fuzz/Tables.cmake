@@ -1,0 +1,1 @@
+velmora_fuzz(tables TablesFuzz.cpp data)
