@@ -1,5 +1,5 @@
+#include "pve/core/behaviours/OpenStoreBehavior.h"
 #include "pve/core/behaviours/WaitingBehaviors.h"
-#include "pve/core/run/SinglePve.h"
 #include "pve/core/support/Arena.h"
 
 namespace velmora::pve {
@@ -142,6 +142,23 @@ TEST_F(BagsAndPanelsTest, TheStaffGrowsToLevelTwentyAndEarnsItsAmuletOnce) {
   EXPECT_EQ(staff->GetTraits().size(), 3u);
   EXPECT_EQ(InBag(kAmuletId), 1);
   EXPECT_THAT(tips, ElementsAre("UIPvePopupTips23", "UIPvePopupTips23"));
+}
+
+TEST_F(BagsAndPanelsTest, APoolRunsDryAndIsFullAgainInTheNextRun) {
+  const auto draw = [&] { return Data().globalDynamicRandomGroup.at("Gifts").Random(*run, LootGoodsType::Entity); };
+  Begin({}, {{"Dynamicrandomgroup",
+              "#Id\tInstanceId\tRandomGroupKey\tdynamicRandomCell\n900\t9000001\tGifts\t1,1090101,10,2,1,1"}});
+  for (int runs = 0; runs < 2; ++runs, Begin()) {
+    EXPECT_THAT(draw(), ElementsAre(1090101));
+    EXPECT_THAT(draw(), ElementsAre(1090101));
+    EXPECT_THAT(draw(), testing::IsEmpty());
+  }
+}
+
+TEST_F(BagsAndPanelsTest, AStoreWithTooFewWaresOffersWhatItHas) {
+  Begin({}, {{"Behavior", "#Id\tCodeType\tParams\n9\tOpenStoreBehavior\t1|12|1|3"}});
+  const auto store = EntityHelper::CreateBehavior(*Spawn(kDummyId), 9).As<OpenStoreBehavior>();
+  EXPECT_EQ(store->param->storeItemInfos.size(), 1u);
 }
 
 TEST_F(BagsAndPanelsTest, InputsCountOnlyOnThePlayersTurn) {

@@ -9,8 +9,6 @@
 namespace velmora::pve {
 namespace {
 
-using testing::IsEmpty;
-
 // The dungeons' English texts. A missing key or argument throws.
 class DungeonTexts final : public ILocalizedStringHelper {
  public:

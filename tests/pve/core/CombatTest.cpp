@@ -5,7 +5,6 @@ namespace velmora::pve {
 namespace {
 
 using enum AttributeDefine;
-using testing::Contains;
 using testing::ElementsAre;
 
 class CombatTest : public Arena {

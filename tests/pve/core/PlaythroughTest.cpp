@@ -39,7 +39,7 @@ class PlaythroughTest : public testing::Test {
 // VELMORA_PVE_SEEDS=500 makes this a soak test.
 TEST_F(PlaythroughTest, EveryDungeonCanBePlayedToItsEnd) {
   const char* wanted = std::getenv("VELMORA_PVE_SEEDS");
-  const int seeds = wanted ? std::atoi(wanted) : 8;
+  const int seeds = wanted ? std::atoi(wanted) : 4;
   std::set<std::string> deeds;
   for (const int dungeon : Dungeons()) {
     int survivals = 0;

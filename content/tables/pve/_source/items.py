@@ -17,14 +17,16 @@ def _scroll(id, kind, skill_id, icon, stars, description):
     add("Scroll", skill_id, Level=stars, Type=school, UpperLimit=12 - 2 * stars, QualityType=1 + (stars > 2),
         DecomposePrice=5 * stars)
     cast = [behavior("UseSkill", skill_id), behavior("RemoveItemFromScrollBag"), END_TURN]
-    return entity(id, kind, english(row("Pveskill", skill_id)["Name"]), description, icon, SCHOOL_COLOURS.get(school, "wood"),
+    return entity(id, kind, english(row("Pveskill", skill_id)["Name"]), description, icon,
+                  SCHOOL_COLOURS.get(school, "wood"),
                   stars=stars, sub_id=skill_id, on={On.Click: PICK_UP, On.Cast: cast})
 
 
 SCROLLS = {code: _scroll(1080000 + id, Kind.Scroll, id, icon, stars, "A scroll. Reading it takes your turn.")
            for code, (id, icon, stars) in SCROLL_SKILLS.items()}
 THROWN = [
-    _scroll(1120301, Kind.Missile, skill("SharpArrow", "Throwing Knife", "Deals {0} damage.", S.Arrow, E.Damage, T.Enemy),
+    _scroll(1120301, Kind.Missile, skill("SharpArrow", "Throwing Knife", "Deals {0} damage.", S.Arrow, E.Damage,
+                                         T.Enemy),
             "thrown-knife", 1, "Good for one throw."),
     _scroll(1120302, Kind.Missile, skill("TenThousandArrows", "Grenado", "Deals {0} damage to every enemy.", S.Arrow,
                                          E.Damage, T.AllEnemies), "unlit-bomb", 2, "Good for one throw."),
@@ -48,7 +50,8 @@ BY_STARS = {stars: [] for stars in range(1, 7)}
 def equipment(id, part, stars, name, icon, traits=(), suit=0, specials=(), code="", found=True, about="", **values):
     add("Equip", id, Part=part, SuitId=suit, DecomposePrice=10 * stars, equipGroupIds=specials, Sort=id,
         **rolls(bonuses(**values), traits))
-    item = entity(id, Kind.Equipment, name, about or "Equip it to gain its bonuses.", icon, STAR_COLOURS[stars], code, stars,
+    item = entity(id, Kind.Equipment, name, about or "Equip it to gain its bonuses.", icon, STAR_COLOURS[stars], code,
+                  stars,
                   on={On.Click: PICK_UP})
     if found:
         BY_STARS[stars].append(item)
@@ -61,7 +64,8 @@ def suit(id, name, pieces, trait, **values):
 
 
 for piece in [
-    (Part.Weapon, "Rusty Cutlass", "Boarding Axe", "Captain's Sabre", "machete", "battle-axe", "saber-slash", "attack", 4),
+    (Part.Weapon, "Rusty Cutlass", "Boarding Axe", "Captain's Sabre", "machete", "battle-axe", "saber-slash", "attack",
+     4),
     (Part.Head, "Bandana", "Tricorne", "Admiral's Bicorne", "bandana", "pirate-hat", "captain-hat-profile", "wits", 4),
     (Part.Clothes, "Sailcloth Shirt", "Oilskin Coat", "Cuirass", "shirt", "pirate-coat", "breastplate", "hp", 30),
     (Part.Belt, "Rope Belt", "Sword Belt", "Powder Belt", "rope-coil", "belt", "belt-armor", "hp", 20),
@@ -69,16 +73,19 @@ for piece in [
     (Part.Shoes, "Deck Shoes", "Sea Boots", "Boarding Boots", "slippers", "boots", "leather-boot", "dodge", 3),
     (Part.Cloak, "Boat Cloak", "Storm Cloak", "Cloak of Mists", "cape", "cloak", "cloak-dagger", "guard", 3),
     (Part.Ring, "Copper Ring", "Signet Ring", "Pearl Ring", "ring", "skull-signet", "diamond-ring", "magic", 6),
-    (Part.Necklace, "Shark Tooth", "Coral Beads", "Siren's Locket", "tooth", "pearl-necklace", "gem-pendant", "healing", 8),
+    (Part.Necklace, "Shark Tooth", "Coral Beads", "Siren's Locket", "tooth", "pearl-necklace", "gem-pendant", "healing",
+     8),
 ]:
     part, names, icons, (bonus, step) = piece[0], piece[1:4], piece[4:7], piece[7:]
     for stars in (1, 2, 3):
         equipment(1070300 + 10 * part + stars, part, stars, names[stars - 1], icons[stars - 1],
                   specials=[(SOCKETS, 2)] if stars == 3 else (), **{bonus: step * stars})
 
-PLAIN_BLADE = equipment(1070201, Part.Weapon, 3, "Runesmith's Blade", "rune-sword", specials=[(SOCKETS, 4), (TAKES_WORDS, 1)],
+PLAIN_BLADE = equipment(1070201, Part.Weapon, 3, "Runesmith's Blade", "rune-sword",
+                        specials=[(SOCKETS, 4), (TAKES_WORDS, 1)],
                         about="Runes set into it can form words.", attack=8)
-PLAIN_COAT = equipment(1070202, Part.Clothes, 3, "Runesmith's Coat", "leather-vest", specials=[(SOCKETS, 3), (TAKES_WORDS, 1)],
+PLAIN_COAT = equipment(1070202, Part.Clothes, 3, "Runesmith's Coat", "leather-vest",
+                       specials=[(SOCKETS, 3), (TAKES_WORDS, 1)],
                        about="Runes set into it can form words.", hp=60)
 equipment(1070203, Part.Ornament, 4, "Lucky Doubloon", "two-coins", luck=15, coins=20)
 equipment(1070204, Part.Weapon, 4, "Lamprey", "curvy-knife", [t.leech(2)], attack=14)
@@ -86,7 +93,8 @@ equipment(1070205, Part.Special, 4, "Alchemist's Lens", "magnifying-glass", [t.T
 equipment(1070206, Part.Cloak, 4, "Black Flag", "pirate-flag", [t.DAUNTING, t.LAST_STAND], guard=8)
 equipment(1070207, Part.Special, 4, "Turtle Shell", "turtle-shell", [t.spiked_shield(2)], block=8, armour=10)
 equipment(1070208, Part.Necklace, 5, "Wyrm's Blood Charm", "dragon-orb",
-          [t.trait("HeroUseSkillOnStartRoundTrait", "Wyrm's Blood", "Regain a tenth of your HP every eighth round.", "drop",
+          [t.trait("HeroUseSkillOnStartRoundTrait", "Wyrm's Blood", "Regain a tenth of your HP every eighth round.",
+                   "drop",
                    mend("EquipmentKulTirasOnyxiaBloodTalisman", "Wyrm's Blood"), when=[t.rounds(8)])], hp_percent=15)
 
 # The novice's set: the screens teach with these two.
@@ -104,7 +112,8 @@ equipment(1070003, Part.Weapon, 5, "Bull's Great Axe", "sharp-axe", code="Tauren
           about="Its bloodlust is catching: everyone near it hits harder.", attack=20)
 
 add("Levelstage", 1, levelStage=[(stage.type, stage.id) for stage in [
-    bonuses(wits=6), bonuses(hp=40), bonuses(magic=10), t.lingering(1), bonuses(wits=14), bonuses(ward=15), t.split_cast(1),
+    bonuses(wits=6), bonuses(hp=40), bonuses(magic=10), t.lingering(1), bonuses(wits=14), bonuses(ward=15),
+    t.split_cast(1),
     bonuses(hp_percent=15), bonuses(wits_percent=20), t.sparks(3)]])
 STAFF = equipment(1071002, Part.Special, 5, "Tidecaller's Staff", "wizard-staff", specials=[(LEVELS, 1)], found=False,
                   about="It grows stronger on a sunlit altar.", wits=5)
@@ -113,14 +122,17 @@ equipment(1071025, Part.Necklace, 6, "Tidecaller's Amulet", "emerald-necklace", 
 PLAIN, RUNE, MAIN_GAME = 1, 2, 3
 
 
-def prop(id, name, description, icon, stars=1, subtype=PLAIN, subtype_id=0, gives=NOTHING, use=None, code="", composes=False):
-    add("Item", id, Subtype=subtype, SubtypeId=subtype_id, PropertyRandomType=gives.type, PropertyRandomId=gives.id, Sort=id,
+def prop(id, name, description, icon, stars=1, subtype=PLAIN, subtype_id=0, gives=NOTHING, use=None, code="",
+         composes=False):
+    add("Item", id, Subtype=subtype, SubtypeId=subtype_id, PropertyRandomType=gives.type, PropertyRandomId=gives.id,
+        Sort=id,
         itemGroupIds=[(COMPOSES, 1)] if composes else ())
     on = {} if code == "BackCityBookProp" else {On.Click: PICK_UP, **({On.Use: use} if use else {})}
     return entity(id, Kind.Prop, name, description, icon, STAR_COLOURS[stars], code, stars, on=on)
 
 
-RUNES = [prop(1080201 + i, f"{name} Rune", "Set it into a socket, or merge three into the next.", icon, 1 + i // 2, RUNE,
+RUNES = [prop(1080201 + i, f"{name} Rune", "Set it into a socket, or merge three into the next.", icon, 1 + i // 2,
+              RUNE,
               gives=gives, composes=True) for i, (name, icon, gives) in enumerate([
                   ("Spray", "water-splash", bonuses(attack=2)), ("Kelp", "algae", bonuses(hp=15)),
                   ("Gull", "seagull", bonuses(wits=4)), ("Reef", "coral", bonuses(armour=4)),
@@ -134,7 +146,8 @@ for id, (name, runes, gives, trait) in enumerate([
     add("Runewords", id, RuneWords=text(f"PveRuneword{id}", name), PropertyRandomType=gives.type, Property=gives.id,
         Trait=trait.type, TraitRandomId=trait.id, Rune=runes)
 
-TWINES = [prop(1080001 + i, f"{grade} Twine", "The maze-walker knows what to do with it.", "wool", i + 1, code=f"Clew{code}Prop")
+TWINES = [prop(1080001 + i, f"{grade} Twine", "The maze-walker knows what to do with it.", "wool", i + 1,
+               code=f"Clew{code}Prop")
           for i, (grade, code) in enumerate([("Hemp", "Normal"), ("Tarred", "Senior"), ("Golden", "Ultimate")])]
 FEATHER = prop(1080004, "Feather", "The old inventor wants nine of them.", "feather", code="FeatherProp")
 TOKEN = prop(1080008, "Maze-Walker's Token", "Proof that you have been to the heart of the maze.", "token", 2,
@@ -147,7 +160,8 @@ PASTURE_ID = 1032002
 CHART = prop(1080134, "Chart of the Pastures", "Leads to where the sea cows graze.", "treasure-map", 4,
              use=[IN_DAYLIGHT, *descend(PASTURE_ID), USE_UP, behavior("CloseUI", 9)])
 DOLL = prop(1081001, "Straw Sailor", "Dies in your place, once.", "voodoo-doll", 4)
-for number, label in enumerate(["The surgeon", "The scholar", "The bosun", "The quartermaster", "Whom will you call?"], 1):
+for number, label in enumerate(["The surgeon", "The scholar", "The bosun", "The quartermaster", "Whom will you call?"],
+                               1):
     text(f"UIPrefabPveBackCityBookProp{number}", label)
 
 
@@ -179,9 +193,12 @@ CALLS = [_call(1080301 + i, *call) for i, call in enumerate([
     ("PropKulTirasSMBlessing4Summon", "Idol of Tides", "a totem that sharpens your wits", "moai"),
     ("PropKulTirasWhitePunchCardSummon", "Brass Key", "the clockwork it belongs to", "key"),
 ])]
-STEW = _usable(1080331, "Cook's Stew", "Restores all your HP.", "hot-meal", mend("PropKulTirasMomCooking", "Cook's Stew", T.Hero))
-WYRM_SCALE = _usable(1080332, "Wyrm's Scale", "Your hits are far more often critical for a while.", "dorsal-scales", skill(
-    "PropKulTirasKulTirasHeadOfOnyxiaCritBuff", "Wyrmslayer", "Critical chance +{0}% for {1} rounds.", S.Survival, E.Assist,
+STEW = _usable(1080331, "Cook's Stew", "Restores all your HP.", "hot-meal",
+               mend("PropKulTirasMomCooking", "Cook's Stew", T.Hero))
+WYRM_SCALE = _usable(1080332, "Wyrm's Scale", "Your hits are far more often critical for a while.", "dorsal-scales",
+                     skill(
+    "PropKulTirasKulTirasHeadOfOnyxiaCritBuff", "Wyrmslayer", "Critical chance +{0}% for {1} rounds.", S.Survival,
+    E.Assist,
     T.Hero, 40000))
 ANY_PROP = one_of((one_of(*CALLS), 30), STEW, WYRM_SCALE, SIGNAL, (DOLL, 4))
 
@@ -204,9 +221,11 @@ COIN_ICON = picture("ANewUI", "two-coins", "gold", frame="medal", size=96)
 
 
 def price(item, coins):
-    return Loot(Goods.Price, add("Price", Item=item, MoneyType=Goods.Money, MoneyId=COINS, Num=coins, MoneyTypeIcon=COIN_ICON))
+    return Loot(Goods.Price, add("Price", Item=item, MoneyType=Goods.Money, MoneyId=COINS, Num=coins,
+                                 MoneyTypeIcon=COIN_ICON))
 
 
-SCROLL_WARES = one_of(one_of(*(price(each, 15) for each in _scrolls_of(1))), one_of(*(price(each, 30) for each in _scrolls_of(2))))
+SCROLL_WARES = one_of(one_of(*(price(each, 15) for each in _scrolls_of(1))),
+                      one_of(*(price(each, 30) for each in _scrolls_of(2))))
 GEAR_WARES = one_of(*(price(each, 25 * stars) for stars in (2, 3) for each in BY_STARS[stars]))
 RARE_WARES = one_of(*(price(each, 140) for each in BY_STARS[4]), price(DOLL, 160), price(STEW, 60), price(STAFF, 120))

@@ -28,7 +28,8 @@ def monster(id, name, icon, shape, *traits, rank=Rank.Normal, code="", fixed=Fal
         **rolls(numbers, traits))
     description = {Rank.Normal: "It strikes first when you attack it.", Rank.Elite: "Twice as tough as its fellows.",
                    Rank.Boss: "Nobody passes while it lives. Its followers fall with it."}[rank]
-    return entity(id, Kind.Monster, name, description, icon, {Rank.Normal: "slate", Rank.Elite: "violet", Rank.Boss: "red"}[rank],
+    return entity(id, Kind.Monster, name, description, icon, {Rank.Normal: "slate", Rank.Elite: "violet",
+                                                              Rank.Boss: "red"}[rank],
                   code, stars=rank, AppearAudio=_APPEARS.get(rank, 0), DeadAudio=_DIES)
 
 
@@ -58,7 +59,8 @@ def shields(code, buff):
 
 
 def poisons(code):
-    return t.on_death(skill(code, "Foul Air", "The captain loses {0} HP a round until moving on.", S.Dark, E.Assist, T.Hero, 30000))
+    return t.on_death(skill(code, "Foul Air", "The captain loses {0} HP a round until moving on.", S.Dark, E.Assist,
+                            T.Hero, 30000))
 
 
 def sparks(code, name, period, target=T.AllEnemies):
@@ -84,9 +86,11 @@ TOMBS = Coast(
      monster(1020114, "Salt Mummy", "mummy-head", TOUGH, poisons("MonsterMummyDie")),
      monster(1020116, "Bone Rower", "skeleton", EVEN),
      monster(1020112, "Tomb Scarab", "scarab-beetle", BRUTE, sparks("ScarabLightningBall", "Spark", 4, T.Enemy)),
-     monster(1020113, "Bloated Eye", "eyeball", SMALL_FRY, t.on_death(strike("MonsterFireEyeAOE", "Burst", S.Ice, ALL)))],
+     monster(1020113, "Bloated Eye", "eyeball", SMALL_FRY, t.on_death(strike("MonsterFireEyeAOE", "Burst", S.Ice,
+                                                                             ALL)))],
     [elite(1020115, "Restless Coffin", "coffin", TOUGH, calls("MonsterSarcophagusSummon", 6)),
-     elite(1020118, "Tomb Priest", "cultist", EVEN, calls("MonsterRadamentSummon"), casts("MonsterFireBall", "Grave Fire", S.Fire, 5)),
+     elite(1020118, "Tomb Priest", "cultist", EVEN, calls("MonsterRadamentSummon"),
+           casts("MonsterFireBall", "Grave Fire", S.Fire, 5)),
      elite(1020119, "Ghoul", "gluttonous-smile", BRUTE, t.leech(3),
            t.uses(skill("DevourMonster", "Devour", "Looks about hungrily.", S.Dark, E.Assist, T.Self), 5))],
     [boss(1020121, "The Frozen Admiral", "crowned-skull", calls("Boss1SummonEntity", 6),
@@ -98,7 +102,8 @@ monster(1020117, "Sea Cow", "sperm-whale", (1, 1), code="CowMonster", fixed=True
 monster(1020420, "Hatchling", "gecko", (6, 20), fixed=True)
 monster(1020421, "Wyrm Egg", "dinosaur-egg", (4, 30), calls("KulTirasMonsterEggSummon"),
         t.on_death(strike("KulTirasMonsterEggAoe", "Shell Burst", S.Fire, ALL)), fixed=True)
-monster(1020422, "Cracking Egg", "egg-eye", (1, 30), casts("KulTirasMonsterEggDeath", "Crack", S.Fire, 3, T.Self), fixed=True)
+monster(1020422, "Cracking Egg", "egg-eye", (1, 30), casts("KulTirasMonsterEggDeath", "Crack", S.Fire, 3, T.Self),
+        fixed=True)
 monster(1020423, "Slimelet", "slime", SMALL_FRY, code="KulTirasConventional2LittleMonster")
 REEF = Coast(
     [monster(1020402, "Young Wyrm", "sea-dragon", EVEN, casts("KulTirasMonster6", "Hot Breath", S.Fire, 4)),
@@ -114,11 +119,13 @@ REEF = Coast(
           one_of(calls("KulTirasBoss2Summon1", 5, 2), calls("KulTirasBoss2Summon", 5))),
      boss(1020433, "The Wyrm Queen", "hydra", casts("KulTirasBoss3Aoe", "Rain of Fire", S.Fire, 6, ALL),
           one_of(calls("KulTirasBoss3SummonEgg", 5, 2), calls("KulTirasBoss3SummonTrueEgg", 5, 2)),
-          t.uses(skill("KulTirasBoss3BloodLloweringBuff", "Enrage", "Attack +{0} for {1} rounds.", S.Scarlet, E.Assist, T.Self,
+          t.uses(skill("KulTirasBoss3BloodLloweringBuff", "Enrage", "Attack +{0} for {1} rounds.", S.Scarlet, E.Assist,
+                       T.Self,
                        30002), 9))])
 
 monster(1020514, "Squire", "barbute", SMALL_FRY)
-monster(1020515, "Standard Bearer", "knight-banner", TOUGH, t.aura("Rally", ATTACK, 15, T.Friend, "Its friends' attack"))
+monster(1020515, "Standard Bearer", "knight-banner", TOUGH, t.aura("Rally", ATTACK, 15, T.Friend,
+                                                                   "Its friends' attack"))
 JUNGLE = Coast(
     [monster(1020501, "Smuggler", "bandit", EVEN, t.STEALTH),
      monster(1020504, "Blowpipe Hunter", "dart", BRUTE, casts("GoblinSharpArrow", "Dart", S.Arrow, 4)),
@@ -140,8 +147,10 @@ COVE = Coast(
      monster(1020605, "Bilge Rat", "rat", SMALL_FRY, t.PACK),
      monster(1020607, "Ship's Cook", "cook", EVEN, casts("PirateChefSharpArrow", "Thrown Cleaver", S.Arrow, 4)),
      monster(1020610, "Sentry", "musket", EVEN, t.trait(
-         "WarRoarTrait", "Ambush", "May fire as soon as it is seen.", "gunshot", 30, strike("MonsterSharpArrow", "Shot", S.Arrow), 1))],
-    [elite(1020611, "First Mate", "pirate-hook", EVEN, calls("PirateAide1SummonEntity"), calls("PirateAide2SummonEntity", 6)),
+         "WarRoarTrait", "Ambush", "May fire as soon as it is seen.", "gunshot", 30,
+         strike("MonsterSharpArrow", "Shot", S.Arrow), 1))],
+    [elite(1020611, "First Mate", "pirate-hook", EVEN, calls("PirateAide1SummonEntity"),
+           calls("PirateAide2SummonEntity", 6)),
      elite(1020612, "Master Gunner", "cannon", TOUGH, casts("BootyBaySijidaoFireBall", "Broadside", S.Fire, 6))],
     [boss(1020631, "Captain Blacktide", "pirate-captain", calls_one_of("BootyBay", 5), t.fury(1))])
 

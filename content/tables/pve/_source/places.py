@@ -24,7 +24,8 @@ def chest(id, name, loot, icon="locked-chest", colour="wood", lucky_find="", lea
     return entity(id, Kind.Chest, name, "Open it.", icon, colour, on={On.Click: steps})
 
 
-CHEST = chest(1050001, "Sea Chest", every(ANY_SCROLL, (one_of((GEAR[1], 50), (GEAR[2], 30), GEAR[3]), 60)), lucky_find=1)
+CHEST = chest(1050001, "Sea Chest", every(ANY_SCROLL, (one_of((GEAR[1], 50), (GEAR[2], 30), GEAR[3]), 60)),
+              lucky_find=1)
 _TREASURE = every(RARE_SCROLL, one_of((GEAR[3], 40), (GEAR[4], 50), GEAR[5]), ANY_RUNE, (ANY_PROP, 50))
 # One that is given as a reward lands in the bag, and is opened from there.
 BIG_CHEST = entity(1050003, Kind.Chest, "Treasure Chest", "Open it.", "open-treasure-chest", "gold",
@@ -44,21 +45,28 @@ OBSTACLE = one_of(*(scenery(id, name, "It is in nobody's way for long.", icon, _
     (1060028, "Bones", "crossed-bones")]))
 PUDDLE = entity(1130001, Kind.Surface, "Tide Pool", "Wet.", "water-splash", "sea")
 
-PRINCESS = scenery(1060001, "The Princess", "She knows the way through the maze.", "tiara", code="AdriersPrincessDecoration")
+PRINCESS = scenery(1060001, "The Princess", "She knows the way through the maze.", "tiara",
+                   code="AdriersPrincessDecoration")
 INVENTOR = scenery(1060002, "The Old Inventor", "He wants nine feathers.", "wing-cloak", code="DaedalusDecoration")
 QUEEN = scenery(1060009, "The Island Queen", "She pines for a white bull.", "queen-crown", code="QueenNormalDecoration")
-WRECK = scenery(1060013, "Much-Mended Ship", "Not one plank of her is the first.", "ship-wreck", code="ShipOfTheseusDecoration")
-COLLEGE = scenery(1060015, "Naval College", "Learn a profession, or rise in one.", "graduate-cap", code="ProfessionCollege", colour="sea")
-WAY_HOME = scenery(1060037, "The Way Home", "Ends the voyage and counts your spoils.", "sailboat", behavior("OpenSettlementUI"),
+WRECK = scenery(1060013, "Much-Mended Ship", "Not one plank of her is the first.", "ship-wreck",
+                code="ShipOfTheseusDecoration")
+COLLEGE = scenery(1060015, "Naval College", "Learn a profession, or rise in one.", "graduate-cap",
+                  code="ProfessionCollege", colour="sea")
+WAY_HOME = scenery(1060037, "The Way Home", "Ends the voyage and counts your spoils.", "sailboat",
+                   behavior("OpenSettlementUI"),
                    colour="teal")
 SIGNPOST = scenery(1060040, "Signpost", "Saves your voyage.", "wooden-sign", behavior("WoodenPlacard"),
                    behavior("PopTip", text("PveSignpostTip", "You carve your mark.")), LEAVE)
 SHRINE = scenery(1100003, "Wayside Shrine", "Makes room for one more profession.", "stone-tablet", panel(
     "PveShrine", "The shrine's keeper offers to make room in your head for another trade.",
-    ("Accept", behavior("AddProfessionSlot"), behavior("AddTrait"), behavior("GlobalDictionary", "Shrines", 2, 1), LEAVE)),
+    ("Accept", behavior("AddProfessionSlot"), behavior("AddTrait"), behavior("GlobalDictionary", "Shrines", 2, 1),
+     LEAVE)),
     code="AltarProp")
-CASTAWAY = scenery(1140104, "Castaway's Remains", "He has no more use for his things.", "carrion", code="WertherCorpseDecoration")
-scenery(1140114, "Herd's Treasure", "What the sea cows were guarding.", "gems", give(every(GEAR[5], GEAR[4], DOLL)), LEAVE)
+CASTAWAY = scenery(1140104, "Castaway's Remains", "He has no more use for his things.", "carrion",
+                   code="WertherCorpseDecoration")
+scenery(1140114, "Herd's Treasure", "What the sea cows were guarding.", "gems", give(every(GEAR[5], GEAR[4], DOLL)),
+        LEAVE)
 text("PveItemDes01", "Something glints between her timbers.")
 text("panel0012_btn1desc", "Take it")
 text("panel0104_desc", "He waited a long time for a sail.")
@@ -81,7 +89,8 @@ def _store(kind, wares, count, *more):
     return behavior("OpenStore", kind, wares.type, wares.id, count, *more)
 
 
-PEDLAR = npc(1140110, TRADER, "Pedlar", "Sells you one thing, and moves on.", "shop", _store(1, one_of(SCROLL_WARES, GEAR_WARES), 3))
+PEDLAR = npc(1140110, TRADER, "Pedlar", "Sells you one thing, and moves on.", "shop",
+             _store(1, one_of(SCROLL_WARES, GEAR_WARES), 3))
 FENCE = npc(1140111, TRADER, "Fence", "Keeps the best for good customers.", "hooded-figure",
             _store(2, GEAR_WARES, 3, RARE_WARES.type, RARE_WARES.id, 3))
 RUNESMITH = npc(1140112, HELPER, "Runesmith", "Sets runes into equipment.", "blacksmith", behavior("OpenInlayUIForm"))
@@ -89,30 +98,39 @@ _COMPOSE = behavior("ComposeItem")
 TINKER = npc(1140113, HELPER, "Tinker", "Makes one thing out of several.", "cauldron", _COMPOSE)
 _SACRIFICE = behavior("SacrificeItem")
 ALTARS = one_of(
-    (npc(1140117, HELPER, "Sunlit Altar", "Trades an item for others, or strengthens a staff.", "star-altar", _SACRIFICE, LEAVE), 30),
-    npc(1140118, HELPER, "Sunken Altar", "Trades an item for others, but saps a staff.", "sword-altar", _SACRIFICE, LEAVE))
+    (npc(1140117, HELPER, "Sunlit Altar", "Trades an item for others, or strengthens a staff.", "star-altar",
+         _SACRIFICE, LEAVE), 30),
+    npc(1140118, HELPER, "Sunken Altar", "Trades an item for others, but saps a staff.", "sword-altar", _SACRIFICE,
+        LEAVE))
 
 
 def _favour(id, name, icon, message, *buttons):
-    return npc(id, HELPER, name, message, icon, panel(f"PveFavour{id}", message, *((*button, LEAVE) for button in buttons)))
+    return npc(id, HELPER, name, message, icon, panel(f"PveFavour{id}", message,
+                                                      *((*button, LEAVE) for button in buttons)))
 
 
 npc(1140100, HELPER, "Scholar", "Knows what goes with what.", "wisdom", _COMPOSE)
 _favour(1140102, "Bosun", "strong-man", "Let's put some muscle on you.", ("Haul ropes", change(ATTACK, 3)),
         ("Eat hearty", change(HP_MAX, 25)))
-npc(1140103, TRADER, "Quartermaster", "Has brought some of the ship's stores.", "cargo-crate", _store(1, SCROLL_WARES, 3))
-_favour(1140200, "Herald", "trumpet-flag", "A wyrm's head! The whole coast shall hear of it.", ("Take a bow", give(WYRM_SCALE)))
-_favour(1140201, "Wandering Smith", "anvil-impact", "I heard that blade from a mile off.", ("Hone my weapon", change(ATTACK, 4)))
+npc(1140103, TRADER, "Quartermaster", "Has brought some of the ship's stores.", "cargo-crate",
+    _store(1, SCROLL_WARES, 3))
+_favour(1140200, "Herald", "trumpet-flag", "A wyrm's head! The whole coast shall hear of it.",
+        ("Take a bow", give(WYRM_SCALE)))
+_favour(1140201, "Wandering Smith", "anvil-impact", "I heard that blade from a mile off.",
+        ("Hone my weapon", change(ATTACK, 4)))
 _favour(1140202, "Master Smith", "sword-smithing", "Fine steel. I'll trade you for it.", ("Trade", give(GEAR[4])))
 _favour(1140215, "Clockwork Cabinet", "gears", "The key fits.", ("Turn it", behavior("MonsterUseSkill", summon(
     "DecorationKulTirasMatrixPunchograph3005ASummon", "Unwind", "Opens a hidden drawer."))))
-_favour(1140216, "Hidden Drawer", "key-lock", "Something rattles inside.", ("Open it", give(every(RARE_SCROLL, ANY_RUNE))))
+_favour(1140216, "Hidden Drawer", "key-lock", "Something rattles inside.",
+        ("Open it", give(every(RARE_SCROLL, ANY_RUNE))))
 SEALED_TOMB = _favour(1140120, "Sealed Tomb", "tombstone", "Gold, most likely. And its owners.", (
-    "Break the seal", give(GEAR[3]), behavior("MonsterUseSkill", summon("DecorationUndeadHallsSummon", "Disturb", "Wakes the dead."))))
+    "Break the seal", give(GEAR[3]), behavior("MonsterUseSkill",
+                                              summon("DecorationUndeadHallsSummon", "Disturb", "Wakes the dead."))))
 
 FLOTSAM = npc(1140135, HELPER, "Flotsam", "Search one part of it.", "wooden-crate", behavior("ThreeChooseOne", *[
     cell for place in [one_of(SCROLLS["FireBall"], SCROLLS["IceCone"], SCROLLS["WindBlade"], SCROLLS["LifeShield"]),
-                       one_of(change(COINS, 15), change(COINS, 40)), one_of(change(HP, 60), change(ATTACK, 2), change(WITS, 2))]
+                       one_of(change(COINS, 15), change(COINS, 40)),
+                       one_of(change(HP, 60), change(ATTACK, 2), change(WITS, 2))]
     for cell in (place.type, place.id)]))
 
 
@@ -124,4 +142,5 @@ def _offer(attribute, name, icon, coins, *values):
 
 SEA_DAUGHTER = npc(1140136, HELPER, "The Sea's Daughter", "Grants one wish, at a price.", "mermaid", group=group(
     _offer(ATTACK, "Attack", "crossed-swords", 30, 3, 4, 5), _offer(WITS, "Intelligence", "brain", 30, 3, 4, 5),
-    _offer(HP_MAX, "Max HP", "heart-plus", 30, 25, 35, 45), panel("PveSeaDaughter", "What do you wish for, sailor?", ("Wish",))))
+    _offer(HP_MAX, "Max HP", "heart-plus", 30, 25, 35, 45), panel("PveSeaDaughter", "What do you wish for, sailor?",
+                                                                  ("Wish",))))

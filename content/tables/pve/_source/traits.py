@@ -32,11 +32,13 @@ def uses(skill, period, limit=0):
 
 
 def on_death(skill):
-    return trait("UseSkillBeforeEntityDieTrait", "Last Gasp", "On death, {1} chance of {0}." + THEN, "skull-crack", skill, 100)
+    return trait("UseSkillBeforeEntityDieTrait", "Last Gasp", "On death, {1} chance of {0}." + THEN, "skull-crack",
+                 skill, 100)
 
 
 def aura(name, attribute, percent, target, what):
-    return trait("AttributeAddByPercentTrait", name, f"{what} +{percent}%.", "aura", attribute, percent, target, stolen=True)
+    return trait("AttributeAddByPercentTrait", name, f"{what} +{percent}%.", "aura", attribute, percent, target,
+                 stolen=True)
 
 
 def _scroll(code):
@@ -68,15 +70,18 @@ GIFTS = [
     lambda s: ("ExperienceTrait", "Hard Lessons", f"Attack +{3 * s} whenever you return from death.", "raise-zombie",
                3 * s, ATTACK),
     lambda s: ("ReviveTrait", "Nine Lives", f"{5 * s}% chance to shrug off death.", "cat", 5 * s),
-    lambda s: ("WarriorTrait", "Duellist", f"{5 + 4 * s}% chance that a monster cannot strike back.", "fencer", 5 + 4 * s),
+    lambda s: ("WarriorTrait", "Duellist", f"{5 + 4 * s}% chance that a monster cannot strike back.", "fencer",
+               5 + 4 * s),
     lambda s: ("HandleScrollTrait", "Bookworm", f"Max HP +{s} for every scroll you read.", "book-cover",
                s, HP_MAX, 1, S.AllScroll, 3),
     lambda s: ("MagicMasterTrait", "Firebrand", f"Fire deals {8 * s}% more, and each row may bring a Fire Pot.",
                "fire-spell-cast", 8 * s, 1, S.Fire, _scroll("FireBall"), 10, 1, E.Damage),
     lambda s: ("ImmortalityTrait", "Old Salt", f"Ordinary monsters' blows deal {5 * s}% less.", "chest-armor",
                Rank.Normal, Physical, Change.SubtractPercent, 5 * s),
-    lambda s: ("ReducingConsumptionCoinsTrait", "Haggler", f"Everything costs {4 * s}% less.", "receive-money", 3, 2, 4 * s),
-    lambda s: ("HandleStoreTrait", "Under the Counter", f"{40 + 10 * s}% chance that a trader has one more ware.", "shop",
+    lambda s: ("ReducingConsumptionCoinsTrait", "Haggler", f"Everything costs {4 * s}% less.", "receive-money", 3, 2,
+               4 * s),
+    lambda s: ("HandleStoreTrait", "Under the Counter", f"{40 + 10 * s}% chance that a trader has one more ware.",
+               "shop",
                1, 40 + 10 * s),
     lambda s: ("DistributeSpecialItemTrait", "Well Provisioned", f"Start with {s} Sweet Water.", "barrel",
                _scroll("TreatmentSpringWater"), s),
@@ -85,15 +90,19 @@ GIFTS = [
                50, HP_MAX, ATTACK, s),
     lambda s: ("ClickNpcTrait", "Silver Tongue", f"{15 * s}% chance that a trader gives you a Bulwark.", "conversation",
                Kind.Npc, 1, _scroll("LifeShield"), 1, 15 * s),
-    lambda s: ("PromoteAttributeByNpcTrait", "Favourite of the Sea", f"Tonics and the sea's daughter give {10 * s}% more.",
+    lambda s: ("PromoteAttributeByNpcTrait", "Favourite of the Sea",
+               f"Tonics and the sea's daughter give {10 * s}% more.",
                "mermaid", Kind.Npc, 2, 1, 10 * s, 1140136),
     lambda s: ("AddBuffBeforeEntityDieTrait", "Momentum", f"A kill has a {5 * s}% chance to give the Weather Gauge.",
                "sprint", 5 * s, 5, ATTACK),
-    lambda s: ("ForwardRowsTrait", "Covering Fire", f"Every third row, a {40 + 10 * s}% chance of a Musket Shot.", "cannon",
+    lambda s: ("ForwardRowsTrait", "Covering Fire", f"Every third row, a {40 + 10 * s}% chance of a Musket Shot.",
+               "cannon",
                3, 40 + 10 * s, SPELL["SharpArrow"], 1, T.Enemy),
-    lambda s: ("TargetsAppearTrait", "Lookout", f"Every fourth monster has a {10 * s}% chance to meet an Icicle.", "spyglass",
+    lambda s: ("TargetsAppearTrait", "Lookout", f"Every fourth monster has a {10 * s}% chance to meet an Icicle.",
+               "spyglass",
                T.Enemy, 4, 10 * s, SPELL["IceCone"], T.Enemy, True),
-    lambda s: ("EntityCountChangeAttributeTrait", "Born Leader", f"Attack +{4 * s}% for every companion.", "three-friends",
+    lambda s: ("EntityCountChangeAttributeTrait", "Born Leader", f"Attack +{4 * s}% for every companion.",
+               "three-friends",
                Kind.Attendant, ATTACK, 4 * s, 1),
 ]
 MAX_STARS = 6
@@ -130,7 +139,8 @@ def bloodlust(r):
 
 
 def fury(r):
-    return trait("AttributeAddByPercentWithLoseHealthPercentTrait", "Fury", f"Attack +{2 * r}% for every tenth of HP lost.",
+    return trait("AttributeAddByPercentWithLoseHealthPercentTrait", "Fury",
+                 f"Attack +{2 * r}% for every tenth of HP lost.",
                  "angry-eyes", ATTACK, 2 * r, 10, stolen=True)
 
 
@@ -146,12 +156,14 @@ def sea_air(r):
 
 
 def thorns(r):
-    return trait("InjuryResilienceAfterDamageTrait", "Barnacles", f"While shielded, {r} enemies feel every hit you take.",
+    return trait("InjuryResilienceAfterDamageTrait", "Barnacles",
+                 f"While shielded, {r} enemies feel every hit you take.",
                  "spiked-shell", 100, 1, r)
 
 
 def spiked_shield(r):
-    return trait("ShieldAntiInjuryTrait", "Spiked Rail", f"Your shields scratch up to {r} attackers.", "spiked-fence", 100 * r, r)
+    return trait("ShieldAntiInjuryTrait", "Spiked Rail", f"Your shields scratch up to {r} attackers.", "spiked-fence",
+                 100 * r, r)
 
 
 def finisher(r):
@@ -160,7 +172,8 @@ def finisher(r):
 
 
 def trophies(r):
-    return trait("AddAttributeBeforeEntityDieTrait", "Trophies", f"A kill has a {2 * r}% chance to add 3% attack.", "trophy",
+    return trait("AddAttributeBeforeEntityDieTrait", "Trophies", f"A kill has a {2 * r}% chance to add 3% attack.",
+                 "trophy",
                  ATTACK, 3, 2 * r, 0)
 
 
@@ -190,17 +203,20 @@ def deep_pockets(r):
 
 
 def frostbite(r):
-    return trait("AddStateAfterDamageTrait", "Frostbite", f"Your strikes have a {6 * r}% chance to freeze.", "snowflake-2",
+    return trait("AddStateAfterDamageTrait", "Frostbite", f"Your strikes have a {6 * r}% chance to freeze.",
+                 "snowflake-2",
                  S.Normal, 6 * r)
 
 
 def shatter(r):
-    return trait("AttackBuffTargetIncreaseInjuryTrait", "Shatter", f"The frozen take {20 * r}% more from blows.", "shatter",
+    return trait("AttackBuffTargetIncreaseInjuryTrait", "Shatter", f"The frozen take {20 * r}% more from blows.",
+                 "shatter",
                  T.AllEnemies, 3, 20000, Physical, 20 * r)
 
 
 def lingering(r):
-    return trait("SkillBuffValidRoundFixTrait", "Lingering", f"Boons and curses last {r} rounds longer.", "sands-of-time",
+    return trait("SkillBuffValidRoundFixTrait", "Lingering", f"Boons and curses last {r} rounds longer.",
+                 "sands-of-time",
                  E.Assist, r, 100)
 
 
@@ -219,12 +235,14 @@ def raise_dead(r):
 
 
 def flock(r):
-    return trait("SummonSpecialScrollTrait", "Birds of a Feather", f"{20 * r}% chance that a parrot joins a new companion.",
+    return trait("SummonSpecialScrollTrait", "Birds of a Feather",
+                 f"{20 * r}% chance that a parrot joins a new companion.",
                  "parrot-head", 1110205, 1, 20 * r, TraitEff="EFF_JingXiang")
 
 
 def leech(r):
-    return trait("AttackAbsorbedDamageTurnHpTrait", "Leech", f"Heal by {4 * r}% of the damage you deal.", "leeching-worm",
+    return trait("AttackAbsorbedDamageTurnHpTrait", "Leech", f"Heal by {4 * r}% of the damage you deal.",
+                 "leeching-worm",
                  100, 4 * r, stolen=True)
 
 
@@ -234,12 +252,14 @@ def rations(r):
 
 
 def second_skin(r):
-    return trait("DamageToHpTrait", "Second Skin", f"Regain {5 * r}% of the damage you take.", "armor-upgrade", 5 * r, 100,
+    return trait("DamageToHpTrait", "Second Skin", f"Regain {5 * r}% of the damage you take.", "armor-upgrade", 5 * r,
+                 100,
                  stolen=True)
 
 
 def prospector(r):
-    return trait("AddMoreEntitiesWhenEntityAddToPveTrait", "Prospector", f"{10 * r}% chance that a dropped scroll is two.",
+    return trait("AddMoreEntitiesWhenEntityAddToPveTrait", "Prospector",
+                 f"{10 * r}% chance that a dropped scroll is two.",
                  "gold-nuggets", Kind.Scroll, 10 * r, 1)
 
 
@@ -247,16 +267,20 @@ def prospector(r):
 PACK = trait("AttributeAddByPercentWithFriendCountInVisionTrait", "Pack Hunter", "{0} +{1}% for every friend in sight.",
              "wolf-howl", ATTACK, 6, stolen=True)
 SLIPPERY = trait("AttributeAddByValueTrait", "Slippery", "Dodge +20%.", "dodging", DODGE, 20, T.Self, stolen=True)
-LAST_STAND = trait("AttributeAddByValueTrait", "Surrounded", "Attack +12 against three monsters or more.", "encirclement",
+LAST_STAND = trait("AttributeAddByValueTrait", "Surrounded", "Attack +12 against three monsters or more.",
+                   "encirclement",
                    ATTACK, 12, T.Self, when=[_CROWD])
-DAUNTING = trait("AttributeSubtractByValueTrait", "Daunting", "Enemies have 2 less attack.", "terror", ATTACK, 2, T.Enemy)
+DAUNTING = trait("AttributeSubtractByValueTrait", "Daunting", "Enemies have 2 less attack.", "terror", ATTACK, 2,
+                 T.Enemy)
 STEALTH = trait("StealthTrait", "Lurker", "Keeps to the shadows.", "hidden")
 TRANSMUTE = trait("ScollTransformTrait", "Transmute", "Musket Shots turn into Grapeshot, and may sharpen your wits.",
-                  "magic-swirl", Goods.Entity, _scroll("SharpArrow"), Goods.Entity, _scroll("TenThousandArrows"), WITS, 1, 50)
+                  "magic-swirl", Goods.Entity, _scroll("SharpArrow"), Goods.Entity, _scroll("TenThousandArrows"), WITS,
+                  1, 50)
 STUDIED = trait("SkillLevelAddTrait", "Well Studied", "Fire Pot is a level higher.", "upgrade", SPELL["FireBall"], 1)
 SLOWING = trait("AddMonsterCDTrait", "Doldrums", "Enemies' special moves take a round longer.", "snail", 1)
 ABSORB = trait("EarthElementalAbsorbTrait", "Bodyguard", "Takes the captain's hits.", "stone-wall")
-ENCORE = trait("FriendAppendSkillTrait", "Tailwind", "Friends have a {1} chance to follow up with {0}." + THEN, "windy-stripes",
+ENCORE = trait("FriendAppendSkillTrait", "Tailwind", "Friends have a {1} chance to follow up with {0}." + THEN,
+               "windy-stripes",
                BASE_ATTACK, 40)
 
 # Nothing hands these out yet: the rules have no cooldowns, and the rest change no number.
