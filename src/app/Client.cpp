@@ -8,10 +8,12 @@
 #include "core/framework/GameCore.h"
 #include "core/launch/HotfixComponent.h"
 #include "core/launch/config/GameBuiltinInfo.h"
+#include "core/services/debugger/DebuggerComponent.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Routine.h"
 #include "engine/storage/StoragePaths.h"
 #include "game/HotfixMain.h"
 #include "platform/NativeBridge.h"
@@ -51,6 +53,11 @@ void SetUpPlatform() {
   FrameLoop::Join(FramePhase::Input, [] { NativeBridge::Instance().Update(); });
 }
 
+Routine OpenDebugger() {
+  co_await NextFrame();  // The core has started by then.
+  GameComponentManager::StartComponent<DebuggerComponent>().ActiveWindow = true;
+}
+
 }  // namespace
 
 Client::StaticState::~StaticState() { ResetAppStatics(); }
@@ -64,6 +71,7 @@ Client::Client(const ClientOptions& options) {
   HotfixComponent::RegisterEntry(options.GameLayerEntry ? options.GameLayerEntry : Action(&HotfixMain::Start));
   GameComponentManager::OnRestart().Add(this, &Client::Restart);
   CreateStartupScene();
+  if (options.Debugger) StartRoutine(*this, OpenDebugger());
 }
 
 Client::~Client() = default;

@@ -20,6 +20,8 @@ struct ClientOptions {
   std::string ConfigJson = {};
   // The account server, as "HOST:PORT". Empty: that of the launch configuration.
   std::string Server = {};
+  // Adds the debug console.
+  bool Debugger = false;
   // For a test of the launch alone: runs in place of the game layer's start.
   Action GameLayerEntry = {};
 };

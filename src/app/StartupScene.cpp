@@ -2,12 +2,42 @@
 
 #include "core/launch/Main.h"
 #include "core/launch/PlatformMessageListener.h"
-#include "engine/scene/SceneObject.h"
+#include "core/launch/screen/LaunchFormController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace velmora {
+namespace {
+
+// Over the world's cameras.
+constexpr float kUICameraDepth = 10;
+
+// It shows ten world units from top to bottom, so one of them is 192 canvas units.
+Handle<Camera> CreateUICamera() {
+  const auto camera = SceneObject::Create("UICamera")->AddComponent<Camera>();
+  camera->Object().SetLayer(Layers::kUI);
+  camera->Orthographic = true;
+  camera->OrthographicSize = 5;
+  camera->Depth = kUICameraDepth;
+  camera->CullingMask = Layers::Mask(Layers::kUI);
+  camera->ClearsColor = false;
+  return camera;
+}
+
+void CreateFormRoot(const Handle<Camera>& camera) {
+  const auto root = SceneObject::Create("UIFormRoot", camera->Object());
+  root->SetTag(LaunchFormController::kFormRootTag);
+  root->AddComponent<CanvasScaler>();
+  const auto canvas = root->AddComponent<Canvas>();
+  canvas->Mode = Canvas::Space::Camera;
+  canvas->WorldCamera = camera;
+  canvas->FitToScreen();
+}
+
+}  // namespace
 
 void CreateStartupScene() {
-  // TODO: The interface's camera and root canvas.
+  CreateFormRoot(CreateUICamera());
   SceneObject::Create("PoolRoot");
   SceneObject::Create("PlatformMessageListener")->AddComponent<PlatformMessageListener>();
   SceneObject::Create("Main")->AddComponent<Main>();

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
       ->check(CLI::ExistingFile);
   app.add_option("--server", options.Server, "The account server, as HOST:PORT");
   app.add_option("--content", options.ContentFolder, "The packed content")->check(CLI::ExistingDirectory);
+  app.add_flag("--debugger", options.Debugger, "Show the debug console");
   CLI11_PARSE(app, argc, argv);
 
   try {

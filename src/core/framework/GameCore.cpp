@@ -12,12 +12,14 @@
 #include "core/launch/HotfixComponent.h"
 #include "core/launch/LaunchComponent.h"
 #include "core/resources/ResourceComponent.h"
+#include "core/resources/SceneComponent.h"
 #include "core/services/SettingComponent.h"
 #include "core/services/download/DownloadComponent.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "core/services/objects/ViewHooks.h"
 #include "core/services/sound/SoundComponent.h"
 #include "core/services/web/WebRequestComponent.h"
+#include "core/widgets/CoreWidgets.h"
 #include "engine/prefab/TemplateComponents.h"
 
 namespace velmora {
@@ -39,6 +41,7 @@ void GameCore::Init() {
 
 void GameCore::InitBuiltinComponents() {
   TemplateComponents::Instance().Add<CommonEvents>("CommonEvents");
+  RegisterCoreWidgets();
 
   // This is also the order of their updates.
   Components::AddComponent<BuiltinDataComponent>();
@@ -49,6 +52,7 @@ void GameCore::InitBuiltinComponents() {
   Components::AddComponent<LocalizationComponent>();
   Components::AddComponent<ObjectPoolComponent>();
   Components::AddComponent<ResourceComponent>();
+  Components::AddComponent<SceneComponent>();
   Components::AddComponent<SettingComponent>();
   Components::AddComponent<SoundComponent>();
   Components::AddComponent<WebRequestComponent>();

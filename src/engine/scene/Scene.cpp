@@ -14,6 +14,15 @@ Handle<SceneObject> FindActive(const SceneObject& parent, std::string_view path)
   return nullptr;
 }
 
+Handle<SceneObject> FindTaggedBelow(const SceneObject& parent, std::string_view tag) {
+  for (const auto& child : parent.ChildSpan()) {
+    if (!child->ActiveSelf()) continue;
+    if (child->Tag() == tag) return child.get();
+    if (const auto found = FindTaggedBelow(*child, tag)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Scene::Scene(std::string name) : m_Name(std::move(name)), m_Holder(new SceneObject(m_Name)) {
@@ -64,6 +73,13 @@ void SceneTree::Clear() {
 Handle<SceneObject> SceneTree::Find(std::string_view path) const {
   for (const auto& scene : m_Scenes) {
     if (auto found = FindActive(*scene->m_Holder, path)) return found;
+  }
+  return nullptr;
+}
+
+Handle<SceneObject> SceneTree::FindWithTag(std::string_view tag) const {
+  for (const auto& scene : m_Scenes) {
+    if (const auto found = FindTaggedBelow(*scene->m_Holder, tag)) return found;
   }
   return nullptr;
 }

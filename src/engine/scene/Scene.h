@@ -49,6 +49,8 @@ class SceneTree {
 
   // The first active object of that name, or at that path below an object of the first name.
   Handle<SceneObject> Find(std::string_view path) const;
+  // The first active object with that tag.
+  Handle<SceneObject> FindWithTag(std::string_view tag) const;
 
   // Keeps the memory of something destroyed until the end of the frame.
   void FreeLater(std::unique_ptr<Trackable> destroyed) { m_Destroyed.push_back(std::move(destroyed)); }

@@ -1,6 +1,7 @@
 #include "core/launch/procedures/LaunchProcedure.h"
 
 #include "core/framework/GameCore.h"
+#include "core/launch/screen/LaunchFormController.h"
 #include "core/services/localization/Localize.h"
 #include "engine/app/Application.h"
 
@@ -16,8 +17,9 @@ void LaunchProcedure::GoToGameLayer() {
 }
 
 void LaunchProcedure::ShowFatalError() {
-  // TODO: Show the dialog first, once there is a launch screen.
-  Application::Instance().Quit();
+  LaunchFormController& screen = LaunchFormController::Instance();
+  screen.ShowNetCircle(false);
+  screen.ShowErrorDialog(Localize("CheckVersion.Tips10"), [] { Application::Instance().Quit(); });
 }
 
 }  // namespace velmora

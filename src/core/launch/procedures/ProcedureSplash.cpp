@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/BuiltinDataComponent.h"
+#include "core/launch/procedures/ProcedureCheckGConfig.h"
 #include "core/resources/ResourceComponent.h"
 #include "platform/Analytics.h"
 
@@ -11,7 +12,10 @@ namespace velmora {
 void ProcedureSplash::OnEnter(ProcedureOwner& owner) {
   LaunchProcedure::OnEnter(owner);
   Analytics::SendEventWithReachability("custom_proceduresplash");
-  // TODO: An updatable build goes on to the remote configuration, which needs the launch screen.
+  if (GameCore::BuiltinData().GameConfig.Updatable) {
+    GoTo<ProcedureCheckGConfig>();
+    return;
+  }
   GameCore::Resource().ResourceListFailure.Add(&WhileCurrent(), &ShowFatalError);
   GameCore::Resource().InitResources([] {
     Log::Info("Init reource ok");

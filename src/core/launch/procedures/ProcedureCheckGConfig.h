@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/launch/procedures/LaunchProcedure.h"
+#include "core/launch/procedures/RequestSeries.h"
+
+namespace velmora {
+
+struct GameConfigNode;
+
+// Fetches the remote configuration and takes the addresses and switches of this launch from it.
+class ProcedureCheckGConfig final : public LaunchProcedure {
+ public:
+  void OnEnter(ProcedureOwner& owner) override;
+
+ private:
+  void HandleLocalFile(const std::string& json);
+  void HandleResponse(const std::string& json);
+  void Apply(const GameConfigNode& node);
+
+  RequestSeries m_ConfigRequests;
+};
+
+}  // namespace velmora

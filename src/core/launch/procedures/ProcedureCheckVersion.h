@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/launch/procedures/LaunchProcedure.h"
+#include "core/launch/procedures/RequestSeries.h"
+
+namespace velmora {
+
+struct CheckResourcesResult;
+
+// Brings the version list and then the packages up to date.
+class ProcedureCheckVersion final : public LaunchProcedure {
+ public:
+  void OnEnter(ProcedureOwner& owner) override;
+
+ private:
+  void HandleVersionDocument(const std::string& xml);
+  void OnVersionListFailure(const std::string& downloadUri, const std::string& errorMessage);
+  void CheckResources();
+  void OnCheckResourcesComplete(const CheckResourcesResult& result);
+  void StartDownload();
+  void ShowDownloadProgress(const std::string& name, int currentLength);
+  void OnUpdateResourcesComplete(bool isSuccess);
+
+  RequestSeries m_VersionRequests;
+  int64_t m_TotalLength = 0;
+  std::map<std::string, int> m_DownloadedLengths;
+};
+
+}  // namespace velmora

@@ -1,0 +1,161 @@
+#include "core/launch/screen/LaunchFormController.h"
+
+#include "base/AppStatic.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/TextUtility.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/ProgressBar.h"
+#include "engine/app/Application.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kMessageRise = 100;
+constexpr float kMessageStepSeconds = 1;
+constexpr float kMessageFadeFrom = 0.7f;
+
+struct LaunchScreen {
+  Ref<LaunchFormController> Controller;
+};
+
+Ref<LaunchFormController>& Current() { return AppStatic<LaunchScreen>().Controller; }
+
+std::string ByteCountText(int64_t bytes) { return Utility::Text::FormatBytesLength(ToInt(static_cast<double>(bytes))); }
+
+}  // namespace
+
+void LaunchFormController::Open() {
+  if (!Current()) {
+    const auto view = AssetLibrary::Instance().Find<Prefab>(AssetUtility::GetLaunchForm());
+    Current() = MakeRef<LaunchFormController>(view->Instantiate(SceneTree::Instance().FindWithTag(kFormRootTag)));
+  }
+  Current()->Show(true);
+}
+
+void LaunchFormController::Close() {
+  const Ref<LaunchFormController> screen = std::exchange(Current(), nullptr);
+  if (!screen) return;
+  screen->m_SimulationProgress.StopProgress();
+  if (screen->m_LaunchFormGo) screen->m_LaunchFormGo->Destroy();
+  if (const auto resource = GameComponentManager::GetComponent<ResourceComponent>()) {
+    resource->ForceUnloadUnusedAssets(true);
+  }
+}
+
+LaunchFormController& LaunchFormController::Instance() {
+  if (!Current()) Open();
+  return *Current();
+}
+
+LaunchFormController::LaunchFormController(Handle<SceneObject> view)
+    : m_LaunchFormGo(view),
+      m_Elements(view->GetComponent<ReferenceCollector>()),
+      m_SimulationProgress(m_Elements->Get<ProgressBar>("Progress"), m_Elements->Get<Text>("UpgradeInfo")),
+      m_LaunchNetCircle(m_Elements->Get("Loading")) {
+  const auto onClick = [this](const char* key, Action action) { m_Elements->Get<Button>(key)->OnClick.Add(action); };
+  onClick("Comfirm", {this, &LaunchFormController::OnComfirmButtonClick});
+  onClick("Cancel", [] { Application::Instance().Quit(); });
+  onClick("UpdateErrorButton", {this, [this] { m_ClickErrorComfirmAction(); }});
+  onClick("AnnouncementCloseButton", [] { EUserCloseAnnouncementEventArgs::Fire(); });
+
+  m_Elements->Get<CanvasGroup>("TextAniRoot")->Alpha = 0;
+  ShowProgress(false);
+  HideErrorDialog();
+}
+
+void LaunchFormController::Show(bool isShow) { m_LaunchFormGo->SetActive(isShow); }
+
+void LaunchFormController::ShowCheckInfo(const std::string& message) { SetText("UpgradeInfo", message); }
+
+void LaunchFormController::ShowNetCircle(bool isShow) {
+  if (isShow) {
+    m_LaunchNetCircle.ShowCircle();
+  } else {
+    m_LaunchNetCircle.HideCircle();
+  }
+}
+
+void LaunchFormController::ShowAniMsg(const std::string& message) {
+  m_TextAniSequence.Kill();
+  SetText("TextMessage", message);
+  const auto group = m_Elements->Get<CanvasGroup>("TextAniRoot");
+  const auto root = m_Elements->Get<RectTransform>("TextAniRoot");
+  group->Alpha = 1;
+  root->SetAnchoredPosition({root->AnchoredPosition().x, 0});
+  m_TextAniSequence = Tweens::Sequence(*root)
+                          .Append(Tweens::LocalMoveY(root->Object(), kMessageRise, kMessageStepSeconds))
+                          .Append(Tweens::Value(*group, kMessageFadeFrom, 0, kMessageStepSeconds,
+                                                [group](float alpha) { group->Alpha = alpha; }));
+}
+
+void LaunchFormController::ShowAnnouncement(const std::string& title, const std::string& content) {
+  SetActive("Announcement", true);
+  SetText("AnnouncementTitle", title);
+  SetText("AnnouncementContent", content);
+}
+
+void LaunchFormController::ShowDownloadDialog(int64_t zipLength) {
+  ShowDialog(Localize("CheckVersion.Tips2", ByteCountText(zipLength)), /*isError=*/false);
+}
+
+void LaunchFormController::ShowErrorDialog(const std::string& text, Action clickCallback) {
+  m_ClickErrorComfirmAction = std::move(clickCallback);
+  ShowDialog(text, /*isError=*/true);
+}
+
+void LaunchFormController::HideErrorDialog() { SetActive("ComfirmDialog", false); }
+
+void LaunchFormController::ShowDialog(const std::string& message, bool isError) {
+  SetActive("ComfirmDialog", true);
+  SetActive("Comfirm", !isError);
+  SetActive("Cancel", !isError);
+  SetActive("UpdateErrorButton", isError);
+  SetText("Message", message);
+}
+
+void LaunchFormController::OnComfirmButtonClick() {
+  HideErrorDialog();
+  EUserComfirmDownloadEventArgs::Fire();
+}
+
+void LaunchFormController::ShowProgress(bool isShow) {
+  SetActive("ProgressB", isShow);
+  if (isShow) SetProgress(0, 0);
+}
+
+void LaunchFormController::RefreshDownloadProgress(int64_t downloadSize, int64_t zipLength) {
+  ShowCheckInfo(Localize("CheckVersion.Tips6", ByteCountText(downloadSize), ByteCountText(zipLength)));
+  SetProgress(downloadSize, zipLength);
+}
+
+void LaunchFormController::RefreshUnZipProgress(int64_t doneSize, int64_t allSize) {
+  ShowCheckInfo(Localize("CheckVersion.Tips8"));
+  SetProgress(doneSize, allSize);
+}
+
+void LaunchFormController::ShowSimulationProgress() {
+  SetActive("ProgressB", true);
+  m_SimulationProgress.StartProgress();
+}
+
+void LaunchFormController::SetActive(const char* key, bool active) { m_Elements->Get(key)->SetActive(active); }
+
+void LaunchFormController::SetText(const char* key, const std::string& text) {
+  m_Elements->Get<Text>(key)->SetText(text);
+}
+
+void LaunchFormController::SetProgress(int64_t done, int64_t total) {
+  m_Elements->Get<ProgressBar>("Progress")
+      ->SetProgress(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
+}
+
+}  // namespace velmora

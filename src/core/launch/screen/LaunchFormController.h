@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/framework/GameEventArgs.h"
+#include "core/launch/screen/LaunchNetCircle.h"
+#include "core/launch/screen/SimulationProgress.h"
+
+namespace velmora {
+
+class ReferenceCollector;
+
+struct EUserComfirmDownloadEventArgs : GameEventArgs<EUserComfirmDownloadEventArgs> {};
+struct EUserCloseAnnouncementEventArgs : GameEventArgs<EUserCloseAnnouncementEventArgs> {};
+
+// The screen that is up while the client updates itself. The game layer closes it when it has something to show.
+class LaunchFormController : public Trackable {
+ public:
+  static constexpr const char* kFormRootTag = "UI Form Root";
+
+  static void Open();
+  static void Close();
+  // Opens the screen if it is closed.
+  static LaunchFormController& Instance();
+
+  explicit LaunchFormController(Handle<SceneObject> view);
+
+  void Show(bool isShow);
+  void ShowCheckInfo(const std::string& message);
+  void ShowNetCircle(bool isShow);
+  void ShowAniMsg(const std::string& message);
+  void ShowAnnouncement(const std::string& title, const std::string& content);
+
+  void ShowDownloadDialog(int64_t zipLength);
+  // The button leaves the dialog up: a callback that retries hides it.
+  void ShowErrorDialog(const std::string& text, Action clickCallback);
+  void HideErrorDialog();
+
+  // Showing the bar also empties it.
+  void ShowProgress(bool isShow);
+  void RefreshDownloadProgress(int64_t downloadSize, int64_t zipLength);
+  void RefreshUnZipProgress(int64_t doneSize, int64_t allSize);
+  void ShowSimulationProgress();
+
+ private:
+  void ShowDialog(const std::string& message, bool isError);
+  void OnComfirmButtonClick();
+  void SetActive(const char* key, bool active);
+  void SetText(const char* key, const std::string& text);
+  void SetProgress(int64_t done, int64_t total);
+
+  Handle<SceneObject> m_LaunchFormGo;
+  Handle<ReferenceCollector> m_Elements;
+  SimulationProgress m_SimulationProgress;
+  LaunchNetCircle m_LaunchNetCircle;
+  Action m_ClickErrorComfirmAction;
+  Tween m_TextAniSequence;
+};
+
+}  // namespace velmora

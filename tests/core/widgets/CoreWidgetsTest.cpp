@@ -1,0 +1,59 @@
+#include "core/services/localization/LocalizationComponent.h"
+#include "core/support/CoreFixture.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonText.h"
+#include "core/widgets/ProgressBar.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/ui/Image.h"
+
+namespace velmora {
+namespace {
+
+using CoreWidgetsTest = CoreFixture;
+
+TEST_F(CoreWidgetsTest, ALongPressFiresOnceAndTakesThePlaceOfTheClick) {
+  const auto button = SceneObject::Create("Button")->AddComponent<CommonButton>();
+  std::string heard;
+  button->OnClick.Add(this, [&] { heard += "click "; });
+  button->OnLongPress.Add(this, [&] { heard += "long "; });
+  const auto press = [&](float seconds) {
+    button->OnPointerDown({});
+    Advance(seconds);
+    button->OnPointerUp({});
+    button->OnPointerClick({});
+    Advance(1);
+  };
+  press(1);
+  press(0.2f);
+  button->OnPointerDown({});
+  button->OnPointerExit({});
+  Advance(1);
+  EXPECT_EQ(heard, "long click ");
+}
+
+TEST_F(CoreWidgetsTest, ATextFollowsItsKeyIntoAnotherLanguage) {
+  LocalizationComponent& localization = GameCore::Localization();
+  localization.AddRawString("Greeting", "Ahoy there");
+  const Ref<Prefab> prefab = Prefab::FromText(R"(<Text text="@Greeting"/>)");
+  EXPECT_EQ(prefab->Instantiate()->GetComponent<CommonText>()->GetText(), "Ahoy\u00A0there");
+
+  localization.SetLanguage(Language::Korean);
+  localization.RemoveRawString("Greeting");
+  EXPECT_EQ(prefab->Instantiate()->GetComponent<CommonText>()->GetText(), "<NoKey>Greeting");
+}
+
+TEST_F(CoreWidgetsTest, ABarWithoutAFillShrinksAndMovesItsPointers) {
+  const auto bar = SceneObject::Create("Bar")->AddComponent<ProgressBar>();
+  bar->Object().AddComponent<Image>();
+  bar->Transform().SetSize({200, 20});
+  bar->ProgressPointers = {SceneObject::Create("Pointer")};
+
+  bar->SetProgress(0.25f);
+  EXPECT_EQ(bar->Transform().Width(), 50);
+  EXPECT_EQ(bar->ProgressPointers[0]->LocalPosition().x, -50);
+  bar->SetProgress(1.5f);
+  EXPECT_EQ(bar->Transform().Width(), 200);
+}
+
+}  // namespace
+}  // namespace velmora
