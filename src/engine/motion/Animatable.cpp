@@ -15,17 +15,13 @@ bool AskComponents(const SceneObject& object, Ask ask) {
   return false;
 }
 
-AnimatedProperty Stored(AnimatedProperty property) {
-  return property == AnimatedProperty::Offset ? AnimatedProperty::Position : property;
-}
-
 }  // namespace
 
 Vector4 ReadAnimated(const SceneObject& object, AnimatedProperty property) {
-  property = Stored(property);
   Vector4 value;
   if (AskComponents(object, [&](IAnimatable& it) { return it.ReadAnimated(property, value); })) return value;
   switch (property) {
+    case AnimatedProperty::Offset:
     case AnimatedProperty::Position: return {object.LocalPosition(), 0};
     case AnimatedProperty::Scale: return {object.LocalScale(), 0};
     case AnimatedProperty::Rotation: return {object.LocalEulerAngles(), 0};
@@ -35,9 +31,9 @@ Vector4 ReadAnimated(const SceneObject& object, AnimatedProperty property) {
 }
 
 void WriteAnimated(SceneObject& object, AnimatedProperty property, const Vector4& value) {
-  property = Stored(property);
   if (AskComponents(object, [&](IAnimatable& it) { return it.WriteAnimated(property, value); })) return;
   switch (property) {
+    case AnimatedProperty::Offset:
     case AnimatedProperty::Position: return object.SetLocalPosition(Vector3(value));
     case AnimatedProperty::Scale: return object.SetLocalScale(Vector3(value));
     case AnimatedProperty::Rotation: return object.SetLocalEulerAngles(Vector3(value));

@@ -9,7 +9,7 @@ class SceneObject;
 
 // What clips and template tweens can drive. Each value travels in a Vector4: Position, Scale and Rotation (Euler
 // angles) in xyz, Size in xy, Color in all four, the rest in x. Offset is Position, counted from where the object
-// stood when the motion began.
+// stood when the motion began; a rectangle keeps it apart from its layout.
 VELMORA_ENUM(AnimatedProperty, Position, Offset, Scale, Rotation, Size, Color, Alpha, Fill, Frame, Active);
 
 // For a component that has some of those properties. Both return false for a property that it lacks.

@@ -12,14 +12,15 @@ void TweenAnimation::RestartById(const SceneObject& object, std::string_view id,
 
 void TweenAnimation::Restart() {
   if (m_Tween.IsActive()) return m_Tween.Restart();
-  m_Tween = Tweens::Custom(*this, Duration, [this] { return Begin(); })
+  const Tweens::Applier apply = Begin();
+  m_Tween = Tweens::Custom(*this, Duration, [apply] { return apply; })
                 .SetEase(Easing)
                 .SetDelay(Delay)
                 .SetLoops(Loops, Looping)
                 .SetAutoKill(false)
                 .OnComplete({this, [this] { OnComplete.Invoke(); }});
-  // An offset waits for its first step, by when the layout has placed the object.
-  if (From && Property != AnimatedProperty::Offset) WriteAnimated(Object(), Property, *From);
+  // The starting value shows during the delay too.
+  if (From) apply(0);
 }
 
 void TweenAnimation::OnEnable() {

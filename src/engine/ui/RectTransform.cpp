@@ -159,7 +159,7 @@ Vector2 RectTransform::AnchorPoint() const {
 
 void RectTransform::ApplyPlacement() {
   m_Moving = true;
-  Object().SetLocalPosition(Vector3(AnchorPoint() + m_Placement.Position, Object().LocalPosition().z));
+  Object().SetLocalPosition(Vector3(AnchorPoint() + m_Placement.Position + m_Offset, Object().LocalPosition().z));
   m_Moving = false;
 
   const Vector2 size = AnchorArea().Size() * (AnchorMax() - AnchorMin()) + m_Placement.SizeDelta;
@@ -174,7 +174,7 @@ void RectTransform::OnLocalPositionSet() {
   // The anchors must be where they are going to stay, or the object would drift off with the next layout.
   const Vector3 position = Object().LocalPosition();
   UpdateLayout();
-  SetAnchoredPosition(Vector2(position) - AnchorPoint());
+  SetAnchoredPosition(Vector2(position) - AnchorPoint() - m_Offset);
 }
 
 void RectTransform::OnAttached() {
@@ -322,14 +322,25 @@ bool RectTransform::Yields(Axis axis) const {
 }
 
 bool RectTransform::ReadAnimated(AnimatedProperty property, Vector4& value) const {
-  if (property != AnimatedProperty::Size) return false;
-  value = Vector4(m_Placement.SizeDelta, 0, 0);
+  if (property == AnimatedProperty::Size) {
+    value = Vector4(m_Placement.SizeDelta, 0, 0);
+  } else if (property == AnimatedProperty::Offset) {
+    value = Vector4(m_Offset, 0, 0);
+  } else {
+    return false;
+  }
   return true;
 }
 
 bool RectTransform::WriteAnimated(AnimatedProperty property, const Vector4& value) {
-  if (property != AnimatedProperty::Size) return false;
-  SetSizeDelta(Vector2(value));
+  if (property == AnimatedProperty::Size) {
+    SetSizeDelta(Vector2(value));
+  } else if (property == AnimatedProperty::Offset) {
+    m_Offset = Vector2(value);
+    ApplyPlacement();
+  } else {
+    return false;
+  }
   return true;
 }
 

@@ -135,6 +135,8 @@ class RectTransform final : public Component, public IAnimatable {
   Placement m_Placement;
   // What a layout group has overwritten; it comes back when the object moves to another parent.
   std::optional<Placement> m_PlacementBeforeFlow;
+  // An animation's shift, on top of wherever the layout puts it.
+  Vector2 m_Offset;
   LayoutRules m_Rules;
   Parts m_Parts;
   RectTransform* m_Parent = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/prefab/TemplateNode.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/RectTransform.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +32,22 @@ TEST(WorldComponentsTest, ATemplateDescribesAModelAndHowItMoves) {
   EXPECT_NEAR(hull->Object().LocalPosition().y, 0, 1e-3f);
   EXPECT_NEAR(hull->Tint.a, 0.75f, 1e-3f);
   EXPECT_EQ(ship->LocalScale(), Vector3(2));
+}
+
+TEST(WorldComponentsTest, AWidgetSlidesToWhereTheLayoutPutsIt) {
+  const auto row = Prefab::FromText(R"(
+    <Row size="400 100">
+      <Box size="100"/>
+      <Box name="Card" size="100"><Clip>Offset: 0 = 0 -50, 1 = 0 0</Clip></Box>
+    </Row>)")
+                       ->Instantiate();
+  const auto place = [&] {
+    RectTransform::Of(*row)->UpdateLayout();
+    return row->Find("Card")->LocalPosition() - row->Child(0)->LocalPosition();
+  };
+  EXPECT_EQ(place(), Vector3(100, -50, 0));
+  FrameLoop::Advance(1.1f);
+  EXPECT_EQ(place(), Vector3(100, 0, 0));
 }
 
 TEST(WorldComponentsTest, MistakesNameTheirFileAndLine) {

@@ -12,7 +12,8 @@ class ManorView;
 class SceneObject;
 
 // Keeps the views of what is on the sea in step with the world model.
-// TODO: the views of objects and fleets. Until they exist, nothing is picked and nothing has a position.
+// TODO: the views of objects and fleets, and World::FindWorldObj over them. Until they exist, nothing is picked and
+// nothing has a position.
 class WorldObjectViewMgr : public Trackable {
  public:
   bool Init();

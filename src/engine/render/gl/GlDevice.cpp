@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlDevice.h"
 
+#include <GLES3/gl3.h>
+
 #include "base/Numeric.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
+#include <GLES3/gl3.h>
+
 #include "base/Log.h"
 
 namespace velmora {

@@ -1,8 +1,7 @@
 // OpenGL objects. Only the files of this folder include this header.
 #pragma once
 
-#include <GLES3/gl3.h>
-
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -50,14 +49,14 @@ class GlTexture : public GpuTexture, public GlObject {
   // Makes it something to draw into, with depth and stencil. Does nothing when it is one of that size already.
   void MakeTarget(Vector2Int size);
 
-  GLuint Name() const { return m_Name; }
-  GLuint Framebuffer() const { return m_Framebuffer; }
+  unsigned Name() const { return m_Name; }
+  unsigned Framebuffer() const { return m_Framebuffer; }
   Vector2Int Size() const { return m_Size; }
 
  private:
-  GLuint m_Name = 0;
-  GLuint m_Framebuffer = 0;
-  GLuint m_DepthStencil = 0;
+  unsigned m_Name = 0;
+  unsigned m_Framebuffer = 0;
+  unsigned m_DepthStencil = 0;
   Vector2Int m_Size;
   std::optional<int64_t> m_Version;
 };
@@ -69,16 +68,16 @@ class GlProgram : public GlObject {
   ~GlProgram();
 
   bool IsValid() const { return m_IsValid; }
-  GLuint Name() const { return m_Name; }
+  unsigned Name() const { return m_Name; }
 
-  GLint ViewProjection = -1;
-  GLint UvTransform = -1;
-  GLint Time = -1;
+  int ViewProjection = -1;
+  int UvTransform = -1;
+  int Time = -1;
   // One for each of the shader's properties.
-  std::vector<GLint> Properties;
+  std::vector<int> Properties;
 
  private:
-  GLuint m_Name = 0;
+  unsigned m_Name = 0;
   bool m_IsValid = false;
 };
 
