@@ -35,7 +35,8 @@ std::optional<std::string> OwnText(SceneObject& object) {
   if (const auto* field = object.FindComponent<InputField>()) return field->GetText();
   const auto* text = object.FindComponent<Text>();
   if (!text || !text->Enabled()) return std::nullopt;
-  return RichText::Strip(text->GetText());
+  // The game's texts turn their blanks into no-break spaces, which look the same.
+  return ReplaceAll(RichText::Strip(text->GetText()), "\u00A0", " ");
 }
 
 void AppendShownTexts(SceneObject& object, std::vector<std::string>& texts) {

@@ -85,7 +85,7 @@ void GameClient::Launch(DateTime utcNow) {
   m_Client = std::make_unique<Client>(
       ClientOptions{.Engine = {.Headless = true, .Size = m_Options.Start.ScreenSize, .BuildsDrawLists = false},
                     .DataFolder = m_Options.DataFolder / "client",
-                    .ConfigJson = m_Options.ConfigJson,
+                    .ConfigJson = m_Options.Start.ConfigJson,
                     .Server = m_Options.Server});
 }
 

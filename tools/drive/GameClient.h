@@ -23,8 +23,6 @@ struct GameClientOptions {
   std::string Server = {};
   // Empty: a temporary folder.
   std::filesystem::path DataFolder = {};
-  // Members that replace those of the launch configuration.
-  std::string ConfigJson = {};
 };
 
 // The whole client in this process, without a display, and its sandbox. Both run on one virtual clock, as fast as they

@@ -62,6 +62,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
   static constexpr Command kCommands[] = {
       {"account", "new|veteran", Setting, [](Runner& r, S s) { r.ChooseAccount(s.Arguments[0]); }},
       {"screen", "WIDTH HEIGHT", Setting, [](Runner& r, S s) { r.m_Setup.ScreenSize = {Integer(s, 0), Integer(s, 1)}; }},
+      {"config", "JSON …", Setting, [](Runner& r, S s) { r.m_Setup.ConfigJson = s.Rest(); }},
       {"allow", "TEXT", Setting, [](Runner& r, S s) { r.m_Errors.Allow(s.Arguments[0]); }},
       {"wait", "FORM [SECONDS]", Action, [](Runner& r, S s) { r.m_Player->WaitOpen(s.Arguments[0], Patience(s)); }},
       {"wait-closed", "FORM [SECONDS]", Action, [](Runner& r, S s) { r.m_Player->WaitClosed(s.Arguments[0], Patience(s)); }},

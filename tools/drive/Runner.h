@@ -16,6 +16,8 @@ namespace velmora::drive {
 struct Setup {
   bool Veteran = true;
   Vector2Int ScreenSize = Screen::kReferenceSize;
+  // Members that replace those of the launch configuration.
+  std::string ConfigJson = {};
 };
 
 struct RunOptions {

@@ -4,6 +4,7 @@
 #include "base/AppStatic.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "core/widgets/CoreWidgets.h"
 #include "drive/Runner.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetLibrary.h"
@@ -26,9 +27,9 @@ class GalleryClient final : public IClient, public Trackable {
  public:
   explicit GalleryClient(const Setup& setup) : m_Engine({.Headless = true, .Size = setup.ScreenSize}) {
     AssetLibrary::Instance().MountAll(BuildDir() / "content");
+    RegisterCoreWidgets();
     // TODO: register the game's widgets here in place of these stand-ins.
     auto& components = TemplateComponents::Instance();
-    components.Add<Button>("CommonButton", ReadButton);
     components.Add<Toggle>("CommonTab", ReadToggle);
     components.Add<Toggle>("CommonCheckBox", ReadToggle);
     components.Add<ToggleGroup>("CommonTabGroup");
