@@ -6,6 +6,7 @@
 #include "base/AppStatic.h"
 #include "base/Format.h"
 #include "core/framework/GameCore.h"
+#include "core/launch/BuiltinDataComponent.h"
 #include "core/launch/HotfixComponent.h"
 #include "core/launch/config/GameBuiltinInfo.h"
 #include "core/services/debugger/DebuggerComponent.h"
@@ -48,8 +49,9 @@ void SetUpLaunchConfiguration(const ClientOptions& options) {
 }
 
 void SetUpPlatform() {
-  InstallDesktopPlatform(
-      {.DataFolder = StoragePaths::Instance().Persistent, .PackageName = Application::Instance().Identifier});
+  InstallDesktopPlatform({.DataFolder = StoragePaths::Instance().Persistent,
+                          .PackageName = Application::Instance().Identifier,
+                          .ChatAddress = [] { return GameCore::BuiltinData().GameConfig.ChatAddress(); }});
   FrameLoop::Join(FramePhase::Input, [] { NativeBridge::Instance().Update(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/CrashReporter.h"
 #include "platform/NativeBridge.h"
+#include "platform/desktop/DesktopChat.h"
 
 namespace velmora {
 namespace {
@@ -19,6 +20,7 @@ void InstallDesktopPlatform(const DesktopPlatformOptions& options) {
   CrashReporter::SetReportFolder(options.DataFolder / "CrashReports");
   NativeBridge::Instance().DefineClass(NativeBridge::kActivityClass);
   DefineSdkUtility(options);
+  DefineDesktopChat(options.ChatAddress);
 }
 
 }  // namespace velmora

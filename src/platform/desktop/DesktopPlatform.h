@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace velmora {
@@ -10,6 +11,8 @@ struct DesktopPlatformOptions {
   std::filesystem::path DataFolder;
   std::string PackageName = "org.velmora.client";
   int VersionCode = 1;
+  // Gives the scheme and host of the chat service.
+  std::function<std::string()> ChatAddress = [] { return std::string(); };
 };
 
 // Defines on the bridge the classes that a phone would have. The application calls this before the client starts.

@@ -25,6 +25,9 @@ bool GameBuiltinInfo::Read(std::string_view json) {
   fields->Read("SdkType", SdkType);
   fields->Read("ForbidList", ForbidList);
   fields->Read("Announcement", Announcement);
+  fields->Read("ChatServer", ChatServer);
+  fields->Read("ChatAppId", ChatAppId);
+  fields->Read("ChatAppKey", ChatAppKey);
   return true;
 }
 

@@ -11,6 +11,9 @@ namespace velmora {
 struct GameBuiltinInfo {
   // Takes the members that a JSON document has. False when the text is no such document.
   bool Read(std::string_view json);
+  std::string ChatAddress() const {
+    return ChatServer.empty() ? "http://" + Server + ":" + AccountServerPort : ChatServer;
+  }
 
   std::string GameVersion;  // Three numbers: "1.0.0".
   std::string InternalGameVersion;
@@ -27,6 +30,10 @@ struct GameBuiltinInfo {
   std::string SdkType;
   std::vector<std::string> ForbidList;  // Feature switches, such as "Guide".
   std::string Announcement;
+
+  std::string ChatServer;  // Scheme and host. Empty when the account server also serves the chat.
+  std::string ChatAppId;
+  std::string ChatAppKey;
 };
 
 // What the command line or a test lays over the built-in launch configuration. Fill it before the core starts.

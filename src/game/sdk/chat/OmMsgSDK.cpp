@@ -1,0 +1,154 @@
+#include "game/sdk/chat/OmMsgSDK.h"
+
+#include <chrono>
+
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "core/framework/CustomComponent.h"
+#include "core/framework/GameCore.h"
+#include "core/launch/BuiltinDataComponent.h"
+#include "game/sdk/chat/MsgSdkManager.h"
+#include "platform/NativeBridge.h"
+
+namespace velmora {
+namespace {
+
+// Chat is a side matter: whatever goes wrong in it, the game goes on.
+void Guarded(std::string_view operation, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    Log::Error("ommsg error {0} {1} {2} ", operation, error.what(), TypeName(typeid(error)));
+  }
+}
+
+void Deliver(const OmMessage& message, const OmMsgSDK::MessageHandler& handler) {
+  const auto* body = std::get_if<CustomBody>(&message.body);
+  if (!body) return;
+  const auto idOf = [](const std::string& text) { return TryParse<int64_t>(text).value_or(0); };
+  handler(body->byteData, message.msgSeq, idOf(message.from), idOf(message.to), message.sentTime);
+}
+
+}  // namespace
+
+class OmMsgSDK::OmMsgListener final : public IMXMsgCallback {
+ public:
+  explicit OmMsgListener(OmMsgSDK& owner) : m_Owner(owner), m_OwnerLife(owner.Life()) {}
+
+  void onInitResult(const RetValue& result) override {
+    Post("OnInited", [result](OmMsgSDK& sdk) {
+      if (result.retCode != 0) Log::Error("OmMsg SDK init result failed : {0}  {1}", result.retCode, result.retMsg);
+      sdk.m_InitCallback(result.retCode == 0);
+      sdk.m_InitCallback = {};
+    });
+  }
+
+  void onConnectionStateChanged(ConnectionStatus state) override {
+    Post("StateChanged", [state](OmMsgSDK& sdk) {
+      sdk.IsLogined = state == ConnectionStatus::Logined;
+      if (sdk.IsLogined) sdk.OnLogined();
+    });
+  }
+
+  bool onReceiveMessage(int, const OmMessage& message) override {
+    Post("ReceiveMessage", [message](OmMsgSDK& sdk) { Deliver(message, sdk.OnReceiveMessage); });
+    return true;
+  }
+
+  bool onReceiveOldUserMessage(const std::vector<OmMessage>& messages) override {
+    Post("ReceiveOldMessages", [messages](OmMsgSDK& sdk) {
+      for (const OmMessage& message : messages) Deliver(message, sdk.OnReceiveOldMessage);
+    });
+    return true;
+  }
+
+  bool onReceiveOldGroupMessage(const std::string&, const std::vector<OmMessage>& messages) override {
+    return onReceiveOldUserMessage(messages);
+  }
+
+  void onDataSendResponse(int, const RetValue& result, const OmMessage&) override {
+    Post("SendResponsed", [result](OmMsgSDK&) {
+      if (result.retCode != 0) Log::Error("send OmMsg failed :  {0}   {1}", result.retCode, result.retMsg);
+    });
+  }
+
+ private:
+  void Post(const char* operation, std::function<void(OmMsgSDK&)> work) const {
+    GameCore::Custom().DispatchMain().Enqueue([operation, work, owner = &m_Owner, life = m_OwnerLife] {
+      if (life.IsAlive()) Guarded(operation, [&] { work(*owner); });
+    });
+  }
+
+  OmMsgSDK& m_Owner;
+  const Lifetime m_OwnerLife;
+};
+
+OmMsgSDK::OmMsgSDK(const Ref<NativeObject>& activity)
+    : AppId(GameCore::BuiltinData().GameConfig.ChatAppId),
+      AppKey(GameCore::BuiltinData().GameConfig.ChatAppKey),
+      IsInted(true),
+      m_Listener(MakeRef<OmMsgListener>(*this)) {
+  Guarded("OmMsgSDK", [&] {
+    m_IMsgClient = MakeRef<MsgSdkManager>(activity);
+    if (!activity) return;
+    NativeBridge::Instance().RunOnUiThread(
+        [activity, appId = Parse<int>(AppId)] { GlobalData::initialize(activity, appId); });
+  });
+}
+
+void OmMsgSDK::Destory() {
+  if (m_IMsgClient) m_IMsgClient->destroy();
+}
+
+void OmMsgSDK::BindAccount(const std::string& guid, const std::string& pubKey, const std::string& b2Token,
+                           const std::string& pId, Delegate<void(bool)> callback) {
+  Userid = guid;
+  m_InitCallback = std::move(callback);
+  Guarded("BindAccount", [&] { m_IMsgClient->init(guid, pubKey, AppId, b2Token, pId, m_Listener); });
+}
+
+void OmMsgSDK::SendRoomMessage(const std::string& fromId, std::string content) {
+  Send(MsgSdkManager::CHANNEL_ROOM, fromId, RoomId, std::move(content));
+}
+
+void OmMsgSDK::SendGroupMessage(const std::string& fromId, std::string content) {
+  Send(MsgSdkManager::CHANNEL_GROUP, fromId, GroupId, std::move(content));
+}
+
+void OmMsgSDK::SendUserMessage(const std::string& fromId, const std::string& toId, std::string content) {
+  Send(MsgSdkManager::CHANNEL_USER, fromId, toId, std::move(content));
+}
+
+void OmMsgSDK::Send(int channel, const std::string& fromId, const std::string& toId, std::string content) {
+  const OmMessage message{.msgId = std::chrono::steady_clock::now().time_since_epoch().count(),
+                          .from = fromId,
+                          .to = toId,
+                          .body = CustomBody{std::move(content)},
+                          .bodyType = MsgSdkManager::BODY_TYPE_CUSTOM};
+  m_IMsgClient->sendMessage(channel, message, TimeOut);
+}
+
+void OmMsgSDK::PullOldUserMessage() {
+  m_IMsgClient->setSyncLimit(SyncLimit);
+  m_IMsgClient->pullOldUserMessage(0, SyncLimit);
+}
+
+void OmMsgSDK::PullOldGroupMessage() {
+  m_IMsgClient->syncGroupMessage(GroupId);
+  m_IMsgClient->pullOldGroupMessage(GroupId, 0, SyncLimit);
+}
+
+void OmMsgSDK::SetChannelId(int kind, const std::string& id, const std::string& type) {
+  if (kind == 0) {
+    RoomId = id;
+    RoomType = type;
+  } else if (kind == 1) {
+    GroupId = id;
+  }
+}
+
+void OmMsgSDK::SetBackGround(bool background) {
+  if (m_IMsgClient) m_IMsgClient->setBackGround(background);
+}
+
+}  // namespace velmora

@@ -1,0 +1,112 @@
+#include "platform/desktop/ChatConnection.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+#include "base/Format.h"
+
+namespace velmora {
+namespace {
+
+constexpr TimeSpan kPollInterval = TimeSpan::FromSeconds(1);
+constexpr TimeSpan kRetryInterval = TimeSpan::FromSeconds(5);
+constexpr int kStatusOk = 200;
+
+std::string ToHex(std::string_view bytes) {
+  std::string hex;
+  for (const unsigned char byte : bytes) hex += Format("{0:x2}", int{byte});
+  return hex;
+}
+
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (; hex.size() >= 2; hex.remove_prefix(2)) {
+    unsigned char byte = 0;
+    std::from_chars(hex.data(), hex.data() + 2, byte, 16);
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+ChatConnection::Message ReadMessage(const nlohmann::json& json) {
+  return {.Channel = json.at("channel"),
+          .Sequence = json.at("seq"),
+          .Time = json.at("time"),
+          .From = json.at("from"),
+          .To = json.at("to"),
+          .Data = FromHex(json.at("data").get<std::string>())};
+}
+
+}  // namespace
+
+WWWForm ChatConnection::Credentials() const {
+  WWWForm form;
+  form.AddField("appid", m_Login.AppId);
+  form.AddField("guid", m_Login.User);
+  form.AddField("token", m_Login.Token);
+  return form;
+}
+
+void ChatConnection::Send(int channel, const std::string& to, const std::string& data, float timeoutSeconds,
+                          Done done) {
+  WWWForm form = Credentials();
+  form.AddField("channel", std::to_string(channel));
+  form.AddField("to", to);
+  form.AddField("data", ToHex(data));
+  m_Calls.push_back({"/chat/send", std::move(form), std::move(done), timeoutSeconds});
+}
+
+void ChatConnection::PullHistory(const std::string& group, int64_t before, int limit, Done done) {
+  WWWForm form = Credentials();
+  form.AddField("group", group);
+  form.AddField("before", std::to_string(before));
+  form.AddField("limit", std::to_string(limit));
+  m_Calls.push_back({"/chat/history", std::move(form), std::move(done)});
+}
+
+void ChatConnection::Update() {
+  if (m_Request && m_Request->IsDone()) Finish();
+  if (m_Request) return;
+  if (m_Calls.empty() && !m_IsRefused && Clock::UtcNow() >= m_NextPoll) QueueLoginOrPoll();
+  if (m_Calls.empty()) return;
+
+  m_Request = HttpRequest::Post(m_Login.Address + m_Calls.front().Path, m_Calls.front().Form);
+  m_Request->SetTimeout(m_Calls.front().TimeoutSeconds);
+  m_Request->Send();
+}
+
+void ChatConnection::QueueLoginOrPoll() {
+  const auto done = [this](int code, const std::vector<Message>& messages) {
+    const bool wasLoggedIn = std::exchange(m_IsLoggedIn, code == 0);
+    m_IsRefused = code > 0;
+    m_NextPoll = Clock::UtcNow() + (m_IsLoggedIn ? kPollInterval : kRetryInterval);
+    if (!wasLoggedIn) return OnLogin(code);
+    if (!m_IsLoggedIn) return OnLost();
+    for (const Message& message : messages) OnMessage(message);
+  };
+  WWWForm form = Credentials();
+  if (m_IsLoggedIn) form.AddField("after", std::to_string(m_Cursor));
+  m_Calls.push_back({m_IsLoggedIn ? "/chat/poll" : "/chat/login", std::move(form), done});
+}
+
+void ChatConnection::Finish() {
+  const Ref<HttpRequest> request = std::exchange(m_Request, nullptr);
+  const Done done = std::move(m_Calls.front().OnDone);
+  m_Calls.pop_front();
+  if (!request->Error().empty()) return done(kUnreachable, {});
+  if (request->Status() != kStatusOk) return done(request->Status(), {});
+
+  std::vector<Message> messages;
+  try {
+    const auto answer = nlohmann::json::parse(request->Body());
+    for (const auto& message : answer.value("messages", nlohmann::json::array()))
+      messages.push_back(ReadMessage(message));
+    m_Cursor = answer.value("cursor", m_Cursor);
+  } catch (const nlohmann::json::exception&) {
+    return done(kUnreachable, {});
+  }
+  done(0, messages);
+}
+
+}  // namespace velmora
