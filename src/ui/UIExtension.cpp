@@ -1,0 +1,72 @@
+#include "ui/UIExtension.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUidefination.h"
+#include "ui/UIComponent.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kUIFormAssetPriority = 50;
+
+// Empty for a form that has no row or allows several instances.
+std::string SingleInstanceAsset(UIFormId formId) {
+  const auto row = TableMgr::FindDataRow<DRUidefination>(formId);
+  if (!row) return {};
+  if (!row->AllowMultiInstance) return AssetUtility::GetUIFormAsset(row->AssetName);
+  Log::Error("Can not use this function with ui can have multiple instance");
+  return {};
+}
+
+int ToByte(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+std::optional<int> UIExtension::OpenUIForm(UIFormId formId, const UserData& userData) {
+  const auto row = TableMgr::FindDataRow<DRUidefination>(formId);
+  if (!row) {
+    Log::Warning("Can not load UI form '{0}' from data table.", EnumValue(formId));
+    return std::nullopt;
+  }
+  UIComponent& ui = HotfixMain::UI();
+  const std::string assetName = AssetUtility::GetUIFormAsset(row->AssetName);
+  if (!row->AllowMultiInstance && (ui.IsLoadingUIForm(assetName) || ui.HasUIForm(assetName))) return std::nullopt;
+  return ui.OpenUIForm(assetName, row->GroupName, kUIFormAssetPriority, row->PauseCoveredUIForm, userData);
+}
+
+void UIExtension::CloseUIForm(UIFormId formId) {
+  const std::string assetName = SingleInstanceAsset(formId);
+  if (assetName.empty()) return;
+  UIComponent& ui = HotfixMain::UI();
+  ui.CloseLoadingUIForms(assetName);
+  if (const auto form = ui.GetUIForm(assetName)) ui.CloseUIForm(*form);
+}
+
+Ref<UIForm> UIExtension::GetUIFormByTableId(UIFormId formId) {
+  const std::string assetName = SingleInstanceAsset(formId);
+  return assetName.empty() ? nullptr : HotfixMain::UI().GetUIForm(assetName);
+}
+
+std::string UIExtension::GetUIFormAssetName(UIFormId formId) {
+  if (const auto row = TableMgr::FindDataRow<DRUidefination>(formId))
+    return AssetUtility::GetUIFormAsset(row->AssetName);
+  Log::Warning("Can not get UIForm '{0}' from data table.", formId);
+  return {};
+}
+
+std::string UIExtension::WithColor(std::string_view text, const Color& color) {
+  const std::string hex =
+      Format("{0:X2}{1:X2}{2:X2}{3:X2}", ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+  return Format("<color=#{0}>{1}</color>", hex, text);
+}
+
+std::string UIExtension::ReverseWithColor(std::string_view text) {
+  constexpr std::string_view kEnd = "</color>";
+  std::string plain(text.substr(text.find('>') + 1));
+  const size_t end = plain.find(kEnd);
+  return end == std::string::npos ? std::string(text) : plain.erase(end, kEnd.size());
+}
+
+}  // namespace velmora

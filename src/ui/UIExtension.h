@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/UserData.h"
+#include "ui/UIFormId.h"
+
+namespace velmora {
+
+class UIForm;
+struct Color;
+
+// Forms by their ids.
+class UIExtension {
+ public:
+  // The serial id of the request. None for a form without a row, and for a form that allows one instance and is open
+  // or loading already: that request is dropped.
+  static std::optional<int> OpenUIForm(UIFormId formId, const UserData& userData = {});
+  // Cancels the form while it loads. These two are for forms that allow one instance.
+  static void CloseUIForm(UIFormId formId);
+  static Ref<UIForm> GetUIFormByTableId(UIFormId formId);
+  // Empty without a row.
+  static std::string GetUIFormAssetName(UIFormId formId);
+
+  static std::string WithColor(std::string_view text, const Color& color);
+  // Takes one such colour off again.
+  static std::string ReverseWithColor(std::string_view text);
+};
+
+}  // namespace velmora

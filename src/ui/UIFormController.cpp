@@ -1,0 +1,59 @@
+#include "ui/UIFormController.h"
+
+#include "base/AppStatic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/UIComponent.h"
+#include "ui/widgets/CloseSelfButton.h"
+
+namespace velmora {
+
+Registry<UIFormController>& FormControllers() { return AppStatic<Registry<UIFormController>>(); }
+
+void UIFormController::OnInit(const UserData&, UIForm& form) { m_UIForm = &form; }
+
+bool UIFormController::IsOpen() const { return m_UIForm && m_UIForm->Group().HasUIForm(*m_UIForm); }
+
+void UGuiFormController::OnInit(const UserData& userData, UIForm& form) {
+  UIFormController::OnInit(userData, form);
+  const auto root = Object();
+  root->GetOrAddComponent<RectTransform>()->FillParent();
+  m_CachedCanvas = root->GetOrAddComponent<Canvas>();
+  m_CachedCanvas->OverrideSorting = true;
+  m_OriginalDepth = m_CachedCanvas->SortingOrder;
+  root->GetOrAddComponent<CanvasGroup>()->Alpha = 1;
+  for (const auto& button : root->GetComponentsInChildren<CloseSelfButton>()) {
+    button->OnClick.Add(this, &UGuiFormController::Close);
+  }
+  m_Rc = root->GetOrAddComponent<ReferenceCollector>();
+}
+
+void UGuiFormController::OnOpen(const UserData& userData) {
+  UIFormController::OnOpen(userData);
+  CheckGuide(GuideRequestType::UIOpen);
+}
+
+void UGuiFormController::OnBack(const UserData&) { CheckGuide(GuideRequestType::UIOnBack); }
+
+void UGuiFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+  // Nested canvases keep their distance from the form's own.
+  const int shift = uiGroupDepth * UIGroup::DepthFactor + depthInUIGroup * DepthFactor + m_OriginalDepth - Depth();
+  if (shift == 0) return;
+  for (const auto& canvas : Object()->GetComponentsInChildren<Canvas>(true)) canvas->SortingOrder += shift;
+}
+
+int UGuiFormController::Depth() const { return m_CachedCanvas->SortingOrder; }
+
+void UGuiFormController::Close() { HotfixMain::UI().CloseUIForm(Form()); }
+
+void UGuiFormController::CloseDontTrigerGuide() { HotfixMain::UI().CloseUIForm(Form(), ParamDontTrigerGuide()); }
+
+void UGuiFormController::CheckGuide(GuideRequestType requestType) {
+  if (auto* guided = dynamic_cast<IGuideBase*>(this)) {
+    HotfixMain::UI().CheckGuide(Form().UIFormAssetName(), *guided, requestType);
+  }
+}
+
+void UGuiFormController::FinishStep() { HotfixMain::UI().FinishStep(); }
+
+}  // namespace velmora
