@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopChat.h"
 
 #include "base/Containers.h"
+#include "base/Strings.h"
 #include "platform/ChatSdkClasses.h"
 #include "platform/NativeBridge.h"
 #include "platform/desktop/ChatConnection.h"
