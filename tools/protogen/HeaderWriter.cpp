@@ -84,12 +84,18 @@ std::string WriteDomainHeader(const File& file) {
 std::string WriteForwardHeader(std::span<const File* const> files) {
   Code code("the schemas");
   code.Line("#pragma once\n\n#include <cstdint>\n");
-  code.Line("namespace velmora::Msg {{\nclass Packet;\n}}");
+  code.Line("namespace velmora::Msg {{\nclass Packet;\n");
+  code.Line("// A class's id, for code that has seen no more of it than this header.");
+  code.Line("template <class Message>\nstruct IdOf;\n}}");
   for (const File* file : files) {
     code.Line("\nnamespace {} {{  // messages/{}.h", NamespaceOf(*file), DomainName(*file));
     for (const Enum* type : EnumsOf(*file)) code.Line("enum class {} : int32_t;", type->name());
     for (const Message* message : MessagesOf(*file)) code.Line("struct {};", message->name());
     code.Line("}}");
+    for (const Message* message : MessagesOf(*file)) {
+      code.Line("template <> struct velmora::Msg::IdOf<{}::{}> {{ static constexpr int32_t kValue = {}; }};",
+                NamespaceOf(*file), message->name(), MessageId(*message));
+    }
   }
   return code.Text();
 }

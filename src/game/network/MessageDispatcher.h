@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Scope.h"
+#include "messages/Forward.h"
 #include "messages/Packet.h"
 
 namespace velmora {
@@ -61,25 +62,31 @@ class MessageDispatcher {
   template <class Class>
   static inline char kClassKey = 0;
 
+  // Through the address of the whole object, so that a receiver's header need only declare its messages.
+  template <class Message>
+  static const Message& Downcast(const Msg::Packet& message) {
+    return *static_cast<const Message*>(dynamic_cast<const void*>(&message));
+  }
+
   template <class Receiver, class... Message>
   void AddAll(Receiver* receiver, const Lifetime& scope, int64_t handlerId, Messages<Message...>) {
     const Trackable* owner = receiver;
-    (Add(Message::kId, {owner, handlerId, CallbackFor<Message>(receiver).Within(scope)}), ...);
+    (Add(Msg::IdOf<Message>::kValue, {owner, handlerId, CallbackFor<Message>(receiver).Within(scope)}), ...);
   }
 
   template <class Message, class Receiver>
   static Callback CallbackFor(Receiver* receiver) {
-    return {receiver, [receiver](const Msg::Packet& message) { receiver->On(static_cast<const Message&>(message)); }};
+    return {receiver, [receiver](const Msg::Packet& message) { receiver->On(Downcast<Message>(message)); }};
   }
 
   template <class Class, class... Message>
   void AddAllStatic(Messages<Message...>) {
-    (Add(Message::kId, {&kClassKey<Class>, 0, &CallStatic<Class, Message>}), ...);
+    (Add(Msg::IdOf<Message>::kValue, {&kClassKey<Class>, 0, &CallStatic<Class, Message>}), ...);
   }
 
   template <class Class, class Message>
   static void CallStatic(const Msg::Packet& message) {
-    Class::On(static_cast<const Message&>(message));
+    Class::On(Downcast<Message>(message));
   }
 
   void Add(int32_t messageId, HandlerCb handler);

@@ -1,0 +1,66 @@
+#include "models/admiral/UserTalent.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRTalent.h"
+#include "messages/Admiral.h"
+#include "messages/Snapshot.h"
+
+namespace velmora {
+
+Ptr<const DRTalent> UserTalent::GetNextDRtalent(int talentGroupId) const {
+  const auto levels = FindValue(m_DRTalentDic, talentGroupId);
+  if (!levels) return nullptr;
+  const auto learntId = FindValue(TalentDic, talentGroupId);
+  if (!learntId) return ValueOr(*levels, 1);
+
+  const auto learnt = TableMgr::FindDataRow<DRTalent>(*learntId);
+  if (!learnt) {
+    Log::Error("drTalent == null id = {0}.", *learntId);
+    return nullptr;
+  }
+  return ValueOr(*levels, learnt->Level == CountOf(*levels) ? learnt->Level : learnt->Level + 1);
+}
+
+void UserTalent::On(const Msg::NsRespondUserInfo& snapshot) {
+  if (!snapshot.UserInfo) return;
+  TalentDic.clear();
+  for (const int id : snapshot.UserInfo->Talents) {
+    const auto row = TableMgr::GetDataRow<DRTalent>(id);
+    if (row && !TalentDic.emplace(row->Item, id).second) Log::Error("m_TalentDic key {0} duplicated.", row->Item);
+  }
+  TalentPoint = snapshot.UserInfo->TalentPoint;
+  IndexTable();
+  EAInit::Fire();
+}
+
+void UserTalent::On(const Msg::NsTalentUpgrade& message) {
+  const auto row = TableMgr::GetDataRow<DRTalent>(message.TalentId);
+  if (!row) return;
+  TalentDic[row->Item] = message.TalentId;
+  TalentPoint = message.TalentPoint;
+  EATalentUpgrade::Fire();
+}
+
+void UserTalent::On(const Msg::NsRsetTalent& message) {
+  TalentDic.clear();
+  TalentPoint = message.TalentPoint;
+  EAResetTalent::Fire();
+}
+
+void UserTalent::On(const Msg::NsTalentPointChange& message) {
+  TalentPoint = message.TalentPoint;
+  EASyncTalentPoint::Fire();
+}
+
+void UserTalent::IndexTable() {
+  m_DRTalentDic.clear();
+  for (const DRTalent& row : TableMgr::Rows<DRTalent>()) {
+    if (!m_DRTalentDic[row.Item].emplace(row.Level, &row).second) {
+      Log::Error("DRTalent level {0} talentGroupId {1} duplicated.", row.Level, row.Item);
+    }
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "base/OrderedMap.h"
+#include "models/ServerModel.h"
+
+namespace velmora {
+
+// The player's soldiers and the clinic's one cure. A soldier id is type * 100 + level, and a row of Soldier.
+class UserSoldier : public ServerModel<UserSoldier> {
+ public:
+  struct Soldier {
+    int Count() const { return Injuer + Garrison + March; }
+
+    int Injuer = 0;
+    // In the city and fit to sail.
+    int Garrison = 0;
+    int March = 0;
+  };
+
+  struct CrueProcess {
+    void Clear() { *this = {}; }
+    bool IsProcessing() const { return TimerId != 0; }
+    int RemainSecond() const;
+    int64_t CureCount() const;
+
+    // Two lists of one length, in the order in which soldiers are shown.
+    std::vector<int> TableIds;
+    std::vector<int> Counts;
+    int64_t TimerId = 0;
+    int64_t StartTick = 0;
+    int64_t EndTick = 0;
+    // In seconds.
+    int64_t TotalTime = 0;
+  };
+
+  struct EAUserArmyInit : HotfixGameEventArgs<EAUserArmyInit> {};
+  struct EAUserArmyUpdate : HotfixGameEventArgs<EAUserArmyUpdate> {};
+  // Screens listen for these three, but nothing raises them yet.
+  struct EAGetSoldierSucc : HotfixGameEventArgs<EAGetSoldierSucc> {
+    Msg::EBuildingType CurrentBuildingType{};
+    int Num = 0;
+  };
+  struct EAProduceSucc : HotfixGameEventArgs<EAProduceSucc> {
+    int TableId = 0;
+  };
+  struct EAStartProduceArmy : HotfixGameEventArgs<EAStartProduceArmy> {};
+
+  void InitData(const Msg::PbUserInfo& user);
+  // Soldier ids that the list does not name keep their counts.
+  void Refresh(const std::vector<Msg::PbUserSoldier>& soldiers);
+
+  // Research decides both.
+  static bool IsSoldierUnlock(Msg::ESoldierType type);
+  static int GetSolderProductMaxLevel(Msg::ESoldierType type);
+
+  using Handles =
+      Messages<Msg::NsTrainingComplete, Msg::NsUserSoldiers, Msg::NsMarchArrive, Msg::NsCureComplete, Msg::NsCureBegin>;
+  void On(const Msg::NsTrainingComplete& message);
+  void On(const Msg::NsUserSoldiers& message);
+  void On(const Msg::NsMarchArrive& message);
+  void On(const Msg::NsCureComplete& message);
+  void On(const Msg::NsCureBegin& message);
+
+  OrderedMap<int, Soldier> SoldierDic;
+  CrueProcess Cure;
+
+ protected:
+  void OnClear() override { *this = {}; }
+};
+
+}  // namespace velmora

@@ -1,0 +1,89 @@
+#include "models/heroes/Staff.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRResearchattributes.h"
+#include "messages/College.h"
+#include "messages/Hero.h"
+#include "messages/March.h"
+
+namespace velmora {
+
+void Staff::StaffTeam::Update(const Msg::PbStaffTeam& team) {
+  Heroes = team.Heroes;
+  Locked = team.Locked;
+  ShipId = team.ShipId;
+}
+
+std::string Staff::StaffTeam::NameSettingKey() const { return Format("StaffTeam{0}", Index); }
+
+Ptr<Staff::StaffTeam> Staff::GetTeam(int index) { return index < TeamCount ? ElementAt(m_Teams, index) : nullptr; }
+
+int Staff::TeamOfHero(int hero) const { return ValueOr(m_HeroTeam, hero, -1); }
+
+bool Staff::IsTeamFullFilled(int index) {
+  const auto team = GetTeam(index);
+  return team && CountOf(team->Heroes) >= TeamCapacity;
+}
+
+bool Staff::IsHeroAvailable(int hero) {
+  const auto team = GetTeam(TeamOfHero(hero));
+  return !team || !team->Locked;
+}
+
+bool Staff::IsHasIdleTeam() {
+  return std::ranges::any_of(m_Teams, [this](const StaffTeam& team) { return team.Index < TeamCount && !team.Locked; });
+}
+
+int Staff::GetTechIdForUnlockStaff(int staffIndex) {
+  for (const DRResearchattributes& row : TableMgr::Rows<DRResearchattributes>()) {
+    const bool countsFleets = row.AttributesID == EnumValue(Msg::TechnologyAttributeType::EtFleetQueueNum);
+    if (countsFleets && row.AttributesValue == staffIndex + 1) return row.UnlockResearchID;
+  }
+  return 0;
+}
+
+void Staff::Sync() { SendRequest(Msg::NcSyncStaff()); }
+
+void Staff::UpdateTeam(int team, const std::vector<int>& teammate, bool isNoNeedTeamId) {
+  if (team < 0 || team > kMaxTeams) return;
+  SendRequest(Msg::NcUpdateStaff(
+      {.TeamId = team, .Team = Msg::PbStaffTeam({.Heroes = teammate}), .IsNoNeedTeamId = isNoNeedTeamId}));
+}
+
+void Staff::NcEquipShip(int team, int shipId) { SendRequest(Msg::NcEquipShip({.Team = team, .ShipId = shipId})); }
+
+void Staff::On(const Msg::NsSyncStaff& message) {
+  TeamCount = message.TeamCount;
+  TeamCapacity = message.TeamCapacity;
+  UpdateTeams(message.Teams);
+}
+
+void Staff::On(const Msg::NsUpdateStaff& message) { UpdateTeams(message.Teams); }
+
+void Staff::On(const Msg::NsMarchStart& message) {
+  if (const auto team = GetTeam(message.LockStaff)) team->Lock();
+}
+
+void Staff::On(const Msg::NsMarchArrive& message) {
+  for (const int index : message.UnlockStaff) {
+    if (const auto team = GetTeam(index)) team->Unlock();
+  }
+}
+
+void Staff::On(const Msg::NsEquipShip& message) {
+  if (const auto team = GetTeam(message.Team)) team->ChangeShip(message.ShipId);
+  EAStaffChangeShip::Fire(message.Team);
+}
+
+void Staff::UpdateTeams(const std::vector<Msg::PbStaffTeam>& teams) {
+  m_HeroTeam.clear();
+  for (int index = 0; index < std::min(kMaxTeams, CountOf(teams)); ++index) {
+    m_Teams[index].Update(teams[index]);
+    for (const int hero : teams[index].Heroes) m_HeroTeam[hero] = index;
+  }
+  StaffUpdatEvent::Fire();
+}
+
+}  // namespace velmora

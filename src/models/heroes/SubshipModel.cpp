@@ -1,0 +1,19 @@
+#include "models/heroes/SubshipModel.h"
+
+#include "base/Containers.h"
+#include "messages/Hero.h"
+
+namespace velmora {
+
+bool SubshipModel::HasShip(int id) const { return Contains(m_Subships, id); }
+
+void SubshipModel::NcGetShip(int shipId) { SendRequest(Msg::NcGetShip({.ShipId = shipId})); }
+
+void SubshipModel::On(const Msg::NsInitSubships& message) { m_Subships = message.Subships; }
+
+void SubshipModel::On(const Msg::NsGetShip& message) {
+  if (!HasShip(message.ShipId)) m_Subships.push_back(message.ShipId);
+  EAAddShip::Fire();
+}
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#include "models/player/UserInfo.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/framework/ClientCoreUserModel.h"
+#include "messages/Chat.h"
+#include "messages/Snapshot.h"
+#include "models/player/LoginSnapshot.h"
+#include "platform/Analytics.h"
+
+namespace velmora {
+
+void UserInfo::On(const Msg::NsRespondUserInfo& snapshot) {
+  if (!HasRecord(snapshot, snapshot.UserInfo)) return;
+  ClientCoreTimeHelper::SetTimeDiff(snapshot.ServerTicks);
+
+  ServerId = snapshot.ServerId;
+  TakeProfile(*snapshot.UserInfo);
+  auto& coreUser = *CLientCoreModelManager::Get<ClientCoreUserModel>();
+  coreUser.ServerId = ServerId;
+  coreUser.UserId = UserId;
+  coreUser.LeagueId = snapshot.UserInfo->LeagueId;
+
+  // TODO: report a new player's registration, with the account name and id of the platform SDK wrapper.
+  DistributeLoginSnapshot(snapshot);
+  EAInit::Fire();
+}
+
+void UserInfo::TakeProfile(const Msg::PbUserInfo& user) {
+  UserId = user.UserId;
+  UserName = user.UserName;
+  UserLevel = user.Level;
+  UserExp = user.Exp;
+  UserIcon = user.UserIcon;
+  UserIcons = user.UserIcons;
+  RenameTimes = user.RenameTimes;
+  ForbiddenTalkEndTicks = user.ForbiddenTalkEndTick;
+  CreateTick = user.CreateTick;
+
+  if (!user.Pve) return;
+  UserPveSprite = user.Pve->Sprite;
+  UserPveReviveCount = user.Pve->ReviveCount;
+  UserPveInstanceId = user.Pve->InstanceId;
+  IsEnterPve = user.Pve->IsEnterPve;
+  IsNovicePve = user.Pve->IsNovicePve;
+}
+
+void UserInfo::On(const Msg::NsSyncUserExp& message) {
+  UserExp = message.EXP;
+  EARefleshExp::Fire();
+}
+
+void UserInfo::On(const Msg::NsOnLevelUp& message) {
+  const int gained = message.Level - UserLevel;
+  UserExp = message.EXP;
+  UserLevel = message.Level;
+  EALevelUp::Fire(gained);
+  Analytics::SendEvent("level_achieved", {{"level", ToText(UserLevel)}, {"score", ToText(UserExp)}});
+}
+
+void UserInfo::On(const Msg::NsChangeName& message) {
+  UserName = message.Name;
+  RenameTimes = message.RenameTimes;
+  EAChangeName::Fire();
+}
+
+void UserInfo::On(const Msg::NsChangeUserIcon& message) {
+  UserIcon = message.IconId;
+  EAChangeIcon::Fire();
+}
+
+void UserInfo::On(const Msg::NsGainUserIcon& message) {
+  if (Contains(UserIcons, message.IconId)) return;
+  UserIcons.push_back(message.IconId);
+  EAGainIcon::Fire();
+}
+
+void UserInfo::On(const Msg::NsForbiddenTalk& message) { ForbiddenTalkEndTicks = message.EndTick; }
+
+}  // namespace velmora

@@ -1,0 +1,118 @@
+#include "models/research/CollegeTech.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRResearchgroup.h"
+#include "data/rows/DRResearchtree.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/College.h"
+#include "models/ServerTime.h"
+
+namespace velmora {
+namespace {
+
+int LastTechOfGroup(int group) {
+  const auto row = TableMgr::GetDataRow<DRResearchgroup>(group);
+  const auto last = row ? TryParse<int>(Split(row->ResearchContent, ',').back()) : std::nullopt;
+  if (!last) Log::Error("Tech Group {0} havn't tech", group);
+  return last.value_or(0);
+}
+
+bool IsAtWork(const CollegeTech::TechnologyUpgradeQueue& queue) { return queue.GetRemainedTime() > 0; }
+
+}  // namespace
+
+int CollegeTech::TechnologyUpgradeQueue::GetRemainedTime() const { return SecondsUntil(EndTimeStamp); }
+
+std::string CollegeTech::GetResearchNameById(int techId) {
+  const auto row = TableMgr::FindDataRow<DRResearchtree>(techId);
+  return row ? row->ResearchName.ToString() : "";
+}
+
+void CollegeTech::SetData(const Msg::PbCollegeData& data) {
+  CurResearchGroup = data.CurResearchGroup;
+  const auto before = std::exchange(FinishTechState, {});
+  std::vector<int> awarded;
+  for (const Msg::PbCollegeTechState& tech : data.FinishTechList) {
+    if (tech.HasReceiveReward && !ValueOr(before, tech.TechnologyId, true)) awarded.push_back(tech.TechnologyId);
+    FinishTechState[tech.TechnologyId] = tech.HasReceiveReward;
+  }
+  NewFinishTechList = data.NewFinishTechList;
+  EASyncTechnologyState::Fire(std::move(awarded));
+}
+
+void CollegeTech::RefreshQueue(const std::vector<Msg::TechnologyInQueue>& techQueue) {
+  m_UpgradeQueue.clear();
+  for (int i = 0; i < std::min(CountOf(techQueue), kMaxQueueCount); ++i) {
+    m_UpgradeQueue.push_back({i, techQueue[i].TechnologyId, techQueue[i].EndTimeStamp, techQueue[i].TotalTime});
+  }
+  EANsTechnologyInQueue::Fire();
+}
+
+bool CollegeTech::IsTechFinished(int techId) const {
+  return GetGroupIdByTechId(techId) < CurResearchGroup || FinishTechState.contains(techId);
+}
+
+bool CollegeTech::IsTechReceiveReward(int techId) const {
+  return GetGroupIdByTechId(techId) < CurResearchGroup || ValueOr(FinishTechState, techId);
+}
+
+Ptr<CollegeTech::TechnologyUpgradeQueue> CollegeTech::GetQueue(int queueIndex) {
+  if (queueIndex < 0 || queueIndex >= kMaxQueueCount) return nullptr;
+  while (CountOf(m_UpgradeQueue) <= queueIndex) m_UpgradeQueue.push_back({.index = CountOf(m_UpgradeQueue)});
+  return &m_UpgradeQueue[queueIndex];
+}
+
+int CollegeTech::FindQueueIdByTech(int techId) const {
+  const auto found =
+      FindIf(m_UpgradeQueue, [&](const auto& queue) { return queue.TechId == techId && IsAtWork(queue); });
+  return found ? found->index : -1;
+}
+
+bool CollegeTech::HasIdelQueue() const { return std::ranges::count_if(m_UpgradeQueue, IsAtWork) < kMaxQueueCount; }
+
+bool CollegeTech::HasUpgradingQueue() const { return std::ranges::any_of(m_UpgradeQueue, IsAtWork); }
+
+void CollegeTech::TechnologyUpgrade(int techId, bool immediately) {
+  SendRequest(Msg::NcTechnologyUpgrade({.TechnologyId = techId, .Immediately = immediately}));
+}
+
+void CollegeTech::TechnologyUpgradeCancel(int techId) {
+  SendRequest(Msg::NcTechnologyUpgradeCancel({.TechnologyId = techId}));
+}
+
+void CollegeTech::ImmediatelyUpgradeTechnology(int techId) const {
+  const int queue = FindQueueIdByTech(techId);
+  if (queue >= 0) SendRequest(Msg::NcImmediatelyUpgradeTechnology({.TechnologyId = techId, .QueueIndex = queue}));
+}
+
+void CollegeTech::RequestTechnologyReward(int techId) {
+  SendRequest(Msg::NcRequestTechnologyReward({.TechnologyId = techId}));
+}
+
+void CollegeTech::RequestReadAllFinishTechnology() { SendRequest(Msg::NcRequestReadAllFinishTechnology()); }
+
+void CollegeTech::QuickUnlockTech(int techId) { SendRequest(Msg::NcQuickUnlockTech({.TechId = techId})); }
+
+void CollegeTech::On(const Msg::NsSyncTechnologyState& message) {
+  if (!HasRecord(message, message.CollegeData)) return;
+  ShowUnlockTips(*message.CollegeData);
+  SetData(*message.CollegeData);
+}
+
+void CollegeTech::On(const Msg::NsTechnologyInQueue& message) { RefreshQueue(message.TechnologyList); }
+
+// Names the research that has just finished. When that completed a group, the server's list is empty.
+void CollegeTech::ShowUnlockTips(const Msg::PbCollegeData& data) const {
+  if (data.CurResearchGroup < CurResearchGroup) return;
+  int finished = 0;
+  for (const Msg::PbCollegeTechState& tech : data.FinishTechList) {
+    if (!FinishTechState.contains(tech.TechnologyId)) finished = std::max(finished, tech.TechnologyId);
+  }
+  if (data.FinishTechList.empty() && data.CurResearchGroup >= 2) finished = LastTechOfGroup(data.CurResearchGroup);
+  if (finished != 0) ErrorCodeManager::ShowLocalizedMessage("ResearchName20", GetResearchNameById(finished));
+}
+
+}  // namespace velmora
