@@ -17,6 +17,13 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Fleets);
   VELMORA_FEATURE(Progress);
   VELMORA_FEATURE(Recharge);
+  VELMORA_FEATURE(Tasks);
+  VELMORA_FEATURE(Daily);
+  VELMORA_FEATURE(Pubs);
+  VELMORA_FEATURE(Leagues);
+  VELMORA_FEATURE(Chat);
+  VELMORA_FEATURE(Mail);
+  VELMORA_FEATURE(Rankings);
 }
 
 }  // namespace velmora::sandbox

@@ -4,7 +4,6 @@
 #include "data/rows/DRInstance.h"
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRNpccity.h"
-#include "messages/Chat.h"
 #include "messages/CruiseLiner.h"
 #include "messages/Daily.h"
 #include "messages/Defense.h"
@@ -12,7 +11,6 @@
 #include "messages/Investigation.h"
 #include "messages/KingCity.h"
 #include "messages/League.h"
-#include "messages/Mail.h"
 #include "messages/MapSign.h"
 #include "messages/MonsterCharge.h"
 #include "messages/Notice.h"
@@ -50,11 +48,6 @@ NsSyncDurable Durability(Player& player, const NcSyncDurable&) {
   return NsSyncDurable({.Durable = PbDurable({.DurableValue = most, .DurableMax = most})});
 }
 
-NsInitSign SignCalendar(Player& player, const NcInitSign&) {
-  const DateTime today(player.Now());
-  return NsInitSign({.Day = today.Day(), .CreateTicks = player.Info.CreateTick, .Month = today.Month()});
-}
-
 NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
   NsInitPveInfo answer({.IsEnterPve = player.IsVeteran, .IsNovicePve = !player.IsVeteran});
   for (const DRInstance& dungeon : Rows<DRInstance>()) {
@@ -72,23 +65,16 @@ NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
   return answer;
 }
 
-NsOmMsgBindAccount ChatCredentials(Player&, const NcOmMsgBindAccount&) {
-  return NsOmMsgBindAccount({.Token = NewGuid(), .PublicKey = NewGuid(), .WorldChannelId = "world"});
-}
-
 }  // namespace
 
 void RegisterInitialSync(Realm& realm) {
   realm.ByDefault(Exploration);
   realm.ByDefault(Treasures);
   realm.ByDefault(Durability);
-  realm.ByDefault(SignCalendar);
   realm.ByDefault(Dungeons);
   realm.ByDefault(KingCities);
-  realm.ByDefault(ChatCredentials);
-  realm.ByDefault([](Player& player, const NcGetTreasureChestState&) {
-    return NsTreasureChestState({.LastRewardTime = player.Info.CreateTick});
-  });
+  realm.ByDefault(
+      [](Player&, const NcGetDailyTourCity&) { return NsDailyTourCity({.StartTime = -1, .CompleteTime = -1}); });
   realm.ByDefault([](Player&, const NcGetDailyMission&) { return NsDailyMission({.Data = PbDailyMissionData()}); });
 
   AnswerEmpty<NcInitMapSigns, NsInitMapSigns>(realm);
@@ -97,13 +83,11 @@ void RegisterInitialSync(Realm& realm) {
   AnswerEmpty<NcSyncDefenseReimburse, NsSyncDefenseReimburse>(realm);
   AnswerEmpty<NcMonsterCharge, NsInitMonsterCharge>(realm);
   AnswerEmpty<NcInitQuestionnaire, NsInitQuestionnaire>(realm);
-  AnswerEmpty<NcGetLuckDrawInfos, NsResponseLuckDrawInfos>(realm);
   AnswerEmpty<NcListGMNotice, NsListGMNotice>(realm);
   AnswerEmpty<NcSyncUserLeague, NsSyncUserLeague>(realm);
-  AnswerEmpty<NcGetDailyTourCity, NsDailyTourCity>(realm);
   AnswerEmpty<NcInitRegister, NsInitRegister>(realm);
+  realm.ByDefault([](Player&, const NcRevertPropGift&) {});
   AnswerEmpty<NcGetPropGift, NsPropGift>(realm);
-  AnswerEmpty<NcUnreadMailCount, NsUnreadMailCount>(realm);
   AnswerEmpty<NcInvestigationReportMessage, NsInvestigationReportMessage>(realm);
   AnswerEmpty<NcGetCruiseLiner, NsSyncCruiseLiner>(realm);
   AnswerEmpty<NcInitActivityCenter, NsInitActivityCenter>(realm);

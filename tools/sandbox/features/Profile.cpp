@@ -57,7 +57,6 @@ void CreateProfile(Player& player, const Created&) {
   // The client reads these records without asking whether they are there.
   info.ArmyQueues.Mutable();
   info.ChargeInfo.Mutable();
-  info.TaskInfo.Mutable().ChapterProgress = 1;
   info.AddBuildingQueue();
 }
 

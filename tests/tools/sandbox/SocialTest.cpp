@@ -1,0 +1,77 @@
+#include "data/rows/DRMaintask.h"
+#include "data/rows/DRPub.h"
+#include "messages/Daily.h"
+#include "messages/Item.h"
+#include "messages/League.h"
+#include "messages/LeagueMembers.h"
+#include "messages/LeagueSettings.h"
+#include "messages/Mail.h"
+#include "messages/Session.h"
+#include "messages/Task.h"
+#include "sandbox/Feature.h"
+#include "tools/sandbox/support/SandboxTest.h"
+
+namespace velmora::sandbox {
+namespace {
+
+using SocialTest = SandboxTest;
+
+TEST_F(SocialTest, AnAwardedTaskIsPaidOnceAndIsInTheNextSnapshot) {
+  TestClient& client = LogInVeteran();
+  const int id = Rows<DRMaintask>().back().Id;
+  EXPECT_EQ(client.Ask<NsTaskComplete>(NcTaskReward({.TaskTableId = id})).TaskId, id);
+  EXPECT_NO_THROW(client.Ask<NsError>(NcTaskReward({.TaskTableId = id})));
+
+  Restart();
+  const PbInitTaskInfo info = *LogInVeteran().Self().Info.TaskInfo;
+  EXPECT_EQ(info.BitBlockFlag.at((id - 1) / 1024), 1 << (id - 1) / 32 % 32);
+  EXPECT_EQ(info.BitBlocks, std::vector{1 << (id - 1) % 32});
+}
+
+TEST_F(SocialTest, AChestOpensOnlyAfterItsWait) {
+  TestClient& client = LogInVeteran();
+  const auto state = client.Ask<NsTreasureChestState>(NcGetTreasureChestState());
+  const int before = ItemCount(client.Self(), state.RewardTableId);
+  EXPECT_NO_THROW(client.Ask<NsError>(NcRewardTreasureChest({.TableId = 1})));
+
+  TheRealm().Advance(kTicksPerHour);
+  EXPECT_EQ(client.Ask<NsTreasureChestState>(NcRewardTreasureChest({.TableId = 1})).LastRewardTableId, 1);
+  EXPECT_EQ(ItemCount(client.Self(), state.RewardTableId), before + state.RewardNum);
+}
+
+TEST_F(SocialTest, OnlyTheFirstDrawIsFree) {
+  TestClient& client = LogInVeteran();
+  const DRPub& pub = Row<DRPub>(1);
+  AddItem(client.Self(), pub.Item, -ItemCount(client.Self(), pub.Item));
+  AddMoney(client.Self(), EMoneyType{pub.Moneytype}, -MoneyOf(client.Self(), EMoneyType{pub.Moneytype}));
+
+  EXPECT_FALSE(client.Ask<NsLuckDraw>(NcLuckDrawOneCup({.PubTableId = 1})).Results.empty());
+  EXPECT_NO_THROW(client.Ask<NsError>(NcLuckDrawOneCup({.PubTableId = 1})));
+}
+
+TEST_F(SocialTest, AMemberJoinsButMayNotRenameTheAlliance) {
+  TestClient& founder = LogInVeteran("founder");
+  TestClient& member = LogInVeteran("member");
+  const int64_t id = founder.Ask<NsLeagueBaseInfo>(NcCreateLeague({.Name = "Sea", .ShortName = "AB"})).Id;
+  EXPECT_TRUE(member.Ask<NsLeagueBaseInfo>(NcApplyLeague({.LeagueId = id})).IsJoin);
+
+  EXPECT_EQ(member.Ask<NsLeagueMembers>(NcReqMemberList({.LeagueId = id})).Members.size(), 2u);
+  EXPECT_NO_THROW(member.Ask<NsError>(NcLeagueChangeName({.Name = "Mine"})));
+  EXPECT_EQ(founder.Ask<NsLeagueChangeName>(NcLeagueChangeName({.Name = "Ocean"})).Name, "Ocean");
+}
+
+TEST_F(SocialTest, ALetterWaitsUnreadAcrossARestart) {
+  const int64_t receiver = LogInVeteran("receiver").Self().Id();
+  const PbMailLetterBody letter({.MainBody = "Ahoy, 船长", .ReceiveId = receiver});
+  LogInVeteran("sender").Send(NcAddMailLetter({.Report = PbMailLetterReport({.Body = letter})}));
+
+  Restart();
+  TestClient& client = LogInVeteran("receiver");
+  EXPECT_EQ(client.Ask<NsUnreadMailCount>(NcUnreadMailCount()).MailUnread.at(0).MailCount, 1);
+  PbMailLetterBody read;
+  read.MergeFrom(client.Ask<NsGetMailBody>(NcGetMailBody({.MailType = EMailType::MailLetter, .MailId = 1})).MailBody);
+  EXPECT_EQ(read.MainBody, letter.MainBody);
+}
+
+}  // namespace
+}  // namespace velmora::sandbox
