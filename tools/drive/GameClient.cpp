@@ -6,9 +6,13 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Parse.h"
+#include "core/framework/GameCore.h"
 #include "drive/Journey.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Scene.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/forms/UIForm.h"
 
 namespace velmora::drive {
 namespace {
@@ -56,11 +60,18 @@ bool GameClient::SaveScreenshot(const std::filesystem::path& path) {
 std::vector<OpenForm> GameClient::Forms() {
   std::vector<OpenForm> forms;
   if (const auto launch = SceneTree::Instance().Find(kLaunchForm)) forms.push_back({std::string(kLaunchForm), launch});
-  // TODO: the forms of the form manager.
+  if (const auto ui = GameComponentManager::GetComponent<UIComponent>()) {
+    for (const auto& form : ui->GetAllLoadedUIForms()) forms.push_back({form->Name(), form->Object()});
+  }
   return forms;
 }
 
-void GameClient::Open(const std::string& formId) { throw Failure(Format("There is no form {0}.", formId)); }
+void GameClient::Open(const std::string& formId) {
+  const auto id = ParseEnum<UIFormId>(formId);
+  if (!id) throw Failure(Format("There is no form id {0}.", formId));
+  if (!GameComponentManager::GetComponent<UIComponent>()) throw Failure("The game has not started: wait for a form.");
+  UIExtension::OpenUIForm(*id);
+}
 
 std::string GameClient::ServerCommand(const std::string& line) {
   if (!m_Sandbox) throw Failure("Only the driver's own sandbox takes commands.");
