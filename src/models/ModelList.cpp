@@ -1,16 +1,29 @@
 #include "models/ModelManager.h"
+#include "models/activities/ActivityCenterModel.h"
+#include "models/activities/ActivityDataModel.h"
+#include "models/activities/QuestionnaireModel.h"
+#include "models/activities/SevenDayWelfareModel.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/admiral/UserTalent.h"
 #include "models/admiral/UserTreasure.h"
+#include "models/chat/Chat.h"
 #include "models/city/CityViewModel.h"
 #include "models/city/DefenseModels.h"
 #include "models/city/ProduceSoldierModel.h"
 #include "models/city/UnlockEntranceModel.h"
 #include "models/city/UserCity.h"
 #include "models/city/UserSoldier.h"
+#include "models/daily/DailyMissionModel.h"
+#include "models/daily/DailyTourModel.h"
+#include "models/daily/DailyWelfareModel.h"
+#include "models/daily/OnLineRewardModel.h"
 #include "models/heroes/Staff.h"
 #include "models/heroes/SubshipModel.h"
 #include "models/heroes/UserHeros.h"
+#include "models/league/League.h"
+#include "models/league/LegionModel.h"
+#include "models/league/UserLeagueMonsterFight.h"
+#include "models/mail/MailList.h"
 #include "models/player/ClientTimer.h"
 #include "models/player/ItemBuffModel.h"
 #include "models/player/RedDotModel.h"
@@ -20,8 +33,12 @@
 #include "models/player/UserCurrency.h"
 #include "models/player/UserGuide.h"
 #include "models/player/UserInfo.h"
+#include "models/ranking/RankModel.h"
 #include "models/research/CollegeTech.h"
 #include "models/research/CollegeTechAttributeModel.h"
+#include "models/shop/GiftModel.h"
+#include "models/shop/LuckDrawModel.h"
+#include "models/tasks/TaskModel.h"
 
 namespace velmora {
 
@@ -38,7 +55,7 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       MakeRef<UserBagModel>(),
       MakeRef<UserAttr>(),
       MakeRef<UserTalent>(),
-      // TODO: MakeRef<LuckDrawModel>(),
+      MakeRef<LuckDrawModel>(),
       // TODO: MakeRef<UserMapSign>(),
       MakeRef<RedDotModel>(),
       MakeRef<UserTreasure>(),
@@ -46,15 +63,15 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       // TODO: MakeRef<UserManor>(),
       MakeRef<AdmiralConfig>(),
       MakeRef<SubshipModel>(),
-      // TODO: MakeRef<League>(),
-      // TODO: MakeRef<UserLeagueMonsterFight>(),
+      MakeRef<League>(),
+      MakeRef<UserLeagueMonsterFight>(),
       // TODO: MakeRef<UserTransport>(),
       // TODO: MakeRef<UserReinforce>(),
-      // TODO: MakeRef<TaskModel>(),
-      // TODO: MakeRef<Chat>(),
-      // TODO: MakeRef<MailList>(),
-      // TODO: MakeRef<OnLineRewardModel>(),
-      // TODO: MakeRef<LegionModel>(),
+      MakeRef<TaskModel>(),
+      MakeRef<Chat>(),
+      MakeRef<MailList>(),
+      MakeRef<OnLineRewardModel>(),
+      MakeRef<LegionModel>(),
       MakeRef<UserDefenseHero>(),
       MakeRef<UserDefenseReimburse>(),
       MakeRef<UserDurable>(),
@@ -66,27 +83,27 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       // TODO: MakeRef<Wallet>(),
       // TODO: MakeRef<Inventory>(),
       MakeRef<UnlockEntranceModel>(),
-      // TODO: MakeRef<DailyWelfareModel>(),
+      MakeRef<DailyWelfareModel>(),
       // TODO: MakeRef<InvestigationReportModel>(),
       // TODO: MakeRef<MonsterCharge>(),
       // TODO: MakeRef<UserKillMonsterLimitModel>(),
-      // TODO: MakeRef<QuestionnaireModel>(),
+      MakeRef<QuestionnaireModel>(),
       MakeRef<CityViewModel>(),
-      // TODO: MakeRef<SevenDayWelfareModel>(),
-      // TODO: MakeRef<DailyMissionModel>(),
+      MakeRef<SevenDayWelfareModel>(),
+      MakeRef<DailyMissionModel>(),
       // TODO: MakeRef<PveModel>(),
       // TODO: MakeRef<GameNoticeModel>(),
-      // TODO: MakeRef<GiftModel>(),
-      // TODO: MakeRef<ActivityCenterModel>(),
+      MakeRef<GiftModel>(),
+      MakeRef<ActivityCenterModel>(),
       MakeRef<CollegeTechAttributeModel>(),
       // TODO: MakeRef<CruiseLiner>(),
       MakeRef<ProduceSoldierModel>(),
       // TODO: MakeRef<Charge>(),
-      // TODO: MakeRef<ActivityDataModel>(),
+      MakeRef<ActivityDataModel>(),
       // TODO: MakeRef<UserTradeKing>(),
-      // TODO: MakeRef<DailyTourModel>(),
+      MakeRef<DailyTourModel>(),
       MakeRef<ClientTimer>(),
-      // TODO: MakeRef<RankModel>(),
+      MakeRef<RankModel>(),
       // TODO: MakeRef<KingCityModel>(),
       MakeRef<ItemBuffModel>(),
   };

@@ -49,6 +49,15 @@ Ref<UIForm> UIExtension::GetUIFormByTableId(UIFormId formId) {
   return assetName.empty() ? nullptr : HotfixMain::UI().GetUIForm(assetName);
 }
 
+bool UIExtension::IsOpenOrLoading(UIFormId formId) {
+  const std::string assetName = SingleInstanceAsset(formId);
+  return !assetName.empty() && (HotfixMain::UI().IsLoadingUIForm(assetName) || HotfixMain::UI().HasUIForm(assetName));
+}
+
+void UIExtension::RefocusUIForm(UIFormId formId, const UserData& userData) {
+  if (const auto form = GetUIFormByTableId(formId)) HotfixMain::UI().RefocusUIForm(*form, userData);
+}
+
 std::string UIExtension::GetUIFormAssetName(UIFormId formId) {
   if (const auto row = TableMgr::FindDataRow<DRUidefination>(formId))
     return AssetUtility::GetUIFormAsset(row->AssetName);

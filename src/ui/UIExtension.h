@@ -18,9 +18,12 @@ class UIExtension {
   // The serial id of the request. None for a form without a row, and for a form that allows one instance and is open
   // or loading already: that request is dropped.
   static std::optional<int> OpenUIForm(UIFormId formId, const UserData& userData = {});
-  // Cancels the form while it loads. These two are for forms that allow one instance.
+  // Cancels the form while it loads. These four are for forms that allow one instance.
   static void CloseUIForm(UIFormId formId);
   static Ref<UIForm> GetUIFormByTableId(UIFormId formId);
+  static bool IsOpenOrLoading(UIFormId formId);
+  // Does nothing unless the form is open.
+  static void RefocusUIForm(UIFormId formId, const UserData& userData);
   // Empty without a row.
   static std::string GetUIFormAssetName(UIFormId formId);
 

@@ -5,11 +5,13 @@
 #include "game/world/CoreRecords.h"
 #include "messages/Snapshot.h"
 #include "models/ModelManager.h"
+#include "models/activities/ActivityDataModel.h"
 #include "models/city/ProduceSoldierModel.h"
 #include "models/city/UserCity.h"
 #include "models/city/UserSoldier.h"
 #include "models/heroes/Staff.h"
 #include "models/heroes/UserHeros.h"
+#include "models/league/League.h"
 #include "models/player/ItemBuffModel.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserActionPower.h"
@@ -17,6 +19,7 @@
 #include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
 #include "models/research/CollegeTech.h"
+#include "models/tasks/TaskModel.h"
 
 namespace velmora {
 
@@ -24,10 +27,9 @@ void DistributeLoginSnapshot(const Msg::NsRespondUserInfo& snapshot) {
   const Msg::PbUserInfo& user = *snapshot.UserInfo;
   const ClientCorePbArmyQueues armyQueues = ToCore(user.ArmyQueues.OrDefault());
 
-  // TODO: League takes user.LeagueId.
-
+  ModelManager::Get<League>().LeagueId = user.LeagueId;
   ModelManager::Get<UserAttr>().InitData(snapshot);
-  // TODO: TaskModel::InitData(user.TaskInfo).
+  ModelManager::Get<TaskModel>().InitData(user.TaskInfo);
   ModelManager::Get<UserCurrency>().InitData(snapshot.Moneys);
   ModelManager::Get<UserCity>().InitData(snapshot);
   ModelManager::Get<UserSoldier>().InitData(user);
@@ -43,7 +45,8 @@ void DistributeLoginSnapshot(const Msg::NsRespondUserInfo& snapshot) {
   ModelManager::Get<RedDotModel>().InitData(user.RedPoint);
   // TODO: UserKillMonsterLimitModel::InitData(user.KillMonsterOrder).
   ModelManager::Get<ProduceSoldierModel>().InitData(user.ProduceSoldiers);
-  // TODO: Charge::InitData(user.ChargeInfo), ActivityDataModel::InitData(user).
+  // TODO: Charge::InitData(user.ChargeInfo).
+  ModelManager::Get<ActivityDataModel>().InitData(user);
   ModelManager::Get<ItemBuffModel>().InitData(user.ItemBuffs);
 }
 

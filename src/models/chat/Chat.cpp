@@ -1,0 +1,214 @@
+#include "models/chat/Chat.h"
+
+#include "core/framework/GameCore.h"
+#include "core/launch/BuiltinDataComponent.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/scene/Routine.h"
+#include "game/sdk/SDKComponent.h"
+#include "game/sdk/chat/OmMsgSDK.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/player/RedDotModel.h"
+#include "models/player/UserInfo.h"
+
+namespace velmora {
+namespace {
+
+using Channel = Chat::Channel;
+
+constexpr float kJoinTimeoutSeconds = 10;
+
+int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
+
+int64_t LeagueId() { return ModelManager::Get<League>().LeagueId; }
+
+bool IsChannel(Channel channel) { return channel >= Channel::World && channel <= Channel::System; }
+
+// The path holds the application's key, so nothing here logs it. `then` runs whatever the answer.
+Routine PostJoin(std::string path, Action then) {
+  const auto request = HttpRequest::Post(GameCore::BuiltinData().GameConfig.ChatAddress() + path, std::string());
+  request->SetTimeout(kJoinTimeoutSeconds);
+  request->Send();
+  while (!request->IsDone()) co_await NextFrame();
+  then();
+}
+
+}  // namespace
+
+void Chat::OnInit() {
+  ServerModel::OnInit();
+  WhileAlive().Subscribe<WorldEvents::EALeagueChange>(this, &Chat::OnLeagueChange);
+  m_Sdk = HotfixMain::SDK().Get<OmMsgSDK>();
+  if (!m_Sdk) return Log::Error("get msg sdk error : null");
+  m_Sdk->OnReceiveMessage = {this, &Chat::OnReceiveMessage};
+  m_Sdk->OnReceiveOldMessage = {this, &Chat::OnReceiveOldMessage};
+  m_Sdk->OnLogined = {this, &Chat::OnSdkLogined};
+}
+
+void Chat::OnClear() {
+  ClearChat();
+  CurChannel = Channel::System;
+  m_IsBound = false;
+}
+
+void Chat::ClearChat() {
+  m_World.Clear();
+  m_Private = {};
+  m_League.Clear();
+  m_System.Clear();
+  m_Joins.End();
+}
+
+Ptr<ContentGroup> Chat::GroupOf(Channel channel) {
+  switch (channel) {
+    case Channel::World: return &m_World;
+    case Channel::Private: return &m_Private;
+    case Channel::League: return &m_League;
+    case Channel::System: return &m_System;
+    default: return nullptr;
+  }
+}
+
+void Chat::SetChannel(Channel channel) {
+  if (std::exchange(CurChannel, channel) != channel) EAChatChannelChanged::Fire(channel);
+}
+
+Msg::ERedDotId Chat::GetRedDotId(Channel channel) {
+  if (!IsChannel(channel)) return {};
+  return Msg::ERedDotId{static_cast<int>(Msg::ERedDotId::ChatWorld) + static_cast<int>(channel)};
+}
+
+void Chat::SetRedDotNum(Channel channel, int num) {
+  if (IsChannel(channel)) ModelManager::Get<RedDotModel>().SetRedDotNumLocal(GetRedDotId(channel), num);
+}
+
+void Chat::AddRedDotNum(Channel channel) {
+  if (IsChannel(channel)) ModelManager::Get<RedDotModel>().AddRedDotNumLocal(GetRedDotId(channel), 1);
+}
+
+Ref<const ChatContent> Chat::GetNewestMessage(Channel channel) const {
+  return IsChannel(channel) ? GroupOf(channel)->GetNewest() : nullptr;
+}
+
+ChatContents Chat::GetNewestMessages(Channel channel, int64_t startId, int64_t userId) const {
+  if (channel == Channel::Private) return m_Private.GetNewest(startId, userId);
+  return IsChannel(channel) ? GroupOf(channel)->GetMessage(startId) : ChatContents();
+}
+
+int64_t Chat::GetUserId(const Content& content) {
+  return content.ChannelType == Channel::Private && content.FromUserId == PlayerId() ? content.ToUserId
+                                                                                     : content.FromUserId;
+}
+
+int Chat::GetCurSeconds() { return static_cast<int>(Clock::UtcNow().UnixSeconds()); }
+
+void Chat::SendMessage(Channel channel, Msg::EChatContentType contentType, const std::string& text, int64_t toId,
+                       const std::string& toName) {
+  if (!m_Sdk || !IsChannel(channel)) return;
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  const Msg::PbMsgBody body({.ChannelType = channel,
+                             .ContentType = contentType,
+                             .FromName = user.UserName,
+                             .ToName = toName,
+                             .Icon = user.UserIcon,
+                             .LeagueId = LeagueId(),
+                             .Text = text});
+  std::string bytes;
+  body.WriteTo(bytes);
+
+  const std::string sender = std::to_string(user.UserId);
+  if (channel == Channel::Private) {
+    m_Sdk->SendUserMessage(sender, std::to_string(toId), bytes);
+  } else if (channel == Channel::League) {
+    m_Sdk->SendGroupMessage(sender, bytes);
+  } else {
+    m_Sdk->SendRoomMessage(sender, bytes);
+  }
+
+  const int64_t lastId = channel == Channel::Private ? m_Private.GetMaxId(toId) : GroupOf(channel)->MaxId();
+  Store(channel, Content(body, lastId + 1, user.UserId, toId, GetCurSeconds()), /*isNew=*/false);
+  if (channel == Channel::World)
+    SendRequest(Msg::NcOmMsgChannelCurrencyCost({.ChannelType = Msg::EOmMsgChannelType::World}));
+}
+
+void Chat::Store(Channel channel, const Content& content, bool isNew) {
+  GroupOf(channel)->AddMessage(content, isNew);
+  EAChatContentChanged::Fire(channel, GetUserId(content));
+}
+
+// The service echoes what the player sends, which has been stored already.
+void Chat::OnReceiveMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time) {
+  if (fromId != PlayerId()) ReceiveMessage(bytes, id, fromId, toId, time, /*isNew=*/true);
+}
+
+void Chat::OnReceiveOldMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time) {
+  ReceiveMessage(bytes, id, fromId, toId, time, /*isNew=*/false);
+}
+
+void Chat::ReceiveMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time, bool isNew) {
+  if (!m_IsBound) return;
+  Msg::PbMsgBody body;
+  try {
+    body.MergeFrom(bytes);
+  } catch (const Msg::PacketParseError&) {
+    return Log::Warning(" parse  MsgBody error :  {0} {1} {2} {3}", id, fromId, toId, time);
+  }
+  if (!IsChannel(body.ChannelType))
+    return Log::Warning(" ReceiveMessage  msg  error :  {0} {1} {2} {3}", id, fromId, toId, time);
+
+  const Content content(body, id, fromId, toId, time);
+  Store(body.ChannelType, content, isNew);
+  if (body.ChannelType == Channel::World && content.ContentType == Msg::EChatContentType::Event)
+    Store(Channel::System, content, isNew);
+}
+
+void Chat::On(const Msg::NsOmMsgBindAccount& message) {
+  if (!m_Sdk) return;
+  m_IsBound = true;
+  m_Sdk->RoomId = message.WorldChannelId;
+  m_Sdk->RoomType = message.WorldChannelType;
+  m_Sdk->GroupId = message.LeagueChannelId;
+  m_League.SetLeagueId(LeagueId());
+  // Last, since an SDK may report the login before it returns.
+  m_Sdk->BindAccount(std::to_string(PlayerId()), message.PublicKey, message.Token, message.PublicId);
+}
+
+void Chat::OnSdkLogined() {
+  if (!m_IsBound || !m_Sdk->IsLogined) return;
+  ClearChat();
+  JoinRoom();
+  m_Sdk->PullOldUserMessage();
+  if (LeagueId() <= 0) return;
+  m_League.SetLeagueId(LeagueId());
+  JoinGroup({&*m_Sdk, &OmMsgSDK::PullOldGroupMessage});
+}
+
+void Chat::On(const Msg::NsRequestChannelId& message) {
+  if (!m_Sdk || LeagueId() <= 0) return;
+  m_League.SetLeagueId(LeagueId());
+  m_Sdk->GroupId = message.LeagueChannelId;
+  if (m_IsBound && m_Sdk->IsLogined) JoinGroup();
+}
+
+void Chat::OnLeagueChange(const WorldEvents::EALeagueChange& change) {
+  if (change.IsLeave) SetRedDotNum(Channel::League, 0);
+  if (LeagueId() <= 0) return m_League.SetLeagueId(0);
+  SendRequest(Msg::NcRequestChannelId({.LeagueId = LeagueId()}));
+  if (CurChannel == Channel::League) CurChannel = Channel::System;
+}
+
+void Chat::JoinRoom() {
+  const std::string path =
+      Format("/room/join_room?appid={0}&appkey={1}&grid={2}&guid={3}&roomtype={4}", UrlEncode(m_Sdk->AppId),
+             UrlEncode(m_Sdk->AppKey), UrlEncode(m_Sdk->RoomId), PlayerId(), UrlEncode(m_Sdk->RoomType));
+  StartRoutine(m_Joins, PostJoin(path, {}));
+}
+
+void Chat::JoinGroup(Action then) {
+  const std::string path = Format("/group/join_group?appid={0}&appkey={1}&ggid={2}&guids={3}", UrlEncode(m_Sdk->AppId),
+                                  UrlEncode(m_Sdk->AppKey), UrlEncode(m_Sdk->GroupId), PlayerId());
+  StartRoutine(m_Joins, PostJoin(path, std::move(then)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "core/world/events/WorldEvents.h"
+#include "messages/Chat.h"
+#include "models/ServerModel.h"
+#include "models/chat/ChatContent.h"
+
+namespace velmora {
+
+class OmMsgSDK;
+
+// The four chat channels. Messages travel through the chat service; the game's server only hands out credentials and
+// channel ids, and charges for the world channel. See docs/chat.md.
+class Chat : public ServerModel<Chat> {
+ public:
+  using Channel = Msg::EChatChannelType;
+  using Content = ChatContent;
+
+  static constexpr int MAX_SAVE_COUNT = ContentGroup::MAX_SAVE_COUNT;
+  static constexpr int REQUEST_MAX_COUNT = 20;
+  static constexpr int START_CONTENT_ID = 100;
+
+  struct EAChatChannelChanged : HotfixGameEventArgs<EAChatChannelChanged> {
+    Channel m_Channel{};
+  };
+  struct EAChatContentChanged : HotfixGameEventArgs<EAChatContentChanged> {
+    Channel m_Channel{};
+    // See GetUserId.
+    int64_t m_UserId = 0;
+  };
+  using EAPrivateChatUserListChanged = PrivateCotentGroup::EAPrivateChatUserListChanged;
+
+  void SetChannel(Channel channel);
+  void SendMessage(Channel channel, Msg::EChatContentType contentType, const std::string& text, int64_t toId = 0,
+                   const std::string& toName = {});
+
+  // 0 for a value that is no channel.
+  static Msg::ERedDotId GetRedDotId(Channel channel);
+  static void SetRedDotNum(Channel channel, int num);
+  static void AddRedDotNum(Channel channel);
+
+  Ref<const Content> GetNewestMessage(Channel channel) const;
+  // The messages after `startId`. `userId` chooses the private conversation.
+  ChatContents GetNewestMessages(Channel channel, int64_t startId, int64_t userId = 0) const;
+  OrderedMap<int64_t, std::string> GetUserNames() const { return m_Private.GetUserNames(); }
+  std::string GetUserName(int64_t userId) const { return m_Private.GetUserName(userId); }
+  int64_t GetNewestUserId() const { return m_Private.NewestUserId; }
+  // The partner in a private message, and the sender of any other.
+  static int64_t GetUserId(const Content& content);
+  static int GetCurSeconds();
+
+  using Handles = Messages<Msg::NsOmMsgBindAccount, Msg::NsRequestChannelId>;
+  void On(const Msg::NsOmMsgBindAccount& message);
+  void On(const Msg::NsRequestChannelId& message);
+
+  // The channel on screen.
+  Channel CurChannel = Channel::World;
+
+ protected:
+  void OnInit() override;
+  void OnClear() override;
+
+ private:
+  void OnSdkLogined();
+  void OnLeagueChange(const WorldEvents::EALeagueChange& change);
+  void OnReceiveMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time);
+  void OnReceiveOldMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time);
+  void ReceiveMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time, bool isNew);
+  void Store(Channel channel, const Content& content, bool isNew);
+
+  void JoinRoom();
+  void JoinGroup(Action then = {});
+  void ClearChat();
+  // Empty for a value that is no channel.
+  Ptr<ContentGroup> GroupOf(Channel channel);
+  Ptr<const ContentGroup> GroupOf(Channel channel) const { return const_cast<Chat*>(this)->GroupOf(channel); }
+
+  ContentGroup m_World;
+  PrivateCotentGroup m_Private;
+  LeagueContentGroup m_League;
+  ContentGroup m_System;
+
+  Ptr<OmMsgSDK> m_Sdk;
+  // Until the next account is bound, the service still speaks to the last one.
+  bool m_IsBound = false;
+  Scope m_Joins;
+};
+
+}  // namespace velmora

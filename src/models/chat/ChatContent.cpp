@@ -1,0 +1,101 @@
+#include "models/chat/ChatContent.h"
+
+#include "base/Containers.h"
+#include "messages/Chat.h"
+#include "models/ModelManager.h"
+#include "models/chat/Chat.h"
+#include "models/chat/SystemContent.h"
+#include "models/league/League.h"
+#include "models/player/UserInfo.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kListedPartners = 10;
+
+}  // namespace
+
+ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUserId, int64_t toUserId, int time)
+    : Id(id), FromUserId(fromUserId), ToUserId(toUserId), Time(time) {
+  if (body.ChannelType == Msg::EChatChannelType::League && ModelManager::Get<League>().LeagueId <= 0) return;
+  ChannelType = body.ChannelType;
+  ContentType = body.ContentType;
+  FromUserName = body.FromName;
+  ToUserName = body.ToName;
+  Icon = body.Icon;
+  Vip = body.Vip;
+  LeagueId = body.LeagueId;
+  Text = body.Text;
+}
+
+void ContentGroup::AddMessage(ChatContent content, bool isNew) {
+  if (isNew) Chat::AddRedDotNum(content.ChannelType);
+  m_MaxId = std::max(m_MaxId, content.Id);
+  // Room is made first, so that even a message older than all the others gets in.
+  if (CountOf(m_Contents) >= MAX_SAVE_COUNT) m_Contents.erase(m_Contents.begin());
+  const auto place = std::ranges::upper_bound(m_Contents, content.Id, {}, [](const auto& held) { return held->Id; });
+  m_Contents.insert(place, MakeRef<ChatContent>(std::move(content)));
+}
+
+void ContentGroup::Clear() {
+  m_Contents.clear();
+  m_MaxId = 0;
+}
+
+ChatContents ContentGroup::GetMessage(int64_t startId) const {
+  if (startId > m_MaxId) return {};
+  const auto start =
+      std::find_if(m_Contents.rbegin(), m_Contents.rend(), [startId](const auto& held) { return held->Id == startId; });
+  return {start.base(), m_Contents.end()};
+}
+
+void PrivateCotentGroup::AddMessage(ChatContent content, bool isNew) {
+  const bool isOwn = content.FromUserId == ModelManager::Get<UserInfo>().UserId;
+  NewestUserId = isOwn ? content.ToUserId : content.FromUserId;
+  if (!m_Conversations.contains(NewestUserId)) {
+    m_Conversations[NewestUserId].PartnerName = isOwn ? content.ToUserName : content.FromUserName;
+    EAPrivateChatUserListChanged::Fire();
+  }
+  m_Conversations[NewestUserId].Messages.AddMessage(std::move(content), isNew);
+}
+
+ChatContents PrivateCotentGroup::GetNewest(int64_t startId, int64_t userId) const {
+  const auto conversation = FindValue(m_Conversations, userId);
+  return conversation ? conversation->Messages.GetMessage(startId) : ChatContents();
+}
+
+int64_t PrivateCotentGroup::GetMaxId(int64_t userId) const {
+  const auto conversation = FindValue(m_Conversations, userId);
+  return conversation ? conversation->Messages.MaxId() : 0;
+}
+
+OrderedMap<int64_t, std::string> PrivateCotentGroup::GetUserNames() const {
+  OrderedMap<int64_t, std::string> names;
+  for (auto each = m_Conversations.rbegin(); each != m_Conversations.rend() && CountOf(names) < kListedPartners;
+       ++each) {
+    names[each->first] = each->second.PartnerName;
+  }
+  return names;
+}
+
+std::string PrivateCotentGroup::GetUserName(int64_t userId) const {
+  const auto conversation = FindValue(m_Conversations, userId);
+  return conversation ? conversation->PartnerName : std::string();
+}
+
+void LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
+  if (content.LeagueId != m_LeagueId) {
+    return Log::Warning(" add league message error :   {0}   {1}   {2}", m_LeagueId, content.LeagueId, content.Text);
+  }
+  if (content.ContentType == Msg::EChatContentType::Event) content.Text = ParseSystemContent(content.Text);
+  ContentGroup::AddMessage(std::move(content), isNew);
+}
+
+void LeagueContentGroup::Clear() { SetLeagueId(-1); }
+
+void LeagueContentGroup::SetLeagueId(int64_t leagueId) {
+  ContentGroup::Clear();
+  m_LeagueId = leagueId;
+}
+
+}  // namespace velmora

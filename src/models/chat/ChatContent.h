@@ -1,0 +1,102 @@
+// The chat's messages and the lists that hold them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/OrderedMap.h"
+#include "base/Ref.h"
+#include "game/HotfixGameEventArgs.h"
+#include "messages/Forward.h"
+
+namespace velmora {
+
+// One message. Its names and text are another player's: escape them before they enter rich text.
+struct ChatContent {
+  ChatContent() = default;
+  // Of an alliance's message, a player without an alliance gets only the four values that are given apart.
+  ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUserId, int64_t toUserId, int time);
+
+  // The service's sequence number or, for a message sent since the login, one more than the highest before it.
+  int64_t Id = 0;
+  Msg::EChatChannelType ChannelType{};
+  Msg::EChatContentType ContentType{};
+  int64_t FromUserId = 0;
+  std::string FromUserName;
+  int64_t ToUserId = 0;
+  std::string ToUserName;
+  int Icon = 0;
+  int Vip = 0;
+  // The sender's.
+  int64_t LeagueId = 0;
+  int Title = 0;
+  // Unix seconds.
+  int Time = 0;
+  std::string Text;
+};
+
+using ChatContents = std::vector<Ref<const ChatContent>>;
+
+// The latest messages of a channel or a conversation, by rising id.
+class ContentGroup {
+ public:
+  static constexpr int MAX_SAVE_COUNT = 100;
+
+  virtual ~ContentGroup() = default;
+
+  // A new message raises the badge of its own channel, whichever group holds it.
+  virtual void AddMessage(ChatContent content, bool isNew);
+  virtual void Clear();
+
+  // The highest id since the last clear.
+  int64_t MaxId() const { return m_MaxId; }
+  Ref<const ChatContent> GetNewest() const { return m_Contents.empty() ? nullptr : m_Contents.back(); }
+  // The messages after the one with this id; all of them when that one is not held.
+  ChatContents GetMessage(int64_t startId) const;
+
+ private:
+  ChatContents m_Contents;
+  int64_t m_MaxId = 0;
+};
+
+// The private channel: a group for each partner.
+class PrivateCotentGroup : public ContentGroup {
+ public:
+  // There is a new partner.
+  struct EAPrivateChatUserListChanged : HotfixGameEventArgs<EAPrivateChatUserListChanged> {};
+
+  void AddMessage(ChatContent content, bool isNew) override;
+  void Clear() override { m_Conversations.clear(); }
+
+  ChatContents GetNewest(int64_t startId, int64_t userId) const;
+  int64_t GetMaxId(int64_t userId) const;
+  // The ten partners who appeared last, the latest first.
+  OrderedMap<int64_t, std::string> GetUserNames() const;
+  // Empty for a stranger.
+  std::string GetUserName(int64_t userId) const;
+
+  // The partner in the last message.
+  int64_t NewestUserId = 0;
+
+ private:
+  struct Conversation {
+    std::string PartnerName;
+    ContentGroup Messages;
+  };
+
+  OrderedMap<int64_t, Conversation> m_Conversations;
+};
+
+// The alliance's channel. It takes the messages of one alliance only, and puts its notices into words.
+class LeagueContentGroup : public ContentGroup {
+ public:
+  void AddMessage(ChatContent content, bool isNew) override;
+  void Clear() override;
+  // Also empties it.
+  void SetLeagueId(int64_t leagueId);
+
+ private:
+  int64_t m_LeagueId = -1;
+};
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#include "models/chat/SystemContent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "core/framework/GameCore.h"
+#include "core/services/localization/LocalizationComponent.h"
+#include "core/services/localization/Localize.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUnionmonster.h"
+
+namespace velmora {
+namespace {
+
+// In this notice the second name is a text key, and in the other the id of a monster.
+constexpr std::string_view kKeyNotice = "SystemNotificationText1014";
+constexpr int kMonsterUnlockedNotice = 10007;
+
+struct SystemContent {
+  std::string msg_id;
+  std::string league_name;
+  std::string league_full_name;
+  std::string league_member_name_0;
+  std::string league_member_name_1;
+  std::string cur_league_class_level;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SystemContent, msg_id, league_name, league_full_name,
+                                                league_member_name_0, league_member_name_1, cur_league_class_level)
+
+bool IsKey(const std::string& key) { return !key.empty() && GameCore::Localization().HasRawString(key); }
+
+std::string Malformed(const std::string& text) {
+  Log::Error(" system chat content error : " + text);
+  return {};
+}
+
+// Nothing but defaults when the text is no such record. A null counts as absent.
+SystemContent Read(const std::string& text) {
+  try {
+    auto json = nlohmann::json::parse(text);
+    std::erase_if(json.get_ref<nlohmann::json::object_t&>(),
+                  [](const auto& member) { return member.second.is_null(); });
+    return json.get<SystemContent>();
+  } catch (const nlohmann::json::exception&) {
+    return {};
+  }
+}
+
+std::string MonsterName(const std::string& id) {
+  const auto monster = TableMgr::FindDataRow<DRUnionmonster>(TryParse<int>(id).value_or(-1));
+  return monster && !monster->Name.Empty() ? monster->Name.GetString() : std::string();
+}
+
+}  // namespace
+
+std::string ParseSystemContent(const std::string& text) {
+  const SystemContent notice = Read(text);
+  if (notice.msg_id.empty()) return Malformed(text);
+  if (!IsKey(notice.msg_id)) return {};
+  if (GameCore::Localization().GetRawString(notice.msg_id).empty()) return Malformed(text);
+  if (!IsKey(notice.cur_league_class_level)) return {};
+  const std::string className = Localize(notice.cur_league_class_level);
+  if (className.empty()) return Malformed(text);
+
+  std::string secondName = notice.league_member_name_1;
+  if (notice.msg_id == kKeyNotice) {
+    if (!IsKey(secondName)) return {};
+    secondName = Localize(secondName);
+  } else if (TryParse<int>(notice.msg_id) == kMonsterUnlockedNotice) {
+    secondName = Localize("UnionMonsterOpen_msg", notice.league_member_name_0, MonsterName(secondName));
+  }
+  return Localize(notice.msg_id, notice.league_name, notice.league_full_name, notice.league_member_name_0, secondName,
+                  className);
+}
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#include "models/daily/DailyTourModel.h"
+
+#include "base/Containers.h"
+#include "core/services/localization/Localize.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRNpccity.h"
+#include "messages/Daily.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/player/RedDotModel.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+
+void DailyTourModel::On(const Msg::NsDailyTourCity& message) {
+  StartTimeCurrentDay = message.StartTime;
+  CompleteTimeCurrentDay = message.CompleteTime;
+  TourCityNum = GetIntConst(TableConst::DailyTourCities);
+  m_TourCtiy.clear();
+  for (const Msg::PbDailyTourCity& city : message.Citys) {
+    m_TourCtiy.push_back(MakeRef<TourCity>(city.Index, city.CityId, city.Index + 1 == TourCityNum, city.UseTime));
+  }
+  GetCurrentCity();
+  EARefreshTourCityUI::Fire();
+}
+
+void DailyTourModel::On(const Msg::NsGetDailyTourGiftPerDaySucc& message) {
+  if (message.Succ == 0) UIExtension::OpenUIForm(UIFormId::DailyTourArriveCity, message.CityId);
+}
+
+void DailyTourModel::GetCurrentCity() {
+  const auto next =
+      FindIf(m_TourCtiy, [](const Ref<TourCity>& city) { return city->UserTime == TourCity::kNotReached; });
+  const Ref<TourCity> previous = std::exchange(CurrentTargetCity, next ? *next : nullptr);
+  if (!CurrentTargetCity) return;
+
+  CurrentTargetCity->State = TourCity::kTarget;
+  if (!previous || previous->Index != CurrentTargetCity->Index) {
+    ModelManager::Get<RedDotModel>().SetRedDotNumLocal(Msg::ERedDotId::RedActivityDailyTour, 1);
+  }
+}
+
+void DailyTourModel::UpdateProgress(const std::vector<Msg::PbDailyTourCity>& cityTime) {
+  for (const Msg::PbDailyTourCity& leg : cityTime) {
+    if (const auto city = FindCity(leg.CityId)) city->UserTime = leg.UseTime;
+  }
+  GetCurrentCity();
+}
+
+Ref<TourCity> DailyTourModel::FindCity(int cityId) const {
+  const auto city = FindIf(m_TourCtiy, [cityId](const Ref<TourCity>& each) { return each->CityId == cityId; });
+  return city ? *city : nullptr;
+}
+
+int DailyTourModel::GetNextNpcCityId(int npccityId) const {
+  const auto city = FindCity(npccityId);
+  return city && IsValidIndex(m_TourCtiy, city->Index + 1) ? m_TourCtiy[city->Index + 1]->CityId : 0;
+}
+
+std::string DailyTourModel::GetStartCityNameStr() const {
+  const auto row = TableMgr::FindDataRow<DRNpccity>(GetDailyTourFirstCity());
+  return Localize("CityAwarText11", row && !row->Name.Empty() ? row->Name.GetString() : std::string());
+}
+
+std::string DailyTourModel::GetCurrentCityProgress() const {
+  if (!CurrentTargetCity) return Localize("CityAwarText17");
+  const std::string reached = Format("<color=#00ff00>{0}</color>", CurrentTargetCity->Index);
+  return Localize("CityAwarText12", Format("{0}/{1}", reached, CountOf(m_TourCtiy)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,284 @@
+#include "models/league/League.h"
+
+#include "base/Containers.h"
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/framework/ClientCoreUserModel.h"
+#include "core/framework/TextUtility.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUnionclassright.h"
+#include "data/rows/DRUnionmonster.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/League.h"
+#include "messages/LeagueMembers.h"
+#include "messages/LeagueMonster.h"
+#include "messages/LeagueServices.h"
+#include "messages/LeagueSettings.h"
+#include "models/activities/ActivityDataModel.h"
+#include "platform/Analytics.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kNoNewMonster = -1;
+
+Ptr<const DRUnionclassright> ClassRow(int authority) {
+  const auto row = TableMgr::FindDataRow<DRUnionclassright>(authority);
+  if (!row) Log::Error("drAuthority == null msg.Authority = {0}", authority);
+  return row;
+}
+
+// Tells the player how long it is until the text may be edited again.
+void ShowEditWait(int64_t modifyTime, TableConst cooldown) {
+  const int elapsed = ClientCoreTimeHelper::ToSeconds(ClientCoreTimeHelper::ClientTicks() - modifyTime);
+  const int remaining = GetIntConst(cooldown) - elapsed;
+  if (remaining < 0) return;
+  ErrorCodeManager::ShowMessage(Localize("message1146") +
+                                Utility::Text::FormatTime(remaining, "{0}D {1:D2}:{2:D2}:{3:D2}"));
+}
+
+}  // namespace
+
+void League::OnClear() {
+  *this = {};
+  SetLeagueId(0);
+  SetShortName({});
+}
+
+void League::SetLeagueId(int64_t id) {
+  LeagueId = id;
+  CLientCoreModelManager::Get<ClientCoreUserModel>()->LeagueId = id;
+}
+
+void League::SetShortName(std::string shortName) {
+  m_ShortName = std::move(shortName);
+  CLientCoreModelManager::Get<ClientCoreUserModel>()->ShortName = m_ShortName;
+}
+
+void League::OnNcLeagueInfo() { SendRequest(Msg::NcReqLeagueInfo()); }
+
+void League::NcCreateLeague(const LeagueSimpleInfo& info) {
+  SendRequest(Msg::NcCreateLeague(
+      {.Name = info.Name, .ShortName = info.ShortName, .Language = info.Langue, .Icon = info.Icon.GenPb()}));
+}
+
+void League::NcReqApplicantLeague(bool onlyApply) { SendRequest(Msg::NcReqApplicantLeague({.OnlyApply = onlyApply})); }
+
+void League::NcChangeName(const std::string& name) { SendRequest(Msg::NcLeagueChangeName({.Name = name})); }
+
+void League::NcChangeShortName(const std::string& shortName) {
+  SendRequest(Msg::NcLeagueChangeShortName({.ShortName = shortName}));
+}
+
+void League::NcChangeLangue(int langue) { SendRequest(Msg::NcChangeLanguage({.Language = langue})); }
+
+void League::NcChangeNotice(const std::string& notice) { SendRequest(Msg::NcChangeNotice({.Notice = notice})); }
+
+void League::NcChangeDesc(const std::string& desc) { SendRequest(Msg::NcChangeDesc({.Desc = desc})); }
+
+void League::NcLeagueHelpList() { SendRequest(Msg::NcLeagueHelpList()); }
+
+std::string League::GetFullName() const {
+  return LeagueId != 0 ? Format("[{0}]{1}", m_ShortName, Name) : Localize("LeagueCreateTab_31");
+}
+
+bool League::IsLeagueMonsterUnlock(int monsterId) const {
+  if (Contains(UnlockLeagueMonsters, monsterId)) return true;
+  const auto row = TableMgr::FindDataRow<DRUnionmonster>(monsterId);
+  return row && row->UnionConsume == 0;
+}
+
+void League::RemoveApplicant(int64_t uid) {
+  std::erase_if(Applicats, [uid](const LeagueApplicate& applicant) { return applicant.Uid == uid; });
+}
+
+Ptr<LeagueMember> League::FindMember(int64_t uid) {
+  return FindIf(Members, [uid](const LeagueMember& member) { return member.Uid == uid; });
+}
+
+void League::On(const Msg::NsLeagueBaseInfo& message) {
+  SetLeagueId(message.Id);
+  SetShortName(message.ShortName);
+  JoinLevel = message.JoinLevel;
+  Name = message.Name;
+  Level = message.Level;
+  Language = message.Language;
+  Authority = message.Authority;
+  PublicMoney = message.PublicMoney;
+  if (message.IsJoin) Analytics::SendEvent("custom_action_ally");
+  WorldEvents::EALeagueChange::Fire({.IsLeave = false});
+  ActivityDataModel::RefreshLeagueMonsterRedPoint();
+}
+
+void League::On(const Msg::NsLeagueInfo& message) {
+  if (message.LeagueId != LeagueId) return;
+  SetShortName(message.ShortName);
+  Name = message.Name;
+  Language = message.Language;
+  Desc = message.Desc;
+  DescModifyTime = message.DescModifyTime;
+  Notice = message.Notice;
+  NoticeModifyTime = message.NoticeModifyTime;
+  ChiefName = message.ChiefName;
+  BattlePower = message.BattlePower;
+  MemberCount = message.MemberCount;
+  BattlePowerLimit = message.BattlePowerLimit;
+  Exp = message.Exp;
+  Level = message.Level;
+  PublicMoney = message.Money;
+  Icon.Setup(message.Icon.OrDefault());
+  UnlockLeagueMonsters = message.LeagueMonsterInfo.OrDefault().UnlockList;
+  WorldEvents::EALeagueRefreshInfo::Fire();
+  WorldEvents::EALeagueMonsterChange::Fire(kNoNewMonster);
+}
+
+void League::On(const Msg::NsApplyingLeague& message) {
+  std::vector<LeagueSimpleInfo> leagues;
+  for (const Msg::PbLeagueSimpleInfo& entry : message.Leagues) {
+    LeagueSimpleInfo& league = leagues.emplace_back(entry);
+    league.SetIndex(IndexOf(message.AppliedIds, league.Id));
+    league.SetApplied(league.Index >= 0);
+  }
+  EALeagueList::Fire(std::move(leagues));
+}
+
+void League::On(const Msg::NsLeagueChangeName& message) {
+  Name = message.Name;
+  SetShortName(message.ShortName);
+  WorldEvents::EALeagueNameChange::Fire();
+}
+
+void League::On(const Msg::NsSyncLanguage& message) {
+  Language = message.Language;
+  WorldEvents::EALeagueLangueChange::Fire();
+}
+
+void League::On(const Msg::NsChangeNotice& message) {
+  Notice = message.Notice;
+  NoticeModifyTime = message.NoticeModifyTime;
+  WorldEvents::EALeagueNoticeChange::Fire();
+  ErrorCodeManager::ShowLocalizedMessage("UnionHelpTips8");
+}
+
+void League::On(const Msg::NsChangeNoticeTimeLimt& message) {
+  NoticeModifyTime = message.ModifyTime;
+  WorldEvents::EALeagueNoticeChange::Fire();
+  ShowEditWait(message.ModifyTime, TableConst::UnionNoticeCd);
+}
+
+void League::On(const Msg::NsChangeDesc& message) {
+  Desc = message.Desc;
+  DescModifyTime = message.DescModifyTime;
+  WorldEvents::EALeagueDescChange::Fire();
+  ErrorCodeManager::ShowLocalizedMessage("UnionHelpTips8");
+}
+
+void League::On(const Msg::NsChangeDescTimeLimt& message) {
+  DescModifyTime = message.ModifyTime;
+  WorldEvents::EALeagueDescChange::Fire();
+  ShowEditWait(message.ModifyTime, TableConst::UnionDeclarationCd);
+}
+
+void League::On(const Msg::NsLeagueLeave&) {
+  auto kept = std::tuple(PublicMoney, Bounty, std::move(HelpList));
+  OnClear();
+  std::tie(PublicMoney, Bounty, HelpList) = std::move(kept);
+  WorldEvents::EALeagueChange::Fire({.IsLeave = true});
+}
+
+void League::On(const Msg::NsAuthorityChange& message) {
+  Authority = message.Authority;
+  WorldEvents::EAAuthorityChange::Fire();
+  if (const auto row = ClassRow(Authority)) ErrorCodeManager::ShowLocalizedMessage("U_tipsText12", row->Name);
+}
+
+void League::On(const Msg::NsLeagueLevelUp& message) {
+  Level = message.Level;
+  WorldEvents::EALeagueLevelUp::Fire();
+  UIExtension::OpenUIForm(UIFormId::LeagueLevelUp);
+}
+
+void League::On(const Msg::NsLeagueHelpList& message) {
+  HelpList = std::vector<LeagueHelpItem>(message.HelpList.begin(), message.HelpList.end());
+  WorldEvents::EALeagueHelpList::Fire();
+}
+
+void League::On(const Msg::NsChangeBounty& message) {
+  Bounty = message.Bounty;
+  WorldEvents::EALeagueBountyChange::Fire();
+}
+
+void League::On(const Msg::NsChangeLeagueIcon& message) {
+  Icon.Setup(message.LeagueIcon.OrDefault());
+  WorldEvents::EALeagueIconChange::Fire();
+}
+
+void League::On(const Msg::NsCreateLeague&) {
+  WorldEvents::EALeagueCreate::Fire();
+  ErrorCodeManager::ShowLocalizedMessage("AllianceText6");
+}
+
+// The same message lists the members of an alliance that the player only looks at.
+void League::On(const Msg::NsLeagueMembers& message) {
+  if (message.Id != LeagueId) return;
+  Members.clear();
+  BattlePower = 0;
+  for (const Msg::PbLeagueMember& entry : message.Members) {
+    const LeagueMember& member = Members.emplace_back(entry);
+    BattlePower += member.BattlePower;
+    if (member.Authority == ELeagueClass::LC_President) ChiefName = member.Name;
+  }
+  MemberCount = CountOf(Members);
+  WorldEvents::EALeagueMemberRefresh::Fire();
+}
+
+void League::On(const Msg::NsRespondAbandonMember& message) {
+  std::erase_if(Members, [&](const LeagueMember& member) { return member.Uid == message.Uid; });
+  MemberCount = CountOf(Members);
+  WorldEvents::EALeagueRemoveMember::Fire(message.Uid);
+}
+
+void League::On(const Msg::NsRespondAuthorityChange& message) {
+  const auto member = FindMember(message.Uid);
+  if (!member) return;
+  member->Authority = ELeagueClass{message.Authority};
+  WorldEvents::EALeagueMemberChangeAuthority::Fire({.Uid = member->Uid, .Authority = member->Authority});
+  if (const auto row = ClassRow(message.Authority)) {
+    ErrorCodeManager::ShowLocalizedMessage("U_tipsText11", message.Name, row->Name);
+  }
+}
+
+void League::On(const Msg::NsRespondAbdicate& message) {
+  for (LeagueMember& member : Members) {
+    if (member.Authority == ELeagueClass::LC_President) member.Authority = ELeagueClass::LC_Member;
+    if (member.Uid == message.NewChiefUid) {
+      member.Authority = ELeagueClass::LC_President;
+      ChiefName = member.Name;
+    }
+  }
+  WorldEvents::EALeagueAbdicate::Fire(message.NewChiefUid);
+}
+
+void League::On(const Msg::NsLeagueApplicants& message) {
+  if (message.Id != LeagueId) return;
+  Applicats = std::vector<LeagueApplicate>(message.Applicants.begin(), message.Applicants.end());
+  WorldEvents::EALeagueRefreshApplicant::Fire();
+}
+
+void League::On(const Msg::NsChangeRemark& message) {
+  const auto member = FindMember(message.Uid);
+  if (!member) return;
+  member->Remark = message.Remark;
+  WorldEvents::EALeagueMemberRefresh::Fire();
+}
+
+void League::On(const Msg::NsUnlockLeagueMonster& message) {
+  UnlockLeagueMonsters = message.AllUnlockList;
+  PublicMoney = message.LeagueMoney;
+  WorldEvents::EALeagueMonsterChange::Fire(message.NewUnlockId);
+}
+
+}  // namespace velmora

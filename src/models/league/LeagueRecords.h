@@ -1,0 +1,92 @@
+// What the client knows about alliances and their members.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/LeagueRights.h"
+#include "engine/scene/Math.h"
+#include "messages/Forward.h"
+
+namespace velmora {
+
+// An alliance's flag.
+struct LeagueIcon {
+  LeagueIcon() = default;
+  explicit LeagueIcon(const Msg::PbLeagueIcon& icon);
+
+  void Setup(const Msg::PbLeagueIcon& icon) { *this = LeagueIcon(icon); }
+  void Clear() { *this = {}; }
+  Msg::PbLeagueIcon GenPb() const;
+  bool operator==(const LeagueIcon&) const = default;
+
+  int BackGround = 0;
+  std::vector<int> BackColors;
+  std::vector<int> Icons;
+};
+
+// An alliance that can be joined, or the one about to be founded.
+struct LeagueSimpleInfo {
+  LeagueSimpleInfo() = default;
+  explicit LeagueSimpleInfo(const Msg::PbLeagueSimpleInfo& info);
+  LeagueSimpleInfo(std::string name, std::string shortName, int language, LeagueIcon icon);
+
+  void SetApplied(bool applied) { Applied = applied; }
+  void SetIndex(int index) { Index = index; }
+
+  int64_t Id = 0;
+  std::string Name;
+  std::string ShortName;
+  int Level = 0;
+  LeagueIcon Icon;
+  int Langue = 0;
+  std::string ChiefName;
+  int64_t BattlePower = 0;
+  int MemberCount = 0;
+  bool Applied = false;
+  // Its place among the player's applications, or -1.
+  int Index = 0;
+};
+
+struct LeagueMember {
+  LeagueMember() = default;
+  explicit LeagueMember(const Msg::PbLeagueMember& member);
+
+  int64_t Uid = 0;
+  ELeagueClass Authority{};
+  std::string Name;
+  int BattlePower = 0;
+  int Icon = 0;
+  bool Online = false;
+  std::string Remark;
+  // The cell of the member's city.
+  Vector2Int Pos{};
+  bool IsReinforeRoomOpen = false;
+  int64_t OfflineTick = 0;
+};
+
+struct LeagueApplicate : LeagueMember {
+  explicit LeagueApplicate(const Msg::PbLeagueApplicant& applicant);
+
+  int64_t ApplyTicks = 0;
+};
+
+// A member's call for help with a queue. The server knows it by Uid, BuildQueue and IsBuild.
+struct LeagueHelpItem {
+  explicit LeagueHelpItem(const Msg::PbLeagueHelp& help);
+
+  int64_t Uid = 0;
+  std::string UserName;
+  int UserIcon = 0;
+  bool IsBuild = false;
+  Msg::EBuildingType BuildType{};
+  int Level = 0;
+  int HelpCount = 0;
+  int HelpMaxNum = 0;
+  int BuildQueue = 0;
+  // The members who have helped.
+  std::vector<int64_t> Helped;
+};
+
+}  // namespace velmora

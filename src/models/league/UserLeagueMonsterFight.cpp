@@ -1,0 +1,67 @@
+#include "models/league/UserLeagueMonsterFight.h"
+
+#include "base/Containers.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUnionmonster.h"
+#include "messages/League.h"
+#include "messages/LeagueMonster.h"
+#include "messages/Session.h"
+#include "models/Loot.h"
+#include "models/ModelManager.h"
+#include "models/activities/ActivityDataModel.h"
+#include "models/league/League.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kWinsForStar[] = {1, 4, 10};
+
+}  // namespace
+
+int UserLeagueMonsterFight::GetFightTimes(int leagueMonsterId) const {
+  return ValueOr(LeagueMonsterFightTimes, leagueMonsterId);
+}
+
+bool UserLeagueMonsterFight::IsFightTimesEnough(int leagueMonsterId) const {
+  const auto row = TableMgr::FindDataRow<DRUnionmonster>(leagueMonsterId);
+  return row && GetFightTimes(leagueMonsterId) < row->Challenge;
+}
+
+int UserLeagueMonsterFight::GetFightStar(int leagueMonsterId) const {
+  const int wins = ValueOr(FightHistory, leagueMonsterId);
+  return static_cast<int>(std::ranges::count_if(kWinsForStar, [wins](int needed) { return wins >= needed; }));
+}
+
+bool UserLeagueMonsterFight::HasCanFightLeagueMonster() const {
+  const League& league = ModelManager::Get<League>();
+  if (league.LeagueId <= 0) return false;
+  return std::ranges::any_of(TableMgr::Rows<DRUnionmonster>(), [&](const DRUnionmonster& row) {
+    return league.IsLeagueMonsterUnlock(row.Id) && IsFightTimesEnough(row.Id);
+  });
+}
+
+void UserLeagueMonsterFight::On(const Msg::NsSyncUserLeague& message) {
+  OnClear();
+  if (!message.FightTimes) return;
+  for (const auto& entry : message.FightTimes->FightTimes) LeagueMonsterFightTimes[entry.MonsterId] = entry.Times;
+  for (const auto& entry : message.FightTimes->FightHistory) FightHistory[entry.MonsterId] = entry.WinTimes;
+  ActivityDataModel::RefreshLeagueMonsterRedPoint();
+}
+
+void UserLeagueMonsterFight::On(const Msg::NsLeagueMonsterFight& message) {
+  EALeagueMonsterFight::Fire(message.MonsterId, message.FightList);
+}
+
+void UserLeagueMonsterFight::On(const Msg::NsConfirmLeagueMonsterFightResult& message) {
+  ++LeagueMonsterFightTimes[message.MonsterId];
+  if (message.WinTimes > ValueOr(FightHistory, message.MonsterId)) FightHistory[message.MonsterId] = message.WinTimes;
+  EALeagueMonsterFightResult::Fire(message.MonsterId, ToLootResults(message.Results));
+}
+
+void UserLeagueMonsterFight::On(const Msg::NsDailyTimer& message) {
+  if (message.TimerType != Msg::EDailyTimerType::DtDailyRefresh) return;
+  LeagueMonsterFightTimes.clear();
+  EALeagueMonsterFightTimesChanged::Fire();
+}
+
+}  // namespace velmora

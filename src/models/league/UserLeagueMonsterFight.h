@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "data/LootResult.h"
+#include "messages/Battle.h"
+#include "models/ServerModel.h"
+
+namespace velmora {
+
+// The player's challenges of the alliance's monsters. A monster is a row of Unionmonster.
+class UserLeagueMonsterFight : public ServerModel<UserLeagueMonsterFight> {
+ public:
+  struct EALeagueMonsterFight : HotfixGameEventArgs<EALeagueMonsterFight> {
+    int m_MonsterId = 0;
+    std::vector<Msg::PbBattle> m_PbBattles;
+  };
+  struct EALeagueMonsterFightResult : HotfixGameEventArgs<EALeagueMonsterFightResult> {
+    int m_MonsterId = 0;
+    std::vector<LootResult> m_LootResultList;
+  };
+  struct EALeagueMonsterFightTimesChanged : HotfixGameEventArgs<EALeagueMonsterFightTimesChanged> {};
+
+  int GetFightTimes(int leagueMonsterId) const;
+  bool IsFightTimesEnough(int leagueMonsterId) const;
+  // 0 to 3, for the best challenge so far.
+  int GetFightStar(int leagueMonsterId) const;
+  bool HasCanFightLeagueMonster() const;
+
+  using Handles = Messages<Msg::NsSyncUserLeague, Msg::NsLeagueMonsterFight, Msg::NsConfirmLeagueMonsterFightResult,
+                           Msg::NsDailyTimer>;
+  void On(const Msg::NsSyncUserLeague& message);
+  void On(const Msg::NsLeagueMonsterFight& message);
+  void On(const Msg::NsConfirmLeagueMonsterFightResult& message);
+  void On(const Msg::NsDailyTimer& message);
+
+  // Challenges today.
+  std::map<int, int> LeagueMonsterFightTimes;
+  // Battles won in the best challenge.
+  std::map<int, int> FightHistory;
+
+ protected:
+  void OnClear() override { *this = {}; }
+};
+
+}  // namespace velmora

@@ -1,0 +1,276 @@
+#include "models/mail/MailList.h"
+
+#include "base/Containers.h"
+#include "base/Exception.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/Snapshot.h"
+#include "models/ModelManager.h"
+#include "models/mail/MailScreenParams.h"
+#include "models/player/UserInfo.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Kind = MailList::Kind;
+using Msg::EMailRead;
+using Msg::EReportType;
+
+// The rows of these reports show details, so their bodies are fetched unasked. That does not count as reading them.
+bool IsFetchedAhead(EReportType type) { return type == EReportType::BeScouted || type == EReportType::ManorChange; }
+
+void RequestBody(Kind kind, int64_t id) { SendRequest(Msg::NcGetMailBody({.MailType = kind, .MailId = id})); }
+
+bool PacketMergeFrom(Msg::Packet& packet, std::string_view bytes) {
+  try {
+    packet.MergeFrom(bytes);
+    return true;
+  } catch (const Msg::PacketParseError& error) {
+    Log::Error("A mail's {0} cannot be read: {1}", packet.Class().Name(), error.what());
+    return false;
+  }
+}
+
+// Empty when it cannot be read.
+Ref<Msg::Packet> ParseHead(Kind kind, std::string_view bytes) {
+  Ref<Msg::Packet> head = MakeRef<Msg::PbReportHead>();
+  if (kind == Kind::Normal) head = MakeRef<Msg::PbMailHead>();
+  if (!PacketMergeFrom(*head, bytes)) return nullptr;
+  const auto report = head.As<Msg::PbReportHead>();
+  return !report || HasRecord(*report, report->MailHead) ? head : nullptr;
+}
+
+// Empty for a kind that has no body.
+Ref<Msg::Packet> NewBody(Kind kind, EReportType type) {
+  switch (kind) {
+    case Kind::BattleReport:
+      if (type == EReportType::Scout || type == EReportType::BeScouted) return MakeRef<Msg::PbScoutBody>();
+      if (type == EReportType::ManorChange) return MakeRef<Msg::PbManorChangeBody>();
+      return MakeRef<Msg::PbBattleReportBody>();
+    case Kind::CollectionReport: return MakeRef<Msg::PbCollectionReportBody>();
+    case Kind::KillMonsterReport: return MakeRef<Msg::PbKillMonsterReportBody>();
+    case Kind::SystemNotification:
+    case Kind::League: return MakeRef<Msg::PbSystemNotificationReportBody>();
+    case Kind::MailLetter: return MakeRef<Msg::PbMailLetterBody>();
+    default: return nullptr;
+  }
+}
+
+bool IsUnread(const Ref<Msg::Packet>& head) { return head && MailList::ToMailHead(head)->Read != EMailRead::Yes; }
+
+// Shows the reason if it did.
+bool WasRefused(int errorCode) {
+  if (errorCode != 0) ErrorCodeManager::ShowMessage(errorCode);
+  return errorCode != 0;
+}
+
+}  // namespace
+
+void MailList::OnInit() {
+  ServerModel::OnInit();
+  WhileAlive().Subscribe<EAOpenMail>(this, &MailList::OnEventOpenMail);
+}
+
+Ptr<Msg::PbMailHead> MailList::ToMailHead(const Ref<Msg::Packet>& head) {
+  const auto report = head.As<Msg::PbReportHead>();
+  if (report && report->MailHead) return &report->MailHead.Mutable();
+  return head.As<Msg::PbMailHead>();
+}
+
+Ptr<MailList::Folder> MailList::FolderOf(Kind kind) { return ElementAt(m_Folders, static_cast<int>(kind)); }
+
+Ptr<const MailList::Folder> MailList::FolderOf(Kind kind) const { return ElementAt(m_Folders, static_cast<int>(kind)); }
+
+bool MailList::GetIsInit(Kind kind) const { return FolderOf(kind) && FolderOf(kind)->IsInit; }
+
+Ptr<const MailList::Heads> MailList::GetMailHeads(Kind kind) const {
+  return FolderOf(kind) ? &FolderOf(kind)->MailHeads : nullptr;
+}
+
+int MailList::GetMailCount(Kind kind) const { return FolderOf(kind) ? CountOf(FolderOf(kind)->MailHeads) : 0; }
+
+int MailList::GetUnreadMailCount(Kind kind) const { return FolderOf(kind) ? FolderOf(kind)->Unread : 0; }
+
+Ref<Msg::Packet> MailList::GetMailHead(Kind kind, int64_t id) const {
+  return FolderOf(kind) ? ValueOr(FolderOf(kind)->MailHeads, id) : nullptr;
+}
+
+Ref<Msg::PbReportHead> MailList::GetReportHead(Kind kind, int64_t id) const {
+  return GetMailHead(kind, id).As<Msg::PbReportHead>();
+}
+
+EReportType MailList::GetReportType(Kind kind, int64_t id) const {
+  const auto head = GetReportHead(kind, id);
+  return head ? head->ReportType : EReportType::Invalid;
+}
+
+Ref<Msg::Packet> MailList::GetMailBody(Kind kind, int64_t id) const {
+  return FolderOf(kind) ? ValueOr(FolderOf(kind)->Bodies, id) : nullptr;
+}
+
+Ref<Msg::PbBattleReportBody> MailList::GetBattleReportBody(Kind kind, int64_t id) const {
+  return GetMailBody(kind, id).As<Msg::PbBattleReportBody>();
+}
+
+Ref<Msg::PbKillMonsterReportBody> MailList::GetKillMonsterReportBody(Kind kind, int64_t id) const {
+  return GetMailBody(kind, id).As<Msg::PbKillMonsterReportBody>();
+}
+
+Ref<const Msg::PbBattle> MailList::GetPbBattle(Kind kind, int64_t mailId, int battleId) const {
+  return ValueOr(m_Battles, std::tuple(kind, mailId, battleId));
+}
+
+void MailList::SetUnread(Kind kind, int count) {
+  if (const auto folder = FolderOf(kind)) folder->Unread = std::max(0, count);
+}
+
+void MailList::SetAllTransMailRead() const {
+  Msg::NcChangeMailRead request({.MailType = Kind::TransportReport});
+  for (const auto& [id, head] : *GetMailHeads(Kind::TransportReport)) {
+    if (IsUnread(head)) request.MailIdList.push_back(id);
+  }
+  if (!request.MailIdList.empty()) SendRequest(request);
+}
+
+void MailList::MailChangeRead(const Ref<Msg::Packet>& head) {
+  if (!IsUnread(head)) return;
+  Msg::PbMailHead& mail = *ToMailHead(head);
+  mail.Read = EMailRead::Yes;
+  IncreaseBy(mail.MailType, -1);
+  EAChangeRead::Fire(mail.MailType, mail.Id, EMailRead::Yes);
+}
+
+void MailList::RemoveMail(Kind kind, int64_t id) {
+  const auto folder = FolderOf(kind);
+  if (!folder) return;
+  if (const auto head = GetMailHead(kind, id); IsUnread(head)) IncreaseBy(ToMailHead(head)->MailType, -1);
+  folder->MailHeads.erase(id);
+  folder->Bodies.erase(id);
+}
+
+void MailList::OnEventOpenMail(const EAOpenMail& request) {
+  const auto head = GetMailHead(request.MailType, request.MailId);
+  if (!head)
+    throw ClientCoreException(
+        Format("can not find mail head, impossible, mailType = {0}, mailId = {1}", request.MailType, request.MailId));
+  if (const auto body = GetMailBody(request.MailType, request.MailId)) {
+    OpenMail(head, body, request.IsShare);
+  } else {
+    RequestBody(request.MailType, request.MailId);
+  }
+}
+
+// Letters and transport reports are shown by the screens that list them.
+void MailList::OpenMail(const Ref<Msg::Packet>& head, const Ref<Msg::Packet>& body, bool isShare) {
+  const Msg::PbMailHead& mail = *ToMailHead(head);
+  switch (mail.MailType) {
+    case Kind::BattleReport:
+    case Kind::KillMonsterReport:
+      UIExtension::OpenUIForm(
+          UIFormId::SLGMailBattleReport,
+          BattleReportParam{.Head = head, .MailType = mail.MailType, .MailId = mail.Id, .IsShare = isShare});
+      break;
+    case Kind::CollectionReport:
+      UIExtension::OpenUIForm(
+          UIFormId::SLGResourceCollection,
+          ResourceCollectionParam{.MailId = mail.Id, .body = body.As<Msg::PbCollectionReportBody>()});
+      break;
+    case Kind::SystemNotification:
+    case Kind::League:
+      UIExtension::OpenUIForm(UIFormId::SLGSystemNotification, SystemNotificationParam{.MailId = mail.Id});
+      break;
+    default: break;
+  }
+}
+
+void MailList::On(const Msg::NsRespondUserInfo&) { SendRequest(Msg::NcUnreadMailCount()); }
+
+void MailList::On(const Msg::NsUnreadMailCount& message) {
+  for (const Msg::PbMailUnread& unread : message.MailUnread) SetUnread(unread.MailType, unread.MailCount);
+}
+
+void MailList::On(const Msg::NsGetMailList& message) {
+  const Kind kind = message.MailType;
+  const auto folder = FolderOf(kind);
+  if (!folder) return;
+
+  for (const std::string& bytes : message.Heads) {
+    const auto head = ParseHead(kind, bytes);
+    if (!head) continue;
+    const int64_t id = ToMailHead(head)->Id;
+    folder->MailHeads[id] = head;
+    if (IsFetchedAhead(GetReportType(kind, id))) RequestBody(kind, id);
+  }
+  folder->IsInit = true;
+  if (kind == Kind::TransportReport) EAStartNextNC::Fire(kind);
+  UIExtension::RefocusUIForm(UIFormId::Mail, kind);
+}
+
+void MailList::On(const Msg::NsAddNewMail& message) {
+  const Kind kind = message.MailType;
+  const auto folder = FolderOf(kind);
+  const auto head = ParseHead(kind, message.Head);
+  if (!folder || !head) return;
+
+  Msg::PbMailHead& mail = *ToMailHead(head);
+  // A push that is repeated has been counted and announced, and the mail may have been read since.
+  if (!folder->MailHeads.try_emplace(mail.Id, head).second) return;
+
+  if (kind == Kind::BattleReport && folder->IsInit && IsFetchedAhead(GetReportType(kind, mail.Id)))
+    RequestBody(kind, mail.Id);
+  const bool isOwnLetter = kind == Kind::MailLetter && mail.SenderId == ModelManager::Get<UserInfo>().UserId;
+  if (isOwnLetter) {
+    mail.Read = EMailRead::Yes;
+  } else {
+    IncreaseBy(kind, 1);
+  }
+  EAAddMail::Fire(kind, mail.Id, isOwnLetter);
+}
+
+void MailList::On(const Msg::NsGetMailBody& message) {
+  const Kind kind = message.MailType;
+  if (WasRefused(message.ErrorCode) || kind == Kind::Normal || kind == Kind::Num) return;
+
+  const EReportType type = GetReportType(kind, message.MailId);
+  const auto body = NewBody(kind, type);
+  if (!body) return Log::Error("Mail of kind {0} has no body.", kind);
+  if (!PacketMergeFrom(*body, message.MailBody)) return;
+  FolderOf(kind)->Bodies[message.MailId] = body;
+
+  const auto head = GetMailHead(kind, message.MailId);
+  const bool isBeingRead = head && !IsFetchedAhead(type);
+  if (isBeingRead) MailChangeRead(head);
+  if (kind == Kind::MailLetter) {
+    EAGetBody::Fire({.MailId = message.MailId, .MailBody = body.As<Msg::PbMailLetterBody>()});
+  } else if (isBeingRead) {
+    OpenMail(head, body, /*isShare=*/false);
+  }
+}
+
+void MailList::On(const Msg::NsRspMailBattleInfo& message) {
+  if (!HasRecord(message, message.Battle)) return;
+  const auto [filed, isNew] = m_Battles.try_emplace({message.MailType, message.MailId, message.BattleId},
+                                                    MakeRef<Msg::PbBattle>(*message.Battle));
+  if (!isNew) return Log::Error("duplicate key [{0}];", message.BattleId);
+  EAGetBattleInfo::Fire(message.MailId, message.BattleId, filed->second);
+}
+
+void MailList::On(const Msg::NsRemoveMail& message) {
+  if (WasRefused(message.ErrorCode)) return;
+  RemoveMail(message.MailType, message.MailId);
+  EADeleteMail::Fire(message.MailType, message.MailId);
+}
+
+void MailList::On(const Msg::NsChangeMailLock& message) {
+  const auto mail = ToMailHead(GetMailHead(message.MailType, message.MailId));
+  if (WasRefused(message.ErrorCode) || !mail) return;
+  mail->Lock = message.MailLock;
+  EAChangeLock::Fire(message.MailLock, message.MailId);
+  ErrorCodeManager::ShowLocalizedMessage(message.MailLock == Msg::EMailLock::On ? "message1102" : "message1103");
+}
+
+void MailList::On(const Msg::NsChangeMailRead& message) {
+  for (const int64_t id : message.MailIdList) MailChangeRead(GetMailHead(message.MailType, id));
+}
+
+}  // namespace velmora

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+#include "base/OrderedMap.h"
+#include "messages/Mail.h"
+#include "models/ServerModel.h"
+
+namespace velmora {
+
+// The player's mail, by kind and in no order. A head is a PbMailHead for the kind Normal and a PbReportHead for the
+// others. Bodies and battles are fetched when they are wanted.
+class MailList : public ServerModel<MailList> {
+ public:
+  using Kind = Msg::EMailType;
+  using Heads = OrderedMap<int64_t, Ref<Msg::Packet>>;
+
+  struct EAAddMail : HotfixGameEventArgs<EAAddMail> {
+    Kind MailType{};
+    int64_t MailId = 0;
+    // It is the player's copy of a letter that they sent.
+    bool IsSelfMail = false;
+  };
+  struct EADeleteMail : HotfixGameEventArgs<EADeleteMail> {
+    Kind MailType{};
+    int64_t MailId = 0;
+  };
+  struct EAChangeRead : HotfixGameEventArgs<EAChangeRead> {
+    Kind MailType{};
+    int64_t MailId = 0;
+    Msg::EMailRead MailRead{};
+  };
+  struct EAChangeLock : HotfixGameEventArgs<EAChangeLock> {
+    Msg::EMailLock MailLock{};
+    int64_t MailId = 0;
+  };
+  // The body of a letter.
+  struct EAGetBody : HotfixGameEventArgs<EAGetBody> {
+    int64_t MailId = 0;
+    Ref<const Msg::PbMailLetterBody> MailBody;
+  };
+  struct EAGetBattleInfo : HotfixGameEventArgs<EAGetBattleInfo> {
+    int64_t MailId = 0;
+    int BattleId = 0;
+    Ref<const Msg::PbBattle> Battle;
+  };
+  // The list of transport reports has arrived.
+  struct EAStartNextNC : HotfixGameEventArgs<EAStartNextNC> {
+    Kind MailType{};
+  };
+  // The screens fire this to have a mail opened.
+  struct EAOpenMail : HotfixGameEventArgs<EAOpenMail> {
+    Kind MailType{};
+    int64_t MailId = 0;
+    bool IsShare = false;
+  };
+
+  // The part that both classes of head have.
+  static Ptr<Msg::PbMailHead> ToMailHead(const Ref<Msg::Packet>& head);
+
+  // Whether the list of this kind has arrived.
+  bool GetIsInit(Kind kind) const;
+  Ptr<const Heads> GetMailHeads(Kind kind) const;
+  int GetMailCount(Kind kind) const;
+  int GetUnreadMailCount(Kind kind) const;
+
+  Ref<Msg::Packet> GetMailHead(Kind kind, int64_t id) const;
+  Ref<Msg::PbReportHead> GetReportHead(Kind kind, int64_t id) const;
+  Msg::EReportType GetReportType(Kind kind, int64_t id) const;
+  Ref<Msg::Packet> GetMailBody(Kind kind, int64_t id) const;
+  bool IsHaveMailBody(Kind kind, int64_t id) const { return static_cast<bool>(GetMailBody(kind, id)); }
+  Ref<Msg::PbBattleReportBody> GetBattleReportBody(Kind kind, int64_t id) const;
+  Ref<Msg::PbKillMonsterReportBody> GetKillMonsterReportBody(Kind kind, int64_t id) const;
+  Ref<const Msg::PbBattle> GetPbBattle(Kind kind, int64_t mailId, int battleId) const;
+
+  // Asks the server; the heads change with its answer.
+  void SetAllTransMailRead() const;
+  // On this device only.
+  void MailChangeRead(const Ref<Msg::Packet>& head);
+  static void OpenMail(const Ref<Msg::Packet>& head, const Ref<Msg::Packet>& body, bool isShare);
+
+  using Handles = Messages<Msg::NsRespondUserInfo, Msg::NsUnreadMailCount, Msg::NsGetMailList, Msg::NsGetMailBody,
+                           Msg::NsRspMailBattleInfo, Msg::NsRemoveMail, Msg::NsChangeMailLock, Msg::NsChangeMailRead,
+                           Msg::NsAddNewMail>;
+  void On(const Msg::NsRespondUserInfo& snapshot);
+  void On(const Msg::NsUnreadMailCount& message);
+  void On(const Msg::NsGetMailList& message);
+  void On(const Msg::NsGetMailBody& message);
+  void On(const Msg::NsRspMailBattleInfo& message);
+  void On(const Msg::NsRemoveMail& message);
+  void On(const Msg::NsChangeMailLock& message);
+  void On(const Msg::NsChangeMailRead& message);
+  void On(const Msg::NsAddNewMail& message);
+
+ protected:
+  void OnInit() override;
+  void OnClear() override { *this = {}; }
+
+ private:
+  struct Folder {
+    bool IsInit = false;
+    int Unread = 0;
+    Heads MailHeads;
+    std::map<int64_t, Ref<Msg::Packet>> Bodies;
+  };
+
+  // Empty for a value that is no kind of mail.
+  Ptr<Folder> FolderOf(Kind kind);
+  Ptr<const Folder> FolderOf(Kind kind) const;
+
+  void OnEventOpenMail(const EAOpenMail& request);
+  void SetUnread(Kind kind, int count);
+  void IncreaseBy(Kind kind, int increment) { SetUnread(kind, GetUnreadMailCount(kind) + increment); }
+  void RemoveMail(Kind kind, int64_t id);
+
+  std::array<Folder, static_cast<size_t>(Kind::Num)> m_Folders;
+  // By kind, mail and battle. They outlast their mail.
+  std::map<std::tuple<Kind, int64_t, int>, Ref<const Msg::PbBattle>> m_Battles;
+};
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "models/ServerModel.h"
+
+namespace velmora {
+
+// Gifts that the server has handed over and that the player has yet to be shown.
+class GiftModel : public ServerModel<GiftModel> {
+ public:
+  struct NewGift {
+    int GiftId = 0;
+    int Num = 0;
+    int Type = 0;
+  };
+
+  struct EANewGift : HotfixGameEventArgs<EANewGift> {};
+
+  static void GetGift();
+  // Tells the server which gifts are still to be shown.
+  void SynchronizationGifts() const;
+
+  using Handles = Messages<Msg::NsPropGift>;
+  void On(const Msg::NsPropGift& message);
+
+  std::vector<NewGift> Gifts;
+
+ protected:
+  void OnInit() override;
+  void OnClear() override { Gifts.clear(); }
+
+ private:
+  void AllReady() { GetGift(); }
+};
+
+}  // namespace velmora

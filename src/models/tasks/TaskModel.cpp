@@ -1,0 +1,233 @@
+#include "models/tasks/TaskModel.h"
+
+#include <set>
+
+#include "base/Containers.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/BitSet.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRChaptertask.h"
+#include "data/rows/DRMaintask.h"
+#include "messages/Task.h"
+#include "models/ModelManager.h"
+#include "models/city/UserCity.h"
+#include "models/heroes/UserHeros.h"
+#include "models/player/UserAttr.h"
+#include "models/player/UserInfo.h"
+#include "models/research/CollegeTech.h"
+
+namespace velmora {
+namespace {
+
+using enum ETaskAchieveType;
+using enum ETaskState;
+
+constexpr int kTasksPerBlock = 32;
+
+// Tasks come in blocks of 32 ids, from id 1. Each flag that is set says that the next mask belongs to its block.
+std::vector<int> AwardedTaskIds(const Msg::PbInitTaskInfo& info) {
+  BitSet flags;
+  flags.Bits.assign(info.BitBlockFlag.begin(), info.BitBlockFlag.end());
+
+  std::vector<int> ids;
+  auto mask = info.BitBlocks.begin();
+  for (int block = flags.NextSet(-1); block >= 0; block = flags.NextSet(block), ++mask) {
+    if (mask == info.BitBlocks.end()) {
+      Log::Error("The awarded tasks have fewer blocks than flags.");
+      break;
+    }
+    for (int bit = 0; bit < kTasksPerBlock; ++bit) {
+      if (*mask >> bit & 1) ids.push_back(1 + block * kTasksPerBlock + bit);
+    }
+  }
+  return ids;
+}
+
+void LogMissingTask(int id) { Log::Error("don't  have task[{0}].", id); }
+
+}  // namespace
+
+bool TaskModel::Task::RefleshProgress() {
+  const bool isMet = TaskConditionCheckUtil::CheckAchievementCondition(this, drTask->Id, Progress);
+  if (State == TsAwarded) return false;
+  const ETaskState state = isMet ? TsCompleted : TsOnGoing;
+  return std::exchange(State, state) != state;
+}
+
+bool TaskModel::Task::CheckBuildingUnlock(int buildingId) const {
+  return ModelManager::Get<UserCity>().CheckBuildingUnlock(BuildingID{buildingId});
+}
+
+int TaskModel::Task::GetAdmiralLevel() const { return ModelManager::Get<UserInfo>().UserLevel; }
+
+bool TaskModel::Task::CheckTechUnlock(int techId) const {
+  return ModelManager::Get<CollegeTech>().IsTechFinished(techId);
+}
+
+int TaskModel::Task::HaveHeroCount(int level) const {
+  const auto& heroes = ModelManager::Get<UserHeros>().HerosDict();
+  return static_cast<int>(
+      std::count_if(heroes.begin(), heroes.end(), [level](const auto& hero) { return hero.second->Level >= level; }));
+}
+
+int TaskModel::Task::GetLigeancesCount(int /*level*/) const {
+  return 0;  // TODO: count UserManor's territories.
+}
+
+int TaskModel::Task::GetStatisticsAttr(int attrType) const {
+  return ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr{attrType});
+}
+
+int TaskModel::Task::GetSpeedUpItemUseage() const {
+  using enum EStatisticsattr;
+  int total = 0;
+  for (const auto kind : {PA_Time1, PA_Time2, PA_Time3, PA_Time4}) total += ModelManager::Get<UserAttr>().GetAttr(kind);
+  return total;
+}
+
+template <class Event>
+void TaskModel::RefleshOn(ETaskAchieveType achieve) {
+  WhileAlive().Subscribe<Event>(this, [this, achieve](const Event&) { RefleshTask(achieve); });
+}
+
+void TaskModel::OnInit() {
+  ServerModel::OnInit();
+  ReadTables();
+
+  RefleshOn<WorldEvents::EABuildingDataInit>(TaBuildingLevelUp);
+  RefleshOn<WorldEvents::EABuildingLevelUp>(TaBuildingLevelUp);
+  RefleshOn<UserInfo::EAInit>(TaUserInfoLevelUp);
+  RefleshOn<UserInfo::EALevelUp>(TaUserInfoLevelUp);
+  RefleshOn<CollegeTech::EASyncTechnologyState>(TaCollegeTech);
+  RefleshOn<UserHeros::EAHerosDataInit>(TaHeroPool);
+  RefleshOn<UserHeros::EAGainHero>(TaHeroPool);
+  RefleshOn<UserHeros::EAHeroUseExpItem>(TaHeroPool);
+  // TODO: RefleshOn<UserManor::EARefreshManor>(TaLigeances);
+  WhileAlive().Subscribe<UserAttr::EAInit>(this, &TaskModel::RefleshStatisticsTasks);
+  WhileAlive().Subscribe<UserAttr::EAUpdate>(this, [this](const UserAttr::EAUpdate& update) {
+    if (!update.UpdateStatisticsTypes.empty()) RefleshStatisticsTasks();
+  });
+}
+
+void TaskModel::ReadTables() {
+  for (const DRChaptertask& chapter : TableMgr::Rows<DRChaptertask>()) {
+    for (const int taskId : chapter.BranchTask) {
+      if (taskId != 0) m_ChapterDic[chapter.Id].push_back(taskId);
+    }
+  }
+  MaxChapterId = CountOf(TableMgr::Rows<DRChaptertask>());
+
+  for (const DRMaintask& row : TableMgr::Rows<DRMaintask>()) {
+    const auto task = MakeRef<Task>(row);
+    const ETaskGroup group{row.TaskUseType};
+    if (group != ETaskGroup::ChapterTask) m_MainTaskDic[row.Id] = task;
+    if (group == ETaskGroup::ChapterTask || group == ETaskGroup::ShareTask) m_ChapterTaskDic[row.Id] = task;
+  }
+}
+
+void TaskModel::OnClear() {
+  for (const auto* tasks : {&m_MainTaskDic, &m_ChapterTaskDic}) {
+    for (const auto& [id, task] : *tasks) {
+      task->State = TsOnGoing;
+      task->Progress = 0;
+    }
+  }
+  m_ChapterProgress = 1;
+}
+
+void TaskModel::InitData(const Msg::Nested<Msg::PbInitTaskInfo>& info) {
+  if (!info) return;
+  m_ChapterProgress = info->ChapterProgress;
+  for (const int id : AwardedTaskIds(*info)) {
+    if (const auto task = FindTask(id)) {
+      task->State = TsAwarded;
+    } else {
+      LogMissingTask(id);
+    }
+  }
+  EATaskInit::Fire();
+}
+
+void TaskModel::On(const Msg::NsTaskComplete& message) {
+  if (const auto task = FindTask(message.TaskId)) task->State = TsAwarded;
+  EATaskComplete::Fire(message.TaskId);
+}
+
+void TaskModel::On(const Msg::NsChapterComplete& message) {
+  m_ChapterProgress = message.ChapterId;
+  EAChapterComplete::Fire();
+}
+
+void TaskModel::RefleshTask(ETaskAchieveType achieve) {
+  std::vector<int> changed;
+  for (const DRMaintask& row : TableMgr::Rows<DRMaintask>()) {
+    if (ETaskAchieveType{row.AchieveType} != achieve) continue;
+    const auto task = FindTask(row.Id);
+    if (!task) LogMissingTask(row.Id);
+    if (task && task->RefleshProgress()) changed.push_back(row.Id);
+  }
+  if (!changed.empty()) EARefleshTask::Fire(achieve, std::move(changed));
+}
+
+void TaskModel::RefleshStatisticsTasks() {
+  for (const auto achieve : {TaStatisticsAttr, TaDungeons, TaKillWorldMonster, TaSpeedUpItemUseage})
+    RefleshTask(achieve);
+}
+
+Ref<TaskModel::Task> TaskModel::FindTask(int taskId) const {
+  return ValueOr(m_MainTaskDic, taskId, ValueOr(m_ChapterTaskDic, taskId));
+}
+
+std::vector<Ref<TaskModel::Task>> TaskModel::GetChapterTasks(int chapterId) {
+  std::vector<Ref<Task>> tasks;
+  for (const int id : ValueOr(m_ChapterDic, chapterId)) {
+    if (const auto task = ValueOr(m_ChapterTaskDic, id)) {
+      task->RefleshProgress();
+      tasks.push_back(task);
+    } else {
+      LogMissingTask(id);
+    }
+  }
+  return tasks;
+}
+
+ETaskState TaskModel::GetChapterState(int chapterId) {
+  if (chapterId == 0) chapterId = m_ChapterProgress;
+  if (chapterId > MaxChapterId) return TsOnGoing;
+  ETaskState state = TsAwarded;
+  for (const auto& task : GetChapterTasks(chapterId)) state = std::min(state, task->State);
+  return state;
+}
+
+std::vector<Ref<TaskModel::Task>> TaskModel::GetAllTasks(ETaskGroup group) const {
+  if (group == ETaskGroup::ChapterTask) {
+    std::vector<Ref<Task>> tasks;
+    for (const auto& [id, task] : m_ChapterTaskDic) tasks.push_back(task);
+    return tasks;
+  }
+  if (group != ETaskGroup::MainTask)
+    Console::Write(Console::Kind::Error, "Task Error--------------- 读取任务列表时 任务类型错误");
+  return MainTaskList();
+}
+
+std::vector<Ref<TaskModel::Task>> TaskModel::MainTaskList() const {
+  std::vector<Ref<Task>> tasks;
+  std::set<int> runningKinds;
+  for (const auto& [id, task] : m_MainTaskDic) {
+    if (task->State == TsAwarded || task->drTask->TaskStatus == 0) continue;
+    if (task->State == TsCompleted || runningKinds.insert(task->drTask->TaskType).second) tasks.push_back(task);
+  }
+  std::ranges::sort(tasks, {}, [](const Ref<Task>& task) {
+    return std::tuple(task->State != TsCompleted, task->drTask->TaskPriority, task->drTask->Id);
+  });
+  return tasks;
+}
+
+Ref<TaskModel::Task> TaskModel::GetTaskWithId(int taskId, ETaskGroup group) const {
+  if (group == ETaskGroup::ChapterTask) return ValueOr(m_ChapterTaskDic, taskId);
+  if (group == ETaskGroup::MainTask) return ValueOr(m_MainTaskDic, taskId);
+  Console::Write(Console::Kind::Error, "Task Error--------------- 读取任务时 任务类型错误");
+  return nullptr;
+}
+
+}  // namespace velmora
