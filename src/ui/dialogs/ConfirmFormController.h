@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// An empty text shows the default one.
+struct ConfirmParameters {
+  ConfirmParameters(std::string description, Action onConfirm)
+      : ConfirmParameters("", std::move(description), std::move(onConfirm)) {}
+  ConfirmParameters(std::string title, std::string description, Action onConfirm)
+      : ConfirmParameters(std::move(title), std::move(description), Action(), std::move(onConfirm)) {}
+  ConfirmParameters(std::string title, std::string description, Action onCancel, Action onConfirm)
+      : ConfirmParameters(std::move(title), std::move(description), "", "", std::move(onCancel), std::move(onConfirm)) {
+  }
+  ConfirmParameters(std::string title, std::string description, std::string cancel, std::string confirm,
+                    Action onCancel, Action onConfirm)
+      : Title(std::move(title)),
+        Description(std::move(description)),
+        Cancel(std::move(cancel)),
+        Confirm(std::move(confirm)),
+        OnCancel(std::move(onCancel)),
+        OnConfirm(std::move(onConfirm)) {}
+
+  std::string Title;
+  std::string Description;
+  std::string Cancel;
+  std::string Confirm;
+  Action OnCancel;
+  Action OnConfirm;
+};
+
+// Asks a question with two answers.
+class ConfirmFormController : public UGuiFormController {
+ public:
+  using ConfirmParameters = velmora::ConfirmParameters;
+
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void ShowText(std::string_view element, const std::string& text, std::string_view defaultKey);
+  void AnswerWith(std::string_view button, const Action& answer);
+};
+
+}  // namespace velmora

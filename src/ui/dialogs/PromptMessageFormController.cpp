@@ -1,0 +1,14 @@
+#include "ui/dialogs/PromptMessageFormController.h"
+
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+void PromptMessageFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const auto& message = userData.Get<PromptMessageParam>();
+  RC().Get<Text>("Title")->SetText(message.Title);
+  RC().Get<Text>("Content")->SetText(message.Content);
+}
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+struct PromptMessageParam {
+  std::string Title;
+  std::string Content;
+};
+
+// A text to read, such as the rules of a screen.
+class PromptMessageFormController : public UGuiFormController {
+ public:
+  using PromptMessageParam = velmora::PromptMessageParam;
+
+  void OnOpen(const UserData& userData) override;
+};
+
+}  // namespace velmora
