@@ -1,4 +1,6 @@
+#include "models/InitModel.h"
 #include "models/ModelManager.h"
+#include "models/account/GameNoticeModel.h"
 #include "models/activities/ActivityCenterModel.h"
 #include "models/activities/ActivityDataModel.h"
 #include "models/activities/QuestionnaireModel.h"
@@ -75,7 +77,7 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       MakeRef<UserDefenseHero>(),
       MakeRef<UserDefenseReimburse>(),
       MakeRef<UserDurable>(),
-      // TODO: MakeRef<InitModel>(),
+      MakeRef<InitModel>(),
       MakeRef<UserGuide>(),
       // TODO: MakeRef<ForceManager>(),
       // TODO: MakeRef<CityManager>(),
@@ -92,7 +94,7 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       MakeRef<SevenDayWelfareModel>(),
       MakeRef<DailyMissionModel>(),
       // TODO: MakeRef<PveModel>(),
-      // TODO: MakeRef<GameNoticeModel>(),
+      MakeRef<GameNoticeModel>(),
       MakeRef<GiftModel>(),
       MakeRef<ActivityCenterModel>(),
       MakeRef<CollegeTechAttributeModel>(),

@@ -29,8 +29,8 @@ class Analytics {
   static void Init(std::string developerKey, std::string callbackObjectName);
 
   static void SendEvent(std::string name, Parameters values = {});
-  // An event whose one parameter is the state of the network.
-  static void SendEventWithReachability(std::string name);
+  // An event that also tells the state of the network.
+  static void SendEventWithReachability(std::string name, Parameters values = {});
 
   // The latest events, oldest first.
   static const std::vector<Event>& Recorded();

@@ -13,6 +13,7 @@ namespace velmora {
 class SDKComponent : public ClientCoreComponent {
  public:
   void Init() override;
+  void Update() override;
   void Shutdown() override;
   void Clear();
 

@@ -50,8 +50,9 @@ void Analytics::SendEvent(std::string name, Parameters values) {
   events.push_back({std::move(name), std::move(values)});
 }
 
-void Analytics::SendEventWithReachability(std::string name) {
-  SendEvent(std::move(name), {{"custom_param_internet", EnumName(InternetReachability())}});
+void Analytics::SendEventWithReachability(std::string name, Parameters values) {
+  values["custom_param_internet"] = EnumName(InternetReachability());
+  SendEvent(std::move(name), std::move(values));
 }
 
 const std::vector<Analytics::Event>& Analytics::Recorded() { return State().events; }

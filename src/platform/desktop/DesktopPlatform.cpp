@@ -18,7 +18,7 @@ void DefineSdkUtility(const DesktopPlatformOptions& options) {
 
 void InstallDesktopPlatform(const DesktopPlatformOptions& options) {
   CrashReporter::SetReportFolder(options.DataFolder / "CrashReports");
-  NativeBridge::Instance().DefineClass(NativeBridge::kActivityClass);
+  DefineDesktopPublisher(options.DataFolder, options.Publisher);
   DefineSdkUtility(options);
   DefineDesktopChat(options.ChatAddress);
 }

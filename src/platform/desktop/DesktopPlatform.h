@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/desktop/DesktopPublisher.h"
+
 namespace velmora {
 
 struct DesktopPlatformOptions {
@@ -13,6 +15,7 @@ struct DesktopPlatformOptions {
   int VersionCode = 1;
   // Gives the scheme and host of the chat service.
   std::function<std::string()> ChatAddress = [] { return std::string(); };
+  DesktopPublisherOptions Publisher = {};
 };
 
 // Defines on the bridge the classes that a phone would have. The application calls this before the client starts.
