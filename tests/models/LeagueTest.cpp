@@ -1,0 +1,125 @@
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/framework/ClientCoreUserModel.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableConst.h"
+#include "data/rows/DRUnionmonster.h"
+#include "messages/Legion.h"
+#include "messages/Player.h"
+#include "models/league/League.h"
+#include "models/league/LegionModel.h"
+#include "models/league/UserLeagueMonsterFight.h"
+#include "models/ranking/RankModel.h"
+#include "models/support/ModelFixture.h"
+
+namespace velmora {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class LeagueTest : public ModelFixture {
+ protected:
+  LeagueTest() {
+    m_Tables.Set<DRUnionmonster>("#Id\tChallenge\tUnionConsume\n1\t1\t0\n2\t1\t500");
+    LogIn();
+    Push("NsLeagueBaseInfo id: 50 name: 'Sea' shortName: 'AB' authority: 1 publicMoney: 900");
+    Push(
+        "NsLeagueMembers id: 50 members { uid: 1 name: 'Mary' battlePower: 2000000000 authority: 1 }"
+        "members { uid: 2 name: 'Jack' battlePower: 2000000000 authority: 5 }");
+  }
+};
+
+TEST_F(LeagueTest, ListsOfAnotherAllianceLeaveThePlayersOwnAlone) {
+  Push("NsLeagueMembers id: 51 members { uid: 9 }");
+  Push("NsLeagueInfo leagueId: 51 name: 'Other'");
+
+  const League& league = Get<League>();
+  EXPECT_EQ(league.GetFullName(), "[AB]Sea");
+  EXPECT_EQ(league.Members.size(), 2u);
+  EXPECT_EQ(league.BattlePower, 4'000'000'000);
+  EXPECT_EQ(league.ChiefName, "Jack");
+}
+
+TEST_F(LeagueTest, AbdicationLeavesOnePresident) {
+  Push("NsRespondAbdicate newChiefUid: 1");
+  EXPECT_EQ(Get<League>().Members[0].Authority, ELeagueClass::LC_President);
+  EXPECT_EQ(Get<League>().Members[1].Authority, ELeagueClass::LC_Member);
+  EXPECT_EQ(Get<League>().ChiefName, "Mary");
+}
+
+TEST_F(LeagueTest, LeavingKeepsWhatWasEarnedAndClearsTheCoresCopy) {
+  Push("NsChangeBounty bounty: 30");
+  const auto& changes = Record<WorldEvents::EALeagueChange>();
+  Push("NsLeagueLeave");
+
+  const League& league = Get<League>();
+  EXPECT_TRUE(changes.at(0).IsLeave);
+  EXPECT_EQ(std::tuple(league.LeagueId, league.Authority, league.PublicMoney, league.Bounty),
+            std::tuple(0, -1, 900, 30));
+  EXPECT_TRUE(league.Members.empty());
+  const auto core = CLientCoreModelManager::Get<ClientCoreUserModel>();
+  EXPECT_EQ(std::tuple(core->LeagueId, core->ShortName), std::tuple(0, ""));
+}
+
+TEST_F(LeagueTest, ARefusedEditShowsTheWaitOnlyWhileThereIsOne) {
+  KeysAsTexts({"message1146"});
+  const int64_t cooldown = GetIntConst(TableConst::UnionNoticeCd) * kTicksPerSecond;
+  Push(Format("NsChangeNoticeTimeLimt modifyTime: {0}",
+              ClientCoreTimeHelper::ClientTicks() - cooldown + 65 * kTicksPerSecond));
+  Push(Format("NsChangeNoticeTimeLimt modifyTime: {0}",
+              ClientCoreTimeHelper::ClientTicks() - cooldown - kTicksPerSecond));
+  EXPECT_EQ(m_Toasts, Names{"message114600:01:05"});
+}
+
+TEST_F(LeagueTest, MonsterChallengesRunOutAndComeBackWithTheDayWhileStarsStay) {
+  const auto& fights = Get<UserLeagueMonsterFight>();
+  EXPECT_EQ(Badge(Msg::ERedDotId::RedActivityLeagueMonster), 1);
+
+  Push("NsConfirmLeagueMonsterFightResult monsterId: 1 winTimes: 4");
+  Push("NsConfirmLeagueMonsterFightResult monsterId: 1 winTimes: 3");
+  EXPECT_FALSE(fights.HasCanFightLeagueMonster()) << "The other monster is locked.";
+
+  Push("NsDailyTimer timerType: DtDailyRefresh");
+  EXPECT_TRUE(fights.HasCanFightLeagueMonster());
+  EXPECT_EQ(fights.GetFightStar(1), 2);
+  EXPECT_EQ(fights.GetFightStar(2), 0);
+}
+
+TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
+  const auto& legions = Get<LegionModel>();
+  Push("NsSyncLegion legions { id: 1 } legions { id: 2 }");
+  const auto held = legions.GetLegion(2);
+
+  const int64_t launch = Clock::Now().AddSeconds(-100.7).Ticks();
+  Push(Format("NsSyncLegion legions {{ id: 2 latency: 300 launchTime: {0} }} legions {{ id: 3 }}", launch));
+  Push("NsLegionUpdated legion { id: 4 }");
+  EXPECT_EQ(legions.Legions().size(), 2u);
+  EXPECT_EQ(legions.Legions().front(), held);
+  EXPECT_EQ(held->TimeLeft(), 200);
+}
+
+TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
+  constexpr auto kType = Msg::eRankingListType::BattlePower;
+  RankModel& ranks = Get<RankModel>();
+  ranks.RefreshSelfData(-1);
+  Push(
+      "NsRankingListInfoPersonal pageCount: 2 currentPage: 1 rankingListSelf { userId: 7001 weight: 5 order: 99 }"
+      "rankingList { userId: 7001 userName: 'Anne' weight: 5 lastUpdateTime: 20 }");
+  EXPECT_FALSE(ranks.IsRankInit(kType));
+
+  Push(
+      "NsRankingListInfoPersonal pageCount: 2 currentPage: 2 rankingList { userId: 3 weight: 9 }"
+      "rankingList { userId: 2 userName: 'Early' weight: 5 lastUpdateTime: 10 }");
+  Names names;
+  for (const RankItemParame& row : ranks.m_AllDataDic.at(kType)) names.push_back(row.UserName);
+  EXPECT_EQ(names, (Names{"_BattlePower", "Early", "Anne"}));
+  EXPECT_EQ(ranks.m_SelfDataDic.at(kType).Order, 3);
+
+  Clock::Advance(TimeSpan::FromMinutes(15));
+  EXPECT_FALSE(ranks.CanRequestRank(kType));
+  Clock::Advance(TimeSpan::FromMilliseconds(1));
+  EXPECT_TRUE(ranks.CanRequestRank(kType));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,86 @@
+#include "models/mail/MailList.h"
+#include "models/support/ModelFixture.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EMailType;
+using Msg::EReportType;
+using Names = std::vector<std::string>;
+
+class MailTest : public ModelFixture {
+ protected:
+  MailTest() {
+    LogIn();
+    Trace<MailList::EAAddMail, MailList::EAChangeRead, MailList::EAGetBody, MailList::EADeleteMail>();
+  }
+
+  static std::string Head(Kind kind, int64_t id, EReportType type = {}, int64_t sender = 0) {
+    return Msg::PbReportHead(
+               {.MailHead = Msg::PbMailHead({.Id = id, .MailType = kind, .SenderId = sender}), .ReportType = type})
+        .ToBytes();
+  }
+
+  MailList& Mail() { return Get<MailList>(); }
+};
+
+TEST_F(MailTest, ARepeatedPushCountsOnceAndCountsStopAtZero) {
+  const Msg::NsAddNewMail push({.MailType = Kind::League, .Head = Head(Kind::League, 1)});
+  Receive(push);
+  Receive(push);
+  EXPECT_EQ(Mail().GetUnreadMailCount(Kind::League), 1);
+
+  Receive(Msg::NsGetMailList({.MailType = Kind::League, .Heads = {Head(Kind::League, 2)}}));
+  Receive(Msg::NsChangeMailRead({.MailType = Kind::League, .MailIdList = {1, 1, 99}}));
+  Receive(Msg::NsRemoveMail({.MailId = 2, .MailType = Kind::League}));
+  Step();
+  EXPECT_EQ(Mail().GetUnreadMailCount(Kind::League), 0);
+  EXPECT_EQ(m_Events, (Names{"EAAddMail", "EAChangeRead", "EADeleteMail"}));
+}
+
+TEST_F(MailTest, AnUnreadableHeadIsSkipped) {
+  Receive(Msg::NsGetMailList(
+      {.MailType = Kind::League, .Heads = {Head(Kind::League, 1), "\xff\xff", "", Head(Kind::League, 2)}}));
+  EXPECT_EQ(Mail().GetMailCount(Kind::League), 2);
+  EXPECT_TRUE(Mail().GetIsInit(Kind::League));
+}
+
+TEST_F(MailTest, OpeningFetchesTheBodyOnceAndMarksItRead) {
+  constexpr Kind kKind = Kind::KillMonsterReport;
+  Receive(Msg::NsAddNewMail({.MailType = kKind, .Head = Head(kKind, 1)}));
+  MailList::EAOpenMail::FireNow(kKind, 1);
+  EXPECT_FALSE(HasAskedFor(UIFormId::SLGMailBattleReport));
+
+  Receive(Msg::NsGetMailBody(
+      {.MailId = 1, .MailType = kKind, .MailBody = Msg::PbKillMonsterReportBody({.MonsterId = 4}).ToBytes()}));
+  EXPECT_TRUE(HasAskedFor(UIFormId::SLGMailBattleReport));
+  EXPECT_EQ(Mail().GetKillMonsterReportBody(kKind, 1)->MonsterId, 4);
+  EXPECT_EQ(Mail().GetUnreadMailCount(kKind), 0);
+
+  MailList::EAOpenMail::FireNow(kKind, 1);
+  EXPECT_EQ(SentNames(), Names{"NcGetMailBody"});
+}
+
+TEST_F(MailTest, ABodyThatIsFetchedAheadStaysUnreadAndShut) {
+  constexpr Kind kKind = Kind::BattleReport;
+  Receive(Msg::NsGetMailList({.MailType = kKind}));
+  Receive(Msg::NsAddNewMail({.MailType = kKind, .Head = Head(kKind, 1, EReportType::BeScouted)}));
+  EXPECT_EQ(Sent<Msg::NcGetMailBody>().size(), 1u);
+
+  Receive(Msg::NsGetMailBody({.MailId = 1, .MailType = kKind}));
+  EXPECT_TRUE(Mail().GetMailBody(kKind, 1).As<Msg::PbScoutBody>());
+  EXPECT_EQ(Mail().GetUnreadMailCount(kKind), 1);
+  EXPECT_FALSE(HasAskedFor(UIFormId::SLGMailBattleReport));
+}
+
+TEST_F(MailTest, ThePlayersOwnLetterArrivesRead) {
+  const auto& added = Record<MailList::EAAddMail>();
+  Receive(Msg::NsAddNewMail({.MailType = Kind::MailLetter, .Head = Head(Kind::MailLetter, 1, {}, kPlayerId)}));
+  Receive(Msg::NsGetMailBody({.MailId = 1, .MailType = Kind::MailLetter}));
+  Step();
+  EXPECT_TRUE(added.at(0).IsSelfMail);
+  EXPECT_EQ(m_Events, (Names{"EAAddMail", "EAGetBody"}));
+}
+
+}  // namespace
+}  // namespace velmora
