@@ -104,6 +104,8 @@ void TaskModel::OnInit() {
   RefleshOn<UserHeros::EAHeroUseExpItem>(TaHeroPool);
   // TODO: RefleshOn<UserManor::EARefreshManor>(TaLigeances);
   WhileAlive().Subscribe<UserAttr::EAInit>(this, &TaskModel::RefleshStatisticsTasks);
+  // The snapshot brings the statistics without an event of their own.
+  WhileAlive().Subscribe<UserInfo::EAInit>(this, &TaskModel::RefleshStatisticsTasks);
   WhileAlive().Subscribe<UserAttr::EAUpdate>(this, [this](const UserAttr::EAUpdate& update) {
     if (!update.UpdateStatisticsTypes.empty()) RefleshStatisticsTasks();
   });

@@ -1,0 +1,128 @@
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "data/TableConst.h"
+#include "data/rows/DROnlinecollectionbox.h"
+#include "data/rows/DROnlinecollectionboxnum.h"
+#include "data/rows/DRPub.h"
+#include "data/rows/DRSigntotle.h"
+#include "messages/Player.h"
+#include "models/daily/DailyMissionModel.h"
+#include "models/daily/DailyTourModel.h"
+#include "models/daily/DailyWelfareModel.h"
+#include "models/daily/OnLineRewardModel.h"
+#include "models/player/RedDotModel.h"
+#include "models/shop/LuckDrawModel.h"
+#include "models/support/ModelFixture.h"
+
+namespace velmora {
+namespace {
+
+using Dot = Msg::ERedDotId;
+using Names = std::vector<std::string>;
+using DailyTest = ModelFixture;
+
+TEST_F(DailyTest, TheMissionsGiftIsDueAtItsGoal) {
+  LogIn();
+  const int goal = GetIntConst(TableConst::DailyMissionGoal);
+  Push(Format("NsDailyMission data {{ taskProgress: {0} }}", goal - 1));
+  EXPECT_FALSE(Get<DailyMissionModel>().TryGetGift());
+  Push(Format("NsDailyMission data {{ taskProgress: {0} }}", goal));
+  EXPECT_TRUE(Get<DailyMissionModel>().TryGetGift());
+  EXPECT_EQ(Sent<Msg::NcGetDailyMissionGift>().at(0).Data->TaskProgress, goal);
+  EXPECT_EQ(Badge(Dot::DailyMissionNode), 1);
+
+  Trace<DailyMissionModel::EAGetGift, DailyMissionModel::EARefresh, DailyMissionModel::EARefreshRedNode>();
+  Push("NsDailyMission data { taskState: 1 } receiveGift: true");
+  EXPECT_EQ(m_Events, (Names{"EAGetGift", "EARefresh", "EARefreshRedNode"}));
+  EXPECT_EQ(Badge(Dot::DailyMissionNode), 0);
+}
+
+TEST_F(DailyTest, EnoughSignedDaysLightTheBadgeUntilTheBoxIsOpened) {
+  m_Tables.Set<DRSigntotle>("#Id\tDayNum\n1\t2");
+  LogIn();
+  Push(
+      "NsInitSign day: 2 signs { id: 1 day: 1 received: true } signs { id: 2 day: 2 } signBox { id: 1 } signBox { id: "
+      "9 }");
+  EXPECT_FALSE(Get<DailyWelfareModel>().IsSignedToday);
+  EXPECT_EQ(Badge(Dot::RedActivitySign), 0);
+  Push("NsSign id: 2");
+  EXPECT_EQ(Badge(Dot::RedActivitySign), 1);
+  Push("NsOpenSignBox id: 1");
+  EXPECT_EQ(Badge(Dot::RedActivitySign), 0);
+}
+
+TEST_F(DailyTest, AChestsWaitIsRoundedUp) {
+  m_Tables.Set<DROnlinecollectionbox>("#Id\tPickUpTime\tSequenceNumber\n1\t7\t2\n2\t300\t1");
+  m_Tables.Set<DROnlinecollectionboxnum>("#Id\tOnlineCollectionBoxNum\n1\t1.5");
+  LogIn();
+  Push("NsTreasureChestState");
+  EXPECT_EQ(Get<OnLineRewardModel>().PickNeedTime, 11);
+
+  Push(Format("NsTreasureChestState lastRewardTableId: 1 lastRewardTime: {0}",
+              ClientCoreTimeHelper::ClientTicks() - 100 * kTicksPerSecond));
+  EXPECT_EQ(Get<OnLineRewardModel>().GetTimeLeft(), 350);
+}
+
+TEST_F(DailyTest, OnlyANewTargetLightsTheToursBadge) {
+  LogIn();
+  const auto report = [this](int secondLeg) {
+    Push(
+        Format("NsDailyTourCity citys {{ cityId: 11 }} citys {{ index: 1 cityId: 12 useTime: {0} }} citys {{ index: 2 "
+               "cityId: 13 useTime: -1 }}",
+               secondLeg));
+  };
+  report(-1);
+  Get<RedDotModel>().SetRedDotNumLocal(Dot::RedActivityDailyTour, 0);
+  report(-1);
+  EXPECT_EQ(Badge(Dot::RedActivityDailyTour), 0);
+  EXPECT_EQ(Get<DailyTourModel>().TourCtiy().at(1)->State, TourCity::kTarget);
+
+  report(60);
+  EXPECT_EQ(Badge(Dot::RedActivityDailyTour), 1);
+  EXPECT_EQ(Get<DailyTourModel>().CurrentTargetCity->CityId, 13);
+  EXPECT_EQ(Get<DailyTourModel>().GetNextNpcCityId(13), 0);
+}
+
+class PubTest : public ModelFixture {
+ protected:
+  PubTest() {
+    m_Tables.Set<DRPub>("#Id\tTimecd\tOpencondition\tTimepara\n1\t10\t1\t\n2\t0\t1\t\n3\t10\t5\t60\n4\t10\t5\tsoon");
+    LogIn();
+  }
+
+  void ReportFreeDrawJustUsed() {
+    Push(Format("NsResponseLuckDrawInfos infos {{ luckDrawTableId: 1 lastFreeTimeStamp: {0} }}",
+                ClientCoreTimeHelper::ClientTicks()));
+  }
+};
+
+TEST_F(PubTest, TheBadgeLightsWhenAFreeDrawFallsDue) {
+  Push(
+      "NsResponseLuckDrawInfos infos { luckDrawTableId: 2 } infos { luckDrawTableId: 3 } infos { luckDrawTableId: 4 } "
+      "infos { luckDrawTableId: 5 }");
+  EXPECT_EQ(Get<LuckDrawModel>().LuckDrawInfos().size(), 4u);
+  EXPECT_EQ(Badge(Dot::LuckDraw), 0) << "None of these has a free draw.";
+
+  ReportFreeDrawJustUsed();
+  Advance(9);
+  EXPECT_EQ(Badge(Dot::LuckDraw), 0);
+  Advance(2);
+  EXPECT_EQ(Badge(Dot::LuckDraw), 1);
+}
+
+TEST_F(PubTest, ItsTimerEndsWithTheLogin) {
+  ReportFreeDrawJustUsed();
+  ModelManager::Clear();
+  LogIn();
+  Advance(11);
+  EXPECT_EQ(Badge(Dot::LuckDraw), 0);
+}
+
+TEST_F(PubTest, OnlyASuccessfulDrawIsAnnounced) {
+  Trace<LuckDrawModel::EALuckDrawResult, LuckDrawModel::UserLuckDrawInfosRefresh>();
+  Push("NsLuckDraw isSucc: 0");
+  Push("NsLuckDraw isSucc: 1 results { reward { id: 5 } } infos { luckDrawTableId: 1 }");
+  EXPECT_EQ(m_Events, (Names{"EALuckDrawResult", "UserLuckDrawInfosRefresh"}));
+}
+
+}  // namespace
+}  // namespace velmora

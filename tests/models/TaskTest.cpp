@@ -1,0 +1,79 @@
+#include "data/PlayerAttributes.h"
+#include "data/rows/DRChaptertask.h"
+#include "data/rows/DRMaintask.h"
+#include "models/support/ModelFixture.h"
+#include "models/tasks/TaskModel.h"
+
+namespace velmora {
+namespace {
+
+using enum ETaskState;
+
+class TaskTest : public ModelFixture {
+ protected:
+  TaskTest() {
+    m_Tables.Set<DRMaintask>(
+        "#Id\tTaskType\tTaskUseType\tTaskPriority\tTaskStatus\tAchieveType\tAchievePara\n"
+        "1\t1\t3\t9\t1\t2\t2|0|0\n"      // Level 2; also in the chapter.
+        "96\t1\t1\t5\t1\t2\t3|0|0\n"     // Level 3, of the same kind.
+        "2082\t2\t1\t7\t1\t11\t2|0|0\n"  // Two speed-ups.
+        "2083\t3\t2\t1\t0\t2\t1|0|0");   // Level 1; only in the chapter.
+    m_Tables.Set<DRChaptertask>("#Id\tBranchTask\n1\t1|0|2083");
+  }
+
+  void LogInWithAwarded(std::vector<int> flags, std::vector<int> blocks) {
+    auto snapshot = Snapshot();
+    snapshot.UserInfo.Mutable().TaskInfo =
+        Msg::PbInitTaskInfo({.BitBlockFlag = flags, .BitBlocks = blocks, .ChapterProgress = 1});
+    LogIn(snapshot);
+  }
+
+  static std::vector<int> MainList() {
+    std::vector<int> ids;
+    for (const auto& task : Get<TaskModel>().GetAllTasks(ETaskGroup::MainTask)) ids.push_back(task->drTask->Id);
+    return ids;
+  }
+};
+
+TEST_F(TaskTest, TheSnapshotsBitmapNamesTheAwardedTasks) {
+  LogInWithAwarded({5, 0, 2}, {1, std::numeric_limits<int>::min(), 6});
+  EXPECT_TRUE(MainList().empty());
+  EXPECT_EQ(Get<TaskModel>().GetChapterState(0), TsAwarded);
+  EXPECT_TRUE(m_Log.Errors().empty());
+}
+
+TEST_F(TaskTest, ABitmapWithTooFewBlocksIsReadAsFarAsItGoes) {
+  LogInWithAwarded({5, 0, 2}, {1});
+  EXPECT_EQ(MainList(), (std::vector{96, 2082}));
+  EXPECT_EQ(m_Log.Errors().size(), 1u);
+}
+
+TEST_F(TaskTest, ACompletedTaskLeadsTheListAndMakesRoomForTheNextOfItsKind) {
+  LogInWithAwarded({}, {});
+  EXPECT_EQ(MainList(), (std::vector{2082, 1}));
+  EXPECT_EQ(Get<TaskModel>().GetChapterState(1), TsOnGoing);
+
+  const auto& changes = Record<TaskModel::EARefleshTask>();
+  Push("NsOnLevelUp level: 2");
+  EXPECT_EQ(changes.at(0).TaskIds, std::vector{1});
+  EXPECT_EQ(MainList(), (std::vector{1, 96, 2082}));
+  EXPECT_EQ(Get<TaskModel>().GetChapterState(1), TsCompleted);
+
+  Push("NsTaskComplete taskId: 1");
+  EXPECT_EQ(Get<TaskModel>().GetChapterTasks(1).front()->State, TsAwarded);
+}
+
+TEST_F(TaskTest, StatisticsCountFromTheLogin) {
+  auto snapshot = Snapshot();
+  auto& statistics = snapshot.UserInfo.Mutable().StatisticsAttr;
+  for (const auto kind : {EStatisticsattr::PA_Time1, EStatisticsattr::PA_Time4, EStatisticsattr::PA_Time5})
+    statistics.at(EnumValue(kind)) = 1;
+  LogIn(snapshot);
+
+  const auto task = Get<TaskModel>().GetTaskWithId(2082, ETaskGroup::MainTask);
+  EXPECT_EQ(task->Progress, 2);
+  EXPECT_EQ(task->State, TsCompleted);
+}
+
+}  // namespace
+}  // namespace velmora
