@@ -2,15 +2,19 @@
 
 #include "engine/prefab/TemplateComponents.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/dialogs/InputMessageFormController.h"
 #include "ui/dialogs/PromptMessageFormController.h"
 #include "ui/dialogs/WaitImageFormController.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace velmora {
 
 void RegisterUI() {
+  RegisterWidgetComponents();
   TemplateComponents::Instance().Add<DontRecord>("DontRecord");
 
   FormControllers().Add<ConfirmFormController>();
+  FormControllers().Add<InputMessageFormController>();
   FormControllers().Add<PromptMessageFormController>();
   FormControllers().Add<WaitImageFormController>();
 }

@@ -1,10 +1,10 @@
 #include "ui/UIFormController.h"
 
 #include "base/AppStatic.h"
+#include "core/widgets/CommonButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/UIComponent.h"
-#include "ui/widgets/CloseSelfButton.h"
 
 namespace velmora {
 

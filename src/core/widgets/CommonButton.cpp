@@ -1,48 +1,64 @@
 #include "core/widgets/CommonButton.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 namespace velmora {
-namespace {
-
-constexpr Color kGrayMarker{1, 0, 0, 1};
-constexpr Color kDarkened{0.5f, 0.5f, 0.5f, 1};
-
-}  // namespace
 
 void CommonButton::SetEnable(bool enable) {
   SetEnabled(enable);
-  SetImageColor(enable ? Color::White() : disableGray ? kGrayMarker : kDarkened);
+  if (enable) {
+    ToNormal();
+  } else if (disableGray) {
+    ToGray();
+  } else {
+    Tint(Color::Gray());
+  }
 }
 
-void CommonButton::ToGray() { SetImageColor(kGrayMarker); }
+// Pure red is the tint that draws a picture grey.
+void CommonButton::ToGray() { Tint(Color::Red()); }
 
-void CommonButton::ToNormal() { SetImageColor(Color::White()); }
+void CommonButton::ToNormal() {
+  const auto picture = Transform().Siblings().Picture;
+  if (!picture) return;
+  if (m_NormalColor) {
+    picture->SetColor(*std::exchange(m_NormalColor, std::nullopt));
+  } else if (picture->GetColor() == Color::Red()) {
+    picture->SetColor(Color::White());
+  }
+}
 
-void CommonButton::SetImageColor(const Color& color) {
-  if (const auto image = GetComponent<Image>()) image->SetColor(color);
+void CommonButton::Tint(const Color& color) {
+  const auto picture = Transform().Siblings().Picture;
+  if (!picture || picture->GetColor().a == 0) return;
+  if (!m_NormalColor) m_NormalColor = picture->GetColor() == Color::Red() ? Color::White() : picture->GetColor();
+  picture->SetColor(color);
 }
 
 void CommonButton::OnPointerDown(const PointerEventData& event) {
   Button::OnPointerDown(event);
+  onPress.Invoke(true);
+  onPressDown.Invoke();
   m_IsLongPress = false;
   CancelLongPress();
-  m_LongPressWait = velmora::StartRoutine(WhileEnabled(), WaitForLongPress());
-  OnPress.Invoke(true);
-  OnPressDown.Invoke();
+  if (IsActiveAndEnabled()) m_LongPress = StartRoutine(AwaitLongPress());
 }
 
-Routine CommonButton::WaitForLongPress() {
+Routine CommonButton::AwaitLongPress() {
   co_await Seconds(longPressTime);
-  m_IsLongPress = true;
-  OnLongPress.Invoke();
+  OnPointerLongPress();
+}
+
+void CommonButton::OnPointerLongPress() {
+  m_IsLongPress = onLongPress.Count() > 0;
+  onLongPress.Invoke();
 }
 
 void CommonButton::OnPointerUp(const PointerEventData& event) {
   Button::OnPointerUp(event);
   CancelLongPress();
-  OnPress.Invoke(false);
-  OnPressUp.Invoke();
+  onPress.Invoke(false);
+  onPressUp.Invoke();
 }
 
 void CommonButton::OnPointerExit(const PointerEventData& event) {
@@ -52,6 +68,25 @@ void CommonButton::OnPointerExit(const PointerEventData& event) {
 
 void CommonButton::OnPointerClick(const PointerEventData& event) {
   if (!std::exchange(m_IsLongPress, false)) Button::OnPointerClick(event);
+}
+
+void CommonButton::OnDisable() {
+  Button::OnDisable();
+  CancelLongPress();
+}
+
+void CommonDragButton::OnBeginDrag(const PointerEventData&) {
+  m_Drag = true;
+  CancelLongPress();
+}
+
+void CommonDragButton::OnPointerExit(const PointerEventData& event) {
+  CommonButton::OnPointerExit(event);
+  if (std::exchange(m_Drag, false)) onExit.Invoke();
+}
+
+void CommonDragButton::OnPointerClick(const PointerEventData& event) {
+  if (allowDragClick || !event.Dragging) CommonButton::OnPointerClick(event);
 }
 
 }  // namespace velmora

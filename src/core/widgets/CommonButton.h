@@ -1,16 +1,26 @@
 #pragma once
 
-#include "engine/scene/Routine.h"
 #include "engine/ui/Button.h"
 
 namespace velmora {
 
-// The game's button. It also tells of presses, and a long press takes the place of the click.
+// A button that also reports presses and long presses, and can be greyed out.
 class CommonButton : public Button {
  public:
   VELMORA_COMPONENT(CommonButton)
 
-  // Disables the component and shows that on its image: in grey with `disableGray`, or else darkened.
+  // True on the press and false on the release.
+  Signal<bool> onPress;
+  Signal<> onPressDown;
+  Signal<> onPressUp;
+  // Once for each press. A press that has raised it ends without a click; with no listener a slow tap is still a tap.
+  Signal<> onLongPress;
+
+  float longPressTime = 0.3f;
+  // How SetEnable(false) shows: grey, or else dimmed.
+  bool disableGray = false;
+
+  // A disabled button lets the pointer through to the control around it.
   void SetEnable(bool enable);
   void ToGray();
   void ToNormal();
@@ -20,23 +30,46 @@ class CommonButton : public Button {
   void OnPointerExit(const PointerEventData& event) override;
   void OnPointerClick(const PointerEventData& event) override;
 
-  bool disableGray = false;
-  float longPressTime = 0.3f;
-
-  Signal<bool> OnPress;  // True when it goes down.
-  Signal<> OnPressDown;
-  Signal<> OnPressUp;
-  Signal<> OnLongPress;
-
  protected:
-  void CancelLongPress() { m_LongPressWait.Stop(); }
+  void CancelLongPress() { m_LongPress.Stop(); }
+  void OnDisable() override;
 
  private:
-  Routine WaitForLongPress();
-  void SetImageColor(const Color& color);
+  Routine AwaitLongPress();
+  void OnPointerLongPress();
+  void Tint(const Color& color);
 
-  NotCloned<RoutineHandle> m_LongPressWait;
+  NotCloned<RoutineHandle> m_LongPress;
+  // The picture's own colour while it is greyed or dimmed.
+  std::optional<Color> m_NormalColor;
   bool m_IsLongPress = false;
+};
+
+// A form closes when one of these inside it is clicked.
+class CloseSelfButton : public CommonButton {
+ public:
+  VELMORA_COMPONENT(CloseSelfButton)
+};
+
+// A button that can be dragged.
+class CommonDragButton : public CommonButton, public IDragHandler {
+ public:
+  VELMORA_COMPONENT(CommonDragButton)
+
+  Signal<const PointerEventData&> onDrag;
+  // The drag has left the button.
+  Signal<> onExit;
+  // Whether a drag that ends on the button clicks it.
+  bool allowDragClick = true;
+
+  void OnBeginDrag(const PointerEventData& event) override;
+  void OnDrag(const PointerEventData& event) override { onDrag.Invoke(event); }
+  void OnEndDrag(const PointerEventData&) override { m_Drag = false; }
+  void OnPointerExit(const PointerEventData& event) override;
+  void OnPointerClick(const PointerEventData& event) override;
+
+ private:
+  bool m_Drag = false;
 };
 
 }  // namespace velmora

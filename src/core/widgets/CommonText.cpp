@@ -1,34 +1,27 @@
 #include "core/widgets/CommonText.h"
 
-#include "base/Strings.h"
-#include "core/framework/GameCore.h"
+#include "core/framework/GameComponentManager.h"
 #include "core/services/localization/LocalizationComponent.h"
 
 namespace velmora {
-namespace {
-
-Ptr<LocalizationComponent> FindLocalization() { return GameComponentManager::GetComponent<LocalizationComponent>(); }
-
-}  // namespace
-
-void CommonText::SetText(std::string_view text) { Text::SetText(ReplaceAll(text, " ", NoBreakingSpace)); }
 
 void CommonText::SetKey(std::string key) {
   m_Key = std::move(key);
-  ChangeLangue();
+  const auto localization = GameComponentManager::GetComponent<LocalizationComponent>();
+  if (Localized && localization) {
+    const bool known = !m_Key.empty() && localization->HasRawString(m_Key);
+    SetText(known ? localization->GetString(m_Key) : Format("<NoKey>{0}", m_Key));
+  }
+  m_KeyText = GetText();
 }
 
 void CommonText::ChangeLangue() {
-  const auto localization = FindLocalization();
-  if (!IsLocalized || m_Key.empty() || !localization) return;
-  SetText(localization->GetRawString(m_Key));
-  m_OldLanguage = localization->Language();
+  if (!m_Key.empty() && GetText() == m_KeyText) SetKey(m_Key);
 }
 
 void CommonText::OnEnable() {
   Text::OnEnable();
-  const auto localization = FindLocalization();
-  if (localization && localization->Language() != m_OldLanguage) ChangeLangue();
+  ChangeLangue();
 }
 
 }  // namespace velmora

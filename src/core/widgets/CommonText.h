@@ -1,36 +1,29 @@
 #pragma once
 
-#include <string>
-
-#include "core/services/localization/Language.h"
 #include "engine/ui/Text.h"
 
 namespace velmora {
 
-// The game's text. It can follow a localization key, and its blanks are no-break spaces, so that a line of Chinese with
-// a number in it is filled to its end.
+// A text that can show a dictionary entry and follows the language. Every <Text> of a template is one.
 class CommonText : public Text {
  public:
   VELMORA_COMPONENT(CommonText)
 
-  static constexpr std::string_view NoBreakingSpace = "\u00A0";
+  // False makes SetKey store the key and nothing more.
+  bool Localized = true;
 
-  void SetText(std::string_view text) override;
-
-  const std::string& Key() const { return m_Key; }
+  // The key holds until code gives the element another text.
   void SetKey(std::string key);
-  // Takes the text of the key again, after a new dictionary has been loaded.
+  // Shows the key in the language that is loaded now.
   void ChangeLangue();
-
-  // False only stores the key.
-  bool IsLocalized = true;
 
  protected:
   void OnEnable() override;
 
  private:
   std::string m_Key;
-  Language m_OldLanguage = Language::Unspecified;
+  // What the key gave when it was last shown.
+  std::string m_KeyText;
 };
 
 }  // namespace velmora

@@ -3,13 +3,16 @@
 namespace velmora {
 
 class CommonButton;
+class SceneObject;
 class TemplateAttributes;
 
-// Makes the widgets of the launch screen known to templates, and gives "@Key" its meaning. From then on every <Text> is
-// a CommonText.
+// Lets templates name the widgets of this folder, and gives their "@Key" texts the dictionary.
 void RegisterCoreWidgets();
 
-// For the widgets that derive from it.
+// For the buttons of higher folders.
 void ReadCommonButton(CommonButton& button, TemplateAttributes& attributes);
+
+// Calls ChangeLangue on every text and image at or below `root`, once a new dictionary has loaded.
+void BroadcastChangeLangue(const SceneObject& root);
 
 }  // namespace velmora

@@ -23,7 +23,8 @@ class InputField : public Selectable, public IFocusHandler {
   Signal<const std::string&> OnEndEdit;
   // Gets the text, the caret and a typed character, and gives the character to insert, or 0 for none. It takes the
   // place of the content type's check.
-  NotCloned<Delegate<char32_t(const std::string&, int, char32_t)>> OnValidateInput;
+  using Validator = Delegate<char32_t(const std::string&, int, char32_t)>;
+  NotCloned<Validator> OnValidateInput;
 
   Handle<Text> Display;
   // Shown while the field is empty.

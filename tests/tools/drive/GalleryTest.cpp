@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "support/Paths.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace velmora::drive {
 namespace {
@@ -28,12 +29,7 @@ class GalleryClient final : public IClient, public Trackable {
   explicit GalleryClient(const Setup& setup) : m_Engine({.Headless = true, .Size = setup.ScreenSize}) {
     AssetLibrary::Instance().MountAll(BuildDir() / "content");
     RegisterCoreWidgets();
-    // TODO: register the game's widgets here in place of these stand-ins.
-    auto& components = TemplateComponents::Instance();
-    components.Add<Toggle>("CommonTab", ReadToggle);
-    components.Add<Toggle>("CommonCheckBox", ReadToggle);
-    components.Add<ToggleGroup>("CommonTabGroup");
-    components.Add<ToggleGroup>("ExtendedSlider");
+    RegisterWidgetComponents();
   }
 
   void Step(float seconds) override { m_Engine.Step(seconds); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class CommonTimer;
+class InputField;
+
+struct InputMessageOpenParam {
+  std::string Title;
+  std::string Content;
+  Delegate<void(const std::string&)> ConfirmCallback;
+  // Seconds for which the text cannot be confirmed yet.
+  int64_t CountTime = 0;
+  // A wide character counts as two.
+  int CharLimit = 0;
+};
+
+// Asks for a text.
+class InputMessageFormController : public UGuiFormController {
+ public:
+  using InputMessageOpenParam = velmora::InputMessageOpenParam;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = InputMessageFormController;
+
+  void StartCoolDown();
+  void EndCoolDown();
+  char32_t Validate(const std::string& text, int caret, char32_t typed) const;
+  void OnTextChanged();
+  void ShowLength();
+  void Confirm();
+
+  InputMessageOpenParam m_Param;
+  Handle<InputField> m_Input;
+  Handle<CommonButton> m_Ok;
+  Handle<CommonTimer> m_CoolDown;
+  bool m_Editable = true;
+};
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#include "ui/widgets/ContentSort.h"
+
+#include "base/Containers.h"
+#include "engine/scene/Time.h"
+
+namespace velmora {
+
+void ContentSort::RemoveItem(const Handle<SceneObject>& go) { RemoveFirst(transforms, go); }
+
+void ContentSort::Update() {
+  if (!center) return;
+  std::erase(transforms, nullptr);
+  const Vector3 hub = center->Position() + Vector3(0, posYFix - radius, 0);
+  const double turn = speed != 0 ? Transform().AnchoredPosition().x / speed : 0;
+  const float ease = Clamp01(moveSpeed * Time::Delta());
+  const int count = CountOf(transforms);
+  for (int i = 0; i < count; ++i) {
+    const double degrees = turn + (i - (count - 1) / 2.0) * angle;
+    const Vector3 spoke(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)), 0);
+    SceneObject& card = *transforms[i];
+    card.SetPosition(Lerp(card.Position(), hub + spoke * radius, ease));
+    card.SetLocalRotation(glm::slerp(card.LocalRotation(), Euler(0, 0, static_cast<float>(-degrees)), ease));
+    card.SetSiblingIndex(i);
+  }
+}
+
+}  // namespace velmora
