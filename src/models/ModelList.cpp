@@ -19,6 +19,12 @@
 #include "models/daily/DailyTourModel.h"
 #include "models/daily/DailyWelfareModel.h"
 #include "models/daily/OnLineRewardModel.h"
+#include "models/explore/CityManager.h"
+#include "models/explore/ForceManager.h"
+#include "models/explore/Inventory.h"
+#include "models/explore/NpcExchangeGoodsManager.h"
+#include "models/explore/UserTradeKing.h"
+#include "models/explore/Wallet.h"
 #include "models/heroes/Staff.h"
 #include "models/heroes/SubshipModel.h"
 #include "models/heroes/UserHeros.h"
@@ -41,6 +47,15 @@
 #include "models/shop/GiftModel.h"
 #include "models/shop/LuckDrawModel.h"
 #include "models/tasks/TaskModel.h"
+#include "models/world/CruiseLiner.h"
+#include "models/world/InvestigationReportModel.h"
+#include "models/world/KingCityModel.h"
+#include "models/world/MonsterCharge.h"
+#include "models/world/UserKillMonsterLimitModel.h"
+#include "models/world/UserManor.h"
+#include "models/world/UserMapSign.h"
+#include "models/world/UserReinforce.h"
+#include "models/world/UserTransport.h"
 
 namespace velmora {
 
@@ -58,17 +73,17 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       MakeRef<UserAttr>(),
       MakeRef<UserTalent>(),
       MakeRef<LuckDrawModel>(),
-      // TODO: MakeRef<UserMapSign>(),
+      MakeRef<UserMapSign>(),
       MakeRef<RedDotModel>(),
       MakeRef<UserTreasure>(),
       MakeRef<CollegeTech>(),
-      // TODO: MakeRef<UserManor>(),
+      MakeRef<UserManor>(),
       MakeRef<AdmiralConfig>(),
       MakeRef<SubshipModel>(),
       MakeRef<League>(),
       MakeRef<UserLeagueMonsterFight>(),
-      // TODO: MakeRef<UserTransport>(),
-      // TODO: MakeRef<UserReinforce>(),
+      MakeRef<UserTransport>(),
+      MakeRef<UserReinforce>(),
       MakeRef<TaskModel>(),
       MakeRef<Chat>(),
       MakeRef<MailList>(),
@@ -79,16 +94,16 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       MakeRef<UserDurable>(),
       MakeRef<InitModel>(),
       MakeRef<UserGuide>(),
-      // TODO: MakeRef<ForceManager>(),
-      // TODO: MakeRef<CityManager>(),
-      // TODO: MakeRef<NpcExchangeGoodsManager>(),
-      // TODO: MakeRef<Wallet>(),
-      // TODO: MakeRef<Inventory>(),
+      MakeRef<ForceManager>(),
+      MakeRef<CityManager>(),
+      MakeRef<NpcExchangeGoodsManager>(),
+      MakeRef<Wallet>(),
+      MakeRef<Inventory>(),
       MakeRef<UnlockEntranceModel>(),
       MakeRef<DailyWelfareModel>(),
-      // TODO: MakeRef<InvestigationReportModel>(),
-      // TODO: MakeRef<MonsterCharge>(),
-      // TODO: MakeRef<UserKillMonsterLimitModel>(),
+      MakeRef<InvestigationReportModel>(),
+      MakeRef<MonsterCharge>(),
+      MakeRef<UserKillMonsterLimitModel>(),
       MakeRef<QuestionnaireModel>(),
       MakeRef<CityViewModel>(),
       MakeRef<SevenDayWelfareModel>(),
@@ -98,15 +113,15 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       MakeRef<GiftModel>(),
       MakeRef<ActivityCenterModel>(),
       MakeRef<CollegeTechAttributeModel>(),
-      // TODO: MakeRef<CruiseLiner>(),
+      MakeRef<CruiseLiner>(),
       MakeRef<ProduceSoldierModel>(),
       // TODO: MakeRef<Charge>(),
       MakeRef<ActivityDataModel>(),
-      // TODO: MakeRef<UserTradeKing>(),
+      MakeRef<UserTradeKing>(),
       MakeRef<DailyTourModel>(),
       MakeRef<ClientTimer>(),
       MakeRef<RankModel>(),
-      // TODO: MakeRef<KingCityModel>(),
+      MakeRef<KingCityModel>(),
       MakeRef<ItemBuffModel>(),
   };
 }

@@ -37,6 +37,8 @@ ClientCoreEMarchCommand ToCoreCommand(Msg::EMarchCommand command) {
 
 Vector2Int ToCore(const Msg::PbVector2& cell) { return {cell.X, cell.Y}; }
 
+Msg::PbVector2 ToWire(Vector2Int cell) { return Msg::PbVector2({.X = cell.x, .Y = cell.y}); }
+
 ClientCorePbArmyQueues ToCore(const Msg::PbArmyQueues& queues) {
   return {.Marchs = AllToCore(queues.Marchs),
           .Collecters = AllToCore(queues.Collecters),

@@ -7,6 +7,7 @@
 namespace velmora {
 
 Vector2Int ToCore(const Msg::PbVector2& cell);
+Msg::PbVector2 ToWire(Vector2Int cell);
 
 ClientCorePbArmyQueues ToCore(const Msg::PbArmyQueues& queues);
 ClientCorePbMarchObj ToCore(const Msg::PbMarchObj& march);

@@ -20,6 +20,10 @@
 #include "models/player/UserCurrency.h"
 #include "models/research/CollegeTech.h"
 #include "models/tasks/TaskModel.h"
+#include "models/world/UserKillMonsterLimitModel.h"
+#include "models/world/UserManor.h"
+#include "models/world/UserReinforce.h"
+#include "models/world/UserTransport.h"
 
 namespace velmora {
 
@@ -41,9 +45,11 @@ void DistributeLoginSnapshot(const Msg::NsRespondUserInfo& snapshot) {
   ModelManager::Get<CollegeTech>().RefreshQueue(user.TechnologyQueue);
   Staff::Sync();
 
-  // TODO: UserManor::InitData(user), UserTransport::InitData(user.TransportTeams), UserReinforce::InitData(...).
+  ModelManager::Get<UserManor>().InitData(user);
+  ModelManager::Get<UserTransport>().InitData(user.TransportTeams);
+  ModelManager::Get<UserReinforce>().InitData(user.ReinforeArmys);
   ModelManager::Get<RedDotModel>().InitData(user.RedPoint);
-  // TODO: UserKillMonsterLimitModel::InitData(user.KillMonsterOrder).
+  ModelManager::Get<UserKillMonsterLimitModel>().InitData(user.KillMonsterOrder);
   ModelManager::Get<ProduceSoldierModel>().InitData(user.ProduceSoldiers);
   // TODO: Charge::InitData(user.ChargeInfo).
   ModelManager::Get<ActivityDataModel>().InitData(user);

@@ -60,6 +60,10 @@ struct EAObjOffScreen : GameEventArgs<EAObjOffScreen> {
   Vector3 ScreenPos;
 };
 
+// A fleet's view has reached the end of its route.
+struct EAArmyViewArriver : GameEventArgs<EAArmyViewArriver> {
+  int64_t ArmyId = 0;
+};
 // The battle show of an attacking fleet has ended. VcArmySkill fires it.
 struct EABattleEffectClose : GameEventArgs<EABattleEffectClose> {
   int64_t ArmyId = 0;

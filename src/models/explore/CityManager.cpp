@@ -1,0 +1,110 @@
+#include "models/explore/CityManager.h"
+
+#include "base/AppStatic.h"
+#include "base/Containers.h"
+#include "core/world/events/NpcCityEvents.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRNpccity.h"
+#include "messages/Explore.h"
+#include "models/explore/ForceManager.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using namespace Msg::Explore;
+using BuildingType = City::Building::BuildingType;
+
+std::vector<City>& CityList() { return AppStatic<std::vector<City>>(); }
+
+void LogUnknownCity(int cityId) { Log::Error("Can't find city[{0}] when syncing.", cityId); }
+
+void Apply(Ptr<WorldNpcCityModel::ClientCoreNpcCity> city, const PbCitySummary& summary) {
+  if (!city) return LogUnknownCity(summary.Id);
+  city->SetVisible(summary.Visible);
+  city->UpdateBuildingId(summary.Buildings);
+}
+
+void Sync(const PbCitySummary& summary) {
+  Apply(CityManager::GetCity(summary.Id).Get(), summary);
+  Apply(WorldNpcCityModel::GetCity(summary.Id), summary);
+}
+
+template <class Message>
+void SyncDetail(const Message& message) {
+  if (HasRecord(message, message.City) && HasRecord(message, message.City->Summary)) Sync(*message.City->Summary);
+}
+
+}  // namespace
+
+Ptr<const City::Building> City::BuildingOfType(Building::BuildingType type) const {
+  for (const auto& [position, building] : Buildings()) {
+    if (building.Type == type) return &building;
+  }
+  return nullptr;
+}
+
+void CityManager::OnInit() {
+  LoadCitys();
+  ServerModel::OnInit();
+}
+
+// What one player has discovered must not show for the next.
+void CityManager::OnClear() {
+  for (City& city : CityList()) {
+    if (const auto row = TableMgr::FindDataRow<DRNpccity>(city.Id)) city = City(*row);
+  }
+}
+
+void CityManager::OnDestroy() { CityList().clear(); }
+
+void CityManager::LoadCitys() {
+  if (!CityList().empty()) return;
+  for (const DRNpccity& row : TableMgr::Rows<DRNpccity>()) {
+    CityList().emplace_back(row);
+    ForceManager::AddForce(row.Id, row.Power1, row.Power1Percent, row.Power2, row.Power2Percent, row.OwnPercent);
+  }
+  NpcCityListUpdateEvent::Fire();
+}
+
+const std::vector<City>& CityManager::Citys() { return CityList(); }
+
+Ptr<City> CityManager::GetCity(int cityId) {
+  return FindIf(CityList(), [cityId](const City& city) { return city.Id == cityId; });
+}
+
+void CityManager::EnterCity(int cityId) { SendRequest(NcSyncCityDetail({.City = cityId})); }
+
+void CityManager::InvokeBuildingFunction(int cityId, int position) {
+  const auto city = GetCity(cityId);
+  const auto building = city ? city->BuildingAtPosition(position) : nullptr;
+  if (!building) return;
+  if (building->Type == BuildingType::Exchange) UIExtension::OpenUIForm(UIFormId::Exchange, cityId);
+  if (building->Type == BuildingType::CityHall) UIExtension::OpenUIForm(UIFormId::NpcCityHall, cityId);
+}
+
+float CityManager::SpeedToCity(int cityId) {
+  return ForceManager::HasShareOnCity(cityId) ? SpeedToInvestedCity : SpeedToNonInvestedCity;
+}
+
+void CityManager::On(const NsSyncExploration& message) {
+  for (const PbCitySummary& summary : message.Citys) Sync(summary);
+  NpcCityListUpdateEvent::Fire();
+}
+
+void CityManager::On(const NsSyncCityDetail& message) { SyncDetail(message); }
+
+void CityManager::On(const NsCityChangedPush& message) {
+  SyncDetail(message);
+  NpcCityListUpdateEvent::Fire();
+}
+
+void CityManager::On(const NsFirstDiscoveredTheCity& message) {
+  const auto city = GetCity(message.City);
+  if (!city) return LogUnknownCity(message.City);
+  city->SetVisible(message.Visible);
+  if (const auto coreCity = WorldNpcCityModel::GetCity(message.City)) coreCity->SetVisible(message.Visible);
+  FirstDiscoveredCityEvent::Fire(message.City);
+}
+
+}  // namespace velmora

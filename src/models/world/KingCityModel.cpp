@@ -1,0 +1,123 @@
+#include "models/world/KingCityModel.h"
+
+#include "base/Containers.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcity.h"
+#include "messages/KingCity.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kGreatKingCityType = 1;
+
+}  // namespace
+
+void KingCityModel::OnInit() {
+  ServerModel::OnInit();
+  WhileAlive().Subscribe<UserInfo::EAInit>(this, &KingCityModel::AllReady);
+  for (const DRKingcity& row : TableMgr::Rows<DRKingcity>()) {
+    if (row.KingCityType == kGreatKingCityType) GreatKingCityId = row.Id;
+  }
+}
+
+void KingCityModel::OnClear() {
+  const int greatKingCityId = GreatKingCityId;
+  *this = {};
+  GreatKingCityId = greatKingCityId;
+}
+
+bool KingCityModel::IsGreatKing() const {
+  return GreatKingId != 0 && GreatKingId == ModelManager::Get<UserInfo>().UserId;
+}
+
+bool KingCityModel::CheckRewarded(int64_t userId) const { return Contains(m_Reward.m_RewadrdedUser, userId); }
+
+void KingCityModel::RequestKingInfo(int kingCityId) { SendRequest(Msg::NcKingCityInfo({.KingCityId = kingCityId})); }
+
+void KingCityModel::RequestNotice() const { SendRequest(Msg::NcKingCityNotice({.KingCityId = GreatKingCityId})); }
+
+void KingCityModel::RequestRankList() const { SendRequest(Msg::NcKingCityRank({.KingCityId = GreatKingCityId})); }
+
+void KingCityModel::RequestStrengthen() const {
+  SendRequest(Msg::NcKingCityStrengthen({.KingCityId = GreatKingCityId}));
+}
+
+void KingCityModel::OccupyKingCity(int64_t leagueId, int kingCityId) {
+  Console::Write(Console::Kind::Error, Format("占领王城，联盟Id:{0}, 王城Id:{1}", leagueId, kingCityId));
+  SendRequest(Msg::NcKingCity_Test_Occupy({.KingCityId = kingCityId, .LeagueId = leagueId}));
+}
+
+void KingCityModel::SendNotice(const std::string& notice) const {
+  SendAsGreatKing(Msg::NcKingCityPublishNotice({.Notice = notice, .KingCityId = GreatKingCityId}));
+}
+
+void KingCityModel::ConferRank(int rankId, int64_t userId) const {
+  SendAsGreatKing(Msg::NcKingCityConferRank({.RankId = rankId, .UserId = userId, .KingCityId = GreatKingCityId}));
+}
+
+void KingCityModel::SendReward(int rewardId, int64_t userId) const {
+  SendAsGreatKing(Msg::NcKingCityGrantReward({.RewardId = rewardId, .UserId = userId, .KingCityId = GreatKingCityId}));
+}
+
+void KingCityModel::RequestRewards() const { SendAsGreatKing(Msg::NcKingCityReward({.KingCityId = GreatKingCityId})); }
+
+void KingCityModel::DoStrengthen(int strengthenId) const {
+  SendAsGreatKing(Msg::NcKingCityDoStrengthen({.StrengthenId = strengthenId, .KingCityId = GreatKingCityId}));
+}
+
+void KingCityModel::SendAsGreatKing(const Msg::Packet& request) const {
+  if (IsGreatKing()) SendRequest(request);
+}
+
+void KingCityModel::On(const Msg::NsKingCityInfo& message) {
+  for (const Msg::PbKingCityInfo& city : message.Info) {
+    m_KingCitys[city.KingCityId] = {.KingCityId = city.KingCityId,
+                                    .LeagueId = city.LeagueId,
+                                    .ShortName = city.ShortName,
+                                    .LeagueLevel = city.LeagueLevel,
+                                    .Uid = city.Uid,
+                                    .UserName = city.Name,
+                                    .UserIcon = city.Icon,
+                                    .State = EKingCityState{city.State},
+                                    .BeginTime = city.BeginTime,
+                                    .KeepTime = city.KeepTime};
+    if (city.KingCityId == GreatKingCityId) GreatKingId = city.Uid;
+  }
+}
+
+void KingCityModel::On(const Msg::NsKingCityNotice& message) {
+  m_Notice = {message.Notice, message.BeginTime, message.KingCityId};
+  Console::Write(Console::Kind::Error, "NsKingCityNotice");
+  Console::Write(Console::Kind::Error, "ns.Notice" + message.Notice);
+  Console::Write(Console::Kind::Error, Format("ns.BeginTime{0}", message.BeginTime));
+  Console::Write(Console::Kind::Error, Format("ns.KingCityId{0}", message.KingCityId));
+  EARefreshKingCityNotice::Fire();
+}
+
+void KingCityModel::On(const Msg::NsKingCityRank& message) {
+  m_Rank = {message.KingCityId, {}};
+  for (const Msg::PbKingCityRankUserInfo& user : message.Info) {
+    m_Rank.m_Ranks[user.RankId] = {user.RankId,   user.UserId,     user.UserIcon,
+                                   user.UserName, user.LeagueName, user.BeginTime};
+  }
+}
+
+void KingCityModel::On(const Msg::NsKingCityReward& message) {
+  m_Reward = {message.KingCityId, {}, {}};
+  for (const Msg::KingCityRewardInfo& record : message.Info) {
+    RewardInfo& reward = m_Reward.m_Rewards.emplace_back();
+    reward.RewardId = record.RewardId;
+    for (const Msg::KingCityRewardUserInfo& user : record.UserInfo) {
+      reward.UserInfos.push_back({user.UserId, user.UserName, user.LeagueName});
+      m_Reward.m_RewadrdedUser.push_back(user.UserId);
+    }
+  }
+}
+
+void KingCityModel::On(const Msg::NsKingCityStrengthen& message) {
+  m_Strengthen = {message.StrengthenId, message.BeginTime, message.KingCityId};
+}
+
+}  // namespace velmora
