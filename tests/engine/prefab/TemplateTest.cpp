@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/TemplateComponents.h"
+#include "engine/support/UIStage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace velmora {
+namespace {
+
+class TemplateTest : public testing::Test, protected UIStage {
+ protected:
+  static void AddTemplate(const std::string& name, std::string xml) {
+    const auto source = MakeRef<TextAsset>(std::move(xml));
+    source->Origin = name + ".prefab";
+    AssetLibrary::Instance().Add("Assets/Res/UI/UIForms/" + source->Origin, source);
+  }
+};
+
+TEST_F(TemplateTest, AttributesWinOverStylesAndStylesOverInkAndDefaults) {
+  TemplateComponents::Instance().Localize = [](std::string_view key) { return "text of " + std::string(key); };
+  Show(R"(<Color name="alarm" value="#F00"/>
+          <Style for="Text" font-size="20"/>
+          <Style name="big" font-size="50" gap="3"/>
+          <Style name="loud" style="big" color="alarm"/>
+          <Column ink="black">
+            <Text key="Plain">@Greeting</Text>
+            <Text key="Styled" style="loud" text="@@home"/>
+            <Text key="Own" style="loud" font-size="7"/>
+          </Column>)");
+  EXPECT_EQ(Get<Text>("Plain")->GetText(), "text of Greeting");
+  EXPECT_EQ(Get<Text>("Plain")->FontSize(), 20);
+  EXPECT_EQ(Get<Text>("Plain")->GetColor(), Color::Black());
+  EXPECT_EQ(Get<Text>("Styled")->GetText(), "@home");
+  EXPECT_EQ(Get<Text>("Styled")->FontSize(), 50);
+  EXPECT_EQ(Get<Text>("Styled")->GetColor(), Color::Red());
+  EXPECT_EQ(Get<Text>("Own")->FontSize(), 7);
+}
+
+TEST_F(TemplateTest, MacrosTakeParametersSlotsAndTheRestOfTheirAttributes) {
+  const auto view = Show(R"(
+      <Define name="Card" params="title price=5">
+        <Column><Text if="$title" name="Title" text="$title: $$$price"/><Slot/><Row name="Foot"><Slot name="foot"/></Row></Column>
+      </Define>
+      <Column>
+        <Card key="Rum" title="Rum"><Box name="Buy" slot="foot"/><Repeat count="2" from="1"><Box name="Star$i"/></Repeat></Card>
+        <Card key="Bare"/>
+      </Column>)");
+  EXPECT_EQ(view->Find("Rum/Title")->GetComponent<Text>()->GetText(), "Rum: $5");
+  EXPECT_TRUE(view->Find("Rum/Star2") && view->Find("Rum/Foot/Buy"));
+  EXPECT_FALSE(view->Find("Bare/Title"));
+}
+
+TEST_F(TemplateTest, KeysBindInTheNearestCollectorAndACopyPointsAtItsOwnParts) {
+  AddTemplate("Cell", R"(<Toggle><Box key="Check"/></Toggle>)");
+  const auto view =
+      Show(R"(<Column><Box key="Twice" name="First"/><Box key="Twice"/><Include key="Cell" src="Cell"/></Column>)");
+  EXPECT_EQ(Get("Twice")->Name(), "First");
+  EXPECT_FALSE(Get("twice") || Get("Check"));
+  EXPECT_FALSE(view->GetComponent<ReferenceCollector>()->Get<Text>("Cell"));
+  EXPECT_ANY_THROW(view->GetComponent<ReferenceCollector>()->Add("Twice", view));
+
+  const auto copy = Get("Cell")->Clone(view);
+  copy->GetComponent<Toggle>()->SetIsOn(true);
+  EXPECT_TRUE(copy->GetComponent<ReferenceCollector>()->Get("Check")->ActiveSelf());
+  EXPECT_FALSE(Get<ReferenceCollector>("Cell")->Get("Check")->ActiveSelf());
+}
+
+TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
+  AddTemplate("Broken", "<Box>\n\n<Lantern/></Box>");
+  AddTemplate("Loop", R"(<Box><Include src="Loop"/></Box>)");
+  const std::pair<const char*, const char*> cases[] = {
+      {"<Text>", "Form.prefab:2: bad XML"},
+      {"<Lantern/>", "Form.prefab:2: unknown component 'Lantern'"},
+      {R"(<Text colour="white"/>)", "Form.prefab:2: .*colour"},
+      {R"(<Text style="fancy"/>)", "Form.prefab:2: unknown style 'fancy'"},
+      {R"(<Text color="mauve"/>)", "Form.prefab:2: .*mauve"},
+      {R"(<Box w="wide"/>)", "Form.prefab:2: .*wide"},
+      {R"(<Grid columns="0"/>)", "Form.prefab:2: .*column"},
+      {R"(<Image sprite="Nowhere"/>)", "Form.prefab:2: .*Nowhere"},
+      {R"(<Toggle check="Tick"/>)", "Form.prefab:2: .*Tick"},
+      {R"(<Repeat count="2000000000"/>)", "Form.prefab:2: .*count"},
+      {R"(<Include src="Broken"/>)", "Broken.prefab:3: .*Lantern"},
+      {R"(<Include src="Loop"/>)", "Loop.prefab:1: .*for ever"},
+  };
+  for (const auto& [line, message] : cases) {
+    const std::string xml = "<Box>\n" + std::string(line) + "</Box>";
+    EXPECT_THAT([&] { Prefab::FromText(xml, "Form.prefab"); },
+                testing::ThrowsMessage<TemplateError>(testing::ContainsRegex(message)));
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/FrameLoop.h"
+#include "engine/support/UIStage.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class ControlsTest : public testing::Test, protected UIStage {
+ protected:
+  Handle<InputField> FocusField(const std::string& attributes = "") {
+    Show(R"(<Box><InputField key="Field" size="400 90" )" + attributes +
+         R"(><Text key="Display"/></InputField></Box>)");
+    Tap("Field");
+    return Get<InputField>("Field");
+  }
+};
+
+TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOnAndReportsChangesFromCodeAtOnce) {
+  Show(R"(<Column with="ToggleGroup">
+            <Toggle key="A" h="90" on="true"><Box key="MarkA" name="Check"/></Toggle><Toggle key="B" h="90"/>
+          </Column>)");
+  std::vector<std::string> changes;
+  for (const std::string key : {"A", "B"}) {
+    Get<Toggle>(key)->OnValueChanged.Add(kUnowned, [&, key](bool on) { changes.push_back(key + (on ? "+" : "-")); });
+  }
+  Tap("A");
+  Tap("B");
+  EXPECT_FALSE(Get("MarkA")->ActiveSelf());
+  Get<Toggle>("B")->SetIsOn(true);
+  Get<Toggle>("A")->SetIsOn(true);
+  EXPECT_THAT(changes, ElementsAre("A-", "B+", "B-", "A+"));
+}
+
+TEST_F(ControlsTest, ASliderFollowsThePointerAndItsLimits) {
+  Show(R"(<Box><Slider key="Slider" at="left" size="1000 80" max="10" whole="true">
+            <Box key="Bar"/><Box key="Handle" size="80"/>
+          </Slider></Box>)");
+  const auto slider = Get<Slider>("Slider");
+  std::vector<float> values;
+  slider->OnValueChanged.Add(kUnowned, [&](float value) { values.push_back(value); });
+
+  Press({310, 960});
+  EXPECT_EQ(Bounds("Bar"), "0 920 300 80");
+  EXPECT_EQ(Bounds("Handle"), "260 920 80 80");
+  MoveTo({1070, 100});
+  Lift({1070, 100});
+  slider->SetValue(25);
+  slider->SetMaxValue(4);
+  slider->SetMaxValue(0);
+  EXPECT_THAT(values, ElementsAre(3, 10, 4, 0));
+  EXPECT_EQ(Bounds("Bar"), "0 920 0 80");
+}
+
+TEST_F(ControlsTest, AFieldEditsByCharactersWithSelectionAndClipboard) {
+  const auto field = FocusField();
+  Type("Привет船😀");
+  Hit(Key::Backspace);
+  Hit(Key::Left, true);
+  Hit(Key::Cut);
+  Hit(Key::Home);
+  Hit(Key::Paste);
+  Hit(Key::Delete);
+  EXPECT_EQ(field->GetText(), "船ривет");
+
+  Hit(Key::SelectAll);
+  Send(TextEvent{"ha", true});
+  EXPECT_EQ(field->GetText(), "船ривет") << "a composition is not text yet";
+  Type("海");
+  Hit(Key::Enter);
+  EXPECT_EQ(field->GetText(), "海");
+  EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(ControlsTest, AFieldFiltersWhatIsTyped) {
+  const std::array<const char*, 3> cases[] = {
+      {R"(content="integer")", "-1a2.-3", "-123"},
+      {R"(content="decimal")", "1.2.3", "1.23"},
+      {R"(content="alphanumeric")", "a_é 1", "a1"},
+      {R"(limit="3")", "ab😀", "ab"},
+      {R"(read-only="true" value="x")", "y", "x"},
+      {R"(enabled="false")", "y", ""},
+      {"", "a\nb", "ab"},
+  };
+  for (const auto& [attributes, typed, kept] : cases) {
+    const auto field = FocusField(attributes);
+    Type(typed);
+    EXPECT_EQ(field->GetText(), kept) << attributes;
+  }
+}
+
+TEST_F(ControlsTest, APasswordIsNeitherShownNorCopied) {
+  FocusField(R"(content="password")");
+  Type("rum");
+  Hit(Key::SelectAll);
+  Hit(Key::Copy);
+  EXPECT_EQ(Get<Text>("Display")->GetText(), "•••");
+  EXPECT_EQ(Input::Clipboard(), "");
+}
+
+TEST_F(ControlsTest, ADropdownOpensOverItsNeighboursAndClosesOnAChoiceOrATapElsewhere) {
+  Show(R"(<Column>
+            <Dropdown key="Ship" h="100" options="Sloop|Brig|Galleon">
+              <Text key="Caption"/>
+              <Column key="List" at="bottom" pivot="0.5 1" w="fill"><Toggle name="Item" h="100"><Text/></Toggle></Column>
+            </Dropdown>
+            <Box tint="black" grow="1"/>
+          </Column>)");
+  Tap("Ship");
+  Tap(Vector2(540, 1920 - 350));
+  EXPECT_EQ(Get<Text>("Caption")->GetText(), "Galleon");
+  EXPECT_FALSE(Get("List")->ActiveSelf());
+
+  Tap("Ship");
+  Tap(Vector2(540, 100));
+  EXPECT_FALSE(Get("List")->ActiveSelf());
+  EXPECT_EQ(Get<Dropdown>("Ship")->Value(), 2);
+}
+
+TEST_F(ControlsTest, ATextFindsTheLinkUnderAPoint) {
+  Show(R"(<Box><Text key="Chat" at="center">&lt;link=4,7&gt;wreck&lt;/link&gt; ahead</Text></Box>)");
+  EXPECT_EQ(Get<Text>("Chat")->LinkAt(Center("Chat") - Vector2(40, 0)), "4,7");
+  EXPECT_EQ(Get<Text>("Chat")->LinkAt(Center("Chat") + Vector2(40, 0)), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Screen.h"
+#include "engine/support/UIStage.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+namespace {
+
+class LayoutTest : public testing::Test, protected UIStage {};
+
+TEST_F(LayoutTest, ContainersPlaceTheirChildren) {
+  const struct {
+    const char* Xml;
+    const char* Bounds;  // of the element "It"
+  } cases[] = {
+      {R"(<Box pad="10 20"><Box key="It" margin="5"/></Box>)", "25 15 1030 1890"},
+      {R"(<Box><Box key="It" at="bottom-right" size="100 50" x="-10" y="20"/></Box>)", "970 1850 100 50"},
+      {R"(<Box><Box key="It" w="50%" max-h="100"/></Box>)", "270 910 540 100"},
+      {R"(<Box><Box key="It" at="top-left" pad="10"><Box size="80 40"/></Box></Box>)", "0 0 100 60"},
+      {R"(<Column pad="10" gap="5"><Box h="100"/><Box key="It" h="50" margin="1 2 3 4"/></Column>)", "14 116 1054 50"},
+      {R"(<Column><Box h="100" active="false"/><Box h="9" at="top"/><Box key="It" size="80"/></Column>)",
+       "500 0 80 80"},
+      {R"(<Column><Space/><Box key="It" size="80" self="end"/></Column>)", "1000 1840 80 80"},
+      {R"(<Row h="100"><Box w="180"/><Box grow="1"/><Box key="It" grow="2" h="fill"/></Row>)", "480 910 600 100"},
+      {R"(<Row h="100"><Box grow="1" max-w="80"/><Box key="It" grow="1" h="20"/></Row>)", "80 950 1000 20"},
+      {R"(<Row justify="between" align="start"><Box size="80"/><Box key="It" size="80"/></Row>)", "1000 0 80 80"},
+      {R"(<Row wrap="true" gap="10"><Box size="600 50"/><Box key="It" size="600 20"/></Row>)", "0 60 600 20"},
+      {R"(<Grid columns="2" gap="20" cell="0 90"><Box/><Box/><Box/><Box key="It"/></Grid>)", "550 110 530 90"},
+      {R"(<Grid cell="500 90"><Box/><Box/><Box key="It"/></Grid>)", "0 90 500 90"},
+      {R"(<Grid rows="2" cell="50"><Box/><Box/><Box key="It"/></Grid>)", "50 0 50 50"},
+      {R"(<Column><Box h="120"/><ScrollView key="It"><Box h="5000"/></ScrollView><Box h="300"/></Column>)",
+       "0 120 1080 1500"},
+      {R"(<Column><ScrollView key="It" grow="1"><Box h="10"/></ScrollView><Box h="20"/></Column>)", "0 0 1080 1900"},
+  };
+  for (const auto& [xml, bounds] : cases) {
+    Show(xml);
+    EXPECT_EQ(Bounds("It"), bounds) << xml;
+  }
+}
+
+TEST_F(LayoutTest, ALongTextWrapsAndPushesWhatFollowsWhileAShortLabelKeepsItsLine) {
+  Show(R"(<Column w="400">
+            <Row><Text key="Label" text="Crew on deck"/><Text key="Story" grow="1"/></Row>
+            <Box key="Below" h="10"/>
+          </Column>)");
+  Get<Text>("Label")->SetFontSize(20);
+  const float before = Center("Below").y;
+  Get<Text>("Story")->SetText("The harbour master waves the whole fleet through before the storm");
+
+  EXPECT_LT(Center("Below").y, before - 60);
+  EXPECT_EQ(Get<Text>("Label")->Layout().Lines().size(), 1u);
+  EXPECT_FALSE(Get<Text>("Story")->Layout().Overflows());
+}
+
+TEST_F(LayoutTest, FollowsChangesOfTheTreeAndOfTheScreen) {
+  Show(R"(<Column><Column key="Panel"><Box key="First" h="100"/></Column><Box key="It" h="10"/></Column>)");
+  EXPECT_EQ(Bounds("It"), "0 100 1080 10");
+
+  Get("Panel")->SetActive(false);
+  EXPECT_EQ(Bounds("It"), "0 0 1080 10");
+  Get("First")->Clone(Get("Panel"));
+  Get<RectTransform>("First")->SetHeight(30);
+  EXPECT_EQ(Get<RectTransform>("Panel")->Height(), 130) << "a hidden element can be measured";
+  Get("Panel")->SetActive(true);
+  EXPECT_EQ(Bounds("It"), "0 130 1080 10");
+
+  Screen::SetSize({1000, 960});
+  FrameLoop::Step(kFrame);
+  EXPECT_EQ(Bounds("It"), "0 65 1000 5");
+}
+
+TEST_F(LayoutTest, WhatCodeSetsOutlastsTheNextLayout) {
+  Show(R"(<Box><Column key="It" at="top-left"><Box key="Inner" size="100"/></Column></Box>)");
+  const auto rect = Get<RectTransform>("It");
+  rect->SetSizeDelta({300, rect->SizeDelta().y});
+  Get("It")->SetPosition({50, 1900, 0});
+  Get<RectTransform>("Inner")->SetHeight(40);
+  EXPECT_EQ(Bounds("It"), "50 20 300 40");
+}
+
+TEST_F(LayoutTest, ACellThatLeavesAGridTakesItsOwnPlacementAgain) {
+  Show(R"(<Box><Grid key="Grid" cell="50"/><Box key="Frame" at="top-left" size="200"><Box key="It"/></Box></Box>)");
+  Get("It")->SetParent(Get("Grid"), false);
+  EXPECT_EQ(Bounds("It"), "0 0 50 50");
+  Get("It")->SetParent(Get("Frame"), false);
+  EXPECT_EQ(Bounds("It"), "0 0 200 200");
+}
+
+}  // namespace
+}  // namespace velmora
