@@ -98,6 +98,15 @@ void SetSprite(const Handle<Image>& image, const std::string& path, bool active,
   });
 }
 
+void ClearSprite(const Handle<Image>& image) {
+  if (!image) return;
+  if (const auto request = image->GetComponent<SpriteRequest>()) {
+    request->Loading.End();
+    if (std::exchange(request->HasDisabledImage, false)) image->SetEnabled(true);
+  }
+  image->Object().SetActive(false);
+}
+
 void SetSprite(const Handle<SpriteRenderer>& render, const std::string& path, bool active) {
   if (!render) return;
   render->SetEnabled(false);

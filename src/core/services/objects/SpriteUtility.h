@@ -32,6 +32,8 @@ void ToNormal(const Handle<Image>& image);
 // element the last wins, so a reused cell never shows an earlier picture. After a failed load it stays hidden.
 void SetSprite(const Handle<Image>& image, const std::string& path, bool active = true, bool nativeSize = false);
 void SetSprite(const Handle<SpriteRenderer>& render, const std::string& path, bool active = true);
+// Hides the element, and keeps a picture that is still loading from showing it again.
+void ClearSprite(const Handle<Image>& image);
 void SetSpriteWithBorder(const Handle<Image>& image, const std::string& path, const Vector4& border, bool active = true,
                          bool nativeSize = false);
 // With the border of ToVerticallySlicedSprite.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "base/Enum.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class RectTransform;
+class Text;
+
+// The box beside the finger that describes an item for as long as its cell is held down.
+class CommonItemTipsFormController : public UGuiFormController, public IShieldSimpleBlur {
+ public:
+  enum class ItemTableType { Invlid, DRSlgcurrency, DRSlgprop, DRMainhero, DRPart };
+
+  struct TipsParameters {
+    std::string Title;
+    std::string Description;
+    int StarNum = 0;
+  };
+
+  // Opens nothing for a missing row.
+  static void OpenTipsUI(ItemTableType tableType, int tableId);
+  static void OpenTipsUI(std::string title, std::string description, int starNum = 0);
+  static void CloseTipsUI();
+
+  // The centre of a box that reaches from the touch towards the middle of the area, above the finger if it fits.
+  // Points are measured from the area's bottom-left corner.
+  static Vector2 PlaceBox(Vector2 touch, Vector2 box, Vector2 area);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void ShowStars(int count);
+  void MoveToFinger();
+
+  Handle<Text> m_TipsTitle;
+  Handle<Text> m_TipsDes;
+  Handle<RectTransform> m_DetailsTrans;
+  Handle<SceneObject> m_StarParent;
+  Handle<SceneObject> m_Star;
+};
+
+}  // namespace velmora

@@ -1,0 +1,197 @@
+#include "panels/items/SlgBagPropNew.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRPartsappointattribute.h"
+#include "data/rows/DRPartsown.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "messages/Item.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "panels/items/CommonItemTipsFormController.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kCurrencyGrade = 4;
+constexpr int kPlainPartGrade = 1;
+
+CommonItemTipsFormController::ItemTableType TableOf(LootGoodsType goods) {
+  using enum CommonItemTipsFormController::ItemTableType;
+  switch (goods) {
+    case LootGoodsType::Money: return DRSlgcurrency;
+    case LootGoodsType::Slghero: return DRMainhero;
+    case LootGoodsType::Part: return DRPart;
+    default: return DRSlgprop;
+  }
+}
+
+Ptr<const DRAvatarcards> AvatarOf(const DRMainhero& hero) {
+  const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(hero.Avatarid);
+  if (!avatar) Log::Error("avatarData == null drHero.Avatarid = {0} drHero.Id = {1}.", hero.Avatarid, hero.Id);
+  return avatar;
+}
+
+}  // namespace
+
+void SlgBagPropNew::Fill(Scope& scope, const Handle<SceneObject>& parent, const std::vector<Param>& cells) {
+  for (const Param& param : cells) {
+    Pop<SlgBagPropNew>(scope, param, {&scope, [parent](SlgBagPropNew& cell) { cell.SetParent(parent); }});
+  }
+}
+
+void SlgBagPropNew::Init() {
+  m_Icon = RC().Get<Image>("Icon");
+  m_Name = RC().Get<Text>("Name");
+  m_NewTag = RC().Get("NewTag");
+  m_LeftNum = RC().Get<Text>("LeftNum");
+  m_BG = RC().Get<CommonButton>("BG");
+  m_ExtText = RC().Get<Text>("ExtText");
+  m_BackImg = RC().Get<Image>("BackImg");
+  m_Quality = RC().Get<Image>("Quality");
+  m_Patch = RC().Get("Patch");
+  m_HeroIcon = RC().Get<Image>("HeroIcon");
+  m_ItemName = RC().Get("ItemName");
+  m_BG->OnClick.Add(this, &SlgBagPropNew::OnClick);
+  m_BG->onLongPress.Add(this, &SlgBagPropNew::OnLongPress);
+  m_BG->onPressUp.Add(this, &SlgBagPropNew::OnPressUp);
+}
+
+void SlgBagPropNew::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  if (const auto param = userData.As<Param>()) m_Param = *param;
+  SetCount(m_Param ? m_Param->Num : 0);
+  SetGray(false);
+  HidePictures();
+  ShowName(false);
+  m_NewTag->SetActive(m_Param && m_Param->New);
+  m_Name->SetText("");
+  m_ExtText->SetText("");
+  if (!m_Param) return;
+  switch (m_Param->GoodsType) {
+    case LootGoodsType::Slghero: return SetHeroInfo(m_Param->Id, false);
+    case LootGoodsType::Money: return SetMoneyInfo(m_Param->Id, false);
+    case LootGoodsType::Part: return SetPartInfo(m_Param->Id, false);
+    default: return SetSlgPropBaseInfo(m_Param->Id, m_Param->isShowName, true);
+  }
+}
+
+void SlgBagPropNew::Recycle() {
+  // A list that refreshes under the finger would leave the tip behind.
+  OnPressUp();
+  m_Param.reset();
+  UIEntityBase::Recycle();
+}
+
+void SlgBagPropNew::SetSlgPropBaseInfo(int tableId, bool isShowName, bool showTips) {
+  if (m_Param) m_Param->Id = tableId;
+  const auto item = TableMgr::GetDataRow<DRSlgprop>(tableId);
+  if (!item) return;
+  HidePictures();
+  m_ExtText->SetText(item->Quantity);
+  m_Name->SetText(item->Name.Val());
+  ShowName(isShowName);
+  const std::string icon = AssetUtility::GetSlgPropIconAsset(item->Texture);
+  if (static_cast<Msg::EItemType>(item->Type) == Msg::EItemType::ItHeroPatch) {
+    ShowPortrait(icon);
+    ShowGradeOfFragment(tableId);
+  } else {
+    ShowFramed(icon, item->Grade);
+  }
+  if (showTips && !m_Param) m_Param = Param{.Id = tableId};
+}
+
+void SlgBagPropNew::SetHeroInfo(int tableId, bool isShowName) {
+  const auto hero = TableMgr::GetDataRow<DRMainhero>(tableId);
+  const auto avatar = hero ? AvatarOf(*hero) : nullptr;
+  if (!avatar) return;
+  ShowPortrait(AssetUtility::GetHeroCardSD(avatar->HeroHead));
+  ShowHeroGrade(avatar->Grade);
+  m_Name->SetText(avatar->Name.Val());
+  ShowName(isShowName);
+}
+
+void SlgBagPropNew::SetMoneyInfo(int tableId, bool isShowName) {
+  const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(tableId);
+  if (!currency) return;
+  ShowFramed(AssetUtility::GetCardIconAsset(currency->Icon), kCurrencyGrade);
+  ShowName(isShowName);
+}
+
+void SlgBagPropNew::SetPartInfo(int tableId, bool isShowName) {
+  const auto part = TableMgr::FindDataRow<DRPartsown>(tableId);
+  if (!part) return Log::Error("drPart == null tableId = {0}", tableId);
+  const auto attributes = TableMgr::FindDataRow<DRPartsappointattribute>(part->PartsAttributes);
+  ShowFramed(AssetUtility::GetSlgPartsownIcon(part->Icon), attributes ? attributes->Grade : kPlainPartGrade);
+  ShowName(isShowName);
+}
+
+void SlgBagPropNew::SetCount(int64_t count) {
+  m_LeftNum->Object().SetActive(count > 0);
+  m_LeftNum->SetText(std::to_string(count));
+}
+
+void SlgBagPropNew::SetGray(bool gray) { gray ? Utility::ToGray(m_Icon) : Utility::ToNormal(m_Icon); }
+
+void SlgBagPropNew::ShowGetEffect() const {
+  if (!m_Param || m_Param->GoodsType != LootGoodsType::Slgprop) return;
+  auto effect = ItemGetEffectHelper::CreateEffectParameters();
+  effect.AddItem(m_Param->Id, static_cast<int>(m_Param->Num),
+                 Utility::UI::RectTransform2ScreenP(Object()->GetComponent<RectTransform>()));
+  ItemGetEffectHelper::ShowEffect(std::move(effect));
+}
+
+void SlgBagPropNew::HidePictures() {
+  for (const auto& image : {m_Quality, m_HeroIcon, m_Icon, m_BackImg}) Utility::ClearSprite(image);
+  m_Patch->SetActive(false);
+}
+
+void SlgBagPropNew::ShowFramed(const std::string& icon, int grade) {
+  Utility::SetSprite(m_BackImg, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_QualityBg{0}", grade)));
+  Utility::SetSprite(m_Icon, icon);
+}
+
+void SlgBagPropNew::ShowPortrait(const std::string& picture) {
+  Utility::SetSprite(m_BackImg, AssetUtility::GetANewUiAsset("UICommon_167@Global"));
+  Utility::SetSprite(m_HeroIcon, picture);
+}
+
+void SlgBagPropNew::ShowHeroGrade(int grade) {
+  Utility::SetSprite(m_Quality, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_HeroQualityBg{0}", grade)));
+}
+
+void SlgBagPropNew::ShowGradeOfFragment(int itemId) {
+  m_Patch->SetActive(true);
+  m_Quality->Object().SetActive(true);
+  for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
+    if (hero.FragmentId != itemId) continue;
+    if (const auto avatar = AvatarOf(hero)) ShowHeroGrade(avatar->Grade);
+  }
+}
+
+void SlgBagPropNew::ShowName(bool shown) { m_ItemName->SetActive(shown); }
+
+void SlgBagPropNew::OnClick() {
+  if (m_Param) m_Param->ClilckAction(*this);
+}
+
+void SlgBagPropNew::OnLongPress() {
+  if (!m_Param || !m_Param->ShowTips) return;
+  m_IsShowingTip = true;
+  CommonItemTipsFormController::OpenTipsUI(TableOf(m_Param->GoodsType), m_Param->Id);
+}
+
+void SlgBagPropNew::OnPressUp() {
+  if (std::exchange(m_IsShowingTip, false)) CommonItemTipsFormController::CloseTipsUI();
+}
+
+}  // namespace velmora

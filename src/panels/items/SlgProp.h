@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/UIEntityBase.h"
+
+namespace velmora {
+
+// A line of a battle report: a resource, and how much of it was won or lost.
+class SlgProp : public UIEntityBase {
+ public:
+  enum class eSlgProp { SP_Item, SP_Resource };
+
+  struct LoadSlgpropAssetParam {
+    eSlgProp Type{};
+    // A row of Slgprop or of Slgcurrency, which gives the icon.
+    int TableId = 0;
+    std::string name = {};
+    int count = 0;
+  };
+
+  SlgProp() : UIEntityBase("SLGProp") {}
+
+  // 0 hides the count, and a loss is red.
+  void SetCount(int count);
+
+ protected:
+  void Setup(const UserData& userData) override;
+};
+
+using LoadSlgpropAssetParam = SlgProp::LoadSlgpropAssetParam;
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#include "panels/queues/QueueMgr.h"
+
+#include "base/AppStatic.h"
+#include "base/Format.h"
+#include "core/world/scene/SceneManager.h"
+#include "engine/prefab/ReferenceCollector.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kArmyCellCount = 4;
+
+}  // namespace
+
+QueueMgr::CellMakers& QueueMgr::Makers() { return AppStatic<CellMakers>(); }
+
+QueueMgr::QueueMgr(const Handle<SceneObject>& go) {
+  const auto rc = go->GetComponent<ReferenceCollector>();
+  m_World = rc->Get("World");
+  m_City = rc->Get("City");
+  AddCityCell(Makers().Soldier, rc->Get("SoldierQueue"));
+  AddCityCell(Makers().Technology, rc->Get("TechnologyQueue"));
+  AddCityCell(Makers().Cure, rc->Get("CureQueue"));
+  AddArmyCells();
+  ShowPartFor(SceneManager::SceneType());
+}
+
+void QueueMgr::AddCityCell(CellMakers::Maker make, const Handle<SceneObject>& go) {
+  go->SetActive(make != nullptr);
+  if (make) m_CityCells.push_back(make(go));
+}
+
+void QueueMgr::AddArmyCells() {
+  if (!Makers().ArmyList) return;
+  m_ArmyQueueListView = Makers().ArmyList();
+  m_ArmyQueueListView->Init();
+  for (int number = 1; number <= kArmyCellCount; ++number) {
+    m_ArmyQueueListView->AddQueue(m_World->Find(Format("ArmyQueue{0}", number)));
+  }
+}
+
+void QueueMgr::OpenPanel() {
+  ShowPartFor(SceneManager::SceneType());
+  m_WhileOpen.End();
+  m_WhileOpen.Subscribe<EAEnterCity>(this, [this](const EAEnterCity& event) { ShowPartFor(event.SceneType); });
+}
+
+void QueueMgr::Destroy() {
+  ClosePanel();
+  for (const auto& cell : std::exchange(m_CityCells, {})) cell->Destroy();
+  if (const auto armies = std::exchange(m_ArmyQueueListView, nullptr)) armies->Destroy();
+}
+
+void QueueMgr::ClickArmyQueue1ForGuide() {
+  if (m_ArmyQueueListView) m_ArmyQueueListView->ClickArmyQueue1ForGuide();
+}
+
+void QueueMgr::ShowPartFor(GameSceneType scene) {
+  m_City->SetActive(scene == GameSceneType::City);
+  m_World->SetActive(scene == GameSceneType::World);
+}
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "base/Scope.h"
+#include "engine/scene/SceneObject.h"
+
+namespace velmora {
+
+class Animator;
+class CommonButton;
+class CommonTimer;
+class Image;
+
+// One cell of the queue panel, on the template "QueueCell". A subclass decides what it shows.
+class QueueTemplate : public Trackable {
+ public:
+  explicit QueueTemplate(Handle<SceneObject> go);
+
+  virtual void Destroy();
+  virtual void OnClick() {}
+  virtual void Idle();
+  virtual void Work();
+  virtual void PlayCompleteEffect();
+
+  void SetFree(bool free);
+  // The cell goes idle when the time is up.
+  void StartTimer(float timeLeft, float totalTime, float tick = 1, Action tickAction = {});
+  void StopTimer();
+  // Shows the text and the time in turns.
+  void AlternateShowTime(bool alternate, const std::string& text = {});
+  void ShowStaticText(bool isStatic, const std::string& text);
+  void SetIcon(const std::string& path);
+  // Takes the place of the effect before it.
+  void SetWorkEffect(const std::string& name, const Vector3& scale);
+  void PlayAnimation();
+  // Hiding also makes the cell idle.
+  void SetActive(bool active);
+
+  const Handle<SceneObject> gameObject;
+
+ protected:
+  // Ends in Destroy.
+  Scope& WhileAlive() { return m_WhileAlive; }
+
+  Handle<Image> m_Icon;
+  Handle<SceneObject> m_Free;
+  Handle<CommonTimer> m_Timer;
+  Handle<CommonButton> m_BtnQueue;
+  Handle<Animator> m_Animation;
+  Handle<SceneObject> m_Working;
+  Handle<SceneObject> m_CompleteEffect;
+
+ private:
+  void Alternate();
+
+  bool m_ShowTime = false;
+  std::string m_AlternateText;
+  Scope m_WorkEffect;
+  Scope m_WhileAlive;
+};
+
+}  // namespace velmora
