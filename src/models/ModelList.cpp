@@ -41,9 +41,11 @@
 #include "models/player/UserCurrency.h"
 #include "models/player/UserGuide.h"
 #include "models/player/UserInfo.h"
+#include "models/pve/PveModel.h"
 #include "models/ranking/RankModel.h"
 #include "models/research/CollegeTech.h"
 #include "models/research/CollegeTechAttributeModel.h"
+#include "models/shop/Charge.h"
 #include "models/shop/GiftModel.h"
 #include "models/shop/LuckDrawModel.h"
 #include "models/tasks/TaskModel.h"
@@ -108,14 +110,14 @@ std::vector<Ref<GameModel>> ModelManager::CreateModels() {
       MakeRef<CityViewModel>(),
       MakeRef<SevenDayWelfareModel>(),
       MakeRef<DailyMissionModel>(),
-      // TODO: MakeRef<PveModel>(),
+      MakeRef<PveModel>(),
       MakeRef<GameNoticeModel>(),
       MakeRef<GiftModel>(),
       MakeRef<ActivityCenterModel>(),
       MakeRef<CollegeTechAttributeModel>(),
       MakeRef<CruiseLiner>(),
       MakeRef<ProduceSoldierModel>(),
-      // TODO: MakeRef<Charge>(),
+      MakeRef<Charge>(),
       MakeRef<ActivityDataModel>(),
       MakeRef<UserTradeKing>(),
       MakeRef<DailyTourModel>(),

@@ -58,6 +58,11 @@ void UIExtension::RefocusUIForm(UIFormId formId, const UserData& userData) {
   if (const auto form = GetUIFormByTableId(formId)) HotfixMain::UI().RefocusUIForm(*form, userData);
 }
 
+void UIExtension::CloseAllUiFormWithOutMain() {
+  if (const auto main = GetUIFormByTableId(UIFormId::SLGMain))
+    HotfixMain::UI().CloseAllLoadedUIFormsWithOutOne(main->SerialId());
+}
+
 std::string UIExtension::GetUIFormAssetName(UIFormId formId) {
   if (const auto row = TableMgr::FindDataRow<DRUidefination>(formId))
     return AssetUtility::GetUIFormAsset(row->AssetName);

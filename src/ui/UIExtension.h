@@ -24,6 +24,8 @@ class UIExtension {
   static bool IsOpenOrLoading(UIFormId formId);
   // Does nothing unless the form is open.
   static void RefocusUIForm(UIFormId formId, const UserData& userData);
+  // Does nothing unless the main screen is open.
+  static void CloseAllUiFormWithOutMain();
   // Empty without a row.
   static std::string GetUIFormAssetName(UIFormId formId);
 

@@ -19,6 +19,7 @@
 #include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
 #include "models/research/CollegeTech.h"
+#include "models/shop/Charge.h"
 #include "models/tasks/TaskModel.h"
 #include "models/world/UserKillMonsterLimitModel.h"
 #include "models/world/UserManor.h"
@@ -51,7 +52,7 @@ void DistributeLoginSnapshot(const Msg::NsRespondUserInfo& snapshot) {
   ModelManager::Get<RedDotModel>().InitData(user.RedPoint);
   ModelManager::Get<UserKillMonsterLimitModel>().InitData(user.KillMonsterOrder);
   ModelManager::Get<ProduceSoldierModel>().InitData(user.ProduceSoldiers);
-  // TODO: Charge::InitData(user.ChargeInfo).
+  ModelManager::Get<Charge>().InitData(user.ChargeInfo.OrDefault());
   ModelManager::Get<ActivityDataModel>().InitData(user);
   ModelManager::Get<ItemBuffModel>().InitData(user.ItemBuffs);
 }

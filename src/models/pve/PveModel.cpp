@@ -1,0 +1,194 @@
+#include "models/pve/PveModel.h"
+
+#include "base/Containers.h"
+#include "base/Strings.h"
+#include "core/world/events/WorldEvents.h"
+#include "core/world/scene/SceneManager.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRCitybasics.h"
+#include "data/rows/DRInstance.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/StoragePaths.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/Pve.h"
+#include "models/ModelManager.h"
+#include "models/city/BuildingEntryEvents.h"
+#include "models/player/UserInfo.h"
+#include "models/pve/PveScreenParams.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/save/SaveFile.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+
+namespace velmora {
+namespace {
+
+using pve::PveInstanceModeType;
+
+constexpr int kNone = -1;
+constexpr int kCityHallEntry = 1;
+constexpr int kDungeonBuilding = 2;
+
+int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
+
+Ptr<const DRInstance> InstanceRow(int instanceId) {
+  return pve::EntityHelper::GetEntityDefineTable<DRInstance>(instanceId);
+}
+
+}  // namespace
+
+std::filesystem::path PveModel::SavePath() {
+  return StoragePaths::Instance().Persistent / Format("{0}_{1}.json", "pve", PlayerId());
+}
+
+std::string PveModel::BestLayerKey(int instanceId) { return Format("Pve_{0}_{1}", PlayerId(), instanceId); }
+
+int32_t PveModel::DataHash(std::string_view text) {
+  uint32_t sums[2] = {5381, 5381};
+  size_t position = 0;
+  for (const char16_t unit : ToUtf16(text)) {
+    if (unit == 0) break;
+    uint32_t& sum = sums[position++ % 2];
+    sum = (sum * 33) ^ unit;
+  }
+  return static_cast<int32_t>(sums[0] + sums[1] * 1566083941u);
+}
+
+void PveModel::OnClear() {
+  auto playMusic = PlayDungeonMusic;
+  *this = {};
+  PlayDungeonMusic = std::move(playMusic);
+}
+
+void PveModel::On(const Msg::NsInitPveInfo& message) {
+  UserPveSprite = message.Sprite;
+  UserPveReviveCount = message.ReviveCount;
+  UserPveInstanceId = message.InstanceId;
+  IsEnterPve = message.IsEnterPve;
+  IsNovicePve = message.IsNovicePve;
+  IsGuidePveFighting = message.IsGuidePveFighting;
+  enabledIds = message.EnabledIds;
+  heroIds = message.HeroIds;
+  LeaveInstanceId = message.LeaveInstanceId;
+  EARefreshBuildingEntryState::Fire();
+}
+
+bool PveModel::IsHaveId(int instanceId) const { return Contains(enabledIds, instanceId); }
+
+bool PveModel::IsInstanceType(int instanceId, PveInstanceModeType type) {
+  const auto row = InstanceRow(instanceId);
+  return row && PveInstanceModeType{row->Type} == type;
+}
+
+bool PveModel::IsLeave(int instanceId, bool isLeaveData) {
+  if (!isLeaveData) return instanceId == LeaveInstanceId;
+  return !IsInstanceType(instanceId, PveInstanceModeType::Daily) && GetPve();
+}
+
+Ref<pve::Pve> PveModel::GetPve() {
+  pve::SaveFile::Loaded saved = pve::SaveFile::Read(SavePath());
+  m_JsonStr = std::move(saved.text);
+  return saved.run;
+}
+
+bool PveModel::CheckUnlock(int id) {
+  const auto row = TableMgr::GetDataRow<DRCitybasics>(id);
+  if (!row) return false;
+  if (row->UnlockPlayer != kNone && ModelManager::Get<UserInfo>().UserLevel < row->UnlockPlayer) return false;
+  return row->UnlockDungeon == kNone ||
+         Preferences::Instance().GetInt(BestLayerKey(row->UnlockDungeon)) >= row->UnlockDungeonF;
+}
+
+BuildingID PveModel::GetEntryId(int pveId) {
+  for (const DRCitybasics& row : TableMgr::Rows<DRCitybasics>()) {
+    if (row.DungeonID == pveId) return BuildingID{row.Id};
+  }
+  return BuildingID{};
+}
+
+// The suspended run's dungeon or else the last of the endless ones that are unlocked.
+int PveModel::GetQuickEntryPveId() const {
+  if (IsHaveId(LeaveInstanceId)) return LeaveInstanceId;
+  int best = kCityHallEntry;
+  for (const DRCitybasics& row : TableMgr::Rows<DRCitybasics>()) {
+    const bool isEndless = row.BuildingType == kDungeonBuilding && row.DungeonID >= 1 &&
+                           IsInstanceType(row.DungeonID, PveInstanceModeType::Endless);
+    if (isEndless && CheckUnlock(row.Id)) best = std::max(best, row.Id);
+  }
+  const auto row = TableMgr::GetDataRow<DRCitybasics>(best);
+  return row ? row->DungeonID : kNone;
+}
+
+bool PveModel::OfferToResume(int instanceId) {
+  if (!IsLeave(instanceId, true)) return false;
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("UIPrefabPopupDynamicTitle"), Localize("DungeonText43"),
+                                            {this, &PveModel::EnterDreamLeaveConfirm}));
+  return true;
+}
+
+void PveModel::EnterDream(int id, int instanceId, Action action) {
+  if (OfferToResume(instanceId)) return;
+  UIExtension::OpenUIForm(UIFormId::PveDetailInfo,
+                          OpenDetailInfoParam{.CityId = id, .InstanceId = instanceId, .action = std::move(action)});
+}
+
+bool PveModel::QuickEnterPve(Action action) {
+  const int instanceId = GetQuickEntryPveId();
+  if (OfferToResume(instanceId)) return false;
+  UIExtension::OpenUIForm(
+      UIFormId::PveDetailInfo,
+      OpenDetailInfoParam{.InstanceId = instanceId < 1 ? kDefaultDungeonId : instanceId, .action = std::move(action)});
+  return true;
+}
+
+void PveModel::EnterNoviceInstance(int instanceId) {
+  if (IsLeave(instanceId, true)) return EnterDreamLeaveConfirm();
+  SendRequest(
+      Msg::NcPveStart({.InstanceId = instanceId, .HeroIds = heroIds, .IsNovicePve = instanceId == kNoviceDungeonId}));
+}
+
+// The hero selection handles the answer for every run but the tutorial's.
+void PveModel::On(const Msg::NsPveStart& message) {
+  if (!IsGuidePveFighting) return;
+  if (!message.ErrorMsgKey.empty()) return ErrorCodeManager::ShowLocalizedMessage(message.ErrorMsgKey);
+  if (heroIds.empty()) return Log::Error("The guided run has no captain.");
+
+  IsEnterPve = message.IsEnterPve;
+  IsNovicePve = message.IsNovicePve;
+  const auto mate = [this](int place) { return IsValidIndex(heroIds, place) ? std::max(0, heroIds[place]) : 0; };
+  WorldEvents::InstanceHeroSelectedEvent::Fire(WorldEvents::PveStartParam(
+      /*isTem=*/false, /*userInfoId=*/0,
+      {kNone, UserPveInstanceId, heroIds.front(), mate(1), mate(2), message.Blood, message.Attack, message.Intelligence,
+       message.Seed, message.LayerCount, message.CaptainStar, message.FirstMateStar, message.SecondMateStar,
+       message.EnterPveCountPreDay}));
+}
+
+void PveModel::EnterDreamLeaveConfirm() {
+  const Ref<pve::Pve> run = GetPve();
+  if (!run) return;
+  const pve::PveData& data = *run->pveData;
+  SendRequest(Msg::NcPveRestorePve({.InstanceId = data.instanceZoneId,
+                                    .DataHash = DataHash(m_JsonStr),
+                                    .CurrentRow = data.currentRow,
+                                    .HeroIds = data.heroIdsList}));
+  if (const auto row = InstanceRow(data.instanceZoneId)) PlayDungeonMusic(row->Id);
+  // The run is on this device, so there is no need to wait for the server.
+  On(Msg::NsPveRestorePve({.IsTemporarily = true, .IsIdIdentical = true}));
+}
+
+void PveModel::On(const Msg::NsPveRestorePve& message) {
+  if (!message.IsIdIdentical || UIExtension::IsOpenOrLoading(UIFormId::PveBattle)) return;
+  const int loadingForm = UIExtension::OpenUIForm(UIFormId::InstanceLoading).value_or(kNone);
+  WorldEvents::InstanceHeroSelectedEvent start;
+  start.pveStartParam = WorldEvents::PveStartParam(/*isTem=*/true, /*userInfoId=*/0, {loadingForm});
+  UIExtension::CloseAllUiFormWithOutMain();
+  UIExtension::OpenUIForm(UIFormId::PveBattle, start);
+}
+
+void PveModel::EnterPveInstance() { SceneManager::EnterInstance(); }
+
+void PveModel::LeavePveInstance() { SceneManager::LeaveInstance(); }
+
+}  // namespace velmora

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "models/ServerModel.h"
+#include "pve/core/PveDefine.h"
+
+namespace velmora {
+
+enum class BuildingID : int32_t;
+namespace pve {
+class Pve;
+}
+
+// The player's standing in the dungeons, and the one door into a run. A dungeon is named by its row of Entity.
+class PveModel : public ServerModel<PveModel> {
+ public:
+  static constexpr int kNoviceDungeonId = 1031004;
+  static constexpr int kDefaultDungeonId = 1033000;
+
+  // Where the player's suspended run is kept.
+  static std::filesystem::path SavePath();
+  // The preference that holds the deepest layer that the player has reached in a dungeon.
+  static std::string BestLayerKey(int instanceId);
+  // What the server is told of a save file's text.
+  static int32_t DataHash(std::string_view text);
+
+  // These offer to resume a suspended run if there is one, and otherwise show the dungeon. `action` runs once a new
+  // run has started. `id` is the building that was tapped.
+  void EnterDream(int instanceId, Action action = {}) { EnterDream(0, instanceId, std::move(action)); }
+  void EnterDream(int id, int instanceId, Action action);
+  // False when it has asked about a suspended run.
+  bool QuickEnterPve(Action action = {});
+  // The tutorial's run. It asks nothing.
+  void EnterNoviceInstance(int instanceId);
+  // Resumes the suspended run.
+  void EnterDreamLeaveConfirm();
+
+  // The battle screen calls these as it opens and closes.
+  static void EnterPveInstance();
+  static void LeavePveInstance();
+  void SetInstanceId(int id) { UserPveInstanceId = id; }
+
+  // With `isLeaveData`, whether any saved run stands in the way of entering this dungeon. Without, whether the server
+  // knows of a suspended run in it.
+  bool IsLeave(int instanceId, bool isLeaveData);
+  // Reads the save file anew. One that cannot be read is deleted.
+  Ref<pve::Pve> GetPve();
+  int GetQuickEntryPveId() const;
+  bool IsHaveId(int instanceId) const;
+  static bool IsInstanceType(int instanceId, pve::PveInstanceModeType type);
+  // `id` is a row of Citybasics.
+  static bool CheckUnlock(int id);
+  static BuildingID GetEntryId(int pveId);
+  static bool IsOpenProfessionUI(int /*instanceId*/) { return false; }
+
+  using Handles = Messages<Msg::NsInitPveInfo, Msg::NsPveStart, Msg::NsPveRestorePve>;
+  void On(const Msg::NsInitPveInfo& message);
+  void On(const Msg::NsPveStart& message);
+  void On(const Msg::NsPveRestorePve& message);
+
+  // Takes a row of Instance. app/ fills it, since the music is out of this folder's reach.
+  Delegate<void(int)> PlayDungeonMusic;
+
+  bool IsNovicePveModel = true;
+  int UserPveSprite = 0;
+  int UserPveReviveCount = 0;
+  int UserPveInstanceId = 0;
+  bool IsEnterPve = false;
+  bool IsNovicePve = false;
+  // The tutorial's fight has yet to begin.
+  bool IsGuidePveFighting = false;
+  // The dungeon of the suspended run, or 0.
+  int LeaveInstanceId = 0;
+
+ protected:
+  void OnClear() override;
+
+ private:
+  // True when it has asked.
+  bool OfferToResume(int instanceId);
+
+  std::vector<int> enabledIds;
+  // The captain, the first mate and the second.
+  std::vector<int> heroIds;
+  // The save file as it was last read.
+  std::string m_JsonStr;
+};
+
+}  // namespace velmora

@@ -1,0 +1,92 @@
+#include "data/rows/DRRechargetable.h"
+#include "game/sdk/SDKComponent.h"
+#include "messages/Recharge.h"
+#include "models/shop/Charge.h"
+#include "models/support/ModelFixture.h"
+#include "platform/NativeBridge.h"
+
+namespace velmora {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The test plays the store: the device takes its requests and says nothing.
+class ChargeTest : public ModelFixture {
+ protected:
+  ChargeTest() {
+    m_Tables.Set<DRRechargetable>(
+        "#Id\tRechargeID\tChannelType\tPrice\tUSD\tHKD\n1\t1\t2\tother\t5\t5\n2\t1\t1\tgems\t0."
+        "99\t7\n3\t2\t1\tchest\t2\t15");
+    KeysAsTexts({"Recharge_Description_4", "Recharge_Description_5"});
+    m_AfterCoreUpdate = {};
+    LogIn();
+    HotfixMain::SDK().Get<PlatformSDK>()->IsInited = true;
+  }
+
+  Charge& Shop() { return Get<Charge>(); }
+
+  void Describe(const std::string& product, const std::string& fee = "8") {
+    PlatformSDK::EAFetchProduct::FireNow({.ProductId = product, .CurrencyType = "HKD", .FeeValue = fee});
+  }
+
+  void BeginPayment() {
+    Describe("gems");
+    EXPECT_TRUE(Shop().TryPay("gems"));
+    Push("NsChargeRsp productId: 'gems' orderId: 'first'");
+  }
+
+  Names FailedOrders() {
+    Names orders;
+    for (const auto& request : Sent<Msg::NcChargeFailed>()) orders.push_back(request.OrderId);
+    return orders;
+  }
+};
+
+TEST_F(ChargeTest, TheStoresPriceAndCurrencyReplaceTheTables) {
+  EXPECT_EQ(Shop().GetPrice(1), "USD 0.99");
+  Describe("gems");
+  EXPECT_EQ((Names{Shop().GetPrice(1), Shop().GetPrice(2), Shop().GetPrice(3)}),
+            (Names{"HKD 8", "HKD 15", "undefine"}));
+}
+
+TEST_F(ChargeTest, AnUnknownProductIsOrderedOnceTheStoreHasDescribedIt) {
+  EXPECT_FALSE(Shop().TryPay("gems"));
+  EXPECT_FALSE(Shop().TryPay("chest"));
+  EXPECT_EQ(m_Toasts, Names{"Recharge_Description_5"});
+  Describe("gems");
+  EXPECT_EQ(Sent<Msg::NcChargeReq>().at(0).ProductId, "gems");
+}
+
+TEST_F(ChargeTest, NothingButItsOwnResultEndsAPayment) {
+  BeginPayment();
+  Describe("chest");
+  PlatformSDK::EAFetchFailed::FireNow();
+  Push("NsChargeRsp productId: 'chest' orderId: 'second'");
+  EXPECT_EQ(FailedOrders(), Names{"second"});
+
+  PlatformSDK::EAPayResult::FireNow(true);
+  EXPECT_EQ(m_Toasts.back(), "Recharge_Description_4");
+  EXPECT_FALSE(Shop().CheckFirstCharge("gems"));
+  EXPECT_TRUE(Shop().CheckFirstCharge("chest"));
+}
+
+TEST_F(ChargeTest, AFailedPaymentReportsItsOrder) {
+  BeginPayment();
+  PlatformSDK::EAPayResult::FireNow(false);
+  EXPECT_EQ(FailedOrders(), Names{"first"});
+  EXPECT_TRUE(Shop().IsFirstCharge());
+}
+
+TEST_F(ChargeTest, APurchaseWithoutAnOrderDoesNotBlockLaterOnes) {
+  Describe("chest");
+  Shop().TryPay("gems");
+  Describe("gems", "dear");
+  EXPECT_TRUE(Shop().TryPay("chest"));
+
+  ModelManager::Clear();
+  LogIn();
+  EXPECT_TRUE(Shop().TryPay("chest"));
+}
+
+}  // namespace
+}  // namespace velmora
