@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/DesktopPublisherPages.h"
 #include "app/StartupScene.h"
 #include "base/AppStatic.h"
 #include "base/Format.h"
@@ -51,7 +52,8 @@ void SetUpLaunchConfiguration(const ClientOptions& options) {
 void SetUpPlatform() {
   InstallDesktopPlatform({.DataFolder = StoragePaths::Instance().Persistent,
                           .PackageName = Application::Instance().Identifier,
-                          .ChatAddress = [] { return GameCore::BuiltinData().GameConfig.ChatAddress(); }});
+                          .ChatAddress = [] { return GameCore::BuiltinData().GameConfig.ChatAddress(); },
+                          .Publisher = DesktopPublisherPages()});
   FrameLoop::Join(FramePhase::Input, [] { NativeBridge::Instance().Update(); });
 }
 

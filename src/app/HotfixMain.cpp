@@ -1,9 +1,53 @@
 #include "game/HotfixMain.h"
 
+#include "app/Features.h"
+#include "app/procedures/ProcedureComponent.h"
+#include "base/Log.h"
+#include "core/framework/GameCore.h"
+#include "core/launch/HotfixComponent.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixEventComponent.h"
+#include "game/HotfixObjectPool.h"
+#include "game/PlayerDataComponent.h"
+#include "game/config/ConfigComponent.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "game/sdk/SDKComponent.h"
+#include "game/tables/DataTableComponent.h"
+#include "platform/Analytics.h"
+#include "ui/ErrorToast.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+
 namespace velmora {
 
+// The components are updated in the order in which they are started here.
 void HotfixMain::Start() {
-  // TODO: Add the game layer's components and start its procedures.
+  try {
+    SetIsCanEscape(false);
+    Analytics::SendEventWithReachability("custom_start_hotfix_start");
+    RegisterFeatures();
+
+    Components::StartComponent<HotfixEventComponent>();
+    Components::StartComponent<ConfigComponent>();
+    Components::StartComponent<HotfixObjectPoolComponent>();
+    Components::StartComponent<UIComponent>();
+    StartNetwork();
+    NetHelper().OpenWaitImage = [] { UIExtension::OpenUIForm(UIFormId::WaitImage); };
+    Log::Info("hot fix start begin");
+
+    Components::StartComponent<DataTableComponent>();
+    Components::StartComponent<SDKComponent>();
+    ErrorCodeManager::Init();
+    Components::StartComponent<ErrorToast>();
+    Components::StartComponent<ProcedureComponent>().StartProcedure();
+    Components::StartComponent<PlayerDataComponent>();
+
+    GameCore::Hotfix().UpdateAction = &HotfixMain::Update;
+    StartFeatures();
+    Analytics::SendEventWithReachability("custom_start_hotfix_end");
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+  }
 }
 
 }  // namespace velmora

@@ -3,7 +3,11 @@
 #include "core/launch/Main.h"
 #include "core/launch/PlatformMessageListener.h"
 #include "core/launch/screen/LaunchFormController.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace velmora {
@@ -24,6 +28,8 @@ Handle<Camera> CreateUICamera() {
   return camera;
 }
 
+constexpr const char* kSplashTag = "UI Splash";
+
 void CreateFormRoot(const Handle<Camera>& camera) {
   const auto root = SceneObject::Create("UIFormRoot", camera->Object());
   root->SetTag(LaunchFormController::kFormRootTag);
@@ -32,6 +38,7 @@ void CreateFormRoot(const Handle<Camera>& camera) {
   canvas->Mode = Canvas::Space::Camera;
   canvas->WorldCamera = camera;
   canvas->FitToScreen();
+  AssetLibrary::Instance().Find<Prefab>("Splash")->Instantiate(root)->SetTag(kSplashTag);
 }
 
 }  // namespace
@@ -41,6 +48,11 @@ void CreateStartupScene() {
   SceneObject::Create("PoolRoot");
   SceneObject::Create("PlatformMessageListener")->AddComponent<PlatformMessageListener>();
   SceneObject::Create("Main")->AddComponent<Main>();
+}
+
+void ShowSplashObject(bool show) {
+  const auto splash = SceneTree::Instance().FindWithTag(kSplashTag);
+  if (splash) splash->GetComponent<ReferenceCollector>()->Get("Picture")->SetActive(show);
 }
 
 }  // namespace velmora

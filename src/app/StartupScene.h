@@ -6,4 +6,7 @@ namespace velmora {
 // view pools, the listener for the device's messages, and `Main`, which starts the core in the first frame.
 void CreateStartupScene();
 
+// The picture behind all forms, for the times when there is no scene to look at.
+void ShowSplashObject(bool show);
+
 }  // namespace velmora

@@ -58,9 +58,9 @@ class ToggleGroup : public UIBehaviour {
   void SetAllTogglesOff();
   Handle<Toggle> ActiveToggle() const;
 
- private:
   std::vector<Handle<Toggle>> Members() const;
 
+ private:
   NotCloned<std::vector<Handle<Toggle>>> m_Registered;
 };
 

@@ -53,7 +53,7 @@ class DesktopPublisher : public Trackable {
   }
 
   void OfferOtherAccount(const NativeArgs&) {
-    Ask(DesktopQuestion::Kind::SwitchAccount, m_Accounts.Other().Name, [this](bool yes) {
+    Ask(DesktopTopic::SwitchAccount, m_Accounts.Other().Name, [this](bool yes) {
       if (!yes) return;
       m_Accounts.SwitchToOther();
       LogIn();
@@ -61,7 +61,7 @@ class DesktopPublisher : public Trackable {
   }
 
   void AskForConsent(const NativeArgs&) {
-    Ask(DesktopQuestion::Kind::Privacy, "", [this](bool yes) { Report("onPrivacyResult", yes, ""); });
+    Ask(DesktopTopic::Privacy, "", [this](bool yes) { Report("onPrivacyResult", yes, ""); });
   }
 
   void FetchProduct(const NativeArgs& args) { Describe(args[0].Text()); }
@@ -73,7 +73,7 @@ class DesktopPublisher : public Trackable {
   void Pay(const NativeArgs& args) {
     enum Argument { kOrderId = 5, kNotifyUrl = 6, kPrice = 12, kCurrency = 13 };
     const std::string price = args[kPrice].Text() + " " + args[kCurrency].Text();
-    Ask(DesktopQuestion::Kind::Purchase, price, [this, args](bool yes) {
+    Ask(DesktopTopic::Purchase, price, [this, args](bool yes) {
       if (!yes) return Report("onPayResult", kPayFailed, "cancelled");
       WWWForm form;
       form.AddField("orderID", args[kOrderId].Text());
@@ -99,7 +99,7 @@ class DesktopPublisher : public Trackable {
   }
 
   template <class Handler>
-  void Ask(DesktopQuestion::Kind topic, std::string subject, Handler handler) {
+  void Ask(DesktopTopic topic, std::string subject, Handler handler) {
     m_Options.Ask({topic, std::move(subject), Delegate<void(bool)>(this, std::move(handler))});
   }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Enum.h"
+
 namespace velmora {
 
 struct DesktopProduct {
@@ -16,11 +18,11 @@ struct DesktopProduct {
   std::string Price;
 };
 
+VELMORA_ENUM(DesktopTopic, SwitchAccount, Privacy, Purchase);
+
 // What a phone's SDK would ask on a page of its own.
 struct DesktopQuestion {
-  enum class Kind { SwitchAccount, Privacy, Purchase };
-
-  Kind Topic{};
+  DesktopTopic Topic{};
   // The other account's name, or the price.
   std::string Subject;
   std::function<void(bool yes)> Answer;

@@ -1,0 +1,47 @@
+#include "account/login/LoadingFormController.h"
+
+#include "base/AppStatic.h"
+#include "core/widgets/ProgressBar.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "game/ProcedureEvents.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+struct LoadingState {
+  bool IsClosed = true;
+  std::optional<int> SerialId;
+};
+
+}  // namespace
+
+void LoadingFormController::ShowForm() {
+  AppStatic<LoadingState>() = {false, UIExtension::OpenUIForm(UIFormId::Loading)};
+}
+
+void LoadingFormController::CloseForm() {
+  if (IsLoadingClosed()) return;
+  AppStatic<LoadingState>() = {};
+  UIExtension::CloseUIForm(UIFormId::Loading);
+}
+
+bool LoadingFormController::IsLoadingClosed() { return AppStatic<LoadingState>().IsClosed; }
+
+std::optional<int> LoadingFormController::SerialId() { return AppStatic<LoadingState>().SerialId; }
+
+void LoadingFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Progress = RC().Get<ProgressBar>("Progress");
+  m_RandomTips = LoadingRandomTips(RC().Get("LoadingRandomTips"));
+}
+
+void LoadingFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  UIExtension::CloseUIForm(UIFormId::Login);
+  m_Progress->SetProgress(0);
+  WhileOpen().Subscribe<EAUpdateLoadingProgress>(
+      this, [this](const EAUpdateLoadingProgress& loading) { m_Progress->SetProgress(loading.Progress); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,180 @@
+#include "account/login/LoginFormController.h"
+
+#include "account/AccountServer.h"
+#include "base/Log.h"
+#include "core/framework/GameCore.h"
+#include "core/launch/BuiltinDataComponent.h"
+#include "core/launch/screen/LaunchFormController.h"
+#include "core/services/web/WebRequestComponent.h"
+#include "core/widgets/CommonButton.h"
+#include "data/ErrorCode.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "game/ErrorCodeManager.h"
+#include "game/GameSetting.h"
+#include "game/sdk/SDKComponent.h"
+#include "platform/Analytics.h"
+
+namespace velmora {
+namespace {
+
+// Failed requests are repeated for this long after an opening. A form that is back within it waits for the player.
+constexpr TimeSpan kLoginWindow = TimeSpan::FromSeconds(60);
+constexpr float kSecondsPerTurn = 2;
+
+bool WasSdkLoggedIn() { return GameSetting::GetBool(GameSetting::SDK_LOGINED); }
+
+}  // namespace
+
+void LoginFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_SDK = *HotfixMain::SDK().Get<PlatformSDK>();
+  m_EnterButton = RC().Get<CommonButton>("EnterButton");
+  m_EnterButton->OnClick.Add(this, &Self::OnClickEnterButton);
+  m_Loading = RC().Get("Loading");
+  m_RandomTips = LoadingRandomTips(RC().Get("LoadingRandomTips"));
+}
+
+void LoginFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const TimeSpan sinceLastOpening = Clock::UtcNow() - std::exchange(m_OpenedAt, Clock::UtcNow());
+  Log::Warning("passTime ={0}", sinceLastOpening.TotalSeconds());
+
+  WhileOpen().Subscribe<PlatformSDK::EAInit>(this, &Self::OnSDKInited);
+  WhileOpen().Subscribe<PlatformSDK::EALoginResult>(this, &Self::OnSDKLogin);
+  WhileOpen().Subscribe<PlatformSDK::EAPrivateResult>(this, &Self::OnPrivateResult);
+  WhileOpen().Subscribe<WebRequestSuccessEventArgs>(this, &Self::OnWebRequestSuccess);
+  WhileOpen().Subscribe<WebRequestFailureEventArgs>(this, &Self::OnWebRequestFailure);
+  m_GateServerIp.clear();
+  m_VerifyAccountReqId = m_ReqLoginReqId = kNoRequest;
+  StartLogin(sinceLastOpening);
+}
+
+void LoginFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  HideLoading();
+}
+
+void LoginFormController::StartLogin(TimeSpan sinceLastOpening) {
+  const bool mustStartSdk = !m_SDK->IsInited && PlatformSDK::IsSdkLoginRequired();
+  const bool isDeviceGuest = !mustStartSdk && !WasSdkLoggedIn() && !m_SDK->IsLogined;
+  if (isDeviceGuest) {
+    VerifyAccount();
+  } else if (!m_SDK->IsInited) {
+    m_SDK->InitSDK();
+    ShowLoading();
+  } else if (!m_SDK->IsLogined) {
+    m_SDK->Login();
+    ShowLoading();
+  } else if (sinceLastOpening >= kLoginWindow) {
+    VerifyAccount();
+  }
+}
+
+void LoginFormController::TryLogin() {
+  if (m_SDK->IsLogined || !m_SDK->IsInited) {
+    VerifyAccount();
+  } else {
+    m_SDK->Login();
+  }
+}
+
+void LoginFormController::OnClickEnterButton() {
+  if (WasSdkLoggedIn() || m_SDK->IsInited) {
+    m_SDK->Login();
+  } else {
+    VerifyAccount();
+  }
+}
+
+void LoginFormController::OnSDKInited(const PlatformSDK::EAInit& init) {
+  if (!init.Result) return HideLoading();
+  LaunchFormController::Close();
+  m_SDK->Login();
+}
+
+void LoginFormController::OnSDKLogin(const PlatformSDK::EALoginResult& login) {
+  if (!login.Result) return HideLoading();
+  VerifyAccount();
+}
+
+void LoginFormController::OnPrivateResult(const PlatformSDK::EAPrivateResult& consent) {
+  if (!consent.Result) return HideLoading();
+  GameSetting::SetBool(GameSetting::ACCEPT_PRIVATE, true);
+  VerifyAccount();
+}
+
+void LoginFormController::VerifyAccount() {
+  Analytics::SendEvent("custom_verifyaccount", {{"custom_param_uid", m_SDK->Uid}});
+  const GameBuiltinInfo& config = GameCore::BuiltinData().GameConfig;
+  m_VerifyAccountReqId =
+      AccountServer::Post(Format("http://{0}:{1}/verifyAccount", config.Server, config.AccountServerPort),
+                          Format("sdkUid={0}&Token={1}", m_SDK->Uid, m_SDK->Token));
+  ShowLoading();
+}
+
+bool LoginFormController::CheckAccountInfo(std::string_view text) {
+  const auto reply = AccountServer::ReadReply(text);
+  if (!reply || !AccountServer::ConfirmIdentity(*reply, *m_SDK)) return false;
+  if (!reply->contains("serverId") || !reply->contains("gateIp") || !reply->contains("loginIp")) return false;
+  m_GateServerIp = reply->at("gateIp");
+  RequestLogin(reply->at("loginIp"), reply->at("serverId"));
+  return true;
+}
+
+void LoginFormController::RequestLogin(const std::string& loginServerIp, const std::string& serverId) {
+  m_SDK->PayNotifyUrl = Format("http://{0}/OnCharge", loginServerIp);
+  m_SDK->BindAccountUrl = Format("http://{0}/OnBindAccount", loginServerIp);
+  Analytics::SendEventWithReachability("custom_reqlogin",
+                                       {{"custom_param_account", m_SDK->Uid}, {"custom_param_serverid", serverId}});
+  m_ReqLoginReqId = AccountServer::Post(
+      Format("http://{0}/OnLogin", loginServerIp),
+      Format("sdkUid={0}&DeviceUidUid={1}&serverId={2}", m_SDK->Uid, PlatformSDK::GetDeviceUid(), serverId));
+}
+
+void LoginFormController::OnWebRequestSuccess(const WebRequestSuccessEventArgs& reply) {
+  if (reply.SerialId == m_VerifyAccountReqId) {
+    if (CheckAccountInfo(reply.WebResponseBytes)) return;
+    Log::Info("OnWebRequestSuccessVerifyAccountFailed.");
+    m_SDK->ClearData();
+    OnRefused(ErrorCode::ErrAccountVerifyFailed);
+  } else if (reply.SerialId == m_ReqLoginReqId) {
+    Log::Info("The login server has answered.");
+    if (reply.WebResponseBytes.empty()) return OnRefused(ErrorCode::ErrLoginRequestFailed);
+    EALoginSuccess::Fire(m_GateServerIp, reply.WebResponseBytes);
+    Close();
+  }
+}
+
+void LoginFormController::OnWebRequestFailure(const WebRequestFailureEventArgs& failure) {
+  const bool isVerification = failure.SerialId == m_VerifyAccountReqId;
+  if (!isVerification && failure.SerialId != m_ReqLoginReqId) return;
+  if (Clock::UtcNow() - m_OpenedAt < kLoginWindow) return TryLogin();
+  GiveUp(isVerification ? ErrorCode::ErrAccountVerifyFailed : ErrorCode::ErrLoginRequestFailed);
+}
+
+void LoginFormController::OnRefused(ErrorCode reason) {
+  m_OpenedAt = {};
+  GiveUp(reason);
+}
+
+void LoginFormController::GiveUp(ErrorCode reason) {
+  HideLoading();
+  ErrorCodeManager::ShowMessage(reason);
+}
+
+void LoginFormController::ShowLoading() {
+  m_EnterButton->SetInteractable(false);
+  m_Loading->SetActive(true);
+  if (m_Spin.IsActive()) return;
+  m_Spin = Tweens::LocalRotateBy(RC().Get("LoadingCicle"), {0, 0, -360}, kSecondsPerTurn)
+               .SetEase(Ease::Linear)
+               .SetLoops(Tween::kForever);
+}
+
+void LoginFormController::HideLoading() {
+  m_Spin.Kill();
+  m_Loading->SetActive(false);
+  m_EnterButton->SetInteractable(true);
+}
+
+}  // namespace velmora

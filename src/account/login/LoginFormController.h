@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "account/login/LoadingRandomTips.h"
+#include "base/DateTime.h"
+#include "engine/motion/Tween.h"
+#include "game/ProcedureEvents.h"
+#include "game/sdk/PlatformSDK.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+enum class ErrorCode : int32_t;
+struct WebRequestFailureEventArgs;
+struct WebRequestSuccessEventArgs;
+
+// Gets an identity from the SDK where one is needed, has the account server verify it, and asks the login server for
+// a token for the gate.
+class LoginFormController : public UGuiFormController, public IShieldSimpleBlur {
+ public:
+  using EALoginSuccess = velmora::EALoginSuccess;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnUpdate(float elapseSeconds, float) override { m_RandomTips.Update(elapseSeconds); }
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = LoginFormController;
+  static constexpr int kNoRequest = -1;
+
+  void StartLogin(TimeSpan sinceLastOpening);
+  void TryLogin();
+  void OnClickEnterButton();
+  void OnSDKInited(const PlatformSDK::EAInit& init);
+  void OnSDKLogin(const PlatformSDK::EALoginResult& login);
+  void OnPrivateResult(const PlatformSDK::EAPrivateResult& consent);
+
+  void VerifyAccount();
+  bool CheckAccountInfo(std::string_view text);
+  void RequestLogin(const std::string& loginServerIp, const std::string& serverId);
+  void OnWebRequestSuccess(const WebRequestSuccessEventArgs& reply);
+  void OnWebRequestFailure(const WebRequestFailureEventArgs& failure);
+  // The next opening then starts a login by itself, however soon it comes.
+  void OnRefused(ErrorCode reason);
+  void GiveUp(ErrorCode reason);
+
+  void ShowLoading();
+  void HideLoading();
+
+  Handle<PlatformSDK> m_SDK;
+  Handle<CommonButton> m_EnterButton;
+  Handle<SceneObject> m_Loading;
+  Tween m_Spin;
+  LoadingRandomTips m_RandomTips;
+
+  std::string m_GateServerIp;
+  int m_VerifyAccountReqId = kNoRequest;
+  int m_ReqLoginReqId = kNoRequest;
+  DateTime m_OpenedAt;
+};
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#include "app/Features.h"
+
+#include "account/RegisterAccount.h"
+#include "core/world/events/WorldEvents.h"
+#include "core/world/scene/City.h"
+#include "game/PlayerIdentity.h"
+#include "game/Singleton.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/player/UserInfo.h"
+#include "ui/RegisterUI.h"
+
+namespace velmora {
+namespace {
+
+// TODO: Remove once MainCityView is there and the world action manager loads the building names.
+struct NoCityView : ClientCore::City::ICityView {
+  bool Init() override { return true; }
+  void UpdateCityView() override {}
+  void Destroy() override {}
+  void CreatCity() override { WorldEvents::EABuildingNameLoadResComplete::Fire(); }
+  void SetVisible(bool) override {}
+  bool CityViewLoaded() const override { return true; }
+};
+
+}  // namespace
+
+void RegisterFeatures() {
+  RegisterUI();
+  RegisterAccount();
+}
+
+void StartFeatures() {
+  // TODO: WorldActionManager::Init();
+}
+
+void ConnectModels() {
+  // TODO: SingletonMgr::InitSingleton<RedDotController>();
+  HotfixMain::NetHelper().CurrentLeagueId = [] { return ModelManager::Get<League>().LeagueId; };
+  PlayerIdentity::SetSource([] {
+    const UserInfo& user = ModelManager::Get<UserInfo>();
+    return PlayerIdentity{user.UserId, user.UserName, user.ServerId};
+  });
+}
+
+void InstallCityView() { ClientCore::City::SetView(MakeRef<NoCityView>()); }
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#include "app/InitMsgRequestor.h"
+
+#include <algorithm>
+
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Activity.h"
+#include "messages/Admiral.h"
+#include "messages/Building.h"
+#include "messages/Daily.h"
+#include "messages/Defense.h"
+#include "messages/Explore.h"
+#include "messages/Guide.h"
+#include "messages/Hero.h"
+#include "messages/Item.h"
+#include "messages/League.h"
+#include "messages/MapSign.h"
+#include "messages/MonsterCharge.h"
+#include "messages/Notice.h"
+#include "messages/Pve.h"
+#include "messages/Session.h"
+
+namespace velmora {
+namespace {
+
+template <class Request, class Response>
+struct InitMsgPair {
+  using RequestType = Request;
+  using ResponseType = Response;
+};
+
+template <class... Pairs>
+struct Chain {
+  using Handles = Messages<typename Pairs::ResponseType...>;
+
+  static void SendRequest(size_t index) {
+    constexpr void (*kSenders[])() = {[] { HotfixMain::NetHelper().Send(typename Pairs::RequestType()); }...};
+    kSenders[index]();
+  }
+
+  // It keeps no position, so an answer that comes twice sends the next request twice.
+  static void On(const Msg::Packet& response) {
+    constexpr int32_t kResponseIds[] = {Pairs::ResponseType::kId...};
+    const size_t next = std::ranges::find(kResponseIds, response.MessageId()) - kResponseIds + 1;
+    if (next < sizeof...(Pairs)) {
+      SendRequest(next);
+    } else {
+      InitMsgRequestor::Destroy();
+    }
+  }
+};
+
+// clang-format off
+using InitMsg = Chain<
+    InitMsgPair<Msg::Explore::NcSyncExploration, Msg::Explore::NsSyncExploration>,
+    InitMsgPair<Msg::NcInitMapSigns, Msg::NsInitMapSigns>,
+    InitMsgPair<Msg::NcInitTreasures, Msg::NsInitTreasures>,
+    InitMsgPair<Msg::NcReqPartInfo, Msg::NsRespondPartInfo>,
+    InitMsgPair<Msg::NcReqPartList, Msg::NsRespondPartList>,
+    InitMsgPair<Msg::NcInitSubships, Msg::NsInitSubships>,
+    InitMsgPair<Msg::NcGetTreasureChestState, Msg::NsTreasureChestState>,
+    InitMsgPair<Msg::NcSyncDefenseHeros, Msg::NsSyncDefenseHeros>,
+    InitMsgPair<Msg::NcSyncDurable, Msg::NsSyncDurable>,
+    InitMsgPair<Msg::NcSyncDefenseReimburse, Msg::NsSyncDefenseReimburse>,
+    InitMsgPair<Msg::NcSyncGuide, Msg::NsSyncGuide>,
+    InitMsgPair<Msg::NcInitSign, Msg::NsInitSign>,
+    InitMsgPair<Msg::NcMonsterCharge, Msg::NsInitMonsterCharge>,
+    InitMsgPair<Msg::NcInitQuestionnaire, Msg::NsInitQuestionnaire>,
+    InitMsgPair<Msg::NcGetLuckDrawInfos, Msg::NsResponseLuckDrawInfos>,
+    InitMsgPair<Msg::NcInitPveInfo, Msg::NsInitPveInfo>,
+    InitMsgPair<Msg::NcGetCityViewLevel, Msg::NsCityViewLevel>,
+    InitMsgPair<Msg::NcGetUnlockEntrances, Msg::NsUnlockEntrances>,
+    InitMsgPair<Msg::NcListGMNotice, Msg::NsListGMNotice>,
+    InitMsgPair<Msg::NcSyncUserLeague, Msg::NsSyncUserLeague>,
+    InitMsgPair<Msg::NcGetDailyTourCity, Msg::NsDailyTourCity>,
+    InitMsgPair<Msg::NcInitRegister, Msg::NsInitRegister>,
+    InitMsgPair<Msg::NcSyncGameInit, Msg::NsSyncGameInit>>;
+// clang-format on
+
+}  // namespace
+
+void InitMsgRequestor::Init() {
+  HotfixMain::NetHelper().AddHandler<InitMsg>();
+  InitMsg::SendRequest(0);
+}
+
+void InitMsgRequestor::Destroy() { HotfixMain::NetHelper().RemoveHandler<InitMsg>(); }
+
+}  // namespace velmora
