@@ -5,12 +5,14 @@
 #include "ui/dialogs/InputMessageFormController.h"
 #include "ui/dialogs/PromptMessageFormController.h"
 #include "ui/dialogs/WaitImageFormController.h"
+#include "ui/effects/EffectComponents.h"
 #include "ui/widgets/WidgetComponents.h"
 
 namespace velmora {
 
 void RegisterUI() {
   RegisterWidgetComponents();
+  RegisterEffectComponents();
   TemplateComponents::Instance().Add<DontRecord>("DontRecord");
 
   FormControllers().Add<ConfirmFormController>();

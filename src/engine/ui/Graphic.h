@@ -13,6 +13,8 @@ class Graphic : public UIBehaviour, public IAnimatable {
   // Whether its rectangle catches the pointer, however transparent it is.
   bool RaycastTarget = false;
   Ref<Material> CustomMaterial;
+  // In world X and Y. It takes the place of the masks around the graphic.
+  std::optional<Rect> Clip;
 
   const Color& GetColor() const { return m_Color; }
   virtual void SetColor(const Color& color) { m_Color = color; }

@@ -84,6 +84,7 @@ void Painter::Paint(const RectTransform& rect, const Inherited& inherited, MaskO
   m_Tint = inherited.Tint;
   m_GraphicIsGrey = inherited.Grey;
   m_State = {nullptr, graphic->CustomMaterial.Get(), inherited.Clip, inherited.MaskDepth, mask};
+  if (graphic->Clip) m_State.Clip = graphic->Clip;
   graphic->Paint(*this, rect.CurrentRect());
   Flush();
 }

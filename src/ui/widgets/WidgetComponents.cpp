@@ -1,8 +1,11 @@
 #include "ui/widgets/WidgetComponents.h"
 
+#include "core/widgets/CoreWidgets.h"
 #include "engine/prefab/TemplateComponents.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/widgets/CommonInputField.h"
 #include "ui/widgets/ContentSort.h"
+#include "ui/widgets/DragButtons.h"
 #include "ui/widgets/ExtendedSlider.h"
 #include "ui/widgets/JumpingNumber.h"
 #include "ui/widgets/LayoutElementBaseOnMaxSize.h"
@@ -25,7 +28,13 @@ void ReadContentSort(ContentSort& fan, TemplateAttributes& attributes) {
   attributes.Read("lift", fan.posYFix);
   attributes.Read("radius", fan.radius);
   attributes.Read("angle", fan.angle);
+  fan.speed = attributes.Get("scroll-per-degree", static_cast<float>(fan.speed));
   attributes.Read("move-speed", fan.moveSpeed);
+}
+
+void ReadBattleButton(PveBattleButton& button, TemplateAttributes& attributes) {
+  ReadCommonButton(button, attributes);
+  if (attributes.Has("scrolls")) button.ScrollRect = attributes.Part<ScrollView>("scrolls");
 }
 
 void ReadExtendedSlider(ExtendedSlider& slider, TemplateAttributes& attributes) {
@@ -75,6 +84,8 @@ void RegisterWidgetComponents() {
   components.Add<InputFloatLimit>("InputFloatLimit", ReadFloatLimit);
   components.Add<InputLetters>("InputLetters");
   components.Add<ContentSort>("ContentSort", ReadContentSort);
+  components.Add<HeroImgButton>("HeroImgButton", ReadCommonButton);
+  components.Add<PveBattleButton>("PveBattleButton", ReadBattleButton);
   components.Add<ExtendedSlider>("ExtendedSlider", ReadExtendedSlider);
   components.Add<JumpingNumber>("JumpingNumber", ReadJumpingNumber);
   components.Add<LayoutElementBaseOnMaxSize>("LayoutElementBaseOnMaxSize", ReadMaxSize);
