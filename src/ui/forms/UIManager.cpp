@@ -79,7 +79,10 @@ void UIManager::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void UIManager::Shutdown() {
-  CloseAllLoadedUIForms();
+  // When the whole scene is going, there is nothing left for a controller to put away.
+  if (m_InstanceRoot && m_InstanceRoot->ActiveInHierarchy()) CloseAllLoadedUIForms();
+  m_RecordList.clear();
+  m_OpenedUIFormStack.clear();
   CloseAllLoadingUIForms();
   m_UIGroups.clear();
   m_RecycleQueue.clear();

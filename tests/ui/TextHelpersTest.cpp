@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+TEST(TextHelpers, AmountsAreCutOffAndNotRounded) {
+  const std::pair<float, const char*> cases[] = {{0, "0"},           {0.5f, "0"},       {-1500, "-1500"},
+                                                 {9999, "9999"},     {10000, "10K"},    {12999, "12K"},
+                                                 {9999999, "9999K"}, {10000000, "10M"}, {NAN, "0"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(NumberFormatUtils::FormatNum(amount), text);
+}
+
+TEST(TextHelpers, PositionsZerosAndColours) {
+  EXPECT_EQ(StringHelper::FormatLongitudeLatitude(-12.3f, 33.25f, "{0}{1} {2}{3}"), "W12.3 N33.2");
+  EXPECT_EQ(StringHelper::ToVector2Int("3,4,5"), Vector2Int(3, 4));
+  EXPECT_FALSE(StringHelper::ToVector2Int("12"));
+  for (const char* zero : {"", "0.0", "0%"}) EXPECT_TRUE(StringHelper::GetItIsZero(zero));
+  for (const char* other : {"5%", "abc"}) EXPECT_FALSE(StringHelper::GetItIsZero(other));
+  EXPECT_EQ(UIExtension::WithColor("ahoy", {1, 0.5f, 0, 1}), "<color=#FF8000FF>ahoy</color>");
+  EXPECT_EQ(UIExtension::ReverseWithColor("<color=#FF8000FF>ahoy</color>"), "ahoy");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,179 @@
+#include "base/Strings.h"
+#include "core/widgets/CommonButton.h"
+#include "data/rows/DRUidefination.h"
+#include "engine/ui/Canvas.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormController.h"
+#include "ui/support/UIFixture.h"
+
+namespace velmora {
+namespace {
+
+constexpr UIFormId kA{1}, kPauser{2}, kC{3}, kHint{4}, kLoading{5}, kMissing{6};
+
+// What the forms have been told, and what they do when they are told it.
+struct Script {
+  std::string Calls;
+  std::map<std::string, std::function<void()>> Reactions;
+};
+
+class Probe : public UGuiFormController {
+ public:
+  explicit Probe(Script& script) : m_Script(script) {}
+
+  void OnInit(const UserData& userData, UIForm& form) override {
+    UGuiFormController::OnInit(userData, form);
+    Note("init");
+  }
+  void OnOpen(const UserData& userData) override {
+    UGuiFormController::OnOpen(userData);
+    Note("open");
+  }
+  void OnClose(const UserData& userData) override {
+    UGuiFormController::OnClose(userData);
+    Note("close");
+  }
+  void OnPause() override {
+    UGuiFormController::OnPause();
+    Note("pause");
+  }
+  void OnResume() override {
+    UGuiFormController::OnResume();
+    Note("resume");
+  }
+  void OnBack(const UserData&) override { Note("back"); }
+  void OnCover() override { Note("cover"); }
+  void OnReveal() override { Note("reveal"); }
+  void OnRelease() override { Note("release"); }
+
+ private:
+  void Note(const std::string& call) {
+    const std::string entry = Form().Name() + "." + call;
+    m_Script.Calls += (m_Script.Calls.empty() ? "" : " ") + entry;
+    if (auto reaction = m_Script.Reactions.extract(entry)) reaction.mapped()();
+  }
+
+  Script& m_Script;
+};
+
+class UIManagerTest : public Script, public UIFixture {
+ protected:
+  UIManagerTest() {
+    m_Tables.Set<DRUidefination>(
+        "#Id\tAssetName\tGroupName\tPauseCoveredUIForm\n1\tA\tdefault\tfalse\n2\tB\tdefault\ttrue\n"
+        "3\tC\tdefault\tfalse\n4\tHint\thint\tfalse\n5\tLoading\tloading\tfalse\n6\tMissing\tdefault\tfalse");
+    StartUI({{"A", R"(<Box><CloseSelfButton key="Close"/></Box>)"},
+             {"B", "<Box/>"},
+             {"C", "<Box/>"},
+             {"Hint", R"(<Box order="3"><Box key="Inner" order="8" active="false"/></Box>)"},
+             {"Loading", R"(<Box with="DontRecord"/>)"}});
+    for (const std::string name : {"A", "B", "C", "Hint", "Loading"}) {
+      FormControllers().Add(name + "FormController", [this] { return MakeRef<Probe>(*this); });
+    }
+  }
+
+  void Open(std::initializer_list<UIFormId> forms) {
+    for (const UIFormId form : forms) UIExtension::OpenUIForm(form);
+    ASSERT_TRUE(StepUntil([] { return UI().GetAllLoadingUIFormSerialIds().empty(); }));
+    Step();
+  }
+  static Ref<Probe> Get(UIFormId form) {
+    const auto open = UIExtension::GetUIFormByTableId(form);
+    return open ? open->ControllerAs<Probe>() : nullptr;
+  }
+  std::string TakeCalls() { return std::exchange(Calls, {}); }
+};
+
+TEST_F(UIManagerTest, FormsCoverPauseGoBackAndReturnFromThePool) {
+  Open({kA, kPauser, kC});
+  EXPECT_EQ(TakeCalls(),
+            "A.init A.open A.resume A.reveal B.init B.open B.resume B.reveal A.cover A.pause "
+            "C.init C.open C.resume C.reveal B.cover");
+  EXPECT_FALSE(Get(kA)->Object()->ActiveSelf());
+  EXPECT_EQ(Get(kA)->Depth(), 5100);
+  EXPECT_EQ(Get(kC)->Depth(), 5300);
+  EXPECT_FALSE(UIExtension::OpenUIForm(kC));
+
+  UI().PopUIRecord()->Controller().OnEscape();
+  EXPECT_EQ(TakeCalls(), "C.cover C.pause B.back C.close B.reveal");
+  Get(kPauser)->CloseDontTrigerGuide();
+  EXPECT_EQ(TakeCalls(), "B.cover B.pause B.close A.resume A.reveal");
+
+  Step();
+  EXPECT_EQ(UIExtension::OpenUIForm(kC), 3);
+  EXPECT_EQ(TakeCalls(), "C.open C.resume C.reveal A.cover");
+  Get(kA)->RC().Get<CommonButton>("Close")->OnClick.Invoke();
+  EXPECT_EQ(TakeCalls(), "A.pause A.close");
+  Advance(130);
+  EXPECT_THAT(Split(TakeCalls(), ' '), testing::UnorderedElementsAre("A.release", "B.release"));
+}
+
+TEST_F(UIManagerTest, NestedCanvasesKeepTheirDistanceAndTheBlurFollows) {
+  Open({kA, kHint});
+  EXPECT_EQ(Get(kHint)->Depth(), 10103);
+  EXPECT_EQ(Get(kHint)->RC().Get<Canvas>("Inner")->SortingOrder, 10108);
+  const auto blur = UI().uiInstanceRoot()->FindDescendant("SimpleBlurEffect");
+  EXPECT_EQ(blur->GetComponent<Canvas>()->SortingOrder, 10102);
+  UI().CloseAllLoadedUIForms();
+  EXPECT_FALSE(blur->ActiveSelf());
+}
+
+TEST_F(UIManagerTest, OverlaysStayOutOfTheStackAndTheHistory) {
+  Open({kA, kC, kLoading});
+  EXPECT_EQ(UI().PopUIRecord()->Name(), "C");
+  TakeCalls();
+  UIExtension::OpenUIForm(kHint);
+  UI().CloseAllLoadedUIFormsWithOutOne(Get(kA)->Form().SerialId());
+  StepFrames(10);
+  UIExtension::CloseUIForm(kLoading);
+  EXPECT_EQ(TakeCalls(), "C.cover C.pause C.close A.reveal A.back Loading.cover Loading.pause Loading.close");
+}
+
+TEST_F(UIManagerTest, AFormMayOpenAndCloseFormsInAnyCall) {
+  for (const std::string call : {"C.open", "C.resume", "C.reveal", "A.cover"}) {
+    SCOPED_TRACE(call);
+    Open({kPauser});
+    UIExtension::CloseUIForm(kPauser);
+    Open({kA});
+    Reactions[call] = [] {
+      UIExtension::CloseUIForm(kC);
+      UIExtension::OpenUIForm(kPauser);
+    };
+    Open({kC});
+    EXPECT_FALSE(Get(kC));
+    EXPECT_TRUE(Get(kPauser)->Object()->ActiveSelf());
+    EXPECT_EQ(Get(kPauser)->Depth(), 5200);
+    EXPECT_FALSE(Get(kA)->Object()->ActiveSelf());
+    UI().CloseAllLoadedUIForms();
+    Step();
+  }
+}
+
+TEST_F(UIManagerTest, ClosingALoadingFormCancelsOnlyThatRequest) {
+  UIExtension::OpenUIForm(kA);
+  UIExtension::CloseUIForm(kA);
+  Open({kA});
+  StepFrames(10);
+  EXPECT_EQ(TakeCalls(), "A.init A.open A.resume A.reveal");
+  EXPECT_EQ(Get(kA)->Form().SerialId(), 1);
+}
+
+TEST_F(UIManagerTest, AFormThatFailsLeavesNothingBehind) {
+  const auto& failures = Record<OpenUIFormFailureEventArgs>();
+  Open({kA});
+  for (const std::string call : {"C.init", "C.open"}) {
+    Reactions[call] = [] { throw ClientCoreException("broken"); };
+    Open({kC});
+    EXPECT_FALSE(Get(kC));
+    EXPECT_EQ(UI().PopUIRecord()->Name(), "A");
+    EXPECT_EQ(UI().InstancePool().Count(), 1);
+  }
+  Open({kMissing, kC});
+  EXPECT_TRUE(Get(kC));
+  ASSERT_EQ(failures.size(), 3u);
+  EXPECT_EQ(failures[0].ErrorMessage, "broken");
+  EXPECT_THAT(failures[2].ErrorMessage, testing::StartsWith("Load UI form failure"));
+}
+
+}  // namespace
+}  // namespace velmora
