@@ -91,9 +91,8 @@ class LaunchTest : public testing::Test, public Trackable {
   }
 
   static Handle<SceneObject> Element(const std::string& name) {
-    const auto root = SceneTree::Instance().FindWithTag(LaunchFormController::kFormRootTag);
-    const auto screen = root->GetComponentInChildren<ReferenceCollector>();
-    return screen ? screen->Get(name) : nullptr;
+    const auto screen = SceneTree::Instance().Find("LaunchForm");
+    return screen ? screen->GetComponent<ReferenceCollector>()->Get(name) : nullptr;
   }
   static std::string TextOf(const std::string& name) {
     return ReplaceAll(Element(name)->GetComponent<Text>()->GetText(), "\u00A0", " ");
