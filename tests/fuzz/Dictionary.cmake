@@ -1,0 +1,1 @@
+velmora_fuzz(dictionary DictionaryFuzz.cpp core)

@@ -1,0 +1,1 @@
+velmora_fuzz(rich_text RichTextFuzz.cpp engine)

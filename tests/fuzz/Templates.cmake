@@ -1,0 +1,1 @@
+velmora_fuzz(templates TemplatesFuzz.cpp engine)
