@@ -3,22 +3,26 @@
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreUserModel.h"
 #include "core/resources/ResourceComponent.h"
+#include "core/services/localization/LocalizationComponent.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/grid/WorldGrid.h"
 #include "core/world/model/WorldObserver.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/scene/Time.h"
 #include "support/Paths.h"
 
 namespace velmora {
 
 WorldFixture::WorldFixture() {
+  AssetLibrary::Instance().MountBuiltin(BuildDir() / "content");
   const auto isReady = std::make_shared<bool>(false);
   GameCore::Resource().SetReadOnlyPath(BuildDir() / "content");
   GameCore::Resource().InitResources({this, [isReady] { *isReady = true; }});
   if (!StepUntil([&] { return *isReady; })) throw ClientCoreException("The content has not been packed.");
 
+  GameCore::Localization().LoadDictionary("Default");
   CLientCoreModelManager::InitModels();
   const auto user = CLientCoreModelManager::Get<ClientCoreUserModel>();
   user->UserId = 1;

@@ -15,7 +15,7 @@ TEST_F(CoreWidgetsTest, ALongPressFiresOnceAndTakesThePlaceOfTheClick) {
   const auto button = SceneObject::Create("Button")->AddComponent<CommonButton>();
   std::string heard;
   button->OnClick.Add(this, [&] { heard += "click "; });
-  button->OnLongPress.Add(this, [&] { heard += "long "; });
+  button->onLongPress.Add(this, [&] { heard += "long "; });
   const auto press = [&](float seconds) {
     button->OnPointerDown({});
     Advance(seconds);

@@ -14,6 +14,8 @@
 #include "core/world/model/World.h"
 #include "core/world/model/WorldObserver.h"
 #include "core/world/scenery/WorldView.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/WorldObjectView.h"
 #include "core/world/view/WorldObjectViewMgr.h"
 #include "data/IdUtil.h"
 
@@ -110,6 +112,8 @@ void World::SetVisible(bool visible) {
   m_Camera.SetEnable(visible);
 }
 
+Ref<WorldObjectView> World::FindWorldObj(int64_t id) const { return m_Objects->Find(id); }
+
 void World::OnClick(Vector2 posInScreen) {
   const Ray ray = m_Camera.ScreenPointToRay(posInScreen);
   const auto hit = WorldView::RayCast(ray);
@@ -119,10 +123,10 @@ void World::OnClick(Vector2 posInScreen) {
   }
   const Vector2Int cell = WorldGrid::WorldToGrid(*hit);
   if (!WorldGrid::CheckGridPos(cell)) return;
-  if (const auto armyId = m_Objects->PickArmy(ray); armyId && HandleArmyTap(*armyId)) return;
+  if (const auto army = m_Objects->RayCastArmy(ray); army && HandleArmyTap(army->Id)) return;
 
-  if (const auto objectId = m_Objects->PickObject(ray)) {
-    m_DelayFireEvent = [=] { EAClickWorldObject::Fire(posInScreen, *objectId); };
+  if (const auto object = m_Objects->RayCastObject(ray)) {
+    m_DelayFireEvent = [=, objectId = object->Id] { EAClickWorldObject::Fire(posInScreen, objectId); };
   } else {
     m_DelayFireEvent = [=, isLand = m_Data.IsLand(cell.x, cell.y)] {
       EAClickEmptyCell::Fire(posInScreen, cell, isLand);

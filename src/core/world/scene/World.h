@@ -11,6 +11,7 @@
 namespace velmora {
 
 class CanvasScaler;
+class WorldObjectView;
 class WorldObjectViewMgr;
 class WorldObserver;
 class WorldView;
@@ -45,6 +46,7 @@ class World final : public GameSceneBase {
   const WorldMapData& Data() const { return m_Data; }
   const RectF& ViewGroundRectInWorld() const { return m_Camera.ViewGroundRectInWorld(); }
 
+  Ref<WorldObjectView> FindWorldObj(int64_t id) const;
   bool CanMoveCity(Vector2Int cell) const;
   // The point of the sea under a screen point; zero above the horizon.
   Vector3 Raycast(Vector2 screenPos) const;

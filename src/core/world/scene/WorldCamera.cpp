@@ -11,6 +11,8 @@
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scenery/WorldSpaceUI.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/WorldObjectView.h"
 #include "core/world/view/WorldObjectViewMgr.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Camera.h"
@@ -193,8 +195,8 @@ void WorldCamera::StopFollow(bool canceled) {
 
 void WorldCamera::UpdateFollow() {
   if (m_FollowArmyId <= 0) return StopFollow(true);
-  if (const auto position = SceneManager::World().Objects().ArmyPosition(m_FollowArmyId)) {
-    SetLookAtPosImpl(*position, false);
+  if (const auto army = SceneManager::World().Objects().FindArmy(m_FollowArmyId, false)) {
+    SetLookAtPosImpl(army->PosInWorld(), false);
   } else {
     StopFollow(false);
   }
@@ -370,8 +372,9 @@ bool WorldCamera::IsLookObjectInScreen(int64_t id) const {
 std::optional<Vector3> WorldCamera::GetViewportPosition(int64_t objId) const {
   if (!m_Camera) return std::nullopt;
   const auto& user = *CLientCoreModelManager::Get<ClientCoreUserModel>();
-  const auto position = objId == user.ObjId() ? user.WorldPos : SceneManager::World().Objects().ObjectPosition(objId);
-  return position ? std::optional(m_Camera->WorldToViewportPoint(*position)) : std::nullopt;
+  if (objId == user.ObjId()) return m_Camera->WorldToViewportPoint(user.WorldPos);
+  const auto view = SceneManager::World().FindWorldObj(objId);
+  return view ? std::optional(m_Camera->WorldToViewportPoint(view->PosInWorld)) : std::nullopt;
 }
 
 void WorldCamera::UpdateLookAtObj() {

@@ -1,0 +1,69 @@
+// What decorates the things that stand on a cell.
+#pragma once
+
+#include "core/world/view/ViewComponent.h"
+
+namespace velmora {
+
+class WorldObjectView;
+
+// A player's name, with the city's level and the alliance's flag.
+class VcPlayerCity final : public HudViewComponent {
+ public:
+  bool Init(WorldObjectView& view);
+  void RefreshInfo();
+
+ private:
+  void OnLoadResComplete() override;
+
+  Handle<WorldObjectView> m_View;
+};
+
+class VcNpcCity final : public HudViewComponent {
+ public:
+  bool Init(WorldObjectView& view);
+
+ private:
+  void OnLoadResComplete() override;
+
+  Handle<WorldObjectView> m_View;
+};
+
+// The badge of a monster or resource point. `isGank` marks a monster that takes a rally.
+class VcLevel final : public HudViewComponent {
+ public:
+  bool Init(WorldObjectView& view, int level, bool isGank);
+  void SetLevel(int level, bool isGank);
+
+ private:
+  void OnLoadResComplete() override;
+  void Refresh();
+
+  Handle<WorldObjectView> m_View;
+  int m_Level = 0;
+  bool m_IsGank = false;
+};
+
+class VcCityFire final : public ViewComponent {
+ public:
+  void Init(WorldObjectView& view, int cityLevel);
+
+ private:
+  void OnLoadResComplete() override;
+  void SetEffectScale();
+
+  Handle<WorldObjectView> m_View;
+  int m_CityLevel = 0;
+};
+
+class VcWarShield final : public ViewComponent {
+ public:
+  void Init(WorldObjectView& view);
+
+ private:
+  void OnLoadResComplete() override;
+
+  Handle<WorldObjectView> m_View;
+};
+
+}  // namespace velmora

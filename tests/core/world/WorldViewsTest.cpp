@@ -1,0 +1,186 @@
+#include "base/DateTime.h"
+#include "core/support/SeaFixture.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/CityViewComponents.h"
+#include "core/world/view/VcArmySkill.h"
+#include "core/world/view/VcArmyWork.h"
+#include "core/world/view/WorldObjectView.h"
+#include "core/world/view/WorldObjectViewMgr.h"
+#include "data/rows/DRMonsterslg.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/Paths.h"
+
+namespace velmora {
+namespace {
+
+using testing::IsEmpty;
+using Command = ClientCoreEMarchCommand;
+using State = ClientCoreEAoiArmyState;
+
+constexpr int kCrab = 1, kShark = 6, kRallyBeast = 105;
+
+class WorldViewsTest : public SeaFixture {
+ protected:
+  void TearDown() override { EXPECT_THAT(m_Log.Errors(), IsEmpty()); }
+
+  static Vector2Int Near(int x, int y) { return kHome + Vector2Int(x, y); }
+  static float DistanceTo(int64_t fleet, Vector2Int cell) {
+    return glm::distance(Views().FindArmy(fleet, true)->PosInWorld(), WorldGrid::GridToWorld(cell));
+  }
+  template <class T>
+  static std::vector<Handle<T>> OnHud(std::string_view name) {
+    auto found = Views().HUDRootTrans()->GetComponentsInChildren<T>();
+    std::erase_if(found, [&](const auto& element) { return element->Object().Name() != name; });
+    return found;
+  }
+};
+
+TEST_F(WorldViewsTest, AFleetResumesItsMarchSpeedsUpAndArrivesOnce) {
+  const auto& arrivals = Record<ArmyView::EAArmyViewArriver>();
+  const int64_t id = AddFleet(Near(0, -8), kHome, 60, {.PassRate = 0.5f, .Command = Command::Killmonster});
+  Advance(1);
+  EXPECT_NEAR(DistanceTo(id, kHome), 4, 0.1f);
+
+  const auto army = Views().FindArmy(id, true)->McArmy;
+  army->SpeedUp(army->EndTime - 57 * kTicksPerSecond, 0.5f);
+  Model::World::EAArmySpeedUp::Fire(id);
+  Advance(1);
+  EXPECT_NEAR(DistanceTo(id, kHome), 2.25f, 0.2f);
+  Advance(3);
+  EXPECT_EQ(arrivals.size(), 1u);
+  EXPECT_NEAR(DistanceTo(id, kHome), ArmyView::BattlePosOffset, 0.01f);
+  EXPECT_TRUE(Views().FindArmy(id, true)->Route().IsEmpty());
+}
+
+TEST_F(WorldViewsTest, AKilledMonsterSinksBeforeItsViewGoesAndComesBackWhenItRespawns) {
+  const int64_t monster = AddMonster(Near(1, 0), kCrab);
+  const int64_t fleet = AddFleet(Near(-2, 0), Near(1, 0), 0.5f, {.Command = Command::Killmonster});
+  Advance(1);
+  const size_t viewCount = Views().ViewCount();
+  const auto& closed = Record<EABattleEffectClose>();
+
+  // The skill lists are too short for two rounds.
+  Views().Find(monster)->GetComponent<VcArmySkill>()->OnAttack(
+      Views().FindArmy(fleet, true), {.IntruderSkills = {{1, 0}}, .Result = 0, .RoundCount = 2});
+  Model::World::EAKillMonster::Fire(fleet, monster, 0);
+  Advance(2);
+  EXPECT_FALSE(Views().Find(monster));
+  EXPECT_EQ(Views().ViewCount(), viewCount);
+  EXPECT_THAT(closed, IsEmpty());
+  Advance(1.2f);
+  EXPECT_EQ(closed.size(), 1u);
+  EXPECT_EQ(Views().ViewCount(), viewCount - 1);
+
+  AddMonster(Near(1, 0), kCrab);
+  Advance(2);
+  const Handle<WorldObjectView> respawned = Views().Find(monster);
+  ASSERT_TRUE(respawned);
+  EXPECT_GT(respawned->RootTrans->FindDescendant("Body")->LocalScale().y, 0.9f);
+  AddMonster(Near(1, 0), kCrab);
+  Step();
+  EXPECT_TRUE(respawned) << "An unchanged monster keeps its view.";
+  AddMonster(Near(1, 0), kShark);
+  Step();
+  EXPECT_EQ(Views().Find(monster)->Monster()->Id, kShark);
+}
+
+TEST_F(WorldViewsTest, EveryQueuedBattleIsClosedAndDelaysTheMarchHome) {
+  const int64_t city = AddCity(Near(1, 0), {.CityLevel = 1, .OwnerId = 9});
+  const int64_t id = AddFleet(Near(-3, 0), Near(1, 0), 60);
+  Advance(1);
+  const auto& closed = Record<EABattleEffectClose>();
+  const auto fleet = Views().FindArmy(id, true);
+  const auto defender = Views().Find(city)->GetComponent<VcArmySkill>();
+  for (const int rounds : {0, 1, 1, 2}) defender->OnAttack(fleet, {.Result = 1, .RoundCount = rounds});
+  fleet->OnPlayBattle(city);
+  fleet->OnStartMarch();
+  Advance(1);
+  EXPECT_EQ(closed.size(), 2u);
+  Advance(1);
+  EXPECT_EQ(closed.size(), 3u);
+  EXPECT_FALSE(fleet->IsMarching());
+
+  Chart().RemoveOBJ(city);
+  Advance(2);
+  EXPECT_EQ(closed.size(), 4u);
+  EXPECT_TRUE(fleet->IsMarching());
+}
+
+TEST_F(WorldViewsTest, ACityFollowsItsRecordAndItsNameCannotCarryMarkup) {
+  ClientCorePbAoiCity city{.CityLevel = 1, .CityName = "<size=900>Ann", .OwnerId = 9, .InWarShield = true};
+  const int64_t id = AddCity(Near(1, 0), city);
+  Advance(1);
+  EXPECT_TRUE(Views().Find(id)->GetComponent<VcWarShield>());
+  EXPECT_THAT(OnHud<Text>("LblName").at(0)->GetText(), testing::Not(testing::HasSubstr("<size=")));
+
+  city.InWarShield = false;
+  city.IsOnFire = true;
+  city.CityLevel = 20;
+  AddCity(Near(1, 0), city);
+  Advance(1);
+  EXPECT_FALSE(Views().Find(id)->GetComponent<VcWarShield>());
+  EXPECT_TRUE(Views().Find(id)->GetComponent<VcCityFire>());
+  EXPECT_EQ(OnHud<Text>("LblLevel").at(0)->GetText(), "20");
+}
+
+TEST_F(WorldViewsTest, AReusedBadgeTakesItsNewBackground) {
+  const auto backgroundOf = [&](int tableId) {
+    const int64_t id = AddMonster(Near(1, 0), tableId);
+    Advance(0.5f);
+    const auto background = OnHud<Image>("LevelBG").at(0)->GetSprite();
+    Chart().RemoveOBJ(id);
+    Step();
+    return background;
+  };
+  const auto rally = backgroundOf(kRallyBeast);
+  EXPECT_NE(backgroundOf(kCrab), rally);
+  EXPECT_EQ(backgroundOf(kRallyBeast), rally);
+}
+
+TEST_F(WorldViewsTest, PanningAwayAndBackLeavesAsManyViewsAndDropsStrangersLeftBehind) {
+  for (int x = -2; x <= 2; ++x) AddMonster(Near(x, 1), kCrab);
+  Advance(1);
+  const size_t viewCount = Views().ViewCount();
+  const int64_t stranger = AddFleet(Near(-3, 0), Near(3, 0), 600);
+  std::vector<size_t> objectCounts;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Vector2Int& cell : {Near(200, 0), kHome}) {
+      SceneManager::World().Camera().SetLookAtCell(cell, false);
+      Advance(1.5f);
+    }
+    EXPECT_EQ(Views().ViewCount(), viewCount);
+    objectCounts.push_back(Views().HUDRootTrans()->ChildCount());
+  }
+  EXPECT_EQ(objectCounts[0], objectCounts[1]);
+  EXPECT_FALSE(Chart().GetArmy(stranger, false));
+}
+
+// Leaves a picture in the build folder, for the eye.
+TEST_F(WorldViewsTest, EveryKindOfThingIsDrawn) {
+  Engine engine({.Headless = true, .Size = {1080, 1920}});
+  AddCity(Near(-1, 0), {.CityLevel = 1, .CityName = "Ann", .OwnerId = 9, .InWarShield = true});
+  AddCity(Near(1, -1), {.CityLevel = 20,
+                        .CityName = "Bart",
+                        .OwnerId = 8,
+                        .IsOnFire = true,
+                        .LeagueName = "SEA",
+                        .LeagueIcon = {2, {2, 5}, {2, 3}}});
+  for (int i = 0; i < 4; ++i) {
+    AddMonster(Near(i - 2, 4), i < 3 ? 1 + 10 * i : kRallyBeast);
+    AddResource(Near(i - 2, 2), 301 + 100 * i);
+  }
+  AddFleet(Near(-2, -3), Near(2, -2), 4);
+  AddFleet(Near(-1, -2), Near(-1, -2), 60, {.State = State::AasDefend});
+  AddFleet(Near(1, 2), Near(1, 2), 60, {.State = State::AasCollect, .UserId = 1});
+  Advance(2);
+  EXPECT_TRUE(engine.SaveScreenshot(BuildDir() / "sea.png"));
+}
+
+}  // namespace
+}  // namespace velmora
