@@ -9,6 +9,8 @@
 #include "models/ModelManager.h"
 #include "models/league/League.h"
 #include "models/player/UserInfo.h"
+#include "models/pve/PveModel.h"
+#include "panels/helpers/SoundExtension.h"
 #include "ui/RegisterUI.h"
 
 namespace velmora {
@@ -38,6 +40,9 @@ void StartFeatures() {
 void ConnectModels() {
   // TODO: SingletonMgr::InitSingleton<RedDotController>();
   HotfixMain::NetHelper().CurrentLeagueId = [] { return ModelManager::Get<League>().LeagueId; };
+  ModelManager::Get<PveModel>().PlayDungeonMusic = [](int dungeon) {
+    SoundExtension::PlayBattleBackgroundMusic(dungeon);
+  };
   PlayerIdentity::SetSource([] {
     const UserInfo& user = ModelManager::Get<UserInfo>();
     return PlayerIdentity{user.UserId, user.UserName, user.ServerId};

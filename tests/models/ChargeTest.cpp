@@ -70,6 +70,18 @@ TEST_F(ChargeTest, NothingButItsOwnResultEndsAPayment) {
   EXPECT_TRUE(Shop().CheckFirstCharge("chest"));
 }
 
+TEST_F(ChargeTest, APaymentOutlastsALoginButCountsOnlyForItsPayer) {
+  for (const int64_t nextPlayer : {kPlayerId, kPlayerId + 1}) {
+    BeginPayment();
+    ModelManager::Clear();
+    auto snapshot = Snapshot();
+    snapshot.UserInfo.Mutable().UserId = nextPlayer;
+    LogIn(snapshot);
+    PlatformSDK::EAPayResult::FireNow(true);
+    EXPECT_EQ(Shop().IsFirstCharge(), nextPlayer != kPlayerId);
+  }
+}
+
 TEST_F(ChargeTest, AFailedPaymentReportsItsOrder) {
   BeginPayment();
   PlatformSDK::EAPayResult::FireNow(false);

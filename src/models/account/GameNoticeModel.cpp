@@ -14,6 +14,10 @@ void GameNoticeModel::SetNoticeAsRead(const std::string& id) {
 void GameNoticeModel::On(const Msg::NsListGMNotice& list) {
   OnClear();
   for (const Msg::GMNoticeInfo& notice : list.NoticeInfo) {
+    if (notice.Id.empty()) {
+      Log::Error("A notice has no id.");
+      continue;
+    }
     m_NoticeValueList.push_back({notice.Id, notice.Title, notice.Content, notice.BeginTime, notice.Weight});
     if (!GameSetting::GetUserBool(notice.Id)) m_UnReadNoticeIdList.insert(notice.Id);
   }

@@ -8,6 +8,8 @@
 #include "core/framework/ClientCoreUserModel.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/model/World.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRBuildingsurface.h"
 #include "data/rows/DRSlgprop.h"
@@ -123,12 +125,15 @@ void UserCity::On(const Msg::NsBuildingUpgrade& message) {
 void UserCity::On(const Msg::NsMoveCity& message) {
   if (!HasRecord(message, message.Position)) return;
   const Vector2Int oldPos = Pos;
+  const int64_t oldCell = CoreUser().ObjId();
   MoveTo(ToCore(*message.Position));
   if (message.Type == Msg::EMoveCityType::McRebirth) {
     IsWandering = false;
     WorldEvents::EACityRebirth::Fire();
   } else {
-    // TODO: the world camera must stop tracking the old cell and track the new one.
+    WorldCamera& camera = SceneManager::World().Camera();
+    camera.RemoveLookAtObject(oldCell);
+    camera.AddLookAtObject(CoreUser().ObjId());
     WorldEvents::EAMoveCity::Fire({.OldPos = oldPos, .NewPos = Pos});
   }
 }

@@ -5,12 +5,22 @@
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/framework/ClientCoreUserModel.h"
+#include "game/sdk/PlatformSDK.h"
+#include "game/sdk/SDKComponent.h"
 #include "messages/Chat.h"
 #include "messages/Snapshot.h"
 #include "models/player/LoginSnapshot.h"
 #include "platform/Analytics.h"
 
 namespace velmora {
+namespace {
+
+void ReportRegistration() {
+  const PlatformSDK& platform = *HotfixMain::SDK().Get<PlatformSDK>();
+  Analytics::SendEvent("complete_registration", {{"account_name", platform.AccountName}, {"user_id", platform.Uid}});
+}
+
+}  // namespace
 
 void UserInfo::On(const Msg::NsRespondUserInfo& snapshot) {
   if (!HasRecord(snapshot, snapshot.UserInfo)) return;
@@ -23,7 +33,7 @@ void UserInfo::On(const Msg::NsRespondUserInfo& snapshot) {
   coreUser.UserId = UserId;
   coreUser.LeagueId = snapshot.UserInfo->LeagueId;
 
-  // TODO: report a new player's registration, with the account name and id of the platform SDK wrapper.
+  if (snapshot.IsNewPlayer) ReportRegistration();
   DistributeLoginSnapshot(snapshot);
   EAInit::Fire();
 }

@@ -17,6 +17,8 @@
 #include "game/GameSetting.h"
 #include "game/sdk/SDKComponent.h"
 #include "messages/Recharge.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 
@@ -86,8 +88,7 @@ void Charge::OnClear() {
   SDK = nullptr;
   ReceiveAward = false;
   FirstCharges.clear();
-  // A payment that has begun blocks others until its result, but is no purchase of the next player's.
-  PayingProduct.clear();
+  DropUnlessPaying();
 }
 
 void Charge::InitData(const Msg::PbChargeInfo& info) {
@@ -178,12 +179,12 @@ void Charge::OnFetchProduct(const PlatformSDK::EAFetchProduct& answer) {
   if (isAwaited) {
     Pay(answer.ProductId);
   } else {
-    OnFetchFailed();
+    DropUnlessPaying();
   }
 }
 
-// Gives up a purchase, unless its payment has begun.
-void Charge::OnFetchFailed() {
+// A payment that has begun is in the store's hands, and ends only with its result.
+void Charge::DropUnlessPaying() {
   if (PayingOrder.empty()) PayingProduct.clear();
 }
 
@@ -203,6 +204,7 @@ void Charge::On(const Msg::NsChargeRsp& order) {
   }
   PayingProduct = order.ProductId;
   PayingOrder = order.OrderId;
+  m_PayerId = ModelManager::Get<UserInfo>().UserId;
   SDK->Pay(order.ProductId, 1, product->Title, product->Description, order.OrderId, Format("{0}", product->FeeValue),
            product->CurrencyType);
 }
@@ -212,7 +214,8 @@ void Charge::OnPayResult(const PlatformSDK::EAPayResult& result) {
   const std::string order = std::exchange(PayingOrder, {});
   if (!result.Result) return ReportFailure(order);
 
-  if (!product.empty() && !Contains(FirstCharges, product)) FirstCharges.push_back(product);
+  const bool isOwn = !product.empty() && m_PayerId == ModelManager::Get<UserInfo>().UserId;
+  if (isOwn && !Contains(FirstCharges, product)) FirstCharges.push_back(product);
   ErrorCodeManager::ShowLocalizedMessage(kPaidText);
   EAPaySuccess::Fire();
 }

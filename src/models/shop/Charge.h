@@ -66,9 +66,10 @@ class Charge : public ServerModel<Charge> {
   };
 
   void OnFetchProduct(const PlatformSDK::EAFetchProduct& answer);
-  void OnFetchFailed();
+  void OnFetchFailed() { DropUnlessPaying(); }
   void OnPayResult(const PlatformSDK::EAPayResult& result);
 
+  void DropUnlessPaying();
   void FetchAllProducts() const;
   void AdoptCurrency(EChargeCurrency currency);
   static int64_t NextBonusReset();
@@ -81,6 +82,8 @@ class Charge : public ServerModel<Charge> {
   // The purchase under way, and its order once the payment has begun.
   std::string PayingProduct;
   std::string PayingOrder;
+  // The result may come after another player has logged in.
+  int64_t m_PayerId = 0;
   // The products bought since the bonuses were last reset, and the time of the next reset.
   std::vector<std::string> FirstCharges;
   int64_t RestFirstCharges = kNever;

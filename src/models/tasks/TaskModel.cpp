@@ -15,6 +15,7 @@
 #include "models/player/UserAttr.h"
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
+#include "models/world/UserManor.h"
 
 namespace velmora {
 namespace {
@@ -70,8 +71,9 @@ int TaskModel::Task::HaveHeroCount(int level) const {
       std::count_if(heroes.begin(), heroes.end(), [level](const auto& hero) { return hero.second->Level >= level; }));
 }
 
-int TaskModel::Task::GetLigeancesCount(int /*level*/) const {
-  return 0;  // TODO: count UserManor's territories.
+int TaskModel::Task::GetLigeancesCount(int level) const {
+  const auto& manors = ModelManager::Get<UserManor>().ManorInfos();
+  return static_cast<int>(std::ranges::count_if(manors, [level](const auto& manor) { return manor.ManorLv >= level; }));
 }
 
 int TaskModel::Task::GetStatisticsAttr(int attrType) const {
@@ -102,7 +104,7 @@ void TaskModel::OnInit() {
   RefleshOn<UserHeros::EAHerosDataInit>(TaHeroPool);
   RefleshOn<UserHeros::EAGainHero>(TaHeroPool);
   RefleshOn<UserHeros::EAHeroUseExpItem>(TaHeroPool);
-  // TODO: RefleshOn<UserManor::EARefreshManor>(TaLigeances);
+  RefleshOn<UserManor::EARefreshManor>(TaLigeances);
   WhileAlive().Subscribe<UserAttr::EAInit>(this, &TaskModel::RefleshStatisticsTasks);
   // The snapshot brings the statistics without an event of their own.
   WhileAlive().Subscribe<UserInfo::EAInit>(this, &TaskModel::RefleshStatisticsTasks);

@@ -62,11 +62,7 @@ std::string UIHelper::GetCurrencyIconByType(Msg::EMoneyType type) {
   return {};
 }
 
-void UIHelper::CloseAllUiFormWithOutMain() {
-  if (const auto main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)) {
-    HotfixMain::UI().CloseAllLoadedUIFormsWithOutOne(main->SerialId());
-  }
-}
+void UIHelper::CloseAllUiFormWithOutMain() { UIExtension::CloseAllUiFormWithOutMain(); }
 
 void UIHelper::UICameraTweenToBuilding(int buildingId, bool showEntry) {
   const auto building = TableMgr::GetDataRow<DRCitybasics>(buildingId);

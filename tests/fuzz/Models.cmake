@@ -1,0 +1,1 @@
+velmora_fuzz(models ModelsFuzz.cpp models_test_support)

@@ -1,0 +1,110 @@
+#include "core/world/events/WorldEvents.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSoldier.h"
+#include "models/admiral/AdmiralConfig.h"
+#include "models/admiral/UserTalent.h"
+#include "models/city/ProduceSoldierModel.h"
+#include "models/city/UserCity.h"
+#include "models/city/UserSoldier.h"
+#include "models/heroes/Staff.h"
+#include "models/research/CollegeTech.h"
+#include "models/support/ModelFixture.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EBuildingType;
+using CityTest = ModelFixture;
+using FleetTest = ModelFixture;
+
+TEST_F(CityTest, BuildingsAreKnownFromTheLoginAndAFirstUpgradeIsToasted) {
+  auto snapshot = Snapshot();
+  snapshot.Buildings.Mutable().Buildings = {Msg::PbBuilding(
+      {.Type = EBuildingType::BtSawmill, .Level = 1, .ProduecRes = Msg::PbProduceRes({.LastColectTimeStamp = 99})})};
+  snapshot.UserInfo.Mutable().BuildingQueue = {
+      Msg::PbUpgradQueue({.Building = Msg::PbUpgradingBuilding({.Type = EBuildingType::BtSawmill})})};
+  LogIn(snapshot);
+  const UserCity& city = Get<UserCity>();
+  EXPECT_EQ(city.GetResBuilding(EBuildingType::BtSawmill)->LastCollectTime, 99);
+  EXPECT_EQ(city.GetFreeQueue(), -1);
+
+  const auto& levelUps = Record<WorldEvents::EABuildingLevelUp>();
+  Push("NsBuildingUpgrade isSucc: 0 type: BtSawmill currLevel: 9");
+  Push("NsBuildingUpgrade isSucc: 1 type: BtSawmill currLevel: 2");
+  Push("NsBuildingUpgrade isSucc: 1 type: BtSawmill currLevel: 3");
+  EXPECT_EQ(city.GetBuilding(EBuildingType::BtSawmill)->Level, 3);
+  EXPECT_EQ(city.GetFreeQueue(), 0);
+  EXPECT_EQ(levelUps.size(), 2u);
+  EXPECT_EQ(m_Toasts.size(), 1u);
+}
+
+TEST_F(CityTest, TrainedSoldiersJoinTheGarrison) {
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().AddProduceSoldiers().SoldierType = Msg::ESoldierType::StSwordsman;
+  LogIn(snapshot);
+  const int soldier = TableMgr::Rows<DRSoldier>().front().Id;
+  Push(Format("NsTrainingBegin tableID: {0} num: 20", soldier));
+  EXPECT_TRUE(Get<ProduceSoldierModel>().IsProduce());
+  Push(Format("NsTrainingComplete tableID: {0} num: 20", soldier));
+  EXPECT_FALSE(Get<ProduceSoldierModel>().IsProduce());
+  EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Garrison, 20);
+}
+
+TEST_F(CityTest, ACureTakesOnlyTheEntriesThatPairUp) {
+  LogIn();
+  const int soldier = TableMgr::Rows<DRSoldier>().front().Id;
+  Push(Format("NsUserSoldiers soldiers {{ tableId: {0} injuer: 30 }}", soldier));
+  Push(Format("NsCureBegin timerId: 1 tableIDs: [{0}, 2] counts: 10", soldier));
+  EXPECT_EQ(Get<UserSoldier>().Cure.CureCount(), 10);
+  EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Injuer, 20);
+}
+
+TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {
+  LogIn();
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 2 finishTechList { technologyId: 201 } }");
+  const auto& syncs = Record<CollegeTech::EASyncTechnologyState>();
+  Push(
+      "NsSyncTechnologyState collegeData { curResearchGroup: 2 finishTechList { technologyId: 201 hasReceiveReward: "
+      "true } }");
+  Push("NsTechnologyInQueue technologyList { technologyId: 202 } technologyList { technologyId: 203 } maxCount: 2");
+
+  const CollegeTech& college = Get<CollegeTech>();
+  EXPECT_EQ(syncs.at(0).GetAwardedTechs, std::vector{201});
+  EXPECT_TRUE(college.IsTechFinished(199)) << "Earlier groups are complete.";
+  EXPECT_FALSE(college.IsTechFinished(202));
+  EXPECT_EQ(college.UpgradeQueue().size(), 1u);
+}
+
+TEST_F(FleetTest, ATeamsHeroesAreAwayFromItsDepartureToItsReturn) {
+  LogIn();
+  Push("NsSyncStaff teamCount: 2 teamCapacity: 1 teams { heroes: 11 } teams { heroes: 12 }");
+  Push("NsMarchStart lockStaff: 1");
+  EXPECT_TRUE(Get<Staff>().IsHeroAvailable(11));
+  EXPECT_FALSE(Get<Staff>().IsHeroAvailable(12));
+  Push("NsMarchArrive unlockStaff: [7, 1]");
+  EXPECT_TRUE(Get<Staff>().IsHeroAvailable(12));
+}
+
+TEST_F(FleetTest, AnUnknownOrRepeatedTalentCostsOnlyItself) {
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().Talents = {-5, 1001, 1002};
+  snapshot.UserInfo.Mutable().TalentPoint = 3;
+  LogIn(snapshot);
+  EXPECT_EQ(Get<UserTalent>().TalentDic.at(10), 1001);
+  EXPECT_EQ(Get<UserTalent>().TalentPoint, 3);
+}
+
+TEST_F(FleetTest, PuttingOnAPartReturnsTheOldOneToTheHold) {
+  LogIn();
+  Push("NsRespondPartInfo parts { partId: 1 tableId: 101 }");
+  Push("NsRespondPartList parts { partId: 2 tableId: 102 } parts { partId: 3 tableId: -1 }");
+  Push("NsRespondPutOnPart part { partId: 2 tableId: 102 }");
+
+  const AdmiralConfig& ship = Get<AdmiralConfig>();
+  EXPECT_EQ(ship.GetEquipedPart(Msg::EAdmiralPart{1})->Id, 2);
+  EXPECT_TRUE(ship.TryGetPart(1));
+  EXPECT_EQ(ship.GetPartCount(Msg::EAdmiralPart{1}), 1);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,140 @@
+#include "data/rows/DRReddottable.h"
+#include "data/rows/DRSpeedaddition.h"
+#include "messages/March.h"
+#include "messages/Player.h"
+#include "models/activities/ActivityDataModel.h"
+#include "models/admiral/UserTalent.h"
+#include "models/city/UserCity.h"
+#include "models/city/UserSoldier.h"
+#include "models/heroes/UserHeros.h"
+#include "models/player/RedDotModel.h"
+#include "models/player/UserActionPower.h"
+#include "models/player/UserAttr.h"
+#include "models/player/UserBagModel.h"
+#include "models/player/UserCurrency.h"
+#include "models/player/UserInfo.h"
+#include "models/research/CollegeTech.h"
+#include "models/support/ModelFixture.h"
+#include "models/tasks/TaskModel.h"
+
+namespace velmora {
+namespace {
+
+using enum EPlayerAttr;
+using Dot = Msg::ERedDotId;
+using Names = std::vector<std::string>;
+
+class PlayerTest : public ModelFixture {
+ protected:
+  void SetAttr(EPlayerAttr type, int value) {
+    Push(Format("NsSyncUserAttr attrs {{ type: {0} num: {1} }}", EnumValue(type), value));
+  }
+};
+
+TEST_F(PlayerTest, TheSnapshotFillsTheModelsInOrderAndThenAnnouncesItself) {
+  Trace<TaskModel::EATaskInit, UserCurrency::EAUserCurrencyInit, UserCity::EABuildingInQueue,
+        UserSoldier::EAUserArmyInit, UserBagModel::EAUserItemRefresh, UserHeros::EAHerosDataInit,
+        UserActionPower::EAUserActionPowerInit, CollegeTech::EASyncTechnologyState, CollegeTech::EANsTechnologyInQueue,
+        ActivityDataModel::EAInitActivityData, UserInfo::EAInit, UserTalent::EAInit>();
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().TaskInfo.Mutable();
+  snapshot.UserInfo.Mutable().CollegeData.Mutable();
+  LogIn(snapshot);
+
+  EXPECT_EQ(ModelManager::Models().size(), 61u);
+  EXPECT_EQ(m_Events, (Names{"EATaskInit", "EAUserCurrencyInit", "EABuildingInQueue", "EAUserArmyInit",
+                             "EAUserItemRefresh", "EAHerosDataInit", "EAUserActionPowerInit", "EASyncTechnologyState",
+                             "EANsTechnologyInQueue", "EAInitActivityData", "EAInit", "EAInit"}));
+  EXPECT_EQ(m_Log.Errors(), Names{});
+}
+
+TEST_F(PlayerTest, ACurrencyMaskNamesItsAmountsAndOnlyChangesAreAnnounced) {
+  LogIn();
+  const auto& changes = Record<UserCurrency::EAUserCurrencyChange>();
+  Push("NsSyncUserInfo money { bitFlag: 42 count: [500, 0, 70] }");  // Currencies 1, 3 and 5.
+  Push("NsSyncUserInfo money { bitFlag: 10 count: 200 }");           // One amount short.
+
+  ASSERT_EQ(changes.size(), 3u);
+  EXPECT_EQ(std::pair(EnumValue(changes[1].MoneyType), changes[1].CurrentCount), std::pair(5, int64_t{70}));
+  EXPECT_EQ(std::pair(changes[2].ChangeType, changes[2].ChangeNum),
+            std::pair(EMoneyChangeType::MctDecrease, int64_t{-300}));
+}
+
+TEST_F(PlayerTest, SubtractingAnItemThatIsNotHeldAddsNothing) {
+  LogIn();
+  const auto& refreshes = Record<UserBagModel::EAUserItemRefresh>();
+  Push("NsItemsChange slgProps { id: 1 count: 5 operateType: 2 }");
+  EXPECT_TRUE(Get<UserBagModel>().GetItems().empty());
+
+  Push("NsItemsChange slgProps { id: 1 count: 5 operateType: 1 } slgProps { id: 1 count: 2 operateType: 2 }");
+  EXPECT_EQ(Get<UserBagModel>().GetItemNumById(1), 3);
+  Push("NsItemsChange slgProps { id: 1 count: 3 operateType: 2 }");
+  EXPECT_FALSE(Get<UserBagModel>().GetItemById(1));
+  EXPECT_EQ((std::vector{refreshes.at(0).AddItem, refreshes.at(1).AddItem, refreshes.at(2).AddItem}),
+            (std::vector{false, true, false}));
+}
+
+TEST_F(PlayerTest, AnAttributeOutsideTheListIsSkipped) {
+  LogIn();
+  const auto& updates = Record<UserAttr::EAUpdate>();
+  Push("NsSyncUserAttr attrs { type: -1 num: 1 } attrs { type: 9999 num: 1 } attrs { type: 3 num: 7 }");
+  EXPECT_EQ(updates.at(0).UpdateTypes, std::vector{EPlayerAttr{3}});
+  EXPECT_EQ(Get<UserAttr>().GetAttr(EPlayerAttr{3}), 7);
+}
+
+// The server reckons in single precision. In double, 1.05 times 100 would be 105, and 16777217 would stay itself.
+TEST_F(PlayerTest, AttributeFormulasRoundLikeTheServers) {
+  LogIn();
+  const int whole = ToInt(UserAttr::DIV_NUM);
+  SetAttr(PA_MaxArmySoldierCount, 16'777'217);
+  EXPECT_EQ(Get<UserAttr>().GetMaxArmySoldierCount(), 16'777'216);
+
+  SetAttr(PA_MaxArmySoldierCount, 100);
+  SetAttr(PA_MaxArmySoldierRate, whole / 20);
+  EXPECT_EQ(Get<UserAttr>().GetMaxArmySoldierCount(), 104);
+
+  SetAttr(PA_CureSpeedUp, 2 * whole);
+  EXPECT_EQ(Get<UserAttr>().GetCureSpeedUp(), 0.0f);
+}
+
+TEST_F(PlayerTest, MarchSpeedsFollowTheirCommand) {
+  using Command = Msg::EMarchCommand;
+  m_Tables.Set<DRSpeedaddition>("#Id\tCollectspeed\tSiegespeed\tEnterspeed\tGrabspeed\n1\t1\t2\t4\t64");
+  LogIn();
+  SetAttr(PA_MarchSpeedUp, ToInt(UserAttr::DIV_NUM / 2));
+  SetAttr(PA_CollotionMarchSpeedUp, ToInt(UserAttr::DIV_NUM / 4));
+
+  const std::pair<Command, float> cases[] = {
+      {Command::Collect, 1.75f},
+      {Command::Grab, 2 * 1.5f},          // At the speed of a siege.
+      {Command::Enter, 4 * 1.5f * 1.5f},  // The bonus counts twice.
+      {Command::Transport, 1},
+  };
+  for (const auto& [command, speed] : cases)
+    EXPECT_EQ(Get<UserAttr>().CalcMarchSpeed(1, command), speed) << EnumValue(command);
+}
+
+TEST_F(PlayerTest, ABadgeCountsItsChildrenAndACycleOfParentsIsLeftOut) {
+  m_Tables.Set<DRReddottable>("#Id\tParentId\n1\t0\n2\t1\n3\t1\n4\t5\n5\t4\n6\t4");
+  LogIn();
+  for (const int id : {2, 3, 4, 6}) Push(Format("NsSyncRedDotSwitch iD: {0} num: 2", id));
+  EXPECT_EQ((std::vector{Badge(Dot{1}), Badge(Dot{4}), Badge(Dot{6})}), (std::vector{4, 0, 2}));
+
+  Get<RedDotModel>().SubRedDotNumLocal(Dot{2}, 5);
+  EXPECT_EQ(Badge(Dot{1}), 2);
+}
+
+TEST_F(PlayerTest, AServersTimerIgnoresItsFirstDelayAndEndsWithTheLogin) {
+  LogIn();
+  Push("NsCreateClientTimer tag: 'tide' firstdelay: 100 interval: 50 repeat: true");
+  Push("NsCreateClientTimer tag: 'tide' firstdelay: 100 interval: 10 repeat: true");
+  Advance(11);
+  EXPECT_EQ(SentNames(), Names{"NcOnClientTimer"});
+
+  ModelManager::Clear();
+  Advance(60);
+  EXPECT_EQ(SentNames().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora

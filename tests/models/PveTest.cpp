@@ -1,0 +1,79 @@
+#include "core/world/events/WorldEvents.h"
+#include "data/rows/DRCitybasics.h"
+#include "data/rows/DREntity.h"
+#include "data/rows/DRInstance.h"
+#include "engine/storage/Preferences.h"
+#include "messages/Pve.h"
+#include "models/pve/PveModel.h"
+#include "models/support/ModelFixture.h"
+#include "pve/core/save/SaveFile.h"
+#include "pve/core/support/Bot.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kDungeon = 1033000;
+constexpr int kLaterDungeon = 1033001;
+constexpr int kDaily = 1035001;
+
+class PveTest : public ModelFixture {
+ protected:
+  PveTest() { LogIn(); }
+
+  static PveModel& Dungeons() { return Get<PveModel>(); }
+
+  static std::string SuspendRunIn(int dungeon) {
+    pve::Bot bot(1);
+    EXPECT_TRUE(bot.Embark(dungeon, 1));
+    EXPECT_TRUE(pve::SaveFile::Write(*bot.run, PveModel::SavePath()));
+    return pve::SaveFile::Serialize(*bot.run);
+  }
+};
+
+TEST_F(PveTest, TheHashAlternatesBetweenTwoSums) {
+  EXPECT_EQ(PveModel::DataHash(""), 371857150);
+  EXPECT_EQ(PveModel::DataHash("abc"), 1099313834);
+}
+
+TEST_F(PveTest, ASuspendedRunStandsBeforeEveryDungeonButADailyOne) {
+  const std::string saved = SuspendRunIn(kDungeon);
+  Dungeons().EnterDream(kDaily);
+  EXPECT_TRUE(HasAskedFor(UIFormId::PveDetailInfo));
+  EXPECT_FALSE(HasAskedFor(UIFormId::Confirm));
+  Dungeons().EnterDream(kLaterDungeon);
+  EXPECT_TRUE(HasAskedFor(UIFormId::Confirm));
+
+  Dungeons().EnterDreamLeaveConfirm();
+  const auto request = Sent<Msg::NcPveRestorePve>().at(0);
+  EXPECT_EQ(std::pair(request.InstanceId, request.DataHash), std::pair(kDungeon, PveModel::DataHash(saved)));
+  EXPECT_TRUE(HasAskedFor(UIFormId::PveBattle));
+}
+
+TEST_F(PveTest, QuickEntryTakesTheLastUnlockedDungeonUnlessARunIsSuspended) {
+  m_Tables.Set<DRCitybasics>(
+      "#Id\tBuildingType\tDungeonID\tUnlockDungeon\tUnlockDungeonF\n1\t1\t-1\t-1\t-1\n"
+      "8\t2\t1033000\t-1\t-1\n9\t2\t1033001\t1033000\t5\n10\t2\t1035001\t-1\t-1");
+  m_Tables.Set<DREntity>("#Id\tSubId\n1033000\t1\n1033001\t1\n1035001\t2");
+  m_Tables.Set<DRInstance>("#Id\tType\n1\t1\n2\t3");
+  EXPECT_EQ(Dungeons().GetQuickEntryPveId(), kDungeon);
+  Preferences::Instance().SetInt("Pve_7001_1033000", 5);
+  EXPECT_EQ(Dungeons().GetQuickEntryPveId(), kLaterDungeon);
+  Push("NsInitPveInfo enabledIds: 1035001 leaveInstanceId: 1035001");
+  EXPECT_EQ(Dungeons().GetQuickEntryPveId(), kDaily);
+}
+
+TEST_F(PveTest, OnlyTheGuidedRunStartsFromTheModel) {
+  const auto& starts = Record<WorldEvents::InstanceHeroSelectedEvent>();
+  Push("NsPveStart seed: 1");
+  Push("NsInitPveInfo isGuidePveFighting: true instanceId: 1031004 heroIds: [7, -1]");
+  Push("NsPveStart seed: 2 errorMsgKey: 'Refused'");
+  Push("NsPveStart seed: 3");
+
+  ASSERT_EQ(starts.size(), 1u);
+  const auto& start = starts[0].pveStartParam;
+  EXPECT_EQ((std::vector{start.Instance, start.Captain, start.FirstMate, start.SecondMate, start.Seed}),
+            (std::vector{1031004, 7, 0, 0, 3}));
+}
+
+}  // namespace
+}  // namespace velmora
