@@ -19,6 +19,12 @@ void CommonText::ChangeLangue() {
   if (!m_Key.empty() && GetText() == m_KeyText) SetKey(m_Key);
 }
 
+StyledText CommonText::Styled() const {
+  StyledText text = Text::Styled();
+  std::ranges::replace(text.Characters, U' ', NoBreakingSpace);
+  return text;
+}
+
 void CommonText::OnEnable() {
   Text::OnEnable();
   ChangeLangue();

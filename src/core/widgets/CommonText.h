@@ -9,6 +9,8 @@ class CommonText : public Text {
  public:
   VELMORA_COMPONENT(CommonText)
 
+  static constexpr char32_t NoBreakingSpace = Unicode::kNoBreakSpace;
+
   // False makes SetKey store the key and nothing more.
   bool Localized = true;
 
@@ -18,6 +20,8 @@ class CommonText : public Text {
   void ChangeLangue();
 
  protected:
+  // Blanks are set as no-break spaces, so that a line of Chinese with a number in it is filled to its end.
+  StyledText Styled() const override;
   void OnEnable() override;
 
  private:

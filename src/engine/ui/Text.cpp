@@ -84,10 +84,10 @@ void Text::Invalidate() {
   Transform().MarkLayoutDirty();
 }
 
+StyledText Text::Styled() const { return m_Style.Rich ? RichText::Parse(m_Text) : RichText::Unstyled(m_Text); }
+
 const ShapedText& Text::Shaped() {
-  if (!m_Shaped) {
-    m_Shaped.emplace(m_Style.Rich ? RichText::Parse(m_Text) : RichText::Unstyled(m_Text), m_Style.Family, m_Style.Bold);
-  }
+  if (!m_Shaped) m_Shaped.emplace(Styled(), m_Style.Family, m_Style.Bold);
   return *m_Shaped;
 }
 

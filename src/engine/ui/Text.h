@@ -45,6 +45,10 @@ class Text : public Graphic {
   bool Yields(Axis axis) const override;
   void Paint(Painter& painter, const Rect& rect) override;
 
+ protected:
+  // The characters to show, and their styles.
+  virtual StyledText Styled() const;
+
  private:
   // The shadow, the outline and the letters are drawn one over the other.
   struct Pass {

@@ -35,7 +35,7 @@ TEST_F(CoreWidgetsTest, ATextFollowsItsKeyIntoAnotherLanguage) {
   LocalizationComponent& localization = GameCore::Localization();
   localization.AddRawString("Greeting", "Ahoy there");
   const Ref<Prefab> prefab = Prefab::FromText(R"(<Text text="@Greeting"/>)");
-  EXPECT_EQ(prefab->Instantiate()->GetComponent<CommonText>()->GetText(), "Ahoy\u00A0there");
+  EXPECT_EQ(prefab->Instantiate()->GetComponent<CommonText>()->GetText(), "Ahoy there");
 
   localization.SetLanguage(Language::Korean);
   localization.RemoveRawString("Greeting");

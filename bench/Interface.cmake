@@ -1,0 +1,1 @@
+velmora_bench(interface InterfaceBench.cpp engine)

@@ -1,0 +1,113 @@
+#include "engine/render/Figure.h"
+#include "engine/ui/Canvas.h"
+#include "ui/effects/EffGameObjectHelper.h"
+#include "ui/effects/SpineHelper.h"
+#include "ui/support/WidgetFixture.h"
+
+namespace velmora {
+namespace {
+
+class EffectsTest : public WidgetFixture {
+ protected:
+  EffectsTest() {
+    ProvideAssets({{"Assets/Res/Prefabs/Effects/Spark.prefab", "<Particles/>"},
+                   {"Assets/Res/SpineData/SpinePrefab/CityHeroSpine/Anne.prefab", "<Figure/>"}});
+    Step();
+  }
+
+  Ref<EffSceneObject> CreateSpark() {
+    Ref<EffSceneObject> spark;
+    EffGameObjectHelper::Create("Spark", {this, [&](const Ref<EffSceneObject>& effect) { spark = effect; }});
+    EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(spark); }));
+    return spark;
+  }
+};
+
+TEST_F(EffectsTest, AnEffectReturnsToThePoolOnceAndAnOldDelayDoesNotTakeItFromItsNextUser) {
+  const auto spark = CreateSpark();
+  EffGameObjectHelper::Recycle(spark, 0.5f);
+  EffGameObjectHelper::Recycle(spark);
+  EffGameObjectHelper::Recycle(spark);
+  EXPECT_EQ(CreateSpark(), spark);
+  spark->Target->SetActive(true);
+  Advance(1);
+  EXPECT_TRUE(spark->Target->ActiveSelf());
+
+  EffGameObjectHelper::Recycle(spark, 0.5f);
+  Advance(0.4f);
+  EXPECT_TRUE(spark->Target->ActiveSelf());
+  Advance(0.2f);
+  EXPECT_FALSE(spark->Target->ActiveSelf());
+}
+
+TEST_F(EffectsTest, AnEffectWhoseOwnerOrObjectHasGoneIsNeverHandedOut) {
+  EffGameObjectHelper::Create("Spark", {&m_Scope, Note("too late")});
+  m_Scope.End();
+  const auto spark = CreateSpark();
+  EXPECT_EQ(EffGameObjectHelper::EffectPool().Count(), 1);
+
+  spark->Target->Destroy();
+  EffGameObjectHelper::Recycle(spark);
+  EXPECT_TRUE(CreateSpark()->Target);
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(EffectsTest, AFigureRecycledWhileLoadingIsNotAttachedAndServesTheNextUser) {
+  Show(R"(<Box><Box key="Frame" size="200" clip="true"/></Box>)");
+  const SpineEntity::SpineEntityParam anne{
+      .AssetName = "Anne", .ParentObj = Get("Frame"), .LoadSuccessCallback = {this, Note("ready")}};
+  const auto figure = SpineHelper::LoadSpine(anne);
+  SpineHelper::RecycleSpine(figure);
+  StepFrames(10);
+  EXPECT_EQ(Get("Frame")->ChildCount(), 0);
+
+  EXPECT_EQ(SpineHelper::LoadSpine(anne, true), figure);
+  StepFrames(10);
+  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Clip, (Rect{440, 860, 200, 200}));
+  figure->Recycle();
+  SpineHelper::LoadSpine(anne);
+  EXPECT_EQ(Heard(), "ready ready");
+  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Clip, std::nullopt);
+
+  figure->Recycle();
+  figure->Recycle();
+  EXPECT_TRUE(m_Log.Contains("repeated recycling"));
+  m_Log.Clear();
+}
+
+TEST_F(EffectsTest, RenderersStayJustOverTheirCanvasWhenItsOrderChanges) {
+  const auto view = Show(R"(<Box order="100"><Node with="CommonUIDepth">
+                              <Particles order="7"/><Particles order="2"/><Particles order="5"/>
+                            </Node></Box>)");
+  for (const int order : {100, 5200}) {
+    view->GetComponent<Canvas>()->SortingOrder = order;
+    Step();
+    std::vector<int> orders;
+    for (const auto& renderer : view->GetComponentsInChildren<Renderer>()) orders.push_back(renderer->SortingOrder);
+    EXPECT_THAT(orders, testing::ElementsAre(order + 3, order + 1, order + 2));
+  }
+}
+
+TEST_F(EffectsTest, TimedBehavioursStartOverEachTimeTheyAreShown) {
+  Show(R"(<Box><Box key="Flash" with="Delay UIEffectDuration" delay="0.5" duration="1"><Box key="Glow"/></Box></Box>)");
+  for (int showing = 0; showing < 2; ++showing) {
+    Get("Flash")->SetActive(true);
+    Advance(0.4f);
+    EXPECT_FALSE(Get("Glow")->ActiveInHierarchy());
+    Advance(0.4f);
+    EXPECT_TRUE(Get("Glow")->ActiveInHierarchy());
+    Advance(0.4f);
+    EXPECT_FALSE(Get("Flash")->ActiveSelf());
+  }
+}
+
+TEST_F(EffectsTest, AtMostTenRipplesShowAtOnce) {
+  const auto view = Show(R"(<Box with="RippleClickEvent"><Box name="Ripple" size="50"/></Box>)");
+  for (int tap = 1; tap <= 11; ++tap) Tap(Vector2(50 * tap, 300));
+  const auto shown = view->GetComponentsInChildren<RectTransform>();
+  ASSERT_EQ(shown.size(), 1u + 10);
+  EXPECT_EQ(shown[1]->ScreenRect().Center(), Vector2(50, 300));
+}
+
+}  // namespace
+}  // namespace velmora

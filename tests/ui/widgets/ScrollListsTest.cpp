@@ -1,0 +1,121 @@
+#include "engine/scene/Screen.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "ui/support/WidgetFixture.h"
+#include "ui/widgets/LoopList.h"
+#include "ui/widgets/ScrollViewListener.h"
+
+namespace velmora {
+namespace {
+
+class LoopListTest : public WidgetFixture {
+ protected:
+  void ShowList(const std::string& view, const std::string& grid, int count) {
+    Show(R"(<Box><ScrollView key="List" )" + view + "><Grid key=\"Grid\" " + grid +
+         R"(><Box collector="true"><Text key="Label" h="100"/></Box></Grid></ScrollView></Box>)");
+    m_List.Bind(Get("List"), {this, [this](LoopList::Cell& cell, int index) {
+                                cell.RC().Get<Text>("Label")->SetText(std::to_string(index));
+                                ++m_Fills;
+                              }});
+    m_List.Show(count);
+  }
+
+  // The item drawn that far right of and below the list's top-left corner.
+  std::string ItemAt(float x, float y) {
+    const Rect view = Get<RectTransform>("List")->ScreenRect();
+    for (const auto& label : Get("Grid")->GetComponentsInChildren<Text>()) {
+      if (label->Transform().ScreenRect().Contains({view.x + x, view.Max().y - y})) return label->GetText();
+    }
+    return "none";
+  }
+  int CellCount() { return Get("Grid")->ChildCount() - 1; }
+
+  static constexpr const char* kView = R"(size="320 500")";
+  static constexpr const char* kGrid = R"(columns="3" cell="100" gap="10")";
+
+  LoopList m_List;
+  int m_Fills = 0;
+};
+
+TEST_F(LoopListTest, TenThousandItemsTakeTheVisibleLinesAndTwoMore) {
+  ShowList(kView, kGrid, 10'000);
+  EXPECT_EQ(Get<RectTransform>("Grid")->Height(), 110 * 3334 - 10);
+
+  Drag(Center("List"), {0, 220});
+  m_Fills = 0;
+  Drag(Center("List"), {0, 110});
+  EXPECT_EQ(m_Fills, 3) << "only the line that came in";
+  EXPECT_EQ(ItemAt(160, 50), "10");
+
+  Get<ScrollView>("List")->SetVerticalNormalizedPosition(0);
+  Step();
+  EXPECT_EQ(ItemAt(50, 450), "9999");
+  EXPECT_EQ(ItemAt(160, 450), "none");
+  EXPECT_EQ(ItemAt(50, 10), "9987");
+  EXPECT_EQ(CellCount(), 3 * (5 + 2));
+}
+
+TEST_F(LoopListTest, MovingToTheMiddleOfALineShowsTheWholeLine) {
+  ShowList(kView, kGrid, 100);
+  m_List.MoveToIndex(31);
+  EXPECT_EQ(ItemAt(50, 50), "30");
+}
+
+TEST_F(LoopListTest, ASidewaysListFillsColumnByColumn) {
+  ShowList(R"(size="320 210" scroll="horizontal")", R"(rows="2" cell="100" gap="10")", 100);
+  m_List.MoveToIndex(31);
+  EXPECT_EQ(ItemAt(50, 50), "30");
+  EXPECT_EQ(ItemAt(160, 160), "33");
+}
+
+TEST_F(LoopListTest, NewDataKeepsThePositionOnlyIfAskedAndStillPossible) {
+  ShowList(kView, kGrid, 100);
+  m_List.MoveToIndex(30);
+  m_List.Show(90, true);
+  EXPECT_EQ(ItemAt(50, 50), "30");
+  m_List.Show(4, true);
+  EXPECT_EQ(ItemAt(50, 160), "3");
+  EXPECT_EQ(ItemAt(160, 160), "none");
+
+  m_List.Clear();
+  EXPECT_EQ(ItemAt(50, 50), "none");
+  m_List.Show(100);
+  EXPECT_EQ(ItemAt(50, 50), "0");
+  EXPECT_EQ(CellCount(), 21);
+}
+
+TEST_F(LoopListTest, MeasuresItsCellsAndFillsATallerScreen) {
+  ShowList("", R"(columns="1")", 100);
+  Screen::SetSize({1080, 2400});
+  StepFrames(2);
+  EXPECT_EQ(ItemAt(1070, 2350), "23");
+}
+
+using PagedViewTest = WidgetFixture;
+
+TEST_F(PagedViewTest, ComesToRestOnTheNearestPageAndReportsOnlyAChange) {
+  Show(R"(<Box><ScrollView key="Pages" scroll="horizontal" with="ScrollViewListener" pages="3" dots="Dot0 Dot1 Dot2">
+            <Row align="stretch"><Repeat count="3"><Box key="Page$i" grow="1"/></Repeat></Row>
+            <Row at="bottom"><Repeat count="3"><Box key="Dot$i"/></Repeat></Row>
+          </ScrollView></Box>)");
+  std::vector<int> pages;
+  Get<ScrollViewListener>("Pages")->OnPageChanged.Add(this, [&](int page) { pages.push_back(page); });
+  for (const float distance : {700, 300}) {
+    Drag({900, 900}, {-distance, 0});
+    Advance(1.2f);
+    EXPECT_EQ(Bounds("Page1"), "0 0 1080 1920");
+  }
+  EXPECT_THAT(pages, testing::ElementsAre(1));
+  EXPECT_TRUE(Get("Dot1")->ActiveSelf() && !Get("Dot0")->ActiveSelf() && !Get("Dot2")->ActiveSelf());
+}
+
+TEST_F(PagedViewTest, ASinglePageStaysInPlace) {
+  Show(
+      R"(<ScrollView scroll="horizontal" with="ScrollViewListener" pages="1"><Row><Box key="Page" size="fill"/></Row></ScrollView>)");
+  Drag({900, 900}, {-700, 0});
+  Advance(1.2f);
+  EXPECT_EQ(Bounds("Page"), "0 0 1080 1920");
+}
+
+}  // namespace
+}  // namespace velmora
