@@ -1,12 +1,16 @@
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRHerocards.h"
 #include "data/rows/DRSoldier.h"
+#include "data/rows/DRStartemplate.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/admiral/UserTalent.h"
 #include "models/city/ProduceSoldierModel.h"
 #include "models/city/UserCity.h"
 #include "models/city/UserSoldier.h"
 #include "models/heroes/Staff.h"
+#include "models/heroes/UserHeros.h"
+#include "models/player/RedPoint.h"
 #include "models/research/CollegeTech.h"
 #include "models/support/ModelFixture.h"
 
@@ -83,6 +87,20 @@ TEST_F(FleetTest, ATeamsHeroesAreAwayFromItsDepartureToItsReturn) {
   EXPECT_FALSE(Get<Staff>().IsHeroAvailable(12));
   Push("NsMarchArrive unlockStaff: [7, 1]");
   EXPECT_TRUE(Get<Staff>().IsHeroAvailable(12));
+}
+
+TEST_F(FleetTest, AHeroKeepsItsRecordAndShowsABadgeWhileAStarIsAffordable) {
+  m_Tables.Set<DRStartemplate>("#Id\tNextId\tItemId\tItemNum\n1\t2\t50\t99\n2\t0\t50\t10");
+  LogIn();
+  const int id = TableMgr::Rows<DRHerocards>().front().Id;
+  Push("NsItemsChange slgProps { id: 50 count: 10 operateType: 1 }");
+  Push(Format("NsHeroGet hero {{ tableId: {0} level: 1 starTempId: 1 }}", id));
+  const auto hero = Get<UserHeros>().GetHeroDataById(id);
+  EXPECT_TRUE(RedPoint::Instance().IsShown(RedPoint::RedPointType::Main_Hero));
+
+  Push(Format("NsHeroStarUp hero {{ tableId: {0} level: 1 starTempId: 2 }}", id));
+  EXPECT_EQ(hero->StarTempId, 2);
+  EXPECT_FALSE(RedPoint::Instance().IsShown(RedPoint::RedPointType::Main_Hero));
 }
 
 TEST_F(FleetTest, AnUnknownOrRepeatedTalentCostsOnlyItself) {
