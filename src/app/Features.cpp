@@ -12,6 +12,7 @@
 #include "models/pve/PveModel.h"
 #include "panels/helpers/SoundExtension.h"
 #include "ui/RegisterUI.h"
+#include "world/actions/WorldActionManager.h"
 
 namespace velmora {
 namespace {
@@ -33,9 +34,7 @@ void RegisterFeatures() {
   RegisterAccount();
 }
 
-void StartFeatures() {
-  // TODO: WorldActionManager::Init();
-}
+void StartFeatures() { WorldActionManager::Init(); }
 
 void ConnectModels() {
   // TODO: SingletonMgr::InitSingleton<RedDotController>();

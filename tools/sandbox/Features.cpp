@@ -24,6 +24,11 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Chat);
   VELMORA_FEATURE(Mail);
   VELMORA_FEATURE(Rankings);
+  VELMORA_FEATURE(Sea);
+  VELMORA_FEATURE(Areas);
+  VELMORA_FEATURE(Marches);
+  VELMORA_FEATURE(Errands);
+  VELMORA_FEATURE(Targets);
 }
 
 }  // namespace velmora::sandbox

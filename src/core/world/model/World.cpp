@@ -28,6 +28,7 @@ void World::OnInit() {
 }
 
 void World::OnClear() {
+  m_WhileLoggedIn.End();
   ClearTiles();
   ClearNpcCities();
   ClearManors();

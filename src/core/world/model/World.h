@@ -155,6 +155,9 @@ class World : public GameModel, public WorldGrid {
                        int monsterX, int monsterY);
   void ClearArmies();
 
+  // Ends when the model is cleared for the next login.
+  const Scope& WhileLoggedIn() const { return m_WhileLoggedIn; }
+
   static std::string GetShipDisplayRes(int shipId);
   static int GetBuildingTableIdByLevel(int buildingType, int level);
 
@@ -173,6 +176,7 @@ class World : public GameModel, public WorldGrid {
   void OnEvtRemoveCruiseLiner(const EARemoveCruiseLiner& event);
   void OnEvtMoveOutCity(int64_t cellId);
 
+  Scope m_WhileLoggedIn;
   bool m_IsAoiInitFinish = false;
   int m_TileSize = 0;
   Vector2Int m_TileCount;

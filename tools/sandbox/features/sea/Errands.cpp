@@ -1,0 +1,216 @@
+// What fleets do at their targets. The greater power wins a fight.
+#include "data/rows/DRCollectionyard.h"
+#include "data/rows/DRMonsterslg.h"
+#include "messages/Battle.h"
+#include "messages/Manor.h"
+#include "sandbox/features/Mail.h"
+#include "sandbox/features/sea/Areas.h"
+#include "sandbox/features/sea/Sea.h"
+#include "sandbox/features/sea/Voyage.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr int64_t kFightTicks = 4 * kTicksPerSecond;
+constexpr int64_t kOccupyTicks = kTicksPerMinute;
+constexpr int kShownRounds = 2;
+// The share of a fleet that an equal foe wounds.
+constexpr float kWoundedShare = 0.2f;
+constexpr int kPlunderPerLevel = 500;
+constexpr int kMonsterGroup = 1;
+constexpr int kVeteranKillOrder = 11;
+
+void Begin(Player& player, Voyage& voyage, Voyage::Stage stage, std::optional<int64_t> ticks) {
+  voyage.Now = stage;
+  voyage.StartAt = player.Now();
+  voyage.EndAt = ticks ? player.Now() + std::max(*ticks, kTicksPerSecond) : Realm::kNever;
+  if (stage == Voyage::Stage::Working) PushWork(player, voyage);
+}
+
+void Stow(Voyage& voyage, LootType type, int id) {
+  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(type, id)) {
+    voyage.Cargo.push_back(PbLootResult({.Id = loot.Id, .Type = loot.Type, .Num = loot.Num}));
+  }
+}
+
+void StowMoney(Voyage& voyage, int moneyType, int amount) {
+  if (amount > 0) voyage.Cargo.push_back(PbLootResult({moneyType, EnumValue(LootGoodsType::Money), amount}));
+}
+
+// Wounds the fleet, always at least one of each kind, and has those who watch see the blows.
+EFightResule Fight(Player& player, Voyage& voyage, float foePower, int64_t defenderId) {
+  const float power = std::max(voyage.Power(), 1.0f);
+  const float share = kWoundedShare * std::min(foePower / power, 2.0f);
+  for (auto& [soldierId, fit] : voyage.Fit) {
+    const int wounded = std::min(fit, CeilToInt(share * static_cast<float>(fit)));
+    fit -= wounded;
+    voyage.Wounded[soldierId] += wounded;
+  }
+  const EFightResule result = power >= foePower ? EFightResule::FrIntruderWin : EFightResule::FrDefenderWin;
+  for (Player* observer : ObserversOf(player.GetRealm(), voyage.Target())) {
+    observer->Push(NsBroadCastBattleInfo({.BattlePosId = voyage.To,
+                                          .IntruderId = voyage.MarchId,
+                                          .DefenderId = defenderId,
+                                          .IntruderLeaderId = voyage.Heroes.front(),
+                                          .Result = result,
+                                          .RoundCount = kShownRounds}));
+  }
+  Begin(player, voyage, Voyage::Stage::Fighting, kFightTicks);
+  return result;
+}
+
+void ShowBlows(Player& player, const Voyage& voyage, EFightResule result) {
+  for (Player* observer : ObserversOf(player.GetRealm(), voyage.Target())) {
+    observer->Push(NsPlayBattleAction({voyage.To, voyage.MarchId, result}));
+  }
+}
+
+void RewardKill(Player& player, Voyage& voyage, const DRMonsterslg& monster) {
+  Stow(voyage, monster.DropType, monster.DropID);
+  AddExp(player, monster.LeadExp);
+  AddStatistic(player, EStatisticsattr::PA_BeatMonsterNum, 1);
+  for (PbKillMonsterOrder& order : player.Info.KillMonsterOrder) {
+    if (order.BattleGroup != monster.BattleGroup || order.BattleOrder > monster.BattleOrder) continue;
+    Stow(voyage, monster.FirstDropType, monster.FirstDropID);
+    order.BattleOrder = monster.BattleOrder + 1;
+    player.Push(NsUpdateKillMonsterOrder({order.BattleGroup, order.BattleOrder}));
+  }
+}
+
+// The observers hear that the cell is empty only when the show is over.
+void Hunt(Player& player, Voyage& voyage, const DRMonsterslg& monster) {
+  const EFightResule result = Fight(player, voyage, static_cast<float>(monster.ApproximateContrast), voyage.To);
+  player.Push(NsKillMonster({voyage.Slot, voyage.To, voyage.MarchId, result}));
+  for (Player* observer : ObserversOf(player.GetRealm(), voyage.Target())) {
+    if (observer != &player) observer->Push(NsKillMonsterOther({player.Id(), voyage.To, voyage.MarchId, result}));
+  }
+  if (result != EFightResule::FrIntruderWin) return;
+  SetSpot(player.GetRealm(), voyage.Target(), {.RegrowsAt = player.Now() + monster.RefreshTime * kTicksPerSecond});
+  RewardKill(player, voyage, monster);
+}
+
+// Nobody, for a cell without a city.
+PbGridUserInfo LordOf(Realm& realm, Cell cell) {
+  if (const auto city = CityAt(realm, cell)) return Describe(*city);
+  const Spot spot = SpotAt(realm, cell);
+  return spot.What == Spot::Kind::Rival ? DescribeRival(cell, spot.TableId) : PbGridUserInfo();
+}
+
+// The city loses nothing.
+void Besiege(Player& player, Voyage& voyage) {
+  const PbGridUserInfo lord = LordOf(player.GetRealm(), voyage.Target());
+  const EFightResule result = Fight(player, voyage, static_cast<float>(lord.PlayerForce), voyage.To);
+  ShowBlows(player, voyage, result);
+  if (result != EFightResule::FrIntruderWin) return;
+  StowMoney(voyage, EnumValue(EMoneyType::MtWood), std::min(voyage.Load(), kPlunderPerLevel * lord.FleetLevel));
+}
+
+void Scout(Player& player, Voyage& voyage) {
+  const PbGridUserInfo lord = LordOf(player.GetRealm(), voyage.Target());
+  const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                           .ReportType = EReportType::Scout,
+                           .Pos = PosOf(voyage.Target())});
+  DeliverMail(player, head,
+              PbScoutBody({.UserIcon = lord.PlayerIcon,
+                           .LeagionShortName = lord.LeagueName,
+                           .AdmiralLevel = lord.PlayerLevel,
+                           .ShipLevel = lord.FleetLevel,
+                           .Location = PosOf(voyage.Target()),
+                           .Time = player.Now(),
+                           .ScoutResult = EScoutResultType::EscoutTypeSuccess,
+                           .UserName = lord.PlayerName,
+                           .ScoutTaretType = EScoutTargetType::EscoutCityHall}));
+  SendHome(player, voyage);
+}
+
+// False when another fleet keeps the cell, and this one has been dealt with.
+bool WinCell(Player& player, Voyage& voyage) {
+  const auto holder = WorkerAt(player.GetRealm(), voyage.Target());
+  if (!holder) return true;
+  if (!voyage.Attack || &holder->Owner == &player) {
+    SendHome(player, voyage);
+    return false;
+  }
+  const EFightResule result = Fight(player, voyage, holder->Fleet.Power(), holder->Fleet.MarchId);
+  ShowBlows(player, voyage, result);
+  if (result == EFightResule::FrIntruderWin) SendHome(holder->Owner, holder->Fleet);
+  return result == EFightResule::FrIntruderWin;
+}
+
+int AmountToGather(const Voyage& voyage, const Spot& spot) {
+  return std::min(spot.Left, voyage.Load() / std::max(Row<DRCollectionyard>(spot.TableId).Weight, 1));
+}
+
+// The column Speed is the yield of an hour.
+void Gather(Player& player, Voyage& voyage) {
+  const Spot spot = SpotAt(player.GetRealm(), voyage.Target());
+  if (spot.What != Spot::Kind::Resource) return SendHome(player, voyage);
+  const int perHour = std::max(Row<DRCollectionyard>(spot.TableId).Speed, 1);
+  Begin(player, voyage, Voyage::Stage::Working, AmountToGather(voyage, spot) * kTicksPerHour / perHour);
+}
+
+void EndGathering(Player& player, Voyage& voyage) {
+  Realm& realm = player.GetRealm();
+  Spot spot = SpotAt(realm, voyage.Target());
+  if (spot.What != Spot::Kind::Resource) return;
+  const DRCollectionyard& yard = Row<DRCollectionyard>(spot.TableId);
+  const double done =
+      static_cast<double>(player.Now() - voyage.StartAt) / static_cast<double>(voyage.EndAt - voyage.StartAt);
+  const int amount = ToInt(AmountToGather(voyage, spot) * std::min(done, 1.0));
+  StowMoney(voyage, yard.Type, amount);
+  spot.Left -= amount;
+  if (spot.Left <= 0) spot = {.RegrowsAt = player.Now() + yard.RefreshTime * kTicksPerSecond};
+  SetSpot(realm, voyage.Target(), spot);
+}
+
+void LoseManor(Player& player, Cell cell) {
+  std::erase_if(player.Info.Manors, [cell](const PbManor& manor) { return CellOf(*manor.Pos) == cell; });
+  player.Push(NsRemoveManor({.Pos = PosOf(cell)}));
+}
+
+void GainManor(Player& player, Cell cell) {
+  if (const auto owner = OwnerAt(player.GetRealm(), cell)) LoseManor(*owner, cell);
+  const PbManor manor({.Pos = PosOf(cell), .OccupyTime = player.Now(), .ManorLv = 1});
+  player.Info.Manors.push_back(manor);
+  player.Push(NsAddManor({.Manor = manor}));
+}
+
+}  // namespace
+
+void StartErrand(Player& player, Voyage& voyage) {
+  const Spot spot = SpotAt(player.GetRealm(), voyage.Target());
+  switch (voyage.Command) {
+    case EMarchCommand::Killmonster:
+      if (spot.What != Spot::Kind::Monster) return SendHome(player, voyage);
+      return Hunt(player, voyage, Row<DRMonsterslg>(spot.TableId));
+    case EMarchCommand::Siege: return Besiege(player, voyage);
+    case EMarchCommand::Scout: return Scout(player, voyage);
+    case EMarchCommand::Enter: return Begin(player, voyage, Voyage::Stage::Working, std::nullopt);
+    default: break;
+  }
+  if (!WinCell(player, voyage)) return;
+  if (voyage.Command == EMarchCommand::Collect) return Gather(player, voyage);
+  const bool stays = voyage.Command == EMarchCommand::Defend;
+  Begin(player, voyage, Voyage::Stage::Working, stays ? std::nullopt : std::optional(kOccupyTicks));
+}
+
+void EndErrand(Player& player, Voyage& voyage) {
+  if (voyage.Now == Voyage::Stage::Working) {
+    const bool takesCell = voyage.Command == EMarchCommand::Occupy || voyage.Command == EMarchCommand::Grab;
+    if (takesCell && player.Now() >= voyage.EndAt) GainManor(player, voyage.Target());
+    if (voyage.Command == EMarchCommand::Collect) EndGathering(player, voyage);
+  }
+  CellChanged(player.GetRealm(), voyage.Target());
+}
+
+void RegisterErrands(Realm& realm) {
+  realm.Listen([](Player& player, const Created&) {
+    player.Info.KillMonsterOrder = {PbKillMonsterOrder({kMonsterGroup, player.IsVeteran ? kVeteranKillOrder : 1})};
+  });
+  realm.On([](Player& player, const NcGiveUpLigeance& request) {
+    LoseManor(player, CellOf(request.GridId));
+    CellChanged(player.GetRealm(), CellOf(request.GridId));
+  });
+}
+
+}  // namespace velmora::sandbox

@@ -1,0 +1,233 @@
+// Fleets set out, speed up, turn back and come home. What they do at their target is in Errands.cpp.
+#include "data/TableConst.h"
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRNpccity.h"
+#include "data/rows/DRSpeedaddition.h"
+#include "messages/Defense.h"
+#include "messages/Explore.h"
+#include "messages/Investigation.h"
+#include "messages/Item.h"
+#include "sandbox/features/Fleets.h"
+#include "sandbox/features/sea/Areas.h"
+#include "sandbox/features/sea/Sea.h"
+#include "sandbox/features/sea/Voyage.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr int kSlots = 4;
+
+// As the march form forecasts it, but for the player's bonuses.
+float SpeedOf(const Voyage& voyage) {
+  float slowest = std::numeric_limits<float>::max();
+  for (const auto& [soldierId, count] : voyage.Fit) slowest = std::min(slowest, Row<DRSoldier>(soldierId).Speed);
+  const DRSpeedaddition& factors = Row<DRSpeedaddition>(1);
+  const std::map<EMarchCommand, float> factorOf{{EMarchCommand::Killmonster, factors.Killmonsterspeed},
+                                                {EMarchCommand::Collect, factors.Collectspeed},
+                                                {EMarchCommand::Defend, factors.Defendspeed},
+                                                {EMarchCommand::Occupy, factors.Occupantspeed},
+                                                {EMarchCommand::Siege, factors.Siegespeed},
+                                                {EMarchCommand::Grab, factors.Siegespeed},
+                                                {EMarchCommand::Enter, factors.Enterspeed}};
+  return slowest * ValueOr(factorOf, voyage.Command, 1);
+}
+
+// A team sails in the slot of its own number.
+Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell target) {
+  const auto team = ElementAt(player.State<Fleets>().Teams, army.StaffId);
+  Require(team && army.StaffId < kSlots && !team->Heroes.empty(), "There is no such team.",
+          ErrorCode::NoStaffAvailable);
+  Require(!team->Locked, "The team is at sea.", ErrorCode::ErrStaffTeamOnMarch);
+  Voyage voyage{.Slot = army.StaffId,
+                .Staff = army.StaffId,
+                .Ship = team->ShipId,
+                .Heroes = team->Heroes,
+                .Command = command,
+                .OriginalCommand = command,
+                .From = IdOf(HomeOf(player)),
+                .To = IdOf(target)};
+  for (const PbSoldier& soldier : army.Soldiers) {
+    if (soldier.Health <= 0) continue;
+    const int room = SoldiersOf(player, soldier.TableId).Garrison - voyage.Fit[soldier.TableId];
+    Require(soldier.Health <= room, "The city has too few soldiers.", ErrorCode::NoSoilderAvailable);
+    voyage.Fit[soldier.TableId] += soldier.Health;
+  }
+  Require(!voyage.Fit.empty(), "The fleet has no soldiers.", ErrorCode::NoSoilderAvailable);
+
+  const auto length = RouteLength(HomeOf(player), target);
+  Require(length.has_value(), "There is no way there.", ErrorCode::ErrInvalidOperation);
+  voyage.RouteTicks = std::max(ToInt(*length / SpeedOf(voyage)), 1) * kTicksPerSecond;
+  return voyage;
+}
+
+// Refuses a command that does not fit what is on the cell.
+Cost CostOf(Player& player, EMarchCommand command, Cell target) {
+  Realm& realm = player.GetRealm();
+  const Spot spot = SpotAt(realm, target);
+  const auto city = CityAt(realm, target);
+  const auto expect = [](bool fits) { Require(fits, "That cannot be done there.", ErrorCode::ErrInvalidOperation); };
+  switch (command) {
+    case EMarchCommand::Killmonster:
+      expect(spot.What == Spot::Kind::Monster);
+      return {.ActionPower = Row<DRMonsterslg>(spot.TableId).Action};
+    case EMarchCommand::Collect: expect(spot.What == Spot::Kind::Resource); return {};
+    case EMarchCommand::Defend:
+    case EMarchCommand::Occupy:
+    case EMarchCommand::Grab: expect(IsSea(target) && spot.What == Spot::Kind::Empty && !city); return {};
+    case EMarchCommand::Siege:
+      expect(spot.What == Spot::Kind::Rival || (city && city.Get() != &player));
+      Require(!city || !(city->Info.InBirthShield || city->Info.InWarShield), "The city is shielded.",
+              ErrorCode::ErrCannotSiegeEnemyInShield);
+      return {};
+    case EMarchCommand::Scout: return {.Money = {{EMoneyType::MtGold, GetIntConst(TableConst::ScoutGold)}}};
+    default: throw Refusal("The sandbox knows no such march.", ErrorCode::ErrFunctionUnavailable);
+  }
+}
+
+void Sail(Player& player, Voyage& voyage, float passRate) {
+  voyage.Now = Voyage::Stage::Sailing;
+  voyage.RateAtStart = passRate;
+  voyage.StartAt = player.Now();
+  voyage.EndAt = player.Now() + std::max(ToLong((1.0 - passRate) * voyage.RouteTicks), kTicksPerSecond);
+  player.Push(NsMarchStart({.MarchObj = ToMarchRecord(voyage, player.Now()), .LockStaff = voyage.Staff}));
+  FleetsChanged(player.GetRealm());
+}
+
+// The owner of the city that a fleet is heading for.
+Ptr<Player> VictimOf(Player& player, const Voyage& voyage) {
+  return voyage.Command == EMarchCommand::Back ? nullptr : CityAt(player.GetRealm(), voyage.Target());
+}
+
+void SetOut(Player& player, Voyage mustered) {
+  Voyage& voyage = VoyagesOf(player).emplace_back(std::move(mustered));
+  voyage.MarchId = player.GetRealm().NewId(EIdType::ItUserMarch);
+  player.State<Fleets>().Teams[voyage.Staff].Locked = true;
+  for (const auto& [soldierId, count] : voyage.Fit) {
+    SoldiersOf(player, soldierId).Garrison -= count;
+    SoldiersOf(player, soldierId).March += count;
+  }
+  PushSoldiers(player);
+  Sail(player, voyage, 0);
+
+  if (const auto victim = VictimOf(player, voyage)) {
+    const PbInvestigationItemReport warning(
+        {voyage.MarchId, 0, voyage.Command, player.Info.UserName, voyage.EndAt, voyage.StartAt});
+    victim->Push(NsInvestigationItemReport({.InvReport = warning}));
+  }
+}
+
+void DropShield(Player& player) {
+  player.Info.InBirthShield = player.Info.InWarShield = false;
+  player.Info.ShieldValidity = 0;
+  player.Push(NsShieldUpdate());
+  for (Player* observer : ObserversOf(player.GetRealm(), HomeOf(player))) {
+    observer->Push(NsAoiShieldUpdate({.AoiId = IdOf(HomeOf(player))}));
+  }
+  CellChanged(player.GetRealm(), HomeOf(player));
+}
+
+void Start(Player& player, const NcMarchStart& request) {
+  const Cell target = CellOf(request.DestId);
+  const Cost cost = CostOf(player, request.Cmd, target);
+  Voyage voyage = Muster(player, request.Army.OrDefault(), request.Cmd, target);
+  voyage.Attack = request.Attack;
+  Charge(player, cost);
+  if (request.BreakShield) DropShield(player);
+  SetOut(player, std::move(voyage));
+}
+
+void GoToCity(Player& player, const Explore::NcGoToCity& request) {
+  const DRNpccity& city = Row<DRNpccity>(request.City);
+  const Cell landing{ToInt(city.LandingPointX), ToInt(city.LandingPointY)};
+  Voyage voyage = Muster(player, request.Army.OrDefault(), EMarchCommand::Enter, landing);
+  voyage.NpcCity = city.Id;
+  SetOut(player, std::move(voyage));
+}
+
+Ptr<Voyage> FindVoyage(Player& player, int64_t marchId) {
+  return FindIf(VoyagesOf(player), [marchId](const Voyage& voyage) { return voyage.MarchId == marchId; });
+}
+
+void Recall(Player& player, const NcMarchRecall& request) {
+  const auto voyage = FindVoyage(player, request.MarchId);
+  Require(voyage && voyage->Command != EMarchCommand::Back && voyage->Now != Voyage::Stage::Fighting,
+          "That fleet cannot be recalled.", ErrorCode::ErrInvalidOperation);
+  SendHome(player, *voyage);
+}
+
+void Hasten(Player& player, const SpeedUp& speedUp) {
+  const auto voyage = speedUp.Type == ESpeedUpTypeEnum::SuArmyMarch ? FindVoyage(player, speedUp.Target) : nullptr;
+  if (!voyage || voyage->Now != Voyage::Stage::Sailing) return;
+  voyage->RateAtStart = voyage->PassRate(player.Now());
+  voyage->StartAt = player.Now();
+  voyage->EndAt = std::max(voyage->EndAt - speedUp.Ticks, player.Now() + kTicksPerSecond);
+  speedUp.Applied = true;
+
+  const NsMarchSpeedUp news({.MarchId = voyage->MarchId, .EndTime = voyage->EndAt, .PassRate = voyage->RateAtStart});
+  player.Push(news);
+  if (const auto victim = VictimOf(player, *voyage)) victim->Push(news);
+  FleetsChanged(player.GetRealm());
+}
+
+void ComeHome(Player& player, const Voyage voyage) {
+  std::erase_if(VoyagesOf(player), [&](const Voyage& other) { return other.MarchId == voyage.MarchId; });
+  player.State<Fleets>().Teams[voyage.Staff].Locked = false;
+  for (const auto& [soldierId, fit] : voyage.Fit) {
+    const int wounded = ValueOr(voyage.Wounded, soldierId);
+    PbUserSoldier& stock = SoldiersOf(player, soldierId);
+    stock.March -= fit + wounded;
+    stock.Garrison += fit;
+    stock.Injuer += wounded;
+  }
+  for (const PbLootResult& loot : voyage.Cargo) Grant(player, loot);
+  player.Push(NsMarchArrive({.MarchId = voyage.MarchId,
+                             .QueueIndex = voyage.Slot,
+                             .UnlockStaff = {voyage.Staff},
+                             .Loots = voyage.Cargo,
+                             .Soldiers = player.Info.Soldiers}));
+}
+
+Ptr<Voyage> NextToEnd(Player& player) {
+  Ptr<Voyage> next;
+  for (Voyage& voyage : VoyagesOf(player)) {
+    if (voyage.EndAt != Realm::kNever && (!next || voyage.EndAt < next->EndAt)) next = &voyage;
+  }
+  return next;
+}
+
+void EndStage(Player& player) {
+  Voyage& voyage = *NextToEnd(player);
+  if (voyage.Now != Voyage::Stage::Sailing) return SendHome(player, voyage);
+  if (voyage.Command == EMarchCommand::Back) {
+    ComeHome(player, voyage);
+  } else {
+    player.Push(NsMarchArrive({.MarchId = voyage.MarchId, .QueueIndex = voyage.Slot}));
+    StartErrand(player, voyage);
+  }
+  FleetsChanged(player.GetRealm());
+}
+
+}  // namespace
+
+void SendHome(Player& player, Voyage& voyage) {
+  if (const auto victim = VictimOf(player, voyage)) victim->Push(NsArmysInfo({.RemoveArmys = {voyage.MarchId}}));
+  const bool isUnderWay = voyage.Now == Voyage::Stage::Sailing;
+  const float passRate = isUnderWay ? 1 - voyage.PassRate(player.Now()) : 0;
+  if (!isUnderWay) EndErrand(player, voyage);
+  voyage.Command = EMarchCommand::Back;
+  voyage.From = std::exchange(voyage.To, IdOf(HomeOf(player)));
+  Sail(player, voyage, std::min(passRate, 0.99f));
+}
+
+void RegisterMarches(Realm& realm) {
+  realm.On(Start);
+  realm.On(GoToCity);
+  realm.On(Recall);
+  // The snapshot has told it all.
+  realm.On([](Player&, const NcReqMarchInfo&) {});
+  realm.Listen(Hasten);
+  realm.Listen([](Player& player, const LoggingIn&) { player.Info.ArmyQueues = ToQueues(player); });
+  realm.Schedule([](Player& player) { return NextToEnd(player) ? NextToEnd(player)->EndAt : Realm::kNever; }, EndStage);
+}
+
+}  // namespace velmora::sandbox

@@ -1,0 +1,159 @@
+// Finding one's way about the sea: what is on a cell, the search for a target, and bookmarks.
+#include "data/TableConst.h"
+#include "data/rows/DRCollectionyard.h"
+#include "data/rows/DRMonsterslg.h"
+#include "messages/MapSign.h"
+#include "sandbox/features/sea/Areas.h"
+#include "sandbox/features/sea/Sea.h"
+#include "sandbox/features/sea/Voyage.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr int kSearchReach = 12;
+constexpr int kNearestPlanting = 5;
+constexpr int kHuntedAlone = 1;
+
+struct MapSigns {
+  std::vector<PbMapSign> Signs;
+  VELMORA_SAVED(Signs)
+};
+
+NsCityGridInfo CityDetail(Cell cell, const PbGridUserInfo& lord) {
+  return NsCityGridInfo({.AoiId = IdOf(cell),
+                         .OwnerId = lord.Id,
+                         .Level = lord.FleetLevel,
+                         .BattleForce = static_cast<int>(lord.PlayerForce),
+                         .Name = lord.PlayerName,
+                         .LeagueName = lord.LeagueName,
+                         .LeagueId = lord.LeagueId,
+                         .Icon = lord.PlayerIcon});
+}
+
+NsCityGridInfo CityDetail(Player& lord) {
+  NsCityGridInfo detail = CityDetail(HomeOf(lord), Describe(lord));
+  detail.InBirthShield = lord.Info.InBirthShield;
+  detail.InWarShield = lord.Info.InWarShield;
+  detail.ShieldValidity = lord.Info.ShieldValidity;
+  return detail;
+}
+
+NsResourceGridInfo ResourceDetail(Realm& realm, Cell cell, const Spot& spot) {
+  NsResourceGridInfo detail({.AoiId = IdOf(cell), .TableId = spot.TableId, .Last = spot.Left});
+  if (const auto worker = WorkerAt(realm, cell)) {
+    const Voyage& fleet = worker->Fleet;
+    detail.Collecter = PbCollecter({Describe(worker->Owner), fleet.StartAt, fleet.EndAt, fleet.Load()});
+  }
+  return detail;
+}
+
+NsOpenSquareGridInfo SquareDetail(Realm& realm, Cell cell) {
+  NsOpenSquareGridInfo detail({.AoiId = IdOf(cell)});
+  if (const auto owner = OwnerAt(realm, cell)) detail.CellOwner = PbDeffencer({.UserInfo = Describe(*owner)});
+  if (const auto worker = WorkerAt(realm, cell)) {
+    const Voyage& fleet = worker->Fleet;
+    const PbGridUserInfo user = Describe(worker->Owner);
+    if (fleet.Command == EMarchCommand::Defend) detail.Deffencer = PbDeffencer({.UserInfo = user});
+    if (fleet.Command == EMarchCommand::Occupy) detail.Occupier = PbOccupier({user, fleet.StartAt, fleet.EndAt});
+    if (fleet.Command == EMarchCommand::Grab) detail.Grabber = PbGrabber({user, fleet.StartAt, fleet.EndAt});
+  }
+  return detail;
+}
+
+void TellCell(Player& player, const NcReqGridDetial&) {
+  Realm& realm = player.GetRealm();
+  const Cell cell = CellOf(player.RequestHead().GridId);
+  if (const auto lord = CityAt(realm, cell)) return player.Push(CityDetail(*lord));
+  switch (const Spot spot = SpotAt(realm, cell); spot.What) {
+    case Spot::Kind::Monster: return player.Push(NsMonsterInfo({.AoiId = IdOf(cell), .TableId = spot.TableId}));
+    case Spot::Kind::Resource: return player.Push(ResourceDetail(realm, cell, spot));
+    case Spot::Kind::Rival: return player.Push(CityDetail(cell, DescribeRival(cell, spot.TableId)));
+    case Spot::Kind::Empty: return player.Push(SquareDetail(realm, cell));
+  }
+}
+
+// Empty when the tables have no such thing.
+Spot WantedBy(const NcTargetSearch& search) {
+  const std::map<ETargetSearchType, EMoneyType> yields{{ETargetSearchType::EIron, EMoneyType::MtIron},
+                                                       {ETargetSearchType::EFish, EMoneyType::MtFish},
+                                                       {ETargetSearchType::EWood, EMoneyType::MtWood},
+                                                       {ETargetSearchType::EStone, EMoneyType::MtStone}};
+  if (const auto yield = FindValue(yields, search.SearchType)) {
+    for (const DRCollectionyard& row : Rows<DRCollectionyard>()) {
+      if (row.Level == search.SearchLevel && row.Type == EnumValue(*yield)) return ResourceSpot(row.Id);
+    }
+    return {};
+  }
+  const bool isAlone = search.SearchType == ETargetSearchType::EMonster;
+  for (const DRMonsterslg& row : Rows<DRMonsterslg>()) {
+    if (row.Level == search.SearchLevel && (row.Type == kHuntedAlone) == isAlone) return MonsterSpot(row.Id);
+  }
+  return {};
+}
+
+std::vector<Cell> NearestFirst(Cell centre) {
+  std::vector<Cell> cells;
+  for (int y = -kSearchReach; y <= kSearchReach; ++y) {
+    for (int x = -kSearchReach; x <= kSearchReach; ++x) cells.push_back({x, y});
+  }
+  std::ranges::stable_sort(cells, {}, [](Cell offset) { return offset.x * offset.x + offset.y * offset.y; });
+  for (Cell& cell : cells) cell = cell + centre;
+  std::erase_if(cells, [](Cell cell) { return !IsOpenWater(cell); });
+  return cells;
+}
+
+// What cannot be found near by is put there, so that every level can be reached.
+NsTargetSearch Search(Player& player, const NcTargetSearch& search) {
+  Realm& realm = player.GetRealm();
+  const Spot wanted = WantedBy(search);
+  if (wanted.What == Spot::Kind::Empty) return {};
+  const Cell centre = CellOf(search.Pos.OrDefault());
+  const std::vector<Cell> cells = NearestFirst(centre);
+
+  auto found = FindIf(cells, [&](Cell cell) {
+    const Spot spot = SpotAt(realm, cell);
+    return spot.What == wanted.What && spot.TableId == wanted.TableId && !WorkerAt(realm, cell);
+  });
+  if (!found) {
+    found = FindIf(cells, [&](Cell cell) {
+      return Distance(cell, centre) >= kNearestPlanting && SpotAt(realm, cell).What == Spot::Kind::Empty &&
+             !CityAt(realm, cell) && !OwnerAt(realm, cell) && !WorkerAt(realm, cell);
+    });
+    if (!found) return {};
+    SetSpot(realm, *found, wanted);
+    CellChanged(realm, *found);
+  }
+  return NsTargetSearch({.SearchResults = true, .GridId = IdOf(*found)});
+}
+
+NsRemoveMapSign RemoveSign(Player& player, const NcRemoveMapSign& request) {
+  std::erase_if(player.State<MapSigns>().Signs,
+                [cell = CellOf(request.Pos.OrDefault())](const PbMapSign& sign) { return CellOf(*sign.Pos) == cell; });
+  return NsRemoveMapSign({.Pos = request.Pos});
+}
+
+NsAddMapSign AddSign(Player& player, const NcAddMapSign& request) {
+  Require(request.Sign && request.Sign->Pos, "The sign has no cell.");
+  std::vector<PbMapSign>& signs = player.State<MapSigns>().Signs;
+  const Cell cell = CellOf(*request.Sign->Pos);
+  if (const auto old = FindIf(signs, [cell](const PbMapSign& sign) { return CellOf(*sign.Pos) == cell; })) {
+    *old = *request.Sign;
+  } else {
+    Require(CountOf(signs) < GetIntConst(TableConst::MaxMapSigns), "There is no room for another sign.");
+    signs.push_back(*request.Sign);
+  }
+  return NsAddMapSign({.Sign = request.Sign});
+}
+
+}  // namespace
+
+void RegisterTargets(Realm& realm) {
+  realm.On(TellCell);
+  realm.On(Search);
+  realm.On(AddSign);
+  realm.On(RemoveSign);
+  realm.On(
+      [](Player& player, const NcInitMapSigns&) { return NsInitMapSigns({.Signs = player.State<MapSigns>().Signs}); });
+}
+
+}  // namespace velmora::sandbox

@@ -1,0 +1,75 @@
+// One fleet of a player, from leaving the city until it is back.
+#pragma once
+
+#include "messages/Area.h"
+#include "messages/March.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/sea/Chart.h"
+
+namespace velmora::sandbox {
+
+struct Voyage {
+  // A fight is decided on arrival; the fleet then waits while the clients show it.
+  enum class Stage { Sailing, Fighting, Working };
+
+  Cell Target() const { return CellOf(To); }
+  // The share of the route that lies behind.
+  float PassRate(int64_t now) const;
+  float Power() const;
+  // How much of a resource it can carry.
+  int Load() const;
+
+  int64_t MarchId = 0;
+  int Slot = 0;
+  int Staff = 0;
+  int Ship = 0;
+  std::vector<int32_t> Heroes;
+  // Both by row of Soldier.
+  std::map<int, int> Fit;
+  std::map<int, int> Wounded;
+  // Granted at home.
+  std::vector<PbLootResult> Cargo;
+
+  Stage Now = Stage::Sailing;
+  EMarchCommand Command{};
+  EMarchCommand OriginalCommand{};
+  bool Attack = false;
+  int NpcCity = 0;
+  // Cell ids.
+  int64_t From = 0;
+  int64_t To = 0;
+  // What the whole route takes without a speed-up.
+  int64_t RouteTicks = 0;
+
+  // Of the stage. A fleet that stays until it is recalled has no end.
+  int64_t StartAt = 0;
+  int64_t EndAt = Realm::kNever;
+  float RateAtStart = 0;
+
+  VELMORA_SAVED(MarchId, Slot, Staff, Ship, Heroes, Fit, Wounded, Cargo, Now, Command, OriginalCommand, Attack, NpcCity,
+                From, To, RouteTicks, StartAt, EndAt, RateAtStart)
+};
+
+std::vector<Voyage>& VoyagesOf(Player& player);
+
+struct Worker {
+  Player& Owner;
+  Voyage& Fleet;
+};
+// The fleet that works on a cell.
+std::optional<Worker> WorkerAt(Realm& realm, Cell cell);
+
+// What the owner is told.
+PbMarchObj ToMarchRecord(const Voyage& voyage, int64_t now);
+PbArmyQueues ToQueues(Player& player);
+void PushWork(Player& player, const Voyage& voyage);
+// What the others are told.
+PbAoiArmyObj ToAreaRecord(const Player& owner, const Voyage& voyage);
+
+// Marches.cpp: turns for home from wherever the fleet is.
+void SendHome(Player& player, Voyage& voyage);
+// Errands.cpp: what a fleet does at its target, and what it has gained when it stops.
+void StartErrand(Player& player, Voyage& voyage);
+void EndErrand(Player& player, Voyage& voyage);
+
+}  // namespace velmora::sandbox
