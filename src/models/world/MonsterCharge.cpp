@@ -13,6 +13,10 @@
 #include "core/world/model/World.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/VcArmySkill.h"
+#include "core/world/view/WorldObjectView.h"
+#include "core/world/view/WorldObjectViewMgr.h"
 #include "data/IdUtil.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
@@ -72,8 +76,14 @@ bool PlayAttackOnCity(int64_t marchId) {
   if (!army) return false;
   const int64_t lateness = ClientCoreTimeHelper::ClientTicks() - army->GetComponent<McArmy>()->EndTime;
   if (lateness / kTicksPerSecond >= kLateSeconds) return false;
-  // TODO: the city view's VcArmySkill::OnMonsterAttack, once the object views exist.
-  return false;
+
+  const World& sea = SceneManager::World();
+  const auto city = sea.FindWorldObj(ModelManager::Get<UserCity>().ObjId());
+  const auto pirate = sea.Objects().FindArmy(marchId, false);
+  if (!city || !pirate) return false;
+  const auto skill = city->GetComponent<VcArmySkill>();
+  return skill &&
+         skill->OnMonsterAttack(pirate.Get(), RowIdOf(marchId), ModelManager::Get<UserDefenseHero>().HeroList());
 }
 
 }  // namespace
