@@ -13,6 +13,7 @@
 #include "panels/helpers/SoundExtension.h"
 #include "ui/RegisterUI.h"
 #include "world/actions/WorldActionManager.h"
+#include "world/march/RegisterMarchForms.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +33,7 @@ struct NoCityView : ClientCore::City::ICityView {
 void RegisterFeatures() {
   RegisterUI();
   RegisterAccount();
+  RegisterMarchForms();
 }
 
 void StartFeatures() { WorldActionManager::Init(); }

@@ -1,0 +1,77 @@
+#include "panels/army/ArmyDetailRows.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/city/SoldierHelper.h"
+#include "panels/heroes/HeroMaskIcon.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLastPlaceholderId = 1;
+constexpr float kFoldedArrowAngle = 90;
+
+void FillSoldierLine(SceneObject& line, int soldierId, int count) {
+  line.SetActive(true);
+  const auto soldier = TableMgr::GetDataRow<DRSoldier>(soldierId);
+  if (!soldier) return;
+  const auto rc = line.GetComponent<ReferenceCollector>();
+  Utility::SetSprite(rc->Get<Image>("Avatar"), AssetUtility::GetCardIconAsset(soldier->ArtResources));
+  rc->Get<Text>("Level")->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
+  rc->Get<Text>("Amount")->SetText(std::to_string(count));
+}
+
+}  // namespace
+
+void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open) {
+  dropDown.SetActive(open);
+  arrow.SetLocalEulerAngles({0, 0, open ? 0 : kFoldedArrowAngle});
+}
+
+HeroAvatarTemplate::HeroAvatarTemplate(Handle<SceneObject> root, int heroId) : m_Root(std::move(root)) {
+  m_Root->SetActive(true);
+  const auto slot = m_Root->GetComponent<ReferenceCollector>()->Get("Avatar");
+  UIEntityBase::Pop<HeroMaskIcon>(m_WhileShown, heroId,
+                                  {&m_WhileShown, [slot](HeroMaskIcon& icon) { icon.SetParent(slot); }});
+}
+
+void HeroAvatarTemplate::Release() {
+  m_WhileShown.End();
+  if (m_Root) m_Root->Destroy();
+}
+
+SoldiersGroupTemp::SoldiersGroupTemp(Handle<SceneObject> root, Msg::ESoldierType type,
+                                     const OrderedMap<int, int>& soldierInfo)
+    : m_Root(std::move(root)) {
+  m_Root->SetActive(true);
+  const auto rc = m_Root->GetComponent<ReferenceCollector>();
+  const auto line = rc->Get("SoldierTemplate");
+  const auto dropDown = rc->Get("SoldiersDropDown");
+  const auto arrow = rc->Get("SoldiersArrow");
+  line->SetActive(false);
+
+  int64_t sum = 0;
+  for (const auto& [id, count] : soldierInfo) {
+    sum += count;
+    if (id > kLastPlaceholderId) FillSoldierLine(*line->Clone(dropDown), id, count);
+  }
+  arrow->SetActive(sum > 0);
+  rc->Get<Text>("SoldiersAmount")->SetText(Localize("SlgbagItmePlayerHold", sum));
+  rc->Get<Text>("SoldiersName")->SetText(SoldierHelper::GetSoldierName(type));
+  rc->Get<Button>("SoldiersHandler")->OnClick.Add(this, [dropDown, arrow] {
+    SetFoldedOpen(*dropDown, *arrow, !dropDown->ActiveSelf());
+  });
+}
+
+void SoldiersGroupTemp::Release() {
+  if (m_Root) m_Root->Destroy();
+}
+
+}  // namespace velmora

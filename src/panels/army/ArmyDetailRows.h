@@ -1,0 +1,35 @@
+// The rows that show a fleet's heroes and soldiers, in its details and in reports. Release destroys the object.
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "base/Scope.h"
+#include "engine/scene/SceneObject.h"
+#include "messages/Forward.h"
+
+namespace velmora {
+
+// Opens or closes a drop-down, and turns its arrow to match.
+void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open);
+
+class HeroAvatarTemplate : public Trackable {
+ public:
+  HeroAvatarTemplate(Handle<SceneObject> root, int heroId);
+  void Release();
+
+ private:
+  Handle<SceneObject> m_Root;
+  Scope m_WhileShown;
+};
+
+// The soldiers of one type, with a line for each level.
+class SoldiersGroupTemp : public Trackable {
+ public:
+  // Counts by soldier id. The ids 0 and 1 get no line: with one of them a group shows although it is empty.
+  SoldiersGroupTemp(Handle<SceneObject> root, Msg::ESoldierType type, const OrderedMap<int, int>& soldierInfo);
+  void Release();
+
+ private:
+  Handle<SceneObject> m_Root;
+};
+
+}  // namespace velmora

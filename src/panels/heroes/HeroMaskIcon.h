@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/UIEntityBase.h"
+
+namespace velmora {
+
+// A hero's picture in the frame of its grade. Its user data is the hero's id. It fills its parent.
+class HeroMaskIcon : public UIEntityBase {
+ public:
+  HeroMaskIcon() : UIEntityBase("HeroMaskIcon") {}
+
+  // An unknown hero leaves the pictures as they are.
+  void SetHero(int heroId);
+
+  int HeroId = 0;
+
+ protected:
+  void Setup(const UserData& userData) override;
+};
+
+}  // namespace velmora

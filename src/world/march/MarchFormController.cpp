@@ -1,0 +1,371 @@
+#include "world/march/MarchFormController.h"
+
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/TextUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/model/UserArmyQueue.h"
+#include "core/world/scene/SceneManager.h"
+#include "data/ErrorCode.h"
+#include "data/HeroUtil.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/city/BuildingID.h"
+#include "models/city/SoldierHelper.h"
+#include "models/city/UserCity.h"
+#include "models/city/UserSoldier.h"
+#include "models/heroes/Staff.h"
+#include "models/heroes/UserHeros.h"
+#include "models/league/LegionModel.h"
+#include "models/player/UserActionPower.h"
+#include "models/player/UserAttr.h"
+#include "models/player/UserCurrency.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "panels/helpers/UIHelper.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "world/march/MarchSelectQueue.h"
+#include "world/march/SoldierSelectItem.h"
+
+namespace velmora {
+namespace {
+
+using Command = Msg::EMarchCommand;
+using MarchMode = MarchFormController::MarchMode;
+
+constexpr std::string_view kGoldEnoughColor = "#9A8865";
+constexpr std::string_view kGoldNotEnoughColor = "#FF0000";
+constexpr int kGuideTravelSeconds = 10;
+
+std::string TimeText(int seconds) { return Utility::Text::FormatTime(seconds, "{0}D {1:D2}:{2:D2}:{3:D2}"); }
+
+Ptr<UserArmyQueue::Army> ArmyOf(int staff) {
+  return CLientCoreModelManager::Get<UserArmyQueue>()->GetArmyByStaffId(staff);
+}
+
+bool CanPayForScouting() {
+  return ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtGold) >=
+         GetIntConst(TableConst::ScoutGold);
+}
+
+int CommandOfHeroes(const std::vector<int>& heroIds) {
+  int command = 0;
+  for (const int id : heroIds) {
+    const auto hero = ModelManager::Get<UserHeros>().GetHeroDataById(id);
+    if (hero) command += HeroUtil::GetHeroCommmandNum(hero->TableId, hero->Level);
+  }
+  return command;
+}
+
+int LoadOf(const DRSoldier& soldier, int count) {
+  const auto load = [&](int carry, float rate) {
+    return ToInt(rate * static_cast<float>(count) * static_cast<float>(carry + soldier.WeightBearing));
+  };
+  const auto& attr = ModelManager::Get<UserAttr>();
+  using enum Msg::ESoldierType;
+  switch (Msg::ESoldierType{soldier.Type}) {
+    case StSwordsman: return load(attr.GetSwordManCarry(), attr.GetSwordManCarryRate());
+    case StMusketeer: return load(attr.GetGunnerCarry(), attr.GetGunnerCarryRate());
+    case StGrenadier: return load(attr.GetGrenadierCarry(), attr.GetGrenadierCarryRate());
+    case StArtillery: return load(attr.GetCannonCarry(), attr.GetCannonCarryRate());
+    default: return load(0, 1);
+  }
+}
+
+// What the march is for: the load it can carry, or the action power it costs.
+std::optional<std::string> PurposeLine(const MarchFormControllerParameters& march, int64_t load) {
+  const auto destination = march.DestinationInfo.As<int>();
+  if (march.Command == Command::Siege) return Localize("ui.march.weight", load);
+  if (!destination) return std::nullopt;
+  if (march.Command == Command::Collect) return Localize("ui.march.weight", Format("{0}/{1}", load, *destination));
+  const auto monster =
+      march.Command == Command::Killmonster ? TableMgr::GetDataRow<DRMonsterslg>(*destination) : nullptr;
+  if (!monster) return std::nullopt;
+  return Localize("ui.march.stanima", ModelManager::Get<UserActionPower>().ActionPowerValue, monster->Action);
+}
+
+void ReleaseRows(std::vector<Ref<SoldierSelectItem>>& rows) {
+  for (const auto& row : std::exchange(rows, {})) row->gameObject->Destroy();
+}
+
+}  // namespace
+
+void MarchFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  RC().Get("SoliderSelectTemplate")->SetActive(false);
+  SetQuickSelectOptionsDesc();
+
+  RC().Get<Dropdown>("QuickSelectType")->OnValueChanged.Add(this, &Self::QuickSelect);
+  RC().Get<Button>("QuickSelect")->OnClick.Add(this, &Self::OnClickQuickSelect);
+  RC().Get<Button>("Confirm")->OnClick.Add(this, &Self::Confirm);
+  RC().Get<Button>("GoBarracks")->OnClick.Add(this, &Self::GoToBarracks);
+
+  m_SelectQueue = MakeRef<MarchSelectQueue>(RC().Get("MarchSelectQueue"));
+  m_SelectQueue->Init(MarchSelectQueue::EType::LeagueMonsterFight, {this, &Self::SelectStaff});
+}
+
+void MarchFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Parameters = userData.Get<MarchFormControllerParameters>();
+  if (!NeedsNoSoldiers()) ListGarrison();
+  ShowGoldCost();
+  m_SelectQueue->Refresh();
+  WhileOpen().Subscribe<StaffUpdatEvent>(this, [this] { SelectStaff(m_SelectedStaff); });
+  QuickSelect();
+}
+
+void MarchFormController::OnClose(const UserData& userData) {
+  ReleaseRows(m_Armies);
+  ReleaseRows(m_LockedArmies);
+  m_Choice = {};
+  m_Parameters = {};
+  UGuiFormController::OnClose(userData);
+}
+
+Handle<GuideNodeMgr> MarchFormController::GetGuideNodeMgr() { return m_GuideNodeMgr; }
+
+void MarchFormController::OnGuideTouch(const std::string& evt) {
+  if (evt == "touch_March_button") Close();
+}
+
+bool MarchFormController::NeedsNoSoldiers() const {
+  return m_Parameters.Command == Command::Transport || m_Parameters.Command == Command::Scout;
+}
+
+void MarchFormController::ListGarrison() {
+  std::vector<SoldierChoice::Row> rows;
+  for (const auto& [id, soldiers] : ModelManager::Get<UserSoldier>().SoldierDic) {
+    const auto kind = soldiers.Garrison > 0 ? TableMgr::GetDataRow<DRSoldier>(id) : nullptr;
+    if (kind)
+      rows.push_back({id, soldiers.Garrison, kind->TypeLevel, kind->WeightBearing, kind->Speed, kind->Battlepower});
+  }
+  std::ranges::stable_sort(rows, {}, [](const auto& row) { return SoldierHelper::SortKey(row.ArmyId); });
+  for (const auto& row : rows) {
+    m_Armies.push_back(NewRow("ArmyContent", false));
+    m_Armies.back()->Reset(row.ArmyId, row.AmountMax, 0);
+  }
+  m_Choice = SoldierChoice(std::move(rows));
+}
+
+void MarchFormController::ListLockedArmy(const Soldiers& soldiers) {
+  ReleaseRows(m_LockedArmies);
+  for (const auto& [id, count] : soldiers) {
+    if (count < 1) continue;
+    m_LockedArmies.push_back(NewRow("LockedArmyContent", true));
+    m_LockedArmies.back()->Reset(id, count, count);
+  }
+}
+
+Ref<SoldierSelectItem> MarchFormController::NewRow(std::string_view container, bool isFixed) {
+  SoldierSelectItem::ValueChanged onChanged;
+  if (!isFixed) onChanged = {this, &Self::OnSoldierSelectChanged};
+  const auto row = MakeRef<SoldierSelectItem>(RC().Get("SoliderSelectTemplate")->Clone(RC().Get(container)), onChanged);
+  row->SetInteractable(!isFixed);
+  return row;
+}
+
+void MarchFormController::ShowGoldCost() {
+  RC().Get("GoldCost")->SetActive(m_Parameters.Command == Command::Scout);
+  const auto cost = RC().Get<Text>("GoldCostNum");
+  cost->SetText(std::to_string(GetIntConst(TableConst::ScoutGold)));
+  cost->SetColor(*Color::FromHex(CanPayForScouting() ? kGoldEnoughColor : kGoldNotEnoughColor));
+}
+
+// The fleet
+
+void MarchFormController::SelectStaff(int staff) {
+  m_SelectedStaff = staff;
+  SetMode(ModeFor(staff));
+  if (m_Mode == MarchMode::LockedArmy) ListLockedArmy(ArmyOf(staff)->Soldiers);
+
+  int maxArmy = ModelManager::Get<UserAttr>().GetMaxArmySoldierCount();
+  // A look at a fleet that cannot sail leaves the choice alone.
+  if (const auto fleet = ModelManager::Get<Staff>().GetTeam(staff); fleet && m_Mode != MarchMode::AlreadyOnMarch) {
+    maxArmy += CommandOfHeroes(fleet->Heroes);
+    m_Choice.SetCapacity(maxArmy);
+    if (m_QuickSelected && m_Choice.Total() == 0) QuickSelect();
+  }
+  RC().Get<Text>("MaximumArmyCount")->SetText(Format("/{0}", maxArmy));
+  ShowChoice();
+}
+
+MarchMode MarchFormController::ModeFor(int staff) const {
+  const auto fleet = ModelManager::Get<Staff>().GetTeam(staff);
+  const bool sailsOnFromPort =
+      m_Parameters.Command == Command::Enter && CLientCoreModelManager::Get<UserArmyQueue>()->IsArmyInNpcCity(staff);
+  if (fleet && fleet->Locked && !sailsOnFromPort) return MarchMode::AlreadyOnMarch;
+  if (NeedsNoSoldiers()) return MarchMode::ArmyUnnecessary;
+  if (!fleet) return MarchMode::Init;
+
+  if (const auto army = ArmyOf(staff); army && army->State == UserArmyQueue::ArmyState::Enter) {
+    const bool isManned = std::ranges::any_of(army->Soldiers, [](const auto& entry) { return entry.second >= 1; });
+    return isManned ? MarchMode::LockedArmy : MarchMode::NoArmy;
+  }
+  return m_Armies.empty() ? MarchMode::NoArmy : MarchMode::SelectArmy;
+}
+
+void MarchFormController::SetMode(MarchMode mode) {
+  m_Mode = mode;
+  RC().Get("Empty")->SetActive(mode == MarchMode::NoArmy);
+  RC().Get("NonEmpty")->SetActive(mode == MarchMode::SelectArmy);
+  RC().Get("LockedArmy")->SetActive(mode == MarchMode::LockedArmy);
+  RC().Get("Unnecessary")->SetActive(mode == MarchMode::ArmyUnnecessary || mode == MarchMode::AlreadyOnMarch);
+
+  const char* whyNone =
+      m_Parameters.Command == Command::Scout ? "ui.march.battleship_no_6" : "ui.march.army_unnecessary";
+  RC().Get<Text>("UnnecessaryArmyDes")
+      ->SetText(Localize(mode == MarchMode::AlreadyOnMarch ? "WorldInteractionText22" : whyNone));
+}
+
+// The soldiers
+
+void MarchFormController::OnSoldierSelectChanged(Msg::ESoldierType soldierType, int soldierLevel, int selectValue) {
+  if (m_IsMovingSliders) return;
+  m_Choice.Select(SoldierHelper::GetSoldierTableId(soldierType, soldierLevel), selectValue);
+  ShowChoice();
+}
+
+void MarchFormController::SetQuickSelectOptionsDesc() {
+  RC().Get<Dropdown>("QuickSelectType")
+      ->SetOptions({Localize("ReconnoitreText10025"), Localize("ReconnoitreText10026"),
+                    Localize("ReconnoitreText10027"), Localize("ReconnoitreText10028")});
+}
+
+void MarchFormController::QuickSelect() {
+  m_Choice.QuickSelect(SoldierChoice::Rule{RC().Get<Dropdown>("QuickSelectType")->Value()});
+  SetQuickSelected(true);
+}
+
+void MarchFormController::ClearSelect() {
+  m_Choice.ClearSelect();
+  SetQuickSelected(false);
+}
+
+void MarchFormController::SetQuickSelected(bool selected) {
+  m_QuickSelected = selected;
+  RC().Get<Text>("QuickSelectLabel")->SetText(Localize(selected ? "UIPrefabButton14" : "UIPrefabButton15"));
+  ShowChoice();
+}
+
+// What follows from the choice
+
+void MarchFormController::ShowChoice() {
+  m_IsMovingSliders = true;
+  for (size_t i = 0; i < m_Armies.size(); ++i) m_Armies[i]->SetCurValue(m_Choice.Rows()[i].SelectedAmount);
+  m_IsMovingSliders = false;
+  UpdateSummary();
+  UpdateConfirm();
+  ForeseeMonsterBattle();
+}
+
+MarchFormController::Soldiers MarchFormController::SailingSoldiers() const {
+  const auto army = m_Mode == MarchMode::LockedArmy ? ArmyOf(m_SelectedStaff) : nullptr;
+  return army ? army->Soldiers : m_Choice.Selected();
+}
+
+int MarchFormController::TravelSeconds() const {
+  if (m_Parameters.IsForGuide) return kGuideTravelSeconds;
+  std::vector<int> ids;
+  for (const auto& [id, count] : SailingSoldiers()) ids.push_back(id);
+  const float speed = ModelManager::Get<UserAttr>().CalculateSpeed(m_Parameters.Command, ids);
+  return m_Parameters.Reachable && speed > 0 ? std::max(ToInt(m_Parameters.TotalLength / speed), 1) : 0;
+}
+
+void MarchFormController::UpdateSummary() {
+  int64_t total = 0;
+  int64_t load = 0;
+  for (const auto& [id, count] : SailingSoldiers()) {
+    total += count;
+    if (const auto soldier = TableMgr::GetDataRow<DRSoldier>(id)) load += LoadOf(*soldier, count);
+  }
+
+  std::vector<std::string> lines;
+  if (const auto purpose = PurposeLine(m_Parameters, load)) lines.push_back(*purpose);
+  lines.push_back(Localize("ui.march.total_time1", TimeText(TravelSeconds())));
+  if (const float bonus = ModelManager::Get<UserAttr>().CalcMarchSpeedAddition(m_Parameters.Command); bonus > 0) {
+    lines.push_back(Localize("ui.march.speed_addition", Format("{0:f2}", bonus * 100)));
+  }
+  m_SelectQueue->SetAttrDesc(lines);
+  RC().Get<Text>("SelectedArmyCount")->SetText(std::to_string(total));
+}
+
+void MarchFormController::UpdateConfirm() {
+  const bool isManned = m_Mode == MarchMode::LockedArmy || m_Choice.Total() > 0;
+  const bool canSail = m_Mode != MarchMode::AlreadyOnMarch && (isManned || m_Parameters.Command == Command::Scout);
+  RC().Get<CommonButton>("Confirm")->SetEnable(canSail || m_Parameters.Command == Command::Transport);
+}
+
+void MarchFormController::ForeseeMonsterBattle() {
+  const auto monster = m_Parameters.DRMonster;
+  RC().Get("Foresee")->SetActive(static_cast<bool>(monster));
+  if (!monster) return;
+  const float power = m_Choice.Power();
+  const char* closeOrLost = power < static_cast<float>(monster->ApproximateContrast) ? "BattleTips01" : "BattleTips02";
+  RC().Get<Text>("Foresee")->SetText(
+      Localize(power > static_cast<float>(monster->NoNeedContrast) ? "BattleTips03" : closeOrLost));
+}
+
+// Setting out
+
+void MarchFormController::Confirm() {
+  if (!CheckChoice()) return;
+  if (m_Parameters.Command != Command::Assemble2Gank && m_Parameters.Command != Command::Assemble2Farm) {
+    return HandOver();
+  }
+  // A rally that is unknown here is left to the server to refuse.
+  const auto legion = ModelManager::Get<LegionModel>().GetLegion(m_Parameters.DestinationInfo.Get<int64_t>());
+  if (!legion || legion->TimeLeft() >= TravelSeconds()) return JoinRally();
+  const Action join(&WhileOpen(), [this] { JoinRally(); });
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("FightSet12", TimeText(legion->TimeLeft())), join));
+}
+
+bool MarchFormController::CheckChoice() const {
+  const bool needsSoldiers = m_Mode != MarchMode::ArmyUnnecessary && m_Mode != MarchMode::LockedArmy;
+  if (!m_Parameters.Reachable) {
+    ErrorCodeManager::ShowLocalizedMessage("ExpeditionUITips6");
+  } else if (m_Mode == MarchMode::AlreadyOnMarch) {
+    ErrorCodeManager::ShowLocalizedMessage("WorldInteractionText22");
+  } else if (m_SelectedStaff < 0) {
+    ErrorCodeManager::ShowMessage(ErrorCode::NoStaffAvailable);
+  } else if (needsSoldiers && m_Choice.Total() == 0) {
+    ModelManager::Get<UserCity>().CheckBuildingUnlock(BuildingID::ID_SlgStaffBuilding)
+        ? ErrorCodeManager::ShowMessage(ErrorCode::NoSoilderAvailable)
+        : ErrorCodeManager::ShowLocalizedMessage("message1123");
+  } else if (m_Parameters.Command == Command::Scout && !CanPayForScouting()) {
+    ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughGold);
+  } else {
+    return true;
+  }
+  return false;
+}
+
+void MarchFormController::JoinRally() {
+  HandOver();
+  UIExtension::CloseUIForm(UIFormId::Legion);
+  UIExtension::CloseUIForm(UIFormId::LeagueMain);
+  SceneManager::EnterWorld();
+}
+
+void MarchFormController::HandOver() {
+  // Closing forgets both.
+  const auto onConfirm = m_Parameters.OnConfirm;
+  const Soldiers soldiers = m_Choice.Selected();
+  Close();
+  if (onConfirm) onConfirm(m_SelectedStaff, soldiers);
+}
+
+void MarchFormController::GoToBarracks() {
+  Close();
+  SceneManager::EnterCity();
+  UIHelper::UICameraTweenToBuilding(EnumValue(BuildingID::ID_SlgSoldiersTraint), false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/Guide.h"
+#include "ui/UIFormController.h"
+#include "world/march/MarchFormControllerParameters.h"
+#include "world/march/SoldierChoice.h"
+
+namespace velmora {
+
+class MarchSelectQueue;
+class SoldierSelectItem;
+
+// Lets the player choose the fleet and the soldiers of a march. It sends nothing: its opener gets the choice.
+class MarchFormController : public UGuiFormController, public IGuideBase {
+ public:
+  using Self = MarchFormController;
+  enum class MarchMode { Init, ArmyUnnecessary, NoArmy, SelectArmy, LockedArmy, AlreadyOnMarch };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  Handle<GuideNodeMgr> GetGuideNodeMgr() override;
+  void OnGuideTouch(const std::string& evt) override;
+
+ private:
+  using Soldiers = OrderedMap<int, int>;
+  using Rows = std::vector<Ref<SoldierSelectItem>>;
+
+  bool NeedsNoSoldiers() const;
+  void ListGarrison();
+  void ListLockedArmy(const Soldiers& soldiers);
+  Ref<SoldierSelectItem> NewRow(std::string_view container, bool isFixed);
+  void ShowGoldCost();
+
+  void SelectStaff(int staff);
+  MarchMode ModeFor(int staff) const;
+  void SetMode(MarchMode mode);
+
+  void OnSoldierSelectChanged(Msg::ESoldierType soldierType, int soldierLevel, int selectValue);
+  void SetQuickSelectOptionsDesc();
+  void QuickSelect();
+  void ClearSelect();
+  void OnClickQuickSelect() { m_QuickSelected ? ClearSelect() : QuickSelect(); }
+  void SetQuickSelected(bool selected);
+
+  void ShowChoice();
+  void UpdateSummary();
+  void UpdateConfirm();
+  void ForeseeMonsterBattle();
+  // Those who will sail: the chosen ones, or those of a fleet that lies in a port.
+  Soldiers SailingSoldiers() const;
+  int TravelSeconds() const;
+
+  void Confirm();
+  bool CheckChoice() const;
+  void JoinRally();
+  void HandOver();
+  void GoToBarracks();
+
+  MarchFormControllerParameters m_Parameters;
+  MarchMode m_Mode = MarchMode::Init;
+  int m_SelectedStaff = 0;
+  SoldierChoice m_Choice;
+  bool m_QuickSelected = false;
+
+  Ref<MarchSelectQueue> m_SelectQueue;
+  Ref<GuideNodeMgr> m_GuideNodeMgr;
+  // One for each row of the choice.
+  Rows m_Armies;
+  Rows m_LockedArmies;
+  // The sliders report the moves that the form makes itself, too.
+  bool m_IsMovingSliders = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+#include "world/march/MarchSelectQueue.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonTab.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRResearchtree.h"
+#include "data/rows/DRSubship.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/GameSetting.h"
+#include "messages/College.h"
+#include "models/ModelManager.h"
+#include "models/heroes/Staff.h"
+#include "models/research/CollegeTechAttributeModel.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kAttrDescCount = 4;
+// A research's id is its level * 100 + its place.
+constexpr int kResearchesPerLevel = 100;
+
+}  // namespace
+
+MarchSelectQueue::MarchSelectQueue(const Handle<SceneObject>& go) : m_Rc(go->GetComponent<ReferenceCollector>()) {
+  const auto line = m_Rc->Get("AttrDesc");
+  for (int i = 0; i < kAttrDescCount; ++i) {
+    m_ArrtDescList.push_back(line->Clone(m_Rc->Get("AttrInfo"))->GetComponent<Text>());
+  }
+  line->SetActive(false);
+
+  for (int i = 0; i < Staff::kMaxTeams; ++i) {
+    const auto tab = m_Rc->Get<CommonTab>(Format("FleetTab{0}", i + 1));
+    tab->OnLock.Add(this, [this, i] { OnLockTabClick(i); });
+    tab->AddTabClickEvent({this, [this, i] { OnTabSwitch(i); }});
+    m_TabList.push_back(tab);
+  }
+  m_Rc->Get<Button>("StaffInfoButton")->OnClick.Add(this, &MarchSelectQueue::OnSaffInfoButtonClick);
+}
+
+void MarchSelectQueue::Init(EType type, Delegate<void(int staff)> selectAction) {
+  m_MarchType = type;
+  m_StaffSelectAction = std::move(selectAction);
+}
+
+void MarchSelectQueue::Refresh() {
+  const int fleetCount = ModelManager::Get<Staff>().TeamCount;
+  for (int i = 0; i < std::ssize(m_TabList); ++i) {
+    m_TabList[i]->SetLock(i >= fleetCount);
+    if (const auto name = m_TabList[i]->Object().Find("Name")) name->SetActive(i < fleetCount);
+  }
+  // Another account may have had more fleets.
+  if (m_CurSelectIndex >= fleetCount) m_CurSelectIndex = 0;
+  m_Rc->Get<CommonTabGroup>("Tab")->TurnTabOn(m_TabList[m_CurSelectIndex]);
+  OnTabSwitch(m_CurSelectIndex);
+}
+
+void MarchSelectQueue::OnTabSwitch(int index) {
+  m_CurSelectIndex = index;
+  RefreshStaffInfo(index);
+  m_StaffSelectAction(index);
+}
+
+void MarchSelectQueue::RefreshStaffInfo(int staffIndex) {
+  const auto fleet = ModelManager::Get<Staff>().GetTeam(staffIndex);
+  if (!fleet) return;
+  if (const auto ship = TableMgr::GetDataRow<DRSubship>(fleet->ShipId)) {
+    Utility::SetSprite(m_Rc->Get<Image>("FleetImage"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
+    const std::string name = GameSetting::GetUserString(fleet->NameSettingKey(), ship->Name.Val());
+    m_Rc->Get<Text>("FleetNameText")->SetText(RichText::Escape(name));
+  }
+  if (m_MarchType != EType::SlgMarch) SetAttrDesc({Format("{0} {1}", Localize("StaffHeroNum"), fleet->Heroes.size())});
+}
+
+void MarchSelectQueue::OnLockTabClick(int index) {
+  const int researchId =
+      CollegeTechAttributeModel::GetUnlockTech(Msg::TechnologyAttributeType::EtFleetQueueNum, index + 1);
+  const auto research = researchId >= 1 ? TableMgr::GetDataRow<DRResearchtree>(researchId) : nullptr;
+  if (!research) return;
+  ErrorCodeManager::ShowLocalizedMessage("CommandRoomText11", researchId / kResearchesPerLevel,
+                                         research->ResearchName.Val());
+}
+
+void MarchSelectQueue::SetAttrDesc(const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < m_ArrtDescList.size(); ++i) m_ArrtDescList[i]->SetText(i < lines.size() ? lines[i] : "");
+}
+
+void MarchSelectQueue::OnSaffInfoButtonClick() {
+  if (const auto fleet = ModelManager::Get<Staff>().GetTeam(m_CurSelectIndex)) {
+    UIExtension::OpenUIForm(UIFormId::BattleFormation, fleet->Heroes);
+  }
+}
+
+}  // namespace velmora

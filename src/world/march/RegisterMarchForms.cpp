@@ -1,0 +1,17 @@
+#include "world/march/RegisterMarchForms.h"
+
+#include "world/march/ArmyDetailFormController.h"
+#include "world/march/ArmyQueueListView.h"
+#include "world/march/BattleFormationFormController.h"
+#include "world/march/MarchFormController.h"
+
+namespace velmora {
+
+void RegisterMarchForms() {
+  FormControllers().Add<MarchFormController>();
+  FormControllers().Add<ArmyDetailFormController>();
+  FormControllers().Add<BattleFormationFormController>();
+  QueueMgr::Makers().ArmyList = [] { return Ref<IArmyQueueListView>(MakeRef<ArmyQueueListView>()); };
+}
+
+}  // namespace velmora

@@ -1,0 +1,65 @@
+#include "world/march/SoldierSelectItem.h"
+
+#include "base/Numeric.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "models/city/SoldierHelper.h"
+#include "ui/widgets/ExtendedSlider.h"
+
+namespace velmora {
+
+SoldierSelectItem::SoldierSelectItem(const Handle<SceneObject>& go, ValueChanged valueChangeCallback)
+    : gameObject(go),
+      m_Rc(go->GetComponent<ReferenceCollector>()),
+      m_Slider(m_Rc->Get<ExtendedSlider>("Slider")),
+      m_ValueChangedAction(std::move(valueChangeCallback)) {
+  go->SetActive(true);
+  m_Slider->onDecrease = Action(this, [this] { MoveSliderTo(m_CurValue - 1); });
+  m_Slider->onIncrease = Action(this, [this] { MoveSliderTo(m_CurValue + 1); });
+  m_Slider->onValueChanged().Add(this, &SoldierSelectItem::SliderChanged);
+}
+
+void SoldierSelectItem::Reset(int armyId, int maxValue, int curValue) {
+  Reset(SoldierHelper::GetSoldierType(armyId), SoldierHelper::GetSoldierLevel(armyId), maxValue, curValue);
+}
+
+void SoldierSelectItem::Reset(Msg::ESoldierType soldierType, int soldierLevel, int maxValue, int curValue) {
+  m_SoldierType = soldierType;
+  m_SoldierLevel = soldierLevel;
+  m_MaxValue = maxValue;
+  SetCurValue(curValue);
+  Utility::SetSprite(m_Rc->Get<Image>("SoliderTypeImage"), SoldierHelper::GetSoldierTypeImagePath(soldierType));
+  m_Rc->Get<Text>("NameAndLevelTxt")
+      ->SetText(Localize("TerritorialWatersText5", soldierLevel) + SoldierHelper::GetSoldierName(soldierType));
+}
+
+void SoldierSelectItem::SetCurValue(int curValue) {
+  if (curValue > m_MaxValue) return;
+  m_CurValue = curValue;
+  ShowAmount();
+  MoveSliderTo(curValue);
+}
+
+void SoldierSelectItem::SetInteractable(bool interactable) {
+  m_Slider->SetInteractable(interactable);
+  const auto fill = m_Slider->Slider->Bar->GetComponent<Image>();
+  interactable ? Utility::ToNormal(fill) : Utility::ToGray(fill);
+}
+
+void SoldierSelectItem::MoveSliderTo(int amount) {
+  m_Slider->OnValueChange(m_MaxValue > 0 ? static_cast<float>(amount) / static_cast<float>(m_MaxValue) : 0);
+}
+
+void SoldierSelectItem::SliderChanged(float value) {
+  m_CurValue = ToInt(Clamp01(value) * static_cast<float>(m_MaxValue) + 0.5f);
+  ShowAmount();
+  m_ValueChangedAction(m_SoldierType, m_SoldierLevel, m_CurValue);
+}
+
+void SoldierSelectItem::ShowAmount() { m_Rc->Get<Text>("AmountValue")->SetText(std::to_string(m_CurValue)); }
+
+}  // namespace velmora
