@@ -3,6 +3,7 @@
 #include "account/RegisterAccount.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/City.h"
+#include "economy/RegisterEconomy.h"
 #include "game/PlayerIdentity.h"
 #include "game/Singleton.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -10,7 +11,9 @@
 #include "models/league/League.h"
 #include "models/player/UserInfo.h"
 #include "models/pve/PveModel.h"
+#include "panels/RegisterPanels.h"
 #include "panels/helpers/SoundExtension.h"
+#include "panels/reddots/RedDotController.h"
 #include "ui/RegisterUI.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/march/RegisterMarchForms.h"
@@ -32,6 +35,8 @@ struct NoCityView : ClientCore::City::ICityView {
 
 void RegisterFeatures() {
   RegisterUI();
+  RegisterPanels();
+  RegisterEconomy();
   RegisterAccount();
   RegisterMarchForms();
 }
@@ -39,7 +44,7 @@ void RegisterFeatures() {
 void StartFeatures() { WorldActionManager::Init(); }
 
 void ConnectModels() {
-  // TODO: SingletonMgr::InitSingleton<RedDotController>();
+  SingletonMgr::InitSingleton<RedDotController>();
   HotfixMain::NetHelper().CurrentLeagueId = [] { return ModelManager::Get<League>().LeagueId; };
   ModelManager::Get<PveModel>().PlayDungeonMusic = [](int dungeon) {
     SoundExtension::PlayBattleBackgroundMusic(dungeon);

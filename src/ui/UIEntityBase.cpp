@@ -51,6 +51,11 @@ void UIEntityBase::OnUnspawn() {
 
 void UIEntityBase::SetParent(const Handle<SceneObject>& parent) { Utility::UI::AttachChild(parent, Target); }
 
+void UIEntityBase::InsertInto(const Handle<SceneObject>& parent, int index) {
+  SetParent(parent);
+  if (parent) Target->SetSiblingIndex(std::min(index, parent->ChildCount() - 1));
+}
+
 void UIEntityBase::SetScale(const Vector3& scale) { Target->SetLocalScale(scale); }
 
 void UIEntityBase::SetActive(bool visible) {

@@ -36,6 +36,8 @@ class UIEntityBase : public HotfixObjectBase {
   // Does nothing the second time.
   virtual void Recycle();
   virtual void SetParent(const Handle<SceneObject>& parent);
+  // As that child of the parent, for a list whose entries do not become ready in their order.
+  void InsertInto(const Handle<SceneObject>& parent, int index);
   virtual void SetScale(const Vector3& scale);
   // May be called before the template has loaded.
   void SetActive(bool visible);

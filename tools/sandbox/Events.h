@@ -25,6 +25,7 @@ struct SpeedUp {
   int64_t Target;  // As NcUseItem's marchId.
   int64_t Ticks;
   bool& Applied;
+  int Percent = 0;  // A march item takes this share of the time left instead.
 };
 
 }  // namespace velmora::sandbox

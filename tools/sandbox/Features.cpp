@@ -14,6 +14,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Profile);
   VELMORA_FEATURE(Research);
   VELMORA_FEATURE(Supplies);
+  VELMORA_FEATURE(Items);
   VELMORA_FEATURE(Fleets);
   VELMORA_FEATURE(Progress);
   VELMORA_FEATURE(Recharge);

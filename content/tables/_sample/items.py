@@ -8,7 +8,11 @@ from output import *
 DRAW_TICKET, RELOCATION_CHART, PART_CHIP = 100025, 100026, 130110
 
 RESOURCE_PAGE, SPEED_PAGE, BATTLE_PAGE, HERO_PAGE, OTHER_PAGE = range(5)
+# For the items that only stand for a row of a dialog.
+NO_PAGE = -1
 SHORTFALL = 1000
+# By EItemType, where an item's effect has a number of its own: the resources, and the shield.
+ITEM_ATTRIBUTES = {1: 1001, 2: 1002, 3: 1003, 4: 1004, 5: 1006, 29: 8001}
 _offer_ids = itertools.count(1)
 
 CURRENCIES = {
@@ -36,7 +40,7 @@ def add_item(id, name, description, icon, color, *, kind, page, grade, effect=No
              source=FROM_SHOP, **cells):
     """`kind` is an EItemType. `effect` is the item's amount, or its list of (attribute, amount)."""
     if effect:
-        effects = effect if isinstance(effect, list) else [(kind, effect)]
+        effects = effect if isinstance(effect, list) else [(ITEM_ATTRIBUTES.get(kind, kind), effect)]
         cells["AttributeId"] = row("Attribute", id, attributeDefine=effects, Battlepower=cells.pop("power", 0))
     return row("Slgprop", id, Name=Text(name), Des=Text(description), Texture=picture("SlgPropIcon", icon, color),
                Grade=grade, Type=kind, Page=page, Use=int(usable), Quantity=label, ProduceId=source, **cells)
@@ -64,7 +68,9 @@ def add_packs(first_id, what, icon, color, kind, category, per_diamond, amounts)
             sell(ids[-1], category, RESOURCE_PAGE, int(amount / per_diamond))
     if category:
         # This offer buys exactly what is lacking. It belongs on no tab of the shop.
-        offer(first_id, SHORTFALL + category, -1, 0)
+        shortfall = add_item(first_id + 9, "All You Lack", f"Buys exactly the missing {what.lower()}.", icon, color,
+                             kind=0, page=NO_PAGE, grade=5)
+        offer(shortfall, SHORTFALL + category, NO_PAGE, 0)
     return ids
 
 
@@ -96,6 +102,8 @@ RESEARCH_SPEED = add_speed_ups(2011, "Midnight Oil", "research", "candle-light",
 TRAIN_SPEED = add_speed_ups(2021, "Drill Whistle", "training", "whistle", "steel", 9)
 HEAL_SPEED = add_speed_ups(2031, "Surgeon's Kit", "healing", "medical-pack", "rose", 10)
 SPEED = add_speed_ups(2041, "Hourglass", "any queue", "hourglass", "gold", 18)
+add_item(2071, "Finish Now", "Skips all the time that is left.", "fast-forward-button", "sky", kind=26, page=NO_PAGE, grade=5)
+add_item(2072, "Finish for Free", "The last {0} minutes cost nothing.", "stopwatch", "green", kind=19, page=NO_PAGE, grade=2)
 
 CITY_BUFF = 8
 HOURS = 3600

@@ -44,8 +44,11 @@ Ptr<const DRAvatarcards> AvatarOf(const DRMainhero& hero) {
 }  // namespace
 
 void SlgBagPropNew::Fill(Scope& scope, const Handle<SceneObject>& parent, const std::vector<Param>& cells) {
+  int index = parent->ChildCount();
   for (const Param& param : cells) {
-    Pop<SlgBagPropNew>(scope, param, {&scope, [parent](SlgBagPropNew& cell) { cell.SetParent(parent); }});
+    Pop<SlgBagPropNew>(scope, param,
+                       {&scope, [parent, index](SlgBagPropNew& cell) { cell.InsertInto(parent, index); }});
+    ++index;
   }
 }
 

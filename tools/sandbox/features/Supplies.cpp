@@ -19,7 +19,8 @@ constexpr int kSoldierIdsPerType = 100;
 
 bool IsStarterItem(const DRSlgprop& item) {
   const auto type = static_cast<EItemType>(item.Type);
-  return type == EItemType::ItGeneralTimeReduction || type == EItemType::ItFreeTime;
+  return type == EItemType::ItGeneralTimeReduction || type == EItemType::ItFreeTime ||
+         type == EItemType::ItImmediateCompletion;
 }
 
 // The four unlocking attributes follow the order of the soldier types, and their value ends in the highest tier.
@@ -49,7 +50,8 @@ void CreateSupplies(Player& player, const Created&) {
   const Allowance& allowance = player.IsVeteran ? kVeteran : kNewcomer;
   player.Moneys = allowance.Moneys;
   for (const DRSlgprop& item : Rows<DRSlgprop>()) {
-    if (!player.IsVeteran && !IsStarterItem(item)) continue;
+    const bool isOnAPage = item.Page >= 0;
+    if (!IsStarterItem(item) && !(player.IsVeteran && isOnAPage)) continue;
     player.Info.SlgProps.push_back(PbSlgprop({.Id = item.Id, .Count = allowance.OfEachItem}));
   }
   CreateSoldiers(player, allowance);

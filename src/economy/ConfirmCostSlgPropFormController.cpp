@@ -1,0 +1,44 @@
+#include "economy/ConfirmCostSlgPropFormController.h"
+
+#include "core/widgets/CommonButton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/player/UserBagModel.h"
+#include "models/player/UserCurrency.h"
+#include "panels/items/SlgPropHelper.h"
+
+namespace velmora {
+namespace {
+
+using Self = ConfirmCostSlgPropFormController;
+
+}  // namespace
+
+void ConfirmCostSlgPropFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("ConfimBtn")->OnClick.Add(this, &Self::Confirm);
+}
+
+void ConfirmCostSlgPropFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.Get<Param>();
+  RC().Get<Text>("BtnText")->SetText(m_Param.m_BtnText);
+  RC().Get<Text>("InfoText")->SetText(m_Param.m_Desc);
+  WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::RefreshCost);
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::RefreshCost);
+  RefreshCost();
+}
+
+void ConfirmCostSlgPropFormController::RefreshCost() {
+  const bool canPay = SlgPropHelper::CostSlgprop(m_Param.m_ItemId, m_Param.m_ItemNum, RC().Get<Image>("CostIcon"),
+                                                 RC().Get<Text>("CostInfo"), RC().Get<Text>("CostNum"));
+  RC().Get<CommonButton>("ConfimBtn")->SetEnable(canPay);
+}
+
+void ConfirmCostSlgPropFormController::Confirm() {
+  m_Param.m_Comfirm();
+  if (IsOpen()) Close();
+}
+
+}  // namespace velmora

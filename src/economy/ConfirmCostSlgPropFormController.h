@@ -1,0 +1,23 @@
+#pragma once
+
+#include "panels/params/ConfirmCostParam.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// Asks before an action that costs items, or their price when the bag lacks them.
+class ConfirmCostSlgPropFormController : public UGuiFormController {
+ public:
+  using Param = ConfirmCostParam;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void RefreshCost();
+  void Confirm();
+
+  Param m_Param;
+};
+
+}  // namespace velmora

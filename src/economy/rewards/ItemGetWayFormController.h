@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/rows/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// Where an item can be had. Takes the item's id.
+class ItemGetWayFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void LoadProduces(int produceListId);
+  void LoadItem(const DRSlgprop& item);
+
+  // Those that the current item does not need are hidden.
+  std::vector<Handle<SceneObject>> m_WayRows;
+};
+
+}  // namespace velmora

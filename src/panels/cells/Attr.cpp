@@ -1,0 +1,19 @@
+#include "panels/cells/Attr.h"
+
+#include "base/Format.h"
+#include "engine/ui/Text.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+
+void Attr::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto param = userData.As<Param>();
+  if (!param) return;
+  RC().Get<Text>("AttrName")
+      ->SetText(Format("{0} +{1}", StringHelper::GetAttrName(param->m_Type),
+                       StringHelper::GetFormatAttr(param->m_Type, param->m_Num)));
+  RC().Get<Text>("AttrNum")->SetText("");
+}
+
+}  // namespace velmora

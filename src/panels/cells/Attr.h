@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/PlayerAttributes.h"
+#include "ui/UIEntityBase.h"
+
+namespace velmora {
+
+// One attribute of a ship part, as a line of text.
+class Attr : public UIEntityBase {
+ public:
+  struct Param {
+    EPlayerAttr m_Type{};
+    int m_Num = 0;
+  };
+
+  Attr() : UIEntityBase("Attr") {}
+
+ protected:
+  void Setup(const UserData& userData) override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#include "panels/cells/QuestionPanels.h"
+
+#include "core/services/localization/Localize.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+void CostMoneyTips::Init(const Handle<SceneObject>& panel) {
+  m_Rc = panel->GetComponent<ReferenceCollector>();
+  Hide();
+  for (const auto key : {"Bg", "CancelBtn"}) m_Rc->Get<Button>(key)->OnClick.Set(this, &CostMoneyTips::Hide);
+  m_Rc->Get<Button>("OKBtn")->OnClick.Set(this, &CostMoneyTips::Accept);
+}
+
+void CostMoneyTips::SetTipsInfo(int cost, int owned, const std::string& name, Action action) {
+  m_Rc->Object().SetActive(true);
+  m_Action = std::move(action);
+  m_Rc->Get<Text>("Desc")->SetText(Localize("DungeonText40", cost, name));
+  m_Rc->Get<Text>("MoneyTip")->SetText(Localize("DungeonText41", owned));
+}
+
+void CostMoneyTips::Accept() {
+  if (!m_Action) return;
+  Hide();
+  m_Action();
+}
+
+void Tips::Init(const Handle<SceneObject>& panel) {
+  m_Rc = panel->GetComponent<ReferenceCollector>();
+  Hide();
+  for (const auto key : {"CancelBtn", "Confirm"}) m_Rc->Get<Button>(key)->OnClick.Set(this, &Tips::Hide);
+  m_Rc->Get<Button>("DeleteBtn")->OnClick.Set(this, &Tips::Delete);
+}
+
+void Tips::OnShowTip(bool isDelete, Action action, int count, const std::string& name) {
+  m_Rc->Object().SetActive(true);
+  for (const auto key : {"CancelBtn", "DeleteBtn", "TiteDelete"}) m_Rc->Get(key)->SetActive(isDelete);
+  for (const auto key : {"Confirm", "TiteExplain"}) m_Rc->Get(key)->SetActive(!isDelete);
+  m_Action = isDelete ? std::move(action) : nullptr;
+  if (!isDelete) return;
+  m_Rc->Get<Text>("Content")->SetText(count < 2 ? Localize("MailPtoP04", name) : Localize("MailPtoP05", count));
+}
+
+void Tips::Delete() {
+  if (!m_Action) return;
+  m_Action();
+  if (m_Rc) Hide();
+}
+
+}  // namespace velmora
