@@ -126,6 +126,12 @@ NsQuickBuyItem BuyItem(Player& player, const NcQuickBuyItem& request) {
   return NsQuickBuyItem({.Succ = 1});
 }
 
+void BuyAndUse(Player& player, const NcQuickBuyAndUseBuff& request) {
+  const DRSlgprop& item = Row<DRSlgprop>(Row<DRQuickpurchase>(request.QuickItemId).ItemId);
+  BuyItem(player, NcQuickBuyItem({.QuickItemId = request.QuickItemId}));
+  UseFromBag(player, item, 1);
+}
+
 // `rate` names the quantity that one diamond buys.
 void ChargeFor(Player& player, int shortfall, TableConst rate) {
   Require(shortfall > 0, "Nothing is missing.");
@@ -168,6 +174,7 @@ NsQuickBuyFull BuyActionPower(Player& player, const NcQuickBuyPowerAction&) {
 void RegisterItems(Realm& realm) {
   realm.On(UseItem);
   realm.On(BuyItem);
+  realm.On(BuyAndUse);
   realm.On(BuyResource);
   realm.On(BuyExp);
   realm.On(BuyActionPower);

@@ -160,7 +160,8 @@ void Hasten(Player& player, const SpeedUp& speedUp) {
   if (!voyage || voyage->Now != Voyage::Stage::Sailing) return;
   voyage->RateAtStart = voyage->PassRate(player.Now());
   voyage->StartAt = player.Now();
-  voyage->EndAt = std::max(voyage->EndAt - speedUp.Ticks, player.Now() + kTicksPerSecond);
+  const int64_t saved = speedUp.Ticks + (voyage->EndAt - player.Now()) * speedUp.Percent / 100;
+  voyage->EndAt = std::max(voyage->EndAt - saved, player.Now() + kTicksPerSecond);
   speedUp.Applied = true;
 
   const NsMarchSpeedUp news({.MarchId = voyage->MarchId, .EndTime = voyage->EndAt, .PassRate = voyage->RateAtStart});
