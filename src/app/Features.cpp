@@ -17,6 +17,7 @@
 #include "ui/RegisterUI.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/march/RegisterMarchForms.h"
+#include "world/search/RegisterSearch.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +38,7 @@ void RegisterFeatures() {
   RegisterUI();
   RegisterPanels();
   RegisterEconomy();
+  RegisterSearch();
   RegisterAccount();
   RegisterMarchForms();
 }

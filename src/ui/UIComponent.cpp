@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "core/launch/screen/LaunchFormController.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +15,8 @@ void UIComponent::Init() {
   const auto root = SceneTree::Instance().FindWithTag(LaunchFormController::kFormRootTag);
   root->SetLayer(Layers::kUI);
   SetUp(root);
+  SceneManager::World().UICamera = uiCamera();
+  SceneManager::World().CanvasScaler = GetCanvasScaler();
 
   AddUIGroup(UIConstant::UIGroup::HUD, UIConstant::UIDepthLevel::HUD);
   AddUIGroup(UIConstant::UIGroup::Default, UIConstant::UIDepthLevel::Default);

@@ -1,0 +1,83 @@
+#include "world/search/MapPosSearchFormController.h"
+
+#include "base/Parse.h"
+#include "core/world/grid/WorldGrid.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/city/UserCity.h"
+#include "ui/helpers/StringHelper.h"
+#include "world/search/CellFocus.h"
+
+namespace velmora {
+
+void MapPosSearchFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Longitude.Bind(RC(), "Longitude", "WEImage", "EW");
+  m_Latitude.Bind(RC(), "Latitude", "NSImage", "NS");
+  RC().Get<Button>("BtnGoto")->OnClick.Add(this, &MapPosSearchFormController::BtnGoClick);
+
+  const Vector2 home = WorldGrid::PosToLongitudeLatitude(ModelManager::Get<UserCity>().WorldPos);
+  m_Longitude.SetDegrees(home.x);
+  m_Latitude.SetDegrees(home.y);
+}
+
+void MapPosSearchFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Longitude.ShowAlternative(false);
+  m_Latitude.ShowAlternative(false);
+}
+
+void MapPosSearchFormController::BtnGoClick() {
+  const auto longitude = m_Longitude.Degrees();
+  const auto latitude = m_Latitude.Degrees();
+  if (longitude && latitude) {
+    const Vector2Int cell = WorldGrid::LongitudeLatitudeToGrid({*longitude, *latitude});
+    if (WorldGrid::CheckGridPos(cell)) {
+      FocusCell(cell, false);
+      return Close();
+    }
+  }
+  ErrorCodeManager::ShowLocalizedMessage("TabTips4");
+}
+
+void MapPosSearchFormController::Coordinate::Bind(ReferenceCollector& rc, const std::string& name,
+                                                  std::string_view arrowKey, std::string letters) {
+  m_Input = rc.Get<InputField>("Input" + name);
+  m_CurText = rc.Get<Text>("Cur" + name + "Text");
+  m_AlterText = rc.Get<Text>("Alter" + name + "Text");
+  m_Alter = rc.Get("Alter" + name);
+  m_Arrow = rc.Get(arrowKey);
+  m_Letters = std::move(letters);
+
+  rc.Get<Button>("BtnSelect" + name)->OnClick.Add(this, [this] { ShowAlternative(!m_Alter->ActiveSelf()); });
+  m_Alter->GetComponent<Button>()->OnClick.Add(this, [this] {
+    SetNegative(!m_IsNegative);
+    ShowAlternative(false);
+  });
+}
+
+void MapPosSearchFormController::Coordinate::SetDegrees(float degrees) {
+  m_Input->SetText(StringHelper::FormatDegree(std::abs(degrees)));
+  SetNegative(degrees < 0);
+}
+
+std::optional<float> MapPosSearchFormController::Coordinate::Degrees() const {
+  const auto typed = TryParse<float>(m_Input->GetText());
+  return typed && m_IsNegative ? -*typed : typed;
+}
+
+void MapPosSearchFormController::Coordinate::ShowAlternative(bool show) {
+  m_Alter->SetActive(show);
+  m_Arrow->SetLocalScale({1, show ? 1 : -1, 1});
+}
+
+void MapPosSearchFormController::Coordinate::SetNegative(bool negative) {
+  m_IsNegative = negative;
+  m_CurText->SetText(m_Letters.substr(negative ? 1 : 0, 1));
+  m_AlterText->SetText(m_Letters.substr(negative ? 0 : 1, 1));
+}
+
+}  // namespace velmora

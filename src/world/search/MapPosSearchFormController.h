@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class InputField;
+class Text;
+
+// Jumps to a typed longitude and latitude. It starts at the player's city and then keeps what was typed.
+class MapPosSearchFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  // A number of degrees, and a drop-down for its hemisphere.
+  class Coordinate : public Trackable {
+   public:
+    // `letters` names the positive hemisphere and then the negative one.
+    void Bind(ReferenceCollector& rc, const std::string& name, std::string_view arrowKey, std::string letters);
+    void SetDegrees(float degrees);
+    // None while the text is no number.
+    std::optional<float> Degrees() const;
+    void ShowAlternative(bool show);
+
+   private:
+    void SetNegative(bool negative);
+
+    Handle<InputField> m_Input;
+    Handle<Text> m_CurText;
+    Handle<Text> m_AlterText;
+    Handle<SceneObject> m_Alter;
+    Handle<SceneObject> m_Arrow;
+    std::string m_Letters;
+    bool m_IsNegative = false;
+  };
+
+  void BtnGoClick();
+
+  Coordinate m_Longitude;
+  Coordinate m_Latitude;
+};
+
+}  // namespace velmora

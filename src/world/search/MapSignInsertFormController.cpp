@@ -1,0 +1,91 @@
+#include "world/search/MapSignInsertFormController.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/StringLengthUtil.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRQuerypagetab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/world/UserMapSign.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+
+void MapSignInsertFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_SignName = RC().Get<InputField>("SignName");
+  RC().Get<Button>("BtnOk")->OnClick.Add(this, &Self::BtnOkClick);
+  InitSignTags();
+}
+
+void MapSignInsertFormController::InitSignTags() {
+  for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>()) {
+    const auto choice = RC().Get("SignTagItem")->Clone(RC().Get("TagGroup"));
+    choice->SetActive(true);
+    const auto view = choice->GetComponent<ReferenceCollector>();
+    view->Get<Text>("Name")->SetText(tag.TabName.GetString());
+    Utility::SetSprite(view->Get<Image>("Icon"), AssetUtility::GetSignTagIconAsset(tag.TabIcon));
+    view->Get<Button>("BtnSelect")->OnClick.Add(this, [this, id = tag.Id] { SelectTag(id); });
+    m_TagItems.push_back({tag.Id, view});
+  }
+}
+
+void MapSignInsertFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.Get<MapSignInsertParam>();
+  SetSignInfo();
+  WhileOpen().Subscribe<UserMapSign::EAAddMapSign>(this, &Self::OnAddMapSign);
+}
+
+void MapSignInsertFormController::SetSignInfo() {
+  if (const auto sign = ModelManager::Get<UserMapSign>().GetMapSignByPos(m_Param.Pos)) {
+    m_SignName->SetText(sign->Name);
+    SelectTag(sign->TagId);
+  } else {
+    m_SignName->SetText(m_Param.Name);
+    if (!m_TagItems.empty()) SelectTag(m_TagItems.front().TagId);
+  }
+  RC().Get<Text>("Position")->SetText(StringHelper::FormatLongitudeLatitude(m_Param.Pos));
+}
+
+void MapSignInsertFormController::SelectTag(int tagId) {
+  m_TagId = tagId;
+  for (const MapSignTagItem& item : m_TagItems) {
+    for (const char* mark : {"Selected", "Selected2"}) item.View->Get(mark)->SetActive(item.TagId == tagId);
+  }
+}
+
+void MapSignInsertFormController::BtnOkClick() {
+  if (StringLengthUtil::StringLengthIllegal(m_SignName->GetText(), StringLengthUtil::GenericNameMaxCount, 1)) {
+    return ErrorCodeManager::ShowLocalizedMessage("PirateDialogue0004");
+  }
+  const auto& signs = ModelManager::Get<UserMapSign>();
+  if (const auto old = signs.GetMapSignByPos(m_Param.Pos)) {
+    const std::string question = Localize("TabContent", RichText::Escape(old->Name));
+    UIExtension::OpenUIForm(UIFormId::Confirm,
+                            ConfirmParameters(Localize("TabTitle"), question, {this, &Self::SendAddMapSign}));
+  } else if (signs.GetMapSignNum() < GetIntConst(TableConst::MaxMapSigns)) {
+    SendAddMapSign();
+  } else {
+    ErrorCodeManager::ShowLocalizedMessage("Tablimit");
+  }
+}
+
+void MapSignInsertFormController::SendAddMapSign() {
+  UserMapSign::NcAddMapSign(m_TagId, m_SignName->GetText(), m_Param.Pos);
+}
+
+void MapSignInsertFormController::OnAddMapSign() {
+  Close();
+  ErrorCodeManager::ShowLocalizedMessage("Tabcomplete");
+}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class InputField;
+
+struct MapSignInsertParam {
+  // Proposed for a cell that has no sign yet.
+  std::string Name;
+  Vector2Int Pos{};
+};
+
+// Bookmarks a cell, or changes the bookmark that it has.
+class MapSignInsertFormController : public UGuiFormController {
+ public:
+  using MapSignInsertParam = velmora::MapSignInsertParam;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = MapSignInsertFormController;
+
+  struct MapSignTagItem {
+    int TagId;
+    Handle<ReferenceCollector> View;
+  };
+
+  void InitSignTags();
+  void SetSignInfo();
+  void SelectTag(int tagId);
+  void BtnOkClick();
+  void SendAddMapSign();
+  void OnAddMapSign();
+
+  Handle<InputField> m_SignName;
+  std::vector<MapSignTagItem> m_TagItems;
+  MapSignInsertParam m_Param;
+  int m_TagId = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#include "world/search/MapSignListFormController.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRQuerypagetab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+#include "world/search/CellFocus.h"
+#include "world/search/MapSignInsertFormController.h"
+
+namespace velmora {
+namespace {
+
+constexpr Color kFullColor{1, 0, 0, 1};
+
+}  // namespace
+
+void MapSignListFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_TextCount = RC().Get<Text>("TextCount");
+  m_SignNumOriginalColor = m_TextCount->GetColor();
+  m_List.Bind(RC().Get("MapSignsScrollView"), {this, &Self::FillRow});
+  AddTagBtnItem(kAllTags, Localize("TabWhole"));
+  for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>()) AddTagBtnItem(tag.Id, tag.TabName.GetString());
+}
+
+void MapSignListFormController::AddTagBtnItem(int id, const std::string& name) {
+  const auto tab = RC().Get("TagBtnItem")->Clone(RC().Get("TagBtnGroup"));
+  tab->SetActive(true);
+  const auto view = tab->GetComponent<ReferenceCollector>();
+  view->Get<Text>("NameText")->SetText(name);
+  tab->GetComponent<Button>()->OnClick.Add(this, [this, id] {
+    if (id != m_TagId) SelectTag(id);
+  });
+  m_TagBtnItems.push_back({id, view->Get("Selected")});
+}
+
+void MapSignListFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  SelectTag(kAllTags);
+  RefreshSignNum();
+  WhileOpen().Subscribe<UserMapSign::EARemoveMapSign>(this, &Self::OnSignsChanged);
+  // A sign can be edited while the list stays open behind.
+  WhileOpen().Subscribe<UserMapSign::EAAddMapSign>(this, &Self::OnSignsChanged);
+}
+
+void MapSignListFormController::SelectTag(int tagId) {
+  m_TagId = tagId;
+  for (const TagBtnItem& tab : m_TagBtnItems) tab.Selected->SetActive(tab.TagId == tagId);
+  DataFilterByTagId(false);
+}
+
+void MapSignListFormController::DataFilterByTagId(bool keepPosition) {
+  m_Signs = ModelManager::Get<UserMapSign>().GetMapSignsByTag(m_TagId);
+  m_List.Show(static_cast<int>(m_Signs.size()), keepPosition);
+  RC().Get("HaveNot")->SetActive(m_Signs.empty());
+}
+
+void MapSignListFormController::RefreshSignNum() {
+  const int count = ModelManager::Get<UserMapSign>().GetMapSignNum();
+  const int limit = GetIntConst(TableConst::MaxMapSigns);
+  m_TextCount->SetText(Localize("MapSignNum", count, limit));
+  m_TextCount->SetColor(count < limit ? m_SignNumOriginalColor : kFullColor);
+}
+
+void MapSignListFormController::OnSignsChanged() {
+  DataFilterByTagId(true);
+  RefreshSignNum();
+}
+
+void MapSignListFormController::FillRow(LoopList::Cell& row, int index) {
+  const UserMapSign::MapSign& sign = m_Signs.at(index);
+  row.RC().Get<Text>("SignName")->SetText(RichText::Escape(sign.Name));
+  row.RC().Get<Text>("SignPos")->SetText(StringHelper::FormatLongitudeLatitude(sign.Pos));
+  if (const auto tag = TableMgr::GetDataRow<DRQuerypagetab>(sign.TagId)) {
+    Utility::SetSprite(row.RC().Get<Image>("SignTagIcon"), AssetUtility::GetSignTagIconAsset(tag->TabIcon));
+  }
+
+  const auto onClick = [&](std::string_view button, auto action) {
+    row.WhileShown().Listen(row.RC().Get<Button>(button)->OnClick, this, action);
+  };
+  onClick("BtnDelete", [sign] { UserMapSign::NcRemoveMapSign(sign.Pos); });
+  onClick("BtnEdit", [sign] {
+    UIExtension::OpenUIForm(UIFormId::MapSignInsert, MapSignInsertParam{sign.Name, sign.Pos});
+  });
+  onClick("BtnGoto", [this, sign] {
+    Close();
+    FocusCell(sign.Pos, false);
+  });
+}
+
+}  // namespace velmora
