@@ -2,6 +2,17 @@
 
 #include "account/login/LoadingFormController.h"
 #include "account/login/LoginFormController.h"
+#include "account/login/UpgradeFormController.h"
+#include "account/notices/GameNoticeFormController.h"
+#include "account/profile/ChangeHeadIconFormController.h"
+#include "account/profile/UserInfoFormController.h"
+#include "account/profile/UserInteractFormController.h"
+#include "account/settings/GMInputFormController.h"
+#include "account/settings/GameHistoryFormController.h"
+#include "account/settings/SettingAccountFormController.h"
+#include "account/settings/SettingCenterFormController.h"
+#include "account/settings/SettingFormController.h"
+#include "account/settings/SettingLangueFormController.h"
 
 namespace velmora {
 
@@ -9,6 +20,18 @@ void RegisterAccount() {
   auto& forms = FormControllers();
   forms.Add<LoginFormController>();
   forms.Add<LoadingFormController>();
+  forms.Add<UpgradeFormController>();
+  forms.Add<GameNoticeFormController>();
+  forms.Add<UserInfoFormController>();
+  forms.Add<UserInteractFormController>();
+  forms.Add<ChangeHeadIconFormController>();
+  forms.Add<SettingCenterFormController>();
+  forms.Add<SettingAccountFormController>();
+  forms.Add<SettingFormController>();
+  forms.Add<FeedbackFormController>();
+  forms.Add<SettingLangueFormController>();
+  forms.Add<GameHistoryFormController>();
+  forms.Add<GMInputFormController>();
 }
 
 }  // namespace velmora

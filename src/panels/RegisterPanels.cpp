@@ -1,11 +1,13 @@
 #include "panels/RegisterPanels.h"
 
 #include "panels/items/CommonItemTipsFormController.h"
+#include "panels/rename/ConfirmChangeNameFormController.h"
 
 namespace velmora {
 
 void RegisterPanels() {
   auto& forms = FormControllers();
+  forms.Add<ConfirmChangeNameFormController>();
   forms.Add<CommonItemTipsFormController>();
 }
 

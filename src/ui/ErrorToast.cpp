@@ -25,12 +25,17 @@ void ErrorToast::Init() {
     HotfixMain::UI().AddToUIGroup(UIConstant::UIGroup::Hint, m_View, false);
     m_Text = m_View->GetComponent<ReferenceCollector>()->Get<Text>("Text");
     Reset();
-    ErrorCodeManager::OnOpen().Add(this, &ErrorToast::Open);
+    if (m_Waiting) Open(*m_Waiting);
   };
+  ErrorCodeManager::OnOpen().Add(this, &ErrorToast::Open);
   GameCore::Resource().Load<Prefab>(AssetUtility::GetUIFormAsset("ErrorMessage"), {this, loaded});
 }
 
 void ErrorToast::Open(const std::string& text) {
+  if (!m_View) {
+    m_Waiting = text;
+    return;
+  }
   Reset();
   m_Text->SetText(text);
   m_View->SetActive(true);

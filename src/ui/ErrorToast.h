@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/framework/ClientCoreComponent.h"
@@ -14,12 +15,17 @@ class ErrorToast : public ClientCoreComponent {
  public:
   void Init() override;
 
+  // Empty until it has loaded, and inactive between notices.
+  Handle<SceneObject> View() const { return m_View; }
+
  private:
   void Open(const std::string& text);
   void Reset();
 
   Handle<SceneObject> m_View;
   Handle<Text> m_Text;
+  // The last notice that came before the view.
+  std::optional<std::string> m_Waiting;
 };
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "drive/Journey.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Scene.h"
+#include "ui/ErrorToast.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
@@ -63,6 +64,8 @@ std::vector<OpenForm> GameClient::Forms() {
   if (const auto ui = GameComponentManager::GetComponent<UIComponent>()) {
     for (const auto& form : ui->GetAllLoadedUIForms()) forms.push_back({form->Name(), form->Object()});
   }
+  const auto toast = GameComponentManager::GetComponent<ErrorToast>();
+  if (toast && toast->View() && toast->View()->ActiveSelf()) forms.push_back({"Toast", toast->View()});
   return forms;
 }
 

@@ -30,6 +30,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Marches);
   VELMORA_FEATURE(Errands);
   VELMORA_FEATURE(Targets);
+  VELMORA_FEATURE(Settings);
 }
 
 }  // namespace velmora::sandbox

@@ -21,6 +21,8 @@
 #include "models/InitModel.h"
 #include "models/ModelManager.h"
 #include "models/player/UserGuide.h"
+#include "models/pve/PveModel.h"
+#include "panels/rename/ChangeFleetNameHelper.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
@@ -64,6 +66,7 @@ void ProcedureMain::OnEnter(ProcedureOwner& fsm) {
   SceneManager::Init();
   SingletonMgr::OnEnter();
   CLientCoreModelManager::Get<Model::World>()->InitKingCity();
+  ChangeFleetNameHelper::Init();
 }
 
 void ProcedureMain::Listen() {
@@ -102,6 +105,8 @@ void ProcedureMain::EnterGame() {
   ShowSplashObject(false);
   EnterFirstScene();
   UIExtension::OpenUIForm(UIFormId::SLGMain);
+  PveModel& pve = ModelManager::Get<PveModel>();
+  if (pve.IsGuidePveFighting) pve.EnterNoviceInstance(pve.UserPveInstanceId);
   LoadingFormController::CloseForm();
 }
 

@@ -28,4 +28,20 @@ struct SystemNotificationParam {
   int64_t MailId = 0;
 };
 
+// A correspondent, and the last that was written.
+struct LetterParameter {
+  int64_t ToUserId = 0;
+  std::string ToUserName;
+  int HeadId = 0;
+  std::string LastContent;
+};
+
+// For the form SLGCreateMailLetter.
+struct OpenCreateLetterUIParam {
+  // The recipient is then chosen in the form.
+  bool IsOpenContactBtn = false;
+  LetterParameter m_LtterParameter;
+  std::vector<LetterParameter> RecentList;
+};
+
 }  // namespace velmora

@@ -83,7 +83,6 @@ void RegisterInitialSync(Realm& realm) {
   AnswerEmpty<NcSyncDefenseReimburse, NsSyncDefenseReimburse>(realm);
   AnswerEmpty<NcMonsterCharge, NsInitMonsterCharge>(realm);
   AnswerEmpty<NcInitQuestionnaire, NsInitQuestionnaire>(realm);
-  AnswerEmpty<NcListGMNotice, NsListGMNotice>(realm);
   AnswerEmpty<NcSyncUserLeague, NsSyncUserLeague>(realm);
   AnswerEmpty<NcInitRegister, NsInitRegister>(realm);
   realm.ByDefault([](Player&, const NcRevertPropGift&) {});

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// States the size of a pending update and shows its progress. It has no form id: the launch screen does this today.
+class UpgradeFormController : public UGuiFormController {
+ public:
+  void OpenUpgradeDialog(int64_t updateTotalZipLength);
+  void CloseUpgradeDialog();
+  void UpdateUpgradeInfo(const std::string& info);
+  void UpgradeProcess(float process);
+};
+
+}  // namespace velmora

@@ -1,0 +1,113 @@
+#include "account/profile/UserInfoFormController.h"
+
+#include "account/FormParts.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRBuilding1.h"
+#include "data/rows/DRPartsown.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/admiral/AdmiralConfig.h"
+#include "models/player/UserInfo.h"
+#include "panels/items/SLGItemHelper.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EAdmiralPart;
+
+constexpr std::pair<EAdmiralPart, std::string_view> kSlots[] = {
+    {EAdmiralPart::AcDeck, "Deck"},   {EAdmiralPart::AcCannon, "Cannon"}, {EAdmiralPart::AcEmbolon, "Embolon"},
+    {EAdmiralPart::AcCable, "Cable"}, {EAdmiralPart::AcAnchor, "Anchor"}, {EAdmiralPart::AcBow, "Bow"}};
+constexpr int kStarsPerQuality = 2;
+
+std::string LeagueTitle(const Msg::NsGetUserInfo& profile) {
+  if (profile.LeagueShortName.empty()) return Localize("Empty");
+  return Localize("U_UnionName", RichText::Escape(profile.LeagueShortName), RichText::Escape(profile.LeagueName));
+}
+
+}  // namespace
+
+void UserInfoFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<Button>("BtnShowLeague")->OnClick.Add(this, &Self::OnClickShowLeague);
+  RC().Get<Button>("BtnInteract")->OnClick.Add(this, [this] {
+    UIExtension::OpenUIForm(UIFormId::UserInteract, m_Player);
+  });
+}
+
+void UserInfoFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+  InitInfo(userData.Get<int64_t>());
+}
+
+void UserInfoFormController::InitInfo(int64_t uid) {
+  m_Player = {.Uid = uid};
+  for (const auto& [position, slot] : kSlots) ShowSlot(slot, 0, AssetUtility::GetANewUiAsset("icon_CommonUI_PlusIcon"));
+  const bool isSelf = uid == ModelManager::Get<UserInfo>().UserId;
+  RC().Get("BtnInteract")->SetActive(!isSelf);
+  RC().Get("BtnShowLeague")->SetActive(!isSelf);
+  SendRequest(Msg::NcGetUserInfo({.Uid = uid}));
+}
+
+void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
+  m_Player = {.Uid = m_Player.Uid,
+              .Name = profile.Name,
+              .LeagueId = profile.LeagueId,
+              .Pos = {profile.Pos.OrDefault().X, profile.Pos.OrDefault().Y},
+              .IconId = profile.HeadIcon,
+              .IsReinforeRoomOpen = profile.IsReinforceRoomOpen,
+              .Power = profile.FightPower,
+              .Level = profile.Level};
+  ShowHeadIcon(RC().Get<Image>("HeadIcon"), profile.HeadIcon);
+  RC().Get<Text>("UserName")->SetText(RichText::Escape(profile.Name));
+  RC().Get<Text>("LeagueName")->SetText(LeagueTitle(profile));
+  RC().Get<Text>("FightPower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(profile.FightPower)));
+  for (const Msg::PbPart& part : profile.Parts) ShowPart(part);
+  ShowShip(profile.CurResearchGroup);
+  RC().Get<CommonButton>("BtnShowLeague")->SetEnable(profile.LeagueId > 0);
+}
+
+void UserInfoFormController::ShowPart(const Msg::PbPart& record) {
+  const AdmiralConfig::Part part(record);
+  if (!part.DRPart) return;
+  for (const auto& [position, slot] : kSlots) {
+    if (position == part.Position()) ShowSlot(slot, part.Star, AssetUtility::GetSlgPartsownIcon(part.DRPart->Icon));
+  }
+}
+
+void UserInfoFormController::ShowSlot(std::string_view slot, int star, const std::string& icon) {
+  ReferenceCollector& images = *RC().Get<ReferenceCollector>(slot);
+  const std::string frame = Format("Bg_CommonUI_QualityBg{0}", star / kStarsPerQuality + 1);
+  Utility::SetSprite(images.Get<Image>("Bg"), AssetUtility::GetANewUiAsset(frame));
+  Utility::SetSprite(images.Get<Image>("Icon"), icon);
+}
+
+void UserInfoFormController::ShowShip(int researchGroup) {
+  const auto hall = TableMgr::GetDataRow<DRBuilding1>(
+      SLGItemHelper::GetBuildingTableIdByLevel(Msg::EBuildingType::BtCityHall, researchGroup));
+  if (hall)
+    Utility::SetSprite(RC().Get<Image>("ShipModel"), AssetUtility::GetAccessoryshipimage(hall->Accessoryshipimage));
+}
+
+void UserInfoFormController::OnClickShowLeague() {
+  if (m_Player.LeagueId <= 0) return;
+  if (const auto open = UIExtension::GetUIFormByTableId(UIFormId::LeagueObserveMain)) {
+    HotfixMain::UI().RefocusUIForm(*open, m_Player.LeagueId);
+  } else {
+    UIExtension::OpenUIForm(UIFormId::LeagueObserveMain, m_Player.LeagueId);
+  }
+}
+
+}  // namespace velmora

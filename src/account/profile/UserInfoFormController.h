@@ -1,0 +1,32 @@
+#pragma once
+
+#include "account/profile/UserInteractFormController.h"
+#include "game/network/MessageDispatcher.h"
+#include "messages/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The public profile of any player. It is opened, or refocused, with that player's id as an int64_t.
+class UserInfoFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnRefocus(const UserData& userData) override { InitInfo(userData.Get<int64_t>()); }
+
+  using Handles = Messages<Msg::NsGetUserInfo>;
+  void On(const Msg::NsGetUserInfo& profile);
+
+ private:
+  using Self = UserInfoFormController;
+
+  void InitInfo(int64_t uid);
+  void ShowPart(const Msg::PbPart& record);
+  void ShowSlot(std::string_view slot, int star, const std::string& icon);
+  void ShowShip(int researchGroup);
+  void OnClickShowLeague();
+
+  UserInteractFormController::UserInteractOpenParam m_Player;
+};
+
+}  // namespace velmora

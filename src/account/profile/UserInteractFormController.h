@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Math.h"
+#include "ui/UIFormController.h"
+#include "ui/UIFormId.h"
+
+namespace velmora {
+
+// What can be done with another player: write, talk, send help, confer a rank.
+class UserInteractFormController : public UGuiFormController {
+ public:
+  struct UserInteractOpenParam {
+    int64_t Uid = 0;
+    std::string Name;
+    int64_t LeagueId = 0;
+    Vector2Int Pos{};
+    int IconId = 0;
+    bool IsReinforeRoomOpen = false;
+    int64_t Power = 0;
+    int Level = 0;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = UserInteractFormController;
+
+  void WriteLetter();
+  void StartChat();
+  void SendTransport();
+  void SendReinforcement();
+  void ConferRank();
+  void OpenMarchForm(UIFormId form) const;
+
+  UserInteractOpenParam m_Param;
+};
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/network/MessageDispatcher.h"
+#include "messages/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The operator's console. The server alone decides what a command means and who may give it.
+class GMInputFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+  using Handles = Messages<Msg::NsGMCommand>;
+  void On(const Msg::NsGMCommand& reply);
+
+ private:
+  void SendMsg();
+};
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The chronicle of the world, in which each day since the server opened is a year. Years are rows of Historyyears.
+class GameHistoryFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  static constexpr int YEAR_NUMBER_OF_PAGE = 10;
+
+  void OnClickHistory();
+  void ShowYearInfo(int year);
+  void ShowYearPage(int page);
+  int YearInCell(int cell) const { return m_CurYearPage * YEAR_NUMBER_OF_PAGE + cell + 1; }
+
+  Handle<SceneObject> m_YearAlert;
+  std::array<Handle<ReferenceCollector>, YEAR_NUMBER_OF_PAGE> m_YearItems;
+  int m_ElapsedYear = 1;
+  int m_CurYear = 1;
+  int m_CurYearPage = 0;
+  int m_MaxYearPage = 0;
+};
+
+}  // namespace velmora

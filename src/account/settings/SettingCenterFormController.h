@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/network/MessageDispatcher.h"
+#include "messages/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The way to the account, the language, the sound, customer service and the notices.
+class SettingCenterFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnBack(const UserData& userData) override;
+
+  using Handles = Messages<Msg::NsResetPlayer>;
+  void On(const Msg::NsResetPlayer&);
+
+ private:
+  void OnClickNotice();
+  void OnClickTerms();
+
+  int m_GmCount = 0;
+};
+
+}  // namespace velmora

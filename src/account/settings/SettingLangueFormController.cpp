@@ -1,0 +1,82 @@
+#include "account/settings/SettingLangueFormController.h"
+
+#include "account/FormParts.h"
+#include "core/framework/Constant.h"
+#include "core/framework/GameCore.h"
+#include "core/services/localization/LocalizationComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonImage.h"
+#include "core/widgets/CommonText.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSystemlanguage.h"
+#include "engine/render/Camera.h"
+#include "game/GameSetting.h"
+#include "game/HotfixMain.h"
+#include "game/ProcedureEvents.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+
+namespace velmora {
+namespace {
+
+template <class Widget>
+void ChangeLangueOfAll() {
+  const SceneObject& forms = HotfixMain::UI().uiCamera()->Object();
+  for (const auto& widget : forms.GetComponentsInChildren<Widget>(true)) widget->ChangeLangue();
+}
+
+}  // namespace
+
+void SettingLangueFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("BtnClose")->OnClick.Add(this, &Self::Close);
+  RC().Get<Button>("Mask")->OnClick.Add(this, &Self::Close);
+  RC().Get<Button>("BtnOK")->OnClick.Add(this, &Self::OnClickOK);
+  for (const auto& row : TableMgr::Rows<DRSystemlanguage>()) {
+    const auto language = static_cast<Language>(row.Id);
+    ReferenceCollector& entry = AddCell(RC().Get("LangueItem"), RC().Get("LangueGrid"));
+    entry.Get<CommonText>("LabName")->SetKey(row.SystemLanguage.key);
+    entry.Get<Button>("BtnItem")->OnClick.Add(this, [this, language] { SelectLangue(language); });
+    m_SelectedMarks[language] = entry.Get("Selected");
+  }
+}
+
+void SettingLangueFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  SelectLangue(GameCore::Localization().Language());
+}
+
+void SettingLangueFormController::SelectLangue(Language language) {
+  m_LangueId = language;
+  for (const auto& [offered, mark] : m_SelectedMarks) mark->SetActive(offered == language);
+  RC().Get<CommonButton>("BtnOK")->SetEnable(language != GameCore::Localization().Language());
+}
+
+void SettingLangueFormController::OnClickOK() {
+  const auto row = TableMgr::GetDataRow<DRSystemlanguage>(m_LangueId);
+  if (!row) return;
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("LanguageSwitchingTips", row->SystemLanguage.GetString()),
+                                            {this, &Self::ConfirmChangeLangue}));
+}
+
+void SettingLangueFormController::ConfirmChangeLangue() {
+  GameCore::Localization().SetLanguage(m_LangueId);
+  GameCore::Localization().LoadDictionary("Default");
+  GameSetting::SetInt(Constant::Setting::Language, EnumValue(m_LangueId));
+  GameSetting::Save();
+  m_WhileLoadingTexts.End();
+  m_WhileLoadingTexts.Subscribe<LoadDictionarySuccessEventArgs>(this, &Self::OnLoadDictionarySuccess);
+}
+
+void SettingLangueFormController::OnLoadDictionarySuccess() {
+  m_WhileLoadingTexts.End();
+  ChangeLangueOfAll<CommonText>();
+  ChangeLangueOfAll<CommonImage>();
+  if (IsOpen()) Close();
+  EARelogin::Fire();
+}
+
+}  // namespace velmora

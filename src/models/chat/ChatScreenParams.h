@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "messages/Chat.h"
+
+namespace velmora {
+
+// For the form Chat.
+struct ChatParam {
+  Msg::EChatChannelType m_Channel{};
+  std::string m_Content;
+  // The partner of a private talk.
+  int64_t m_UserId = 0;
+  std::string m_UserName;
+};
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Math.h"
+
+namespace velmora {
+
+// The ally that the forms TransportMarch and ReinforeLeagueInfo act on.
+struct MarchLeagueParameters {
+  int64_t TargetId = 0;
+  int Avatar = 0;
+  std::string Name;
+  Vector2Int TargetPos{};
+  // The soldiers in the ally's room, and its capacity. Both are 0 until the server has told them.
+  int ReinforeReceiveNum = 0;
+  int ReinforeRoomCap = 0;
+  bool IsReinforeRoomOpen = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#include "panels/lords/LordInfo.h"
+
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+
+void LordInfo::AddLord(const Prefab& view, const Ref<Sprite>& portrait, const LoadLordAssetParam& request) {
+  const Ref<LordInfo> card = Pool()->SpawnOr([&] { return MakeRef<LordInfo>(view.Instantiate()); });
+  card->Init(portrait, request);
+  request.action(card);
+}
+
+Handle<ObjectPool<LordInfo>> LordInfo::Pool() {
+  return HotfixMain::HotfixObjectPool().GetOrCreateSingleSpawnObjectPool<LordInfo>("LordInfo");
+}
+
+void LordInfo::OnSpawn() { Target->SetActive(true); }
+
+void LordInfo::OnUnspawn() { Target->SetActive(false); }
+
+void LordInfo::Init(const Ref<Sprite>& portrait, const LoadLordAssetParam& request) {
+  type = request.lordType;
+  ReferenceCollector& elements = *Target->GetComponent<ReferenceCollector>();
+  elements.Get<Image>("Icon")->SetSprite(portrait);
+  const bool hasPlace = type != eLordType::LT_Hero;
+  elements.Get("Name")->SetActive(hasPlace);
+  elements.Get("Pos")->SetActive(hasPlace);
+  if (!hasPlace) return;
+  elements.Get<Text>("Name")->SetText(RichText::Escape(request.name));
+  elements.Get<Text>("Pos")->SetText(StringHelper::FormatLongitudeLatitude(Vector2Int(request.x, request.y)));
+}
+
+}  // namespace velmora

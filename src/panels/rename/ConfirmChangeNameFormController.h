@@ -1,0 +1,39 @@
+#pragma once
+
+#include "panels/rename/ConfirmChangeNameParam.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class InputField;
+
+// Asks for a new name: the admiral's, a fleet's, or a remark on an ally.
+class ConfirmChangeNameFormController : public UGuiFormController {
+ public:
+  using Param = ConfirmChangeNameParam;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+  void OnEscape() override;
+
+  // Counts down the seconds until the next rename is allowed.
+  void SetLastTime(int64_t totalTime, int64_t needTime);
+
+ private:
+  using Self = ConfirmChangeNameFormController;
+
+  void NameEndEdit(const std::string& text);
+  void OnCnfirm();
+  void RefleshCost();
+  bool ShowCost();
+  void RefreshTime();
+
+  Handle<InputField> m_Writer;
+  Handle<CommonButton> m_ConfirmBtn;
+  Param m_Param;
+  bool m_IsCoolingDown = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,108 @@
+// What the settings screens ask for: names, portraits, public profiles, notices and the operator's console.
+#include "base/Strings.h"
+#include "data/StringLengthUtil.h"
+#include "data/TableConst.h"
+#include "data/rows/DRSlgitemprice.h"
+#include "messages/Notice.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/Leagues.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr int64_t kPowerPerLevel = 1500;
+
+// With the item if the player has one, or else with its price.
+void PayForRename(Player& player) {
+  const int item = GetIntConst(TableConst::RenameItem);
+  if (ItemCount(player, item) > 0) return Charge(player, {.Items = {{item, 1}}});
+  const DRSlgitemprice& price = Row<DRSlgitemprice>(item);
+  Charge(player, static_cast<EMoneyType>(price.Itempricetype), price.Itemprice);
+}
+
+NsChangeName Rename(Player& player, const NcChangeName& request) {
+  Require(!StringLengthUtil::StringLengthIllegal(request.Name, StringLengthUtil::GenericNameMaxCount,
+                                                 StringLengthUtil::GenericNameMinCount),
+          "The name is too long or too short.");
+  for (const Player* other : player.GetRealm().Players()) {
+    Require(other->Info.UserName != request.Name, "The name is taken.", ErrorCode::ErrSameName);
+  }
+  PayForRename(player);
+  player.Info.UserName = request.Name;
+  return NsChangeName({.Name = request.Name, .RenameTimes = ++player.Info.RenameTimes});
+}
+
+NsChangeUserIcon ChangeIcon(Player& player, const NcChangeUserIcon& request) {
+  Require(std::ranges::count(player.Info.UserIcons, request.IconId) > 0, "The player has not gained this icon.");
+  player.Info.UserIcon = request.IconId;
+  return NsChangeUserIcon({.IconId = request.IconId});
+}
+
+NsGetUserInfo Profile(Player& asker, const NcGetUserInfo& request) {
+  const Ptr<Player> player = asker.GetRealm().FindPlayer(request.Uid);
+  Require(static_cast<bool>(player), "There is no such player.");
+  const PbUserInfo& info = player->Info;
+  NsGetUserInfo profile({.Name = info.UserName,
+                         .LeagueId = info.LeagueId,
+                         .FightPower = info.Level * kPowerPerLevel,
+                         .HeadIcon = info.UserIcon,
+                         .Pos = info.Pos,
+                         .IsReinforceRoomOpen = player->IsVeteran,
+                         .Level = info.Level,
+                         .CurResearchGroup = info.CollegeData->CurResearchGroup});
+  const auto& leagues = asker.GetRealm().State<Leagues>().ById;
+  if (const auto league = leagues.find(info.LeagueId); league != leagues.end()) {
+    profile.LeagueName = league->second.Info.Name;
+    profile.LeagueShortName = league->second.Info.ShortName;
+  }
+  return profile;
+}
+
+struct Notices {
+  std::vector<GMNoticeInfo> Published;
+  VELMORA_SAVED(Published)
+};
+
+NsListGMNotice ListNotices(Player& player, const NcListGMNotice& = {}) {
+  return NsListGMNotice({.NoticeInfo = player.GetRealm().State<Notices>().Published});
+}
+
+// "notice Title: Text". The newest weighs most.
+void Publish(Player& player, const Realm::Words& words) {
+  const std::vector<std::string> parts = Split(Join(words, " "), ": ");
+  Require(parts.size() == 2, "A notice is \"Title: Text\".");
+  auto& published = player.GetRealm().State<Notices>().Published;
+  if (!FindIf(published, [&](const GMNoticeInfo& notice) { return notice.Title == parts[0]; })) {
+    const int number = CountOf(published) + 1;
+    published.push_back(GMNoticeInfo({.Id = Format("notice{0}", number),
+                                      .Title = parts[0],
+                                      .Content = parts[1],
+                                      .BeginTime = DateTime(player.Now()).UnixSeconds(),
+                                      .Weight = number}));
+  }
+  player.Push(ListNotices(player));
+}
+
+// The console takes the commands of the features, as journeys do.
+NsGMCommand RunOperatorCommand(Player& player, const NcGMCommand& request) {
+  const Realm::Words words = Split(Trim(request.Cmd), ' ');
+  try {
+    player.GetRealm().RunCommand(words.front(), {words.begin() + 1, words.end()});
+    return NsGMCommand({.Ret = "Done."});
+  } catch (const std::exception& error) {
+    return NsGMCommand({.Ret = error.what()});
+  }
+}
+
+}  // namespace
+
+void RegisterSettings(Realm& realm) {
+  realm.On(Rename);
+  realm.On(ChangeIcon);
+  realm.On(Profile);
+  realm.On(ListNotices);
+  realm.On(RunOperatorCommand);
+  realm.Command("notice", Publish);
+}
+
+}  // namespace velmora::sandbox
