@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "account/RegisterAccount.h"
+#include "city/RegisterCityForms.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/City.h"
 #include "economy/RegisterEconomy.h"
@@ -40,6 +41,7 @@ void RegisterFeatures() {
   RegisterEconomy();
   RegisterSearch();
   RegisterAccount();
+  RegisterCityForms();
   RegisterMarchForms();
 }
 

@@ -15,6 +15,8 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Research);
   VELMORA_FEATURE(Supplies);
   VELMORA_FEATURE(Items);
+  VELMORA_FEATURE(Troops);
+  VELMORA_FEATURE(Wall);
   VELMORA_FEATURE(Fleets);
   VELMORA_FEATURE(Progress);
   VELMORA_FEATURE(Recharge);

@@ -15,8 +15,14 @@
 namespace velmora {
 namespace {
 
+// A blank after a comma is for looks, but one at the end of a key is part of it.
 std::vector<std::string> KeysOf(TemplateAttributes& attributes) {
-  return SplitWords(ReplaceAll(attributes.Get<std::string>("key"), ",", " "));
+  const std::string list = ReplaceAll(attributes.Get<std::string>("key"), ", ", ",");
+  std::vector<std::string> keys;
+  for (const auto& key : Split(list, ',')) {
+    if (!key.empty()) keys.emplace_back(key);
+  }
+  return keys;
 }
 
 bool IsSpatialTag(std::string_view tag) {

@@ -4,6 +4,7 @@
 
 #include "base/Containers.h"
 #include "base/Log.h"
+#include "core/framework/ClientCoreTimeHelper.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/College.h"
 #include "messages/March.h"
@@ -47,6 +48,10 @@ int UnlockedSoldier(Msg::ESoldierType type) {
 }  // namespace
 
 int UserSoldier::CrueProcess::RemainSecond() const { return SecondsUntil(EndTick); }
+
+int UserSoldier::CrueProcess::TotalSecond() const {
+  return ClientCoreTimeHelper::ToSeconds(std::max(TotalTime, EndTick - StartTick));
+}
 
 int64_t UserSoldier::CrueProcess::CureCount() const {
   return std::accumulate(Counts.begin(), Counts.end(), int64_t{0});

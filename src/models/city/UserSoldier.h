@@ -23,6 +23,7 @@ class UserSoldier : public ServerModel<UserSoldier> {
     void Clear() { *this = {}; }
     bool IsProcessing() const { return TimerId != 0; }
     int RemainSecond() const;
+    int TotalSecond() const;
     int64_t CureCount() const;
 
     // Two lists of one length, in the order in which soldiers are shown.
@@ -31,7 +32,7 @@ class UserSoldier : public ServerModel<UserSoldier> {
     int64_t TimerId = 0;
     int64_t StartTick = 0;
     int64_t EndTick = 0;
-    // In seconds.
+    // Ticks from the snapshot but seconds from a push: read TotalSecond instead.
     int64_t TotalTime = 0;
   };
 

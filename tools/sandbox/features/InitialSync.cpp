@@ -6,7 +6,6 @@
 #include "data/rows/DRNpccity.h"
 #include "messages/CruiseLiner.h"
 #include "messages/Daily.h"
-#include "messages/Defense.h"
 #include "messages/Explore.h"
 #include "messages/Investigation.h"
 #include "messages/KingCity.h"
@@ -20,7 +19,6 @@
 namespace velmora::sandbox {
 namespace {
 
-constexpr int kLeastDurability = 1000;
 constexpr int kCityVisibleInMinimap = 4;
 constexpr int kKingCityAtPeace = 1;
 
@@ -41,11 +39,6 @@ Explore::NsSyncExploration Exploration(Player& player, const Explore::NcSyncExpl
 
 NsInitTreasures Treasures(Player& player, const NcInitTreasures&) {
   return NsInitTreasures({.Equippeds = std::vector<int32_t>(Row<DRMainlord>(player.Info.Level).TreasureNum)});
-}
-
-NsSyncDurable Durability(Player& player, const NcSyncDurable&) {
-  const int most = std::max(TechValue(player, TechnologyAttributeType::EtCityDefenseValue), kLeastDurability);
-  return NsSyncDurable({.Durable = PbDurable({.DurableValue = most, .DurableMax = most})});
 }
 
 NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
@@ -70,7 +63,6 @@ NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
 void RegisterInitialSync(Realm& realm) {
   realm.ByDefault(Exploration);
   realm.ByDefault(Treasures);
-  realm.ByDefault(Durability);
   realm.ByDefault(Dungeons);
   realm.ByDefault(KingCities);
   realm.ByDefault(
@@ -80,7 +72,6 @@ void RegisterInitialSync(Realm& realm) {
   AnswerEmpty<NcInitMapSigns, NsInitMapSigns>(realm);
   AnswerEmpty<NcReqPartInfo, NsRespondPartInfo>(realm);
   AnswerEmpty<NcReqPartList, NsRespondPartList>(realm);
-  AnswerEmpty<NcSyncDefenseReimburse, NsSyncDefenseReimburse>(realm);
   AnswerEmpty<NcMonsterCharge, NsInitMonsterCharge>(realm);
   AnswerEmpty<NcInitQuestionnaire, NsInitQuestionnaire>(realm);
   AnswerEmpty<NcSyncUserLeague, NsSyncUserLeague>(realm);

@@ -1,0 +1,32 @@
+#include "city/RegisterCityForms.h"
+
+#include "city/buffs/MainCityBuffFormController.h"
+#include "city/clinic/CityClinicCureFormController.h"
+#include "city/clinic/CureQueueItem.h"
+#include "city/defense/DefenseReimburseReceiveFormController.h"
+#include "city/defense/DefenseRoomFormController.h"
+#include "city/defense/WallDialogs.h"
+#include "city/hall/CityHallFormController.h"
+#include "city/training/SLGProduceSoldierFormController.h"
+#include "city/training/SoldierQueueItem.h"
+#include "panels/queues/QueueMgr.h"
+
+namespace velmora {
+
+void RegisterCityForms() {
+  auto& forms = FormControllers();
+  forms.Add<CityHallFormController>();
+  forms.Add<SLGProduceSoldierFormController>();
+  forms.Add<CityClinicCureFormController>();
+  forms.Add<DefenseRoomFormController>();
+  forms.Add<DefenseDurableFormController>();
+  forms.Add<DefensePutOutFireFormController>();
+  forms.Add<DefenseRebirthFormController>();
+  forms.Add<DefenseReimburseReceiveFormController>();
+  forms.Add<MainCityBuffFormController>();
+
+  QueueMgr::Makers().Soldier = &QueueMgr::Make<SoldierQueueItem>;
+  QueueMgr::Makers().Cure = &QueueMgr::Make<CureQueueItem>;
+}
+
+}  // namespace velmora

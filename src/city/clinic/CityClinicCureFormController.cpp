@@ -1,0 +1,247 @@
+#include "city/clinic/CityClinicCureFormController.h"
+
+#include "city/clinic/CureArmy.h"
+#include "city/clinic/CureSpeedUp.h"
+#include "city/forms/BuildingWatch.h"
+#include "city/forms/CityFormHelper.h"
+#include "city/forms/ResourceKinds.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableMgr.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Building.h"
+#include "messages/Soldier.h"
+#include "models/ModelManager.h"
+#include "models/city/UserSoldier.h"
+#include "models/player/UserAttr.h"
+#include "models/player/UserCurrency.h"
+#include "panels/helpers/UIHelper.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EMoneyType;
+
+const UserSoldier::CrueProcess& Cure() { return ModelManager::Get<UserSoldier>().Cure; }
+int Capacity() { return ModelManager::Get<UserAttr>().GetClinicContainCount(); }
+
+std::string RedIf(bool lacking, const std::string& text) {
+  return lacking ? Format("<color=#B2353B><b>{0}</b></color>", text) : text;
+}
+
+}  // namespace
+
+void CityClinicCureFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ActualTimer = RC().Get<CommonTimer>("ActualTimer");
+  Utility::SetSprite(RC().Get<Image>("Diamonds"), UIHelper::GetCurrencyIconByType(EMoneyType::MtDiamond));
+  RC().Get<CommonButton>("NoInjureClose")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("Cure")->OnClick.Add(this, &Self::OnClickCure);
+  RC().Get<CommonButton>("CureSpeedUp")->OnClick.Add(&OpenCureSpeedUp);
+  RC().Get<CommonButton>("CureImmediately")->OnClick.Add(this, &Self::OnClickCureImmediately);
+  RC().Get<CommonButton>("SelectAllBtn")->OnClick.Add(this, [this] { SelectAll(!m_bCheck); });
+  AddResource(kFish, "Currency1");
+  AddResource(kIron, "Currency2");
+  AddResource(kWood, "Currency3");
+  AddResource(kStone, "Currency4");
+}
+
+void CityClinicCureFormController::AddResource(const ResourceKind& kind, std::string_view element) {
+  const auto line = RC().Get<ReferenceCollector>(element);
+  Utility::SetSprite(line->Get<Image>("Icon"), UIHelper::GetCurrencyIconByType(kind.Money));
+  line->Get<CommonButton>("AddBtn")->OnClick.Add(this, [this, index = m_NeedResources.size()] {
+    const Resource& resource = m_NeedResources[index];
+    UIExtension::OpenUIForm(UIFormId::QuickBuy, QuickBuyParameters(resource.Need, resource.Kind.Condition));
+  });
+  m_NeedResources.push_back({kind, line});
+}
+
+void CityClinicCureFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  RC().Get<Text>("Text1")->SetText(Format("{0}:", Localize("CureCount")));
+  m_NeedSelectAll = true;
+  RefleshUI();
+  WatchBuilding(*this, Msg::EBuildingType::BtClinic, CloseOnQueue::ThisBuilding, {this, &Self::RefleshUI});
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::SelectArmy);
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyChange>(this, &Self::SelectArmy);
+  WhileOpen().Subscribe<UserSoldier::EAUserArmyUpdate>(this, &Self::RefleshUI);
+}
+
+void CityClinicCureFormController::OnClose(const UserData& userData) {
+  m_ActualTimer->StopTimer();
+  ClearRows();
+  UGuiFormController::OnClose(userData);
+}
+
+void CityClinicCureFormController::RefleshUI() {
+  const std::vector<Ward> wards = Wards();
+  ClearRows();
+  ShowMode(!wards.empty());
+  m_PopCureArmy = static_cast<int>(wards.size());
+  for (const Ward& ward : wards) {
+    UIEntityBase::Pop<CureArmy>(m_RowScope, CureArmy::Param{ward.SoldierId, ward.Amount, {this, &Self::SelectArmy}},
+                                {this, [this, ward](CureArmy& row) { OnAddCureArmy(row, ward.Selected); }});
+  }
+  SelectArmy();
+}
+
+// The soldiers under cure, or else the wounded with what the player has chosen of them.
+std::vector<CityClinicCureFormController::Ward> CityClinicCureFormController::Wards() const {
+  const auto& soldiers = ModelManager::Get<UserSoldier>().SoldierDic;
+  std::vector<Ward> wards;
+  if (const auto& cure = Cure(); cure.IsProcessing()) {
+    for (size_t i = 0; i < cure.TableIds.size(); ++i) {
+      const auto soldier = soldiers.find(cure.TableIds[i]);
+      if (soldier == soldiers.end()) continue;
+      wards.push_back({soldier->first, soldier->second.Injuer + cure.Counts[i], cure.Counts[i]});
+    }
+    return wards;
+  }
+  for (const auto& [id, soldier] : soldiers) {
+    if (soldier.Injuer == 0) continue;
+    const auto shown = std::ranges::find(m_Rows, id, [](const auto& row) { return row->ArmyId(); });
+    wards.push_back({id, soldier.Injuer, shown == m_Rows.end() ? 0 : (*shown)->SelectedAmount()});
+  }
+  return wards;
+}
+
+void CityClinicCureFormController::ShowMode(bool anyWounded) {
+  const bool curing = Cure().IsProcessing();
+  const bool choosing = !curing && anyWounded;
+  for (const char* element : {"SelectAllBtn", "CureImmediately", "CostNum", "Cure"})
+    RC().Get(element)->SetActive(choosing);
+  for (const char* element : {"Curing", "CureSpeedUp"}) RC().Get(element)->SetActive(curing);
+  for (const char* element : {"NoInjure", "NoInjureClose"}) RC().Get(element)->SetActive(!curing && !choosing);
+  RC().Get("CureDetails")->SetActive(curing || choosing);
+  RC().Get("Diamonds")->SetActive(true);
+
+  m_ActualTimer->StopTimer();
+  if (const int total = Cure().TotalSecond(); curing && total > 0) {
+    const int left = std::min(Cure().RemainSecond(), total);
+    m_ActualTimer->StartTimer(static_cast<float>(left), static_cast<float>(total), 1, {this, &Self::RefreshTime});
+  }
+}
+
+void CityClinicCureFormController::ClearRows() {
+  m_Rows.clear();
+  m_RowScope.End();
+}
+
+void CityClinicCureFormController::OnAddCureArmy(CureArmy& row, int selected) {
+  row.SetParent(RC().Get("ScrollItemRoot"));
+  row.ResetSelectedAmount(selected);
+  row.SetEnable(!Cure().IsProcessing());
+  m_Rows.emplace_back(&row);
+  if (--m_PopCureArmy > 0) return;
+  std::exchange(m_NeedSelectAll, false) ? SelectAll(true) : SelectArmy();
+}
+
+void CityClinicCureFormController::SelectAll(bool all) {
+  m_bCheck = all;
+  RC().Get<Text>("SelectAllText")->SetText(Localize(all ? "Cancel" : "SelectAll"));
+  if (!Cure().IsProcessing()) {
+    int64_t wounded = 0;
+    for (const auto& row : m_Rows) wounded += row->Amount();
+    // When the beds are too few each kind gets its share of them, rounded down.
+    const int64_t beds = all ? std::min<int64_t>(Capacity(), wounded) : 0;
+    for (const auto& row : m_Rows)
+      row->ResetSelectedAmount(static_cast<int>(DivideOrZero(row->Amount() * beds, wounded)));
+  }
+  SelectArmy();
+}
+
+void CityClinicCureFormController::SelectArmy() {
+  int64_t selected = 0;
+  for (const auto& row : m_Rows) selected += row->SelectedAmount();
+  const float baseSeconds = AddUpNeeds();
+  const float seconds = baseSeconds * ModelManager::Get<UserAttr>().GetCureSpeedUp();
+  m_NeedDiamond = CityFormHelper::DiamondsForTime(seconds);
+  for (const Resource& resource : m_NeedResources)
+    m_NeedDiamond += CityFormHelper::DiamondsForShortage(resource.Kind.Money, resource.Need);
+  ShowBill(selected);
+
+  const bool counting = m_ActualTimer->IsRunning();
+  RC().Get<Text>("OriginalTime")->SetText(CityFormHelper::Duration(CeilToInt(baseSeconds)));
+  RC().Get("ActualTime")->SetActive(seconds > 0 || counting);
+  if (counting) return RefreshTime();
+  RC().Get<Text>("ActualTime")->SetText(CityFormHelper::Duration(CeilToInt(seconds)));
+}
+
+// The server rounds each kind of soldier up by itself, in single precision and in this order.
+float CityClinicCureFormController::AddUpNeeds() {
+  const float factor = ModelManager::Get<UserAttr>().GetClinicResConsumeDes();
+  for (Resource& resource : m_NeedResources) resource.Need = 0;
+  float seconds = 0;
+  for (const auto& row : m_Rows) {
+    const auto soldier = TableMgr::GetDataRow<DRSoldier>(row->ArmyId());
+    if (!soldier) continue;
+    const int count = row->SelectedAmount();
+    for (Resource& resource : m_NeedResources) {
+      const float ofOne = soldier->TreatmentResource * static_cast<float>((*soldier).*resource.Kind.CostOfOne);
+      resource.Need += CeilToInt(factor * (ofOne * static_cast<float>(count)));
+    }
+    seconds += soldier->TreatmentTime * static_cast<float>(soldier->BirthSpeed * count);
+  }
+  return seconds;
+}
+
+void CityClinicCureFormController::ShowBill(int64_t selected) {
+  for (const Resource& resource : m_NeedResources) {
+    const int64_t stock = CityFormHelper::Stock(resource.Kind.Money);
+    const bool isShort = stock < resource.Need;
+    resource.RC->Get("AddBtn")->SetActive(isShort);
+    resource.RC->Get<Text>("Num_Txt")->SetText(Format("{0}/{1}", RedIf(isShort, CityFormHelper::ShortNumber(stock)),
+                                                      CityFormHelper::ShortNumber(resource.Need)));
+  }
+  const bool fits = selected <= Capacity();
+  const bool tooDear = CityFormHelper::Stock(EMoneyType::MtDiamond) < m_NeedDiamond;
+  RC().Get<Text>("Text2")->SetText(Format("{0}/{1}", RedIf(!fits, std::to_string(selected)), Capacity()));
+  RC().Get<Text>("DiamondsNum")->SetText(RedIf(tooDear, CityFormHelper::ShortNumber(m_NeedDiamond)));
+  RC().Get<CommonButton>("Cure")->SetEnable(selected > 0 && fits);
+}
+
+// The price of finishing the running cure.
+void CityClinicCureFormController::RefreshTime() {
+  const int left = Cure().RemainSecond();
+  if (left <= 0) return;
+  m_NeedDiamond = CityFormHelper::DiamondsForTime(static_cast<float>(left));
+  RC().Get<Text>("DiamondsNum")->SetText(CityFormHelper::ShortNumber(m_NeedDiamond));
+  RC().Get("Diamonds")->SetActive(m_NeedDiamond != 0);
+}
+
+template <class Request>
+Request CityClinicCureFormController::Selection() const {
+  Request request;
+  for (const auto& row : m_Rows) {
+    if (row->SelectedAmount() < 1) continue;
+    request.TableIDs.push_back(row->ArmyId());
+    request.Counts.push_back(row->SelectedAmount());
+  }
+  return request;
+}
+
+void CityClinicCureFormController::OnClickCure() {
+  for (const Resource& resource : m_NeedResources) {
+    if (CityFormHelper::Stock(resource.Kind.Money) < resource.Need)
+      return ErrorCodeManager::ShowMessage(resource.Kind.Shortage);
+  }
+  HotfixMain::NetHelper().Send(Selection<Msg::NcCureSoldier>());
+  Close();
+}
+
+void CityClinicCureFormController::OnClickCureImmediately() {
+  if (CityFormHelper::Stock(EMoneyType::MtDiamond) < m_NeedDiamond)
+    return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
+  if (Cure().IsProcessing()) return FinishCureImmediately();
+  const auto request = Selection<Msg::NcCureSoldierImmediately>();
+  if (!request.TableIDs.empty()) HotfixMain::NetHelper().Send(request);
+}
+
+}  // namespace velmora

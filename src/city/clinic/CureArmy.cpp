@@ -1,0 +1,62 @@
+#include "city/clinic/CureArmy.h"
+
+#include "base/Numeric.h"
+#include "city/forms/CityFormHelper.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/ColorDefine.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UIExtension.h"
+#include "ui/widgets/ExtendedSlider.h"
+
+namespace velmora {
+
+void CureArmy::Init() {
+  UIEntityBase::Init();
+  m_Slider = RC().Get<ExtendedSlider>("Slider");
+  m_Slider->onValueChanged().Add(this, &CureArmy::SliderChanged);
+  m_Slider->onDecrease = Action(this, [this] { Tune(-1); });
+  m_Slider->onIncrease = Action(this, [this] { Tune(1); });
+}
+
+void CureArmy::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  m_Param = userData.GetOr(Param());
+  ResetSelectedAmount(0);
+  const auto soldier = TableMgr::GetDataRow<DRSoldier>(ArmyId());
+  if (!soldier) return;
+  RC().Get<Text>("Name")->SetText(soldier->ArmsName.ToString());
+  RC().Get<Text>("Level")->SetText(Format("Lv.{0}", soldier->TypeLevel));
+  Utility::SetSprite(RC().Get<Image>("Avatar"), AssetUtility::GetCardIconAsset(soldier->ArtResources));
+}
+
+void CureArmy::ResetSelectedAmount(int amount) {
+  m_SelectedAmount = Clamp(amount, 0, Amount());
+  const float share = Amount() > 0 ? static_cast<float>(m_SelectedAmount) / static_cast<float>(Amount()) : 0;
+  m_Slider->Slider->SetValueWithoutNotify(share);
+  const std::string selected =
+      UIExtension::WithColor(CityFormHelper::ShortNumber(m_SelectedAmount), ColorDefine::AttributeAdd());
+  RC().Get<Text>("Value")->SetText(Format("{0}/{1}", selected, CityFormHelper::ShortNumber(Amount())));
+}
+
+void CureArmy::ResetAmount(int amount) {
+  m_Param.amount = amount;
+  ResetSelectedAmount(m_SelectedAmount);
+}
+
+void CureArmy::SetEnable(bool enable) { m_Slider->SetInteractable(enable); }
+
+void CureArmy::SliderChanged(float value) {
+  Tune(ToInt(Clamp01(value) * static_cast<float>(Amount()) + 0.5f) - m_SelectedAmount);
+}
+
+void CureArmy::Tune(int change) {
+  ResetSelectedAmount(m_SelectedAmount + change);
+  m_Param.on_changed(*this);
+}
+
+}  // namespace velmora

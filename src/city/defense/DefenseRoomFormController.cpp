@@ -1,0 +1,72 @@
+#include "city/defense/DefenseRoomFormController.h"
+
+#include "city/forms/BuildingWatch.h"
+#include "city/forms/CityFormHelper.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "messages/Building.h"
+#include "models/ModelManager.h"
+#include "models/city/DefenseModels.h"
+#include "panels/params/StaffTeamParameters.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+void SetProgress(ReferenceCollector& entrance, int current, int most) {
+  const float share = most > 0 ? static_cast<float>(current) / static_cast<float>(most) : 0;
+  entrance.Get<ProgressBar>("ProgressImage_Img")->SetProgress(share);
+  entrance.Get<Text>("Progress_Txt")
+      ->SetText(Format(current != 0 ? "{0}/{1}" : "<color=#B52B2E>{0}</color>/{1}",
+                       CityFormHelper::ShortNumber(current), CityFormHelper::ShortNumber(most)));
+}
+
+void ChooseDefenders() {
+  UIExtension::OpenUIForm(UIFormId::StaffTeam, StaffTeamParameters{StaffTeamParameters::OperateType::Defense});
+}
+
+void ShowWall() { UIExtension::OpenUIForm(UIFormId::DefenseDurable); }
+
+}  // namespace
+
+void DefenseRoomFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_HeroEntrance = RC().Get<ReferenceCollector>("EntranceItem_Hero");
+  m_DurableEntrance = RC().Get<ReferenceCollector>("EntranceItem_Durable");
+  m_HeroEntrance->Get<CommonButton>("itemButton")->OnClick.Add(&ChooseDefenders);
+  m_DurableEntrance->Get<CommonButton>("itemButton")->OnClick.Add(&ShowWall);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+}
+
+void DefenseRoomFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WatchBuilding(*this, Msg::EBuildingType::BtWall, CloseOnQueue::AnyBuilding, {this, &Self::Refresh});
+  WhileOpen().Subscribe<UserDefenseHero::EAUserDefenseHeroChange>(this, &Self::RefreshHero);
+  WhileOpen().Subscribe<UserDurable::EAUserDurableChange>(this, &Self::RefreshDurable);
+  Refresh();
+}
+
+Handle<GuideNodeMgr> DefenseRoomFormController::GetGuideNodeMgr() { return m_GuideNodeMgr.Get(); }
+
+void DefenseRoomFormController::Refresh() {
+  RefreshHero();
+  RefreshDurable();
+}
+
+void DefenseRoomFormController::RefreshHero() {
+  const auto& defenders = ModelManager::Get<UserDefenseHero>();
+  const int count = static_cast<int>(defenders.HeroList().size());
+  SetProgress(*m_HeroEntrance, count, defenders.HeroCapacity());
+  m_HeroEntrance->Get("HeroRedImage")->SetActive(!defenders.IsFull());
+  m_HeroEntrance->Get("HeroAddImage")->SetActive(count == 0);
+  m_HeroEntrance->Get("HeroIconImg")->SetActive(count > 0);
+}
+
+void DefenseRoomFormController::RefreshDurable() {
+  const auto& wall = ModelManager::Get<UserDurable>();
+  SetProgress(*m_DurableEntrance, wall.CurValue, wall.MaxValue);
+}
+
+}  // namespace velmora

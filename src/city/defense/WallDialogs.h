@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/network/MessageDispatcher.h"
+#include "messages/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+
+// How much the wall can still take.
+class DefenseDurableFormController : public UGuiFormController {
+ public:
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void RefreshUI();
+};
+
+// Shown while the city burns. AutoPopupUIMgr opens it, and closes it when the fire is out.
+class DefensePutOutFireFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+};
+
+// Shown while the city has no place on the map. AutoPopupUIMgr opens it, and closes it when the city has one again.
+class DefenseRebirthFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+  using Handles = Messages<Msg::NsError>;
+  void On(const Msg::NsError& refusal);
+
+ private:
+  void OnConfirm();
+
+  Handle<CommonButton> m_ConformButton;
+};
+
+}  // namespace velmora

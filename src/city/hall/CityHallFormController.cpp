@@ -1,0 +1,165 @@
+#include "city/hall/CityHallFormController.h"
+
+#include "city/forms/CityFormHelper.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableConst.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "messages/College.h"
+#include "models/ModelManager.h"
+#include "models/city/DefenseModels.h"
+#include "models/city/UserCity.h"
+#include "models/city/UserSoldier.h"
+#include "models/explore/NpcExchangeGoodsManager.h"
+#include "models/heroes/UserHeros.h"
+#include "models/player/UserCurrency.h"
+#include "models/research/CollegeTech.h"
+#include "models/research/CollegeTechMgr.h"
+#include "models/world/UserManor.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+using enum Msg::EMoneyType;
+using enum Msg::TechnologyAttributeType;
+
+struct ResourceLine {
+  std::string_view Name;
+  std::string_view IncomeElement;
+  Msg::EMoneyType Money;
+  TableConst BaseIncome;
+  Msg::TechnologyAttributeType Production;
+};
+
+constexpr ResourceLine kResourceLines[] = {
+    {"Fish", "IncomeFishPerHour_Txt", MtFish, TableConst::BaseIncomeFish, EtFishProductValue},
+    {"Wood", "IncomePerHour_Txt", MtWood, TableConst::BaseIncomeWood, EtWoodProductValue},
+    {"Stone", "IncomeStonePerHour_Txt", MtStone, TableConst::BaseIncomeStone, EtStoneProductValue},
+    {"Iron", "IncomeIronPerHour_Txt", MtIron, TableConst::BaseIncomeIron, EtIronProductValue},
+};
+
+std::string RedIf(bool lacking, const std::string& text) {
+  return lacking ? Format("<color=#B52B2E>{0}</color>", text) : text;
+}
+
+std::string OutOf(int64_t value, int64_t most) {
+  return Format("{0}/{1}", RedIf(value < 1, std::to_string(value)), most);
+}
+
+}  // namespace
+
+void CityHallFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ShieldTimer = RC().Get<CommonTimer>("Shield_Time_Txt ");
+  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
+}
+
+void CityHallFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  FillPanel();
+  RefreshDurable();
+  RefreshDefenseHero();
+  RefreshDefenseSoldier();
+
+  Scope& open = WhileOpen();
+  open.Subscribe<UserCity::EABuildingInQueue>(this, &Self::OnBuildingInQueue);
+  open.Subscribe<UserDurable::EAUserDurableChange>(this, &Self::RefreshDurable);
+  open.Subscribe<UserDefenseHero::EAUserDefenseHeroChange>(this, &Self::RefreshDefenseHero);
+  open.Subscribe<UserSoldier::EAGetSoldierSucc>(this, &Self::RefreshDefenseSoldier);
+  open.Subscribe<UserSoldier::EAUserArmyUpdate>(this, &Self::RefreshDefenseSoldier);
+  open.Subscribe<UserSoldier::EAProduceSucc>(this, &Self::RefreshDefenseSoldier);
+  open.Subscribe<UserManor::EARefreshManor>(this, &Self::RefreshTerritorial);
+  open.Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::FillPanel);
+
+  const auto page = RC().Get<ScrollView>("ScrollRect");
+  open.Listen(page->OnValueChanged, this, &Self::ScrollRectChange);
+  page->SetVerticalNormalizedPosition(1);
+}
+
+void CityHallFormController::FillPanel() {
+  RefreshForces();
+  RefreshResources();
+  RefreshShield();
+  RefreshRoute();
+  RefreshTerritorial();
+}
+
+void CityHallFormController::RefreshForces() {
+  Show("MarchMax_Txt", std::to_string(CollegeTechMgr::GetAttributeValue(EtFleetQueueNum)));
+
+  int64_t soldiers = 0;
+  for (const auto& [id, kind] : ModelManager::Get<UserSoldier>().SoldierDic) soldiers += kind.Count();
+  Show("TotalArmy_Txt", RedIf(soldiers < 1, CityFormHelper::ShortNumber(soldiers)));
+
+  const size_t heroes = ModelManager::Get<UserHeros>().HerosDict().size();
+  Show("TotalHeroNum_Txt", RedIf(heroes == 0, std::to_string(heroes)));
+}
+
+void CityHallFormController::RefreshResources() {
+  for (const ResourceLine& line : kResourceLines) {
+    const int kept = CityFormHelper::ProtectedAmount(line.Money);
+    const int produced = CollegeTechMgr::GetAttributeValue(line.Production);
+    Show(Format("Have{0}_Txt", line.Name), ModelManager::Get<UserCurrency>().GetCurrenciesText(line.Money));
+    Show(Format("{0}TotalCapacity_Txt", line.Name), CityFormHelper::ShortNumber(kept));
+    Show(line.IncomeElement, NumberFormatUtils::FormatNum(GetFloatConst(line.BaseIncome)));
+    Show(Format("{0}ProductionValue_Txt", line.Name), Format("{0}/h", produced));
+  }
+}
+
+void CityHallFormController::RefreshShield() {
+  m_ShieldTimer->StopTimer();
+  const int seconds = ModelManager::Get<UserCity>().ShieldTimeRemaining();
+  if (seconds == 0) return ShieldTimeFinish();
+  m_ShieldTimer->ShowStaticText(false, "");
+  m_ShieldTimer->StartTimer(static_cast<float>(seconds));
+  m_ShieldTimer->OnFinish = Action(this, &Self::ShieldTimeFinish);
+}
+
+void CityHallFormController::RefreshRoute() {
+  const auto& routes = NpcExchangeGoodsManager::TradeRoutes();
+  int64_t gold = 0;
+  for (const auto& route : routes) gold += route.Benefit;
+  Show("routeGoldNum_Txt", Format("{0}/h", std::max<int64_t>(gold, 0)));
+  Show("routeSize_Txt", std::to_string(routes.size()));
+}
+
+void CityHallFormController::RefreshTerritorial() {
+  const auto& manors = ModelManager::Get<UserManor>();
+  Show("territorialNum_Txt", Format("{0}/{1}", manors.ManorInfos().size(), manors.ManorUpLimit()));
+}
+
+void CityHallFormController::RefreshDurable() {
+  const auto& wall = ModelManager::Get<UserDurable>();
+  Show("Wall_Txt", OutOf(wall.CurValue, wall.MaxValue));
+}
+
+void CityHallFormController::RefreshDefenseHero() {
+  const auto& defenders = ModelManager::Get<UserDefenseHero>();
+  Show("Hero_Txt", OutOf(std::ssize(defenders.HeroList()), defenders.HeroCapacity()));
+}
+
+void CityHallFormController::RefreshDefenseSoldier() {
+  int64_t atHome = 0;
+  int64_t fit = 0;
+  for (const auto& [id, kind] : ModelManager::Get<UserSoldier>().SoldierDic) {
+    atHome += kind.Garrison;
+    fit += kind.Garrison + kind.March;
+  }
+  Show("Soldier_Txt", fit < 1 ? RedIf(true, Format("{0}/{1}", atHome, fit)) : OutOf(atHome, fit));
+}
+
+void CityHallFormController::OnBuildingInQueue() {
+  if (ModelManager::Get<UserCity>().IsBuildingUpgrading(Msg::EBuildingType::BtCityHall)) Close();
+}
+
+void CityHallFormController::ShieldTimeFinish() { m_ShieldTimer->ShowStaticText(true, "0"); }
+
+void CityHallFormController::ScrollRectChange(Vector2 position) { RC().Get("xiahuatishi")->SetActive(position.y > 0); }
+
+void CityHallFormController::Show(std::string_view element, const std::string& text) {
+  RC().Get<Text>(element)->SetText(text);
+}
+
+}  // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "city/training/CountPicker.h"
+#include "messages/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonTab;
+struct DRSoldier;
+struct ResourceKind;
+struct TrainingOrder;
+
+// Orders soldiers. Its user data is the TechnologyAttributeType that unlocks the type to show first.
+class SLGProduceSoldierFormController : public UGuiFormController {
+ public:
+  static bool IsInProduce();
+  static void OpenSoldierSpeedUpUI();
+  // The tab that was shown last; EtNone before the first opening.
+  static Msg::TechnologyAttributeType CurrentSelectType();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = SLGProduceSoldierFormController;
+
+  bool ShowTabs();
+  void OnTabClick(Msg::TechnologyAttributeType unlock);
+  void RefreshPanel();
+  void SelectLevel();
+  void ShowAttributes();
+  void RefreshResource();
+  void SetTimeAndDiamondNum();
+
+  void OnClickProduce();
+  void OnClickImmediately();
+  void OnClickAdd(const ResourceKind& resource);
+
+  TrainingOrder Order() const;
+  void Show(std::string_view element, const std::string& text);
+  void ShowIf(bool shown, std::string_view element, const std::string& text);
+
+  Msg::ESoldierType m_CurrentSoldierType{};
+  // The rows of the type, from level 1 up.
+  std::vector<const DRSoldier*> m_CurrentSoldiers;
+  // Empty while the type has no level that can be trained.
+  Ptr<const DRSoldier> m_CurrentSelectSoldierData;
+  CountPicker m_Level;
+  CountPicker m_Number;
+};
+
+}  // namespace velmora

@@ -1,0 +1,250 @@
+// Training soldiers and curing the wounded.
+#include "data/TableConst.h"
+#include "data/rows/DRSoldier.h"
+#include "messages/Soldier.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/Research.h"
+
+namespace velmora::sandbox {
+namespace {
+
+using enum EMoneyType;
+
+constexpr float kPerMille = 1000;
+constexpr int kSoldierIdsPerType = 100;
+
+struct Resource {
+  EMoneyType Money;
+  int DRSoldier::*CostOfOne;
+  TableConst PerDiamond;
+};
+
+constexpr Resource kResources[] = {{MtFish, &DRSoldier::NeedFish, TableConst::ResourceConversionFish},
+                                   {MtWood, &DRSoldier::NeedWood, TableConst::ResourceConversionWood},
+                                   {MtStone, &DRSoldier::NeedStone, TableConst::ResourceConversionStone},
+                                   {MtIron, &DRSoldier::NeedIron, TableConst::ResourceConversionIron}};
+
+struct Bill {
+  // `share` is the part of the soldiers' full price that is asked.
+  void Add(const DRSoldier& soldier, int count, float share) {
+    for (const Resource& resource : kResources)
+      Price.Money[resource.Money] +=
+          CeilToInt(share * static_cast<float>(soldier.*resource.CostOfOne) * static_cast<float>(count));
+  }
+  int64_t Ticks() const { return CeilToInt(Seconds) * kTicksPerSecond; }
+
+  Cost Price;
+  float Seconds = 0;
+};
+
+// The part that is left after an attribute has taken its thousandths off.
+float Reduced(Player& player, EPlayerAttr attr) {
+  return 1 - Clamp01(static_cast<float>(AttrOf(player, attr)) / kPerMille);
+}
+
+int64_t DiamondsFor(int64_t ticks) {
+  return GetIntConst(TableConst::SpeedUpDiamonds) * ((ticks / kTicksPerSecond + 59) / 60);
+}
+
+// Diamonds pay for the time, and for whatever the stores lack.
+void ChargeOutright(Player& player, Bill bill) {
+  int64_t diamonds = DiamondsFor(bill.Ticks());
+  for (const Resource& resource : kResources) {
+    int64_t& need = bill.Price.Money[resource.Money];
+    const int64_t shortage = std::max<int64_t>(need - MoneyOf(player, resource.Money), 0);
+    diamonds += CeilToInt(static_cast<float>(shortage) / GetFloatConst(resource.PerDiamond));
+    need -= shortage;
+  }
+  bill.Price.Money[MtDiamond] = diamonds;
+  Charge(player, bill.Price);
+}
+
+// Training
+
+PbProduceSoldier& TrainingOf(Player& player, ESoldierType type) {
+  const auto training = std::ranges::find(player.Info.ProduceSoldiers, type, &PbProduceSoldier::SoldierType);
+  Require(training != player.Info.ProduceSoldiers.end(), "There is no such soldier type.");
+  return *training;
+}
+
+Bill TrainingBill(Player& player, const DRSoldier& soldier, int count) {
+  using enum EPlayerAttr;
+  constexpr EPlayerAttr kTimeReductions[] = {PA_TrainSwordManTimeReduce, PA_TrainGunnerTimeReduce,
+                                             PA_TrainGrenadierTimeReduce, PA_TrainCannonTimeReduce};
+  Require(count > 0, "Nobody was ordered.");
+  Require(soldier.Type >= 1 && soldier.Type <= CountOf(kTimeReductions), "There is no such soldier type.");
+  const TechnologyAttributeType unlock{EnumValue(TechnologyAttributeType::EtUnlockSwordsman) + soldier.Type - 1};
+  Require(soldier.TypeLevel <= TechValue(player, unlock) % kSoldierIdsPerType,
+          "Research has not unlocked this soldier.");
+
+  const float researched =
+      static_cast<float>(TechValue(player, TechnologyAttributeType::EtSolderProductSpeed)) / kPerMille;
+  const float factor = std::max(Reduced(player, kTimeReductions[soldier.Type - 1]) - researched, 0.0f);
+  Bill bill{.Seconds = std::trunc(factor * static_cast<float>(soldier.BirthSpeed * count))};
+  bill.Add(soldier, count, Reduced(player, PA_TrainResourceRate));
+  return bill;
+}
+
+void Enlist(Player& player, int soldierId, int count) {
+  SoldiersOf(player, soldierId).Garrison += count;
+  const int power = ToInt(Row<DRSoldier>(soldierId).Battlepower * static_cast<float>(count));
+  AddStatistic(player, EStatisticsattr::PA_ArmyCombatPower, power);
+  AddStatistic(player, EStatisticsattr::PA_TotalCombatPower, power);
+}
+
+NsTrainingBegin Train(Player& player, const NcProduceSoldier& request) {
+  const DRSoldier& soldier = Row<DRSoldier>(request.TableId);
+  PbProduceSoldier& training = TrainingOf(player, ESoldierType{soldier.Type});
+  Require(training.SoldierNum == 0, "This type is already in training.");
+  const Bill bill = TrainingBill(player, soldier, request.Num);
+  Charge(player, bill.Price);
+  training.TableId = soldier.Id;
+  training.SoldierNum = request.Num;
+  training.TotalTime = bill.Ticks();
+  training.ProduceEndTime = player.Now() + bill.Ticks();
+  return NsTrainingBegin(
+      {.TableID = soldier.Id, .Num = request.Num, .BeginTime = player.Now(), .EndTime = training.ProduceEndTime});
+}
+
+void TrainOutright(Player& player, const NcProduceSoldierImmediately& request) {
+  const DRSoldier& soldier = Row<DRSoldier>(request.TableId);
+  const bool isTraining = TrainingOf(player, ESoldierType{soldier.Type}).SoldierNum > 0;
+  ChargeOutright(player, TrainingBill(player, soldier, request.Num));
+  Enlist(player, soldier.Id, request.Num);
+  // The client would take a completion for the end of the training that is still running.
+  isTraining ? PushSoldiers(player) : player.Push(NsTrainingComplete({.TableID = soldier.Id, .Num = request.Num}));
+}
+
+void CompleteTraining(Player& player, PbProduceSoldier& training) {
+  const PbProduceSoldier done = std::exchange(training, PbProduceSoldier({.SoldierType = training.SoldierType}));
+  Enlist(player, done.TableId, done.SoldierNum);
+  player.Push(NsTrainingComplete({.TableID = done.TableId, .Num = done.SoldierNum}));
+}
+
+void FinishTrainingNow(Player& player, const NcAccelerateProduceSoldierImmediately& request) {
+  PbProduceSoldier& training = TrainingOf(player, request.CurrentType);
+  Require(training.SoldierNum > 0, "This type is not in training.");
+  Charge(player, MtDiamond, DiamondsFor(training.ProduceEndTime - player.Now()));
+  CompleteTraining(player, training);
+}
+
+int64_t NextTrainingEnd(Player& player) {
+  int64_t next = Realm::kNever;
+  for (const PbProduceSoldier& training : player.Info.ProduceSoldiers) {
+    if (training.SoldierNum > 0 && (next == Realm::kNever || training.ProduceEndTime < next)) next = training.ProduceEndTime;
+  }
+  return next;
+}
+
+void CompleteDueTrainings(Player& player) {
+  for (PbProduceSoldier& training : player.Info.ProduceSoldiers) {
+    if (training.SoldierNum > 0 && training.ProduceEndTime <= player.Now()) CompleteTraining(player, training);
+  }
+}
+
+// The clinic
+
+// Charges nothing and changes nothing.
+template <class Request>
+Bill CureBill(Player& player, const Request& request) {
+  Require(!request.TableIDs.empty() && request.TableIDs.size() == request.Counts.size(),
+          "Ids and counts do not pair up.");
+  Require(std::set(request.TableIDs.begin(), request.TableIDs.end()).size() == request.Counts.size(),
+          "An id is named twice.");
+  Bill bill;
+  for (size_t i = 0; i < request.Counts.size(); ++i) {
+    const DRSoldier& soldier = Row<DRSoldier>(request.TableIDs[i]);
+    const int count = request.Counts[i];
+    Require(count > 0 && count <= SoldiersOf(player, soldier.Id).Injuer, "There are not so many wounded.");
+    bill.Add(soldier, count, Reduced(player, EPlayerAttr::PA_ClinicResourceReduce) * soldier.TreatmentResource);
+    bill.Seconds += soldier.TreatmentTime * static_cast<float>(soldier.BirthSpeed * count);
+  }
+  bill.Seconds *= Reduced(player, EPlayerAttr::PA_CureSpeedUp);
+  return bill;
+}
+
+template <class Patients>
+void AddToEach(Player& player, const Patients& patients, int32_t PbUserSoldier::*group, int sign) {
+  for (size_t i = 0; i < patients.Counts.size(); ++i)
+    SoldiersOf(player, patients.TableIDs[i]).*group += sign * patients.Counts[i];
+}
+
+void PushCure(Player& player) {
+  const PbCureInfo& cure = *player.Info.Cure;
+  player.Push(NsCureBegin({.TableIDs = cure.TableIDs,
+                           .Counts = cure.Counts,
+                           .TimerId = cure.TimerId,
+                           .StartTick = cure.StartTick,
+                           .EndTick = cure.EndTick,
+                           .TotalTime = cure.TotalTime / kTicksPerSecond}));
+}
+
+void Cure(Player& player, const NcCureSoldier& request) {
+  Require(!player.Info.Cure, "The clinic is busy.");
+  const Bill bill = CureBill(player, request);
+  Charge(player, bill.Price);
+  AddToEach(player, request, &PbUserSoldier::Injuer, -1);
+  const int64_t now = player.Now();
+  player.Info.Cure = PbCureInfo({.TableIDs = request.TableIDs,
+                                 .Counts = request.Counts,
+                                 .TimerId = now,
+                                 .StartTick = now,
+                                 .EndTick = now + bill.Ticks(),
+                                 .TotalTime = bill.Ticks()});
+  PushCure(player);
+}
+
+NsCureComplete CureOutright(Player& player, const NcCureSoldierImmediately& request) {
+  Require(!player.Info.Cure, "The clinic is busy.");
+  ChargeOutright(player, CureBill(player, request));
+  AddToEach(player, request, &PbUserSoldier::Injuer, -1);
+  AddToEach(player, request, &PbUserSoldier::Garrison, 1);
+  return NsCureComplete({.Soldiers = player.Info.Soldiers});
+}
+
+void CompleteCure(Player& player) {
+  AddToEach(player, *player.Info.Cure, &PbUserSoldier::Garrison, 1);
+  player.Info.Cure = {};
+  player.Push(NsCureComplete({.Soldiers = player.Info.Soldiers}));
+}
+
+void FinishCureNow(Player& player, const NcCureCompleteImmediately& request) {
+  Require(player.Info.Cure && player.Info.Cure->TimerId == request.TimerId, "There is no such cure.");
+  Charge(player, MtDiamond, DiamondsFor(player.Info.Cure->EndTick - player.Now()));
+  CompleteCure(player);
+}
+
+void OnSpeedUp(Player& player, const SpeedUp& speedUp) {
+  if (speedUp.Type == ESpeedUpTypeEnum::SuProduceSoldier) {
+    PbProduceSoldier& training = TrainingOf(player, static_cast<ESoldierType>(speedUp.Target));
+    if (training.SoldierNum == 0) return;
+    const int64_t end = training.ProduceEndTime -= speedUp.Ticks;
+    player.Push(
+        NsTrainingSpeedUp({.TableID = training.TableId, .BeginTime = end - training.TotalTime, .EndTime = end}));
+    speedUp.Applied = true;
+  } else if (speedUp.Type == ESpeedUpTypeEnum::SuCureSoldier && player.Info.Cure) {
+    player.Info.Cure.Mutable().StartTick -= speedUp.Ticks;
+    player.Info.Cure.Mutable().EndTick -= speedUp.Ticks;
+    PushCure(player);
+    // The client takes the patients off the wounded each time it hears of a cure.
+    PushSoldiers(player);
+    speedUp.Applied = true;
+  }
+}
+
+}  // namespace
+
+void RegisterTroops(Realm& realm) {
+  realm.On(Train);
+  realm.On(TrainOutright);
+  realm.On(FinishTrainingNow);
+  realm.Schedule(NextTrainingEnd, CompleteDueTrainings);
+  realm.On(Cure);
+  realm.On(CureOutright);
+  realm.On(FinishCureNow);
+  realm.Schedule([](Player& player) { return player.Info.Cure ? player.Info.Cure->EndTick : Realm::kNever; },
+                 CompleteCure);
+  realm.Listen(OnSpeedUp);
+}
+
+}  // namespace velmora::sandbox
