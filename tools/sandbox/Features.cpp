@@ -33,6 +33,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Errands);
   VELMORA_FEATURE(Targets);
   VELMORA_FEATURE(Settings);
+  VELMORA_FEATURE(Visitors);
 }
 
 }  // namespace velmora::sandbox

@@ -11,7 +11,7 @@ namespace {
 using worldgen::kHomeWaters;
 
 // Each square of this side holds at most one thing.
-constexpr int kBlock = 4;
+constexpr int kBlock = 3;
 constexpr int kClearAroundCity = 1;
 constexpr int kClearAroundFirstHome = 3;
 constexpr int kCellsPerLevel = 15;
@@ -63,7 +63,7 @@ Spot NativeOf(Cell block, Cell cell) {
         PickRow<DRMonsterslg>(level, variety, [=](auto& row) { return (row.Type != kHuntedAlone) == isRally; }));
   }
   if (percent < 66) return ResourceSpot(PickRow<DRCollectionyard>(1 + level / 4, variety, [](auto&) { return true; }));
-  if (percent < 76) return {Spot::Kind::Rival, 1 + level % kRivalLevels};
+  if (percent < 73) return {Spot::Kind::Rival, 1 + level % kRivalLevels};
   return {};
 }
 

@@ -1,0 +1,1 @@
+velmora_bench(paths PathsBench.cpp worldgen data)

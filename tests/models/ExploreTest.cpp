@@ -1,0 +1,71 @@
+#include "messages/Explore.h"
+#include "messages/TradeKing.h"
+#include "models/explore/CityManager.h"
+#include "models/explore/ForceManager.h"
+#include "models/explore/NpcExchangeGoodsManager.h"
+#include "models/explore/UserTradeKing.h"
+#include "models/explore/Wallet.h"
+#include "models/support/ModelFixture.h"
+
+namespace velmora {
+namespace {
+
+using ExploreTest = ModelFixture;
+using Goods = NpcExchangeGoodsManager;
+
+TEST_F(ExploreTest, TheSyncFillsEveryModelAndNothingSurvivesIntoTheNextAccount) {
+  LogIn();
+  Push(R"(Explore.NsSyncExploration cash: 70 inventory { id: 5 count: 3 }
+          citys { id: 999 }
+          citys { id: 1 visible: 1 buildings: 1 capital: 1000 ownShare: 0.30004 forces { id: 2 share: 0.4 } }
+          tradeRouteGoods: [5, 6] tradeRouteCitys: [1, 2] tradeRouteBenefits: [40])");
+  EXPECT_TRUE(m_Log.Contains("Can't find city[999] when syncing."));
+  EXPECT_TRUE(CityManager::GetCity(1)->IsInvisible());
+  EXPECT_TRUE(WorldNpcCityModel::GetCity(1)->IsInvisible());
+  EXPECT_EQ(ForceManager::AvailableInvestmentOfCity(1), 300);
+  EXPECT_EQ(CityManager::SpeedToCity(1), CityManager::SpeedToInvestedCity);
+  EXPECT_EQ(Goods::TradeRoutes().size(), 1u) << "The second route has no benefit.";
+  EXPECT_FALSE(Inventory::TakeOut(5, 4));
+  EXPECT_EQ(Wallet::Cash(), 70);
+
+  ModelManager::Clear();
+  EXPECT_FALSE(CityManager::GetCity(1)->IsInvisible());
+  EXPECT_FALSE(ForceManager::HasShareOnCity(1));
+  EXPECT_FALSE(ForceManager::Invest(1));
+  EXPECT_TRUE(Goods::TradeRoutes().empty());
+  EXPECT_FALSE(Inventory::HasItem(5));
+  EXPECT_EQ(Wallet::Cash(), 0);
+}
+
+TEST_F(ExploreTest, ATradeShowsItsResultOnlyWhenSomethingChangedHands) {
+  LogIn();
+  Push("Explore.NsTrade city: 1 npcInventory { id: 5 count: 8 }");
+  EXPECT_TRUE(Goods::HasGoods(1, 5));
+  EXPECT_FALSE(HasAskedFor(UIFormId::ExchangeResult));
+
+  Push("Explore.NsTrade buyAmount: 1 isMajorShareholder: true");
+  EXPECT_TRUE(HasAskedFor(UIFormId::ExchangeResult));
+  EXPECT_FALSE(HasAskedFor(UIFormId::DiscountResult));
+  Push("Explore.NsTrade buyAmount: 1 isMajorShareholder: true originalPrice: 9");
+  EXPECT_TRUE(HasAskedFor(UIFormId::DiscountResult));
+}
+
+TEST_F(ExploreTest, TheTradeKingMovesAlongItsRouteAndBuysTheStockDown) {
+  LogIn();
+  const UserTradeKing& king = Get<UserTradeKing>();
+  const NpcExchangeGoods goods = king.GetNpcCityGoodsInventory(1).front().second;
+  Push(
+      Format("NsTradeKingData cityStateList {{ cityId: 1 }} cityStateList {{ cityId: 2 }} "
+             "tradeData {{ tradeItemList {{ goodsId: {0} buyCount: 3 }} }}",
+             goods.ID));
+  EXPECT_EQ(king.GetNpcCityGoodsInventory(1).at(goods.ID).WholesaleAmount, goods.WholesaleAmount - 3);
+
+  std::vector<int> reached;
+  m_Scope.Subscribe<UserTradeKing::EALeaveTradeCity>(
+      this, [&](const UserTradeKing::EALeaveTradeCity& event) { reached.push_back(event.ReachCityId); });
+  for (const int city : {1, 77, 2}) Push(Format("NsTradeLeaveCity cityId: {0}", city));
+  EXPECT_THAT(reached, testing::ElementsAre(2, 0));
+}
+
+}  // namespace
+}  // namespace velmora

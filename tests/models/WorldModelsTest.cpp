@@ -1,0 +1,178 @@
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/LocalizationComponent.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/events/WorldEvents.h"
+#include "core/world/grid/WorldGrid.h"
+#include "core/world/model/World.h"
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRPirateattack.h"
+#include "messages/KingCity.h"
+#include "messages/MonsterCharge.h"
+#include "models/support/ModelFixture.h"
+#include "models/world/CruiseLiner.h"
+#include "models/world/KingCityModel.h"
+#include "models/world/MonsterCharge.h"
+#include "models/world/UserKillMonsterLimitModel.h"
+#include "models/world/UserManor.h"
+#include "models/world/UserMapSign.h"
+#include "models/world/UserTransport.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class WorldModelsTest : public ModelFixture {
+ protected:
+  void LogInAt(int x, int y) {
+    Msg::NsRespondUserInfo snapshot = Snapshot();
+    snapshot.UserInfo->Pos = Msg::PbVector2({.X = x, .Y = y});
+    LogIn(snapshot);
+  }
+};
+
+TEST_F(WorldModelsTest, ACellCanBeOccupiedAlongAChainOfAllianceCellsFromTheCity) {
+  LogInAt(10, 10);
+  const UserManor& manors = Get<UserManor>();
+  EXPECT_TRUE(manors.ManorAdjacentBlock({11, 10}));
+  EXPECT_FALSE(manors.ManorAdjacentBlock({11, 11}));
+
+  Push("NsAddManor manor { pos { x: 11 y: 10 } manorLv: 1 }");
+  Push(Format("NsAddLeagueLigeance gridIds: [{0}, {1}]", WorldGrid::PosToCellId(12, 10),
+              WorldGrid::PosToCellId(20, 20)));
+  EXPECT_FALSE(manors.ManorAdjacentBlock({11, 10})) << "It is held already.";
+  EXPECT_TRUE(manors.ManorAdjacentBlock({13, 10}));
+  EXPECT_FALSE(manors.ManorAdjacentBlock({21, 20})) << "That alliance cell does not lead to the city.";
+
+  WorldEvents::EALeagueChange::FireNow(true);
+  EXPECT_FALSE(manors.ManorAdjacentBlock({13, 10}));
+  EXPECT_TRUE(manors.ManorAdjacentBlock({12, 10}));
+}
+
+TEST_F(WorldModelsTest, YieldsFollowTheTerritories) {
+  LogIn();
+  const auto [currency, amount] = UserManor::GetManorYield(1).front();
+  Push("NsAddManor manor { pos { x: 1 } manorLv: 1 }");
+  Push("NsAddManor manor { pos { x: 2 } }");
+  Push("NsUpdateManor upLimit: 2 manors { pos { x: 2 } manorLv: 1 } manors { pos { x: 9 } manorLv: 1 }");
+  EXPECT_EQ(Get<UserManor>().YieldDic().at(currency), 2 * amount);
+  EXPECT_TRUE(Get<UserManor>().ReachUpperLimit());
+
+  Push("NsRemoveManor pos { x: 1 }");
+  EXPECT_EQ(Get<UserManor>().YieldDic().at(currency), amount);
+}
+
+TEST_F(WorldModelsTest, AnExerciseIsJudgedOnceWhenItsReplayCloses) {
+  LogIn();
+  KeysAsTexts({"MilitaryExerciseText5"});
+  Push("NsLigeanceArmyExercise result: FrDeuce battlePb {}");
+  EXPECT_TRUE(HasAskedFor(UIFormId::ReplayBattle));
+  EXPECT_THAT(m_Toasts, ElementsAre());
+  UserManor::EAReplayBattleOver::FireNow();
+  UserManor::EAReplayBattleOver::FireNow();
+  EXPECT_THAT(m_Toasts, ElementsAre("MilitaryExerciseText5"));
+}
+
+TEST_F(WorldModelsTest, SignsAreListedNewestFirstAndARenamedOneKeepsItsPlace) {
+  LogIn();
+  Push(R"(NsInitMapSigns signs { tagId: 1 name: "A" pos { x: 1 } } signs { tagId: 2 name: "B" pos { x: 2 } })");
+  Push(R"(NsAddMapSign sign { tagId: 1 name: "C" pos { x: 3 } })");
+  Push(R"(NsAddMapSign sign { tagId: 1 name: "a" pos { x: 1 } })");
+  const auto names = [](int tag) {
+    std::string all;
+    for (const auto& sign : Get<UserMapSign>().GetMapSignsByTag(tag)) all += sign.Name;
+    return all;
+  };
+  EXPECT_EQ(names(-1), "CBa");
+  Push("NsRemoveMapSign pos { x: 3 }");
+  EXPECT_EQ(names(1), "a");
+}
+
+TEST_F(WorldModelsTest, ATransportKeepsItsTargetUntilItIsHome) {
+  LogIn();
+  UserTransport& transports = Get<UserTransport>();
+  Msg::PbTransportTeam team({.QueueIndex = 2, .TargetPos = Msg::PbVector2({.X = 5})});
+  transports.UpdateTeamList(team, false);
+  team.TargetPos->X = 9;
+  transports.UpdateTeamList(team, false);
+  ASSERT_EQ(transports.TransportTeams().size(), 1u);
+  EXPECT_EQ(transports.TransportTeams()[0].TargetPos.x, 5);
+  transports.UpdateTeamList(team, true);
+  EXPECT_TRUE(transports.TransportTeams().empty());
+}
+
+TEST_F(WorldModelsTest, MonstersAreLockedByTheirGateAndThenByTheirOrder) {
+  m_Tables.Set<DRMonsterslg>(
+      "#Id\tLevel\tBattleGroup\tBattleOrder\tBattleType\tBattleLevel\n"
+      "1\t7\t1\t1\t2\t1\n2\t8\t1\t2\t0\t0\n3\t9\t1\t3\t2\t5\n4\t9\t2\t3\t0\t0\n");
+  GameCore::Localization().AddRawString("MonsterFirstKill2", "beat {0}");
+  GameCore::Localization().AddRawString("MonsterFirstKill4", "level {0}");
+  LogIn();
+  Push("NsUpdateKillMonsterOrder battleGroup: 1 battleOrder: 1");
+
+  const std::tuple<int, bool, const char*> cases[] = {
+      {1, false, ""}, {2, true, "beat 7"}, {3, true, "level 5"}, {4, false, ""}, {99, true, ""}};
+  for (const auto& [monster, isLocked, reason] : cases) {
+    const auto limit = Get<UserKillMonsterLimitModel>().GetLimitTheChallengeText(monster);
+    EXPECT_EQ(limit.VerificationFailed, isLocked) << monster;
+    EXPECT_EQ(limit.ReasonStr, reason) << monster;
+  }
+}
+
+TEST_F(WorldModelsTest, OnlyTheGreatKingDecreesAndTheNextAccountIsNone) {
+  LogIn();
+  KingCityModel& kings = Get<KingCityModel>();
+  kings.SendNotice("unheard");
+  Push(Format("NsKingCityInfo info {{ kingCityId: {0} uid: {1} }}", kings.GreatKingCityId, kPlayerId));
+  kings.SendNotice("heard");
+  ASSERT_EQ(Sent<Msg::NcKingCityPublishNotice>().size(), 1u);
+
+  ModelManager::Clear();
+  LogIn();
+  EXPECT_FALSE(kings.IsGreatKing());
+  EXPECT_NE(kings.GreatKingCityId, 0);
+}
+
+TEST_F(WorldModelsTest, EveryPirateOfAWaveSailsThoughOneIsAtSeaAlready) {
+  m_Tables.Set<DRPirateattack>("#Id\tWaveNum\tArriveTime\tModeID\n1\t1\t60\t1\n2\t1\t60\t1\n3\t1\t5\t1\n");
+  LogInAt(10, 10);
+  const std::string wave =
+      Format("NsInitMonsterCharge beginTicks: {0} ", ClientCoreTimeHelper::ClientTicks() - 10 * kTicksPerSecond);
+  const auto pirate = [](int row) { return Format("monsters {{ tableId: {0} dstPos {{ x: 1 }} }} ", row); };
+  Push(wave + pirate(1));
+  Push(wave + pirate(1) + pirate(99) + pirate(3) + pirate(2));
+  EXPECT_EQ(CLientCoreModelManager::Get<Model::World>()->Armies().size(), 2u) << "One is unknown and one is past.";
+  EXPECT_EQ(Get<MonsterCharge>().GetInvItemReportData().size(), 2u);
+
+  EABattleEffectClose::FireNow(int64_t{2'000'013});
+  EXPECT_EQ(Sent<Msg::NcMonsterChargeArriver>().at(0).TableId, 2);
+  Push("NsMonsterRetreat beginTicks: 1");
+  EXPECT_EQ(Get<MonsterCharge>().GetInvItemReportData().size(), 1u) << "That was another wave's retreat.";
+}
+
+TEST_F(WorldModelsTest, ALinerWithoutSpeedOrRowIsSkipped) {
+  LogIn();
+  Push("NsSyncCruiseLiner liners { tableId: 1 } liners { tableId: 999 speed: 1 }");
+  EXPECT_TRUE(Get<CruiseLiner>().CruiseLinerDic.empty());
+  EXPECT_TRUE(m_Log.Contains("Liner 1 has the speed 0."));
+}
+
+TEST_F(WorldModelsTest, AWarningFollowsItsFleet) {
+  LogIn();
+  const auto& warnings = Get<InvestigationReportModel>().GetInvQueue();
+  Push(R"(NsInvestigationReportMessage invReportQueue { armyId: 101 userName: "Foe" endTime: 9 }
+                                       invReportQueue { armyId: 201 userName: "Anne" })");
+  Push("NsMarchSpeedUp marchId: 101 endTime: 4");
+  ASSERT_EQ(warnings.size(), 1u) << "The player's own fleet is no threat.";
+  EXPECT_EQ(warnings.at(101).EndTime, 4);
+
+  Trace<EAIncomingMarchWarning, InvestigationReportModel::UpdateModel>();
+  Push("NsArmysInfo removeArmys: 301");
+  Push("NsArmysInfo reCallArmys { marchArmyId: 101 }");
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_THAT(m_Events, ElementsAre("EAIncomingMarchWarning", "UpdateModel"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,105 @@
+#include "messages/Battle.h"
+#include "messages/Item.h"
+#include "messages/Manor.h"
+#include "sandbox/features/sea/Sea.h"
+#include "sandbox/features/sea/Voyage.h"
+#include "tools/sandbox/support/SandboxTest.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr Cell kMonster{471, 323};
+constexpr Cell kFishingGround{469, 322};
+constexpr Cell kMonsterBehindTheIsland{485, 333};
+constexpr int kSoldier = 101;
+
+class SeaTest : public SandboxTest {
+ protected:
+  static PbMarchObj March(TestClient& client, EMarchCommand command, Cell target) {
+    const PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
+    return *client.Ask<NsMarchStart>(NcMarchStart({.Army = army, .DestId = IdOf(target), .Cmd = command})).MarchObj;
+  }
+  void AdvanceTo(int64_t ticks) { TheRealm().Advance(ticks - TheRealm().Now()); }
+};
+
+TEST_F(SeaTest, AHuntBringsLootAndWoundedAndTheMonsterComesBack) {
+  TestClient& client = LogInVeteran();
+  const PbUserSoldier before = SoldiersOf(client.Self(), kSoldier);
+  AdvanceTo(March(client, EMarchCommand::Killmonster, kMonster).EndTime + kTicksPerMinute);
+
+  EXPECT_EQ(client.Take<NsKillMonster>().Result, EFightResule::FrIntruderWin);
+  client.Take<NsMarchArrive>();
+  EXPECT_FALSE(client.Take<NsMarchArrive>().Loots.empty());
+  const PbUserSoldier after = SoldiersOf(client.Self(), kSoldier);
+  EXPECT_GT(after.Injuer, before.Injuer);
+  EXPECT_EQ(after.Garrison + after.Injuer, before.Garrison + before.Injuer);
+  EXPECT_EQ(after.March, 0);
+
+  EXPECT_EQ(SpotAt(TheRealm(), kMonster).What, Spot::Kind::Empty);
+  TheRealm().Advance(kTicksPerDay);
+  EXPECT_EQ(SpotAt(TheRealm(), kMonster).What, Spot::Kind::Monster);
+}
+
+TEST_F(SeaTest, ARecalledGathererBringsWhatItHasTakenSoFar) {
+  TestClient& client = LogInVeteran();
+  const int reserves = SpotAt(TheRealm(), kFishingGround).Left;
+  const PbMarchObj march = March(client, EMarchCommand::Collect, kFishingGround);
+  AdvanceTo(march.EndTime);
+  const PbCollect work = *client.Take<NsCollect>().Collect;
+  AdvanceTo((work.StartTime + work.EndTime) / 2);
+  client.Send(NcReqGridDetial(), IdOf(kFishingGround));
+  const int load = client.Take<NsResourceGridInfo>().Collecter->Weight;
+
+  const int64_t fish = MoneyOf(client.Self(), EMoneyType::MtFish);
+  AdvanceTo(client.Ask<NsMarchStart>(NcMarchRecall({.MarchId = march.MarchId})).MarchObj->EndTime);
+  EXPECT_NEAR(MoneyOf(client.Self(), EMoneyType::MtFish) - fish, load / 2, 1);
+  EXPECT_NEAR(reserves - SpotAt(TheRealm(), kFishingGround).Left, load / 2, 1);
+}
+
+TEST_F(SeaTest, AFleetSailsRoundLandAndKeepsItsPlaceThroughASpeedUpAndARestart) {
+  TestClient& client = LogInVeteran();
+  EXPECT_GT(*RouteLength(HomeOf(client.Self()), kMonsterBehindTheIsland), std::hypot(15, 13) + 0.5);
+  const PbMarchObj march = March(client, EMarchCommand::Killmonster, kMonsterBehindTheIsland);
+  AdvanceTo((TheRealm().Now() + march.EndTime) / 2);
+  bool isApplied = false;
+  TheRealm().Raise(client.Self(),
+                   SpeedUp{ESpeedUpTypeEnum::SuArmyMarch, march.MarchId, 5 * kTicksPerSecond, isApplied});
+  EXPECT_TRUE(isApplied);
+
+  Restart();
+  const PbMarchObj restored = LogInVeteran().Self().Info.ArmyQueues->Marchs.at(0);
+  EXPECT_NEAR(restored.PassRate, 0.5, 0.01);
+  EXPECT_EQ(restored.EndTime, march.EndTime - 5 * kTicksPerSecond);
+}
+
+TEST_F(SeaTest, ASecondPlayerSeesTheFleetAndTheCellItTakes) {
+  TestClient& first = LogInVeteran("first");
+  TestClient& second = LogInVeteran("second");
+  const NsAoiGridInfo grid = second.Ask<NsAoiGridInfo>(NcOBServerLogin());
+  const Cell cell = HomeOf(first.Self()) + Cell{1, 0};
+  const int area = cell.x / grid.GridLenght * grid.YLenght + cell.y / grid.GridLenght;
+  const NsAoiInfo contents = second.Ask<NsAoiInfo>(NcOBServerMove({.AreaId = {area}, .AreaVersion = {0}}));
+  EXPECT_GE(contents.Citys.size(), 2u);
+
+  second.Inbox.clear();
+  second.Send(NcOBServerMove({.AreaId = {area}, .AreaVersion = contents.AreaVersion}));
+  EXPECT_TRUE(second.Inbox.empty()) << "It holds this version.";
+
+  const PbMarchObj march = March(first, EMarchCommand::Occupy, cell);
+  EXPECT_EQ(second.Take<NsAoiInfo>().Armys.at(0).MarchArmyId, march.MarchId);
+  TheRealm().Advance(2 * kTicksPerMinute);
+  EXPECT_EQ(CellOf(*first.Take<NsAddManor>().Manor->Pos), cell);
+  second.Send(NcReqGridDetial(), IdOf(cell));
+  EXPECT_EQ(second.Take<NsOpenSquareGridInfo>().CellOwner->UserInfo->Id, first.Self().Id());
+}
+
+TEST_F(SeaTest, TheSearchFindsEveryLevelAndThenTheSameTargetAgain) {
+  TestClient& client = LogInVeteran();
+  const NcTargetSearch search({ETargetSearchType::EMonster, 30, client.Self().Info.Pos});
+  const NsTargetSearch found = client.Ask<NsTargetSearch>(search);
+  EXPECT_EQ(SpotAt(TheRealm(), CellOf(found.GridId)).TableId, 30);
+  EXPECT_EQ(client.Ask<NsTargetSearch>(search).GridId, found.GridId);
+}
+
+}  // namespace
+}  // namespace velmora::sandbox

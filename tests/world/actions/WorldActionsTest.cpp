@@ -1,0 +1,151 @@
+// The whole client at sea, against the sandbox.
+#include <gmock/gmock.h>
+
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/world/model/McArmy.h"
+#include "core/world/model/WorldObserver.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/view/WorldObjectView.h"
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "messages/Area.h"
+#include "messages/March.h"
+#include "models/ModelManager.h"
+#include "models/city/UserSoldier.h"
+#include "models/world/CruiseLiner.h"
+#include "models/world/MonsterCharge.h"
+#include "world/actions/CoreModels.h"
+#include "world/actions/WorldActionManager.h"
+
+namespace velmora {
+namespace {
+
+using State = UserArmyQueue::ArmyState;
+
+constexpr Vector2Int kHome{470, 320};
+constexpr Vector2Int kMonster{471, 323};
+constexpr Vector2Int kDistantMonster{485, 333};
+constexpr Vector2Int kFishingGround{469, 322};
+constexpr int kSoldier = 101;
+
+class WorldActionsTest : public testing::Test {
+ protected:
+  WorldActionsTest() { GoToSea(); }
+  void TearDown() override { m_Errors.Check(); }
+
+  void GoToSea() {
+    m_Player.WaitOpen("Loading", 30);
+    m_Player.WaitClosed("Loading", 30);
+    SceneManager::LeaveCity();
+    m_Player.Advance(4);
+  }
+
+  static void March(Msg::EMarchCommand command, Vector2Int target) {
+    WorldActionManager::RequestMarch(Id(kHome), Id(target), command, false, false, 0, {{kSoldier, 100}}, 0);
+  }
+
+  static int64_t Id(Vector2Int cell) { return WorldGrid::PosToCellId(cell); }
+  static UserArmyQueue::Army& Slot() { return *ArmyQueue().GetArmy(0); }
+
+  // Monsters on a row of free cells far from the camera.
+  static Msg::NsAoiInfo MonstersAt(int firstColumn, int lastColumn) {
+    Msg::NsAoiInfo update;
+    for (int x = firstColumn; x <= lastColumn; ++x)
+      update.Monsters.push_back(Msg::PbAoiMonster({.AoiId = Id({x, 5}), .TableId = 1}));
+    return update;
+  }
+  static bool HasMonsterAt(int x) { return static_cast<bool>(WorldModel().GetObj(Id({x, 5}))); }
+
+  drive::GameClient m_Client;
+  drive::ErrorWatch m_Errors;
+  drive::Player m_Player{m_Client};
+};
+
+TEST_F(WorldActionsTest, AFleetSinksAMonsterAndComesHomeWithWounded) {
+  ASSERT_TRUE(SceneManager::World().FindWorldObj(Id(kMonster)));
+  const int woundedBefore = ModelManager::Get<UserSoldier>().SoldierDic.at(kSoldier).Injuer;
+  March(Msg::EMarchCommand::Killmonster, kMonster);
+  m_Player.Advance(1);
+  const int64_t marchId = Slot().MarchId;
+  EXPECT_EQ(Slot().State, State::March);
+
+  m_Player.Advance(Slot().TimeLeft() + 1);
+  EXPECT_EQ(Slot().State, State::Work);
+  m_Player.Advance(20);
+  EXPECT_EQ(Slot().State, State::Idle);
+  EXPECT_FALSE(WorldModel().GetArmy(marchId, false));
+  EXPECT_FALSE(SceneManager::World().FindWorldObj(Id(kMonster)));
+  EXPECT_GT(ModelManager::Get<UserSoldier>().SoldierDic.at(kSoldier).Injuer, woundedBefore);
+}
+
+TEST_F(WorldActionsTest, AFleetKeepsItsCourseThroughARestart) {
+  March(Msg::EMarchCommand::Killmonster, kDistantMonster);
+  m_Player.Advance(1);
+  const int64_t arrival = Slot().EndTime;
+  m_Client.Restart();
+  GoToSea();
+  EXPECT_EQ(Slot().EndTime, arrival);
+  EXPECT_GT(WorldModel().GetArmy(Slot().MarchId, true)->GetComponent<McArmy>()->PassRate, 0);
+}
+
+TEST_F(WorldActionsTest, AGathererIsRecalledFromItsCell) {
+  March(Msg::EMarchCommand::Collect, kFishingGround);
+  m_Player.Advance(15);
+  EXPECT_EQ(Slot().State, State::Collect);
+  WorldActionManager::CallbackArmy(kFishingGround);
+  m_Player.Advance(1);
+  EXPECT_EQ(Slot().Cmd, ClientCoreEMarchCommand::Back);
+  EXPECT_EQ(Slot().DstPos, kHome);
+}
+
+TEST_F(WorldActionsTest, AMarchThatBreaksTheShieldAsksFirst) {
+  m_Client.ServerCommand("push Msg.NsShieldUpdate inWarShield: true");
+  m_Player.Advance(1);
+  WorldActionManager::OpenMarchController(Msg::EMarchCommand::Siege, kHome, {468, 318});
+  m_Player.WaitOpen("Confirm");
+}
+
+TEST_F(WorldActionsTest, NewerWordOfACellDropsWhatStillWaitsForIt) {
+  WorldActionManager::On(MonstersAt(1, 3));
+  EXPECT_TRUE(HasMonsterAt(1));
+  EXPECT_FALSE(HasMonsterAt(2)) << "One thing a frame.";
+  WorldActionManager::On(Msg::NsAoiInfo({.EmptyCells = {Id({2, 5})}}));
+  m_Player.Advance(1);
+  EXPECT_FALSE(HasMonsterAt(2));
+  EXPECT_TRUE(HasMonsterAt(3));
+}
+
+TEST_F(WorldActionsTest, AnUpdateOutlastsLeavingTheSeaButNotTheLogin) {
+  WorldActionManager::On(MonstersAt(10, 50));
+  SceneManager::EnterCity();
+  m_Player.Advance(3);
+  EXPECT_TRUE(HasMonsterAt(50));
+
+  WorldActionManager::On(MonstersAt(3, 4));
+  WorldModel().Clear();
+  SceneManager::World().Observer().RefreshAoiGridInfo(1000, 700, 20, 50, 35);
+  m_Player.Advance(1);
+  EXPECT_FALSE(HasMonsterAt(4));
+}
+
+TEST_F(WorldActionsTest, PiratesSailToTheCityAndAreReportedAfterTheirAttack) {
+  MonsterCharge& pirates = ModelManager::Get<MonsterCharge>();
+  m_Client.ServerCommand("push Msg.NsReStartMonsterCharge");
+  m_Player.Advance(1);
+  ASSERT_EQ(pirates.GetInvItemReportData().size(), 1u);
+  m_Player.Advance(90);
+  EXPECT_TRUE(pirates.ChargeDic.empty());
+  EXPECT_THAT(m_Client.ServerCommand("requests"), testing::HasSubstr("NcMonsterChargeArriver"));
+}
+
+TEST_F(WorldActionsTest, ALinerSailsOnFromPortToPort) {
+  const CruiseLiner::Liner& liner = ModelManager::Get<CruiseLiner>().CruiseLinerDic.at(1);
+  const CruiseLiner::Route next = liner.Route.at(liner.Step + 1);
+  m_Player.Advance(TicksToSeconds(next.BeginTick - ClientCoreTimeHelper::ClientTicks()) + 2);
+  EXPECT_EQ(WorldModel().GetArmy(1'000'009, true)->GetComponent<McArmy>()->DstPos, next.EndPos);
+}
+
+}  // namespace
+}  // namespace velmora
