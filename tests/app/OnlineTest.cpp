@@ -7,9 +7,15 @@
 #include <thread>
 
 #include "app/Client.h"
+#include "app/support/GameFixture.h"
 #include "base/Containers.h"
 #include "base/DateTime.h"
 #include "base/Files.h"
+#include "core/world/model/McArmy.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/WorldObjectViewMgr.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/net/HttpRequest.h"
 #include "game/sdk/SDKComponent.h"
@@ -21,6 +27,7 @@
 #include "models/support/RandomMessage.h"
 #include "sandbox_control/SandboxProcess.h"
 #include "support/LogCapture.h"
+#include "world/actions/CoreModels.h"
 
 namespace velmora {
 namespace {
@@ -88,45 +95,92 @@ class Chatter : public Player {
   int m_Frames = 0;
 };
 
+// Sends a fleet out as soon as it can.
+class Hunter : public Player {
+ public:
+  using Player::Player;
+
+  bool Step() {
+    Player::Step();
+    if (IsLoggedIn() && !std::exchange(m_HasSailed, true)) SendFleetAgainst(kMonsterBehindIsland);
+    return m_HasSailed;
+  }
+
+ private:
+  bool m_HasSailed = false;
+};
+
+// Puts to sea and watches for the hunter's fleet.
+class Lookout : public Player {
+ public:
+  using Player::Player;
+
+  // True once it has seen that fleet sail a whole cell.
+  bool Step() {
+    Player::Step();
+    if (!IsLoggedIn()) return false;
+    if (SceneManager::SceneType() == GameSceneType::City) SceneManager::EnterWorld({.Pos = kHome});
+    for (const auto& [id, model] : WorldModel().Armies()) {
+      const auto fleet = SceneManager::World().Objects().FindArmy(id, false);
+      if (!fleet || fleet->McArmy->DstPos != kMonsterBehindIsland) continue;
+      if (!m_FirstSeenAt) m_FirstSeenAt = fleet->PosInWorld();
+      return glm::distance(*m_FirstSeenAt, fleet->PosInWorld()) > 1;
+    }
+    return false;
+  }
+
+ private:
+  std::optional<Vector3> m_FirstSeenAt;
+};
+
 // A process holds one client at a time, so the second lives in a child. It plays a frame for each byte that it is sent,
 // and answers whether it is done.
-[[noreturn]] void PlaySecondChatter(const sandbox::SandboxProcess& server, int channel) {
+template <class Second>
+[[noreturn]] void PlaySecond(const sandbox::SandboxProcess& server, int channel) {
   try {
-    Chatter chatter(server, "second");
+    Second second(server, "second");
     for (bool isDone = false; read(channel, &isDone, 1) == 1; send(channel, &isDone, 1, MSG_NOSIGNAL))
-      isDone = chatter.Step();
+      isDone = second.Step();
   } catch (const std::exception& error) {
     Console::WriteException(error);
   }
   _exit(0);
 }
 
-TEST(OnlineTest, TwoClientsExchangeAWorldAndAPrivateMessage) {
+// Plays two clients side by side, and expects both to get done. `atEnd` runs while the first is still there.
+template <class First, class Second>
+void PlayTogether(const std::function<void()>& atEnd = [] {}) {
   sandbox::SandboxProcess server;
   int ends[2];
   ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   close(ends[child == 0 ? 0 : 1]);
-  if (child == 0) PlaySecondChatter(server, ends[1]);
+  if (child == 0) PlaySecond<Second>(server, ends[1]);
 
-  LogCapture log;
-  Chatter chatter(server, "first");
+  First first(server, "first");
   bool isDone = false;
   bool isOtherDone = false;
   for (int frame = 0; frame < kMostFrames && !(isDone && isOtherDone); ++frame) {
     send(ends[0], &isDone, 1, MSG_NOSIGNAL);
-    isDone = chatter.Step();
+    isDone = first.Step();
     if (read(ends[0], &isOtherDone, 1) != 1) break;
-    server.Step();
+    server.Step(isDone || isOtherDone ? TimeSpan::FromSeconds(Client::kFrameSeconds).Ticks() : 0);
   }
   close(ends[0]);
   waitpid(child, nullptr, 0);
 
   EXPECT_TRUE(isDone);
   EXPECT_TRUE(isOtherDone);
-  EXPECT_FALSE(log.Contains(HotfixMain::SDK().Get<OmMsgSDK>()->AppKey));
+  atEnd();
 }
+
+TEST(OnlineTest, TwoClientsExchangeAWorldAndAPrivateMessage) {
+  LogCapture log;
+  PlayTogether<Chatter, Chatter>([&] { EXPECT_FALSE(log.Contains(HotfixMain::SDK().Get<OmMsgSDK>()->AppKey)); });
+}
+
+TEST(OnlineTest, ASecondClientSeesTheFleetMove) { PlayTogether<Lookout, Hunter>(); }
 
 // Unlike the models' own test of this, it reaches the procedures, the scenes and the open forms as well.
 TEST(OnlineTest, RandomServerMessagesRaiseNoException) {

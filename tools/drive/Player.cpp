@@ -3,7 +3,11 @@
 #include "base/Format.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "core/world/grid/WorldGrid.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
 #include "drive/Elements.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -69,6 +73,21 @@ void Player::Tap(const std::string& element) { Press(AwaitAtRest(element, true))
 void Player::TapOver(const std::string& element) { Press(AwaitAtRest(element, false)); }
 
 void Player::TapAt(Vector2 point) { Press(ToScreen(point)); }
+
+void Player::TapCell(Vector2Int cell) {
+  Vector2 point{};
+  Await([&]() -> Objection {
+    if (SceneManager::SceneType() != GameSceneType::World) return "The sea is not shown.";
+    const Vector2 before = point;
+    point = SceneManager::World().Camera().Cam()->WorldToScreenPoint(WorldGrid::GridToWorld(cell));
+    if (glm::distance(before, point) > kRestingPixels) return "The sea does not come to rest.";
+    if (point.x < 0 || point.y < 0 || point.x >= Screen::Width() || point.y >= Screen::Height()) {
+      return "The cell is out of view.";
+    }
+    return std::nullopt;
+  });
+  Press(point);
+}
 
 void Player::Hold(const std::string& element, float seconds) { Press(AwaitAtRest(element, true), seconds); }
 

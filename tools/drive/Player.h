@@ -31,6 +31,8 @@ class Player {
   // Taps where the element is, whatever lies over it.
   void TapOver(const std::string& element);
   void TapAt(Vector2 point);
+  // A cell of the sea chart, which must be in view.
+  void TapCell(Vector2Int cell);
   void Hold(const std::string& element, float seconds);
   void Drag(Vector2 from, Vector2 to);
   // Drags the list that holds the element until it is in view.

@@ -70,6 +70,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"tap", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->Tap(s.Arguments[0]); }},
       {"tap-over", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->TapOver(s.Arguments[0]); }},
       {"tap-at", "X Y", Action, [](Runner& r, S s) { r.m_Player->TapAt(Point(s, 0)); }},
+      {"tap-cell", "X Y", Action, [](Runner& r, S s) { r.m_Player->TapCell({Integer(s, 0), Integer(s, 1)}); }},
       {"hold", "ELEMENT SECONDS", Action, [](Runner& r, S s) { r.m_Player->Hold(s.Arguments[0], Number(s, 1)); }},
       {"drag", "X Y X Y", Action, [](Runner& r, S s) { r.m_Player->Drag(Point(s, 0), Point(s, 2)); }},
       {"scroll-to", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ScrollTo(s.Arguments[0]); }},

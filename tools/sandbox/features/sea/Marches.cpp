@@ -116,12 +116,15 @@ void SetOut(Player& player, Voyage mustered) {
   }
 }
 
-void DropShield(Player& player) {
-  player.Info.InBirthShield = player.Info.InWarShield = false;
-  player.Info.ShieldValidity = 0;
-  player.Push(NsShieldUpdate());
+// A shield that ends at 0 is down.
+void SetShield(Player& player, int64_t endTick) {
+  const bool isUp = endTick != 0;
+  player.Info.InBirthShield = false;
+  player.Info.InWarShield = isUp;
+  player.Info.ShieldValidity = endTick;
+  player.Push(NsShieldUpdate({.InWarShield = isUp, .ShieldValidity = endTick}));
   for (Player* observer : ObserversOf(player.GetRealm(), HomeOf(player))) {
-    observer->Push(NsAoiShieldUpdate({.AoiId = IdOf(HomeOf(player))}));
+    observer->Push(NsAoiShieldUpdate({.AoiId = IdOf(HomeOf(player)), .InWarShield = isUp, .ExpirationTime = endTick}));
   }
   CellChanged(player.GetRealm(), HomeOf(player));
 }
@@ -132,7 +135,7 @@ void Start(Player& player, const NcMarchStart& request) {
   Voyage voyage = Muster(player, request.Army.OrDefault(), request.Cmd, target);
   voyage.Attack = request.Attack;
   Charge(player, cost);
-  if (request.BreakShield) DropShield(player);
+  if (request.BreakShield) SetShield(player, 0);
   SetOut(player, std::move(voyage));
 }
 
@@ -226,6 +229,9 @@ void RegisterMarches(Realm& realm) {
   realm.On(Recall);
   // The snapshot has told it all.
   realm.On([](Player&, const NcReqMarchInfo&) {});
+  realm.Command("shield", [](Player& player, const Realm::Words& words) {
+    SetShield(player, player.Now() + Parse<int>(words.at(0)) * kTicksPerSecond);
+  });
   realm.Listen(Hasten);
   realm.Listen([](Player& player, const LoggingIn&) { player.Info.ArmyQueues = ToQueues(player); });
   realm.Schedule([](Player& player) { return NextToEnd(player) ? NextToEnd(player)->EndAt : Realm::kNever; }, EndStage);

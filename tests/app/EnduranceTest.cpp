@@ -1,0 +1,63 @@
+// Long play: what the client holds must level off, and its log must keep no secret.
+#include "app/support/GameFixture.h"
+#include "base/Scope.h"
+#include "base/Trackable.h"
+#include "game/ProcedureEvents.h"
+#include "game/sdk/SDKComponent.h"
+#include "game/sdk/chat/OmMsgSDK.h"
+#include "support/LogCapture.h"
+
+namespace velmora {
+namespace {
+
+class EnduranceTest : public GameFixture, public Trackable {
+ protected:
+  // The first rounds fill the pools and caches; the rest must add next to nothing.
+  static void ExpectLevelsOff(int warmUpRounds, int rounds, const std::function<void()>& playRound) {
+    for (int round = 0; round < warmUpRounds; ++round) playRound();
+    const Footprint warm = Footprint::Measure();
+    for (int round = warmUpRounds; round < rounds; ++round) playRound();
+    const Footprint last = Footprint::Measure();
+
+    EXPECT_LE(last.SceneObjects, warm.SceneObjects * 1.02);
+    EXPECT_LE(last.HeapBytes, warm.HeapBytes * 1.02);
+    RecordProperty("heap_bytes", Format("{0} to {1}", warm.HeapBytes, last.HeapBytes));
+    RecordProperty("scene_objects", Format("{0} to {1}", warm.SceneObjects, last.SceneObjects));
+  }
+};
+
+TEST_F(EnduranceTest, FiftyLogins) {
+  ExpectLevelsOff(10, 50, [this] {
+    PutToSea();
+    LogInAgain();
+  });
+}
+
+TEST_F(EnduranceTest, TwoHoursOfHunting) {
+  constexpr float kRoundSeconds = 600;
+  PutToSea();
+  ExpectLevelsOff(4, 12, [this] {
+    m_Client.ServerCommand("soldiers 101 1000 0");
+    m_Client.ServerCommand(Format("monster 1 {0} {1}", kNearMonster.x, kNearMonster.y));
+    SendFleetAgainst(kNearMonster);
+    AdvanceUntil([] { return FirstFleet().State == UserArmyQueue::ArmyState::March; }, 5);
+    m_Player.Advance(kRoundSeconds);
+    EXPECT_EQ(FirstFleet().State, UserArmyQueue::ArmyState::Idle);
+  });
+}
+
+TEST_F(EnduranceTest, NoTokenOrKeyReachesTheLog) {
+  std::string token;
+  Scope listening;
+  listening.Subscribe<EALoginSuccess>(this, [&token](const EALoginSuccess& login) { token = login.Token; });
+  LogCapture log;
+  LogInAgain();
+
+  ASSERT_FALSE(token.empty());
+  ASSERT_FALSE(log.Lines().empty());
+  EXPECT_FALSE(log.Contains(token));
+  EXPECT_FALSE(log.Contains(HotfixMain::SDK().Get<OmMsgSDK>()->AppKey));
+}
+
+}  // namespace
+}  // namespace velmora
