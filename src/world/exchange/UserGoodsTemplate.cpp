@@ -6,6 +6,7 @@
 #include "core/widgets/CommonText.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
+#include "panels/items/SLGItemHelper.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {

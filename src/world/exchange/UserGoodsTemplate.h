@@ -12,11 +12,6 @@ class SceneObject;
 
 VELMORA_ENUM(EExchangeTabType, EInvalid, EBuy, ESell);
 
-struct ExchangeConst {
-  // The most units that one cell of the hold takes.
-  static constexpr int CapacityCap = 10;
-};
-
 // Opens the form that describes a trade good.
 struct OpenGoodsFormControllerEvent {
   NpcExchangeGoods Goods;
