@@ -18,6 +18,7 @@
 #include "ui/RegisterUI.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/march/RegisterMarchForms.h"
+#include "world/popup/RegisterPopups.h"
 #include "world/search/RegisterSearch.h"
 
 namespace velmora {
@@ -43,6 +44,7 @@ void RegisterFeatures() {
   RegisterAccount();
   RegisterCityForms();
   RegisterMarchForms();
+  RegisterPopups();
 }
 
 void StartFeatures() { WorldActionManager::Init(); }

@@ -1,0 +1,138 @@
+#include "world/popup/GridDetailPanels.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonSwitchShow.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRCollectionyard.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRMonsterslg.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/research/CollegeTech.h"
+#include "models/world/UserKillMonsterLimitModel.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "ui/helpers/TimeHelper.h"
+#include "world/popup/CellFigures.h"
+
+namespace velmora {
+namespace {
+
+std::string Amount(int amount) { return NumberFormatUtils::FormatNum(static_cast<float>(amount)); }
+
+void ShowResource(ReferenceCollector& view, const DRCollectionyard& resource) {
+  Utility::SetSprite(view.Get<Image>("ResourceIcon"), AssetUtility::GetSlgPropIconAsset(resource.Icon));
+  view.Get<Text>("ResourceType")->SetText(resource.Name.GetString());
+  view.Get<Text>("ResourceLevel")->SetText(Localize("SlgBuildingNameGrade", resource.Level));
+}
+
+}  // namespace
+
+void GridDetailResourceInfo::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const Param& param = userData.Get<Param>();
+  const auto resource = TableMgr::FindDataRow<DRCollectionyard>(param.m_TableId);
+  // A pooled panel would otherwise show the last cell.
+  Object()->SetActive(static_cast<bool>(resource));
+  if (!resource) return;
+  ShowResource(RC(), *resource);
+  RC().Get<Text>("ResourceText")->SetText(Amount(param.m_Last));
+  RC().Get("IsMatchText")->SetActive(ModelManager::Get<CollegeTech>().CurResearchGroup < resource->LimitLevel);
+  RC().Get<Text>("IsMatchText")->SetText(Localize("message1122", resource->LimitLevel));
+}
+
+void GridDetailMonsterInfo::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto monster = TableMgr::FindDataRow<DRMonsterslg>(userData.Get<Param>().m_TableId);
+  Object()->SetActive(static_cast<bool>(monster));
+  if (!monster) return;
+  Utility::SetSprite(RC().Get<Image>("MonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
+  RC().Get<Text>("MonsterName")->SetText(monster->Name.GetString());
+  RC().Get<Text>("MonsterLv")->SetText(Localize("SlgBuildingNameGrade", monster->Level));
+  RC().Get<Text>("Condition")->SetText(ActionCostText(monster->Action, "#432B27"));
+
+  const auto& progress = ModelManager::Get<UserKillMonsterLimitModel>();
+  const bool isFirstKill = progress.IsFirstKill(monster->BattleGroup, monster->BattleOrder);
+  RC().Get<Text>("TipText")->SetText(Localize(isFirstKill ? "MonsterFirstKill1" : "DropExplain"));
+  std::vector<SlgBagPropNew::Param> drops;
+  for (const int id : isFirstKill ? monster->FirstDropIcon : monster->DropIcon) drops.push_back({.Id = id});
+  SlgBagPropNew::Fill(WhileInUse(), RC().Get("DroppableLayout"), drops);
+
+  const auto limit = progress.GetLimitTheChallengeText(monster->Id);
+  RC().Get("LimitTheChallengeText")->SetActive(limit.VerificationFailed);
+  RC().Get<Text>("LimitTheChallengeText")->SetText(limit.ReasonStr);
+}
+
+void GridDetailCollecterInfo::Init() {
+  m_TimeDes = RC().Get<CommonSwitchShow>("TimeDes");
+  RC().Get<CommonTimer>("ResourceProce")->SetTimerFrontStr(Localize("CollectRemainTime") + " ");
+}
+
+void GridDetailCollecterInfo::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  m_param = userData.Get<Param>();
+  if (const auto resource = TableMgr::FindDataRow<DRCollectionyard>(m_param.m_TableId)) ShowResource(RC(), *resource);
+  RC().Get<Text>("ResourceLast")->SetText(Amount(m_param.m_Last));
+  ShowCollector();
+  StartTimer();
+}
+
+void GridDetailCollecterInfo::ShowCollector() {
+  const SquareArmyInfo::Parameters& collector = m_param.m_Army;
+  if (const auto head = TableMgr::FindDataRow<DRLordhead>(collector.PlayerIcon)) {
+    Utility::SetSprite(RC().Get<Image>("PlayerIcon"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+  }
+  RC().Get<Text>("PlayerName")->SetText(RichText::Escape(collector.PlayerName));
+  RC().Get<Text>("PlayerForce")->SetText(Format("{0:N0}", collector.PlayerForce));
+  RC().Get<Text>("PlayerLeague")
+      ->SetText(collector.LeagueName.empty() ? Localize("LeagueCreateTab_31") : RichText::Escape(collector.LeagueName));
+}
+
+void GridDetailCollecterInfo::StartTimer() {
+  const SquareArmyInfo::Parameters& collector = m_param.m_Army;
+  // Another player's timer shows nothing; it only makes the amount fall.
+  m_Timer = RC().Get<CommonTimer>(collector.OwnArmy ? "ResourceProce" : "ResourceDetail");
+  m_TimeDes->Object().SetActive(collector.OwnArmy);
+  WhileInUse().Defer([timer = m_Timer, display = m_TimeDes] {
+    if (timer) timer->StopTimer();
+    if (display) display->StopSwitch();
+  });
+
+  m_uNeedTime = SecondsBetween(collector.StartTime, collector.EndTime);
+  if (m_uNeedTime > 0) {
+    const float left = std::clamp(SecondsBetween(TimeHelper::ClientTicks(), collector.EndTime), 0.0f, m_uNeedTime);
+    m_Timer->StartTimer(left, m_uNeedTime, 1, {this, &GridDetailCollecterInfo::UpdateResourceLast});
+    m_Timer->OnFinish = Action(this, &GridDetailCollecterInfo::HideProgress);
+  }
+  if (!collector.OwnArmy) return;
+  m_TimeDes->StartSwitch();
+  UpdateResourceLast();
+}
+
+void GridDetailCollecterInfo::UpdateResourceLast() {
+  if (m_param.m_ArmyWeight == 0 || m_param.m_Last == 0) return;
+  const int remaining = m_uNeedTime > 0 ? m_Timer->RemainingTime() : 0;
+  if (remaining == 0) return HideProgress();
+  const int collected = CollectedAmount(m_param, static_cast<float>(remaining), m_uNeedTime);
+  const int load = std::min(m_param.m_ArmyWeight, m_param.m_Last);
+  RC().Get<Text>("ResourceLast")->SetText(Amount(m_param.m_Last - collected));
+  RC().Get<Text>("CanCarryNum")->SetText(Localize("CollectionProgress", Amount(collected), Amount(load)));
+  RC().Get<Text>("TimeInfo")->SetText(m_Timer->GetComponent<Text>()->GetText());
+}
+
+void GridDetailCollecterInfo::HideProgress() {
+  m_TimeDes->StopSwitch();
+  m_TimeDes->Object().SetActive(false);
+  if (const Action close = std::exchange(m_param.CloseAction, {})) close();
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+// What lies on a cell, in more detail than the pop-up's one line.
+#pragma once
+
+#include <optional>
+
+#include "ui/UIEntityBase.h"
+#include "world/popup/GridPopupParameters.h"
+
+namespace velmora {
+
+class CommonSwitchShow;
+class CommonTimer;
+
+class GridDetailResourceInfo : public UIEntityBase {
+ public:
+  using Param = GridDetailResourceParam;
+
+  GridDetailResourceInfo() : UIEntityBase("GridDetailResourceInfo") {}
+
+ protected:
+  void Setup(const UserData& userData) override;
+};
+
+class GridDetailMonsterInfo : public UIEntityBase {
+ public:
+  using Param = GridDetailMonsterParam;
+
+  GridDetailMonsterInfo() : UIEntityBase("GridDetailMonsterInfo") {}
+
+ protected:
+  void Setup(const UserData& userData) override;
+};
+
+// A resource cell with the fleet that empties it. Only the player's own shows its progress.
+class GridDetailCollecterInfo : public UIEntityBase {
+ public:
+  using Param = GridDetailCollecterParam;
+
+  GridDetailCollecterInfo() : UIEntityBase("GridDetailCollecterInfo") {}
+
+ protected:
+  void Init() override;
+  void Setup(const UserData& userData) override;
+
+ private:
+  void ShowCollector();
+  void StartTimer();
+  void UpdateResourceLast();
+  void HideProgress();
+
+  Param m_param;
+  // The whole collection, in seconds.
+  float m_uNeedTime = 0;
+  Handle<CommonTimer> m_Timer;
+  Handle<CommonSwitchShow> m_TimeDes;
+};
+
+}  // namespace velmora

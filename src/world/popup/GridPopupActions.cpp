@@ -1,0 +1,307 @@
+// What the buttons of the cell pop-up do.
+#include "core/framework/AssetUtility.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scenery/WorldView.h"
+#include "data/ErrorCode.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRCollectionyard.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRNpccity.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/College.h"
+#include "messages/Item.h"
+#include "messages/Manor.h"
+#include "messages/March.h"
+#include "models/ModelManager.h"
+#include "models/city/UserCity.h"
+#include "models/league/LegionLatencyParameters.h"
+#include "models/research/CollegeTech.h"
+#include "models/research/CollegeTechMgr.h"
+#include "models/world/MarchLeagueParameters.h"
+#include "models/world/ReinforeRecallParameters.h"
+#include "models/world/UserKillMonsterLimitModel.h"
+#include "models/world/UserManor.h"
+#include "models/world/UserTransport.h"
+#include "panels/items/SLGItemHelper.h"
+#include "panels/params/SpeedUpParameters.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/TimeHelper.h"
+#include "world/actions/CoreModels.h"
+#include "world/actions/WorldActionManager.h"
+#include "world/march/ArmyDetailFormController.h"
+#include "world/popup/GridPopupFormController.h"
+#include "world/search/MapSignInsertFormController.h"
+
+namespace velmora {
+namespace {
+
+using Command = Msg::EMarchCommand;
+using FleetCommand = ClientCoreEMarchCommand;
+
+constexpr int kRallyRecallItemType = 31;
+constexpr int kSpeedUpDiamondPrice = 300;
+
+void Toast(std::string_view key) { ErrorCodeManager::ShowLocalizedMessage(key); }
+
+void AskFirst(std::string question, Action onConfirm) {
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(std::move(question), std::move(onConfirm)));
+}
+
+Vector2Int Home() { return ModelManager::Get<UserCity>().Pos; }
+
+// These three tell the player why not.
+
+bool MayScout(const SquareArmyInfo::Parameters& target) {
+  if (target.IsAntiInvestigation) Toast("BuffText1");
+  return !target.IsAntiInvestigation;
+}
+
+bool MayChallenge(int monsterId) {
+  const auto limit = ModelManager::Get<UserKillMonsterLimitModel>().GetLimitTheChallengeText(monsterId);
+  if (limit.VerificationFailed) ErrorCodeManager::ShowMessage(limit.ReasonStr);
+  return !limit.VerificationFailed;
+}
+
+bool MayAssail(const GridDetailPlayerParam& city) {
+  const bool isShielded =
+      GridPopupFormController::TargetInShield(city.m_InBirthShield, city.m_inWarShield, city.m_ShieldExpirationTime);
+  if (isShielded) ErrorCodeManager::ShowMessage(ErrorCode::ErrCannotSiegeEnemyInShield);
+  return !isShielded;
+}
+
+bool IsUnlocked(Msg::TechnologyAttributeType feature) { return CollegeTechMgr::GetAttributeValue(feature) >= 1; }
+
+std::string AvatarOf(int headId) {
+  if (const auto head = TableMgr::FindDataRow<DRLordhead>(headId))
+    return AssetUtility::GetSlgLordHeadAsset(head->Picture);
+  Log::Error("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = {0}", headId);
+  return "";
+}
+
+MarchLeagueParameters AllyAt(Vector2Int pos, const GridDetailPlayerParam& city) {
+  return {.TargetId = city.m_PlayerId,
+          .Avatar = city.m_Icon,
+          .Name = city.m_PlayerName,
+          .TargetPos = pos,
+          .IsReinforeRoomOpen = city.m_IsReinforeRoomOpen};
+}
+
+void StartRally(LegionLatencyParameters target, Command command, bool forceAttack, const UserData& destinationInfo) {
+  target.Callback = [=, pos = target.Position](int latency) {
+    WorldActionManager::OpenMarchController(command, Home(), pos, forceAttack, destinationInfo, latency);
+  };
+  // TODO: Go through LegionLatencyFormController::SelectLegionLatency, which checks that the player may start a rally.
+  UIExtension::OpenUIForm(UIFormId::LegionLatency, std::move(target));
+}
+
+bool IsRally(FleetCommand command) {
+  return command == FleetCommand::Legiongank || command == FleetCommand::Legionfarm;
+}
+
+bool IsJoiningRally(FleetCommand command) {
+  return command == FleetCommand::Assemble2Gank || command == FleetCommand::Assemble2Farm;
+}
+
+Ptr<const DRSlgprop> RallyRecallItem() {
+  for (const DRSlgprop& item : TableMgr::Rows<DRSlgprop>()) {
+    if (item.Type == kRallyRecallItemType) return &item;
+  }
+  return nullptr;
+}
+
+void SendRecall(int64_t marchId) { HotfixMain::NetHelper().Send(Msg::NcMarchRecall({.MarchId = marchId})); }
+
+void SpeedUpImmediately(int queueIndex) {
+  const auto fleet = ArmyQueue().GetArmy(queueIndex);
+  if (!fleet || fleet->State == UserArmyQueue::ArmyState::Idle) return;
+  HotfixMain::NetHelper().Send(Msg::NcMarchSpeedUp({.MarchId = fleet->MarchId}));
+}
+
+}  // namespace
+
+void GridPopupFormController::LeaveFor(UIFormId form, const UserData& userData) {
+  UIExtension::OpenUIForm(form, userData);
+  Close();
+}
+
+void GridPopupFormController::OnClickMarch(Command command, bool forceAttack, UserData destinationInfo) {
+  WorldActionManager::OpenMarchController(command, Home(), m_param.m_Pos, forceAttack, std::move(destinationInfo));
+  Close();
+}
+
+void GridPopupFormController::OnClickScout() {
+  if (MayScout(m_param.m_Army)) OnClickMarch(Command::Scout, false, m_param.m_Army.PlayerId);
+}
+
+void GridPopupFormController::OnClickCollect() {
+  const auto& resource = Content<GridDetailResourceParam>();
+  const auto row = TableMgr::FindDataRow<DRCollectionyard>(resource.m_TableId);
+  if (!row) return;
+  if (ModelManager::Get<CollegeTech>().CurResearchGroup < row->LimitLevel) {
+    return ErrorCodeManager::ShowLocalizedMessage("WorldInteractionText9", row->LimitLevel);
+  }
+  OnClickMarch(Command::Collect, false, resource.m_Last);
+}
+
+void GridPopupFormController::OnKillmonster() {
+  const int monsterId = Content<GridDetailMonsterParam>().m_TableId;
+  if (MayChallenge(monsterId)) OnClickMarch(Command::Killmonster, false, monsterId);
+}
+
+void GridPopupFormController::OnClickAttackMonster() {
+  const auto monster = TableMgr::FindDataRow<DRMonsterslg>(Content<GridDetailMonsterParam>().m_TableId);
+  if (!monster || !MayChallenge(monster->Id)) return;
+  StartRally({m_param.m_Pos, monster->Name, monster->Level, AssetUtility::GetSlgMonsterIconAsset(monster->Icon), 0, {}},
+             Command::Legionfarm, false, monster->Id);
+  Close();
+}
+
+void GridPopupFormController::OnClickScoutPlayer() {
+  if (!MayScout(m_param.m_Army) || !MayAssail(Content<GridDetailPlayerParam>())) return;
+  OnClickMarch(Command::Scout, false, m_param.m_Army.PlayerId);
+}
+
+void GridPopupFormController::OnClickAttackPlayer() {
+  if (MayAssail(Content<GridDetailPlayerParam>())) OnClickMarch(Command::Siege, false, {});
+}
+
+void GridPopupFormController::OnClickBuildUpAttackPlayer() {
+  const auto& city = Content<GridDetailPlayerParam>();
+  if (!MayAssail(city)) return;
+  StartRally({m_param.m_Pos, city.m_PlayerName, city.m_Level, AvatarOf(city.m_Icon), city.m_PlayerId, {}},
+             Command::Legiongank, true, city.m_PlayerId);
+  Close();
+}
+
+void GridPopupFormController::OnTransportButtonClick() {
+  const auto& city = Content<GridDetailPlayerParam>();
+  if (!IsSameLeague(city.m_LeagueId)) return;
+  if (!IsUnlocked(Msg::TechnologyAttributeType::EtUnlockTransport)) return Toast("message1118");
+  if (!ModelManager::Get<UserTransport>().IsCapEnough()) return Toast("message1110");
+  LeaveFor(UIFormId::TransportMarch, AllyAt(m_param.m_Pos, city));
+}
+
+void GridPopupFormController::OnReinforeButtonClick() {
+  const auto& city = Content<GridDetailPlayerParam>();
+  if (!IsSameLeague(city.m_LeagueId)) return;
+  if (city.m_IsReceiveContexReinfore)
+    return LeaveFor(UIFormId::ReinforeRecall, ReinforeRecallParameters{m_param.m_Pos});
+  if (!city.m_IsReinforeRoomOpen) return Toast("SupportText12");
+  if (!IsUnlocked(Msg::TechnologyAttributeType::EtUnlockReinforce)) return Toast("SupportText11");
+  LeaveFor(UIFormId::ReinforeLeagueInfo, AllyAt(m_param.m_Pos, city));
+}
+
+void GridPopupFormController::OnClickShowArmy(ArmyState state) {
+  if (IsWorking(state)) ShowArmy(*WorkingArmy());
+}
+
+void GridPopupFormController::OnBtnArmyDetailClick() {
+  if (const auto fleet = ShownFleet()) ShowArmy(*fleet);
+}
+
+void GridPopupFormController::ShowArmy(const Army& army) {
+  LeaveFor(UIFormId::ArmyDetail, ArmyDetailFormController::Parameters{army.Heroes, army.Soldiers});
+}
+
+void GridPopupFormController::OnClickBack() {
+  const bool isExploring = m_param.DetailType == GridPopupType::DefenderDetail && m_param.m_Army.OnExplore;
+  if (isExploring) return Toast("WorldInteractionText8");
+  WorldActionManager::CallbackArmy(m_param.m_Pos);
+  Close();
+}
+
+void GridPopupFormController::OnBtnCallBackClick() {
+  const auto fleet = ShownFleet();
+  if (!fleet) return;
+  if (fleet->Cmd == FleetCommand::Back) return ErrorCodeManager::ShowMessage(ErrorCode::ErrInvalidOperation);
+  const int64_t marchId = fleet->MarchId;
+  if (IsRally(fleet->OriginalCmd)) {
+    const auto item = RallyRecallItem();
+    if (!item) return ErrorCodeManager::ShowMessage(ErrorCode::ErrUnknown);
+    const auto useItem = [marchId, itemId = item->Id] {
+      SLGItemHelper::UseItem2Server(itemId, marchId, Msg::ESpeedUpTypeEnum::SuNone, 1);
+    };
+    AskFirst(Localize("FightSet74", item->Name.GetString()), {&ArmyQueue(), useItem});
+  } else if (IsJoiningRally(fleet->OriginalCmd)) {
+    const auto leaveRally = [marchId] {
+      SendRecall(marchId);
+      Toast("message1116");
+    };
+    AskFirst(Localize("FightSet46"), {&ArmyQueue(), leaveRally});
+  } else {
+    SendRecall(marchId);
+  }
+  Close();
+}
+
+void GridPopupFormController::OnBtnSpeedUpClick() {
+  const auto fleet = ShownFleet();
+  if (!fleet) return;
+  using Type = Msg::ESpeedUpTypeEnum;
+  const std::string title = Localize("SpeedUpUiDisplay_3");
+  LeaveFor(UIFormId::SpeedUpCommon,
+           SpeedUpParameters{.SpeedType = IsRally(fleet->OriginalCmd) ? Type::SuLegionMarch : Type::SuArmyMarch,
+                             .Title = title,
+                             .DiaMondPrice = kSpeedUpDiamondPrice,
+                             .RemainingTime = ToInt(fleet->TimeLeft()),
+                             .TotalTime = TimeHelper::ToSeconds(fleet->EndTime - fleet->StartTime),
+                             .MarchId = fleet->MarchId,
+                             .OnClickSpeedUp = {&ArmyQueue(), [slot = Content<int>()] { SpeedUpImmediately(slot); }},
+                             .SpeedUpName = title});
+}
+
+void GridPopupFormController::OnClickMoveCity() {
+  if (!ArmyQueue().IsAllArmyIdle()) return ErrorCodeManager::ShowMessage(ErrorCode::ArmyOutside);
+  SceneManager::World().View().CloseSelectCellEffect();
+  LeaveFor(UIFormId::MoveCity, m_param.m_Pos);
+}
+
+void GridPopupFormController::OnClickAbandonArea() {
+  const auto giveUp = [cell = m_param.m_Pos] { UserManor::SendGiveUpLigeance(cell); };
+  AskFirst(Localize("TerritorialWatersText11"), {&ModelManager::Get<UserManor>(), giveUp});
+  Close();
+}
+
+void GridPopupFormController::OnClickArmyExercise() {
+  const auto army = WorkingArmy();
+  if (!army) return;
+  HotfixMain::NetHelper().Send(
+      Msg::NcLigeanceArmyExercise({.GridId = WorldGrid::PosToCellId(m_param.m_Pos), .StaffId = army->StaffId}));
+  Close();
+}
+
+void GridPopupFormController::EnterCity() {
+  SceneManager::EnterCity();
+  Close();
+}
+
+void GridPopupFormController::EnterNpcCity(int cityTableId, bool viewOnlyStatus) {
+  SceneManager::EnterNpcCity({cityTableId, viewOnlyStatus});
+  Close();
+}
+
+void GridPopupFormController::OnClickItem(int npcCityId) {
+  const auto city = TableMgr::FindDataRow<DRNpccity>(npcCityId);
+  if (!city) return;
+  EAEnterWorldWithPos::Fire(Vector2Int{city->Longitude, city->Latitude});
+  Close();
+}
+
+void GridPopupFormController::OnClickFavourite() {
+  LeaveFor(UIFormId::MapSignInsert, MapSignInsertParam{m_param.m_OwnerName, m_param.m_Pos});
+}
+
+void GridPopupFormController::OnClickSharePosition() {
+  LeaveFor(UIFormId::Chat, Format("<color=#43910BFF>(<link={0},{1}>{2}</link>)</color> ", m_param.m_Pos.x,
+                                  m_param.m_Pos.y, RC().Get<Text>("PosText")->GetText()));
+}
+
+}  // namespace velmora

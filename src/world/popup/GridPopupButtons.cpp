@@ -1,0 +1,68 @@
+#include "world/popup/GridPopupButtons.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+void GridPopupLogicButton::Init() {
+  RC().Get<Button>("GridPopupLogicButton")->OnClick.Add(this, &GridPopupLogicButton::OnClick);
+}
+
+void GridPopupLogicButton::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  m_Param = userData.GetOr(Param{});
+  RC().Get<Text>("ButtonText")->SetText(m_Param.ButtonName);
+  if (!userData) return;
+  Utility::SetSprite(RC().Get<Image>("ButtonIcon"), AssetUtility::GetANewUiAsset(m_Param.logicButtonBGImg));
+  RC().Get("NpcCityRecommend")->SetActive(!m_Param.DistanceText.empty());
+  RC().Get<Text>("DistanceText")->SetText(m_Param.DistanceText);
+  RC().Get("ArrowImage")->SetLocalRotation(m_Param.ArrowRotate);
+}
+
+void GridPopupLogicButton::SetLocalPosition(const Vector3& localPos) {
+  m_localPosition = localPos;
+  if (Object()) Object()->SetLocalPosition(localPos);
+}
+
+void GridPopupLogicButton::SetParent(const Handle<SceneObject>& parent) {
+  UIEntityBase::SetParent(parent);
+  SetLocalPosition(m_localPosition);
+}
+
+void GridPopupLogicButton::Recycle() {
+  UIEntityBase::Recycle();
+  m_Param = {};
+}
+
+void GridPopupLogicButton::OnClick() {
+  // A copy, since most actions close the pop-up and so recycle this button.
+  if (const Action action = m_Param.ClilckAction) action();
+}
+
+void GridPopupWidgetsButton::Init() {
+  RC().Get<Button>("GridPopupWidgetsButton")->OnClick.Add(this, &GridPopupWidgetsButton::OnClick);
+}
+
+void GridPopupWidgetsButton::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  if (!userData) return Log::Error("GridPopupWidgetsButton data Param == null");
+  m_Param = userData.Get<Param>();
+  Utility::SetSprite(RC().Get<Image>("WidgetsIcon"), AssetUtility::GetANewUiAsset(m_Param.ButtonIcon));
+}
+
+void GridPopupWidgetsButton::Recycle() {
+  UIEntityBase::Recycle();
+  m_Param = {};
+}
+
+void GridPopupWidgetsButton::OnClick() {
+  if (const Action action = m_Param.ClilckAction) action();
+}
+
+}  // namespace velmora

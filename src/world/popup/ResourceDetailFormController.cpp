@@ -1,0 +1,32 @@
+#include "world/popup/ResourceDetailFormController.h"
+
+#include "core/services/localization/Localize.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+#include "world/popup/GridDetailPanels.h"
+
+namespace velmora {
+
+template <class Panel>
+void ResourceDetailFormController::ShowContentInfo(std::string_view titleKey, const UserData& content) {
+  RC().Get<Text>("TilteText")->SetText(Localize(titleKey));
+  const auto attach = [this](Panel& panel) { panel.SetParent(RC().Get("ContentArea")); };
+  UIEntityBase::Pop<Panel>(WhileOpen(), content, {&WhileOpen(), attach});
+}
+
+void ResourceDetailFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  if (!userData) return Close();
+  const auto& cell = userData.Get<GridPopupParameters>();
+  const UserData& content = cell.m_ContentAreaParam;
+  switch (cell.DetailType) {
+    case GridPopupType::ResourceDetail:
+      return ShowContentInfo<GridDetailResourceInfo>("WorldInteractionText13", content);
+    case GridPopupType::MonsterDetail: return ShowContentInfo<GridDetailMonsterInfo>("WorldInteractionText21", content);
+    case GridPopupType::CollecterDetail:
+      return ShowContentInfo<GridDetailCollecterInfo>("WorldInteractionText13", content);
+    default: break;
+  }
+}
+
+}  // namespace velmora

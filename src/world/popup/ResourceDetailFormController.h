@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The detail of a resource cell, a monster or a collecting fleet. It takes the cell pop-up's own parameters.
+class ResourceDetailFormController : public UGuiFormController {
+ public:
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  template <class Panel>
+  void ShowContentInfo(std::string_view titleKey, const UserData& content);
+};
+
+}  // namespace velmora
