@@ -3,6 +3,8 @@
 #include "account/RegisterAccount.h"
 #include "city/RegisterCityForms.h"
 #include "core/world/events/WorldEvents.h"
+#include "city/RegisterCityHud.h"
+#include "city/harbour/MainCityView.h"
 #include "core/world/scene/City.h"
 #include "economy/RegisterEconomy.h"
 #include "game/PlayerIdentity.h"
@@ -22,19 +24,6 @@
 #include "world/search/RegisterSearch.h"
 
 namespace velmora {
-namespace {
-
-// TODO: Remove once MainCityView is there and the world action manager loads the building names.
-struct NoCityView : ClientCore::City::ICityView {
-  bool Init() override { return true; }
-  void UpdateCityView() override {}
-  void Destroy() override {}
-  void CreatCity() override { WorldEvents::EABuildingNameLoadResComplete::Fire(); }
-  void SetVisible(bool) override {}
-  bool CityViewLoaded() const override { return true; }
-};
-
-}  // namespace
 
 void RegisterFeatures() {
   RegisterUI();
@@ -43,11 +32,15 @@ void RegisterFeatures() {
   RegisterSearch();
   RegisterAccount();
   RegisterCityForms();
+  RegisterCityHud();
   RegisterMarchForms();
   RegisterPopups();
 }
 
-void StartFeatures() { WorldActionManager::Init(); }
+void StartFeatures() {
+  WorldActionManager::Init();
+  StartCityHud();
+}
 
 void ConnectModels() {
   SingletonMgr::InitSingleton<RedDotController>();
@@ -61,6 +54,6 @@ void ConnectModels() {
   });
 }
 
-void InstallCityView() { ClientCore::City::SetView(MakeRef<NoCityView>()); }
+void InstallCityView() { ClientCore::City::SetView(MakeRef<MainCityView>()); }
 
 }  // namespace velmora

@@ -18,4 +18,16 @@ struct EAGuideTouchBuildingEntry : HotfixGameEventArgs<EAGuideTouchBuildingEntry
 // The player has done something, so the wait for the next hint starts over.
 struct EAResetLastEffectiveOperation : HotfixGameEventArgs<EAResetLastEffectiveOperation> {};
 
+// Asks for the switch between the harbour and the sea, as its button does.
+struct EAOutCity : HotfixGameEventArgs<EAOutCity> {};
+// The names are the wrong way round: the first hides the main screen, the second brings it back.
+struct EAShowSlgMain : HotfixGameEventArgs<EAShowSlgMain> {};
+struct EAHideSlgMain : HotfixGameEventArgs<EAHideSlgMain> {};
+
+// The tutorial stages a state of the research cell: counting down, or idle and free to finish.
+struct EAUnrealTechnologyState : HotfixGameEventArgs<EAUnrealTechnologyState> {
+  int Seconds = 0;
+  bool ShowFree = false;
+};
+
 }  // namespace velmora

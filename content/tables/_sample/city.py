@@ -4,31 +4,34 @@ from output import *
 from research import CITY_LEVELS, OPENS_BUILDING, flagship_looks
 
 CITY, DUNGEON, ACTIVITY = 1, 2, 3
-TAP_REACH = 1.3
+# Half the width and height of what can be tapped.
+ROOM_REACH, COLLEGE_REACH = (1.75, 1.5), (3.6, 3.2)
 # In the order of BuildingID: kind, name, description, figure, position, and for a gate its dungeon and admiral level.
 ENTRIES = [
-    (CITY, "College", "Research here raises your city's level.", "College", (25.25, 18.5)),
-    (CITY, "Barracks", "Trains soldiers.", "Barracks", (22.5, 15.5)),
-    (CITY, "Staff Room", "Assigns heroes to fleets.", "Staff", (25.25, 15.5)),
-    (CITY, "Gun Deck", "Sets who defends the city.", "Defense", (28, 15.5)),
-    (CITY, "Clinic", "Heals the wounded.", "Clinic", (23.8, 12.5)),
-    (CITY, "Smithy", "Makes and strengthens ship parts.", "Smithy", (26.7, 12.5)),
-    (DUNGEON, "Cutthroat Cove", "Where every adventurer begins.", "Gate", (33, 17), 1031000, 1),
-    (DUNGEON, "The Drowned Labyrinth", "Something stirs below.", "Gate", (36, 20), 1033000, 4),
-    (DUNGEON, "Isle of Mists", "Few come back unchanged.", "Gate", (37, 14), 1033001, 8),
-    (DUNGEON, "The Spice Coast", "Bring a lantern.", "Gate", (40, 18), 1033002, 12),
-    (DUNGEON, "Wyrm Reef", "Bring two.", "Gate", (41, 12), 1033003, 16),
-    (DUNGEON, "The Sunken Tombs", "Nobody has seen the bottom.", "Gate", (44, 16), 1036001, 20),
-    (DUNGEON, "Smugglers' Jungle", "It opens anew each day.", "Gate", (33, 11), 1035001, 6),
-    (DUNGEON, "Edge of the Mists", "A short trial for a new hero.", "Gate", (33, 23), 1034024, 2),
-    (ACTIVITY, "Harbour Office", "Sign the register each day for a gift.", "Sign", (17.5, 17.5)),
-    (ACTIVITY, "Notice Board", "The day's work and its pay.", "DailyTask", (17.5, 13)),
+    (CITY, "College", "Research here raises your city's level.", "College", (25.25, 16.8)),
+    (CITY, "Barracks", "Trains soldiers.", "Barracks", (21.6, 11.7)),
+    (CITY, "Staff Room", "Assigns heroes to fleets.", "Staff", (25.25, 11.7)),
+    (CITY, "Gun Deck", "Sets who defends the city.", "Defense", (28.9, 11.7)),
+    (CITY, "Clinic", "Heals the wounded.", "Clinic", (21.6, 8.6)),
+    (CITY, "Smithy", "Makes and strengthens ship parts.", "Smithy", (25.25, 8.6)),
+    (DUNGEON, "Cutthroat Cove", "Where every adventurer begins.", "Cove", (10, 8.6), 1031000, 1),
+    (DUNGEON, "The Drowned Labyrinth", "Something stirs below.", "Labyrinth", (40.6, 8.6), 1033000, 4),
+    (DUNGEON, "Isle of Mists", "Few come back unchanged.", "Mists", (44.6, 12), 1033001, 8),
+    (DUNGEON, "The Spice Coast", "Bring a lantern.", "Spice", (45.4, 7.8), 1033002, 12),
+    (DUNGEON, "Wyrm Reef", "Bring two.", "Reef", (41, 14), 1033003, 16),
+    (DUNGEON, "The Sunken Tombs", "Nobody has seen the bottom.", "Tombs", (45, 16), 1036001, 20),
+    (DUNGEON, "Smugglers' Jungle", "It opens anew each day.", "Jungle", (9, 12.8), 1035001, 6),
+    (DUNGEON, "Edge of the Mists", "A short trial for a new hero.", "Edge", (4.8, 10.4), 1034024, 2),
+    (ACTIVITY, "Harbour Office", "Keeps the rankings of all captains.", "Sign", (5, 14.8)),
+    (ACTIVITY, "Notice Board", "The day's work and its pay.", "DailyTask", (28.9, 8.6)),
 ]
 opening_research = {building: level * 100 + 1 for level, building in OPENS_BUILDING.items()}
 for id, (kind, name, description, figure, (x, z), *gate) in enumerate(ENTRIES, 1):
+    across, up = COLLEGE_REACH if id == 1 else ROOM_REACH
     row("Citybasics", id, Buildingname=Text(name), BuildingType=kind, UnlockLv=opening_research.get(id, 0),
         BuildingDescription=Text(description), AnimationResources=f"City_{figure}", Coordinate=(x, z),
-        TouchcoordinatesLeftUp=(x - TAP_REACH, z + TAP_REACH), TouchcoordinatesRightDown=(x + TAP_REACH, z - TAP_REACH),
+        TouchcoordinatesLeftUp=(round(x - across, 2), round(z + up, 2)),
+        TouchcoordinatesRightDown=(round(x + across, 2), round(z - up, 2)),
         OpenState=1, **dict(zip(["DungeonID", "UnlockPlayer"], gate)))
 
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "base/Trackable.h"
+#include "ui/effects/SpineHelper.h"
+
+namespace velmora {
+
+class BuildingEntryBase;
+class Prefab;
+class ReferenceCollector;
+
+// What floats over a building's spot: its figure, its lock and its name.
+class BuildingEntryGameObject : public Trackable {
+ public:
+  enum class ELightType { HightLight, LowLight, Null };
+
+  explicit BuildingEntryGameObject(BuildingEntryBase& entry) : EntryVO(entry) {}
+
+  void LoadRes(const Action& onLoaded);
+  bool IsResLoadFinish() const { return static_cast<bool>(m_Prefab); }
+  void CreatObj(const Handle<SceneObject>& root);
+  void Destroy();
+
+  void SetLock(bool locked);
+  void ChangeSpine(SpineAniName pose);
+  // A locked building shows no name.
+  void SetNameState(bool show);
+  void SetLight(ELightType light);
+  // Plays the unlock effect.
+  void ShowUp();
+
+  BuildingEntryBase& EntryVO;
+  // Empty until CreatObj.
+  Handle<SceneObject> GO;
+
+ private:
+  void SetPosition();
+  void LoadSpine(SpineAniName pose);
+  void RecycleSpine() { SpineHelper::RecycleSpine(std::exchange(m_SkeletonEntity, nullptr)); }
+
+  Ref<Prefab> m_Prefab;
+  Handle<ReferenceCollector> RC;
+  Ref<SkeletonEntity> m_SkeletonEntity;
+};
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#include "city/harbour/CityDynamicModularView.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRResearchgroup.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kSails[] = {"Sail_1", "Sail_2", "Sail_3", "Sail_4"};
+constexpr std::string_view kHull[] = {"ShipHead", "ShipTail", "Bracket"};
+
+// "sail_3_a" is a picture of the third stage, and "0" is none.
+void FillSprite(const Handle<SpriteRenderer>& renderer, const std::string& name) {
+  const auto words = Split(name, '_');
+  if (words.size() < 2) {
+    if (name != "0") Log::Warning("'{0}' is no part of the flagship.", name);
+    renderer->Object().SetActive(false);
+    return;
+  }
+  Utility::SetSprite(renderer, AssetUtility::GetCityViewAsset(Format("City_Lv{0}/{1}", words[1], name)));
+}
+
+}  // namespace
+
+CityDynamicModularView::CityDynamicModularView(const Handle<SceneObject>& group)
+    : RC(group->GetComponent<ReferenceCollector>()) {}
+
+void CityDynamicModularView::Update(int level) const {
+  const auto row = TableMgr::GetDataRow<DRResearchgroup>(level);
+  if (!row) return Log::Warning("Researchgroup has no row {0} for the flagship.", level);
+  FillSprites(kSails, row->Shipsail);
+  FillSprites(kHull, row->Shiphull);
+}
+
+void CityDynamicModularView::FillSprites(std::span<const std::string_view> parts, std::string_view names) const {
+  const auto pictures = Split(names, ',');
+  for (size_t index = 0; index < std::min(parts.size(), pictures.size()); ++index) {
+    FillSprite(RC->Get<SpriteRenderer>(parts[index]), pictures[index]);
+  }
+}
+
+}  // namespace velmora

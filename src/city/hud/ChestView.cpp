@@ -1,0 +1,84 @@
+#include "city/hud/ChestView.h"
+
+#include "base/Format.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/scene/SceneManager.h"
+#include "data/TableMgr.h"
+#include "data/rows/DROnlinecollectionbox.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/daily/OnLineRewardModel.h"
+#include "models/research/CollegeTech.h"
+#include "panels/SystemLock.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kBadge = Msg::ERedDotId::MainOnLineReward;
+
+}  // namespace
+
+ChestView::ChestView(Handle<SceneObject> go)
+    : m_GO(std::move(go)), m_Rc(m_GO->GetComponent<ReferenceCollector>()), m_Timer(m_Rc->Get<CommonTimer>("RTime_Txt")) {}
+
+void ChestView::AddEvent(Scope& whileOpen) {
+  whileOpen.Subscribe<OnLineRewardModel::EAOnlineRewardStateChange>(this, &ChestView::ResfreshTime);
+  whileOpen.Subscribe<EAEnterCity>(this, &ChestView::SwitchScene);
+  whileOpen.Subscribe<CollegeTech::EASyncTechnologyState>(this, &ChestView::RefreshLock);
+  whileOpen.Subscribe<CollegeTech::EANsTechnologyInQueue>(this, &ChestView::RefreshLock);
+  whileOpen.Listen(m_GO->GetComponent<CommonButton>()->OnClick, this, &ChestView::OpenOnlineRewardPanel);
+  RedDotController::Instance().BindUI(whileOpen, kBadge, m_Rc->Get("RedPoint"));
+  RefreshLock();
+}
+
+void ChestView::RefreshLock() { ShowLock(!SystemLock::IsMatch(ESystemLockType::Chest, false)); }
+
+void ChestView::ShowLock(bool isLock) {
+  m_isLock = isLock;
+  RestartTimer();
+  m_Rc->Get("TreasureChestLock")->SetActive(isLock);
+  m_Rc->Get("RedPoint")->SetActive(!isLock);
+  for (const auto* picture : {"ChestImg_Img", "Salvage_Img"}) {
+    (isLock ? Utility::ToGray : Utility::ToNormal)(m_Rc->Get<Image>(picture));
+  }
+}
+
+void ChestView::ResfreshTime() {
+  RestartTimer();
+  const auto box = TableMgr::GetDataRow<DROnlinecollectionbox>(ModelManager::Get<OnLineRewardModel>().NextPickId);
+  const int multiplier = box ? box->Num : 1;
+  const auto label = m_Rc->Get<Text>("Multiple_Txt");
+  label->SetText(Format("{0}X", multiplier));
+  label->Object().SetActive(multiplier > 1 && !m_isLock);
+}
+
+void ChestView::RestartTimer() {
+  const auto& model = ModelManager::Get<OnLineRewardModel>();
+  const int64_t timeLeft = model.GetTimeLeft();
+  const bool isWaiting = timeLeft > 0 && !m_isLock;
+  m_Timer->StopTimer();
+  m_Timer->Object().SetActive(isWaiting);
+  if (!isWaiting) return;
+  m_Timer->StartTimer(static_cast<float>(timeLeft), static_cast<float>(model.PickNeedTime), 1.0f);
+  m_Timer->OnFinish = Action(this, [this] { m_Timer->Object().SetActive(false); });
+}
+
+void ChestView::SwitchScene() {
+  const bool inCity = SceneManager::SceneType() == GameSceneType::City;
+  m_GO->SetActive(inCity);
+  if (inCity) RedDotController::Instance().RefreshRedDotView(kBadge);
+}
+
+void ChestView::OpenOnlineRewardPanel() {
+  if (SystemLock::IsMatch(ESystemLockType::Chest, true)) UIExtension::OpenUIForm(UIFormId::OnlineReward);
+}
+
+}  // namespace velmora

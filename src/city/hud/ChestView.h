@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "base/Trackable.h"
+
+namespace velmora {
+
+class CommonTimer;
+class ReferenceCollector;
+class SceneObject;
+class Scope;
+
+// The chest of the online reward on the main screen: its count-down, multiplier, lock and badge.
+class ChestView : public Trackable {
+ public:
+  explicit ChestView(Handle<SceneObject> go);
+
+  // Keeps it current until the scope ends.
+  void AddEvent(Scope& whileOpen);
+  void ShowLock(bool isLock);
+
+ private:
+  void RefreshLock();
+  void ResfreshTime();
+  void RestartTimer();
+  void SwitchScene();
+  static void OpenOnlineRewardPanel();
+
+  Handle<SceneObject> m_GO;
+  Handle<ReferenceCollector> m_Rc;
+  Handle<CommonTimer> m_Timer;
+  bool m_isLock = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,233 @@
+#include "city/hud/HudStatus.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/world/events/WorldEvents.h"
+#include "core/world/scene/SceneManager.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRHistoryyears.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRSeverlist.h"
+#include "engine/motion/Animator.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Activity.h"
+#include "messages/Chat.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/activities/ActivityCenterModel.h"
+#include "models/activities/QuestionnaireModel.h"
+#include "models/chat/Chat.h"
+#include "models/city/DefenseModels.h"
+#include "models/city/UserCity.h"
+#include "models/league/League.h"
+#include "models/player/RedPoint.h"
+#include "models/player/UserActionPower.h"
+#include "models/player/UserAttr.h"
+#include "models/player/UserInfo.h"
+#include "models/shop/Charge.h"
+#include "panels/SystemLock.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+using Msg::ERedDotId;
+
+constexpr std::pair<ERedDotId, std::string_view> kBadges[] = {
+    {ERedDotId::MainAdmiral, "AdmiralRedPoint"},  {ERedDotId::MainLeague, "UnionRedPoint"},
+    {ERedDotId::MainMail, "MailRedPoint"},        {ERedDotId::MainChat, "ChatRedPoint"},
+    {ERedDotId::RedActivity, "ActivityRedpoint"}, {ERedDotId::LuckDraw, "LuckdrawRedpoint"},
+    {ERedDotId::WeekCardMain, "WeekcardRedDot"},  {ERedDotId::FirstRechargeMain, "FristChargeRedpoint"},
+    {ERedDotId::DailyNode, "DailyNode"},
+};
+
+constexpr auto kHeroFlag = RedPoint::RedPointType::Main_Hero;
+// The limit type of an activity that begins some time after the account was created.
+constexpr int kBeginsAfterCreation = 2;
+
+std::string Suffixed(int64_t count) { return NumberFormatUtils::FormatNum2String(static_cast<float>(count)); }
+
+}  // namespace
+
+void HudStatus::Open(Scope& whileOpen) {
+  WatchAdmiral(whileOpen);
+  WatchWealth(whileOpen);
+  WatchTroops(whileOpen);
+  WatchChat(whileOpen);
+  WatchBadges(whileOpen);
+  WatchOffers(whileOpen);
+  RefreshYear();
+}
+
+void HudStatus::WatchAdmiral(Scope& scope) {
+  using PowerChange = UserActionPower::EAUserActionPowerChange;
+  RefreshHeadIcon();
+  RefreshLevel();
+  RefreshActionPower();
+  RefreshCombatPower();
+  scope.Subscribe<UserInfo::EAChangeIcon>(this, &Self::RefreshHeadIcon);
+  scope.Subscribe<UserInfo::EAInit>(this, &Self::RefreshLevel);
+  scope.Subscribe<UserInfo::EALevelUp>(this, &Self::RefreshLevel);
+  scope.Subscribe<UserActionPower::EAUserActionPowerInit>(this, &Self::RefreshActionPower);
+  scope.Subscribe<PowerChange>(
+      this, [this](const PowerChange& change) { SetText("Sailboat_Txt", std::to_string(change.CurrentCount)); });
+  scope.Subscribe<UserAttr::EAInit>(this, &Self::RefreshCombatPower);
+  scope.Subscribe<UserAttr::EAUpdate>(this, &Self::RefreshCombatPower);
+}
+
+void HudStatus::WatchWealth(Scope& scope) {
+  using Change = UserCurrency::EAUserCurrencyChange;
+  for (const auto type : {Msg::EMoneyType::MtGold, Msg::EMoneyType::MtDiamond}) {
+    ShowCurrency(type, ModelManager::Get<UserCurrency>().GetCurrenciesValue(type));
+  }
+  scope.Subscribe<Change>(this, [this](const Change& change) { ShowCurrency(change.MoneyType, change.CurrentCount); });
+  scope.Subscribe<UserCity::EABuildingInQueue>(this, &Self::RefreshBuildingQueues);
+  scope.Subscribe<UserDefenseReimburse::EAUserDefenseReimburseChange>(this, &Self::RefreshReimburse);
+}
+
+void HudStatus::WatchTroops(Scope& scope) {
+  RefreshSoldiers();
+  scope.Subscribe<UserSoldier::EAUserArmyInit>(this, &Self::RefreshSoldiers);
+  scope.Subscribe<UserSoldier::EAUserArmyUpdate>(this, &Self::RefreshSoldiers);
+  scope.Subscribe<UserSoldier::EAGetSoldierSucc>(this, &Self::PlaySoldierGain);
+}
+
+void HudStatus::WatchChat(Scope& scope) {
+  RefreshChat();
+  scope.Subscribe<Chat::EAChatContentChanged>(this, [this](const Chat::EAChatContentChanged& event) {
+    if (event.m_Channel == ModelManager::Get<Chat>().CurChannel) RefreshChat();
+  });
+  HotfixMain::NetHelper().Send(Msg::NcOmMsgBindAccount({.LeagueId = ModelManager::Get<League>().LeagueId}));
+}
+
+void HudStatus::WatchBadges(Scope& scope) {
+  for (const auto& [id, mount] : kBadges) RedDotController::Instance().BindUI(scope, id, m_Rc->Get(mount));
+  RefreshHeroBadge();
+  scope.Subscribe<WorldEvents::EABuildingLevelUp>(this, &Self::RefreshHeroBadge);
+  scope.Subscribe<RedPoint::EARedPointChange>(this, [this](const RedPoint::EARedPointChange& event) {
+    if (event.type == kHeroFlag) Show("HeroRedPoint", RedPoint::Instance().IsShown(kHeroFlag));
+  });
+  Show("LeagueEffect", false);
+  scope.Subscribe<WorldEvents::EALeagueCreate>(this, [this] {
+    // Showing it anew restarts it.
+    Show("LeagueEffect", false);
+    Show("LeagueEffect", true);
+  });
+}
+
+void HudStatus::WatchOffers(Scope& scope) {
+  Show("FirstRecharge", !ModelManager::Get<Charge>().ReceiveAward);
+  scope.Subscribe<Charge::EAReceiveFirstReward>(this, [this] { Show("FirstRecharge", false); });
+
+  Show("duobao", false);
+  scope.Subscribe<QuestionnaireModel::EAQuestionnaireStateChange>(this, [this] { Show("duobao", false); });
+  m_AwaitsActivities = true;
+  scope.Subscribe<ActivityCenterModel::EAInitActivityCenter>(this, [this, &scope] {
+    if (std::exchange(m_AwaitsActivities, false)) ScheduleQuestionnaire(scope);
+  });
+  ActivityCenterModel::NcInitActivityCenter();
+}
+
+void HudStatus::ScheduleQuestionnaire(Scope& scope) {
+  const auto& activities = ModelManager::Get<ActivityCenterModel>().Activities;
+  const auto survey =
+      std::ranges::find(activities, static_cast<int>(Msg::EActivityType::Qustionnaire), &Msg::PbActivity::Type);
+  if (survey == activities.end() || survey->LimitType != kBeginsAfterCreation) return;
+
+  const int64_t begins = ModelManager::Get<UserInfo>().CreateTick + TimeHelper::ToTicks(survey->LimitParam);
+  const int64_t wait = TimeHelper::ToLongSeconds(begins - TimeHelper::ClientTicks());
+  if (wait <= 0) return OfferQuestionnaire();
+  GameCore::Timer().AddTask(scope, static_cast<float>(wait), false, {this, &Self::OfferQuestionnaire});
+}
+
+void HudStatus::OfferQuestionnaire() { Show("duobao", !ModelManager::Get<QuestionnaireModel>().HaveTheAnswer); }
+
+void HudStatus::RefreshHeadIcon() {
+  const int icon = ModelManager::Get<UserInfo>().UserIcon;
+  const auto head = TableMgr::GetDataRow<DRLordhead>(icon);
+  if (!head) return Log::Error("dRLordhead == null userInfo.UserIcon = {0}", icon);
+  Utility::SetSprite(m_Rc->Get<Image>("HeadIcon_Img"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+}
+
+void HudStatus::RefreshLevel() { SetText("Level_Txt", std::to_string(ModelManager::Get<UserInfo>().UserLevel)); }
+
+void HudStatus::RefreshActionPower() {
+  SetText("Sailboat_Txt", std::to_string(ModelManager::Get<UserActionPower>().ActionPowerValue));
+}
+
+void HudStatus::RefreshCombatPower() {
+  SetText("Arms_Txt", std::to_string(ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr::PA_TotalCombatPower)));
+}
+
+void HudStatus::ShowCurrency(Msg::EMoneyType type, int64_t count) {
+  if (type == Msg::EMoneyType::MtGold) SetText("Gold_Txt", Suffixed(count));
+  if (type == Msg::EMoneyType::MtDiamond) SetText("Diamond_Txt", Suffixed(count));
+}
+
+void HudStatus::RefreshSoldiers() {
+  int64_t total = 0;
+  for (const auto& [id, soldiers] : ModelManager::Get<UserSoldier>().SoldierDic) total += soldiers.Count();
+  SetText("SoldierTxt", Suffixed(total));
+}
+
+void HudStatus::PlaySoldierGain(const UserSoldier::EAGetSoldierSucc& event) {
+  SetText("AddSoldier_Txt", Format("+{0}", event.Num));
+  m_Rc->Get<Animator>("Soldier")->Play();
+  RefreshSoldiers();
+}
+
+void HudStatus::RefreshBuildingQueues() {
+  const auto& city = ModelManager::Get<UserCity>();
+  const auto busy = std::ranges::count_if(city.Queues(), &UserCity::UpGradeBuilding::IsUpgrading);
+  SetText("BuildingQueueNum_Txt", std::to_string(city.QueueCount() - busy));
+}
+
+void HudStatus::RefreshChat() {
+  const auto& chat = ModelManager::Get<Chat>();
+  const auto newest = chat.GetNewestMessage(chat.CurChannel);
+  SetText("ChatLabel", newest ? EscapeChat(newest->Text) : "");
+}
+
+std::string HudStatus::EscapeChat(std::string_view text) {
+  return RichText::Escape(text, [](std::string_view tag) {
+    // A shared position is a link in one fixed colour.
+    static const std::regex kAllowed(R"(<?(sprite=\d{1,4}|link=\d{1,5},\d{1,5}|/link|color=#43910BFF|/color)>?)");
+    return std::regex_match(tag.begin(), tag.end(), kAllowed);
+  });
+}
+
+// Each day of the server's life is a year of history.
+void HudStatus::RefreshYear() {
+  const auto server = TableMgr::GetDataRow<DRSeverlist>(ModelManager::Get<UserInfo>().ServerId);
+  if (!server) return;
+  const DateTime opened = DateTime::TryParse(server->OpenServiceTime).value_or(DateTime(0));
+  const int day = static_cast<int>((Clock::Now() - opened).TotalDays()) + 1;
+  if (const auto history = TableMgr::GetDataRow<DRHistoryyears>(day)) SetText("LabYear", std::to_string(history->Year));
+}
+
+void HudStatus::RefreshHeroBadge() {
+  Show("HeroRedPoint", RedPoint::Instance().IsShown(kHeroFlag) && SystemLock::IsMatch(ESystemLockType::Hero, false));
+}
+
+void HudStatus::RefreshReimburse() {
+  const bool isOwed = !ModelManager::Get<UserDefenseReimburse>().ReimburseList().empty();
+  Show("ReimburseButton", isOwed && SceneManager::SceneType() == GameSceneType::City);
+}
+
+void HudStatus::SetText(std::string_view element, const std::string& text) { m_Rc->Get<Text>(element)->SetText(text); }
+
+void HudStatus::Show(std::string_view element, bool visible) { m_Rc->Get(element)->SetActive(visible); }
+
+}  // namespace velmora

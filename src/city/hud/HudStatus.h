@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Ref.h"
+#include "base/Trackable.h"
+#include "models/city/UserSoldier.h"
+#include "models/player/UserCurrency.h"
+
+namespace velmora {
+
+class ReferenceCollector;
+class Scope;
+
+// The main screen's figures and badges, and the buttons that come and go with the player's state.
+class HudStatus : public Trackable {
+ public:
+  explicit HudStatus(ReferenceCollector& rc) : m_Rc(&rc) {}
+
+  // Shows everything, and keeps it current until the scope ends.
+  void Open(Scope& whileOpen);
+  void RefreshReimburse();
+
+  // Of another player's markup only emoji and position links survive.
+  static std::string EscapeChat(std::string_view text);
+
+ private:
+  using Self = HudStatus;
+
+  void WatchAdmiral(Scope& scope);
+  void WatchWealth(Scope& scope);
+  void WatchTroops(Scope& scope);
+  void WatchChat(Scope& scope);
+  void WatchBadges(Scope& scope);
+  void WatchOffers(Scope& scope);
+
+  void RefreshHeadIcon();
+  void RefreshLevel();
+  void RefreshActionPower();
+  void RefreshCombatPower();
+  void RefreshSoldiers();
+  void RefreshBuildingQueues();
+  void RefreshChat();
+  void RefreshYear();
+  void RefreshHeroBadge();
+  void ShowCurrency(Msg::EMoneyType type, int64_t count);
+  void PlaySoldierGain(const UserSoldier::EAGetSoldierSucc& event);
+  void ScheduleQuestionnaire(Scope& scope);
+  void OfferQuestionnaire();
+  void SetText(std::string_view element, const std::string& text);
+  void Show(std::string_view element, bool visible);
+
+  Handle<ReferenceCollector> m_Rc;
+  bool m_AwaitsActivities = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,182 @@
+#include "city/hud/HudTutorial.h"
+
+#include <span>
+
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "city/harbour/BuildingEntryBase.h"
+#include "city/harbour/BuildingEntryMgr.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/TimerComponent.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRGuidegroup.h"
+#include "engine/prefab/Prefab.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Common.h"
+#include "messages/Guide.h"
+#include "models/ModelManager.h"
+#include "models/city/UserCity.h"
+#include "models/player/UserGuide.h"
+#include "models/pve/PveScreenParams.h"
+#include "models/shop/LuckDrawModel.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "panels/params/GuideParameters.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/MathHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFirstHeroId = 23;
+constexpr int kSecondFightMonsterId = 10002;
+constexpr int kNoviceDungeonId = 1034024;
+constexpr float kItemShowSeconds = 2;
+
+struct Reaction {
+  std::string_view Event;
+  void (*Run)();
+};
+
+void React(std::span<const Reaction> reactions, std::string_view event) {
+  for (const Reaction& reaction : reactions) {
+    if (reaction.Event == event) reaction.Run();
+  }
+}
+
+void FinishStep() { EAStepFinish::Fire(); }
+
+void LookAt(BuildingID building) { UIHelper::UICameraTweenToBuilding(static_cast<int>(building), false); }
+
+void FinishAndOpen(float delay, UIFormId form, UserData userData) {
+  FinishStep();
+  GameCore::Timer().AddTask(delay, false, {kUnowned, [form, userData] { UIExtension::OpenUIForm(form, userData); }});
+}
+
+void OpenDungeon(int instanceId) {
+  UIExtension::OpenUIForm(UIFormId::PveDetailInfo, OpenDetailInfoParam{.InstanceId = instanceId, .action = {}});
+}
+
+void RemoveMonster() {
+  SceneManager::World().RemoveMonster();
+  FinishStep();
+}
+
+void OpenStaffRoom() {
+  FinishStep();
+  UIExtension::OpenUIForm(UIFormId::StaffBuilding);
+}
+
+void StartFight() {
+  HotfixMain::NetHelper().Send(Msg::NcGuideFight({.GuideGroupId = ModelManager::Get<UserGuide>().NextGuideGroup()}));
+  FinishStep();
+}
+
+void OpenFirstDraw() {
+  const auto& draws = ModelManager::Get<LuckDrawModel>().LuckDrawInfos();
+  if (!draws.empty()) UIExtension::OpenUIForm(UIFormId::LuckDraw, draws.front());
+}
+
+void PutToSea() {
+  WorldParameters parameters;
+  parameters.IsGuide = true;
+  parameters.MonsterID = {kSecondFightMonsterId};
+  SceneManager::EnterWorld(parameters);
+}
+
+void TapStaffRoom() {
+  if (const auto entry = BuildingEntryMgr::FindEntry(BuildingID::ID_SlgStaffBuilding)) entry->OnEntryClick();
+}
+
+constexpr Reaction kEnterReactions[] = {
+    {"enter_SLGMain_camera_center", [] { LookAt(BuildingID::ID_Slg_CityHall); }},
+    {"enter_SLGMain_camera_right", [] { LookAt(BuildingID::ID_SlgStaffBuilding); }},
+    {"enter_SLGMain_camera_left", [] { LookAt(BuildingID::ID_Pve_1); }},
+    {"enterEvent_Lens", [] { SceneManager::World().WorldCameraShake(&FinishStep); }},
+    {"enterEvent_monster_death", &RemoveMonster},
+    {"enterEvent_EditOpen", &OpenStaffRoom},
+    {"enterEvent_Battle_01", &StartFight},
+    {"enterEvent_HeroObtain_23", [] { FinishAndOpen(0.1f, UIFormId::GuideHeroGet, GuideHeroGetParam{kFirstHeroId}); }},
+    {"enterEvent_touch_monster_01_10001", [] { SceneManager::World().LookAtMonster(); }},
+    {"enterEvent_ChapterOpen", [] { UIExtension::OpenUIForm(UIFormId::ChapterAni, ChapterAniParam{1, &FinishStep}); }},
+    {"enterEvent_ShipGo_01", [] { SceneManager::World().MoveFleetToTarget(true, &FinishStep); }},
+    {"enterEvent_ShipBack_01", [] { SceneManager::World().MoveFleetToTarget(false, &FinishStep); }},
+    {"enterEvent_AdmiralUp", [] { FinishAndOpen(0.5f, UIFormId::AdmiralLevelUp, 1); }},
+};
+
+constexpr Reaction kTouchReactions[] = {
+    {"touch_Slgmain_room", [] { UIExtension::OpenUIForm(UIFormId::CollegeTechTree); }},
+    {"touch_Slgmain_captain", [] { UIExtension::OpenUIForm(UIFormId::CollegeTechTree); }},
+    {"touch_SLGMain_luckdraw", &OpenFirstDraw},
+    {"touch_SLGMain_ChapterBtn", [] { UIExtension::OpenUIForm(UIFormId::ChapterTask); }},
+    {"touch_monster_01", [] { SceneManager::World().OpenGuideAttackUI(); }},
+    {"touch_monster_02", [] { SceneManager::World().OpenGuideAttackUI(); }},
+    {"touch_SLGMain_sea", &PutToSea},
+    {"touch_SLGMain_city", &SceneManager::EnterCity},
+    {"touch_Slgmain_adventure", [] { OpenDungeon(kNoviceDungeonId); }},
+    {"touch_SLGMain_Command", &TapStaffRoom},
+    {"touch_SLGMain_hero", [] { UIExtension::OpenUIForm(UIFormId::HeroList); }},
+};
+
+void RequestManors(const EATaskGuide& event) {
+  if (event.TaskGuide != "GuideManors") return;
+  const Vector2Int cell = ModelManager::Get<UserCity>().Pos;
+  HotfixMain::NetHelper().Send(Msg::NcGuideManors({.GridPos = MathHelper::ToPbVector(cell.x, cell.y)}));
+}
+
+void ReplayFight(const UserGuide::EAGuideFight& fight) {
+  if (!fight.m_PbBattle) return Log::Warning("The tutorial's fight came without its battle.");
+  const ReplayAdapaterParam replay{.ReplayType = ReplayAdapaterParam::Type::GuideMonster,
+                                   .BattleList = {fight.m_PbBattle},
+                                   .LootResultList = fight.m_LootResultList,
+                                   .IsWin = fight.m_PbBattle->Result == Msg::EFightResult::FrIntruderWin,
+                                   .DeathNum = fight.m_DeathNum,
+                                   .InjuredNum = fight.m_InjuredNum,
+                                   .AddExp = fight.m_AddExp};
+  UIExtension::OpenUIForm(UIFormId::ReplayBattle, replay);
+}
+
+}  // namespace
+
+void HudTutorial::Subscribe(Scope& whileOpen) {
+  whileOpen.Subscribe<EATaskGuide>(this, &RequestManors);
+  whileOpen.Subscribe<UserGuide::EAGuideFight>(this, &ReplayFight);
+}
+
+void HudTutorial::OnEnter(const std::string& evt) {
+  React(kEnterReactions, evt);
+  if (evt.find("enter_showItem") == std::string::npos) return;
+  const auto parts = Split(evt, '_');
+  if (const auto itemId = parts.size() > 2 ? TryParse<int>(parts[2]) : std::nullopt) ShowItem(*itemId);
+  GameCore::Timer().AddTask(kItemShowSeconds, false, {this, [] { FinishStep(); }});
+}
+
+void HudTutorial::OnTouch(const std::string& evt) { React(kTouchReactions, evt); }
+
+void HudTutorial::OpenNextDungeon() {
+  const int groupId = ModelManager::Get<UserGuide>().NextGuideGroup();
+  const auto group = TableMgr::GetDataRow<DRGuidegroup>(groupId);
+  if (!group || group->PveID < 1) Log::Error("guidegroup config when enterguide pve {0}", groupId);
+  if (group) OpenDungeon(group->PveID);
+}
+
+void HudTutorial::ShowItem(int itemId) {
+  const auto show = [this, itemId](const Ref<Prefab>& prefab) {
+    const auto stage = prefab->Instantiate(m_Body);
+    const auto whileShown = MakeRef<Scope>();
+    SlgBagPropNew::Fill(*whileShown, stage->FindDescendant("wupin"), {{.Id = itemId, .Num = 1}});
+    const auto clear = [stage, whileShown] {
+      whileShown->End();
+      if (stage) stage->Destroy();
+    };
+    GameCore::Timer().AddTask(kItemShowSeconds, false, {this, clear});
+  };
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetUIFormAsset("GuideShowItem"), {this, show});
+}
+
+}  // namespace velmora

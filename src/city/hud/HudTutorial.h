@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "base/Ref.h"
+#include "base/Trackable.h"
+
+namespace velmora {
+
+class SceneObject;
+class Scope;
+
+// What the tutorial's steps do on the main screen. The texts are the steps' EnterEvent and TouchEvent.
+class HudTutorial : public Trackable {
+ public:
+  explicit HudTutorial(Handle<SceneObject> body) : m_Body(std::move(body)) {}
+
+  void Subscribe(Scope& whileOpen);
+  void OnEnter(const std::string& evt);
+  static void OnTouch(const std::string& evt);
+  static void OpenNextDungeon();
+
+ private:
+  void ShowItem(int itemId);
+
+  Handle<SceneObject> m_Body;
+};
+
+}  // namespace velmora

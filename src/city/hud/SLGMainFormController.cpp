@@ -1,0 +1,301 @@
+#include "city/hud/SLGMainFormController.h"
+
+#include "city/harbour/HarbourEvents.h"
+#include "city/hud/CastleBuoy.h"
+#include "city/hud/ChestView.h"
+#include "city/hud/HudButtons.h"
+#include "city/hud/HudStatus.h"
+#include "city/hud/HudTutorial.h"
+#include "city/hud/SLGChapterTaskManager.h"
+#include "city/hud/SLGInvestigationManager.h"
+#include "city/hud/SLGMainUnlockEntranceManager.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonInput.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "models/InitModel.h"
+#include "models/ModelManager.h"
+#include "models/player/UserGuide.h"
+#include "panels/AutoPopupUIMgr.h"
+#include "panels/currency/CurrencyComponent.h"
+#include "panels/effects/GiftManager.h"
+#include "panels/guide/GuideMgr.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "panels/helpers/SoundExtension.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/queues/QueueMgr.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kHarbourMusic = 101;
+constexpr float kFadeSeconds = 1;
+// A group that fades in takes touches again from this opacity on.
+constexpr float kTouchableAlpha = 0.95f;
+// The first levels pass without a pop-up.
+constexpr int kFirstCelebratedLevel = 3;
+
+bool IsInTutorial() { return ModelManager::Get<UserGuide>().IsGuideModel(); }
+
+}  // namespace
+
+void SLGMainFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_LabPosition = RC().Get<Text>("LabPosition");
+  m_FadeUIGroup = RC().Get<CanvasGroup>("FadeUIGroup");
+  CreateWidgets();
+  WireHudButtons(RC());
+  for (const auto* button : {"OutCity", "BackCity", "Leave"}) {
+    RC().Get<CommonButton>(button)->OnClick.Add(this, &Self::OnSwitchScene);
+  }
+  ForwardTouches();
+  RegisterEntrances();
+  OnEnterCity(SceneManager::SceneType());
+  m_AutoPopup = MakeRef<AutoPopupUIMgr>();
+  m_AutoPopup->InitEvents();
+  AutoPopupUIMgr::Check();
+}
+
+void SLGMainFormController::CreateWidgets() {
+  m_Status = MakeRef<HudStatus>(RC());
+  m_Tutorial = MakeRef<HudTutorial>(RC().Get("SLGMainGroup"));
+  m_CastleBuoy = MakeRef<CastleBuoy>(RC());
+  m_Chest = MakeRef<ChestView>(RC().Get("TreasureChest"));
+  m_Currency = MakeRef<CurrencyComponent>(RC().Get("CurrencyTemplate"));
+  m_QueueMgr = MakeRef<QueueMgr>(RC().Get("QueueMgr"));
+  m_GuideMgr = MakeRef<GuideMgr>(RC().Get("GuideTips"));
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgr"));
+  m_ChapterTask = MakeRef<SLGChapterTaskManager>(RC().Get("ChapterBtn"));
+  m_GiftManager = MakeRef<GiftManager>();
+  m_Investigation = MakeRef<SLGInvestigationManager>(RC().Get("InvestigationReport_Button"));
+}
+
+void SLGMainFormController::ForwardTouches() {
+  using Touch = const PointerEventData&;
+  const auto input = RC().Get<CommonInput>("InputComponent");
+  input->OnClickEvent.Add(this, [](Touch touch) { WorldEvents::EASLGMainClick::Fire(touch); });
+  input->OnPointerDownEvent.Add(this, [](Touch touch) { WorldEvents::EASLGMainClickDownEvent::Fire(touch); });
+  input->OnDragEvent.Add(this, [](Touch touch) {
+    WorldEvents::EASLGMainDragEvent::Fire(touch);
+    EAShowNameTips::Fire();
+  });
+  input->OnDragEndEvent.Add(this, [](Touch touch) {
+    WorldEvents::EASLGDragEndEvent::Fire(touch);
+    EAHideNameTips::Fire();
+  });
+  input->OnContinuousZoomEvent.Add(this, [this](float scale) {
+    if (IsLatestForm()) WorldEvents::EASLgMainScaleEvent::Fire(scale);
+  });
+  input->OnEndContinuousZoomEvent.Add(this, [] { WorldEvents::EASLgMainScaleEndEvent::Fire(); });
+}
+
+void SLGMainFormController::RegisterEntrances() {
+  SLGMainUnlockEntranceManager::Instance().Init(
+      RC().Get("MaskBg"), [](ESystemLockType entrance) { return IsMatch(entrance, false); },
+      {.Uncontrolled = {RC().Get("Hero"), RC().Get("BtnLuckDraw"), RC().Get("Bag"), RC().Get("Mail")},
+       .Union = RC().Get("Union"),
+       .UnionLock = RC().Get("UnionLock")},
+      {.OutCity = RC().Get("OutCity"), .OutCityLock = RC().Get("OutCityLock")});
+}
+
+void SLGMainFormController::OnRelease() {
+  UGuiFormController::OnRelease();
+  SLGMainUnlockEntranceManager::Instance().Destroy();
+  m_ChapterTask->RemoveEvent();
+  m_Investigation->RemoveEvent();
+  m_GiftManager->RemoveEvent();
+  m_QueueMgr->Destroy();
+  m_Currency->Destroy();
+  m_GuideMgr->Destroy();
+  m_AutoPopup->Destroy();
+}
+
+void SLGMainFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  UIExtension::OpenUIForm(UIFormId::ItemGetEffect);
+  m_Status->Open(WhileOpen());
+  m_Chest->AddEvent(WhileOpen());
+  m_QueueMgr->OpenPanel();
+  m_GuideMgr->OnSLGMainShow();
+  SoundExtension::PlayMusic(kHarbourMusic);
+  SubscribeSceneEvents();
+  SubscribeTutorialEvents();
+  WhileOpen().Subscribe<UserInfo::EALevelUp>(this, &Self::OnLevelUp);
+  SetCollapsed(false);
+  HotfixMain::SetIsCanEscape(true);
+  HandleUIForGuide();
+}
+
+void SLGMainFormController::SubscribeSceneEvents() {
+  Scope& open = WhileOpen();
+  m_CastleBuoy->Subscribe(open);
+  open.Subscribe<EAObjEnterScreen>(this, [this] { SetQuicklyMoveUI(true); });
+  open.Subscribe<EACameraQuicklyMoveStateChange>(
+      this, [this](const EACameraQuicklyMoveStateChange& event) { SetQuicklyMoveUI(!event.isEnterQuickyMove); });
+  open.Subscribe<EAEnterCity>(this, [this](const EAEnterCity& event) { OnEnterCity(event.SceneType); });
+  open.Subscribe<EAEnterWorldWithPos>(this, &Self::OnEnterWorldWithPos);
+  open.Subscribe<EAOutCity>(this, &Self::OnSwitchScene);
+  open.Subscribe<WorldEvents::EATriggerUIClickEvent>(this, &Self::OnTriggerUIClick);
+  open.Subscribe<EAShowSlgMain>(this, [this] { SetCollapsed(true); });
+  open.Subscribe<EAHideSlgMain>(this, [this] { SetCollapsed(false); });
+}
+
+void SLGMainFormController::SubscribeTutorialEvents() {
+  using MaskEvent = WorldEvents::EATriggerUIClickForGuideEvent;
+  Scope& open = WhileOpen();
+  m_Tutorial->Subscribe(open);
+  open.Subscribe<InitModel::EAGameInitFinish>(this, &Self::OnGameInitFinish);
+  open.Subscribe<MaskEvent>(this, [this](const MaskEvent& event) { Show("HideUIMask", event.Active); });
+  open.Subscribe<EAEnterWorld>(this, [this] {
+    if (!HotfixMain::UI().IsGuiding()) CheckGuide(GuideRequestType::EnterWorld);
+  });
+  open.Subscribe<WorldEvents::EARequestGuideEvent>(this, &Self::OnRequestGuide);
+  open.Subscribe<UserGuide::EAGuideGroupFinish>(this, &Self::HandleUIForGuide);
+}
+
+void SLGMainFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  m_QueueMgr->ClosePanel();
+  m_GuideMgr->OnSlgMainHide();
+  m_AddLv = 0;
+}
+
+void SLGMainFormController::OnBack(const UserData& userData) {
+  SetCollapsed(false);
+  UGuiFormController::OnBack(userData);
+  const bool staysInCity =
+      SceneManager::SceneType() == GameSceneType::City && SceneManager::NextSceneType() == GameSceneType::None;
+  if (staysInCity && !m_GuideMgr->IsActive()) m_GuideMgr->Show();
+}
+
+void SLGMainFormController::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  UGuiFormController::OnUpdate(elapseSeconds, realElapseSeconds);
+  if (m_SceneType != GameSceneType::World) return;
+  m_LabPosition->SetText(StringHelper::FormatLongitudeLatitude(SceneManager::World().Camera().LookAtCell()));
+}
+
+void SLGMainFormController::OnSwitchScene() {
+  if (!HotfixMain::UI().IsGuiding() && !(IsMatch(ESystemLockType::OutCity, true) && UIHelper::CheckChangeName(true))) {
+    return;
+  }
+  switch (SceneManager::SceneType()) {
+    case GameSceneType::City:
+      SceneManager::LeaveCity();
+      m_GuideMgr->Hide();
+      break;
+    case GameSceneType::World:
+      SceneManager::EnterCity();
+      m_GuideMgr->Show();
+      break;
+    case GameSceneType::NpcCity: SceneManager::LeaveNpcCity(); break;
+    default: break;
+  }
+}
+
+void SLGMainFormController::OnEnterCity(GameSceneType sceneType) {
+  m_SceneType = sceneType;
+  const bool inCity = sceneType == GameSceneType::City;
+  const bool atSea = sceneType == GameSceneType::World;
+  const bool inForeignPort = sceneType == GameSceneType::NpcCity;
+  Show("OutCity", inCity);
+  Show("Leave", inForeignPort);
+  for (const auto* element : {"BackCity", "MiniMap", "MapPosition", "WorldTargetSearch"}) Show(element, atSea);
+  Show("InputComponent", !inForeignPort);
+  SetLeftColumnVisibility(!inForeignPort && !IsInTutorial());
+  SetRightColumnVisibility(!inForeignPort && !IsInTutorial());
+  m_CastleBuoy->OnEnterScene(sceneType);
+  m_Status->RefreshReimburse();
+  if (inCity) SetQuicklyMoveUI(true);
+  SLGInvestigationManager::EAWarning::Fire();
+}
+
+void SLGMainFormController::OnEnterWorldWithPos(const EAEnterWorldWithPos& event) {
+  UIHelper::CloseAllUiFormWithOutMain();
+  WorldParameters parameters;
+  parameters.Pos = event.Pos;
+  SceneManager::EnterWorld(parameters);
+  m_GuideMgr->Hide();
+}
+
+void SLGMainFormController::SetQuicklyMoveUI(bool show) {
+  m_FadeUIGroup->Interactable = m_FadeUIGroup->BlocksRaycasts = false;
+  m_QuickMoveFade.Kill();
+  m_QuickMoveFade = Tweens::Fade(&m_FadeUIGroup->Object(), show ? 1 : 0, kFadeSeconds);
+  if (!show) return;
+  m_QuickMoveFade.OnUpdate({this, [this] {
+    if (m_FadeUIGroup->Alpha > kTouchableAlpha) m_FadeUIGroup->Interactable = m_FadeUIGroup->BlocksRaycasts = true;
+  }});
+}
+
+void SLGMainFormController::OnTriggerUIClick(const WorldEvents::EATriggerUIClickEvent& event) {
+  Show("HideUIMask", event.Active);
+  m_BodyFade.Kill();
+  if (event.Active) {
+    RC().Get<CanvasGroup>("SLGMainGroup")->Alpha = 0;
+  } else {
+    m_BodyFade = Tweens::Fade(RC().Get("SLGMainGroup"), 1, kFadeSeconds);
+  }
+}
+
+void SLGMainFormController::Show(std::string_view element, bool visible) { RC().Get(element)->SetActive(visible); }
+
+void SLGMainFormController::SetCollapsed(bool collapsed) { Object()->SetLocalScale({collapsed ? 0 : 1, 1, 1}); }
+
+bool SLGMainFormController::IsLatestForm() const { return HotfixMain::UI().PopUIRecord().Get() == &Form(); }
+
+void SLGMainFormController::HandleUIForGuide() {
+  const bool unguided = !IsInTutorial();
+  SetTopInteractable(unguided);
+  SetLeftColumnVisibility(unguided);
+  SetRightColumnVisibility(unguided);
+}
+
+void SLGMainFormController::SetTopInteractable(bool interactable) {
+  for (const auto& button : RC().Get("HeadAndMoney")->GetComponentsInChildren<CommonButton>(true)) {
+    button->SetEnable(interactable);
+  }
+}
+
+void SLGMainFormController::SetTaskBarVisibility(bool visible) { m_GuideMgr->SetActive(visible); }
+
+void SLGMainFormController::OnGameInitFinish() {
+  UIExtension::CloseUIForm(UIFormId::OpenAnimation);
+  if (m_GuideMgr->IsActive()) m_GuideMgr->Show();
+  CheckGuide(GuideRequestType::UIOpen);
+}
+
+void SLGMainFormController::OnRequestGuide(const WorldEvents::EARequestGuideEvent& event) {
+  if (event.RequestType != GuideRequestType::TrigerAtSlgMainCity) return;
+  if (IsLatestForm() && !HotfixMain::UI().IsGuiding()) CheckGuide(event.RequestType);
+}
+
+Handle<GuideNodeMgr> SLGMainFormController::GetGuideNodeMgr() { return m_GuideNodeMgr.Get(); }
+
+void SLGMainFormController::OnGuideEnter(const std::string& evt) { m_Tutorial->OnEnter(evt); }
+
+void SLGMainFormController::OnGuideTouch(const std::string& evt) { HudTutorial::OnTouch(evt); }
+
+void SLGMainFormController::EngtryGuidePve() { HudTutorial::OpenNextDungeon(); }
+
+void SLGMainFormController::OnLevelUp(const UserInfo::EALevelUp& event) {
+  if (ModelManager::Get<UserInfo>().UserLevel < kFirstCelebratedLevel) {
+    m_AddLv = 0;
+    return;
+  }
+  m_AddLv += event.AddLv;
+  m_ShowLevelUp = true;
+}
+
+void SLGMainFormController::ShowLevelUp() {
+  m_ShowLevelUp = false;
+  UIExtension::OpenUIForm(UIFormId::AdmiralLevelUp, std::exchange(m_AddLv, 0));
+}
+
+}  // namespace velmora
