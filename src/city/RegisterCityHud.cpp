@@ -7,7 +7,7 @@
 #include "city/hud/SLGMainUnlockEntranceManager.h"
 #include "city/hud/TechnologyQueueItem.h"
 #include "core/world/events/WorldEvents.h"
-#include "panels/HudPopups.h"
+#include "panels/guide/GuideShared.h"
 #include "panels/queues/QueueMgr.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
@@ -15,24 +15,26 @@
 namespace velmora {
 namespace {
 
-SLGMainFormController* OpenMainScreen() {
-  const auto form = UIExtension::GetUIFormByTableId(UIFormId::SLGMain);
-  return form ? dynamic_cast<SLGMainFormController*>(&form->Controller()) : nullptr;
+bool StartCityLevelUp() {
+  if (!MainCityView::IsNeedPlayLevelUpAnimation()) return false;
+  MainCityView::EAPlayLevelUpAni::Fire();
+  return true;
 }
 
-void ConnectPopups() {
-  HudPopups& popups = HudPopups::Hooks();
-  popups.IsNeedPlayLevelUpAnimation = &MainCityView::IsNeedPlayLevelUpAnimation;
-  popups.IsPlayCityLevelUpAnimation = &MainCityView::IsPlayCityLevelUpAnimation;
-  popups.CheckAndDoUnlock = [] { return SLGMainUnlockEntranceManager::Instance().CheckAndDoUnlock(); };
-  popups.IsNeedShowLevelUp = [] {
-    const auto* screen = OpenMainScreen();
-    return screen && screen->IsNeedShowLevelUp();
-  };
-  popups.ShowLevelUp = [] {
-    if (auto* screen = OpenMainScreen()) screen->ShowLevelUp();
-  };
-  popups.EngtryGuidePve = &SLGMainFormController::EngtryGuidePve;
+bool StartAdmiralLevelUp() {
+  const auto form = UIExtension::GetUIFormByTableId(UIFormId::SLGMain);
+  const auto screen = form ? form->ControllerAs<SLGMainFormController>() : nullptr;
+  if (!screen || !screen->IsNeedShowLevelUp()) return false;
+  screen->ShowLevelUp();
+  return true;
+}
+
+void OfferCeremonies() {
+  CityCeremonies& ceremonies = CityCeremonies::Instance();
+  ceremonies.StartCityLevelUp = &StartCityLevelUp;
+  ceremonies.IsPlayingCityLevelUp = &MainCityView::IsPlayCityLevelUpAnimation;
+  ceremonies.StartEntranceUnlock = [] { return SLGMainUnlockEntranceManager::Instance().CheckAndDoUnlock(); };
+  ceremonies.StartAdmiralLevelUp = &StartAdmiralLevelUp;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void RegisterCityHud() {
   FormControllers().Add<SLGMainFormController>();
   FormControllers().Add<BattlePowerUpFormController>();
   QueueMgr::Makers().Technology = &QueueMgr::Make<TechnologyQueueItem>;
-  ConnectPopups();
+  OfferCeremonies();
 }
 
 void StartCityHud() { WorldEvents::EABuildingNameResLoad::Subscribe(&BuildingEntryMgr::StartNew); }

@@ -28,7 +28,9 @@ void BuildingEntryBase::Destory() {
   m_WhileAlive.End();
 }
 
-bool BuildingEntryBase::CheckUnlock() const { return ModelManager::Get<CollegeTech>().IsTechFinished(m_Config.UnlockLv); }
+bool BuildingEntryBase::CheckUnlock() const {
+  return ModelManager::Get<CollegeTech>().IsTechFinished(m_Config.UnlockLv);
+}
 
 BuildingState BuildingEntryBase::GetBuildingState() const {
   if (!CheckUnlock()) return BuildingState::Building_Locked;
@@ -41,9 +43,9 @@ void BuildingEntryBase::ChangeState() {
   m_View->SetLock(state == BuildingState::Building_Locked);
   switch (state) {
     case BuildingState::Building_Locked: break;
-    case BuildingState::Building_Idel: m_View->ChangeSpine(SpineAniName::Idle); break;
-    case BuildingState::Building_Work: m_View->ChangeSpine(SpineAniName::Work); break;
-    case BuildingState::Building_Sleep: m_View->ChangeSpine(SpineAniName::Sleep); break;
+    case BuildingState::Building_Idel: m_View->ChangeSpine(SpineEntity::SpineAniName::Idle); break;
+    case BuildingState::Building_Work: m_View->ChangeSpine(SpineEntity::SpineAniName::Work); break;
+    case BuildingState::Building_Sleep: m_View->ChangeSpine(SpineEntity::SpineAniName::Sleep); break;
   }
 }
 
@@ -61,7 +63,7 @@ void BuildingEntryBase::ShowUnlockErrorMessage() const {
   const auto research = TableMgr::GetDataRow<DRResearchtree>(m_Config.UnlockLv);
   if (!research) return;
   ErrorCodeManager::ShowLocalizedMessage("CommandRoomText11", CollegeTech::GetGroupIdByTechId(m_Config.UnlockLv),
-                                         std::string(research->ResearchName));
+                                         research->ResearchName.GetString());
 }
 
 bool BuildingEntryBase::Contains(const Vector3& worldPoint) const {

@@ -3,6 +3,7 @@
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/HarbourPoint.h"
 #include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/world/scene/City.h"
 #include "core/world/scene/SceneManager.h"
@@ -38,7 +39,7 @@ void BuildingEntryGameObject::CreatObj(const Handle<SceneObject>& root) {
   GO->SetName(EntryVO.m_Config.AnimationResources);
   RC = GO->GetComponent<ReferenceCollector>();
   RC->Get<RectTransform>("Content")->SetSizeDelta(EntryVO.m_Content);
-  RC->Get<Text>("Name")->SetText(EntryVO.m_Config.Buildingname);
+  RC->Get<Text>("Name")->SetText(EntryVO.m_Config.Buildingname.GetString());
   SetNameState(false);
   SetPosition();
   EntryVO.ChangeState();
@@ -57,12 +58,12 @@ void BuildingEntryGameObject::Destroy() {
 
 void BuildingEntryGameObject::SetLock(bool locked) { RC->Get("GrideBg")->SetActive(locked); }
 
-void BuildingEntryGameObject::ChangeSpine(SpineAniName pose) {
+void BuildingEntryGameObject::ChangeSpine(SpineEntity::SpineAniName pose) {
   if (m_SkeletonEntity && m_SkeletonEntity->Target) return m_SkeletonEntity->SetAni(EnumName(pose));
   LoadSpine(pose);
 }
 
-void BuildingEntryGameObject::LoadSpine(SpineAniName pose) {
+void BuildingEntryGameObject::LoadSpine(SpineEntity::SpineAniName pose) {
   const auto place = [](SkeletonEntity& figure) {
     figure.SetPosition(Vector3(0));
     figure.SetScale(Vector3(kFigureScale));

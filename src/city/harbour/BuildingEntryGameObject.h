@@ -23,7 +23,7 @@ class BuildingEntryGameObject : public Trackable {
   void Destroy();
 
   void SetLock(bool locked);
-  void ChangeSpine(SpineAniName pose);
+  void ChangeSpine(SpineEntity::SpineAniName pose);
   // A locked building shows no name.
   void SetNameState(bool show);
   void SetLight(ELightType light);
@@ -36,7 +36,7 @@ class BuildingEntryGameObject : public Trackable {
 
  private:
   void SetPosition();
-  void LoadSpine(SpineAniName pose);
+  void LoadSpine(SpineEntity::SpineAniName pose);
   void RecycleSpine() { SpineHelper::RecycleSpine(std::exchange(m_SkeletonEntity, nullptr)); }
 
   Ref<Prefab> m_Prefab;

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "city/clinic/CureSpeedUp.h"
 #include "city/training/SLGProduceSoldierFormController.h"
+#include "core/framework/GameCore.h"
 #include "core/services/SettingComponent.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
@@ -116,7 +117,8 @@ class BuildingEntryActivityDailyTask : public BuildingEntryBase {
 
  private:
   bool IsWorking() const override {
-    return ModelManager::Get<DailyMissionModel>().GetTaskProgressType() == DailyMissionModel::ETaskProgressType::ReceiveGift;
+    return ModelManager::Get<DailyMissionModel>().GetTaskProgressType() ==
+           DailyMissionModel::ETaskProgressType::ReceiveGift;
   }
   void Enter() override { OpenWhenUnlocked(UIFormId::DailyMission); }
 };
@@ -124,7 +126,9 @@ class BuildingEntryActivityDailyTask : public BuildingEntryBase {
 // The gate of a dungeon. It opens with the admiral's level and with progress in another dungeon.
 class BuildingEntryPve : public BuildingEntryBase {
  public:
-  explicit BuildingEntryPve(const DRCitybasics& config) : BuildingEntryBase(config) { RefreshOn<UserInfo::EALevelUp>(); }
+  explicit BuildingEntryPve(const DRCitybasics& config) : BuildingEntryBase(config) {
+    RefreshOn<UserInfo::EALevelUp>();
+  }
 
   bool CheckUnlock() const override {
     const auto& user = ModelManager::Get<UserInfo>();
@@ -158,7 +162,7 @@ class BuildingEntryPve : public BuildingEntryBase {
       Ptr<const DRSlgprop> unused;
       const auto dungeon = pve::EntityHelper::GetEntityAvatarOrSlgProp(m_Config.UnlockDungeon, unused);
       ErrorCodeManager::ShowLocalizedMessage("CityDungeonUnlock", m_Config.UnlockPlayer,
-                                             dungeon ? std::string(dungeon->Name) : "", m_Config.UnlockDungeonF);
+                                             dungeon ? dungeon->Name.GetString() : "", m_Config.UnlockDungeonF);
     }
   }
 };
@@ -193,7 +197,7 @@ void BuildingEntrySlgSoldiersTraint::EnterEntry() {
   } else if (state != BuildingState::Building_Locked) {
     UIExtension::OpenUIForm(UIFormId::SLGProduceSoldier, SLGProduceSoldierFormController::CurrentSelectType());
   } else if (const auto research = TableMgr::GetDataRow<DRResearchtree>(m_Config.UnlockLv)) {
-    ErrorCodeManager::ShowLocalizedMessage("ScienceTip2", std::string(research->ResearchName));
+    ErrorCodeManager::ShowLocalizedMessage("ScienceTip2", research->ResearchName.GetString());
   }
 }
 

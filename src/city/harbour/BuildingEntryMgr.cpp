@@ -7,6 +7,7 @@
 #include "city/harbour/BuildingEntryGameObject.h"
 #include "city/harbour/BuildingEntryKinds.h"
 #include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRCitybasics.h"
@@ -53,7 +54,7 @@ bool BuildingEntryMgr::CheckBuildingUnlock(BuildingID id) {
 
 BuildingEntryMgr::BuildingEntryMgr() {
   AddEventListener();
-  for (const DRCitybasics& row : TableMgr::GetAllDataRows<DRCitybasics>()) {
+  for (const DRCitybasics& row : TableMgr::Rows<DRCitybasics>()) {
     if (auto entry = MakeBuildingEntry(row)) m_Entries.push_back(std::move(entry));
   }
 }

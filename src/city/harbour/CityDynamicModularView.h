@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/Ref.h"
+#include "base/Trackable.h"
 
 namespace velmora {
 

@@ -2,7 +2,9 @@
 
 #include "base/AppStatic.h"
 #include "core/framework/AssetUtility.h"
+#include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreUserModel.h"
+#include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"

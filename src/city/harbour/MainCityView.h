@@ -6,7 +6,6 @@
 #include "city/harbour/CityDynamicModularView.h"
 #include "core/world/scene/City.h"
 #include "models/city/CityViewModel.h"
-#include "panels/HudPopups.h"
 
 namespace velmora {
 
@@ -15,7 +14,7 @@ class Prefab;
 // Draws the harbour for the city scene, and unveils the flagship's new look when research has earned one.
 class MainCityView : public Trackable, public ClientCore::City::ICityView {
  public:
-  using EAPlayLevelUpAni = velmora::EAPlayLevelUpAni;
+  struct EAPlayLevelUpAni : HotfixGameEventArgs<EAPlayLevelUpAni> {};
   using EASyncCityViewLevel = CityViewModel::EASyncCityViewLevel;
   using EAS2C_CityViewLevel = CityViewModel::EAS2C_CityViewLevel;
   enum class EViewUpState { Start, Stop };

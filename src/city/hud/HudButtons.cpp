@@ -65,15 +65,13 @@ void EnterBarracks() {
 
 // A guest would lose what they buy, so they are asked to bind an account first.
 void OpenDiamondShop() {
-  const auto& platform = HotfixMain::SDK().Get<PlatformSDK>();
-  if (platform.IsLogined && !platform.IsTourist) {
+  const auto platform = HotfixMain::SDK().Get<PlatformSDK>();
+  if (platform->IsLogined && !platform->IsTourist) {
     UIExtension::OpenUIForm(UIFormId::ChargeShop);
     return;
   }
-  ConfirmParameters question;
-  question.Title = Localize("DefenseRoomText15");
-  question.Description = Localize("Recharge_Description_6");
-  question.OnConfirm = [] { UIExtension::OpenUIForm(UIFormId::SettingAccount); };
+  const ConfirmParameters question(Localize("DefenseRoomText15"), Localize("Recharge_Description_6"),
+                                   [] { UIExtension::OpenUIForm(UIFormId::SettingAccount); });
   UIExtension::OpenUIForm(UIFormId::Confirm, question);
 }
 

@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/world/events/WorldEvents.h"

@@ -8,6 +8,7 @@
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryMgr.h"
 #include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/world/events/SceneEvents.h"
@@ -24,6 +25,7 @@
 #include "models/player/UserGuide.h"
 #include "models/pve/PveScreenParams.h"
 #include "models/shop/LuckDrawModel.h"
+#include "panels/guide/GuideShared.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "panels/params/GuideParameters.h"
@@ -34,7 +36,6 @@ namespace velmora {
 namespace {
 
 constexpr int kFirstHeroId = 23;
-constexpr int kSecondFightMonsterId = 10002;
 constexpr int kNoviceDungeonId = 1034024;
 constexpr float kItemShowSeconds = 2;
 
@@ -85,7 +86,7 @@ void OpenFirstDraw() {
 void PutToSea() {
   WorldParameters parameters;
   parameters.IsGuide = true;
-  parameters.MonsterID = {kSecondFightMonsterId};
+  parameters.MonsterID = {GuideConst::SecondFightMonsterId};
   SceneManager::EnterWorld(parameters);
 }
 
@@ -103,7 +104,10 @@ constexpr Reaction kEnterReactions[] = {
     {"enterEvent_Battle_01", &StartFight},
     {"enterEvent_HeroObtain_23", [] { FinishAndOpen(0.1f, UIFormId::GuideHeroGet, GuideHeroGetParam{kFirstHeroId}); }},
     {"enterEvent_touch_monster_01_10001", [] { SceneManager::World().LookAtMonster(); }},
-    {"enterEvent_ChapterOpen", [] { UIExtension::OpenUIForm(UIFormId::ChapterAni, ChapterAniParam{1, &FinishStep}); }},
+    {"enterEvent_ChapterOpen",
+     [] {
+       UIExtension::OpenUIForm(UIFormId::ChapterAni, ChapterAniParam{1, &FinishStep});
+     }},
     {"enterEvent_ShipGo_01", [] { SceneManager::World().MoveFleetToTarget(true, &FinishStep); }},
     {"enterEvent_ShipBack_01", [] { SceneManager::World().MoveFleetToTarget(false, &FinishStep); }},
     {"enterEvent_AdmiralUp", [] { FinishAndOpen(0.5f, UIFormId::AdmiralLevelUp, 1); }},
@@ -134,7 +138,7 @@ void ReplayFight(const UserGuide::EAGuideFight& fight) {
   const ReplayAdapaterParam replay{.ReplayType = ReplayAdapaterParam::Type::GuideMonster,
                                    .BattleList = {fight.m_PbBattle},
                                    .LootResultList = fight.m_LootResultList,
-                                   .IsWin = fight.m_PbBattle->Result == Msg::EFightResult::FrIntruderWin,
+                                   .IsWin = fight.m_PbBattle->Result == Msg::EFightResule::FrIntruderWin,
                                    .DeathNum = fight.m_DeathNum,
                                    .InjuredNum = fight.m_InjuredNum,
                                    .AddExp = fight.m_AddExp};
@@ -169,7 +173,7 @@ void HudTutorial::ShowItem(int itemId) {
   const auto show = [this, itemId](const Ref<Prefab>& prefab) {
     const auto stage = prefab->Instantiate(m_Body);
     const auto whileShown = MakeRef<Scope>();
-    SlgBagPropNew::Fill(*whileShown, stage->FindDescendant("wupin"), {{.Id = itemId, .Num = 1}});
+    SlgBagPropNew::Fill(*whileShown, stage->FindDescendant("wupin"), {{.Num = 1, .Id = itemId}});
     const auto clear = [stage, whileShown] {
       whileShown->End();
       if (stage) stage->Destroy();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableConst.h"

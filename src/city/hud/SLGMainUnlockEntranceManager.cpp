@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "core/world/scene/SceneManager.h"
 #include "data/TableMgr.h"
@@ -68,7 +69,8 @@ void Manager::Destroy() {
 }
 
 void Manager::CreateBottomBar(const BottomBtnData& data) {
-  for (const auto& button : data.Uncontrolled) m_BottomBar.push_back(MakeEntrance(ESystemLockType::Uncontrolled, button));
+  for (const auto& button : data.Uncontrolled)
+    m_BottomBar.push_back(MakeEntrance(ESystemLockType::Uncontrolled, button));
   m_BottomBar.push_back(MakeEntrance(ESystemLockType::Union, data.Union, data.UnionLock));
   m_EntrancesList.push_back(m_BottomBar.back());
   for (const Entrance& entrance : m_BottomBar) entrance.SetEntranceState(EEntranceState::Lock);

@@ -2,6 +2,7 @@
 
 #include "city/harbour/FreeSpeedUp.h"
 #include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "core/services/localization/Localize.h"
 #include "core/world/events/SceneEvents.h"
@@ -54,7 +55,7 @@ void TechnologyQueueItem::Refresh() {
   Work();
   SetFree(false);
   const auto row = TableMgr::GetDataRow<DRResearchtree>(research.TechId);
-  AlternateShowTime(static_cast<bool>(row), row ? std::string(row->ResearchName) : "");
+  AlternateShowTime(static_cast<bool>(row), row ? row->ResearchName.GetString() : "");
 }
 
 void TechnologyQueueItem::RefreshTime() { SetFree(IsFreeToFinish(Research().GetRemainedTime())); }
@@ -118,7 +119,8 @@ void TechnologyQueueItem::OpenSpeedUp() {
 void TechnologyQueueItem::ImmediatelySpeedUp() {
   const auto research = Research();
   if (research.GetRemainedTime() < 1) return;
-  const float cost = GetFloatConst(TableConst::ResearchQueueDiamonds) * static_cast<float>(research.GetRemainedTime()) / 60;
+  const float cost =
+      GetFloatConst(TableConst::ResearchQueueDiamonds) * static_cast<float>(research.GetRemainedTime()) / 60;
   if (cost > static_cast<float>(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond))) {
     return ErrorCodeManager::ShowMessage(kErrNotEnoughDiamond);
   }

@@ -4,16 +4,12 @@
 
 #include "base/Delegate.h"
 #include "base/Ref.h"
-#include "game/HotfixGameEventArgs.h"
 #include "messages/Forward.h"
 #include "models/Loot.h"
 
 namespace velmora {
 
 // What the main screen needs to play its part in the tutorial.
-
-// The running step has done its work.
-struct EAStepFinish : HotfixGameEventArgs<EAStepFinish> {};
 
 // The user data of the form GuideHeroGet.
 struct GuideHeroGetParam {
