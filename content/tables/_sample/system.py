@@ -14,8 +14,8 @@ TIPS = ["A fleet sails at the speed of its slowest soldier.", "Goods fetch more 
 for id, tip in enumerate(TIPS):
     row("Checkversion", id, CheckVersionlanguageText=Text(tip), ShowTime=4)
 
-row("Contactcustomerservice", 1, Title=Text("Email"), Content="support@velmora.example")
-row("Contactcustomerservice", 2, Title=Text("Forum"), Content="https://forum.velmora.example")
+row("Contactcustomerservice", 1, Title=Text("Email:\\s"), Content="support@velmora.example")
+row("Contactcustomerservice", 2, Title=Text("Forum:\\s"), Content="https://forum.velmora.example")
 
 NEWS = ["The last Sovereign's heir is lost at sea.", "Port Merrow lights its great lamp.", "Pepper is dearer than silver in Skarvik.",
         "A kraken is sighted off Baleen.", "The Free Captains refuse the Crown's tax.", "The mountain at Cinder Bay wakes.",

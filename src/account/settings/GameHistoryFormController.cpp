@@ -53,7 +53,8 @@ void GameHistoryFormController::OnOpen(const UserData& userData) {
     return;
   }
   const DateTime opened = DateTime::TryParse(server->OpenServiceTime).value_or(DateTime());
-  m_ElapsedYear = (Clock::Now() - opened).Days() + 1;
+  // The device's clock may be behind the opening.
+  m_ElapsedYear = std::max((Clock::Now() - opened).Days(), 0) + 1;
   ShowYearInfo(m_ElapsedYear);
   RC().Get("BtnTerms")->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #include "panels/lords/LordInfo.h"
 
+#include "core/resources/ResourceComponent.h"
+#include "core/services/objects/SpriteUtility.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/text/RichText.h"
@@ -9,6 +11,11 @@
 #include "ui/helpers/StringHelper.h"
 
 namespace velmora {
+
+void LordInfo::OnLordAssetsLoadSuccess(const std::vector<LoadAssetsOutputInfo>& assets,
+                                       const LoadLordAssetParam& request) {
+  if (const auto view = assets.at(0).asset.As<Prefab>()) AddLord(*view, Utility::ToSprite(assets.at(1).asset), request);
+}
 
 void LordInfo::AddLord(const Prefab& view, const Ref<Sprite>& portrait, const LoadLordAssetParam& request) {
   const Ref<LordInfo> card = Pool()->SpawnOr([&] { return MakeRef<LordInfo>(view.Instantiate()); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Delegate.h"
 #include "game/HotfixObjectPool.h"
@@ -9,6 +10,7 @@ namespace velmora {
 
 class Prefab;
 class Sprite;
+struct LoadAssetsOutputInfo;
 struct LoadLordAssetParam;
 
 enum class eLordType { LT_Player, LT_Monster, LT_Hero };
@@ -18,6 +20,9 @@ class LordInfo : public HotfixObjectBase {
  public:
   using HotfixObjectBase::HotfixObjectBase;
 
+  // Ends a load of the card's template and then its portrait. A load that failed yields no card.
+  static void OnLordAssetsLoadSuccess(const std::vector<LoadAssetsOutputInfo>& assets,
+                                      const LoadLordAssetParam& request);
   // Hands a card to the request's action. It is in use until it is given back to `Pool`.
   static void AddLord(const Prefab& view, const Ref<Sprite>& portrait, const LoadLordAssetParam& request);
   static Handle<ObjectPool<LordInfo>> Pool();

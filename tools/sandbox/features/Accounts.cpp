@@ -1,6 +1,8 @@
 // The account and login servers.
 #include "sandbox/features/Accounts.h"
 
+#include <ranges>
+
 #include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Random.h"
@@ -56,14 +58,15 @@ HttpReply LogIn(Realm& realm, const HttpRequest& request) {
   return {realm.State<Accounts>().Verified.contains(identity) ? Accounts::IssueToken(realm, identity) : ""};
 }
 
-// A platform account without a character takes over the device's. One that has its own logs in to that instead.
+// The first platform account without a character takes over the device's. Any other logs in to its own instead.
 HttpReply BindAccount(Realm& realm, const HttpRequest& request) {
   KeyValues asked = Unwrap(request);
   auto& userIds = UserIds(realm);
   if (asked["sdkUid"].empty() || asked["DeviceUid"].empty()) return {kLinkRefused};
 
   const int64_t deviceUser = ValueOr(userIds, asked["DeviceUid"]);
-  if (deviceUser != 0) userIds.emplace(asked["sdkUid"], deviceUser);
+  const auto owners = std::ranges::count(userIds | std::views::values, deviceUser);
+  if (deviceUser != 0 && owners == 1) userIds.emplace(asked["sdkUid"], deviceUser);
   KeyValues reply = Verify(realm, asked);
   reply["ret"] = ValueOr(userIds, asked["sdkUid"]) == deviceUser ? kLinked : kLogInAgain;
   return Wrap(reply);

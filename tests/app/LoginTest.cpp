@@ -1,0 +1,154 @@
+// The whole client against the sandbox, where a journey cannot see enough or act at the right moment.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/procedures/ProcedureComponent.h"
+#include "app/procedures/ProcedureLoadScene.h"
+#include "app/procedures/ProcedureLogin.h"
+#include "base/Strings.h"
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "game/ProcedureEvents.h"
+#include "game/network/NetworkChannel.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/player/UserCurrency.h"
+#include "models/player/UserInfo.h"
+#include "models/shop/Charge.h"
+#include "panels/rename/ChangeFleetNameHelper.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+class LoginTest : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_NO_THROW(m_Errors.Check()); }
+
+  void EnterGame() {
+    m_Player.WaitOpen("Loading", 30);
+    m_Player.WaitClosed("Loading", 30);
+    m_Player.Advance(2);
+  }
+
+  template <class Procedure>
+  void StepUntilIn() {
+    for (int frame = 0; frame < 1000; ++frame) {
+      const auto procedures = GameComponentManager::GetComponent<ProcedureComponent>();
+      if (procedures && procedures->CurrentProcedure().As<Procedure>()) return;
+      m_Client.Step(drive::Player::kFrameSeconds);
+    }
+    FAIL() << TypeName<Procedure>() << " was not entered.";
+  }
+
+  static UserInfo& User() { return ModelManager::Get<UserInfo>(); }
+
+  drive::GameClient m_Client;
+  drive::ErrorWatch m_Errors;
+  drive::Player m_Player{m_Client};
+};
+
+TEST_F(LoginTest, AGuestGetsACharacterAndThenAsksForTheRestInOrder) {
+  m_Client.ServerCommand("account new");
+  EnterGame();
+  EXPECT_EQ(User().UserName, Format("OM-SLG-{0}", User().UserId));
+
+  const std::string requests = m_Client.ServerCommand("requests");
+  size_t position = 0;
+  for (const std::string& request :
+       Split("NcLogin NcRequestUserInfo NcCreateChar NcSyncExploration NcInitMapSigns NcInitTreasures NcReqPartInfo "
+             "NcReqPartList NcInitSubships NcGetTreasureChestState NcSyncDefenseHeros NcSyncDurable "
+             "NcSyncDefenseReimburse NcSyncGuide NcInitSign NcMonsterCharge NcInitQuestionnaire NcGetLuckDrawInfos "
+             "NcInitPveInfo NcGetCityViewLevel NcGetUnlockEntrances NcListGMNotice NcSyncUserLeague NcGetDailyTourCity "
+             "NcInitRegister NcSyncGameInit",
+             ' ')) {
+    position = requests.find(request, position);
+    ASSERT_NE(position, std::string::npos) << request << " is missing or early in: " << requests;
+  }
+}
+
+TEST_F(LoginTest, AnAccountFrozenWhileTheScenesLoadIsToldAndForgotten) {
+  StepUntilIn<ProcedureLoadScene>();
+  m_Client.ServerCommand("block");
+  m_Player.Advance(10);
+  ASSERT_NE(User().UserId, 0);
+  m_Player.ExpectText("Confirm/Description", "*frozen*");
+
+  // The guest logs in again at once, and is stopped at the gate this time.
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.Advance(2);
+  EXPECT_EQ(User().UserId, 0);
+
+  m_Client.ServerCommand("unblock");
+  m_Player.Tap("Confirm/Confirm");
+  EnterGame();
+  EXPECT_EQ(User().UserName, "Marlow");
+}
+
+TEST_F(LoginTest, AGateThatCannotBeReachedDoesNotSpoilTheNextLogin) {
+  m_Errors.Allow("Can't connect to gate.example:9000.");
+  m_Errors.Allow("Network");
+  for (const std::string gate : {"gate.example:9000", "127.0.0.1:1"}) {
+    StepUntilIn<ProcedureLogin>();
+    UIExtension::CloseUIForm(UIFormId::Login);
+    EALoginSuccess::FireNow(gate, "token");
+    EnterGame();
+    EXPECT_TRUE(HotfixMain::NetworkChannel().Connected()) << gate;
+    m_Client.ServerCommand("drop");
+  }
+}
+
+TEST_F(LoginTest, APurchaseReachesTheServerThroughTheStoresNotification) {
+  EnterGame();
+  m_Client.Open("SettingAccount");
+  m_Player.ExpectVisible("SettingAccount/BtnBinding");
+  const auto diamonds = [] { return ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond); };
+  const int64_t before = diamonds();
+
+  ModelManager::Get<Charge>().TryPay("velmora.product1");
+  m_Player.ExpectText("Confirm/Description", "*0.99 USD*");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.Advance(1);
+  EXPECT_GT(diamonds(), before);
+}
+
+TEST_F(LoginTest, TheFirstRenameCannotBeDismissedAndLaterOnesCan) {
+  m_Client.ServerCommand("account new");
+  EnterGame();
+  ChangeFleetNameHelper::OpenChangeName(false);
+  m_Player.ExpectVisible("ConfirmChangeName/LargeComfirmBtn");
+  m_Player.TapAt({20, 20});
+  m_Player.Back();
+  m_Player.Type("ConfirmChangeName/Writer", "Drake");
+  m_Player.Tap("ConfirmChangeName/LargeComfirmBtn");
+  m_Player.ExpectText("Toast/Text", "*6 to 12*");
+
+  m_Player.Tap("ConfirmChangeName/RandomBtn");
+  m_Player.Tap("ConfirmChangeName/LargeComfirmBtn");
+  m_Player.WaitClosed("ConfirmChangeName");
+  EXPECT_THAT(User().UserName, testing::Not(testing::StartsWith("OM-SLG")));
+
+  ChangeFleetNameHelper::OpenChangeName(false);
+  m_Player.Tap("ConfirmChangeName/CancelBtn");
+  m_Player.WaitClosed("ConfirmChangeName");
+}
+
+TEST_F(LoginTest, AnotherPlayersCardLeadsToWhatCanBeDoneWithThem) {
+  EnterGame();
+  const int64_t veteran = User().UserId;
+  UIExtension::OpenUIForm(UIFormId::UserInfo, veteran);
+  m_Player.ExpectText("UserInfo/UserName", "Marlow");
+  m_Player.ExpectHidden("UserInfo/BtnInteract");
+
+  m_Client.ServerCommand("account new");
+  m_Client.ServerCommand("drop");
+  EnterGame();
+  UIExtension::OpenUIForm(UIFormId::UserInfo, veteran);
+  m_Player.Tap("UserInfo/BtnInteract");
+  m_Player.ExpectText("UserInteract/LabLv", "Level 25");
+  m_Player.ExpectHidden("UserInteract/BtnCarriageRes");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/DeviceInfo.h"
+#include "game/ProcedureEvents.h"
+#include "game/sdk/PlatformSDK.h"
+#include "game/support/GameFixture.h"
+#include "platform/NativeObject.h"
+
+namespace velmora {
+namespace {
+
+class PlatformSDKTest : public GameFixture {
+ protected:
+  PlatformSDKTest() {
+    for (const char* method : {"login", "lastLogin"}) {
+      m_Activity->Define(method, [this, method](const NativeArgs&) { m_Calls.push_back(method); });
+    }
+  }
+
+  Ref<NativeObject> m_Activity = MakeRef<NativeObject>("Activity");
+  std::vector<std::string> m_Calls;
+  PlatformSDK m_Sdk{m_Activity};
+};
+
+TEST_F(PlatformSDKTest, TheDeviceUidOfAGivenDeviceNeverChanges) {
+  DeviceInfo::Instance().UniqueId = "abc";
+  EXPECT_EQ(PlatformSDK::GetDeviceUid(), "1099313834");
+}
+
+TEST_F(PlatformSDKTest, TheQuickLoginNeedsAVerifiedLoginAndNoFailureSince) {
+  m_Sdk.OnRcvNativeMsg("OnPlatformInit:1,ok,Model,Build,phone");
+  EXPECT_EQ(m_Sdk.Ua, "Model/tBuild");
+  EXPECT_EQ(m_Sdk.PhoneId, "cGhvbmU=");
+
+  m_Sdk.Login();
+  m_Sdk.OnVerifySuccess("channel");
+  m_Sdk.Login();
+  m_Sdk.OnRcvNativeMsg("OnUserLogin:0,,,,0");
+  m_Sdk.Login();
+  EXPECT_THAT(m_Calls, testing::ElementsAre("login", "lastLogin", "login"));
+}
+
+TEST_F(PlatformSDKTest, OnlyAnotherAccountWhileLoggedInAsksForANewLogin) {
+  int results = 0;
+  int relogins = 0;
+  PlatformSDK::EALoginResult::Subscribe(&m_Sdk, [&] { ++results; });
+  EARelogin::Subscribe(&m_Sdk, [&] { ++relogins; });
+
+  for (const char* uid : {"first", "first", "second"}) m_Sdk.OnLogin(true, uid, "name", "token", false);
+  Step();
+  EXPECT_EQ(results, 2);
+  EXPECT_EQ(relogins, 1);
+
+  m_Sdk.ClearData();
+  EXPECT_EQ(m_Sdk.Uid, PlatformSDK::GetDeviceUid());
+  EXPECT_EQ(m_Sdk.Token, "token");
+}
+
+TEST_F(PlatformSDKTest, AMessageWithTooFewFieldsIsDropped) {
+  for (const char* message :
+       {"", "OnUserLogin", "OnUserLogin:1,uid,name,token", "OnAccountBind:1,uid", "OnPlatformInit:1"}) {
+    m_Sdk.OnRcvNativeMsg(message);
+  }
+  EXPECT_FALSE(m_Sdk.IsLogined);
+  EXPECT_FALSE(m_Sdk.IsInited);
+}
+
+}  // namespace
+}  // namespace velmora
