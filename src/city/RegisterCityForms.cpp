@@ -7,6 +7,10 @@
 #include "city/defense/DefenseRoomFormController.h"
 #include "city/defense/WallDialogs.h"
 #include "city/hall/CityHallFormController.h"
+#include "city/info/CityMoreInfoFormController.h"
+#include "city/info/CitySimpleBuildingFormController.h"
+#include "city/info/CityStoreFormController.h"
+#include "city/info/SLGResourceProduceFormController.h"
 #include "city/training/SLGProduceSoldierFormController.h"
 #include "city/training/SoldierQueueItem.h"
 #include "panels/queues/QueueMgr.h"
@@ -23,6 +27,10 @@ void RegisterCityForms() {
   forms.Add<DefensePutOutFireFormController>();
   forms.Add<DefenseRebirthFormController>();
   forms.Add<DefenseReimburseReceiveFormController>();
+  forms.Add<CityMoreInfoFormController>();
+  forms.Add<CitySimpleBuildingFormController>();
+  forms.Add<CityStoreFormController>();
+  forms.Add<SLGResourceProduceFormController>();
   forms.Add<MainCityBuffFormController>();
 
   QueueMgr::Makers().Soldier = &QueueMgr::Make<SoldierQueueItem>;

@@ -71,7 +71,9 @@ int64_t EndOf(const PbItemBuff& buff) { return buff.ActivationTime + buff.Effect
 
 int64_t NextBuffEnd(Player& player) {
   int64_t next = Realm::kNever;
-  for (const PbItemBuff& buff : player.Info.ItemBuffs) next = std::min(next, EndOf(buff));
+  for (const PbItemBuff& buff : player.Info.ItemBuffs) {
+    if (next == Realm::kNever || EndOf(buff) < next) next = EndOf(buff);
+  }
   return next;
 }
 

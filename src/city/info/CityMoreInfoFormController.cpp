@@ -1,0 +1,91 @@
+#include "city/info/CityMoreInfoFormController.h"
+
+#include "base/Log.h"
+#include "city/forms/CityFormHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRBuildingsurface.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "messages/Building.h"
+#include "panels/items/SLGItemHelper.h"
+
+namespace velmora {
+
+void CityMoreInfoFormController::Row::Init(const Handle<SceneObject>& go) {
+  gameObject = go;
+  go->SetActive(true);
+}
+
+void CityMoreInfoFormController::Row::SetAsFirstRow() { Cell("Level")->SetText(Localize("Grade")); }
+
+void CityMoreInfoFormController::Row::SetIdx(int index) {
+  m_Idx = index;
+  gameObject->FindDescendant("Bg")->SetActive(index % 2 == 0);
+}
+
+void CityMoreInfoFormController::Row::MarkIfLevel(int level) {
+  if (const auto marker = gameObject->FindDescendant("Currect")) marker->SetActive(m_Idx == level);
+}
+
+Handle<Text> CityMoreInfoFormController::Row::Cell(std::string_view name) const {
+  return gameObject->FindDescendant(name)->GetComponent<Text>();
+}
+
+void CityMoreInfoFormController::ThreeColRow::Setup(const std::string& text1, const std::string& text2) {
+  Cell("Text1")->SetText(text1);
+  Cell("Text2")->SetText(text2);
+}
+
+int CityMoreInfoFormController::RowsForAllLevels() { return GetIntConst(TableConst::MaxBuildingLevel) + 1; }
+
+void CityMoreInfoFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const char* button : {"CloseBtn1", "CloseBtn2"})
+    RC().Get<CommonButton>(button)->OnClick.Add(this, &CityMoreInfoFormController::Close);
+}
+
+void CityMoreInfoFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  RC().Get<ScrollView>("Table")->SetVerticalNormalizedPosition(1);
+  const auto param = userData.As<Param>();
+  if (!param) return;
+  RC().Get("Mask")->SetActive(param->m_bShowMask);
+
+  const int surfaceId =
+      SLGItemHelper::GetBuildingTableIdByLevel(param->m_type, CityFormHelper::BuildingLevel(param->m_type));
+  const auto surface = TableMgr::FindDataRow<DRBuildingsurface>(surfaceId);
+  if (!surface)
+    return Log::Error("Can not find drBuildingSurface id = {0} m_Param.m_eType = {1}.", surfaceId, param->m_type);
+  m_Building = param->m_type;
+  RC().Get<Text>("Title")->SetText(surface->Buildingname.Val());
+  RC().Get<Text>("InfoText")->SetText(surface->BuildingDescription.Val());
+  FillRows(*param);
+  RefleshLevel();
+  WhileOpen().Subscribe<WorldEvents::EABuildingLevelUp>(this, &CityMoreInfoFormController::RefleshLevel);
+}
+
+void CityMoreInfoFormController::FillRows(const Param& param) {
+  ClearRows();
+  for (int index = 0; index < param.m_Count; ++index) {
+    const Ref<Row> row = m_Rows.emplace_back(param.m_RowType());
+    row->Init(param.m_temp->Instantiate(RC().Get("ScrollItemRoot")));
+    row->SetIdx(index);
+    param.m_SetupAction(*row, index);
+    index == 0 ? row->SetAsFirstRow() : row->Cell("Level")->SetText(std::to_string(index));
+  }
+}
+
+void CityMoreInfoFormController::ClearRows() {
+  for (const Ref<Row>& row : std::exchange(m_Rows, {})) row->OnRelease();
+}
+
+void CityMoreInfoFormController::RefleshLevel() {
+  const int level = CityFormHelper::BuildingLevel(m_Building);
+  for (const Ref<Row>& row : m_Rows) row->MarkIfLevel(level);
+}
+
+}  // namespace velmora

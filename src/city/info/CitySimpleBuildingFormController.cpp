@@ -1,0 +1,39 @@
+#include "city/info/CitySimpleBuildingFormController.h"
+
+#include "base/Log.h"
+#include "city/forms/BuildingWatch.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRBuildingsurface.h"
+#include "engine/ui/Text.h"
+#include "panels/items/SLGItemHelper.h"
+
+namespace velmora {
+
+void CitySimpleBuildingFormController::OnInit(const UserData& userData, UIForm& form) {
+  BuildingFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &CitySimpleBuildingFormController::Close);
+  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(
+      this, [this] { LoadRowTemplate(m_Param.m_RowPerfab, m_Param.OpenMoreInfo); });
+}
+
+void CitySimpleBuildingFormController::OnOpen(const UserData& userData) {
+  BuildingFormController::OnOpen(userData);
+  m_Param = userData.GetOr(Param());
+  RC().Get("InfoBtn")->SetActive(static_cast<bool>(m_Param.OpenMoreInfo));
+  ShowBuilding(m_Param.m_eBuildingType, CloseOnQueue::AnyBuilding);
+}
+
+void CitySimpleBuildingFormController::RefleshUI() {
+  Show("LevelText", Localize("SlgBuildingNameGrade", Level()));
+  const auto surface =
+      TableMgr::FindDataRow<DRBuildingsurface>(SLGItemHelper::GetBuildingTableIdByLevel(Building(), Level()));
+  if (!surface)
+    return Log::Error("Can not find drBuildingSurface in Table Buildingsurface. cityShipFactory.level = {0}.", Level());
+  Show("Title", surface->Buildingname);
+  Show("DetailText", surface->BuildingDescription);
+  m_Param.SetDetailText(*RC().Get<Text>("DetailText"));
+}
+
+}  // namespace velmora

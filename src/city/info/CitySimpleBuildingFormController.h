@@ -1,0 +1,22 @@
+#pragma once
+
+#include "city/info/BuildingFormController.h"
+#include "panels/params/SimpleBuildingParam.h"
+
+namespace velmora {
+
+// A building's name, level and upgrade button, with details that the opener supplies.
+class CitySimpleBuildingFormController : public BuildingFormController {
+ public:
+  using Param = SimpleBuildingParam;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void RefleshUI() override;
+
+  Param m_Param;
+};
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include "city/info/CityStoreFormController.h"
+
+#include "city/forms/BuildingWatch.h"
+#include "city/forms/CityFormHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "messages/Building.h"
+#include "messages/Player.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using enum Msg::EMoneyType;
+
+// In the order of the bars and the columns.
+constexpr std::array kResources{MtFish, MtWood, MtStone, MtIron};
+
+}  // namespace
+
+void CityStoreFormController::Row::Init(const Handle<SceneObject>& go) {
+  CityMoreInfoFormController::Row::Init(go);
+  ShowPictures(false);
+}
+
+void CityStoreFormController::Row::Setup(const std::array<std::string, DATA_NUM>& texts) {
+  ShowPictures(false);
+  for (int column = 0; column < DATA_NUM; ++column) Cell(Format("Text{0}", column + 1))->SetText(texts[column]);
+}
+
+void CityStoreFormController::Row::ShowPictures(bool pictures) {
+  for (int column = 1; column <= DATA_NUM; ++column) {
+    gameObject->FindDescendant(Format("Image{0}", column))->SetActive(pictures);
+    gameObject->FindDescendant(Format("Text{0}", column))->SetActive(!pictures);
+  }
+}
+
+void CityStoreFormController::OnInit(const UserData& userData, UIForm& form) {
+  BuildingFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &CityStoreFormController::Close);
+  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [this] {
+    LoadRowTemplate("RowStore", {this, &CityStoreFormController::OpenMoreInfo});
+  });
+}
+
+void CityStoreFormController::OnOpen(const UserData& userData) {
+  BuildingFormController::OnOpen(userData);
+  ShowBuilding(Msg::EBuildingType::BtWarehouse, CloseOnQueue::AnyBuilding);
+}
+
+void CityStoreFormController::RefleshUI() {
+  Show("LevelText", Localize("SlgBuildingNameGrade", Level()));
+  for (size_t i = 0; i < kResources.size(); ++i) {
+    const int64_t stock = CityFormHelper::Stock(kResources[i]);
+    const int64_t safe = std::min<int64_t>(CityFormHelper::ProtectedAmount(kResources[i]), stock);
+    RC().Get<Image>(Format("SlidImage{0}", i + 1))
+        ->SetFillAmount(stock > 0 ? static_cast<float>(safe) / static_cast<float>(stock) : 0);
+    Show(Format("Text{0}", i + 1),
+         Format("{0}/{1}", CityFormHelper::ShortNumber(safe), CityFormHelper::ShortNumber(stock)));
+  }
+}
+
+void CityStoreFormController::OpenMoreInfo(const Ref<Prefab>& rowTemplate) {
+  // No table says what other levels protect, so only the present one has figures.
+  const auto setupRow = [this](CityMoreInfoFormController::Row& row, int index) {
+    if (index != Level()) return;
+    std::array<std::string, Row::DATA_NUM> amounts;
+    for (size_t i = 0; i < amounts.size(); ++i)
+      amounts[i] = CityFormHelper::ShortNumber(CityFormHelper::ProtectedAmount(kResources[i]));
+    static_cast<Row&>(row).Setup(amounts);
+  };
+  UIExtension::OpenUIForm(UIFormId::CityMoreInfo,
+                          CityMoreInfoFormController::Param{.m_temp = rowTemplate,
+                                                            .m_type = Building(),
+                                                            .m_RowType = &CityMoreInfoFormController::RowType<Row>,
+                                                            .m_SetupAction = {this, setupRow}});
+}
+
+}  // namespace velmora

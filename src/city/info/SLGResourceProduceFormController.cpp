@@ -1,0 +1,170 @@
+#include "city/info/SLGResourceProduceFormController.h"
+
+#include "base/Numeric.h"
+#include "city/forms/BuildingWatch.h"
+#include "city/forms/CityFormHelper.h"
+#include "city/harbour/BuildingLevelUpButton.h"
+#include "city/info/CityMoreInfoFormController.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRBuildingsurface.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "messages/Building.h"
+#include "messages/College.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/city/UserCity.h"
+#include "models/player/UserAttr.h"
+#include "models/research/CollegeTechMgr.h"
+#include "panels/items/SLGItemHelper.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EBuildingType;
+
+constexpr int kPositions = 4;
+constexpr int kLevelCards = 3;
+constexpr float kSecondsPerHour = 3600;
+constexpr const char* kIconElements[] = {
+    "ResourceLevel_Img",        "ResourceProduce_Img",       "ResourceCurrentProcude_Img",
+    "ResourceTotalProduce_Img", "ResourceTotalCapacity_Img", "ResourceCurrentProduce_Img",
+    "TotalOutput_Img"};
+
+struct Output {
+  int PerHour = 0;
+  // From the player's attributes.
+  float Factor = 1;
+  int Protected = 0;
+};
+
+Output OutputOf(EBuildingType building) {
+  using enum Msg::EMoneyType;
+  using enum Msg::TechnologyAttributeType;
+  const auto output = [](Msg::EMoneyType money, TableConst income, Msg::TechnologyAttributeType research,
+                         float factor) {
+    return Output{GetIntConst(income) + CollegeTechMgr::GetAttributeValue(research), factor,
+                  CityFormHelper::ProtectedAmount(money)};
+  };
+  const auto& player = ModelManager::Get<UserAttr>();
+  switch (building) {
+    case EBuildingType::BtIron:
+      return output(MtIron, TableConst::BaseIncomeIron, EtIronProductValue, player.GetIronProduceAdd());
+    case EBuildingType::BtStone:
+      return output(MtStone, TableConst::BaseIncomeStone, EtStoneProductValue, player.GetStoneProduceAdd());
+    case EBuildingType::BtSawmill:
+      return output(MtWood, TableConst::BaseIncomeWood, EtWoodProductValue, player.GetWoodProduceAdd());
+    case EBuildingType::BtFishingfactory:
+      return output(MtFish, TableConst::BaseIncomeFish, EtFishProductValue, player.GetFoodProduceAdd());
+    default: return {};
+  }
+}
+
+// 0 when the server has not told of a collection.
+int SecondsSinceCollected(EBuildingType building) {
+  const auto record = ModelManager::Get<UserCity>().GetResBuilding(building);
+  if (!record || record->LastCollectTime == 0) return 0;
+  return std::max(TimeHelper::ToSeconds(TimeHelper::ClientTicks() - record->LastCollectTime), 0);
+}
+
+Ptr<const DRBuildingsurface> SurfaceOf(EBuildingType building, int level) {
+  return TableMgr::GetDataRow<DRBuildingsurface>(SLGItemHelper::GetBuildingTableIdByLevel(building, level));
+}
+
+std::string Figure(int64_t amount) { return Format("<color=#7b5644>{0}</color>", CityFormHelper::ShortNumber(amount)); }
+std::string Line(std::string_view labelKey, int64_t amount) {
+  return Format("{0}：{1}", Localize(labelKey), Figure(amount));
+}
+
+void ShowAddNotice() {
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("UIPrefabPopupDynamicTitle"),
+                                                               Localize("UiSupplement_3"), Action()));
+}
+
+}  // namespace
+
+void SLGResourceProduceFormController::OnInit(const UserData& userData, UIForm& form) {
+  BuildingFormController::OnInit(userData, form);
+  for (int position = 1; position <= kPositions; ++position)
+    RC().Get<CommonButton>(Format("Level{0}", position))->OnClick.Add(this, [this, position] {
+      SelectPosition(position);
+    });
+  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("ResourceLevelAdd_Btn")->OnClick.Add(&ShowAddNotice);
+  RC().Get<CommonButton>("Details_Btn")->OnClick.Add(this, [this] {
+    LoadRowTemplate("StaffInfoRow", {this, &Self::OpenDetails});
+  });
+}
+
+void SLGResourceProduceFormController::OnOpen(const UserData& userData) {
+  BuildingFormController::OnOpen(userData);
+  ShowBuilding(userData.GetOr(EBuildingType::BtFishingfactory), CloseOnQueue::ThisBuilding);
+  SelectPosition(1);
+}
+
+void SLGResourceProduceFormController::RefleshUI() {
+  Show("LevelText", Format("Lv.{0}", Level()));
+  Show("ResourceLevel_Txt", Localize("SlgBuildingNameGrade", Level()));
+  ShowSurface();
+  ShowOutput();
+}
+
+void SLGResourceProduceFormController::ShowSurface() {
+  const auto surface = SurfaceOf(Building(), Level());
+  if (!surface) return;
+  for (int card = 1; card <= kLevelCards; ++card) {
+    Show(Format("ResourceLevel{0}_Txt", card), surface->Buildingname);
+    Utility::SetSprite(RC().Get<Image>(Format("ResourceLevel{0}_Img", card)),
+                       AssetUtility::GetSlgPropIconAsset(surface->ArtResources));
+  }
+  for (const char* icon : kIconElements)
+    Utility::SetSprite(RC().Get<Image>(icon), AssetUtility::GetSlgPropIconAsset(surface->Iconname));
+}
+
+void SLGResourceProduceFormController::ShowOutput() {
+  const Output output = OutputOf(Building());
+  const int seconds = SecondsSinceCollected(Building());
+  const int64_t produced = ToLong(static_cast<float>(output.PerHour) / kSecondsPerHour * static_cast<float>(seconds));
+  const auto firstLevel = SurfaceOf(Building(), 1);
+  const std::string name = firstLevel ? firstLevel->Buildingname.Val() : "";
+
+  Show("Title_Txt", name);
+  Show("TotalOutput_Txt", Localize("ResourceDisplay_1", name, CityFormHelper::ShortNumber(output.PerHour)));
+  Show("ResourceTotalProduce_Txt", Line("ResourceProduceTips_1", output.PerHour) + "/h");
+  Show("ResourceTotalCapacity_Txt", Localize("UiSupplement_2") + Figure(output.Protected));
+  Show("ResourceCurrentProduce_Txt", Line("ResourceProduceTips_3", produced));
+
+  const int withBonus = ToInt(output.Factor * static_cast<float>(output.PerHour));
+  Show("ResourceProduce_Txt", Line("ResourceProduceTips_4", withBonus) + Localize("UiSupplement_1"));
+  Show("ResourceCurrentProcude_Txt", Line("ResourceProduceTips_3", produced));
+  Show("LastTime_Txt", CityFormHelper::Duration(seconds));
+}
+
+void SLGResourceProduceFormController::SelectPosition(int position) {
+  m_CurrentSelectPosIndex = position;
+  RC().Get("SelectFrame")->SetParent(RC().Get(Format("Level{0}", position)), false);
+  LevelUpButton().RedirectBuildingType(Building(), position - 1);
+  ShowOutput();
+}
+
+void SLGResourceProduceFormController::OpenDetails(const Ref<Prefab>& rowTemplate) {
+  const auto setupRow = [this](CityMoreInfoFormController::Row& row, int index) {
+    if (index == 0) row.Cell("Text1")->SetText(Localize("ResourceRoom_1"));
+    if (index == Level()) row.Cell("Text1")->SetText(CityFormHelper::ShortNumber(OutputOf(Building()).PerHour));
+  };
+  UIExtension::OpenUIForm(UIFormId::CityMoreInfo,
+                          CityMoreInfoFormController::Param{.m_temp = rowTemplate,
+                                                            .m_type = Building(),
+                                                            .CanProduceBuildingsPos = m_CurrentSelectPosIndex - 1,
+                                                            .m_SetupAction = {this, setupRow}});
+}
+
+}  // namespace velmora

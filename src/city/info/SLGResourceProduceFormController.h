@@ -1,0 +1,26 @@
+#pragma once
+
+#include "city/info/BuildingFormController.h"
+
+namespace velmora {
+
+// What a resource building yields. Its user data is the EBuildingType; without one it shows the fishing factory.
+class SLGResourceProduceFormController : public BuildingFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = SLGResourceProduceFormController;
+
+  void RefleshUI() override;
+  void ShowSurface();
+  void ShowOutput();
+  // From 1.
+  void SelectPosition(int position);
+  void OpenDetails(const Ref<Prefab>& rowTemplate);
+
+  int m_CurrentSelectPosIndex = 1;
+};
+
+}  // namespace velmora
