@@ -81,6 +81,8 @@ std::string GameClient::ServerCommand(const std::string& line) {
   return m_Sandbox->Command(line);
 }
 
+Engine& GameClient::GetEngine() { return m_Client->GetEngine(); }
+
 void GameClient::Restart() {
   const DateTime now = Clock::UtcNow();
   m_Client.reset();

@@ -13,7 +13,8 @@
 
 namespace velmora {
 class Client;
-}
+class Engine;
+}  // namespace velmora
 
 namespace velmora::drive {
 
@@ -38,6 +39,8 @@ class GameClient final : public IClient {
   void Open(const std::string& formId) override;
   std::string ServerCommand(const std::string& line) override;
   void Restart() override;
+
+  Engine& GetEngine();
 
  private:
   DateTime StartTime() const;

@@ -72,7 +72,7 @@ void SLGMainFormController::CreateWidgets() {
   m_QueueMgr = MakeRef<QueueMgr>(RC().Get("QueueMgr"));
   m_GuideMgr = MakeRef<GuideMgr>(RC().Get("GuideTips"));
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgr"));
-  m_ChapterTask = MakeRef<SLGChapterTaskManager>(RC().Get("ChapterBtn"));
+  m_ChapterTask = MakeRef<SLGChapterTaskManager>(RC().Get<ReferenceCollector>("GuideTips")->Get("ChapterBtn"));
   m_GiftManager = MakeRef<GiftManager>();
   m_Investigation = MakeRef<SLGInvestigationManager>(RC().Get("InvestigationReport_Button"));
 }
@@ -230,8 +230,9 @@ void SLGMainFormController::SetQuicklyMoveUI(bool show) {
   m_QuickMoveFade = Tweens::Fade(&m_FadeUIGroup->Object(), show ? 1 : 0, kFadeSeconds);
   if (!show) return;
   m_QuickMoveFade.OnUpdate({this, [this] {
-    if (m_FadeUIGroup->Alpha > kTouchableAlpha) m_FadeUIGroup->Interactable = m_FadeUIGroup->BlocksRaycasts = true;
-  }});
+                              if (m_FadeUIGroup->Alpha > kTouchableAlpha)
+                                m_FadeUIGroup->Interactable = m_FadeUIGroup->BlocksRaycasts = true;
+                            }});
 }
 
 void SLGMainFormController::OnTriggerUIClick(const WorldEvents::EATriggerUIClickEvent& event) {

@@ -130,11 +130,10 @@ void GuideMgr::OnClickGotoBtn() {
   const DRMaintask& task = *m_NeedGuideTask->drTask;
   if (m_NeedGuideTask->State != ETaskState::TsCompleted) return UIHelper::GuideBehavior(task);
   UIMsgHelper::ReceiveTaskReward(task.Id);
-  ShowRewardEffect(task);
+  ShowRewardEffect(task, Utility::UI::RectTransform2ScreenP(m_GotoBtn->GetComponent<RectTransform>()));
 }
 
-void GuideMgr::ShowRewardEffect(const DRMaintask& task) const {
-  const Vector2 source = Utility::UI::RectTransform2ScreenP(m_GotoBtn->GetComponent<RectTransform>());
+void GuideMgr::ShowRewardEffect(const DRMaintask& task, Vector2 source) {
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   if (const auto loot = task.RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(task.RewardID) : nullptr) {
     for (const auto& entry : loot->lootfix) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Scope.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "models/tasks/TaskModel.h"
 
@@ -30,6 +31,9 @@ class GuideMgr : public Trackable {
   void OnSlgMainHide();
   void Destroy();
 
+  // Lets the rewards of a task fly from a point of the screen.
+  static void ShowRewardEffect(const DRMaintask& task, Vector2 source);
+
  private:
   void Subscribe();
   void ShowText();
@@ -37,7 +41,6 @@ class GuideMgr : public Trackable {
   void EnterWorld() { SetActive(false); }
   void PlayGoToAni();
   void OnClickGotoBtn();
-  void ShowRewardEffect(const DRMaintask& task) const;
 
   const Handle<SceneObject> m_GO;
   Handle<Text> m_DesTxt;

@@ -1,0 +1,39 @@
+// The whole client as the veteran, with the main screen open and the camera swaying over the harbour.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/world/scene/City.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "engine/app/Engine.h"
+
+int main() {
+  using namespace velmora;
+  constexpr int kFrameCount = 1200;
+  constexpr float kFrame = 1.0f / 60;
+
+  drive::GameClient client;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  player.WaitClosed("Loading", 30);
+  player.Advance(3);
+
+  // Stepping the engine alone leaves the sandbox out of the measurement.
+  Engine& engine = client.GetEngine();
+  const Vector2 middle = ClientCore::City::WorldSize * 0.5f;
+  std::vector<double> milliseconds;
+  int drawCalls = 0;
+  for (int frame = 0; frame < kFrameCount; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    const float sway = 16 * std::sin(static_cast<float>(frame) * kFrame);
+    ClientCore::City::Camera().SetLookAtPos({middle.x + sway, 0, middle.y}, false);
+    engine.Step(kFrame);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    drawCalls = std::max(drawCalls, engine.LastFrame().DrawCalls);
+  }
+  std::ranges::sort(milliseconds);
+  std::printf("city_frame_ms %.2f\ncity_draw_calls %d\n", milliseconds[kFrameCount * 99 / 100], drawCalls);
+}

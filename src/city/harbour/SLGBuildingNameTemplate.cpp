@@ -1,0 +1,114 @@
+#include "city/harbour/SLGBuildingNameTemplate.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/scene/City.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scenery/WorldSpaceUI.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "messages/Common.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+
+namespace velmora {
+namespace {
+
+using State = SLGBuildingNameTemplate::SLGCityBuildingStateEnum;
+using enum Msg::EBuildingType;
+
+constexpr std::pair<std::string_view, State> kMarks[] = {
+    {"Lock_Img", State::InLock},
+    {"BGGray_Img", State::InLock},
+    {"InConstruction_Img", State::InConstruction},
+    {"UpgradeIng_Img", State::InUpgrad},
+    {"DownTime_Txt", State::InUpgrad},
+    {"Extension_Img", State::InExtension},
+    {"Soldiiers_Img", State::ProduceSoldier},
+    {"Resources_Img", State::CanGetResource},
+    {"Idle_Img", State::ProduceSoldierIdle},
+};
+
+// Empty for a building that produces none.
+std::string_view ResourceOf(Msg::EBuildingType type) {
+  switch (type) {
+    case BtIron: return "Iron";
+    case BtStone: return "Stone";
+    case BtSawmill: return "Wood";
+    case BtFishingfactory: return "Fish";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void SLGBuildingNameTemplate::Init(Handle<SceneObject> instance, const BuildingNameParams& parameters) {
+  GO = std::move(instance);
+  MParams = parameters;
+  m_Rc = GO->GetComponent<ReferenceCollector>();
+  GO->GetOrAddComponent<WorldSpaceUI>()->SetCamera(ClientCore::City::Camera().Cam(), HotfixMain::UI().uiCamera(),
+                                                   HotfixMain::UI().GetCanvasScaler());
+  GO->GetComponent<Button>()->OnClick.Add(this, &SLGBuildingNameTemplate::OnClick);
+  SetBuildingState(State::Idle);
+}
+
+void SLGBuildingNameTemplate::SetBuildingState(State state) {
+  if (m_BuildingState == State::InLock || m_BuildingState == state) return;
+  m_BuildingState = state;
+  for (const auto& [mark, markedState] : kMarks) m_Rc->Get(mark)->SetActive(state == markedState);
+  m_Rc->Get("BuildingLevel_Txt")->SetActive(state != State::InLock || !m_IsCanUpGrade);
+  if (const auto resource = ResourceOf(MParams.Type); state == State::CanGetResource && !resource.empty()) {
+    Utility::SetSprite(m_Rc->Get<Image>("RosourcesImage_Img"), AssetUtility::GetCardIconAsset(resource));
+  }
+}
+
+void SLGBuildingNameTemplate::OnClick() {
+  const auto type = MParams.Type;
+  if (m_BuildingState == State::InLock) {
+    UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters("提示", "当前功能暂未开启。", "取消", "确认", {}, {}));
+  } else if (type == BtCityHall) {
+    UIExtension::OpenUIForm(UIFormId::CityHall);
+  } else if (type >= BtMusketeers && type <= BtGunner) {
+    UIExtension::OpenUIForm(UIFormId::SLGBarracks, type);
+  } else if (!ResourceOf(type).empty()) {
+    UIExtension::OpenUIForm(UIFormId::SLGResourceProduce, type);
+  } else if (type == BtWinePub) {
+    UIExtension::OpenUIForm(UIFormId::SLGPub);
+  }
+}
+
+void SLGBuildingNameTemplate::SetActive(Visibility config) {
+  if (SceneManager::SceneType() == GameSceneType::City) {
+    GO->SetActive(config == City || config == CityAndNPCCity || config == UnActive);
+  } else if (SceneManager::SceneType() == GameSceneType::NpcCity) {
+    GO->SetActive(config == NPCCity || config == CityAndNPCCity);
+  }
+}
+
+void SLGBuildingNameTemplate::SetPosition(const Vector3& worldPosition) {
+  GO->GetComponent<WorldSpaceUI>()->SetWorldPos(worldPosition, false);
+}
+
+void SLGBuildingNameTemplate::SetDownTime(int seconds) {
+  m_Rc->Get<CommonTimer>("DownTime_Txt")->StartTimer(static_cast<float>(seconds));
+  SetBuildingState(seconds > 0 ? State::InUpgrad : State::Idle);
+}
+
+void SLGBuildingNameTemplate::SetNameText(const std::string& text) {
+  m_Rc->Get<Text>("BuildingName_Txt")->SetText(text);
+}
+
+void SLGBuildingNameTemplate::SetLevelText(int level) {
+  m_Rc->Get<Text>("BuildingLevel_Txt")->SetText(std::to_string(level));
+}
+
+void SLGBuildingNameTemplate::RefreshIcon(const std::string& path) {
+  Utility::SetSprite(m_Rc->Get<Image>("BuindingIcon_Img"), path);
+}
+
+}  // namespace velmora

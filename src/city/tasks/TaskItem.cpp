@@ -1,0 +1,85 @@
+#include "city/tasks/TaskItem.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRLootfix.h"
+#include "data/rows/DRMaintask.h"
+#include "data/rows/DRMaintasktype.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "models/tasks/TaskModel.h"
+#include "panels/guide/GuideMgr.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/helpers/UIMsgHelper.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+
+void TaskItem::Init() {
+  RC().Get<CommonButton>("Goto_Btn")->OnClick.Add(this, &TaskItem::GoTo);
+  RC().Get<CommonButton>("ReceiveIcon_Img")->OnClick.Add(this, &TaskItem::ReceiveReward);
+}
+
+void TaskItem::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const TaskModel::Task& task = *userData.Get<Ref<TaskModel::Task>>();
+  m_Row = task.drTask;
+  RC().Get<Text>("TaskDec_Txt")->SetText(m_Row->TaskInfo.GetString());
+  RC().Get<Text>("Progress_Txt")->SetText(UIHelper::GetProgress(*m_Row, task));
+  Utility::SetSprite(RC().Get<Image>("TaskIcon"), AssetUtility::GetANewUiAsset(m_Row->TaskIcon));
+  if (const auto type = TableMgr::GetDataRow<DRMaintasktype>(m_Row->TaskType)) {
+    Utility::SetSprite(RC().Get<Image>("TarkTypeIcon"), AssetUtility::GetANewUiAsset(type->Icon));
+  }
+  const bool isDone = task.State == ETaskState::TsCompleted;
+  for (const auto* element : {"Progress", "TaskNotDoneBg"}) RC().Get(element)->SetActive(!isDone);
+  for (const auto* element : {"Receive", "TaskDoneBg"}) RC().Get(element)->SetActive(isDone);
+  ShowRewards();
+}
+
+void TaskItem::ShowRewards() {
+  RC().Get("Rewords")->DestroyChildren();
+  if (const auto loot = m_Row->RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(m_Row->RewardID) : nullptr) {
+    for (const auto& entry : loot->lootfix) {
+      const auto item = entry.Id != 0 ? TableMgr::GetDataRow<DRSlgprop>(entry.Id) : nullptr;
+      if (item) AddRewardItem(AssetUtility::GetSlgPropIconAsset(item->Texture), entry.Min);
+    }
+  }
+  for (const auto& resource : m_Row->resources) {
+    if (resource.Value <= 0) continue;
+    if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(resource.ResourcesType)) {
+      AddRewardItem(AssetUtility::GetCardIconAsset(currency->Icon), resource.Value);
+    } else {
+      Log::Error("drCurrency == null {0}", resource.ResourcesType);
+    }
+  }
+}
+
+void TaskItem::AddRewardItem(const std::string& icon, int count) {
+  const auto reward = RC().Get("RewordItem")->Clone(RC().Get("Rewords"));
+  reward->SetActive(true);
+  const auto rc = reward->GetComponent<ReferenceCollector>();
+  Utility::SetSprite(rc->Get<Image>("RewordIcon_Img"), icon);
+  rc->Get<Text>("RewordNum_Txt")->SetText(std::to_string(count));
+}
+
+void TaskItem::GoTo() {
+  GuideMgr::EAHideTips::Fire();
+  UIExtension::CloseUIForm(UIFormId::BuildingTask);
+  UIHelper::GuideBehavior(*m_Row);
+}
+
+void TaskItem::ReceiveReward() {
+  UIMsgHelper::ReceiveTaskReward(m_Row->Id);
+  TaskModel::HideTaskPanel::Fire();
+  GuideMgr::ShowRewardEffect(*m_Row, Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("Receive")));
+}
+
+}  // namespace velmora

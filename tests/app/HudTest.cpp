@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "app/support/GameFixture.h"
+#include "city/harbour/BuildingEntryBase.h"
+#include "city/harbour/BuildingEntryMgr.h"
+#include "city/harbour/MainCityView.h"
+#include "city/harbour/SLGBuildingNameTemplate.h"
+#include "city/hud/BattlePowerUpFormController.h"
+#include "city/hud/BuildingQueueItem.h"
+#include "city/hud/HudStatus.h"
+#include "city/hud/SLGMainUnlockEntranceManager.h"
+#include "core/framework/AssetUtility.h"
+#include "core/world/scene/City.h"
+#include "data/rows/DRCitybasics.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/RichText.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/city/UnlockEntranceModel.h"
+#include "models/player/UserInfo.h"
+#include "models/research/CollegeTech.h"
+#include "models/world/InvestigationReportModel.h"
+#include "panels/SystemLock.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+class HudTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    ErrorCodeManager::OnOpen().Add(&m_Owner, [this](const std::string& text) { m_Toast = text; });
+  }
+
+  static SLGMainUnlockEntranceManager& Entrances() { return SLGMainUnlockEntranceManager::Instance(); }
+
+  Handle<SceneObject> Instantiate(std::string_view name) {
+    const auto prefab = AssetLibrary::Instance().Find<Prefab>(AssetUtility::GetUIFormAsset(name));
+    return prefab->Instantiate(m_Player.Find("SLGMain/SLGMainGroup"));
+  }
+
+  Scope m_Owner;
+  std::string m_Toast;
+};
+
+TEST(HudChatTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
+  for (const auto* kept : {"Ahoy <sprite=3>", "<color=#43910BFF>(<link=470,320>6.0W</link>)</color> "}) {
+    EXPECT_EQ(HudStatus::EscapeChat(kept), kept);
+  }
+  for (const auto* forged : {"<size=400>BIG", "<link=shop>free", "<color=#FF0000>System:", "<sprite=../x>"}) {
+    EXPECT_EQ(HudStatus::EscapeChat(forged), RichText::Escape(forged));
+  }
+}
+
+TEST_F(HudTest, ALockOpensAtItsThresholdAndNamesItBelow) {
+  int& level = ModelManager::Get<UserInfo>().UserLevel;
+  level = 4;
+  EXPECT_FALSE(SystemLock::IsMatch(ESystemLockType::Treasure, false));
+  EXPECT_EQ(m_Toast, "");
+  EXPECT_FALSE(SystemLock::IsMatch(ESystemLockType::Treasure, true));
+  EXPECT_NE(m_Toast.find('5'), std::string::npos);
+  level = 5;
+  EXPECT_TRUE(SystemLock::IsMatch(ESystemLockType::Treasure, true));
+  EXPECT_TRUE(SystemLock::IsMatch(ESystemLockType::Uncontrolled, true));
+}
+
+TEST_F(HudTest, EntrancesAreCelebratedOnceInOrderAndEndUpInTheirPlaces) {
+  auto& celebrated = ModelManager::Get<UnlockEntranceModel>().unlockEntrances;
+  celebrated.clear();
+  const Vector3 place = m_Player.Find("SLGMain/OutCity")->Position();
+  EXPECT_TRUE(Entrances().CheckAndDoUnlock());
+  m_Player.Advance(1);
+  m_Player.ExpectVisible("SLGMain/MaskBg");
+  EXPECT_TRUE(Entrances().CheckAndDoUnlock());
+  m_Player.Advance(2);
+
+  EXPECT_FALSE(Entrances().CheckAndDoUnlock());
+  EXPECT_EQ(celebrated, (std::vector<std::string>{"Union", "OutCity"}));
+  EXPECT_LT(glm::distance(m_Player.Find("SLGMain/OutCity")->Position(), place), 0.01f);
+  m_Player.ExpectHidden("SLGMain/UnionLock");
+  m_Player.Tap("SLGMain/OutCity");
+}
+
+TEST_F(HudTest, AReleaseDuringAnUnlockDoesNotBlockLaterPopups) {
+  ModelManager::Get<UnlockEntranceModel>().unlockEntrances.clear();
+  Entrances().CheckAndDoUnlock();
+  m_Player.Advance(0.5f);
+  Entrances().Destroy();
+  m_Player.Advance(3);
+  EXPECT_FALSE(Entrances().CheckAndDoUnlock());
+}
+
+TEST_F(HudTest, ALevelUpRunsToItsEndInSpiteOfBrowsingAndIsRemembered) {
+  EXPECT_FALSE(MainCityView::IsNeedPlayLevelUpAnimation());
+  m_Client.ServerCommand("push Msg.NsCityViewLevel cityViewLevel: 14");
+  m_Player.Advance(0.5f);
+  EXPECT_TRUE(MainCityView::IsNeedPlayLevelUpAnimation());
+
+  MainCityView::EAPlayLevelUpAni::Fire();
+  m_Player.Advance(3);
+  MainCityView::EABrowseCityView::Fire();
+  m_Player.Advance(6.5f);
+  EXPECT_TRUE(MainCityView::IsPlayCityLevelUpAnimation());
+  m_Player.Advance(1);
+  EXPECT_FALSE(MainCityView::IsPlayCityLevelUpAnimation());
+  EXPECT_FALSE(MainCityView::IsNeedPlayLevelUpAnimation());
+  m_Player.Tap("SLGMain/OutCity");
+}
+
+TEST_F(HudTest, BuildingsFollowResearchAndLevelAndTwoGatesStaySealed) {
+  const auto entry = [](BuildingID id) { return BuildingEntryMgr::FindEntry(id); };
+  EXPECT_FALSE(entry(BuildingID::ID_Slg_Smithy)->IsLocked());
+  EXPECT_TRUE(entry(BuildingID::ID_Pve_5)->IsLocked());
+  EXPECT_TRUE(entry(BuildingID::ID_Pve_6)->IsLocked());
+
+  ModelManager::Get<CollegeTech>().CurResearchGroup = 4;
+  EXPECT_TRUE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Slg_Defense));
+  entry(BuildingID::ID_Slg_Smithy)->OnEntryClick();
+  EXPECT_NE(m_Toast.find("level 4"), std::string::npos) << m_Toast;
+
+  const auto gate = entry(BuildingID::ID_Pve_3);
+  ModelManager::Get<UserInfo>().UserLevel = gate->m_Config.UnlockPlayer;
+  EXPECT_FALSE(gate->IsLocked());
+  --ModelManager::Get<UserInfo>().UserLevel;
+  EXPECT_TRUE(gate->IsLocked());
+}
+
+TEST_F(HudTest, TheHarbourIsRebuiltAfterASecondLogin) {
+  LogInAgain();
+  m_Player.TapAt({310, 1375});
+  m_Player.WaitOpen("CityClinicCure");
+}
+
+TEST_F(HudTest, TheLookoutSlidesInAtOnceAndGlowsOnlyWhenTheAttackIsNear) {
+  auto& reports = ModelManager::Get<InvestigationReportModel>();
+  InvItemReportData attack;
+  attack.ArmyId = 7;
+  attack.ActionType = Msg::EMarchCommand::MonsterCharge;
+  attack.EndTime = TimeHelper::ClientTicks() + TimeHelper::ToTicks(70);
+  reports.AddInvItem(attack);
+  InvestigationReportModel::OnModelUpdate();
+  m_Player.Tap("SLGMain/Lookout/InvestigationReport_Button");
+  m_Player.ExpectHidden("SLGMain/EFF_tishi_hong");
+  m_Player.Advance(11);
+  m_Player.ExpectVisible("SLGMain/EFF_tishi_hong");
+
+  reports.RemoveInvItem(attack);
+  InvestigationReportModel::OnModelUpdate();
+  m_Player.ExpectHidden("SLGMain/EFF_tishi_hong");
+}
+
+TEST_F(HudTest, ThePowerToastCountsUpAndClosesItself) {
+  UIExtension::OpenUIForm(UIFormId::BattlePowerUp, BattlePowerUpFormController::Parameter{100, 20'000'001});
+  m_Player.WaitOpen("BattlePowerUp");
+  m_Player.ExpectText("BattlePowerUp/BattlePowerText", "20000001");
+  m_Player.WaitClosed("BattlePowerUp");
+}
+
+TEST_F(HudTest, ALockedBuildingLabelStaysLocked) {
+  using State = SLGBuildingNameTemplate::SLGCityBuildingStateEnum;
+  const auto label = MakeRef<SLGBuildingNameTemplate>();
+  label->Init(Instantiate("BuildingName"), {});
+  label->SetDownTime(5);
+  m_Player.ExpectVisible("SLGMain/UpgradeIng_Img");
+  label->SetBuildingState(State::InLock);
+  label->SetDownTime(5);
+  m_Player.ExpectHidden("SLGMain/UpgradeIng_Img");
+  m_Player.ExpectVisible("SLGMain/BuildingName/Lock_Img");
+}
+
+TEST_F(HudTest, AnIdleBuildingQueueSaysSo) {
+  const auto cell = MakeRef<BuildingQueueItem>(Instantiate("QueueCell"), 0);
+  cell->OnClick();
+  EXPECT_EQ(m_Toast, "Your builders are idle.");
+  cell->Destroy();
+}
+
+}  // namespace
+}  // namespace velmora
