@@ -128,10 +128,21 @@ void FinishTrainingNow(Player& player, const NcAccelerateProduceSoldierImmediate
   CompleteTraining(player, training);
 }
 
+// Half of the resources come back.
+NsTrainingCancel CancelTraining(Player& player, const NcCancelProcudeSoldier& request) {
+  PbProduceSoldier& training = TrainingOf(player, request.Type);
+  Require(training.SoldierNum > 0, "This type is not in training.");
+  const Bill bill = TrainingBill(player, Row<DRSoldier>(training.TableId), training.SoldierNum);
+  for (const auto& [type, amount] : bill.Price.Money) AddMoney(player, type, amount / 2);
+  const int soldierId = std::exchange(training, PbProduceSoldier({.SoldierType = request.Type})).TableId;
+  return NsTrainingCancel({.TableID = soldierId});
+}
+
 int64_t NextTrainingEnd(Player& player) {
   int64_t next = Realm::kNever;
   for (const PbProduceSoldier& training : player.Info.ProduceSoldiers) {
-    if (training.SoldierNum > 0 && (next == Realm::kNever || training.ProduceEndTime < next)) next = training.ProduceEndTime;
+    if (training.SoldierNum > 0 && (next == Realm::kNever || training.ProduceEndTime < next))
+      next = training.ProduceEndTime;
   }
   return next;
 }
@@ -238,6 +249,7 @@ void RegisterTroops(Realm& realm) {
   realm.On(Train);
   realm.On(TrainOutright);
   realm.On(FinishTrainingNow);
+  realm.On(CancelTraining);
   realm.Schedule(NextTrainingEnd, CompleteDueTrainings);
   realm.On(Cure);
   realm.On(CureOutright);
