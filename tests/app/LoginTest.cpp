@@ -17,6 +17,7 @@
 #include "models/player/UserInfo.h"
 #include "models/shop/Charge.h"
 #include "panels/rename/ChangeFleetNameHelper.h"
+#include "platform/NativeBridge.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -97,6 +98,23 @@ TEST_F(LoginTest, AGateThatCannotBeReachedDoesNotSpoilTheNextLogin) {
     EXPECT_TRUE(HotfixMain::NetworkChannel().Connected()) << gate;
     m_Client.ServerCommand("drop");
   }
+}
+
+TEST_F(LoginTest, AnSdkThatFailsToStartIsTriedAgainOnlyWhenThePlayerAsks) {
+  m_Errors.Allow("init sdk failed");
+  EnterGame();
+  int attempts = 0;
+  NativeBridge::Instance().CurrentActivity()->Define("initSDK", [&attempts](const NativeArgs& args) {
+    ++attempts;
+    args[0].Object()->Call("onInitResult", false, "offline");
+  });
+
+  m_Client.Open("SettingAccount");
+  m_Player.Advance(2);
+  EXPECT_EQ(attempts, 1);
+  m_Player.Tap("SettingAccount/BtnReTry");
+  m_Player.Advance(2);
+  EXPECT_EQ(attempts, 2);
 }
 
 TEST_F(LoginTest, APurchaseReachesTheServerThroughTheStoresNotification) {

@@ -22,6 +22,7 @@
 #include "models/ModelManager.h"
 #include "models/player/UserGuide.h"
 #include "models/pve/PveModel.h"
+#include "panels/guide/GuideShared.h"
 #include "panels/rename/ChangeFleetNameHelper.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
@@ -34,20 +35,18 @@ namespace {
 // Gives the city's view time to catch up with the player's level, behind the loading form.
 constexpr float kEnterGameDelay = 2.5f;
 
-// The tutorial groups that play at sea, and the monsters that wait there.
-constexpr int kGuideInWorld[] = {1, 2, 3, 4, 5, 7};
+// The tutorial has sunk its first monster by the end of this group.
 constexpr int kLastGroupWithFirstMonster = 5;
-constexpr int kFirstFightMonsterId = 10001;
-constexpr int kSecondFightMonsterId = 10002;
 
 void EnterFirstScene() {
   const UserGuide& guide = ModelManager::Get<UserGuide>();
   const int group = guide.NextGuideGroup();
-  if (!guide.IsGuideModel() || std::ranges::count(kGuideInWorld, group) == 0) return SceneManager::EnterCity();
+  if (!guide.IsGuideModel() || std::ranges::count(GuideConst::GuideInWorld, group) == 0)
+    return SceneManager::EnterCity();
 
   WorldParameters parameters{.IsGuide = true};
-  if (group <= kLastGroupWithFirstMonster) parameters.MonsterID.push_back(kFirstFightMonsterId);
-  parameters.MonsterID.push_back(kSecondFightMonsterId);
+  if (group <= kLastGroupWithFirstMonster) parameters.MonsterID.push_back(GuideConst::FirstFightMonsterId);
+  parameters.MonsterID.push_back(GuideConst::SecondFightMonsterId);
   SceneManager::EnterWorld(std::move(parameters));
 }
 
