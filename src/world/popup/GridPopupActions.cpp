@@ -5,6 +5,7 @@
 #include "core/world/scene/World.h"
 #include "core/world/scenery/WorldView.h"
 #include "data/ErrorCode.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRLordhead.h"
@@ -15,13 +16,18 @@
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "messages/Chat.h"
 #include "messages/College.h"
+#include "messages/Explore.h"
 #include "messages/Item.h"
 #include "messages/Manor.h"
 #include "messages/March.h"
 #include "models/ModelManager.h"
+#include "models/chat/ChatScreenParams.h"
 #include "models/city/UserCity.h"
 #include "models/league/LegionLatencyParameters.h"
+#include "models/mail/MailScreenParams.h"
+#include "models/player/UserActionPower.h"
 #include "models/research/CollegeTech.h"
 #include "models/research/CollegeTechMgr.h"
 #include "models/world/MarchLeagueParameters.h"
@@ -33,6 +39,7 @@
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/MathHelper.h"
 #include "ui/helpers/TimeHelper.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
@@ -276,6 +283,31 @@ void GridPopupFormController::OnClickArmyExercise() {
   HotfixMain::NetHelper().Send(
       Msg::NcLigeanceArmyExercise({.GridId = WorldGrid::PosToCellId(m_param.m_Pos), .StaffId = army->StaffId}));
   Close();
+}
+
+void GridPopupFormController::OnClickExplore() {
+  if (ModelManager::Get<UserActionPower>().ActionPowerValue < GetIntConst(TableConst::ExploreActionPower)) {
+    return ErrorCodeManager::ShowMessage(ErrorCode::ErrLackOfActionPower);
+  }
+  if (m_param.m_Army.OnExplore) return Toast("WorldInteractionText8");
+  const auto army = WorkingArmy();
+  if (!army) return;
+  Msg::Explore::NcExplore request;
+  request.Location = MathHelper::ToPbVector(m_param.m_Pos.x, m_param.m_Pos.y);
+  request.ArmyQueueIndex = army->QueueIndex;
+  HotfixMain::NetHelper().Send(request);
+  Close();
+}
+
+void GridPopupFormController::OnClickMail(int64_t playerId, const std::string& playerName) {
+  OpenCreateLetterUIParam letter;
+  letter.m_LtterParameter.ToUserId = playerId;
+  letter.m_LtterParameter.ToUserName = playerName;
+  LeaveFor(UIFormId::SLGCreateMailLetter, letter);
+}
+
+void GridPopupFormController::OnClickMessage(int64_t playerId, const std::string& playerName) {
+  LeaveFor(UIFormId::Chat, ChatParam{Msg::EChatChannelType::Private, "", playerId, playerName});
 }
 
 void GridPopupFormController::EnterCity() {

@@ -202,6 +202,12 @@ void GridPopupFormController::ShowDescriptionText() {
   const std::string description = Description();
   RC().Get("Description")->SetActive(!description.empty());
   RC().Get<Text>("DescriptionText")->SetText(description);
+  if (m_param.DetailType == GridPopupType::OccupyDetail && !m_param.m_Army.OwnArmy) DescribeOccupiedArea();
+}
+
+void GridPopupFormController::DescribeOccupiedArea() {
+  const auto area = GetDRSeaarea(m_param.m_Pos);
+  if (area) m_param.m_ContentAreaParam = GridDetailOccupyParam{m_param.m_Army, area->Dis.GetString()};
 }
 
 std::string GridPopupFormController::Description() const {

@@ -41,6 +41,11 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   // Of the cities that the player can see, the nearest first.
   static std::vector<CityDistance> GetNearestThreeCity(Vector2Int pos);
 
+  // Actions that no button offers at present.
+  void OnClickExplore();
+  void OnClickMail(int64_t playerId, const std::string& playerName);
+  void OnClickMessage(int64_t playerId, const std::string& playerName);
+
  private:
   using Army = UserArmyQueue::Army;
   using ArmyState = UserArmyQueue::ArmyState;
@@ -61,6 +66,7 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   void FollowFleet();
   std::string HeadTitle() const;
   void ShowDescriptionText();
+  void DescribeOccupiedArea();
   // Empty for a pop-up without that line.
   std::string Description() const;
 

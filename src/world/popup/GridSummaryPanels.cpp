@@ -1,0 +1,58 @@
+#include "world/popup/GridSummaryPanels.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/LocalizedString.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+
+void GridDetailDescriptionInfo::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto localized = userData.As<LocalizedString>();
+  RC().Get<Text>("Description")->SetText(localized ? localized->GetString() : userData.GetOr(std::string()));
+  if (userData && !localized && !userData.Is<std::string>()) {
+    Log::Error("GridDetailDescription UIEntity. Parameter type is not legitimate");
+  }
+}
+
+void GridDetailOccupyInfo::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto& [occupier, description] = userData.Get<Param>();
+  RC().Get("Description")->SetActive(!occupier.OwnArmy);
+  RC().Get<Text>("Description")->SetText(description);
+
+  const int total = TimeHelper::ToSeconds(occupier.EndTime - occupier.StartTime);
+  const bool showsTimer = occupier.OwnArmy && total >= 1;
+  RC().Get("TimeDes")->SetActive(showsTimer);
+  if (!showsTimer) return;
+  const int left = std::clamp(TimeHelper::ToSeconds(occupier.EndTime - TimeHelper::ClientTicks()), 0, total);
+  const auto timer = RC().Get<CommonTimer>("Time");
+  timer->StartTimer(static_cast<float>(left), static_cast<float>(total), 1);
+  WhileInUse().Defer([timer] {
+    if (timer) timer->StopTimer();
+  });
+}
+
+void GridDetailPlayerInfo::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  for (const char* key : {"CastleLv", "DamageVal", "AllianceVal"}) RC().Get<Text>(key)->SetText("");
+  if (!userData) return;
+  const Param& city = userData.Get<Param>();
+  RC().Get<Text>("CastleLv")->SetText(Localize("SlgBuildingNameGrade", city.m_Level));
+  RC().Get<Text>("DamageVal")->SetText(std::to_string(city.m_BattlePower));
+  RC().Get<Text>("AllianceVal")->SetText(city.m_LeagueId > 0 ? RichText::Escape(city.m_LeagueName) : Localize("Empty"));
+}
+
+void GridDetailTerritoryInfo::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  RC().Get<Text>("Income")->SetText(userData ? Format("{0}/min", userData.Get<int>()) : "0");
+}
+
+}  // namespace velmora

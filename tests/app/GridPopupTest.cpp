@@ -1,0 +1,123 @@
+#include "app/support/GameFixture.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
+#include "world/popup/CellFigures.h"
+#include "world/popup/GridPopupFormController.h"
+#include "world/popup/GridSummaryPanels.h"
+
+namespace velmora {
+namespace {
+
+using Kind = GridPopupType;
+enum class Side { Own, Ally, Foreign };
+
+constexpr int64_t kSecond = 10'000'000;
+constexpr Vector2Int kOpenWater{472, 321};
+
+GridPopupParameters CellOf(Kind kind, Side side, UserData content = {}) {
+  GridPopupParameters cell{.DetailType = kind, .m_Pos = kOpenWater, .m_ContentAreaParam = std::move(content)};
+  cell.m_Army.OwnArmy = side == Side::Own;
+  cell.m_Army.AllyArmy = side != Side::Foreign;
+  return cell;
+}
+
+class GridPopupTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    PutToSea();
+  }
+
+  void Open(const GridPopupParameters& cell) {
+    UIExtension::CloseUIForm(UIFormId::GridPopup);
+    UIExtension::OpenUIForm(UIFormId::GridPopup, cell);
+    m_Player.Advance(0.5f);
+  }
+
+  void ExpectButtons(const std::string& captions) { m_Player.ExpectText("GridPopup/LogicButtonGroup", captions); }
+};
+
+TEST_F(GridPopupTest, TheButtonsDependOnTheCellAndWhoIsOnIt) {
+  const GridDetailPlayerParam city;
+  const GridDetailCollecterParam fish{.m_TableId = 301, .m_Last = 100};
+  const std::pair<GridPopupParameters, std::string> cases[] = {
+      {CellOf(Kind::TerritoryDetail, Side::Own), "Abandon Move city Station"},
+      {CellOf(Kind::TerritoryDetail, Side::Ally), "Station"},
+      {CellOf(Kind::TerritoryDetail, Side::Foreign), "Station Seize"},
+      {CellOf(Kind::DefenderDetail, Side::Own), "Recall"},
+      {CellOf(Kind::DefenderDetail, Side::Foreign), "Profile Scout Attack"},
+      {CellOf(Kind::OccupyDetail, Side::Ally), "Profile"},
+      {CellOf(Kind::GrabDetail, Side::Foreign), "Profile Seize"},
+      {CellOf(Kind::CollecterDetail, Side::Ally, fish), "Profile Details"},
+      {CellOf(Kind::CollecterDetail, Side::Foreign, fish), "Profile Details Scout Attack"},
+      {CellOf(Kind::PlayerCityDetail, Side::Ally, city), "Profile Reinforce Transport"},
+      {CellOf(Kind::PlayerCityDetail, Side::Ally, GridDetailPlayerParam{.m_IsReceiveContexReinfore = true}),
+       "Profile Recall Transport"},
+      {CellOf(Kind::MonsterDetail, Side::Foreign, GridDetailMonsterParam{-1}), "Details"},
+  };
+  for (const auto& [cell, captions] : cases) {
+    Open(cell);
+    ExpectButtons(captions);
+  }
+}
+
+TEST_F(GridPopupTest, AnOwnersNameIsNotMarkup) {
+  auto cell = CellOf(Kind::TerritoryDetail, Side::Foreign);
+  cell.m_Army.LeagueName = "<b>Reef</b>";
+  cell.m_Army.PlayerName = "<size=300>Ann";
+  Open(cell);
+  m_Player.ExpectText("GridPopup/DescriptionText", "<b>Reef</b> <size=300>Ann");
+}
+
+TEST_F(GridPopupTest, AShieldEndsByTheServersClock) {
+  const int64_t inAMinute = TimeHelper::ClientTicks() + 60 * kSecond;
+  EXPECT_TRUE(GridPopupFormController::TargetInShield(false, true, inAMinute));
+  EXPECT_FALSE(GridPopupFormController::TargetInShield(false, false, inAMinute));
+  TimeHelper::SetTimeDiff(inAMinute + kSecond);
+  EXPECT_FALSE(GridPopupFormController::TargetInShield(true, true, inAMinute));
+}
+
+TEST_F(GridPopupTest, AFleetsPopupTurnsWithItAndClosesWhenItIsHome) {
+  SendFleetAgainst(kMonsterBehindIsland);
+  m_Player.Advance(5);
+  Open(CellOf(Kind::ArmyInfo, Side::Own, 0));
+  ExpectButtons("Fleet Recall Speed up");
+  m_Player.Tap("GridPopup/=Recall");
+  m_Player.Advance(0.5f);
+  Open(CellOf(Kind::ArmyInfo, Side::Own, 0));
+  ExpectButtons("Fleet Speed up");
+  m_Player.WaitClosed("GridPopup", 30);
+  EXPECT_EQ(FirstFleet().State, UserArmyQueue::ArmyState::Idle);
+}
+
+TEST_F(GridPopupTest, AnUnknownPortClosesIt) {
+  Open(CellOf(Kind::NpcCityDetail, Side::Foreign, -1));
+  EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::GridPopup));
+}
+
+// No journey reaches these.
+TEST_F(GridPopupTest, TheSummaryPanelsFitTheirTemplates) {
+  GridDetailOccupyParam occupation{CellOf(Kind::OccupyDetail, Side::Own).m_Army};
+  occupation.m_Army.EndTime = 60 * kSecond;
+  Scope scope;
+  const Ref<UIEntityBase> panels[] = {UIEntityBase::Pop<GridDetailDescriptionInfo>(scope, "Calm waters"),
+                                      UIEntityBase::Pop<GridDetailOccupyInfo>(scope, occupation),
+                                      UIEntityBase::Pop<GridDetailPlayerInfo>(scope, GridDetailPlayerParam{}),
+                                      UIEntityBase::Pop<GridDetailTerritoryInfo>(scope, 12),
+                                      UIEntityBase::Pop<GridDetailKingCityInfo>(scope, {})};
+  m_Player.Advance(0.5f);
+  for (const auto& panel : panels) EXPECT_TRUE(panel->IsInited());
+}
+
+TEST(CellFiguresTest, ACellEmptiesByWhatTheFleetCanCarry) {
+  GridDetailCollecterParam cell{.m_Last = 1000, .m_ArmyWeight = 400};
+  cell.m_Army.EndTime = 100 * kSecond;
+  EXPECT_EQ(AmountLeft(cell, -5 * kSecond), 1000);
+  EXPECT_EQ(AmountLeft(cell, 50 * kSecond), 800);
+  EXPECT_EQ(AmountLeft(cell, 101 * kSecond), 1000);
+  cell.m_ArmyWeight = 5000;
+  EXPECT_EQ(AmountLeft(cell, 75 * kSecond), 250);
+}
+
+}  // namespace
+}  // namespace velmora
