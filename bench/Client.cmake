@@ -1,0 +1,1 @@
+velmora_bench(client ClientBench.cpp app_test_support)

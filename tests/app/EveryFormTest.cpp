@@ -1,0 +1,88 @@
+// Opens every form over the veteran's city. With VELMORA_SHOTS=<folder> it also leaves a screenshot of each.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/support/FormSamples.h"
+#include "base/Format.h"
+#include "drive/Elements.h"
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "engine/ui/Text.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSettleSeconds = 0.8f;
+
+class EveryFormTest : public testing::TestWithParam<Vector2Int> {
+ protected:
+  Ref<UIForm> Open(UIFormId id) {
+    const auto serialId = UIExtension::OpenUIForm(id, SampleFor(id));
+    m_Player.Advance(kSettleSeconds);
+    return serialId ? HotfixMain::UI().GetUIForm(*serialId) : nullptr;
+  }
+
+  void Close(UIForm& form) {
+    HotfixMain::UI().CloseUIForm(form, ParamDontTrigerGuide());
+    m_Player.Advance(kSettleSeconds);
+  }
+
+  static void InspectTexts(const UIForm& form) {
+    for (const auto& text : form.Object()->GetComponentsInChildren<Text>()) {
+      if (!drive::IsVisible(text->Object())) continue;
+      const std::string where = text->Object().Path() + ": " + text->GetText();
+      EXPECT_EQ(text->GetText().find("<NoKey>"), std::string::npos) << where;
+      EXPECT_FALSE(text->Layout().Overflows()) << where;
+    }
+  }
+
+  void Shoot(UIFormId id) {
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+      m_Client.SaveScreenshot(std::filesystem::path(folder) / Format("{0}-{1}x{2}.png", id, GetParam().x, GetParam().y));
+    }
+  }
+
+  void Check(UIFormId id) {
+    const Ref<UIForm> form = Open(id);
+    ASSERT_TRUE(form);
+    InspectTexts(*form);
+    Shoot(id);
+    Close(*form);
+
+    ASSERT_EQ(Open(id), form) << "The second opening should come from the pool.";
+    InspectTexts(*form);
+    Close(*form);
+
+    // Whatever it had subscribed to goes with the controller.
+    const Handle<UIFormController> controller = &form->Controller();
+    HotfixMain::UI().InstancePool().ReleaseAllUnused();
+    EXPECT_FALSE(controller);
+  }
+
+  drive::ErrorWatch m_Errors;
+  drive::GameClient m_Client{{.Start = {.ScreenSize = GetParam()}}};
+  drive::Player m_Player{m_Client};
+};
+
+TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
+  m_Player.WaitOpen("SLGMain", 30);
+  m_Player.WaitClosed("Loading", 30);
+  m_Player.Advance(kSettleSeconds);
+  InspectTexts(*UIExtension::GetUIFormByTableId(UIFormId::SLGMain));
+
+  for (const UIFormId id : SampleForms()) {
+    SCOPED_TRACE(EnumName(id));
+    Check(id);
+    EXPECT_NO_THROW(m_Errors.Check());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryFormTest, testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(1536, 2048)));
+
+}  // namespace
+}  // namespace velmora
