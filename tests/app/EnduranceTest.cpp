@@ -1,5 +1,5 @@
 // Long play: what the client holds must level off, and its log must keep no secret.
-#include "app/support/GameFixture.h"
+#include "app/support/ClientFixture.h"
 #include "base/Scope.h"
 #include "base/Trackable.h"
 #include "game/ProcedureEvents.h"
@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-class EnduranceTest : public GameFixture, public Trackable {
+class EnduranceTest : public ClientFixture, public Trackable {
  protected:
   // The first rounds fill the pools and caches; the rest must add next to nothing.
   static void ExpectLevelsOff(int warmUpRounds, int rounds, const std::function<void()>& playRound) {

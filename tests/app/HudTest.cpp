@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/support/GameFixture.h"
+#include "app/support/ClientFixture.h"
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryMgr.h"
 #include "city/harbour/MainCityView.h"
@@ -29,10 +29,10 @@
 namespace velmora {
 namespace {
 
-class HudTest : public GameFixture {
+class HudTest : public ClientFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
+    ClientFixture::SetUp();
     ErrorCodeManager::OnOpen().Add(&m_Owner, [this](const std::string& text) { m_Toast = text; });
   }
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/Client.h"
-#include "app/support/GameFixture.h"
+#include "app/support/ClientFixture.h"
 #include "base/Containers.h"
 #include "base/DateTime.h"
 #include "base/Files.h"

@@ -1,5 +1,5 @@
 // The whole client at sea.
-#include "app/support/GameFixture.h"
+#include "app/support/ClientFixture.h"
 #include "core/world/grid/WorldGrid.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
@@ -9,10 +9,10 @@
 namespace velmora {
 namespace {
 
-class SeaTest : public GameFixture {
+class SeaTest : public ClientFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
+    ClientFixture::SetUp();
     PutToSea();
   }
 

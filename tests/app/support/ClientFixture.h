@@ -32,7 +32,7 @@ void SendFleetAgainst(Vector2Int monster);
 const UserArmyQueue::Army& FirstFleet();
 
 // The whole client, logged in as the veteran and standing in the city. A logged error fails the test.
-class GameFixture : public testing::Test {
+class ClientFixture : public testing::Test {
  protected:
   void SetUp() override { AwaitCity(); }
   void TearDown() override { m_Errors.Check(); }

@@ -1,4 +1,4 @@
-#include "app/support/GameFixture.h"
+#include "app/support/ClientFixture.h"
 
 #include <malloc.h>
 
@@ -50,23 +50,23 @@ void SendFleetAgainst(Vector2Int monster) {
 
 const UserArmyQueue::Army& FirstFleet() { return ArmyQueue().GetArmies().front(); }
 
-void GameFixture::AwaitCity() {
+void ClientFixture::AwaitCity() {
   m_Player.WaitOpen("Loading", kLongestLogin);
   m_Player.WaitClosed("Loading", kLongestLogin);
   m_Player.Advance(kSceneSwitchSeconds);
 }
 
-void GameFixture::LogInAgain() {
+void ClientFixture::LogInAgain() {
   EARelogin::Fire();
   AwaitCity();
 }
 
-void GameFixture::PutToSea() {
+void ClientFixture::PutToSea() {
   SceneManager::LeaveCity();
   m_Player.Advance(kSceneSwitchSeconds);
 }
 
-void GameFixture::AdvanceUntil(const std::function<bool()>& condition, float mostSeconds) {
+void ClientFixture::AdvanceUntil(const std::function<bool()>& condition, float mostSeconds) {
   for (float waited = 0; !condition(); waited += kPollSeconds) {
     m_Errors.Check();
     if (waited >= mostSeconds) throw drive::Failure("What the test waits for did not happen.");
