@@ -15,7 +15,7 @@ int main() {
   constexpr int kFrameCount = 1200;
   constexpr float kFrame = 1.0f / 60;
 
-  drive::GameClient client;
+  drive::GameClient client({.BuildsDrawLists = true});
   drive::Player player(client);
   player.WaitOpen("SLGMain", 30);
   player.WaitClosed("Loading", 30);

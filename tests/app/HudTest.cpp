@@ -164,6 +164,7 @@ TEST_F(HudTest, ALockedBuildingLabelStaysLocked) {
   using State = SLGBuildingNameTemplate::SLGCityBuildingStateEnum;
   const auto label = MakeRef<SLGBuildingNameTemplate>();
   label->Init(Instantiate("BuildingName"), {});
+  label->SetPosition({25, 0, 20});
   label->SetDownTime(5);
   m_Player.ExpectVisible("SLGMain/UpgradeIng_Img");
   label->SetBuildingState(State::InLock);

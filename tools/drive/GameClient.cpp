@@ -98,11 +98,11 @@ DateTime GameClient::StartTime() const {
 
 void GameClient::Launch(DateTime utcNow) {
   Clock::Freeze(utcNow);
-  m_Client = std::make_unique<Client>(
-      ClientOptions{.Engine = {.Headless = true, .Size = m_Options.Start.ScreenSize, .BuildsDrawLists = false},
-                    .DataFolder = m_Options.DataFolder / "client",
-                    .ConfigJson = m_Options.Start.ConfigJson,
-                    .Server = m_Options.Server});
+  m_Client = std::make_unique<Client>(ClientOptions{
+      .Engine = {.Headless = true, .Size = m_Options.Start.ScreenSize, .BuildsDrawLists = m_Options.BuildsDrawLists},
+      .DataFolder = m_Options.DataFolder / "client",
+      .ConfigJson = m_Options.Start.ConfigJson,
+      .Server = m_Options.Server});
 }
 
 void GameClient::Frame(float seconds) {

@@ -24,6 +24,8 @@ struct GameClientOptions {
   std::string Server = {};
   // Empty: a temporary folder.
   std::filesystem::path DataFolder = {};
+  // In every frame, as a benchmark needs, and not only in those that are shot.
+  bool BuildsDrawLists = false;
 };
 
 // The whole client in this process, without a display, and its sandbox. Both run on one virtual clock, as fast as they

@@ -133,8 +133,7 @@ void Manager::FlyIn(const Entrance& entrance) {
 
   // A canvas of its own lifts it above the mask.
   const auto canvas = entrance.Obj->AddComponent<Canvas>();
-  canvas->OverrideSorting = true;
-  canvas->SortingLayerName = "CommonPop";
+  canvas->SortAt(m_MaskBg->GetComponentInParent<Canvas>()->EffectiveSortingOrder() + 1);
 
   const auto land = [this, canvas] {
     m_MaskBg->SetActive(false);
