@@ -17,6 +17,7 @@
 #include "panels/RegisterPanels.h"
 #include "panels/helpers/SoundExtension.h"
 #include "panels/reddots/RedDotController.h"
+#include "tutorial/RegisterTutorial.h"
 #include "ui/RegisterUI.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/march/RegisterMarchForms.h"
@@ -33,6 +34,7 @@ void RegisterFeatures() {
   RegisterAccount();
   RegisterCityForms();
   RegisterCityHud();
+  RegisterTutorial();
   RegisterMarchForms();
   RegisterPopups();
 }
@@ -40,6 +42,8 @@ void RegisterFeatures() {
 void StartFeatures() {
   WorldActionManager::Init();
   StartCityHud();
+  StartTutorial();
+  WorldActionManager::Init();
 }
 
 void ConnectModels() {

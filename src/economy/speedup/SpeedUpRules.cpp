@@ -38,7 +38,7 @@ std::optional<QueueTime> MarchTime(int64_t marchId) {
 
 std::optional<QueueTime> CureTime() {
   const auto& cure = ModelManager::Get<UserSoldier>().Cure;
-  const int total = static_cast<int>(cure.TotalTime / kTicksPerSecond);
+  const int total = cure.TotalSecond();
   return total >= 1 ? std::optional(QueueTime{std::min(cure.RemainSecond(), total), total}) : std::nullopt;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Enum.h"
+#include "pve/core/behaviours/WaitingBehavior.h"
+
+namespace velmora {
+
+// How the player leaves a dungeon: for good, or to come back.
+VELMORA_ENUM(LeaveConfirmBoxType, Settlement, TemporarilyPart);
+
+struct LeaveConfirmBoxTypeParam : pve::BehaviorParam {
+  LeaveConfirmBoxType leaveType{};
+};
+
+}  // namespace velmora

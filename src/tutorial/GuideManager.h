@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "data/rows/Forward.h"
+#include "tutorial/TriggeredGuide.h"
+#include "ui/Guide.h"
+
+namespace velmora {
+
+// Leads a new player through the groups of steps in the table Guidegroup. docs/tutorial.md tells how.
+class GuideManager final : public IGuideManager {
+ public:
+  // False, and asks for a name, while the fleet has never been given one.
+  static bool CheckChangeName(bool outCity);
+
+  void CheckGuide(const std::string& formAssetName, IGuideBase& guideBase, GuideRequestType requestType) override;
+  void FinishStep() override;
+  bool IsGuiding() const override { return static_cast<bool>(m_CurGuideGroup); }
+  void ResetGuide() override { Reset(); }
+  void SetGuideMaskActivity(bool activity) override;
+  void TryDoTriggerGudie(int chapterId) override { m_Triggered.Start(chapterId); }
+
+ private:
+  void InitGuideMask();
+  void CheckNewGroup(const std::string& formAssetName);
+  void CheckNextStep(const std::string& formAssetName);
+  void ShowStep(const DRGuidestep& step) const;
+  void GoOnAfter(const DRGuidestep& step);
+  void FinishGuideGroup(int groupId);
+  void Reset();
+  bool IsAtLastStep() const { return m_CurStepIndex + 1 >= m_StepIdArray.size(); }
+
+  Ptr<const DRGuidegroup> m_CurGuideGroup;
+  std::vector<int> m_StepIdArray;
+  size_t m_CurStepIndex = 0;
+  // The form of the last check.
+  GuidedForm m_CurGuideForm;
+  Handle<SceneObject> m_GuideMask;
+  TriggeredGuide m_Triggered;
+};
+
+}  // namespace velmora

@@ -1,0 +1,124 @@
+#include "tutorial/GuideStepFormController.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/rows/DRGuidestep.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Self = GuideStepFormController;
+
+constexpr std::pair<Self::ETipsArrowType, std::string_view> kArrows[] = {{Self::TT_Top, "TopArrow"},
+                                                                         {Self::TT_Bottom, "BottomArrow"},
+                                                                         {Self::TT_Left, "LeftArrow"},
+                                                                         {Self::TT_Right, "RightArrow"}};
+constexpr int kTouchEffectCount = 3;
+
+}  // namespace
+
+void GuideStepFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("RootButton")->OnClick.Add(this, &Self::OnRootButtonClick);
+  RC().Get<Button>("TouchButton")->OnClick.Add(this, &Self::HandleFinishStep);
+  RC().Get<Button>("ExCloseBtn")->OnClick.Add(this, &Self::HandleFinishStep);
+}
+
+void GuideStepFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  for (const auto key : {"TipsBg", "TouchRoot", "ExamplePic"}) RC().Get(key)->SetActive(false);
+  const auto parameter = userData.As<GuideStepParameter>();
+  if (!parameter) return CloseDontTrigerGuide();
+  if (!parameter->m_GuideStep) {
+    Log::Error("GuideStepFormController userData is null");
+    HotfixMain::UI().SetGuideMaskActivity(false);
+    return CloseDontTrigerGuide();
+  }
+  m_CurGuideStep = parameter->m_GuideStep;
+  m_GuideForm = parameter->m_GuideForm;
+  WhileOpen().Subscribe<EAStepFinish>(this, &Self::HandleFinishStep);
+  RefreshUI(*m_CurGuideStep);
+}
+
+void GuideStepFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  m_CurGuideStep = nullptr;
+}
+
+void GuideStepFormController::RefreshUI(const DRGuidestep& step) {
+  if (step.Id == GuideConst::StepLuckDrawStart) HotfixMain::UI().SetGuideMaskActivity(true);
+  if (step.Id == GuideConst::StepLuckDrawEnd) HotfixMain::UI().SetGuideMaskActivity(false);
+  if (IGuideBase* form = m_GuideForm.Get(); form && !step.EnterEvent.empty()) form->OnGuideEnter(step.EnterEvent);
+  // The form may have ended the step at once.
+  if (m_CurGuideStep.Get() != &step) return;
+
+  switch (step.GuideType) {
+    case GT_Story:
+      UIExtension::OpenUIForm(UIFormId::StoryDialog,
+                              StoryParameter{step.NewplotId, WhileOpen().Bind(Action(this, &Self::HandleFinishStep))});
+      break;
+    case GT_Normal:
+      ShowTips(step);
+      if (step.TouchEvent.empty()) break;
+      GameCore::Timer().AddTask(WhileOpen(), step.Touchdelay, false, {this, &Self::ShowTouchEffect});
+      break;
+    case GT_Picture:
+      ShowTips(step);
+      ShowPicture(step);
+      break;
+  }
+}
+
+void GuideStepFormController::ShowTips(const DRGuidestep& step) {
+  if (step.Tipspos.empty()) return;
+  RC().Get("TipsBg")->SetActive(true);
+  RC().Get<Text>("TipsText")->SetText(step.TipsContent.Val());
+  for (const auto& [type, key] : kArrows) RC().Get(key)->SetActive(step.TipsArrowType == type);
+  SetPosition("TipsBg", step.Tipspos);
+}
+
+void GuideStepFormController::ShowTouchEffect() {
+  RC().Get("TouchRoot")->SetActive(true);
+  SetPosition("TouchRoot", m_CurGuideStep->TouchEvent);
+  for (int type = 1; type <= kTouchEffectCount; ++type) {
+    RC().Get(Format("TouchEffect{0}", type))->SetActive(m_CurGuideStep->TouchEffectType == type);
+  }
+}
+
+void GuideStepFormController::ShowPicture(const DRGuidestep& step) {
+  if (step.PicShowName.empty()) return;
+  RC().Get("ExamplePic")->SetActive(true);
+  Utility::SetSprite(RC().Get<Image>("ExShowImage"), AssetUtility::GetErectDrawingAsset(step.PicShowName));
+}
+
+void GuideStepFormController::SetPosition(std::string_view element, const std::string& anchorName) {
+  IGuideBase* form = m_GuideForm.Get();
+  const auto anchor = form ? form->GetGuideNodeMgr()->GetNode(anchorName) : nullptr;
+  if (!anchor) return;
+  const auto rect = RC().Get<RectTransform>(element);
+  rect->SetAnchoredPosition(Utility::UI::SwitchToRectTransform(anchor, rect));
+}
+
+void GuideStepFormController::OnRootButtonClick() {
+  if (m_CurGuideStep && m_CurGuideStep->AnyTouchFinish == 1) HandleFinishStep();
+}
+
+// The overlay closes first, since the manager may open it again for the next step.
+void GuideStepFormController::HandleFinishStep() {
+  if (!m_CurGuideStep) return;
+  CloseDontTrigerGuide();
+  HotfixMain::UI().FinishStep();
+}
+
+}  // namespace velmora

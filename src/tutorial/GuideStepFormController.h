@@ -1,0 +1,37 @@
+#pragma once
+
+#include "panels/guide/GuideShared.h"
+#include ""
+#include "tutorial/GuideSteps.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// Shows one tutorial step over the guided form, and takes all of the player's touches until the step ends.
+class GuideStepFormController : public UGuiFormController, public IShieldSimpleBlur {
+ public:
+  using GuideStepParameter = velmora::GuideStepParameter;
+  using EAStepFinish = velmora::EAStepFinish;
+
+  // The columns GuideType and TipsArrowType.
+  enum EGuideStepType { GT_Story = 1, GT_Normal, GT_Picture, Gt_Mask };
+  enum ETipsArrowType { TT_Top = 1, TT_Bottom, TT_Left, TT_Right };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void RefreshUI(const DRGuidestep& step);
+  void ShowTips(const DRGuidestep& step);
+  void ShowTouchEffect();
+  void ShowPicture(const DRGuidestep& step);
+  void SetPosition(std::string_view element, const std::string& anchorName);
+  void OnRootButtonClick();
+  void HandleFinishStep();
+
+  Ptr<const DRGuidestep> m_CurGuideStep;
+  GuidedForm m_GuideForm;
+};
+
+}  // namespace velmora

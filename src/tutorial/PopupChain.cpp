@@ -1,0 +1,53 @@
+#include "tutorial/PopupChain.h"
+
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/WorldCamera.h"
+#include "models/ModelManager.h"
+#include "models/account/GameNoticeModel.h"
+#include "models/activities/SevenDayWelfareModel.h"
+#include "models/daily/DailyWelfareModel.h"
+#include "models/tasks/TaskModel.h"
+#include "panels/HudPopups.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+bool OpenOnce(UIFormId form, bool isDue, bool& hasBeenOpened) {
+  if (!isDue || std::exchange(hasBeenOpened, true)) return false;
+  UIExtension::OpenUIForm(form);
+  return true;
+}
+
+void ShowNextReminder() {
+  auto& welfare = ModelManager::Get<DailyWelfareModel>();
+  if (OpenOnce(UIFormId::Sign, !welfare.IsSignedToday, welfare.IsPopupSignUI)) return;
+  auto& sevenDays = ModelManager::Get<SevenDayWelfareModel>();
+  if (OpenOnce(UIFormId::ActivityCenter, sevenDays.IsCanReward, sevenDays.IsPopActivityCenter)) return;
+  auto& notices = ModelManager::Get<GameNoticeModel>();
+  OpenOnce(UIFormId::GameNotice, notices.HasUnReadNotice(), notices.HasPopedNoticeUi);
+}
+
+}  // namespace
+
+void ShowNextPopup(const std::string& formAssetName, bool isGuiding) {
+  if (ModelManager::Get<TaskModel>().GetCurrentChapterId() < 1) {
+    UIExtension::OpenUIForm(UIFormId::ChapterAni);
+    return;
+  }
+  const bool isMainScreen = formAssetName == UIExtension::GetUIFormAssetName(UIFormId::SLGMain);
+  if (!isMainScreen || SceneManager::SceneType() != GameSceneType::City) return;
+
+  const HudPopups& city = HudPopups::Hooks();
+  if (!isGuiding && city.IsNeedPlayLevelUpAnimation()) {
+    EAPlayLevelUpAni::Fire();
+    WorldCamera::EARevertZoom::Fire();
+    return;
+  }
+  if (city.IsPlayCityLevelUpAnimation()) return;
+  if (!isGuiding && city.CheckAndDoUnlock()) return;
+  if (!isGuiding && city.IsNeedShowLevelUp()) return city.ShowLevelUp();
+  ShowNextReminder();
+}
+
+}  // namespace velmora

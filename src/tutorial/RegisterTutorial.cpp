@@ -1,0 +1,17 @@
+#include "tutorial/RegisterTutorial.h"
+
+#include "panels/helpers/UIHelper.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/GuideStepFormController.h"
+#include "ui/UIComponent.h"
+
+namespace velmora {
+
+void RegisterTutorial() { FormControllers().Add<GuideStepFormController>(); }
+
+void StartTutorial() {
+  HotfixMain::UI().SetGuideManager(MakeRef<GuideManager>());
+  UIHelper::SetChangeNameCheck(&GuideManager::CheckChangeName);
+}
+
+}  // namespace velmora

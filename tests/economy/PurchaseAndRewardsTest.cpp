@@ -1,0 +1,144 @@
+#include "data/rows/DRQuickpurchase.h"
+#include "data/support/TestTables.h"
+#include "economy/quickbuy/QuickBuyItem.h"
+#include "economy/rewards/ItemGetEffectFormController.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/ui/Image.h"
+#include "messages/Item.h"
+#include "messages/Player.h"
+#include "models/player/UserCurrency.h"
+#include "panels/items/SLGItemHelper.h"
+#include "panels/params/ConfirmCostParam.h"
+#include "panels/params/QuickBuyParameters.h"
+#include "panels/params/RewardShowParameters.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+using EconomyTest = ScreenFixture;
+using enum Msg::EMoneyType;
+
+LootResult Loot(LootGoodsType type, int id, int num, bool isNew = false) { return {id, EnumValue(type), num, isNew}; }
+
+TEST(QuickBuyListTest, OnlyExperienceIsSortedAndTheShortfallLeads) {
+  TestTables tables;
+  tables.Set<DRQuickpurchase>(
+      "#Id\tType\tPrice\n1\t6\t90\n2\t1006\t500\n3\t6\t10\n4\t1\t90\n5\t1001\n6\t1\t10\n7\t1001");
+  const auto ids = [](QuickBuyItemType type) {
+    std::vector<int> result;
+    for (const auto goods : QuickBuyItem::GetQuickItemsByType(type)) result.push_back(goods->Id);
+    return result;
+  };
+  EXPECT_EQ(ids(QuickBuyItemType::Exp), (std::vector{2, 3, 1}));
+  EXPECT_EQ(ids(QuickBuyItemType::Fish), (std::vector{7, 4, 6}));
+}
+
+TEST_F(EconomyTest, AShortfallIsMadeUpWithABoughtItemAndDiamonds) {
+  Server("money MtFish 500");
+  Server("money MtDiamond 100");
+  Server("item 1001 0");
+  Open(UIFormId::QuickBuy, QuickBuyParameters(2050, ConditionType::Fish));
+  m_Player.ExpectText("QuickBuy/ResourceNum_Txt", "500/2050");
+  Shot("quick-buy");
+  m_Player.Tap("QuickBuy/Content/#2/Buy_Btn");
+  m_Player.Tap("QuickBuy/Content/#2/UseItem_Btn");
+  m_Player.ExpectText("QuickBuy/ResourceNum_Txt", "1500/2050");
+  m_Player.ExpectText("QuickBuy/Content/#1/Price_Txt", "3");
+  m_Player.Tap("QuickBuy/Content/#1/Buy_Btn");
+  m_Player.WaitClosed("QuickBuy");
+  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(MtFish), 2050);
+  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(MtDiamond), 92);
+
+  Open(UIFormId::QuickBuy, QuickBuyParameters(2050, ConditionType::Fish));
+  EXPECT_ANY_THROW(m_Player.Tap("QuickBuy/Content/#1/Buy_Btn"));
+}
+
+TEST_F(EconomyTest, EveryKindOfShortageCanBeShown) {
+  using enum ConditionType;
+  for (const auto type : {Exp, ActionPower, EspecialQueue, LeaseQueue, Gold, Item}) {
+    Open(UIFormId::QuickBuy, QuickBuyParameters(3600, type));
+    if (type == Exp) Shot("quick-buy-experience");
+    m_Player.Tap("QuickBuy/Close_Btn");
+    m_Player.WaitClosed("QuickBuy");
+  }
+}
+
+TEST_F(EconomyTest, RewardsShowAsWhatTheyAreAndTellOfThemselves) {
+  using enum LootGoodsType;
+  const std::vector loot = {Loot(Money, 2, 50), Loot(Slghero, 1, 1, true), Loot(Slgprop, 4201, 10),
+                            Loot(Slgprop, 2042, 1234567)};
+  Open(UIFormId::RewardShow, RewardShowParameters{loot});
+  m_Player.ExpectText("RewardShow/Content", "50 1 New 10 1h 1234567");
+  EXPECT_EQ(m_Player.Find("RewardShow/Content/#1/Icon")->GetComponent<Image>()->GetSprite(),
+            AssetLibrary::Instance().FindSprite("Icon/CutDiamondSky"));
+  m_Player.ExpectVisible("RewardShow/Content/#2/HeroIcon");
+
+  std::string tip;
+  m_Player.AfterFrame = [&] {
+    const auto title = m_Player.Find("CommonItemTips/TipsTitle");
+    if (title && std::exchange(tip, TextOf(title)).empty()) Shot("reward-tip");
+  };
+  m_Player.Hold("RewardShow/Content/#1/BG", 1);
+  m_Player.AfterFrame = nullptr;
+  EXPECT_EQ(tip, "Diamonds");
+  m_Player.WaitClosed("CommonItemTips");
+  m_Player.Tap("RewardShow/Ok");
+
+  Open(UIFormId::ItemGet, loot);
+  Shot("item-get");
+  m_Player.Tap("ItemGet/BtnOk");
+  Open(UIFormId::RandomBox, loot);
+  m_Player.ExpectText("RandomBox/Content", "10 1h 1234567");
+}
+
+TEST_F(EconomyTest, AChestOpensAndAnItemNamesItsSources) {
+  SLGItemHelper::UseItem2Server(5011, 0, Msg::ESpeedUpTypeEnum::SuNone, 2);
+  m_Player.ExpectVisible("RandomBox/Content/#2");
+  m_Player.Tap("RandomBox/Confirm");
+
+  Open(UIFormId::ItemGetWay, 1001);
+  m_Player.ExpectText("ItemGetWay/Content", "Buy it in the shop Finish tasks");
+  Shot("item-ways");
+  m_Player.Tap("ItemGetWay/BtnClose");
+  Open(UIFormId::ItemGetWay, 4201);
+  m_Player.ExpectText("ItemGetWay/Content", "Recruit in the tavern");
+}
+
+TEST_F(EconomyTest, ACostCanBeConfirmedAsSoonAsItCanBePaid) {
+  Server("item 5002 1");
+  Server("money MtDiamond 599");
+  bool isConfirmed = false;
+  Open(UIFormId::ConfirmCostSlgProp,
+       ConfirmCostParam{5002, 2, "Reset", "Forget all your talents?", {kUnowned, [&] { isConfirmed = true; }}});
+  m_Player.ExpectText("ConfirmCostSlgProp/CostNum", "600");
+  Shot("cost");
+  EXPECT_ANY_THROW(m_Player.Tap("ConfirmCostSlgProp/ConfimBtn"));
+  Server("item 5002 2");
+  m_Player.ExpectText("ConfirmCostSlgProp/CostNum", "2");
+  m_Player.Tap("ConfirmCostSlgProp/ConfimBtn");
+  EXPECT_TRUE(isConfirmed);
+}
+
+TEST_F(EconomyTest, GainsFlyOneAfterTheOtherAndATicketIsShownOffFirst) {
+  Open(UIFormId::ItemGetEffect);
+  const auto flying = [root = m_Player.Find("ItemGetEffect/RootArea")] { return root->ChildCount() - 1; };
+  ItemEffectParameters gains;
+  gains.AddMoneyType(MtGold, {500, 600}, 10);
+  EXPECT_FALSE(gains.AddItem(-1, 1, {}));
+  gains.AddItem(2041, 1, {500, 1500});
+  gains.AddItem(100025, 3, {500, 600});
+  ItemGetEffectHelper::ShowEffect(gains);
+  m_Player.Advance(0.2f);
+  EXPECT_EQ(flying(), 1);
+  m_Player.Advance(0.7f);
+  EXPECT_EQ(flying(), 3);
+  Shot("flying");
+  m_Player.Advance(1);
+  EXPECT_EQ(TextOf(m_Player.Find("ItemGetEffect/RootArea")), "Tavern Token ×3");
+  m_Player.Advance(2);
+  EXPECT_EQ(flying(), 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,100 @@
+#include "core/world/events/WorldEvents.h"
+#include "data/rows/DRSlgprop.h"
+#include "economy/speedup/SpeedUpRules.h"
+#include "messages/Item.h"
+#include "models/research/CollegeTech.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/support/ScreenFixture.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+using enum Msg::ESpeedUpTypeEnum;
+
+class SpeedUpTest : public ScreenFixture {
+ protected:
+  static constexpr int kTech = 201;
+
+  // One diamond for a minute.
+  void OpenResearch(int seconds) {
+    *Get<CollegeTech>().GetQueue(0) = {0, kTech, TimeHelper::ClientTicks() + seconds * kTicksPerSecond, 2 * seconds};
+    Open(UIFormId::SpeedUpCommon, SpeedUpParameters{SuTechnology,
+                                                    "Research",
+                                                    1,
+                                                    seconds,
+                                                    2 * seconds,
+                                                    kTech,
+                                                    {kUnowned, [this] { ++m_Finishes; }},
+                                                    {},
+                                                    {},
+                                                    "Copper Sheathing"});
+  }
+
+  static std::vector<int> ItemsFor(Msg::ESpeedUpTypeEnum queue, int seconds) {
+    std::vector<int> ids;
+    for (const auto item : SpeedUpRules::ItemsFor(queue, seconds)) ids.push_back(item->Id);
+    return ids;
+  }
+
+  int m_Finishes = 0;
+};
+
+TEST_F(SpeedUpTest, ListsTheNearestItemFirstAndOnlyWhatFitsTheQueue) {
+  EXPECT_EQ(ItemsFor(SuBuilding, 3000), (std::vector{2071, 2072, 2002, 2001, 2003, 2041, 2042, 2043}));
+  // Halfway between five minutes and an hour, the shorter wins.
+  EXPECT_EQ(ItemsFor(SuProduceSoldier, 1950), (std::vector{2071, 2021, 2022, 2023, 2041, 2042, 2043}));
+  EXPECT_EQ(ItemsFor(SuLegionMarch, 60), (std::vector{2053}));
+}
+
+TEST_F(SpeedUpTest, KeepsToItsOwnQueueWhenTheBagOrAnotherQueueChanges) {
+  OpenResearch(UIHelper::FreeAccelerationTime() + 630);
+  m_Player.ExpectText("SpeedUpCommon/Content/#1/Price_Txt", "11");
+  Shot("speed-up");
+  m_Player.Advance(300);
+  Server("item 2011 3");
+  WorldEvents::EASpeedUpRefreDownTime::Fire();
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(TextOf(m_Player.Find("SpeedUpCommon/Content/#1/Price_Txt")), "6");
+
+  Get<CollegeTech>().GetQueue(0)->Reset();
+  CollegeTech::EANsTechnologyInQueue::Fire();
+  m_Player.WaitClosed("SpeedUpCommon");
+}
+
+TEST_F(SpeedUpTest, TheLastMinutesAreFreeAndTheEndClosesIt) {
+  OpenResearch(UIHelper::FreeAccelerationTime() + 10);
+  m_Player.ExpectText("SpeedUpCommon/Content/#1/Price_Txt", "1");
+  m_Player.Advance(12);
+  m_Player.ExpectVisible("SpeedUpCommon/Content/#1/UseItem_GreenBtn");
+  m_Player.Advance(UIHelper::FreeAccelerationTime());
+  EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
+}
+
+TEST_F(SpeedUpTest, AsksBeforeWasteAndRefusesWithoutDiamonds) {
+  OpenResearch(3000);
+  m_Player.Tap("SpeedUpCommon/Content/#2/UseItem_Btn");
+  m_Player.Tap("Confirm/Cancel");
+  EXPECT_EQ(CountSent("NcUseItem"), 0);
+
+  Server("money MtDiamond 3");
+  m_Player.Tap("SpeedUpCommon/Content/#1/Buy_Btn");
+  EXPECT_EQ(m_Finishes, 0);
+  Server("money MtDiamond 50");
+  m_Player.Tap("SpeedUpCommon/Content/#1/Buy_Btn");
+  EXPECT_EQ(m_Finishes, 1);
+  EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
+}
+
+TEST_F(SpeedUpTest, CancelsOnceHoweverOftenItWasRebuilt) {
+  OpenResearch(3000);
+  Server("item 2011 3");
+  Server("item 2011 4");
+  m_Player.Tap("SpeedUpCommon/Cancel_Btn");
+  m_Player.Tap("Confirm/Confirm");
+  EXPECT_EQ(CountSent("NcTechnologyUpgradeCancel"), 1);
+  EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,147 @@
+#include "data/TableMgr.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DRMaintask.h"
+#include "data/rows/DRSlgprop.h"
+#include "data/support/TestTables.h"
+#include "engine/ui/RectTransform.h"
+#include "messages/Item.h"
+#include "messages/Player.h"
+#include "models/city/UserCity.h"
+#include "panels/currency/ConvertDiamondUtil.h"
+#include "panels/currency/CurrencyComponent.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/items/CommonItemTipsFormController.h"
+#include "panels/items/SLGItemHelper.h"
+#include "panels/items/ShopGoods.h"
+#include "panels/queues/QueueTemplate.h"
+#include "panels/reddots/RedDotController.h"
+#include "panels/support/ScreenFixture.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+using PanelsTest = ScreenFixture;
+using enum Msg::EMoneyType;
+
+TEST(DiamondPriceTest, RoundsUpInSinglePrecision) {
+  TestTables tables;
+  tables.Set<DRConstant>("#Id\tConstant\n36\t100\n40\t1\n165\t2.9");
+  for (const auto& [fish, diamonds] : {std::pair(-5, 0), {0, 0}, {1, 1}, {200, 2}, {250, 3}}) {
+    EXPECT_EQ(ConvertDiamondUtil::ConvertWith(MtFish, fish), diamonds) << fish;
+  }
+  EXPECT_EQ(ConvertDiamondUtil::ConvertWith(MtLeagueCoin, 1), 100);
+  EXPECT_EQ(ConvertDiamondUtil::ConvertWithTime(16'777'217), 16'777'216);
+  EXPECT_EQ(ConvertDiamondUtil::ConverWithTechCenter(10), 20);
+}
+
+TEST(ItemTipTest, StaysOnScreenAndClearOfTheFinger) {
+  const auto place = [](float x, float y) {
+    return CommonItemTipsFormController::PlaceBox({x, y}, {600, 200}, {1080, 1920});
+  };
+  EXPECT_EQ(place(400, 900), Vector2(620, 1050));
+  EXPECT_EQ(place(10, 1900), Vector2(300, 1750));
+  EXPECT_EQ(place(1070, 0), Vector2(780, 150));
+}
+
+TEST_F(PanelsTest, ABadgeFollowsItsCountAndOneThatIsStillLoadingCanBeUnbound) {
+  constexpr auto kId = Msg::ERedDotId::MailMailLetter;
+  auto& dots = RedDotController::Instance();
+  const auto first = Show("Attr"), second = Show("Attr");
+  const int children = first->ChildCount();
+  Scope opening;
+  dots.BindUI(opening, kId, first);
+  dots.BindUI(kId, second);
+  opening.End();
+  for (const auto& [count, text] : {std::pair(99, "99"), {100, "99+"}, {0, ""}}) {
+    dots.SetRedDotNumLocal(kId, count);
+    m_Player.Advance(0.2f);
+    EXPECT_EQ(TextOf(second), text);
+  }
+  EXPECT_EQ(first->ChildCount(), children);
+
+  dots.UnBindUI(kId);
+  m_Player.Advance(0.2f);
+  EXPECT_EQ(second->ChildCount(), children);
+}
+
+TEST_F(PanelsTest, ALateGainNeverShowsAnOldTotal) {
+  const auto bar = Show("CurrencyBar");
+  const auto currencies = MakeRef<CurrencyComponent>(bar);
+  const auto iron = [&] { return TextOf(bar->FindDescendant("Treasure")->FindDescendant("Count_Txt")); };
+  Server("money MtIron 10000");
+  Server("money MtIron 11500");
+  EXPECT_EQ(iron(), "10K");
+  m_Player.Advance(1);
+  EXPECT_EQ(iron(), "11K");
+
+  UserCurrency::EAUserCurrencyChange::Fire(MtIron, EMoneyChangeType::MctIncrease, 1500, 11500, true);
+  Server("money MtIron 700");
+  m_Player.Advance(4);
+  EXPECT_EQ(TextOf(bar->FindDescendant("Treasure")), "700 +1500");
+  m_Player.Advance(2);
+  EXPECT_EQ(iron(), "700");
+}
+
+TEST_F(PanelsTest, AQueueCellAlternatesItsTextAndGoesIdleByItself) {
+  const auto object = Show("QueueCell");
+  const auto cell = MakeRef<QueueTemplate>(object);
+  cell->Work();
+  cell->StartTimer(90, 300);
+  cell->AlternateShowTime(true, "Busy");
+  EXPECT_EQ(TextOf(object), "00:01:30");
+  m_Player.Advance(4);
+  EXPECT_EQ(TextOf(object), "Busy");
+  m_Player.Advance(4);
+  EXPECT_TRUE(TextOf(object).starts_with("00:01:2"));
+  m_Player.Advance(90);
+  EXPECT_EQ(TextOf(object), "");
+  EXPECT_FALSE(object->FindDescendant("Working")->ActiveSelf());
+}
+
+TEST_F(PanelsTest, ReplacingAShieldTellsAllTheTimeThatIsLeft) {
+  const auto flag = TableMgr::GetDataRow<DRSlgprop>(3001);
+  int uses = 0;
+  const Action use(kUnowned, [&] { ++uses; });
+  SLGItemHelper::OnClickUseItem(*flag, use);
+  EXPECT_EQ(uses, 1);
+
+  auto& city = Get<UserCity>();
+  city.InWarShield = true;
+  city.ShieldExpirationTime = TimeHelper::ClientTicks() + 26 * kTicksPerHour;
+  SLGItemHelper::OnClickUseItem(*flag, use);
+  m_Player.ExpectText("Confirm/Description", "*26:00:00*8 hours*");
+  m_Player.Tap("Confirm/Confirm");
+  EXPECT_EQ(uses, 2);
+}
+
+TEST_F(PanelsTest, TaskProgressTakesItsTargetFromTheRightParameter) {
+  const std::tuple<int, ETaskState, std::string> cases[] = {
+      {1, ETaskState::TsOnGoing, " 2/20"},     {5, ETaskState::TsOnGoing, " 2/30"},
+      {7, ETaskState::TsCompleted, " 1/1"},    {10, ETaskState::TsOnGoing, " 2/10"},
+      {10, ETaskState::TsCompleted, " 10/10"}, {9, ETaskState::TsCompleted, " 2/10"}};
+  for (const auto& [type, state, text] : cases) {
+    DRMaintask row;
+    row.AchieveType = type;
+    row.AchievePara = {10, 20, 30};
+    TaskModel::Task task(row);
+    task.State = state;
+    task.Progress = 2;
+    EXPECT_EQ(UIHelper::GetProgress(row, task), text) << type;
+  }
+}
+
+TEST_F(PanelsTest, AShopRowTakesItsCellAlongWhenItIsRecycled) {
+  const auto list = Show("Attr");
+  Scope shown;
+  const auto row =
+      UIEntityBase::Pop<ShopGoods>(shown, ShopGoods::Param{.m_ShopType = EShopType::StDiamondShop, .m_GoodsId = 2},
+                                   {&shown, [&](ShopGoods& goods) { goods.SetParent(list); }});
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(TextOf(list), "10K 10,000 Fish Gives 10,000 fish. 50");
+  shown.End();
+  EXPECT_EQ(row->PropTrs()->Object().ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "models/ModelManager.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+
+// The whole client, logged in as the veteran. An error in its log fails the test.
+class ScreenFixture : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override { m_Errors.Check(); }
+
+  template <class T>
+  static T& Get() {
+    return ModelManager::Get<T>();
+  }
+
+  // Waits until the form is open.
+  void Open(UIFormId form, const UserData& userData = {});
+  static bool IsOpen(UIFormId form);
+  // A copy of a template, on top of the screens.
+  static Handle<SceneObject> Show(const std::string& templateName);
+  // What the visible texts below the object say, joined by blanks.
+  static std::string TextOf(const Handle<SceneObject>& object);
+  // A command of the sandbox, and the time for what it causes.
+  void Server(const std::string& command);
+  // The requests of this name since the last question.
+  int CountSent(const std::string& request);
+  // For a person to look at: written only while VELMORA_SHOTS names a folder.
+  void Shot(const std::string& name);
+
+  drive::ErrorWatch m_Errors;
+  drive::GameClient m_Client;
+  drive::Player m_Player{m_Client};
+};
+
+}  // namespace velmora
