@@ -1,7 +1,6 @@
 #pragma once
 
 #include "panels/guide/GuideShared.h"
-#include ""
 #include "tutorial/GuideSteps.h"
 #include "ui/UIFormController.h"
 

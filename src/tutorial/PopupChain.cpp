@@ -1,13 +1,12 @@
 #include "tutorial/PopupChain.h"
 
 #include "core/world/scene/SceneManager.h"
-#include "core/world/scene/WorldCamera.h"
 #include "models/ModelManager.h"
 #include "models/account/GameNoticeModel.h"
 #include "models/activities/SevenDayWelfareModel.h"
 #include "models/daily/DailyWelfareModel.h"
 #include "models/tasks/TaskModel.h"
-#include "panels/HudPopups.h"
+#include "panels/guide/GuideShared.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -38,15 +37,10 @@ void ShowNextPopup(const std::string& formAssetName, bool isGuiding) {
   const bool isMainScreen = formAssetName == UIExtension::GetUIFormAssetName(UIFormId::SLGMain);
   if (!isMainScreen || SceneManager::SceneType() != GameSceneType::City) return;
 
-  const HudPopups& city = HudPopups::Hooks();
-  if (!isGuiding && city.IsNeedPlayLevelUpAnimation()) {
-    EAPlayLevelUpAni::Fire();
-    WorldCamera::EARevertZoom::Fire();
-    return;
-  }
-  if (city.IsPlayCityLevelUpAnimation()) return;
-  if (!isGuiding && city.CheckAndDoUnlock()) return;
-  if (!isGuiding && city.IsNeedShowLevelUp()) return city.ShowLevelUp();
+  const CityCeremonies& city = CityCeremonies::Instance();
+  if (!isGuiding && city.StartCityLevelUp()) return;
+  if (city.IsPlayingCityLevelUp()) return;
+  if (!isGuiding && (city.StartEntranceUnlock() || city.StartAdmiralLevelUp())) return;
   ShowNextReminder();
 }
 

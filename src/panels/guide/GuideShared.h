@@ -3,7 +3,8 @@
 
 #include <array>
 
-#include "base/Delegate.h"
+#include "base/AppStatic.h"
+#include "game/HotfixGameEventArgs.h"
 
 namespace velmora {
 
@@ -20,10 +21,24 @@ struct GuideConst {
   static constexpr int StepLuckDrawEnd = 802;
 };
 
+// A guided form has played its part of the current step.
+struct EAStepFinish : HotfixGameEventArgs<EAStepFinish> {};
+
 // The user data of the form StoryDialog.
 struct StoryParameter {
   int PlotId = 0;
   Action FinishCallback = {};
+};
+
+// What the city has to celebrate. It takes its turn among the pop-ups that greet the player. The city fills these in,
+// and each says whether it is showing something.
+struct CityCeremonies {
+  static CityCeremonies& Instance() { return AppStatic<CityCeremonies>(); }
+
+  Delegate<bool()> StartCityLevelUp;
+  Delegate<bool()> IsPlayingCityLevelUp;
+  Delegate<bool()> StartEntranceUnlock;
+  Delegate<bool()> StartAdmiralLevelUp;
 };
 
 }  // namespace velmora
