@@ -1,6 +1,6 @@
 // A crowded sea: 500 objects and 100 moving fleets in the nine observed areas, under a camera that keeps moving.
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "base/Random.h"
 #include "core/support/SeaFixture.h"
@@ -27,11 +27,11 @@ class CrowdedSea : public SeaFixture {
     std::vector<double> milliseconds;
     int drawCalls = 0;
     for (int frame = 0; frame < kFrameCount; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
+      // Processor time, which other programs on the machine do not inflate.
+      const std::clock_t start = std::clock();
       Circle(static_cast<float>(frame) * kFrame);
       Step(kFrame);
-      milliseconds.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
       drawCalls = std::max(drawCalls, engine.LastFrame().DrawCalls);
     }
     std::ranges::sort(milliseconds);

@@ -1,0 +1,98 @@
+// The forms of a march in the whole client, for what no journey can reach.
+#include <gmock/gmock.h>
+
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "messages/Common.h"
+#include "models/ModelManager.h"
+#include "models/heroes/Staff.h"
+#include "models/player/UserAttr.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+#include "world/march/ArmyDetailFormController.h"
+#include "world/march/MarchFormControllerParameters.h"
+
+namespace velmora {
+namespace {
+
+class MarchFormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_Player.WaitOpen("Loading", 30);
+    m_Player.WaitClosed("Loading", 30);
+    m_Player.Advance(2);
+  }
+  void TearDown() override { m_Errors.Check(); }
+
+  void Open(Msg::EMarchCommand command, bool reachable = true) {
+    const auto onConfirm = [this](int staff, const OrderedMap<int, int>& soldiers) {
+      m_Staff = staff;
+      m_Sent = 0;
+      for (const auto& [id, count] : soldiers) m_Sent += count;
+    };
+    UIExtension::OpenUIForm(UIFormId::March,
+                            MarchFormControllerParameters{
+                                .Command = command, .Reachable = reachable, .TotalLength = 10, .OnConfirm = onConfirm});
+    m_Player.WaitOpen("March");
+  }
+  void Confirm() {
+    m_Player.Tap("March/Confirm");
+    m_Player.WaitClosed("March");
+  }
+
+  drive::GameClient m_Client;
+  drive::ErrorWatch m_Errors;
+  drive::Player m_Player{m_Client};
+  int m_Staff = -1;
+  int m_Sent = -1;
+};
+
+TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
+  m_Client.ServerCommand("soldiers 101 900000 0");
+  m_Player.Advance(1);
+  ModelManager::Get<Staff>().GetTeam(1)->Heroes.clear();
+  const int withoutHeroes = ModelManager::Get<UserAttr>().GetMaxArmySoldierCount();
+  Open(Msg::EMarchCommand::Siege);
+  Confirm();
+  EXPECT_GT(m_Sent, withoutHeroes);
+
+  Open(Msg::EMarchCommand::Siege);
+  m_Player.Tap("March/FleetTab2");
+  m_Player.ExpectText("March/SelectedArmyCount", std::to_string(withoutHeroes));
+  Confirm();
+  EXPECT_EQ(m_Staff, 1);
+  EXPECT_EQ(m_Sent, withoutHeroes);
+}
+
+TEST_F(MarchFormTest, ScoutsNeedGoldAndAWayButNoSoldiers) {
+  Open(Msg::EMarchCommand::Siege, false);
+  m_Player.Tap("March/Confirm");
+  m_Player.Back();
+
+  m_Client.ServerCommand("money MtGold 0");
+  Open(Msg::EMarchCommand::Scout);
+  m_Player.Tap("March/Confirm");
+  EXPECT_EQ(m_Sent, -1);
+
+  m_Client.ServerCommand("money MtGold 100000");
+  m_Player.Advance(1);
+  Confirm();
+  EXPECT_EQ(m_Sent, 0);
+}
+
+TEST_F(MarchFormTest, TheDetailsGroupSoldiersByTypeAndFold) {
+  UIExtension::OpenUIForm(UIFormId::ArmyDetail,
+                          ArmyDetailFormController::Parameters{{1, 2, 9}, {{101, 50}, {301, 5}, {102, 20}}});
+  m_Player.ExpectText("ArmyDetail/ArmyContent/#3/SoldiersAmount", "*70");
+  m_Player.ExpectText("ArmyDetail/ArmyContent/#4/SoldiersAmount", "*5");
+  m_Player.Tap("ArmyDetail/HeroesHandler");
+  m_Player.ExpectHidden("ArmyDetail/HeroesDropDown");
+  m_Player.Tap("ArmyDetail/Close");
+
+  UIExtension::OpenUIForm(UIFormId::ArmyDetail, ArmyDetailFormController::Parameters());
+  m_Player.ExpectVisible("ArmyDetail/EmptyPanel");
+}
+
+}  // namespace
+}  // namespace velmora
