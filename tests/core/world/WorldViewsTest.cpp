@@ -9,7 +9,10 @@
 #include "core/world/view/VcArmyWork.h"
 #include "core/world/view/WorldObjectView.h"
 #include "core/world/view/WorldObjectViewMgr.h"
+#include "data/TableMgr.h"
 #include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRNpccity.h"
+#include "data/rows/DRPirateattack.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
@@ -110,6 +113,32 @@ TEST_F(WorldViewsTest, EveryQueuedBattleIsClosedAndDelaysTheMarchHome) {
   Advance(2);
   EXPECT_EQ(closed.size(), 4u);
   EXPECT_TRUE(fleet->IsMarching());
+}
+
+TEST_F(WorldViewsTest, PiratesFightACityThatHasNoDefenders) {
+  const int64_t city = AddCity(kHome, {.CityLevel = 1, .OwnerId = 1});
+  const int64_t pirates = AddFleet(Near(-3, 0), kHome, 60);
+  Advance(1);
+  const auto& closed = Record<EABattleEffectClose>();
+  const auto defender = Views().UserCity()->GetComponent<VcArmySkill>();
+  EXPECT_EQ(Views().UserCity()->Id, city);
+  EXPECT_TRUE(
+      defender->OnMonsterAttack(Views().FindArmy(pirates, true), TableMgr::Rows<DRPirateattack>().begin()->Id, {}));
+  Advance(2.6f);
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0].ArmyId, pirates);
+}
+
+TEST_F(WorldViewsTest, TheWayIntoAPortEndsAtItsLanding) {
+  const DRNpccity& port = *TableMgr::Rows<DRNpccity>().begin();
+  const int64_t id = AddFleet(kHome, {port.Longitude, port.Latitude}, 2, {.Command = Command::Enter});
+  Advance(1);
+  const auto fleet = Views().FindArmy(id, true);
+  ASSERT_TRUE(fleet->IsMarching());
+  const Vector3 landing = WorldGrid::GridToWorld(port.LandingPointX, port.LandingPointY);
+  EXPECT_LT(glm::distance(fleet->Route().Points().back(), landing), 0.01f);
+  Advance(2);
+  EXPECT_LT(glm::distance(fleet->PosInWorld(), landing), 0.01f);
 }
 
 TEST_F(WorldViewsTest, ACityFollowsItsRecordAndItsNameCannotCarryMarkup) {
