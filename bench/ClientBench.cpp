@@ -34,7 +34,8 @@ void MeasureForms(drive::GameClient& client) {
   std::pair<double, UIFormId> slowest;
   for (const UIFormId id : SampleForms()) {
     slowest = std::max(slowest, {FirstOpening(client, id), id});
-    if (const auto form = HotfixMain::UI().GetUIForm(UIExtension::GetUIFormAssetName(id))) HotfixMain::UI().CloseUIForm(*form);
+    if (const auto form = HotfixMain::UI().GetUIForm(UIExtension::GetUIFormAssetName(id)))
+      HotfixMain::UI().CloseUIForm(*form);
   }
   std::printf("form_open_ms %.1f\n", slowest.first);
   std::fprintf(stderr, "The slowest form is %s.\n", EnumName(slowest.second).c_str());

@@ -2,9 +2,9 @@
 
 #include "account/RegisterAccount.h"
 #include "city/RegisterCityForms.h"
-#include "core/world/events/WorldEvents.h"
 #include "city/RegisterCityHud.h"
 #include "city/harbour/MainCityView.h"
+#include "core/world/events/WorldEvents.h"
 #include "core/world/scene/City.h"
 #include "economy/RegisterEconomy.h"
 #include "game/PlayerIdentity.h"

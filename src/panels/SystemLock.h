@@ -5,8 +5,8 @@
 namespace velmora {
 
 // The features that stay closed until the player has come far enough: rows of Systemlock.
-VELMORA_ENUM(ESystemLockType, EslInvlid, Hero, Union, Chest, Config, Treasure, Talent, OutCity, EslLuckDraw, EsDailyTour,
-             Uncontrolled);
+VELMORA_ENUM(ESystemLockType, EslInvlid, Hero, Union, Chest, Config, Treasure, Talent, OutCity, EslLuckDraw,
+             EsDailyTour, Uncontrolled);
 
 class SystemLock {
  public:

@@ -43,7 +43,8 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
 
   void Shoot(UIFormId id) {
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
-      m_Client.SaveScreenshot(std::filesystem::path(folder) / Format("{0}-{1}x{2}.png", id, GetParam().x, GetParam().y));
+      m_Client.SaveScreenshot(std::filesystem::path(folder) /
+                              Format("{0}-{1}x{2}.png", id, GetParam().x, GetParam().y));
     }
   }
 
@@ -82,7 +83,8 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryFormTest, testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(1536, 2048)));
+INSTANTIATE_TEST_SUITE_P(Screens, EveryFormTest,
+                         testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(1536, 2048)));
 
 }  // namespace
 }  // namespace velmora

@@ -17,7 +17,9 @@
 namespace velmora {
 
 CastleBuoy::CastleBuoy(ReferenceCollector& rc)
-    : m_Buoy(rc.Get("CastleBuoy")), m_Dial(rc.Get("CastleBuoyDial")), m_Distance(rc.Get<Text>("DistanceNauticalMileText")) {
+    : m_Buoy(rc.Get("CastleBuoy")),
+      m_Dial(rc.Get("CastleBuoyDial")),
+      m_Distance(rc.Get<Text>("DistanceNauticalMileText")) {
   m_Buoy->SetActive(false);
   m_Buoy->GetComponent<Button>()->OnClick.Add(this, &CastleBuoy::GoHome);
 }

@@ -27,7 +27,9 @@ constexpr auto kBadge = Msg::ERedDotId::MainOnLineReward;
 }  // namespace
 
 ChestView::ChestView(Handle<SceneObject> go)
-    : m_GO(std::move(go)), m_Rc(m_GO->GetComponent<ReferenceCollector>()), m_Timer(m_Rc->Get<CommonTimer>("RTime_Txt")) {}
+    : m_GO(std::move(go)),
+      m_Rc(m_GO->GetComponent<ReferenceCollector>()),
+      m_Timer(m_Rc->Get<CommonTimer>("RTime_Txt")) {}
 
 void ChestView::AddEvent(Scope& whileOpen) {
   whileOpen.Subscribe<OnLineRewardModel::EAOnlineRewardStateChange>(this, &ChestView::ResfreshTime);

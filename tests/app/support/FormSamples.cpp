@@ -5,8 +5,8 @@
 #include "account/profile/UserInteractFormController.h"
 #include "data/LootResult.h"
 #include "data/TableMgr.h"
-#include "data/rows/DRMainhero.h"
 #include "data/rows/DRLordhead.h"
+#include "data/rows/DRMainhero.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRUidefination.h"
 #include "messages/Common.h"
@@ -32,7 +32,8 @@ namespace {
 
 constexpr int kCrateOfFish = 1002;
 constexpr int kDeckhand = 101;
-constexpr const char* kLongText = "The fleet sails at dawn. Every captain is to bring three days of water, a spare anchor and a cook who can swim.";
+constexpr const char* kLongText =
+    "The fleet sails at dawn. Every captain is to bring three days of water, a spare anchor and a cook who can swim.";
 
 std::vector<LootResult> Loot() {
   return {{kCrateOfFish, EnumValue(LootGoodsType::Slgprop), 3}, {4, EnumValue(LootGoodsType::Money), 12500}};
@@ -53,7 +54,8 @@ MarchFormControllerParameters MonsterHunt() {
 }
 
 GridPopupParameters MonsterCell() {
-  return {.DetailType = GridPopupType::MonsterDetail, .m_Pos = {471, 323}, .m_ContentAreaParam = GridDetailMonsterParam{1}};
+  return {
+      .DetailType = GridPopupType::MonsterDetail, .m_Pos = {471, 323}, .m_ContentAreaParam = GridDetailMonsterParam{1}};
 }
 
 ConfirmChangeNameParam Rename() {
@@ -69,7 +71,8 @@ ConfirmChangeNameParam Rename() {
 
 std::vector<UIFormId> SampleForms() {
   // The journeys cover these: they belong to the start of the game or to a tutorial step, or are open all the time.
-  const std::set<UIFormId> fixtures = {UIFormId::Login, UIFormId::Loading, UIFormId::SLGMain, UIFormId::ItemGetEffect, UIFormId::GuideStep};
+  const std::set<UIFormId> fixtures = {UIFormId::Login, UIFormId::Loading, UIFormId::SLGMain, UIFormId::ItemGetEffect,
+                                       UIFormId::GuideStep};
   std::vector<UIFormId> forms;
   for (const DRUidefination& row : TableMgr::Rows<DRUidefination>()) {
     if (const auto id = static_cast<UIFormId>(row.Id); !fixtures.contains(id)) forms.push_back(id);
@@ -99,7 +102,9 @@ UserData SampleFor(UIFormId form) {
     case RewardShow: return RewardShowParameters{Loot()};
     case SpeedUpCommon: return SpeedUpParameters{Msg::ESpeedUpTypeEnum::SuProduceSoldier, "Training", 2, 3000, 7200, 1};
     case UserInfo: return ModelManager::Get<velmora::UserInfo>().UserId;
-    case UserInteract: return UserInteractFormController::UserInteractOpenParam{.Uid = 9, .Name = "Anne", .IconId = TableMgr::Rows<DRLordhead>()[0].Id, .Power = 52000, .Level = 12};
+    case UserInteract:
+      return UserInteractFormController::UserInteractOpenParam{
+          .Uid = 9, .Name = "Anne", .IconId = TableMgr::Rows<DRLordhead>()[0].Id, .Power = 52000, .Level = 12};
     default: return {};
   }
 }
