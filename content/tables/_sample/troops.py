@@ -71,8 +71,8 @@ for id, (title, deed, icon, warning) in enumerate(MARCHES, 1):
     row("Marchinfo", id, StateIcon=badge, StayIcon=badge, ReconnoitreIcon=badge, TitleText=Text(title),
         ContentText=Text(f"{{0}} {deed} {{1}}."), EarlyWarningEffect=warning, HeroImageOn=int(title not in WITHOUT_HERO))
 
-# By EAoiArmyState.
-STATES = [("Idle", 0), ("Sailing", 1), ("On guard", 0), ("Gathering", 1), ("Occupying", 1), ("At anchor", 0),
-          ("Raiding", 1), ("Reinforcing", 0), ("Rallying", 1), ("With the rally", 1)]
+# By UserArmyQueue::ArmyState.
+STATES = [("Idle", 0), ("Sailing", 1), ("Gathering", 1), ("Occupying", 1), ("On guard", 0), ("At anchor", 0),
+          ("Raiding", 1), ("Reinforcing", 0), ("Rallying", 1), ("In action", 0), ("Returning", 1)]
 for id, (name, timed) in enumerate(STATES):
     row("Marchingstate", id, BehaviorName=Text(name), ProgressShow=timed)

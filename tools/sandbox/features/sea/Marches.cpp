@@ -19,6 +19,10 @@ constexpr int kSlots = 4;
 
 // As the march form forecasts it, but for the player's bonuses.
 float SpeedOf(const Voyage& voyage) {
+  // In cells a second. Scouts sail without soldiers.
+  constexpr float kScoutSpeed = 0.3f;
+  if (voyage.Command == EMarchCommand::Scout) return kScoutSpeed;
+
   float slowest = std::numeric_limits<float>::max();
   for (const auto& [soldierId, count] : voyage.Fit) slowest = std::min(slowest, Row<DRSoldier>(soldierId).Speed);
   const DRSpeedaddition& factors = Row<DRSpeedaddition>(1);
@@ -52,7 +56,8 @@ Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell ta
     Require(soldier.Health <= room, "The city has too few soldiers.", ErrorCode::NoSoilderAvailable);
     voyage.Fit[soldier.TableId] += soldier.Health;
   }
-  Require(!voyage.Fit.empty(), "The fleet has no soldiers.", ErrorCode::NoSoilderAvailable);
+  Require(!voyage.Fit.empty() || command == EMarchCommand::Scout, "The fleet has no soldiers.",
+          ErrorCode::NoSoilderAvailable);
 
   const auto length = RouteLength(HomeOf(player), target);
   Require(length.has_value(), "There is no way there.", ErrorCode::ErrInvalidOperation);
