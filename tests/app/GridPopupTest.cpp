@@ -1,4 +1,4 @@
-#include "app/support/GameFixture.h"
+#include "app/support/ClientFixture.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
 #include "world/popup/CellFigures.h"
@@ -21,10 +21,10 @@ GridPopupParameters CellOf(Kind kind, Side side, UserData content = {}) {
   return cell;
 }
 
-class GridPopupTest : public GameFixture {
+class GridPopupTest : public ClientFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
+    ClientFixture::SetUp();
     PutToSea();
   }
 
