@@ -5,6 +5,8 @@
 #include "core/world/scene/World.h"
 #include "core/world/view/ArmyView.h"
 #include "core/world/view/WorldObjectViewMgr.h"
+#include "models/ModelManager.h"
+#include "models/player/UserBagModel.h"
 
 namespace velmora {
 namespace {
@@ -55,6 +57,18 @@ TEST_F(SeaTest, AFleetSailsRoundTheIsland) {
   }
   EXPECT_GT(widestDetour, 2);
   EXPECT_LT(glm::distance(FleetView()->PosInWorld(), target), 2);
+}
+
+TEST_F(SeaTest, LootReachesTheBagWhenTheFleetIsHome) {
+  constexpr int kSmallFishPack = 1001;
+  const auto packs = [] { return ModelManager::Get<UserBagModel>().GetItemNumById(kSmallFishPack); };
+  const int64_t before = packs();
+  SendFleetAgainst(kNearMonster);
+
+  AdvanceUntil([] { return FirstFleet().Cmd == ClientCoreEMarchCommand::Back; }, 60);
+  EXPECT_EQ(packs(), before);
+  AdvanceUntil([] { return FirstFleet().State == UserArmyQueue::ArmyState::Idle; }, 60);
+  EXPECT_GT(packs(), before);
 }
 
 TEST_F(SeaTest, AFleetUnderWayKeepsItsPlaceOverALogin) {
