@@ -30,6 +30,11 @@ function(velmora_add_folders)
   endforeach()
 endfunction()
 
+add_library(sanitizer_support INTERFACE)
+if(VELMORA_SANITIZE)
+  target_sources(sanitizer_support INTERFACE ${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp)
+endif()
+
 # velmora_library(name [PUBLIC libraries...] [PRIVATE libraries...] [SOURCES generated files...])
 # Builds every .cpp below the current folder except main.cpp. The matching folder of tests/, if there is one, becomes
 # the program <name>_tests.
@@ -51,6 +56,7 @@ function(velmora_executable name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_precompile_headers(${name} REUSE_FROM precompiled)
+  target_link_libraries(${name} PRIVATE sanitizer_support)
 endfunction()
 
 # Files under <folder>/support become the library <library>_test_support, which the tests of higher folders can link.
@@ -68,7 +74,7 @@ function(velmora_tests library folder)
   endif()
   if(sources)
     add_executable(${library}_tests ${sources})
-    target_link_libraries(${library}_tests PRIVATE ${libraries} test_main)
+    target_link_libraries(${library}_tests PRIVATE ${libraries} test_main sanitizer_support)
     target_precompile_headers(${library}_tests REUSE_FROM precompiled_tests)
     add_test(NAME ${library}_tests COMMAND ${library}_tests --gtest_brief=1)
   endif()

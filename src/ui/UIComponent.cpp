@@ -4,6 +4,7 @@
 #include "core/launch/screen/LaunchFormController.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
+#include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,8 @@ void UIComponent::Init() {
   m_Blur = MakeRef<SLGSimpleBlurEffectManager>();
   m_Blur->Load(GetUIGroup(UIConstant::UIGroup::Default)->GroupRoot());
   OnDepthsChanged.Add(m_Blur.Get(), &SLGSimpleBlurEffectManager::Reveal);
+  // While the scene and every service are still there.
+  Application::Instance().OnQuit.Add(this, [this] { CloseAllLoadedUIForms(); });
 }
 
 Ptr<UIGroup> UIComponent::FindGroup(std::string_view groupName) const {

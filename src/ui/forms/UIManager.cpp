@@ -23,6 +23,11 @@ class UIFormInstanceObject final : public HotfixObjectBase {
     Target->SetLayerRecursively(Layers::kUI);
   }
 
+  // When the client ends with the form open: what the scope has deferred may still need the controller's members.
+  ~UIFormInstanceObject() override {
+    if (Form->m_Controller) Form->m_Controller->WhileOpen().End();
+  }
+
   void Release(bool isShutdown) override {
     Form->OnRelease();
     HotfixObjectBase::Release(isShutdown);
