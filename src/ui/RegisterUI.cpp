@@ -2,6 +2,7 @@
 
 #include "engine/prefab/TemplateComponents.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/dialogs/DialogFormController.h"
 #include "ui/dialogs/InputMessageFormController.h"
 #include "ui/dialogs/PromptMessageFormController.h"
 #include "ui/dialogs/WaitImageFormController.h"
@@ -16,6 +17,7 @@ void RegisterUI() {
   TemplateComponents::Instance().Add<DontRecord>("DontRecord");
 
   FormControllers().Add<ConfirmFormController>();
+  FormControllers().Add<DialogFormController>();
   FormControllers().Add<InputMessageFormController>();
   FormControllers().Add<PromptMessageFormController>();
   FormControllers().Add<WaitImageFormController>();

@@ -29,7 +29,11 @@ void UIComponent::Init() {
   m_Blur->Load(GetUIGroup(UIConstant::UIGroup::Default)->GroupRoot());
   OnDepthsChanged.Add(m_Blur.Get(), &SLGSimpleBlurEffectManager::Reveal);
   // While the scene and every service are still there.
-  Application::Instance().OnQuit.Add(this, [this] { CloseAllLoadedUIForms(); });
+  Application::Instance().OnQuit.Add(this, [this] {
+    CloseAllLoadedUIForms();
+    UIManager::Update(0, 0);
+    InstancePool().ReleaseAllUnused();
+  });
 }
 
 Ptr<UIGroup> UIComponent::FindGroup(std::string_view groupName) const {

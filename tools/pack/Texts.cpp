@@ -12,7 +12,8 @@ namespace velmora::pack {
 namespace {
 
 constexpr std::string_view kEnglish = "English";
-constexpr std::string_view kLanguages[] = {kEnglish, "ChineseSimplified", "Korean", "Russian", "Indonesian"};
+constexpr std::string_view kLanguages[] = {kEnglish, "ChineseSimplified", "ChineseTraditional",
+                                           "Korean", "Russian",           "Indonesian"};
 
 struct Text {
   std::string value;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// An empty label shows the default one. Each callback gets `UserData`, after the dialog has closed.
+struct DialogParams {
+  using Answer = Delegate<void(const std::string&)>;
+
+  // The number of buttons: confirm, then cancel, then the other one.
+  int Mode = 1;
+  std::string Title = {};
+  std::string Message = {};
+  bool PauseGame = false;
+  std::string ConfirmText = {};
+  Answer OnClickConfirm = {};
+  std::string CancelText = {};
+  Answer OnClickCancel = {};
+  std::string OtherText = {};
+  Answer OnClickOther = {};
+  std::string UserData = {};
+};
+
+// A message with up to three buttons. It has no form id, so it is opened by its template's name.
+class DialogFormController : public UGuiFormController {
+ public:
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void SetUpButton(const std::string& name, bool shown, const std::string& label, std::string_view defaultKey,
+                   const DialogParams::Answer& answer);
+
+  DialogParams m_Params;
+};
+
+}  // namespace velmora

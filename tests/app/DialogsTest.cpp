@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "core/framework/AssetUtility.h"
+#include "core/framework/BaseComponent.h"
+#include "core/framework/GameCore.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/DialogFormController.h"
+#include "ui/dialogs/InputMessageFormController.h"
+
+namespace velmora {
+namespace {
+
+class DialogsTest : public testing::Test, public Trackable {
+ protected:
+  DialogsTest() {
+    m_Player.WaitOpen("SLGMain", 30);
+    m_Player.WaitClosed("Loading", 30);
+  }
+
+  Delegate<void(const std::string&)> Recorder() {
+    return {this, [this](const std::string& answer) { m_Answer = answer; }};
+  }
+
+  drive::GameClient m_Client;
+  drive::Player m_Player{m_Client};
+  std::string m_Answer;
+};
+
+TEST_F(DialogsTest, TheInputBoxHoldsToItsLimitAndItsCoolDown) {
+  UIExtension::OpenUIForm(UIFormId::InputMessage, InputMessageOpenParam{"Notice", "", Recorder(), 30, 5});
+  m_Player.Type("InputMessage/InputField", "Ahoy there");
+  m_Player.ExpectText("InputMessage/CharLength", "5/5");
+  m_Player.TapOver("InputMessage/BtnOK");
+  EXPECT_EQ(m_Answer, "");
+
+  m_Player.Advance(31);
+  m_Player.Type("InputMessage/InputField", "Aye");
+  m_Player.Tap("InputMessage/BtnOK");
+  m_Player.WaitClosed("InputMessage");
+  EXPECT_EQ(m_Answer, "Aye");
+}
+
+TEST_F(DialogsTest, TheGeneralDialogPausesTheGameUntilItIsAnswered) {
+  const DialogParams question{.Mode = 2, .PauseGame = true, .OnClickCancel = Recorder(), .UserData = "no"};
+  HotfixMain::UI().OpenUIForm(AssetUtility::GetUIFormAsset("Dialog"), UIConstant::UIGroup::Hint, 0, false, question);
+  m_Player.WaitOpen("Dialog");
+  m_Player.ExpectHidden("Dialog/Other");
+  EXPECT_TRUE(GameCore::Base().IsGamePaused());
+  m_Player.Tap("Dialog/Cancel");
+  EXPECT_EQ(m_Answer, "no");
+  EXPECT_FALSE(GameCore::Base().IsGamePaused());
+}
+
+}  // namespace
+}  // namespace velmora
