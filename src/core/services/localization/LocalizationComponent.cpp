@@ -75,6 +75,8 @@ void LocalizationComponent::LoadDictionary(const std::string& dictionaryName, co
   }
   const auto onLoaded = [=, this](const std::string& assetName, const Ref<Asset>& asset, float duration,
                                   const UserData&) {
+    // Not before: the screens go on asking for texts while the new ones load.
+    m_Dictionary.clear();
     const bool parsed = ParseDictionaryAsset(dictionaryName, asset);
     GameCore::Resource().UnloadAsset(asset);
     if (parsed) {
@@ -91,7 +93,6 @@ void LocalizationComponent::LoadDictionary(const std::string& dictionaryName, co
                              status, errorMessage),
                       userData);
   };
-  m_Dictionary.clear();
   GameCore::Resource().LoadAsset(dictionaryAssetName, {.Success = {this, onLoaded}, .Failure = {this, onFailed}},
                                  priority);
 }
