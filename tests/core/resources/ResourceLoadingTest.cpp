@@ -154,9 +154,9 @@ TEST_F(ResourceLoadingTest, ADictionaryReplacesTheTextsOrReportsItsFailure) {
   LocalizationComponent& localization = GameCore::Localization();
   localization.AddRawString("Old", "Gone");
   localization.LoadDictionary("Default", 7);
-  EXPECT_EQ(localization.DictionaryCount(), 0);
   StepFrames(5);
   EXPECT_EQ(Localize("Hi"), "Ahoy");
+  EXPECT_FALSE(localization.HasRawString("Old"));
   EXPECT_EQ(successes.at(0).UserData.Get<int>(), 7);
 
   localization.LoadDictionary("Absent");
