@@ -45,32 +45,23 @@ ResourceUpdater::State ResourceUpdater::Update() {
 
 void ResourceUpdater::OnDownloadStart(const DownloadStartEventArgs& download) {
   const auto info = download.UserData.As<UpdateInfo>();
-  if (!info) return;
-  const int zipLength = info->Resource.ZipLength;
-  if (download.CurrentLength > zipLength) {
-    AbandonOversized(
-        download.SerialId, *info,
-        Format("When download start, downloaded length is larger than zip length, need '{0}', current '{1}'.",
-               zipLength, download.CurrentLength));
+  if (!info || IsOversized(download.SerialId, download.CurrentLength, *info,
+                           "When download start, downloaded length is larger than zip length, need '{0}', current "
+                           "'{1}'."))
     return;
-  }
   ResourceUpdateStartEventArgs::Fire(info->Resource.Name.FullName(), info->DownloadPath, info->DownloadUri,
-                                     static_cast<int>(download.CurrentLength), zipLength, info->RetryCount);
+                                     static_cast<int>(download.CurrentLength), info->Resource.ZipLength,
+                                     info->RetryCount);
 }
 
 void ResourceUpdater::OnDownloadUpdate(const DownloadUpdateEventArgs& download) {
   const auto info = download.UserData.As<UpdateInfo>();
-  if (!info) return;
-  const int zipLength = info->Resource.ZipLength;
-  if (download.CurrentLength > zipLength) {
-    AbandonOversized(
-        download.SerialId, *info,
-        Format("When download update, downloaded length is larger than zip length, need '{0}', current '{1}'.",
-               zipLength, download.CurrentLength));
+  if (!info || IsOversized(download.SerialId, download.CurrentLength, *info,
+                           "When download update, downloaded length is larger than zip length, need '{0}', current "
+                           "'{1}'."))
     return;
-  }
   ResourceUpdateChangedEventArgs::Fire(info->Resource.Name.FullName(), info->DownloadPath, info->DownloadUri,
-                                       static_cast<int>(download.CurrentLength), zipLength);
+                                       static_cast<int>(download.CurrentLength), info->Resource.ZipLength);
 }
 
 void ResourceUpdater::OnDownloadSuccess(const DownloadSuccessEventArgs& download) {
@@ -121,11 +112,16 @@ void ResourceUpdater::Register(const UpdateInfo& info) {
                                        resource.ZipLength);
 }
 
-void ResourceUpdater::AbandonOversized(int serialId, const UpdateInfo& info, const std::string& errorMessage) {
+// A server that sends more than the list announced is not sending this package: the download stops at once.
+bool ResourceUpdater::IsOversized(int serialId, int64_t currentLength, const UpdateInfo& info,
+                                  std::string_view message) {
+  const int zipLength = info.Resource.ZipLength;
+  if (currentLength <= zipLength) return false;
   m_DownloadManager->RemoveDownload(serialId);
   std::error_code ignored;
   std::filesystem::remove(DownloadManager::TemporaryPath(info.DownloadPath), ignored);
-  Fail(info, errorMessage);
+  Fail(info, Format(message, zipLength, currentLength));
+  return true;
 }
 
 void ResourceUpdater::Fail(const UpdateInfo& info, const std::string& errorMessage) {

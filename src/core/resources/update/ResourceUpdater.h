@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Trackable.h"
@@ -49,7 +51,7 @@ class ResourceUpdater : public Trackable {
   // Gives the reason when the file is not the package that the list describes.
   static std::optional<std::string> VerifyAndUnpack(const UpdateInfo& info);
   void Register(const UpdateInfo& info);
-  void AbandonOversized(int serialId, const UpdateInfo& info, const std::string& errorMessage);
+  bool IsOversized(int serialId, int64_t currentLength, const UpdateInfo& info, std::string_view message);
   void Fail(const UpdateInfo& info, const std::string& errorMessage);
 
   ResourceStore& m_Store;
