@@ -38,16 +38,22 @@ bool ConfigManager::AddConfig(std::string_view name, ConfigData data) {
 }
 
 bool ConfigManager::ParseConfig(std::string_view text) {
-  for (const std::string& line : Utility::Text::SplitToLines(WithoutByteOrderMark(text))) {
-    if (line.empty() || line.starts_with('#')) continue;
-    const std::vector<std::string> columns = Split(line, '\t');
-    if (columns.size() != kColumnCount) return Refuse("Can not parse config '{0}'.", text);
-    const std::string& name = columns[kNameColumn];
-    if (name.empty() || !AddConfig(name, ParseValue(columns[kValueColumn]))) {
-      return Refuse("Can not add raw string with config name '{0}' which may be invalid or duplicate.", name);
+  try {
+    for (const std::string& line : Utility::Text::SplitToLines(WithoutByteOrderMark(text))) {
+      if (line.empty() || line.starts_with('#')) continue;
+      const std::vector<std::string> columns = Split(line, '\t');
+      if (columns.size() != kColumnCount) return Refuse("Can not parse config '{0}'.", text);
+      const std::string& name = columns[kNameColumn];
+      if (name.empty() || !AddConfig(name, ParseValue(columns[kValueColumn]))) {
+        return Refuse("Can not add raw string with config name '{0}' which may be invalid or duplicate.", name);
+      }
     }
+    return true;
+  } catch (const std::exception& error) {
+    Console::Write(Console::Kind::Warning,
+                   Format("Can not parse config '{0}' with exception '{1}'.", text, error.what()));
+    return false;
   }
-  return true;
 }
 
 template <class T>
@@ -78,7 +84,10 @@ void ConfigComponent::LoadConfig(const std::string& configName, UserData userDat
 void ConfigComponent::LoadConfig(const std::string& configName, const std::string& configAssetName, int priority,
                                  UserData userData) {
   if (configName.empty()) return Log::Error("Config name is invalid.");
-  const LoadAssetCallbacks callbacks{{this, &ConfigComponent::OnLoaded}, {this, &ConfigComponent::OnLoadFailed}};
+  const LoadAssetCallbacks callbacks{{this, &ConfigComponent::OnLoaded},
+                                     {this, &ConfigComponent::OnLoadFailed},
+                                     {this, &ConfigComponent::OnLoadUpdate},
+                                     {this, &ConfigComponent::OnDependencyLoaded}};
   GameCore::Resource().LoadAsset(configAssetName, callbacks, priority, LoadConfigInfo{configName, std::move(userData)});
 }
 
@@ -88,7 +97,8 @@ void ConfigComponent::OnLoaded(const std::string& assetName, const Ref<Asset>& a
   const bool parsed = ParseAsset(load.ConfigName, asset);
   GameCore::Resource().UnloadAsset(asset);
   if (parsed) {
-    LoadConfigSuccessEventArgs::Fire(load.ConfigName, assetName, duration, load.UserData);
+    if (EnableLoadConfigSuccessEvent)
+      LoadConfigSuccessEventArgs::Fire(load.ConfigName, assetName, duration, load.UserData);
   } else {
     ReportFailure(load, assetName, Format("Load config failure in helper, asset name '{0}'.", assetName));
   }
@@ -108,9 +118,24 @@ void ConfigComponent::OnLoadFailed(const std::string& assetName, LoadResourceSta
 }
 
 void ConfigComponent::ReportFailure(const LoadConfigInfo& info, const std::string& assetName,
-                                    const std::string& message) {
+                                    const std::string& message) const {
   Log::Warning("Load config failure, asset name '{0}', error message '{1}'.", assetName, message);
-  LoadConfigFailureEventArgs::Fire(info.ConfigName, assetName, message, info.UserData);
+  if (EnableLoadConfigFailureEvent)
+    LoadConfigFailureEventArgs::Fire(info.ConfigName, assetName, message, info.UserData);
+}
+
+void ConfigComponent::OnLoadUpdate(const std::string& assetName, float progress, const UserData& info) {
+  if (!EnableLoadConfigUpdateEvent) return;
+  const auto& load = info.Get<LoadConfigInfo>();
+  LoadConfigUpdateEventArgs::Fire(load.ConfigName, assetName, progress, load.UserData);
+}
+
+void ConfigComponent::OnDependencyLoaded(const std::string& assetName, const std::string& dependencyAssetName,
+                                         int loadedCount, int totalCount, const UserData& info) {
+  if (!EnableLoadConfigDependencyAssetEvent) return;
+  const auto& load = info.Get<LoadConfigInfo>();
+  LoadConfigDependencyAssetEventArgs::Fire(load.ConfigName, assetName, dependencyAssetName, loadedCount, totalCount,
+                                           load.UserData);
 }
 
 }  // namespace velmora

@@ -25,6 +25,22 @@ struct LoadConfigFailureEventArgs : HotfixGameEventArgs<LoadConfigFailureEventAr
   velmora::UserData UserData;
 };
 
+struct LoadConfigUpdateEventArgs : HotfixGameEventArgs<LoadConfigUpdateEventArgs> {
+  std::string ConfigName;
+  std::string ConfigAssetName;
+  float Progress = 0;
+  velmora::UserData UserData;
+};
+
+struct LoadConfigDependencyAssetEventArgs : HotfixGameEventArgs<LoadConfigDependencyAssetEventArgs> {
+  std::string ConfigName;
+  std::string ConfigAssetName;
+  std::string DependencyAssetName;
+  int LoadedCount = 0;
+  int TotalCount = 0;
+  velmora::UserData UserData;
+};
+
 // Named values, each readable as a flag, an integer, a number and a text at once. An empty name throws.
 class ConfigManager : public ClientCoreModule {
  public:
@@ -39,6 +55,9 @@ class ConfigManager : public ClientCoreModule {
   bool HasConfig(std::string_view name) const { return static_cast<bool>(Find(name)); }
   // False, with the first value kept, when the name is taken.
   bool AddConfig(std::string_view name, ConfigData data);
+  bool AddConfig(std::string_view name, bool boolValue, int intValue, float floatValue, std::string stringValue) {
+    return AddConfig(name, {boolValue, intValue, floatValue, std::move(stringValue)});
+  }
   void RemoveConfig(std::string_view name) { m_ConfigDatas.erase(std::string(name)); }
   void RemoveAllConfigs() { m_ConfigDatas.clear(); }
 
@@ -60,13 +79,19 @@ class ConfigManager : public ClientCoreModule {
   std::map<std::string, ConfigData, std::less<>> m_ConfigDatas;
 };
 
-// Loads configuration texts into the manager. A load ends in one of the two events above.
+// Loads configuration texts into the manager. A load ends in a success or a failure, each reported unless switched
+// off; progress and dependencies are reported only when switched on.
 class ConfigComponent : public ModuleComponent<ConfigManager> {
  public:
   // From the folder of the configuration texts.
   void LoadConfig(const std::string& configName, UserData userData = {});
   void LoadConfig(const std::string& configName, const std::string& configAssetName, int priority,
                   UserData userData = {});
+
+  bool EnableLoadConfigSuccessEvent = true;
+  bool EnableLoadConfigFailureEvent = true;
+  bool EnableLoadConfigUpdateEvent = false;
+  bool EnableLoadConfigDependencyAssetEvent = false;
 
  private:
   struct LoadConfigInfo {
@@ -77,8 +102,11 @@ class ConfigComponent : public ModuleComponent<ConfigManager> {
   void OnLoaded(const std::string& assetName, const Ref<Asset>& asset, float duration, const UserData& info);
   void OnLoadFailed(const std::string& assetName, LoadResourceStatus status, const std::string& error,
                     const UserData& info);
+  void OnLoadUpdate(const std::string& assetName, float progress, const UserData& info);
+  void OnDependencyLoaded(const std::string& assetName, const std::string& dependencyAssetName, int loadedCount,
+                          int totalCount, const UserData& info);
   bool ParseAsset(const std::string& configName, const Ref<Asset>& asset);
-  static void ReportFailure(const LoadConfigInfo& info, const std::string& assetName, const std::string& message);
+  void ReportFailure(const LoadConfigInfo& info, const std::string& assetName, const std::string& message) const;
 };
 
 }  // namespace velmora
