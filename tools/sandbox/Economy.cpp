@@ -1,6 +1,7 @@
 #include "sandbox/Economy.h"
 
 #include "base/Log.h"
+#include "data/TableConst.h"
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
@@ -14,6 +15,17 @@ constexpr ErrorCode kErrNotEnoughMoney[] = {ErrorCode::ErrNotEnoughGold,      Er
 
 constexpr int kItemsAdded = 1;
 constexpr int kItemsRemoved = 2;
+
+struct Conversion {
+  EMoneyType Money;
+  TableConst PerDiamond;
+};
+
+constexpr Conversion kResourcesForDiamonds[] = {{EMoneyType::MtFish, TableConst::ResourceConversionFish},
+                                                {EMoneyType::MtWood, TableConst::ResourceConversionWood},
+                                                {EMoneyType::MtStone, TableConst::ResourceConversionStone},
+                                                {EMoneyType::MtIron, TableConst::ResourceConversionIron},
+                                                {EMoneyType::MtGold, TableConst::ResourceConversionGold}};
 
 int MoneyIndex(EMoneyType type) {
   Require(type > EMoneyType::MtNone && type < EMoneyType::MtNum, "No such money.");
@@ -52,6 +64,23 @@ void Charge(Player& player, const Cost& cost) {
 }
 
 void Charge(Player& player, EMoneyType type, int64_t amount) { Charge(player, {.Money = {{type, amount}}}); }
+
+int64_t DiamondsFor(int64_t ticks) {
+  return GetIntConst(TableConst::SpeedUpDiamonds) * ((std::max<int64_t>(ticks, 0) / kTicksPerSecond + 59) / 60);
+}
+
+void ChargeOutright(Player& player, Cost price, int64_t ticks) {
+  int64_t diamonds = DiamondsFor(ticks);
+  for (const Conversion& resource : kResourcesForDiamonds) {
+    const auto need = price.Money.find(resource.Money);
+    if (need == price.Money.end()) continue;
+    const int64_t shortage = std::max<int64_t>(need->second - MoneyOf(player, resource.Money), 0);
+    diamonds += CeilToInt(static_cast<float>(shortage) / GetFloatConst(resource.PerDiamond));
+    need->second -= shortage;
+  }
+  price.Money[EMoneyType::MtDiamond] += diamonds;
+  Charge(player, price);
+}
 
 void Grant(Player& player, const PbLootResult& loot) {
   switch (static_cast<LootGoodsType>(loot.Type)) {

@@ -23,6 +23,10 @@ struct Cost {
 // Takes all of the cost, or refuses with the error for the first thing that is short and takes nothing.
 void Charge(Player& player, const Cost& cost);
 void Charge(Player& player, Msg::EMoneyType type, int64_t amount);
+// The diamonds that buy this much time: the constant's price for each minute begun.
+int64_t DiamondsFor(int64_t ticks);
+// Diamonds pay for the time, and for what the stores lack of the price's resources.
+void ChargeOutright(Player& player, Cost price, int64_t ticks);
 
 // Money, items and heroes.
 void Grant(Player& player, const Msg::PbLootResult& loot);

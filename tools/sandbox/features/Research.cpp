@@ -1,12 +1,17 @@
-// Finished research and what it unlocks. The research group is also the city's level.
+// Research, one at a time, and what it unlocks. The research group is also the city's level: once every research of a
+// group is finished and its reward taken, the next group opens.
 #include "sandbox/features/Research.h"
 
+#include "base/Strings.h"
+#include "data/TableConst.h"
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
 namespace {
 
 constexpr int kResearchIdsPerGroup = 100;
+constexpr EMoneyType kResearchResources[] = {EMoneyType::MtFish, EMoneyType::MtWood, EMoneyType::MtStone,
+                                             EMoneyType::MtIron, EMoneyType::MtGold};
 
 bool IsFinished(const Player& player, int researchId) {
   const PbCollegeData& college = *player.Info.CollegeData;
@@ -23,6 +28,13 @@ std::map<int, const DRResearchattributes*> ReachedLevels(const Player& player) {
   return levels;
 }
 
+void AddBonuses(Player& player, const DRResearchtree& research) {
+  for (const auto& bonus : research.attributes) {
+    if (bonus.AttributesType >= 0)
+      AddAttr(player, static_cast<EPlayerAttr>(bonus.AttributesType), bonus.AttributesValue);
+  }
+}
+
 void CreateCollege(Player& player, const Created&) {
   PbCollegeData& college = player.Info.CollegeData.Mutable();
   college.CurResearchGroup = player.IsVeteran ? HighestId<DRResearchgroup>() : 1;
@@ -30,11 +42,7 @@ void CreateCollege(Player& player, const Created&) {
     if (player.IsVeteran && !IsFinished(player, research.Id)) {
       college.FinishTechList.push_back(PbCollegeTechState({.TechnologyId = research.Id, .HasReceiveReward = true}));
     }
-    if (!IsFinished(player, research.Id)) continue;
-    for (const auto& bonus : research.attributes) {
-      if (bonus.AttributesType >= 0)
-        AddAttr(player, static_cast<EPlayerAttr>(bonus.AttributesType), bonus.AttributesValue);
-    }
+    if (IsFinished(player, research.Id)) AddBonuses(player, research);
   }
   player.Info.ManorUpLimit = TechValue(player, TechnologyAttributeType::EtTerritoriesNum);
 }
@@ -48,6 +56,143 @@ NsCollegeTechAttributes Attributes(Player& player, const NcCollegeTechAttributes
   return answer;
 }
 
+// The queue
+
+Cost PriceOf(const DRResearchtree& research) {
+  Cost price;
+  for (size_t i = 0; i < std::min(research.Resource.size(), std::size(kResearchResources)); ++i) {
+    if (research.Resource[i] > 0) price.Money[kResearchResources[i]] = research.Resource[i];
+  }
+  if (research.SpecialPropID > 0 && research.NeedPropNum > 0)
+    price.Items[research.SpecialPropID] = research.NeedPropNum;
+  return price;
+}
+
+const DRResearchtree& Researchable(const Player& player, int researchId) {
+  const DRResearchtree& research = Row<DRResearchtree>(researchId);
+  Require(!IsFinished(player, research.Id), "This is already researched.", ErrorCode::ErrCollegeTech);
+  Require(research.Id / kResearchIdsPerGroup == player.Info.CollegeData->CurResearchGroup,
+          "This research is not open yet.", ErrorCode::ErrCollegeTech);
+  for (const int earlier : research.PreResearch) {
+    Require(earlier <= 0 || IsFinished(player, earlier), "An earlier research is missing.", ErrorCode::ErrCollegeTech);
+  }
+  return research;
+}
+
+void PushQueue(Player& player) {
+  player.Push(NsTechnologyInQueue({.TechnologyList = player.Info.TechnologyQueue, .MaxCount = 1}));
+}
+
+void PushState(Player& player) { player.Push(NsSyncTechnologyState({.CollegeData = player.Info.CollegeData})); }
+
+// Once every research of the current group is done and rewarded, the next group begins.
+void CloseGroupIfDone(Player& player) {
+  PbCollegeData& college = player.Info.CollegeData.Mutable();
+  const auto group = FindRow<DRResearchgroup>(college.CurResearchGroup);
+  if (!group || !FindRow<DRResearchgroup>(college.CurResearchGroup + 1)) return;
+  for (const std::string& id : Split(group->ResearchContent, ',')) {
+    const auto researchId = TryParse<int>(id);
+    if (researchId && !IsFinished(player, *researchId)) return;
+  }
+  if (std::ranges::any_of(college.FinishTechList, [](const auto& state) { return !state.HasReceiveReward; })) return;
+  college.FinishTechList.clear();
+  ++college.CurResearchGroup;
+}
+
+void Finish(Player& player, const DRResearchtree& research) {
+  PbCollegeData& college = player.Info.CollegeData.Mutable();
+  college.FinishTechList.push_back(PbCollegeTechState(
+      {.TechnologyId = research.Id, .HasReceiveReward = research.RewardPropID <= 0 || research.RewardNum <= 0}));
+  college.NewFinishTechList.push_back(research.Id);
+  AddBonuses(player, research);
+  player.Info.ManorUpLimit = TechValue(player, TechnologyAttributeType::EtTerritoriesNum);
+  CloseGroupIfDone(player);
+  player.Push(NsCollegeTechAttributesChanged({.Attributes = Attributes(player, {}).Attributes}));
+  PushState(player);
+}
+
+void Upgrade(Player& player, const NcTechnologyUpgrade& request) {
+  const DRResearchtree& research = Researchable(player, request.TechnologyId);
+  const int64_t ticks = int64_t{research.ResearchTime} * kTicksPerSecond;
+  if (request.Immediately) {
+    ChargeOutright(player, PriceOf(research), ticks);
+    return Finish(player, research);
+  }
+  Require(player.Info.TechnologyQueue.empty(), "The college is busy.", ErrorCode::ErrNotHaveQueue);
+  Charge(player, PriceOf(research));
+  player.Info.TechnologyQueue.push_back(TechnologyInQueue(
+      {.TechnologyId = research.Id, .TotalTime = research.ResearchTime, .EndTimeStamp = player.Now() + ticks}));
+  PushQueue(player);
+}
+
+TechnologyInQueue& Running(Player& player, int researchId) {
+  const auto running = std::ranges::find(player.Info.TechnologyQueue, researchId, &TechnologyInQueue::TechnologyId);
+  Require(running != player.Info.TechnologyQueue.end(), "This is not being researched.");
+  return *running;
+}
+
+void CompleteRunning(Player& player) {
+  const int researchId = player.Info.TechnologyQueue.at(0).TechnologyId;
+  player.Info.TechnologyQueue.erase(player.Info.TechnologyQueue.begin());
+  PushQueue(player);
+  Finish(player, Row<DRResearchtree>(researchId));
+}
+
+// Half of the price comes back.
+void Cancel(Player& player, const NcTechnologyUpgradeCancel& request) {
+  Running(player, request.TechnologyId);
+  std::erase_if(player.Info.TechnologyQueue,
+                [&](const TechnologyInQueue& running) { return running.TechnologyId == request.TechnologyId; });
+  for (const auto& [type, amount] : PriceOf(Row<DRResearchtree>(request.TechnologyId)).Money)
+    AddMoney(player, type, amount / 2);
+  PushQueue(player);
+}
+
+// The research queue's own price: the constant for each minute left.
+void FinishNow(Player& player, const NcImmediatelyUpgradeTechnology& request) {
+  TechnologyInQueue& running = Running(player, request.TechnologyId);
+  const float minutes =
+      static_cast<float>(std::max<int64_t>(running.EndTimeStamp - player.Now(), 0) / kTicksPerSecond) / 60;
+  Charge(player, EMoneyType::MtDiamond, CeilToInt(GetFloatConst(TableConst::ResearchQueueDiamonds) * minutes));
+  running.EndTimeStamp = player.Now();
+  CompleteRunning(player);
+}
+
+void TakeReward(Player& player, const NcRequestTechnologyReward& request) {
+  PbCollegeData& college = player.Info.CollegeData.Mutable();
+  const auto finished =
+      FindIf(college.FinishTechList, [&](const auto& state) { return state.TechnologyId == request.TechnologyId; });
+  Require(finished && !finished->HasReceiveReward, "There is no reward to take.");
+  const DRResearchtree& research = Row<DRResearchtree>(request.TechnologyId);
+  AddItem(player, research.RewardPropID, research.RewardNum);
+  finished->HasReceiveReward = true;
+  CloseGroupIfDone(player);
+  PushState(player);
+}
+
+void ReadAll(Player& player, const NcRequestReadAllFinishTechnology&) {
+  player.Info.CollegeData.Mutable().NewFinishTechList.clear();
+  PushState(player);
+}
+
+int64_t NextResearchEnd(Player& player) {
+  const auto& queue = player.Info.TechnologyQueue;
+  return queue.empty() ? Realm::kNever : queue.front().EndTimeStamp;
+}
+
+// An item names the research; the free finish names the queue.
+void OnSpeedUp(Player& player, const SpeedUp& speedUp) {
+  if (speedUp.Type != ESpeedUpTypeEnum::SuTechnology) return;
+  auto& queue = player.Info.TechnologyQueue;
+  Ptr<TechnologyInQueue> running =
+      FindIf(queue, [&](const TechnologyInQueue& research) { return research.TechnologyId == speedUp.Target; });
+  if (!running && speedUp.Target >= 0 && speedUp.Target < std::ssize(queue)) running = &queue[speedUp.Target];
+  if (!running) return;
+  running->EndTimeStamp -= speedUp.Ticks;
+  PushQueue(player);
+  speedUp.Applied = true;
+}
+
 }  // namespace
 
 int TechValue(const Player& player, TechnologyAttributeType attribute) {
@@ -58,6 +203,13 @@ int TechValue(const Player& player, TechnologyAttributeType attribute) {
 void RegisterResearch(Realm& realm) {
   realm.Listen(CreateCollege);
   realm.On(Attributes);
+  realm.On(Upgrade);
+  realm.On(Cancel);
+  realm.On(FinishNow);
+  realm.On(TakeReward);
+  realm.On(ReadAll);
+  realm.Schedule(NextResearchEnd, CompleteRunning);
+  realm.Listen(OnSpeedUp);
 }
 
 }  // namespace velmora::sandbox

@@ -16,13 +16,12 @@ constexpr int kSoldierIdsPerType = 100;
 struct Resource {
   EMoneyType Money;
   int DRSoldier::*CostOfOne;
-  TableConst PerDiamond;
 };
 
-constexpr Resource kResources[] = {{MtFish, &DRSoldier::NeedFish, TableConst::ResourceConversionFish},
-                                   {MtWood, &DRSoldier::NeedWood, TableConst::ResourceConversionWood},
-                                   {MtStone, &DRSoldier::NeedStone, TableConst::ResourceConversionStone},
-                                   {MtIron, &DRSoldier::NeedIron, TableConst::ResourceConversionIron}};
+constexpr Resource kResources[] = {{MtFish, &DRSoldier::NeedFish},
+                                   {MtWood, &DRSoldier::NeedWood},
+                                   {MtStone, &DRSoldier::NeedStone},
+                                   {MtIron, &DRSoldier::NeedIron}};
 
 struct Bill {
   // `share` is the part of the soldiers' full price that is asked.
@@ -42,22 +41,7 @@ float Reduced(Player& player, EPlayerAttr attr) {
   return 1 - Clamp01(static_cast<float>(AttrOf(player, attr)) / kPerMille);
 }
 
-int64_t DiamondsFor(int64_t ticks) {
-  return GetIntConst(TableConst::SpeedUpDiamonds) * ((ticks / kTicksPerSecond + 59) / 60);
-}
-
-// Diamonds pay for the time, and for whatever the stores lack.
-void ChargeOutright(Player& player, Bill bill) {
-  int64_t diamonds = DiamondsFor(bill.Ticks());
-  for (const Resource& resource : kResources) {
-    int64_t& need = bill.Price.Money[resource.Money];
-    const int64_t shortage = std::max<int64_t>(need - MoneyOf(player, resource.Money), 0);
-    diamonds += CeilToInt(static_cast<float>(shortage) / GetFloatConst(resource.PerDiamond));
-    need -= shortage;
-  }
-  bill.Price.Money[MtDiamond] = diamonds;
-  Charge(player, bill.Price);
-}
+void ChargeOutright(Player& player, const Bill& bill) { sandbox::ChargeOutright(player, bill.Price, bill.Ticks()); }
 
 // Training
 

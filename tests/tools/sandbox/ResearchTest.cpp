@@ -1,0 +1,72 @@
+#include "messages/College.h"
+#include "messages/Session.h"
+#include "sandbox/Feature.h"
+#include "tools/sandbox/support/SandboxTest.h"
+
+namespace velmora::sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ResearchTest = SandboxTest;
+
+TEST_F(ResearchTest, AResearchWaitsForItsForerunnerAndItsTimeInTheQueue) {
+  TestClient& client = LogInNewcomer();
+  Player& player = client.Self();
+  AddMoney(player, EMoneyType::MtFish, 1000);
+  client.Inbox.clear();
+  EXPECT_EQ(client.Ask<NsError>(NcTechnologyUpgrade({.TechnologyId = 102})).ErrCode, 1164);
+
+  const int64_t fish = MoneyOf(player, EMoneyType::MtFish);
+  const auto queued = client.Ask<NsTechnologyInQueue>(NcTechnologyUpgrade({.TechnologyId = 101}));
+  ASSERT_EQ(queued.TechnologyList.size(), 1u);
+  EXPECT_EQ(queued.TechnologyList[0].TotalTime, 5);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtFish), fish - 100);
+  EXPECT_EQ(client.Ask<NsError>(NcTechnologyUpgrade({.TechnologyId = 201})).ErrCode, 1164);
+
+  TheRealm().Advance(4 * kTicksPerSecond);
+  EXPECT_THROW(client.Take<NsSyncTechnologyState>(), std::exception);
+  TheRealm().Advance(kTicksPerSecond);
+  EXPECT_THAT(client.Take<NsTechnologyInQueue>().TechnologyList, IsEmpty());
+  const auto state = client.Take<NsSyncTechnologyState>();
+  EXPECT_THAT(state.CollegeData->NewFinishTechList, ElementsAre(101));
+  EXPECT_FALSE(client.Take<NsCollegeTechAttributesChanged>().Attributes.empty());
+}
+
+TEST_F(ResearchTest, TheLastRewardOfAGroupOpensTheNext) {
+  TestClient& client = LogInNewcomer();
+  Player& player = client.Self();
+  AddMoney(player, EMoneyType::MtDiamond, 100'000);
+  for (const int id : {101, 102, 103, 104, 105})
+    client.Send(NcTechnologyUpgrade({.TechnologyId = id, .Immediately = true}));
+  EXPECT_EQ(player.Info.CollegeData->CurResearchGroup, 1);
+
+  const int items = ItemCount(player, 2011);
+  client.Inbox.clear();
+  const auto state = client.Ask<NsSyncTechnologyState>(NcRequestTechnologyReward({.TechnologyId = 105}));
+  EXPECT_EQ(ItemCount(player, 2011), items + 2);
+  EXPECT_EQ(state.CollegeData->CurResearchGroup, 2);
+  EXPECT_THAT(state.CollegeData->FinishTechList, IsEmpty());
+  EXPECT_NO_THROW(client.Ask<NsError>(NcRequestTechnologyReward({.TechnologyId = 105})));
+}
+
+TEST_F(ResearchTest, ARunningResearchIsFinishedByTimeOrDiamondsOrCancelled) {
+  TestClient& client = LogInNewcomer();
+  Player& player = client.Self();
+  AddMoney(player, EMoneyType::MtDiamond, 1000);
+  client.Send(NcTechnologyUpgrade({.TechnologyId = 101}));
+  const int64_t fish = MoneyOf(player, EMoneyType::MtFish);
+  client.Send(NcTechnologyUpgradeCancel({.TechnologyId = 101}));
+  EXPECT_THAT(player.Info.TechnologyQueue, IsEmpty());
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtFish), fish + 50);
+
+  client.Send(NcTechnologyUpgrade({.TechnologyId = 101}));
+  const int64_t diamonds = MoneyOf(player, EMoneyType::MtDiamond);
+  client.Send(NcImmediatelyUpgradeTechnology({.TechnologyId = 101}));
+  EXPECT_THAT(player.Info.TechnologyQueue, IsEmpty());
+  EXPECT_LT(MoneyOf(player, EMoneyType::MtDiamond), diamonds);
+  EXPECT_EQ(player.Info.CollegeData->FinishTechList.at(0).TechnologyId, 101);
+}
+
+}  // namespace
+}  // namespace velmora::sandbox
