@@ -54,6 +54,10 @@ int CalculateFixedAndPercentageValue(int baseValue, int fixValue, int percentVal
 // Skills
 
 int GetSkillLevel(EntityBase& caster, int skillTableId);
+// The caster's percentage attributes that apply to a skill, in pooled lists (ListPool) to be given back.
+std::vector<AttributeDefine> GetEffectAttributeList(DamageType damageType, SkillEffectType effectType,
+                                                    int skillTableId);
+std::vector<AttributeDefine> GetDamageAttributeList(DamageType damageType, SkillEffectType effectType);
 // 100, plus those of the caster's percentage attributes that apply to the skill.
 int GetSkillEffectAddPercent(EntityBase& caster, DamageType damageType, SkillEffectType effectType, int skillTableId);
 std::vector<int> GetSkillTargets(SkillBase& skill, EntityBase& caster, int defenderSerialId);

@@ -1,4 +1,5 @@
 #include "pve/core/Rules.h"
+#include "pve/core/rules/ListPool.h"
 
 namespace velmora::pve {
 namespace {
@@ -24,31 +25,6 @@ constexpr EntityHelper::DamageSchool kSchools[] = {
 int BuffIdOf(int skillTableId) {
   const auto skill = skillTableId > 0 ? TableMgr::GetDataRow<DRPveskill>(skillTableId) : nullptr;
   return skill ? skill->BuffId : 0;
-}
-
-// A plain attack is no "effect", and gains nothing from these.
-int EffectBonus(EntityBase& caster, DamageType damageType, SkillEffectType effectType, int skillTableId) {
-  if (damageType == DamageType::Normal) return 0;
-  int bonus = caster.GetFinalAttribute(AllEffectAddByPercent);
-  if (effectType == SkillEffectType::Damage) bonus += caster.GetFinalAttribute(AllDamageEffectAddByPercent);
-  if (effectType == SkillEffectType::Assist) bonus += caster.GetFinalAttribute(AllAssistEffectAddByPercent);
-  if (effectType == SkillEffectType::Recover) bonus += caster.GetFinalAttribute(AllRecoveryEffectAddByPercent);
-  if (EntityHelper::GetBuffMark(BuffIdOf(skillTableId)) == SKillEffectSubType::Shield) {
-    bonus += caster.GetFinalAttribute(ShieldEffectAddByPercent);
-  }
-  if (const auto* school = EntityHelper::GetDamageSchool(damageType))
-    bonus += caster.GetFinalAttribute(school->effectBonus);
-  return bonus;
-}
-
-int DamageBonus(EntityBase& caster, DamageType damageType) {
-  int bonus = caster.GetFinalAttribute(AllDamageAddByPercent);
-  if (const auto* school = EntityHelper::GetDamageSchool(damageType)) {
-    bonus += caster.GetFinalAttribute(school->skillType == SkillType::Magic ? MagicDamageAddByPercent
-                                                                            : PhysicalDamageAddByPercent);
-    bonus += caster.GetFinalAttribute(school->damageBonus);
-  }
-  return bonus;
 }
 
 }  // namespace
@@ -94,10 +70,47 @@ int GlobalInterfaceHelper::GetSkillLevel(EntityBase& caster, int skillTableId) {
   return 1 + caster.pve->hooks.Sum(&IOnGetSkillLevelAdd::OnGetSkillLevelAdd, caster, skillTableId);
 }
 
+// A plain attack is no "effect", and gains nothing from these.
+std::vector<AttributeDefine> GlobalInterfaceHelper::GetEffectAttributeList(DamageType damageType,
+                                                                           SkillEffectType effectType,
+                                                                           int skillTableId) {
+  auto list = ListPool::Get<AttributeDefine>();
+  if (damageType == DamageType::Normal) return list;
+  list.push_back(AllEffectAddByPercent);
+  if (effectType == SkillEffectType::Damage) list.push_back(AllDamageEffectAddByPercent);
+  if (effectType == SkillEffectType::Assist) list.push_back(AllAssistEffectAddByPercent);
+  if (effectType == SkillEffectType::Recover) list.push_back(AllRecoveryEffectAddByPercent);
+  if (EntityHelper::GetBuffMark(BuffIdOf(skillTableId)) == SKillEffectSubType::Shield) {
+    list.push_back(ShieldEffectAddByPercent);
+  }
+  const auto* school = EntityHelper::GetDamageSchool(damageType);
+  if (school && school->effectBonus != None) list.push_back(school->effectBonus);
+  return list;
+}
+
+std::vector<AttributeDefine> GlobalInterfaceHelper::GetDamageAttributeList(DamageType damageType,
+                                                                           SkillEffectType effectType) {
+  auto list = ListPool::Get<AttributeDefine>();
+  if (effectType != SkillEffectType::Damage) return list;
+  list.push_back(AllDamageAddByPercent);
+  if (const auto* school = EntityHelper::GetDamageSchool(damageType)) {
+    list.push_back(school->skillType == SkillType::Magic ? MagicDamageAddByPercent : PhysicalDamageAddByPercent);
+    list.push_back(school->damageBonus);
+  }
+  return list;
+}
+
+// Every read is one of its own, in the order of the lists: the hooks that answer may draw.
 int GlobalInterfaceHelper::GetSkillEffectAddPercent(EntityBase& caster, DamageType damageType,
                                                     SkillEffectType effectType, int skillTableId) {
-  const int percent = PveDefine::PercentDefine + EffectBonus(caster, damageType, effectType, skillTableId);
-  return effectType == SkillEffectType::Damage ? percent + DamageBonus(caster, damageType) : percent;
+  auto effects = GetEffectAttributeList(damageType, effectType, skillTableId);
+  auto damages = GetDamageAttributeList(damageType, effectType);
+  int sum = 0;
+  for (const AttributeDefine attribute : effects) sum += caster.GetFinalAttribute(attribute);
+  for (const AttributeDefine attribute : damages) sum += caster.GetFinalAttribute(attribute);
+  ListPool::Recycle(std::move(effects));
+  ListPool::Recycle(std::move(damages));
+  return PveDefine::PercentDefine + sum;
 }
 
 std::vector<int> GlobalInterfaceHelper::GetSkillTargets(SkillBase& skill, EntityBase& caster, int defenderSerialId) {
