@@ -58,6 +58,21 @@ Ref<Behavior> MakeBehavior(EntityBase& owner, Args&&... args) {
 // Runs them in order, up to the first that fails or waits.
 BehaviorState RunAll(const Behaviors& behaviors);
 
+// A spare base for a single step that is no behaviour of a group. Only the form without arguments is answered.
+class BaseAction {
+ public:
+  virtual ~BaseAction() = default;
+
+  BehaviorState Handle() { return Run(); }
+  template <class... Args>
+  requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3) BehaviorState Handle(Args&&...) {
+    throw ClientCoreException("An action takes no arguments.");
+  }
+
+ protected:
+  virtual BehaviorState Run() = 0;
+};
+
 // Behaviours in order, behind conditions that are tested once for each trigger.
 class BehaviorGroup final : public RunObject {
  public:

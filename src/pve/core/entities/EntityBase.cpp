@@ -158,7 +158,7 @@ void EntityBase::BuildDefaultBehaviorGroup() {
     for (const auto& source : row->behaviorGroups) {
       if (source.Type == 0 || source.Randid == 0) continue;
       if (tableId == kSeaDaughterId) {
-        BuildNpcBehaviorGroup(source.Type, source.Randid);
+        BuildDefaultBehaviorGroupByNpc(source.Type, source.Randid);
         continue;
       }
       const auto loot = pve->GetLootGoodList(source.Type, source.Randid);
@@ -174,7 +174,7 @@ void EntityBase::BuildDefaultBehaviorGroup() {
 }
 
 // Each weighted list is one of the sea daughter's offers. Its first entry is the price, the others are the candidates.
-void EntityBase::BuildNpcBehaviorGroup(int lootType, int lootId) {
+void EntityBase::BuildDefaultBehaviorGroupByNpc(int lootType, int lootId) {
   if (lootType == EnumValue(LootGoodsType::Behavior)) {
     AddBehaviors(BehaviorGroupEvent::Click, {EntityHelper::CreateBehavior(*this, lootId)});
   }
@@ -192,17 +192,23 @@ void EntityBase::BuildNpcBehaviorGroup(int lootType, int lootId) {
   AddBehaviors(BehaviorGroupEvent::NPCAttChange, {EntityHelper::CreateBehavior(*this, ids.front())});
 }
 
-void EntityBase::OnRoundEvent() {
-  ExecuteBehaviorGroup(BehaviorGroupEvent::Round);
-  roundLastExecute = Data().currentRound;
+void EntityBase::OnRoundEvent() { ExecuteBehaviorGroup(BehaviorGroupEvent::Round, true); }
+
+void EntityBase::ExecuteBehaviorGroup(BehaviorGroupEvent event, bool triggerNextRound) {
+  if (!Supports(event)) {
+    PveLog::Error("{0} does not support {1}.", *this, event);
+  } else if (const Groups& groups = GetBehaviorGroups(event); !groups.empty()) {
+    OnBehaviorGroup(groups);
+  } else {
+    PveLog::Info("{0} 没有 {1} 行为", *this, event);
+  }
+  if (triggerNextRound) roundLastExecute = Data().currentRound;
 }
 
-void EntityBase::ExecuteBehaviorGroup(BehaviorGroupEvent event) {
-  if (!Supports(event)) return PveLog::Error("{0} does not support {1}.", *this, event);
-  const Groups& groups = GetBehaviorGroups(event);
-  if (groups.empty()) return PveLog::Info("{0} 没有 {1} 行为", *this, event);
+void EntityBase::OnBehaviorGroup(const Groups& groups) {
   const auto batch = MakeRef<PveData::BahaviorGroupInfo>();
   batch->behaviorGroups = groups;
+  batch->pveEntity = RefTo(this);
   Data().currentBehaviorGroups.push_back(batch);
   for (const auto& group : groups) group->ResetState();
 }

@@ -146,8 +146,10 @@ class EntityBase : public ITraitEntity {
   void IndexStoredAttributes();
   int GetFinalAttributeInner(AttributeDefine attribute, int base);
   void BuildDefaultBehaviorGroup();
-  void BuildNpcBehaviorGroup(int lootType, int lootId);
-  void ExecuteBehaviorGroup(BehaviorGroupEvent event);
+  void BuildDefaultBehaviorGroupByNpc(int lootType, int lootId);
+  // Pushes the trigger's groups as one batch. An entity that has its turn this way has had it for the round.
+  void ExecuteBehaviorGroup(BehaviorGroupEvent event, bool triggerNextRound = false);
+  void OnBehaviorGroup(const Groups& groups);
 
   EntityState m_EntityState = EntityState::None;
   RemoveEntityType m_RemoveEntityType = RemoveEntityType::None;

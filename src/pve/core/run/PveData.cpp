@@ -12,6 +12,11 @@ void PveData::Fields(Archive& archive) {
             globalDynamicRandomGroup, traits, singlePve, entitiesInBattle, currentBehaviorGroups);
 }
 
+void PveData::BahaviorGroupInfo::Fields(Archive& archive) {
+  RunObject::Fields(archive);
+  PVE_VISIT(archive, behaviorGroups, pveEntity);
+}
+
 void PveData::AddEntityToBattle(const Ref<EntityBase>& entity, bool calcAttribute) {
   const bool inView = entity->entityPosition.row < currentRow + RowToShow;
   GlobalInterfaceHelper::SetEntityState(*entity, inView ? EntityState::Battle : EntityState::Prepare, calcAttribute);

@@ -44,7 +44,9 @@ class PveData final : public RunObject {
   // The groups that one trigger of one entity set off.
   struct BahaviorGroupInfo final : RunObject {
     std::vector<Ref<BehaviorGroup>> behaviorGroups;
-    PVE_SAVED(RunObject, behaviorGroups);
+    // The entity that pushed the batch.
+    Ref<EntityBase> pveEntity;
+    void Fields(Archive& archive) override;
   };
 
   int64_t UserId = 0;
