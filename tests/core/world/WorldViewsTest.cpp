@@ -190,6 +190,20 @@ TEST_F(WorldViewsTest, PanningAwayAndBackLeavesAsManyViewsAndDropsStrangersLeftB
   EXPECT_FALSE(Chart().GetArmy(stranger, false));
 }
 
+// The model's news waits for the end of the frame, and by then the server may have taken the fleet away again.
+TEST_F(WorldViewsTest, AFleetThatComesAndGoesWithinAFrameIsNeverShown) {
+  const int64_t passing = AddFleet(Near(-3, 0), Near(3, 0), 600);
+  Chart().RemoveArmy(passing, false);
+  const int64_t changing = AddFleet(Near(-3, 1), Near(3, 1), 600);
+  Advance(1);
+  Chart().AddArmy({.MarchArmyId = changing, .State = State::AasCollect}, false);
+  Chart().RemoveArmy(changing, false);
+  Advance(1);
+
+  EXPECT_FALSE(Views().FindArmy(passing, false));
+  EXPECT_FALSE(Views().FindArmy(changing, false));
+}
+
 // Leaves a picture in the build folder, for the eye.
 TEST_F(WorldViewsTest, EveryKindOfThingIsDrawn) {
   Engine engine({.Headless = true, .Size = {1080, 1920}});

@@ -169,7 +169,12 @@ void WorldObjectViewMgr::OnEvtCityRebirth() {
 // Fleets
 
 void WorldObjectViewMgr::FollowArmies() {
-  On<Sea::EAAddArmy>([this](auto& event) { AddArmy(SeaModel().GetArmy(event.ArmyId, true), false); });
+  // The model's news waits for the end of the frame, and the server may take a fleet away within the frame that brought
+  // or changed it: such a fleet has nothing left to show, and its removal no view to retire.
+  On<Sea::EAAddArmy>([this](auto& event) {
+    if (const auto army = SeaModel().GetArmy(event.ArmyId, false)) return AddArmy(army, false);
+    Log::Debug("Army {0} left the sea before it was shown.", event.ArmyId);
+  });
   On<Sea::EARemoveArmy>([this](auto& event) { OnEvtRemoveArmy(event.ArmyId); });
   On<Sea::EAMarchStart>([this](auto& event) { OnEvtMarchStart(event.ArmyId); });
   On<Sea::EAKillMonster>([this](auto& event) { OnEvtArmyKillMonster(event.ArmyId, event.GridId, event.Result); });
@@ -186,7 +191,7 @@ void WorldObjectViewMgr::FollowArmies() {
     };
   };
   On<Sea::EAArmyAoiUpdate>([update = tellArmy([](ArmyView& view, auto&) { view.OnAoiUpdate(); })](auto& event) {
-    if (SeaModel().GetArmy(event.ArmyId, true)) update(event);
+    if (SeaModel().GetArmy(event.ArmyId, false)) update(event);
   });
   On<Sea::EAArmySpeedUp>(tellArmy([](ArmyView& view, auto&) { view.OnSpeedUp(); }));
   On<Sea::EAArmyWorkStart>(tellArmy([](ArmyView& view, auto&) { view.OnStartWork(false); }));
@@ -225,8 +230,8 @@ Ref<ArmyView> WorldObjectViewMgr::RayCastArmy(const Ray& ray) const {
 }
 
 void WorldObjectViewMgr::OnEvtRemoveArmy(int64_t id) {
-  const auto view = FindArmy(id, true);
-  if (!view) return;
+  const auto view = FindArmy(id, false);
+  if (!view) return Log::Debug("Army {0} was never shown.", id);
   m_Armies.erase(id);
   Retire(view);
 }
