@@ -1,6 +1,7 @@
 #include "panels/RegisterPanels.h"
 
 #include "panels/items/CommonItemTipsFormController.h"
+#include "panels/league/LegionLatencyFormController.h"
 #include "panels/rename/ConfirmChangeNameFormController.h"
 
 namespace velmora {
@@ -9,6 +10,7 @@ void RegisterPanels() {
   auto& forms = FormControllers();
   forms.Add<ConfirmChangeNameFormController>();
   forms.Add<CommonItemTipsFormController>();
+  forms.Add<LegionLatencyFormController>();
 }
 
 }  // namespace velmora

@@ -4,15 +4,24 @@
 #include "data/rows/DRSlgprop.h"
 #include "data/support/TestTables.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/College.h"
 #include "messages/Item.h"
+#include "messages/League.h"
+#include "messages/Legion.h"
 #include "messages/Player.h"
 #include "models/city/UserCity.h"
+#include "models/league/League.h"
+#include "models/league/LegionModel.h"
+#include "models/player/UserInfo.h"
+#include "models/research/CollegeTechAttributeModel.h"
 #include "panels/currency/ConvertDiamondUtil.h"
 #include "panels/currency/CurrencyComponent.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/items/CommonItemTipsFormController.h"
 #include "panels/items/SLGItemHelper.h"
 #include "panels/items/ShopGoods.h"
+#include "panels/league/LegionLatencyFormController.h"
 #include "panels/queues/QueueTemplate.h"
 #include "panels/reddots/RedDotController.h"
 #include "panels/support/ScreenFixture.h"
@@ -141,6 +150,50 @@ TEST_F(PanelsTest, AShopRowTakesItsCellAlongWhenItIsRecycled) {
   EXPECT_EQ(TextOf(list), "10K 10,000 Fish Gives 10,000 fish. 50");
   shown.End();
   EXPECT_EQ(row->PropTrs()->Object().ChildCount(), 0);
+}
+
+TEST_F(PanelsTest, OnlyAnAllianceMemberWithTheResearchAndNoRallyOfHisOwnPicksARallysWait) {
+  std::string toast;
+  Scope listening;
+  ErrorCodeManager::OnOpen().Add(&listening, [&](const std::string& text) { toast = text; });
+  std::vector<int> waits;
+  const auto select = [&] {
+    toast.clear();
+    LegionLatencyFormController::SelectLegionLatency(
+        {.Name = "Kraken", .Level = 7, .Callback = [&](int seconds) { waits.push_back(seconds); }});
+    m_Player.Advance(0.5f);
+  };
+
+  select();
+  m_Player.ExpectText("Confirm/Description", "Only an alliance can rally*");
+  UIExtension::CloseUIForm(UIFormId::Confirm);
+
+  Get<League>().On(Msg::NsLeagueBaseInfo({.Id = 100}));
+  Get<CollegeTechAttributeModel>().On(Msg::NsCollegeTechAttributes());
+  select();
+  EXPECT_EQ(toast, "Research rallies at the college first.");
+
+  constexpr int kRallyResearchRow = 99;
+  Msg::NsCollegeTechAttributes research;
+  auto& attribute = research.AddAttributes();
+  attribute.TechnologyAttributeId = 29;
+  attribute.TechnologyAttributeValue = kRallyResearchRow;
+  Get<CollegeTechAttributeModel>().On(research);
+  Msg::NsSyncLegion legions;
+  auto& own = legions.AddLegions();
+  own.Id = 1;
+  own.Commander = Get<UserInfo>().UserId;
+  Get<LegionModel>().On(legions);
+  select();
+  EXPECT_EQ(toast, "You are already leading a rally.");
+  EXPECT_FALSE(IsOpen(UIFormId::LegionLatency));
+
+  Get<LegionModel>().On(Msg::NsLegionDisbanded({.LegionId = 1}));
+  select();
+  m_Player.ExpectText("LegionLatency/Level", "Level 7");
+  m_Player.Tap("LegionLatency/Option2");
+  m_Player.WaitClosed("LegionLatency");
+  EXPECT_EQ(waits, std::vector{1800});
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "models/ModelManager.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/city/UserCity.h"
-#include "models/league/LegionLatencyParameters.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserActionPower.h"
 #include "models/research/CollegeTech.h"
@@ -36,6 +35,7 @@
 #include "models/world/UserManor.h"
 #include "models/world/UserTransport.h"
 #include "panels/items/SLGItemHelper.h"
+#include "panels/league/LegionLatencyFormController.h"
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
@@ -105,8 +105,7 @@ void StartRally(LegionLatencyParameters target, Command command, bool forceAttac
   target.Callback = [=, pos = target.Position](int latency) {
     WorldActionManager::OpenMarchController(command, Home(), pos, forceAttack, destinationInfo, latency);
   };
-  // TODO: Go through LegionLatencyFormController::SelectLegionLatency, which checks that the player may start a rally.
-  UIExtension::OpenUIForm(UIFormId::LegionLatency, std::move(target));
+  LegionLatencyFormController::SelectLegionLatency(std::move(target));
 }
 
 bool IsRally(FleetCommand command) {

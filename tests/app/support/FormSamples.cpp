@@ -3,6 +3,7 @@
 #include <set>
 
 #include "account/profile/UserInteractFormController.h"
+#include "core/framework/AssetUtility.h"
 #include "data/LootResult.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
@@ -12,6 +13,7 @@
 #include "messages/Common.h"
 #include "messages/Item.h"
 #include "models/ModelManager.h"
+#include "models/league/LegionLatencyParameters.h"
 #include "models/player/UserInfo.h"
 #include "panels/items/CommonItemTipsFormController.h"
 #include "panels/params/ConfirmCostParam.h"
@@ -95,6 +97,11 @@ UserData SampleFor(UIFormId form) {
     case ItemGet:
     case RandomBox: return Loot();
     case ItemGetWay: return kCrateOfFish;
+    case LegionLatency: {
+      const auto& beast = *TableMgr::GetDataRow<DRMonsterslg>(1);
+      return LegionLatencyParameters{
+          .Name = "Old Harbour Kraken", .Level = 30, .Avatar = AssetUtility::GetSlgMonsterIconAsset(beast.Icon)};
+    }
     case MapSignInsert: return MapSignInsertParam{"Rich waters", {469, 322}};
     case March: return MonsterHunt();
     case PromptMessage: return PromptMessageParam{"Orders", kLongText};

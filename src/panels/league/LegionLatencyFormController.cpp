@@ -1,0 +1,78 @@
+#include "panels/league/LegionLatencyFormController.h"
+
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/ErrorCode.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/College.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/league/LegionModel.h"
+#include "models/research/CollegeTechMgr.h"
+#include "panels/SystemLock.h"
+#include "panels/params/LeagueUnjoinTab.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+
+namespace velmora {
+namespace {
+
+// The waits that the three options offer, in seconds.
+constexpr std::pair<const char*, int> kOptions[] = {{"Option1", 300}, {"Option2", 1800}, {"Option3", 3600}};
+
+void OfferToJoinAnAlliance() {
+  const auto join = [] {
+    UIExtension::CloseUIForm(UIFormId::GridDetail);
+    if (SystemLock::IsMatch(ESystemLockType::Union, true))
+      UIExtension::OpenUIForm(UIFormId::LeagueUnjoinMain, LeagueUnjoinTab::Join);
+  };
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("FightSet10"), Localize("FightSet1"), Localize("FightSet13"),
+                                            Localize("FightSet2"), {}, join));
+}
+
+}  // namespace
+
+void LegionLatencyFormController::SelectLegionLatency(Parameters parameters) {
+  if (ModelManager::Get<League>().LeagueId <= 0) return OfferToJoinAnAlliance();
+  if (CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtUnlockAssembleLegion) < 1)
+    return ErrorCodeManager::ShowLocalizedMessage("FightSet3");
+  if (ModelManager::Get<LegionModel>().HasLegionCommandedByCurrentPlayer())
+    return ErrorCodeManager::ShowMessage(ErrorCode::ErrLegionAlreadyExist);
+  UIExtension::OpenUIForm(UIFormId::LegionLatency, std::move(parameters));
+}
+
+void LegionLatencyFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const auto& [button, seconds] : kOptions) {
+    RC().Get<Button>(button)->OnClick.Add(this, [this, seconds] {
+      OnSelected(seconds);
+      Close();
+    });
+  }
+}
+
+void LegionLatencyFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Parameters = userData.Get<Parameters>();
+  // A target whose picture is unknown still may be rallied against.
+  const auto avatar = RC().Get<Image>("Avatar");
+  if (m_Parameters.Avatar.empty()) {
+    Utility::ClearSprite(avatar);
+    avatar->SetEnabled(false);
+  } else {
+    Utility::SetSprite(avatar, m_Parameters.Avatar);
+  }
+  RC().Get<Text>("Name")->SetText(m_Parameters.Name);
+  RC().Get<Text>("Level")->SetText(Localize("SlgBuildingNameGrade", m_Parameters.Level));
+}
+
+void LegionLatencyFormController::OnSelected(int seconds) {
+  if (m_Parameters.Callback) m_Parameters.Callback(seconds);
+}
+
+}  // namespace velmora
