@@ -1,5 +1,9 @@
 #include "drive/Player.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "base/Format.h"
 #include "base/Random.h"
 #include "base/Strings.h"
@@ -35,6 +39,16 @@ constexpr int kMonkeyBlindTaps = 17;
 constexpr int kMonkeyDrags = 12;
 constexpr float kMonkeyLongestPause = 0.3f;
 
+// Even the deepest way through the forms is shorter.
+constexpr int kMostBacksHome = 30;
+// A form may close or open with an animation.
+constexpr float kBackSeconds = 2;
+// A reconnection may load the whole game again.
+constexpr float kLoadingSeconds = 90;
+// Forms that open and close by themselves, or that stay while the game is being loaded.
+constexpr std::array kPassingForms = {"Toast"};
+constexpr std::array kLoadingForms = {"Loading", "LaunchForm"};
+
 Vector2 ToScreen(Vector2 point) { return {point.x, Screen::Height() - point.y}; }
 
 Vector2 RandomScreenPoint(Random& random) {
@@ -46,6 +60,15 @@ Vector2 RandomScreenPoint(Random& random) {
 std::vector<std::string> Names(const std::vector<OpenForm>& forms) {
   std::vector<std::string> names;
   for (const OpenForm& form : forms) names.push_back(form.Name);
+  return names;
+}
+
+// The forms that stay until something closes them, in a stable order.
+std::vector<std::string> StayingForms(const std::vector<OpenForm>& forms) {
+  std::vector<std::string> names = Names(forms);
+  std::erase_if(names,
+                [](const std::string& name) { return std::ranges::find(kPassingForms, name) != kPassingForms.end(); });
+  std::ranges::sort(names);
   return names;
 }
 
@@ -148,6 +171,35 @@ void Player::Monkey(int steps, int seed) {
     }
     Frame(random.Range(kFrameSeconds, kMonkeyLongestPause));
   }
+}
+
+void Player::GoHome() {
+  const auto isLoading = [this] {
+    return std::ranges::any_of(m_Client.Forms(), [](const OpenForm& form) {
+      return std::ranges::find(kLoadingForms, form.Name) != kLoadingForms.end();
+    });
+  };
+  for (int backs = 0; backs < kMostBacksHome; ++backs) {
+    Await([&] { return isLoading() ? Objection("The game does not finish loading.") : std::nullopt; }, kLoadingSeconds);
+    const std::vector<std::string> before = StayingForms(m_Client.Forms());
+    Back();
+    std::vector<std::string> after = before;
+    for (int frame = 0; after == before && frame * kFrameSeconds < kBackSeconds; ++frame) {
+      Frame();
+      after = StayingForms(m_Client.Forms());
+    }
+    if (after == before) {
+      throw Failure(Format("The back key leaves everything as it is. Open forms: {0}.", Join(before, ", ")));
+    }
+    std::vector<std::string> opened;
+    std::ranges::set_difference(after, before, std::back_inserter(opened));
+    if (opened == std::vector<std::string>{"Confirm"} && std::ranges::includes(after, before)) {
+      Back();
+      return WaitClosed("Confirm");
+    }
+  }
+  throw Failure(Format("{0} backs do not reach the main screen. Open forms: {1}.", kMostBacksHome,
+                       Join(StayingForms(m_Client.Forms()), ", ")));
 }
 
 void Player::ExpectVisible(const std::string& element) {

@@ -43,6 +43,9 @@ class Player {
   void Type(const std::string& element, const std::string& text);
   // Taps, drags and backs at random; the same seed does the same to the same client.
   void Monkey(int steps, int seed);
+  // Backs out to the main screen, one form at a time, until the back key asks whether to quit; then declines. Fails
+  // where a back leaves everything as it was.
+  void GoHome();
 
   void ExpectVisible(const std::string& element);
   // Holds too when its form has no such element.

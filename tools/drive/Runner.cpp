@@ -78,6 +78,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"back", "", Action, [](Runner& r, S) { r.m_Player->Back(); }},
       {"type", "ELEMENT TEXT", Action, [](Runner& r, S s) { r.m_Player->Type(s.Arguments[0], s.Arguments[1]); }},
       {"monkey", "STEPS SEED", Action, [](Runner& r, S s) { r.m_Player->Monkey(Integer(s, 0), Integer(s, 1)); }},
+      {"home", "", Action, [](Runner& r, S) { r.m_Player->GoHome(); }},
       {"expect", "ELEMENT [TEXT]", Action, [](Runner& r, S s) { r.Expect(s); }},
       {"expect-hidden", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ExpectHidden(s.Arguments[0]); }},
       {"open", "FORM", Action, [](Runner& r, S s) { r.m_Client->Open(s.Arguments[0]); r.m_Player->WaitOpen(s.Arguments[0]); }},

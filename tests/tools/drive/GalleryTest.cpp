@@ -144,6 +144,7 @@ TEST(Journey, FailsWithTheLineAndTheReason) {
       {"drag 1 2 3", "Usage: drag X Y X Y"},
       {"sail away", "no such command"},
       {"type Controls/Name_Input \"open", "not closed"},
+      {"home", "The back key leaves everything as it is. Open forms: Controls."},
   };
   for (const auto& [lines, reason] : cases) EXPECT_THAT(Play("open Controls\n" + lines), Optional(HasSubstr(reason)));
 }
