@@ -64,7 +64,7 @@ void ResourceRelease::WriteUpdateFolder(const fs::path& folder) const {
     WriteDownload(folder / kPlatformFolder, record.Name.FullName(), record.HashCode, downloads.Files[i]);
   }
   const std::string list = downloads.List.Write(ResourceListKind::Version, kListKey);
-  const std::string zippedList = ZipHelper::Compress(list).value();
+  const std::string zippedList = ZipHelper().Compress(list).value();
   WriteDownload(folder / kPlatformFolder, kVersionListFileName, ResourceHashCode(list), zippedList);
   // Last, so that no client learns of files that are not there yet.
   Write(folder / kVersionDocumentFile, VersionDocument(list, zippedList));
@@ -76,14 +76,14 @@ void ResourceRelease::WriteExpansionFile(const fs::path& file) const {
   WriteLocal(staging.Path(), kVersionListFileName, Compress().List.Write(ResourceListKind::Version, kListKey));
   WriteLocal(staging.Path(), kResourceListFileName, m_List.Write(ResourceListKind::ReadWrite, kListKey));
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
-  if (!ZipHelper::ZipFolder(staging.Path(), file)) throw ClientCoreException(Format("Cannot write '{0}'.", file));
+  if (!ZipHelper().ZipFolder(staging.Path(), file)) throw ClientCoreException(Format("Cannot write '{0}'.", file));
 }
 
 // A package that gzip does not shrink is offered as it is.
 ResourceRelease::Downloads ResourceRelease::Compress() const {
   Downloads downloads{m_List, m_Files};
   for (size_t i = 0; i < m_Files.size(); ++i) {
-    std::string zipped = ZipHelper::Compress(m_Files[i]).value();
+    std::string zipped = ZipHelper().Compress(m_Files[i]).value();
     if (zipped.size() >= m_Files[i].size()) continue;
     downloads.List.Resources[i].ZipLength = LengthOf(zipped);
     downloads.List.Resources[i].ZipHashCode = ResourceHashCode(zipped);

@@ -6,14 +6,20 @@
 #include "core/framework/ConverterUtility.h"
 #include "core/framework/GameComponentManager.h"
 #include "core/framework/GameModuleManager.h"
+#include "core/framework/JsonUtility.h"
 #include "core/framework/ObjectPoolComponent.h"
+#include "core/framework/ProfilerUtility.h"
 #include "core/resources/ResourceComponent.h"
+#include "core/services/ZipHelper.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
 
 void BaseComponent::Init() {
+  Utility::Json::SetJsonHelper(std::make_unique<JsonHelper>());
+  Utility::Zip::SetZipHelper(std::make_unique<ZipHelper>());
+  Utility::Profiler::SetProfilerHelper(std::make_unique<ProfilerHelper>(std::this_thread::get_id()));
   Utility::Converter::SetScreenDpi(DefaultDpi);
   SetFrameRate(m_FrameRate);
   SetGameSpeed(m_GameSpeed);

@@ -139,7 +139,7 @@ class Extraction {
 
 }  // namespace
 
-std::optional<std::string> ZipHelper::Compress(std::string_view bytes) {
+std::optional<std::string> ZipHelper::Compress(std::string_view bytes) const {
   if (bytes.empty()) {
     return std::string();
   }
@@ -163,7 +163,7 @@ std::optional<std::string> ZipHelper::Compress(std::string_view bytes) {
   return result;
 }
 
-std::optional<std::string> ZipHelper::Decompress(std::string_view bytes) {
+std::optional<std::string> ZipHelper::Decompress(std::string_view bytes) const {
   z_stream stream{};
   if (bytes.empty() || inflateInit2(&stream, kGzipWindowBits) != Z_OK) {
     return std::nullopt;
@@ -187,7 +187,7 @@ std::optional<std::string> ZipHelper::Decompress(std::string_view bytes) {
   return result;
 }
 
-bool ZipHelper::ZipFolder(const fs::path& srcFolder, const fs::path& targetFile) {
+bool ZipHelper::ZipFolder(const fs::path& srcFolder, const fs::path& targetFile) const {
   try {
     fs::create_directories(srcFolder);
     Archive archive = OpenArchive(targetFile, ZIP_CREATE | ZIP_TRUNCATE);
@@ -207,7 +207,7 @@ bool ZipHelper::ZipFolder(const fs::path& srcFolder, const fs::path& targetFile)
   }
 }
 
-std::jthread ZipHelper::UnZip(fs::path zipFile, fs::path targetFolder, UnZipCallbacks callbacks) {
+std::jthread ZipHelper::UnZip(fs::path zipFile, fs::path targetFolder, UnZipCallbacks callbacks) const {
   return std::jthread([zipFile = std::move(zipFile), targetFolder = std::move(targetFolder),
                        callbacks = std::move(callbacks)](const std::stop_token& stop) {
     try {

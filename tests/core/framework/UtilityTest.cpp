@@ -2,9 +2,12 @@
 
 #include "core/framework/AssetUtility.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/framework/JsonUtility.h"
 #include "core/framework/PathUtility.h"
+#include "core/framework/ProfilerUtility.h"
 #include "core/framework/TextUtility.h"
 #include "core/framework/VerifierUtility.h"
+#include "core/framework/ZipUtility.h"
 #include "core/services/SettingComponent.h"
 #include "core/support/CoreFixture.h"
 #include "engine/storage/Preferences.h"
@@ -77,6 +80,34 @@ TEST_F(UtilityTest, FollowsTheServersClockAndCalendar) {
   EXPECT_FALSE(Helper::IsInSameWeek(monday.AddDays(-1), monday, 0, 1));
   EXPECT_TRUE(Helper::IsInSameWeek(monday.AddDays(-1), monday, 3600, 1));
   EXPECT_EQ(Helper::GetNextMondayDateTime(), DateTime(2024, 3, 11));
+}
+
+TEST_F(UtilityTest, HandsWorkToTheInstalledHelpers) {
+  using namespace Utility;
+  EXPECT_EQ(Json::ToObject<std::vector<int>>(Json::ToJsonData(std::vector{1, 2})), (std::vector{1, 2}));
+  EXPECT_EQ(Zip::Decompress(Zip::Compress("abc").value()), "abc");
+  Profiler::BeginSample("frame");
+  Profiler::EndSample();
+  ProfilerHelper nowhere{std::thread::id()};
+  EXPECT_TRUE(m_Log.Contains("Main thread is invalid."));
+
+  Json::SetJsonHelper(nullptr);
+  Zip::SetZipHelper(nullptr);
+  Profiler::SetProfilerHelper(nullptr);
+  const std::pair<std::function<void()>, const char*> unset[] = {
+      {[] { Json::ToJson(1); }, "JSON helper is invalid."},
+      {[] { Zip::Compress("abc"); }, "Zip helper is invalid."},
+      {[] { Profiler::EndSample(); }, "Profiler helper is invalid."},
+  };
+  for (const auto& [call, message] : unset) {
+    try {
+      call();
+      ADD_FAILURE() << message;
+    } catch (const ClientCoreException& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
+  m_Log.Clear();
 }
 
 TEST_F(UtilityTest, SettingsReachTheDisk) {

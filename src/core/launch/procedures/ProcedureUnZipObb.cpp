@@ -3,11 +3,11 @@
 #include "base/Log.h"
 #include "core/framework/CustomComponent.h"
 #include "core/framework/GameCore.h"
+#include "core/framework/ZipUtility.h"
 #include "core/launch/VelmoraSdkService.h"
 #include "core/launch/Version.h"
 #include "core/launch/procedures/ProcedureCheckVersion.h"
 #include "core/launch/screen/LaunchFormController.h"
-#include "core/services/ZipHelper.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoragePaths.h"
@@ -86,7 +86,8 @@ void ProcedureUnZipObb::StartUnZip() {
   const auto onProgress = [&mainThread](int64_t done, int64_t total) {
     mainThread.Enqueue([=] { LaunchFormController::Instance().RefreshUnZipProgress(done, total); });
   };
-  m_Extraction = ZipHelper::UnZip(file, StoragePaths::Instance().Persistent, {onComplete, onFailed, onProgress});
+  m_Extraction =
+      Utility::Zip::Helper().UnZip(file, StoragePaths::Instance().Persistent, {onComplete, onFailed, onProgress});
 }
 
 }  // namespace velmora

@@ -5,9 +5,9 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "core/framework/PathUtility.h"
+#include "core/framework/ZipUtility.h"
 #include "core/resources/ResourceEvents.h"
 #include "core/resources/lists/ResourceStore.h"
-#include "core/services/ZipHelper.h"
 #include "core/services/download/DownloadComponent.h"
 
 namespace velmora {
@@ -91,7 +91,7 @@ std::optional<std::string> ResourceUpdater::VerifyAndUnpack(const UpdateInfo& in
   }
   if (!resource.IsCompressed()) return std::nullopt;
 
-  const auto package = ZipHelper::Decompress(bytes);
+  const auto package = Utility::Zip::Decompress(bytes);
   if (!package) return Format("Unable to decompress from file '{0}'.", info.DownloadPath);
   if (std::ssize(*package) != resource.Length) {
     return Format("Resource length error, need '{0}', downloaded '{1}'.", resource.Length, package->size());

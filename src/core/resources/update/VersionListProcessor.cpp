@@ -4,8 +4,8 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "core/framework/ZipUtility.h"
 #include "core/resources/lists/ResourceStore.h"
-#include "core/services/ZipHelper.h"
 #include "core/services/download/DownloadComponent.h"
 
 namespace velmora {
@@ -55,7 +55,7 @@ std::optional<std::string> VersionListProcessor::Install(const std::string& path
       return Format("Latest version list zip hash code error, need '{0:X8}', downloaded '{1:X8}'.",
                     m_Digest.ZipHashCode, hashCode);
     }
-    const auto list = ZipHelper::Decompress(*bytes);
+    const auto list = Utility::Zip::Decompress(*bytes);
     if (!list) return Format("Unable to decompress latest version list '{0}'.", path);
     if (WriteFileAtomically(path, *list)) return std::nullopt;
     return Format("Unable to decompress latest version list '{0}' with error message '{1}'.", path,
