@@ -64,6 +64,12 @@ void AudioDevice::Open() {
   Mix_HookMusic(mix, this);
 }
 
+float AudioSource::EffectiveVolume() const {
+  if (Mute) return 0;
+  const float volume = Clamp01(Volume);
+  return OutputAudioMixerGroup ? volume * OutputAudioMixerGroup->EffectiveVolume() : volume;
+}
+
 void AudioDevice::Update(float unscaledSeconds) {
   std::erase_if(m_Playing,
                 [](const Handle<AudioSource>& source) { return !source || !source->IsPlaying() || !source->Clip; });
@@ -74,7 +80,7 @@ void AudioDevice::Update(float unscaledSeconds) {
 void AudioDevice::UpdateVoices() {
   std::vector<Voice> voices;
   for (const auto& source : m_Playing) {
-    const float volume = source->Mute ? 0 : Clamp01(source->Volume);
+    const float volume = source->EffectiveVolume();
     voices.push_back({.source = source.Get(),
                       .samples = Decode(*source->Clip),
                       .frame = static_cast<double>(source->Time()) * kSampleRate,

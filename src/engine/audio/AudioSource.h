@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace velmora {
 
@@ -28,6 +29,11 @@ class AudioSource : public Trackable {
   float PanStereo = 0;
   bool Mute = false;
   bool Loop = false;
+  // Where it is heard through; straight to the device when empty.
+  Handle<AudioMixerGroup> OutputAudioMixerGroup;
+
+  // As the device plays it: with the mute switch and the mixer groups.
+  float EffectiveVolume() const;
 
  private:
   friend class AudioDevice;

@@ -86,6 +86,38 @@ TEST_F(SoundTest, FadesPausesAndFreesItsClipAtTheEnd) {
   EXPECT_FALSE(agent.Source().Clip);
 }
 
+TEST_F(SoundTest, AGroupIsHeardThroughItsMixerGroup) {
+  const auto mixer = MakeRef<AudioMixer>();
+  mixer->FindMatchingGroups("Master").front()->Volume = 0.5f;
+  mixer->AddGroup("Master/deck")->Volume = 0.5f;
+  mixer->AddGroup("Master/deck/1")->Mute = true;
+  m_Sound.SetAudioMixer(mixer);
+  m_Sound.AddSoundGroup("deck", {.AgentCount = 2});
+  m_Sound.AddSoundGroup("hold");
+  Play("deck");
+  Play("deck");
+  Play("hold");
+  const auto heard = [&](const char* group, int agent) {
+    return m_Sound.GetSoundGroup(group)->Agents().at(agent)->Source().EffectiveVolume();
+  };
+  EXPECT_FLOAT_EQ(heard("deck", 0), 0.25f);
+  EXPECT_FLOAT_EQ(heard("deck", 1), 0);
+  EXPECT_FLOAT_EQ(heard("hold", 0), 0.5f);
+}
+
+TEST_F(SoundTest, ReportsTheLoadsProgressOnlyWhenAsked) {
+  const auto& updates = Record<PlaySoundUpdateEventArgs>();
+  Play("UI");
+  Step();
+  EXPECT_TRUE(updates.empty());
+  m_Sound.EnablePlaySoundUpdateEvent = true;
+  const int serialId = Play("UI");
+  Step();
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].SerialId, serialId);
+  EXPECT_EQ(updates[0].Progress, 1);
+}
+
 TEST_F(SoundTest, StartsMutedAsThePlayerLeftIt) {
   GameCore::Setting().SetBool("SettingBgMusic", false);
   GameComponentManager::RemoveComponent<SoundComponent>();

@@ -44,6 +44,7 @@ class SoundAgent : public Trackable {
   bool Mute() const { return m_Source.Mute; }
   float Volume() const { return m_Source.Volume; }
   void RefreshMuteAndVolume();
+  void SetOutputAudioMixerGroup(Handle<AudioMixerGroup> group) { m_Source.OutputAudioMixerGroup = group; }
 
   Vector3 WorldPosition;
 

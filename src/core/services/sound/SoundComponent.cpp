@@ -36,7 +36,21 @@ void SoundManager::Shutdown() {
 bool SoundManager::AddSoundGroup(const std::string& name, const SoundGroupSettings& settings) {
   if (HasSoundGroup(name)) return false;
   m_SoundGroups.push_back(MakeRef<SoundGroup>(name, settings, &ReleaseSoundAsset));
+  if (m_AudioMixer) RouteToMixer(*m_SoundGroups.back());
   return true;
+}
+
+void SoundManager::RouteToMixer(SoundGroup& group) const {
+  const auto first = [this](const std::string& path) -> Ptr<AudioMixerGroup> {
+    const auto groups = m_AudioMixer->FindMatchingGroups(path);
+    return groups.empty() ? nullptr : groups.front().Get();
+  };
+  Ptr<AudioMixerGroup> groupOutput = first(Format("Master/{0}", group.Name()));
+  if (!groupOutput) groupOutput = first("Master");
+  for (int i = 0; i < group.SoundAgentCount(); ++i) {
+    const Ptr<AudioMixerGroup> agentOutput = first(Format("Master/{0}/{1}", group.Name(), i));
+    group.Agents()[i]->SetOutputAudioMixerGroup(agentOutput ? agentOutput : groupOutput);
+  }
 }
 
 Ptr<SoundGroup> SoundManager::GetSoundGroup(std::string_view name) const {
@@ -56,7 +70,10 @@ int SoundManager::PlaySound(const std::string& assetName, const std::string& gro
                   Format("Sound group '{0}' is have no sound agent.", groupName));
   } else {
     m_SoundsBeingLoaded.emplace(info.SerialId, info);
-    const LoadAssetCallbacks callbacks{{this, &SoundManager::OnLoaded}, {this, &SoundManager::OnLoadFailed}};
+    const LoadAssetCallbacks callbacks{{this, &SoundManager::OnLoaded},
+                                       {this, &SoundManager::OnLoadFailed},
+                                       {this, &SoundManager::OnLoadUpdate},
+                                       {this, &SoundManager::OnLoadDependencyAsset}};
     GameCore::Resource().LoadAsset(assetName, callbacks, options.LoadPriority, info.SerialId);
   }
   return info.SerialId;
@@ -77,7 +94,8 @@ void SoundManager::OnLoaded(const std::string& assetName, const Ref<Asset>& asse
   }
   agent->Play(info.SerialId, clip, info.Options.Params);
   agent->WorldPosition = info.Options.WorldPosition;
-  PlaySoundSuccessEventArgs::Fire(info.SerialId, assetName, agent, duration, info.Options.UserData);
+  if (EnablePlaySoundSuccessEvent)
+    PlaySoundSuccessEventArgs::Fire(info.SerialId, assetName, agent, duration, info.Options.UserData);
 }
 
 void SoundManager::OnLoadFailed(const std::string& assetName, LoadResourceStatus status, const std::string& error,
@@ -98,8 +116,24 @@ void SoundManager::ReportFailure(const PlaySoundInfo& info, PlaySoundErrorCode c
   } else {
     Log::Warning(line);
   }
+  if (!EnablePlaySoundFailureEvent) return;
   PlaySoundFailureEventArgs::Fire(info.SerialId, info.AssetName, info.GroupName, info.Options.Params, code,
                                   std::move(message), info.Options.UserData);
+}
+
+void SoundManager::OnLoadUpdate(const std::string& assetName, float progress, const UserData& serialId) const {
+  const auto info = FindValue(m_SoundsBeingLoaded, serialId.Get<int>());
+  if (!info || !EnablePlaySoundUpdateEvent) return;
+  PlaySoundUpdateEventArgs::Fire(info->SerialId, assetName, info->GroupName, info->Options.Params, progress,
+                                 info->Options.UserData);
+}
+
+void SoundManager::OnLoadDependencyAsset(const std::string& assetName, const std::string& dependencyAssetName,
+                                         int loadedCount, int totalCount, const UserData& serialId) const {
+  const auto info = FindValue(m_SoundsBeingLoaded, serialId.Get<int>());
+  if (!info || !EnablePlaySoundDependencyAssetEvent) return;
+  PlaySoundDependencyAssetEventArgs::Fire(info->SerialId, assetName, info->GroupName, info->Options.Params,
+                                          dependencyAssetName, loadedCount, totalCount, info->Options.UserData);
 }
 
 std::vector<int> SoundManager::GetAllLoadingSoundSerialIds() const {

@@ -9,6 +9,7 @@
 #include "core/resources/ResourceCallbacks.h"
 #include "core/services/sound/SoundEvents.h"
 #include "core/services/sound/SoundGroup.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace velmora {
 
@@ -53,6 +54,17 @@ class SoundManager : public ClientCoreModule {
   void PauseSound(int serialId, float fadeOutSeconds = Constant::Sound::DefaultFadeOutSeconds);
   void ResumeSound(int serialId, float fadeInSeconds = Constant::Sound::DefaultFadeInSeconds);
 
+  // Which results reach the bus.
+  bool EnablePlaySoundSuccessEvent = true;
+  bool EnablePlaySoundFailureEvent = true;
+  bool EnablePlaySoundUpdateEvent = false;
+  bool EnablePlaySoundDependencyAssetEvent = false;
+
+  // Groups added from now on are heard through "Master/{group}", and their agents through "Master/{group}/{index}",
+  // where the mixer has such groups; "Master" otherwise.
+  void SetAudioMixer(Ref<velmora::AudioMixer> mixer) { m_AudioMixer = std::move(mixer); }
+  const Ref<velmora::AudioMixer>& AudioMixer() const { return m_AudioMixer; }
+
  private:
   struct PlaySoundInfo {
     int SerialId;
@@ -65,6 +77,10 @@ class SoundManager : public ClientCoreModule {
   void OnLoaded(const std::string& assetName, const Ref<Asset>& asset, float duration, const UserData& serialId);
   void OnLoadFailed(const std::string& assetName, LoadResourceStatus status, const std::string& error,
                     const UserData& serialId);
+  void OnLoadUpdate(const std::string& assetName, float progress, const UserData& serialId) const;
+  void OnLoadDependencyAsset(const std::string& assetName, const std::string& dependencyAssetName, int loadedCount,
+                             int totalCount, const UserData& serialId) const;
+  void RouteToMixer(SoundGroup& group) const;
   void ReportFailure(const PlaySoundInfo& info, PlaySoundErrorCode code, std::string message) const;
   Ptr<SoundAgent> FindAgent(int serialId) const;
   SoundAgent& RequireAgent(int serialId) const;
@@ -72,6 +88,7 @@ class SoundManager : public ClientCoreModule {
   std::vector<Ref<SoundGroup>> m_SoundGroups;
   std::map<int, PlaySoundInfo> m_SoundsBeingLoaded;
   int m_Serial = 0;
+  Ref<velmora::AudioMixer> m_AudioMixer;
 };
 
 class SoundComponent : public ModuleComponent<SoundManager> {

@@ -32,4 +32,26 @@ struct PlaySoundFailureEventArgs : GameEventArgs<PlaySoundFailureEventArgs> {
   velmora::UserData UserData;
 };
 
+// Off unless `SoundComponent::EnablePlaySoundUpdateEvent` is set: the progress of a sound's load.
+struct PlaySoundUpdateEventArgs : GameEventArgs<PlaySoundUpdateEventArgs> {
+  int SerialId = 0;
+  std::string SoundAssetName;
+  std::string SoundGroupName;
+  velmora::PlaySoundParams PlaySoundParams;
+  float Progress = 0;
+  velmora::UserData UserData;
+};
+
+// Off unless `SoundComponent::EnablePlaySoundDependencyAssetEvent` is set: an asset that a sound needs has loaded.
+struct PlaySoundDependencyAssetEventArgs : GameEventArgs<PlaySoundDependencyAssetEventArgs> {
+  int SerialId = 0;
+  std::string SoundAssetName;
+  std::string SoundGroupName;
+  velmora::PlaySoundParams PlaySoundParams;
+  std::string DependencyAssetName;
+  int LoadedCount = 0;
+  int TotalCount = 0;
+  velmora::UserData UserData;
+};
+
 }  // namespace velmora
