@@ -1,0 +1,182 @@
+// Killed at any moment, the client leaves each file that it keeps as it was before the write or as the write made it.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+
+#include "base/Exception.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Random.h"
+#include "core/resources/lists/ResourceStore.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/StoragePaths.h"
+#include "pve/core/save/SaveFile.h"
+#include "pve/core/support/DungeonTables.h"
+#include "pve/core/support/TestClient.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKills = 30;
+// Long enough that a write takes a while.
+constexpr int kFillerLength = 50'000;
+constexpr int kBroken = -1;
+
+// A child process writes version 1, 0, 1, 0... of a file until it is killed. Then `Read` reads the file as the next
+// start of the client would, and must find version 0 or 1.
+struct Writer {
+  const char* Name;
+  fs::path File;
+  std::function<void(int version)> Write;
+  std::function<int()> Read;
+};
+
+// Once it has written a whole version, the child tells so and goes on until it is killed, at a random moment. The
+// system's limit on the size of files may kill it before: that cuts its first write beyond a random size short, as a
+// kill in the middle of a write would.
+[[noreturn]] void WriteUntilKilled(const Writer& writer, rlim_t largestFile, int started) {
+  try {
+    writer.Write(1);
+    const rlimit noCore{0, 0};
+    const rlimit size{largestFile, largestFile};
+    if (setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(1);
+    // The console may be a file, which the limit would cut short too.
+    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+    if (write(started, "!", 1) != 1) _exit(1);
+    for (int version = 0;; version ^= 1) writer.Write(version);
+  } catch (...) {
+    _exit(2);
+  }
+}
+
+void KillWhileWriting(const Writer& writer) {
+  Random random(1);
+  const auto begin = std::chrono::steady_clock::now();
+  writer.Write(1);
+  writer.Write(0);
+  const auto twoWrites =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+  const auto fileSize = static_cast<int>(fs::file_size(writer.File));
+
+  for (int round = 0; round < kKills; ++round) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const rlim_t largestFile = random.Next(2 * fileSize);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(started[0]);
+      WriteUntilKilled(writer, largestFile, started[1]);
+    }
+    close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1) << writer.Name << " could not be written";
+    close(started[0]);
+    usleep(random.Next(static_cast<int>(twoWrites.count())));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << writer.Name << " ended by itself with " << WEXITSTATUS(status);
+
+    const int version = writer.Read();
+    ASSERT_TRUE(version == 0 || version == 1)
+        << writer.Name << " is broken after kill " << round << " by signal " << WTERMSIG(status);
+  }
+}
+
+class KillTest : public testing::Test {
+ protected:
+  static std::string Filler(int version) { return std::string(kFillerLength, static_cast<char>('a' + version)); }
+
+  TemporaryFolder m_Folder;
+};
+
+TEST_F(KillTest, PreferencesAreOldOrNew) {
+  StoragePaths::Instance().UseFolder(m_Folder.Path());
+  KillWhileWriting({"preferences", m_Folder.Path() / "preferences.json",
+                    [](int version) {
+                      Preferences& preferences = Preferences::Instance();
+                      preferences.SetInt("Version", version);
+                      preferences.SetString("Filler", Filler(version));
+                      if (!preferences.Save()) throw ClientCoreException("Not saved.");
+                    },
+                    [] {
+                      const Preferences stored;
+                      const int version = stored.GetInt("Version", kBroken);
+                      return stored.GetString("Filler") == Filler(version) ? version : kBroken;
+                    }});
+}
+
+TEST_F(KillTest, TheListOfDownloadsIsOldOrNew) {
+  ResourceStore store;
+  store.ReadOnlyPath = m_Folder.Path() / "shipped";
+  store.ReadWritePath = m_Folder.Path() / "data";
+  constexpr int kPackages = 1000;
+  std::map<ResourceName, ResourceRecord> records[2];
+  for (int version = 0; version < 2; ++version) {
+    for (int index = 0; index < kPackages; ++index) {
+      const ResourceName name{Format("Package{0}", index)};
+      records[version].emplace(name, ResourceRecord{name, LoadType::LoadFromFile, 4, version});
+    }
+  }
+  KillWhileWriting({"the list of downloads", store.ListPath(ResourceListKind::ReadWrite),
+                    [&](int version) {
+                      store.ReadWriteResourceInfos = records[version];
+                      store.GenerateReadWriteList();
+                    },
+                    [&] {
+                      // As the check at the start does.
+                      store.RecoverReadWriteList();
+                      try {
+                        const ResourceList list = store.ReadList(ResourceListKind::ReadWrite);
+                        if (std::ssize(list.Resources) != kPackages) return kBroken;
+                        const int version = list.Resources.front().HashCode;
+                        if (version != 0 && version != 1) return kBroken;
+                        for (const ResourceRecord& record : list.Resources) {
+                          const auto expected = records[version].find(record.Name);
+                          if (expected == records[version].end() || expected->second != record) return kBroken;
+                        }
+                        return version;
+                      } catch (const ClientCoreException&) {
+                        return kBroken;
+                      }
+                    }});
+}
+
+TEST_F(KillTest, TheDungeonSaveIsOldOrNew) {
+  using namespace pve;
+  const DungeonTables tables;
+  TestClient clients[2];
+  std::string texts[2];
+  for (int version = 0; version < 2; ++version) {
+    ASSERT_TRUE(clients[version].Start(
+        {.instanceZoneId = kEndlessDungeonId, .heroIds = {kFirstCaptainId}, .blood = 800, .captainStar = kNoGift},
+        version + 1));
+    clients[version].Settle();
+    texts[version] = SaveFile::Serialize(*clients[version].run);
+  }
+  ASSERT_NE(texts[0], texts[1]);
+
+  const fs::path path = m_Folder.Path() / "dungeon.json";
+  KillWhileWriting({"the dungeon save", path,
+                    [&](int version) {
+                      if (!SaveFile::Write(*clients[version].run, path)) throw ClientCoreException("Not saved.");
+                    },
+                    [&] {
+                      const SaveFile::Loaded loaded = SaveFile::Read(path);
+                      for (int version = 0; version < 2; ++version) {
+                        if (loaded.run && loaded.text == texts[version]) return version;
+                      }
+                      return kBroken;
+                    }});
+}
+
+}  // namespace
+}  // namespace velmora
