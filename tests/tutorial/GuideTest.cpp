@@ -17,7 +17,8 @@
 namespace velmora {
 namespace {
 
-// Step 11 points at a button, 12 ends at any touch, 13 waits for its form and 14 is on the main screen.
+// Step 11 points at a button, 12 ends at any touch, 13 waits for its form, 14 and 15 are on the main screen and 16
+// points at its heroes.
 constexpr std::string_view kSteps =
     "#Id\tTriggerView\tGuideType\tAnyTouchFinish\tTouchSound\tTouchEvent\tTouchEffectType\tTipspos\tTipsContent\tTipsAr"
     "rowType\n"
@@ -25,7 +26,8 @@ constexpr std::string_view kSteps =
     "12\tSpeedUpCommon\t2\t1\n"
     "13\tSpeedUpCommon\t4\t0\n"
     "14\tSLGMain\t2\t1\tnot-a-number\n"
-    "15\tSLGMain\t2\t1\n";
+    "15\tSLGMain\t2\t1\n"
+    "16\tSLGMain\t2\t0\t\ttouch_SLGMain_hero\t1\n";
 
 class GuideTest : public ScreenFixture {
  protected:
@@ -81,6 +83,22 @@ TEST_F(GuideTest, EachKindOfStepEndsInItsOwnWayAndTheGroupIsReportedOnce) {
   EXPECT_FALSE(UI().IsGuiding());
   // The last group has taken the mask down.
   m_Player.Tap("SpeedUpCommon/Close_Btn");
+}
+
+TEST_F(GuideTest, AStepOnTheMainScreenPointsAtTheControlThatItsTouchStandsFor) {
+  UseGroups("1\t12;16\t16");
+  OpenGuidedForm();
+  TouchAnywhere();
+  UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
+  m_Player.WaitOpen("GuideStep");
+  m_Player.Advance(0.5f);
+  const auto centre = [&](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect().Center();
+  };
+  EXPECT_LT(glm::distance(centre("GuideStep/TouchButton"), centre("SLGMain/Hero")), 1);
+  m_Player.Tap("GuideStep/TouchButton");
+  m_Player.WaitClosed("GuideStep");
+  EXPECT_FALSE(UI().IsGuiding());
 }
 
 TEST_F(GuideTest, AGroupBreaksOffOnTheWrongFormOrAMissingStepAndIsNotReported) {

@@ -33,6 +33,9 @@ void ShowWall() { UIExtension::OpenUIForm(UIFormId::DefenseDurable); }
 void DefenseRoomFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  // Steps point at the two entries and the way out by their own names.
+  for (const char* control : {"EntranceItem_Hero", "EntranceItem_Durable", "CloseBtn"})
+    m_GuideNodeMgr->AddNode(control, RC().Get(control));
   m_HeroEntrance = RC().Get<ReferenceCollector>("EntranceItem_Hero");
   m_DurableEntrance = RC().Get<ReferenceCollector>("EntranceItem_Durable");
   m_HeroEntrance->Get<CommonButton>("itemButton")->OnClick.Add(&ChooseDefenders);

@@ -25,6 +25,7 @@
 #include "models/player/UserGuide.h"
 #include "models/pve/PveScreenParams.h"
 #include "models/shop/LuckDrawModel.h"
+#include "panels/guide/GuideNodeMgr.h"
 #include "panels/guide/GuideShared.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/items/SlgBagPropNew.h"
@@ -161,6 +162,17 @@ void HudTutorial::OnEnter(const std::string& evt) {
 }
 
 void HudTutorial::OnTouch(const std::string& evt) { React(kTouchReactions, evt); }
+
+void HudTutorial::AddAnchors(GuideNodeMgr& anchors, ReferenceCollector& hud) {
+  // The other touches stand for places in the harbour or on the sea, which the camera brings to the middle.
+  constexpr std::pair<const char*, const char*> kControls[] = {{"touch_SLGMain_sea", "OutCity"},
+                                                               {"touch_SLGMain_city", "BackCity"},
+                                                               {"touch_SLGMain_hero", "Hero"},
+                                                               {"touch_SLGMain_luckdraw", "BtnLuckDraw"},
+                                                               {"touch_Slgmain_queue", "QueueMgr"}};
+  for (const auto& [anchor, control] : kControls) anchors.AddNode(anchor, hud.Get(control));
+  anchors.AddNode("touch_SLGMain_ChapterBtn", hud.Get<ReferenceCollector>("GuideTips")->Get("ChapterBtn"));
+}
 
 void HudTutorial::OpenNextDungeon() {
   const int groupId = ModelManager::Get<UserGuide>().NextGuideGroup();

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class GuideNodeMgr;
+class ReferenceCollector;
 class SceneObject;
 class Scope;
 
@@ -18,6 +20,8 @@ class HudTutorial : public Trackable {
   void Subscribe(Scope& whileOpen);
   void OnEnter(const std::string& evt);
   static void OnTouch(const std::string& evt);
+  // Lets the steps point at the controls whose touches they stand for.
+  static void AddAnchors(GuideNodeMgr& anchors, ReferenceCollector& hud);
   static void OpenNextDungeon();
 
  private:

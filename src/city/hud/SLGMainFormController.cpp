@@ -72,6 +72,7 @@ void SLGMainFormController::CreateWidgets() {
   m_QueueMgr = MakeRef<QueueMgr>(RC().Get("QueueMgr"));
   m_GuideMgr = MakeRef<GuideMgr>(RC().Get("GuideTips"));
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgr"));
+  HudTutorial::AddAnchors(*m_GuideNodeMgr, RC());
   m_ChapterTask = MakeRef<SLGChapterTaskManager>(RC().Get<ReferenceCollector>("GuideTips")->Get("ChapterBtn"));
   m_GiftManager = MakeRef<GiftManager>();
   m_Investigation = MakeRef<SLGInvestigationManager>(RC().Get("InvestigationReport_Button"));

@@ -99,6 +99,8 @@ void ReleaseRows(std::vector<Ref<SoldierSelectItem>>& rows) {
 void MarchFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  // A step that points at the sailing button closes the form when it is touched.
+  m_GuideNodeMgr->AddNode("touch_March_button", RC().Get("Confirm"));
   RC().Get("SoliderSelectTemplate")->SetActive(false);
   SetQuickSelectOptionsDesc();
 
