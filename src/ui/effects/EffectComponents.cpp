@@ -31,6 +31,11 @@ void ReadDepth(CommonUIDepth& depth, TemplateAttributes& attributes) {
   attributes.Read("normalize", depth.normalization);
 }
 
+void ReadSkinnedSorting(ExtendSkinnedMeshRender& figure, TemplateAttributes& attributes) {
+  attributes.Read("sorting-layer", figure.SortingLayerName);
+  attributes.Read("sorting-order", figure.SortingOrder);
+}
+
 void ReadParticlePlayer(PlayUIParticle& player, TemplateAttributes&) {
   player.ParticleSystems = player.Object().GetComponentsInChildren<ParticleSystem>(true);
 }
@@ -82,6 +87,8 @@ void RegisterEffectComponents() {
   components.Add<CommonUIDepth>("CommonUIDepth", ReadDepth);
   components.Add<EffectClip>("EffectClip");
   components.Add<EffectClipImage>("EffectClipImage");
+  components.Add<ExtendSkinnedMeshRender>("ExtendSkinnedMeshRender", ReadSkinnedSorting);
+  components.Add<NcDisableDelayActive>("NcDisableDelayActive");
   components.Add<PlayUIParticle>("PlayUIParticle", ReadParticlePlayer);
   components.Add<ParticleScale>("ParticleScale", ReadParticleScale);
   components.Add<SequenceFrame>("SequenceFrame", ReadSequence);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/scene/Behaviour.h"
 
@@ -49,6 +50,21 @@ class EffectClip : public Behaviour {
 class EffectClipImage : public Component {
  public:
   VELMORA_COMPONENT(EffectClipImage)
+};
+
+// Settings that templates give a skinned figure. Nothing reads them here: the figures sort by CommonUIDepth.
+class ExtendSkinnedMeshRender : public Component {
+ public:
+  VELMORA_COMPONENT(ExtendSkinnedMeshRender)
+
+  std::string SortingLayerName = "Default";
+  int SortingOrder = 0;
+};
+
+// Marks an effect that switches itself off after a while elsewhere. The effects here end by UIEffectDuration.
+class NcDisableDelayActive : public Component {
+ public:
+  VELMORA_COMPONENT(NcDisableDelayActive)
 };
 
 }  // namespace velmora
