@@ -136,10 +136,14 @@ void LoginFormController::OnWebRequestSuccess(const WebRequestSuccessEventArgs& 
     if (CheckAccountInfo(reply.WebResponseBytes)) return;
     Log::Info("OnWebRequestSuccessVerifyAccountFailed.");
     m_SDK->ClearData();
-    OnRefused(ErrorCode::ErrAccountVerifyFailed);
+    CloseReLogin();
+    OnVerifyAccountFailed();
   } else if (reply.SerialId == m_ReqLoginReqId) {
     Log::Info("The login server has answered.");
-    if (reply.WebResponseBytes.empty()) return OnRefused(ErrorCode::ErrLoginRequestFailed);
+    if (reply.WebResponseBytes.empty()) {
+      CloseReLogin();
+      return OnRequestLoginFailed();
+    }
     EALoginSuccess::Fire(m_GateServerIp, reply.WebResponseBytes);
     Close();
   }
@@ -149,22 +153,34 @@ void LoginFormController::OnWebRequestFailure(const WebRequestFailureEventArgs& 
   const bool isVerification = failure.SerialId == m_VerifyAccountReqId;
   if (!isVerification && failure.SerialId != m_ReqLoginReqId) return;
   if (Clock::UtcNow() - m_OpenedAt < kLoginWindow) return TryLogin();
-  GiveUp(isVerification ? ErrorCode::ErrAccountVerifyFailed : ErrorCode::ErrLoginRequestFailed);
+  isVerification ? OnVerifyAccountFailed() : OnRequestLoginFailed();
 }
 
-void LoginFormController::OnRefused(ErrorCode reason) {
-  m_OpenedAt = {};
-  GiveUp(reason);
-}
-
-void LoginFormController::GiveUp(ErrorCode reason) {
+void LoginFormController::OnVerifyAccountFailed() {
+  ErrorCodeManager::ShowMessage(ErrorCode::ErrAccountVerifyFailed);
   HideLoading();
-  ErrorCodeManager::ShowMessage(reason);
 }
+
+void LoginFormController::OnRequestLoginFailed() {
+  ErrorCodeManager::ShowMessage(ErrorCode::ErrLoginRequestFailed);
+  HideLoading();
+}
+
+void LoginFormController::CloseReLogin() {
+  m_OpenedAt = {};
+  HideLoading();
+}
+
+void LoginFormController::SetLoginUI(bool isLogin) { RC().Get("LoginingRoot")->SetActive(isLogin); }
 
 void LoginFormController::ShowLoading() {
   m_EnterButton->SetInteractable(false);
   m_Loading->SetActive(true);
+  LoadingAnim();
+}
+
+// Turns the wheel until the indicator hides.
+void LoginFormController::LoadingAnim() {
   if (m_Spin.IsActive()) return;
   m_Spin = Tweens::LocalRotateBy(RC().Get("LoadingCicle"), {0, 0, -360}, kSecondsPerTurn)
                .SetEase(Ease::Linear)

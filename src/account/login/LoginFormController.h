@@ -12,7 +12,6 @@
 namespace velmora {
 
 class CommonButton;
-enum class ErrorCode : int32_t;
 struct WebRequestFailureEventArgs;
 struct WebRequestSuccessEventArgs;
 
@@ -43,12 +42,15 @@ class LoginFormController : public UGuiFormController, public IShieldSimpleBlur 
   void RequestLogin(const std::string& loginServerIp, const std::string& serverId);
   void OnWebRequestSuccess(const WebRequestSuccessEventArgs& reply);
   void OnWebRequestFailure(const WebRequestFailureEventArgs& failure);
-  // The next opening then starts a login by itself, however soon it comes.
-  void OnRefused(ErrorCode reason);
-  void GiveUp(ErrorCode reason);
+  void OnVerifyAccountFailed();
+  void OnRequestLoginFailed();
+  // After a refusal: the next opening then starts a login by itself, however soon it comes.
+  void CloseReLogin();
+  void SetLoginUI(bool isLogin);
 
   void ShowLoading();
   void HideLoading();
+  void LoadingAnim();
 
   Handle<PlatformSDK> m_SDK;
   Handle<CommonButton> m_EnterButton;
