@@ -14,6 +14,7 @@ struct DRCitybasics;
 
 enum class BuildingType { BuilingType_SLG = 1, BuilingType_Pve, BuilingType_Activity };
 enum class BuildingState { Building_Locked, Building_Idel, Building_Work, Building_Sleep };
+enum class ActivityBuildingState { Building_Locked, Building_Work, Builing_ActivityFinish };
 
 // One place in the harbour that can be tapped. It works out its state from the models whenever it is asked.
 class BuildingEntryBase : public Trackable {
@@ -27,6 +28,8 @@ class BuildingEntryBase : public Trackable {
   virtual bool CheckUnlock() const;
   virtual BuildingState GetBuildingState() const;
   bool IsLocked() const { return GetBuildingState() == BuildingState::Building_Locked; }
+  // No building of the harbour runs an activity of its own yet.
+  virtual ActivityBuildingState GetActivityState() const { return ActivityBuildingState::Building_Locked; }
   void OnEntryClick();
   // Shows the state, once there is a view.
   void ChangeState();

@@ -11,6 +11,8 @@ class BuildingQueueItem : public QueueTemplate {
   BuildingQueueItem(const Handle<SceneObject>& go, int queueIdx);
 
   void OnClick() override;
+  // A building queue's cell has no effect of its own to hold.
+  void PauseEffect(bool) {}
 
  private:
   using Self = BuildingQueueItem;
