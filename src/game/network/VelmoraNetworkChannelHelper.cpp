@@ -50,7 +50,8 @@ void VelmoraNetworkChannelHelper::OnNetworkConnected(const NetworkConnectedEvent
   Log::Info("Network channel '{0}' connected, local address '{1}:{2}', remote address '{3}:{4}'.", channel.Name(),
             channel.LocalIPAddress(), channel.LocalPort(), channel.RemoteIPAddress(), channel.RemotePort());
   const std::string& deviceId = DeviceInfo::Instance().UniqueId;
-  Log::Info("deviceUniqueIdentifier: {0}, hash: {1}", deviceId, static_cast<int32_t>(Crc32(deviceId)));
+  // The id would let anyone who reads the log play as this device's guest, and the hash tells devices apart as well.
+  Log::Info("deviceUniqueIdentifier: {0}, hash: {1}", "***", static_cast<int32_t>(Crc32(deviceId)));
 }
 
 void VelmoraNetworkChannelHelper::OnNetworkClosed(const NetworkClosedEventArgs&) {

@@ -16,23 +16,29 @@ namespace {
 
 constexpr int kPaySucceeded = 10;
 
+struct DeviceField {
+  const char* label;
+  std::string SdkDeviceInfo::*member;
+  // The ids of the device and of its owner stay out of the log: they outlive any account and tell the player apart.
+  bool isId = false;
+};
+
 // In the order in which they follow the description in the SDK's report.
-constexpr std::pair<const char*, std::string SdkDeviceInfo::*> kDeviceFields[] = {
-    {"model", &SdkDeviceInfo::Model},
-    {"build", &SdkDeviceInfo::Build},
-    {"phoneId", &SdkDeviceInfo::PhoneId},
-    {"appId", &SdkDeviceInfo::AppId},
-    {"channelId", &SdkDeviceInfo::SDKChannelId},
-    {"subChannel", &SdkDeviceInfo::SubChannel},
-    {"androidId", &SdkDeviceInfo::AndroidId},
-    {"strMac", &SdkDeviceInfo::Mac},
-    {"os", &SdkDeviceInfo::OS},
-    {"sn", &SdkDeviceInfo::SN},
-    {"netWork", &SdkDeviceInfo::NetWork},
-    {"oaid", &SdkDeviceInfo::OAID},
-    {"gaid", &SdkDeviceInfo::GAID},
-    {"region", &SdkDeviceInfo::Region},
-    {"display", &SdkDeviceInfo::Display}};
+constexpr DeviceField kDeviceFields[] = {{"model", &SdkDeviceInfo::Model},
+                                         {"build", &SdkDeviceInfo::Build},
+                                         {"phoneId", &SdkDeviceInfo::PhoneId, true},
+                                         {"appId", &SdkDeviceInfo::AppId},
+                                         {"channelId", &SdkDeviceInfo::SDKChannelId},
+                                         {"subChannel", &SdkDeviceInfo::SubChannel},
+                                         {"androidId", &SdkDeviceInfo::AndroidId, true},
+                                         {"strMac", &SdkDeviceInfo::Mac, true},
+                                         {"os", &SdkDeviceInfo::OS},
+                                         {"sn", &SdkDeviceInfo::SN, true},
+                                         {"netWork", &SdkDeviceInfo::NetWork},
+                                         {"oaid", &SdkDeviceInfo::OAID, true},
+                                         {"gaid", &SdkDeviceInfo::GAID, true},
+                                         {"region", &SdkDeviceInfo::Region},
+                                         {"display", &SdkDeviceInfo::Display}};
 
 void OnInitResult(PlatformSDK& sdk, const NativeArgs& args) {
   const bool result = args[0].Bool();
@@ -42,9 +48,9 @@ void OnInitResult(PlatformSDK& sdk, const NativeArgs& args) {
   SdkDeviceInfo device;
   std::string report = Format("sdk init result  {0} {1} ", result, fields[0]);
   auto field = fields.begin();
-  for (const auto& [label, member] : kDeviceFields) {
+  for (const auto& [label, member, isId] : kDeviceFields) {
     device.*member = *++field;
-    report += Format("\n{0}[{1}]", label, device.*member);
+    report += Format("\n{0}[{1}]", label, isId ? std::string_view("***") : std::string_view(device.*member));
   }
   Log::Warning(report + ".");
   sdk.OnInit(result, fields[0], device);
