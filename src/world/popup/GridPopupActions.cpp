@@ -143,6 +143,12 @@ void GridPopupFormController::OnClickMarch(Command command, bool forceAttack, Us
   Close();
 }
 
+void GridPopupFormController::OnClickOccupy() { OnClickMarch(Command::Occupy, false, {}); }
+
+void GridPopupFormController::OnClickDefend() { OnClickMarch(Command::Defend, false, {}); }
+
+void GridPopupFormController::OnClickGrab() { OnClickMarch(Command::Grab, true, {}); }
+
 void GridPopupFormController::OnClickScout() {
   if (MayScout(m_param.m_Army)) OnClickMarch(Command::Scout, false, m_param.m_Army.PlayerId);
 }
@@ -298,6 +304,15 @@ void GridPopupFormController::OnClickExplore() {
   Close();
 }
 
+void GridPopupFormController::OnDefenceButtonClick() {
+  const auto city = m_param.m_ContentAreaParam.As<GridDetailPlayerParam>();
+  if (!city || !IsSameLeague(city->m_LeagueId)) return;
+  Toast("error.common.function_unavailable");
+  Close();
+}
+
+void GridPopupFormController::OnClickBuildUpAttack() { Close(); }
+
 void GridPopupFormController::OnClickMail(int64_t playerId, const std::string& playerName) {
   OpenCreateLetterUIParam letter;
   letter.m_LtterParameter.ToUserId = playerId;
@@ -308,6 +323,16 @@ void GridPopupFormController::OnClickMail(int64_t playerId, const std::string& p
 void GridPopupFormController::OnClickMessage(int64_t playerId, const std::string& playerName) {
   LeaveFor(UIFormId::Chat, ChatParam{Msg::EChatChannelType::Private, "", playerId, playerName});
 }
+
+void GridPopupFormController::OpenUserInfo() { LeaveFor(UIFormId::UserInfo, m_param.m_Army.PlayerId); }
+
+void GridPopupFormController::OnShowManorsDetail() { LeaveFor(UIFormId::ManorsDetail); }
+
+void GridPopupFormController::OpenMainCityBuff() { LeaveFor(UIFormId::MainCityBuff); }
+
+void GridPopupFormController::OpenReinfore() { LeaveFor(UIFormId::ReinforeRoom); }
+
+void GridPopupFormController::OpenResourceDetailUI() { LeaveFor(UIFormId::ResourceDetail, m_param); }
 
 void GridPopupFormController::EnterCity() {
   SceneManager::EnterCity();

@@ -45,6 +45,8 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   void OnClickExplore();
   void OnClickMail(int64_t playerId, const std::string& playerName);
   void OnClickMessage(int64_t playerId, const std::string& playerName);
+  void OnDefenceButtonClick();
+  void OnClickBuildUpAttack();
 
  private:
   using Army = UserArmyQueue::Army;
@@ -102,6 +104,9 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   // What they do (GridPopupActions.cpp).
   void LeaveFor(UIFormId form, const UserData& userData = {});
   void OnClickMarch(Msg::EMarchCommand command, bool forceAttack, UserData destinationInfo);
+  void OnClickOccupy();
+  void OnClickDefend();
+  void OnClickGrab();
   void OnClickScout();
   void OnClickCollect();
   void OnKillmonster();
@@ -120,6 +125,11 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   void OnClickMoveCity();
   void OnClickAbandonArea();
   void OnClickArmyExercise();
+  void OpenUserInfo();
+  void OnShowManorsDetail();
+  void OpenMainCityBuff();
+  void OpenReinfore();
+  void OpenResourceDetailUI();
   void EnterCity();
   void EnterNpcCity(int cityTableId, bool viewOnlyStatus);
   void OnClickItem(int npcCityId);

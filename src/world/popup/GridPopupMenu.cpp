@@ -116,11 +116,11 @@ void GridPopupFormController::AddOwnFleetButtons(const char* icon, ArmyState sta
 }
 
 void GridPopupFormController::AddUserInfoButton() {
-  AddFormButton(Icon::UserInfo, "WorldInteractionText11", UIFormId::UserInfo, m_param.m_Army.PlayerId);
+  AddLogicButton(Icon::UserInfo, "WorldInteractionText11", {this, &Self::OpenUserInfo});
 }
 
 void GridPopupFormController::AddDetailButton(const char* icon) {
-  AddFormButton(icon, "CheckDetial", UIFormId::ResourceDetail, m_param);
+  AddLogicButton(icon, "CheckDetial", {this, &Self::OpenResourceDetailUI});
 }
 
 void GridPopupFormController::AddSquareButtons() {
@@ -132,9 +132,9 @@ void GridPopupFormController::AddSquareButtons() {
     return AddFormButton(Icon::ShowNpcCity, "CheckDetial", UIFormId::PromptMessage, notice);
   }
   AddLogicButton(Icon::MoveCity, "MoveCity", {this, &Self::OnClickMoveCity});
-  AddMarchButton(Icon::Defend, "DefenceArea", Command::Defend);
+  AddLogicButton(Icon::Defend, "DefenceArea", {this, &Self::OnClickDefend});
   if (ModelManager::Get<UserManor>().ManorAdjacentBlock(m_param.m_Pos)) {
-    AddMarchButton(Icon::Occupy, "Occupy", Command::Occupy);
+    AddLogicButton(Icon::Occupy, "Occupy", {this, &Self::OnClickOccupy});
   }
 }
 
@@ -144,8 +144,8 @@ void GridPopupFormController::AddTerritoryButtons() {
     AddLogicButton(Icon::AbandonArea, "AbadonArea", {this, &Self::OnClickAbandonArea});
     AddLogicButton(Icon::MoveCity, "MoveCity", {this, &Self::OnClickMoveCity});
   }
-  AddMarchButton(Icon::Defend, "DefenceArea", Command::Defend);
-  if (!owner.OwnArmy && !owner.AllyArmy) AddMarchButton(Icon::Grab, "GrabArea", Command::Grab, kForced);
+  AddLogicButton(Icon::Defend, "DefenceArea", {this, &Self::OnClickDefend});
+  if (!owner.OwnArmy && !owner.AllyArmy) AddLogicButton(Icon::Grab, "GrabArea", {this, &Self::OnClickGrab});
 }
 
 void GridPopupFormController::AddDefenderButtons() {
@@ -176,10 +176,11 @@ void GridPopupFormController::AddPlayerCityButtons() {
   const auto city = m_param.m_ContentAreaParam.As<GridDetailPlayerParam>();
   if (!city) return;
   if (m_param.m_Army.OwnArmy) {
-    AddFormButton(Icon::ManorsDetail, "WorldInteractionText1", UIFormId::ManorsDetail);
-    AddFormButton(Icon::CityBuff, "WorldInteractionText3", UIFormId::MainCityBuff);
+    AddLogicButton(Icon::ManorsDetail, "WorldInteractionText1", {this, &Self::OnShowManorsDetail});
+    AddLogicButton(Icon::CityBuff, "WorldInteractionText3", {this, &Self::OpenMainCityBuff});
     AddLogicButton(Icon::EnterCity, "WorldInteractionText2", {this, &Self::EnterCity});
-    if (city->m_IsBeingReinforced) AddFormButton(Icon::Reinfore, "WorldInteractionText42", UIFormId::ReinforeRoom);
+    if (city->m_IsBeingReinforced)
+      AddLogicButton(Icon::Reinfore, "WorldInteractionText42", {this, &Self::OpenReinfore});
     return;
   }
   AddUserInfoButton();
