@@ -15,6 +15,7 @@
 #include "core/resources/lists/ResourceStore.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoragePaths.h"
+#include "platform/desktop/DesktopAccounts.h"
 #include "pve/core/save/SaveFile.h"
 #include "pve/core/support/DungeonTables.h"
 #include "pve/core/support/TestClient.h"
@@ -173,6 +174,30 @@ TEST_F(KillTest, TheDungeonSaveIsOldOrNew) {
                       const SaveFile::Loaded loaded = SaveFile::Read(path);
                       for (int version = 0; version < 2; ++version) {
                         if (loaded.run && loaded.text == texts[version]) return version;
+                      }
+                      return kBroken;
+                    }});
+}
+
+TEST_F(KillTest, ThePublishersAccountsAreOldOrNew) {
+  const fs::path file = m_Folder.Path() / "PublisherAccounts.txt";
+  std::string uids[2];
+  {
+    DesktopAccounts accounts(file);
+    uids[0] = accounts.Current().Uid;
+    uids[1] = accounts.Other().Uid;
+  }
+  KillWhileWriting({"the publisher's accounts", file,
+                    [&](int version) {
+                      DesktopAccounts accounts(file);
+                      if (accounts.Current().Uid != uids[version]) accounts.SwitchToOther();
+                    },
+                    [&] {
+                      DesktopAccounts accounts(file);
+                      for (int version = 0; version < 2; ++version) {
+                        if (accounts.Current().Uid == uids[version] && accounts.Other().Uid == uids[version ^ 1]) {
+                          return version;
+                        }
                       }
                       return kBroken;
                     }});

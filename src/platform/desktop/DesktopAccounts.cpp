@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/Files.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Random.h"
 
 namespace velmora {
@@ -50,8 +52,10 @@ std::string DesktopAccounts::NextName() const {
 }
 
 void DesktopAccounts::Save() const {
-  std::ofstream lines(m_File);
-  for (const Account& account : m_Accounts) lines << account.Uid << '\t' << account.Name << '\n';
+  std::string lines;
+  for (const Account& account : m_Accounts) lines += account.Uid + '\t' + account.Name + '\n';
+  // Written in place, a file cut short by the end of the process would lose the player's accounts.
+  if (!WriteFileAtomically(m_File, lines)) Log::Error("Cannot write {0}.", m_File);
 }
 
 }  // namespace velmora
