@@ -16,8 +16,10 @@
 #include "models/city/UserSoldier.h"
 #include "models/world/CruiseLiner.h"
 #include "models/world/MonsterCharge.h"
+#include "ui/UIExtension.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
+#include "world/popup/GridPopupParameters.h"
 
 namespace velmora {
 namespace {
@@ -105,6 +107,29 @@ TEST_F(WorldActionsTest, AMarchThatBreaksTheShieldAsksFirst) {
   m_Player.Advance(1);
   WorldActionManager::OpenMarchController(Msg::EMarchCommand::Siege, kHome, {468, 318});
   m_Player.WaitOpen("Confirm");
+}
+
+TEST_F(WorldActionsTest, ARallyOnABeastAsksForAnAllianceAndThenForItsWaitBeforeTheFleet) {
+  constexpr int kRallyBeast = 105;
+  const auto tapRally = [&] {
+    UIExtension::OpenUIForm(UIFormId::GridPopup,
+                            GridPopupParameters{.DetailType = GridPopupType::MonsterDetail,
+                                                .m_Pos = kMonster,
+                                                .m_ContentAreaParam = GridDetailMonsterParam{kRallyBeast}});
+    m_Player.WaitOpen("GridPopup");
+    m_Player.Tap("GridPopup/=Rally");
+    m_Player.WaitClosed("GridPopup");
+  };
+  tapRally();
+  m_Player.WaitOpen("Confirm");
+  m_Player.Tap("Confirm/Cancel");
+
+  m_Client.ServerCommand("push Msg.NsLeagueBaseInfo id: 100");
+  m_Player.Advance(1);
+  tapRally();
+  m_Player.WaitOpen("LegionLatency");
+  m_Player.Tap("LegionLatency/Option1");
+  m_Player.WaitOpen("March");
 }
 
 TEST_F(WorldActionsTest, NewerWordOfACellDropsWhatStillWaitsForIt) {
