@@ -20,6 +20,17 @@ constexpr float kLongestLogin = 30;
 constexpr float kSceneSwitchSeconds = 4;
 constexpr float kPollSeconds = 0.5f;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer brings its own heap, and keeps its own count.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
+#else
+size_t HeapInUse() {
+  const auto heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+#endif
+
 size_t CountObjects(const SceneObject& root) {
   size_t count = 1;
   for (const auto& child : root.ChildSpan()) count += CountObjects(*child);
@@ -29,10 +40,9 @@ size_t CountObjects(const SceneObject& root) {
 }  // namespace
 
 Footprint Footprint::Measure() {
-  const auto heap = mallinfo2();
   Footprint footprint{.Views = SceneManager::World().Objects().ViewCount(),
                       .ModelObjects = WorldModel().Armies().size(),
-                      .HeapBytes = heap.uordblks + heap.hblkhd};
+                      .HeapBytes = HeapInUse()};
   for (const auto& scene : SceneTree::Instance().Scenes()) {
     for (const auto& root : scene->Roots()) footprint.SceneObjects += CountObjects(*root);
   }

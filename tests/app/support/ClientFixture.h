@@ -23,7 +23,6 @@ struct Footprint {
   size_t SceneObjects = 0;
   size_t Views = 0;
   size_t ModelObjects = 0;
-  // Zero under a sanitizer, which brings its own heap.
   size_t HeapBytes = 0;
 };
 
