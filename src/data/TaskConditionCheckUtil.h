@@ -35,6 +35,12 @@ class TaskConditionCheckUtil {
 
   // Logs an error when there is no such task.
   static Ptr<const DRMaintask> GetConditionInfo(int tableId);
+
+  // One check for each kind of condition. The task must have all three parameters.
+  using Check = bool(const ITaskContionSource& data, const DRMaintask& task, int& progress);
+  static Check CheckBuildingLevelUpCondition, CheckUserLevelCondition, CheckStatisticsAttrCondition,
+      CheckKillWorldMonsterCondition, CheckDungeonsCondition, CheckPveCondition, CheckCollegeTechCondition,
+      CheckTrainSoldierCondition, CheckHeroPoolCondition, CheckLigeancesCondition, CheckSpeedUpItemUseageCondition;
 };
 
 }  // namespace velmora
