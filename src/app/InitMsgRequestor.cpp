@@ -1,6 +1,7 @@
 #include "app/InitMsgRequestor.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Activity.h"
@@ -37,15 +38,21 @@ struct Chain {
     kSenders[index]();
   }
 
-  // It keeps no position, so an answer that comes twice sends the next request twice.
-  static void On(const Msg::Packet& response) {
+  // The pair after the one that this answer ends, if there is one.
+  static std::optional<size_t> GetRequestMsgType(int32_t responseId) {
     constexpr int32_t kResponseIds[] = {Pairs::ResponseType::kId...};
-    const size_t next = std::ranges::find(kResponseIds, response.MessageId()) - kResponseIds + 1;
-    if (next < sizeof...(Pairs)) {
-      SendRequest(next);
-    } else {
-      InitMsgRequestor::Destroy();
-    }
+    const size_t next = std::ranges::find(kResponseIds, responseId) - kResponseIds + 1;
+    return next < sizeof...(Pairs) ? std::optional(next) : std::nullopt;
+  }
+
+  static void SendNextMsg(int32_t responseId) {
+    if (const auto next = GetRequestMsgType(responseId)) SendRequest(*next);
+  }
+
+  // It keeps no position, so an answer that comes twice sends the next request twice. The last answer ends the chain.
+  static void On(const Msg::Packet& response) {
+    if (!GetRequestMsgType(response.MessageId())) InitMsgRequestor::Destroy();
+    SendNextMsg(response.MessageId());
   }
 };
 
