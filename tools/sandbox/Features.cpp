@@ -13,6 +13,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(InitialSync);
   VELMORA_FEATURE(Profile);
   VELMORA_FEATURE(Research);
+  VELMORA_FEATURE(Buildings);
   VELMORA_FEATURE(Supplies);
   VELMORA_FEATURE(Items);
   VELMORA_FEATURE(Troops);
