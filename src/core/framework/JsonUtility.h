@@ -36,6 +36,11 @@ namespace velmora::Utility::Json {
 
 void SetJsonHelper(std::unique_ptr<IJsonHelper> helper);
 const IJsonHelper& Helper();
+// The same, but through a document type, so that a template's call waits for the caller's full definition of it.
+template <class Document>
+const IJsonHelper& HelperFor() {
+  return Helper();
+}
 
 template <class T, class Document = nlohmann::json>
 std::string ToJson(const T& object) {
@@ -51,7 +56,7 @@ Bytes ToJsonData(const T& object) {
 template <class T, class Document = nlohmann::json>
 T ToObject(std::string_view json) {
   if (json.empty()) return T();
-  const Document document = Helper().ToObject(json);
+  const Document document = HelperFor<Document>().ToObject(json);
   return document.template get<T>();
 }
 
