@@ -15,6 +15,7 @@
 #include "models/player/UserBagModel.h"
 #include "panels/items/SLGItemHelper.h"
 #include "panels/items/SlgBagPropNew.h"
+#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 namespace {
@@ -40,7 +41,7 @@ void MainCityBuffFormController::OnOpen(const UserData& userData) {
     if (goods.Type != kBuffGroupId || (goods.Backpacksearch == kListedOnlyWhenOwned && !Owns(goods.ItemId))) continue;
     if (const auto item = TableMgr::GetDataRow<DRSlgprop>(goods.ItemId)) RefreshItem(RowAt(listed++), goods, *item);
   }
-  RC().Get<Text>("CurrencyNum")->SetText(CityFormHelper::ShortNumber(Diamonds()));
+  RC().Get<Text>("CurrencyNum")->SetText(NumberFormatUtils::FormatNum2String(Diamonds()));
 }
 
 // The rows are kept from one opening to the next.

@@ -22,6 +22,7 @@
 #include "models/player/UserCurrency.h"
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 namespace {
@@ -197,13 +198,14 @@ void CityClinicCureFormController::ShowBill(int64_t selected) {
     const int64_t stock = CityFormHelper::Stock(resource.Kind.Money);
     const bool isShort = stock < resource.Need;
     resource.RC->Get("AddBtn")->SetActive(isShort);
-    resource.RC->Get<Text>("Num_Txt")->SetText(Format("{0}/{1}", RedIf(isShort, CityFormHelper::ShortNumber(stock)),
-                                                      CityFormHelper::ShortNumber(resource.Need)));
+    resource.RC->Get<Text>("Num_Txt")->SetText(Format("{0}/{1}",
+                                                      RedIf(isShort, NumberFormatUtils::FormatNum2String(stock)),
+                                                      NumberFormatUtils::FormatNum2String(resource.Need)));
   }
   const bool fits = selected <= Capacity();
   const bool tooDear = CityFormHelper::Stock(EMoneyType::MtDiamond) < m_NeedDiamond;
   RC().Get<Text>("Text2")->SetText(Format("{0}/{1}", RedIf(!fits, std::to_string(selected)), Capacity()));
-  RC().Get<Text>("DiamondsNum")->SetText(RedIf(tooDear, CityFormHelper::ShortNumber(m_NeedDiamond)));
+  RC().Get<Text>("DiamondsNum")->SetText(RedIf(tooDear, NumberFormatUtils::FormatNum2String(m_NeedDiamond)));
   RC().Get<CommonButton>("Cure")->SetEnable(selected > 0 && fits);
 }
 
@@ -212,7 +214,7 @@ void CityClinicCureFormController::RefreshTime() {
   const int left = Cure().RemainSecond();
   if (left <= 0) return;
   m_NeedDiamond = CityFormHelper::DiamondsForTime(static_cast<float>(left));
-  RC().Get<Text>("DiamondsNum")->SetText(CityFormHelper::ShortNumber(m_NeedDiamond));
+  RC().Get<Text>("DiamondsNum")->SetText(NumberFormatUtils::FormatNum2String(m_NeedDiamond));
   RC().Get("Diamonds")->SetActive(m_NeedDiamond != 0);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {
@@ -39,8 +40,8 @@ void CureArmy::ResetSelectedAmount(int amount) {
   const float share = Amount() > 0 ? static_cast<float>(m_SelectedAmount) / static_cast<float>(Amount()) : 0;
   m_Slider->Slider->SetValueWithoutNotify(share);
   const std::string selected =
-      UIExtension::WithColor(CityFormHelper::ShortNumber(m_SelectedAmount), ColorDefine::AttributeAdd());
-  RC().Get<Text>("Value")->SetText(Format("{0}/{1}", selected, CityFormHelper::ShortNumber(Amount())));
+      UIExtension::WithColor(NumberFormatUtils::FormatNum2String(m_SelectedAmount), ColorDefine::AttributeAdd());
+  RC().Get<Text>("Value")->SetText(Format("{0}/{1}", selected, NumberFormatUtils::FormatNum2String(Amount())));
 }
 
 void CureArmy::ResetAmount(int amount) {

@@ -18,6 +18,7 @@
 #include "models/ModelManager.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/helpers/UIHelper.h"
+#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 namespace {
@@ -26,7 +27,7 @@ using enum Msg::EMoneyType;
 
 void ShowRow(SceneObject& row, int amount) {
   row.SetActive(true);
-  row.GetComponent<ReferenceCollector>()->Get<Text>("NumText")->SetText(CityFormHelper::ShortNumber(amount));
+  row.GetComponent<ReferenceCollector>()->Get<Text>("NumText")->SetText(NumberFormatUtils::FormatNum2String(amount));
 }
 
 Vector2 ScreenPointOf(SceneObject& row) {

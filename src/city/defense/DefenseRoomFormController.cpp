@@ -10,6 +10,7 @@
 #include "models/city/DefenseModels.h"
 #include "panels/params/StaffTeamParameters.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 namespace {
@@ -19,7 +20,7 @@ void SetProgress(ReferenceCollector& entrance, int current, int most) {
   entrance.Get<ProgressBar>("ProgressImage_Img")->SetProgress(share);
   entrance.Get<Text>("Progress_Txt")
       ->SetText(Format(current != 0 ? "{0}/{1}" : "<color=#B52B2E>{0}</color>/{1}",
-                       CityFormHelper::ShortNumber(current), CityFormHelper::ShortNumber(most)));
+                       NumberFormatUtils::FormatNum2String(current), NumberFormatUtils::FormatNum2String(most)));
 }
 
 void ChooseDefenders() {

@@ -8,16 +8,11 @@
 #include "models/player/UserAttr.h"
 #include "models/player/UserCurrency.h"
 #include "panels/currency/ConvertDiamondUtil.h"
-#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 
 std::string CityFormHelper::Duration(int seconds) {
   return Utility::Text::FormatTime(seconds, "{0}D {1:D2}:{2:D2}:{3:D2}");
-}
-
-std::string CityFormHelper::ShortNumber(int64_t amount) {
-  return NumberFormatUtils::FormatNum(static_cast<float>(amount));
 }
 
 int64_t CityFormHelper::Stock(Msg::EMoneyType type) {

@@ -11,8 +11,6 @@ namespace velmora {
 struct CityFormHelper {
   // "01:02:03", or "2D 01:02:03" from a day on.
   static std::string Duration(int seconds);
-  // Such as "12K".
-  static std::string ShortNumber(int64_t amount);
 
   static int64_t Stock(Msg::EMoneyType type);
   // How much of a resource the warehouse keeps safe from raiders.

@@ -91,7 +91,7 @@ void CityHallFormController::RefreshForces() {
 
   int64_t soldiers = 0;
   for (const auto& [id, kind] : ModelManager::Get<UserSoldier>().SoldierDic) soldiers += kind.Count();
-  Show("TotalArmy_Txt", RedIf(soldiers < 1, CityFormHelper::ShortNumber(soldiers)));
+  Show("TotalArmy_Txt", RedIf(soldiers < 1, NumberFormatUtils::FormatNum2String(soldiers)));
 
   const size_t heroes = ModelManager::Get<UserHeros>().HerosDict().size();
   Show("TotalHeroNum_Txt", RedIf(heroes == 0, std::to_string(heroes)));
@@ -102,7 +102,7 @@ void CityHallFormController::RefreshResources() {
     const int kept = CityFormHelper::ProtectedAmount(line.Money);
     const int produced = CollegeTechMgr::GetAttributeValue(line.Production);
     Show(Format("Have{0}_Txt", line.Name), ModelManager::Get<UserCurrency>().GetCurrenciesText(line.Money));
-    Show(Format("{0}TotalCapacity_Txt", line.Name), CityFormHelper::ShortNumber(kept));
+    Show(Format("{0}TotalCapacity_Txt", line.Name), NumberFormatUtils::FormatNum2String(kept));
     Show(line.IncomeElement, NumberFormatUtils::FormatNum(GetFloatConst(line.BaseIncome)));
     Show(Format("{0}ProductionValue_Txt", line.Name), Format("{0}/h", produced));
   }

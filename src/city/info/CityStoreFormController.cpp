@@ -9,6 +9,7 @@
 #include "messages/Building.h"
 #include "messages/Player.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 namespace {
@@ -58,7 +59,7 @@ void CityStoreFormController::RefleshUI() {
     RC().Get<Image>(Format("SlidImage{0}", i + 1))
         ->SetFillAmount(stock > 0 ? static_cast<float>(safe) / static_cast<float>(stock) : 0);
     Show(Format("Text{0}", i + 1),
-         Format("{0}/{1}", CityFormHelper::ShortNumber(safe), CityFormHelper::ShortNumber(stock)));
+         Format("{0}/{1}", NumberFormatUtils::FormatNum2String(safe), NumberFormatUtils::FormatNum2String(stock)));
   }
 }
 
@@ -68,7 +69,7 @@ void CityStoreFormController::OpenMoreInfo(const Ref<Prefab>& rowTemplate) {
     if (index != Level()) return;
     std::array<std::string, Row::DATA_NUM> amounts;
     for (size_t i = 0; i < amounts.size(); ++i)
-      amounts[i] = CityFormHelper::ShortNumber(CityFormHelper::ProtectedAmount(kResources[i]));
+      amounts[i] = NumberFormatUtils::FormatNum2String(CityFormHelper::ProtectedAmount(kResources[i]));
     static_cast<Row&>(row).Setup(amounts);
   };
   UIExtension::OpenUIForm(UIFormId::CityMoreInfo,

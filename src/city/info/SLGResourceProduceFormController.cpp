@@ -24,6 +24,7 @@
 #include "panels/items/SLGItemHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
@@ -79,7 +80,9 @@ Ptr<const DRBuildingsurface> SurfaceOf(EBuildingType building, int level) {
   return TableMgr::GetDataRow<DRBuildingsurface>(SLGItemHelper::GetBuildingTableIdByLevel(building, level));
 }
 
-std::string Figure(int64_t amount) { return Format("<color=#7b5644>{0}</color>", CityFormHelper::ShortNumber(amount)); }
+std::string Figure(int64_t amount) {
+  return Format("<color=#7b5644>{0}</color>", NumberFormatUtils::FormatNum2String(amount));
+}
 std::string Line(std::string_view labelKey, int64_t amount) {
   return Format("{0}：{1}", Localize(labelKey), Figure(amount));
 }
@@ -137,7 +140,7 @@ void SLGResourceProduceFormController::ShowOutput() {
   const std::string name = firstLevel ? firstLevel->Buildingname.Val() : "";
 
   Show("Title_Txt", name);
-  Show("TotalOutput_Txt", Localize("ResourceDisplay_1", name, CityFormHelper::ShortNumber(output.PerHour)));
+  Show("TotalOutput_Txt", Localize("ResourceDisplay_1", name, NumberFormatUtils::FormatNum2String(output.PerHour)));
   Show("ResourceTotalProduce_Txt", Line("ResourceProduceTips_1", output.PerHour) + "/h");
   Show("ResourceTotalCapacity_Txt", Localize("UiSupplement_2") + Figure(output.Protected));
   Show("ResourceCurrentProduce_Txt", Line("ResourceProduceTips_3", produced));
@@ -158,7 +161,7 @@ void SLGResourceProduceFormController::SelectPosition(int position) {
 void SLGResourceProduceFormController::OpenDetails(const Ref<Prefab>& rowTemplate) {
   const auto setupRow = [this](CityMoreInfoFormController::Row& row, int index) {
     if (index == 0) row.Cell("Text1")->SetText(Localize("ResourceRoom_1"));
-    if (index == Level()) row.Cell("Text1")->SetText(CityFormHelper::ShortNumber(OutputOf(Building()).PerHour));
+    if (index == Level()) row.Cell("Text1")->SetText(NumberFormatUtils::FormatNum2String(OutputOf(Building()).PerHour));
   };
   UIExtension::OpenUIForm(UIFormId::CityMoreInfo,
                           CityMoreInfoFormController::Param{.m_temp = rowTemplate,

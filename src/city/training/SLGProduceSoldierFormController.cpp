@@ -25,6 +25,7 @@
 #include "panels/helpers/UIMsgHelper.h"
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {
@@ -183,9 +184,10 @@ void SLGProduceSoldierFormController::RefreshResource() {
     const int cost = Order().Cost(resource);
     const int64_t stock = CityFormHelper::Stock(resource.Money);
     const bool isShort = stock < cost;
-    Show(Format("{0}Num_Txt", resource.Name), CityFormHelper::ShortNumber(cost));
+    Show(Format("{0}Num_Txt", resource.Name), NumberFormatUtils::FormatNum2String(cost));
     Show(Format("Surplus{0}Num_Txt", resource.Name),
-         Format("<color={0}>{1}</color>/", isShort ? kShortColor : kEnoughColor, CityFormHelper::ShortNumber(stock)));
+         Format("<color={0}>{1}</color>/", isShort ? kShortColor : kEnoughColor,
+                NumberFormatUtils::FormatNum2String(stock)));
     RC().Get(Format("{0}Add", resource.Name))->SetActive(isShort);
     RC().Get(Format("{0}Enough", resource.Name))->SetActive(!isShort);
   }
@@ -196,7 +198,7 @@ void SLGProduceSoldierFormController::SetTimeAndDiamondNum() {
   const TrainingOrder order = Order();
   Show("OriginalTimeTxt", CityFormHelper::Duration(order.BaseSeconds()));
   Show("ActualTimeTxt", CityFormHelper::Duration(order.ActualSeconds()));
-  Show("ImmediatelyDiamond_Num", CityFormHelper::ShortNumber(order.Diamonds()));
+  Show("ImmediatelyDiamond_Num", NumberFormatUtils::FormatNum2String(order.Diamonds()));
 }
 
 void SLGProduceSoldierFormController::OnClickProduce() {
