@@ -56,6 +56,26 @@ TEST_F(SeaTest, ARecalledGathererBringsWhatItHasTakenSoFar) {
   EXPECT_NEAR(reserves - SpotAt(TheRealm(), kFishingGround).Left, load / 2, 1);
 }
 
+TEST_F(SeaTest, BonusesHastenAFleetAndLetItCarryMore) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const Voyage fleet{.Fit = {{kSoldier, 100}}};
+  const int load = fleet.Load(player);
+  ASSERT_EQ(AttrOf(player, EPlayerAttr::PA_SwordManCarryRate), 0);
+  AddAttr(player, EPlayerAttr::PA_SwordManCarryRate, 1000);
+  EXPECT_EQ(fleet.Load(player), 2 * load);
+
+  const int64_t start = TheRealm().Now();
+  const int64_t slow = March(client, EMarchCommand::Killmonster, kMonster).EndTime - start;
+  ASSERT_EQ(AttrOf(player, EPlayerAttr::PA_MonsterMarchSpeedUp), 0);
+  AddAttr(player, EPlayerAttr::PA_MonsterMarchSpeedUp, 1000);
+  PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
+  army.StaffId = 1;
+  const auto fast = client.Ask<NsMarchStart>(
+      NcMarchStart({.Army = army, .DestId = IdOf(kMonster), .Cmd = EMarchCommand::Killmonster}));
+  EXPECT_LT(fast.MarchObj->EndTime - start, slow * 2 / 3);
+}
+
 TEST_F(SeaTest, AFleetSailsRoundLandAndKeepsItsPlaceThroughASpeedUpAndARestart) {
   TestClient& client = LogInVeteran();
   EXPECT_GT(*RouteLength(HomeOf(client.Self()), kMonsterBehindTheIsland), std::hypot(15, 13) + 0.5);

@@ -102,7 +102,7 @@ void Besiege(Player& player, Voyage& voyage) {
   const EFightResule result = Fight(player, voyage, static_cast<float>(lord.PlayerForce), voyage.To);
   ShowBlows(player, voyage, result);
   if (result != EFightResule::FrIntruderWin) return;
-  StowMoney(voyage, EnumValue(EMoneyType::MtWood), std::min(voyage.Load(), kPlunderPerLevel * lord.FleetLevel));
+  StowMoney(voyage, EnumValue(EMoneyType::MtWood), std::min(voyage.Load(player), kPlunderPerLevel * lord.FleetLevel));
 }
 
 void Scout(Player& player, Voyage& voyage) {
@@ -137,8 +137,8 @@ bool WinCell(Player& player, Voyage& voyage) {
   return result == EFightResule::FrIntruderWin;
 }
 
-int AmountToGather(const Voyage& voyage, const Spot& spot) {
-  return std::min(spot.Left, voyage.Load() / std::max(Row<DRCollectionyard>(spot.TableId).Weight, 1));
+int AmountToGather(Player& player, const Voyage& voyage, const Spot& spot) {
+  return std::min(spot.Left, voyage.Load(player) / std::max(Row<DRCollectionyard>(spot.TableId).Weight, 1));
 }
 
 // The column Speed is the yield of an hour.
@@ -146,7 +146,7 @@ void Gather(Player& player, Voyage& voyage) {
   const Spot spot = SpotAt(player.GetRealm(), voyage.Target());
   if (spot.What != Spot::Kind::Resource) return SendHome(player, voyage);
   const int perHour = std::max(Row<DRCollectionyard>(spot.TableId).Speed, 1);
-  Begin(player, voyage, Voyage::Stage::Working, AmountToGather(voyage, spot) * kTicksPerHour / perHour);
+  Begin(player, voyage, Voyage::Stage::Working, AmountToGather(player, voyage, spot) * kTicksPerHour / perHour);
 }
 
 void EndGathering(Player& player, Voyage& voyage) {
@@ -156,7 +156,7 @@ void EndGathering(Player& player, Voyage& voyage) {
   const DRCollectionyard& yard = Row<DRCollectionyard>(spot.TableId);
   const double done =
       static_cast<double>(player.Now() - voyage.StartAt) / static_cast<double>(voyage.EndAt - voyage.StartAt);
-  const int amount = ToInt(AmountToGather(voyage, spot) * std::min(done, 1.0));
+  const int amount = ToInt(AmountToGather(player, voyage, spot) * std::min(done, 1.0));
   StowMoney(voyage, yard.Type, amount);
   spot.Left -= amount;
   if (spot.Left <= 0) spot = {.RegrowsAt = player.Now() + yard.RefreshTime * kTicksPerSecond};

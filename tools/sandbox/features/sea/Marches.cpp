@@ -17,8 +17,30 @@ namespace {
 
 constexpr int kSlots = 4;
 
-// As the march form forecasts it, but for the player's bonuses.
-float SpeedOf(const Voyage& voyage) {
+// The player's bonus for a command, as the march form adds it up: each attribute is a share of at most 1.
+float SpeedBonusOf(Player& player, EMarchCommand command) {
+  using enum EPlayerAttr;
+  const auto share = [&](EPlayerAttr attr) { return Clamp01(static_cast<float>(AttrOf(player, attr)) / 1000); };
+  const float general = share(PA_MarchSpeedUp);
+  switch (command) {
+    case EMarchCommand::Killmonster:
+    case EMarchCommand::Assemble2Farm:
+    case EMarchCommand::Legionfarm: return general + share(PA_MonsterMarchSpeedUp);
+    case EMarchCommand::Collect: return general + share(PA_CollotionMarchSpeedUp);
+    case EMarchCommand::Defend: return general + share(PA_DefendMarchSpeedUp);
+    case EMarchCommand::Occupy: return general + share(PA_OccupyMarchSpeedUp);
+    case EMarchCommand::Siege:
+    case EMarchCommand::Assemble2Gank:
+    case EMarchCommand::Legiongank: return general + share(PA_AttackCityMarchSpeedUp);
+    case EMarchCommand::Grab: return general + share(PA_GrabMarchSpeedUp);
+    case EMarchCommand::Enter:
+    case EMarchCommand::Reinforce: return general;
+    default: return 0;
+  }
+}
+
+// As the march form forecasts it.
+float SpeedOf(Player& player, const Voyage& voyage) {
   // In cells a second. Scouts sail without soldiers.
   constexpr float kScoutSpeed = 0.3f;
   if (voyage.Command == EMarchCommand::Scout) return kScoutSpeed;
@@ -33,7 +55,10 @@ float SpeedOf(const Voyage& voyage) {
                                                 {EMarchCommand::Siege, factors.Siegespeed},
                                                 {EMarchCommand::Grab, factors.Siegespeed},
                                                 {EMarchCommand::Enter, factors.Enterspeed}};
-  return slowest * ValueOr(factorOf, voyage.Command, 1);
+  // A voyage to an NPC city gets its bonus twice.
+  const float bonus = 1 + SpeedBonusOf(player, voyage.Command);
+  const float speed = slowest * ValueOr(factorOf, voyage.Command, 1) * bonus;
+  return voyage.Command == EMarchCommand::Enter ? speed * bonus : speed;
 }
 
 // A team sails in the slot of its own number.
@@ -61,7 +86,7 @@ Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell ta
 
   const auto length = RouteLength(HomeOf(player), target);
   Require(length.has_value(), "There is no way there.", ErrorCode::ErrInvalidOperation);
-  voyage.RouteTicks = std::max(ToInt(*length / SpeedOf(voyage)), 1) * kTicksPerSecond;
+  voyage.RouteTicks = std::max(ToInt(*length / SpeedOf(player, voyage)), 1) * kTicksPerSecond;
   return voyage;
 }
 

@@ -42,7 +42,7 @@ NsResourceGridInfo ResourceDetail(Realm& realm, Cell cell, const Spot& spot) {
   NsResourceGridInfo detail({.AoiId = IdOf(cell), .TableId = spot.TableId, .Last = spot.Left});
   if (const auto worker = WorkerAt(realm, cell)) {
     const Voyage& fleet = worker->Fleet;
-    detail.Collecter = PbCollecter({Describe(worker->Owner), fleet.StartAt, fleet.EndAt, fleet.Load()});
+    detail.Collecter = PbCollecter({Describe(worker->Owner), fleet.StartAt, fleet.EndAt, fleet.Load(worker->Owner)});
   }
   return detail;
 }

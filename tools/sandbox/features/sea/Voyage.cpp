@@ -72,9 +72,21 @@ float Voyage::Power() const {
   return power;
 }
 
-int Voyage::Load() const {
+int Voyage::Load(Player& owner) const {
+  using enum EPlayerAttr;
+  // By soldier type, from 1: the load added to each soldier's own, and the rate in thousandths.
+  constexpr std::pair<EPlayerAttr, EPlayerAttr> kBonuses[] = {{PA_SwordManCarry, PA_SwordManCarryRate},
+                                                              {PA_GunnerCarry, PA_GunnerCarryRate},
+                                                              {PA_GrenadierCarry, PA_GrenadierCarryRate},
+                                                              {PA_CannonCarry, PA_CannonCarryRate}};
   int load = 0;
-  for (const auto& [soldierId, count] : Fit) load += Row<DRSoldier>(soldierId).WeightBearing * count;
+  for (const auto& [soldierId, count] : Fit) {
+    const DRSoldier& soldier = Row<DRSoldier>(soldierId);
+    const auto bonus = ElementAt(kBonuses, soldier.Type - 1);
+    const int carry = bonus ? AttrOf(owner, bonus->first) : 0;
+    const float rate = bonus ? 1 + static_cast<float>(AttrOf(owner, bonus->second)) / 1000 : 1;
+    load += ToInt(rate * static_cast<float>(count) * static_cast<float>(carry + soldier.WeightBearing));
+  }
   return load;
 }
 

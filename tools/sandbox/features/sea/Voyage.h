@@ -16,8 +16,8 @@ struct Voyage {
   // The share of the route that lies behind.
   float PassRate(int64_t now) const;
   float Power() const;
-  // How much of a resource it can carry.
-  int Load() const;
+  // How much of a resource it can carry, with the owner's bonuses for each kind of soldier.
+  int Load(Player& owner) const;
 
   int64_t MarchId = 0;
   int Slot = 0;
