@@ -53,6 +53,7 @@ struct InputState {
   std::deque<InputEvent> Queue;
   std::vector<Touch> Touches;
   std::vector<InputEvent> Typed;
+  std::vector<Key> Consumed;
   Vector2 Pointer;
   float Wheel = 0;
   WheelPinch Pinch;
@@ -119,11 +120,14 @@ void Input::ConsumeWheel() { State().Wheel = 0; }
 std::span<const InputEvent> Input::Typed() { return State().Typed; }
 
 bool Input::KeyDown(Key key) {
+  if (std::ranges::find(State().Consumed, key) != State().Consumed.end()) return false;
   return std::ranges::any_of(State().Typed, [key](const InputEvent& event) {
     const auto* pressed = std::get_if<KeyEvent>(&event);
     return pressed && pressed->Code == key;
   });
 }
+
+void Input::ConsumeKey(Key key) { State().Consumed.push_back(key); }
 
 void Input::StartTextInput(const Rect& fieldOnScreen) {
   if (State().Device) State().Device->StartTextInput(fieldOnScreen);
@@ -145,6 +149,7 @@ void Input::SetTextDevice(ITextDevice* device) { State().Device = device; }
 void Input::BeginFrame() {
   InputState& state = State();
   state.Typed.clear();
+  state.Consumed.clear();
   std::erase_if(state.Touches, [](const Touch& touch) { return IsOver(touch) || touch.FromWheel; });
   for (Touch& touch : state.Touches) {
     touch.Phase = TouchPhase::Stationary;

@@ -81,6 +81,8 @@ class Input {
   static void ConsumeWheel();
 
   static bool KeyDown(Key key);
+  // A key that a focused control has used up, such as Back leaving an input field, is no longer down.
+  static void ConsumeKey(Key key);
   // This frame's KeyEvents and TextEvents, in order.
   static std::span<const InputEvent> Typed();
 

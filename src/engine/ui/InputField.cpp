@@ -88,7 +88,7 @@ void InputField::OnKey(const KeyEvent& event) {
     case Key::Cut: CopySelection(); return ReplaceSelection("");
     case Key::Paste: return ReplaceSelection(Input::Clipboard());
     case Key::Enter: return Multiline ? ReplaceSelection("\n") : DeactivateInputField();
-    case Key::Back:
+    case Key::Back: Input::ConsumeKey(Key::Back); return DeactivateInputField();
     case Key::Tab: return DeactivateInputField();
   }
 }

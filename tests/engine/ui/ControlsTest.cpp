@@ -79,6 +79,15 @@ TEST_F(ControlsTest, AFieldEditsByCharactersWithSelectionAndClipboard) {
   EXPECT_FALSE(field->IsFocused());
 }
 
+TEST_F(ControlsTest, BackLeavesAFocusedFieldAndGoesNoFurther) {
+  const auto field = FocusField();
+  Hit(Key::Back);
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_FALSE(Input::KeyDown(Key::Back)) << "the screen behind must not go back too";
+  Hit(Key::Back);
+  EXPECT_TRUE(Input::KeyDown(Key::Back));
+}
+
 TEST_F(ControlsTest, AFieldFiltersWhatIsTyped) {
   const std::array<const char*, 3> cases[] = {
       {R"(content="integer")", "-1a2.-3", "-123"},
