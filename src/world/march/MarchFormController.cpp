@@ -290,7 +290,9 @@ void MarchFormController::UpdateSummary() {
 
   std::vector<std::string> lines;
   if (const auto purpose = PurposeLine(m_Parameters, load)) lines.push_back(*purpose);
-  lines.push_back(Localize("ui.march.total_time1", TimeText(TravelSeconds())));
+  // Without soldiers (a scout) or a way there the client cannot tell the time, and "00:00:00" would be a lie.
+  if (const int seconds = TravelSeconds(); seconds > 0)
+    lines.push_back(Localize("ui.march.total_time1", TimeText(seconds)));
   if (const float bonus = ModelManager::Get<UserAttr>().CalcMarchSpeedAddition(m_Parameters.Command); bonus > 0) {
     lines.push_back(Localize("ui.march.speed_addition", Format("{0:f2}", bonus * 100)));
   }

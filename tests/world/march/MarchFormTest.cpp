@@ -4,6 +4,7 @@
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/ui/Text.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
 #include "models/heroes/Staff.h"
@@ -15,6 +16,10 @@
 
 namespace velmora {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 class MarchFormTest : public testing::Test {
  protected:
@@ -36,6 +41,12 @@ class MarchFormTest : public testing::Test {
                                 .Command = command, .Reachable = reachable, .TotalLength = 10, .OnConfirm = onConfirm});
     m_Player.WaitOpen("March");
   }
+  static std::vector<std::string> FormTexts() {
+    std::vector<std::string> texts;
+    const auto form = UIExtension::GetUIFormByTableId(UIFormId::March);
+    for (const auto& text : form->Object()->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+    return texts;
+  }
   void Confirm() {
     m_Player.Tap("March/Confirm");
     m_Player.WaitClosed("March");
@@ -54,6 +65,7 @@ TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
   ModelManager::Get<Staff>().GetTeam(1)->Heroes.clear();
   const int withoutHeroes = ModelManager::Get<UserAttr>().GetMaxArmySoldierCount();
   Open(Msg::EMarchCommand::Siege);
+  EXPECT_THAT(FormTexts(), Contains(HasSubstr("Sailing time")));
   Confirm();
   EXPECT_GT(m_Sent, withoutHeroes);
 
@@ -72,6 +84,7 @@ TEST_F(MarchFormTest, ScoutsNeedGoldAndAWayButNoSoldiers) {
 
   m_Client.ServerCommand("money MtGold 0");
   Open(Msg::EMarchCommand::Scout);
+  EXPECT_THAT(FormTexts(), Not(Contains(HasSubstr("Sailing time")))) << "a scout's time is the server's to know";
   m_Player.Tap("March/Confirm");
   EXPECT_EQ(m_Sent, -1);
 
