@@ -11,6 +11,8 @@ class HeroMaskIcon : public UIEntityBase {
 
   // An unknown hero leaves the pictures as they are.
   void SetHero(int heroId);
+  // Without showing it.
+  void SetHeroId(int heroId) { HeroId = heroId; }
 
   int HeroId = 0;
 
