@@ -1,4 +1,6 @@
 #include "base/Files.h"
+#include "base/Format.h"
+#include "base/Strings.h"
 #include "pve/core/run/SinglePve.h"
 #include "pve/core/save/SaveFile.h"
 #include "pve/core/support/Arena.h"
@@ -34,8 +36,14 @@ TEST_F(SaveTest, LootThatIsStillOnItsWayIsNotLost) {
 
 TEST_F(SaveTest, AnOpenQuestionIsAskedAgain) {
   Begin();
-  Click(*Spawn(1140102));
+  const int askerId = Spawn(1140102)->serialId;
+  Click(*run->GetEntity(askerId));
   ASSERT_TRUE(Resume(SaveFile::Serialize(*run)));
+  const auto& batch = *Data().currentBehaviorGroups.back();
+  const auto asker = run->GetEntity(askerId);
+  EXPECT_EQ(batch.pveEntity, asker);
+  EXPECT_EQ(batch.behaviorGroups, asker->GetBehaviorGroups(BehaviorGroupEvent::Click))
+      << "The batch must go on with the asker's own groups.";
   int asked = 0;
   m_Events.Subscribe<InteractivePanelClientEvent>(&asked, [&](const auto&) { ++asked; });
   Settle();
@@ -85,6 +93,83 @@ TEST_F(SaveTest, ThePasturesKeepCountAcrossSaves) {
   EXPECT_EQ(EntityHelper::EnemyCountInVision(Hero()), 0);
   EXPECT_EQ(std::ranges::count(Data().entitiesInBattle, kTreasureId, [](const auto& card) { return card->tableId; }),
             1);
+}
+
+// Other programs read the file too, so its members are named and laid out alike everywhere.
+TEST_F(SaveTest, TheFileNamesTheRunAndItsStateAsEveryReaderExpects) {
+  Begin();
+  Enter(kCaveId);
+  const std::string text = SaveFile::Serialize(*run);
+  const auto members = [&](std::string_view indent, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+      EXPECT_THAT(text, testing::HasSubstr(Format("\n{0}\"{1}\": ", indent, name))) << name;
+    }
+  };
+  members("\t",
+          {"$type", "pveData", "serialId", "tableId", "entityPosition", "campDefine", "remainBetweenLayer", "pveSeed",
+           "canUpdateBattle", "EventCount", "m_BakPveData", "m_DarkroomId", "m_ExitDarkroom", "entitySerialId"});
+  members("\t\t", {"entitiesInBattle",
+                   "heroIdsList",
+                   "currentRound",
+                   "lastRound",
+                   "waitForPlayer",
+                   "traits",
+                   "entitiesBeforeRealBattle",
+                   "dropItemsBeforeRealBattle",
+                   "instanceZoneId",
+                   "singlePve",
+                   "currentBehaviorGroups",
+                   "globalDictionary",
+                   "globalDynamicRandomGroup",
+                   "pveEntitiesInBattleDict",
+                   "heroSerialId",
+                   "currentRow",
+                   "currentDataRow",
+                   "currentDataLayer",
+                   "ReviveCount",
+                   "UserId",
+                   "IsDarkroom",
+                   "LayerCount",
+                   "IsNovicePveKillBoss",
+                   "AdditiveDic",
+                   "IsClearance",
+                   "EnterPveCountPreDay",
+                   "DropItemPoss",
+                   "heroesNotInBattle",
+                   "allHeros"});
+  EXPECT_THAT(text, testing::StartsWith("{\n\t\"$type\": \"VelmoraPveCore.Pve, VelmoraPveCore\",\n"));
+  EXPECT_THAT(text,
+              testing::HasSubstr(
+                  R"("$type": "Velmora.Collections.List[[VelmoraPveCore.EntityBase, VelmoraPveCore]], VelmoraBase")"));
+  EXPECT_THAT(text, testing::HasSubstr(R"("$type": "Velmora.Collections.Dictionary[[String],[Int32]], VelmoraBase")"));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("\"$id\"")));
+  EXPECT_EQ(
+      std::ranges::count(Split(text, '\n'), "\t\t\t\t\t\"$type\": \"VelmoraPveCore.HeroEntity, VelmoraPveCore\","), 2)
+      << "The hero is written with the dungeon and again with the dark room.";
+}
+
+TEST_F(SaveTest, FilesOfTheOlderLayoutAreStillRead) {
+  Begin();
+  Give(1070361);
+  std::string text = SaveFile::Serialize(*run);
+  // Collections were named by their kind alone, and the bonuses bought were a list of entries.
+  for (const auto& [kind, older] : {std::pair{"\"Velmora.Collections.List", "\"VelmoraPveCore.List, VelmoraPveCore\""},
+                                    {"\"Velmora.Collections.Dictionary", "\"VelmoraPveCore.Map, VelmoraPveCore\""}}) {
+    for (size_t at = text.find(kind); at != std::string::npos; at = text.find(kind, at)) {
+      text.replace(at, text.find('"', at + 1) + 1 - at, older);
+    }
+  }
+  const std::string bonuses = R"("AdditiveDic": {)";
+  const size_t at = text.find(bonuses);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, text.find('}', at) + 1 - at,
+               R"("AdditiveDic": {"$type": "VelmoraPveCore.List, VelmoraPveCore", "$values": [)"
+               R"({"$type": "VelmoraPveCore.Entry, VelmoraPveCore", "Key": "Attack", "Value": 4}]})");
+
+  ASSERT_TRUE(Resume(text));
+  Settle();
+  EXPECT_EQ(Final(Attack), 54);
+  EXPECT_EQ(Data().AdditiveDic.at("Attack"), 4);
 }
 
 TEST_F(SaveTest, LookingAtASavedRunLeavesTheRunningOneAlone) {

@@ -38,14 +38,18 @@ struct SummonerRecord {
 
 // What a new entity is made from. Making the record uses up a serial id, whether or not the entity ever appears.
 struct EntitySetupParam {
+  // Only for reading one back.
+  EntitySetupParam() = default;
   EntitySetupParam(Pve& pve, int tableId, OptionalPosition entityPosition = {}, int priority = 0);
 
   Handle<Pve> pve;
-  int tableId;
+  int tableId = 0;
   OptionalPosition entityPosition;
-  int priority;
-  int serialId;
+  int priority = 0;
+  int serialId = 0;
   Ref<const SummonerRecord> summoner;
+
+  PVE_FIELDS(tableId, entityPosition, priority, serialId);
 };
 
 struct EntityProfession {

@@ -11,8 +11,15 @@ Pve::Pve() : clockRandom(static_cast<int32_t>(Clock::UtcNow().Ticks())) { pve = 
 
 Pve::~Pve() = default;
 
+// The run counts as an entity, and is written as one: without a place on the board, a camp or a queue of its own,
+// which are read and dropped.
 void Pve::Fields(Archive& archive) {
-  PVE_VISIT(archive, pveSeed, canUpdateBattle, entitySerialId, m_DarkroomId, m_ExitDarkroom, pveData, m_BakPveData);
+  EntityPosition entityPosition;
+  CampDefine campDefine = CampDefine::None;
+  bool remainBetweenLayer = false;
+  int EventCount = this->EventCount();
+  PVE_VISIT(archive, pveData, serialId, tableId, entityPosition, campDefine, remainBetweenLayer, pveSeed,
+            canUpdateBattle, EventCount, m_BakPveData, m_DarkroomId, m_ExitDarkroom, entitySerialId);
 }
 
 bool Pve::IsComplete() const {

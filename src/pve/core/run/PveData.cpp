@@ -6,10 +6,15 @@
 namespace velmora::pve {
 
 void PveData::Fields(Archive& archive) {
-  PVE_VISIT(archive, UserId, instanceZoneId, IsDarkroom, heroIdsList, heroSerialId, currentRound, lastRound,
-            waitForPlayer, currentRow, currentDataRow, currentDataLayer, LayerCount, DropItemPoss, ReviveCount,
-            EnterPveCountPreDay, IsClearance, IsNovicePveKillBoss, AdditiveDic, globalDictionary,
-            globalDynamicRandomGroup, traits, singlePve, entitiesInBattle, currentBehaviorGroups);
+  PVE_VISIT(archive, entitiesInBattle, heroIdsList, currentRound, lastRound, waitForPlayer, traits,
+            entitiesBeforeRealBattle, dropItemsBeforeRealBattle, instanceZoneId, singlePve, currentBehaviorGroups,
+            globalDictionary, globalDynamicRandomGroup, pveEntitiesInBattleDict, heroSerialId, currentRow,
+            currentDataRow, currentDataLayer, ReviveCount, UserId, IsDarkroom, LayerCount, IsNovicePveKillBoss,
+            AdditiveDic, IsClearance, EnterPveCountPreDay, DropItemPoss, heroesNotInBattle, allHeros);
+}
+
+void PveData::AfterRead() {
+  for (const auto& entity : entitiesInBattle) entitiesInBattleDic[entity->serialId] = entity;
 }
 
 void PveData::BahaviorGroupInfo::Fields(Archive& archive) {
@@ -21,10 +26,14 @@ void PveData::AddEntityToBattle(const Ref<EntityBase>& entity, bool calcAttribut
   const bool inView = entity->entityPosition.row < currentRow + RowToShow;
   GlobalInterfaceHelper::SetEntityState(*entity, inView ? EntityState::Battle : EntityState::Prepare, calcAttribute);
   entitiesInBattle.push_back(entity);
+  entitiesInBattleDic[entity->serialId] = entity;
   if (const auto item = entity.As<ItemBase>()) item->SetValid(true);
 }
 
-void PveData::RemoveEntityFromBattle(const EntityBase& entity) { RemoveFirst(entitiesInBattle, &entity); }
+void PveData::RemoveEntityFromBattle(const EntityBase& entity) {
+  RemoveFirst(entitiesInBattle, &entity);
+  entitiesInBattleDic.erase(entity.serialId);
+}
 
 Ref<EntityBase> PveData::GetBoardEntity(int serialId) const {
   for (const auto& entity : entitiesInBattle) {

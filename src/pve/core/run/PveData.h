@@ -51,6 +51,10 @@ class PveData final : public RunObject {
 
   int64_t UserId = 0;
   int instanceZoneId = 0;
+  // Kept for the screens and for other readers of a saved run; the rules neither fill nor read them.
+  std::map<int, std::vector<Ref<EntityBase>>> pveEntitiesInBattleDict;
+  std::vector<Ref<HeroEntity>> heroesNotInBattle;
+  std::vector<Ref<HeroEntity>> allHeros;
   bool IsDarkroom = false;
   Ref<SinglePve> singlePve;
   std::vector<int> heroIdsList;
@@ -105,6 +109,11 @@ class PveData final : public RunObject {
   void ClearBehaviorGroups() { currentBehaviorGroups.clear(); }
 
   void Fields(Archive& archive) override;
+  void AfterRead() override;
+
+ private:
+  // The board by serial id, in step with entitiesInBattle.
+  std::map<int, Ref<EntityBase>> entitiesInBattleDic;
 };
 
 namespace PveDataHelper {

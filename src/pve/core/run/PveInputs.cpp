@@ -10,7 +10,7 @@ template <class E>
 std::string JournalLine(E& input) {
   static const std::string kName = ShortTypeName(typeid(E));
   JsonWriter writer(JsonWriter::Layout::OneLine);
-  writer.Object(kName, [&] {
+  writer.Object(FullTypeName(kName), [&] {
     int id = static_cast<int>(Crc32(kName));
     input.Fields(writer);
     writer.Field("Id", id);

@@ -20,25 +20,30 @@ void Archive::Visit(int& value) {
   value = static_cast<int>(wide);
 }
 
-void Archive::Visit(std::map<int, int>& map) {
-  std::map<std::string, int> byText;
-  for (const auto& [key, value] : map) byText[std::to_string(key)] = value;
-  Visit(byText);
-  if (!IsReading()) return;
-  for (const auto& [text, value] : byText) {
-    const auto key = TryParse<int>(text);
-    if (!key) throw SaveFormatError("'" + text + "' is not a number.");
-    map[*key] = value;
-  }
+std::string FullTypeName(std::string_view className) {
+  return std::string(kTypePrefix).append(className).append(kTypeSuffix);
 }
 
-// The members of a JSON object have no order, so a map that has one is written as a list.
+int Archive::ParseKey(const std::string& text) {
+  const auto key = TryParse<int>(text);
+  if (!key) throw SaveFormatError("'" + text + "' is not a number.");
+  return *key;
+}
+
+// The members keep their order, which is the order in which the bonuses were bought.
 void Archive::Visit(OrderedMap<std::string, int>& map) {
-  std::vector<Entry> entries;
-  for (const auto& [key, value] : map) entries.push_back({key, value});
-  Visit(entries);
-  if (!IsReading()) return;
-  for (const Entry& entry : entries) map[entry.Key] = entry.Value;
+  if (HoldsEntryList()) {
+    std::vector<Entry> entries;
+    Visit(entries);
+    for (const Entry& entry : entries) map[entry.Key] = entry.Value;
+    return;
+  }
+  static const std::string kName = TypeNameOf<std::map<std::string, int>>();
+  BeginObject(kName);
+  std::vector<std::string> keys;
+  for (const auto& entry : map) keys.push_back(entry.first);
+  for (const std::string& key : Keys(std::move(keys))) Field(key, map[key]);
+  EndObject();
 }
 
 }  // namespace velmora::pve

@@ -29,6 +29,16 @@
 
 namespace velmora::pve {
 
+// What stands around a class's name in a "$type" member, and the names of the collections and plain values.
+constexpr std::string_view kTypePrefix = "VelmoraPveCore.";
+constexpr std::string_view kTypeSuffix = ", VelmoraPveCore";
+constexpr std::string_view kListTypeName = "Velmora.Collections.List";
+constexpr std::string_view kDictionaryTypeName = "Velmora.Collections.Dictionary";
+constexpr std::string_view kCollectionSuffix = ", VelmoraBase";
+
+// "VelmoraPveCore.HeroEntity, VelmoraPveCore" for the class that the registry knows as "HeroEntity".
+std::string FullTypeName(std::string_view className);
+
 // A text that is not a saved run.
 class SaveFormatError : public ClientCoreException {
  public:
@@ -49,9 +59,46 @@ class Archive {
 
   template <class T>
   void Field(std::string_view name, T& value) {
+    if constexpr (requires { value.Get(); }) {
+      // A member that leads back up the path is left out, so that every object is written out whole.
+      if (value && IsBeingWritten(*value)) return;
+    }
     if (!EnterMember(name)) return;
     Visit(value);
     Leave();
+  }
+
+  // How a member of type T is named in "$type".
+  template <class T>
+  static std::string TypeNameOf() {
+    if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+      if constexpr (std::is_enum_v<T>) return FullTypeName(ShortTypeName(typeid(T)));
+      return "Int32";
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+      return "Int64";
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return "Boolean";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return "String";
+    } else if constexpr (requires(T ref) { ref.Get(); }) {
+      return FullTypeName(ShortTypeName(typeid(std::remove_pointer_t<decltype(std::declval<T>().Get())>)));
+    } else if constexpr (requires {
+                           typename T::value_type;
+                           std::declval<T>().has_value();
+                         }) {
+      return TypeNameOf<typename T::value_type>();
+    } else if constexpr (requires {
+                           typename T::value_type;
+                           typename T::mapped_type;
+                         }) {
+      return std::string(kDictionaryTypeName) + "[[" + TypeNameOf<typename T::key_type>() + "],[" +
+             TypeNameOf<typename T::mapped_type>() + "]]" + std::string(kCollectionSuffix);
+    } else if constexpr (requires { typename T::value_type; }) {
+      return std::string(kListTypeName) + "[[" + TypeNameOf<typename T::value_type>() + "]]" +
+             std::string(kCollectionSuffix);
+    } else {
+      return FullTypeName(ShortTypeName(typeid(T)));
+    }
   }
 
   template <class T>
@@ -67,9 +114,6 @@ class Archive {
   }
 
  protected:
-  static constexpr std::string_view kListType = "List";
-  static constexpr std::string_view kMapType = "Map";
-
   virtual bool IsReading() const = 0;
   virtual bool EnterMember(std::string_view name) = 0;
   virtual void EnterItem(size_t index) = 0;
@@ -81,6 +125,9 @@ class Archive {
   virtual std::vector<std::string> Keys(std::vector<std::string> keys) = 0;
   virtual bool IsNull(bool isNull) = 0;
   virtual void EndItems() = 0;
+  virtual bool IsBeingWritten(const RunObject&) const { return false; }
+  // Older files wrote the bonuses bought as a list of entries.
+  virtual bool HoldsEntryList() const { return false; }
 
   virtual void Visit(int64_t& value) = 0;
   virtual void Visit(bool& value) = 0;
@@ -96,14 +143,15 @@ class Archive {
 
   static std::string_view TakeName(std::string_view& names);
 
+  static int ParseKey(const std::string& text);
+
   void Visit(int& value);
-  void Visit(std::map<int, int>& map);
   void Visit(OrderedMap<std::string, int>& map);
 
   template <class T>
   requires requires(T record, Archive& archive) { record.Fields(archive); }
   void Visit(T& record) {
-    static const std::string kName = ShortTypeName(typeid(T));
+    static const std::string kName = TypeNameOf<T>();
     Object(kName, [&] { record.Fields(*this); });
   }
 
@@ -137,7 +185,11 @@ class Archive {
 
   template <class T>
   void Visit(std::vector<T>& list) {
-    BeginObject(kListType);
+    static const std::string kName = TypeNameOf<std::vector<T>>();
+    BeginObject(kName);
+    if constexpr (requires { list.front().Get(); }) {
+      if (!IsReading()) std::erase_if(list, [&](const T& item) { return item && IsBeingWritten(*item); });
+    }
     list.resize(BeginItems(list.size()));
     for (size_t i = 0; i < list.size(); ++i) {
       EnterItem(i);
@@ -153,10 +205,21 @@ class Archive {
 
   template <class T>
   void Visit(std::map<std::string, T>& map) {
-    BeginObject(kMapType);
+    static const std::string kName = TypeNameOf<std::map<std::string, T>>();
+    BeginObject(kName);
     std::vector<std::string> keys;
     for (const auto& entry : map) keys.push_back(entry.first);
     for (const std::string& key : Keys(std::move(keys))) Field(key, map[key]);
+    EndObject();
+  }
+
+  template <class T>
+  void Visit(std::map<int, T>& map) {
+    static const std::string kName = TypeNameOf<std::map<int, T>>();
+    BeginObject(kName);
+    std::vector<std::string> keys;
+    for (const auto& entry : map) keys.push_back(std::to_string(entry.first));
+    for (const std::string& key : Keys(std::move(keys))) Field(key, map[ParseKey(key)]);
     EndObject();
   }
 };

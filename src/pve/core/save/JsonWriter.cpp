@@ -1,6 +1,5 @@
 #include "pve/core/save/JsonWriter.h"
 
-#include "base/Containers.h"
 #include "base/Format.h"
 
 namespace velmora::pve {
@@ -23,7 +22,7 @@ void JsonWriter::BeginObject(std::string_view type) {
   ++m_Depth;
   NewLine();
   m_Text += m_Layout == Layout::Indented ? R"("$type": ")" : R"("$type":")";
-  m_Text.append(kTypePrefix).append(type).append(kTypeSuffix) += '"';
+  m_Text.append(type) += '"';
 }
 
 void JsonWriter::EndObject() {
@@ -54,14 +53,12 @@ void JsonWriter::Visit(int64_t& value) { m_Text += std::to_string(value); }
 
 void JsonWriter::Visit(bool& value) { m_Text += value ? "true" : "false"; }
 
-// An object that the run holds in two places is written once, and referred to by its number after that.
 void JsonWriter::VisitObject(Ref<RunObject>& object) {
-  auto [entry, isNew] = m_Ids.try_emplace(object.Get(), CountOf(m_Ids) + 1);
-  int id = entry->second;
-  BeginObject(object->ClassName());
-  Field(isNew ? "$id" : "$ref", id);
-  if (isNew) object->Fields(*this);
+  m_Path.insert(object.Get());
+  BeginObject(FullTypeName(object->ClassName()));
+  object->Fields(*this);
   EndObject();
+  m_Path.erase(object.Get());
 }
 
 void JsonWriter::NewLine() {

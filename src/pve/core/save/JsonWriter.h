@@ -1,17 +1,14 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "pve/core/save/Archive.h"
 
 namespace velmora::pve {
 
-// What stands around a class's name in a "$type" member.
-constexpr std::string_view kTypePrefix = "VelmoraPveCore.";
-constexpr std::string_view kTypeSuffix = ", VelmoraPveCore";
-
-// Writes straight into a text, since a run is saved in the middle of play.
+// Writes straight into a text, since a run is saved in the middle of play. An object that the run holds in two places
+// is written out twice.
 class JsonWriter final : public Archive {
  public:
   enum class Layout { Indented, OneLine };
@@ -35,6 +32,7 @@ class JsonWriter final : public Archive {
   void Visit(bool& value) override;
   void Visit(std::string& value) override { WriteString(value); }
   void VisitObject(Ref<RunObject>& object) override;
+  bool IsBeingWritten(const RunObject& object) const override { return m_Path.contains(&object); }
 
   void NewLine();
   void WriteString(std::string_view text);
@@ -42,7 +40,8 @@ class JsonWriter final : public Archive {
   Layout m_Layout;
   std::string m_Text;
   int m_Depth = 0;
-  std::unordered_map<const RunObject*, int> m_Ids;
+  // The objects that are being written, from the root down.
+  std::unordered_set<const RunObject*> m_Path;
 };
 
 }  // namespace velmora::pve

@@ -5,6 +5,7 @@
 #include "base/Containers.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "pve/core/entities/EntityBase.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/save/ClassRegistry.h"
 #include "pve/core/save/JsonWriter.h"
@@ -12,7 +13,8 @@
 namespace velmora::pve {
 namespace {
 
-using nlohmann::json;
+// The members of an object keep the order of the file.
+using json = nlohmann::ordered_json;
 
 class JsonReader final : public Archive {
  public:
@@ -33,7 +35,9 @@ class JsonReader final : public Archive {
   void EnterItem(size_t index) override { Enter(Here()[index]); }
   void Leave() override { m_Path.pop_back(); }
 
-  void BeginObject(std::string_view type) override { Require(TypeHere() == type, "A type does not fit its member."); }
+  void BeginObject(std::string_view type) override {
+    Require(Fits(TypeHere(), type), "A type does not fit its member.");
+  }
   void EndObject() override {}
 
   size_t BeginItems(size_t) override {
@@ -51,6 +55,7 @@ class JsonReader final : public Archive {
   }
 
   bool IsNull(bool) override { return Here().is_null(); }
+  bool HoldsEntryList() const override { return Here().is_object() && Here().contains("$values"); }
 
   void Visit(int64_t& value) override {
     Require(Here().is_number_integer(), "A number is expected.");
@@ -59,9 +64,10 @@ class JsonReader final : public Archive {
   void Visit(bool& value) override { value = Here().get<bool>(); }
   void Visit(std::string& value) override { value = Here().get<std::string>(); }
 
-  // An object can be referred to only once it is complete, so no file can make one contain itself.
+  // Older files wrote an object that is held twice only once, and referred to it after that. An object can be
+  // referred to only once it is complete, so no file can make one contain itself.
   void VisitObject(Ref<RunObject>& object) override {
-    const std::string_view type = TypeHere();
+    const std::string_view type = ClassHere();
     int reference = 0, id = 0;
     Field("$ref", reference);
     if (reference != 0) {
@@ -74,7 +80,17 @@ class JsonReader final : public Archive {
     object->Fields(*this);
     object->AfterRead();
     Field("$id", id);
-    m_Objects[id] = object;
+    if (id != 0) m_Objects[id] = object;
+  }
+
+  // A collection is known by its kind, and its items by their own types. Older files named the kinds alone.
+  static bool Fits(std::string_view found, std::string_view expected) {
+    for (const auto& [kind, older] : {std::pair{kListTypeName, "VelmoraPveCore.List, VelmoraPveCore"},
+                                      std::pair{kDictionaryTypeName, "VelmoraPveCore.Map, VelmoraPveCore"}}) {
+      if (!expected.starts_with(kind)) continue;
+      return found == older || (found.starts_with(kind) && found.substr(kind.size()).starts_with("[["));
+    }
+    return found == expected;
   }
 
   static void Require(bool condition, const char* problem) {
@@ -88,17 +104,64 @@ class JsonReader final : public Archive {
     m_Path.push_back(&value);
   }
 
-  std::string_view TypeHere() const {
-    std::string_view name = Here().at("$type").get_ref<const std::string&>();
-    Require(name.starts_with(kTypePrefix), "A type is not of the run.");
+  std::string_view TypeHere() const { return Here().at("$type").get_ref<const std::string&>(); }
+
+  // The name under which the class registry knows the class of the object here.
+  std::string_view ClassHere() const {
+    std::string_view name = TypeHere();
+    Require(name.starts_with(kTypePrefix) && name.ends_with(kTypeSuffix), "A type is not of the run.");
     name.remove_prefix(kTypePrefix.size());
-    return name.substr(0, name.find(','));
+    name.remove_suffix(kTypeSuffix.size());
+    return name;
   }
 
   std::vector<const json*> m_Path;
   Pve& m_Run;
   std::unordered_map<int, Ref<RunObject>> m_Objects;
 };
+
+std::string OneLineText(RunObject& object) {
+  JsonWriter writer(JsonWriter::Layout::OneLine);
+  writer.Root(object);
+  return writer.TakeText();
+}
+
+// A batch holds the very groups of the entity that pushed it: one trigger's list, in its order.
+void JoinBatch(PveData::BahaviorGroupInfo& batch, const PveData& data) {
+  const auto owner = batch.pveEntity ? data.GetEntity(batch.pveEntity->serialId) : nullptr;
+  if (!owner) return;
+  batch.pveEntity = owner;
+  std::vector<std::string> texts;
+  for (const auto& group : batch.behaviorGroups) texts.push_back(OneLineText(*group));
+  for (const EntityBase::Trigger& trigger : owner->GetBehaviorGroups()) {
+    if (trigger.groups.size() != texts.size()) continue;
+    size_t same = 0;
+    while (same < texts.size() && OneLineText(*trigger.groups[same]) == texts[same]) ++same;
+    if (same != texts.size()) continue;
+    batch.behaviorGroups = trigger.groups;
+    return;
+  }
+}
+
+// The file holds an object as often as the run refers to it, and reading makes each one anew. What the run shares
+// is made one again: the hero, his companions and the run's own traits, which a dark room takes along, and the
+// groups of a pending batch.
+void JoinSharedObjects(Pve& run) {
+  PveData& main = run.MainData();
+  PveData& current = *run.pveData;
+  if (&main != &current) {
+    for (auto& entity : main.entitiesInBattle) {
+      if (auto shared = current.GetBoardEntity(entity->serialId)) entity = std::move(shared);
+    }
+    main.AfterRead();
+    for (size_t i = 0; i < std::min(main.traits.size(), current.traits.size()); ++i) {
+      if (OneLineText(*main.traits[i]) == OneLineText(*current.traits[i])) main.traits[i] = current.traits[i];
+    }
+  }
+  for (PveData* data : {&main, &current}) {
+    for (const auto& batch : data->currentBehaviorGroups) JoinBatch(*batch, *data);
+  }
+}
 
 }  // namespace
 
@@ -115,6 +178,7 @@ Ref<Pve> SaveFile::Deserialize(std::string_view text) {
     auto run = MakeRef<Pve>();
     JsonReader(root, *run).Root(*run);
     if (!run->IsComplete()) throw SaveFormatError("The run lacks its hero, its dungeon or its rules.");
+    JoinSharedObjects(*run);
     return run;
   } catch (const SaveFormatError& error) {
     Log::Info("The saved run cannot be read: {0}", error.what());
