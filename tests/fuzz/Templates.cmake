@@ -1,1 +1,2 @@
-velmora_fuzz(templates TemplatesFuzz.cpp engine)
+velmora_fuzz(templates TemplatesFuzz.cpp ui)
+add_dependencies(fuzz_templates content)

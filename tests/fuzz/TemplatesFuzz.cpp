@@ -1,13 +1,45 @@
-// A template either loads, and can then be copied and laid out, or is refused with an error.
+// A template either loads, and can then be copied and laid out, or is refused with an error. Like the game's own, it
+// may use the theme's colours, styles and parts, the pictures that come with the program and the shared widgets.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "base/AppStatic.h"
+#include "core/widgets/CoreWidgets.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/AssetPackage.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/TemplateNode.h"
 #include "engine/ui/Canvas.h"
+#include "support/Paths.h"
+#include "ui/widgets/WidgetComponents.h"
+
+namespace {
+
+using namespace velmora;
+
+// What comes with the program, and the gallery's pictures, which the seeds use.
+std::vector<Ref<AssetPackage>> ReadPackages() {
+  std::vector<Ref<AssetPackage>> packages;
+  for (const char* name : {AssetLibrary::kBuiltinPackageFile, "gallery.dat"}) {
+    const auto file = BuildDir() / "content" / name;
+    packages.push_back(AssetPackage::FromFile(file));
+    if (!packages.back()) {
+      std::fprintf(stderr, "There is no %s: build the content first.\n", file.c_str());
+      std::abort();
+    }
+  }
+  return packages;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace velmora;
+  static const std::vector<Ref<AssetPackage>> kPackages = ReadPackages();
+  for (const Ref<AssetPackage>& package : kPackages) AssetLibrary::Instance().Mount(package);
+  RegisterCoreWidgets();
+  RegisterWidgetComponents();
   try {
     const auto prefab = Prefab::FromText({reinterpret_cast<const char*>(data), size});
     const auto canvas = SceneObject::Create("Canvas");
