@@ -1,4 +1,5 @@
 #include "messages/PBTypeDB.h"
+#include "messages/Soldier.h"
 #include "sandbox/features/Fleets.h"
 #include "support/LogCapture.h"
 #include "tools/sandbox/support/SandboxTest.h"
@@ -76,6 +77,24 @@ TEST_F(SandboxTest, TheVeteranCanSailAndHasWounded) {
     EXPECT_GT(SoldiersOf(client.Self(), soldierId).Garrison, 0);
     EXPECT_GT(SoldiersOf(client.Self(), soldierId).Injuer, 0);
   }
+}
+
+TEST_F(SandboxTest, ACancelledCureWoundsItsPatientsAgainAndReturnsHalfItsPrice) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const PbUserSoldier before = SoldiersOf(player, 101);
+  const int64_t fish = MoneyOf(player, EMoneyType::MtFish);
+  client.Send(NcCureSoldier({.TableIDs = {101}, .Counts = {before.Injuer}}));
+  const int64_t price = fish - MoneyOf(player, EMoneyType::MtFish);
+  ASSERT_GT(price, 1);
+
+  client.Inbox.clear();
+  client.Ask<NsCureComplete>(NcCureCancel());
+  EXPECT_EQ(SoldiersOf(player, 101).Injuer, before.Injuer);
+  EXPECT_EQ(SoldiersOf(player, 101).Garrison, before.Garrison);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtFish), fish - price + price / 2);
+  EXPECT_FALSE(player.Info.Cure);
+  EXPECT_NO_THROW(client.Ask<NsError>(NcCureCancel()));
 }
 
 TEST_F(SandboxTest, AChargeTakesAllOrNothing) {

@@ -92,6 +92,17 @@ TEST_F(SeaTest, AFleetSailsRoundLandAndKeepsItsPlaceThroughASpeedUpAndARestart) 
   EXPECT_EQ(restored.EndTime, march.EndTime - 5 * kTicksPerSecond);
 }
 
+TEST_F(SeaTest, DiamondsBringAFleetToItsTargetAtOnce) {
+  TestClient& client = LogInVeteran();
+  const PbMarchObj march = March(client, EMarchCommand::Killmonster, kMonsterBehindTheIsland);
+  const int64_t diamonds = MoneyOf(client.Self(), EMoneyType::MtDiamond);
+  client.Inbox.clear();
+  const auto hastened = client.Ask<NsMarchSpeedUp>(NcMarchSpeedUp({.MarchId = march.MarchId}));
+  EXPECT_EQ(hastened.EndTime, TheRealm().Now() + kTicksPerSecond);
+  EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtDiamond), diamonds - DiamondsFor(march.EndTime - TheRealm().Now()));
+  EXPECT_NO_THROW(client.Ask<NsError>(NcMarchSpeedUp({.MarchId = march.MarchId + 1})));
+}
+
 TEST_F(SeaTest, ASecondPlayerSeesTheFleetAndTheCellItTakes) {
   TestClient& first = LogInVeteran("first");
   TestClient& second = LogInVeteran("second");

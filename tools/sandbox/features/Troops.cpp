@@ -203,6 +203,17 @@ void CompleteCure(Player& player) {
   player.Push(NsCureComplete({.Soldiers = player.Info.Soldiers}));
 }
 
+// The patients are wounded again, and half of the price comes back.
+void CancelCure(Player& player, const NcCureCancel&) {
+  Require(static_cast<bool>(player.Info.Cure), "No cure is running.");
+  const PbCureInfo cure = *std::exchange(player.Info.Cure, {});
+  AddToEach(player, cure, &PbUserSoldier::Injuer, 1);
+  for (const auto& [type, amount] : CureBill(player, cure).Price.Money) {
+    if (amount > 1) AddMoney(player, type, amount / 2);
+  }
+  player.Push(NsCureComplete({.Soldiers = player.Info.Soldiers}));
+}
+
 void FinishCureNow(Player& player, const NcCureCompleteImmediately& request) {
   Require(player.Info.Cure && player.Info.Cure->TimerId == request.TimerId, "There is no such cure.");
   Charge(player, MtDiamond, DiamondsFor(player.Info.Cure->EndTick - player.Now()));
@@ -238,6 +249,7 @@ void RegisterTroops(Realm& realm) {
   realm.On(Cure);
   realm.On(CureOutright);
   realm.On(FinishCureNow);
+  realm.On(CancelCure);
   realm.Schedule([](Player& player) { return player.Info.Cure ? player.Info.Cure->EndTick : Realm::kNever; },
                  CompleteCure);
   realm.Listen(OnSpeedUp);

@@ -203,6 +203,17 @@ void Hasten(Player& player, const SpeedUp& speedUp) {
   FleetsChanged(player.GetRealm());
 }
 
+// Diamonds bring the fleet to its target at once, as the speed-up dialog prices it.
+void HastenNow(Player& player, const NcMarchSpeedUp& request) {
+  const auto voyage = FindVoyage(player, request.MarchId);
+  Require(voyage && voyage->Now == Voyage::Stage::Sailing, "That fleet is not under way.",
+          ErrorCode::ErrInvalidOperation);
+  const int64_t left = voyage->EndAt - player.Now();
+  Charge(player, EMoneyType::MtDiamond, DiamondsFor(left));
+  bool applied = false;
+  Hasten(player, SpeedUp{ESpeedUpTypeEnum::SuArmyMarch, request.MarchId, left, applied});
+}
+
 void ComeHome(Player& player, const Voyage voyage) {
   std::erase_if(VoyagesOf(player), [&](const Voyage& other) { return other.MarchId == voyage.MarchId; });
   player.State<Fleets>().Teams[voyage.Staff].Locked = false;
@@ -257,6 +268,7 @@ void RegisterMarches(Realm& realm) {
   realm.On(Start);
   realm.On(GoToCity);
   realm.On(Recall);
+  realm.On(HastenNow);
   // The snapshot has told it all.
   realm.On([](Player&, const NcReqMarchInfo&) {});
   realm.Command("shield", [](Player& player, const Realm::Words& words) {
