@@ -124,6 +124,35 @@ TEST_F(SeaTest, ASecondPlayerSeesTheFleetAndTheCellItTakes) {
   EXPECT_EQ(second.Take<NsOpenSquareGridInfo>().CellOwner->UserInfo->Id, first.Self().Id());
 }
 
+TEST_F(SeaTest, AnAllysCityTakesATransportAndKeepsAReinforcement) {
+  TestClient& first = LogInVeteran("first");
+  Player& ally = LogInVeteran("second").Self();
+  const int64_t allyCity = IdOf(HomeOf(ally));
+  const PbTransport load({.Resources = {PbResource({.Type = EnumValue(EMoneyType::MtFish), .Num = 100})}});
+  const NcMarchStart transport(
+      {.Army = PbArmy(), .DestId = allyCity, .Cmd = EMarchCommand::Transport, .Transport = load});
+  EXPECT_NO_THROW(first.Ask<NsError>(transport));
+
+  first.Self().Info.LeagueId = ally.Info.LeagueId = 7;
+  const int64_t fish = MoneyOf(first.Self(), EMoneyType::MtFish);
+  const int64_t allyFish = MoneyOf(ally, EMoneyType::MtFish);
+  const PbMarchObj delivery = *first.Ask<NsMarchStart>(transport).MarchObj;
+  EXPECT_EQ(MoneyOf(first.Self(), EMoneyType::MtFish), fish - 100);
+
+  PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
+  army.StaffId = 1;
+  const PbMarchObj reinforcement =
+      *first.Ask<NsMarchStart>(NcMarchStart({.Army = army, .DestId = allyCity, .Cmd = EMarchCommand::Reinforce}))
+           .MarchObj;
+  AdvanceTo(std::max(delivery.EndTime, reinforcement.EndTime) + kTicksPerSecond);
+  EXPECT_EQ(MoneyOf(ally, EMoneyType::MtFish), allyFish + 100);
+  const auto& fleets = VoyagesOf(first.Self());
+  const auto stays = std::ranges::find(fleets, reinforcement.MarchId, &Voyage::MarchId);
+  ASSERT_NE(stays, fleets.end());
+  EXPECT_EQ(stays->Now, Voyage::Stage::Working);
+  EXPECT_EQ(stays->Target(), HomeOf(ally));
+}
+
 TEST_F(SeaTest, TheSearchFindsEveryLevelAndThenTheSameTargetAgain) {
   TestClient& client = LogInVeteran();
   const NcTargetSearch search({ETargetSearchType::EMonster, 30, client.Self().Info.Pos});

@@ -168,6 +168,16 @@ void LoseManor(Player& player, Cell cell) {
   player.Push(NsRemoveManor({.Pos = PosOf(cell)}));
 }
 
+// The ally's stores take the load, unless the city has moved away.
+void Deliver(Player& player, Voyage& voyage) {
+  if (const auto ally = CityAt(player.GetRealm(), voyage.Target())) {
+    for (const PbResource& resource : std::exchange(voyage.Delivery, {}))
+      AddMoney(*ally, static_cast<EMoneyType>(resource.Type), resource.Num);
+  }
+  for (const PbResource& resource : std::exchange(voyage.Delivery, {})) StowMoney(voyage, resource.Type, resource.Num);
+  SendHome(player, voyage);
+}
+
 void GainManor(Player& player, Cell cell) {
   if (const auto owner = OwnerAt(player.GetRealm(), cell)) LoseManor(*owner, cell);
   const PbManor manor({.Pos = PosOf(cell), .OccupyTime = player.Now(), .ManorLv = 1});
@@ -185,7 +195,9 @@ void StartErrand(Player& player, Voyage& voyage) {
       return Hunt(player, voyage, Row<DRMonsterslg>(spot.TableId));
     case EMarchCommand::Siege: return Besiege(player, voyage);
     case EMarchCommand::Scout: return Scout(player, voyage);
-    case EMarchCommand::Enter: return Begin(player, voyage, Voyage::Stage::Working, std::nullopt);
+    case EMarchCommand::Enter:
+    case EMarchCommand::Reinforce: return Begin(player, voyage, Voyage::Stage::Working, std::nullopt);
+    case EMarchCommand::Transport: return Deliver(player, voyage);
     default: break;
   }
   if (!WinCell(player, voyage)) return;

@@ -41,20 +41,27 @@ float SpeedBonusOf(Player& player, EMarchCommand command) {
 
 // As the march form forecasts it.
 float SpeedOf(Player& player, const Voyage& voyage) {
-  // In cells a second. Scouts sail without soldiers.
+  // In cells a second. Scouts and transports sail without soldiers.
   constexpr float kScoutSpeed = 0.3f;
+  constexpr float kTransportSpeed = 0.01f;
   if (voyage.Command == EMarchCommand::Scout) return kScoutSpeed;
+  if (voyage.Command == EMarchCommand::Transport) return kTransportSpeed;
 
   float slowest = std::numeric_limits<float>::max();
   for (const auto& [soldierId, count] : voyage.Fit) slowest = std::min(slowest, Row<DRSoldier>(soldierId).Speed);
   const DRSpeedaddition& factors = Row<DRSpeedaddition>(1);
   const std::map<EMarchCommand, float> factorOf{{EMarchCommand::Killmonster, factors.Killmonsterspeed},
+                                                {EMarchCommand::Assemble2Farm, factors.Killmonsterspeed},
+                                                {EMarchCommand::Legionfarm, factors.Killmonsterspeed},
                                                 {EMarchCommand::Collect, factors.Collectspeed},
                                                 {EMarchCommand::Defend, factors.Defendspeed},
                                                 {EMarchCommand::Occupy, factors.Occupantspeed},
                                                 {EMarchCommand::Siege, factors.Siegespeed},
+                                                {EMarchCommand::Assemble2Gank, factors.Siegespeed},
+                                                {EMarchCommand::Legiongank, factors.Siegespeed},
                                                 {EMarchCommand::Grab, factors.Siegespeed},
-                                                {EMarchCommand::Enter, factors.Enterspeed}};
+                                                {EMarchCommand::Enter, factors.Enterspeed},
+                                                {EMarchCommand::Reinforce, factors.Reinforcementspeed}};
   // A voyage to an NPC city gets its bonus twice.
   const float bonus = 1 + SpeedBonusOf(player, voyage.Command);
   const float speed = slowest * ValueOr(factorOf, voyage.Command, 1) * bonus;
@@ -81,8 +88,8 @@ Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell ta
     Require(soldier.Health <= room, "The city has too few soldiers.", ErrorCode::NoSoilderAvailable);
     voyage.Fit[soldier.TableId] += soldier.Health;
   }
-  Require(!voyage.Fit.empty() || command == EMarchCommand::Scout, "The fleet has no soldiers.",
-          ErrorCode::NoSoilderAvailable);
+  const bool sailsEmpty = command == EMarchCommand::Scout || command == EMarchCommand::Transport;
+  Require(!voyage.Fit.empty() || sailsEmpty, "The fleet has no soldiers.", ErrorCode::NoSoilderAvailable);
 
   const auto length = RouteLength(HomeOf(player), target);
   Require(length.has_value(), "There is no way there.", ErrorCode::ErrInvalidOperation);
@@ -110,6 +117,12 @@ Cost CostOf(Player& player, EMarchCommand command, Cell target) {
               ErrorCode::ErrCannotSiegeEnemyInShield);
       return {};
     case EMarchCommand::Scout: return {.Money = {{EMoneyType::MtGold, GetIntConst(TableConst::ScoutGold)}}};
+    case EMarchCommand::Reinforce:
+    case EMarchCommand::Transport:
+      expect(city && city.Get() != &player);
+      Require(player.Info.LeagueId != 0 && city->Info.LeagueId == player.Info.LeagueId, "That city is not an ally's.",
+              ErrorCode::ErrInvalidOperation);
+      return {};
     default: throw Refusal("The sandbox knows no such march.", ErrorCode::ErrFunctionUnavailable);
   }
 }
@@ -159,11 +172,26 @@ void SetShield(Player& player, int64_t endTick) {
   CellChanged(player.GetRealm(), HomeOf(player));
 }
 
+// What a transport takes from the stores.
+Cost LoadOf(const PbTransport& transport) {
+  Cost load;
+  for (const PbResource& resource : transport.Resources) {
+    Require(resource.Num >= 0, "A negative load.");
+    if (resource.Num > 0) load.Money[static_cast<EMoneyType>(resource.Type)] += resource.Num;
+  }
+  Require(!load.Money.empty(), "The transport carries nothing.");
+  return load;
+}
+
 void Start(Player& player, const NcMarchStart& request) {
   const Cell target = CellOf(request.DestId);
-  const Cost cost = CostOf(player, request.Cmd, target);
+  Cost cost = CostOf(player, request.Cmd, target);
   Voyage voyage = Muster(player, request.Army.OrDefault(), request.Cmd, target);
   voyage.Attack = request.Attack;
+  if (request.Cmd == EMarchCommand::Transport) {
+    cost = LoadOf(request.Transport.OrDefault());
+    voyage.Delivery = request.Transport.OrDefault().Resources;
+  }
   Charge(player, cost);
   if (request.BreakShield) SetShield(player, 0);
   SetOut(player, std::move(voyage));

@@ -29,6 +29,8 @@ struct Voyage {
   std::map<int, int> Wounded;
   // Granted at home.
   std::vector<PbLootResult> Cargo;
+  // A transport's load, handed over at its target.
+  std::vector<PbResource> Delivery;
 
   Stage Now = Stage::Sailing;
   EMarchCommand Command{};
@@ -46,8 +48,8 @@ struct Voyage {
   int64_t EndAt = Realm::kNever;
   float RateAtStart = 0;
 
-  VELMORA_SAVED(MarchId, Slot, Staff, Ship, Heroes, Fit, Wounded, Cargo, Now, Command, OriginalCommand, Attack, NpcCity,
-                From, To, RouteTicks, StartAt, EndAt, RateAtStart)
+  VELMORA_SAVED(MarchId, Slot, Staff, Ship, Heroes, Fit, Wounded, Cargo, Delivery, Now, Command, OriginalCommand,
+                Attack, NpcCity, From, To, RouteTicks, StartAt, EndAt, RateAtStart)
 };
 
 std::vector<Voyage>& VoyagesOf(Player& player);
