@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,13 @@ struct CheckResourcesResult {
 };
 
 using InitResourcesCompleteCallback = Action;
+// The error message is empty when the bytes arrived.
+using LoadBytesCallback =
+    Delegate<void(const std::string& fileUri, const std::string& bytes, const std::string& errorMessage)>;
+// Gives the plain content of a package that is stored enciphered.
+using DecryptResourceCallback =
+    std::function<std::string(const std::string& name, const std::string& variant, int loadType, int length,
+                              int hashCode, bool storageInReadOnly, std::string bytes)>;
 using CheckResourcesCompleteCallback = Delegate<void(const CheckResourcesResult& result)>;
 using UpdateResourcesCompleteCallback = Delegate<void(bool isSuccess)>;
 

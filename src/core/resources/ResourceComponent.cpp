@@ -62,7 +62,11 @@ class AssetsLoader {
 void ResourceComponent::Init() {
   const StoragePaths& paths = StoragePaths::Instance();
   if (!paths.ReadOnly.empty()) SetReadOnlyPath(paths.ReadOnly);
-  if (!paths.Persistent.empty()) SetReadWritePath(paths.Persistent);
+  if (ReadWritePathType == velmora::ReadWritePathType::Unspecified)
+    ReadWritePathType = velmora::ReadWritePathType::PersistentData;
+  const auto& readWrite =
+      ReadWritePathType == velmora::ReadWritePathType::TemporaryCache ? paths.Cache : paths.Persistent;
+  if (!readWrite.empty()) SetReadWritePath(readWrite);
   SetResourceMode(GameCore::BuiltinData().GameConfig.Updatable ? velmora::ResourceMode::Updatable
                                                                : velmora::ResourceMode::Package);
   Loader().Init(GameCore::ObjectPool());

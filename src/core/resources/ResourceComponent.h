@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+VELMORA_ENUM(ReadWritePathType, Unspecified, TemporaryCache, PersistentData);
+
 // Where the game gets its assets: `GameCore::Resource()`.
 //
 //   GameCore::Resource().Load<Sprite>(path, {&WhileOpen(), [this](const Ref<Sprite>& icon) { Show(icon); }});
@@ -41,6 +43,8 @@ class ResourceComponent : public ModuleComponent<ResourceManager> {
   void ForceUnloadUnusedAssets(bool performGCCollect);
 
   float UnloadUnusedAssetsInterval = 60;
+  // Where downloaded packages go; read at `Init`. Unspecified means the player's own data.
+  velmora::ReadWritePathType ReadWritePathType = velmora::ReadWritePathType::Unspecified;
 
  private:
   bool m_ForceUnloadUnusedAssets = false;

@@ -1,20 +1,33 @@
 #include "core/resources/ResourceManager.h"
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
+#include "core/framework/ObjectPoolComponent.h"
+#include "core/framework/PathUtility.h"
+#include "core/framework/RoutineRunner.h"
 #include "core/resources/lists/ResourceStore.h"
 #include "core/resources/loading/ResourceLoader.h"
 #include "core/resources/update/ResourceChecker.h"
 #include "core/resources/update/ResourceUpdater.h"
 #include "core/resources/update/VersionListProcessor.h"
 #include "core/services/download/DownloadComponent.h"
+#include "engine/net/HttpRequest.h"
 
 namespace velmora {
 namespace {
 
 void Require(bool condition, const char* message) {
   if (!condition) throw ClientCoreException(message);
+}
+
+Routine FetchBytes(std::string fileUri, LoadBytesCallback onLoaded) {
+  const Ref<HttpRequest> request = HttpRequest::Get(fileUri);
+  request->Send();
+  const auto isDone = [&request] { return request->IsDone(); };
+  co_await Until(isDone);
+  onLoaded(fileUri, request->Body(), request->Error());
 }
 
 }  // namespace
@@ -32,6 +45,9 @@ void ResourceManager::Update(float elapseSeconds, float realElapseSeconds) {
 
 void ResourceManager::Shutdown() {
   m_PendingListRead = nullptr;
+  m_ReadWhenFetched = nullptr;
+  m_ListsBeingFetched.clear();
+  m_Store->FetchedLists.clear();
   m_VersionListProcessor.reset();
   m_ResourceUpdater.reset();
   m_ResourceLoader->Shutdown();
@@ -44,6 +60,39 @@ const std::string& ResourceManager::ReadWritePath() const { return m_Store->Read
 const std::string& ResourceManager::UpdatePrefixUri() const { return m_Store->UpdatePrefixUri; }
 void ResourceManager::SetUpdatePrefixUri(std::string uri) { m_Store->UpdatePrefixUri = std::move(uri); }
 const ResourceCatalogue& ResourceManager::Catalogue() const { return m_Store->Catalogue; }
+int ResourceManager::AssetCount() const { return m_Store->Catalogue.AssetCount(); }
+int ResourceManager::ResourceCount() const { return m_Store->Catalogue.ResourceCount(); }
+int ResourceManager::ResourceGroupCount() const { return m_Store->Catalogue.ResourceGroupCount(); }
+
+bool ResourceManager::GetResourceGroupReady(const std::string& resourceGroupName) const {
+  return m_Store->Catalogue.GetGroup(resourceGroupName).Ready();
+}
+int ResourceManager::GetResourceGroupResourceCount(const std::string& resourceGroupName) const {
+  return m_Store->Catalogue.GetGroup(resourceGroupName).ResourceCount;
+}
+int ResourceManager::GetResourceGroupReadyResourceCount(const std::string& resourceGroupName) const {
+  return m_Store->Catalogue.GetGroup(resourceGroupName).ReadyResourceCount;
+}
+int64_t ResourceManager::GetResourceGroupTotalLength(const std::string& resourceGroupName) const {
+  return m_Store->Catalogue.GetGroup(resourceGroupName).TotalLength;
+}
+int64_t ResourceManager::GetResourceGroupTotalReadyLength(const std::string& resourceGroupName) const {
+  return m_Store->Catalogue.GetGroup(resourceGroupName).TotalReadyLength;
+}
+float ResourceManager::GetResourceGroupProgress(const std::string& resourceGroupName) const {
+  return m_Store->Catalogue.GetGroup(resourceGroupName).Progress();
+}
+
+void ResourceManager::LoadBytes(const std::string& fileUri, const LoadBytesCallback& onLoaded) const {
+  constexpr std::string_view kLocal = "file:///";
+  if (!fileUri.starts_with(kLocal)) {
+    RoutineRunner::Instance().Start(FetchBytes(fileUri, onLoaded));
+    return;
+  }
+  const std::string path = fileUri.substr(kLocal.size() - 1);
+  const auto bytes = ReadFile(path);
+  onLoaded(fileUri, bytes.value_or(""), bytes ? "" : Format("Can not read '{0}'.", path));
+}
 
 void ResourceManager::SetReadOnlyPath(std::string path) {
   Require(!path.empty(), "Readonly path is invalid.");
@@ -81,7 +130,7 @@ void ResourceManager::RequireMode(velmora::ResourceMode mode, const char* operat
 void ResourceManager::InitResources(InitResourcesCompleteCallback onComplete) {
   Require(static_cast<bool>(onComplete), "Init resources complete callback is invalid.");
   RequireMode(velmora::ResourceMode::Package, "InitResources", !m_ListsRequested);
-  ReadListsInNextUpdate([this, onComplete] {
+  ReadListsWhenFetched({ResourceListKind::Package}, [this, onComplete] {
     ReadPackageList();
     return onComplete;
   });
@@ -101,7 +150,9 @@ void ResourceManager::UpdateVersionList(const VersionListDigest& digest, UpdateV
 void ResourceManager::CheckResources(CheckResourcesCompleteCallback onComplete) {
   Require(static_cast<bool>(onComplete), "Check resources complete callback is invalid.");
   RequireMode(velmora::ResourceMode::Updatable, "CheckResources", !m_ListsRequested);
-  ReadListsInNextUpdate(
+  m_Store->RecoverReadWriteList();
+  ReadListsWhenFetched(
+      {ResourceListKind::Version, ResourceListKind::ReadOnly, ResourceListKind::ReadWrite},
       [this, onComplete] { return Action(kUnowned, [onComplete, result = CompareLists()] { onComplete(result); }); });
 }
 
@@ -119,9 +170,21 @@ int ResourceManager::UpdateWaitingCount() const {
 
 int ResourceManager::UpdatingCount() const { return m_ResourceUpdater ? m_ResourceUpdater->UpdatingCount() : 0; }
 
-void ResourceManager::ReadListsInNextUpdate(std::function<Action()> read) {
+void ResourceManager::ReadListsWhenFetched(std::vector<ResourceListKind> kinds, std::function<Action()> read) {
   m_ListsRequested = true;
-  m_PendingListRead = std::move(read);
+  m_ReadWhenFetched = std::move(read);
+  for (const ResourceListKind kind : kinds)
+    m_ListsBeingFetched.emplace(Utility::Path::GetRemotePath({m_Store->ListPath(kind)}), kind);
+  // A copy, since a list on the device arrives during the call.
+  for (const auto& [uri, kind] : std::map(m_ListsBeingFetched)) LoadBytes(uri, {this, &ResourceManager::OnListFetched});
+}
+
+void ResourceManager::OnListFetched(const std::string& fileUri, const std::string& bytes,
+                                    const std::string& errorMessage) {
+  const auto kind = m_ListsBeingFetched.extract(fileUri);
+  if (!kind) return;
+  m_Store->FetchedLists[kind.mapped()] = errorMessage.empty() ? std::optional(bytes) : std::nullopt;
+  if (m_ListsBeingFetched.empty()) m_PendingListRead = std::exchange(m_ReadWhenFetched, nullptr);
 }
 
 void ResourceManager::ReadPendingLists() {
@@ -132,6 +195,7 @@ void ResourceManager::ReadPendingLists() {
     Log::Error(error.what());
     ResourceListFailure.Invoke();
   }
+  m_Store->FetchedLists.clear();
   complete();
 }
 
@@ -181,6 +245,34 @@ void ResourceManager::UnloadAsset(const Ref<Asset>& asset) {
   m_ResourceLoader->UnloadAsset(asset);
 }
 
+void ResourceManager::SetDecryptResourceCallback(DecryptResourceCallback callback) {
+  m_ResourceLoader->SetDecryptResourceCallback(std::move(callback));
+}
+
+int ResourceManager::LoadTotalAgentCount() const { return m_ResourceLoader->TotalAgentCount(); }
+int ResourceManager::LoadFreeAgentCount() const { return m_ResourceLoader->FreeAgentCount(); }
+int ResourceManager::LoadWorkingAgentCount() const { return m_ResourceLoader->WorkingAgentCount(); }
 int ResourceManager::LoadWaitingTaskCount() const { return m_ResourceLoader->WaitingTaskCount(); }
+
+float ResourceManager::AssetAutoReleaseInterval() const { return Loader().AssetPool().AutoReleaseInterval(); }
+void ResourceManager::SetAssetAutoReleaseInterval(float seconds) {
+  Loader().AssetPool().SetAutoReleaseInterval(seconds);
+}
+int ResourceManager::AssetCapacity() const { return Loader().AssetPool().Capacity(); }
+void ResourceManager::SetAssetCapacity(int capacity) { Loader().AssetPool().SetCapacity(capacity); }
+float ResourceManager::AssetExpireTime() const { return Loader().AssetPool().ExpireTime(); }
+void ResourceManager::SetAssetExpireTime(float seconds) { Loader().AssetPool().SetExpireTime(seconds); }
+int ResourceManager::AssetPriority() const { return Loader().AssetPool().Priority(); }
+void ResourceManager::SetAssetPriority(int priority) { Loader().AssetPool().SetPriority(priority); }
+float ResourceManager::ResourceAutoReleaseInterval() const { return Loader().ResourcePool().AutoReleaseInterval(); }
+void ResourceManager::SetResourceAutoReleaseInterval(float seconds) {
+  Loader().ResourcePool().SetAutoReleaseInterval(seconds);
+}
+int ResourceManager::ResourceCapacity() const { return Loader().ResourcePool().Capacity(); }
+void ResourceManager::SetResourceCapacity(int capacity) { Loader().ResourcePool().SetCapacity(capacity); }
+float ResourceManager::ResourceExpireTime() const { return Loader().ResourcePool().ExpireTime(); }
+void ResourceManager::SetResourceExpireTime(float seconds) { Loader().ResourcePool().SetExpireTime(seconds); }
+int ResourceManager::ResourcePriority() const { return Loader().ResourcePool().Priority(); }
+void ResourceManager::SetResourcePriority(int priority) { Loader().ResourcePool().SetPriority(priority); }
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Signal.h"
 #include "core/framework/GameModuleManager.h"
@@ -11,6 +13,7 @@
 namespace velmora {
 
 class ResourceCatalogue;
+enum class ResourceListKind;
 class ResourceLoader;
 class ResourceStore;
 class ResourceUpdater;
@@ -68,6 +71,21 @@ class ResourceManager : public ClientCoreModule {
 
   // Versions, counts and groups.
   const ResourceCatalogue& Catalogue() const;
+  int AssetCount() const;
+  int ResourceCount() const;
+  int ResourceGroupCount() const;
+
+  // By the name of a group; the empty name holds every package. An unknown group throws.
+  bool GetResourceGroupReady(const std::string& resourceGroupName) const;
+  int GetResourceGroupResourceCount(const std::string& resourceGroupName) const;
+  int GetResourceGroupReadyResourceCount(const std::string& resourceGroupName) const;
+  int64_t GetResourceGroupTotalLength(const std::string& resourceGroupName) const;
+  int64_t GetResourceGroupTotalReadyLength(const std::string& resourceGroupName) const;
+  float GetResourceGroupProgress(const std::string& resourceGroupName) const;
+
+  // Calls back with the bytes of the address, or with the error. A file on the device ("file:///…") is read during the
+  // call; anything else is fetched over frames.
+  void LoadBytes(const std::string& fileUri, const LoadBytesCallback& onLoaded) const;
 
   // Loading
 
@@ -78,12 +96,39 @@ class ResourceManager : public ClientCoreModule {
   // Gives back the use that a load handed out. The asset stays valid for whoever still holds it.
   void UnloadAsset(const Ref<Asset>& asset);
 
+  // Only before the loading agents are added, that is before the component's `Init`. Until then enciphered
+  // packages are read with the transform that the packer applied.
+  void SetDecryptResourceCallback(DecryptResourceCallback callback);
+
+  int LoadTotalAgentCount() const;
+  int LoadFreeAgentCount() const;
+  int LoadWorkingAgentCount() const;
   int LoadWaitingTaskCount() const;
   ResourceLoader& Loader() const { return *m_ResourceLoader; }
 
+  // How long loaded assets and open packages stay in their pools once nobody uses them.
+  float AssetAutoReleaseInterval() const;
+  void SetAssetAutoReleaseInterval(float seconds);
+  int AssetCapacity() const;
+  void SetAssetCapacity(int capacity);
+  float AssetExpireTime() const;
+  void SetAssetExpireTime(float seconds);
+  int AssetPriority() const;
+  void SetAssetPriority(int priority);
+  float ResourceAutoReleaseInterval() const;
+  void SetResourceAutoReleaseInterval(float seconds);
+  int ResourceCapacity() const;
+  void SetResourceCapacity(int capacity);
+  float ResourceExpireTime() const;
+  void SetResourceExpireTime(float seconds);
+  int ResourcePriority() const;
+  void SetResourcePriority(int priority);
+
  private:
   void RequireMode(velmora::ResourceMode mode, const char* operation, bool isAvailable) const;
-  void ReadListsInNextUpdate(std::function<Action()> read);
+  // Fetches the lists and reads them in the update after the last has arrived.
+  void ReadListsWhenFetched(std::vector<ResourceListKind> kinds, std::function<Action()> read);
+  void OnListFetched(const std::string& fileUri, const std::string& bytes, const std::string& errorMessage);
   void ReadPendingLists();
   void ReadPackageList();
   CheckResourcesResult CompareLists();
@@ -98,6 +143,8 @@ class ResourceManager : public ClientCoreModule {
   velmora::ResourceMode m_ResourceMode = velmora::ResourceMode::Unspecified;
   std::string m_CurrentVariant;
   bool m_ListsRequested = false;
+  std::map<std::string, ResourceListKind> m_ListsBeingFetched;  // By address.
+  std::function<Action()> m_ReadWhenFetched;
   // Reads the lists and gives the call that reports their completion.
   std::function<Action()> m_PendingListRead;
   bool m_UpdateAllowed = false;

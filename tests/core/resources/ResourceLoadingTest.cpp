@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "core/framework/PathUtility.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/resources/loading/ResourceLoader.h"
 #include "core/services/localization/LocalizationComponent.h"
@@ -11,6 +13,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+std::string TransformResourceForTest(const std::string&, const std::string&, int, int, int, bool, std::string bytes) {
+  return bytes;
+}
 
 constexpr const char* kDictionary = "Assets/Res/Localization/English/Dictionaries/Default.xml";
 
@@ -146,6 +152,29 @@ TEST_F(ResourceLoadingTest, TemplatesFindAssetsAtOnce) {
   Load("secret");
   Step();
   EXPECT_EQ(m_Assets.at(0), found);
+}
+
+TEST_F(ResourceLoadingTest, AnswersForGroupsAndFetchesFiles) {
+  EXPECT_EQ(m_Resource.GetResourceGroupResourceCount(""), 5);
+  EXPECT_TRUE(m_Resource.GetResourceGroupReady(""));
+  EXPECT_EQ(m_Resource.GetResourceGroupProgress(""), 1);
+  EXPECT_THROW(m_Resource.GetResourceGroupTotalLength("absent"), ClientCoreException);
+  EXPECT_EQ(m_Resource.LoadTotalAgentCount(), 3);
+  EXPECT_THROW(m_Resource.SetDecryptResourceCallback(&TransformResourceForTest), ClientCoreException);
+
+  ASSERT_TRUE(WriteFileAtomically(m_DataFolder.Path() / "note.txt", "ahoy"));
+  std::map<std::string, std::pair<std::string, bool>> fetched;
+  const auto onLoaded = [&fetched](const std::string& uri, const std::string& bytes, const std::string& error) {
+    fetched[uri] = {bytes, error.empty()};
+  };
+  const std::string note = Utility::Path::GetRemotePath({m_DataFolder.Path().string(), "note.txt"});
+  const std::string absent = Utility::Path::GetRemotePath({m_DataFolder.Path().string(), "absent.txt"});
+  m_Resource.LoadBytes(note, {this, onLoaded});
+  m_Resource.LoadBytes(absent, {this, onLoaded});
+  ASSERT_TRUE(StepUntil([&] { return fetched.size() == 2; }));
+  EXPECT_EQ(fetched[note].first, "ahoy");
+  EXPECT_TRUE(fetched[note].second);
+  EXPECT_FALSE(fetched[absent].second);
 }
 
 TEST_F(ResourceLoadingTest, ADictionaryReplacesTheTextsOrReportsItsFailure) {

@@ -40,7 +40,8 @@ std::string ResourceStore::DownloadUri(const std::string& fullName, int32_t hash
 
 ResourceList ResourceStore::ReadList(ResourceListKind kind) const {
   const std::string path = ListPath(kind);
-  const auto bytes = ReadFile(path);
+  const auto fetched = FetchedLists.find(kind);
+  const auto bytes = fetched != FetchedLists.end() ? fetched->second : ReadFile(path);
   if (bytes && !bytes->empty()) return ResourceList::Read(kind, *bytes);
   if (kind == ResourceListKind::ReadOnly || kind == ResourceListKind::ReadWrite) return {};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/resources/lists/ResourceCatalogue.h"
@@ -17,6 +18,8 @@ class ResourceStore {
   ResourceCatalogue Catalogue;
   // What the read-write list says, or is about to say.
   std::map<ResourceName, ResourceRecord> ReadWriteResourceInfos;
+  // The lists as they were fetched, in place of their files; nothing for one that could not be fetched.
+  std::map<ResourceListKind, std::optional<std::string>> FetchedLists;
 
   std::string ListPath(ResourceListKind kind) const;
   std::string PackagePath(const ResourceName& name, bool storageInReadOnly) const;

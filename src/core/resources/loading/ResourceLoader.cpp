@@ -73,7 +73,18 @@ class ResourceLoader::LoadResourceAgent final : public ITaskAgent<LoadResourceTa
   Ref<LoadResourceTask> m_Task;
 };
 
-ResourceLoader::ResourceLoader(const ResourceStore& store) : m_Store(store) {}
+namespace {
+
+// The packer enciphers with the same transform, keyed by the package's hash code.
+std::string DefaultDecryptResource(const std::string&, const std::string&, int loadType, int, int hashCode, bool,
+                                   std::string bytes) {
+  return TransformResource(std::move(bytes), static_cast<LoadType>(loadType), hashCode);
+}
+
+}  // namespace
+
+ResourceLoader::ResourceLoader(const ResourceStore& store)
+    : m_Store(store), m_DecryptResourceCallback(&DefaultDecryptResource) {}
 
 ResourceLoader::~ResourceLoader() = default;
 
@@ -81,6 +92,14 @@ void ResourceLoader::Init(ObjectPoolManager& objectPools) {
   m_AssetPool = objectPools.CreateMultiSpawnObjectPool<AssetObject>("Asset Pool", kAssetPoolOptions);
   m_ResourcePool = objectPools.CreateMultiSpawnObjectPool<ResourceObject>("Resource Pool", kResourcePoolOptions);
   for (int i = 0; i < kLoadResourceAgentCount; ++i) m_TaskPool.AddAgent(MakeRef<LoadResourceAgent>(*this));
+}
+
+void ResourceLoader::SetDecryptResourceCallback(DecryptResourceCallback callback) {
+  if (!callback) throw ClientCoreException("Decrypt resource callback is invalid.");
+  if (TotalAgentCount() > 0) {
+    throw ClientCoreException("You must set decrypt resource callback before add load resource agent helper.");
+  }
+  m_DecryptResourceCallback = std::move(callback);
 }
 
 void ResourceLoader::Update(float elapseSeconds, float realElapseSeconds) {
@@ -216,9 +235,11 @@ Ref<AssetPackage> ResourceLoader::OpenPackage(const ResourceInfo& info) const {
     throw LoadError(NotExist, Format("Can not load asset bundle '{0}' with error message '{1}'.", path,
                                      "The file can not be read."));
   }
-  if (auto package = AssetPackage::FromBytes(TransformResource(std::move(*bytes), info.Type, info.HashCode))) {
-    return package;
+  if (info.Type == LoadType::LoadFromMemoryAndQuickDecrypt || info.Type == LoadType::LoadFromMemoryAndDecrypt) {
+    bytes = m_DecryptResourceCallback(info.Name.Name, info.Name.Variant, static_cast<int>(info.Type), info.Length,
+                                      info.HashCode, info.StorageInReadOnly, std::move(*bytes));
   }
+  if (auto package = AssetPackage::FromBytes(std::move(*bytes))) return package;
   throw LoadError(NotExist, "Can not load asset bundle from memory which is not a valid asset bundle.");
 }
 

@@ -38,6 +38,9 @@ class ResourceLoader : public Trackable {
   // template is done with it, so the package stays open. Empty when the asset is not at hand.
   Ref<AssetPackage> PinPackageOf(std::string_view assetName);
 
+  // Throws once the agents are there, and for a callback that is none.
+  void SetDecryptResourceCallback(DecryptResourceCallback callback);
+
   ObjectPool<AssetObject>& AssetPool() const { return *m_AssetPool; }
   ObjectPool<ResourceObject>& ResourcePool() const { return *m_ResourcePool; }
 
@@ -72,6 +75,7 @@ class ResourceLoader : public Trackable {
   Tasks m_Undelivered;  // The callers' own tasks, in the order of their requests.
   Handle<ObjectPool<AssetObject>> m_AssetPool;
   Handle<ObjectPool<ResourceObject>> m_ResourcePool;
+  DecryptResourceCallback m_DecryptResourceCallback;
 };
 
 }  // namespace velmora
