@@ -180,13 +180,16 @@ TEST_F(ResourceLoadingTest, AnswersForGroupsAndFetchesFiles) {
 TEST_F(ResourceLoadingTest, ADictionaryReplacesTheTextsOrReportsItsFailure) {
   const auto& successes = Record<LoadDictionarySuccessEventArgs>();
   const auto& failures = Record<LoadDictionaryFailureEventArgs>();
+  const auto& updates = Record<LoadDictionaryUpdateEventArgs>();
   LocalizationComponent& localization = GameCore::Localization();
+  localization.EnableLoadDictionaryUpdateEvent = true;
   localization.AddRawString("Old", "Gone");
   localization.LoadDictionary("Default", 7);
   StepFrames(5);
   EXPECT_EQ(Localize("Hi"), "Ahoy");
   EXPECT_FALSE(localization.HasRawString("Old"));
   EXPECT_EQ(successes.at(0).UserData.Get<int>(), 7);
+  EXPECT_EQ(updates.at(0).UserData.Get<int>(), 7);
 
   localization.LoadDictionary("Absent");
   localization.LoadDictionary("NotXml", "a", 0);

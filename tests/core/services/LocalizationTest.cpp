@@ -37,6 +37,30 @@ TEST_F(LocalizationTest, ABadDictionaryKeepsWhatCameBeforeTheFault) {
   EXPECT_FALSE(localization.ParseDictionary("<Words/>"));
 }
 
+TEST_F(LocalizationTest, ReadsTabSeparatedDictionariesWhenSoSet) {
+  LocalizationComponent& localization = GameCore::Localization();
+  localization.SetLocalizationHelper(LocalizationHelper::CreateHelper("ClientCore.LocalizationHelper", localization));
+  EXPECT_TRUE(localization.ParseDictionary("# key\ttext\n\n\tSail\t\tSet sail\r\n\tEmpty\t\t\n"));
+  EXPECT_EQ(localization.GetRawString("Sail"), "Set sail");
+  EXPECT_EQ(localization.GetRawString("Empty"), "");
+
+  const std::pair<const char*, const char*> faults[] = {
+      {"\tAnchor\tDrop anchor\n", "Can not parse dictionary '"},
+      {"\tSail\t\tAgain\n", "Can not add raw string with key 'Sail'"},
+      {"\t\t\tNo key\n", "with exception 'Key is invalid.'"},
+  };
+  for (const auto& [text, warning] : faults) {
+    m_Log.Clear();
+    EXPECT_FALSE(localization.ParseDictionary(std::string("\tMast\t\tMast\n") + text)) << text;
+    EXPECT_TRUE(m_Log.Contains(warning)) << text;
+    localization.RemoveRawString("Mast");
+  }
+  EXPECT_EQ(localization.DictionaryCount(), 2);
+  EXPECT_FALSE(LocalizationHelper::CreateHelper("Nowhere", localization));
+  EXPECT_THROW(localization.SetLocalizationHelper(nullptr), ClientCoreException);
+  m_Log.Clear();
+}
+
 TEST(LanguageTest, FollowsTheDevicesLocale) {
   const std::pair<const char*, int> cases[] = {{"zh_CN", 8},  {"zh_TW", 9},  {"id", 25},     {"ko_KR", 28},
                                                {"ru_RU", 39}, {"vi_VN", 50}, {"fil_PH", 14}, {"", 14}};

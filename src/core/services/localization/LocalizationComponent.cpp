@@ -1,7 +1,5 @@
 #include "core/services/localization/LocalizationComponent.h"
 
-#include <pugixml.hpp>
-
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/Constant.h"
@@ -26,18 +24,6 @@ std::string FormatErrorText(std::string_view key, std::string_view text, std::sp
   return result + "," + error.what();
 }
 
-std::string_view RequiredAttribute(const pugi::xml_node& element, const char* name) {
-  const pugi::xml_attribute attribute = element.attribute(name);
-  if (!attribute) throw ClientCoreException(Format("Element '{0}' has no attribute '{1}'.", element.name(), name));
-  return attribute.value();
-}
-
-void ReportLoadFailure(const std::string& name, const std::string& assetName, const std::string& errorMessage,
-                       const UserData& userData) {
-  Log::Warning("Load dictionary failure, asset name '{0}', error message '{1}'.", assetName, errorMessage);
-  LoadDictionaryFailureEventArgs::Fire(name, assetName, errorMessage, userData);
-}
-
 }  // namespace
 
 std::string LocalizeList(std::string_view key, std::span<const FormatArg> args) {
@@ -45,10 +31,20 @@ std::string LocalizeList(std::string_view key, std::span<const FormatArg> args) 
 }
 
 void LocalizationComponent::Init() {
+  if (auto helper = LocalizationHelper::CreateHelper(LocalizationHelperTypeName, *this)) {
+    SetLocalizationHelper(std::move(helper));
+  } else {
+    Log::Error("Can not create localization helper.");
+  }
   const SettingComponent& setting = GameCore::Setting();
   SetLanguage(setting.HasSetting(kInitialLanguageSetting)
                   ? static_cast<velmora::Language>(setting.GetInt(kInitialLanguageSetting))
                   : SystemLanguage());
+}
+
+void LocalizationComponent::SetLocalizationHelper(std::unique_ptr<LocalizationHelper> helper) {
+  if (!helper) throw ClientCoreException("Localization helper is invalid.");
+  m_LocalizationHelper = std::move(helper);
 }
 
 void LocalizationComponent::SetLanguage(velmora::Language language) {
@@ -79,22 +75,43 @@ void LocalizationComponent::LoadDictionary(const std::string& dictionaryName, co
     m_Dictionary.clear();
     const bool parsed = ParseDictionaryAsset(dictionaryName, asset);
     GameCore::Resource().UnloadAsset(asset);
-    if (parsed) {
-      LoadDictionarySuccessEventArgs::Fire(dictionaryName, assetName, duration, userData);
-    } else {
+    if (!parsed) {
       ReportLoadFailure(dictionaryName, assetName,
                         Format("Load dictionary failure in helper, asset name '{0}'.", assetName), userData);
+    } else if (EnableLoadDictionarySuccessEvent) {
+      LoadDictionarySuccessEventArgs::Fire(dictionaryName, assetName, duration, userData);
     }
   };
-  const auto onFailed = [=](const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage,
-                            const UserData&) {
+  const auto onFailed = [=, this](const std::string& assetName, LoadResourceStatus status,
+                                  const std::string& errorMessage, const UserData&) {
     ReportLoadFailure(dictionaryName, assetName,
                       Format("Load dictionary failure, asset name '{0}', status '{1}', error message '{2}'.", assetName,
                              status, errorMessage),
                       userData);
   };
-  GameCore::Resource().LoadAsset(dictionaryAssetName, {.Success = {this, onLoaded}, .Failure = {this, onFailed}},
+  const auto onUpdate = [=, this](const std::string& assetName, float progress, const UserData&) {
+    if (EnableLoadDictionaryUpdateEvent)
+      LoadDictionaryUpdateEventArgs::Fire(dictionaryName, assetName, progress, userData);
+  };
+  const auto onDependencyAsset = [=, this](const std::string& assetName, const std::string& dependencyAssetName,
+                                           int loadedCount, int totalCount, const UserData&) {
+    if (EnableLoadDictionaryDependencyAssetEvent) {
+      LoadDictionaryDependencyAssetEventArgs::Fire(dictionaryName, assetName, dependencyAssetName, loadedCount,
+                                                   totalCount, userData);
+    }
+  };
+  GameCore::Resource().LoadAsset(dictionaryAssetName,
+                                 {.Success = {this, onLoaded},
+                                  .Failure = {this, onFailed},
+                                  .Update = {this, onUpdate},
+                                  .DependencyAsset = {this, onDependencyAsset}},
                                  priority);
+}
+
+void LocalizationComponent::ReportLoadFailure(const std::string& name, const std::string& assetName,
+                                              const std::string& errorMessage, const UserData& userData) const {
+  Log::Warning("Load dictionary failure, asset name '{0}', error message '{1}'.", assetName, errorMessage);
+  if (EnableLoadDictionaryFailureEvent) LoadDictionaryFailureEventArgs::Fire(name, assetName, errorMessage, userData);
 }
 
 bool LocalizationComponent::ParseDictionaryAsset(const std::string& dictionaryName, const Ref<Asset>& asset) {
@@ -110,35 +127,9 @@ bool LocalizationComponent::ParseDictionaryAsset(const std::string& dictionaryNa
   return true;
 }
 
-bool LocalizationComponent::ParseDictionary(std::string_view text) {
-  try {
-    return ParseXml(text);
-  } catch (const ClientCoreException& error) {
-    Log::Warning("Can not parse dictionary '{0}' with exception '{1}'.", text, error.what());
-    return false;
-  }
-}
-
-bool LocalizationComponent::ParseXml(std::string_view text) {
-  pugi::xml_document document;
-  if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
-    throw ClientCoreException(result.description());
-  }
-  const pugi::xml_node root = document.child("Dictionaries");
-  if (!root) throw ClientCoreException("The root element is not 'Dictionaries'.");
-
-  const std::string languageName = EnumName(m_Language);
-  for (const pugi::xml_node& dictionary : root.children("Dictionary")) {
-    if (RequiredAttribute(dictionary, "Language") != languageName) continue;
-    for (const pugi::xml_node& pair : dictionary.children("String")) {
-      const std::string_view key = RequiredAttribute(pair, "Key");
-      if (!AddRawString(key, RequiredAttribute(pair, "Value"))) {
-        Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", key);
-        return false;
-      }
-    }
-  }
-  return true;
+bool LocalizationComponent::ParseDictionary(std::string_view text, const UserData&) {
+  if (!m_LocalizationHelper) throw ClientCoreException("You must set localization helper first.");
+  return m_LocalizationHelper->ParseDictionary(text);
 }
 
 std::string LocalizationComponent::GetStringList(std::string_view key, std::span<const FormatArg> args) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 #include "core/framework/ClientCoreComponent.h"
 #include "core/framework/GameEventArgs.h"
 #include "core/services/localization/Language.h"
+#include "core/services/localization/LocalizationHelper.h"
 #include "core/services/localization/Localize.h"
 
 namespace velmora {
@@ -28,6 +30,24 @@ struct LoadDictionaryFailureEventArgs : GameEventArgs<LoadDictionaryFailureEvent
   velmora::UserData UserData;
 };
 
+// Off unless `LocalizationComponent::EnableLoadDictionaryUpdateEvent` is set.
+struct LoadDictionaryUpdateEventArgs : GameEventArgs<LoadDictionaryUpdateEventArgs> {
+  std::string DictionaryName;
+  std::string DictionaryAssetName;
+  float Progress = 0;
+  velmora::UserData UserData;
+};
+
+// Off unless `LocalizationComponent::EnableLoadDictionaryDependencyAssetEvent` is set.
+struct LoadDictionaryDependencyAssetEventArgs : GameEventArgs<LoadDictionaryDependencyAssetEventArgs> {
+  std::string DictionaryName;
+  std::string DictionaryAssetName;
+  std::string DependencyAssetName;
+  int LoadedCount = 0;
+  int TotalCount = 0;
+  velmora::UserData UserData;
+};
+
 // The texts of the current language, by key. Most callers need only `Localize`.
 class LocalizationComponent : public ClientCoreComponent {
  public:
@@ -42,8 +62,19 @@ class LocalizationComponent : public ClientCoreComponent {
   void LoadDictionary(const std::string& dictionaryName, const UserData& userData = {});
   void LoadDictionary(const std::string& dictionaryName, const std::string& dictionaryAssetName, int priority,
                       const UserData& userData = {});
-  // Adds the current language's pairs of an XML dictionary. After a failure the pairs before it stay.
-  bool ParseDictionary(std::string_view text);
+  // Adds the pairs of a dictionary text, read by the helper. After a failure the pairs before it stay.
+  bool ParseDictionary(std::string_view text, const UserData& userData = {});
+
+  // Chooses how dictionaries are read: "ClientCore.XmlLocalizationHelper" or "ClientCore.LocalizationHelper" for
+  // tab-separated text. Read at `Init`.
+  std::string LocalizationHelperTypeName = "ClientCore.XmlLocalizationHelper";
+  void SetLocalizationHelper(std::unique_ptr<LocalizationHelper> helper);
+
+  // Which results of `LoadDictionary` reach the bus.
+  bool EnableLoadDictionarySuccessEvent = true;
+  bool EnableLoadDictionaryFailureEvent = true;
+  bool EnableLoadDictionaryUpdateEvent = false;
+  bool EnableLoadDictionaryDependencyAssetEvent = false;
 
   // Never throws: a missing key or a text that does not fit its arguments yields a text that says so.
   // Without arguments the text is given as it is stored, placeholders and all.
@@ -67,9 +98,12 @@ class LocalizationComponent : public ClientCoreComponent {
   };
 
   bool ParseDictionaryAsset(const std::string& dictionaryName, const Ref<Asset>& asset);
-  bool ParseXml(std::string_view text);
+  void ReportLoadFailure(const std::string& name, const std::string& assetName, const std::string& errorMessage,
+                         const UserData& userData) const;
 
   velmora::Language m_Language = velmora::Language::Unspecified;
+  // XML until `Init` reads the setting, so that the built-in texts can be read before.
+  std::unique_ptr<LocalizationHelper> m_LocalizationHelper = std::make_unique<XmlLocalizationHelper>(*this);
   std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> m_Dictionary;
 };
 
