@@ -10,6 +10,7 @@
 
 #include "base/AppStatic.h"
 #include "base/Ref.h"
+#include "core/framework/ClientCoreComponent.h"
 
 namespace velmora {
 
@@ -99,5 +100,9 @@ class BasicReferencePool {
 struct ReferencePool : BasicReferencePool<ReferencePool> {
   static void OnEmptyRelease() { throw ClientCoreException("Reference is invalid."); }
 };
+
+// The pool as a component, for a host that wants to see it among the others. The pool needs no set-up, so the core
+// does not add it.
+class ReferencePoolComponent : public ClientCoreComponent {};
 
 }  // namespace velmora

@@ -70,11 +70,18 @@ void SceneAssetManager::LoadScene(const std::string& sceneAssetName, int priorit
   RequireAtRest(sceneAssetName);
   Refuse(SceneIsLoaded(sceneAssetName), "Scene asset '{0}' is already loaded.", sceneAssetName);
   m_LoadingSceneAssetNames.push_back(sceneAssetName);
-  const LoadAssetCallbacks callbacks{
-      .Success = {this, &Self::OnLoadSuccess},
-      .Failure = {this, &Self::OnLoadFailure},
-      .Update = &LoadSceneUpdateEventArgs::Fire<std::string, float, UserData>,
-      .DependencyAsset = &LoadSceneDependencyAssetEventArgs::Fire<std::string, std::string, int, int, UserData>};
+  const auto onUpdate = [this](const std::string& name, float progress, const UserData& data) {
+    if (EnableLoadSceneUpdateEvent) LoadSceneUpdateEventArgs::Fire(name, progress, data);
+  };
+  const auto onDependencyAsset = [this](const std::string& name, const std::string& dependencyAssetName,
+                                        int loadedCount, int totalCount, const UserData& data) {
+    if (EnableLoadSceneDependencyAssetEvent)
+      LoadSceneDependencyAssetEventArgs::Fire(name, dependencyAssetName, loadedCount, totalCount, data);
+  };
+  const LoadAssetCallbacks callbacks{.Success = {this, &Self::OnLoadSuccess},
+                                     .Failure = {this, &Self::OnLoadFailure},
+                                     .Update = {this, onUpdate},
+                                     .DependencyAsset = {this, onDependencyAsset}};
   GameCore::Resource().Loader().LoadScene(sceneAssetName, priority, callbacks, userData);
 }
 
@@ -102,7 +109,7 @@ void SceneAssetManager::OnLoadSuccess(const std::string& sceneAssetName, const R
   Scene& scene = tree.CreateScene(GetSceneName(sceneAssetName));
   if (&tree.Active() == &tree.Main()) tree.SetActive(scene);
   scene.Add(*content->Instantiate());
-  LoadSceneSuccessEventArgs::Fire(sceneAssetName, duration, userData);
+  if (EnableLoadSceneSuccessEvent) LoadSceneSuccessEventArgs::Fire(sceneAssetName, duration, userData);
 }
 
 void SceneAssetManager::OnLoadFailure(const std::string& sceneAssetName, LoadResourceStatus status,
@@ -111,7 +118,7 @@ void SceneAssetManager::OnLoadFailure(const std::string& sceneAssetName, LoadRes
   const std::string message = Format("Load scene failure, scene asset name '{0}', status '{1}', error message '{2}'.",
                                      sceneAssetName, status, errorMessage);
   Log::Warning("Load scene failure, scene asset name '{0}', error message '{1}'.", sceneAssetName, message);
-  LoadSceneFailureEventArgs::Fire(sceneAssetName, message, userData);
+  if (EnableLoadSceneFailureEvent) LoadSceneFailureEventArgs::Fire(sceneAssetName, message, userData);
 }
 
 void SceneAssetManager::FinishUnload(const std::string& sceneAssetName) {
@@ -119,14 +126,14 @@ void SceneAssetManager::FinishUnload(const std::string& sceneAssetName) {
   const Handle<Scene> scene = SceneTree::Instance().FindScene(GetSceneName(sceneAssetName));
   if (!scene) {
     Log::Warning("Unload scene failure, scene asset name '{0}'.", sceneAssetName);
-    UnloadSceneFailureEventArgs::Fire(sceneAssetName, loaded.UnloadUserData);
+    if (EnableUnloadSceneFailureEvent) UnloadSceneFailureEventArgs::Fire(sceneAssetName, loaded.UnloadUserData);
     return;
   }
   SceneTree::Instance().Unload(*scene);
   m_Scenes.erase(sceneAssetName);
   RemoveFirst(m_LoadedSceneAssetNames, sceneAssetName);
   GameCore::Resource().UnloadAsset(loaded.SceneAsset);
-  UnloadSceneSuccessEventArgs::Fire(sceneAssetName, loaded.UnloadUserData);
+  if (EnableUnloadSceneSuccessEvent) UnloadSceneSuccessEventArgs::Fire(sceneAssetName, loaded.UnloadUserData);
 }
 
 void SceneComponent::Setup() {

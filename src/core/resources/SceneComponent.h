@@ -71,6 +71,14 @@ class SceneAssetManager : public ClientCoreModule {
   std::vector<std::string> GetLoadingSceneAssetNames() const { return m_LoadingSceneAssetNames; }
   std::vector<std::string> GetUnloadingSceneAssetNames() const { return m_UnloadingSceneAssetNames; }
 
+  // Which results reach the bus.
+  bool EnableLoadSceneSuccessEvent = true;
+  bool EnableLoadSceneFailureEvent = true;
+  bool EnableLoadSceneUpdateEvent = true;
+  bool EnableLoadSceneDependencyAssetEvent = true;
+  bool EnableUnloadSceneSuccessEvent = true;
+  bool EnableUnloadSceneFailureEvent = true;
+
  private:
   struct LoadedScene {
     Ref<Asset> SceneAsset;
