@@ -82,6 +82,12 @@ void ChargeOutright(Player& player, Cost price, int64_t ticks) {
   Charge(player, price);
 }
 
+void RefundHalf(Player& player, const Cost& price) {
+  for (const auto& [type, amount] : price.Money) {
+    if (amount > 1) AddMoney(player, type, amount / 2);
+  }
+}
+
 void Grant(Player& player, const PbLootResult& loot) {
   switch (static_cast<LootGoodsType>(loot.Type)) {
     case LootGoodsType::Money: return AddMoney(player, static_cast<EMoneyType>(loot.Id), loot.Num);

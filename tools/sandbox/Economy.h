@@ -27,6 +27,8 @@ void Charge(Player& player, Msg::EMoneyType type, int64_t amount);
 int64_t DiamondsFor(int64_t ticks);
 // Diamonds pay for the time, and for what the stores lack of the price's resources.
 void ChargeOutright(Player& player, Cost price, int64_t ticks);
+// What a cancellation gives back: half of the money of the price, and none of its items.
+void RefundHalf(Player& player, const Cost& price);
 
 // Money, items and heroes.
 void Grant(Player& player, const Msg::PbLootResult& loot);

@@ -106,9 +106,7 @@ void Cancel(Player& player, const NcBuildingUpgradeCancel& request) {
   const auto queue = QueueOf(player, request.BuildIngType);
   Require(static_cast<bool>(queue), "The building is not being upgraded.");
   queue->Building = {};
-  for (const auto& [type, amount] : PriceOf(NextLevel(player, request.BuildIngType)).Money) {
-    if (amount > 1) AddMoney(player, type, amount / 2);
-  }
+  RefundHalf(player, PriceOf(NextLevel(player, request.BuildIngType)));
   PushQueues(player);
 }
 

@@ -143,8 +143,7 @@ void Cancel(Player& player, const NcTechnologyUpgradeCancel& request) {
   Running(player, request.TechnologyId);
   std::erase_if(player.Info.TechnologyQueue,
                 [&](const TechnologyInQueue& running) { return running.TechnologyId == request.TechnologyId; });
-  for (const auto& [type, amount] : PriceOf(Row<DRResearchtree>(request.TechnologyId)).Money)
-    AddMoney(player, type, amount / 2);
+  RefundHalf(player, PriceOf(Row<DRResearchtree>(request.TechnologyId)));
   PushQueue(player);
 }
 

@@ -117,7 +117,7 @@ NsTrainingCancel CancelTraining(Player& player, const NcCancelProcudeSoldier& re
   PbProduceSoldier& training = TrainingOf(player, request.Type);
   Require(training.SoldierNum > 0, "This type is not in training.");
   const Bill bill = TrainingBill(player, Row<DRSoldier>(training.TableId), training.SoldierNum);
-  for (const auto& [type, amount] : bill.Price.Money) AddMoney(player, type, amount / 2);
+  RefundHalf(player, bill.Price);
   const int soldierId = std::exchange(training, PbProduceSoldier({.SoldierType = request.Type})).TableId;
   return NsTrainingCancel({.TableID = soldierId});
 }
@@ -208,9 +208,7 @@ void CancelCure(Player& player, const NcCureCancel&) {
   Require(static_cast<bool>(player.Info.Cure), "No cure is running.");
   const PbCureInfo cure = *std::exchange(player.Info.Cure, {});
   AddToEach(player, cure, &PbUserSoldier::Injuer, 1);
-  for (const auto& [type, amount] : CureBill(player, cure).Price.Money) {
-    if (amount > 1) AddMoney(player, type, amount / 2);
-  }
+  RefundHalf(player, CureBill(player, cure).Price);
   player.Push(NsCureComplete({.Soldiers = player.Info.Soldiers}));
 }
 
