@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -20,10 +21,14 @@ namespace {
 
 // A headless engine draws into a texture; its window only carries the context.
 constexpr Vector2Int kHiddenWindowSize{16, 16};
+// Pictures, packages and their unpacked copies are blocks of megabytes that come and go. Above this size they are
+// mapped afresh and go straight back to the system, rather than leaving holes in a heap that never shrinks.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : m_Options(options) {
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   if (options.Headless) {
     Screen::SetSize(options.Size == Vector2Int(0) ? Screen::kReferenceSize : options.Size);
   } else {

@@ -20,12 +20,12 @@ struct Loaders {
       {".prefab", [](const TextAsset& source) { return Prefab::FromText(source.Text(), source.Origin); }}};
 };
 
-Ref<Asset> MakeTexture(std::string_view bytes) {
+Ref<Asset> MakeTexture(std::string_view bytes, const std::shared_ptr<const std::string>& package) {
   const auto head = Take<TextureHead>(bytes);
   if (std::min(head.Width, head.Height) < 1 || std::max(head.Width, head.Height) > TextureHead::kMaxSide) {
     throw FormatError("The picture's size is impossible.");
   }
-  const auto texture = Texture::FromPacked(head.Width, head.Height, std::string(bytes));
+  const auto texture = Texture::FromPacked(head.Width, head.Height, bytes, package);
   texture->Repeat = head.Repeat != 0;
   return texture;
 }
@@ -56,8 +56,8 @@ Ref<AssetPackage> AssetPackage::FromFile(const std::filesystem::path& file) {
 
 Ref<AssetPackage> AssetPackage::FromBytes(std::string bytes) try {
   auto package = MakeRef<AssetPackage>();
-  package->m_Bytes = std::move(bytes);
-  std::string_view rest = package->m_Bytes;
+  package->m_Bytes = std::make_shared<const std::string>(std::move(bytes));
+  std::string_view rest = *package->m_Bytes;
   if (Take<uint32_t>(rest) != kMagic) return nullptr;
   while (!rest.empty()) {
     const auto kind = Take<Kind>(rest);
@@ -109,7 +109,7 @@ Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const {
 Ref<Asset> AssetPackage::Make(std::string_view name, const Entry& entry) {
   switch (entry.kind) {
     case Kind::File: return AssetKinds::Load(LoadSource(name));
-    case Kind::Texture: return MakeTexture(entry.bytes);
+    case Kind::Texture: return MakeTexture(entry.bytes, m_Bytes);
     case Kind::Sprite: return MakeSprite(entry.bytes);
     case Kind::Sound: return MakeSound(entry.bytes);
   }

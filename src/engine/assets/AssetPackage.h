@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,8 @@ class AssetPackage {
   Ref<Asset> Make(std::string_view name, const Entry& entry);
   Ref<Asset> MakeSprite(std::string_view bytes);
 
-  std::string m_Bytes;
+  // Shared with the textures, which unpack straight from it.
+  std::shared_ptr<const std::string> m_Bytes;
   std::map<std::string_view, Entry, std::less<>> m_Entries;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -22,15 +24,17 @@ class Texture : public Asset {
   Texture(int width, int height, std::vector<uint8_t> pixels = {})
       : m_Width(width), m_Height(height), m_Pixels(std::move(pixels)) {}
 
-  // `deflated` is a zlib stream of the pixels.
-  static Ref<Texture> FromPacked(int width, int height, std::string deflated);
+  // `deflated` is a zlib stream of the pixels, which `owner` keeps: a texture shares the bytes of its package.
+  static Ref<Texture> FromPacked(int width, int height, std::string_view deflated, std::shared_ptr<const void> owner);
 
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
   // A packed picture is unpacked by the first call, which a run without a renderer never makes.
   std::span<const uint8_t> Pixels() const;
-  // Frees the pixels of a packed picture, once the renderer has its own copy.
-  void DropUnpackedPixels() const;
+  // For the renderer, which keeps its own copy: the pixels in bands of whole rows, top first, each the caller's to
+  // change. A packed picture is unpacked one band at a time and then keeps no pixels, so that a large one is never held
+  // twice. A clear picture gives zeros.
+  void ReadRows(int bandRows, const std::function<void(int firstRow, std::span<uint8_t> band)>& take) const;
   // For writing; the renderer takes the picture again before it next draws with it.
   std::span<uint8_t> EditPixels();
   int Version() const { return m_Version; }
@@ -43,7 +47,8 @@ class Texture : public Asset {
   int m_Width;
   int m_Height;
   mutable std::vector<uint8_t> m_Pixels;
-  std::string m_Deflated;
+  std::string_view m_Deflated;
+  std::shared_ptr<const void> m_DeflatedOwner;
   int m_Version = 0;
 };
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
@@ -31,6 +32,26 @@ void Fill(DrawList& list, Rect area, Color32 color, const DrawState& state = {})
 
 Ref<Texture> RedOverBlue() {
   auto texture = MakeRef<Texture>(1, 2, std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+  texture->Smooth = false;
+  return texture;
+}
+
+// Red over blue as a package holds it: taller than the bands that the renderer unpacks it in, with the edge inside one.
+// A short one ends after the red.
+Ref<Texture> PackedRedOverBlue(bool isShort = false) {
+  constexpr int kRows = 130;
+  std::vector<uint8_t> pixels;
+  for (int row = 0; row < kRows; ++row) {
+    const std::array<uint8_t, 4> color =
+        row < kRows / 2 ? std::array<uint8_t, 4>{255, 0, 0, 255} : std::array<uint8_t, 4>{0, 0, 255, 255};
+    pixels.insert(pixels.end(), color.begin(), color.end());
+  }
+  if (isShort) pixels.resize(pixels.size() / 2);
+  auto deflated = std::make_shared<std::string>(compressBound(pixels.size()), '\0');
+  uLongf size = deflated->size();
+  compress(reinterpret_cast<Bytef*>(deflated->data()), &size, pixels.data(), pixels.size());
+  deflated->resize(size);
+  auto texture = Texture::FromPacked(1, kRows, *deflated, deflated);
   texture->Smooth = false;
   return texture;
 }
@@ -71,6 +92,29 @@ TEST_F(DrawingTest, SpritesStandUprightSortedByOrderAndSeenByLayer) {
   EXPECT_EQ(shot.At(50, 40), kBlue);
   EXPECT_EQ(shot.At(50, 75), kBlack);
   EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, APackedPictureStandsUprightAndKeepsNoPixelsOnceDrawn) {
+  AddCamera();
+  const Ref<Texture> texture = PackedRedOverBlue();
+  AddSprite()->Picture = MakeRef<Sprite>(texture);
+
+  const Snapshot shot = m_Engine.Capture();
+  EXPECT_EQ(shot.At(50, 60), kRed);
+  EXPECT_EQ(shot.At(50, 40), kBlue);
+  EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
+  // Asked for again, the pixels are unpacked afresh.
+  EXPECT_EQ(texture->Pixels()[texture->Pixels().size() - 2], 255);
+}
+
+TEST_F(DrawingTest, AShortPictureIsReportedAndDrawsWhatItHolds) {
+  AddCamera();
+  AddSprite()->Picture = MakeRef<Sprite>(PackedRedOverBlue(true));
+
+  const Snapshot shot = m_Engine.Capture();
+  EXPECT_EQ(shot.At(50, 60), kRed);
+  EXPECT_EQ(shot.At(50, 40), kBlack);
+  EXPECT_TRUE(m_Log.Contains("is damaged"));
 }
 
 TEST_F(DrawingTest, PiecesJoinAnEarlierBatchOnlyWhenNothingLiesBetween) {

@@ -40,6 +40,8 @@ out vec4 o_Color;
 // Atlases keep only a thin gutter between sprites, which smaller levels would bleed across.
 constexpr GLint kAtlasMipLevels = 1;
 constexpr GLint kRepeatingMipLevels = 8;
+// A picture goes to the driver in bands of this many rows, so that it is never unpacked whole.
+constexpr int kUploadBandRows = 64;
 
 void AttachStage(GLuint program, GLenum stage, const std::string& source, const Shader& shader) {
   const GLuint name = glCreateShader(stage);
@@ -57,21 +59,21 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source, const 
   glDeleteShader(name);
 }
 
-std::vector<uint8_t> FlipAndPremultiply(std::span<const uint8_t> pixels, Vector2Int size) {
-  const size_t stride = static_cast<size_t>(size.x) * 4;
-  std::vector<uint8_t> result(stride * size.y);
-  if (pixels.size() < result.size()) return result;
-  for (int y = 0; y < size.y; ++y) {
-    const uint8_t* from = pixels.data() + stride * (size.y - 1 - y);
-    uint8_t* to = result.data() + stride * y;
+// Premultiplies the band's colours, and reverses the order of its rows for the bottom-up texture.
+void FlipAndPremultiply(std::span<uint8_t> band, size_t stride) {
+  const auto premultiply = [stride](uint8_t* row) {
     for (size_t x = 0; x < stride; x += 4) {
-      const unsigned alpha = from[x + 3];
-      if (alpha == 0) continue;
-      for (size_t channel = x; channel < x + 3; ++channel) to[channel] = (from[channel] * alpha + 127) / 255;
-      to[x + 3] = alpha;
+      const unsigned alpha = row[x + 3];
+      for (size_t channel = x; channel < x + 3; ++channel) row[channel] = (row[channel] * alpha + 127) / 255;
     }
+  };
+  for (uint8_t *upper = band.data(), *lower = band.data() + band.size() - stride; upper <= lower;
+       upper += stride, lower -= stride) {
+    premultiply(upper);
+    if (upper == lower) break;
+    premultiply(lower);
+    std::swap_ranges(upper, upper + stride, lower);
   }
-  return result;
 }
 
 void SetSampling(GLint minify, GLint magnify, GLint wrap) {
@@ -111,18 +113,26 @@ void GlTexture::Upload(const Texture& texture) {
   if (m_Version == texture.Version()) return;
   // One that changes, as a page of glyphs does, is drawn at its own size and is not worth smaller levels.
   const bool hasLevels = texture.Smooth && !m_Version;
-  const auto pixels = FlipAndPremultiply(texture.Pixels(), {texture.Width(), texture.Height()});
-  texture.DropUnpackedPixels();
   m_Version = texture.Version();
   m_Size = {texture.Width(), texture.Height()};
 
   glBindTexture(GL_TEXTURE_2D, m_Name);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // Told of the smaller levels first, the driver makes room for them at once instead of copying the picture later.
   const GLint filter = texture.Smooth ? GL_LINEAR : GL_NEAREST;
   SetSampling(hasLevels ? GL_LINEAR_MIPMAP_NEAREST : filter, filter, texture.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  if (!hasLevels) return;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.Repeat ? kRepeatingMipLevels : kAtlasMipLevels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (hasLevels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.Repeat ? kRepeatingMipLevels : kAtlasMipLevels);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Size.x, m_Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const size_t stride = static_cast<size_t>(m_Size.x) * 4;
+  texture.ReadRows(kUploadBandRows, [&](int firstRow, std::span<uint8_t> band) {
+    if (band.empty()) return;
+    const auto rows = static_cast<GLsizei>(band.size() / stride);
+    FlipAndPremultiply(band, stride);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_Size.y - firstRow - rows, m_Size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.data());
+  });
+  if (hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTexture::MakeTarget(Vector2Int size) {
