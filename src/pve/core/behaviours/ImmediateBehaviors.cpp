@@ -24,7 +24,7 @@ class AddTraitBehavior final : public TableBehavior {
   PVE_SAVED(TableBehavior, traits);
 
   BehaviorState Execute() override {
-    pve->FireEvent(AddTraitEvent{m_OwnerSerialId, traits});
+    pve->SendAddTraitEvent(m_OwnerSerialId, traits);
     return kDone;
   }
 };
@@ -81,24 +81,7 @@ class MonsterUseSkillBehavior final : public TableBehavior {
 
 class PickupItemBehavior final : public TableBehavior {
   BehaviorState Execute() override {
-    pve->FireEvent(PickupItemEvent{pve->GetHeroSerialId(), m_OwnerSerialId});
-    return kRepeats;
-  }
-};
-
-class PopTipBehavior final : public TableBehavior {
-  std::string tip;
-  PVE_PARAMS(tip);
-
-  BehaviorState Execute() override {
-    pve->PopTip(tip);
-    return kDone;
-  }
-};
-
-class RemoveItemFromScrollBagBehavior final : public TableBehavior {
-  BehaviorState Execute() override {
-    pve->FireEvent(ItemRemoveFromScrollBagEvent{pve->GetHeroSerialId(), m_OwnerSerialId, true});
+    pve->SendPickupItemEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
     return kRepeats;
   }
 };
@@ -113,29 +96,106 @@ class WoodenPlacardBehavior final : public TableBehavior {
 
 }  // namespace
 
+Ref<AddEntityBehavior> AddEntityBehavior::Create(EntityBase& owner, int entityTableId) {
+  return MakeBehavior<AddEntityBehavior>(owner, entityTableId);
+}
+
+void AddEntityBehavior::ClientAddEntity(Pve& pve, int serialId, int skillTableId, int traitTableId) {
+  pve.FireEvent(AddEntityClientEvent{{serialId, skillTableId, traitTableId}});
+}
+
 BehaviorState AddEntityBehavior::Execute() {
   pve->SendAddEntityInBattle(EntitySetupParam(*pve, tableId), AddEntityPosition::Front);
   return kRepeats;
 }
 
+Ref<RemoveEntityBehavior> RemoveEntityBehavior::Create(EntityBase& owner, int serialId) {
+  const auto behavior = MakeBehavior<RemoveEntityBehavior>(owner);
+  behavior->serialId = serialId;
+  return behavior;
+}
+
+void RemoveEntityBehavior::ClientRemoveEntity(Pve& pve, RemoveEntityType removeEntityType, int serialId) {
+  pve.FireEvent(RemoveEntityClientEvent{{removeEntityType, serialId}});
+}
+
+// One made from a row, or saved before it could name another, removes its owner.
 BehaviorState RemoveEntityBehavior::Execute() {
-  pve->SendRemoveEntityInBattle(RemoveEntityType::Talk, m_OwnerSerialId);
+  pve->SendRemoveEntityInBattle(RemoveEntityType::Talk, serialId > 0 ? serialId : m_OwnerSerialId);
   return kRepeats;
+}
+
+void RemoveItemFromItemBagBehavior::ClientRemoveItemFromItemBag(Pve& pve, int serialId, int tableId) {
+  pve.FireEvent(RemoveItemFromItemBagClientEvent{{serialId, tableId}});
 }
 
 BehaviorState RemoveItemFromItemBagBehavior::Execute() {
-  pve->FireEvent(ItemRemoveFromItemBagEvent{pve->GetHeroSerialId(), m_OwnerSerialId});
+  pve->SendItemRemoveFromItemBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
   return kRepeats;
 }
 
+void RemoveItemFromScrollBagBehavior::ClientRemoveItemFromScrollBag(Pve& pve, int serialId, int tableId) {
+  pve.FireEvent(RemoveItemFromScrollBagClientEvent{{serialId, tableId}});
+}
+
+BehaviorState RemoveItemFromScrollBagBehavior::Execute() {
+  pve->SendItemRemoveFromScrollBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId, true);
+  return kRepeats;
+}
+
+Ref<PopTipBehavior> PopTipBehavior::Create(EntityBase& owner, std::string tip) {
+  const auto behavior = MakeBehavior<PopTipBehavior>(owner);
+  behavior->tip = std::move(tip);
+  return behavior;
+}
+
+void PopTipBehavior::ClientPopTip(Pve& pve, std::string tip) { pve.FireEvent(PopTipClientEvent{{std::move(tip)}}); }
+
+BehaviorState PopTipBehavior::Execute() {
+  ClientPopTip(*pve, tip);
+  return kDone;
+}
+
 BehaviorState UseUpItemBehavior::Execute() {
-  pve->FireEvent(ItemRemoveFromItemBagEvent{pve->GetHeroSerialId(), m_OwnerSerialId});
+  pve->SendItemRemoveFromItemBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
   return kDone;
 }
 
 BehaviorState ItemClickBehavior::Execute() {
   if (const auto item = Owner().As<ItemBase>()) GlobalInterfaceHelper::ItemClick(*pve->GetHero(), *item);
   return kDone;
+}
+
+Ref<AttributeChangeBehavior> AttributeChangeBehavior::Create(EntityBase& owner, AttributeChangeType type,
+                                                             AttributeDefine attribute, int value) {
+  const auto behavior = MakeBehavior<AttributeChangeBehavior>(owner);
+  behavior->attributeChangeParams.push_back({type, attribute, value, {}, {}});
+  return behavior;
+}
+
+Ref<AttributeChangeBehavior> AttributeChangeBehavior::CreateAddByValue(EntityBase& owner, AttributeDefine attribute,
+                                                                       int value) {
+  return Create(owner, AttributeChangeType::AddByValue, attribute, value);
+}
+
+Ref<AttributeChangeBehavior> AttributeChangeBehavior::CreateAddByPercent(EntityBase& owner, AttributeDefine attribute,
+                                                                         int value) {
+  return Create(owner, AttributeChangeType::AddByPercent, attribute, value);
+}
+
+Ref<AttributeChangeBehavior> AttributeChangeBehavior::CreateSubtractByValue(EntityBase& owner,
+                                                                            AttributeDefine attribute, int value) {
+  return Create(owner, AttributeChangeType::SubtractByValue, attribute, value);
+}
+
+Ref<AttributeChangeBehavior> AttributeChangeBehavior::CreateSubtractByPercent(EntityBase& owner,
+                                                                              AttributeDefine attribute, int value) {
+  return Create(owner, AttributeChangeType::SubtractByPercent, attribute, value);
+}
+
+void AttributeChangeBehavior::ClientAttributeChange(Pve& pve, int serialId, AttributeDefine attribute, int finalValue,
+                                                    int deltaValue, const AttributeChangeReason& reason) {
+  pve.FireEvent(AttributeChangeClientEvent{{serialId, attribute, finalValue, deltaValue, reason}});
 }
 
 bool AttributeChangeBehavior::Setup(EntityBase& owner, ParamCells cells) {
@@ -151,15 +211,39 @@ BehaviorState AttributeChangeBehavior::Execute() {
   const auto owner = Owner();
   const auto reason = AttributeChangeReason::Behavior(owner ? owner->GetOwner()->serialId : m_OwnerSerialId);
   for (const AttributeChangeParam& change : attributeChangeParams) {
-    pve->FireEvent(AttributeChangeEvent{pve->GetHeroSerialId(), m_OwnerSerialId, change.attributeDefine, change.value,
-                                        change.attributeChangeType, reason});
+    pve->SendAttributeChangeEvent(pve->GetHeroSerialId(), m_OwnerSerialId, change.attributeDefine, change.value,
+                                  change.attributeChangeType, reason);
   }
   return kDone;
 }
 
+Ref<CloseUIBehavior> CloseUIBehavior::Create(EntityBase& owner, int uiId) {
+  return MakeBehavior<CloseUIBehavior>(owner, uiId);
+}
+
+void CloseUIBehavior::ClientCloseUI(Pve& pve, int uiId) { pve.FireEvent(CloseUIClientEvent{{uiId}}); }
+
 BehaviorState CloseUIBehavior::Execute() {
-  pve->FireEvent(CloseUIClientEvent{{uiId}});
+  ClientCloseUI(*pve, uiId);
   return kDone;
+}
+
+Ref<DistributeItemBehavior> DistributeItemBehavior::Create(EntityBase& owner, const std::vector<int>& tableIds) {
+  return MakeBehavior<DistributeItemBehavior>(owner, tableIds);
+}
+
+void DistributeItemBehavior::ClientDistributeItem(Pve& pve, DistributeItemType type, int itemTableId, int itemCount,
+                                                  OptionalPosition from) {
+  ClientDistributeItem(pve, type, {{itemTableId, itemCount}}, from);
+}
+
+void DistributeItemBehavior::ClientDistributeItem(Pve& pve, DistributeItemType type,
+                                                  std::vector<DistributeItemInfo> items, OptionalPosition from) {
+  pve.FireEvent(DistributeItemClientEvent{{type, std::move(items), from}});
+}
+
+void DistributeItemBehavior::ClientAddItemToScrollBag(Pve& pve, int serialId, int tableId, OptionalPosition from) {
+  pve.FireEvent(AddItemToScrollBagClientEvent{{serialId, tableId, from}});
 }
 
 bool DistributeItemBehavior::Setup(EntityBase&, ParamCells cells) {
@@ -182,17 +266,35 @@ BehaviorState DistributeItemBehavior::Execute() {
   return kDone;
 }
 
+Ref<EquipItemBehavior> EquipItemBehavior::Create(EntityBase& owner, int itemSerialId) {
+  const auto behavior = MakeBehavior<EquipItemBehavior>(owner);
+  behavior->serialId = itemSerialId;
+  return behavior;
+}
+
+void EquipItemBehavior::ClientEquipItem(Pve& pve, int tableId) { pve.FireEvent(EquipItemClientEvent{tableId}); }
+
 BehaviorState EquipItemBehavior::Execute() {
-  const auto item = GlobalInterfaceHelper::AddItemToEquipmentBagBySerialId(*pve->GetHero(), m_OwnerSerialId);
+  const int itemId = serialId > 0 ? serialId : m_OwnerSerialId;
+  const auto item = GlobalInterfaceHelper::AddItemToEquipmentBagBySerialId(*pve->GetHero(), itemId);
   if (!item) return BehaviorState::Failure;
-  pve->FireEvent(EquipItemClientEvent{item->tableId});
+  ClientEquipItem(*pve, item->tableId);
   return kDone;
 }
 
+Ref<UnequipItemBehavior> UnequipItemBehavior::Create(EntityBase& owner, int itemSerialId) {
+  const auto behavior = MakeBehavior<UnequipItemBehavior>(owner);
+  behavior->serialId = itemSerialId;
+  return behavior;
+}
+
+void UnequipItemBehavior::ClientUnequipItem(Pve& pve, int tableId) { pve.FireEvent(UnequipItemClientEvent{tableId}); }
+
 BehaviorState UnequipItemBehavior::Execute() {
-  const auto item = GlobalInterfaceHelper::RemoveItemFromEquipmentBag(*pve->GetHero(), m_OwnerSerialId);
+  const int itemId = serialId > 0 ? serialId : m_OwnerSerialId;
+  const auto item = GlobalInterfaceHelper::RemoveItemFromEquipmentBag(*pve->GetHero(), itemId);
   if (!item) return BehaviorState::Failure;
-  pve->FireEvent(UnequipItemClientEvent{item->tableId});
+  ClientUnequipItem(*pve, item->tableId);
   return kDone;
 }
 
@@ -201,12 +303,16 @@ BehaviorState NextRoundBehavior::Execute() {
   return kDone;
 }
 
+Ref<NormalAttackBehavior> NormalAttackBehavior::Create(EntityBase& owner, int casterSerialId, int targetSerialId,
+                                                       int skillTableId, bool isCounterAttack) {
+  return MakeBehavior<NormalAttackBehavior>(owner, casterSerialId, targetSerialId, isCounterAttack, skillTableId);
+}
+
 BehaviorState NormalAttackBehavior::Execute() {
   const auto caster = pve->GetEntity(casterSerialId);
   const auto target = pve->GetEntity(targetSerialId);
   if (!caster || !target || !EntityHelper::IsEnemy(*caster, *target)) return BehaviorState::Failure;
-  pve->SendUseSkillEvent(casterSerialId, targetSerialId, kBaseAttackSkillId, SkillSource::NormalAttack, -1,
-                         isCounterAttack);
+  pve->SendUseSkillEvent(casterSerialId, targetSerialId, skillTableId, SkillSource::NormalAttack, -1, isCounterAttack);
   return kDone;
 }
 
@@ -215,8 +321,12 @@ BehaviorState EnterOtherLayerBehavior::Execute() {
   return kRepeats;
 }
 
+void PlayEffectBehavior::PlayEffect(Pve& pve, int targetSerialId, const std::string& effect, float delay) {
+  if (!effect.empty()) pve.FireEvent(PlayEffectClientEvent{{targetSerialId, effect, delay}});
+}
+
 BehaviorState PlayEffectBehavior::Execute() {
-  pve->PlayEffect(targetSerialId, effect);
+  PlayEffect(*pve, targetSerialId, effect, 0);
   return kDone;
 }
 

@@ -1,6 +1,7 @@
 #include "pve/core/behaviours/OpenStoreBehavior.h"
 
 #include "pve/core/Rules.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 
 namespace velmora::pve {
 
@@ -93,7 +94,7 @@ void OpenStoreBehavior::Deliver(HeroEntity& hero, const PveStoreItemInfo& good) 
   } else if (EntityHelper::GoesIntoScrollBag(type)) {
     GlobalInterfaceHelper::AddItemToScrollBag(hero, good.itemTableId, DistributeItemType::None, count, from);
   }
-  pve->FireEvent(DistributeItemClientEvent{{DistributeItemType::ItemAddToBag, {{good.itemTableId, count}}, from}});
+  DistributeItemBehavior::ClientDistributeItem(*pve, DistributeItemType::ItemAddToBag, good.itemTableId, count, from);
 }
 
 void OpenStoreBehavior::Restore() {

@@ -1,5 +1,6 @@
 // The hero's professions.
 #include "pve/core/Rules.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 
 namespace velmora::pve {
 
@@ -48,8 +49,8 @@ bool HeroEntity::LevelupProfession(EntityProfession& profession) {
     profession.professionSource = EntityProfessionSource::College;
   } else if (coins >= cost) {
     SubtractAttribute(kCoins, cost);
-    pve->FireEvent(AttributeChangeClientEvent{
-        {serialId, kCoins, GetFinalAttribute(kCoins), cost, AttributeChangeReason::Profession()}});
+    AttributeChangeBehavior::ClientAttributeChange(*pve, serialId, kCoins, GetFinalAttribute(kCoins), cost,
+                                                   AttributeChangeReason::Profession());
   } else {
     pve->PopTip("UIPvePopupTips2");
     return false;

@@ -28,9 +28,9 @@ bool DecorationBase::Supports(BehaviorGroupEvent event) const {
 
 void EquipmentBase::Setup(const EntitySetupParam& setup) {
   ItemBase::Setup(setup);
-  AddBehaviors(Equip, {MakeBehavior<EquipItemBehavior>(*this)});
+  AddBehaviors(Equip, {EquipItemBehavior::Create(*this, serialId)});
   AddBehaviors(Unequip, {MakeBehavior<UnequipItemBehavior>(*this)});
-  AddBehaviors(Click, {MakeBehavior<RemoveEntityBehavior>(*this)});
+  AddBehaviors(Click, {RemoveEntityBehavior::Create(*this, serialId)});
 }
 
 EquipmentType EquipmentBase::Part() const {

@@ -11,9 +11,10 @@ void MonsterBase::Setup(const EntitySetupParam& setup) {
   ItemBase::Setup(setup);
   m_CampDefine = CampDefine::Monster;
   const int heroId = pve->GetHeroSerialId();
-  AddBehaviors(BehaviorGroupEvent::Click, {MakeBehavior<NormalAttackBehavior>(*this, serialId, heroId, true),
-                                           MakeBehavior<NormalAttackBehavior>(*this, heroId, serialId, false),
-                                           MakeBehavior<NextRoundBehavior>(*this)});
+  AddBehaviors(BehaviorGroupEvent::Click,
+               {NormalAttackBehavior::Create(*this, serialId, heroId, kBaseAttackSkillId, true),
+                NormalAttackBehavior::Create(*this, heroId, serialId, kBaseAttackSkillId, false),
+                NextRoundBehavior::Create(*this)});
   RegistTraitInterface();
 }
 

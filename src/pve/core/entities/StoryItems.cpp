@@ -17,10 +17,10 @@ constexpr int kBackCityBookId = 1080155;
 constexpr int kItemBagFormId = 9;
 
 Ref<BehaviorBase> Give(EntityBase& owner, std::vector<int> itemTableIds) {
-  return MakeBehavior<DistributeItemBehavior>(owner, itemTableIds);
+  return DistributeItemBehavior::Create(owner, itemTableIds);
 }
 
-Ref<BehaviorBase> Leave(EntityBase& owner) { return MakeBehavior<RemoveEntityBehavior>(owner); }
+Ref<BehaviorBase> Leave(EntityBase& owner) { return RemoveEntityBehavior::Create(owner, owner.serialId); }
 
 // Calls one of four townsfolk into the dungeon.
 class BackCityBookProp final : public ItemBase {
@@ -36,8 +36,8 @@ class BackCityBookProp final : public ItemBase {
 
   InteractivePanelButton Calls(const char* textKey, int entityId) {
     return {textKey,
-            {MakeBehavior<UseUpItemBehavior>(*this), MakeBehavior<AddEntityBehavior>(*this, entityId),
-             MakeBehavior<CloseUIBehavior>(*this, kItemBagFormId)}};
+            {MakeBehavior<UseUpItemBehavior>(*this), AddEntityBehavior::Create(*this, entityId),
+             CloseUIBehavior::Create(*this, kItemBagFormId)}};
   }
 };
 

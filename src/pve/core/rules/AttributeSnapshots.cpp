@@ -1,6 +1,7 @@
 #include "pve/core/rules/AttributeSnapshots.h"
 
 #include "pve/core/Rules.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/run/SinglePve.h"
 
 namespace velmora::pve {
@@ -67,7 +68,7 @@ void AttributeSnapshots::Compare(const Entry& after, const AttributeChangeReason
 
 void AttributeSnapshots::Send(int serialId, AttributeDefine attribute, int finalValue, int delta,
                               const AttributeChangeReason& reason) {
-  m_Pve.FireEvent(AttributeChangeClientEvent{{serialId, attribute, finalValue, delta, reason}});
+  AttributeChangeBehavior::ClientAttributeChange(m_Pve, serialId, attribute, finalValue, delta, reason);
 }
 
 }  // namespace velmora::pve

@@ -1,4 +1,5 @@
 #include "pve/core/Rules.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 
 namespace velmora::pve::GlobalInterfaceHelper {
 
@@ -32,7 +33,7 @@ void EntityCheck(PveData& data) {
   }
   for (const auto& entity : leaving) {
     EntityRemoveFromPve(*data.pve, entity);
-    data.pve->FireEvent(RemoveEntityClientEvent{{entity->GetEntityRemoveType(), entity->serialId}});
+    RemoveEntityBehavior::ClientRemoveEntity(*data.pve, entity->GetEntityRemoveType(), entity->serialId);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "pve/core/Rules.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/entities/PveDataDefaultTrait.h"
 
 namespace velmora::pve::GlobalInterfaceHelper {
@@ -74,7 +75,7 @@ Ref<ItemBase> AddItemToScrollBag(HeroEntity& hero, int itemTableId, DistributeIt
   if (!scroll) return nullptr;
   pve.hooks.Call(&IScollTransform::ScollTransform, hero, scroll);
   pve.hooks.Call(&IAfterScrollAddToBag::AfterScrollAddToBag, hero, *scroll);
-  pve.FireEvent(AddItemToScrollBagClientEvent{{scroll->serialId, scroll->tableId, from}});
+  DistributeItemBehavior::ClientAddItemToScrollBag(pve, scroll->serialId, scroll->tableId, from);
   return scroll;
 }
 
@@ -88,7 +89,7 @@ Ref<ItemBase> RemoveItemFromScrollBagBySerialId(HeroEntity& hero, int itemSerial
   if (!removed) return nullptr;
   pve.hooks.Call(&IAfterScrollRemoveFromBag::AfterScrollRemoveFromBag, hero, *removed, how);
   if (isUse) pve.hooks.Call(&ICopyScroll::CopyScroll, hero, removed->tableId);
-  pve.FireEvent(RemoveItemFromScrollBagClientEvent{{itemSerialId, removed->tableId}});
+  RemoveItemFromScrollBagBehavior::ClientRemoveItemFromScrollBag(pve, itemSerialId, removed->tableId);
   return removed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "pve/core/Rules.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/entities/PveDataDefaultTrait.h"
 #include "pve/core/run/SinglePve.h"
 
@@ -186,10 +187,36 @@ void Pve::SendDistributeItemEvent(DistributeItemType type, const std::vector<int
   FireEvent(DistributeItemEvent{type, std::move(items), from});
 }
 
-void Pve::PopTip(std::string key) { FireEvent(PopTipClientEvent{{std::move(key)}}); }
+void Pve::SendAttributeChangeEvent(int serialId, int senderSerialId, AttributeDefine attribute, int value,
+                                   AttributeChangeType type, AttributeChangeReason reason, bool fireEventNow) {
+  AttributeChangeEvent change{serialId, senderSerialId, attribute, value, type, std::move(reason)};
+  if (fireEventNow) {
+    FireEventNow(std::move(change));
+  } else {
+    FireEvent(std::move(change));
+  }
+}
+
+void Pve::SendAddTraitEvent(int targetSerialId, std::vector<int> traits) {
+  FireEvent(AddTraitEvent{targetSerialId, std::move(traits)});
+}
+
+void Pve::SendPickupItemEvent(int ownerSerialId, int entitySerialId) {
+  FireEvent(PickupItemEvent{ownerSerialId, entitySerialId});
+}
+
+void Pve::SendItemRemoveFromItemBagEvent(int ownerSerialId, int itemSerialId) {
+  FireEvent(ItemRemoveFromItemBagEvent{ownerSerialId, itemSerialId});
+}
+
+void Pve::SendItemRemoveFromScrollBagEvent(int ownerSerialId, int itemSerialId, bool isUse) {
+  FireEvent(ItemRemoveFromScrollBagEvent{ownerSerialId, itemSerialId, isUse});
+}
+
+void Pve::PopTip(std::string key) { PopTipBehavior::ClientPopTip(*this, std::move(key)); }
 
 void Pve::PlayEffect(int targetId, const std::string& effect, float delay) {
-  if (!effect.empty()) FireEvent(PlayEffectClientEvent{{targetId, effect, delay}});
+  PlayEffectBehavior::PlayEffect(*this, targetId, effect, delay);
 }
 
 }  // namespace velmora::pve

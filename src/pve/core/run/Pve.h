@@ -102,6 +102,13 @@ class Pve final : public IPveEntity {
   void SendAddEntityInBattle(EntitySetupParam setup, AddEntityPosition position, int skillTableId = -1,
                              int traitTableId = -1);
   void SendRemoveEntityInBattle(RemoveEntityType type, int id, bool immediately = false);
+  // Queued, or handled before the call returns.
+  void SendAttributeChangeEvent(int serialId, int senderSerialId, AttributeDefine attribute, int value,
+                                AttributeChangeType type, AttributeChangeReason reason, bool fireEventNow = false);
+  void SendAddTraitEvent(int targetSerialId, std::vector<int> traits);
+  void SendPickupItemEvent(int ownerSerialId, int entitySerialId);
+  void SendItemRemoveFromItemBagEvent(int ownerSerialId, int itemSerialId);
+  void SendItemRemoveFromScrollBagEvent(int ownerSerialId, int itemSerialId, bool isUse);
   // A skill's buff is first shown to the traits that may make it infective.
   void SendAddBuffEvent(int targetId, const Ref<IBuff>& buff, int skillTableId);
   void SendDistributeItemEvent(DistributeItemType type, int itemTableId, OptionalPosition from, int count);

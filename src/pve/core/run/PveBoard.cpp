@@ -1,6 +1,7 @@
 // Entities coming and going, the traits and buffs they gain, and the items that reach the hero's bags.
 #include "base/Log.h"
 #include "pve/core/Rules.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 
 namespace velmora::pve {
 namespace {
@@ -98,7 +99,7 @@ void Pve::PlaceEntity(const EntitySetupParam& setup, const AddEntityEvent& event
   } else if (entity->GetEntityType() == EntityType::Attendant) {
     hooks.Call(&IGetSummonSpecialScroll::GetSummonSpecialScroll, *GetHero(), setup.tableId);
   }
-  FireEvent(AddEntityClientEvent{{entity->serialId, event.skillTableId, event.traitTableId}});
+  AddEntityBehavior::ClientAddEntity(*this, entity->serialId, event.skillTableId, event.traitTableId);
 }
 
 void Pve::OnRemoveEntityEvent(RemoveEntityEvent& event) {
@@ -109,7 +110,7 @@ void Pve::OnRemoveEntityEvent(RemoveEntityEvent& event) {
   entity->SetEntityRemoveType(event.removeEntityType);
   if (event.immediately) {
     GlobalInterfaceHelper::EntityRemoveFromPve(*this, entity);
-    FireEvent(RemoveEntityClientEvent{{event.removeEntityType, event.serialId}});
+    RemoveEntityBehavior::ClientRemoveEntity(*this, event.removeEntityType, event.serialId);
   }
   const auto row = TableMgr::GetDataRow<DREntity>(entity->tableId);
   if (row && row->DeadAudio > 0) FireEvent(PlayMusicClientEvent{row->DeadAudio});
@@ -147,7 +148,8 @@ void Pve::OnDistributeItemEvent(DistributeItemEvent& event) {
     if (GiveItem(*GetHero(), item, event.distributeItemType, event.entityPosition)) given.push_back(item);
   }
   if (event.distributeItemType != DistributeItemType::None && !given.empty()) {
-    FireEvent(DistributeItemClientEvent{{event.distributeItemType, std::move(given), event.entityPosition}});
+    DistributeItemBehavior::ClientDistributeItem(*this, event.distributeItemType, std::move(given),
+                                                 event.entityPosition);
   }
 }
 
@@ -163,14 +165,14 @@ void Pve::OnPickupItemEvent(PickupItemEvent& event) {
   if (!card->IsValid()) return;
   GlobalInterfaceHelper::SetEntityState(*card, EntityState::Die, true);
   GlobalInterfaceHelper::EntityRemoveFromPve(*this, card);
-  FireEvent(RemoveEntityClientEvent{{RemoveEntityType::ItemAddToBag, card->serialId}});
+  RemoveEntityBehavior::ClientRemoveEntity(*this, RemoveEntityType::ItemAddToBag, card->serialId);
 }
 
 void Pve::OnItemRemoveFromItemBagEvent(ItemRemoveFromItemBagEvent& event) {
   const auto owner = GetEntity(event.ownerSerialId).As<HeroEntity>();
   if (!owner) return;
   if (const auto item = GlobalInterfaceHelper::RemoveItemFromItemBagBySerialId(*owner, event.itemSerialId, 1)) {
-    FireEvent(RemoveItemFromItemBagClientEvent{{item->serialId, item->tableId}});
+    RemoveItemFromItemBagBehavior::ClientRemoveItemFromItemBag(*this, item->serialId, item->tableId);
   }
 }
 

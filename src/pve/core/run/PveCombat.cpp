@@ -1,5 +1,6 @@
 // Skill uses, hits, attribute changes and death.
 #include "pve/core/Rules.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 
 namespace velmora::pve {
 namespace {
@@ -146,7 +147,7 @@ void Pve::OnAttributeChangeEvent(AttributeChangeEvent& event) {
     after = 0;
   }
   if (attribute == HP && after <= 0) {
-    FireEvent(AttributeChangeClientEvent{{event.serialId, HP, after, delta, reason}});
+    AttributeChangeBehavior::ClientAttributeChange(*this, event.serialId, HP, after, delta, reason);
     HandleDeath(*target, before, event);
   }
   snapshots.BuildAttributesAfter(reason);
