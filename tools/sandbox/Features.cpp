@@ -32,6 +32,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Areas);
   VELMORA_FEATURE(Marches);
   VELMORA_FEATURE(Errands);
+  VELMORA_FEATURE(Exercise);
   VELMORA_FEATURE(Targets);
   VELMORA_FEATURE(Settings);
   VELMORA_FEATURE(Visitors);

@@ -153,6 +153,34 @@ TEST_F(SeaTest, AnAllysCityTakesATransportAndKeepsAReinforcement) {
   EXPECT_EQ(stays->Target(), HomeOf(ally));
 }
 
+TEST_F(SeaTest, AFleetThatDefendsATerritoryDrillsThereAndAlwaysWins) {
+  TestClient& client = LogInVeteran();
+  const Cell cell = HomeOf(client.Self()) + Cell{1, 0};
+  const NcLigeanceArmyExercise drill({.GridId = IdOf(cell), .StaffId = 1});
+  EXPECT_NO_THROW(client.Ask<NsError>(drill));
+
+  AdvanceTo(March(client, EMarchCommand::Occupy, cell).EndTime + 2 * kTicksPerMinute);
+  PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
+  army.StaffId = 1;
+  client.Inbox.clear();
+  const auto defence =
+      client.Ask<NsMarchStart>(NcMarchStart({.Army = army, .DestId = IdOf(cell), .Cmd = EMarchCommand::Defend}));
+  AdvanceTo(defence.MarchObj->EndTime + kTicksPerSecond);
+  const PbUserSoldier before = SoldiersOf(client.Self(), kSoldier);
+
+  client.Inbox.clear();
+  const auto result = client.Ask<NsLigeanceArmyExercise>(drill);
+  EXPECT_EQ(result.Result, EFightResule::FrIntruderWin);
+  const PbBattle& battle = *result.BattlePb;
+  EXPECT_EQ(battle.Intruder->Soldiers.at(0).Health, 100);
+  EXPECT_EQ(battle.Defender->Soldiers.at(0).Health, 50);
+  EXPECT_EQ(battle.DefenderRounds.size(), battle.IntruderRounds.size());
+  int lost = 0;
+  for (const PbRound& round : battle.DefenderRounds) lost += round.Soldiers.at(0).Health;
+  EXPECT_EQ(lost, 50);
+  EXPECT_EQ(SoldiersOf(client.Self(), kSoldier).Injuer, before.Injuer);
+}
+
 TEST_F(SeaTest, TheSearchFindsEveryLevelAndThenTheSameTargetAgain) {
   TestClient& client = LogInVeteran();
   const NcTargetSearch search({ETargetSearchType::EMonster, 30, client.Self().Info.Pos});
