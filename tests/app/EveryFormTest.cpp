@@ -84,7 +84,8 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryFormTest,
-                         testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(1536, 2048)));
+                         testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(1536, 2048),
+                                         Vector2Int(1600, 1000)));
 
 }  // namespace
 }  // namespace velmora
