@@ -109,6 +109,7 @@ TEST_F(TransferTest, ADownloadTimesOutOnlyOnSilenceAndTheNextOneResumesIt) {
   }
   EXPECT_THAT(failures, IsEmpty());
   EXPECT_GT(download.CurrentSpeed(), 0);
+  EXPECT_EQ(ReadFile(target + ".download"), "");  // Less than the flush size has come.
   Advance(4);
   EXPECT_EQ(failures.at(0).ErrorMessage, "Timeout");
   EXPECT_EQ(ReadFile(target), "old");

@@ -45,7 +45,7 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
       Fail(error.what());
       return;
     }
-    task->Info.CurrentLength = m_StartLength;
+    task->Info.CurrentLength = m_SavedLength = m_StartLength;
     Report(m_Manager.DownloadStart, {{}, task->Info});
     if (m_Task != task) return;
 
@@ -60,7 +60,7 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
     const bool isComplete = isDone && m_Request->Error().empty();
     bool hasAdvanced = false;
     try {
-      hasAdvanced = SaveNewBytes();
+      hasAdvanced = ReceiveNewBytes(isDone);
       if (isComplete) fs::rename(TemporaryPath(m_Task->Info.DownloadPath), m_Task->Info.DownloadPath);
     } catch (const fs::filesystem_error& error) {
       Fail(error.what());
@@ -80,7 +80,15 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
     }
   }
 
+  // What has arrived of a removed download is kept for the next attempt.
   void Reset() override {
+    if (m_Request && m_Task) {
+      try {
+        Flush();
+      } catch (const fs::filesystem_error& error) {
+        Log::Warning(error.what());
+      }
+    }
     m_Request = nullptr;
     m_Task = nullptr;
   }
@@ -94,18 +102,33 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
     return static_cast<int64_t>(fs::file_size(path));
   }
 
-  // Bytes go to the file as they arrive, so that an attempt that is cut off is not wasted.
-  bool SaveNewBytes() {
+  // Gives whether bytes have arrived. They reach the file a flush size at a time, and when the attempt ends, so that
+  // an attempt that is cut off is not wasted.
+  bool ReceiveNewBytes(bool isDone) {
     DownloadInfo& info = m_Task->Info;
-    const std::string_view fresh = std::string_view(m_Request->Body()).substr(info.CurrentLength - m_StartLength);
-    if (fresh.empty()) return false;
-    AppendToFile(TemporaryPath(info.DownloadPath), fresh);
-    info.CurrentLength += std::ssize(fresh);
-    m_Manager.m_DownloadCounter.RecordDownloadedLength(std::ssize(fresh));
-    return true;
+    const int64_t received = m_StartLength + std::ssize(m_Request->Body());
+    const int64_t fresh = received - info.CurrentLength;
+    info.CurrentLength = received;
+    if (fresh > 0) m_Manager.m_DownloadCounter.RecordDownloadedLength(fresh);
+    if (isDone || received - m_SavedLength >= m_Task->FlushSize) Flush();
+    return fresh > 0;
+  }
+
+  void Flush() {
+    const auto unsaved = std::string_view(m_Request->Body()).substr(static_cast<size_t>(m_SavedLength - m_StartLength));
+    if (unsaved.empty()) return;
+    AppendToFile(TemporaryPath(m_Task->Info.DownloadPath), unsaved);
+    m_SavedLength += std::ssize(unsaved);
   }
 
   void Fail(std::string errorMessage) {
+    if (m_Request) {
+      try {
+        Flush();
+      } catch (const fs::filesystem_error& error) {
+        Log::Warning(error.what());
+      }
+    }
     const DownloadInfo& info = m_Task->Info;
     Log::Warning(
         "Download failure, download serial id '{0}', download path '{1}', download uri '{2}', error message '{3}'.",
@@ -123,6 +146,7 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
   Ref<DownloadTask> m_Task;
   Ref<HttpRequest> m_Request;
   int64_t m_StartLength = 0;
+  int64_t m_SavedLength = 0;
   float m_WaitTime = 0;
 };
 
@@ -150,6 +174,7 @@ int DownloadManager::AddDownload(std::string downloadPath, std::string downloadU
   task->Priority = priority;
   task->Info = {task->SerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(userData)};
   task->Timeout = Timeout;
+  task->FlushSize = FlushSize;
   m_TaskPool.AddTask(task);
   return task->SerialId;
 }

@@ -55,6 +55,8 @@ class DownloadManager : public ClientCoreModule {
 
   // Unscaled seconds of silence after which a download fails. It applies to those queued from now on.
   float Timeout = 1800;
+  // Bytes that arrive before they are written to the temporary file. It applies to those queued from now on.
+  int FlushSize = 1024 * 1024;
 
   // Raised at once. The same records go over the core bus a frame later.
   Signal<const DownloadStartEventArgs&> DownloadStart;
@@ -71,6 +73,7 @@ class DownloadManager : public ClientCoreModule {
   struct DownloadTask : ITask {
     DownloadInfo Info;
     float Timeout = 0;
+    int FlushSize = 0;
   };
 
   TaskPool<DownloadTask> m_TaskPool;
