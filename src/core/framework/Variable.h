@@ -7,9 +7,15 @@
 
 #include "base/DateTime.h"
 #include "base/Format.h"
+#include "base/Trackable.h"
 #include "base/UserData.h"
+#include "engine/scene/Math.h"
 
 namespace velmora {
+
+class Material;
+class SceneObject;
+class Texture;
 
 // A box that holds one value of a fixed type. The states of a machine hand values to each other in them.
 class Variable {
@@ -56,15 +62,32 @@ class Var final : public Variable {
   T Value{};
 };
 
-// Any other type is spelt out: `Var<Vector3>`, `Var<Handle<SceneObject>>`.
+// Any other type is spelt out: `Var<Vector2Int>`. Texts are UTF-8, so there is no box for a single character.
 using VarBool = Var<bool>;
+using VarByte = Var<uint8_t>;
+using VarSByte = Var<int8_t>;
+using VarShort = Var<int16_t>;
+using VarUShort = Var<uint16_t>;
 using VarInt = Var<int32_t>;
+using VarUInt = Var<uint32_t>;
 using VarLong = Var<int64_t>;
+using VarULong = Var<uint64_t>;
 using VarFloat = Var<float>;
 using VarDouble = Var<double>;
 using VarDateTime = Var<DateTime>;
 using VarString = Var<std::string>;
 using VarBytes = Var<std::vector<uint8_t>>;
 using VarObject = Var<UserData>;
+using VarVector2 = Var<Vector2>;
+using VarVector3 = Var<Vector3>;
+using VarVector4 = Var<Vector4>;
+using VarQuaternion = Var<Quaternion>;
+using VarRect = Var<Rect>;
+using VarColor = Var<Color>;
+// A scene object carries its own transform.
+using VarGameObject = Var<Handle<SceneObject>>;
+using VarTransform = Var<Handle<SceneObject>>;
+using VarMaterial = Var<Ref<Material>>;
+using VarTexture = Var<Ref<Texture>>;
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "core/framework/PathUtility.h"
 #include "core/framework/ProfilerUtility.h"
 #include "core/framework/TextUtility.h"
+#include "core/framework/Variable.h"
 #include "core/framework/VerifierUtility.h"
 #include "core/framework/ZipUtility.h"
 #include "core/services/SettingComponent.h"
@@ -38,6 +39,9 @@ TEST_F(UtilityTest, BuildsTexts) {
       {WebUtility::EscapeString("a b/é~"), "a%20b%2F%C3%A9~"},
       {WebUtility::UnescapeString("a%20%C3%A9%zz%4"), "a é%zz%4"},
       {AssetUtility::GetHeroCardEdge(2), "Assets/Res/UI_Textures/ANewUI/CardEdge_Common_SR.png"},
+      {VarByte(65).ToString(), "65"},
+      {VarSByte(-3).ToString(), "-3"},
+      {VarGameObject().ToString(), "<Null>"},
       {AssetUtility::GetDictionaryAsset("Default"), "Assets/Res/Localization/English/Dictionaries/Default.xml"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
