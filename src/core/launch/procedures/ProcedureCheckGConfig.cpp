@@ -52,40 +52,36 @@ bool IsExpansionFileUnpacked() {
 void ProcedureCheckGConfig::OnEnter(ProcedureOwner& owner) {
   LaunchProcedure::OnEnter(owner);
   Analytics::SendEventWithReachability("custom_procedurecheckgconfig");
-  m_ConfigRequests.Listen(WhileCurrent(), {.Answered = {this, &ProcedureCheckGConfig::HandleResponse},
-                                           .Failed = [] { Log::Info("Check config failure,try agin"); }});
+  const auto onAnswered = [this](const std::string& json) { HandleGConfigJson(json, false); };
+  m_ConfigRequests.Listen(
+      WhileCurrent(), {.Answered = {this, onAnswered}, .Failed = [] { Log::Info("Check config failure,try agin"); }});
   LaunchFormController::Open();
   LaunchFormController::Instance().ShowCheckInfo(Localize("CheckVersion.Tips9"));
   LaunchFormController::Instance().ShowNetCircle(true);
 
   if (const auto local = ReadFile(StoragePaths::Instance().Persistent / kLocalConfigFile)) {
-    HandleLocalFile(*local);
+    HandleGConfigJson(*local, true);
   } else {
     m_ConfigRequests.Begin(GameCore::BuiltinData().GameConfig.ConfigUrl);
   }
 }
 
-void ProcedureCheckGConfig::HandleLocalFile(const std::string& json) {
+// A local file that fits no version of the client is a broken install; a remote answer may point elsewhere.
+void ProcedureCheckGConfig::HandleGConfigJson(const std::string& json, bool isLocalFile) {
   const auto config = ParseOrComplain(json);
   if (const auto node = config ? GameConfigHelper::FindNode(*config) : std::nullopt) {
     Apply(*node);
-  } else {
-    ShowFatalError();
+    return;
   }
-}
-
-void ProcedureCheckGConfig::HandleResponse(const std::string& json) {
-  if (const auto config = ParseOrComplain(json)) {
-    if (const auto node = GameConfigHelper::FindNode(*config)) {
-      Apply(*node);
-      return;
-    }
-    if (config->Redirect.empty()) {
-      Log::Error("match Error app version = {0},responsejson ={1}", Version::GameVersion(), json);
-    } else {
-      m_ConfigRequests.Url = config->Redirect;
-      Log::Info("Match error,redirect {0}", config->Redirect);
-    }
+  if (isLocalFile) {
+    ShowFatalError();
+    return;
+  }
+  if (config && config->Redirect.empty()) {
+    Log::Error("match Error app version = {0},responsejson ={1}", Version::GameVersion(), json);
+  } else if (config) {
+    m_ConfigRequests.Url = config->Redirect;
+    Log::Info("Match error,redirect {0}", config->Redirect);
   }
   m_ConfigRequests.Request();
 }

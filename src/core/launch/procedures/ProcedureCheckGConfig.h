@@ -13,8 +13,7 @@ class ProcedureCheckGConfig final : public LaunchProcedure {
   void OnEnter(ProcedureOwner& owner) override;
 
  private:
-  void HandleLocalFile(const std::string& json);
-  void HandleResponse(const std::string& json);
+  void HandleGConfigJson(const std::string& json, bool isLocalFile);
   void Apply(const GameConfigNode& node);
 
   RequestSeries m_ConfigRequests;

@@ -63,9 +63,9 @@ LaunchFormController::LaunchFormController(Handle<SceneObject> view)
       m_LaunchNetCircle(m_Elements->Get("Loading")) {
   const auto onClick = [this](const char* key, Action action) { m_Elements->Get<Button>(key)->OnClick.Add(action); };
   onClick("Comfirm", {this, &LaunchFormController::OnComfirmButtonClick});
-  onClick("Cancel", [] { Application::Instance().Quit(); });
-  onClick("UpdateErrorButton", {this, [this] { m_ClickErrorComfirmAction(); }});
-  onClick("AnnouncementCloseButton", [] { EUserCloseAnnouncementEventArgs::Fire(); });
+  onClick("Cancel", {this, &LaunchFormController::OnCancelButtonClick});
+  onClick("UpdateErrorButton", {this, &LaunchFormController::OnErrorButtonClick});
+  onClick("AnnouncementCloseButton", {this, &LaunchFormController::OnAnnouncementCloseButtonClick});
 
   m_Elements->Get<CanvasGroup>("TextAniRoot")->Alpha = 0;
   ShowProgress(false);
@@ -126,6 +126,13 @@ void LaunchFormController::OnComfirmButtonClick() {
   HideErrorDialog();
   EUserComfirmDownloadEventArgs::Fire();
 }
+
+void LaunchFormController::OnCancelButtonClick() { Application::Instance().Quit(); }
+
+void LaunchFormController::OnErrorButtonClick() { m_ClickErrorComfirmAction(); }
+
+// The panel stays until the launch moves on.
+void LaunchFormController::OnAnnouncementCloseButtonClick() { EUserCloseAnnouncementEventArgs::Fire(); }
 
 void LaunchFormController::ShowProgress(bool isShow) {
   SetActive("ProgressB", isShow);

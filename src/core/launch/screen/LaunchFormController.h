@@ -46,6 +46,9 @@ class LaunchFormController : public Trackable {
  private:
   void ShowDialog(const std::string& message, bool isError);
   void OnComfirmButtonClick();
+  void OnCancelButtonClick();
+  void OnErrorButtonClick();
+  void OnAnnouncementCloseButtonClick();
   void SetActive(const char* key, bool active);
   void SetText(const char* key, const std::string& text);
   void SetProgress(int64_t done, int64_t total);
