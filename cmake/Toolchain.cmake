@@ -33,7 +33,8 @@ if(VELMORA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(VELMORA_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Some libraries' flags bring -pthread, and clang refuses a precompiled header that was made without it.
+  add_compile_options(-fsanitize=fuzzer-no-link -pthread)
 endif()
 
 # Paths are hashed relative to the checkout, so every checkout on the machine shares one cache.
