@@ -51,6 +51,12 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
   }
 }
 
+void Dropdown::OnKey(const KeyEvent& event) {
+  if (event.Code != Key::Back || !List || !List->ActiveSelf()) return;
+  Input::ConsumeKey(Key::Back);
+  Hide();
+}
+
 void Dropdown::Remap(const CloneMap& map) { map(Caption, List, Item, m_Items); }
 
 void Dropdown::OnDisable() {

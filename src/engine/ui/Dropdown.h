@@ -35,6 +35,8 @@ class Dropdown : public Selectable, public IFocusHandler {
 
   void OnPointerClick(const PointerEventData&) override;
   void OnDeselect() override { Hide(); }
+  // Back closes an open list, and goes no further.
+  void OnKey(const KeyEvent& event) override;
 
  protected:
   void Remap(const CloneMap& map) override;

@@ -114,7 +114,7 @@ TEST_F(ControlsTest, APasswordIsNeitherShownNorCopied) {
   EXPECT_EQ(Input::Clipboard(), "");
 }
 
-TEST_F(ControlsTest, ADropdownOpensOverItsNeighboursAndClosesOnAChoiceOrATapElsewhere) {
+TEST_F(ControlsTest, ADropdownOpensOverItsNeighboursAndClosesOnAChoiceATapElsewhereOrBack) {
   Show(R"(<Column>
             <Dropdown key="Ship" h="100" options="Sloop|Brig|Galleon">
               <Text key="Caption"/>
@@ -131,6 +131,11 @@ TEST_F(ControlsTest, ADropdownOpensOverItsNeighboursAndClosesOnAChoiceOrATapElse
   Tap(Vector2(540, 100));
   EXPECT_FALSE(Get("List")->ActiveSelf());
   EXPECT_EQ(Get<Dropdown>("Ship")->Value(), 2);
+
+  Tap("Ship");
+  Hit(Key::Back);
+  EXPECT_FALSE(Get("List")->ActiveSelf());
+  EXPECT_FALSE(Input::KeyDown(Key::Back)) << "the screen behind must not go back too";
 }
 
 TEST_F(ControlsTest, ATextFindsTheLinkUnderAPoint) {
