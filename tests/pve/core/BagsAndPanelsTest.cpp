@@ -42,6 +42,17 @@ TEST_F(BagsAndPanelsTest, ARefusedUnequipKeepsTheItemAndItsSuit) {
   EXPECT_EQ(Final(HP), 1);
 }
 
+TEST_F(BagsAndPanelsTest, TheHeroCanTakeAnItemOffStraightIntoTheBag) {
+  Begin();
+  const auto cutlass = Give(kCutlassId);
+  ASSERT_EQ(Final(Attack), 54);
+  EXPECT_EQ(Hero().UnequipItemFromEquipmentBagBySerialId(cutlass->serialId), cutlass);
+  EXPECT_FALSE(Hero().IsItemEquiped(*cutlass));
+  EXPECT_EQ(InBag(kCutlassId), 1);
+  EXPECT_EQ(Final(Attack), 50);
+  EXPECT_FALSE(Hero().UnequipItemFromEquipmentBagBySerialId(cutlass->serialId)) << "It is no longer worn.";
+}
+
 TEST_F(BagsAndPanelsTest, OnlyCountsThatTheBagHoldsCanBeDecomposed) {
   Begin();
   const auto spare = Give(kCutlassId, 3);

@@ -33,7 +33,7 @@ void ChangingSheepState::AfterBuffAddToEntity(EntityBase& entity, IBuff& buff) {
 }
 
 void ChangingSheepState::Transform(EntityBase& owner) {
-  pve->FireEvent(ChangeIconClientEvent{{owner.serialId, kSheepIcon, IconPathType::PveNpc}});
+  pve->SendEntityChangeIcon(owner.serialId, kSheepIcon, IconPathType::PveNpc);
   m_OldHp = owner.GetFinalAttribute(AttributeDefine::HP);
   m_AfterChangeSheepHp = std::max(1, m_OldHp * value / 100);
   Set(owner, AttributeDefine::HP, m_AfterChangeSheepHp);
@@ -47,8 +47,7 @@ void ChangingSheepState::BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& b
     trait->Setup(*pve, entity.serialId);
     entity.AddTrait(trait);
   }
-  pve->FireEvent(ChangeIconClientEvent{
-      {entity.serialId, EntityHelper::GetEntityTexture(entity.tableId), IconPathType::PveMonster}});
+  pve->SendEntityChangeIcon(entity.serialId, EntityHelper::GetEntityTexture(entity.tableId), IconPathType::PveMonster);
   // What the sheep lost comes off the old HP.
   Set(entity, AttributeDefine::HP, entity.GetFinalAttribute(AttributeDefine::HP) + m_OldHp - m_AfterChangeSheepHp);
   Set(entity, AttributeDefine::Attack, m_OldAttack);

@@ -61,7 +61,7 @@ void HeroEntity::Restore() {
 
 void HeroEntity::OnEntityDie(EntityBase& decedent) {
   if (&decedent != this) return;
-  pve->FireEvent(BattleFinishClientEvent());
+  pve->SendBattleFinish();
   RemoveAllBuffs();
 }
 
@@ -71,7 +71,7 @@ void HeroEntity::CheckEntityRevive(EntityBase& entity) {
   if (!scapegoat) return;
   SetAttribute(AttributeDefine::HP, GetFinalAttribute(AttributeDefine::HPMax));
   RemoveItemFromItemBagBySerialId(scapegoat->serialId, 1);
-  pve->FireEvent(ReviveByItemBagClientEvent{scapegoat->tableId});
+  pve->SendReviveByItemBag(scapegoat->tableId);
   if (!HaveItemFromItemBagByTableId(scapegoat->tableId)) pve->hooks.UnRegistInterfaces<ICheckEntityRevive>(*this);
 }
 
@@ -86,8 +86,17 @@ void HeroEntity::PutInto(Items& bag, const Ref<ItemBase>& item) {
   item->SetOwner(serialId);
   item->SetValid(true);
   bag.push_back(item);
-  if (&bag != &bagItems) return;
-  std::ranges::stable_sort(bag, {}, [](const auto& each) { return std::pair(each->tableId, each->serialId); });
+  if (&bag == &bagItems) SortItemBagItems(bag);
+}
+
+void HeroEntity::SortItemBagItems(Items& bagItemsSort) {
+  std::ranges::stable_sort(bagItemsSort, {}, [](const auto& each) { return std::pair(each->tableId, each->serialId); });
+}
+
+void HeroEntity::SetBloodAttackIntel(int blood, int attack, int intelligence) {
+  Blood = blood;
+  Attack = attack;
+  Intelligence = intelligence;
 }
 
 // Part of a stack comes out as a new entity.
@@ -233,11 +242,30 @@ Ref<ItemBase> HeroEntity::GetItemFromScrollBagBySerialId(int itemSerialId) const
 }
 
 int HeroEntity::GetScrollNumMax(int itemTableId) {
-  if (const auto known = FindValue(m_ScrollNumMax, itemTableId)) return *known;
+  if (!EntityHelper::GetEntityDefineTable<DRScroll>(itemTableId)) return 0;
+  RefreshScrollNumMax(itemTableId);
+  return m_ScrollNumMax.at(itemTableId);
+}
+
+void HeroEntity::RefreshScrollNumMax(int itemTableId) {
+  if (m_ScrollNumMax.contains(itemTableId)) return;
   const auto row = EntityHelper::GetEntityDefineTable<DRScroll>(itemTableId);
-  if (!row) return 0;
-  return m_ScrollNumMax[itemTableId] =
-             row->UpperLimit + pve->hooks.Sum(&IScrollCapIncrease::ScrollCapIncrease, *this, itemTableId);
+  if (!row) return;
+  m_ScrollNumMax[itemTableId] =
+      row->UpperLimit + pve->hooks.Sum(&IScrollCapIncrease::ScrollCapIncrease, *this, itemTableId);
+}
+
+void HeroEntity::RemoveItemFromScrollBagByTableId(int itemTableId, int count) {
+  throw ClientCoreException(Format("Scrolls {0} cannot be taken out by table id ({1}).", itemTableId, count));
+}
+
+Ref<ItemBase> HeroEntity::UnequipItemFromEquipmentBagBySerialId(int itemSerialId) {
+  const auto item = GetItemFromEquipmentBagBySerialId(itemSerialId);
+  if (!item) return nullptr;
+  RemoveItemFromEquipmentBag(item);
+  AddItemToItemBagByEquipmentBag(item);
+  PveLog::Info("装备背包卸下：{0}", *item);
+  return item;
 }
 
 Ref<ItemBase> HeroEntity::AddItemToScrollBag(int itemTableId, DistributeItemType type, int itemCount) {

@@ -24,6 +24,8 @@ class HeroEntity final : public Hooked<EntityBase, IOnEntityDie>, public ICheckE
   int Attack = 0;
   int Intelligence = 0;
 
+  // Before Setup.
+  void SetBloodAttackIntel(int blood, int attack, int intelligence);
   void Setup(const EntitySetupParam& setup) override;
   void Restore() override;
   // In any of the three bags.
@@ -44,6 +46,10 @@ class HeroEntity final : public Hooked<EntityBase, IOnEntityDie>, public ICheckE
   void AddItemToItemBagByEquipmentBag(const Ref<ItemBase>& item);
   // What was taken out, as one item that is in no bag. Empty, with nothing changed, when there are too few.
   Ref<ItemBase> RemoveItemFromItemBagBySerialId(int itemSerialId, int count);
+  // Items leave the bag one stack at a time, so this takes nothing out.
+  void RemoveItemFromItemBagByTableId(int, int) {}
+  // By table id and then serial id.
+  static void SortItemBagItems(Items& bagItemsSort);
 
   // The equipment: at most one item for each part, in the order put on.
 
@@ -62,6 +68,9 @@ class HeroEntity final : public Hooked<EntityBase, IOnEntityDie>, public ICheckE
   int RemoveItemFromEquipmentBag(const Ref<ItemBase>& item);
   // Undoes that.
   void PutBackOn(const Ref<ItemBase>& item, int place);
+  // Takes a worn item off and puts it into the bag, with no question asked.
+  Ref<ItemBase> UnequipItemFromEquipmentBagBySerialId(int itemSerialId);
+  bool CanItemUnequip(EquipmentType) const { return true; }
   // The suits of which every piece is worn.
   std::vector<int> GetSuitTableIds() const;
 
@@ -72,8 +81,11 @@ class HeroEntity final : public Hooked<EntityBase, IOnEntityDie>, public ICheckE
   Ref<ItemBase> GetItemFromScrollBagBySerialId(int itemSerialId) const;
   // Worked out when first asked for, and fixed from then on.
   int GetScrollNumMax(int itemTableId);
+  void RefreshScrollNumMax(int itemTableId);
   Ref<ItemBase> AddItemToScrollBag(int itemTableId, DistributeItemType type, int itemCount);
   Ref<ItemBase> RemoveItemFromScrollBagBySerialId(int itemSerialId, int count);
+  // Scrolls are only ever taken out by the stack.
+  [[noreturn]] void RemoveItemFromScrollBagByTableId(int itemTableId, int count);
 
   // Professions
 
@@ -95,6 +107,8 @@ class HeroEntity final : public Hooked<EntityBase, IOnEntityDie>, public ICheckE
   // The DRProfessionattribute rows whose attributes, and whose traits, the hero is due.
   std::vector<int> GetProfessionAttributes() const;
   std::vector<int> GetProfessionTraits() const;
+  // Those that can still rise, in the order learnt.
+  std::vector<EntityProfession> GetUpProfessions() const;
   // The ids of up to two professions that can still rise, for a college to offer.
   std::vector<int> GetRandomProfessionList();
 

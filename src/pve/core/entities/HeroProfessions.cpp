@@ -88,11 +88,17 @@ std::vector<int> HeroEntity::GetProfessionTraits() const {
   return HighestStepOfEach(&DRProfessionattribute::TraitGroup);
 }
 
+std::vector<EntityProfession> HeroEntity::GetUpProfessions() const {
+  std::vector<EntityProfession> rising;
+  for (const EntityProfession& profession : entityProfessions) {
+    if (!profession.isMaxLevel) rising.push_back(profession);
+  }
+  return rising;
+}
+
 std::vector<int> HeroEntity::GetRandomProfessionList() {
   std::vector<int> rising;
-  for (const EntityProfession& profession : entityProfessions) {
-    if (!profession.isMaxLevel) rising.push_back(profession.professionTableId);
-  }
+  for (const EntityProfession& profession : GetUpProfessions()) rising.push_back(profession.professionTableId);
   return EntityHelper::PickByClock(*pve, rising, PveDefine::CollegeProfessionCount - 1);
 }
 

@@ -162,7 +162,7 @@ void PveDataDefaultTrait::ItemDecompose(EntityBase&, int itemSerialId, int count
   if (!row || !GlobalInterfaceHelper::RemoveItemFromItemBagBySerialId(*hero, itemSerialId, count)) return;
   hero->SendChange(AttributeDefine::AncientCoins, AttributeChangeType::AddByValue, row->DecomposePrice * count, {});
   CountSocketedDecomposition(*pve, *row, count);
-  pve->FireEvent(OpenItemBagClientEvent{PveItemBagFormOpenType::Normal, true});
+  pve->SendOpenItemBagClientEvent(PveItemBagFormOpenType::Normal, true);
 }
 
 void PveDataDefaultTrait::SkillDecompose(EntityBase&, int scrollSerialId, int count) {

@@ -55,9 +55,7 @@ Ref<ItemBase> CreateEntity(Pve& pve, int tableId) { return CreateEntity(EntitySe
 Ref<HeroEntity> CreateHeroEntity(const EntitySetupParam& setup, int blood, int attack, int intelligence) {
   if (!TableMgr::GetDataRow<DREntity>(setup.tableId)) return nullptr;
   const auto hero = MakeRef<HeroEntity>();
-  hero->Blood = blood;
-  hero->Attack = attack;
-  hero->Intelligence = intelligence;
+  hero->SetBloodAttackIntel(blood, attack, intelligence);
   hero->Setup(setup);
   return hero;
 }

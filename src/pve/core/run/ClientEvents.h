@@ -81,7 +81,14 @@ struct OnUpdateRoundClientEvent {
 struct NovicePveKillMonsterClientEvent {
   int MonsterId = 0;
 };
-struct BattleFinishClientEvent {};
+// Left empty: the screens know whose battle it was.
+struct BattleFinishClientEventParam {
+  int serialId = 0;
+  std::string icon;
+};
+struct BattleFinishClientEvent {
+  BattleFinishClientEventParam param;
+};
 struct ReviveByItemBagClientEvent {
   int TableId = 0;
 };

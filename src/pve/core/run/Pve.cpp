@@ -213,6 +213,26 @@ void Pve::SendItemRemoveFromScrollBagEvent(int ownerSerialId, int itemSerialId, 
   FireEvent(ItemRemoveFromScrollBagEvent{ownerSerialId, itemSerialId, isUse});
 }
 
+void Pve::SendHeroPopTipsClientEvent(const IPveEntity& entity, std::string tips) {
+  if (entity.serialId == pveData->heroSerialId) FireEvent(HeroPopTipsClientEvent{std::move(tips)});
+}
+
+void Pve::SendEntityChangeIcon(int serialId, std::string icon, IconPathType iconPathType) {
+  FireEvent(ChangeIconClientEvent{{serialId, std::move(icon), iconPathType}});
+}
+
+void Pve::SendHeroPerformanceClientEvent() { FireEvent(PerformanceClientEvent()); }
+
+void Pve::SendOpenItemBagClientEvent(PveItemBagFormOpenType openType, bool justRefresh) {
+  FireEvent(OpenItemBagClientEvent{openType, justRefresh});
+}
+
+void Pve::SendPlayMusicEvent(int musicId) { FireEvent(PlayMusicClientEvent{musicId}); }
+
+void Pve::SendBattleFinish() { FireEvent(BattleFinishClientEvent()); }
+
+void Pve::SendReviveByItemBag(int tableId) { FireEvent(ReviveByItemBagClientEvent{tableId}); }
+
 void Pve::PopTip(std::string key) { PopTipBehavior::ClientPopTip(*this, std::move(key)); }
 
 void Pve::PlayEffect(int targetId, const std::string& effect, float delay) {

@@ -116,6 +116,14 @@ class Pve final : public IPveEntity {
   void SendDistributeItemEvent(DistributeItemType type, const std::vector<int>& itemTableIds, OptionalPosition from);
   // Shows the text of a key as a floating tip.
   void PopTip(std::string key);
+  // Only for the hero.
+  void SendHeroPopTipsClientEvent(const IPveEntity& entity, std::string tips);
+  void SendEntityChangeIcon(int serialId, std::string icon, IconPathType iconPathType);
+  void SendHeroPerformanceClientEvent();
+  void SendOpenItemBagClientEvent(PveItemBagFormOpenType openType, bool justRefresh);
+  void SendPlayMusicEvent(int musicId);
+  void SendBattleFinish();
+  void SendReviveByItemBag(int tableId);
   // Nothing is played for an empty name.
   void PlayEffect(int targetId, const std::string& effect, float delay = 0);
 

@@ -95,7 +95,7 @@ void Pve::PlaceEntity(const EntitySetupParam& setup, const AddEntityEvent& event
     }
   }
   if (entity->IsMonster()) {
-    FireEvent(PlayMusicClientEvent{TableMgr::GetDataRow<DREntity>(setup.tableId)->AppearAudio});
+    SendPlayMusicEvent(TableMgr::GetDataRow<DREntity>(setup.tableId)->AppearAudio);
   } else if (entity->GetEntityType() == EntityType::Attendant) {
     hooks.Call(&IGetSummonSpecialScroll::GetSummonSpecialScroll, *GetHero(), setup.tableId);
   }
@@ -113,7 +113,7 @@ void Pve::OnRemoveEntityEvent(RemoveEntityEvent& event) {
     RemoveEntityBehavior::ClientRemoveEntity(*this, event.removeEntityType, event.serialId);
   }
   const auto row = TableMgr::GetDataRow<DREntity>(entity->tableId);
-  if (row && row->DeadAudio > 0) FireEvent(PlayMusicClientEvent{row->DeadAudio});
+  if (row && row->DeadAudio > 0) SendPlayMusicEvent(row->DeadAudio);
 }
 
 void Pve::OnAddTraitEvent(AddTraitEvent& event) {

@@ -17,8 +17,8 @@ bool TraitBase::Roll(int percent) { return pve->CompareValue2RandomRate(percent)
 void TraitBase::PopUp() {
   const auto row = config();
   const auto owner = GetOwner();
-  if (!row || row->TraitPopupTips.key.empty() || !owner || !owner->IsHero()) return;
-  pve->FireEvent(HeroPopTipsClientEvent{row->TraitPopupTips.GetString()});
+  if (!row || row->TraitPopupTips.key.empty() || !owner) return;
+  pve->SendHeroPopTipsClientEvent(*owner, row->TraitPopupTips.GetString());
 }
 
 void TraitBase::Perform(const EntityBase& entity) {
@@ -28,7 +28,7 @@ void TraitBase::Perform(const EntityBase& entity) {
   int& activations = pve->TraitCountDic[tableId];
   if (++activations != card->TraitAniTimes) return;
   activations = 0;
-  pve->FireEvent(PerformanceClientEvent());
+  pve->SendHeroPerformanceClientEvent();
 }
 
 void TraitBase::Announce(const EntityBase& entity) {
