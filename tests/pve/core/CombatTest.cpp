@@ -206,6 +206,27 @@ TEST_F(CombatTest, RowsThatDivideByZeroOrFeedOnThemselvesChangeNothing) {
   EXPECT_EQ(Final(Attack), 50);
 }
 
+// A buff that is caught spreads only from the next round's end, and no monster catches it twice.
+TEST_F(CombatTest, APlagueSpreadsToOneMoreMonsterAtEachRoundsEnd) {
+  constexpr int kInfectOneId = 300077, kPlagueBuffId = 20006;
+  Begin();
+  GiveTrait(Hero(), kInfectOneId);
+  const Ref<EntityBase> dummies[] = {Spawn(kDummyId), Spawn(kDummyId), Spawn(kDummyId)};
+  const auto sick = [&] {
+    std::string who;
+    for (const auto& dummy : dummies) who += dummy->GetBuffById(kPlagueBuffId) ? '+' : '-';
+    return who;
+  };
+  Cast(Hero(), SkillId("PlagueSkill"), *dummies[0]);
+  EXPECT_EQ(sick(), "+--");
+  std::vector<std::string> rounds;
+  for (int round = 0; round < 3; ++round) {
+    EndTurn();
+    rounds.push_back(sick());
+  }
+  EXPECT_THAT(rounds, ElementsAre("+--", "++-", "+++"));
+}
+
 TEST(PriceTest, FixedReductionsComeBeforePercentages) {
   const std::array<int, 4> kBaseFixedPercentResult[] = {
       {100, 10, 20, 72}, {5, 10, 0, 0}, {100, 0, 150, 0}, {99, 0, 50, 49}};
