@@ -12,10 +12,10 @@
 namespace velmora {
 namespace {
 
+// A reminder whose form this build cannot open gives way to the next one.
 bool OpenOnce(UIFormId form, bool isDue, bool& hasBeenOpened) {
   if (!isDue || std::exchange(hasBeenOpened, true)) return false;
-  UIExtension::OpenUIForm(form);
-  return true;
+  return UIExtension::OpenUIForm(form).has_value() || UIExtension::IsOpenOrLoading(form);
 }
 
 void ShowNextReminder() {
