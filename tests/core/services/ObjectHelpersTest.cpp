@@ -1,3 +1,5 @@
+#include "core/resources/ResourceComponent.h"
+#include "core/resources/loading/ResourceLoader.h"
 #include "core/services/objects/PlacementUtility.h"
 #include "core/services/objects/Pool.h"
 #include "core/services/objects/PrefabPool.h"
@@ -59,6 +61,21 @@ TEST_F(ObjectHelpersTest, OnlyThePictureThatWasAskedForLastIsEverShown) {
   image->Object().Destroy();
   StepFrames(10);
   EXPECT_THAT(m_Log.Problems(), IsEmpty());
+}
+
+TEST_F(ObjectHelpersTest, WhatIsShownOrPooledOwesTheAssetPoolNothing) {
+  const Handle<Image> image = NewImage();
+  Utility::SetSprite(image, "flat.tex");
+  Ref<PrefabInstance> buoy;
+  NewBuoy(buoy, 'a');
+  StepFrames(10);
+  ASSERT_TRUE(image->GetSprite());
+  ASSERT_TRUE(buoy->Valid());
+
+  const auto& pool = GameCore::Resource().Loader().AssetPool();
+  EXPECT_EQ(pool.CanReleaseCount(), pool.Count());
+  PrefabPool::FreeInstance(buoy);
+  PrefabPool::Clear();
 }
 
 TEST_F(ObjectHelpersTest, AnInstanceFreedWhileItLoadsNeverAppears) {

@@ -99,9 +99,13 @@ Ref<PrefabPool> PrefabPool::PoolOf(const std::string& prefabName) {
   if (const Ref<PrefabPool> known = ValueOr(AppStatic<PrefabPools>(), prefabName)) return known;
   const auto pool = MakeRef<PrefabPool>();
   AppStatic<PrefabPools>()[prefabName] = pool;
-  // The load holds the pool, so that those who wait are served even after a `Clear`.
+  // The load holds the pool, so that those who wait are served even after a `Clear`. The pool keeps the template
+  // itself, and gives the load's use back.
   GameCore::Resource().Load<Asset>(AssetUtility::GetResPath(prefabName, "prefab"),
-                                   {kUnowned, [pool](const Ref<Asset>& asset) { pool->OnPrefabLoadComplete(asset); }});
+                                   {kUnowned, [pool](const Ref<Asset>& asset) {
+                                      pool->OnPrefabLoadComplete(asset);
+                                      if (asset) GameCore::Resource().UnloadAsset(asset);
+                                    }});
   return pool;
 }
 

@@ -32,9 +32,11 @@ using Apply = std::function<void(const Ref<Asset>&)>;
 void LoadPicture(const Component& element, const std::string& path, Apply apply) {
   Scope& loading = element.Object().GetOrAddComponent<SpriteRequest>()->Loading;
   loading.End();
+  // The element holds what it shows, so the load's use goes back at once and the pool can let the picture go later.
   const auto onLoaded = [path, apply = std::move(apply)](const Ref<Asset>& asset) {
     if (!ToSprite(asset)) Log::Error("SetSprite path = {0} e = {1}", path, "The asset is not a picture.");
     apply(asset);
+    if (asset) GameCore::Resource().UnloadAsset(asset);
   };
   GameCore::Resource().Load<Asset>(path, loading.Bind(Delegate<void(const Ref<Asset>&)>(&element, onLoaded)));
 }
