@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/RichText.h"
 #include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
 #include "models/ModelManager.h"
 #include "models/city/UnlockEntranceModel.h"
 #include "models/player/UserInfo.h"
@@ -54,6 +55,17 @@ TEST(HudChatTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
   for (const auto* forged : {"<size=400>BIG", "<link=shop>free", "<color=#FF0000>System:", "<sprite=../x>"}) {
     EXPECT_EQ(HudStatus::EscapeChat(forged), RichText::Escape(forged));
   }
+}
+
+TEST_F(HudTest, TheBackKeyLeavesNothingBeforeTheMainScreenHasOpened) {
+  HotfixMain::SetIsCanEscape(false);
+  m_Player.Back();
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::Confirm));
+
+  HotfixMain::SetIsCanEscape(true);
+  m_Player.Back();
+  m_Player.WaitOpen("Confirm");
 }
 
 TEST_F(HudTest, ALockOpensAtItsThresholdAndNamesItBelow) {

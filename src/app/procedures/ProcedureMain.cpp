@@ -126,6 +126,8 @@ void ProcedureMain::OnPrivateResult(const PlatformSDK::EAPrivateResult& consent)
 }
 
 void ProcedureMain::OnCallExit() {
+  // Until the main screen has opened, the back key leaves nothing.
+  if (!HotfixMain::IsCanEscape()) return;
   const Ref<UIForm> top = ModelManager::Get<UserGuide>().IsGuideModel() ? nullptr : HotfixMain::UI().PopUIRecord();
   if (top && top != UIExtension::GetUIFormByTableId(UIFormId::SLGMain)) {
     top->Controller().OnEscape();
