@@ -9,6 +9,7 @@
 #include "core/framework/JsonUtility.h"
 #include "core/framework/ObjectPoolComponent.h"
 #include "core/framework/ProfilerUtility.h"
+#include "core/launch/Version.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/services/ZipHelper.h"
 #include "engine/app/Application.h"
@@ -17,6 +18,7 @@
 namespace velmora {
 
 void BaseComponent::Init() {
+  Version::SetVersionHelper(std::make_unique<VersionHelper>());
   Utility::Json::SetJsonHelper(std::make_unique<JsonHelper>());
   Utility::Zip::SetZipHelper(std::make_unique<ZipHelper>());
   Utility::Profiler::SetProfilerHelper(std::make_unique<ProfilerHelper>(std::this_thread::get_id()));

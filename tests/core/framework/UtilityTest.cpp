@@ -9,6 +9,8 @@
 #include "core/framework/Variable.h"
 #include "core/framework/VerifierUtility.h"
 #include "core/framework/ZipUtility.h"
+#include "core/launch/BuiltinDataComponent.h"
+#include "core/launch/Version.h"
 #include "core/services/SettingComponent.h"
 #include "core/support/CoreFixture.h"
 #include "engine/storage/Preferences.h"
@@ -94,6 +96,12 @@ TEST_F(UtilityTest, HandsWorkToTheInstalledHelpers) {
   Profiler::EndSample();
   ProfilerHelper nowhere{std::thread::id()};
   EXPECT_TRUE(m_Log.Contains("Main thread is invalid."));
+
+  GameCore::BuiltinData().GameConfig.GameVersion = "1.2.3";
+  EXPECT_EQ(velmora::Version::GameVersion(), "1.2.3");
+  velmora::Version::SetVersionHelper(nullptr);
+  EXPECT_EQ(velmora::Version::GameVersion(), "");
+  EXPECT_EQ(velmora::Version::InternalGameVersion(), "(None)");
 
   Json::SetJsonHelper(nullptr);
   Zip::SetZipHelper(nullptr);
