@@ -27,7 +27,9 @@ constexpr size_t kMinStringSize = 1;
 
 struct ListFormat {
   std::string_view Header;
-  const char* Title;  // Begins the messages about this kind of list.
+  const char* HeaderInvalid;
+  const char* VersionInvalid;
+  const char* IndexInvalid;  // Of a group's member: the index and the count of resources.
   const char* ParseFailure;
   bool HasCatalogue;
   bool HasZipInfo;
@@ -35,10 +37,14 @@ struct ListFormat {
 
 const ListFormat& FormatOf(ResourceListKind kind) {
   static constexpr ListFormat kFormats[] = {
-      {"ELP", "Package", "Parse package list exception '{0}'.", true, false},
-      {"ELV", "Version", "Parse version list exception '{0}'.", true, true},
-      {"ELR", "Readonly", "Parse readonly list exception '{0}'.", false, false},
-      {"ELW", "Read-write", "Parse read-write list exception '{0}'.", false, false},
+      {"ELP", "Package list header is invalid.", "Package list version is invalid.",
+       "Package index '{0}' is invalid, resource count is '{1}'.", "Parse package list exception '{0}'.", true, false},
+      {"ELV", "Version list header is invalid.", "Version list version is invalid.",
+       "Version index '{0}' is invalid, resource count is '{1}'.", "Parse version list exception '{0}'.", true, true},
+      {"ELR", "Readonly list header is invalid.", "Readonly list version is invalid.", "",
+       "Parse readonly list exception '{0}'.", false, false},
+      {"ELW", "Read-write list header is invalid.", "Read-write list version is invalid.", "",
+       "Parse read-write list exception '{0}'.", false, false},
   };
   return kFormats[static_cast<size_t>(kind)];
 }
@@ -66,10 +72,10 @@ class ListReader {
 
   ResourceList ReadHead() {
     if (Take(m_Format.Header.size()) != m_Format.Header) {
-      throw ClientCoreException(Format("{0} list header is invalid.", m_Format.Title));
+      throw ClientCoreException(m_Format.HeaderInvalid);
     }
     if (Read<uint8_t>() != kListVersion) {
-      throw ClientCoreException(Format("{0} list version is invalid.", m_Format.Title));
+      throw ClientCoreException(m_Format.VersionInvalid);
     }
     std::ranges::copy(Take(m_Key.size()), m_Key.begin());
 
@@ -133,8 +139,7 @@ class ListReader {
     for (size_t left = ReadCount(sizeof(uint16_t)); left > 0; --left) {
       const auto index = Read<uint16_t>();
       if (index >= resourceCount) {
-        throw ClientCoreException(
-            Format("{0} index '{1}' is invalid, resource count is '{2}'.", m_Format.Title, index, resourceCount));
+        throw ClientCoreException(Format(m_Format.IndexInvalid, index, resourceCount));
       }
       group.ResourceIndexes.push_back(index);
     }

@@ -116,21 +116,21 @@ void ResourceLoader::LoadAsset(const std::string& assetName, AssetType type, int
                                const LoadAssetCallbacks& callbacks, const UserData& userData) {
   const auto task = NewTask(assetName, priority, callbacks, userData);
   task->Type = type;
-  Request(task, "asset");
+  Request(task, {"Can not load asset '{0}'.", "Can not load dependency asset '{0}' when load asset '{1}'."});
 }
 
 void ResourceLoader::LoadScene(const std::string& sceneAssetName, int priority, const LoadAssetCallbacks& callbacks,
                                const UserData& userData) {
-  Request(NewTask(sceneAssetName, priority, callbacks, userData), "scene");
+  Request(NewTask(sceneAssetName, priority, callbacks, userData),
+          {"Can not load scene '{0}'.", "Can not load dependency asset '{0}' when load scene '{1}'."});
 }
 
-void ResourceLoader::Request(const Ref<LoadResourceTask>& task, const char* what) {
+void ResourceLoader::Request(const Ref<LoadResourceTask>& task, const RequestTexts& texts) {
   Tasks plan;
   if (!CheckAsset(*task)) {
-    Fail(*task, NotReady, Format("Can not load {0} '{1}'.", what, task->AssetName));
+    Fail(*task, NotReady, Format(texts.NotReady, task->AssetName));
   } else if (const auto missing = PlanDependencies(task, plan)) {
-    Fail(*task, DependencyError,
-         Format("Can not load dependency asset '{0}' when load {1} '{2}'.", *missing, what, task->AssetName));
+    Fail(*task, DependencyError, Format(texts.DependencyError, *missing, task->AssetName));
   }
   if (task->Done) {
     Deliver(*task);

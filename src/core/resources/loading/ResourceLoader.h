@@ -53,7 +53,13 @@ class ResourceLoader : public Trackable {
   class LoadResourceAgent;
   using Tasks = std::vector<Ref<LoadResourceTask>>;
 
-  void Request(const Ref<LoadResourceTask>& task, const char* what);
+  // What a request that cannot start fails with: its name, and the dependency's name and its own.
+  struct RequestTexts {
+    const char* NotReady;
+    const char* DependencyError;
+  };
+
+  void Request(const Ref<LoadResourceTask>& task, const RequestTexts& texts);
   bool CheckAsset(LoadResourceTask& task) const;
   // Appends a task for each dependency, deepest first. Gives the name of one that cannot be loaded.
   std::optional<std::string> PlanDependencies(const Ref<LoadResourceTask>& mainTask, Tasks& plan) const;
