@@ -54,6 +54,9 @@ void InitQualitySettings() {
   Log::Info("Init quality settings complete. level is {0}", level);
 }
 
+// The groups take the player's switches when the sound component starts.
+void InitSoundSettings() { Log::Info("Init sound settings complete."); }
+
 }  // namespace
 
 void ProcedureLaunch::OnEnter(ProcedureOwner& owner) {
@@ -61,7 +64,7 @@ void ProcedureLaunch::OnEnter(ProcedureOwner& owner) {
   InitLanguageSettings();
   InitCurrentVariant();
   InitQualitySettings();
-  Log::Info("Init sound settings complete.");
+  InitSoundSettings();
   GameCore::BuiltinData().InitDefaultDictionary();
   Log::Info("Game Version: {0} ({1})", Version::GameVersion(), Version::InternalGameVersion());
   Log::Info("Engine Version: {0}", Application::Instance().Version);

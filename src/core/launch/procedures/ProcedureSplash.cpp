@@ -17,10 +17,12 @@ void ProcedureSplash::OnEnter(ProcedureOwner& owner) {
     return;
   }
   GameCore::Resource().ResourceListFailure.Add(&WhileCurrent(), &ShowFatalError);
-  GameCore::Resource().InitResources([] {
-    Log::Info("Init reource ok");
-    GameCore::StartHotFix();
-  });
+  GameCore::Resource().InitResources({this, &ProcedureSplash::InitResourcesComplete});
+}
+
+void ProcedureSplash::InitResourcesComplete() {
+  Log::Info("Init reource ok");
+  GameCore::StartHotFix();
 }
 
 }  // namespace velmora

@@ -8,6 +8,9 @@ namespace velmora {
 class ProcedureSplash final : public LaunchProcedure {
  public:
   void OnEnter(ProcedureOwner& owner) override;
+
+ private:
+  void InitResourcesComplete();
 };
 
 }  // namespace velmora
