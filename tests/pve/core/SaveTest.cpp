@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "pve/core/rules/DynamicRandomGroup.h"
 #include "pve/core/run/SinglePve.h"
 #include "pve/core/save/SaveFile.h"
 #include "pve/core/support/Arena.h"
@@ -170,6 +171,28 @@ TEST_F(SaveTest, FilesOfTheOlderLayoutAreStillRead) {
   Settle();
   EXPECT_EQ(Final(Attack), 54);
   EXPECT_EQ(Data().AdditiveDic.at("Attack"), 4);
+}
+
+TEST_F(SaveTest, APoolKeepsItsCellsInTheirOrderUnderTheirKeys) {
+  Begin();
+  DynamicRandomGroup pool;
+  pool.SetKey("College");
+  pool.AddCell({11, 7, 10, 2, 1, 1});
+  pool.AddCell({1, 1090101, 5, -1, 1, 1});
+  pool.AddCell({11, 7, 99, 99, 1, 1});
+  Data().globalDynamicRandomGroup["College"] = pool;
+  const std::string text = SaveFile::Serialize(*run);
+  ASSERT_THAT(text, testing::HasSubstr("\"11_7\": {"));
+  EXPECT_LT(text.find("\"11_7\""), text.find("\"1_1090101\""));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("\"UnitWeight\": 99"))) << "The first cell of a key stays.";
+
+  Reload();
+  EXPECT_EQ(SaveFile::Serialize(*run), text);
+  DynamicRandomGroup& read = Data().globalDynamicRandomGroup.at("College");
+  EXPECT_EQ(read.GetKey(), "College");
+  read.ReduceCellMaxNum("1_1090101", 100);
+  read.ReduceCellMaxNum("11_7", 2);
+  EXPECT_EQ(read.Random(*run, LootGoodsType::Entity), std::vector{1090101}) << "Only the unlimited cell is left.";
 }
 
 TEST_F(SaveTest, LookingAtASavedRunLeavesTheRunningOneAlone) {

@@ -30,20 +30,11 @@ int Archive::ParseKey(const std::string& text) {
   return *key;
 }
 
-// The members keep their order, which is the order in which the bonuses were bought.
-void Archive::Visit(OrderedMap<std::string, int>& map) {
-  if (HoldsEntryList()) {
-    std::vector<Entry> entries;
-    Visit(entries);
-    for (const Entry& entry : entries) map[entry.Key] = entry.Value;
-    return;
-  }
-  static const std::string kName = TypeNameOf<std::map<std::string, int>>();
-  BeginObject(kName);
-  std::vector<std::string> keys;
-  for (const auto& entry : map) keys.push_back(entry.first);
-  for (const std::string& key : Keys(std::move(keys))) Field(key, map[key]);
-  EndObject();
+// Older files wrote the bonuses bought as a list of entries.
+void Archive::VisitEntryList(OrderedMap<std::string, int>& map) {
+  std::vector<Entry> entries;
+  Visit(entries);
+  for (const Entry& entry : entries) map[entry.Key] = entry.Value;
 }
 
 }  // namespace velmora::pve

@@ -101,6 +101,8 @@ class Archive {
     }
   }
 
+  bool Reading() const { return IsReading(); }
+
   template <class T>
   void Root(T& record) {
     Visit(record);
@@ -146,7 +148,21 @@ class Archive {
   static int ParseKey(const std::string& text);
 
   void Visit(int& value);
-  void Visit(OrderedMap<std::string, int>& map);
+  void VisitEntryList(OrderedMap<std::string, int>& map);
+
+  // The members keep their order.
+  template <class T>
+  void Visit(OrderedMap<std::string, T>& map) {
+    if constexpr (std::is_same_v<T, int>) {
+      if (HoldsEntryList()) return VisitEntryList(map);
+    }
+    static const std::string kName = TypeNameOf<std::map<std::string, T>>();
+    BeginObject(kName);
+    std::vector<std::string> keys;
+    for (const auto& entry : map) keys.push_back(entry.first);
+    for (const std::string& key : Keys(std::move(keys))) Field(key, map[key]);
+    EndObject();
+  }
 
   template <class T>
   requires requires(T record, Archive& archive) { record.Fields(archive); }
