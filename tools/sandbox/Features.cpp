@@ -33,6 +33,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Marches);
   VELMORA_FEATURE(Errands);
   VELMORA_FEATURE(Exercise);
+  VELMORA_FEATURE(Rallies);
   VELMORA_FEATURE(Targets);
   VELMORA_FEATURE(Settings);
   VELMORA_FEATURE(Visitors);

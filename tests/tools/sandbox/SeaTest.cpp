@@ -1,5 +1,6 @@
 #include "messages/Battle.h"
 #include "messages/Item.h"
+#include "messages/Legion.h"
 #include "messages/Manor.h"
 #include "sandbox/features/sea/Sea.h"
 #include "sandbox/features/sea/Voyage.h"
@@ -179,6 +180,60 @@ TEST_F(SeaTest, AFleetThatDefendsATerritoryDrillsThereAndAlwaysWins) {
   for (const PbRound& round : battle.DefenderRounds) lost += round.Soldiers.at(0).Health;
   EXPECT_EQ(lost, 50);
   EXPECT_EQ(SoldiersOf(client.Self(), kSoldier).Injuer, before.Injuer);
+}
+
+TEST_F(SeaTest, ARallySetsOutAtOnceAndArrivesWhenItsWaitIsOver) {
+  TestClient& commander = LogInVeteran("first");
+  TestClient& member = LogInVeteran("second");
+  const PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
+  const NcAssembleLegion call({.Destination = IdOf(kMonster), .TargetCreep = 1, .Latency = 600, .Army = army});
+  EXPECT_NO_THROW(commander.Ask<NsError>(call));
+
+  commander.Self().Info.LeagueId = member.Self().Info.LeagueId = 7;
+  const int64_t launch = TheRealm().Now() + 600 * kTicksPerSecond;
+  commander.Inbox.clear();
+  commander.Send(call);
+  const PbLegion legion = *member.Take<NsLegionAssembled>().Legion;
+  EXPECT_EQ(legion.Commander, commander.Self().Id());
+  const PbMarchObj led = *commander.Take<NsMarchStart>().MarchObj;
+  EXPECT_GT(led.EndTime, launch);
+
+  member.Inbox.clear();
+  member.Send(NcJoinLegion({.LegionId = legion.Id, .Army = army}));
+  EXPECT_EQ(commander.Take<NsLegionUpdated>().Legion->ArmiesCount, 2);
+  const PbMarchObj joined = *member.Take<NsMarchStart>().MarchObj;
+  EXPECT_GT(joined.EndTime, launch);
+  EXPECT_NO_THROW(member.Ask<NsError>(NcJoinLegion({.LegionId = legion.Id, .Army = army})));
+  EXPECT_EQ(member.Ask<NsSyncLegion>(NcSyncLegion()).Legions.size(), 1u);
+
+  AdvanceTo(launch);
+  EXPECT_EQ(member.Take<NsLegionDisbanded>().LegionId, legion.Id);
+  AdvanceTo(led.EndTime + kTicksPerSecond);
+  EXPECT_EQ(commander.Take<NsKillMonster>().Result, EFightResule::FrIntruderWin);
+}
+
+TEST_F(SeaTest, AMemberWhoLeavesARallyTurnsBackAndTheCommanderEndsIt) {
+  TestClient& commander = LogInVeteran("first");
+  TestClient& member = LogInVeteran("second");
+  commander.Self().Info.LeagueId = member.Self().Info.LeagueId = 7;
+  const PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
+  const PbLegion legion = *commander
+                               .Ask<NsLegionAssembled>(NcAssembleLegion(
+                                   {.Destination = IdOf(kMonster), .TargetCreep = 1, .Latency = 600, .Army = army}))
+                               .Legion;
+  member.Send(NcJoinLegion({.LegionId = legion.Id, .Army = army}));
+
+  member.Inbox.clear();
+  member.Send(NcRecallFromLegion({.LegionId = legion.Id}));
+  EXPECT_EQ(member.Take<NsMarchStart>().MarchObj->Cmd, EMarchCommand::Back);
+  EXPECT_EQ(member.Take<NsLegionUpdated>().Legion->ArmiesCount, 1);
+
+  EXPECT_NO_THROW(member.Ask<NsError>(NcDisbandLegion({.LegionId = legion.Id})));
+  commander.Inbox.clear();
+  commander.Send(NcDisbandLegion({.LegionId = legion.Id}));
+  EXPECT_EQ(commander.Take<NsMarchStart>().MarchObj->Cmd, EMarchCommand::Back);
+  EXPECT_EQ(commander.Take<NsLegionDisbanded>().LegionId, legion.Id);
+  EXPECT_TRUE(member.Ask<NsSyncLegion>(NcSyncLegion()).Legions.empty());
 }
 
 TEST_F(SeaTest, TheSearchFindsEveryLevelAndThenTheSameTargetAgain) {

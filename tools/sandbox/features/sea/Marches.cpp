@@ -68,65 +68,6 @@ float SpeedOf(Player& player, const Voyage& voyage) {
   return voyage.Command == EMarchCommand::Enter ? speed * bonus : speed;
 }
 
-// A team sails in the slot of its own number.
-Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell target) {
-  const auto team = ElementAt(player.State<Fleets>().Teams, army.StaffId);
-  Require(team && army.StaffId < kSlots && !team->Heroes.empty(), "There is no such team.",
-          ErrorCode::NoStaffAvailable);
-  Require(!team->Locked, "The team is at sea.", ErrorCode::ErrStaffTeamOnMarch);
-  Voyage voyage{.Slot = army.StaffId,
-                .Staff = army.StaffId,
-                .Ship = team->ShipId,
-                .Heroes = team->Heroes,
-                .Command = command,
-                .OriginalCommand = command,
-                .From = IdOf(HomeOf(player)),
-                .To = IdOf(target)};
-  for (const PbSoldier& soldier : army.Soldiers) {
-    if (soldier.Health <= 0) continue;
-    const int room = SoldiersOf(player, soldier.TableId).Garrison - voyage.Fit[soldier.TableId];
-    Require(soldier.Health <= room, "The city has too few soldiers.", ErrorCode::NoSoilderAvailable);
-    voyage.Fit[soldier.TableId] += soldier.Health;
-  }
-  const bool sailsEmpty = command == EMarchCommand::Scout || command == EMarchCommand::Transport;
-  Require(!voyage.Fit.empty() || sailsEmpty, "The fleet has no soldiers.", ErrorCode::NoSoilderAvailable);
-
-  const auto length = RouteLength(HomeOf(player), target);
-  Require(length.has_value(), "There is no way there.", ErrorCode::ErrInvalidOperation);
-  voyage.RouteTicks = std::max(ToInt(*length / SpeedOf(player, voyage)), 1) * kTicksPerSecond;
-  return voyage;
-}
-
-// Refuses a command that does not fit what is on the cell.
-Cost CostOf(Player& player, EMarchCommand command, Cell target) {
-  Realm& realm = player.GetRealm();
-  const Spot spot = SpotAt(realm, target);
-  const auto city = CityAt(realm, target);
-  const auto expect = [](bool fits) { Require(fits, "That cannot be done there.", ErrorCode::ErrInvalidOperation); };
-  switch (command) {
-    case EMarchCommand::Killmonster:
-      expect(spot.What == Spot::Kind::Monster);
-      return {.ActionPower = Row<DRMonsterslg>(spot.TableId).Action};
-    case EMarchCommand::Collect: expect(spot.What == Spot::Kind::Resource); return {};
-    case EMarchCommand::Defend:
-    case EMarchCommand::Occupy:
-    case EMarchCommand::Grab: expect(IsSea(target) && spot.What == Spot::Kind::Empty && !city); return {};
-    case EMarchCommand::Siege:
-      expect(spot.What == Spot::Kind::Rival || (city && city.Get() != &player));
-      Require(!city || !(city->Info.InBirthShield || city->Info.InWarShield), "The city is shielded.",
-              ErrorCode::ErrCannotSiegeEnemyInShield);
-      return {};
-    case EMarchCommand::Scout: return {.Money = {{EMoneyType::MtGold, GetIntConst(TableConst::ScoutGold)}}};
-    case EMarchCommand::Reinforce:
-    case EMarchCommand::Transport:
-      expect(city && city.Get() != &player);
-      Require(player.Info.LeagueId != 0 && city->Info.LeagueId == player.Info.LeagueId, "That city is not an ally's.",
-              ErrorCode::ErrInvalidOperation);
-      return {};
-    default: throw Refusal("The sandbox knows no such march.", ErrorCode::ErrFunctionUnavailable);
-  }
-}
-
 void Sail(Player& player, Voyage& voyage, float passRate) {
   voyage.Now = Voyage::Stage::Sailing;
   voyage.RateAtStart = passRate;
@@ -139,24 +80,6 @@ void Sail(Player& player, Voyage& voyage, float passRate) {
 // The owner of the city that a fleet is heading for.
 Ptr<Player> VictimOf(Player& player, const Voyage& voyage) {
   return voyage.Command == EMarchCommand::Back ? nullptr : CityAt(player.GetRealm(), voyage.Target());
-}
-
-void SetOut(Player& player, Voyage mustered) {
-  Voyage& voyage = VoyagesOf(player).emplace_back(std::move(mustered));
-  voyage.MarchId = player.GetRealm().NewId(EIdType::ItUserMarch);
-  player.State<Fleets>().Teams[voyage.Staff].Locked = true;
-  for (const auto& [soldierId, count] : voyage.Fit) {
-    SoldiersOf(player, soldierId).Garrison -= count;
-    SoldiersOf(player, soldierId).March += count;
-  }
-  PushSoldiers(player);
-  Sail(player, voyage, 0);
-
-  if (const auto victim = VictimOf(player, voyage)) {
-    const PbInvestigationItemReport warning(
-        {voyage.MarchId, 0, voyage.Command, player.Info.UserName, voyage.EndAt, voyage.StartAt});
-    victim->Push(NsInvestigationItemReport({.InvReport = warning}));
-  }
 }
 
 // A shield that ends at 0 is down.
@@ -203,10 +126,6 @@ void GoToCity(Player& player, const Explore::NcGoToCity& request) {
   Voyage voyage = Muster(player, request.Army.OrDefault(), EMarchCommand::Enter, landing);
   voyage.NpcCity = city.Id;
   SetOut(player, std::move(voyage));
-}
-
-Ptr<Voyage> FindVoyage(Player& player, int64_t marchId) {
-  return FindIf(VoyagesOf(player), [marchId](const Voyage& voyage) { return voyage.MarchId == marchId; });
 }
 
 void Recall(Player& player, const NcMarchRecall& request) {
@@ -281,6 +200,91 @@ void EndStage(Player& player) {
 }
 
 }  // namespace
+
+// A team sails in the slot of its own number.
+Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell target) {
+  const auto team = ElementAt(player.State<Fleets>().Teams, army.StaffId);
+  Require(team && army.StaffId < kSlots && !team->Heroes.empty(), "There is no such team.",
+          ErrorCode::NoStaffAvailable);
+  Require(!team->Locked, "The team is at sea.", ErrorCode::ErrStaffTeamOnMarch);
+  Voyage voyage{.Slot = army.StaffId,
+                .Staff = army.StaffId,
+                .Ship = team->ShipId,
+                .Heroes = team->Heroes,
+                .Command = command,
+                .OriginalCommand = command,
+                .From = IdOf(HomeOf(player)),
+                .To = IdOf(target)};
+  for (const PbSoldier& soldier : army.Soldiers) {
+    if (soldier.Health <= 0) continue;
+    const int room = SoldiersOf(player, soldier.TableId).Garrison - voyage.Fit[soldier.TableId];
+    Require(soldier.Health <= room, "The city has too few soldiers.", ErrorCode::NoSoilderAvailable);
+    voyage.Fit[soldier.TableId] += soldier.Health;
+  }
+  const bool sailsEmpty = command == EMarchCommand::Scout || command == EMarchCommand::Transport;
+  Require(!voyage.Fit.empty() || sailsEmpty, "The fleet has no soldiers.", ErrorCode::NoSoilderAvailable);
+
+  const auto length = RouteLength(HomeOf(player), target);
+  Require(length.has_value(), "There is no way there.", ErrorCode::ErrInvalidOperation);
+  voyage.RouteTicks = std::max(ToInt(*length / SpeedOf(player, voyage)), 1) * kTicksPerSecond;
+  return voyage;
+}
+
+// Refuses a command that does not fit what is on the cell.
+Cost CostOf(Player& player, EMarchCommand command, Cell target) {
+  Realm& realm = player.GetRealm();
+  const Spot spot = SpotAt(realm, target);
+  const auto city = CityAt(realm, target);
+  const auto expect = [](bool fits) { Require(fits, "That cannot be done there.", ErrorCode::ErrInvalidOperation); };
+  switch (command) {
+    case EMarchCommand::Killmonster:
+    case EMarchCommand::Legionfarm:
+    case EMarchCommand::Assemble2Farm:
+      expect(spot.What == Spot::Kind::Monster);
+      return {.ActionPower = Row<DRMonsterslg>(spot.TableId).Action};
+    case EMarchCommand::Collect: expect(spot.What == Spot::Kind::Resource); return {};
+    case EMarchCommand::Defend:
+    case EMarchCommand::Occupy:
+    case EMarchCommand::Grab: expect(IsSea(target) && spot.What == Spot::Kind::Empty && !city); return {};
+    case EMarchCommand::Siege:
+    case EMarchCommand::Legiongank:
+    case EMarchCommand::Assemble2Gank:
+      expect(spot.What == Spot::Kind::Rival || (city && city.Get() != &player));
+      Require(!city || !(city->Info.InBirthShield || city->Info.InWarShield), "The city is shielded.",
+              ErrorCode::ErrCannotSiegeEnemyInShield);
+      return {};
+    case EMarchCommand::Scout: return {.Money = {{EMoneyType::MtGold, GetIntConst(TableConst::ScoutGold)}}};
+    case EMarchCommand::Reinforce:
+    case EMarchCommand::Transport:
+      expect(city && city.Get() != &player);
+      Require(player.Info.LeagueId != 0 && city->Info.LeagueId == player.Info.LeagueId, "That city is not an ally's.",
+              ErrorCode::ErrInvalidOperation);
+      return {};
+    default: throw Refusal("The sandbox knows no such march.", ErrorCode::ErrFunctionUnavailable);
+  }
+}
+
+void SetOut(Player& player, Voyage mustered) {
+  Voyage& voyage = VoyagesOf(player).emplace_back(std::move(mustered));
+  voyage.MarchId = player.GetRealm().NewId(EIdType::ItUserMarch);
+  player.State<Fleets>().Teams[voyage.Staff].Locked = true;
+  for (const auto& [soldierId, count] : voyage.Fit) {
+    SoldiersOf(player, soldierId).Garrison -= count;
+    SoldiersOf(player, soldierId).March += count;
+  }
+  PushSoldiers(player);
+  Sail(player, voyage, 0);
+
+  if (const auto victim = VictimOf(player, voyage)) {
+    const PbInvestigationItemReport warning(
+        {voyage.MarchId, 0, voyage.Command, player.Info.UserName, voyage.EndAt, voyage.StartAt});
+    victim->Push(NsInvestigationItemReport({.InvReport = warning}));
+  }
+}
+
+Ptr<Voyage> FindVoyage(Player& player, int64_t marchId) {
+  return FindIf(VoyagesOf(player), [marchId](const Voyage& voyage) { return voyage.MarchId == marchId; });
+}
 
 void SendHome(Player& player, Voyage& voyage) {
   if (const auto victim = VictimOf(player, voyage)) victim->Push(NsArmysInfo({.RemoveArmys = {voyage.MarchId}}));

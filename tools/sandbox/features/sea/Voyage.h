@@ -70,6 +70,12 @@ PbAoiArmyObj ToAreaRecord(const Player& owner, const Voyage& voyage);
 
 // Marches.cpp: turns for home from wherever the fleet is.
 void SendHome(Player& player, Voyage& voyage);
+// A fleet of the team, with its soldiers taken from the city; refuses what the player lacks.
+Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell target);
+// What a command costs at the target; refuses a command that does not fit what is there.
+Cost CostOf(Player& player, EMarchCommand command, Cell target);
+void SetOut(Player& player, Voyage mustered);
+Ptr<Voyage> FindVoyage(Player& player, int64_t marchId);
 // Errands.cpp: what a fleet does at its target, and what it has gained when it stops.
 void StartErrand(Player& player, Voyage& voyage);
 void EndErrand(Player& player, Voyage& voyage);
