@@ -35,7 +35,7 @@ void SoundAgent::Reset() {
   m_Fade.reset();
   m_FadeLevel = 1;
   m_IsPaused = false;
-  WorldPosition = {};
+  m_WorldPosition = {};
   SetParams({});
 }
 

@@ -46,7 +46,9 @@ class SoundAgent : public Trackable {
   void RefreshMuteAndVolume();
   void SetOutputAudioMixerGroup(Handle<AudioMixerGroup> group) { m_Source.OutputAudioMixerGroup = group; }
 
-  Vector3 WorldPosition;
+  // Where the sound is heard from.
+  const Vector3& WorldPosition() const { return m_WorldPosition; }
+  void SetWorldPosition(const Vector3& position) { m_WorldPosition = position; }
 
  private:
   enum class AfterFade { Play, Pause, Stop };
@@ -70,6 +72,7 @@ class SoundAgent : public Trackable {
   std::optional<Fade> m_Fade;
   float m_FadeLevel = 1;
   bool m_IsPaused = false;
+  Vector3 m_WorldPosition;
 };
 
 }  // namespace velmora

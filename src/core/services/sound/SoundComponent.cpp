@@ -93,7 +93,7 @@ void SoundManager::OnLoaded(const std::string& assetName, const Ref<Asset>& asse
     return ReportFailure(info, code, Format("Sound group '{0}' play sound '{1}' failure.", info.GroupName, assetName));
   }
   agent->Play(info.SerialId, clip, info.Options.Params);
-  agent->WorldPosition = info.Options.WorldPosition;
+  agent->SetWorldPosition(info.Options.WorldPosition);
   if (EnablePlaySoundSuccessEvent)
     PlaySoundSuccessEventArgs::Fire(info.SerialId, assetName, agent, duration, info.Options.UserData);
 }
