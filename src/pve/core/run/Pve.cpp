@@ -197,6 +197,12 @@ void Pve::SendAttributeChangeEvent(int serialId, int senderSerialId, AttributeDe
   }
 }
 
+void Pve::SendDamageEvent(int casterSerialId, int targetSerialId, DamageType damageType, int damage,
+                          const Ref<SkillBase>& skill, bool isCounterattack, bool appendDamage, bool isAntiInjury) {
+  FireEvent(DamageEvent{casterSerialId, targetSerialId, damageType, damage, skill, isCounterattack, appendDamage,
+                        isAntiInjury});
+}
+
 void Pve::SendAddTraitEvent(int targetSerialId, std::vector<int> traits) {
   FireEvent(AddTraitEvent{targetSerialId, std::move(traits)});
 }

@@ -102,6 +102,9 @@ class Pve final : public IPveEntity {
   void SendAddEntityInBattle(EntitySetupParam setup, AddEntityPosition position, int skillTableId = -1,
                              int traitTableId = -1);
   void SendRemoveEntityInBattle(RemoveEntityType type, int id, bool immediately = false);
+  void SendDamageEvent(int casterSerialId, int targetSerialId, DamageType damageType, int damage,
+                       const Ref<SkillBase>& skill, bool isCounterattack, bool appendDamage = false,
+                       bool isAntiInjury = false);
   // Queued, or handled before the call returns.
   void SendAttributeChangeEvent(int serialId, int senderSerialId, AttributeDefine attribute, int value,
                                 AttributeChangeType type, AttributeChangeReason reason, bool fireEventNow = false);

@@ -34,8 +34,8 @@ std::vector<int> SkillBase::Targets(const Cast& cast) {
 }
 
 void SkillBase::Hit(const Cast& cast, int targetId, DamageType type, int damage, bool appendDamage) {
-  cast.caster.pve->FireEvent(
-      DamageEvent{cast.caster.serialId, targetId, type, damage, RefTo(this), cast.isCounterattack, appendDamage});
+  cast.caster.pve->SendDamageEvent(cast.caster.serialId, targetId, type, damage, RefTo(this), cast.isCounterattack,
+                                   appendDamage);
 }
 
 void SkillBase::Heal(EntityBase& caster, int targetId, int amount, DamageSubType shownAs) {

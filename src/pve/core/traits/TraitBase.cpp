@@ -1,6 +1,7 @@
 #include "pve/core/traits/TraitBase.h"
 
 #include "pve/core/Rules.h"
+#include "pve/core/entities/HeroPerformanceHelper.h"
 
 namespace velmora::pve {
 
@@ -21,15 +22,7 @@ void TraitBase::PopUp() {
   pve->SendHeroPopTipsClientEvent(*owner, row->TraitPopupTips.GetString());
 }
 
-void TraitBase::Perform(const EntityBase& entity) {
-  if (!entity.IsHero()) return;
-  const auto card = EntityHelper::GetEntityDefineTable<DRHerocards>(entity.tableId);
-  if (!card || TryParse<bool>(card->TraitAnimation) != true) return;
-  int& activations = pve->TraitCountDic[tableId];
-  if (++activations != card->TraitAniTimes) return;
-  activations = 0;
-  pve->SendHeroPerformanceClientEvent();
-}
+void TraitBase::Perform(const EntityBase& entity) { HeroPerformanceHelper::HeroPerformance(entity, tableId); }
 
 void TraitBase::Announce(const EntityBase& entity) {
   PopUp();
