@@ -37,6 +37,10 @@ struct OpenStoreBehaviorParam final : BehaviorParam {
 // The goods are rolled when the merchant is made. After one sale the merchant leaves.
 class OpenStoreBehavior final
     : public PanelBehavior<TableBehavior, OpenStoreBehaviorParam, OpenStoreClientEvent, OpenStoreFinishClientEvent> {
+ public:
+  static void ClientOpenStore(Pve& pve, const Ref<OpenStoreBehaviorParam>& record) { Show(pve, record); }
+
+ private:
   bool Setup(EntityBase& owner, ParamCells cells) override;
   bool RollGoods(ParamCells cells, std::vector<PveStoreItemInfo>& goods);
   BehaviorState OnAnswer(const OpenStoreFinishClientEvent& answer) override;

@@ -21,6 +21,10 @@ struct ComposeItemBehaviorParam final : BehaviorParam {
 // Takes any number of compositions, until the panel is closed.
 class ComposeItemBehavior final : public PanelBehavior<TableBehavior, ComposeItemBehaviorParam, ComposeItemClientEvent,
                                                        ComposeItemFinishClientEvent> {
+ public:
+  static void ClientComposeItem(Pve& pve, const Ref<ComposeItemBehaviorParam>& record) { Show(pve, record); }
+
+ private:
   BehaviorState OnAnswer(const ComposeItemFinishClientEvent& answer) override;
   bool ListensAfter(BehaviorState state) const override { return state != BehaviorState::Failure; }
 };
@@ -35,6 +39,10 @@ struct SacrificeItemBehaviorParam final : BehaviorParam {
 
 class SacrificeItemBehavior final : public PanelBehavior<TableBehavior, SacrificeItemBehaviorParam,
                                                          SacrificeItemClientEvent, SacrificeItemFinishClientEvent> {
+ public:
+  static void ClientSacrificeItem(Pve& pve, const Ref<SacrificeItemBehaviorParam>& record) { Show(pve, record); }
+
+ private:
   BehaviorState OnAnswer(const SacrificeItemFinishClientEvent& answer) override;
 };
 
@@ -49,6 +57,10 @@ struct OpenInlayUIFormBehaviorParam final : BehaviorParam {
 // The screen writes the rune into the socket. This takes it out of the bag and rolls the item's bonuses again.
 class OpenInlayUIFormBehavior final : public PanelBehavior<TableBehavior, OpenInlayUIFormBehaviorParam,
                                                            OpenInlayUIFormClientEvent, InlayRunewordToItemEvent> {
+ public:
+  static void OpenInlayUIForm(Pve& pve, const Ref<OpenInlayUIFormBehaviorParam>& record) { Show(pve, record); }
+
+ private:
   BehaviorState OnAnswer(const InlayRunewordToItemEvent& answer) override;
   bool ListensAfter(BehaviorState state) const override { return state != BehaviorState::Failure; }
 };
@@ -71,6 +83,7 @@ class OpenCollegeBehavior final : public PanelBehavior<TableBehavior, OpenColleg
  public:
   // Offers some of the hero's own professions, and then these.
   static Ref<OpenCollegeBehavior> Create(EntityBase& owner, const std::vector<int>& newProfessionIds);
+  static void ClientOpenCollege(Pve& pve, const Ref<OpenCollegeBehaviorParam>& record) { Show(pve, record); }
   void Bind(EntityBase& owner) override;
 
  private:

@@ -75,8 +75,12 @@ class PanelBehavior : public WaitingBehavior<Base, Answer> {
 
   PVE_SAVED(Base, param);
 
+ protected:
+  // Opens the panel on a record, with or without a behaviour that waits for it.
+  static void Show(Pve& pve, const Ref<Param>& record) { pve.FireEvent(Question{record}); }
+
  private:
-  void Ask() override { this->pve->FireEvent(Question{param}); }
+  void Ask() override { Show(*this->pve, param); }
 };
 
 constexpr BehaviorState SuccessIf(bool success) { return success ? BehaviorState::Success : BehaviorState::Failure; }

@@ -33,6 +33,7 @@ class InteractivePanelBehavior final
  public:
   static Ref<InteractivePanelBehavior> Create(EntityBase& owner, std::string messageKey,
                                               std::vector<InteractivePanelButton> buttons);
+  static void ClientInteractivePanel(Pve& pve, const Ref<InteractivePanelBehaviorParam>& record) { Show(pve, record); }
 
   void Bind(EntityBase& owner) override;
   BehaviorState Run() override;
@@ -77,6 +78,7 @@ class SubmitItemBehavior final
 
   static Ref<SubmitItemBehavior> Create(EntityBase& owner, std::vector<int> items, const Texts& texts,
                                         Behaviors followUps = {});
+  static void ClientSubmitItem(Pve& pve, const Ref<SubmitItemBehaviorParam>& record) { Show(pve, record); }
   BehaviorState Run() override;
 
  private:
@@ -101,6 +103,7 @@ class TalkPanelBehavior final
     : public PanelBehavior<BehaviorBase, TalkPanelBehaviorParam, TalkPanelClientEvent, TalkPanelFinishClientEvent> {
  public:
   static Ref<TalkPanelBehavior> Create(EntityBase& owner, std::string talker, std::string message);
+  static void ClientTalkPanel(Pve& pve, const Ref<TalkPanelBehaviorParam>& record) { Show(pve, record); }
 
  private:
   BehaviorState OnAnswer(const TalkPanelFinishClientEvent&) override { return BehaviorState::Success; }
@@ -115,6 +118,10 @@ struct ThreeChooseOneBehaviorParam final : BehaviorParam {
 // The player picks a place to search, and gets one entry of its row, whatever the weights.
 class ThreeChooseOneBehavior final : public PanelBehavior<TableBehavior, ThreeChooseOneBehaviorParam,
                                                           ThreeChooseOneClientEvent, ThreeChooseOnePveEvent> {
+ public:
+  static void OnOpenThreeChooseOneUI(Pve& pve, const Ref<ThreeChooseOneBehaviorParam>& record) { Show(pve, record); }
+
+ private:
   bool Setup(EntityBase& owner, ParamCells cells) override;
   BehaviorState OnAnswer(const ThreeChooseOnePveEvent& answer) override;
   void Grant(EntityBase& owner, int goodsType, int id);
