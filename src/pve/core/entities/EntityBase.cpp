@@ -14,10 +14,13 @@ void EntityBase::Setup(const EntitySetupParam& setup) {
   BuildAttributes();
   AfterBuildAttributes();
   BuildDefaultBehaviorGroup();
-  // The hero's traits come from the stars of the crew.
-  if (serialId != pve->GetHeroSerialId()) {
-    for (const int traitId : EntityHelper::GetTraitList(*pve, tableId)) EntityHelper::GiveTrait(*this, traitId);
-  }
+  BuildDefaultTrait();
+}
+
+// The hero's traits come from the stars of the crew.
+void EntityBase::BuildDefaultTrait() {
+  if (serialId == pve->GetHeroSerialId()) return;
+  for (const int traitId : EntityHelper::GetTraitList(*pve, tableId)) EntityHelper::GiveTrait(*this, traitId);
 }
 
 void EntityBase::AfterRead() {
@@ -89,6 +92,15 @@ void EntityBase::RemoveBuff(const IBuff& buff) {
   PveLog::Info("清除buff {0} {1}", *this, buff.tableId);
   buffs[index]->UnRegistTraitInterface();
   buffs.erase(buffs.begin() + index);
+}
+
+void EntityBase::RemoveBuffByTableId(const IBuff& buff) {
+  for (size_t i = buffs.size(); i-- > 0;) {
+    if (buffs[i]->tableId != buff.tableId) continue;
+    buffs[i]->UnRegistTraitInterface();
+    buffs.erase(buffs.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 void EntityBase::HandOverBuff(const IBuff& buff) { RemoveFirst(buffs, &buff); }

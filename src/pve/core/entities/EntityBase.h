@@ -87,7 +87,12 @@ class EntityBase : public ITraitEntity {
   bool IsHaveBuffById(int buffTableId) const { return static_cast<bool>(GetBuffById(buffTableId)); }
   // A second buff of one row is refused with a tip.
   void AddBuff(const Ref<IBuff>& buff);
+  void AddBuffs(const std::vector<Ref<IBuff>>& list) {
+    for (const auto& buff : list) AddBuff(buff);
+  }
   void RemoveBuff(const IBuff& buff);
+  // The last of the same table id goes, without a word in the log.
+  void RemoveBuffByTableId(const IBuff& buff);
   void RemoveAllBuffs();
   // Takes a buff out of the list and leaves it registered, for someone else to carry.
   void HandOverBuff(const IBuff& buff);
@@ -146,6 +151,7 @@ class EntityBase : public ITraitEntity {
   void IndexStoredAttributes();
   int GetFinalAttributeInner(AttributeDefine attribute, int base);
   void BuildDefaultBehaviorGroup();
+  void BuildDefaultTrait();
   void BuildDefaultBehaviorGroupByNpc(int lootType, int lootId);
   // Pushes the trigger's groups as one batch. An entity that has its turn this way has had it for the round.
   void ExecuteBehaviorGroup(BehaviorGroupEvent event, bool triggerNextRound = false);
