@@ -1,5 +1,7 @@
 #include "engine/assets/AssetPackage.h"
 
+#include <tuple>
+
 #include "base/AppStatic.h"
 #include "base/Containers.h"
 #include "base/Files.h"
@@ -13,6 +15,10 @@ namespace velmora {
 namespace {
 
 using namespace package_format;
+
+// The bytes of the package files, by path, size and time of writing, for as long as anything holds them.
+using HeldFiles = std::map<std::tuple<std::filesystem::path, uintmax_t, std::filesystem::file_time_type>,
+                           std::weak_ptr<const std::string>>;
 
 struct Loaders {
   std::map<std::string, AssetKinds::Loader> byExtension{
@@ -50,13 +56,30 @@ Ref<Asset> AssetKinds::Load(const Ref<TextAsset>& source) {
 }
 
 Ref<AssetPackage> AssetPackage::FromFile(const std::filesystem::path& file) {
+  // Textures keep their package's bytes, and may outlive it. Opened again, the file shares those bytes, unless it has
+  // been replaced since.
+  std::error_code error;
+  const auto key =
+      std::tuple(file, std::filesystem::file_size(file, error), std::filesystem::last_write_time(file, error));
+  auto& held = AppStatic<HeldFiles>();
+  if (const auto found = held.find(key); found != held.end()) {
+    if (const auto bytes = found->second.lock()) return FromShared(bytes);
+  }
   auto bytes = ReadFile(file);
-  return bytes ? FromBytes(std::move(*bytes)) : nullptr;
+  if (!bytes) return nullptr;
+  const auto shared = std::make_shared<const std::string>(std::move(*bytes));
+  std::erase_if(held, [](const auto& entry) { return entry.second.expired(); });
+  held[key] = shared;
+  return FromShared(shared);
 }
 
-Ref<AssetPackage> AssetPackage::FromBytes(std::string bytes) try {
+Ref<AssetPackage> AssetPackage::FromBytes(std::string bytes) {
+  return FromShared(std::make_shared<const std::string>(std::move(bytes)));
+}
+
+Ref<AssetPackage> AssetPackage::FromShared(std::shared_ptr<const std::string> bytes) try {
   auto package = MakeRef<AssetPackage>();
-  package->m_Bytes = std::make_shared<const std::string>(std::move(bytes));
+  package->m_Bytes = std::move(bytes);
   std::string_view rest = *package->m_Bytes;
   if (Take<uint32_t>(rest) != kMagic) return nullptr;
   while (!rest.empty()) {

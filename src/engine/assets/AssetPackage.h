@@ -48,6 +48,8 @@ class AssetPackage {
     Ref<Asset> asset;
   };
 
+  static Ref<AssetPackage> FromShared(std::shared_ptr<const std::string> bytes);
+
   Ref<Asset> Make(std::string_view name, const Entry& entry);
   Ref<Asset> MakeSprite(std::string_view bytes);
 
