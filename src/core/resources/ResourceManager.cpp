@@ -2,7 +2,6 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
-#include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/ObjectPoolComponent.h"
 #include "core/framework/PathUtility.h"
@@ -118,18 +117,18 @@ void ResourceManager::SetCurrentVariant(std::string variant) {
   m_CurrentVariant = std::move(variant);
 }
 
-void ResourceManager::RequireMode(velmora::ResourceMode mode, const char* operation, bool isAvailable) const {
+void ResourceManager::RequireMode(velmora::ResourceMode mode, const OperationTexts& texts, bool isAvailable) const {
   Require(m_ResourceMode != velmora::ResourceMode::Unspecified, "You must set resource mode first.");
-  if (m_ResourceMode != mode) {
-    throw ClientCoreException(
-        Format("You can not use {0} without {1} resource mode.", operation, ToLower(EnumName(mode))));
-  }
-  if (!isAvailable) throw ClientCoreException(Format("You can not use {0} at this time.", operation));
+  Require(m_ResourceMode == mode, texts.WrongMode);
+  Require(isAvailable, texts.NotNow);
 }
 
 void ResourceManager::InitResources(InitResourcesCompleteCallback onComplete) {
   Require(static_cast<bool>(onComplete), "Init resources complete callback is invalid.");
-  RequireMode(velmora::ResourceMode::Package, "InitResources", !m_ListsRequested);
+  RequireMode(
+      velmora::ResourceMode::Package,
+      {"You can not use InitResources without package resource mode.", "You can not use InitResources at this time."},
+      !m_ListsRequested);
   ReadListsWhenFetched({ResourceListKind::Package}, [this, onComplete] {
     ReadPackageList();
     return onComplete;
@@ -137,19 +136,28 @@ void ResourceManager::InitResources(InitResourcesCompleteCallback onComplete) {
 }
 
 CheckVersionListResult ResourceManager::CheckVersionList(int latestInternalResourceVersion) const {
-  RequireMode(velmora::ResourceMode::Updatable, "CheckVersionList", m_VersionListProcessor != nullptr);
+  RequireMode(velmora::ResourceMode::Updatable,
+              {"You can not use CheckVersionList without updatable resource mode.",
+               "You can not use CheckVersionList at this time."},
+              m_VersionListProcessor != nullptr);
   return m_VersionListProcessor->CheckVersionList(latestInternalResourceVersion);
 }
 
 void ResourceManager::UpdateVersionList(const VersionListDigest& digest, UpdateVersionListCallbacks callbacks) {
   Require(static_cast<bool>(callbacks.Success), "Update version list success callback is invalid.");
-  RequireMode(velmora::ResourceMode::Updatable, "UpdateVersionList", m_VersionListProcessor != nullptr);
+  RequireMode(velmora::ResourceMode::Updatable,
+              {"You can not use UpdateVersionList without updatable resource mode.",
+               "You can not use UpdateVersionList at this time."},
+              m_VersionListProcessor != nullptr);
   m_VersionListProcessor->UpdateVersionList(digest, std::move(callbacks));
 }
 
 void ResourceManager::CheckResources(CheckResourcesCompleteCallback onComplete) {
   Require(static_cast<bool>(onComplete), "Check resources complete callback is invalid.");
-  RequireMode(velmora::ResourceMode::Updatable, "CheckResources", !m_ListsRequested);
+  RequireMode(velmora::ResourceMode::Updatable,
+              {"You can not use CheckResources without updatable resource mode.",
+               "You can not use CheckResources at this time."},
+              !m_ListsRequested);
   m_Store->RecoverReadWriteList();
   ReadListsWhenFetched(
       {ResourceListKind::Version, ResourceListKind::ReadOnly, ResourceListKind::ReadWrite},
@@ -158,7 +166,10 @@ void ResourceManager::CheckResources(CheckResourcesCompleteCallback onComplete) 
 
 void ResourceManager::UpdateResources(UpdateResourcesCompleteCallback onComplete) {
   Require(static_cast<bool>(onComplete), "Update resources complete callback is invalid.");
-  RequireMode(velmora::ResourceMode::Updatable, "UpdateResources", m_ResourceUpdater || m_VersionListProcessor);
+  RequireMode(velmora::ResourceMode::Updatable,
+              {"You can not use UpdateResources without updatable resource mode.",
+               "You can not use UpdateResources at this time."},
+              m_ResourceUpdater || m_VersionListProcessor);
   Require(m_ResourceUpdater != nullptr, "You must check resources complete first.");
   m_UpdateResourcesCompleteCallback = std::move(onComplete);
   m_UpdateAllowed = true;

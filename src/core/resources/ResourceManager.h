@@ -125,7 +125,13 @@ class ResourceManager : public ClientCoreModule {
   void SetResourcePriority(int priority);
 
  private:
-  void RequireMode(velmora::ResourceMode mode, const char* operation, bool isAvailable) const;
+  // What an operation throws in the other mode, and once its phase is over.
+  struct OperationTexts {
+    const char* WrongMode;
+    const char* NotNow;
+  };
+
+  void RequireMode(velmora::ResourceMode mode, const OperationTexts& texts, bool isAvailable) const;
   // Fetches the lists and reads them in the update after the last has arrived.
   void ReadListsWhenFetched(std::vector<ResourceListKind> kinds, std::function<Action()> read);
   void OnListFetched(const std::string& fileUri, const std::string& bytes, const std::string& errorMessage);

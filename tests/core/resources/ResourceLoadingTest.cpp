@@ -154,6 +154,27 @@ TEST_F(ResourceLoadingTest, TemplatesFindAssetsAtOnce) {
   EXPECT_EQ(m_Assets.at(0), found);
 }
 
+TEST_F(ResourceLoadingTest, RefusesWhatThePackageModeCannotDo) {
+  const std::pair<std::function<void()>, const char*> misuses[] = {
+      {[this] { m_Resource.InitResources([] {}); }, "You can not use InitResources at this time."},
+      {[this] { m_Resource.InitResources({}); }, "Init resources complete callback is invalid."},
+      {[this] { m_Resource.CheckVersionList(1); }, "You can not use CheckVersionList without updatable resource mode."},
+      {[this] {
+         m_Resource.CheckResources({this, [](const CheckResourcesResult&) {}});
+       },
+       "You can not use CheckResources without updatable resource mode."},
+      {[this] { m_Resource.SetCurrentVariant("en-us"); }, "You can net set current variant at this time."},
+  };
+  for (const auto& [call, message] : misuses) {
+    try {
+      call();
+      ADD_FAILURE() << message;
+    } catch (const ClientCoreException& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
+}
+
 TEST_F(ResourceLoadingTest, AnswersForGroupsAndFetchesFiles) {
   EXPECT_EQ(m_Resource.GetResourceGroupResourceCount(""), 5);
   EXPECT_TRUE(m_Resource.GetResourceGroupReady(""));
