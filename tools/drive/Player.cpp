@@ -63,6 +63,11 @@ std::vector<std::string> Names(const std::vector<OpenForm>& forms) {
   return names;
 }
 
+bool IsTyping() {
+  const auto focused = EventSystem::Instance().Focused();
+  return focused && focused->FindComponent<InputField>();
+}
+
 // The forms that stay until something closes them, in a stable order.
 std::vector<std::string> StayingForms(const std::vector<OpenForm>& forms) {
   std::vector<std::string> names = Names(forms);
@@ -182,12 +187,15 @@ void Player::GoHome() {
   for (int backs = 0; backs < kMostBacksHome; ++backs) {
     Await([&] { return isLoading() ? Objection("The game does not finish loading.") : std::nullopt; }, kLoadingSeconds);
     const std::vector<std::string> before = StayingForms(m_Client.Forms());
+    const bool wasTyping = IsTyping();
     Back();
     std::vector<std::string> after = before;
     for (int frame = 0; after == before && frame * kFrameSeconds < kBackSeconds; ++frame) {
       Frame();
       after = StayingForms(m_Client.Forms());
     }
+    // The first back only puts the keyboard away.
+    if (after == before && wasTyping && !IsTyping()) continue;
     if (after == before) {
       throw Failure(Format("The back key leaves everything as it is. Open forms: {0}.", Join(before, ", ")));
     }
