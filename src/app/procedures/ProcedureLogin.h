@@ -17,6 +17,7 @@ class ProcedureLogin : public GameProcedure {
 
  private:
   void OnAccountLogined(const EALoginSuccess& login);
+  void OnCallExit();
 };
 
 }  // namespace velmora
