@@ -1,5 +1,6 @@
 #include "base/Files.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "base/Containers.h"
@@ -20,12 +21,39 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return bytes;
 }
 
+namespace {
+
+constexpr std::string_view kDraftSuffix = ".tmp";
+constexpr size_t kDraftTagLength = 8;
+// A draft lives for one write; one this old was left by a process that died while writing.
+constexpr auto kStaleDraftAge = std::chrono::minutes(1);
+
+// Removes what earlier writes of `path` left behind when they were cut short, but not what another process is
+// writing now.
+void RemoveStaleDrafts(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".";
+  const auto staleBefore = fs::file_time_type::clock::now() - kStaleDraftAge;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + kDraftTagLength + kDraftSuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kDraftSuffix)) {
+      continue;
+    }
+    std::error_code unreadable;
+    if (entry.last_write_time(unreadable) < staleBefore && !unreadable) fs::remove(entry.path(), unreadable);
+  }
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
+  RemoveStaleDrafts(path);
 
   // The name is unique, because two processes may be writing the same file.
-  const fs::path draft = path.string() + "." + NewGuid().substr(0, 8) + ".tmp";
+  const fs::path draft = path.string() + "." + NewGuid().substr(0, kDraftTagLength) + std::string(kDraftSuffix);
   std::ofstream file(draft, std::ios::binary);
   file.write(bytes.data(), std::ssize(bytes));
   file.close();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Format.h"
@@ -89,12 +91,31 @@ TEST(DateTime, ParsesAndKeepsTheCalendar) {
 }
 
 TEST(Files, ReplaceWholeFilesAndRefuseEscapingNames) {
+  namespace fs = std::filesystem;
   const TemporaryFolder folder;
   const auto file = folder.Path() / "saves/run.json";
   ASSERT_TRUE(WriteFileAtomically(file, "first"));
   ASSERT_TRUE(WriteFileAtomically(file, "next"));
   EXPECT_EQ(ReadFile(file), "next");
   EXPECT_FALSE(WriteFileAtomically(file / "below-a-file", "x"));
+
+  // A write cut short by a kill leaves its draft; the next write clears it, but not one that is being written now.
+  const auto draft = [&](const char* tag, std::chrono::minutes age) {
+    const fs::path path = folder.Path() / Format("saves/run.json.{0}.tmp", tag);
+    std::ofstream(path) << "half";
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+    return path;
+  };
+  const fs::path stale = draft("0badc0de", std::chrono::minutes(30));
+  const fs::path fresh = draft("0c0ffee0", std::chrono::minutes(0));
+  const fs::path other = folder.Path() / "saves/other.json.0badc0de.tmp";
+  fs::copy_file(stale, other);
+  fs::last_write_time(other, fs::last_write_time(stale));
+  ASSERT_TRUE(WriteFileAtomically(file, "last"));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_EQ(ReadFile(file), "last");
 
   EXPECT_TRUE(IsSafeRelativePath("ui/forms..dat"));
   for (const char* name : {"", "/etc/passwd", "../x", "a/../../x", "a\\..\\x"}) EXPECT_FALSE(IsSafeRelativePath(name));
