@@ -15,18 +15,23 @@ BEAST_LOOKS = [("hydra", "green"), ("sea-dragon", "sky"), ("dragon-head", "red")
                ("rock-golem", "amber"), ("ghost", "foam"), ("gorilla", "purple")]
 
 
-def add_monster(id, kind, name, icon, color, level, might, **cells):
+_loots = {}
+
+
+def add_monster(id, kind, name, icon, color, level, might, loot_of=None, **cells):
     soldiers, health, attack = nice(8 * might * level**1.5), 8 + level, 4 + level // 2
     power = round(4 * soldiers * (0.7 + level / 10))
     tier = (level - 1) // 10
     drops = [item(FISH_PACKS[tier], might), item(HERO_EXPERIENCE[tier], might), item(4101 + 10 * tier + level % 4)]
     first_drops = [item(DIAMOND_PACKS[0], 1 + level // 5), item(DRIFTING_CHEST)]
     face = picture("MonsterIcon", icon, color, back="deep", frame="medal", size=192)
+    # A monster may drop what another one drops.
+    drop_id, first_drop_id = _loots[id] = _loots[loot_of] if loot_of else (loot(*drops), loot(*first_drops))
     row("Monsterslg", id, Name=Text(name), ArtResources="Monster_" + name.replace(" ", ""), Icon=face, MailIcon=face,
         Bust=picture("MonsterIcon", icon, color, size=384), Quality=min(tier + kind, 4), Type=kind, RefreshTime=3600,
         Level=level, Action=5 * kind, Number=4 * soldiers, Hp=health, Attack=attack, soldier=[(soldiers, health, attack)] * 4,
-        DropIcon=[goods[1] for goods in drops], DropType="LootFix", DropID=loot(*drops), LeadExp=20 * might * level,
-        FirstDropIcon=[goods[1] for goods in first_drops], FirstDropType="LootFix", FirstDropID=loot(*first_drops),
+        DropIcon=[goods[1] for goods in drops], DropType="LootFix", DropID=drop_id, LeadExp=20 * might * level,
+        FirstDropIcon=[goods[1] for goods in first_drops], FirstDropType="LootFix", FirstDropID=first_drop_id,
         ApproximateContrast=power, NoNeedContrast=2 * power, **cells)
     return id
 
@@ -39,6 +44,9 @@ for level in range(1, MONSTER_LEVELS + 1):
 BEAST_LEVELS = range(5, MONSTER_LEVELS + 1, 5)
 BEASTS = {name: [add_monster(n * 100 + level, RALLY, name, *looks, level, 5) for level in BEAST_LEVELS]
           for n, (name, looks) in enumerate(zip(GREAT_BEASTS, BEAST_LOOKS), 1)}
+
+# The tutorial shows a new admiral these two close to the harbour.
+TUTORIAL_MONSTERS = [add_monster(id, HUNT, *MONSTERS[0], 1, 1, loot_of=1) for id in (10001, 10002)]
 
 RESOURCE_LEVELS = range(1, 6)
 # Currency: name, model, how plentiful it is, the city level from which it can be gathered.

@@ -16,6 +16,8 @@ constexpr int kClearAroundCity = 1;
 constexpr int kClearAroundFirstHome = 3;
 constexpr int kCellsPerLevel = 15;
 constexpr int kHuntedAlone = 1;
+// The tutorial's own monsters, which only its staged sea shows.
+constexpr int kFirstTutorialMonster = 10001;
 constexpr int kRivalServer = 2;
 constexpr int kRivalPowerPerLevel = 400;
 constexpr int kRivalLevels = 12;
@@ -59,8 +61,9 @@ Spot NativeOf(Cell block, Cell cell) {
   const uint32_t percent = Hash(block, kKind) % 100;
   if (percent < 32) {
     const bool isRally = percent < 2 && level >= 5;
-    return MonsterSpot(
-        PickRow<DRMonsterslg>(level, variety, [=](auto& row) { return (row.Type != kHuntedAlone) == isRally; }));
+    return MonsterSpot(PickRow<DRMonsterslg>(level, variety, [=](auto& row) {
+      return row.Id < kFirstTutorialMonster && (row.Type != kHuntedAlone) == isRally;
+    }));
   }
   if (percent < 66) return ResourceSpot(PickRow<DRCollectionyard>(1 + level / 4, variety, [](auto&) { return true; }));
   if (percent < 73) return {Spot::Kind::Rival, 1 + level % kRivalLevels};
