@@ -23,4 +23,7 @@ struct EARelogin : HotfixGameEventArgs<EARelogin> {};
 
 struct EAOpenAnimationClose : HotfixGameEventArgs<EAOpenAnimationClose> {};
 
+// The login procedure listens for it while it is current; nothing in the client sends it.
+struct StartGameEventArgs : HotfixGameEventArgs<StartGameEventArgs> {};
+
 }  // namespace velmora

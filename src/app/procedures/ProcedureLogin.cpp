@@ -15,6 +15,7 @@ namespace velmora {
 void ProcedureLogin::OnEnter(ProcedureOwner& fsm) {
   GameProcedure::OnEnter(fsm);
   Analytics::SendEventWithReachability("custom_enter_procedurelogin");
+  WhileCurrent().Subscribe<StartGameEventArgs>(this, &ProcedureLogin::OnStartGame);
   WhileCurrent().Subscribe<EALoginSuccess>(this, &ProcedureLogin::OnAccountLogined);
   WhileCurrent().Subscribe<PlatformSDK::EACallExit>(this, &ProcedureLogin::OnCallExit);
   UIExtension::OpenUIForm(UIFormId::Login);

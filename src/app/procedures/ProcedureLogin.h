@@ -5,6 +5,7 @@
 namespace velmora {
 
 struct EALoginSuccess;
+struct StartGameEventArgs;
 
 // Shows the login form until that has a token and the address of a gate.
 class ProcedureLogin : public GameProcedure {
@@ -16,6 +17,7 @@ class ProcedureLogin : public GameProcedure {
   void OnEnter(ProcedureOwner& fsm) override;
 
  private:
+  void OnStartGame(const StartGameEventArgs&) {}
   void OnAccountLogined(const EALoginSuccess& login);
   void OnCallExit();
 };

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "base/Crc32.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/framework/JsonUtility.h"
@@ -54,6 +55,7 @@ TEST_F(UtilityTest, ChecksAndScramblesBytes) {
   using namespace Utility;
   const Bytes abc = Converter::GetBytes(std::string_view("abc"));
   EXPECT_THAT(Verifier::GetCrc32(abc), ElementsAre(0x35, 0x24, 0x41, 0xC2));
+  EXPECT_THAT(ComputeChecksumBytes("abc"), ElementsAre(0xC2, 0x41, 0x24, 0x35));
   EXPECT_EQ(Verifier::GetMD5(abc), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(Converter::Get<int16_t>(abc, 1), 0x6362);
   EXPECT_THROW(Converter::Get<int16_t>(abc, 2), ClientCoreException);
