@@ -1,16 +1,11 @@
-// Long play: what the client holds must level off, and its log must keep no secret.
+// Long play: what the client holds must level off.
 #include "app/support/ClientFixture.h"
-#include "base/Scope.h"
-#include "base/Trackable.h"
-#include "game/ProcedureEvents.h"
-#include "game/sdk/SDKComponent.h"
-#include "game/sdk/chat/OmMsgSDK.h"
-#include "support/LogCapture.h"
+#include "base/Format.h"
 
 namespace velmora {
 namespace {
 
-class EnduranceTest : public ClientFixture, public Trackable {
+class EnduranceTest : public ClientFixture {
  protected:
   // The first rounds fill the pools and caches; the rest must add next to nothing.
   static void ExpectLevelsOff(int warmUpRounds, int rounds, const std::function<void()>& playRound) {
@@ -44,19 +39,6 @@ TEST_F(EnduranceTest, TwoHoursOfHunting) {
     m_Player.Advance(kRoundSeconds);
     EXPECT_EQ(FirstFleet().State, UserArmyQueue::ArmyState::Idle);
   });
-}
-
-TEST_F(EnduranceTest, NoTokenOrKeyReachesTheLog) {
-  std::string token;
-  Scope listening;
-  listening.Subscribe<EALoginSuccess>(this, [&token](const EALoginSuccess& login) { token = login.Token; });
-  LogCapture log;
-  LogInAgain();
-
-  ASSERT_FALSE(token.empty());
-  ASSERT_FALSE(log.Lines().empty());
-  EXPECT_FALSE(log.Contains(token));
-  EXPECT_FALSE(log.Contains(HotfixMain::SDK().Get<OmMsgSDK>()->AppKey));
 }
 
 }  // namespace

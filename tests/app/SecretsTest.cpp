@@ -119,6 +119,8 @@ class SecretsTest : public ClientFixture, public Trackable {
 };
 
 TEST_F(SecretsTest, NoTokenKeyOrDeviceIdIsWrittenWherePeopleRead) {
+  // Once as a guest, and once with the account bound.
+  LogInAgain();
   BindAndLogInAgain();
   // As the frame loop reports what nothing handled, which writes a crash report.
   m_Errors.Allow("Nothing handled this.");
