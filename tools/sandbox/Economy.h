@@ -46,6 +46,8 @@ void AddExp(Player& player, int exp);
 // One that the player already has comes as fragments.
 void AddHero(Player& player, int heroId);
 
+// Attributes that are shares or rates are kept in thousandths.
+constexpr float kPerMille = 1000;
 int AttrOf(Player& player, EPlayerAttr attr);
 void AddAttr(Player& player, EPlayerAttr attr, int amount);
 void AddStatistic(Player& player, EStatisticsattr statistic, int amount);

@@ -46,8 +46,12 @@ Ptr<PbUpgradQueue> QueueOf(Player& player, EBuildingType type) {
                 [&](const PbUpgradQueue& queue) { return queue.Building && queue.Building->Type == type; });
 }
 
+Ptr<PbUpgradQueue> FindQueue(Player& player, int index) {
+  return FindIf(player.Info.BuildingQueue, [&](const PbUpgradQueue& held) { return held.QIndex == index; });
+}
+
 PbUpgradQueue& QueueAt(Player& player, int index) {
-  const auto queue = FindIf(player.Info.BuildingQueue, [&](const PbUpgradQueue& held) { return held.QIndex == index; });
+  const auto queue = FindQueue(player, index);
   Require(static_cast<bool>(queue), "There is no such queue.", ErrorCode::ErrNotHaveQueue);
   return *queue;
 }
@@ -118,9 +122,7 @@ void RentQueue(Player& player, const NcBuyBuildingQueueTime& request) {
   Require(effects && !effects->attributeDefine.empty(), "The goods name no time.");
   Charge(player, EMoneyType::MtDiamond, goods.Price);
 
-  if (!FindIf(player.Info.BuildingQueue, [](const PbUpgradQueue& queue) { return queue.QIndex == kRentedQueue; })) {
-    player.Info.AddBuildingQueue().QIndex = kRentedQueue;
-  }
+  if (!FindQueue(player, kRentedQueue)) player.Info.AddBuildingQueue().QIndex = kRentedQueue;
   PbUpgradQueue& queue = QueueAt(player, kRentedQueue);
   queue.RentEndTime =
       std::max(queue.RentEndTime, player.Now()) + int64_t{effects->attributeDefine.front().SubPara} * kTicksPerSecond;
@@ -144,8 +146,7 @@ void CompleteDueUpgrades(Player& player) {
 // Items and the free finish name the queue.
 void OnSpeedUp(Player& player, const SpeedUp& speedUp) {
   if (speedUp.Type != ESpeedUpTypeEnum::SuBuilding) return;
-  const auto queue =
-      FindIf(player.Info.BuildingQueue, [&](const PbUpgradQueue& held) { return held.QIndex == speedUp.Target; });
+  const auto queue = FindQueue(player, speedUp.Target);
   if (!queue || !queue->Building) return;
   queue->Building.Mutable().EndTick -= speedUp.Ticks;
   PushQueues(player);

@@ -10,7 +10,6 @@ namespace {
 
 using enum EMoneyType;
 
-constexpr float kPerMille = 1000;
 constexpr int kSoldierIdsPerType = 100;
 
 struct Resource {

@@ -189,15 +189,11 @@ void GainManor(Player& player, Cell cell) {
 
 void StartErrand(Player& player, Voyage& voyage) {
   const Spot spot = SpotAt(player.GetRealm(), voyage.Target());
-  switch (voyage.Command) {
+  switch (SingleCommand(voyage.Command)) {
     case EMarchCommand::Killmonster:
-    case EMarchCommand::Legionfarm:
-    case EMarchCommand::Assemble2Farm:
       if (spot.What != Spot::Kind::Monster) return SendHome(player, voyage);
       return Hunt(player, voyage, Row<DRMonsterslg>(spot.TableId));
-    case EMarchCommand::Siege:
-    case EMarchCommand::Legiongank:
-    case EMarchCommand::Assemble2Gank: return Besiege(player, voyage);
+    case EMarchCommand::Siege: return Besiege(player, voyage);
     case EMarchCommand::Scout: return Scout(player, voyage);
     case EMarchCommand::Enter:
     case EMarchCommand::Reinforce: return Begin(player, voyage, Voyage::Stage::Working, std::nullopt);

@@ -20,18 +20,14 @@ constexpr int kSlots = 4;
 // The player's bonus for a command, as the march form adds it up: each attribute is a share of at most 1.
 float SpeedBonusOf(Player& player, EMarchCommand command) {
   using enum EPlayerAttr;
-  const auto share = [&](EPlayerAttr attr) { return Clamp01(static_cast<float>(AttrOf(player, attr)) / 1000); };
+  const auto share = [&](EPlayerAttr attr) { return Clamp01(static_cast<float>(AttrOf(player, attr)) / kPerMille); };
   const float general = share(PA_MarchSpeedUp);
-  switch (command) {
-    case EMarchCommand::Killmonster:
-    case EMarchCommand::Assemble2Farm:
-    case EMarchCommand::Legionfarm: return general + share(PA_MonsterMarchSpeedUp);
+  switch (SingleCommand(command)) {
+    case EMarchCommand::Killmonster: return general + share(PA_MonsterMarchSpeedUp);
     case EMarchCommand::Collect: return general + share(PA_CollotionMarchSpeedUp);
     case EMarchCommand::Defend: return general + share(PA_DefendMarchSpeedUp);
     case EMarchCommand::Occupy: return general + share(PA_OccupyMarchSpeedUp);
-    case EMarchCommand::Siege:
-    case EMarchCommand::Assemble2Gank:
-    case EMarchCommand::Legiongank: return general + share(PA_AttackCityMarchSpeedUp);
+    case EMarchCommand::Siege: return general + share(PA_AttackCityMarchSpeedUp);
     case EMarchCommand::Grab: return general + share(PA_GrabMarchSpeedUp);
     case EMarchCommand::Enter:
     case EMarchCommand::Reinforce: return general;
@@ -51,20 +47,16 @@ float SpeedOf(Player& player, const Voyage& voyage) {
   for (const auto& [soldierId, count] : voyage.Fit) slowest = std::min(slowest, Row<DRSoldier>(soldierId).Speed);
   const DRSpeedaddition& factors = Row<DRSpeedaddition>(1);
   const std::map<EMarchCommand, float> factorOf{{EMarchCommand::Killmonster, factors.Killmonsterspeed},
-                                                {EMarchCommand::Assemble2Farm, factors.Killmonsterspeed},
-                                                {EMarchCommand::Legionfarm, factors.Killmonsterspeed},
                                                 {EMarchCommand::Collect, factors.Collectspeed},
                                                 {EMarchCommand::Defend, factors.Defendspeed},
                                                 {EMarchCommand::Occupy, factors.Occupantspeed},
                                                 {EMarchCommand::Siege, factors.Siegespeed},
-                                                {EMarchCommand::Assemble2Gank, factors.Siegespeed},
-                                                {EMarchCommand::Legiongank, factors.Siegespeed},
                                                 {EMarchCommand::Grab, factors.Siegespeed},
                                                 {EMarchCommand::Enter, factors.Enterspeed},
                                                 {EMarchCommand::Reinforce, factors.Reinforcementspeed}};
   // A voyage to an NPC city gets its bonus twice.
   const float bonus = 1 + SpeedBonusOf(player, voyage.Command);
-  const float speed = slowest * ValueOr(factorOf, voyage.Command, 1) * bonus;
+  const float speed = slowest * ValueOr(factorOf, SingleCommand(voyage.Command), 1) * bonus;
   return voyage.Command == EMarchCommand::Enter ? speed * bonus : speed;
 }
 
@@ -236,10 +228,8 @@ Cost CostOf(Player& player, EMarchCommand command, Cell target) {
   const Spot spot = SpotAt(realm, target);
   const auto city = CityAt(realm, target);
   const auto expect = [](bool fits) { Require(fits, "That cannot be done there.", ErrorCode::ErrInvalidOperation); };
-  switch (command) {
+  switch (SingleCommand(command)) {
     case EMarchCommand::Killmonster:
-    case EMarchCommand::Legionfarm:
-    case EMarchCommand::Assemble2Farm:
       expect(spot.What == Spot::Kind::Monster);
       return {.ActionPower = Row<DRMonsterslg>(spot.TableId).Action};
     case EMarchCommand::Collect: expect(spot.What == Spot::Kind::Resource); return {};
@@ -247,8 +237,6 @@ Cost CostOf(Player& player, EMarchCommand command, Cell target) {
     case EMarchCommand::Occupy:
     case EMarchCommand::Grab: expect(IsSea(target) && spot.What == Spot::Kind::Empty && !city); return {};
     case EMarchCommand::Siege:
-    case EMarchCommand::Legiongank:
-    case EMarchCommand::Assemble2Gank:
       expect(spot.What == Spot::Kind::Rival || (city && city.Get() != &player));
       Require(!city || !(city->Info.InBirthShield || city->Info.InWarShield), "The city is shielded.",
               ErrorCode::ErrCannotSiegeEnemyInShield);

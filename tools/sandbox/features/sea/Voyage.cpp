@@ -61,6 +61,16 @@ EAoiArmyState AreaStateOf(const Voyage& voyage) {
 
 }  // namespace
 
+EMarchCommand SingleCommand(EMarchCommand command) {
+  switch (command) {
+    case EMarchCommand::Legionfarm:
+    case EMarchCommand::Assemble2Farm: return EMarchCommand::Killmonster;
+    case EMarchCommand::Legiongank:
+    case EMarchCommand::Assemble2Gank: return EMarchCommand::Siege;
+    default: return command;
+  }
+}
+
 float Voyage::PassRate(int64_t now) const {
   if (Now != Stage::Sailing || now >= EndAt) return kAlmostThere;
   return RateAtStart + (1 - RateAtStart) * static_cast<float>(now - StartAt) / static_cast<float>(EndAt - StartAt);
@@ -84,7 +94,7 @@ int Voyage::Load(Player& owner) const {
     const DRSoldier& soldier = Row<DRSoldier>(soldierId);
     const auto bonus = ElementAt(kBonuses, soldier.Type - 1);
     const int carry = bonus ? AttrOf(owner, bonus->first) : 0;
-    const float rate = bonus ? 1 + static_cast<float>(AttrOf(owner, bonus->second)) / 1000 : 1;
+    const float rate = bonus ? 1 + static_cast<float>(AttrOf(owner, bonus->second)) / kPerMille : 1;
     load += ToInt(rate * static_cast<float>(count) * static_cast<float>(carry + soldier.WeightBearing));
   }
   return load;

@@ -52,6 +52,9 @@ struct Voyage {
                 Attack, NpcCity, From, To, RouteTicks, StartAt, EndAt, RateAtStart)
 };
 
+// A rally's fleets sail, pay and fight as a single fleet does with the command that they gather for.
+EMarchCommand SingleCommand(EMarchCommand command);
+
 std::vector<Voyage>& VoyagesOf(Player& player);
 
 struct Worker {
