@@ -1,9 +1,12 @@
 #include "ui/UIFormController.h"
 
 #include "base/AppStatic.h"
+#include "base/Log.h"
 #include "core/widgets/CommonButton.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/UIComponent.h"
 
 namespace velmora {
@@ -45,6 +48,26 @@ void UGuiFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 int UGuiFormController::Depth() const { return m_CachedCanvas->SortingOrder; }
 
 void UGuiFormController::Close() { HotfixMain::UI().CloseUIForm(Form()); }
+
+namespace {
+struct MainFontSetting {
+  std::optional<FontFamily> Font;
+};
+}  // namespace
+
+void UGuiFormController::SetMainFont(std::optional<FontFamily> font) {
+  if (!font) return Log::Error("Main font is invalid.");
+  AppStatic<MainFontSetting>().Font = font;
+  const Handle<SceneObject> warmUp = SceneObject::Create("MainFont");
+  const Handle<Text> text = warmUp->AddComponent<Text>();
+  TextStyle style;
+  style.Family = *font;
+  text->SetStyle(style);
+  text->SetText("Velmora");
+  warmUp->Destroy();
+}
+
+std::optional<FontFamily> UGuiFormController::MainFont() { return AppStatic<MainFontSetting>().Font; }
 
 void UGuiFormController::CloseDontTrigerGuide() { HotfixMain::UI().CloseUIForm(Form(), ParamDontTrigerGuide()); }
 

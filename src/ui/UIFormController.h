@@ -1,9 +1,12 @@
 // The bases of all form controllers. docs/adding-a-form.md shows one from start to finish.
 #pragma once
 
+#include <optional>
+
 #include "base/Registry.h"
 #include "base/Scope.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/Font.h"
 #include "ui/Guide.h"
 #include "ui/forms/UIForm.h"
 
@@ -63,6 +66,10 @@ class UGuiFormController : public UIFormController {
   void Close();
   // The form below does not hear of it.
   void CloseDontTrigerGuide();
+
+  // The font of the forms' texts. Setting it briefly adds a text in that font to the scene.
+  static void SetMainFont(std::optional<FontFamily> font);
+  static std::optional<FontFamily> MainFont();
 
   // The keyed elements of the template.
   ReferenceCollector& RC() const { return *m_Rc; }

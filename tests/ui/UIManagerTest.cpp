@@ -2,6 +2,7 @@
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRUidefination.h"
 #include "engine/ui/Canvas.h"
+#include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 #include "ui/support/UIFixture.h"
@@ -175,5 +176,16 @@ TEST_F(UIManagerTest, AFormThatFailsLeavesNothingBehind) {
   EXPECT_THAT(failures[2].ErrorMessage, testing::StartsWith("Load UI form failure"));
 }
 
+TEST_F(UIManagerTest, TheMainFontIsKeptAndAMissingOneIsAnError) {
+  LogCapture log;
+  UGuiFormController::SetMainFont(std::nullopt);
+  EXPECT_TRUE(log.Contains("Main font is invalid."));
+  EXPECT_FALSE(UGuiFormController::MainFont());
+
+  UGuiFormController::SetMainFont(FontFamily::Serif);
+  EXPECT_EQ(UGuiFormController::MainFont(), FontFamily::Serif);
+}
+
 }  // namespace
+
 }  // namespace velmora
