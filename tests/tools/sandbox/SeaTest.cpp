@@ -226,7 +226,9 @@ TEST_F(SeaTest, AMemberWhoLeavesARallyTurnsBackAndTheCommanderEndsIt) {
   member.Inbox.clear();
   member.Send(NcRecallFromLegion({.LegionId = legion.Id}));
   EXPECT_EQ(member.Take<NsMarchStart>().MarchObj->Cmd, EMarchCommand::Back);
-  EXPECT_EQ(member.Take<NsLegionUpdated>().Legion->ArmiesCount, 1);
+  const PbLegion remaining = *member.Take<NsLegionUpdated>().Legion;
+  EXPECT_EQ(remaining.ArmiesCount, 1);
+  EXPECT_EQ(remaining.SoldiersCount, 100);
 
   EXPECT_NO_THROW(member.Ask<NsError>(NcDisbandLegion({.LegionId = legion.Id})));
   commander.Inbox.clear();

@@ -32,6 +32,16 @@ int64_t LeagueOf(Realm& realm, const PbLegion& legion) {
   return commander ? commander->Info.LeagueId : 0;
 }
 
+int SoldierCount(const PbLegionArmy& army) {
+  return std::accumulate(army.SoldierCounts.begin(), army.SoldierCounts.end(), 0);
+}
+
+void TurnBack(Realm& realm, const PbLegionArmy& army) {
+  if (const auto owner = realm.FindPlayer(army.UserId)) {
+    if (const auto fleet = FindVoyage(*owner, army.ArmyId)) SendHome(*owner, *fleet);
+  }
+}
+
 // The fleet leaves now, and sails so as to arrive when the wait is over.
 PbLegionArmy Send(Player& player, const PbLegion& legion, const PbArmy& army, EMarchCommand command) {
   const Cell target = CellOf(legion.Destination);
@@ -85,8 +95,7 @@ void Assemble(Player& player, const NcAssembleLegion& request) {
   const auto command = onMonster ? EMarchCommand::Legionfarm : EMarchCommand::Legiongank;
   legion.Armies.push_back(Send(player, legion, request.Army.OrDefault(), command));
   legion.ArmiesCount = 1;
-  legion.SoldiersCount =
-      std::accumulate(legion.Armies[0].SoldierCounts.begin(), legion.Armies[0].SoldierCounts.end(), 0);
+  legion.SoldiersCount = SoldierCount(legion.Armies[0]);
   realm.State<Rallies>().ById[legion.Id] = legion;
   TellAlliance(realm, player.Info.LeagueId, NsLegionAssembled({.Legion = legion}));
 }
@@ -104,7 +113,7 @@ void Join(Player& player, const NcJoinLegion& request) {
       legion.Armies.emplace_back(Send(player, legion, request.Army.OrDefault(),
                                       onMonster ? EMarchCommand::Assemble2Farm : EMarchCommand::Assemble2Gank));
   ++legion.ArmiesCount;
-  legion.SoldiersCount += std::accumulate(joined.SoldierCounts.begin(), joined.SoldierCounts.end(), 0);
+  legion.SoldiersCount += SoldierCount(joined);
   TellAlliance(realm, player.Info.LeagueId, NsLegionUpdated({.Legion = legion}));
 }
 
@@ -114,18 +123,14 @@ void Break(Realm& realm, int64_t legionId, const std::function<bool(const PbLegi
   const int64_t leagueId = LeagueOf(realm, legion);
   std::erase_if(legion.Armies, [&](const PbLegionArmy& army) {
     if (!leaves(army)) return false;
-    if (const auto owner = realm.FindPlayer(army.UserId)) {
-      if (const auto fleet = FindVoyage(*owner, army.ArmyId)) SendHome(*owner, *fleet);
-    }
+    TurnBack(realm, army);
     return true;
   });
   legion.ArmiesCount = CountOf(legion.Armies);
+  legion.SoldiersCount = 0;
+  for (const PbLegionArmy& army : legion.Armies) legion.SoldiersCount += SoldierCount(army);
   if (legion.Armies.empty() || legion.Armies[0].UserId != legion.Commander) {
-    for (const PbLegionArmy& army : legion.Armies) {
-      if (const auto owner = realm.FindPlayer(army.UserId)) {
-        if (const auto fleet = FindVoyage(*owner, army.ArmyId)) SendHome(*owner, *fleet);
-      }
-    }
+    for (const PbLegionArmy& army : legion.Armies) TurnBack(realm, army);
     realm.State<Rallies>().ById.erase(legionId);
     return TellAlliance(realm, leagueId, NsLegionDisbanded({.LegionId = legionId}));
   }
