@@ -76,8 +76,32 @@ function(velmora_tests library folder)
     add_executable(${library}_tests ${sources})
     target_link_libraries(${library}_tests PRIVATE ${libraries} test_main sanitizer_support)
     target_precompile_headers(${library}_tests REUSE_FROM precompiled_tests)
-    add_test(NAME ${library}_tests COMMAND ${library}_tests --gtest_brief=1)
+    velmora_gtest(${library}_tests)
   endif()
+endfunction()
+
+# velmora_gtest(program): the tests of a gtest program. A long program can be cut into shards that ctest runs side
+# by side, each shard every n-th test: set_target_properties(app_tests PROPERTIES TEST_SHARDS 8) in its tests folder.
+# The entries are made once every folder has been read, so that the property may be set after the program.
+function(velmora_gtest program)
+  get_target_property(folder ${program} BINARY_DIR)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                                          CALL velmora_gtest_entries [[${program}]] [[${folder}]])")
+endfunction()
+
+function(velmora_gtest_entries program folder)
+  get_target_property(shards ${program} TEST_SHARDS)
+  if(NOT shards)
+    add_test(NAME ${program} COMMAND ${program} --gtest_brief=1 WORKING_DIRECTORY ${folder})
+    return()
+  endif()
+  foreach(shard RANGE 1 ${shards})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${program}/${shard} COMMAND ${program} --gtest_brief=1 WORKING_DIRECTORY ${folder})
+    # A fresh checkout has no timings yet: the shards of the longest programs start first.
+    set_tests_properties(${program}/${shard} PROPERTIES COST ${shards}
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # velmora_fuzz(name source libraries...): the program fuzz_<name>, from a file that defines LLVMFuzzerTestOneInput.
