@@ -168,13 +168,16 @@ void LoseManor(Player& player, Cell cell) {
   player.Push(NsRemoveManor({.Pos = PosOf(cell)}));
 }
 
-// The ally's stores take the load, unless the city has moved away.
+// The ally's stores take the load; when the city has moved away, the fleet brings it home.
 void Deliver(Player& player, Voyage& voyage) {
-  if (const auto ally = CityAt(player.GetRealm(), voyage.Target())) {
-    for (const PbResource& resource : std::exchange(voyage.Delivery, {}))
+  const auto ally = CityAt(player.GetRealm(), voyage.Target());
+  for (const PbResource& resource : std::exchange(voyage.Delivery, {})) {
+    if (ally) {
       AddMoney(*ally, static_cast<EMoneyType>(resource.Type), resource.Num);
+    } else {
+      StowMoney(voyage, resource.Type, resource.Num);
+    }
   }
-  for (const PbResource& resource : std::exchange(voyage.Delivery, {})) StowMoney(voyage, resource.Type, resource.Num);
   SendHome(player, voyage);
 }
 
