@@ -39,6 +39,8 @@ void ChestView::AddEvent(Scope& whileOpen) {
   whileOpen.Listen(m_GO->GetComponent<CommonButton>()->OnClick, this, &ChestView::OpenOnlineRewardPanel);
   RedDotController::Instance().BindUI(whileOpen, kBadge, m_Rc->Get("RedPoint"));
   RefreshLock();
+  // The scene may have been entered before the HUD opened (a login straight to the sea), so take it as it is now.
+  SwitchScene();
 }
 
 void ChestView::RefreshLock() { ShowLock(!SystemLock::IsMatch(ESystemLockType::Chest, false)); }
