@@ -1,6 +1,8 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "pve/core/effects/States.h"
+#include "pve/core/effects/TransferStates.h"
 #include "pve/core/rules/DynamicRandomGroup.h"
 #include "pve/core/run/SinglePve.h"
 #include "pve/core/save/SaveFile.h"
@@ -171,6 +173,36 @@ TEST_F(SaveTest, FilesOfTheOlderLayoutAreStillRead) {
   Settle();
   EXPECT_EQ(Final(Attack), 54);
   EXPECT_EQ(Data().AdditiveDic.at("Attack"), 4);
+}
+
+// Each state names its strength as its class does; files that named them all `value` still give it back.
+TEST_F(SaveTest, EachStateKeepsItsStrengthUnderItsOwnName) {
+  using Code = BuffCodeType;
+  Begin();
+  EntityBase& hero = Hero();
+  const std::tuple<Ref<BuffBase>, Code, std::string_view> cases[] = {
+      {MakeState<FiringState>(hero, Code::FiringState, 3, 7), Code::FiringState, "Value"},
+      {MakeState<ResurrectionState>(hero, Code::ResurrectionState, 0, 7), Code::ResurrectionState, "m_HpAdd"},
+      {MakeState<SpellStealState>(hero, Code::SpellStealState, 3, 7), Code::SpellStealState, "m_StealCount"},
+      {MakeState<DenseFogState>(hero, Code::DenseFogState, 3, 7), Code::DenseFogState, "m_Value"},
+      {MakeState<DamnationState>(hero, Code::DamnationState, 3, 7), Code::DamnationState, "value"},
+  };
+  for (const auto& [state, code, name] : cases) hero.AddBuff(state);
+  std::string text = SaveFile::Serialize(*run);
+  EXPECT_THAT(text, testing::HasSubstr("\"roundCount\": 3"));
+  EXPECT_THAT(text, testing::HasSubstr("\"m_IsInfected\": false"));
+  for (const auto& [state, code, name] : cases) {
+    const std::string member = Format("\"{0}\": 7", name);
+    const size_t at = text.find(member);
+    ASSERT_NE(at, std::string::npos) << name;
+    if (name != "value") text.replace(at, member.size(), "\"value\": 7");
+  }
+  ASSERT_TRUE(Resume(text));
+  for (const auto& [state, code, name] : cases) {
+    const auto read = Hero().GetBuffById(EnumValue(code)).As<BuffBase>();
+    ASSERT_TRUE(read) << name;
+    EXPECT_EQ(read->value, 7) << name;
+  }
 }
 
 TEST_F(SaveTest, APoolKeepsItsCellsInTheirOrderUnderTheirKeys) {

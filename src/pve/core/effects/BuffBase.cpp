@@ -43,6 +43,12 @@ void BuffBase::Setup(EntityBase& owner, BuffCodeType code, int roundNum, int str
   Setup(*owner.pve, owner.serialId);
   tableId = EnumValue(code);
   value = strength;
+  currentRound = Data().currentRound;
+  m_IsInfected = false;
+  if (TableMgr::GetDataRow<DRBuff>(tableId)) {
+    roundCount = roundNum;
+    roundExtendCount = roundNum + UnableRound();
+  }
   if (Duration() != Lasts::UntilUsed && TableMgr::GetDataRow<DRBuff>(tableId)) {
     m_ValidChecker.emplace(Data(), Data().currentRound, roundNum + UnableRound(), Duration() == Lasts::ForOneRoundMore);
   }
@@ -53,7 +59,19 @@ void BuffBase::Setup(EntityBase& owner, BuffCodeType code, int roundNum, int str
 void BuffBase::SetInfectivityInit(int infectCount) {
   m_InfectCount = infectCount;
   m_IsInfectivity = true;
+  m_IsInfected = true;
   m_IsFirstInfected = true;
+}
+
+void BuffBase::Fields(Archive& archive) {
+  IBuff::Fields(archive);
+  if (const char* name = ValueName()) {
+    // Older files saved every class's strength as `value`.
+    if (archive.Reading()) archive.Field("value", value);
+    archive.Field(name, value);
+  }
+  PVE_VISIT(archive, currentRound, roundCount, roundExtendCount, m_IsInfectivity, m_IsInfected, m_InfectCount,
+            m_IsFirstInfected);
 }
 
 Ref<BuffBase> BuffBase::CloneFor(const EntityBase& victim) const {
@@ -61,6 +79,9 @@ Ref<BuffBase> BuffBase::CloneFor(const EntityBase& victim) const {
   const auto clone = Clone();
   clone->OwnerSerialId = victim.serialId;
   clone->m_IsFirstInfected = true;
+  // The counts belong to the set-up, which the copy did not have.
+  clone->roundCount = 0;
+  clone->roundExtendCount = 0;
   clone->m_ValidChecker.emplace(Data(), Data().currentRound - 1, m_ValidChecker->GetValidRound());
   clone->SetValid(true);
   clone->OnCloned();

@@ -57,8 +57,12 @@ class IBuff : public EffectBase {
 // A buff with a rule of its own. On a monster it may be infective.
 class BuffBase : public IBuff {
  public:
-  // How strong it is; what that means is up to the class.
+  // How strong it is; what that means is up to the class, which also names it in the save.
   int value = 0;
+  // The run's round when the buff was set up, the active rounds it was given, and those plus its unable rounds.
+  int currentRound = 0;
+  int roundCount = 0;
+  int roundExtendCount = 0;
 
   using IBuff::Setup;
   // Leaves the buff valid and ready to be sent to its owner.
@@ -66,6 +70,9 @@ class BuffBase : public IBuff {
   std::string GetDesc() const override { return Describe(value, ActiveRoundsLeft()); }
 
   bool GetInfectivity() const { return m_IsInfectivity; }
+  // Whether it has spread, or been caught, in this round.
+  bool GetInfected() const { return m_IsInfected; }
+  void SetInfected(bool isInfected) { m_IsInfected = isInfected; }
   // How many monsters one spreading may reach.
   int GetInfectCount() const { return m_InfectCount; }
   // A buff that has just been caught, or made infective, does not spread in the same round.
@@ -75,7 +82,7 @@ class BuffBase : public IBuff {
   // A copy for a monster that catches the buff, with all its rounds ahead. Empty for a buff that counts no rounds.
   Ref<BuffBase> CloneFor(const EntityBase& victim) const;
 
-  PVE_SAVED(IBuff, value, m_IsInfectivity, m_InfectCount, m_IsFirstInfected);
+  void Fields(Archive& archive) override;
 
  protected:
   enum class Lasts { ForItsRounds, ForOneRoundMore, UntilUsed };
@@ -85,9 +92,12 @@ class BuffBase : public IBuff {
   virtual Ref<BuffBase> Clone() const = 0;
   // Forgets what the copy should not inherit.
   virtual void OnCloned() {}
+  // The name under which `value` is saved, or none for a class that has no use for it.
+  virtual const char* ValueName() const { return "value"; }
 
  private:
   bool m_IsInfectivity = false;
+  bool m_IsInfected = false;
   int m_InfectCount = 0;
   bool m_IsFirstInfected = false;
 };

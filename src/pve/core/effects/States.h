@@ -11,15 +11,20 @@ class FiringState final : public Buff<FiringState, IOnStartRound> {
   void OnStartRound(PveData&) override;
   Lasts Duration() const override { return Lasts::ForOneRoundMore; }
   void OnCloned() override { IsCanUse = false; }
+  const char* ValueName() const override { return "Value"; }
 
   bool IsCanUse = false;
-  PVE_SAVED(BuffBase, IsCanUse);
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, IsCanUse, currentIndex);
 };
 
 // Takes `value` HP at every round start, and spreads to one more monster a round.
 class PlagueState final : public Buff<PlagueState, IOnStartRound> {
   void OnStartRound(PveData&) override;
   void OnSetup() override { SetInfectivityInit(1); }
+
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, currentIndex);
 };
 
 // A state that ends when the run moves past m_Row.
@@ -27,13 +32,15 @@ template <class Self>
 class RowBoundState : public Buff<Self, IOnStartRound> {
  public:
   int m_Row = 0;
+  int currentIndex = 0;
 
   std::string GetDesc() const override;
-  PVE_SAVED(BuffBase, m_Row);
+  PVE_SAVED(BuffBase, m_Row, currentIndex);
 
  protected:
   // Takes the state off its owner if the row is behind.
   bool EndIfPassed(EntityBase& owner);
+  const char* ValueName() const override { return "m_Value"; }
 };
 
 // Takes `value` HP at every round start.
@@ -50,22 +57,35 @@ class ChangeAttributeSpecialState final : public RowBoundState<ChangeAttributeSp
 class FirstStrikeState final : public Buff<FirstStrikeState, IAttributeAddByValue, ICanSingleEntityStartRound> {
  public:
   AttributeDefine m_AttributeDefine = AttributeDefine::Attack;
+  // Kept for the save; no rule reads them.
+  int currentIndex1 = 0, currentIndex2 = 0, roundExtendCount1 = 0, roundExtendCount2 = 0;
 
  private:
   int GetAttributeAddByValue(EntityBase& entity, AttributeDefine attribute) override;
   bool CanSingleEntityStartRound(EntityBase& caster, const UseSkillEvent& use) override;
-  PVE_SAVED(BuffBase, m_AttributeDefine);
+  const char* ValueName() const override { return "m_Value"; }
+  PVE_SAVED(BuffBase, currentIndex1, currentIndex2, roundExtendCount1, roundExtendCount2, m_AttributeDefine);
 };
 
 // The owner uses no skill, not even to attack.
 class FrozenState final : public Buff<FrozenState, ICanSingleEntityStartRound> {
   bool CanSingleEntityStartRound(EntityBase& caster, const UseSkillEvent&) override { return !IsOwner(caster); }
   std::string GetDesc() const override { return Describe(ActiveRoundsLeft()); }
+  const char* ValueName() const override { return nullptr; }
+
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, currentIndex);
 };
 
 // The owner takes `value` percent more damage.
 class CollapseState final : public Buff<CollapseState, IAfterDamage> {
   void AfterDamage(EntityBase& defender, DamageEvent& hit) override;
+  const char* ValueName() const override { return "m_Value"; }
+
+  int currentIndex = 0;
+  // The attribute that the skill names; the rule raises damage whatever it is.
+  AttributeDefine m_AttributeDefine = AttributeDefine::HP;
+  PVE_SAVED(BuffBase, currentIndex, m_AttributeDefine);
 };
 
 template <AttributeDefine kAttribute>
@@ -73,6 +93,9 @@ class RaisingState final : public Buff<RaisingState<kAttribute>, IAttributeAddBy
   int GetAttributeAddByValue(EntityBase& entity, AttributeDefine attribute) override {
     return attribute == kAttribute && this->IsOwner(entity) ? this->value : 0;
   }
+
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, currentIndex);
 };
 
 template <AttributeDefine kAttribute>
@@ -80,6 +103,11 @@ class LoweringState final : public Buff<LoweringState<kAttribute>, IAttributeSub
   int GetAttributeSubtractByValue(EntityBase& entity, AttributeDefine attribute) override {
     return attribute == kAttribute && this->IsOwner(entity) ? this->value : 0;
   }
+  // The fog names its strength as the others of its kind do not.
+  const char* ValueName() const override { return kAttribute == AttributeDefine::HitRate ? "m_Value" : "value"; }
+
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, currentIndex);
 };
 
 using ReducedState = RaisingState<AttributeDefine::AllDamageSubtractByPercent>;
@@ -91,6 +119,10 @@ using DenseFogState = LoweringState<AttributeDefine::HitRate>;
 class EnchantmentState final : public Buff<EnchantmentState, ICampRedirect> {
   CampDefine CampRedirect(const EntityBase& entity, CampDefine camp) override;
   std::string GetDesc() const override { return Describe(ActiveRoundsLeft()); }
+  const char* ValueName() const override { return nullptr; }
+
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, currentIndex);
 };
 
 // The owner shares every hit with the hero and the monsters who were in battle when the link was made.
@@ -103,9 +135,11 @@ class LifeLinkState final : public Buff<LifeLinkState, IBeforeDamage> {
   void OnSetup() override;
   void BeforeDamage(EntityBase& defender, DamageEvent& hit) override;
   std::string GetDesc() const override { return Describe(ActiveRoundsLeft()); }
+  const char* ValueName() const override { return nullptr; }
 
   std::vector<int> m_Entities;
-  PVE_SAVED(BuffBase, m_Entities);
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, m_Entities, currentIndex);
 };
 
 // Absorbs damage until `value` is used up.
@@ -118,6 +152,10 @@ class LifeShieldSkillState final : public Buff<LifeShieldSkillState, IBeforeDama
 class ResurrectionState final : public Buff<ResurrectionState, ICheckEntityRevive> {
   Lasts Duration() const override { return Lasts::UntilUsed; }
   void CheckEntityRevive(EntityBase& entity) override;
+  const char* ValueName() const override { return "m_HpAdd"; }
+
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, currentIndex);
 };
 
 // No skill or trait gives any of the remaining four.
@@ -133,7 +171,10 @@ class HighAttackState final : public Buff<HighAttackState, IAttributeAddByValue>
     return attribute == m_AttributeDefine && GetOwner() ? value : 0;
   }
   std::string GetDesc() const override { return Describe(ActiveRoundsLeft()); }
-  PVE_SAVED(BuffBase, m_AttributeDefine);
+  const char* ValueName() const override { return "m_Value"; }
+
+  int currentIndex = 0;
+  PVE_SAVED(BuffBase, currentIndex, m_AttributeDefine);
 };
 
 class BlessingState final : public Hooked<StateBase, IIsMustHit, IAttributeAddByValue> {

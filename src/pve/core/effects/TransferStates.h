@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "pve/core/effects/BuffBase.h"
@@ -12,15 +13,25 @@ namespace velmora::pve {
 class ChangingSheepState final : public Buff<ChangingSheepState, IAfterBuffAddToEntity, IBeforeBuffRemoveFromEntity> {
   void AfterBuffAddToEntity(EntityBase& entity, IBuff& buff) override;
   void BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& buff) override;
-  void OnCloned() override { traits.clear(); }
+  void OnCloned() override {
+    traits.clear();
+    buffsDic.clear();
+  }
+  const char* ValueName() const override { return "m_Value"; }
   void Transform(EntityBase& owner);
   void Set(EntityBase& owner, AttributeDefine attribute, int newValue);
 
   int m_OldHp = 0;
   int m_OldAttack = 0;
   int m_AfterChangeSheepHp = 0;
+  // Kept for the save; no rule reads them.
+  int currentIndex1 = 0, currentIndex2 = 0, roundExtendCount1 = 0, roundExtendCount2 = 0;
   std::vector<Ref<TraitBase>> traits;
-  PVE_SAVED(BuffBase, m_OldHp, m_OldAttack, m_AfterChangeSheepHp, traits);
+  std::vector<Ref<IBuff>> buffs;
+  // Rounds left by buff row id, for a sheep that would hand its buffs back.
+  std::map<int, int> buffsDic;
+  PVE_SAVED(BuffBase, m_OldHp, m_OldAttack, m_AfterChangeSheepHp, currentIndex1, currentIndex2, roundExtendCount1,
+            roundExtendCount2, traits, buffs, buffsDic);
 };
 
 // Whenever the owner gains a buff, this one included, it takes up to `value` of the target's helpful effects.
@@ -31,6 +42,7 @@ class SpellStealState final : public Buff<SpellStealState, IAfterBuffAddToEntity
  private:
   void AfterBuffAddToEntity(EntityBase& entity, IBuff& buff) override;
   void BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& buff) override;
+  const char* ValueName() const override { return "m_StealCount"; }
   PVE_SAVED(BuffBase, m_TargetSerialId);
 };
 
