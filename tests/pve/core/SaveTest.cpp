@@ -205,6 +205,35 @@ TEST_F(SaveTest, EachStateKeepsItsStrengthUnderItsOwnName) {
   }
 }
 
+// A card's groups are filed under the names of the events that start them; files that listed them still give them.
+TEST_F(SaveTest, ACardsGroupsAreKeptByTheirEvents) {
+  Begin();
+  const int askerId = Spawn(1140102)->serialId;
+  std::string text = SaveFile::Serialize(*run);
+  const std::string dictionary =
+      R"("$type": "Velmora.Collections.Dictionary[[VelmoraPveCore.BehaviorGroupEvent, VelmoraPveCore],)"
+      R"([Velmora.Collections.List[[VelmoraPveCore.BehaviorGroup, VelmoraPveCore]], VelmoraBase]], VelmoraBase",)";
+  const size_t at = text.find(dictionary + "\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_THAT(text, testing::HasSubstr("\"needCheckBuff\": true"));
+
+  // The same groups as one entry of a list.
+  const size_t key = text.find('"', at + dictionary.size());
+  ASSERT_EQ(text.substr(key, 9), "\"Click\": ");
+  const size_t lineStart = text.rfind('\n', at) + 1;
+  const std::string close = "\n" + text.substr(lineStart, at - lineStart - 1) + "}";
+  const size_t end = text.find(close, key);
+  text.insert(end + close.size() - 1, "}]");
+  text.replace(at, key + 9 - at,
+               "\"$type\": \"" + Archive::TypeNameOf<std::vector<EntityBase::Trigger>>() +
+                   "\", \"$values\": [{\"$type\": \"" + Archive::TypeNameOf<EntityBase::Trigger>() +
+                   "\", \"event\": " + std::to_string(EnumValue(BehaviorGroupEvent::Click)) + ", \"groups\": ");
+  ASSERT_TRUE(Resume(text));
+  const auto asker = run->GetEntity(askerId);
+  EXPECT_FALSE(asker->GetBehaviorGroups(BehaviorGroupEvent::Click).empty());
+  EXPECT_EQ(SaveFile::Serialize(*run).find(dictionary + "\n"), at) << "It is written in the new layout again.";
+}
+
 TEST_F(SaveTest, APoolKeepsItsCellsInTheirOrderUnderTheirKeys) {
   Begin();
   DynamicRandomGroup pool;

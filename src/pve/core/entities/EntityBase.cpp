@@ -23,6 +23,24 @@ void EntityBase::BuildDefaultTrait() {
   for (const int traitId : EntityHelper::GetTraitList(*pve, tableId)) EntityHelper::GiveTrait(*this, traitId);
 }
 
+void EntityBase::Fields(Archive& archive) {
+  ITraitEntity::Fields(archive);
+  PVE_VISIT(archive, entityPosition, m_EntityState, m_RemoveEntityType, m_CampDefine, m_OwnerSerialId,
+            remainBetweenLayer, roundLastExecute, dropToGroundItems, distributeItems, m_AttributeTableId,
+            m_AttDefineList, m_PropertyList, buffs, needCheckBuff, m_RefusedBuffs, states);
+  // The camp as stored: asking the charms for it would run their hooks in the middle of a save.
+  CampDefine campDefine = m_CampDefine;
+  PVE_VISIT(archive, campDefine);
+  // Older files wrote the triggers as a list.
+  if (archive.ReadsList("behaviorGroupDict")) return PVE_VISIT(archive, behaviorGroupDict);
+  EnumDictionary<BehaviorGroupEvent, Groups> dictionary;
+  for (const Trigger& trigger : behaviorGroupDict) dictionary.entries.emplace_back(trigger.event, trigger.groups);
+  archive.Field("behaviorGroupDict", dictionary);
+  if (!archive.Reading()) return;
+  behaviorGroupDict.clear();
+  for (auto& [event, groups] : dictionary.entries) behaviorGroupDict.push_back({event, std::move(groups)});
+}
+
 void EntityBase::AfterRead() {
   ITraitEntity::AfterRead();
   IndexStoredAttributes();
@@ -77,6 +95,7 @@ Ref<IBuff> EntityBase::GetBuffById(int buffTableId) const {
 }
 
 void EntityBase::AddBuff(const Ref<IBuff>& buff) {
+  needCheckBuff = true;
   if (IsHaveBuffById(buff->tableId)) {
     if (buff->IsActingAlready() && !Contains(buffs, buff)) m_RefusedBuffs.push_back(buff);
     return pve->PopTip("PveBuffErrorDes01");
@@ -87,6 +106,7 @@ void EntityBase::AddBuff(const Ref<IBuff>& buff) {
 }
 
 void EntityBase::RemoveBuff(const IBuff& buff) {
+  needCheckBuff = true;
   const int index = IndexOf(buffs, &buff);
   if (index < 0) return;
   PveLog::Info("清除buff {0} {1}", *this, buff.tableId);
@@ -106,6 +126,7 @@ void EntityBase::RemoveBuffByTableId(const IBuff& buff) {
 void EntityBase::HandOverBuff(const IBuff& buff) { RemoveFirst(buffs, &buff); }
 
 void EntityBase::RemoveAllBuffs() {
+  needCheckBuff = true;
   for (auto* list : {&buffs, &m_RefusedBuffs}) {
     for (const auto& buff : *list) buff->UnRegistTraitInterface();
     list->clear();

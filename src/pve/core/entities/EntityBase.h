@@ -125,9 +125,10 @@ class EntityBase : public ITraitEntity {
   void OnNPCAttChangeEvent() { ExecuteBehaviorGroup(BehaviorGroupEvent::NPCAttChange); }
   void OnRoundEvent();
 
-  PVE_SAVED(ITraitEntity, entityPosition, m_EntityState, m_RemoveEntityType, m_CampDefine, m_OwnerSerialId,
-            remainBetweenLayer, roundLastExecute, dropToGroundItems, distributeItems, m_AttributeTableId,
-            m_AttDefineList, m_PropertyList, buffs, m_RefusedBuffs, states, behaviorGroupDict);
+  // Whether the buffs are to be checked; every buff operation asks for it again.
+  bool NeedCheck() const { return needCheckBuff; }
+
+  void Fields(Archive& archive) override;
   void AfterRead() override;
 
  protected:
@@ -169,6 +170,7 @@ class EntityBase : public ITraitEntity {
   std::bitset<kAttributeCount> m_BeingRead;
 
   std::vector<Ref<IBuff>> buffs;
+  bool needCheckBuff = true;
   // An attribute buff acts from the moment it is made, even when it is then refused as a duplicate. Both critical-hit
   // skills rely on that. It is not shown, and ends like any other.
   std::vector<Ref<IBuff>> m_RefusedBuffs;

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Enum.h"
 #include "base/OrderedMap.h"
 #include "pve/core/RunObject.h"
 
@@ -38,6 +39,12 @@ constexpr std::string_view kCollectionSuffix = ", VelmoraBase";
 
 // "VelmoraPveCore.HeroEntity, VelmoraPveCore" for the class that the registry knows as "HeroEntity".
 std::string FullTypeName(std::string_view className);
+
+// A dictionary keyed by the names of an enumeration's values, which keeps its entries in the order they came.
+template <NamedEnum E, class T>
+struct EnumDictionary {
+  std::vector<std::pair<E, T>> entries;
+};
 
 // A text that is not a saved run.
 class SaveFormatError : public ClientCoreException {
@@ -103,6 +110,14 @@ class Archive {
 
   bool Reading() const { return IsReading(); }
 
+  // Whether the member being read was written as a list. Older files wrote some dictionaries that way.
+  bool ReadsList(std::string_view name) {
+    if (!IsReading() || !EnterMember(name)) return false;
+    const bool isList = HoldsEntryList();
+    Leave();
+    return isList;
+  }
+
   template <class T>
   void Root(T& record) {
     Visit(record);
@@ -128,7 +143,7 @@ class Archive {
   virtual bool IsNull(bool isNull) = 0;
   virtual void EndItems() = 0;
   virtual bool IsBeingWritten(const RunObject&) const { return false; }
-  // Older files wrote the bonuses bought as a list of entries.
+  // Whether the value here holds a list's values. Older files wrote the bonuses bought as a list of entries.
   virtual bool HoldsEntryList() const { return false; }
 
   virtual void Visit(int64_t& value) = 0;
@@ -226,6 +241,26 @@ class Archive {
     std::vector<std::string> keys;
     for (const auto& entry : map) keys.push_back(entry.first);
     for (const std::string& key : Keys(std::move(keys))) Field(key, map[key]);
+    EndObject();
+  }
+
+  template <NamedEnum E, class T>
+  void Visit(EnumDictionary<E, T>& dictionary) {
+    static const std::string kName = std::string(kDictionaryTypeName) + "[[" + TypeNameOf<E>() + "],[" +
+                                     TypeNameOf<T>() + "]]" + std::string(kCollectionSuffix);
+    BeginObject(kName);
+    std::vector<std::string> keys;
+    for (const auto& entry : dictionary.entries) keys.push_back(EnumName(entry.first));
+    keys = Keys(std::move(keys));
+    if (IsReading()) {
+      dictionary.entries.clear();
+      for (const std::string& key : keys) {
+        const auto value = ParseEnum<E>(key);
+        if (!value) throw SaveFormatError("'" + key + "' is not a key of its dictionary.");
+        dictionary.entries.emplace_back(*value, T{});
+      }
+    }
+    for (size_t i = 0; i < keys.size(); ++i) Field(keys[i], dictionary.entries[i].second);
     EndObject();
   }
 
