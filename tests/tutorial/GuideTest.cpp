@@ -17,8 +17,8 @@
 namespace velmora {
 namespace {
 
-// Step 11 points at a button, 12 ends at any touch, 13 waits for its form, 14 and 15 are on the main screen and 16
-// points at its heroes.
+// Step 11 points at a button, 12 ends at any touch, 13 waits for its form, 14 and 15 are on the main screen, 16
+// points at its heroes and 17 names the main screen by a longer part of its path.
 constexpr std::string_view kSteps =
     "#Id\tTriggerView\tGuideType\tAnyTouchFinish\tTouchSound\tTouchEvent\tTouchEffectType\tTipspos\tTipsContent\tTipsAr"
     "rowType\n"
@@ -27,7 +27,8 @@ constexpr std::string_view kSteps =
     "13\tSpeedUpCommon\t4\t0\n"
     "14\tSLGMain\t2\t1\tnot-a-number\n"
     "15\tSLGMain\t2\t1\n"
-    "16\tSLGMain\t2\t0\t\ttouch_SLGMain_hero\t1\n";
+    "16\tSLGMain\t2\t0\t\ttouch_SLGMain_hero\t1\n"
+    "17\tUIForms/SLGMain\t2\t1\n";
 
 class GuideTest : public ScreenFixture {
  protected:
@@ -125,6 +126,23 @@ TEST_F(GuideTest, TheNextGroupStartsAtOnceEvenAfterABadSound) {
   UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
   TouchAnywhere();
   m_Player.Advance(0.5f);
+  EXPECT_EQ(Get<UserGuide>().CurRunningGuideGroup, 2);
+}
+
+// Both spellings match the main screen, but only the same text hands over at once; the other waits for a check.
+TEST_F(GuideTest, TheNextGroupOnTheSameFormWaitsForACheckWhenItSpellsTheFormOtherwise) {
+  UseGroups("1\t12;14\t14\n2\t17\t17");
+  OpenGuidedForm();
+  TouchAnywhere();
+  UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
+  TouchAnywhere();
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(UI().IsGuiding());
+
+  OpenGuidedForm();
+  EXPECT_FALSE(UI().IsGuiding());
+  UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
+  m_Player.WaitOpen("GuideStep");
   EXPECT_EQ(Get<UserGuide>().CurRunningGuideGroup, 2);
 }
 
