@@ -129,12 +129,7 @@ void EntityBase::BuildAttributes() {
 
 void EntityBase::SendChange(AttributeDefine attribute, AttributeChangeType type, int value,
                             AttributeChangeReason reason, bool fireEventNow) {
-  AttributeChangeEvent change{serialId, serialId, attribute, value, type, std::move(reason)};
-  if (fireEventNow) {
-    pve->FireEventNow(std::move(change));
-  } else {
-    pve->FireEvent(std::move(change));
-  }
+  pve->SendAttributeChangeEvent(serialId, serialId, attribute, value, type, std::move(reason), fireEventNow);
 }
 
 }  // namespace velmora::pve

@@ -83,8 +83,8 @@ void Pve::OnDamageEvent(DamageEvent& hit) {
   const DamageSubType outcome = ResolveHit(*caster, *defender, hit);
 
   const auto loseHp = [&](AttributeChangeReason reason) {
-    FireEvent(AttributeChangeEvent{defender->serialId, caster->serialId, HP, hit.damage,
-                                   AttributeChangeType::SubtractByValue, std::move(reason)});
+    SendAttributeChangeEvent(defender->serialId, caster->serialId, HP, hit.damage, AttributeChangeType::SubtractByValue,
+                             std::move(reason));
   };
   if (hit.skill && (hit.traitType == TraitType::Immortality || hit.damage >= 0)) {
     if (outcome == DamageSubType::Dodge) hit.skill->SetBuffState(false);

@@ -29,8 +29,8 @@ class ScratchSkill : public SkillBase {
   int Value(EntityBase&) const override { return 3; }
 
   void Scratch(EntityBase& caster, int targetId, AttributeChangeReason reason) {
-    caster.pve->FireEvent(AttributeChangeEvent{targetId, caster.serialId, HP, Value(caster),
-                                               AttributeChangeType::SubtractByValue, std::move(reason)});
+    caster.pve->SendAttributeChangeEvent(targetId, caster.serialId, HP, Value(caster),
+                                         AttributeChangeType::SubtractByValue, std::move(reason));
   }
 };
 

@@ -39,8 +39,8 @@ void SkillBase::Hit(const Cast& cast, int targetId, DamageType type, int damage,
 }
 
 void SkillBase::Heal(EntityBase& caster, int targetId, int amount, DamageSubType shownAs) {
-  caster.pve->FireEvent(AttributeChangeEvent{targetId, caster.serialId, AttributeDefine::HP, amount,
-                                             AttributeChangeType::AddByValue, Reason(caster, shownAs)});
+  caster.pve->SendAttributeChangeEvent(targetId, caster.serialId, AttributeDefine::HP, amount,
+                                       AttributeChangeType::AddByValue, Reason(caster, shownAs));
 }
 
 AttributeChangeReason SkillBase::Reason(const EntityBase& caster, DamageSubType shownAs) {

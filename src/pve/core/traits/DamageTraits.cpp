@@ -165,8 +165,8 @@ class InjuryResilienceAfterDamageTrait final : public Trait<IAfterDamage> {
     if (const int attacker = IndexOf(enemies, hit.casterSerialId); attacker > 0)
       std::swap(enemies[0], enemies[attacker]);
     for (int i = 0; i < std::min(m_TargetsCount, CountOf(enemies)); ++i) {
-      pve->FireEventNow(AttributeChangeEvent{enemies[i], defender.serialId, HP, hit.rawDamage * m_Percent,
-                                             AttributeChangeType::SubtractByValue, AttributeChangeReason::Trait()});
+      pve->SendAttributeChangeEvent(enemies[i], defender.serialId, HP, hit.rawDamage * m_Percent,
+                                    AttributeChangeType::SubtractByValue, AttributeChangeReason::Trait(), true);
     }
   }
 };
