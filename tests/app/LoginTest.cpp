@@ -6,6 +6,8 @@
 #include "app/procedures/ProcedureLoadScene.h"
 #include "app/procedures/ProcedureLogin.h"
 #include "base/Strings.h"
+#include "core/framework/GameCore.h"
+#include "core/launch/BuiltinDataComponent.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -27,8 +29,12 @@ class LoginTest : public testing::Test {
  protected:
   void TearDown() override { EXPECT_NO_THROW(m_Errors.Check()); }
 
-  void EnterGame() {
+  // A new admiral starts with the tutorial, which holds every other touch; some tests are about what comes after it.
+  enum class Tutorial { Play, Skip };
+
+  void EnterGame(Tutorial tutorial = Tutorial::Play) {
     m_Player.WaitOpen("Loading", 30);
+    if (tutorial == Tutorial::Skip) GameCore::BuiltinData().GameConfig.ForbidList.push_back("Guide");
     m_Player.WaitClosed("Loading", 30);
     m_Player.Advance(2);
   }
@@ -133,7 +139,7 @@ TEST_F(LoginTest, APurchaseReachesTheServerThroughTheStoresNotification) {
 
 TEST_F(LoginTest, TheFirstRenameCannotBeDismissedAndLaterOnesCan) {
   m_Client.ServerCommand("account new");
-  EnterGame();
+  EnterGame(Tutorial::Skip);
   ChangeFleetNameHelper::OpenChangeName(false);
   m_Player.ExpectVisible("ConfirmChangeName/LargeComfirmBtn");
   m_Player.TapAt({20, 20});
@@ -161,7 +167,7 @@ TEST_F(LoginTest, AnotherPlayersCardLeadsToWhatCanBeDoneWithThem) {
 
   m_Client.ServerCommand("account new");
   m_Client.ServerCommand("drop");
-  EnterGame();
+  EnterGame(Tutorial::Skip);
   UIExtension::OpenUIForm(UIFormId::UserInfo, veteran);
   m_Player.Tap("UserInfo/BtnInteract");
   m_Player.ExpectText("UserInteract/LabLv", "Level 25");
