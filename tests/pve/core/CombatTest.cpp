@@ -1,4 +1,6 @@
 // Formulas, and the order and number of random draws.
+#include "pve/core/effects/States.h"
+#include "pve/core/effects/TransferStates.h"
 #include "pve/core/support/Arena.h"
 
 namespace velmora::pve {
@@ -170,6 +172,23 @@ TEST_F(CombatTest, ASheepsTraitsRestUntilItTurnsBackEvenAcrossASave) {
   EXPECT_EQ(dodge(), 0);
   for (int round = 0; round < 5; ++round) EndTurn();
   EXPECT_EQ(dodge(), 20);
+}
+
+TEST_F(CombatTest, ASheepCanHandBuffsTheRoundsTheyHadWhenItNotedThem) {
+  Begin();
+  const auto fog = MakeState<DenseFogState>(Hero(), BuffCodeType::DenseFogState, 4, 5);
+  const auto curse = MakeState<DamnationState>(Hero(), BuffCodeType::DamnationState, 2, 5);
+  Hero().AddBuff(fog);
+  Hero().AddBuff(curse);
+  const int fogLeft = fog->LeftRound(), curseLeft = curse->LeftRound();
+  ChangingSheepState sheep;
+  sheep.GetBuffRoundDic({fog, curse, MakeState<DenseFogState>(Hero(), BuffCodeType::DenseFogState, 9, 5)});
+  EndTurn();
+  EndTurn();
+  ASSERT_EQ(fog->LeftRound(), fogLeft - 2) << "The first buff of a row is the one noted.";
+  sheep.SetBuffRound({fog, curse});
+  EXPECT_EQ(fog->LeftRound(), fogLeft);
+  EXPECT_EQ(curse->LeftRound(), curseLeft);
 }
 
 TEST_F(CombatTest, AStrawSailorSavesTheHeroOnce) {

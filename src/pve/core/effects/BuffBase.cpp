@@ -17,12 +17,18 @@ int BuffRoundValidChecker::LeftRound(const Pve& pve) const {
 
 void BuffRoundValidChecker::LeaveDarkRoom(const Pve& pve) {
   if (!m_IsDarkRoomBuff) return;
-  m_StartRound = pve.MainData().currentRound + LeftRound(pve) - m_ValidRound;
+  SetStartRound(pve.MainData().currentRound, LeftRound(pve));
   m_IsDarkRoomBuff = false;
 }
 
 void IBuff::LeaveDarkRoom() {
   if (m_ValidChecker) m_ValidChecker->LeaveDarkRoom(*pve);
+}
+
+void IBuff::SetLeftRound(int leftRound) {
+  if (!m_ValidChecker) return;
+  m_ValidChecker->SetStartRound(
+      m_ValidChecker->IsDarkRoomBuff() ? pve->pveData->currentRound : pve->MainData().currentRound, leftRound);
 }
 
 int IBuff::UnableRound() const {

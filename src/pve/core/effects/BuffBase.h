@@ -17,7 +17,10 @@ class BuffRoundValidChecker {
   // Can be 0 or negative.
   int LeftRound(const Pve& pve) const;
   int GetValidRound() const { return m_ValidRound; }
+  // Counted on `currentRound`, exactly `leftRound` rounds are left.
+  void SetStartRound(int currentRound, int leftRound) { m_StartRound = currentRound + leftRound - m_ValidRound; }
   void LeaveDarkRoom(const Pve& pve);
+  bool IsDarkRoomBuff() const { return m_IsDarkRoomBuff; }
 
   PVE_FIELDS(m_StartRound, m_ValidRound, m_IsUseLastRound, m_IsDarkRoomBuff);
 
@@ -42,6 +45,8 @@ class IBuff : public EffectBase {
   // Whether it acts although no entity has accepted it yet.
   virtual bool IsActingAlready() const { return false; }
   void LeaveDarkRoom();
+  // Leaves it that many rounds, counted on its own round counter; a buff that counts no rounds stays as it is.
+  void SetLeftRound(int leftRound);
 
   PVE_SAVED(EffectBase, m_ValidChecker);
 
@@ -70,6 +75,8 @@ class BuffBase : public IBuff {
   std::string GetDesc() const override { return Describe(value, ActiveRoundsLeft()); }
 
   bool GetInfectivity() const { return m_IsInfectivity; }
+  void SetInfectivity(bool isInfectivity) { m_IsInfectivity = isInfectivity; }
+  void SetInfectCount(int infectCount) { m_InfectCount = infectCount; }
   // Whether it has spread, or been caught, in this round.
   bool GetInfected() const { return m_IsInfected; }
   void SetInfected(bool isInfected) { m_IsInfected = isInfected; }

@@ -53,6 +53,17 @@ void ChangingSheepState::BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& b
   Set(entity, AttributeDefine::Attack, m_OldAttack);
 }
 
+void ChangingSheepState::GetBuffRoundDic(const std::vector<Ref<IBuff>>& list) {
+  buffsDic.clear();
+  for (const auto& buff : list) buffsDic.try_emplace(buff->tableId, buff->LeftRound());
+}
+
+void ChangingSheepState::SetBuffRound(const std::vector<Ref<IBuff>>& list) const {
+  for (const auto& buff : list) {
+    if (const auto left = buffsDic.find(buff->tableId); left != buffsDic.end()) buff->SetLeftRound(left->second);
+  }
+}
+
 void ChangingSheepState::Set(EntityBase& owner, AttributeDefine attribute, int newValue) {
   const bool isHp = attribute == AttributeDefine::HP;
   const auto reason = isHp ? AttributeChangeReason::Buff(owner.serialId, tableId) : AttributeChangeReason::None();

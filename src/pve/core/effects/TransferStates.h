@@ -11,6 +11,12 @@ namespace velmora::pve {
 
 // The owner is a sheep: `value` percent of its HP, attack 1, its traits put aside, and no other buff stays on it.
 class ChangingSheepState final : public Buff<ChangingSheepState, IAfterBuffAddToEntity, IBeforeBuffRemoveFromEntity> {
+ public:
+  // Notes the rounds left of each buff, the first of each row id; gives them back to those of the same rows.
+  void GetBuffRoundDic(const std::vector<Ref<IBuff>>& list);
+  void SetBuffRound(const std::vector<Ref<IBuff>>& list) const;
+
+ private:
   void AfterBuffAddToEntity(EntityBase& entity, IBuff& buff) override;
   void BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& buff) override;
   void OnCloned() override {
