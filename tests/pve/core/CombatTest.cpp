@@ -1,6 +1,7 @@
 // Formulas, and the order and number of random draws.
 #include "pve/core/effects/States.h"
 #include "pve/core/effects/TransferStates.h"
+#include "pve/core/save/JsonWriter.h"
 #include "pve/core/support/Arena.h"
 
 namespace velmora::pve {
@@ -172,6 +173,32 @@ TEST_F(CombatTest, ASheepsTraitsRestUntilItTurnsBackEvenAcrossASave) {
   EXPECT_EQ(dodge(), 0);
   for (int round = 0; round < 5; ++round) EndTurn();
   EXPECT_EQ(dodge(), 20);
+}
+
+// The state still lists the traits it gave back, while a copy caught by another monster must not carry them over.
+TEST_F(CombatTest, ATurnedBackSheepStillListsItsTraitsButACaughtCopyStartsWithout) {
+  Begin();
+  const auto harpy = Spawn(1020006);
+  Cast(Hero(), SkillId("ChangingSheepSkill"), *harpy);
+  Ref<BuffBase> sheep;
+  for (const auto& buff : harpy->GetBuffs()) {
+    if (buff->tableId == static_cast<int>(BuffCodeType::ChangingSheepState))
+      sheep = RefTo(static_cast<BuffBase*>(buff.Get()));
+  }
+  ASSERT_TRUE(sheep);
+  const auto traitsOf = [](const Ref<BuffBase>& state) {
+    JsonWriter writer(JsonWriter::Layout::OneLine);
+    Ref<RunObject> object = state;
+    writer.Field("state", object);
+    const std::string text = writer.TakeText();
+    return text.substr(text.find("\"traits\""), text.find("\"buffs\"") - text.find("\"traits\""));
+  };
+  const auto copy = sheep->CloneFor(Hero());
+  ASSERT_TRUE(copy);
+  for (int round = 0; round < 5; ++round) EndTurn();
+  ASSERT_EQ(harpy->GetFinalAttribute(DodgeRate), 20);
+  EXPECT_NE(traitsOf(sheep).find("tableId"), std::string::npos);
+  EXPECT_EQ(traitsOf(copy).find("tableId"), std::string::npos);
 }
 
 TEST_F(CombatTest, ASheepCanHandBuffsTheRoundsTheyHadWhenItNotedThem) {

@@ -43,7 +43,8 @@ void ChangingSheepState::Transform(EntityBase& owner) {
 
 void ChangingSheepState::BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& buff) {
   if (&buff != this || !IsOwner(entity)) return;
-  for (const auto& trait : std::exchange(traits, {})) {
+  // The list keeps what it gave back; a state that has turned back is never added again.
+  for (const auto& trait : traits) {
     trait->Setup(*pve, entity.serialId);
     entity.AddTrait(trait);
   }

@@ -19,6 +19,7 @@ class ChangingSheepState final : public Buff<ChangingSheepState, IAfterBuffAddTo
  private:
   void AfterBuffAddToEntity(EntityBase& entity, IBuff& buff) override;
   void BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& buff) override;
+  // A copy caught by another monster must not take this owner's traits along to give them to itself when it turns back.
   void OnCloned() override {
     traits.clear();
     buffsDic.clear();
