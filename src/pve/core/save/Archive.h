@@ -171,12 +171,7 @@ class Archive {
     if constexpr (std::is_same_v<T, int>) {
       if (HoldsEntryList()) return VisitEntryList(map);
     }
-    static const std::string kName = TypeNameOf<std::map<std::string, T>>();
-    BeginObject(kName);
-    std::vector<std::string> keys;
-    for (const auto& entry : map) keys.push_back(entry.first);
-    for (const std::string& key : Keys(std::move(keys))) Field(key, map[key]);
-    EndObject();
+    VisitByKey<T>(map);
   }
 
   template <class T>
@@ -236,6 +231,12 @@ class Archive {
 
   template <class T>
   void Visit(std::map<std::string, T>& map) {
+    VisitByKey<T>(map);
+  }
+
+  // Both kinds of map are saved alike: one member for each key, under the type name of a plain map.
+  template <class T, class Map>
+  void VisitByKey(Map& map) {
     static const std::string kName = TypeNameOf<std::map<std::string, T>>();
     BeginObject(kName);
     std::vector<std::string> keys;
