@@ -172,6 +172,14 @@ TEST_F(LoginTest, AnotherPlayersCardLeadsToWhatCanBeDoneWithThem) {
   m_Player.Tap("UserInfo/BtnInteract");
   m_Player.ExpectText("UserInteract/LabLv", "Level 25");
   m_Player.ExpectHidden("UserInteract/BtnCarriageRes");
+  m_Player.Tap("UserInteract/BtnClose");
+  m_Player.Tap("UserInfo/ReturnBtn");
+  m_Player.WaitClosed("UserInfo");
+
+  // The server knows no such player: there is nobody to write to or visit.
+  UIExtension::OpenUIForm(UIFormId::UserInfo, int64_t{987654321});
+  m_Player.Advance(1);
+  m_Player.ExpectHidden("UserInfo/BtnInteract");
 }
 
 }  // namespace

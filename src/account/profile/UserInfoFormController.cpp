@@ -55,9 +55,10 @@ void UserInfoFormController::OnOpen(const UserData& userData) {
 void UserInfoFormController::InitInfo(int64_t uid) {
   m_Player = {.Uid = uid};
   for (const auto& [position, slot] : kSlots) ShowSlot(slot, 0, AssetUtility::GetANewUiAsset("icon_CommonUI_PlusIcon"));
-  const bool isSelf = uid == ModelManager::Get<UserInfo>().UserId;
-  RC().Get("BtnInteract")->SetActive(!isSelf);
-  RC().Get("BtnShowLeague")->SetActive(!isSelf);
+  m_IsSelf = uid == ModelManager::Get<UserInfo>().UserId;
+  // What can be done with a player needs their profile: until it comes, the menu would show an empty record.
+  RC().Get("BtnInteract")->SetActive(false);
+  RC().Get("BtnShowLeague")->SetActive(!m_IsSelf);
   SendRequest(Msg::NcGetUserInfo({.Uid = uid}));
 }
 
@@ -77,6 +78,7 @@ void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
   for (const Msg::PbPart& part : profile.Parts) ShowPart(part);
   ShowShip(profile.CurResearchGroup);
   RC().Get<CommonButton>("BtnShowLeague")->SetEnable(profile.LeagueId > 0);
+  RC().Get("BtnInteract")->SetActive(!m_IsSelf);
 }
 
 void UserInfoFormController::ShowPart(const Msg::PbPart& record) {

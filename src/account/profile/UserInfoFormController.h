@@ -27,6 +27,7 @@ class UserInfoFormController : public UGuiFormController {
   void OnClickShowLeague();
 
   UserInteractFormController::UserInteractOpenParam m_Player;
+  bool m_IsSelf = false;
 };
 
 }  // namespace velmora

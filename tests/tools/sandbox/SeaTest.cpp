@@ -246,5 +246,17 @@ TEST_F(SeaTest, TheSearchFindsEveryLevelAndThenTheSameTargetAgain) {
   EXPECT_EQ(client.Ask<NsTargetSearch>(search).GridId, found.GridId);
 }
 
+TEST_F(SeaTest, ARivalsCardTellsWhatItsHarbourTells) {
+  TestClient& client = LogInVeteran();
+  const Cell home = kMonster + Cell{-3, -5};
+  const PbGridUserInfo rival = DescribeRival(home, SpotAt(TheRealm(), home).TableId);
+  const auto card = client.Ask<NsGetUserInfo>(NcGetUserInfo({.Uid = rival.Id}));
+  EXPECT_EQ(card.Name, rival.PlayerName);
+  EXPECT_EQ(card.HeadIcon, rival.PlayerIcon);
+  EXPECT_EQ(CellOf(card.Pos.OrDefault()), home);
+
+  EXPECT_NO_THROW(client.Ask<NsError>(NcGetUserInfo({.Uid = rival.Id + 1})));
+}
+
 }  // namespace
 }  // namespace velmora::sandbox

@@ -6,6 +6,7 @@
 #include "messages/Notice.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Leagues.h"
+#include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -38,9 +39,26 @@ NsChangeUserIcon ChangeIcon(Player& player, const NcChangeUserIcon& request) {
   return NsChangeUserIcon({.IconId = request.IconId});
 }
 
+// A rival's card tells what its harbour at sea tells.
+NsGetUserInfo RivalProfile(Realm& realm, Cell home) {
+  const Spot spot = SpotAt(realm, home);
+  Require(spot.What == Spot::Kind::Rival, "There is no such player.");
+  const PbGridUserInfo rival = DescribeRival(home, spot.TableId);
+  return NsGetUserInfo({.Name = rival.PlayerName,
+                        .FightPower = rival.PlayerForce,
+                        .HeadIcon = rival.PlayerIcon,
+                        .Pos = PosOf(home),
+                        .Level = rival.PlayerLevel,
+                        .CurResearchGroup = rival.FleetLevel});
+}
+
 NsGetUserInfo Profile(Player& asker, const NcGetUserInfo& request) {
   const Ptr<Player> player = asker.GetRealm().FindPlayer(request.Uid);
-  Require(static_cast<bool>(player), "There is no such player.");
+  if (!player) {
+    const auto rivalHome = RivalHome(request.Uid);
+    Require(rivalHome.has_value(), "There is no such player.");
+    return RivalProfile(asker.GetRealm(), *rivalHome);
+  }
   const PbUserInfo& info = player->Info;
   NsGetUserInfo profile({.Name = info.UserName,
                          .LeagueId = info.LeagueId,

@@ -157,6 +157,13 @@ PbGridUserInfo DescribeRival(Cell cell, int level) {
                          .PlayerForce = kRivalPowerPerLevel * level});
 }
 
+std::optional<Cell> RivalHome(int64_t playerId) {
+  if (IdUtil::GetServerId(playerId) != kRivalServer || IdUtil::GetTypeId(playerId) != EnumValue(EIdType::ItPlayer)) {
+    return std::nullopt;
+  }
+  return CellOf(playerId);
+}
+
 void RegisterSea(Realm& realm) {
   realm.Schedule(NextRegrowth, Regrow);
   realm.Command("monster", [](Player& player, const Realm::Words& words) {

@@ -1,6 +1,8 @@
 // What stands on each cell. The sea is stocked by a hash of the cell, so only what has changed since is saved.
 #pragma once
 
+#include <optional>
+
 #include "messages/Cell.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/sea/Chart.h"
@@ -35,5 +37,7 @@ Ptr<Player> OwnerAt(Realm& realm, Cell cell);
 
 PbGridUserInfo Describe(Player& player);
 PbGridUserInfo DescribeRival(Cell cell, int level);
+// The home of the rival with that player id, if it is one.
+std::optional<Cell> RivalHome(int64_t playerId);
 
 }  // namespace velmora::sandbox
