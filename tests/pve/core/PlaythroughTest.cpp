@@ -63,18 +63,22 @@ TEST_F(PlaythroughTest, EveryDungeonCanBePlayedToItsEnd) {
                                                    "store", "submit", "unequip", "use", "wish"));
 }
 
-// Whatever a save lost or a restore forgot shows in the next save, or as a run that cannot go on.
+// Whatever a save lost or a restore forgot shows in the next save, or as a run that cannot go on. A twin that is
+// never saved, but is brought back to life in the same rows, must go on exactly as the resumed run does.
 TEST_F(PlaythroughTest, ARunCanBeSuspendedAndResumedInEveryRow) {
   int savedInDarkRoom = 0;
   for (const auto& [dungeon, seed] : {std::pair(1033000, 3), {1033003, 4}, {kEndlessDungeonId, 5}}) {
-    Bot bot(seed);
-    bot.leavesFromRow = 30;
+    Bot bot(seed), twin(seed);
+    bot.leavesFromRow = twin.leavesFromRow = 30;
     ASSERT_TRUE(bot.Embark(dungeon, seed, 6));
+    ASSERT_TRUE(twin.Embark(dungeon, seed, 6));
     Outcome outcome = Outcome::Playing;
     std::pair<int, int> savedAt;
     for (int inputs = 0; outcome == Outcome::Playing; ++inputs) {
       ASSERT_LT(inputs, 20'000);
       outcome = bot.Act();
+      ASSERT_EQ(twin.Act(), outcome);
+      ASSERT_EQ(twin.Digest(), bot.Digest()) << "input " << inputs << ": " << bot.journal.back();
       const std::pair place(bot.Data().instanceZoneId, bot.Data().currentRow);
       if (std::exchange(savedAt, place) == place) continue;
 
@@ -85,6 +89,17 @@ TEST_F(PlaythroughTest, ARunCanBeSuspendedAndResumedInEveryRow) {
       ASSERT_TRUE(bot.Resume(text)) << testing::PrintToString(m_Log.Lines());
       ASSERT_TRUE(SaveFile::Serialize(*bot.run) == text);
       EXPECT_EQ(bot.Hero().GetFinalAttribute(AttributeDefine::Attack), attack);
+
+      // The twin is read alike, as reading asks hooks, and is done to as resuming does: its streams and counters
+      // start again and its hooks are registered anew.
+      ASSERT_TRUE(SaveFile::Serialize(*twin.run) == text);
+      EXPECT_EQ(twin.Hero().GetFinalAttribute(AttributeDefine::Attack), attack);
+      twin.run->hooks = HookRegistry();
+      twin.run->TraitCountDic.clear();
+      twin.run->clockRandom = Random(twin.run->pveSeed);
+      twin.run->RestoreEntityPve(twin, twin.run->pveSeed);
+      ASSERT_TRUE(SaveFile::Serialize(*twin.run) == text);
+      EXPECT_EQ(twin.Hero().GetFinalAttribute(AttributeDefine::Attack), attack);
     }
     EXPECT_NE(outcome, Outcome::Dead);
   }
