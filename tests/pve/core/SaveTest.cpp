@@ -169,10 +169,23 @@ TEST_F(SaveTest, FilesOfTheOlderLayoutAreStillRead) {
                R"("AdditiveDic": {"$type": "VelmoraPveCore.List, VelmoraPveCore", "$values": [)"
                R"({"$type": "VelmoraPveCore.Entry, VelmoraPveCore", "Key": "Attack", "Value": 4}]})");
 
+  // Nor did they file the properties by source.
+  int filed = 0;
+  for (size_t at = text.find("\"m_Properties\": {"); at != std::string::npos; at = text.find("\"m_Properties\"", at)) {
+    const size_t line = text.rfind('\n', at);
+    const std::string close = "\n" + text.substr(line + 1, at - line - 1) + "},";
+    text.erase(line, text.find(close, at) + close.size() - line);
+    ++filed;
+  }
+  ASSERT_GT(filed, 1);
+
   ASSERT_TRUE(Resume(text));
   Settle();
   EXPECT_EQ(Final(Attack), 54);
   EXPECT_EQ(Data().AdditiveDic.at("Attack"), 4);
+  EXPECT_EQ(Hero().GetAttribute(EffectSource::None, Attack), 50);
+  Hero().SetAttribute(Attack, 60);
+  EXPECT_EQ(Final(Attack), 64);
 }
 
 // Each state names its strength as its class does; files that named them all `value` still give it back.
@@ -232,6 +245,62 @@ TEST_F(SaveTest, ACardsGroupsAreKeptByTheirEvents) {
   const auto asker = run->GetEntity(askerId);
   EXPECT_FALSE(asker->GetBehaviorGroups(BehaviorGroupEvent::Click).empty());
   EXPECT_EQ(SaveFile::Serialize(*run).find(dictionary + "\n"), at) << "It is written in the new layout again.";
+}
+
+// One property for each source and attribute: a second one takes the first one's place there, while both act. The
+// file holds each twice, and what is read must be one object again, or the copy that acts and the copy that is
+// found would part.
+TEST_F(SaveTest, AnAttributeIsFiledOnceForItsSourceAndReadBackAsOneObject) {
+  Begin();
+  const auto dummy = Spawn(kDummyId);
+  const int dummyId = dummy->serialId;
+  const size_t listed = dummy->GetAttributes().size();
+  const auto first = dummy->AddAttribute(AttackAddByValue, 5, EffectSource::Suit, 7);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->filedUnder, AttackAddByValue);
+  EXPECT_EQ(first->effectSourceParam, 7);
+  EXPECT_THAT(dummy->GetAttributeDefines(), testing::IsSupersetOf({Attack, AttackSubtractByValueToEnemy}));
+  EXPECT_EQ(dummy->AddAttribute(AttackAddByValue, 3, EffectSource::Suit, 8),
+            dummy->GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue));
+  EXPECT_EQ(dummy->GetAttribute(EffectSource::Suit, AttackAddByValue), 3);
+  EXPECT_EQ(dummy->GetFinalAttribute(Attack), 18) << "Both bonuses act.";
+  // A stored attribute is only set, whatever the source; one that the entity lacks is kept apart under the source.
+  EXPECT_FALSE(dummy->AddAttribute(HitRate, 50, EffectSource::Suit));
+  EXPECT_EQ(dummy->GetAttribute(HitRate), 50);
+  EXPECT_TRUE(dummy->AddAttribute(CritRate, 30, EffectSource::Suit));
+  EXPECT_EQ(dummy->GetAttribute(CritRate), 0);
+  EXPECT_EQ(dummy->GetAttribute(EffectSource::Suit, CritRate), 30);
+  EXPECT_FALSE(dummy->AddAttribute(MagicDamageAddByValue, 4, EffectSource::Suit));
+  EXPECT_EQ(dummy->GetAttributes().size(), listed + 3);
+
+  Reload();
+  const auto read = run->GetEntity(dummyId);
+  for (const auto& [source, properties] : read->GetAllAttributes()) {
+    for (const auto& [attribute, property] : properties) {
+      EXPECT_TRUE(Contains(read->GetAttributes(), property)) << EnumName(source) << " " << EnumValue(attribute);
+    }
+  }
+  read->SetAttribute(HP, 400);
+  EXPECT_EQ(Hp(*read), 400);
+  EXPECT_EQ(read->GetFinalAttribute(Attack), 18);
+  // The older bonus of the source takes the place of the one removed.
+  read->RemoveAttribute(*read->GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue));
+  EXPECT_EQ(read->GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
+  EXPECT_EQ(read->GetFinalAttribute(Attack), 15);
+
+  // Once it leaves the run, none of its properties acts, though its stored values can still be read.
+  const std::vector properties = read->GetAttributes();
+  run->SendRemoveEntityInBattle(RemoveEntityType::Skill, dummyId, true);
+  Settle();
+  EXPECT_TRUE(read->GetAttributes().empty());
+  EXPECT_EQ(read->GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
+  EXPECT_EQ(read->GetAttribute(HP), 400);
+  for (const auto& property : properties) {
+    EXPECT_FALSE(run->hooks.IsRegistered<IAttributeAddByValue>(*property) ||
+                 run->hooks.IsRegistered<IAttributeAddByPercent>(*property) ||
+                 run->hooks.IsRegistered<IAttributeSubtractByValue>(*property) ||
+                 run->hooks.IsRegistered<IAttributeSubtractByPercent>(*property));
+  }
 }
 
 TEST_F(SaveTest, APoolKeepsItsCellsInTheirOrderUnderTheirKeys) {

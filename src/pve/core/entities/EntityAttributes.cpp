@@ -56,11 +56,10 @@ int EntityBase::GetAttribute(AttributeDefine attribute) const {
 }
 
 int EntityBase::GetAttribute(EffectSource source, AttributeDefine attribute) const {
-  int latest = 0;
-  for (const auto& property : m_PropertyList) {
-    if (property->effectSource == source && property->filedUnder == attribute) latest = property->GetValue();
-  }
-  return latest;
+  const auto properties = m_Properties.find(source);
+  if (properties == m_Properties.end()) return 0;
+  const auto property = properties->second.find(attribute);
+  return property == properties->second.end() ? 0 : property->second->GetValue();
 }
 
 void EntityBase::SetAttribute(AttributeDefine attribute, int value) {
@@ -74,39 +73,80 @@ void EntityBase::SubtractAttribute(AttributeDefine attribute, int value) {
   if (value > 0 && HasAttribute(attribute)) Stored(attribute)->SetValue(std::max(0, GetAttribute(attribute) - value));
 }
 
-void EntityBase::AddAttribute(AttributeDefine attribute, int value, EffectSource source, int sourceParam) {
+Ref<IProperty> EntityBase::AddAttribute(AttributeDefine attribute, int value, EffectSource source, int sourceParam) {
   const PropertyKind kind = ClassifyAttribute(attribute);
-  if (kind.type == PropertyAddType::None) return;
-  if (kind.type == PropertyAddType::Modify && HasAttribute(attribute)) return SetAttribute(attribute, value);
+  if (kind.type == PropertyAddType::None) return nullptr;
+  if (kind.type == PropertyAddType::Modify && HasAttribute(attribute)) {
+    SetAttribute(attribute, value);
+    return nullptr;
+  }
 
   const auto property = CreateProperty(*this, kind, value);
   property->filedUnder = attribute;
   property->effectSource = source;
   property->effectSourceParam = sourceParam;
+  File(property);
   m_PropertyList.push_back(property);
-  if (source == EffectSource::None) m_Stored[EnumValue(attribute)] = property.Get();
   for (const AttributeDefine defined : {kind.target, AttackSubtractByValueToEnemy}) {
     if (!Contains(m_AttDefineList, defined)) m_AttDefineList.push_back(defined);
   }
+  return property;
 }
 
 void EntityBase::AddAttributes(AttributeValues values) {
   for (const auto& [attribute, value] : values) AddAttribute(attribute, value);
 }
 
+void EntityBase::File(const Ref<IProperty>& property) {
+  m_Properties[property->effectSource][property->filedUnder] = property;
+  const auto index = static_cast<size_t>(property->filedUnder);
+  if (property->effectSource == EffectSource::None && index < kAttributeCount) m_Stored[index] = property.Get();
+}
+
 void EntityBase::RemoveAttribute(const IProperty& property) {
   const int index = IndexOf(m_PropertyList, &property);
   if (index < 0) return;
-  m_PropertyList[index]->UnRegistTraitInterface();
+  const Ref<IProperty> removed = m_PropertyList[index];
+  removed->UnRegistTraitInterface();
   m_PropertyList.erase(m_PropertyList.begin() + index);
+
+  // The newest one left of its source and attribute takes its place.
+  auto& filed = m_Properties[removed->effectSource];
+  if (const auto entry = filed.find(removed->filedUnder); entry != filed.end() && entry->second == removed) {
+    filed.erase(entry);
+    for (const auto& each : m_PropertyList) {
+      if (each->effectSource == removed->effectSource && each->filedUnder == removed->filedUnder) File(each);
+    }
+    IndexStoredAttributes();
+  }
+}
+
+void EntityBase::RemoveAllAttribute() {
+  for (const auto& property : m_PropertyList) property->UnRegistTraitInterface();
+  for (const auto& [source, properties] : m_Properties) {
+    for (const auto& [attribute, property] : properties) property->UnRegistTraitInterface();
+  }
+  m_PropertyList.clear();
+}
+
+// Reading makes two copies of each property, as the file holds it both by source and in the list. The listed ones are
+// those that act, so they take their places by source again; a file without the properties by source gets them
+// that way too. A property that is filed but no longer listed has left with all the others and keeps its copy.
+void EntityBase::JoinPropertiesRead() {
+  for (auto& [source, properties] : m_Properties) {
+    std::erase_if(properties, [](const auto& entry) { return !entry.second; });
+  }
+  for (const auto& property : m_PropertyList) File(property);
   IndexStoredAttributes();
 }
 
 void EntityBase::IndexStoredAttributes() {
   m_Stored.fill(nullptr);
-  for (const auto& property : m_PropertyList) {
-    const auto index = static_cast<size_t>(property->filedUnder);
-    if (property->effectSource == EffectSource::None && index < kAttributeCount) m_Stored[index] = property.Get();
+  const auto stored = m_Properties.find(EffectSource::None);
+  if (stored == m_Properties.end()) return;
+  for (const auto& [attribute, property] : stored->second) {
+    const auto index = static_cast<size_t>(attribute);
+    if (index < kAttributeCount) m_Stored[index] = property.Get();
   }
 }
 

@@ -26,8 +26,8 @@ void EntityBase::BuildDefaultTrait() {
 void EntityBase::Fields(Archive& archive) {
   ITraitEntity::Fields(archive);
   PVE_VISIT(archive, entityPosition, m_EntityState, m_RemoveEntityType, m_CampDefine, m_OwnerSerialId,
-            remainBetweenLayer, roundLastExecute, dropToGroundItems, distributeItems, m_AttributeTableId,
-            m_AttDefineList, m_PropertyList, buffs, needCheckBuff, m_RefusedBuffs, states);
+            remainBetweenLayer, roundLastExecute, dropToGroundItems, distributeItems, m_Properties, m_PropertyList,
+            m_AttributeTableId, m_AttDefineList, buffs, needCheckBuff, m_RefusedBuffs, states);
   // The camp as stored: asking the charms for it would run their hooks in the middle of a save.
   CampDefine campDefine = m_CampDefine;
   PVE_VISIT(archive, campDefine);
@@ -43,7 +43,7 @@ void EntityBase::Fields(Archive& archive) {
 
 void EntityBase::AfterRead() {
   ITraitEntity::AfterRead();
-  IndexStoredAttributes();
+  JoinPropertiesRead();
 }
 
 void EntityBase::Restore() {
@@ -62,7 +62,7 @@ void EntityBase::Retire() {
   RemoveAllTraits();
   RemoveAllBuffs();
   for (const auto& state : states) state->UnRegistTraitInterface();
-  for (const auto& property : m_PropertyList) property->UnRegistTraitInterface();
+  RemoveAllAttribute();
   UnRegistTraitInterface();
   for (const Trigger& trigger : behaviorGroupDict) {
     for (const auto& group : trigger.groups) group->Retire();

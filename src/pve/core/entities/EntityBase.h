@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace velmora::pve {
 class EntityBase : public ITraitEntity {
  public:
   using Groups = std::vector<Ref<BehaviorGroup>>;
+  // One property for each source and attribute: the one added last.
+  using Properties = std::map<EffectSource, std::map<AttributeDefine, Ref<IProperty>>>;
 
   struct Trigger {
     BehaviorGroupEvent event = BehaviorGroupEvent::None;
@@ -54,7 +57,8 @@ class EntityBase : public ITraitEntity {
   Ref<EntityBase> GetRealOwner() const;
   void SetOwner(int ownerSerialId) { m_OwnerSerialId = ownerSerialId; }
 
-  // Attributes. Only those of source None count as stored; all others act through the attribute hooks.
+  // Attributes. Only those of source None count as stored; all others act through the attribute hooks. A property is
+  // filed under the attribute that it was added as, such as AttackAddByValue for a bonus to Attack.
 
   // The value that rules read. It is never cached: the hooks behind it can draw random numbers.
   int GetFinalAttribute(AttributeDefine attribute, std::optional<int> overrideBaseValue = {});
@@ -68,10 +72,16 @@ class EntityBase : public ITraitEntity {
   // Capped by the attribute's maximum, if it has one. Nothing happens to an attribute that the entity lacks.
   void SetAttribute(AttributeDefine attribute, int value);
   void SubtractAttribute(AttributeDefine attribute, int value);
-  void AddAttribute(AttributeDefine attribute, int value, EffectSource source = EffectSource::None,
-                    int sourceParam = 0);
+  // Empty when nothing was made: for an attribute that is no property, and for a stored one that was only set.
+  Ref<IProperty> AddAttribute(AttributeDefine attribute, int value, EffectSource source = EffectSource::None,
+                              int sourceParam = 0);
+  // The newest one left of the same source and attribute, if any, takes its place under the two.
   void RemoveAttribute(const IProperty& property);
+  // The properties stop acting; the stored values stay readable.
+  void RemoveAllAttribute();
+  // Every property added and not removed, in the order they came.
   const std::vector<Ref<IProperty>>& GetAttributes() const { return m_PropertyList; }
+  const Properties& GetAllAttributes() const { return m_Properties; }
   const std::vector<AttributeDefine>& GetAttributeDefines() const { return m_AttDefineList; }
   // The DRMazeattributes row that was rolled for the entity.
   int GetAttributeTableId() const { return m_AttributeTableId; }
@@ -149,6 +159,9 @@ class EntityBase : public ITraitEntity {
     const auto index = static_cast<size_t>(attribute);
     return index < kAttributeCount ? m_Stored[index] : nullptr;
   }
+  void File(const Ref<IProperty>& property);
+  // A file holds the properties twice, and reading makes each one twice.
+  void JoinPropertiesRead();
   void IndexStoredAttributes();
   int GetFinalAttributeInner(AttributeDefine attribute, int base);
   void BuildDefaultBehaviorGroup();
@@ -162,9 +175,11 @@ class EntityBase : public ITraitEntity {
   RemoveEntityType m_RemoveEntityType = RemoveEntityType::None;
   int m_OwnerSerialId = 0;
 
+  Properties m_Properties;
+  std::vector<Ref<IProperty>> m_PropertyList;
   int m_AttributeTableId = 0;
   std::vector<AttributeDefine> m_AttDefineList;
-  std::vector<Ref<IProperty>> m_PropertyList;
+  // Those of source None, for the reads that every rule makes.
   std::array<IProperty*, kAttributeCount> m_Stored{};
   // The attributes whose final value is being worked out right now.
   std::bitset<kAttributeCount> m_BeingRead;

@@ -7,8 +7,10 @@ namespace velmora::pve {
 
 SummonerRecord::SummonerRecord(EntityBase& summoner)
     : serialId(summoner.serialId), SummonEntityPos(summoner.entityPosition) {
-  for (const auto& property : summoner.GetAttributes()) {
-    SummonEntityPropertiesDic[{property->effectSource, property->filedUnder}] = property->GetValue();
+  for (const auto& [source, properties] : summoner.GetAllAttributes()) {
+    for (const auto& [attribute, property] : properties) {
+      SummonEntityPropertiesDic.try_emplace({source, attribute}, property->GetValue());
+    }
   }
   for (const AttributeDefine attribute : summoner.GetAttributeDefines()) {
     SummonEntityProFinalValueDic[attribute] = summoner.GetFinalAttribute(attribute);

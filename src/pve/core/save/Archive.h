@@ -265,6 +265,29 @@ class Archive {
     EndObject();
   }
 
+  // Keyed by the names of the values where the enumeration has them, otherwise by their numbers.
+  template <class E, class T>
+  requires std::is_enum_v<E>
+  void Visit(std::map<E, T>& map) {
+    static const std::string kName = TypeNameOf<std::map<E, T>>();
+    BeginObject(kName);
+    std::vector<std::string> keys;
+    for (const auto& entry : map) {
+      if constexpr (NamedEnum<E>) {
+        keys.push_back(EnumName(entry.first));
+      } else {
+        keys.push_back(std::to_string(EnumValue(entry.first)));
+      }
+    }
+    for (const std::string& key : Keys(std::move(keys))) {
+      std::optional<E> value;
+      if constexpr (NamedEnum<E>) value = ParseEnum<E>(key);
+      if (!value) value = static_cast<E>(ParseKey(key));
+      Field(key, map[*value]);
+    }
+    EndObject();
+  }
+
   template <class T>
   void Visit(std::map<int, T>& map) {
     static const std::string kName = TypeNameOf<std::map<int, T>>();
