@@ -244,7 +244,14 @@ TEST_F(SaveTest, ACardsGroupsAreKeptByTheirEvents) {
   ASSERT_TRUE(Resume(text));
   const auto asker = run->GetEntity(askerId);
   EXPECT_FALSE(asker->GetBehaviorGroups(BehaviorGroupEvent::Click).empty());
-  EXPECT_EQ(SaveFile::Serialize(*run).find(dictionary + "\n"), at) << "It is written in the new layout again.";
+  const std::string again = SaveFile::Serialize(*run);
+  EXPECT_EQ(again.find(dictionary + "\n"), at) << "It is written in the new layout again.";
+
+  // An event that has no name is written as its number, and read back by it.
+  const std::string unnamed = std::string(again).replace(again.find("\"Click\": "), 9, "\"99\": ");
+  const auto read = SaveFile::Deserialize(unnamed);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(SaveFile::Serialize(*read), unnamed);
 }
 
 // One property for each source and attribute: a second one takes the first one's place there, while both act. The

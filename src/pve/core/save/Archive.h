@@ -251,41 +251,41 @@ class Archive {
                                      TypeNameOf<T>() + "]]" + std::string(kCollectionSuffix);
     BeginObject(kName);
     std::vector<std::string> keys;
-    for (const auto& entry : dictionary.entries) keys.push_back(EnumName(entry.first));
+    for (const auto& entry : dictionary.entries) keys.push_back(KeyText(entry.first));
     keys = Keys(std::move(keys));
     if (IsReading()) {
       dictionary.entries.clear();
-      for (const std::string& key : keys) {
-        const auto value = ParseEnum<E>(key);
-        if (!value) throw SaveFormatError("'" + key + "' is not a key of its dictionary.");
-        dictionary.entries.emplace_back(*value, T{});
-      }
+      for (const std::string& key : keys) dictionary.entries.emplace_back(ParseKey<E>(key), T{});
     }
     for (size_t i = 0; i < keys.size(); ++i) Field(keys[i], dictionary.entries[i].second);
     EndObject();
   }
 
-  // Keyed by the names of the values where the enumeration has them, otherwise by their numbers.
   template <class E, class T>
   requires std::is_enum_v<E>
   void Visit(std::map<E, T>& map) {
     static const std::string kName = TypeNameOf<std::map<E, T>>();
     BeginObject(kName);
     std::vector<std::string> keys;
-    for (const auto& entry : map) {
-      if constexpr (NamedEnum<E>) {
-        keys.push_back(EnumName(entry.first));
-      } else {
-        keys.push_back(std::to_string(EnumValue(entry.first)));
-      }
-    }
-    for (const std::string& key : Keys(std::move(keys))) {
-      std::optional<E> value;
-      if constexpr (NamedEnum<E>) value = ParseEnum<E>(key);
-      if (!value) value = static_cast<E>(ParseKey(key));
-      Field(key, map[*value]);
-    }
+    for (const auto& entry : map) keys.push_back(KeyText(entry.first));
+    for (const std::string& key : Keys(std::move(keys))) Field(key, map[ParseKey<E>(key)]);
     EndObject();
+  }
+
+  // A value of an enumeration is a key by its name where it has one, and otherwise by its number.
+  template <class E>
+  static std::string KeyText(E value) {
+    if constexpr (NamedEnum<E>) return EnumName(value);
+    return std::to_string(EnumValue(value));
+  }
+
+  template <class E>
+  requires std::is_enum_v<E>
+  static E ParseKey(const std::string& text) {
+    if constexpr (NamedEnum<E>) {
+      if (const auto value = ParseEnum<E>(text)) return *value;
+    }
+    return static_cast<E>(ParseKey(text));
   }
 
   template <class T>
