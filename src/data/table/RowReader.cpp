@@ -38,8 +38,10 @@ void RowReader::Read(int& value) {
 
 void RowReader::Read(float& value) { value = TableMgr::ToSingle(NextCell()); }
 void RowReader::Read(bool& value) { value = TableMgr::ToBoolean(NextCell()); }
-void RowReader::Read(std::string& value) { value = NextCell(); }
-void RowReader::Read(LocalizedString& value) { value.key = NextCell(); }
+// Assigning a view to an empty string gives it at least twice the room of its inner buffer; a string built from the
+// view takes only what the cell needs, and moving it in keeps that.
+void RowReader::Read(std::string& value) { value = std::string(NextCell()); }
+void RowReader::Read(LocalizedString& value) { value.key = std::string(NextCell()); }
 
 void RowReader::ReportFailure(std::string_view tableName, int id, const FormatError& error) const {
   TableMgr::Log().ErrorFormat("表格 {3} ID:{0} 列：{1} 错误。请运行代码生成工具。 {2}", id, m_Column, error.what(),
