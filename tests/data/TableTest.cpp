@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "data/LogManager.h"
 #include "data/rows/PveRows.h"
 #include "data/rows/SystemRows.h"
 #include "data/support/TestTables.h"
+#include "data/table/RowIndex.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
@@ -87,6 +90,22 @@ TEST(DataTable, AnswersInFileOrder) {
               ElementsAre(-1, 3, 5, 9));
   EXPECT_FALSE(table[4]);
   EXPECT_FALSE(tables.CreateDataTable<DRItem>("#Id").MaxIdDataRow());
+}
+
+TEST(RowIndex, FindsEveryIdItWasGivenAndRefusesRepeats) {
+  // A run, ids that share their low bits, negative ones and the extremes, added without making room first.
+  std::vector<int> ids;
+  for (int id = -500; id < 1000; ++id) ids.push_back(id);
+  for (int step = 1; step <= 1000; ++step) ids.push_back(step << 20);
+  ids.insert(ids.end(), {INT_MIN, INT_MAX});
+
+  RowIndex index;
+  EXPECT_FALSE(index.Find(0));
+  for (size_t position = 0; position < ids.size(); ++position) ASSERT_TRUE(index.Add(ids[position], position));
+  for (const int id : {-1, 0, 999, 3 << 20, INT_MAX}) EXPECT_FALSE(index.Add(id, 0)) << id;
+  EXPECT_EQ(index.Size(), ids.size());
+  for (size_t position = 0; position < ids.size(); ++position) EXPECT_EQ(index.Find(ids[position]), position);
+  for (const int id : {-501, 1000, 3 << 19, 1001 << 20, INT_MIN + 1}) EXPECT_FALSE(index.Find(id)) << id;
 }
 
 TEST(DataTableSet, RefusesDuplicatesAndTellsTablesApartByName) {

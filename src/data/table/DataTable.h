@@ -5,11 +5,11 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Ref.h"
 #include "data/table/DataRowType.h"
+#include "data/table/RowIndex.h"
 
 namespace velmora {
 
@@ -20,8 +20,8 @@ class DataTableBase {
 
   const std::string& Name() const { return m_Name; }
   const DataRowType& Type() const { return m_Type; }
-  int Count() const { return static_cast<int>(m_Positions.size()); }
-  bool HasDataRow(int id) const { return m_Positions.contains(id); }
+  int Count() const { return static_cast<int>(m_Positions.Size()); }
+  bool HasDataRow(int id) const { return m_Positions.Find(id).has_value(); }
 
   // Fills a new table, before anything points at its rows. A bad cell is logged and its row kept; an id that is
   // already there throws.
@@ -34,14 +34,14 @@ class DataTableBase {
   // Appends a row and returns its id.
   virtual int AddDataRow(std::string_view dataRowText) = 0;
 
-  std::optional<size_t> PositionOf(int id) const;
+  std::optional<size_t> PositionOf(int id) const { return m_Positions.Find(id); }
   int MinId() const { return m_MinId; }
   int MaxId() const { return m_MaxId; }
 
  private:
   const DataRowType& m_Type;
   std::string m_Name;
-  std::unordered_map<int, size_t> m_Positions;
+  RowIndex m_Positions;
   int m_MinId = 0;
   int m_MaxId = 0;
 };
