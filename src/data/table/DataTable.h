@@ -34,6 +34,9 @@ class DataTableBase {
   // Appends a row and returns its id.
   virtual int AddDataRow(std::string_view dataRowText) = 0;
 
+  // Has the kernel map in the pages of room that is about to be filled, in one call instead of at a fault for each.
+  static void MapInAtOnce(void* room, size_t size);
+
   std::optional<size_t> PositionOf(int id) const { return m_Positions.Find(id); }
   int MinId() const { return m_MinId; }
   int MaxId() const { return m_MaxId; }

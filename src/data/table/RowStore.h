@@ -11,7 +11,11 @@ class RowStore final : public IDataTable<T> {
   explicit RowStore(std::string name) : IDataTable<T>(std::move(name)) {}
 
  private:
-  void Reserve(size_t rowCount) override { this->m_Rows.reserve(rowCount); }
+  void Reserve(size_t rowCount) override {
+    this->m_Rows.reserve(rowCount);
+    this->MapInAtOnce(this->m_Rows.data() + this->m_Rows.size(),
+                      (this->m_Rows.capacity() - this->m_Rows.size()) * sizeof(T));
+  }
 
   int AddDataRow(std::string_view dataRowText) override {
     T& row = this->m_Rows.emplace_back();
