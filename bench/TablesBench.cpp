@@ -45,7 +45,7 @@ double RowsPerSecond(const std::string& text) {
 
 int main() {
   const std::string text = LargeTable();
-  // The rows take some 90 MB. In a virtual machine, having the kernel map that in costs several times the parsing.
+  // The rows take some 90 MB. In a virtual machine, having the kernel map that in costs about as much as the parsing.
   std::printf("table_rows_per_s_fresh_memory %.0f\n", RowsPerSecond(text));
 
   // The parser's own speed: the heap keeps its pages from one run to the next.
