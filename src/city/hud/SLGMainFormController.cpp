@@ -29,8 +29,10 @@
 #include "panels/helpers/UIHelper.h"
 #include "panels/queues/QueueMgr.h"
 #include "ui/UIComponent.h"
+#include "ui/UIEvents.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -125,10 +127,13 @@ void SLGMainFormController::OnOpen(const UserData& userData) {
   m_Chest->AddEvent(WhileOpen());
   m_QueueMgr->OpenPanel();
   m_GuideMgr->OnSLGMainShow();
+  ResetLastEffectiveOperation();
   SoundExtension::PlayMusic(kHarbourMusic);
   SubscribeSceneEvents();
   SubscribeTutorialEvents();
   WhileOpen().Subscribe<UserInfo::EALevelUp>(this, &Self::OnLevelUp);
+  WhileOpen().Subscribe<EAResetLastEffectiveOperation>(this, &Self::ResetLastEffectiveOperation);
+  WhileOpen().Subscribe<OpenUIFormSuccessEventArgs>(this, &Self::ResetLastEffectiveOperation);
   SetCollapsed(false);
   HotfixMain::SetIsCanEscape(true);
   HandleUIForGuide();
@@ -193,6 +198,7 @@ void SLGMainFormController::OnSwitchScene() {
       break;
     case GameSceneType::World:
       SceneManager::EnterCity();
+      ResetLastEffectiveOperation();
       m_GuideMgr->Show();
       break;
     case GameSceneType::NpcCity: SceneManager::LeaveNpcCity(); break;
@@ -294,6 +300,8 @@ void SLGMainFormController::OnLevelUp(const UserInfo::EALevelUp& event) {
   m_AddLv += event.AddLv;
   m_ShowLevelUp = true;
 }
+
+void SLGMainFormController::ResetLastEffectiveOperation() { m_LastEffectiveOperation = TimeHelper::ClientTicks(); }
 
 void SLGMainFormController::ShowLevelUp() {
   m_ShowLevelUp = false;

@@ -65,6 +65,9 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   bool IsNeedShowLevelUp() const { return m_ShowLevelUp; }
   void ShowLevelUp();
 
+  // When the player last did something on the main screen, in client ticks.
+  int64_t LastEffectiveOperation() const { return m_LastEffectiveOperation; }
+
  private:
   using Self = SLGMainFormController;
 
@@ -82,6 +85,7 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   void OnGameInitFinish();
   void OnRequestGuide(const WorldEvents::EARequestGuideEvent& event);
   void OnLevelUp(const UserInfo::EALevelUp& event);
+  void ResetLastEffectiveOperation();
 
   GameSceneType m_SceneType = GameSceneType::None;
   Handle<Text> m_LabPosition;
@@ -100,6 +104,7 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   Ref<AutoPopupUIMgr> m_AutoPopup;
   Tween m_QuickMoveFade;
   Tween m_BodyFade;
+  int64_t m_LastEffectiveOperation = 0;
   int m_AddLv = 0;
   bool m_ShowLevelUp = false;
 };
