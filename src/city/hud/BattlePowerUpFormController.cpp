@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/Format.h"
 #include "engine/motion/Tween.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
@@ -16,12 +15,21 @@ constexpr float kLingerSeconds = 1;
 
 }  // namespace
 
+void BattlePowerUpFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_BattlePowerText = RC().Get<Text>("BattlePowerText");
+}
+
 void BattlePowerUpFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto power = userData.GetOr(Parameter{});
-  const auto show = [label = RC().Get<Text>("BattlePowerText"), power](float progress) {
-    const double gained = (static_cast<double>(power.NewPower) - power.OriPower) * progress;
-    label->SetText(std::to_string(static_cast<int64_t>(std::floor(power.OriPower + gained))));
+  DoBattlePowerAni(power.OriPower, power.NewPower);
+}
+
+void BattlePowerUpFormController::DoBattlePowerAni(int oriPower, int newPower) {
+  const auto show = [label = m_BattlePowerText, oriPower, newPower](float progress) {
+    const double gained = (static_cast<double>(newPower) - oriPower) * progress;
+    label->SetText(std::to_string(static_cast<int64_t>(std::floor(oriPower + gained))));
   };
   show(0);
   Tweens::Sequence(WhileOpen())

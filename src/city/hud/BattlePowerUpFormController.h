@@ -4,15 +4,26 @@
 
 namespace velmora {
 
+class Text;
+
 // A toast that counts the player's combat power from its old value to the new one.
 class BattlePowerUpFormController : public UGuiFormController, public IShieldSimpleBlur {
  public:
   struct Parameter {
+    static Parameter Fill(int oriPower, int newPower) { return {.OriPower = oriPower, .NewPower = newPower}; }
+
     int OriPower = 0;
     int NewPower = 0;
   };
 
+  void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+
+ private:
+  // Counts from one value to the other, then closes the toast.
+  void DoBattlePowerAni(int oriPower, int newPower);
+
+  Handle<Text> m_BattlePowerText;
 };
 
 }  // namespace velmora
