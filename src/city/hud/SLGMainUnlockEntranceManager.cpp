@@ -72,7 +72,7 @@ void Manager::CreateBottomBar(const BottomBtnData& data) {
   for (const auto& button : data.Uncontrolled)
     m_BottomBar.push_back(MakeEntrance(ESystemLockType::Uncontrolled, button));
   m_BottomBar.push_back(MakeEntrance(ESystemLockType::Union, data.Union, data.UnionLock));
-  m_EntrancesList.push_back(m_BottomBar.back());
+  AddEntrance(m_BottomBar.back());
   for (const Entrance& entrance : m_BottomBar) entrance.SetEntranceState(EEntranceState::Lock);
   SortBottomBar();
 }
@@ -82,7 +82,7 @@ void Manager::CreateOutCity(const OutCityData& data) {
   if (!TableMgr::GetDataRow<DRSystemlock>(static_cast<int>(kType))) {
     return Log::Error("dR == null SLGMainUnlockEntranceManager.EEntrance.OurCity.");
   }
-  m_EntrancesList.push_back(MakeEntrance(kType, data.OutCity, data.OutCityLock));
+  AddEntrance(MakeEntrance(kType, data.OutCity, data.OutCityLock));
   m_EntrancesList.back().SetEntranceState(CheckEntranceState(kType) ? EEntranceState::Unlock : EEntranceState::Lock);
 }
 
@@ -119,13 +119,15 @@ void Manager::DoUnlockAni() {
   const Entrance& entrance = m_NeedUnlockBtns.front();
   ModelManager::Get<UnlockEntranceModel>().AddNewUnlockEntrance(entrance.Obj->Name());
   if (entrance.UnlockType == EUnlockType::Static) {
-    FlyIn(entrance);
+    DoUnlockAni1(entrance);
   } else {
-    FinishUnlock();
+    DoUnlockAni0();
   }
 }
 
-void Manager::FlyIn(const Entrance& entrance) {
+void Manager::DoUnlockAni0() { FinishUnlock(); }
+
+void Manager::DoUnlockAni1(const Entrance& entrance) {
   const Vector3 home = entrance.Obj->Position();
   entrance.Obj->SetPosition(m_MaskBg->Position());
   entrance.SetEntranceState(EEntranceState::Unlock);

@@ -57,9 +57,12 @@ class SLGMainUnlockEntranceManager : public Trackable {
  private:
   void CreateBottomBar(const BottomBtnData& data);
   void CreateOutCity(const OutCityData& data);
+  void AddEntrance(const Entrance& entrance) { m_EntrancesList.push_back(entrance); }
   void SortBottomBar() const;
   void DoUnlockAni();
-  void FlyIn(const Entrance& entrance);
+  // In place, or flying in from the middle of the screen.
+  void DoUnlockAni0();
+  void DoUnlockAni1(const Entrance& entrance);
   void FinishUnlock();
 
   std::vector<Entrance> m_BottomBar;
