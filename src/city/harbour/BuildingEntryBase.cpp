@@ -18,8 +18,8 @@ namespace velmora {
 BuildingEntryBase::BuildingEntryBase(const DRCitybasics& config)
     : ID(config.Id), m_Config(config), m_View(MakeRef<BuildingEntryGameObject>(*this)) {
   m_WhileAlive.Subscribe<WorldEvents::EASLGMainClick>(this, &BuildingEntryBase::OnEvtClick);
-  m_WhileAlive.Subscribe<EAShowNameTips>(this, [this] { m_View->SetNameState(true); });
-  m_WhileAlive.Subscribe<EAHideNameTips>(this, [this] { m_View->SetNameState(false); });
+  m_WhileAlive.Subscribe<EAShowNameTips>(this, &BuildingEntryBase::ShowName);
+  m_WhileAlive.Subscribe<EAHideNameTips>(this, &BuildingEntryBase::HideName);
   RefreshOn<CollegeTech::EASyncTechnologyState>();
 }
 
@@ -53,6 +53,10 @@ void BuildingEntryBase::OnEntryClick() {
   EAHideGuideTouchBuildingEntry::Fire();
   Enter();
 }
+
+void BuildingEntryBase::ShowName() { m_View->SetNameState(true); }
+
+void BuildingEntryBase::HideName() { m_View->SetNameState(false); }
 
 void BuildingEntryBase::OpenWhenUnlocked(UIFormId form) const {
   if (IsLocked()) return ShowUnlockErrorMessage();

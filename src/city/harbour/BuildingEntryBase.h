@@ -31,6 +31,9 @@ class BuildingEntryBase : public Trackable {
   // No building of the harbour runs an activity of its own yet.
   virtual ActivityBuildingState GetActivityState() const { return ActivityBuildingState::Building_Locked; }
   void OnEntryClick();
+  // The names show while the harbour is dragged.
+  void ShowName();
+  void HideName();
   // Shows the state, once there is a view.
   void ChangeState();
   // Names the research that opens the building.

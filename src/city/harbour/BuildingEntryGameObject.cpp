@@ -30,7 +30,7 @@ void BuildingEntryGameObject::LoadRes(const Action& onLoaded) {
     m_Prefab = prefab;
     onLoaded();
   };
-  GameCore::Resource().Load<Prefab>(AssetUtility::GetUIEntityAsset("BuildingEntry"), {this, keep});
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetUIEntityAsset(BuildingEntry), {this, keep});
 }
 
 void BuildingEntryGameObject::CreatObj(const Handle<SceneObject>& root) {
@@ -93,7 +93,7 @@ void BuildingEntryGameObject::ShowUp() {
       particles->Object().SetLocalScale(particles->Object().LocalScale() * EntryVO.m_ShowUpScale);
     }
   };
-  GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath("EFF_chuancangjiesuo_UI_01"), {this, play});
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath(ShowBuildingEff), {this, play});
 }
 
 }  // namespace velmora

@@ -15,6 +15,10 @@ class BuildingEntryGameObject : public Trackable {
  public:
   enum class ELightType { HightLight, LowLight, Null };
 
+  // The view's template, and the effect that celebrates an unlock.
+  static constexpr std::string_view BuildingEntry = "BuildingEntry";
+  static constexpr std::string_view ShowBuildingEff = "EFF_chuancangjiesuo_UI_01";
+
   explicit BuildingEntryGameObject(BuildingEntryBase& entry) : EntryVO(entry) {}
 
   void LoadRes(const Action& onLoaded);

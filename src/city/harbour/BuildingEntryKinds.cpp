@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "city/clinic/CureSpeedUp.h"
 #include "city/training/SLGProduceSoldierFormController.h"
 #include "core/framework/GameCore.h"
@@ -13,6 +14,7 @@
 #include "data/rows/DRResearchtree.h"
 #include "data/rows/DRSlgprop.h"
 #include "game/ErrorCodeManager.h"
+#include "messages/Common.h"
 #include "models/ModelManager.h"
 #include "models/city/DefenseModels.h"
 #include "models/city/ProduceSoldierModel.h"
@@ -78,20 +80,6 @@ class BuildingEntrySlgDefense : public BuildingEntryBase {
     return !defense.IsFull() && std::ssize(defense.HeroList()) < HeroCount();
   }
   void Enter() override { OpenWhenUnlocked(UIFormId::DefenseRoom); }
-};
-
-class BuildingEntrySlgClinic : public BuildingEntryBase {
- public:
-  explicit BuildingEntrySlgClinic(const DRCitybasics& config) : BuildingEntryBase(config) {
-    RefreshOn<UserSoldier::EAUserArmyUpdate>();
-  }
-
- private:
-  bool IsWorking() const override { return ModelManager::Get<UserSoldier>().Cure.IsProcessing(); }
-  void Enter() override {
-    if (GetBuildingState() == BuildingState::Building_Work) return OpenCureSpeedUp();
-    OpenWhenUnlocked(UIFormId::CityClinicCure);
-  }
 };
 
 class BuildingEntrySlgSmithy : public BuildingEntryBase {
@@ -182,6 +170,28 @@ Ref<BuildingEntryBase> MakeBuildingEntry(const DRCitybasics& config) {
     case BuildingID::ID_Activity_DailyTask: return MakeRef<BuildingEntryActivityDailyTask>(config);
     default: return nullptr;
   }
+}
+
+BuildingEntrySlgClinic::BuildingEntrySlgClinic(const DRCitybasics& config) : BuildingEntryBase(config) {
+  RefreshOn<UserSoldier::EAUserArmyUpdate>();
+}
+
+Msg::EBuildingType BuildingEntrySlgClinic::GetSoldierBuildingType(Msg::ESoldierType type) {
+  using enum Msg::ESoldierType;
+  switch (type) {
+    case StSwordsman: return Msg::EBuildingType::BtSwordsman;
+    case StMusketeer: return Msg::EBuildingType::BtMusketeers;
+    case StGrenadier: return Msg::EBuildingType::BtGrenades;
+    case StArtillery: return Msg::EBuildingType::BtGunner;
+    default: Log::Error("Cant find SoldierBuilding as ESoldierType = {0}.", type); return Msg::EBuildingType::BtNone;
+  }
+}
+
+bool BuildingEntrySlgClinic::IsWorking() const { return ModelManager::Get<UserSoldier>().Cure.IsProcessing(); }
+
+void BuildingEntrySlgClinic::Enter() {
+  if (GetBuildingState() == BuildingState::Building_Work) return OpenCureSpeedUp();
+  OpenWhenUnlocked(UIFormId::CityClinicCure);
 }
 
 BuildingEntrySlgSoldiersTraint::BuildingEntrySlgSoldiersTraint(const DRCitybasics& config) : BuildingEntryBase(config) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/harbour/BuildingEntryBase.h"
+#include "messages/Forward.h"
 
 namespace velmora {
 
@@ -17,6 +18,18 @@ class BuildingEntrySlgSoldiersTraint : public BuildingEntryBase {
  private:
   bool IsWorking() const override;
   void Enter() override { IsLocked() ? ShowUnlockErrorMessage() : EnterEntry(); }
+};
+
+class BuildingEntrySlgClinic : public BuildingEntryBase {
+ public:
+  explicit BuildingEntrySlgClinic(const DRCitybasics& config);
+
+  // The barracks that trains the type; none for an unknown type.
+  static Msg::EBuildingType GetSoldierBuildingType(Msg::ESoldierType type);
+
+ private:
+  bool IsWorking() const override;
+  void Enter() override;
 };
 
 }  // namespace velmora

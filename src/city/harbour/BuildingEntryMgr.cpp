@@ -22,6 +22,7 @@ namespace {
 
 constexpr float GuideTouchScale = 200;
 constexpr Vector3 kPointerOffset{0, 10, 0};
+constexpr Vector3 kCityHudAniOffset{0, 0, -1000};
 
 struct CurrentManager {
   Ref<BuildingEntryMgr> Manager;
@@ -70,9 +71,11 @@ void BuildingEntryMgr::AddEventListener() {
   m_WhileAlive.Subscribe<EAGuideTouchBuildingEntry>(
       this, [this](const EAGuideTouchBuildingEntry& event) { GuideTouch(static_cast<BuildingID>(event.BuildingId)); });
   m_WhileAlive.Subscribe<EAHideGuideTouchBuildingEntry>(this, &BuildingEntryMgr::HideGuideTouch);
-  m_WhileAlive.Subscribe<EARefreshBuildingEntryState>(this, [this] {
-    for (const auto& entry : m_Entries) entry->ChangeState();
-  });
+  m_WhileAlive.Subscribe<EARefreshBuildingEntryState>(this, &BuildingEntryMgr::RefreshBuildingEntryState);
+}
+
+void BuildingEntryMgr::RefreshBuildingEntryState() {
+  for (const auto& entry : m_Entries) entry->ChangeState();
 }
 
 void BuildingEntryMgr::LoadRes() {
@@ -93,10 +96,15 @@ void BuildingEntryMgr::OnInit(const Handle<SceneObject>& root) {
   m_Root = root;
   if (!m_Root) return;
   for (const auto& entry : m_Entries) entry->GetObj().CreatObj(m_Root);
-  const auto addAmbience = [this](const Ref<Prefab>& prefab) {
-    if (m_Root) prefab->Instantiate(m_Root)->SetLayerRecursively(Layers::kUI);
-  };
-  GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath("EFF_CityHudAni"), {&m_WhileAlive, addAmbience});
+  if (!m_CityHudAni) {
+    const auto addAmbience = [this](const Ref<Prefab>& prefab) {
+      if (!m_Root || m_CityHudAni) return;
+      m_CityHudAni = prefab->Instantiate(m_Root);
+      m_CityHudAni->SetLocalPosition(kCityHudAniOffset);
+      m_CityHudAni->SetLayerRecursively(Layers::kUI);
+    };
+    GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath(EffCityHudAni), {&m_WhileAlive, addAmbience});
+  }
   SetVisible(false);
 }
 
@@ -125,7 +133,7 @@ void BuildingEntryMgr::GuideTouch(BuildingID id) {
   };
   // Of two requests that overlap, the later wins.
   m_WhilePointing.End();
-  GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath("EFF_zhiyin"), {&m_WhilePointing, point});
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath(EffGuideTouch), {&m_WhilePointing, point});
 }
 
 void BuildingEntryMgr::HideGuideTouch() {

@@ -22,6 +22,9 @@ class BuildingEntryMgr : public Trackable {
   using EAHideGuideTouchBuildingEntry = velmora::EAHideGuideTouchBuildingEntry;
   using EARefreshBuildingEntryState = velmora::EARefreshBuildingEntryState;
 
+  static constexpr std::string_view EffCityHudAni = "EFF_CityHudAni";
+  static constexpr std::string_view EffGuideTouch = "EFF_zhiyin";
+
   // Makes a new manager the current one, and starts loading its views.
   static void StartNew();
   // Without a city there is no entry, and nothing is unlocked.
@@ -44,10 +47,12 @@ class BuildingEntryMgr : public Trackable {
   void AddEventListener();
   void OnInit(const Handle<SceneObject>& root);
   void ResLoadedCallBack();
+  void RefreshBuildingEntryState();
 
   std::vector<Ref<BuildingEntryBase>> m_Entries;
   Handle<SceneObject> m_Root;
   Handle<SceneObject> m_GuideTouch;
+  Handle<SceneObject> m_CityHudAni;
   Scope m_WhilePointing;
   Scope m_WhileAlive;
 };

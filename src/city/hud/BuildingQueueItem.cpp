@@ -14,6 +14,7 @@
 #include "game/HotfixMain.h"
 #include "messages/Item.h"
 #include "models/ModelManager.h"
+#include "models/city/BuildingID.h"
 #include "models/tasks/TaskModel.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/helpers/UIMsgHelper.h"
@@ -26,8 +27,6 @@ namespace velmora {
 namespace {
 
 constexpr float kCameraTravelSeconds = 1;
-// The row of Citybasics that stands for no building in particular.
-constexpr int kNoBuilding = 0;
 constexpr int kBuildingTaskType = 1;
 constexpr int kNoPosition = -1;
 
@@ -81,7 +80,7 @@ void BuildingQueueItem::OnClick() {
   }
   if (IsFreeToFinish(queue->RemainSecond())) return FinishForFree(Msg::ESpeedUpTypeEnum::SuBuilding, queue->QueueIndex);
   if (HotfixMain::UI().IsGuiding()) return OpenSpeedUp();
-  UIHelper::UICameraTweenToBuilding(kNoBuilding, false);
+  UIHelper::UICameraTweenToBuilding(static_cast<int>(BuildingID::ID_Slg_Null), false);
   GameCore::Timer().AddTask(WhileAlive(), kCameraTravelSeconds, false, {this, &Self::OpenSpeedUp});
 }
 
