@@ -25,9 +25,13 @@
 namespace velmora {
 namespace {
 
+// The flagship on the harbour's picture, and the picture itself, in pixels.
+constexpr Vector2 m_ShipSize{51, 30};
+constexpr Vector2 m_ShipRectSize{3264, 1920};
+constexpr float showSpeed = 10;
 // The camera's sweep and the wipe's two half-screen runs take this long together.
-constexpr float kSweepSeconds = 5.1f;
-constexpr float kWipePixelsPerSecond = 640;
+constexpr float kSweepSeconds = m_ShipSize.x / showSpeed;
+constexpr float kWipePixelsPerSecond = m_ShipRectSize.x / kSweepSeconds;
 constexpr float kLeadSeconds = 2;
 constexpr float kGlowSeconds = 3;
 constexpr float kBrowseLeadSeconds = 1;
@@ -80,11 +84,13 @@ void MainCityView::OnResLoadComplete(const Ref<Prefab>& prefab) {
   CDMRC2.emplace(RC->Get("CityDynamicModular2"));
   m_WhileLoaded.Subscribe<EABrowseCityView>(this, &Self::BrowseCityView);
   m_WhileLoaded.Subscribe<EAPlayLevelUpAni>(this, &Self::PlayLevelUpAnimation);
-  m_WhileLoaded.Subscribe<EAS2C_CityViewLevel>(this, [this](const EAS2C_CityViewLevel& event) {
-    ShownLevel() = event.level;
-    // During a level-up the wipe uncovers the new look.
-    if (!IsPlayCityLevelUpAnimation()) UpdateCityView();
-  });
+  m_WhileLoaded.Subscribe<EAS2C_CityViewLevel>(this, &Self::S2C_CityViewLevel);
+}
+
+void MainCityView::S2C_CityViewLevel(const EAS2C_CityViewLevel& event) {
+  ShownLevel() = event.level;
+  // During a level-up the wipe uncovers the new look.
+  if (!IsPlayCityLevelUpAnimation()) UpdateCityView();
 }
 
 void MainCityView::FreeRes() {
@@ -113,10 +119,12 @@ void MainCityView::UpdateCityView() {
 void MainCityView::PlayLevelUpAnimation() {
   if (IsPlayCityLevelUpAnimation()) return;
   const int level = EarnedLevel();
-  EASyncCityViewLevel::Fire(level);
+  SynchronizationCityView(level);
   CDMRC2->Update(level);
   DoUpGradeAni(level);
 }
+
+void MainCityView::SynchronizationCityView(int level) { EASyncCityViewLevel::Fire(level); }
 
 // The wipe runs to the middle of the screen, waits there while the camera sweeps the ship, and runs on to the edge.
 void MainCityView::DoUpGradeAni(int level) {

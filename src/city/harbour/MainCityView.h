@@ -41,7 +41,10 @@ class MainCityView : public Trackable, public ClientCore::City::ICityView {
 
   void OnResLoadComplete(const Ref<Prefab>& prefab);
   void FreeRes();
+  void S2C_CityViewLevel(const EAS2C_CityViewLevel& event);
   void PlayLevelUpAnimation();
+  // Tells the server which look the flagship now has.
+  static void SynchronizationCityView(int level);
   void DoUpGradeAni(int level);
   void CreateRender();
   void ReleaseRender();
