@@ -29,10 +29,14 @@ void DataTableBase::MapInAtOnce(void* room, size_t size) {
   static const auto kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const uintptr_t start = (reinterpret_cast<uintptr_t>(room) + kPage - 1) / kPage * kPage;
   const uintptr_t end = (reinterpret_cast<uintptr_t>(room) + size) / kPage * kPage;
+  if (end <= start) return;
+  // Room that the heap had used before is mapped in already, and walking its pages again would cost for nothing.
+  unsigned char resident = 0;
+  if (mincore(reinterpret_cast<void*>(start), kPage, &resident) == 0 && (resident & 1) != 0) return;
   // A table's rows are written right after their room is made, every byte of it, so nothing is mapped in vain. A large
   // table's room is fresh memory, where a fault for each page costs more than parsing its rows. An older kernel
   // refuses, and then the pages come at their first use as before.
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 }
 
 }  // namespace velmora
