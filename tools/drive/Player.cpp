@@ -203,6 +203,9 @@ void Player::GoHome() {
     std::ranges::set_difference(after, before, std::back_inserter(opened));
     if (opened == std::vector<std::string>{"Confirm"} && std::ranges::includes(after, before)) {
       Back();
+      // While the tutorial runs, the back key only ever asks to quit, so the question is answered with its own button.
+      for (int frame = 0; Find("Confirm") && frame * kFrameSeconds < kBackSeconds; ++frame) Frame();
+      if (Find("Confirm")) Tap("Confirm/Window/Buttons/Cancel");
       return WaitClosed("Confirm");
     }
   }
