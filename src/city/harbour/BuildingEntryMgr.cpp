@@ -55,6 +55,11 @@ bool BuildingEntryMgr::CheckBuildingUnlock(BuildingID id) {
 
 BuildingEntryMgr::BuildingEntryMgr() {
   AddEventListener();
+  InitEntryValueObject();
+}
+
+// Each entry makes its own view, which loads with LoadRes.
+void BuildingEntryMgr::InitEntryValueObject() {
   for (const DRCitybasics& row : TableMgr::Rows<DRCitybasics>()) {
     if (auto entry = MakeBuildingEntry(row)) m_Entries.push_back(std::move(entry));
   }

@@ -45,6 +45,7 @@ class BuildingEntryMgr : public Trackable {
 
  private:
   void AddEventListener();
+  void InitEntryValueObject();
   void OnInit(const Handle<SceneObject>& root);
   void ResLoadedCallBack();
   void RefreshBuildingEntryState();

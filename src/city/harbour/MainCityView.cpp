@@ -182,6 +182,11 @@ void MainCityView::CreateRender() {
   const auto camera = m_RenderCamera->AddComponent<Camera>();
   camera->Orthographic = true;
   camera->OrthographicSize = cityCamera.OrthographicSize;
+  camera->NearClip = cityCamera.NearClip;
+  camera->FarClip = cityCamera.FarClip;
+  // Where it sees nothing, the old ship shows through.
+  camera->BackgroundColor = {cityCamera.BackgroundColor.r, cityCamera.BackgroundColor.g, cityCamera.BackgroundColor.b,
+                             0};
   camera->CullingMask = kWipeCullingMask;
   camera->TargetTexture = picture;
 }
