@@ -4,13 +4,17 @@
 
 namespace velmora {
 
+// True on the press and false on the release.
+using PressEvent = Signal<bool>;
+// The pointer at each step of a drag.
+using DragEvent = Signal<const PointerEventData&>;
+
 // A button that also reports presses and long presses, and can be greyed out.
 class CommonButton : public Button {
  public:
   VELMORA_COMPONENT(CommonButton)
 
-  // True on the press and false on the release.
-  Signal<bool> onPress;
+  PressEvent onPress;
   Signal<> onPressDown;
   Signal<> onPressUp;
   // Once for each press. A press that has raised it ends without a click; with no listener a slow tap is still a tap.
@@ -56,7 +60,7 @@ class CommonDragButton : public CommonButton, public IDragHandler {
  public:
   VELMORA_COMPONENT(CommonDragButton)
 
-  Signal<const PointerEventData&> onDrag;
+  DragEvent onDrag;
   // The drag has left the button.
   Signal<> onExit;
   // Whether a drag that ends on the button clicks it.

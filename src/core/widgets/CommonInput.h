@@ -7,6 +7,11 @@
 
 namespace velmora {
 
+// For each frame in which one of two fingers moved: how much closer they came, in pixels.
+using DoubleFingerEvent = Signal<float>;
+// True when the fingers have moved apart by more than the sensitivity since the last step, false when they came closer.
+using ZoomEvent = Signal<bool>;
+
 // A surface that reports taps, drags and two-finger zooms. While two fingers zoom, the pointer events are held back.
 class CommonInput : public Behaviour, public IPointerHandler, public IDragHandler, public IFocusHandler {
  public:
@@ -15,11 +20,9 @@ class CommonInput : public Behaviour, public IPointerHandler, public IDragHandle
   using TriggerEvent = Signal<const PointerEventData&>;
   static constexpr float ZoomSensitivity = 100;
 
-  // Positive when the fingers close.
-  Signal<float> OnContinuousZoomEvent;
+  DoubleFingerEvent OnContinuousZoomEvent;
   Signal<> OnEndContinuousZoomEvent;
-  // True when they have moved apart.
-  Signal<bool> OnDiscreteZoomEvent;
+  ZoomEvent OnDiscreteZoomEvent;
   TriggerEvent OnClickEvent;
   TriggerEvent OnPointerDownEvent;
   TriggerEvent OnPointerUpEvent;
