@@ -13,6 +13,7 @@
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRPirateattack.h"
+#include "data/rows/DRUnionflagcolour.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
@@ -156,6 +157,42 @@ TEST_F(WorldViewsTest, ACityFollowsItsRecordAndItsNameCannotCarryMarkup) {
   EXPECT_FALSE(Views().Find(id)->GetComponent<VcWarShield>());
   EXPECT_TRUE(Views().Find(id)->GetComponent<VcCityFire>());
   EXPECT_EQ(OnHud<Text>("LblLevel").at(0)->GetText(), "20");
+}
+
+// A flag that changes keeps what the new record does not name, and a shape that does not exist leaves the one shown.
+TEST_F(WorldViewsTest, AFlagRepaintsOnlyWhatItsRecordNames) {
+  const auto colourOf = [](int row) { return Color::FromHex(TableMgr::GetDataRow<DRUnionflagcolour>(row)->Colour); };
+  const auto field = [&](std::string_view area) {
+    const auto fields = OnHud<Image>(area);
+    const auto found = std::ranges::find_if(fields, [](const auto& image) {
+      return image->Object().Parent()->Name() == "Back2" && image->Object().ActiveInHierarchy();
+    });
+    return found != fields.end() ? *found : nullptr;
+  };
+  const auto emblemShown = [&](std::string_view area) { return field(area)->Object().Find("Icon")->ActiveSelf(); };
+
+  ClientCorePbAoiCity city{.CityLevel = 3, .CityName = "Bart", .OwnerId = 8, .LeagueName = "SEA"};
+  city.LeagueIcon = {2, {3, 5}, {2, 1}};
+  const int64_t id = AddCity(Near(1, 0), city);
+  Advance(1);
+  ASSERT_TRUE(field("Area2"));
+  EXPECT_EQ(field("Area1")->GetColor(), colourOf(3));
+  EXPECT_TRUE(emblemShown("Area1"));
+  EXPECT_FALSE(emblemShown("Area2"));
+
+  city.LeagueIcon = {9, {4}, {}};
+  AddCity(Near(1, 0), city);
+  Advance(1);
+  ASSERT_TRUE(field("Area2"));
+  EXPECT_EQ(field("Area1")->GetColor(), colourOf(4));
+  EXPECT_EQ(field("Area2")->GetColor(), colourOf(5));
+  EXPECT_TRUE(emblemShown("Area1"));
+
+  city.LeagueIcon = {0, {}, {}};
+  AddCity(Near(1, 0), city);
+  Advance(1);
+  EXPECT_TRUE(Views().Find(id));
+  EXPECT_FALSE(field("Area1"));
 }
 
 TEST_F(WorldViewsTest, AReusedBadgeTakesItsNewBackground) {

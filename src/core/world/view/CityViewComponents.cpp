@@ -46,18 +46,19 @@ bool VcPlayerCity::Init(WorldObjectView& view) {
 
 void VcPlayerCity::OnLoadResComplete() {
   Place(m_View->PosInWorld, {0, 0, -2}, m_View->RadiusInWorld);
+  m_LeagueIconClass.emplace(*RC().Get("LeagueIcon"));
   RefreshInfo();
 }
 
 void VcPlayerCity::RefreshInfo() {
   const auto city = m_View->Model->GetComponent<McPlayerCity>();
-  if (!city || !IsViewInitFinish()) return;
+  if (!city || !m_LeagueIconClass) return;
   RC().Get<Text>("LblLevel")->SetText(std::to_string(city->Level));
   RC().Get<Text>("LblName")->SetText(NameLine(*city));
 
   const auto flag = RC().Get("LeagueIcon");
   flag->SetActive(city->LeagueIcon.BackGround.value_or(0) > 0);
-  if (flag->ActiveSelf()) LeagueIconClass(*flag).Setup(city->LeagueIcon);
+  if (flag->ActiveSelf()) m_LeagueIconClass->Setup(city->LeagueIcon);
 }
 
 bool VcNpcCity::Init(WorldObjectView& view) {
@@ -106,6 +107,11 @@ void VcCityFire::Init(WorldObjectView& view, int cityLevel) {
 void VcCityFire::OnLoadResComplete() {
   StandOn(*m_PrefabInstance, *m_View);
   SetEffectScale();
+}
+
+void VcCityFire::OnSetVisible(bool visible) {
+  ViewComponent::OnSetVisible(visible);
+  if (visible && IsViewInitFinish()) SetEffectScale();
 }
 
 void VcCityFire::SetEffectScale() {

@@ -1,6 +1,9 @@
 // What decorates the things that stand on a cell.
 #pragma once
 
+#include <optional>
+
+#include "core/world/view/LeagueIconClass.h"
 #include "core/world/view/ViewComponent.h"
 
 namespace velmora {
@@ -10,13 +13,18 @@ class WorldObjectView;
 // A player's name, with the city's level and the alliance's flag.
 class VcPlayerCity final : public HudViewComponent {
  public:
+  using LeagueIconClass = velmora::LeagueIconClass;
+
   bool Init(WorldObjectView& view);
   void RefreshInfo();
 
  private:
   void OnLoadResComplete() override;
+  void OnClear() override { m_LeagueIconClass.reset(); }
 
   Handle<WorldObjectView> m_View;
+  // Made when the widget has arrived.
+  std::optional<LeagueIconClass> m_LeagueIconClass;
 };
 
 class VcNpcCity final : public HudViewComponent {
@@ -50,6 +58,7 @@ class VcCityFire final : public ViewComponent {
 
  private:
   void OnLoadResComplete() override;
+  void OnSetVisible(bool visible) override;
   void SetEffectScale();
 
   Handle<WorldObjectView> m_View;
