@@ -9,18 +9,11 @@ namespace velmora {
 namespace {
 
 using EffectType = ArmyEffectView::EffectType;
+using EffectConfig = ArmyEffectView::EffectConfig;
 
-struct EffectConfig {
-  EffectType Type;
-  const char* Name;
-  // It hangs below the ship. The others stand on the sea.
-  bool FollowArmy;
-  // In seconds; 0 plays until it is stopped.
-  float Duration = 0;
-};
+}  // namespace
 
-// Indexed by type.
-constexpr std::array<EffectConfig, static_cast<size_t>(EffectType::Num)> kEffectConfigs{{
+const std::array<EffectConfig, static_cast<size_t>(EffectType::Num)> ArmyEffectView::EffectConfigs{{
     {EffectType::Idle, "Prefabs/Effects/EFF_Chuan_DaiJi", true},
     {EffectType::Move, "Prefabs/Effects/EFF_Chuan_YiDong", true},
     {EffectType::Collect, "Prefabs/Effects/EFF_CaiJI", false},
@@ -31,7 +24,9 @@ constexpr std::array<EffectConfig, static_cast<size_t>(EffectType::Num)> kEffect
     {EffectType::Explore, "Prefabs/Effects/EFF_BuYuWang", true},
 }};
 
-const EffectConfig& ConfigOf(EffectType type) { return kEffectConfigs.at(static_cast<size_t>(type)); }
+namespace {
+
+const EffectConfig& ConfigOf(EffectType type) { return ArmyEffectView::EffectConfigs.at(static_cast<size_t>(type)); }
 
 }  // namespace
 
@@ -49,7 +44,7 @@ void ArmyEffectView::Destroy() {
 }
 
 void ArmyEffectView::ArmyViewLoadComplete() {
-  for (const EffectConfig& config : kEffectConfigs) Apply(config.Type);
+  for (const EffectConfig& config : EffectConfigs) Apply(config.Type);
 }
 
 void ArmyEffectView::PlayEffect(EffectType type, const Vector3& position) {
@@ -82,7 +77,7 @@ void ArmyEffectView::StopEffect(EffectType type) {
 }
 
 void ArmyEffectView::StopAllEffects() {
-  for (const EffectConfig& config : kEffectConfigs) {
+  for (const EffectConfig& config : EffectConfigs) {
     if (config.Duration == 0) StopEffect(config.Type);
   }
   m_PlayingEffect = EffectType::None;

@@ -26,6 +26,17 @@ class ArmyEffectView : public Trackable {
     Num
   };
 
+  struct EffectConfig {
+    EffectType Type;
+    const char* Name;
+    // It hangs below the ship. The others stand on the sea.
+    bool FollowArmy;
+    // In seconds; 0 plays until it is stopped.
+    float Duration = 0;
+  };
+  // Indexed by type.
+  static const std::array<EffectConfig, static_cast<size_t>(EffectType::Num)> EffectConfigs;
+
   void Init(ArmyView& armyView);
   void Destroy();
   void ArmyViewLoadComplete();

@@ -22,10 +22,6 @@
 namespace velmora {
 namespace {
 
-constexpr float kShowDialogTime = 3;
-// The hero whose lines attacking pirates shout.
-constexpr int kMonsterChargeId = 10001;
-
 // Text keys, separated by commas.
 const std::string& LinesOf(const DRMainhero& hero, VcArmyIcon::EArmyDialogState state) {
   if (state == VcArmyIcon::EMarch) return hero.Marchoutdialogue;
@@ -77,7 +73,7 @@ void VcArmyIcon::SetDialogBG() {
 }
 
 void VcArmyIcon::ShowDialog() {
-  const int heroId = m_IsMonsterCharge ? kMonsterChargeId : FirstHeroId();
+  const int heroId = m_IsMonsterCharge ? m_MonsterChargeId : FirstHeroId();
   if (m_DialogState == Invalid || heroId == 0) return;
   if (!m_IsMonsterCharge) RC().Get("AvatarParent")->SetActive(true);
   const auto hero = TableMgr::GetDataRow<DRMainhero>(heroId);
@@ -88,7 +84,7 @@ void VcArmyIcon::ShowDialog() {
   const auto lines = Split(column, ',');
   RC().Get<Text>("DialogText")->SetText(Localize(lines[RandomUtil::Range(0, static_cast<int>(lines.size()))]));
   m_DialogTime->Object().SetLocalScale(1);
-  m_DialogTime->StartTimer(kShowDialogTime);
+  m_DialogTime->StartTimer(static_cast<float>(m_ShowDialogTime));
   m_DialogTime->OnFinish = Action(this, &VcArmyIcon::OnTimeFinish);
 }
 

@@ -29,8 +29,13 @@ class VcArmyIcon final : public HudViewComponent {
   int FirstHeroId() const;
   bool IsOwnFleet() const;
 
+  // The hero whose lines attacking pirates shout.
+  static constexpr int m_MonsterChargeId = 10001;
+
   Handle<ArmyView> m_View;
   Handle<CommonTimer> m_DialogTime;
+  // How long a line stays, in seconds.
+  int m_ShowDialogTime = 3;
   // Asked for and not yet shown.
   EArmyDialogState m_DialogState = Invalid;
   bool m_IsMonsterCharge = false;
