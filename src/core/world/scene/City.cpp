@@ -23,8 +23,7 @@ void City::SetView(Ref<ICityView> view) { SceneManager::City().m_View = std::mov
 
 void City::LoadRes() {
   CreatCity();
-  m_Subscriptions.Subscribe<WorldEvents::EABuildingNameLoadResComplete>(
-      this, [this] { m_BuildingNameLoadResComplete = true; });
+  m_Subscriptions.Subscribe<WorldEvents::EABuildingNameLoadResComplete>(this, &City::OnBuildingNameLoadResComplete);
   WorldEvents::EABuildingNameResLoad::Fire();
 }
 
@@ -55,11 +54,8 @@ void City::Init() {
   SetUpCamera();
   SetUpLabelRoot();
   WorldEvents::EABuildingNameInit::Fire(m_NameMgrRoot);
-  m_Subscriptions.Subscribe<WorldEvents::EABuildingLevelUp>(this, [this](const WorldEvents::EABuildingLevelUp& event) {
-    if (event.Type == kCityHallType) UpdateCityResource();
-  });
-  m_Subscriptions.Subscribe<WorldEvents::EAShowOrHideCityCameraAndView>(
-      this, [this](const WorldEvents::EAShowOrHideCityCameraAndView& event) { Show(event.IsShow); });
+  m_Subscriptions.Subscribe<WorldEvents::EABuildingLevelUp>(this, &City::OnCityLevelUp);
+  m_Subscriptions.Subscribe<WorldEvents::EAShowOrHideCityCameraAndView>(this, &City::OnShowOrHidCityCameraAndView);
   m_Camera.SetEnable(false);
 }
 
@@ -83,6 +79,10 @@ void City::Leave() { WorldEvents::EABuildingNameVisble::Fire(false); }
 void City::Show(bool isShow) {
   if (m_View) m_View->SetVisible(isShow);
   m_Camera.SetEnable(isShow);
+}
+
+void City::OnCityLevelUp(const WorldEvents::EABuildingLevelUp& event) {
+  if (event.Type == kCityHallType) UpdateCityResource();
 }
 
 void City::UpdateCityResource() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/world/events/WorldEvents.h"
 #include "core/world/scene/GameSceneBase.h"
 #include "core/world/scene/WorldCamera.h"
 
@@ -49,6 +50,9 @@ class City final : public GameSceneBase {
   void SetUpCamera();
   void SetUpLabelRoot();
   void Show(bool isShow);
+  void OnCityLevelUp(const WorldEvents::EABuildingLevelUp& event);
+  void OnShowOrHidCityCameraAndView(const WorldEvents::EAShowOrHideCityCameraAndView& event) { Show(event.IsShow); }
+  void OnBuildingNameLoadResComplete() { m_BuildingNameLoadResComplete = true; }
 
   Ref<ICityView> m_View;
   WorldCamera m_Camera{"CityCamera"};

@@ -17,6 +17,8 @@ class CityObject : public Trackable {
   bool CreateDisplay(const std::string& resName);
   void Destroy();
   void SetVisible(bool visible);
+  // A flat building carries no bubble.
+  void BubbleSetVisible(bool /*isShow*/) {}
   bool RayTest(const Ray& ray) const;
 
   const Ref<velmora::DisplayObject>& DisplayObject() const { return m_Display; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Scope.h"
+#include "core/world/events/WorldEvents.h"
 #include "core/world/scene/GameSceneBase.h"
 
 namespace velmora {
@@ -14,6 +15,9 @@ class Instance final : public GameSceneBase {
   void Leave() override;
 
  private:
+  // A run may start in whichever scene is shown.
+  static void StartInstance(const WorldEvents::InstanceHeroSelectedEvent& event);
+
   Scope m_Subscriptions;
 };
 
