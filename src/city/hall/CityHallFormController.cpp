@@ -23,21 +23,23 @@ namespace velmora {
 namespace {
 
 using enum Msg::EMoneyType;
+using enum Msg::EBuildingType;
 using enum Msg::TechnologyAttributeType;
 
 struct ResourceLine {
   std::string_view Name;
   std::string_view IncomeElement;
   Msg::EMoneyType Money;
+  Msg::EBuildingType Building;
   TableConst BaseIncome;
   Msg::TechnologyAttributeType Production;
 };
 
 constexpr ResourceLine kResourceLines[] = {
-    {"Fish", "IncomeFishPerHour_Txt", MtFish, TableConst::BaseIncomeFish, EtFishProductValue},
-    {"Wood", "IncomePerHour_Txt", MtWood, TableConst::BaseIncomeWood, EtWoodProductValue},
-    {"Stone", "IncomeStonePerHour_Txt", MtStone, TableConst::BaseIncomeStone, EtStoneProductValue},
-    {"Iron", "IncomeIronPerHour_Txt", MtIron, TableConst::BaseIncomeIron, EtIronProductValue},
+    {"Fish", "IncomeFishPerHour_Txt", MtFish, BtFishingfactory, TableConst::BaseIncomeFish, EtFishProductValue},
+    {"Wood", "IncomePerHour_Txt", MtWood, BtSawmill, TableConst::BaseIncomeWood, EtWoodProductValue},
+    {"Stone", "IncomeStonePerHour_Txt", MtStone, BtStone, TableConst::BaseIncomeStone, EtStoneProductValue},
+    {"Iron", "IncomeIronPerHour_Txt", MtIron, BtIron, TableConst::BaseIncomeIron, EtIronProductValue},
 };
 
 std::string RedIf(bool lacking, const std::string& text) {
@@ -70,8 +72,8 @@ void CityHallFormController::OnOpen(const UserData& userData) {
   open.Subscribe<UserSoldier::EAGetSoldierSucc>(this, &Self::RefreshDefenseSoldier);
   open.Subscribe<UserSoldier::EAUserArmyUpdate>(this, &Self::RefreshDefenseSoldier);
   open.Subscribe<UserSoldier::EAProduceSucc>(this, &Self::RefreshDefenseSoldier);
-  open.Subscribe<UserManor::EARefreshManor>(this, &Self::RefreshTerritorial);
-  open.Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::FillPanel);
+  open.Subscribe<UserManor::EARefreshManor>(this, &Self::RefreshManor);
+  open.Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::OnTechUpgrade);
 
   const auto page = RC().Get<ScrollView>("ScrollRect");
   open.Listen(page->OnValueChanged, this, &Self::ScrollRectChange);
@@ -99,13 +101,20 @@ void CityHallFormController::RefreshForces() {
 
 void CityHallFormController::RefreshResources() {
   for (const ResourceLine& line : kResourceLines) {
-    const int kept = CityFormHelper::ProtectedAmount(line.Money);
+    const int kept = GetResourceProtectionCapcity(line.Building);
     const int produced = CollegeTechMgr::GetAttributeValue(line.Production);
     Show(Format("Have{0}_Txt", line.Name), ModelManager::Get<UserCurrency>().GetCurrenciesText(line.Money));
-    Show(Format("{0}TotalCapacity_Txt", line.Name), NumberFormatUtils::FormatNum2String(kept));
+    Show(Format("{0}TotalCapacity_Txt", line.Name), NumberFormatUtils::FormatNum(static_cast<float>(kept)));
     Show(line.IncomeElement, NumberFormatUtils::FormatNum(GetFloatConst(line.BaseIncome)));
     Show(Format("{0}ProductionValue_Txt", line.Name), Format("{0}/h", produced));
   }
+}
+
+int CityHallFormController::GetResourceProtectionCapcity(Msg::EBuildingType buildingType) {
+  for (const ResourceLine& line : kResourceLines) {
+    if (line.Building == buildingType) return CityFormHelper::ProtectedAmount(line.Money);
+  }
+  return 0;
 }
 
 void CityHallFormController::RefreshShield() {
@@ -149,6 +158,11 @@ void CityHallFormController::RefreshDefenseSoldier() {
   }
   Show("Soldier_Txt", fit < 1 ? RedIf(true, Format("{0}/{1}", atHome, fit)) : OutOf(atHome, fit));
 }
+
+void CityHallFormController::RefreshManor() { RefreshTerritorial(); }
+
+// Research changes the fleet slots and the production values.
+void CityHallFormController::OnTechUpgrade() { FillPanel(); }
 
 void CityHallFormController::OnBuildingInQueue() {
   if (ModelManager::Get<UserCity>().IsBuildingUpgrading(Msg::EBuildingType::BtCityHall)) Close();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/Forward.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -22,12 +23,16 @@ class CityHallFormController : public UGuiFormController, public IShieldSimpleBl
   void RefreshForces();
   void RefreshResources();
   void RefreshShield();
+  // What the warehouse keeps safe of the resource that the building makes.
+  static int GetResourceProtectionCapcity(Msg::EBuildingType buildingType);
   void RefreshRoute();
   void RefreshTerritorial();
   void RefreshDurable();
   void RefreshDefenseHero();
   void RefreshDefenseSoldier();
 
+  void RefreshManor();
+  void OnTechUpgrade();
   void OnBuildingInQueue();
   void ShieldTimeFinish();
   void ScrollRectChange(Vector2 position);
