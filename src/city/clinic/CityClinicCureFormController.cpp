@@ -47,7 +47,7 @@ void CityClinicCureFormController::OnInit(const UserData& userData, UIForm& form
   RC().Get<CommonButton>("Cure")->OnClick.Add(this, &Self::OnClickCure);
   RC().Get<CommonButton>("CureSpeedUp")->OnClick.Add(&OpenCureSpeedUp);
   RC().Get<CommonButton>("CureImmediately")->OnClick.Add(this, &Self::OnClickCureImmediately);
-  RC().Get<CommonButton>("SelectAllBtn")->OnClick.Add(this, [this] { SelectAll(!m_bCheck); });
+  RC().Get<CommonButton>("SelectAllBtn")->OnClick.Add(this, &Self::OnCheckBoxClick);
   AddResource(kFish, "Currency1");
   AddResource(kIron, "Currency2");
   AddResource(kWood, "Currency3");
@@ -70,10 +70,14 @@ void CityClinicCureFormController::OnOpen(const UserData& userData) {
   m_NeedSelectAll = true;
   RefleshUI();
   WatchBuilding(*this, Msg::EBuildingType::BtClinic, CloseOnQueue::ThisBuilding, {this, &Self::RefleshUI});
-  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::SelectArmy);
-  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyChange>(this, &Self::SelectArmy);
-  WhileOpen().Subscribe<UserSoldier::EAUserArmyUpdate>(this, &Self::RefleshUI);
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::OnCurrencyRefresh);
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyChange>(this, &Self::OnCurrencyRefresh);
+  WhileOpen().Subscribe<UserSoldier::EAUserArmyUpdate>(this, &Self::OnSoldierRefresh);
 }
+
+void CityClinicCureFormController::OnCurrencyRefresh() { SelectArmy(); }
+
+void CityClinicCureFormController::OnSoldierRefresh() { RefleshUI(); }
 
 void CityClinicCureFormController::OnClose(const UserData& userData) {
   m_ActualTimer->StopTimer();
@@ -157,6 +161,8 @@ void CityClinicCureFormController::SelectAll(bool all) {
   }
   SelectArmy();
 }
+
+void CityClinicCureFormController::OnCheckBoxClick() { SelectAll(!m_bCheck); }
 
 void CityClinicCureFormController::SelectArmy() {
   int64_t selected = 0;

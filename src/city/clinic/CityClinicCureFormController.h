@@ -40,6 +40,9 @@ class CityClinicCureFormController : public UGuiFormController {
   void ClearRows();
   void OnAddCureArmy(CureArmy& row, int selected);
   void SelectAll(bool all);
+  void OnCheckBoxClick();
+  void OnCurrencyRefresh();
+  void OnSoldierRefresh();
 
   void SelectArmy();
   // Sets the resources' needs and returns the seconds before any speed-up.
