@@ -35,13 +35,29 @@ void MainCityBuffFormController::OnInit(const UserData& userData, UIForm& form) 
 
 void MainCityBuffFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  RefleshUI();
+}
+
+void MainCityBuffFormController::RefleshUI() {
+  ClearGoods();
+  RefleshDimondShopItem();
+  RefleshCurrency();
+}
+
+void MainCityBuffFormController::RefleshCurrency() {
+  RC().Get<Text>("CurrencyNum")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Diamonds())));
+}
+
+void MainCityBuffFormController::ClearGoods() {
   for (const auto& row : RC().Get("BuffContent")->Children()) row->SetActive(false);
+}
+
+void MainCityBuffFormController::RefleshDimondShopItem() {
   int listed = 0;
   for (const DRQuickpurchase& goods : TableMgr::Rows<DRQuickpurchase>()) {
     if (goods.Type != kBuffGroupId || (goods.Backpacksearch == kListedOnlyWhenOwned && !Owns(goods.ItemId))) continue;
     if (const auto item = TableMgr::GetDataRow<DRSlgprop>(goods.ItemId)) RefreshItem(RowAt(listed++), goods, *item);
   }
-  RC().Get<Text>("CurrencyNum")->SetText(NumberFormatUtils::FormatNum2String(Diamonds()));
 }
 
 // The rows are kept from one opening to the next.

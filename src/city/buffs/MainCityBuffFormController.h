@@ -14,6 +14,11 @@ class MainCityBuffFormController : public UGuiFormController {
   void OnOpen(const UserData& userData) override;
 
  private:
+  void RefleshUI();
+  void RefleshCurrency();
+  // Hides the rows, which stay for the next listing.
+  void ClearGoods();
+  void RefleshDimondShopItem();
   ReferenceCollector& RowAt(int index);
   void RefreshItem(ReferenceCollector& row, const DRQuickpurchase& goods, const DRSlgprop& item);
   void OnClickUseItem(const DRSlgprop& item);
