@@ -19,16 +19,16 @@ constexpr int kNoPosition = -1;
 
 void BuildingFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_LevelUpButton = MakeRef<BuildingLevelUpButton>(RC().Get("BuildingLevelUpButtonTemplate"),
-                                                   Msg::EBuildingType::BtNone, kNoPosition, Action());
+  m_LevelUp_Btn = MakeRef<BuildingLevelUpButton>(RC().Get("BuildingLevelUpButtonTemplate"), Msg::EBuildingType::BtNone,
+                                                 kNoPosition, Action());
 }
 
 void BuildingFormController::ShowBuilding(Msg::EBuildingType type, CloseOnQueue closeOn) {
   m_Building = type;
   WatchBuilding(*this, type, closeOn, {this, &BuildingFormController::RefleshUI});
-  m_LevelUpButton->RedirectBuildingType(type, kNoPosition);
-  m_LevelUpButton->AddEvents();
-  WhileOpen().Defer([button = m_LevelUpButton] { button->RemoveEvents(); });
+  m_LevelUp_Btn->RedirectBuildingType(type, kNoPosition);
+  m_LevelUp_Btn->AddEvents();
+  WhileOpen().Defer([button = m_LevelUp_Btn] { button->RemoveEvents(); });
   RefleshUI();
 }
 

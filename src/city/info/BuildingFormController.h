@@ -21,13 +21,13 @@ class BuildingFormController : public UGuiFormController {
 
   Msg::EBuildingType Building() const { return m_Building; }
   int Level() const;
-  BuildingLevelUpButton& LevelUpButton() const { return *m_LevelUpButton; }
+  BuildingLevelUpButton& LevelUpButton() const { return *m_LevelUp_Btn; }
   void LoadRowTemplate(const std::string& name, const Delegate<void(const Ref<Prefab>&)>& onLoaded);
   void Show(std::string_view element, const std::string& text);
 
  private:
   Msg::EBuildingType m_Building{};
-  Ref<BuildingLevelUpButton> m_LevelUpButton;
+  Ref<BuildingLevelUpButton> m_LevelUp_Btn;
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
+#include "core/world/events/WorldEvents.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRBuildingsurface.h"
@@ -110,6 +111,11 @@ void SLGResourceProduceFormController::OnInit(const UserData& userData, UIForm& 
 void SLGResourceProduceFormController::OnOpen(const UserData& userData) {
   BuildingFormController::OnOpen(userData);
   ShowBuilding(userData.GetOr(EBuildingType::BtFishingfactory), CloseOnQueue::ThisBuilding);
+  // Another building's level can change what the warehouse keeps safe.
+  using LevelUp = WorldEvents::EABuildingLevelUp;
+  WhileOpen().Subscribe<LevelUp>(this, [this](const LevelUp& event) {
+    if (event.Type != EnumValue(Building())) RefleshUI();
+  });
   SelectPosition(1);
 }
 
