@@ -49,8 +49,9 @@ constexpr SoldierTab kTabs[] = {
 
 // In the order in which a shortage is reported.
 constexpr ResourceKind kResources[] = {kFish, kWood, kStone, kIron};
-constexpr std::string_view kEnoughColor = "#11E11B";
-constexpr std::string_view kShortColor = "#FA5555";
+// The colours of a stock that covers the cost and of one that falls short.
+constexpr std::string_view GreenStr = "#11E11B";
+constexpr std::string_view RedStr = "#FA5555";
 
 struct LastTab {
   TechnologyAttributeType Unlock{};
@@ -186,8 +187,7 @@ void SLGProduceSoldierFormController::RefreshResource() {
     const bool isShort = stock < cost;
     Show(Format("{0}Num_Txt", resource.Name), NumberFormatUtils::FormatNum2String(cost));
     Show(Format("Surplus{0}Num_Txt", resource.Name),
-         Format("<color={0}>{1}</color>/", isShort ? kShortColor : kEnoughColor,
-                NumberFormatUtils::FormatNum2String(stock)));
+         Format("<color={0}>{1}</color>/", isShort ? RedStr : GreenStr, NumberFormatUtils::FormatNum2String(stock)));
     RC().Get(Format("{0}Add", resource.Name))->SetActive(isShort);
     RC().Get(Format("{0}Enough", resource.Name))->SetActive(!isShort);
   }
