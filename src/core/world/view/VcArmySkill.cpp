@@ -206,9 +206,12 @@ void VcArmySkill::Strike(const Skills& skills, int round) {
   ShowSkillDialog(blow.SkillId);
 }
 
+// A monster keeps its own picture.
 void VcArmySkill::ShowIcon(int id) {
-  if (!MonsterOf(m_DefenderView)) ShowHeroPortrait(RC().Get<Image>("Avatar"), id);
+  if (!MonsterOf(m_DefenderView)) ShowHeroIcon(id);
 }
+
+void VcArmySkill::ShowHeroIcon(int id) { ShowHeroPortrait(RC().Get<Image>("Avatar"), id); }
 
 void VcArmySkill::ShowSkillDialog(int id) {
   const auto skill = id > 0 ? TableMgr::GetDataRow<DRSlgskill>(id) : nullptr;

@@ -67,6 +67,7 @@ class VcArmySkill final : public HudViewComponent {
   void SetHP(float hp);
   void Strike(const std::vector<BattleRound::SkillInfo>& skills, int round);
   void ShowIcon(int id);
+  void ShowHeroIcon(int id);
   void ShowSkillDialog(int id);
 
   Handle<ViewEntity> m_DefenderView;
