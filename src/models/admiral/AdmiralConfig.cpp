@@ -100,22 +100,22 @@ int AdmiralConfig::GetPartCount(EAdmiralPart position) const {
 
 Ref<Part> AdmiralConfig::GetEquipedPart(EAdmiralPart position) const { return ValueOr(EquipedParts, position); }
 
-void AdmiralConfig::AddPart(const Ref<Part>& part, bool sendEvent) {
-  if (part->DRPart) AddPart(part->Position(), part, sendEvent);
+void AdmiralConfig::AddPart(const Ref<Part>& part, bool bSendEvent) {
+  if (part->DRPart) AddPart(part->Position(), part, bSendEvent);
 }
 
-void AdmiralConfig::AddPart(EAdmiralPart position, const Ref<Part>& part, bool sendEvent) {
+void AdmiralConfig::AddPart(EAdmiralPart position, const Ref<Part>& part, bool bSendEvent) {
   if (!Parts[position].emplace(part->Id, part).second) {
     Log::Error("Parts key {0} duplicated type= {1}.", part->Id, position);
-  } else if (sendEvent) {
+  } else if (bSendEvent) {
     EAUpdatePartList::Fire(position);
   }
 }
 
-void AdmiralConfig::UpdatePart(EAdmiralPart position, const Ref<Part>& part, bool sendEvent) {
+void AdmiralConfig::UpdatePart(EAdmiralPart position, const Ref<Part>& part, bool bSendEvent) {
   const auto worn = GetEquipedPart(position);
   (worn && worn->Id == part->Id ? EquipedParts[position] : Parts[position][part->Id]) = part;
-  if (sendEvent) EAUpdatePartData::Fire(part->Id);
+  if (bSendEvent) EAUpdatePartData::Fire(part->Id);
 }
 
 void AdmiralConfig::RemovePart(int64_t id) {
@@ -151,10 +151,11 @@ void AdmiralConfig::On(const Msg::NsRespondPartList& message) {
 
 void AdmiralConfig::On(const Msg::NsRespondPutOnPart& message) {
   if (!HasRecord(message, message.Part)) return;
+  // The server wears it now, so it leaves the spare parts even when its kind is unknown here.
+  const auto owned = TryGetPart(message.Part->PartId);
+  if (owned) RemovePart(owned->Id);
   const auto answered = KnownPart(*message.Part);
   if (!answered) return;
-  const auto owned = TryGetPart(answered->Id);
-  RemovePart(answered->Id);
   TakeOff(answered->Position());
   EquipedParts[answered->Position()] = owned ? owned : answered;
   EAUpdatePartConfig::Fire(answered->Position());

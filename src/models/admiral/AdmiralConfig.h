@@ -68,9 +68,9 @@ class AdmiralConfig : public ServerModel<AdmiralConfig> {
   int GetPartCount(Msg::EAdmiralPart position) const;
   Ref<Part> GetEquipedPart(Msg::EAdmiralPart position) const;
 
-  void AddPart(const Ref<Part>& part, bool sendEvent);
-  void AddPart(Msg::EAdmiralPart position, const Ref<Part>& part, bool sendEvent);
-  void UpdatePart(Msg::EAdmiralPart position, const Ref<Part>& part, bool sendEvent);
+  void AddPart(const Ref<Part>& part, bool bSendEvent);
+  void AddPart(Msg::EAdmiralPart position, const Ref<Part>& part, bool bSendEvent);
+  void UpdatePart(Msg::EAdmiralPart position, const Ref<Part>& part, bool bSendEvent);
   // A worn part stays.
   void RemovePart(int64_t id);
 

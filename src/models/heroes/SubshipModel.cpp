@@ -12,8 +12,12 @@ void SubshipModel::NcGetShip(int shipId) { SendRequest(Msg::NcGetShip({.ShipId =
 void SubshipModel::On(const Msg::NsInitSubships& message) { m_Subships = message.Subships; }
 
 void SubshipModel::On(const Msg::NsGetShip& message) {
-  if (!HasShip(message.ShipId)) m_Subships.push_back(message.ShipId);
+  AddShip(message.ShipId);
   EAAddShip::Fire();
+}
+
+void SubshipModel::AddShip(int shipId) {
+  if (!HasShip(shipId)) m_Subships.push_back(shipId);
 }
 
 }  // namespace velmora

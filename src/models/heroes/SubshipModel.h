@@ -23,6 +23,9 @@ class SubshipModel : public ServerModel<SubshipModel> {
   void OnClear() override { m_Subships.clear(); }
 
  private:
+  // Keeps each ship once.
+  void AddShip(int shipId);
+
   std::vector<int> m_Subships;
 };
 
