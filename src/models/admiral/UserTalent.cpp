@@ -25,6 +25,7 @@ Ptr<const DRTalent> UserTalent::GetNextDRtalent(int talentGroupId) const {
 
 void UserTalent::On(const Msg::NsRespondUserInfo& snapshot) {
   if (!snapshot.UserInfo) return;
+  // A talent without a row, or a second one of a group, is logged and left out; the rest of the snapshot still counts.
   TalentDic.clear();
   for (const int id : snapshot.UserInfo->Talents) {
     const auto row = TableMgr::GetDataRow<DRTalent>(id);

@@ -41,7 +41,12 @@ class UserGuide : public ServerModel<UserGuide> {
   int CurRunningGuideGroup = 0;
 
  protected:
-  void OnClear() override { *this = {}; }
+  // The running group is the tutorial manager's to reset.
+  void OnClear() override {
+    const int running = CurRunningGuideGroup;
+    *this = {};
+    CurRunningGuideGroup = running;
+  }
 
  private:
   void SetCurFinishGuide(int groupId);

@@ -98,20 +98,23 @@ void CollegeTech::QuickUnlockTech(int techId) { SendRequest(Msg::NcQuickUnlockTe
 
 void CollegeTech::On(const Msg::NsSyncTechnologyState& message) {
   if (!HasRecord(message, message.CollegeData)) return;
-  ShowUnlockTips(*message.CollegeData);
+  std::vector<int> unlockTechs;
+  for (const Msg::PbCollegeTechState& tech : message.CollegeData->FinishTechList)
+    unlockTechs.push_back(tech.TechnologyId);
+  ShowUnlockTips(unlockTechs, message.CollegeData->CurResearchGroup);
   SetData(*message.CollegeData);
 }
 
 void CollegeTech::On(const Msg::NsTechnologyInQueue& message) { RefreshQueue(message.TechnologyList); }
 
 // Names the research that has just finished. When that completed a group, the server's list is empty.
-void CollegeTech::ShowUnlockTips(const Msg::PbCollegeData& data) const {
-  if (data.CurResearchGroup < CurResearchGroup) return;
+void CollegeTech::ShowUnlockTips(const std::vector<int>& unlockTechs, int newGroup) const {
+  if (newGroup < CurResearchGroup) return;
   int finished = 0;
-  for (const Msg::PbCollegeTechState& tech : data.FinishTechList) {
-    if (!FinishTechState.contains(tech.TechnologyId)) finished = std::max(finished, tech.TechnologyId);
+  for (const int tech : unlockTechs) {
+    if (!FinishTechState.contains(tech)) finished = std::max(finished, tech);
   }
-  if (data.FinishTechList.empty() && data.CurResearchGroup >= 2) finished = LastTechOfGroup(data.CurResearchGroup);
+  if (unlockTechs.empty() && newGroup >= 2) finished = LastTechOfGroup(newGroup);
   if (finished != 0) ErrorCodeManager::ShowLocalizedMessage("ResearchName20", GetResearchNameById(finished));
 }
 

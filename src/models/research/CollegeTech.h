@@ -71,7 +71,7 @@ class CollegeTech : public ServerModel<CollegeTech> {
  private:
   static constexpr int kMaxQueueCount = 1;
 
-  void ShowUnlockTips(const Msg::PbCollegeData& data) const;
+  void ShowUnlockTips(const std::vector<int>& unlockTechs, int newGroup) const;
 
   std::vector<TechnologyUpgradeQueue> m_UpgradeQueue;
 };

@@ -1,7 +1,6 @@
 #include "models/research/CollegeTechAttributeModel.h"
 
 #include "base/Containers.h"
-#include "base/Format.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchattributes.h"
 #include "messages/College.h"
@@ -28,7 +27,7 @@ Ptr<const std::vector<int>> CollegeTechAttributeModel::GetUnlockAttributes(int t
 }
 
 std::string CollegeTechAttributeModel::GetAttributesDis(Msg::TechnologyAttributeType type) {
-  return Format("TechAttributesDis_{0}", EnumValue(type));
+  return AttributesDis + std::to_string(EnumValue(type));
 }
 
 int CollegeTechAttributeModel::GetUnlockTech(Msg::TechnologyAttributeType type, int attributesOrder) {

@@ -15,7 +15,8 @@ class CollegeTechAttributeModel : public ServerModel<CollegeTechAttributeModel> 
   int GetAttributeValue(Msg::TechnologyAttributeType type) const;
   // The rows that a research brings into force; empty when there are none.
   Ptr<const std::vector<int>> GetUnlockAttributes(int techId) const;
-  // The key of the type's description.
+  // The key of a type's description is this followed by the type's number.
+  static constexpr const char* AttributesDis = "TechAttributesDis_";
   static std::string GetAttributesDis(Msg::TechnologyAttributeType type);
   // The research that grants the nth step of a type, or 0.
   static int GetUnlockTech(Msg::TechnologyAttributeType type, int attributesOrder);
