@@ -124,6 +124,14 @@ void MailList::SetUnread(Kind kind, int count) {
   if (const auto folder = FolderOf(kind)) folder->Unread = std::max(0, count);
 }
 
+void MailList::AddHead(Kind kind, int64_t id, const Ref<Msg::Packet>& head) {
+  if (const auto folder = FolderOf(kind)) folder->MailHeads[id] = head;
+}
+
+void MailList::AddBody(Kind kind, int64_t id, const Ref<Msg::Packet>& body) {
+  if (const auto folder = FolderOf(kind)) folder->Bodies[id] = body;
+}
+
 void MailList::SetAllTransMailRead() const {
   Msg::NcChangeMailRead request({.MailType = Kind::TransportReport});
   for (const auto& [id, head] : *GetMailHeads(Kind::TransportReport)) {
@@ -198,7 +206,7 @@ void MailList::On(const Msg::NsGetMailList& message) {
     const auto head = ParseHead(kind, bytes);
     if (!head) continue;
     const int64_t id = ToMailHead(head)->Id;
-    folder->MailHeads[id] = head;
+    AddHead(kind, id, head);
     if (IsFetchedAhead(GetReportType(kind, id))) RequestBody(kind, id);
   }
   folder->IsInit = true;
@@ -235,7 +243,7 @@ void MailList::On(const Msg::NsGetMailBody& message) {
   const auto body = NewBody(kind, type);
   if (!body) return Log::Error("Mail of kind {0} has no body.", kind);
   if (!PacketMergeFrom(*body, message.MailBody)) return;
-  FolderOf(kind)->Bodies[message.MailId] = body;
+  AddBody(kind, message.MailId, body);
 
   const auto head = GetMailHead(kind, message.MailId);
   const bool isBeingRead = head && !IsFetchedAhead(type);

@@ -68,9 +68,11 @@ class MailList : public ServerModel<MailList> {
   int GetUnreadMailCount(Kind kind) const;
 
   Ref<Msg::Packet> GetMailHead(Kind kind, int64_t id) const;
+  Ref<Msg::Packet> GetHead(Kind kind, int64_t id) const { return GetMailHead(kind, id); }
   Ref<Msg::PbReportHead> GetReportHead(Kind kind, int64_t id) const;
   Msg::EReportType GetReportType(Kind kind, int64_t id) const;
   Ref<Msg::Packet> GetMailBody(Kind kind, int64_t id) const;
+  Ref<Msg::Packet> GetBody(Kind kind, int64_t id) const { return GetMailBody(kind, id); }
   bool IsHaveMailBody(Kind kind, int64_t id) const { return static_cast<bool>(GetMailBody(kind, id)); }
   Ref<Msg::PbBattleReportBody> GetBattleReportBody(Kind kind, int64_t id) const;
   Ref<Msg::PbKillMonsterReportBody> GetKillMonsterReportBody(Kind kind, int64_t id) const;
@@ -114,6 +116,9 @@ class MailList : public ServerModel<MailList> {
   void OnEventOpenMail(const EAOpenMail& request);
   void SetUnread(Kind kind, int count);
   void IncreaseBy(Kind kind, int increment) { SetUnread(kind, GetUnreadMailCount(kind) + increment); }
+  // These replace what is held under the id.
+  void AddHead(Kind kind, int64_t id, const Ref<Msg::Packet>& head);
+  void AddBody(Kind kind, int64_t id, const Ref<Msg::Packet>& body);
   void RemoveMail(Kind kind, int64_t id);
 
   std::array<Folder, static_cast<size_t>(Kind::Num)> m_Folders;
