@@ -187,6 +187,7 @@ void Chat::OnSdkLogined() {
 void Chat::On(const Msg::NsRequestChannelId& message) {
   if (!m_Sdk || LeagueId() <= 0) return;
   m_League.SetLeagueId(LeagueId());
+  // Kept also while logged out, so that the join after the next login goes to this alliance and not the last one.
   m_Sdk->GroupId = message.LeagueChannelId;
   if (m_IsBound && m_Sdk->IsLogined) JoinGroup();
 }

@@ -31,10 +31,14 @@ ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUse
 void ContentGroup::AddMessage(ChatContent content, bool isNew) {
   if (isNew) Chat::AddRedDotNum(content.ChannelType);
   m_MaxId = std::max(m_MaxId, content.Id);
-  // Room is made first, so that even a message older than all the others gets in.
-  if (CountOf(m_Contents) >= MAX_SAVE_COUNT) m_Contents.erase(m_Contents.begin());
-  const auto place = std::ranges::upper_bound(m_Contents, content.Id, {}, [](const auto& held) { return held->Id; });
-  m_Contents.insert(place, MakeRef<ChatContent>(std::move(content)));
+  // The oldest are dropped before the new one is sorted in, so that even a message older than all the others gets in.
+  m_Contents.push_back(MakeRef<ChatContent>(std::move(content)));
+  CheckMaxSaveCount();
+  std::ranges::inplace_merge(m_Contents, std::prev(m_Contents.end()), {}, [](const auto& held) { return held->Id; });
+}
+
+void ContentGroup::CheckMaxSaveCount() {
+  if (CountOf(m_Contents) > MAX_SAVE_COUNT) m_Contents.erase(m_Contents.begin(), m_Contents.end() - MAX_SAVE_COUNT);
 }
 
 void ContentGroup::Clear() {
@@ -44,9 +48,13 @@ void ContentGroup::Clear() {
 
 ChatContents ContentGroup::GetMessage(int64_t startId) const {
   if (startId > m_MaxId) return {};
-  const auto start =
-      std::find_if(m_Contents.rbegin(), m_Contents.rend(), [startId](const auto& held) { return held->Id == startId; });
-  return {start.base(), m_Contents.end()};
+  return {m_Contents.begin() + FindStartIndex(startId), m_Contents.end()};
+}
+
+int ContentGroup::FindStartIndex(int64_t id) const {
+  const auto last =
+      std::find_if(m_Contents.rbegin(), m_Contents.rend(), [id](const auto& held) { return held->Id == id; });
+  return static_cast<int>(last.base() - m_Contents.begin());
 }
 
 void PrivateCotentGroup::AddMessage(ChatContent content, bool isNew) {

@@ -53,6 +53,10 @@ class ContentGroup {
   Ref<const ChatContent> GetNewest() const { return m_Contents.empty() ? nullptr : m_Contents.back(); }
   // The messages after the one with this id; all of them when that one is not held.
   ChatContents GetMessage(int64_t startId) const;
+  // The place just after the last message with this id, or 0.
+  int FindStartIndex(int64_t id) const;
+  // Drops the oldest messages beyond the limit.
+  void CheckMaxSaveCount();
 
  private:
   ChatContents m_Contents;

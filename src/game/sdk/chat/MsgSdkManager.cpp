@@ -47,7 +47,8 @@ bool MsgSdkManager::init(const std::string& gUid, const std::string& pSkey, cons
     if (listener) listener->onInitResult({.retCode = -1, .retMsg = "wrong params"});
     return false;
   }
-  return m_Manager->Call("init", gUid, pSkey, appId, b2Token, pId, MsgJavaListener(listener)).Bool();
+  m_MsgListener = MsgJavaListener(listener);
+  return m_Manager->Call("init", gUid, pSkey, appId, b2Token, pId, m_MsgListener).Bool();
 }
 
 void MsgSdkManager::sendMessage(int channel, const OmMessage& message, int timeout) {
@@ -86,7 +87,8 @@ bool MsgSdkManager::pullOldGroupMessage(const std::string& groupId, int64_t msgS
 }
 
 void MsgSdkManager::audioMsgSdkInit(const Ref<AudioRecordListener>& listener, const Ref<NativeObject>& context) {
-  m_Manager->Call("audioMsgSdkInit", context, AudioJavaListener(listener));
+  m_AudioListener = AudioJavaListener(listener);
+  m_Manager->Call("audioMsgSdkInit", context, m_AudioListener);
 }
 
 void MsgSdkManager::playVoiceWithUrl(const std::string& urlSaved) {

@@ -60,6 +60,9 @@ class MsgSdkManager {
 
  private:
   Ref<NativeObject> m_Manager;
+  // The proxies that the SDK calls back through.
+  Ref<NativeObject> m_MsgListener;
+  Ref<NativeObject> m_AudioListener;
 };
 
 }  // namespace velmora

@@ -13,12 +13,13 @@
 namespace velmora {
 namespace {
 
-// Chat is a side matter: whatever goes wrong in it, the game goes on.
-void Guarded(std::string_view operation, const std::function<void()>& work) {
+// Chat is a side matter: whatever goes wrong in it, the game goes on. `failure` names the operation and takes the
+// error's message and kind.
+void Guarded(const char* failure, const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
-    Log::Error("ommsg error {0} {1} {2} ", operation, error.what(), TypeName(typeid(error)));
+    Log::Error(failure, error.what(), TypeName(typeid(error)));
   }
 }
 
@@ -36,7 +37,7 @@ class OmMsgSDK::OmMsgListener final : public IMXMsgCallback {
   explicit OmMsgListener(OmMsgSDK& owner) : m_Owner(owner), m_OwnerLife(owner.Life()) {}
 
   void onInitResult(const RetValue& result) override {
-    Post("OnInited", [result](OmMsgSDK& sdk) {
+    Post("ommsg error OnInited {0} {1} ", [result](OmMsgSDK& sdk) {
       if (result.retCode != 0) Log::Error("OmMsg SDK init result failed : {0}  {1}", result.retCode, result.retMsg);
       sdk.m_InitCallback(result.retCode == 0);
       sdk.m_InitCallback = {};
@@ -44,19 +45,19 @@ class OmMsgSDK::OmMsgListener final : public IMXMsgCallback {
   }
 
   void onConnectionStateChanged(ConnectionStatus state) override {
-    Post("StateChanged", [state](OmMsgSDK& sdk) {
+    Post("ommsg error StateChanged {0} {1} ", [state](OmMsgSDK& sdk) {
       sdk.IsLogined = state == ConnectionStatus::Logined;
       if (sdk.IsLogined) sdk.OnLogined();
     });
   }
 
   bool onReceiveMessage(int, const OmMessage& message) override {
-    Post("ReceiveMessage", [message](OmMsgSDK& sdk) { Deliver(message, sdk.OnReceiveMessage); });
+    Post("ommsg error ReceiveMessage {0} {1} ", [message](OmMsgSDK& sdk) { Deliver(message, sdk.OnReceiveMessage); });
     return true;
   }
 
   bool onReceiveOldUserMessage(const std::vector<OmMessage>& messages) override {
-    Post("ReceiveOldMessages", [messages](OmMsgSDK& sdk) {
+    Post("ommsg error ReceiveOldMessages {0} {1} ", [messages](OmMsgSDK& sdk) {
       for (const OmMessage& message : messages) Deliver(message, sdk.OnReceiveOldMessage);
     });
     return true;
@@ -67,15 +68,15 @@ class OmMsgSDK::OmMsgListener final : public IMXMsgCallback {
   }
 
   void onDataSendResponse(int, const RetValue& result, const OmMessage&) override {
-    Post("SendResponsed", [result](OmMsgSDK&) {
+    Post("ommsg error SendResponsed {0} {1} ", [result](OmMsgSDK&) {
       if (result.retCode != 0) Log::Error("send OmMsg failed :  {0}   {1}", result.retCode, result.retMsg);
     });
   }
 
  private:
-  void Post(const char* operation, std::function<void(OmMsgSDK&)> work) const {
-    GameCore::Custom().DispatchMain().Enqueue([operation, work, owner = &m_Owner, life = m_OwnerLife] {
-      if (life.IsAlive()) Guarded(operation, [&] { work(*owner); });
+  void Post(const char* failure, std::function<void(OmMsgSDK&)> work) const {
+    GameCore::Custom().DispatchMain().Enqueue([failure, work, owner = &m_Owner, life = m_OwnerLife] {
+      if (life.IsAlive()) Guarded(failure, [&] { work(*owner); });
     });
   }
 
@@ -88,7 +89,7 @@ OmMsgSDK::OmMsgSDK(const Ref<NativeObject>& activity)
       AppKey(GameCore::BuiltinData().GameConfig.ChatAppKey),
       IsInted(true),
       m_Listener(MakeRef<OmMsgListener>(*this)) {
-  Guarded("OmMsgSDK", [&] {
+  Guarded("ommsg error OmMsgSDK {0} {1} ", [&] {
     m_IMsgClient = MakeRef<MsgSdkManager>(activity);
     if (!activity) return;
     NativeBridge::Instance().RunOnUiThread(
@@ -104,7 +105,8 @@ void OmMsgSDK::BindAccount(const std::string& guid, const std::string& pubKey, c
                            const std::string& pId, Delegate<void(bool)> callback) {
   Userid = guid;
   m_InitCallback = std::move(callback);
-  Guarded("BindAccount", [&] { m_IMsgClient->init(guid, pubKey, AppId, b2Token, pId, m_Listener); });
+  Guarded("ommsg error BindAccount {0} {1} ",
+          [&] { m_IMsgClient->init(guid, pubKey, AppId, b2Token, pId, m_Listener); });
 }
 
 void OmMsgSDK::SendRoomMessage(const std::string& fromId, std::string content) {
