@@ -3,6 +3,7 @@
 #include "app/support/ClientFixture.h"
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryMgr.h"
+#include "city/harbour/HarbourPoint.h"
 #include "city/harbour/MainCityView.h"
 #include "city/harbour/SLGBuildingNameTemplate.h"
 #include "city/hud/BattlePowerUpFormController.h"
@@ -139,6 +140,29 @@ TEST_F(HudTest, BuildingsFollowResearchAndLevelAndTwoGatesStaySealed) {
   EXPECT_FALSE(gate->IsLocked());
   --ModelManager::Get<UserInfo>().UserLevel;
   EXPECT_TRUE(gate->IsLocked());
+}
+
+TEST_F(HudTest, ABuildingIsHitOnlyInsideItsRectangle) {
+  const auto smithy = BuildingEntryMgr::FindEntry(BuildingID::ID_Slg_Smithy);
+  const Vector3 leftUp = *ParseHarbourPoint(smithy->m_Config.TouchcoordinatesLeftUp);
+  const Vector3 rightDown = *ParseHarbourPoint(smithy->m_Config.TouchcoordinatesRightDown);
+  const float midX = (leftUp.x + rightDown.x) / 2;
+  const float midZ = (leftUp.z + rightDown.z) / 2;
+  constexpr float kInside = 0.001f;
+  const std::pair<Vector3, bool> cases[] = {
+      {{midX, 0, midZ}, true},
+      {{leftUp.x, 0, midZ}, false},
+      {{leftUp.x + kInside, 0, midZ}, true},
+      {{rightDown.x, 0, midZ}, false},
+      {{rightDown.x - kInside, 0, midZ}, true},
+      {{midX, 0, leftUp.z}, false},
+      {{midX, 0, leftUp.z - kInside}, true},
+      {{midX, 0, rightDown.z}, false},
+      {{midX, 0, rightDown.z + kInside}, true},
+  };
+  for (const auto& [point, isHit] : cases) {
+    EXPECT_EQ(smithy->Contains(point), isHit) << point.x << "," << point.z;
+  }
 }
 
 TEST_F(HudTest, TheHarbourIsRebuiltAfterASecondLogin) {
