@@ -1,6 +1,9 @@
 // From a tap on the sea to the cell's pop-up.
 #include "base/AppStatic.h"
+#include "core/world/model/WorldObject.h"
 #include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/view/WorldObjectView.h"
 #include "data/NpcCityUtil.h"
 #include "data/rows/DRNpccity.h"
 #include "messages/Cell.h"
@@ -56,11 +59,12 @@ void world_input::OnCellClick(const EAClickEmptyCell& event) {
   RequestGridDetail(WorldGrid::PosToCellId(cell));
 }
 
-// An object has the id of its cell.
+// An object has the id of its cell. One that has left the sea since the tap is not asked about.
 void world_input::OnObjectClick(const EAClickWorldObject& event) {
   const Vector2Int cell = WorldGrid::CellIdToPos(event.ObjectId);
   if (WorldActionManager::CameraFollowing() || WorldActionManager::CheckClickNpcCity(cell.x, cell.y)) return;
-  RequestGridDetail(event.ObjectId);
+  const auto view = SceneManager::World().FindWorldObj(event.ObjectId);
+  if (view && view->Model) WorldActionManager::OnClickWorldObject(*view->Model);
 }
 
 void world_input::OnOpenArmyInfoUI(const EAOpenArmyInfoUI& event) {
@@ -68,6 +72,8 @@ void world_input::OnOpenArmyInfoUI(const EAOpenArmyInfoUI& event) {
   if (!army) return;
   OpenPopup({.DetailType = GridPopupType::ArmyInfo, .m_Pos = army->DstPos, .m_ContentAreaParam = event.userQueueIndex});
 }
+
+void WorldActionManager::OnClickWorldObject(const WorldObject& wo) { RequestGridDetail(wo.Id); }
 
 bool& WorldActionManager::CameraFollowing() { return AppStatic<TapGate>().CameraFollowing; }
 

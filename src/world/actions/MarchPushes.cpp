@@ -64,10 +64,12 @@ void WorldActionManager::On(const Msg::NsMarchStart& message) {
   if (!slot) return;
   const ClientCorePbMarchObj march = ToCore(*message.MarchObj);
   if (slot->MarchId > 0 && slot->MarchId != march.MarchId) WorldModel().RemoveArmy(slot->MarchId, false);
+  // Only the slot's own fleet sails on; any other gets a new body with this march's ship.
+  const auto existing = FleetOf(*slot, false);
 
   slot->SetMarch(march);
-  if (const auto fleet = FleetOf(*slot, false)) {
-    fleet->Set(march);
+  if (existing) {
+    existing->Set(march);
   } else {
     WorldModel().NewArmy(slot->MarchId, march.DisplayShip).Set(march);
     Model::World::EAAddArmy::Fire(slot->MarchId);

@@ -11,6 +11,8 @@ namespace velmora {
 // Joins the world sea to the game. The core knows neither forms nor the server, so it raises events, which become
 // requests, forms and music here; and what the server says about the sea is put into the core's models here.
 // Each group of operations below has a source file of its own.
+class WorldObject;
+
 class WorldActionManager {
  public:
   // Counts by soldier id.
@@ -26,6 +28,8 @@ class WorldActionManager {
   static bool& CameraFollowing();
   // Opens the pop-up of the NPC city on this cell, if the player can see one there.
   static bool CheckClickNpcCity(int x, int y);
+  // Asks the server what stands on the object's cell.
+  static void OnClickWorldObject(const WorldObject& wo);
   // These do nothing away from the sea, and the first does nothing while a form covers the HUD.
   static void OpenGridPopupUI(const UserData& gridParam);
   static void OpenGridDetailUI(const UserData& gridParam);
