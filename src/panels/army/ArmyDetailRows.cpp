@@ -37,10 +37,12 @@ void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open) {
 
 HeroAvatarTemplate::HeroAvatarTemplate(Handle<SceneObject> root, int heroId) : m_Root(std::move(root)) {
   m_Root->SetActive(true);
-  const auto slot = m_Root->GetComponent<ReferenceCollector>()->Get("Avatar");
+  m_Avatar = m_Root->GetComponent<ReferenceCollector>()->Get("Avatar");
   UIEntityBase::Pop<HeroMaskIcon>(m_WhileShown, heroId,
-                                  {&m_WhileShown, [slot](HeroMaskIcon& icon) { icon.SetParent(slot); }});
+                                  {&m_WhileShown, [this](HeroMaskIcon& icon) { OnAddHero(icon); }});
 }
+
+void HeroAvatarTemplate::OnAddHero(HeroMaskIcon& icon) const { icon.SetParent(m_Avatar); }
 
 void HeroAvatarTemplate::Release() {
   m_WhileShown.End();
@@ -53,21 +55,23 @@ SoldiersGroupTemp::SoldiersGroupTemp(Handle<SceneObject> root, Msg::ESoldierType
   m_Root->SetActive(true);
   const auto rc = m_Root->GetComponent<ReferenceCollector>();
   const auto line = rc->Get("SoldierTemplate");
-  const auto dropDown = rc->Get("SoldiersDropDown");
-  const auto arrow = rc->Get("SoldiersArrow");
+  m_SoldiersDropDown = rc->Get("SoldiersDropDown");
+  m_SoldiersArrow = rc->Get("SoldiersArrow");
   line->SetActive(false);
 
   int64_t sum = 0;
   for (const auto& [id, count] : soldierInfo) {
     sum += count;
-    if (id > kLastPlaceholderId) FillSoldierLine(*line->Clone(dropDown), id, count);
+    if (id > kLastPlaceholderId) FillSoldierLine(*line->Clone(m_SoldiersDropDown), id, count);
   }
-  arrow->SetActive(sum > 0);
+  m_SoldiersArrow->SetActive(sum > 0);
   rc->Get<Text>("SoldiersAmount")->SetText(Localize("SlgbagItmePlayerHold", sum));
   rc->Get<Text>("SoldiersName")->SetText(SoldierHelper::GetSoldierName(type));
-  rc->Get<Button>("SoldiersHandler")->OnClick.Add(this, [dropDown, arrow] {
-    SetFoldedOpen(*dropDown, *arrow, !dropDown->ActiveSelf());
-  });
+  rc->Get<Button>("SoldiersHandler")->OnClick.Add(this, &SoldiersGroupTemp::ClickSoldierHandler);
+}
+
+void SoldiersGroupTemp::ClickSoldierHandler() {
+  SetFoldedOpen(*m_SoldiersDropDown, *m_SoldiersArrow, !m_SoldiersDropDown->ActiveSelf());
 }
 
 void SoldiersGroupTemp::Release() {

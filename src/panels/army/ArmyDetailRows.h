@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+class HeroMaskIcon;
+
 // Opens or closes a drop-down, and turns its arrow to match.
 void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open);
 
@@ -17,7 +19,10 @@ class HeroAvatarTemplate : public Trackable {
   void Release();
 
  private:
+  void OnAddHero(HeroMaskIcon& icon) const;
+
   Handle<SceneObject> m_Root;
+  Handle<SceneObject> m_Avatar;
   Scope m_WhileShown;
 };
 
@@ -29,7 +34,12 @@ class SoldiersGroupTemp : public Trackable {
   void Release();
 
  private:
+  // Folds the levels open or closed.
+  void ClickSoldierHandler();
+
   Handle<SceneObject> m_Root;
+  Handle<SceneObject> m_SoldiersDropDown;
+  Handle<SceneObject> m_SoldiersArrow;
 };
 
 }  // namespace velmora

@@ -28,13 +28,18 @@ Ptr<UserArmyQueue::Army> ArmyQueueView::Army() const {
 
 void ArmyQueueView::Refresh() {
   const auto army = Army();
-  const bool isOut = army && army->State != ArmyState::Idle;
-  const auto state = isOut ? TableMgr::GetDataRow<DRMarchingstate>(EnumValue(army->State)) : nullptr;
+  if (!army) return SetActive(false);
+  RefreshState(*army);
+}
+
+void ArmyQueueView::RefreshState(const UserArmyQueue::Army& army) {
+  const auto state =
+      army.State != ArmyState::Idle ? TableMgr::GetDataRow<DRMarchingstate>(EnumValue(army.State)) : nullptr;
   SetActive(static_cast<bool>(state));
   if (!state) return;
 
   PlayAnimation();
-  if (state->ProgressShow == 1 && army->TotalTime() > 0) {
+  if (state->ProgressShow == 1 && army.TotalTime() > 0) {
     RefreshTimer();
     AlternateShowTime(true, state->BehaviorName.Val());
   } else {
@@ -58,7 +63,7 @@ void ArmyQueueView::OnClick() {
 }
 
 void ArmyQueueListView::Init() {
-  m_Subscriptions.Subscribe<UserInfo::EAInit>(this, &ArmyQueueListView::Refresh);
+  m_Subscriptions.Subscribe<UserInfo::EAInit>(this, &ArmyQueueListView::OnEvtInit);
   m_Subscriptions.Subscribe<UserArmyQueue::EAQueueStateChange>(this, &ArmyQueueListView::OnEvtQueueStateChange);
   m_Subscriptions.Subscribe<UserArmyQueue::EAQueueSpeedUp>(this, &ArmyQueueListView::OnEvtQueueSpeedUp);
 }
@@ -73,7 +78,7 @@ void ArmyQueueListView::AddQueue(const Handle<SceneObject>& go) {
 }
 
 void ArmyQueueListView::ClickItemWithIndex(int index) {
-  if (index >= 0 && index < std::ssize(m_Queues)) m_Queues[index]->OnClick();
+  if (index >= 0 && index < std::ssize(m_Queues)) m_Queues[index]->ClickItem();
 }
 
 void ArmyQueueListView::Refresh() {

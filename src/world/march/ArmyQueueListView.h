@@ -14,9 +14,11 @@ class ArmyQueueView final : public QueueTemplate {
   ArmyQueueView(const Handle<SceneObject>& go, int queueIndex);
 
   void Refresh();
+  void RefreshState(const UserArmyQueue::Army& army);
   void RefreshTimer();
   // Takes the camera to the fleet.
   void OnClick() override;
+  void ClickItem() { OnClick(); }
 
  private:
   Ptr<UserArmyQueue::Army> Army() const;
@@ -35,6 +37,8 @@ class ArmyQueueListView final : public IArmyQueueListView {
   void Refresh();
 
  private:
+  // The player's data has arrived.
+  void OnEvtInit() { Refresh(); }
   void OnEvtQueueStateChange(const UserArmyQueue::EAQueueStateChange& event);
   void OnEvtQueueSpeedUp(const UserArmyQueue::EAQueueSpeedUp& event);
   bool CheckIndex(int index) const;

@@ -1,5 +1,7 @@
 #include "world/march/BattleFormationFormController.h"
 
+#include "base/Containers.h"
+#include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -42,7 +44,14 @@ struct FleetTotals {
 
 Ptr<const DRSlgskill> BattleSkillOf(const HeroData& hero) {
   const auto star = TableMgr::GetDataRow<DRStartemplate>(hero.StarTempId);
-  return star ? TableMgr::GetDataRow<DRSlgskill>(star->SLGSkill[0]) : nullptr;
+  if (!star) return nullptr;
+  // The first skill of a star is the one that fights.
+  const auto skillId = ElementAt(star->SLGSkill, 0);
+  if (!skillId) {
+    Log::Error("The star template {0} of hero {1} has no skill.", hero.StarTempId, hero.TableId);
+    return nullptr;
+  }
+  return TableMgr::GetDataRow<DRSlgskill>(*skillId);
 }
 
 }  // namespace

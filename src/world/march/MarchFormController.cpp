@@ -119,7 +119,7 @@ void MarchFormController::OnOpen(const UserData& userData) {
   if (!NeedsNoSoldiers()) ListGarrison();
   ShowGoldCost();
   m_SelectQueue->Refresh();
-  WhileOpen().Subscribe<StaffUpdatEvent>(this, [this] { SelectStaff(m_SelectedStaff); });
+  WhileOpen().Subscribe<StaffUpdatEvent>(this, &Self::OnStaffUpdate);
   QuickSelect();
 }
 
@@ -197,6 +197,8 @@ void MarchFormController::SelectStaff(int staff) {
   RC().Get<Text>("MaximumArmyCount")->SetText(Format("/{0}", maxArmy));
   ShowChoice();
 }
+
+void MarchFormController::InitStaff() { SelectStaff(m_SelectedStaff); }
 
 MarchMode MarchFormController::ModeFor(int staff) const {
   const auto fleet = ModelManager::Get<Staff>().GetTeam(staff);
@@ -335,10 +337,10 @@ bool MarchFormController::CheckChoice() const {
   const bool needsSoldiers = m_Mode != MarchMode::ArmyUnnecessary && m_Mode != MarchMode::LockedArmy;
   if (!m_Parameters.Reachable) {
     ErrorCodeManager::ShowLocalizedMessage("ExpeditionUITips6");
-  } else if (m_Mode == MarchMode::AlreadyOnMarch) {
-    ErrorCodeManager::ShowLocalizedMessage("WorldInteractionText22");
   } else if (m_SelectedStaff < 0) {
     ErrorCodeManager::ShowMessage(ErrorCode::NoStaffAvailable);
+  } else if (m_Mode == MarchMode::AlreadyOnMarch) {
+    ErrorCodeManager::ShowLocalizedMessage("WorldInteractionText22");
   } else if (needsSoldiers && m_Choice.Total() == 0) {
     ModelManager::Get<UserCity>().CheckBuildingUnlock(BuildingID::ID_SlgStaffBuilding)
         ? ErrorCodeManager::ShowMessage(ErrorCode::NoSoilderAvailable)

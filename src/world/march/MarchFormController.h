@@ -36,6 +36,9 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
   void ShowGoldCost();
 
   void SelectStaff(int staff);
+  // Both choose the chosen fleet again, as when the fleets have changed.
+  void InitStaff();
+  void OnStaffUpdate() { InitStaff(); }
   MarchMode ModeFor(int staff) const;
   void SetMode(MarchMode mode);
 

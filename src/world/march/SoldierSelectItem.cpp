@@ -18,8 +18,8 @@ SoldierSelectItem::SoldierSelectItem(const Handle<SceneObject>& go, ValueChanged
       m_Slider(m_Rc->Get<ExtendedSlider>("Slider")),
       m_ValueChangedAction(std::move(valueChangeCallback)) {
   go->SetActive(true);
-  m_Slider->onDecrease = Action(this, [this] { MoveSliderTo(m_CurValue - 1); });
-  m_Slider->onIncrease = Action(this, [this] { MoveSliderTo(m_CurValue + 1); });
+  m_Slider->onDecrease = Action(this, &SoldierSelectItem::OnSliderDecrease);
+  m_Slider->onIncrease = Action(this, &SoldierSelectItem::OnSliderIncrease);
   m_Slider->onValueChanged().Add(this, &SoldierSelectItem::SliderChanged);
 }
 
@@ -41,7 +41,7 @@ void SoldierSelectItem::SetCurValue(int curValue) {
   if (curValue > m_MaxValue) return;
   m_CurValue = curValue;
   ShowAmount();
-  MoveSliderTo(curValue);
+  SetSliderValue();
 }
 
 void SoldierSelectItem::SetInteractable(bool interactable) {
@@ -50,8 +50,17 @@ void SoldierSelectItem::SetInteractable(bool interactable) {
   interactable ? Utility::ToNormal(fill) : Utility::ToGray(fill);
 }
 
-void SoldierSelectItem::MoveSliderTo(int amount) {
-  m_Slider->OnValueChange(m_MaxValue > 0 ? static_cast<float>(amount) / static_cast<float>(m_MaxValue) : 0);
+void SoldierSelectItem::SetSliderValue() {
+  m_Slider->OnValueChange(m_MaxValue > 0 ? static_cast<float>(m_CurValue) / static_cast<float>(m_MaxValue) : 0);
+}
+
+// The slider keeps itself within its ends.
+void SoldierSelectItem::OnSliderDecrease() {
+  if (m_MaxValue != 0) m_Slider->OnValueChange(static_cast<float>(m_CurValue - 1) / static_cast<float>(m_MaxValue));
+}
+
+void SoldierSelectItem::OnSliderIncrease() {
+  if (m_MaxValue != 0) m_Slider->OnValueChange(static_cast<float>(m_CurValue + 1) / static_cast<float>(m_MaxValue));
 }
 
 void SoldierSelectItem::SliderChanged(float value) {

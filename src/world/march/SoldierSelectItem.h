@@ -27,7 +27,9 @@ class SoldierSelectItem : public Trackable {
   const Handle<SceneObject> gameObject;
 
  private:
-  void MoveSliderTo(int amount);
+  void SetSliderValue();
+  void OnSliderDecrease();
+  void OnSliderIncrease();
   void SliderChanged(float value);
   void ShowAmount();
 
