@@ -112,7 +112,7 @@ void GridPopupFormController::OnOpen(const UserData& userData) {
   if (!userData.Is<Parameters>() || !TargetExists()) return Close();
 
   SetLookAtCell();
-  m_param.m_OwnerName = HeadTitle();
+  ShowHeadInfo();
   ShowWidgetsButtonGroup();
   ShowGridPopupLogicButton();
   ShowDescriptionText();
@@ -173,6 +173,8 @@ void GridPopupFormController::FollowFleet() {
 }
 
 // The pop-up does not show it. It is the name proposed for a bookmark.
+void GridPopupFormController::ShowHeadInfo() { m_param.m_OwnerName = HeadTitle(); }
+
 std::string GridPopupFormController::HeadTitle() const {
   const Vector2Int pos = m_param.m_Pos;
   switch (m_param.DetailType) {

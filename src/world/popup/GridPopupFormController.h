@@ -66,6 +66,8 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   bool TargetExists() const;
   void SetLookAtCell();
   void FollowFleet();
+  // Puts the cell's title in m_OwnerName.
+  void ShowHeadInfo();
   std::string HeadTitle() const;
   void ShowDescriptionText();
   void DescribeOccupiedArea();
@@ -79,9 +81,14 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   // Which buttons there are (GridPopupMenu.cpp).
   void ShowWidgetsButtonGroup();
   void AddWidgetsButton(const char* icon, Action onClick);
+  void OnLoadWidgetsButton(GridPopupWidgetsButton& widget);
   void ShowGridPopupLogicButton();
   void RemoveLogicButtons();
   void AddLogicButton(GridPopupLogicButton::Param button);
+  void OnLoadLogicButton(GridPopupLogicButton& button);
+  // The caption is the city's name itself.
+  void AddNpcCityRecommendLogicButton(const char* icon, std::string name, std::string distance, Quaternion arrowRotate,
+                                      Action onClick);
   void AddLogicButton(const char* icon, std::string_view captionKey, Action onClick);
   void AddMarchButton(const char* icon, std::string_view captionKey, Msg::EMarchCommand command,
                       bool forceAttack = false, UserData destinationInfo = {});
@@ -100,6 +107,8 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   void AddFleetButtons();
   void LoadNpcCityRecommendLogicButton();
   void SetButtonStyle();
+  // Lays the first `count` buttons on an arc of radius `r` about (ox, oy).
+  void SetLogicPoint(int count, double r, double ox, double oy);
 
   // What they do (GridPopupActions.cpp).
   void LeaveFor(UIFormId form, const UserData& userData = {});

@@ -1,4 +1,5 @@
 // Which buttons the cell pop-up offers, and where they stand.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,15 +28,7 @@ constexpr bool kForced = true;
 constexpr int kRallyMonsterType = 2;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
-// Evenly over an arc that is open at the bottom, from left to right.
-Vector3 PointOnArc(int index, int count) {
-  constexpr double kRadius = 253;
-  constexpr float kSpan = 300;
-  constexpr float kRightEnd = -60;
-  const float degrees = kSpan / static_cast<float>(count + 1) * static_cast<float>(count - index) + kRightEnd;
-  const double angle = degrees * kRadiansPerDegree;
-  return {static_cast<float>(std::cos(angle) * kRadius), static_cast<float>(std::sin(angle) * kRadius), 0};
-}
+constexpr double kArcRadius = 253;
 
 // Turns an arrow that points along the x axis.
 Quaternion Bearing(Vector2Int from, Vector2Int to) {
@@ -53,9 +46,12 @@ void GridPopupFormController::ShowWidgetsButtonGroup() {
 }
 
 void GridPopupFormController::AddWidgetsButton(const char* icon, Action onClick) {
-  const auto attach = [this](GridPopupWidgetsButton& widget) { widget.SetParent(RC().Get("WidgetsButtonGroup")); };
   UIEntityBase::Pop<GridPopupWidgetsButton>(WhileOpen(), GridPopupWidgetsButton::Param{icon, std::move(onClick)},
-                                            {&WhileOpen(), attach});
+                                            {&WhileOpen(), [this](auto& widget) { OnLoadWidgetsButton(widget); }});
+}
+
+void GridPopupFormController::OnLoadWidgetsButton(GridPopupWidgetsButton& widget) {
+  widget.SetParent(RC().Get("WidgetsButtonGroup"));
 }
 
 void GridPopupFormController::ShowGridPopupLogicButton() {
@@ -86,14 +82,38 @@ void GridPopupFormController::RemoveLogicButtons() {
 }
 
 void GridPopupFormController::SetButtonStyle() {
-  const int count = static_cast<int>(m_LogicButtons.size());
-  for (int i = 0; i < count; ++i) m_LogicButtons[i]->SetLocalPosition(PointOnArc(i, count));
+  SetLogicPoint(static_cast<int>(m_LogicButtons.size()), kArcRadius, 0, 0);
+}
+
+// Evenly over an arc that is open at the bottom, the first button on the left.
+void GridPopupFormController::SetLogicPoint(int count, double r, double ox, double oy) {
+  constexpr float kSpan = 300;
+  constexpr float kRightEnd = -60;
+  for (int i = 0; i < std::min(count, static_cast<int>(m_LogicButtons.size())); ++i) {
+    const float degrees = kSpan / static_cast<float>(count + 1) * static_cast<float>(count - i) + kRightEnd;
+    const double angle = degrees * kRadiansPerDegree;
+    m_LogicButtons[i]->SetLocalPosition(
+        {static_cast<float>(std::cos(angle) * r + ox), static_cast<float>(std::sin(angle) * r + oy), 0});
+  }
 }
 
 void GridPopupFormController::AddLogicButton(GridPopupLogicButton::Param button) {
-  const auto attach = [this](GridPopupLogicButton& loaded) { loaded.SetParent(RC().Get("LogicButtonGroup")); };
-  m_LogicButtons.push_back(
-      UIEntityBase::Pop<GridPopupLogicButton>(m_WhileButtonsShown, std::move(button), {&m_WhileButtonsShown, attach}));
+  m_LogicButtons.push_back(UIEntityBase::Pop<GridPopupLogicButton>(
+      m_WhileButtonsShown, std::move(button),
+      {&m_WhileButtonsShown, [this](auto& loaded) { OnLoadLogicButton(loaded); }}));
+}
+
+void GridPopupFormController::OnLoadLogicButton(GridPopupLogicButton& button) {
+  button.SetParent(RC().Get("LogicButtonGroup"));
+}
+
+void GridPopupFormController::AddNpcCityRecommendLogicButton(const char* icon, std::string name, std::string distance,
+                                                             Quaternion arrowRotate, Action onClick) {
+  AddLogicButton({.ButtonName = std::move(name),
+                  .logicButtonBGImg = icon,
+                  .ClilckAction = std::move(onClick),
+                  .DistanceText = std::move(distance),
+                  .ArrowRotate = arrowRotate});
 }
 
 void GridPopupFormController::AddLogicButton(const char* icon, std::string_view captionKey, Action onClick) {
@@ -242,11 +262,9 @@ void GridPopupFormController::LoadNpcCityRecommendLogicButton() {
   for (const CityDistance& city : GetNearestThreeCity(m_param.m_Pos)) {
     const auto row = TableMgr::FindDataRow<DRNpccity>(city.id);
     if (!row) return;
-    AddLogicButton({.ButtonName = city.name,
-                    .logicButtonBGImg = Icon::CityRecommend,
-                    .ClilckAction = {this, [this, id = city.id] { OnClickItem(id); }},
-                    .DistanceText = Localize("DistanceNauticalMile", ToInt(std::sqrt(city.distance))),
-                    .ArrowRotate = Bearing(m_param.m_Pos, {row->Longitude, row->Latitude})});
+    AddNpcCityRecommendLogicButton(
+        Icon::CityRecommend, city.name, Localize("DistanceNauticalMile", ToInt(std::sqrt(city.distance))),
+        Bearing(m_param.m_Pos, {row->Longitude, row->Latitude}), {this, [this, id = city.id] { OnClickItem(id); }});
   }
 }
 

@@ -16,10 +16,10 @@ namespace velmora {
 void GridDetailDescriptionInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   const auto localized = userData.As<LocalizedString>();
-  RC().Get<Text>("Description")->SetText(localized ? localized->GetString() : userData.GetOr(std::string()));
   if (userData && !localized && !userData.Is<std::string>()) {
-    Log::Error("GridDetailDescription UIEntity. Parameter type is not legitimate");
+    return Log::Error("GridDetailDescription UIEntity. Parameter type is not legitimate");
   }
+  RC().Get<Text>("Description")->SetText(localized ? localized->GetString() : userData.GetOr(std::string()));
 }
 
 void GridDetailOccupyInfo::Setup(const UserData& userData) {
