@@ -27,6 +27,10 @@ void MapSignListFormController::OnInit(const UserData& userData, UIForm& form) {
   m_TextCount = RC().Get<Text>("TextCount");
   m_SignNumOriginalColor = m_TextCount->GetColor();
   m_List.Bind(RC().Get("MapSignsScrollView"), {this, &Self::FillRow});
+  InitSignTagBtns();
+}
+
+void MapSignListFormController::InitSignTagBtns() {
   AddTagBtnItem(kAllTags, Localize("TabWhole"));
   for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>()) AddTagBtnItem(tag.Id, tag.TabName.GetString());
 }

@@ -27,6 +27,8 @@ class MapSignListFormController : public UGuiFormController {
     Handle<SceneObject> Selected;
   };
 
+  // The tab of all signs, then one for each tag.
+  void InitSignTagBtns();
   void AddTagBtnItem(int id, const std::string& name);
   void SelectTag(int tagId);
   void DataFilterByTagId(bool keepPosition);

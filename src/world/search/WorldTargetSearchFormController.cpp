@@ -82,6 +82,10 @@ void WorldTargetSearchFormController::OnInit(const UserData& userData, UIForm& f
   m_TargetScrollView = RC().Get<ScrollView>("TargetScrollView");
   m_LevelSlider->OnValueChanged.Add(this, &Self::SoldierLevelChanged);
   m_Confirm->OnClick.Add(this, &Self::Confirm);
+  InitDataAndUI();
+}
+
+void WorldTargetSearchFormController::InitDataAndUI() {
   for (const DRTargetsearch& row : TableMgr::Rows<DRTargetsearch>()) AddTarget(row);
 }
 

@@ -37,6 +37,8 @@ class WorldTargetSearchFormController : public UGuiFormController, public IShiel
     Handle<SceneObject> View;
   };
 
+  // An entry for each kind that the table offers.
+  void InitDataAndUI();
   void AddTarget(const DRTargetsearch& row);
   void TargetSearchItemClick(Msg::ETargetSearchType type);
   void SoldierLevelChanged(float levelIndex);
