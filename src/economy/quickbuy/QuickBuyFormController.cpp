@@ -153,11 +153,11 @@ void QuickBuyFormController::ShowProgress(int64_t have) {
 
 void QuickBuyFormController::ShowAmounts() {
   ShowProgress(m_Shortage.Have);
-  std::string have = NumberFormatUtils::FormatNum(m_Shortage.Have);
-  if (m_Shortage.Resource != EMoneyType::MtNone) {
-    have = Format("<color=#{0}>{1}</color>", m_Shortage.Lack() <= 0 ? "ffffff" : "b52b2e", have);
-  }
-  RC().Get<Text>("ResourceNum_Txt")->SetText(Format("{0}/{1}", have, NumberFormatUtils::FormatNum(m_Shortage.Need)));
+  const std::string have = NumberFormatUtils::FormatNum(m_Shortage.Have);
+  const std::string need = NumberFormatUtils::FormatNum(m_Shortage.Need);
+  const auto label = RC().Get<Text>("ResourceNum_Txt");
+  if (m_Shortage.Resource == EMoneyType::MtNone) return label->SetText(Format("{0}/{1}", have, need));
+  label->SetText(Format("<color=#{0}>{2}</color>/{1}", m_Shortage.Lack() <= 0 ? "ffffff" : "b52b2e", need, have));
 }
 
 void QuickBuyFormController::ShowLeasedQueue() {

@@ -23,9 +23,12 @@ void ItemGetWayFormController::OnOpen(const UserData& userData) {
   for (const auto& row : m_WayRows) row->SetActive(false);
   const auto item = TableMgr::GetDataRow<DRSlgprop>(userData.GetOr(0));
   RC().Get("Item")->SetActive(static_cast<bool>(item));
-  if (!item) return;
-  LoadProduces(item->ProduceId);
-  LoadItem(*item);
+  if (item) ShowProp(*item);
+}
+
+void ItemGetWayFormController::ShowProp(const DRSlgprop& item) {
+  LoadProduces(item.ProduceId);
+  LoadItem(item);
 }
 
 void ItemGetWayFormController::LoadProduces(int produceListId) {

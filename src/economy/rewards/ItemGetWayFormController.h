@@ -12,6 +12,7 @@ class ItemGetWayFormController : public UGuiFormController {
   void OnOpen(const UserData& userData) override;
 
  private:
+  void ShowProp(const DRSlgprop& item);
   void LoadProduces(int produceListId);
   void LoadItem(const DRSlgprop& item);
 

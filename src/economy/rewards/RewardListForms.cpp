@@ -48,6 +48,7 @@ void RewardShowFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto parameters = userData.GetOr(Parameters());
   std::vector<Cell> cells;
+  // A currency or a hero in the list shows as what it is, not as the item that happens to have its number.
   for (const LootResult& loot : parameters.LootList) cells.emplace_back(Cell::Of(loot)).New = loot.New;
   ShowFromTop(*this, cells);
 }

@@ -95,7 +95,7 @@ void SlgBagPropNew::Recycle() {
   UIEntityBase::Recycle();
 }
 
-void SlgBagPropNew::SetSlgPropBaseInfo(int tableId, bool isShowName, bool showTips) {
+void SlgBagPropNew::SetSlgPropBaseInfo(int tableId, bool isShowName, bool bShowTips) {
   if (m_Param) m_Param->Id = tableId;
   const auto item = TableMgr::GetDataRow<DRSlgprop>(tableId);
   if (!item) return;
@@ -110,7 +110,7 @@ void SlgBagPropNew::SetSlgPropBaseInfo(int tableId, bool isShowName, bool showTi
   } else {
     ShowFramed(icon, item->Grade);
   }
-  if (showTips && !m_Param) m_Param = Param{.Id = tableId};
+  if (bShowTips && !m_Param) m_Param = Param{.Id = tableId};
 }
 
 void SlgBagPropNew::SetHeroInfo(int tableId, bool isShowName) {

@@ -37,7 +37,7 @@ class SlgBagPropNew : public UIEntityBase {
   static void Fill(Scope& scope, const Handle<SceneObject>& parent, const std::vector<Param>& cells);
 
   // These four leave the cell as it is when the row is missing.
-  void SetSlgPropBaseInfo(int tableId, bool isShowName, bool showTips);
+  void SetSlgPropBaseInfo(int tableId, bool isShowName, bool bShowTips);
   void SetHeroInfo(int tableId, bool isShowName);
   void SetMoneyInfo(int tableId, bool isShowName);
   void SetPartInfo(int tableId, bool isShowName);
