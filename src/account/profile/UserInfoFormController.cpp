@@ -59,6 +59,11 @@ void UserInfoFormController::InitInfo(int64_t uid) {
   // What can be done with a player needs their profile: until it comes, the menu would show an empty record.
   RC().Get("BtnInteract")->SetActive(false);
   RC().Get("BtnShowLeague")->SetActive(!m_IsSelf);
+  GetUserInfo(uid);
+}
+
+void UserInfoFormController::GetUserInfo(int64_t uid) {
+  m_Player.Uid = uid;
   SendRequest(Msg::NcGetUserInfo({.Uid = uid}));
 }
 

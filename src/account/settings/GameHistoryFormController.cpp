@@ -78,6 +78,7 @@ void GameHistoryFormController::ShowYearInfo(int year) {
 }
 
 void GameHistoryFormController::ShowYearPage(int page) {
+  if (page < 0 || page > m_MaxYearPage) return;
   m_CurYearPage = page;
   RC().Get("BtnPre")->SetActive(page > 0);
   RC().Get("BtnNext")->SetActive(page < m_MaxYearPage);
