@@ -72,8 +72,10 @@ void ChestView::RestartTimer() {
   m_Timer->Object().SetActive(isWaiting);
   if (!isWaiting) return;
   m_Timer->StartTimer(static_cast<float>(timeLeft), static_cast<float>(model.PickNeedTime), 1.0f);
-  m_Timer->OnFinish = Action(this, [this] { m_Timer->Object().SetActive(false); });
+  m_Timer->OnFinish = Action(this, &ChestView::RefreshShow);
 }
+
+void ChestView::RefreshShow() { m_Timer->Object().SetActive(m_Timer->RemainingTime() >= 1 && !m_isLock); }
 
 void ChestView::SwitchScene() {
   const bool inCity = SceneManager::SceneType() == GameSceneType::City;

@@ -23,6 +23,8 @@ class ChestView : public Trackable {
   void RefreshLock();
   void ResfreshTime();
   void RestartTimer();
+  // When the count-down has run out.
+  void RefreshShow();
   void SwitchScene();
   static void OpenOnlineRewardPanel();
 

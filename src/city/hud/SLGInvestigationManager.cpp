@@ -46,12 +46,15 @@ SLGInvestigationManager::SLGInvestigationManager(const Handle<SceneObject>& butt
   m_InvestigationReport_Button = rc->Get("InvestigationReport_Button");
   m_InvReportBtnPos = m_InvestigationReport_Button->LocalPosition();
   m_InvestigationReport_Button->SetLocalPosition(m_InvReportBtnPos + kHiddenOffset);
-  m_InvestigationReport_Button->GetComponent<CommonButton>()->OnClick.Add(
-      this, [] { UIExtension::OpenUIForm(UIFormId::InvestigationReport, InvestigationDialogType::Warninig); });
+  m_InvestigationReport_Button->GetComponent<CommonButton>()->OnClick.Add(&BtnInvReportClick);
 
   RedDotController::Instance().BindUI(m_WhileListening, kBadge, rc->Get("InvestigationRedDot"));
   m_WhileListening.Subscribe<EAWarning>(this, &SLGInvestigationManager::OnEAWarning);
   UpdateView(GetInvCtrlReport().size());
+}
+
+void SLGInvestigationManager::BtnInvReportClick() {
+  UIExtension::OpenUIForm(UIFormId::InvestigationReport, InvestigationDialogType::Warninig);
 }
 
 void SLGInvestigationManager::RemoveEvent() {

@@ -24,6 +24,7 @@ class SLGInvestigationManager : public Trackable {
  private:
   // The pirates, then the marches but for those that only join a rally.
   static std::vector<InvItemReportData> GetInvCtrlReport();
+  static void BtnInvReportClick();
   static void UpdateView(size_t entryCount);
   void OnEAWarning();
   void AddRefreshTask(float delay);
