@@ -13,23 +13,29 @@
 #include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
-namespace {
 
-void SetProgress(ReferenceCollector& entrance, int current, int most) {
+DefenseRoomFormController::EntranceItem::EntranceItem(Handle<ReferenceCollector> go, EntranceType type)
+    : GO(std::move(go)), m_EntranceType(type) {
+  GO->Get<CommonButton>("itemButton")->OnClick.Add(this, &EntranceItem::OnItemButtonClick);
+}
+
+void DefenseRoomFormController::EntranceItem::SetProgress(int current, int most) {
   const float share = most > 0 ? static_cast<float>(current) / static_cast<float>(most) : 0;
-  entrance.Get<ProgressBar>("ProgressImage_Img")->SetProgress(share);
-  entrance.Get<Text>("Progress_Txt")
+  GO->Get<ProgressBar>("ProgressImage_Img")->SetProgress(share);
+  GO->Get<Text>("Progress_Txt")
       ->SetText(Format(current != 0 ? "{0}/{1}" : "<color=#B52B2E>{0}</color>/{1}",
                        NumberFormatUtils::FormatNum2String(current), NumberFormatUtils::FormatNum2String(most)));
 }
 
-void ChooseDefenders() {
-  UIExtension::OpenUIForm(UIFormId::StaffTeam, StaffTeamParameters{StaffTeamParameters::OperateType::Defense});
+void DefenseRoomFormController::EntranceItem::OnItemButtonClick() {
+  switch (m_EntranceType) {
+    case EntranceType::ET_DefenseHero:
+      UIExtension::OpenUIForm(UIFormId::StaffTeam, StaffTeamParameters{StaffTeamParameters::OperateType::Defense});
+      break;
+    case EntranceType::ET_Durable: UIExtension::OpenUIForm(UIFormId::DefenseDurable); break;
+    default: break;
+  }
 }
-
-void ShowWall() { UIExtension::OpenUIForm(UIFormId::DefenseDurable); }
-
-}  // namespace
 
 void DefenseRoomFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
@@ -37,10 +43,10 @@ void DefenseRoomFormController::OnInit(const UserData& userData, UIForm& form) {
   // Steps point at the two entries and the way out by their own names.
   for (const char* control : {"EntranceItem_Hero", "EntranceItem_Durable", "CloseBtn"})
     m_GuideNodeMgr->AddNode(control, RC().Get(control));
-  m_HeroEntrance = RC().Get<ReferenceCollector>("EntranceItem_Hero");
-  m_DurableEntrance = RC().Get<ReferenceCollector>("EntranceItem_Durable");
-  m_HeroEntrance->Get<CommonButton>("itemButton")->OnClick.Add(&ChooseDefenders);
-  m_DurableEntrance->Get<CommonButton>("itemButton")->OnClick.Add(&ShowWall);
+  m_EntranceDic[EntranceType::ET_DefenseHero] =
+      MakeRef<EntranceItem>(RC().Get<ReferenceCollector>("EntranceItem_Hero"), EntranceType::ET_DefenseHero);
+  m_EntranceDic[EntranceType::ET_Durable] =
+      MakeRef<EntranceItem>(RC().Get<ReferenceCollector>("EntranceItem_Durable"), EntranceType::ET_Durable);
   RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
 }
 
@@ -62,15 +68,16 @@ void DefenseRoomFormController::Refresh() {
 void DefenseRoomFormController::RefreshHero() {
   const auto& defenders = ModelManager::Get<UserDefenseHero>();
   const int count = static_cast<int>(defenders.HeroList().size());
-  SetProgress(*m_HeroEntrance, count, defenders.HeroCapacity());
-  m_HeroEntrance->Get("HeroRedImage")->SetActive(!defenders.IsFull());
-  m_HeroEntrance->Get("HeroAddImage")->SetActive(count == 0);
-  m_HeroEntrance->Get("HeroIconImg")->SetActive(count > 0);
+  EntranceItem& entrance = *m_EntranceDic.at(EntranceType::ET_DefenseHero);
+  entrance.SetProgress(count, defenders.HeroCapacity());
+  entrance.GO->Get("HeroRedImage")->SetActive(!defenders.IsFull());
+  entrance.GO->Get("HeroAddImage")->SetActive(count == 0);
+  entrance.GO->Get("HeroIconImg")->SetActive(count > 0);
 }
 
 void DefenseRoomFormController::RefreshDurable() {
   const auto& wall = ModelManager::Get<UserDurable>();
-  SetProgress(*m_DurableEntrance, wall.CurValue, wall.MaxValue);
+  m_EntranceDic.at(EntranceType::ET_Durable)->SetProgress(wall.CurValue, wall.MaxValue);
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
@@ -13,6 +15,23 @@ class DefenseRoomFormController : public UGuiFormController, public IGuideBase {
   void OnOpen(const UserData& userData) override;
   Handle<GuideNodeMgr> GetGuideNodeMgr() override;
 
+  // The room has a way to the first two; traps are still to come.
+  enum class EntranceType { ET_DefenseHero, ET_Durable, ET_MakeTraps, ET_RepairTraps };
+
+  // One way out of the room: a button with a bar and a count.
+  class EntranceItem : public Trackable {
+   public:
+    EntranceItem(Handle<ReferenceCollector> go, EntranceType type);
+    void SetProgress(int current, int most);
+
+    const Handle<ReferenceCollector> GO;
+
+   private:
+    void OnItemButtonClick();
+
+    EntranceType m_EntranceType;
+  };
+
  private:
   using Self = DefenseRoomFormController;
 
@@ -20,8 +39,7 @@ class DefenseRoomFormController : public UGuiFormController, public IGuideBase {
   void RefreshHero();
   void RefreshDurable();
 
-  Handle<ReferenceCollector> m_HeroEntrance;
-  Handle<ReferenceCollector> m_DurableEntrance;
+  std::map<EntranceType, Ref<EntranceItem>> m_EntranceDic;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
 };
 
