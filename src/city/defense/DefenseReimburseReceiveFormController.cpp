@@ -8,6 +8,7 @@
 #include "core/widgets/CommonButton.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRSlgcurrency.h"
 #include "data/rows/DRSlgprop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +18,6 @@
 #include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "panels/effects/ItemGetEffectHelper.h"
-#include "panels/helpers/UIHelper.h"
 #include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
@@ -25,44 +25,79 @@ namespace {
 
 using enum Msg::EMoneyType;
 
-void ShowRow(SceneObject& row, int amount) {
-  row.SetActive(true);
-  row.GetComponent<ReferenceCollector>()->Get<Text>("NumText")->SetText(NumberFormatUtils::FormatNum2String(amount));
-}
-
 Vector2 ScreenPointOf(SceneObject& row) {
   return Utility::UI::RectTransform2ScreenP(row.GetComponent<RectTransform>());
 }
 
 }  // namespace
 
+DefenseReimburseReceiveFormController::ReimburseResItem::ReimburseResItem(Handle<SceneObject> go) : GO(std::move(go)) {}
+
+void DefenseReimburseReceiveFormController::ReimburseResItem::SetMoneyTypeIcon(Msg::EMoneyType type) {
+  const auto currency = TableMgr::FindDataRow<DRSlgcurrency>(type);
+  if (!currency) return Log::Error("drCurrency == null MoneyType = {0}", type);
+  Utility::SetSprite(GO->GetComponent<ReferenceCollector>()->Get<Image>("ResourceImage"),
+                     AssetUtility::GetCardIconAsset(currency->Icon));
+}
+
+void DefenseReimburseReceiveFormController::ReimburseResItem::SetPropIcon(int id) {
+  const auto item = TableMgr::GetDataRow<DRSlgprop>(id);
+  if (!item) return;
+  Utility::SetSprite(GO->GetComponent<ReferenceCollector>()->Get<Image>("ResourceImage"),
+                     AssetUtility::GetSlgPropIconAsset(item->Texture));
+}
+
+void DefenseReimburseReceiveFormController::ReimburseResItem::RefreshItem(int num) {
+  m_Num = num;
+  GO->GetComponent<ReferenceCollector>()->Get<Text>("NumText")->SetText(NumberFormatUtils::FormatNum2String(num));
+}
+
 void DefenseReimburseReceiveFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  for (const Msg::EMoneyType type : {MtFish, MtWood, MtStone, MtIron}) {
-    const std::string icon = UIHelper::GetCurrencyIconByType(type);
-    if (icon.empty()) Log::Error("drCurrency == null MoneyType = {0}", type);
-    m_DicMoneyTypeResItem[EnumValue(type)] = AddRow(icon);
-  }
   m_PropId = GetIntConst(TableConst::DefenseReimburseItem);
-  const auto item = TableMgr::GetDataRow<DRSlgprop>(m_PropId);
-  m_PropResItem = AddRow(item ? AssetUtility::GetSlgPropIconAsset(item->Texture) : "");
+  InitItems();
   RC().Get<CommonButton>("ReceiveButton")->OnClick.Add(this, &DefenseReimburseReceiveFormController::OnReceive);
 }
 
-Handle<SceneObject> DefenseReimburseReceiveFormController::AddRow(const std::string& icon) {
-  const auto row = RC().Get("ResItemTemplate")->Clone(RC().Get("ResItemsRoot"));
-  if (!icon.empty()) Utility::SetSprite(row->GetComponent<ReferenceCollector>()->Get<Image>("ResourceImage"), icon);
-  return row;
+void DefenseReimburseReceiveFormController::InitItems() {
+  for (const Msg::EMoneyType type : {MtFish, MtWood, MtStone, MtIron}) {
+    m_DicMoneyTypeResItem.try_emplace(EnumValue(type), NewRow()).first->second.SetMoneyTypeIcon(type);
+  }
+  m_PropResItem.emplace(NewRow());
+  m_PropResItem->SetPropIcon(m_PropId);
+}
+
+Handle<SceneObject> DefenseReimburseReceiveFormController::NewRow() {
+  return RC().Get("ResItemTemplate")->Clone(RC().Get("ResItemsRoot"));
 }
 
 void DefenseReimburseReceiveFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  RefreshUI();
+}
+
+void DefenseReimburseReceiveFormController::RefreshUI() {
   m_Total = ModelManager::Get<UserDefenseReimburse>().GetReimburse();
-  for (const auto& [type, row] : m_DicMoneyTypeResItem) {
-    const auto owed = m_Total.Resources.find(type);
-    owed != m_Total.Resources.end() ? ShowRow(*row, owed->second) : row->SetActive(false);
+  RefreshReimburse(m_Total);
+}
+
+void DefenseReimburseReceiveFormController::RefreshReimburse(const UserDefenseReimburse::Total& total) {
+  HideAll();
+  if (total.PropNum > 0) {
+    m_PropResItem->GO->SetActive(true);
+    m_PropResItem->RefreshItem(total.PropNum);
   }
-  m_Total.PropNum > 0 ? ShowRow(*m_PropResItem, m_Total.PropNum) : m_PropResItem->SetActive(false);
+  for (const auto& [type, amount] : total.Resources) {
+    const auto row = m_DicMoneyTypeResItem.find(type);
+    if (row == m_DicMoneyTypeResItem.end()) continue;
+    row->second.GO->SetActive(true);
+    row->second.RefreshItem(amount);
+  }
+}
+
+void DefenseReimburseReceiveFormController::HideAll() {
+  m_PropResItem->GO->SetActive(false);
+  for (const auto& [type, row] : m_DicMoneyTypeResItem) row.GO->SetActive(false);
 }
 
 void DefenseReimburseReceiveFormController::OnReceive() {
@@ -76,9 +111,9 @@ void DefenseReimburseReceiveFormController::ShowGetEffect() const {
   for (const auto& [type, amount] : m_Total.Resources) {
     const auto row = m_DicMoneyTypeResItem.find(type);
     if (row != m_DicMoneyTypeResItem.end())
-      effect.AddMoneyType(Msg::EMoneyType{type}, ScreenPointOf(*row->second), amount);
+      effect.AddMoneyType(Msg::EMoneyType{type}, ScreenPointOf(*row->second.GO), amount);
   }
-  if (m_Total.PropNum > 0) effect.AddItem(m_PropId, m_Total.PropNum, ScreenPointOf(*m_PropResItem));
+  if (m_Total.PropNum > 0) effect.AddItem(m_PropId, m_Total.PropNum, ScreenPointOf(*m_PropResItem->GO));
   ItemGetEffectHelper::ShowEffect(std::move(effect));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "models/city/DefenseModels.h"
 #include "ui/UIFormController.h"
@@ -13,14 +14,32 @@ class DefenseReimburseReceiveFormController : public UGuiFormController {
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 
+  // One line of the bill: a resource or the item, with its amount.
+  class ReimburseResItem {
+   public:
+    explicit ReimburseResItem(Handle<SceneObject> go);
+    void SetMoneyTypeIcon(Msg::EMoneyType type);
+    void SetPropIcon(int id);
+    void RefreshItem(int num);
+
+    const Handle<SceneObject> GO;
+
+   private:
+    int m_Num = 0;
+  };
+
  private:
-  Handle<SceneObject> AddRow(const std::string& icon);
+  void InitItems();
+  Handle<SceneObject> NewRow();
+  void RefreshUI();
+  void RefreshReimburse(const UserDefenseReimburse::Total& total);
+  void HideAll();
   void OnReceive();
   void ShowGetEffect() const;
 
   // By money type. Any other money is granted but not shown.
-  std::map<int, Handle<SceneObject>> m_DicMoneyTypeResItem;
-  Handle<SceneObject> m_PropResItem;
+  std::map<int, ReimburseResItem> m_DicMoneyTypeResItem;
+  std::optional<ReimburseResItem> m_PropResItem;
   int m_PropId = 0;
   // As it stood when the form opened.
   UserDefenseReimburse::Total m_Total;
