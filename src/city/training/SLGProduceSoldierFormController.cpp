@@ -117,7 +117,7 @@ bool SLGProduceSoldierFormController::ShowTabs() {
   int unlockedTabs = 0;
   for (const SoldierTab& entry : kTabs) {
     const bool unlocked = UserSoldier::IsSoldierUnlock(entry.Type);
-    const auto tab = RC().Get<CommonTab>(entry.Element);
+    const auto tab = GetCommonTabByType(entry.Unlock);
     tab->Object().SetActive(unlocked);
     if (unlocked) ++unlockedTabs;
     if (entry.Unlock != CurrentSelectType()) continue;
@@ -126,6 +126,11 @@ bool SLGProduceSoldierFormController::ShowTabs() {
   }
   group->Object().SetActive(unlockedTabs > 1);
   return true;
+}
+
+Handle<CommonTab> SLGProduceSoldierFormController::GetCommonTabByType(TechnologyAttributeType unlock) const {
+  const auto tab = std::ranges::find(kTabs, unlock, &SoldierTab::Unlock);
+  return tab == std::end(kTabs) ? nullptr : RC().Get<CommonTab>(tab->Element);
 }
 
 void SLGProduceSoldierFormController::OnTabClick(TechnologyAttributeType unlock) {

@@ -30,6 +30,8 @@ class SLGProduceSoldierFormController : public UGuiFormController {
   using Self = SLGProduceSoldierFormController;
 
   bool ShowTabs();
+  // Empty for an attribute that unlocks no soldier type.
+  Handle<CommonTab> GetCommonTabByType(Msg::TechnologyAttributeType unlock) const;
   void OnTabClick(Msg::TechnologyAttributeType unlock);
   void RefreshPanel();
   void SelectLevel();
