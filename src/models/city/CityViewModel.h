@@ -17,6 +17,9 @@ class CityViewModel : public ServerModel<CityViewModel> {
     int level = 0;
   };
 
+  // The view keeps the level it shows in the core's user model; nothing reads this one.
+  int CurrentCityViewLevel = 0;
+
   using Handles = Messages<Msg::NsCityViewLevel>;
   void On(const Msg::NsCityViewLevel& message);
 

@@ -25,14 +25,12 @@ namespace {
 
 using Msg::EBuildingType;
 
-constexpr const char* kLevelUpSuccessTip = "ReconnoitreText10014";
-
 ClientCoreUserModel& CoreUser() { return *CLientCoreModelManager::Get<ClientCoreUserModel>(); }
 
 void ShowLevelUpToast(EBuildingType type, int level) {
   const auto row =
       TableMgr::GetDataRow<DRBuildingsurface>(Model::World::GetBuildingTableIdByLevel(EnumValue(type), level));
-  if (row) ErrorCodeManager::ShowLocalizedMessage(kLevelUpSuccessTip, row->Buildingname, level);
+  if (row) ErrorCodeManager::ShowLocalizedMessage(UserCity::LevelUpSuccessTip, row->Buildingname, level);
 }
 
 }  // namespace
@@ -47,6 +45,13 @@ void UserCity::BuildingBase::Set(const Msg::PbBuilding& building) { Level = buil
 void UserCity::ResBuilding::Set(const Msg::PbBuilding& building) {
   BuildingBase::Set(building);
   LastCollectTime = building.ProduecRes.OrDefault().LastColectTimeStamp;
+}
+
+void UserCity::UpGradeBuilding::Reset() {
+  Type = Msg::EBuildingType::BtNone;
+  TotalSecond = 0;
+  EndTimeStamp = 0;
+  StartTimeStamp = 0;
 }
 
 int UserCity::UpGradeBuilding::RemainSecond() const { return SecondsUntil(EndTimeStamp); }

@@ -22,6 +22,8 @@ class UserCity : public ServerModel<UserCity> {
                                                Msg::EBuildingType::BtGunner, Msg::EBuildingType::BtMusketeers};
   static constexpr std::array eResBuilding{Msg::EBuildingType::BtIron, Msg::EBuildingType::BtStone,
                                            Msg::EBuildingType::BtSawmill, Msg::EBuildingType::BtFishingfactory};
+  // The toast of a building's first upgrade since the login.
+  static constexpr const char* LevelUpSuccessTip = "ReconnoitreText10014";
 
   struct BuildingBase {
     virtual ~BuildingBase() = default;
@@ -48,12 +50,16 @@ class UserCity : public ServerModel<UserCity> {
     int64_t GetRentRemainingTimeTicks() const;
     int GetRentRemainingTimeSeconds() const;
     // Makes it idle; its rental stays.
-    void Reset() { *this = {.QueueIndex = QueueIndex, .RentEndTimeStamp = RentEndTimeStamp}; }
+    void Reset();
 
     // Queue 0 never expires.
     int QueueIndex = 0;
+    // No message tells when a rental began; this stays 0.
+    int64_t RentStartTimeStamp = 0;
     int64_t RentEndTimeStamp = kForever;
     Msg::EBuildingType Type = Msg::EBuildingType::BtNone;
+    // No message tells the level of the building in the queue; this stays 0.
+    int Level = 0;
     int64_t StartTimeStamp = 0;
     int64_t EndTimeStamp = 0;
     int TotalSecond = 0;

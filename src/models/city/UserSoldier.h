@@ -51,6 +51,7 @@ class UserSoldier : public ServerModel<UserSoldier> {
   void InitData(const Msg::PbUserInfo& user);
   // Soldier ids that the list does not name keep their counts.
   void Refresh(const std::vector<Msg::PbUserSoldier>& soldiers);
+  void RefreshData(const std::vector<Msg::PbUserSoldier>& soldiers) { Refresh(soldiers); }
 
   // Research decides both.
   static bool IsSoldierUnlock(Msg::ESoldierType type);

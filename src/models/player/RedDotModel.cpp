@@ -10,6 +10,12 @@ namespace velmora {
 
 using Msg::ERedDotId;
 
+namespace {
+
+void LogUnknownId(ERedDotId id) { Log::Warning("RedNode id does not exist ! RedNode id ={0}", id); }
+
+}  // namespace
+
 void RedDotModel::InitData(const std::vector<Msg::PbRedPoint>& redPoints) {
   ResetRedDot();
   if (!TableMgr::GetDataTable<DRReddottable>()) {
@@ -37,11 +43,13 @@ void RedDotModel::ResetRedDot() {
 
 int RedDotModel::GetRedDotNum(ERedDotId id) {
   const auto node = GetRedNode(id);
+  if (!node) LogUnknownId(id);
   return node ? node->nodeValue : 0;
 }
 
 bool RedDotModel::GetRedDotShowNum(ERedDotId id) {
   const auto node = GetRedNode(id);
+  if (!node) LogUnknownId(id);
   return node && node->isShowNum;
 }
 
@@ -74,7 +82,7 @@ Ptr<RedDotModel::RedNode> RedDotModel::CreateNode(ERedDotId id) {
   if (id == ERedDotId::Root) return nullptr;
   const auto data = FindValue(m_RedDotDataDic, id);
   if (!data) {
-    Log::Warning("RedNode id does not exist ! RedNode id ={0}", id);
+    LogUnknownId(id);
     return nullptr;
   }
   const auto parent = CreateNode(data->ParentId);
