@@ -33,15 +33,17 @@ constexpr char kNotPaidText[] = "Recharge_Description_5";
 struct CurrencyColumn {
   Currency Value;
   const char* Code;
+  // How the table's price in it is written.
+  const char* PriceFormat;
   float DRRechargetable::*Price;
 };
 
 constexpr CurrencyColumn kCurrencies[] = {
-    {Currency::CNY, "CNY", &DRRechargetable::CNY}, {Currency::USD, "USD", &DRRechargetable::USD},
-    {Currency::SGD, "SGD", &DRRechargetable::SGD}, {Currency::MYR, "MYR", &DRRechargetable::MYR},
-    {Currency::IDR, "IDR", &DRRechargetable::IDR}, {Currency::THB, "THB", &DRRechargetable::THB},
-    {Currency::HKD, "HKD", &DRRechargetable::HKD}, {Currency::KRW, "KRW", &DRRechargetable::KRW},
-    {Currency::RUB, "RUB", &DRRechargetable::RUB},
+    {Currency::CNY, "CNY", "CNY {0}", &DRRechargetable::CNY}, {Currency::USD, "USD", "USD {0}", &DRRechargetable::USD},
+    {Currency::SGD, "SGD", "SGD {0}", &DRRechargetable::SGD}, {Currency::MYR, "MYR", "MYR {0}", &DRRechargetable::MYR},
+    {Currency::IDR, "IDR", "IDR {0}", &DRRechargetable::IDR}, {Currency::THB, "THB", "THB {0}", &DRRechargetable::THB},
+    {Currency::HKD, "HKD", "HKD {0}", &DRRechargetable::HKD}, {Currency::KRW, "KRW", "KRW {0}", &DRRechargetable::KRW},
+    {Currency::RUB, "RUB", "RUB {0}", &DRRechargetable::RUB},
 };
 
 // The one that the store last named or else the language's.
@@ -126,14 +128,17 @@ bool Charge::CheckFirstCharge(const std::string& productId) {
 Charge::Price Charge::PriceOf(int chargeId) const {
   const auto row = ChargeUtil::GetDRPrice(chargeId);
   if (!row) return {};
-  if (const auto product = FindValue(ProductDic, row->Price)) return {product->CurrencyType, product->FeeValue};
+  if (const auto product = FindValue(ProductDic, row->Price))
+    return {Format("{0} {1}", product->CurrencyType, product->FeeValue), product->FeeValue};
   const auto column = FindIf(kCurrencies, [this](const CurrencyColumn& each) { return each.Value == eChargeCurrency; });
-  return column ? Price{column->Code, (*row).*(column->Price)} : Price{};
+  if (!column) return {};
+  const float amount = (*row).*(column->Price);
+  return {Format(column->PriceFormat, amount), amount};
 }
 
 std::string Charge::GetPrice(int chargeId) const {
   const Price price = PriceOf(chargeId);
-  return price.Currency.empty() ? "undefine" : Format("{0} {1}", price.Currency, price.Amount);
+  return price.Text.empty() ? "undefine" : price.Text;
 }
 
 float Charge::GetPriceNum(int chargeId) const { return PriceOf(chargeId).Amount; }

@@ -61,7 +61,8 @@ class Charge : public ServerModel<Charge> {
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 
   struct Price {
-    std::string Currency;
+    // Starts with the currency's code.
+    std::string Text;
     float Amount = 0;
   };
 
@@ -73,7 +74,7 @@ class Charge : public ServerModel<Charge> {
   void FetchAllProducts() const;
   void AdoptCurrency(EChargeCurrency currency);
   static int64_t NextBonusReset();
-  // Without a currency when there is no price.
+  // Without a text when there is no price.
   Price PriceOf(int chargeId) const;
 
   // By product id. It is the store's word, and so outlasts a login.
