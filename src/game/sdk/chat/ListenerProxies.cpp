@@ -13,10 +13,11 @@ class Proxy {
   Proxy(const char* interfaceName, Ref<Listener> listener)
       : Object(MakeRef<NativeObject>(interfaceName)), m_Listener(std::move(listener)) {}
 
-  // `body` takes the listener and the call's arguments. A call that cannot be read is logged and answers false.
+  // `body` takes the listener and the call's arguments. A call that cannot be read is logged, by `failure` when it is
+  // given (it takes the error's message and kind), and answers false.
   template <class Body>
-  void Pass(const char* method, Body body) {
-    Object->Define(method, [method, body, listener = m_Listener](const NativeArgs& args) {
+  void Pass(const char* method, Body body, const char* failure = nullptr) {
+    Object->Define(method, [method, body, failure, listener = m_Listener](const NativeArgs& args) {
       try {
         if (!listener) return false;
         if constexpr (std::is_void_v<decltype(body(*listener, args))>) {
@@ -26,8 +27,10 @@ class Proxy {
           return body(*listener, args);
         }
       } catch (const std::exception& error) {
-        Console::Write(Console::Kind::Error,
-                       Format("{0} Exception {1} {2}", method, error.what(), TypeName(typeid(error))));
+        const std::string line = failure
+                                     ? Format(failure, error.what(), TypeName(typeid(error)))
+                                     : Format("{0} Exception {1} {2}", method, error.what(), TypeName(typeid(error)));
+        Console::Write(Console::Kind::Error, line);
         return false;
       }
     });
@@ -59,7 +62,8 @@ RetValue ReadResult(const NativeValue& result) {
   return {.retCode = result.Object()->Get("retCode").Int(), .retMsg = result.Object()->Get("retMsg").Text()};
 }
 
-OmMsgBody ReadBody(const NativeObject& body, int type, std::string_view callback) {
+// `unknownType` begins the line that tells of a body of an unknown type.
+OmMsgBody ReadBody(const NativeObject& body, int type, std::string_view unknownType) {
   const auto text = [&body](const char* getter) { return body.Call(getter).Text(); };
   switch (type) {
     case MsgSdkManager::BODY_TYPE_CUSTOM: return CustomBody{text("getData")};
@@ -70,12 +74,12 @@ OmMsgBody ReadBody(const NativeObject& body, int type, std::string_view callback
       return VideoBody{text("getUrl"), text("getThumbnailUrl"), body.Call("getLength").Int(),
                        body.Call("getSize").Int(), text("getContent")};
     default:
-      Console::Write(Console::Kind::Plain, Format("{0} msg can not recognize type={1}", callback, type));
+      Console::Write(Console::Kind::Plain, Format("{0}{1}", unknownType, type));
       return DefaultBody{text("getTips"), text("getContent")};
   }
 }
 
-OmMessage ReadMessage(const NativeValue& value, std::string_view callback) {
+OmMessage ReadMessage(const NativeValue& value, std::string_view unknownType) {
   const NativeObject& native = *value.Object();
   const int type = native.Get("bodyType").Int();
   return {.msgId = native.Get("msgId").Long(),
@@ -83,12 +87,12 @@ OmMessage ReadMessage(const NativeValue& value, std::string_view callback) {
           .sentTime = native.Get("sendTime").Int(),
           .from = native.Get("from").Text(),
           .to = native.Get("to").Text(),
-          .body = ReadBody(*native.Get("body").Object(), type, callback),
+          .body = ReadBody(*native.Get("body").Object(), type, unknownType),
           .bodyType = type};
 }
 
-std::vector<OmMessage> ReadMessages(const NativeValue& list, std::string_view callback) {
-  return ReadList(list, [callback](const NativeValue& message) { return ReadMessage(message, callback); });
+std::vector<OmMessage> ReadMessages(const NativeValue& list, std::string_view unknownType) {
+  return ReadList(list, [unknownType](const NativeValue& message) { return ReadMessage(message, unknownType); });
 }
 
 OmEngineCallback::Message ReadVoipMessage(const NativeValue& message) { return {message.Object()->Get("obj").Text()}; }
@@ -104,19 +108,33 @@ Ref<NativeObject> MsgJavaListener(Ref<IMXMsgCallback> listener) {
   proxy.Pass("onInitResult", [](auto& to, const NativeArgs& args) { to.onInitResult(ReadResult(args[0])); });
   proxy.Pass("onConnectionStateChanged",
              [](auto& to, const NativeArgs& args) { to.onConnectionStateChanged(ConnectionStatus{args[0].Int()}); });
-  proxy.Pass("onReceiveMessage", [](auto& to, const NativeArgs& args) {
-    if (!args[1].IsNull()) return to.onReceiveMessage(args[0].Int(), ReadMessage(args[1], "onReceiveMessage"));
-    Console::Write(Console::Kind::Error, "onReceiveMessage message is null");
-    return false;
-  });
-  proxy.Pass("onReceiveOldUserMessage", [](auto& to, const NativeArgs& args) {
-    return to.onReceiveOldUserMessage(ReadMessages(args[0], "onReceiveOldUserMessage"));
-  });
-  proxy.Pass("onReceiveOldGroupMessage", [](auto& to, const NativeArgs& args) {
-    return to.onReceiveOldGroupMessage(args[0].Text(), ReadMessages(args[1], "onReceiveOldGroupMessage"));
-  });
+  proxy.Pass(
+      "onReceiveMessage",
+      [](auto& to, const NativeArgs& args) {
+        if (!args[1].IsNull()) {
+          return to.onReceiveMessage(args[0].Int(),
+                                     ReadMessage(args[1], "onReceiveMessage msg can not recognize type="));
+        }
+        Console::Write(Console::Kind::Error, "onReceiveMessage message is null");
+        return false;
+      },
+      "onReceiveMessage Exception {0} {1}");
+  proxy.Pass(
+      "onReceiveOldUserMessage",
+      [](auto& to, const NativeArgs& args) {
+        return to.onReceiveOldUserMessage(ReadMessages(args[0], "onReceiveOldUserMessage msg can not recognize type="));
+      },
+      "onReceiveOldUserMessage Exception {0} {1}");
+  proxy.Pass(
+      "onReceiveOldGroupMessage",
+      [](auto& to, const NativeArgs& args) {
+        return to.onReceiveOldGroupMessage(
+            args[0].Text(), ReadMessages(args[1], "onReceiveOldGroupMessage msg can not recognize type="));
+      },
+      "onReceiveOldGroupMessage Exception {0} {1}");
   proxy.Pass("onDataSendResponse", [](auto& to, const NativeArgs& args) {
-    to.onDataSendResponse(args[0].Int(), ReadResult(args[1]), ReadMessage(args[2], "onDataSendResponse"));
+    to.onDataSendResponse(args[0].Int(), ReadResult(args[1]),
+                          ReadMessage(args[2], "onDataSendResponse msg can not recognize type="));
   });
   return proxy.Object;
 }
