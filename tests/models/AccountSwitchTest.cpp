@@ -134,7 +134,7 @@ void LookAtFleet(Findings& findings) {
   LOOK(Staff, m.TeamCount, Sum([&](int hero) { return m.TeamOfHero(hero); }));
   LOOK(SubshipModel, m.AllShips());
   LOOK(AdmiralConfig, m.EquipedParts, m.Parts);
-  LOOK(UserTalent, m.TalentDic, m.TalentPoint);
+  LOOK(UserTalent, m.m_TalentDic, m.m_iTalentPoint);
   LOOK(UserTreasure, m.EquippedList(), Sum([&](int id) { return m.HasTreasure(id); }));
   LOOK(CollegeTech, m.CurResearchGroup, m.FinishTechState, m.NewFinishTechList, m.UpgradeQueue());
   LOOK(CollegeTechAttributeModel, m.TechnologyAttributeDic);

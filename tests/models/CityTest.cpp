@@ -108,8 +108,8 @@ TEST_F(FleetTest, AnUnknownOrRepeatedTalentCostsOnlyItself) {
   snapshot.UserInfo.Mutable().Talents = {-5, 1001, 1002};
   snapshot.UserInfo.Mutable().TalentPoint = 3;
   LogIn(snapshot);
-  EXPECT_EQ(Get<UserTalent>().TalentDic.at(10), 1001);
-  EXPECT_EQ(Get<UserTalent>().TalentPoint, 3);
+  EXPECT_EQ(Get<UserTalent>().m_TalentDic.at(10), 1001);
+  EXPECT_EQ(Get<UserTalent>().m_iTalentPoint, 3);
 }
 
 TEST_F(FleetTest, PuttingOnAPartReturnsTheOldOneToTheHold) {

@@ -12,7 +12,7 @@ namespace velmora {
 Ptr<const DRTalent> UserTalent::GetNextDRtalent(int talentGroupId) const {
   const auto levels = FindValue(m_DRTalentDic, talentGroupId);
   if (!levels) return nullptr;
-  const auto learntId = FindValue(TalentDic, talentGroupId);
+  const auto learntId = FindValue(m_TalentDic, talentGroupId);
   if (!learntId) return ValueOr(*levels, 1);
 
   const auto learnt = TableMgr::FindDataRow<DRTalent>(*learntId);
@@ -26,12 +26,12 @@ Ptr<const DRTalent> UserTalent::GetNextDRtalent(int talentGroupId) const {
 void UserTalent::On(const Msg::NsRespondUserInfo& snapshot) {
   if (!snapshot.UserInfo) return;
   // A talent without a row, or a second one of a group, is logged and left out; the rest of the snapshot still counts.
-  TalentDic.clear();
+  m_TalentDic.clear();
   for (const int id : snapshot.UserInfo->Talents) {
     const auto row = TableMgr::GetDataRow<DRTalent>(id);
-    if (row && !TalentDic.emplace(row->Item, id).second) Log::Error("m_TalentDic key {0} duplicated.", row->Item);
+    if (row && !m_TalentDic.emplace(row->Item, id).second) Log::Error("m_TalentDic key {0} duplicated.", row->Item);
   }
-  TalentPoint = snapshot.UserInfo->TalentPoint;
+  m_iTalentPoint = snapshot.UserInfo->TalentPoint;
   IndexTable();
   EAInit::Fire();
 }
@@ -39,19 +39,19 @@ void UserTalent::On(const Msg::NsRespondUserInfo& snapshot) {
 void UserTalent::On(const Msg::NsTalentUpgrade& message) {
   const auto row = TableMgr::GetDataRow<DRTalent>(message.TalentId);
   if (!row) return;
-  TalentDic[row->Item] = message.TalentId;
-  TalentPoint = message.TalentPoint;
+  m_TalentDic[row->Item] = message.TalentId;
+  m_iTalentPoint = message.TalentPoint;
   EATalentUpgrade::Fire();
 }
 
 void UserTalent::On(const Msg::NsRsetTalent& message) {
-  TalentDic.clear();
-  TalentPoint = message.TalentPoint;
+  m_TalentDic.clear();
+  m_iTalentPoint = message.TalentPoint;
   EAResetTalent::Fire();
 }
 
 void UserTalent::On(const Msg::NsTalentPointChange& message) {
-  TalentPoint = message.TalentPoint;
+  m_iTalentPoint = message.TalentPoint;
   EASyncTalentPoint::Fire();
 }
 

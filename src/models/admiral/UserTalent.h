@@ -27,8 +27,8 @@ class UserTalent : public ServerModel<UserTalent> {
   void On(const Msg::NsTalentPointChange& message);
 
   // The learnt row of each group.
-  OrderedMap<int, int> TalentDic;
-  int TalentPoint = 0;
+  OrderedMap<int, int> m_TalentDic;
+  int m_iTalentPoint = 0;
 
  protected:
   void OnClear() override { *this = {}; }
