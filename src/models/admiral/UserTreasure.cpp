@@ -81,12 +81,15 @@ void UserTreasure::RefreshTreasureRedDot() const {
   SetBadge(GetEquippedNum() < admiral->TreasureNum && HasWearableSpare());
 }
 
+// Every treasure is looked at, so that each one without a row is logged.
 bool UserTreasure::HasWearableSpare() const {
-  return std::any_of(m_Treasures.begin(), m_Treasures.end(), [this](int id) {
+  bool found = false;
+  for (const int id : m_Treasures) {
     const auto row = TableMgr::FindDataRow<DRTreasure>(id);
     if (!row) Log::Error("DRTreasure Table do not have dataRow with id {0}", id);
-    return CheckEquipmentLegality(row) && !CheckEquipped(id);
-  });
+    found = found || (CheckEquipmentLegality(row) && !CheckEquipped(id));
+  }
+  return found;
 }
 
 void UserTreasure::On(const Msg::NsInitTreasures& message) {
