@@ -7,6 +7,7 @@
 #include "core/services/localization/Localize.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/scene/SceneManager.h"
+#include "data/ErrorCode.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchtree.h"
@@ -29,7 +30,6 @@ namespace velmora {
 namespace {
 
 constexpr float kCameraTravelSeconds = 1;
-constexpr int kErrNotEnoughDiamond = 1050;
 
 const CollegeTech::TechnologyUpgradeQueue& Research() { return *ModelManager::Get<CollegeTech>().GetQueue(0); }
 
@@ -48,7 +48,7 @@ TechnologyQueueItem::TechnologyQueueItem(const Handle<SceneObject>& go) : QueueT
 }
 
 void TechnologyQueueItem::Refresh() {
-  const auto research = Research();
+  const auto& research = Research();
   if (research.GetRemainedTime() < 1) return Idle();
   StartTimer(static_cast<float>(research.GetRemainedTime()), static_cast<float>(research.TotalTime), 1,
              {this, &Self::RefreshTime});
@@ -102,7 +102,7 @@ void TechnologyQueueItem::OpenCollege() {
 }
 
 void TechnologyQueueItem::OpenSpeedUp() {
-  const auto research = Research();
+  const auto& research = Research();
   if (!IsInCity() || research.GetRemainedTime() < 1) return;
   const std::string title = Localize("SpeedUpUiDisplay_2");
   const SpeedUpParameters parameters{.SpeedType = Msg::ESpeedUpTypeEnum::SuTechnology,
@@ -117,12 +117,12 @@ void TechnologyQueueItem::OpenSpeedUp() {
 }
 
 void TechnologyQueueItem::ImmediatelySpeedUp() {
-  const auto research = Research();
+  const auto& research = Research();
   if (research.GetRemainedTime() < 1) return;
   const float cost =
       GetFloatConst(TableConst::ResearchQueueDiamonds) * static_cast<float>(research.GetRemainedTime()) / 60;
   if (cost > static_cast<float>(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond))) {
-    return ErrorCodeManager::ShowMessage(kErrNotEnoughDiamond);
+    return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
   }
   HotfixMain::NetHelper().Send(Msg::NcImmediatelyUpgradeTechnology({.TechnologyId = research.TechId, .QueueIndex = 0}));
 }
