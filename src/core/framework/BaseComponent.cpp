@@ -32,7 +32,10 @@ void BaseComponent::Init() {
 
 void BaseComponent::Update() { GameModuleManager::Update(Time::Delta(), Time::UnscaledDelta()); }
 
-void BaseComponent::Shutdown() { GameModuleManager::Shutdown(); }
+void BaseComponent::Shutdown() {
+  Application::Instance().OnLowMemory.Remove(this, &BaseComponent::OnLowMemory);
+  GameModuleManager::Shutdown();
+}
 
 void BaseComponent::SetFrameRate(int frameRate) { Application::Instance().TargetFrameRate = m_FrameRate = frameRate; }
 

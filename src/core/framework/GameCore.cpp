@@ -65,7 +65,9 @@ void GameCore::InitBuiltinComponents() {
 
 void GameCore::Update() {
   Components::Update();
-  if (std::exchange(AppStatic<HubState>().HotfixStart, false)) Hotfix().GotoHotfix();
+  if (!std::exchange(AppStatic<HubState>().HotfixStart, false)) return;
+  Hotfix().GotoHotfix();
+  if (const auto launch = Components::GetComponent<LaunchComponent>()) launch->Shutdown();
 }
 
 void GameCore::StartHotFix() { AppStatic<HubState>().HotfixStart = true; }

@@ -13,6 +13,8 @@ class ReferenceCollector;
 
 struct EUserComfirmDownloadEventArgs : GameEventArgs<EUserComfirmDownloadEventArgs> {};
 struct EUserCloseAnnouncementEventArgs : GameEventArgs<EUserCloseAnnouncementEventArgs> {};
+// An event of the launch screen that nothing fires.
+struct UpdateLaunchFormInfo : GameEventArgs<UpdateLaunchFormInfo> {};
 
 // The screen that is up while the client updates itself. The game layer closes it when it has something to show.
 class LaunchFormController : public Trackable {
