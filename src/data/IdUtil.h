@@ -20,9 +20,10 @@ class IdUtil {
   static constexpr int64_t MAX_TYPE_ID = 99;
   static constexpr int64_t MAX_SEQ_ID = 9'223'372'036'853;
 
-  // A cell of the map has the same id on every server.
+  // A cell of the map has the same id on every server. A sequence past MAX_SEQ_ID wraps around, as on the server.
   static constexpr int64_t GenID(int serverId, EIdType typeId, int64_t seqId) {
-    return seqId * SEQ_ID_OFFSET + GenServerIdAndTypeId(typeId == EIdType::ItZoneGrid ? 0 : serverId, typeId);
+    const int64_t rest = GenServerIdAndTypeId(typeId == EIdType::ItZoneGrid ? 0 : serverId, typeId);
+    return static_cast<int64_t>(static_cast<uint64_t>(seqId) * SEQ_ID_OFFSET + static_cast<uint64_t>(rest));
   }
   static constexpr int64_t GenServerIdAndTypeId(int serverId, EIdType typeId) {
     return serverId * SERVER_ID_OFFSET + EnumValue(typeId);

@@ -87,8 +87,11 @@ bool PassesTableFilter(const LootResult& result, const std::vector<int>& tableId
   }
 }
 
+// The low half of the clock's ticks.
+int32_t ClockSeed() { return static_cast<int32_t>(Clock::UtcNow().Ticks()); }
+
 struct SharedLoot {
-  LootUtil Util{static_cast<int32_t>(Clock::UtcNow().Ticks())};
+  LootUtil Util{ClockSeed()};
 };
 
 }  // namespace
@@ -116,6 +119,7 @@ std::vector<LootResult> LootUtil::GetFilterLootList(LootType type, int id, LootT
 }
 
 LootUtil& LootUtil::Instance() { return AppStatic<SharedLoot>().Util; }
+void LootUtil::Init() { Instance().Init(ClockSeed()); }
 
 std::vector<LootResult> LootUtil::GetLootGoodListStatic(LootType type, int id) {
   return Instance().GetLootGoodList(type, id);

@@ -25,6 +25,8 @@ class LootUtil {
 
   explicit LootUtil(int seed = 0) : m_Random(seed) {}
   void Init(int seed) { m_Random = Random(seed); }
+  // Seeds the shared one from the clock again.
+  static void Init();
 
   // An unknown loot row yields nothing. Throws when an entry drops whose Min is above its Max.
   std::vector<LootResult> GetLootGoodList(LootType type, int id);

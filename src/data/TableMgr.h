@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,7 @@ class TableMgr {
   static double ToDouble(std::string_view cell);
   // "0" is false, but "1" is not true: it is bad.
   static bool ToBoolean(std::string_view cell);
+  static std::string ToString(std::string_view cell) { return std::string(cell); }
 
   static ILog& Log();
 

@@ -25,7 +25,10 @@ TEST(IdUtil, BuildsAndSplitsIds) {
   EXPECT_EQ(IdUtil::GenID(7, EIdType::ItZoneGrid, 12340567), 12340567000002);
   EXPECT_EQ(IdUtil::GetSeqId(42000706), 42);
   EXPECT_EQ(IdUtil::GetServerId(42000706), 7);
+  EXPECT_EQ(IdUtil::GenID(1, EIdType::ItUserMarch, -1), -999899);
   EXPECT_EQ(IdUtil::GetServerId(-999899), -9998);
+  // Past the largest sequence the id wraps around instead of being undefined.
+  EXPECT_EQ(IdUtil::GenID(0, EIdType::ItPlayer, IdUtil::MAX_SEQ_ID + 2), -9223372036854551616);
   EXPECT_TRUE(IdUtil::IsType(5000113, EIdType::ItMonsterCharge));
   EXPECT_EQ(IdUtil::GenRedisKey(3, EIdType::ItOmRTLogCount), "3.ItOmRTLogCountseq");
 }
