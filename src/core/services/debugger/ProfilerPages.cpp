@@ -127,7 +127,9 @@ void RegisterProfilerPages(DebuggerManager& debugger) {
                                                "Font", "SceneObject", "Behaviour"}) {
     debugger.RegisterDebuggerWindow(Format("Profiler/Memory/{0}", kind), MakeRef<MemoryWindow>(kind));
   }
-  debugger.RegisterDebuggerWindow("Profiler/Object Pool", MakeRef<SimpleDebuggerWindow>(DrawObjectPools));
+  if (GameComponentManager::GetComponent<ObjectPoolComponent>()) {
+    debugger.RegisterDebuggerWindow("Profiler/Object Pool", MakeRef<SimpleDebuggerWindow>(DrawObjectPools));
+  }
 }
 
 }  // namespace velmora
