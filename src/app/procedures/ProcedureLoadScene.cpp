@@ -22,11 +22,15 @@ int WaitingTasks() { return GameCore::Resource().LoadWaitingTaskCount(); }
 
 }  // namespace
 
+void ProcedureLoadScene::OnInit(ProcedureOwner& fsm) {
+  GameProcedure::OnInit(fsm);
+  HotfixMain::NetHelper().AddHandler(this);
+}
+
 void ProcedureLoadScene::OnEnter(ProcedureOwner& fsm) {
   GameProcedure::OnEnter(fsm);
   SceneManager::LoadData();
   m_Load = {.StepTasks = WaitingTasks()};
-  HotfixMain::NetHelper().AddHandler(WhileCurrent(), this);
   LoadingFormController::ShowForm();
   InstallCityView();
 }

@@ -11,14 +11,17 @@ namespace velmora {
 // Loads the scenes and the main screen behind the loading form.
 class ProcedureLoadScene : public GameProcedure {
  public:
+  void OnInit(ProcedureOwner& fsm) override;
   void OnEnter(ProcedureOwner& fsm) override;
   void OnUpdate(ProcedureOwner& fsm, float elapseSeconds, float realElapseSeconds) override;
   void OnLeave(ProcedureOwner& fsm, bool isShutdown) override;
 
   float LoadingProgress() const { return m_Load.Progress; }
 
+  // Heard in every procedure: a new account arrives while the connection shakes hands.
+  using Handles = Messages<Msg::NsNewAccount, Msg::NsBlock>;
+  void On(const Msg::NsNewAccount&) { m_ShowAnimation = true; }
   // The load then goes no further: entering the game would close the dialog that tells the player of it.
-  using Handles = Messages<Msg::NsBlock>;
   void On(const Msg::NsBlock&) { m_Load.IsAccountFrozen = true; }
 
  private:
@@ -41,6 +44,8 @@ class ProcedureLoadScene : public GameProcedure {
   void UpdateLoadingProgress();
 
   Load m_Load;
+  // The server has just created the player's account.
+  bool m_ShowAnimation = false;
 };
 
 }  // namespace velmora

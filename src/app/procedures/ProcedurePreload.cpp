@@ -39,7 +39,8 @@ void ProcedurePreload::OnEnter(ProcedureOwner& fsm) {
   Analytics::SendEventWithReachability("custom_procedurepreload");
   ListenToLoads();
   m_LoadedFlag.clear();
-  PreloadResources();
+  LoadDatas();
+  LoadDictionaries();
 }
 
 void ProcedurePreload::OnUpdate(ProcedureOwner&, float, float) {
@@ -87,11 +88,17 @@ void ProcedurePreload::ListenToLoads() {
 }
 
 void ProcedurePreload::PreloadResources() {
+  LoadDatas();
+  LoadDictionaries();
+}
+
+void ProcedurePreload::LoadDatas() {
   for (const DataRowType* type : DataRowType::All()) {
     if (type->Preloaded) LoadDataTable(std::string(type->TableName));
   }
-  LoadDictionary("Default");
 }
+
+void ProcedurePreload::LoadDictionaries() { LoadDictionary("Default"); }
 
 void ProcedurePreload::LoadDataTable(const std::string& name) {
   m_LoadedFlag[TableKey(name)] = false;

@@ -18,12 +18,15 @@ class ProcedurePreload : public GameProcedure {
   void LoadDictionary(const std::string& name);
   void LoadConfig(const std::string& name);
   void LoadFont(const std::string& name);
+  // The tables and the texts together.
+  void PreloadResources();
 
  private:
   void ListenToLoads();
   template <class Report, class Handler>
   void OnOwnReport(Handler handler);
-  void PreloadResources();
+  void LoadDatas();
+  void LoadDictionaries();
 
   // Marks the reports that answer this procedure's requests.
   const UserData m_Ticket = this;
