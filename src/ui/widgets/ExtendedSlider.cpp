@@ -1,5 +1,6 @@
 #include "ui/widgets/ExtendedSlider.h"
 
+#include "core/services/objects/SpriteUtility.h"
 #include "engine/ui/Image.h"
 
 namespace velmora {
@@ -8,10 +9,8 @@ namespace {
 constexpr float kStep = 0.01f;
 
 void ShowUsable(const Handle<Component>& part, bool usable) {
-  // Pure red is the tint that draws a picture grey.
-  if (const auto image = part ? part->GetComponent<Image>() : nullptr) {
-    image->SetColor(usable ? Color::White() : Color::Red());
-  }
+  if (const auto image = part ? part->GetComponent<Image>() : nullptr)
+    usable ? Utility::ToNormal(image) : Utility::ToGray(image);
 }
 
 }  // namespace
