@@ -43,6 +43,10 @@ class LootUtil {
   static std::vector<LootResult> GetLootGoodListStatic(LootType type, int id);
   static std::vector<LootResult> GetFilterLootListStatic(LootType type, int id, LootType filterType,
                                                          const std::vector<int>& tableIds = {});
+  static std::vector<LootResult> GetFilterLootListStatic(std::span<const LootResult> list, LootType filterType,
+                                                         const std::vector<int>& tableIds = {}) {
+    return GetFilterLootList(list, filterType, tableIds);
+  }
 
  private:
   Random m_Random;
