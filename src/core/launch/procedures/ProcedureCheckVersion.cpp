@@ -105,9 +105,9 @@ void ProcedureCheckVersion::StartDownload() {
 }
 
 void ProcedureCheckVersion::ShowDownloadProgress(const std::string& name, int currentLength) {
-  m_DownloadedLengths[name] = currentLength;
+  m_CurrentAllDownloadLength[name] = currentLength;
   int64_t downloaded = 0;
-  for (const auto& [package, length] : m_DownloadedLengths) downloaded += length;
+  for (const auto& [package, length] : m_CurrentAllDownloadLength) downloaded += length;
   LaunchFormController::Instance().RefreshDownloadProgress(downloaded, m_TotalLength);
 }
 

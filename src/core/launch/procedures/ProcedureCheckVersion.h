@@ -27,7 +27,7 @@ class ProcedureCheckVersion final : public LaunchProcedure {
 
   RequestSeries m_VersionRequests;
   int64_t m_TotalLength = 0;
-  std::map<std::string, int> m_DownloadedLengths;
+  std::map<std::string, int> m_CurrentAllDownloadLength;
 };
 
 }  // namespace velmora

@@ -45,24 +45,24 @@ void ProcedureUnZipObb::OnLeave(ProcedureOwner& owner, bool isShutdown) {
 
 void ProcedureUnZipObb::CheckPermission() {
   NativeBridge& bridge = NativeBridge::Instance();
-  m_IsRequestingPermission = false;
+  m_IsRequestStoragePermissionIng = false;
   if (!bridge.HasPermission(kStoragePermission) && m_RequestStorageCount < kMaxPermissionRequests) {
     ++m_RequestStorageCount;
     bridge.RequestPermission(kStoragePermission);
-    m_IsRequestingPermission = true;
+    m_IsRequestStoragePermissionIng = true;
   }
   // A device that shows no dialog grants at once, and the focus never leaves.
   if (bridge.HasPermission(kStoragePermission)) {
-    m_IsRequestingPermission = false;
+    m_IsRequestStoragePermissionIng = false;
     StartUnZip();
-  } else if (!m_IsRequestingPermission) {
+  } else if (!m_IsRequestStoragePermissionIng) {
     Log::Warning("No Storage Permission ,continue download res from cdn!");
     GoTo<ProcedureCheckVersion>();
   }
 }
 
 void ProcedureUnZipObb::OnApplicationFocus(const ApplicationFocusEvent& event) {
-  if (event.IsFocus && m_IsRequestingPermission) CheckPermission();
+  if (event.IsFocus && m_IsRequestStoragePermissionIng) CheckPermission();
 }
 
 void ProcedureUnZipObb::StartUnZip() {

@@ -23,7 +23,7 @@ class ProcedureUnZipObb final : public LaunchProcedure {
   void StopUnZip() { m_Extraction = {}; }
 
   int m_RequestStorageCount = 0;
-  bool m_IsRequestingPermission = false;
+  bool m_IsRequestStoragePermissionIng = false;
   std::jthread m_Extraction;
 };
 
