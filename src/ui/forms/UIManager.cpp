@@ -45,13 +45,14 @@ namespace {
 constexpr int kInstanceCapacity = 16;
 constexpr float kInstanceExpireSeconds = 60;
 
-// Overlays that the player does not navigate through.
+// Overlays that the player does not navigate through: any form whose path has one of these in it.
 constexpr std::array<std::string_view, 3> kNoNeedStackedList = {"Loading.prefab", "ItemGetEffect.prefab",
                                                                 "GuideStep.prefab"};
 
 bool IsNoNeedStacked(const UIForm& form) {
-  return std::ranges::any_of(kNoNeedStackedList,
-                             [&](std::string_view name) { return form.UIFormAssetName().ends_with(name); });
+  return std::ranges::any_of(kNoNeedStackedList, [&](std::string_view name) {
+    return form.UIFormAssetName().find(name) != std::string::npos;
+  });
 }
 
 void CheckAssetName(std::string_view uiFormAssetName) {
@@ -68,9 +69,10 @@ void UIManager::SetUp(Handle<SceneObject> instanceRoot) {
   m_InstanceRoot = std::move(instanceRoot);
   m_InstancePool =
       HotfixMain::HotfixObjectPool().CreateSingleSpawnObjectPool<UIFormInstanceObject>("UIFormInstanceObject");
-  m_InstancePool->SetAutoReleaseInterval(kInstanceExpireSeconds);
-  m_InstancePool->SetCapacity(kInstanceCapacity);
-  m_InstancePool->SetExpireTime(kInstanceExpireSeconds);
+  SetInstanceAutoReleaseInterval(kInstanceExpireSeconds);
+  SetInstanceCapacity(kInstanceCapacity);
+  SetInstanceExpireTime(kInstanceExpireSeconds);
+  SetInstancePriority(0);
 }
 
 ObjectPoolBase& UIManager::InstancePool() const { return *m_InstancePool; }

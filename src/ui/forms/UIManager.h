@@ -60,6 +60,14 @@ class UIManager : public ClientCoreModule {
 
   // Keeps closed forms for their next opening.
   ObjectPoolBase& InstancePool() const;
+  float InstanceAutoReleaseInterval() const { return InstancePool().AutoReleaseInterval(); }
+  void SetInstanceAutoReleaseInterval(float seconds) { InstancePool().SetAutoReleaseInterval(seconds); }
+  int InstanceCapacity() const { return InstancePool().Capacity(); }
+  void SetInstanceCapacity(int capacity) { InstancePool().SetCapacity(capacity); }
+  float InstanceExpireTime() const { return InstancePool().ExpireTime(); }
+  void SetInstanceExpireTime(float seconds) { InstancePool().SetExpireTime(seconds); }
+  int InstancePriority() const { return InstancePool().Priority(); }
+  void SetInstancePriority(int priority) { InstancePool().SetPriority(priority); }
   void SetUIFormInstanceLocked(const UIForm& uiForm, bool locked) { InstancePool().SetLocked(uiForm.Object(), locked); }
   void SetUIFormInstancePriority(const UIForm& uiForm, int priority) {
     InstancePool().SetPriority(uiForm.Object(), priority);
