@@ -26,7 +26,7 @@ void UGuiFormController::OnInit(const UserData& userData, UIForm& form) {
   m_OriginalDepth = m_CachedCanvas->SortingOrder;
   root->GetOrAddComponent<CanvasGroup>()->Alpha = 1;
   for (const auto& button : root->GetComponentsInChildren<CloseSelfButton>()) {
-    button->OnClick.Add(this, &UGuiFormController::Close);
+    button->OnClick.Add(this, &UGuiFormController::CloseSelfClick);
   }
   m_Rc = root->GetOrAddComponent<ReferenceCollector>();
 }

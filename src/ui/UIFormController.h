@@ -64,6 +64,8 @@ class UGuiFormController : public UIFormController {
   void OnEscape() override { Close(); }
 
   void Close();
+  // What the form's CloseSelfButtons do.
+  void CloseSelfClick() { Close(); }
   // The form below does not hear of it.
   void CloseDontTrigerGuide();
 
