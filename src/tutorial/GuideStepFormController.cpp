@@ -31,12 +31,13 @@ constexpr int kTouchEffectCount = 3;
 void GuideStepFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<Button>("RootButton")->OnClick.Add(this, &Self::OnRootButtonClick);
-  RC().Get<Button>("TouchButton")->OnClick.Add(this, &Self::HandleFinishStep);
-  RC().Get<Button>("ExCloseBtn")->OnClick.Add(this, &Self::HandleFinishStep);
+  RC().Get<Button>("TouchButton")->OnClick.Add(this, &Self::OnTouchButtonClick);
+  RC().Get<Button>("ExCloseBtn")->OnClick.Add(this, &Self::OnExCloseBtnClick);
 }
 
 void GuideStepFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  m_IsStepCanFinish = false;
   for (const auto key : {"TipsBg", "TouchRoot", "ExamplePic"}) RC().Get(key)->SetActive(false);
   const auto parameter = userData.As<GuideStepParameter>();
   if (!parameter) return CloseDontTrigerGuide();
@@ -47,8 +48,9 @@ void GuideStepFormController::OnOpen(const UserData& userData) {
   }
   m_CurGuideStep = parameter->m_GuideStep;
   m_GuideForm = parameter->m_GuideForm;
-  WhileOpen().Subscribe<EAStepFinish>(this, &Self::HandleFinishStep);
+  WhileOpen().Subscribe<EAStepFinish>(this, &Self::OnStepFinish);
   RefreshUI(*m_CurGuideStep);
+  RC().Get<Button>("TouchButton")->SetInteractable(true);
 }
 
 void GuideStepFormController::OnClose(const UserData& userData) {
@@ -64,10 +66,7 @@ void GuideStepFormController::RefreshUI(const DRGuidestep& step) {
   if (m_CurGuideStep.Get() != &step) return;
 
   switch (step.GuideType) {
-    case GT_Story:
-      UIExtension::OpenUIForm(UIFormId::StoryDialog,
-                              StoryParameter{step.NewplotId, WhileOpen().Bind(Action(this, &Self::HandleFinishStep))});
-      break;
+    case GT_Story: ShowNpcDialogue(step); break;
     case GT_Normal:
       ShowTips(step);
       if (step.TouchEvent.empty()) break;
@@ -78,6 +77,7 @@ void GuideStepFormController::RefreshUI(const DRGuidestep& step) {
       ShowPicture(step);
       break;
   }
+  m_IsStepCanFinish = true;
 }
 
 void GuideStepFormController::ShowTips(const DRGuidestep& step) {
@@ -102,6 +102,12 @@ void GuideStepFormController::ShowPicture(const DRGuidestep& step) {
   Utility::SetSprite(RC().Get<Image>("ExShowImage"), AssetUtility::GetErectDrawingAsset(step.PicShowName));
 }
 
+// The step ends when the story does, or is skipped.
+void GuideStepFormController::ShowNpcDialogue(const DRGuidestep& step) {
+  UIExtension::OpenUIForm(UIFormId::StoryDialog,
+                          StoryParameter{step.NewplotId, WhileOpen().Bind(Action(this, &Self::HandleFinishStep))});
+}
+
 void GuideStepFormController::SetPosition(std::string_view element, const std::string& anchorName) {
   IGuideBase* form = m_GuideForm.Get();
   const auto anchor = form ? form->GetGuideNodeMgr()->GetNode(anchorName) : nullptr;
@@ -111,7 +117,13 @@ void GuideStepFormController::SetPosition(std::string_view element, const std::s
 }
 
 void GuideStepFormController::OnRootButtonClick() {
-  if (m_CurGuideStep && m_CurGuideStep->AnyTouchFinish == 1) HandleFinishStep();
+  if (m_CurGuideStep && m_IsStepCanFinish && m_CurGuideStep->AnyTouchFinish == 1) HandleFinishStep();
+}
+
+void GuideStepFormController::OnTouchButtonClick() {
+  if (!m_CurGuideStep || !m_IsStepCanFinish) return;
+  RC().Get<Button>("TouchButton")->SetInteractable(false);
+  HandleFinishStep();
 }
 
 // The overlay closes first, since the manager may open it again for the next step.

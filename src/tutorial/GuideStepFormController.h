@@ -25,12 +25,18 @@ class GuideStepFormController : public UGuiFormController, public IShieldSimpleB
   void ShowTips(const DRGuidestep& step);
   void ShowTouchEffect();
   void ShowPicture(const DRGuidestep& step);
+  void ShowNpcDialogue(const DRGuidestep& step);
   void SetPosition(std::string_view element, const std::string& anchorName);
   void OnRootButtonClick();
+  void OnTouchButtonClick();
+  void OnExCloseBtnClick() { HandleFinishStep(); }
+  void OnStepFinish() { HandleFinishStep(); }
   void HandleFinishStep();
 
   Ptr<const DRGuidestep> m_CurGuideStep;
   GuidedForm m_GuideForm;
+  // Touches end the step only once it is on show.
+  bool m_IsStepCanFinish = false;
 };
 
 }  // namespace velmora

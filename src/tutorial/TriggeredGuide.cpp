@@ -40,13 +40,13 @@ bool TriggeredGuide::Start(int chapterId) {
   m_TriggerGuideSteps.clear();
   UIHelper::CloseAllUiFormWithOutMain();
   m_TriggerGuideSteps = std::move(steps);
-  m_IsShown = false;
+  isGuideStep = false;
   TriggerGuideStep();
   return true;
 }
 
 void TriggeredGuide::OnTriCheckGuide(const std::string& formAssetName) {
-  if (!IsRunning() || m_IsShown) return;
+  if (!IsRunning() || isGuideStep) return;
   if (formAssetName == AssetUtility::GetUIFormAsset(m_TriggerGuideSteps.front()->TriggerView)) TriggerGuideStep();
 }
 
@@ -56,7 +56,7 @@ void TriggeredGuide::OnTriGuideStepFinish() {
   // The touch may have started another chapter's steps.
   if (!IsRunning() || m_TriggerGuideSteps.front() != step) return;
   m_TriggerGuideSteps.pop_front();
-  m_IsShown = false;
+  isGuideStep = false;
   if (IsRunning()) TriggerGuideStep();
 }
 
@@ -66,7 +66,7 @@ void TriggeredGuide::TriggerGuideStep() {
   if (step->SpecialCmd == "specialCmd_Scene_sea") SceneManager::LeaveCity();
   const GuidedForm form = FormOf(*step);
   if (!form.Get()) return;
-  m_IsShown = true;
+  isGuideStep = true;
   UIExtension::OpenUIForm(UIFormId::GuideStep, GuideStepParameter{step, form});
 }
 

@@ -22,7 +22,8 @@ class TriggeredGuide {
 
   // The current one first.
   std::deque<Ptr<const DRGuidestep>> m_TriggerGuideSteps;
-  bool m_IsShown = false;
+  // The overlay is open for the first of them.
+  bool isGuideStep = false;
 };
 
 }  // namespace velmora

@@ -58,7 +58,9 @@ GuideMgr::GuideMgr(Handle<SceneObject> go) : m_GO(std::move(go)) {
 void GuideMgr::Show() {
   if (!std::exchange(m_IsSubscribed, true)) Subscribe();
   ShowText();
-  GameCore::Timer().AddTask(m_WhileAlive, GetFloatConst(TableConst::TaskTipPeriod), true, {this, &Self::PlayGoToAni});
+  // Each showing starts the timer anew, rather than adding one more.
+  m_GoToAniTimer.End();
+  GameCore::Timer().AddTask(m_GoToAniTimer, GetFloatConst(TableConst::TaskTipPeriod), true, {this, &Self::PlayGoToAni});
   SetActive(true);
 }
 
@@ -95,6 +97,7 @@ void GuideMgr::OnSlgMainHide() {
 }
 
 void GuideMgr::Destroy() {
+  m_GoToAniTimer.End();
   m_WhileAlive.End();
   m_IsSubscribed = false;
 }

@@ -54,6 +54,7 @@ class GuideMgr : public Trackable {
   Ref<TaskModel::Task> m_NeedGuideTask;
   bool m_IsSubscribed = false;
   Scope m_ButtonPicture;
+  Scope m_GoToAniTimer;
   Scope m_WhileAlive;
 };
 
