@@ -31,21 +31,23 @@ class AttackBuffTargetIncreaseInjuryTrait final : public Trait<IAfterDamage> {
   int m_PercentValue = 0;
   PVE_PARAMS(m_TargetType, m_SKillEffectSubType, m_DebuffId, m_SkillType, m_PercentValue);
 
-  bool Qualifies(const EntityBase& defender) const {
+  bool Qualifies(const EntityBase& hero, const EntityBase& defender) const {
     switch (m_TargetType) {
       case TargetType::Boss: return defender.IsBoss();
       case TargetType::Elite: return defender.GetMonsterType() == MonsterType::Elite;
       case TargetType::Monster: return defender.GetMonsterType() == MonsterType::Normal;
-      case TargetType::AllEmenies: return EntityHelper::IsEnemy(*pve->GetHero(), defender);
+      case TargetType::AllEmenies: return EntityHelper::IsEnemy(hero, defender);
       default: return false;
     }
   }
 
+  // It is all seen from the hero, so without one on the board nothing changes.
   void AfterDamage(EntityBase& defender, DamageEvent& hit) override {
-    if (!defender.IsHaveBuffById(m_DebuffId) || EntityHelper::GetSkillType(hit.damageType) != m_SkillType ||
-        !Qualifies(defender))
+    const auto hero = pve->GetHero();
+    if (!hero || !defender.IsHaveBuffById(m_DebuffId) || EntityHelper::GetSkillType(hit.damageType) != m_SkillType ||
+        !Qualifies(*hero, defender))
       return;
-    if (!TargetSelector::GetSelectableTargets(*pve, m_TargetType, pve->GetHeroSerialId()).empty())
+    if (!TargetSelector::GetSelectableTargets(*pve, m_TargetType, hero->serialId).empty())
       RaiseByPercent(hit, m_PercentValue);
   }
 };
