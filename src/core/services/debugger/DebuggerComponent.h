@@ -17,9 +17,13 @@ enum class DebuggerActiveWindowType { Auto, Close, Open };
 
 // From the top-left corner of the screen, in units of the overlay.
 struct DebuggerLayout {
-  Rect IconRect{10, 10, 60, 60};
-  Rect WindowRect{10, 10, 640, 480};
-  float WindowScale = 1;
+  static constexpr Rect DefaultIconRect{10, 10, 60, 60};
+  static constexpr Rect DefaultWindowRect{10, 10, 640, 480};
+  static constexpr float DefaultWindowScale = 1;
+
+  Rect IconRect = DefaultIconRect;
+  Rect WindowRect = DefaultWindowRect;
+  float WindowScale = DefaultWindowScale;
 };
 
 class FpsCounter {
