@@ -65,7 +65,7 @@ BehaviorState OpenStoreBehavior::Buy(PveStoreItemInfo& good) {
     return BehaviorState::Failure;
   }
   if (good.isBought) {
-    PveLog::Warning("已经买过了");
+    PveLog::Error("已经买过了");
     return BehaviorState::Running;
   }
   if (coins < cost) {

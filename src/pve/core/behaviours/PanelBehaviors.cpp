@@ -84,7 +84,7 @@ BehaviorState OpenCollegeBehavior::OnAnswer(const OpenCollegeFinishClientEvent& 
 // The level-up is what takes the coins.
 bool OpenCollegeBehavior::Learn(HeroEntity& hero, int professionId, int coins) {
   if (!Contains(param->professionTableIds, professionId)) {
-    PveLog::Warning("没有这个职业 {0}", professionId);
+    PveLog::Error("没有这个职业 {0}", professionId);
     return false;
   }
   if (!hero.IsCanAddProfession()) {
