@@ -40,8 +40,11 @@ void LoadingFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   UIExtension::CloseUIForm(UIFormId::Login);
   m_Progress->SetProgress(0);
-  WhileOpen().Subscribe<EAUpdateLoadingProgress>(
-      this, [this](const EAUpdateLoadingProgress& loading) { m_Progress->SetProgress(loading.Progress); });
+  WhileOpen().Subscribe<EAUpdateLoadingProgress>(this, &LoadingFormController::OnEvtUpdateLoadingProgress);
+}
+
+void LoadingFormController::OnEvtUpdateLoadingProgress(const EAUpdateLoadingProgress& loading) {
+  m_Progress->SetProgress(loading.Progress);
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class ProgressBar;
+struct EAUpdateLoadingProgress;
 
 // Covers the time from the login to the first scene.
 class LoadingFormController : public UGuiFormController, public IShieldSimpleBlur {
@@ -24,6 +25,8 @@ class LoadingFormController : public UGuiFormController, public IShieldSimpleBlu
   void OnEscape() override {}
 
  private:
+  void OnEvtUpdateLoadingProgress(const EAUpdateLoadingProgress& loading);
+
   Handle<ProgressBar> m_Progress;
   LoadingRandomTips m_RandomTips;
 };

@@ -36,7 +36,7 @@ void LoginFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void LoginFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const TimeSpan sinceLastOpening = Clock::UtcNow() - std::exchange(m_OpenedAt, Clock::UtcNow());
+  const TimeSpan sinceLastOpening = Clock::UtcNow() - std::exchange(m_lEnterUITick, Clock::UtcNow());
   Log::Warning("passTime ={0}", sinceLastOpening.TotalSeconds());
 
   WhileOpen().Subscribe<PlatformSDK::EAInit>(this, &Self::OnSDKInited);
@@ -152,7 +152,7 @@ void LoginFormController::OnWebRequestSuccess(const WebRequestSuccessEventArgs& 
 void LoginFormController::OnWebRequestFailure(const WebRequestFailureEventArgs& failure) {
   const bool isVerification = failure.SerialId == m_VerifyAccountReqId;
   if (!isVerification && failure.SerialId != m_ReqLoginReqId) return;
-  if (Clock::UtcNow() - m_OpenedAt < kLoginWindow) return TryLogin();
+  if (Clock::UtcNow() - m_lEnterUITick < kLoginWindow) return TryLogin();
   isVerification ? OnVerifyAccountFailed() : OnRequestLoginFailed();
 }
 
@@ -167,7 +167,7 @@ void LoginFormController::OnRequestLoginFailed() {
 }
 
 void LoginFormController::CloseReLogin() {
-  m_OpenedAt = {};
+  m_lEnterUITick = {};
   HideLoading();
 }
 

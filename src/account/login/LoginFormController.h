@@ -61,7 +61,7 @@ class LoginFormController : public UGuiFormController, public IShieldSimpleBlur 
   std::string m_GateServerIp;
   int m_VerifyAccountReqId = kNoRequest;
   int m_ReqLoginReqId = kNoRequest;
-  DateTime m_OpenedAt;
+  DateTime m_lEnterUITick;
 };
 
 }  // namespace velmora
