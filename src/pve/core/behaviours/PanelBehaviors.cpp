@@ -33,7 +33,7 @@ BehaviorState ComposeItemBehavior::OnAnswer(const ComposeItemFinishClientEvent& 
   if (!hero->AddItemToItemBagByTableId(product->itemTableId, product->itemCount)) return eventState;
   for (const auto& [slot, serialId] : answer.commitItems) hero->RemoveItemFromItemBagBySerialId(serialId, 1);
   param->composeList = {*product};
-  pve->FireEvent(ComposeItemCompleteClientEvent{param});
+  ComposeItemComplete(*pve, param);
   return BehaviorState::Success;
 }
 
@@ -46,7 +46,7 @@ BehaviorState SacrificeItemBehavior::OnAnswer(const SacrificeItemFinishClientEve
   param->itemList = std::move(result.resultItems);
   param->success = result.raised;
   if (result.isLimit) pve->PopTip("UIPvePopupTips23");
-  pve->FireEvent(SacrificeItemCompleteClientEvent{param});
+  SacrificeItemComplete(*pve, param);
   return BehaviorState::Success;
 }
 

@@ -23,6 +23,9 @@ class ComposeItemBehavior final : public PanelBehavior<TableBehavior, ComposeIte
                                                        ComposeItemFinishClientEvent> {
  public:
   static void ClientComposeItem(Pve& pve, const Ref<ComposeItemBehaviorParam>& record) { Show(pve, record); }
+  static void ComposeItemComplete(Pve& pve, const Ref<ComposeItemBehaviorParam>& record) {
+    pve.FireEvent(ComposeItemCompleteClientEvent{record});
+  }
 
  private:
   BehaviorState OnAnswer(const ComposeItemFinishClientEvent& answer) override;
@@ -41,6 +44,9 @@ class SacrificeItemBehavior final : public PanelBehavior<TableBehavior, Sacrific
                                                          SacrificeItemClientEvent, SacrificeItemFinishClientEvent> {
  public:
   static void ClientSacrificeItem(Pve& pve, const Ref<SacrificeItemBehaviorParam>& record) { Show(pve, record); }
+  static void SacrificeItemComplete(Pve& pve, const Ref<SacrificeItemBehaviorParam>& record) {
+    pve.FireEvent(SacrificeItemCompleteClientEvent{record});
+  }
 
  private:
   BehaviorState OnAnswer(const SacrificeItemFinishClientEvent& answer) override;

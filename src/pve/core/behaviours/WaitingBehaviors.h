@@ -140,8 +140,13 @@ class UseSkillBehavior final : public WaitingBehavior<TableBehavior, UseSkillFin
   PVE_PARAMS(skillTableId);
 };
 
+// Waits for the settlement panel, whose event carries nothing.
 class OpenSettlementUIBehavior final : public WaitingBehavior<TableBehavior, OpenSettlementFinishToPveEvent> {
-  void Ask() override { pve->FireEvent(OpenSettlementUIClientEvent()); }
+ public:
+  static void ClientOpenSettlementUI(Pve& pve) { pve.FireEvent(OpenSettlementUIClientEvent()); }
+
+ private:
+  void Ask() override { ClientOpenSettlementUI(*pve); }
   BehaviorState OnAnswer(const OpenSettlementFinishToPveEvent& answer) override { return SuccessIf(answer.success); }
 };
 
