@@ -26,7 +26,7 @@ class HealSkill final : public FormulaSkill {
 // Takes the same few HP whoever casts it.
 class ScratchSkill : public SkillBase {
  protected:
-  int Value(EntityBase&) const override { return 3; }
+  int Value(EntityBase&) const override { return intelligenceCoefficient + 3; }
 
   void Scratch(EntityBase& caster, int targetId, AttributeChangeReason reason) {
     caster.pve->SendAttributeChangeEvent(targetId, caster.serialId, HP, Value(caster),

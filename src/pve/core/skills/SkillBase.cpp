@@ -19,6 +19,8 @@ SkillEffectType SkillBase::skillEffectType() const { return static_cast<SkillEff
 
 TargetType SkillBase::targetType() const { return static_cast<TargetType>(config().TargetType); }
 
+std::string SkillBase::targetTypeName() const { return EntityHelper::GetTargetTypeName(targetType()); }
+
 void SkillBase::Active(Pve& pve, int casterId, int defenderId, bool isCounterattack) {
   if (const auto caster = pve.GetEntity(casterId)) Active({*caster, defenderId, isCounterattack});
 }
@@ -81,8 +83,7 @@ int SkillMath::Boost(AttributeDefine attribute, DamageType damageType, SkillEffe
 
 std::string FormulaSkill::GetDesc(EntityBase& caster) const {
   switch (m_Shows) {
-    case Shows::TargetAndValue:
-      return config().Des.GetString(EntityHelper::GetTargetTypeName(targetType()), Value(caster));
+    case Shows::TargetAndValue: return config().Des.GetString(targetTypeName(), Value(caster));
     case Shows::ValueAndRounds: return config().Des.GetString(Value(caster), PlainRounds());
     default: return SkillBase::GetDesc(caster);
   }

@@ -28,6 +28,8 @@ class SkillBase : public Trackable {
   SkillSource skillSource = SkillSource::None;
   int skillSourceEx = -1;
   bool isAppendSkill = false;
+  // Nothing sets it as yet; the skills that add it to their numbers add 0.
+  int intelligenceCoefficient = 0;
 
   // The row must exist.
   void Setup(int casterId, int tableId, SkillSource source, int sourceEx);
@@ -35,6 +37,8 @@ class SkillBase : public Trackable {
   DamageType damageType() const;
   SkillEffectType skillEffectType() const;
   TargetType targetType() const;
+  // What some monsters' descriptions call their targets; empty for the types without a name.
+  std::string targetTypeName() const;
 
   // Nothing happens when the caster has left the run.
   void Active(Pve& pve, int casterId, int defenderId, bool isCounterattack);

@@ -16,15 +16,18 @@ class ImmortalityTrait final : public Trait<IBeforeDamage> {
   int m_ChangeValue = 0;
   PVE_PARAMS(m_MonsterType, m_SkillType, m_ChangeType, m_ChangeValue);
 
+  int GetChangeValue(AttributeChangeType attType, int damageValue) const {
+    const int change = damageValue * m_ChangeValue / 100;
+    return attType == AttributeChangeType::SubtractByPercent ? damageValue - change : damageValue + change;
+  }
+
   void BeforeDamage(EntityBase& defender, DamageEvent& hit) override {
     if (!hit.skill || !IsOwner(defender)) return;
     const auto attacker = pve->GetEntity(hit.casterSerialId);
     if (!attacker || attacker->GetMonsterType() != m_MonsterType) return;
     if (EntityHelper::GetSkillType(hit.skill->damageType()) != m_SkillType) return;
-    const int change = hit.damage * m_ChangeValue / 100;
     hit.traitType = TraitType::Immortality;
-    hit.damage =
-        std::max(0, m_ChangeType == AttributeChangeType::SubtractByPercent ? hit.damage - change : hit.damage + change);
+    hit.damage = std::max(0, GetChangeValue(m_ChangeType, hit.damage));
     Announce(defender);
   }
 };
