@@ -14,6 +14,7 @@ bool GameBuiltinInfo::Read(std::string_view json) {
   fields->Read("GameVersion", GameVersion);
   fields->Read("InternalGameVersion", InternalGameVersion);
   fields->Read("OtherInfo", OtherInfo);
+  fields->Read("EditorResourceMode", EditorResourceMode);
   fields->Read("Updatable", Updatable);
   fields->Read("ConfigUrl", ConfigUrl);
   fields->Read("AnalyticsDeveloperKey", AnalyticsDeveloperKey);

@@ -18,6 +18,7 @@ struct GameBuiltinInfo {
   std::string GameVersion;  // Three numbers: "1.0.0".
   std::string InternalGameVersion;
   std::string OtherInfo;
+  bool EditorResourceMode = true;  // Only the editor would read it; a device build always loads packages.
   bool Updatable = false;
   std::string ConfigUrl;
   std::string AnalyticsDeveloperKey;
