@@ -35,12 +35,20 @@ bool McManor::RemoveCell(Vector2Int cell) {
 }
 
 bool McManor::CanArrive(Vector2Int src, Vector2Int dst) const {
-  std::vector<Vector2Int> reached{src};
-  for (size_t next = 0; next < reached.size(); ++next) {
+  // Kept between calls, so that a search allocates nothing once they have grown.
+  m_TempIndexes.assign(1, -1);
+  m_TempSet.assign(1, -1);
+  for (size_t next = 0; next < m_TempIndexes.size(); ++next) {
+    const int at = m_TempIndexes[next];
+    const Vector2Int position = at < 0 ? src : m_Cells[at].Pos;
     for (int side = 0; side < EnumValue(ENeighborType::Num4); ++side) {
-      const Vector2Int neighbor = reached[next] + MathUtil::NeighborOffset[side];
+      const Vector2Int neighbor = position + MathUtil::NeighborOffset[side];
       if (neighbor == dst) return true;
-      if (Contains(neighbor) && !velmora::Contains(reached, neighbor)) reached.push_back(neighbor);
+      const int index = GetCell(neighbor);
+      if (index >= 0 && !velmora::Contains(m_TempSet, index)) {
+        m_TempIndexes.push_back(index);
+        m_TempSet.push_back(index);
+      }
     }
   }
   return false;

@@ -44,6 +44,9 @@ class McManor : public ModelComponent {
   int UpdateNeighbors(Vector2Int cell, bool joined);
 
   std::vector<ManorCell> m_Cells;
+  // The search of CanArrive: the indices still to visit, and those already met. -1 stands for the cell it starts from.
+  mutable std::vector<int> m_TempIndexes;
+  mutable std::vector<int> m_TempSet;
 };
 
 }  // namespace velmora
