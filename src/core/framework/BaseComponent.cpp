@@ -19,8 +19,8 @@ namespace velmora {
 
 void BaseComponent::Init() {
   Version::SetVersionHelper(std::make_unique<VersionHelper>());
-  Utility::Json::SetJsonHelper(std::make_unique<JsonHelper>());
   Utility::Zip::SetZipHelper(std::make_unique<ZipHelper>());
+  Utility::Json::SetJsonHelper(std::make_unique<JsonHelper>());
   Utility::Profiler::SetProfilerHelper(std::make_unique<ProfilerHelper>(std::this_thread::get_id()));
   Utility::Converter::SetScreenDpi(DefaultDpi);
   SetFrameRate(m_FrameRate);
