@@ -5,6 +5,30 @@
 
 namespace velmora::pve {
 
+std::optional<PveStoreItemInfo> PveStoreItemInfo::Create(Pve& pve, int priceId) {
+  const auto row = TableMgr::GetDataRow<DRPrice>(priceId);
+  if (!row) return std::nullopt;
+  return Create(pve, row->Item, 1, row->MoneyType, row->Num, row->MoneyId, priceId);
+}
+
+std::optional<PveStoreItemInfo> PveStoreItemInfo::Create(Pve& pve, int itemTableId, int itemNum, int currencyType,
+                                                         int price, int currencyId, int priceId) {
+  const auto sample = EntityHelper::CreateEntity(pve, itemTableId);
+  if (!sample) return std::nullopt;
+  sample->count = itemNum;
+  return PveStoreItemInfo{itemTableId, priceId, currencyType, currencyId, price, false, sample};
+}
+
+Ref<OpenStoreBehavior> OpenStoreBehavior::Create(EntityBase& owner, int serialId,
+                                                 std::vector<PveStoreItemInfo> itemInfos,
+                                                 std::vector<PveStoreItemInfo> itemInfosByCoins) {
+  const auto store = MakeBehavior<OpenStoreBehavior>(owner);
+  store->param->serialId = serialId;
+  store->param->storeItemInfos = std::move(itemInfos);
+  store->param->storeItemInfosByCoins = std::move(itemInfosByCoins);
+  return store;
+}
+
 // The store's type, then for each of the two lists a loot type, a loot id and the number of goods.
 bool OpenStoreBehavior::Setup(EntityBase& owner, ParamCells cells) {
   constexpr size_t kCellsPerList = 3;
@@ -28,10 +52,11 @@ bool OpenStoreBehavior::RollGoods(ParamCells cells, std::vector<PveStoreItemInfo
     for (const LootResult& offer : pve->GetFilterLootList(lootType, lootId, LootGoodsType::PriceId)) {
       const auto price = offer.Num > 0 && CountOf(goods) < wanted ? TableMgr::GetDataRow<DRPrice>(offer.Id) : nullptr;
       if (!price || std::ranges::count(goods, price->Item, &PveStoreItemInfo::itemTableId) > 0) continue;
-      const auto sample = EntityHelper::CreateEntity(*pve, price->Item);
-      if (!sample) continue;
-      sample->count = offer.Num;
-      goods.push_back({price->Item, offer.Id, price->MoneyType, price->MoneyId, price->Num * offer.Num, false, sample});
+      auto good = PveStoreItemInfo::Create(*pve, offer.Id);
+      if (!good) continue;
+      good->itemEntity->count = offer.Num;
+      good->price *= offer.Num;
+      goods.push_back(std::move(*good));
     }
   }
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "pve/core/behaviours/WaitingBehavior.h"
@@ -23,6 +24,11 @@ struct PveStoreItemInfo {
   // A sample to show. Its serial id names the good, and its count is the number sold.
   Ref<ItemBase> itemEntity;
   PVE_FIELDS(itemTableId, priceId, currencyType, currencyId, price, isBought, itemEntity);
+
+  // One item at the price of the row. Nothing without the row or the item's entity.
+  static std::optional<PveStoreItemInfo> Create(Pve& pve, int priceId);
+  static std::optional<PveStoreItemInfo> Create(Pve& pve, int itemTableId, int itemNum, int currencyType, int price,
+                                                int currencyId, int priceId);
 };
 
 struct OpenStoreBehaviorParam final : BehaviorParam {
@@ -38,6 +44,9 @@ struct OpenStoreBehaviorParam final : BehaviorParam {
 class OpenStoreBehavior final
     : public PanelBehavior<TableBehavior, OpenStoreBehaviorParam, OpenStoreClientEvent, OpenStoreFinishClientEvent> {
  public:
+  // A merchant of these goods, of the Common type.
+  static Ref<OpenStoreBehavior> Create(EntityBase& owner, int serialId, std::vector<PveStoreItemInfo> itemInfos,
+                                       std::vector<PveStoreItemInfo> itemInfosByCoins);
   static void ClientOpenStore(Pve& pve, const Ref<OpenStoreBehaviorParam>& record) { Show(pve, record); }
 
  private:
