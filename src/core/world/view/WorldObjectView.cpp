@@ -77,7 +77,8 @@ void WorldObjectView::MoveTo(Vector2Int newPos) {
   Id = Model->Id;
   PosInGrid = newPos;
   PosInWorld = WorldGrid::GridToWorld(newPos);
-  m_PrefabInstance->SetPosition(PosInWorld);
+  // A body that is still on its way is placed when it arrives.
+  if (m_PrefabInstance) m_PrefabInstance->SetPosition(PosInWorld);
 }
 
 bool WorldObjectView::UpdateDisplay() {
