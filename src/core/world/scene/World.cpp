@@ -68,7 +68,7 @@ void World::Destroy() {
   m_Observer->Destroy();
   PrefabPool::Clear();
   // The next login may find real objects on these cells.
-  m_GuideObjects.clear();
+  m_DicGuideObjects.clear();
   m_MonsterObjects.clear();
   m_IsGuideWolde = false;
 }

@@ -97,7 +97,7 @@ class World final : public GameSceneBase {
   bool m_IsGuideWolde = false;
   Vector2Int m_LastGuidePos;
   // By cell id.
-  std::vector<int64_t> m_GuideObjects;
+  std::vector<int64_t> m_DicGuideObjects;
   std::vector<int64_t> m_MonsterObjects;
 };
 

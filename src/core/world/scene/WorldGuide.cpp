@@ -48,7 +48,7 @@ void World::AddGuideUserCity() {
   const auto tile = CLientCoreModelManager::Get<Model::World>()->GetTile(User().Pos);
   if (!tile) return;
   tile->AddPlayerCity({.AoiId = User().ObjId(), .CityLevel = 1, .OwnerId = User().UserId});
-  Remember(m_GuideObjects, User().ObjId());
+  Remember(m_DicGuideObjects, User().ObjId());
 }
 
 Vector2Int World::AddGuideMonster(int monsterId) {
@@ -73,7 +73,7 @@ Vector2Int World::AddGuideResource() {
   if (const auto row = TableMgr::GetDataRow<DRConstant>(kGuideResourceConstant)) {
     const int64_t id = WorldGrid::PosToCellId(m_LastGuidePos);
     TileOf(id)->AddResource({.AoiId = id, .TableId = ToInt(row->Constant)});
-    Remember(m_GuideObjects, id);
+    Remember(m_DicGuideObjects, id);
   }
   return m_LastGuidePos;
 }
@@ -103,7 +103,7 @@ void World::MoveFleetToTarget(bool isAttack, Action callback) {
 }
 
 void World::ClearAllGuideResource() {
-  for (const int64_t id : std::exchange(m_GuideObjects, {})) Remove(id);
+  for (const int64_t id : std::exchange(m_DicGuideObjects, {})) Remove(id);
   for (const int64_t id : std::exchange(m_MonsterObjects, {})) Remove(id);
   if (std::exchange(m_IsGuideWolde, false)) EALeaveGuideWorld::Fire();
 }
