@@ -87,31 +87,44 @@ int TaskModel::Task::GetSpeedUpItemUseage() const {
   return total;
 }
 
-template <class Event>
-void TaskModel::RefleshOn(ETaskAchieveType achieve) {
-  WhileAlive().Subscribe<Event>(this, [this, achieve](const Event&) { RefleshTask(achieve); });
-}
-
 void TaskModel::OnInit() {
   ServerModel::OnInit();
   ReadTables();
 
-  RefleshOn<WorldEvents::EABuildingDataInit>(TaBuildingLevelUp);
-  RefleshOn<WorldEvents::EABuildingLevelUp>(TaBuildingLevelUp);
-  RefleshOn<UserInfo::EAInit>(TaUserInfoLevelUp);
-  RefleshOn<UserInfo::EALevelUp>(TaUserInfoLevelUp);
-  RefleshOn<CollegeTech::EASyncTechnologyState>(TaCollegeTech);
-  RefleshOn<UserHeros::EAHerosDataInit>(TaHeroPool);
-  RefleshOn<UserHeros::EAGainHero>(TaHeroPool);
-  RefleshOn<UserHeros::EAHeroUseExpItem>(TaHeroPool);
-  RefleshOn<UserManor::EARefreshManor>(TaLigeances);
-  WhileAlive().Subscribe<UserAttr::EAInit>(this, &TaskModel::RefleshStatisticsTasks);
+  Scope& alive = WhileAlive();
+  alive.Subscribe<WorldEvents::EABuildingDataInit>(this, &TaskModel::OnCityLevelUp);
+  alive.Subscribe<WorldEvents::EABuildingLevelUp>(this, &TaskModel::OnCityLevelUp);
+  alive.Subscribe<UserInfo::EAInit>(this, &TaskModel::RefleshLevel);
+  alive.Subscribe<UserInfo::EALevelUp>(this, &TaskModel::RefleshLevel);
+  alive.Subscribe<UserAttr::EAInit>(this, &TaskModel::OnInitAttr);
   // The snapshot brings the statistics without an event of their own.
-  WhileAlive().Subscribe<UserInfo::EAInit>(this, &TaskModel::RefleshStatisticsTasks);
-  WhileAlive().Subscribe<UserAttr::EAUpdate>(this, [this](const UserAttr::EAUpdate& update) {
-    if (!update.UpdateStatisticsTypes.empty()) RefleshStatisticsTasks();
-  });
+  alive.Subscribe<UserInfo::EAInit>(this, &TaskModel::OnInitAttr);
+  alive.Subscribe<UserAttr::EAUpdate>(this, &TaskModel::RefleshAttr);
+  alive.Subscribe<CollegeTech::EASyncTechnologyState>(this, &TaskModel::OnTechUpgrade);
+  alive.Subscribe<UserHeros::EAHerosDataInit>(this, &TaskModel::OnGainHero);
+  alive.Subscribe<UserHeros::EAGainHero>(this, &TaskModel::OnGainHero);
+  alive.Subscribe<UserHeros::EAHeroUseExpItem>(this, &TaskModel::OnGainHero);
+  alive.Subscribe<UserManor::EARefreshManor>(this, &TaskModel::OnUpdateManor);
 }
+
+void TaskModel::OnCityLevelUp() { RefleshTask(TaBuildingLevelUp); }
+
+void TaskModel::RefleshLevel() { RefleshTask(TaUserInfoLevelUp); }
+
+void TaskModel::OnInitAttr() {
+  for (const auto achieve : {TaStatisticsAttr, TaDungeons, TaKillWorldMonster, TaSpeedUpItemUseage})
+    RefleshTask(achieve);
+}
+
+void TaskModel::RefleshAttr(const UserAttr::EAUpdate& update) {
+  if (!update.UpdateStatisticsTypes.empty()) OnInitAttr();
+}
+
+void TaskModel::OnTechUpgrade() { RefleshTask(TaCollegeTech); }
+
+void TaskModel::OnGainHero() { RefleshTask(TaHeroPool); }
+
+void TaskModel::OnUpdateManor() { RefleshTask(TaLigeances); }
 
 void TaskModel::ReadTables() {
   for (const DRChaptertask& chapter : TableMgr::Rows<DRChaptertask>()) {
@@ -171,11 +184,6 @@ void TaskModel::RefleshTask(ETaskAchieveType achieve) {
     if (task && task->RefleshProgress()) changed.push_back(row.Id);
   }
   if (!changed.empty()) EARefleshTask::Fire(achieve, std::move(changed));
-}
-
-void TaskModel::RefleshStatisticsTasks() {
-  for (const auto achieve : {TaStatisticsAttr, TaDungeons, TaKillWorldMonster, TaSpeedUpItemUseage})
-    RefleshTask(achieve);
 }
 
 Ref<TaskModel::Task> TaskModel::FindTask(int taskId) const {

@@ -6,6 +6,7 @@
 #include "base/OrderedMap.h"
 #include "data/TaskConditionCheckUtil.h"
 #include "models/ServerModel.h"
+#include "models/player/UserAttr.h"
 
 namespace velmora {
 
@@ -68,10 +69,15 @@ class TaskModel : public ServerModel<TaskModel> {
 
  private:
   void ReadTables();
-  template <class Event>
-  void RefleshOn(ETaskAchieveType achieve);
+  // Each change of the player's state checks the tasks whose condition reads it.
+  void OnCityLevelUp();
+  void RefleshLevel();
+  void OnInitAttr();
+  void RefleshAttr(const UserAttr::EAUpdate& update);
+  void OnTechUpgrade();
+  void OnGainHero();
+  void OnUpdateManor();
   void RefleshTask(ETaskAchieveType achieve);
-  void RefleshStatisticsTasks();
   std::vector<Ref<Task>> MainTaskList() const;
   Ref<Task> FindTask(int taskId) const;
 
