@@ -117,6 +117,13 @@ TEST_F(PubTest, ItsTimerEndsWithTheLogin) {
   EXPECT_EQ(Badge(Dot::LuckDraw), 0);
 }
 
+TEST_F(PubTest, ANewReportReplacesTheWaitsOfTheLast) {
+  ReportFreeDrawJustUsed();
+  Push("NsResponseLuckDrawInfos infos { luckDrawTableId: 2 }");
+  Advance(11);
+  EXPECT_EQ(Badge(Dot::LuckDraw), 0) << "The pub that was waiting is no longer reported.";
+}
+
 TEST_F(PubTest, OnlyASuccessfulDrawIsAnnounced) {
   Trace<LuckDrawModel::EALuckDrawResult, LuckDrawModel::UserLuckDrawInfosRefresh>();
   Push("NsLuckDraw isSucc: 0");

@@ -25,6 +25,8 @@ struct HeroDetailOpenParam {
 // One result of a draw.
 struct LuckDrawReward {
   static LuckDrawReward FromLoot(const Msg::PbLootResult& loot, bool isHero);
+  // A hero that has just joined.
+  static LuckDrawReward FromHero(int heroId);
 
   bool IsHero = false;
   UserBagModel::Item Item;

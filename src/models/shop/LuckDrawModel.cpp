@@ -83,6 +83,7 @@ void LuckDrawModel::On(const Msg::NsLuckDraw& message) {
 }
 
 void LuckDrawModel::Rebuild(const std::vector<Msg::PBLuckDrawInfo>& infos) {
+  // The waits of the last report end with it, so that a pub that has closed or changed since lights no badge.
   OnClear();
   for (const Msg::PBLuckDrawInfo& info : infos)
     WatchFreeDraw(*m_LuckDrawInfos.emplace_back(MakeRef<LuckDrawInfo>(info)));
