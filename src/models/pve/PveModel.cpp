@@ -179,6 +179,8 @@ void PveModel::EnterDreamLeaveConfirm() {
 }
 
 void PveModel::On(const Msg::NsPveRestorePve& message) {
+  // The run resumes without waiting for the server, so its answer finds the battle on show already and must not
+  // start the battle over.
   if (!message.IsIdIdentical || UIExtension::IsOpenOrLoading(UIFormId::PveBattle)) return;
   const int loadingForm = UIExtension::OpenUIForm(UIFormId::InstanceLoading).value_or(kNone);
   WorldEvents::InstanceHeroSelectedEvent start;
