@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kPopSeconds = 0.2f;
 constexpr float kShowSeconds = 2;
+// The toast grows from this size.
+constexpr float kHiddenScale = 0.1f;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void ErrorToast::Open(const std::string& text) {
 
 void ErrorToast::Reset() {
   Tweens::Kill(*m_View);
-  m_View->SetLocalScale(0);
+  m_View->SetLocalScale(kHiddenScale);
   m_View->SetActive(false);
 }
 
