@@ -87,6 +87,14 @@ class AppendSkillAfterAttackTrait final : public FollowUpTrait {
     return EntityHelper::IsFriend(caster, owner);
   }
 
+  // Its tip is shown when the text, rather than the key, is not empty.
+  void Finish() override {
+    const auto row = config();
+    const auto owner = GetOwner();
+    const std::string tip = row && !row->TraitPopupTips.key.empty() ? row->TraitPopupTips.GetString() : "";
+    if (owner && !tip.empty()) pve->SendHeroPopTipsClientEvent(*owner, tip);
+  }
+
   void FollowUp(const EntityBase& owner, int defenderId) override {
     std::vector<int> others = Selectable(owner);
     std::erase(others, defenderId);
