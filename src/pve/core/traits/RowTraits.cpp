@@ -118,7 +118,8 @@ void CastForHero(Pve& pve, TargetType type, int skillId, int castsPerTarget) {
   }
 }
 
-// A chance of a cast every m_Rows rows.
+// A chance of a cast every m_Rows rows. A missed chance starts the count again too: were it left at m_Rows, the count
+// would run past it and the chance never come round again.
 class ForwardRowsTrait final : public Trait<IOnEndRow> {
   int m_Rows = 0, m_Rate = 0, m_SkillId = 0, m_CastSkillCount = 0;
   TargetType m_TargetType{};
