@@ -28,7 +28,7 @@ Ref<ItemBase> AddItemToEquipmentBagBySerialId(HeroEntity& hero, int itemSerialId
   pve.hooks.Call(&IBeforeItemAddToEquipment::BeforeItemAddToEquipment, hero, itemSerialId);
   pve.snapshots.BuildAttributesBefore();
   const auto item = hero.AddItemToEquipmentBagBySerialId(itemSerialId);
-  if (!item) return nullptr;
+  if (!item || !item->IsValid()) return item;
   ChangeInterfacesOnEquipment(*item, true);
   pve.hooks.Call(&IAfterItemAddToEquipment::AfterItemAddToEquipment, hero, *item);
   pve.snapshots.BuildAttributesAfter(AttributeChangeReason::Equipment());
