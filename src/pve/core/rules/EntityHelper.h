@@ -134,6 +134,8 @@ void CastAtRandomTarget(EntityBase& caster, int skillTableId, SkillSource source
 // A prop that stands for an item of the main game has that item's row instead of a card.
 Ptr<const DRAvatarcards> GetEntityAvatarOrSlgProp(int tableId, Ptr<const DRSlgprop>& slgProp);
 std::string GetEntityName(int tableId);
+// The id and the name, for error lines.
+std::string GetEntityTableInfo(int tableId);
 std::string GetEntityTexture(int tableId);
 std::string GetBuffName(int buffTableId);
 std::string GetTargetTypeName(TargetType targetType);

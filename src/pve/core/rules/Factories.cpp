@@ -18,7 +18,7 @@ std::string_view DefaultClassOf(EntityType type) {
     case EntityType::Missile: return "DefaultMissile";
     case EntityType::Surface: return "DefaultSurface";
     case EntityType::Npc: return "DefaultNpc";
-    default: return "null";
+    default: return "";
   }
 }
 
@@ -41,11 +41,12 @@ Ref<ItemBase> CreateEntity(const EntitySetupParam& setup) {
   if (!row) return nullptr;
   const std::string_view defaultClass = DefaultClassOf(static_cast<EntityType>(row->SubType));
   auto entity = ClassRegistry::Instance().Create<ItemBase>(row->CodeType);
-  if (!entity) entity = ClassRegistry::Instance().Create<ItemBase>(defaultClass);
+  if (!entity) entity = CreateNamed<ItemBase>(defaultClass);
   if (entity) {
     entity->Setup(setup);
   } else {
-    PveLog::Error("无法找到codeType。{0} defaultType {1}", setup.tableId, defaultClass);
+    PveLog::Error("无法找到codeType。{0} defaultType {1}", GetEntityTableInfo(setup.tableId),
+                  defaultClass.empty() ? "null" : defaultClass);
   }
   return entity;
 }

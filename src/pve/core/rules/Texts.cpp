@@ -33,6 +33,8 @@ std::string GetEntityName(int tableId) {
   return name;
 }
 
+std::string GetEntityTableInfo(int tableId) { return Format("{0} {1}", tableId, GetEntityName(tableId)); }
+
 std::string GetEntityTexture(int tableId) {
   Ptr<const DRSlgprop> prop;
   const auto card = GetEntityAvatarOrSlgProp(tableId, prop);
