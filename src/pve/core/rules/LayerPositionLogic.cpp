@@ -52,6 +52,8 @@ std::vector<Placed> PlaceEntities(Pve& pve, std::vector<EntitySetupParam> entiti
   for (EntitySetupParam& setup : entities) {
     if (!TableMgr::GetDataRow<DREntity>(setup.tableId)) {
       PveLog::Error("实体表中未找到ID= {0} 的实体。", setup.tableId);
+      // It would cover no cell, so any cell would take it: one that goes anywhere still costs its draw.
+      if (!HasFixedCell(setup)) pve.Random(0, kCells - 1);
       continue;
     }
     const bool boss = IsBoss(setup);
