@@ -170,6 +170,10 @@ void Pve::SendRemoveEntityInBattle(RemoveEntityType type, int id, bool immediate
   FireEvent(RemoveEntityEvent{type, id, immediately});
 }
 
+void Pve::SendRemoveEntityInBattleImidiately(RemoveEntityType type, int id, bool immediately) {
+  FireEventNow(RemoveEntityEvent{type, id, immediately});
+}
+
 void Pve::SendAddBuffEvent(int targetId, const Ref<IBuff>& buff, int skillTableId) {
   const auto state = buff.As<BuffBase>();
   if (state && skillTableId > 0) hooks.Call(&IInfectTrait::SetBuffInfectTrait, skillTableId, *state);

@@ -102,6 +102,8 @@ class Pve final : public IPveEntity {
   void SendAddEntityInBattle(EntitySetupParam setup, AddEntityPosition position, int skillTableId = -1,
                              int traitTableId = -1);
   void SendRemoveEntityInBattle(RemoveEntityType type, int id, bool immediately = false);
+  // Handled before it returns.
+  void SendRemoveEntityInBattleImidiately(RemoveEntityType type, int id, bool immediately);
   void SendDamageEvent(int casterSerialId, int targetSerialId, DamageType damageType, int damage,
                        const Ref<SkillBase>& skill, bool isCounterattack, bool appendDamage = false,
                        bool isAntiInjury = false);
@@ -133,6 +135,8 @@ class Pve final : public IPveEntity {
   // Both are requests, which a later step carries out.
   void EnterDarkroom(int darkRoomTableId) { m_DarkroomId = darkRoomTableId; }
   void ExitDarkroom() { m_ExitDarkroom = true; }
+  // Ends the player's turn without an action of theirs.
+  void IncreaseRound();
 
   // The player's inputs. They are accepted, and journalled, only while PveData::waitForPlayer is set. A click and a
   // cast use up the turn.
@@ -184,6 +188,7 @@ class Pve final : public IPveEntity {
   // PveRounds.cpp
   void UpdateRound();
   void StartRound();
+  void EndRound();
   Ref<EntityBase> NextEntityToAct();
   void StartRow(int row);
   void EndRow();

@@ -35,7 +35,8 @@ void CallRowHook(void (Hook::*method)(PveData&), PveData& data) {
 void Pve::UpdateRound() {
   PveData& data = *pveData;
   if (data.lastRound != data.currentRound) {
-    hooks.Call(&IAfterEndRound::AfterEndRound, data);
+    // The hooks see the new round in currentRound and the old one still in lastRound.
+    EndRound();
     data.lastRound = data.currentRound;
     StartRound();
     data.waitForPlayer = true;
@@ -63,6 +64,10 @@ Ref<EntityBase> Pve::NextEntityToAct() {
   }
   return next;
 }
+
+void Pve::EndRound() { hooks.Call(&IAfterEndRound::AfterEndRound, *pveData); }
+
+void Pve::IncreaseRound() { pveData->waitForPlayer = false; }
 
 void Pve::StartRound() {
   PveData& data = *pveData;
