@@ -230,6 +230,7 @@ class Pve final : public IPveEntity {
   void OnItemDecomposeToPveEvent(ItemDecomposeToPveEvent& event);
   void OnSkillDecomposeToPveEvent(SkillDecomposeToPveEvent& event);
   void OnReviveToPveEvent(ReviveToPveEvent&);
+  void OnRevive();
   void OnBossSkillEffectToPveEvent(BossSkillEffectToPveEvent& event);
   void OnRotateToPveEvent(RotateToPveEvent& event);
   void OnQuorvelKillBossToPveEvent(QuorvelKillBossToPveEvent& event);

@@ -101,6 +101,12 @@ class PveData final : public RunObject {
   Ref<HeroEntity> GetHero() const;
 
   bool NeedGenerateEntities() const { return currentDataRow < 1 || currentDataRow < currentRow + RowToGenerateEntity; }
+  // How many rows ahead are still to be made: a whole window for a fresh run, else the gap once it is wide enough.
+  int NeedGenerateEntitiesCount() const {
+    if (currentDataRow < 1) return 10;
+    const int count = currentRow - currentDataRow + 9;
+    return count > 4 ? count : 0;
+  }
   // On the last floor this also marks the run as cleared.
   bool CanMoveToNextRow();
   bool IsBossInBattle() const;

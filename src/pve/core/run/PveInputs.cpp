@@ -177,8 +177,12 @@ void Pve::OnSkillDecomposeToPveEvent(SkillDecomposeToPveEvent& event) {
   hooks.Call(&ISkillDecompose::SkillDecompose, *GetHero(), event.skillSerialId, event.count);
 }
 
-void Pve::OnReviveToPveEvent(ReviveToPveEvent&) {
+void Pve::OnReviveToPveEvent(ReviveToPveEvent&) { OnRevive(); }
+
+// The hero stands again with full HP, which as a heal still gains its cure bonus.
+void Pve::OnRevive() {
   const auto hero = GetHero();
+  if (!hero) return PveLog::Error("There is no hero to revive.");
   GlobalInterfaceHelper::SetEntityState(*hero, EntityState::Battle, true);
   hooks.Call(&IExperienceTraitAddAttribute::ExperienceTraitAddAttribute, *hero);
   const int hpMax = hero->GetFinalAttribute(AttributeDefine::HPMax);
