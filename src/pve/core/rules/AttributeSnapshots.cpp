@@ -2,7 +2,6 @@
 
 #include "pve/core/Rules.h"
 #include "pve/core/behaviours/ImmediateBehaviors.h"
-#include "pve/core/run/SinglePve.h"
 
 namespace velmora::pve {
 
@@ -15,7 +14,6 @@ void AttributeSnapshots::Build(std::vector<Entry>& table) {
     for (size_t i = 0; i < kShown.size(); ++i) {
       if (!entity->HasAttribute(kShown[i])) continue;
       entry.values[i] = entity->GetFinalAttribute(kShown[i]);
-      if (entity->IsHero() && data.singlePve) data.singlePve->NoteHeroAttribute(kShown[i], *entry.values[i]);
     }
     if (entity->CanInitProperty()) table.push_back(entry);
   }

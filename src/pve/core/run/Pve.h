@@ -96,6 +96,8 @@ class Pve final : public IPveEntity {
 
   EventManager& Events() { return m_EventManager; }
   int EventCount() const { return m_EventManager.EventCount(); }
+  // Drops every queued event and every handler.
+  void ShutdownEvent() { m_EventManager.Shutdown(); }
 
   void SendUseSkillEvent(int casterId, int defenderId, int skillTableId, SkillSource source, int sourceEx,
                          bool isCounterAttack = false, bool isAppendSkill = false);

@@ -127,11 +127,6 @@ void SinglePve::TakeCountersOf(const SinglePve& other) {
   RefreshSettleValue();
 }
 
-void SinglePve::NoteHeroAttribute(AttributeDefine attribute, int value) {
-  if (attribute == AttributeDefine::Attack) AttackMax = std::max(AttackMax, value);
-  if (attribute == AttributeDefine::Intelligence) IntelligenceMax = std::max(IntelligenceMax, value);
-}
-
 int SinglePve::GetExValue() const {
   const std::map<SettlementType, int> measures = {{SettlementType::TravelDistance, RowMax},
                                                   {SettlementType::BossMonster, MonsterBossCount},

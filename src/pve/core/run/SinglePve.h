@@ -24,7 +24,7 @@ class SinglePve : public Hooked<ITraitEntity, IOnEntityDie>, public IBeforeGener
   // All points together, and the coins that they earn.
   int GetIntegral = 0;
   int GetCoinCount = 0;
-  // The best that the hero has had.
+  // Read by the experience formula; the run itself leaves them at 0.
   int AttackMax = 0;
   int IntelligenceMax = 0;
 
@@ -38,7 +38,6 @@ class SinglePve : public Hooked<ITraitEntity, IOnEntityDie>, public IBeforeGener
   // The admiral's experience for the run so far.
   int GetExValue() const;
 
-  void NoteHeroAttribute(AttributeDefine attribute, int value);
   void TakeCountersOf(const SinglePve& other);
 
   PVE_SAVED(ITraitEntity, RowMax, RowMaxInt, MonsterCount, MonsterInt, ElitMonsterCount, ElitMonsterInt,
