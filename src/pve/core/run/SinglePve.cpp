@@ -70,7 +70,7 @@ void SinglePve::OnGenerateRowData(PveData& data) {
     GlobalInterfaceHelper::EntityAddToPve(*pve, entity, false);
     // A companion that the dungeon brings walks beside the hero.
     if (entity->GetEntityType() == EntityType::Attendant) entity->entityPosition = {0, 1};
-    entity->dropToGroundItems = placed.dropItems;
+    entity->dropToGroundItems.insert(entity->dropToGroundItems.end(), placed.dropItems.begin(), placed.dropItems.end());
   }
   pve->snapshots.BuildAttributesAfter(AttributeChangeReason::None());
 
