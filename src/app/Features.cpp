@@ -4,12 +4,23 @@
 #include "city/RegisterCityForms.h"
 #include "city/RegisterCityHud.h"
 #include "city/harbour/MainCityView.h"
+#include "city/support/RegisterCitySupport.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/City.h"
 #include "economy/RegisterEconomy.h"
+#include "economy/activities/RegisterActivities.h"
+#include "economy/daily/RegisterDaily.h"
+#include "economy/draw/RegisterDraw.h"
+#include "economy/items/RegisterItems.h"
+#include "economy/purchase/RegisterPurchase.h"
 #include "game/PlayerIdentity.h"
 #include "game/Singleton.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "heroes/admiral/RegisterAdmiral.h"
+#include "heroes/college/RegisterCollege.h"
+#include "heroes/heroes/RegisterHeroes.h"
+#include "heroes/smithy/RegisterSmithy.h"
+#include "heroes/staff/RegisterStaff.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
 #include "models/player/UserInfo.h"
@@ -17,12 +28,25 @@
 #include "panels/RegisterPanels.h"
 #include "panels/helpers/SoundExtension.h"
 #include "panels/reddots/RedDotController.h"
+#include "pve/screens/battle/RegisterPveBattle.h"
+#include "pve/screens/flow/RegisterPveFlow.h"
+#include "social/alliance/RegisterAlliance.h"
+#include "social/chat/RegisterChat.h"
+#include "social/mail/RegisterMail.h"
+#include "social/ranking/RegisterRanking.h"
+#include "social/replay/RegisterReplay.h"
 #include "tutorial/RegisterTutorial.h"
 #include "ui/RegisterUI.h"
 #include "world/actions/WorldActionManager.h"
+#include "world/kingcity/RegisterKingCity.h"
 #include "world/march/RegisterMarchForms.h"
+#include "world/minimap/RegisterMiniMap.h"
+#include "world/movecity/RegisterMoveCity.h"
+#include "world/npccity/RegisterNpcCity.h"
 #include "world/popup/RegisterPopups.h"
 #include "world/search/RegisterSearch.h"
+#include "world/support/RegisterWorldSupport.h"
+#include "world/tradeking/RegisterTradeKing.h"
 
 namespace velmora {
 
@@ -37,6 +61,30 @@ void RegisterFeatures() {
   RegisterTutorial();
   RegisterMarchForms();
   RegisterPopups();
+  RegisterCitySupport();
+  RegisterMiniMap();
+  RegisterNpcCity();
+  RegisterTradeKing();
+  RegisterKingCity();
+  RegisterWorldSupport();
+  RegisterMoveCity();
+  RegisterPveBattle();
+  RegisterPveFlow();
+  RegisterHeroes();
+  RegisterStaff();
+  RegisterAdmiral();
+  RegisterCollege();
+  RegisterSmithy();
+  RegisterMail();
+  RegisterReplay();
+  RegisterAlliance();
+  RegisterChat();
+  RegisterRanking();
+  RegisterPurchase();
+  RegisterItems();
+  RegisterDraw();
+  RegisterActivities();
+  RegisterDaily();
 }
 
 void StartFeatures() {

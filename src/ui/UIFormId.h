@@ -44,6 +44,6 @@ VELMORA_ENUM(
     PreloadData, StoryDialog, GuideSceneUI, HeroTrain, UIGuideAttack, UIGuideMonsterFightResult, GuideHeroGet,
     ActivityRechargeBoost, WorldTargetSearch, BattlePowerUp, Rank, RankPop, KingCityGreatKing, KingCityNotice,
     KingCityRank, KingCityReward, KingCityStrengthen, KingCityPardon, KingCityRewardList, KingCityStrengthenList,
-    LuckDrawPreview, GuideHeroTrain);
+    LuckDrawPreview, GuideHeroTrain, NpcCityRecommend, NpcCityDetail);
 
 }  // namespace velmora

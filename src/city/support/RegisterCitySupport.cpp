@@ -1,0 +1,9 @@
+#include "city/support/RegisterCitySupport.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterCitySupport() {}
+
+}  // namespace velmora

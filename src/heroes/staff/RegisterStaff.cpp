@@ -1,0 +1,9 @@
+#include "heroes/staff/RegisterStaff.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterStaff() {}
+
+}  // namespace velmora

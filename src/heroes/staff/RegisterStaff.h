@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// The fleet teams: their building, members, filter and the heroes put on them.
+void RegisterStaff();
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#include "pve/screens/battle/RegisterPveBattle.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterPveBattle() {}
+
+}  // namespace velmora

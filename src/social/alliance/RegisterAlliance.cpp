@@ -1,0 +1,9 @@
+#include "social/alliance/RegisterAlliance.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterAlliance() {}
+
+}  // namespace velmora

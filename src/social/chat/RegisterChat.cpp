@@ -1,0 +1,9 @@
+#include "social/chat/RegisterChat.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterChat() {}
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#include "social/ranking/RegisterRanking.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterRanking() {}
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// The rankings.
+void RegisterRanking();
+
+}  // namespace velmora

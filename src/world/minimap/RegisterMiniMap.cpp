@@ -1,0 +1,9 @@
+#include "world/minimap/RegisterMiniMap.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterMiniMap() {}
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#include "world/movecity/RegisterMoveCity.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterMoveCity() {}
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// Moving the city on the sea.
+void RegisterMoveCity();
+
+}  // namespace velmora

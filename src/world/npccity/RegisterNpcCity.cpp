@@ -1,0 +1,9 @@
+#include "world/npccity/RegisterNpcCity.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterNpcCity() {}
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#include "world/support/RegisterWorldSupport.h"
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterWorldSupport() {}
+
+}  // namespace velmora
