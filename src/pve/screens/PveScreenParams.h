@@ -1,0 +1,120 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Delegate.h"
+#include "base/Enum.h"
+#include "base/Trackable.h"
+#include "game/HotfixGameEventArgs.h"
+#include "panels/params/LeaveConfirmBoxTypeParam.h"
+#include "pve/core/PveDefine.h"
+#include "pve/core/behaviours/WaitingBehavior.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
+
+// What the dungeon's forms open each other with, and the events that pass between them and the battle screen.
+namespace velmora {
+
+// The user data of the form PveItemBag. The purpose decides which of the fields count.
+struct PveItemBagFormOpenParam {
+  Handle<pve::HeroEntity> heroEntity;
+  pve::PveItemBagFormOpenType battleBagFormOpenType = pve::PveItemBagFormOpenType::None;
+  // SelectionRune: the inlay slot being filled, counted from 1.
+  int runeIndex = 0;
+  // InlayItem and SelectionRune: the equipment being inlaid.
+  int itemSerialId = 0;
+};
+
+// The bag opened to hand in one of these items.
+struct PveItemBagFormOpenSubmitParam : PveItemBagFormOpenParam {
+  std::vector<int> itemIds;
+};
+
+// The bag opened to choose the items of a compose.
+struct PveItemBagFormOpenComposeParam : PveItemBagFormOpenParam {
+  std::vector<int> itemsSelecteds;
+};
+
+// The four ways to the settlement form.
+VELMORA_ENUM(OpenSettlementType, ForceClose, DeathExit, Clearance, ItemClick);
+
+// The user data of the form PveSettlement; the opener sets the run.
+struct PveSettlementBehaviorParam : pve::BehaviorParam {
+  OpenSettlementType settlementType = OpenSettlementType::ForceClose;
+};
+
+// The user data of the form PveRouteDetails, filled by the battle screen.
+struct PveRouteDetailsParam {
+  Handle<pve::Pve> pve;
+  // In a dark room, or while the battle screen lets nobody leave for now.
+  bool IsDarkRoom = false;
+  int InstanceId = 0;
+  bool IsGuide = false;
+};
+
+// The user data of the form PveInlay, built field by field.
+struct OpenInlayFormUIParam {
+  bool isOpenUIFromBag = false;
+  int itemSerialId = 0;
+  Handle<pve::Pve> pve;
+
+  void SetOpenUIFromBag(bool fromBag) { isOpenUIFromBag = fromBag; }
+  void SetItemSerialId(int serialId) { itemSerialId = serialId; }
+  void SetPve(Handle<pve::Pve> run) { pve = run; }
+};
+
+// The user data of the form PveEntityDetail.
+struct OpenEntityDetailParam {
+  VELMORA_NESTED_ENUM(OpenType, None, Pve, ItemBag);
+
+  OpenEntityDetailParam(Handle<pve::IPveEntity> entity, OpenType type) : pveEntity(entity), openType(type) {}
+
+  Handle<pve::IPveEntity> pveEntity;
+  OpenType openType = OpenType::None;
+};
+
+// The user data of the form PveSkillDetail: a skill card of its owner.
+struct OpenSkilLDetailFormParam {
+  OpenSkilLDetailFormParam(Handle<pve::IPveEntity> owner, Handle<pve::ItemBase> card, Action use, Action decompose)
+      : entity(owner), item(card), callBack(use), callBackSkillDecompose(decompose) {}
+
+  Handle<pve::IPveEntity> entity;
+  Handle<pve::ItemBase> item;
+  // What the use button does before the form closes; without it the button does nothing.
+  Action callBack;
+  // Kept for the opener; the form never calls it.
+  Action callBackSkillDecompose;
+};
+
+// Leaving for now: the battle screen saves the run when it hears this.
+struct EATemporarilyPart : HotfixGameEventArgs<EATemporarilyPart> {
+  bool IsTemporarily = false;
+};
+
+// Fired when the run has been saved for later, for the dungeon selection to show its resume button.
+struct EATemporarilyInInstanceSelect : HotfixGameEventArgs<EATemporarilyInInstanceSelect> {};
+
+// The player leaves the dungeon, or is about to.
+struct EAPveLeavingMaze : HotfixGameEventArgs<EAPveLeavingMaze> {
+  LeaveConfirmBoxType leaveType = LeaveConfirmBoxType::Settlement;
+  bool isToPveBattle = false;
+};
+
+// Shows or hides the battle screen's marker of an additive attribute bonus.
+struct EAAdditiveAttributeEvent : HotfixGameEventArgs<EAAdditiveAttributeEvent> {
+  bool IsAdditive = false;
+};
+
+// The hero's bag changed: the item bag refreshes itself.
+struct EAPveBattleEquipItem : HotfixGameEventArgs<EAPveBattleEquipItem> {};
+struct EAPveBattleUnequipItem : HotfixGameEventArgs<EAPveBattleUnequipItem> {};
+// An item left the bag.
+struct EAPveBattleUseItem : HotfixGameEventArgs<EAPveBattleUseItem> {};
+struct EAPveBattleProfessionChange : HotfixGameEventArgs<EAPveBattleProfessionChange> {};
+
+// The novice run killed one of its named monsters.
+struct EANovicePveKillMonsterEvent : HotfixGameEventArgs<EANovicePveKillMonsterEvent> {
+  int MonsterId = 0;
+};
+
+}  // namespace velmora
