@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kSails[] = {"Sail_1", "Sail_2", "Sail_3", "Sail_4"};
 constexpr std::string_view kHull[] = {"ShipHead", "ShipTail", "Bracket"};
 
-// "sail_3_a" is a picture of the third stage, and "0" is none.
+// "sail_3_a" is a picture of the third stage, and "0" is none. A part that an earlier stage left out is shown again.
 void FillSprite(const Handle<SpriteRenderer>& renderer, const std::string& name) {
   const auto words = Split(name, '_');
   if (words.size() < 2) {
@@ -24,6 +24,7 @@ void FillSprite(const Handle<SpriteRenderer>& renderer, const std::string& name)
     renderer->Object().SetActive(false);
     return;
   }
+  renderer->Object().SetActive(true);
   Utility::SetSprite(renderer, AssetUtility::GetCityViewAsset(Format("City_Lv{0}/{1}", words[1], name)));
 }
 
