@@ -1,6 +1,7 @@
 #include "tutorial/PopupChain.h"
 
 #include "core/world/scene/SceneManager.h"
+#include "core/world/scene/WorldCamera.h"
 #include "models/ModelManager.h"
 #include "models/account/GameNoticeModel.h"
 #include "models/activities/SevenDayWelfareModel.h"
@@ -38,7 +39,11 @@ void ShowNextPopup(const std::string& formAssetName, bool isGuiding) {
   if (!isMainScreen || SceneManager::SceneType() != GameSceneType::City) return;
 
   const CityCeremonies& city = CityCeremonies::Instance();
-  if (!isGuiding && city.StartCityLevelUp()) return;
+  if (!isGuiding && city.StartCityLevelUp()) {
+    // The sweep shows the whole harbour.
+    WorldCamera::EARevertZoom::Fire();
+    return;
+  }
   if (city.IsPlayingCityLevelUp()) return;
   if (!isGuiding && (city.StartEntranceUnlock() || city.StartAdmiralLevelUp())) return;
   ShowNextReminder();

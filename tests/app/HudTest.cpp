@@ -3,6 +3,7 @@
 #include "app/support/ClientFixture.h"
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryMgr.h"
+#include "city/harbour/CityDynamicModularView.h"
 #include "city/harbour/HarbourPoint.h"
 #include "city/harbour/MainCityView.h"
 #include "city/harbour/SLGBuildingNameTemplate.h"
@@ -11,10 +12,12 @@
 #include "city/hud/HudStatus.h"
 #include "city/hud/SLGMainUnlockEntranceManager.h"
 #include "core/framework/AssetUtility.h"
+#include "core/world/events/WorldEvents.h"
 #include "core/world/scene/City.h"
 #include "data/rows/DRCitybasics.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/RichText.h"
 #include "game/ErrorCodeManager.h"
@@ -122,6 +125,32 @@ TEST_F(HudTest, ALevelUpRunsToItsEndInSpiteOfBrowsingAndIsRemembered) {
   EXPECT_FALSE(MainCityView::IsPlayCityLevelUpAnimation());
   EXPECT_FALSE(MainCityView::IsNeedPlayLevelUpAnimation());
   m_Player.Tap("SLGMain/OutCity");
+}
+
+TEST_F(HudTest, ASailThatAnEarlierStageLeftOutIsSetWhenItsStageComes) {
+  const auto prefab = AssetLibrary::Instance().Find<Prefab>(AssetUtility::GetPrefabAsset("City/City"));
+  const auto ship = prefab->Instantiate()->GetComponent<ReferenceCollector>()->Get("CityDynamicModular");
+  const auto sail = ship->GetComponent<ReferenceCollector>()->Get("Sail_2");
+  const CityDynamicModularView view(ship);
+  view.Update(5);
+  EXPECT_FALSE(sail->ActiveSelf());
+  view.Update(6);
+  EXPECT_TRUE(sail->ActiveSelf());
+}
+
+TEST_F(HudTest, TheLevelUpThatGreetsThePlayerZoomsTheHarbourOutFirst) {
+  WorldCamera& camera = ClientCore::City::Camera();
+  camera.SetOrthSize(std::numeric_limits<float>::max());
+  const float whole = camera.GetOrthSize();
+  camera.SetOrthSize(0);
+  ASSERT_LT(camera.GetOrthSize(), whole);
+
+  m_Client.ServerCommand("push Msg.NsCityViewLevel cityViewLevel: 14");
+  m_Player.Advance(0.5f);
+  WorldEvents::EARequestGuideEvent::Fire(WorldEvents::EARequestGuideEvent::Type::TrigerAtSlgMainCity);
+  m_Player.Advance(0.5f);
+  EXPECT_TRUE(MainCityView::IsPlayCityLevelUpAnimation());
+  EXPECT_EQ(camera.GetOrthSize(), whole);
 }
 
 TEST_F(HudTest, BuildingsFollowResearchAndLevelAndTwoGatesStaySealed) {
