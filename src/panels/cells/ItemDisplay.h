@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/UIEntityBase.h"
+
+namespace velmora {
+
+class Button;
+class Image;
+class Text;
+
+// A list row of icon, quality, name, level, number and value, whose button calls back with the row. Pooled, or a view
+// over a row that a form already holds. Elements that its template lacks are skipped.
+//
+//   UIEntityBase::Pop<ItemDisplay>(WhileOpen(), ItemDisplay::DisplayParam{.Id = id, .Name = name, .Callback = {...}},
+//                                  {this, [this](ItemDisplay& row) { row.SetParent(m_List); }});
+class ItemDisplay : public UIEntityBase {
+ public:
+  struct DisplayParam {
+    int64_t Id = 0;
+    // 0 or less leaves the background as it was.
+    int Quality = 0;
+    // An asset name; empty hides the icon.
+    std::string Icon = {};
+    std::string Name = {};
+    int Level = 0;
+    int Num = 0;
+    std::string Value = {};
+    Delegate<void(ItemDisplay&)> Callback = {};
+  };
+
+  ItemDisplay() : ItemDisplay(std::string("SmithyPartPrefab")) {}
+  // Over a row of the caller's own template.
+  explicit ItemDisplay(const Handle<SceneObject>& go);
+
+  // Empty shows nothing.
+  virtual void SetData(const std::optional<DisplayParam>& param);
+  virtual void SetName(const std::string& name);
+  virtual void SetLevel(int level);
+  virtual void SetValue(const std::string& value);
+  virtual void SetNum(int num);
+  virtual void SetIcon(const std::string& path);
+  virtual void SetQuality(int grade);
+  // In place of what the record's callback does.
+  void SetCallback(const Delegate<void(ItemDisplay&)>& action);
+
+  Handle<SceneObject> Go;
+  std::optional<DisplayParam> Param;
+
+ protected:
+  explicit ItemDisplay(std::string prefabName) : UIEntityBase(std::move(prefabName)) {}
+
+  void Init() override;
+  void Setup(const UserData& userData) override;
+  // Finds the elements under Go. A row that has more overrides it and calls this one.
+  virtual void CollectUI();
+
+  Handle<ReferenceCollector> m_Refs;
+  Handle<Image> m_Bg;
+  Handle<Image> m_Icon;
+  Handle<Text> m_Name;
+  Handle<Text> m_Level;
+  Handle<Text> m_Num;
+  Handle<Text> m_Value;
+  Handle<Button> m_Button;
+};
+
+using DisplayParam = ItemDisplay::DisplayParam;
+
+}  // namespace velmora

@@ -1,0 +1,185 @@
+// The small views that several features place on their screens.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/Log.h"
+#include "core/widgets/CommonButton.h"
+#include "data/rows/DRUnionclassright.h"
+#include "data/support/TestTables.h"
+#include "engine/ui/Image.h"
+#include "messages/Common.h"
+#include "panels/cells/ItemDisplay.h"
+#include "panels/league/LeagueHelper.h"
+#include "panels/league/LeagueIcon.h"
+#include "panels/lords/AdmiralIcon.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using SharedViewsTest = ScreenFixture;
+
+std::string SpriteOf(const Handle<SceneObject>& object) {
+  const auto image = object->GetComponent<Image>();
+  return image && image->GetSprite() ? image->GetSprite()->Name : "";
+}
+
+// The errors logged while it lives.
+class ErrorLines {
+ public:
+  ErrorLines()
+      : m_Id(Console::AddListener([this](Console::Kind kind, std::string_view text) {
+          if (kind == Console::Kind::Error) Lines.emplace_back(text);
+        })) {}
+  ~ErrorLines() { Console::RemoveListener(m_Id); }
+
+  std::vector<std::string> Lines;
+
+ private:
+  int m_Id;
+};
+
+TEST(LeagueRightTest, ARankHoldsARightOnlyWhenItsRowSaysSoAboveNought) {
+  TestTables tables;
+  tables.Set<DRUnionclassright>(
+      "#Id\tName\tPicture\tRight\n"
+      "1\tA\tP\t0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1\n"
+      "5\tA\tP\t1|2|0|-1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1\n");
+  using enum ELeagueClass;
+  using enum ELeagueRight;
+  const std::tuple<ELeagueClass, ELeagueRight, bool> cases[] = {
+      {LC_President, UR_ChangeName, true},    {LC_President, UR_ChangeFlag, true},
+      {LC_President, UR_MainLanguage, false}, {LC_President, UR_ChangeMemberMarks, false},
+      {LC_Member, UR_ChangeName, false},      {LC_Member, UR_MonsterOpen, true},
+  };
+  for (const auto& [rank, right, holds] : cases) {
+    EXPECT_EQ(LeagueHelper::CheckRight(rank, right), holds) << EnumName(rank) << " " << EnumName(right);
+  }
+
+  ErrorLines errors;
+  EXPECT_FALSE(LeagueHelper::CheckRight(LC_Manager, UR_ChangeName));
+  EXPECT_THAT(errors.Lines, ElementsAre(EndsWith("drRight == null eClass = 3")));
+}
+
+TEST_F(SharedViewsTest, ARowShowsItsRecordAndCallsBackWithItself) {
+  const auto list = Show("Attr");
+  Scope shown;
+  std::vector<int64_t> tapped;
+  const auto tap = [&](ItemDisplay& row) { tapped.push_back(row.Param->Id); };
+  const auto row =
+      UIEntityBase::Pop<ItemDisplay>(shown,
+                                     DisplayParam{.Id = 7,
+                                                  .Quality = 3,
+                                                  .Icon = "Assets/Res/UI_Textures/SlgPropIcon/AsianLanternGold.png",
+                                                  .Name = "Rum",
+                                                  .Level = 4,
+                                                  .Num = 0,
+                                                  .Value = "+5%",
+                                                  .Callback = {&shown, tap}},
+                                     {&shown, [&](ItemDisplay& display) { display.SetParent(list); }});
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(TextOf(row->Go), "Rum Level 4 0 +5%");
+  EXPECT_THAT(SpriteOf(row->Go->FindDescendant("bg")), EndsWith("Bg_CommonUI_QualityBg3.png"));
+  row->Go->FindDescendant("button")->GetComponent<CommonButton>()->OnClick.Invoke();
+  EXPECT_THAT(tapped, ElementsAre(7));
+  Shot("ItemDisplay");
+
+  // Quality 0 keeps the frame of the last use; no record empties the row and its button.
+  row->SetData(DisplayParam{.Id = 8, .Name = "Tar"});
+  EXPECT_THAT(SpriteOf(row->Go->FindDescendant("bg")), EndsWith("Bg_CommonUI_QualityBg3.png"));
+  EXPECT_FALSE(row->Go->FindDescendant("icon")->ActiveSelf());
+  row->Go->FindDescendant("button")->GetComponent<CommonButton>()->OnClick.Invoke();
+  row->SetData(std::nullopt);
+  EXPECT_EQ(TextOf(row->Go), "");
+  EXPECT_EQ(row->Go->FindDescendant("button")->GetComponent<CommonButton>()->OnClick.Count(), 0u);
+  EXPECT_THAT(tapped, ElementsAre(7));
+
+  // Over a row of another template, with the elements it has.
+  const auto other = Show("SLGProp");
+  ItemDisplay view(other);
+  view.SetData(DisplayParam{.Name = "Tar", .Num = 3});
+  EXPECT_EQ(TextOf(other), "");
+}
+
+TEST_F(SharedViewsTest, AHeadShowsItsPictureAndForgetsItsListenersWhenRecycled) {
+  const auto list = Show("Attr");
+  Scope shown;
+  int taps = 0;
+  Ref<AdmiralIcon> icon =
+      UIEntityBase::Pop<AdmiralIcon>(shown, 2, {&shown, [&](AdmiralIcon& head) {
+                                                  head.SetParent(list);
+                                                  head.BtnClick->OnClick.Add(&shown, [&] { ++taps; });
+                                                }});
+  m_Player.Advance(0.5f);
+  EXPECT_THAT(SpriteOf(icon->Object()->FindDescendant("Icon")), EndsWith("WomanElfFaceTealMedal192.png"));
+  icon->BtnClick->OnClick.Invoke();
+  EXPECT_EQ(taps, 1);
+
+  m_Errors.Allow("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = 999");
+  icon->Recycle();
+  EXPECT_EQ(icon->BtnClick->OnClick.Count(), 0u);
+  icon = UIEntityBase::Pop<AdmiralIcon>(shown, 999);
+  EXPECT_EQ(icon->m_IconId, 999);
+  EXPECT_THAT(SpriteOf(icon->Object()->FindDescendant("Icon")), EndsWith("WomanElfFaceTealMedal192.png"));
+}
+
+TEST_F(SharedViewsTest, AFlagPaintsWhatItsValueHasAndGivesBackEveryField) {
+  const auto list = Show("Attr");
+  Scope shown;
+  League::LeagueIcon value;
+  value.BackGround = 5;
+  value.BackColors = {3, 4, 5};
+  value.Icons = {2, 1};
+  const auto place = [&](LeagueIcon& flag) { flag.SetParent(list); };
+  Ref<LeagueIcon> flag = UIEntityBase::Pop<LeagueIcon>(shown, value, {&shown, place});
+  m_Player.Advance(0.5f);
+  ASSERT_EQ(flag->TypeCount(), 5);
+  const auto colours = [&] {
+    std::vector<int> ids;
+    for (const auto& area : flag->Icon().Areas) ids.push_back(area.Color());
+    return ids;
+  };
+  const Msg::PbLeagueIcon painted = flag->GenPb();
+  EXPECT_EQ(painted.BackGround, 5);
+  EXPECT_THAT(painted.BackColors, ElementsAre(3, 4, 5, 1));
+  EXPECT_THAT(painted.Icons, ElementsAre(2, 1, 1, 1));
+  const auto emblems = flag->Object()->FindDescendant("Back5");
+  EXPECT_TRUE(emblems->FindDescendant("Area1")->Find("Icon")->ActiveSelf());
+  EXPECT_FALSE(emblems->FindDescendant("Area2")->Find("Icon")->ActiveSelf());
+
+  // A copy takes the shape and its fields.
+  const Ref<LeagueIcon> copy = UIEntityBase::Pop<LeagueIcon>(shown, flag, {&shown, place});
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(copy->GenPb().BackGround, 5);
+  EXPECT_EQ(copy->GenPb().BackColors, painted.BackColors);
+  EXPECT_EQ(copy->GenPb().Icons, painted.Icons);
+  Shot("LeagueIcon");
+
+  flag->HideAreaIcon();
+  EXPECT_THAT(colours(), ElementsAre(1, 2, 1, 2));
+  flag->ToGray();
+  EXPECT_FLOAT_EQ(emblems->FindDescendant("Area3")->GetComponent<Image>()->GetColor().a, 0.5f);
+
+  // Back from the pool with nothing: the first shape, and each shape as it was left.
+  flag->Recycle();
+  flag = UIEntityBase::Pop<LeagueIcon>(shown, UserData());
+  EXPECT_EQ(flag->IconType(), 1);
+  EXPECT_FLOAT_EQ(emblems->FindDescendant("Area3")->GetComponent<Image>()->GetColor().a, 1);
+  flag->SetIconType(6);
+  EXPECT_EQ(flag->IconType(), 1);
+  flag->SetIconType(5);
+  EXPECT_THAT(colours(), ElementsAre(1, 2, 1, 2));
+
+  std::set<int> shapes;
+  for (int i = 0; i < 200; ++i) {
+    flag->Random();
+    shapes.insert(flag->IconType());
+  }
+  EXPECT_THAT(shapes, ElementsAre(1, 2, 3, 4, 5));
+}
+
+}  // namespace
+}  // namespace velmora
