@@ -1,0 +1,37 @@
+#include "panels/lords/AdmiralIcon.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRLordhead.h"
+#include "engine/ui/Image.h"
+
+namespace velmora {
+
+void AdmiralIcon::Init() {
+  UIEntityBase::Init();
+  m_HeadBG = RC().Get<Image>("HeadBG");
+  m_Icon = RC().Get<Image>("Icon");
+  BtnClick = RC().Get<CommonButton>("BtnClick");
+}
+
+// An unknown head leaves the picture of the last use.
+void AdmiralIcon::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  m_IconId = userData.GetOr(0);
+  const auto head = TableMgr::FindDataRow<DRLordhead>(m_IconId);
+  if (!head) {
+    Log::Error("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = {0}", m_IconId);
+    return;
+  }
+  Utility::SetSprite(m_Icon, AssetUtility::GetSlgLordHeadAsset(head->Picture));
+}
+
+void AdmiralIcon::Recycle() {
+  UIEntityBase::Recycle();
+  if (BtnClick) BtnClick->OnClick.Clear();
+}
+
+}  // namespace velmora
