@@ -11,7 +11,7 @@ namespace velmora {
 // The player's alliance. Its changes are announced on the core bus, by the events of WorldEvents.
 class League : public ServerModel<League> {
  public:
-  using LeagueIcon = velmora::LeagueIcon;
+  using LeagueIcon = velmora::LeagueFlag;
   using LeagueSimpleInfo = velmora::LeagueSimpleInfo;
   using LeagueMember = velmora::LeagueMember;
   using LeagueApplicate = velmora::LeagueApplicate;

@@ -6,10 +6,10 @@
 
 namespace velmora {
 
-LeagueIcon::LeagueIcon(const Msg::PbLeagueIcon& icon)
+LeagueFlag::LeagueFlag(const Msg::PbLeagueIcon& icon)
     : BackGround(icon.BackGround), BackColors(icon.BackColors), Icons(icon.Icons) {}
 
-Msg::PbLeagueIcon LeagueIcon::GenPb() const {
+Msg::PbLeagueIcon LeagueFlag::GenPb() const {
   return Msg::PbLeagueIcon({.BackGround = BackGround, .BackColors = BackColors, .Icons = Icons});
 }
 
@@ -24,7 +24,7 @@ LeagueSimpleInfo::LeagueSimpleInfo(const Msg::PbLeagueSimpleInfo& info)
       BattlePower(info.BattlePower),
       MemberCount(info.MemberCount) {}
 
-LeagueSimpleInfo::LeagueSimpleInfo(std::string name, std::string shortName, int language, LeagueIcon icon)
+LeagueSimpleInfo::LeagueSimpleInfo(std::string name, std::string shortName, int language, LeagueFlag icon)
     : Name(std::move(name)), ShortName(std::move(shortName)), Icon(std::move(icon)), Langue(language) {}
 
 LeagueMember::LeagueMember(const Msg::PbLeagueMember& member)

@@ -11,15 +11,15 @@
 
 namespace velmora {
 
-// An alliance's flag.
-struct LeagueIcon {
-  LeagueIcon() = default;
-  explicit LeagueIcon(const Msg::PbLeagueIcon& icon);
+// An alliance's flag, League::LeagueIcon. The view that paints it is the panels' LeagueIcon.
+struct LeagueFlag {
+  LeagueFlag() = default;
+  explicit LeagueFlag(const Msg::PbLeagueIcon& icon);
 
-  void Setup(const Msg::PbLeagueIcon& icon) { *this = LeagueIcon(icon); }
+  void Setup(const Msg::PbLeagueIcon& icon) { *this = LeagueFlag(icon); }
   void Clear() { *this = {}; }
   Msg::PbLeagueIcon GenPb() const;
-  bool operator==(const LeagueIcon&) const = default;
+  bool operator==(const LeagueFlag&) const = default;
 
   int BackGround = 0;
   std::vector<int> BackColors;
@@ -30,7 +30,7 @@ struct LeagueIcon {
 struct LeagueSimpleInfo {
   LeagueSimpleInfo() = default;
   explicit LeagueSimpleInfo(const Msg::PbLeagueSimpleInfo& info);
-  LeagueSimpleInfo(std::string name, std::string shortName, int language, LeagueIcon icon);
+  LeagueSimpleInfo(std::string name, std::string shortName, int language, LeagueFlag icon);
 
   void SetApplied(bool applied) { Applied = applied; }
   void SetIndex(int index) { Index = index; }
@@ -39,7 +39,7 @@ struct LeagueSimpleInfo {
   std::string Name;
   std::string ShortName;
   int Level = 0;
-  LeagueIcon Icon;
+  LeagueFlag Icon;
   int Langue = 0;
   std::string ChiefName;
   int64_t BattlePower = 0;

@@ -54,6 +54,9 @@ class LeagueIconClass {
   int IconType() const { return m_iBackGround; }
   void SetIconType(int backGround);
   BackGround& Icon() { return m_BackGrounds[m_iBackGround - 1]; }
+  const BackGround& Icon() const { return m_BackGrounds[m_iBackGround - 1]; }
+  // How many shapes the flag's template holds.
+  int TypeCount() const { return static_cast<int>(m_BackGrounds.size()); }
 
   // Fields beyond the record's lists keep what they showed.
   void Setup(const ClientCorePbLeagueIcon& leagueIcon);
