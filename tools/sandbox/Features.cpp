@@ -16,6 +16,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Buildings);
   VELMORA_FEATURE(Supplies);
   VELMORA_FEATURE(Items);
+  VELMORA_FEATURE(Parts);
   VELMORA_FEATURE(Troops);
   VELMORA_FEATURE(Wall);
   VELMORA_FEATURE(Fleets);

@@ -1,0 +1,217 @@
+// Ship parts: made in the smithy from a material, strengthened step by step, broken up for materials, and the
+// materials composed from lesser ones. The veteran has a part fitted in every slot and a spare or two beside it.
+#include "base/Random.h"
+#include "data/TableConst.h"
+#include "data/rows/LootRows.h"
+#include "data/rows/PartRows.h"
+#include "messages/Admiral.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/Research.h"
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr int kFullLevel = 10;
+constexpr int kChipItem = 130110;
+// Out of this many, the chance of a strengthening step.
+constexpr int kChanceScale = 1000;
+// The research attributes that open the parts of each slot.
+constexpr int kFirstPartUnlock = 21;
+constexpr int kLastPartUnlock = 26;
+// The main attributes of the sample's parts, from which a part's extra ones are drawn.
+constexpr int kExtraAttributes[] = {17, 18, 24, 78, 80, 86};
+
+struct Workshop {
+  int64_t LastId = 0;
+  std::vector<PbPart> Fitted;
+  std::vector<PbPart> Spare;
+  VELMORA_SAVED(LastId, Fitted, Spare)
+};
+
+Workshop& WorkshopOf(Player& player) { return player.State<Workshop>(); }
+
+EAdmiralPart SlotOf(const PbPart& part) {
+  const auto row = FindRow<DRPartsown>(part.TableId);
+  return row ? static_cast<EAdmiralPart>(row->AccessoryType) : EAdmiralPart{};
+}
+
+Ptr<PbPart> FindPart(std::vector<PbPart>& parts, int64_t id) {
+  return FindIf(parts, [id](const PbPart& part) { return part.PartId == id; });
+}
+
+// Made from the material at this position, from 1: the better the material, the more stars and extra attributes.
+PbPart MakePart(Player& player, const DRPartsown& row, int materialPosition, int level = 0) {
+  PbPart part({.PartId = ++WorkshopOf(player).LastId, .TableId = row.Id, .Level = level, .Star = materialPosition});
+  int extras = materialPosition - 1;
+  for (int i = 0; extras > 0 && i < std::ssize(kExtraAttributes); ++i) {
+    const int attribute = kExtraAttributes[(part.PartId + i) % std::size(kExtraAttributes)];
+    if (attribute == row.OwnAttributesType) continue;
+    part.Attrs.push_back(PbUserAttr({.Type = attribute, .Num = 10 * materialPosition}));
+    --extras;
+  }
+  return part;
+}
+
+int SpareCount(Player& player, EAdmiralPart slot) {
+  return static_cast<int>(std::ranges::count_if(WorkshopOf(player).Spare,
+                                                [slot](const PbPart& part) { return SlotOf(part) == slot; }));
+}
+
+void CreateParts(Player& player, const Created&) {
+  if (!player.IsVeteran) return;
+  Workshop& workshop = WorkshopOf(player);
+  for (const DRPartsown& row : Rows<DRPartsown>()) {
+    if (row.Status == 0) continue;
+    const int grade = row.Id % 100;
+    if (grade == 1) workshop.Fitted.push_back(MakePart(player, row, 2, 3));
+    if (grade <= 2) workshop.Spare.push_back(MakePart(player, row, grade + 1, grade - 1));
+  }
+}
+
+NsRespondPartInfo FittedParts(Player& player, const NcReqPartInfo&) {
+  return NsRespondPartInfo({.Parts = WorkshopOf(player).Fitted});
+}
+
+NsRespondPartList SpareParts(Player& player, const NcReqPartList&) {
+  return NsRespondPartList({.Parts = WorkshopOf(player).Spare});
+}
+
+// A part without an unlocking research is open from the first research group on.
+bool IsUnlocked(const Player& player, int partId) {
+  for (const DRResearchattributes& unlock : Rows<DRResearchattributes>()) {
+    if (unlock.AttributesID < kFirstPartUnlock || unlock.AttributesID > kLastPartUnlock) continue;
+    if (unlock.AttributesValue != partId) continue;
+    const int research = unlock.UnlockResearchID;
+    const PbCollegeData& college = *player.Info.CollegeData;
+    return research / 100 < college.CurResearchGroup ||
+           FindIf(college.FinishTechList, [&](const auto& state) { return state.TechnologyId == research; });
+  }
+  return player.Info.CollegeData->CurResearchGroup >= 1;
+}
+
+NsManufacturePart Manufacture(Player& player, const NcManufacturePart& request) {
+  const DRPartsown& row = Row<DRPartsown>(request.TableId);
+  Require(row.Status != 0, "This part cannot be made.");
+  Require(IsUnlocked(player, row.Id), "No research has opened this part yet.", ErrorCode::ErrCollegeTech);
+  const auto slot = static_cast<EAdmiralPart>(row.AccessoryType);
+  Require(SpareCount(player, slot) < GetIntConst(TableConst::PartCapacity), "The store of this slot is full.");
+  const auto& materials = Rows<DRPartsmaterialbuild>();
+  Require(request.MaterialId >= 1 && request.MaterialId <= std::ssize(materials), "There is no such material.");
+  const DRPartsmaterialbuild& material = materials[request.MaterialId - 1];
+  Require(ItemCount(player, material.MaterialId) >= row.MaterialNum, "Too little of the material.",
+          ErrorCode::ErrNotEnoughItem);
+  Cost price;
+  price.Items[material.MaterialId] = row.MaterialNum;
+  if (row.CostNum > 0) price.Money[static_cast<EMoneyType>(row.CostType)] = row.CostNum;
+  Charge(player, price);
+  PbPart part = MakePart(player, row, request.MaterialId);
+  WorkshopOf(player).Spare.push_back(part);
+  return NsManufacturePart({.Part = part});
+}
+
+// The same part at the same level always meets the same luck, so that a journey knows what comes.
+bool StepSucceeds(const PbPart& part, const DRIntensivedata::IntensiveData& step) {
+  Random luck(static_cast<int32_t>(part.PartId * 31 + part.Level));
+  return luck.Next(kChanceScale) < step.Probability;
+}
+
+NsReiforcePart Reinforce(Player& player, const NcReiforcePart& request) {
+  Workshop& workshop = WorkshopOf(player);
+  Ptr<PbPart> part = FindPart(workshop.Spare, request.PartId);
+  if (!part) part = FindPart(workshop.Fitted, request.PartId);
+  Require(static_cast<bool>(part), "There is no such part.");
+  Require(part->Level < kFullLevel, "This part is at its full level.", ErrorCode::ErrMaxLevel);
+  const DRIntensivedata& steps = Row<DRIntensivedata>(part->TableId);
+  Require(part->Level < std::ssize(steps.intensiveData), "This part has no further step.", ErrorCode::ErrMaxLevel);
+  const auto& step = steps.intensiveData[part->Level];
+  if (ItemCount(player, step.ConsumeId) >= step.ConsumeNumId) {
+    AddItem(player, step.ConsumeId, -step.ConsumeNumId);
+  } else {
+    Charge(player, static_cast<EMoneyType>(step.CurrencyType), step.CurrencyNum);
+  }
+  if (!StepSucceeds(*part, step)) {
+    return NsReiforcePart({.Result = static_cast<int>(ErrorCode::ErrUnknown), .Part = *part});
+  }
+  ++part->Level;
+  return NsReiforcePart({.Result = 0, .Part = *part});
+}
+
+NsCompoundMaterial Compound(Player& player, const NcCompoundMaterial& request) {
+  const DRMaterialsynthesis& rule = Row<DRMaterialsynthesis>(request.MaterialId);
+  const auto currency = static_cast<EMoneyType>(rule.CostType);
+  Require(rule.MaterialNum > 0, "This material is not composed.");
+  int64_t times = ItemCount(player, rule.RawMaterial) / rule.MaterialNum;
+  if (rule.CostNum > 0) times = std::min(times, MoneyOf(player, currency) / rule.CostNum);
+  if (request.CompoundAll == 0) times = std::min<int64_t>(times, 1);
+  Require(times >= 1, "Too little to compose.", ErrorCode::ErrNotEnoughItem);
+  Charge(player, currency, rule.CostNum * times);
+  AddItem(player, rule.RawMaterial, static_cast<int>(-rule.MaterialNum * times));
+  AddItem(player, rule.TargetMaterial, static_cast<int>(times));
+  return {};
+}
+
+// The chips and materials of the part's stars, and what its strengthening cost comes back as.
+std::vector<std::pair<int, int>> YieldOf(const PbPart& part) {
+  std::vector<std::pair<int, int>> yields;
+  const auto add = [&yields](int item, int count) {
+    const auto known = std::ranges::find(yields, item, &std::pair<int, int>::first);
+    if (known == yields.end()) {
+      yields.emplace_back(item, count);
+    } else {
+      known->second += count;
+    }
+  };
+  if (const auto stars = FindRow<DRPartsdecompose>(part.Star)) {
+    const int first = stars->MaterialChip >= 1 ? kChipItem + 1 : kChipItem;
+    if (stars->MaterialChip >= 1) add(kChipItem, stars->MaterialChip);
+    for (int k = 0; k < std::ssize(stars->Material); ++k) {
+      if (stars->Material[k] > 0) add(first + k, stars->Material[k]);
+    }
+  }
+  const auto steps = FindRow<DRIntensivedata>(part.TableId);
+  if (steps && part.Level >= 1 && part.Level <= std::ssize(steps->intensiveData)) {
+    if (const auto loot = FindRow<DRLootfix>(steps->intensiveData[part.Level - 1].DecomposeId)) {
+      for (const auto& entry : loot->lootfix) {
+        if (entry.Id > 0) add(entry.Id, entry.Min);
+      }
+    }
+  }
+  return yields;
+}
+
+NsDecompoundPart Decompound(Player& player, const NcDecompoundPart& request) {
+  Workshop& workshop = WorkshopOf(player);
+  Require(!FindPart(workshop.Fitted, request.PartId), "A fitted part cannot be broken up.");
+  const Ptr<PbPart> part = FindPart(workshop.Spare, request.PartId);
+  Require(static_cast<bool>(part), "There is no such part.");
+  for (const auto& [item, count] : YieldOf(*part)) {
+    if (FindRow<DRSlgprop>(item)) AddItem(player, item, count);
+  }
+  std::erase_if(workshop.Spare, [&](const PbPart& spare) { return spare.PartId == request.PartId; });
+  return NsDecompoundPart({.PartId = request.PartId});
+}
+
+// part 201 [MATERIAL [LEVEL]]: a spare part, made as if from that material and strengthened so far.
+void GivePart(Player& player, const Realm::Words& words) {
+  const DRPartsown& row = Row<DRPartsown>(Parse<int>(words.at(0)));
+  const int material = words.size() > 1 ? Parse<int>(words[1]) : 1;
+  const int level = words.size() > 2 ? Parse<int>(words[2]) : 0;
+  PbPart part = MakePart(player, row, material, level);
+  WorkshopOf(player).Spare.push_back(part);
+  player.Push(NsGainPart({.Part = part}));
+}
+
+}  // namespace
+
+void RegisterParts(Realm& realm) {
+  realm.Listen(CreateParts);
+  realm.On(FittedParts);
+  realm.On(SpareParts);
+  realm.On(Manufacture);
+  realm.On(Reinforce);
+  realm.On(Compound);
+  realm.On(Decompound);
+  realm.Command("part", GivePart);
+}
+
+}  // namespace velmora::sandbox
