@@ -53,8 +53,8 @@ PbPart MakePart(Player& player, const DRPartsown& row, int materialPosition, int
 }
 
 int SpareCount(Player& player, EAdmiralPart slot) {
-  return static_cast<int>(std::ranges::count_if(WorkshopOf(player).Spare,
-                                                [slot](const PbPart& part) { return SlotOf(part) == slot; }));
+  return static_cast<int>(
+      std::ranges::count_if(WorkshopOf(player).Spare, [slot](const PbPart& part) { return SlotOf(part) == slot; }));
 }
 
 void CreateParts(Player& player, const Created&) {

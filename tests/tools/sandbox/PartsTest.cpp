@@ -1,0 +1,87 @@
+#include "base/Strings.h"
+#include "messages/Admiral.h"
+#include "sandbox/Feature.h"
+#include "tools/sandbox/support/SandboxTest.h"
+
+namespace velmora::sandbox {
+namespace {
+
+class PartsTest : public SandboxTest {
+ protected:
+  void Run(const std::string& line) {
+    std::vector<std::string> words = Split(line, ' ');
+    const std::string name = words.front();
+    TheRealm().RunCommand(name, {words.begin() + 1, words.end()});
+  }
+};
+
+constexpr int kChip = 130110;
+
+TEST_F(PartsTest, AFittedPartStaysAndASpareOneYieldsTheMaterialsOfItsStarsAndSteps) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const auto fitted = client.Ask<NsRespondPartInfo>(NcReqPartInfo()).Parts.at(0);
+  EXPECT_EQ(client.Ask<NsError>(NcDecompoundPart({.PartId = fitted.PartId})).ErrCode, -1);
+
+  // A part of three stars strengthened twice: the star row's chips and materials, and the second step's loot.
+  Run("part 201 3 2");
+  const auto given = client.Take<NsGainPart>().Part;
+  ASSERT_TRUE(given);
+  const int chips = ItemCount(player, kChip);
+  const int first = ItemCount(player, kChip + 1);
+  const int second = ItemCount(player, kChip + 2);
+  const int steel = ItemCount(player, 6011);
+  EXPECT_EQ(client.Ask<NsDecompoundPart>(NcDecompoundPart({.PartId = given->PartId})).PartId, given->PartId);
+  EXPECT_EQ(ItemCount(player, kChip), chips + 5);
+  EXPECT_EQ(ItemCount(player, kChip + 1), first + 3);
+  EXPECT_EQ(ItemCount(player, kChip + 2), second + 1);
+  EXPECT_EQ(ItemCount(player, 6011), steel + 2);
+  EXPECT_EQ(client.Ask<NsError>(NcDecompoundPart({.PartId = given->PartId})).ErrCode, -1);
+}
+
+TEST_F(PartsTest, MakingAPartTakesTheMaterialAtItsPositionAndTheCost) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const int64_t gold = MoneyOf(player, EMoneyType::MtGold);
+  const int held = ItemCount(player, 130112);
+  const auto made = client.Ask<NsManufacturePart>(NcManufacturePart({.TableId = 102, .MaterialId = 2}));
+  ASSERT_TRUE(made.Part);
+  EXPECT_EQ(made.Part->TableId, 102);
+  EXPECT_EQ(ItemCount(player, 130112), held - 6);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtGold), gold - 2000);
+  EXPECT_EQ(client.Ask<NsError>(NcManufacturePart({.TableId = 102, .MaterialId = 9})).ErrCode, -1);
+  Run("item 130111 1");
+  EXPECT_EQ(client.Ask<NsError>(NcManufacturePart({.TableId = 102, .MaterialId = 1})).ErrCode, 1010);
+}
+
+TEST_F(PartsTest, ComposingAllTakesAsManyCompositionsAsTheMaterialAndMoneyAllow) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  Run("item 130110 9");
+  Run("item 130111 0");
+  client.Ask<NsCompoundMaterial>(NcCompoundMaterial({.MaterialId = 1, .CompoundAll = 0}));
+  EXPECT_EQ(ItemCount(player, 130110), 5);
+  EXPECT_EQ(ItemCount(player, 130111), 1);
+  client.Ask<NsCompoundMaterial>(NcCompoundMaterial({.MaterialId = 1, .CompoundAll = 1}));
+  EXPECT_EQ(ItemCount(player, 130110), 1);
+  EXPECT_EQ(ItemCount(player, 130111), 2);
+  EXPECT_EQ(client.Ask<NsError>(NcCompoundMaterial({.MaterialId = 1, .CompoundAll = 1})).ErrCode, 1010);
+}
+
+TEST_F(PartsTest, AStrengtheningStepRaisesTheLevelOrFailsWithItsCostPaid) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  Run("item 6011 20");
+  Run("part 101 1 9");
+  const auto part = client.Take<NsGainPart>().Part;
+  const int steel = ItemCount(player, 6011);
+  const auto answer = client.Ask<NsReiforcePart>(NcReiforcePart({.PartId = part->PartId}));
+  EXPECT_EQ(ItemCount(player, 6011), steel - 10);
+  EXPECT_EQ(answer.Part->Level, answer.Result == 0 ? 10 : 9);
+  Run("part 101 1 10");
+  const auto full = client.Take<NsGainPart>().Part;
+  EXPECT_EQ(client.Ask<NsError>(NcReiforcePart({.PartId = full->PartId})).ErrCode, 1098);
+}
+
+}  // namespace
+}  // namespace velmora::sandbox
