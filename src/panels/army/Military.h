@@ -1,0 +1,78 @@
+// The military section of a scout report: a header with a count, whose button folds a list of the heroes or the
+// soldiers that were seen open or closed.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Scope.h"
+#include "engine/scene/SceneObject.h"
+#include "messages/Report.h"
+#include "panels/army/SoliderInfo.h"
+
+namespace velmora {
+
+class Button;
+class HeroMaskIcon;
+class Text;
+
+enum class MilitaryType { Hero = 0, Solider = 1, Garrison = 2, StationedHero = 3 };
+
+// One hero seen: a copy of the panel's hero line with the hero's icon in it.
+class MilitaryInfo : public Trackable {
+ public:
+  void Init(const Handle<SceneObject>& go);
+  void SetMilitaryInfo(int heroId);
+  // Recycles the icon and destroys the line.
+  void CloseUI();
+
+ private:
+  void OnAddItem(HeroMaskIcon& icon);
+
+  Handle<SceneObject> m_Obj;
+  Handle<SceneObject> m_InfoIcon;
+  Scope m_WhileShown;
+};
+
+// Over a panel that the report makes from its own template:
+//
+//   m_HeroPanel.Init(heroPanelObject);
+//   m_HeroPanel.SetMilitaryInfo(MilitaryType::Hero, report.Body.OrDefault());
+//   ...
+//   m_HeroPanel.CloseUI();  // when the report closes
+class Military : public Trackable {
+ public:
+  // Shows the panel.
+  void Init(const Handle<SceneObject>& go);
+  // The hero and soldier kinds set a title, a count and the button; the others leave the header alone.
+  void SetMilitaryInfo(MilitaryType type, const Msg::PbScoutBody& body);
+  void OpenHero();
+  void OpenSolider();
+  // Destroys the lists and the panel.
+  void CloseUI();
+
+ private:
+  void OnOpenHero(bool open);
+  void OnOpenSolider(bool open);
+  void CloseHeroUI();
+  void CloseSoliderUI();
+
+  Handle<SceneObject> m_Obj;
+  MilitaryType m_MilitaryType = MilitaryType::Hero;
+  Msg::PbScoutBody m_PbScoutBody;
+  std::vector<std::unique_ptr<MilitaryInfo>> m_MilitaryInfos;
+  std::vector<std::unique_ptr<SoliderInfo>> m_SoliderInfos;
+  bool m_IsOpenHero = false;
+  bool m_IsOpenSolider = false;
+
+  Handle<Text> m_MilitaryText;
+  Handle<SceneObject> m_MilitaryTotal;
+  Handle<Text> m_MilitaryTotalText;
+  Handle<Button> m_MilitaryBtn;
+  Handle<SceneObject> m_MilitaryInfoRoot;
+  Handle<SceneObject> m_MilitaryInfoItem;
+  Handle<SceneObject> m_SoliderInfoRoot;
+  Handle<SceneObject> m_SoliderItem;
+};
+
+}  // namespace velmora
