@@ -8,8 +8,12 @@
 #include "data/rows/DRUnionclassright.h"
 #include "data/support/TestTables.h"
 #include "engine/ui/Image.h"
+#include "messages/Army.h"
 #include "messages/Common.h"
+#include "messages/Report.h"
+#include "panels/army/Military.h"
 #include "panels/cells/ItemDisplay.h"
+#include "panels/items/Output.h"
 #include "panels/league/LeagueHelper.h"
 #include "panels/league/LeagueIcon.h"
 #include "panels/lords/AdmiralIcon.h"
@@ -179,6 +183,87 @@ TEST_F(SharedViewsTest, AFlagPaintsWhatItsValueHasAndGivesBackEveryField) {
     shapes.insert(flag->IconType());
   }
   EXPECT_THAT(shapes, ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(SharedViewsTest, AScoutPanelCountsWhatWasSeenAndFoldsItsListOpenAndClosed) {
+  Msg::PbScoutBody body;
+  body.HeroQueue = {1, 2};
+  for (const int id : {101, 101, 999}) {
+    Msg::PbSoldier soldier;
+    soldier.TableId = id;
+    soldier.Health = 40;
+    body.SoliderQueue.push_back(soldier);
+  }
+  m_Errors.Allow("999");
+  const auto heroObject = Show("Military"), soldierObject = Show("Military");
+  Military heroes, soldiers;
+  heroes.Init(heroObject);
+  heroes.SetMilitaryInfo(MilitaryType::Hero, body);
+  soldiers.Init(soldierObject);
+  soldiers.SetMilitaryInfo(MilitaryType::Solider, body);
+  EXPECT_EQ(TextOf(heroObject), "Heroes 2");
+  EXPECT_EQ(TextOf(soldierObject), "Soldiers 3");
+
+  const auto lines = [](const Handle<SceneObject>& panel, const char* root) {
+    return panel->FindDescendant(root)->ChildCount() - 1;
+  };
+  const auto tap = [](const Handle<SceneObject>& panel) {
+    panel->FindDescendant("MilitaryBtn")->GetComponent<CommonButton>()->OnClick.Invoke();
+  };
+  tap(soldierObject);
+  EXPECT_EQ(TextOf(soldierObject), "Soldiers 3 Lv.1 40 Lv.1 40 40");
+  tap(heroObject);
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(lines(heroObject, "MilitaryInfoRoot"), 2);
+  for (const auto& line : heroObject->FindDescendant("MilitaryInfoRoot")->Children()) {
+    EXPECT_EQ(line->FindDescendant("InfoIcon")->ChildCount(), line->ActiveSelf() ? 1 : 0);
+  }
+  Shot("Military");
+  tap(heroObject);
+  m_Player.Advance(0.1f);
+  EXPECT_EQ(lines(heroObject, "MilitaryInfoRoot"), 0);
+  tap(heroObject);
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(lines(heroObject, "MilitaryInfoRoot"), 2);
+
+  heroes.CloseUI();
+  soldiers.CloseUI();
+  m_Player.Advance(0.1f);
+  EXPECT_FALSE(heroObject);
+  EXPECT_FALSE(soldierObject);
+}
+
+TEST_F(SharedViewsTest, ADropShowsAnItemOrAHeroAndNamesItWhileHeld) {
+  const auto object = Show("Output");
+  Output output;
+  output.Init(object);
+  const auto press = [&](const char* key, bool down) {
+    const auto button = object->FindDescendant(key)->GetComponent<CommonButton>();
+    (down ? button->onPressDown : button->onPressUp).Invoke();
+  };
+  output.SetSlgPropId(1001);
+  EXPECT_TRUE(object->FindDescendant("Item")->ActiveSelf());
+  EXPECT_FALSE(object->FindDescendant("Hero")->ActiveSelf());
+  press("ItemBg", true);
+  EXPECT_EQ(TextOf(object), "1,000 Fish");
+  press("ItemBg", false);
+  EXPECT_EQ(TextOf(object), "");
+
+  output.SetSlgPropId(4201);
+  m_Player.Advance(0.3f);
+  EXPECT_FALSE(object->FindDescendant("Item")->ActiveSelf());
+  EXPECT_THAT(SpriteOf(object->FindDescendant("HeroFrame")), EndsWith("Bg_CommonUI_HeroQualityBg3.png"));
+  press("HeroIcon", true);
+  const std::string hero = TextOf(object);
+  Shot("Output");
+  press("HeroIcon", false);
+
+  output.SetSlgPropId(77);
+  EXPECT_FALSE(object->ActiveSelf());
+  press("HeroIcon", true);
+  EXPECT_EQ(TextOf(object), "");
+  object->SetActive(true);
+  EXPECT_EQ(TextOf(object), hero);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "panels/items/Output.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kHeroItemType = 17;
+
+void SetShown(const Handle<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void Output::Init(const Handle<SceneObject>& go) {
+  m_Go = go;
+  const auto rc = m_Go->GetOrAddComponent<ReferenceCollector>();
+  m_Item = rc->Get("Item");
+  m_ItemIcon = rc->Get<Image>("ItemIcon");
+  m_Hero = rc->Get("Hero");
+  m_HeroFrame = rc->Get<Image>("HeroFrame");
+  m_HeroIcon = rc->Get<Image>("HeroIcon");
+  m_OutputNameTips = rc->Get("OutputNameTips");
+  m_OutputName = rc->Get<Text>("OutputName");
+  m_ItemBg = rc->Get<Image>("ItemBg");
+  m_ItemBtn = rc->Get<CommonButton>("ItemBg");
+  m_HeroBtn = rc->Get<CommonButton>("HeroIcon");
+  if (m_ItemBtn) {
+    m_ItemBtn->onPressDown.Set(Action(this, &Output::OnShowItemTips));
+    m_ItemBtn->onPressUp.Set(Action(this, &Output::OnHideItemTips));
+  }
+  if (m_HeroBtn) {
+    m_HeroBtn->onPressDown.Set(Action(this, &Output::OnShowHeroTips));
+    m_HeroBtn->onPressUp.Set(Action(this, &Output::OnHideHeroTips));
+  }
+}
+
+void Output::SetSlgPropId(int id) {
+  m_Go->SetActive(false);
+  const auto item = TableMgr::GetDataRow<DRSlgprop>(id);
+  if (!item) return;
+  m_Name = item->Name.Val();
+  m_Go->SetActive(true);
+  if (item->Type == kHeroItemType) {
+    SetHeroInfo(item->Texture, item->Grade);
+  } else {
+    SetItemInfo(item->Texture);
+  }
+}
+
+void Output::SetHeroInfo(const std::string& texture, int grade) {
+  SetShown(m_Item, false);
+  SetShown(m_Hero, true);
+  Utility::SetSprite(m_HeroIcon, AssetUtility::GetSlgPropIconAsset(texture), true, false);
+  Utility::SetSprite(m_HeroFrame, AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_HeroQualityBg{0}", grade)), true,
+                     false);
+}
+
+void Output::SetItemInfo(const std::string& texture) {
+  SetShown(m_Item, true);
+  SetShown(m_Hero, false);
+  Utility::SetSprite(m_ItemIcon, AssetUtility::GetSlgPropIconAsset(texture));
+}
+
+void Output::OnShowItemTips() { ShowTips(true); }
+void Output::OnHideItemTips() { ShowTips(false); }
+void Output::OnShowHeroTips() { ShowTips(true); }
+void Output::OnHideHeroTips() { ShowTips(false); }
+
+void Output::ShowTips(bool show) {
+  SetShown(m_OutputNameTips, show);
+  if (show && m_OutputName) m_OutputName->SetText(m_Name);
+}
+
+}  // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+
+namespace velmora {
+
+class CommonButton;
+class Image;
+class Text;
+
+// One reward or drop over an object of its owner's template: an item's icon, or a hero's portrait in the frame of its
+// grade for a hero item. Holding a finger on it shows the item's name.
+class Output : public Trackable {
+ public:
+  void Init(const Handle<SceneObject>& go);
+  // A row of Slgprop. An id without a row leaves the cell hidden.
+  void SetSlgPropId(int id);
+  void SetHeroInfo(const std::string& texture, int grade);
+  void SetItemInfo(const std::string& texture);
+
+  void OnShowItemTips();
+  void OnHideItemTips();
+  void OnShowHeroTips();
+  void OnHideHeroTips();
+
+ private:
+  void ShowTips(bool show);
+
+  Handle<SceneObject> m_Go;
+  Handle<SceneObject> m_Item;
+  Handle<Image> m_ItemIcon;
+  Handle<SceneObject> m_Hero;
+  Handle<Image> m_HeroFrame;
+  Handle<Image> m_HeroIcon;
+  Handle<SceneObject> m_OutputNameTips;
+  Handle<Text> m_OutputName;
+  Handle<Image> m_ItemBg;
+  Handle<CommonButton> m_ItemBtn;
+  Handle<CommonButton> m_HeroBtn;
+  std::string m_Name;
+};
+
+}  // namespace velmora
