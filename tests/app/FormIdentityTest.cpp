@@ -1,0 +1,55 @@
+// A form's id, its row, its template and its controller name one another.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/Features.h"
+#include "base/Enum.h"
+#include "data/rows/DRUidefination.h"
+#include "data/support/TestTables.h"
+#include "support/Paths.h"
+#include "ui/UIFormController.h"
+#include "ui/UIFormId.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The stems of the files with this extension anywhere below the folder.
+std::set<std::string> Stems(const fs::path& folder, std::string_view extension) {
+  std::set<std::string> stems;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == extension) stems.insert(entry.path().stem().string());
+  }
+  return stems;
+}
+
+TEST(FormIdentity, EachRowIsNamedAfterItsIdAndHasItsController) {
+  TestTables tables(TestTables::Sample);
+  RegisterFeatures();
+  const std::set<std::string> templates = Stems(SourceDir() / "content/templates", ".prefab");
+  const std::set<std::string> headers = Stems(SourceDir() / "src", ".h");
+
+  std::set<std::string> rows;
+  for (const DRUidefination& row : TableMgr::Rows<DRUidefination>()) {
+    SCOPED_TRACE(row.Id);
+    EXPECT_EQ(EnumName(static_cast<UIFormId>(row.Id)), row.AssetName);
+    rows.insert(row.AssetName);
+    const std::string controller = row.AssetName + "FormController";
+    if (templates.contains(row.AssetName) || headers.contains(controller)) {
+      EXPECT_TRUE(FormControllers().Contains(controller)) << controller << " is not registered.";
+    }
+  }
+  // A registered controller drives a form that has a row, unless it is a base that other forms' templates share.
+  for (const std::string& name : FormControllers().Names()) {
+    const std::string form = name.substr(0, name.rfind("FormController"));
+    if (ParseEnum<UIFormId>(form)) {
+      EXPECT_TRUE(rows.contains(form)) << name << " has an id but no row.";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
