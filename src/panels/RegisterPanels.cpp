@@ -1,5 +1,7 @@
 #include "panels/RegisterPanels.h"
 
+#include "engine/prefab/TemplateComponents.h"
+#include "panels/heroes/LongTimeClickCard.h"
 #include "panels/items/CommonItemTipsFormController.h"
 #include "panels/league/LegionLatencyFormController.h"
 #include "panels/rename/ConfirmChangeNameFormController.h"
@@ -7,6 +9,8 @@
 namespace velmora {
 
 void RegisterPanels() {
+  TemplateComponents::Instance().Add<LongTimeClickCard>("LongTimeClickCard");
+
   auto& forms = FormControllers();
   forms.Add<ConfirmChangeNameFormController>();
   forms.Add<CommonItemTipsFormController>();

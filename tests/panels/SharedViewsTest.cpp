@@ -13,6 +13,7 @@
 #include "messages/Report.h"
 #include "panels/army/Military.h"
 #include "panels/cells/ItemDisplay.h"
+#include "panels/heroes/LongTimeClickCard.h"
 #include "panels/items/Output.h"
 #include "panels/league/LeagueHelper.h"
 #include "panels/league/LeagueIcon.h"
@@ -31,12 +32,12 @@ std::string SpriteOf(const Handle<SceneObject>& object) {
   return image && image->GetSprite() ? image->GetSprite()->Name : "";
 }
 
-// The errors logged while it lives.
+// The lines of a kind logged while it lives.
 class ErrorLines {
  public:
-  ErrorLines()
-      : m_Id(Console::AddListener([this](Console::Kind kind, std::string_view text) {
-          if (kind == Console::Kind::Error) Lines.emplace_back(text);
+  explicit ErrorLines(Console::Kind wanted = Console::Kind::Error)
+      : m_Id(Console::AddListener([this, wanted](Console::Kind kind, std::string_view text) {
+          if (kind == wanted) Lines.emplace_back(text);
         })) {}
   ~ErrorLines() { Console::RemoveListener(m_Id); }
 
@@ -264,6 +265,34 @@ TEST_F(SharedViewsTest, ADropShowsAnItemOrAHeroAndNamesItWhileHeld) {
   EXPECT_EQ(TextOf(object), "");
   object->SetActive(true);
   EXPECT_EQ(TextOf(object), hero);
+}
+
+TEST_F(SharedViewsTest, AHeroCardHeldForOverHalfASecondOpensTheDetailsOncePerPress) {
+  const auto card = Show("Attr")->AddComponent<LongTimeClickCard>();
+  ErrorLines opened(Console::Kind::Warning);
+  const auto openings = [&] {
+    return std::ranges::count_if(opened.Lines, [](const std::string& line) {
+      return line.find(Format("UI form '{0}'", EnumValue(UIFormId::HeroDetails))) != std::string::npos;
+    });
+  };
+  const PointerEventData pointer;
+  card->OnPointerDown(pointer);
+  m_Player.Advance(0.45f);
+  card->OnPointerUp(pointer);
+  m_Player.Advance(1);
+  EXPECT_EQ(openings(), 0);
+
+  card->OnPointerDown(pointer);
+  m_Player.Advance(1);
+  EXPECT_EQ(openings(), 0) << "without a hero";
+  card->m_HeroId = 3;
+  card->OnPointerDown(pointer);
+  m_Player.Advance(2);
+  EXPECT_EQ(openings(), 1);
+  card->OnPointerExit(pointer);
+  card->OnPointerDown(pointer);
+  m_Player.Advance(0.7f);
+  EXPECT_EQ(openings(), 2);
 }
 
 }  // namespace
