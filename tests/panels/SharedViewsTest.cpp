@@ -8,11 +8,13 @@
 #include "data/rows/DRUnionclassright.h"
 #include "data/support/TestTables.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "messages/Army.h"
 #include "messages/Common.h"
 #include "messages/Report.h"
 #include "panels/army/Military.h"
 #include "panels/cells/ItemDisplay.h"
+#include "panels/effects/PvePopTips.h"
 #include "panels/heroes/LongTimeClickCard.h"
 #include "panels/items/Output.h"
 #include "panels/league/LeagueHelper.h"
@@ -293,6 +295,48 @@ TEST_F(SharedViewsTest, AHeroCardHeldForOverHalfASecondOpensTheDetailsOncePerPre
   card->OnPointerDown(pointer);
   m_Player.Advance(0.7f);
   EXPECT_EQ(openings(), 2);
+}
+
+TEST_F(SharedViewsTest, TipsFiredTogetherStartAThirdOfASecondApartOnAsFewCopiesAsOverlap) {
+  const auto spot = Show("PvePopTips");
+  PvePopTips tips(spot);
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const auto& item : tips.Items()) {
+      if (item->used) texts.push_back(item->m_Tips->GetText());
+    }
+    return texts;
+  };
+  tips.ShowTips("-1", Color::Red());
+  for (const char* text : {"-2", "-3", "-4"}) tips.ShowTips(text);
+  tips.ShowTips("-5", "Assets/Res/UI_Textures/SlgPropIcon/AsianLanternGold.png");
+  m_Player.Advance(0.05f);
+  EXPECT_THAT(shown(), ElementsAre("-1"));
+  m_Player.Advance(0.9f);
+  EXPECT_THAT(shown(), ElementsAre("-1", "-2", "-3", "-4"));
+  const auto rgb = [&] {
+    const Color color = tips.Items()[0]->m_Tips->GetColor();
+    return std::tuple(color.r, color.g, color.b);
+  };
+  EXPECT_EQ(rgb(), std::tuple(1.f, 0.f, 0.f));
+  Shot("PvePopTips");
+  m_Player.Advance(0.15f);
+  EXPECT_THAT(shown(), ElementsAre("-2", "-3", "-4"));
+  m_Player.Advance(0.12f);
+  EXPECT_EQ(tips.Items().size(), 4u);
+  EXPECT_EQ(tips.Items()[0]->m_Tips->GetText(), "-5");
+  EXPECT_EQ(rgb(), std::tuple(1.f, 1.f, 1.f));
+  m_Player.Advance(0.2f);
+  EXPECT_TRUE(tips.Items()[0]->m_Image->Object().ActiveSelf());
+
+  // After the queue has run dry, the next tip starts at once, without the icon of the copy's last tip.
+  m_Player.Advance(1.2f);
+  EXPECT_THAT(shown(), ElementsAre());
+  tips.ShowTips("-6");
+  m_Player.Advance(0.05f);
+  EXPECT_THAT(shown(), ElementsAre("-6"));
+  EXPECT_FALSE(tips.Items()[0]->m_Image->Object().ActiveSelf());
+  EXPECT_EQ(tips.Items().size(), 4u);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "panels/effects/PvePopTips.h"
+
+#include "core/services/objects/SpriteUtility.h"
+#include "engine/motion/Tween.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+void PvePopTips::PvePopTipsItem::Init(const Handle<SceneObject>& view) {
+  m_Go = view;
+  m_Trans = view->GetComponent<RectTransform>();
+  const auto rc = view->GetOrAddComponent<ReferenceCollector>();
+  m_Image = rc->Get<Image>("Image");
+  m_Tips = rc->Get<Text>("Tips");
+  used = false;
+}
+
+void PvePopTips::PvePopTipsItem::ShowTips(const std::string& text, const std::string& iconPath, const Color& color) {
+  if (m_Tips) {
+    m_Tips->SetText(text);
+    m_Tips->SetColor(color);
+  }
+  used = true;
+  m_Go->SetActive(true);
+  m_Go->SetLocalPosition({0, 0, 0});
+  m_Go->SetAsLastSibling();
+  Tweens::Scale(m_Go, 1, kTipLifetime).OnComplete({this, &PvePopTipsItem::Disable});
+  if (!m_Image) return;
+  m_Image->Object().SetActive(false);
+  if (!iconPath.empty()) Utility::SetSprite(m_Image, iconPath, true, true);
+}
+
+void PvePopTips::PvePopTipsItem::Disable() {
+  if (m_Go) m_Go->SetActive(false);
+  used = false;
+}
+
+PvePopTips::PvePopTips(const Handle<SceneObject>& root) { Init(root); }
+
+void PvePopTips::Init(const Handle<SceneObject>& root) {
+  m_Go = root;
+  m_TipTemplate = root->GetOrAddComponent<ReferenceCollector>()->Get("TipTemplate");
+  m_TipTemplate->SetActive(false);
+}
+
+void PvePopTips::ShowTips(const std::string& text, const std::string& iconPath) {
+  Enqueue(text, iconPath, Color::White());
+}
+
+void PvePopTips::ShowTips(const std::string& text, const Color& color) { Enqueue(text, {}, color); }
+
+void PvePopTips::Enqueue(const std::string& text, const std::string& iconPath, const Color& color) {
+  tipsList.push_back(text);
+  iconList.push_back(iconPath);
+  colorList.push_back(color);
+  if (m_Showing) return;
+  m_Showing = true;
+  StartRoutine(*this, PopTip());
+}
+
+Routine PvePopTips::PopTip() {
+  while (!tipsList.empty()) {
+    // Its root may go with the screen while tips still wait.
+    if (!m_TipTemplate) break;
+    const std::string text = tipsList.front();
+    const std::string icon = iconList.front();
+    const Color color = colorList.front();
+    tipsList.pop_front();
+    iconList.pop_front();
+    colorList.pop_front();
+    GetPopTipsItem().ShowTips(text, icon, color);
+    co_await Seconds(ShowTime);
+  }
+  tipsList.clear();
+  iconList.clear();
+  colorList.clear();
+  m_Showing = false;
+}
+
+PvePopTips::PvePopTipsItem& PvePopTips::GetPopTipsItem() {
+  for (const auto& item : m_PvePopTipsItems) {
+    if (!item->used) return *item;
+  }
+  auto& item = m_PvePopTipsItems.emplace_back(std::make_unique<PvePopTipsItem>());
+  item->Init(m_TipTemplate->Clone(m_TipTemplate->Parent()));
+  return *item;
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Math.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace velmora {
+
+class Image;
+class RectTransform;
+class Text;
+
+// Floating texts at one spot of the screen, started 0.3 s apart so that tips fired together do not overlap. Each tip
+// is a copy of the hidden element "TipTemplate" under the root, shown for 1 s; copies are reused once free.
+//
+//   m_LossTips = std::make_unique<PvePopTips>(RC().Get("LossTips"));
+//   m_LossTips->ShowTips(Format("-{0}", loss));
+class PvePopTips : public Trackable {
+ public:
+  static constexpr float ShowTime = 0.3f;
+  static constexpr float kTipLifetime = 1;
+
+  class PvePopTipsItem : public Trackable {
+   public:
+    void Init(const Handle<SceneObject>& view);
+    // An empty icon path shows no icon.
+    void ShowTips(const std::string& text, const std::string& iconPath, const Color& color);
+    void Disable();
+
+    Handle<Image> m_Image;
+    Handle<Text> m_Tips;
+    Handle<SceneObject> m_Go;
+    Handle<RectTransform> m_Trans;
+    bool used = false;
+  };
+
+  explicit PvePopTips(const Handle<SceneObject>& root);
+
+  // In white.
+  void ShowTips(const std::string& text, const std::string& iconPath = {});
+  void ShowTips(const std::string& text, const Color& color);
+
+  // Every copy made so far.
+  const std::vector<std::unique_ptr<PvePopTipsItem>>& Items() const { return m_PvePopTipsItems; }
+
+ private:
+  void Init(const Handle<SceneObject>& root);
+  void Enqueue(const std::string& text, const std::string& iconPath, const Color& color);
+  Routine PopTip();
+  PvePopTipsItem& GetPopTipsItem();
+
+  Handle<SceneObject> m_TipTemplate;
+  Handle<SceneObject> m_Go;
+  std::vector<std::unique_ptr<PvePopTipsItem>> m_PvePopTipsItems;
+  std::deque<std::string> tipsList;
+  std::deque<std::string> iconList;
+  std::deque<Color> colorList;
+  bool m_Showing = false;
+};
+
+}  // namespace velmora
