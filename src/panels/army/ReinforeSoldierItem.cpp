@@ -1,0 +1,34 @@
+#include "panels/army/ReinforeSoldierItem.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+
+ReinforeSoldierItem::ReinforeSoldierItem(const Handle<SceneObject>& root) : Root(root) { InitObjectRC(); }
+
+void ReinforeSoldierItem::InitObjectRC() {
+  const auto rc = Root->GetOrAddComponent<ReferenceCollector>();
+  rc->Refresh();
+  m_SoliderInfoText = rc->Get<Text>("SoliderInfoText");
+  m_SoliderImage = rc->Get<Image>("SoliderImage");
+  m_SoliderNumText = rc->Get<Text>("SoliderNumText");
+}
+
+void ReinforeSoldierItem::RefreshWith(int soldierTableId, int num) {
+  const auto soldier = TableMgr::GetDataRow<DRSoldier>(soldierTableId);
+  if (!soldier) return;
+  if (m_SoliderInfoText) {
+    m_SoliderInfoText->SetText(Format("{0}<color=#7B5644>Lv.{1}</color>", soldier->ArmsName.Val(), soldier->TypeLevel));
+  }
+  if (m_SoliderNumText) m_SoliderNumText->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(num)));
+  Utility::SetSprite(m_SoliderImage, AssetUtility::GetCardIconAsset(soldier->ArtResources), true, false);
+}
+
+}  // namespace velmora
