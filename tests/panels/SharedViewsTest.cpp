@@ -13,8 +13,10 @@
 #include "messages/Common.h"
 #include "messages/Report.h"
 #include "panels/army/Military.h"
+#include "panels/army/ReinforeSoldierItem.h"
 #include "panels/cells/ItemDisplay.h"
 #include "panels/effects/PvePopTips.h"
+#include "panels/heroes/HeroURFrame.h"
 #include "panels/heroes/LongTimeClickCard.h"
 #include "panels/items/Output.h"
 #include "panels/league/LeagueHelper.h"
@@ -69,6 +71,14 @@ TEST(LeagueRightTest, ARankHoldsARightOnlyWhenItsRowSaysSoAboveNought) {
   ErrorLines errors;
   EXPECT_FALSE(LeagueHelper::CheckRight(LC_Manager, UR_ChangeName));
   EXPECT_THAT(errors.Lines, ElementsAre(EndsWith("drRight == null eClass = 3")));
+}
+
+TEST(HeroRarityTest, EachRarityHasItsBadgeAndEveryOtherValueTheCommonOne) {
+  const std::pair<int, const char*> cases[] = {{1, "HeroView_01_Arcstatic"}, {2, "HeroView_08_Arcstatic"},
+                                               {3, "HeroView_07_Arcstatic"}, {4, "HeroView_06_Arcstatic"},
+                                               {0, "HeroView_06_Arcstatic"}, {-7, "HeroView_06_Arcstatic"}};
+  for (const auto& [ur, name] : cases) EXPECT_EQ(Ur2ImageName(ur), name) << ur;
+  EXPECT_EQ(Ur2ImageAsset(2), "Assets/Res/UI_Textures/ANewUI/HeroView_08_Arcstatic.png");
 }
 
 TEST_F(SharedViewsTest, ARowShowsItsRecordAndCallsBackWithItself) {
@@ -337,6 +347,17 @@ TEST_F(SharedViewsTest, TipsFiredTogetherStartAThirdOfASecondApartOnAsFewCopiesA
   EXPECT_THAT(shown(), ElementsAre("-6"));
   EXPECT_FALSE(tips.Items()[0]->m_Image->Object().ActiveSelf());
   EXPECT_EQ(tips.Items().size(), 4u);
+}
+
+TEST_F(SharedViewsTest, AReinforcementLineShowsTheKindItsLevelAndTheCount) {
+  const auto object = Show("ReinforeSoldierItem");
+  ReinforeSoldierItem line(object);
+  line.RefreshWith(101, 12500);
+  m_Player.Advance(0.3f);
+  EXPECT_EQ(TextOf(object), "Green Swordsmen<color=#7B5644>Lv.1</color> 12K");
+  EXPECT_THAT(SpriteOf(object->FindDescendant("SoliderImage")), EndsWith("Icon/CrossedSabresSlate.png"));
+  line.RefreshWith(999, 3);
+  EXPECT_EQ(TextOf(object), "Green Swordsmen<color=#7B5644>Lv.1</color> 12K");
 }
 
 }  // namespace
