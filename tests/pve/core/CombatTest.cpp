@@ -252,6 +252,23 @@ TEST_F(CombatTest, RowsThatDivideByZeroOrFeedOnThemselvesChangeNothing) {
   EXPECT_EQ(Final(Attack), 50);
 }
 
+// A chance that grows with the depth costs one draw each time it is asked, wherever the layer and whatever its step.
+TEST_F(CombatTest, AChanceByDepthDrawsOnceEachTimeItIsAsked) {
+  Begin({}, {{"Condition",
+              "#Id\tCodeType\tParams\n"
+              "9001\tCC_RateAddByLayer\t1|100|0|1|100\n"
+              "9002\tCC_RateAddByLayer\t50|100|0|1|100\n"
+              "9003\tCC_RateAddByLayer\t1|100|0|0|100"}});
+  const std::pair<int, bool> kConditionPasses[] = {{9001, true}, {9002, false}, {9003, false}};
+  for (const auto& [id, passes] : kConditionPasses) {
+    const auto condition = EntityHelper::CreateCondition(Hero(), id);
+    ASSERT_TRUE(condition);
+    Draws();
+    EXPECT_EQ(condition->Check(), passes) << id;
+    EXPECT_EQ(Draws(), 1) << id;
+  }
+}
+
 // A buff that is caught spreads only from the next round's end, and no monster catches it twice.
 TEST_F(CombatTest, APlagueSpreadsToOneMoreMonsterAtEachRoundsEnd) {
   constexpr int kInfectOneId = 300077, kPlagueBuffId = 20006;

@@ -121,15 +121,16 @@ class CC_MonsterCountInBattleCompare final : public Condition {
   }
 };
 
-// A chance that grows with the depth. Above the start layer it is 0, and still drawn.
+// A chance that grows with the depth. Above the start layer, and with a step of 0, it is 0: it is drawn all the same,
+// so that what the run draws next does not depend on it.
 class CC_RateAddByLayer final : public Condition {
   int m_startLayer = 0, m_baseRate = 0, m_addRate = 0, m_perLayer = 0, m_maxRate = 0;
   PVE_PARAMS(m_startLayer, m_baseRate, m_addRate, m_perLayer, m_maxRate);
 
   bool Check() override {
     const int depth = Data().currentDataLayer - m_startLayer;
-    if (depth >= 0 && m_perLayer == 0) return false;
-    const int rate = depth < 0 ? 0 : std::min(m_baseRate + m_addRate * (depth / m_perLayer), m_maxRate);
+    const bool grows = depth >= 0 && m_perLayer != 0;
+    const int rate = grows ? std::min(m_baseRate + m_addRate * (depth / m_perLayer), m_maxRate) : 0;
     return pve->CompareValue2RandomRate(rate);
   }
 };
