@@ -125,6 +125,8 @@ TEST_F(WorldViewsTest, PiratesFightACityThatHasNoDefenders) {
   EXPECT_EQ(Views().UserCity()->Id, city);
   EXPECT_TRUE(
       defender->OnMonsterAttack(Views().FindArmy(pirates, true), TableMgr::Rows<DRPirateattack>().begin()->Id, {}));
+  EXPECT_EQ(defender->CurrentBattle()->IntruderSkills.size(), 2u);
+  EXPECT_EQ(defender->CurrentBattle()->DefenderSkills.size(), 3u);
   Advance(2.6f);
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0].ArmyId, pirates);

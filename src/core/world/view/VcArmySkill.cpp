@@ -31,8 +31,8 @@ constexpr float kBubbleHoldSeconds = 0.5f;
 constexpr int kPerCent = 100;
 
 // Whoever has run out of skills makes plain attacks.
-void PadWithPlainAttacks(Skills& skills, int heroId) {
-  if (std::ssize(skills) < VcArmySkill::MAX_BATTLE_ROUND) skills.resize(VcArmySkill::MAX_BATTLE_ROUND, {heroId, 0});
+void PadWithPlainAttacks(Skills& skills, int heroId, int count) {
+  if (std::ssize(skills) < count) skills.resize(count, {heroId, 0});
 }
 
 Skills DrawPirateSkills(const DRPirateattack& wave) {
@@ -48,7 +48,7 @@ Skills DrawPirateSkills(const DRPirateattack& wave) {
     }
     if (std::ssize(skills) == VcArmySkill::MAX_BATTLE_ROUND) break;
   }
-  PadWithPlainAttacks(skills, firstHero);
+  PadWithPlainAttacks(skills, firstHero, VcArmySkill::MAX_BATTLE_ROUND);
   return skills;
 }
 
@@ -61,7 +61,8 @@ Skills DefenceSkills(const std::vector<int>& heroIds) {
       Log::Error("SetupMonsterCharge drHero == null defenseHero.HeroList[i] = {0}.", id);
     }
   }
-  PadWithPlainAttacks(skills, skills.empty() ? 0 : skills.front().HeroId);
+  // One blow more than the pirates have, as the city strikes after them in each round.
+  PadWithPlainAttacks(skills, skills.empty() ? 0 : skills.front().HeroId, VcArmySkill::MAX_BATTLE_ROUND + 1);
   return skills;
 }
 

@@ -44,6 +44,8 @@ class VcArmySkill final : public HudViewComponent {
   // Makes up the battle of a pirate wave against the heroes who defend the city. False when there is no such wave.
   bool OnMonsterAttack(Handle<ViewEntity> intruder, int tableId, const std::vector<int>& HeroList);
   void UpdatePos();
+  // The battle on show, or the next to be shown.
+  Ptr<const BattleRound> CurrentBattle() const { return m_Battle.empty() ? nullptr : &m_Battle.front(); }
 
  private:
   struct Battle : BattleRound {
