@@ -6,17 +6,17 @@ namespace velmora {
 
 void CommonButton::SetEnable(bool enable) {
   SetEnabled(enable);
-  if (enable) {
-    ToNormal();
-  } else if (disableGray) {
-    ToGray();
-  } else {
-    Tint(Color::Gray());
-  }
+  if (disableGray) return enable ? ToNormal() : ToGray();
+  if (const auto picture = Transform().Siblings().Picture) picture->SetColor(enable ? Color::White() : Color::Gray());
 }
 
 // Pure red is the tint that draws a picture grey.
-void CommonButton::ToGray() { Tint(Color::Red()); }
+void CommonButton::ToGray() {
+  const auto picture = Transform().Siblings().Picture;
+  if (!picture) return;
+  if (!m_NormalColor) m_NormalColor = picture->GetColor() == Color::Red() ? Color::White() : picture->GetColor();
+  picture->SetColor(Color::Red());
+}
 
 void CommonButton::ToNormal() {
   const auto picture = Transform().Siblings().Picture;
@@ -26,13 +26,6 @@ void CommonButton::ToNormal() {
   } else if (picture->GetColor() == Color::Red()) {
     picture->SetColor(Color::White());
   }
-}
-
-void CommonButton::Tint(const Color& color) {
-  const auto picture = Transform().Siblings().Picture;
-  if (!picture || picture->GetColor().a == 0) return;
-  if (!m_NormalColor) m_NormalColor = picture->GetColor() == Color::Red() ? Color::White() : picture->GetColor();
-  picture->SetColor(color);
 }
 
 void CommonButton::OnPointerDown(const PointerEventData& event) {

@@ -21,11 +21,13 @@ class CommonButton : public Button {
   Signal<> onLongPress;
 
   float longPressTime = 0.3f;
-  // How SetEnable(false) shows: grey, or else dimmed.
+  // How SetEnable shows the state. Grey when disabled, and the picture's own colour again when enabled; or else dimmed
+  // when disabled, and white when enabled.
   bool disableGray = false;
 
   // A disabled button lets the pointer through to the control around it.
   void SetEnable(bool enable);
+  // Greys the picture, keeping its own colour for ToNormal.
   void ToGray();
   void ToNormal();
 
@@ -41,10 +43,9 @@ class CommonButton : public Button {
  private:
   Routine AwaitLongPress();
   void OnPointerLongPress();
-  void Tint(const Color& color);
 
   NotCloned<RoutineHandle> m_LongPress;
-  // The picture's own colour while it is greyed or dimmed.
+  // The picture's own colour while it is greyed.
   std::optional<Color> m_NormalColor;
   bool m_IsLongPress = false;
 };

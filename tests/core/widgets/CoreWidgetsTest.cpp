@@ -31,6 +31,31 @@ TEST_F(CoreWidgetsTest, ALongPressFiresOnceAndTakesThePlaceOfTheClick) {
   EXPECT_EQ(heard, "long click ");
 }
 
+TEST_F(CoreWidgetsTest, ADisabledButtonIsGreyedOrDimmedAndLitAgainWhenEnabled) {
+  struct Case {
+    bool disableGray;
+    Color own, disabled, enabled;
+  };
+  constexpr Color kBrass{0.8f, 0.6f, 0.2f, 1};
+  const Case kCases[] = {
+      {false, kBrass, Color::Gray(), Color::White()},
+      {false, Color::Clear(), Color::Gray(), Color::White()},
+      {true, kBrass, Color::Red(), kBrass},
+      {true, Color::Clear(), Color::Red(), Color::Clear()},
+  };
+  for (const Case& each : kCases) {
+    const auto object = SceneObject::Create("Button");
+    const auto picture = object->AddComponent<Image>();
+    picture->SetColor(each.own);
+    const auto button = object->AddComponent<CommonButton>();
+    button->disableGray = each.disableGray;
+    button->SetEnable(false);
+    EXPECT_EQ(picture->GetColor(), each.disabled) << each.disableGray << " " << each.own.a;
+    button->SetEnable(true);
+    EXPECT_EQ(picture->GetColor(), each.enabled) << each.disableGray << " " << each.own.a;
+  }
+}
+
 TEST_F(CoreWidgetsTest, ATextFollowsItsKeyIntoAnotherLanguage) {
   LocalizationComponent& localization = GameCore::Localization();
   localization.AddRawString("Greeting", "Ahoy there");
