@@ -44,8 +44,6 @@ void EffSceneObject::OnUnspawn() {
   }
   Target->SetActive(false);
   Target->SetParent(HotfixMain::HotfixObjectPool().PoolRoot(), false);
-  // The next user attaches it, which resets its scale, and may well ask for the same order.
-  m_SortingOrder = 0;
 }
 
 void EffGameObjectHelper::Create(const std::string& effectName, const Callback& resultCallback) {

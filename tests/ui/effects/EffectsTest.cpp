@@ -1,4 +1,5 @@
 #include "engine/render/Figure.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/effects/SpineHelper.h"
@@ -38,6 +39,18 @@ TEST_F(EffectsTest, AnEffectReturnsToThePoolOnceAndAnOldDelayDoesNotTakeItFromIt
   EXPECT_TRUE(spark->Target->ActiveSelf());
   Advance(0.2f);
   EXPECT_FALSE(spark->Target->ActiveSelf());
+}
+
+TEST_F(EffectsTest, AnEffectKeepsItsOrderInThePoolSoThatItsNextUserCanSortItBack) {
+  const auto spark = CreateSpark();
+  const auto particles = spark->Target->GetComponent<Renderer>();
+  spark->SetSortingOrder(30);
+  EffGameObjectHelper::Recycle(spark);
+  ASSERT_EQ(CreateSpark(), spark);
+  spark->Target->SetLocalScale(Vector3(1));
+  spark->SetSortingOrder(0);
+  EXPECT_EQ(particles->SortingOrder, 0);
+  EXPECT_EQ(spark->Target->LocalScale(), Vector3(EffSceneObject::kCanvasScale));
 }
 
 TEST_F(EffectsTest, AnEffectWhoseOwnerOrObjectHasGoneIsNeverHandedOut) {
