@@ -79,12 +79,14 @@ ObjectPoolBase::Entry& ObjectPoolBase::Find(PoolKey key) {
 }
 
 void ObjectPoolBase::Unspawn(PoolKey key) {
-  // Refused before anything changes: a negative count would let the object be handed to two owners.
-  if (Find(key).SpawnCount == 0) throw ClientCoreException("Spawn count is less than 0.");
   const Ref<PooledObject> object = Find(key).Object;
   object->OnUnspawn();
   object->LastUseTime = Clock::Now();
-  --Find(object).SpawnCount;  // Looked up again, since the hook may have changed the pool.
+  // Looked up again, since the hook may have changed the pool. The count never goes below 0, which would let the
+  // object be handed to two owners.
+  Entry& entry = Find(object);
+  if (entry.SpawnCount == 0) throw ClientCoreException("Spawn count is less than 0.");
+  --entry.SpawnCount;
   Release();
 }
 

@@ -70,12 +70,15 @@ struct ObjectPoolTest : CoreFixture {
   Handle<ObjectPool<Boat>> m_Pool = GameCore::ObjectPool().CreateSingleSpawnObjectPool<Boat>();
 };
 
-TEST_F(ObjectPoolTest, ASecondUnspawnIsRefusedAndChangesNothing) {
+TEST_F(ObjectPoolTest, ASecondUnspawnRunsItsHookAndFailsWithoutFreeingTheObjectTwice) {
   const auto boat = Add("a", 0, true);
   EXPECT_FALSE(m_Pool->Spawn("a"));
   m_Pool->Unspawn(&boat->Hull);
+  const DateTime firstReturn = boat->LastUseTime;
+  Advance(1);
   EXPECT_THROW(m_Pool->Unspawn(boat), ClientCoreException);
-  EXPECT_EQ(boat->Returns, 1);
+  EXPECT_EQ(boat->Returns, 2);
+  EXPECT_GT(boat->LastUseTime, firstReturn);
   EXPECT_FALSE(m_Pool->Spawn());
   EXPECT_EQ(m_Pool->Spawn("a"), boat);
   EXPECT_FALSE(m_Pool->Spawn("a"));
