@@ -29,6 +29,9 @@ class AudioSource : public Trackable {
   float PanStereo = 0;
   bool Mute = false;
   bool Loop = false;
+  // How the device ranks it: 0 first, 256 last, this middle for a source that nobody ranked.
+  static constexpr int MiddlePriority = 128;
+  int Priority = MiddlePriority;
   // Where it is heard through; straight to the device when empty.
   Handle<AudioMixerGroup> OutputAudioMixerGroup;
 

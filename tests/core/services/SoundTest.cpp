@@ -46,6 +46,10 @@ TEST_F(SoundTest, ANewSoundReplacesTheLeastImportantThenTheOldest) {
   Play("deck", {.Priority = 5});
   EXPECT_EQ(Playing("deck"), (std::vector{newer, older}));
   EXPECT_EQ(m_Failures.at(0).ErrorCode, PlaySoundErrorCode::IgnoredDueToLowPriority);
+  for (const auto& agent : m_Sound.GetSoundGroup("deck")->Agents()) {
+    EXPECT_EQ(agent->Source().Priority, 123);
+    EXPECT_EQ(agent->Priority(), 5);
+  }
   EXPECT_TRUE(m_Log.Problems().empty());
 }
 

@@ -49,6 +49,7 @@ void SoundAgent::SetParams(const PlaySoundParams& params) {
   m_Source.Loop = params.Loop;
   m_Source.Pitch = params.Pitch;
   m_Source.PanStereo = params.PanStereo;
+  m_Source.Priority = AudioSource::MiddlePriority - params.Priority;
   RefreshMuteAndVolume();
 }
 

@@ -36,6 +36,8 @@ class SoundAgent : public Trackable {
   const AudioSource& Source() const { return m_Source; }
 
   const PlaySoundParams& Params() const { return m_Params; }
+  // Within the group, higher replaces lower. The source keeps it the other way round, in the device's order.
+  int Priority() const { return AudioSource::MiddlePriority - m_Source.Priority; }
   // Changes the sound while it plays. The start time and the fade-in are not looked at.
   void SetParams(const PlaySoundParams& params);
   void SetTime(float seconds) { m_Source.SetTime(seconds); }

@@ -21,13 +21,11 @@ void SoundGroup::SetVolume(float volume) {
 }
 
 Ref<SoundAgent> SoundGroup::ChooseAgent(int priority) const {
-  const auto rank = [](const SoundAgent& agent) {
-    return std::pair(agent.Params().Priority, agent.SetSoundAssetTime());
-  };
+  const auto rank = [](const SoundAgent& agent) { return std::pair(agent.Priority(), agent.SetSoundAssetTime()); };
   Ref<SoundAgent> candidate;
   for (const Ref<SoundAgent>& agent : m_SoundAgents) {
     if (!agent->IsPlaying()) return agent;
-    const int playing = agent->Params().Priority;
+    const int playing = agent->Priority();
     const bool replaceable = playing < priority || (playing == priority && !AvoidBeingReplacedBySamePriority);
     if (replaceable && (!candidate || rank(*agent) < rank(*candidate))) candidate = agent;
   }
