@@ -6,6 +6,7 @@
 #include "data/rows/DRGuidestep.h"
 #include "data/rows/DRTriggergroup.h"
 #include "data/support/TestTables.h"
+#include "drive/Elements.h"
 #include "engine/ui/RectTransform.h"
 #include "messages/Item.h"
 #include "models/player/UserGuide.h"
@@ -71,8 +72,9 @@ TEST_F(GuideTest, EachKindOfStepEndsInItsOwnWayAndTheGroupIsReportedOnce) {
   Shot("guide-step");
   m_Player.TapAt({60, 60});
   m_Player.Tap("GuideStep/TouchButton");
-  // The form has acted on the touch.
-  m_Player.ExpectVisible("SpeedUpCommon/UseItem_GreenBtn");
+  // The form has acted on the touch, under the mask of the next step.
+  ASSERT_TRUE(m_Player.Find("SpeedUpCommon/UseItem_GreenBtn"));
+  EXPECT_TRUE(drive::IsVisible(*m_Player.Find("SpeedUpCommon/UseItem_GreenBtn")));
   EXPECT_EQ(CountSent("NcGuideFinishRequest"), 0);
 
   TouchAnywhere();

@@ -23,6 +23,8 @@ class IClient {
   virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
 
   virtual std::vector<OpenForm> Forms() = 0;
+  // Whether a form of this name could be open, so that a misspelt one is not taken for a closed one.
+  virtual bool IsForm(const std::string& name) = 0;
   // These throw Failure when they cannot be done.
   virtual void Open(const std::string& formId) = 0;
   virtual std::string ServerCommand(const std::string& line) = 0;

@@ -57,13 +57,19 @@ Handle<SceneObject> ActiveChild(SceneObject& parent, int place) {
 
 Handle<SceneObject> FindByText(SceneObject& from, std::string_view pattern) {
   Handle<SceneObject> outOfSight;
+  Handle<SceneObject> inactive;
   for (SceneObject* object : Family(from)) {
-    const auto text = object->ActiveInHierarchy() ? OwnText(*object) : std::nullopt;
+    const auto text = OwnText(*object);
     if (!text || !MatchesPattern(*text, pattern)) continue;
-    if (IsVisible(*object)) return object;
-    if (!outOfSight) outOfSight = object;
+    if (!object->ActiveInHierarchy()) {
+      if (!inactive) inactive = object;
+    } else if (IsVisible(*object)) {
+      return object;
+    } else if (!outOfSight) {
+      outOfSight = object;
+    }
   }
-  return outOfSight;
+  return outOfSight ? outOfSight : inactive;
 }
 
 Handle<SceneObject> FindByKeyOrName(SceneObject& from, std::string_view word) {
@@ -79,6 +85,14 @@ Handle<SceneObject> FindByKeyOrName(SceneObject& from, std::string_view word) {
     if (!inactive) inactive = match;
   }
   return inactive;
+}
+
+// The canvas that decides when the object is drawn.
+const Canvas* SortingCanvas(SceneObject& object) {
+  for (RectTransform* level = RectTransform::Of(object); level; level = level->Parent()) {
+    if (const Canvas* canvas = level->Siblings().OwnCanvas.Get(); canvas && canvas->SortsOnItsOwn()) return canvas;
+  }
+  return nullptr;
 }
 
 bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
@@ -140,6 +154,21 @@ std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point) {
   const auto pressed = EventSystem::PressTarget(hit);
   if (pressed && IsWithin(object, *pressed) && (!control || &control->Object() == pressed.Get())) return std::nullopt;
   return Format("the tap would go to {0}", hit->Path());
+}
+
+std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<OpenForm>& forms) {
+  const Rect rect = VisibleRect(object);
+  const auto hit = rect.IsEmpty() ? nullptr : EventSystem::Raycast(rect.Center());
+  if (!hit) return std::nullopt;
+  const auto form =
+      std::ranges::find_if(forms, [&](const OpenForm& open) { return open.Root && IsWithin(*hit, *open.Root); });
+  if (form == forms.end() || IsWithin(object, *form->Root)) return std::nullopt;
+  // What catches the pointer may lie behind an element that does not, such as a toast's text.
+  const auto canvases = Canvas::FrontToBack();
+  const auto theirs = std::ranges::find(canvases, SortingCanvas(*hit));
+  const auto mine = std::ranges::find(canvases, SortingCanvas(object));
+  if (mine != canvases.end() && theirs != canvases.end() && theirs > mine) return std::nullopt;
+  return form->Name;
 }
 
 std::vector<Vector2> TappablePoints() {

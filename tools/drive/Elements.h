@@ -24,6 +24,10 @@ std::string ShownText(SceneObject& object);
 // Why a tap at `point` would not reach the object; nothing when it would.
 std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point);
 
+// The form, other than the object's own, that catches the pointer over the middle of what shows of the object.
+// Nothing when none does.
+std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<OpenForm>& forms);
+
 // The middles of the controls that a tap would reach now.
 std::vector<Vector2> TappablePoints();
 

@@ -18,7 +18,7 @@ void ErrorWatch::Check() {
   const std::lock_guard lock(m_Mutex);
   for (const std::string& error : std::exchange(m_Errors, {})) {
     const auto excuses = [&](const std::string& pattern) { return MatchesPattern(error, pattern); };
-    if (std::ranges::none_of(m_Allowed, excuses)) throw Failure("The client logged an error: " + error);
+    if (std::ranges::none_of(m_Allowed, excuses)) throw Failure("An error was logged: " + error);
   }
 }
 

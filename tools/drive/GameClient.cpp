@@ -6,7 +6,9 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Parse.h"
+#include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
+#include "core/resources/ResourceComponent.h"
 #include "drive/Journey.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +28,7 @@ constexpr auto kLongestRequestWait = 2s;
 
 constexpr std::string_view kClockFile = "clock";
 constexpr std::string_view kLaunchForm = "LaunchForm";
+constexpr std::string_view kToast = "Toast";
 
 }  // namespace
 
@@ -65,8 +68,15 @@ std::vector<OpenForm> GameClient::Forms() {
     for (const auto& form : ui->GetAllLoadedUIForms()) forms.push_back({form->Name(), form->Object()});
   }
   const auto toast = GameComponentManager::GetComponent<ErrorToast>();
-  if (toast && toast->View() && toast->View()->ActiveSelf()) forms.push_back({"Toast", toast->View()});
+  if (toast && toast->View() && toast->View()->ActiveSelf()) forms.push_back({std::string(kToast), toast->View()});
   return forms;
+}
+
+bool GameClient::IsForm(const std::string& name) {
+  if (name == kLaunchForm || name == kToast || ParseEnum<UIFormId>(name)) return true;
+  // Some forms are opened by their template's name alone.
+  const auto resources = GameComponentManager::GetComponent<ResourceComponent>();
+  return resources && resources->HasAsset(AssetUtility::GetUIFormAsset(name));
 }
 
 void GameClient::Open(const std::string& formId) {

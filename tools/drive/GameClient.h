@@ -38,6 +38,7 @@ class GameClient final : public IClient {
   void Step(float seconds) override;
   bool SaveScreenshot(const std::filesystem::path& path) override;
   std::vector<OpenForm> Forms() override;
+  bool IsForm(const std::string& name) override;
   void Open(const std::string& formId) override;
   std::string ServerCommand(const std::string& line) override;
   void Restart() override;

@@ -89,10 +89,12 @@ void Player::Advance(float seconds) {
 }
 
 void Player::WaitOpen(const std::string& form, float seconds) {
+  RequireForm(form);
   Await([&] { return Locate(form).Problem; }, seconds);
 }
 
 void Player::WaitClosed(const std::string& form, float seconds) {
+  RequireForm(form);
   Await([&] { return Find(form) ? Objection(Format("{0} is still open.", form)) : std::nullopt; }, seconds);
 }
 
@@ -214,12 +216,22 @@ void Player::GoHome() {
 }
 
 void Player::ExpectVisible(const std::string& element) {
-  Await([&] { return LocateVisible(element).Problem; });
+  Await([&] {
+    const auto [object, problem] = LocateVisible(element);
+    return problem ? problem : Covered(element, *object);
+  });
 }
 
 void Player::ExpectHidden(const std::string& element) {
-  WaitOpen(Split(element, '/').front());
-  Await([&] { return LocateVisible(element).Problem ? std::nullopt : Objection(Format("{0} is shown.", element)); });
+  // Before its first layout a form hides everything, so a frame goes by before anything is taken as hidden.
+  bool isLaidOut = false;
+  Await([&]() -> Objection {
+    const auto [object, problem] = Locate(element);
+    if (problem) return problem;
+    if (IsVisible(*object)) return element + " is shown.";
+    if (!std::exchange(isLaidOut, true)) return element + " is not laid out yet.";
+    return std::nullopt;
+  });
 }
 
 void Player::ExpectText(const std::string& element, const std::string& pattern) {
@@ -229,7 +241,7 @@ void Player::ExpectText(const std::string& element, const std::string& pattern) 
     const std::string text = ShownText(*object);
     if (!object->ActiveInHierarchy() || (!text.empty() && !IsVisible(*object))) return element + " is hidden.";
     if (!MatchesPattern(text, pattern)) return Format("{0} shows \"{1}\", not \"{2}\".", element, text, pattern);
-    return std::nullopt;
+    return Covered(element, *object);
   });
 }
 
@@ -269,6 +281,16 @@ Player::Located Player::LocateVisible(const std::string& element) {
   Located located = Locate(element);
   if (located.Object && !IsVisible(*located.Object)) located.Problem = element + " is hidden.";
   return located;
+}
+
+Player::Objection Player::Covered(const std::string& element, SceneObject& object) {
+  const auto cover = CoveringForm(object, m_Client.Forms());
+  return cover ? Objection(Format("{0} is covered by {1}.", element, *cover)) : std::nullopt;
+}
+
+void Player::RequireForm(const std::string& element) {
+  const std::string form = Split(element, '/').front();
+  if (!m_Client.IsForm(form)) throw Failure(Format("There is no form {0}.", form));
 }
 
 Vector2 Player::AwaitAtRest(const std::string& element, bool mustBeReachable) {

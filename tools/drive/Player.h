@@ -47,10 +47,11 @@ class Player {
   // where a back leaves everything as it was.
   void GoHome();
 
+  // Visible, and not covered by another form.
   void ExpectVisible(const std::string& element);
-  // Holds too when its form has no such element.
+  // The element is there but does not show: inactive, transparent or cut off. A path that finds nothing fails.
   void ExpectHidden(const std::string& element);
-  // A * in the pattern stands for anything.
+  // Shows the text, and is not covered by another form. A * in the pattern stands for anything.
   void ExpectText(const std::string& element, const std::string& pattern);
 
   // Empty when there is no such element just now.
@@ -70,6 +71,9 @@ class Player {
   void Await(const std::function<Objection()>& check, float seconds = kPatienceSeconds);
   Located Locate(const std::string& element);
   Located LocateVisible(const std::string& element);
+  Objection Covered(const std::string& element, SceneObject& object);
+  // Of the element's first step.
+  void RequireForm(const std::string& element);
   Vector2 AwaitAtRest(const std::string& element, bool mustBeReachable);
   void Press(Vector2 screenPoint, float seconds = 0);
   void Swipe(Vector2 fromScreenPoint, Vector2 toScreenPoint);

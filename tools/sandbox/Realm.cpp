@@ -97,7 +97,7 @@ void Realm::Handle(Player& player, const Msg::Packet& request) {
   const std::string_view name = request.Class().FullName;
   const auto handler = FindValue(m_Handlers, request.MessageId());
   if (!handler) {
-    Log::Warning("The sandbox does not handle {0}.", name);
+    Log::Error("The sandbox does not handle {0}.", name);
     return player.Push(ErrorText(kUnsupportedText));
   }
 

@@ -3,8 +3,11 @@
 
 #include <csignal>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <thread>
 
+#include "base/Log.h"
 #include "data/TableMgr.h"
 #include "data/source/TableSources.h"
 #include "data/table/DataTableSet.h"
@@ -43,19 +46,52 @@ void RunOnRealClock(Server& server) {
   }
 }
 
+// The errors that any thread logs, each sent as a line "logged TEXT" before the next answer, so that whoever drives
+// the sandbox hears of them with the step that caused them.
+class ErrorsToReport {
+ public:
+  ErrorsToReport()
+      : m_ListenerId(Console::AddListener([this](Console::Kind kind, std::string_view text) {
+          if (kind < Console::Kind::Error) return;
+          const std::lock_guard lock(m_Mutex);
+          m_Errors.emplace_back(text);
+        })) {}
+  ErrorsToReport(const ErrorsToReport&) = delete;
+  ErrorsToReport& operator=(const ErrorsToReport&) = delete;
+  ~ErrorsToReport() { Console::RemoveListener(m_ListenerId); }
+
+  // The errors so far, then the line.
+  void Answer(const std::string& line) {
+    std::vector<std::string> errors;
+    {
+      const std::lock_guard lock(m_Mutex);
+      errors.swap(m_Errors);
+    }
+    for (const std::string& error : errors) std::cout << "logged " << ReplaceAll(error, "\n", " ") << '\n';
+    std::cout << ReplaceAll(line, "\n", " ") << std::endl;
+  }
+
+ private:
+  std::mutex m_Mutex;
+  std::vector<std::string> m_Errors;
+  int m_ListenerId;
+};
+
 // Answers each line with "ok OUTPUT" or "error REASON", until the input ends.
-void RunInLockstep(Server& server) {
+void RunInLockstep(Server& server, ErrorsToReport& errors) {
   for (std::string line; std::getline(std::cin, line);) {
     try {
       const std::string output = server.Execute(line);
-      std::cout << "ok " << output << std::endl;
+      errors.Answer("ok " + output);
     } catch (const std::exception& error) {
-      std::cout << "error " << ReplaceAll(error.what(), "\n", " ") << std::endl;
+      errors.Answer(std::string("error ") + error.what());
     }
   }
 }
 
 void Run(const Options& options) {
+  std::optional<ErrorsToReport> errors;
+  if (options.Lockstep) errors.emplace();
   DataTableSet tables;
   TableSources::FromFolder(options.ContentFolder / "tables").CreateTables(tables);
   TableMgr::SetDataTableManager(&tables);
@@ -66,10 +102,11 @@ void Run(const Options& options) {
   RegisterFeatures(realm);
 
   Server server(realm, options.Port);
-  std::cout << "listening " << realm.Settings.HttpAddress << std::endl;
-  if (options.Lockstep) {
-    RunInLockstep(server);
+  if (errors) {
+    errors->Answer("listening " + realm.Settings.HttpAddress);
+    RunInLockstep(server, *errors);
   } else {
+    std::cout << "listening " << realm.Settings.HttpAddress << std::endl;
     RunOnRealClock(server);
   }
   server.Save();

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include "base/Exception.h"
+#include "base/Log.h"
 #include "base/Parse.h"
 
 namespace velmora::sandbox {
 namespace {
+
+constexpr std::string_view kLoggedWord = "logged ";
 
 std::vector<std::string> CommandLine(const SandboxOptions& options) {
   const std::filesystem::path program =
@@ -78,15 +81,25 @@ std::string SandboxProcess::Command(const std::string& line) {
 }
 
 std::string SandboxProcess::ReadReply(const std::string& expected) {
-  std::string line;
-  while (!line.ends_with('\n')) {
-    char buffer[4096];
-    const ssize_t size = TEMP_FAILURE_RETRY(read(m_Channel, buffer, sizeof buffer));
-    if (size <= 0) throw ClientCoreException("The sandbox has ended.");
-    line.append(buffer, size);
+  std::string line = ReadLine();
+  for (; line.starts_with(kLoggedWord); line = ReadLine()) {
+    Console::Write(Console::Kind::Error, "velmora-sandbox: " + line.substr(kLoggedWord.size()));
   }
   if (!line.starts_with(expected)) throw ClientCoreException("The sandbox says: " + std::string(Trim(line)));
   return std::string(Trim(std::string_view(line).substr(expected.size())));
+}
+
+std::string SandboxProcess::ReadLine() {
+  size_t end;
+  while ((end = m_Unread.find('\n')) == std::string::npos) {
+    char buffer[4096];
+    const ssize_t size = TEMP_FAILURE_RETRY(read(m_Channel, buffer, sizeof buffer));
+    if (size <= 0) throw ClientCoreException("The sandbox has ended.");
+    m_Unread.append(buffer, size);
+  }
+  std::string line = m_Unread.substr(0, end);
+  m_Unread.erase(0, end + 1);
+  return line;
 }
 
 }  // namespace velmora::sandbox

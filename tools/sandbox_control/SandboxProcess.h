@@ -20,7 +20,8 @@ struct SandboxOptions {
 };
 
 // A velmora-sandbox of one's own, from beside this program, on free ports. Its gate and its clock move only in Step;
-// only HTTP is answered at any time. Every failure throws ClientCoreException.
+// only HTTP is answered at any time. Every failure throws ClientCoreException. The errors that the sandbox logs come
+// back with the answers, and each is written to this process's console as an error, where a journey fails on it.
 class SandboxProcess {
  public:
   explicit SandboxProcess(const SandboxOptions& options = {});
@@ -41,11 +42,14 @@ class SandboxProcess {
  private:
   // The rest of the next line, which must start with this word.
   std::string ReadReply(const std::string& expected);
+  std::string ReadLine();
   void Stop();
 
   pid_t m_Process = -1;
   int m_Channel = -1;
   std::string m_Address;
+  // What has been read of the lines that follow.
+  std::string m_Unread;
 };
 
 }  // namespace velmora::sandbox

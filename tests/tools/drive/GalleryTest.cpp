@@ -41,13 +41,14 @@ class GalleryClient final : public IClient, public Trackable {
     return m_Forms;
   }
 
+  bool IsForm(const std::string& name) override { return static_cast<bool>(Template(name)); }
+
   void Open(const std::string& name) override {
     const auto canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<CanvasScaler>();
     canvas->AddComponent<Canvas>()->SortAt(++m_Order);
-    const auto prefab = AssetLibrary::Instance().Find<Prefab>("Assets/Res/UI/UIForms/Gallery/" + name + ".prefab");
-    const auto root = prefab->Instantiate(canvas);
+    const auto root = Template(name)->Instantiate(canvas);
     m_Forms.push_back({name, root});
     if (m_Forms.size() > 1) OnClick(*root, "Close_Btn", [canvas] { canvas->Destroy(); });
     OnClick(*root, "Primary_Btn", [this] { Open("Dialog"); });
@@ -61,6 +62,10 @@ class GalleryClient final : public IClient, public Trackable {
   }
 
  private:
+  static Ref<Prefab> Template(const std::string& name) {
+    return AssetLibrary::Instance().Find<Prefab>("Assets/Res/UI/UIForms/Gallery/" + name + ".prefab");
+  }
+
   void OnClick(SceneObject& root, std::string_view key, std::function<void()> action) {
     if (const auto button = root.GetComponent<ReferenceCollector>()->Get(key)) {
       button->GetComponent<Button>()->OnClick.Add(this, std::move(action));
@@ -137,6 +142,12 @@ TEST(Journey, FailsWithTheLineAndTheReason) {
       {"tap Controls/Missing", "Controls has no Missing"},
       {"open Dialog\ntap Controls/Fleet_Tab", "test:3: tap Controls/Fleet_Tab\n  Controls/Fleet_Tab cannot be tapped"},
       {"expect Controls/Title Harbour", "shows \"Harbour Master\""},
+      {"open Dialog\nexpect Controls/Fleet_Tab", "Controls/Fleet_Tab is covered by Dialog"},
+      {"open Dialog\nexpect Controls/Title \"Harbour*\"", "Controls/Title is covered by Dialog"},
+      {"expect-hidden Controls/Missing", "Controls has no Missing"},
+      {"expect-hidden Controls/Title", "Controls/Title is shown"},
+      {"expect-hidden Dialog/Close_Btn", "Dialog is not open"},
+      {"wait-closed Dialgo", "There is no form Dialgo"},
       {"wait Dialog 1", "Open forms: Controls."},
       {"tap Controls/Hire1_Btn", "The first squadron was hired."},
       {"allow drop\nserver drop\nserver push text: \"a b\"", "Asked to push text: \"a b\""},

@@ -9,11 +9,14 @@
 #include "messages/PBTypeDB.h"
 #include "sandbox/Feature.h"
 #include "sandbox_control/SandboxProcess.h"
+#include "support/LogCapture.h"
 
 namespace velmora::sandbox {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::string Post(SandboxProcess& server, const std::string& path, const httplib::Params& form) {
@@ -152,6 +155,16 @@ TEST(SandboxProcess, MisbehavesOnCommand) {
   for (const char* line : {"dance", "drop Msg.NcNothing", "push Msg.NsError code: 1", "account old"}) {
     EXPECT_THROW(server.Command(line), ClientCoreException) << line;
   }
+}
+
+TEST(SandboxProcess, WritesTheErrorsItLogsHereWithTheStepThatCausedThem) {
+  SandboxProcess server;
+  WireClient client(server, "a");
+  client.LogIn();
+  const LogCapture log;
+  EXPECT_THAT(client.Exchange(NcTestCharge()), ElementsAre("NsError"));
+  EXPECT_THAT(log.Errors(),
+              ElementsAre(AllOf(HasSubstr("velmora-sandbox: "), HasSubstr("does not handle Msg.NcTestCharge"))));
 }
 
 TEST(SandboxProcess, BindsAPlatformAccountUnlessItHasACharacter) {
