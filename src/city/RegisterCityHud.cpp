@@ -36,6 +36,7 @@ void OfferCeremonies() {
   ceremonies.IsPlayingCityLevelUp = &MainCityView::IsPlayCityLevelUpAnimation;
   ceremonies.StartEntranceUnlock = [] { return SLGMainUnlockEntranceManager::Instance().CheckAndDoUnlock(); };
   ceremonies.StartAdmiralLevelUp = &StartAdmiralLevelUp;
+  ceremonies.IsNeedPlayLevelUpAnimation = &MainCityView::IsNeedPlayLevelUpAnimation;
 }
 
 }  // namespace

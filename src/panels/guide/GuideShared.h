@@ -39,6 +39,8 @@ struct CityCeremonies {
   Delegate<bool()> IsPlayingCityLevelUp;
   Delegate<bool()> StartEntranceUnlock;
   Delegate<bool()> StartAdmiralLevelUp;
+  // The city has a new level to show, and forms over it give way.
+  Delegate<bool()> IsNeedPlayLevelUpAnimation;
 };
 
 }  // namespace velmora
