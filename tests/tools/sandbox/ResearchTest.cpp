@@ -43,8 +43,12 @@ TEST_F(ResearchTest, TheLastRewardOfAGroupOpensTheNext) {
 
   const int items = ItemCount(player, 2011);
   client.Inbox.clear();
-  const auto state = client.Ask<NsSyncTechnologyState>(NcRequestTechnologyReward({.TechnologyId = 105}));
+  const auto rewarded = client.Ask<NsSyncTechnologyState>(NcRequestTechnologyReward({.TechnologyId = 105}));
   EXPECT_EQ(ItemCount(player, 2011), items + 2);
+  // The reward is seen first; the next group opens a moment later.
+  EXPECT_EQ(rewarded.CollegeData->CurResearchGroup, 1);
+  TheRealm().Advance(3 * kTicksPerSecond);
+  const auto state = client.Take<NsSyncTechnologyState>();
   EXPECT_EQ(state.CollegeData->CurResearchGroup, 2);
   EXPECT_THAT(state.CollegeData->FinishTechList, IsEmpty());
   EXPECT_NO_THROW(client.Ask<NsError>(NcRequestTechnologyReward({.TechnologyId = 105})));

@@ -10,6 +10,14 @@ namespace velmora::sandbox {
 namespace {
 
 constexpr int kResearchIdsPerGroup = 100;
+// After the last reward of a group is taken, the next group opens this much later, so that the reward is seen to
+// arrive first.
+constexpr int64_t kGroupOpensAfter = 3 * kTicksPerSecond;
+
+struct NextGroup {
+  int64_t OpensAt = Realm::kNever;
+  VELMORA_SAVED(OpensAt)
+};
 constexpr EMoneyType kResearchResources[] = {EMoneyType::MtFish, EMoneyType::MtWood, EMoneyType::MtStone,
                                              EMoneyType::MtIron, EMoneyType::MtGold};
 
@@ -165,8 +173,15 @@ void TakeReward(Player& player, const NcRequestTechnologyReward& request) {
   const DRResearchtree& research = Row<DRResearchtree>(request.TechnologyId);
   AddItem(player, research.RewardPropID, research.RewardNum);
   finished->HasReceiveReward = true;
-  CloseGroupIfDone(player);
   PushState(player);
+  player.State<NextGroup>().OpensAt = player.Now() + kGroupOpensAfter;
+}
+
+void OpenNextGroup(Player& player) {
+  player.State<NextGroup>().OpensAt = Realm::kNever;
+  const int group = player.Info.CollegeData->CurResearchGroup;
+  CloseGroupIfDone(player);
+  if (player.Info.CollegeData->CurResearchGroup != group) PushState(player);
 }
 
 void ReadAll(Player& player, const NcRequestReadAllFinishTechnology&) {
@@ -208,6 +223,7 @@ void RegisterResearch(Realm& realm) {
   realm.On(TakeReward);
   realm.On(ReadAll);
   realm.Schedule(NextResearchEnd, CompleteRunning);
+  realm.Schedule([](Player& player) { return player.State<NextGroup>().OpensAt; }, OpenNextGroup);
   realm.Listen(OnSpeedUp);
 }
 
