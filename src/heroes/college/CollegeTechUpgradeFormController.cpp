@@ -1,0 +1,537 @@
+#include "heroes/college/CollegeTechUpgradeFormController.h"
+
+#include <cmath>
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "base/Numeric.h"
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/TextUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/ErrorCode.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPartsattributelibrary.h"
+#include "data/rows/DRPartsown.h"
+#include "data/rows/DRResearchattributes.h"
+#include "data/rows/DRResearchtree.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "heroes/college/CollegeTechTreeFormController.h"
+#include "messages/College.h"
+#include "messages/Common.h"
+#include "messages/Item.h"
+#include "models/ModelManager.h"
+#include "models/city/UserCity.h"
+#include "models/player/UserAttr.h"
+#include "models/player/UserBagModel.h"
+#include "models/player/UserCurrency.h"
+#include "models/pve/PveScreenParams.h"
+#include "models/research/CollegeTech.h"
+#include "models/research/CollegeTechAttributeModel.h"
+#include "panels/currency/ConvertDiamondUtil.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "panels/params/SpeedUpParameters.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/MathHelper.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kGain = "<color=#34A534FF> +{0}</color>";
+constexpr const char* kTimePattern = "{0}D {1:D2}:{2:D2}:{3:D2}";
+// The special item of a research is won in this dungeon.
+constexpr int kSpecialItemDungeon = 1034002;
+constexpr int kResourceRows = 5;
+
+struct ResourceRow {
+  const char* Element;
+  ConditionType Type;
+  Msg::EMoneyType Money;
+  TableConst PerDiamond;
+  // Gold is not cheapened by the player's bonus.
+  bool Reduced;
+};
+
+constexpr ResourceRow kResourceRows5[kResourceRows] = {
+    {"fish", ConditionType::Fish, Msg::EMoneyType::MtFish, TableConst::ResourceConversionFish, true},
+    {"wood", ConditionType::Wood, Msg::EMoneyType::MtWood, TableConst::ResourceConversionWood, true},
+    {"stone", ConditionType::Stone, Msg::EMoneyType::MtStone, TableConst::ResourceConversionStone, true},
+    {"iron", ConditionType::Iron, Msg::EMoneyType::MtIron, TableConst::ResourceConversionIron, true},
+    {"gold", ConditionType::Gold, Msg::EMoneyType::MtGold, TableConst::ResourceConversionGold, false},
+};
+
+CollegeTech& Model() { return ModelManager::Get<CollegeTech>(); }
+
+int NeedOf(const ResourceRow& resource, int amount) {
+  if (!resource.Reduced) return amount;
+  return ToInt(std::ceil(ModelManager::Get<UserAttr>().GetResearchResConsumeDes() * static_cast<float>(amount)));
+}
+
+std::string TimeText(int seconds) { return Utility::Text::FormatTime(seconds, kTimePattern); }
+
+std::string AttributeName(int attribute) {
+  const auto row = TableMgr::GetDataRow<DRPartsattributelibrary>(attribute);
+  return row ? row->AttributesDis.GetString() : "";
+}
+
+std::string TechAttributeName(int attribute) {
+  return Localize(CollegeTechAttributeModel::GetAttributesDis(static_cast<Msg::TechnologyAttributeType>(attribute)));
+}
+
+// What one level of an attribute adds to the level before it.
+int StepOf(const DRResearchattributes& row, int value) {
+  if (row.AttributesOrder <= 1) return value;
+  const auto before = TableMgr::GetDataRow<DRResearchattributes>(row.Id - 1);
+  return before ? value - before->AttributesValue : value;
+}
+
+}  // namespace
+
+// Lines of the attributes
+
+CollegeTechUpgradeFormController::AttributeStr CollegeTechUpgradeFormController::AttributeStr::From(
+    const DRResearchattributes& row, bool finished) {
+  AttributeStr line{.AttributesOrder = row.AttributesOrder};
+  const std::string name = TechAttributeName(row.AttributesID);
+  switch (row.Type) {
+    case 1: {
+      const int current = ModelManager::Get<CollegeTechAttributeModel>().GetAttributeValue(
+          static_cast<Msg::TechnologyAttributeType>(row.AttributesID));
+      const int step = StepOf(row, row.AttributesValue);
+      line.ShowMessage = finished ? name + Format(kGain, step) : Format("{0} {1}", name, current) + Format(kGain, step);
+      line.Key = name;
+      line.Value = std::to_string(current);
+      break;
+    }
+    case 2:
+      line.ShowMessage = Localize("ScienceTip4", name, row.AttributesValue % 100);
+      line.Key = Localize("ScienceTip6", name);
+      line.Value = Format("Lv.{0}", row.AttributesValue % 100);
+      break;
+    case 3: {
+      const auto part = TableMgr::GetDataRow<DRPartsown>(row.AttributesValue);
+      const std::string partName = part ? part->Name.GetString() : "";
+      line.ShowMessage = Localize("ScienceTip5", partName, row.AttributesValue);
+      line.Key = Localize("ScienceTip5", "");
+      line.Value = partName;
+      break;
+    }
+    case 4:
+      line.ShowMessage = Localize("ScienceTip6", name);
+      line.Key = Localize("ScienceTip6", "");
+      line.Value = name;
+      break;
+    default: break;
+  }
+  return line;
+}
+
+// Rows of the conditions
+
+CollegeTechUpgradeFormController::TechCondition::TechCondition(const Handle<SceneObject>& go) : GO(go) {
+  const auto rc = go ? go->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
+  if (!rc) return;
+  m_Static_Txt = rc->Get<Text>("Static_Txt");
+  m_Num_Txt = rc->Get<Text>("Num_Txt");
+  m_Flag_GO = rc->Get("Flag_GO");
+  m_GoTo_Btn = rc->Get<CommonButton>("GoTo_Btn");
+  m_GoTo_Txt = rc->Get<Text>("GoTo_Txt");
+  m_icon = rc->Get<Image>("icon");
+  m_des = rc->Get<Text>("des");
+}
+
+void CollegeTechUpgradeFormController::TechCondition::SetData(const Data& data) {
+  if (m_Static_Txt)
+    m_Static_Txt->SetText(Format("<color=#{1}>{0}</color>", data.des, data.isAble ? "7B5644" : "B52B2E"));
+  if (m_icon && !data.path.empty()) Utility::SetSprite(m_icon, data.path);
+  const bool offer = !data.isAble && !data.isUpgrading;
+  if (m_Flag_GO) m_Flag_GO->SetActive(offer);
+  if (!m_GoTo_Btn) return;
+  m_GoTo_Btn->Object().SetActive(offer);
+  if (!data.isAble && data.GoToBtnClickCallBack) m_GoTo_Btn->OnClick.Add(data.GoToBtnClickCallBack);
+}
+
+// The form
+
+int CollegeTechUpgradeFormController::CalculateUltimaUpgradeTime(int researchTime) {
+  return ToInt(static_cast<float>(researchTime) / ModelManager::Get<UserAttr>().GetTechnologySpeedup());
+}
+
+void CollegeTechUpgradeFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_TechPattern = RC().Get("tech");
+  m_TechPattern->SetActive(false);
+  m_ConditionGosRoot = m_TechPattern->Parent();
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_CdText = RC().Get<CommonTimer>("cdText");
+}
+
+void CollegeTechUpgradeFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  ShowUI(userData.Is<TechUpgradeParam>() ? std::optional(userData.Get<TechUpgradeParam>()) : std::nullopt);
+  AddEvents();
+}
+
+void CollegeTechUpgradeFormController::AddEvents() {
+  Scope& open = WhileOpen();
+  open.Listen(RC().Get<CommonButton>("upgrade")->OnClick, this, &Self::UpgradeClick);
+  open.Listen(RC().Get<CommonButton>("upgradenow")->OnClick, this, &Self::ImmediatelyUpgradeClick);
+  open.Listen(RC().Get<CommonButton>("close")->OnClick, this, &Self::ReturnClick);
+  open.Listen(RC().Get<CommonButton>("speedUp")->OnClick, this, &Self::SpeedUpClick);
+  open.Listen(RC().Get<CommonButton>("UpGradeCancel")->OnClick, this, &Self::UpGradeCancelClick);
+  open.Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::RefreshUi);
+  open.Subscribe<CollegeTech::EANsTechnologyInQueue>(this, &Self::RefreshUi);
+  open.Subscribe<EAQuickBuyClose>(this, &Self::RefreshUi);
+}
+
+void CollegeTechUpgradeFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  m_ResourcesConditionsDic.clear();
+  RevertConditionGos();
+  if (m_UserData && m_UserData->CloseCallBack) m_UserData->CloseCallBack();
+  m_IsMatch = true;
+}
+
+Handle<GuideNodeMgr> CollegeTechUpgradeFormController::GetGuideNodeMgr() { return m_GuideNodeMgr.Get(); }
+
+void CollegeTechUpgradeFormController::ShowUI(const std::optional<TechUpgradeParam>& param) {
+  if (!param) return;
+  m_UserData = param;
+  m_Id = param->Id;
+  const auto row = TableMgr::GetDataRow<DRResearchtree>(m_Id);
+  if (!row) return Log::Error("config error for researchtree with id {0}", m_Id);
+
+  RC().Get<Text>("name")->SetText(row->ResearchName.GetString());
+  if (const auto icon = RC().Get<Image>("icon")) {
+    Utility::SetSprite(icon, AssetUtility::GetCollegeTechIconAsset(row->ResearchIcon));
+  }
+  const bool finished = Model().IsTechFinished(m_Id);
+  RC().Get("MaxLvHide")->SetActive(!finished);
+  RC().Get("MaxLvShow")->SetActive(finished);
+  RC().Get("time")->SetActive(!finished);
+  RC().Get("curTime")->SetActive(!finished);
+  CreatAttrInfo(*row, finished);
+  CalculatePartDes(*row);
+  RC().Get<Text>("time")->SetText(Localize("laboratoryText3", TimeText(row->ResearchTime)));
+  RC().Get<Text>("curTime")->SetText(
+      Localize("laboratoryText4",
+               Format("<color=#{0}>{1}</color>", "34A534FF", TimeText(CalculateUltimaUpgradeTime(row->ResearchTime)))));
+  UpdateUpgradingUI();
+  ShowConditions(*row);
+}
+
+void CollegeTechUpgradeFormController::CreatAttrInfo(const DRResearchtree& row, bool finished) {
+  std::vector<std::string> lines;
+  for (const auto& attribute : row.attributes) {
+    if (attribute.AttributesType == -1) continue;
+    const auto type = static_cast<EPlayerAttr>(attribute.AttributesType);
+    const std::string gain = Format(kGain, StringHelper::GetFormatAttr(type, attribute.AttributesValue));
+    const std::string name = AttributeName(attribute.AttributesType);
+    if (finished) {
+      lines.push_back(name + gain);
+    } else {
+      const int current = ModelManager::Get<UserAttr>().GetAttr(type);
+      lines.push_back(Format("{0} {1}", name, StringHelper::GetFormatAttr(type, current)) + gain);
+    }
+  }
+  const auto unlocked = ModelManager::Get<CollegeTechAttributeModel>().GetUnlockAttributes(m_Id);
+  const auto des = RC().Get<Text>("des");
+  if (lines.empty() && (!unlocked || unlocked->empty())) return des->SetText("");
+
+  std::string text;
+  for (const std::string& line : lines) text += "\n" + line;
+  if (unlocked) {
+    // Of the levels of one attribute, the highest; in the place where the attribute first came.
+    std::vector<int> order;
+    std::map<int, const DRResearchattributes*> kept;
+    for (const int id : *unlocked) {
+      const auto level = TableMgr::GetDataRow<DRResearchattributes>(id);
+      if (!level) continue;
+      const auto known = kept.find(level->AttributesID);
+      if (known == kept.end()) {
+        order.push_back(level->AttributesID);
+        kept[level->AttributesID] = level.Get();
+      } else if (level->AttributesOrder > known->second->AttributesOrder) {
+        known->second = level.Get();
+      }
+    }
+    for (const int attribute : order) {
+      const AttributeStr line = AttributeStr::From(*kept[attribute], finished);
+      if (!line.ShowMessage.empty()) text += "\n" + line.ShowMessage;
+    }
+  }
+  des->SetText(text);
+  des->Object().SetActive(true);
+}
+
+void CollegeTechUpgradeFormController::CalculatePartDes(const DRResearchtree& row) {
+  int sum = 0;
+  for (const auto& attribute : row.attributes) {
+    if (attribute.AttributesType == -1) continue;
+    sum += ToInt(
+        MathHelper::CaclBattlePower(static_cast<EPlayerAttr>(attribute.AttributesType), attribute.AttributesValue));
+  }
+  if (const auto unlocked = ModelManager::Get<CollegeTechAttributeModel>().GetUnlockAttributes(m_Id)) {
+    for (const int id : *unlocked) {
+      const auto level = TableMgr::GetDataRow<DRResearchattributes>(id);
+      if (!level) continue;
+      if (level->Type == 1 && level->AttributesOrder > 1) {
+        const auto before = TableMgr::GetDataRow<DRResearchattributes>(id - 1);
+        sum += level->Battlepower - (before ? before->Battlepower : 0);
+      } else {
+        sum += level->Battlepower;
+      }
+    }
+  }
+  const auto total = RC().Get<Text>("totalDes");
+  total->SetText(Localize("FightPower") + Format(kGain, sum));
+  total->Object().SetActive(true);
+}
+
+void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
+  const auto row = TableMgr::GetDataRow<DRResearchtree>(m_Id);
+  if (!row) {
+    RC().Get("MaxLvHide")->SetActive(false);
+    RC().Get("MaxLvShow")->SetActive(true);
+    return;
+  }
+  const int queue = Model().FindQueueIdByTech(m_Id);
+  if (Model().IsTechFinished(m_Id)) {
+    RC().Get("beforeUpgradeUI")->SetActive(false);
+    RC().Get("upgradedUI")->SetActive(false);
+  } else {
+    m_isUpgrading = queue >= 0;
+    RC().Get("beforeUpgradeUI")->SetActive(queue < 0);
+    RC().Get("upgradedUI")->SetActive(queue >= 0);
+  }
+
+  float price = std::ceil(static_cast<float>(CalculateUltimaUpgradeTime(row->ResearchTime)) / 60) *
+                GetFloatConst(TableConst::SpeedUpDiamonds);
+  if (row->Resource.size() >= kResourceRows) {
+    for (int i = 0; i < kResourceRows; ++i) {
+      const ResourceRow& resource = kResourceRows5[i];
+      const auto go = RC().Get(resource.Element);
+      auto& condition = m_ResourcesConditionsDic[resource.Type];
+      if (!condition) condition = std::make_unique<UpgradeCollegeCondition>(go);
+      condition->SetData(resource.Type, NeedOf(resource, row->Resource[i]), m_Id);
+      if (condition->CheckConditionEnough()) continue;
+      // The shortfall is priced from the table's amount, before the player's bonus.
+      const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(resource.Money);
+      const float perDiamond = GetFloatConst(resource.PerDiamond);
+      if (perDiamond > 0) {
+        price += std::max(std::ceil(static_cast<float>(row->Resource[i] - held) / perDiamond), 0.0f);
+      }
+    }
+  }
+
+  int specialDiamonds = 0;
+  if (row->SpecialPropID > 0 && row->NeedPropNum > 0) {
+    const auto item = ModelManager::Get<UserBagModel>().GetItemById(row->SpecialPropID);
+    const int held = item ? static_cast<int>(item->Num) : 0;
+    if (row->NeedPropNum > held) {
+      specialDiamonds = static_cast<int>(ConvertDiamondUtil::ConverWithTechCenter(row->NeedPropNum - held));
+    }
+  }
+
+  if (m_isUpgrading) {
+    if (const auto running = queue >= 0 ? Model().GetQueue(queue) : nullptr) {
+      m_CdText->StartTimer(static_cast<float>(running->GetRemainedTime()), static_cast<float>(running->TotalTime), 1);
+    }
+    return;
+  }
+  price += static_cast<float>(specialDiamonds);
+  const auto diamonds = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
+  m_IsMatchinDiamond = price <= static_cast<float>(diamonds);
+  RC().Get<Text>("coin")->SetText(
+      Format("<color=#{0}>{1}</color>", m_IsMatchinDiamond ? "7B5644" : "FF4040", ToInt(price)));
+}
+
+void CollegeTechUpgradeFormController::RefreshUi() {
+  if (Contains(Model().NewFinishTechList, m_Id)) return Close();
+  ShowUI(m_UserData);
+}
+
+bool CollegeTechUpgradeFormController::IsCollegeUpgrading() const {
+  return ModelManager::Get<UserCity>().IsBuildingUpgrading(Msg::EBuildingType::BtCollege);
+}
+
+void CollegeTechUpgradeFormController::UpgradeClick() {
+  if (IsCollegeUpgrading()) return ErrorCodeManager::ShowMessage(ErrorCode::ErrCantUpgradeTechnologyByCollege);
+  if (!Model().HasIdelQueue()) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotHaveQueue);
+  if (!m_IsMatch || !m_IsMatchinMaterial) return ErrorCodeManager::ShowMessage(ErrorCode::ErrCollegeTech);
+  CollegeTech::TechnologyUpgrade(m_Id, false);
+  // The player goes back to the harbour, where the queue shows the research.
+  UIExtension::CloseUIForm(UIFormId::CollegeTechTree);
+  Close();
+}
+
+// The shortfall in resources and the special item is in the price.
+void CollegeTechUpgradeFormController::ImmediatelyUpgradeClick() {
+  if (IsCollegeUpgrading()) return ErrorCodeManager::ShowMessage(ErrorCode::ErrCantUpgradeTechnologyByCollege);
+  if (!m_IsMatch) return ErrorCodeManager::ShowMessage(ErrorCode::ErrCollegeTech);
+  if (!m_IsMatchinDiamond) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
+  CollegeTech::TechnologyUpgrade(m_Id, true);
+}
+
+void CollegeTechUpgradeFormController::OpenSpeedUpCommon() {
+  const int index = Model().FindQueueIdByTech(m_Id);
+  const auto queue = index == -1 ? nullptr : Model().GetQueue(index);
+  if (!queue || queue->GetRemainedTime() <= 0) return;
+  const int techId = m_Id;
+  const std::string title = Localize("ResearchAcceleration");
+  UIExtension::OpenUIForm(UIFormId::SpeedUpCommon,
+                          SpeedUpParameters{.SpeedType = Msg::ESpeedUpTypeEnum::SuTechnology,
+                                            .Title = title,
+                                            .DiaMondPrice = GetIntConst(TableConst::SpeedUpDiamonds),
+                                            .RemainingTime = queue->GetRemainedTime(),
+                                            .TotalTime = queue->TotalTime,
+                                            .MarchId = m_Id,
+                                            .OnClickSpeedUp = {this,
+                                                               [this, techId] {
+                                                                 Close();
+                                                                 Model().ImmediatelyUpgradeTechnology(techId);
+                                                               }},
+                                            .SpeedUpName = title});
+}
+
+void CollegeTechUpgradeFormController::UpGradeCancelClick() {
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("laboratoryText5"), Localize("UpgradeCancellationDes1"),
+                                            Action(this, &Self::TechnologyUpgradeCancel)));
+}
+
+// The research may have ended while the question was open.
+void CollegeTechUpgradeFormController::TechnologyUpgradeCancel() {
+  if (Model().FindQueueIdByTech(m_Id) != -1) CollegeTech::TechnologyUpgradeCancel(m_Id);
+}
+
+// The condition panel
+
+void CollegeTechUpgradeFormController::ShowConditions(const DRResearchtree& row) {
+  if (row.Resource.size() < kResourceRows) {
+    return Log::Error("tech conditon count error : count {0}", row.Resource.size());
+  }
+  RefreshUpgradeQueueCondition();
+  bool material = true;
+  for (int i = 0; i < kResourceRows; ++i) {
+    const ResourceRow& resource = kResourceRows5[i];
+    material =
+        SetMaterialData(RC().Get(resource.Element), resource.Type, NeedOf(resource, row.Resource[i])) && material;
+  }
+  m_IsMatchinMaterial = material;
+  RevertConditionGos();
+  m_IsMatch = true;
+  for (const int earlier : row.PreResearch) {
+    if (earlier <= 0) continue;
+    m_IsMatch = ShowTechCondition(NewConditionGo(), earlier) && m_IsMatch;
+  }
+  if (row.SpecialPropID > 0 && row.NeedPropNum > 0) {
+    m_IsMatchinMaterial =
+        ShowSpecialPropCondition(NewConditionGo(), row.SpecialPropID, row.NeedPropNum) && m_IsMatchinMaterial;
+  }
+}
+
+bool CollegeTechUpgradeFormController::SetMaterialData(const Handle<SceneObject>& go, ConditionType conditionType,
+                                                       int count) {
+  go->SetActive(count > 0);
+  if (count < 1) return true;
+  auto& condition = m_ResourcesConditionsDic[conditionType];
+  if (!condition) condition = std::make_unique<UpgradeCollegeCondition>(go);
+  condition->SetData(conditionType, count, m_Id);
+  return condition->CheckConditionEnough();
+}
+
+Handle<SceneObject> CollegeTechUpgradeFormController::NewConditionGo() {
+  const auto go = m_TechPattern->Clone(m_ConditionGosRoot);
+  go->SetActive(true);
+  m_ConditionGos.push_back(go);
+  return go;
+}
+
+bool CollegeTechUpgradeFormController::ShowTechCondition(const Handle<SceneObject>& go, int techId) {
+  const bool result = Model().IsTechFinished(techId);
+  const auto row = TableMgr::GetDataRow<DRResearchtree>(techId);
+  if (!row) {
+    Log::Error("DRResearchtree.xml config error :  condition id {0}", techId);
+    return false;
+  }
+  ShowCondition(go, {.isAble = result,
+                     .isUpgrading = m_isUpgrading,
+                     .des = row->ResearchName.GetString(),
+                     .path = AssetUtility::GetCollegeTechIconAsset(row->ResearchIcon),
+                     .GoToBtnClickCallBack = {this, [this, techId] { GoToTech(techId); }}});
+  return result;
+}
+
+// The tree leads the player to the research that is missing.
+void CollegeTechUpgradeFormController::GoToTech(int techId) {
+  CollegeTechTreeFormController::EAGuideTouchTechEntry::Fire({.techId = techId});
+  Close();
+}
+
+bool CollegeTechUpgradeFormController::ShowSpecialPropCondition(const Handle<SceneObject>& go, int propId, int num) {
+  const auto item = ModelManager::Get<UserBagModel>().GetItemById(propId);
+  const int held = item ? static_cast<int>(item->Num) : 0;
+  const auto row = TableMgr::GetDataRow<DRSlgprop>(propId);
+  if (!row) {
+    Log::Error("DRSlgprop.xml config error :  condition id {0}", propId);
+    return false;
+  }
+  const bool result = held >= num;
+  ShowCondition(go, {.isAble = result,
+                     .isUpgrading = m_isUpgrading,
+                     .des = Format("{0}：{1}/{2}", row->Name.GetString(), held, num),
+                     .path = AssetUtility::GetSlgPropIconAsset(row->Texture),
+                     .GoToBtnClickCallBack = {this, &Self::GoToDungeon}});
+  return result;
+}
+
+void CollegeTechUpgradeFormController::GoToDungeon() {
+  UIExtension::OpenUIForm(UIFormId::PveDetailInfo,
+                          OpenDetailInfoParam{.InstanceId = kSpecialItemDungeon, .action = {this, &Self::Close}});
+}
+
+void CollegeTechUpgradeFormController::ShowCondition(const Handle<SceneObject>& go, const Data& data) {
+  TechCondition(go).SetData(data);
+}
+
+void CollegeTechUpgradeFormController::RevertConditionGos() {
+  for (auto go = m_ConditionGos.rbegin(); go != m_ConditionGos.rend(); ++go) {
+    if (*go) (*go)->Destroy();
+  }
+  m_ConditionGos.clear();
+}
+
+void CollegeTechUpgradeFormController::RefreshUpgradeQueueCondition() {
+  if (const auto condition = RC().Get("cdCondition")) condition->SetActive(false);
+}
+
+// The tutorial shows a research part-way done: "…TechUpgrade_<id>_<seconds gone>".
+void CollegeTechUpgradeFormController::OnGuideEnter(const std::string& evt) {
+  if (evt.find("TechUpgrade") == std::string::npos) return;
+  const std::vector<std::string> pieces = Split(evt, '_');
+  if (pieces.size() < 4) return;
+  const auto techId = TryParse<int>(pieces[2]);
+  const auto seconds = TryParse<float>(pieces[3]);
+  if (techId && seconds) SetGuideDownTimer(*techId, *seconds);
+}
+
+void CollegeTechUpgradeFormController::SetGuideDownTimer(int techId, float seconds) {
+  const auto row = TableMgr::GetDataRow<DRResearchtree>(techId);
+  if (!row) return Log::Error("config error for researchtree with id {0}", techId);
+  const auto total = static_cast<float>(row->ResearchTime);
+  m_CdText->StartTimer(total - seconds, total, 1);
+  m_CdText->StopTimer();
+}
+
+}  // namespace velmora

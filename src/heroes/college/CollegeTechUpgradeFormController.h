@@ -1,0 +1,128 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "heroes/college/CollegeTechUpgradeParam.h"
+#include "heroes/college/UpgradeCollegeCondition.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonTimer;
+class GuideNodeMgr;
+class Image;
+class Text;
+struct DRResearchattributes;
+struct DRResearchtree;
+
+// One research: what it grants and costs, what it waits for, and its start, speed-up and cancellation.
+class CollegeTechUpgradeFormController : public UGuiFormController, public IGuideBase {
+ public:
+  using TechUpgradeParam = velmora::TechUpgradeParam;
+  using Parameters = TechUpgradeParam;
+  static Parameters Sample() { return {.Id = 105}; }
+
+  // A line for an attribute that the research brings into force.
+  struct AttributeStr {
+    static AttributeStr From(const DRResearchattributes& row, bool finished);
+
+    int AttributesOrder = 0;
+    std::string ShowMessage;
+    std::string Key;
+    std::string Value;
+  };
+
+  // A prerequisite or the special item, as its row shows it.
+  struct Data {
+    bool isAble = false;
+    // The research of the form is running.
+    bool isUpgrading = false;
+    std::string des;
+    std::string path;
+    Action GoToBtnClickCallBack = {};
+  };
+
+  class TechCondition {
+   public:
+    explicit TechCondition(const Handle<SceneObject>& go);
+    void SetData(const Data& data);
+
+    Handle<SceneObject> GO;
+
+   private:
+    Handle<Text> m_Static_Txt;
+    Handle<Text> m_Num_Txt;
+    Handle<SceneObject> m_Flag_GO;
+    Handle<CommonButton> m_GoTo_Btn;
+    Handle<Text> m_GoTo_Txt;
+    Handle<Image> m_icon;
+    Handle<Text> m_des;
+  };
+
+  // Whole seconds, after the player's research speed.
+  static int CalculateUltimaUpgradeTime(int researchTime);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  Handle<GuideNodeMgr> GetGuideNodeMgr() override;
+  void OnGuideEnter(const std::string& evt) override;
+
+  // What the start buttons check; for tests.
+  bool IsMatch() const { return m_IsMatch; }
+  bool IsMatchinMaterial() const { return m_IsMatchinMaterial; }
+  bool IsMatchinDiamond() const { return m_IsMatchinDiamond; }
+
+ private:
+  using Self = CollegeTechUpgradeFormController;
+
+  void AddEvents();
+  void ShowUI(const std::optional<TechUpgradeParam>& param);
+  void CreatAttrInfo(const DRResearchtree& row, bool finished);
+  void CalculatePartDes(const DRResearchtree& row);
+  void UpdateUpgradingUI();
+  void RefreshUi();
+
+  void UpgradeClick();
+  void ImmediatelyUpgradeClick();
+  void ReturnClick() { Close(); }
+  void SpeedUpClick() { OpenSpeedUpCommon(); }
+  void OpenSpeedUpCommon();
+  void UpGradeCancelClick();
+  void TechnologyUpgradeCancel();
+  bool IsCollegeUpgrading() const;
+
+  // The condition panel.
+  void ShowConditions(const DRResearchtree& row);
+  bool SetMaterialData(const Handle<SceneObject>& go, ConditionType conditionType, int count);
+  bool ShowTechCondition(const Handle<SceneObject>& go, int techId);
+  bool ShowSpecialPropCondition(const Handle<SceneObject>& go, int propId, int num);
+  void ShowCondition(const Handle<SceneObject>& go, const Data& data);
+  void RevertConditionGos();
+  void RefreshUpgradeQueueCondition();
+  Handle<SceneObject> NewConditionGo();
+  void GoToTech(int techId);
+  void GoToDungeon();
+
+  void SetGuideDownTimer(int techId, float seconds);
+
+  int m_Id = 0;
+  std::optional<TechUpgradeParam> m_UserData;
+  bool m_IsMatch = true;
+  bool m_IsMatchinMaterial = false;
+  bool m_IsMatchinDiamond = false;
+  bool m_isUpgrading = false;
+  std::map<ConditionType, std::unique_ptr<UpgradeCollegeCondition>> m_ResourcesConditionsDic;
+  std::vector<Handle<SceneObject>> m_ConditionGos;
+  Handle<SceneObject> m_ConditionGosRoot;
+  Handle<SceneObject> m_TechPattern;
+  Ref<GuideNodeMgr> m_GuideNodeMgr;
+  Handle<CommonTimer> m_CdText;
+};
+
+}  // namespace velmora

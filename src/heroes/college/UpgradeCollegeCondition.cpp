@@ -1,0 +1,113 @@
+#include "heroes/college/UpgradeCollegeCondition.h"
+
+#include <optional>
+
+#include "base/Format.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "messages/Common.h"
+#include "models/ModelManager.h"
+#include "models/player/UserCurrency.h"
+#include "models/research/CollegeTech.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+struct Resource {
+  ConditionType Type;
+  Msg::EMoneyType Money;
+  const char* NameKey;
+};
+
+constexpr Resource kResources[] = {
+    {ConditionType::Fish, Msg::EMoneyType::MtFish, "fishname"},
+    {ConditionType::Iron, Msg::EMoneyType::MtIron, "ironname"},
+    {ConditionType::Wood, Msg::EMoneyType::MtWood, "woodname"},
+    {ConditionType::Stone, Msg::EMoneyType::MtStone, "stonename"},
+    {ConditionType::Gold, Msg::EMoneyType::MtGold, "goldname"},
+};
+
+const Resource* ResourceOf(ConditionType type) {
+  for (const Resource& resource : kResources) {
+    if (resource.Type == type) return &resource;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UpgradeCollegeCondition::UpgradeCollegeCondition(const Handle<SceneObject>& target) : Target(target) {
+  const auto rc = target ? target->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
+  if (!rc) return;
+  m_Static_Txt = rc->Get<Text>("Static_Txt");
+  m_Num_Txt = rc->Get<Text>("Num_Txt");
+  m_Flag_GO = rc->Get("Flag_GO");
+  m_GoTo_Btn = rc->Get<CommonButton>("GoTo_Btn");
+  m_GoTo_Txt = rc->Get<Text>("GoTo_Txt");
+  m_DownTime_Txt = rc->Get<CommonTimer>("DownTime_Txt");
+  m_LeaseQueueDownTime_Txt = rc->Get<CommonTimer>("LeaseQueueDownTime_Txt");
+  m_Icon_Img = rc->Get<Image>("Icon_Img");
+  if (!m_GoTo_Btn) return;
+  m_GoTo_Btn->OnClick.Clear();
+  m_WhileBound.Listen(m_GoTo_Btn->OnClick, this, &Self::ResourceNotEnoughBehavior);
+}
+
+void UpgradeCollegeCondition::SetData(ConditionType conditionType, int conditionNum, int techId) {
+  m_ConType = conditionType;
+  m_ConditionNum = conditionNum;
+  m_TechId = techId;
+  RefreshView();
+}
+
+bool UpgradeCollegeCondition::CheckConditionEnough() const {
+  const Resource* resource = ResourceOf(m_ConType);
+  return resource && CheckConditionEnough(resource->Money, ModelManager::Get<UserCurrency>());
+}
+
+// While the research runs, what it cost has been paid.
+bool UpgradeCollegeCondition::CheckConditionEnough(Msg::EMoneyType type, const UserCurrency& currencies) const {
+  return currencies.GetCurrenciesValue(type) >= m_ConditionNum ||
+         ModelManager::Get<CollegeTech>().FindQueueIdByTech(m_TechId) != -1;
+}
+
+void UpgradeCollegeCondition::RefreshView() {
+  bool show = true;
+  if (ResourceOf(m_ConType)) ConditionResource(show);
+  if (m_GoTo_Txt) m_GoTo_Txt->SetText(Localize("laboratoryButton10"));
+  if (m_Num_Txt) m_Num_Txt->Object().SetActive(true);
+  if (m_LeaseQueueDownTime_Txt) m_LeaseQueueDownTime_Txt->Object().SetActive(false);
+  if (m_GoTo_Btn) m_GoTo_Btn->Object().SetActive(show);
+  if (m_Flag_GO) m_Flag_GO->SetActive(show);
+}
+
+void UpgradeCollegeCondition::ConditionResource(bool& show) {
+  const Resource& resource = *ResourceOf(m_ConType);
+  const bool enough = CheckConditionEnough(resource.Money, ModelManager::Get<UserCurrency>());
+  const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(resource.Money);
+  if (m_Num_Txt) {
+    m_Num_Txt->SetText(Format("<color={0}>{2}</color>/{1}", enough ? BrownStr : RedStr,
+                              NumberFormatUtils::FormatNum(static_cast<float>(m_ConditionNum)),
+                              NumberFormatUtils::FormatNum(static_cast<float>(held))));
+  }
+  if (m_Static_Txt) m_Static_Txt->SetText(Localize(resource.NameKey));
+  show = !enough;
+}
+
+void UpgradeCollegeCondition::ResourceNotEnoughBehavior() {
+  if (!ResourceOf(m_ConType)) return;
+  QuickBuyParameters parameters(m_ConditionNum, m_ConType);
+  if (m_TechId < 1) {
+    parameters.SetBuildingType(m_BuildingType, m_PosIndex);
+  } else {
+    parameters.SetCollegeTechId(m_TechId);
+  }
+  UIExtension::OpenUIForm(UIFormId::QuickBuy, parameters);
+}
+
+}  // namespace velmora

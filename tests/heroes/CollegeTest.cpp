@@ -1,0 +1,137 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "heroes/college/CollegeTechTreeFormController.h"
+#include "heroes/college/CollegeTechUpgradeFormController.h"
+#include "models/research/CollegeTech.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/support/ScreenFixture.h"
+#include "ui/forms/UIForm.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+// The first city level: 101 opens 102 to 104, which together open 105.
+class CollegeTest : public ScreenFixture {
+ protected:
+  static constexpr int kFirst = 101;
+  static constexpr int kLast = 105;
+
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    StartOver(1);
+  }
+
+  // What the client believes; the server is not asked.
+  void StartOver(int group) {
+    auto& college = Get<CollegeTech>();
+    college.CurResearchGroup = group;
+    college.FinishTechState.clear();
+    college.NewFinishTechList.clear();
+    college.GetQueue(0)->Reset();
+  }
+
+  void Research(int techId, int secondsLeft) {
+    *Get<CollegeTech>().GetQueue(0) = {0, techId, TimeHelper::ClientTicks() + secondsLeft * kTicksPerSecond, 600};
+  }
+
+  static CollegeTechTreeFormController& Tree() {
+    return *UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree)->ControllerAs<CollegeTechTreeFormController>();
+  }
+
+  int ActiveChildren(const std::string& element, const std::string& name = "") {
+    int count = 0;
+    for (const auto& child : m_Player.Find(element)->Children()) {
+      if (!child->ActiveSelf()) continue;
+      count += name.empty() || child->FindDescendant(name)->ActiveSelf();
+    }
+    return count;
+  }
+};
+
+TEST_F(CollegeTest, TheTreeHangsEachResearchFromOneJunctionAndColoursTheFinishedPaths) {
+  Get<CollegeTech>().FinishTechState[kFirst] = true;
+  Open(UIFormId::CollegeTechTree);
+  const auto& items = Tree().TechItems();
+  ASSERT_EQ(items.size(), 5u);
+  const auto last = items.at(kLast)->obj->GO()->GetComponent<RectTransform>()->AnchoredPosition();
+  EXPECT_EQ(last, Vector2(0, -750));
+  // Two junctions: the first forks to three columns, the second joins them. Each side column has a corner.
+  EXPECT_EQ(ActiveChildren("CollegeTechTree/LineParent"), 12);
+  EXPECT_EQ(ActiveChildren("CollegeTechTree/NodeParent"), 6);
+  EXPECT_EQ(ActiveChildren("CollegeTechTree/LineParent", "Line_Yellow"), 6);
+  // Three rows fit in the view.
+  EXPECT_EQ(m_Player.Find("CollegeTechTree/Content")->GetComponent<RectTransform>()->Height(),
+            CollegeTechTreeFormController::ViewPortHeigh);
+  EXPECT_EQ(items.at(kFirst)->obj->TechState(), static_cast<int>(CollegeTechTreeFormController::ETechState::Unlock));
+  EXPECT_EQ(items.at(102)->obj->TechState(), static_cast<int>(CollegeTechTreeFormController::ETechState::WaitUnlock));
+  EXPECT_EQ(items.at(kLast)->obj->TechState(), static_cast<int>(CollegeTechTreeFormController::ETechState::Lock));
+}
+
+TEST_F(CollegeTest, AFreeFinishWithoutTheItemLeavesTheEntriesOpenToTaps) {
+  Research(kFirst, UIHelper::FreeAccelerationTime() / 2);
+  Open(UIFormId::CollegeTechTree);
+  const std::string entry = "CollegeTechTree/Content/#3/ClickButton";
+  Server("item 2072 0");
+  m_Player.Tap(entry);
+  EXPECT_EQ(CountSent("NcUseItem"), 0);
+  EXPECT_EQ(Tree().repeatClickDefend, 0);
+
+  m_Errors.Allow("No such queue is running");
+  Server("item 2072 1");
+  m_Player.Tap(entry);
+  m_Player.Tap(entry);
+  EXPECT_EQ(CountSent("NcUseItem"), 1);
+}
+
+TEST_F(CollegeTest, APageThatTurnsEndsWithItsEffectAndNeverOnAClosedTree) {
+  Open(UIFormId::CollegeTechTree);
+  const auto pages = m_Player.Find("CollegeTechTree/CollegeTechTree");
+  const Ref<CollegeTechTreeFormController> closed =
+      UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree)->ControllerAs<CollegeTechTreeFormController>();
+  Get<CollegeTech>().CurResearchGroup = 2;
+  CollegeTech::EASyncTechnologyState::Fire();
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(pages->ChildCount(), 1);
+  m_Player.Tap("CollegeTechTree/ReturnBtn");
+  m_Player.Advance(4);
+  EXPECT_EQ(closed->CurrentGroup, 1);
+  EXPECT_EQ(pages->ChildCount(), 0);
+
+  // Opened again, it builds the new level at once; a later turn plays out and leaves nothing behind.
+  Open(UIFormId::CollegeTechTree);
+  EXPECT_EQ(Tree().CurrentGroup, 2);
+  for (int turn = 3; turn <= 4; ++turn) {
+    Get<CollegeTech>().CurResearchGroup = turn;
+    CollegeTech::EASyncTechnologyState::Fire();
+    m_Player.Advance(1.5f);
+    EXPECT_EQ(Tree().CurrentGroup, turn);
+    EXPECT_LE(pages->ChildCount(), 1);
+    m_Player.Advance(2);
+    EXPECT_EQ(pages->ChildCount(), 0);
+  }
+}
+
+TEST_F(CollegeTest, AShortfallIsPricedFromTheTablesAmountAndRefusesTheQueue) {
+  Server("money MtFish 0");
+  Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kFirst});
+  m_Player.ExpectVisible("CollegeTechUpgrade/fish/GoTo_Btn");
+  m_Player.ExpectHidden("CollegeTechUpgrade/wood/GoTo_Btn");
+  const int minutes = (CollegeTechUpgradeFormController::CalculateUltimaUpgradeTime(5) + 59) / 60;
+  // A hundred fish at two hundred to the diamond.
+  m_Player.ExpectText("CollegeTechUpgrade/coin", std::to_string(minutes + 1));
+  m_Player.Tap("CollegeTechUpgrade/upgrade");
+  m_Player.ExpectText("Toast/Text", "*");
+  EXPECT_EQ(CountSent("NcTechnologyUpgrade"), 0);
+  EXPECT_TRUE(IsOpen(UIFormId::CollegeTechUpgrade));
+
+  // A prerequisite that is missing refuses both.
+  m_Player.Tap("CollegeTechUpgrade/close");
+  Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kLast});
+  EXPECT_EQ(ActiveChildren("CollegeTechUpgrade/tech/.."), 3);
+  m_Player.Tap("CollegeTechUpgrade/upgradenow");
+  EXPECT_EQ(CountSent("NcTechnologyUpgrade"), 0);
+}
+
+}  // namespace
+}  // namespace velmora
