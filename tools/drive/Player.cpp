@@ -245,6 +245,14 @@ void Player::ExpectText(const std::string& element, const std::string& pattern) 
   });
 }
 
+void Player::ExpectClipboard(const std::string& pattern) {
+  Await([&]() -> Objection {
+    const std::string copied = Input::Clipboard();
+    if (MatchesPattern(copied, pattern)) return std::nullopt;
+    return Format("The clipboard holds \"{0}\", not \"{1}\".", copied, pattern);
+  });
+}
+
 void Player::Frame(float seconds) {
   m_Client.Step(seconds);
   if (AfterFrame) AfterFrame();

@@ -54,6 +54,9 @@ class Player {
   // Shows the text, and is not covered by another form. A * in the pattern stands for anything.
   void ExpectText(const std::string& element, const std::string& pattern);
 
+  // What was last copied. A * in the pattern stands for anything.
+  void ExpectClipboard(const std::string& pattern);
+
   // Empty when there is no such element just now.
   Handle<SceneObject> Find(const std::string& element) { return Locate(element).Object; }
 

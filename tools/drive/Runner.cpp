@@ -81,6 +81,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"home", "", Action, [](Runner& r, S) { r.m_Player->GoHome(); }},
       {"expect", "ELEMENT [TEXT]", Action, [](Runner& r, S s) { r.Expect(s); }},
       {"expect-hidden", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ExpectHidden(s.Arguments[0]); }},
+      {"expect-clipboard", "TEXT", Action, [](Runner& r, S s) { r.m_Player->ExpectClipboard(s.Arguments[0]); }},
       {"open", "FORM", Action, [](Runner& r, S s) { r.m_Client->Open(s.Arguments[0]); r.m_Player->WaitOpen(s.Arguments[0]); }},
       {"server", "COMMAND …", Action, [](Runner& r, S s) { r.m_Client->ServerCommand(s.Rest()); r.m_Player->Advance(Player::kFrameSeconds); }},
       {"restart", "", Action, [](Runner& r, S) { r.m_Client->Restart(); }},

@@ -99,9 +99,11 @@ void Gate::Handle(Connection& connection, const Request& request) {
 
   if (name == m_DropAt) {
     m_DropAt.clear();
+    m_Strikes.push_back(name);
     connection.Conversation.Close();
   } else if (name == m_SilenceAt) {
     m_SilenceAt.clear();
+    m_Strikes.push_back(name);
     connection.IsSilent = true;
   }
   if (!connection.IsSilent) connection.Conversation.Receive(request.Head, *request.Body);
@@ -141,5 +143,11 @@ void Gate::Push(const Msg::Packet& message) {
 }
 
 std::vector<std::string> Gate::TakeRequestLog() { return std::exchange(m_RequestLog, {}); }
+
+void Gate::TakeStrike(const std::string& request) {
+  const auto strike = std::ranges::find(m_Strikes, request);
+  if (strike == m_Strikes.end()) throw Refusal("Nothing has struck at " + request + ".");
+  m_Strikes.erase(strike);
+}
 
 }  // namespace velmora::sandbox

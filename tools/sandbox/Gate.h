@@ -36,6 +36,8 @@ class Gate {
 
   // The full names of the latest requests, which are then forgotten.
   std::vector<std::string> TakeRequestLog();
+  // Refuses unless a drop or a silence has struck at this request since the last call that named it.
+  void TakeStrike(const std::string& request);
 
  private:
   struct Listener;
@@ -50,6 +52,7 @@ class Gate {
   std::string m_DropAt;
   std::string m_SilenceAt;
   std::vector<std::string> m_RequestLog;
+  std::vector<std::string> m_Strikes;
 };
 
 }  // namespace velmora::sandbox

@@ -52,6 +52,9 @@ std::string Server::Dispatch(const std::string& command, const std::string& rest
     m_Gate.Drop(RequestNameOrNone(rest));
   } else if (command == "silence") {
     m_Gate.Silence(RequestNameOrNone(rest));
+  } else if (command == "struck") {
+    Require(!rest.empty(), "Name the request.");
+    m_Gate.TakeStrike(RequestNameOrNone(rest));
   } else if (command == "resume") {
     m_Gate.Resume();
   } else if (command == "block") {

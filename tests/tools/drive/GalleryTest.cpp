@@ -148,6 +148,7 @@ TEST(Journey, FailsWithTheLineAndTheReason) {
       {"expect-hidden Controls/Title", "Controls/Title is shown"},
       {"expect-hidden Dialog/Close_Btn", "Dialog is not open"},
       {"wait-closed Dialgo", "There is no form Dialgo"},
+      {"expect-clipboard Ahoy", "The clipboard holds \"\", not \"Ahoy\""},
       {"wait Dialog 1", "Open forms: Controls."},
       {"tap Controls/Hire1_Btn", "The first squadron was hired."},
       {"allow drop\nserver drop\nserver push text: \"a b\"", "Asked to push text: \"a b\""},

@@ -144,6 +144,7 @@ TEST(SandboxProcess, MisbehavesOnCommand) {
   server.Command("drop Msg.NcSyncStaff");
   EXPECT_THAT(client.Exchange(NcHeartBeat()), ElementsAre("NsHeartBeat"));
   EXPECT_THAT(client.Exchange(NcSyncStaff()), ElementsAre("closed"));
+  server.Command("struck Msg.NcSyncStaff");
 
   server.Command("block");
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -152,7 +153,8 @@ TEST(SandboxProcess, MisbehavesOnCommand) {
     EXPECT_THAT(frozen.Exchange(NcRequestUserInfo()), IsEmpty());
   }
 
-  for (const char* line : {"dance", "drop Msg.NcNothing", "push Msg.NsError code: 1", "account old"}) {
+  for (const char* line :
+       {"dance", "drop Msg.NcNothing", "push Msg.NsError code: 1", "account old", "struck Msg.NcSyncStaff"}) {
     EXPECT_THROW(server.Command(line), ClientCoreException) << line;
   }
 }
