@@ -207,6 +207,18 @@ void OnSpeedUp(Player& player, const SpeedUp& speedUp) {
   speedUp.Applied = true;
 }
 
+// college 5 [501 502 ...]: the player's research group, and the researches of it that are done.
+void SetCollege(Player& player, const Realm::Words& words) {
+  PbCollegeData& college = player.Info.CollegeData.Mutable();
+  college.CurResearchGroup = Row<DRResearchgroup>(Parse<int>(words.at(0))).Id;
+  college.FinishTechList.clear();
+  for (size_t i = 1; i < words.size(); ++i) {
+    const DRResearchtree& research = Row<DRResearchtree>(Parse<int>(words[i]));
+    college.FinishTechList.push_back(PbCollegeTechState({.TechnologyId = research.Id, .HasReceiveReward = true}));
+  }
+  PushState(player);
+}
+
 }  // namespace
 
 int TechValue(const Player& player, TechnologyAttributeType attribute) {
@@ -225,6 +237,7 @@ void RegisterResearch(Realm& realm) {
   realm.Schedule(NextResearchEnd, CompleteRunning);
   realm.Schedule([](Player& player) { return player.State<NextGroup>().OpensAt; }, OpenNextGroup);
   realm.Listen(OnSpeedUp);
+  realm.Command("college", SetCollege);
 }
 
 }  // namespace velmora::sandbox
