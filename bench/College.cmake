@@ -1,0 +1,1 @@
+velmora_bench(college CollegeBench.cpp app_test_support)
