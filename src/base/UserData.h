@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "base/Ref.h"
 
@@ -20,6 +21,9 @@ class UserData {
       : m_Value(std::make_shared<T>(std::move(value))), m_Type(&typeid(T)) {}
 
   explicit operator bool() const { return m_Value != nullptr; }
+
+  // Of the value; null when there is none.
+  const std::type_info* Type() const { return m_Type; }
 
   template <class T>
   bool Is() const {

@@ -41,4 +41,8 @@ void ConfirmCostSlgPropFormController::Confirm() {
   if (IsOpen()) Close();
 }
 
+ConfirmCostSlgPropFormController::Parameters ConfirmCostSlgPropFormController::Sample() {
+  return ConfirmCostParam{1002, 2, "Use", FormControllerRegistry::kLongSampleText};
+}
+
 }  // namespace velmora

@@ -9,6 +9,8 @@ namespace velmora {
 class ConfirmCostSlgPropFormController : public UGuiFormController {
  public:
   using Param = ConfirmCostParam;
+  using Parameters = Param;
+  static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

@@ -10,6 +10,7 @@ namespace velmora {
 class GuideStepFormController : public UGuiFormController, public IShieldSimpleBlur {
  public:
   using GuideStepParameter = velmora::GuideStepParameter;
+  using Parameters = GuideStepParameter;
   using EAStepFinish = velmora::EAStepFinish;
 
   // The columns GuideType and TipsArrowType.

@@ -15,6 +15,7 @@ void RegisterUI() {
   RegisterWidgetComponents();
   RegisterEffectComponents();
   TemplateComponents::Instance().Add<DontRecord>("DontRecord");
+  TemplateComponents::Instance().Add<Overlay>("Overlay");
 
   FormControllers().Add<ConfirmFormController>();
   FormControllers().Add<DialogFormController>();

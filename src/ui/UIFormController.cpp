@@ -11,7 +11,32 @@
 
 namespace velmora {
 
-Registry<UIFormController>& FormControllers() { return AppStatic<Registry<UIFormController>>(); }
+FormControllerRegistry& FormControllers() { return AppStatic<FormControllerRegistry>(); }
+
+void FormControllerRegistry::Add(std::string_view name, Entry entry, Registry<UIFormController>::Factory factory) {
+  m_Classes.Add(name, std::move(factory));
+  m_Entries.emplace(name, std::move(entry));
+}
+
+const std::type_info* FormControllerRegistry::ParametersOf(std::string_view name) const {
+  const auto found = m_Entries.find(name);
+  return found == m_Entries.end() ? nullptr : found->second.Parameters;
+}
+
+UserData FormControllerRegistry::SampleOf(std::string_view name) const {
+  const auto found = m_Entries.find(name);
+  return found == m_Entries.end() || !found->second.Sample ? UserData() : found->second.Sample();
+}
+
+bool FormControllerRegistry::Accepts(std::string_view name, const UserData& userData) const {
+  const auto found = m_Entries.find(name);
+  if (!userData || found == m_Entries.end()) return true;
+  const std::type_info* wanted = found->second.Parameters;
+  if (wanted && *wanted == *userData.Type()) return true;
+  Log::Error("'{0}' opens with {1}, not with {2}.", name, wanted ? TypeName(*wanted) : "nothing",
+             TypeName(*userData.Type()));
+  return false;
+}
 
 void UIFormController::OnInit(const UserData&, UIForm& form) { m_UIForm = &form; }
 

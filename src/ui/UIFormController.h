@@ -1,7 +1,11 @@
 // The bases of all form controllers. docs/adding-a-form.md shows one from start to finish.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <typeinfo>
 
 #include "base/Registry.h"
 #include "base/Scope.h"
@@ -90,7 +94,67 @@ class UGuiFormController : public UIFormController {
   int m_OriginalDepth = 0;
 };
 
-// The template "Example" is driven by the class "ExampleFormController". Each feature adds its own.
-Registry<UIFormController>& FormControllers();
+// The controllers of the forms: the template "Example" is driven by the class "ExampleFormController", which its
+// feature adds with `FormControllers().Add<ExampleFormController>()`. A controller that opens with a value declares
+// its type, and, unless the form shows something true without it, an example of it for the test that opens every form:
+//
+//   using Parameters = ExampleParameters;
+//   static Parameters Sample();
+//
+// One that declares none opens with nothing. Opening a form with a value of another type is an error.
+class FormControllerRegistry {
+ public:
+  template <class T>
+  void Add() {
+    static_assert(std::is_base_of_v<UIFormController, T>);
+    Entry entry;
+    if constexpr (requires { typename T::Parameters; }) {
+      using Parameters = typename T::Parameters;
+      entry.Parameters = &typeid(Parameters);
+      if constexpr (requires { Parameters(T::Sample()); }) {
+        entry.Sample = [] { return UserData(Parameters(T::Sample())); };
+      }
+    }
+    const std::string name = TypeName<T>();
+    Add(name.substr(name.rfind(':') + 1), std::move(entry), [] { return Ref<UIFormController>(MakeRef<T>()); });
+  }
+
+  // A class that opens with nothing, or with `parameters`.
+  void Add(std::string_view name, Registry<UIFormController>::Factory factory,
+           const std::type_info* parameters = nullptr) {
+    Add(name, {.Parameters = parameters}, std::move(factory));
+  }
+
+  bool Contains(std::string_view name) const { return m_Classes.Contains(name); }
+  // Empty for a name that is not registered.
+  Ref<UIFormController> Create(std::string_view name) const { return m_Classes.Create(name); }
+  // In alphabetical order.
+  std::vector<std::string> Names() const { return m_Classes.Names(); }
+
+  // For samples: a text long enough to show how a form wraps it.
+  static constexpr const char* kLongSampleText =
+      "The fleet sails at dawn. Every captain is to bring three days of water, a spare anchor and a cook who can swim.";
+
+  // Null for a class that opens with nothing or is not registered.
+  const std::type_info* ParametersOf(std::string_view name) const;
+  // Empty for a class that opens with nothing.
+  UserData SampleOf(std::string_view name) const;
+  // False, with an error in the log, when a form of this class may not open with this value. Nothing is always
+  // allowed, since some forms fall back on what they show by default.
+  bool Accepts(std::string_view name, const UserData& userData) const;
+
+ private:
+  struct Entry {
+    const std::type_info* Parameters = nullptr;
+    std::function<UserData()> Sample;
+  };
+
+  void Add(std::string_view name, Entry entry, Registry<UIFormController>::Factory factory);
+
+  Registry<UIFormController> m_Classes;
+  std::map<std::string, Entry, std::less<>> m_Entries;
+};
+
+FormControllerRegistry& FormControllers();
 
 }  // namespace velmora

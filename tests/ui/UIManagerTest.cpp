@@ -67,9 +67,11 @@ class UIManagerTest : public Script, public UIFixture {
              {"B", "<Box/>"},
              {"C", "<Box/>"},
              {"Hint", R"(<Box order="3"><Box key="Inner" order="8" active="false"/></Box>)"},
-             {"Loading", R"(<Box with="DontRecord"/>)"}});
+             {"Loading", R"(<Box with="DontRecord Overlay"/>)"}});
     for (const std::string name : {"A", "B", "C", "Hint", "Loading"}) {
-      FormControllers().Add(name + "FormController", [this] { return MakeRef<Probe>(*this); });
+      const std::type_info* parameters = name == "Hint" ? &typeid(int) : nullptr;
+      FormControllers().Add(
+          name + "FormController", [this] { return MakeRef<Probe>(*this); }, parameters);
     }
   }
 
@@ -128,6 +130,36 @@ TEST_F(UIManagerTest, OverlaysStayOutOfTheStackAndTheHistory) {
   StepFrames(10);
   UIExtension::CloseUIForm(kLoading);
   EXPECT_EQ(TakeCalls(), "C.cover C.pause C.close A.reveal A.back Loading.cover Loading.pause Loading.close");
+}
+
+// A controller that declares what it opens with.
+class Typed : public UGuiFormController {
+ public:
+  struct Parameters {
+    int Count = 0;
+  };
+  static Parameters Sample() { return {3}; }
+};
+
+TEST_F(UIManagerTest, AFormOpenedWithAnotherTypeThanItsParametersSaysSo) {
+  FormControllers().Add<Typed>();
+  EXPECT_EQ(FormControllers().ParametersOf("Typed"), &typeid(Typed::Parameters));
+  EXPECT_EQ(FormControllers().SampleOf("Typed").Get<Typed::Parameters>().Count, 3);
+  EXPECT_FALSE(FormControllers().SampleOf("HintFormController"));
+
+  LogCapture log;
+  UIExtension::OpenUIForm(kHint, 7);
+  UIExtension::OpenUIForm(kC);
+  Open({kA});
+  UI().CloseAllLoadedUIForms();
+  Step();
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+  UIExtension::OpenUIForm(kHint, std::string("7"));
+  UIExtension::OpenUIForm(kA, 7);
+  EXPECT_THAT(log.Errors(),
+              testing::ElementsAre(testing::HasSubstr("'HintFormController' opens with int, not with std::"),
+                                   testing::HasSubstr("'AFormController' opens with nothing, not with int.")));
 }
 
 TEST_F(UIManagerTest, AFormMayOpenAndCloseFormsInAnyCall) {

@@ -117,4 +117,6 @@ void UserInfoFormController::OnClickShowLeague() {
   }
 }
 
+UserInfoFormController::Parameters UserInfoFormController::Sample() { return ModelManager::Get<UserInfo>().UserId; }
+
 }  // namespace velmora

@@ -10,6 +10,9 @@ namespace velmora {
 // The public profile of any player. It is opened, or refocused, with that player's id as an int64_t.
 class UserInfoFormController : public UGuiFormController {
  public:
+  using Parameters = int64_t;
+  static Parameters Sample();
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnRefocus(const UserData& userData) override { InitInfo(userData.Get<int64_t>()); }

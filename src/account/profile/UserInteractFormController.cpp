@@ -1,6 +1,8 @@
 #include "account/profile/UserInteractFormController.h"
 
 #include "account/FormParts.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRLordhead.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -95,6 +97,10 @@ void UserInteractFormController::OpenMarchForm(UIFormId form) const {
                                                       .Name = m_Param.Name,
                                                       .TargetPos = m_Param.Pos,
                                                       .IsReinforeRoomOpen = m_Param.IsReinforeRoomOpen});
+}
+
+UserInteractFormController::Parameters UserInteractFormController::Sample() {
+  return {.Uid = 9, .Name = "Anne", .IconId = TableMgr::Rows<DRLordhead>()[0].Id, .Power = 52000, .Level = 12};
 }
 
 }  // namespace velmora

@@ -21,6 +21,8 @@ class UserInteractFormController : public UGuiFormController {
     int64_t Power = 0;
     int Level = 0;
   };
+  using Parameters = UserInteractOpenParam;
+  static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

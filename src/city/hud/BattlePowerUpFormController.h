@@ -15,6 +15,7 @@ class BattlePowerUpFormController : public UGuiFormController, public IShieldSim
     int OriPower = 0;
     int NewPower = 0;
   };
+  using Parameters = Parameter;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

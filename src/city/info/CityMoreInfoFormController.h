@@ -53,6 +53,7 @@ class CityMoreInfoFormController : public UGuiFormController {
     Delegate<void(Row&, int)> m_SetupAction;
     bool m_bShowMask = false;
   };
+  using Parameters = Param;
   static int RowsForAllLevels();
 
   void OnInit(const UserData& userData, UIForm& form) override;

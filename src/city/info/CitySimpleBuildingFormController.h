@@ -9,6 +9,7 @@ namespace velmora {
 class CitySimpleBuildingFormController : public BuildingFormController {
  public:
   using Param = SimpleBuildingParam;
+  using Parameters = Param;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

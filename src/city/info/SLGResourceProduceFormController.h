@@ -7,6 +7,8 @@ namespace velmora {
 // What a resource building yields. Its user data is the EBuildingType; without one it shows the fishing factory.
 class SLGResourceProduceFormController : public BuildingFormController {
  public:
+  using Parameters = Msg::EBuildingType;
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 

@@ -18,6 +18,8 @@ struct TrainingOrder;
 // Orders soldiers. Its user data is the TechnologyAttributeType that unlocks the type to show first.
 class SLGProduceSoldierFormController : public UGuiFormController {
  public:
+  using Parameters = Msg::TechnologyAttributeType;
+
   static bool IsInProduce();
   static void OpenSoldierSpeedUpUI();
   // The tab that was shown last; EtNone before the first opening.

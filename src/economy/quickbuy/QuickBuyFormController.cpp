@@ -194,4 +194,8 @@ void QuickBuyFormController::BuyShortfall() const {
   }
 }
 
+QuickBuyFormController::Parameters QuickBuyFormController::Sample() {
+  return QuickBuyParameters(900'000'000, ConditionType::Fish);
+}
+
 }  // namespace velmora

@@ -12,6 +12,8 @@ class CommonTimer;
 class QuickBuyFormController : public UGuiFormController {
  public:
   using QuickBuyParameters = velmora::QuickBuyParameters;
+  using Parameters = QuickBuyParameters;
+  static Parameters Sample();
   using EAQuickBuyClose = velmora::EAQuickBuyClose;
 
   // What is missing, as the models have it now.

@@ -51,4 +51,9 @@ void ItemGetWayFormController::LoadItem(const DRSlgprop& item) {
   Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetSlgPropIconAsset(item.Texture));
 }
 
+ItemGetWayFormController::Parameters ItemGetWayFormController::Sample() {
+  // A crate of fish.
+  return 1002;
+}
+
 }  // namespace velmora

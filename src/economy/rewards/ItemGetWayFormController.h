@@ -8,6 +8,9 @@ namespace velmora {
 // Where an item can be had. Takes the item's id.
 class ItemGetWayFormController : public UGuiFormController {
  public:
+  using Parameters = int;
+  static Parameters Sample();
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 

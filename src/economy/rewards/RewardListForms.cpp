@@ -1,5 +1,6 @@
 #include "economy/rewards/RewardListForms.h"
 
+#include "data/LootResult.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "panels/items/SlgBagPropNew.h"
@@ -51,6 +52,17 @@ void RewardShowFormController::OnOpen(const UserData& userData) {
   // A currency or a hero in the list shows as what it is, not as the item that happens to have its number.
   for (const LootResult& loot : parameters.LootList) cells.emplace_back(Cell::Of(loot)).New = loot.New;
   ShowFromTop(*this, cells);
+}
+
+ItemGetFormController::Parameters ItemGetFormController::Sample() { return RandomBoxFormController::Sample(); }
+
+RandomBoxFormController::Parameters RandomBoxFormController::Sample() {
+  // A crate of fish and some money.
+  return {{1002, EnumValue(LootGoodsType::Slgprop), 3}, {4, EnumValue(LootGoodsType::Money), 12500}};
+}
+
+RewardShowFormController::Parameters RewardShowFormController::Sample() {
+  return RewardShowParameters{RandomBoxFormController::Sample()};
 }
 
 }  // namespace velmora

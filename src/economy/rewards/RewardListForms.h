@@ -9,6 +9,9 @@ namespace velmora {
 // Takes a list of LootResult.
 class ItemGetFormController : public UGuiFormController {
  public:
+  using Parameters = std::vector<LootResult>;
+  static Parameters Sample();
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 };
@@ -16,6 +19,9 @@ class ItemGetFormController : public UGuiFormController {
 // What an opened box held. Takes a list of LootResult, and shows only its items.
 class RandomBoxFormController : public UGuiFormController {
  public:
+  using Parameters = std::vector<LootResult>;
+  static Parameters Sample();
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 };
@@ -24,6 +30,7 @@ class RandomBoxFormController : public UGuiFormController {
 class RewardShowFormController : public UGuiFormController {
  public:
   using Parameters = RewardShowParameters;
+  static Parameters Sample();
 
   void OnOpen(const UserData& userData) override;
 };

@@ -248,4 +248,8 @@ void SpeedUpCommonFormController::GuideSetItemAsFree() {
   m_FreeRow->SetActive(true);
 }
 
+SpeedUpCommonFormController::Parameters SpeedUpCommonFormController::Sample() {
+  return SpeedUpParameters{Msg::ESpeedUpTypeEnum::SuProduceSoldier, "Training", 2, 3000, 7200, 1};
+}
+
 }  // namespace velmora

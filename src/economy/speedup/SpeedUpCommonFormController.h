@@ -13,6 +13,8 @@ class SpeedUpItem;
 class SpeedUpCommonFormController : public UGuiFormController, public IGuideBase {
  public:
   using SpeedUpParameters = velmora::SpeedUpParameters;
+  using Parameters = SpeedUpParameters;
+  static Parameters Sample();
   using UpgradeBuilding = SpeedUpParameters::UpgradeBuilding;
 
   void OnInit(const UserData& userData, UIForm& form) override;

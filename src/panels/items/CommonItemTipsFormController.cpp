@@ -129,4 +129,8 @@ void CommonItemTipsFormController::MoveToFinger() {
   m_DetailsTrans->SetAnchoredPosition(PlaceBox(touch, m_DetailsTrans->Size(), area->Size()));
 }
 
+CommonItemTipsFormController::Parameters CommonItemTipsFormController::Sample() {
+  return TipsParameters{"Crate of Fish", FormControllerRegistry::kLongSampleText, 3};
+}
+
 }  // namespace velmora

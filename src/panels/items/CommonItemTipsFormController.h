@@ -20,6 +20,8 @@ class CommonItemTipsFormController : public UGuiFormController, public IShieldSi
     std::string Description;
     int StarNum = 0;
   };
+  using Parameters = TipsParameters;
+  static Parameters Sample();
 
   // Opens nothing for a missing row.
   static void OpenTipsUI(ItemTableType tableType, int tableId);

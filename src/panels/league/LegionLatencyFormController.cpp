@@ -1,8 +1,11 @@
 #include "panels/league/LegionLatencyFormController.h"
 
+#include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "data/ErrorCode.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMonsterslg.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -73,6 +76,11 @@ void LegionLatencyFormController::OnOpen(const UserData& userData) {
 
 void LegionLatencyFormController::OnSelected(int seconds) {
   if (m_Parameters.Callback) m_Parameters.Callback(seconds);
+}
+
+LegionLatencyFormController::Parameters LegionLatencyFormController::Sample() {
+  const auto& beast = *TableMgr::GetDataRow<DRMonsterslg>(1);
+  return {.Name = "Old Harbour Kraken", .Level = 30, .Avatar = AssetUtility::GetSlgMonsterIconAsset(beast.Icon)};
 }
 
 }  // namespace velmora

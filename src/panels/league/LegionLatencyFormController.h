@@ -9,6 +9,7 @@ namespace velmora {
 class LegionLatencyFormController : public UGuiFormController {
  public:
   using Parameters = LegionLatencyParameters;
+  static Parameters Sample();
 
   // The one way in: tells a player who may not start a rally why, and opens the picker for one who may.
   static void SelectLegionLatency(Parameters parameters);

@@ -87,4 +87,13 @@ bool ConfirmChangeNameFormController::ShowCost() {
                                     RC().Get<Text>("CostInfo"), RC().Get<Text>("CostNum"));
 }
 
+ConfirmChangeNameFormController::Parameters ConfirmChangeNameFormController::Sample() {
+  Param rename;
+  rename.m_ItemId = 1002;
+  rename.m_ItemNum = 1;
+  rename.m_Title = "Rename";
+  rename.m_Desc = FormControllerRegistry::kLongSampleText;
+  return rename;
+}
+
 }  // namespace velmora

@@ -12,6 +12,8 @@ class InputField;
 class ConfirmChangeNameFormController : public UGuiFormController {
  public:
   using Param = ConfirmChangeNameParam;
+  using Parameters = Param;
+  static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

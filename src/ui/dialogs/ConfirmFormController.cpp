@@ -29,4 +29,8 @@ void ConfirmFormController::AnswerWith(std::string_view button, const Action& an
   });
 }
 
+ConfirmFormController::Parameters ConfirmFormController::Sample() {
+  return ConfirmParameters(FormControllerRegistry::kLongSampleText, {});
+}
+
 }  // namespace velmora

@@ -36,6 +36,8 @@ struct ConfirmParameters {
 class ConfirmFormController : public UGuiFormController {
  public:
   using ConfirmParameters = velmora::ConfirmParameters;
+  using Parameters = ConfirmParameters;
+  static Parameters Sample();
 
   void OnOpen(const UserData& userData) override;
 

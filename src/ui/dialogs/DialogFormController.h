@@ -27,6 +27,8 @@ struct DialogParams {
 // A message with up to three buttons. It has no form id, so it is opened by its template's name.
 class DialogFormController : public UGuiFormController {
  public:
+  using Parameters = DialogParams;
+
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
 

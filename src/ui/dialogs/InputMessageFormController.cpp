@@ -70,4 +70,8 @@ void InputMessageFormController::Confirm() {
   Close();
 }
 
+InputMessageFormController::Parameters InputMessageFormController::Sample() {
+  return InputMessageOpenParam{"Notice", FormControllerRegistry::kLongSampleText, {}, 30, 200};
+}
+
 }  // namespace velmora

@@ -24,6 +24,8 @@ struct InputMessageOpenParam {
 class InputMessageFormController : public UGuiFormController {
  public:
   using InputMessageOpenParam = velmora::InputMessageOpenParam;
+  using Parameters = InputMessageOpenParam;
+  static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

@@ -11,4 +11,8 @@ void PromptMessageFormController::OnOpen(const UserData& userData) {
   RC().Get<Text>("Content")->SetText(message.Content);
 }
 
+PromptMessageFormController::Parameters PromptMessageFormController::Sample() {
+  return PromptMessageParam{"Orders", FormControllerRegistry::kLongSampleText};
+}
+
 }  // namespace velmora

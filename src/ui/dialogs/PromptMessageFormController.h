@@ -15,6 +15,8 @@ struct PromptMessageParam {
 class PromptMessageFormController : public UGuiFormController {
  public:
   using PromptMessageParam = velmora::PromptMessageParam;
+  using Parameters = PromptMessageParam;
+  static Parameters Sample();
 
   void OnOpen(const UserData& userData) override;
 };

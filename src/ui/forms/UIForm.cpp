@@ -9,8 +9,8 @@ namespace velmora {
 UIForm::UIForm(std::string assetName, Handle<SceneObject> object, UIGroup& group)
     : m_UIFormAssetName(std::move(assetName)), m_Object(std::move(object)), m_UIGroup(&group) {}
 
-std::string UIForm::Name() const {
-  const std::string file = m_UIFormAssetName.substr(m_UIFormAssetName.rfind('/') + 1);
+std::string UIForm::NameOf(std::string_view assetName) {
+  const std::string file(assetName.substr(assetName.rfind('/') + 1));
   return file.substr(0, file.rfind(".prefab"));
 }
 
@@ -27,7 +27,7 @@ void UIForm::OnInit(int serialId, const UIGroup& group, bool pauseCoveredUIForm,
 }
 
 void UIForm::CreateController() {
-  const std::string className = Name() + "FormController";
+  const std::string className = ControllerClassOf(m_UIFormAssetName);
   m_Controller = FormControllers().Create(className);
   if (m_Controller) return;
   Log::Error("Can not find ui form type '{0}'.", className);

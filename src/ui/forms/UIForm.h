@@ -16,6 +16,13 @@ class DontRecord final : public Component {
   VELMORA_COMPONENT(DontRecord)
 };
 
+// On a form's root: marks an overlay that the player does not navigate through, such as the loading screen or a
+// tutorial step. It stays off the stack of opened forms, so closing it reveals nothing and opening it covers nothing.
+class Overlay final : public Component {
+ public:
+  VELMORA_COMPONENT(Overlay)
+};
+
 // Given as the user data of a close, it keeps the form below from hearing OnBack, and so the tutorial from advancing.
 struct ParamDontTrigerGuide {};
 
@@ -28,7 +35,10 @@ class UIForm : public Trackable {
   int SerialId() const { return m_SerialId; }
   const std::string& UIFormAssetName() const { return m_UIFormAssetName; }
   // The asset name without folder and extension.
-  std::string Name() const;
+  std::string Name() const { return NameOf(m_UIFormAssetName); }
+  static std::string NameOf(std::string_view assetName);
+  // The class of the controller of a form of this asset.
+  static std::string ControllerClassOf(std::string_view assetName) { return NameOf(assetName) + "FormController"; }
   Handle<SceneObject> Object() const { return m_Object; }
   UIGroup& Group() const { return *m_UIGroup; }
   // 1 at the bottom of the group.

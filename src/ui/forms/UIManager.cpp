@@ -1,7 +1,6 @@
 #include "ui/forms/UIManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/Log.h"
 #include "core/resources/ResourceComponent.h"
@@ -44,16 +43,6 @@ namespace {
 
 constexpr int kInstanceCapacity = 16;
 constexpr float kInstanceExpireSeconds = 60;
-
-// Overlays that the player does not navigate through: any form whose path has one of these in it.
-constexpr std::array<std::string_view, 3> kNoNeedStackedList = {"Loading.prefab", "ItemGetEffect.prefab",
-                                                                "GuideStep.prefab"};
-
-bool IsNoNeedStacked(const UIForm& form) {
-  return std::ranges::any_of(kNoNeedStackedList, [&](std::string_view name) {
-    return form.UIFormAssetName().find(name) != std::string::npos;
-  });
-}
 
 void CheckAssetName(std::string_view uiFormAssetName) {
   if (uiFormAssetName.empty()) throw ClientCoreException("UI form asset name is invalid.");
@@ -155,6 +144,8 @@ int UIManager::OpenUIForm(const std::string& uiFormAssetName, std::string_view u
   CheckGroupName(uiGroupName);
   if (!HasUIGroup(uiGroupName)) throw ClientCoreException(Format("UI group '{0}' is not exist.", uiGroupName));
 
+  // The form still opens, as it would with nothing.
+  FormControllers().Accepts(UIForm::ControllerClassOf(uiFormAssetName), userData);
   const OpenUIFormInfo request{m_Serial++, uiFormAssetName, std::string(uiGroupName), pauseCoveredUIForm, userData};
   if (const auto pooled = m_InstancePool->Spawn(uiFormAssetName)) {
     InternalOpenUIForm(request, *pooled, 0);
@@ -209,7 +200,7 @@ void UIManager::InternalOpenUIForm(const OpenUIFormInfo& request, UIFormInstance
     form->OnInit(request.SerialId, *GetUIGroup(request.UIGroupName), request.PauseCoveredUIForm, request.UserData);
     form->Group().AddUIForm(form);
     if (!form->Object()->GetComponent<DontRecord>()) m_RecordList.push_back(form);
-    if (!IsNoNeedStacked(*form)) m_OpenedUIFormStack.push_back(form);
+    if (!form->Object()->GetComponent<Overlay>()) m_OpenedUIFormStack.push_back(form);
     form->Controller().OnOpen(request.UserData);
   } catch (const std::exception& error) {
     Discard(instance);
@@ -281,7 +272,7 @@ void UIManager::CloseAllLoadedUIForms(const UserData& userData) {
 void UIManager::CloseAllLoadedUIFormsWithOutOne(int serialId, const UserData& userData) {
   bool closedAny = false;
   for (const auto& form : GetAllLoadedUIForms()) {
-    if (form->SerialId() == serialId || !IsValidUIForm(*form) || IsNoNeedStacked(*form)) continue;
+    if (form->SerialId() == serialId || !IsValidUIForm(*form) || form->Object()->GetComponent<Overlay>()) continue;
     CloseUIForm(*form, userData, true);
     closedAny = true;
   }

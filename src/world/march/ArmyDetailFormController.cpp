@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "models/city/SoldierHelper.h"
 #include "panels/army/ArmyDetailRows.h"
+#include "world/march/BattleFormationFormController.h"
 
 namespace velmora {
 
@@ -53,6 +54,11 @@ void ArmyDetailFormController::ShowSoldiers(const OrderedMap<int, int>& soldiers
 void ArmyDetailFormController::ClickHeroesHandler() {
   const auto dropDown = RC().Get("HeroesDropDown");
   if (!m_HeroesList.empty()) SetFoldedOpen(*dropDown, *RC().Get("HeroesArrow"), !dropDown->ActiveSelf());
+}
+
+ArmyDetailFormController::Parameters ArmyDetailFormController::Sample() {
+  constexpr int kDeckhand = 101;
+  return {BattleFormationFormController::Sample(), {{kDeckhand, 1200}}};
 }
 
 }  // namespace velmora

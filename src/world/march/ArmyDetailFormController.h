@@ -20,6 +20,7 @@ class ArmyDetailFormController : public UGuiFormController {
     // Counts by soldier id.
     OrderedMap<int, int> Soldiers;
   };
+  static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

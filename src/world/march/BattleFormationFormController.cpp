@@ -112,4 +112,9 @@ void BattleFormationFormController::AddHeroFormation(const DRAvatarcards& card, 
   Utility::SetSprite(rc->Get<Image>("HeroImg"), AssetUtility::GetHeroIconAsset(card.Texture));
 }
 
+BattleFormationFormController::Parameters BattleFormationFormController::Sample() {
+  const auto cards = TableMgr::Rows<DRMainhero>();
+  return {cards[0].Id, cards[1].Id, cards[2].Id};
+}
+
 }  // namespace velmora

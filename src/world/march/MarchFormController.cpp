@@ -374,4 +374,13 @@ void MarchFormController::GoToBarracks() {
   UIHelper::UICameraTweenToBuilding(EnumValue(BuildingID::ID_SlgSoldiersTraint), false);
 }
 
+MarchFormController::Parameters MarchFormController::Sample() {
+  MarchFormControllerParameters hunt;
+  hunt.Command = Msg::EMarchCommand::Killmonster;
+  hunt.Reachable = true;
+  hunt.TotalLength = 12;
+  hunt.DRMonster = TableMgr::GetDataRow<DRMonsterslg>(1);
+  return hunt;
+}
+
 }  // namespace velmora

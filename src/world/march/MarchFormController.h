@@ -15,6 +15,9 @@ class SoldierSelectItem;
 // Lets the player choose the fleet and the soldiers of a march. It sends nothing: its opener gets the choice.
 class MarchFormController : public UGuiFormController, public IGuideBase {
  public:
+  using Parameters = MarchFormControllerParameters;
+  static Parameters Sample();
+
   using Self = MarchFormController;
   enum class MarchMode { Init, ArmyUnnecessary, NoArmy, SelectArmy, LockedArmy, AlreadyOnMarch };
 

@@ -20,6 +20,7 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
  public:
   using Self = GridPopupFormController;
   using Parameters = GridPopupParameters;
+  static Parameters Sample();
   using GridPopupType = velmora::GridPopupType;
 
   struct CityDistance {

@@ -268,4 +268,10 @@ void GridPopupFormController::LoadNpcCityRecommendLogicButton() {
   }
 }
 
+GridPopupFormController::Parameters GridPopupFormController::Sample() {
+  // A monster beside the veteran's harbour.
+  return {
+      .DetailType = GridPopupType::MonsterDetail, .m_Pos = {471, 323}, .m_ContentAreaParam = GridDetailMonsterParam{1}};
+}
+
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
 #include "world/popup/GridDetailPanels.h"
+#include "world/popup/GridPopupFormController.h"
 
 namespace velmora {
 
@@ -27,6 +28,10 @@ void ResourceDetailFormController::OnOpen(const UserData& userData) {
       return ShowContentInfo<GridDetailCollecterInfo>("WorldInteractionText13", content);
     default: break;
   }
+}
+
+ResourceDetailFormController::Parameters ResourceDetailFormController::Sample() {
+  return GridPopupFormController::Sample();
 }
 
 }  // namespace velmora

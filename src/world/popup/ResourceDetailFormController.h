@@ -1,12 +1,16 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "world/popup/GridPopupParameters.h"
 
 namespace velmora {
 
 // The detail of a resource cell, a monster or a collecting fleet. It takes the cell pop-up's own parameters.
 class ResourceDetailFormController : public UGuiFormController {
  public:
+  using Parameters = GridPopupParameters;
+  static Parameters Sample();
+
   void OnOpen(const UserData& userData) override;
 
  private:

@@ -88,4 +88,8 @@ void MapSignInsertFormController::OnAddMapSign() {
   ErrorCodeManager::ShowLocalizedMessage("Tabcomplete");
 }
 
+MapSignInsertFormController::Parameters MapSignInsertFormController::Sample() {
+  return MapSignInsertParam{"Rich waters", {469, 322}};
+}
+
 }  // namespace velmora

@@ -19,6 +19,8 @@ struct MapSignInsertParam {
 class MapSignInsertFormController : public UGuiFormController {
  public:
   using MapSignInsertParam = velmora::MapSignInsertParam;
+  using Parameters = MapSignInsertParam;
+  static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
