@@ -38,6 +38,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Targets);
   VELMORA_FEATURE(Settings);
   VELMORA_FEATURE(Visitors);
+  VELMORA_FEATURE(Dungeons);
 }
 
 }  // namespace velmora::sandbox

@@ -1,7 +1,6 @@
 // The least that lets a client through its login: answers to the initial sync and to what it asks unprompted. A feature
 // that wants to say more handles the request with On.
 #include "base/Random.h"
-#include "data/rows/DRInstance.h"
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRNpccity.h"
 #include "messages/CruiseLiner.h"
@@ -41,14 +40,6 @@ NsInitTreasures Treasures(Player& player, const NcInitTreasures&) {
   return NsInitTreasures({.Equippeds = std::vector<int32_t>(Row<DRMainlord>(player.Info.Level).TreasureNum)});
 }
 
-NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
-  NsInitPveInfo answer({.IsEnterPve = player.IsVeteran, .IsNovicePve = !player.IsVeteran});
-  for (const DRInstance& dungeon : Rows<DRInstance>()) {
-    if (player.IsVeteran || dungeon.UnlockId <= 0) answer.EnabledIds.push_back(dungeon.Id);
-  }
-  return answer;
-}
-
 NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
   NsKingCityInfo answer;
   for (const DRKingcity& city : Rows<DRKingcity>()) {
@@ -63,7 +54,6 @@ NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
 void RegisterInitialSync(Realm& realm) {
   realm.ByDefault(Exploration);
   realm.ByDefault(Treasures);
-  realm.ByDefault(Dungeons);
   realm.ByDefault(KingCities);
   realm.ByDefault(
       [](Player&, const NcGetDailyTourCity&) { return NsDailyTourCity({.StartTime = -1, .CompleteTime = -1}); });

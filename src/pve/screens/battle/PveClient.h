@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "pve/core/AttributeDefine.h"
+#include "pve/core/run/ClientEvents.h"
+#include "pve/core/run/EventManager.h"
+#include "pve/core/run/IPveClient.h"
+
+namespace velmora {
+
+class PveBattleFormController;
+class Text;
+
+namespace pve {
+class EntityBase;
+class IPveEntity;
+class ItemBase;
+class TraitBase;
+enum class AttributeDefine : int32_t;
+}  // namespace pve
+
+// The battle screen's side of a run. It queues what the run wants shown and hands each event to the open battle
+// screen; it keeps the journal of the player's inputs that the next stage report carries.
+class PveClient final : public pve::IPveClient {
+ public:
+  PveClient();
+
+  // The battle screen, looked up when first needed.
+  Ptr<PveBattleFormController> ClientController();
+
+  void InitBattleEvent() override;
+  void UpdateEvent() override { m_EventManager.Update(); }
+  void FireEventNow(const pve::BaseEvent& event) override { m_EventManager.FireNow(event); }
+  void FireEvent(pve::BaseEvent event) override { m_EventManager.Fire(std::move(event)); }
+  void RestorePveClient(pve::Pve& restored) override;
+  void Record(std::string input) override { PveEventRecords.push_back(std::move(input)); }
+
+  void ShutdownEvent() { m_EventManager.Shutdown(); }
+  int EventCount() const { return m_EventManager.EventCount(); }
+
+  // The inputs since the last stage report, oldest first.
+  std::vector<std::string> PveEventRecords;
+
+  // Texts and pictures that the board and the dungeon's panels share.
+
+  // "Fire", "Dirt" and so on for a scroll's damage type, else empty.
+  static std::string GetScrollImageExt(int tableId);
+  static std::string GetScrollBgPath(int tableId);
+  static std::string GetScrollRingBgPath(int tableId);
+  // Above the entity's lasting value the text is high-coloured, below it low-coloured, else white.
+  static void ResetAttributeTextColor(const Handle<Text>& text, const pve::EntityBase* entity, int finalValue,
+                                      pve::AttributeDefine attributeDefine);
+  // "count/most", coloured once the bag holds the most it can.
+  static void UpdateScrollCount(const pve::EntityBase& hero, const pve::ItemBase& scroll, const Handle<Text>& text);
+  // The texts of the trait classes that say more than their row; empty for the others.
+  static std::string GetSpecialTraitDesc(const pve::TraitBase& trait);
+  // The stages of the equipment that grows with its level.
+  static std::string GetHoradricDesc(int itemTableId, int level);
+
+ private:
+  template <class E>
+  void On(void (PveClient::*handler)(const E&));
+
+  void OnTalkPanelClientEvent(const pve::TalkPanelClientEvent& event);
+  void OnDistributeItemClientEvent(const pve::DistributeItemClientEvent& event);
+  void OnAttributeChangeClientEvent(const pve::AttributeChangeClientEvent& event);
+  void OnOpenInlayUIFormEvent(const pve::OpenInlayUIFormClientEvent& event);
+  void OnCloseUIClientEvent(const pve::CloseUIClientEvent& event);
+  void OnNovicePveKillMonsterClientEvent(const pve::NovicePveKillMonsterClientEvent& event);
+  void OnChangeIconClientEvent(const pve::ChangeIconClientEvent& event);
+
+  Handle<PveBattleFormController> m_PveBattleFormController;
+  pve::EventManager m_EventManager;
+};
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#include "messages/Pve.h"
+#include "sandbox/Feature.h"
+#include "sandbox/features/Dungeons.h"
+#include "tools/sandbox/support/SandboxTest.h"
+
+namespace velmora::sandbox {
+namespace {
+
+class DungeonsTest : public SandboxTest {};
+
+// A stage report is the server's knowledge of a suspended run, and the next login's sync says so, also after a
+// restart of the server.
+TEST_F(DungeonsTest, AStageReportMakesTheRunSuspendedAtTheNextLogin) {
+  TestClient& client = LogInVeteran();
+  const size_t before = client.Inbox.size();
+  client.Send(NcPveRestorePve({.InstanceId = 1033000, .CurrentRow = 1, .HeroIds = {1010001, 1010002, 1010003}}));
+  client.Send(NcPveStage({.InstanceId = 1033000, .Events = {"a", "b"}, .CurrentRow = 3}));
+  EXPECT_EQ(client.Inbox.size(), before);
+
+  Restart();
+  const auto sync = LogInVeteran().Ask<NsInitPveInfo>(NcInitPveInfo());
+  EXPECT_EQ(sync.LeaveInstanceId, 1033000);
+  EXPECT_EQ(sync.InstanceId, 1033000);
+  EXPECT_EQ(sync.HeroIds, (std::vector<int32_t>{1010001, 1010002, 1010003}));
+  EXPECT_FALSE(sync.IsGuidePveFighting);
+}
+
+TEST_F(DungeonsTest, TheGuideCommandStartsTheTutorialsRunAtTheNextLoginOnly) {
+  TestClient& client = LogInNewcomer();
+  TheRealm().RunCommand("dungeon-guide", {"1010001", "1010002", "1010003"});
+  const auto first = client.Ask<NsInitPveInfo>(NcInitPveInfo());
+  EXPECT_TRUE(first.IsGuidePveFighting);
+  EXPECT_EQ(first.InstanceId, DungeonRuns::kNoviceDungeonId);
+  EXPECT_EQ(first.HeroIds.size(), 3u);
+  EXPECT_FALSE(client.Ask<NsInitPveInfo>(NcInitPveInfo()).IsGuidePveFighting);
+}
+
+}  // namespace
+}  // namespace velmora::sandbox

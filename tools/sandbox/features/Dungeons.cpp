@@ -1,0 +1,72 @@
+// The dungeon: entry, the stage reports of a run, its suspension and its end. A run is played on the device; the
+// sandbox only keeps what the server would know of it.
+#include "sandbox/features/Dungeons.h"
+
+#include "data/rows/DRInstance.h"
+#include "messages/Pve.h"
+#include "sandbox/Feature.h"
+
+namespace velmora::sandbox {
+namespace {
+
+NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  NsInitPveInfo answer({.InstanceId = runs.InstanceId,
+                        .IsEnterPve = player.IsVeteran,
+                        .IsNovicePve = !player.IsVeteran,
+                        .HeroIds = runs.HeroIds,
+                        .LeaveInstanceId = runs.InstanceId});
+  if (std::exchange(runs.GuideAtNextLogin, false)) {
+    answer.InstanceId = DungeonRuns::kNoviceDungeonId;
+    answer.IsNovicePve = true;
+    answer.IsGuidePveFighting = true;
+  }
+  for (const DRInstance& dungeon : Rows<DRInstance>()) {
+    if (player.IsVeteran || dungeon.UnlockId <= 0) answer.EnabledIds.push_back(dungeon.Id);
+  }
+  return answer;
+}
+
+// A report keeps the run as suspended at its row; the server answers none.
+void Stage(Player& player, const NcPveStage& report) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  runs.InstanceId = report.InstanceId;
+  runs.CurrentRow = report.CurrentRow;
+  runs.Journal.insert(runs.Journal.end(), report.Events.begin(), report.Events.end());
+}
+
+// The device resumes without waiting, so the answer would only repeat what it knows.
+void Restore(Player& player, const NcPveRestorePve& request) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  runs.InstanceId = request.InstanceId;
+  runs.CurrentRow = request.CurrentRow;
+  if (!request.HeroIds.empty()) runs.HeroIds = request.HeroIds;
+}
+
+// dungeon-guide CAPTAIN MATE MATE: the next login plays the tutorial's run with these heroes.
+void Guide(Player& player, const Realm::Words& words) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  runs.GuideAtNextLogin = true;
+  runs.HeroIds.clear();
+  for (const auto& word : words) runs.HeroIds.push_back(Parse<int>(word));
+}
+
+// dungeon-crew BLOOD ATTACK INTELLIGENCE: the numbers of the next run's crew.
+void Crew(Player& player, const Realm::Words& words) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  runs.Blood = Parse<int>(words.at(0));
+  runs.Attack = Parse<int>(words.at(1));
+  runs.Intelligence = Parse<int>(words.at(2));
+}
+
+}  // namespace
+
+void RegisterDungeons(Realm& realm) {
+  realm.On(Dungeons);
+  realm.On(Stage);
+  realm.On(Restore);
+  realm.Command("dungeon-guide", Guide);
+  realm.Command("dungeon-crew", Crew);
+}
+
+}  // namespace velmora::sandbox

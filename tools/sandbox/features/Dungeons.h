@@ -1,0 +1,29 @@
+// What the sandbox keeps of a player's dungeon runs, for the handlers of features/Dungeons.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sandbox/Player.h"
+
+namespace velmora::sandbox {
+
+struct DungeonRuns {
+  static constexpr int kNoviceDungeonId = 1031004;
+
+  // The suspended run, as the last stage report told it: its dungeon (0 for none), its row and the inputs so far.
+  int InstanceId = 0;
+  int CurrentRow = 0;
+  std::vector<std::string> Journal;
+  // The captain, the first mate and the second of the last run started.
+  std::vector<int> HeroIds;
+  // The next login starts the tutorial's run, with these heroes.
+  bool GuideAtNextLogin = false;
+  // The crew's numbers for the next run; 0 leaves a number to the tables.
+  int Blood = 0;
+  int Attack = 0;
+  int Intelligence = 0;
+  VELMORA_SAVED(InstanceId, CurrentRow, Journal, HeroIds, GuideAtNextLogin, Blood, Attack, Intelligence)
+};
+
+}  // namespace velmora::sandbox
