@@ -20,6 +20,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Troops);
   VELMORA_FEATURE(Wall);
   VELMORA_FEATURE(Fleets);
+  VELMORA_FEATURE(Heroes);
   VELMORA_FEATURE(Progress);
   VELMORA_FEATURE(Recharge);
   VELMORA_FEATURE(Tasks);

@@ -6,6 +6,7 @@ from output import *
 MAX_LEVEL = 60
 STARS = 5
 SSR, SR, R = 1, 2, 3
+SUMMON_TOKENS = 20
 GRADE_COLORS = {SSR: "bronze", SR: "plum", R: "sea"}
 
 for level in range(1, MAX_LEVEL + 1):
@@ -69,7 +70,9 @@ def add_stars(hero, grade, fragment, skill_name, skill_icon):
         row("Slgskill", id, Skillname=Text(skill_name), Skilldis=Text(f"May strike for {damage}% damage."),
             Icon=picture("SkillIcon", skill_icon, back=GRADE_COLORS[grade]), Chance=15 + 3 * star, Type=1 + hero % 3,
             Typepara=[damage], Battlepower=40 * strength(grade) * star)
-        row("Startemplate", id, Star=star, ItemId=fragment, ItemNum=10 * (star - 1), NextId=id + 1 if star < STARS else 0,
+        # The first star is the summoning: its tokens bring the hero to the fleet.
+        row("Startemplate", id, Star=star, ItemId=fragment, ItemNum=SUMMON_TOKENS if star == 1 else 10 * (star - 1),
+            NextId=id + 1 if star < STARS else 0,
             Battlepower=100 * strength(grade) * (star - 1), BuffSkill=9000 + grade * 10 + star, SLGSkill=[id],
             PVESkill=200000 + id)
 

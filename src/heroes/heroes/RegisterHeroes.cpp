@@ -1,9 +1,14 @@
 #include "heroes/heroes/RegisterHeroes.h"
 
+#include "heroes/heroes/HeroGetFormController.h"
+#include "heroes/heroes/HeroListFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
-void RegisterHeroes() {}
+void RegisterHeroes() {
+  FormControllers().Add<HeroListFormController>();
+  FormControllers().Add<HeroGetFormController>();
+}
 
 }  // namespace velmora

@@ -1,0 +1,223 @@
+#include "heroes/heroes/HeroGetFormController.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/services/objects/ViewHooks.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/player/UserBagModel.h"
+#include "panels/guide/GuideShared.h"
+#include "panels/heroes/HeroURFrame.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "panels/params/LuckDrawContinue.h"
+#include "ui/UIExtension.h"
+#include "ui/effects/SpineHelper.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+// The item that buys one more draw.
+constexpr int kDrawTicket = 100025;
+constexpr float kFigureScale = 80;
+constexpr float kGuideStepSeconds = 2.5f;
+
+}  // namespace
+
+HeroGetFormController::Parameters HeroGetFormController::Sample() {
+  const auto heroes = TableMgr::Rows<DRMainhero>();
+  Parameters sample{.Results = {LuckDrawReward::FromHero(heroes[0].Id)}, .OnlyShow = false};
+  sample.Results.push_back({true, {.ID = heroes[1].FragmentId, .Num = 10, .ItemType = LootGoodsType::SlgheroFragment}});
+  sample.Results.push_back({false, {.ID = kDrawTicket, .Num = 3, .ItemType = LootGoodsType::Slgprop}});
+  return sample;
+}
+
+void HeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  for (size_t i = 0; i < m_Stars.size(); ++i) m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
+  m_Animation = RC().Get<Animator>("HeroGetAnimation");
+
+  for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
+    const auto [known, added] = m_FragmentToHero.try_emplace(hero.FragmentId, hero.Id);
+    if (!added) Log::Error("DrMainhero {0} fragment  exits {1}", hero.Id, known->second);
+  }
+
+  RC().Get<CommonButton>("Return_Btn")->OnClick.Add(this, &Self::ReturnClick);
+  RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, &Self::ReturnClick);
+  RC().Get<CommonButton>("BtnNext")->OnClick.Add(this, &Self::ShowNext);
+  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::BgClick);
+  RC().Get<CommonButton>("BtnSkip")->OnClick.Add(this, &Self::BtnSkipClick);
+  RC().Get<CommonButton>("BtnContinueCall")->OnClick.Add(this, &Self::ConitnueCall);
+  RC().Get<CommonEvents>("AnimationEvent")->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
+}
+
+void HeroGetFormController::OnRelease() {
+  if (const auto cell = std::exchange(m_ItemCell, nullptr)) cell->Recycle();
+  UGuiFormController::OnRelease();
+}
+
+void HeroGetFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  UIExtension::CloseUIForm(UIFormId::LuckDrawShowtime);
+  m_Param = userData.Get<Param>();
+
+  const int count = static_cast<int>(m_Param.Results.size());
+  if (m_Param.OnlyShow) {
+    RC().Get("Once")->SetActive(false);
+    RC().Get("Ten")->SetActive(false);
+    RC().Get("Return_Btn")->SetActive(false);
+    // There is no summary of draws to skip to.
+    RC().Get("BtnSkip")->SetActive(false);
+  } else {
+    RC().Get("BtnSkip")->SetActive(count > 1);
+    RC().Get("Once")->SetActive(count < 2);
+    RC().Get("Ten")->SetActive(count > 1);
+    RC().Get("Return_Btn")->SetActive(true);
+    const auto tickets = static_cast<float>(ModelManager::Get<UserBagModel>().GetItemNumById(kDrawTicket));
+    RC().Get<Text>("LabPropNum")->SetText(Format("1/{0}", NumberFormatUtils::FormatNum2String(tickets)));
+  }
+  RC().Get("New")->SetActive(false);
+  m_ShowIndex = 0;
+  ShowHeroInfo();
+}
+
+void HeroGetFormController::OnClose(const UserData& userData) {
+  RecycleFigure();
+  UGuiFormController::OnClose(userData);
+}
+
+void HeroGetFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+  UGuiFormController::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+  if (m_Figure) m_Figure->SetOrder(FigureOrder());
+}
+
+void HeroGetFormController::RecycleFigure() { SpineHelper::RecycleSpine(std::exchange(m_Figure, nullptr)); }
+
+void HeroGetFormController::BgClick() {
+  if (m_Param.OnlyShow) ShowHeroInfo();
+}
+
+void HeroGetFormController::BtnSkipClick() {
+  const std::vector<LuckDrawReward> results = m_Param.Results;
+  Close();
+  UIExtension::OpenUIForm(UIFormId::LuckDrawResult, results);
+}
+
+void HeroGetFormController::ConitnueCall() {
+  Close();
+  EALuckDrawContinue::Fire({.Num = 1});
+}
+
+void HeroGetFormController::Play(const char* clip) {
+  if (!m_Animation->Play(clip)) Log::Error("HeroGet has no clip {0}", clip);
+}
+
+void HeroGetFormController::ShowHeroInfo() {
+  const int count = static_cast<int>(m_Param.Results.size());
+  if (m_ShowIndex >= count) {
+    if (count < 2 || m_Param.OnlyShow) return Close();
+    return BtnSkipClick();
+  }
+  const LuckDrawReward& reward = m_Param.Results[m_ShowIndex++];
+  const UserBagModel::Item& item = reward.Item;
+  if (!reward.IsHero) {
+    LoadSlgProp(item.ID, item.Num);
+    RC().Get("Hero")->SetActive(false);
+    RC().Get("FragmentInfo")->SetActive(true);
+    return;
+  }
+
+  int heroId = 0;
+  m_IsNewHero = false;
+  if (item.ItemType == LootGoodsType::Slghero) {
+    heroId = item.ID;
+    m_IsNewHero = true;
+  } else if (item.ItemType == LootGoodsType::SlgheroFragment) {
+    if (const auto hero = m_FragmentToHero.find(item.ID); hero != m_FragmentToHero.end()) {
+      heroId = hero->second;
+    } else {
+      Log::Error("fragment {0} connot found hero", item.ID);
+    }
+  }
+  RC().Get("New")->SetActive(false);
+  m_Hero = TableMgr::FindDataRow<DRMainhero>(heroId);
+  // A reward that names no hero shows nothing rather than the one before.
+  RC().Get("Hero")->SetActive(static_cast<bool>(m_Hero));
+  RC().Get("FragmentInfo")->SetActive(false);
+  if (!m_Hero) return;
+  Play("HeroGet_in");
+  LoadHeroCard(*m_Hero);
+}
+
+void HeroGetFormController::LoadHeroCard(const DRMainhero& hero) {
+  const auto card = TableMgr::GetDataRow<DRAvatarcards>(hero.Avatarid);
+  if (!card) return;
+  RC().Get<Text>("HeroName")->SetText(card->Name.ToString());
+  LoadFigure(card->SpanDrawTexture);
+  SetStar(card->Star);
+  const auto frame = RC().Get<Image>("HeroUR");
+  frame->Object().SetActive(true);
+  Utility::SetSprite(frame, Ur2ImageAsset(card->UR));
+}
+
+void HeroGetFormController::LoadFigure(const std::string& assetName) {
+  RecycleFigure();
+  m_Figure = SpineHelper::LoadSpine({.AssetName = assetName,
+                                     .AniName = SpineEntity::SpineAniName::Idle,
+                                     .AniPath = SpineEntity::SpineAniPath::HeroSpine,
+                                     .ParentObj = RC().Get("Hero_Img"),
+                                     .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
+                                                               figure.SetPosition(Vector3(0));
+                                                               figure.SetScale(Vector3(kFigureScale));
+                                                               figure.SetOrder(FigureOrder());
+                                                             }}});
+}
+
+void HeroGetFormController::SetStar(int star) {
+  for (size_t i = 0; i < m_Stars.size(); ++i) m_Stars[i]->SetActive(static_cast<int>(i) < star);
+}
+
+void HeroGetFormController::AnimationFinish() {
+  if (!m_Hero) return;
+  if (m_IsNewHero) {
+    Play("New_in");
+    RC().Get("New")->SetActive(true);
+    return;
+  }
+  LoadSlgProp(m_Hero->FragmentId, m_Hero->FragmentCount);
+  Play("HeroCardSuipian");
+  RC().Get("FragmentInfo")->SetActive(true);
+}
+
+void HeroGetFormController::LoadSlgProp(int itemId, int64_t count) {
+  if (!m_ItemCell) {
+    m_ItemCell = UIEntityBase::Pop<SlgBagPropNew>(
+        SlgBagPropNew::Param{.Id = itemId},
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(RC().Get("FragmentCell")); }});
+  } else {
+    m_ItemCell->SetSlgPropBaseInfo(itemId, false, false);
+  }
+  RC().Get<Text>("FragmentNum")->SetText(Localize("LuckDrawCard09", count));
+}
+
+void HeroGetFormController::OnGuideEnter(const std::string& evt) {
+  if (evt != "enter_Hero_get_ostrevaled") return;
+  GameCore::Timer().AddTask(WhileOpen(), kGuideStepSeconds, false, Action(this, [] { EAStepFinish::Fire(); }));
+}
+
+void HeroGetFormController::OnGuideTouch(const std::string& evt) {
+  if (evt == "touch_HeroGet_confirm" || evt == "touch_HeroGet_deter") Close();
+}
+
+}  // namespace velmora

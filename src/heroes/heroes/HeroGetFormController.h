@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "models/heroes/HeroScreenParams.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class Animator;
+class SkeletonEntity;
+class SlgBagPropNew;
+struct DRMainhero;
+
+// Shows a draw's results, or heroes gained elsewhere, one at a time: a hero's card and figure, or the tokens that a
+// hero already owned turns into, or an item.
+class HeroGetFormController : public UGuiFormController, public IGuideBase {
+ public:
+  using Param = HeroGetParam;
+  using Parameters = HeroGetParam;
+  // A new hero, a hero's tokens and an item.
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnRelease() override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+  void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+
+  Handle<GuideNodeMgr> GetGuideNodeMgr() override { return m_GuideNodeMgr.Get(); }
+  void OnGuideEnter(const std::string& evt) override;
+  void OnGuideTouch(const std::string& evt) override;
+
+  void RecycleFigure();
+
+ private:
+  using Self = HeroGetFormController;
+
+  void ReturnClick() { Close(); }
+  void ShowNext() { ShowHeroInfo(); }
+  void BgClick();
+  void BtnSkipClick();
+  void ConitnueCall();
+  void ShowHeroInfo();
+  void LoadHeroCard(const DRMainhero& hero);
+  void LoadFigure(const std::string& assetName);
+  void SetStar(int star);
+  void AnimationFinish();
+  void LoadSlgProp(int itemId, int64_t count);
+  void Play(const char* clip);
+  int FigureOrder() const { return Depth() + 1; }
+
+  Param m_Param;
+  int m_ShowIndex = 0;
+  Ptr<const DRMainhero> m_Hero;
+  bool m_IsNewHero = false;
+  Ref<SkeletonEntity> m_Figure;
+  Ref<SlgBagPropNew> m_ItemCell;
+  std::array<Handle<SceneObject>, 5> m_Stars;
+  std::map<int, int> m_FragmentToHero;
+  Ref<GuideNodeMgr> m_GuideNodeMgr;
+  Handle<Animator> m_Animation;
+};
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#include "heroes/heroes/HeroListCardEntity.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRStartemplate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/heroes/UserHeros.h"
+#include "models/player/UserBagModel.h"
+#include "panels/heroes/HeroMaskIcon.h"
+
+namespace velmora {
+
+void HeroListCardEntity::Init() {
+  UIEntityBase::Init();
+  for (int i = 0; i < kStarCount; ++i) m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
+}
+
+CommonButton& HeroListCardEntity::SLGHeroCardClick() const { return *RC().Get<CommonButton>("SLGHeroCardTemplate"); }
+
+void HeroListCardEntity::Init(int serialId, const DRMainhero& hero) {
+  m_Hero = &hero;
+  m_SerialId = serialId;
+  m_FragmentEnough = false;
+  if (const auto card = TableMgr::GetDataRow<DRAvatarcards>(hero.Avatarid)) {
+    RC().Get<Text>("Number_Text")->SetText(Format("{0}", card->Number));
+    RC().Get<Text>("Describe")->SetText(card->Des.ToString());
+    RC().Get<Text>("HeroName_Text")->SetText(card->Name.ToString());
+    const std::string grade = AssetUtility::Ur2ImageExt(card->UR);
+    Utility::SetSprite(RC().Get<Image>("HeroBg"), AssetUtility::GetHeroCardBgAsset(grade));
+    Utility::SetSprite(RC().Get<Image>("HeroDecorative"), AssetUtility::GetHeroCardDecorative(grade));
+    ShowSSREffect(card->UR == 1);
+  }
+  RC().Get("NotGet")->SetActive(false);
+  RC().Get("RedPoint")->SetActive(false);
+  SetNew(false);
+  SetStar(0);
+  SetResolve(false);
+
+  const auto owned = ModelManager::Get<UserHeros>().GetHeroDataById(hero.Id);
+  RC().Get("Lv")->SetActive(static_cast<bool>(owned));
+  if (owned) RC().Get<Text>("LabLv")->SetText(Localize("laboratoryText1", owned->Level));
+
+  if (std::exchange(m_NeedLoadIcon, false)) {
+    m_MaskIcon = UIEntityBase::Pop<HeroMaskIcon>(
+        hero.Id, {this, [this](HeroMaskIcon& icon) { icon.SetParent(RC().Get("IconParent")); }});
+  } else if (m_MaskIcon) {
+    m_MaskIcon->SetHero(hero.Id);
+  }
+}
+
+void HeroListCardEntity::SetStar(int star) {
+  for (int i = 0; i < kStarCount; ++i) m_Stars[i]->SetActive(i < star);
+}
+
+void HeroListCardEntity::SetNew(bool isNew) { RC().Get("NewObj")->SetActive(isNew); }
+
+void HeroListCardEntity::SetRedPoint(bool show) { RC().Get("RedPoint")->SetActive(show); }
+
+void HeroListCardEntity::SetResolve(bool show) {
+  RC().Get("Resolve")->SetActive(show);
+  if (m_Hero) RC().Get<Text>("LabResolveNum")->SetText(Format("{0}", m_Hero->FragmentCount));
+}
+
+void HeroListCardEntity::ShowSSREffect(bool show) { RC().Get("SSREffect")->SetActive(show); }
+
+void HeroListCardEntity::SetFragmentInfo() {
+  RC().Get("NotGet")->SetActive(true);
+  const auto star = TableMgr::FindDataRow<DRStartemplate>(m_Hero->Starid);
+  if (!star) {
+    Log::Error("cannot found starConfig {0}", m_Hero->Starid);
+    return;
+  }
+  const int64_t count = ModelManager::Get<UserBagModel>().GetItemNumById(star->ItemId);
+  const int need = star->ItemNum;
+  RC().Get<Text>("TextFragment")->SetText(Format("{0}/{1}", count, need));
+  // A star that costs nothing is full.
+  RC().Get<Slider>("ProgressBar")->SetValue(need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1.0f);
+  m_FragmentEnough = count >= need;
+  RC().Get("CanGetTips")->SetActive(m_FragmentEnough);
+  ShowSSREffect(false);
+  SetStar(0);
+}
+
+void HeroListCardEntity::OnUnspawn() {
+  UIEntityBase::OnUnspawn();
+  if (const auto icon = std::exchange(m_MaskIcon, nullptr)) icon->Recycle();
+  m_NeedLoadIcon = true;
+  m_Hero = nullptr;
+}
+
+}  // namespace velmora
