@@ -20,7 +20,10 @@ void ReadRenderer(Renderer& renderer, TemplateAttributes& attributes) {
   attributes.Read("order", renderer.SortingOrder);
   attributes.Read("tint", renderer.Tint);
   attributes.Read("additive", renderer.Additive);
-  renderer.SetSortingLayer(attributes.Get("sorting-layer", renderer.SortingLayer()));
+  if (std::string layer; attributes.Read("sorting-layer", layer)) {
+    if (!SortingLayers::IsDefined(layer)) attributes.FailValue("sorting-layer");
+    renderer.SetSortingLayer(std::move(layer));
+  }
   if (std::string name; attributes.Read("shader", name)) {
     const auto shader = Shader::Find(name);
     if (!shader) attributes.FailValue("shader");

@@ -64,7 +64,10 @@ void AddGrouping(SceneObject& object, TemplateAttributes& attributes) {
   if (attributes.Has("order") || attributes.Has("sorting-layer")) {
     const auto canvas = object.GetOrAddComponent<Canvas>();
     canvas->SortAt(attributes.Get("order", 0));
-    attributes.Read("sorting-layer", canvas->SortingLayerName);
+    if (std::string layer; attributes.Read("sorting-layer", layer)) {
+      if (!SortingLayers::IsDefined(layer)) attributes.FailValue("sorting-layer");
+      canvas->SetSortingLayer(std::move(layer));
+    }
   }
 }
 

@@ -1,13 +1,12 @@
 #include "engine/render/DrawSource.h"
 
+#include <algorithm>
+
 #include "base/AppStatic.h"
+#include "base/Exception.h"
 
 namespace velmora {
 namespace {
-
-struct LayerNames {
-  std::vector<std::string> AboveDefault;
-};
 
 struct EnabledSources {
   std::vector<DrawSource*> All;
@@ -15,12 +14,17 @@ struct EnabledSources {
 
 }  // namespace
 
-void SortingLayers::Define(std::vector<std::string> names) { AppStatic<LayerNames>().AboveDefault = std::move(names); }
+const std::vector<std::string_view>& SortingLayers::Names() {
+  static const std::vector<std::string_view> kNames{"Default", "CommonPop", "Tips"};
+  return kNames;
+}
+
+bool SortingLayers::IsDefined(std::string_view name) { return std::ranges::find(Names(), name) != Names().end(); }
 
 int SortingLayers::Value(std::string_view name) {
-  const auto& names = AppStatic<LayerNames>().AboveDefault;
-  const auto found = std::ranges::find(names, name);
-  return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
+  const auto found = std::ranges::find(Names(), name);
+  if (found == Names().end()) throw ClientCoreException("there is no sorting layer '" + std::string(name) + "'");
+  return static_cast<int>(found - Names().begin());
 }
 
 const std::vector<DrawSource*>& DrawSource::All() { return AppStatic<EnabledSources>().All; }

@@ -11,11 +11,13 @@ namespace velmora {
 
 class Camera;
 
-// Names for bands of the drawing order. An unknown name counts as "Default", which is 0.
+// Names for bands of the drawing order, lowest first: "Default" (0), then "CommonPop" for what flies above a dimmed
+// screen, then "Tips" for the small panels that open at the finger over everything else.
 class SortingLayers {
  public:
-  // Lists the layers that lie above "Default", lowest first.
-  static void Define(std::vector<std::string> names);
+  static const std::vector<std::string_view>& Names();
+  static bool IsDefined(std::string_view name);
+  // Throws for a name that is not defined, so that a misspelt layer never sorts as "Default" unnoticed.
   static int Value(std::string_view name);
 };
 

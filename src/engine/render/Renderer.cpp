@@ -33,6 +33,11 @@ void Renderer::Remap(const CloneMap&) {
   if (m_Material && m_Own.Lock() == m_Material) m_Own = m_Material = m_Material->Copy();
 }
 
+void Renderer::SetSortingLayer(std::string name) {
+  m_SortingLayerValue = SortingLayers::Value(name);
+  m_SortingLayer = std::move(name);
+}
+
 void Renderer::Draw(DrawList& list, const Camera* camera) {
   if (!camera || !camera->Sees(Object().Layer()) || Tint.a <= 0) return;
   const Vector3 position = Object().Position();
@@ -41,7 +46,7 @@ void Renderer::Draw(DrawList& list, const Camera* camera) {
 
   const float distance = glm::dot(position - camera->Object().Position(), Vector3(camera->Object().LocalToWorld()[2]));
   const int queue = m_Material ? m_Material->RenderQueue : SortKey::kTransparentQueue;
-  list.BeginGroup({SortingLayers::Value(m_SortingLayer), SortingOrder, queue, distance});
+  list.BeginGroup({m_SortingLayerValue, SortingOrder, queue, distance});
   Submit(list, *camera);
 }
 

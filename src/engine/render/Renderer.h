@@ -13,7 +13,8 @@ namespace velmora {
 class Renderer : public DrawSource, public IAnimatable {
  public:
   const std::string& SortingLayer() const { return m_SortingLayer; }
-  void SetSortingLayer(std::string name) { m_SortingLayer = std::move(name); }
+  // Throws for a layer that SortingLayers does not define.
+  void SetSortingLayer(std::string name);
   int SortingOrder = 0;
   // Multiplies the colour of everything drawn.
   Color Tint = Color::White();
@@ -46,6 +47,7 @@ class Renderer : public DrawSource, public IAnimatable {
 
  private:
   std::string m_SortingLayer = "Default";
+  int m_SortingLayerValue = 0;
   Ref<Material> m_Material;
   WeakRef<Material> m_Own;
 };

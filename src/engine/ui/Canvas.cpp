@@ -69,6 +69,11 @@ void Canvas::SortAt(int order) {
   SortingOrder = order;
 }
 
+void Canvas::SetSortingLayer(std::string name) {
+  m_SortingLayerValue = SortingLayers::Value(name);
+  m_SortingLayer = std::move(name);
+}
+
 int Canvas::EffectiveSortingOrder() const { return SortsOnItsOwn() ? SortingOrder : Outer()->EffectiveSortingOrder(); }
 
 const Canvas* Canvas::Outer() const {
@@ -107,8 +112,7 @@ std::vector<Canvas*> Canvas::FrontToBack() {
   }
   std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
     const Camera* camera = canvas->ViewCamera();
-    return std::tuple(camera == nullptr, camera ? camera->Depth : 0, SortingLayers::Value(canvas->SortingLayerName),
-                      canvas->SortingOrder);
+    return std::tuple(camera == nullptr, camera ? camera->Depth : 0, canvas->SortingLayerValue(), canvas->SortingOrder);
   });
   std::ranges::reverse(canvases);
   return canvases;
@@ -158,7 +162,7 @@ void Canvas::Draw(DrawList& list, const Camera* camera) {
   const bool seen = inWorld ? camera && camera->Sees(Object().Layer()) : camera == ViewCamera();
   if (!seen || !root.Enabled() || (&root != this && !OverrideSorting)) return;
 
-  SortKey key{.Layer = SortingLayers::Value(SortingLayerName), .Order = SortingOrder};
+  SortKey key{.Layer = m_SortingLayerValue, .Order = SortingOrder};
   if (inWorld) key.Distance = glm::distance(camera->Object().Position(), root.Object().Position());
   list.BeginGroup(key);
 

@@ -26,12 +26,15 @@ class Canvas final : public DrawSource {
   float PlaneDistance = 100;
 
   bool OverrideSorting = false;
-  std::string SortingLayerName = "Default";
   int SortingOrder = 0;
   bool ReceivesPointer = true;
 
   // Sorts on its own at this order.
   void SortAt(int order);
+  const std::string& SortingLayer() const { return m_SortingLayer; }
+  // Throws for a layer that SortingLayers does not define.
+  void SetSortingLayer(std::string name);
+  int SortingLayerValue() const { return m_SortingLayerValue; }
   // The order at which it is drawn: its own, or that of the canvas that draws it.
   int EffectiveSortingOrder() const;
 
@@ -63,6 +66,9 @@ class Canvas final : public DrawSource {
 
  private:
   const Canvas* Outer() const;
+
+  std::string m_SortingLayer = "Default";
+  int m_SortingLayerValue = 0;
 };
 
 // Scales a root canvas so that the reference resolution just fits the screen. The spare room of a taller or wider

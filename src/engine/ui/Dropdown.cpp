@@ -31,7 +31,7 @@ void Dropdown::Show() {
   for (int index = 0; index < std::ssize(m_Options); ++index) AddItem(index);
   const auto around = GetComponentInParent<Canvas>();
   const auto canvas = List->GetOrAddComponent<Canvas>();
-  if (around) canvas->SortingLayerName = around->SortingLayerName;
+  if (around) canvas->SetSortingLayer(around->SortingLayer());
   canvas->SortAt(kListSortingOrder);
   List->SetActive(true);
 }

@@ -98,7 +98,7 @@ void CommonItemTipsFormController::OnInit(const UserData& userData, UIForm& form
   m_StarParent = RC().Get("StarParent");
   m_Star = RC().Get("Star");
   m_Star->SetActive(false);
-  Object()->GetComponent<Canvas>()->SortingLayerName = "Tips";
+  Object()->GetComponent<Canvas>()->SetSortingLayer("Tips");
 }
 
 void CommonItemTipsFormController::OnOpen(const UserData& userData) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/prefab/TemplateComponents.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "ui/effects/EffectPlacement.h"
 #include "ui/effects/PictureEffects.h"
@@ -33,6 +34,7 @@ void ReadDepth(CommonUIDepth& depth, TemplateAttributes& attributes) {
 
 void ReadSkinnedSorting(ExtendSkinnedMeshRender& figure, TemplateAttributes& attributes) {
   attributes.Read("sorting-layer", figure.SortingLayerName);
+  if (!SortingLayers::IsDefined(figure.SortingLayerName)) attributes.FailValue("sorting-layer");
   attributes.Read("sorting-order", figure.SortingOrder);
 }
 

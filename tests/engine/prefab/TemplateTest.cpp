@@ -81,6 +81,8 @@ TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
       {R"(<Grid columns="0"/>)", "Form.prefab:2: .*column"},
       {R"(<Image sprite="Nowhere"/>)", "Form.prefab:2: .*Nowhere"},
       {R"(<Toggle check="Tick"/>)", "Form.prefab:2: .*Tick"},
+      {R"(<Box sorting-layer="Tip"/>)", "Form.prefab:2: 'sorting-layer' cannot be 'Tip'"},
+      {R"(<Sprite sorting-layer="tips"/>)", "Form.prefab:2: 'sorting-layer' cannot be 'tips'"},
       {R"(<Repeat count="2000000000"/>)", "Form.prefab:2: .*count"},
       {R"(<Include src="Broken"/>)", "Broken.prefab:3: .*Lantern"},
       {R"(<Include src="Loop"/>)", "Loop.prefab:1: .*for ever"},

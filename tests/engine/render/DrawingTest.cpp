@@ -94,6 +94,19 @@ TEST_F(DrawingTest, SpritesStandUprightSortedByOrderAndSeenByLayer) {
   EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
 }
 
+TEST_F(DrawingTest, ALayerOutranksAnyOrderAndAnUnknownLayerIsRefused) {
+  AddCamera();
+  AddSprite(Color::Black())->SetSortingLayer("Tips");
+  AddSprite()->SortingOrder = 30000;
+  const auto pop = AddSprite();
+  pop->SetSortingLayer("CommonPop");
+  pop->SortingOrder = -5;
+
+  EXPECT_EQ(m_Engine.Capture().At(50, 60), kBlack);
+  EXPECT_THROW(pop->SetSortingLayer("Tip"), ClientCoreException);
+  EXPECT_EQ(pop->SortingLayer(), "CommonPop");
+}
+
 TEST_F(DrawingTest, APackedPictureStandsUprightAndKeepsNoPixelsOnceDrawn) {
   AddCamera();
   const Ref<Texture> texture = PackedRedOverBlue();
