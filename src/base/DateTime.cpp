@@ -96,6 +96,8 @@ DateTime DateTime::ToLocalTime() const { return *this + ZoneOffset(*this); }
 DateTime DateTime::ToUniversalTime() const { return *this - ZoneOffset(*this - ZoneOffset(*this)); }
 
 std::string DateTime::ToString(std::string_view pattern) const {
+  if (pattern == "G") pattern = kGeneralPattern;
+  if (pattern == "d") pattern = kShortDatePattern;
   std::string text;
   while (!pattern.empty()) {
     const size_t width = std::min(pattern.find_first_not_of(pattern[0]), pattern.size());

@@ -100,8 +100,12 @@ class DateTime {
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
 
-  // Runs of y, M, d, H, h, m, s and f stand for fields; everything else is copied.
-  std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
+  // Runs of y, M, d, H, h, m, s and f stand for fields; everything else is copied. The single letters "G" (date and
+  // time) and "d" (the date alone) stand for fixed patterns, the same on every device whatever its language.
+  std::string ToString(std::string_view pattern = kGeneralPattern) const;
+
+  static constexpr std::string_view kGeneralPattern = "yyyy-MM-dd HH:mm:ss";
+  static constexpr std::string_view kShortDatePattern = "yyyy-MM-dd";
 
   constexpr auto operator<=>(const DateTime&) const = default;
   constexpr DateTime operator+(TimeSpan span) const { return DateTime(m_Ticks + span.Ticks()); }

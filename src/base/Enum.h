@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -77,6 +78,18 @@ template <NamedEnum E>
 std::optional<E> ParseEnum(std::string_view name) {
   const auto value = EnumTable::Of<E>().ValueOf(name);
   return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
+}
+
+// As ParseEnum, or else a decimal number that is the value of one of the enumerators, as tables that name a form by
+// its number write it.
+template <NamedEnum E>
+std::optional<E> ParseEnumOrValue(std::string_view text) {
+  if (const auto named = ParseEnum<E>(text)) return named;
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || !IsDefined(static_cast<E>(value))) return std::nullopt;
+  return static_cast<E>(value);
 }
 
 template <NamedEnum E>

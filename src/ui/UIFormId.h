@@ -5,7 +5,8 @@
 namespace velmora {
 
 // The rows of the table Uidefination. Tables name forms by these numbers, so each is written out and never
-// changes; a new form takes the next free number at the end, on a line of its own.
+// changes; a new form takes the next free number at the end, on a line of its own. Where a table or the server names
+// a form by its name or its number, read it with ParseEnumOrValue<UIFormId>.
 // clang-format off
 VELMORA_ENUM(
     UIFormId,

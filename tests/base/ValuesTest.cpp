@@ -58,6 +58,12 @@ TEST(Enum, KnowsNamesAndValues) {
   EXPECT_EQ(Format("{0} {1} {2} {3:D}", Sail::Top, Sail::Flying, Sail{99}, Sail::Royal), "Top Jib 99 32");
   EXPECT_EQ(ParseEnum<Sail>("Royal"), Sail::Royal);
   EXPECT_EQ(ParseEnum<Sail>("royal"), std::nullopt);
+  EXPECT_EQ(ParseEnumOrValue<Sail>("Top"), Sail::Top);
+  EXPECT_EQ(ParseEnumOrValue<Sail>("32"), Sail::Royal);
+  EXPECT_EQ(ParseEnumOrValue<Sail>("-1"), Sail::None);
+  for (const char* text : {"", "31", "32x", " 32", "0x20", "royal"}) {
+    EXPECT_EQ(ParseEnumOrValue<Sail>(text), std::nullopt) << text;
+  }
 }
 
 TEST(Parse, RefusesWhatIsNotExactlyANumber) {
@@ -88,6 +94,11 @@ TEST(DateTime, ParsesAndKeepsTheCalendar) {
   Clock::Freeze(DateTime(2024, 2, 28, 23));
   Clock::Advance(TimeSpan::FromHours(2));
   EXPECT_EQ(Clock::UtcNow().ToString(), "2024-02-29 01:00:00");
+}
+
+TEST(DateTime, TheGeneralAndShortDatePatternsAreFixed) {
+  const DateTime time(2021, 3, 5, 15, 52, 9);
+  EXPECT_EQ(Format("{0:G}|{0:d}|{0:d.M}|{0:dd}", time), "2021-03-05 15:52:09|2021-03-05|5.3|05");
 }
 
 TEST(Files, ReplaceWholeFilesAndRefuseEscapingNames) {
