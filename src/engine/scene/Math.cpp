@@ -52,6 +52,20 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
   return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
+Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
+  const Vector3 a = Normalized(from);
+  const Vector3 b = Normalized(to);
+  if (a == Vector3(0) || b == Vector3(0)) return {};
+  const float cosine = glm::dot(a, b);
+  if (cosine < -0.99999f) {
+    Vector3 axis = Normalized(kForward - a * a.z);
+    if (axis == Vector3(0)) axis = Normalized(kUp - a * a.y);
+    return glm::angleAxis(glm::pi<float>(), axis);
+  }
+  const Vector3 axis = glm::cross(a, b);
+  return glm::normalize(Quaternion(1 + cosine, axis.x, axis.y, axis.z));
+}
+
 float DeltaAngle(float from, float to) {
   const float turn = WrapDegrees(to - from);
   return turn > 180 ? turn - 360 : turn;

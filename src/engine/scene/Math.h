@@ -50,6 +50,10 @@ inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, 
 Vector3 EulerAnglesOf(const Quaternion& rotation);
 // The rotation that turns +Z to `forward`; identity for a zero direction.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = kUp);
+// The shortest rotation that turns the direction `from` onto the direction `to`: how an arrow drawn along `from` is
+// turned to point along `to`. Opposite directions turn half round Z where they can, so that a flat arrow stays flat.
+// Identity when either is zero.
+Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 // The shortest signed turn from one angle to another.
 float DeltaAngle(float from, float to);
 

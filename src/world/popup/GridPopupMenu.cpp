@@ -31,9 +31,7 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr double kArcRadius = 253;
 
 // Turns an arrow that points along the x axis.
-Quaternion Bearing(Vector2Int from, Vector2Int to) {
-  return Euler(0, 0, static_cast<float>(std::atan2(to.y - from.y, to.x - from.x) / kRadiansPerDegree));
-}
+Quaternion Bearing(Vector2Int from, Vector2Int to) { return FromToRotation(kRight, Vector3(to - from, 0)); }
 
 }  // namespace
 

@@ -147,5 +147,19 @@ TEST(MathTest, EulerAnglesSurviveTheRoundTrip) {
   EXPECT_LT(glm::distance(LookRotation(-kUp) * kForward, -kUp), 1e-5f);
 }
 
+TEST(MathTest, AFromToRotationTurnsOneDirectionOntoTheOther) {
+  const auto near = [](const Vector3& a, const Vector3& b) { return glm::distance(a, b) < 1e-5f; };
+  const std::pair<Vector3, Vector3> cases[] = {
+      {kRight, {3, 4, 0}}, {kUp, {-2, -5, 0}}, {{1, 2, 3}, {-4, 0.5f, 2}}, {kRight, {0, 0, -7}}};
+  for (const auto& [from, to] : cases) {
+    EXPECT_TRUE(near(FromToRotation(from, to) * Normalized(from), Normalized(to))) << to.x << " " << to.y;
+  }
+  // An arrow drawn along X that turns about Z alone stays in the plane of the screen.
+  EXPECT_TRUE(near(EulerAnglesOf(FromToRotation(kRight, {0, 5, 0})), {0, 0, 90}));
+  EXPECT_TRUE(near(FromToRotation(kRight, -kRight) * kUp, -kUp));
+  EXPECT_TRUE(near(FromToRotation(kForward, -kForward) * kForward, -kForward));
+  EXPECT_EQ(FromToRotation(kRight, Vector3(0)), Quaternion());
+}
+
 }  // namespace
 }  // namespace velmora
