@@ -140,6 +140,7 @@ void ReadInputField(InputField& field, TemplateAttributes& attributes) {
   attributes.Read("limit", field.CharacterLimit);
   attributes.Read("multiline", field.Multiline);
   attributes.Read("read-only", field.ReadOnly);
+  attributes.Read("emoji", field.ShowsEmoji);
   attributes.Read("content", field.ContentType,
                   {{"any", Any},
                    {"integer", Integer},

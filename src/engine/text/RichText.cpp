@@ -146,6 +146,15 @@ class MarkupParser {
 
 }  // namespace
 
+bool RichText::IsEmojiTag(std::string_view tag) {
+  constexpr std::string_view kPrefix = "sprite=";
+  constexpr size_t kMostDigits = 4;
+  if (!tag.starts_with(kPrefix)) return false;
+  const std::string_view digits = tag.substr(kPrefix.size());
+  return !digits.empty() && digits.size() <= kMostDigits &&
+         std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 StyledText RichText::Parse(std::string_view markup) { return MarkupParser().Parse(markup); }
 
 StyledText RichText::Unstyled(std::string_view text) {

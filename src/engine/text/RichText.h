@@ -35,6 +35,9 @@ namespace RichText {
 // Stands in the characters for an inline picture.
 inline constexpr char32_t kSpriteCharacter = U'\uFFFC';
 
+// Whether a tag (what stands between the brackets) is an emoji that another player's text may hold: "sprite=3".
+bool IsEmojiTag(std::string_view tag);
+
 // Anything that is not a well-formed known tag stays visible as it is.
 StyledText Parse(std::string_view markup);
 StyledText Unstyled(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "engine/scene/Time.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +26,40 @@ bool FitsNumber(const std::u32string& text, size_t position, char32_t character,
   return IsDigit(character);
 }
 
+// An emoji stands among the characters as one of a private range, which nothing typed may bring in.
+constexpr char32_t kFirstEmoji = 0xF0000;
+constexpr int kEmojiCount = 10000;
+constexpr std::string_view kEmojiTag = "<sprite=";
+
+bool IsEmoji(char32_t character) { return character >= kFirstEmoji && character < kFirstEmoji + kEmojiCount; }
+
+std::string EmojiTag(char32_t character) {
+  return std::string(kEmojiTag) + std::to_string(character - kFirstEmoji) + ">";
+}
+
+// The emoji at the start of a text, and the length of its tag. A number written with a leading zero stays text, so
+// that the text reads back as it was given.
+std::optional<std::pair<char32_t, size_t>> LeadingEmoji(std::string_view text) {
+  if (!text.starts_with(kEmojiTag)) return std::nullopt;
+  const size_t end = text.find('>');
+  if (end == std::string_view::npos || !RichText::IsEmojiTag(text.substr(1, end - 1))) return std::nullopt;
+  const std::string_view digits = text.substr(kEmojiTag.size(), end - kEmojiTag.size());
+  if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
+  return std::pair(kFirstEmoji + static_cast<char32_t>(std::stoi(std::string(digits))), end + 1);
+}
+
+// Rich text that shows each character as one: an emoji as its picture, and every other bracket as itself.
+std::string Markup(std::u32string_view characters) {
+  std::string markup;
+  for (const char32_t character : characters) {
+    if (IsEmoji(character))
+      markup += EmojiTag(character);
+    else
+      markup += character == '<' ? "<lt>" : ToUtf8({&character, 1});
+  }
+  return markup;
+}
+
 // How far to shift a text so that its caret, which spans `from` to `to`, lies between 0 and `room`.
 float ShiftToShow(float from, float to, float room) { return to > room ? room - to : std::max(0.0f, -from); }
 
@@ -37,10 +72,44 @@ void InputField::SetText(std::string_view text) {
 }
 
 void InputField::SetTextWithoutNotify(std::string_view text) {
-  m_Text = std::string(CharacterLimit > 0 ? TruncateUtf16(text, CharacterLimit) : text);
-  m_Characters = ToUtf32(m_Text);
+  m_Characters = Decompose(CharacterLimit > 0 ? TruncateUtf16(text, CharacterLimit) : text);
+  m_Text = Compose(m_Characters);
   m_Anchor = m_Caret = std::min(m_Caret, m_Characters.size());
   ShowText();
+}
+
+void InputField::Assign(std::string_view text, size_t caretBytes) {
+  m_Characters = Decompose(text);
+  m_Text = Compose(m_Characters);
+  // A tag that the typing has just closed becomes one character, and the caret stays after it.
+  size_t caret = 0;
+  for (size_t bytes = 0; caret < m_Characters.size() && bytes < caretBytes; ++caret) {
+    bytes += Compose(std::u32string_view(m_Characters).substr(caret, 1)).size();
+  }
+  m_Anchor = m_Caret = caret;
+  ShowText();
+}
+
+std::u32string InputField::Decompose(std::string_view text) const {
+  if (!ShowsEmoji) return ToUtf32(text);
+  std::u32string characters;
+  while (!text.empty()) {
+    if (const auto emoji = LeadingEmoji(text)) {
+      characters.push_back(emoji->first);
+      text.remove_prefix(emoji->second);
+    } else if (const char32_t character = Unicode::TakeCharacter(text); !IsEmoji(character)) {
+      characters.push_back(character);
+    }
+  }
+  return characters;
+}
+
+std::string InputField::Compose(std::u32string_view characters) const {
+  if (!ShowsEmoji) return ToUtf8(characters);
+  std::string text;
+  for (const char32_t character : characters)
+    text += IsEmoji(character) ? EmojiTag(character) : ToUtf8({&character, 1});
+  return text;
 }
 
 void InputField::ActivateInputField() { EventSystem::Instance().SetFocus(&Object()); }
@@ -149,20 +218,21 @@ void InputField::ReplaceSelection(std::string_view typed) {
   std::u32string text = m_Characters;
   size_t position = SelectionStart();
   text.erase(position, SelectionEnd() - position);
-  for (const char32_t given : ToUtf32(typed)) {
-    const char32_t character = Validated(text, position, given);
+  for (const char32_t given : Decompose(typed)) {
+    const char32_t character = IsEmoji(given) ? given : Validated(text, position, given);
     if (character == 0) continue;
-    if (CharacterLimit > 0 && Utf16Length(ToUtf8(text + character)) > CharacterLimit) break;
+    if (CharacterLimit > 0 && Utf16Length(Compose(text + character)) > CharacterLimit) break;
     text.insert(position++, 1, character);
   }
-  m_Caret = position;
   m_SecondsSinceEdit = 0;
-  SetText(ToUtf8(text));
+  const std::string before = m_Text;
+  Assign(Compose(text), Compose(std::u32string_view(text).substr(0, position)).size());
+  if (m_Text != before) OnValueChanged.Invoke(std::string(m_Text));
 }
 
 char32_t InputField::Validated(const std::u32string& text, size_t position, char32_t character) const {
   if (character < ' ' && !(character == '\n' && Multiline)) return 0;
-  if (OnValidateInput) return OnValidateInput(ToUtf8(text), static_cast<int>(position), character);
+  if (OnValidateInput) return OnValidateInput(Compose(text), static_cast<int>(position), character);
   switch (ContentType) {
     case Content::Integer: return FitsNumber(text, position, character, false) ? character : 0;
     case Content::Decimal: return FitsNumber(text, position, character, true) ? character : 0;
@@ -173,7 +243,8 @@ char32_t InputField::Validated(const std::u32string& text, size_t position, char
 
 void InputField::CopySelection() const {
   if (ContentType == Content::Password || m_Anchor == m_Caret) return;
-  Input::SetClipboard(ToUtf8(m_Characters.substr(SelectionStart(), SelectionEnd() - SelectionStart())));
+  Input::SetClipboard(
+      Compose(std::u32string_view(m_Characters).substr(SelectionStart(), SelectionEnd() - SelectionStart())));
 }
 
 void InputField::ShowText() {
@@ -182,13 +253,14 @@ void InputField::ShowText() {
   if (ContentType == Content::Password) std::ranges::fill(shown, kPasswordDot);
   if (Placeholder) Placeholder->SetEnabled(shown.empty());
   if (!Display) return;
-  if (TextStyle style = Display->Style(); style.Rich || style.Format.Wrap != Multiline) {
-    style.Rich = false;
+  const bool showsMarkup = ShowsEmoji && ContentType != Content::Password;
+  if (TextStyle style = Display->Style(); style.Rich != showsMarkup || style.Format.Wrap != Multiline) {
+    style.Rich = showsMarkup;
     style.Format.Wrap = Multiline;
     Display->SetStyle(style);
   }
   Object().GetOrAddComponent<Mask>();
-  Display->SetText(ToUtf8(shown));
+  Display->SetText(showsMarkup ? Markup(shown) : ToUtf8(shown));
 }
 
 // One image serves as the caret and as the selection, which over several lines covers them whole.

@@ -34,10 +34,15 @@ class InputField : public Selectable, public IFocusHandler {
   int CharacterLimit = 0;
   bool Multiline = false;
   bool ReadOnly = false;
+  // An emoji tag in the text, such as <sprite=3>, shows as its picture and is one step of the caret. The text keeps
+  // the tag.
+  bool ShowsEmoji = false;
 
   const std::string& GetText() const { return m_Text; }
   void SetText(std::string_view text);
   void SetTextWithoutNotify(std::string_view text);
+  // The characters shown, each emoji one.
+  int CharacterCount() const { return static_cast<int>(m_Characters.size()); }
 
   bool IsFocused() const { return m_IsFocused; }
   void ActivateInputField();
@@ -63,6 +68,11 @@ class InputField : public Selectable, public IFocusHandler {
   void Erase(int direction);
   void ReplaceSelection(std::string_view typed);
   char32_t Validated(const std::u32string& text, size_t position, char32_t character) const;
+  // Between the text and its characters, in which an emoji stands as one.
+  std::u32string Decompose(std::string_view text) const;
+  std::string Compose(std::u32string_view characters) const;
+  // Takes a text whose caret lies after its first `caretBytes` bytes.
+  void Assign(std::string_view text, size_t caretBytes);
   void CopySelection() const;
   void ShowText();
   void ShowCaret();

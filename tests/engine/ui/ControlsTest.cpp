@@ -2,6 +2,7 @@
 
 #include "engine/scene/FrameLoop.h"
 #include "engine/support/UIStage.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -112,6 +113,37 @@ TEST_F(ControlsTest, APasswordIsNeitherShownNorCopied) {
   Hit(Key::Copy);
   EXPECT_EQ(Get<Text>("Display")->GetText(), "•••");
   EXPECT_EQ(Input::Clipboard(), "");
+}
+
+TEST_F(ControlsTest, AnEmojiFieldShowsEachTagAsOnePictureAndKeepsTheTagInItsText) {
+  const auto field = FocusField(R"(emoji="true")");
+  const auto shown = [&] { return RichText::Strip(Get<Text>("Display")->GetText()); };
+  Type("a");
+  for (const char typed : std::string("<sprite=3>")) Type(std::string(1, typed));
+  EXPECT_EQ(field->GetText(), "a<sprite=3>");
+  EXPECT_EQ(field->CharacterCount(), 2);
+  EXPECT_EQ(shown(), "a\uFFFC");
+
+  Hit(Key::Left);
+  Type("b");
+  EXPECT_EQ(field->GetText(), "ab<sprite=3>") << "the caret steps over the picture at once";
+  Hit(Key::End);
+  Hit(Key::Backspace);
+  EXPECT_EQ(field->GetText(), "ab");
+
+  // Only a tag that reads back as it was written is a picture; any other markup is shown as typed.
+  Type("<sprite=03><b>\U000F0003");
+  EXPECT_EQ(field->GetText(), "ab<sprite=03><b>");
+  EXPECT_EQ(shown(), "ab<sprite=03><b>");
+  field->SetText("<sprite=12><sprite=7>");
+  Hit(Key::SelectAll);
+  Hit(Key::Copy);
+  EXPECT_EQ(Input::Clipboard(), "<sprite=12><sprite=7>");
+  EXPECT_EQ(field->CharacterCount(), 2);
+
+  const auto plain = FocusField();
+  Type("<sprite=3>");
+  EXPECT_EQ(plain->CharacterCount(), 10);
 }
 
 TEST_F(ControlsTest, ADropdownOpensOverItsNeighboursAndClosesOnAChoiceATapElsewhereOrBack) {
