@@ -89,6 +89,15 @@ TEST_F(CombatTest, AHitIsRaisedByCritAndPointsAndLoweredByResistance) {
   EXPECT_EQ(Hp(*dummy), 1000 - 150 * (40 + 10) * 80 / 10000);
 }
 
+TEST_F(CombatTest, AnEffectNamesTheCardThatPlaysIt) {
+  Begin({}, {{"Trait", Format("#Id\tCodeType\tParams\tTraitEff\n1\tAppendSkillAfterDamageTrait\t{0}|100|1\tEFF_Riposte",
+                              kBaseAttackSkillId)}});
+  const auto dummy = Spawn(kDummyId);
+  GiveTrait(*dummy, 1);
+  Cast(Hero(), kBaseAttackSkillId, *dummy);
+  EXPECT_THAT(effects, ElementsAre(Format("{0} {1} EFF_Riposte", dummy->serialId, Hero().serialId)));
+}
+
 TEST_F(CombatTest, EveryHitDrawsEvenWhenItsOutcomeIsCertain) {
   Begin();
   const auto dummy = Spawn(kDummyId);

@@ -321,12 +321,15 @@ BehaviorState EnterOtherLayerBehavior::Execute() {
   return kRepeats;
 }
 
-void PlayEffectBehavior::PlayEffect(Pve& pve, int targetSerialId, const std::string& effect, float delay) {
-  if (!effect.empty()) pve.FireEvent(PlayEffectClientEvent{{targetSerialId, effect, delay}});
+void PlayEffectBehavior::PlayEffect(Pve& pve, int ownerSerialId, int targetSerialId, const std::string& effect,
+                                    float delay) {
+  if (effect.empty()) return;
+  pve.FireEvent(PlayEffectClientEvent{
+      {.targetSerialId = targetSerialId, .effect = effect, .delay = delay, .ownerSerialId = ownerSerialId}});
 }
 
 BehaviorState PlayEffectBehavior::Execute() {
-  PlayEffect(*pve, targetSerialId, effect, 0);
+  PlayEffect(*pve, m_OwnerSerialId, targetSerialId, effect, 0);
   return kDone;
 }
 

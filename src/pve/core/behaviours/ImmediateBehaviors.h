@@ -214,7 +214,7 @@ class PlayEffectBehavior final : public BehaviorBase {
       : targetSerialId(targetId), effect(std::move(effectName)) {}
 
   // Nothing is played for an empty name.
-  static void PlayEffect(Pve& pve, int targetSerialId, const std::string& effect, float delay);
+  static void PlayEffect(Pve& pve, int ownerSerialId, int targetSerialId, const std::string& effect, float delay);
 
  private:
   BehaviorState Execute() override;

@@ -161,6 +161,8 @@ struct PlayEffectBehaviorParam {
   int targetSerialId = 0;
   std::string effect;
   float delay = 0;
+  // Who plays it: a card, or the run itself; 0 for nobody.
+  int ownerSerialId = 0;
 };
 struct PlayEffectClientEvent {
   PlayEffectBehaviorParam param;

@@ -245,8 +245,8 @@ void Pve::SendReviveByItemBag(int tableId) { FireEvent(ReviveByItemBagClientEven
 
 void Pve::PopTip(std::string key) { PopTipBehavior::ClientPopTip(*this, std::move(key)); }
 
-void Pve::PlayEffect(int targetId, const std::string& effect, float delay) {
-  PlayEffectBehavior::PlayEffect(*this, targetId, effect, delay);
+void Pve::PlayEffect(int ownerId, int targetId, const std::string& effect, float delay) {
+  PlayEffectBehavior::PlayEffect(*this, ownerId, targetId, effect, delay);
 }
 
 }  // namespace velmora::pve

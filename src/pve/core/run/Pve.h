@@ -132,7 +132,8 @@ class Pve final : public IPveEntity {
   void SendBattleFinish();
   void SendReviveByItemBag(int tableId);
   // Nothing is played for an empty name.
-  void PlayEffect(int targetId, const std::string& effect, float delay = 0);
+  // `ownerId` plays it: a card, or the run itself.
+  void PlayEffect(int ownerId, int targetId, const std::string& effect, float delay = 0);
 
   // Both are requests, which a later step carries out.
   void EnterDarkroom(int darkRoomTableId) { m_DarkroomId = darkRoomTableId; }

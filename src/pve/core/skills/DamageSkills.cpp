@@ -117,7 +117,9 @@ class AreaSkill final : public HitSkill {
       const auto target = pve.GetEntity(id);
       Hit(cast, id, HitType(), m_Weakness && target && m_Weakness(*target) ? 2 * value : value);
     }
-    pve.PlayEffect(m_Effect == Effect::OnTheCaster ? cast.caster.serialId : pve.serialId, config().AttackEff);
+    // The caster plays its own effect; one over the whole board is the run's.
+    const int player = m_Effect == Effect::OnTheCaster ? cast.caster.serialId : pve.serialId;
+    pve.PlayEffect(player, player, config().AttackEff);
   }
 
   Effect m_Effect;

@@ -37,7 +37,7 @@ class CastingTrait : public Trait<Hook...> {
   // Of the row's effects only the slash is played on the target.
   void CounterWithSlash(const EntityBase& caster, int targetId) {
     Counter(caster, targetId);
-    if (this->TraitEff() == "EFF_PveAttackEffect") this->pve->PlayEffect(targetId, this->TraitEff());
+    if (this->TraitEff() == "EFF_PveAttackEffect") this->pve->PlayEffect(caster.serialId, targetId, this->TraitEff());
   }
 
   int m_SkillTableId = 0;
@@ -100,7 +100,7 @@ class AppendSkillAfterAttackTrait final : public FollowUpTrait {
     std::erase(others, defenderId);
     for (int i = 0; i < std::min(m_TargetNum, CountOf(others)); ++i) {
       Counter(owner, others[i]);
-      pve->PlayEffect(others[i], TraitEff());
+      pve->PlayEffect(owner.serialId, others[i], TraitEff());
     }
   }
 };
@@ -118,7 +118,7 @@ class UseSkillAfterNormalAttackTrait final : public FollowUpTrait {
   // The whirlwind sweeps the whole board.
   void Finish() override {
     PopUp();
-    if (TraitEff() == "EFF_DaFengChe") pve->PlayEffect(pve->serialId, TraitEff());
+    if (TraitEff() == "EFF_DaFengChe") pve->PlayEffect(pve->serialId, pve->serialId, TraitEff());
   }
 };
 
@@ -166,7 +166,7 @@ class AppendSkillAfterDamageTrait final : public CastingTrait<IAfterDamage> {
     if (hit.appendDamage || hit.isAntiInjury || hit.isCounterattack || !Roll(m_Rate)) return;
     for (int i = 0; i < m_TotalCountOnce; ++i) Counter(defender, hit.casterSerialId);
     PopUp();
-    pve->PlayEffect(hit.casterSerialId, TraitEff());
+    pve->PlayEffect(OwnerSerialId, hit.casterSerialId, TraitEff());
   }
 };
 

@@ -56,7 +56,7 @@ class IsMustKillTrait final : public Trait<IIsMustKill, IOnEntityDie> {
       return false;
     m_MustKillEntitySerialIds.push_back(entity.serialId);
     PopUp();
-    pve->PlayEffect(entity.serialId, TraitEff());
+    pve->PlayEffect(owner->serialId, entity.serialId, TraitEff());
     return true;
   }
 

@@ -39,6 +39,10 @@ void TestClient::InitBattleEvent() {
   m_Events.Shutdown();
   m_Events.Subscribe<PopTipClientEvent>(this,
                                         [this](const PopTipClientEvent& event) { tips.push_back(event.param.tip); });
+  m_Events.Subscribe<PlayEffectClientEvent>(this, [this](const PlayEffectClientEvent& event) {
+    const PlayEffectBehaviorParam& effect = event.param;
+    effects.push_back(Format("{0} {1} {2}", effect.ownerSerialId, effect.targetSerialId, effect.effect));
+  });
 }
 
 void TestClient::FireEvent(BaseEvent event) {

@@ -16,6 +16,8 @@ class TestClient : public IPveClient {
   // The accepted inputs, and the keys of the tips shown.
   std::vector<std::string> journal;
   std::vector<std::string> tips;
+  // The effects played, as "owner target effect".
+  std::vector<std::string> effects;
 
   // Both seed the run's third generator too, so that nothing depends on the clock.
   bool Start(const PveInitParam& param, int seed);
