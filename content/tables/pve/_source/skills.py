@@ -10,13 +10,16 @@ for number, name in enumerate(["an enemy", "the boss", "an elite", "a monster", 
     text(f"PveSkillTargetType{number}", name)
 
 SHIELD, BOON, BANE = 1, 2, 3
+_MARKS = {}
+_MARK_EFFECTS = {SHIELD: "EFF_PveShield", BOON: "EFF_PveBoon", BANE: "EFF_PveBane"}
 
 
 def _buff(id, code, name, description, icon, mark, rounds):
+    _MARKS[id] = mark
     add("Buff", id, Codetype=code, RoundNum=rounds, BuffMark=mark, BuffName=text(f"PveBuff{id}", name),
         BuffDes=text(f"PveBuff{id}Des", description), GainEffectMark=2 if mark == BANE else 1, Order=id,
         BuffIcon=picture("SkillIcon", icon, "red" if mark == BANE else "moss"),
-        BuffEff="EFF_PveLink" if code == "LifeLinkState" else ["EFF_PveShield", "EFF_PveBoon", "EFF_PveBane"][mark - 1])
+        BuffEff="EFF_PveLink" if code == "LifeLinkState" else _MARK_EFFECTS[mark])
 
 
 for buff in [
@@ -50,12 +53,20 @@ _HIT_SOUNDS = {S.Normal: sound("PveStrike", "clash"), S.Arrow: sound("PveShot", 
                S.Fire: sound("PveFire", "whoosh"), S.Ice: sound("PveIce", "bell notes=E6,B5 step=0.05")}
 _SPELL_SOUND = sound("PveSpell", "magic")
 _FLIES, _SWEEPS, _ON_TARGET, _SUMMONS = 1, 2, 3, 4
+# The captain is a target of friend and foe alike: there the buff tells.
+_HOSTILE = {T.Enemy, T.Boss, T.Elite, T.Monster, T.AllEnemies}
 
 
-def _looks(school, effect, target):
+def _spell_effect(effect, target, buff):
+    """What a spell that deals no damage shows where it lands: the board has to play something for every hit."""
+    if effect == E.Recover:
+        return "EFF_PveHeal"
+    return _MARK_EFFECTS[BANE if target in _HOSTILE else _MARKS.get(buff, BOON)]
+
+
+def _looks(school, effect, target, buff=0):
     if effect != E.Damage:
-        return dict(AttackFormType=_ON_TARGET, AttackEff="EFF_PveHeal" if effect == E.Recover else "",
-                    AttackMusic=_SPELL_SOUND)
+        return dict(AttackFormType=_ON_TARGET, AttackEff=_spell_effect(effect, target, buff), AttackMusic=_SPELL_SOUND)
     looks = dict(BeHitEff="EFF_PveHit" + (school.name if school <= S.Dark else ""),
                  BeHitMusic=_HIT_SOUNDS.get(school, _SPELL_SOUND), AttackFormType=_FLIES)
     if school == S.Normal:
@@ -69,7 +80,7 @@ def skill(code, name, description, school, effect, target, buff=0, id=None, **lo
     id = id or next_id("Pveskill")
     return add("Pveskill", id, Name=text(f"PveSkill{id}", name), Des=text(f"PveSkill{id}Des", description), Type=school,
                SkillEffectType=effect, TargetType=target, Codetype=code + "Skill", BuffId=buff,
-               **(looks or _looks(school, effect, target)))
+               **(looks or _looks(school, effect, target, buff)))
 
 
 def summon(code, name, description="Calls in {0} × {1}.", id=None):
