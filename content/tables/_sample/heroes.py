@@ -64,16 +64,32 @@ def strength(grade):
     return 4 - grade
 
 
+# The second sea skill of every hero, learnt at the star that SECOND_SKILL_STAR names.
+SECOND_SKILLS = [("Grapeshot", "cannon-ball", "Sweeps the decks: {0}% damage to every ship alongside."),
+                 ("Chain Shot", "chain-mail", "Tears the rigging: the target slows by {0}%."),
+                 ("Ramming Speed", "ship-bow", "Drives into the enemy for {0}% damage."),
+                 ("Fire Arrows", "flaming-arrow", "Sets the sails alight for {0}% damage over time."),
+                 ("Boarding Nets", "fishing-net", "The crew takes {0}% less damage when boarded.")]
+SECOND_SKILL_STAR = 3
+
+
 def add_stars(hero, grade, fragment, skill_name, skill_icon):
+    second_name, second_icon, second_text = SECOND_SKILLS[hero % len(SECOND_SKILLS)]
     for star in range(1, STARS + 1):
         id, damage = hero * 100 + star, 100 + 20 * strength(grade) + 15 * star
         row("Slgskill", id, Skillname=Text(skill_name), Skilldis=Text(f"May strike for {damage}% damage."),
             Icon=picture("SkillIcon", skill_icon, back=GRADE_COLORS[grade]), Chance=15 + 3 * star, Type=1 + hero % 3,
             Typepara=[damage], Battlepower=40 * strength(grade) * star)
+        second = 0
+        if star >= SECOND_SKILL_STAR:
+            second, share = hero * 100 + 50 + star, 10 + 5 * strength(grade) + 5 * star
+            row("Slgskill", second, Skillname=Text(second_name), Skilldis=Text(second_text.format(share)),
+                Icon=picture("SkillIcon", second_icon, back=GRADE_COLORS[grade]), Chance=10 + 2 * star,
+                Type=1 + (hero + 1) % 3, Typepara=[share], Battlepower=30 * strength(grade) * star)
         # The first star is the summoning: its tokens bring the hero to the fleet.
         row("Startemplate", id, Star=star, ItemId=fragment, ItemNum=SUMMON_TOKENS if star == 1 else 10 * (star - 1),
             NextId=id + 1 if star < STARS else 0,
-            Battlepower=100 * strength(grade) * (star - 1), BuffSkill=9000 + grade * 10 + star, SLGSkill=[id],
+            Battlepower=100 * strength(grade) * (star - 1), BuffSkill=9000 + grade * 10 + star, SLGSkill=[id, second],
             PVESkill=200000 + id)
 
 

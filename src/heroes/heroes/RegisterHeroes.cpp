@@ -1,5 +1,6 @@
 #include "heroes/heroes/RegisterHeroes.h"
 
+#include "heroes/heroes/HeroDetailsFormController.h"
 #include "heroes/heroes/HeroGetFormController.h"
 #include "heroes/heroes/HeroListFormController.h"
 #include "ui/UIFormController.h"
@@ -8,6 +9,7 @@ namespace velmora {
 
 void RegisterHeroes() {
   FormControllers().Add<HeroListFormController>();
+  FormControllers().Add<HeroDetailsFormController>();
   FormControllers().Add<HeroGetFormController>();
 }
 

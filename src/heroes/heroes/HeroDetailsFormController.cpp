@@ -1,0 +1,476 @@
+#include "heroes/heroes/HeroDetailsFormController.h"
+
+#include "base/Containers.h"
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/services/objects/ViewHooks.h"
+#include "core/widgets/CommonButton.h"
+#include "data/ErrorCode.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRConferringlandtitle.h"
+#include "data/rows/DRConferringneeditem.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DRHerolevelup.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRMainlord.h"
+#include "data/rows/DRSlgprop.h"
+#include "data/rows/DRSlgskill.h"
+#include "data/rows/DRStartemplate.h"
+#include "data/rows/DRTrait.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "heroes/heroes/HeroSkill.h"
+#include "messages/Item.h"
+#include "models/ModelManager.h"
+#include "models/heroes/UserHeros.h"
+#include "models/player/UserBagModel.h"
+#include "models/player/UserInfo.h"
+#include "panels/heroes/HeroURFrame.h"
+#include "ui/UIExtension.h"
+#include "ui/effects/SpineHelper.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EItemType;
+
+constexpr int kScoreThresholds = 16;
+constexpr float kFigureScale = 80;
+constexpr float kCefengButtonDelay = 0.5f;
+constexpr float kStarupFinishDelay = 0.15f;
+constexpr int kBuffSlot = 0;
+constexpr int kPveSlot = 1;
+constexpr int kFirstSeaSlot = 2;
+constexpr int kSeaSlots = 2;
+
+const UserHeros& Heroes() { return ModelManager::Get<UserHeros>(); }
+
+Ptr<const DRStartemplate> NextStar(const DRStartemplate& star) {
+  return star.NextId > 0 ? TableMgr::FindDataRow<DRStartemplate>(star.NextId) : nullptr;
+}
+
+// The first row that `pick` finds from this star on, and whether that was a later star's. Bounded by the length of the
+// table, so that a chain that loops ends.
+template <class Row, class Pick>
+std::pair<Ptr<const Row>, bool> FindAlongStars(const DRStartemplate& from, Pick pick) {
+  Ptr<const DRStartemplate> star = &from;
+  const size_t limit = TableMgr::Rows<DRStartemplate>().size();
+  for (size_t step = 0; star && step <= limit; ++step, star = NextStar(*star)) {
+    if (const Ptr<const Row> row = pick(*star)) return {row, step > 0};
+  }
+  return {nullptr, false};
+}
+
+Ptr<const DRSlgskill> BuffOf(const DRStartemplate& star) { return TableMgr::FindDataRow<DRSlgskill>(star.BuffSkill); }
+
+Ptr<const DRSlgskill> SeaSkillOf(const DRStartemplate& star, int index) {
+  const auto id = ElementAt(star.SLGSkill, index);
+  return id && *id > 0 ? TableMgr::FindDataRow<DRSlgskill>(*id) : nullptr;
+}
+
+Ptr<const DRTrait> TraitOf(const DRStartemplate& star) { return TableMgr::FindDataRow<DRTrait>(star.PVESkill); }
+
+// How many of the thresholds the value reaches, and at least 1.
+int ScoreLevel(int value) {
+  int level = 0;
+  if (const auto row = TableMgr::GetDataRow<DRConstant>(kScoreThresholds)) {
+    for (const int threshold : row->IntConstants) {
+      if (threshold > value) break;
+      ++level;
+    }
+  }
+  return std::max(level, 1);
+}
+
+std::string WithExtra(int value, int extra, const char* pattern) {
+  return extra < 1 ? Format("{0}", value) : Format(pattern, value, extra);
+}
+
+std::string LandTitleOr(int titleId, const DRSlgprop& item) {
+  const auto title = TableMgr::FindDataRow<DRConferringlandtitle>(titleId);
+  return title ? title->LandTitle.ToString() : item.Name.ToString();
+}
+
+}  // namespace
+
+HeroDetailsFormController::HeroDetailsFormController() = default;
+HeroDetailsFormController::~HeroDetailsFormController() = default;
+
+HeroDetailsFormController::Parameters HeroDetailsFormController::Sample() {
+  const auto heroes = TableMgr::Rows<DRMainhero>();
+  return {.HeroId = heroes[0].Id, .HeroList = {heroes[0].Id, heroes[1].Id}, .OpenType = OpenHeroDetailType::HeroList};
+}
+
+void HeroDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_Animation = RC().Get<Animator>("Animation");
+  for (size_t i = 0; i < m_Stars.size(); ++i) {
+    m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
+    m_StarEffects[i] = RC().Get(Format("Stardh{0}", i + 1));
+    m_StarEffects[i]->GetComponent<CommonEvents>()->OnPlayFinishCallBack = Action(this, &Self::Shake);
+  }
+  RC().Get<CommonEvents>("AnimationEvent")->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
+  for (const char* slot : {"GlobalSkill", "PveSkill", "SkillItem", "SkillItem2"})
+    m_Skills.push_back(std::make_unique<HeroSkill>(RC().Get(slot)));
+
+  RC().Get<CommonButton>("Return_Btn")->OnClick.Add(this, &Self::ReturnClick);
+  RC().Get<CommonButton>("BtnCefeng")->OnClick.Add(this, &Self::CefengClick);
+  RC().Get<CommonButton>("LeftBtn")->OnClick.Add(this, [this] { Page(-1); });
+  RC().Get<CommonButton>("RightBtn")->OnClick.Add(this, [this] { Page(1); });
+  RC().Get<CommonButton>("StarBtn")->OnClick.Add(this, &Self::StarUpgradeClick);
+  RC().Get<CommonButton>("Train")->OnClick.Add(this, &Self::TrainClick);
+}
+
+void HeroDetailsFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const auto param = userData.Get<Parameters>();
+  m_HeroList = param.HeroList;
+  if (const auto index = std::ranges::find(m_HeroList, param.HeroId); index != m_HeroList.end())
+    m_HeroIndex = static_cast<int>(index - m_HeroList.begin());
+  m_BShowInitialized = param.Initialized;
+  m_BStarUpResult = false;
+  const bool paging = m_HeroList.size() > 1;
+  RC().Get("LeftBtn")->SetActive(paging);
+  RC().Get("RightBtn")->SetActive(paging);
+  ShowHeroInfo(param.HeroId);
+
+  const bool improving = param.OpenType == OpenHeroDetailType::HeroList;
+  for (const char* button : {"BtnCefeng", "StarBtn", "Train"}) RC().Get(button)->SetActive(improving);
+  for (const char* effect : {"SkillEffect", "Stars_dh", "CefengEffect", "BtnCefengEffect"})
+    RC().Get(effect)->SetActive(false);
+
+  WhileOpen().Subscribe<UserHeros::EAHeroEquip>(this, &Self::OnHeroEquip);
+  WhileOpen().Subscribe<EAPlayCefengEffect>(this, &Self::OnPlayCefengEffect);
+  WhileOpen().Subscribe<UserHeros::EAHeroStarUp>(this, &Self::OnHeroStarUp);
+  WhileOpen().Subscribe<UserHeros::EAHeroUseExpItem>(this, &Self::OnHeroUseExpItem);
+}
+
+void HeroDetailsFormController::OnClose(const UserData& userData) {
+  m_StarupScope.End();
+  SpineHelper::RecycleSpine(std::exchange(m_Figure, nullptr));
+  UGuiFormController::OnClose(userData);
+}
+
+void HeroDetailsFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+  UGuiFormController::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+  if (m_Figure) m_Figure->SetOrder(Depth() + 1);
+}
+
+bool HeroDetailsFormController::IsAnimating() const { return m_Animation->IsPlaying(); }
+
+void HeroDetailsFormController::OnEscape() {
+  if (!IsAnimating()) ReturnClick();
+}
+
+Ptr<const DRStartemplate> HeroDetailsFormController::ShownStar() const {
+  return TableMgr::FindDataRow<DRStartemplate>(ShownAsInitial() ? m_HeroEntity->Starid : m_HeroData->StarTempId);
+}
+
+void HeroDetailsFormController::ShowHeroInfo(int id) {
+  m_HeroEntity = TableMgr::GetDataRow<DRMainhero>(id);
+  if (!m_HeroEntity) return;
+  m_HeroData = Heroes().GetHeroDataById(id);
+  LoadHeroCard();
+  SetConferName();
+  SetAttrInfo();
+  SetStarInfo();
+  SetLastConferName();
+  SetSkillInfo();
+  SetTrainInfo();
+  RefreshRedPoints();
+}
+
+void HeroDetailsFormController::RefreshRedPoints() {
+  RC().Get("CefengRedPoint")->SetActive(Heroes().CheckConferRedPoint(m_HeroEntity->Id));
+  RC().Get("StarRedPoint")->SetActive(Heroes().CheckStarRedPoint(m_HeroEntity->Id));
+}
+
+void HeroDetailsFormController::LoadHeroCard() {
+  const auto card = TableMgr::GetDataRow<DRAvatarcards>(m_HeroEntity->Avatarid);
+  if (!card) return;
+  RC().Get<Text>("HeroName")->SetText(card->Name.ToString());
+  RC().Get<Text>("HeroNumber")->SetText(Format("No.{0}", card->Number));
+  LoadFigure(card->SpanDrawTexture);
+  Utility::SetSprite(RC().Get<Image>("HeroUR"), Ur2ImageAsset(card->UR));
+  RC().Get("SSREffect")->SetActive(card->UR == 1);
+}
+
+void HeroDetailsFormController::LoadFigure(const std::string& assetName) {
+  SpineHelper::RecycleSpine(std::exchange(m_Figure, nullptr));
+  m_Figure = SpineHelper::LoadSpine({.AssetName = assetName,
+                                     .AniName = SpineEntity::SpineAniName::Idle,
+                                     .AniPath = SpineEntity::SpineAniPath::HeroSpine,
+                                     .ParentObj = RC().Get("Hero_Img"),
+                                     .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
+                                                               figure.SetPosition(Vector3(0));
+                                                               figure.SetScale(Vector3(kFigureScale));
+                                                               figure.SetOrder(Depth() + 1);
+                                                             }}});
+}
+
+void HeroDetailsFormController::SetAttrInfo() {
+  const DRMainhero& hero = *m_HeroEntity;
+  int power = static_cast<int>(hero.Battlepower);
+  std::array<int, 3> extra{};
+  if (!ShownAsInitial()) {
+    for (int type = 0; type < 3; ++type) extra[type] = m_HeroData->GetAttrExtByType(type);
+    power = m_HeroData->BattlePower;
+  }
+  RC().Get<Text>("HP_Number")->SetText(WithExtra(hero.Blood, extra[0], "{0} <color=#00ff00>+{1} </color>"));
+  RC().Get<Text>("Attack_Number")->SetText(WithExtra(hero.Achieve, extra[1], "{0}  <color=#00ff00>+{1} </color>"));
+  RC().Get<Text>("Intelligence_Number")->SetText(WithExtra(hero.Intel, extra[2], "{0}  <color=#00ff00>+{1} </color>"));
+  const auto score = [this](const char* image, int value) {
+    Utility::SetSprite(RC().Get<Image>(image),
+                       AssetUtility::GetANewUiAsset(Format("AttributeScore{0}", ScoreLevel(value))));
+  };
+  score("HpScore_Image", hero.Blood / 10);
+  score("AttackScore_Image", hero.Achieve);
+  score("IntelligenceScore_Image", hero.Intel);
+  RC().Get<Text>("LabForceCount")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(power)));
+}
+
+void HeroDetailsFormController::SetStarInfo() {
+  int stars = 0;
+  const auto fragments = RC().Get<Text>("StarFragmentNumber");
+  if (ShownAsInitial()) {
+    const auto first = TableMgr::FindDataRow<DRStartemplate>(m_HeroEntity->Starid);
+    stars = first ? first->Star : 0;
+    fragments->SetText("");
+  } else if (const auto star = TableMgr::FindDataRow<DRStartemplate>(m_HeroData->StarTempId)) {
+    const int64_t count = ModelManager::Get<UserBagModel>().GetItemNumById(star->ItemId);
+    if (m_BStarUpResult) {
+      for (int i = 0; i < CountOf(m_StarEffects); ++i) m_StarEffects[i]->SetActive(i < star->Star);
+    }
+    stars = star->Star;
+    if (const auto next = NextStar(*star)) {
+      fragments->SetText(Format("{1}/{0}", next->ItemNum, count));
+      RC().Get<Text>("LabStarUp")->SetText(Localize("SLGUIPrefabStarUpgrade1"));
+    } else {
+      fragments->SetText(Format("{0}", count));
+      RC().Get<Text>("LabStarUp")->SetText(Localize("SLGUIPrefabStarUpgrade2"));
+    }
+  }
+  for (int i = 0; i < CountOf(m_Stars); ++i) m_Stars[i]->SetActive(i < stars);
+}
+
+void HeroDetailsFormController::SetSkillInfo() {
+  const auto star = ShownStar();
+  // A slot that no star fills is hidden, so that paging leaves nothing of the hero before.
+  for (const auto& skill : m_Skills) skill->SetActive(false);
+  if (!star) return;
+
+  if (const auto [buff, later] = FindAlongStars<DRSlgskill>(*star, BuffOf); buff) {
+    m_Skills[kBuffSlot]->SetSkill(buff->Skillname.ToString(), buff->Skilldis.ToString(), buff->Icon,
+                                  Localize("HeroSkillTypeName1"));
+    m_Skills[kBuffSlot]->SetLock(later);
+  }
+  if (const auto trait = TraitOf(*star)) {
+    m_Skills[kPveSlot]->SetSkill(trait->Name.ToString(), trait->InstanceTips.ToString(), trait->Icon,
+                                 Localize("HeroSkillTypeName2"));
+    m_Skills[kPveSlot]->SetLock(false);
+  }
+  for (int i = 0; i < kSeaSlots; ++i) {
+    const auto [skill, later] =
+        FindAlongStars<DRSlgskill>(*star, [i](const DRStartemplate& row) { return SeaSkillOf(row, i); });
+    if (!skill) continue;
+    HeroSkill& slot = *m_Skills[kFirstSeaSlot + i];
+    slot.SetSkill(skill->Skillname.ToString(), skill->Skilldis.ToString(), skill->Icon, Localize("HeroSkillTypeName3"));
+    slot.SetLock(later);
+  }
+
+  for (const auto& skill : m_Skills) skill->SetNextSkill("", "");
+  const auto next = NextStar(*star);
+  if (!next) return;
+  if (const auto buff = BuffOf(*next))
+    m_Skills[kBuffSlot]->SetNextSkill(buff->Skillname.ToString(), buff->Skilldis.ToString());
+  if (const auto trait = TraitOf(*next))
+    m_Skills[kPveSlot]->SetNextSkill(trait->Name.ToString(), trait->InstanceTips.ToString());
+  int slot = kFirstSeaSlot;
+  for (const int id : next->SLGSkill) {
+    const auto skill = id > 0 ? TableMgr::FindDataRow<DRSlgskill>(id) : nullptr;
+    if (!skill || slot >= kFirstSeaSlot + kSeaSlots) continue;
+    m_Skills[slot++]->SetNextSkill(skill->Skillname.ToString(), skill->Skilldis.ToString());
+  }
+}
+
+void HeroDetailsFormController::SetConferName() {
+  const auto text = RC().Get<Text>("LabConferInfo");
+  const auto stage = ShownAsInitial() || m_HeroData->ConferringId <= 0
+                         ? nullptr
+                         : TableMgr::FindDataRow<DRConferringneeditem>(m_HeroData->ConferringId);
+  // Without a stage being prepared nothing of the hero before may stay.
+  if (!stage) return text->SetText("");
+  std::string title, nobility, emblazonment, truncheon;
+  for (const int id : stage->NeedItem) {
+    const auto item = id > 0 ? TableMgr::FindDataRow<DRSlgprop>(id) : nullptr;
+    if (!item) continue;
+    switch (EItemType{item->Type}) {
+      case EItemType::ItTitleDeed:
+        if (m_HeroData->TitleDeepRandom > 0) title = LandTitleOr(m_HeroData->TitleDeepRandom, *item);
+        break;
+      case EItemType::ItTitleNobility: nobility = item->Name.ToString(); break;
+      case EItemType::ItEmblazonment: emblazonment = item->Name.ToString(); break;
+      case EItemType::ItTruncheon: truncheon = item->Name.ToString(); break;
+      default: break;
+    }
+  }
+  text->SetText(Format("{0}{1}{2}{3}", emblazonment, truncheon, title, nobility));
+}
+
+void HeroDetailsFormController::SetLastConferName() {
+  const auto name = RC().Get<Text>("ConferName");
+  const auto stage = ShownAsInitial() || m_HeroData->LastConferringId <= 0
+                         ? nullptr
+                         : TableMgr::FindDataRow<DRConferringneeditem>(m_HeroData->LastConferringId);
+  name->Object().SetActive(static_cast<bool>(stage));
+  if (!stage) return;
+  std::string title, nobility;
+  for (const int id : stage->NeedItem) {
+    const auto item = id > 0 ? TableMgr::FindDataRow<DRSlgprop>(id) : nullptr;
+    if (!item) continue;
+    if (EItemType{item->Type} == EItemType::ItTitleNobility) {
+      nobility = Localize(Localize("HeroNobility", item->Grade));
+    } else if (EItemType{item->Type} == EItemType::ItTitleDeed && m_HeroData->LastTitleDeepRandom > 0) {
+      title = LandTitleOr(m_HeroData->LastTitleDeepRandom, *item);
+    }
+  }
+  name->SetText(Format("{0}{1}", title, nobility));
+}
+
+void HeroDetailsFormController::SetTrainInfo() {
+  const int level = ShownAsInitial() ? 1 : m_HeroData->Level;
+  RC().Get<Text>("LabLv")->SetText(Localize("laboratoryText1", level));
+  const auto card = TableMgr::FindDataRow<DRAvatarcards>(m_HeroEntity->Avatarid);
+  const auto row = TableMgr::FindDataRow<DRHerolevelup>(level);
+  // The command of a grade that the row does not list is 0, like that of a level without a row.
+  const auto command = row && card ? ElementAt(row->Command, card->UR - 1) : nullptr;
+  RC().Get<Text>("LabCommander")
+      ->SetText(command ? NumberFormatUtils::FormatNum2String(static_cast<float>(*command)) : "0");
+}
+
+void HeroDetailsFormController::ReturnClick() {
+  if (m_BStarUpResult) {
+    // The stars that the result brought stay, however early the player leaves its show.
+    SetStarInfo();
+    StarupFinish();
+    return;
+  }
+  Close();
+}
+
+void HeroDetailsFormController::Page(int step) {
+  if (m_HeroList.empty()) return;
+  const int count = CountOf(m_HeroList);
+  m_HeroIndex = ((m_HeroIndex + step) % count + count) % count;
+  ShowHeroInfo(m_HeroList[m_HeroIndex]);
+}
+
+void HeroDetailsFormController::StarUpgradeClick() {
+  if (IsAnimating() || !m_HeroData) return;
+  const auto star = TableMgr::FindDataRow<DRStartemplate>(m_HeroData->StarTempId);
+  const auto next = star ? NextStar(*star) : nullptr;
+  if (!next) return ErrorCodeManager::ShowMessage(ErrorCode::HeroIntensify02);
+  if (ModelManager::Get<UserBagModel>().GetItemNumById(next->ItemId) < next->ItemNum) {
+    UIExtension::OpenUIForm(UIFormId::ItemGetWay, next->ItemId);
+    return;
+  }
+  UserHeros::NcHeroStarUp(m_HeroData->TableId);
+}
+
+void HeroDetailsFormController::CefengClick() {
+  if (!m_HeroData) return;
+  if (m_HeroData->ConferringId < 1 || !TableMgr::FindDataRow<DRConferringneeditem>(m_HeroData->ConferringId))
+    return ErrorCodeManager::ShowMessage(ErrorCode::HeroIntensify01);
+  UIExtension::OpenUIForm(UIFormId::HeroIntensify, m_HeroEntity->Id);
+}
+
+void HeroDetailsFormController::Train(UIFormId form) {
+  if (!m_HeroData) return;
+  const auto lord = TableMgr::GetDataRow<DRMainlord>(ModelManager::Get<UserInfo>().UserLevel);
+  if (lord && m_HeroData->Level >= lord->HeroLevel) return ErrorCodeManager::ShowLocalizedMessage("HeroTrainTip8");
+  UIExtension::OpenUIForm(form, m_HeroData->TableId);
+}
+
+void HeroDetailsFormController::OnHeroEquip() {
+  SetConferName();
+  SetAttrInfo();
+  RefreshRedPoints();
+}
+
+void HeroDetailsFormController::OnPlayCefengEffect() {
+  SetAttrInfo();
+  SetLastConferName();
+  SetConferName();
+  RC().Get("CefengEffect")->SetActive(true);
+  GameCore::Timer().AddTask(WhileOpen(), kCefengButtonDelay, false,
+                            Action(this, [this] { RC().Get("BtnCefengEffect")->SetActive(true); }));
+  RefreshRedPoints();
+}
+
+void HeroDetailsFormController::OnHeroStarUp() {
+  m_BStarUpResult = true;
+  SetAttrInfo();
+  SetSkillInfo();
+  m_Animation->Play("HeroStarup");
+  RefreshRedPoints();
+}
+
+void HeroDetailsFormController::AnimationFinish() {
+  if (!m_BStarUpResult) return;
+  SetStarInfo();
+  m_ShakeCount = 0;
+  RC().Get("Stars_dh")->SetActive(true);
+}
+
+void HeroDetailsFormController::Shake() {
+  ++m_ShakeCount;
+  if (!m_HeroData || !m_BStarUpResult) return;
+  const auto star = TableMgr::FindDataRow<DRStartemplate>(m_HeroData->StarTempId);
+  if (star && m_ShakeCount < star->Star) {
+    m_Animation->Play("Camera_hero");
+    return;
+  }
+  m_StarupScope.End();
+  GameCore::Timer().AddTask(m_StarupScope, kStarupFinishDelay, false, Action(this, &Self::StarupFinish));
+}
+
+void HeroDetailsFormController::StarupFinish() {
+  m_StarupScope.End();
+  m_BStarUpResult = false;
+  m_Animation->Play("HeroStarupReverse");
+}
+
+void HeroDetailsFormController::OnGuideEnter(const std::string& evt) {
+  if (evt.find("HeroLevel") == std::string::npos) return;
+  const auto pieces = Split(evt, '_');
+  if (pieces.size() < 2) return;
+  if (const auto level = TryParse<int>(pieces[1]))
+    RC().Get<Text>("LabLv")->SetText(Localize("laboratoryText1", *level));
+}
+
+void HeroDetailsFormController::OnGuideTouch(const std::string& evt) {
+  if (evt == "touch_HeroDetails_Upbtn") {
+    Train(UIFormId::GuideHeroTrain);
+  } else if (evt == "touch_HeroDetails_close") {
+    m_Skills[kBuffSlot]->Tips().SetActive(false);
+    ReturnClick();
+  } else if (evt == "touch_HeroDetails_BtnCefeng") {
+    CefengClick();
+  } else if (evt == "touch_HeroList_slide") {
+    Page(1);
+  } else if (evt == "touch_HeroDetails_skill") {
+    m_Skills[kFirstSeaSlot]->OnPress(true);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#include "heroes/heroes/HeroSkill.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+namespace {
+
+Handle<ReferenceCollector> CollectorOf(const Handle<SceneObject>& go) {
+  return go->GetOrAddComponent<ReferenceCollector>();
+}
+
+}  // namespace
+
+void HeroSkillTips::SetSkill(const std::string& name, const std::string& des, const std::string& type) {
+  m_Rc->Get<Text>("SkillTipsName")->SetText(name);
+  m_Rc->Get<Text>("SkillTipsDes")->SetText(des);
+  m_Rc->Get<Text>("SkillType")->SetText(type);
+}
+
+void HeroSkillTips::SetNextSkill(const std::string& name, const std::string& des) {
+  const bool shown = !name.empty();
+  for (const char* element : {"NextSkillName", "NextSkillDes", "Split"}) m_Rc->Get(element)->SetActive(shown);
+  if (!shown) return;
+  m_Rc->Get<Text>("NextSkillName")->SetText(name);
+  m_Rc->Get<Text>("NextSkillDes")->SetText(des);
+}
+
+void HeroSkillTips::SetActive(bool active) { m_Go->SetActive(active); }
+
+HeroSkill::HeroSkill(const Handle<SceneObject>& go)
+    : m_Go(go), m_Rc(CollectorOf(go)), m_Tips(m_Rc->Get("SkillTips"), m_Rc) {
+  m_Rc->Get<CommonButton>("SkillItem")->onPress.Add(this, &HeroSkill::OnPress);
+  m_Tips.SetActive(false);
+}
+
+void HeroSkill::SetSkill(const std::string& name, const std::string& des, const std::string& icon,
+                         const std::string& type) {
+  Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSkillIcon(icon));
+  m_Tips.SetSkill(name, des, type);
+  m_Tips.SetActive(false);
+  SetActive(true);
+}
+
+void HeroSkill::SetLock(bool locked) { m_Rc->Get("Lock")->SetActive(locked); }
+
+void HeroSkill::SetActive(bool active) { m_Go->SetActive(active); }
+
+}  // namespace velmora
