@@ -30,6 +30,7 @@
 #include "panels/helpers/UIHelper.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "panels/params/GuideParameters.h"
+#include "panels/params/ReplayParams.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/MathHelper.h"
 
@@ -136,7 +137,7 @@ void RequestManors(const EATaskGuide& event) {
 
 void ReplayFight(const UserGuide::EAGuideFight& fight) {
   if (!fight.m_PbBattle) return Log::Warning("The tutorial's fight came without its battle.");
-  const ReplayAdapaterParam replay{.ReplayType = ReplayAdapaterParam::Type::GuideMonster,
+  const ReplayAdapaterParam replay{.ReplayType = ReplayAdapaterParam::EReplayType::GuideMonster,
                                    .BattleList = {fight.m_PbBattle},
                                    .LootResultList = fight.m_LootResultList,
                                    .IsWin = fight.m_PbBattle->Result == Msg::EFightResule::FrIntruderWin,

@@ -51,6 +51,9 @@ class RankModel : public ServerModel<RankModel> {
   // The place of the player, or of the player's alliance.
   int GetMyOrder(Type type) const;
   int GetLeagueNewOrder(int64_t leagueId, Type type) const;
+  // The player and the player's alliance as RefreshSelfData found them last; -1 before that.
+  int64_t SelfUserId() const { return selfUserId; }
+  int64_t SelfLeagueId() const { return selfLeagueId; }
   // The player's present score where the client knows it; otherwise `weight`.
   static int64_t SetWeightByType(Type type, int64_t weight);
 

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "base/Delegate.h"
-#include "base/Ref.h"
-#include "messages/Forward.h"
-#include "models/Loot.h"
 
 namespace velmora {
 
@@ -20,19 +15,6 @@ struct GuideHeroGetParam {
 struct ChapterAniParam {
   int ChapterId = 0;
   Action Callback = {};
-};
-
-// The user data of the form ReplayBattle, for battles that come from no report.
-struct ReplayAdapaterParam {
-  enum class Type { GuideMonster = 4 };
-
-  Type ReplayType{};
-  std::vector<Ref<const Msg::PbBattle>> BattleList = {};
-  std::vector<LootResult> LootResultList = {};
-  bool IsWin = false;
-  int DeathNum = 0;
-  int InjuredNum = 0;
-  int AddExp = 0;
 };
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/LootResult.h"
@@ -9,6 +11,17 @@ namespace velmora {
 // The user data of the form RewardShow. The forms ItemGet and RandomBox take the bare list.
 struct RewardShowParameters {
   std::vector<LootResult> LootList;
+};
+
+// The user data of the form ShowRewards: the goods of one drop under a title.
+struct ShowRewardsParam {
+  ShowRewardsParam(std::string title, int rewardType, int rewardId)
+      : Title(std::move(title)), RewardType(rewardType), RewardId(rewardId) {}
+
+  std::string Title;
+  // A LootGoodsType.
+  int RewardType = 0;
+  int RewardId = 0;
 };
 
 }  // namespace velmora

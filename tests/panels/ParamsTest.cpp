@@ -1,0 +1,88 @@
+#include "base/Format.h"
+#include "core/framework/GameCore.h"
+#include "core/services/localization/LocalizationComponent.h"
+#include "data/rows/DRIntensivedata.h"
+#include "data/rows/DRPartsattributelibrary.h"
+#include "data/rows/DRPartsown.h"
+#include "data/rows/DRResearchattributes.h"
+#include "data/support/TestTables.h"
+#include "messages/College.h"
+#include "models/research/CollegeTechAttributeModel.h"
+#include "models/support/ModelFixture.h"
+#include "panels/params/CollegeTechAttributeStr.h"
+#include "panels/params/SmithyStrengthenParam.h"
+
+namespace velmora {
+namespace {
+
+TEST(PartAttributeValueDesTest, HoldsTheLevelToThePartsLevelsAndIsEmptyWithoutItsRows) {
+  TestTables tables;
+  tables.Set<DRPartsattributelibrary>("#Id\tAttributesDataType\n1\t1\n2\t2");
+  tables.Set<DRPartsown>("#Id\tOwnAttributesType\n10\t1\n20\t2\n30\t7\n40\t1");
+  // Ten levels, the tenth worth 100.
+  std::string levels;
+  for (int level = 1; level <= 10; ++level) levels += Format("{0}{1},0,0,0,0,0,0", level > 1 ? "|" : "", level * 10);
+  tables.Set<DRIntensivedata>("#Id\tintensiveData\n10\t" + levels + "\n20\t1250,0,0,0,0,0,0\n30\t5,0,0,0,0,0,0");
+  for (const auto& [part, level, text] : {std::tuple(10, 2, "20"),
+                                          {10, 0, "10"},
+                                          {10, 10, "100"},
+                                          {10, 11, "100"},
+                                          {20, 1, "125.00%"},
+                                          {30, 1, ""},
+                                          {40, 1, ""},
+                                          {60, 1, ""}}) {
+    EXPECT_EQ(PartAttributeValueDes(part, level), text) << part << " at " << level;
+  }
+  EXPECT_TRUE(SmithyStrengthenParam{}.isStrengthen);
+  const auto param = SmithyStrengthenParam::Fill(false, 7);
+  EXPECT_FALSE(param.isStrengthen);
+  EXPECT_EQ(param.initPartId, 7);
+}
+
+using CollegeTechAttributeStrTest = ModelFixture;
+
+TEST_F(CollegeTechAttributeStrTest, DescribesEachKindOfAttribute) {
+  m_Tables.Set<DRResearchattributes>(
+      "#Id\tAttributesID\tAttributesOrder\tAttributesValue\tType\n"
+      "1\t1\t1\t2\t1\n2\t1\t2\t5\t1\n3\t6\t1\t203\t2\n4\t7\t1\t101\t3\n5\t8\t1\t1\t4\n6\t9\t1\t1\t9");
+  // Without an engine a table's text is its key.
+  m_Tables.Set<DRPartsown>("#Id\tName\n101\tBow");
+  for (const auto& [key, text] : {std::pair("TechAttributesDis_1", "Fleets"),
+                                  {"TechAttributesDis_6", "Gunners"},
+                                  {"TechAttributesDis_8", "Rally"},
+                                  {"ScienceTip4", "{0} to level {1}"},
+                                  {"ScienceTip5", "Part {0}"},
+                                  {"ScienceTip6", "Unlocks {0}"}}) {
+    GameCore::Localization().AddRawString(key, text);
+  }
+  LogIn();
+  Msg::NsCollegeTechAttributes research;
+  auto& attribute = research.AddAttributes();
+  attribute.TechnologyAttributeId = 1;
+  attribute.TechnologyAttributeValue = 1;
+  Get<CollegeTechAttributeModel>().On(research);
+
+  const auto line = [](int rowId, bool finished) {
+    return CollegeTechAttributeStr(*TableMgr::GetDataRow<DRResearchattributes>(rowId), finished);
+  };
+  const CollegeTechAttributeStr step = line(2, false);
+  EXPECT_EQ(step.AttributesOrder, 2);
+  EXPECT_EQ(step.ShowMessage, "Fleets 2<color=#34A534FF> +3</color>");
+  EXPECT_EQ(step.Key, "Fleets");
+  EXPECT_EQ(step.Value, "2");
+  EXPECT_EQ(line(2, true).ShowMessage, "Fleets<color=#34A534FF> +3</color>");
+  EXPECT_EQ(line(1, true).ShowMessage, "Fleets<color=#34A534FF> +2</color>");
+
+  const CollegeTechAttributeStr soldier = line(3, true);
+  EXPECT_EQ(std::tie(soldier.ShowMessage, soldier.Key, soldier.Value),
+            std::tuple("Gunners to level 3", "Unlocks Gunners", "Lv.3"));
+  const CollegeTechAttributeStr part = line(4, true);
+  EXPECT_EQ(std::tie(part.ShowMessage, part.Key, part.Value), std::tuple("Part Bow", "Part ", "Bow"));
+  const CollegeTechAttributeStr unlock = line(5, true);
+  EXPECT_EQ(std::tie(unlock.ShowMessage, unlock.Key, unlock.Value), std::tuple("Unlocks Rally", "Unlocks ", "Rally"));
+  const CollegeTechAttributeStr other = line(6, true);
+  EXPECT_EQ(std::tie(other.ShowMessage, other.Key, other.Value), std::tuple("", "", ""));
+}
+
+}  // namespace
+}  // namespace velmora
