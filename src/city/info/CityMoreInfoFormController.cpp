@@ -2,10 +2,8 @@
 
 #include "base/Log.h"
 #include "city/forms/CityFormHelper.h"
-#include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/events/WorldEvents.h"
-#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRBuildingsurface.h"
 #include "engine/ui/ScrollView.h"
@@ -14,33 +12,6 @@
 #include "panels/items/SLGItemHelper.h"
 
 namespace velmora {
-
-void CityMoreInfoFormController::Row::Init(const Handle<SceneObject>& go) {
-  gameObject = go;
-  go->SetActive(true);
-}
-
-void CityMoreInfoFormController::Row::SetAsFirstRow() { Cell("Level")->SetText(Localize("Grade")); }
-
-void CityMoreInfoFormController::Row::SetIdx(int index) {
-  m_Idx = index;
-  gameObject->FindDescendant("Bg")->SetActive(index % 2 == 0);
-}
-
-void CityMoreInfoFormController::Row::MarkIfLevel(int level) {
-  if (const auto marker = gameObject->FindDescendant("Currect")) marker->SetActive(m_Idx == level);
-}
-
-Handle<Text> CityMoreInfoFormController::Row::Cell(std::string_view name) const {
-  return gameObject->FindDescendant(name)->GetComponent<Text>();
-}
-
-void CityMoreInfoFormController::ThreeColRow::Setup(const std::string& text1, const std::string& text2) {
-  Cell("Text1")->SetText(text1);
-  Cell("Text2")->SetText(text2);
-}
-
-int CityMoreInfoFormController::RowsForAllLevels() { return GetIntConst(TableConst::MaxBuildingLevel) + 1; }
 
 void CityMoreInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);

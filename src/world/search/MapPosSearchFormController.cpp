@@ -8,8 +8,8 @@
 #include "game/ErrorCodeManager.h"
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
+#include "panels/helpers/CellFocus.h"
 #include "ui/helpers/StringHelper.h"
-#include "world/search/CellFocus.h"
 
 namespace velmora {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
+#include "panels/helpers/CellFocus.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
-#include "world/search/CellFocus.h"
 #include "world/search/MapSignInsertFormController.h"
 
 namespace velmora {

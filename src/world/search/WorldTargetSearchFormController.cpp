@@ -27,8 +27,8 @@
 #include "models/city/UserCity.h"
 #include "models/research/CollegeTech.h"
 #include "models/world/UserKillMonsterLimitModel.h"
+#include "panels/helpers/CellFocus.h"
 #include "ui/helpers/MathHelper.h"
-#include "world/search/CellFocus.h"
 
 namespace velmora {
 namespace {
