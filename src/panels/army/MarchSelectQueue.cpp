@@ -1,4 +1,4 @@
-#include "world/march/MarchSelectQueue.h"
+#include "panels/army/MarchSelectQueue.h"
 
 #include "core/framework/AssetUtility.h"
 #include "core/services/objects/SpriteUtility.h"

@@ -1,4 +1,4 @@
-#include "world/march/SoldierSelectItem.h"
+#include "panels/army/SoldierSelectItem.h"
 
 #include "base/Numeric.h"
 #include "core/services/localization/Localize.h"

@@ -13,11 +13,11 @@
 #include "models/heroes/Staff.h"
 #include "models/league/LegionModel.h"
 #include "models/player/UserInfo.h"
+#include "panels/army/MarchFormControllerParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
-#include "world/march/MarchFormControllerParameters.h"
 
 namespace velmora {
 namespace {

@@ -25,13 +25,13 @@
 #include "models/player/UserActionPower.h"
 #include "models/player/UserAttr.h"
 #include "models/player/UserCurrency.h"
+#include "panels/army/MarchSelectQueue.h"
+#include "panels/army/SoldierSelectItem.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/dialogs/ConfirmFormController.h"
-#include "world/march/MarchSelectQueue.h"
-#include "world/march/SoldierSelectItem.h"
 
 namespace velmora {
 namespace {

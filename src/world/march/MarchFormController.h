@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "panels/army/MarchFormControllerParameters.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
-#include "world/march/MarchFormControllerParameters.h"
 #include "world/march/SoldierChoice.h"
 
 namespace velmora {

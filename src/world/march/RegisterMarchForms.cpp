@@ -1,5 +1,7 @@
 #include "world/march/RegisterMarchForms.h"
 
+#include "panels/army/MarchHooks.h"
+#include "world/actions/WorldActionManager.h"
 #include "world/march/ArmyDetailFormController.h"
 #include "world/march/ArmyQueueListView.h"
 #include "world/march/BattleFormationFormController.h"
@@ -11,6 +13,7 @@ void RegisterMarchForms() {
   FormControllers().Add<MarchFormController>();
   FormControllers().Add<ArmyDetailFormController>();
   FormControllers().Add<BattleFormationFormController>();
+  MarchHooks::Instance().OpenMarchController = &WorldActionManager::OpenMarchController;
   QueueMgr::Makers().ArmyList = [] { return Ref<IArmyQueueListView>(MakeRef<ArmyQueueListView>()); };
 }
 

@@ -7,12 +7,14 @@
 #include "engine/ui/Text.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
+#include "models/city/UserCity.h"
 #include "models/heroes/Staff.h"
 #include "models/player/UserAttr.h"
+#include "panels/army/MarchFormControllerParameters.h"
+#include "panels/army/MarchHooks.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "world/march/ArmyDetailFormController.h"
-#include "world/march/MarchFormControllerParameters.h"
 
 namespace velmora {
 namespace {
@@ -92,6 +94,12 @@ TEST_F(MarchFormTest, ScoutsNeedGoldAndAWayButNoSoldiers) {
   m_Player.Advance(1);
   Confirm();
   EXPECT_EQ(m_Sent, 0);
+}
+
+TEST_F(MarchFormTest, FeaturesBesideTheWorldOpenItThroughTheHook) {
+  const Vector2Int home = ModelManager::Get<UserCity>().Pos;
+  MarchHooks::Instance().OpenMarchController(Msg::EMarchCommand::Siege, home, home + Vector2Int{3, 0}, false, {}, 0);
+  m_Player.WaitOpen("March");
 }
 
 TEST_F(MarchFormTest, TheDetailsGroupSoldiersByTypeAndFold) {
