@@ -24,6 +24,7 @@
 #include "game/HotfixMain.h"
 #include "models/ModelManager.h"
 #include "models/city/UnlockEntranceModel.h"
+#include "models/city/UserCity.h"
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
 #include "models/world/InvestigationReportModel.h"
@@ -162,6 +163,11 @@ TEST_F(HudTest, BuildingsFollowResearchAndLevelAndTwoGatesStaySealed) {
   ModelManager::Get<CollegeTech>().CurResearchGroup = 4;
   EXPECT_TRUE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Slg_Defense));
   entry(BuildingID::ID_Slg_Smithy)->OnEntryClick();
+  EXPECT_NE(m_Toast.find("level 4"), std::string::npos) << m_Toast;
+  // What the screens outside the city ask of a building, by its id.
+  m_Toast.clear();
+  EXPECT_FALSE(ModelManager::Get<UserCity>().CheckBuildingUnlock(BuildingID::ID_Slg_Smithy));
+  ModelManager::Get<UserCity>().ShowUnlockErrorMessage(BuildingID::ID_Slg_Smithy);
   EXPECT_NE(m_Toast.find("level 4"), std::string::npos) << m_Toast;
 
   const auto gate = entry(BuildingID::ID_Pve_3);

@@ -36,6 +36,7 @@ void BuildingEntryMgr::StartNew() {
   current = MakeRef<BuildingEntryMgr>();
   HotfixMain::BuildingEntryMgr() = current.Get();
   ModelManager::Get<UserCity>().SetUnlockTest(&CheckBuildingUnlock);
+  ModelManager::Get<UserCity>().SetUnlockMessage(&ShowUnlockErrorMessage);
   current->LoadRes();
 }
 
@@ -51,6 +52,10 @@ Ref<BuildingEntryBase> BuildingEntryMgr::FindEntry(BuildingID id) {
 bool BuildingEntryMgr::CheckBuildingUnlock(BuildingID id) {
   const auto entry = FindEntry(id);
   return entry && entry->CheckUnlock();
+}
+
+void BuildingEntryMgr::ShowUnlockErrorMessage(BuildingID id) {
+  if (const auto entry = FindEntry(id)) entry->ShowUnlockErrorMessage();
 }
 
 BuildingEntryMgr::BuildingEntryMgr() {

@@ -30,6 +30,7 @@ class BuildingEntryMgr : public Trackable {
   // Without a city there is no entry, and nothing is unlocked.
   static Ref<BuildingEntryBase> FindEntry(BuildingID id);
   static bool CheckBuildingUnlock(BuildingID id);
+  static void ShowUnlockErrorMessage(BuildingID id);
 
   BuildingEntryMgr();
 

@@ -1,7 +1,6 @@
 #include "city/hud/HudStatus.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "base/Format.h"
 #include "base/Log.h"
@@ -17,7 +16,6 @@
 #include "data/rows/DRSeverlist.h"
 #include "engine/motion/Animator.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -199,14 +197,6 @@ void HudStatus::RefreshChat() {
   const auto& chat = ModelManager::Get<Chat>();
   const auto newest = chat.GetNewestMessage(chat.CurChannel);
   SetText("ChatLabel", newest ? EscapeChat(newest->Text) : "");
-}
-
-std::string HudStatus::EscapeChat(std::string_view text) {
-  return RichText::Escape(text, [](std::string_view tag) {
-    // A shared position is a link in one fixed colour.
-    static const std::regex kAllowed(R"(<?(sprite=\d{1,4}|link=\d{1,5},\d{1,5}|/link|color=#43910BFF|/color)>?)");
-    return std::regex_match(tag.begin(), tag.end(), kAllowed);
-  });
 }
 
 // Each day of the server's life is a year of history.

@@ -7,6 +7,7 @@
 #include "base/Trackable.h"
 #include "models/city/UserSoldier.h"
 #include "models/player/UserCurrency.h"
+#include "panels/helpers/ChatEscape.h"
 
 namespace velmora {
 
@@ -22,8 +23,7 @@ class HudStatus : public Trackable {
   void Open(Scope& whileOpen);
   void RefreshReimburse();
 
-  // Of another player's markup only emoji and position links survive.
-  static std::string EscapeChat(std::string_view text);
+  static std::string EscapeChat(std::string_view text) { return velmora::EscapeChat(text); }
 
  private:
   using Self = HudStatus;

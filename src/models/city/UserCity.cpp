@@ -82,8 +82,10 @@ void UserCity::InitData(const Msg::NsRespondUserInfo& snapshot) {
 
 void UserCity::OnClear() {
   auto unlockTest = m_UnlockTest;
+  auto unlockMessage = m_UnlockMessage;
   *this = {};
   m_UnlockTest = std::move(unlockTest);
+  m_UnlockMessage = std::move(unlockMessage);
 }
 
 int64_t UserCity::ObjId() const { return WorldGrid::PosToCellId(Pos); }

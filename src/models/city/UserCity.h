@@ -86,9 +86,12 @@ class UserCity : public ServerModel<UserCity> {
   Ptr<const BuildingBase> GetBuilding(Msg::EBuildingType type) const;
   Ptr<const ResBuilding> GetResBuilding(Msg::EBuildingType type) const;
 
-  // The city's building entries know what unlocks them; their manager installs the test.
+  // The city's building entries know what unlocks them; their manager installs the test and the message.
   void SetUnlockTest(Delegate<bool(BuildingID)> test) { m_UnlockTest = std::move(test); }
   bool CheckBuildingUnlock(BuildingID id) const { return m_UnlockTest(id); }
+  void SetUnlockMessage(Delegate<void(BuildingID)> message) { m_UnlockMessage = std::move(message); }
+  // Names the research that unlocks the building.
+  void ShowUnlockErrorMessage(BuildingID id) const { m_UnlockMessage(id); }
 
   using Handles = Messages<Msg::NsBuindingInQueue, Msg::NsBuildingUpgrade, Msg::NsMoveCity, Msg::NsMoveOutCity,
                            Msg::NsShieldUpdate>;
@@ -118,6 +121,7 @@ class UserCity : public ServerModel<UserCity> {
   std::set<Msg::EBuildingType> m_UpgradedSinceLogin;
   std::vector<UpGradeBuilding> m_UpGradeBuildings;
   Delegate<bool(BuildingID)> m_UnlockTest;
+  Delegate<void(BuildingID)> m_UnlockMessage;
 };
 
 }  // namespace velmora
