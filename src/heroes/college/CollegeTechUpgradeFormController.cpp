@@ -17,7 +17,6 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRPartsattributelibrary.h"
-#include "data/rows/DRPartsown.h"
 #include "data/rows/DRResearchattributes.h"
 #include "data/rows/DRResearchtree.h"
 #include "data/rows/DRSlgprop.h"
@@ -84,57 +83,7 @@ std::string AttributeName(int attribute) {
   return row ? row->AttributesDis.GetString() : "";
 }
 
-std::string TechAttributeName(int attribute) {
-  return Localize(CollegeTechAttributeModel::GetAttributesDis(static_cast<Msg::TechnologyAttributeType>(attribute)));
-}
-
-// What one level of an attribute adds to the level before it.
-int StepOf(const DRResearchattributes& row, int value) {
-  if (row.AttributesOrder <= 1) return value;
-  const auto before = TableMgr::GetDataRow<DRResearchattributes>(row.Id - 1);
-  return before ? value - before->AttributesValue : value;
-}
-
 }  // namespace
-
-// Lines of the attributes
-
-CollegeTechUpgradeFormController::AttributeStr CollegeTechUpgradeFormController::AttributeStr::From(
-    const DRResearchattributes& row, bool finished) {
-  AttributeStr line{.AttributesOrder = row.AttributesOrder};
-  const std::string name = TechAttributeName(row.AttributesID);
-  switch (row.Type) {
-    case 1: {
-      const int current = ModelManager::Get<CollegeTechAttributeModel>().GetAttributeValue(
-          static_cast<Msg::TechnologyAttributeType>(row.AttributesID));
-      const int step = StepOf(row, row.AttributesValue);
-      line.ShowMessage = finished ? name + Format(kGain, step) : Format("{0} {1}", name, current) + Format(kGain, step);
-      line.Key = name;
-      line.Value = std::to_string(current);
-      break;
-    }
-    case 2:
-      line.ShowMessage = Localize("ScienceTip4", name, row.AttributesValue % 100);
-      line.Key = Localize("ScienceTip6", name);
-      line.Value = Format("Lv.{0}", row.AttributesValue % 100);
-      break;
-    case 3: {
-      const auto part = TableMgr::GetDataRow<DRPartsown>(row.AttributesValue);
-      const std::string partName = part ? part->Name.GetString() : "";
-      line.ShowMessage = Localize("ScienceTip5", partName, row.AttributesValue);
-      line.Key = Localize("ScienceTip5", "");
-      line.Value = partName;
-      break;
-    }
-    case 4:
-      line.ShowMessage = Localize("ScienceTip6", name);
-      line.Key = Localize("ScienceTip6", "");
-      line.Value = name;
-      break;
-    default: break;
-  }
-  return line;
-}
 
 // Rows of the conditions
 
@@ -266,7 +215,7 @@ void CollegeTechUpgradeFormController::CreatAttrInfo(const DRResearchtree& row, 
       }
     }
     for (const int attribute : order) {
-      const AttributeStr line = AttributeStr::From(*kept[attribute], finished);
+      const AttributeStr line(*kept[attribute], finished);
       if (!line.ShowMessage.empty()) text += "\n" + line.ShowMessage;
     }
   }

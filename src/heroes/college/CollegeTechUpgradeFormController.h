@@ -8,6 +8,7 @@
 
 #include "heroes/college/CollegeTechUpgradeParam.h"
 #include "heroes/college/UpgradeCollegeCondition.h"
+#include "panels/params/CollegeTechAttributeStr.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -26,15 +27,8 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
   using Parameters = TechUpgradeParam;
   static Parameters Sample() { return {.Id = 105}; }
 
-  // A line for an attribute that the research brings into force.
-  struct AttributeStr {
-    static AttributeStr From(const DRResearchattributes& row, bool finished);
-
-    int AttributesOrder = 0;
-    std::string ShowMessage;
-    std::string Key;
-    std::string Value;
-  };
+  // A line for an attribute that the research brings into force; the admiral's attributes show them too.
+  using AttributeStr = CollegeTechAttributeStr;
 
   // A prerequisite or the special item, as its row shows it.
   struct Data {
