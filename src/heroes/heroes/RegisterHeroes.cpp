@@ -3,6 +3,7 @@
 #include "heroes/heroes/HeroDetailsFormController.h"
 #include "heroes/heroes/HeroGetFormController.h"
 #include "heroes/heroes/HeroListFormController.h"
+#include "heroes/heroes/HeroTrainFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ void RegisterHeroes() {
   FormControllers().Add<HeroListFormController>();
   FormControllers().Add<HeroDetailsFormController>();
   FormControllers().Add<HeroGetFormController>();
+  FormControllers().Add<HeroTrainFormController>();
 }
 
 }  // namespace velmora

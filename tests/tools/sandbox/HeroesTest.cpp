@@ -1,6 +1,8 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRConferringneeditem.h"
+#include "data/rows/DRHerolevelup.h"
 #include "data/rows/DRMainhero.h"
+#include "data/rows/DRMainlord.h"
 #include "messages/Hero.h"
 #include "sandbox/Feature.h"
 #include "tools/sandbox/support/SandboxTest.h"
@@ -12,6 +14,7 @@ class HeroesTest : public SandboxTest {};
 
 constexpr int kNessa = 2;
 constexpr int kNessaTokens = 4202;
+constexpr int kYarn = 4001;
 
 TEST_F(HeroesTest, ASummonTakesTheFirstStarsTokensAndTheHeroArrivesBeforeTheAnswer) {
   TestClient& client = LogInNewcomer();
@@ -59,6 +62,31 @@ TEST_F(HeroesTest, ATitleNeedsEveryItemOnAndTheLevel) {
   EXPECT_EQ(titled->ConferringId, stage->NextId);
   EXPECT_EQ(titled->LastConferringId, stage->Id);
   EXPECT_TRUE(titled->Equips.empty());
+}
+
+// The newcomer's admiral allows heroes up to level 10.
+TEST_F(HeroesTest, TrainingRaisesTheLevelUpToTheAdmiralsCapAndFillsTheBarThere) {
+  TestClient& client = LogInNewcomer();
+  Player& player = client.Self();
+  const int heroId = player.Info.Heros.at(0).TableId;
+  const int cap = TableMgr::GetDataRow<DRMainlord>(player.Info.Level)->HeroLevel;
+  AddItem(player, kYarn, 2);
+  const auto twice =
+      client.Ask<NsHeroUseExpItem>(NcHeroUseExpItem({.HeroId = heroId, .ItemId = {kYarn}, .ItemNum = {2}}));
+  ASSERT_TRUE(twice.Hero);
+  EXPECT_EQ(twice.Hero->Level, 2);
+  EXPECT_EQ(twice.Hero->Exp, 200 - TableMgr::GetDataRow<DRHerolevelup>(1)->Exp);
+  EXPECT_EQ(ItemCount(player, kYarn), 0);
+  EXPECT_EQ(client.Ask<NsError>(NcHeroUseExpItem({.HeroId = heroId, .ItemId = {kYarn}, .ItemNum = {1}})).ErrCode, -1);
+
+  AddItem(player, kYarn + 2, 100);
+  const auto far =
+      client.Ask<NsHeroUseExpItem>(NcHeroUseExpItem({.HeroId = heroId, .ItemId = {kYarn + 2}, .ItemNum = {100}}));
+  ASSERT_TRUE(far.Hero);
+  EXPECT_EQ(far.Hero->Level, cap);
+  EXPECT_EQ(far.Hero->Exp, TableMgr::GetDataRow<DRHerolevelup>(cap)->Exp);
+  AddItem(player, kYarn, 1);
+  EXPECT_EQ(client.Ask<NsError>(NcHeroUseExpItem({.HeroId = heroId, .ItemId = {kYarn}, .ItemNum = {1}})).ErrCode, -1);
 }
 
 }  // namespace

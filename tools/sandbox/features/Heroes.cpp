@@ -1,6 +1,11 @@
-// The heroes: summoned from their tokens, raised a star with more of them, and given their titles item by item.
+// The heroes: summoned from their tokens, raised a star with more of them, given their titles item by item, and
+// trained with experience items.
+#include "data/rows/DRAttribute.h"
 #include "data/rows/DRConferringneeditem.h"
+#include "data/rows/DRHerolevelup.h"
 #include "data/rows/DRMainhero.h"
+#include "data/rows/DRMainlord.h"
+#include "data/rows/DRSlgprop.h"
 #include "data/rows/DRStartemplate.h"
 #include "messages/Hero.h"
 #include "sandbox/Feature.h"
@@ -60,6 +65,39 @@ NsHeroConferring Confer(Player& player, const NcHeroConferring& request) {
   return NsHeroConferring({.Hero = hero});
 }
 
+constexpr int kExperienceItem = 39;
+
+int ExperienceOf(int itemId) {
+  const DRSlgprop& item = Row<DRSlgprop>(itemId);
+  Require(item.Type == kExperienceItem, "That is no experience item.");
+  const auto attribute = FindRow<DRAttribute>(item.AttributeId);
+  return attribute && !attribute->attributeDefine.empty() ? attribute->attributeDefine[0].SubPara : 0;
+}
+
+// The hero rises as far as the experience reaches, up to the level that the admiral's level allows; there its bar
+// fills and keeps no more.
+NsHeroUseExpItem UseExpItems(Player& player, const NcHeroUseExpItem& request) {
+  PbHero& hero = HeroOf(player, request.HeroId);
+  Require(request.ItemId.size() == request.ItemNum.size(), "Every item needs its count.");
+  Cost cost;
+  int64_t gained = 0;
+  for (size_t i = 0; i < request.ItemId.size(); ++i) {
+    Require(request.ItemNum[i] > 0 && request.ItemNum[i] <= ItemCount(player, request.ItemId[i]), "Too few items.");
+    cost.Items[request.ItemId[i]] += static_cast<int>(request.ItemNum[i]);
+    gained += ExperienceOf(request.ItemId[i]) * request.ItemNum[i];
+  }
+  const int cap = Row<DRMainlord>(player.Info.Level).HeroLevel;
+  Require(hero.Level < cap || hero.Exp < Row<DRHerolevelup>(hero.Level).Exp, "The hero is at its cap.");
+  Charge(player, cost);
+
+  int64_t exp = hero.Exp + gained;
+  while (hero.Level < cap && FindRow<DRHerolevelup>(hero.Level + 1) && exp >= Row<DRHerolevelup>(hero.Level).Exp) {
+    exp -= Row<DRHerolevelup>(hero.Level++).Exp;
+  }
+  hero.Exp = static_cast<int>(std::min<int64_t>(exp, Row<DRHerolevelup>(hero.Level).Exp));
+  return NsHeroUseExpItem({.Hero = hero});
+}
+
 }  // namespace
 
 void RegisterHeroes(Realm& realm) {
@@ -67,6 +105,7 @@ void RegisterHeroes(Realm& realm) {
   realm.On(StarUp);
   realm.On(Equip);
   realm.On(Confer);
+  realm.On(UseExpItems);
 }
 
 }  // namespace velmora::sandbox

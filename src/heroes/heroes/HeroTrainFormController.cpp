@@ -1,0 +1,322 @@
+#include "heroes/heroes/HeroTrainFormController.h"
+
+#include "base/Containers.h"
+#include "base/Parse.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAttribute.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRHerolevelup.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRMainlord.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Hero.h"
+#include "models/ModelManager.h"
+#include "models/heroes/UserHeros.h"
+#include "models/player/UserBagModel.h"
+#include "models/player/UserInfo.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kExperienceItem = 39;
+constexpr float kRepeatSeconds = 0.02f;
+constexpr float kBarSeconds = 0.5f;
+constexpr float kDimmedIcon = 0.5f;
+constexpr std::string_view kGuideItem = "touch_HeroTrain_item";
+
+constexpr Color kEnough = Color::FromBytes(0x6C, 0xCB, 0x5E);
+constexpr Color kLacking = Color::FromBytes(0xE0, 0x58, 0x4A);
+// The tint that draws a picture grey.
+constexpr Color kGrey = Color::Red();
+
+int64_t Owned(int itemId) { return ModelManager::Get<UserBagModel>().GetItemNumById(itemId); }
+
+Ptr<const DRHerolevelup> LevelRow(int level) { return TableMgr::FindDataRow<DRHerolevelup>(level); }
+
+int ExpOf(int level) {
+  const auto row = LevelRow(level);
+  return row ? row->Exp : 0;
+}
+
+// A level that needs nothing is full.
+float Fraction(int64_t exp, int need) { return need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.0f; }
+
+std::string Level(int level) { return Localize("laboratoryText1", level); }
+
+}  // namespace
+
+HeroTrainFormController::HeroExpItem::HeroExpItem(const Handle<SceneObject>& go, int id,
+                                                  Delegate<bool(int)> onUseExpItem)
+    : Id(id), m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()), m_OnUseExpItem(std::move(onUseExpItem)) {
+  const auto item = TableMgr::GetDataRow<DRSlgprop>(id);
+  const auto attribute = item ? TableMgr::GetDataRow<DRAttribute>(item->AttributeId) : nullptr;
+  if (attribute && !attribute->attributeDefine.empty()) m_Exp = attribute->attributeDefine[0].SubPara;
+  const auto add = m_Rc->Get<CommonButton>("BtnAdd");
+  add->OnClick.Add(this, &HeroExpItem::AddClick);
+  add->onLongPress.Add(this, &HeroExpItem::AddLongClick);
+  add->onPress.Add(this, &HeroExpItem::OnPress);
+  m_Rc->Get<CommonButton>("BtnSub")->OnClick.Add(this, &HeroExpItem::SubClick);
+}
+
+void HeroTrainFormController::HeroExpItem::Enabled() {
+  Count = 0;
+  const int64_t owned = Owned(Id);
+  ShowCount(owned);
+  if (m_Cell) m_Cell->Recycle();
+  m_Cell = UIEntityBase::Pop<SlgBagPropNew>(
+      SlgBagPropNew::Param{.Id = Id, .isShowName = true, .GoodsType = LootGoodsType::Slgprop},
+      {this, [this, owned](SlgBagPropNew& cell) {
+         cell.SetParent(m_Rc->Get("Prop"));
+         cell.SetGray(owned <= 0);
+         ItemAlpha();
+       }});
+  const auto icon = m_Rc->Get<Image>("AddIcon");
+  icon->SetColor(owned > 0 ? Color::White() : kGrey);
+  icon->Object().SetActive(true);
+  m_Rc->Get("BtnAdd")->SetActive(owned > 0);
+  m_Rc->Get("BtnSub")->SetActive(false);
+}
+
+void HeroTrainFormController::HeroExpItem::ShowCount(int64_t owned) {
+  const auto label = m_Rc->Get<Text>("LabNum");
+  label->SetText(Format("{0}/{1}", Count, owned));
+  label->SetColor(owned > 0 ? kEnough : kLacking);
+}
+
+// Only the change that the bag allows is offered to the form, so that the preview never runs ahead of the count.
+void HeroTrainFormController::HeroExpItem::ChangeNum(int n) {
+  const int64_t owned = Owned(Id);
+  const int64_t count = std::clamp<int64_t>(Count + n, 0, std::max<int64_t>(owned, 0));
+  const int change = static_cast<int>(count - Count);
+  if (change == 0 || !m_OnUseExpItem(change * m_Exp)) return StopRepeat();
+  Count = count;
+  ShowCount(owned);
+  m_Rc->Get("AddIcon")->SetActive(Count < owned);
+  m_Rc->Get("BtnAdd")->SetActive(Count < owned);
+  m_Rc->Get("BtnSub")->SetActive(Count > 0);
+  ItemAlpha();
+  if (Count >= owned) StopRepeat();
+}
+
+void HeroTrainFormController::HeroExpItem::ItemAlpha() {
+  if (!m_Cell || !m_Cell->Object()) return;
+  const auto icon = m_Cell->Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon");
+  if (icon) icon->SetColor(icon->GetColor().WithAlpha(Count > 0 ? 1.0f : kDimmedIcon));
+}
+
+void HeroTrainFormController::HeroExpItem::AddLongClick() {
+  StopRepeat();
+  GameCore::Timer().AddTask(m_Repeat, kRepeatSeconds, true, Action(this, &HeroExpItem::AddItem));
+}
+
+void HeroTrainFormController::HeroExpItem::OnPress(bool pressed) {
+  if (!pressed) StopRepeat();
+}
+
+void HeroTrainFormController::HeroExpItem::StopRepeat() { m_Repeat.End(); }
+
+void HeroTrainFormController::HeroExpItem::Dispose() {
+  StopRepeat();
+  if (const auto cell = std::exchange(m_Cell, nullptr)) cell->Recycle();
+}
+
+HeroTrainFormController::HeroTrainFormController() = default;
+HeroTrainFormController::~HeroTrainFormController() = default;
+
+HeroTrainFormController::Parameters HeroTrainFormController::Sample() {
+  const auto& heroes = ModelManager::Get<UserHeros>().HerosDict();
+  return heroes.empty() ? 0 : heroes.begin()->first;
+}
+
+void HeroTrainFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_AddExpSlider = RC().Get<Slider>("AddExpSlider");
+  m_CurExpSlider = RC().Get<Slider>("CurExpSlider");
+  RC().Get<CommonButton>("BtnCancel")->OnClick.Add(this, &Self::BtnCancelClick);
+  RC().Get<CommonButton>("BtnOK")->OnClick.Add(this, &Self::BtnOKClick);
+
+  const auto templateRow = RC().Get("Item");
+  templateRow->SetActive(false);
+  for (const DRSlgprop& item : TableMgr::Rows<DRSlgprop>()) {
+    if (item.Type != kExperienceItem) continue;
+    const auto row = templateRow->Clone(RC().Get("Grid"));
+    m_Items.push_back(std::make_unique<HeroExpItem>(row, item.Id, Delegate<bool(int)>(this, &Self::OnUseExpItem)));
+    row->SetActive(true);
+  }
+}
+
+void HeroTrainFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_HeroId = userData.Get<Parameters>();
+  m_Waiting = false;
+  RC().Get("Effect")->SetActive(false);
+  SetInfo();
+  WhileOpen().Subscribe<UserHeros::EAHeroUseExpItem>(this, &Self::OnHeroUserExpItem);
+  SetButtons(true);
+}
+
+void HeroTrainFormController::OnClose(const UserData& userData) {
+  for (const auto& item : m_Items) item->Dispose();
+  m_Tween.Kill();
+  m_TweenQueue.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+// The command of a level without a row, or of a grade that the row does not list, is 0.
+int HeroTrainFormController::CommandAt(int level) const {
+  const auto row = LevelRow(level);
+  const auto command = row ? ElementAt(row->Command, m_UR - 1) : nullptr;
+  return command ? *command : 0;
+}
+
+void HeroTrainFormController::SetInfo() {
+  m_Hero = ModelManager::Get<UserHeros>().GetHeroDataById(m_HeroId);
+  if (!m_Hero) return;
+  m_HeroEntity = TableMgr::GetDataRow<DRMainhero>(m_HeroId);
+  const auto card = m_HeroEntity ? TableMgr::GetDataRow<DRAvatarcards>(m_HeroEntity->Avatarid) : nullptr;
+  m_UR = card ? card->UR : 0;
+  const int level = m_Hero->Level;
+  RC().Get<Text>("LabCurLv")->SetText(Level(level));
+  m_CurCommand = CommandAt(level);
+  RC().Get<Text>("LabCurCommand")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(m_CurCommand)));
+  m_CurExpSlider->SetValue(Fraction(m_Hero->Exp, ExpOf(level)));
+  m_CurExpSlider->Object().SetActive(true);
+  RC().Get<Text>("LabExp")->SetText(Format("{0}/{1}", m_Hero->Exp, ExpOf(level)));
+
+  m_ItemExp = 0;
+  const auto lord = TableMgr::GetDataRow<DRMainlord>(ModelManager::Get<UserInfo>().UserLevel);
+  m_MaxLv = lord ? lord->HeroLevel : level;
+  m_MaxNeedExp = -m_Hero->Exp;
+  for (int each = level; each <= m_MaxLv; ++each) m_MaxNeedExp += ExpOf(each);
+
+  // At the last level that has a row there is nothing further to show.
+  const int later = LevelRow(level + 1) ? level + 1 : level;
+  RC().Get<Text>("LabLaterCommand")
+      ->SetText(
+          Format("+{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(CommandAt(later) - m_CurCommand))));
+  m_AddExpSlider->SetValue(0);
+  RC().Get<Text>("LabLaterLv")->SetText(Level(later));
+  m_LastLv = level;
+  m_LastLvExp = m_Hero->Exp;
+  for (const auto& item : m_Items) item->Enabled();
+}
+
+bool HeroTrainFormController::OnUseExpItem(int exp) {
+  if (!m_Hero) return false;
+  if (exp >= 1 && m_ItemExp >= m_MaxNeedExp) {
+    ErrorCodeManager::ShowLocalizedMessage("HeroTrainTip7");
+    return false;
+  }
+  m_ItemExp += exp;
+
+  int64_t total = int64_t{m_ItemExp} + m_Hero->Exp;
+  int level = m_Hero->Level;
+  while (total > 0 && level != m_MaxLv && LevelRow(level + 1) && total >= ExpOf(level)) {
+    total -= ExpOf(level);
+    ++level;
+  }
+  RC().Get<Text>("LabLaterCommand")
+      ->SetText(
+          Format("+{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(CommandAt(level) - m_CurCommand))));
+  RC().Get<Text>("LabLaterLv")->SetText(Level(level));
+  RC().Get<Text>("LabExp")->SetText(Format("{0}/{1}", total, ExpOf(level)));
+  m_AddExpSlider->SetValue(Fraction(total, ExpOf(level)));
+  m_CurExpSlider->Object().SetActive(level == m_Hero->Level);
+  return true;
+}
+
+void HeroTrainFormController::BtnOKClick() {
+  if (m_Waiting) return;
+  if (m_ItemExp < 1) return ErrorCodeManager::ShowLocalizedMessage("HeroTrainTip4");
+  if (m_MaxNeedExp >= m_ItemExp) return UseItem();
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("HeroTrainTip5", m_ItemExp - m_MaxNeedExp),
+                                                               Action(this, &Self::UseItem)));
+}
+
+void HeroTrainFormController::BtnCancelClick() {
+  if (m_ItemExp < 1) return Close();
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("HeroTrainTip6"), Action(this, &Self::Close)));
+}
+
+void HeroTrainFormController::UseItem() {
+  if (m_Waiting || !m_Hero) return;
+  Msg::NcHeroUseExpItem request;
+  request.HeroId = m_Hero->TableId;
+  for (const auto& item : m_Items) {
+    if (item->Count <= 0) continue;
+    request.ItemId.push_back(item->Id);
+    request.ItemNum.push_back(item->Count);
+  }
+  m_Waiting = true;
+  HotfixMain::NetHelper().Send(request);
+}
+
+void HeroTrainFormController::OnHeroUserExpItem() {
+  m_Waiting = false;
+  if (!m_Hero) return;
+  m_TweenQueue.clear();
+  const int level = m_Hero->Level;
+  const int exp = m_Hero->Exp;
+  const float start = Fraction(m_LastLvExp, ExpOf(m_LastLv));
+  const float end = level == m_LastLv ? Fraction(exp, ExpOf(m_LastLv)) : level > m_LastLv ? 1.0f : 0.0f;
+  if (start != end) m_TweenQueue.push_back({start, end});
+  if (level > m_LastLv) {
+    for (int passed = m_LastLv + 1; passed < level; ++passed) m_TweenQueue.push_back({0, 1});
+    m_TweenQueue.push_back({0, Fraction(exp, ExpOf(level))});
+  } else if (level < m_LastLv) {
+    for (int passed = level + 1; passed < m_LastLv; ++passed) m_TweenQueue.push_back({1, 0});
+    m_TweenQueue.push_back({1, Fraction(exp, ExpOf(level))});
+  }
+  PlayTween();
+}
+
+void HeroTrainFormController::PlayTween() {
+  m_Tween.Kill();
+  if (m_TweenQueue.empty()) {
+    SetInfo();
+    SetButtons(true);
+    return;
+  }
+  SetButtons(false);
+  const SliderTweenParam next = m_TweenQueue.front();
+  m_TweenQueue.pop_front();
+  m_Tween = Tweens::Value(*m_AddExpSlider, next.Start, next.End, kBarSeconds,
+                          [slider = m_AddExpSlider](float value) {
+                            if (slider) slider->SetValue(value);
+                          })
+                .OnComplete(Action(this,
+                                   [this, end = next.End] {
+                                     if (end >= 1) RC().Get("Effect")->SetActive(true);
+                                     PlayTween();
+                                   }))
+                .In(WhileOpen());
+}
+
+void HeroTrainFormController::SetButtons(bool enabled) {
+  RC().Get<CommonButton>("BtnCancel")->SetEnable(enabled);
+  RC().Get<CommonButton>("BtnOK")->SetEnable(enabled);
+}
+
+void HeroTrainFormController::OnGuideTouch(const std::string& evt) {
+  if (evt == "touch_HeroTrain_confirm") return BtnOKClick();
+  if (evt == "touch_HeroTrain_cancel") return Close();
+  if (!evt.starts_with(kGuideItem)) return;
+  const auto row = TryParse<int>(std::string_view(evt).substr(kGuideItem.size()));
+  if (row && *row >= 1 && *row <= CountOf(m_Items)) m_Items[*row - 1]->AddClick();
+}
+
+}  // namespace velmora

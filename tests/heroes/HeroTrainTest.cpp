@@ -1,0 +1,69 @@
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRHerolevelup.h"
+#include "models/heroes/UserHeros.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kYarn = 4001;
+
+class HeroTrainTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    m_Hero = Get<UserHeros>().HerosDict().begin()->second;
+  }
+
+  void OpenFor(int yarns) {
+    Server(Format("item {0} {1}", kYarn, yarns));
+    Open(UIFormId::HeroTrain, m_Hero->TableId);
+  }
+
+  // Pressed from code, whether the button shows or not.
+  void Press(const std::string& button) {
+    m_Player.Find("HeroTrain/" + button)->GetComponent<CommonButton>()->OnClick.Invoke();
+  }
+
+  std::string Shown(const std::string& element) { return TextOf(m_Player.Find("HeroTrain/" + element)); }
+
+  Ref<HeroData> m_Hero;
+};
+
+TEST_F(HeroTrainTest, APressThatTheBagCannotCoverChangesNeitherTheCountNorThePreview) {
+  OpenFor(2);
+  const std::string before = Shown("LabExp");
+  Press("Grid/#1/BtnSub");
+  EXPECT_EQ(Shown("LabExp"), before);
+  Press("Grid/#1/BtnAdd");
+  Press("Grid/#1/BtnAdd");
+  const std::string full = Shown("LabExp");
+  Press("Grid/#1/BtnAdd");
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "2/2");
+  EXPECT_EQ(Shown("LabExp"), full);
+}
+
+TEST_F(HeroTrainTest, ASecondConfirmWaitsForTheAnswerToTheFirst) {
+  OpenFor(6);
+  Press("Grid/#1/BtnAdd");
+  CountSent("any");
+  Press("BtnOK");
+  Press("BtnOK");
+  EXPECT_EQ(CountSent("NcHeroUseExpItem"), 1);
+  m_Player.Advance(2);
+  Press("Grid/#1/BtnAdd");
+  Press("BtnOK");
+  EXPECT_EQ(CountSent("NcHeroUseExpItem"), 1);
+}
+
+TEST_F(HeroTrainTest, AtTheLastLevelTheLaterLevelIsTheSameAndAddsNoCommand) {
+  const auto levels = TableMgr::Rows<DRHerolevelup>();
+  m_Hero->Level = levels.back().Level;
+  OpenFor(0);
+  EXPECT_EQ(Shown("LabLaterLv"), Shown("LabCurLv"));
+  EXPECT_EQ(Shown("LabLaterCommand"), "+0");
+}
+
+}  // namespace
+}  // namespace velmora
