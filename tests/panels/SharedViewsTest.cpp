@@ -281,30 +281,37 @@ TEST_F(SharedViewsTest, ADropShowsAnItemOrAHeroAndNamesItWhileHeld) {
 
 TEST_F(SharedViewsTest, AHeroCardHeldForOverHalfASecondOpensTheDetailsOncePerPress) {
   const auto card = Show("Attr")->AddComponent<LongTimeClickCard>();
-  ErrorLines opened(Console::Kind::Warning);
-  const auto openings = [&] {
-    return std::ranges::count_if(opened.Lines, [](const std::string& line) {
-      return line.find(Format("UI form '{0}'", EnumValue(UIFormId::HeroDetails))) != std::string::npos;
-    });
+  int openings = 0;
+  const auto countOpening = [&] {
+    if (!IsOpen(UIFormId::HeroDetails)) return;
+    ++openings;
+    UIExtension::CloseUIForm(UIFormId::HeroDetails);
+    m_Player.Advance(0.1f);
   };
   const PointerEventData pointer;
   card->OnPointerDown(pointer);
   m_Player.Advance(0.45f);
   card->OnPointerUp(pointer);
   m_Player.Advance(1);
-  EXPECT_EQ(openings(), 0);
+  countOpening();
+  EXPECT_EQ(openings, 0);
 
   card->OnPointerDown(pointer);
   m_Player.Advance(1);
-  EXPECT_EQ(openings(), 0) << "without a hero";
+  countOpening();
+  EXPECT_EQ(openings, 0) << "without a hero";
   card->m_HeroId = 3;
   card->OnPointerDown(pointer);
-  m_Player.Advance(2);
-  EXPECT_EQ(openings(), 1);
+  m_Player.Advance(1);
+  countOpening();
+  m_Player.Advance(1);
+  countOpening();
+  EXPECT_EQ(openings, 1);
   card->OnPointerExit(pointer);
   card->OnPointerDown(pointer);
   m_Player.Advance(0.7f);
-  EXPECT_EQ(openings(), 2);
+  countOpening();
+  EXPECT_EQ(openings, 2);
 }
 
 TEST_F(SharedViewsTest, TipsFiredTogetherStartAThirdOfASecondApartOnAsFewCopiesAsOverlap) {
