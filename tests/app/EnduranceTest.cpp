@@ -5,6 +5,9 @@
 namespace velmora {
 namespace {
 
+// A round of either kind adds a kilobyte or so once warm; a view or a reply kept for ever adds tens of them.
+constexpr size_t kMostHeapBytesPerRound = 4096;
+
 class EnduranceTest : public ClientFixture {
  protected:
   // The first rounds fill the pools and caches; the rest must add next to nothing.
@@ -15,9 +18,13 @@ class EnduranceTest : public ClientFixture {
     const Footprint last = Footprint::Measure();
 
     EXPECT_LE(last.SceneObjects, warm.SceneObjects * 1.02);
-    EXPECT_LE(last.HeapBytes, warm.HeapBytes * 1.02);
+    EXPECT_LE(last.Views, warm.Views);
+    EXPECT_LE(last.ModelObjects, warm.ModelObjects);
+    EXPECT_LE(last.HeapBytes, warm.HeapBytes + kMostHeapBytesPerRound * (rounds - warmUpRounds));
     RecordProperty("heap_bytes", Format("{0} to {1}", warm.HeapBytes, last.HeapBytes));
     RecordProperty("scene_objects", Format("{0} to {1}", warm.SceneObjects, last.SceneObjects));
+    RecordProperty("views", Format("{0} to {1}", warm.Views, last.Views));
+    RecordProperty("model_objects", Format("{0} to {1}", warm.ModelObjects, last.ModelObjects));
   }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/support/ClientFixture.h"
+#include "base/Parse.h"
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryMgr.h"
 #include "city/harbour/CityDynamicModularView.h"
@@ -15,6 +16,7 @@
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/City.h"
 #include "data/rows/DRCitybasics.h"
+#include "drive/Elements.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/ReferenceCollector.h"
@@ -212,8 +214,13 @@ TEST_F(HudTest, TheLookoutSlidesInAtOnceAndGlowsOnlyWhenTheAttackIsNear) {
   attack.ArmyId = 7;
   attack.ActionType = Msg::EMarchCommand::MonsterCharge;
   attack.EndTime = TimeHelper::ClientTicks() + TimeHelper::ToTicks(70);
+  const auto isShown = [&] { return drive::IsVisible(*m_Player.Find("SLGMain/Lookout/InvestigationReport_Button")); };
+  ASSERT_FALSE(isShown());
   reports.AddInvItem(attack);
   InvestigationReportModel::OnModelUpdate();
+  // Within its slide, and without waiting for a refresh.
+  m_Player.Advance(0.4f);
+  EXPECT_TRUE(isShown());
   m_Player.Tap("SLGMain/Lookout/InvestigationReport_Button");
   m_Player.ExpectHidden("SLGMain/EFF_tishi_hong");
   m_Player.Advance(11);
@@ -227,6 +234,12 @@ TEST_F(HudTest, TheLookoutSlidesInAtOnceAndGlowsOnlyWhenTheAttackIsNear) {
 TEST_F(HudTest, ThePowerToastCountsUpAndClosesItself) {
   UIExtension::OpenUIForm(UIFormId::BattlePowerUp, BattlePowerUpFormController::Parameter{100, 20'000'001});
   m_Player.WaitOpen("BattlePowerUp");
+  m_Player.ExpectText("BattlePowerUp/BattlePowerText", "100");
+  // Halfway through the count, after its lead.
+  m_Player.Advance(0.65f);
+  const auto halfway = Parse<int64_t>(drive::ShownText(*m_Player.Find("BattlePowerUp/BattlePowerText")));
+  EXPECT_GT(halfway, 100);
+  EXPECT_LT(halfway, 20'000'001);
   m_Player.ExpectText("BattlePowerUp/BattlePowerText", "20000001");
   m_Player.WaitClosed("BattlePowerUp");
 }

@@ -1,5 +1,6 @@
 #include "data/rows/DRQuickpurchase.h"
 #include "data/support/TestTables.h"
+#include "drive/Journey.h"
 #include "economy/quickbuy/QuickBuyItem.h"
 #include "economy/rewards/ItemGetEffectFormController.h"
 #include "engine/assets/AssetLibrary.h"
@@ -17,6 +18,11 @@ namespace velmora {
 namespace {
 
 using EconomyTest = ScreenFixture;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// The tap fails because the button refuses it, and not because it cannot be found.
+const auto kDisabled = ThrowsMessage<drive::Failure>(HasSubstr("it is disabled"));
 using enum Msg::EMoneyType;
 
 LootResult Loot(LootGoodsType type, int id, int num, bool isNew = false) { return {id, EnumValue(type), num, isNew}; }
@@ -51,7 +57,7 @@ TEST_F(EconomyTest, AShortfallIsMadeUpWithABoughtItemAndDiamonds) {
   EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(MtDiamond), 92);
 
   Open(UIFormId::QuickBuy, QuickBuyParameters(2050, ConditionType::Fish));
-  EXPECT_ANY_THROW(m_Player.Tap("QuickBuy/Content/#1/Buy_Btn"));
+  EXPECT_THAT([&] { m_Player.Tap("QuickBuy/Content/#1/Buy_Btn"); }, kDisabled);
 }
 
 TEST_F(EconomyTest, EveryKindOfShortageCanBeShown) {
@@ -113,7 +119,7 @@ TEST_F(EconomyTest, ACostCanBeConfirmedAsSoonAsItCanBePaid) {
        ConfirmCostParam{5002, 2, "Reset", "Forget all your talents?", {kUnowned, [&] { isConfirmed = true; }}});
   m_Player.ExpectText("ConfirmCostSlgProp/CostNum", "600");
   Shot("cost");
-  EXPECT_ANY_THROW(m_Player.Tap("ConfirmCostSlgProp/ConfimBtn"));
+  EXPECT_THAT([&] { m_Player.Tap("ConfirmCostSlgProp/ConfimBtn"); }, kDisabled);
   Server("item 5002 2");
   m_Player.ExpectText("ConfirmCostSlgProp/CostNum", "2");
   m_Player.Tap("ConfirmCostSlgProp/ConfimBtn");

@@ -38,6 +38,8 @@ class Texture : public Asset {
   // For writing; the renderer takes the picture again before it next draws with it.
   std::span<uint8_t> EditPixels();
   int Version() const { return m_Version; }
+  // The bytes of pixels that it holds now, apart from the packed ones.
+  size_t HeldPixelBytes() const { return m_Pixels.size(); }
 
   bool Repeat = false;
   bool Smooth = true;

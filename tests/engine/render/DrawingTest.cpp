@@ -116,6 +116,7 @@ TEST_F(DrawingTest, APackedPictureStandsUprightAndKeepsNoPixelsOnceDrawn) {
   EXPECT_EQ(shot.At(50, 60), kRed);
   EXPECT_EQ(shot.At(50, 40), kBlue);
   EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
+  EXPECT_EQ(texture->HeldPixelBytes(), 0);
   // Asked for again, the pixels are unpacked afresh.
   EXPECT_EQ(texture->Pixels()[texture->Pixels().size() - 2], 255);
 }

@@ -1,10 +1,111 @@
 #include "pve/core/support/TestClient.h"
 
+#include <ranges>
+
 #include "base/Format.h"
+#include "pve/core/behaviours/OpenStoreBehavior.h"
+#include "pve/core/behaviours/PanelBehaviors.h"
+#include "pve/core/behaviours/WaitingBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
+#include "pve/core/save/JsonWriter.h"
 #include "pve/core/save/SaveFile.h"
+#include "pve/core/skills/SkillBase.h"
 
 namespace velmora::pve {
+namespace {
+
+// Stands for any member when an aggregate is built from a list, which tells how many members it has.
+struct AnyMember {
+  template <class T>
+  operator T&() const;
+};
+
+template <class T, class... Members>
+constexpr size_t CountMembers() {
+  if constexpr (requires { T{Members{}..., AnyMember{}}; }) {
+    return CountMembers<T, Members..., AnyMember>();
+  } else {
+    return sizeof...(Members);
+  }
+}
+
+template <class>
+constexpr bool kUnknown = false;
+
+using Sink = std::function<void(std::string_view)>;
+
+template <class T>
+void MixPayload(const T& value, const Sink& mix);
+
+template <class T>
+void MixMembers(const T& record, const Sink& mix) {
+  const auto each = [&](const auto&... members) { (MixPayload(members, mix), ...); };
+  constexpr size_t kCount = CountMembers<T>();
+  // clang-format off
+  if constexpr (kCount == 0) {
+  } else if constexpr (kCount == 1) { const auto& [a] = record; each(a);
+  } else if constexpr (kCount == 2) { const auto& [a, b] = record; each(a, b);
+  } else if constexpr (kCount == 3) { const auto& [a, b, c] = record; each(a, b, c);
+  } else if constexpr (kCount == 4) { const auto& [a, b, c, d] = record; each(a, b, c, d);
+  } else if constexpr (kCount == 5) { const auto& [a, b, c, d, e] = record; each(a, b, c, d, e);
+  } else if constexpr (kCount == 6) { const auto& [a, b, c, d, e, f] = record; each(a, b, c, d, e, f);
+  } else if constexpr (kCount == 7) { const auto& [a, b, c, d, e, f, g] = record; each(a, b, c, d, e, f, g);
+  } else if constexpr (kCount == 8) { const auto& [a, b, c, d, e, f, g, h] = record; each(a, b, c, d, e, f, g, h);
+  } else if constexpr (kCount == 9) { const auto& [a, b, c, d, e, f, g, h, i] = record; each(a, b, c, d, e, f, g, h, i);
+  } else if constexpr (kCount == 10) { const auto& [a, b, c, d, e, f, g, h, i, j] = record; each(a, b, c, d, e, f, g, h, i, j);
+  } else {
+    static_assert(kUnknown<T>, "An event member with more members than this can bind.");
+  }
+  // clang-format on
+}
+
+// Every member, down to the numbers and texts. A saved object goes in as the text that a save would hold.
+template <class T>
+void MixPayload(const T& value, const Sink& mix) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    mix({reinterpret_cast<const char*>(&value), sizeof value});
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    MixPayload(value.size(), mix);
+    mix(value);
+  } else if constexpr (requires { value.has_value(); }) {
+    MixPayload(value.has_value(), mix);
+    if (value) MixPayload(*value, mix);
+  } else if constexpr (requires { value.Get(); }) {
+    MixPayload(static_cast<bool>(value), mix);
+    using Pointee = std::remove_cvref_t<decltype(*value)>;
+    if constexpr (std::is_base_of_v<RunObject, Pointee>) {
+      if (!value) return;
+      JsonWriter writer(JsonWriter::Layout::OneLine);
+      Ref<RunObject> object = value;
+      writer.Root(object);
+      mix(writer.TakeText());
+    } else if constexpr (std::is_same_v<Pointee, SkillBase>) {
+      // A skill is not saved: what it is and whose.
+      if (!value) return;
+      MixPayload(value->skillTableId, mix);
+      MixPayload(value->casterSerialId, mix);
+    } else {
+      if (value) MixPayload(*value, mix);
+    }
+  } else if constexpr (requires { value.first, value.second; }) {
+    MixPayload(value.first, mix);
+    MixPayload(value.second, mix);
+  } else if constexpr (std::ranges::range<T>) {
+    MixPayload(std::ranges::size(value), mix);
+    for (const auto& item : value) MixPayload(item, mix);
+  } else if constexpr (std::is_aggregate_v<T>) {
+    MixMembers(value, mix);
+  } else {
+    static_assert(kUnknown<T>, "An event member that the digest cannot take in.");
+  }
+}
+
+template <class... Events>
+bool MixEvent(const BaseEvent& event, const Sink& mix) {
+  return ((event.As<Events>() ? (MixPayload(*event.As<Events>(), mix), true) : false) || ...);
+}
+
+}  // namespace
 
 bool TestClient::Start(const PveInitParam& param, int seed) {
   run = MakeRef<Pve>();
@@ -62,12 +163,21 @@ void TestClient::Record(std::string input) {
 
 void TestClient::Note(const BaseEvent& event) {
   Mix(event.Type().name());
-  if (const auto change = event.As<AttributeChangeClientEvent>()) {
-    const auto& param = change->param;
-    const int numbers[] = {param.entitySerialId, static_cast<int>(param.attributeDefine), param.finalValue,
-                           param.deltaValue};
-    Mix({reinterpret_cast<const char*>(numbers), sizeof numbers});
-  }
+  const Sink mix = [this](std::string_view bytes) { Mix(bytes); };
+  const bool isKnown =
+      MixEvent<StartRowClientEvent, StartRoundClientEvent, AddEntityClientEvent, RemoveEntityClientEvent,
+               AttributeChangeClientEvent, ChangeIconClientEvent, OnUpdateRoundClientEvent,
+               NovicePveKillMonsterClientEvent, BattleFinishClientEvent, ReviveByItemBagClientEvent,
+               SavePveBattleDataClientEvent, DistributeItemClientEvent, AddItemToScrollBagClientEvent,
+               RemoveItemFromItemBagClientEvent, RemoveItemFromScrollBagClientEvent, EquipItemClientEvent,
+               UnequipItemClientEvent, OpenItemBagClientEvent, ProfessionChangeClientEvent, PopTipClientEvent,
+               HeroPopTipsClientEvent, PlayEffectClientEvent, PlayMusicClientEvent, PlayMusicEvent,
+               PerformanceClientEvent, CloseUIClientEvent, InteractivePanelClientEvent, SubmitItemClientEvent,
+               ThreeChooseOneClientEvent, OpenStoreClientEvent, OpenCollegeClientEvent, OpenInlayUIFormClientEvent,
+               ComposeItemClientEvent, ComposeItemCompleteClientEvent, SacrificeItemClientEvent,
+               SacrificeItemCompleteClientEvent, OpenSettlementUIClientEvent, UseSkillClientEvent, TalkPanelClientEvent,
+               BossSkillEffectClientEvent>(event, mix);
+  if (!isKnown) throw ClientCoreException(Format("The digest does not know the event {0}.", event.Type().name()));
 }
 
 // FNV-1a.

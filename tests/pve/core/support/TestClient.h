@@ -27,7 +27,7 @@ class TestClient : public IPveClient {
 
   HeroEntity& Hero() const;
   PveData& Data() const { return *run->pveData; }
-  // Of every input and event so far, with the numbers that attribute changes carry.
+  // Of every input and event so far, with all that each event carries.
   uint64_t Digest() const { return m_Digest; }
 
  protected:
