@@ -16,10 +16,13 @@ TITLES = ["Deckhand", "Boatswain", "Lieutenant", "Commander", "Captain", "Commod
 # The four things that a title needs, by EItemType from 13, and the hero attribute that each raises.
 REGALIA = [("Deed", "scroll-quill", 6000), ("Patent", "wax-seal", 6002), ("Crest", "griffin-shield", 6000), ("Baton", "winged-scepter", 6001)]
 REGALIA_TIERS = [("Copper", "amber"), ("Silver", "steel"), ("Golden", "gold")]
+# What the copper regalia are made of; each better tier takes three of the one below.
+GUILD_SEAL = add_item(4100, "Guild Seal", "Two of them make any copper regalia.", "stamper", "amber", kind=0,
+                      page=HERO_PAGE, grade=1, source=FROM_HUNT)
 for tier, (metal, color) in enumerate(REGALIA_TIERS):
     for n, (name, icon, attribute) in enumerate(REGALIA):
         id = 4101 + 10 * tier + n
-        recipe = row("Conferringcomposeitem", id, conferringComposeItem=[(id - 10, 3)]) if tier else 0
+        recipe = row("Conferringcomposeitem", id, conferringComposeItem=[(id - 10, 3)] if tier else [(GUILD_SEAL, 2)])
         add_item(id, f"{metal} {name}", "A hero needs it for the next title.", icon, color, kind=13 + n, page=HERO_PAGE,
                  grade=tier + 2, effect=[(attribute, 5 * 2**tier)], power=20 * 2**tier, source=FROM_HUNT,
                  ComposeTempletId=recipe)

@@ -2,6 +2,7 @@
 
 #include "heroes/heroes/HeroDetailsFormController.h"
 #include "heroes/heroes/HeroGetFormController.h"
+#include "heroes/heroes/HeroIntensifyFormController.h"
 #include "heroes/heroes/HeroListFormController.h"
 #include "heroes/heroes/HeroTrainFormController.h"
 #include "ui/UIFormController.h"
@@ -12,6 +13,7 @@ void RegisterHeroes() {
   FormControllers().Add<HeroListFormController>();
   FormControllers().Add<HeroDetailsFormController>();
   FormControllers().Add<HeroGetFormController>();
+  FormControllers().Add<HeroIntensifyFormController>();
   FormControllers().Add<HeroTrainFormController>();
 }
 

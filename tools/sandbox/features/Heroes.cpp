@@ -1,6 +1,7 @@
-// The heroes: summoned from their tokens, raised a star with more of them, given their titles item by item, and
-// trained with experience items.
+// The heroes: summoned from their tokens, raised a star with more of them, given their titles item by item (the
+// regalia made by their recipes), and trained with experience items.
 #include "data/rows/DRAttribute.h"
+#include "data/rows/DRConferringcomposeitem.h"
 #include "data/rows/DRConferringneeditem.h"
 #include "data/rows/DRHerolevelup.h"
 #include "data/rows/DRMainhero.h"
@@ -8,6 +9,7 @@
 #include "data/rows/DRSlgprop.h"
 #include "data/rows/DRStartemplate.h"
 #include "messages/Hero.h"
+#include "messages/Item.h"
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
@@ -98,6 +100,24 @@ NsHeroUseExpItem UseExpItems(Player& player, const NcHeroUseExpItem& request) {
   return NsHeroUseExpItem({.Hero = hero});
 }
 
+// Regalia are made by their recipe. The product comes in the answer alone, which names the change.
+NsComposeItem Compose(Player& player, const NcComposeItem& request) {
+  Require(request.Num > 0, "Nothing to make.");
+  const DRSlgprop& item = Row<DRSlgprop>(request.Id);
+  Require(item.ComposeTempletId > 0, "That item is not made.");
+  Cost cost;
+  for (const auto& entry : Row<DRConferringcomposeitem>(item.ComposeTempletId).conferringComposeItem) {
+    if (entry.ComposeItem > 0) cost.Items[entry.ComposeItem] += entry.ComposeItemNum * request.Num;
+  }
+  Charge(player, cost);
+  if (const auto held = FindIf(player.Info.SlgProps, [&](const PbSlgprop& prop) { return prop.Id == item.Id; })) {
+    held->Count += request.Num;
+  } else {
+    player.Info.SlgProps.push_back(PbSlgprop({.Id = item.Id, .Count = request.Num, .New = true}));
+  }
+  return NsComposeItem({.SlgProp = PbSlgprop({.Id = item.Id, .Count = request.Num, .New = true})});
+}
+
 }  // namespace
 
 void RegisterHeroes(Realm& realm) {
@@ -106,6 +126,7 @@ void RegisterHeroes(Realm& realm) {
   realm.On(Equip);
   realm.On(Confer);
   realm.On(UseExpItems);
+  realm.On(Compose);
 }
 
 }  // namespace velmora::sandbox

@@ -1,0 +1,519 @@
+#include "heroes/heroes/HeroIntensifyFormController.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAttribute.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRConferringcomposeitem.h"
+#include "engine/motion/Tween.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/player/UserBagModel.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "ui/UIExtension.h"
+#include "ui/effects/TimedEffects.h"
+
+namespace velmora {
+namespace {
+
+using State = CostTypeItem::CostItemState;
+
+constexpr float m_Duration = 0.3f;
+constexpr float kGatherSeconds = 0.5f;
+constexpr float kGatherStagger = 0.1f;
+constexpr float kGatherScaleSeconds = 1;
+constexpr float kCefengDelay = 0.4f;
+constexpr int kHp = 6000;
+constexpr int kAttack = 6001;
+constexpr int kWit = 6002;
+
+const UserHeros& Heroes() { return ModelManager::Get<UserHeros>(); }
+int64_t Owned(int itemId) { return ModelManager::Get<UserBagModel>().GetItemNumById(itemId); }
+
+// The entries of a recipe that name an item.
+std::vector<const DRConferringcomposeitem::ConferringComposeItem*> Materials(const DRConferringcomposeitem& recipe) {
+  std::vector<const DRConferringcomposeitem::ConferringComposeItem*> materials;
+  for (const auto& entry : recipe.conferringComposeItem) {
+    if (entry.ComposeItem > 0 && TableMgr::FindDataRow<DRSlgprop>(entry.ComposeItem)) materials.push_back(&entry);
+  }
+  return materials;
+}
+
+// A recipe that leads back to itself would never end: no chain is longer than the table.
+bool ComposeEnough(int composeId, bool deep, size_t depth) {
+  const auto recipe = composeId > 0 ? TableMgr::FindDataRow<DRConferringcomposeitem>(composeId) : nullptr;
+  if (!recipe || depth > TableMgr::Rows<DRConferringcomposeitem>().size()) return false;
+  for (const auto* entry : Materials(*recipe)) {
+    if (Owned(entry->ComposeItem) >= entry->ComposeItemNum) continue;
+    const auto material = TableMgr::FindDataRow<DRSlgprop>(entry->ComposeItem);
+    if (!deep || !ComposeEnough(material->ComposeTempletId, true, depth + 1)) return false;
+  }
+  return true;
+}
+
+const char* TypeLabel(int type) {
+  switch (type) {
+    case 13: return "SLGUIPrefabConferringName13";
+    case 14: return "SLGUIPrefabConferringName14";
+    case 15: return "SLGUIPrefabConferringName15";
+    case 16: return "SLGUIPrefabConferringName16";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+CostTypeItem::CostTypeItem(const Handle<SceneObject>& go) : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {}
+
+void CostTypeItem::SetData(const DRSlgprop& item, CostItemState state) {
+  State = state;
+  CostProp = &item;
+  Id = item.Id;
+  const char* label = TypeLabel(item.Type);
+  m_Rc->Get<Text>("LabType")->SetText(label ? Localize(label) : "");
+  if (m_Cell) m_Cell->Recycle();
+  m_Cell = UIEntityBase::Pop<SlgBagPropNew>(
+      SlgBagPropNew::Param{.Id = item.Id,
+                           .ClilckAction = {this, [this](SlgBagPropNew&) { ClickItem(); }},
+                           .GoodsType = LootGoodsType::Slgprop},
+      {this, [this](SlgBagPropNew& cell) {
+         cell.SetParent(m_Rc->Get("ItemParent"));
+         cell.SetGray(State == State::NotEnough);
+       }});
+  CheckStatus();
+  SetEffectVisible(false);
+  m_Go->SetActive(true);
+  SetSelect(false);
+}
+
+void CostTypeItem::CheckStatus() {
+  m_Rc->Get("CanAdd")->SetActive(State == State::CanAdd || State == State::CanCompose);
+  m_Rc->Get("CanNot")->SetActive(State == State::NotEnough);
+}
+
+void CostTypeItem::ClickItem() {
+  if (State != State::Equipped && CostProp) OnClick(*CostProp);
+}
+
+void CostTypeItem::SetEffectVisible(bool visible, Action finish) {
+  const auto effect = m_Rc->Get("EFF_CeFeng");
+  effect->SetActive(false);
+  if (const auto duration = effect->GetComponent<UIEffectDuration>()) duration->onFinish = std::move(finish);
+  effect->SetActive(visible);
+}
+
+void CostTypeItem::Dispose() {
+  if (const auto cell = std::exchange(m_Cell, nullptr)) cell->Recycle();
+  OnClick = {};
+  m_Go->SetActive(false);
+}
+
+IntensifyItem::IntensifyItem(const Handle<SceneObject>& go) : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {}
+
+void IntensifyItem::SetData(const DRSlgprop& item) {
+  Item = &item;
+  Id = item.Id;
+  if (!m_Cell) {
+    m_Cell = UIEntityBase::Pop<SlgBagPropNew>(
+        SlgBagPropNew::Param{.Id = item.Id,
+                             .ClilckAction = {this, [this](SlgBagPropNew&) { ClickItem(); }},
+                             .GoodsType = LootGoodsType::Slgprop},
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_Rc->Get("ItemParent")); }});
+  } else {
+    m_Cell->SetSlgPropBaseInfo(item.Id, false, true);
+  }
+  m_Go->SetActive(true);
+}
+
+void IntensifyItem::SetNum(int64_t owned, int need) {
+  NeedNum = need;
+  const auto label = m_Rc->Get<Text>("LabNum");
+  label->SetText(Format("{0}/{1}", owned, need));
+  label->SetColor(owned < need ? Color::FromBytes(0xE0, 0x58, 0x4A) : Color::White());
+}
+
+void IntensifyItem::ClickItem() {
+  if (Item) OnClick(*Item, NeedNum);
+}
+
+void IntensifyItem::Dispose() {
+  m_Go->SetActive(false);
+  if (const auto cell = std::exchange(m_Cell, nullptr)) cell->Recycle();
+  OnClick = {};
+}
+
+HeroIntensifyFormController::HeroIntensifyFormController() = default;
+HeroIntensifyFormController::~HeroIntensifyFormController() = default;
+
+HeroIntensifyFormController::Parameters HeroIntensifyFormController::Sample() {
+  const auto& heroes = ModelManager::Get<UserHeros>().HerosDict();
+  return heroes.empty() ? TableMgr::Rows<DRMainhero>()[0].Id : heroes.begin()->first;
+}
+
+bool HeroIntensifyFormController::CheckComposeEnough(int composeId, bool deep) {
+  return ComposeEnough(composeId, deep, 0);
+}
+
+void HeroIntensifyFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  for (const char* hidden : {"Cost", "ComposeEffect", "EquipEffect"}) RC().Get(hidden)->SetActive(false);
+  const auto item = RC().Get("Item");
+  m_CenterItem = std::make_unique<IntensifyItem>(item->Clone(RC().Get("CenterSlot")));
+  item->SetActive(false);
+  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("BlackBg")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("BtnEquip")->OnClick.Add(this, &Self::OnEquip);
+  RC().Get("ComposeEffect")->GetComponent<UIEffectDuration>()->onFinish = Action(this, &Self::ComposeEffectFinish);
+  RC().Get("CefengEffect")->GetComponent<UIEffectDuration>()->onFinish = Action(this, &Self::CefengEffectFinish);
+}
+
+void HeroIntensifyFormController::OnRelease() {
+  m_CostPool.clear();
+  m_ItemPool.clear();
+  UGuiFormController::OnRelease();
+}
+
+void HeroIntensifyFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Hero = TableMgr::GetDataRow<DRMainhero>(userData.Get<Parameters>());
+  m_CurItem = nullptr;
+  m_BackStack.clear();
+  WhileOpen().Subscribe<UserHeros::EAHeroEquip>(this, &Self::OnEvtHeroEquip);
+  WhileOpen().Subscribe<UserBagModel::EAItemCompose>(this, &Self::OnEvtItemCompose);
+  WhileOpen().Subscribe<UserHeros::EAHeroConferring>(this, &Self::OnEAHeroConferring);
+  ShowCostTypeItems();
+  m_CenterItem->OnClick = {this, [this](const DRSlgprop&, int) { RecordBack(); }};
+  RC().Get("CostGroup")->SetActive(true);
+  RC().Get("CefengEffect")->SetActive(false);
+  RC().Get("ComposeEffect")->SetActive(false);
+}
+
+void HeroIntensifyFormController::OnClose(const UserData& userData) {
+  ClearMaterials();
+  ClearCosts();
+  m_CenterItem->Dispose();
+  UGuiFormController::OnClose(userData);
+}
+
+int HeroIntensifyFormController::ConferringId() const {
+  if (!m_Hero) return 0;
+  const auto hero = Heroes().GetHeroDataById(m_Hero->Id);
+  return hero ? hero->ConferringId : m_Hero->Conferringid;
+}
+
+bool HeroIntensifyFormController::NeedsItem(int itemId) const {
+  return m_Need && std::ranges::find(m_Need->NeedItem, itemId) != m_Need->NeedItem.end();
+}
+
+CostTypeItem::CostItemState HeroIntensifyFormController::CheckItemState(const DRSlgprop& item) const {
+  const auto hero = Heroes().GetHeroDataById(m_Hero->Id);
+  if (hero && hero->HasEquip(item.Id)) return State::Equipped;
+  if (Owned(item.Id) >= 1) return State::CanAdd;
+  return CheckComposeEnough(item.ComposeTempletId, true) ? State::CanCompose : State::NotEnough;
+}
+
+std::unique_ptr<CostTypeItem> HeroIntensifyFormController::SpawnCost() {
+  if (!m_CostPool.empty()) {
+    auto cell = std::move(m_CostPool.back());
+    m_CostPool.pop_back();
+    return cell;
+  }
+  return std::make_unique<CostTypeItem>(RC().Get("Cost")->Clone(RC().Get("CostGroup")));
+}
+
+std::unique_ptr<IntensifyItem> HeroIntensifyFormController::SpawnMaterial() {
+  if (!m_ItemPool.empty()) {
+    auto cell = std::move(m_ItemPool.back());
+    m_ItemPool.pop_back();
+    return cell;
+  }
+  return std::make_unique<IntensifyItem>(RC().Get("Item")->Clone(RC().Get("ComposeGroup")));
+}
+
+void HeroIntensifyFormController::ClearCosts() {
+  for (auto& cell : m_CostItems) {
+    cell->Dispose();
+    m_CostPool.push_back(std::move(cell));
+  }
+  m_CostItems.clear();
+}
+
+void HeroIntensifyFormController::ClearMaterials() {
+  for (auto& cell : m_ComposeItems) {
+    cell->Dispose();
+    m_ItemPool.push_back(std::move(cell));
+  }
+  m_ComposeItems.clear();
+}
+
+void HeroIntensifyFormController::ShowCostTypeItems() {
+  ClearCosts();
+  CalcEquipedAttr();
+  m_Need = TableMgr::FindDataRow<DRConferringneeditem>(ConferringId());
+  if (!m_Need) return;
+  for (const int id : m_Need->NeedItem) {
+    const auto item = id > 0 ? TableMgr::FindDataRow<DRSlgprop>(id) : nullptr;
+    if (!item) continue;
+    auto cell = SpawnCost();
+    cell->SetData(*item, CheckItemState(*item));
+    cell->OnClick = {this, &Self::ShowItems};
+    cell->Go()->SetAsLastSibling();
+    m_CostItems.push_back(std::move(cell));
+  }
+  std::ranges::stable_sort(m_CostItems, {}, [](const auto& cell) { return static_cast<int>(cell->State); });
+  for (const auto& cell : m_CostItems) cell->Go()->SetAsLastSibling();
+
+  // Without a cell there is nothing to choose, as when every item is on.
+  const bool allOn = m_CostItems.empty() || m_CostItems.front()->State == State::Equipped;
+  RC().Get("ItemInfo")->SetActive(!allOn);
+  RC().Get("EquipAll")->SetActive(allOn);
+  if (allOn) {
+    m_CurItem = nullptr;
+    ShowCefengName();
+    CheckBtnStatus();
+    return;
+  }
+  ShowItems(*m_CostItems.front()->CostProp);
+}
+
+void HeroIntensifyFormController::CalcEquipedAttr() {
+  for (const char* label : {"LabAddHp", "LabAddAttack", "LabAddWit"}) RC().Get<Text>(label)->SetText("");
+  const int conferringId = ConferringId();
+  const auto need = TableMgr::FindDataRow<DRConferringneeditem>(conferringId);
+  if (!need) {
+    Log::Error("cannot found DRConferringneeditem by {0}", conferringId);
+    return;
+  }
+  const auto hero = Heroes().GetHeroDataById(m_Hero->Id);
+  std::map<int, int> sums{{kHp, 0}, {kAttack, 0}, {kWit, 0}};
+  for (const int id : need->NeedItem) {
+    const auto item = id > 0 && hero && hero->HasEquip(id) ? TableMgr::FindDataRow<DRSlgprop>(id) : nullptr;
+    const auto attribute = item ? TableMgr::FindDataRow<DRAttribute>(item->AttributeId) : nullptr;
+    if (!attribute) continue;
+    for (const auto& entry : attribute->attributeDefine) {
+      if (sums.contains(entry.AttributeType)) sums[entry.AttributeType] += entry.SubPara;
+    }
+  }
+  for (const auto& [type, label] : {std::pair{kHp, "LabHp"}, {kAttack, "LabAttack"}, {kWit, "LabWit"}}) {
+    const auto text = RC().Get<Text>(label);
+    text->SetText(Format("{0}", sums[type]));
+    text->Object().Parent()->SetActive(sums[type] > 0);
+  }
+}
+
+void HeroIntensifyFormController::LoadIntensifyItem(const DRSlgprop& item, int need) {
+  m_CurItem = &item;
+  m_CenterItem->SetData(item);
+  m_CenterItem->SetNum(Owned(item.Id), need);
+  std::map<int, const char*> labels{{kAttack, "LabAddAttack"}, {kHp, "LabAddHp"}, {kWit, "LabAddWit"}};
+  for (const auto& [type, label] : labels) RC().Get<Text>(label)->SetText("");
+  std::set<int> granted;
+  if (const auto attribute = TableMgr::FindDataRow<DRAttribute>(item.AttributeId)) {
+    for (const auto& entry : attribute->attributeDefine) {
+      if (!labels.contains(entry.AttributeType)) continue;
+      RC().Get<Text>(labels[entry.AttributeType])->SetText(Format("+{0}", entry.SubPara));
+      granted.insert(entry.AttributeType);
+    }
+  }
+  // A row shows only what this item grants.
+  for (const auto& [type, label] : labels) RC().Get<Text>(label)->Object().Parent()->SetActive(granted.contains(type));
+  LoadComposeItems(item.ComposeTempletId);
+  CheckBtnStatus();
+}
+
+void HeroIntensifyFormController::LoadComposeItems(int composeId) {
+  ClearMaterials();
+  if (composeId < 1) {
+    RC().Get("Compose")->SetActive(false);
+    return;
+  }
+  const auto recipe = TableMgr::FindDataRow<DRConferringcomposeitem>(composeId);
+  if (!recipe) {
+    Log::Error("cannot found DRConferringcomposeitem by {0}", composeId);
+    return;
+  }
+  if (m_CurItem && Owned(m_CurItem->Id) > 0 && NeedsItem(m_CurItem->Id)) {
+    RC().Get("Compose")->SetActive(false);
+    return;
+  }
+  for (const auto* entry : Materials(*recipe)) {
+    const auto material = TableMgr::FindDataRow<DRSlgprop>(entry->ComposeItem);
+    auto cell = SpawnMaterial();
+    cell->SetData(*material);
+    cell->SetNum(Owned(material->Id), entry->ComposeItemNum);
+    IntensifyItem& shown = *cell;
+    cell->OnClick = {this, [this, &shown](const DRSlgprop& item, int need) { DrillDown(shown, item, need); }};
+    cell->Go()->SetAsLastSibling();
+    m_ComposeItems.push_back(std::move(cell));
+  }
+  RC().Get("Compose")->SetActive(!m_ComposeItems.empty());
+}
+
+void HeroIntensifyFormController::ShowItems(const DRSlgprop& item) {
+  m_BackStack.clear();
+  LoadIntensifyItem(item, 1);
+  for (const auto& cell : m_CostItems) cell->SetSelect(cell->Id == item.Id);
+}
+
+void HeroIntensifyFormController::CheckBtnStatus() {
+  m_State = BtnState::None;
+  RC().Get("BtnCefeng")->SetActive(false);
+  const auto button = RC().Get<CommonButton>("BtnEquip");
+  std::string label;
+  const auto hero = Heroes().GetHeroDataById(m_Hero->Id);
+  const bool missing =
+      m_Need && std::ranges::any_of(m_Need->NeedItem, [&](int id) { return id > 0 && !(hero && hero->HasEquip(id)); });
+  if (m_CurItem && missing) {
+    button->SetEnable(true);
+    if (Owned(m_CurItem->Id) > 0 && NeedsItem(m_CurItem->Id)) {
+      m_State = BtnState::Equip;
+      label = "SLGUIPrefabConferringBtn2";
+    } else if (m_CurItem->ComposeTempletId > 0) {
+      m_State = BtnState::Compose;
+      label = "lordButton13";
+      button->SetEnable(CheckComposeEnough(m_CurItem->ComposeTempletId, false));
+    } else {
+      m_State = BtnState::Get;
+      label = "Obtain";
+    }
+  } else {
+    m_State = BtnState::Upgrade;
+    label = "SLGUIPrefabConferringBtn1";
+    const bool leveled = hero && m_Need && hero->Level >= m_Need->NeedLevel;
+    button->SetEnable(leveled);
+    RC().Get("BtnCefeng")->SetActive(leveled);
+    if (!leveled && m_Need) {
+      const auto card = TableMgr::FindDataRow<DRAvatarcards>(m_Hero->Avatarid);
+      RC().Get<Text>("EquipAll")->SetText(Localize("CeFengTip2", card ? card->Name.ToString() : "", m_Need->NeedLevel));
+    }
+  }
+  RC().Get<Text>("LabBtn")->SetText(Localize(label));
+}
+
+void HeroIntensifyFormController::ShowCefengName() {
+  std::string title;
+  if (m_Need) {
+    for (const int id : m_Need->NeedItem) {
+      const auto item = id > 0 ? TableMgr::FindDataRow<DRSlgprop>(id) : nullptr;
+      if (!item || item->Type != 14) continue;
+      title = Localize(Localize("HeroNobility", item->Grade));
+      break;
+    }
+  }
+  const auto card = TableMgr::FindDataRow<DRAvatarcards>(m_Hero->Avatarid);
+  RC().Get<Text>("EquipAll")->SetText(Localize("CeFengTip1", card ? card->Name.ToString() : "", title));
+}
+
+void HeroIntensifyFormController::OnEquip() {
+  switch (m_State) {
+    case BtnState::Upgrade: return UserHeros::NcHeroConferring(m_Hero->Id);
+    case BtnState::Equip: return SendEquip();
+    case BtnState::Compose: return ModelManager::Get<UserBagModel>().NcComposeItem(m_CurItem->Id, 1);
+    case BtnState::Get: UIExtension::OpenUIForm(UIFormId::ItemGetWay, m_CurItem->Id); return;
+    case BtnState::None: return;
+  }
+}
+
+void HeroIntensifyFormController::SendEquip() {
+  if (m_CurItem) UserHeros::NcHeroEquip(m_Hero->Id, m_CurItem->Id);
+}
+
+// A copy of `from` that flies to `to` and is gone when it lands; the item panel hides meanwhile.
+Handle<SceneObject> HeroIntensifyFormController::FlyFrom(const Handle<SceneObject>& from, const Handle<SceneObject>& to,
+                                                         float seconds) {
+  const auto copy = from->Clone(Object());
+  copy->SetPosition(from->Position());
+  RC().Get("ItemInfo")->SetActive(false);
+  Tweens::Move(copy, to->Position(), seconds).OnComplete(Action(this, [this, copy] {
+    if (copy) copy->Destroy();
+    RC().Get("ItemInfo")->SetActive(true);
+  }));
+  return copy;
+}
+
+void HeroIntensifyFormController::DrillDown(IntensifyItem& cell, const DRSlgprop& item, int need) {
+  FlyFrom(cell.Go(), m_CenterItem->Go(), m_Duration);
+  if (item.ComposeTempletId > 0) {
+    m_BackStack.push_back({m_CurItem ? m_CurItem->Id : 0, m_CenterItem->NeedNum});
+    LoadIntensifyItem(item, need);
+  } else {
+    UIExtension::OpenUIForm(UIFormId::ItemGetWay, item.Id);
+  }
+}
+
+void HeroIntensifyFormController::RecordBack() {
+  if (m_BackStack.empty()) return;
+  const ComposePropRecord record = m_BackStack.back();
+  m_BackStack.pop_back();
+  FlyFrom(m_CenterItem->Go(), RC().Get("ComposeGroup"), m_Duration);
+  if (const auto item = TableMgr::FindDataRow<DRSlgprop>(record.Id)) LoadIntensifyItem(*item, record.Num);
+}
+
+void HeroIntensifyFormController::OnEvtHeroEquip(const UserHeros::EAHeroEquip& evt) {
+  const auto effect = RC().Get("EquipEffect");
+  effect->SetActive(false);
+  effect->GetComponent<UIEffectDuration>()->onFinish = Action(this, [this, equipId = evt.EquipId] {
+    const auto cell = std::ranges::find(m_CostItems, equipId, [](const auto& each) { return each->Id; });
+    if (cell == m_CostItems.end()) return;
+    (*cell)->SetEffectVisible(true, Action(this, &Self::ShowCostTypeItems));
+  });
+  effect->SetActive(true);
+}
+
+void HeroIntensifyFormController::OnEvtItemCompose() {
+  const auto effect = RC().Get("ComposeEffect");
+  effect->SetActive(false);
+  effect->SetActive(true);
+}
+
+void HeroIntensifyFormController::ComposeEffectFinish() {
+  if (m_CurItem) LoadIntensifyItem(*m_CurItem, m_CenterItem->NeedNum);
+}
+
+void HeroIntensifyFormController::OnEAHeroConferring() {
+  const auto target = RC().Get("CefengEffect");
+  for (int i = 0; i < CountOf(m_CostItems); ++i) {
+    const auto copy = m_CostItems[i]->Go()->Clone(Object());
+    copy->SetPosition(m_CostItems[i]->Go()->Position());
+    Tweens::Move(copy, target->Position(), kGatherSeconds)
+        .SetDelay(kGatherStagger * static_cast<float>(i))
+        .SetEase(Ease::InBack)
+        .OnComplete(Action(this, [this, copy] {
+          if (copy) copy->Destroy();
+          RC().Get("ItemInfo")->SetActive(true);
+        }));
+    Tweens::Scale(copy, 0.5f, kGatherScaleSeconds);
+  }
+  RC().Get("CostGroup")->SetActive(false);
+  GameCore::Timer().AddTask(WhileOpen(), kCefengDelay, false,
+                            Action(this, [this] { RC().Get("CefengEffect")->SetActive(true); }));
+}
+
+void HeroIntensifyFormController::CefengEffectFinish() {
+  Close();
+  EAPlayCefengEffect::Fire();
+}
+
+void HeroIntensifyFormController::OnGuideTouch(const std::string& evt) {
+  if (evt == "touch_HeroIntensify_diqi") {
+    if (!m_CurItem) return;
+    SendEquip();
+    if (m_CostItems.size() >= 2) ShowItems(*m_CostItems[1]->CostProp);
+  } else if (evt == "touch_HeroIntensify_juewei") {
+    SendEquip();
+  } else if (evt == "touch_HeroIntensify_cefeng") {
+    UserHeros::NcHeroConferring(m_Hero->Id);
+  }
+}
+
+}  // namespace velmora

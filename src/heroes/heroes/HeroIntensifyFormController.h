@@ -1,0 +1,140 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/rows/DRConferringneeditem.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRSlgprop.h"
+#include "models/heroes/HeroScreenParams.h"
+#include "models/heroes/UserHeros.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class SlgBagPropNew;
+
+// One item that a hero's next title needs, with what stands in the way of wearing it.
+class CostTypeItem : public Trackable {
+ public:
+  enum class CostItemState { CanAdd = 0, CanCompose = 1, NotEnough = 2, Equipped = 3 };
+
+  explicit CostTypeItem(const Handle<SceneObject>& go);
+
+  void SetData(const DRSlgprop& item, CostItemState state);
+  void CheckStatus();
+  void ClickItem();
+  void SetEffectVisible(bool visible, Action finish = {});
+  void SetSelect(bool selected) { m_Rc->Get("Select")->SetActive(selected); }
+  void SetActive(bool active) { m_Go->SetActive(active); }
+  void Dispose();
+  const Handle<SceneObject>& Go() const { return m_Go; }
+
+  Ptr<const DRSlgprop> CostProp;
+  int Id = 0;
+  CostItemState State = CostItemState::NotEnough;
+  Delegate<void(const DRSlgprop&)> OnClick;
+
+ private:
+  Handle<SceneObject> m_Go;
+  Handle<ReferenceCollector> m_Rc;
+  Ref<SlgBagPropNew> m_Cell;
+};
+
+// An item with how many of it the bag holds against how many are needed.
+class IntensifyItem : public Trackable {
+ public:
+  explicit IntensifyItem(const Handle<SceneObject>& go);
+
+  void SetData(const DRSlgprop& item);
+  void SetNum(int64_t owned, int need);
+  void ClickItem();
+  void Dispose();
+  const Handle<SceneObject>& Go() const { return m_Go; }
+
+  Ptr<const DRSlgprop> Item;
+  int Id = 0;
+  int NeedNum = 1;
+  Delegate<void(const DRSlgprop&, int)> OnClick;
+
+ private:
+  Handle<SceneObject> m_Go;
+  Handle<ReferenceCollector> m_Rc;
+  Ref<SlgBagPropNew> m_Cell;
+};
+
+// Where a hero earns its next title: each item it must wear is put on from the bag, made from its materials, or
+// looked up; with all of them on and the level reached, the title is conferred.
+class HeroIntensifyFormController : public UGuiFormController, public IGuideBase {
+ public:
+  // The hero's row of Mainhero.
+  using Parameters = int;
+  static Parameters Sample();
+  using EAPlayCefengEffect = velmora::EAPlayCefengEffect;
+
+  enum class BtnState { None = 0, Upgrade = 1, Equip = 2, Compose = 3, Get = 4 };
+  struct ComposePropRecord {
+    int Id = 0;
+    int Num = 0;
+  };
+
+  HeroIntensifyFormController();
+  ~HeroIntensifyFormController() override;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnRelease() override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  Handle<GuideNodeMgr> GetGuideNodeMgr() override { return m_GuideNodeMgr.Get(); }
+  void OnGuideTouch(const std::string& evt) override;
+
+  // A recipe whose materials are at hand; with `deep`, a short material counts when its own recipe is at hand.
+  static bool CheckComposeEnough(int composeId, bool deep);
+
+ private:
+  using Self = HeroIntensifyFormController;
+
+  int ConferringId() const;
+  CostTypeItem::CostItemState CheckItemState(const DRSlgprop& item) const;
+  bool NeedsItem(int itemId) const;
+  void ShowCostTypeItems();
+  void CalcEquipedAttr();
+  void LoadIntensifyItem(const DRSlgprop& item, int need);
+  void LoadComposeItems(int composeId);
+  void ShowItems(const DRSlgprop& item);
+  void CheckBtnStatus();
+  void ShowCefengName();
+  void OnEquip();
+  void SendEquip();
+  void DrillDown(IntensifyItem& cell, const DRSlgprop& item, int need);
+  void RecordBack();
+  Handle<SceneObject> FlyFrom(const Handle<SceneObject>& from, const Handle<SceneObject>& to, float seconds);
+
+  void OnEvtHeroEquip(const UserHeros::EAHeroEquip& evt);
+  void OnEvtItemCompose();
+  void OnEAHeroConferring();
+  void ComposeEffectFinish();
+  void CefengEffectFinish();
+
+  std::unique_ptr<CostTypeItem> SpawnCost();
+  std::unique_ptr<IntensifyItem> SpawnMaterial();
+  void ClearCosts();
+  void ClearMaterials();
+
+  Ptr<const DRMainhero> m_Hero;
+  Ptr<const DRConferringneeditem> m_Need;
+  Ptr<const DRSlgprop> m_CurItem;
+  std::unique_ptr<IntensifyItem> m_CenterItem;
+  BtnState m_State = BtnState::None;
+  std::vector<std::unique_ptr<CostTypeItem>> m_CostItems;
+  std::vector<std::unique_ptr<IntensifyItem>> m_ComposeItems;
+  // Idle cells, kept for the next list.
+  std::vector<std::unique_ptr<CostTypeItem>> m_CostPool;
+  std::vector<std::unique_ptr<IntensifyItem>> m_ItemPool;
+  std::vector<ComposePropRecord> m_BackStack;
+  Ref<GuideNodeMgr> m_GuideNodeMgr;
+};
+
+}  // namespace velmora
