@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class Button;
+class Image;
+class Text;
+
+// Composes the ship parts' materials from lesser ones: one at a time, or as many as the stock allows.
+class SmithyComposeFormController : public UGuiFormController {
+ public:
+  // One material: a cell of the list, or one of the three that describe the selection.
+  class ItemDisplay {
+   public:
+    explicit ItemDisplay(const Handle<SceneObject>& go);
+
+    void SetData(int id, const std::string& iconName, int value, Action clickCallback);
+    void SetBgName(const std::string& bg);
+    void SetName(const std::string& name);
+    void SetDes(const std::string& des);
+    void SetValue(const std::string& text);
+
+    int id = 0;
+    Handle<SceneObject> go;
+    std::string BgName;
+    std::string IconName;
+    int Value = 0;
+    std::string Name;
+    std::string Des;
+
+   private:
+    Handle<Image> m_Bg;
+    Handle<Image> m_Icon;
+    Handle<Text> m_Value;
+    Handle<Button> m_Button;
+    Handle<Text> m_Name;
+    Handle<Text> m_Des;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  bool HasEnoughMaterial() const { return m_HasEnoughMaterial; }
+  bool HasEnoughCurrency() const { return m_HasEnoughCurrency; }
+
+ private:
+  using Self = SmithyComposeFormController;
+
+  void ShowUI();
+  void SelectedButton(int index);
+  void ComposeButtonClick() { Compose(false); }
+  void AllComposeButtonClick() { Compose(true); }
+  void Compose(bool all);
+  void OnCompoundMaterialFinish() { RefreshMaterialCount(); }
+  void RefreshMaterialCount();
+  void ShowAllPrice(int64_t held, int materialNum, int costNum);
+  Action SelectAt(int index);
+
+  std::vector<ItemDisplay> m_Items;
+  std::optional<ItemDisplay> m_SelectedItem;
+  std::optional<ItemDisplay> m_TargetItem;
+  std::optional<ItemDisplay> m_OriginalItem;
+  int m_SelectedIndex = -1;
+  bool m_HasEnoughMaterial = false;
+  bool m_HasEnoughCurrency = false;
+};
+
+}  // namespace velmora

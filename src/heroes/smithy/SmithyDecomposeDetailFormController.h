@@ -1,0 +1,43 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "panels/cells/ItemDisplay.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// What breaking up one spare part gives back, and the confirmation.
+class SmithyDecomposeDetailFormController : public UGuiFormController {
+ public:
+  // The part's id.
+  using Parameters = int64_t;
+
+  // The chips, and the first material after them.
+  static constexpr int kChipItem = 130110;
+
+  // Item and count, in the order they are listed.
+  using Yields = std::vector<std::pair<int, int>>;
+  static Yields YieldOf(int64_t partId);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = SmithyDecomposeDetailFormController;
+
+  void ShowUI(int64_t partId);
+  void ShowItemList(const Yields& yields);
+  void ClearItemList();
+  void DecomposeClick();
+
+  int64_t m_partId = 0;
+  std::vector<Ref<ItemDisplay>> m_rcList;
+  std::vector<Ref<ItemDisplay>> m_Popped;
+  Handle<SceneObject> m_ItemRoot;
+  Scope m_WhileListed;
+};
+
+}  // namespace velmora

@@ -1,0 +1,210 @@
+#include "heroes/smithy/SmithyManuDetailFormController.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/ErrorCode.h"
+#include "data/PlayerAttributes.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPartsmaterialbuild.h"
+#include "data/rows/DRPartsown.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Admiral.h"
+#include "messages/Common.h"
+#include "models/ModelManager.h"
+#include "models/player/UserBagModel.h"
+#include "models/player/UserCurrency.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+std::string Hex(const Color& color) {
+  const auto byte = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+  return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+// Every named set in it and below it, in the order of the view.
+void CollectSlots(const Handle<SceneObject>& root, std::vector<Handle<SceneObject>>& slots) {
+  for (const auto& child : root->Children()) {
+    if (child->GetComponent<ReferenceCollector>()) slots.push_back(child);
+    CollectSlots(child, slots);
+  }
+}
+
+}  // namespace
+
+SmithyManuDetailFormController::ItemDisplay::ItemDisplay(const Handle<SceneObject>& go) : GO(go) {
+  const auto rc = go->GetComponent<ReferenceCollector>();
+  m_Bg = rc->Get<Image>("bg");
+  m_Icon = rc->Get<Image>("icon");
+  m_Value = rc->Get<Text>("value");
+  m_Button = rc->Get<CommonButton>("button");
+}
+
+void SmithyManuDetailFormController::ItemDisplay::Show(int rowId, int bgIndex, const std::string& iconName,
+                                                       const std::string& name, const std::string& bgName,
+                                                       const Action& action) {
+  id = rowId;
+  BgIndex = bgIndex;
+  IconName = iconName;
+  Name = name;
+  BgName = bgName;
+  if (m_Icon) Utility::SetSprite(m_Icon, AssetUtility::GetSlgPropIconAsset(iconName));
+  if (m_Bg) Utility::SetSprite(m_Bg, AssetUtility::GetANewUiAsset(bgName));
+  if (!m_Button) return;
+  m_Button->OnClick.Clear();
+  if (action) m_Button->OnClick.Add(action);
+}
+
+void SmithyManuDetailFormController::ItemDisplay::SetValue(const std::string& text) {
+  if (m_Value) m_Value->SetText(text);
+}
+
+void SmithyManuDetailFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  std::vector<Handle<SceneObject>> slots;
+  CollectSlots(RC().Get("ResourcesList"), slots);
+  for (const auto& slot : slots) m_Items.emplace_back(slot);
+  m_SelectedItem.emplace(RC().Get("SelectedItem"));
+}
+
+void SmithyManuDetailFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  Scope& open = WhileOpen();
+  open.Listen(RC().Get<CommonButton>("Close")->OnClick, this, &Self::Close);
+  open.Listen(RC().Get<CommonButton>("Manufacture")->OnClick, this, &Self::ManuFactureButtonClick);
+  open.Subscribe<AdmiralConfig::EAManufacturePartFinish>(this, &Self::ManufacturePartFinish);
+  ShowUI(userData);
+  SelectedButton(m_DefaultIndex);
+}
+
+void SmithyManuDetailFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  m_SelectedIndex = -1;
+  m_DefaultIndex = 0;
+}
+
+std::string SmithyManuDetailFormController::CountText() const {
+  const auto row = TableMgr::GetDataRow<DRPartsown>(m_PartId);
+  const int count =
+      row ? ModelManager::Get<AdmiralConfig>().GetPartCount(static_cast<Msg::EAdmiralPart>(row->AccessoryType)) : 0;
+  return Localize("lordText9", m_DesName, count, m_TotalNum);
+}
+
+void SmithyManuDetailFormController::ShowUI(const UserData& userData) {
+  const auto param = userData.As<ManuDetailParam>();
+  if (!param) return Log::Error(" smithy manufactur detail ui param is null ");
+  m_PartId = param->partId;
+  m_DesName = param->desName;
+  m_TotalNum = param->totalNum;
+  const auto row = TableMgr::GetDataRow<DRPartsown>(m_PartId);
+  if (!row) return Log::Error("find part cfg error : part id {0}", m_PartId);
+
+  RC().Get<Text>("Des")->SetText(CountText());
+  const auto materials = TableMgr::Rows<DRPartsmaterialbuild>();
+  for (int i = 0; i < std::ssize(materials) && i < std::ssize(m_Items); ++i) {
+    const auto item = TableMgr::GetDataRow<DRSlgprop>(materials[i].MaterialId);
+    if (!item) {
+      Log::Error("find entity cfg error : material id {0}", materials[i].MaterialId);
+      continue;
+    }
+    m_Items[i].Show(materials[i].Id, item->Grade, item->Texture, item->Name.GetString(),
+                    Format("Bg_CommonUI_QualityBg{0}", item->Grade), {this, [this, i] { SelectedButton(i); }});
+  }
+  m_CostType = row->CostType;
+  m_CostNum = row->CostNum;
+  m_MaterialNum = row->MaterialNum;
+  if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(m_CostType)) {
+    Utility::SetSprite(RC().Get<Image>("ResourceIcon"), AssetUtility::GetCardIconAsset(currency->Icon));
+  }
+  UpdateMaterialNum();
+
+  const auto target = RC().Get<ReferenceCollector>("TargetItem");
+  Utility::SetSprite(target->Get<Image>("icon"), AssetUtility::GetSlgPartsownIcon(row->Icon));
+  target->Get<Text>("name")->SetText(row->Name.GetString());
+  target->Get<Text>("level")->SetText(Format("Lv.{0}", row->Level));
+  target->Get<Text>("des")->SetText(
+      StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(row->OwnAttributesType), row->OwnAttributesData));
+}
+
+void SmithyManuDetailFormController::UpdateMaterialNum() {
+  const auto materials = TableMgr::Rows<DRPartsmaterialbuild>();
+  for (int i = 0; i < std::ssize(m_Items); ++i) {
+    ItemDisplay& slot = m_Items[i];
+    const auto material = TableMgr::GetDataRow<DRPartsmaterialbuild>(slot.id);
+    if (!material) {
+      Log::Error("find entity cfg error : material id {0}", slot.id);
+      continue;
+    }
+    const int64_t stock = ModelManager::Get<UserBagModel>().GetItemNumById(material->MaterialId);
+    slot.Value = static_cast<int>(stock);
+    slot.SetValue(stock < m_MaterialNum
+                      ? Format("<color=#{0}>{1}</color>", Hex(ColorDefine::AncientCostNotEnough()), stock)
+                      : std::to_string(stock));
+    if (stock > 0) m_DefaultIndex = i;
+  }
+  const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(static_cast<Msg::EMoneyType>(m_CostType));
+  RC().Get<Text>("ResourceValue")
+      ->SetText(Format("<color=#{0}>{1}</color>", held < m_CostNum ? "DB002F" : "7B5644", m_CostNum));
+}
+
+void SmithyManuDetailFormController::ShowButtons(bool enough) {
+  RC().Get("Manufacture")->SetActive(enough);
+  RC().Get("ManufactureDisable")->SetActive(!enough);
+}
+
+void SmithyManuDetailFormController::SelectedButton(int index) {
+  if (index == m_SelectedIndex || index < 0 || index >= std::ssize(m_Items)) return;
+  m_SelectedIndex = index;
+  const ItemDisplay& slot = m_Items[index];
+  m_SelectedItem->Show(slot.id, slot.BgIndex, slot.IconName, slot.Name, slot.BgName, {});
+  m_SelectedItem->SetValue(std::to_string(m_MaterialNum));
+  RC().Get<Text>("SelectedName")->SetText(slot.Name);
+  const auto frame = RC().Get("SelectedObj");
+  frame->SetParent(slot.GO, false);
+  ShowButtons(slot.Value >= m_MaterialNum);
+}
+
+void SmithyManuDetailFormController::ManuFactureButtonClick() {
+  const auto row = TableMgr::GetDataRow<DRPartsown>(m_PartId);
+  if (m_SelectedIndex < 0 || m_SelectedIndex >= std::ssize(m_Items) || !row) return;
+  const auto slot = static_cast<Msg::EAdmiralPart>(row->AccessoryType);
+  if (ModelManager::Get<AdmiralConfig>().GetPartCount(slot) >= m_TotalNum) {
+    return ErrorCodeManager::ShowLocalizedMessage("message1105");
+  }
+  const ItemDisplay& chosen = m_Items[m_SelectedIndex];
+  const auto material = TableMgr::GetDataRow<DRPartsmaterialbuild>(chosen.id);
+  if (!material) return ErrorCodeManager::ShowMessage(ErrorCode::ErrUnknown);
+  if (ModelManager::Get<UserBagModel>().GetItemNumById(material->MaterialId) < m_MaterialNum) {
+    return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughItem);
+  }
+  // Whatever the currency, the server names its shortfall so.
+  if (ModelManager::Get<UserCurrency>().GetCurrenciesValue(static_cast<Msg::EMoneyType>(m_CostType)) < m_CostNum) {
+    return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughGold);
+  }
+  ShowButtons(chosen.Value - m_MaterialNum >= m_MaterialNum);
+  // The server counts the materials from 1 in the table's order.
+  HotfixMain::NetHelper().Send(Msg::NcManufacturePart({.TableId = m_PartId, .MaterialId = m_SelectedIndex + 1}));
+}
+
+void SmithyManuDetailFormController::ManufacturePartFinish(const AdmiralConfig::EAManufacturePartFinish& e) {
+  UpdateMaterialNum();
+  if (!TableMgr::GetDataRow<DRPartsown>(m_PartId)) return;
+  RC().Get<Text>("Des")->SetText(CountText());
+  UIExtension::OpenUIForm(UIFormId::SmithyManuResult, e.m_PartId);
+}
+
+}  // namespace velmora

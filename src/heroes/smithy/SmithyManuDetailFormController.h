@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "heroes/smithy/SmithyManuDetailParam.h"
+#include "models/admiral/AdmiralConfig.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class Image;
+class Text;
+
+// One part to forge: the material to build it from, what it costs, and the forging.
+class SmithyManuDetailFormController : public UGuiFormController {
+ public:
+  using ManuDetailParam = velmora::ManuDetailParam;
+  using Parameters = ManuDetailParam;
+  static Parameters Sample() { return {.partId = 101, .desName = "Deck", .curNum = 2, .totalNum = 30}; }
+
+  // A material to forge from.
+  class ItemDisplay {
+   public:
+    explicit ItemDisplay(const Handle<SceneObject>& go);
+    void Show(int id, int bgIndex, const std::string& iconName, const std::string& name, const std::string& bgName,
+              const Action& action);
+    void SetValue(const std::string& text);
+
+    int id = 0;
+    int BgIndex = 0;
+    std::string IconName;
+    std::string Name;
+    std::string BgName;
+    int Value = 0;
+    Handle<SceneObject> GO;
+
+   private:
+    Handle<Image> m_Bg;
+    Handle<Image> m_Icon;
+    Handle<Text> m_Value;
+    Handle<CommonButton> m_Button;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  int SelectedIndex() const { return m_SelectedIndex; }
+
+ private:
+  using Self = SmithyManuDetailFormController;
+
+  void ShowUI(const UserData& userData);
+  void UpdateMaterialNum();
+  void SelectedButton(int index);
+  void ManuFactureButtonClick();
+  void ManufacturePartFinish(const AdmiralConfig::EAManufacturePartFinish& e);
+  void ShowButtons(bool enough);
+  std::string CountText() const;
+
+  int m_PartId = 0;
+  std::string m_DesName;
+  int m_TotalNum = 0;
+  int m_CostType = 0;
+  int m_CostNum = 0;
+  int m_MaterialNum = 0;
+  std::vector<ItemDisplay> m_Items;
+  int m_SelectedIndex = -1;
+  int m_DefaultIndex = 0;
+  std::optional<ItemDisplay> m_SelectedItem;
+};
+
+}  // namespace velmora

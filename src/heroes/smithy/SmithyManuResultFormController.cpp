@@ -1,0 +1,104 @@
+#include "heroes/smithy/SmithyManuResultFormController.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/PlayerAttributes.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPartsattributelibrary.h"
+#include "data/rows/DRPartsown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "heroes/smithy/SmithyParts.h"
+#include "messages/Admiral.h"
+#include "models/ModelManager.h"
+#include "models/admiral/AdmiralConfig.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+std::string Hex(const Color& color) {
+  const auto byte = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+  return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+// The first `count` copies of the pattern, made where missing; those beyond are destroyed.
+void KeepCopies(std::vector<Handle<SceneObject>>& copies, const Handle<SceneObject>& pattern, size_t count) {
+  while (copies.size() < count) {
+    const auto copy = pattern->Clone(pattern->Parent());
+    copy->SetActive(true);
+    copies.push_back(copy);
+  }
+  while (copies.size() > count) {
+    if (copies.back()) copies.back()->Destroy();
+    copies.pop_back();
+  }
+}
+
+}  // namespace
+
+void SmithyManuResultFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ItemPattern = RC().Get("item");
+  m_StarPattern = RC().Get("Star");
+  m_ItemPattern->SetActive(false);
+  m_StarPattern->SetActive(false);
+}
+
+void SmithyManuResultFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Listen(RC().Get<CommonButton>("ConfirmButton")->OnClick, this, &Self::ReturnClick);
+  WhileOpen().Listen(RC().Get<CommonButton>("CloseButton")->OnClick, this, &Self::ReturnClick);
+  if (userData.Is<int64_t>()) ShowUI(userData.Get<int64_t>());
+}
+
+void SmithyManuResultFormController::ShowUI(int64_t partId) {
+  const auto& parts = ModelManager::Get<AdmiralConfig>();
+  const auto part = parts.TryGetPart(partId);
+  if (!part) return Log::Error("find part error : id = {0}", partId);
+  const auto row = part->DRPart;
+  m_TableId = part->TableId();
+  if (!row) return;
+  RC().Get<Text>("Name")->SetText(row->Name.GetString());
+  RC().Get<Text>("Level")->SetText(Format("等级：{0}", row->Level));
+  Utility::SetSprite(RC().Get<Image>("itemBg"), SmithyParts::QualityBg(SmithyParts::QualityOf(part->Star)));
+  Utility::SetSprite(RC().Get<Image>("icon"), AssetUtility::GetSlgPartsownIcon(row->Icon));
+  ShowAttribute(row->OwnAttributesType, row->OwnAttributesData, RC().Get("MainAttri"));
+
+  KeepCopies(m_Lines, m_ItemPattern, part->Attrs.size());
+  int line = 0;
+  for (const auto& [type, value] : part->Attrs) ShowAttribute(type, value, m_Lines[line++]);
+  KeepCopies(m_Stars, m_StarPattern, static_cast<size_t>(std::max(part->Star, 0)));
+
+  const auto fitted = parts.GetEquipedPart(part->Position());
+  const int difference = part->GetBattlePower() - (fitted ? fitted->GetBattlePower() : 0);
+  const Color colour = difference < 0 ? ColorDefine::AttributeSubtract() : ColorDefine::AttributeAdd();
+  RC().Get<Text>("PowerLabel")->SetText(Format("战力:<color=#{0}>{1}</color>", Hex(colour), difference));
+  RC().Get("powerDown")->SetActive(difference < 0);
+  RC().Get("powerUp")->SetActive(difference >= 0);
+}
+
+void SmithyManuResultFormController::ShowAttribute(int type, int value, const Handle<SceneObject>& line) {
+  if (!TableMgr::GetDataRow<DRPartsattributelibrary>(type)) return;
+  line->GetComponent<Text>()->SetText(StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(type), value));
+}
+
+// The new part flies off to the admiral.
+void SmithyManuResultFormController::ReturnClick() {
+  const Vector2 from = Utility::UI::RectTransform2ScreenP(RC().Get("ConfirmButton")->GetComponent<RectTransform>());
+  Close();
+  const auto row = TableMgr::GetDataRow<DRPartsown>(m_TableId);
+  if (!row) return;
+  auto effects = ItemGetEffectHelper::CreateEffectParameters();
+  effects.AddPart(*row, from);
+  ItemGetEffectHelper::ShowEffect(std::move(effects));
+}
+
+}  // namespace velmora

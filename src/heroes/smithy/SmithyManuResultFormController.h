@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class Image;
+
+// The part that was just forged, against the one fitted in its slot.
+class SmithyManuResultFormController : public UGuiFormController {
+ public:
+  // The new part's id.
+  using Parameters = int64_t;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = SmithyManuResultFormController;
+
+  void ShowUI(int64_t partId);
+  void ShowAttribute(int type, int value, const Handle<SceneObject>& line);
+  void ReturnClick();
+
+  int m_TableId = 0;
+  Handle<SceneObject> m_ItemPattern;
+  Handle<SceneObject> m_StarPattern;
+  std::vector<Handle<SceneObject>> m_Lines;
+  std::vector<Handle<SceneObject>> m_Stars;
+};
+
+}  // namespace velmora

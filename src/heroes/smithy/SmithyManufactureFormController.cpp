@@ -1,0 +1,232 @@
+#include "heroes/smithy/SmithyManufactureFormController.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/PlayerAttributes.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPartsown.h"
+#include "data/rows/DRPartsposition.h"
+#include "data/rows/DRResearchattributes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "heroes/smithy/SmithyParts.h"
+#include "messages/Admiral.h"
+#include "messages/College.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/admiral/AdmiralConfig.h"
+#include "models/player/UserInfo.h"
+#include "models/research/CollegeTech.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+using enum Msg::EAdmiralPart;
+using enum Msg::ERedDotId;
+
+constexpr int kFirstPartUnlock = EnumValue(Msg::TechnologyAttributeType::EtUnlockAccessoriesDeck);
+constexpr int kLastPartUnlock = EnumValue(Msg::TechnologyAttributeType::EtUnlockAccessoriesBow);
+
+Msg::ERedDotId BadgeOf(Msg::EAdmiralPart slot) {
+  switch (slot) {
+    case AcBow: return SmithyManufactureBow;
+    case AcCable: return SmithyManufactureCable;
+    case AcCannon: return SmithyManufactureCannon;
+    case AcEmbolon: return SmithyManufactureEmbolon;
+    case AcDeck: return SmithyManufactureDeck;
+    case AcAnchor: return SmithyManufactureAnchor;
+    default: return SmithyManufacture;
+  }
+}
+
+}  // namespace
+
+// A row
+
+SmithyManufactureFormController::ItemDisplay::ItemDisplay(const Handle<SceneObject>& go) : GO(go) {
+  const auto rc = go->GetComponent<ReferenceCollector>();
+  m_Icon = rc->Get<Image>("Icon");
+  m_Name = rc->Get<Text>("Name");
+  m_Level = rc->Get<Text>("Level");
+  m_Des = rc->Get<Text>("Des");
+  m_Lock = rc->Get("Lock");
+  m_UnlockObj = rc->Get("UnlockObj");
+  m_UnlockDes = rc->Get<Text>("UnlockDes");
+  m_Button = rc->Get<CommonButton>("Button");
+}
+
+void SmithyManufactureFormController::ItemDisplay::SetData(const DRPartsown& row, bool unlocked, int unlockGroup,
+                                                           const Action& action) {
+  GO->SetActive(true);
+  m_Lock->SetActive(!unlocked);
+  m_UnlockObj->SetActive(!unlocked);
+  m_Button->SetEnable(unlocked);
+  Utility::SetSprite(m_Icon, AssetUtility::GetSlgPartsownIcon(row.Icon));
+  m_Name->SetText(row.Name.GetString());
+  const bool tooLow = ModelManager::Get<UserInfo>().UserLevel < row.Level;
+  m_Level->SetText(Format("<color=#{0}>{1}</color>", tooLow ? "B52B2E" : "7B5644", row.Level));
+  m_Des->SetText(StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(row.OwnAttributesType), row.OwnAttributesData));
+  m_Button->OnClick.Clear();
+  m_Button->OnClick.Add(action);
+  if (!unlocked) m_UnlockDes->SetText(Localize("CraftsmanRoomText1", unlockGroup));
+}
+
+// The form
+
+SmithyManufactureFormController::SmithyManufactureFormController() {
+  for (const Msg::EAdmiralPart slot : SmithyParts::kTabs) m_TabNames.push_back(SmithyParts::SlotName(slot));
+}
+
+void SmithyManufactureFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const Msg::EAdmiralPart slot : SmithyParts::kTabs) m_RedDotIds.push_back(BadgeOf(slot));
+  m_Capacity = SmithyParts::Capacity();
+  const auto pattern = RC().Get("Button");
+  pattern->SetActive(false);
+  for (int index = 0; index < std::ssize(SmithyParts::kTabs); ++index) {
+    const auto clone = pattern->Clone(RC().Get("ButtonGroup"));
+    clone->SetActive(true);
+    const auto rc = clone->GetComponent<ReferenceCollector>();
+    if (!rc) continue;
+    rc->Get<Text>("Name")->SetText(m_TabNames[index]);
+    rc->Get<Text>("SelectdName")->SetText(m_TabNames[index]);
+    rc->Get<CommonButton>("Button")->OnClick.Add(this, [this, index] { SelectedButton(index); });
+    m_Tabs.push_back(rc);
+    m_RedPoints.push_back(rc->Get("RedPoint"));
+  }
+  const auto first = RC().Get("Item");
+  m_ItemRoot = first->Parent();
+  m_Items.emplace_back(first);
+}
+
+void SmithyManufactureFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  Scope& open = WhileOpen();
+  open.Listen(RC().Get<CommonButton>("Close")->OnClick, this, &Self::Close);
+  open.Subscribe<AdmiralConfig::EAManufacturePartFinish>(this, &Self::ManufacturePartFinish);
+  if (!m_UnlockColleges) CollectUnlockLevel();
+  for (int index = 0; index < std::ssize(m_RedPoints); ++index) {
+    RedDotController::Instance().BindUI(open, m_RedDotIds[index], m_RedPoints[index]);
+  }
+  SelectedButton(userData.Is<int>() ? userData.Get<int>() : 0);
+}
+
+void SmithyManufactureFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  ShowTab(m_SelectedIndex, false);
+  m_SelectedIndex = -1;
+  for (const Msg::ERedDotId id : m_RedDotIds) RedDotController::Instance().UnBindUI(id);
+}
+
+// Which research opens each part; read once.
+void SmithyManufactureFormController::CollectUnlockLevel() {
+  std::map<int, int> colleges;
+  for (const DRResearchattributes& row : TableMgr::Rows<DRResearchattributes>()) {
+    if (row.AttributesID <= kFirstPartUnlock - 1 || row.AttributesID > kLastPartUnlock) continue;
+    if (colleges.contains(row.AttributesValue)) {
+      Log::Error("part {0} is unlocked twice, again by research attribute {1}", row.AttributesValue, row.Id);
+      continue;
+    }
+    colleges[row.AttributesValue] = row.UnlockResearchID;
+  }
+  m_UnlockColleges = std::move(colleges);
+}
+
+int SmithyManufactureFormController::GetPartUnlockCollege(int partId) const {
+  const auto found = m_UnlockColleges->find(partId);
+  return found == m_UnlockColleges->end() ? 0 : found->second;
+}
+
+void SmithyManufactureFormController::ShowTab(int index, bool selected) {
+  if (index < 0 || index >= std::ssize(m_Tabs)) return;
+  const auto& rc = m_Tabs[index];
+  // The selected look lies over the normal one.
+  rc->Get("SelectedBg")->SetActive(selected);
+}
+
+void SmithyManufactureFormController::SelectedButton(int index) {
+  if (index == m_SelectedIndex) return;
+  ShowTab(m_SelectedIndex, false);
+  m_SelectedIndex = index;
+  if (index < 0 || index >= std::ssize(SmithyParts::kTabs)) return;
+  ShowTab(index, true);
+  ShowPartList();
+  RedDotController::Instance().RedDotClose(m_RedDotIds[index]);
+}
+
+void SmithyManufactureFormController::ShowPartList() {
+  const Msg::EAdmiralPart slot = SmithyParts::kTabs[m_SelectedIndex];
+  const auto position = TableMgr::GetDataRow<DRPartsposition>(static_cast<int>(slot));
+  RC().Get<Text>("SelectedName")->SetText(m_TabNames[m_SelectedIndex]);
+  if (position) Utility::SetSprite(RC().Get<Image>("SeltectedIcon"), AssetUtility::GetSlgPartsownIcon(position->Icon));
+
+  std::vector<const DRPartsown*> rows;
+  for (const DRPartsown& row : TableMgr::Rows<DRPartsown>()) {
+    if (row.AccessoryType == static_cast<int>(slot) && row.Status != 0) rows.push_back(&row);
+  }
+  std::ranges::stable_sort(rows, {}, &DRPartsown::Level);
+
+  const int count = ModelManager::Get<AdmiralConfig>().GetPartCount(slot);
+  RC().Get<Text>("SelectedNum")->SetText(Format("{0}/{1}", count, m_Capacity));
+  m_DetailParam.curNum = count;
+  m_DetailParam.totalNum = m_Capacity;
+  m_DetailParam.desName = m_TabNames[m_SelectedIndex];
+
+  int focus = 0;
+  const int level = ModelManager::Get<UserInfo>().UserLevel;
+  for (int index = 0; index < std::ssize(rows); ++index) {
+    ShowPart(index, *rows[index]);
+    if (rows[index]->Level <= level) focus = index;
+  }
+  // A row left over from a slot with more parts would still forge that slot's part.
+  for (int index = static_cast<int>(rows.size()); index < std::ssize(m_Items); ++index)
+    m_Items[index].GO->SetActive(false);
+
+  const auto content = RC().Get<RectTransform>("ContentRoot");
+  const auto grid = content->Object().GetComponent<GridLayout>();
+  const float step = m_Items.front().GO->GetComponent<RectTransform>()->Height() + (grid ? grid->Spacing.y : 0);
+  content->SetAnchoredPosition({content->AnchoredPosition().x, step * static_cast<float>(focus)});
+}
+
+void SmithyManufactureFormController::ShowPart(int index, const DRPartsown& row) {
+  while (std::ssize(m_Items) <= index) {
+    const auto clone = m_Items.front().GO->Clone(m_ItemRoot);
+    clone->SetName(std::to_string(m_Items.size()));
+    m_Items.emplace_back(clone);
+  }
+  const int college = GetPartUnlockCollege(row.Id);
+  const bool unlocked = ModelManager::Get<CollegeTech>().IsTechFinished(college);
+  const DRPartsown* part = &row;
+  m_Items[index].SetData(row, unlocked, CollegeTech::GetGroupIdByTechId(college),
+                         {this, [this, part] { SelectedPart(*part); }});
+}
+
+void SmithyManufactureFormController::SelectedPart(const DRPartsown& row) {
+  if (m_SelectedIndex < 0 || m_SelectedIndex >= std::ssize(SmithyParts::kTabs)) return;
+  if (ModelManager::Get<AdmiralConfig>().GetPartCount(SmithyParts::kTabs[m_SelectedIndex]) >= m_Capacity) {
+    return ErrorCodeManager::ShowLocalizedMessage("message1105");
+  }
+  m_DetailParam.partId = row.Id;
+  UIExtension::OpenUIForm(UIFormId::SmithyManuDetail, m_DetailParam);
+}
+
+void SmithyManufactureFormController::ManufacturePartFinish() {
+  if (m_SelectedIndex < 0 || m_SelectedIndex >= std::ssize(SmithyParts::kTabs)) return;
+  const int count = ModelManager::Get<AdmiralConfig>().GetPartCount(SmithyParts::kTabs[m_SelectedIndex]);
+  RC().Get<Text>("SelectedNum")->SetText(Format("{0}/{1}", count, m_Capacity));
+}
+
+}  // namespace velmora

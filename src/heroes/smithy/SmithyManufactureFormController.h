@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "heroes/smithy/SmithyManuDetailParam.h"
+#include "messages/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class Image;
+class Text;
+struct DRPartsown;
+
+// The parts that the smithy can forge, one tab for each slot.
+class SmithyManufactureFormController : public UGuiFormController {
+ public:
+  // The tab to start on.
+  using Parameters = int;
+
+  // One forgeable part.
+  class ItemDisplay {
+   public:
+    explicit ItemDisplay(const Handle<SceneObject>& go);
+    void SetData(const DRPartsown& row, bool unlocked, int unlockGroup, const Action& action);
+
+    Handle<SceneObject> GO;
+
+   private:
+    Handle<Image> m_Icon;
+    Handle<Text> m_Name;
+    Handle<Text> m_Level;
+    Handle<Text> m_Des;
+    Handle<SceneObject> m_Lock;
+    Handle<SceneObject> m_UnlockObj;
+    Handle<Text> m_UnlockDes;
+    Handle<CommonButton> m_Button;
+  };
+
+  SmithyManufactureFormController();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  void SelectedButton(int index);
+  void SelectedPart(const DRPartsown& row);
+  int SelectedIndex() const { return m_SelectedIndex; }
+
+ private:
+  using Self = SmithyManufactureFormController;
+
+  void CollectUnlockLevel();
+  int GetPartUnlockCollege(int partId) const;
+  void ShowPartList();
+  void ShowPart(int index, const DRPartsown& row);
+  void ShowTab(int index, bool selected);
+  void ManufacturePartFinish();
+
+  std::vector<std::string> m_TabNames;
+  int m_SelectedIndex = -1;
+  std::vector<Msg::ERedDotId> m_RedDotIds;
+  int m_Capacity = 0;
+  ManuDetailParam m_DetailParam;
+  std::vector<Handle<ReferenceCollector>> m_Tabs;
+  std::vector<Handle<SceneObject>> m_RedPoints;
+  std::vector<ItemDisplay> m_Items;
+  Handle<SceneObject> m_ItemRoot;
+  std::optional<std::map<int, int>> m_UnlockColleges;
+};
+
+}  // namespace velmora

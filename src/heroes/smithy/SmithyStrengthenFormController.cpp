@@ -1,0 +1,390 @@
+#include "heroes/smithy/SmithyStrengthenFormController.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/ErrorCode.h"
+#include "data/PlayerAttributes.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRIntensivedata.h"
+#include "data/rows/DRPartsown.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "heroes/smithy/SmithyPartCell.h"
+#include "heroes/smithy/SmithyParts.h"
+#include "messages/Admiral.h"
+#include "messages/Common.h"
+#include "models/ModelManager.h"
+#include "models/player/UserBagModel.h"
+#include "models/player/UserCurrency.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFullLevel = 10;
+const char* const kSuccessEffect = "EFF_QiangHuaChengGong";
+const char* const kFailureEffect = "EFF_QiangHuaShiBai";
+
+AdmiralConfig& Parts() { return ModelManager::Get<AdmiralConfig>(); }
+
+std::string Hex(const Color& color) {
+  const auto byte = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+  return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+// The step from a level to the next; the last one stands for the full level.
+Ptr<const DRIntensivedata::IntensiveData> StepAt(const DRIntensivedata& steps, int level) {
+  if (steps.intensiveData.empty()) return nullptr;
+  const int index = std::clamp(std::min(level, kFullLevel - 1), 0, static_cast<int>(steps.intensiveData.size()) - 1);
+  return &steps.intensiveData[index];
+}
+
+std::string MainAttribute(const DRPartsown& row) {
+  return StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(row.OwnAttributesType), row.OwnAttributesData);
+}
+
+}  // namespace
+
+void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  const auto tabs = RC().Get("ButtonGroup");
+  int index = 0;
+  for (const auto& tab : tabs->Children()) {
+    const auto rc = tab->GetComponent<ReferenceCollector>();
+    if (!rc) continue;
+    rc->Get<CommonButton>("Button")->OnClick.Add(this, [this, index] { SelectedButton(index); });
+    ++index;
+  }
+  m_SelectedPart.emplace(RC().Get("SelectedPart"));
+  m_Item.emplace(RC().Get("item"));
+  m_Currency.emplace(RC().Get("currency"));
+  m_Stars.push_back(RC().Get("StarPrefab"));
+  RC().Get("AttriPrefab")->SetActive(false);
+  RC().Get<CommonButton>("GotoSmithy")->OnClick.Add(this, &Self::GotoSmithy);
+}
+
+void SmithyStrengthenFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  Scope& open = WhileOpen();
+  open.Listen(RC().Get<CommonButton>("CloseButton")->OnClick, this, &Self::Close);
+  open.Listen(RC().Get<CommonButton>("OkButton")->OnClick, this, &Self::OnReinforceClick);
+  open.Listen(RC().Get<CommonButton>("DecomposeButton")->OnClick, this, &Self::OnDecomposeClick);
+  open.Subscribe<AdmiralConfig::EAUpdatePartList>(this, &Self::OnPartListChanged);
+  open.Subscribe<AdmiralConfig::EAUpdatePartData>(this, &Self::OnPartDataChanged);
+  open.Subscribe<AdmiralConfig::EAStrengthenPartFinish>(this, &Self::OnStrengthenFinish);
+  m_PartId = 0;
+  m_IsStrengthen = true;
+  if (const auto param = userData.As<UIParam>()) {
+    m_PartId = param->initPartId;
+    m_IsStrengthen = param->isStrengthen;
+  }
+  ShowUI();
+  ShowInitPart();
+}
+
+void SmithyStrengthenFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  ClearPartDisplay();
+  SelectedButton(-1);
+  for (auto effect = m_Effects.rbegin(); effect != m_Effects.rend(); ++effect) {
+    if (*effect) (*effect)->Destroy();
+  }
+  m_Effects.clear();
+}
+
+void SmithyStrengthenFormController::ShowUI() {
+  m_SelectedIndex = -1;
+  RC().Get("Attribute")->SetActive(!m_IsStrengthen);
+  RC().Get("DecomposeButton")->SetActive(!m_IsStrengthen);
+  RC().Get("OkButton")->SetActive(m_IsStrengthen);
+  // Breaking up shows the part's extra attributes in place of the next step.
+  if (!m_IsStrengthen) {
+    RC().Get("NormalDes")->SetActive(false);
+    RC().Get("FullLevelDes")->SetActive(false);
+  }
+  RC().Get<Text>("TitleLabel")->SetText(Localize(m_IsStrengthen ? "lordButton19" : "lordButton20"));
+}
+
+// The part that the form was opened on decides the tab; its row is chosen as soon as it is listed.
+void SmithyStrengthenFormController::ShowInitPart() {
+  const auto part = m_PartId > 0 ? Parts().GetPartIncludeEquiped(m_PartId) : nullptr;
+  const int tab = part && part->DRPart ? SmithyParts::TabOf(part->Position()) : -1;
+  if (tab < 0) {
+    m_PartId = 0;
+    return SelectedButton(0);
+  }
+  SelectedButton(tab, true);
+}
+
+void SmithyStrengthenFormController::SelectedButton(int index, bool keepPart) {
+  if (index == m_SelectedIndex) return;
+  if (!keepPart) m_PartId = 0;
+  m_SelectedPart->SetData(std::nullopt);
+  ShowTab(m_SelectedIndex, false);
+  m_SelectedIndex = index;
+  if (index < 0 || index >= std::ssize(SmithyParts::kTabs)) return;
+  ShowTab(index, true);
+  ShowPartList(index, true);
+}
+
+void SmithyStrengthenFormController::ShowTab(int index, bool selected) {
+  if (index < 0) return;
+  int at = 0;
+  for (const auto& tab : RC().Get("ButtonGroup")->Children()) {
+    const auto rc = tab->GetComponent<ReferenceCollector>();
+    if (!rc) continue;
+    if (at++ == index) rc->Get("SelectedBg")->SetActive(selected);
+  }
+}
+
+void SmithyStrengthenFormController::ClearPartDisplay() {
+  m_WhileListed.End();
+  for (const auto& row : std::exchange(m_Rows, {})) row->Recycle();
+  RC().Get("xuanzhong")->SetActive(false);
+}
+
+void SmithyStrengthenFormController::ShowPartList(int index, bool defaultSelect, bool reselect) {
+  ClearPartDisplay();
+  ClearSelectedData();
+  if (index < 0 || index >= std::ssize(SmithyParts::kTabs)) return;
+  const Msg::EAdmiralPart slot = SmithyParts::kTabs[index];
+  RC().Get<Text>("TypeLabel")->SetText(SmithyParts::SlotName(slot));
+  bool listed = false;
+  if (const auto fitted = Parts().GetEquipedPart(slot)) {
+    listed = listed || fitted->Id == m_PartId;
+    ShowPart(*fitted, defaultSelect, reselect);
+  }
+  const auto spares = Parts().GetParts(slot);
+  const bool any = spares && !spares->empty();
+  RC().Get("Empty")->SetActive(!any);
+  if (any) {
+    for (const auto& [id, part] : *spares) {
+      listed = listed || id == m_PartId;
+      ShowPart(*part, defaultSelect, reselect);
+    }
+  } else {
+    RC().Get("item")->SetActive(false);
+  }
+  // A part that is no longer shown is no longer acted on.
+  if (reselect && !listed) m_PartId = 0;
+}
+
+void SmithyStrengthenFormController::ShowPart(const AdmiralConfig::Part& part, bool defaultSelect, bool reselect) {
+  if (!part.DRPart) return;
+  if (defaultSelect && m_PartId <= 0) m_PartId = part.Id;
+  const int64_t id = part.Id;
+  DisplayParam param{.Id = id,
+                     .Quality = SmithyParts::QualityOf(part.Star),
+                     .Icon = AssetUtility::GetSlgPartsownIcon(part.DRPart->Icon),
+                     .Callback = {this, [this](ItemDisplay& row) { OnSelectedPart(&row); }}};
+  const bool choose = defaultSelect || reselect;
+  m_Rows.push_back(
+      UIEntityBase::Pop<SmithyPartCell>(m_WhileListed, param, {this, [this, id, choose](SmithyPartCell& row) {
+                                                                 row.SetParent(RC().Get("Content"));
+                                                                 if (choose && id == m_PartId) OnSelectedPart(&row);
+                                                               }}));
+}
+
+void SmithyStrengthenFormController::OnSelectedPart(ItemDisplay* row) {
+  const auto marker = RC().Get("xuanzhong");
+  if (!row || !row->Param) {
+    ClearSelectedData();
+    marker->SetActive(false);
+    return;
+  }
+  marker->SetActive(true);
+  marker->SetParent(row->Object(), false);
+  marker->SetLocalScale(1);
+  m_SelectedPart->SetData(row->Param);
+  RC().Get("SelectedIcon")->SetActive(true);
+  UpdateSelectedData(row->Param->Id);
+}
+
+Ref<AdmiralConfig::Part> SmithyStrengthenFormController::FindPart(int64_t id) const {
+  return Parts().GetPartIncludeEquiped(id);
+}
+
+void SmithyStrengthenFormController::UpdateSelectedData(int64_t id) {
+  m_PartId = id;
+  const auto part = FindPart(id);
+  if (!part) return ClearSelectedData();
+  const auto row = part->DRPart;
+  if (!row) return;
+  const int level = part->Level;
+  RC().Get<Text>("level")->SetText(level < 1 ? "" : Format("+{0}", level));
+  RC().Get<Text>("att1")->SetText(level < 1 ? "" : Format("+{0}", GetAttributeValueDes(row->Id, level)));
+  m_SelectedPart->SetName(row->Name.GetString());
+  m_SelectedPart->SetLevel(row->Level);
+  m_SelectedPart->SetValue(MainAttribute(*row));
+  ShowStar(part->Star);
+  if (m_IsStrengthen) {
+    ShowReinforceDetail(id);
+  } else {
+    ShowDecomposeDetail(id);
+  }
+}
+
+void SmithyStrengthenFormController::ShowStar(int count) {
+  const auto& pattern = m_Stars.front();
+  while (std::ssize(m_Stars) < count) m_Stars.push_back(pattern->Clone(pattern->Parent()));
+  for (int index = 0; index < std::ssize(m_Stars); ++index) m_Stars[index]->SetActive(index < count);
+}
+
+void SmithyStrengthenFormController::ShowReinforceDetail(int64_t id) {
+  const auto part = FindPart(id);
+  if (!part) return;
+  const bool full = part->Level >= kFullLevel;
+  RC().Get("NormalDes")->SetActive(!full);
+  RC().Get("FullLevelDes")->SetActive(full);
+  if (full || !part->DRPart) return;
+  const auto steps = TableMgr::GetDataRow<DRIntensivedata>(part->TableId());
+  const auto step = steps ? StepAt(*steps, part->Level) : nullptr;
+  if (!step) return;
+  const DRPartsown& row = *part->DRPart;
+  RC().Get<Text>("PartNameLabel")->SetText(row.Name.GetString());
+  RC().Get<Text>("AttrDesLabel")->SetText(MainAttribute(row));
+  RC().Get<Text>("RatioLabel")->SetText(Localize("lordButton16", step->Probability / 10));
+  const int next = std::clamp(part->Level + 1, 1, kFullLevel);
+  RC().Get<Text>("level2")->SetText(Format("+{0}", next));
+  RC().Get<Text>("att2")->SetText(Format("+{0}", GetAttributeValueDes(row.Id, next)));
+  const int gain = part->GetIntensiveBattlePowerDifference();
+  const Color colour = gain < 0 ? ColorDefine::CardAttributeLow() : ColorDefine::CardAttributeHigh();
+  RC().Get<Text>("PowerLabel")
+      ->SetText(UIExtension::WithColor(Localize("BattlePower", NumberFormatUtils::FormatNum(static_cast<float>(gain))),
+                                       colour));
+  RC().Get("powerDown")->SetActive(gain < 0);
+  RC().Get("powerUp")->SetActive(gain >= 0);
+  ShowNeededMaterial(id);
+}
+
+// The material when the bag has enough of it, else its price in the step's currency.
+void SmithyStrengthenFormController::ShowNeededMaterial(int64_t id) {
+  const auto part = FindPart(id);
+  if (!part) return;
+  const auto steps = TableMgr::GetDataRow<DRIntensivedata>(part->TableId());
+  const auto step = steps ? StepAt(*steps, part->Level) : nullptr;
+  if (!step) return;
+  const auto material = TableMgr::GetDataRow<DRSlgprop>(step->ConsumeId);
+  if (!material) return;
+  const int64_t stock = ModelManager::Get<UserBagModel>().GetItemNumById(step->ConsumeId);
+  if (stock < step->ConsumeNumId) {
+    if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(step->CurrencyType)) {
+      m_Currency->SetIcon(AssetUtility::GetCardIconAsset(currency->Icon));
+      m_Currency->SetValue(std::to_string(step->CurrencyNum));
+      RC().Get("currency")->SetActive(true);
+    }
+    RC().Get("item")->SetActive(false);
+    return;
+  }
+  m_Item->SetQuality(material->Grade);
+  m_Item->SetIcon(AssetUtility::GetSlgPropIconAsset(material->Texture));
+  m_Item->SetName(material->Name.GetString());
+  m_Item->SetValue(
+      Format("<color=#{0}>{1}</color>/{2}", Hex(ColorDefine::AncientCostEnough()), stock, step->ConsumeNumId));
+  RC().Get("item")->SetActive(true);
+  RC().Get("currency")->SetActive(false);
+}
+
+void SmithyStrengthenFormController::ShowDecomposeDetail(int64_t id) {
+  const auto part = FindPart(id);
+  if (!part || !part->DRPart) return;
+  const auto button = RC().Get<CommonButton>("DecomposeButton");
+  button->SetEnable(true);
+  const auto pattern = RC().Get("AttriPrefab");
+  size_t line = 0;
+  for (const auto& [type, value] : part->Attrs) {
+    if (line == m_Attributes.size()) m_Attributes.push_back(pattern->Clone(pattern->Parent()));
+    m_Attributes[line]->SetActive(true);
+    m_Attributes[line]->GetComponent<Text>()->SetText(
+        StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(type), value));
+    ++line;
+  }
+  while (m_Attributes.size() > line) {
+    if (m_Attributes.back()) m_Attributes.back()->Destroy();
+    m_Attributes.pop_back();
+  }
+}
+
+void SmithyStrengthenFormController::ClearSelectedData() {
+  m_SelectedPart->SetData(std::nullopt);
+  m_Item->SetData(std::nullopt);
+  m_Currency->SetData(std::nullopt);
+  for (const char* label :
+       {"PartNameLabel", "AttrDesLabel", "RatioLabel", "PowerLabel", "att1", "level", "att2", "level2"})
+    RC().Get<Text>(label)->SetText("");
+  RC().Get("powerDown")->SetActive(false);
+  RC().Get("powerUp")->SetActive(false);
+  ShowStar(0);
+  for (const auto& line : std::exchange(m_Attributes, {})) {
+    if (line) line->Destroy();
+  }
+  const auto button = RC().Get<CommonButton>("DecomposeButton");
+  button->SetEnable(false);
+  button->ToGray();
+  RC().Get("SelectedIcon")->SetActive(false);
+}
+
+void SmithyStrengthenFormController::OnReinforceClick() {
+  const auto part = FindPart(m_PartId);
+  const auto steps = part ? TableMgr::GetDataRow<DRIntensivedata>(part->TableId()) : nullptr;
+  if (!part || !steps) return;
+  if (part->Level > kFullLevel - 1) return ErrorCodeManager::ShowMessage(ErrorCode::ErrMaxLevel);
+  const auto step = StepAt(*steps, part->Level);
+  if (!step) return;
+  const bool material = ModelManager::Get<UserBagModel>().GetItemNumById(step->ConsumeId) >= step->ConsumeNumId;
+  const bool money = ModelManager::Get<UserCurrency>().GetCurrenciesValue(
+                         static_cast<Msg::EMoneyType>(step->CurrencyType)) >= step->CurrencyNum;
+  if (!material && !money) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughtCurrency);
+  HotfixMain::NetHelper().Send(Msg::NcReiforcePart({.PartId = m_PartId}));
+}
+
+void SmithyStrengthenFormController::OnDecomposeClick() {
+  if (m_PartId <= 0 || m_SelectedIndex < 0) return;
+  const auto fitted = Parts().GetEquipedPart(SmithyParts::kTabs[m_SelectedIndex]);
+  if (fitted && fitted->Id == m_PartId) return ErrorCodeManager::ShowLocalizedMessage("ErrCureUndecomposable");
+  UIExtension::OpenUIForm(UIFormId::SmithyDecomposeDetail, m_PartId);
+}
+
+void SmithyStrengthenFormController::GotoSmithy() {
+  UIExtension::OpenUIForm(UIFormId::SmithyManufacture, std::max(m_SelectedIndex, 0));
+  Close();
+}
+
+void SmithyStrengthenFormController::OnPartListChanged() {
+  if (m_SelectedIndex >= 0) ShowPartList(m_SelectedIndex, false, true);
+}
+
+void SmithyStrengthenFormController::OnPartDataChanged(const AdmiralConfig::EAUpdatePartData& e) {
+  if (e.m_PartId == m_PartId) UpdateSelectedData(m_PartId);
+}
+
+void SmithyStrengthenFormController::OnStrengthenFinish(const AdmiralConfig::EAStrengthenPartFinish& e) {
+  if (e.result != ErrorCode{}) {
+    PlayEffect(kFailureEffect);
+  } else if (e.m_PartId == m_PartId) {
+    UpdateSelectedData(m_PartId);
+    PlayEffect(kSuccessEffect);
+  }
+  ShowNeededMaterial(m_PartId);
+}
+
+void SmithyStrengthenFormController::PlayEffect(const std::string& name) {
+  const auto made = [this](const Ref<Prefab>& prefab) { m_Effects.push_back(prefab->Instantiate(Object())); };
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath(name), {&WhileOpen(), made});
+}
+
+}  // namespace velmora

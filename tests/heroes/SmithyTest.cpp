@@ -1,0 +1,65 @@
+#include "base/Format.h"
+#include "heroes/smithy/SmithyDecomposeDetailFormController.h"
+#include "heroes/smithy/SmithyManufactureFormController.h"
+#include "heroes/smithy/SmithyStrengthenFormController.h"
+#include "messages/Admiral.h"
+#include "models/admiral/AdmiralConfig.h"
+#include "panels/support/ScreenFixture.h"
+#include "ui/forms/UIForm.h"
+
+namespace velmora {
+namespace {
+
+using enum Msg::EAdmiralPart;
+using Yields = SmithyDecomposeDetailFormController::Yields;
+
+class SmithyTest : public ScreenFixture {
+ protected:
+  // A spare part from the sandbox, made from the material at that position and strengthened so far.
+  int64_t GivePart(int tableId, int material, int level) {
+    Server(Format("part {0} {1} {2}", tableId, material, level));
+    int64_t newest = 0;
+    for (const auto& [slot, parts] : Get<AdmiralConfig>().Parts) {
+      for (const auto& [id, part] : parts) newest = std::max(newest, id);
+    }
+    return newest;
+  }
+
+  template <class T>
+  static T& FormOf(UIFormId id) {
+    return *UIExtension::GetUIFormByTableId(id)->ControllerAs<T>();
+  }
+};
+
+TEST_F(SmithyTest, APartGivesBackItsStarsMaterialsAndWhatItsStepsCost) {
+  // Three stars: five chips, three of the first material and one of the second; the second step's loot on top.
+  EXPECT_EQ(SmithyDecomposeDetailFormController::YieldOf(GivePart(201, 3, 2)),
+            (Yields{{130110, 5}, {130111, 3}, {130112, 1}, {6011, 2}}));
+  // Without a step, the stars alone; the first material of a row without chips is the chip's own id.
+  EXPECT_EQ(SmithyDecomposeDetailFormController::YieldOf(GivePart(201, 0, 0)), (Yields{{130110, 2}}));
+}
+
+TEST_F(SmithyTest, ARebuiltListKeepsTheChosenPartWhileItIsShownAndForgetsItOnceItIsGone) {
+  const int64_t spare = GivePart(201, 2, 1);
+  Open(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, spare));
+  auto& form = FormOf<SmithyStrengthenFormController>(UIFormId::SmithyStrengthen);
+  EXPECT_EQ(form.SelectedTab(), 2);
+  EXPECT_EQ(form.RememberedPart(), spare);
+
+  // Another slot's list changes: the cannon list is rebuilt and the spare chosen again.
+  GivePart(101, 1, 0);
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(form.RememberedPart(), spare);
+  m_Player.ExpectVisible("SmithyStrengthen/xuanzhong");
+
+  // Once it is gone, nothing is strengthened in its name.
+  Get<AdmiralConfig>().RemovePart(spare);
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(form.RememberedPart(), 0);
+  CountSent("any");
+  m_Player.Tap("SmithyStrengthen/OkButton");
+  EXPECT_EQ(CountSent("NcReiforcePart"), 0);
+}
+
+}  // namespace
+}  // namespace velmora
