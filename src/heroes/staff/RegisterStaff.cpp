@@ -1,9 +1,10 @@
 #include "heroes/staff/RegisterStaff.h"
 
+#include "heroes/staff/StaffBuildingFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
-void RegisterStaff() {}
+void RegisterStaff() { FormControllers().Add<StaffBuildingFormController>(); }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// The first heroes and ships, and the staff teams that they form.
+// The first heroes and ships, the staff teams that they form, and the changes to them.
 #include "sandbox/features/Fleets.h"
 
 #include "messages/Defense.h"
@@ -47,6 +47,52 @@ void CreateFleets(Player& player, const Created&) {
   }
 }
 
+bool Owns(const Player& player, int heroId) {
+  return std::ranges::any_of(player.Info.Heros, [heroId](const PbHero& hero) { return hero.TableId == heroId; });
+}
+
+// A team at sea keeps its heroes. A hero of another team that is in port leaves it for this one.
+NsUpdateStaff UpdateStaff(Player& player, const NcUpdateStaff& request) {
+  Fleets& fleets = player.State<Fleets>();
+  Require(request.TeamId >= 0 && request.TeamId < TeamCount(player), "No such team.");
+  Require(static_cast<bool>(request.Team), "No heroes.");
+  const std::vector<int32_t>& heroes = request.Team->Heroes;
+  Require(CountOf(heroes) <= TeamCapacity(player), "Too many heroes.");
+  PbStaffTeam& team = fleets.Teams[request.TeamId];
+  Require(!team.Locked, "The team is at sea.", ErrorCode::ErrStaffTeamOnMarch);
+  for (const int hero : heroes) {
+    Require(Owns(player, hero), "The player has no such hero.");
+    for (const PbStaffTeam& other : fleets.Teams) {
+      Require(&other == &team || !other.Locked || !Contains(other.Heroes, hero), "The hero is at sea.",
+              ErrorCode::ErrHeroOnMarch);
+    }
+  }
+  for (PbStaffTeam& other : fleets.Teams) {
+    std::erase_if(other.Heroes, [&](int hero) { return &other != &team && Contains(heroes, hero); });
+  }
+  team.Heroes = heroes;
+  return NsUpdateStaff({.Teams = fleets.Teams});
+}
+
+NsEquipShip EquipShip(Player& player, const NcEquipShip& request) {
+  Fleets& fleets = player.State<Fleets>();
+  Require(request.Team >= 0 && request.Team < TeamCount(player), "No such team.");
+  Require(Contains(fleets.Ships, request.ShipId), "The player has no such ship.");
+  Require(!fleets.Teams[request.Team].Locked, "The team is at sea.", ErrorCode::ErrStaffTeamOnMarch);
+  for (PbStaffTeam& team : fleets.Teams) {
+    if (team.ShipId == request.ShipId) team.ShipId = 0;
+  }
+  fleets.Teams[request.Team].ShipId = request.ShipId;
+  return NsEquipShip({.Team = request.Team, .ShipId = request.ShipId});
+}
+
+NsDefenseHerosChanged UpdateDefenders(Player& player, const NcUpdateDefenseHeros& request) {
+  Require(CountOf(request.Heroes) <= DefenderCapacity(player), "Too many heroes.");
+  for (const int hero : request.Heroes) Require(Owns(player, hero), "The player has no such hero.");
+  player.State<Fleets>().Defenders = request.Heroes;
+  return NsDefenseHerosChanged({.Heroes = request.Heroes, .HeroCapacity = DefenderCapacity(player)});
+}
+
 }  // namespace
 
 void RegisterFleets(Realm& realm) {
@@ -60,6 +106,9 @@ void RegisterFleets(Realm& realm) {
   realm.On([](Player& player, const NcSyncDefenseHeros&) {
     return NsSyncDefenseHeros({.Heroes = player.State<Fleets>().Defenders, .HeroCapacity = DefenderCapacity(player)});
   });
+  realm.On(UpdateStaff);
+  realm.On(EquipShip);
+  realm.On(UpdateDefenders);
 }
 
 }  // namespace velmora::sandbox

@@ -1,0 +1,244 @@
+#include "heroes/staff/StaffBuildingFormController.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/StringLengthUtil.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRPartsattributelibrary.h"
+#include "data/rows/DRResearchtree.h"
+#include "data/rows/DRSubship.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/GameSetting.h"
+#include "heroes/heroes/HeroListCardEntity.h"
+#include "messages/College.h"
+#include "messages/Common.h"
+#include "models/ModelManager.h"
+#include "models/heroes/HeroScreenParams.h"
+#include "models/heroes/Staff.h"
+#include "models/heroes/UserHeros.h"
+#include "models/research/CollegeTechAttributeModel.h"
+#include "panels/params/StaffTeamParameters.h"
+#include "panels/rename/ConfirmChangeNameParam.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+Staff& Teams() { return ModelManager::Get<Staff>(); }
+
+// The hint of the research that opens this many of a thing.
+void ShowUnlockHint(Msg::TechnologyAttributeType type, int order) {
+  const int tech = CollegeTechAttributeModel::GetUnlockTech(type, order);
+  if (tech < 1) return;
+  if (const auto row = TableMgr::FindDataRow<DRResearchtree>(tech))
+    ErrorCodeManager::ShowLocalizedMessage("CommandRoomText11", tech / 100, row->ResearchName.ToString());
+}
+
+}  // namespace
+
+StaffBuildingFormController::HeroTemplate::HeroTemplate(const Handle<SceneObject>& root, int heroId)
+    : Root(root), HeroId(heroId) {
+  Root->SetActive(true);
+  const auto rc = Root->GetComponent<ReferenceCollector>();
+  rc->Get<CommonButton>("AvatarButton")->OnClick.Add(this, [heroId] {
+    UIExtension::OpenUIForm(UIFormId::HeroDetails,
+                            HeroDetailOpenParam{.HeroId = heroId, .OpenType = OpenHeroDetailType::HeroSelect});
+  });
+  const auto hero = TableMgr::GetDataRow<DRMainhero>(heroId);
+  if (!hero) return;
+  HeroCard = UIEntityBase::Pop<HeroListCardEntity>(
+      {}, {this, [this, hero, holder = rc->Get("AvatarHolder")](HeroListCardEntity& card) {
+             card.SetParent(holder);
+             card.Init(0, *hero);
+             const auto owned = ModelManager::Get<UserHeros>().GetHeroDataById(hero->Id);
+             card.SetStar(owned ? owned->Star() : 0);
+             card.ShowSSREffect(false);
+             // The cell's own button opens the hero.
+             card.SLGHeroCardClick().SetEnable(false);
+           }});
+}
+
+StaffBuildingFormController::HeroTemplate::~HeroTemplate() { Release(); }
+
+void StaffBuildingFormController::HeroTemplate::Release() {
+  if (const auto card = std::exchange(HeroCard, nullptr)) card->Recycle();
+  if (Root) Root->Destroy();
+}
+
+StaffBuildingFormController::StaffBuildingFormController() = default;
+StaffBuildingFormController::~StaffBuildingFormController() = default;
+
+std::string StaffBuildingFormController::AttributeLine(int effectType, int upgradeValue) {
+  if (upgradeValue == 0) return "";
+  const auto row = TableMgr::GetDataRow<DRPartsattributelibrary>(effectType);
+  if (!row) return "";
+  std::string value;
+  if (row->AttributesDataType == 2) {
+    value = Format("{0}%", static_cast<float>(upgradeValue) / 1000.0f * 100.0f);
+  } else if (row->AttributesDataType == 1) {
+    value = Format("{0}", upgradeValue);
+  }
+  return Format("{0} +{1}", row->AttributesDis.ToString(), value);
+}
+
+std::string StaffBuildingFormController::FleetName(int staffIndex, const std::string& shipName) {
+  const auto team = ModelManager::Get<Staff>().GetTeam(staffIndex);
+  return team ? GameSetting::GetUserString(team->NameSettingKey(), shipName) : shipName;
+}
+
+void StaffBuildingFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("EditHeroBtn")->OnClick.Add(this, &Self::EditHero);
+  RC().Get<CommonButton>("ReplaceFleetBtn")->OnClick.Add(this, &Self::ReplaceFleet);
+  RC().Get<CommonButton>("NamedFleetBtn")->OnClick.Add(this, &Self::NamedFleet);
+  RC().Get<CommonButton>("AttrOverviewBtn")->OnClick.Add(this, &Self::AttrOverview);
+  RC().Get("HeroTemplate")->SetActive(false);
+
+  const auto line = RC().Get("AttrDesc");
+  for (int i = 0; i < m_AttrDescCount; ++i) {
+    const auto copy = line->Clone(RC().Get("AttrInfo"));
+    copy->SetActive(true);
+    m_ArrtDescList.push_back(copy->GetComponent<Text>());
+  }
+  line->SetActive(false);
+
+  for (int i = 0; i < CountOf(m_TabList); ++i) {
+    m_TabList[i] = RC().Get<CommonTab>(Format("FleetTab{0}", i + 1));
+    m_TabList[i]->OnLock.Add(this, [this, i] { OnLockedTab(i); });
+    m_TabList[i]->AddTabClickEvent({this, [this, i] { SelectTab(i); }});
+  }
+}
+
+void StaffBuildingFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<WorldEvents::EABuildingLevelUp>(this, [this](const WorldEvents::EABuildingLevelUp& evt) {
+    if (evt.Type == EnumValue(Msg::EBuildingType::BtShipBuilding)) Refresh();
+  });
+  WhileOpen().Subscribe<Staff::EAStaffChangeShip>(this, [this](const Staff::EAStaffChangeShip& evt) {
+    if (evt.Id == m_StaffIndex) Refresh();
+  });
+  WhileOpen().Subscribe<StaffUpdatEvent>(this, &Self::Refresh);
+  if (!CurTab) CurTab = m_TabList[0];
+  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(CurTab);
+  const int index = static_cast<int>(std::ranges::find(m_TabList, CurTab) - m_TabList.begin());
+  m_StaffIndex = index;
+  Refresh();
+}
+
+void StaffBuildingFormController::OnClose(const UserData& userData) {
+  ClearHeroes();
+  UGuiFormController::OnClose(userData);
+}
+
+void StaffBuildingFormController::SelectTab(int index) {
+  m_StaffIndex = index;
+  CurTab = m_TabList[index];
+  ShowStaff(index);
+}
+
+void StaffBuildingFormController::OnLockedTab(int index) {
+  ShowUnlockHint(Msg::TechnologyAttributeType::EtFleetQueueNum, index + 1);
+}
+
+void StaffBuildingFormController::Refresh() {
+  for (int i = 0; i < CountOf(m_TabList); ++i) {
+    m_TabList[i]->SetLock(i >= Teams().TeamCount);
+    if (const auto name = m_TabList[i]->Object().Find("Name")) name->SetActive(i < Teams().TeamCount);
+  }
+  ShowStaff(m_StaffIndex);
+}
+
+void StaffBuildingFormController::ShowStaff(int index) {
+  const auto team = Teams().GetTeam(index);
+  if (!team) return;
+  const char* titles[] = {"StaffShipsName1", "StaffShipsName2", "StaffShipsName3", "StaffShipsName4"};
+  RC().Get<Text>("TitleLabel")->SetText(index >= 0 && index < 4 ? Localize(titles[index]) : "");
+
+  std::vector<std::string> lines;
+  if (const auto ship = TableMgr::GetDataRow<DRSubship>(team->ShipId)) {
+    const auto icon = RC().Get<Image>("FleetIcon");
+    Utility::SetSprite(icon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
+    icon->Object().SetActive(true);
+    RC().Get<Text>("FleetNameText")->SetText(RichText::Escape(FleetName(index, ship->Name.ToString())));
+    for (size_t i = 0; i < std::min<size_t>(ship->attributeValue.size(), m_AttrDescCount); ++i)
+      lines.push_back(AttributeLine(ship->attributeValue[i].EffectType, ship->attributeValue[i].UpgradeValue));
+  }
+  const bool hasAttributes = !lines.empty() && !lines.front().empty();
+  RC().Get("NoAttributesTips")->SetActive(!hasAttributes);
+  RC().Get("AttrInfo")->SetActive(hasAttributes);
+  for (size_t i = 0; i < m_ArrtDescList.size(); ++i) m_ArrtDescList[i]->SetText(i < lines.size() ? lines[i] : "");
+
+  RC().Get<Text>("HeroCountText")->SetText(Localize("CommandRoomText9", team->Heroes.size(), Teams().TeamCapacity));
+  ClearHeroes();
+  for (const int hero : team->Heroes) {
+    m_StaffHeros.push_back(
+        std::make_unique<HeroTemplate>(RC().Get("HeroTemplate")->Clone(RC().Get("HeroInfoContent")), hero));
+  }
+  RC().Get("EmptyPanel")->SetActive(team->Heroes.empty());
+}
+
+void StaffBuildingFormController::ClearHeroes() { m_StaffHeros.clear(); }
+
+void StaffBuildingFormController::EditHero() {
+  if (!Teams().GetTeam(m_StaffIndex)) return;
+  UIExtension::OpenUIForm(UIFormId::StaffTeam,
+                          StaffTeamParameters{StaffTeamParameters::OperateType::StaffTeam, m_StaffIndex});
+}
+
+void StaffBuildingFormController::ReplaceFleet() {
+  if (Teams().GetTeam(m_StaffIndex)) UIExtension::OpenUIForm(UIFormId::ShipList, m_StaffIndex);
+}
+
+void StaffBuildingFormController::NamedFleet() {
+  if (!Teams().GetTeam(m_StaffIndex)) return;
+  ConfirmChangeNameParam param;
+  param.m_Title = Localize("SubshipText1");
+  param.m_Desc = Localize("SubshipText2");
+  param.m_NeedCost = false;
+  const auto team = Teams().GetTeam(m_StaffIndex);
+  const auto ship = TableMgr::FindDataRow<DRSubship>(team->ShipId);
+  param.m_Originate = FleetName(m_StaffIndex, ship ? ship->Name.ToString() : "");
+  param.maxCharNum = kMaxNameLength;
+  param.minCharNum = kMinNameLength;
+  param.CloseUiWhenComfirm = true;
+  param.m_Confirm = {this, &Self::Rename};
+  UIExtension::OpenUIForm(UIFormId::ConfirmChangeName, param);
+}
+
+void StaffBuildingFormController::Rename(const std::string& name) {
+  if (StringLengthUtil::StringLengthIllegal(name, kMaxNameLength, kMinNameLength)) {
+    ErrorCodeManager::ShowLocalizedMessage("message1147", Format("{0}", kMinNameLength), Format("{0}", kMaxNameLength));
+    return;
+  }
+  const auto team = Teams().GetTeam(m_StaffIndex);
+  if (!team) return;
+  GameSetting::SetUserString(team->NameSettingKey(), name);
+  GameSetting::Save();
+  RC().Get<Text>("FleetNameText")->SetText(RichText::Escape(name));
+}
+
+void StaffBuildingFormController::AttrOverview() {
+  if (const auto team = Teams().GetTeam(m_StaffIndex)) UIExtension::OpenUIForm(UIFormId::BattleFormation, team->Heroes);
+}
+
+void StaffBuildingFormController::OnGuideTouch(const std::string& evt) {
+  if (evt == "touch_StaffBuilding_btn") {
+    EditHero();
+  } else if (evt == "touch_StaffBuilding_close") {
+    Close();
+  }
+}
+
+}  // namespace velmora

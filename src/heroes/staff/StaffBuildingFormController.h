@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "panels/guide/GuideNodeMgr.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonTab;
+class HeroListCardEntity;
+class Text;
+
+// The four fleets: for the chosen one its ship and what the ship adds, its heroes, and the ways to change them, to
+// rename the fleet and to see the heroes' strength together.
+class StaffBuildingFormController : public UGuiFormController, public IGuideBase {
+ public:
+  static constexpr int m_AttrDescCount = 4;
+  static constexpr int kMinNameLength = 4;
+  static constexpr int kMaxNameLength = 12;
+
+  // One hero of the fleet, with its card.
+  class HeroTemplate : public Trackable {
+   public:
+    HeroTemplate(const Handle<SceneObject>& root, int heroId);
+    ~HeroTemplate() override;
+    void Release();
+
+    Handle<SceneObject> Root;
+    int HeroId = -1;
+    Ref<HeroListCardEntity> HeroCard;
+  };
+
+  StaffBuildingFormController();
+  ~StaffBuildingFormController() override;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  Handle<GuideNodeMgr> GetGuideNodeMgr() override { return m_GuideNodeMgr.Get(); }
+  void OnGuideTouch(const std::string& evt) override;
+
+  // Empty for a value of 0.
+  static std::string AttributeLine(int effectType, int upgradeValue);
+  // The name that the player gave the fleet on this device, or the ship's.
+  static std::string FleetName(int staffIndex, const std::string& shipName);
+
+ private:
+  using Self = StaffBuildingFormController;
+
+  void SelectTab(int index);
+  void OnLockedTab(int index);
+  void Refresh();
+  void ShowStaff(int index);
+  void ClearHeroes();
+  void EditHero();
+  void ReplaceFleet();
+  void NamedFleet();
+  void Rename(const std::string& name);
+  void AttrOverview();
+
+  int m_StaffIndex = 0;
+  Handle<CommonTab> CurTab;
+  std::array<Handle<CommonTab>, 4> m_TabList;
+  std::vector<Handle<Text>> m_ArrtDescList;
+  std::vector<std::unique_ptr<HeroTemplate>> m_StaffHeros;
+  Ref<GuideNodeMgr> m_GuideNodeMgr;
+};
+
+}  // namespace velmora
