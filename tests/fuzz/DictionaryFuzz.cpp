@@ -6,15 +6,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;
+  bool isAccepted = true;
   {
     LocalizationComponent localization;
     localization.SetLanguage(Language::English);
     try {
-      localization.ParseDictionary({reinterpret_cast<const char*>(data), size});
+      isAccepted = localization.ParseDictionary({reinterpret_cast<const char*>(data), size});
     } catch (const ClientCoreException&) {
+      isAccepted = false;
     }
     localization.GetString("Greeting", "captain", 7);
   }
   ResetAppStatics();
-  return 0;
+  return isAccepted ? 0 : -1;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const DungeonTables kTables;
 
   const Ref<Pve> read = SaveFile::Deserialize({reinterpret_cast<const char*>(data), size});
-  if (!read) return 0;
+  if (!read) return -1;
   TestClient client;
   if (!client.Resume(SaveFile::Serialize(*read))) std::abort();
 

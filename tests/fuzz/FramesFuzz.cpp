@@ -27,7 +27,7 @@ std::vector<std::string> ReadInPieces(std::string_view stream, size_t pieceSize)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
+  if (size == 0) return -1;
   Console::SetPrintThreshold(Console::Kind::Exception);
   const std::string_view stream(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (ReadInPieces(stream, data[0] + 1) != ReadInPieces(stream, size)) std::abort();

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     event = LoggingData::FromDatagram({reinterpret_cast<const char*>(data), size});
   } catch (const DatagramError&) {
-    return 0;
+    return -1;
   }
   if (LoggingData::FromDatagram(event.ToDatagram()) != event) std::abort();
   return 0;

@@ -6,14 +6,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;
-  if (size < 2) return 0;
+  if (size < 2) return -1;
 
   const auto types = PBTypeDB::Types();
   const Ref<Msg::Packet> message = types[(data[0] | data[1] << 8) % types.size()]->Create();
   try {
     message->MergeFrom(std::span(data + 2, size - 2));
   } catch (const Msg::PacketParseError&) {
-    return 0;
+    return -1;
   }
 
   const std::string bytes = message->ToBytes();

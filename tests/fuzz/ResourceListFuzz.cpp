@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     list = ResourceList::Read(kKind, {reinterpret_cast<const char*>(data), size});
   } catch (const ClientCoreException&) {
-    return 0;
+    return -1;
   }
   for (const ResourceRecord& record : list.Resources) {
     if (!IsSafeRelativePath(record.Name.FullName())) std::abort();

@@ -20,17 +20,19 @@ struct CountingLog : ILogFactory, ILog {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
+  if (size == 0) return -1;
   static const auto log = MakeRef<CountingLog>();
   LogManager::Registry(log);
 
   const DataRowType& type = *DataRowType::All()[data[0] % DataRowType::All().size()];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   DataTableSet tables;
+  bool isAccepted = true;
   try {
     tables.CreateDataTable(type, "raw", text);
   } catch (const ClientCoreException&) {
     if (tables.Count() != 0) std::abort();
+    isAccepted = false;
   }
 
   SourceTable source(type);
@@ -39,5 +41,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   log->lines = 0;
   if (tables.CreateDataTable(type, "packed", source.PackedText()).Count() != std::ssize(source.Rows())) std::abort();
   if (log->lines != 0) std::abort();
-  return 0;
+  return isAccepted ? 0 : -1;
 }

@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const Ref<AssetPackage>& package : kPackages) AssetLibrary::Instance().Mount(package);
   RegisterCoreWidgets();
   RegisterWidgetComponents();
+  bool isAccepted = true;
   try {
     const auto prefab = Prefab::FromText({reinterpret_cast<const char*>(data), size});
     const auto canvas = SceneObject::Create("Canvas");
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     prefab->Instantiate(canvas);
     Canvas::UpdateAll();
   } catch (const TemplateError&) {
+    isAccepted = false;
   }
   ResetAppStatics();
-  return 0;
+  return isAccepted ? 0 : -1;
 }

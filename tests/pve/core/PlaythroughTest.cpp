@@ -126,5 +126,31 @@ TEST_F(PlaythroughTest, RecordedRunsGoTheSameWay) {
   EXPECT_EQ(runs, ReadFile(path));
 }
 
+// The dungeon save's fuzz target starts from these saves, and its harness fails on one that it refuses. After a change
+// to the saved layout, write them again with VELMORA_FUZZ_SEEDS=1.
+TEST_F(PlaythroughTest, WritesTheSavesThatTheFuzzingStartsFrom) {
+  if (!std::getenv("VELMORA_FUZZ_SEEDS")) GTEST_SKIP() << "Only on demand.";
+  const auto folder = SourceDir() / "tests/fuzz/seeds/dungeon_save";
+  const auto write = [&](const char* name, Bot& bot) {
+    // On one line, so that more of the fuzzer's edits land in values. A save escapes the line breaks in its texts.
+    std::string text = SaveFile::Serialize(*bot.run);
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\t'; });
+    ASSERT_TRUE(WriteFileAtomically(folder / name, text));
+  };
+  Bot novice(1), first(2), dark(3);
+  ASSERT_TRUE(novice.Embark(kNoviceDungeonId, 1));
+  novice.Play(2);
+  write("novice.json", novice);
+  ASSERT_TRUE(first.Embark(1033000, 2, 6));
+  first.Settle();
+  write("first-row.json", first);
+  ASSERT_TRUE(dark.Embark(1033000, 3, 6));
+  for (int inputs = 0; !dark.Data().IsDarkroom; ++inputs) {
+    ASSERT_LT(inputs, 20'000);
+    ASSERT_EQ(dark.Act(), Outcome::Playing);
+  }
+  write("dark-room.json", dark);
+}
+
 }  // namespace
 }  // namespace velmora::pve
