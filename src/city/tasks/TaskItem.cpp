@@ -5,6 +5,7 @@
 #include "core/services/objects/PlacementUtility.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
+#include "data/LootResult.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLootfix.h"
 #include "data/rows/DRMaintask.h"
@@ -48,17 +49,25 @@ void TaskItem::ShowRewards() {
   RC().Get("Rewords")->DestroyChildren();
   if (const auto loot = m_Row->RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(m_Row->RewardID) : nullptr) {
     for (const auto& entry : loot->lootfix) {
-      const auto item = entry.Id != 0 ? TableMgr::GetDataRow<DRSlgprop>(entry.Id) : nullptr;
-      if (item) AddRewardItem(AssetUtility::GetSlgPropIconAsset(item->Texture), entry.Min);
+      if (entry.Id == 0) continue;
+      // A currency in the loot shows as that currency, not as the item that happens to share its id.
+      if (static_cast<LootGoodsType>(entry.Type) == LootGoodsType::Money) {
+        AddCurrency(entry.Id, entry.Min);
+      } else if (const auto item = TableMgr::GetDataRow<DRSlgprop>(entry.Id)) {
+        AddRewardItem(AssetUtility::GetSlgPropIconAsset(item->Texture), entry.Min);
+      }
     }
   }
   for (const auto& resource : m_Row->resources) {
-    if (resource.Value <= 0) continue;
-    if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(resource.ResourcesType)) {
-      AddRewardItem(AssetUtility::GetCardIconAsset(currency->Icon), resource.Value);
-    } else {
-      Log::Error("drCurrency == null {0}", resource.ResourcesType);
-    }
+    if (resource.Value > 0) AddCurrency(resource.ResourcesType, resource.Value);
+  }
+}
+
+void TaskItem::AddCurrency(int moneyType, int count) {
+  if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(moneyType)) {
+    AddRewardItem(AssetUtility::GetCardIconAsset(currency->Icon), count);
+  } else {
+    Log::Error("drCurrency == null {0}", moneyType);
   }
 }
 

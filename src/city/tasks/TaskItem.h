@@ -18,6 +18,7 @@ class TaskItem : public UIEntityBase {
  private:
   void ShowRewards();
   void AddRewardItem(const std::string& icon, int count);
+  void AddCurrency(int moneyType, int count);
   void GoTo();
   void ReceiveReward();
 

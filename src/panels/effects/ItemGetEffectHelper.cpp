@@ -84,4 +84,16 @@ Ptr<ItemEffectVO> ItemEffectParameters::AddPart(const DRPartsown& part, Vector2 
   return &ItemEffectList.back();
 }
 
+Ptr<ItemEffectVO> ItemEffectParameters::AddLoot(LootGoodsType type, int id, int num, Vector2 srcScreenPos) {
+  switch (type) {
+    case LootGoodsType::Money: return AddMoneyType(static_cast<Msg::EMoneyType>(id), srcScreenPos, num);
+    case LootGoodsType::Slghero: return nullptr;
+    case LootGoodsType::Part: {
+      const auto part = TableMgr::GetDataRow<DRPartsown>(id);
+      return part ? AddPart(*part, srcScreenPos) : nullptr;
+    }
+    default: return AddItem(id, num, srcScreenPos);
+  }
+}
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "data/LootResult.h"
 #include "data/rows/Forward.h"
 #include "engine/scene/Math.h"
 #include "game/HotfixGameEventArgs.h"
@@ -41,6 +42,11 @@ struct ItemEffectParameters {
   Ptr<ItemEffectVO> AddItem(int itemId, int num, Vector2 srcScreenPos);
   Ptr<ItemEffectVO> AddItem(const DRSlgprop& itemConfig, int num, Vector2 srcScreenPos);
   Ptr<ItemEffectVO> AddPart(const DRPartsown& part, Vector2 srcScreenPos);
+  // By the goods' own type: a currency flies to its counter, a ship part to the head, a hero nowhere.
+  Ptr<ItemEffectVO> AddLoot(LootGoodsType type, int id, int num, Vector2 srcScreenPos);
+  Ptr<ItemEffectVO> AddLoot(const LootResult& loot, Vector2 srcScreenPos) {
+    return AddLoot(loot.GoodsType(), loot.Id, loot.Num, srcScreenPos);
+  }
 
   std::vector<ItemEffectVO> ItemEffectList;
 };

@@ -140,7 +140,7 @@ void GuideMgr::ShowRewardEffect(const DRMaintask& task, Vector2 source) {
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   if (const auto loot = task.RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(task.RewardID) : nullptr) {
     for (const auto& entry : loot->lootfix) {
-      if (entry.Id != 0) effect.AddItem(entry.Id, entry.Min, source);
+      if (entry.Id != 0) effect.AddLoot(static_cast<LootGoodsType>(entry.Type), entry.Id, entry.Min, source);
     }
   }
   for (const auto& resource : task.resources) {
