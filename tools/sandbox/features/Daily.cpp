@@ -16,7 +16,9 @@ struct Calendar {
   int Month = 0;
   std::set<int> Signed;
   std::set<int> OpenedBoxes;
-  VELMORA_SAVED(Month, Signed, OpenedBoxes)
+  // How many days the calendar runs ahead of the clock, so that a journey can begin a new day.
+  int DaysAhead = 0;
+  VELMORA_SAVED(Month, Signed, OpenedBoxes, DaysAhead)
 };
 
 struct Chests {
@@ -26,16 +28,31 @@ struct Chests {
   VELMORA_SAVED(LastClaim, Claims, LastBox)
 };
 
+DateTime Today(Player& player) { return DateTime(player.Now() + player.State<Calendar>().DaysAhead * kTicksPerDay); }
+
 Calendar& ThisMonth(Player& player) {
   Calendar& calendar = player.State<Calendar>();
-  const int month = DateTime(player.Now()).Month();
-  if (calendar.Month != month) calendar = {.Month = month};
+  const int month = Today(player).Month();
+  if (calendar.Month != month) calendar = {.Month = month, .DaysAhead = calendar.DaysAhead};
   return calendar;
+}
+
+Ptr<const DRSign> DayRow(int day) {
+  for (const DRSign& row : Rows<DRSign>()) {
+    if (row.DayNum == day) return &row;
+  }
+  return nullptr;
+}
+
+// The veteran has signed in today already, so that the calendar does not open by itself at every login.
+void SignTheVeteranIn(Player& player, const Created&) {
+  if (!player.IsVeteran) return;
+  if (const auto today = DayRow(Today(player).Day())) ThisMonth(player).Signed.insert(today->Id);
 }
 
 NsInitSign ShowCalendar(Player& player, const NcInitSign&) {
   const Calendar& calendar = ThisMonth(player);
-  const DateTime today(player.Now());
+  const DateTime today = Today(player);
   NsInitSign answer({.Day = today.Day(), .CreateTicks = player.Info.CreateTick, .Month = calendar.Month});
   for (const DRSign& day : Rows<DRSign>()) {
     if (day.DayNum > DateTime::DaysInMonth(today.Year(), today.Month())) continue;
@@ -50,7 +67,7 @@ NsInitSign ShowCalendar(Player& player, const NcInitSign&) {
 // A day that has passed costs diamonds.
 NsSign Sign(Player& player, int id) {
   const DRSign& day = Row<DRSign>(id);
-  const int today = DateTime(player.Now()).Day();
+  const int today = Today(player).Day();
   Require(day.DayNum <= today && !ThisMonth(player).Signed.contains(id), "That day cannot be signed.");
   if (day.DayNum < today) Charge(player, EMoneyType::MtDiamond, day.SignPrice);
   ThisMonth(player).Signed.insert(id);
@@ -103,6 +120,16 @@ NsTreasureChestState ClaimChest(Player& player, const NcRewardTreasureChest&) {
 }  // namespace
 
 void RegisterDaily(Realm& realm) {
+  realm.Listen(SignTheVeteranIn);
+  // new-day [DAYS]: the calendar moves on, one day unless told otherwise. The client sees it at its next login.
+  realm.Command("new-day", [](Player& player, const Realm::Words& words) {
+    player.State<Calendar>().DaysAhead += words.empty() ? 1 : Parse<int>(words.at(0));
+  });
+  // created DAY: the account was made on that day of the calendar's month.
+  realm.Command("created", [](Player& player, const Realm::Words& words) {
+    const DateTime today = Today(player);
+    player.Info.CreateTick = DateTime(today.Year(), today.Month(), Parse<int>(words.at(0))).Ticks();
+  });
   realm.On(ShowCalendar);
   realm.On([](Player& player, const NcSign& request) { return Sign(player, request.Id); });
   realm.On([](Player& player, const NcSignSupplement& request) { return Sign(player, request.Id); });

@@ -1,0 +1,300 @@
+#include "economy/daily/SignFormController.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/LootUtil.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSign.h"
+#include "data/rows/DRSigntotle.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "panels/params/ShowRewardsParam.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kBoxPoolSize = 31;
+const Color kOpenedBox{1, 0, 0, 1};
+
+DailyWelfareModel& Welfare() { return ModelManager::Get<DailyWelfareModel>(); }
+
+Vector2 ScreenPointOf(const Handle<SceneObject>& object) {
+  return Utility::UI::RectTransform2ScreenP(object->GetComponent<RectTransform>());
+}
+
+}  // namespace
+
+bool SignFormController::AllowSign(int day, DateTime created, DateTime now) {
+  if (created.Year() < now.Year()) return true;
+  if (created.Month() < now.Month()) return true;
+  return day >= created.Day();
+}
+
+float SignFormController::ScrollOffset(int today, int columns, float cellHeight) {
+  if (columns < 1) {
+    Log::Error("The calendar has no columns.");
+    return 0;
+  }
+  return std::max(0.0f, cellHeight * static_cast<float>(today / columns - 1));
+}
+
+float SignFormController::BoxPlace(float width, int dayNum, int entries) {
+  return width * static_cast<float>(dayNum) / static_cast<float>(entries) - width * 0.5f;
+}
+
+// ----- A day -----
+
+SignFormController::SignItem::SignItem(Handle<SceneObject> object)
+    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
+  m_Rc->Refresh();
+  m_GetedAni = m_Rc->Get<Animator>("GetedAni");
+}
+
+void SignFormController::SignItem::SetRearwd(int rewardId, int num) {
+  Release();
+  m_RewardId = rewardId;
+  m_RewardNum = num;
+  SlgBagPropNew::Param cell{.Num = num, .Id = rewardId};
+  cell.ClilckAction = {this, [this](SlgBagPropNew&) { OnClickItem(); }};
+  m_Reward = UIEntityBase::Pop<SlgBagPropNew>(
+      m_WhileShown, cell, {this, [this](SlgBagPropNew& added) { added.SetParent(m_Rc->Get("ItemParent")); }});
+  m_Object->SetActive(true);
+}
+
+void SignFormController::SignItem::SetSign(const Msg::PbSign& sign) {
+  m_Sign = sign;
+  m_ServerDay = Welfare().Day;
+  const bool isToday = sign.Day == m_ServerDay;
+  const bool isPast = sign.Day < m_ServerDay;
+  const bool canMakeUp = isPast && AllowSign(sign.Day, DateTime(Welfare().CreateTicks), TimeHelper::ClientDateTime());
+  m_Rc->Get<Text>("LabDay")->SetText(Localize("ActivityTIP9", sign.Day));
+  m_Rc->Get("TodayBg")->SetActive(isToday);
+  m_Rc->Get("Geted")->SetActive(sign.Day <= m_ServerDay && sign.Received);
+  m_Rc->Get("CanSign")->SetActive(isToday && !sign.Received);
+  m_Rc->Get("Omissive")->SetActive(isPast && !sign.Received && canMakeUp);
+  m_Rc->Get("Timeout")->SetActive(isPast && !canMakeUp);
+}
+
+void SignFormController::SignItem::Signed() {
+  if (m_Sign) m_Sign->Received = true;
+  m_Rc->Get("Geted")->SetActive(true);
+  m_Rc->Get("Omissive")->SetActive(false);
+  m_Rc->Get("CanSign")->SetActive(false);
+  if (m_GetedAni) m_GetedAni->Play();
+}
+
+void SignFormController::SignItem::ShowEffect() {
+  auto effect = ItemGetEffectHelper::CreateEffectParameters();
+  effect.AddItem(m_RewardId, m_RewardNum, ScreenPointOf(m_Rc->Get("ItemParent")));
+  ItemGetEffectHelper::ShowEffect(std::move(effect));
+}
+
+void SignFormController::SignItem::Release() {
+  m_WhileShown.End();
+  m_Reward = nullptr;
+}
+
+void SignFormController::SignItem::OnClickItem() {
+  if (!m_Sign) return;
+  const Msg::PbSign& sign = *m_Sign;
+  if (sign.Received) return ErrorCodeManager::ShowLocalizedMessage("ActivityTIP1");
+  if (sign.Day > m_ServerDay) return ErrorCodeManager::ShowLocalizedMessage("ActivityTIP2");
+  if (sign.Day == m_ServerDay) {
+    DailyWelfareModel::NcSign(sign.Id);
+    return ShowEffect();
+  }
+  if (!AllowSign(sign.Day, DateTime(Welfare().CreateTicks), TimeHelper::ClientDateTime())) {
+    return ErrorCodeManager::ShowLocalizedMessage("ActivityTIP8");
+  }
+  const auto row = TableMgr::GetDataRow<DRSign>(sign.Id);
+  const int price = row ? row->SignPrice : 0;
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("ActivityTIP3", price), Action(this, &SignItem::MakeUp)));
+}
+
+void SignFormController::SignItem::MakeUp() {
+  if (!m_Sign) return;
+  DailyWelfareModel::NcSignSupplement(m_Sign->Id);
+  ShowEffect();
+}
+
+// ----- A box -----
+
+SignFormController::BoxItem::BoxItem(Handle<SceneObject> object)
+    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
+  m_Rc->Refresh();
+  m_Icon = m_Rc->Get<Image>("Icon");
+  m_Animator = m_Icon->Object().GetComponent<Animator>();
+  m_Rc->Get<CommonButton>("Box")->OnClick.Add(this, &BoxItem::Click);
+}
+
+void SignFormController::BoxItem::SetData(const DRSigntotle& row, int progress, bool received) {
+  m_DrSigntotle = &row;
+  m_Progress = progress;
+  m_Received = received;
+  Utility::SetSprite(m_Icon, AssetUtility::GetCardIconAsset(row.MonthCardAdd));
+  m_Rc->Get<Text>("Lab")->SetText(Localize("ActivityTIP10", row.DayNum));
+  m_Icon->SetColor(received ? kOpenedBox : Color{1, 1, 1, 1});
+  EffectState(!received && progress >= row.DayNum);
+  m_Object->SetActive(true);
+}
+
+void SignFormController::BoxItem::EffectState(bool show) {
+  m_Rc->Get("ParticleSystem")->SetActive(show);
+  m_Rc->Get("ParticleSystem1")->SetActive(show);
+  if (!m_Animator) return;
+  m_Animator->SetEnabled(show);
+  if (!show) m_Icon->Object().SetLocalEulerAngles({0, 0, 0});
+}
+
+void SignFormController::BoxItem::SetLocalX(float x) {
+  const Vector3 position = m_Object->LocalPosition();
+  m_Object->SetLocalPosition({x, position.y, position.z});
+}
+
+void SignFormController::BoxItem::Click() {
+  if (!m_DrSigntotle) return;
+  const DRSigntotle& row = *m_DrSigntotle;
+  if (m_Progress >= row.DayNum && !m_Received) {
+    DailyWelfareModel::OpenSignBox(row.Id);
+    return ShowEffect();
+  }
+  UIExtension::OpenUIForm(UIFormId::ShowRewards,
+                          ShowRewardsParam(Localize("ActivityTIP7", row.DayNum), row.RewardType, row.RewardID));
+}
+
+void SignFormController::BoxItem::ShowEffect() {
+  auto effect = ItemGetEffectHelper::CreateEffectParameters();
+  const Vector2 source = ScreenPointOf(m_Object);
+  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(m_DrSigntotle->RewardType, m_DrSigntotle->RewardID)) {
+    effect.AddLoot(loot, source);
+  }
+  ItemGetEffectHelper::ShowEffect(std::move(effect));
+}
+
+// ----- The form -----
+
+void SignFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_SignItem = RC().Get("SignItem");
+  m_Rewards = RC().Get<GridLayout>("Rewards");
+  m_ScrollView = RC().Get<ScrollView>("ScrollView");
+  m_LabSignCount = RC().Get<Text>("LabSignCount");
+  m_Slider = RC().Get<Slider>("Slider");
+  m_Box = RC().Get("Box");
+  m_BoxReward = RC().Get("BoxReward");
+  m_SignItem->SetActive(false);
+  m_Box->SetActive(false);
+  InitSignReward();
+  m_BoxItemPool = std::make_unique<Forms::Pool<std::shared_ptr<BoxItem>>>(
+      [this] {
+        const auto copy = m_Box->Clone(m_BoxReward);
+        return std::make_shared<BoxItem>(copy);
+      },
+      nullptr, kBoxPoolSize);
+}
+
+void SignFormController::InitSignReward() {
+  for (auto& cell : m_SignItems) {
+    const auto copy = m_SignItem->Clone();
+    Utility::UI::AttachChild(m_Rewards->Object(), copy);
+    cell = std::make_unique<SignItem>(copy);
+  }
+}
+
+void SignFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  ShowSignReward();
+  ShowBoxReward();
+  WhileOpen().Subscribe<DailyWelfareModel::EAWelfareStateChange>(this, &Self::OnWelfareStateChange);
+  WhileOpen().Subscribe<DailyWelfareModel::EABoxUpdate>(this, &Self::ShowBoxReward);
+}
+
+void SignFormController::OnClose(const UserData& userData) {
+  for (const auto& cell : m_SignItems) cell->Release();
+  HideBoxes();
+  UGuiFormController::OnClose(userData);
+}
+
+void SignFormController::ShowSignReward() {
+  const DailyWelfareModel& welfare = Welfare();
+  const int count = std::min(CountOf(welfare.Signs), MaxNum);
+  for (int i = 0; i < count; ++i) {
+    const Msg::PbSign& sign = welfare.Signs[i];
+    const auto row = TableMgr::GetDataRow<DRSign>(sign.Id);
+    const auto loot = row ? LootUtil::GetLootGoodListStatic(row->RewardType, row->RewardID) : std::vector<LootResult>();
+    if (loot.empty()) continue;
+    SignItem& cell = *m_SignItems[i];
+    cell.SetRearwd(loot[0].Id, loot[0].Num);
+    cell.SetSign(sign);
+    if (!sign.Received && sign.Day == welfare.Day) {
+      DailyWelfareModel::NcSign(sign.Id);
+      cell.ShowEffect();
+    }
+  }
+  ScrollToToday();
+}
+
+void SignFormController::ScrollToToday() {
+  const int columns = m_Rewards->Fixed == GridLayout::Constraint::FixedColumnCount ? m_Rewards->FixedCount : 0;
+  const auto grid = m_Rewards->Object().GetComponent<RectTransform>();
+  const float cellHeight = m_Rewards->CellSizeAt(grid->Width()).y;
+  const auto content = m_ScrollView->Content;
+  const Vector2 position = content->AnchoredPosition();
+  content->SetAnchoredPosition({position.x, ScrollOffset(Welfare().Day, columns, cellHeight)});
+}
+
+void SignFormController::HideBoxes() {
+  for (auto& box : std::exchange(m_BoxItems, {})) {
+    box->Dispose();
+    m_BoxItemPool->PutObject(std::move(box));
+  }
+}
+
+void SignFormController::ShowBoxReward() {
+  HideBoxes();
+  const DailyWelfareModel& welfare = Welfare();
+  const int entries = CountOf(welfare.Signs);
+  const int signedDays = static_cast<int>(std::ranges::count_if(welfare.Signs, &Msg::PbSign::Received));
+  m_LabSignCount->SetText(Localize("ActivityTIP6", signedDays));
+  if (entries == 0) {
+    Log::Warning("The calendar has no days.");
+    m_Slider->SetValueWithoutNotify(0);
+    return;
+  }
+  m_Slider->SetValueWithoutNotify(static_cast<float>(signedDays) / static_cast<float>(entries));
+  const float width = m_Slider->Object().GetComponent<RectTransform>()->Width();
+  for (const Msg::PbSignBox& box : welfare.SignBoxes) {
+    const auto row = TableMgr::GetDataRow<DRSigntotle>(box.Id);
+    if (!row) continue;
+    auto item = m_BoxItemPool->GetObject();
+    item->SetData(*row, signedDays, box.Received);
+    item->SetLocalX(BoxPlace(width, row->DayNum, entries));
+    m_BoxItems.push_back(std::move(item));
+  }
+}
+
+void SignFormController::OnWelfareStateChange(const DailyWelfareModel::EAWelfareStateChange& change) {
+  for (const auto& cell : m_SignItems) {
+    if (cell->HasSign() && cell->Id() == change.Id) return cell->Signed();
+  }
+}
+
+}  // namespace velmora

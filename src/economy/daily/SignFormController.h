@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "models/daily/DailyWelfareModel.h"
+#include "ui/UIFormController.h"
+#include "ui/helpers/Pool.h"
+
+namespace velmora {
+
+class Animator;
+class GridLayout;
+class Image;
+class ScrollView;
+class Slider;
+class SlgBagPropNew;
+class Text;
+struct DRSigntotle;
+
+// The month's sign-in calendar: a cell for each day with its reward, and boxes for signing in often. Today signs
+// itself when the calendar opens; a missed day can be made up for a price.
+class SignFormController : public UGuiFormController {
+ public:
+  static constexpr int MaxNum = 31;
+
+  // A day of the account's first month before the day it was made can never be made up.
+  static bool AllowSign(int day, DateTime created, DateTime now);
+  // How far the calendar moves to show today's row.
+  static float ScrollOffset(int today, int columns, float cellHeight);
+  // Where a box of that many days sits on a bar of that width, from its middle.
+  static float BoxPlace(float width, int dayNum, int entries);
+
+  // One day of the calendar.
+  class SignItem : public Trackable {
+   public:
+    explicit SignItem(Handle<SceneObject> object);
+
+    void SetRearwd(int rewardId, int num);
+    void SetSign(const Msg::PbSign& sign);
+    void Signed();
+    void ShowEffect();
+    void Release();
+    int Id() const { return m_Sign ? m_Sign->Id : 0; }
+    bool HasSign() const { return m_Sign.has_value(); }
+
+   private:
+    void OnClickItem();
+    void MakeUp();
+
+    Handle<SceneObject> m_Object;
+    Handle<ReferenceCollector> m_Rc;
+    Handle<Animator> m_GetedAni;
+    Ref<SlgBagPropNew> m_Reward;
+    Scope m_WhileShown;
+    std::optional<Msg::PbSign> m_Sign;
+    int m_ServerDay = 0;
+    int m_RewardId = 0;
+    int m_RewardNum = 0;
+  };
+
+  // One box for a number of signed days.
+  class BoxItem : public Trackable {
+   public:
+    explicit BoxItem(Handle<SceneObject> object);
+
+    void SetData(const DRSigntotle& row, int progress, bool received);
+    void EffectState(bool show);
+    void SetLocalX(float x);
+    void Dispose() { m_Object->SetActive(false); }
+
+   private:
+    void Click();
+    void ShowEffect();
+
+    Handle<SceneObject> m_Object;
+    Handle<ReferenceCollector> m_Rc;
+    Handle<Image> m_Icon;
+    Handle<Animator> m_Animator;
+    Ptr<const DRSigntotle> m_DrSigntotle;
+    bool m_Received = false;
+    int m_Progress = 0;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = SignFormController;
+
+  void InitSignReward();
+  void ShowSignReward();
+  void ScrollToToday();
+  void ShowBoxReward();
+  void HideBoxes();
+  void OnWelfareStateChange(const DailyWelfareModel::EAWelfareStateChange& change);
+
+  Handle<SceneObject> m_SignItem;
+  Handle<GridLayout> m_Rewards;
+  Handle<ScrollView> m_ScrollView;
+  Handle<Text> m_LabSignCount;
+  Handle<Slider> m_Slider;
+  Handle<SceneObject> m_Box;
+  Handle<SceneObject> m_BoxReward;
+  std::array<std::unique_ptr<SignItem>, MaxNum> m_SignItems;
+  std::unique_ptr<Forms::Pool<std::shared_ptr<BoxItem>>> m_BoxItemPool;
+  std::vector<std::shared_ptr<BoxItem>> m_BoxItems;
+};
+
+}  // namespace velmora
