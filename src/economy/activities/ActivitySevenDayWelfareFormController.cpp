@@ -1,0 +1,122 @@
+#include "economy/activities/ActivitySevenDayWelfareFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/LootUtil.h"
+#include "data/TableMgr.h"
+#include "data/activity/ActivityRules.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRSevendays.h"
+#include "engine/ui/Image.h"
+#include "models/ModelManager.h"
+#include "models/activities/ActivityDataModel.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kHeroBanner = "1";
+
+}  // namespace
+
+std::string ActivitySevenDayWelfareFormController::Ur2ImageName(int ur) {
+  switch (ur) {
+    case 1: return "HeroView_01_Arcstatic";
+    case 2: return "HeroView_08_Arcstatic";
+    case 3: return "HeroView_07_Arcstatic";
+    default: return "HeroView_06_Arcstatic";
+  }
+}
+
+void ActivitySevenDayWelfareFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("WelfareItem")->SetActive(false);
+  InitWelfareReward();
+  m_List.clear();
+  for (const DRSevendays& row : TableMgr::Rows<DRSevendays>()) m_List.push_back({.m_DR = &row});
+}
+
+void ActivitySevenDayWelfareFormController::InitWelfareReward() {
+  const auto rewards = RC().Get("Rewards");
+  for (int i = 0; i < kSlots; ++i) {
+    const auto copy = RC().Get("WelfareItem")->Clone();
+    m_WelfareItems[i] = std::make_unique<WelfareItem>(copy);
+    const auto anchor = rewards->Find(Format("Reward{0}", i));
+    if (!anchor) {
+      Log::Error("The seven-day welfare has no place Reward{0}.", i);
+      continue;
+    }
+    Utility::UI::AttachChild(anchor, copy);
+  }
+}
+
+void ActivitySevenDayWelfareFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Activity = userData.Get<Msg::PbActivity>();
+  ShowWelfare();
+  WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::ShowWelfare);
+}
+
+void ActivitySevenDayWelfareFormController::OnClose(const UserData& userData) {
+  for (const auto& slot : m_WelfareItems) slot->Release();
+  m_Activity.reset();
+  UGuiFormController::OnClose(userData);
+}
+
+void ActivitySevenDayWelfareFormController::ShowWelfare() {
+  if (!m_Activity) return;
+  const auto& store = ModelManager::Get<ActivityDataModel>();
+  const int activityId = m_Activity->Id;
+  for (ActivitySevenDay& day : m_List) day.m_Received = SevenDayWelfare::CheckReward(store, activityId, day.m_DR->Id);
+  const int firstUnclaimed = ShowBanner();
+  const int canGetDay = std::min(firstUnclaimed, SevenDayWelfare::GetDay(store, activityId));
+
+  for (int i = 0; i < CountOf(m_List) && i < kSlots; ++i) {
+    const DRSevendays& row = *m_List[i].m_DR;
+    const auto loot = LootUtil::GetLootGoodListStatic(row.RewardType, row.RewardID);
+    if (loot.empty()) continue;
+    WelfareItem& slot = *m_WelfareItems[i];
+    slot.SetState(activityId, m_List[i], canGetDay);
+    if (row.ShowItem < 1) {
+      slot.SetRearwd(loot[0].Id, loot[0].Num, loot[0].Type);
+    } else {
+      slot.SetRearwd(row.ShowItem, 1, EnumValue(LootGoodsType::Slgprop));
+      slot.RealReward(loot[0].Id, loot[0].Num, loot[0].Type);
+    }
+  }
+}
+
+int ActivitySevenDayWelfareFormController::ShowBanner() {
+  int firstUnclaimed = -1;
+  for (const ActivitySevenDay& day : m_List) {
+    if (day.m_Received) continue;
+    const DRSevendays& row = *day.m_DR;
+    if (firstUnclaimed == -1) firstUnclaimed = row.DayNum;
+    if (row.WordImg != kHeroBanner) continue;
+    const int n = row.DayNum;
+    Utility::SetSprite(RC().Get<Image>("Bg"), AssetUtility::GetActivity(Format("QRDLHeroImage{0}", n)), true, false);
+    Utility::SetSprite(RC().Get<Image>("ImgDay"),
+                       AssetUtility::GetLocalizationImageAsset(Format("QRDLDaysCount{0}", n)), true, true);
+    Utility::SetSprite(RC().Get<Image>("ImgName"),
+                       AssetUtility::GetLocalizationImageAsset(Format("QRDLHeroName{0}", n)), true, true);
+    const auto loot = LootUtil::GetLootGoodListStatic(row.RewardType, row.RewardID);
+    if (!loot.empty() && loot[0].GoodsType() == LootGoodsType::Slghero) {
+      const auto hero = TableMgr::GetDataRow<DRMainhero>(loot[0].Id);
+      const auto card = hero ? TableMgr::GetDataRow<DRAvatarcards>(hero->Avatarid) : nullptr;
+      if (card) {
+        Utility::SetSprite(RC().Get<Image>("ImgQulity"), AssetUtility::GetANewUiAsset(Ur2ImageName(card->UR)), true,
+                           false);
+      } else {
+        Log::Warning("The seven-day hero {0} has no card.", loot[0].Id);
+      }
+    }
+    break;
+  }
+  return firstUnclaimed;
+}
+
+}  // namespace velmora

@@ -1,0 +1,103 @@
+#include "economy/activities/ActivityStrongestFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/activity/ActivityRules.h"
+#include "data/rows/DRStrongest.h"
+#include "economy/activities/ActivityNormalItem.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "models/ModelManager.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/PromptMessageFormController.h"
+
+namespace velmora {
+namespace {
+
+using EState = ActivityNormalItem::EState;
+constexpr const char* kDatePattern = "yyyy.MM.dd";
+
+}  // namespace
+
+void ActivityStrongestFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [] {
+    UIExtension::OpenUIForm(UIFormId::PromptMessage,
+                            PromptMessageParam{Localize("NauticalTokenText15"), Localize("StrongestText7")});
+  });
+}
+
+void ActivityStrongestFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Activity = userData.Get<Msg::PbActivity>();
+  WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
+  RefleshUI();
+}
+
+void ActivityStrongestFormController::OnClose(const UserData& userData) {
+  m_Activity.reset();
+  Release();
+  RC().Get("Content")->SetLocalPosition({0, 0, 0});
+  UGuiFormController::OnClose(userData);
+}
+
+void ActivityStrongestFormController::OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update) {
+  if (m_Activity && Contains(update.Activities, m_Activity->Id)) RefleshUI();
+}
+
+void ActivityStrongestFormController::Release() { m_WhileFilled.End(); }
+
+void ActivityStrongestFormController::RefleshUI() {
+  Release();
+  if (!m_Activity) return;
+  const auto& store = ModelManager::Get<ActivityDataModel>();
+  const int activityId = m_Activity->Id;
+  const int progress = store.GetActivityData(activityId, 0);
+  std::vector<ActivityNormalItem::Param> goals;
+  for (const DRStrongest& row : TableMgr::Rows<DRStrongest>()) {
+    if (row.GroupID != m_Activity->GroupId) continue;
+    ActivityNormalItem::Param goal{.m_Title = row.ActivityTaskName.GetString(),
+                                   .m_Info = row.ActivityTaskDescription.GetString(progress, row.AchievePara),
+                                   .m_Num = row.AchievePara};
+    for (const auto& reward : row.reward) {
+      if (reward.RewardNum != 0) {
+        goal.m_Rewards.push_back(
+            {.Id = reward.RewardID, .Type = EnumValue(LootGoodsType::Slgprop), .Num = reward.RewardNum});
+      }
+    }
+    if (progress < row.AchievePara) {
+      goal.m_State = EState::ES_Unfinish;
+    } else if (ActivityStrongest::CheckReward(store, activityId, row.Id)) {
+      goal.m_State = EState::ES_Received;
+    } else {
+      goal.m_State = EState::ES_Finish;
+      const int rowId = row.Id;
+      goal.m_GetReward = Action(this, [activityId, rowId] {
+        HotfixMain::NetHelper().Send(Msg::NcGetActivityStrongest({.ActivityId = activityId, .Id = rowId}));
+      });
+    }
+    goals.push_back(std::move(goal));
+  }
+  std::ranges::stable_sort(goals, [](const ActivityNormalItem::Param& a, const ActivityNormalItem::Param& b) {
+    if (a.m_State != b.m_State) return a.m_State < b.m_State;
+    return a.m_Num < b.m_Num;
+  });
+  const auto content = RC().Get("Content");
+  for (int i = 0; i < CountOf(goals); ++i) {
+    // Rows may load out of order, so each takes its own place.
+    UIEntityBase::Pop<ActivityNormalItem>(
+        m_WhileFilled, goals[i], {this, [content, i](ActivityNormalItem& row) { row.InsertInto(content, i); }});
+  }
+  RC().Get<Text>("InfoText")->SetText(Localize(m_Activity->Des));
+  RC().Get<Text>("ActivityTime")
+      ->SetText(Format("{0} {1}-{2}", Localize("CumulativeRecharge_4"),
+                       DateTime(m_Activity->StartTime).ToString(kDatePattern),
+                       DateTime(m_Activity->EndTime).ToString(kDatePattern)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,109 @@
+#include "economy/activities/ActivityVelmoraFormController.h"
+
+#include "base/Containers.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/ResourceType.h"
+#include "data/TableMgr.h"
+#include "data/activity/ActivityRules.h"
+#include "data/rows/DRNauticaltoken.h"
+#include "economy/activities/ActivityVelmoraItem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/PromptMessageFormController.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+
+void ActivityVelmoraFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ResetTime = RC().Get<CommonTimer>("ResetTime");
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [] {
+    UIExtension::OpenUIForm(UIFormId::PromptMessage,
+                            PromptMessageParam{Localize("NauticalTokenText15"), Localize("NauticalTokenText10")});
+  });
+}
+
+void ActivityVelmoraFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Activity = userData.Get<Msg::PbActivity>();
+  WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
+  WhileOpen().Listen(RC().Get<CommonButton>("UnLockTimeBtn")->OnClick, this, &Self::OpenToken);
+  RefleshUI();
+  RedDotController::Instance().RedDotClose(Msg::ERedDotId::RedActivityVelmoraToken);
+}
+
+void ActivityVelmoraFormController::OnClose(const UserData& userData) {
+  m_ResetTime->StopTimer();
+  Release();
+  m_Activity.reset();
+  RC().Get("Content")->SetLocalPosition({0, 0, 0});
+  UGuiFormController::OnClose(userData);
+}
+
+void ActivityVelmoraFormController::OpenToken() {
+  if (m_Activity) UIExtension::OpenUIForm(UIFormId::ActivityVelmoraToken, *m_Activity);
+}
+
+void ActivityVelmoraFormController::OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update) {
+  if (!m_Activity || !Contains(update.Activities, m_Activity->Id)) return;
+  Release();
+  RefleshUI();
+}
+
+void ActivityVelmoraFormController::Release() { m_WhileFilled.End(); }
+
+void ActivityVelmoraFormController::RefleshUI() {
+  if (!m_Activity) return;
+  const auto& store = ModelManager::Get<ActivityDataModel>();
+  const int id = m_Activity->Id;
+  RC().Get<Text>("CollectNum")
+      ->SetText(Localize("NauticalTokenText2", NumberFormatUtils::FormatNum(static_cast<float>(
+                                                   ActivityVelmora::GetTotalCollectNum(store, id)))));
+  const int64_t remaining = std::max<int64_t>(m_Activity->EndTime - TimeHelper::ClientTicks(), 0);
+  m_ResetTime->StopTimer();
+  m_ResetTime->StartTimer(static_cast<float>(TimeHelper::ToSeconds(remaining)), 1.0f);
+
+  const bool hasToken = ActivityVelmora::CheckTokenGet(store, id);
+  (hasToken ? Utility::ToNormal : Utility::ToGray)(RC().Get<Image>("TokenImage"));
+  RC().Get("EFF_renwuhuizhang_01")->SetActive(hasToken);
+  RC().Get("UnLockTimeBtn")->SetActive(!hasToken);
+
+  std::vector<ActivityVelmoraItem::Param> tasks;
+  for (const DRNauticaltoken& row : TableMgr::Rows<DRNauticaltoken>()) {
+    if (row.GroupID != m_Activity->GroupId) continue;
+    tasks.push_back(
+        {.m_ActivityId = id,
+         .m_DR = &row,
+         .m_NowCollect = ActivityVelmora::GetCollectNum(store, id, static_cast<EResourceType>(row.ResourceType)),
+         .m_bFinish = ActivityVelmora::CheckFinish(store, id, row.Id),
+         .m_bTokenGet = hasToken,
+         .m_bGetReward1 = ActivityVelmora::CheckFirstReward(store, id, row.Id),
+         .m_bGetReward2 = ActivityVelmora::CheckSecondReward(store, id, row.Id)});
+  }
+  // Finished tasks with token rewards still open, then unfinished ones, then those fully claimed.
+  const auto rank = [](const ActivityVelmoraItem::Param& task) {
+    if (!task.m_bFinish) return 1;
+    return task.m_bGetReward2 ? 2 : 0;
+  };
+  std::ranges::stable_sort(tasks, [&](const auto& a, const auto& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    if (a.m_bGetReward2 != b.m_bGetReward2) return !a.m_bGetReward2;
+    return a.m_DR->Id < b.m_DR->Id;
+  });
+  const auto content = RC().Get("Content");
+  for (int i = 0; i < CountOf(tasks); ++i) {
+    UIEntityBase::Pop<ActivityVelmoraItem>(
+        m_WhileFilled, tasks[i], {this, [content, i](ActivityVelmoraItem& row) { row.InsertInto(content, i); }});
+  }
+}
+
+}  // namespace velmora

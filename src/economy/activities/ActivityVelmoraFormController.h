@@ -1,0 +1,31 @@
+#pragma once
+
+#include "messages/Activity.h"
+#include "models/activities/ActivityDataModel.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonTimer;
+
+// The voyage: gathering tasks over the four resources, each with a free reward and two for the voyage token.
+class ActivityVelmoraFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = ActivityVelmoraFormController;
+
+  void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
+  void Release();
+  void RefleshUI();
+  void OpenToken();
+
+  Handle<CommonTimer> m_ResetTime;
+  std::optional<Msg::PbActivity> m_Activity;
+  Scope m_WhileFilled;
+};
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#include "economy/activities/ChapterAniFormController.h"
+
+#include "base/Format.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/localization/Localize.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRChaptertask.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "models/ModelManager.h"
+#include "models/tasks/TaskModel.h"
+#include "ui/UIComponent.h"
+
+namespace velmora {
+
+void ChapterAniFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.Is<Param>() ? std::optional(userData.Get<Param>()) : std::nullopt;
+  m_HasCalledBack = false;
+  Refresh();
+  // Bound to the opening: a form closed early must not close itself again later, nor start the chapter's steps.
+  GameCore::Timer().AddTask(WhileOpen(), kShowSeconds, false, {this, &ChapterAniFormController::Finish});
+  if (const auto animator = RC().Get<Animator>("ChapterAni")) animator->Play("kaiqi");
+}
+
+void ChapterAniFormController::OnClose(const UserData& userData) {
+  // Whoever waits for the opening to end learns of it also when it was cut short.
+  RunCallBack();
+  m_Param.reset();
+  UGuiFormController::OnClose(userData);
+}
+
+void ChapterAniFormController::Refresh() {
+  const int chapter = m_Param ? m_Param->ChapterId : ModelManager::Get<TaskModel>().GetCurrentChapterId() + 1;
+  const auto row = TableMgr::FindDataRow<DRChaptertask>(chapter);
+  if (!row) return;
+  RC().Get<Text>("ChapterTirtleText")
+      ->SetText(Format("{0} {1}", Localize("ChapterTaskTip1", chapter), row->TaskTitle.GetString()));
+}
+
+void ChapterAniFormController::Finish() {
+  RunCallBack();
+  const int chapter = m_Param ? m_Param->ChapterId : ModelManager::Get<TaskModel>().GetCurrentChapterId();
+  HotfixMain::UI().TryDoTriggerGuide(chapter);
+  CloseDontTrigerGuide();
+}
+
+void ChapterAniFormController::RunCallBack() {
+  if (std::exchange(m_HasCalledBack, true)) return;
+  if (m_Param && m_Param->Callback) m_Param->Callback();
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "panels/params/GuideParameters.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The opening of a chapter, shown for a few seconds. Then the tutorial may take over.
+class ChapterAniFormController : public UGuiFormController {
+ public:
+  using Param = ChapterAniParam;
+
+  static constexpr float kShowSeconds = 6.0f;
+
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void Refresh();
+  void Finish();
+  // Once for each opening.
+  void RunCallBack();
+
+  std::optional<Param> m_Param;
+  bool m_HasCalledBack = false;
+};
+
+}  // namespace velmora

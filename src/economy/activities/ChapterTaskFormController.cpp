@@ -1,0 +1,321 @@
+#include "economy/activities/ChapterTaskFormController.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/LootUtil.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRChaptertask.h"
+#include "data/rows/DRLootfix.h"
+#include "data/rows/DRMaintask.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/helpers/UIMsgHelper.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "panels/params/GuideParameters.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+// Only these many of a task's currencies fit on its row; the claim still pays them all.
+constexpr int kCurrenciesOnRow = 2;
+// #48EA48 and white.
+constexpr Color kDoneColor{0x48 / 255.0f, 0xEA / 255.0f, 0x48 / 255.0f, 1};
+constexpr Color kOpenColor = Color::White();
+
+TaskModel& Tasks() { return ModelManager::Get<TaskModel>(); }
+
+SlgBagPropNew::Param CellOf(const LootResult& loot, bool withCount) {
+  SlgBagPropNew::Param cell = SlgBagPropNew::Param::Of(loot);
+  if (!withCount) cell.Num = 0;
+  return cell;
+}
+
+}  // namespace
+
+// ----- The reward panel -----
+
+ChapterTaskFormController::ChapterGetAwarded::ChapterGetAwarded(Handle<SceneObject> panel, Action onConfirm)
+    : GO(std::move(panel)), RC(GO->GetComponent<ReferenceCollector>()), m_GetAwardedAction(std::move(onConfirm)) {
+  m_AwardedsContent = RC->Get("AwardedsContent");
+  RC->Get<CommonButton>("ConfirmButton")->OnClick.Add(this, &ChapterGetAwarded::OnCofirmBtnClick);
+}
+
+void ChapterTaskFormController::ChapterGetAwarded::Show(int chapterId) {
+  m_WhileShown.End();
+  GO->SetActive(true);
+  const auto chapter = TableMgr::GetDataRow<DRChaptertask>(chapterId);
+  if (!chapter) return;
+  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(chapter->RewardType, chapter->RewardID)) {
+    UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, CellOf(loot, false),
+                                     {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_AwardedsContent); }});
+  }
+}
+
+void ChapterTaskFormController::ChapterGetAwarded::Hide() {
+  // The cells go back to their pool rather than being destroyed with the area.
+  m_WhileShown.End();
+  GO->SetActive(false);
+}
+
+void ChapterTaskFormController::ChapterGetAwarded::OnCofirmBtnClick() {
+  if (m_GetAwardedAction) m_GetAwardedAction();
+  Hide();
+  UIMsgHelper::ReceiveChapterTaskReward();
+}
+
+// ----- A task's row -----
+
+ChapterTaskFormController::ChapterTaskItem::ChapterTaskItem(Handle<SceneObject> row, const Ref<TaskModel::Task>& task)
+    : m_Obj(std::move(row)), RC(m_Obj->GetComponent<ReferenceCollector>()), m_Task(task) {
+  RC->Refresh();
+  RC->Get<CommonButton>("TaskButton")->OnClick.Add(this, &ChapterTaskItem::OnClickTaskBtn);
+  RC->Get("RewordItem")->SetActive(false);
+  OnCreatReward();
+  Update(task);
+}
+
+void ChapterTaskFormController::ChapterTaskItem::Destroy() {
+  m_WhileRewardsShown.End();
+  m_Obj->Destroy();
+}
+
+void ChapterTaskFormController::ChapterTaskItem::OnCreatReward() {
+  const auto area = RC->Get("AwardedContent");
+  for (int i = area->ChildCount() - 1; i >= 0; --i) area->Child(i)->Destroy();
+  const DRMaintask& row = *m_Task->drTask;
+  for (int i = 0; i < kCurrenciesOnRow && i < CountOf(row.resources); ++i) {
+    const auto& resource = row.resources[i];
+    if (resource.Value <= 0) continue;
+    const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(resource.ResourcesType);
+    if (!currency) {
+      Log::Error("drCurrency == null {0}", resource.ResourcesType);
+      continue;
+    }
+    AddRewardItem(AssetUtility::GetCardIconAsset(currency->Icon), resource.Value);
+  }
+}
+
+void ChapterTaskFormController::ChapterTaskItem::AddRewardItem(const std::string& icon, int num) {
+  const auto entry = RC->Get("RewordItem")->Clone(RC->Get("AwardedContent"));
+  entry->SetActive(true);
+  const auto rc = entry->GetComponent<ReferenceCollector>();
+  Utility::SetSprite(rc->Get<Image>("RewordIcon_Img"), icon);
+  rc->Get<Text>("RewordNum_Txt")->SetText(std::to_string(num));
+}
+
+void ChapterTaskFormController::ChapterTaskItem::Update(const Ref<TaskModel::Task>& task) {
+  m_Task = task;
+  const DRMaintask& row = *task->drTask;
+  RC->Get<Text>("TaskDetail")->SetText(row.TaskInfo.GetString());
+  RC->Get<Text>("Progress")->SetText(UIHelper::GetProgress(row, *task));
+  ChangeProgressState();
+  ChangeBtnState();
+  ShowItemReward();
+}
+
+void ChapterTaskFormController::ChapterTaskItem::ChangeProgressState() {
+  const bool isDone = m_Task->State == ETaskState::TsCompleted || m_Task->State == ETaskState::TsAwarded;
+  RC->Get<Text>("Progress")->SetColor(isDone ? kDoneColor : kOpenColor);
+}
+
+void ChapterTaskFormController::ChapterTaskItem::ChangeBtnState() {
+  const ETaskState state = m_Task->State;
+  if (m_EProgress == state) return;
+  const auto animation = RC->Get<Animator>("TaskButtonAni");
+  if (animation) animation->SetEnabled(state != ETaskState::TsAwarded);
+  RC->Get("Btn_GoTo")->SetActive(state == ETaskState::TsOnGoing && m_Task->drTask->GotoType != 0);
+  RC->Get("Btn_Receive")->SetActive(state == ETaskState::TsCompleted);
+  RC->Get("Btn_Awarded")->SetActive(state == ETaskState::TsAwarded);
+  if (state == ETaskState::TsAwarded) m_Obj->SetAsLastSibling();
+  if (state == ETaskState::TsCompleted) m_Obj->SetAsFirstSibling();
+  m_EProgress = state;
+}
+
+void ChapterTaskFormController::ChapterTaskItem::ShowItemReward() {
+  m_WhileRewardsShown.End();
+  const DRMaintask& row = *m_Task->drTask;
+  const auto loot = row.RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(row.RewardID) : nullptr;
+  if (!loot) return;
+  for (const auto& entry : loot->lootfix) {
+    if (entry.Id == 0) continue;
+    const LootResult reward{.Id = entry.Id, .Type = entry.Type, .Num = entry.Min};
+    UIEntityBase::Pop<SlgBagPropNew>(
+        m_WhileRewardsShown, SlgBagPropNew::Param::Of(reward),
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(RC->Get("AwardedContent")); }});
+  }
+}
+
+void ChapterTaskFormController::ChapterTaskItem::OnClickTaskBtn() {
+  const DRMaintask& row = *m_Task->drTask;
+  if (m_Task->State == ETaskState::TsCompleted) {
+    UIMsgHelper::ReceiveTaskReward(row.Id);
+    CreatAwarded();
+  } else if (m_Task->State == ETaskState::TsOnGoing && row.GotoType != 0) {
+    UIHelper::CloseAllUiFormWithOutMain();
+    UIHelper::GuideBehavior(row);
+  }
+  ChangeBtnState();
+}
+
+void ChapterTaskFormController::ChapterTaskItem::CreatAwarded() {
+  const DRMaintask& row = *m_Task->drTask;
+  const Vector2 source = Utility::UI::RectTransform2ScreenP(RC->Get<RectTransform>("Btn_GoTo"));
+  auto effect = ItemGetEffectHelper::CreateEffectParameters();
+  if (const auto loot = row.RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(row.RewardID) : nullptr) {
+    for (const auto& entry : loot->lootfix) {
+      if (entry.Id != 0) effect.AddLoot(static_cast<LootGoodsType>(entry.Type), entry.Id, entry.Min, source);
+    }
+  }
+  for (const auto& resource : row.resources) {
+    if (resource.Value > 0)
+      effect.AddMoneyType(static_cast<Msg::EMoneyType>(resource.ResourcesType), source, resource.Value);
+  }
+  ItemGetEffectHelper::ShowEffect(std::move(effect));
+}
+
+// ----- The form -----
+
+void ChapterTaskFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_TaskContent = RC().Get("TaskContent");
+  m_TaskItem = RC().Get("TaskItem");
+  m_AwardedContent = RC().Get("AwardedContent");
+  m_TaskItem->SetActive(false);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
+  m_ChapterGetAwarded =
+      std::make_unique<ChapterGetAwarded>(RC().Get("GetAwarded"), Action(this, &Self::OnChapterAwarded));
+  m_ChapterGetAwarded->Hide();
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("ReceiveChapterAwarded")->OnClick.Add(this, &Self::OnClickReceiveChapterAwarded);
+}
+
+void ChapterTaskFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<TaskModel::EARefleshTask>(this, &Self::TaskStateChange);
+  WhileOpen().Subscribe<TaskModel::EATaskComplete>(this, &Self::TaskStateChange);
+  m_CurrentChapter = Tasks().GetCurrentChapterId();
+  if (m_CurrentChapter < 1 || m_CurrentChapter > Tasks().MaxChapterId) return;
+  ShowChapter();
+}
+
+void ChapterTaskFormController::OnClose(const UserData& userData) {
+  ClearTaskList();
+  ClearChapterAwarded();
+  m_ChapterGetAwarded->Hide();
+  UGuiFormController::OnClose(userData);
+}
+
+Handle<GuideNodeMgr> ChapterTaskFormController::GetGuideNodeMgr() { return m_GuideNodeMgr.Get(); }
+
+void ChapterTaskFormController::ShowChapter() {
+  ShowTitle();
+  ClearTaskList();
+  CreatTaskList();
+  ClearChapterAwarded();
+  CreatChapterAwarded();
+  ChangeReceiveChapterAwarded();
+}
+
+void ChapterTaskFormController::ShowTitle() {
+  const auto chapter = TableMgr::GetDataRow<DRChaptertask>(m_CurrentChapter);
+  RC().Get<Text>("ChapterTirtleText")->SetText(chapter ? chapter->TaskTitle.GetString() : "");
+  RC().Get<Text>("ChapterLevelText")->SetText(Localize("ChapterTaskTip1", m_CurrentChapter));
+}
+
+void ChapterTaskFormController::CreatTaskList() {
+  std::vector<Ref<TaskModel::Task>> ordered;
+  const auto tasks = Tasks().GetChapterTasks(m_CurrentChapter);
+  for (const ETaskState state : {ETaskState::TsCompleted, ETaskState::TsOnGoing, ETaskState::TsAwarded}) {
+    for (const auto& task : tasks) {
+      if (task->State == state) ordered.push_back(task);
+    }
+  }
+  for (const auto& task : ordered) {
+    const auto copy = m_TaskItem->Clone(m_TaskContent);
+    copy->SetActive(true);
+    auto& row = m_TaskDic[task->drTask->Id];
+    if (row) row->Destroy();
+    row = std::make_unique<ChapterTaskItem>(copy, task);
+  }
+}
+
+void ChapterTaskFormController::ClearTaskList() {
+  for (auto& [id, row] : std::exchange(m_TaskDic, {})) row->Destroy();
+}
+
+void ChapterTaskFormController::CreatChapterAwarded() {
+  const auto chapter = TableMgr::GetDataRow<DRChaptertask>(m_CurrentChapter);
+  if (!chapter) return;
+  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(chapter->RewardType, chapter->RewardID)) {
+    UIEntityBase::Pop<SlgBagPropNew>(m_WhileAwardShown, CellOf(loot, true),
+                                     {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_AwardedContent); }});
+  }
+}
+
+void ChapterTaskFormController::ClearChapterAwarded() {
+  // Its cells are pooled, so they are handed back rather than destroyed with the area.
+  m_WhileAwardShown.End();
+}
+
+void ChapterTaskFormController::ChangeReceiveChapterAwarded() {
+  m_ChapterAwardedState = Tasks().GetChapterState(0);
+  const bool canClaim = m_ChapterAwardedState != ETaskState::TsOnGoing;
+  RC().Get("RCAMask")->SetActive(!canClaim);
+  RC().Get("ReceiveBtn_Blue")->SetActive(!canClaim);
+  RC().Get("ReceiveBtn_Yellow")->SetActive(canClaim);
+}
+
+void ChapterTaskFormController::TaskStateChange() {
+  ChangeReceiveChapterAwarded();
+  if (Tasks().GetCurrentChapterId() != m_CurrentChapter) {
+    m_CurrentChapter = Tasks().GetCurrentChapterId();
+    if (m_CurrentChapter < 1 || m_CurrentChapter > Tasks().MaxChapterId) {
+      ClearTaskList();
+      ClearChapterAwarded();
+      return;
+    }
+    ShowChapter();
+  }
+  for (const auto& task : Tasks().GetChapterTasks(m_CurrentChapter)) {
+    if (const auto row = m_TaskDic.find(task->drTask->Id); row != m_TaskDic.end()) row->second->Update(task);
+  }
+}
+
+void ChapterTaskFormController::OnClickReceiveChapterAwarded() {
+  switch (m_ChapterAwardedState) {
+    case ETaskState::TsAwarded: {
+      const int chapter = Tasks().GetCurrentChapterId();
+      const auto next =
+          chapter + 1 <= Tasks().MaxChapterId ? TableMgr::FindDataRow<DRChaptertask>(chapter + 1) : nullptr;
+      if (next) RC().Get<Text>("ChapterTirtleText")->SetText(next->TaskTitle.GetString());
+      return m_ChapterGetAwarded->Show(chapter);
+    }
+    case ETaskState::TsCompleted: return ErrorCodeManager::ShowMessage(Localize("ChapterTaskError2"));
+    default: return ErrorCodeManager::ShowMessage(Localize("ChapterTaskError1"));
+  }
+}
+
+void ChapterTaskFormController::OnChapterAwarded() {
+  if (m_CurrentChapter < Tasks().MaxChapterId) {
+    UIExtension::OpenUIForm(UIFormId::ChapterAni, ChapterAniParam{.ChapterId = m_CurrentChapter + 1});
+  }
+  Close();
+}
+
+}  // namespace velmora

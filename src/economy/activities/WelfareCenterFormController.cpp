@@ -1,0 +1,226 @@
+#include "economy/activities/WelfareCenterFormController.h"
+
+#include "base/Containers.h"
+#include "base/Enum.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "data/activity/ActivityUtil.h"
+#include "economy/ChargeGiftList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
+#include "models/ModelManager.h"
+#include "models/activities/ActivityCenterModel.h"
+#include "models/activities/ActivityDataModel.h"
+#include "models/activities/QuestionnaireModel.h"
+#include "models/league/League.h"
+#include "models/player/UserInfo.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EActivityType;
+using Dot = Msg::ERedDotId;
+
+constexpr int kLimitByAccountAge = 2;
+constexpr const char* kDatePattern = "yyyy-MM-dd";
+
+// The badges that the centre binds itself, as the activity model keeps none for these kinds.
+std::optional<Dot> OwnBadge(int type) {
+  if (type == EnumValue(Kind::DailyRecharge)) return Dot::RedActivityDailyCharge;
+  if (type == EnumValue(Kind::RechargeBoost)) return Dot::RedActivityRechargeBoost;
+  return std::nullopt;
+}
+
+// TODO: the shared ParseEnumOrValue once it is on main.
+std::optional<UIFormId> ParseEnumOrValueForm(std::string_view text) {
+  if (const auto named = ParseEnum<UIFormId>(text)) return named;
+  const auto value = TryParse<int>(text);
+  if (!value || !IsDefined(static_cast<UIFormId>(*value))) return std::nullopt;
+  return static_cast<UIFormId>(*value);
+}
+
+}  // namespace
+
+// ----- A banner -----
+
+void WelfareCenterFormController::ActivityItem::WeekCardExtraData::SetData() {
+  RC->Get<Text>("Extra_101")->SetText(std::to_string(ModelManager::Get<ActivityDataModel>().WeekCardDays));
+}
+
+WelfareCenterFormController::ActivityItem::ActivityItem(Handle<SceneObject> object)
+    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
+  m_Rc->Refresh();
+  const auto extras = m_Rc->Get("ExtraData");
+  for (int i = 0; i < extras->ChildCount(); ++i) {
+    const auto panel = extras->Child(i);
+    const auto& name = panel->Name();
+    const auto underscore = name.find('_');
+    const auto type = underscore == std::string::npos ? std::nullopt : TryParse<int>(name.substr(underscore + 1));
+    if (!type) {
+      Log::Warning("The panel {0} of an activity's banner names no activity type.", name);
+      continue;
+    }
+    if (*type == EnumValue(Kind::DailyTour)) m_ExtraDataDict[*type] = std::make_unique<DailyHourExtraData>(panel);
+    if (*type == EnumValue(Kind::WeekCard)) m_ExtraDataDict[*type] = std::make_unique<WeekCardExtraData>(panel);
+  }
+  m_Rc->Get<CommonButton>("ActivityItem")->OnClick.Add(this, &ActivityItem::ClickItem);
+}
+
+void WelfareCenterFormController::ActivityItem::SetData(const Msg::PbActivity& record) {
+  activity = record;
+  Utility::SetSprite(m_Rc->Get<Image>("Bg"), AssetUtility::GetLocalizationImageAsset(record.BgImg), true, true);
+  const auto time = m_Rc->Get("Time");
+  const auto sandLock = m_Rc->Get("SandLock");
+  time->SetActive(record.TimePosition != 0);
+  sandLock->SetActive(record.TimePosition != 0);
+  m_Rc->Get<Text>("LaTime")->SetText(Format("{0}-{1}", DateTime(record.StartTime).ToString(kDatePattern),
+                                            DateTime(record.EndTime).ToString(kDatePattern)));
+  if (record.TimePosition == 1) {
+    Utility::UI::AttachChild(m_Rc->Get("TimeLeftPos"), time);
+    Utility::UI::AttachChild(m_Rc->Get("SandLockLP"), sandLock);
+  } else if (record.TimePosition == 2) {
+    Utility::UI::AttachChild(m_Rc->Get("TimeRightPos"), time);
+    Utility::UI::AttachChild(m_Rc->Get("SandLoclRP"), sandLock);
+  }
+  BindReddot();
+  SetExtraData();
+  SetActive(true);
+}
+
+void WelfareCenterFormController::ActivityItem::Dispose() {
+  UnbindReddot();
+  SetActive(false);
+}
+
+void WelfareCenterFormController::ActivityItem::BindReddot() {
+  const auto mount = m_Rc->Get("RedPoint");
+  if (const auto dot = FindValue(ActivityDataModel::ActivityType2ReddotId(), Kind{activity.Type})) {
+    eRedDotId = *dot;
+    RedDotController::Instance().BindUI(eRedDotId, mount);
+  }
+  if (const auto own = OwnBadge(activity.Type)) RedDotController::Instance().BindUI(*own, mount);
+}
+
+void WelfareCenterFormController::ActivityItem::UnbindReddot() {
+  if (eRedDotId != Dot::Root) {
+    RedDotController::Instance().UnBindUI(eRedDotId);
+    eRedDotId = Dot::Root;
+  }
+  if (const auto own = OwnBadge(activity.Type)) RedDotController::Instance().UnBindUI(*own);
+}
+
+void WelfareCenterFormController::ActivityItem::SetExtraData() {
+  for (const auto& [type, panel] : m_ExtraDataDict) panel->SetActive(false);
+  if (const auto panel = m_ExtraDataDict.find(activity.Type); panel != m_ExtraDataDict.end()) {
+    panel->second->SetData();
+    panel->second->SetActive(true);
+  }
+}
+
+void WelfareCenterFormController::ActivityItem::ClickItem() {
+  switch (Kind{activity.Type}) {
+    case Kind::DailyTour:
+      UIExtension::OpenUIForm(UIFormId::DailyTour, activity);
+      RedDotController::Instance().SetRedDotNumLocal(Dot::RedActivityDailyTour, 0);
+      return;
+    case Kind::ChargeGiftPack:
+    case Kind::DiamondGiftPack: {
+      const auto gifts = RechargeGiftPackList::GetShowChargeList(activity.Type, &activity);
+      if (!gifts || gifts->empty()) return ErrorCodeManager::ShowLocalizedMessage("RechargeGiftTip9");
+      UIExtension::OpenUIForm(UIFormId::RechargeGiftPack, activity);
+      return;
+    }
+    case Kind::LeagueMonster:
+      if (ModelManager::Get<League>().LeagueId <= 0)
+        return ErrorCodeManager::ShowLocalizedMessage("UnionMonster_Open_01");
+      HotfixMain::NetHelper().Send(Msg::NcReqLeagueInfo());
+      UIExtension::OpenUIForm(UIFormId::UILeagueMonsterMain);
+      return;
+    default: break;
+  }
+  const auto form = ParseEnumOrValueForm(activity.OpenUI);
+  if (!form) return Log::Error("OpenUIForm {0} failed", activity.OpenUI);
+  UIExtension::OpenUIForm(*form, activity);
+}
+
+// ----- The centre -----
+
+void WelfareCenterFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ActivityGrid = RC().Get("ActivityGrid");
+  m_ActivityItem = RC().Get("ActivityItem");
+  m_Tab = RC().Get<CommonTabGroup>("Tab");
+  m_ActivityItem->SetActive(false);
+  m_TabGos[EnumValue(ETabType::Welfare)] = RC().Get<CommonTab>("Welfare");
+  m_TabGos[EnumValue(ETabType::Activity)] = RC().Get<CommonTab>("Activity");
+  m_TabGos[EnumValue(ETabType::Mall)] = RC().Get<CommonTab>("Mall");
+  m_Tab->AddTabsClickEvent({this, &Self::OnTabSwitch});
+}
+
+void WelfareCenterFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<ActivityCenterModel::EAInitActivityCenter>(this, &Self::FilterActivity);
+  ActivityCenterModel::NcInitActivityCenter();
+  auto& dots = RedDotController::Instance();
+  dots.BindUI(WhileOpen(), Dot::RedActivityWelfareTab, RC().Get("WelfareRedPoint"));
+  dots.BindUI(WhileOpen(), Dot::RedActivityActivityTab, RC().Get("ActivityRedPoint"));
+  dots.BindUI(WhileOpen(), Dot::RedActivityMallTab, RC().Get("MallRedPoint"));
+}
+
+void WelfareCenterFormController::OnClose(const UserData& userData) {
+  for (const auto& row : m_ActivityItems) row->Dispose();
+  UGuiFormController::OnClose(userData);
+}
+
+void WelfareCenterFormController::OnTabSwitch(CommonTab& tab, const PointerEventData&) {
+  int index = EnumValue(ETabType::Num);
+  for (int i = 0; i < CountOf(m_TabGos); ++i) {
+    if (m_TabGos[i] && m_TabGos[i].Get() == &tab) {
+      index = i;
+      break;
+    }
+  }
+  if (static_cast<ETabType>(index) == m_curTab) return;
+  m_curTab = static_cast<ETabType>(index);
+  FilterActivity();
+}
+
+bool WelfareCenterFormController::IsHidden(const Msg::PbActivity& record) {
+  if (record.LimitType == kLimitByAccountAge) {
+    const DateTime opens =
+        DateTime(ModelManager::Get<UserInfo>().CreateTick).AddSeconds(static_cast<double>(record.LimitParam));
+    if (TimeHelper::ClientDateTime() < opens) return true;
+  }
+  if (Kind{record.Type} == Kind::Qustionnaire && ModelManager::Get<QuestionnaireModel>().HaveTheAnswer) return true;
+  return Kind{record.Type} == Kind::SevenDay &&
+         SevenDayWelfare::CheckEnd(ModelManager::Get<ActivityDataModel>(), record.Id);
+}
+
+void WelfareCenterFormController::FilterActivity() {
+  for (const auto& row : m_ActivityItems) row->Dispose();
+  size_t used = 0;
+  for (const Msg::PbActivity& record : ModelManager::Get<ActivityCenterModel>().Activities) {
+    if (record.BelongUI != EnumValue(m_curTab) || IsHidden(record)) continue;
+    if (used == m_ActivityItems.size()) {
+      const auto copy = m_ActivityItem->Clone();
+      Utility::UI::AttachChild(m_ActivityGrid, copy);
+      m_ActivityItems.push_back(std::make_unique<ActivityItem>(copy));
+    }
+    m_ActivityItems[used++]->SetData(record);
+  }
+}
+
+}  // namespace velmora

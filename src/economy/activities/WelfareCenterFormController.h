@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "economy/WelfareViews.h"
+#include "messages/Activity.h"
+#include "messages/Player.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonTab;
+class CommonTabGroup;
+struct PointerEventData;
+
+// The activities that the server runs now, as banners under three tabs, in the server's order. Each banner opens its
+// activity's form with the activity's record.
+class WelfareCenterFormController : public UGuiFormController {
+ public:
+  enum class ETabType { Welfare = 1, Activity = 2, Mall = 3, Num = 4 };
+
+  // One banner.
+  class ActivityItem : public Trackable {
+   public:
+    using ExtraData = velmora::ExtraData;
+    using DailyHourExtraData = velmora::DailyHourExtraData;
+
+    // The week card's days left.
+    class WeekCardExtraData : public ExtraData {
+     public:
+      using ExtraData::ExtraData;
+      void SetData() override;
+    };
+
+    explicit ActivityItem(Handle<SceneObject> object);
+
+    void SetData(const Msg::PbActivity& activity);
+    void Dispose();
+    void SetActive(bool active) { m_Object->SetActive(active); }
+
+   private:
+    void ClickItem();
+    void BindReddot();
+    void UnbindReddot();
+    void SetExtraData();
+
+    Handle<SceneObject> m_Object;
+    Handle<ReferenceCollector> m_Rc;
+    Msg::PbActivity activity;
+    Msg::ERedDotId eRedDotId = Msg::ERedDotId::Root;
+    std::map<int, std::unique_ptr<ExtraData>> m_ExtraDataDict;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = WelfareCenterFormController;
+
+  void OnTabSwitch(CommonTab& tab, const PointerEventData& pointerData);
+  void FilterActivity();
+  static bool IsHidden(const Msg::PbActivity& activity);
+
+  Handle<SceneObject> m_ActivityGrid;
+  Handle<SceneObject> m_ActivityItem;
+  Handle<CommonTabGroup> m_Tab;
+  std::array<Handle<CommonTab>, 4> m_TabGos;
+  std::vector<std::unique_ptr<ActivityItem>> m_ActivityItems;
+  ETabType m_curTab = ETabType::Activity;
+};
+
+}  // namespace velmora

@@ -1,0 +1,264 @@
+// The activity centre: the activities of the table Activitycenter, each player's progress in them as the shared rules
+// lay it out, and the claims, checked by those rules and told with NsSyncActivity.
+#include "data/activity/ActivityRules.h"
+#include "data/activity/ActivityUtil.h"
+#include "data/rows/DRActivitycenter.h"
+#include "data/rows/DRActivityenrolment.h"
+#include "data/rows/DRActivitypersonallevel.h"
+#include "data/rows/DRNauticaltoken.h"
+#include "data/rows/DRQuestionnairerewards.h"
+#include "data/rows/DRSevendays.h"
+#include "data/rows/DRStrongest.h"
+#include "messages/Activity.h"
+#include "sandbox/Feature.h"
+
+namespace velmora::sandbox {
+namespace {
+
+using Kind = EActivityType;
+
+constexpr int kWorking = 1;
+constexpr int kSevenDays = 7;
+// How many captains have signed up, for the register activity.
+constexpr int kRegistered = 500;
+
+// What a player has done in each activity, by activity id: its integers and the words of its bit set.
+struct ActivityProgress : IActivityData {
+  std::map<int, std::vector<int>> Data;
+  std::map<int, std::vector<int>> Bits;
+  bool Answered = false;
+  VELMORA_SAVED(Data, Bits, Answered)
+
+  int GetActivityData(int activityId, int dataIdx) const override {
+    const auto data = Data.find(activityId);
+    return data != Data.end() && dataIdx >= 0 && dataIdx < CountOf(data->second) ? data->second[dataIdx] : -1;
+  }
+  bool GetActivityBiteSet(int activityId, int biteIdx) const override {
+    const auto bits = Bits.find(activityId);
+    if (bits == Bits.end() || biteIdx < 0 || biteIdx / 32 >= CountOf(bits->second)) return false;
+    return (static_cast<uint32_t>(bits->second[biteIdx / 32]) >> (biteIdx % 32) & 1) != 0;
+  }
+  void OnActivityBegin(int activityId, int dataCount, int bitLength, int, int) override {
+    auto& data = Data[activityId];
+    if (CountOf(data) < dataCount) data.resize(dataCount);
+    auto& bits = Bits[activityId];
+    if (CountOf(bits) < (bitLength + 31) / 32) bits.resize((bitLength + 31) / 32);
+  }
+  int GetGroupId(int activityId) const override {
+    const auto row = FindRow<DRActivitycenter>(ActivityUtil::GetActivityTableId(activityId));
+    return row ? row->GroupID : 0;
+  }
+  int GetMaxTableId(int) const override { return std::numeric_limits<int>::max(); }
+};
+
+int IdOf(const DRActivitycenter& row) { return ActivityUtil::GenID(row.Id, row.ActivityType); }
+
+Ptr<const DRActivitycenter> FindActivity(Kind kind) {
+  for (const DRActivitycenter& row : Rows<DRActivitycenter>()) {
+    if (row.WorkStatus == kWorking && row.ActivityType == EnumValue(kind)) return &row;
+  }
+  return nullptr;
+}
+
+void Begin(ActivityProgress& progress, int activityId) {
+  switch (Kind{ActivityUtil::GetActivityType(activityId)}) {
+    case Kind::SevenDay: return SevenDayWelfare::OnBegin(progress, activityId, 0);
+    case Kind::AdmiralLevel: return ActivityLevel::OnBegin(progress, activityId, 0);
+    case Kind::Register: return ActivityRegister::OnBegin(progress, activityId, 0);
+    case Kind::Velmora: return ActivityVelmora::OnBegin(progress, activityId, 0);
+    case Kind::Strongest: return ActivityStrongest::OnBegin(progress, activityId, 0);
+    default: return;
+  }
+}
+
+// The days from the account's first to today, counted from 1.
+int DaysReached(Player& player) {
+  const int64_t days = (player.Now() - player.Info.CreateTick) / kTicksPerDay + 1;
+  return static_cast<int>(std::clamp<int64_t>(days, 1, kSevenDays));
+}
+
+ActivityProgress& ProgressOf(Player& player) {
+  ActivityProgress& progress = player.State<ActivityProgress>();
+  for (const DRActivitycenter& row : Rows<DRActivitycenter>()) {
+    if (row.WorkStatus == kWorking) Begin(progress, IdOf(row));
+  }
+  if (const auto sevenDays = FindActivity(Kind::SevenDay)) {
+    auto& data = progress.Data[IdOf(*sevenDays)];
+    data.at(0) = std::max(data.at(0), DaysReached(player));
+  }
+  return progress;
+}
+
+int64_t TicksOf(const std::string& text, int64_t otherwise) {
+  const auto date = DateTime::TryParse(text);
+  return date ? date->Ticks() : otherwise;
+}
+
+NsInitActivityCenter ListActivities(Player& player, const NcInitActivityCenter&) {
+  NsInitActivityCenter answer;
+  for (const DRActivitycenter& row : Rows<DRActivitycenter>()) {
+    if (row.WorkStatus != kWorking) continue;
+    answer.Activities.push_back(PbActivity({.Id = IdOf(row),
+                                            .Name = row.ActivityName.key,
+                                            .Des = row.ActivityDesc.key,
+                                            .BgImg = row.Bg,
+                                            .Type = row.ActivityType,
+                                            .CtrlType = row.CtrlType,
+                                            .StartTime = TicksOf(row.StartTime, player.Now() - 3 * kTicksPerDay),
+                                            .EndTime = TicksOf(row.CloseTime, player.Now() + 11 * kTicksPerDay),
+                                            .LimitType = row.LimitType,
+                                            .LimitParam = row.LimitParam,
+                                            .SortOrder = row.Rate,
+                                            .GroupId = row.GroupID,
+                                            .BelongUI = row.BelongUI,
+                                            .TimePosition = row.TimePosition,
+                                            .OpenUI = row.OpenUI}));
+  }
+  return answer;
+}
+
+void WriteSnapshot(Player& player, const LoggingIn&) {
+  const ActivityProgress& progress = ProgressOf(player);
+  player.Info.Activities.clear();
+  for (const auto& [id, data] : progress.Data) {
+    const auto row = FindRow<DRActivitycenter>(ActivityUtil::GetActivityTableId(id));
+    player.Info.Activities.push_back(PbActivityInfo(
+        {.ActivityId = id, .GroupId = row ? row->GroupID : 0, .Data = data, .BitSet = progress.Bits.at(id)}));
+  }
+}
+
+// Tells the client the new values of the slots and words that changed.
+void Sync(Player& player, int activityId, const std::vector<int>& slots, const std::vector<int>& words) {
+  const ActivityProgress& progress = player.State<ActivityProgress>();
+  const auto change = [&](const std::vector<int>& places, const std::vector<int>& values) {
+    PbSyncActivity sync({.ActivityId = activityId});
+    for (const int place : places) {
+      sync.DataBitSet.resize(std::max<size_t>(sync.DataBitSet.size(), place / 32 + 1));
+      sync.DataBitSet[place / 32] |= static_cast<int32_t>(1u << place % 32);
+      sync.Data.push_back(values.at(place));
+    }
+    return sync;
+  };
+  NsSyncActivity message;
+  if (!slots.empty()) message.Data.push_back(change(slots, progress.Data.at(activityId)));
+  if (!words.empty()) message.BitSet.push_back(change(words, progress.Bits.at(activityId)));
+  player.Push(message);
+}
+
+void SetBit(Player& player, int activityId, int bit) {
+  auto& words = player.State<ActivityProgress>().Bits[activityId];
+  if (CountOf(words) <= bit / 32) words.resize(bit / 32 + 1);
+  words[bit / 32] |= static_cast<int32_t>(1u << bit % 32);
+  Sync(player, activityId, {}, {bit / 32});
+}
+
+void RequireKind(int activityId, Kind kind) {
+  Require(Kind{ActivityUtil::GetActivityType(activityId)} == kind, "That is not an activity of this kind.");
+}
+
+void ClaimSevenDays(Player& player, const NcGetSevenDayWelfare& request) {
+  RequireKind(request.ActivityId, Kind::SevenDay);
+  const ActivityProgress& progress = ProgressOf(player);
+  const DRSevendays& day = Row<DRSevendays>(request.WelfareId);
+  Require(SevenDayWelfare::CheckFinish(progress, request.ActivityId, day.Id), "That day has not been reached.");
+  Require(!SevenDayWelfare::CheckReward(progress, request.ActivityId, day.Id), "That day has been claimed.");
+  GrantLoot(player, day.RewardType, day.RewardID);
+  SetBit(player, request.ActivityId, day.Id);
+}
+
+void ClaimRegister(Player& player, const NcGetRegister& request) {
+  RequireKind(request.ActivityId, Kind::Register);
+  const ActivityProgress& progress = ProgressOf(player);
+  const DRActivityenrolment& goal = Row<DRActivityenrolment>(request.Id);
+  Require(kRegistered >= goal.AchievePara1, "Too few have signed up.");
+  Require(!ActivityRegister::CheckReward(progress, request.ActivityId, goal.Id), "That reward has been claimed.");
+  GrantLoot(player, goal.RewardType, goal.RewardID);
+  SetBit(player, request.ActivityId, goal.Id);
+}
+
+void ClaimLevel(Player& player, const NcGetActivityLevel& request) {
+  RequireKind(request.AcitivityId, Kind::AdmiralLevel);
+  const ActivityProgress& progress = ProgressOf(player);
+  const DRActivitypersonallevel& tier = Row<DRActivitypersonallevel>(request.Id);
+  Require(ActivityLevel::CheckFinish(progress, request.AcitivityId, tier.Id, player.Info.Level), "Too low a level.");
+  Require(!ActivityLevel::CheckReward(progress, request.AcitivityId, tier.Id), "That tier has been claimed.");
+  GrantLoot(player, tier.RewardType, tier.RewardID);
+  SetBit(player, request.AcitivityId, tier.Id);
+}
+
+void ClaimStrongest(Player& player, const NcGetActivityStrongest& request) {
+  RequireKind(request.ActivityId, Kind::Strongest);
+  const ActivityProgress& progress = ProgressOf(player);
+  const DRStrongest& goal = Row<DRStrongest>(request.Id);
+  Require(ActivityStrongest::CheckFinish(progress, request.ActivityId, goal.Id), "The goal has not been reached.");
+  Require(!ActivityStrongest::CheckReward(progress, request.ActivityId, goal.Id), "That goal has been claimed.");
+  for (const auto& reward : goal.reward) {
+    if (reward.RewardNum > 0) AddItem(player, reward.RewardID, reward.RewardNum);
+  }
+  SetBit(player, request.ActivityId, goal.Id);
+}
+
+// The free reward and, with the token, the other two; whatever of these is still open.
+void ClaimVoyage(Player& player, const NcGetActivityVelmoraReward& request) {
+  RequireKind(request.ActivityId, Kind::Velmora);
+  const ActivityProgress& progress = ProgressOf(player);
+  const int id = request.ActivityId;
+  const DRNauticaltoken& task = Row<DRNauticaltoken>(request.TableId);
+  Require(ActivityVelmora::CheckFinish(progress, id, task.Id), "The task is not finished.");
+  const bool first = !ActivityVelmora::CheckFirstReward(progress, id, task.Id);
+  const bool second =
+      ActivityVelmora::CheckTokenGet(progress, id) && !ActivityVelmora::CheckSecondReward(progress, id, task.Id);
+  Require(first || second, "Nothing is left to claim.");
+  for (int i = 0; i < CountOf(task.reward); ++i) {
+    if ((i == 0 ? first : second) && task.reward[i].RewardNum > 0) {
+      AddItem(player, task.reward[i].RewardID, task.reward[i].RewardNum);
+    }
+  }
+  if (first) SetBit(player, id, ActivityVelmora::GetFirstRewardDataIdx(task.Id));
+  if (second) SetBit(player, id, ActivityVelmora::GetSecondRewardDataIdx(task.Id));
+}
+
+NsQuestionnaire Answer(Player& player, const NcQuestionnaire& request) {
+  ActivityProgress& progress = player.State<ActivityProgress>();
+  Require(!progress.Answered, "The survey has been answered.");
+  Require(!request.Answer.empty(), "The answer is empty.");
+  progress.Answered = true;
+  const DRQuestionnairerewards& survey = Row<DRQuestionnairerewards>(1);
+  GrantLoot(player, survey.RandomType, survey.RewardID);
+  return NsQuestionnaire({.HaveTheAnswer = true});
+}
+
+// activity KIND SLOT VALUE: sets one integer of the running activity of that kind, such as the strongest's progress.
+void SetData(Player& player, const Realm::Words& words) {
+  auto kind = ParseEnum<Kind>(words.at(0));
+  if (const auto number = TryParse<int>(words.at(0)); !kind && number) kind = Kind{*number};
+  Require(kind.has_value(), "No such kind of activity.");
+  const auto row = FindActivity(*kind);
+  Require(row != nullptr, "No activity of that kind runs.");
+  const int id = IdOf(*row);
+  const int slot = Parse<int>(words.at(1));
+  auto& data = ProgressOf(player).Data[id];
+  Require(slot >= 0 && slot < CountOf(data), "The activity has no such slot.");
+  data[slot] = Parse<int>(words.at(2));
+  Sync(player, id, {slot}, {});
+}
+
+}  // namespace
+
+void RegisterActivities(Realm& realm) {
+  realm.Listen(WriteSnapshot);
+  realm.On(ListActivities);
+  realm.On([](Player&, const NcInitRegister&) { return NsInitRegister({.Count = kRegistered}); });
+  realm.On([](Player& player, const NcInitQuestionnaire&) {
+    return NsInitQuestionnaire({.HaveTheAnswer = player.State<ActivityProgress>().Answered});
+  });
+  realm.On(Answer);
+  realm.On(ClaimSevenDays);
+  realm.On(ClaimRegister);
+  realm.On(ClaimLevel);
+  realm.On(ClaimStrongest);
+  realm.On(ClaimVoyage);
+  realm.Command("activity", SetData);
+}
+
+}  // namespace velmora::sandbox
