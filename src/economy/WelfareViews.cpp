@@ -17,6 +17,16 @@
 
 namespace velmora {
 
+Msg::PbActivity SampleActivity(Msg::EActivityType kind) {
+  const DateTime start(2026, 5, 29);
+  return Msg::PbActivity({.Id = 1000 + EnumValue(kind),
+                          .Des = "Activitycenter_ActivityDesc1",
+                          .Type = EnumValue(kind),
+                          .StartTime = start.Ticks(),
+                          .EndTime = start.AddDays(14).Ticks(),
+                          .GroupId = 1});
+}
+
 WelfareItem::WelfareItem(Handle<SceneObject> object)
     : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
   m_Rc->Refresh();

@@ -3,8 +3,12 @@
 
 #include "base/Scope.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "messages/Activity.h"
 
 namespace velmora {
+
+// An activity as the activity centre passes it on, for the samples of the forms that it opens.
+Msg::PbActivity SampleActivity(Msg::EActivityType kind);
 
 class SlgBagPropNew;
 struct DRSevendays;

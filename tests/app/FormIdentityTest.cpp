@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "app/Features.h"
@@ -35,7 +36,10 @@ TEST(FormIdentity, EachRowIsNamedAfterItsIdAndHasItsController) {
   std::set<std::string> rows;
   for (const DRUidefination& row : TableMgr::Rows<DRUidefination>()) {
     SCOPED_TRACE(row.Id);
-    EXPECT_EQ(EnumName(static_cast<UIFormId>(row.Id)), row.AssetName);
+    // The login's reminders open the activity centre under an id of its own.
+    const std::map<UIFormId, std::string> borrowed = {{UIFormId::ActivityCenter, "WelfareCenter"}};
+    const auto id = static_cast<UIFormId>(row.Id);
+    EXPECT_EQ(borrowed.contains(id) ? borrowed.at(id) : EnumName(id), row.AssetName);
     rows.insert(row.AssetName);
     const std::string controller = row.AssetName + "FormController";
     if (templates.contains(row.AssetName) || headers.contains(controller)) {

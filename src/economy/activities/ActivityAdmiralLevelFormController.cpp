@@ -31,6 +31,10 @@ int Required(const DRActivitypersonallevel& row) { return row.AchievePara.empty(
 
 }  // namespace
 
+ActivityAdmiralLevelFormController::Parameters ActivityAdmiralLevelFormController::Sample() {
+  return SampleActivity(Msg::EActivityType::AdmiralLevel);
+}
+
 bool ActivityAdmiralLevelFormController::SortLevels(const LevelData& x, const LevelData& y, int level) {
   if (x.m_Received != y.m_Received) return !x.m_Received;
   const bool xReached = level >= Required(*x.m_DR);

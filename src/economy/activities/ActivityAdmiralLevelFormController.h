@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/LootResult.h"
+#include "economy/WelfareViews.h"
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
 #include "ui/helpers/Pool.h"
@@ -17,6 +18,9 @@ struct DRActivitypersonallevel;
 // A reward for each level the admiral reaches: open ones first, then those still ahead, then those claimed.
 class ActivityAdmiralLevelFormController : public UGuiFormController {
  public:
+  using Parameters = Msg::PbActivity;
+  static Parameters Sample();
+
   struct LevelData {
     Ptr<const DRActivitypersonallevel> m_DR;
     bool m_Received = false;

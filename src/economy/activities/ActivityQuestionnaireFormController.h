@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/Activity.h"
 #include "ui/UIEntityBase.h"
 #include "ui/UIFormController.h"
 #include "ui/helpers/Pool.h"
@@ -16,6 +17,9 @@ struct DRQuestionnaires;
 // The captain's survey: choices and free text, sent as one answer; the reward comes from the server.
 class ActivityQuestionnaireFormController : public UGuiFormController {
  public:
+  // The activity centre passes its record, which the survey does not need.
+  using Parameters = Msg::PbActivity;
+
   // One answer of a question: a choice, a choice with a text field, or a bare text field.
   class AnswerItem : public UIEntityBase {
    public:

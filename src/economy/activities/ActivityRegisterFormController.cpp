@@ -26,6 +26,10 @@ constexpr const char* kDatePattern = "yyyy.MM.dd";
 
 }  // namespace
 
+ActivityRegisterFormController::Parameters ActivityRegisterFormController::Sample() {
+  return SampleActivity(Msg::EActivityType::Register);
+}
+
 bool ActivityRegisterFormController::SortRegisters(const RegisterData& x, const RegisterData& y, int count) {
   if (x.Received != y.Received) return !x.Received;
   const bool xReached = count >= x.cfg->AchievePara1;

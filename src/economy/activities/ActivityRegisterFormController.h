@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/LootResult.h"
+#include "economy/WelfareViews.h"
 #include "game/network/MessageDispatcher.h"
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
@@ -18,6 +19,9 @@ struct DRActivityenrolment;
 // Rewards for the number of captains who have signed up with the fleet, which the server counts.
 class ActivityRegisterFormController : public UGuiFormController {
  public:
+  using Parameters = Msg::PbActivity;
+  static Parameters Sample();
+
   struct RegisterData {
     Ptr<const DRActivityenrolment> cfg;
     int ActivityId = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "models/ModelManager.h"
 #include "models/activities/ActivityDataModel.h"
+#include "panels/heroes/HeroURFrame.h"
 
 namespace velmora {
 namespace {
@@ -23,14 +24,11 @@ constexpr const char* kHeroBanner = "1";
 
 }  // namespace
 
-std::string ActivitySevenDayWelfareFormController::Ur2ImageName(int ur) {
-  switch (ur) {
-    case 1: return "HeroView_01_Arcstatic";
-    case 2: return "HeroView_08_Arcstatic";
-    case 3: return "HeroView_07_Arcstatic";
-    default: return "HeroView_06_Arcstatic";
-  }
+ActivitySevenDayWelfareFormController::Parameters ActivitySevenDayWelfareFormController::Sample() {
+  return SampleActivity(Msg::EActivityType::SevenDay);
 }
+
+std::string ActivitySevenDayWelfareFormController::Ur2ImageName(int ur) { return velmora::Ur2ImageName(ur); }
 
 void ActivitySevenDayWelfareFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);

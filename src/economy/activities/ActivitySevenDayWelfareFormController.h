@@ -13,6 +13,9 @@ namespace velmora {
 // A gift for each of the first seven login days, claimed in day order; a banner shows the next hero among them.
 class ActivitySevenDayWelfareFormController : public UGuiFormController {
  public:
+  using Parameters = Msg::PbActivity;
+  static Parameters Sample();
+
   using ActivitySevenDay = velmora::ActivitySevenDay;
   using WelfareItem = velmora::WelfareItem;
 

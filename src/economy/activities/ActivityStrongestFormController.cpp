@@ -23,6 +23,10 @@ constexpr const char* kDatePattern = "yyyy.MM.dd";
 
 }  // namespace
 
+ActivityStrongestFormController::Parameters ActivityStrongestFormController::Sample() {
+  return SampleActivity(Msg::EActivityType::Strongest);
+}
+
 void ActivityStrongestFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/WelfareViews.h"
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "ui/UIFormController.h"
@@ -13,6 +14,9 @@ class ActivityNormalItem;
 // Prizes for marks of one number that the server keeps for the activity, such as the fleet's might.
 class ActivityStrongestFormController : public UGuiFormController {
  public:
+  using Parameters = Msg::PbActivity;
+  static Parameters Sample();
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;

@@ -22,6 +22,10 @@
 
 namespace velmora {
 
+ActivityVelmoraFormController::Parameters ActivityVelmoraFormController::Sample() {
+  return SampleActivity(Msg::EActivityType::Velmora);
+}
+
 void ActivityVelmoraFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_ResetTime = RC().Get<CommonTimer>("ResetTime");

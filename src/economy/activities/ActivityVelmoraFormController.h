@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/WelfareViews.h"
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "ui/UIFormController.h"
@@ -11,6 +12,9 @@ class CommonTimer;
 // The voyage: gathering tasks over the four resources, each with a free reward and two for the voyage token.
 class ActivityVelmoraFormController : public UGuiFormController {
  public:
+  using Parameters = Msg::PbActivity;
+  static Parameters Sample();
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;

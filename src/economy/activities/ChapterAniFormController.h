@@ -8,6 +8,9 @@ namespace velmora {
 // The opening of a chapter, shown for a few seconds. Then the tutorial may take over.
 class ChapterAniFormController : public UGuiFormController {
  public:
+  using Parameters = ChapterAniParam;
+  static Parameters Sample() { return {.ChapterId = 2}; }
+
   using Param = ChapterAniParam;
 
   static constexpr float kShowSeconds = 6.0f;

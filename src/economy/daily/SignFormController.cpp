@@ -22,7 +22,7 @@
 #include "models/ModelManager.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/items/SlgBagPropNew.h"
-#include "panels/params/ShowRewardsParam.h"
+#include "panels/params/RewardShowParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/TimeHelper.h"

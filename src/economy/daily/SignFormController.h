@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "messages/Activity.h"
 #include "models/daily/DailyWelfareModel.h"
 #include "ui/UIFormController.h"
 #include "ui/helpers/Pool.h"
@@ -24,6 +25,9 @@ struct DRSigntotle;
 // itself when the calendar opens; a missed day can be made up for a price.
 class SignFormController : public UGuiFormController {
  public:
+  // The activity centre passes its record, which the calendar does not need.
+  using Parameters = Msg::PbActivity;
+
   static constexpr int MaxNum = 31;
 
   // A day of the account's first month before the day it was made can never be made up.

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "data/rows/DRActivityenrolment.h"
+#include "data/rows/DRActivitypersonallevel.h"
+#include "data/rows/DROnlinecollectionbox.h"
+#include "data/support/TestTables.h"
+#include "economy/activities/ActivityAdmiralLevelFormController.h"
+#include "economy/activities/ActivityQuestionnaireFormController.h"
+#include "economy/activities/ActivityRegisterFormController.h"
+#include "economy/daily/OnlineRewardFormController.h"
+#include "economy/daily/SignFormController.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "panels/params/GuideParameters.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+TEST(OnlineRewardTest, CountsTheBoxesBeforeTheNextMultipliedOne) {
+  TestTables tables;
+  tables.Set<DROnlinecollectionbox>(
+      "#Id\tNum\tPickUpTime\tSequenceNumber\n1\t1\t30\t2\n2\t1\t60\t3\n3\t2\t90\t4\n4\t1\t90\t4");
+  EXPECT_EQ(OnlineRewardFormController::GetMultiple(1), std::pair(2, 2));
+  EXPECT_EQ(OnlineRewardFormController::GetMultiple(3), std::pair(0, 2));
+  // None multiplies from here on: the boxes left, and no multiplier.
+  EXPECT_EQ(OnlineRewardFormController::GetMultiple(4), std::pair(1, 0));
+}
+
+TEST(SignTest, ADayBeforeTheAccountsFirstCanNeverBeMadeUp) {
+  const DateTime now(2026, 6, 20, 9);
+  struct Case {
+    DateTime Created;
+    int Day;
+    bool Allowed;
+  };
+  for (const auto& [created, day, allowed] : std::vector<Case>{{DateTime(2026, 6, 10, 23), 9, false},
+                                                               {DateTime(2026, 6, 10, 23), 10, true},
+                                                               {DateTime(2026, 5, 28), 1, true},
+                                                               {DateTime(2025, 12, 31), 1, true}}) {
+    EXPECT_EQ(SignFormController::AllowSign(day, created, now), allowed) << created.ToString() << " day " << day;
+  }
+}
+
+TEST(SignTest, TheCalendarScrollsByWholeRowsAndBoxesSitByTheirDays) {
+  EXPECT_EQ(SignFormController::ScrollOffset(13, 7, 200), 0);
+  EXPECT_EQ(SignFormController::ScrollOffset(14, 7, 200), 200);
+  EXPECT_EQ(SignFormController::ScrollOffset(21, 7, 200), 400);
+  // A grid without columns does not divide by zero.
+  EXPECT_EQ(SignFormController::ScrollOffset(21, 0, 200), 0);
+  EXPECT_EQ(SignFormController::BoxPlace(600, 15, 30), 0);
+  EXPECT_EQ(SignFormController::BoxPlace(600, 30, 30), 300);
+}
+
+TEST(QuestionnaireTest, TypedTextCannotShiftTheAnswersThatFollow) {
+  using Answer = ActivityQuestionnaireFormController::AnswerItem;
+  EXPECT_EQ(Answer::CleanTyped("a|b,c\"d'e\u2018f\u2019g"), "abcdefg");
+  EXPECT_EQ(Answer::CleanTyped("Fair winds"), "Fair winds");
+}
+
+TEST(ActivityOrderTest, OpenRewardsComeFirstThenThoseAheadThenTheClaimedOnes) {
+  TestTables tables;
+  tables.Set<DRActivitypersonallevel>("#Id\tAchievePara\n1\t10\n2\t20\n3\t30");
+  tables.Set<DRActivityenrolment>("#Id\tAchievePara1\n1\t100\n2\t300\n3\t800");
+  using Level = ActivityAdmiralLevelFormController;
+  std::vector<Level::LevelData> tiers;
+  for (int id = 1; id <= 3; ++id) tiers.push_back({.m_DR = TableMgr::GetDataRow<DRActivitypersonallevel>(id)});
+  tiers[0].m_Received = true;
+  std::ranges::sort(tiers, [](const auto& x, const auto& y) { return Level::SortLevels(x, y, 25); });
+  EXPECT_EQ(tiers[0].m_DR->Id, 2);
+  EXPECT_EQ(tiers[1].m_DR->Id, 3);
+  EXPECT_EQ(tiers[2].m_DR->Id, 1);
+
+  using Register = ActivityRegisterFormController;
+  std::vector<Register::RegisterData> goals;
+  for (int id = 3; id >= 1; --id) goals.push_back({.cfg = TableMgr::GetDataRow<DRActivityenrolment>(id)});
+  goals[2].Received = true;
+  std::ranges::sort(goals, [](const auto& x, const auto& y) { return Register::SortRegisters(x, y, 500); });
+  EXPECT_EQ(goals[0].cfg->Id, 2);
+  EXPECT_EQ(goals[1].cfg->Id, 3);
+  EXPECT_EQ(goals[2].cfg->Id, 1);
+}
+
+using ChapterAniTest = ScreenFixture;
+
+TEST_F(ChapterAniTest, AnOpeningCutShortCallsBackOnceAndStartsNothingLater) {
+  int calls = 0;
+  Scope owner;
+  Open(UIFormId::ChapterAni, ChapterAniParam{.ChapterId = 2, .Callback = {&owner, [&calls] { ++calls; }}});
+  m_Player.ExpectText("ChapterAni/ChapterTirtleText", "Chapter 2 *");
+  UIExtension::OpenUIForm(UIFormId::BuildingTask);
+  m_Player.WaitOpen("BuildingTask");
+  UIExtension::CloseUIForm(UIFormId::ChapterAni);
+  m_Player.WaitClosed("ChapterAni");
+  EXPECT_EQ(calls, 1);
+  m_Player.Advance(7);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(IsOpen(UIFormId::BuildingTask));
+}
+
+TEST_F(ChapterAniTest, AFullOpeningCallsBackAndClosesItself) {
+  int calls = 0;
+  Scope owner;
+  Open(UIFormId::ChapterAni, ChapterAniParam{.ChapterId = 2, .Callback = {&owner, [&calls] { ++calls; }}});
+  m_Player.Advance(6.5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(IsOpen(UIFormId::ChapterAni));
+}
+
+TEST(RewardFlightTest, GoodsFlyAsWhatTheyAre) {
+  TestTables tables(TestTables::Sample);
+  auto effect = ItemGetEffectHelper::CreateEffectParameters();
+  const auto money = effect.AddLoot(LootGoodsType::Money, EnumValue(Msg::EMoneyType::MtDiamond), 50, {});
+  ASSERT_TRUE(money);
+  EXPECT_EQ(money->m_TargetPosType, TargetPosType::TargetPos_DiamondAndGold);
+  EXPECT_FALSE(effect.AddLoot(LootGoodsType::Slghero, 9, 1, {}));
+  const auto item = effect.AddLoot(LootGoodsType::Slgprop, 1002, 3, {});
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->m_TargetPosType, TargetPosType::TargetPos_Items);
+}
+
+}  // namespace
+}  // namespace velmora
