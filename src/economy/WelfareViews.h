@@ -34,6 +34,7 @@ class WelfareItem : public Trackable {
   void Geted();
   void Release();
   int Id() const;
+  void SetActive(bool active) { m_Object->SetActive(active); }
 
  private:
   void OnClickItem();

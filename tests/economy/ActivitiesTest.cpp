@@ -2,11 +2,13 @@
 
 #include "data/rows/DRActivityenrolment.h"
 #include "data/rows/DRActivitypersonallevel.h"
+#include "data/rows/DRDailytimer.h"
 #include "data/rows/DROnlinecollectionbox.h"
 #include "data/support/TestTables.h"
 #include "economy/activities/ActivityAdmiralLevelFormController.h"
 #include "economy/activities/ActivityQuestionnaireFormController.h"
 #include "economy/activities/ActivityRegisterFormController.h"
+#include "economy/daily/DailyMissionFormController.h"
 #include "economy/daily/OnlineRewardFormController.h"
 #include "economy/daily/SignFormController.h"
 #include "panels/effects/ItemGetEffectHelper.h"
@@ -55,6 +57,16 @@ TEST(QuestionnaireTest, TypedTextCannotShiftTheAnswersThatFollow) {
   using Answer = ActivityQuestionnaireFormController::AnswerItem;
   EXPECT_EQ(Answer::CleanTyped("a|b,c\"d'e\u2018f\u2019g"), "abcdefg");
   EXPECT_EQ(Answer::CleanTyped("Fair winds"), "Fair winds");
+}
+
+TEST(DailyMissionTest, TheWaitRunsToTheNextRefresh) {
+  TestTables tables;
+  tables.Set<DRDailytimer>("#Id\tEventType\tHour\tMinute\tSecond\n1\t2\t1\t0\t0\n2\t1\t5\t0\t0");
+  EXPECT_EQ(DailyMissionFormController::SecondsToRefresh(DateTime(2026, 6, 1, 4, 59, 30)), 30);
+  EXPECT_EQ(DailyMissionFormController::SecondsToRefresh(DateTime(2026, 6, 1, 5)), 86'400);
+  // Without a refresh time the wait is a whole day.
+  tables.Set<DRDailytimer>("#Id\tEventType\tHour\tMinute\tSecond\n1\t2\t1\t0\t0");
+  EXPECT_EQ(DailyMissionFormController::SecondsToRefresh(DateTime(2026, 6, 1, 17, 3)), 86'400);
 }
 
 TEST(ActivityOrderTest, OpenRewardsComeFirstThenThoseAheadThenTheClaimedOnes) {

@@ -185,6 +185,13 @@ void WelfareCenterFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
 }
 
+// An activity may have ended in the form that has just closed, such as an answered survey, so the list is asked for
+// again: the centre stays open beneath its activities and would not hear of it otherwise.
+void WelfareCenterFormController::OnBack(const UserData& userData) {
+  UGuiFormController::OnBack(userData);
+  ActivityCenterModel::NcInitActivityCenter();
+}
+
 void WelfareCenterFormController::OnTabSwitch(CommonTab& tab, const PointerEventData&) {
   int index = EnumValue(ETabType::Num);
   for (int i = 0; i < CountOf(m_TabGos); ++i) {

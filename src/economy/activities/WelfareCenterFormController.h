@@ -57,6 +57,7 @@ class WelfareCenterFormController : public UGuiFormController {
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
+  void OnBack(const UserData& userData) override;
 
  private:
   using Self = WelfareCenterFormController;

@@ -1,0 +1,120 @@
+#include "economy/daily/DailyFormController.h"
+
+#include "base/Enum.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonImage.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRDailycenter.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "models/pve/PveModel.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kMissionTile = 1;
+constexpr int kTourTile = 3;
+constexpr int kDungeonTile = 4;
+constexpr int kLevelLimit = 1;
+
+// TODO: the shared ParseEnumOrValue once it is on main.
+std::optional<UIFormId> ParseForm(std::string_view text) {
+  if (const auto named = ParseEnum<UIFormId>(text)) return named;
+  const auto value = TryParse<int>(text);
+  if (!value || !IsDefined(static_cast<UIFormId>(*value))) return std::nullopt;
+  return static_cast<UIFormId>(*value);
+}
+
+}  // namespace
+
+DailyFormController::DailyItem::DailyItem(Handle<SceneObject> object)
+    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
+  m_Rc->Refresh();
+  m_Rc->Get<CommonButton>("Item")->OnClick.Add(this, &DailyItem::OnClick);
+  m_ExtraData = std::make_unique<DailyHourExtraData>(m_Rc->Get("Extra_3"));
+}
+
+void DailyFormController::DailyItem::SetData(const DRDailycenter& row) {
+  m_Daily = &row;
+  m_Rc->Get<CommonImage>("Img")->SetKey(row.Bg);
+  m_ExtraData->SetActive(false);
+  if (row.Type == kTourTile) {
+    m_ExtraData->SetData();
+    m_ExtraData->SetActive(true);
+  }
+}
+
+void DailyFormController::DailyItem::BindRedpoint() {
+  if (m_Daily && m_Daily->Type == kMissionTile) {
+    RedDotController::Instance().BindUI(Msg::ERedDotId::DailyMissionNode, m_Rc->Get("Redpoint"));
+  }
+}
+
+void DailyFormController::DailyItem::UnbindRedpoint() {
+  if (m_Daily && m_Daily->Type == kMissionTile) RedDotController::Instance().UnBindUI(Msg::ERedDotId::DailyMissionNode);
+}
+
+bool DailyFormController::DailyItem::CheckOpen() const {
+  if (m_Daily->LimitType != kLevelLimit || ModelManager::Get<UserInfo>().UserLevel >= m_Daily->LimitParam) return true;
+  ErrorCodeManager::ShowLocalizedMessage("message1121", m_Daily->LimitParam);
+  return false;
+}
+
+void DailyFormController::DailyItem::OnClick() {
+  if (!m_Daily || !CheckOpen()) return;
+  if (m_Daily->Type == kDungeonTile) return ModelManager::Get<PveModel>().EnterDream(m_Daily->Param, Action(&CloseUI));
+  const auto form = ParseForm(m_Daily->OpenUI);
+  if (!form) return Log::Error("OpenUIForm {0} failed", m_Daily->OpenUI);
+  if (*form == UIFormId::UILeagueMonsterMain) HotfixMain::NetHelper().Send(Msg::NcReqLeagueInfo());
+  UIExtension::OpenUIForm(*form);
+}
+
+void DailyFormController::DailyItem::CloseUI() { UIExtension::CloseUIForm(UIFormId::Daily); }
+
+void DailyFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  InitDailies();
+}
+
+void DailyFormController::InitDailies() {
+  const auto item = RC().Get("Item");
+  const auto content = RC().Get("Content");
+  std::vector<const DRDailycenter*> rows;
+  for (const DRDailycenter& row : TableMgr::Rows<DRDailycenter>()) rows.push_back(&row);
+  std::ranges::stable_sort(rows, [](const DRDailycenter* a, const DRDailycenter* b) { return a->Rate > b->Rate; });
+  for (const DRDailycenter* row : rows) {
+    const auto copy = item->Clone();
+    Utility::UI::AttachChild(content, copy);
+    auto tile = std::make_unique<DailyItem>(copy);
+    tile->SetData(*row);
+    copy->SetActive(true);
+    dailyItems.push_back(std::move(tile));
+  }
+  item->SetActive(false);
+}
+
+void DailyFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  for (const auto& tile : dailyItems) {
+    // The tour moves on between openings, so its tile reads it again.
+    tile->SetData(*tile->Row());
+    tile->BindRedpoint();
+  }
+}
+
+void DailyFormController::OnClose(const UserData& userData) {
+  for (const auto& tile : dailyItems) tile->UnbindRedpoint();
+  UGuiFormController::OnClose(userData);
+}
+
+}  // namespace velmora

@@ -1,0 +1,152 @@
+#include "economy/daily/DailyTourFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/RandomUtility.h"
+#include "core/framework/TextUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRNpccity.h"
+#include "engine/ui/Text.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "panels/helpers/UIMsgHelper.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kLongTime = "{0}D {1:D2}:{2:D2}:{3:D2}";
+
+}  // namespace
+
+DailyTourFormController::Parameters DailyTourFormController::Sample() {
+  return SampleActivity(Msg::EActivityType::DailyTour);
+}
+
+std::string DailyTourFormController::RandomClue(int npcCityId) {
+  const auto port = TableMgr::GetDataRow<DRNpccity>(npcCityId);
+  if (!port) return "";
+  std::vector<std::string> clues;
+  for (const auto& clue : port->CityCluesText) {
+    if (!clue.empty()) clues.push_back(Localize(clue));
+  }
+  if (clues.empty()) {
+    Log::Warning("The port {0} has no clue.", npcCityId);
+    return "";
+  }
+  return clues[Utility::Random::GetRandom(0, CountOf(clues))];
+}
+
+DailyTourFormController::DailyTourItem::DailyTourItem(Handle<SceneObject> object)
+    : GO(std::move(object)), m_Rc(GO->GetComponent<ReferenceCollector>()) {
+  m_Rc->Refresh();
+}
+
+void DailyTourFormController::DailyTourItem::SetData(const Ref<TourCity>& data, int64_t start, int num) {
+  CityData = data;
+  StartTime = start;
+  m_CityNum = num;
+  IsLeft = data->Index % 2 == 1;
+  Show();
+}
+
+void DailyTourFormController::DailyTourItem::Show() {
+  const TourCity& city = *CityData;
+  const auto row = TableMgr::GetDataRow<DRNpccity>(city.CityId);
+  const auto useTime = m_Rc->Get<Text>("UseTime_Txt");
+  const auto name = m_Rc->Get<Text>("CityName_Txt");
+  const auto clue = m_Rc->Get<Text>("Clue_Txt");
+  m_Rc->Get("StartCity_Txt")->SetActive(false);
+  const bool lit = city.State == TourCity::kReached && city.Index != m_CityNum - 1;
+  m_Rc->Get("LightLeft_Img")->SetActive(lit && city.Index % 2 == 0);
+  m_Rc->Get("LightRight_Img")->SetActive(lit && city.Index % 2 == 1);
+
+  if (city.State == TourCity::kReached) {
+    name->SetText(row ? row->Name.GetString() : "");
+    clue->SetText("");
+    m_Rc->Get("Complete")->SetActive(true);
+    useTime->Object().SetActive(true);
+    m_Rc->Get("UnComplete")->SetActive(false);
+    useTime->SetText(city.IsFirstCity ? Localize("CityAwarText16")
+                                      : Localize("CityAwarText10", Utility::Text::FormatTime(
+                                                                       static_cast<int>(city.UserTime), kLongTime)));
+    return;
+  }
+  useTime->Object().SetActive(city.IsFirstCity);
+  if (city.IsFirstCity) useTime->SetText(Localize("CityAwarText16"));
+  m_Rc->Get("Complete")->SetActive(false);
+  m_Rc->Get("UnComplete")->SetActive(true);
+  name->SetText("???");
+  if (city.State != TourCity::kTarget) return clue->SetText(Localize("CityAwarText13"));
+  if (city.IsFirstCity) {
+    m_Rc->Get("StartCity_Txt")->SetActive(true);
+    clue->SetText(row ? row->Name.GetString() : "");
+  } else {
+    // A new pick at each refresh.
+    clue->SetText(RandomClue(city.CityId));
+  }
+}
+
+void DailyTourFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Timer = RC().Get<CommonTimer>("Timer_Txt");
+  for (int i = 0; i < kSlots; ++i)
+    m_Items[i] = std::make_unique<DailyTourItem>(RC().Get(Format("DailyTourItem{0}", i)));
+  RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::DailyTourInfo); });
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+}
+
+void DailyTourFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  for (const auto& slot : m_Items) slot->SetActive(false);
+  WhileOpen().Subscribe<EARefreshTourCityUI>(this, &Self::RefleshUI);
+  UIMsgHelper::GetDailyTourCity();
+  RedDotController::Instance().SetRedDotNumLocal(Msg::ERedDotId::RedActivityDailyTour, 0);
+  UIMsgHelper::OpenCityTourUI();
+}
+
+void DailyTourFormController::OnClose(const UserData& userData) {
+  m_Timer->StopTimer();
+  UGuiFormController::OnClose(userData);
+}
+
+void DailyTourFormController::RefleshUI() {
+  const auto& tour = ModelManager::Get<DailyTourModel>();
+  const auto& cities = tour.TourCtiy();
+  for (const auto& slot : m_Items) slot->SetActive(true);
+  for (int i = 0; i < CountOf(cities) && i < kSlots; ++i) {
+    m_Items[i]->SetData(cities[i], tour.StartTimeCurrentDay, CountOf(cities));
+  }
+  const bool started = tour.StartTimeCurrentDay != DailyTourModel::kNotYet;
+  const bool completed = tour.CompleteTimeCurrentDay != DailyTourModel::kNotYet;
+  const int64_t end = completed ? tour.CompleteTimeCurrentDay : TimeHelper::ClientTicks();
+  const int elapsed = started ? TimeHelper::ToSeconds(end - tour.StartTimeCurrentDay) : 0;
+  const auto useTime = RC().Get("UseTime_Txt");
+  const auto complete = RC().Get<Text>("Complete_Txt");
+  m_Timer->StopTimer();
+  RC().Get("UnOpen_Txt")->SetActive(!started);
+  if (!started) {
+    useTime->SetActive(false);
+    m_Timer->Object().SetActive(false);
+    complete->Object().SetActive(false);
+  } else if (completed) {
+    useTime->SetActive(false);
+    m_Timer->Object().SetActive(false);
+    complete->Object().SetActive(true);
+    complete->SetText(Localize("CityAwarText19", Utility::Text::FormatTime(elapsed, kLongTime)));
+  } else {
+    useTime->SetActive(true);
+    m_Timer->Object().SetActive(true);
+    complete->Object().SetActive(false);
+    m_Timer->IsCountDown = false;
+    m_Timer->StartTimer(static_cast<float>(elapsed), 1.0f);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "economy/WelfareViews.h"
+#include "models/daily/DailyTourModel.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonTimer;
+class Text;
+
+// Today's tour: the chain of ports, the time of each leg and of the whole, and a clue to the port ahead.
+class DailyTourFormController : public UGuiFormController {
+ public:
+  using Parameters = Msg::PbActivity;
+  static Parameters Sample();
+
+  static constexpr int kSlots = 11;
+
+  // One port of the chain.
+  class DailyTourItem {
+   public:
+    explicit DailyTourItem(Handle<SceneObject> object);
+
+    void SetData(const Ref<TourCity>& data, int64_t start, int num);
+    void Show();
+    void SetActive(bool active) { GO->SetActive(active); }
+
+   private:
+    Handle<SceneObject> GO;
+    Handle<ReferenceCollector> m_Rc;
+    Ref<TourCity> CityData;
+    int64_t StartTime = 0;
+    int m_CityNum = 0;
+    bool IsLeft = false;
+  };
+
+  // One of a port's clues, in the player's language; empty when it has none.
+  static std::string RandomClue(int npcCityId);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = DailyTourFormController;
+
+  void RefleshUI();
+
+  std::array<std::unique_ptr<DailyTourItem>, kSlots> m_Items;
+  Handle<CommonTimer> m_Timer;
+};
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The reward levels of the daily tour by its total time.
+class DailyTourInfoFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "data/LootResult.h"
+#include "ui/UIEntityBase.h"
+
+namespace velmora {
+
+// A reward level of the daily tour: the range of total times that earns it, and its goods.
+class DailyTourRewardInfoItem : public UIEntityBase {
+ public:
+  struct Param {
+    int Min = 0;
+    int Max = 0;
+    int Lv = 0;
+    std::vector<LootResult> m_Rewards = {};
+  };
+
+  DailyTourRewardInfoItem() : UIEntityBase("DailyTourRewardInfoItem") {}
+
+  void Recycle() override;
+
+ protected:
+  void Setup(const UserData& userData) override;
+
+ private:
+  Scope m_WhileShown;
+};
+
+}  // namespace velmora
