@@ -67,11 +67,13 @@ SignFormController::SignItem::SignItem(Handle<SceneObject> object)
   m_GetedAni = m_Rc->Get<Animator>("GetedAni");
 }
 
-void SignFormController::SignItem::SetRearwd(int rewardId, int num) {
+void SignFormController::SignItem::SetRearwd(int rewardId, int num, int type) {
   Release();
   m_RewardId = rewardId;
   m_RewardNum = num;
-  SlgBagPropNew::Param cell{.Num = num, .Id = rewardId};
+  m_RewardType = type;
+  // The day's goods show as what they are, a currency or a hero as well as an item.
+  SlgBagPropNew::Param cell{.Num = num, .Id = rewardId, .GoodsType = static_cast<LootGoodsType>(type)};
   cell.ClilckAction = {this, [this](SlgBagPropNew&) { OnClickItem(); }};
   m_Reward = UIEntityBase::Pop<SlgBagPropNew>(
       m_WhileShown, cell, {this, [this](SlgBagPropNew& added) { added.SetParent(m_Rc->Get("ItemParent")); }});
@@ -102,7 +104,8 @@ void SignFormController::SignItem::Signed() {
 
 void SignFormController::SignItem::ShowEffect() {
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
-  effect.AddItem(m_RewardId, m_RewardNum, ScreenPointOf(m_Rc->Get("ItemParent")));
+  effect.AddLoot(static_cast<LootGoodsType>(m_RewardType), m_RewardId, m_RewardNum,
+                 ScreenPointOf(m_Rc->Get("ItemParent")));
   ItemGetEffectHelper::ShowEffect(std::move(effect));
 }
 
@@ -242,7 +245,7 @@ void SignFormController::ShowSignReward() {
     const auto loot = row ? LootUtil::GetLootGoodListStatic(row->RewardType, row->RewardID) : std::vector<LootResult>();
     if (loot.empty()) continue;
     SignItem& cell = *m_SignItems[i];
-    cell.SetRearwd(loot[0].Id, loot[0].Num);
+    cell.SetRearwd(loot[0].Id, loot[0].Num, loot[0].Type);
     cell.SetSign(sign);
     if (!sign.Received && sign.Day == welfare.Day) {
       DailyWelfareModel::NcSign(sign.Id);

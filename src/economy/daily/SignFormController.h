@@ -42,7 +42,7 @@ class SignFormController : public UGuiFormController {
    public:
     explicit SignItem(Handle<SceneObject> object);
 
-    void SetRearwd(int rewardId, int num);
+    void SetRearwd(int rewardId, int num, int type);
     void SetSign(const Msg::PbSign& sign);
     void Signed();
     void ShowEffect();
@@ -63,6 +63,7 @@ class SignFormController : public UGuiFormController {
     int m_ServerDay = 0;
     int m_RewardId = 0;
     int m_RewardNum = 0;
+    int m_RewardType = 0;
   };
 
   // One box for a number of signed days.
