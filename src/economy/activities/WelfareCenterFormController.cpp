@@ -44,14 +44,6 @@ std::optional<Dot> OwnBadge(int type) {
   return std::nullopt;
 }
 
-// TODO: the shared ParseEnumOrValue once it is on main.
-std::optional<UIFormId> ParseEnumOrValueForm(std::string_view text) {
-  if (const auto named = ParseEnum<UIFormId>(text)) return named;
-  const auto value = TryParse<int>(text);
-  if (!value || !IsDefined(static_cast<UIFormId>(*value))) return std::nullopt;
-  return static_cast<UIFormId>(*value);
-}
-
 }  // namespace
 
 // ----- A banner -----
@@ -151,7 +143,7 @@ void WelfareCenterFormController::ActivityItem::ClickItem() {
       return;
     default: break;
   }
-  const auto form = ParseEnumOrValueForm(activity.OpenUI);
+  const auto form = ParseEnumOrValue<UIFormId>(activity.OpenUI);
   if (!form) return Log::Error("OpenUIForm {0} failed", activity.OpenUI);
   UIExtension::OpenUIForm(*form, activity);
 }

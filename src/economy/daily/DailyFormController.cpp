@@ -27,14 +27,6 @@ constexpr int kTourTile = 3;
 constexpr int kDungeonTile = 4;
 constexpr int kLevelLimit = 1;
 
-// TODO: the shared ParseEnumOrValue once it is on main.
-std::optional<UIFormId> ParseForm(std::string_view text) {
-  if (const auto named = ParseEnum<UIFormId>(text)) return named;
-  const auto value = TryParse<int>(text);
-  if (!value || !IsDefined(static_cast<UIFormId>(*value))) return std::nullopt;
-  return static_cast<UIFormId>(*value);
-}
-
 }  // namespace
 
 DailyFormController::DailyItem::DailyItem(Handle<SceneObject> object)
@@ -73,7 +65,7 @@ bool DailyFormController::DailyItem::CheckOpen() const {
 void DailyFormController::DailyItem::OnClick() {
   if (!m_Daily || !CheckOpen()) return;
   if (m_Daily->Type == kDungeonTile) return ModelManager::Get<PveModel>().EnterDream(m_Daily->Param, Action(&CloseUI));
-  const auto form = ParseForm(m_Daily->OpenUI);
+  const auto form = ParseEnumOrValue<UIFormId>(m_Daily->OpenUI);
   if (!form) return Log::Error("OpenUIForm {0} failed", m_Daily->OpenUI);
   if (*form == UIFormId::UILeagueMonsterMain) HotfixMain::NetHelper().Send(Msg::NcReqLeagueInfo());
   UIExtension::OpenUIForm(*form);

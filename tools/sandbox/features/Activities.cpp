@@ -230,8 +230,7 @@ NsQuestionnaire Answer(Player& player, const NcQuestionnaire& request) {
 
 // activity KIND SLOT VALUE: sets one integer of the running activity of that kind, such as the strongest's progress.
 void SetData(Player& player, const Realm::Words& words) {
-  auto kind = ParseEnum<Kind>(words.at(0));
-  if (const auto number = TryParse<int>(words.at(0)); !kind && number) kind = Kind{*number};
+  const auto kind = ParseEnumOrValue<Kind>(words.at(0));
   Require(kind.has_value(), "No such kind of activity.");
   const auto row = FindActivity(*kind);
   Require(row != nullptr, "No activity of that kind runs.");
