@@ -6,19 +6,25 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/support/FormSamples.h"
 #include "base/Parse.h"
+#include "base/Strings.h"
+#include "base/Trackable.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "ui/UIComponent.h"
+#include "ui/UIEvents.h"
 #include "ui/UIExtension.h"
+#include "ui/forms/UIForm.h"
 
 extern char** environ;
 
@@ -27,7 +33,8 @@ namespace {
 using namespace velmora;
 using RealClock = std::chrono::steady_clock;
 
-constexpr int kFramesPerOpening = 6;
+// A form that needs more frames than this to open does not open. One from the pool opens in the first.
+constexpr int kMostFramesPerOpening = 60;
 // The words that start this program again, for a figure that needs a process of its own.
 constexpr std::string_view kCityReadyRun = "--city-ready-since";
 constexpr std::string_view kIdleRun = "--idle";
@@ -97,24 +104,55 @@ bool RunCityReady(const char* program) {
   return RunAgain(program, {std::string(kCityReadyRun), std::to_string(Nanoseconds(RealClock::now()))});
 }
 
-// From the request until the form is laid out and its cells have arrived.
-double FirstOpening(drive::GameClient& client, UIFormId id) {
+struct OpeningWatch : Trackable {
+  explicit OpeningWatch(std::string asset) : Asset(std::move(asset)) {}
+
+  void OnOpen(const OpenUIFormSuccessEventArgs& event) {
+    IsOpen |= event.UIForm && event.UIForm->UIFormAssetName() == Asset;
+  }
+
+  std::string Asset;
+  bool IsOpen = false;
+};
+
+// From the request until the form's open event has arrived and its first layout is done. Only the engine runs: the
+// sandbox stands still, so no round trip is in the figure. Nothing when the form does not open.
+std::optional<double> FirstOpening(drive::GameClient& client, UIFormId id) {
+  OpeningWatch watch(UIExtension::GetUIFormAssetName(id));
+  OpenUIFormSuccessEventArgs::Subscribe(&watch, &OpeningWatch::OnOpen);
   const UserData sample = SampleFor(id);
   const auto start = RealClock::now();
   UIExtension::OpenUIForm(id, sample);
-  for (int frame = 0; frame < kFramesPerOpening; ++frame) client.Step(drive::Player::kFrameSeconds);
-  return MillisecondsSince(start);
+  for (int frame = 0; !watch.IsOpen && frame < kMostFramesPerOpening; ++frame) {
+    client.GetEngine().Step(drive::Player::kFrameSeconds);
+  }
+  if (watch.IsOpen) Canvas::UpdateAll();
+  const double milliseconds = MillisecondsSince(start);
+  OpenUIFormSuccessEventArgs::Unsubscribe(&watch, &OpeningWatch::OnOpen);
+  return watch.IsOpen ? std::optional(milliseconds) : std::nullopt;
 }
 
-void MeasureForms(drive::GameClient& client) {
+bool MeasureForms(drive::GameClient& client) {
   std::pair<double, UIFormId> slowest;
+  std::vector<std::string> unopened;
   for (const UIFormId id : SampleForms()) {
-    slowest = std::max(slowest, {FirstOpening(client, id), id});
+    if (const auto milliseconds = FirstOpening(client, id)) {
+      slowest = std::max(slowest, {*milliseconds, id});
+    } else {
+      unopened.push_back(EnumName(id));
+    }
     if (const auto form = HotfixMain::UI().GetUIForm(UIExtension::GetUIFormAssetName(id)))
       HotfixMain::UI().CloseUIForm(*form);
+    // What the form asked for is answered now, outside the figure.
+    client.Step(drive::Player::kFrameSeconds);
+  }
+  if (!unopened.empty()) {
+    std::fprintf(stderr, "These forms did not open: %s.\n", Join(unopened, ", ").c_str());
+    return false;
   }
   std::printf("form_open_ms %.1f\n", slowest.first);
   std::fprintf(stderr, "The slowest form is %s.\n", EnumName(slowest.second).c_str());
+  return true;
 }
 
 // The screenshots bring in the GL driver and the textures.
@@ -144,7 +182,7 @@ int main(int argc, char** argv) {
   player.WaitOpen("SLGMain", 30);
   player.WaitClosed("Loading", 30);
   player.Advance(2);
-  MeasureForms(client);
+  if (!MeasureForms(client)) return EXIT_FAILURE;
   player.Advance(1);
   MeasureMemory(client, player);
 }
