@@ -111,6 +111,8 @@ struct EAPveBattleUnequipItem : HotfixGameEventArgs<EAPveBattleUnequipItem> {};
 // An item left the bag.
 struct EAPveBattleUseItem : HotfixGameEventArgs<EAPveBattleUseItem> {};
 struct EAPveBattleProfessionChange : HotfixGameEventArgs<EAPveBattleProfessionChange> {};
+// The open item bag refills itself and keeps the purpose it was opened for (PveItemBagFormController::RefreshBag).
+struct EAPveItemBagRefresh : HotfixGameEventArgs<EAPveItemBagRefresh> {};
 
 // The novice run killed one of its named monsters.
 struct EANovicePveKillMonsterEvent : HotfixGameEventArgs<EANovicePveKillMonsterEvent> {

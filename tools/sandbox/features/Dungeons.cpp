@@ -3,6 +3,7 @@
 #include "sandbox/features/Dungeons.h"
 
 #include "data/rows/DRInstance.h"
+#include "data/rows/DRMainhero.h"
 #include "messages/Pve.h"
 #include "sandbox/Feature.h"
 
@@ -24,6 +25,31 @@ NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
   for (const DRInstance& dungeon : Rows<DRInstance>()) {
     if (player.IsVeteran || dungeon.UnlockId <= 0) answer.EnabledIds.push_back(dungeon.Id);
   }
+  return answer;
+}
+
+// A run's crew is as strong as its three heroes together, unless a journey has set its numbers.
+NsPveStart Start(Player& player, const NcPveStart& request) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  runs.HeroIds = request.HeroIds;
+  NsPveStart answer({.Seed = static_cast<int32_t>(player.Now() % 1'000'003),
+                     .LayerCount = 1,
+                     .IsEnterPve = true,
+                     .IsNovicePve = request.IsNovicePve});
+  int32_t* stars[] = {&answer.CaptainStar, &answer.FirstMateStar, &answer.SecondMateStar};
+  for (size_t place = 0; place < request.HeroIds.size() && place < std::size(stars); ++place) {
+    const auto heroes = Rows<DRMainhero>();
+    const auto row = FindIf(heroes, [&](const DRMainhero& hero) { return hero.EntityId == request.HeroIds[place]; });
+    if (!row) continue;
+    answer.Blood += row->Blood;
+    answer.Attack += row->Achieve;
+    answer.Intelligence += row->Intel;
+    const auto owned = FindIf(player.Info.Heros, [&](const PbHero& hero) { return hero.TableId == row->Id; });
+    *stars[place] = owned ? owned->StarTempId : row->Starid;
+  }
+  if (runs.Blood > 0) answer.Blood = runs.Blood;
+  if (runs.Attack > 0) answer.Attack = runs.Attack;
+  if (runs.Intelligence > 0) answer.Intelligence = runs.Intelligence;
   return answer;
 }
 
@@ -63,6 +89,7 @@ void Crew(Player& player, const Realm::Words& words) {
 
 void RegisterDungeons(Realm& realm) {
   realm.On(Dungeons);
+  realm.On(Start);
   realm.On(Stage);
   realm.On(Restore);
   realm.Command("dungeon-guide", Guide);

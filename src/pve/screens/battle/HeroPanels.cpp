@@ -1,0 +1,160 @@
+#include "pve/screens/battle/HeroPanels.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/services/objects/ViewHooks.h"
+#include "core/widgets/CommonButton.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRStartemplate.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/heroes/HeroData.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "pve/core/PveLog.h"
+#include "pve/core/entities/EntityBase.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/traits/TraitBase.h"
+#include "pve/screens/common/EntityClientHelper.h"
+
+namespace velmora {
+
+void PveBattleHeroDebut::Init(const Handle<SceneObject>& go) {
+  Obj = go;
+  auto& rc = *go->GetComponent<ReferenceCollector>();
+  m_Hero = rc.Get("Hero");
+  m_FrameSquareBox = rc.Get("FrameSquareBox ");
+  m_CardEdge = rc.Get<Image>("CardEdge ");
+  m_Figure = rc.Get<Image>("Figure");
+  m_Star = rc.Get("Star");
+  m_FrameRoundBox = rc.Get("FrameRoundBox");
+  m_RoundCardEdge = rc.Get<Image>("RoundCardEdge ");
+  m_HeroIcon = rc.Get("HeroIcon");
+  m_Attribute = rc.Get("Attribute");
+  m_Life = rc.Get("Life");
+  m_LifeText = rc.Get<Text>("LifeText");
+  m_Attack = rc.Get("Attack");
+  m_AttackText = rc.Get<Text>("AttackText");
+  m_Intelligence = rc.Get("Intelligence");
+  m_IntelligenceText = rc.Get<Text>("IntelligenceText");
+  m_CommonEvent = m_Hero->GetComponent<CommonEvents>();
+  for (int star = 0; star < MaxStarCount; ++star) {
+    const auto mark = m_Star->Find(Format("Star{0:D2}", star));
+    if (!mark) continue;
+    mark->SetActive(false);
+    m_StarList.push_back(mark);
+  }
+  Obj->SetActive(false);
+}
+
+std::string PveBattleHeroDebut::GetIconName(CardType type, int ur) {
+  switch (type) {
+    case CardType::CardEdge: return "CardEdge" + AssetUtility::Ur2ImageExt(ur);
+    case CardType::CardBg: return "CardBg" + AssetUtility::Ur2ImageExt(ur);
+    case CardType::CardDecorative: return "CardDecorative" + AssetUtility::Ur2ImageExt(ur);
+    default: return "";
+  }
+}
+
+void PveBattleHeroDebut::SetHeroCard(int heroId, int blood, int attack, int intelligence, Action action) {
+  Obj->SetActive(true);
+  // A captain with fewer stars than the last must not show the last one's.
+  for (const auto& mark : m_StarList) mark->SetActive(false);
+  if (m_CommonEvent && action) m_CommonEvent->OnPlayFinishCallBack = std::move(action);
+  const auto hero = EntityClientHelper::GetHeroData(heroId);
+  if (!hero) return;
+  const auto row = TableMgr::GetDataRow<DRMainhero>(hero->TableId);
+  if (!row) return pve::PveLog::Error("Mainhero table no have id {0}", hero->TableId);
+  ReleaseHeroMaskIcon();
+  m_MaskIcon = UIEntityBase::Pop<HeroMaskIcon>(row->Id, {this, &PveBattleHeroDebut::OnAddItem});
+  if (const auto card = TableMgr::GetDataRow<DRAvatarcards>(row->Avatarid)) {
+    Utility::SetSprite(m_Figure, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardDecorative, card->UR)));
+    Utility::SetSprite(m_CardEdge, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardEdge, card->UR)));
+    Utility::SetSprite(m_RoundCardEdge, AssetUtility::GetANewUiAsset(GetIconName(CardType::CardBg, card->UR)));
+  }
+  const auto stars = TableMgr::GetDataRow<DRStartemplate>(hero->StarTempId);
+  const int count = stars ? std::min(stars->Star, static_cast<int>(m_StarList.size())) : 0;
+  for (int star = 0; star < count; ++star) m_StarList[star]->SetActive(true);
+  m_LifeText->SetText(std::to_string(blood));
+  m_AttackText->SetText(std::to_string(attack));
+  m_IntelligenceText->SetText(std::to_string(intelligence));
+}
+
+void PveBattleHeroDebut::OnAddItem(UIEntityBase& widget) { widget.SetParent(m_HeroIcon); }
+
+void PveBattleHeroDebut::ReleaseHeroMaskIcon() {
+  if (m_MaskIcon) std::exchange(m_MaskIcon, nullptr)->Recycle();
+}
+
+int PveBattleHeroDebut::StarsShown() const {
+  return static_cast<int>(std::ranges::count_if(m_StarList, [](const auto& mark) { return mark->ActiveSelf(); }));
+}
+
+void PveBossAppearBossInfo::SkillItem::Init(const Handle<SceneObject>& line) {
+  m_Obj = line;
+  m_Obj->SetActive(true);
+  auto& rc = *line->GetComponent<ReferenceCollector>();
+  m_SkillFirstIcon = rc.Get<Image>("SkillFirstIcon");
+  m_SkillFirstName = rc.Get<Text>("SkillFirstName");
+  m_SkillFirstDesc = rc.Get<Text>("SkillFirstDesc");
+}
+
+void PveBossAppearBossInfo::SkillItem::SetSkillInfo(int traitTableId, const std::string& desc) {
+  m_SkillFirstName->SetText(pve::EntityHelper::GetTraitName(traitTableId));
+  m_SkillFirstDesc->SetText(desc);
+}
+
+void PveBossAppearBossInfo::SkillItem::ClearObj() {
+  if (m_Obj) m_Obj->Destroy();
+}
+
+void PveBossAppearBossInfo::Init(const Handle<SceneObject>& go, const Handle<SceneObject>& bossEffectObj,
+                                 Action action) {
+  m_Obj = go;
+  m_BossEffectObj = bossEffectObj;
+  m_Action = std::move(action);
+  m_Obj->SetActive(true);
+  auto& rc = *go->GetComponent<ReferenceCollector>();
+  m_BossIcon = rc.Get<Image>("BossIcon");
+  m_BossName = rc.Get<Text>("BossName");
+  m_SkillItem = rc.Get("SkillItem");
+  m_Content = rc.Get("Content");
+  m_Bg = rc.Get<CommonButton>("Bg");
+  m_SkillItem->SetActive(false);
+  m_CommonEvent = m_Obj->GetComponent<CommonEvents>();
+  if (m_CommonEvent) m_CommonEvent->OnPlayFinishCallBack = Action(this, &PveBossAppearBossInfo::SetBgCanUse);
+  m_Bg->OnClick.Set(this, &PveBossAppearBossInfo::OnBg);
+}
+
+void PveBossAppearBossInfo::OnBg() {
+  if (!m_IsBgCanUse) return;
+  m_IsBgCanUse = false;
+  if (m_BossEffectObj) m_BossEffectObj->SetActive(false);
+  m_Obj->SetActive(false);
+  ClearSkillItemObj();
+  if (m_Action) m_Action();
+}
+
+void PveBossAppearBossInfo::SetBossInfo(pve::EntityBase& entity) {
+  m_IsBgCanUse = false;
+  Ptr<const DRSlgprop> prop;
+  if (const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(entity.tableId, prop)) {
+    Utility::SetSprite(m_BossIcon, AssetUtility::GetPveMonsterCard(card->Texture));
+    m_BossName->SetText(card->Name.Val());
+  }
+  ClearSkillItemObj();
+  for (const auto& trait : entity.GetTraits()) {
+    SkillItem line;
+    line.Init(m_SkillItem->Clone(m_Content));
+    line.SetSkillInfo(trait->tableId, EntityClientHelper::GetTraitDesc(*trait));
+    m_SkillItemList.push_back(line);
+  }
+}
+
+void PveBossAppearBossInfo::ClearSkillItemObj() {
+  for (auto& line : std::exchange(m_SkillItemList, {})) line.ClearObj();
+}
+
+}  // namespace velmora

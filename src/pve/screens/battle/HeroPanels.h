@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "base/Enum.h"
+#include "engine/scene/SceneObject.h"
+
+namespace velmora {
+
+class CommonButton;
+class CommonEvents;
+class HeroMaskIcon;
+class Image;
+class Text;
+class UIEntityBase;
+
+namespace pve {
+class EntityBase;
+}
+
+// The captain, shown large as a new run starts. The end of its intro hands back to the battle screen.
+class PveBattleHeroDebut : public Trackable {
+ public:
+  VELMORA_NESTED_ENUM(CardType, CardEdge, CardBg, CardDecorative);
+  static constexpr int MaxStarCount = 5;
+
+  void Init(const Handle<SceneObject>& go);
+  void SetHeroCard(int heroId, int blood, int attack, int intelligence, Action action);
+  static std::string GetIconName(CardType type, int ur);
+  void OnAddItem(UIEntityBase& widget);
+  void ReleaseHeroMaskIcon();
+  const Handle<SceneObject>& Root() const { return Obj; }
+  // For tests: the star marks shown.
+  int StarsShown() const;
+
+ private:
+  Handle<SceneObject> m_Hero, m_FrameSquareBox, m_Star, m_FrameRoundBox, m_HeroIcon, m_Attribute, m_Life, m_Attack,
+      m_Intelligence, Obj;
+  Handle<Image> m_CardEdge, m_Figure, m_RoundCardEdge;
+  Handle<Text> m_LifeText, m_AttackText, m_IntelligenceText;
+  std::vector<Handle<SceneObject>> m_StarList;
+  Handle<CommonEvents> m_CommonEvent;
+  Ref<HeroMaskIcon> m_MaskIcon;
+};
+
+// A boss that has just been revealed: its picture, name and traits. A tap closes it once its intro has played.
+class PveBossAppearBossInfo : public Trackable {
+ public:
+  struct SkillItem {
+    Handle<Image> m_SkillFirstIcon;
+    Handle<Text> m_SkillFirstName;
+    Handle<Text> m_SkillFirstDesc;
+    Handle<SceneObject> m_Obj;
+
+    void Init(const Handle<SceneObject>& line);
+    void SetSkillInfo(int traitTableId, const std::string& desc);
+    void ClearObj();
+  };
+
+  void Init(const Handle<SceneObject>& go, const Handle<SceneObject>& bossEffectObj, Action action);
+  void SetBossInfo(pve::EntityBase& entity);
+  void SetBgCanUse() { m_IsBgCanUse = true; }
+  void ClearSkillItemObj();
+
+ private:
+  void OnBg();
+
+  Handle<Image> m_BossIcon;
+  Handle<Text> m_BossName;
+  Handle<SceneObject> m_SkillItem, m_Content, m_Obj, m_BossEffectObj;
+  Handle<CommonButton> m_Bg;
+  std::vector<SkillItem> m_SkillItemList;
+  Handle<CommonEvents> m_CommonEvent;
+  bool m_IsBgCanUse = false;
+  Action m_Action;
+};
+
+}  // namespace velmora

@@ -1,0 +1,365 @@
+// The battle screen's life: what it holds, how a run is started or resumed, the tick and the ways out.
+#include "pve/screens/battle/PveBattleFormController.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/rows/DRInstance.h"
+#include "data/rows/DRMainhero.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/pve/PveModel.h"
+#include "panels/HudEvents.h"
+#include "panels/effects/PvePopTips.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/screens/battle/BubbleDriving.h"
+#include "pve/screens/battle/HeroPanels.h"
+#include "pve/screens/battle/PveClient.h"
+#include "pve/screens/battle/PveDistributeItem.h"
+#include "pve/screens/battle/PveProfessionSelect.h"
+#include "pve/screens/battle/PveSkillCardPanel.h"
+#include "pve/screens/battle/RescuePanels.h"
+#include "pve/screens/common/PvePoolManager.h"
+#include "ui/UIExtension.h"
+#include "ui/effects/EffGameObjectHelper.h"
+
+namespace velmora {
+namespace {
+
+using namespace pve;
+
+constexpr float kEscapeLockSeconds = 6;
+constexpr int kEffectDepthAbove = 20;
+constexpr int kBoardLines = 5;
+constexpr int kSlotsInLine = 4;
+
+}  // namespace
+
+PveBattleFormController::PveBattleFormController()
+    : m_Quorvel(std::make_unique<Quorvel>()),
+      m_pveBattleHeroDebut(std::make_unique<PveBattleHeroDebut>()),
+      m_PveBossAppearBossInfo(std::make_unique<PveBossAppearBossInfo>()),
+      m_PveProfessionSelect(std::make_unique<PveProfessionSelect>()),
+      m_PveBossSkillEffect(std::make_unique<BossSkillEffect>()),
+      m_PveDistributeItem(std::make_unique<PveDistributeItem>()),
+      m_CBubbleTips(std::make_unique<CBubbleTips>()) {}
+
+PveBattleFormController::~PveBattleFormController() = default;
+
+PveBattleFormController::Parameters PveBattleFormController::Sample() {
+  constexpr int kNoLoadingForm = -1;
+  constexpr int kSeed = 7;
+  std::vector<int> start{kNoLoadingForm, kNoviceDungeonId};
+  std::vector<int> stars;
+  int blood = 0, attack = 0, intelligence = 0;
+  for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
+    if (stars.size() == 3) break;
+    start.push_back(hero.EntityId);
+    stars.push_back(hero.Starid);
+    blood += hero.Blood;
+    attack += hero.Achieve;
+    intelligence += hero.Intel;
+  }
+  start.insert(start.end(), {blood, attack, intelligence, kSeed, 1});
+  start.insert(start.end(), stars.begin(), stars.end());
+  Parameters sample;
+  sample.pveStartParam = WorldEvents::PveStartParam(false, 0, start);
+  return sample;
+}
+
+bool PveBattleFormController::IsNovicePve() const { return HasRun() && pveData().instanceZoneId == kNoviceDungeonId; }
+
+void PveBattleFormController::FetchViews() {
+  m_Hero = RC().Get("Hero");
+  m_Attendant00 = RC().Get("Attendant00");
+  m_Attendant01 = RC().Get("Attendant01");
+  m_BattleMove = RC().Get("BattleMove");
+  m_DarkRoomMask = RC().Get("DarkRoomMask");
+  m_DistributeRoot = RC().Get("DistributeRoot");
+  m_HeroTipsRoot = RC().Get("HeroTipsRoot");
+  m_PveTipsRoot = RC().Get("PveTipsRoot");
+  m_Profession = RC().Get<CommonButton>("Profession");
+  m_RunButton = RC().Get<CommonButton>("RunButton");
+  m_RunBgButton = RC().Get<CommonButton>("RunBgButton");
+  m_TargetSelect = RC().Get("TargetSelect");
+  m_TargetSelectInfoRoot = RC().Get("TargetSelectInfoRoot");
+  m_TargetSelectMask = RC().Get<CommonButton>("TargetSelectMask");
+  m_AllTargetSelectMask = RC().Get<CommonButton>("AllTargetSelectMask");
+  m_InteractiveBtn = RC().Get<CommonButton>("InteractiveBtn");
+  m_TSBack = RC().Get<CommonButton>("TSBack");
+  m_TSSkillDesc = RC().Get<Text>("TSSkillDesc");
+  m_TSSkillInfo = RC().Get<Text>("TSSkillInfo");
+  m_TopBack = RC().Get<CommonButton>("TopBack");
+  m_TopLayerInfo = RC().Get<Text>("TopLayerInfo");
+  m_TopShellInfo = RC().Get<Text>("TopShellInfo");
+  m_TopSetting = RC().Get<CommonButton>("TopSetting");
+  m_PveSkillCardRoot = RC().Get("PveSkillCardRoot");
+  m_PveBattleHeroDebut = RC().Get("PveBattleHeroDebut");
+  m_BossAppearInfo = RC().Get("BossAppearInfo");
+  m_ProfessionSelect = RC().Get("ProfessionSelect");
+  m_AdditiveAttBtn = RC().Get<CommonButton>("AdditiveAttBtn");
+  m_AdditiveAttribute = RC().Get("AdditiveAttribute");
+  m_DeathWarning = RC().Get("DeathWarning");
+  m_BossSkillEffect = RC().Get("BossSkillEffect");
+  m_BubbleTips = RC().Get("BubbleTips");
+  m_QuorvelInBattle = RC().Get("QuorvelInBattle");
+  m_Performance = RC().Get("Performance");
+  m_Revive = RC().Get("Revive");
+  m_Guide = RC().Get("Guide");
+  m_GuideObj = RC().Get("GuideObj");
+  m_DistributeItem = RC().Get("DistributeItem");
+  m_Land = RC().Get<Image>("Land");
+  m_BgHandle = RC().Get<CommonButton>("BgHandle");
+}
+
+void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  FetchViews();
+  for (int tile = 1; tile <= 4; ++tile) {
+    const auto background = RC().Get(Format("BattleMoveBg{0}", tile));
+    m_BgTransforms.push_back(background);
+    m_BgImageList.push_back(background ? background->GetComponent<Image>() : nullptr);
+  }
+  entityTranformList.push_back({m_Hero, m_Attendant00, m_Attendant01});
+  for (int line = 1; line <= kBoardLines; ++line) {
+    std::vector<Handle<SceneObject>> slots;
+    for (int slot = 0; slot < kSlotsInLine; ++slot) slots.push_back(RC().Get(Format("Item{0:D2}{1:D2}", line, slot)));
+    defaultLinePoses.push_back(slots.front()->Parent()->LocalPosition());
+    entityTranformList.push_back(std::move(slots));
+  }
+  m_DarkRoomMask->SetActive(false);
+  entityInPvePool = &PvePoolManager::GetEntityInPvePool();
+  entityFlyInPvePool = &PvePoolManager::GetEntityFlyInPvePool();
+  m_HeroPopTips = std::make_unique<PvePopTips>(m_HeroTipsRoot);
+  m_PvePopTips = std::make_unique<PvePopTips>(m_PveTipsRoot);
+  animator = Object()->GetComponent<Animator>();
+
+  m_CBubbleTips->Init(m_BubbleTips, m_BgHandle);
+  m_PveSkillCardPanel = std::make_unique<PveSkillCardPanel>();
+  m_PveSkillCardPanel->Init(m_PveSkillCardRoot);
+  m_pveBattleHeroDebut->Init(m_PveBattleHeroDebut);
+  m_PveProfessionSelect->Init(m_ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
+                              {this, &Self::OnHandleNovicePve});
+  m_PveBossSkillEffect->Init(m_BossSkillEffect);
+  m_Quorvel->Init(m_QuorvelInBattle);
+  m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
+}
+
+void PveBattleFormController::WireButtons() {
+  m_Profession->OnClick.Set(this, &Self::OpenPveHeroProfession);
+  m_RunButton->OnClick.Set(this, &Self::MoveToNextRow);
+  m_RunBgButton->OnClick.Set(this, &Self::MoveToNextRow);
+  m_AdditiveAttBtn->OnClick.Set(this, &Self::OnAdditiveAttBtn);
+  m_TSBack->OnClick.Set(this, [this] { CloseTargetSelect(true); });
+  m_TopBack->OnClick.Set(this, &Self::BackToCity);
+}
+
+void PveBattleFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<EATemporarilyPart>(this, &Self::OnSerializePveData);
+  WhileOpen().Subscribe<EAAdditiveAttributeEvent>(this, &Self::OnAdditiveAttribute);
+  WhileOpen().Subscribe<EAPveLeavingMaze>(this, &Self::OnCloseGuide);
+  EAShowSlgMain::Fire();
+  auto& model = ModelManager::Get<PveModel>();
+  model.IsGuidePveFighting = false;
+  m_IsNovicePveKillBoss = false;
+  m_ChestCancelCount = 0;
+  // The instance is reused, so what the last run's script left must go.
+  m_IsNoviceBossAppear = false;
+  m_IsNoviceWarning = false;
+  m_Queue.clear();
+  m_TransList.clear();
+  m_BossSerialId = 0;
+  m_AdditiveDic = nullptr;
+  m_HasBoard = false;
+  WireButtons();
+  ResetBoard();
+
+  const WorldEvents::PveStartParam start = userData.Get<Parameters>().pveStartParam;
+  m_IsCanEsc = false;
+  GameCore::Timer().AddTask(WhileOpen(), kEscapeLockSeconds, false, {this, &Self::SetCanEsc});
+  PveModel::EnterPveInstance();
+  UIExtension::CloseUIForm(UIFormId::InstanceLoading);
+
+  pve = MakeRef<Pve>();
+  m_PveClient = MakeRef<PveClient>();
+  pve->Init(*m_PveClient, start.Seed, start.UserInfoId, start.IsTemporarily);
+  m_HasBoard = start.IsTemporarily ? ResumeRun() : StartNewRun(start);
+  if (!m_HasBoard) FailToStart(start.IsTemporarily ? "The suspended run cannot be read." : "The run cannot start.");
+}
+
+bool PveBattleFormController::ResumeRun() {
+  if (!SerializePveData(true)) return false;
+  m_IsInitPveMap = false;
+  InitPveBattleMap(pveData().instanceZoneId);
+  ModelManager::Get<PveModel>().SetInstanceId(pveData().instanceZoneId);
+  m_IsCanClick = pveData().instanceZoneId != kGuidedDungeonId;
+  m_AdditiveAttribute->SetActive(!pveData().AdditiveDic.empty());
+  EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
+  return true;
+}
+
+bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& start) {
+  auto& model = ModelManager::Get<PveModel>();
+  m_IsCanClick = start.Instance != kGuidedDungeonId;
+  m_InstanceZoneId = start.Instance;
+  model.IsNovicePve = PveModel::IsInstanceType(start.Instance, PveInstanceModeType::Normal);
+  model.SetInstanceId(start.Instance);
+  pveData().EnterPveCountPreDay = start.EnterPveCountPreDay;
+  const PveInitParam param{.instanceZoneId = start.Instance,
+                           .heroIds = {start.Captain, start.FirstMate, start.SecondMate},
+                           .itemIds = {},
+                           .blood = start.Blood,
+                           .attack = start.Attack,
+                           .intelligence = start.Intelligence,
+                           .layerCount = start.LayerCount,
+                           .captainStar = start.CaptainStar,
+                           .firstMateStar = start.FirstStar,
+                           .secondMateStar = start.SecondStar};
+  if (!pve->StartBattle(param)) return false;
+  m_PveSkillCardPanel->Open();
+  m_IsNoviceEquipment = false;
+  m_IsNoviceCollege = false;
+  m_IsNoviceScroll = false;
+  m_pveBattleHeroDebut->SetHeroCard(start.Captain, start.Blood, start.Attack, start.Intelligence,
+                                    {this, &Self::HidePveBattleHeroDebut});
+  m_AdditiveAttribute->SetActive(false);
+  m_IsInitPveMap = false;
+  InitPveBattleMap(start.Instance);
+  BubbleDrivingHelper::ClearNoRepeatShowIds();
+  EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
+  return true;
+}
+
+// A run that cannot be shown is not played: nothing is written or reported, and the player is back where they were.
+void PveBattleFormController::FailToStart(const std::string& why) {
+  Log::Error("{0}", why);
+  ErrorCodeManager::ShowLocalizedMessage("PveRunUnavailable");
+  pve = nullptr;
+  Close();
+}
+
+void PveBattleFormController::ResetBoard() {
+  m_CurrentShowRow = 1;
+  m_Scrolling = false;
+  if (m_BattleMove) {
+    Tweens::Kill(*m_BattleMove);
+    m_BattleMove->SetLocalPosition(Vector3(0));
+  }
+  for (size_t line = 0; line < defaultLinePoses.size(); ++line) {
+    entityTranformList[line + 1].front()->Parent()->SetLocalPosition(defaultLinePoses[line]);
+  }
+  m_TargetSelect->SetActive(false);
+  m_DeathWarning->SetActive(false);
+  m_BossSkillEffect->SetActive(false);
+  m_BossAppearInfo->SetActive(false);
+  m_Revive->SetActive(false);
+  m_Guide->SetActive(false);
+  m_QuorvelInBattle->SetActive(false);
+  m_RunButton->Object().SetActive(false);
+}
+
+void PveBattleFormController::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  UGuiFormController::OnUpdate(elapseSeconds, realElapseSeconds);
+  if (pve) pve->Update();
+}
+
+void PveBattleFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+  UGuiFormController::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+  EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
+}
+
+void PveBattleFormController::InitPveBattleMap(int instanceId) {
+  if (m_IsInitPveMap) return;
+  m_IsInitPveMap = true;
+  const auto row = EntityHelper::GetEntityDefineTable<DRInstance>(instanceId);
+  if (!row) return;
+  for (const auto& image : m_BgImageList) Utility::SetSprite(image, AssetUtility::GetPveIcons(row->DungeonBg));
+  Utility::SetSprite(m_Land, AssetUtility::GetPveIcons(row->DungeonLift));
+}
+
+void PveBattleFormController::RemoveAllEntityInPve() {
+  for (const auto& [serialId, card] : std::exchange(entitiesInPve, {})) {
+    if (card) UnSpawnEnityInPve(card);
+  }
+  for (const auto& card : std::exchange(m_Leaving, {})) UnSpawnEnityInPve(card);
+  m_Reservations.clear();
+}
+
+void PveBattleFormController::OnEscape() {
+  if (m_IsCanEsc) BackToCity();
+}
+
+void PveBattleFormController::BackToCity() {
+  if (!m_IsCanClick || !m_HasBoard) return;
+  pveData().ClearBehaviorGroups();
+  UIExtension::OpenUIForm(UIFormId::PveRouteDetails,
+                          PveRouteDetailsParam{.pve = pve,
+                                               .IsDarkRoom = pveData().IsDarkroom,
+                                               .InstanceId = ModelManager::Get<PveModel>().UserPveInstanceId,
+                                               .IsGuide = false});
+}
+
+void PveBattleFormController::OnCloseGuide(const EAPveLeavingMaze& e) {
+  if (e.isToPveBattle) m_Guide->SetActive(false);
+  for (const auto& [serialId, card] : entitiesInPve) {
+    if (card && card->tableId == 1060037) {
+      card->ClearGuideUI();
+      break;
+    }
+  }
+}
+
+void PveBattleFormController::HidePveBattleHeroDebut() {
+  if (IsNovicePve()) m_CBubbleTips->SetInfo(LocalizedString("DungeonText87").Val());
+  if (HasRun() && PveModel::IsOpenProfessionUI(pveData().instanceZoneId)) {
+    auto param = std::make_shared<DrivingParam>();
+    param->drivTableId = 3001;
+    param->pve = pve;
+    param->conditionState = ConditionState::Appear;
+    param->heroObj = m_Hero;
+    param->bubbleTip = m_CBubbleTips.get();
+    BubbleDrivingHelper::HandleDrivingUI(param);
+    m_PveProfessionSelect->OnShowProfession(*pve);
+    return;
+  }
+  m_PveBattleHeroDebut->SetActive(false);
+  m_pveBattleHeroDebut->ReleaseHeroMaskIcon();
+  BubbleDrivingHelper::HandleWaitDriving();
+}
+
+void PveBattleFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  RemoveAllEntityInPve();
+  EAHideSlgMain::Fire();
+  m_PveSkillCardPanel->Open();
+  PvePoolManager::ClearPools();
+  if (m_AdditiveDic) m_AdditiveDic->clear();
+  m_AdditiveDic = nullptr;
+  for (const auto& flight : std::exchange(m_TweenList, {})) flight.sequence.Kill();
+  m_IsNovicePveKillBoss = false;
+  if (m_ProfessionSelect->ActiveSelf()) m_PveProfessionSelect->CloseUIByEsc();
+  PveModel::LeavePveInstance();
+  m_BossEntityInPve = nullptr;
+  m_Guide->SetActive(false);
+  if (m_GuideUIObj) EffGameObjectHelper::Recycle(std::exchange(m_GuideUIObj, nullptr));
+  m_IsCanClick = true;
+  // The plots of this run name its cards, which the next run reuses.
+  BubbleDrivingHelper::ClearTimerTask();
+  BubbleDrivingHelper::EndAll();
+  m_CBubbleTips->HideUI();
+  m_PveDistributeItem->CloseUI();
+  m_pveBattleHeroDebut->ReleaseHeroMaskIcon();
+  m_Quorvel->HideQuorvel();
+  m_Queue.clear();
+  m_TransList.clear();
+  m_HasBoard = false;
+}
+
+}  // namespace velmora

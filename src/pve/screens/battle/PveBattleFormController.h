@@ -1,0 +1,308 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/OrderedMap.h"
+#include "core/world/events/WorldEvents.h"
+#include "pve/core/run/ClientEvents.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/PveScreenParams.h"
+#include "pve/screens/battle/BubbleDriving.h"
+#include "pve/screens/battle/EntityFlyInPve.h"
+#include "pve/screens/battle/EntityInPve.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class Animator;
+class BossSkillEffect;
+class CommonButton;
+class Image;
+class PveBattleHeroDebut;
+class PveBossAppearBossInfo;
+class PveClient;
+class PveDistributeItem;
+class PveModel;
+class PvePopTips;
+class PveProfessionSelect;
+class PveSkillCardPanel;
+class Quorvel;
+class Text;
+class UIEntityBase;
+
+// The dungeon's battle screen: it owns the run, ticks it once a frame, shows its board of cards and turns the
+// player's taps into the run's inputs. Its code is split by topic over the PveBattle*.cpp files.
+class PveBattleFormController final : public UGuiFormController {
+ public:
+  using EntityInPve = velmora::EntityInPve;
+  using EntityFlyInPve = velmora::EntityFlyInPve;
+  using Parameters = WorldEvents::InstanceHeroSelectedEvent;
+
+  static constexpr int kNoviceDungeonId = 1031004;
+  static constexpr int kGuidedDungeonId = 1034024;
+  static constexpr float FadeDuration = 1;
+  static constexpr int CellHeight = 320;
+  static constexpr int m_ChestCount = 4;
+
+  // A new run of the tutorial's dungeon with the first three heroes of the tables.
+  static Parameters Sample();
+
+  PveBattleFormController();
+  ~PveBattleFormController() override;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+  void OnEscape() override;
+
+  pve::PveData& pveData() const { return *pve->pveData; }
+  bool HasRun() const { return pve && pve->pveData; }
+  bool IsNovicePve() const;
+
+  // Life cycle (PveBattleFormController.cpp)
+  void InitPveBattleMap(int instanceId);
+  void RemoveAllEntityInPve();
+  void SetCanEsc() { m_IsCanEsc = true; }
+  void BackToCity();
+  void OnCloseGuide(const EAPveLeavingMaze& e);
+
+  // The save file and the stage report (PveBattleSave.cpp)
+  [[nodiscard]] bool SavePveBattleDataBySerialize();
+  bool SerializePveData(bool isTemporarily);
+  void SerializePveDataByWoodenPlacard();
+  void OnSerializePveData(const EATemporarilyPart& e);
+  void SendStageToServer();
+
+  // Rows and rounds (PveBattleRows.cpp)
+  void StartRow(const pve::StartRowClientEventParam& param);
+  void ScrollRow();
+  void SortTransformRoot(int lastRow);
+  void OnNextRow();
+  void StartRound(const pve::StartRoundClientEventParam& param);
+  void OnUpdateRound(int serialId);
+
+  // Forms over the battle (PveBattlePanels.cpp)
+  void OnAdditiveAttBtn();
+  void OpenPveItemBag();
+  void OpenPveScrollBag();
+  void OpenPveHeroProfession() {}
+  void OnOpenSettlement();
+  void InteractivePanel(const Ref<pve::InteractivePanelBehaviorParam>& param);
+  void SubmitItem(const Ref<pve::SubmitItemBehaviorParam>& param);
+  void OpenCollege(const Ref<pve::OpenCollegeBehaviorParam>& param);
+  void OpenStore(const Ref<pve::OpenStoreBehaviorParam>& param);
+  void OnThreeChooseOneClientEvent(const Ref<pve::ThreeChooseOneBehaviorParam>& param);
+  void ComposeItem(const Ref<pve::ComposeItemBehaviorParam>& param);
+  void ComposeItemComplete(const Ref<pve::ComposeItemBehaviorParam>& param);
+  void SacrificeItem(const Ref<pve::SacrificeItemBehaviorParam>& param);
+  void SacrificeItemCompelete(const Ref<pve::SacrificeItemBehaviorParam>& param);
+  void OpenInlayUIForm(const OpenInlayFormUIParam& param);
+  void OpenItemBag(pve::PveItemBagFormOpenType openType, bool justRefresh);
+  void OnOpenSettlementUI();
+  void BattleFinish();
+  void OnReviveByItemBag(int tableId);
+  void OnCloseReviveUI();
+  void OnHidePerformance();
+  void Performance() {}
+
+  // The board (PveBattleBoard.cpp)
+  void AddEntity(int entitySerialId, int skillTableId, int traitTableId);
+  void AttachEntityCardToPosition(const pve::OptionalPosition& position, const Handle<SceneObject>& child);
+  void AttachEntityCardToDistributePosition(const Handle<SceneObject>& child);
+  Handle<SceneObject> GetEntityTransformRoot(const pve::OptionalPosition& position) const;
+  Ptr<EntityInPve> GetEntityInPve(int serialId) const;
+  void RemoveEntity(const pve::RemoveEntityClientEventParam& param);
+  void RemoveEntityDueToFlyToBag(const Ref<EntityInPve>& card);
+  void RemoveEntityDueToTalk(const Ref<EntityInPve>& card);
+  void RemoveEntityDueToSkill(const Ref<EntityInPve>& card);
+  void RemoveEntityDueToMove(const Ref<EntityInPve>& card);
+  void DelayRemoveEntity(const Ref<EntityInPve>& card);
+  void UnSpawnEnityInPve(const Ref<EntityInPve>& card);
+  void AppearBubbleDriving(EntityInPve& card);
+  void DisAppearBubbleDriving(EntityInPve& card);
+  std::shared_ptr<DrivingParam> GetDrivingParam(EntityInPve& card, ConditionState state);
+  bool IsHeroDebutActSelf() const;
+  void SetBossEntityInPve(EntityInPve& card) { m_BossEntityInPve = &card; }
+  void ShowBossBubble();
+  void ChangeIcon(const pve::ChangeIconClientEventParam& param);
+  // The cards on the board, by serial id; a card that still loads has an empty entry.
+  const std::map<int, Ref<EntityInPve>>& EntitiesInPve() const { return entitiesInPve; }
+
+  // Hand-outs (PveBattleDistribute.cpp)
+  void DistributeItem(const pve::DistributeItemClientEventParam& param);
+
+  // Scrolls and targets (PveBattleSkills.cpp)
+  void UpdateSkillPanel(int tableId, bool add, const pve::OptionalPosition& position);
+  void UseSkill(const pve::UseSkillClientEvent& event);
+  void SkillTargetSelect(int skillTableId, const std::vector<int>& targets);
+  void CloseTargetSelect(bool sendEvent);
+  bool IsTargetSelecting() const;
+
+  // Effects and sounds (PveBattleEffects.cpp)
+  void PlayEffectClient(const pve::PlayEffectBehaviorParam& param);
+  void PlaySummonedEffectClient(pve::EntityBase& entity, EntityInPve& summoned);
+  void OnSetHeroMaskParent(UIEntityBase& widget);
+  void PlaySkillSound(const pve::PlayMusicEvent& event);
+  void PlayMusicEvent(int musicId);
+  void OpenBossSkillEffect(int serialId, int skillTableId, int effectTableId);
+
+  // The debut's end (PveBattleFormController.cpp)
+  void HidePveBattleHeroDebut();
+
+  // Taps and notices (PveBattleTaps.cpp)
+  void AddEntityEvent(EntityInPve& card);
+  void MoveToNextRow();
+  void SendUseSkillEvent(int serialId);
+  void PropertyChange(const pve::AttributeChangeClientEventParam& param);
+  void UpdateAncientCoins(int finalValue, int deltaValue);
+  void PopTips(const std::string& tips, const std::string& iconPath = {});
+  void PopHeroTips(const std::string& tips);
+  void OnAdditiveAttribute(const EAAdditiveAttributeEvent& e);
+  bool IsOpenWarningUI() const;
+  void OnDeathWarning(bool isWarning);
+  void EquipItem() { EAPveBattleEquipItem::Fire(); }
+  void UnequipItem() { EAPveBattleUnequipItem::Fire(); }
+  void RemoveItemFromItemBag() { EAPveBattleUseItem::Fire(); }
+  void ProfessionChange() { EAPveBattleProfessionChange::Fire(); }
+
+  // The tutorial's script (PveBattleNovice.cpp)
+  void OnHandleNovicePve();
+  void OnBulleTips();
+  void OnHideBulleTips();
+  void OnAppearCollegeInNovice();
+  void GuideHandle();
+  void SetGuideUIObj(const Ref<EffSceneObject>& effect);
+  Ptr<EntityInPve> GetEntityInNovicePve(int entityId) const;
+  void OnKillBoss();
+  void AttackOtherMonsterInNovicePve(int itemId, int tappedSerial);
+  void RemoveChestInNovicePve(int itemId);
+  void NovicePveKillMonsterEvent(int monsterId);
+  void OnNoviceBossAppear();
+
+  // The rescue (PveBattleRescue.cpp)
+  void OnQuorvelAppear();
+  void OnQuorvelTips();
+  void OnBossTips();
+  void OnMonsterAttack();
+  void OnMonsterFinish();
+  void OnBossAttackFinishTips();
+  void OnQuorvelFinish();
+  void OnKillBossTips();
+
+  Ref<pve::Pve> pve;
+  // The same map as the run data's.
+  OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
+
+ private:
+  friend class PveBattleTest;
+  using Self = PveBattleFormController;
+
+  void FetchViews();
+  void WireButtons();
+  bool StartNewRun(const WorldEvents::PveStartParam& start);
+  bool ResumeRun();
+  void FailToStart(const std::string& why);
+  void ResetBoard();
+  void ResetNovice();
+  void OnTap(int serialId);
+  void OnLongPress(int serialId);
+  void NoviceTap(pve::EntityBase& entity);
+  void AddEntityInBattle(const Ref<pve::EntityBase>& entity, const Ref<EntityInPve>& card, const Ref<Sprite>& icon,
+                         const std::string& effectName, int reservation);
+  void PlaceCardEffect(const Ref<EntityInPve>& card, const std::string& effectName);
+  std::optional<std::pair<int, int>> SlotOf(const pve::EntityPosition& position, bool& outOfRange) const;
+  void Forget(const Ref<EntityInPve>& card);
+  void NoviceRemoval(pve::EntityType type);
+  // An icon's way to the bag, prepared before it starts.
+  struct Flight {
+    Sequence sequence;
+    Ref<EntityFlyInPve> icon;
+    bool started = false;
+  };
+  void StartFlights(std::vector<Flight>& flights, size_t itemCount);
+
+  // State that only one opening knows.
+  bool m_IsNoviceWarning = false;
+  bool m_IsNoviceBossAppear = false;
+  std::unique_ptr<Quorvel> m_Quorvel;
+  std::deque<Handle<EntityInPve>> m_Queue;
+  std::vector<Handle<EntityInPve>> m_TransList;
+  int m_BossSerialId = 0;
+
+  Handle<SceneObject> m_Hero, m_Attendant00, m_Attendant01;
+  Handle<SceneObject> m_BattleMove;
+  Handle<SceneObject> m_DarkRoomMask;
+  Handle<SceneObject> m_DistributeRoot;
+  Handle<SceneObject> m_HeroTipsRoot, m_PveTipsRoot;
+  Handle<CommonButton> m_Profession, m_RunButton, m_RunBgButton;
+  Handle<SceneObject> m_TargetSelect, m_TargetSelectInfoRoot;
+  Handle<CommonButton> m_TargetSelectMask, m_AllTargetSelectMask, m_InteractiveBtn, m_TSBack;
+  Handle<Text> m_TSSkillDesc, m_TSSkillInfo;
+  Handle<CommonButton> m_TopBack, m_TopSetting;
+  Handle<Text> m_TopLayerInfo, m_TopShellInfo;
+  Handle<SceneObject> m_PveSkillCardRoot;
+  Handle<SceneObject> m_PveBattleHeroDebut, m_BossAppearInfo;
+  Handle<SceneObject> m_ProfessionSelect;
+  Handle<CommonButton> m_AdditiveAttBtn;
+  Handle<SceneObject> m_AdditiveAttribute;
+  Handle<SceneObject> m_DeathWarning, m_BossSkillEffect, m_BubbleTips, m_QuorvelInBattle, m_Performance, m_Revive,
+      m_Guide, m_GuideObj, m_DistributeItem;
+  Handle<Image> m_Land;
+  Handle<CommonButton> m_BgHandle;
+
+  std::unique_ptr<PveSkillCardPanel> m_PveSkillCardPanel;
+  std::vector<Handle<SceneObject>> m_BgTransforms;
+  std::vector<Handle<Image>> m_BgImageList;
+  std::map<int, Ref<EntityInPve>> entitiesInPve;
+  // Cards that are on their way out, which go back to the pool with the board.
+  std::vector<Ref<EntityInPve>> m_Leaving;
+  // The reservation that each serial id's card is being made for.
+  std::map<int, int> m_Reservations;
+  int m_NextReservation = 0;
+  Handle<ObjectPool<EntityInPve>> entityInPvePool;
+  Handle<ObjectPool<EntityFlyInPve>> entityFlyInPvePool;
+  std::vector<std::vector<Handle<SceneObject>>> entityTranformList;
+  Handle<Animator> animator;
+  std::unique_ptr<PvePopTips> m_HeroPopTips;
+  std::unique_ptr<PvePopTips> m_PvePopTips;
+  std::vector<Vector3> defaultLinePoses;
+  std::unique_ptr<PveBattleHeroDebut> m_pveBattleHeroDebut;
+  std::unique_ptr<PveBossAppearBossInfo> m_PveBossAppearBossInfo;
+  std::unique_ptr<PveProfessionSelect> m_PveProfessionSelect;
+  std::unique_ptr<BossSkillEffect> m_PveBossSkillEffect;
+  std::unique_ptr<PveDistributeItem> m_PveDistributeItem;
+  std::vector<Flight> m_TweenList;
+  int m_ChestCancelCount = 0;
+  bool m_IsInitPveMap = false;
+  bool m_IsCanEsc = false;
+  std::unique_ptr<CBubbleTips> m_CBubbleTips;
+  Handle<SceneObject> m_PursuitObj;
+  int m_InstanceZoneId = 0;
+  Handle<EntityInPve> m_BossEntityInPve;
+  Ref<EffSceneObject> m_GuideUIObj;
+  bool m_IsCanClick = true;
+  bool m_IsNovicePveKillMonster = false;
+  bool m_IsNovicePveGo = false;
+  bool m_IsNovicePveKillBoss = false;
+  bool m_IsNoviceEquipment = false;
+  bool m_IsNoviceCollege = false;
+  bool m_IsNoviceScroll = false;
+  int m_CurrentShowRow = 1;
+  bool m_Scrolling = false;
+  int m_MoveBgIndex = 0;
+  int m_MoveYThreshold = 2000;
+  int m_MoveYPerTime = 1920;
+  std::string m_JsonStr;
+  // The client of the run now played.
+  Ref<PveClient> m_PveClient;
+  // This opening's run could be started or resumed.
+  bool m_HasBoard = false;
+};
+
+}  // namespace velmora

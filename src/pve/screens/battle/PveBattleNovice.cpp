@@ -1,0 +1,128 @@
+// The tutorial's script over its run, and the pointing finger of the guided dungeon.
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DREquip.h"
+#include "data/rows/DRSuit.h"
+#include "models/ModelManager.h"
+#include "models/pve/PveModel.h"
+#include "pve/core/PveLog.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "ui/effects/EffGameObjectHelper.h"
+
+namespace velmora {
+namespace {
+
+using namespace pve;
+
+constexpr int kFirstMonsterConstant = 132;
+constexpr int kChestConstants[] = {139, 140, 141, 142};
+constexpr int kChestItemConstants[] = {143, 144, 145, 146};
+constexpr float kSettlementDelay = 0.6f;
+
+int ConstantId(int row) {
+  const auto constant = TableMgr::GetDataRow<DRConstant>(row);
+  return constant ? static_cast<int>(constant->Constant) : 0;
+}
+
+bool IsLoot(EntityType type) {
+  return type == EntityType::Attribute || type == EntityType::Chest || type == EntityType::Equipment ||
+         type == EntityType::Prop || type == EntityType::Scroll || type == EntityType::Missile;
+}
+
+}  // namespace
+
+void PveBattleFormController::OnHandleNovicePve() {
+  if (GetEntityInNovicePve(ConstantId(kFirstMonsterConstant))) {
+    m_CBubbleTips->SetInfo(LocalizedString("DungeonText71").Val());
+  }
+  BubbleDrivingHelper::HandleWaitDriving();
+}
+
+void PveBattleFormController::OnBulleTips() {
+  if (!m_IsNovicePveGo) m_CBubbleTips->SetInfo(LocalizedString("DungeonText72").Val());
+}
+
+void PveBattleFormController::OnHideBulleTips() { m_CBubbleTips->HideUI(); }
+
+void PveBattleFormController::OnAppearCollegeInNovice() {
+  if (!m_IsNoviceCollege) m_CBubbleTips->SetInfo(LocalizedString("DungeonText89").Val());
+}
+
+void PveBattleFormController::GuideHandle() {
+  m_IsCanClick = true;
+  m_Guide->SetActive(true);
+  EntityClientHelper::OnHandleBeginnerGuide(m_GuideObj, {this, &Self::SetGuideUIObj}, true);
+}
+
+void PveBattleFormController::SetGuideUIObj(const Ref<EffSceneObject>& effect) {
+  if (!effect) return;
+  if (m_GuideUIObj) EffGameObjectHelper::Recycle(m_GuideUIObj);
+  m_GuideUIObj = effect;
+}
+
+Ptr<EntityInPve> PveBattleFormController::GetEntityInNovicePve(int entityId) const {
+  for (const auto& [serialId, card] : entitiesInPve) {
+    if (card && card->tableId == entityId) return card.Get();
+  }
+  return nullptr;
+}
+
+void PveBattleFormController::OnKillBoss() {
+  m_IsCanEsc = false;
+  ModelManager::Get<PveModel>().IsNovicePve = false;
+  if (!HasRun()) return;
+  std::vector<int> loot;
+  for (const auto& [serialId, card] : entitiesInPve) {
+    if (card && IsLoot(EntityHelper::GetEntityType(card->tableId))) loot.push_back(serialId);
+  }
+  for (const int serialId : loot) pve->SendClickItemEventToPve(serialId, true);
+}
+
+// With the whole suit on, a struck monster's neighbour in battle is struck too.
+void PveBattleFormController::AttackOtherMonsterInNovicePve(int itemId, int tappedSerial) {
+  const auto hero = HasRun() ? pve->GetHero() : nullptr;
+  const auto equip = EntityHelper::GetEntityDefineTable<DREquip>(itemId);
+  if (!hero || !equip || equip->SuitId <= 0) return;
+  const auto suit = TableMgr::GetDataRow<DRSuit>(equip->SuitId);
+  if (!suit) return;
+  for (const int piece : suit->SuitId) {
+    if (piece >= 1 && !hero->GetItemFromEquipmentBagByTableId(piece)) return;
+  }
+  for (const auto& [serialId, card] : entitiesInPve) {
+    if (!card || serialId == tappedSerial) continue;
+    const auto entity = pve->GetEntity(serialId);
+    if (entity && entity->GetEntityType() == EntityType::Monster && entity->InBattle()) {
+      SendUseSkillEvent(serialId);
+      return;
+    }
+  }
+}
+
+void PveBattleFormController::RemoveChestInNovicePve(int itemId) {
+  for (size_t index = 0; index < std::size(kChestItemConstants); ++index) {
+    if (itemId != ConstantId(kChestItemConstants[index])) continue;
+    ++m_ChestCancelCount;
+    const int chestId = ConstantId(kChestConstants[index]);
+    if (const auto chest = GetEntityInNovicePve(chestId)) {
+      RemoveEntityDueToTalk(entitiesInPve.at(chest->serialId));
+    } else {
+      PveLog::Error("Id is {0} chest no have!", chestId);
+    }
+    break;
+  }
+  if (m_ChestCancelCount == m_ChestCount) {
+    GameCore::Timer().AddTask(WhileOpen(), kSettlementDelay, false, {this, &Self::OnOpenSettlement});
+  }
+}
+
+void PveBattleFormController::NovicePveKillMonsterEvent(int monsterId) {
+  EANovicePveKillMonsterEvent::Fire({.MonsterId = monsterId});
+}
+
+void PveBattleFormController::OnNoviceBossAppear() { m_IsNoviceBossAppear = true; }
+
+}  // namespace velmora

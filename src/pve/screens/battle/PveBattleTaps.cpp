@@ -1,0 +1,145 @@
+// Taps on cards, the run button and the board's small notices.
+#include "core/framework/AssetUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/rows/DRConstant.h"
+#include "engine/ui/Text.h"
+#include "panels/effects/PvePopTips.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/screens/battle/PveBattleFormController.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using namespace pve;
+using Reason = AttributeChangeReasonType;
+
+constexpr int kStruckMonsterConstant = 133;
+constexpr int kSuitConstant = 135;
+constexpr int kBonusItemConstant = 136;
+constexpr int kNoviceCollege = 1060015;
+constexpr int kNoviceSkill = 10101;
+constexpr int kNoviceSkillSource = 1090101;
+constexpr int kBonusChance = 50;
+constexpr int kBaseChance = 20;
+
+int ConstantId(int row) {
+  const auto constant = TableMgr::GetDataRow<DRConstant>(row);
+  return constant ? static_cast<int>(constant->Constant) : 0;
+}
+
+}  // namespace
+
+void PveBattleFormController::AddEntityEvent(EntityInPve& card) {
+  const auto button = card.gameObject->GetOrAddComponent<CommonButton>();
+  const int serialId = card.serialId;
+  button->OnClick.Set(this, [this, serialId] { OnTap(serialId); });
+  button->onLongPress.Set(this, [this, serialId] { OnLongPress(serialId); });
+}
+
+void PveBattleFormController::OnTap(int serialId) {
+  if (m_IsNoviceWarning || !HasRun()) return;
+  const auto entity = pveData().GetEntity(serialId);
+  if (!entity) return;
+  if (IsTargetSelecting()) {
+    pve->SendUseSkillEventToPve(true, serialId);
+    CloseTargetSelect(false);
+  } else if (entity->GetEntityType() == EntityType::Hero) {
+    OpenPveItemBag();
+  } else if (!m_IsNovicePveKillBoss) {
+    pve->SendClickItemEventToPve(serialId, false);
+  }
+  if (IsNovicePve()) NoviceTap(*entity);
+}
+
+// The tutorial's hero strikes by himself now and then, drawing from the run's seeded stream.
+void PveBattleFormController::NoviceTap(EntityBase& entity) {
+  const auto hero = pve->GetHero();
+  if (!hero) return;
+  if (entity.tableId == ConstantId(kStruckMonsterConstant)) {
+    SendUseSkillEvent(entity.serialId);
+  } else if (entity.tableId == kNoviceCollege) {
+    if (!std::exchange(m_IsNoviceCollege, true)) m_CBubbleTips->HideUI();
+  } else {
+    const bool bonus = static_cast<bool>(hero->GetItemFromEquipmentBagByTableId(ConstantId(kBonusItemConstant)));
+    if (pve->CompareValue2RandomRate(bonus ? kBonusChance : kBaseChance)) SendUseSkillEvent(entity.serialId);
+  }
+  const int suit = ConstantId(kSuitConstant);
+  if (entity.GetEntityType() == EntityType::Monster && hero->GetItemFromEquipmentBagByTableId(suit)) {
+    AttackOtherMonsterInNovicePve(suit, entity.serialId);
+  }
+}
+
+void PveBattleFormController::OnLongPress(int serialId) {
+  if (!HasRun()) return;
+  const auto entity = pve->GetEntity(serialId);
+  if (!entity) return;
+  const EntityType type = entity->GetEntityType();
+  if (type != EntityType::Hero && type != EntityType::Monster && type != EntityType::Attendant) return;
+  UIExtension::OpenUIForm(UIFormId::PveEntityDetail,
+                          OpenEntityDetailParam(entity.Get(), OpenEntityDetailParam::OpenType::Pve));
+}
+
+void PveBattleFormController::SendUseSkillEvent(int serialId) {
+  if (!HasRun()) return;
+  pve->SendUseSkillEvent(pve->GetHeroSerialId(), serialId, kNoviceSkill, SkillSource::Scroll, kNoviceSkillSource);
+}
+
+void PveBattleFormController::MoveToNextRow() {
+  BubbleDrivingHelper::CancelPlot();
+  if (!HasRun() || m_IsNoviceBossAppear || m_IsNovicePveKillBoss || m_Scrolling) return;
+  if (IsNovicePve() && m_IsNovicePveKillMonster && !m_IsNovicePveGo) {
+    m_IsNovicePveGo = true;
+    if (m_BubbleTips->ActiveSelf()) m_CBubbleTips->HideUI();
+  }
+  pve->SendNextRowToPve();
+}
+
+void PveBattleFormController::PropertyChange(const AttributeChangeClientEventParam& param) {
+  const auto card = GetEntityInPve(param.entitySerialId);
+  if (!card) return;
+  const auto caster = GetEntityInPve(param.attributeChangeReason.casterSerialId);
+  if (param.attributeDefine == AttributeDefine::AncientCoins) {
+    m_TopShellInfo->SetText(std::to_string(param.finalValue));
+    const Reason why = param.attributeChangeReason.attributeChangeReasonType;
+    if (why != Reason::Profession && why != Reason::ProfessionCollege) {
+      UpdateAncientCoins(param.finalValue, param.deltaValue);
+    }
+    return;
+  }
+  card->UpdateAttribute(caster.Get(), param.attributeDefine, param.finalValue, param.deltaValue,
+                        param.attributeChangeReason);
+}
+
+void PveBattleFormController::UpdateAncientCoins(int finalValue, int deltaValue) {
+  m_TopShellInfo->SetText(std::to_string(finalValue));
+  if (deltaValue >= 1) {
+    PopTips(LocalizedString("UIPvePopupTips14").GetString(deltaValue),
+            AssetUtility::GetANewUiAsset("PveView_01_Texture_28"));
+  }
+}
+
+void PveBattleFormController::PopTips(const std::string& tips, const std::string& iconPath) {
+  if (m_PvePopTips) m_PvePopTips->ShowTips(tips, iconPath);
+}
+
+void PveBattleFormController::PopHeroTips(const std::string& tips) {
+  if (m_HeroPopTips) m_HeroPopTips->ShowTips(tips);
+}
+
+void PveBattleFormController::OnAdditiveAttribute(const EAAdditiveAttributeEvent& e) {
+  m_AdditiveAttribute->SetActive(e.IsAdditive);
+}
+
+bool PveBattleFormController::IsOpenWarningUI() const { return m_DeathWarning->ActiveSelf(); }
+
+void PveBattleFormController::OnDeathWarning(bool isWarning) {
+  m_DeathWarning->SetActive(isWarning);
+  if (!IsNovicePve() || !m_IsNoviceBossAppear) return;
+  const bool starts = isWarning && !m_IsNoviceWarning;
+  m_IsNoviceWarning = isWarning;
+  if (starts) OnQuorvelAppear();
+}
+
+}  // namespace velmora

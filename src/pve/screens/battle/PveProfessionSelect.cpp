@@ -1,0 +1,203 @@
+#include "pve/screens/battle/PveProfessionSelect.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/services/objects/ViewHooks.h"
+#include "core/widgets/CommonButton.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRProfession.h"
+#include "data/rows/DRProfessionattribute.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/pve/PveModel.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/battle/BubbleDriving.h"
+#include "pve/screens/battle/HeroPanels.h"
+#include "pve/screens/common/EntityClientHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kSlots = 3;
+
+Ptr<const DRAvatarcards> CardOf(int professionId) {
+  const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
+  const auto first = profession ? TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId) : nullptr;
+  return first ? TableMgr::GetDataRow<DRAvatarcards>(first->AvatarId) : nullptr;
+}
+
+ReferenceCollector& Rc(const Handle<SceneObject>& object) { return *object->GetComponent<ReferenceCollector>(); }
+
+}  // namespace
+
+void PveProfessionSelect::ClickDownTips::Init(const Handle<SceneObject>& root) {
+  m_Obj = root;
+  m_CollegeTitle = Rc(root).Get<Text>("CollegeTitle");
+  m_CollegeDescText = Rc(root).Get<Text>("CollegeDescText");
+  m_CollegeAttDescText = Rc(root).Get<Text>("CollegeAttDescText");
+  m_Obj->SetActive(false);
+}
+
+void PveProfessionSelect::ClickDownTips::SetProfessionInfo(int professionId) {
+  m_ProfessionId = professionId;
+  if (const auto card = CardOf(professionId)) {
+    m_CollegeTitle->SetText(card->Name.Val());
+    m_CollegeDescText->SetText(card->Des.Val());
+  }
+  OnShowAttribute();
+  m_Obj->SetActive(true);
+}
+
+void PveProfessionSelect::ClickDownTips::OnShowAttribute() {
+  const auto profession = TableMgr::GetDataRow<DRProfession>(m_ProfessionId);
+  m_CollegeAttDescText->SetText(
+      profession ? EntityClientHelper::GetProfessionDescInCollege(m_ProfessionId, profession->ProfessionMax) : "");
+}
+
+void PveProfessionSelect::ClickDownTips::HideTips() {
+  if (m_Obj) m_Obj->SetActive(false);
+}
+
+void PveProfessionSelect::ProfessionInfo::Init(const Handle<SceneObject>& slot, ClickDownTips& tips,
+                                               Delegate<void(int)> action) {
+  m_Obj = slot;
+  m_Tips = &tips;
+  m_Action = std::move(action);
+  m_ItemIcon = Rc(slot).Get<Image>("ItemIcon");
+  m_ItemName = Rc(slot).Get<Text>("ItemName");
+  m_ItemIconSelected = Rc(slot).Get("ItemIconSelected");
+  m_Bg = Rc(slot).Get<CommonButton>("Bg");
+  if (m_Bg) m_Bg->OnClick.Set(this, &ProfessionInfo::OnClickShowTips);
+  m_Obj->SetActive(false);
+}
+
+void PveProfessionSelect::ProfessionInfo::SetProfessionInfo(int tableId, int index) {
+  m_Obj->SetActive(true);
+  m_Index = index;
+  m_ProfessionId = tableId;
+  SetProfessionIconAndName(tableId);
+}
+
+void PveProfessionSelect::ProfessionInfo::SetProfessionIconAndName(int tableId) {
+  const auto card = CardOf(tableId);
+  if (!card) return;
+  Utility::SetSprite(m_ItemIcon, AssetUtility::GetPveProfessionIcon(card->Texture));
+  m_ItemName->SetText(card->Name.Val());
+}
+
+void PveProfessionSelect::ProfessionInfo::OnClickShowTips() {
+  if (m_Tips) m_Tips->SetProfessionInfo(m_ProfessionId);
+  SetSelectIcon(true);
+  m_Action(m_Index);
+}
+
+void PveProfessionSelect::ProfessionInfo::SetSelectIcon(bool selected) {
+  if (m_ItemIconSelected) m_ItemIconSelected->SetActive(selected);
+}
+
+void PveProfessionSelect::Init(const Handle<SceneObject>& panel, PveBattleHeroDebut& debut, CBubbleTips& bubble,
+                               Action action) {
+  m_Obj = panel;
+  m_pveBattleHeroDebut = &debut;
+  m_CBubbleTips = &bubble;
+  m_Action = std::move(action);
+  auto& rc = Rc(panel);
+  m_OKButton = rc.Get<CommonButton>("OKButton");
+  m_ProfessionRoot = rc.Get("ProfessionRoot");
+  m_ProfessionEffect = rc.Get("ProfessionEffect");
+  m_SelectObj = rc.Get("SelectObj");
+  m_Obj->SetActive(false);
+  for (int slot = 1; slot <= kSlots; ++slot)
+    m_ProfessionObjList.push_back(m_ProfessionRoot->Find(Format("Profession{0}", slot)));
+  m_OKButton->OnClick.Set(this, &PveProfessionSelect::OnCloseProfessionSelectUI);
+  m_Tips.Init(rc.Get("ClickDownTips"));
+  m_CommonEvents = m_ProfessionEffect->GetComponent<CommonEvents>();
+  if (m_CommonEvents) {
+    m_CommonEvents->OnPlayFinishCallBack = Action(this, &PveProfessionSelect::OnCloseProfessionSelect);
+  }
+  m_ProfessionInfo = std::make_unique<ProfessionInfo>();
+  m_ProfessionEffect->SetActive(false);
+}
+
+void PveProfessionSelect::OnShowProfession(pve::Pve& run) {
+  m_Pve = &run;
+  m_ProfessionTableIdList.clear();
+  if (const auto hero = run.GetHero()) m_ProfessionTableIdList = hero->GetProfessionSelectIds();
+  m_ProfessionCount = static_cast<int>(m_ProfessionTableIdList.size());
+  m_Obj->SetActive(true);
+  m_SelectObj->SetActive(true);
+  m_ProfessionEffect->SetActive(false);
+  m_ProfessionInfoList.clear();
+  for (int index = 0; index < m_ProfessionCount && index < static_cast<int>(m_ProfessionObjList.size()); ++index) {
+    auto slot = std::make_unique<ProfessionInfo>();
+    slot->Init(m_ProfessionObjList[index], m_Tips, {this, &PveProfessionSelect::SetProfessionSelectIcon});
+    slot->SetProfessionInfo(m_ProfessionTableIdList[index], index + 1);
+    m_ProfessionInfoList.push_back(std::move(slot));
+  }
+}
+
+void PveProfessionSelect::SetProfessionSelectIcon(int index) {
+  if (m_CBubbleTips) m_CBubbleTips->HideUI();
+  if (static_cast<int>(m_ProfessionTableIdList.size()) != m_ProfessionCount) return;
+  m_HaveProfessionSelect = true;
+  m_Index = index - 1;
+  m_ProfessionId = m_ProfessionTableIdList.at(m_Index);
+  for (const auto& slot : m_ProfessionInfoList) slot->SetSelectIcon(slot->m_Index == index);
+}
+
+void PveProfessionSelect::OnCloseProfessionSelectUI() {
+  if (!m_HaveProfessionSelect) {
+    if (m_Pve) pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText31");
+    return;
+  }
+  HideDebut();
+  m_SelectObj->SetActive(false);
+  BuildHeroProfessions();
+  m_ProfessionEffect->SetActive(true);
+  m_ProfessionInfo->SetProfessionIconAndName(m_ProfessionId);
+  m_HaveProfessionSelect = false;
+  m_Tips.HideTips();
+  HideUIObj();
+}
+
+void PveProfessionSelect::BuildHeroProfessions() {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  if (!hero) return;
+  hero->SetProfessionSlotCount(kSlots);
+  hero->AddProfession(m_ProfessionId, pve::EntityProfessionSource::HeroSelf);
+}
+
+void PveProfessionSelect::OnCloseProfessionSelect() {
+  m_Obj->SetActive(false);
+  for (const auto& slot : m_ProfessionInfoList) slot->SetSelectIcon(false);
+  m_ProfessionInfoList.clear();
+  m_ProfessionTableIdList.clear();
+  if (ModelManager::Get<PveModel>().IsNovicePve && m_Action) m_Action();
+}
+
+void PveProfessionSelect::HideUIObj() {
+  for (const auto& slot : m_ProfessionObjList) {
+    if (slot) slot->SetActive(false);
+  }
+}
+
+void PveProfessionSelect::HideDebut() {
+  if (!m_pveBattleHeroDebut) return;
+  m_pveBattleHeroDebut->Root()->SetActive(false);
+  m_pveBattleHeroDebut->ReleaseHeroMaskIcon();
+}
+
+void PveProfessionSelect::CloseUIByEsc() {
+  HideDebut();
+  m_SelectObj->SetActive(false);
+  OnCloseProfessionSelect();
+  m_Tips.HideTips();
+  HideUIObj();
+}
+
+}  // namespace velmora

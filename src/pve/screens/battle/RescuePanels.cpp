@@ -1,0 +1,88 @@
+#include "pve/screens/battle/RescuePanels.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/services/objects/ViewHooks.h"
+#include "core/widgets/CommonButton.h"
+#include "data/rows/DRMainhero.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "pve/core/PveLog.h"
+#include "pve/core/entities/EntityBase.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+
+namespace velmora {
+
+void Quorvel::Init(const Handle<SceneObject>& root) {
+  m_Obj = root;
+  auto& rc = *root->GetComponent<ReferenceCollector>();
+  m_Figure = rc.Get("QuorvelFigure");
+  m_HpText = rc.Get<Text>("QuorvelHpText");
+  m_AttackText = rc.Get<Text>("QuorvelAttackText");
+  m_IntelligenceText = rc.Get<Text>("QuorvelIntelligenceText");
+  m_Portrait = rc.Get<Image>("QuorvelIcon");
+  m_Obj->SetActive(false);
+}
+
+void Quorvel::SetQuorvelInfo() {
+  m_Obj->SetActive(true);
+  const auto row = TableMgr::GetDataRow<DRMainhero>(m_MainHeroId);
+  if (!row) return pve::PveLog::Error("Mainhero table no have id {0}", m_MainHeroId);
+  m_HpText->SetText(std::to_string(row->Blood * m_Multiple));
+  m_AttackText->SetText(std::to_string(row->Achieve * m_Multiple));
+  m_IntelligenceText->SetText(std::to_string(row->Intel * m_Multiple));
+  if (m_QuorvelMaskIcon) std::exchange(m_QuorvelMaskIcon, nullptr)->Recycle();
+  m_QuorvelMaskIcon = UIEntityBase::Pop<HeroMaskIcon>(row->Id, {this, &Quorvel::OnQuorvelAddItem});
+}
+
+void Quorvel::OnQuorvelAddItem(UIEntityBase& widget) { widget.SetParent(&m_Portrait->Object()); }
+
+void Quorvel::HideQuorvel() {
+  m_Obj->SetActive(false);
+  if (m_QuorvelMaskIcon) std::exchange(m_QuorvelMaskIcon, nullptr)->Recycle();
+}
+
+void BossSkillEffect::Init(const Handle<SceneObject>& root) {
+  m_Obj = root;
+  auto& rc = *root->GetComponent<ReferenceCollector>();
+  m_MonsterCard = rc.Get("MonsterCard");
+  m_FrameRoundBox = rc.Get("FrameRoundBox");
+  m_RoundCardEdge = rc.Get<Image>("RoundCardEdge ");
+  m_MonsterIcon = rc.Get<Image>("MonsterIcon");
+  m_decorate = rc.Get("decorate ");
+  m_BossAppear = rc.Get("BossAppear");
+  m_SkillName = rc.Get("SkillName");
+  m_SkillNameText = rc.Get<Text>("SkillNameText");
+  m_Bg = rc.Get<CommonButton>("Bg");
+  m_PosManager = rc.Get("PosManager");
+  if (const auto events = rc.Get("BossSkillEffect")) m_BossSkillEffectEvent = events->GetComponent<CommonEvents>();
+  if (m_BossSkillEffectEvent) m_BossSkillEffectEvent->OnPlayFinishCallBack = Action(this, &BossSkillEffect::OnFinish);
+  m_Bg->OnClick.Set(this, &BossSkillEffect::CloseBossSkillEffect);
+  m_Obj->SetActive(false);
+}
+
+void BossSkillEffect::SetBossInfo(pve::Pve& run, const pve::EntityBase& entity, int skillId, int effectId) {
+  m_Pve = &run;
+  m_SerialId = entity.serialId;
+  m_SkillTableId = skillId;
+  m_EffectTableId = effectId;
+  Ptr<const DRSlgprop> prop;
+  if (const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(entity.tableId, prop)) {
+    Utility::SetSprite(m_MonsterIcon, AssetUtility::GetPveMonsterCard(card->Texture), true);
+  }
+  m_SkillNameText->SetText(pve::EntityHelper::GetSkillName(skillId));
+  const float rows = static_cast<float>(entity.entityPosition.row - run.pveData->currentRow);
+  Vector3 place = m_PosManager->LocalPosition();
+  place.y = rows * m_PosYBase - m_PosBase;
+  m_PosManager->SetLocalPosition(place);
+}
+
+void BossSkillEffect::OnFinish() {
+  m_Obj->SetActive(false);
+  if (m_Pve) m_Pve->SendBossSkillEffectToPveEvent(m_SerialId, m_SkillTableId, m_EffectTableId);
+}
+
+}  // namespace velmora
