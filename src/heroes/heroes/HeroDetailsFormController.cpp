@@ -168,8 +168,13 @@ void HeroDetailsFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGr
 
 bool HeroDetailsFormController::IsAnimating() const { return m_Animation->IsPlaying(); }
 
+// The back key has already taken the form off the record, so it always closes; a star-up still on show ends with
+// its stars in place.
 void HeroDetailsFormController::OnEscape() {
-  if (!IsAnimating()) ReturnClick();
+  if (m_BStarUpResult) SetStarInfo();
+  m_StarupScope.End();
+  m_BStarUpResult = false;
+  Close();
 }
 
 Ptr<const DRStartemplate> HeroDetailsFormController::ShownStar() const {
