@@ -205,3 +205,12 @@ for kind, (name, points, step, experience) in enumerate([
     ("", 0, 20, 1), ("", 0, 20, 1)], 1):
     add("Settlement", kind, Settlement=text(f"PveSettlement{kind}", name), Type=kind, BaseValues=points, ExpValues=step,
         PlayerExp=experience)
+
+# Where the research's special item comes from: the shipwrights' plans, which the wreck's boss guards.
+PLANS = prop(1082100, "Shipwright's Plans", "Taken home, they let the college build what it could not.", "scroll-unfurled",
+             3, MAIN_GAME, 5006)
+wreck = Dungeon(1034002, "The Shipwrights' Wreck", "A wreck that still holds the plans of the ship it was.",
+                "ship-wreck", "sand", NORMAL, 3, at=(0, 0))
+wreck.stock(m.COVE, visitors=False)
+wreck.boss(m.COVE.bosses[0], layers(3))
+wreck.reward(PLANS, carrier=m.COVE.bosses[0])
