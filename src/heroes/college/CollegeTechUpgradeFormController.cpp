@@ -83,6 +83,22 @@ std::string AttributeName(int attribute) {
   return row ? row->AttributesDis.GetString() : "";
 }
 
+// The shortfall is priced from the table's amount, before the player's bonus.
+float ResourceNeedDiamond(const ResourceRow& resource, int tableAmount) {
+  const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(resource.Money);
+  const float perDiamond = GetFloatConst(resource.PerDiamond);
+  if (perDiamond <= 0) return 0;
+  return std::max(std::ceil(static_cast<float>(tableAmount - held) / perDiamond), 0.0f);
+}
+
+int SpecialNeedDiamond(const DRResearchtree& row) {
+  if (row.SpecialPropID <= 0 || row.NeedPropNum <= 0) return 0;
+  const auto item = ModelManager::Get<UserBagModel>().GetItemById(row.SpecialPropID);
+  const int held = item ? static_cast<int>(item->Num) : 0;
+  return row.NeedPropNum > held ? static_cast<int>(ConvertDiamondUtil::ConverWithTechCenter(row.NeedPropNum - held))
+                                : 0;
+}
+
 }  // namespace
 
 // Rows of the conditions
@@ -273,24 +289,11 @@ void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
       auto& condition = m_ResourcesConditionsDic[resource.Type];
       if (!condition) condition = std::make_unique<UpgradeCollegeCondition>(go);
       condition->SetData(resource.Type, NeedOf(resource, row->Resource[i]), m_Id);
-      if (condition->CheckConditionEnough()) continue;
-      // The shortfall is priced from the table's amount, before the player's bonus.
-      const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(resource.Money);
-      const float perDiamond = GetFloatConst(resource.PerDiamond);
-      if (perDiamond > 0) {
-        price += std::max(std::ceil(static_cast<float>(row->Resource[i] - held) / perDiamond), 0.0f);
-      }
+      if (!condition->CheckConditionEnough()) price += ResourceNeedDiamond(resource, row->Resource[i]);
     }
   }
 
-  int specialDiamonds = 0;
-  if (row->SpecialPropID > 0 && row->NeedPropNum > 0) {
-    const auto item = ModelManager::Get<UserBagModel>().GetItemById(row->SpecialPropID);
-    const int held = item ? static_cast<int>(item->Num) : 0;
-    if (row->NeedPropNum > held) {
-      specialDiamonds = static_cast<int>(ConvertDiamondUtil::ConverWithTechCenter(row->NeedPropNum - held));
-    }
-  }
+  const int specialDiamonds = SpecialNeedDiamond(*row);
 
   if (m_isUpgrading) {
     if (const auto running = queue >= 0 ? Model().GetQueue(queue) : nullptr) {
@@ -302,7 +305,7 @@ void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
   const auto diamonds = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
   m_IsMatchinDiamond = price <= static_cast<float>(diamonds);
   RC().Get<Text>("coin")->SetText(
-      Format("<color=#{0}>{1}</color>", m_IsMatchinDiamond ? "7B5644" : "FF4040", ToInt(price)));
+      Format(m_IsMatchinDiamond ? "<color=#7B5644>{0}</color>" : "<color=#FF4040>{0}</color>", ToInt(price)));
 }
 
 void CollegeTechUpgradeFormController::RefreshUi() {
