@@ -1,0 +1,154 @@
+// The battle screen in the whole client, for what a journey cannot see: the run behind the board.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "models/ModelManager.h"
+#include "models/pve/PveModel.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/PveClient.h"
+#include "pve/screens/battle/PveSkillCardPanel.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+
+namespace velmora {
+
+using testing::HasSubstr;
+
+constexpr int kPlainDungeon = 1033000;
+
+class PveBattleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_Player.WaitOpen("SLGMain", 30);
+    m_Player.WaitClosed("Loading", 30);
+    std::filesystem::remove(PveModel::SavePath());
+  }
+  void TearDown() override { m_Errors.Check(); }
+
+  // A new run of a dungeon without a tutorial's script, or the suspended one.
+  void Open(bool resume, int dungeon = kPlainDungeon) {
+    auto start = PveBattleFormController::Sample();
+    start.pveStartParam.Instance = dungeon;
+    start.pveStartParam.IsTemporarily = resume;
+    UIExtension::OpenUIForm(UIFormId::PveBattle, start);
+    m_Player.WaitOpen("PveBattle");
+    m_Player.Advance(4);
+  }
+  static PveBattleFormController& Screen() {
+    return dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller());
+  }
+  static pve::PveData& Data() { return Screen().pveData(); }
+  static int ShowRow() { return Screen().m_CurrentShowRow; }
+  static size_t Journal() { return Screen().m_PveClient->PveEventRecords.size(); }
+  static size_t StripCards() { return Screen().m_PveSkillCardPanel->CardCount(); }
+  static bool DebutShown() { return Screen().m_PveBattleHeroDebut->ActiveSelf(); }
+  static void LockLikeTheTutorial() {
+    Screen().m_IsNoviceBossAppear = true;
+    Screen().m_IsNoviceWarning = true;
+  }
+  static bool TutorialLocks() { return Screen().m_IsNoviceBossAppear || Screen().m_IsNoviceWarning; }
+
+  // Strikes every monster of the row until none is left, then asks for the next row, as a player would.
+  void ClearRowAndGoOn() {
+    auto& screen = Screen();
+    for (int blow = 0; blow < 40; ++blow) {
+      bool struck = false;
+      for (const auto& entity : Data().entitiesInBattle) {
+        if (!entity->IsMonster() || !entity->InBattle() || entity->entityPosition.row != Data().currentRow) continue;
+        screen.OnTap(entity->serialId);
+        struck = true;
+        break;
+      }
+      m_Player.Advance(1);
+      if (!struck) break;
+    }
+    screen.MoveToNextRow();
+    m_Player.Advance(2);
+  }
+  static bool CardsMatchTheView() {
+    const auto& screen = Screen();
+    for (const auto& entity : Data().entitiesInBattle) {
+      const int row = entity->entityPosition.row;
+      const bool inView = row == 0 || (row >= ShowRow() && row <= ShowRow() + 4);
+      if (inView != static_cast<bool>(screen.GetEntityInPve(entity->serialId))) return false;
+    }
+    return true;
+  }
+
+  drive::GameClient m_Client;
+  drive::ErrorWatch m_Errors;
+  drive::Player m_Player{m_Client};
+};
+
+namespace {
+
+TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndReported) {
+  Open(false);
+  EXPECT_EQ(ShowRow(), 1);
+  EXPECT_TRUE(CardsMatchTheView());
+  EXPECT_FALSE(std::filesystem::exists(PveModel::SavePath()));
+  m_Client.ServerCommand("requests");
+
+  ClearRowAndGoOn();
+  EXPECT_EQ(Data().currentRow, 2);
+  EXPECT_EQ(ShowRow(), 2);
+  EXPECT_TRUE(CardsMatchTheView());
+  EXPECT_FALSE(std::filesystem::exists(PveModel::SavePath()));
+
+  ClearRowAndGoOn();
+  ASSERT_EQ(Data().currentRow, 3);
+  EXPECT_TRUE(std::filesystem::exists(PveModel::SavePath()));
+  EXPECT_EQ(Journal(), 0u);
+  EXPECT_THAT(m_Client.ServerCommand("requests"), HasSubstr("NcPveStage"));
+  EXPECT_EQ(ModelManager::Get<PveModel>().LeaveInstanceId, kPlainDungeon);
+}
+
+TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDebut) {
+  Open(false);
+  ClearRowAndGoOn();
+  ClearRowAndGoOn();
+  ASSERT_EQ(Data().currentRow, 3);
+  const size_t scrolls = Data().GetHero()->GetScrollBagItems().size();
+  UIExtension::CloseUIForm(UIFormId::PveBattle);
+  m_Player.WaitClosed("PveBattle");
+
+  Open(true);
+  EXPECT_EQ(Data().currentRow, 3);
+  EXPECT_EQ(ShowRow(), 3);
+  EXPECT_TRUE(CardsMatchTheView());
+  EXPECT_EQ(StripCards(), scrolls);
+  EXPECT_FALSE(DebutShown());
+}
+
+// Nothing may be written or reported for a run that never showed.
+TEST_F(PveBattleTest, AResumeWithoutASaveClosesTheScreenAndReportsNothing) {
+  m_Errors.Allow("cannot be read");
+  m_Client.ServerCommand("requests");
+  auto start = PveBattleFormController::Sample();
+  start.pveStartParam.IsTemporarily = true;
+  UIExtension::OpenUIForm(UIFormId::PveBattle, start);
+  m_Player.Advance(2);
+  EXPECT_FALSE(UIExtension::GetUIFormByTableId(UIFormId::PveBattle));
+  EXPECT_FALSE(std::filesystem::exists(PveModel::SavePath()));
+  EXPECT_THAT(m_Client.ServerCommand("requests"), testing::Not(HasSubstr("NcPveStage")));
+}
+
+// The instance is reused, and the tutorial's marks of the last opening must not lock the next run.
+TEST_F(PveBattleTest, ANewOpeningForgetsTheLastRunsTutorialLocks) {
+  Open(false);
+  LockLikeTheTutorial();
+  UIExtension::CloseUIForm(UIFormId::PveBattle);
+  m_Player.WaitClosed("PveBattle");
+  Open(false);
+  EXPECT_FALSE(TutorialLocks());
+  ClearRowAndGoOn();
+  EXPECT_EQ(Data().currentRow, 2);
+}
+
+}  // namespace
+}  // namespace velmora
