@@ -133,5 +133,20 @@ TEST_F(CollegeTest, AShortfallIsPricedFromTheTablesAmountAndRefusesTheQueue) {
   EXPECT_EQ(CountSent("NcTechnologyUpgrade"), 0);
 }
 
+TEST_F(CollegeTest, AMissingPrerequisiteLeadsBackToItsPlaceInTheTree) {
+  Open(UIFormId::CollegeTechTree);
+  const int before = m_Player.Find("CollegeTechTree/Content")->ChildCount();
+  Tree().GuideOpenTechUpgrade(kLast);
+  m_Player.WaitOpen("CollegeTechUpgrade");
+  m_Player.Tap("CollegeTechUpgrade/tech/../#2/GoTo_Btn");
+  m_Player.WaitClosed("CollegeTechUpgrade");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(m_Player.Find("CollegeTechTree/Content")->ChildCount(), before + 1);
+  // Any tap on an entry takes the pointer away again.
+  m_Player.Tap("CollegeTechTree/Content/#3/ClickButton");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(m_Player.Find("CollegeTechTree/Content")->ChildCount(), before);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,9 +1,12 @@
 #include "base/Format.h"
+#include "core/world/events/WorldEvents.h"
 #include "heroes/smithy/SmithyDecomposeDetailFormController.h"
 #include "heroes/smithy/SmithyManufactureFormController.h"
 #include "heroes/smithy/SmithyStrengthenFormController.h"
 #include "messages/Admiral.h"
+#include "messages/Building.h"
 #include "models/admiral/AdmiralConfig.h"
+#include "models/city/UserCity.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/forms/UIForm.h"
 
@@ -59,6 +62,22 @@ TEST_F(SmithyTest, ARebuiltListKeepsTheChosenPartWhileItIsShownAndForgetsItOnceI
   CountSent("any");
   m_Player.Tap("SmithyStrengthen/OkButton");
   EXPECT_EQ(CountSent("NcReiforcePart"), 0);
+}
+
+TEST_F(SmithyTest, TheHallClosesForAnyBuildingQueueButOnlyForTheSmithysOwnBoughtLevel) {
+  using LevelUp = WorldEvents::EABuildingLevelUp;
+  const int smithy = static_cast<int>(Msg::EBuildingType::BtSmithy);
+  Open(UIFormId::SmithyMain);
+  LevelUp::FireNow({.Type = smithy, .NewLevel = 2, .Immediate = false});
+  LevelUp::FireNow({.Type = static_cast<int>(Msg::EBuildingType::BtCityHall), .NewLevel = 9, .Immediate = true});
+  m_Player.Advance(0.2f);
+  EXPECT_TRUE(IsOpen(UIFormId::SmithyMain));
+  LevelUp::FireNow({.Type = smithy, .NewLevel = 3, .Immediate = true});
+  m_Player.WaitClosed("SmithyMain");
+
+  Open(UIFormId::SmithyMain);
+  UserCity::EABuildingInQueue::Fire();
+  m_Player.WaitClosed("SmithyMain");
 }
 
 }  // namespace
