@@ -1,13 +1,23 @@
 #include "heroes/smithy/SmithyMainFormController.h"
 
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
+#include "core/resources/ResourceComponent.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRBuilding3.h"
+#include "data/rows/DRPartsown.h"
+#include "engine/prefab/Prefab.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/Admiral.h"
 #include "messages/Building.h"
 #include "messages/Player.h"
 #include "models/city/UserCity.h"
+#include "panels/items/SLGItemHelper.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 
@@ -28,6 +38,7 @@ void SmithyMainFormController::OnOpen(const UserData& userData) {
   open.Listen(RC().Get<CommonButton>("InlayButton")->OnClick, this, &Self::InlayClick);
   open.Listen(RC().Get<CommonButton>("ComposeButton")->OnClick, this, &Self::ComposeClick);
   open.Listen(RC().Get<CommonButton>("OverallButton")->OnClick, this, &Self::OverallClick);
+  open.Listen(RC().Get<CommonButton>("HelpButton")->OnClick, this, &Self::HelpClick);
   open.Subscribe<WorldEvents::EABuildingLevelUp>(this, &Self::OnBuildLevelUp);
   open.Subscribe<UserCity::EABuildingInQueue>(this, &Self::OnBuildingInQueue);
   RedDotController::Instance().BindUI(open, Msg::ERedDotId::SmithyManufacture, RC().Get("ManufactureRedPoint"));
@@ -56,6 +67,37 @@ void SmithyMainFormController::OverallClick() {
 // Only an upgrade of the smithy that is bought outright; a timed one that ends leaves the hall open.
 void SmithyMainFormController::OnBuildLevelUp(const WorldEvents::EABuildingLevelUp& e) {
   if (e.Type == static_cast<int>(Msg::EBuildingType::BtSmithy) && e.Immediate) Close();
+}
+
+void SmithyMainFormController::HelpClick() {
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetUIFormAsset("RowShipBuliding"),
+                                    {&WhileOpen(), [this](const Ref<Prefab>& row) { OpenLevels(row); }});
+}
+
+void SmithyMainFormController::OpenLevels(const Ref<Prefab>& rowTemplate) {
+  UIExtension::OpenUIForm(UIFormId::CityMoreInfo,
+                          CityMoreInfoParam{.m_Count = GetIntConst(TableConst::MaxBuildingLevel) + 1,
+                                            .m_temp = rowTemplate,
+                                            .m_type = Msg::EBuildingType::BtSmithy,
+                                            .m_RowType = &MakeCityMoreInfoRow<CityMoreInfoThreeColRow>,
+                                            .m_SetupAction = {this, &Self::SetupRow}});
+}
+
+void SmithyMainFormController::SetupRow(CityMoreInfoRow& row, int index) {
+  auto& cells = static_cast<CityMoreInfoThreeColRow&>(row);
+  if (index == 0) return cells.Setup(Localize("intensivedataText1"), Localize("intensivedataText2"));
+  const auto level =
+      TableMgr::GetDataRow<DRBuilding3>(SLGItemHelper::GetBuildingTableIdByLevel(Msg::EBuildingType::BtSmithy, index));
+  if (!level) return;
+  const std::vector<std::string> parts = Split(level->ProduceParts, ',');
+  const auto first = parts.size() == 2 ? TryParse<int>(parts[0]) : std::nullopt;
+  const auto second = parts.size() == 2 ? TryParse<int>(parts[1]) : std::nullopt;
+  const auto name = [](int id) {
+    const auto part = TableMgr::GetDataRow<DRPartsown>(id);
+    return part ? part->Name.GetString() : std::string();
+  };
+  const std::string forged = first && second ? Format("{0}，{1}", name(*first), name(*second)) : "";
+  cells.Setup(forged, Format("{0}%", level->ReduceEnhanceCost / 10));
 }
 
 }  // namespace velmora

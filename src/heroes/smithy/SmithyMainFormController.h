@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/world/events/WorldEvents.h"
+#include "panels/params/CityMoreInfoParam.h"
 #include "panels/params/SmithyStrengthenParam.h"
 #include "ui/UIFormController.h"
 
@@ -24,6 +25,10 @@ class SmithyMainFormController : public UGuiFormController {
   void OverallClick();
   void OnBuildLevelUp(const WorldEvents::EABuildingLevelUp& e);
   void OnBuildingInQueue() { Close(); }
+  // The smithy's levels: what each forges, and how much it cuts the strengthening's cost.
+  void HelpClick();
+  void OpenLevels(const Ref<Prefab>& rowTemplate);
+  void SetupRow(CityMoreInfoRow& row, int index);
 
   // One record for every strengthening form opened from here, written anew before each.
   SmithyStrengthenParam m_UIParam;
