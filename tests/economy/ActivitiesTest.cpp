@@ -118,6 +118,24 @@ TEST_F(ChapterAniTest, AFullOpeningCallsBackAndClosesItself) {
   EXPECT_FALSE(IsOpen(UIFormId::ChapterAni));
 }
 
+using ChapterTaskTest = ScreenFixture;
+
+TEST_F(ChapterTaskTest, EveryOpeningShowsTheChaptersRewardsOnceInLiveCells) {
+  const auto shownCells = [&] {
+    int count = 0;
+    const auto area = m_Player.Find("ChapterTask/AwardedContent");
+    for (int i = 0; i < area->ChildCount(); ++i) count += area->Child(i)->ActiveSelf() ? 1 : 0;
+    return count;
+  };
+  for (int opening = 0; opening < 3; ++opening) {
+    Open(UIFormId::ChapterTask);
+    m_Player.Advance(0.5f);
+    EXPECT_EQ(shownCells(), 3) << "opening " << opening;
+    m_Player.Tap("ChapterTask/CloseBtn");
+    m_Player.WaitClosed("ChapterTask");
+  }
+}
+
 TEST(RewardFlightTest, GoodsFlyAsWhatTheyAre) {
   TestTables tables(TestTables::Sample);
   auto effect = ItemGetEffectHelper::CreateEffectParameters();

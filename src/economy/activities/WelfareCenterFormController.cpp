@@ -164,7 +164,7 @@ void WelfareCenterFormController::OnInit(const UserData& userData, UIForm& form)
 
 void WelfareCenterFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  WhileOpen().Subscribe<ActivityCenterModel::EAInitActivityCenter>(this, &Self::FilterActivity);
+  WhileOpen().Subscribe<ActivityCenterModel::EAInitActivityCenter>(this, &Self::OnInitActivityCenter);
   ActivityCenterModel::NcInitActivityCenter();
   auto& dots = RedDotController::Instance();
   dots.BindUI(WhileOpen(), Dot::RedActivityWelfareTab, RC().Get("WelfareRedPoint"));

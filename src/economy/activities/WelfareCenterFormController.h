@@ -62,6 +62,7 @@ class WelfareCenterFormController : public UGuiFormController {
  private:
   using Self = WelfareCenterFormController;
 
+  void OnInitActivityCenter() { FilterActivity(); }
   void OnTabSwitch(CommonTab& tab, const PointerEventData& pointerData);
   void FilterActivity();
   static bool IsHidden(const Msg::PbActivity& activity);
