@@ -11,6 +11,7 @@
 #include "economy/daily/DailyMissionFormController.h"
 #include "economy/daily/OnlineRewardFormController.h"
 #include "economy/daily/SignFormController.h"
+#include "models/player/UserBagModel.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/params/GuideParameters.h"
 #include "panels/support/ScreenFixture.h"
@@ -134,6 +135,20 @@ TEST_F(ChapterTaskTest, EveryOpeningShowsTheChaptersRewardsOnceInLiveCells) {
     m_Player.Tap("ChapterTask/CloseBtn");
     m_Player.WaitClosed("ChapterTask");
   }
+}
+
+using QuestionnaireScreenTest = ScreenFixture;
+
+TEST_F(QuestionnaireScreenTest, AnAnsweredSurveyPutsItsRewardInTheBagAndShowsItsThanks) {
+  constexpr int kSurveyReward = 1052;
+  const int64_t before = Get<UserBagModel>().GetItemNumById(kSurveyReward);
+  Open(UIFormId::ActivityQuestionnaire);
+  m_Player.Tap("ActivityQuestionnaire/Content/#1/AnswerParent/#1/Button");
+  m_Player.Tap("ActivityQuestionnaire/Content/#2/AnswerParent/#2/Button");
+  m_Player.Tap("ActivityQuestionnaire/BtnSubmit");
+  m_Player.ExpectVisible("ActivityQuestionnaire/HaveTheAnswer");
+  EXPECT_EQ(CountSent("Msg.NcQuestionnaire"), 1);
+  EXPECT_EQ(Get<UserBagModel>().GetItemNumById(kSurveyReward), before + 1);
 }
 
 TEST(RewardFlightTest, GoodsFlyAsWhatTheyAre) {
