@@ -1,0 +1,112 @@
+#include "heroes/staff/StaffHeroOperateFormController.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRHerolevelup.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRSlgskill.h"
+#include "data/rows/DRStartemplate.h"
+#include "engine/ui/Text.h"
+#include "heroes/heroes/HeroListCardEntity.h"
+#include "heroes/heroes/SkillDescItem.h"
+#include "models/ModelManager.h"
+#include "models/heroes/UserHeros.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+
+StaffHeroOperateFormController::StaffHeroOperateFormController() = default;
+StaffHeroOperateFormController::~StaffHeroOperateFormController() = default;
+
+StaffHeroOperateFormController::Parameters StaffHeroOperateFormController::Sample() {
+  const auto& heroes = ModelManager::Get<UserHeros>().HerosDict();
+  return {.m_HeroId = heroes.empty() ? 0 : heroes.begin()->first};
+}
+
+void StaffHeroOperateFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  RC().Get("SkillDescTemplate")->SetActive(false);
+}
+
+void StaffHeroOperateFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_UserData = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  RC().Get<CommonButton>("InTeamButton")->OnClick.Add(this, &Self::Confirm);
+  RC().Get<CommonButton>("OutTeamButton")->OnClick.Add(this, &Self::Confirm);
+  HeroCardEntity = UIEntityBase::Pop<HeroListCardEntity>({}, {this, [this](HeroListCardEntity& card) {
+                                                                card.SetParent(RC().Get("CardRoot"));
+                                                                card.SLGHeroCardClick().SetEnable(false);
+                                                                Refresh();
+                                                              }});
+}
+
+void StaffHeroOperateFormController::OnClose(const UserData& userData) {
+  RC().Get<CommonButton>("InTeamButton")->OnClick.Remove(this, &Self::Confirm);
+  RC().Get<CommonButton>("OutTeamButton")->OnClick.Remove(this, &Self::Confirm);
+  m_UseSkillItems.clear();
+  if (const auto card = std::exchange(HeroCardEntity, nullptr)) card->Recycle();
+  UGuiFormController::OnClose(userData);
+}
+
+void StaffHeroOperateFormController::Confirm() {
+  if (m_UserData) m_UserData->m_ConformAction(m_UserData->m_HeroId);
+  Close();
+}
+
+void StaffHeroOperateFormController::Refresh() {
+  if (!m_UserData) return;
+  const int heroId = m_UserData->m_HeroId;
+  const auto row = TableMgr::FindDataRow<DRMainhero>(heroId);
+  const auto hero = ModelManager::Get<UserHeros>().GetHeroDataById(heroId);
+  if (!row) {
+    Log::Error("无法找到MainHero with Hero ID = {0}", heroId);
+  } else if (HeroCardEntity) {
+    HeroCardEntity->Init(0, *row);
+    HeroCardEntity->SetStar(hero ? hero->Star() : 0);
+    HeroCardEntity->ShowSSREffect(false);
+    const auto card = TableMgr::FindDataRow<DRAvatarcards>(row->Avatarid);
+    const auto level = hero ? TableMgr::FindDataRow<DRHerolevelup>(hero->Level) : nullptr;
+    const auto command = level && card ? ElementAt(level->Command, card->UR - 1) : nullptr;
+    RC().Get<Text>("LabCommander")
+        ->SetText(command ? NumberFormatUtils::FormatNum2String(static_cast<float>(*command)) : "0");
+  }
+
+  m_UseSkillItems.clear();
+  const auto star = hero ? TableMgr::FindDataRow<DRStartemplate>(hero->StarTempId) : nullptr;
+  if (!row) {
+    Log::Error("record == null m_UserData.m_HeroId={0}.", heroId);
+  } else if (!star) {
+    Log::Error("drStar == null hero.StarTempId={0}.", hero ? hero->StarTempId : 0);
+  } else {
+    const auto layout = RC().Get("SkillAndButtonLayout");
+    for (const int id : star->SLGSkill) {
+      const auto skill = id > 0 ? TableMgr::FindDataRow<DRSlgskill>(id) : nullptr;
+      if (!skill) continue;
+      auto item = std::make_unique<SkillDescItem>(RC().Get("SkillDescTemplate")->Clone(layout));
+      item->Go()->SetActive(true);
+      item->RefreshItem(*skill);
+      m_UseSkillItems.push_back(std::move(item));
+    }
+  }
+
+  RC().Get("buttonRoot")->SetAsLastSibling();
+  const bool putIn = m_UserData->m_IsInOperate;
+  RC().Get("InTeamButton")->SetActive(putIn);
+  RC().Get("OutTeamButton")->SetActive(!putIn);
+  const bool defense = m_UserData->m_IsForDefense;
+  RC().Get<Text>("InTeamText")->SetText(Localize(defense ? "DefenseRoomText24" : "CommandRoomTips02"));
+  RC().Get<Text>("OutTeamText")->SetText(Localize(defense ? "DefenseRoomText25" : "CommandRoomTips03"));
+}
+
+void StaffHeroOperateFormController::OnGuideTouch(const std::string& evt) {
+  if (evt == "touch_StaffHeroOperate_Disembark" || evt == "touch_StaffHeroOperate_Embarkation") return Confirm();
+  Log::Error("OnGuideTouch unknown evt {0}", evt);
+}
+
+}  // namespace velmora
