@@ -30,7 +30,8 @@ _TREASURE = every(RARE_SCROLL, one_of((GEAR[3], 40), (GEAR[4], 50), GEAR[5]), AN
 # One that is given as a reward lands in the bag, and is opened from there.
 BIG_CHEST = entity(1050003, Kind.Chest, "Treasure Chest", "Open it.", "open-treasure-chest", "gold",
                    on={On.Click: [give(_TREASURE), LEAVE], On.Use: [give(_TREASURE), USE_UP]})
-NOVICE_PRIZES = [SCROLLS["FireBall"], SCROLLS["TreatmentSpringWater"], TOKEN, RUNES[0]]
+# Pieces of gear, so that each flies to the bag from its chest.
+NOVICE_PRIZES = BY_STARS[1][:4]
 NOVICE_CHESTS = [chest(1050011 + i, "Kraken's Hoard", prize, leaves=False) for i, prize in enumerate(NOVICE_PRIZES)]
 
 
