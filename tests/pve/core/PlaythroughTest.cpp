@@ -131,25 +131,31 @@ TEST_F(PlaythroughTest, RecordedRunsGoTheSameWay) {
 TEST_F(PlaythroughTest, WritesTheSavesThatTheFuzzingStartsFrom) {
   if (!std::getenv("VELMORA_FUZZ_SEEDS")) GTEST_SKIP() << "Only on demand.";
   const auto folder = SourceDir() / "tests/fuzz/seeds/dungeon_save";
-  const auto write = [&](const char* name, Bot& bot) {
-    // On one line, so that more of the fuzzer's edits land in values. A save escapes the line breaks in its texts.
-    std::string text = SaveFile::Serialize(*bot.run);
-    std::erase_if(text, [](char c) { return c == '\n' || c == '\t'; });
-    ASSERT_TRUE(WriteFileAtomically(folder / name, text));
+  // On one line, so that more of the fuzzer's edits land in values. A save escapes the line breaks in its texts.
+  const auto text = [](Bot& bot) {
+    std::string saved = SaveFile::Serialize(*bot.run);
+    std::erase_if(saved, [](char c) { return c == '\n' || c == '\t'; });
+    return saved;
   };
-  Bot novice(1), first(2), dark(3);
+  Bot novice(1), first(2);
   ASSERT_TRUE(novice.Embark(kNoviceDungeonId, 1));
   novice.Play(2);
-  write("novice.json", novice);
+  ASSERT_TRUE(WriteFileAtomically(folder / "novice.json", text(novice)));
   ASSERT_TRUE(first.Embark(1033000, 2, 6));
   first.Settle();
-  write("first-row.json", first);
-  ASSERT_TRUE(dark.Embark(1033000, 3, 6));
-  for (int inputs = 0; !dark.Data().IsDarkroom; ++inputs) {
-    ASSERT_LT(inputs, 20'000);
-    ASSERT_EQ(dark.Act(), Outcome::Playing);
+  ASSERT_TRUE(WriteFileAtomically(folder / "first-row.json", text(first)));
+
+  // The shortest of several ways into a dark room, since each input of the fuzzing reads and resumes the whole save.
+  std::string darkRoom;
+  for (int seed = 1; seed <= 12; ++seed) {
+    Bot bot(seed);
+    ASSERT_TRUE(bot.Embark(1033000, seed, 6));
+    while (!bot.Data().IsDarkroom && bot.Act() == Outcome::Playing) {
+    }
+    if (bot.Data().IsDarkroom && (darkRoom.empty() || text(bot).size() < darkRoom.size())) darkRoom = text(bot);
   }
-  write("dark-room.json", dark);
+  ASSERT_FALSE(darkRoom.empty());
+  ASSERT_TRUE(WriteFileAtomically(folder / "dark-room.json", darkRoom));
 }
 
 }  // namespace
