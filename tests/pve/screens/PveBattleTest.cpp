@@ -51,6 +51,9 @@ class PveBattleTest : public testing::Test {
     Screen().m_IsNoviceBossAppear = true;
     Screen().m_IsNoviceWarning = true;
   }
+  static PveSkillCardPanel& Strip() { return *Screen().m_PveSkillCardPanel; }
+  static bool TargetOverlay() { return Screen().IsTargetSelecting(); }
+  static void TapCard(int serialId) { Screen().OnTap(serialId); }
   static bool TutorialLocks() { return Screen().m_IsNoviceBossAppear || Screen().m_IsNoviceWarning; }
 
   // Strikes every monster of the row until none is left, then asks for the next row, as a player would.
@@ -123,6 +126,39 @@ TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDeb
   EXPECT_TRUE(CardsMatchTheView());
   EXPECT_EQ(StripCards(), scrolls);
   EXPECT_FALSE(DebutShown());
+}
+
+// A scroll comes to the strip; a cast asks for a target, which a cancel or a tap on a monster answers.
+TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNothing) {
+  constexpr int kFireBall = 1090101;
+  Open(false);
+  const auto hero = Data().GetHero();
+  Screen().pve->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, kFireBall,
+                                        pve::EntityPosition{.row = 1, .column = 1}, 2);
+  m_Player.Advance(2);
+  ASSERT_EQ(StripCards(), 1u);
+  const auto card = Strip().CardOf(kFireBall);
+  ASSERT_TRUE(card);
+
+  card->UseSkill();
+  m_Player.Advance(1);
+  ASSERT_TRUE(TargetOverlay());
+  m_Player.Tap("PveBattle/TSBack");
+  m_Player.Advance(1);
+  EXPECT_FALSE(TargetOverlay());
+  EXPECT_EQ(hero->GetItemFromScrollBag(kFireBall)->count, 2);
+
+  card->UseSkill();
+  m_Player.Advance(1);
+  ASSERT_TRUE(TargetOverlay());
+  const auto monster = std::ranges::find_if(Data().entitiesInBattle, [](const auto& entity) {
+    return entity->IsMonster() && entity->InBattle() && entity->entityPosition.row == 1;
+  });
+  ASSERT_NE(monster, Data().entitiesInBattle.end());
+  TapCard((*monster)->serialId);
+  m_Player.Advance(3);
+  EXPECT_FALSE(TargetOverlay());
+  EXPECT_EQ(hero->GetItemFromScrollBag(kFireBall)->count, 1);
 }
 
 // Nothing may be written or reported for a run that never showed.
