@@ -9,6 +9,7 @@
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
 #include "pve/core/entities/HeroEntity.h"
+#include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
@@ -54,6 +55,18 @@ class PveBattleTest : public testing::Test {
   static PveSkillCardPanel& Strip() { return *Screen().m_PveSkillCardPanel; }
   static bool TargetOverlay() { return Screen().IsTargetSelecting(); }
   static void TapCard(int serialId) { Screen().OnTap(serialId); }
+  // The appearing plot of a card, as the board asks for it.
+  static void TriggerPlot(int entityTableId) {
+    auto param = std::make_shared<DrivingParam>();
+    param->pve = Screen().pve;
+    param->entityTableId = entityTableId;
+    param->conditionState = ConditionState::Appear;
+    param->heroObj = Screen().m_Hero;
+    param->bubbleTip = Screen().m_CBubbleTips.get();
+    BubbleDrivingHelper::TriggerDrivingEntity(param);
+  }
+  static bool BubbleShown(PveBattleFormController& screen) { return screen.m_CBubbleTips->IsShown(); }
+  static bool BubbleAtHome(PveBattleFormController& screen) { return screen.m_BubbleTips->Parent() == screen.Object(); }
   static bool TutorialLocks() { return Screen().m_IsNoviceBossAppear || Screen().m_IsNoviceWarning; }
 
   // Strikes every monster of the row until none is left, then asks for the next row, as a player would.
@@ -159,6 +172,36 @@ TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNot
   m_Player.Advance(3);
   EXPECT_FALSE(TargetOverlay());
   EXPECT_EQ(hero->GetItemFromScrollBag(kFireBall)->count, 1);
+}
+
+// A plot that plays once per new run, and goes with the screen, so that it cannot name the next run's cards.
+TEST_F(PveBattleTest, APlotPlaysOncePerRunAndEndsWithTheScreen) {
+  constexpr int kNoviceBoss = 1020903;
+  Open(false, PveBattleFormController::kNoviceDungeonId);
+  TriggerPlot(kNoviceBoss);
+  m_Player.Advance(1);
+  EXPECT_TRUE(BubbleDrivingHelper::IsPlaying());
+  auto& screen = Screen();
+  EXPECT_TRUE(BubbleShown(screen));
+  TriggerPlot(kNoviceBoss);
+  EXPECT_EQ(BubbleDrivingHelper::QueueLength(), 2u);
+
+  UIExtension::CloseUIForm(UIFormId::PveBattle);
+  m_Player.WaitClosed("PveBattle");
+  EXPECT_FALSE(BubbleDrivingHelper::IsPlaying());
+  EXPECT_EQ(BubbleDrivingHelper::QueueLength(), 0u);
+  EXPECT_FALSE(BubbleShown(screen));
+  EXPECT_TRUE(BubbleAtHome(screen));
+
+  Open(false, PveBattleFormController::kNoviceDungeonId);
+  TriggerPlot(kNoviceBoss);
+  m_Player.Advance(1);
+  EXPECT_TRUE(BubbleDrivingHelper::IsPlaying());
+  m_Player.Advance(30);
+  EXPECT_FALSE(BubbleDrivingHelper::IsPlaying());
+  TriggerPlot(kNoviceBoss);
+  m_Player.Advance(1);
+  EXPECT_FALSE(BubbleDrivingHelper::IsPlaying());
 }
 
 // Nothing may be written or reported for a run that never showed.

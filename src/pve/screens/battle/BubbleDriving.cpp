@@ -92,8 +92,8 @@ BubbleState& State() { return AppStatic<BubbleState>(); }
 
 int PlotOf(int entityTableId, ConditionState state) {
   const auto entity = TableMgr::GetDataRow<DREntity>(entityTableId);
-  if (!entity || entity->DungeonPlot.size() < 2) return 0;
-  return state == ConditionState::Appear ? entity->DungeonPlot[0] : entity->DungeonPlot[1];
+  const size_t index = state == ConditionState::Appear ? 0 : 1;
+  return entity && index < entity->DungeonPlot.size() ? entity->DungeonPlot[index] : 0;
 }
 
 void PlotManager::ActionPlot(int plotId, const DrivingRequest& param) {
