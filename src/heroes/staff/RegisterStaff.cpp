@@ -1,5 +1,6 @@
 #include "heroes/staff/RegisterStaff.h"
 
+#include "heroes/staff/ShipListFormController.h"
 #include "heroes/staff/StaffBuildingFormController.h"
 #include "heroes/staff/StaffFilterFormController.h"
 #include "heroes/staff/StaffHeroOperateFormController.h"
@@ -13,6 +14,7 @@ void RegisterStaff() {
   FormControllers().Add<StaffTeamFormController>();
   FormControllers().Add<StaffFilterFormController>();
   FormControllers().Add<StaffHeroOperateFormController>();
+  FormControllers().Add<ShipListFormController>();
 }
 
 }  // namespace velmora

@@ -93,6 +93,19 @@ NsDefenseHerosChanged UpdateDefenders(Player& player, const NcUpdateDefenseHeros
   return NsDefenseHerosChanged({.Heroes = request.Heroes, .HeroCapacity = DefenderCapacity(player)});
 }
 
+constexpr int kBoughtWithMoney = 2;
+
+// A ship that is for sale costs its price in its currency.
+NsGetShip GetShip(Player& player, const NcGetShip& request) {
+  Fleets& fleets = player.State<Fleets>();
+  const DRSubship& ship = Row<DRSubship>(request.ShipId);
+  Require(!Contains(fleets.Ships, ship.Id), "The player has that ship.");
+  Require(ship.GetWay == kBoughtWithMoney && ship.Getpara.size() >= 2, "That ship is not for sale.");
+  Charge(player, EMoneyType{ship.Getpara[0]}, ship.Getpara[1]);
+  fleets.Ships.push_back(ship.Id);
+  return NsGetShip({.ShipId = ship.Id});
+}
+
 }  // namespace
 
 void RegisterFleets(Realm& realm) {
@@ -109,6 +122,7 @@ void RegisterFleets(Realm& realm) {
   realm.On(UpdateStaff);
   realm.On(EquipShip);
   realm.On(UpdateDefenders);
+  realm.On(GetShip);
 }
 
 }  // namespace velmora::sandbox

@@ -1,0 +1,208 @@
+#include "heroes/staff/ShipListFormController.h"
+
+#include "base/Containers.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/ErrorCode.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPartsattributelibrary.h"
+#include "data/rows/DRSubship.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/Common.h"
+#include "models/ModelManager.h"
+#include "models/heroes/Staff.h"
+#include "models/heroes/SubshipModel.h"
+#include "models/player/UserCurrency.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/PromptMessageFormController.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kBoughtWithMoney = 2;
+constexpr int kNotForSale = 4;
+constexpr int kAttributeLines = 4;
+
+SubshipModel& Ships() { return ModelManager::Get<SubshipModel>(); }
+
+// The ships that the player owns, in the model's order, then those it may still get.
+std::vector<int> ListedShips() {
+  std::vector<int> ships = Ships().AllShips();
+  for (const DRSubship& ship : TableMgr::Rows<DRSubship>()) {
+    if (!Contains(ships, ship.Id)) ships.push_back(ship.Id);
+  }
+  return ships;
+}
+
+}  // namespace
+
+ShipListFormController::ShipStyleItem::ShipStyleItem(const Handle<SceneObject>& go)
+    : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {
+  m_Rc->Get<CommonButton>("ShipStyleItem")->OnClick.Add(this, [this] { OnClick(); });
+}
+
+void ShipListFormController::ShipStyleItem::Init(const DRSubship& ship) {
+  m_ShipId = ship.Id;
+  Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship.Icon));
+}
+
+ShipListFormController::ShipListFormController() = default;
+ShipListFormController::~ShipListFormController() = default;
+
+std::string ShipListFormController::ParseLable(int effectType, int upgradeValue) {
+  if (upgradeValue == 0) return "";
+  const auto row = TableMgr::GetDataRow<DRPartsattributelibrary>(effectType);
+  if (!row) return "";
+  std::string value;
+  if (row->AttributesDataType == 2) {
+    value = Format("{0}%", static_cast<float>(upgradeValue) / 1000.0f * 100.0f);
+  } else if (row->AttributesDataType == 1) {
+    value = Format("{0}", upgradeValue);
+  }
+  return Format("{0}+{1}", row->AttributesDis.ToString(), value);
+}
+
+void ShipListFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("ShipStyleItem")->SetActive(false);
+  RC().Get("Selected")->SetActive(false);
+  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("BtnChangeAvatar")->OnClick.Add(this, &Self::BtnChangeAvatarClick);
+  RC().Get<CommonButton>("InfoButton")->OnClick.Add(this, [] {
+    UIExtension::OpenUIForm(UIFormId::PromptMessage,
+                            PromptMessageParam{Localize("NauticalTokenText15"), Localize("SubshipText3")});
+  });
+}
+
+void ShipListFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_TeamSerialNum = userData.Get<Parameters>();
+  if (const auto content = RC().Get("ScrollView")->GetComponentInChildren<RectTransform>()) {
+    content->Object().SetLocalPosition(Vector3(0));
+  }
+  ShowShipItems();
+  ShowStaffInfo();
+  WhileOpen().Subscribe<SubshipModel::EAAddShip>(this, &Self::OnAddShip);
+  WhileOpen().Subscribe<Staff::EAStaffChangeShip>(this, &Self::StaffChangeShip);
+}
+
+void ShipListFormController::CacheShips() {
+  const auto selected = RC().Get("Selected");
+  selected->SetParent(Object(), false);
+  selected->SetActive(false);
+  for (auto& item : m_ActiveStyleItems) {
+    item->Go()->SetActive(false);
+    m_ShipStylePool.push_back(std::move(item));
+  }
+  m_ActiveStyleItems.clear();
+}
+
+void ShipListFormController::ShowShipItems() {
+  CacheShips();
+  const auto team = ModelManager::Get<Staff>().GetTeam(m_TeamSerialNum);
+  const int equipped = team && team->ShipId > 0 ? team->ShipId : 0;
+  for (const int id : ListedShips()) {
+    const auto ship = TableMgr::GetDataRow<DRSubship>(id);
+    if (!ship) continue;
+    std::unique_ptr<ShipStyleItem> item;
+    if (!m_ShipStylePool.empty()) {
+      item = std::move(m_ShipStylePool.front());
+      m_ShipStylePool.pop_front();
+    } else {
+      item = std::make_unique<ShipStyleItem>(RC().Get("ShipStyleItem")->Clone(RC().Get("ShipGrid")));
+    }
+    item->Init(*ship);
+    item->SetOwned(Ships().HasShip(id));
+    item->SetEquiped(id == equipped);
+    ShipStyleItem& shown = *item;
+    item->OnClick = Action(this, [this, &shown] { SelectShipStyleItem(shown); });
+    item->Go()->SetActive(true);
+    item->Go()->SetAsLastSibling();
+    m_ActiveStyleItems.push_back(std::move(item));
+  }
+  const auto first =
+      equipped == 0 ? m_ActiveStyleItems.begin()
+                    : std::ranges::find(m_ActiveStyleItems, equipped, [](const auto& item) { return item->ShipId(); });
+  if (first != m_ActiveStyleItems.end()) SelectShipStyleItem(**first);
+}
+
+void ShipListFormController::SelectShipStyleItem(ShipStyleItem& item) {
+  const auto selected = RC().Get("Selected");
+  selected->SetParent(item.Go(), false);
+  selected->SetLocalPosition(Vector3(0));
+  selected->SetActive(true);
+  if (const auto ship = TableMgr::GetDataRow<DRSubship>(item.ShipId())) ShowShipInfo(*ship);
+}
+
+void ShipListFormController::ShowShipInfo(const DRSubship& ship) {
+  m_CurShipId = ship.Id;
+  const auto dis = ElementAt(ship.Dis, 2);
+  RC().Get<Text>("ShipInfoText")->SetText(dis ? dis->ToString() : "");
+  if (!ship.attributeValue.empty()) {
+    for (int i = 0; i < kAttributeLines; ++i) {
+      const auto value = ElementAt(ship.attributeValue, i);
+      const auto label = RC().Get<Text>(Format("LabDes{0}", i + 4));
+      label->SetText(value ? ParseLable(value->EffectType, value->UpgradeValue) : "");
+      if (i > 0) label->Object().Parent()->SetActive(!label->GetText().empty());
+    }
+    if (const auto first = RC().Get<Text>("LabDes4"); first->GetText().empty())
+      first->SetText(Localize("CommandRoomText2"));
+  }
+  RC().Get<Text>("LabName")->SetText(ship.Name.ToString());
+  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship.Icon));
+  ShowBtnStatus();
+}
+
+void ShipListFormController::ShowBtnStatus() {
+  m_NeedBuy = false;
+  const auto button = RC().Get<CommonButton>("BtnChangeAvatar");
+  button->Object().SetActive(true);
+  const auto ship = TableMgr::GetDataRow<DRSubship>(m_CurShipId);
+  if (Ships().HasShip(m_CurShipId)) {
+    const auto team = ModelManager::Get<Staff>().GetTeam(m_TeamSerialNum);
+    SetChangeAvatarCanUse(team && team->ShipId != m_CurShipId);
+  } else if (ship && ship->GetWay == kBoughtWithMoney && ship->Getpara.size() >= 2) {
+    m_NeedBuy = true;
+    // A purse that holds the price exactly is enough.
+    m_MoneyEnough =
+        ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType{ship->Getpara[0]}) >= ship->Getpara[1];
+    button->SetEnable(true);
+    RC().Get<Text>("LabBtnInfo")->SetText(Localize("UIPrefabButton12"));
+  } else if (ship && ship->GetWay == kNotForSale) {
+    button->Object().SetActive(false);
+  }
+}
+
+void ShipListFormController::SetChangeAvatarCanUse(bool usable) {
+  const auto button = RC().Get<CommonButton>("BtnChangeAvatar");
+  // The button greys itself while it cannot be used.
+  button->SetEnable(usable);
+  RC().Get<Text>("LabBtnInfo")->SetText(Localize(usable ? "UIPrefabPveEquipPopupBtn3" : "CommandRoomText3"));
+}
+
+void ShipListFormController::ShowStaffInfo() {
+  for (int i = 0; i < 4; ++i) {
+    const auto mark = RC().Get(Format("Num{0}", i + 1));
+    const Vector3 scale = mark->LocalScale();
+    mark->SetLocalScale({i == m_TeamSerialNum ? 1.0f : 0.0f, scale.y, scale.z});
+  }
+}
+
+void ShipListFormController::BtnChangeAvatarClick() {
+  if (!m_NeedBuy) return Staff::NcEquipShip(m_TeamSerialNum, m_CurShipId);
+  if (!m_MoneyEnough) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
+  SubshipModel::NcGetShip(m_CurShipId);
+}
+
+void ShipListFormController::OnAddShip() {
+  const auto item = std::ranges::find(m_ActiveStyleItems, m_CurShipId, [](const auto& each) { return each->ShipId(); });
+  if (item != m_ActiveStyleItems.end()) (*item)->SetOwned(true);
+  ShowBtnStatus();
+}
+
+}  // namespace velmora
