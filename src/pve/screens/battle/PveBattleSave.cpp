@@ -21,14 +21,15 @@ bool PveBattleFormController::SavePveBattleDataBySerialize() {
     return false;
   }
   SendStageToServer();
-  ModelManager::Get<PveModel>().LeaveInstanceId = pve->MainData().instanceZoneId;
+  ModelManager::Get<PveModel>().LeaveInstanceId = pveData().instanceZoneId;
   EARefreshBuildingEntryState::Fire();
   return true;
 }
 
 void PveBattleFormController::SendStageToServer() {
   if (!m_PveClient) return;
-  const pve::PveData& data = pve->MainData();
+  // In a dark room this is the room's data, whose id the server is told.
+  const pve::PveData& data = pveData();
   HotfixMain::NetHelper().Send(Msg::NcPveStage({.InstanceId = data.instanceZoneId,
                                                 .Events = std::exchange(m_PveClient->PveEventRecords, {}),
                                                 .CurrentRow = data.currentRow}));
