@@ -13,6 +13,7 @@
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
+#include "pve/screens/common/EntityClientHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -227,6 +228,39 @@ TEST_F(PveBattleTest, ANewOpeningForgetsTheLastRunsTutorialLocks) {
   EXPECT_FALSE(TutorialLocks());
   ClearRowAndGoOn();
   EXPECT_EQ(Data().currentRow, 2);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class EntityClientHelperTest : public testing::Test {
+ protected:
+  void SetUp() override { m_Player.WaitOpen("SLGMain", 30); }
+
+  drive::GameClient m_Client;
+  drive::Player m_Player{m_Client};
+};
+
+// Rows 1 and 2 both raise attribute 12, by 4 and by 8.
+TEST_F(EntityClientHelperTest, MergedBundlesAddUpInTheFirstAndDropTheEmptiedOnes) {
+  const std::string apart = EntityClientHelper::GetAttributeDesc({1, 2}, false, false);
+  EXPECT_THAT(apart, HasSubstr("+4"));
+  EXPECT_THAT(apart, HasSubstr("+8"));
+  EXPECT_THAT(apart, HasSubstr("\n"));
+  const std::string merged = EntityClientHelper::GetAttributeDesc({1, 2}, true, false);
+  EXPECT_THAT(merged, HasSubstr("+12"));
+  EXPECT_THAT(merged, testing::Not(HasSubstr("\n")));
+  EXPECT_EQ(EntityClientHelper::GetAttributeDesc({}, true, false), "");
+}
+
+TEST_F(EntityClientHelperTest, TheCollegeSlotsPointAtFixedStepsAndAnUnknownEntityHasNoPicture) {
+  EXPECT_EQ(EntityClientHelper::GetShowProfessionFixIndex(0, -1), EntityClientHelper::GetShowProfessionFixIndex(0, 0));
+  EXPECT_EQ(EntityClientHelper::GetShowProfessionFixIndex(0, 7) - EntityClientHelper::GetShowProfessionFixIndex(0, 0),
+            14);
+  EXPECT_EQ(EntityClientHelper::GetEntityIconPath(0), "");
 }
 
 }  // namespace
