@@ -13,10 +13,11 @@
 namespace velmora {
 namespace {
 
-// A reminder whose form this build cannot open gives way to the next one.
+// A reminder that is due ends this check, even when its form cannot open; the form manager logs that.
 bool OpenOnce(UIFormId form, bool isDue, bool& hasBeenOpened) {
   if (!isDue || std::exchange(hasBeenOpened, true)) return false;
-  return UIExtension::OpenUIForm(form).has_value() || UIExtension::IsOpenOrLoading(form);
+  UIExtension::OpenUIForm(form);
+  return true;
 }
 
 void ShowNextReminder() {
