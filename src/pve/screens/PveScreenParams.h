@@ -41,6 +41,8 @@ VELMORA_ENUM(OpenSettlementType, ForceClose, DeathExit, Clearance, ItemClick);
 // The user data of the form PveSettlement; the opener sets the run.
 struct PveSettlementBehaviorParam : pve::BehaviorParam {
   OpenSettlementType settlementType = OpenSettlementType::ForceClose;
+  // Whether the page offers to leave for now; the battle screen leaves it off.
+  bool isShowTemporarilyPart = false;
 };
 
 // The user data of the form PveRouteDetails, filled by the battle screen.
