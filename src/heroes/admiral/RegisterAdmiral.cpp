@@ -1,9 +1,10 @@
 #include "heroes/admiral/RegisterAdmiral.h"
 
+#include "heroes/admiral/AdmiralMainFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
-void RegisterAdmiral() {}
+void RegisterAdmiral() { FormControllers().Add<AdmiralMainFormController>(); }
 
 }  // namespace velmora
