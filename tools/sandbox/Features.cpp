@@ -42,6 +42,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Settings);
   VELMORA_FEATURE(Visitors);
   VELMORA_FEATURE(Dungeons);
+  VELMORA_FEATURE(Allies);
 }
 
 }  // namespace velmora::sandbox

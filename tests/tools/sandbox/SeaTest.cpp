@@ -187,7 +187,7 @@ TEST_F(SeaTest, ARallySetsOutAtOnceAndArrivesWhenItsWaitIsOver) {
   TestClient& member = LogInVeteran("second");
   const PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
   const NcAssembleLegion call({.Destination = IdOf(kMonster), .TargetCreep = 1, .Latency = 600, .Army = army});
-  EXPECT_NO_THROW(commander.Ask<NsError>(call));
+  EXPECT_NO_THROW(member.Ask<NsError>(call)) << "the second veteran is in no alliance";
 
   commander.Self().Info.LeagueId = member.Self().Info.LeagueId = 7;
   const int64_t launch = TheRealm().Now() + 600 * kTicksPerSecond;

@@ -1,3 +1,4 @@
+#include "data/LeagueRights.h"
 #include "data/rows/DRMaintask.h"
 #include "data/rows/DRPub.h"
 #include "messages/Daily.h"
@@ -9,6 +10,7 @@
 #include "messages/Session.h"
 #include "messages/Task.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/sea/Sea.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
@@ -49,7 +51,29 @@ TEST_F(SocialTest, OnlyTheFirstDrawIsFree) {
   EXPECT_NO_THROW(client.Ask<NsError>(NcLuckDrawOneCup({.PubTableId = 1})));
 }
 
+TEST_F(SocialTest, TheFirstVeteranHeadsAnAllianceWithAnOfflineNeighbour) {
+  TestClient& veteran = LogInVeteran("first");
+  const int64_t id = veteran.Self().Info.LeagueId;
+  const auto members = veteran.Ask<NsLeagueMembers>(NcReqMemberList({.LeagueId = id})).Members;
+  ASSERT_EQ(members.size(), 3u);
+  EXPECT_EQ(members.at(0).Uid, veteran.Self().Id());
+  EXPECT_EQ(members.at(0).Authority, EnumValue(ELeagueClass::LC_President));
+  const PbLeagueMember& wren = members.at(1);
+  EXPECT_EQ(wren.Name, "Wren");
+  EXPECT_FALSE(wren.Online);
+  EXPECT_EQ(Distance(CellOf(wren.Pos.OrDefault()), HomeOf(veteran.Self())), 2);
+  EXPECT_EQ(CityAt(TheRealm(), CellOf(wren.Pos.OrDefault()))->Info.LeagueId, id);
+
+  // Nobody else gets allies, and the homes of the players keep their rows.
+  TestClient& other = LogInVeteran("second");
+  EXPECT_EQ(other.Self().Info.LeagueId, 0);
+  EXPECT_EQ(HomeOf(other.Self()), HomeOf(veteran.Self()) + Cell(4, 0));
+  Restart();
+  EXPECT_EQ(LogInVeteran("first").Ask<NsLeagueInfo>(NcReqLeagueInfo()).MemberCount, 3);
+}
+
 TEST_F(SocialTest, AMemberJoinsButMayNotRenameTheAlliance) {
+  LogInVeteran("first");  // heads an alliance of its own
   TestClient& founder = LogInVeteran("founder");
   TestClient& member = LogInVeteran("member");
   const int64_t id = founder.Ask<NsLeagueBaseInfo>(NcCreateLeague({.Name = "Sea", .ShortName = "AB"})).Id;

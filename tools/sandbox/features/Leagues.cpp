@@ -45,25 +45,11 @@ void PushBaseInfo(Player& player, bool isJoin) {
                                 .PublicMoney = info.Money}));
 }
 
-void Admit(Player& player, League& league, ELeagueClass rank) {
-  league.Classes[player.Id()] = static_cast<int>(rank);
-  league.Info.MemberCount = CountOf(league.Classes);
-  player.Info.LeagueId = league.Info.LeagueId;
-  PushBaseInfo(player, /*isJoin=*/true);
-}
-
 NsCreateLeague Found(Player& player, const NcCreateLeague& request) {
-  Require(player.Info.LeagueId == 0, "The player is in an alliance.");
-  const int64_t id = AllLeagues(player).empty() ? kFirstLeagueId : AllLeagues(player).rbegin()->first + 1;
-  League& league = AllLeagues(player)[id];
-  league.Info = NsLeagueInfo({.LeagueId = id,
-                              .Name = request.Name,
-                              .ShortName = request.ShortName,
-                              .Language = request.Language,
-                              .Level = 1,
-                              .Icon = request.Icon,
-                              .ChiefName = player.Info.UserName});
-  Admit(player, league, ELeagueClass::LC_President);
+  FoundLeague(
+      player,
+      NsLeagueInfo(
+          {.Name = request.Name, .ShortName = request.ShortName, .Language = request.Language, .Icon = request.Icon}));
   return {};
 }
 
@@ -139,6 +125,26 @@ void RegisterEdits(Realm& realm) {
 }
 
 }  // namespace
+
+League& FoundLeague(Player& president, NsLeagueInfo info) {
+  Require(president.Info.LeagueId == 0, "The player is in an alliance.");
+  const int64_t id = AllLeagues(president).empty() ? kFirstLeagueId : AllLeagues(president).rbegin()->first + 1;
+  League& league = AllLeagues(president)[id];
+  league.Info = std::move(info);
+  league.Info.LeagueId = id;
+  league.Info.Level = 1;
+  league.Info.ChiefName = president.Info.UserName;
+  Admit(president, league, ELeagueClass::LC_President);
+  return league;
+}
+
+void Admit(Player& player, League& league, ELeagueClass rank) {
+  Require(player.Info.LeagueId == 0, "The player is in an alliance.");
+  league.Classes[player.Id()] = static_cast<int>(rank);
+  league.Info.MemberCount = CountOf(league.Classes);
+  player.Info.LeagueId = league.Info.LeagueId;
+  PushBaseInfo(player, /*isJoin=*/true);
+}
 
 void RegisterLeagues(Realm& realm) {
   realm.On(Found);

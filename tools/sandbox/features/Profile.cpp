@@ -2,6 +2,7 @@
 #include "data/rows/DRPartsattributelibrary.h"
 #include "data/rows/DRStatisticsattributes.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Allies.h"
 #include "worldgen/WorldGenerator.h"
 
 namespace velmora::sandbox {
@@ -33,7 +34,12 @@ PbVector2 HomeCell(int ordinal) {
 
 void CreateProfile(Player& player, const Created&) {
   PbUserInfo& info = player.Info;
-  const int ordinal = CountOf(player.GetRealm().Players()) - 1;
+  // The allies of the first veteran live outside the rows of homes.
+  const auto& allies = player.GetRealm().State<Allies>().Ids;
+  const int ordinal =
+      static_cast<int>(std::ranges::count_if(player.GetRealm().Players(),
+                                             [&](const Player* each) { return !Contains(allies, each->Id()); })) -
+      1;
   info.Pos = HomeCell(ordinal);
   info.Level = 1;
   if (player.IsVeteran) {
