@@ -76,7 +76,7 @@ SECOND_SKILLS = [("Grapeshot", "cannon-ball", "Sweeps the decks: {0}% damage to 
 SECOND_SKILL_STAR = 3
 
 
-def add_stars(hero, grade, fragment, skill_name, skill_icon):
+def add_stars(hero, grade, fragment, skill_name, skill_icon, gift):
     second_name, second_icon, second_text = SECOND_SKILLS[hero % len(SECOND_SKILLS)]
     for star in range(1, STARS + 1):
         id, damage = hero * 100 + star, 100 + 20 * strength(grade) + 15 * star
@@ -93,7 +93,7 @@ def add_stars(hero, grade, fragment, skill_name, skill_icon):
         row("Startemplate", id, Star=star, ItemId=fragment, ItemNum=SUMMON_TOKENS if star == 1 else 10 * (star - 1),
             NextId=id + 1 if star < STARS else 0,
             Battlepower=100 * strength(grade) * (star - 1), BuffSkill=9000 + grade * 10 + star, SLGSkill=[id, second],
-            PVESkill=200000 + id)
+            PVESkill=200000 + 100 * gift + star)
 
 
 for grade, (name, icon) in COMMAND_SKILLS.items():
@@ -102,13 +102,23 @@ for grade, (name, icon) in COMMAND_SKILLS.items():
             Skilldis=Text(f"The fleet's attack and health rise by {strength(grade) * star}%."),
             Icon=picture("SkillIcon", icon, back="moss"), Battlepower=25 * strength(grade) * star)
 
-by_grade = {SSR: [], SR: [], R: []}
-for hero, (grade, name, portrait, story, skill_name, skill_icon) in enumerate(HEROES, 1):
-    back, dungeon_card = GRADE_COLORS[grade], 1010000 + hero
+# Heroes whom a story brings, and no tavern: the two of the first voyage and the diver who pulls the captain out of the
+# dungeon. In the dungeon they wear the cards of the last captains.
+STORY_HEROES = {
+    23: (R, "Rook Tallow", "eyepatch", "The first to sign your articles, and the last to leave a fight.", "Cut the Lines",
+         "wood-axe", 23),
+    37: (SR, "Lark Ashby", "robin-hood-hat", "A marksman who never misses twice.", "Sharpshooter", "musket", 21),
+    38: (R, "Old Tobias", "diving-helmet", "He dives for wrecks, and now and then for captains.", "Deep Breath",
+         "fishing-net", 22),
+}
+
+
+def add_hero(hero, grade, name, portrait, story, skill_name, skill_icon, gift):
+    back, dungeon_card = GRADE_COLORS[grade], 1010000 + gift
     fragment = add_item(4200 + hero, f"{name}'s Token", f"Collect these to earn {name} another star.", portrait,
                         {SSR: "gold", SR: "rose", R: "sky"}[grade], kind=17, page=HERO_PAGE, grade=strength(grade) + 2,
                         source=FROM_TAVERN)
-    add_stars(hero, grade, fragment, skill_name, skill_icon)
+    add_stars(hero, grade, fragment, skill_name, skill_icon, gift)
     row("Avatarcards", hero, Type=1, Number=hero, Name=Text(name), Des=Text(story),
         Texture=picture("HeroCard", portrait, back=back, frame="card", size="384x512", name=f"Hero{hero}"),
         HeroHead=picture("HeroCard", portrait, back=back, frame="medal", name=f"HeroHead{hero}"),
@@ -119,7 +129,14 @@ for hero, (grade, name, portrait, story, skill_name, skill_icon) in enumerate(HE
         StoryId=dungeon_card, SkillId=[hero * 100 + 1], Conferringid=1, Starid=hero * 100 + 1,
         Battlepower=300 * strength(grade), FragmentId=fragment, FragmentCount=10,
         **{column: tuple(map(Text, lines)) for column, lines in LINES.items()})
+
+
+by_grade = {SSR: [], SR: [], R: []}
+for hero, (grade, name, portrait, story, skill_name, skill_icon) in enumerate(HEROES, 1):
+    add_hero(hero, grade, name, portrait, story, skill_name, skill_icon, hero)
     by_grade[grade].append(hero)
+for hero, (grade, name, portrait, story, skill_name, skill_icon, gift) in STORY_HEROES.items():
+    add_hero(hero, grade, name, portrait, story, skill_name, skill_icon, gift)
 
 grade_draws = {grade: weighted_loot(*(("Slghero", hero, 1, 1) for hero in heroes)) for grade, heroes in by_grade.items()}
 POOLS = [
