@@ -91,7 +91,7 @@ TEST(Gallery, DrawsWithoutErrorsOnBothScreenShapes) {
   for (const std::string size : {"1080 1920", "540 1200"}) {
     const auto show = [&](const std::string& form) { return Format("open {0}\nshot \"{0} {1}.png\"\n", form, size); };
     const std::string journey = "screen " + size + "\n" + show("Controls") + show("Dialog") + "tap Dialog/Close_Btn\n" +
-                                show("Surfaces") + show("Fanfare") + show("Shared");
+                                show("Surfaces") + show("Fanfare") + show("Shared") + show("Crew");
     EXPECT_EQ(Play(journey), std::nullopt);
   }
 }
