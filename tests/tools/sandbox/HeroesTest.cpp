@@ -29,6 +29,16 @@ TEST_F(HeroesTest, ASummonTakesTheFirstStarsTokensAndTheHeroArrivesBeforeTheAnsw
   EXPECT_EQ(client.Ask<NsError>(NcCallHero({.HeroId = kNessa})).ErrCode, -1);
 }
 
+TEST_F(HeroesTest, AVeteranHasEveryHeroOfTheTavernButNoneWhomAStoryBrings) {
+  constexpr int kFirstVoyageHero = 23;
+  constexpr int kFirstVoyageTokens = 4223;
+  Player& veteran = LogInVeteran().Self();
+  EXPECT_EQ(CountOf(veteran.Info.Heros), 20);
+  EXPECT_FALSE(FindIf(veteran.Info.Heros, [](const PbHero& hero) { return hero.TableId == kFirstVoyageHero; }));
+  EXPECT_EQ(ItemCount(veteran, kFirstVoyageTokens), 0);
+  EXPECT_GT(ItemCount(veteran, kNessaTokens), 0);
+}
+
 TEST_F(HeroesTest, AStarCostsTheTokensOfTheStarItReachesAndTheLastStarHasNoNext) {
   TestClient& client = LogInNewcomer();
   Player& player = client.Self();

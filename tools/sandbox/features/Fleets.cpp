@@ -1,6 +1,9 @@
 // The first heroes and ships, the staff teams that they form, and the changes to them.
 #include "sandbox/features/Fleets.h"
 
+#include "data/LootResult.h"
+#include "data/rows/DRLootfix.h"
+#include "data/rows/DRPub.h"
 #include "messages/Defense.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Research.h"
@@ -25,7 +28,7 @@ int DefenderCapacity(const Player& player) {
 
 void CreateFleets(Player& player, const Created&) {
   for (const DRMainhero& hero : Rows<DRMainhero>()) {
-    if (player.IsVeteran || player.Info.Heros.empty()) AddHero(player, hero.Id);
+    if ((player.IsVeteran && IsHired(hero.Id)) || player.Info.Heros.empty()) AddHero(player, hero.Id);
   }
 
   Fleets& fleets = player.State<Fleets>();
@@ -107,6 +110,15 @@ NsGetShip GetShip(Player& player, const NcGetShip& request) {
 }
 
 }  // namespace
+
+bool IsHired(int heroId) {
+  return std::ranges::any_of(Rows<DRPub>(), [heroId](const DRPub& pub) {
+    const auto pack = FindRow<DRLootfix>(pub.Heropack);
+    return pack && std::ranges::any_of(pack->lootfix, [heroId](const auto& entry) {
+             return LootGoodsType{entry.Type} == LootGoodsType::Slghero && entry.Id == heroId;
+           });
+  });
+}
 
 void RegisterFleets(Realm& realm) {
   realm.Listen(CreateFleets);

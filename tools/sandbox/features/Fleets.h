@@ -13,4 +13,8 @@ struct Fleets {
   VELMORA_SAVED(Teams, Ships, Defenders)
 };
 
+// Whether a tavern can hire the hero. One whom a story brings comes with the story, and its tokens with it, even to a
+// veteran.
+bool IsHired(int heroId);
+
 }  // namespace velmora::sandbox

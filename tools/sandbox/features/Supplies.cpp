@@ -1,5 +1,7 @@
 // The money, items and soldiers that a character starts with, and commands to set them.
+#include "data/rows/DRMainhero.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Fleets.h"
 #include "sandbox/features/Research.h"
 
 namespace velmora::sandbox {
@@ -46,12 +48,17 @@ void CreateSoldiers(Player& player, const Allowance& allowance) {
   AddStatistic(player, EStatisticsattr::PA_TotalCombatPower, ToInt(power));
 }
 
+bool IsStoryToken(const DRSlgprop& item) {
+  return std::ranges::any_of(
+      Rows<DRMainhero>(), [&item](const DRMainhero& hero) { return hero.FragmentId == item.Id && !IsHired(hero.Id); });
+}
+
 void CreateSupplies(Player& player, const Created&) {
   const Allowance& allowance = player.IsVeteran ? kVeteran : kNewcomer;
   player.Moneys = allowance.Moneys;
   for (const DRSlgprop& item : Rows<DRSlgprop>()) {
     const bool isOnAPage = item.Page >= 0;
-    if (!IsStarterItem(item) && !(player.IsVeteran && isOnAPage)) continue;
+    if (!IsStarterItem(item) && !(player.IsVeteran && isOnAPage && !IsStoryToken(item))) continue;
     player.Info.SlgProps.push_back(PbSlgprop({.Id = item.Id, .Count = allowance.OfEachItem}));
   }
   CreateSoldiers(player, allowance);
