@@ -1,0 +1,1 @@
+velmora_bench(pve_screen PveScreenBench.cpp pve_screens drive)

@@ -1,0 +1,88 @@
+// The dungeon's battle screen in the whole client: its frames over a run of twenty rows, and a resume.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "core/widgets/CommonButton.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "models/pve/PveModel.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/screens/battle/PveBattleFormController.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+
+namespace {
+
+using namespace velmora;
+using RealClock = std::chrono::steady_clock;
+
+constexpr int kPlainDungeon = 1033000;
+constexpr int kRows = 20;
+constexpr float kFrameSeconds = drive::Player::kFrameSeconds;
+
+double MillisecondsSince(RealClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
+}
+
+Ptr<PveBattleFormController> BattleScreen() {
+  const auto form = UIExtension::GetUIFormByTableId(UIFormId::PveBattle);
+  return form ? dynamic_cast<PveBattleFormController*>(&form->Controller()) : nullptr;
+}
+
+void Open(drive::Player& player, bool resume) {
+  auto start = PveBattleFormController::Sample();
+  start.pveStartParam.Instance = kPlainDungeon;
+  start.pveStartParam.IsTemporarily = resume;
+  UIExtension::OpenUIForm(UIFormId::PveBattle, start);
+  player.WaitOpen("PveBattle");
+}
+
+// The next tap a player would make: the first monster of the row, else the run button.
+void Act(PveBattleFormController& screen) {
+  auto& data = screen.pveData();
+  for (const auto& entity : data.entitiesInBattle) {
+    if (!entity->IsMonster() || !entity->InBattle() || entity->entityPosition.row != data.currentRow) continue;
+    if (const auto card = screen.GetEntityInPve(entity->serialId)) {
+      if (const auto button = card->gameObject->GetComponent<CommonButton>()) button->OnClick.Invoke();
+      return;
+    }
+  }
+  screen.MoveToNextRow();
+}
+
+}  // namespace
+
+int main() {
+  drive::GameClient client;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  std::filesystem::remove(PveModel::SavePath());
+  Open(player, false);
+  player.Advance(4);
+
+  std::vector<double> frames;
+  for (int frame = 0; frame < 20'000 && BattleScreen() && BattleScreen()->pveData().currentRow <= kRows; ++frame) {
+    if (frame % 10 == 0) Act(*BattleScreen());
+    const auto start = RealClock::now();
+    player.Advance(kFrameSeconds);
+    frames.push_back(MillisecondsSince(start));
+  }
+  if (frames.empty() || !BattleScreen() || BattleScreen()->pveData().currentRow <= kRows) {
+    std::fprintf(stderr, "The run stopped at row %d after %zu frames.\n",
+                 BattleScreen() ? BattleScreen()->pveData().currentRow : -1, frames.size());
+    return EXIT_FAILURE;
+  }
+  std::ranges::sort(frames);
+  std::printf("pve_screen_frame_ms %.2f\n", frames[frames.size() * 99 / 100]);
+
+  UIExtension::CloseUIForm(UIFormId::PveBattle);
+  player.WaitClosed("PveBattle");
+  const auto start = RealClock::now();
+  Open(player, true);
+  while (BattleScreen() && BattleScreen()->EntitiesInPve().size() < 2) player.Advance(kFrameSeconds);
+  std::printf("pve_resume_ms %.0f\n", MillisecondsSince(start));
+  return BattleScreen() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
