@@ -127,10 +127,14 @@ TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndRepor
 
 TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDebut) {
   Open(false);
+  Screen().pve->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, 1090101,
+                                        pve::EntityPosition{.row = 1, .column = 1}, 2);
+  m_Player.Advance(1);
   ClearRowAndGoOn();
   ClearRowAndGoOn();
   ASSERT_EQ(Data().currentRow, 3);
   const size_t scrolls = Data().GetHero()->GetScrollBagItems().size();
+  ASSERT_GE(scrolls, 1u);
   UIExtension::CloseUIForm(UIFormId::PveBattle);
   m_Player.WaitClosed("PveBattle");
 

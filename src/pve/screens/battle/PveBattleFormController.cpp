@@ -189,6 +189,7 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
 
   pve = MakeRef<Pve>();
   m_PveClient = MakeRef<PveClient>();
+  m_PveClient->SetController(*this);
   pve->Init(*m_PveClient, start.Seed, start.UserInfoId, start.IsTemporarily);
   m_HasBoard = start.IsTemporarily ? ResumeRun() : StartNewRun(start);
   if (!m_HasBoard) FailToStart(start.IsTemporarily ? "The suspended run cannot be read." : "The run cannot start.");

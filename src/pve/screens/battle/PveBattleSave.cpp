@@ -47,6 +47,7 @@ bool PveBattleFormController::SerializePveData(bool isTemporarily) {
   if (!saved.run) return false;
   pve = saved.run;
   m_PveClient = MakeRef<PveClient>();
+  m_PveClient->SetController(*this);
   pve->RestoreEntityPve(*m_PveClient, pve->pveSeed);
   pve->FireEvent(pve::StartRowClientEvent{.param = {.newRoom = true, .restore = true}});
   return true;

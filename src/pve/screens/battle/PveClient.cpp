@@ -41,6 +41,8 @@ Ptr<PveBattleFormController> PveClient::ClientController() {
   return m_PveBattleFormController.Get();
 }
 
+void PveClient::SetController(PveBattleFormController& screen) { m_PveBattleFormController = &screen; }
+
 // Each handler calls the battle screen, when there is one.
 template <class E>
 void PveClient::On(void (PveClient::*handler)(const E&)) {

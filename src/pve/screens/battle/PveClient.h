@@ -30,6 +30,8 @@ class PveClient final : public pve::IPveClient {
 
   // The battle screen, looked up when first needed.
   Ptr<PveBattleFormController> ClientController();
+  // The screen that makes the client knows it before its form counts as open.
+  void SetController(PveBattleFormController& screen);
 
   void InitBattleEvent() override;
   void UpdateEvent() override { m_EventManager.Update(); }
