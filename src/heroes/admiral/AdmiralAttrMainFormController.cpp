@@ -1,0 +1,139 @@
+#include "heroes/admiral/AdmiralAttrMainFormController.h"
+
+#include <set>
+
+#include "base/Containers.h"
+#include "base/Numeric.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/PlayerAttributes.h"
+#include "data/TableMgr.h"
+#include "data/rows/AdmiralRows.h"
+#include "data/rows/ResearchRows.h"
+#include "engine/ui/Text.h"
+#include "heroes/admiral/AdmiralBaseInfo.h"
+#include "models/ModelManager.h"
+#include "models/player/UserAttr.h"
+#include "models/research/CollegeTechAttributeModel.h"
+#include "panels/params/CollegeTechAttributeStr.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+std::string Hex(const Color& color) {
+  const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+  return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+}  // namespace
+
+AdmiralAttrMainFormController::Group::Group(const Handle<SceneObject>& root) : Root(root) {
+  const auto rc = Root->GetComponent<ReferenceCollector>();
+  Title = rc->Get<Text>("Title");
+  Layout = rc->Get("List");
+  PropertyTemplate = rc->Get("PropertyTemplate");
+  Splider = rc->Get("Splider");
+  PropertyTemplate->SetActive(false);
+}
+
+AdmiralAttrMainFormController::Group::~Group() {
+  Reset();
+  if (Root) Root->Destroy();
+}
+
+void AdmiralAttrMainFormController::Group::Reset() {
+  for (const auto& line : Properties) {
+    if (line) line->Destroy();
+  }
+  Properties.clear();
+  Root->SetActive(false);
+  ShowSplider(true);
+}
+
+void AdmiralAttrMainFormController::Group::Add(const std::string& label, const std::string& value) {
+  const auto line = PropertyTemplate->Clone(Layout);
+  line->SetActive(true);
+  const auto rc = line->GetComponent<ReferenceCollector>();
+  const Color color =
+      StringHelper::GetItIsZero(value) ? ColorDefine::AdmiralAttributeZero() : ColorDefine::AdmiralAttributeAdd();
+  rc->Get<Text>("Key")->SetText(Format("{0}<color=#{1}> +{2}</color>", label, Hex(color), value));
+  rc->Get<Text>("Value")->SetText("");
+  Properties.push_back(line);
+  Root->SetActive(true);
+}
+
+AdmiralAttrMainFormController::AdmiralAttrMainFormController() = default;
+AdmiralAttrMainFormController::~AdmiralAttrMainFormController() = default;
+
+void AdmiralAttrMainFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  const auto groupTemplate = RC().Get("GroupTemplate");
+  groupTemplate->SetActive(false);
+  for (const DRAttributesteam& team : TableMgr::Rows<DRAttributesteam>()) {
+    auto group = std::make_unique<Group>(groupTemplate->Clone(RC().Get("Content")));
+    group->Title->SetText("♦" + team.AttributesTeam.ToString());
+    Groups.push_back(std::move(group));
+  }
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &AdmiralAttrMainFormController::Close);
+  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
+}
+
+void AdmiralAttrMainFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_BaseInfo->OnShow();
+  Fill();
+}
+
+void AdmiralAttrMainFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  m_BaseInfo->OnClose();
+}
+
+// A row names its group from 1; one that names no group of the table is left out.
+AdmiralAttrMainFormController::Group* AdmiralAttrMainFormController::GroupAt(int teamId) {
+  return teamId >= 1 && teamId <= CountOf(Groups) ? Groups[teamId - 1].get() : nullptr;
+}
+
+void AdmiralAttrMainFormController::Fill() {
+  if (Groups.size() != TableMgr::Rows<DRAttributesteam>().size()) return;
+  for (const auto& group : Groups) group->Reset();
+  const auto& attributes = ModelManager::Get<UserAttr>();
+
+  for (const DRPartsattributelibrary& row : TableMgr::Rows<DRPartsattributelibrary>()) {
+    if (Group* group = row.AttributesTeamId != 0 ? GroupAt(row.AttributesTeamId) : nullptr) {
+      const auto attribute = EPlayerAttr{row.Id};
+      group->Add(row.AttributesDis.ToString(), StringHelper::GetFormatAttr(attribute, attributes.GetAttr(attribute)));
+    }
+  }
+  for (const DRStatisticsattributes& row : TableMgr::Rows<DRStatisticsattributes>()) {
+    if (Group* group = row.AttributesTeamId != 0 ? GroupAt(row.AttributesTeamId) : nullptr) {
+      const auto attribute = EStatisticsattr{row.Id};
+      group->Add(row.AttributesDis.ToString(), StringHelper::GetFormatAttr(attribute, attributes.GetAttr(attribute)));
+    }
+  }
+  const auto& inForce = ModelManager::Get<CollegeTechAttributeModel>().TechnologyAttributeDic;
+  std::set<int> handled;
+  for (const DRResearchattributes& row : TableMgr::Rows<DRResearchattributes>()) {
+    if (row.AttributesTeamId == 0 || !handled.insert(row.AttributesID).second) continue;
+    if (const auto found = inForce.find(row.AttributesID); found != inForce.end()) {
+      const auto current = TableMgr::FindDataRow<DRResearchattributes>(found->second);
+      // A row in force that the table lacks shows nothing rather than a wrong line.
+      Group* group = current ? GroupAt(current->AttributesTeamId) : nullptr;
+      if (!group) continue;
+      const CollegeTechAttributeStr line(*current, true);
+      group->Add(line.Key, line.Value);
+    } else if (Group* group = GroupAt(row.AttributesTeamId)) {
+      group->Add(CollegeTechAttributeStr(row, true).Key, "0");
+    }
+  }
+
+  for (auto group = Groups.rbegin(); group != Groups.rend(); ++group) {
+    if (!(*group)->IsShown()) continue;
+    (*group)->ShowSplider(false);
+    break;
+  }
+}
+
+}  // namespace velmora

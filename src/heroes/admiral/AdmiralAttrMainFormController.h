@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class AdmiralBaseInfo;
+class Text;
+
+// Every attribute of the admiral with its value, in the groups of Attributesteam, as they stand when the screen opens.
+class AdmiralAttrMainFormController : public UGuiFormController {
+ public:
+  class Group {
+   public:
+    explicit Group(const Handle<SceneObject>& root);
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    void Reset();
+    void Add(const std::string& label, const std::string& value);
+    void ShowSplider(bool show) { Splider->SetActive(show); }
+    bool IsShown() const { return Root->ActiveSelf(); }
+
+    Handle<SceneObject> Root;
+    Handle<Text> Title;
+    Handle<SceneObject> Layout;
+    Handle<SceneObject> PropertyTemplate;
+    Handle<SceneObject> Splider;
+    std::vector<Handle<SceneObject>> Properties;
+  };
+
+  AdmiralAttrMainFormController();
+  ~AdmiralAttrMainFormController() override;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void Fill();
+  // Null for a group outside the table, which is skipped.
+  Group* GroupAt(int teamId);
+
+  std::unique_ptr<AdmiralBaseInfo> m_BaseInfo;
+  std::vector<std::unique_ptr<Group>> Groups;
+};
+
+}  // namespace velmora
