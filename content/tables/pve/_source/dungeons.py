@@ -33,7 +33,7 @@ def chance(percent):
 
 class Dungeon:
     def __init__(self, id, name, description, icon, colour, mode, layer_count, at=(0, 0), depth=0, code="", dark=False,
-                 heroes=()):
+                 heroes=(), host=("", "")):
         self.id, self.layer_count, self.spoils = id, layer_count, [spoil(hero) for hero in heroes]
         entity(id, Kind.Dungeon, name, description, icon, colour, code)
         scenery_of = f"svg=_{{}}.svg tint={COLOURS[colour]}"
@@ -45,6 +45,10 @@ class Dungeon:
             DungeonEnter=picture("Icon", icon, colour, frame="medal", size=256), DungeonEnterX=at[0],
             DungeonEnterY=at[1],
             DropID=[FRAGMENTS + hero for hero in heroes], DungeonTimes=3, ProfOnoff=1,
+            DungeonImg="" if dark else named_picture(
+                "PveOthers", "PveView" + "".join(word.capitalize() for word in icon.split("-")),
+                f"frame=banner size=1024x400 icon={icon} back={COLOURS[colour]}"),
+            DungeonNpcName=text(f"PveHostName{id}", host[0]), DungeonNpcDes=text(f"PveHostTale{id}", host[1]),
             DungeonBg=named_picture("PveOthers", "PveGround" + colour.capitalize(), scenery_of.format("ground")),
             DungeonLift=named_picture("PveOthers", "PveLanding" + colour.capitalize(), scenery_of.format("landing")))
 
@@ -115,7 +119,8 @@ class Dungeon:
 BUBBLE = named_picture("ANewUI", "PveBubble", "svg=_bubble.svg")
 named_picture("Icon", "icon_InstanceSelect_EnterIcon", f"frame=medal size=256 icon=padlock back={COLOURS['slate']}")
 
-novice = Dungeon(1031004, "Kraken Shoals", "Your first landing.", "kraken-tentacle", "teal", NORMAL, 2)
+novice = Dungeon(1031004, "Kraken Shoals", "Your first landing.", "kraken-tentacle", "teal", NORMAL, 2,
+        host=("Old Brine", "The harbour pilot. He has taken every new captain out to the shoals, and brought most of them back."))
 novice.pool("College", *crews.PROFESSIONS[:3])
 for layer, cards in enumerate([{2: m.FIRST_CRAB, 7: SMALL_TONIC, 10: NOVICE_CHARM, 15: m.BIG_CRAB, 18: COLLEGE},
                                {3: NOVICE_SWORD, 5: m.FIRST_CRAB, 8: m.FIRST_CRAB, 9: LARGE_TONIC}], 1):
@@ -126,7 +131,8 @@ novice.says(m.KRAKEN, "Blrrb!", "That is a lot of arms. Steady, all!")
 
 guided = Dungeon(1034024, "Edge of the Mists", "Go as far as you dare, and know when to turn back.", "fog", "slate",
                  NORMAL, 3,
-                 at=(-300, 620))
+                 at=(-300, 620),
+        host=("Mira the Lamplighter", "She keeps the last lamp before the mists. Beyond it, she says, the sea keeps what it finds."))
 guided.stock(m.MISTS, visitors=False)
 guided.boss(m.LEVIATHAN, layers(3))
 guided.place(WAY_HOME, layers(3), cell=13)
@@ -134,12 +140,14 @@ guided.says(m.LEVIATHAN, "Who wakes me?", "Not today. Back to the ship!")
 
 Dungeon(1031000, "Cutthroat Cove", "A nest of pirates, and everything they have stolen.", "pirate-flag", "wood", NORMAL,
         6,
-        at=(260, 560), heroes=(1, 2)).voyage(m.COVE).says(m.COVE.bosses[0], "You are a long way from your ship.",
+        at=(260, 560), heroes=(1, 2),
+        host=("Captain Quill", "Once a pirate of the cove himself. He knows every cave, and every knife in them.")).voyage(m.COVE).says(m.COVE.bosses[0], "You are a long way from your ship.",
                                                           "And you from yours.")
 
 maze = Dungeon(1033000, "The Drowned Labyrinth", "Something bellows at the heart of the maze.", "maze", "sand", NORMAL,
                10,
-               at=(-240, 240), heroes=(3, 4, 9)).voyage(m.LABYRINTH)
+               at=(-240, 240), heroes=(3, 4, 9),
+        host=("The Cartographer", "He has drawn the labyrinth a hundred times, and never the same way twice.")).voyage(m.LABYRINTH)
 maze.pool("Princess", *TWINES)
 maze.pool("ShipOfTheseus", MODEL_SHIP)
 for layer, visitor in [(1, PRINCESS), (2, crews.MAZE_WALKER), (3, WRECK), (4, PRINCESS), (7, INVENTOR), (9, QUEEN)]:
@@ -150,21 +158,26 @@ maze.says(m.LABYRINTH.bosses[0], "Another one who cannot find the way out.", "I 
 
 Dungeon(1033001, "Isle of Mists", "Those who were lost here never quite left.", "ghost", "moss", NORMAL, 10,
         at=(280, 160), heroes=(5, 6, 10),
-        depth=2).voyage(m.MISTS)
+        depth=2,
+        host=("Sister Wren", "She rows out at dawn with a lantern, looking for the ones the mist took.")).voyage(m.MISTS)
 Dungeon(1033002, "The Spice Coast", "Rich temples, and a giant who counts every coin.", "desert", "ember", NORMAL, 12,
-        at=(-280, -160), heroes=(7, 11, 12), depth=3).voyage(m.SPICE)
+        at=(-280, -160), heroes=(7, 11, 12), depth=3,
+        host=("Hasan the Factor", "He buys spice by the sack and sells it by the grain. He pays well for a map of the coast.")).voyage(m.SPICE)
 Dungeon(1033003, "Wyrm Reef", "The water is warm here, and not from the sun.", "sea-dragon", "red", NORMAL, 15,
         at=(260, -240), heroes=(13, 14, 16),
-        depth=4).voyage(m.REEF)
+        depth=4,
+        host=("Grizelda Scale", "A dragon hunter with one eye and no patience. The reef owes her a ship.")).voyage(m.REEF)
 
 daily = Dungeon(1035001, "Smugglers' Jungle", "New contraband every day. The first landing pays best.", "palm-tree",
                 "moss",
-                DAILY, 6, at=(-240, -560), heroes=(1, 2, 3, 8)).voyage(m.JUNGLE)
+                DAILY, 6, at=(-240, -560), heroes=(1, 2, 3, 8),
+        host=("Dodger", "Smuggler, fence and friend to anyone with a boat. Whatever came in last night, he knows where.")).voyage(m.JUNGLE)
 row("Instance", daily.id)["DropITraitID"] = [daily.drop(one_of(*daily.spoils), rate=90)]
 
 tombs = Dungeon(1036001, "The Sunken Tombs", "They go down for ever. How far will you?", "tombstone", "violet", ENDLESS,
                 200,
-                at=(240, -620), heroes=(15, 17, 18), code="SinglePve_003_Main")
+                at=(240, -620), heroes=(15, 17, 18), code="SinglePve_003_Main",
+        host=("The Sexton", "He tends the tombs from above and counts the captains who go down."))
 tombs.stock(m.TOMBS)
 for number, boss in enumerate(m.TOMBS.bosses, 1):
     tombs.boss(boss, condition("CC_StartXPerY", 6 * number, 18, False, False, m.LAYERS, 0, 0))
@@ -210,7 +223,8 @@ for kind, (name, points, step, experience) in enumerate([
 PLANS = prop(1082100, "Shipwright's Plans", "Taken home, they let the college build what it could not.", "scroll-unfurled",
              3, MAIN_GAME, 5006)
 wreck = Dungeon(1034002, "The Shipwrights' Wreck", "A wreck that still holds the plans of the ship it was.",
-                "ship-wreck", "sand", NORMAL, 3, at=(0, 0))
+                "ship-wreck", "sand", NORMAL, 3, at=(0, 0),
+                host=("Master Ambrose", "The last of the old shipwrights. He wants his plans back, and will pay in kind."))
 wreck.stock(m.COVE, visitors=False)
 wreck.boss(m.COVE.bosses[0], layers(3))
 wreck.reward(PLANS, carrier=m.COVE.bosses[0])
