@@ -1,3 +1,4 @@
+#include "base/DateTime.h"
 #include "messages/Pve.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Dungeons.h"
@@ -33,6 +34,32 @@ TEST_F(DungeonsTest, TheGuideCommandStartsTheTutorialsRunAtTheNextLoginOnly) {
   EXPECT_EQ(first.InstanceId, DungeonRuns::kNoviceDungeonId);
   EXPECT_EQ(first.HeroIds.size(), 3u);
   EXPECT_FALSE(client.Ask<NsInitPveInfo>(NcInitPveInfo()).IsGuidePveFighting);
+}
+
+// Three landings a day in the labyrinth; the crew's numbers and stars come from the heroes who sail.
+TEST_F(DungeonsTest, AStartCountsTheDaysEntriesAndRefusesWithATextKey) {
+  TestClient& client = LogInVeteran();
+  const NcPveStart start({.InstanceId = 1033000, .HeroIds = {1010001, 1010002, 0}});
+  const auto first = client.Ask<NsPveStart>(start);
+  EXPECT_EQ(first.ErrorMsgKey, "");
+  EXPECT_EQ(first.EnterPveCountPreDay, 1);
+  EXPECT_GT(first.Blood, 0);
+  EXPECT_GT(first.CaptainStar, 0);
+  EXPECT_GT(first.FirstMateStar, 0);
+  EXPECT_EQ(first.SecondMateStar, 0);
+  EXPECT_EQ(client.Ask<NsPveStart>(start).EnterPveCountPreDay, 2);
+  EXPECT_EQ(client.Ask<NsPveStart>(start).EnterPveCountPreDay, 3);
+  EXPECT_EQ(client.Ask<NsPveStart>(start).ErrorMsgKey, "PveStartNoEntries");
+
+  TheRealm().Advance(kTicksPerDay);
+  EXPECT_EQ(client.Ask<NsPveStart>(start).EnterPveCountPreDay, 1);
+
+  for (const auto& [request, key] : std::vector<std::pair<NcPveStart, std::string>>{
+           {NcPveStart({.InstanceId = 1033000, .HeroIds = {0, 1010002, 0}}), "UIPvePopupTips16"},
+           {NcPveStart({.InstanceId = 1033000, .HeroIds = {1010001, 4040404, 0}}), "PveStartNoHero"},
+           {NcPveStart({.InstanceId = 4040404, .HeroIds = {1010001, 0, 0}}), "PveStartClosed"}}) {
+    EXPECT_EQ(client.Ask<NsPveStart>(request).ErrorMsgKey, key);
+  }
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // sandbox only keeps what the server would know of it.
 #include "sandbox/features/Dungeons.h"
 
+#include "base/DateTime.h"
+#include "data/rows/DREntity.h"
 #include "data/rows/DRInstance.h"
 #include "data/rows/DRMainhero.h"
+#include "messages/Hero.h"
 #include "messages/Pve.h"
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
 namespace {
+
+bool IsOpen(const Player& player, const DRInstance& dungeon) { return player.IsVeteran || dungeon.UnlockId <= 0; }
 
 NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
   DungeonRuns& runs = player.State<DungeonRuns>();
@@ -23,19 +28,52 @@ NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
     answer.IsGuidePveFighting = true;
   }
   for (const DRInstance& dungeon : Rows<DRInstance>()) {
-    if (player.IsVeteran || dungeon.UnlockId <= 0) answer.EnabledIds.push_back(dungeon.Id);
+    if (IsOpen(player, dungeon)) answer.EnabledIds.push_back(dungeon.Id);
   }
   return answer;
+}
+
+// The owned hero of a crew's place, by the hero's entity id.
+Ptr<const PbHero> CrewHero(const Player& player, int entityId) {
+  const auto heroes = Rows<DRMainhero>();
+  const auto row = FindIf(heroes, [entityId](const DRMainhero& hero) { return hero.EntityId == entityId; });
+  if (!row) return nullptr;
+  return FindIf(player.Info.Heros, [&](const PbHero& hero) { return hero.TableId == row->Id; });
+}
+
+// Why the run may not start, as a text key; empty when it may.
+std::string StartRefusal(Player& player, const NcPveStart& request) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  if (request.HeroIds.empty() || request.HeroIds.front() < 1) return "UIPvePopupTips16";
+  // The tutorial's run lends the newcomer its crew.
+  for (const int hero : request.HeroIds) {
+    if (hero > 0 && !request.IsNovicePve && !CrewHero(player, hero)) return "PveStartNoHero";
+  }
+  const auto entity = FindRow<DREntity>(request.InstanceId);
+  const auto dungeon = entity ? FindRow<DRInstance>(entity->SubId) : nullptr;
+  if (!dungeon || !IsOpen(player, *dungeon)) return "PveStartClosed";
+  if (const int today = static_cast<int>(player.Now() / kTicksPerDay); runs.EntryDay != today) {
+    runs.EntryDay = today;
+    runs.EntriesToday.clear();
+  }
+  if (dungeon->DungeonTimes > 0 && runs.EntriesToday[request.InstanceId] >= dungeon->DungeonTimes) {
+    return "PveStartNoEntries";
+  }
+  return "";
 }
 
 // A run's crew is as strong as its three heroes together, unless a journey has set its numbers.
 NsPveStart Start(Player& player, const NcPveStart& request) {
   DungeonRuns& runs = player.State<DungeonRuns>();
+  if (std::string refusal = StartRefusal(player, request); !refusal.empty()) {
+    return NsPveStart({.ErrorMsgKey = std::move(refusal)});
+  }
   runs.HeroIds = request.HeroIds;
   NsPveStart answer({.Seed = static_cast<int32_t>(player.Now() % 1'000'003),
                      .LayerCount = 1,
                      .IsEnterPve = true,
-                     .IsNovicePve = request.IsNovicePve});
+                     .IsNovicePve = request.IsNovicePve,
+                     .EnterPveCountPreDay = ++runs.EntriesToday[request.InstanceId]});
   int32_t* stars[] = {&answer.CaptainStar, &answer.FirstMateStar, &answer.SecondMateStar};
   for (size_t place = 0; place < request.HeroIds.size() && place < std::size(stars); ++place) {
     const auto heroes = Rows<DRMainhero>();

@@ -1,6 +1,7 @@
 // What the sandbox keeps of a player's dungeon runs, for the handlers of features/Dungeons.cpp.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ struct DungeonRuns {
   int Blood = 0;
   int Attack = 0;
   int Intelligence = 0;
-  VELMORA_SAVED(InstanceId, CurrentRow, Journal, HeroIds, GuideAtNextLogin, Blood, Attack, Intelligence)
+  // Runs started today, by dungeon, and the day that they count for.
+  std::map<int, int> EntriesToday;
+  int EntryDay = 0;
+  // Starts so far, which also makes each run's seed.
+  int Starts = 0;
+  VELMORA_SAVED(InstanceId, CurrentRow, Journal, HeroIds, GuideAtNextLogin, Blood, Attack, Intelligence, EntriesToday,
+                EntryDay, Starts)
 };
 
 }  // namespace velmora::sandbox
