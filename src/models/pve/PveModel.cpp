@@ -182,10 +182,11 @@ void PveModel::On(const Msg::NsPveRestorePve& message) {
   // The run resumes without waiting for the server, so its answer finds the battle on show already and must not
   // start the battle over.
   if (!message.IsIdIdentical || UIExtension::IsOpenOrLoading(UIFormId::PveBattle)) return;
+  // The forms go first: a loading screen whose template is at hand opens at once, and would go with them.
+  UIExtension::CloseAllUiFormWithOutMain();
   const int loadingForm = UIExtension::OpenUIForm(UIFormId::InstanceLoading).value_or(kNone);
   WorldEvents::InstanceHeroSelectedEvent start;
   start.pveStartParam = WorldEvents::PveStartParam(/*isTem=*/true, /*userInfoId=*/0, {loadingForm});
-  UIExtension::CloseAllUiFormWithOutMain();
   UIExtension::OpenUIForm(UIFormId::PveBattle, start);
 }
 

@@ -65,11 +65,12 @@ void OnCloseNpcCityUI() { UIExtension::CloseUIForm(UIFormId::NpcCity); }
 
 void OnOpenPveUI(const WorldEvents::EAOpenPVEUI& event) {
   WorldEvents::InstanceHeroSelectedEvent run = event.InstanceEvent;
+  // The forms go first: a loading screen whose template is at hand opens at once, and would go with them.
+  UIHelper::CloseAllUiFormWithOutMain();
   if (const auto loading = UIExtension::OpenUIForm(UIFormId::InstanceLoading)) {
     run.pveStartParam.LoadingUISerialId = *loading;
   }
   run.pveStartParam.UserInfoId = ModelManager::Get<UserInfo>().UserId;
-  UIHelper::CloseAllUiFormWithOutMain();
   UIExtension::OpenUIForm(UIFormId::PveBattle, run);
 }
 
