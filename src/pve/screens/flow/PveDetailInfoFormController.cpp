@@ -1,0 +1,131 @@
+#include "pve/screens/flow/PveDetailInfoFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/services/SettingComponent.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRCitybasics.h"
+#include "data/rows/DRInstance.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/pve/PveModel.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/screens/flow/InstanceHeroSelectParam.h"
+#include "ui/UIExtension.h"
+#include "ui/effects/SpineHelper.h"
+
+namespace velmora {
+namespace {
+
+// The buildings' figures are drawn for the harbour; this size fits one into the host's frame.
+constexpr float kFigureScale = 22;
+
+}  // namespace
+
+void PveDetailInfoFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  RC().Get<CommonButton>("StartPve")->OnClick.Add(this, &Self::OnStartPve);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::OnReturnBtn);
+  for (int index = 0; index < m_OutputCount; ++index) m_Outputs[index].Init(RC().Get(Format("Output{0}", index)));
+}
+
+void PveDetailInfoFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.GetOr(Parameters());
+  m_InstanceId = m_Param.InstanceId;
+  RecycleSpine();
+
+  const auto row = pve::EntityHelper::GetEntityDefineTable<DRInstance>(m_InstanceId);
+  Utility::SetSprite(RC().Get<Image>("PveIcon"), AssetUtility::GetPveIcons(row ? row->DungeonImg : ""));
+  if (!row) return Log::Warning("The dungeon {0} has no row of Instance.", m_InstanceId);
+
+  RC().Get<Text>("HeroDesc")->SetText(row->DungeonNpcDes.Val());
+  RC().Get<Text>("NameText")->SetText(row->DungeonNpcName.Val());
+  RC().Get<Text>("Title_Txt")->SetText(row->DungeonName.Val());
+
+  const int best = GameCore::Setting().GetInt(PveModel::BestLayerKey(m_InstanceId));
+  RC().Get("MaxLayRoot")->SetActive(best > 0);
+  RC().Get<Text>("MaxLayText")->SetText(Format("{0}", best));
+
+  ShowRewards(row->DropID);
+  if (m_Param.CityId > 0) OnShowSpine(m_Param.CityId);
+}
+
+void PveDetailInfoFormController::OnClose(const UserData& userData) {
+  RecycleSpine();
+  UGuiFormController::OnClose(userData);
+}
+
+// Cells beyond the list are hidden, so that a dungeon with fewer drops shows none of the last one's.
+void PveDetailInfoFormController::ShowRewards(const std::vector<int>& propIds) {
+  for (int index = 0; index < m_OutputCount; ++index) {
+    if (index < CountOf(propIds)) {
+      m_Outputs[index].SetSlgPropId(propIds[index]);
+    } else {
+      RC().Get(Format("Output{0}", index))->SetActive(false);
+    }
+  }
+}
+
+void PveDetailInfoFormController::OnShowSpine(int cityId) {
+  const auto city = TableMgr::GetDataRow<DRCitybasics>(cityId);
+  if (!city) return Log::Warning("The city has no building {0}.", cityId);
+  const auto place = [this](SkeletonEntity& figure) {
+    // A figure of an earlier opening that loads late is not this one's.
+    if (&figure != m_Spine.Get()) return;
+    figure.SetPosition(Vector3(0));
+    figure.SetScale(Vector3(kFigureScale));
+    figure.SetOrder(Depth() + 1);
+  };
+  m_Spine = SpineHelper::LoadSpine({.AssetName = city->AnimationResources,
+                                    .AniName = SpineEntity::SpineAniName::Idle,
+                                    .AniPath = SpineEntity::SpineAniPath::CityHeroSpine,
+                                    .ParentObj = RC().Get("HeroIcon"),
+                                    .LoadSuccessCallback = {this, place}},
+                                   /*isNeedMask=*/true);
+}
+
+void PveDetailInfoFormController::RecycleSpine() {
+  if (!m_Spine) return;
+  SpineHelper::RecycleSpine(m_Spine);
+  m_Spine = nullptr;
+}
+
+void PveDetailInfoFormController::OnStartPve() {
+  RecycleSpine();
+  Close();
+  OpenHeroSelect();
+}
+
+void PveDetailInfoFormController::OnReturnBtn() {
+  RecycleSpine();
+  Close();
+}
+
+void PveDetailInfoFormController::OnEscape() {
+  UGuiFormController::OnEscape();
+  RecycleSpine();
+}
+
+void PveDetailInfoFormController::OpenHeroSelect() {
+  UIExtension::OpenUIForm(UIFormId::InstanceHeroSelect,
+                          InstanceHeroSelectParam{.instanceId = m_InstanceId, .action = m_Param.action});
+}
+
+void PveDetailInfoFormController::OnGuideEnter(const std::string&) {}
+
+// The tutorial's way on recycles the figure too, which the close does.
+void PveDetailInfoFormController::OnGuideTouch(const std::string& evt) {
+  if (evt != "touch_PveDetailInfo_StartPve") return;
+  CloseDontTrigerGuide();
+  OpenHeroSelect();
+}
+
+}  // namespace velmora
