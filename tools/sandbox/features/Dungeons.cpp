@@ -3,11 +3,14 @@
 #include "sandbox/features/Dungeons.h"
 
 #include "base/DateTime.h"
+#include "data/rows/DRDungeonsrevive.h"
 #include "data/rows/DREntity.h"
 #include "data/rows/DRInstance.h"
 #include "data/rows/DRMainhero.h"
+#include "data/rows/DRSlgprop.h"
 #include "messages/Hero.h"
 #include "messages/Pve.h"
+#include "sandbox/Economy.h"
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
@@ -17,7 +20,8 @@ bool IsOpen(const Player& player, const DRInstance& dungeon) { return player.IsV
 
 NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
   DungeonRuns& runs = player.State<DungeonRuns>();
-  NsInitPveInfo answer({.InstanceId = runs.InstanceId,
+  NsInitPveInfo answer({.ReviveCount = runs.ReviveCount,
+                        .InstanceId = runs.InstanceId,
                         .IsEnterPve = player.IsVeteran,
                         .IsNovicePve = !player.IsVeteran,
                         .HeroIds = runs.HeroIds,
@@ -69,6 +73,8 @@ NsPveStart Start(Player& player, const NcPveStart& request) {
     return NsPveStart({.ErrorMsgKey = std::move(refusal)});
   }
   runs.HeroIds = request.HeroIds;
+  runs.Playing = request.InstanceId;
+  runs.ReviveCount = 0;
   NsPveStart answer({.Seed = static_cast<int32_t>(player.Now() % 1'000'003),
                      .LayerCount = 1,
                      .IsEnterPve = true,
@@ -91,6 +97,41 @@ NsPveStart Start(Player& player, const NcPveStart& request) {
   return answer;
 }
 
+// The device counted the run: the coins first, then pairs of a prop and its count. The props and the admiral's
+// experience are granted, and the run is no longer suspended.
+NsPveSettlementResult Settle(Player& player, const NcPveSettlementLocal& request) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  NsPveSettlementResult answer({.AdmiralExp = std::max(0, request.AdmiralExp)});
+  for (size_t index = 1; index + 1 < request.Events.size(); index += 2) {
+    const int id = Parse<int>(request.Events[index]);
+    const int count = Parse<int>(request.Events[index + 1]);
+    if (!FindRow<DRSlgprop>(id) || count <= 0) continue;
+    AddItem(player, id, count);
+    answer.Items.push_back(PbItem({.TableId = id, .Num = count}));
+  }
+  AddExp(player, answer.AdmiralExp);
+  runs.InstanceId = 0;
+  runs.CurrentRow = 0;
+  runs.Journal.clear();
+  runs.ReviveCount = 0;
+  return answer;
+}
+
+// The novice dungeon revives for nothing; elsewhere each revival costs the diamonds of its row.
+NsPveRevive Revive(Player& player, const NcPveRevive&) {
+  DungeonRuns& runs = player.State<DungeonRuns>();
+  const int dungeon = runs.Playing > 0 ? runs.Playing : runs.InstanceId;
+  if (dungeon != DungeonRuns::kNoviceDungeonId) {
+    const int row = std::min(runs.ReviveCount, DungeonRuns::kReviveRows - 1) + 1;
+    const auto price = FindRow<DRDungeonsrevive>(row);
+    if (!price || MoneyOf(player, EMoneyType::MtDiamond) < price->ConsumeDiamond)
+      return NsPveRevive({.IsRevive = false});
+    Charge(player, EMoneyType::MtDiamond, price->ConsumeDiamond);
+  }
+  ++runs.ReviveCount;
+  return NsPveRevive({.IsRevive = true});
+}
+
 // A report keeps the run as suspended at its row; the server answers none.
 void Stage(Player& player, const NcPveStage& report) {
   DungeonRuns& runs = player.State<DungeonRuns>();
@@ -104,6 +145,7 @@ void Restore(Player& player, const NcPveRestorePve& request) {
   DungeonRuns& runs = player.State<DungeonRuns>();
   runs.InstanceId = request.InstanceId;
   runs.CurrentRow = request.CurrentRow;
+  runs.Playing = request.InstanceId;
   if (!request.HeroIds.empty()) runs.HeroIds = request.HeroIds;
 }
 
@@ -128,6 +170,8 @@ void Crew(Player& player, const Realm::Words& words) {
 void RegisterDungeons(Realm& realm) {
   realm.On(Dungeons);
   realm.On(Start);
+  realm.On(Settle);
+  realm.On(Revive);
   realm.On(Stage);
   realm.On(Restore);
   realm.Command("dungeon-guide", Guide);

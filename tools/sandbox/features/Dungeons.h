@@ -11,6 +11,8 @@ namespace velmora::sandbox {
 
 struct DungeonRuns {
   static constexpr int kNoviceDungeonId = 1031004;
+  // Revivals past the last row of Dungeonsrevive cost what the last row says.
+  static constexpr int kReviveRows = 10;
 
   // The suspended run, as the last stage report told it: its dungeon (0 for none), its row and the inputs so far.
   int InstanceId = 0;
@@ -27,10 +29,11 @@ struct DungeonRuns {
   // Runs started today, by dungeon, and the day that they count for.
   std::map<int, int> EntriesToday;
   int EntryDay = 0;
-  // Starts so far, which also makes each run's seed.
-  int Starts = 0;
+  // The dungeon of the run last started, and the revivals bought in it.
+  int Playing = 0;
+  int ReviveCount = 0;
   VELMORA_SAVED(InstanceId, CurrentRow, Journal, HeroIds, GuideAtNextLogin, Blood, Attack, Intelligence, EntriesToday,
-                EntryDay, Starts)
+                EntryDay, Playing, ReviveCount)
 };
 
 }  // namespace velmora::sandbox

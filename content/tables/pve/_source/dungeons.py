@@ -209,7 +209,7 @@ for id, name, value in [(132, "NoviceFirstMonster", m.FIRST_CRAB), (133, "Novice
                         (175, "GuidedTurnBackMonster", m.LEVIATHAN)]:
     add("Constant", id, Name=name, Constant=value)
 
-for id, diamonds in enumerate([20, 40, 80, 160, 320], 1):
+for id, diamonds in enumerate([20, 40, 80, 160, 320, 480, 640, 800, 960, 1200], 1):
     add("Dungeonsrevive", id, ConsumeDiamond=diamonds)
 
 for kind, (name, points, step, experience) in enumerate([
