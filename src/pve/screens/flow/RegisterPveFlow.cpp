@@ -3,6 +3,8 @@
 #include "pve/screens/flow/InstanceHeroSelectFormController.h"
 #include "pve/screens/flow/InstanceLoadingFormController.h"
 #include "pve/screens/flow/PveDetailInfoFormController.h"
+#include "pve/screens/flow/PveRouteDetailsFormController.h"
+#include "pve/screens/flow/PveSettlementFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -11,6 +13,8 @@ void RegisterPveFlow() {
   FormControllers().Add<PveDetailInfoFormController>();
   FormControllers().Add<InstanceHeroSelectFormController>();
   FormControllers().Add<InstanceLoadingFormController>();
+  FormControllers().Add<PveRouteDetailsFormController>();
+  FormControllers().Add<PveSettlementFormController>();
 }
 
 }  // namespace velmora

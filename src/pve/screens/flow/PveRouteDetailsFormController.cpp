@@ -1,0 +1,246 @@
+#include "pve/screens/flow/PveRouteDetailsFormController.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/model/UserArmyQueue.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRInstance.h"
+#include "data/rows/DRMainlord.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/city/ProduceSoldierModel.h"
+#include "models/city/UserSoldier.h"
+#include "models/player/UserInfo.h"
+#include "models/pve/PveModel.h"
+#include "models/research/CollegeTech.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/core/run/SinglePve.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "ui/UIExtension.h"
+#include "ui/effects/EffGameObjectHelper.h"
+
+namespace velmora {
+namespace {
+
+using Self = PveRouteDetailsFormController;
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+// Seconds of a wait that the player's level finishes for free.
+int FreeSeconds() {
+  const auto lord = TableMgr::GetDataRow<DRMainlord>(ModelManager::Get<UserInfo>().UserLevel);
+  return lord ? lord->FreeAcceleration : 0;
+}
+
+}  // namespace
+
+// A row
+
+void Self::RouteDetailItem::SetInfo(const std::string& name, float timeLeft, float totalTime,
+                                    RouteDetailType routeType) {
+  m_Type = routeType;
+  ReferenceCollector& rc = RcOf(m_Obj);
+  Utility::SetSprite(rc.Get<Image>("Icon"), AssetUtility::GetPveIcons(IconPath(routeType)));
+  rc.Get<Text>("TitleTxt")->SetText(name);
+  rc.Get("CostFreeIcon")->SetActive(false);
+  rc.Get("ProgressFree_Img")->SetActive(false);
+  rc.Get("ProgressImage_Img")->SetActive(true);
+  m_Timer = rc.Get<CommonTimer>("DownTime_Txt");
+  m_Timer->Bar = rc.Get<ProgressBar>("ProgressImage_Img");
+  m_Timer->StartTimer(timeLeft, totalTime, 1, {this, &RouteDetailItem::RefreshTime});
+}
+
+std::string Self::RouteDetailItem::IconPath(RouteDetailType routeType) {
+  switch (routeType) {
+    case RouteDetailType::Treatment: return "Slg_Treatment";
+    case RouteDetailType::Research: return "Slg_Research";
+    case RouteDetailType::Army: return "Slg_Army";
+    default: return "Slg_BuildSoldier";
+  }
+}
+
+// The timer calls this before it writes its text, so the seconds that it shows are those before this tick.
+void Self::RouteDetailItem::RefreshTime() {
+  if (!m_Obj || !m_Timer) return;
+  const int remaining = m_Timer->RemainingTime();
+  if (remaining < 2) return ClearObj();
+  ReferenceCollector& rc = RcOf(m_Obj);
+  if (remaining > FreeSeconds()) return rc.Get("CostFreeIcon")->SetActive(false);
+  if (m_Type == RouteDetailType::Army) return rc.Get("CostFreeIcon")->SetActive(false);
+  rc.Get("CostFreeIcon")->SetActive(true);
+  rc.Get("ProgressFree_Img")->SetActive(true);
+  rc.Get("ProgressImage_Img")->SetActive(false);
+  m_Timer->Bar = rc.Get<ProgressBar>("ProgressFree_Img");
+}
+
+// A row whose count-down has ended is gone already, and the close leaves it alone.
+void Self::RouteDetailItem::ClearObj() {
+  if (m_Timer) m_Timer->StopTimer();
+  m_Timer = nullptr;
+  if (m_Obj) m_Obj->Destroy();
+  m_Obj = nullptr;
+}
+
+// The form
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_SpoilsInfo.SetTemplate(RC().Get("SpoilsItem"));
+  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::CloseRouteDetailsUI);
+  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::CloseRouteDetailsUI);
+  RC().Get<CommonButton>("Cancel")->OnClick.Add(this, &Self::OnEnd);
+  RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::OnTemporarily);
+  RC().Get<CommonButton>("LeaveCancel")->OnClick.Add(this, [this] { RC().Get("LeavingMaze")->SetActive(false); });
+  RC().Get<CommonButton>("LeaveConfirm")->OnClick.Add(this, &Self::OnLeaveConfirm);
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.GetOr(Parameters());
+  m_InstanceId = m_Param.InstanceId;
+  RC().Get("LeavingMaze")->SetActive(false);
+  RC().Get("Guide")->SetActive(false);
+
+  const auto& model = ModelManager::Get<PveModel>();
+  const bool canLeaveForNow = !m_Param.IsDarkRoom && !model.IsNovicePve &&
+                              !PveModel::IsInstanceType(m_InstanceId, pve::PveInstanceModeType::Daily);
+  RC().Get("Confirm")->SetActive(canLeaveForNow);
+
+  SetRouteDetailInfo();
+  SetSpoilsInfo();
+  ShowEstimate();
+  if (m_InstanceId == kGuidedDungeonId) ShowGuide();
+}
+
+void Self::OnClose(const UserData& userData) {
+  OnClearRouteDetailsUI();
+  UGuiFormController::OnClose(userData);
+}
+
+void Self::SetRouteDetailInfo() {
+  RC().Get("RouteDetailDesc")->SetActive(false);
+  if (const auto training = ModelManager::Get<ProduceSoldierModel>().GetCurProduceInfo()) {
+    OnShowRouteDetailInfo(Localize("DungeonText147"), static_cast<float>(training->RemainSecond()),
+                          static_cast<float>(training->TotalSecond), RouteDetailType::BuildSoldier);
+  }
+  if (const auto& cure = ModelManager::Get<UserSoldier>().Cure; cure.IsProcessing()) {
+    OnShowRouteDetailInfo(Localize("DungeonText148"), static_cast<float>(cure.RemainSecond()),
+                          static_cast<float>(ClientCoreTimeHelper::ToSeconds(cure.TotalTime)),
+                          RouteDetailType::Treatment);
+  }
+  if (const auto armies = CLientCoreModelManager::Get<UserArmyQueue>()) {
+    for (const auto& army : armies->GetArmies()) {
+      if (army.State == UserArmyQueue::ArmyState::Idle) continue;
+      OnShowRouteDetailInfo(Localize("DungeonText150"), army.TimeLeft(), army.TotalTime(), RouteDetailType::Army);
+    }
+  }
+  for (const auto& research : ModelManager::Get<CollegeTech>().UpgradeQueue()) {
+    const int left = research.GetRemainedTime();
+    if (left < 1) continue;
+    OnShowRouteDetailInfo(Localize("DungeonText149"), static_cast<float>(left), static_cast<float>(research.TotalTime),
+                          RouteDetailType::Research);
+  }
+  if (m_RouteDetailItemList.empty()) RC().Get("RouteDetailDesc")->SetActive(true);
+}
+
+void Self::OnShowRouteDetailInfo(const std::string& name, float timeLeft, float totalTime, RouteDetailType routeType) {
+  const auto view = RC().Get("RouteDetailItem")->Clone(RC().Get("Content"));
+  view->SetActive(true);
+  auto& row = m_RouteDetailItemList.emplace_back(std::make_unique<RouteDetailItem>());
+  row->Init(view);
+  row->SetInfo(name, timeLeft, totalTime, routeType);
+}
+
+void Self::SetSpoilsInfo() {
+  const auto run = m_Param.pve;
+  if (!run) return;
+  const OrderedMap<int, int> spoils = EntityClientHelper::GetSpoilsItemsTmp(*run);
+  RC().Get("SpoilDesc")->SetActive(spoils.empty());
+  m_SpoilsInfo.SetSpoilsItemInfo(spoils, RC().Get("SpoilContent"));
+}
+
+void Self::ShowEstimate() {
+  const auto row = pve::EntityHelper::GetEntityDefineTable<DRInstance>(m_InstanceId);
+  RC().Get<Text>("TitleTxt")->SetText(row ? row->DungeonName.Val() : "");
+  const auto run = m_Param.pve;
+  const auto single = run && run->pveData ? run->pveData->singlePve : nullptr;
+  RC().Get<Text>("ExperienceText")->SetText(Format("{0}", single ? single->GetExValue() : 0));
+  RC().Get<Text>("CoinText")->SetText(Format("{0}", single ? single->GetCoinCount : 0));
+}
+
+void Self::ShowGuide() {
+  RC().Get("Guide")->SetActive(true);
+  const auto place = [this](const Ref<EffSceneObject>& pointer) {
+    if (!pointer || !pointer->Target) return;
+    // A pointer that arrives after the panel has gone has nothing to point at.
+    if (!IsOpen()) return EffGameObjectHelper::Recycle(pointer);
+    m_GuideUIObj = pointer;
+    pointer->SetSortingOrder(Depth() + 1);
+  };
+  EntityClientHelper::OnHandleBeginnerGuide(RC().Get("Cancel"), {this, place}, true);
+}
+
+void Self::CloseRouteDetailsUI() { OnClearRouteDetailsUI(); }
+
+void Self::OnEscape() {
+  UGuiFormController::OnEscape();
+  OnClearRouteDetailsUI();
+}
+
+// The battle screen saves the run and leaves when it hears this.
+void Self::OnTemporarily() {
+  EATemporarilyPart::Fire({.IsTemporarily = false});
+  OnClearRouteDetailsUI();
+}
+
+void Self::OnEnd() {
+  if (m_InstanceId == kGuidedDungeonId) {
+    SendSettlementEvent(true);
+    return LeaveSettlement();
+  }
+  if (ModelManager::Get<PveModel>().IsNovicePve) return ErrorCodeManager::ShowLocalizedMessage("DungeonText53");
+  LeaveSettlement();
+}
+
+void Self::LeaveSettlement() {
+  RC().Get("LeavingMaze")->SetActive(true);
+  RC().Get<Text>("CardDes")->SetText(Localize("DungeonText2"));
+  RC().Get<Text>("TitleText")->SetText(Localize("DungeonText1"));
+}
+
+void Self::OnLeaveConfirm() {
+  const Handle<pve::Pve> run = m_Param.pve;
+  OnClearRouteDetailsUI();
+  PveSettlementBehaviorParam param;
+  param.pve = run;
+  param.settlementType = OpenSettlementType::ForceClose;
+  UIExtension::OpenUIForm(UIFormId::PveSettlement, param);
+}
+
+void Self::SendSettlementEvent(bool isToPveBattle) {
+  EAPveLeavingMaze::Fire({.leaveType = LeaveConfirmBoxType::Settlement, .isToPveBattle = isToPveBattle});
+}
+
+// Every way out comes here, the framework's close included, and a second pass finds nothing left to do.
+void Self::OnClearRouteDetailsUI() {
+  for (const auto& row : m_RouteDetailItemList) row->ClearObj();
+  m_RouteDetailItemList.clear();
+  if (IsOpen()) Close();
+  RC().Get("Guide")->SetActive(false);
+  if (m_GuideUIObj) EffGameObjectHelper::Recycle(std::exchange(m_GuideUIObj, nullptr));
+  RC().Get("LeavingMaze")->SetActive(false);
+  m_SpoilsInfo.RemoveAllSpoilsObj();
+}
+
+}  // namespace velmora

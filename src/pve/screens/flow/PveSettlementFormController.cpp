@@ -1,0 +1,91 @@
+#include "pve/screens/flow/PveSettlementFormController.h"
+
+#include "base/Log.h"
+#include "core/widgets/CommonButton.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+
+void PveSettlementFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("Spoils")->SetActive(false);
+  RC().Get("LeavingMaze")->SetActive(false);
+  RC().Get("PveRevive")->SetActive(false);
+  RC().Get<CommonButton>("FinishCancel")->OnClick.Add(this, &Self::OnFinishCancel);
+  RC().Get<CommonButton>("FinishOK")->OnClick.Add(this, &Self::OnFinishOK);
+}
+
+void PveSettlementFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  RC().Get("PveSettlement")->SetActive(true);
+  const auto param = userData.GetOr(Parameters());
+  m_Pve = param.pve;
+  for (const char* part : {"SettlementInPve", kLabyrinthKey, "Spoils", "PveRevive", "FinishSettlement"}) {
+    RC().Get(part)->SetActive(false);
+  }
+  if (!m_Pve) {
+    // Only the question needs no run: its buttons tell the run nothing when there is none.
+    RC().Get("FinishSettlement")->SetActive(param.settlementType == OpenSettlementType::ItemClick);
+    return Log::Warning("The settlement opened without a run.");
+  }
+  m_Pve->MainData().waitForPlayer = true;
+
+  m_Labyrinth.Init(RC().Get(kLabyrinthKey), *this, m_Pve);
+  m_SpoilsInfo.Init(RC().Get("Spoils"), m_Pve);
+  switch (param.settlementType) {
+    case OpenSettlementType::ForceClose:
+    case OpenSettlementType::Clearance: ShowSettlement(); break;
+    case OpenSettlementType::DeathExit:
+      RC().Get("SettlementInPve")->SetActive(true);
+      m_PveReviveUI = std::make_unique<PveRevive>();
+      m_PveReviveUI->Init(RC().Get("PveRevive"), *this, RC().Get(kLabyrinthKey), m_Pve);
+      m_PveReviveUI->OpenReviveUI();
+      break;
+    case OpenSettlementType::ItemClick: RC().Get("FinishSettlement")->SetActive(true); break;
+  }
+  RC().Get("LeavingMaze")->SetActive(false);
+}
+
+// The pages answer nothing once the form has closed.
+void PveSettlementFormController::OnClose(const UserData& userData) {
+  CloseUI();
+  UGuiFormController::OnClose(userData);
+}
+
+void PveSettlementFormController::CloseUI() {
+  m_Labyrinth.RemoveAllLabyrinthObj();
+  m_SpoilsInfo.RemoveAllSpoilsObj();
+  if (m_PveReviveUI) m_PveReviveUI->Release();
+  m_PveReviveUI.reset();
+}
+
+void PveSettlementFormController::ShowSettlement() {
+  RC().Get("SettlementInPve")->SetActive(true);
+  RC().Get(kLabyrinthKey)->SetActive(true);
+  m_Labyrinth.ShowSettlementAttribute();
+}
+
+void PveSettlementFormController::OnFinishCancel() {
+  const Handle<pve::Pve> run = m_Pve;
+  RC().Get("FinishSettlement")->SetActive(false);
+  Close();
+  if (run) run->SendOpenSettlementFinishClientEvent(false);
+}
+
+void PveSettlementFormController::OnFinishOK() {
+  if (m_Pve) m_Pve->SendOpenSettlementFinishClientEvent(true);
+  RC().Get("FinishSettlement")->SetActive(false);
+  ShowSettlement();
+  EAPveLeavingMaze::Fire({.leaveType = LeaveConfirmBoxType::Settlement, .isToPveBattle = true});
+}
+
+void PveSettlementFormController::SwitchToSpoils(const OrderedMap<int, int>& items) {
+  RC().Get(kLabyrinthKey)->SetActive(false);
+  m_Labyrinth.RemoveAllLabyrinthObj();
+  RC().Get("Spoils")->SetActive(true);
+  m_SpoilsInfo.SetSpoilsInfo(items);
+}
+
+}  // namespace velmora

@@ -1,0 +1,310 @@
+#include "pve/screens/flow/PveSettlementPages.h"
+
+#include <filesystem>
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/GameCore.h"
+#include "core/services/SettingComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/ProgressBar.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DRDungeonsrevive.h"
+#include "data/rows/DRInstance.h"
+#include "data/rows/DRMainlord.h"
+#include "engine/motion/Tween.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "game/network/NetworkEvents.h"
+#include "models/ModelManager.h"
+#include "models/city/BuildingEntryEvents.h"
+#include "models/player/UserCurrency.h"
+#include "models/player/UserInfo.h"
+#include "models/pve/PveModel.h"
+#include "pve/core/PveLog.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/core/run/SinglePve.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/flow/PveSettlementFormController.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kRollSeconds = 1.2f;
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+Ptr<const DRInstance> CurrentDungeon() {
+  return pve::EntityHelper::GetEntityDefineTable<DRInstance>(ModelManager::Get<PveModel>().UserPveInstanceId);
+}
+
+bool IsDaily(const Ptr<const DRInstance>& dungeon) {
+  return dungeon && pve::PveInstanceModeType{dungeon->Type} == pve::PveInstanceModeType::Daily;
+}
+
+// The suspended run is settled: the harbour must neither offer it again nor settle it twice.
+void ForgetSuspendedRun() {
+  if (IsDaily(CurrentDungeon())) return;
+  std::error_code ignored;
+  std::filesystem::remove(PveModel::SavePath(), ignored);
+  ModelManager::Get<PveModel>().LeaveInstanceId = 0;
+  EARefreshBuildingEntryState::Fire();
+}
+
+}  // namespace
+
+// The settlement page
+
+void PveLabyrinthSettlement::Init(const Handle<SceneObject>& page, PveSettlementFormController& form,
+                                  const Handle<pve::Pve>& run) {
+  m_WhileShown.End();
+  m_Page = page;
+  m_Form = &form;
+  m_Pve = run;
+  m_SinglePve = run && run->pveData ? run->pveData->singlePve : nullptr;
+  ReferenceCollector& rc = RcOf(page);
+  m_SettlementItemList = rc.Get("SettlementItemList");
+  m_ItemTemplate = rc.Get("SettlementItem");
+  const auto button = rc.Get<CommonButton>("Continue");
+  button->OnClick.Set(Action(this, &PveLabyrinthSettlement::OnContinue));
+}
+
+void PveLabyrinthSettlement::ShowSettlementAttribute() {
+  if (!m_Pve || !m_SinglePve) return Log::Error("The settlement has no run to show.");
+  RemoveAllLabyrinthObj();
+  const pve::PveData& data = *m_Pve->pveData;
+  m_PbItmesDic = EntityClientHelper::GetSpoilsItemsTmp(*m_Pve);
+  const int experience = m_SinglePve->GetExValue();
+
+  std::vector<std::string> events{Format("{0}", m_SinglePve->GetCoinCount)};
+  for (const auto& [id, count] : m_PbItmesDic) {
+    events.push_back(Format("{0}", id));
+    events.push_back(Format("{0}", count));
+  }
+  // The answer belongs to this showing only.
+  HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
+  HotfixMain::NetHelper().Send(Msg::NcPveSettlementLocal({.InstanceId = data.instanceZoneId,
+                                                          .Events = std::move(events),
+                                                          .CurrentRow = data.currentRow,
+                                                          .AdmiralExp = experience}));
+  ForgetSuspendedRun();
+
+  IsSpoilsItem();
+  RollNumbers(m_SinglePve->GetCoinCount, experience);
+  if (!ShowLevelBar(experience)) {
+    return Log::Error("DRMainlord no have the UserLevel --{0}", ModelManager::Get<UserInfo>().UserLevel);
+  }
+  SetFinalResult();
+  CreateSettlementAttrItemInterval();
+}
+
+// The server's items count over those counted here.
+void PveLabyrinthSettlement::On(const Msg::NsPveSettlementResult& result) {
+  ModelManager::Get<PveModel>().IsNovicePve = result.IsNovicePve;
+  for (const Msg::PbItem& item : result.Items) {
+    if (item.TableId >= 1) m_PbItmesDic[item.TableId] = item.Num;
+  }
+  IsSpoilsItem();
+  RollNumbers(m_SinglePve ? m_SinglePve->GetCoinCount : 0, result.AdmiralExp);
+  ShowLevelBar(result.AdmiralExp);
+}
+
+void PveLabyrinthSettlement::IsSpoilsItem() {
+  m_IsSpoils = !m_PbItmesDic.empty();
+  RcOf(m_Page).Get<Text>("Text")->SetText(Localize(m_IsSpoils ? "UIPrefabButton7" : "UIPrefabButton8"));
+}
+
+void PveLabyrinthSettlement::RollNumbers(int coins, int experience) {
+  ReferenceCollector& rc = RcOf(m_Page);
+  const auto roll = [this](const Handle<Text>& label, int end) {
+    const auto show = [label, end](float progress) {
+      if (label) label->SetText(Format("{0}", static_cast<int>(static_cast<float>(end) * progress)));
+    };
+    show(0);
+    Tweens::Value(m_WhileShown, 0.0f, 1, kRollSeconds, show);
+  };
+  roll(rc.Get<Text>("CoinsValueJumpingNumber"), coins);
+  roll(rc.Get<Text>("ExValueJumpingNumber"), experience);
+}
+
+bool PveLabyrinthSettlement::ShowLevelBar(int experience) {
+  const auto& user = ModelManager::Get<UserInfo>();
+  const auto lord = TableMgr::GetDataRow<DRMainlord>(user.UserLevel);
+  if (!lord || lord->Exp <= 0) return false;
+  const double share = (static_cast<double>(experience) + user.UserExp) / lord->Exp;
+  RcOf(m_Page).Get<ProgressBar>("Progress")->SetProgress(static_cast<float>(std::clamp(share, 0.0, 1.0)));
+  return true;
+}
+
+void PveLabyrinthSettlement::SetFinalResult() {
+  const Handle<Text> label = RcOf(m_Page).Get<Text>("IntegralJumpingNumber");
+  const int end = m_SinglePve ? m_SinglePve->GetIntegral : 0;
+  const auto show = [label, end](float progress) {
+    if (label) label->SetText(Format("{0}", static_cast<int>(static_cast<float>(end) * progress)));
+  };
+  show(0);
+  Tweens::Value(m_WhileShown, 0.0f, 1, kRollSeconds, show);
+}
+
+void PveLabyrinthSettlement::CreateSettlementAttrItemInterval() {
+  const auto& values = m_SinglePve->GetSettlementAttrValueDic();
+  for (const auto& [position, name] : m_SinglePve->GetSettlementAttrNameDic()) {
+    const auto value = values.find(name);
+    CreateSettlementAttrItem({.AttrName = name, .AttrValue = Format("{0}", value != values.end() ? value->second : 0)});
+  }
+}
+
+// The rows are copied at once, so a row can never land after the page has been cleared.
+void PveLabyrinthSettlement::CreateSettlementAttrItem(const SettlementAttr& attr) {
+  if (!m_ItemTemplate || !m_SettlementItemList) return;
+  const auto row = m_ItemTemplate->Clone(m_SettlementItemList);
+  row->SetActive(true);
+  row->SetLocalScale(Vector3(1));
+  m_LabyrinthObjList.push_back(row);
+  ReferenceCollector& rc = RcOf(row);
+  rc.Get<Text>("ItemName")->SetText(attr.AttrName);
+  rc.Get<Text>("ItemValue")->SetText(attr.AttrValue);
+  m_SettlementAttrDic.try_emplace(attr.AttrName, row);
+}
+
+void PveLabyrinthSettlement::RemoveAllLabyrinthObj() {
+  for (const auto& row : m_LabyrinthObjList) {
+    if (row) row->Destroy();
+  }
+  m_LabyrinthObjList.clear();
+  m_SettlementAttrDic.clear();
+  m_WhileShown.End();
+}
+
+void PveLabyrinthSettlement::OnContinue() {
+  if (m_IsSpoils && m_Form) return m_Form->SwitchToSpoils(m_PbItmesDic);
+  const Handle<pve::Pve> run = m_Pve;
+  RemoveAllLabyrinthObj();
+  FinishRun(run.Get());
+}
+
+void PveLabyrinthSettlement::FinishRun(const pve::Pve* run) {
+  UIExtension::CloseUIForm(UIFormId::PveSettlement);
+  UIExtension::CloseUIForm(UIFormId::PveBattle);
+  const auto dungeon = CurrentDungeon();
+  ForgetSuspendedRun();
+  if (!dungeon || pve::PveInstanceModeType{dungeon->Type} != pve::PveInstanceModeType::Endless) return;
+  const auto single = run && run->pveData ? run->pveData->singlePve : nullptr;
+  if (single) GameCore::Setting().SetMaxInt(PveModel::BestLayerKey(dungeon->Id), single->RowMax);
+}
+
+// The spoils page
+
+void PveSpoilsInfo::Init(const Handle<SceneObject>& view, const Handle<pve::Pve>& run) {
+  m_View = view;
+  m_Pve = run;
+  ReferenceCollector& rc = RcOf(view);
+  m_SpoilsInfo.SetTemplate(rc.Get("SpoilsItem"));
+  rc.Get<CommonButton>("Close")->OnClick.Set(Action(this, &PveSpoilsInfo::OnClose));
+}
+
+void PveSpoilsInfo::SetSpoilsInfo(const OrderedMap<int, int>& items) {
+  m_SpoilsInfo.SetSpoilsItemInfo(items, RcOf(m_View).Get("SpoilsItemList"));
+}
+
+void PveSpoilsInfo::OnClose() {
+  const Handle<pve::Pve> run = m_Pve;
+  m_SpoilsInfo.RemoveAllSpoilsObj();
+  PveLabyrinthSettlement::FinishRun(run.Get());
+}
+
+// The revive page
+
+void PveRevive::Init(const Handle<SceneObject>& view, PveSettlementFormController& form,
+                     const Handle<SceneObject>& settlement, const Handle<pve::Pve>& run) {
+  m_View = view;
+  m_SettlementObject = settlement;
+  m_Pve = run;
+  view->SetActive(false);
+  ReferenceCollector& rc = RcOf(view);
+  rc.Get("EFF_Revive")->SetActive(false);
+  rc.Get<CommonButton>("ReviveBtn")->OnClick.Set(Action(this, &PveRevive::OnRevive));
+  rc.Get<CommonButton>("CancelReviveBtn")->OnClick.Set(Action(this, &PveRevive::CancelRevive));
+  m_Labyrinth.Init(settlement, form, run);
+}
+
+int PveRevive::ShownCost(int instanceId, int reviveCount) {
+  if (instanceId == PveModel::kNoviceDungeonId) return 0;
+  const auto row = TableMgr::GetDataRow<DRDungeonsrevive>(std::min(kReviveRows - 1, std::max(0, reviveCount)) + 1);
+  return row ? row->ConsumeDiamond : -1;
+}
+
+void PveRevive::OpenReviveUI() {
+  if (!m_Pve) return;
+  const pve::PveData& data = m_Pve->MainData();
+  ReferenceCollector& rc = RcOf(m_View);
+  rc.Get<Text>("ReviveCountText")->SetText(Format("{0}", data.ReviveCount));
+  const int cost = ShownCost(data.instanceZoneId, data.ReviveCount);
+  if (cost < 0) Log::Warning("No revival row follows {0} revivals.", data.ReviveCount);
+  const int64_t owned = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
+  const bool isShort = owned < static_cast<int64_t>(std::max(cost, 0));
+  rc.Get<Text>("CostDiamondCount")
+      ->SetText(Format(isShort ? "{0}/<color=#FF0046>{1}</color>" : "{0}/{1}", std::max(cost, 0), owned));
+  m_IsRequesting = false;
+  m_View->SetActive(true);
+  OnShowEff();
+  m_WhileOpen.End();
+  HotfixMain::NetHelper().AddHandler(m_WhileOpen, this);
+  m_WhileOpen.Subscribe<NetworkClosedEventArgs>(this, &PveRevive::OnConnectionLost);
+}
+
+void PveRevive::OnRevive() {
+  if (m_IsRequesting || !m_Pve) return;
+  const pve::PveData& data = m_Pve->MainData();
+  if (data.instanceZoneId != PveModel::kNoviceDungeonId) {
+    const auto price = TableMgr::GetDataRow<DRConstant>(kReviveConstantId);
+    const float owned =
+        static_cast<float>(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond));
+    const float needed = price ? price->Constant * static_cast<float>(data.ReviveCount + 1) : 0;
+    if (owned < needed) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
+  }
+  m_IsRequesting = true;
+  HotfixMain::NetHelper().Send(Msg::NcPveRevive());
+}
+
+void PveRevive::On(const Msg::NsPveRevive& msg) {
+  m_IsRequesting = false;
+  if (!msg.IsRevive) {
+    if (m_Pve) pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
+    return;
+  }
+  if (!m_Pve) return pve::PveLog::Error("Pve m_Pve is null!");
+  m_Pve->SendReviveClientToPveEvent();
+  ++m_Pve->MainData().ReviveCount;
+  m_View->SetActive(false);
+  m_WhileOpen.End();
+  UIExtension::CloseUIForm(UIFormId::PveSettlement);
+}
+
+// Declining while a paid request is out would end the run that the server is reviving.
+void PveRevive::CancelRevive() {
+  if (m_IsRequesting) return;
+  m_SettlementObject->SetActive(true);
+  m_Labyrinth.ShowSettlementAttribute();
+  m_View->SetActive(false);
+  m_WhileOpen.End();
+}
+
+void PveRevive::OnShowEff() { RcOf(m_View).Get("EFF_Revive")->SetActive(true); }
+
+void PveRevive::OnConnectionLost() { m_IsRequesting = false; }
+
+void PveRevive::Release() {
+  m_WhileOpen.End();
+  m_Labyrinth.RemoveAllLabyrinthObj();
+}
+
+}  // namespace velmora

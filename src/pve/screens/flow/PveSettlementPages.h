@@ -1,0 +1,123 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/OrderedMap.h"
+#include "base/Scope.h"
+#include "game/network/MessageDispatcher.h"
+#include "messages/Pve.h"
+#include "pve/screens/flow/SpoilsInfo.h"
+
+namespace velmora {
+
+class CommonButton;
+class PveSettlementFormController;
+class ProgressBar;
+class Text;
+
+namespace pve {
+class Pve;
+class SinglePve;
+}  // namespace pve
+
+// The end of a run: the report to the server, the coins, score and admiral experience rolling up, the level's bar and
+// the run's counters; Continue leads to the spoils or home.
+class PveLabyrinthSettlement : public Trackable {
+ public:
+  // One counter of the run.
+  struct SettlementAttr {
+    std::string AttrName;
+    std::string AttrValue;
+  };
+
+  // `page` holds the template's keys; the page stays registered for the server's answer until it is cleared.
+  void Init(const Handle<SceneObject>& page, PveSettlementFormController& form, const Handle<pve::Pve>& run);
+  void ShowSettlementAttribute();
+  void RemoveAllLabyrinthObj();
+  bool IsSpoils() const { return m_IsSpoils; }
+  const OrderedMap<int, int>& Spoils() const { return m_PbItmesDic; }
+
+  using Handles = Messages<Msg::NsPveSettlementResult>;
+  void On(const Msg::NsPveSettlementResult& result);
+
+  // Home: the PvE forms close, the suspended run goes unless the dungeon is a daily one, and an endless dungeon keeps
+  // its furthest row.
+  static void FinishRun(const pve::Pve* run);
+
+ private:
+  void IsSpoilsItem();
+  void RollNumbers(int coins, int experience);
+  bool ShowLevelBar(int experience);
+  void SetFinalResult();
+  void CreateSettlementAttrItemInterval();
+  void CreateSettlementAttrItem(const SettlementAttr& attr);
+  void OnContinue();
+
+  Handle<SceneObject> m_Page;
+  Handle<SceneObject> m_SettlementItemList;
+  Handle<SceneObject> m_ItemTemplate;
+  PveSettlementFormController* m_Form = nullptr;
+  Handle<pve::Pve> m_Pve;
+  Ref<pve::SinglePve> m_SinglePve;
+  OrderedMap<int, int> m_PbItmesDic;
+  std::map<std::string, Handle<SceneObject>> m_SettlementAttrDic;
+  std::vector<Handle<SceneObject>> m_LabyrinthObjList;
+  // The answer's handler, and the numbers' tweens.
+  Scope m_WhileShown;
+  bool m_IsSpoils = false;
+};
+
+// The spoils of a finished run, and its last Close.
+class PveSpoilsInfo : public Trackable {
+ public:
+  void Init(const Handle<SceneObject>& view, const Handle<pve::Pve>& run);
+  void SetSpoilsInfo(const OrderedMap<int, int>& items);
+  void RemoveAllSpoilsObj() { m_SpoilsInfo.RemoveAllSpoilsObj(); }
+  int CellCount() const { return m_SpoilsInfo.CellCount(); }
+
+ private:
+  void OnClose();
+
+  Handle<SceneObject> m_View;
+  Handle<pve::Pve> m_Pve;
+  SpoilsInfo m_SpoilsInfo;
+};
+
+// After a death: the revivals so far and the price of one more. Declining shows the settlement.
+class PveRevive : public Trackable {
+ public:
+  static constexpr int kReviveRows = 10;
+  static constexpr int kReviveConstantId = 64;
+
+  void Init(const Handle<SceneObject>& view, PveSettlementFormController& form, const Handle<SceneObject>& settlement,
+            const Handle<pve::Pve>& run);
+  void OpenReviveUI();
+  void OnRevive();
+  void CancelRevive();
+  void ClickBackBtn() { CancelRevive(); }
+  // Ends the page's wait for the server.
+  void Release();
+  bool IsRequesting() const { return m_IsRequesting; }
+
+  using Handles = Messages<Msg::NsPveRevive>;
+  void On(const Msg::NsPveRevive& msg);
+
+  // The diamonds that the page shows for the revival after `reviveCount` of them; -1 when the table has no row.
+  static int ShownCost(int instanceId, int reviveCount);
+
+ private:
+  void OnShowEff();
+  void OnConnectionLost();
+
+  Handle<SceneObject> m_View;
+  Handle<SceneObject> m_SettlementObject;
+  Handle<pve::Pve> m_Pve;
+  PveLabyrinthSettlement m_Labyrinth;
+  Scope m_WhileOpen;
+  // A paid request is out: neither button acts until it is answered or the connection is lost.
+  bool m_IsRequesting = false;
+};
+
+}  // namespace velmora
