@@ -1,5 +1,6 @@
 #include "base/DateTime.h"
 #include "messages/Pve.h"
+#include "sandbox/Economy.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Dungeons.h"
 #include "tools/sandbox/support/SandboxTest.h"
@@ -60,6 +61,40 @@ TEST_F(DungeonsTest, AStartCountsTheDaysEntriesAndRefusesWithATextKey) {
            {NcPveStart({.InstanceId = 4040404, .HeroIds = {1010001, 0, 0}}), "PveStartClosed"}}) {
     EXPECT_EQ(client.Ask<NsPveStart>(request).ErrorMsgKey, key);
   }
+}
+
+// The device reports coins, then pairs of prop and count; the props and the experience are the player's, and the
+// suspended run is over.
+TEST_F(DungeonsTest, ASettlementGrantsTheSpoilsAndEndsTheSuspendedRun) {
+  TestClient& client = LogInVeteran();
+  client.Send(NcPveStage({.InstanceId = 1033000, .Events = {"a"}, .CurrentRow = 3}));
+  const int before = ItemCount(client.Self(), 4203);
+  const auto result =
+      client.Ask<NsPveSettlementResult>(NcPveSettlementLocal({.InstanceId = 1033000,
+                                                              .Events = {"150", "4203", "2", "404040", "1", "4204"},
+                                                              .CurrentRow = 9,
+                                                              .AdmiralExp = 12}));
+  ASSERT_EQ(result.Items.size(), 1u);
+  EXPECT_EQ(result.Items[0].TableId, 4203);
+  EXPECT_EQ(result.AdmiralExp, 12);
+  EXPECT_EQ(ItemCount(client.Self(), 4203), before + 2);
+  EXPECT_EQ(client.Ask<NsInitPveInfo>(NcInitPveInfo()).LeaveInstanceId, 0);
+}
+
+// Revivals cost the diamonds of their row, one row further each time; the novice dungeon's are free.
+TEST_F(DungeonsTest, ARevivalIsChargedByItsRowAndCounted) {
+  TestClient& client = LogInVeteran();
+  client.Ask<NsPveStart>(NcPveStart({.InstanceId = 1033000, .HeroIds = {1010001, 0, 0}}));
+  const int64_t diamonds = MoneyOf(client.Self(), EMoneyType::MtDiamond);
+  EXPECT_TRUE(client.Ask<NsPveRevive>(NcPveRevive()).IsRevive);
+  EXPECT_TRUE(client.Ask<NsPveRevive>(NcPveRevive()).IsRevive);
+  EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtDiamond), diamonds - 20 - 40);
+  EXPECT_EQ(client.Ask<NsInitPveInfo>(NcInitPveInfo()).ReviveCount, 2);
+
+  AddMoney(client.Self(), EMoneyType::MtDiamond, -MoneyOf(client.Self(), EMoneyType::MtDiamond));
+  EXPECT_FALSE(client.Ask<NsPveRevive>(NcPveRevive()).IsRevive);
+  client.Ask<NsPveStart>(NcPveStart({.InstanceId = 1031004, .HeroIds = {1010001, 0, 0}, .IsNovicePve = true}));
+  EXPECT_TRUE(client.Ask<NsPveRevive>(NcPveRevive()).IsRevive);
 }
 
 }  // namespace
