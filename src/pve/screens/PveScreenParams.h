@@ -8,7 +8,10 @@
 #include "game/HotfixGameEventArgs.h"
 #include "panels/params/LeaveConfirmBoxTypeParam.h"
 #include "pve/core/PveDefine.h"
+#include "pve/core/behaviours/OpenStoreBehavior.h"
+#include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/behaviours/WaitingBehavior.h"
+#include "pve/core/behaviours/WaitingBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/entities/Items.h"
 
@@ -43,6 +46,15 @@ struct PveSettlementBehaviorParam : pve::BehaviorParam {
   OpenSettlementType settlementType = OpenSettlementType::ForceClose;
   // Whether the page offers to leave for now; the battle screen leaves it off.
   bool isShowTemporarilyPart = false;
+};
+
+// The user data of the form PveInteractiveItem, which answers several of the run's questions. One of them is set: a
+// panel (the sea daughter's wish, or the battle's bonuses with PveBattleBuff), a college, a store or a choice of three.
+struct PveInteractiveItemParam {
+  Ref<pve::InteractivePanelBehaviorParam> panel;
+  Ref<pve::OpenCollegeBehaviorParam> college;
+  Ref<pve::OpenStoreBehaviorParam> store;
+  Ref<pve::ThreeChooseOneBehaviorParam> threeChooseOne;
 };
 
 // The user data of the form PveRouteDetails, filled by the battle screen.

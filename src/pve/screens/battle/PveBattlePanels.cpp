@@ -31,7 +31,7 @@ void PveBattleFormController::OnAdditiveAttBtn() {
   auto param = MakeRef<InteractivePanelBehaviorParam>();
   param->pve = pve;
   param->openType = OpenInteractivePanelType::PveBattleBuff;
-  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, param);
+  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.panel = param});
 }
 
 void PveBattleFormController::OpenPveItemBag() {
@@ -54,8 +54,11 @@ void PveBattleFormController::OnOpenSettlement() {
 // The run's additive bonuses travel with the run itself: the panel reads them from its data.
 void PveBattleFormController::InteractivePanel(const Ref<InteractivePanelBehaviorParam>& param) {
   if (!param) return;
-  const bool seaDaughter = param->openType == OpenInteractivePanelType::SeaDaughter;
-  UIExtension::OpenUIForm(seaDaughter ? UIFormId::PveInteractiveItem : UIFormId::PveInteractivePanel, param);
+  if (param->openType == OpenInteractivePanelType::SeaDaughter) {
+    UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.panel = param});
+  } else {
+    UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, param);
+  }
 }
 
 void PveBattleFormController::SubmitItem(const Ref<SubmitItemBehaviorParam>& param) {
@@ -63,15 +66,15 @@ void PveBattleFormController::SubmitItem(const Ref<SubmitItemBehaviorParam>& par
 }
 
 void PveBattleFormController::OpenCollege(const Ref<OpenCollegeBehaviorParam>& param) {
-  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, param);
+  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.college = param});
 }
 
 void PveBattleFormController::OpenStore(const Ref<OpenStoreBehaviorParam>& param) {
-  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, param);
+  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.store = param});
 }
 
 void PveBattleFormController::OnThreeChooseOneClientEvent(const Ref<ThreeChooseOneBehaviorParam>& param) {
-  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, param);
+  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.threeChooseOne = param});
 }
 
 void PveBattleFormController::ComposeItem(const Ref<ComposeItemBehaviorParam>&) {
