@@ -1,6 +1,8 @@
 #include "heroes/admiral/RegisterAdmiral.h"
 
 #include "heroes/admiral/AdmiralAttrMainFormController.h"
+#include "heroes/admiral/AdmiralLevelFormController.h"
+#include "heroes/admiral/AdmiralLevelUpFormController.h"
 #include "heroes/admiral/AdmiralMainFormController.h"
 #include "ui/UIFormController.h"
 
@@ -9,6 +11,8 @@ namespace velmora {
 void RegisterAdmiral() {
   FormControllers().Add<AdmiralMainFormController>();
   FormControllers().Add<AdmiralAttrMainFormController>();
+  FormControllers().Add<AdmiralLevelFormController>();
+  FormControllers().Add<AdmiralLevelUpFormController>();
 }
 
 }  // namespace velmora
