@@ -171,10 +171,18 @@ NsQuickBuyFull BuyActionPower(Player& player, const NcQuickBuyPowerAction&) {
   return NsQuickBuyFull({.Succ = 1});
 }
 
+// The bag has shown these, so they are no longer new. Nothing is answered.
+void CloseNewTags(Player& player, const NcCloseSlgPropNewTag& request) {
+  for (PbSlgprop& item : player.Info.SlgProps) {
+    if (std::ranges::find(request.Ids, item.Id) != request.Ids.end()) item.New = false;
+  }
+}
+
 }  // namespace
 
 void RegisterItems(Realm& realm) {
   realm.On(UseItem);
+  realm.On(CloseNewTags);
   realm.On(BuyItem);
   realm.On(BuyAndUse);
   realm.On(BuyResource);

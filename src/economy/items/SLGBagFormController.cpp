@@ -1,0 +1,306 @@
+#include "economy/items/SLGBagFormController.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "core/widgets/CommonText.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Item.h"
+#include "models/ModelManager.h"
+#include "panels/items/SLGItemHelper.h"
+#include "panels/items/ShopGoods.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kCellsInRow = 4;
+constexpr int kBatchUse = 10;
+constexpr int kUsable = 1;
+
+using EItemTypeTab = SLGBagFormController::EItemTypeTab;
+
+UserBagModel& Bag() { return ModelManager::Get<UserBagModel>(); }
+
+}  // namespace
+
+SLGBagFormController::~SLGBagFormController() = default;
+
+bool SLGBagFormController::SortItems(const UserBagModel::Item& x, const UserBagModel::Item& y) {
+  if (x.New != y.New) return x.New;
+  const auto xRow = TableMgr::FindDataRow<DRSlgprop>(x.ID);
+  const auto yRow = TableMgr::FindDataRow<DRSlgprop>(y.ID);
+  if (!xRow || !yRow) return xRow && !yRow;
+  if (xRow->Grade != yRow->Grade) return xRow->Grade > yRow->Grade;
+  return x.ID > y.ID;
+}
+
+// ---- the tip ----
+
+SLGBagFormController::ItemTip::ItemTip(Handle<SceneObject> panel) : m_Panel(std::move(panel)) {
+  auto& rc = *m_Panel->GetComponent<ReferenceCollector>();
+  rc.Refresh();
+  m_Use_Btn = rc.Get<CommonButton>("Use_Btn");
+  m_UseDes_Tex = rc.Get<Text>("UseDes_Tex");
+  m_Title_Txt = rc.Get<Text>("Title_Txt");
+  m_UseBtn_Txt = rc.Get<CommonText>("UseBtn_Txt");
+  m_Arrow_GO = rc.Get("Arrow_GO");
+  m_Tips = rc.Get("Tips");
+  m_UseTenTimesBtn = rc.Get<CommonButton>("UseTenTimesBtn");
+  m_Item_Num = rc.Get<CommonText>("Item_Num");
+  m_SelectItem = rc.Get("SelectItem");
+  m_ArrowGo_Pos = m_Arrow_GO->LocalPosition();
+  UIEntityBase::Pop<SlgBagPropNew>(m_WhileAlive, {}, {this, &ItemTip::OnCellReady});
+}
+
+void SLGBagFormController::ItemTip::OnCellReady(SlgBagPropNew& cell) {
+  m_SlgBagProp = RefTo(&cell);
+  cell.SetParent(m_SelectItem);
+  if (m_TableId != 0) {
+    cell.SetSlgPropBaseInfo(m_TableId, false, true);
+    cell.SetActive(true);
+  } else {
+    cell.SetActive(false);
+  }
+}
+
+bool SLGBagFormController::ItemTip::IsActive() const { return m_Panel->ActiveInHierarchy(); }
+
+void SLGBagFormController::ItemTip::Setup(SlgBagPropNew& cell, const Handle<SceneObject>& /*parent*/) {
+  m_Panel->SetActive(true);
+  Vector3 arrow = m_ArrowGo_Pos;
+  arrow.x = cell.Object()->LocalPosition().x + m_ArrowGo_Pos.x;
+  m_Arrow_GO->SetLocalPosition(arrow);
+  const int id = cell.GetParam() ? cell.GetParam()->Id : 0;
+  Setup(TableMgr::FindDataRow<DRSlgprop>(id));
+}
+
+void SLGBagFormController::ItemTip::Setup(Ptr<const DRSlgprop> row) {
+  m_TableId = row ? row->Id : 0;
+  m_Use_Btn->Object().SetActive(false);
+  m_UseTenTimesBtn->Object().SetActive(false);
+  if (m_SlgBagProp) {
+    m_SlgBagProp->SetSlgPropBaseInfo(m_TableId, false, true);
+    m_SlgBagProp->SetActive(true);
+  }
+  if (!row) return;
+  const int64_t owned = Bag().GetItemNumById(row->Id);
+  SetItemCount(owned);
+  m_Title_Txt->SetText(row->Name.Val());
+  m_UseDes_Tex->SetText(row->Des.Val());
+  if (owned <= 0 || row->Use != kUsable) return;
+  m_Use_Btn->Object().SetActive(true);
+  m_Use_Btn->OnClick.Set(this, [this, id = row->Id] {
+    if (const auto item = TableMgr::FindDataRow<DRSlgprop>(id)) OnClickUseItem(*item, 1);
+  });
+  if (owned >= 2) OfferBatch(*row, owned);
+}
+
+void SLGBagFormController::ItemTip::OfferBatch(const DRSlgprop& row, int64_t owned) {
+  const int times = static_cast<int>(std::min<int64_t>(kBatchUse, owned));
+  m_UseTenTimesBtn->Object().SetActive(true);
+  m_UseBtn_Txt->SetText(Localize("SlgbagUseItem_2", times));
+  m_UseTenTimesBtn->OnClick.Set(this, [this, id = row.Id, times] {
+    if (const auto item = TableMgr::FindDataRow<DRSlgprop>(id)) OnClickUseItem(*item, times);
+  });
+}
+
+void SLGBagFormController::ItemTip::SetItemCount(int64_t num) {
+  m_Item_Num->SetText(Localize("SlgbagItmePlayerHold", num));
+  const auto row = TableMgr::FindDataRow<DRSlgprop>(m_TableId);
+  if (!row || row->Use != kUsable) return;
+  m_UseTenTimesBtn->Object().SetActive(num > 1);
+  if (num >= 2) OfferBatch(*row, num);
+}
+
+void SLGBagFormController::ItemTip::OnClickUseItem(const DRSlgprop& row, int times) {
+  const Action use(
+      this, [id = row.Id, times] { SLGItemHelper::UseItem2Server(id, 0, Msg::ESpeedUpTypeEnum::SuNone, times); });
+  SLGItemHelper::OnClickUseItem(row, use);
+}
+
+void SLGBagFormController::ItemTip::Clear() {
+  m_Use_Btn->Object().SetActive(false);
+  m_UseTenTimesBtn->Object().SetActive(false);
+  if (m_SlgBagProp) m_SlgBagProp->SetActive(false);
+  m_TableId = 0;
+  m_Title_Txt->SetText("");
+  m_UseDes_Tex->SetText("");
+  m_Item_Num->SetText("");
+}
+
+// ---- the form ----
+
+void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ReturnBtn = RC().Get<CommonButton>("ReturnBtn");
+  m_Tab = RC().Get<CommonTabGroup>("Tab");
+  m_Resource = RC().Get<CommonTab>("Resource");
+  m_Speedup = RC().Get<CommonTab>("Speedup");
+  m_Battle = RC().Get<CommonTab>("Battle");
+  m_Hero = RC().Get<CommonTab>("Hero");
+  m_Other = RC().Get<CommonTab>("Other");
+  m_BagItemContent = RC().Get("BagItemContent");
+  m_ItemList = RC().Get("ItemList");
+  m_ItemHorizontalContent = RC().Get("ItemHorizontalContent");
+  m_MiddleContainer = RC().Get("MiddleContainer");
+  m_DiamondShop = RC().Get<CommonButton>("DiamondShop");
+  m_LeagueShop = RC().Get<CommonButton>("LeagueShop");
+  m_Cabin = RC().Get<CommonButton>("Cabin");
+  m_SelectImage = RC().Get("SelectImage");
+  m_Noitem = RC().Get("Noitem");
+  m_ItemTabs.insert({EItemTypeTab::Battle, m_Battle});
+  m_ItemTabs.insert({EItemTypeTab::Hero, m_Hero});
+  m_ItemTabs.insert({EItemTypeTab::Other, m_Other});
+  m_ItemTabs.insert({EItemTypeTab::Resource, m_Resource});
+  m_ItemTabs.insert({EItemTypeTab::SpeedUP, m_Speedup});
+  m_DiamondShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StDiamondShop); });
+  m_LeagueShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
+  m_Cabin->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralInventory); });
+  m_Tip = std::make_unique<ItemTip>(m_MiddleContainer);
+  AddEvents();
+  ++m_UpdateVersion;
+}
+
+void SLGBagFormController::AddEvents() {
+  for (const auto& [tab, button] : m_ItemTabs) button->AddTabClickEvent({this, &Self::onSwitchItemTab});
+  m_ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::SLGBag); });
+}
+
+void SLGBagFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_eSelectItemTab = EItemTypeTab::Resource;
+  for (const auto& [tab, button] : m_ItemTabs) m_Tab->RegisterTab(*button);
+  m_Tab->TurnTabOn(m_Resource);
+  WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::OnItemRefresh);
+  Rebuild();
+}
+
+void SLGBagFormController::OnClose(const UserData& userData) {
+  ClearBagItem();
+  UGuiFormController::OnClose(userData);
+  m_BagItemContent->SetLocalPosition({0, 0, 0});
+}
+
+void SLGBagFormController::onSwitchItemTab(CommonTab& target, const PointerEventData& /*eventData*/) {
+  const auto found = std::ranges::find_if(m_ItemTabs, [&](const auto& entry) { return entry.second.Get() == &target; });
+  if (found == m_ItemTabs.end() || found->first == m_eSelectItemTab) return;
+  m_eSelectItemTab = found->first;
+  Rebuild();
+}
+
+void SLGBagFormController::RefleshUI() { Rebuild(); }
+
+void SLGBagFormController::Rebuild() {
+  ClearBagItem();
+  ++m_UpdateVersion;
+  RefleshBagItem();
+}
+
+void SLGBagFormController::OnItemRefresh(const UserBagModel::EAUserItemRefresh& e) {
+  if (e.AddItem) return Rebuild();
+  if (m_Tip->IsActive()) m_Tip->SetItemCount(Bag().GetItemNumById(m_Tip->TableId()));
+  for (const auto& cell : m_BagItems) {
+    const int id = cell->GetParam() ? cell->GetParam()->Id : 0;
+    const int64_t count = Bag().GetItemNumById(id);
+    if (count <= 0) return Rebuild();
+    cell->SetCount(count);
+  }
+}
+
+void SLGBagFormController::OnClickItem(SlgBagPropNew& cell) {
+  m_Tip->Setup(cell, cell.Object()->Parent());
+  m_SelectImage->SetParent(cell.Object(), false);
+  m_SelectImage->SetAsFirstSibling();
+  m_SelectImage->SetLocalPosition({0, 0, 0});
+  m_SelectImage->SetActive(true);
+}
+
+void SLGBagFormController::ClearBagItem() {
+  m_SelectImage->SetParent(Object(), false);
+  m_SelectImage->SetActive(false);
+  m_Listing.End();
+  for (const auto& cell : std::exchange(m_BagItems, {})) cell->Recycle();
+  for (auto& row : std::exchange(m_ItemHorizontalContents, {})) {
+    row->SetActive(false);
+    row->SetParent(m_ItemList, false);
+    m_ItemHorizontalContentPool.push_back(std::move(row));
+  }
+  m_Tip->Clear();
+  m_SelectedFirst = false;
+}
+
+void SLGBagFormController::RefleshBagItem() {
+  m_Resource->SetTabText(Localize("SlgPropResource"));
+  m_Speedup->SetTabText(Localize("SlgPropSpeedUp"));
+  m_Battle->SetTabText(Localize("SlgPropBattle"));
+  m_Hero->SetTabText(Localize("SlgPropHero"));
+  m_Other->SetTabText(Localize("SlgPropOther"));
+
+  std::vector<UserBagModel::Item> items;
+  for (const auto& [id, item] : Bag().GetItems()) items.push_back(item);
+  std::ranges::stable_sort(items, &Self::SortItems);
+
+  std::vector<int> newIds;
+  int popped = 0;
+  for (const UserBagModel::Item& item : items) {
+    if (item.Num <= 0) continue;
+    const auto row = TableMgr::FindDataRow<DRSlgprop>(item.ID);
+    if (!row) {
+      Log::Error("drItem == null item.ID = {0}", item.ID);
+      continue;
+    }
+    if (row->Page != static_cast<int>(m_eSelectItemTab)) continue;
+    SlgBagPropNew::Param param{.New = item.New, .Num = item.Num, .Id = item.ID, .ver = m_UpdateVersion};
+    param.ClilckAction = {this, &Self::OnClickItem};
+    UIEntityBase::Pop<SlgBagPropNew>(m_Listing, param,
+                                     {&m_Listing, [this](SlgBagPropNew& cell) { OnCellReady(cell); }});
+    ++popped;
+    if (item.New) newIds.push_back(item.ID);
+  }
+  m_Noitem->SetActive(popped == 0);
+  if (newIds.empty()) return;
+  HotfixMain::NetHelper().Send(Msg::NcCloseSlgPropNewTag({.Ids = newIds}));
+  Bag().ClearNewTag(newIds);
+}
+
+Handle<SceneObject> SLGBagFormController::RowFor() {
+  if (!m_ItemHorizontalContents.empty() && m_ItemHorizontalContents.back()->ChildCount() < kCellsInRow) {
+    return m_ItemHorizontalContents.back();
+  }
+  Handle<SceneObject> row;
+  if (!m_ItemHorizontalContentPool.empty()) {
+    row = m_ItemHorizontalContentPool.front();
+    m_ItemHorizontalContentPool.erase(m_ItemHorizontalContentPool.begin());
+  } else {
+    row = m_ItemHorizontalContent->Clone(m_BagItemContent);
+  }
+  row->SetActive(true);
+  row->SetParent(m_BagItemContent, false);
+  row->SetLocalPosition({0, 0, 0});
+  row->SetLocalScale(1.0f);
+  m_ItemHorizontalContents.push_back(row);
+  return row;
+}
+
+void SLGBagFormController::OnCellReady(SlgBagPropNew& cell) {
+  if (!cell.GetParam() || cell.GetParam()->ver != m_UpdateVersion) return cell.Recycle();
+  const int id = cell.GetParam()->Id;
+  cell.SetParent(m_BagItemContent);
+  cell.SetSlgPropBaseInfo(id, false, true);
+  m_BagItems.push_back(RefTo(&cell));
+  cell.SetParent(RowFor());
+  if (m_SelectedFirst) return;
+  m_SelectedFirst = true;
+  OnClickItem(cell);
+}
+
+}  // namespace velmora

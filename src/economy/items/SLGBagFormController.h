@@ -1,0 +1,117 @@
+#pragma once
+
+#include <vector>
+
+#include "base/OrderedMap.h"
+#include "engine/scene/Math.h"
+#include "models/player/UserBagModel.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class CommonTab;
+class CommonTabGroup;
+class CommonText;
+class SlgBagPropNew;
+class TabBase;
+class Text;
+struct DRSlgprop;
+struct PointerEventData;
+
+// The items the player owns, a tab for each page of the table, four to a row and new ones first. The tip under the list
+// uses the chosen item.
+class SLGBagFormController : public UGuiFormController {
+ public:
+  // As the table's Page column numbers them.
+  enum class EItemTypeTab { Resource = 0, SpeedUP = 1, Battle = 2, Hero = 3, Other = 4, Num = 5 };
+
+  // What the chosen item is and the buttons that use it.
+  class ItemTip : public Trackable {
+   public:
+    explicit ItemTip(Handle<SceneObject> panel);
+
+    void Setup(SlgBagPropNew& cell, const Handle<SceneObject>& parent);
+    void Setup(Ptr<const DRSlgprop> row);
+    void SetItemCount(int64_t num);
+    void Clear();
+    int TableId() const { return m_TableId; }
+    bool IsActive() const;
+
+   private:
+    void OnCellReady(SlgBagPropNew& cell);
+    void OfferBatch(const DRSlgprop& row, int64_t owned);
+    void OnClickUseItem(const DRSlgprop& row, int times);
+
+    Handle<CommonButton> m_Use_Btn;
+    Handle<Text> m_UseDes_Tex;
+    Handle<Text> m_Title_Txt;
+    Handle<CommonText> m_UseBtn_Txt;
+    Handle<SceneObject> m_Arrow_GO;
+    Handle<SceneObject> m_Tips;
+    Handle<CommonButton> m_UseTenTimesBtn;
+    Handle<CommonText> m_Item_Num;
+    Handle<SceneObject> m_SelectItem;
+    Handle<SceneObject> m_Panel;
+    Vector3 m_ArrowGo_Pos{};
+    int m_TableId = 0;
+    Ref<SlgBagPropNew> m_SlgBagProp;
+    Scope m_WhileAlive;
+  };
+
+  SLGBagFormController() = default;
+  ~SLGBagFormController() override;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  void RefleshUI();
+
+  // New before old, a missing row after a present one, higher grade first, then the higher id.
+  static bool SortItems(const UserBagModel::Item& x, const UserBagModel::Item& y);
+
+ private:
+  using Self = SLGBagFormController;
+
+  void AddEvents();
+  void onSwitchItemTab(CommonTab& target, const PointerEventData& eventData);
+  void OnItemRefresh(const UserBagModel::EAUserItemRefresh& e);
+  void OnClickItem(SlgBagPropNew& cell);
+  void OnCellReady(SlgBagPropNew& cell);
+  void ClearBagItem();
+  void RefleshBagItem();
+  void Rebuild();
+  Handle<SceneObject> RowFor();
+
+  Handle<CommonButton> m_ReturnBtn;
+  Handle<CommonTabGroup> m_Tab;
+  Handle<CommonTab> m_Resource;
+  Handle<CommonTab> m_Speedup;
+  Handle<CommonTab> m_Battle;
+  Handle<CommonTab> m_Hero;
+  Handle<CommonTab> m_Other;
+  Handle<SceneObject> m_BagItemContent;
+  Handle<SceneObject> m_ItemList;
+  Handle<SceneObject> m_ItemHorizontalContent;
+  Handle<SceneObject> m_MiddleContainer;
+  Handle<CommonButton> m_DiamondShop;
+  Handle<CommonButton> m_LeagueShop;
+  Handle<CommonButton> m_Cabin;
+  Handle<SceneObject> m_SelectImage;
+  Handle<SceneObject> m_Noitem;
+  EItemTypeTab m_eSelectItemTab = EItemTypeTab::Num;
+  OrderedMap<EItemTypeTab, Handle<CommonTab>> m_ItemTabs;
+  std::vector<Ref<SlgBagPropNew>> m_BagItems;
+  std::vector<Handle<SceneObject>> m_ItemHorizontalContents;
+  std::vector<Handle<SceneObject>> m_ItemHorizontalContentPool;
+  std::unique_ptr<ItemTip> m_Tip;
+  // Not set by this form.
+  TabBase* m_AdmiralStoreTab = nullptr;
+  int m_UpdateVersion = 0;
+  bool m_SelectedFirst = false;
+  // The cells asked for by the current listing.
+  Scope m_Listing;
+};
+
+}  // namespace velmora
