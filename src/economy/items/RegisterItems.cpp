@@ -1,6 +1,7 @@
 #include "economy/items/RegisterItems.h"
 
 #include "economy/items/SLGBagFormController.h"
+#include "economy/items/ShopFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -8,6 +9,8 @@ namespace velmora {
 void RegisterItems() {
   auto& forms = FormControllers();
   forms.Add<SLGBagFormController>();
+  forms.Add<ShopFormController>();
+  forms.Add<ShowRewardsFormController>();
 }
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "data/TableConst.h"
+#include "data/rows/DRUnionshop.h"
 #include "messages/Defense.h"
+#include "messages/LeagueServices.h"
 #include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
@@ -171,6 +173,23 @@ NsQuickBuyFull BuyActionPower(Player& player, const NcQuickBuyPowerAction&) {
   return NsQuickBuyFull({.Succ = 1});
 }
 
+// The diamond shop: answered by the change of the bag.
+void BuyFromShop(Player& player, const NcQuickBuySlgProp& request) {
+  const DRQuickpurchase& goods = Row<DRQuickpurchase>(request.TableId);
+  Require(goods.Price > 0 && request.Num > 0, "That is not for sale.");
+  Charge(player, EMoneyType::MtDiamond, int64_t{goods.Price} * request.Num);
+  AddItem(player, goods.ItemId, request.Num);
+}
+
+// The alliance shop, for members only.
+void BuyFromLeagueShop(Player& player, const NcLeagueShopBuy& request) {
+  const DRUnionshop& goods = Row<DRUnionshop>(request.GoodsId);
+  Require(player.Info.LeagueId != 0, "Only members buy here.", ErrorCode::ErrNotInLeague);
+  Require(request.Num > 0, "Nothing to buy.");
+  Charge(player, static_cast<EMoneyType>(goods.MoneyType), int64_t{goods.MoneyNum} * request.Num);
+  AddItem(player, goods.ItemId, request.Num);
+}
+
 // The bag has shown these, so they are no longer new. Nothing is answered.
 void CloseNewTags(Player& player, const NcCloseSlgPropNewTag& request) {
   for (PbSlgprop& item : player.Info.SlgProps) {
@@ -183,6 +202,8 @@ void CloseNewTags(Player& player, const NcCloseSlgPropNewTag& request) {
 void RegisterItems(Realm& realm) {
   realm.On(UseItem);
   realm.On(CloseNewTags);
+  realm.On(BuyFromShop);
+  realm.On(BuyFromLeagueShop);
   realm.On(BuyItem);
   realm.On(BuyAndUse);
   realm.On(BuyResource);

@@ -1,0 +1,249 @@
+#include "economy/items/ShopFormController.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "data/ErrorCode.h"
+#include "data/LootUtil.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRQuickpurchase.h"
+#include "data/rows/DRSlgprop.h"
+#include "data/rows/DRUnionshop.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Item.h"
+#include "messages/LeagueServices.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/player/UserCurrency.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "panels/items/SlgPropHelper.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+using EItemTypeTab = ShopFormController::EItemTypeTab;
+using Msg::EMoneyType;
+
+int64_t Balance(EMoneyType type) { return ModelManager::Get<UserCurrency>().GetCurrenciesValue(type); }
+
+}  // namespace
+
+void ShopFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ReturnBtn = RC().Get<CommonButton>("ReturnBtn");
+  m_Tab = RC().Get<CommonTabGroup>("Tab");
+  m_Resource = RC().Get<CommonTab>("Resource");
+  m_Speedup = RC().Get<CommonTab>("Speedup");
+  m_Battle = RC().Get<CommonTab>("Battle");
+  m_Hero = RC().Get<CommonTab>("Hero");
+  m_Other = RC().Get<CommonTab>("Other");
+  m_ShopItemContent = RC().Get("ShopItemContent");
+  m_CurrencyNum = RC().Get<Text>("CurrencyNum");
+  m_DiamondImage = RC().Get("DiamondImage");
+  m_LeagueCoinImage = RC().Get("LeagueCoinImage");
+  m_Mask = RC().Get<CommonButton>("Mask");
+  m_Text = RC().Get<Text>("Text");
+  m_ItemTabs.insert({EItemTypeTab::Battle, m_Battle});
+  m_ItemTabs.insert({EItemTypeTab::Hero, m_Hero});
+  m_ItemTabs.insert({EItemTypeTab::Other, m_Other});
+  m_ItemTabs.insert({EItemTypeTab::Resource, m_Resource});
+  m_ItemTabs.insert({EItemTypeTab::SpeedUP, m_Speedup});
+  for (const auto& [page, tab] : m_ItemTabs) tab->AddTabClickEvent({this, &Self::onSwitchItemTab});
+  m_ReturnBtn->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::Shop); });
+  m_Mask->OnClick.Add(this, [] { UIExtension::CloseUIForm(UIFormId::Shop); });
+}
+
+void ShopFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_eShopType = userData.GetOr(EShopType::SptInvlid);
+  m_DiamondImage->SetActive(m_eShopType == EShopType::StDiamondShop);
+  m_LeagueCoinImage->SetActive(m_eShopType != EShopType::StDiamondShop);
+  if (m_eShopType == EShopType::StDiamondShop) m_Text->SetText(Localize("DiamondShop"));
+  if (m_eShopType == EShopType::StLeagueShop) m_Text->SetText(Localize("LeagueShop"));
+  m_eSelectItemTab = EItemTypeTab::Resource;
+  for (const auto& [page, tab] : m_ItemTabs) m_Tab->RegisterTab(*tab);
+  m_Tab->TurnTabOn(m_Resource);
+  RefleshUI();
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyInit>(this, &Self::OnCurrencyChange);
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &Self::OnCurrencyChange);
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyChange>(this, &Self::OnCurrencyChange);
+}
+
+void ShopFormController::OnClose(const UserData& userData) {
+  ClearGoods();
+  UGuiFormController::OnClose(userData);
+  m_ShopItemContent->SetLocalPosition({0, 0, 0});
+}
+
+void ShopFormController::RefleshUI() {
+  ClearGoods();
+  RefleshDimondShopItem();
+  RefleshLeagueShopItem();
+  RefleshCurrency();
+}
+
+void ShopFormController::RequestGoods(const ShopGoods::Param& param) {
+  UIEntityBase::Pop<ShopGoods>(m_Listing, param, {&m_Listing, [this](ShopGoods& cell) { OnAddGoods(cell); }});
+}
+
+void ShopFormController::RefleshDimondShopItem() {
+  if (m_eShopType != EShopType::StDiamondShop) return;
+  m_Resource->SetTabText(Localize("SlgbagShopTypeName_1"));
+  m_Speedup->SetTabText(Localize("SlgbagShopTypeName_2"));
+  m_Battle->SetTabText(Localize("SlgbagShopTypeName_3"));
+  m_Hero->SetTabText(Localize("SlgbagShopTypeName_4"));
+  m_Other->SetTabText(Localize("SlgbagShopTypeName_5"));
+  m_Other->Object().SetActive(false);
+  for (const DRQuickpurchase& row : TableMgr::Rows<DRQuickpurchase>()) {
+    if (row.ShopTag != static_cast<int>(m_eSelectItemTab)) continue;
+    RequestGoods({.m_ShopType = EShopType::StDiamondShop,
+                  .SlgPropPage = row.ShopTag,
+                  .m_GoodsId = row.Id,
+                  .ItemId = row.ItemId});
+  }
+}
+
+void ShopFormController::RefleshLeagueShopItem() {
+  if (m_eShopType != EShopType::StLeagueShop) return;
+  m_Resource->SetTabText(Localize("SlgPropResource"));
+  m_Speedup->SetTabText(Localize("SlgPropSpeedUp"));
+  m_Battle->SetTabText(Localize("SlgPropBattle"));
+  m_Hero->SetTabText(Localize("SlgPropHero"));
+  m_Other->SetTabText(Localize("SlgPropOther"));
+  m_Other->Object().SetActive(true);
+  for (const DRUnionshop& row : TableMgr::Rows<DRUnionshop>()) {
+    const auto item = TableMgr::FindDataRow<DRSlgprop>(row.ItemId);
+    if (!item) {
+      Log::Error("drItem == null drGoods.ItemId = {0}", row.ItemId);
+      continue;
+    }
+    if (item->Page != static_cast<int>(m_eSelectItemTab)) continue;
+    RequestGoods(
+        {.m_ShopType = EShopType::StLeagueShop, .SlgPropPage = item->Page, .m_GoodsId = row.Id, .ItemId = row.ItemId});
+  }
+}
+
+void ShopFormController::RefleshCurrency() {
+  if (m_eShopType == EShopType::StDiamondShop) {
+    m_CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Balance(EMoneyType::MtDiamond))));
+  } else if (m_eShopType == EShopType::StLeagueShop) {
+    m_CurrencyNum->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Balance(EMoneyType::MtLeagueCoin))));
+  }
+}
+
+void ShopFormController::OnAddGoods(ShopGoods& entity) {
+  const auto& param = entity.GetParam();
+  if (param.m_ShopType != m_eShopType || param.SlgPropPage != static_cast<int>(m_eSelectItemTab)) {
+    return entity.Recycle();
+  }
+  entity.SetParent(m_ShopItemContent);
+  m_ShopGoods.push_back(RefTo(&entity));
+  SetShopBtn(entity);
+}
+
+void ShopFormController::SetShopBtn(ShopGoods& cell) {
+  cell.Button1->OnClick.Clear();
+  cell.Button2->OnClick.Clear();
+  cell.Button2->Object().SetActive(false);
+  const int goodsId = cell.GetParam().m_GoodsId;
+  const Handle<ShopGoods> target(&cell);
+  if (m_eShopType == EShopType::StDiamondShop) {
+    cell.Button1->OnClick.Add(this, [this, goodsId, target] { OnDiamondBuy(goodsId, 1, *target); });
+  } else if (m_eShopType == EShopType::StLeagueShop) {
+    cell.Button1->OnClick.Add(this, [this, goodsId, target] { OnLeagueBuy(goodsId, 1, *target); });
+  }
+}
+
+void ShopFormController::onSwitchItemTab(CommonTab& tab, const PointerEventData& /*pointerData*/) {
+  const auto found = std::ranges::find_if(m_ItemTabs, [&](const auto& entry) { return entry.second.Get() == &tab; });
+  if (found == m_ItemTabs.end() || found->first == m_eSelectItemTab) return;
+  m_eSelectItemTab = found->first;
+  RefleshUI();
+}
+
+void ShopFormController::OnCurrencyChange() {
+  RefleshCurrency();
+  for (const auto& cell : m_ShopGoods) SetShopBtn(*cell);
+}
+
+void ShopFormController::ClearGoods() {
+  m_Listing.End();
+  for (const auto& cell : std::exchange(m_ShopGoods, {})) cell->Recycle();
+}
+
+void ShopFormController::OnDiamondBuy(int tableId, int num, ShopGoods& cell) {
+  const auto row = TableMgr::FindDataRow<DRQuickpurchase>(tableId);
+  if (!row) return Log::Error("drQucikpurchase == null tableId = {0}", tableId);
+  if (Balance(EMoneyType::MtDiamond) < int64_t{num} * row->Price) {
+    return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
+  }
+  auto effect = ItemGetEffectHelper::CreateEffectParameters();
+  effect.AddItem(row->ItemId, 1, Utility::UI::RectTransform2ScreenP(cell.PropTrs()));
+  ItemGetEffectHelper::ShowEffect(std::move(effect));
+  HotfixMain::NetHelper().Send(Msg::NcQuickBuySlgProp({.TableId = tableId, .Num = num}));
+}
+
+void ShopFormController::OnLeagueBuy(int tableId, int num, ShopGoods& cell) {
+  if (ModelManager::Get<League>().LeagueId == 0) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotInLeague);
+  const auto row = TableMgr::FindDataRow<DRUnionshop>(tableId);
+  if (!row) return Log::Error("drGoods == null tableId = {0}", tableId);
+  const auto currency = static_cast<EMoneyType>(row->MoneyType);
+  if (Balance(currency) < int64_t{num} * row->MoneyNum) {
+    return ErrorCodeManager::ShowMessage(SlgPropHelper::GetNotEntoghtErrorCode(currency));
+  }
+  HotfixMain::NetHelper().Send(Msg::NcLeagueShopBuy({.GoodsId = tableId, .Num = num}));
+  ShowEffect(tableId, num, Utility::UI::RectTransform2ScreenP(cell.PropTrs()));
+}
+
+void ShopFormController::ShowEffect(int tableId, int num, Vector2 srcPos) {
+  const auto row = TableMgr::FindDataRow<DRUnionshop>(tableId);
+  if (!row || Balance(static_cast<EMoneyType>(row->MoneyType)) < int64_t{num} * row->MoneyNum) return;
+  auto effect = ItemGetEffectHelper::CreateEffectParameters();
+  effect.AddItem(row->ItemId, 1, srcPos);
+  ItemGetEffectHelper::ShowEffect(std::move(effect));
+}
+
+// ---- the rewards of a drop ----
+
+ShowRewardsFormController::Parameters ShowRewardsFormController::Sample() {
+  return ShowRewardsParam("Day 7", EnumValue(LootGoodsType::Slgprop), 1002);
+}
+
+void ShowRewardsFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Rewards = RC().Get("Rewards");
+  m_Title = RC().Get<Text>("Title");
+}
+
+void ShowRewardsFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Cells.End();
+  const auto param = userData.As<ShowRewardsParam>();
+  if (!param) return;
+  m_Title->SetText(param->Title);
+  std::vector<SlgBagPropNew::Param> cells;
+  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(param->RewardType, param->RewardId)) {
+    cells.push_back({.Num = int64_t{loot.Num}, .Id = loot.Id, .GoodsType = loot.GoodsType()});
+  }
+  SlgBagPropNew::Fill(m_Cells, m_Rewards, cells);
+  const Vector3 position = m_Rewards->LocalPosition();
+  m_Rewards->SetLocalPosition({position.x, 0, position.z});
+}
+
+void ShowRewardsFormController::OnClose(const UserData& userData) {
+  m_Cells.End();
+  UGuiFormController::OnClose(userData);
+}
+
+}  // namespace velmora

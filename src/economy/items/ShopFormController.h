@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "base/OrderedMap.h"
+#include "panels/items/ShopGoods.h"
+#include "panels/params/RewardShowParameters.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class CommonTab;
+class CommonTabGroup;
+class Text;
+struct PointerEventData;
+
+// The diamond shop and the alliance shop: the goods of one item page, one unit for each tap of a price.
+class ShopFormController : public UGuiFormController {
+ public:
+  using Parameters = EShopType;
+  static Parameters Sample() { return EShopType::StDiamondShop; }
+
+  enum class EItemTypeTab { Resource = 0, SpeedUP = 1, Battle = 2, Hero = 3, Other = 4, Num = 5 };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  void RefleshUI();
+
+ private:
+  using Self = ShopFormController;
+
+  void RefleshDimondShopItem();
+  void RefleshLeagueShopItem();
+  void RefleshCurrency();
+  void RequestGoods(const ShopGoods::Param& param);
+  void OnAddGoods(ShopGoods& entity);
+  void SetShopBtn(ShopGoods& cell);
+  void onSwitchItemTab(CommonTab& tab, const PointerEventData& pointerData);
+  void OnCurrencyChange();
+  void ClearGoods();
+  void OnDiamondBuy(int tableId, int num, ShopGoods& cell);
+  void OnLeagueBuy(int tableId, int num, ShopGoods& cell);
+  void ShowEffect(int tableId, int num, Vector2 srcPos);
+
+  Handle<CommonButton> m_ReturnBtn;
+  Handle<CommonTabGroup> m_Tab;
+  Handle<CommonTab> m_Resource;
+  Handle<CommonTab> m_Speedup;
+  Handle<CommonTab> m_Battle;
+  Handle<CommonTab> m_Hero;
+  Handle<CommonTab> m_Other;
+  Handle<SceneObject> m_ShopItemContent;
+  Handle<Text> m_CurrencyNum;
+  Handle<SceneObject> m_DiamondImage;
+  Handle<SceneObject> m_LeagueCoinImage;
+  Handle<CommonButton> m_Mask;
+  Handle<Text> m_Text;
+  std::vector<Ref<ShopGoods>> m_ShopGoods;
+  EItemTypeTab m_eSelectItemTab = EItemTypeTab::Num;
+  OrderedMap<EItemTypeTab, Handle<CommonTab>> m_ItemTabs;
+  EShopType m_eShopType{};
+  // The cells asked for by the current listing: a page switch drops what the last one has not delivered.
+  Scope m_Listing;
+};
+
+// The goods of one drop under a title.
+class ShowRewardsFormController : public UGuiFormController {
+ public:
+  using Param = ShowRewardsParam;
+  using Parameters = ShowRewardsParam;
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  Handle<SceneObject> m_Rewards;
+  Handle<Text> m_Title;
+  Scope m_Cells;
+};
+
+}  // namespace velmora
