@@ -164,6 +164,8 @@ TEST_F(PanelsTest, OnlyAnAllianceMemberWithTheResearchAndNoRallyOfHisOwnPicksARa
     m_Player.Advance(0.5f);
   };
 
+  // The veteran heads an alliance in the sample world; out of it first.
+  Get<League>().On(Msg::NsLeagueBaseInfo({.Id = 0}));
   select();
   m_Player.ExpectText("Confirm/Description", "Only an alliance can rally*");
   UIExtension::CloseUIForm(UIFormId::Confirm);

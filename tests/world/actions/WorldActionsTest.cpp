@@ -120,6 +120,9 @@ TEST_F(WorldActionsTest, ARallyOnABeastAsksForAnAllianceAndThenForItsWaitBeforeT
     m_Player.Tap("GridPopup/=Rally");
     m_Player.WaitClosed("GridPopup");
   };
+  // The veteran heads an alliance in the sample world; out of it first.
+  m_Client.ServerCommand("push Msg.NsLeagueBaseInfo id: 0");
+  m_Player.Advance(1);
   tapRally();
   m_Player.WaitOpen("Confirm");
   m_Player.Tap("Confirm/Cancel");
