@@ -91,7 +91,6 @@ void StartFeatures() {
   WorldActionManager::Init();
   StartCityHud();
   StartTutorial();
-  WorldActionManager::Init();
 }
 
 void ConnectModels() {

@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "app/procedures/ProcedureComponent.h"
 #include "base/Log.h"
+#include "base/RequiredHooks.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/HotfixComponent.h"
 #include "game/ErrorCodeManager.h"
@@ -44,6 +45,7 @@ void HotfixMain::Start() {
 
     GameCore::Hotfix().UpdateAction = &HotfixMain::Update;
     StartFeatures();
+    RequiredHooks::Check();
     Analytics::SendEventWithReachability("custom_start_hotfix_end");
   } catch (const std::exception& error) {
     Log::Error(error.what());

@@ -1,5 +1,8 @@
 #include "base/Delegate.h"
 
+#include "base/Log.h"
+#include "base/Signal.h"
+
 namespace velmora {
 
 void CallTarget::SetReceiver(const Trackable& receiver) {
@@ -10,5 +13,7 @@ void CallTarget::SetReceiver(const Trackable& receiver) {
 std::shared_ptr<const Trackable> CallTarget::HoldReceiver() const {
   return m_Receiver ? m_Receiver->weak_from_this().lock() : nullptr;
 }
+
+void LogDuplicateListener() { Log::Error("A listener is added twice to one signal."); }
 
 }  // namespace velmora

@@ -17,9 +17,11 @@ class CallTarget {
   // True while there is something to call: the delegate is set, and its receiver and its scope are still there.
   explicit operator bool() const { return m_Callable && m_ReceiverLife.IsAlive() && m_ScopeLife.IsAlive(); }
 
-  // The same method of the same receiver, the same function, or copies of one lambda.
+  // The same method of the same receiver, the same function, or one lambda of the same owner with the same captures.
+  // A lambda that captures something that cannot be compared byte for byte, such as a string, equals only its copies.
   bool operator==(const CallTarget& other) const {
-    return m_ReceiverLife == other.m_ReceiverLife && m_Identity == other.m_Identity;
+    return m_ReceiverLife == other.m_ReceiverLife && m_Identity == other.m_Identity &&
+           (m_CaptureSize == 0 || std::memcmp(m_Captures.get(), other.m_Captures.get(), m_CaptureSize) == 0);
   }
 
   bool HasReceiver(const Trackable& receiver) const { return m_Receiver == &receiver && m_ReceiverLife.IsAlive(); }
@@ -32,7 +34,24 @@ class CallTarget {
   template <class Pointer>
   void SetIdentity(Pointer pointer) {
     static_assert(sizeof pointer <= sizeof m_Identity);
+    m_Identity = {};
     std::memcpy(m_Identity.data(), &pointer, sizeof pointer);
+    m_Captures = nullptr;
+    m_CaptureSize = 0;
+  }
+
+  // A lambda is known by its class and, when they are plain bytes, by its captures, so that the same lambda made twice
+  // from the same place is the same callback. Otherwise by the address of its stored copy.
+  template <class F>
+  void SetLambdaIdentity() {
+    if constexpr (std::is_trivially_copyable_v<F>) {
+      static constexpr char kClassKey = 0;
+      m_Identity = {&kClassKey, nullptr};
+      m_Captures = m_Callable;
+      m_CaptureSize = std::is_empty_v<F> ? 0 : sizeof(F);
+    } else {
+      SetIdentity(m_Callable.get());
+    }
   }
 
   std::shared_ptr<void> m_Callable;
@@ -42,6 +61,9 @@ class CallTarget {
   const Trackable* m_Receiver = nullptr;
   Lifetime m_ReceiverLife;
   std::array<const void*, 2> m_Identity{};
+  // The lambda as it was first stored, which an adapted copy keeps.
+  std::shared_ptr<const void> m_Captures;
+  size_t m_CaptureSize = 0;
 };
 
 // Names the owner of a lambda that captures nothing which could go away.
@@ -86,7 +108,7 @@ class Delegate<Result(Args...)> : public CallTarget {
   template <class F>
   requires kCallable<F> Delegate(Unowned, F lambda) {
     Store(std::move(lambda));
-    SetIdentity(m_Callable.get());
+    SetLambdaIdentity<F>();
   }
 
   // A function, or a lambda without captures.

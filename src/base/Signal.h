@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+void LogDuplicateListener();
+
 // A list of listeners, called in the order in which they were added. A listener may add or remove listeners, or
 // destroy the signal: one that is removed during a call is skipped, one that is added waits for the next call.
 // A copy of a signal has no listeners.
@@ -21,10 +23,12 @@ class Signal {
   Signal& operator=(const Signal&) = delete;
   ~Signal() { Clear(); }
 
-  // Adding a listener that is already there changes nothing.
+  // A listener that is already there is refused, with an error in the log: it would hear each call twice.
   void Add(Listener listener) {
     std::erase_if(m_Listeners, [](const auto& slot) { return !*slot; });
-    if (listener && !Contains(listener)) m_Listeners.push_back(std::make_shared<Listener>(std::move(listener)));
+    if (!listener) return;
+    if (Contains(listener)) return LogDuplicateListener();
+    m_Listeners.push_back(std::make_shared<Listener>(std::move(listener)));
   }
   template <class Receiver, class Callee>
   void Add(Receiver receiver, Callee callee) {

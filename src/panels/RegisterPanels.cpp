@@ -1,9 +1,13 @@
 #include "panels/RegisterPanels.h"
 
+#include "base/RequiredHooks.h"
 #include "engine/prefab/TemplateComponents.h"
+#include "panels/guide/GuideShared.h"
+#include "panels/helpers/UIHelper.h"
 #include "panels/heroes/LongTimeClickCard.h"
 #include "panels/items/CommonItemTipsFormController.h"
 #include "panels/league/LegionLatencyFormController.h"
+#include "panels/queues/QueueMgr.h"
 #include "panels/rename/ConfirmChangeNameFormController.h"
 
 namespace velmora {
@@ -15,6 +19,23 @@ void RegisterPanels() {
   forms.Add<ConfirmChangeNameFormController>();
   forms.Add<CommonItemTipsFormController>();
   forms.Add<LegionLatencyFormController>();
+
+  // What the features above fill in.
+  RequiredHooks::Add("QueueMgr::Makers().Soldier", [] { return QueueMgr::Makers().Soldier != nullptr; });
+  RequiredHooks::Add("QueueMgr::Makers().Technology", [] { return QueueMgr::Makers().Technology != nullptr; });
+  RequiredHooks::Add("QueueMgr::Makers().Cure", [] { return QueueMgr::Makers().Cure != nullptr; });
+  RequiredHooks::Add("QueueMgr::Makers().ArmyList", [] { return QueueMgr::Makers().ArmyList != nullptr; });
+  using Ceremony = Delegate<bool()> CityCeremonies::*;
+  const std::pair<const char*, Ceremony> ceremonies[] = {
+      {"CityCeremonies::StartCityLevelUp", &CityCeremonies::StartCityLevelUp},
+      {"CityCeremonies::IsPlayingCityLevelUp", &CityCeremonies::IsPlayingCityLevelUp},
+      {"CityCeremonies::StartEntranceUnlock", &CityCeremonies::StartEntranceUnlock},
+      {"CityCeremonies::StartAdmiralLevelUp", &CityCeremonies::StartAdmiralLevelUp},
+      {"CityCeremonies::IsNeedPlayLevelUpAnimation", &CityCeremonies::IsNeedPlayLevelUpAnimation}};
+  for (const auto& [name, ceremony] : ceremonies) {
+    RequiredHooks::Add(name, [ceremony] { return static_cast<bool>(CityCeremonies::Instance().*ceremony); });
+  }
+  RequiredHooks::Add("UIHelper::SetChangeNameCheck", &UIHelper::HasChangeNameCheck);
 }
 
 }  // namespace velmora

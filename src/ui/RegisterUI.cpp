@@ -1,6 +1,9 @@
 #include "ui/RegisterUI.h"
 
+#include "base/RequiredHooks.h"
+#include "core/framework/GameComponentManager.h"
 #include "engine/prefab/TemplateComponents.h"
+#include "ui/UIComponent.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/dialogs/DialogFormController.h"
 #include "ui/dialogs/InputMessageFormController.h"
@@ -22,6 +25,11 @@ void RegisterUI() {
   FormControllers().Add<InputMessageFormController>();
   FormControllers().Add<PromptMessageFormController>();
   FormControllers().Add<WaitImageFormController>();
+
+  RequiredHooks::Add("UIComponent::SetGuideManager", [] {
+    const auto ui = GameComponentManager::GetComponent<UIComponent>();
+    return ui && ui->HasGuideManager();
+  });
 }
 
 }  // namespace velmora

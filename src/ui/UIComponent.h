@@ -25,6 +25,7 @@ class UIComponent : public ModuleComponent<UIManager> {
 
   // The tutorial lives above this library. Until it is set, nothing is guided.
   void SetGuideManager(Ref<IGuideManager> manager) { m_GuidManager = std::move(manager); }
+  bool HasGuideManager() const { return m_GuidManager != nullptr; }
   void CheckGuide(const std::string& formAssetName, IGuideBase& guideBase, GuideRequestType requestType);
   void FinishStep();
   bool IsGuiding() const { return m_GuidManager && m_GuidManager->IsGuiding(); }

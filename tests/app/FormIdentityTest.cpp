@@ -1,5 +1,5 @@
 // A form's id, its row, its template and its controller name one another.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <map>
@@ -7,6 +7,7 @@
 
 #include "app/Features.h"
 #include "base/Enum.h"
+#include "base/RequiredHooks.h"
 #include "data/rows/DRUidefination.h"
 #include "data/support/TestTables.h"
 #include "support/Paths.h"
@@ -53,6 +54,13 @@ TEST(FormIdentity, EachRowIsNamedAfterItsIdAndHasItsController) {
       EXPECT_TRUE(rows.contains(form)) << name << " has an id but no row.";
     }
   }
+}
+
+// The hooks that the features fill when they register; the tutorial fills its own only when the features start.
+TEST(FormIdentity, RegisteringTheFeaturesFillsTheHooksOfTheLayersBelow) {
+  RegisterFeatures();
+  EXPECT_THAT(RequiredHooks::Empty(),
+              testing::ElementsAre("UIComponent::SetGuideManager", "UIHelper::SetChangeNameCheck"));
 }
 
 }  // namespace

@@ -45,8 +45,29 @@ TEST(Delegate, ComparesByReceiverAndMethod) {
   const auto lambda = [&] { a.Count(); };
   const Action first(&a, lambda);
   EXPECT_TRUE(first == Action(first));
-  EXPECT_FALSE(first == Action(&a, lambda));
   EXPECT_TRUE(first == Delegate<void(int)>::Adapt(first, [first](int) { first(); }));
+}
+
+void Sound() {}
+void Sound(int) {}
+
+TEST(Delegate, KnowsTheSameLambdaOrFunctionMadeAgain) {
+  Lookout a, b;
+  const auto byAmount = [&a](int amount) { return Action(&a, [&a, amount] { a.Add(amount); }); };
+  EXPECT_TRUE(byAmount(2) == byAmount(2));
+  EXPECT_FALSE(byAmount(2) == byAmount(3));
+  EXPECT_FALSE(Action(&a, [] {}) == Action(&b, [] {}));
+  const auto unowned = [] { return Action(kUnowned, [] {}); };
+  EXPECT_TRUE(unowned() == unowned());
+  EXPECT_TRUE(Action(static_cast<void (*)()>(&Sound)) == Action(static_cast<void (*)()>(&Sound)));
+  EXPECT_FALSE(Action(static_cast<void (*)()>(&Sound)) == Delegate<void(int)>(static_cast<void (*)(int)>(&Sound)));
+  // Two lambdas of one shape from two places are two callbacks.
+  EXPECT_FALSE(Action(&a, [&a] { a.Count(); }) == Action(&a, [&a] { a.Count(); }));
+  // What cannot be compared byte for byte is known only by its copies.
+  const auto named = [&a](std::string name) {
+    return Action(&a, [&a, name] { a.Add(static_cast<int>(name.size())); });
+  };
+  EXPECT_FALSE(named("Anne") == named("Anne"));
 }
 
 TEST(Delegate, KeepsItsReceiverThroughTheCallAndNeverCallsADeadOne) {
@@ -59,6 +80,20 @@ TEST(Delegate, KeepsItsReceiverThroughTheCallAndNeverCallsADeadOne) {
   leave();
   leave();
   EXPECT_EQ(calls, 1);
+}
+
+TEST(Signal, RefusesAListenerThatItHasAlreadyAndSaysSo) {
+  Lookout a;
+  Signal<int> signal;
+  LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    signal.Add(&a, &Lookout::Add);
+    signal.Add(&a, [&a] { a.Count(); });
+  }
+  signal.Invoke(5);
+  EXPECT_EQ(a.total, 6);
+  EXPECT_THAT(log.Errors(), ElementsAre(EndsWith("A listener is added twice to one signal."),
+                                        EndsWith("A listener is added twice to one signal.")));
 }
 
 TEST(Signal, SkipsRemovedListenersAndSurvivesItsOwnDestruction) {

@@ -57,7 +57,10 @@ void Realm::Schedule(int64_t (*deadline)(Player&), void (*job)(Player&)) { m_Pla
 
 void Realm::Schedule(int64_t (*deadline)(Realm&), void (*job)(Realm&)) { m_RealmJobs.push_back({deadline, job}); }
 
-void Realm::Command(const std::string& name, void (*run)(Player&, const Words&)) { m_Commands[name] = run; }
+void Realm::Command(const std::string& name, void (*run)(Player&, const Words&)) {
+  if (!m_Commands.emplace(name, run).second)
+    throw ClientCoreException(Format("Two features define the command {0}.", name));
+}
 
 void Realm::Route(const std::string& pattern, HttpReply (*handler)(Realm&, const HttpRequest&)) {
   m_Routes.push_back({pattern, handler});

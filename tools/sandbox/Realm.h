@@ -71,7 +71,8 @@ class Realm {
   void Schedule(int64_t (*deadline)(Player&), void (*job)(Player&));
   void Schedule(int64_t (*deadline)(Realm&), void (*job)(Realm&));
 
-  // A command for tests and journeys. It gets the words after its name, and runs for every player who is online.
+  // A command for tests and journeys. It gets the words after its name, and runs for every player who is online. A name
+  // that another feature has taken throws.
   void Command(const std::string& name, void (*run)(Player&, const Words&));
 
   // Answers GET and POST, with ranges. `pattern` is a regular expression for the whole path.

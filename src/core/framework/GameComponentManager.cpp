@@ -87,6 +87,10 @@ void GameComponentManager::ThrowMissing(const char* serviceName) {
   throw ClientCoreException(Format("{0} component is invalid.", serviceName));
 }
 
+void GameComponentManager::LogStartedTwice(const std::string& typeName) {
+  Log::Error("Component '{0}' is started twice.", typeName);
+}
+
 void GameComponentManager::SetUp() { ForEach(&ClientCoreComponent::Setup); }
 void GameComponentManager::Init() { ForEach(&ClientCoreComponent::Init); }
 void GameComponentManager::Update() { ForEach(&ClientCoreComponent::Update); }

@@ -22,9 +22,14 @@ class GameComponentManager {
     return *created;
   }
 
-  // For a component that joins after the start-up passes.
+  // For a component that joins after the start-up passes. Starting one that is there already is refused, with an
+  // error in the log: it would be set up and initialised twice.
   template <class T>
   static T& StartComponent() {
+    if (const Ptr<T> known = GetComponent<T>()) {
+      LogStartedTwice(TypeName<T>());
+      return *known;
+    }
     T& component = AddComponent<T>();
     static_cast<ClientCoreComponent&>(component).Setup();
     static_cast<ClientCoreComponent&>(component).Init();
@@ -75,6 +80,7 @@ class GameComponentManager {
   static void* Find(const void* key);
   static void Remove(const void* key);
   [[noreturn]] static void ThrowMissing(const char* serviceName);
+  static void LogStartedTwice(const std::string& typeName);
 };
 
 }  // namespace velmora

@@ -20,8 +20,9 @@ namespace velmora {
 template <class... Message>
 struct Messages {};
 
-// Calls the handlers of a message in the order of their registration. Registering twice, or removing what is not
-// registered, does nothing. A handler with a target id hears only what is dispatched with that id.
+// Calls the handlers of a message in the order of their registration. Registering a receiver twice is refused with an
+// error in the log, as it would handle every message twice; removing what is not registered does nothing. A handler
+// with a target id hears only what is dispatched with that id.
 class MessageDispatcher {
  public:
   // For as long as the receiver lives.
@@ -35,6 +36,7 @@ class MessageDispatcher {
     AddAll(receiver, scope.Life(), 0, typename Receiver::Handles());
   }
   void RemoveHandler(const Trackable* receiver) { Remove(receiver); }
+  bool HasHandler(const Trackable* receiver) const { return Has(receiver); }
 
   // For a class whose overloads of `On` are static.
   template <class Class>
@@ -44,6 +46,10 @@ class MessageDispatcher {
   template <class Class>
   void RemoveHandler() {
     Remove(&kClassKey<Class>);
+  }
+  template <class Class>
+  bool HasHandler() const {
+    return Has(&kClassKey<Class>);
   }
 
  protected:
@@ -91,6 +97,7 @@ class MessageDispatcher {
 
   void Add(int32_t messageId, HandlerCb handler);
   void Remove(const void* owner);
+  bool Has(const void* owner) const;
 
   std::unordered_map<int32_t, std::vector<HandlerCb>> m_MsgEntries;
 };

@@ -125,8 +125,8 @@ void ActivityDataModel::InitData(const Msg::PbUserInfo& user) {
   }
   for (const auto& [id, data] : ActivityData) CheckCanGetReward({id});
   EAInitActivityData::Fire();
-  // A change means nothing before the first snapshot.
-  HotfixMain::NetHelper().AddHandler(WhileAlive(), this);
+  // A change means nothing before the first snapshot, and each login brings one.
+  if (!HotfixMain::NetHelper().HasHandler(this)) HotfixMain::NetHelper().AddHandler(WhileAlive(), this);
 }
 
 void ActivityDataModel::InitActivity(int activityId) {

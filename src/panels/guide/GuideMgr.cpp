@@ -85,7 +85,9 @@ void GuideMgr::SetActive(bool show) {
                   !ModelManager::Get<UserGuide>().IsGuideModel());
 }
 
+// The main screen may show again without having been hidden, as at a second login.
 void GuideMgr::OnSLGMainShow() {
+  OnSlgMainHide();
   m_GotoBtn->OnClick.Add(this, &Self::OnClickGotoBtn);
   m_TiipsClickBtn->OnClick.Add(this, &Self::OnClickGotoBtn);
   m_ChapterBtn->OnClick.Add(&OpenChapterTasks);
@@ -94,6 +96,7 @@ void GuideMgr::OnSLGMainShow() {
 void GuideMgr::OnSlgMainHide() {
   m_GotoBtn->OnClick.Clear();
   m_TiipsClickBtn->OnClick.Clear();
+  m_ChapterBtn->OnClick.Remove(&OpenChapterTasks);
 }
 
 void GuideMgr::Destroy() {

@@ -117,4 +117,6 @@ bool UIHelper::CheckChangeName(bool isOutCity) {
 
 void UIHelper::SetChangeNameCheck(Delegate<bool(bool)> check) { AppStatic<ChangeNameCheck>().Test = std::move(check); }
 
+bool UIHelper::HasChangeNameCheck() { return static_cast<bool>(AppStatic<ChangeNameCheck>().Test); }
+
 }  // namespace velmora

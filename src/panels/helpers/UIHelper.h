@@ -30,6 +30,7 @@ class UIHelper {
   // False while the tutorial wants the fleet named first. The tutorial installs the test.
   static bool CheckChangeName(bool isOutCity);
   static void SetChangeNameCheck(Delegate<bool(bool)> check);
+  static bool HasChangeNameCheck();
 };
 
 }  // namespace velmora

@@ -35,7 +35,10 @@ RenameState& State() { return AppStatic<RenameState>(); }
 }  // namespace
 
 void ChangeFleetNameHelper::Init() {
-  HotfixMain::NetHelper().AddHandler<ChangeFleetNameHelper>();
+  // Each login refreshes the names, but the handler is added once.
+  if (!HotfixMain::NetHelper().HasHandler<ChangeFleetNameHelper>()) {
+    HotfixMain::NetHelper().AddHandler<ChangeFleetNameHelper>();
+  }
   InitRandomName();
 }
 

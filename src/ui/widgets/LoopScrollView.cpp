@@ -36,7 +36,9 @@ void LoopScrollView::InitContentSize(int count, LoopScrollViewDelegate& scrollVi
   const bool keep = keepLast && !m_ChildList.empty();
   m_MaxCount = std::max(count, 0);
   m_Delegate = &scrollViewDelegate;
-  m_ScrollRect->OnValueChanged.Add(this, &LoopScrollView::OnScrolled);
+  // Each new count comes through here, but the list listens once.
+  const Delegate<void(Vector2)> onScrolled(this, &LoopScrollView::OnScrolled);
+  if (!m_ScrollRect->OnValueChanged.Contains(onScrolled)) m_ScrollRect->OnValueChanged.Add(onScrolled);
 
   FitToViewport();
   if (!keep || ScrolledDistance() > m_ContentLength - m_ViewSize[m_Axis]) ScrollTo(keep ? ScrolledDistance() : 0);

@@ -1,6 +1,7 @@
 #include "world/actions/WorldActionManager.h"
 
 #include "base/AppStatic.h"
+#include "base/Log.h"
 #include "core/world/scene/SceneManager.h"
 #include "messages/Area.h"
 #include "messages/Battle.h"
@@ -29,6 +30,7 @@ constexpr int kWorldMusic = 105;
 
 struct WorldActionSubscriptions {
   Scope WhileRunning;
+  bool IsInited = false;
 };
 
 Scope& WhileRunning() { return AppStatic<WorldActionSubscriptions>().WhileRunning; }
@@ -97,6 +99,9 @@ void OnArmyExerciseLoot(const UserManor::EAArmyExerciseLoot& event) {
 }  // namespace
 
 void WorldActionManager::Init() {
+  if (std::exchange(AppStatic<WorldActionSubscriptions>().IsInited, true)) {
+    return Log::Error("WorldActionManager is initialised twice.");
+  }
   Listen<EAClickEmptyCell>(world_input::OnCellClick);
   Listen<EAClickWorldObject>(world_input::OnObjectClick);
   Listen<EAOBServerLogin>(world_input::OnOBServerLogin);
@@ -117,6 +122,7 @@ void WorldActionManager::Init() {
 }
 
 void WorldActionManager::Destroy() {
+  AppStatic<WorldActionSubscriptions>().IsInited = false;
   WhileRunning().End();
   HotfixMain::NetHelper().RemoveHandler<WorldActionManager>();
 }

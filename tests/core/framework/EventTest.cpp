@@ -92,6 +92,15 @@ TEST_F(EventTest, MisuseIsRefused) {
   EXPECT_THROW(b.Stop(), ClientCoreException);
   EXPECT_THROW(EASighted::Subscribe(), ClientCoreException);
 
+  // Whatever the callback: a lambda of an owner, or a function.
+  const auto listen = [this] { EASighted::Subscribe(&a, [this] { a.OnSighted(); }); };
+  listen();
+  EXPECT_THROW(listen(), ClientCoreException);
+  EXPECT_NO_THROW(EASighted::Subscribe(&a, [this] { a.OnSighted(); }));
+  const auto listenFree = [] { EAOther::Subscribe(+[] {}); };
+  listenFree();
+  EXPECT_THROW(listenFree(), ClientCoreException);
+
   EventPool strict({});
   strict.Subscribe<EASighted>({&a, &Lookout::OnSighted});
   EXPECT_THROW(strict.Subscribe<EASighted>({&b, &Lookout::OnSighted}), ClientCoreException);

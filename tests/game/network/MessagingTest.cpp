@@ -6,6 +6,7 @@
 #include "messages/League.h"
 #include "messages/Session.h"
 #include "messages/Snapshot.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -55,8 +56,13 @@ TEST_F(MessagingTest, HandlersRunOnceInTheOrderOfTheirRegistration) {
   m_Net.AddHandler(&a);
   m_Net.AddHandler<StaticListener>();
   m_Net.AddHandler(&b);
-  m_Net.AddHandler(&a, 7);
   m_Net.AddHandler(&targeted, 7);
+  // A receiver registered twice would handle everything twice.
+  LogCapture log;
+  m_Net.AddHandler(&a, 7);
+  m_Net.AddHandler<StaticListener>();
+  EXPECT_THAT(log.Errors(),
+              testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("has this handler already."))));
   EXPECT_EQ(CallsFor(Msg::NsError()), "aSb");
 
   m_Net.RemoveHandler(&a);

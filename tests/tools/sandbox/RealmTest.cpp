@@ -122,6 +122,10 @@ TEST_F(SandboxTest, RefusedAndUnknownRequestsGetAnError) {
   EXPECT_TRUE(log.Contains("does not handle Msg.NcTestCharge"));
 }
 
+TEST_F(SandboxTest, TwoFeaturesCannotTakeOneCommand) {
+  EXPECT_THROW(TheRealm().Command("wall", [](Player&, const Realm::Words&) {}), ClientCoreException);
+}
+
 struct Alarms {
   std::map<int64_t, std::string> ByTime;
   std::vector<std::string> Rung;

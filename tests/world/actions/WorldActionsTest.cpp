@@ -1,6 +1,7 @@
 // The whole client at sea, against the sandbox.
 #include <gmock/gmock.h>
 
+#include "base/Strings.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/world/model/McArmy.h"
 #include "core/world/model/WorldObserver.h"
@@ -16,6 +17,7 @@
 #include "models/city/UserSoldier.h"
 #include "models/world/CruiseLiner.h"
 #include "models/world/MonsterCharge.h"
+#include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
@@ -64,6 +66,29 @@ class WorldActionsTest : public testing::Test {
   drive::ErrorWatch m_Errors;
   drive::Player m_Player{m_Client};
 };
+
+int CountOf(const std::string& requests, const std::string& name) {
+  return static_cast<int>(std::ranges::count(Split(requests, ' '), name));
+}
+
+TEST_F(WorldActionsTest, AnEntryAndATapOnACellAskTheServerOnce) {
+  const std::string entry = m_Client.ServerCommand("requests");
+  EXPECT_EQ(CountOf(entry, "Msg.NcOBServerLogin"), 1) << entry;
+  EXPECT_EQ(CountOf(entry, "Msg.NcReqMarchInfo"), 1) << entry;
+
+  m_Player.TapCell(kFishingGround);
+  m_Player.Advance(1);
+  const std::string tap = m_Client.ServerCommand("requests");
+  EXPECT_EQ(CountOf(tap, "Msg.NcReqGridDetial"), 1) << tap;
+
+  m_Errors.Allow("WorldActionManager is initialised twice.");
+  LogCapture log;
+  WorldActionManager::Init();
+  EXPECT_TRUE(log.Contains("WorldActionManager is initialised twice."));
+  m_Player.TapCell(kFishingGround);
+  m_Player.Advance(1);
+  EXPECT_LE(CountOf(m_Client.ServerCommand("requests"), "Msg.NcReqGridDetial"), 1);
+}
 
 TEST_F(WorldActionsTest, AFleetSinksAMonsterAndComesHomeWithWounded) {
   ASSERT_TRUE(SceneManager::World().FindWorldObj(Id(kMonster)));
