@@ -162,12 +162,15 @@ void ChapterTaskFormController::ChapterTaskItem::ShowItemReward() {
 
 void ChapterTaskFormController::ChapterTaskItem::OnClickTaskBtn() {
   const DRMaintask& row = *m_Task->drTask;
+  if (m_Task->State == ETaskState::TsOnGoing && row.GotoType != 0) {
+    // Closing the forms takes this row with them.
+    UIHelper::CloseAllUiFormWithOutMain();
+    UIHelper::GuideBehavior(row);
+    return;
+  }
   if (m_Task->State == ETaskState::TsCompleted) {
     UIMsgHelper::ReceiveTaskReward(row.Id);
     CreatAwarded();
-  } else if (m_Task->State == ETaskState::TsOnGoing && row.GotoType != 0) {
-    UIHelper::CloseAllUiFormWithOutMain();
-    UIHelper::GuideBehavior(row);
   }
   ChangeBtnState();
 }

@@ -1,6 +1,9 @@
 // What the mail's report screens are opened with.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/Delegate.h"
 #include "base/Ref.h"
 #include "messages/Forward.h"
@@ -34,6 +37,14 @@ struct LetterParameter {
   std::string ToUserName;
   int HeadId = 0;
   std::string LastContent;
+};
+
+// For the form SLGMailLetterDetail: a conversation, its letters newest first.
+struct MailLetterDetailHead {
+  std::vector<int64_t> MailIds;
+  int64_t ToUserId = 0;
+  std::string ToUserName;
+  int HeadId = 0;
 };
 
 // For the form SLGCreateMailLetter.

@@ -1,9 +1,10 @@
 #include "social/mail/RegisterMail.h"
 
+#include "social/mail/MailFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
-void RegisterMail() {}
+void RegisterMail() { FormControllers().Add<MailFormController>(); }
 
 }  // namespace velmora

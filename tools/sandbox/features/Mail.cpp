@@ -3,6 +3,7 @@
 
 #include "messages/Mail.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -78,23 +79,86 @@ NsChangeMailRead MarkRead(Player& player, const NcChangeMailRead& request) {
   return NsChangeMailRead({.MailType = request.MailType, .MailIdList = request.MailIdList});
 }
 
-// The sender gets a copy.
+std::string LeagueTagOf(Player& player) {
+  const auto& leagues = player.GetRealm().State<Leagues>().ById;
+  const auto league = leagues.find(player.Info.LeagueId);
+  return league == leagues.end() ? std::string() : league->second.Info.ShortName;
+}
+
+// The sender gets a copy. Who sent it, when, and the head's parameters come from the realm's records, never from the
+// request: the text, the sender's alliance and both portraits.
+void Post(Player& sender, Player& receiver, const std::string& text) {
+  const PbMailLetterBody letter({.MainBody = text,
+                                 .SendName = sender.Info.UserName,
+                                 .ReceiveName = receiver.Info.UserName,
+                                 .Ticks = sender.Now(),
+                                 .SendId = sender.Id(),
+                                 .ReceiveId = receiver.Id()});
+  PbMailHead head({.MailType = EMailType::MailLetter,
+                   .ReceiverId = receiver.Id(),
+                   .SenderId = sender.Id(),
+                   .ReceiverName = receiver.Info.UserName,
+                   .SenderName = sender.Info.UserName});
+  const std::vector<std::string> parameters = {text, LeagueTagOf(sender), std::to_string(sender.Info.UserIcon),
+                                               std::to_string(receiver.Info.UserIcon)};
+  DeliverMail(receiver, PbReportHead({.MailHead = head, .Parameters = parameters}), letter);
+  head.Read = EMailRead::Yes;
+  DeliverMail(sender, PbReportHead({.MailHead = head, .Parameters = parameters}), letter);
+}
+
 void SendLetter(Player& player, const NcAddMailLetter& request) {
-  PbMailLetterBody letter = request.Report.OrDefault().Body.OrDefault();
+  const PbMailLetterBody& letter = request.Report.OrDefault().Body.OrDefault();
   const auto receiver = player.GetRealm().FindPlayer(letter.ReceiveId);
   Require(static_cast<bool>(receiver), "There is no such player.");
-  letter.SendId = player.Id();
-  letter.SendName = player.Info.UserName;
-  letter.Ticks = player.Now();
+  Require(receiver->Id() != player.Id(), "A letter to oneself is not sent.");
+  Post(player, *receiver, letter.MainBody);
+}
 
-  PbMailHead head({.MailType = EMailType::MailLetter,
-                   .ReceiverId = receiver->Id(),
-                   .SenderId = player.Id(),
-                   .ReceiverName = receiver->Info.UserName,
-                   .SenderName = player.Info.UserName});
-  DeliverMail(*receiver, PbReportHead({.MailHead = head}), letter);
-  head.Read = EMailRead::Yes;
-  DeliverMail(player, PbReportHead({.MailHead = head}), letter);
+constexpr int64_t kPenPalIds = 990000;
+
+// letter NAME TEXT...: a letter from another player of that name, who is made when there is none.
+void LetterFrom(Player& player, const Realm::Words& words) {
+  Realm& realm = player.GetRealm();
+  const std::string& name = words.at(0);
+  std::string text;
+  for (size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
+  Player* sender = nullptr;
+  for (Player* each : realm.Players()) {
+    if (each->Info.UserName == name) sender = each;
+  }
+  if (!sender) sender = &realm.CreatePlayer(kPenPalIds + static_cast<int64_t>(realm.Players().size()), name, false);
+  Post(*sender, player, text);
+}
+
+// mail KIND: a report of that kind, as the world would send it.
+void MailOfKind(Player& player, const Realm::Words& words) {
+  const std::string& kind = words.at(0);
+  if (kind == "welcome") {
+    const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::SystemNotification}),
+                             .ReportType = EReportType::SystemNotification,
+                             .Parameters = {std::to_string(EnumValue(ESystemNotification::FirstLogin)), "2"}});
+    DeliverMail(player, head,
+                PbSystemNotificationReportBody(
+                    {.MailType = EMailType::SystemNotification,
+                     .NotificationType = EnumValue(ESystemNotification::FirstLogin),
+                     .Ticks = player.Now(),
+                     .Contains = {PbMailContain(
+                         {.Type = EnumValue(LootGoodsType::Money),
+                          .Attachs = {PbResource({.Type = 1, .Num = 5000}), PbResource({.Type = 4, .Num = 200})}})}}));
+  } else if (kind == "bescouted") {
+    const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                             .ReportType = EReportType::BeScouted,
+                             .Pos = PbVector2({.X = 468, .Y = 318}),
+                             .Parameters = {"Captain Rook", ""}});
+    DeliverMail(player, head,
+                PbScoutBody({.Location = PbVector2({.X = 468, .Y = 318}),
+                             .Time = player.Now(),
+                             .ScoutResult = EScoutResultType::EscoutTypeSuccess,
+                             .UserName = "Captain Rook",
+                             .ScoutTaretType = EScoutTargetType::EscoutCityHall}));
+  } else {
+    throw Refusal("No such kind of mail: " + kind);
+  }
 }
 
 }  // namespace
@@ -117,6 +181,8 @@ void RegisterMail(Realm& realm) {
   realm.On(Lock);
   realm.On(MarkRead);
   realm.On(SendLetter);
+  realm.Command("letter", LetterFrom);
+  realm.Command("mail", MailOfKind);
 }
 
 }  // namespace velmora::sandbox

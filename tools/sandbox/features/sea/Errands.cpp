@@ -77,16 +77,50 @@ void RewardKill(Player& player, Voyage& voyage, const DRMonsterslg& monster) {
   }
 }
 
+PbArmy ArmyOf(const Player& player, const Voyage& voyage) {
+  PbArmy army({.OwnerId = player.Id(), .OwnerName = player.Info.UserName});
+  for (const auto& [soldierId, fit] : voyage.Fit) {
+    const auto wounded = voyage.Wounded.find(soldierId);
+    army.Soldiers.push_back(PbSoldier(
+        {.TableId = soldierId, .Health = fit, .Injury = wounded == voyage.Wounded.end() ? 0 : wounded->second}));
+  }
+  return army;
+}
+
+// The hunter's report: the fleet before and after, and what it took. Its first parameter counts the loot.
+void ReportKill(Player& player, const Voyage& voyage, const DRMonsterslg& monster, EFightResule result,
+                const PbArmy& before, size_t cargoBefore) {
+  const bool isWin = result == EFightResule::FrIntruderWin;
+  const std::vector<PbLootResult> goods(voyage.Cargo.begin() + static_cast<std::ptrdiff_t>(cargoBefore),
+                                        voyage.Cargo.end());
+  PbReportArmy army({.Before = before, .After = ArmyOf(player, voyage), .Goods = goods});
+  const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::KillMonsterReport}),
+                           .ReportType = isWin ? EReportType::KillMonsterSucceed : EReportType::KillMonsterFailed,
+                           .Pos = PosOf(voyage.Target()),
+                           .TableId = monster.Id,
+                           .Parameters = {std::to_string(goods.size())}});
+  DeliverMail(player, head,
+              PbKillMonsterReportBody({.AttackTeam = PbReportTeam({.TeamMaster = player.Id(), .Armies = {army}}),
+                                       .MonsterId = monster.Id,
+                                       .KillSoldier = isWin ? monster.Number : monster.Number / 2,
+                                       .Result = result,
+                                       .AddLeadExp = isWin ? monster.LeadExp : 0}));
+}
+
 // The observers hear that the cell is empty only when the show is over.
 void Hunt(Player& player, Voyage& voyage, const DRMonsterslg& monster) {
+  const PbArmy before = ArmyOf(player, voyage);
+  const size_t cargoBefore = voyage.Cargo.size();
   const EFightResule result = Fight(player, voyage, static_cast<float>(monster.ApproximateContrast), voyage.To);
   player.Push(NsKillMonster({voyage.Slot, voyage.To, voyage.MarchId, result}));
   for (Player* observer : ObserversOf(player.GetRealm(), voyage.Target())) {
     if (observer != &player) observer->Push(NsKillMonsterOther({player.Id(), voyage.To, voyage.MarchId, result}));
   }
-  if (result != EFightResule::FrIntruderWin) return;
-  SetSpot(player.GetRealm(), voyage.Target(), {.RegrowsAt = player.Now() + monster.RefreshTime * kTicksPerSecond});
-  RewardKill(player, voyage, monster);
+  if (result == EFightResule::FrIntruderWin) {
+    SetSpot(player.GetRealm(), voyage.Target(), {.RegrowsAt = player.Now() + monster.RefreshTime * kTicksPerSecond});
+    RewardKill(player, voyage, monster);
+  }
+  ReportKill(player, voyage, monster, result, before, cargoBefore);
 }
 
 // Nobody, for a cell without a city.

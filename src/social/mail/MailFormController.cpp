@@ -1,0 +1,764 @@
+#include "social/mail/MailFormController.h"
+
+#include <algorithm>
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRCollectionyard.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRPirateattack.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "data/rows/DRSystemnotificationtype.h"
+#include "data/rows/DRUnionclassright.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "panels/helpers/ChatEscape.h"
+#include "panels/reddots/RedDotController.h"
+#include "social/mail/MailUtils.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EMailType;
+using Msg::EReportType;
+
+constexpr int kMaxRecentContacts = 20;
+constexpr std::string_view kRowDate = "MM-dd";
+
+struct TabInfo {
+  Kind MailType;
+  const char* Button;
+  const char* Badge;
+  Msg::ERedDotId BadgeId;
+};
+
+constexpr TabInfo kTabs[] = {
+    {Kind::BattleReport, "BattleBtn", "BattleRedPoint", Msg::ERedDotId::MailBattleBtn},
+    {Kind::CollectionReport, "CollectionBtn", "CollectionRedPoint", Msg::ERedDotId::MailCollectionReport},
+    {Kind::League, "LeagueBtn", "LeagueRedPoint", Msg::ERedDotId::MailLeagueNotification},
+    {Kind::SystemNotification, "SystemBtn", "SystemRedPoint", Msg::ERedDotId::MailSystemNotification},
+    {Kind::MailLetter, "PersonalBtn", "PersonalRedPoint", Msg::ERedDotId::MailMailLetter},
+};
+
+MailList& Mails() { return ModelManager::Get<MailList>(); }
+
+bool IsMuster(EReportType type) { return type == EReportType::BeScouted || type == EReportType::ManorChange; }
+bool IsKillMonster(EReportType type) {
+  return type == EReportType::KillMonsterSucceed || type == EReportType::KillMonsterFailed;
+}
+bool IsTransport(EReportType type) {
+  return type == EReportType::TransportSend || type == EReportType::TransportReceive;
+}
+
+// The tab that shows a kind's mail.
+Kind TabOf(Kind kind) {
+  switch (kind) {
+    case Kind::KillMonsterReport: return Kind::BattleReport;
+    case Kind::TransportReport: return Kind::League;
+    default: return kind;
+  }
+}
+
+std::vector<Ref<Msg::Packet>> SortedHeads(Kind kind) {
+  const auto heads = Mails().GetMailHeads(kind);
+  return heads ? MailUtils::GetSortedHeads(*heads) : std::vector<Ref<Msg::Packet>>();
+}
+
+const std::string& Parameter(const Msg::PbReportHead& head, int index) {
+  const auto value = ElementAt(head.Parameters, index);
+  if (!value) throw std::out_of_range(Format("parameter {0} is missing", index));
+  return *value;
+}
+
+int IntParameter(const Msg::PbReportHead& head, int index) { return Parse<int>(Parameter(head, index)); }
+
+void SetActive(ReferenceCollector& rc, std::string_view key, bool active) { rc.Get(key)->SetActive(active); }
+
+// The other party of a letter, and the picture that it sent or was sent.
+struct Correspondent {
+  int64_t Id = 0;
+  std::string Name;
+  int HeadId = 0;
+};
+
+Correspondent CorrespondentOf(const Msg::PbReportHead& head) {
+  const Msg::PbMailHead& mail = *head.MailHead;
+  const bool fromOther = mail.SenderId != ModelManager::Get<UserInfo>().UserId;
+  const auto icon = ElementAt(head.Parameters, fromOther ? 2 : 3);
+  const int headId = icon ? TryParse<int>(*icon).value_or(0) : 0;
+  if (fromOther) return {mail.SenderId, mail.SenderName, headId};
+  return {mail.ReceiverId, mail.ReceiverName, headId};
+}
+
+std::string NoticeTitle(int type) {
+  const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(type);
+  return row ? row->NotificationName.Val() : std::string();
+}
+
+// A notice's arguments come from other players too: they are escaped like chat.
+std::string NoticeText(const Msg::PbReportHead& head, int type, bool withArguments) {
+  std::vector<std::string> arguments;
+  if (withArguments) {
+    for (size_t i = 2; i < head.Parameters.size(); ++i) arguments.push_back(EscapeChat(head.Parameters[i]));
+  }
+  using Msg::ESystemNotification;
+  const auto notice = static_cast<ESystemNotification>(type);
+  if ((notice == ESystemNotification::EallianceIdentityChange ||
+       notice == ESystemNotification::DesignateDeputyLeader) &&
+      !arguments.empty()) {
+    const auto rank = TableMgr::GetDataRow<DRUnionclassright>(Parse<int>(arguments.back()));
+    if (!rank) throw std::out_of_range(Format("no alliance class {0}", arguments.back()));
+    arguments.back() = rank->Name.Val();
+  }
+  if (notice == ESystemNotification::WarShieldEnabled && arguments.size() >= 3) {
+    arguments[1] = Localize(arguments[1]);
+    arguments[2] = MailUtils::FormatDate(Parse<int64_t>(arguments[2]), "yyyy-MM-dd HH:mm:ss");
+  }
+  if (notice == ESystemNotification::DisbandLegion && arguments.size() >= 3 && arguments[1].empty()) {
+    arguments[1] = Localize(arguments[2]);
+  }
+  const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(type);
+  if (!row) throw std::out_of_range(Format("no notice type {0}", type));
+  std::vector<FormatArg> args(arguments.begin(), arguments.end());
+  return row->NotificationContent.GetStringList(args);
+}
+
+}  // namespace
+
+void MailFormController::SetMailRead(const Msg::PbMailHead& head) { MailUtils::SetMailRead(head); }
+
+std::vector<Ref<Msg::Packet>> MailFormController::GetSortedHeads(const MailList::Heads& heads) {
+  return MailUtils::GetSortedHeads(heads);
+}
+
+void MailFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const TabInfo& tab : kTabs) m_ToggleBtns.emplace_back(tab.MailType, RC().Get(tab.Button));
+  // Once: the instance is reused, and the listener with it.
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("AllSelectBtn")->OnClick.Add(this, &Self::OnClickAllSelectBtn);
+  RC().Get<CommonButton>("CancelSelectBtn")->OnClick.Add(this, &Self::OnClickCancelBtn);
+  RC().Get<CommonButton>("ConReadBtn")->OnClick.Add(this, &Self::OnClickRead);
+  RC().Get<CommonButton>("ConDelBtn")->OnClick.Add(this, &Self::OnClickDelete);
+  RC().Get<CommonButton>("LetterBtn")->OnClick.Add(this, &Self::CreateLetter);
+  m_List.Bind(RC().Get("ItemList"), {this, &Self::FillRow});
+}
+
+void MailFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<MailList::EAStartNextNC>(this, &Self::OnNextNCGetMail);
+  WhileOpen().Subscribe<MailList::EADeleteMail>(this, &Self::OnEventRemoveMail);
+  WhileOpen().Subscribe<MailList::EAGetBody>(this, &Self::OnEventRefreshLetter);
+  WhileOpen().Subscribe<MailList::EAAddMail>(this, &Self::OnEventRefreshAddLetter);
+  m_IsSelectMode = false;
+  m_IsAllSelected = false;
+  RC().Get("LetterBtn")->SetActive(true);
+  RC().Get("CommonBtns")->SetActive(false);
+  RC().Get("AllSelectedIcon")->SetActive(false);
+
+  for (const TabInfo& tab : kTabs) {
+    const auto badge = RC().Get(tab.Button)->GetComponent<ReferenceCollector>()->Get(tab.Badge);
+    RedDotController::Instance().BindUI(WhileOpen(), tab.BadgeId, badge);
+  }
+  for (const auto& [kind, button] : m_ToggleBtns) {
+    auto tap = std::make_unique<TapBtn>();
+    tap->Init(button, {this, &Self::OnClickTapBtn}, kind);
+    m_TapBtns[kind] = std::move(tap);
+  }
+  if (!Mails().GetIsInit(Kind::MailLetter)) OnClickTapBtnHandle(Kind::MailLetter);
+  m_EMailType = Kind::BattleReport;
+  SetTapBtnState(Kind::BattleReport);
+  GenLetterListData();
+  m_Rows.clear();
+  ShowRows();
+  OnClickTapBtnHandle(Kind::KillMonsterReport);
+  OnClickTapBtnHandle(Kind::BattleReport);
+}
+
+void MailFormController::OnClose(const UserData& userData) {
+  ClearReportItems();
+  m_List.Clear();
+  m_TapBtns.clear();
+  m_RecentContactsList.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+// The model has stored the list of the kind.
+void MailFormController::OnRefocus(const UserData& userData) {
+  const auto kind = userData.As<Kind>();
+  if (!kind) return;
+  if (*kind == Kind::MailLetter) {
+    GenLetterListData();
+    if (m_EMailType == Kind::MailLetter) Render(Kind::MailLetter);
+    return;
+  }
+  if (TabOf(*kind) == m_EMailType) Render(*kind);
+}
+
+void MailFormController::OnClickTapBtnHandle(Kind kind) {
+  if (Mails().GetIsInit(kind)) {
+    Render(kind);
+  } else {
+    HotfixMain::NetHelper().Send(Msg::NcGetMailList({.MailType = kind}));
+  }
+}
+
+void MailFormController::OnClickTapBtn(Kind kind) {
+  SetAllItem(false, false);
+  ClearReportItems();
+  m_EMailType = kind;
+  if (kind == Kind::League) {
+    if (Mails().GetIsInit(Kind::League)) {
+      OnClickTapBtnHandle(Kind::League);
+    } else if (Mails().GetIsInit(Kind::TransportReport)) {
+      HotfixMain::NetHelper().Send(Msg::NcGetMailList({.MailType = Kind::League}));
+    } else {
+      OnClickTapBtnHandle(Kind::TransportReport);
+    }
+  } else if (kind == Kind::BattleReport) {
+    OnClickTapBtnHandle(Kind::KillMonsterReport);
+    OnClickTapBtnHandle(Kind::BattleReport);
+  } else {
+    OnClickTapBtnHandle(kind);
+  }
+  SetTapBtnState(kind);
+  ShowRows();
+}
+
+void MailFormController::SetTapBtnState(Kind kind) {
+  if (!m_TapBtns.contains(kind)) return;
+  for (auto& [tabKind, tap] : m_TapBtns) tap->SetSelect(tabKind == kind);
+}
+
+void MailFormController::OnNextNCGetMail() {
+  if (m_EMailType == Kind::League) OnClickTapBtnHandle(Kind::League);
+}
+
+// The shown tab is built afresh each time, so an answer that comes twice shows its rows once.
+void MailFormController::Render(Kind kind) {
+  const bool isShown = TabOf(kind) == m_EMailType;
+  if (!isShown) return;
+  switch (kind) {
+    case Kind::BattleReport: GetBattleReport(); break;
+    case Kind::CollectionReport: GetCollectionReport(); break;
+    case Kind::League: GetLeagueReport(); break;
+    case Kind::SystemNotification: GetSystemNotification(); break;
+    case Kind::MailLetter: GetPersonalReport(); break;
+    default: return;
+  }
+  ShowRows();
+}
+
+void MailFormController::ShowRows() {
+  m_List.Show(static_cast<int>(m_Rows.size()), true);
+  RC().Get("NoHaveMail")->SetActive(m_Rows.empty());
+  RC().Get("HaveMailBg")->SetActive(!m_Rows.empty());
+}
+
+void MailFormController::ClearReportItems() {
+  m_Rows.clear();
+  ShowRows();
+}
+
+void MailFormController::AddReportRow(const Ref<Msg::Packet>& head, Kind mailType, Kind headType) {
+  const auto report = head.As<Msg::PbReportHead>();
+  const auto mail = MailList::ToMailHead(head);
+  if (!report || !mail) return;
+  m_Rows.push_back({.Key = mail->Id,
+                    .Head = head,
+                    .MailType = mailType,
+                    .HeadType = headType,
+                    .ReportType = report->ReportType,
+                    .ShowsRead = mail->Read == Msg::EMailRead::Yes});
+}
+
+// One row stands for all be-scouted reports, and one for all changes of the manors.
+void MailFormController::GetBattleReport() {
+  m_Rows.clear();
+  std::vector<Ref<Msg::Packet>> heads;
+  if (const auto kills = Mails().GetMailHeads(Kind::KillMonsterReport)) {
+    for (const auto& [id, head] : *kills) heads.push_back(head);
+  }
+  bool hasScouted = false;
+  bool hasManor = false;
+  for (const auto& head : SortedHeads(Kind::BattleReport)) {
+    const auto report = head.As<Msg::PbReportHead>();
+    if (!report) continue;
+    if (report->ReportType == EReportType::BeScouted && std::exchange(hasScouted, true)) continue;
+    if (report->ReportType == EReportType::ManorChange && std::exchange(hasManor, true)) continue;
+    heads.push_back(head);
+  }
+  MailUtils::SortHeads(heads);
+  for (const auto& head : heads) AddReportRow(head, Kind::BattleReport, MailList::ToMailHead(head)->MailType);
+}
+
+void MailFormController::GetCollectionReport() {
+  m_Rows.clear();
+  for (const auto& head : SortedHeads(Kind::CollectionReport))
+    AddReportRow(head, Kind::CollectionReport, Kind::CollectionReport);
+}
+
+// The alliance's notices, and one row for all transport reports.
+void MailFormController::GetLeagueReport() {
+  m_Rows.clear();
+  std::vector<Ref<Msg::Packet>> heads = SortedHeads(Kind::League);
+  if (const auto transports = SortedHeads(Kind::TransportReport); !transports.empty()) heads.push_back(transports[0]);
+  MailUtils::SortHeads(heads);
+  for (const auto& head : heads) {
+    const auto mail = MailList::ToMailHead(head);
+    if (!mail) continue;
+    const bool isShown = std::ranges::any_of(m_Rows, [&](const ReportRow& row) { return row.Key == mail->Id; });
+    if (!isShown) AddReportRow(head, Kind::League, mail->MailType);
+  }
+}
+
+void MailFormController::GetSystemNotification() {
+  m_Rows.clear();
+  constexpr int kSystemClass = 4;
+  for (const auto& head : SortedHeads(Kind::SystemNotification)) {
+    const auto report = head.As<Msg::PbReportHead>();
+    if (!report || report->Parameters.empty()) continue;
+    const auto type = TryParse<int>(report->Parameters[0]);
+    const auto row = type ? TableMgr::FindDataRow<DRSystemnotificationtype>(*type) : nullptr;
+    if (!row || row->MailTypeClassify != kSystemClass) continue;
+    AddReportRow(head, Kind::SystemNotification, Kind::SystemNotification);
+  }
+}
+
+void MailFormController::GetPersonalReport() {
+  m_Rows.clear();
+  for (const auto& [userId, ids] : m_User2LetterIdsDic) {
+    const auto unread = m_User2UnReadNumDic.find(userId);
+    m_Rows.push_back({.Key = userId,
+                      .MailType = Kind::MailLetter,
+                      .HeadType = Kind::MailLetter,
+                      .LetterIds = ids,
+                      .Unread = unread == m_User2UnReadNumDic.end() ? 0 : unread->second});
+  }
+}
+
+void MailFormController::GenLetterListData() {
+  m_User2LetterIdsDic.clear();
+  m_User2UnReadNumDic.clear();
+  m_RecentContactsList.clear();
+  const int limit = GetIntConst(TableConst::MailLimit);
+  for (const auto& head : SortedHeads(Kind::MailLetter)) {
+    const auto report = head.As<Msg::PbReportHead>();
+    if (!report || !report->MailHead) continue;
+    const Correspondent other = CorrespondentOf(*report);
+    const bool isNew = !m_User2LetterIdsDic.contains(other.Id);
+    auto& ids = m_User2LetterIdsDic[other.Id];
+    if (isNew && static_cast<int>(m_RecentContactsList.size()) < kMaxRecentContacts) {
+      const auto text = ElementAt(report->Parameters, 0);
+      m_RecentContactsList.push_back({other.Id, other.Name, other.HeadId, text ? *text : std::string()});
+    }
+    // The conversation deletes what is beyond the limit on the server.
+    if (limit <= 0 || static_cast<int>(ids.size()) < limit) ids.push_back(report->MailHead->Id);
+    if (report->MailHead->Read == Msg::EMailRead::No) ++m_User2UnReadNumDic[other.Id];
+  }
+}
+
+void MailFormController::RefeshLetterShow() {
+  GenLetterListData();
+  if (m_EMailType == Kind::MailLetter) Render(Kind::MailLetter);
+}
+
+void MailFormController::OnClickAllSelectBtn() {
+  if (m_Rows.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText14");
+  SetAllItem(!m_IsAllSelected, true);
+}
+
+void MailFormController::OnClickCancelBtn() { SetAllItem(false, false); }
+
+void MailFormController::SetAllItem(bool value, bool byAllClick) {
+  for (ReportRow& row : m_Rows) row.IsSelfSelected = value;
+  m_IsAllSelected = value;
+  m_IsSelectMode = byAllClick;
+  RC().Get("AllSelectedIcon")->SetActive(value);
+  RC().Get("CommonBtns")->SetActive(byAllClick);
+  RC().Get("LetterBtn")->SetActive(!byAllClick);
+  ShowRows();
+}
+
+void MailFormController::SetAllSelectedBtn() {
+  m_IsAllSelected = !m_Rows.empty() && std::ranges::all_of(m_Rows, &ReportRow::IsSelfSelected);
+  RC().Get("AllSelectedIcon")->SetActive(m_IsAllSelected);
+}
+
+bool MailFormController::IsHaveSelectedItem() const { return std::ranges::any_of(m_Rows, &ReportRow::IsSelfSelected); }
+
+void MailFormController::OnClickRead() {
+  if (!IsHaveSelectedItem()) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText7");
+  if (m_EMailType == Kind::MailLetter) {
+    ReadLetters();
+  } else {
+    ReadMail();
+  }
+  ShowRows();
+}
+
+void MailFormController::ReadLetters() {
+  Msg::NcChangeMailRead request({.MailType = Kind::MailLetter});
+  for (ReportRow& row : m_Rows) {
+    if (!row.IsSelfSelected) continue;
+    for (const int64_t id : row.LetterIds) {
+      const auto head = MailList::ToMailHead(Mails().GetMailHead(Kind::MailLetter, id));
+      if (head && head->Read == Msg::EMailRead::No) request.MailIdList.push_back(id);
+    }
+    row.Unread = 0;
+    m_User2UnReadNumDic.erase(row.Key);
+  }
+  if (!request.MailIdList.empty()) HotfixMain::NetHelper().Send(request);
+}
+
+void MailFormController::ReadMusterMails(EReportType type) {
+  Msg::NcChangeMailRead request({.MailType = Kind::BattleReport});
+  for (const auto& head : SortedHeads(Kind::BattleReport)) {
+    const auto report = head.As<Msg::PbReportHead>();
+    if (report && report->ReportType == type && report->MailHead->Read == Msg::EMailRead::No)
+      request.MailIdList.push_back(report->MailHead->Id);
+  }
+  if (!request.MailIdList.empty()) HotfixMain::NetHelper().Send(request);
+}
+
+void MailFormController::ReadMail() {
+  OrderedMap<Kind, std::vector<int64_t>> byKind;
+  for (ReportRow& row : m_Rows) {
+    if (!row.IsSelfSelected) continue;
+    if (IsKillMonster(row.ReportType)) row.MailType = Kind::KillMonsterReport;
+    const Kind lookUp = IsTransport(row.ReportType) ? Kind::TransportReport : row.MailType;
+    const auto head = MailList::ToMailHead(Mails().GetMailHead(lookUp, row.Key));
+    if (!head) continue;
+    if (head->Read != Msg::EMailRead::No) continue;
+    if (IsMuster(row.ReportType)) {
+      ReadMusterMails(row.ReportType);
+    } else if (IsTransport(row.ReportType)) {
+      Mails().SetAllTransMailRead();
+    } else {
+      byKind[row.MailType].push_back(row.Key);
+    }
+    row.ShowsRead = true;
+  }
+  for (const auto& [kind, ids] : byKind)
+    HotfixMain::NetHelper().Send(Msg::NcChangeMailRead({.MailType = kind, .MailIdList = ids}));
+}
+
+void MailFormController::OnClickDelete() {
+  if (!IsHaveSelectedItem()) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText6");
+  if (m_EMailType == Kind::MailLetter) {
+    DeleteLetters();
+  } else {
+    DeleteMails();
+  }
+}
+
+void MailFormController::DeleteLetters() {
+  for (const ReportRow& row : m_Rows) {
+    if (!row.IsSelfSelected) continue;
+    for (const int64_t id : row.LetterIds)
+      HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::MailLetter, .MailId = id}));
+    m_User2UnReadNumDic.erase(row.Key);
+  }
+}
+
+// Locked mail is sent too: the server refuses it.
+void MailFormController::DeleteMails() {
+  for (const ReportRow& row : m_Rows) {
+    if (!row.IsSelfSelected) continue;
+    if (IsMuster(row.ReportType)) {
+      for (const auto& head : SortedHeads(Kind::BattleReport)) {
+        const auto report = head.As<Msg::PbReportHead>();
+        if (report && report->ReportType == row.ReportType) {
+          HotfixMain::NetHelper().Send(
+              Msg::NcRemoveMail({.MailType = report->MailHead->MailType, .MailId = report->MailHead->Id}));
+        }
+      }
+    } else {
+      const Kind kind = IsKillMonster(row.ReportType) ? Kind::KillMonsterReport
+                        : IsTransport(row.ReportType) ? Kind::TransportReport
+                                                      : row.MailType;
+      HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kind, .MailId = row.Key}));
+    }
+  }
+}
+
+void MailFormController::OnEventRemoveMail(const MailList::EADeleteMail& event) {
+  if (m_EMailType == Kind::MailLetter) {
+    for (auto it = m_User2LetterIdsDic.begin(); it != m_User2LetterIdsDic.end(); ++it) {
+      auto& ids = it.value();
+      if (std::erase(ids, event.MailId) == 0) continue;
+      const int64_t userId = it->first;
+      if (ids.empty()) {
+        m_User2LetterIdsDic.erase(userId);
+        std::erase_if(m_Rows, [userId](const ReportRow& row) { return row.Key == userId; });
+      } else {
+        for (ReportRow& row : m_Rows) {
+          if (row.Key == userId) std::erase(row.LetterIds, event.MailId);
+        }
+      }
+      break;
+    }
+  } else {
+    std::erase_if(m_Rows, [&](const ReportRow& row) { return row.Key == event.MailId; });
+  }
+  ShowRows();
+  SetAllSelectedBtn();
+  ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText9");
+}
+
+void MailFormController::OnEventRefreshAddLetter(const MailList::EAAddMail& event) {
+  if (event.MailType != Kind::MailLetter) return;
+  if (Mails().GetMailHead(Kind::MailLetter, event.MailId)) RefeshLetterShow();
+}
+
+void MailFormController::OnEventRefreshLetter(const MailList::EAGetBody& event) {
+  const bool isListed = std::ranges::any_of(m_User2LetterIdsDic, [&](const auto& entry) {
+    return std::ranges::find(entry.second, event.MailId) != entry.second.end();
+  });
+  if (!isListed) RefeshLetterShow();
+}
+
+void MailFormController::CreateLetter() {
+  UIExtension::OpenUIForm(UIFormId::SLGCreateMailLetter,
+                          OpenCreateLetterUIParam{.IsOpenContactBtn = true, .RecentList = m_RecentContactsList});
+}
+
+// -- Rows
+
+void MailFormController::FillRow(LoopList::Cell& cell, int index) {
+  const auto row = ElementAt(m_Rows, index);
+  if (!row) return;
+  const bool isLetter = row->MailType == Kind::MailLetter;
+  const auto report = cell.RC().Get("ReportItem");
+  const auto letter = cell.RC().Get("PersonalItem");
+  report->SetActive(!isLetter);
+  letter->SetActive(isLetter);
+  ReferenceCollector& rc = *(isLetter ? letter : report)->GetComponent<ReferenceCollector>();
+
+  rc.Get("SelectedBg")->SetActive(m_IsSelectMode);
+  rc.Get("SelectedIcon")->SetActive(row->IsSelfSelected);
+  const int64_t key = row->Key;
+  cell.WhileShown().Listen(rc.Get<CommonButton>("SelectedBg")->OnClick, this, [this, key] {
+    for (ReportRow& each : m_Rows) {
+      if (each.Key == key) each.IsSelfSelected = !each.IsSelfSelected;
+    }
+    SetAllSelectedBtn();
+    ShowRows();
+  });
+  cell.WhileShown().Listen(rc.Get<CommonButton>("OpenBtn")->OnClick, this, [this, key] { OnClickRow(key); });
+  if (isLetter) {
+    FillPersonal(rc, *row);
+  } else {
+    FillReport(rc, *row);
+  }
+}
+
+// A fill that fails leaves the row empty rather than showing another mail's texts.
+void MailFormController::FillReport(ReferenceCollector& rc, ReportRow& row) {
+  rc.Get<Text>("Title")->SetText("");
+  rc.Get<Text>("Desc")->SetText("");
+  rc.Get<Text>("Date")->SetText("");
+  SetActive(rc, "ItemIcon", false);
+  SetActive(rc, "TypeIcon", false);
+  const auto head = row.Head.As<Msg::PbReportHead>();
+  if (!head || !head->MailHead) return;
+  SetActive(rc, "RedPoint", !row.ShowsRead);
+  SetActive(rc, "UnReadIcon", !row.ShowsRead);
+  SetActive(rc, "ReadIcon", row.ShowsRead);
+  rc.Get<Text>("Date")->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
+  try {
+    if (row.HeadType == Kind::CollectionReport) {
+      FillCollection(rc, *head);
+    } else if (row.HeadType == Kind::SystemNotification || row.HeadType == Kind::League ||
+               row.HeadType == Kind::TransportReport) {
+      FillNotification(rc, row, *head);
+    } else {
+      FillBattle(rc, row, *head);
+    }
+  } catch (const std::exception& error) {
+    rc.Get<Text>("Title")->SetText("");
+    rc.Get<Text>("Desc")->SetText("");
+    Log::Warning("Mail {0} cannot be shown: {1}", row.Key, error.what());
+  }
+}
+
+void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head) {
+  const auto count = [&] { return IntParameter(head, 0); };
+  const auto attackView = [&](const std::string& name) { return MailUtils::MailListBattleDescription(name, true); };
+  const auto defenceView = [&](const std::string& name) { return MailUtils::MailListBattleDescription(name, false); };
+  const std::string cityOrSea = head.CityFight ? "SlgBuildingView_851_Texture" : "SlgBuildingView_853_Texture";
+  int items = 0;
+  std::string title, desc, icon;
+  switch (row.ReportType) {
+    case EReportType::AttackWin:
+    case EReportType::AttackFailed:
+    case EReportType::DefendWin:
+    case EReportType::DefendFailed: {
+      const bool isAttack = row.ReportType == EReportType::AttackWin || row.ReportType == EReportType::AttackFailed;
+      const bool isWin = row.ReportType == EReportType::AttackWin || row.ReportType == EReportType::DefendWin;
+      items = count();
+      const std::string text = MailUtils::BattleReportTitle(false, isAttack, isWin);
+      title = isWin ? GreenBold(text) : RedBold(text);
+      const std::string name = EscapeChat(Parameter(head, 1));
+      desc = isAttack ? attackView(name) : defenceView(name);
+      icon = cityOrSea;
+      break;
+    }
+    case EReportType::Scout: {
+      const auto result = TryParse<int>(Parameter(head, 0)).value_or(0);
+      const auto target = TryParse<int>(Parameter(head, 3)).value_or(0);
+      const bool isHall = target == static_cast<int>(Msg::EScoutTargetType::EscoutCityHall);
+      const int rowId = result == 1   ? (isHall ? 27 : 28)
+                        : result == 2 ? (isHall ? 29 : 30)
+                        : result == 3 ? (isHall ? 31 : 32)
+                                      : 27;
+      const auto config = TableMgr::GetDataRow<DRSystemnotificationtype>(rowId);
+      if (config) {
+        title = config->NotificationName.Val();
+        desc = config->NotificationContent.GetString(EscapeChat(Parameter(head, 2)), EscapeChat(Parameter(head, 1)));
+      }
+      icon = "SlgBuildingView_250";
+      break;
+    }
+    case EReportType::BeScouted:
+      title = Localize("SystemNotificationText1033");
+      desc = Localize("ReconnoitreText10032");
+      icon = "SlgBuildingView_250";
+      break;
+    case EReportType::KillMonsterSucceed:
+    case EReportType::KillMonsterFailed: {
+      const bool isWin = row.ReportType == EReportType::KillMonsterSucceed;
+      items = count();
+      title = isWin ? GreenBold(MailUtils::KillMonsterTitle(true)) : RedBold(MailUtils::KillMonsterTitle(false));
+      desc = MailUtils::MailListKillMonsterDescription(head.TableId);
+      icon = "SlgBuildingView_852_Texture";
+      break;
+    }
+    case EReportType::MonsterCharge: {
+      // The pirates' battle power stands where other reports have a count.
+      const auto pirate = TableMgr::GetDataRow<DRPirateattack>(head.TableId);
+      if (!pirate) Log::Error("dr == null reportHead.TableId = {0}.", head.TableId);
+      title = GreenBold(Localize("Mail_Combat4"));
+      desc = defenceView(pirate ? pirate->Name.Val() : std::string());
+      icon = "SlgBuildingView_856_Texture";
+      break;
+    }
+    case EReportType::ArmyExerciseWin:
+    case EReportType::ArmyExerciseFailed: {
+      const bool isWin = row.ReportType == EReportType::ArmyExerciseWin;
+      items = count();
+      const std::string text = MailUtils::BattleReportTitle(false, true, isWin);
+      title = isWin ? GreenBold(text) : RedBold(text);
+      desc = attackView(Localize(Parameter(head, 1)));
+      icon = "SlgBuildingView_855_Texture";
+      break;
+    }
+    case EReportType::ManorChange:
+      items = count();
+      title = Localize("MailIntegrationText10");
+      desc = Localize("MailIntegrationText11");
+      icon = "SlgBuildingView_968_Texture";
+      break;
+    default: break;
+  }
+  SetActive(rc, "ItemIcon", items > 0);
+  if (!icon.empty()) Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset(icon));
+  rc.Get<Text>("Desc")->SetText(desc);
+  rc.Get<Text>("Title")->SetText(title);
+}
+
+void MailFormController::FillCollection(ReferenceCollector& rc, const Msg::PbReportHead& head) {
+  const bool isWin = head.ReportType == EReportType::CollectionSucceed;
+  rc.Get<Text>("Title")->SetText(isWin ? GreenBold(Localize("CollectionSuccess"))
+                                       : RedBold(Localize("CollectionFail")));
+  rc.Get<Text>("Desc")->SetText(MailUtils::MailListCollectionDescription(Parameter(head, 1)));
+  if (const auto yard = TableMgr::GetDataRow<DRCollectionyard>(head.TableId)) {
+    if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(yard->Type))
+      Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetCardIconAsset(currency->Icon));
+  }
+  SetActive(rc, "ItemIcon", head.Parameters.size() > 1);
+}
+
+void MailFormController::FillNotification(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head) {
+  Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset("SlgBuildingView_05@Button_22"));
+  if (row.HeadType == Kind::TransportReport) {
+    rc.Get<Text>("Title")->SetText(Localize("MailIntegrationText12"));
+    rc.Get<Text>("Desc")->SetText(Localize("MailIntegrationText13"));
+    return;
+  }
+  const int type = IntParameter(head, 0);
+  const bool isGm = type == static_cast<int>(Msg::ESystemNotification::Gmsystem);
+  const std::string title = isGm ? EscapeChat(Parameter(head, 1)) : NoticeTitle(type);
+  rc.Get<Text>("Title")->SetText("<color=#379407>" + title + "</color>");
+  const int attachments = IntParameter(head, isGm ? 2 : 1);
+  rc.Get<Text>("Desc")->SetText(NoticeText(head, type, !isGm));
+  if (const auto config = TableMgr::FindDataRow<DRSystemnotificationtype>(type); config && !config->MailCorner.empty())
+    Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset(config->MailCorner));
+  SetActive(rc, "ItemIcon", attachments > 0);
+}
+
+void MailFormController::FillPersonal(ReferenceCollector& rc, const ReportRow& row) {
+  rc.Get<Text>("DateText")->SetText("");
+  rc.Get<Text>("LetterContent")->SetText("");
+  rc.Get<Text>("LetterTo")->SetText("");
+  const auto first = ElementAt(row.LetterIds, 0);
+  const auto head = first ? Mails().GetMailHead(Kind::MailLetter, *first).As<Msg::PbReportHead>() : nullptr;
+  if (!head || !head->MailHead) return;
+  const Correspondent other = CorrespondentOf(*head);
+  rc.Get<Text>("DateText")->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
+  const auto text = ElementAt(head->Parameters, 0);
+  rc.Get<Text>("LetterContent")->SetText(text ? EscapeChat(*text) : std::string());
+  SetActive(rc, "RedPoint", row.Unread > 0);
+  rc.Get<Text>("LetterCount")->SetText(std::to_string(row.Unread));
+  const auto league = ElementAt(head->Parameters, 1);
+  const std::string tag = league && !league->empty() ? "[" + EscapeChat(*league) + "]" : std::string();
+  rc.Get<Text>("LetterTo")->SetText(Format("{0} {1}", tag, EscapeChat(other.Name)));
+  if (const auto picture = TableMgr::FindDataRow<DRLordhead>(other.HeadId))
+    Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(picture->Picture));
+}
+
+void MailFormController::OnClickRow(int64_t key) {
+  const auto row = std::ranges::find(m_Rows, key, &ReportRow::Key);
+  if (row == m_Rows.end()) return;
+  if (row->MailType == Kind::MailLetter) {
+    const auto first = ElementAt(row->LetterIds, 0);
+    const auto head = first ? Mails().GetMailHead(Kind::MailLetter, *first).As<Msg::PbReportHead>() : nullptr;
+    if (!head || !head->MailHead) return;
+    const Correspondent other = CorrespondentOf(*head);
+    row->Unread = 0;
+    UIExtension::OpenUIForm(UIFormId::SLGMailLetterDetail,
+                            MailLetterDetailHead{row->LetterIds, other.Id, other.Name, other.HeadId});
+    ShowRows();
+    return;
+  }
+  const auto mail = MailList::ToMailHead(row->Head);
+  if (!mail) return;
+  if (row->HeadType == Kind::TransportReport) {
+    row->ShowsRead = true;
+    ShowRows();
+    UIExtension::OpenUIForm(UIFormId::SLGTransportReport);
+    return;
+  }
+  // A battle row sends no read request: the report does, and a muster row's report reads all of its kind.
+  if (row->MailType != Kind::BattleReport) SetMailRead(*mail);
+  row->ShowsRead = true;
+  ShowRows();
+  MailList::EAOpenMail::Fire({.MailType = mail->MailType, .MailId = mail->Id, .IsShare = false});
+}
+
+}  // namespace velmora

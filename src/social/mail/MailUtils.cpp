@@ -1,0 +1,180 @@
+#include "social/mail/MailUtils.h"
+
+#include <algorithm>
+
+#include "base/DateTime.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRSoldier.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "models/world/ReplayBattleParam.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+
+std::string GreenBold(const std::string& text) { return "<color=#379407><b>" + text + "</b></color>"; }
+std::string RedBold(const std::string& text) { return "<color=#B42B28><b>" + text + "</b></color>"; }
+
+Ptr<const Msg::PbMailHead> MailUtils::ToMailHead(const Ref<const Msg::Packet>& head) {
+  const auto report = head.As<const Msg::PbReportHead>();
+  if (report && report->MailHead) return &*report->MailHead;
+  return head.As<const Msg::PbMailHead>();
+}
+
+std::string MailUtils::BattleReportTitle(bool isShare, bool isAttack, bool isWin) {
+  if (isShare) return Localize("Mail_Combat10");
+  if (isAttack) return Localize(isWin ? "Mail_Combat2" : "Mail_Combat3");
+  return Localize(isWin ? "Mail_Combat4" : "Mail_Combat5");
+}
+
+std::string MailUtils::KillMonsterTitle(bool isWin) { return Localize(isWin ? "Mail_Combat6" : "Mail_Combat7"); }
+
+std::string MailUtils::MailListBattleDescription(const std::string& userName, bool isAttack) {
+  if (isAttack) return Localize("Mail_Combat13") + " " + userName + " " + Localize("Mail_Combat14");
+  return userName + " " + Localize("Mail_Combat83");
+}
+
+std::string MailUtils::MailListKillMonsterDescription(int monsterId) {
+  const auto monster = TableMgr::GetDataRow<DRMonsterslg>(monsterId);
+  const std::string name = monster ? monster->Name.Val() : std::string();
+  return Localize("Mail_Combat13") + " " + name + " " + Localize("Mail_Combat14");
+}
+
+std::string MailUtils::MailListCollectionDescription(const std::string& amount) {
+  return Localize("CollectionText1", amount);
+}
+
+// The share of soldiers lost picks the band; a fight with nobody in it counts as the heaviest.
+std::string MailUtils::BattleReportDescription(bool isAttack, Msg::EFightResule result, const Figures& figures) {
+  const int total = figures[DescriptionTotal];
+  const int share = total == 0 ? 100 : 100 * figures[DescriptionLoss] / total;
+  const int band = share < 30 ? 0 : share < 70 ? 1 : 2;
+  const bool attackerWon = result == Msg::EFightResule::FrIntruderWin;
+  static constexpr const char* kKeys[3][4] = {
+      {"Mail_Combat29", "Mail_Combat30", "Mail_Combat32", "Mail_Combat31"},
+      {"Mail_Combat33", "Mail_Combat34", "Mail_Combat77", "Mail_Combat76"},
+      {"Mail_Combat78", "Mail_Combat79", "Mail_Combat81", "Mail_Combat80"},
+  };
+  const int column = (isAttack ? 0 : 2) + (attackerWon ? 0 : 1);
+  return Localize(kKeys[band][column]);
+}
+
+std::string MailUtils::ReportUserName(const std::string& userName, const std::string& leagueName, int64_t ownerId) {
+  if (ownerId == ModelManager::Get<UserInfo>().UserId) return Localize("Mail_Combat75");
+  if (leagueName.empty()) return userName;
+  return "(" + leagueName + ")" + userName;
+}
+
+std::string MailUtils::ReportMonsterName(int monsterId) {
+  const auto monster = TableMgr::GetDataRow<DRMonsterslg>(monsterId);
+  if (!monster) {
+    Log::Error("SetFailedShow failed, monsterId = {0}", monsterId);
+    return "Unknown";
+  }
+  return Format("{0} Lv.{1}", monster->Name.Val(), monster->Level);
+}
+
+std::string MailUtils::ToLongitudeAndLatitude(const Msg::PbVector2& cell) {
+  return StringHelper::FormatLongitudeLatitude(cell);
+}
+
+std::string MailUtils::FormatDate(int64_t ticks, std::string_view pattern) { return DateTime(ticks).ToString(pattern); }
+
+Ptr<const Msg::PbSoldier> MailUtils::Find(const std::vector<Msg::PbSoldier>& soldiers, int tableId) {
+  const auto found = std::ranges::find(soldiers, tableId, &Msg::PbSoldier::TableId);
+  return found == soldiers.end() ? nullptr : &*found;
+}
+
+Ptr<const Msg::PbReportArmy> MailUtils::Find(const std::vector<Msg::PbReportArmy>& armies, int64_t userId) {
+  for (const Msg::PbReportArmy& army : armies) {
+    if (army.Before && army.Before->OwnerId == userId) return &army;
+  }
+  return nullptr;
+}
+
+bool MailUtils::InArmies(const std::vector<Msg::PbReportArmy>& armies, int64_t userId) {
+  return std::ranges::any_of(
+      armies, [userId](const Msg::PbReportArmy& army) { return army.After && army.After->OwnerId == userId; });
+}
+
+float MailUtils::CalcFightLoss(int soldierId, int lost) {
+  const auto soldier = TableMgr::GetDataRow<DRSoldier>(soldierId);
+  if (!soldier) {
+    Log::Error("no table id = {0}", soldierId);
+    return 0;
+  }
+  return soldier->Battlepower * static_cast<float>(lost);
+}
+
+// Kinds that only the army after the fight has count nothing.
+MailUtils::CalcArmyInfoRes MailUtils::CalcArmyInfos(const Msg::PbReportArmy& army) {
+  CalcArmyInfoRes result;
+  const std::vector<Msg::PbSoldier> none;
+  const auto& before = army.Before ? army.Before->Soldiers : none;
+  const auto& after = army.After ? army.After->Soldiers : none;
+  for (const Msg::PbSoldier& was : before) {
+    const auto found = Find(after, was.TableId);
+    const Msg::PbSoldier is = found ? *found : Msg::PbSoldier();
+    result.values[DescriptionTotal] += was.Health;
+    result.values[DescriptionInjure] += is.Injury;
+    result.values[DescriptionDeath] += was.Health - is.Health - is.Injury;
+    result.values[DescriptionLoss] += was.Health - is.Health;
+    result.values[DescriptionSurvival] += is.Health;
+    result.fightLoss += CalcFightLoss(was.TableId, was.Health - is.Health);
+  }
+  return result;
+}
+
+void MailUtils::SecondConfirm(Action onCancel, Action onConfirm) {
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("FightSet10"), Localize("Mail_Combat66"), Localize("FightSet13"),
+                                            Localize("FightSet14"), std::move(onCancel), std::move(onConfirm)));
+}
+
+void MailUtils::ReplayBattle(Msg::EMailType mailType, int64_t mailId, int battleId, const Figures& figures,
+                             bool isArmyExercise) {
+  const auto battle = ModelManager::Get<MailList>().GetPbBattle(mailType, mailId, battleId);
+  if (!battle) {
+    HotfixMain::NetHelper().Send(
+        Msg::NcReqMailBattleInfo({.MailType = mailType, .MailId = mailId, .BattleId = battleId}));
+  }
+  UIExtension::OpenUIForm(UIFormId::ReplayBattle, ReplayBattleParam{.BattlePb = battle,
+                                                                    .MailId = mailId,
+                                                                    .BattleId = battleId,
+                                                                    .LostNum = figures[DescriptionLoss],
+                                                                    .TotalNum = figures[DescriptionTotal],
+                                                                    .DeadNum = figures[DescriptionDeath],
+                                                                    .InjureNum = figures[DescriptionInjure],
+                                                                    .MailType = mailType,
+                                                                    .IsArmyExercise = isArmyExercise});
+}
+
+std::vector<Ref<Msg::Packet>> MailUtils::GetSortedHeads(const MailList::Heads& heads) {
+  std::vector<Ref<Msg::Packet>> list;
+  for (const auto& [id, head] : heads) list.push_back(head);
+  SortHeads(list);
+  return list;
+}
+
+void MailUtils::SortHeads(std::vector<Ref<Msg::Packet>>& heads) {
+  const auto ticks = [](const Ref<Msg::Packet>& head) {
+    const auto mail = MailList::ToMailHead(head);
+    return mail ? mail->Ticks : 0;
+  };
+  std::ranges::stable_sort(heads, [&](const auto& x, const auto& y) { return ticks(x) > ticks(y); });
+}
+
+void MailUtils::SetMailRead(const Msg::PbMailHead& head) {
+  if (head.Read != Msg::EMailRead::No) return;
+  HotfixMain::NetHelper().Send(Msg::NcChangeMailRead({.MailType = head.MailType, .MailIdList = {head.Id}}));
+}
+
+}  // namespace velmora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "messages/Mail.h"
+#include "models/mail/MailList.h"
+
+namespace velmora {
+
+// The texts, names and figures that the mail window's rows and the report forms share.
+class MailUtils {
+ public:
+  static constexpr int DescriptionTotal = 0;
+  static constexpr int DescriptionInjure = 1;
+  static constexpr int DescriptionDeath = 2;
+  static constexpr int DescriptionSurvival = 3;
+  static constexpr int DescriptionLoss = 4;
+  static constexpr int DescriptionNum = 5;
+  using Figures = std::array<int32_t, DescriptionNum>;
+
+  struct CalcArmyInfoRes {
+    Figures values{};
+    // The battle power lost.
+    float fightLoss = 0;
+  };
+
+  static Ptr<Msg::PbMailHead> ToMailHead(const Ref<Msg::Packet>& head) { return MailList::ToMailHead(head); }
+  static Ptr<const Msg::PbMailHead> ToMailHead(const Ref<const Msg::Packet>& head);
+
+  static std::string BattleReportTitle(bool isShare, bool isAttack, bool isWin);
+  static std::string KillMonsterTitle(bool isWin);
+  static std::string MailListBattleDescription(const std::string& userName, bool isAttack);
+  static std::string MailListKillMonsterDescription(int monsterId);
+  static std::string MailListCollectionDescription(const std::string& amount);
+  static std::string BattleReportDescription(bool isAttack, Msg::EFightResule result, const Figures& figures);
+  static std::string ReportUserName(const std::string& userName, const std::string& leagueName, int64_t ownerId);
+  static std::string ReportMonsterName(int monsterId);
+  static std::string ToLongitudeAndLatitude(const Msg::PbVector2& cell);
+  // Dates as the server wrote them, in no time zone.
+  static std::string FormatDate(int64_t ticks, std::string_view pattern);
+
+  static Ptr<const Msg::PbSoldier> Find(const std::vector<Msg::PbSoldier>& soldiers, int tableId);
+  static Ptr<const Msg::PbReportArmy> Find(const std::vector<Msg::PbReportArmy>& armies, int64_t userId);
+  static bool InArmies(const std::vector<Msg::PbReportArmy>& armies, int64_t userId);
+  static float CalcFightLoss(int soldierId, int lost);
+  static CalcArmyInfoRes CalcArmyInfos(const Msg::PbReportArmy& army);
+
+  // Asks before a report is deleted.
+  static void SecondConfirm(Action onCancel, Action onConfirm);
+  // Opens the replay of one fight of a report, asking for its record when it is not yet here.
+  static void ReplayBattle(Msg::EMailType mailType, int64_t mailId, int battleId, const Figures& figures,
+                           bool isArmyExercise);
+
+  // Newest first.
+  static std::vector<Ref<Msg::Packet>> GetSortedHeads(const MailList::Heads& heads);
+  static void SortHeads(std::vector<Ref<Msg::Packet>>& heads);
+  // Asks the server to mark the head read, if it is unread. The head itself is left as it is.
+  static void SetMailRead(const Msg::PbMailHead& head);
+};
+
+// Green or red, bold: the titles of the report rows.
+std::string GreenBold(const std::string& text);
+std::string RedBold(const std::string& text);
+
+}  // namespace velmora

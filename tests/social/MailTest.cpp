@@ -1,0 +1,72 @@
+#include "core/services/localization/Localize.h"
+#include "models/mail/MailList.h"
+#include "panels/support/ScreenFixture.h"
+#include "social/mail/MailUtils.h"
+
+namespace velmora {
+namespace {
+
+class MailTest : public ScreenFixture {
+ protected:
+  int Rows() {
+    int count = 0;
+    for (const auto& child : m_Player.Find("Mail/Content")->Children()) count += child->ActiveSelf();
+    return count;
+  }
+};
+
+TEST_F(MailTest, ThreeScoutingsAreOneRowThatReadsAndDeletesThemAll) {
+  for (int i = 0; i < 3; ++i) Server("mail bescouted");
+  Open(UIFormId::Mail);
+  m_Player.Advance(0.2f);
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(CountSent("NcGetMailList"), 3);
+
+  m_Player.Tap("Mail/AllSelectBtn");
+  m_Player.Tap("Mail/ConReadBtn");
+  EXPECT_EQ(CountSent("NcChangeMailRead"), 1);
+  m_Player.Tap("Mail/ConDelBtn");
+  EXPECT_EQ(CountSent("NcRemoveMail"), 3);
+  m_Player.Advance(0.2f);
+  EXPECT_EQ(Rows(), 0);
+}
+
+// The instance is reused: its Return button must work at every opening, and the rows of an answer that comes
+// twice must show once.
+TEST_F(MailTest, AReopenedWindowClosesOnReturnAndShowsEachMailOnce) {
+  Server("mail bescouted");
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/CollectionBtn");
+  m_Player.Tap("Mail/BattleBtn");
+  m_Player.Tap("Mail/CollectionBtn");
+  m_Player.Tap("Mail/BattleBtn");
+  m_Player.Advance(0.2f);
+  EXPECT_EQ(Rows(), 1);
+  for (int i = 0; i < 2; ++i) {
+    m_Player.Tap("Mail/ReturnBtn");
+    m_Player.WaitClosed("Mail");
+    Open(UIFormId::Mail);
+  }
+  EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(MailTest, TheVerdictOfABattleFollowsTheShareLost) {
+  using Figures = MailUtils::Figures;
+  const auto verdict = [](bool isAttack, Msg::EFightResule result, int total, int lost) {
+    Figures figures{};
+    figures[MailUtils::DescriptionTotal] = total;
+    figures[MailUtils::DescriptionLoss] = lost;
+    return MailUtils::BattleReportDescription(isAttack, result, figures);
+  };
+  const auto win = Msg::EFightResule::FrIntruderWin;
+  EXPECT_EQ(verdict(true, win, 100, 29), Localize("Mail_Combat29"));
+  EXPECT_EQ(verdict(true, win, 100, 30), Localize("Mail_Combat33"));
+  EXPECT_EQ(verdict(true, win, 100, 69), Localize("Mail_Combat33"));
+  EXPECT_EQ(verdict(true, win, 100, 70), Localize("Mail_Combat78"));
+  EXPECT_EQ(verdict(true, win, 0, 0), Localize("Mail_Combat78"));
+  EXPECT_EQ(verdict(false, Msg::EFightResule::FrDeuce, 100, 10), Localize("Mail_Combat31"));
+  EXPECT_EQ(verdict(true, Msg::EFightResule::FrCanNotFight, 100, 10), Localize("Mail_Combat30"));
+}
+
+}  // namespace
+}  // namespace velmora
