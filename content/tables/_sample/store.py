@@ -15,12 +15,13 @@ PRODUCTS = [
     (DIAMONDS, "Chest of Diamonds", "6,500 diamonds.", "open-treasure-chest", 6500, 49.99),
     (DIAMONDS, "Shipload of Diamonds", "14,000 diamonds.", "galleon", 14000, 99.99),
     (WEEK_CARD, "Week Card", "Diamonds now, and a gift on each of seven days.", "calendar", 300, 2.99),
-    (OTHER, "Voyage Token", "Unlocks the extra rewards of the voyage.", "token", 0, 4.99),
-    (OTHER, "Small Gift Pack", "A pack from the gift shop.", "present", 0, 0.99),
-    (OTHER, "Large Gift Pack", "A pack from the gift shop.", "gift-of-knowledge", 0, 9.99),
+    (OTHER, "Voyage Token", "Unlocks the extra rewards of the voyage.", "token", 500, 4.99),
+    (OTHER, "Small Gift Pack", "A pack from the gift shop.", "present", 100, 0.99),
+    (OTHER, "Large Gift Pack", "A pack from the gift shop.", "gift-of-knowledge", 1200, 9.99),
 ]
 for id, (kind, name, description, icon, diamonds, dollars) in enumerate(PRODUCTS, 1):
     daily = {"DailyType": "LootFix", "DailyID": loot(item(DIAMOND_PACKS[1]), item(SPEED[1]))} if kind == WEEK_CARD else {}
+    if kind == WEEK_CARD: daily |= {"FirstFreeType": "LootFix", "FirstFreeID": loot(item(DRAW_TICKET, 3), item(GOLD_PACKS[1], 2), id=901)}
     row("Rechargetable", id, RechargeID=id, Type=kind, ItemNum=diamonds, FirstDimonCount=diamonds if kind == DIAMONDS else 0,
         Icon=picture("Icon", icon, "sky", size=192), Name=Text(name), Description=Text(description),
         Price=f"velmora.product{id}", ChannelType=ANDROID, **daily,

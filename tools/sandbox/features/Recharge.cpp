@@ -1,4 +1,7 @@
 // Purchases: the gate opens an order, and the store's notification to /OnCharge fulfils it. No money is involved.
+#include "messages/Recharge.h"
+
+#include "data/TableConst.h"
 #include "data/rows/DRRechargetable.h"
 #include "sandbox/Feature.h"
 
@@ -10,6 +13,45 @@ struct Orders {
   std::map<std::string, int> OpenProducts;  // The row of Rechargetable, by order id.
   VELMORA_SAVED(LastNumber, OpenProducts)
 };
+
+constexpr int kWeekCard = 1;
+constexpr int kWeekCardDays = 7;
+
+// A week card pays a gift on each of its days, once a day.
+struct WeekCard {
+  int Days = 0;
+  int64_t LastClaimDay = -1;
+  VELMORA_SAVED(Days, LastClaimDay)
+};
+
+int64_t DayOf(Player& player) { return player.Now() / kTicksPerDay; }
+
+NsWeekCard WeekCardState(Player& player) {
+  const WeekCard& card = player.State<WeekCard>();
+  return NsWeekCard({.Days = card.Days, .Received = card.LastClaimDay == DayOf(player)});
+}
+
+NsWeekCardReceiveAward ClaimWeekCard(Player& player, const NcWeekCardReceiveAward&) {
+  WeekCard& card = player.State<WeekCard>();
+  Require(card.Days > 0, "No week card is running.");
+  Require(card.LastClaimDay != DayOf(player), "Today's gift has been taken.");
+  auto products = Rows<DRRechargetable>();
+  const auto product = FindIf(products, [](const DRRechargetable& row) { return row.Type == kWeekCard; });
+  Require(product != nullptr, "There is no week card.");
+  GrantLoot(player, product->DailyType, product->DailyID);
+  --card.Days;
+  card.LastClaimDay = DayOf(player);
+  return NsWeekCardReceiveAward({.Received = true});
+}
+
+NsReceiveFirstReward ClaimFirstReward(Player& player, const NcReceiveFirstReward&) {
+  PbChargeInfo& info = *player.Info.ChargeInfo;
+  Require(!info.FirstCharges.empty(), "Nothing has been bought yet.");
+  Require(!info.ReceiveReward, "The reward has been taken.");
+  GrantLoot(player, LootGoodsType::LootFix, GetIntConst(TableConst::FirstChargeLoot));
+  info.ReceiveReward = true;
+  return {};
+}
 
 NsChargeRsp OpenOrder(Player& player, const NcChargeReq& request) {
   const auto products = Rows<DRRechargetable>();
@@ -26,9 +68,15 @@ void Deliver(Player& player, const DRRechargetable& product) {
   auto& bought = player.Info.ChargeInfo->FirstCharges;
   const bool isFirst = !Contains(bought, product.Price);
   AddMoney(player, EMoneyType::MtDiamond, product.ItemNum + (isFirst ? product.FirstDimonCount : 0));
-  if (!isFirst) return;
-  bought.push_back(product.Price);
-  if (product.FirstFreeID > 0) GrantLoot(player, product.FirstFreeType, product.FirstFreeID);
+  if (isFirst) {
+    bought.push_back(product.Price);
+    if (product.FirstFreeID > 0) GrantLoot(player, product.FirstFreeType, product.FirstFreeID);
+  }
+  if (product.Type == kWeekCard) {
+    player.State<WeekCard>().Days += kWeekCardDays;
+    player.Push(NsWeekCardRecharge({.IsFirst = isFirst}));
+    player.Push(WeekCardState(player));
+  }
 }
 
 HttpReply OnCharge(Realm& realm, const HttpRequest& request) {
@@ -45,6 +93,9 @@ HttpReply OnCharge(Realm& realm, const HttpRequest& request) {
 
 void RegisterRecharge(Realm& realm) {
   realm.On(OpenOrder);
+  realm.On(ClaimFirstReward);
+  realm.On(ClaimWeekCard);
+  realm.On([](Player& player, const NcWeekCard&) { return WeekCardState(player); });
   realm.On([](Player& player, const NcChargeFailed& request) {
     player.State<Orders>().OpenProducts.erase(request.OrderId);
   });

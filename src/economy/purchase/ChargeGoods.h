@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/UIEntityBase.h"
+
+namespace velmora {
+
+class CommonButton;
+class Image;
+class Text;
+struct DRRechargetable;
+
+// One diamond product of the recharge shop, with its price and the mark of a product not bought yet.
+class ChargeGoods : public UIEntityBase {
+ public:
+  ChargeGoods() : UIEntityBase("ChargeGoods") {}
+
+  void RefleshPayInfo();
+  void Recycle() override;
+
+ protected:
+  void Init() override;
+  void Setup(const UserData& data) override;
+
+ private:
+  Handle<Image> m_Image;
+  Handle<CommonButton> m_Button1;
+  Handle<Text> m_ButtonText;
+  Handle<Text> m_Name;
+  Handle<Text> m_CurrencyNum;
+  Handle<SceneObject> m_Hot;
+  Handle<SceneObject> m_FirstCharge;
+  Ptr<const DRRechargetable> m_DR;
+};
+
+}  // namespace velmora

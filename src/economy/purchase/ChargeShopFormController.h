@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class ChargeGoods;
+class CommonButton;
+class Text;
+
+// The diamonds for sale on this device's store, and the player's own.
+class ChargeShopFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  void RefleshUI();
+
+ private:
+  using Self = ChargeShopFormController;
+
+  void OnAddGoods(ChargeGoods& entity);
+  void OnCurrencyChange();
+  void OnPayInfoChange();
+  void ClearGoods();
+
+  Handle<SceneObject> m_ShopItemContent;
+  Handle<Text> m_CurrencyNum;
+  Handle<CommonButton> m_ReturnBtn;
+  std::vector<Ref<ChargeGoods>> m_ChargeGoods;
+  // The cells asked for by the current listing.
+  Scope m_Listing;
+};
+
+}  // namespace velmora
