@@ -1,6 +1,7 @@
 #include "heroes/admiral/RegisterAdmiral.h"
 
 #include "heroes/admiral/AdmiralAttrMainFormController.h"
+#include "heroes/admiral/AdmiralConfigFormController.h"
 #include "heroes/admiral/AdmiralLevelFormController.h"
 #include "heroes/admiral/AdmiralLevelUpFormController.h"
 #include "heroes/admiral/AdmiralMainFormController.h"
@@ -13,6 +14,7 @@ void RegisterAdmiral() {
   FormControllers().Add<AdmiralAttrMainFormController>();
   FormControllers().Add<AdmiralLevelFormController>();
   FormControllers().Add<AdmiralLevelUpFormController>();
+  FormControllers().Add<AdmiralConfigFormController>();
 }
 
 }  // namespace velmora

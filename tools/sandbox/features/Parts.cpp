@@ -203,6 +203,31 @@ void GivePart(Player& player, const Realm::Words& words) {
 
 }  // namespace
 
+// A spare part goes into its slot, and whatever was there goes back among the spares.
+NsRespondPutOnPart PutOn(Player& player, const NcPutOnPart& request) {
+  Workshop& workshop = WorkshopOf(player);
+  const auto spare = FindPart(workshop.Spare, request.PartId);
+  Require(static_cast<bool>(spare), "The player has no such spare part.");
+  const PbPart part = *spare;
+  const EAdmiralPart slot = SlotOf(part);
+  std::erase_if(workshop.Spare, [&](const PbPart& each) { return each.PartId == part.PartId; });
+  for (const PbPart& worn : workshop.Fitted) {
+    if (SlotOf(worn) == slot) workshop.Spare.push_back(worn);
+  }
+  std::erase_if(workshop.Fitted, [slot](const PbPart& worn) { return SlotOf(worn) == slot; });
+  workshop.Fitted.push_back(part);
+  return NsRespondPutOnPart({.Part = part});
+}
+
+NsRespondPutOffPart PutOff(Player& player, const NcPutOffPart& request) {
+  Workshop& workshop = WorkshopOf(player);
+  const auto worn = FindIf(workshop.Fitted, [&](const PbPart& part) { return SlotOf(part) == request.PartType; });
+  Require(static_cast<bool>(worn), "Nothing is fitted there.");
+  workshop.Spare.push_back(*worn);
+  std::erase_if(workshop.Fitted, [&](const PbPart& part) { return SlotOf(part) == request.PartType; });
+  return NsRespondPutOffPart({.PartType = request.PartType});
+}
+
 void RegisterParts(Realm& realm) {
   realm.Listen(CreateParts);
   realm.On(FittedParts);
@@ -211,6 +236,8 @@ void RegisterParts(Realm& realm) {
   realm.On(Reinforce);
   realm.On(Compound);
   realm.On(Decompound);
+  realm.On(PutOn);
+  realm.On(PutOff);
   realm.Command("part", GivePart);
 }
 

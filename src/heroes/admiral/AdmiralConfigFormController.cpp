@@ -1,0 +1,270 @@
+#include "heroes/admiral/AdmiralConfigFormController.h"
+
+#include "base/Containers.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/ErrorCode.h"
+#include "data/TableMgr.h"
+#include "data/rows/PartRows.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "heroes/admiral/AdmiralConfigPart.h"
+#include "messages/Admiral.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/city/BuildingID.h"
+#include "models/city/UserCity.h"
+#include "models/player/UserInfo.h"
+#include "panels/cells/Attr.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/params/SmithyStrengthenParam.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EAdmiralPart;
+
+constexpr std::pair<EAdmiralPart, const char*> kTabs[] = {
+    {EAdmiralPart::AcBow, "Bow"},         {EAdmiralPart::AcCable, "Cable"}, {EAdmiralPart::AcCannon, "Cannon"},
+    {EAdmiralPart::AcEmbolon, "Embolon"}, {EAdmiralPart::AcDeck, "Deck"},   {EAdmiralPart::AcAnchor, "Anchor"}};
+constexpr std::pair<Msg::ERedDotId, const char*> kDots[] = {{Msg::ERedDotId::SmithyOverviewBow, "BowRedPoint"},
+                                                            {Msg::ERedDotId::SmithyOverviewCable, "CableRedPoint"},
+                                                            {Msg::ERedDotId::SmithyOverviewCannon, "CannonRedPoint"},
+                                                            {Msg::ERedDotId::SmithyOverviewEmbolon, "EmbolonRedPoint"},
+                                                            {Msg::ERedDotId::SmithyOverviewDeck, "DeckRedPoint"},
+                                                            {Msg::ERedDotId::SmithyOverviewAnchor, "AnchorRedPoint"}};
+// The smithy's tabs, in the order of the manufacture screen.
+constexpr EAdmiralPart kSmithyTabs[] = {EAdmiralPart::AcBow,     EAdmiralPart::AcCable, EAdmiralPart::AcCannon,
+                                        EAdmiralPart::AcEmbolon, EAdmiralPart::AcDeck,  EAdmiralPart::AcAnchor};
+
+AdmiralConfig& Model() { return ModelManager::Get<AdmiralConfig>(); }
+
+std::string Colored(const std::string& text, const Color& color) {
+  return Format("<color=#{0:X2}{1:X2}{2:X2}>{3}</color>", static_cast<int>(color.r * 255),
+                static_cast<int>(color.g * 255), static_cast<int>(color.b * 255), text);
+}
+
+}  // namespace
+
+AdmiralConfigFormController::Parameters AdmiralConfigFormController::Sample() { return EAdmiralPart::AcBow; }
+
+std::string AdmiralConfigFormController::GetEAdmiralPartName(EAdmiralPart eType) {
+  switch (eType) {
+    case EAdmiralPart::AcDeck: return Localize("Deck");
+    case EAdmiralPart::AcCannon: return Localize("Cannon");
+    case EAdmiralPart::AcEmbolon: return Localize("Embolon");
+    case EAdmiralPart::AcCable: return Localize("Cable");
+    case EAdmiralPart::AcAnchor: return Localize("Anchor");
+    case EAdmiralPart::AcBow: return Localize("Bow");
+    default: return "";
+  }
+}
+
+void AdmiralConfigFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("PutOn")->OnClick.Add(this, &Self::OnPutOnClick);
+  RC().Get<CommonButton>("PutOff")->OnClick.Add(this, &Self::OnPutOffClick);
+  RC().Get<CommonButton>("Gem")->OnClick.Add(this, [] { ErrorCodeManager::ShowMessage(1051); });
+  RC().Get<CommonButton>("Strengthen")->OnClick.Add(this, &Self::OnClickStrengthenButton);
+  RC().Get<CommonButton>("GotoSmithy")->OnClick.Add(this, &Self::GotoSmithy);
+  for (const auto& [part, element] : kTabs) {
+    m_TabDic[part] = RC().Get<CommonButton>(element);
+    m_TabDic[part]->OnClick.Add(this, [this, part = part] { OnSwitchButton(part); });
+  }
+}
+
+void AdmiralConfigFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Stars = {RC().Get("Star")};
+  RefleshUI();
+  WhileOpen().Subscribe<AdmiralConfig::EAInitPartConfig>(this, &Self::RefleshSelected);
+  WhileOpen().Subscribe<AdmiralConfig::EAInitPartList>(this, &Self::RefleshPartList);
+  WhileOpen().Subscribe<AdmiralConfig::EAUpdatePartConfig>(this, [this](const AdmiralConfig::EAUpdatePartConfig& evt) {
+    if (evt.m_Type == m_Type) RefleshSelected();
+  });
+  WhileOpen().Subscribe<AdmiralConfig::EAUpdatePartList>(this, [this](const AdmiralConfig::EAUpdatePartList& evt) {
+    if (evt.m_Type == m_Type) RefleshPartList();
+  });
+  WhileOpen().Subscribe<AdmiralConfig::EAStrengthenPartFinish>(this, &Self::RefleshPartList);
+  for (const auto& [dot, element] : kDots) RedDotController::Instance().BindUI(WhileOpen(), dot, RC().Get(element));
+  OnSwitchButton(userData.GetOr(EAdmiralPart::AcBow));
+}
+
+void AdmiralConfigFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  const auto frame = RC().Get("SelectFrame");
+  frame->SetParent(RC().Get("ScrollItemRoot"), false);
+  frame->SetActive(false);
+  m_PartScope.End();
+  m_AttrScope.End();
+  m_PartList.clear();
+  for (size_t i = 1; i < m_Stars.size(); ++i) m_Stars[i]->Destroy();
+  m_Stars.clear();
+}
+
+Ref<AdmiralConfig::Part> AdmiralConfigFormController::Worn() const { return Model().GetEquipedPart(m_Type); }
+
+void AdmiralConfigFormController::OnSwitchButton(EAdmiralPart target) {
+  if (!m_TabDic.contains(target) || target == m_Type) return;
+  for (const auto& [part, tab] : m_TabDic) tab->Object().Find("SelectedBg")->SetActive(part == target);
+  m_PartData = nullptr;
+  m_Type = target;
+  RefleshUI();
+}
+
+void AdmiralConfigFormController::RefleshUI() {
+  RC().Get("SelectFrame")->SetActive(false);
+  RefleshSelected();
+  RefleshPartList();
+}
+
+void AdmiralConfigFormController::RefleshPartList() {
+  m_PartScope.End();
+  m_PartList.clear();
+  const auto worn = Worn();
+  const auto owned = Model().GetParts(m_Type);
+  const bool content = worn || (owned && !owned->empty());
+  RC().Get("ScrollItemRoot")->SetActive(content);
+  RC().Get("Empty")->SetActive(!content);
+  RC().Get<CommonButton>("Gem")->SetEnable(content);
+  RC().Get<CommonButton>("Strengthen")->SetEnable(content);
+  RC().Get("PutOn")->SetActive(content);
+  if (!content) return;
+  std::vector<AdmiralConfigPart::Param> cells;
+  if (worn) cells.push_back({.m_Part = worn, .m_Action = {this, &Self::OnSelectChange}, .m_bCurrect = true});
+  std::vector<Ref<AdmiralConfig::Part>> spare;
+  if (owned) {
+    for (const auto& [id, part] : *owned) spare.push_back(part);
+  }
+  std::ranges::stable_sort(spare, [](const auto& x, const auto& y) { return x->CompareTo(*y) < 0; });
+  for (const auto& part : spare) cells.push_back({.m_Part = part, .m_Action = {this, &Self::OnSelectChange}});
+  for (const auto& cell : cells) UIEntityBase::Pop<AdmiralConfigPart>(m_PartScope, cell, {this, &Self::OnPartArrived});
+}
+
+void AdmiralConfigFormController::OnPartArrived(AdmiralConfigPart& cell) {
+  cell.SetParent(RC().Get("ScrollItemRoot"));
+  m_PartList.emplace_back(&cell);
+  if (m_defaultSelect) {
+    if (cell.Part() == m_defaultSelect) {
+      m_defaultSelect = nullptr;
+      OnSelectChange(cell);
+    }
+  } else if (m_PartList.size() == 1) {
+    OnSelectChange(cell);
+  }
+}
+
+void AdmiralConfigFormController::OnSelectChange(AdmiralConfigPart& cell) {
+  const auto frame = RC().Get("SelectFrame");
+  frame->SetActive(true);
+  frame->SetParent(cell.Object(), false);
+  frame->SetLocalPosition(Vector3(0));
+  frame->SetLocalScale(1);
+  m_PartData = cell.Part();
+  RefleshSelected();
+  const bool isWorn = m_PartData && m_PartData == Worn();
+  RC().Get("PutOn")->SetActive(!isWorn);
+  RC().Get("PutOff")->SetActive(isWorn);
+}
+
+void AdmiralConfigFormController::RefleshSelected() {
+  m_AttrScope.End();
+  for (const auto& star : m_Stars) star->SetActive(false);
+  const bool selected = static_cast<bool>(m_PartData);
+  for (const char* element : {"PartIcon", "BaseAttr", "BattlePower", "LevelLimit", "ScrollAttrRoot"})
+    RC().Get(element)->SetActive(selected);
+  RC().Get<Text>("PartInfo")->SetText(GetEAdmiralPartName(m_Type));
+  RC().Get("PutOff")->SetActive(static_cast<bool>(Worn()));
+  RC().Get("PutOn")->SetActive(!Worn());
+  if (!selected || !m_PartData->DRPart) {
+    RC().Get("Currect")->SetActive(false);
+    RC().Get<Text>("PartName")->SetText(Localize("EmptyAdmiralConfig"));
+    AdmiralConfigPart::SetBG(RC().Get<Image>("SelectPart"), 0);
+    RC().Get<Text>("StrengthenAttr")->SetText("");
+    RC().Get<Text>("LevelImage")->SetText("");
+    return;
+  }
+  const DRPartsown& row = *m_PartData->DRPart;
+  RC().Get<Text>("PartName")->SetText(row.Name.ToString());
+  const auto own = EPlayerAttr{row.OwnAttributesType};
+  RC().Get<Text>("BaseAttr")
+      ->SetText(
+          Format("{0}{1}", StringHelper::GetAttrName(own), StringHelper::GetFormatAttr(own, row.OwnAttributesData)));
+  RC().Get<Text>("StrengthenAttr")
+      ->SetText(m_PartData->Level != 0 ? Format("+{0}", PartAttributeValueDes(row.Id, m_PartData->Level)) : "");
+  const auto lines = RC().Get("ScrollAttrRoot");
+  for (const auto& [type, amount] : m_PartData->Attrs) {
+    UIEntityBase::Pop<Attr>(m_AttrScope, Attr::Param{EPlayerAttr{type}, amount},
+                            {this, [lines](Attr& line) { line.SetParent(lines); }});
+  }
+  AdmiralConfigPart::SetBG(RC().Get<Image>("SelectPart"), m_PartData->Star);
+  AdmiralConfigPart::SetIcon(RC().Get<Image>("PartIcon"), row.Id);
+  AdmiralConfigPart::SetLevelLimit(row.Id, RC().Get<Text>("LevelLimitText"), true);
+  ShowStars(m_PartData->Star);
+  BattlePowerCompare(Worn(), m_PartData);
+  RC().Get<Text>("LevelImage")->SetText(m_PartData->Level != 0 ? Format("+{0}", m_PartData->Level) : "");
+  RC().Get("Currect")->SetActive(m_PartData == Worn());
+}
+
+void AdmiralConfigFormController::ShowStars(int count) {
+  const auto& first = m_Stars.front();
+  while (CountOf(m_Stars) < count) {
+    const auto copy = first->Clone(first->Parent());
+    m_Stars.push_back(copy);
+  }
+  for (int i = 0; i < CountOf(m_Stars); ++i) m_Stars[i]->SetActive(i < count);
+}
+
+void AdmiralConfigFormController::BattlePowerCompare(const Ref<AdmiralConfig::Part>& equiped,
+                                                     const Ref<AdmiralConfig::Part>& select) {
+  RC().Get("BattlePower")->SetActive(false);
+  if (!select || select == equiped) return;
+  const int b = select->GetBattlePower();
+  const int a = equiped ? equiped->GetBattlePower() : 0;
+  if (equiped && a == b) return;
+  RC().Get("BattlePower")->SetActive(true);
+  RC().Get("BattlePowerNum")->SetActive(true);
+  const bool up = !equiped || b >= a;
+  RC().Get("PowerUp")->SetActive(up);
+  RC().Get("PowerDown")->SetActive(!up);
+  const std::string text = Localize("BattlePower", NumberFormatUtils::FormatNum(static_cast<float>(std::abs(a - b))));
+  RC().Get<Text>("BattlePowerNum")
+      ->SetText(Colored(text, up ? ColorDefine::CardAttributeHigh() : ColorDefine::CardAttributeLow()));
+}
+
+void AdmiralConfigFormController::OnPutOnClick() {
+  if (!m_PartData) return;
+  HotfixMain::NetHelper().Send(Msg::NcPutOnPart({.PartId = m_PartData->Id}));
+  m_defaultSelect = m_PartData;
+}
+
+void AdmiralConfigFormController::OnPutOffClick() {
+  if (!Worn()) return;
+  HotfixMain::NetHelper().Send(Msg::NcPutOffPart({.PartType = m_Type}));
+  m_defaultSelect = m_PartData;
+}
+
+void AdmiralConfigFormController::OnClickStrengthenButton() {
+  if (m_PartData)
+    UIExtension::OpenUIForm(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, m_PartData->Id));
+}
+
+void AdmiralConfigFormController::GotoSmithy() {
+  if (!ModelManager::Get<UserCity>().CheckBuildingUnlock(BuildingID::ID_Slg_Smithy)) {
+    UIHelper::UICameraTweenToBuilding(EnumValue(BuildingID::ID_Slg_Smithy), false);
+    return;
+  }
+  const auto tab = std::ranges::find(kSmithyTabs, m_Type);
+  UIExtension::OpenUIForm(UIFormId::SmithyManufacture,
+                          tab == std::end(kSmithyTabs) ? 0 : static_cast<int>(tab - std::begin(kSmithyTabs)));
+}
+
+}  // namespace velmora
