@@ -6,9 +6,13 @@
 #include "drive/Player.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/flow/InstanceHeroSelectFormController.h"
+#include "pve/screens/flow/PveScrollBagFormController.h"
+#include "pve/screens/flow/PveSkillDetailFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -29,6 +33,20 @@ class PveFlowTest : public testing::Test {
   static InstanceHeroSelectFormController& HeroSelect() {
     return dynamic_cast<InstanceHeroSelectFormController&>(
         UIExtension::GetUIFormByTableId(UIFormId::InstanceHeroSelect)->Controller());
+  }
+  static PveBattleFormController& Battle() {
+    return dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller());
+  }
+  static PveScrollBagFormController& ScrollBag() {
+    return dynamic_cast<PveScrollBagFormController&>(
+        UIExtension::GetUIFormByTableId(UIFormId::PveScrollBag)->Controller());
+  }
+  void OpenBattle() {
+    auto start = PveBattleFormController::Sample();
+    start.pveStartParam.Instance = 1033000;
+    UIExtension::OpenUIForm(UIFormId::PveBattle, start);
+    m_Player.WaitOpen("PveBattle");
+    m_Player.Advance(4);
   }
   static int EntriesToday() {
     return dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller())
@@ -89,6 +107,44 @@ TEST_F(PveFlowTest, PlacesThatTheTutorialFilledAreTakenAndEmptyWithoutACard) {
   m_Player.Tap("InstanceHeroSelect/CandidateArea/#2");
   m_Player.Advance(0.5f);
   EXPECT_NE(HeroSelect().ElectedHeroes()[0], 0);
+}
+
+// Two more scrolls of fire and one of earth: the tabs count them, a hold shows one's detail, a tap casts it.
+TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
+  constexpr int kFireScroll = 1090101;
+  constexpr int kEarthScroll = 1090201;
+  OpenBattle();
+  const auto hero = Battle().pve->GetHero();
+  const auto held = [&hero](int scroll) {
+    const auto item = hero->GetItemFromScrollBag(scroll);
+    return item ? item->count : 0;
+  };
+  const int fire = held(kFireScroll) + 2;
+  hero->AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, 2);
+  hero->AddItemToScrollBag(kEarthScroll, pve::DistributeItemType::ItemAddToBag, 1);
+  UIExtension::OpenUIForm(UIFormId::PveScrollBag, Handle<pve::Pve>(Battle().pve.Get()));
+  m_Player.WaitOpen("PveScrollBag");
+  m_Player.ExpectText("PveScrollBag/SubTab00Num", std::to_string(fire));
+  m_Player.ExpectText("PveScrollBag/ClassNameText", "Fire");
+  EXPECT_EQ(ScrollBag().ShownCells(), 1);
+
+  m_Player.Tap("PveScrollBag/LevelTab");
+  m_Player.ExpectHidden("PveScrollBag/SubTab05");
+  m_Player.ExpectVisible("PveScrollBag/SubTab00Star");
+  m_Player.Tap("PveScrollBag/ClassTab");
+
+  m_Player.Hold("PveScrollBag/ScrollItemRoot/#1", 1);
+  m_Player.WaitOpen("PveSkillDetail");
+  m_Player.ExpectText("PveSkillDetail/CardHoldNumText", std::to_string(fire) + "*");
+  m_Player.Tap("PveSkillDetail/Back");
+  m_Player.WaitClosed("PveSkillDetail");
+
+  m_Player.Tap("PveScrollBag/ScrollItemRoot/#1");
+  m_Player.WaitClosed("PveScrollBag");
+  m_Player.Advance(1);
+  // The scroll of fire asks for its target on the board, where the battle screen takes over.
+  EXPECT_TRUE(Battle().IsTargetSelecting());
+  EXPECT_EQ(held(kFireScroll), fire);
 }
 
 }  // namespace velmora

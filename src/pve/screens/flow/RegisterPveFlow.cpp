@@ -4,7 +4,9 @@
 #include "pve/screens/flow/InstanceLoadingFormController.h"
 #include "pve/screens/flow/PveDetailInfoFormController.h"
 #include "pve/screens/flow/PveRouteDetailsFormController.h"
+#include "pve/screens/flow/PveScrollBagFormController.h"
 #include "pve/screens/flow/PveSettlementFormController.h"
+#include "pve/screens/flow/PveSkillDetailFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -15,6 +17,8 @@ void RegisterPveFlow() {
   FormControllers().Add<InstanceLoadingFormController>();
   FormControllers().Add<PveRouteDetailsFormController>();
   FormControllers().Add<PveSettlementFormController>();
+  FormControllers().Add<PveScrollBagFormController>();
+  FormControllers().Add<PveSkillDetailFormController>();
 }
 
 }  // namespace velmora

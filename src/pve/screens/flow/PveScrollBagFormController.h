@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "game/HotfixObjectPool.h"
+#include "pve/core/entities/Items.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class Image;
+class Text;
+class Toggle;
+
+namespace pve {
+class Pve;
+}  // namespace pve
+
+class PveScrollBagFormController;
+
+// One scroll of the bag, pooled across the dungeon's screens. A tap casts it, a hold shows its detail.
+class PveScrollItem : public HotfixObjectBase {
+ public:
+  using HotfixObjectBase::HotfixObjectBase;
+
+  void Init(PveScrollBagFormController& controller, int serialId, int tableId, int count, const std::string& icon);
+  static void OpenSkillDetail(pve::EntityBase& entity, pve::ItemBase& item);
+
+  void OnSpawn() override;
+  void OnUnspawn() override;
+
+ private:
+  void Cast();
+
+  Handle<PveScrollBagFormController> m_Controller;
+  int m_SerialId = 0;
+  bool m_IsUsable = false;
+  bool m_IsCooling = false;
+};
+
+// The hero's skill scrolls, by class or by level, seven tabs of them; one is cast from here.
+class PveScrollBagFormController : public UGuiFormController {
+ public:
+  using Parameters = Handle<pve::Pve>;
+  static Parameters Sample() { return nullptr; }
+
+  static constexpr int SubTabIndexCount = 7;
+  static constexpr int SubTabMaxLevelCount = 5;
+
+  static std::string ClassNameKey(int damageType);
+  static std::string LevelNameKey(int level);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  const Handle<pve::Pve>& Run() const { return pve; }
+  int ShownCells() const { return static_cast<int>(m_PveScrollItemDict.size()); }
+  void Back() { Close(); }
+
+ private:
+  using Self = PveScrollBagFormController;
+
+  struct SubTabInfo {
+    Handle<Toggle> toggle;
+    Handle<Image> icon;
+    Handle<Text> num;
+    Handle<SceneObject> star;
+  };
+
+  void InitPanel();
+  void SelectMode(bool byClass);
+  void SelectSubTab(int index);
+  void UpdateScrollPage();
+  std::vector<Ref<pve::ItemBase>> Filter(int index) const;
+  void ReturnCells();
+
+  Handle<pve::Pve> pve;
+  bool m_ClassifyByClass = true;
+  int m_SubTabIndex = 0;
+  std::array<SubTabInfo, SubTabIndexCount> m_SubTabInfos;
+  // By serial id.
+  std::map<int, Ref<PveScrollItem>> m_PveScrollItemDict;
+};
+
+}  // namespace velmora

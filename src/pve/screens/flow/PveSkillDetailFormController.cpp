@@ -1,0 +1,134 @@
+#include "pve/screens/flow/PveSkillDetailFormController.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/rows/DRScroll.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "pve/core/behaviours/WaitingBehaviors.h"
+#include "pve/core/entities/EntityBase.h"
+#include "pve/core/entities/Items.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/battle/PveClient.h"
+#include "pve/screens/common/EntityClientHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kEliteQuality = 2;
+
+}  // namespace
+
+void PveSkillDetailFormController::SkillInfo::RefreshData() {
+  obj->GetOrAddComponent<ReferenceCollector>()->Get<Text>("SkillDesc")->SetText(Localize("UIPrefabSkillCommontips"));
+  isUsed = true;
+  obj->SetActive(true);
+}
+
+void PveSkillDetailFormController::SkillInfo::Disable() {
+  if (obj) obj->SetActive(false);
+}
+
+void PveSkillDetailFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("SkillInfoTemplate")->SetActive(false);
+  m_DecomposePopDialog.Init(RC().Get("PopDialogRoot"));
+  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("DecomposeButton")->OnClick.Set(Action(this, &Self::OnDecompose));
+}
+
+void PveSkillDetailFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const auto param = userData.GetOr(Sample());
+  m_Entity = param.entity;
+  m_Item = param.item;
+  m_DecomposePopDialog.Hide();
+  // Without a scroll there is nothing to show; the back and mask buttons still close it.
+  if (!m_Entity || !m_Item) return Log::Warning("The skill detail opened without a scroll.");
+
+  ShowCard();
+  const Action use = param.callBack;
+  RC().Get<CommonButton>("UseButton")->OnClick.Set(Action(this, [this, use] {
+    if (!use) return;
+    use();
+    Back();
+  }));
+  GetEffectInfo().RefreshData();
+  for (const auto& info : m_SkillInfos) {
+    if (!info->isUsed) info->Disable();
+  }
+}
+
+void PveSkillDetailFormController::OnClose(const UserData& userData) {
+  for (const auto& info : m_SkillInfos) {
+    info->isUsed = false;
+    info->Disable();
+  }
+  UGuiFormController::OnClose(userData);
+}
+
+void PveSkillDetailFormController::ShowCard() {
+  const int tableId = m_Item->tableId;
+  const auto scroll = pve::EntityHelper::GetEntityDefineTable<DRScroll>(tableId);
+  RC().Get("CardIcon")->SetActive(false);
+  EntityClientHelper::LoadSpriteByTableId(tableId, RC().Get<Image>("CardIcon"), true);
+  for (const char* ring : {"CardRingLeft", "CardRingRight"}) {
+    RC().Get(ring)->SetActive(false);
+    Utility::SetSpriteWithBorder(RC().Get<Image>(ring), PveClient::GetScrollRingBgPath(tableId), true, false);
+  }
+  RC().Get<Text>("CardNameText")->SetText(pve::EntityHelper::GetEntityName(tableId));
+  RC().Get("CardEliteBg")->SetActive(scroll && scroll->QualityType == kEliteQuality);
+
+  auto* hero = dynamic_cast<pve::EntityBase*>(m_Entity.Get());
+  const auto behavior = pve::EntityHelper::GetBehavior<pve::UseSkillBehavior>(*m_Item);
+  const int skillId = behavior ? behavior->GetSkillTableId() : -1;
+  RC().Get<Text>("CardDescText")->SetText(hero ? pve::EntityHelper::GetSkillDesc(*hero, skillId) : "");
+
+  const bool showLevel = m_Entity->pve && pve::PveDataHelper::ShowSkillLevel(*m_Entity->pve) && m_Item->level > 1;
+  RC().Get<Text>("CardLvText")->SetText(Format("Lv.{0}", m_Item->level));
+  RC().Get("CardLvText")->SetActive(showLevel);
+  RC().Get("DescRoot")->SetActive(showLevel);
+  if (hero) PveClient::UpdateScrollCount(*hero, *m_Item, RC().Get<Text>("CardHoldNumText"));
+}
+
+PveSkillDetailFormController::SkillInfo& PveSkillDetailFormController::GetEffectInfo() {
+  for (const auto& info : m_SkillInfos) {
+    if (!info->isUsed) return *info;
+  }
+  auto& info = m_SkillInfos.emplace_back(std::make_unique<SkillInfo>());
+  info->obj = RC().Get("SkillInfoTemplate")->Clone(RC().Get("Content"));
+  return *info;
+}
+
+int PveSkillDetailFormController::ShownHintRows() const {
+  int shown = 0;
+  for (const auto& info : m_SkillInfos) shown += info->obj && info->obj->ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+void PveSkillDetailFormController::OnDecompose() {
+  if (!m_Item) return;
+  const int count = m_Item->count;
+  const auto scroll = pve::EntityHelper::GetEntityDefineTable<DRScroll>(m_Item->tableId);
+  const int price = scroll ? scroll->DecomposePrice : 0;
+  const std::string name = pve::EntityHelper::GetEntityName(m_Item->tableId);
+  std::string text;
+  if (count == 1) text = Localize("UIPvePopupTips13", name, price);
+  if (count > 1) text = Localize("UIPvePopupTips19", name, price, count * price);
+  m_DecomposePopDialog.Show(text, count, {this, &Self::Decompose});
+}
+
+void PveSkillDetailFormController::Decompose(int count) {
+  if (m_Item && m_Item->pve) m_Item->pve->SendDecomposeSkillEventToPve(m_Item->serialId, count);
+  m_DecomposePopDialog.Hide();
+  Close();
+}
+
+}  // namespace velmora
