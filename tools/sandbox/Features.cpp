@@ -36,6 +36,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Areas);
   VELMORA_FEATURE(Marches);
   VELMORA_FEATURE(Errands);
+  VELMORA_FEATURE(Moves);
   VELMORA_FEATURE(Exercise);
   VELMORA_FEATURE(Rallies);
   VELMORA_FEATURE(Targets);

@@ -1,9 +1,14 @@
 #include "world/movecity/RegisterMoveCity.h"
 
 #include "ui/UIFormController.h"
+#include "world/movecity/MoveCityConfirmFormController.h"
+#include "world/movecity/MoveCityFormController.h"
 
 namespace velmora {
 
-void RegisterMoveCity() {}
+void RegisterMoveCity() {
+  FormControllers().Add<MoveCityFormController>();
+  FormControllers().Add<MoveCityConfirmFormController>();
+}
 
 }  // namespace velmora

@@ -1,0 +1,58 @@
+#include "world/movecity/MoveCityConfirmFormController.h"
+
+#include "base/Format.h"
+#include "core/widgets/CommonText.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSlgitemprice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Defense.h"
+#include "models/ModelManager.h"
+#include "models/player/UserBagModel.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+
+void MoveCityConfirmFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
+  RC().Get<Button>("Cancel")->OnClick.Add(this, &Self::Close);
+  RC().Get<Button>("Confirm")->OnClick.Add(this, &Self::Confirm);
+  if (const auto price = TableMgr::GetDataRow<DRSlgitemprice>(moveCityItemID))
+    RC().Get<Text>("GoldCostAmount")->SetText(Format("{0}", price->Itemprice));
+  moveCityItem = UIEntityBase::Pop<SlgBagPropNew>(
+      m_WhileInstance, SlgBagPropNew::Param{.Id = moveCityItemID, .ShowTips = false}, {this, &Self::OnAddItem});
+}
+
+void MoveCityConfirmFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  destination_ = userData.GetOr(Parameters{});
+  RC().Get<Text>("Position")->SetText(StringHelper::FormatLongitudeLatitude(destination_));
+  const int64_t count = ModelManager::Get<UserBagModel>().GetItemNumById(GetIntConst(TableConst::MoveCityItem));
+  RC().Get<Text>("PropCount")->SetText(Format("/{0}", count));
+  use_money_ = count <= 0;
+  RC().Get<CommonText>("Tip")->SetKey(use_money_ ? "MoveCityConfirmTipNoProp" : "MoveCityConfirmTipPropEnough");
+  RC().Get<CommonText>("Description")
+      ->SetKey(use_money_ ? "MoveCityConfirmContentNoProp" : "MoveCityConfirmContentPropEnough");
+  RC().Get("GoldCost")->SetActive(use_money_);
+}
+
+void MoveCityConfirmFormController::OnRelease() {
+  UGuiFormController::OnRelease();
+  m_WhileInstance.End();
+  moveCityItem = nullptr;
+}
+
+void MoveCityConfirmFormController::Confirm() {
+  Close();
+  HotfixMain::NetHelper().Send(Msg::NcMoveCity(
+      {.Destination = Msg::PbVector2({.X = destination_.x, .Y = destination_.y}), .UseMoney = use_money_}));
+}
+
+void MoveCityConfirmFormController::OnAddItem(SlgBagPropNew& item) { item.SetParent(RC().Get("Avatar")); }
+
+}  // namespace velmora
