@@ -7,6 +7,7 @@
 #include "city/defense/DefenseRoomFormController.h"
 #include "city/defense/WallDialogs.h"
 #include "city/hall/CityHallFormController.h"
+#include "city/info/AggregationBinFormController.h"
 #include "city/info/CityMoreInfoFormController.h"
 #include "city/info/CitySimpleBuildingFormController.h"
 #include "city/info/CityStoreFormController.h"
@@ -32,6 +33,7 @@ void RegisterCityForms() {
   forms.Add<CityStoreFormController>();
   forms.Add<SLGResourceProduceFormController>();
   forms.Add<MainCityBuffFormController>();
+  forms.Add<AggregationBinFormController>();
 
   QueueMgr::Makers().Soldier = &QueueMgr::Make<SoldierQueueItem>;
   QueueMgr::Makers().Cure = &QueueMgr::Make<CureQueueItem>;
