@@ -264,6 +264,10 @@ void PveRevive::OpenReviveUI() {
 void PveRevive::OnRevive() {
   if (m_IsRequesting || !m_Pve) return;
   const pve::PveData& data = m_Pve->MainData();
+  // A count that the table has no row for cannot be revived.
+  if (ShownCost(data.instanceZoneId, data.ReviveCount) < 0) {
+    return pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
+  }
   if (data.instanceZoneId != PveModel::kNoviceDungeonId) {
     const auto price = TableMgr::GetDataRow<DRConstant>(kReviveConstantId);
     const float owned =
