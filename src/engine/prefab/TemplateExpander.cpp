@@ -1,5 +1,7 @@
 #include "engine/prefab/TemplateExpander.h"
 
+#include <map>
+
 #include "base/Parse.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/TextAsset.h"
@@ -152,7 +154,17 @@ class Expander {
     const std::string name = path.starts_with("Assets/") ? path : "Assets/Res/UI/UIForms/" + path + ".prefab";
     const auto source = AssetLibrary::Instance().FindSource(name);
     if (!source) throw TemplateError(use.Position, "there is no template '" + path + "'");
-    TemplateNode root = ExpandFile(source->Origin, source->Text(), depth + 1);
+    // A file that is included several times is read and expanded once; each use gets its own copy, and counts its
+    // elements again towards the limit.
+    auto expanded = m_Included.find(source->Origin);
+    if (expanded == m_Included.end()) {
+      const int before = m_ElementCount;
+      TemplateNode file = ExpandFile(source->Origin, source->Text(), depth + 1);
+      expanded = m_Included.emplace(source->Origin, Included{std::move(file), m_ElementCount - before}).first;
+    } else if ((m_ElementCount += expanded->second.Elements) > kMostElements) {
+      throw TemplateError(use.Position, "the template has too many elements");
+    }
+    TemplateNode root = expanded->second.Root;
     root.Set({"collector", "true", use.Position});
     if (!use.Find("key") && !root.Find("name")) root.Set({"name", std::filesystem::path(name).stem(), use.Position});
     Override(root, std::move(use.Attributes));
@@ -199,7 +211,13 @@ class Expander {
     for (const TemplateNode& child : node.Children) DeclareSlots(child, given, variables);
   }
 
+  struct Included {
+    TemplateNode Root;
+    int Elements = 0;
+  };
+
   Theme& m_Colors;
+  std::map<std::string, Included> m_Included;
   int m_ElementCount = 0;
 };
 

@@ -52,6 +52,10 @@ class MessageDispatcher {
     return Has(&kClassKey<Class>);
   }
 
+  // The receivers of a message, in the order in which they hear it; a class with static handlers is its key.
+  std::vector<const void*> HandlersOf(int32_t messageId) const;
+  std::vector<int32_t> HandledMessages() const;
+
  protected:
   void CallHandlers(const Msg::Packet& message, int64_t handlerId);
 
