@@ -2,6 +2,7 @@
 
 #include "heroes/admiral/AdmiralAttrMainFormController.h"
 #include "heroes/admiral/AdmiralConfigFormController.h"
+#include "heroes/admiral/AdmiralInventoryFormController.h"
 #include "heroes/admiral/AdmiralLevelFormController.h"
 #include "heroes/admiral/AdmiralLevelUpFormController.h"
 #include "heroes/admiral/AdmiralMainFormController.h"
@@ -15,6 +16,8 @@ void RegisterAdmiral() {
   FormControllers().Add<AdmiralLevelFormController>();
   FormControllers().Add<AdmiralLevelUpFormController>();
   FormControllers().Add<AdmiralConfigFormController>();
+  FormControllers().Add<AdmiralInventoryFormController>();
+  FormControllers().Add<AdmiralInventoryInfoFormController>();
 }
 
 }  // namespace velmora

@@ -1,0 +1,143 @@
+#include "heroes/admiral/AdmiralInventoryFormController.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/scene/SceneManager.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRNpcexchangeitem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/explore/CityManager.h"
+#include "models/explore/Inventory.h"
+#include "models/explore/NpcExchangeGoodsManager.h"
+#include "panels/SystemLock.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+std::string CityName(int cityId) {
+  const auto city = CityManager::GetCity(cityId);
+  return city ? city->Name : "";
+}
+
+}  // namespace
+
+AdmiralInventoryFormController::InventoryItem::InventoryItem(const Handle<SceneObject>& root) : Root(root) {
+  const auto rc = Root->GetComponent<ReferenceCollector>();
+  m_Icon = rc->Get<Image>("Icon");
+  m_Count = rc->Get<Text>("Count");
+  m_Name = rc->Get<Text>("Name");
+  m_City = rc->Get<Text>("City");
+  m_InfoBtn = rc->Get("InfoBtn");
+  m_InfoBtn->GetComponent<CommonButton>()->OnClick.Add(this, [this] {
+    if (Goods) UIExtension::OpenUIForm(UIFormId::AdmiralInventoryInfo, *Goods);
+  });
+}
+
+void AdmiralInventoryFormController::InventoryItem::Init(Ptr<const NpcExchangeGoods> goods, int amount) {
+  Goods = goods;
+  m_Icon->Object().SetActive(static_cast<bool>(goods));
+  m_InfoBtn->SetActive(static_cast<bool>(goods));
+  if (!goods) {
+    m_Name->SetText("");
+    m_City->SetText(Localize("SlgbagUseItem_4") + Localize("ui.admiral.store.cell_empty"));
+    m_Count->SetText("0/0");
+    return;
+  }
+  Utility::SetSprite(m_Icon, AssetUtility::GetNpcExchangeIcon(goods->Avatar));
+  m_Name->SetText(goods->Name);
+  m_City->SetText(CityName(goods->HomeCity));
+  m_Count->SetText(Format("{0}/{1}", amount, kCellSize));
+}
+
+AdmiralInventoryFormController::AdmiralInventoryFormController() = default;
+AdmiralInventoryFormController::~AdmiralInventoryFormController() = default;
+
+void AdmiralInventoryFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &AdmiralInventoryFormController::Close);
+  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &AdmiralInventoryFormController::Close);
+  RC().Get("Fallback")->SetActive(true);
+  RC().Get<CommonButton>("GoWorld")->OnClick.Add(this, &AdmiralInventoryFormController::GoWorld);
+  const auto first = RC().Get("ItemTemplate");
+  items_.push_back(std::make_unique<InventoryItem>(first));
+  while (items_.size() < kCells) items_.push_back(std::make_unique<InventoryItem>(first->Clone(RC().Get("Inventory"))));
+}
+
+void AdmiralInventoryFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  ShowGoods();
+}
+
+// A good of more than ten units takes several cells; what does not fit in the four is not shown.
+void AdmiralInventoryFormController::ShowGoods() {
+  RC().Get("Fallback")->SetActive(true);
+  int next = 0;
+  for (const auto& [goodsId, held] : Inventory::Items()) {
+    if (next >= kCells) break;
+    int count = held;
+    if (count < 1) continue;
+    const auto goods = NpcExchangeGoodsManager::FindGoods(goodsId);
+    while (count >= 1 && next < kCells) {
+      const int amount = std::min(count, kCellSize);
+      items_[next]->Init(goods, amount);
+      if (next == 0) RC().Get("Fallback")->SetActive(false);
+      count -= amount;
+      ++next;
+    }
+  }
+  for (; next < kCells; ++next) items_[next]->Init(nullptr, 0);
+}
+
+void AdmiralInventoryFormController::GoWorld() {
+  if (!SystemLock::IsMatch(ESystemLockType::OutCity, true)) return;
+  UIExtension::CloseUIForm(UIFormId::SLGBag);
+  UIExtension::CloseUIForm(UIFormId::AdmiralInventory);
+  SceneManager::EnterWorld();
+}
+
+AdmiralInventoryInfoFormController::Parameters AdmiralInventoryInfoFormController::Sample() {
+  const auto rows = TableMgr::Rows<DRNpcexchangeitem>();
+  if (const auto goods = rows.empty() ? nullptr : NpcExchangeGoodsManager::FindGoods(rows[0].Id)) return *goods;
+  return NpcExchangeGoods(rows[0], 0, 0);
+}
+
+void AdmiralInventoryInfoFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &AdmiralInventoryInfoFormController::Close);
+  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &AdmiralInventoryInfoFormController::Close);
+}
+
+void AdmiralInventoryInfoFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  if (!userData.Is<Parameters>()) return;
+  const auto& goods = userData.Get<Parameters>();
+  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetNpcExchangeIcon(goods.Avatar));
+  RC().Get<Text>("Name")->SetText(goods.Name);
+  RC().Get<Text>("City")->SetText(Localize("ui.admiral.store.from_city", CityName(goods.HomeCity)));
+  RC().Get<Text>("Price")->SetText(Format("{0}", goods.SellPrice));
+  RC().Get<Text>("Description")->SetText(goods.Description);
+  ShowTradeRoutes();
+}
+
+// Every route of the player, whatever good it carries.
+void AdmiralInventoryInfoFormController::ShowTradeRoutes() {
+  const auto& routes = NpcExchangeGoodsManager::TradeRoutes();
+  for (int i = 0; i < kRoutes; ++i) {
+    const auto rc = RC().Get<ReferenceCollector>(Format("TradeRoute{0}", i + 1));
+    const bool shown = i < static_cast<int>(routes.size());
+    rc->Get("NonInfo")->SetActive(!shown);
+    rc->Get("Info")->SetActive(shown);
+    if (!shown) continue;
+    const auto goods = NpcExchangeGoodsManager::FindGoods(routes[i].GoodsId);
+    rc->Get<Text>("FromCity")->SetText(goods ? CityName(goods->HomeCity) : "");
+    rc->Get<Text>("ToCity")->SetText(CityName(routes[i].CityId));
+    rc->Get<Text>("Benefit")->SetText(Format("{0}", routes[i].Benefit));
+  }
+}
+
+}  // namespace velmora
