@@ -133,7 +133,9 @@ void Chat::SendMessage(Channel channel, Msg::EChatContentType contentType, const
 }
 
 void Chat::Store(Channel channel, const Content& content, bool isNew) {
-  GroupOf(channel)->AddMessage(content, isNew);
+  Content stored = content;
+  stored.Serial = ++m_LastSerial;
+  GroupOf(channel)->AddMessage(std::move(stored), isNew);
   EAChatContentChanged::Fire(channel, GetUserId(content));
 }
 

@@ -82,6 +82,7 @@ class Chat : public ServerModel<Chat> {
   LeagueContentGroup m_League;
   ContentGroup m_System;
 
+  int64_t m_LastSerial = 0;
   Ptr<OmMsgSDK> m_Sdk;
   // Until the next account is bound, the service still speaks to the last one.
   bool m_IsBound = false;

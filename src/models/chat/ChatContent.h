@@ -17,8 +17,11 @@ struct ChatContent {
   // Of an alliance's message, a player without an alliance gets only the four values that are given apart.
   ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUserId, int64_t toUserId, int time);
 
-  // The service's sequence number or, for a message sent since the login, one more than the highest before it.
+  // The service's sequence number or, for a message sent since the login, one more than the highest before it. Two
+  // messages can share it, so screens tell shown messages apart by `Serial`.
   int64_t Id = 0;
+  // Rises with every message the model stores; never shared.
+  int64_t Serial = 0;
   Msg::EChatChannelType ChannelType{};
   Msg::EChatContentType ContentType{};
   int64_t FromUserId = 0;

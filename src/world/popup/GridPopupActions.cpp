@@ -356,8 +356,10 @@ void GridPopupFormController::OnClickFavourite() {
 }
 
 void GridPopupFormController::OnClickSharePosition() {
-  LeaveFor(UIFormId::Chat, Format("<color=#43910BFF>(<link={0},{1}>{2}</link>)</color> ", m_param.m_Pos.x,
-                                  m_param.m_Pos.y, RC().Get<Text>("PosText")->GetText()));
+  LeaveFor(UIFormId::Chat,
+           ChatParam{.m_Channel = Msg::EChatChannelType::World,
+                     .m_Content = Format("<color=#43910BFF>(<link={0},{1}>{2}</link>)</color> ", m_param.m_Pos.x,
+                                         m_param.m_Pos.y, RC().Get<Text>("PosText")->GetText())});
 }
 
 }  // namespace velmora

@@ -3,7 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "base/Parse.h"
+#include "base/Strings.h"
 #include "data/TableConst.h"
 #include "sandbox/Feature.h"
 
@@ -16,6 +19,10 @@ constexpr int kGroupChannel = 3;
 constexpr size_t kKeptMessages = 1000;
 constexpr char kWorldRoom[] = "world";
 const HttpReply kForbidden{.Status = 403};
+// A second chatter for journeys, who talks on command and listens in private.
+constexpr int64_t kBotId = 7000001;
+constexpr char kBotName[] = "Ines Corvo";
+constexpr int kBotIcon = 2;
 
 struct Line {
   int64_t Sequence = 0;
@@ -152,6 +159,74 @@ void PayForMessage(Player& player, const NcOmMsgChannelCurrencyCost&) {
   Charge(player, EMoneyType::MtDiamond, GetIntConst(TableConst::WorldChatDiamonds));
 }
 
+std::string ToHex(std::string_view bytes) {
+  std::string hex;
+  for (const unsigned char byte : bytes) hex += Format("{0:x2}", int{byte});
+  return hex;
+}
+
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (; hex.size() >= 2; hex.remove_prefix(2)) {
+    unsigned char byte = 0;
+    std::from_chars(hex.data(), hex.data() + 2, byte, 16);
+    bytes.push_back(static_cast<char>(byte));
+  }
+  return bytes;
+}
+
+void Append(Realm& realm, Line line) {
+  ChatLog& log = realm.State<ChatLog>();
+  line.Sequence = ++log.LastSequence;
+  log.Lines.push_back(std::move(line));
+  if (log.Lines.size() > kKeptMessages) log.Lines.erase(log.Lines.begin());
+}
+
+// chat-say world|private|league TEXT: the bot says it where the player hears it.
+void BotSays(Player& player, const Realm::Words& words) {
+  Require(words.size() >= 2, "Say where and what.");
+  const std::string& where = words[0];
+  const std::string text = Join(std::vector(words.begin() + 1, words.end()), " ");
+  Msg::PbMsgBody body({.ContentType = Msg::EChatContentType::Talk,
+                       .FromName = kBotName,
+                       .Icon = kBotIcon,
+                       .LeagueId = player.Info.LeagueId,
+                       .Text = text});
+  Line line{.Time = DateTime(player.Now()).UnixSeconds(), .From = std::to_string(kBotId)};
+  if (where == "world") {
+    body.ChannelType = Msg::EChatChannelType::World;
+    line.Channel = kRoomChannel;
+    line.To = kWorldRoom;
+  } else if (where == "private") {
+    body.ChannelType = Msg::EChatChannelType::Private;
+    body.ToName = player.Info.UserName;
+    line.Channel = kUserChannel;
+    line.To = std::to_string(player.Id());
+  } else {
+    Require(where == "league" && !GroupOf(player).empty(), "The bot speaks in world, private or league.");
+    body.ChannelType = Msg::EChatChannelType::League;
+    line.Channel = kGroupChannel;
+    line.To = GroupOf(player);
+  }
+  std::string bytes;
+  body.WriteTo(bytes);
+  line.Data = ToHex(bytes);
+  Append(player.GetRealm(), std::move(line));
+}
+
+// chat-heard TEXT: refuses unless the player's last private line to the bot says it.
+void BotHeard(Player& player, const Realm::Words& words) {
+  const std::string expected = Join(words, " ");
+  const auto& lines = player.GetRealm().State<ChatLog>().Lines;
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& line) {
+    return line.Channel == kUserChannel && line.To == std::to_string(kBotId) && line.From == std::to_string(player.Id());
+  });
+  Require(last != lines.rend(), "The bot has heard nothing.");
+  Msg::PbMsgBody body;
+  body.MergeFrom(FromHex(last->Data));
+  if (body.Text != expected) throw Refusal("The bot heard \"" + body.Text + "\".");
+}
+
 }  // namespace
 
 void RegisterChat(Realm& realm) {
@@ -167,6 +242,8 @@ void RegisterChat(Realm& realm) {
   realm.Route("/chat/history", WithToken<History>);
   realm.Route("/room/join_room", JoinRoom);
   realm.Route("/group/join_group", JoinGroup);
+  realm.Command("chat-say", BotSays);
+  realm.Command("chat-heard", BotHeard);
 }
 
 }  // namespace velmora::sandbox

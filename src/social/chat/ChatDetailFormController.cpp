@@ -1,0 +1,48 @@
+#include "social/chat/ChatDetailFormController.h"
+
+#include "core/widgets/CommonButton.h"
+#include "engine/ui/Text.h"
+#include "models/chat/ChatScreenParams.h"
+#include "models/mail/MailScreenParams.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+
+void ChatDetailFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("DetailButton")->OnClick.Add(this, &Self::OnDetailClick);
+  RC().Get<CommonButton>("ChatButton")->OnClick.Add(this, &Self::OnChatClick);
+  RC().Get<CommonButton>("MailLetter")->OnClick.Add(this, &Self::OnMailClick);
+  RC().Get<CommonButton>("CloseButton")->OnClick.Add(this, &Self::Close);
+}
+
+void ChatDetailFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const Param param = userData.GetOr(Param());
+  m_UserId = param.m_UserId;
+  m_UserName = param.m_UserName;
+  RC().Get<Text>("Name")->SetText(RichText::Escape(m_UserName));
+}
+
+void ChatDetailFormController::OnDetailClick() {
+  Close();
+  UIExtension::CloseUIForm(UIFormId::Chat);
+  UIExtension::OpenUIForm(UIFormId::UserInfo, m_UserId);
+}
+
+void ChatDetailFormController::OnChatClick() {
+  if (!UIExtension::IsOpenOrLoading(UIFormId::Chat)) return;
+  Close();
+  UIExtension::RefocusUIForm(UIFormId::Chat, ChatParam{.m_Channel = Msg::EChatChannelType::Private,
+                                                       .m_UserId = m_UserId,
+                                                       .m_UserName = m_UserName});
+}
+
+void ChatDetailFormController::OnMailClick() {
+  UIExtension::OpenUIForm(UIFormId::SLGCreateMailLetter,
+                          OpenCreateLetterUIParam{.m_LtterParameter = {.ToUserId = m_UserId, .ToUserName = m_UserName}});
+  Close();
+  UIExtension::CloseUIForm(UIFormId::Chat);
+}
+
+}  // namespace velmora

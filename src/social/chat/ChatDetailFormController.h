@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// What the chat offers for another player whose head was tapped: their details, a private talk, a letter.
+class ChatDetailFormController : public UGuiFormController {
+ public:
+  struct Param {
+    int64_t m_UserId = 0;
+    std::string m_UserName;
+  };
+  using Parameters = Param;
+  static Parameters Sample() { return {20001, "Mara <b>Quill</b>"}; }
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = ChatDetailFormController;
+
+  void OnDetailClick();
+  void OnChatClick();
+  void OnMailClick();
+
+  int64_t m_UserId = 0;
+  std::string m_UserName;
+};
+
+}  // namespace velmora

@@ -1,0 +1,62 @@
+#include "social/chat/ChatDisplays.h"
+
+#include "base/DateTime.h"
+#include "base/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/TextMeshClick.h"
+
+namespace velmora {
+
+void ChatContentDisplay::CollectUI() {
+  ItemDisplay::CollectUI();
+  m_TimeLabel = m_Refs->Get<Text>("time");
+}
+
+void ChatContentDisplay::SetTime(int seconds) {
+  if (!m_TimeLabel) return;
+  m_TimeLabel->SetText(Format("{0:G}", DateTime::FromUnixSeconds(seconds).ToLocalTime()));
+}
+
+ChatTalkDisplay::ChatTalkDisplay(const Handle<SceneObject>& go) : ChatContentDisplay(go) {
+  // The base constructor could only collect its own elements.
+  CollectUI();
+}
+
+void ChatTalkDisplay::CollectUI() {
+  ChatContentDisplay::CollectUI();
+  m_Label = m_Refs->Get<Text>("text");
+  m_TextMeshClick = m_Refs->Get<TextMeshClick>("textClick");
+  m_SelfBg = m_Refs->Get("selfBg");
+}
+
+void ChatTalkDisplay::SetText(const std::string& text) {
+  if (m_Label) m_Label->SetText(text);
+}
+
+void ChatTalkDisplay::SetLinkClickCallback(const Delegate<void(const std::string&)>& action) {
+  if (!m_TextMeshClick) return;
+  m_TextMeshClick->OnClick.Clear();
+  if (action) m_TextMeshClick->OnClick.Add(this, [action](const std::string& id) { action(id); });
+}
+
+void ChatTalkDisplay::SetSelfBg(bool isSelf) {
+  if (m_SelfBg) m_SelfBg->SetActive(isSelf);
+}
+
+ChatEventDisplay::ChatEventDisplay(const Handle<SceneObject>& go) : ChatContentDisplay(go) { CollectUI(); }
+
+void ChatEventDisplay::CollectUI() {
+  ChatContentDisplay::CollectUI();
+  m_Label = m_Refs->Get<Text>("text");
+}
+
+void ChatEventDisplay::SetText(const std::string& text) {
+  if (m_Label) m_Label->SetText(text);
+}
+
+void PrivateChatUserDisplay::SetIconEnable(bool enable) {
+  if (m_Icon) m_Icon->Object().SetActive(enable);
+}
+
+}  // namespace velmora

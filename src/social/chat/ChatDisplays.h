@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "panels/cells/ItemDisplay.h"
+
+namespace velmora {
+
+class TextMeshClick;
+
+// A line of the chat and its time. The window's list places the lines.
+class ChatContentDisplay : public ItemDisplay {
+ public:
+  using ItemDisplay::ItemDisplay;
+
+  // Seconds since 1970, shown in local time.
+  void SetTime(int seconds);
+
+  // The sender of the line shown.
+  int64_t UserId = 0;
+
+ protected:
+  void CollectUI() override;
+
+  Handle<Text> m_TimeLabel;
+};
+
+// What a player said, with the head that leads to the sender.
+class ChatTalkDisplay : public ChatContentDisplay {
+ public:
+  // Over a line of the chat window.
+  explicit ChatTalkDisplay(const Handle<SceneObject>& go);
+
+  // Rich text that is ready to show: another player's text is escaped by the caller.
+  void SetText(const std::string& text);
+  void SetLinkClickCallback(const Delegate<void(const std::string&)>& action);
+  void SetSelfBg(bool isSelf);
+
+ protected:
+  void CollectUI() override;
+
+  Handle<Text> m_Label;
+  Handle<TextMeshClick> m_TextMeshClick;
+  Handle<SceneObject> m_SelfBg;
+};
+
+// A line that the alliance's events put in the chat.
+class ChatEventDisplay : public ChatContentDisplay {
+ public:
+  explicit ChatEventDisplay(const Handle<SceneObject>& go);
+
+  void SetText(const std::string& text);
+
+ protected:
+  void CollectUI() override;
+
+  Handle<Text> m_Label;
+};
+
+// A partner of the private channel. Its icon marks the partner chosen.
+class PrivateChatUserDisplay : public ItemDisplay {
+ public:
+  using ItemDisplay::ItemDisplay;
+
+  void SetIconEnable(bool enable);
+};
+
+}  // namespace velmora

@@ -1,0 +1,437 @@
+#include "social/chat/ChatFormController.h"
+
+#include <cmath>
+
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "core/framework/AssetUtility.h"
+#include "base/Containers.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/grid/WorldGrid.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRLordhead.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "data/ErrorCode.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/player/UserCurrency.h"
+#include "models/player/UserInfo.h"
+#include "messages/Common.h"
+#include "messages/Player.h"
+#include "panels/helpers/ChatEscape.h"
+#include "panels/rename/ChangeFleetNameHelper.h"
+#include "panels/reddots/RedDotController.h"
+#include "social/chat/ChatDetailFormController.h"
+#include "social/chat/ChatDisplays.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/StringHelper.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kTabKeys[] = {"WorldTab", "PrivateTab", "LeagueButton", "SystemTab"};
+
+int WorldMessageCost() { return GetIntConst(TableConst::WorldChatDiamonds); }
+
+bool IsInLeague() { return ModelManager::Get<League>().LeagueId > 0; }
+
+int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
+
+// Empty, which hides the head, for a number that has no row.
+std::string HeadOf(int icon) {
+  if (const auto head = TableMgr::FindDataRow<DRLordhead>(icon)) return AssetUtility::GetSlgLordHeadAsset(head->Picture);
+  Log::Warning("Chat head without a row: {0}", icon);
+  return "";
+}
+
+}  // namespace
+
+// The two shapes of a line, over one cell of the list.
+struct ChatFormController::Views {
+  explicit Views(ReferenceCollector& cell) : Talk(cell.Get("Talk")), Event(cell.Get("Event")) {}
+  ChatTalkDisplay Talk;
+  ChatEventDisplay Event;
+};
+
+ChatFormController::ChatFormController() = default;
+ChatFormController::~ChatFormController() = default;
+
+ChatFormController::Parameters ChatFormController::Sample() {
+  return {.m_Channel = Channel::Private, .m_UserId = 20001, .m_UserName = "Mara <b>Quill</b>"};
+}
+
+void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ChatView = RC().Get<ScrollView>("ChatView");
+  m_Input = RC().Get<InputField>("InputField");
+  m_SendButton = RC().Get<CommonButton>("SendButton");
+  m_SendCD = RC().Get<CommonTimer>("SendCD");
+  m_UserName = RC().Get<Text>("UserName");
+  m_List.Bind(RC().Get("ChatView"), {this, &Self::FillLine});
+  m_Partners.Bind(RC().Get("UserList"), {this, &Self::FillPartner});
+  m_ChatView->OnValueChanged.Add(this, [this](Vector2) { OnScroll(); });
+
+  for (int i = 0; i < kChannelCount; ++i) {
+    const auto tab = RC().Get<CommonTab>(kTabKeys[i]);
+    m_Tabs.push_back(tab);
+    if (tab) tab->AddTabClickEvent({this, [this, i](CommonTab&, const PointerEventData&) {
+                                      SwitchChannel(static_cast<Channel>(i));
+                                    }});
+  }
+
+  const auto faces = RC().Get("FaceGridRoot");
+  for (int i = 0; i < faces->ChildCount(); ++i) {
+    if (const auto button = faces->Child(i)->GetComponent<Button>()) {
+      button->OnClick.Clear();
+      button->OnClick.Add(this, [this, i] { InsertEmoji(i); });
+    }
+  }
+  RC().Get<CommonButton>("SendButton")->OnClick.Add(this, &Self::OnSendClick);
+  RC().Get<CommonButton>("FaceButton")->OnClick.Add(this, [this] {
+    const auto face = RC().Get("Face");
+    face->SetActive(!face->ActiveSelf());
+  });
+  RC().Get<CommonButton>("SelectPlayerButton")->OnClick.Add(this, &Self::OnSelectPlayerClick);
+  RC().Get<CommonButton>("TipsButton")->OnClick.Add(this, &Self::OnTipsClick);
+}
+
+void ChatFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<Chat::EAChatContentChanged>(this, &Self::OnContentChanged);
+  WhileOpen().Subscribe<Chat::EAPrivateChatUserListChanged>(this, &Self::OnPartnersChanged);
+  RC().Get("Face")->SetActive(false);
+  RC().Get("UserListRoot")->SetActive(false);
+  m_Input->SetTextWithoutNotify("");
+
+  Chat& chat = ModelManager::Get<Chat>();
+  Channel channel = chat.CurChannel;
+  if (channel == Channel::League && !IsInLeague()) channel = Channel::System;
+  if (const auto param = userData.As<Param>()) {
+    if (!param->m_Content.empty()) {
+      // A shared position, for the player to send on.
+      m_Input->SetText(m_Input->GetText() + param->m_Content);
+      if (channel == Channel::System) channel = Channel::World;
+    } else {
+      channel = param->m_Channel;
+      OnRefocus(userData);
+    }
+  }
+  if (channel == Channel::League && !IsInLeague()) channel = Channel::System;
+
+  if (m_Tabs[static_cast<int>(Channel::League)])
+    m_Tabs[static_cast<int>(Channel::League)]->Object().SetActive(IsInLeague());
+  RC().Get<Text>("CoinNum")->SetText(std::to_string(WorldMessageCost()));
+  SwitchChannel(channel);
+  for (int i = 0; i < kChannelCount; ++i) {
+    RedDotController::Instance().BindUI(WhileOpen(), Chat::GetRedDotId(static_cast<Channel>(i)),
+                                        RC().Get(Format("redPoint{0}", i)));
+  }
+}
+
+void ChatFormController::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  const auto param = userData.As<Param>();
+  if (!param) return;
+  if (param->m_UserId <= 0 || param->m_Channel != Channel::Private) {
+    m_TargetUserId = param->m_UserId;
+    m_TargetUserName = param->m_UserName;
+    return;
+  }
+  // A new partner while the private channel is shown must show their talk, not the last partner's.
+  if (m_CurChannel == Channel::Private) return SelectPartner(param->m_UserId, param->m_UserName);
+  m_TargetUserId = param->m_UserId;
+  m_TargetUserName = param->m_UserName;
+  if (m_CurChannel != kClosedChannel) SwitchChannel(Channel::Private);
+}
+
+void ChatFormController::OnClose(const UserData& userData) {
+  m_List.Clear();
+  m_Partners.Clear();
+  m_Lines.clear();
+  m_SendCD->StopTimer();
+  m_CurChannel = kClosedChannel;
+  UGuiFormController::OnClose(userData);
+}
+
+void ChatFormController::SwitchChannel(Channel channel) {
+  if (channel == m_CurChannel) return;
+  m_CurChannel = channel;
+  ShowTabs();
+  m_isViewDraged = false;
+  RC().Get("TipsButton")->SetActive(false);
+  RC().Get("CoinIcon")->SetActive(channel == Channel::World);
+  RC().Get("InputArea")->SetActive(channel != Channel::System);
+  RC().Get("UserListRoot")->SetActive(false);
+
+  Chat& chat = ModelManager::Get<Chat>();
+  if (channel == Channel::Private && m_TargetUserId <= 0) {
+    m_TargetUserId = chat.GetNewestUserId();
+    m_TargetUserName = chat.GetUserName(m_TargetUserId);
+  }
+  ClearList();
+  AddMessages();
+  UpdatePartnerBar();
+  UpdateSendButton();
+  chat.SetChannel(channel);
+  Chat::SetRedDotNum(channel, 0);
+}
+
+void ChatFormController::ShowTabs() {
+  const auto shown = static_cast<size_t>(m_CurChannel);
+  if (shown < m_Tabs.size() && m_Tabs[shown]) m_Tabs[shown]->tabGroup()->TurnTabOn(m_Tabs[shown]);
+  for (int i = 0; i < kChannelCount; ++i) {
+    if (const auto dot = RC().Get(Format("redPoint{0}", i))) dot->SetActive(static_cast<size_t>(i) != shown);
+  }
+}
+
+void ChatFormController::ClearList() {
+  m_Lines.clear();
+  m_MaxSerial = 0;
+  m_List.Show(0);
+}
+
+void ChatFormController::AddMessages() {
+  const int64_t partner = m_CurChannel == Channel::Private ? m_TargetUserId : 0;
+  if (m_CurChannel == Channel::Private && partner <= 0) return;
+  const ChatContents contents = ModelManager::Get<Chat>().GetNewestMessages(m_CurChannel, 0, partner);
+  bool added = false;
+  for (const auto& content : contents) {
+    if (content->Serial <= m_MaxSerial) continue;
+    m_MaxSerial = content->Serial;
+    // Battle and mail messages have no line of their own.
+    if (content->ContentType != Msg::EChatContentType::Talk && content->ContentType != Msg::EChatContentType::Event)
+      continue;
+    m_Lines.push_back({content});
+    added = true;
+  }
+  if (!added) return;
+  m_List.Show(CountOf(m_Lines), /*keepPosition=*/true);
+  if (!m_isViewDraged) FollowNewest();
+}
+
+void ChatFormController::FillLine(LoopList::Cell& cell, int index) {
+  const ChatContent& content = *m_Lines.at(index).Content;
+  Views& views = ViewsOf(cell.transform());
+  const bool isTalk = content.ContentType == Msg::EChatContentType::Talk;
+  views.Talk.Go->SetActive(isTalk);
+  views.Event.Go->SetActive(!isTalk);
+  if (!isTalk) {
+    views.Event.SetData(DisplayParam{.Id = content.Serial, .Name = RichText::Escape(content.FromUserName)});
+    views.Event.UserId = content.FromUserId;
+    views.Event.SetTime(content.Time);
+    // Notices are put into words by the model from the game's own texts.
+    views.Event.SetText(content.Text);
+    return;
+  }
+  const int64_t sender = content.FromUserId;
+  const std::string senderName = content.FromUserName;
+  views.Talk.SetData(DisplayParam{
+      .Id = content.Serial,
+      .Icon = HeadOf(content.Icon),
+      .Name = RichText::Escape(content.FromUserName),
+      .Num = content.Vip,
+      .Callback = {this, [this, sender, senderName](ItemDisplay&) { OnHeadClick(sender, senderName); }}});
+  views.Talk.UserId = sender;
+  views.Talk.SetTime(content.Time);
+  views.Talk.SetText(EscapeChat(content.Text));
+  views.Talk.SetLinkClickCallback({this, &Self::OnLinkClick});
+  views.Talk.SetSelfBg(sender == PlayerId());
+}
+
+ChatFormController::Views& ChatFormController::ViewsOf(const Handle<SceneObject>& cell) {
+  auto& views = m_Views[cell.Get()];
+  if (!views) views = std::make_unique<Views>(*cell->GetComponent<ReferenceCollector>());
+  return *views;
+}
+
+void ChatFormController::FollowNewest() {
+  if (!m_Lines.empty()) m_List.MoveToIndex(CountOf(m_Lines) - 1);
+}
+
+void ChatFormController::OnScroll() {
+  const auto content = m_ChatView->Content;
+  const float viewHeight = m_ChatView->Object().GetComponent<RectTransform>()->LocalRect().height;
+  const float contentHeight = content->LocalRect().height;
+  if (contentHeight <= viewHeight) {
+    m_isViewDraged = false;
+  } else {
+    const float scrolled = content->AnchoredPosition().y;
+    m_isViewDraged = contentHeight - viewHeight - scrolled > MinViewDragedDistance;
+  }
+  RC().Get("TipsButton")->SetActive(m_isViewDraged);
+}
+
+void ChatFormController::OnTipsClick() {
+  m_isViewDraged = false;
+  RC().Get("TipsButton")->SetActive(false);
+  FollowNewest();
+  m_ChatView->StopMovement();
+}
+
+bool ChatFormController::IsBlank(const std::string& text) {
+  return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
+}
+
+void ChatFormController::OnSendClick() {
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  if (user.RenameTimes <= 0) return ChangeFleetNameHelper::OpenChangeName(false);
+  if (m_CurChannel == Channel::World &&
+      ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond) < WorldMessageCost()) {
+    return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughMoney);
+  }
+  const std::string text = m_Input->GetText();
+  if (text.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP23");
+  if (user.ForbiddenTalkEndTicks >= TimeHelper::ClientTicks()) {
+    return ErrorCodeManager::ShowMessage(
+        Localize("message1127") + Format("{0:yyyy-MM-dd HH:mm:ss}", DateTime(user.ForbiddenTalkEndTicks)));
+  }
+  if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
+    m_Input->SetText("");
+    return ErrorCodeManager::ShowLocalizedMessage("SlgChat14");
+  }
+  if (IsBlank(text)) return;
+  if (m_Input->CharacterCount() > kMaxTextLength) return ErrorCodeManager::ShowLocalizedMessage("SlgChat09");
+
+  ModelManager::Get<Chat>().SendMessage(m_CurChannel, Msg::EChatContentType::Talk, text, m_TargetUserId,
+                                        m_TargetUserName);
+  m_Input->SetText("");
+  if (m_CurChannel == Channel::League) {
+    m_LastSendTime = static_cast<float>(Time::Now());
+    UpdateSendButton();
+  }
+}
+
+void ChatFormController::UpdateSendButton() {
+  if (m_CurChannel != Channel::League) {
+    m_SendCD->StopTimer();
+    m_SendCD->GetComponent<Text>()->SetText(Localize("SlgChat10"));
+    m_SendButton->SetEnable(true);
+    return;
+  }
+  const float left = ChannelSendCD - (static_cast<float>(Time::Now()) - m_LastSendTime);
+  if (left <= 0) {
+    m_SendButton->SetEnable(true);
+    return;
+  }
+  m_SendButton->SetEnable(false);
+  m_SendCD->OnFinish = Action(this, [this] {
+    if (m_CurChannel != Channel::League) return;
+    m_SendButton->SetEnable(true);
+    m_SendCD->GetComponent<Text>()->SetText(Localize("SlgChat10"));
+  });
+  m_SendCD->StartTimer(left, 1, {this, &Self::ShowCountdown});
+  ShowCountdown();
+}
+
+void ChatFormController::ShowCountdown() {
+  const float left = ChannelSendCD - (static_cast<float>(Time::Now()) - m_LastSendTime);
+  m_SendCD->GetComponent<Text>()->SetText(Localize("SlgChat13", static_cast<int>(std::ceil(std::max(left, 0.0f)))));
+}
+
+void ChatFormController::UpdatePartnerBar() {
+  const bool isPrivate = m_CurChannel == Channel::Private;
+  RC().Get("SelectPlayerRoot")->SetActive(isPrivate && !RC().Get("UserListRoot")->ActiveSelf());
+  m_UserName->SetText(m_TargetUserId > 0 && !m_TargetUserName.empty() ? RichText::Escape(m_TargetUserName)
+                                                                      : Localize("SlgChat08"));
+}
+
+void ChatFormController::OnSelectPlayerClick() {
+  const auto list = RC().Get("UserListRoot");
+  list->SetActive(!list->ActiveSelf());
+  OnPartnersChanged();
+}
+
+void ChatFormController::FillPartner(LoopList::Cell& cell, int index) {
+  const auto& [userId, name] = m_PartnerRows.at(index);
+  PrivateChatUserDisplay row(cell.transform());
+  row.SetData(DisplayParam{.Id = userId, .Icon = "Theme/check", .Name = RichText::Escape(name)});
+  row.SetIconEnable(userId == m_TargetUserId);
+  const int64_t id = userId;
+  const std::string partnerName = name;
+  cell.WhileShown().Listen(cell.RC().Get<Button>("button")->OnClick, this,
+                           [this, id, partnerName] { SelectPartner(id, partnerName); });
+}
+
+void ChatFormController::SelectPartner(int64_t userId, const std::string& name) {
+  RC().Get("UserListRoot")->SetActive(false);
+  m_isViewDraged = false;
+  if (userId != m_TargetUserId) {
+    m_TargetUserId = userId;
+    m_TargetUserName = name;
+    ClearList();
+    AddMessages();
+  }
+  UpdatePartnerBar();
+}
+
+void ChatFormController::OnPartnersChanged() {
+  Chat& chat = ModelManager::Get<Chat>();
+  if (RC().Get("UserListRoot")->ActiveSelf()) {
+    m_PartnerRows.clear();
+    for (const auto& [id, name] : chat.GetUserNames()) m_PartnerRows.emplace_back(id, name);
+    m_Partners.Show(CountOf(m_PartnerRows));
+  }
+  if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
+    m_TargetUserId = chat.GetNewestUserId();
+    m_TargetUserName = chat.GetUserName(m_TargetUserId);
+    ClearList();
+    AddMessages();
+  } else if (m_CurChannel != Channel::Private) {
+    m_TargetUserId = chat.GetNewestUserId();
+    m_TargetUserName = chat.GetUserName(m_TargetUserId);
+  }
+  UpdatePartnerBar();
+}
+
+void ChatFormController::OnContentChanged(const Chat::EAChatContentChanged& change) {
+  if (change.m_Channel != m_CurChannel) return;
+  Chat::SetRedDotNum(m_CurChannel, 0);
+  if (m_CurChannel == Channel::Private && m_TargetUserId > 0 && change.m_UserId != m_TargetUserId) return;
+  if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
+    m_TargetUserId = change.m_UserId;
+    m_TargetUserName = ModelManager::Get<Chat>().GetUserName(m_TargetUserId);
+    UpdatePartnerBar();
+  }
+  AddMessages();
+}
+
+void ChatFormController::OnHeadClick(int64_t userId, const std::string& name) {
+  if (userId == PlayerId() || m_CurChannel == Channel::System) return;
+  UIExtension::OpenUIForm(UIFormId::ChatDetail, ChatDetailFormController::Param{userId, name});
+}
+
+void ChatFormController::OnLinkClick(const std::string& id) {
+  const auto parts = Split(id, ',');
+  if (parts.size() != 2) return;
+  const auto x = TryParse<int>(parts[0]);
+  const auto y = TryParse<int>(parts[1]);
+  if (!x || !y) return;
+  const Vector2Int cell{*x, *y};
+  const std::string position = StringHelper::FormatLongitudeLatitude(cell);
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters("", Localize("SlgChat07", position), "", "", Action(),
+                                            Action(this, [cell] {
+                                              UIExtension::CloseUIForm(UIFormId::Chat);
+                                              EAEnterWorldWithPos::Fire(cell);
+                                            })));
+}
+
+void ChatFormController::InsertEmoji(int index) {
+  RC().Get("Face")->SetActive(false);
+  m_Input->SetText(m_Input->GetText() + Format("<sprite={0}>", index));
+}
+
+}  // namespace velmora
