@@ -33,14 +33,15 @@ void ChatDetailFormController::OnDetailClick() {
 void ChatDetailFormController::OnChatClick() {
   if (!UIExtension::IsOpenOrLoading(UIFormId::Chat)) return;
   Close();
-  UIExtension::RefocusUIForm(UIFormId::Chat, ChatParam{.m_Channel = Msg::EChatChannelType::Private,
-                                                       .m_UserId = m_UserId,
-                                                       .m_UserName = m_UserName});
+  UIExtension::RefocusUIForm(
+      UIFormId::Chat,
+      ChatParam{.m_Channel = Msg::EChatChannelType::Private, .m_UserId = m_UserId, .m_UserName = m_UserName});
 }
 
 void ChatDetailFormController::OnMailClick() {
-  UIExtension::OpenUIForm(UIFormId::SLGCreateMailLetter,
-                          OpenCreateLetterUIParam{.m_LtterParameter = {.ToUserId = m_UserId, .ToUserName = m_UserName}});
+  UIExtension::OpenUIForm(
+      UIFormId::SLGCreateMailLetter,
+      OpenCreateLetterUIParam{.m_LtterParameter = {.ToUserId = m_UserId, .ToUserName = m_UserName}});
   Close();
   UIExtension::CloseUIForm(UIFormId::Chat);
 }

@@ -2,36 +2,36 @@
 
 #include <cmath>
 
+#include "base/Containers.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
-#include "base/Containers.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
 #include "core/widgets/CommonTimer.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/grid/WorldGrid.h"
+#include "data/ErrorCode.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "data/ErrorCode.h"
-#include "engine/ui/RectTransform.h"
 #include "game/ErrorCodeManager.h"
+#include "messages/Common.h"
+#include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
 #include "models/player/UserCurrency.h"
 #include "models/player/UserInfo.h"
-#include "messages/Common.h"
-#include "messages/Player.h"
 #include "panels/helpers/ChatEscape.h"
-#include "panels/rename/ChangeFleetNameHelper.h"
 #include "panels/reddots/RedDotController.h"
+#include "panels/rename/ChangeFleetNameHelper.h"
 #include "social/chat/ChatDetailFormController.h"
 #include "social/chat/ChatDisplays.h"
 #include "ui/UIExtension.h"
@@ -52,7 +52,8 @@ int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
 
 // Empty, which hides the head, for a number that has no row.
 std::string HeadOf(int icon) {
-  if (const auto head = TableMgr::FindDataRow<DRLordhead>(icon)) return AssetUtility::GetSlgLordHeadAsset(head->Picture);
+  if (const auto head = TableMgr::FindDataRow<DRLordhead>(icon))
+    return AssetUtility::GetSlgLordHeadAsset(head->Picture);
   Log::Warning("Chat head without a row: {0}", icon);
   return "";
 }
@@ -87,9 +88,9 @@ void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
   for (int i = 0; i < kChannelCount; ++i) {
     const auto tab = RC().Get<CommonTab>(kTabKeys[i]);
     m_Tabs.push_back(tab);
-    if (tab) tab->AddTabClickEvent({this, [this, i](CommonTab&, const PointerEventData&) {
-                                      SwitchChannel(static_cast<Channel>(i));
-                                    }});
+    if (tab)
+      tab->AddTabClickEvent(
+          {this, [this, i](CommonTab&, const PointerEventData&) { SwitchChannel(static_cast<Channel>(i)); }});
   }
 
   const auto faces = RC().Get("FaceGridRoot");
@@ -238,12 +239,12 @@ void ChatFormController::FillLine(LoopList::Cell& cell, int index) {
   }
   const int64_t sender = content.FromUserId;
   const std::string senderName = content.FromUserName;
-  views.Talk.SetData(DisplayParam{
-      .Id = content.Serial,
-      .Icon = HeadOf(content.Icon),
-      .Name = RichText::Escape(content.FromUserName),
-      .Num = content.Vip,
-      .Callback = {this, [this, sender, senderName](ItemDisplay&) { OnHeadClick(sender, senderName); }}});
+  views.Talk.SetData(
+      DisplayParam{.Id = content.Serial,
+                   .Icon = HeadOf(content.Icon),
+                   .Name = RichText::Escape(content.FromUserName),
+                   .Num = content.Vip,
+                   .Callback = {this, [this, sender, senderName](ItemDisplay&) { OnHeadClick(sender, senderName); }}});
   views.Talk.UserId = sender;
   views.Talk.SetTime(content.Time);
   views.Talk.SetText(EscapeChat(content.Text));
@@ -295,8 +296,8 @@ void ChatFormController::OnSendClick() {
   const std::string text = m_Input->GetText();
   if (text.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP23");
   if (user.ForbiddenTalkEndTicks >= TimeHelper::ClientTicks()) {
-    return ErrorCodeManager::ShowMessage(
-        Localize("message1127") + Format("{0:yyyy-MM-dd HH:mm:ss}", DateTime(user.ForbiddenTalkEndTicks)));
+    return ErrorCodeManager::ShowMessage(Localize("message1127") +
+                                         Format("{0:yyyy-MM-dd HH:mm:ss}", DateTime(user.ForbiddenTalkEndTicks)));
   }
   if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
     m_Input->SetText("");
@@ -422,8 +423,7 @@ void ChatFormController::OnLinkClick(const std::string& id) {
   const Vector2Int cell{*x, *y};
   const std::string position = StringHelper::FormatLongitudeLatitude(cell);
   UIExtension::OpenUIForm(UIFormId::Confirm,
-                          ConfirmParameters("", Localize("SlgChat07", position), "", "", Action(),
-                                            Action(this, [cell] {
+                          ConfirmParameters("", Localize("SlgChat07", position), "", "", Action(), Action(this, [cell] {
                                               UIExtension::CloseUIForm(UIFormId::Chat);
                                               EAEnterWorldWithPos::Fire(cell);
                                             })));

@@ -219,7 +219,8 @@ void BotHeard(Player& player, const Realm::Words& words) {
   const std::string expected = Join(words, " ");
   const auto& lines = player.GetRealm().State<ChatLog>().Lines;
   const auto last = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& line) {
-    return line.Channel == kUserChannel && line.To == std::to_string(kBotId) && line.From == std::to_string(player.Id());
+    return line.Channel == kUserChannel && line.To == std::to_string(kBotId) &&
+           line.From == std::to_string(player.Id());
   });
   Require(last != lines.rend(), "The bot has heard nothing.");
   Msg::PbMsgBody body;
