@@ -63,6 +63,19 @@ TEST_F(ChatTest, WhatThePlayerSendsIsStoredOnceAndOnlyTheWorldCosts) {
   EXPECT_EQ(SentNames(), std::vector<std::string>{"NcOmMsgChannelCurrencyCost"});
 }
 
+// The player's own copy takes the next id, which the service may give to someone else's line as well.
+TEST_F(ChatTest, LinesThatShareAnIdHaveSerialsOfTheirOwn) {
+  Hear(Msg::PbMsgBody({.Text = "one"}), 7);
+  Get<Chat>().SendMessage(Channel::World, Msg::EChatContentType::Talk, "mine");
+  Hear(Msg::PbMsgBody({.Text = "theirs"}), 8);
+
+  const ChatContents world = Get<Chat>().GetNewestMessages(Channel::World, 0);
+  ASSERT_EQ(IdsOf(world), (Ids{7, 8, 8}));
+  EXPECT_EQ(world[2]->Text, "theirs");
+  EXPECT_LT(world[0]->Serial, world[1]->Serial);
+  EXPECT_LT(world[1]->Serial, world[2]->Serial);
+}
+
 TEST_F(ChatTest, AWorldEventAlsoReachesTheSystemChannelAndABadBodyReachesNone) {
   const auto& changes = Record<Chat::EAChatContentChanged>();
   Hear(Msg::PbMsgBody({.ChannelType = Channel{4}}), 1);
