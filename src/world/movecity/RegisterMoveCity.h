@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-// Moving the city on the sea.
+// The city's place on the sea and the territories around it: moving the city, and the list of territories.
 void RegisterMoveCity();
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
-// Moving the city: the edges of the screen that slide the map, and paying for the move.
+// Moving the city: the edges of the screen that slide the map, and paying for the move; the dates of territories.
 #include <gmock/gmock.h>
 
+#include "base/DateTime.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -11,6 +12,7 @@
 #include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
+#include "world/movecity/ManorsDetailFormController.h"
 #include "world/movecity/MoveCityFormController.h"
 
 namespace velmora {
@@ -29,6 +31,12 @@ TEST(MoveCitySlideTest, EachBandOfTheScreenSlidesItsOwnWay) {
   for (const Case& c : cases) {
     EXPECT_EQ(MoveCityFormController::SlideDirection(c.viewport), c.direction) << c.viewport.x << ", " << c.viewport.y;
   }
+}
+
+TEST(ManorsDetailTest, ADateIsTheCalendarDayOfItsTicksWithoutLeadingZeros) {
+  EXPECT_EQ(ManorsDetailFormController::TransNodeDateTime(DateTime(2026, 3, 7, 23, 59).Ticks()), "2026.3.7");
+  EXPECT_EQ(ManorsDetailFormController::TransNodeDateTime(DateTime(1999, 12, 31).Ticks()), "1999.12.31");
+  EXPECT_EQ(ManorsDetailFormController::TransNodeDateTime(0), "1.1.1");
 }
 
 class MoveCityTest : public testing::Test {

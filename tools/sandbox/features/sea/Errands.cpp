@@ -1,4 +1,5 @@
 // What fleets do at their targets. The greater power wins a fight.
+#include "base/Parse.h"
 #include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRMonsterslg.h"
 #include "messages/Battle.h"
@@ -215,9 +216,9 @@ void Deliver(Player& player, Voyage& voyage) {
   SendHome(player, voyage);
 }
 
-void GainManor(Player& player, Cell cell) {
+void GainManor(Player& player, Cell cell, int level = 1) {
   if (const auto owner = OwnerAt(player.GetRealm(), cell)) LoseManor(*owner, cell);
-  const PbManor manor({.Pos = PosOf(cell), .OccupyTime = player.Now(), .ManorLv = 1});
+  const PbManor manor({.Pos = PosOf(cell), .OccupyTime = player.Now(), .ManorLv = level});
   player.Info.Manors.push_back(manor);
   player.Push(NsAddManor({.Manor = manor}));
 }
@@ -255,6 +256,12 @@ void EndErrand(Player& player, Voyage& voyage) {
 void RegisterErrands(Realm& realm) {
   realm.Listen([](Player& player, const Created&) {
     player.Info.KillMonsterOrder = {PbKillMonsterOrder({kMonsterGroup, player.IsVeteran ? kVeteranKillOrder : 1})};
+  });
+  // manor 471 320 [LEVEL]: the player holds the cell, as if it had been occupied.
+  realm.Command("manor", [](Player& player, const Realm::Words& words) {
+    const Cell cell{Parse<int>(words.at(0)), Parse<int>(words.at(1))};
+    GainManor(player, cell, words.size() > 2 ? Parse<int>(words[2]) : 1);
+    CellChanged(player.GetRealm(), cell);
   });
   realm.On([](Player& player, const NcGiveUpLigeance& request) {
     LoseManor(player, CellOf(request.GridId));
