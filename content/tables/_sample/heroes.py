@@ -147,8 +147,11 @@ for id, (name, description, tag, icon, back, odds, price, free_hours) in enumera
     draw = weighted_loot(*(("LootWeight", grade_draws[grade], 1, weight) for grade, weight in odds.items()),
                          (*item(HERO_EXPERIENCE[id - 1], 3), 100 - sum(odds.values())))
     scene = picture("SLGPubAsset", icon, back=back, frame="card", size="576x768")
+    picture("LuckDrawCard", icon, back=back, frame="card", size="576x768")
+    # The first stays for half a year after sign-up, the second between two dates.
+    opening = {"Opencondition": 5, "Timepara": "15552000"} if id == 1 else {"Opencondition": 3, "Timepara": "2020-01-01 00:00,2100-01-01 00:00"}
     row("Pub", id, Name=Text(name), Dis=Text(description), CardKeyWord=tag and Text(tag),
         CardNameBg=picture("ANewUI", icon, back=back, frame="banner"), Background=scene, CardDetailsBg=scene,
         Girl=picture("SLGPubAsset", ["woman-elf-face", "tiara"][id - 1], "gold", size=384), Item=DRAW_TICKET, Itemnum=1,
         Moneytype=DIAMOND, Moneynum=price, Timecd=free_hours * 3600, Dorptype="LootWeight", Dorp=draw,
-        Heropack=loot(*(("Slghero", hero, 1) for heroes in by_grade.values() for hero in heroes)))
+        Heropack=loot(*(("Slghero", hero, 1) for heroes in by_grade.values() for hero in heroes)), **opening)

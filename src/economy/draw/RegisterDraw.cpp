@@ -1,9 +1,19 @@
 #include "economy/draw/RegisterDraw.h"
 
+#include "economy/draw/LuckDrawFormController.h"
+#include "economy/draw/LuckDrawMainFormController.h"
+#include "economy/draw/LuckDrawRevealForms.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
-void RegisterDraw() {}
+void RegisterDraw() {
+  auto& forms = FormControllers();
+  forms.Add<LuckDrawFormController>();
+  forms.Add<LuckDrawMainFormController>();
+  forms.Add<LuckDrawPreviewFormController>();
+  forms.Add<LuckDrawResultFormController>();
+  forms.Add<LuckDrawShowtimeFormController>();
+}
 
 }  // namespace velmora

@@ -9,33 +9,39 @@ namespace {
 
 struct Pubs {
   std::map<int, int64_t> LastFreeDraw;
-  VELMORA_SAVED(LastFreeDraw)
+  std::map<int, int64_t> LastOneCup;
+  VELMORA_SAVED(LastFreeDraw, LastOneCup)
 };
 
 std::vector<PBLuckDrawInfo> PubStates(Player& player) {
   std::vector<PBLuckDrawInfo> states;
   for (const DRPub& pub : Rows<DRPub>()) {
-    states.push_back(PBLuckDrawInfo(
-        {.LuckDrawTableId = pub.Id, .IsOpen = 1, .LastFreeTimeStamp = player.State<Pubs>().LastFreeDraw[pub.Id]}));
+    Pubs& pubs = player.State<Pubs>();
+    states.push_back(PBLuckDrawInfo({.LuckDrawTableId = pub.Id,
+                                     .IsOpen = 1,
+                                     .LastDrinkOneTimeStamp = pubs.LastOneCup[pub.Id],
+                                     .LastFreeTimeStamp = pubs.LastFreeDraw[pub.Id]}));
   }
   return states;
 }
 
-// With the free draw if it is due, or else with tickets, or else with money.
+// With the free draw if it is due, or else with the tickets held and money for the tickets missing.
 void Pay(Player& player, const DRPub& pub, int times) {
   int64_t& lastFree = player.State<Pubs>().LastFreeDraw[pub.Id];
   if (times == 1 && pub.Timecd > 0 && player.Now() >= lastFree + pub.Timecd * kTicksPerSecond) {
     lastFree = player.Now();
-  } else if (ItemCount(player, pub.Item) >= pub.Itemnum * times) {
-    AddItem(player, pub.Item, -pub.Itemnum * times);
-  } else {
-    Charge(player, EMoneyType{pub.Moneytype}, int64_t{pub.Moneynum} * times);
+    return;
   }
+  const int need = pub.Itemnum * times;
+  const int held = std::min(ItemCount(player, pub.Item), need);
+  Charge(player, EMoneyType{pub.Moneytype}, int64_t{need - held} * pub.Moneynum);
+  AddItem(player, pub.Item, -held);
 }
 
 NsLuckDraw Draw(Player& player, int pubId, int times) {
   const DRPub& pub = Row<DRPub>(pubId);
   Pay(player, pub, times);
+  if (times == 1) player.State<Pubs>().LastOneCup[pub.Id] = player.Now();
   NsLuckDraw answer({.IsSucc = 1, .PubTableId = pubId, .Times = times, .Infos = PubStates(player)});
   for (int i = 0; i < times; ++i) {
     for (const PbLootResult& loot : GrantLoot(player, pub.Dorptype, pub.Dorp)) {

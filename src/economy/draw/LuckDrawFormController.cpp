@@ -1,0 +1,251 @@
+#include "economy/draw/LuckDrawFormController.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/LootUtil.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPub.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Item.h"
+#include "models/ModelManager.h"
+#include "models/heroes/HeroScreenParams.h"
+#include "models/player/UserBagModel.h"
+#include "models/player/UserCurrency.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+int64_t Tickets(const DRPub& pub) { return ModelManager::Get<UserBagModel>().GetItemNumById(pub.Item); }
+int64_t Money(const DRPub& pub) {
+  return ModelManager::Get<UserCurrency>().GetCurrenciesValue(static_cast<Msg::EMoneyType>(pub.Moneytype));
+}
+std::string Short(int64_t count) { return NumberFormatUtils::FormatNum2String(static_cast<float>(count)); }
+
+void SetTicketIcon(const Handle<Image>& image, const DRPub& pub) {
+  if (const auto ticket = TableMgr::FindDataRow<DRSlgprop>(pub.Item)) {
+    Utility::SetSprite(image, AssetUtility::GetSlgPropIconAsset(ticket->Texture));
+  }
+}
+
+}  // namespace
+
+LuckDrawFormController::Parameters LuckDrawFormController::Sample() {
+  return MakeRef<LuckDrawModel::LuckDrawInfo>(Msg::PBLuckDrawInfo({.LuckDrawTableId = 1, .IsOpen = 1}));
+}
+
+int64_t LuckDrawFormController::PayFor(const DRPub& pub, int num, int64_t owned) {
+  const int64_t need = int64_t{num} * pub.Itemnum;
+  return owned >= need ? 0 : (need - owned) * pub.Moneynum;
+}
+
+void LuckDrawFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_LabProp = RC().Get<Text>("LabProp");
+  m_LabMoney = RC().Get<Text>("LabMoney");
+  m_PropOwnIcon = RC().Get<Image>("PropOwnIcon");
+  m_OnceCost = RC().Get("OnceCost");
+  m_LabFree = RC().Get("LabFree");
+  m_OnceCostIcon = RC().Get<Image>("OnceCostIcon");
+  m_LabOnceCost = RC().Get<Text>("LabOnceCost");
+  m_TenCostIcon = RC().Get<Image>("TenCostIcon");
+  m_LabTenCost = RC().Get<Text>("LabTenCost");
+  m_MoneyOwnIcon = RC().Get<Image>("MoneyOwnIcon");
+  m_Icon = RC().Get<Image>("Icon");
+  m_RedPoint = RC().Get("RedPoint");
+  m_Confirm = RC().Get("Confirm");
+  m_LabOwnItem = RC().Get<Text>("LabOwnItem");
+  m_LabPayMoney = RC().Get<Text>("LabPayMoney");
+  m_LabPayDes = RC().Get<Text>("LabPayDes");
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
+  RC().Get<CommonButton>("BtnOnce")->OnClick.Add(this, &Self::BtnOnceClick);
+  RC().Get<CommonButton>("BtnTen")->OnClick.Add(this, &Self::BtnTenClick);
+  RC().Get<CommonButton>("BtnDetail")->OnClick.Add(this, &Self::BtnDetailClick);
+  RC().Get<CommonButton>("BtnCancel")->OnClick.Add(this, &Self::BtnCancelClick);
+  RC().Get<CommonButton>("BtnConfirmClose")->OnClick.Add(this, &Self::BtnCancelClick);
+  RC().Get<CommonButton>("BtnConfirm")->OnClick.Add(this, &Self::BtnConfirmClick);
+}
+
+void LuckDrawFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const auto info = userData.GetOr(Parameters());
+  m_DrPub = info ? TableMgr::FindDataRow<DRPub>(info->TableId) : nullptr;
+  if (!m_DrPub) {
+    Log::Error("The draw form needs a pub.");
+    return Close();
+  }
+  const DRPub& pub = *m_DrPub;
+  if (const auto money = TableMgr::FindDataRow<DRSlgcurrency>(pub.Moneytype)) {
+    Utility::SetSprite(m_MoneyOwnIcon, AssetUtility::GetCardIconAsset(money->Icon));
+  }
+  SetTicketIcon(m_PropOwnIcon, pub);
+  SetTicketIcon(m_OnceCostIcon, pub);
+  SetTicketIcon(m_TenCostIcon, pub);
+  OnCurrencyRefresh();
+  OnItemRefresh();
+  m_LabTenCost->SetText(Localize("LuckDrawCard09", pub.Itemnum * 10));
+  Utility::SetSprite(m_Icon, AssetUtility::GetLuckDrawCard(pub.CardDetailsBg));
+  m_Free = false;
+  m_WaitResult = false;
+  m_Confirm->SetActive(false);
+  CheckOnceFree(*info);
+  WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::OnItemRefresh);
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyChange>(this, &Self::OnCurrencyRefresh);
+  WhileOpen().Subscribe<LuckDrawModel::UserLuckDrawInfosRefresh>(this, &Self::OnUserLuckDrawInfosRefresh);
+  WhileOpen().Subscribe<LuckDrawModel::EALuckDrawResult>(this, &Self::OnLuckDrawResult);
+  WhileOpen().Subscribe<EALuckDrawContinue>(this, &Self::ELuckDrawContinue);
+}
+
+void LuckDrawFormController::OnClose(const UserData& userData) {
+  GameCore::Timer().RemoveTask(Action(this, &Self::TimeTaskCallback));
+  m_ConfirmAction = {};
+  UGuiFormController::OnClose(userData);
+}
+
+void LuckDrawFormController::OnGuideTouch(const std::string& evt) {
+  if (evt == "touch_LuckDraw_btn") return BtnOnceClick();
+  if (evt == "touch_LuckDraw_close") Close();
+}
+
+void LuckDrawFormController::BtnOnceClick() {
+  if (CheckCostEnough(1)) LuckDrawOne();
+}
+
+void LuckDrawFormController::BtnTenClick() {
+  if (CheckCostEnough(10)) LuckDrawTen();
+}
+
+void LuckDrawFormController::BtnDetailClick() { UIExtension::OpenUIForm(UIFormId::LuckDrawPreview, m_DrPub); }
+
+void LuckDrawFormController::BtnConfirmClick() {
+  if (m_ConfirmAction) m_ConfirmAction();
+  m_Confirm->SetActive(false);
+}
+
+void LuckDrawFormController::BtnCancelClick() { m_Confirm->SetActive(false); }
+
+bool LuckDrawFormController::CheckCostEnough(int num) {
+  if (m_WaitResult || !m_DrPub) return false;
+  if (num == 1 && m_Free) return true;
+  m_ConfirmAction = {};
+  const DRPub& pub = *m_DrPub;
+  const int64_t owned = Tickets(pub);
+  if (owned >= int64_t{num} * pub.Itemnum) return true;
+  const int64_t pay = PayFor(pub, num, owned);
+  m_LabOwnItem->SetText(Localize("LuckDrawCard09", owned));
+  m_LabPayMoney->SetText(Localize("LuckDrawCard09", pay));
+  if (Money(pub) < pay) {
+    m_LabPayDes->SetText(Localize("LuckDrawCard20"));
+    m_ConfirmAction = Action(this, &Self::GotoCharge);
+  } else {
+    m_LabPayDes->SetText(Localize("LuckDrawCard19"));
+    m_ConfirmAction = num == 1 ? Action(this, &Self::LuckDrawOne) : Action(this, &Self::LuckDrawTen);
+  }
+  m_Confirm->SetActive(true);
+  return false;
+}
+
+void LuckDrawFormController::LuckDrawOne() { Send(1); }
+
+void LuckDrawFormController::LuckDrawTen() { Send(10); }
+
+void LuckDrawFormController::Send(int times) {
+  if (!m_DrPub) return;
+  if (times == 1) {
+    HotfixMain::NetHelper().Send(Msg::NcLuckDrawOneCup({.PubTableId = m_DrPub->Id}));
+  } else {
+    HotfixMain::NetHelper().Send(Msg::NcLuckDrawTenCup({.PubTableId = m_DrPub->Id}));
+  }
+  m_WaitResult = true;
+  // The answer does not lift the lock: only the time does.
+  GameCore::Timer().AddTask(kDrawLockSeconds, false, Action(this, &Self::TimeTaskCallback));
+}
+
+void LuckDrawFormController::GotoCharge() { UIExtension::OpenUIForm(UIFormId::ChargeShop); }
+
+void LuckDrawFormController::CheckOnceFree(const LuckDrawModel::LuckDrawInfo& info) {
+  if (!m_DrPub) return;
+  if (m_DrPub->Timecd >= 1) m_Free = info.NextFreeDownTime() == 0;
+  m_RedPoint->SetActive(m_Free);
+  m_LabFree->SetActive(m_Free);
+  m_OnceCost->SetActive(!m_Free);
+  m_LabOnceCost->SetText(Localize("LuckDrawCard09", m_Free ? 0 : m_DrPub->Itemnum));
+}
+
+void LuckDrawFormController::OnLuckDrawResult(const LuckDrawModel::EALuckDrawResult& e) {
+  const std::vector<LuckDrawReward> rewards = e.Items;
+  UIExtension::OpenUIForm(UIFormId::LuckDrawShowtime, rewards);
+}
+
+void LuckDrawFormController::OnUserLuckDrawInfosRefresh() {
+  if (!m_DrPub) return;
+  if (const auto info = ModelManager::Get<LuckDrawModel>().GetLuckDrawInfoById(m_DrPub->Id)) CheckOnceFree(*info);
+}
+
+void LuckDrawFormController::OnCurrencyRefresh() {
+  if (m_DrPub) m_LabMoney->SetText(Short(Money(*m_DrPub)));
+}
+
+void LuckDrawFormController::OnItemRefresh() {
+  if (m_DrPub) m_LabProp->SetText(Short(Tickets(*m_DrPub)));
+}
+
+void LuckDrawFormController::ELuckDrawContinue(const EALuckDrawContinue& e) {
+  e.Num == 1 ? BtnOnceClick() : BtnTenClick();
+}
+
+// ---- the preview ----
+
+LuckDrawPreviewFormController::Parameters LuckDrawPreviewFormController::Sample() {
+  return TableMgr::FindDataRow<DRPub>(1);
+}
+
+void LuckDrawPreviewFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Content = RC().Get("Content");
+  m_LabDes = RC().Get<Text>("LabDes");
+}
+
+void LuckDrawPreviewFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  if (const auto row = userData.GetOr(Parameters())) ShowInfo(*row);
+}
+
+void LuckDrawPreviewFormController::ShowInfo(const DRPub& row) {
+  m_Pools.End();
+  m_LabDes->SetText(row.Dis.Val());
+  std::vector<SlgBagPropNew::Param> cells;
+  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(LootGoodsType::LootFix, row.Heropack)) {
+    cells.push_back({.Id = loot.Id,
+                     .ShowTips = false,
+                     .ClilckAction = {this, &LuckDrawPreviewFormController::OnClickItem},
+                     .GoodsType = loot.GoodsType()});
+  }
+  SlgBagPropNew::Fill(m_Pools, m_Content, cells);
+}
+
+void LuckDrawPreviewFormController::OnClickItem(SlgBagPropNew& cell) {
+  if (!cell.GetParam()) return;
+  UIExtension::OpenUIForm(UIFormId::HeroDetails, HeroDetailOpenParam{.HeroId = cell.GetParam()->Id,
+                                                                     .OpenType = OpenHeroDetailType::HeroSelect,
+                                                                     .Initialized = true});
+}
+
+void LuckDrawPreviewFormController::OnClose(const UserData& userData) {
+  m_Pools.End();
+  UGuiFormController::OnClose(userData);
+}
+
+}  // namespace velmora

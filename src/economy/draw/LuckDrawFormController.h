@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "models/shop/LuckDrawModel.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "panels/params/LuckDrawContinue.h"
+#include "ui/Guide.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class Image;
+class SlgBagPropNew;
+class Text;
+struct DRPub;
+
+// One pub: a draw or ten, for tickets, for the money that stands in for missing tickets, or free once a while.
+class LuckDrawFormController : public UGuiFormController, public IGuideBase {
+ public:
+  using Parameters = Ref<LuckDrawModel::LuckDrawInfo>;
+  static Parameters Sample();
+
+  // A request is answered within this time; until then the buttons do nothing.
+  static constexpr float kDrawLockSeconds = 3.0f;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  Handle<GuideNodeMgr> GetGuideNodeMgr() override { return m_GuideNodeMgr.Get(); }
+  void OnGuideTouch(const std::string& evt) override;
+
+  // What the missing tickets of `num` draws cost, in the pub's money.
+  static int64_t PayFor(const DRPub& pub, int num, int64_t owned);
+
+ private:
+  using Self = LuckDrawFormController;
+
+  void BtnOnceClick();
+  void BtnTenClick();
+  void BtnDetailClick();
+  void BtnConfirmClick();
+  void BtnCancelClick();
+  bool CheckCostEnough(int num);
+  void LuckDrawOne();
+  void LuckDrawTen();
+  void Send(int times);
+  void TimeTaskCallback() { m_WaitResult = false; }
+  void GotoCharge();
+  void CheckOnceFree(const LuckDrawModel::LuckDrawInfo& info);
+  void OnLuckDrawResult(const LuckDrawModel::EALuckDrawResult& e);
+  void OnUserLuckDrawInfosRefresh();
+  void OnCurrencyRefresh();
+  void OnItemRefresh();
+  void ELuckDrawContinue(const EALuckDrawContinue& e);
+
+  Handle<Text> m_LabProp;
+  Handle<Text> m_LabMoney;
+  Handle<Image> m_PropOwnIcon;
+  Handle<SceneObject> m_OnceCost;
+  Handle<SceneObject> m_LabFree;
+  Handle<Image> m_OnceCostIcon;
+  Handle<Text> m_LabOnceCost;
+  Handle<Image> m_TenCostIcon;
+  Handle<Text> m_LabTenCost;
+  Handle<Image> m_MoneyOwnIcon;
+  Handle<Image> m_Icon;
+  Handle<SceneObject> m_RedPoint;
+  Handle<SceneObject> m_Confirm;
+  Handle<Text> m_LabOwnItem;
+  Handle<Text> m_LabPayMoney;
+  Handle<Text> m_LabPayDes;
+  Ptr<const DRPub> m_DrPub;
+  bool m_Free = false;
+  bool m_WaitResult = false;
+  Ref<GuideNodeMgr> m_GuideNodeMgr;
+  Action m_ConfirmAction;
+};
+
+// The heroes that a pub may give.
+class LuckDrawPreviewFormController : public UGuiFormController {
+ public:
+  using Parameters = Ptr<const DRPub>;
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void ShowInfo(const DRPub& row);
+  void OnClickItem(SlgBagPropNew& cell);
+
+  Handle<SceneObject> m_Content;
+  Handle<Text> m_LabDes;
+  Scope m_Pools;
+};
+
+}  // namespace velmora

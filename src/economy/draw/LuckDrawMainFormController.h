@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "models/shop/LuckDrawModel.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class CommonImage;
+class CommonTimer;
+class Image;
+class Text;
+struct DRPub;
+
+// One pub of the tavern's list: its picture, its free draw or the time to it, and how long it stays open.
+class LuckDrawItem : public Trackable {
+ public:
+  explicit LuckDrawItem(Handle<SceneObject> view);
+
+  void SetCfgData(const DRPub& row);
+  void SetData(const Ref<LuckDrawModel::LuckDrawInfo>& info);
+  Delegate<void(const Ref<LuckDrawModel::LuckDrawInfo>&)> OnClick;
+
+ private:
+  void LuckDrawClick();
+  void CountTimerFinish();
+  void DisappearTimerFinish();
+  void StartCountTimer(int64_t seconds);
+
+  Handle<Image> m_Icon;
+  Handle<Image> m_NameBg1;
+  Handle<Image> m_NameBg2;
+  Handle<Text> m_LabName;
+  Handle<Text> m_LabTag;
+  Handle<CommonTimer> m_LabCountTimer;
+  Handle<SceneObject> m_Free;
+  Handle<SceneObject> m_Tag;
+  Handle<SceneObject> m_CountDown;
+  Handle<CommonButton> m_ItemButton;
+  Handle<SceneObject> m_Disappear;
+  Handle<CommonTimer> m_LabDisappearTime;
+  Handle<CommonImage> m_ImgName;
+  Handle<SceneObject> m_RedPoint;
+  Ref<LuckDrawModel::LuckDrawInfo> m_Info;
+  Ptr<const DRPub> m_Row;
+  Handle<SceneObject> m_View;
+};
+
+// The tavern's pubs, each with its card.
+class LuckDrawMainFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = LuckDrawMainFormController;
+
+  void InitDraws();
+  void ShowLuckInfos();
+  void OnItemRefresh();
+  void OnCurrencyRefresh();
+  void OnClickLuckDraw(const Ref<LuckDrawModel::LuckDrawInfo>& info);
+
+  Handle<Text> m_LabProp;
+  Handle<Text> m_LabMoney;
+  Handle<SceneObject> m_Content;
+  Handle<SceneObject> m_Item;
+  Handle<Image> m_ItemIcon;
+  std::map<int, std::unique_ptr<LuckDrawItem>> m_LuckDrawItemDict;
+  int m_CostId = 0;
+};
+
+}  // namespace velmora
