@@ -1,0 +1,76 @@
+#include <algorithm>
+#include <utility>
+
+#include "data/ChargeUtil.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRPub.h"
+#include "data/rows/DRRechargetable.h"
+#include "data/rows/DRSlgprop.h"
+#include "data/support/TestTables.h"
+#include "economy/draw/LuckDrawFormController.h"
+#include "economy/draw/LuckDrawRevealForms.h"
+#include "economy/items/SLGBagFormController.h"
+#include "economy/purchase/RechargeOfferForms.h"
+
+namespace velmora {
+namespace {
+
+TEST(BagOrderTest, NewFirstThenKnownRowsByGradeThenByHigherId) {
+  TestTables tables;
+  tables.Set<DRSlgprop>("#Id\tGrade\n1\t1\n2\t3\n3\t3\n4\t2\n5\t1");
+  std::vector<UserBagModel::Item> items{{.ID = 2},
+                                        {.ID = 1, .New = true},
+                                        {.ID = 99},
+                                        {.ID = 3},
+                                        {.ID = 4},
+                                        {.ID = 5, .New = true},
+                                        {.ID = 98, .New = true}};
+  std::ranges::stable_sort(items, &SLGBagFormController::SortItems);
+  std::vector<int> ids;
+  for (const auto& item : items) ids.push_back(item.ID);
+  EXPECT_EQ(ids, (std::vector{5, 1, 98, 3, 2, 4, 99}));
+}
+
+TEST(FirstRechargeTest, OffersTheChannelsFewestDiamondsOfAnyKindAndTheEarliestOfEquals) {
+  TestTables tables;
+  const auto channel = std::exchange(ChargeUtil::ChargeChannel(), ChargeUtil::EChargeChannel::ECC_Android);
+  tables.Set<DRRechargetable>(
+      "#Id\tRechargeID\tType\tItemNum\tChannelType\n1\t1\t0\t100\t1\n2\t2\t0\t50\t2\n3\t3\t2\t80\t1\n4\t4\t0\t80\t1");
+  const auto offered = FirstRechargeFormController::PickMinRecharge();
+  ChargeUtil::ChargeChannel() = channel;
+  ASSERT_TRUE(offered);
+  EXPECT_EQ(offered->Id, 3);
+}
+
+TEST(LuckDrawPayTest, OnlyTheMissingTicketsArePaidFor) {
+  TestTables tables;
+  tables.Set<DRPub>("#Id\tItemnum\tMoneynum\n1\t1\t50\n2\t2\t50");
+  const DRPub& one = *TableMgr::GetDataRow<DRPub>(1);
+  const DRPub& two = *TableMgr::GetDataRow<DRPub>(2);
+  EXPECT_EQ(LuckDrawFormController::PayFor(one, 1, 3), 0);
+  EXPECT_EQ(LuckDrawFormController::PayFor(one, 10, 3), 350);
+  EXPECT_EQ(LuckDrawFormController::PayFor(two, 10, 5), 750);
+  EXPECT_EQ(LuckDrawFormController::PayFor(two, 10, 0), 1000);
+}
+
+TEST(LuckDrawRevealTest, TheRarestHeroCountsAFragmentForItsHeroAndSkipsTheUnknown) {
+  TestTables tables;
+  tables.Set<DRAvatarcards>("#Id\tUR\n1\t3\n2\t2\n3\t1");
+  tables.Set<DRMainhero>("#Id\tAvatarid\tFragmentId\n11\t1\t501\n12\t2\t502\n13\t3\t503");
+  const std::map<int, int> fragments{{501, 11}, {502, 12}, {503, 13}};
+  const auto hero = [](int id) { return LuckDrawReward::FromHero(id); };
+  const auto fragment = [](int id) {
+    return LuckDrawReward{.Item = {.ID = id, .Num = 5, .ItemType = LootGoodsType::SlgheroFragment}};
+  };
+  const LuckDrawReward item{.Item = {.ID = 100025, .Num = 1, .ItemType = LootGoodsType::Slgprop}};
+  using Shown = LuckDrawShowtimeFormController;
+  EXPECT_EQ(Shown::CheckMaxUR({item}, fragments), EHeroUR::N);
+  EXPECT_EQ(Shown::CheckMaxUR({item, hero(11)}, fragments), EHeroUR::R);
+  EXPECT_EQ(Shown::CheckMaxUR({hero(11), hero(12), item}, fragments), EHeroUR::Sr);
+  EXPECT_EQ(Shown::CheckMaxUR({hero(12), fragment(503)}, fragments), EHeroUR::Ssr);
+  EXPECT_EQ(Shown::CheckMaxUR({fragment(999), hero(77)}, fragments), EHeroUR::N);
+}
+
+}  // namespace
+}  // namespace velmora
