@@ -37,6 +37,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Marches);
   VELMORA_FEATURE(Errands);
   VELMORA_FEATURE(Moves);
+  VELMORA_FEATURE(Reinforcements);
   VELMORA_FEATURE(Exercise);
   VELMORA_FEATURE(Rallies);
   VELMORA_FEATURE(Targets);

@@ -1,9 +1,10 @@
 #include "world/support/RegisterWorldSupport.h"
 
 #include "ui/UIFormController.h"
+#include "world/support/ReinforeLeagueInfoFormController.h"
 
 namespace velmora {
 
-void RegisterWorldSupport() {}
+void RegisterWorldSupport() { FormControllers().Add<ReinforeLeagueInfoFormController>(); }
 
 }  // namespace velmora

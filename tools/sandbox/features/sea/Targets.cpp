@@ -35,6 +35,8 @@ NsCityGridInfo CityDetail(Player& lord) {
   detail.InBirthShield = lord.Info.InBirthShield;
   detail.InWarShield = lord.Info.InWarShield;
   detail.ShieldValidity = lord.Info.ShieldValidity;
+  // As in the profile: the veterans' rooms are built.
+  detail.IsReinforeRoomOpen = lord.IsVeteran;
   return detail;
 }
 

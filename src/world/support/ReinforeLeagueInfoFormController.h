@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/network/MessageDispatcher.h"
+#include "messages/Forward.h"
+#include "models/world/MarchLeagueParameters.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class ProgressBar;
+class Text;
+
+// An ally's reinforcement room, how full it is, and the way to send a fleet to stay there.
+class ReinforeLeagueInfoFormController : public UGuiFormController {
+ public:
+  using Self = ReinforeLeagueInfoFormController;
+  using Parameters = MarchLeagueParameters;
+  static Parameters Sample();
+
+  using Handles = Messages<Msg::NsReceiveArmyInfo>;
+  void On(const Msg::NsReceiveArmyInfo& message);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void RefreshUi();
+  void OnReinforeButtonClick();
+
+  Parameters m_Param;
+  Handle<ProgressBar> m_Progress;
+  Handle<Text> m_ProgressText;
+};
+
+}  // namespace velmora
