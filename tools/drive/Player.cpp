@@ -43,6 +43,8 @@ constexpr float kMonkeyLongestPause = 0.3f;
 constexpr int kMostBacksHome = 30;
 // A form may close or open with an animation.
 constexpr float kBackSeconds = 2;
+// How often the way out of the dungeon tries a step that the board may still be too busy for.
+constexpr int kDungeonLeaveTries = 6;
 // A reconnection may load the whole game again.
 constexpr float kLoadingSeconds = 90;
 // Forms that open and close by themselves, or that stay while the game is being loaded.
@@ -180,6 +182,25 @@ void Player::Monkey(int steps, int seed) {
   }
 }
 
+void Player::LeaveDungeon() {
+  const auto isOpen = [this](const char* name) {
+    return std::ranges::any_of(m_Client.Forms(), [&](const OpenForm& form) { return form.Name == name; });
+  };
+  for (int tries = 0; !isOpen("PveRouteDetails") && tries < kDungeonLeaveTries; ++tries) {
+    Tap("PveBattle/TopBack");
+    Advance(1);
+  }
+  Tap("PveRouteDetails/Cancel");
+  Tap("PveRouteDetails/LeaveConfirm");
+  WaitOpen("PveSettlement");
+  for (int pages = 0; isOpen("PveSettlement") && pages < kDungeonLeaveTries; ++pages) {
+    Advance(2);
+    if (!isOpen("PveSettlement")) break;
+    Tap(Find("PveSettlement/Continue") ? "PveSettlement/Continue" : "PveSettlement/Close");
+  }
+  WaitClosed("PveBattle");
+}
+
 void Player::GoHome() {
   const auto isLoading = [this] {
     return std::ranges::any_of(m_Client.Forms(), [](const OpenForm& form) {
@@ -198,11 +219,18 @@ void Player::GoHome() {
     }
     // The first back only puts the keyboard away.
     if (after == before && wasTyping && !IsTyping()) continue;
+    std::vector<std::string> opened;
+    std::ranges::set_difference(after, before, std::back_inserter(opened));
+    // The dungeon's back key only ever opens its route panel, or nothing while the board is busy: a player leaves
+    // it by ending the run there.
+    if (std::ranges::count(after, "PveBattle") &&
+        (after == before || opened == std::vector<std::string>{"PveRouteDetails"})) {
+      LeaveDungeon();
+      continue;
+    }
     if (after == before) {
       throw Failure(Format("The back key leaves everything as it is. Open forms: {0}.", Join(before, ", ")));
     }
-    std::vector<std::string> opened;
-    std::ranges::set_difference(after, before, std::back_inserter(opened));
     if (opened == std::vector<std::string>{"Confirm"} && std::ranges::includes(after, before)) {
       Back();
       // While the tutorial runs, the back key only ever asks to quit, so the question is answered with its own button.

@@ -46,6 +46,8 @@ class Player {
   // Backs out to the main screen, one form at a time, until the back key asks whether to quit; then declines. Fails
   // where a back leaves everything as it was.
   void GoHome();
+  // Ends a dungeon run through its route panel and settlement, as a player does.
+  void LeaveDungeon();
 
   // Visible, and not covered by another form.
   void ExpectVisible(const std::string& element);

@@ -168,8 +168,8 @@ void HeroDetailsFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGr
 
 bool HeroDetailsFormController::IsAnimating() const { return m_Animation->IsPlaying(); }
 
-// The back key has already taken the form off the record, so it always closes; a star-up still on show ends with
-// its stars in place.
+// The back key always leaves the hero, even in the middle of a star-up's show, which ends first with its new stars
+// in place; waiting for the show to end made the key seem dead.
 void HeroDetailsFormController::OnEscape() {
   if (m_BStarUpResult) SetStarInfo();
   m_StarupScope.End();
