@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/DateTime.h"
 #include "data/ChargeUtil.h"
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRMainhero.h"
@@ -10,8 +11,10 @@
 #include "data/support/TestTables.h"
 #include "economy/draw/LuckDrawFormController.h"
 #include "economy/draw/LuckDrawRevealForms.h"
+#include "economy/draw/SLGPubFormController.h"
 #include "economy/items/SLGBagFormController.h"
 #include "economy/purchase/RechargeOfferForms.h"
+#include "messages/Item.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +73,19 @@ TEST(LuckDrawRevealTest, TheRarestHeroCountsAFragmentForItsHeroAndSkipsTheUnknow
   EXPECT_EQ(Shown::CheckMaxUR({hero(11), hero(12), item}, fragments), EHeroUR::Sr);
   EXPECT_EQ(Shown::CheckMaxUR({hero(12), fragment(503)}, fragments), EHeroUR::Ssr);
   EXPECT_EQ(Shown::CheckMaxUR({fragment(999), hero(77)}, fragments), EHeroUR::N);
+}
+
+TEST(TavernTest, APubNeverDrawnAtIsFreeAndTheWaitCountsFromTheLastCup) {
+  TestTables tables;
+  tables.Set<DRPub>("#Id\tTimecd\n1\t28800");
+  const DRPub& pub = *TableMgr::GetDataRow<DRPub>(1);
+  const int64_t now = DateTime(2026, 12, 28, 9, 0, 0).Ticks();
+  const auto info = [](int64_t lastCup) {
+    return LuckDrawModel::LuckDrawInfo(Msg::PBLuckDrawInfo({.LuckDrawTableId = 1, .LastDrinkOneTimeStamp = lastCup}));
+  };
+  EXPECT_EQ(SLGPubFormController::OneCupWait(info(0), pub, now), 0);
+  EXPECT_EQ(SLGPubFormController::OneCupWait(info(now - 3600 * kTicksPerSecond), pub, now), 25200);
+  EXPECT_EQ(SLGPubFormController::OneCupWait(info(now - 9 * 3600 * kTicksPerSecond), pub, now), 0);
 }
 
 }  // namespace

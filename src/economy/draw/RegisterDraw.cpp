@@ -3,6 +3,7 @@
 #include "economy/draw/LuckDrawFormController.h"
 #include "economy/draw/LuckDrawMainFormController.h"
 #include "economy/draw/LuckDrawRevealForms.h"
+#include "economy/draw/SLGPubFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -14,6 +15,7 @@ void RegisterDraw() {
   forms.Add<LuckDrawPreviewFormController>();
   forms.Add<LuckDrawResultFormController>();
   forms.Add<LuckDrawShowtimeFormController>();
+  forms.Add<SLGPubFormController>();
 }
 
 }  // namespace velmora

@@ -1,0 +1,202 @@
+#include "economy/draw/SLGPubFormController.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPub.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Item.h"
+#include "models/ModelManager.h"
+#include "models/player/UserBagModel.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kGoldMoney = 1;
+
+int64_t Tickets(const DRPub& pub) { return ModelManager::Get<UserBagModel>().GetItemNumById(pub.Item); }
+
+void SetTicketIcon(const Handle<Image>& image, const DRPub& pub) {
+  if (const auto ticket = TableMgr::FindDataRow<DRSlgprop>(pub.Item)) {
+    Utility::SetSprite(image, AssetUtility::GetSlgPropIconAsset(ticket->Texture));
+  }
+}
+
+}  // namespace
+
+// ---- a table ----
+
+WineTableTemplate::WineTableTemplate(Handle<SceneObject> target, int64_t seconds, int tableId,
+                                     Ref<LuckDrawModel::LuckDrawInfo> info)
+    : CurrentDownTime(seconds), m_TableId(tableId), m_Target(std::move(target)), m_Info(std::move(info)) {
+  auto& rc = *m_Target->GetComponent<ReferenceCollector>();
+  rc.Refresh();
+  m_HightLight_Img = rc.Get("HightLight_Img");
+  m_TableName_Txt = rc.Get<Text>("TableName_Txt");
+  m_DownTime_Txt = rc.Get<CommonTimer>("DownTime_Txt");
+  m_WineTable = rc.Get<CommonButton>("WineTable");
+  if (const auto pub = TableMgr::FindDataRow<DRPub>(tableId)) m_TableName_Txt->SetText(pub->Name.Val());
+  m_HightLight_Img->SetActive(false);
+  m_DownTime_Txt->StartTimer(static_cast<float>(seconds), 1, Action(this, &WineTableTemplate::Tick));
+  m_Target->SetActive(true);
+}
+
+void WineTableTemplate::Tick() {
+  if (CurrentDownTime > 0) --CurrentDownTime;
+}
+
+// ---- the room ----
+
+int64_t SLGPubFormController::OneCupWait(const LuckDrawModel::LuckDrawInfo& info, const DRPub& pub, int64_t nowTicks) {
+  const int64_t last = info.LastDrinkOneTimeStamp / kTicksPerSecond;
+  const int64_t now = nowTicks / kTicksPerSecond;
+  return std::max<int64_t>(last + pub.Timecd - now, 0);
+}
+
+void SLGPubFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Bg_Img = RC().Get<Image>("Bg_Img");
+  m_Actor_Img = RC().Get<Image>("Actor_Img");
+  m_OneCup_Btn = RC().Get<CommonButton>("OneCup_Btn");
+  m_TenCup_Btn = RC().Get<CommonButton>("TenCup_Btn");
+  m_New_Img = RC().Get("New_Img");
+  m_Describe_Txt = RC().Get<Text>("Describe_Txt");
+  m_Return_Btn = RC().Get<CommonButton>("Return_Btn");
+  m_Title_Txt = RC().Get<Text>("Title_Txt");
+  m_DownTime = RC().Get<CommonTimer>("DownTime");
+  m_OneTimesPrice_Txt = RC().Get<Text>("OneTimesPrice_Txt");
+  m_OneTimesIcon_Img = RC().Get<Image>("OneTimesIcon_Img");
+  m_DownTimeBG_Img = RC().Get("DownTimeBG_Img");
+  m_TenTimesPrice_Txt = RC().Get<Text>("TenTimesPrice_Txt");
+  m_TenTimesIcon_Img = RC().Get<Image>("TenTimesIcon_Img");
+  for (const char* key : {"WineTable0", "WineTable1", "WineTable2", "WineTable3"}) TablesList.push_back(RC().Get(key));
+  m_One = RC().Get("One");
+  m_OneCup_Txt = RC().Get<Text>("OneCup_Txt");
+}
+
+void SLGPubFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  AddEvents();
+  FillPanel();
+}
+
+void SLGPubFormController::AddEvents() {
+  m_Return_Btn->OnClick.Add(this, &UGuiFormController::Close);
+  m_TenCup_Btn->OnClick.Add(this, &Self::ShowTenTips);
+  m_OneCup_Btn->OnClick.Add(this, &Self::ShowOneTips);
+  WhileOpen().Subscribe<LuckDrawModel::UserLuckDrawInfosRefresh>(this, &Self::FillPanel);
+}
+
+void SLGPubFormController::OnClose(const UserData& userData) {
+  m_Return_Btn->OnClick.Clear();
+  m_TenCup_Btn->OnClick.Clear();
+  m_OneCup_Btn->OnClick.Clear();
+  m_CurrentTable = nullptr;
+  tempList.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void SLGPubFormController::FillPanel() {
+  tempList.clear();
+  m_CurrentTable = nullptr;
+  for (const auto& slot : TablesList) slot->SetActive(false);
+  const auto& infos = ModelManager::Get<LuckDrawModel>().LuckDrawInfos();
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  for (size_t i = 0; i < infos.size(); ++i) {
+    const auto& info = infos[i];
+    if (info->IsOpen != 1) continue;
+    if (i >= TablesList.size()) {
+      Log::Warning("The tavern has no table for the pub {0}.", info->TableId);
+      continue;
+    }
+    const auto pub = TableMgr::FindDataRow<DRPub>(info->TableId);
+    if (!pub) {
+      Log::Error("drPub == null info.TableId = {0}", info->TableId);
+      continue;
+    }
+    auto table = std::make_shared<WineTableTemplate>(TablesList[i], OneCupWait(*info, *pub, now), info->TableId, info);
+    table->WineTable()->OnClick.Set(this, [this, cell = std::weak_ptr(table)] {
+      if (const auto chosen = cell.lock()) OnSwitchTable(*chosen);
+    });
+    tempList.push_back(std::move(table));
+  }
+  if (!tempList.empty()) OnSwitchTable(*tempList.front());
+}
+
+void SLGPubFormController::OnSwitchTable(WineTableTemplate& table) {
+  if (m_CurrentTable) m_CurrentTable->HightLight_Img()->SetActive(false);
+  const auto found = std::ranges::find_if(tempList, [&](const auto& cell) { return cell.get() == &table; });
+  if (found == tempList.end()) return;
+  m_CurrentTable = *found;
+  table.HightLight_Img()->SetActive(true);
+  const auto pub = TableMgr::FindDataRow<DRPub>(table.TableId());
+  if (!pub) return;
+  m_Describe_Txt->SetText(pub->Dis.Val());
+  Utility::SetSprite(m_Actor_Img, AssetUtility::GetPubAssetsPath(pub->Girl));
+  Utility::SetSprite(m_Bg_Img, AssetUtility::GetPubAssetsPath(pub->Background));
+  SetTicketIcon(m_OneTimesIcon_Img, *pub);
+  SetTicketIcon(m_TenTimesIcon_Img, *pub);
+  m_One->SetActive(table.CurrentDownTime > 0);
+  // The timer forgets its finish action whenever it stops, so each start sets it again.
+  m_DownTime->StartTimer(static_cast<float>(table.CurrentDownTime), 1);
+  m_DownTime->OnFinish = Action(this, &Self::HidePrice);
+  const int64_t owned = Tickets(*pub);
+  m_OneTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum, owned));
+  m_TenTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum * 10, owned));
+  m_OneCup_Txt->SetText(table.CurrentDownTime < 1 ? "免费" : "喝一杯");
+}
+
+void SLGPubFormController::AskToPay(int64_t cost, const DRPub& pub, const Action& draw) {
+  const char* money = pub.Moneytype == kGoldMoney ? "金币" : "钻石";
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters("提示", Format("道具不足是否确定额外花费{0}{1}", cost, money), draw));
+}
+
+void SLGPubFormController::ShowOneTips() {
+  if (!m_CurrentTable) return;
+  const auto pub = TableMgr::FindDataRow<DRPub>(m_CurrentTable->TableId());
+  if (!pub) return;
+  const int64_t wait = OneCupWait(*m_CurrentTable->Info(), *pub, ClientCoreTimeHelper::ClientTicks());
+  const int64_t owned = Tickets(*pub);
+  if (wait > 0 && owned < pub->Itemnum) {
+    return AskToPay((pub->Itemnum - owned) * pub->Moneynum, *pub, Action(this, &Self::OnClickOne));
+  }
+  OnClickOne();
+}
+
+void SLGPubFormController::ShowTenTips() {
+  if (!m_CurrentTable) return;
+  const auto pub = TableMgr::FindDataRow<DRPub>(m_CurrentTable->TableId());
+  if (!pub) return;
+  const int64_t owned = Tickets(*pub);
+  if (owned >= int64_t{pub->Itemnum} * 10) return OnclickTen();
+  AskToPay((int64_t{pub->Itemnum} * 10 - owned) * pub->Moneynum, *pub, Action(this, &Self::OnclickTen));
+}
+
+void SLGPubFormController::OnClickOne() {
+  if (m_CurrentTable) HotfixMain::NetHelper().Send(Msg::NcLuckDrawOneCup({.PubTableId = m_CurrentTable->TableId()}));
+}
+
+void SLGPubFormController::OnclickTen() {
+  if (m_CurrentTable) HotfixMain::NetHelper().Send(Msg::NcLuckDrawTenCup({.PubTableId = m_CurrentTable->TableId()}));
+}
+
+void SLGPubFormController::HidePrice() {
+  m_OneCup_Txt->SetText("免费");
+  m_One->SetActive(false);
+}
+
+}  // namespace velmora

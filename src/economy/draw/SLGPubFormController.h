@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "models/shop/LuckDrawModel.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class CommonTimer;
+class Image;
+class Text;
+struct DRPub;
+
+// One table of the tavern: a pub, and the time until its next round.
+class WineTableTemplate : public Trackable {
+ public:
+  WineTableTemplate(Handle<SceneObject> target, int64_t seconds, int tableId, Ref<LuckDrawModel::LuckDrawInfo> info);
+
+  const Handle<SceneObject>& HightLight_Img() const { return m_HightLight_Img; }
+  const Handle<CommonButton>& WineTable() const { return m_WineTable; }
+  const Handle<SceneObject>& Target() const { return m_Target; }
+  int TableId() const { return m_TableId; }
+  const Ref<LuckDrawModel::LuckDrawInfo>& Info() const { return m_Info; }
+  int64_t CurrentDownTime = 0;
+
+ private:
+  void Tick();
+
+  Handle<SceneObject> m_HightLight_Img;
+  Handle<Text> m_TableName_Txt;
+  Handle<CommonTimer> m_DownTime_Txt;
+  Handle<CommonButton> m_WineTable;
+  int m_TableId = 0;
+  Handle<SceneObject> m_Target;
+  Ref<LuckDrawModel::LuckDrawInfo> m_Info;
+};
+
+// The tavern's room: four tables, one for each pub, and a round or ten at the chosen one.
+class SLGPubFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  // Whole seconds until the next round of one cup, counted from the last; 64 bits, since ticks run from the year 1.
+  static int64_t OneCupWait(const LuckDrawModel::LuckDrawInfo& info, const DRPub& pub, int64_t nowTicks);
+
+ private:
+  using Self = SLGPubFormController;
+
+  void AddEvents();
+  void FillPanel();
+  void OnSwitchTable(WineTableTemplate& table);
+  void ShowOneTips();
+  void ShowTenTips();
+  void AskToPay(int64_t cost, const DRPub& pub, const Action& draw);
+  void OnClickOne();
+  void OnclickTen();
+  void HidePrice();
+
+  Handle<Image> m_Bg_Img;
+  Handle<Image> m_Actor_Img;
+  Handle<CommonButton> m_OneCup_Btn;
+  Handle<CommonButton> m_TenCup_Btn;
+  Handle<SceneObject> m_New_Img;
+  Handle<Text> m_Describe_Txt;
+  Handle<CommonButton> m_Return_Btn;
+  Handle<Text> m_Title_Txt;
+  Handle<CommonTimer> m_DownTime;
+  Handle<Text> m_OneTimesPrice_Txt;
+  Handle<Image> m_OneTimesIcon_Img;
+  Handle<SceneObject> m_DownTimeBG_Img;
+  Handle<Text> m_TenTimesPrice_Txt;
+  Handle<Image> m_TenTimesIcon_Img;
+  Handle<SceneObject> m_One;
+  Handle<Text> m_OneCup_Txt;
+  std::vector<Handle<SceneObject>> TablesList;
+  std::vector<std::shared_ptr<WineTableTemplate>> tempList;
+  std::shared_ptr<WineTableTemplate> m_CurrentTable;
+};
+
+}  // namespace velmora
