@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Containers.h"
+#include "base/DateTime.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
@@ -16,7 +17,6 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -45,6 +45,9 @@ namespace {
 constexpr std::string_view kTabKeys[] = {"WorldTab", "PrivateTab", "LeagueButton", "SystemTab"};
 
 int WorldMessageCost() { return GetIntConst(TableConst::WorldChatDiamonds); }
+
+// The clock that the send button's count-down follows.
+double NowSeconds() { return static_cast<double>(Clock::UtcNow().Ticks()) / kTicksPerSecond; }
 
 bool IsInLeague() { return ModelManager::Get<League>().LeagueId > 0; }
 
@@ -310,7 +313,7 @@ void ChatFormController::OnSendClick() {
                                         m_TargetUserName);
   m_Input->SetText("");
   if (m_CurChannel == Channel::League) {
-    m_LastSendTime = static_cast<float>(Time::Now());
+    m_LastSendTime = NowSeconds();
     UpdateSendButton();
   }
 }
@@ -318,11 +321,11 @@ void ChatFormController::OnSendClick() {
 void ChatFormController::UpdateSendButton() {
   if (m_CurChannel != Channel::League) {
     m_SendCD->StopTimer();
-    m_SendCD->GetComponent<Text>()->SetText(Localize("SlgChat10"));
+    m_SendCD->ShowStaticText(true, Localize("SlgChat10"));
     m_SendButton->SetEnable(true);
     return;
   }
-  const float left = ChannelSendCD - (static_cast<float>(Time::Now()) - m_LastSendTime);
+  const double left = ChannelSendCD - (NowSeconds() - m_LastSendTime);
   if (left <= 0) {
     m_SendButton->SetEnable(true);
     return;
@@ -331,15 +334,15 @@ void ChatFormController::UpdateSendButton() {
   m_SendCD->OnFinish = Action(this, [this] {
     if (m_CurChannel != Channel::League) return;
     m_SendButton->SetEnable(true);
-    m_SendCD->GetComponent<Text>()->SetText(Localize("SlgChat10"));
+    m_SendCD->ShowStaticText(true, Localize("SlgChat10"));
   });
-  m_SendCD->StartTimer(left, 1, {this, &Self::ShowCountdown});
+  m_SendCD->StartTimer(static_cast<float>(left), 1, {this, &Self::ShowCountdown});
   ShowCountdown();
 }
 
 void ChatFormController::ShowCountdown() {
-  const float left = ChannelSendCD - (static_cast<float>(Time::Now()) - m_LastSendTime);
-  m_SendCD->GetComponent<Text>()->SetText(Localize("SlgChat13", static_cast<int>(std::ceil(std::max(left, 0.0f)))));
+  const double left = ChannelSendCD - (NowSeconds() - m_LastSendTime);
+  m_SendCD->ShowStaticText(true, Localize("SlgChat13", static_cast<int>(std::ceil(std::max(left, 0.0)))));
 }
 
 void ChatFormController::UpdatePartnerBar() {

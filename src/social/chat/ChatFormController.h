@@ -35,7 +35,7 @@ class ChatFormController : public UGuiFormController {
   using Channel = Chat::Channel;
 
   // The alliance channel's wait between two sends, in seconds.
-  static constexpr float ChannelSendCD = 10;
+  static constexpr double ChannelSendCD = 10;
   // How far from the newest line the view must be to count as scrolled away.
   static constexpr float MinViewDragedDistance = 20;
   // Counted in the characters shown: an emoji is one.
@@ -107,7 +107,8 @@ class ChatFormController : public UGuiFormController {
 
   int64_t m_TargetUserId = 0;
   std::string m_TargetUserName;
-  float m_LastSendTime = std::numeric_limits<float>::lowest();
+  // In seconds of the clock; never sent.
+  double m_LastSendTime = std::numeric_limits<double>::lowest();
   bool m_isViewDraged = false;
 };
 
