@@ -1,10 +1,15 @@
 #include "social/mail/RegisterMail.h"
 
 #include "social/mail/MailFormController.h"
+#include "social/mail/SLGMailBattleReportFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
-void RegisterMail() { FormControllers().Add<MailFormController>(); }
+void RegisterMail() {
+  auto& forms = FormControllers();
+  forms.Add<MailFormController>();
+  forms.Add<SLGMailBattleReportFormController>();
+}
 
 }  // namespace velmora

@@ -1,0 +1,406 @@
+#include "social/mail/SLGMailBattleReportFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/grid/WorldGrid.h"
+#include "core/world/scene/SceneManager.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRPirateattack.h"
+#include "data/rows/DRSubship.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "messages/Mail.h"
+#include "models/ModelManager.h"
+#include "models/mail/MailList.h"
+#include "models/player/UserInfo.h"
+#include "panels/helpers/CellFocus.h"
+#include "panels/helpers/ChatEscape.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "social/mail/MailUtils.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EReportType;
+constexpr std::string_view kTimePattern = "yyyy-MM-dd HH:mm:ss";
+
+ReferenceCollector& Elements(const Handle<SceneObject>& view) { return *view->GetComponent<ReferenceCollector>(); }
+
+void SetText(ReferenceCollector& rc, std::string_view key, const std::string& text) {
+  rc.Get<Text>(key)->SetText(text);
+}
+
+Vector2Int CellOf(const Msg::PbVector2& pos) { return {pos.X, pos.Y}; }
+
+template <class Body>
+Ref<Body> BodyOf(const Msg::PbMailHead& mail) {
+  return ModelManager::Get<MailList>().GetMailBody(mail.MailType, mail.Id).As<Body>();
+}
+
+// The figures are drawn as the army's own: before, lost, injured, dead, after.
+void SetFigures(ReferenceCollector& rc, const char* prefix, const MailUtils::CalcArmyInfoRes& figures) {
+  const auto& values = figures.values;
+  SetText(rc, Format("{0}TotalForceText", prefix), std::to_string(values[MailUtils::DescriptionTotal]));
+  SetText(rc, Format("{0}TotalLossText", prefix), std::to_string(values[MailUtils::DescriptionLoss]));
+  SetText(rc, Format("{0}InjuredText", prefix), std::to_string(values[MailUtils::DescriptionInjure]));
+  SetText(rc, Format("{0}DieText", prefix), std::to_string(values[MailUtils::DescriptionDeath]));
+  SetText(rc, Format("{0}SurvivalText", prefix), std::to_string(values[MailUtils::DescriptionSurvival]));
+}
+
+}  // namespace
+
+SLGMailBattleReportFormController::Parameters SLGMailBattleReportFormController::Sample() {
+  return {.Head = MakeRef<Msg::PbReportHead>(Msg::PbReportHead({.ReportType = EReportType::KillMonsterSucceed})),
+          .MailType = Msg::EMailType::KillMonsterReport};
+}
+
+bool SLGMailBattleReportFormController::IsWin(EReportType type) {
+  return type == EReportType::AttackWin || type == EReportType::DefendWin || type == EReportType::ArmyExerciseWin;
+}
+
+bool SLGMailBattleReportFormController::IsArmyExercise(EReportType type) {
+  return type == EReportType::ArmyExerciseWin || type == EReportType::ArmyExerciseFailed;
+}
+
+bool SLGMailBattleReportFormController::IsKillMonster(EReportType type) {
+  return type == EReportType::KillMonsterSucceed || type == EReportType::KillMonsterFailed;
+}
+
+void SLGMailBattleReportFormController::SetAdmiralIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text,
+                                                       const std::string& name) {
+  const auto row = TableMgr::FindDataRow<DRLordhead>(iconId);
+  if (!row) return Log::Error("SetAdmiralIcon DRLordhead == null, iconId = {0}", iconId);
+  Utility::SetSprite(image, AssetUtility::GetSlgLordHeadAsset(row->Picture));
+  text->SetText(EscapeChat(name));
+}
+
+void SLGMailBattleReportFormController::SetMonsterIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text,
+                                                       const std::string& name) {
+  const auto row = TableMgr::FindDataRow<DRMonsterslg>(iconId);
+  if (!row) return Log::Error("SetAdmiralIcon dRMonster == null, iconId = {0}", iconId);
+  Utility::SetSprite(image, AssetUtility::GetSlgMonsterIconAsset(row->Icon));
+  text->SetText(name);
+}
+
+void SLGMailBattleReportFormController::SetHeroIcon(int mainheroId, const Handle<Image>& image,
+                                                    const Handle<Text>& text, const std::string& name) {
+  const auto hero = TableMgr::FindDataRow<DRMainhero>(mainheroId);
+  if (!hero) return Log::Error("HeroInBattle Setup DRMainhero drMainHero == null m_IconTableId = {0}", mainheroId);
+  const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(hero->Avatarid);
+  if (!avatar) return Log::Error("SetAdmiralIcon DRAvatarcards == null, avatarId = {0}", hero->Avatarid);
+  Utility::SetSprite(image, AssetUtility::GetHeroCardSD(avatar->HeroHead));
+  text->SetText(name);
+}
+
+void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::CloseUI);
+  m_Battle = RC().Get("BattleContent");
+  m_Pirate = RC().Get("BattlePirateContent");
+  m_Scout = RC().Get("BattleScout");
+  m_BeScouted = RC().Get("BeScoutedReportRoot");
+  m_SeaArea = RC().Get("SeaAreaReportRoot");
+  m_KillMonster = RC().Get("KillMonsterContent");
+
+  const auto jumpTo = [this](const Handle<SceneObject>& view, std::string_view button, Vector2Int Self::*cell) {
+    Elements(view).Get<CommonButton>(button)->OnClick.Set(this, [this, cell] { OnClickStartPos(this->*cell); });
+  };
+  jumpTo(m_Battle, "CoordinateBtn", &Self::m_Pos);
+  jumpTo(m_Battle, "SelfPosBtn", &Self::m_SelfPosValue);
+  jumpTo(m_Battle, "OtherPosBtn", &Self::m_OtherPosValue);
+  jumpTo(m_KillMonster, "CoordinateBtn", &Self::m_Pos);
+  jumpTo(m_Pirate, "CoordinateBtn", &Self::m_Pos);
+  jumpTo(m_Pirate, "PirateCoordinateBtn", &Self::m_Pos);
+  Elements(m_Battle).Get("ProfitItem2")->SetActive(false);
+  Elements(m_Battle).Get("ArmyExerciseDesc")->SetActive(false);
+}
+
+void SLGMailBattleReportFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_ReportParam = userData.GetOr(Parameters());
+  SetState();
+  SetPosUIDefult(false);
+  const auto head = m_ReportParam.Head.As<const Msg::PbReportHead>();
+  if (!head || !head->MailHead) return;
+  switch (head->ReportType) {
+    case EReportType::AttackWin:
+    case EReportType::AttackFailed:
+    case EReportType::DefendWin:
+    case EReportType::DefendFailed: FillBattle(*head, false); break;
+    case EReportType::ArmyExerciseWin:
+    case EReportType::ArmyExerciseFailed: FillBattle(*head, true); break;
+    case EReportType::KillMonsterSucceed:
+    case EReportType::KillMonsterFailed: FillKillMonster(*head); break;
+    case EReportType::MonsterCharge: FillPirate(*head); break;
+    // TODO: the scout report, the list of scoutings and the list of territory changes.
+    default: break;
+  }
+}
+
+void SLGMailBattleReportFormController::SetState() {
+  for (const auto& view : {m_Battle, m_Pirate, m_Scout, m_BeScouted, m_SeaArea, m_KillMonster}) view->SetActive(false);
+}
+
+void SLGMailBattleReportFormController::SetPosUIDefult(bool isPvP) {
+  ReferenceCollector& rc = Elements(m_Battle);
+  rc.Get("Coordinate")->SetActive(!isPvP);
+  rc.Get("SelfPos")->SetActive(isPvP);
+  rc.Get("OtherPos")->SetActive(isPvP);
+}
+
+// The jump leaves the mail behind: the window and this report close, whether or not the city could be left.
+void SLGMailBattleReportFormController::OnClickStartPos(Vector2Int cell) {
+  JumpToCell(cell);
+  UIExtension::CloseUIForm(UIFormId::Mail);
+  CloseUI();
+}
+
+// A replay closes nothing: the report is there again after it.
+void SLGMailBattleReportFormController::SetReplay(const Handle<SceneObject>& view, Action replay) {
+  const auto button = Elements(view).Get<CommonButton>("ReplayBtn");
+  button->OnClick.Clear();
+  button->OnClick.Add(std::move(replay));
+}
+
+// -- The battle view
+
+void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head, bool isArmyExercise) {
+  ReferenceCollector& rc = Elements(m_Battle);
+  rc.Get("ContentRoot")->SetLocalPosition({0, 0, 0});
+  m_Battle->SetActive(true);
+  const Msg::PbMailHead& mail = *head.MailHead;
+  // What a report that cannot be read yet shows is nothing of another's.
+  SetReplay(m_Battle, {});
+  rc.Get("ReplayBtn")->SetActive(false);
+  rc.Get("ContentRoot")->SetActive(false);
+  const auto body = BodyOf<Msg::PbBattleReportBody>(mail);
+  if (!body) return;
+  MailUtils::SetMailRead(mail);
+  const Msg::PbReportTeam attack = body->AttackTeam.OrDefault();
+  const Msg::PbReportTeam defend = body->DefendTeam.OrDefault();
+  rc.Get("ReplayBtn")->SetActive(attack.Armies.size() == 1);
+
+  bool isOwnAttack = false;
+  Ptr<const Msg::PbReportArmy> own = MailUtils::Find(attack.Armies, mail.ReceiverId);
+  if (own) {
+    isOwnAttack = true;
+  } else {
+    own = MailUtils::Find(defend.Armies, mail.ReceiverId);
+    if (!own) own = MailUtils::Find(defend.Armies, defend.TeamMaster);
+  }
+  if (!own) return Log::Warning("not find PbReportArmy in BattleReport, ownerId = {0}", mail.ReceiverId);
+  const auto attacker = isOwnAttack ? own : MailUtils::Find(attack.Armies, attack.TeamMaster);
+  const auto defender = isOwnAttack ? MailUtils::Find(defend.Armies, defend.TeamMaster) : own;
+  if (!attacker || !defender) return Log::Warning("Battle report {0} lacks a side.", mail.Id);
+  rc.Get("ContentRoot")->SetActive(true);
+
+  const EReportType kind = head.ReportType;
+  if (kind == EReportType::AttackWin || kind == EReportType::AttackFailed) {
+    SetText(rc, "GainProfitTitle", Localize("MailIntegrationText22"));
+  } else if (kind == EReportType::DefendWin || kind == EReportType::DefendFailed) {
+    SetText(rc, "GainProfitTitle", Localize("MailIntegrationText23"));
+  }
+  const bool isWin = IsWin(kind);
+  rc.Get("BuntingIcon")->SetActive(isWin);
+  rc.Get("BuntingIconFail")->SetActive(!isWin);
+  SetText(rc, "BattleResultText", MailUtils::BattleReportTitle(false, isOwnAttack, isWin));
+  m_Pos = CellOf(head.Pos.OrDefault());
+  SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
+  SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
+
+  const Msg::PbArmy attackBefore = attacker->Before.OrDefault();
+  m_SelfPosValue = WorldGrid::CellIdToPos(attackBefore.CityId);
+  SetAdmiralIcon(attackBefore.HeadIconId, rc.Get<Image>("SelfHeroIcon"), rc.Get<Text>("SelfHeroName"),
+                 attackBefore.OwnerName);
+  SetText(rc, "SelfPosText", StringHelper::FormatLongitudeLatitude(attackBefore.CityId));
+  const Msg::PbArmy defendBefore = defender->Before.OrDefault();
+  if (defendBefore.IsMonster) {
+    SetMonsterIcon(defendBefore.HeadIconId, rc.Get<Image>("OtherHeroIcon"), rc.Get<Text>("OtherHeroName"),
+                   defendBefore.OwnerName);
+  } else if (isArmyExercise) {
+    SetHeroIcon(defendBefore.HeadIconId, rc.Get<Image>("OtherHeroIcon"), rc.Get<Text>("OtherHeroName"),
+                Localize(defendBefore.OwnerName));
+  } else {
+    m_OtherPosValue = WorldGrid::CellIdToPos(defendBefore.CityId);
+    SetAdmiralIcon(defendBefore.HeadIconId, rc.Get<Image>("OtherHeroIcon"), rc.Get<Text>("OtherHeroName"),
+                   defendBefore.OwnerName);
+    SetText(rc, "OtherPosText", StringHelper::FormatLongitudeLatitude(defendBefore.CityId));
+    SetPosUIDefult(true);
+  }
+
+  rc.Get("GainProfit")->SetActive(true);
+  for (const int type : {1, 3, 4, 5, 6}) SetText(rc, Format("ProfitNum{0}", type), "x0");
+  for (const Msg::PbResource& resource : own->Resources) {
+    if (resource.Type == 1 || (resource.Type >= 3 && resource.Type <= 6))
+      SetText(rc, Format("ProfitNum{0}", resource.Type), Format("x{0}", resource.Num));
+  }
+
+  ReferenceCollector& detail = Elements(rc.Get("BattleDetail"));
+  SetArmyDetail(detail, true, *attacker, attack);
+  SetArmyDetail(detail, false, *defender, defend);
+  if (defendBefore.IsMonster) {
+    SetMonsterIcon(defendBefore.HeadIconId, detail.Get<Image>("BOtherHeroIcon"), detail.Get<Text>("BOtherHeroName"),
+                   defendBefore.OwnerName);
+  } else if (isArmyExercise) {
+    SetHeroIcon(defendBefore.HeadIconId, detail.Get<Image>("BOtherHeroIcon"), detail.Get<Text>("BOtherHeroName"),
+                Localize(defendBefore.OwnerName));
+  }
+
+  const bool isMine = attackBefore.OwnerId == ModelManager::Get<UserInfo>().UserId;
+  const auto figures = MailUtils::CalcArmyInfos(isMine ? *attacker : *defender).values;
+  const Msg::EMailType mailType = mail.MailType;
+  const int64_t mailId = mail.Id;
+  SetReplay(m_Battle, {this, [=] {
+                         UIExtension::CloseUIForm(UIFormId::SLGMailBattleReport);
+                         SceneManager::EAReqShowSwitchScene::Fire();
+                         MailUtils::ReplayBattle(mailType, mailId, 0, figures, isArmyExercise);
+                       }});
+}
+
+void SLGMailBattleReportFormController::SetArmyDetail(ReferenceCollector& detail, bool isAttacker,
+                                                      const Msg::PbReportArmy& army, const Msg::PbReportTeam& team) {
+  const Msg::PbArmy before = army.Before.OrDefault();
+  SetAdmiralIcon(before.HeadIconId, detail.Get<Image>(isAttacker ? "BSelfHeroIcon" : "BOtherHeroIcon"),
+                 detail.Get<Text>(isAttacker ? "BSelftHeroName" : "BOtherHeroName"), before.OwnerName);
+  const auto figures = MailUtils::CalcArmyInfos(army);
+  SetFigures(detail, isAttacker ? "SL" : "SO", figures);
+  SetText(detail, isAttacker ? "BSelfHeroCombatText" : "BOtherHeroCombatText", Format("{0}", figures.fightLoss));
+  SetText(detail, isAttacker ? "SDTotalTrapText" : "ODTotalTrapText", std::to_string(army.DestroyTrap));
+  SetText(detail, isAttacker ? "SDRepairText" : "ODRepairText",
+          team.DefenceInstallations ? std::to_string(team.DefenceInstallations->ToPair) : std::string());
+}
+
+// -- The hunt
+
+void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead& head) {
+  ReferenceCollector& rc = Elements(m_KillMonster);
+  rc.Get("ContentRoot")->SetLocalPosition({0, 0, 0});
+  m_KillMonster->SetActive(true);
+  const Msg::PbMailHead& mail = *head.MailHead;
+  SetReplay(m_KillMonster, {});
+  rc.Get("ReplayBtn")->SetActive(false);
+  rc.Get("ContentRoot")->SetActive(false);
+  const auto body = BodyOf<Msg::PbKillMonsterReportBody>(mail);
+  if (!body) return;
+  MailUtils::SetMailRead(mail);
+  const Msg::PbReportTeam attack = body->AttackTeam.OrDefault();
+  if (attack.Armies.empty()) return;
+  rc.Get("ContentRoot")->SetActive(true);
+  rc.Get("ReplayBtn")->SetActive(attack.Armies.size() == 1);
+  const Msg::PbReportArmy& army = attack.Armies.front();
+
+  const bool isWin = body->Result == Msg::EFightResule::FrIntruderWin;
+  rc.Get("BuntingIcon")->SetActive(isWin);
+  rc.Get("BuntingIconFail")->SetActive(!isWin);
+  SetText(rc, "BattleResultText", MailUtils::KillMonsterTitle(isWin));
+  m_Pos = CellOf(head.Pos.OrDefault());
+  SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
+  SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
+  const auto figures = MailUtils::CalcArmyInfos(army);
+  const Msg::PbArmy before = army.Before.OrDefault();
+  SetAdmiralIcon(before.HeadIconId, rc.Get<Image>("SelfHeroIcon"), rc.Get<Text>("SelfHeroName"), before.OwnerName);
+
+  const auto monster = TableMgr::GetDataRow<DRMonsterslg>(body->MonsterId);
+  if (!monster) return Log::Error("no DRMonsterslg id = {0}", body->MonsterId);
+  SetText(rc, "MonsterName", MailUtils::ReportMonsterName(body->MonsterId));
+  Utility::SetSprite(rc.Get<Image>("MonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
+  const bool hasGains = !army.Goods.empty() || body->AddLeadExp > 0;
+  rc.Get("GainObj")->SetActive(hasGains);
+  rc.Get("FailedShow")->SetActive(!hasGains);
+  if (hasGains) {
+    SetLootResults(army.Goods);
+  } else {
+    SetFailedShow(body->MonsterId);
+  }
+
+  ReferenceCollector& detail = Elements(rc.Get("BattleDetail"));
+  SetAdmiralIcon(before.HeadIconId, detail.Get<Image>("BSelfHeroIcon"), detail.Get<Text>("BSelftHeroName"),
+                 before.OwnerName);
+  SetFigures(detail, "SL", figures);
+  SetText(detail, "BSelfHeroCombatText", Format("{0}", figures.fightLoss));
+  SetText(detail, "SDTotalTrapText", std::to_string(army.DestroyTrap));
+  SetText(detail, "SDRepairText",
+          attack.DefenceInstallations ? std::to_string(attack.DefenceInstallations->ToPair) : std::string());
+  SetText(detail, "BMonsterName", MailUtils::ReportMonsterName(body->MonsterId));
+  Utility::SetSprite(detail.Get<Image>("BMonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
+  const char* kinds[] = {"SwordsmanText", "MusketeerText", "GrenadierText", "ArtilleryText"};
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    const auto entry = ElementAt(monster->soldier, static_cast<int64_t>(i));
+    SetText(detail, kinds[i], entry ? std::to_string(entry->SoldierNum) : std::string("0"));
+  }
+
+  const Msg::EMailType mailType = mail.MailType;
+  const int64_t mailId = mail.Id;
+  const auto values = figures.values;
+  SetReplay(m_KillMonster, {this, [=] {
+                              SceneManager::EAReqShowSwitchScene::Fire();
+                              MailUtils::ReplayBattle(mailType, mailId, 0, values, false);
+                            }});
+}
+
+// The cells go back to their pool when the report closes, and a cell that arrives after that is not added.
+void SLGMailBattleReportFormController::SetLootResults(const std::vector<Msg::PbLootResult>& goods) {
+  const auto content = Elements(m_KillMonster).Get("ProfitContent");
+  for (const Msg::PbLootResult& good : goods) {
+    SlgBagPropNew::Param param{.New = false,
+                               .Num = good.Num,
+                               .Id = good.Id,
+                               .ShowTips = true,
+                               .GoodsType = static_cast<LootGoodsType>(good.Type)};
+    UIEntityBase::Pop<SlgBagPropNew>(WhileOpen(), param,
+                                     {this, [content](SlgBagPropNew& cell) { cell.SetParent(content); }});
+  }
+}
+
+void SLGMailBattleReportFormController::SetFailedShow(int monsterId) {
+  if (!TableMgr::FindDataRow<DRMonsterslg>(monsterId))
+    return Log::Error("SetFailedShow failed, monsterId = {0}", monsterId);
+  SetText(Elements(m_KillMonster), "FailDesc",
+          Localize("Mail_Combat35") + " <color=#433022><b>" + MailUtils::ReportMonsterName(monsterId) +
+              "</b></color> " + Localize("Mail_Combat36"));
+}
+
+// -- The pirates: always a defence that held
+
+void SLGMailBattleReportFormController::FillPirate(const Msg::PbReportHead& head) {
+  ReferenceCollector& rc = Elements(m_Pirate);
+  m_Pirate->SetActive(true);
+  const Msg::PbMailHead& mail = *head.MailHead;
+  MailUtils::SetMailRead(mail);
+  SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
+  m_Pos = CellOf(head.Pos.OrDefault());
+  const std::string where = MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault());
+  SetText(rc, "CoordinateText", where);
+  rc.Get("BuntingIcon")->SetActive(true);
+  SetText(rc, "BattleResultText", MailUtils::BattleReportTitle(false, false, true));
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  if (const auto lord = TableMgr::GetDataRow<DRLordhead>(user.UserIcon))
+    Utility::SetSprite(rc.Get<Image>("SelfHeroIcon"), AssetUtility::GetSlgLordHeadAsset(lord->Picture));
+  SetText(rc, "SelfHeroName", RichText::Escape(user.UserName));
+  SetText(rc, "PirateCoordinateText", where);
+  SetText(rc, "PirateReportDesc", Localize("PirateAttackSummary"));
+  const auto pirate = TableMgr::GetDataRow<DRPirateattack>(head.TableId);
+  if (!pirate) return;
+  if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID)) {
+    Utility::SetSprite(rc.Get<Image>("PirateIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
+    Utility::SetSprite(rc.Get<Image>("BDPirateIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
+  }
+  const std::string name = pirate->Name.Val();
+  SetText(rc, "PirateName", name);
+  SetText(rc, "PirateLevel", Format("LV.{0} {1}", pirate->Level, name));
+  SetText(rc, "PirateBDesc", Localize("Pirate_Name101", pirate->Level, name));
+}
+
+}  // namespace velmora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/Math.h"
+#include "messages/Report.h"
+#include "models/mail/MailScreenParams.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class Image;
+class Text;
+class CommonButton;
+class ReferenceCollector;
+
+// One battle, scout or hunt report of the mailbox. Of its views, the one that the report's kind calls for is shown.
+class SLGMailBattleReportFormController : public UGuiFormController {
+ public:
+  using Parameters = BattleReportParam;
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnEscape() override { CloseUI(); }
+
+  void CloseUI() { Close(); }
+  void OnClickStartPos(Vector2Int cell);
+
+  static bool IsWin(Msg::EReportType type);
+  static bool IsArmyExercise(Msg::EReportType type);
+  static bool IsKillMonster(Msg::EReportType type);
+
+  static void SetAdmiralIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text, const std::string& name);
+  static void SetMonsterIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text, const std::string& name);
+  static void SetHeroIcon(int mainheroId, const Handle<Image>& image, const Handle<Text>& text,
+                          const std::string& name);
+
+ private:
+  using Self = SLGMailBattleReportFormController;
+
+  void SetState();
+  void FillBattle(const Msg::PbReportHead& head, bool isArmyExercise);
+  void FillKillMonster(const Msg::PbReportHead& head);
+  void FillPirate(const Msg::PbReportHead& head);
+  void SetPosUIDefult(bool isPvP);
+  void SetArmyDetail(ReferenceCollector& detail, bool isAttacker, const Msg::PbReportArmy& army,
+                     const Msg::PbReportTeam& team);
+  void SetLootResults(const std::vector<Msg::PbLootResult>& goods);
+  void SetFailedShow(int monsterId);
+  void SetReplay(const Handle<SceneObject>& view, Action replay);
+
+  Handle<SceneObject> m_Battle;
+  Handle<SceneObject> m_Pirate;
+  Handle<SceneObject> m_Scout;
+  Handle<SceneObject> m_BeScouted;
+  Handle<SceneObject> m_SeaArea;
+  Handle<SceneObject> m_KillMonster;
+  Parameters m_ReportParam;
+  Vector2Int m_Pos;
+  Vector2Int m_SelfPosValue;
+  Vector2Int m_OtherPosValue;
+};
+
+}  // namespace velmora
