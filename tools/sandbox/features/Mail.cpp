@@ -1,6 +1,8 @@
 // Mailboxes, and letters between players.
 #include "sandbox/features/Mail.h"
 
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRSlgskill.h"
 #include "messages/Mail.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Leagues.h"
@@ -114,6 +116,92 @@ void SendLetter(Player& player, const NcAddMailLetter& request) {
   Post(player, *receiver, letter.MainBody);
 }
 
+constexpr int kReplayRounds = 4;
+
+// A side's losses spread over the rounds, the last taking what is left.
+std::vector<PbRound> RoundsOf(const std::vector<PbSoldier>& losses, int skill, int hero) {
+  std::vector<PbRound> rounds(kReplayRounds);
+  for (const PbSoldier& loss : losses) {
+    int left = loss.Health;
+    for (int round = 0; round < kReplayRounds; ++round) {
+      const int share = round + 1 == kReplayRounds ? left : loss.Health / kReplayRounds;
+      rounds[static_cast<size_t>(round)].Soldiers.push_back(PbSoldier({.TableId = loss.TableId, .Health = share}));
+      left -= share;
+    }
+  }
+  if (skill != 0) rounds[0].Skill = PbSkill({.TableId = skill, .HeroTableId = hero});
+  return rounds;
+}
+
+std::vector<PbSoldier> LossesOf(const PbReportArmy& army) {
+  std::vector<PbSoldier> losses;
+  const PbArmy after = army.After.OrDefault();
+  for (const PbSoldier& was : army.Before.OrDefault().Soldiers) {
+    int now = 0;
+    for (const PbSoldier& is : after.Soldiers) now += is.TableId == was.TableId ? is.Health : 0;
+    losses.push_back(PbSoldier({.TableId = was.TableId, .Health = std::max(was.Health - now, 0)}));
+  }
+  return losses;
+}
+
+int FirstHeroOf(const PbArmy& army) { return army.Heros.empty() ? 0 : army.Heros.front().TableId; }
+int FirstSkill() { return Rows<DRSlgskill>().empty() ? 0 : Rows<DRSlgskill>().front().Id; }
+
+// A hunt's fight, told again from its report: the fleet against the monster's four groups.
+PbBattle HuntBattle(const PbKillMonsterReportBody& body) {
+  const PbReportArmy army =
+      body.AttackTeam.OrDefault().Armies.empty() ? PbReportArmy() : body.AttackTeam->Armies.front();
+  PbBattle battle({.Defender = PbArmy({.OwnerName = "", .HeadIconId = body.MonsterId, .IsMonster = true}),
+                   .Intruder = army.Before.OrDefault(),
+                   .Result = body.Result});
+  const int hero = FirstHeroOf(*battle.Intruder);
+  battle.IntruderRounds = RoundsOf(LossesOf(army), hero != 0 ? FirstSkill() : 0, hero);
+  std::vector<PbSoldier> monsterLosses;
+  if (const auto monster = FindRow<DRMonsterslg>(body.MonsterId)) {
+    const bool isWin = body.Result == EFightResule::FrIntruderWin;
+    for (size_t group = 0; group < monster->soldier.size(); ++group) {
+      const int number = monster->soldier[group].SoldierNum;
+      monsterLosses.push_back(
+          PbSoldier({.TableId = static_cast<int>(group) + 1, .Health = isWin ? number : number / 2}));
+    }
+  }
+  battle.DefenderRounds = RoundsOf(monsterLosses, 0, 0);
+  return battle;
+}
+
+PbBattle ReportBattle(const PbBattleReportBody& body) {
+  const auto master = [](const PbReportTeam& team) {
+    for (const PbReportArmy& army : team.Armies) {
+      if (army.Before && army.Before->OwnerId == team.TeamMaster) return army;
+    }
+    return team.Armies.empty() ? PbReportArmy() : team.Armies.front();
+  };
+  const PbReportArmy attacker = master(body.AttackTeam.OrDefault());
+  const PbReportArmy defender = master(body.DefendTeam.OrDefault());
+  const int hero = FirstHeroOf(attacker.Before.OrDefault());
+  return PbBattle({.Defender = defender.Before.OrDefault(),
+                   .Intruder = attacker.Before.OrDefault(),
+                   .DefenderRounds = RoundsOf(LossesOf(defender), 0, 0),
+                   .IntruderRounds = RoundsOf(LossesOf(attacker), hero != 0 ? FirstSkill() : 0, hero),
+                   .Result = body.Result});
+}
+
+// Only the player's own mail is told.
+NsRspMailBattleInfo BattleInfo(Player& player, const NcReqMailBattleInfo& request) {
+  Mail& mail = MailWithId(player, request.MailId);
+  Require(request.BattleId == 0, "The report has one fight.");
+  const std::string bytes(mail.Body.begin(), mail.Body.end());
+  PbBattle battle;
+  if (mail.Common().MailType == EMailType::KillMonsterReport) {
+    battle = HuntBattle(PbKillMonsterReportBody::Parser.ParseFrom(bytes));
+  } else {
+    Require(mail.Common().MailType == EMailType::BattleReport, "The mail holds no fight.");
+    battle = ReportBattle(PbBattleReportBody::Parser.ParseFrom(bytes));
+  }
+  return NsRspMailBattleInfo(
+      {.MailId = request.MailId, .MailType = request.MailType, .BattleId = request.BattleId, .Battle = battle});
+}
+
 constexpr int64_t kPenPalIds = 990000;
 
 // letter NAME TEXT...: a letter from another player of that name, who is made when there is none.
@@ -181,6 +269,7 @@ void RegisterMail(Realm& realm) {
   realm.On(Lock);
   realm.On(MarkRead);
   realm.On(SendLetter);
+  realm.On(BattleInfo);
   realm.Command("letter", LetterFrom);
   realm.Command("mail", MailOfKind);
 }

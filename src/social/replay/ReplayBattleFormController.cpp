@@ -1,0 +1,597 @@
+#include "social/replay/ReplayBattleFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRSlgskill.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/city/SoldierHelper.h"
+#include "models/player/UserInfo.h"
+#include "models/world/UserManor.h"
+#include "social/replay/ReplaySoldierDetialFormController.h"
+#include "ui/UIExtension.h"
+#include "ui/effects/SpineHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kGroups = 4;
+constexpr int kResultLevelRow = 182;
+constexpr int kTwoStarsRow = 192;
+constexpr int kThreeStarsRow = 193;
+constexpr float kFigureScale = 80;
+
+std::optional<float> ConstantOf(int row) {
+  const auto constant = TableMgr::FindDataRow<DRConstant>(row);
+  return constant ? std::optional<float>(constant->Constant) : std::nullopt;
+}
+
+const char* SideName(int side) { return side == ReplayBattleFormController::Player ? "Player" : "Enemy"; }
+
+}  // namespace
+
+ReplayBattleFormController::Parameters ReplayBattleFormController::Sample() {
+  Msg::PbBattle battle({.Defender = Msg::PbArmy({.HeadIconId = 1, .IsMonster = true}),
+                        .Intruder = Msg::PbArmy({.OwnerName = "Marlow"}),
+                        .Result = Msg::EFightResule::FrIntruderWin});
+  return {.BattlePb = MakeRef<const Msg::PbBattle>(battle), .MailType = Msg::EMailType::KillMonsterReport};
+}
+
+ReferenceCollector& ReplayBattleFormController::SideElements(Side side, std::string_view name) {
+  return *RC().Get(Format("{0}{1}", SideName(side), name))->GetComponent<ReferenceCollector>();
+}
+
+void ReplayBattleFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const Side side : {Player, Enemy}) {
+    auto& data = m_Sides[side];
+    data.Hero.Obj = RC().Get(Format("{0}Hero", SideName(side)));
+    for (int i = 0; i < kGroups; ++i) {
+      const auto group = SideElements(side, "Soldier").Get(Format("Group{0}", i + 1));
+      data.Soldiers[static_cast<size_t>(i)].Obj = group;
+      group->GetComponent<ReferenceCollector>()->Get<CommonButton>("TapBtn")->OnClick.Add(
+          this, [this, side, i] { OpenSoldierDetail(side, i); });
+    }
+  }
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::closeUI);
+  RC().Get<CommonButton>("Exit")->OnClick.Add(this, &Self::closeUI);
+  RC().Get<CommonButton>("Play")->OnClick.Add(this, &Self::OnPlay);
+  RC().Get<CommonButton>("Continue")->OnClick.Add(this, &Self::OnPlay);
+  RC().Get<CommonButton>("Pause")->OnClick.Add(this, &Self::OnPauseBattle);
+  RC().Get<CommonButton>("Result")->OnClick.Add(this, &Self::OnQuickFinish);
+  RC().Get<CommonButton>("ResultDisable")->OnClick.Add(this, [] {
+    ErrorCodeManager::ShowLocalizedMessage("ReplayLockTip1");
+  });
+  RC().Get<CommonButton>("SkipBtn")->OnClick.Add(this, &Self::OnSkipButtonClick);
+  ReferenceCollector& settlement = *RC().Get("SettlementBattle")->GetComponent<ReferenceCollector>();
+  settlement.Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::closeUI);
+  settlement.Get<CommonButton>("ReplayBtn")->OnClick.Add(this, [this] {
+    RC().Get("SettlementBattle")->SetActive(false);
+    RefleshUI();
+  });
+  RC().Get("Root")->SetActive(false);
+  RC().Get("Mask")->SetActive(false);
+  RC().Get("Replay")->SetActive(false);
+}
+
+void ReplayBattleFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<MailList::EAGetBattleInfo>(this, &Self::OnRcvBattleInfo);
+  m_Param.reset();
+  m_AdapterParam.reset();
+  m_CurBattleIndex = 0;
+  if (const auto param = userData.As<Param>()) {
+    m_ReplayType = EReplayType::MailReplay;
+    m_Param = *param;
+    if (!m_Param->BattlePb)
+      m_Param->BattlePb = ModelManager::Get<MailList>().GetPbBattle(param->MailType, param->MailId, param->BattleId);
+    // A report's exercise names its opponent by a key; the model's record is left as it is.
+    const bool isReport = param->MailId != -1;
+    if (m_Param->IsArmyExercise && isReport && m_Param->BattlePb && m_Param->BattlePb->Defender) {
+      Msg::PbBattle battle = *m_Param->BattlePb;
+      battle.Defender->OwnerName = Localize(battle.Defender->OwnerName);
+      m_Param->BattlePb = MakeRef<const Msg::PbBattle>(std::move(battle));
+    }
+  } else if (const auto adapter = userData.As<AdapaterParam>()) {
+    m_ReplayType = adapter->ReplayType;
+    m_AdapterParam = *adapter;
+  } else {
+    m_ReplayType = EReplayType::Invalid;
+  }
+  RC().Get("BG")->SetActive(false);
+  RC().Get("SettlementBattle")->SetActive(false);
+  RC().Get("SkipBtn")->SetActive(m_ReplayType != EReplayType::MailReplay && m_ReplayType != EReplayType::GuideMonster);
+  RefleshUI();
+  m_bPause = false;
+}
+
+void ReplayBattleFormController::OnClose(const UserData& userData) {
+  UserManor::EAReplayBattleOver::Fire();
+  m_WhileSetUp.End();
+  for (auto& anim : std::exchange(m_HeroAnims, {})) SpineHelper::RecycleSpine(anim);
+  for (SideData& side : m_Sides) side.HasArmy = false;
+  m_bPause = true;
+  RC().Get("Root")->SetActive(false);
+  RC().Get("Mask")->SetActive(false);
+  RC().Get("SettlementBattle")->SetActive(false);
+  UGuiFormController::OnClose(userData);
+}
+
+void ReplayBattleFormController::RefleshUI() {
+  m_WhileSetUp.End();
+  m_bPause = false;
+  AfterPause = {};
+  for (auto& anim : std::exchange(m_HeroAnims, {})) SpineHelper::RecycleSpine(anim);
+  if (m_ReplayType != EReplayType::MailReplay && m_ReplayType != EReplayType::Invalid) {
+    const auto battle = m_AdapterParam ? ElementAt(m_AdapterParam->BattleList, m_CurBattleIndex) : nullptr;
+    if (!battle) return;
+    m_Param = Param{.BattlePb = *battle};
+  }
+  if (!m_Param || !m_Param->BattlePb) return;
+  const Msg::PbBattle& battle = *m_Param->BattlePb;
+  const bool isIntruder = battle.Intruder.OrDefault().OwnerId == ModelManager::Get<UserInfo>().UserId;
+  auto& player = m_Sides[Player];
+  auto& enemy = m_Sides[Enemy];
+  player.Army = isIntruder ? battle.Intruder.OrDefault() : battle.Defender.OrDefault();
+  player.Rounds = isIntruder ? battle.IntruderRounds : battle.DefenderRounds;
+  enemy.Army = isIntruder ? battle.Defender.OrDefault() : battle.Intruder.OrDefault();
+  enemy.Rounds = isIntruder ? battle.DefenderRounds : battle.IntruderRounds;
+  for (SideData& side : m_Sides) {
+    side.HasArmy = true;
+    side.m_ForbidShowMonsterDetail = m_ReplayType == EReplayType::GuideMonster;
+  }
+  m_iTotalRoundCount = static_cast<int>(battle.IntruderRounds.size());
+  RefleshSide(Player);
+  RefleshSide(Enemy);
+  m_Param->Start = CacleStart();
+  m_iCurrectRound = 0;
+  m_StepsDone = 0;
+
+  const bool isMail = m_ReplayType == EReplayType::MailReplay;
+  SetRoundText(0);
+  RC().Get("RoundText")->Parent()->SetActive(isMail);
+  for (const char* name : {"Play", "ReplayDisable", "Info", "InfoDisable"}) RC().Get(name)->SetActive(isMail);
+  RC().Get("Pause")->SetActive(false);
+  RC().Get("Result")->SetActive(false);
+  const auto level = ConstantOf(kResultLevelRow);
+  RC().Get("ResultDisable")->SetActive(level && *level > static_cast<float>(ModelManager::Get<UserInfo>().UserLevel));
+  RC().Get("ResultDisable")->SetActive(false);
+  for (const Side side : {Player, Enemy}) {
+    RC().Get(Format("{0}Soldier", SideName(side)))->SetActive(true);
+    m_Sides[side].Hero.Obj->SetActive(true);
+  }
+  // The wait belongs to this set-up: a new one, or closing, cancels it.
+  GameCore::Timer().AddTask(m_WhileSetUp, 1, false, {this, [this] {
+                                                       RC().Get("BG")->SetActive(true);
+                                                       RC().Get("Root")->SetActive(true);
+                                                       OnPlay();
+                                                     }});
+}
+
+void ReplayBattleFormController::RefleshSide(Side side) {
+  SideData& data = m_Sides[side];
+  for (SoldierInBattle& soldier : data.Soldiers) {
+    soldier = {.Obj = soldier.Obj};
+    ShowSoldier(soldier);
+  }
+  SetupHero(side);
+  const Msg::PbArmy& army = data.Army;
+  if (army.IsMonster) {
+    const auto monster = TableMgr::GetDataRow<DRMonsterslg>(army.HeadIconId);
+    if (!monster)
+      return Log::Error("DRMonsterslg drMonster == null m_pbBattle.Defender.HeadIconId = {0}", army.HeadIconId);
+    for (int i = 0; i < kGroups && i < static_cast<int>(monster->soldier.size()); ++i) {
+      SoldierInBattle& soldier = data.Soldiers[static_cast<size_t>(i)];
+      soldier.Count = monster->soldier[static_cast<size_t>(i)].SoldierNum;
+      soldier.Levels = {{monster->Level, soldier.Count}};
+      soldier.DetailType = i + 1;
+      soldier.IsShown = true;
+      ShowSoldier(soldier);
+    }
+    return;
+  }
+  for (const Msg::PbSoldier& entry : army.Soldiers) {
+    const auto row = TableMgr::GetDataRow<DRSoldier>(entry.TableId);
+    if (!row) {
+      Log::Error("SetupPlayerSoldier Setup DRSoldier drSoldier == null soldier.TableId = {0}", entry.TableId);
+      continue;
+    }
+    const int index = row->Type - 1;
+    if (index < 0 || index >= kGroups) {
+      Log::Error("SetupPlayerSoldier drSoldier.Type[{0}] >= soldiers.Count[{1}].", row->Type, kGroups);
+      continue;
+    }
+    SoldierInBattle& soldier = data.Soldiers[static_cast<size_t>(index)];
+    soldier.Count += entry.Health;
+    soldier.Levels[row->TypeLevel] += entry.Health;
+    soldier.DetailType = row->Type;
+    soldier.IsShown = true;
+  }
+  for (SoldierInBattle& soldier : data.Soldiers) ShowSoldier(soldier);
+}
+
+void ReplayBattleFormController::ShowSoldier(SoldierInBattle& soldier) {
+  soldier.Obj->SetActive(soldier.IsShown);
+  if (!soldier.IsShown) return;
+  ReferenceCollector& rc = *soldier.Obj->GetComponent<ReferenceCollector>();
+  rc.Get<Text>("Count")->SetText(std::to_string(soldier.Count));
+  Utility::SetSprite(rc.Get<Image>("Icon"),
+                     SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier.DetailType)));
+  rc.Get("Dead")->SetActive(soldier.Count <= 0);
+}
+
+void ReplayBattleFormController::SetupHero(Side side) {
+  SideData& data = m_Sides[side];
+  HeroInBattle& hero = data.Hero;
+  ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
+  rc.Get<Image>("HP")->SetFillAmount(1);
+  rc.Get("NNumer_A")->SetActive(false);
+  rc.Get("Animation")->SetActive(false);
+  hero.m_IconTableId = data.Army.HeadIconId;
+  hero.m_iTotalHP = 0;
+  hero.m_iHP = 0;
+  hero.reduceHp = 0;
+  const Msg::PbArmy& army = data.Army;
+  const auto portrait = rc.Get<Image>("HeroIcon");
+  if (army.IsMonster) {
+    const auto monster = TableMgr::GetDataRow<DRMonsterslg>(army.HeadIconId);
+    if (!monster)
+      return Log::Error("HeroInBattle Setup DRMonsterslg drMonster == null m_IconTableId = {0}", army.HeadIconId);
+    Utility::SetSprite(portrait, AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
+    rc.Get<Text>("UserName")->SetText(monster->Name.Val());
+    rc.Get<Text>("LeagueName")->SetText("");
+    for (const auto& group : monster->soldier) hero.m_iTotalHP += group.SoldierNum * group.SoldierHP;
+    hero.m_iHP = hero.m_iTotalHP;
+    return;
+  }
+  rc.Get<Text>("UserName")->SetText(army.OwnerName.empty() ? Localize("Admir") : RichText::Escape(army.OwnerName));
+  rc.Get<Text>("LeagueName")->SetText(RichText::Escape(army.LeagueName));
+  portrait->SetActive(false);
+  if (!army.Heros.empty()) {
+    hero.m_IconTableId = army.Heros.front().TableId;
+    const auto main = TableMgr::GetDataRow<DRMainhero>(hero.m_IconTableId);
+    if (!main) {
+      Log::Error("HeroInBattle Setup DRMainhero drMainHero == null m_IconTableId = {0}", hero.m_IconTableId);
+    } else if (const auto card = TableMgr::FindDataRow<DRAvatarcards>(main->Avatarid)) {
+      Utility::SetSprite(portrait, AssetUtility::GetHeroCardSD(card->HeroHead));
+    }
+  }
+  for (const Msg::PbSoldier& soldier : army.Soldiers) {
+    const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
+    if (!row) {
+      Log::Error("HeroInBattle Setup DRSoldier drSoldier == null soldier.TableId = {0}", soldier.TableId);
+      continue;
+    }
+    hero.m_iTotalHP += row->Hp * (soldier.Health + soldier.Injury);
+    hero.m_iHP += row->Hp * soldier.Health;
+  }
+  if (hero.m_iTotalHP > 0)
+    rc.Get<Image>("HP")->SetFillAmount(static_cast<float>(hero.m_iHP) / static_cast<float>(hero.m_iTotalHP));
+}
+
+// The strength that the entry's losses stand for; with `apply` they also wait on their group to be shown.
+int ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& soldier, bool apply) {
+  SideData& data = m_Sides[side];
+  if (!data.Army.IsMonster) {
+    const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
+    if (!row) {
+      Log::Error("PlayerBeAttack Setup DRSoldier drSoldier == null soldier.TableId = {0}", soldier.TableId);
+      return 0;
+    }
+    if (row->Type < 1 || row->Type > kGroups) {
+      Log::Error("PlayerBeAttack drSoldier.Type[{0}] >= Soldiers.Count[{1}].", row->Type, kGroups);
+      return 0;
+    }
+    if (apply) data.Soldiers[static_cast<size_t>(row->Type - 1)].SubNum += soldier.Health;
+    return soldier.Health * row->Hp;
+  }
+  if (soldier.TableId < 1 || soldier.TableId > kGroups) {
+    Log::Error("MonsterBeAttack pbSoldier.TableId[{0}] >= Soldiers.Count[{1}].", soldier.TableId, kGroups);
+    return 0;
+  }
+  if (apply) data.Soldiers[static_cast<size_t>(soldier.TableId - 1)].SubNum += soldier.Health;
+  const auto monster = TableMgr::GetDataRow<DRMonsterslg>(data.Army.HeadIconId);
+  if (!monster) {
+    Log::Error("DRMonsterslg drMonster == null m_pbBattle.Defender.HeadIconId = {0}", data.Army.HeadIconId);
+    return 0;
+  }
+  const auto group = ElementAt(monster->soldier, soldier.TableId - 1);
+  return group ? soldier.Health * group->SoldierHP : 0;
+}
+
+// Three stars for a light loss, two for a moderate one; a side that had nothing to lose has one.
+int ReplayBattleFormController::CacleStart() {
+  const SideData& data = m_Sides[Player];
+  if (data.Rounds.empty() || data.Hero.m_iTotalHP == 0) return 1;
+  int lost = 0;
+  for (const Msg::PbRound& round : data.Rounds) {
+    for (const Msg::PbSoldier& soldier : round.Soldiers) lost += LossOf(Player, soldier, false);
+  }
+  const float kept = (1.0f - static_cast<float>(lost) / static_cast<float>(data.Hero.m_iTotalHP)) * 100.0f;
+  if (const auto three = ConstantOf(kThreeStarsRow); three && kept > *three) return 3;
+  if (const auto two = ConstantOf(kTwoStarsRow); two && kept > *two) return 2;
+  return 1;
+}
+
+void ReplayBattleFormController::OpenSoldierDetail(Side side, int index) {
+  const SideData& data = m_Sides[side];
+  if (data.m_ForbidShowMonsterDetail) return;
+  const SoldierInBattle& soldier = data.Soldiers[static_cast<size_t>(index)];
+  UIExtension::OpenUIForm(UIFormId::ReplaySoldierDetial,
+                          ReplaySoldierDetialParam{.SoldierDic = soldier.Levels,
+                                                   .SoldierType = static_cast<Msg::ESoldierType>(soldier.DetailType)});
+}
+
+void ReplayBattleFormController::SetRoundText(int played) {
+  RC().Get<Text>("RoundText")->SetText(Format("{0} {1}/{2}", Localize("Mail_Combat96"), played, m_iTotalRoundCount));
+}
+
+// -- Playing
+
+void ReplayBattleFormController::OnPlay() {
+  RC().Get("Play")->SetActive(false);
+  RC().Get("Pause")->SetActive(m_ReplayType == EReplayType::MailReplay);
+  RC().Get("Mask")->SetActive(false);
+  const bool wasPaused = std::exchange(m_bPause, false);
+  if (wasPaused || m_Playback.IsRunning()) return;
+  m_Playback = StartRoutine(m_WhileSetUp, PlayBattle());
+}
+
+void ReplayBattleFormController::OnPauseBattle() {
+  m_bPause = true;
+  AfterPause = {this, [this] {
+                  RC().Get("Pause")->SetActive(false);
+                  RC().Get("Play")->SetActive(true);
+                  RC().Get("ReplayDisable")->SetActive(false);
+                  RC().Get("Mask")->SetActive(true);
+                }};
+}
+
+Routine ReplayBattleFormController::Pause() {
+  if (m_bPause) {
+    if (auto after = std::exchange(AfterPause, {})) after();
+    co_await Until([this] { return !m_bPause; });
+  }
+  co_await NextFrame();
+}
+
+Routine ReplayBattleFormController::PlayBattle() {
+  co_await Pause();
+  if (m_iTotalRoundCount == 0) RC().Get("ReplayDisable")->SetActive(false);
+  while (m_iCurrectRound < m_iTotalRoundCount) {
+    const int round = m_iCurrectRound;
+    m_StepsDone = 0;
+    RC().Get<Text>("Round_Num_Txt")->SetText(std::to_string(round + 1));
+    RC().Get("Round")->SetActive(true);
+    co_await Seconds(1.0f);
+    RC().Get("Round")->SetActive(false);
+    co_await Pause();
+    RC().Get("Result")->SetActive(m_ReplayType == EReplayType::MailReplay && round > 2);
+    co_await PlayHeroSkill(Player, round);
+    co_await PlaySide(Enemy, round);
+    co_await PlayHeroSkill(Enemy, round);
+    co_await PlaySide(Player, round);
+    ReduceHP(Player);
+    ReduceHP(Enemy);
+    m_StepsDone = 3;
+    SetRoundText(round + 1);
+    co_await Seconds(2.0f);
+    m_iCurrectRound = round + 1;
+    if (m_iCurrectRound >= m_iTotalRoundCount) RC().Get("ReplayDisable")->SetActive(false);
+    co_await Pause();
+  }
+  EndPlayback();
+}
+
+void ReplayBattleFormController::EndPlayback() {
+  if (m_ReplayType == EReplayType::MailReplay) {
+    ShowSettlement();
+  } else {
+    ShowChallengeResult();
+  }
+  m_bPause = false;
+}
+
+Routine ReplayBattleFormController::PlayHeroSkill(Side side, int round) {
+  const auto entry = ElementAt(m_Sides[side].Rounds, round);
+  const bool isMine = side == Player;
+  if (entry && entry->Skill) {
+    const Msg::PbSkill skill = *entry->Skill;
+    const auto banner = RC().Get(isMine ? "MyHeroSkillAnim" : "EnemyHeroSkillAnim");
+    banner->SetActive(true);
+    co_await Seconds(0.5f);
+    const auto skillRow = skill.TableId >= 1 ? TableMgr::FindDataRow<DRSlgskill>(skill.TableId) : nullptr;
+    RC().Get<Text>(isMine ? "MySkillName_Txt" : "EnemySkillName_Txt")
+        ->SetText(skillRow ? skillRow->Skillname.Val() : Localize("SkillAttackConvention"));
+    const auto hero = TableMgr::FindDataRow<DRMainhero>(skill.HeroTableId);
+    const auto card = hero ? TableMgr::FindDataRow<DRAvatarcards>(hero->Avatarid) : nullptr;
+    if (card) {
+      RC().Get<Text>(isMine ? "MyHeroName_Txt" : "EnemyHeroName_Txt")->SetText(card->Name.Val());
+      const auto place = [this](SkeletonEntity& figure) {
+        figure.SetPosition({0, 0, 0});
+        figure.SetScale(Vector3(kFigureScale));
+        figure.SetOrder(Depth() + 1);
+      };
+      m_HeroAnims.push_back(SpineHelper::LoadSpine({.AssetName = card->SpanDrawTexture,
+                                                    .AniName = SpineEntity::SpineAniName::Idle,
+                                                    .AniPath = SpineEntity::SpineAniPath::HeroSpine,
+                                                    .ParentObj = RC().Get(isMine ? "MyHeroParent" : "EnemyHeroParent"),
+                                                    .LoadSuccessCallback = {this, place}},
+                                                   /*isNeedMask=*/true));
+    }
+    ReferenceCollector& panel = *m_Sides[side].Hero.Obj->GetComponent<ReferenceCollector>();
+    panel.Get("Animation")->SetActive(true);
+    co_await Seconds(1.0f);
+    panel.Get("Animation")->SetActive(false);
+    banner->SetActive(false);
+  }
+  for (auto& anim : std::exchange(m_HeroAnims, {})) SpineHelper::RecycleSpine(anim);
+  co_await Pause();
+}
+
+void ReplayBattleFormController::ApplyLosses(Side side, int round) {
+  const auto entry = ElementAt(m_Sides[side].Rounds, round);
+  if (!entry) return;
+  int pending = 0;
+  for (const Msg::PbSoldier& soldier : entry->Soldiers) pending += LossOf(side, soldier, true);
+  m_Sides[side].Hero.reduceHp += pending;
+}
+
+Routine ReplayBattleFormController::PlaySide(Side side, int round) {
+  ApplyLosses(side, round);
+  m_StepsDone = side == Enemy ? 1 : 2;
+  if (!ElementAt(m_Sides[side].Rounds, round)) {
+    co_await NextFrame();
+    co_return;
+  }
+  for (int i = 0; i < kGroups; ++i) {
+    if (m_Sides[side].Soldiers[static_cast<size_t>(i)].SubNum != 0) co_await BeAttack(side, i);
+  }
+  co_await Seconds(1.0f);
+}
+
+// The other side's groups fire at this one, then it counts its dead.
+Routine ReplayBattleFormController::BeAttack(Side side, int index) {
+  const Side other = side == Player ? Enemy : Player;
+  for (const SoldierInBattle& shooter : m_Sides[other].Soldiers) {
+    if (!shooter.IsShown || shooter.Count <= 0) continue;
+    co_await Pause();
+    shooter.Obj->GetComponent<ReferenceCollector>()->Get("Fire")->SetActive(true);
+    co_await Seconds(0.15f);
+    shooter.Obj->GetComponent<ReferenceCollector>()->Get("Fire")->SetActive(false);
+  }
+  SoldierInBattle& soldier = m_Sides[side].Soldiers[static_cast<size_t>(index)];
+  ReferenceCollector& rc = *soldier.Obj->GetComponent<ReferenceCollector>();
+  soldier.Count -= soldier.SubNum;
+  rc.Get<Text>("Hit")->SetText(Format("-{0}", soldier.SubNum));
+  rc.Get("Hit")->SetActive(true);
+  soldier.SubNum = 0;
+  ShowSoldier(soldier);
+  co_await Seconds(0.5f);
+  rc.Get("Hit")->SetActive(false);
+}
+
+// "-0" when nothing was lost.
+void ReplayBattleFormController::ReduceHP(Side side) {
+  HeroInBattle& hero = m_Sides[side].Hero;
+  ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
+  hero.m_iHP -= hero.reduceHp;
+  if (hero.m_iTotalHP != 0) {
+    const auto bar = rc.Get<Image>("HP");
+    const float to = static_cast<float>(hero.m_iHP) / static_cast<float>(hero.m_iTotalHP);
+    StartRoutine(m_WhileSetUp, TweenBar(bar, bar->FillAmount(), to));
+  }
+  rc.Get("NNumer_A")->SetActive(true);
+  rc.Get<Text>("Numer")->SetText(Format("-{0}", hero.reduceHp));
+  hero.reduceHp = 0;
+}
+
+Routine ReplayBattleFormController::TweenBar(Handle<Image> bar, float from, float to) {
+  co_await Seconds(0.5f);
+  constexpr float kSeconds = 1.0f / 3.0f;
+  constexpr int kSteps = 7;
+  for (int step = 1; step <= kSteps; ++step) {
+    if (!bar) co_return;
+    bar->SetFillAmount(from + (to - from) * static_cast<float>(step) / static_cast<float>(kSteps));
+    co_await Seconds(kSeconds / kSteps);
+  }
+}
+
+// The round under way keeps what it has shown: its losses are taken once.
+void ReplayBattleFormController::OnQuickFinish() {
+  m_bPause = true;
+  m_Playback.Stop();
+  if (m_QuickFinish.IsRunning()) return;
+  m_QuickFinish = StartRoutine(m_WhileSetUp, ResultBattle());
+}
+
+Routine ReplayBattleFormController::ResultBattle() {
+  while (m_iCurrectRound < m_iTotalRoundCount) {
+    const int round = m_iCurrectRound;
+    if (m_StepsDone < 1) ApplyLosses(Enemy, round);
+    if (m_StepsDone < 2) ApplyLosses(Player, round);
+    for (const Side side : {Enemy, Player}) {
+      for (SoldierInBattle& soldier : m_Sides[side].Soldiers) {
+        soldier.Count -= std::exchange(soldier.SubNum, 0);
+        ShowSoldier(soldier);
+      }
+    }
+    if (m_StepsDone < 3) {
+      ReduceHP(Player);
+      ReduceHP(Enemy);
+    }
+    m_StepsDone = 0;
+    SetRoundText(round + 1);
+    m_iCurrectRound = round + 1;
+  }
+  co_await Seconds(1.0f);
+  ShowSettlement();
+}
+
+// -- The end
+
+void ReplayBattleFormController::ShowSettlement() {
+  if (!m_Param || !m_Param->BattlePb) return Log::Error("SettlementBattle pbBattle == null.");
+  const Msg::PbBattle& battle = *m_Param->BattlePb;
+  const auto settlement = RC().Get("SettlementBattle");
+  settlement->SetActive(true);
+  ReferenceCollector& rc = *settlement->GetComponent<ReferenceCollector>();
+  const bool isIntruder = battle.Intruder.OrDefault().OwnerId == ModelManager::Get<UserInfo>().UserId;
+  const bool isWin = isIntruder ? battle.Result == Msg::EFightResule::FrIntruderWin
+                                : battle.Result == Msg::EFightResule::FrDefenderWin;
+  rc.Get("Win")->SetActive(isWin);
+  rc.Get("Lost")->SetActive(!isWin);
+  ReferenceCollector& result = *rc.Get(isWin ? "Win" : "Lost")->GetComponent<ReferenceCollector>();
+  result.Get<Text>("TotalNum")->SetText(std::to_string(m_Param->TotalNum));
+  result.Get<Text>("InjureNum")->SetText(std::to_string(m_Param->InjureNum));
+  result.Get<Text>("DeadNum")->SetText(std::to_string(m_Param->DeadNum));
+  result.Get<Text>("LostNum")->SetText(std::to_string(m_Param->LostNum));
+  if (isWin) {
+    for (int star = 1; star <= 3; ++star) result.Get(Format("Star{0}", star))->SetActive(star <= m_Param->Start);
+  }
+}
+
+void ReplayBattleFormController::ShowChallengeResult() {
+  // TODO: the league monster, trade king and tutorial fights show their result forms over the replay.
+  closeUI();
+}
+
+void ReplayBattleFormController::OnSkipButtonClick() {
+  if (m_ReplayType != EReplayType::TradingKing && m_ReplayType != EReplayType::LeagueMonster) return;
+  m_bPause = true;
+  ShowChallengeResult();
+}
+
+// A record that was asked for when the replay opened. An exercise's opponent is named by a key, read on a copy.
+void ReplayBattleFormController::OnRcvBattleInfo(const MailList::EAGetBattleInfo& event) {
+  Log::Warning("NsRspMailBattleInfo evt.MailId[{0}],evt.BattleId[{1}].", event.MailId, event.BattleId);
+  if (m_ReplayType != EReplayType::MailReplay || !m_Param)
+    return Log::Warning("OnRcvBattleInfo m_RepalyType[{0}].", m_ReplayType);
+  if (event.MailId != m_Param->MailId) return Log::Warning("OnRcvBattleInfo m_Param.MailId[{0}].", m_Param->MailId);
+  if (event.BattleId != m_Param->BattleId)
+    return Log::Warning("OnRcvBattleInfo m_Param.BattleId[{0}].", m_Param->BattleId);
+  if (!event.Battle) return;
+  Msg::PbBattle battle = *event.Battle;
+  if (m_Param->IsArmyExercise && battle.Defender) battle.Defender->OwnerName = Localize(battle.Defender->OwnerName);
+  m_Param->BattlePb = MakeRef<const Msg::PbBattle>(std::move(battle));
+  RefleshUI();
+}
+
+}  // namespace velmora
