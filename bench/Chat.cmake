@@ -1,0 +1,2 @@
+velmora_bench(chat ChatBench.cpp drive app)
+add_dependencies(bench_chat content)

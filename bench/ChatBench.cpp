@@ -1,0 +1,50 @@
+// The chat window over a thousand world lines with emoji and position links, scrolled from end to end and back.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/ScrollView.h"
+#include "social/chat/ChatFormController.h"
+#include "ui/UIExtension.h"
+#include "ui/forms/UIForm.h"
+
+int main() {
+  using namespace velmora;
+  constexpr int kLineCount = 1000;
+  constexpr int kFrameCount = 1200;
+  constexpr float kFrame = 1.0f / 60;
+
+  drive::GameClient client({.BuildsDrawLists = true});
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  player.WaitClosed("Loading", 30);
+  player.Advance(3);
+  player.Tap("SLGMain/ChatButton");
+  player.WaitOpen("Chat");
+  player.Tap("Chat/WorldTab");
+  for (int line = 0; line < kLineCount; ++line) {
+    client.ServerCommand(
+        "chat-say world Line <sprite=3> of the watch <sprite=7> <color=#43910BFF>(<link=471,323>Here</link>)</color>");
+    if (line % 50 == 49) player.Advance(1.5f);
+  }
+  player.Advance(2);
+
+  const auto chat = UIExtension::GetUIFormByTableId(UIFormId::Chat)->ControllerAs<ChatFormController>();
+  const auto view = chat->RC().Get<ScrollView>("ChatView");
+  Engine& engine = client.GetEngine();
+  std::vector<double> milliseconds;
+  for (int frame = 0; frame < kFrameCount; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    // Once down and up again in ten seconds.
+    view->SetVerticalNormalizedPosition(0.5f + 0.5f * std::cos(static_cast<float>(frame) * kFrame * 0.628f));
+    engine.Step(kFrame);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  std::printf("chat_frame_ms %.2f\n", milliseconds[kFrameCount * 99 / 100]);
+}
