@@ -9,6 +9,10 @@
 namespace velmora::sandbox {
 namespace {
 
+// EReinforceArmyStatus: defending the ally's city, or on the way there.
+constexpr int kArrived = 3;
+constexpr int kUnderWay = 2;
+
 // The fit soldiers of every fleet that has arrived to reinforce the city.
 int Received(Realm& realm, Player& host) {
   int soldiers = 0;
@@ -31,8 +35,31 @@ NsReceiveArmyInfo RoomOf(Player& player, const NcReceiveArmyInfo& request) {
                             .RoomCap = TechValue(*host, TechnologyAttributeType::EtReinfoceRoomCapacity)});
 }
 
+// The player's own fleet that stays with an ally, as it stands; none while there is none.
+NsReinforeArmyInfo OwnReinforcement(Player& player, const NcReinforeArmyInfo&) {
+  for (const Voyage& voyage : VoyagesOf(player)) {
+    if (voyage.Command != EMarchCommand::Reinforce) continue;
+    PbArmy army({.OwnerId = player.Info.UserId, .StaffId = voyage.Staff});
+    for (const auto& [id, count] : voyage.Fit) army.Soldiers.push_back(PbSoldier({.TableId = id, .Health = count}));
+    for (const auto& [id, count] : voyage.Wounded) army.Soldiers.push_back(PbSoldier({.TableId = id, .Injury = count}));
+    const int state = voyage.Now == Voyage::Stage::Working ? kArrived : kUnderWay;
+    return NsReinforeArmyInfo({.Army = PbReinforeArmy({.Army = army, .ArmyState = state})});
+  }
+  return NsReinforeArmyInfo();
+}
+
 }  // namespace
 
-void RegisterReinforcements(Realm& realm) { realm.On(RoomOf); }
+bool Reinforces(Player& player, Cell city) {
+  for (const Voyage& voyage : VoyagesOf(player)) {
+    if (voyage.Command == EMarchCommand::Reinforce && voyage.Target() == city) return true;
+  }
+  return false;
+}
+
+void RegisterReinforcements(Realm& realm) {
+  realm.On(RoomOf);
+  realm.On(OwnReinforcement);
+}
 
 }  // namespace velmora::sandbox

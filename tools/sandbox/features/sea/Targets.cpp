@@ -65,7 +65,11 @@ NsOpenSquareGridInfo SquareDetail(Realm& realm, Cell cell) {
 void TellCell(Player& player, const NcReqGridDetial&) {
   Realm& realm = player.GetRealm();
   const Cell cell = CellOf(player.RequestHead().GridId);
-  if (const auto lord = CityAt(realm, cell)) return player.Push(CityDetail(*lord));
+  if (const auto lord = CityAt(realm, cell)) {
+    NsCityGridInfo detail = CityDetail(*lord);
+    detail.IsReceiveContexReinfore = Reinforces(player, cell);
+    return player.Push(detail);
+  }
   switch (const Spot spot = SpotAt(realm, cell); spot.What) {
     case Spot::Kind::Monster: return player.Push(NsMonsterInfo({.AoiId = IdOf(cell), .TableId = spot.TableId}));
     case Spot::Kind::Resource: return player.Push(ResourceDetail(realm, cell, spot));

@@ -1,5 +1,7 @@
 #include "sandbox/features/sea/Voyage.h"
 
+#include "messages/Reinforce.h"
+
 namespace velmora::sandbox {
 namespace {
 
@@ -44,6 +46,7 @@ void AddWork(PbArmyQueues& queues, const Voyage& voyage) {
     case EMarchCommand::Occupy: return queues.Occupants.push_back(WorkRecord<PbOccupy>(voyage));
     case EMarchCommand::Grab: return queues.Grabs.push_back(WorkRecord<PbGrab>(voyage));
     case EMarchCommand::Enter: return queues.Enters.push_back(WorkRecord<PbEnter>(voyage));
+    case EMarchCommand::Reinforce: return queues.Reinfores.push_back(WorkRecord<PbReinfore>(voyage));
     default: return queues.Defenders.push_back(WorkRecord<PbDefend>(voyage));
   }
 }
@@ -55,6 +58,7 @@ EAoiArmyState AreaStateOf(const Voyage& voyage) {
     case EMarchCommand::Occupy: return EAoiArmyState::AasOccupy;
     case EMarchCommand::Grab: return EAoiArmyState::AasGrab;
     case EMarchCommand::Enter: return EAoiArmyState::AasExpeditionStay;
+    case EMarchCommand::Reinforce: return EAoiArmyState::AasReinfore;
     default: return EAoiArmyState::AasDefend;
   }
 }
@@ -143,6 +147,7 @@ void PushWork(Player& player, const Voyage& voyage) {
   for (const PbGrab& record : work.Grabs) player.Push(NsGrab({.Grab = record}));
   for (const PbEnter& record : work.Enters) player.Push(NsEnter({.Enter = record, .CityId = voyage.NpcCity}));
   for (const PbDefend& record : work.Defenders) player.Push(NsDefend({.Defend = record}));
+  for (const PbReinfore& record : work.Reinfores) player.Push(NsReinfore({.Reinforce = record}));
 }
 
 PbAoiArmyObj ToAreaRecord(const Player& owner, const Voyage& voyage) {

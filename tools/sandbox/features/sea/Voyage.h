@@ -56,6 +56,8 @@ struct Voyage {
 EMarchCommand SingleCommand(EMarchCommand command);
 
 std::vector<Voyage>& VoyagesOf(Player& player);
+// Whether one of the player's fleets is on its way to stay in that city, or stays there.
+bool Reinforces(Player& player, Cell city);
 
 struct Worker {
   Player& Owner;
