@@ -44,7 +44,7 @@ void ReinforeRecallFormController::OnOpen(const UserData& userData) {
 }
 
 void ReinforeRecallFormController::On(const Msg::NsReinforeArmyInfo& message) {
-  if (!message.Army || !message.Army->Army) return Log::Error("NsReinforeArmyInfo comes without its army.");
+  if (!message.Army || !message.Army->Army) return Log::Warning("NsReinforeArmyInfo comes without its army.");
   RefreshSolders(*message.Army);
 }
 
