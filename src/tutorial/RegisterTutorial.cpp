@@ -3,11 +3,15 @@
 #include "panels/helpers/UIHelper.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/GuideStepFormController.h"
+#include "tutorial/StoryDialogFormController.h"
 #include "ui/UIComponent.h"
 
 namespace velmora {
 
-void RegisterTutorial() { FormControllers().Add<GuideStepFormController>(); }
+void RegisterTutorial() {
+  FormControllers().Add<GuideStepFormController>();
+  FormControllers().Add<StoryDialogFormController>();
+}
 
 void StartTutorial() {
   HotfixMain::UI().SetGuideManager(MakeRef<GuideManager>());

@@ -28,6 +28,8 @@ struct EAStepFinish : HotfixGameEventArgs<EAStepFinish> {};
 struct StoryParameter {
   int PlotId = 0;
   Action FinishCallback = {};
+
+  static StoryParameter Fill(int plotId, Action finishCallBack) { return {plotId, std::move(finishCallBack)}; }
 };
 
 // What the city has to celebrate. It takes its turn among the pop-ups that greet the player. The city fills these in,

@@ -1,0 +1,118 @@
+#include "tutorial/StoryDialogFormController.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPlot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/effects/SpineHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kFigureScale = 80;
+// A portrait on the right stands back a little.
+constexpr float kRightPortraitScale = 0.75f;
+
+}  // namespace
+
+StoryDialogFormController::Parameters StoryDialogFormController::Sample() {
+  const auto lines = TableMgr::Rows<DRPlot>();
+  return {lines.empty() ? 0 : lines[0].PlotId, {}};
+}
+
+void StoryDialogFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("RootButton")->OnClick.Add(this, &Self::NextStep);
+  RC().Get<CommonButton>("SkipButton")->OnClick.Add(this, &Self::SkipStory);
+  ClearView();
+}
+
+void StoryDialogFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  RC().Get<Canvas>("MessageArea")->SortAt(Depth() + 2);
+  Step = -1;
+  m_Data = userData.GetOr(Parameters());
+  m_PlotRows.clear();
+  for (const DRPlot& line : TableMgr::Rows<DRPlot>()) {
+    if (line.PlotId == m_Data.PlotId) m_PlotRows.push_back(&line);
+  }
+  NextStep();
+}
+
+void StoryDialogFormController::OnClose(const UserData& userData) {
+  ClearView();
+  UGuiFormController::OnClose(userData);
+}
+
+void StoryDialogFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+  UGuiFormController::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+  if (m_SpineEntity) m_SpineEntity->SetOrder(FigureOrder());
+  if (const auto area = RC().Get<Canvas>("MessageArea")) area->SortAt(Depth() + 2);
+}
+
+void StoryDialogFormController::ClearView() {
+  Utility::ClearSprite(RC().Get<Image>("NpcImage"));
+  SpineHelper::RecycleSpine(std::exchange(m_SpineEntity, nullptr));
+}
+
+void StoryDialogFormController::NextStep() {
+  ++Step;
+  ClearView();
+  if (Step >= static_cast<int>(m_PlotRows.size())) return FinishStory();
+  const DRPlot& line = *m_PlotRows[Step];
+  RC().Get<Text>("NameText")->SetText(line.TalkTitle.Val());
+  RC().Get<Text>("DialogueText")->SetText(line.TalkContent.Val());
+  if (line.TalkImage.empty()) return;
+  if (line.Type == static_cast<int>(EHeroType::Spine)) {
+    ShowFigure(line);
+  } else if (line.Type == static_cast<int>(EHeroType::Sprite)) {
+    ShowPicture(line);
+  }
+}
+
+void StoryDialogFormController::ShowPicture(const DRPlot& line) {
+  const auto image = RC().Get<Image>("NpcImage");
+  SceneObject& portrait = image->Object();
+  float scale = 1;
+  if (line.TalkImagePosType == static_cast<int>(ENpcImgPosType::NT_Right)) {
+    portrait.SetParent(RC().Get("NpcRightPos"), false);
+    scale = kRightPortraitScale;
+  } else if (line.TalkImagePosType == static_cast<int>(ENpcImgPosType::NT_Left)) {
+    portrait.SetParent(RC().Get("NpcLeftPos"), false);
+  }
+  portrait.SetLocalScale(scale);
+  portrait.SetLocalPosition(Vector3(0));
+  Utility::SetSprite(image, AssetUtility::GetErectDrawingAsset(line.TalkImage), true, true);
+}
+
+void StoryDialogFormController::ShowFigure(const DRPlot& line) {
+  const bool right = line.TalkImagePosType == static_cast<int>(ENpcImgPosType::NT_Right);
+  m_SpineEntity = SpineHelper::LoadSpine({.AssetName = line.TalkImage,
+                                          .AniName = SpineEntity::SpineAniName::Idle,
+                                          .AniPath = SpineEntity::SpineAniPath::HeroSpine,
+                                          .ParentObj = RC().Get(right ? "SpineRightPos" : "SpineLeftPos"),
+                                          .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
+                                                                    figure.SetPosition(Vector3(0));
+                                                                    figure.SetScale(Vector3(kFigureScale));
+                                                                    figure.SetOrder(FigureOrder());
+                                                                  }}});
+}
+
+void StoryDialogFormController::SkipStory() {
+  Step = static_cast<int>(m_PlotRows.size());
+  FinishStory();
+}
+
+// The callback may open the next step at once, so the form is out of the way first.
+void StoryDialogFormController::FinishStory() {
+  const Action callback = std::exchange(m_Data.FinishCallback, {});
+  CloseDontTrigerGuide();
+  if (callback) callback();
+}
+
+}  // namespace velmora

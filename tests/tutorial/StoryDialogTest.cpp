@@ -1,0 +1,63 @@
+#include "data/TableMgr.h"
+#include "data/rows/DRPlot.h"
+#include "drive/Elements.h"
+#include "panels/guide/GuideShared.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+class StoryDialogTest : public ScreenFixture {
+ protected:
+  void Play(int plotId) {
+    Open(UIFormId::StoryDialog, StoryParameter::Fill(plotId, {kUnowned, [this] { ++m_Finished; }}));
+  }
+
+  Handle<SceneObject> Portrait() { return m_Player.Find("StoryDialog/NpcImage"); }
+
+  int m_Finished = 0;
+};
+
+TEST_F(StoryDialogTest, AStoryWithoutLinesEndsAsItOpens) {
+  UIExtension::OpenUIForm(UIFormId::StoryDialog, StoryParameter::Fill(987654, {kUnowned, [this] { ++m_Finished; }}));
+  m_Player.Advance(1);
+  EXPECT_FALSE(IsOpen(UIFormId::StoryDialog));
+  EXPECT_EQ(m_Finished, 1);
+}
+
+TEST_F(StoryDialogTest, ThePortraitStandsOnItsSideAndTheLastTouchCallsBackOnce) {
+  Play(1);
+  m_Player.Advance(1);
+  m_Player.ExpectText("StoryDialog/DialogueText", "*Pirates are making for the harbour*");
+  // The first line speaks from the left at full size, the second from the right a little further back.
+  EXPECT_EQ(Portrait()->Parent()->Name(), "NpcLeftPos");
+  EXPECT_FLOAT_EQ(Portrait()->LocalScale().x, 1);
+  m_Player.Tap("StoryDialog/RootButton");
+  m_Player.Advance(1);
+  Shot("story-dialog");
+  EXPECT_EQ(Portrait()->Parent()->Name(), "NpcRightPos");
+  EXPECT_FLOAT_EQ(Portrait()->LocalScale().x, 0.75f);
+  EXPECT_TRUE(drive::IsVisible(*Portrait()));
+  // The third line has a figure and no picture.
+  m_Player.Tap("StoryDialog/RootButton");
+  m_Player.Advance(1);
+  EXPECT_FALSE(drive::IsVisible(*Portrait()));
+  EXPECT_EQ(m_Finished, 0);
+  m_Player.Tap("StoryDialog/RootButton");
+  m_Player.WaitClosed("StoryDialog");
+  EXPECT_EQ(m_Finished, 1);
+}
+
+TEST_F(StoryDialogTest, SkippingEndsTheStoryOnceAsReachingItsEndWould) {
+  Play(1);
+  m_Player.Tap("StoryDialog/SkipButton");
+  m_Player.WaitClosed("StoryDialog");
+  EXPECT_EQ(m_Finished, 1);
+  // Reopened from the pool, it starts again at the first line.
+  Play(1);
+  m_Player.ExpectText("StoryDialog/DialogueText", "*Pirates are making for the harbour*");
+  EXPECT_EQ(m_Finished, 1);
+}
+
+}  // namespace
+}  // namespace velmora
