@@ -1,5 +1,6 @@
 #include "heroes/heroes/RegisterHeroes.h"
 
+#include "heroes/heroes/GuideHeroGetFormController.h"
 #include "heroes/heroes/HeroDetailsFormController.h"
 #include "heroes/heroes/HeroGetFormController.h"
 #include "heroes/heroes/HeroIntensifyFormController.h"
@@ -15,6 +16,7 @@ void RegisterHeroes() {
   FormControllers().Add<HeroGetFormController>();
   FormControllers().Add<HeroIntensifyFormController>();
   FormControllers().Add<HeroTrainFormController>();
+  FormControllers().Add<GuideHeroGetFormController>();
 }
 
 }  // namespace velmora
