@@ -1,8 +1,14 @@
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
 #include "heroes/heroes/GuideHeroGetFormController.h"
+#include "heroes/heroes/GuideHeroTrainFormController.h"
+#include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
 namespace {
+
+constexpr int kYarn = 4001;
 
 class GuideHeroGetTest : public ScreenFixture {
  protected:
@@ -28,6 +34,81 @@ TEST_F(GuideHeroGetTest, ConfirmingShowsTheSecondHeroAndCloseTakesItAwayWithoutA
   m_Player.Tap("GuideHeroGet/BtnOk");
   m_Player.WaitClosed("GuideHeroGet");
   EXPECT_EQ(CountSent("any"), 0);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class GuideHeroTrainTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    m_Hero = Get<UserHeros>().HerosDict().begin()->second;
+  }
+
+  static GuideHeroTrainFormController& Form() {
+    return dynamic_cast<GuideHeroTrainFormController&>(
+        UIExtension::GetUIFormByTableId(UIFormId::GuideHeroTrain)->Controller());
+  }
+  std::string Shown(const std::string& element) { return TextOf(m_Player.Find("GuideHeroTrain/" + element)); }
+
+  Ref<HeroData> m_Hero;
+};
+
+TEST_F(GuideHeroTrainTest, TheStepsSetTheCountsAndTheLevelAndConfirmRunsTheBarWithoutARequest) {
+  Server(Format("item {0} 50", kYarn));
+  CountSent("any");
+  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
+  // Without a count from a step a cell offers nothing, whatever the bag holds.
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/0");
+  m_Player.ExpectHidden("GuideHeroTrain/Grid/#1/BtnAdd");
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/0");
+
+  Form().OnGuideEnter("2_1_3");
+  for (int touch = 0; touch < 3; ++touch) Form().OnGuideTouch("touch_HeroTrain_item1");
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "3/3");
+  // Touches past the count add neither items nor their experience.
+  const std::string exp = Shown("LabExp");
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "3/3");
+  EXPECT_EQ(Shown("LabExp"), exp);
+  // Touches that name no cell are refused.
+  m_Errors.Allow("GuideHeroTrain has no cell");
+  Form().OnGuideTouch("touch_HeroTrain_item0");
+  Form().OnGuideTouch("touch_HeroTrain_item99");
+  Shot("guide-hero-train");
+
+  Form().OnGuideTouch("touch_HeroTrain_confirm");
+  m_Player.Advance(0.3f);
+  EXPECT_FALSE(m_Player.Find("GuideHeroTrain/BtnOK")->GetComponent<CommonButton>()->IsUsable());
+  m_Player.Advance(2);
+  // The first level's bar was filled, and the view now stands at the step's level.
+  m_Player.ExpectVisible("GuideHeroTrain/Effect");
+  EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", 2));
+  EXPECT_EQ(CountSent("any"), 0);
+
+  Form().OnGuideTouch("touch_HeroTrain_cancel");
+  m_Player.WaitClosed("GuideHeroTrain");
+}
+
+TEST_F(GuideHeroTrainTest, ALevelBeyondTheTableShowsAFullBarAndClimbsNoFurther) {
+  m_Errors.Allow("Herolevelup has no level");
+  Server(Format("item {0} 5", kYarn));
+  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
+  Form().OnGuideEnter("9999_1_2");
+  Form().OnGuideTouch("touch_HeroTrain_confirm");
+  m_Player.Advance(40);
+  EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", 9999));
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  Form().OnGuideTouch("touch_HeroTrain_confirm");
+  m_Player.Advance(2);
+  EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", 9999));
+  Form().OnGuideTouch("touch_HeroTrain_cancel");
 }
 
 }  // namespace

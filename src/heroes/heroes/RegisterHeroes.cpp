@@ -1,6 +1,7 @@
 #include "heroes/heroes/RegisterHeroes.h"
 
 #include "heroes/heroes/GuideHeroGetFormController.h"
+#include "heroes/heroes/GuideHeroTrainFormController.h"
 #include "heroes/heroes/HeroDetailsFormController.h"
 #include "heroes/heroes/HeroGetFormController.h"
 #include "heroes/heroes/HeroIntensifyFormController.h"
@@ -17,6 +18,7 @@ void RegisterHeroes() {
   FormControllers().Add<HeroIntensifyFormController>();
   FormControllers().Add<HeroTrainFormController>();
   FormControllers().Add<GuideHeroGetFormController>();
+  FormControllers().Add<GuideHeroTrainFormController>();
 }
 
 }  // namespace velmora
