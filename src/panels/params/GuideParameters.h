@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "engine/scene/Math.h"
 
 namespace velmora {
 
@@ -9,6 +10,12 @@ namespace velmora {
 // The user data of the form GuideHeroGet.
 struct GuideHeroGetParam {
   int HeroId = 0;
+};
+
+// The user data of the form UIGuideAttack.
+struct UIGuideAttackParameters {
+  // Where the touched ship stands on the screen. The form does not read it: its button has a place of its own.
+  Vector2 screenPos{0};
 };
 
 // The user data of the form ChapterAni.

@@ -6,6 +6,7 @@
 #include "world/march/ArmyQueueListView.h"
 #include "world/march/BattleFormationFormController.h"
 #include "world/march/MarchFormController.h"
+#include "world/march/UIGuideAttackFormController.h"
 
 namespace velmora {
 
@@ -13,6 +14,7 @@ void RegisterMarchForms() {
   FormControllers().Add<MarchFormController>();
   FormControllers().Add<ArmyDetailFormController>();
   FormControllers().Add<BattleFormationFormController>();
+  FormControllers().Add<UIGuideAttackFormController>();
   MarchHooks::Instance().OpenMarchController = &WorldActionManager::OpenMarchController;
   QueueMgr::Makers().ArmyList = [] { return Ref<IArmyQueueListView>(MakeRef<ArmyQueueListView>()); };
 }
