@@ -2,7 +2,9 @@
 
 #include "panels/helpers/UIHelper.h"
 #include "tutorial/GuideManager.h"
+#include "tutorial/GuideSceneUIFormController.h"
 #include "tutorial/GuideStepFormController.h"
+#include "tutorial/OpenAnimationFormController.h"
 #include "tutorial/StoryDialogFormController.h"
 #include "ui/UIComponent.h"
 
@@ -11,6 +13,8 @@ namespace velmora {
 void RegisterTutorial() {
   FormControllers().Add<GuideStepFormController>();
   FormControllers().Add<StoryDialogFormController>();
+  FormControllers().Add<GuideSceneUIFormController>();
+  FormControllers().Add<OpenAnimationFormController>();
 }
 
 void StartTutorial() {

@@ -23,6 +23,9 @@ constexpr float kFigureScale = 80;
 void GuideHeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  // Both steps point at the one button.
+  m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", RC().Get("BtnOk"));
+  m_GuideNodeMgr->AddNode("touch_HeroGet_close", RC().Get("BtnOk"));
   for (size_t i = 0; i < m_StarArr.size(); ++i) m_StarArr[i] = RC().Get(Format("Star_0{0}", i + 1));
   m_HeroGetAnimation = RC().Get<Animator>("HeroGetAnimation");
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {

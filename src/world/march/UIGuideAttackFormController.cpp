@@ -19,6 +19,7 @@ constexpr int kLastGroupOfFirstFight = 5;
 void UIGuideAttackFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GudieNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_GudieNodeMgr->AddNode("touch_monster_attack", RC().Get("AttackButton"));
   RC().Get<CommonButton>("AttackButton")->OnClick.Add(this, &Self::OnAttack);
 }
 

@@ -9,7 +9,6 @@
 #include "ui/UIFormId.h"
 #include "world/march/UIGuideAttackFormController.h"
 
-
 namespace velmora {
 namespace {
 
