@@ -10,8 +10,9 @@ namespace velmora {
 
 std::vector<UIFormId> SampleForms() {
   // The journeys cover these: they belong to the start of the game or to a tutorial step, or are open all the time.
-  const std::set<UIFormId> fixtures = {UIFormId::Login, UIFormId::Loading, UIFormId::SLGMain, UIFormId::ItemGetEffect,
-                                       UIFormId::GuideStep};
+  // The wait sign closes at the next heartbeat, so whether it outlives the check depends only on the clock.
+  const std::set<UIFormId> fixtures = {UIFormId::Login,         UIFormId::Loading,   UIFormId::SLGMain,
+                                       UIFormId::ItemGetEffect, UIFormId::GuideStep, UIFormId::WaitImage};
   std::vector<UIFormId> forms;
   for (const DRUidefination& row : TableMgr::Rows<DRUidefination>()) {
     if (const auto id = static_cast<UIFormId>(row.Id); !fixtures.contains(id)) forms.push_back(id);
