@@ -1,6 +1,7 @@
 // The technology tree: its first opening on each research group of the sample world, when it builds the whole tree.
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchgroup.h"
@@ -16,14 +17,19 @@ namespace {
 using namespace velmora;
 using RealClock = std::chrono::steady_clock;
 
-constexpr int kFramesPerOpening = 6;
+// The tree needs no answer from the server, so it opens within a few frames or not at all.
+constexpr int kMostFramesToOpen = 30;
 
-// From the request until the tree is built and laid out.
-double FirstOpening(drive::GameClient& client, int group) {
+// From the request until the tree is open and laid out, or nothing when it does not open.
+std::optional<double> FirstOpening(drive::GameClient& client, int group) {
   ModelManager::Get<CollegeTech>().CurResearchGroup = group;
   const auto start = RealClock::now();
   UIExtension::OpenUIForm(UIFormId::CollegeTechTree);
-  for (int frame = 0; frame < kFramesPerOpening; ++frame) client.Step(drive::Player::kFrameSeconds);
+  for (int frame = 0; !UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree); ++frame) {
+    if (frame == kMostFramesToOpen) return std::nullopt;
+    client.Step(drive::Player::kFrameSeconds);
+  }
+  client.Step(drive::Player::kFrameSeconds);
   const double milliseconds = std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
   UIExtension::CloseUIForm(UIFormId::CollegeTechTree);
   client.Step(drive::Player::kFrameSeconds);
@@ -41,8 +47,13 @@ int main() {
   double slowest = 0;
   int slowestGroup = 0;
   for (const DRResearchgroup& group : TableMgr::Rows<DRResearchgroup>()) {
-    if (const double milliseconds = FirstOpening(client, group.Id); milliseconds > slowest) {
-      slowest = milliseconds;
+    const auto milliseconds = FirstOpening(client, group.Id);
+    if (!milliseconds) {
+      std::fprintf(stderr, "The technology tree did not open on research group %d.\n", group.Id);
+      return EXIT_FAILURE;
+    }
+    if (*milliseconds > slowest) {
+      slowest = *milliseconds;
       slowestGroup = group.Id;
     }
   }
