@@ -4,5 +4,5 @@
 extern "C" int dlclose(void*) { return 0; }
 
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1\nleak:libSDL2-2\nleak:libEGL_mesa\nleak:_dri.so\n";
+  return "leak:libdbus-1\nleak:libSDL2-2\nleak:libEGL_mesa\nleak:_dri.so\nleak:libfontconfig\n";
 }
