@@ -10,6 +10,7 @@
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/ui/Text.h"
+#include "game/network/NetworkChannel.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
@@ -81,6 +82,31 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
     Check(id);
     EXPECT_NO_THROW(m_Errors.Check());
   }
+}
+
+// The wait sign closes itself at the next heartbeat, so the check above cannot count on it staying open: it is looked
+// at here between two heartbeats. The first closing tells when one has just come.
+TEST_P(EveryFormTest, WaitSignReadsWellAndGoesAtTheHeartbeat) {
+  constexpr float kMostSecondsToHeartbeat = NetworkChannel::DefaultHeartBeatInterval + 1;
+  m_Player.WaitOpen("SLGMain", 30);
+  m_Player.WaitClosed("Loading", 30);
+
+  UIExtension::OpenUIForm(UIFormId::WaitImage);
+  m_Player.WaitOpen("WaitImage");
+  m_Player.WaitClosed("WaitImage", kMostSecondsToHeartbeat);
+  m_Player.Advance(kSettleSeconds);
+
+  const Ref<UIForm> form = Open(UIFormId::WaitImage);
+  ASSERT_TRUE(form);
+  InspectTexts(*form);
+  Shoot(UIFormId::WaitImage);
+  m_Player.WaitClosed("WaitImage", kMostSecondsToHeartbeat);
+  m_Player.Advance(kSettleSeconds);
+
+  ASSERT_EQ(Open(UIFormId::WaitImage), form) << "The second opening should come from the pool.";
+  m_Player.WaitClosed("WaitImage", kMostSecondsToHeartbeat);
+  m_Player.Advance(kSettleSeconds);
+  EXPECT_NO_THROW(m_Errors.Check());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryFormTest,

@@ -10,7 +10,7 @@ namespace velmora {
 
 std::vector<UIFormId> SampleForms() {
   // The journeys cover these: they belong to the start of the game or to a tutorial step, or are open all the time.
-  // The wait sign closes at the next heartbeat, so whether it outlives the check depends only on the clock.
+  // The wait sign closes at the next heartbeat; EveryFormTest looks at it between two.
   const std::set<UIFormId> fixtures = {UIFormId::Login,         UIFormId::Loading,   UIFormId::SLGMain,
                                        UIFormId::ItemGetEffect, UIFormId::GuideStep, UIFormId::WaitImage};
   std::vector<UIFormId> forms;
