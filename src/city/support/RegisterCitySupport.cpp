@@ -1,9 +1,10 @@
 #include "city/support/RegisterCitySupport.h"
 
+#include "city/support/ReinforeRoomFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
-void RegisterCitySupport() {}
+void RegisterCitySupport() { FormControllers().Add<ReinforeRoomFormController>(); }
 
 }  // namespace velmora

@@ -173,6 +173,7 @@ void CellChanged(Realm& realm, Cell cell) {
 
 void FleetsChanged(Realm& realm) {
   for (Player* player : realm.OnlinePlayers()) PushFleetNews(*player);
+  ReinforcementsChanged(realm);
 }
 
 std::vector<Player*> ObserversOf(Realm& realm, Cell cell) {

@@ -2,6 +2,8 @@
 #include "messages/College.h"
 #include "messages/Reinforce.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Allies.h"
+#include "sandbox/features/Fleets.h"
 #include "sandbox/features/Research.h"
 #include "sandbox/features/sea/Sea.h"
 #include "sandbox/features/sea/Voyage.h"
@@ -48,7 +50,78 @@ NsReinforeArmyInfo OwnReinforcement(Player& player, const NcReinforeArmyInfo&) {
   return NsReinforeArmyInfo();
 }
 
+// The allied fleets that are bound for the host's city or stand in it, as its owner sees them.
+std::vector<PbReinforeArmy> Guests(Player& host) {
+  std::vector<PbReinforeArmy> guests;
+  for (Player* ally : host.GetRealm().Players()) {
+    for (const Voyage& voyage : VoyagesOf(*ally)) {
+      if (voyage.Command != EMarchCommand::Reinforce || voyage.Target() != HomeOf(host)) continue;
+      PbArmy army({.OwnerId = ally->Info.UserId, .StaffId = voyage.Staff, .MarchId = voyage.MarchId});
+      for (const auto& [id, count] : voyage.Fit) army.Soldiers.push_back(PbSoldier({.TableId = id, .Health = count}));
+      const int state = voyage.Now == Voyage::Stage::Working ? kArrived : kUnderWay;
+      guests.push_back(PbReinforeArmy({.Army = army, .ArmyState = state}));
+    }
+  }
+  return guests;
+}
+
+// What the host was told last, so that it hears of a change once: each fleet's march, state and soldiers in a row.
+struct GuestNews {
+  std::vector<int64_t> Told;
+  VELMORA_SAVED(Told)
+};
+
+std::vector<int64_t> Summary(const std::vector<PbReinforeArmy>& guests) {
+  std::vector<int64_t> summary;
+  for (const PbReinforeArmy& guest : guests) {
+    summary.insert(summary.end(), {guest.Army->MarchId, guest.ArmyState, CountOf(guest.Army->Soldiers)});
+    for (const PbSoldier& soldier : guest.Army->Soldiers)
+      summary.insert(summary.end(), {soldier.TableId, soldier.Health});
+  }
+  return summary;
+}
+
+void PushGuests(Player& host) {
+  std::vector<PbReinforeArmy> guests = Guests(host);
+  std::vector<int64_t> summary = Summary(guests);
+  std::vector<int64_t>& told = host.State<GuestNews>().Told;
+  if (summary == told) return;
+  told = std::move(summary);
+  host.Push(NsReinforeReceiveArmyChange({.ReinforeArmyList = std::move(guests)}));
+}
+
+// Every allied fleet in the player's city turns for home.
+void LayOff(Player& host, const NcReinforceLayOff&) {
+  for (Player* ally : host.GetRealm().Players()) {
+    for (Voyage& voyage : VoyagesOf(*ally)) {
+      if (voyage.Command == EMarchCommand::Reinforce && voyage.Target() == HomeOf(host)) SendHome(*ally, voyage);
+    }
+  }
+  PushGuests(host);
+}
+
+// The player's first ally sends a team with some of each kind of her soldiers to stand in the player's city.
+void AllyReinforces(Player& host, const Realm::Words&) {
+  constexpr int kSoldiersOfEachKind = 800;
+  const std::vector<int64_t>& allies = host.GetRealm().State<Allies>().Ids;
+  const Ptr<Player> ally = allies.empty() ? nullptr : host.GetRealm().FindPlayer(allies.front());
+  Require(ally && ally.Get() != &host, "The player has no ally to send a fleet.");
+  const auto& teams = ally->State<Fleets>().Teams;
+  const auto team = std::ranges::find_if(teams, [](const PbStaffTeam& t) { return !t.Locked && !t.Heroes.empty(); });
+  Require(team != teams.end(), "The ally has no team at home.");
+  PbArmy army({.StaffId = static_cast<int>(team - teams.begin())});
+  for (const PbUserSoldier& stock : ally->Info.Soldiers) {
+    const int count = std::min(stock.Garrison, kSoldiersOfEachKind);
+    if (count > 0) army.Soldiers.push_back(PbSoldier({.TableId = stock.TableId, .Health = count}));
+  }
+  SetOut(*ally, Muster(*ally, army, EMarchCommand::Reinforce, HomeOf(host)));
+}
+
 }  // namespace
+
+void ReinforcementsChanged(Realm& realm) {
+  for (Player* player : realm.OnlinePlayers()) PushGuests(*player);
+}
 
 bool Reinforces(Player& player, Cell city) {
   for (const Voyage& voyage : VoyagesOf(player)) {
@@ -60,6 +133,12 @@ bool Reinforces(Player& player, Cell city) {
 void RegisterReinforcements(Realm& realm) {
   realm.On(RoomOf);
   realm.On(OwnReinforcement);
+  realm.On(LayOff);
+  realm.Command("ally-reinforce", AllyReinforces);
+  realm.Listen([](Player& player, const LoggingIn&) {
+    player.Info.ReinforeArmys = Guests(player);
+    player.State<GuestNews>().Told = Summary(player.Info.ReinforeArmys);
+  });
 }
 
 }  // namespace velmora::sandbox

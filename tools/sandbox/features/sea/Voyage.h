@@ -58,6 +58,8 @@ EMarchCommand SingleCommand(EMarchCommand command);
 std::vector<Voyage>& VoyagesOf(Player& player);
 // Whether one of the player's fleets is on its way to stay in that city, or stays there.
 bool Reinforces(Player& player, Cell city);
+// Tells each online player of a change among the allied fleets bound for the city or standing in it.
+void ReinforcementsChanged(Realm& realm);
 
 struct Worker {
   Player& Owner;
