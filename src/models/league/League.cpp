@@ -95,7 +95,7 @@ void League::RemoveApplicant(int64_t uid) {
   std::erase_if(Applicats, [uid](const LeagueApplicate& applicant) { return applicant.Uid == uid; });
 }
 
-Ptr<LeagueMember> League::FindMember(int64_t uid) {
+Ptr<League::LeagueMember> League::FindMember(int64_t uid) {
   return FindIf(Members, [uid](const LeagueMember& member) { return member.Uid == uid; });
 }
 

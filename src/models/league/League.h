@@ -13,7 +13,7 @@ class League : public ServerModel<League> {
  public:
   using LeagueIcon = velmora::LeagueFlag;
   using LeagueSimpleInfo = velmora::LeagueSimpleInfo;
-  using LeagueMember = velmora::LeagueMember;
+  using LeagueMember = velmora::LeagueMemberRecord;
   using LeagueApplicate = velmora::LeagueApplicate;
   using LeagueHelpItem = velmora::LeagueHelpItem;
 

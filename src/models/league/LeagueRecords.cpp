@@ -27,7 +27,7 @@ LeagueSimpleInfo::LeagueSimpleInfo(const Msg::PbLeagueSimpleInfo& info)
 LeagueSimpleInfo::LeagueSimpleInfo(std::string name, std::string shortName, int language, LeagueFlag icon)
     : Name(std::move(name)), ShortName(std::move(shortName)), Icon(std::move(icon)), Langue(language) {}
 
-LeagueMember::LeagueMember(const Msg::PbLeagueMember& member)
+LeagueMemberRecord::LeagueMemberRecord(const Msg::PbLeagueMember& member)
     : Uid(member.Uid),
       Authority(ELeagueClass{member.Authority}),
       Name(member.Name),
@@ -40,7 +40,7 @@ LeagueMember::LeagueMember(const Msg::PbLeagueMember& member)
       OfflineTick(member.OfflineTick) {}
 
 LeagueApplicate::LeagueApplicate(const Msg::PbLeagueApplicant& applicant)
-    : LeagueMember(applicant.LeagueMember.OrDefault()), ApplyTicks(applicant.ApplicateTicks) {}
+    : LeagueMemberRecord(applicant.LeagueMember.OrDefault()), ApplyTicks(applicant.ApplicateTicks) {}
 
 LeagueHelpItem::LeagueHelpItem(const Msg::PbLeagueHelp& help)
     : Uid(help.Uid),

@@ -49,9 +49,10 @@ struct LeagueSimpleInfo {
   int Index = 0;
 };
 
-struct LeagueMember {
-  LeagueMember() = default;
-  explicit LeagueMember(const Msg::PbLeagueMember& member);
+// League::LeagueMember. The row that shows one is the panels' LeagueMember.
+struct LeagueMemberRecord {
+  LeagueMemberRecord() = default;
+  explicit LeagueMemberRecord(const Msg::PbLeagueMember& member);
 
   int64_t Uid = 0;
   ELeagueClass Authority{};
@@ -66,7 +67,7 @@ struct LeagueMember {
   int64_t OfflineTick = 0;
 };
 
-struct LeagueApplicate : LeagueMember {
+struct LeagueApplicate : LeagueMemberRecord {
   explicit LeagueApplicate(const Msg::PbLeagueApplicant& applicant);
 
   int64_t ApplyTicks = 0;

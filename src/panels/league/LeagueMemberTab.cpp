@@ -1,0 +1,394 @@
+#include "panels/league/LeagueMemberTab.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/TextUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUnionclassright.h"
+#include "data/rows/DRUnionmainlevel.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "panels/lords/AdmiralIcon.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+const League& OwnLeague() { return ModelManager::Get<League>(); }
+
+}  // namespace
+
+// The member row.
+
+void LeagueMember::Param::Setup(const League::LeagueMember& member) {
+  Uid = member.Uid;
+  Name = member.Name;
+  BattlePower = member.BattlePower;
+  Authority = static_cast<int>(member.Authority);
+  Icon = member.Icon;
+  Online = member.Online;
+  Remark = member.Remark;
+  Pos = member.Pos;
+  IsReinforeRoomOpen = member.IsReinforeRoomOpen;
+  OfflineTick = member.OfflineTick;
+}
+
+std::string LeagueMember::Param::GetFullName() const {
+  if (Remark.empty()) return RichText::Escape(Name);
+  return Format("{0}<color=#1D6492>-{1}</color>", RichText::Escape(Name), RichText::Escape(Remark));
+}
+
+void LeagueMember::Init() {
+  UIEntityBase::Init();
+  m_Name = RC().Get<Text>("Name");
+  m_Online = RC().Get<Text>("Online");
+  m_BattlePowerText = RC().Get<Text>("BattlePowerText");
+  m_Btn1 = RC().Get<CommonButton>("Btn1");
+  m_Btn2 = RC().Get<CommonButton>("Btn2");
+  m_MemberIcon = RC().Get<CommonButton>("MemberIcon");
+  m_BG = RC().Get("BG");
+  m_Pattern = RC().Get("Pattern");
+  m_Btn1Text = RC().Get<Text>("Btn1Text");
+  m_Btn2Text = RC().Get<Text>("Btn2Text");
+  m_ManageRedPoint = RC().Get("ManageRedPoint");
+  m_Timer = RC().Get<CommonTimer>("Timer");
+  m_Btn2->Object().SetActive(false);
+}
+
+void LeagueMember::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto param = userData.As<Param>();
+  m_HasParam = static_cast<bool>(param);
+  if (!param) return;
+  m_Param = *param;
+  Show();
+}
+
+void LeagueMember::Setup(const Param& param) {
+  ClearIcon();
+  m_Param = param;
+  m_HasParam = true;
+  Show();
+}
+
+bool LeagueMember::IsPresident() const {
+  return m_HasParam && m_Param.Authority == static_cast<int>(ELeagueClass::LC_President);
+}
+
+void LeagueMember::Show() {
+  m_Name->SetText(m_Param.GetFullName());
+  m_BattlePowerText->SetText(std::to_string(m_Param.BattlePower));
+  if (m_Param.Online) {
+    m_Online->SetText(Localize("Online"));
+  } else {
+    // A missing or future moment counts as just now.
+    const int64_t since = TimeHelper::ClientTicks() - m_Param.OfflineTick;
+    const int seconds = m_Param.OfflineTick == 0 || since < 0 ? 0 : TimeHelper::ToSeconds(since);
+    m_Online->SetText(UIExtension::WithColor(Localize("PassTime", Utility::Text::FormatPassTime(seconds)),
+                                             ColorDefine::AncientCostNotEnough()));
+  }
+
+  UIEntityBase::Pop<AdmiralIcon>(WhileInUse(), m_Param.Icon,
+                                 WhileInUse().Bind(Delegate<void(AdmiralIcon&)>(this, [this](AdmiralIcon& icon) {
+                                   ClearIcon();
+                                   icon.SetParent(RC().Get("MemberIcon"));
+                                   icon.BtnClick->OnClick.Add(this, &LeagueMember::MemberIconClick);
+                                   m_Icon = Handle<AdmiralIcon>(&icon);
+                                 })));
+  m_MemberIcon->OnClick.Clear();
+  m_MemberIcon->OnClick.Add(this, &LeagueMember::MemberIconClick);
+
+  m_ManageRedPoint->SetActive(IsPresident());
+  if (IsPresident()) {
+    RedDotController::Instance().BindUI(Msg::ERedDotId::LeagueMemberManage, m_ManageRedPoint);
+    m_BoundRedDot = true;
+  }
+}
+
+void LeagueMember::MemberIconClick() {
+  if (UIExtension::GetUIFormByTableId(UIFormId::UserInfo)) {
+    UIExtension::RefocusUIForm(UIFormId::UserInfo, m_Param.Uid);
+  } else {
+    UIExtension::OpenUIForm(UIFormId::UserInfo, m_Param.Uid);
+  }
+}
+
+void LeagueMember::ClearIcon() {
+  if (const auto icon = std::exchange(m_Icon, {})) icon->Recycle();
+}
+
+void LeagueMember::Recycle() {
+  ClearIcon();
+  if (std::exchange(m_BoundRedDot, false)) RedDotController::Instance().UnBindUI(Msg::ERedDotId::LeagueMemberManage);
+  m_Param = {};
+  m_HasParam = false;
+  if (Object()) {
+    m_Btn2->Object().SetActive(false);
+    m_BG->SetActive(true);
+    m_Pattern->SetActive(false);
+    m_Btn1->OnClick.Clear();
+    m_Btn2->OnClick.Clear();
+    m_MemberIcon->OnClick.Clear();
+    m_Btn1->SetEnable(true);
+    m_Btn2->SetEnable(true);
+    m_Timer->StopTimer();
+  }
+  UIEntityBase::Recycle();
+}
+
+// A rank's group.
+
+void LeagueClass::Init() {
+  UIEntityBase::Init();
+  m_LeagueClass = RC().Get<CommonButton>("LeagueClass");
+  m_MemberCountText = RC().Get<Text>("MemberCountText");
+  m_Icon = RC().Get<Image>("Icon");
+  m_LeagueClassName = RC().Get<Text>("LeagueClassName");
+  m_Arrow1 = RC().Get("Arrow1");
+  m_Arrow2 = RC().Get("Arrow2");
+  m_MemberCount = RC().Get("MemberCount");
+}
+
+void LeagueClass::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto param = userData.As<Param>();
+  m_HasParam = static_cast<bool>(param);
+  if (!param) return;
+  m_Param = *param;
+  const auto row = TableMgr::FindDataRow<DRUnionclassright>(static_cast<int>(m_Param.m_Authority));
+  if (!row) {
+    Log::Error("dRUnionclassright == null m_Param.m_Authority = {0}", static_cast<int>(m_Param.m_Authority));
+    return;
+  }
+  m_LeagueClassName->SetText(row->Name.GetString());
+  Utility::SetSprite(m_Icon, AssetUtility::GetANewUiAsset(row->Picture));
+  SetLeagueMemberText();
+  m_LeagueClass->OnClick.Add(this, &LeagueClass::OnClick);
+}
+
+void LeagueClass::SetLeagueMemberText() {
+  const int count = static_cast<int>(Members.size());
+  const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(m_Param.LeagueLevel);
+  const size_t index = static_cast<size_t>(m_Param.m_Authority) - 1;
+  if (!level || index >= level->ClassNum.size()) {
+    Log::Error("drLeagueLevel == null level = {0}", m_Param.LeagueLevel);
+    m_MemberCountText->SetText(std::to_string(count));
+    return;
+  }
+  m_MemberCountText->SetText(Format("{0}/{1}", count, level->ClassNum[index]));
+}
+
+void LeagueClass::SetShowList() {
+  m_bShowList = false;
+  OnClick();
+}
+
+void LeagueClass::OnClick() {
+  m_bShowList = !m_bShowList;
+  m_Arrow1->SetActive(!m_bShowList);
+  m_Arrow2->SetActive(m_bShowList);
+  bool first = true;
+  for (const auto& [uid, row] : Members) {
+    Place(*row, first);
+    first = false;
+  }
+}
+
+// Unfolded, a row goes directly below the header and so above the rows that came before it; folded, under the header
+// out of sight.
+void LeagueClass::Place(LeagueMember& row, bool isFirst) {
+  if (m_bShowList) {
+    row.SetParent(m_Param.m_Root);
+    row.SetActive(true);
+    row.Object()->SetSiblingIndex(Object()->SiblingIndex() + 1);
+  } else {
+    row.SetParent(Object());
+    row.SetActive(false);
+  }
+  row.Pattern()->SetActive(!isFirst);
+}
+
+Ptr<LeagueMember> LeagueClass::FindMember(int64_t uid) {
+  const auto found = Members.find(uid);
+  return found == Members.end() ? Ptr<LeagueMember>() : Ptr<LeagueMember>(found->second.Get());
+}
+
+void LeagueClass::AddOrRefleshMember(const LeagueMember::Param& param, const OnMemberAdd& onMemberAdd) {
+  if (const auto row = FindMember(param.Uid)) return row->Setup(param);
+  const int64_t uid = param.Uid;
+  const auto ready = [this, uid, onMemberAdd](LeagueMember& row) {
+    // Two redraws may ask for one member before the first row has loaded.
+    if (Members.contains(uid)) return row.Recycle();
+    Place(row, Members.empty());
+    Members[uid] = Handle<LeagueMember>(&row);
+    if (onMemberAdd) onMemberAdd(row);
+    SetLeagueMemberText();
+  };
+  UIEntityBase::Pop<LeagueMember>(WhileInUse(), param,
+                                  m_Pending.Bind(Delegate<void(LeagueMember&)>(this, std::move(ready))));
+}
+
+void LeagueClass::RemoveMember(int64_t uid) {
+  const auto found = Members.find(uid);
+  if (found == Members.end()) return;
+  const Handle<LeagueMember> row = found->second;
+  Members.erase(found);
+  row->Recycle();
+  SetLeagueMemberText();
+}
+
+void LeagueClass::ClearMember() {
+  m_Pending.End();
+  for (const auto& [uid, row] : std::exchange(Members, {})) row->Recycle();
+  if (m_HasParam && m_MemberCountText) SetLeagueMemberText();
+}
+
+void LeagueClass::Recycle() {
+  ClearMember();
+  if (m_LeagueClass) m_LeagueClass->OnClick.Clear();
+  m_bShowList = false;
+  m_HasParam = false;
+  UIEntityBase::Recycle();
+}
+
+// The page.
+
+LeagueMemberTab::LeagueMemberTab(Handle<SceneObject> parent, Param param)
+    : TabBase("LeagueMemberTab", std::move(parent), 1), m_Param(std::move(param)) {}
+
+bool LeagueMemberTab::IsOwnLeague() const { return m_Param.LeagueId != 0 && m_Param.LeagueId == OwnLeague().LeagueId; }
+
+void LeagueMemberTab::SetLeagueId(int64_t id) {
+  if (id == m_Param.LeagueId) return;
+  m_Param.LeagueId = id;
+  for (const auto& [eClass, group] : m_ClassDic) group->SetLeagueId(id);
+}
+
+void LeagueMemberTab::SetLeagueLevel(int level) {
+  m_Param.LeagueLevel = level;
+  for (const auto& [eClass, group] : m_ClassDic) group->SetLeagueLevel(level);
+}
+
+void LeagueMemberTab::SetIsGreatKingReward(bool isReward) {
+  m_IsGreatKingReward = isReward;
+  if (!Inited()) return;
+  const bool shown = !isReward && m_Param.m_eParentId == UIFormId::LeagueMain;
+  m_RightDetialBtn->Object().SetActive(shown);
+  m_BattlePowtLstBtn->Object().SetActive(shown);
+}
+
+void LeagueMemberTab::OnInit() {
+  m_RightDetialBtn = RC().Get<CommonButton>("RightDetialBtn");
+  m_BattlePowtLstBtn = RC().Get<CommonButton>("BattlePowtLstBtn");
+  m_ScrollItemRoot = RC().Get("ScrollItemRoot");
+  SetIsGreatKingReward(m_IsGreatKingReward);
+}
+
+void LeagueMemberTab::OnShow() {
+  if (m_Param.m_eParentId == UIFormId::LeagueMain) {
+    m_WhileShown.Listen(m_RightDetialBtn->OnClick, this, [] { UIExtension::OpenUIForm(UIFormId::LeagueRight); });
+    m_WhileShown.Listen(m_BattlePowtLstBtn->OnClick, this,
+                        [] { ErrorCodeManager::ShowLocalizedMessage("error.common.function_unavailable"); });
+  }
+  for (const ELeagueClass eClass : EnumValues<ELeagueClass>()) {
+    LeagueClass::Param param{.m_Authority = eClass,
+                             .Count = 0,
+                             .LeagueId = m_Param.LeagueId,
+                             .LeagueLevel = m_Param.LeagueLevel,
+                             .m_Root = m_ScrollItemRoot};
+    UIEntityBase::Pop<LeagueClass>(
+        m_WhileShown, param, m_WhileShown.Bind(Delegate<void(LeagueClass&)>(this, &LeagueMemberTab::OnAddLeagueClass)));
+  }
+  HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
+  HotfixMain::NetHelper().Send(Msg::NcReqMemberList({.LeagueId = m_Param.LeagueId}));
+  // The player's own alliance may change while the page is up; what it hears of its members ends with the showing.
+  m_WhileShown.Subscribe<WorldEvents::EALeagueMemberRefresh>(this, [this](const auto&) {
+    if (IsOwnLeague()) RefleshUI();
+  });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueRemoveMember>(this, [this](const auto&) {
+    if (IsOwnLeague()) RefleshUI();
+  });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueMemberChangeAuthority>(this, [this](const auto&) {
+    if (IsOwnLeague()) RefleshUI();
+  });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueAbdicate>(this, [this](const auto&) {
+    if (IsOwnLeague()) RefleshUI();
+  });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueLevelUp>(this, [this](const auto&) {
+    if (IsOwnLeague()) SetLeagueLevel(OwnLeague().Level);
+  });
+  RefleshUI();
+}
+
+void LeagueMemberTab::OnAddLeagueClass(LeagueClass& group) {
+  group.SetParent(m_ScrollItemRoot);
+  m_ClassDic[group.Authority()] = Handle<LeagueClass>(&group);
+  group.SetLeagueId(m_Param.LeagueId);
+  group.SetLeagueLevel(m_Param.LeagueLevel);
+  group.Object()->SetAsFirstSibling();
+  group.SetShowList();
+  if (m_ClassDic.size() == EnumValues<ELeagueClass>().size()) RefleshUI();
+}
+
+void LeagueMemberTab::RefleshUI() {
+  if (m_ClassDic.size() < EnumValues<ELeagueClass>().size()) return;
+  static const std::vector<League::LeagueMember> kNone;
+  const auto other = m_OtherMembers.find(m_Param.LeagueId);
+  const std::vector<League::LeagueMember>& members = IsOwnLeague()                   ? OwnLeague().Members
+                                                     : other != m_OtherMembers.end() ? other->second
+                                                                                     : kNone;
+  for (const auto& [eClass, group] : m_ClassDic) group->ClearMember();
+  for (const League::LeagueMember& member : members) {
+    const auto group = m_ClassDic.find(member.Authority);
+    if (group == m_ClassDic.end()) {
+      Log::Error("leagueClass == null, Authority = {0}", static_cast<int>(member.Authority));
+      continue;
+    }
+    group->second->AddOrRefleshMember(LeagueMember::Param(member), m_Param.m_OnAddMember);
+  }
+}
+
+void LeagueMemberTab::On(const Msg::NsLeagueMembers& message) {
+  if (message.Id != m_Param.LeagueId || message.Id == OwnLeague().LeagueId) return;
+  std::vector<League::LeagueMember>& members = m_OtherMembers[message.Id];
+  members.clear();
+  for (const Msg::PbLeagueMember& member : message.Members) members.emplace_back(member);
+  RefleshUI();
+}
+
+void LeagueMemberTab::ChangeAuthority(int64_t uid, ELeagueClass eClass) {
+  for (const auto& [current, group] : m_ClassDic) {
+    const auto row = group->FindMember(uid);
+    if (!row) continue;
+    LeagueMember::Param param = row->GetParam();
+    param.Authority = static_cast<int>(eClass);
+    group->RemoveMember(uid);
+    const auto target = m_ClassDic.find(eClass);
+    if (target == m_ClassDic.end()) return;
+    target->second->AddOrRefleshMember(param, m_Param.m_OnAddMember);
+    return;
+  }
+}
+
+void LeagueMemberTab::OnHide() {
+  RedDotController::Instance().UnBindUI(Msg::ERedDotId::LeagueMemberManage);
+  m_ClassDic.clear();
+  m_WhileShown.End();
+}
+
+}  // namespace velmora

@@ -1,0 +1,206 @@
+// The members of one alliance in five groups, one for each rank, for any form that shows them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "base/OrderedMap.h"
+#include "base/Scope.h"
+#include "data/LeagueRights.h"
+#include "game/network/MessageDispatcher.h"
+#include "models/league/League.h"
+#include "ui/UIEntityBase.h"
+#include "ui/UIFormId.h"
+#include "ui/widgets/TabBase.h"
+
+namespace velmora {
+
+class AdmiralIcon;
+class CommonButton;
+class CommonText;
+class CommonTimer;
+class Image;
+class Text;
+
+// One member's line: head, name with remark, power, online or how long gone, and two buttons that the host form gives
+// their meaning. Its user data is a LeagueMember::Param. Recycling drops the buttons' listeners, so the host adds its
+// own again for each new row.
+class LeagueMember : public UIEntityBase {
+ public:
+  // The member as the row shows it; a copy, so that a form that keeps it outlives the row's next use.
+  struct Param {
+    Param() = default;
+    explicit Param(const League::LeagueMember& member) { Setup(member); }
+    void Setup(const League::LeagueMember& member);
+    // The name, and the alliance's remark on the member after a hyphen, escaped for rich text.
+    std::string GetFullName() const;
+
+    int64_t Uid = 0;
+    std::string Name;
+    int BattlePower = 0;
+    // An ELeagueClass.
+    int Authority = 0;
+    // A row of Lordhead.
+    int Icon = 0;
+    bool Online = false;
+    std::string Remark;
+    Vector2Int Pos{};
+    bool IsReinforeRoomOpen = false;
+    // Server ticks of going offline; 0 when unknown.
+    int64_t OfflineTick = 0;
+  };
+
+  LeagueMember() : UIEntityBase("LeagueMember") {}
+
+  // Shows another record in a row that is shown already.
+  void Setup(const Param& param);
+  const Param& GetParam() const { return m_Param; }
+  // The head alone goes back to its pool.
+  void ClearIcon();
+  void Recycle() override;
+
+  const Handle<CommonButton>& Btn1() const { return m_Btn1; }
+  const Handle<CommonButton>& Btn2() const { return m_Btn2; }
+  const Handle<Text>& Btn1Text() const { return m_Btn1Text; }
+  const Handle<Text>& Btn2Text() const { return m_Btn2Text; }
+  const Handle<SceneObject>& BG1() const { return m_BG; }
+  const Handle<SceneObject>& Pattern() const { return m_Pattern; }
+  const Handle<CommonTimer>& Timer() const { return m_Timer; }
+
+ protected:
+  void Init() override;
+  void Setup(const UserData& userData) override;
+
+ private:
+  void Show();
+  void MemberIconClick();
+  bool IsPresident() const;
+
+  Handle<Text> m_Name;
+  Handle<Text> m_Online;
+  Handle<Text> m_BattlePowerText;
+  Handle<CommonButton> m_Btn1;
+  Handle<CommonButton> m_Btn2;
+  Handle<CommonButton> m_MemberIcon;
+  Handle<SceneObject> m_BG;
+  Handle<SceneObject> m_Pattern;
+  Handle<Text> m_Btn1Text;
+  Handle<Text> m_Btn2Text;
+  Handle<SceneObject> m_ManageRedPoint;
+  Handle<CommonTimer> m_Timer;
+  Handle<AdmiralIcon> m_Icon;
+  Param m_Param;
+  bool m_HasParam = false;
+  bool m_BoundRedDot = false;
+};
+
+// The header of one rank and its members below it; a tap folds them away or out again.
+class LeagueClass : public UIEntityBase {
+ public:
+  struct Param {
+    ELeagueClass m_Authority = ELeagueClass::LC_Member;
+    int Count = 0;
+    int64_t LeagueId = 0;
+    // Picks the rank's room from Unionmainlevel.
+    int LeagueLevel = 0;
+    // The list that holds the headers and the unfolded rows side by side.
+    Handle<SceneObject> m_Root;
+  };
+  using OnMemberAdd = Delegate<void(LeagueMember&)>;
+
+  LeagueClass() : UIEntityBase("LeagueClass") {}
+
+  // A member that has a row already gets the new record; a new one gets a row, and the host hears of it.
+  void AddOrRefleshMember(const LeagueMember::Param& param, const OnMemberAdd& onMemberAdd);
+  void RemoveMember(int64_t uid);
+  void ClearMember();
+  // Unfolds the rows.
+  void SetShowList();
+  void SetLeagueId(int64_t id) { m_Param.LeagueId = id; }
+  void SetLeagueLevel(int level) { m_Param.LeagueLevel = level; }
+  ELeagueClass Authority() const { return m_Param.m_Authority; }
+  bool IsShowList() const { return m_bShowList; }
+  Ptr<LeagueMember> FindMember(int64_t uid);
+
+  void Recycle() override;
+
+  // By member id, in the order they joined: the lowest row is the first.
+  OrderedMap<int64_t, Handle<LeagueMember>> Members;
+
+ protected:
+  void Init() override;
+  void Setup(const UserData& userData) override;
+
+ private:
+  void OnClick();
+  void Place(LeagueMember& row, bool isFirst);
+  void SetLeagueMemberText();
+
+  Handle<CommonButton> m_LeagueClass;
+  Handle<Text> m_MemberCountText;
+  Handle<Image> m_Icon;
+  Handle<Text> m_LeagueClassName;
+  Handle<SceneObject> m_Arrow1;
+  Handle<SceneObject> m_Arrow2;
+  Handle<SceneObject> m_MemberCount;
+  Param m_Param;
+  bool m_HasParam = false;
+  bool m_bShowList = false;
+  Scope m_Pending;
+};
+
+// A page that lists one alliance's members: the player's own from the alliance model, any other from the server.
+// Hosts: the alliance window, the window that shows another alliance, and the member picker of the sea's marches.
+class LeagueMemberTab : public TabBase {
+ public:
+  struct Param {
+    // Once for each new row, after it is placed and filled.
+    Delegate<void(LeagueMember&)> m_OnAddMember;
+    UIFormId m_eParentId = UIFormId::LeagueMain;
+    int64_t LeagueId = 0;
+    int LeagueLevel = 0;
+  };
+
+  LeagueMemberTab(Handle<SceneObject> parent, Param param);
+
+  // The next showing asks for and shows this alliance.
+  void SetLeagueId(int64_t id);
+  void SetLeagueLevel(int level);
+  // Hides the rights and ranking buttons while the window hands out a king's reward.
+  void SetIsGreatKingReward(bool isReward);
+  // Moves a member's row to another rank at once.
+  void ChangeAuthority(int64_t uid, ELeagueClass eClass);
+
+  int64_t LeagueId() const { return m_Param.LeagueId; }
+  bool IsShown() const { return m_visible && Inited(); }
+
+  using Handles = Messages<Msg::NsLeagueMembers>;
+  void On(const Msg::NsLeagueMembers& message);
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+
+ private:
+  bool IsOwnLeague() const;
+  void OnAddLeagueClass(LeagueClass& group);
+  void RefleshUI();
+  void OnLevelUp();
+
+  Handle<CommonButton> m_RightDetialBtn;
+  Handle<CommonButton> m_BattlePowtLstBtn;
+  Handle<SceneObject> m_ScrollItemRoot;
+  Param m_Param;
+  std::map<ELeagueClass, Handle<LeagueClass>> m_ClassDic;
+  // The members of other alliances, by alliance, as last received: a request that is not sent again shows these.
+  std::map<int64_t, std::vector<League::LeagueMember>> m_OtherMembers;
+  bool m_IsGreatKingReward = false;
+  // What the showing started ends with it.
+  Scope m_WhileShown;
+};
+
+}  // namespace velmora

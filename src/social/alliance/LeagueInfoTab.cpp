@@ -1,0 +1,151 @@
+#include "social/alliance/LeagueInfoTab.h"
+
+#include "base/DateTime.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlanguage.h"
+#include "data/rows/DRUnionmainlevel.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "panels/items/ShopGoods.h"
+#include "panels/league/LeagueIcon.h"
+#include "panels/reddots/RedDotController.h"
+#include "social/alliance/LeagueMessageParam.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+const League& Model() { return ModelManager::Get<League>(); }
+
+}  // namespace
+
+LeagueInfoTab::LeagueInfoTab(Handle<SceneObject> parent) : TabBase("LeagueInfo", std::move(parent), 0) {}
+
+void LeagueInfoTab::OnInit() {
+  m_LeagueName = RC().Get<Text>("LeagueName");
+  m_PresidentName = RC().Get<Text>("PresidentName");
+  m_BattlePower = RC().Get<Text>("BattlePower");
+  m_LanguageText = RC().Get<Text>("LanguageText");
+  m_ExpText = RC().Get<Text>("ExpText");
+  m_MemberCountText = RC().Get<Text>("MemberCountText");
+  m_Notice = RC().Get<Text>("Notice");
+  m_Date = RC().Get<Text>("Date");
+  m_LevelText = RC().Get<Text>("LevelText");
+  m_LeagueMoney = RC().Get<Text>("LeagueMoney");
+  m_Slider = RC().Get<Image>("Slider");
+
+  const auto on = [this](std::string_view key, auto action) { RC().Get<CommonButton>(key)->OnClick.Add(this, action); };
+  on("ManagerFunction", [] { UIExtension::OpenUIForm(UIFormId::LeagueManager); });
+  on("RecruitmentApplications", [] { UIExtension::OpenUIForm(UIFormId::LeagueApplicantList); });
+  on("MoreInfoBtn", [this] { UIExtension::OpenUIForm(UIFormId::LeagueUpgradeInfo, m_Exp); });
+  on("DiplomaticMessageBtn", [this] { OpenBoard(); });
+  on("LeagueStrore", [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
+  on("LeagueGift", [] { UIExtension::OpenUIForm(UIFormId::LeagueGift); });
+  on("LeagueActivities", [] { ErrorCodeManager::ShowLocalizedMessage("UnionMonster_msg04"); });
+
+  m_Exp = 0;
+  m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
+                                                flag.SetParent(RC().Get("LeagueIcon"));
+                                                m_FlagReady = true;
+                                                ShowFlag();
+                                              }});
+}
+
+void LeagueInfoTab::OnShow() {
+  League::OnNcLeagueInfo();
+  m_WhileShown.Subscribe<WorldEvents::EALeagueNameChange>(this, [this](const auto&) { ShowName(); });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueLangueChange>(this, [this](const auto&) { ShowLanguage(); });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueNoticeChange>(this, [this](const auto&) { ShowNotice(); });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueIconChange>(this, [this](const auto&) { ShowFlag(); });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueRefreshInfo>(this, [this](const auto&) { Refresh(); });
+  auto& dots = RedDotController::Instance();
+  dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoDiplomaticMessage, RC().Get("DiplomaticMessageRedPoint"));
+  dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoLeagueGift, RC().Get("LeagueGiftRedPoint"));
+  dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoRecruitmentApplications,
+              RC().Get("RecruitmentApplicationsRedPoint"));
+  Refresh();
+}
+
+void LeagueInfoTab::OnHide() { m_WhileShown.End(); }
+
+void LeagueInfoTab::ShowName() {
+  const League& league = Model();
+  m_LeagueName->SetText(Format("[{0}]{1}", RichText::Escape(league.ShortName()), RichText::Escape(league.Name)));
+}
+
+void LeagueInfoTab::ShowNotice() {
+  const League& league = Model();
+  if (league.Notice.empty()) {
+    m_Notice->SetText(Localize("U_tipsText09"));
+    m_Date->SetText("");
+    return;
+  }
+  m_Notice->SetText(RichText::Escape(league.Notice));
+  m_Date->SetText(DateTime(league.NoticeModifyTime).ToString("d"));
+}
+
+// False, with the log line, when the language has no row.
+void LeagueInfoTab::ShowLanguage() {
+  const auto language = TableMgr::FindDataRow<DRMainlanguage>(Model().Language);
+  if (!language) {
+    Log::Error("drLanguage == null Language = {0}", Model().Language);
+    m_LanguageText->SetText("");
+    return;
+  }
+  m_LanguageText->SetText(language->MainLanguage.GetString());
+}
+
+void LeagueInfoTab::ShowFlag() {
+  if (m_FlagReady) m_Flag->Setup(Model().Icon);
+}
+
+void LeagueInfoTab::Refresh() {
+  const League& league = Model();
+  ShowName();
+  m_PresidentName->SetText(Localize("U_LeaderShow", RichText::Escape(league.ChiefName)));
+  m_BattlePower->SetText(NumberFormatUtils::FormatNum(static_cast<float>(league.BattlePower)));
+  m_LeagueMoney->SetText(
+      Localize("UnionPlayerInteraction_6", NumberFormatUtils::FormatNum(static_cast<float>(league.PublicMoney))));
+  ShowNotice();
+
+  const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(league.Level);
+  if (!level || level->ClassNum.empty()) {
+    Log::Error("drLevel == null Level = {0}", league.Level);
+    return;
+  }
+  m_MemberCountText->SetText(Format("{0}/{1}", league.MemberCount, level->ClassNum[0]));
+  m_LevelText->SetText(std::to_string(league.Level));
+  m_ExpText->SetText(Format("{0}/{1}", NumberFormatUtils::FormatNum(static_cast<float>(league.Exp)),
+                            NumberFormatUtils::FormatNum(static_cast<float>(level->ExpTime))));
+  // A level without a next one has no experience to gather: the bar is full.
+  m_Slider->SetFillAmount(level->ExpTime > 0 ? static_cast<float>(league.Exp) / static_cast<float>(level->ExpTime)
+                                             : 1.0f);
+
+  if (!TableMgr::FindDataRow<DRMainlanguage>(league.Language)) return ShowLanguage();
+  ShowLanguage();
+  m_Exp = league.Exp;
+  ShowFlag();
+}
+
+void LeagueInfoTab::OpenBoard() {
+  const League& league = Model();
+  if (league.LeagueId == 0) return ErrorCodeManager::ShowMessage(1124);
+  UIExtension::OpenUIForm(
+      UIFormId::LeagueMessage,
+      LeagueMessageParam{.LeagueId = league.LeagueId, .ShortName = league.ShortName(), .Name = league.Name});
+}
+
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "base/Scope.h"
+#include "ui/widgets/TabBase.h"
+
+namespace velmora {
+
+class CommonText;
+class Image;
+class LeagueIcon;
+class Text;
+
+// The own alliance's harbour page: names, flag, level, members, notice and the ways to its other rooms.
+class LeagueInfoTab : public TabBase {
+ public:
+  explicit LeagueInfoTab(Handle<SceneObject> parent);
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+
+ private:
+  void Refresh();
+  void ShowName();
+  void ShowNotice();
+  void ShowLanguage();
+  void ShowFlag();
+  void OpenBoard();
+
+  Handle<Text> m_LeagueName;
+  Handle<Text> m_PresidentName;
+  Handle<Text> m_BattlePower;
+  Handle<Text> m_LanguageText;
+  Handle<Text> m_ExpText;
+  Handle<Text> m_MemberCountText;
+  Handle<Text> m_Notice;
+  Handle<Text> m_Date;
+  Handle<Text> m_LevelText;
+  Handle<Text> m_LeagueMoney;
+  Handle<Image> m_Slider;
+  Ref<LeagueIcon> m_Flag;
+  bool m_FlagReady = false;
+  // What the level form is shown; taken at the last complete refresh.
+  int m_Exp = 0;
+  Scope m_WhileShown;
+};
+
+}  // namespace velmora
