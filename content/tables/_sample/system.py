@@ -41,7 +41,7 @@ NOTICES = {
     9: (SYSTEM, "City Moved", "Your city was driven from its anchorage."),
     10: (SYSTEM, "City Rebuilt", "Your people have rebuilt the city in safer waters."),
     11: (ALLIANCE, "New Vice President", "The alliance has a new vice president."),
-    12: (SYSTEM, "Target Gone", "Your fleet found its target gone, and has turned back."),
+    12: (SYSTEM, "Target Gone", "Your {0} found no {1} where it sailed, and has turned back."),
     13: (ALLIANCE, "Rally", "An ally calls for a rally against an enemy."),
     14: (ALLIANCE, "Great Hunt", "An ally calls for a rally against a great beast."),
     15: (ALLIANCE, "Sent Home", "Your fleet was dismissed from the rally."),

@@ -16,7 +16,6 @@
 #include "data/rows/DRPirateattack.h"
 #include "data/rows/DRSlgcurrency.h"
 #include "data/rows/DRSystemnotificationtype.h"
-#include "data/rows/DRUnionclassright.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -103,39 +102,6 @@ Correspondent CorrespondentOf(const Msg::PbReportHead& head) {
   const int headId = icon ? TryParse<int>(*icon).value_or(0) : 0;
   if (fromOther) return {mail.SenderId, mail.SenderName, headId};
   return {mail.ReceiverId, mail.ReceiverName, headId};
-}
-
-std::string NoticeTitle(int type) {
-  const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(type);
-  return row ? row->NotificationName.Val() : std::string();
-}
-
-// A notice's arguments come from other players too: they are escaped like chat.
-std::string NoticeText(const Msg::PbReportHead& head, int type, bool withArguments) {
-  std::vector<std::string> arguments;
-  if (withArguments) {
-    for (size_t i = 2; i < head.Parameters.size(); ++i) arguments.push_back(EscapeChat(head.Parameters[i]));
-  }
-  using Msg::ESystemNotification;
-  const auto notice = static_cast<ESystemNotification>(type);
-  if ((notice == ESystemNotification::EallianceIdentityChange ||
-       notice == ESystemNotification::DesignateDeputyLeader) &&
-      !arguments.empty()) {
-    const auto rank = TableMgr::GetDataRow<DRUnionclassright>(Parse<int>(arguments.back()));
-    if (!rank) throw std::out_of_range(Format("no alliance class {0}", arguments.back()));
-    arguments.back() = rank->Name.Val();
-  }
-  if (notice == ESystemNotification::WarShieldEnabled && arguments.size() >= 3) {
-    arguments[1] = Localize(arguments[1]);
-    arguments[2] = MailUtils::FormatDate(Parse<int64_t>(arguments[2]), "yyyy-MM-dd HH:mm:ss");
-  }
-  if (notice == ESystemNotification::DisbandLegion && arguments.size() >= 3 && arguments[1].empty()) {
-    arguments[1] = Localize(arguments[2]);
-  }
-  const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(type);
-  if (!row) throw std::out_of_range(Format("no notice type {0}", type));
-  std::vector<FormatArg> args(arguments.begin(), arguments.end());
-  return row->NotificationContent.GetStringList(args);
 }
 
 }  // namespace
@@ -703,10 +669,11 @@ void MailFormController::FillNotification(ReferenceCollector& rc, const ReportRo
   }
   const int type = IntParameter(head, 0);
   const bool isGm = type == static_cast<int>(Msg::ESystemNotification::Gmsystem);
-  const std::string title = isGm ? EscapeChat(Parameter(head, 1)) : NoticeTitle(type);
+  const std::string title = isGm ? EscapeChat(Parameter(head, 1)) : MailUtils::SystemNotificationTitle(type);
   rc.Get<Text>("Title")->SetText("<color=#379407>" + title + "</color>");
   const int attachments = IntParameter(head, isGm ? 2 : 1);
-  rc.Get<Text>("Desc")->SetText(NoticeText(head, type, !isGm));
+  // A free notice has no arguments.
+  rc.Get<Text>("Desc")->SetText(MailUtils::SystemNotificationContent(head, isGm ? head.Parameters.size() : 2));
   if (const auto config = TableMgr::FindDataRow<DRSystemnotificationtype>(type); config && !config->MailCorner.empty())
     Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset(config->MailCorner));
   SetActive(rc, "ItemIcon", attachments > 0);

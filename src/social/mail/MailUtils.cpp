@@ -5,15 +5,21 @@
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Parse.h"
 #include "core/services/localization/Localize.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSoldier.h"
+#include "data/rows/DRSubship.h"
+#include "data/rows/DRSystemnotificationtype.h"
+#include "data/rows/DRUnionclassright.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
+#include "models/heroes/Staff.h"
 #include "models/player/UserInfo.h"
 #include "models/world/ReplayBattleParam.h"
+#include "panels/helpers/ChatEscape.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/StringHelper.h"
@@ -27,6 +33,100 @@ Ptr<const Msg::PbMailHead> MailUtils::ToMailHead(const Ref<const Msg::Packet>& h
   const auto report = head.As<const Msg::PbReportHead>();
   if (report && report->MailHead) return &*report->MailHead;
   return head.As<const Msg::PbMailHead>();
+}
+
+std::string MailUtils::MailListTitle(Msg::EMailType kind) {
+  using Kind = Msg::EMailType;
+  switch (kind) {
+    case Kind::Normal: return "\u90AE\u4EF6";
+    case Kind::BattleReport: return Localize("BattleReport");
+    case Kind::CollectionReport: return Localize("ResourceCollectionReport");
+    case Kind::KillMonsterReport: return Localize("MonsterReport");
+    case Kind::SystemNotification:
+    case Kind::League: return Localize("SystemNotificationText1");
+    default: return Format("Invalid EMailType {0}", kind);
+  }
+}
+
+std::string MailUtils::SystemNotificationTitle(int notificationType) {
+  const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(notificationType);
+  if (!row) throw std::out_of_range(Format("no notice type {0}", notificationType));
+  return row->NotificationName.Val();
+}
+
+namespace {
+
+std::string& ArgumentAt(std::vector<std::string>& arguments, size_t index) {
+  if (index >= arguments.size()) throw std::out_of_range(Format("argument {0} is missing", index));
+  return arguments[index];
+}
+
+// Some arguments are names or times to be looked up before they are shown.
+void TranslateArguments(Msg::ESystemNotification notice, std::vector<std::string>& arguments) {
+  using Msg::ESystemNotification;
+  switch (notice) {
+    case ESystemNotification::EallianceIdentityChange:
+    case ESystemNotification::DesignateDeputyLeader:
+      if (!arguments.empty()) {
+        const auto rank = TableMgr::GetDataRow<DRUnionclassright>(Parse<int>(arguments.back()));
+        if (!rank) throw std::out_of_range(Format("no alliance class {0}", arguments.back()));
+        arguments.back() = rank->Name.Val();
+      }
+      break;
+    case ESystemNotification::MarchingTargetChangeInformation:
+      if (!arguments.empty()) {
+        const auto team = ModelManager::Get<Staff>().GetTeam(Parse<int>(arguments[0]));
+        if (!team) throw std::out_of_range(Format("no fleet {0}", arguments[0]));
+        const auto ship = TableMgr::GetDataRow<DRSubship>(team->ShipId);
+        if (!ship) throw std::out_of_range(Format("no ship {0}", team->ShipId));
+        arguments[0] = ship->Name.Val();
+        ArgumentAt(arguments, 2) = ship->Name.Val();
+      }
+      break;
+    case ESystemNotification::DisbandLegion:
+      if (ArgumentAt(arguments, 1).empty()) arguments[1] = Localize(ArgumentAt(arguments, 2));
+      break;
+    case ESystemNotification::WarShieldEnabled:
+      ArgumentAt(arguments, 1) = Localize(arguments[1]);
+      ArgumentAt(arguments, 2) = MailUtils::FormatDate(Parse<int64_t>(arguments[2]), "yyyy-MM-dd HH:mm:ss");
+      break;
+    case ESystemNotification::EpassiveRelocation: {
+      const std::string from = ArgumentAt(arguments, 0);
+      const std::string to = ArgumentAt(arguments, 1);
+      arguments.erase(arguments.begin(), arguments.begin() + 2);
+      arguments.push_back(from.empty() ? std::string() : Localize("SystemNotificationText10001", from, to));
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+// The arguments come from other players too, so they are escaped like chat before they are placed.
+std::string MailUtils::SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument) {
+  if (head.Parameters.empty()) throw std::out_of_range("the notice has no type");
+  const int type = Parse<int>(head.Parameters[0]);
+  std::vector<std::string> arguments;
+  for (size_t i = firstArgument; i < head.Parameters.size(); ++i) arguments.push_back(EscapeChat(head.Parameters[i]));
+  TranslateArguments(static_cast<Msg::ESystemNotification>(type), arguments);
+  const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(type);
+  if (!row) throw std::out_of_range(Format("no notice type {0}", type));
+  const std::vector<FormatArg> args(arguments.begin(), arguments.end());
+  return row->NotificationContent.GetStringList(args);
+}
+
+std::string NoBreakingSpaces(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (const char c : text) {
+    if (c == ' ') {
+      result += "\u00A0";
+    } else {
+      result += c;
+    }
+  }
+  return result;
 }
 
 std::string MailUtils::BattleReportTitle(bool isShare, bool isAttack, bool isWin) {

@@ -6,6 +6,7 @@
 
 #include "base/Ref.h"
 #include "messages/Mail.h"
+#include "models/ModelManager.h"
 #include "models/mail/MailList.h"
 
 namespace velmora {
@@ -30,6 +31,11 @@ class MailUtils {
   static Ptr<Msg::PbMailHead> ToMailHead(const Ref<Msg::Packet>& head) { return MailList::ToMailHead(head); }
   static Ptr<const Msg::PbMailHead> ToMailHead(const Ref<const Msg::Packet>& head);
 
+  static std::string MailListTitle(Msg::EMailType kind);
+  static std::string SystemNotificationTitle(int notificationType);
+  // The text of a notice of a type from the table, its arguments taken from `firstArgument` of the head's parameters
+  // on. Throws when the head does not give what its type needs.
+  static std::string SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument);
   static std::string BattleReportTitle(bool isShare, bool isAttack, bool isWin);
   static std::string KillMonsterTitle(bool isWin);
   static std::string MailListBattleDescription(const std::string& userName, bool isAttack);
@@ -59,7 +65,20 @@ class MailUtils {
   static void SortHeads(std::vector<Ref<Msg::Packet>>& heads);
   // Asks the server to mark the head read, if it is unread. The head itself is left as it is.
   static void SetMailRead(const Msg::PbMailHead& head);
+
+  // The head or body held for the mail when it is of that class.
+  template <class Record>
+  static Ref<const Record> GetMailHead(Msg::EMailType kind, int64_t id) {
+    return ModelManager::Get<MailList>().GetMailHead(kind, id).As<const Record>();
+  }
+  template <class Record>
+  static Ref<const Record> GetMailBody(Msg::EMailType kind, int64_t id) {
+    return ModelManager::Get<MailList>().GetMailBody(kind, id).As<const Record>();
+  }
 };
+
+// Keeps a line of text whole: the text renderer breaks lines at plain spaces only.
+std::string NoBreakingSpaces(std::string_view text);
 
 // Green or red, bold: the titles of the report rows.
 std::string GreenBold(const std::string& text);

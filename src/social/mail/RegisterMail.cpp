@@ -2,6 +2,9 @@
 
 #include "social/mail/MailFormController.h"
 #include "social/mail/SLGMailBattleReportFormController.h"
+#include "social/mail/SLGResourceCollectionFormController.h"
+#include "social/mail/SLGSystemNotificationFormController.h"
+#include "social/mail/SLGTransportReportFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -10,6 +13,9 @@ void RegisterMail() {
   auto& forms = FormControllers();
   forms.Add<MailFormController>();
   forms.Add<SLGMailBattleReportFormController>();
+  forms.Add<SLGResourceCollectionFormController>();
+  forms.Add<SLGSystemNotificationFormController>();
+  forms.Add<SLGTransportReportFormController>();
 }
 
 }  // namespace velmora

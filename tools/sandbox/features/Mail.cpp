@@ -1,6 +1,7 @@
 // Mailboxes, and letters between players.
 #include "sandbox/features/Mail.h"
 
+#include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSlgskill.h"
 #include "messages/Mail.h"
@@ -29,6 +30,20 @@ std::string Encoded(const Packet& packet) {
   std::string bytes;
   packet.WriteTo(bytes);
   return bytes;
+}
+
+// The mailbox's badges count the unread mail of each kind: 14001 for battle reports to 14007 for the alliance's.
+ERedDotId BadgeOf(EMailType kind) { return ERedDotId{EnumValue(ERedDotId::MainMail) + EnumValue(kind)}; }
+
+void SyncBadge(Player& player, EMailType kind) {
+  if (kind == EMailType::Normal || kind == EMailType::Num) return;
+  int unread = 0;
+  for (auto& [id, mail] : player.State<Mailbox>().Mails)
+    unread += mail.Common().MailType == kind && mail.Common().Read == EMailRead::No;
+  const int badge = EnumValue(BadgeOf(kind));
+  std::erase_if(player.Info.RedPoint, [badge](const PbRedPoint& dot) { return dot.ID == badge; });
+  if (unread > 0) player.Info.RedPoint.push_back(PbRedPoint({.ID = badge, .Num = unread}));
+  player.Push(NsSyncRedDotSwitch({.ID = badge, .Num = unread}));
 }
 
 Mail& MailWithId(Player& player, int64_t id) {
@@ -60,14 +75,18 @@ NsGetMailBody Open(Player& player, const NcGetMailBody& request) {
   // The client fetches these unasked.
   const bool isAhead =
       mail.Head.ReportType == EReportType::BeScouted || mail.Head.ReportType == EReportType::ManorChange;
-  if (!isAhead) mail.Common().Read = EMailRead::Yes;
+  if (!isAhead && std::exchange(mail.Common().Read, EMailRead::Yes) == EMailRead::No)
+    SyncBadge(player, mail.Common().MailType);
   return NsGetMailBody(
       {.MailId = request.MailId, .MailType = request.MailType, .MailBody = {mail.Body.begin(), mail.Body.end()}});
 }
 
 NsRemoveMail Remove(Player& player, const NcRemoveMail& request) {
-  Require(MailWithId(player, request.MailId).Common().Lock == EMailLock::Off, "The mail is locked.");
+  Mail& mail = MailWithId(player, request.MailId);
+  Require(mail.Common().Lock == EMailLock::Off, "The mail is locked.");
+  const EMailType kind = mail.Common().MailType;
   player.State<Mailbox>().Mails.erase(request.MailId);
+  SyncBadge(player, kind);
   return NsRemoveMail({.MailId = request.MailId, .MailType = request.MailType});
 }
 
@@ -77,7 +96,13 @@ NsChangeMailLock Lock(Player& player, const NcChangeMailLock& request) {
 }
 
 NsChangeMailRead MarkRead(Player& player, const NcChangeMailRead& request) {
-  for (const int64_t id : request.MailIdList) MailWithId(player, id).Common().Read = EMailRead::Yes;
+  std::set<EMailType> kinds;
+  for (const int64_t id : request.MailIdList) {
+    PbMailHead& mail = MailWithId(player, id).Common();
+    mail.Read = EMailRead::Yes;
+    kinds.insert(mail.MailType);
+  }
+  for (const EMailType kind : kinds) SyncBadge(player, kind);
   return NsChangeMailRead({.MailType = request.MailType, .MailIdList = request.MailIdList});
 }
 
@@ -106,6 +131,15 @@ void Post(Player& sender, Player& receiver, const std::string& text) {
   DeliverMail(receiver, PbReportHead({.MailHead = head, .Parameters = parameters}), letter);
   head.Read = EMailRead::Yes;
   DeliverMail(sender, PbReportHead({.MailHead = head, .Parameters = parameters}), letter);
+}
+
+// Names are compared as they are written.
+NsCheckName CheckName(Player& player, const NcCheckName& request) {
+  for (Player* each : player.GetRealm().Players()) {
+    if (each->Info.UserName != request.Name) continue;
+    return NsCheckName({.Name = each->Info.UserName, .Uid = each->Id(), .HeadId = each->Info.UserIcon, .IsHave = true});
+  }
+  return NsCheckName({.Name = request.Name, .IsHave = false});
 }
 
 void SendLetter(Player& player, const NcAddMailLetter& request) {
@@ -218,21 +252,28 @@ void LetterFrom(Player& player, const Realm::Words& words) {
   Post(*sender, player, text);
 }
 
-// mail KIND: a report of that kind, as the world would send it.
+// What a new captain finds in the mailbox: a welcome with some gold and fish, which are theirs at once.
+void Welcome(Player& player) {
+  const std::vector<PbResource> gifts = {PbResource({.Type = EnumValue(EMoneyType::MtGold), .Num = 5000}),
+                                         PbResource({.Type = EnumValue(EMoneyType::MtFish), .Num = 200})};
+  const int type = EnumValue(ESystemNotification::FirstLogin);
+  const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::SystemNotification}),
+                           .ReportType = EReportType::SystemNotification,
+                           .Parameters = {std::to_string(type), std::to_string(gifts.size())}});
+  for (const PbResource& gift : gifts) AddMoney(player, static_cast<EMoneyType>(gift.Type), gift.Num);
+  DeliverMail(player, head,
+              PbSystemNotificationReportBody(
+                  {.MailType = EMailType::SystemNotification,
+                   .NotificationType = type,
+                   .Ticks = player.Now(),
+                   .Contains = {PbMailContain({.Type = EnumValue(LootGoodsType::Money), .Attachs = gifts})}}));
+}
+
+// mail KIND [COUNT]: a report of that kind, as the world would send it.
 void MailOfKind(Player& player, const Realm::Words& words) {
   const std::string& kind = words.at(0);
   if (kind == "welcome") {
-    const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::SystemNotification}),
-                             .ReportType = EReportType::SystemNotification,
-                             .Parameters = {std::to_string(EnumValue(ESystemNotification::FirstLogin)), "2"}});
-    DeliverMail(player, head,
-                PbSystemNotificationReportBody(
-                    {.MailType = EMailType::SystemNotification,
-                     .NotificationType = EnumValue(ESystemNotification::FirstLogin),
-                     .Ticks = player.Now(),
-                     .Contains = {PbMailContain(
-                         {.Type = EnumValue(LootGoodsType::Money),
-                          .Attachs = {PbResource({.Type = 1, .Num = 5000}), PbResource({.Type = 4, .Num = 200})}})}}));
+    Welcome(player);
   } else if (kind == "bescouted") {
     const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
                              .ReportType = EReportType::BeScouted,
@@ -244,12 +285,79 @@ void MailOfKind(Player& player, const Realm::Words& words) {
                              .ScoutResult = EScoutResultType::EscoutTypeSuccess,
                              .UserName = "Captain Rook",
                              .ScoutTaretType = EScoutTargetType::EscoutCityHall}));
+  } else if (kind == "collection") {
+    const int count = words.size() > 1 ? Parse<int>(words[1]) : 1;
+    const auto& yards = Rows<DRCollectionyard>();
+    Require(!yards.empty(), "There is no resource point.");
+    const auto item = [](int id, int count) { return PbLootResult({id, EnumValue(LootGoodsType::Slgprop), count}); };
+    for (int i = 0; i < count; ++i) {
+      const DRCollectionyard& yard = yards[static_cast<size_t>(i) % yards.size()];
+      const bool isComplete = i % 3 != 2;
+      ReportGathering(player, yard, PbVector2({.X = 469, .Y = 322}), 12000 + 37 * i, isComplete, {item(1002, 1)},
+                      isComplete ? std::vector{item(1001, 2), item(1003, 1)} : std::vector<PbLootResult>());
+    }
+  } else if (kind == "target-gone") {
+    // The first fleet found no monster where it sailed.
+    const int type = EnumValue(ESystemNotification::MarchingTargetChangeInformation);
+    DeliverMail(player,
+                PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::SystemNotification}),
+                              .ReportType = EReportType::SystemNotification,
+                              .Parameters = {std::to_string(type), "0", "0", "sea monster", "0"}}),
+                PbSystemNotificationReportBody(
+                    {.MailType = EMailType::SystemNotification, .NotificationType = type, .Ticks = player.Now()}));
+  } else if (kind == "transport") {
+    // From the first ally.
+    Player* ally = nullptr;
+    for (Player* each : player.GetRealm().Players()) {
+      if (!ally && each != &player && each->Info.LeagueId != 0 && each->Info.LeagueId == player.Info.LeagueId)
+        ally = each;
+    }
+    Require(ally != nullptr, "The player has no ally.");
+    ReportTransport(*ally, &player,
+                    {PbResource({.Type = EnumValue(EMoneyType::MtGold), .Num = 500}),
+                     PbResource({.Type = EnumValue(EMoneyType::MtWood), .Num = 300})});
   } else {
     throw Refusal("No such kind of mail: " + kind);
   }
 }
 
 }  // namespace
+
+void ReportGathering(Player& player, const DRCollectionyard& yard, const PbVector2& pos, int amount, bool isComplete,
+                     const std::vector<PbLootResult>& finds, const std::vector<PbLootResult>& rewards) {
+  const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::CollectionReport}),
+                           .ReportType = isComplete ? EReportType::CollectionSucceed : EReportType::CollectionFailed,
+                           .Pos = pos,
+                           .TableId = yard.Id,
+                           .Parameters = {std::to_string(yard.Type), std::to_string(amount)}});
+  DeliverMail(player, head,
+              PbCollectionReportBody({.TableId = yard.Id,
+                                      .Pos = pos,
+                                      .Resource = PbResource({.Type = yard.Type, .Num = amount}),
+                                      .LootResults = finds,
+                                      .EndLootResults = rewards,
+                                      .Ticks = player.Now()}));
+}
+
+void ReportTransport(Player& sender, Player* receiver, const std::vector<PbResource>& goods) {
+  std::vector<std::string> parameters = {receiver ? "True" : "False"};
+  for (const PbResource& each : goods) {
+    parameters.push_back(std::to_string(each.Type));
+    parameters.push_back(std::to_string(each.Num));
+  }
+  const auto headFor = [&](EReportType type) {
+    return PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::TransportReport,
+                                                 .ReceiverId = receiver ? receiver->Id() : 0,
+                                                 .SenderId = sender.Id(),
+                                                 .ReceiverName = receiver ? receiver->Info.UserName : "",
+                                                 .SenderName = sender.Info.UserName}),
+                         .ReportType = type,
+                         .Parameters = parameters});
+  };
+  // A transport report has no body.
+  DeliverMail(sender, headFor(EReportType::TransportSend), PbResource());
+  if (receiver) DeliverMail(*receiver, headFor(EReportType::TransportReceive), PbResource());
+}
 
 void DeliverMail(Player& player, PbReportHead head, const Packet& body) {
   Mailbox& mailbox = player.State<Mailbox>();
@@ -259,6 +367,7 @@ void DeliverMail(Player& player, PbReportHead head, const Packet& body) {
   mail.Common().Ticks = player.Now();
   body.WriteTo(mail.Body);
   player.Push(NsAddNewMail({.MailType = mail.Common().MailType, .Head = Encoded(mail.Head)}));
+  if (mail.Common().Read == EMailRead::No) SyncBadge(player, mail.Common().MailType);
 }
 
 void RegisterMail(Realm& realm) {
@@ -269,6 +378,10 @@ void RegisterMail(Realm& realm) {
   realm.On(Lock);
   realm.On(MarkRead);
   realm.On(SendLetter);
+  realm.On(CheckName);
+  realm.Listen([](Player& player, const Created&) {
+    if (!player.IsVeteran) Welcome(player);
+  });
   realm.On(BattleInfo);
   realm.Command("letter", LetterFrom);
   realm.Command("mail", MailOfKind);

@@ -2,11 +2,23 @@
 
 #include "messages/Report.h"
 
+namespace velmora {
+struct DRCollectionyard;
+}
+
 namespace velmora::sandbox {
 
 class Player;
 
 // Files a mail and tells the client. The head needs its kind, and its sender if it has one; the rest is filled in.
 void DeliverMail(Player& player, Msg::PbReportHead head, const Msg::Packet& body);
+
+// A gathering's report: where, how much, and what was found on the way (`finds`) and for finishing (`rewards`).
+void ReportGathering(Player& player, const DRCollectionyard& yard, const Msg::PbVector2& pos, int amount,
+                     bool isComplete, const std::vector<Msg::PbLootResult>& finds = {},
+                     const std::vector<Msg::PbLootResult>& rewards = {});
+// Both sides hear of a transport: the sender that it sent the goods, the receiver that it received them. Without a
+// receiver the goods came back, and only the sender hears of it.
+void ReportTransport(Player& sender, Player* receiver, const std::vector<Msg::PbResource>& goods);
 
 }  // namespace velmora::sandbox

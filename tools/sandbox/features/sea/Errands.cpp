@@ -2,6 +2,7 @@
 #include "base/Parse.h"
 #include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRSlgprop.h"
 #include "messages/Battle.h"
 #include "messages/Manor.h"
 #include "sandbox/features/Mail.h"
@@ -185,6 +186,23 @@ void Gather(Player& player, Voyage& voyage) {
   Begin(player, voyage, Voyage::Stage::Working, AmountToGather(player, voyage, spot) * kTicksPerHour / perHour);
 }
 
+constexpr int kGatheringFind = 1002;
+constexpr int kGatheringReward = 1001;
+constexpr int kFindingAmount = 1000;
+
+// A gathering that was not cut short earns an item, and a large haul turns up another on the way; both go home with
+// the fleet.
+void ReportGathering(Player& player, const DRCollectionyard& yard, Voyage& voyage, int amount, bool isComplete) {
+  const auto item = [](int id) { return PbLootResult({id, EnumValue(LootGoodsType::Slgprop), 1}); };
+  std::vector<PbLootResult> finds;
+  std::vector<PbLootResult> rewards;
+  if (amount >= kFindingAmount && FindRow<DRSlgprop>(kGatheringFind)) finds.push_back(item(kGatheringFind));
+  if (isComplete && FindRow<DRSlgprop>(kGatheringReward)) rewards.push_back(item(kGatheringReward));
+  voyage.Cargo.insert(voyage.Cargo.end(), finds.begin(), finds.end());
+  voyage.Cargo.insert(voyage.Cargo.end(), rewards.begin(), rewards.end());
+  ReportGathering(player, yard, PosOf(voyage.Target()), amount, isComplete, finds, rewards);
+}
+
 void EndGathering(Player& player, Voyage& voyage) {
   Realm& realm = player.GetRealm();
   Spot spot = SpotAt(realm, voyage.Target());
@@ -194,6 +212,7 @@ void EndGathering(Player& player, Voyage& voyage) {
       static_cast<double>(player.Now() - voyage.StartAt) / static_cast<double>(voyage.EndAt - voyage.StartAt);
   const int amount = ToInt(AmountToGather(player, voyage, spot) * std::min(done, 1.0));
   StowMoney(voyage, yard.Type, amount);
+  ReportGathering(player, yard, voyage, amount, done >= 1.0);
   spot.Left -= amount;
   if (spot.Left <= 0) spot = {.RegrowsAt = player.Now() + yard.RefreshTime * kTicksPerSecond};
   SetSpot(realm, voyage.Target(), spot);
@@ -207,6 +226,7 @@ void LoseManor(Player& player, Cell cell) {
 // The ally's stores take the load; when the city has moved away, the fleet brings it home.
 void Deliver(Player& player, Voyage& voyage) {
   const auto ally = CityAt(player.GetRealm(), voyage.Target());
+  ReportTransport(player, ally ? &*ally : nullptr, voyage.Delivery);
   for (const PbResource& resource : std::exchange(voyage.Delivery, {})) {
     if (ally) {
       AddMoney(*ally, static_cast<EMoneyType>(resource.Type), resource.Num);

@@ -1,0 +1,110 @@
+#include "social/mail/SLGSystemNotificationFormController.h"
+
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Mail.h"
+#include "panels/helpers/ChatEscape.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "social/mail/MailUtils.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EMailType;
+constexpr int kMailLockedCode = 1137;
+
+// A notice is filed either as the game's or as the alliance's.
+template <class Record>
+Ref<const Record> Lookup(int64_t mailId, Ref<const Record> (*get)(Kind, int64_t)) {
+  if (auto found = get(Kind::SystemNotification, mailId)) return found;
+  return get(Kind::League, mailId);
+}
+
+}  // namespace
+
+SLGSystemNotificationFormController::Parameters SLGSystemNotificationFormController::Sample() { return {.MailId = 1}; }
+
+void SLGSystemNotificationFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("Delete_btn")->OnClick.Add(this, &Self::OnClickDelete);
+}
+
+void SLGSystemNotificationFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<MailList::EADeleteMail>(this, &Self::OnEventDelete);
+  m_parameters = userData.GetOr(Parameters());
+  // A reused form shows nothing of the last notice, even when this one is not here.
+  Clear();
+  m_Head = Lookup<Msg::PbReportHead>(m_parameters.MailId, &MailUtils::GetMailHead<Msg::PbReportHead>);
+  m_ReportBody = Lookup<Msg::PbSystemNotificationReportBody>(
+      m_parameters.MailId, &MailUtils::GetMailBody<Msg::PbSystemNotificationReportBody>);
+  if (!m_Head || !m_ReportBody) return;
+  OnShowNotification();
+}
+
+void SLGSystemNotificationFormController::Clear() {
+  RC().Get<Text>("TitleText")->SetText("");
+  RC().Get<Text>("TimeText")->SetText("");
+  RC().Get<Text>("BodyText")->SetText("");
+  RC().Get("Panel")->SetActive(false);
+}
+
+void SLGSystemNotificationFormController::OnShowNotification() {
+  try {
+    const int type = Parse<int>(m_Head->Parameters.at(0));
+    if (type == static_cast<int>(Msg::ESystemNotification::Gmsystem)) {
+      ShowInfo(EscapeChat(m_ReportBody->Title), NoBreakingSpaces(EscapeChat(m_ReportBody->MainBody)));
+    } else {
+      ShowInfo(MailUtils::SystemNotificationTitle(type),
+               NoBreakingSpaces(MailUtils::SystemNotificationContent(*m_Head, 2)));
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Show NotificationContent is wrong! {0}", error.what());
+  }
+}
+
+void SLGSystemNotificationFormController::ShowInfo(const std::string& title, const std::string& text) {
+  RC().Get<Text>("TitleText")->SetText(title);
+  RC().Get<Text>("TimeText")->SetText(MailUtils::FormatDate(m_ReportBody->Ticks, "yyyy-MM-dd"));
+  RC().Get<Text>("BodyText")->SetText(text);
+  SetProps();
+}
+
+// The cells belong to this opening: one that loads after the form has closed is not shown.
+void SLGSystemNotificationFormController::SetProps() {
+  RC().Get("Panel")->SetActive(!m_ReportBody->Contains.empty());
+  const auto panel = RC().Get("PropBodyPanel");
+  for (const Msg::PbMailContain& contain : m_ReportBody->Contains) {
+    for (const Msg::PbResource& resource : contain.Attachs) {
+      const SlgBagPropNew::Param param{.New = false,
+                                       .Num = resource.Num,
+                                       .Id = resource.Type,
+                                       .ShowTips = true,
+                                       .GoodsType = static_cast<LootGoodsType>(contain.Type)};
+      UIEntityBase::Pop<SlgBagPropNew>(WhileOpen(), param,
+                                       {this, [panel](SlgBagPropNew& cell) { cell.SetParent(panel); }});
+    }
+  }
+}
+
+void SLGSystemNotificationFormController::OnClickDelete() {
+  if (!m_Head) return;
+  const auto mail = MailUtils::ToMailHead(m_Head);
+  if (!mail) return;
+  if (mail->Lock == Msg::EMailLock::On) return ErrorCodeManager::ShowMessage(kMailLockedCode);
+  const Kind kind = mail->MailType;
+  const int64_t id = m_parameters.MailId;
+  MailUtils::SecondConfirm(
+      {}, {this, [kind, id] { HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kind, .MailId = id})); }});
+}
+
+// Any deletion closes the notice.
+void SLGSystemNotificationFormController::OnEventDelete(const MailList::EADeleteMail&) { Close(); }
+
+}  // namespace velmora

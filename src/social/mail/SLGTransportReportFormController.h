@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Ref.h"
+#include "messages/Forward.h"
+#include "ui/UIFormController.h"
+#include "ui/widgets/LoopList.h"
+
+namespace velmora {
+
+// Every transport report, newest first. Opening it reads them all.
+class SLGTransportReportFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+  void OnEscape() override { Close(); }
+
+ private:
+  using Self = SLGTransportReportFormController;
+
+  void RefreshUI();
+  void FillRow(LoopList::Cell& cell, int index);
+
+  LoopList m_List;
+  std::vector<Ref<const Msg::PbReportHead>> m_Heads;
+};
+
+}  // namespace velmora
