@@ -26,13 +26,16 @@ ENTRIES = [
     (ACTIVITY, "Notice Board", "The day's work and its pay.", "DailyTask", (28.9, 8.6)),
 ]
 opening_research = {building: level * 100 + 1 for level, building in OPENS_BUILDING.items()}
+# Gates that open only once the captain has gone far enough in another dungeon: the entry, that dungeon and its row.
+FURTHER_GATES = {11: (1033002, 10)}
 for id, (kind, name, description, figure, (x, z), *gate) in enumerate(ENTRIES, 1):
     across, up = COLLEGE_REACH if id == 1 else ROOM_REACH
     row("Citybasics", id, Buildingname=Text(name), BuildingType=kind, UnlockLv=opening_research.get(id, 0),
         BuildingDescription=Text(description), AnimationResources=f"City_{figure}", Coordinate=(x, z),
         TouchcoordinatesLeftUp=(round(x - across, 2), round(z + up, 2)),
         TouchcoordinatesRightDown=(round(x + across, 2), round(z - up, 2)),
-        OpenState=1, **dict(zip(["DungeonID", "UnlockPlayer"], gate)))
+        OpenState=1, **dict(zip(["DungeonID", "UnlockPlayer"], gate)),
+        **dict(zip(["UnlockDungeon", "UnlockDungeonF"], FURTHER_GATES.get(id, ()))))
 
 
 def producer(currency, per_level):

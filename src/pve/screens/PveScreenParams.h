@@ -57,6 +57,18 @@ struct PveInteractiveItemParam {
   Ref<pve::ThreeChooseOneBehaviorParam> threeChooseOne;
 };
 
+// Where the dungeon detail is opened from: the end of a finished run, or the chart of dungeons.
+VELMORA_ENUM(InstanceDetailFromType, Settlement, InstanceSelectForm);
+
+// The user data of the form InstanceDetail.
+struct InstanceDetailFromParam {
+  // The dungeon's entity id.
+  int TableId = 0;
+  InstanceDetailFromType InstanceDetailType = InstanceDetailFromType::InstanceSelectForm;
+  // After a run in a dark room there is no going on from the detail.
+  bool IsDarkRoom = false;
+};
+
 // The user data of the form PveRouteDetails, filled by the battle screen.
 struct PveRouteDetailsParam {
   Handle<pve::Pve> pve;

@@ -10,7 +10,9 @@
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/flow/InstanceDetailFormController.h"
 #include "pve/screens/flow/InstanceHeroSelectFormController.h"
+#include "pve/screens/flow/InstanceSelectFormController.h"
 #include "pve/screens/flow/PveScrollBagFormController.h"
 #include "pve/screens/flow/PveSkillDetailFormController.h"
 #include "ui/UIExtension.h"
@@ -145,6 +147,66 @@ TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
   // The scroll of fire asks for its target on the board, where the battle screen takes over.
   EXPECT_TRUE(Battle().IsTargetSelecting());
   EXPECT_EQ(held(kFireScroll), fire);
+}
+
+// The chart lists the dungeons in the table's order, without the dark rooms and without the tutorial's shoals, each
+// revealed a step after the one before; a second opening reuses the views.
+TEST_F(PveFlowTest, TheChartRevealsTheDungeonsInTurnAndReusesItsViews) {
+  constexpr int kCove = 1031000;
+  constexpr int kCave = 1032001;
+  auto& model = ModelManager::Get<PveModel>();
+  model.IsEnterPve = false;
+  model.IsNovicePve = true;
+  UIExtension::OpenUIForm(UIFormId::InstanceSelect);
+  m_Player.WaitOpen("InstanceSelect");
+  auto& chart = dynamic_cast<InstanceSelectFormController&>(
+      UIExtension::GetUIFormByTableId(UIFormId::InstanceSelect)->Controller());
+  const std::vector<int> listed = chart.ListedDungeons();
+  ASSERT_GT(listed.size(), 3u);
+  EXPECT_THAT(listed, testing::Not(testing::Contains(kCave)));
+  EXPECT_EQ(listed.front(), PveModel::kNoviceDungeonId);
+
+  m_Player.Advance(InstanceSelectFormController::kRevealStep * static_cast<float>(listed.size()) + 1);
+  EXPECT_TRUE(model.IsEnterPve);
+  EXPECT_FALSE(model.IsNovicePve);
+  EXPECT_EQ(listed[2], kCove);
+
+  const int views = chart.ViewCount();
+  m_Player.Tap("InstanceSelect/ReturnBtn");
+  m_Player.WaitClosed("InstanceSelect");
+  UIExtension::OpenUIForm(UIFormId::InstanceSelect);
+  m_Player.WaitOpen("InstanceSelect");
+  EXPECT_EQ(chart.ViewCount(), views);
+  EXPECT_EQ(chart.ListedDungeons(), listed);
+}
+
+// Each opening shows only its own dungeon's spoils, however it was closed; a finished run in a dark room cannot go on.
+TEST_F(PveFlowTest, TheDungeonCardShowsOnlyItsOwnSpoils) {
+  const auto detail = [] {
+    return &dynamic_cast<InstanceDetailFormController&>(
+        UIExtension::GetUIFormByTableId(UIFormId::InstanceDetail)->Controller());
+  };
+  UIExtension::OpenUIForm(UIFormId::InstanceDetail, InstanceDetailFromParam{.TableId = 1035001});
+  m_Player.WaitOpen("InstanceDetail");
+  EXPECT_EQ(detail()->OutputCount(), 4);
+  m_Player.Back();
+  m_Player.WaitClosed("InstanceDetail");
+
+  UIExtension::OpenUIForm(UIFormId::InstanceDetail, InstanceDetailFromParam{.TableId = 1033000});
+  m_Player.WaitOpen("InstanceDetail");
+  EXPECT_EQ(detail()->OutputCount(), 3);
+  m_Player.ExpectHidden("InstanceDetail/ModeRoot");
+  m_Player.Tap("InstanceDetail/ExitClose");
+  m_Player.WaitClosed("InstanceDetail");
+
+  UIExtension::OpenUIForm(
+      UIFormId::InstanceDetail,
+      InstanceDetailFromParam{
+          .TableId = 1033000, .InstanceDetailType = InstanceDetailFromType::Settlement, .IsDarkRoom = true});
+  m_Player.WaitOpen("InstanceDetail");
+  m_Player.ExpectVisible("InstanceDetail/Cancel");
+  m_Player.ExpectHidden("InstanceDetail/Confirm");
+  m_Player.ExpectText("InstanceDetail/quxiao_7", "End the voyage");
 }
 
 }  // namespace velmora

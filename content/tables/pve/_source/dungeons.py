@@ -32,10 +32,15 @@ def chance(percent):
 
 
 class Dungeon:
+    charted = 0
+
     def __init__(self, id, name, description, icon, colour, mode, layer_count, at=(0, 0), depth=0, code="", dark=False,
                  heroes=(), host=("", "")):
         self.id, self.layer_count, self.spoils = id, layer_count, [spoil(hero) for hero in heroes]
         entity(id, Kind.Dungeon, name, description, icon, colour, code)
+        # The number of the dungeon's card in the captain's log, in the order of charting.
+        Dungeon.charted += 1
+        row("Avatarcards", id)["Number"] = Dungeon.charted
         scenery_of = f"svg=_{{}}.svg tint={COLOURS[colour]}"
         add("Instance", id, Type=mode, DarkRoom=int(dark), DarkRoomMask=int(dark), InitializationState=1,
             FloorNum=layer_count * ROWS_PER_LAYER, DungeonName=f"PveCard{id}", MonsterStartLayer=depth,

@@ -1,7 +1,9 @@
 #include "pve/screens/flow/RegisterPveFlow.h"
 
+#include "pve/screens/flow/InstanceDetailFormController.h"
 #include "pve/screens/flow/InstanceHeroSelectFormController.h"
 #include "pve/screens/flow/InstanceLoadingFormController.h"
+#include "pve/screens/flow/InstanceSelectFormController.h"
 #include "pve/screens/flow/PveDetailInfoFormController.h"
 #include "pve/screens/flow/PveRouteDetailsFormController.h"
 #include "pve/screens/flow/PveScrollBagFormController.h"
@@ -19,6 +21,8 @@ void RegisterPveFlow() {
   FormControllers().Add<PveSettlementFormController>();
   FormControllers().Add<PveScrollBagFormController>();
   FormControllers().Add<PveSkillDetailFormController>();
+  FormControllers().Add<InstanceSelectFormController>();
+  FormControllers().Add<InstanceDetailFormController>();
 }
 
 }  // namespace velmora

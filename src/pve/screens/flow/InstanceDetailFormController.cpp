@@ -1,0 +1,182 @@
+#include "pve/screens/flow/InstanceDetailFormController.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRInstance.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "pve/core/PveDefine.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/flow/InstanceHeroSelectParam.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Self = InstanceDetailFormController;
+
+constexpr int kOpen = 1;
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+}  // namespace
+
+// A spoil
+
+void Self::OutputItem::Init(const Handle<SceneObject>& view) {
+  m_Obj = view;
+  view->SetActive(true);
+  ReferenceCollector& rc = RcOf(view);
+  m_OutputIcon = rc.Get<Image>("OutputIcon");
+  m_OutputNameTips = rc.Get("OutputNameTips");
+  m_OutputName = rc.Get<Text>("OutputName");
+  m_OutputNameTips->SetActive(false);
+  const auto button = view->GetComponent<CommonButton>();
+  button->onPressDown.Set(Action(this, &OutputItem::OnShowTips));
+  button->onPressUp.Set(Action(this, &OutputItem::OnHideTips));
+}
+
+void Self::OutputItem::SetIcon(const std::string& iconName) {
+  Utility::SetSprite(m_OutputIcon, AssetUtility::GetSlgPropIconAsset(iconName), true);
+}
+
+void Self::OutputItem::SetOutputName(const std::string& name) { m_OutputName->SetText(name); }
+
+void Self::OutputItem::OnShowTips() { m_OutputNameTips->SetActive(true); }
+
+void Self::OutputItem::OnHideTips() { m_OutputNameTips->SetActive(false); }
+
+void Self::OutputItem::ClearObj() {
+  if (m_Obj) m_Obj->Destroy();
+  m_Obj = nullptr;
+}
+
+// The form
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Cancel = RC().Get<CommonButton>("Cancel");
+  m_Confirm = RC().Get<CommonButton>("Confirm");
+  m_OutputItem = RC().Get("OutputItem");
+  m_OutputItem->SetActive(false);
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  RC().Get<CommonTab>("InstanceOutputBtn")->AddTabClickEvent({this, [this](CommonTab&, const auto&) {
+                                                                OnInstanceOupput();
+                                                              }});
+  RC().Get<CommonTab>("InstanceDescBtn")->AddTabClickEvent({this, [this](CommonTab&, const auto&) {
+                                                              OnInstanceDesc();
+                                                            }});
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::OnExit));
+  RC().Get<CommonButton>("ExitClose")->OnClick.Set(Action(this, &Self::OnExit));
+  m_Cancel->OnClick.Set(Action(this, &Self::OnCancel));
+  m_Confirm->OnClick.Set(Action(this, &Self::OnConfirm));
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.GetOr(Parameters());
+  m_TableId = m_Param.TableId;
+  ClearOutputs();
+
+  const auto row = pve::EntityHelper::GetEntityDefineTable<DRInstance>(m_TableId);
+  SetInstanceDescAndOutput(false);
+  if (row) InitInstanceOutput(*row);
+
+  const bool fromChart = m_Param.InstanceDetailType == InstanceDetailFromType::InstanceSelectForm;
+  m_Cancel->Object().SetActive(!fromChart);
+  m_Confirm->Object().SetActive(fromChart || !m_Param.IsDarkRoom);
+  RC().Get<Text>("quxiao_7")->SetText(Localize(fromChart ? "UIPrefabButton3" : "UIPrefabButton2"));
+  RC().Get<Text>("queding_6")->SetText(Localize(fromChart ? "UIPrefabButton1" : "UIPrefabButton4"));
+
+  ShowSceneCard();
+  if (row) RC().Get("ModeRoot")->SetActive(pve::PveInstanceModeType{row->Type} == pve::PveInstanceModeType::Endless);
+}
+
+// The rows go at every close, the back key's included, so that a reopening starts from none.
+void Self::OnClose(const UserData& userData) {
+  ClearOutputs();
+  UGuiFormController::OnClose(userData);
+}
+
+void Self::SetInstanceDescAndOutput(bool isDesc) {
+  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>(isDesc ? "InstanceDescBtn" : "InstanceOutputBtn"));
+  RC().Get("InstanceDescBg")->SetActive(isDesc);
+  RC().Get("InstanceDesc")->SetActive(isDesc);
+  RC().Get("InstanceOutputBg")->SetActive(!isDesc);
+  RC().Get("InstanceOutput")->SetActive(!isDesc);
+}
+
+void Self::InitInstanceOutput(const DRInstance& row) {
+  for (const int propId : row.DropID) {
+    // The list has room for four, and the rest are 0.
+    if (propId < 1) continue;
+    const auto prop = TableMgr::GetDataRow<DRSlgprop>(propId);
+    if (!prop || prop->Texture.empty()) continue;
+    auto& item = *m_OutputItemList.emplace_back(std::make_unique<OutputItem>());
+    const auto view = m_OutputItem->Clone(RC().Get("InstanceOutputList"));
+    view->SetLocalScale(1);
+    item.Init(view);
+    item.SetIcon(prop->Texture);
+    item.SetOutputName(prop->Name.Val());
+  }
+}
+
+void Self::ShowSceneCard() {
+  const auto icon = RC().Get<Image>("SceneCardIcon");
+  icon->Object().SetActive(false);
+  EntityClientHelper::LoadSpriteByTableId(m_TableId, icon, true);
+  RC().Get<Text>("SceneCardNameText")->SetText(pve::EntityHelper::GetEntityName(m_TableId));
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(m_TableId, prop);
+  RC().Get<Text>("SceneCardDescText")->SetText(card ? card->Des.Val() : "");
+  RC().Get<Text>("SceneCardNumberText")->SetText(Format("No.{0}", card ? card->Number : 0));
+}
+
+void Self::ClearOutputs() {
+  for (const auto& item : m_OutputItemList) item->ClearObj();
+  m_OutputItemList.clear();
+}
+
+void Self::CloseUI() { Close(); }
+
+// The mask and the close button; at the end of a run the settlement goes with them.
+void Self::OnExit() {
+  CloseUI();
+  if (m_Param.InstanceDetailType == InstanceDetailFromType::Settlement) {
+    UIExtension::CloseUIForm(UIFormId::PveSettlement);
+  }
+}
+
+void Self::OnCancel() {
+  if (m_Param.InstanceDetailType == InstanceDetailFromType::Settlement) {
+    EAPveLeavingMaze::Fire({.leaveType = LeaveConfirmBoxType::Settlement, .isToPveBattle = false});
+  }
+  CloseUI();
+}
+
+void Self::OnConfirm() {
+  if (m_Param.InstanceDetailType == InstanceDetailFromType::Settlement) {
+    EATemporarilyPart::Fire({.IsTemporarily = false});
+    CloseUI();
+    UIExtension::CloseUIForm(UIFormId::PveSettlement);
+    UIExtension::OpenUIForm(UIFormId::InstanceSelect);
+    return;
+  }
+  const auto row = pve::EntityHelper::GetEntityDefineTable<DRInstance>(m_TableId);
+  if (!row || row->InitializationState != kOpen) return ErrorCodeManager::ShowMessage(Localize("UIPvePopupTips10"));
+  CloseUI();
+  UIExtension::OpenUIForm(UIFormId::InstanceHeroSelect, InstanceHeroSelectParam{.instanceId = m_TableId});
+}
+
+}  // namespace velmora
