@@ -45,6 +45,8 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Visitors);
   VELMORA_FEATURE(Dungeons);
   VELMORA_FEATURE(Allies);
+  VELMORA_FEATURE(Treasures);
+  VELMORA_FEATURE(Talents);
 }
 
 }  // namespace velmora::sandbox

@@ -51,7 +51,7 @@ for tab, (back, talents) in enumerate(TALENT_TABS, 1):
                 Effecttype=bonus(effect), Effecnum=15 * level)
 
 TREASURES = [
-    ("Brass Astrolabe", "It has crossed every ocean twice.", "astrolabe", "brass", "Total power", 0, "Sailing speed"),
+    ("Brass Astrolabe", "It has crossed every ocean twice.", "astrolabe", "brass", None, 0, "Sailing speed"),
     ("Lucky Doubloon", "It always lands on its edge.", "coinflip", "gold", "Monsters beaten", 5, "Plunder"),
     ("Siren's Conch", "The fish come to listen.", "spiral-shell", "rose", "Fish gathered", 10000, "Fish production"),
     ("Surgeon's Saw", "The mere sight of it gets men up.", "hand-saw", "steel", "Soldiers healed", 100, "Healing speed"),
@@ -62,6 +62,8 @@ TREASURES = [
 ]
 for n, (name, description, icon, color, condition, minimum, effect) in enumerate(TREASURES):
     quality = 2 + n // 2
+    # A treasure without a condition may be worn by anyone.
     row("Treasure", n + 1, TreasureName=Text(name), TreasureDis=Text(description),
-        TreasureIcon=picture("TreasureIcon", icon, color), TreasureLvevl=quality, PutConditionType=1,
-        PutConditionPara=[counter(condition), minimum], PutEffectType=bonus(effect), PutEffectPara=15 * quality)
+        TreasureIcon=picture("TreasureIcon", icon, color), TreasureLvevl=quality, PutConditionType=1 if condition else 0,
+        PutConditionPara=[counter(condition), minimum] if condition else [], PutEffectType=bonus(effect),
+        PutEffectPara=15 * quality)

@@ -6,6 +6,8 @@
 #include "heroes/admiral/AdmiralLevelFormController.h"
 #include "heroes/admiral/AdmiralLevelUpFormController.h"
 #include "heroes/admiral/AdmiralMainFormController.h"
+#include "heroes/admiral/AdmiralTreasureMainFormController.h"
+#include "heroes/admiral/TreasureListFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -18,6 +20,8 @@ void RegisterAdmiral() {
   FormControllers().Add<AdmiralConfigFormController>();
   FormControllers().Add<AdmiralInventoryFormController>();
   FormControllers().Add<AdmiralInventoryInfoFormController>();
+  FormControllers().Add<AdmiralTreasureMainFormController>();
+  FormControllers().Add<TreasureListFormController>();
 }
 
 }  // namespace velmora

@@ -36,10 +36,6 @@ Explore::NsSyncExploration Exploration(Player& player, const Explore::NcSyncExpl
   return answer;
 }
 
-NsInitTreasures Treasures(Player& player, const NcInitTreasures&) {
-  return NsInitTreasures({.Equippeds = std::vector<int32_t>(Row<DRMainlord>(player.Info.Level).TreasureNum)});
-}
-
 NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
   NsKingCityInfo answer;
   for (const DRKingcity& city : Rows<DRKingcity>()) {
@@ -53,7 +49,6 @@ NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
 
 void RegisterInitialSync(Realm& realm) {
   realm.ByDefault(Exploration);
-  realm.ByDefault(Treasures);
   realm.ByDefault(KingCities);
   realm.ByDefault(
       [](Player&, const NcGetDailyTourCity&) { return NsDailyTourCity({.StartTime = -1, .CompleteTime = -1}); });

@@ -1,0 +1,204 @@
+#include "heroes/admiral/TreasureListFormController.h"
+
+#include "base/Containers.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPartsattributelibrary.h"
+#include "data/rows/DRStatisticsattributes.h"
+#include "data/rows/DRTreasure.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/admiral/UserTreasure.h"
+#include "models/player/UserAttr.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+// Values of PutConditionType.
+constexpr int kNeedsStatistic = 1;
+constexpr int kNeedsAttribute = 2;
+constexpr int kEmptySlot = -1;
+
+const UserTreasure& Treasures() { return ModelManager::Get<UserTreasure>(); }
+
+std::string QualityFrame(int quality) {
+  return AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_QualityBg{0}", quality));
+}
+
+}  // namespace
+
+TreasureListFormController::TreasureItem::TreasureItem(const Handle<SceneObject>& go)
+    : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {
+  m_Lock = m_Rc->Get("Lock");
+  m_Equiped = m_Rc->Get("Equiped");
+  m_Rc->Get<CommonButton>("BtnBorder")->OnClick.Add(this, [this] { OnClick(); });
+  m_Rc->Get<CommonButton>("BtnName")->OnClick.Add(this, [this] { OnClick(); });
+}
+
+void TreasureListFormController::TreasureItem::SetTreasureInfo(const DRTreasure& row) {
+  m_TreasureId = row.Id;
+  Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
+  m_Rc->Get<Text>("Name")->SetText(row.TreasureName.ToString());
+  Utility::SetSprite(m_Rc->Get<Image>("Border"), QualityFrame(row.TreasureLvevl));
+  SetLock(false);
+  SetEquipped(false);
+}
+
+TreasureListFormController::TreasureListFormController() = default;
+TreasureListFormController::~TreasureListFormController() = default;
+
+// What a treasure does does not hang on what it needs: one without a condition still shows its effect.
+std::string TreasureListFormController::GetEffect(const DRTreasure& row) {
+  return StringHelper::GetPartAttrDes(EPlayerAttr{row.PutEffectType}, row.PutEffectPara);
+}
+
+void TreasureListFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("Selected")->SetActive(false);
+  RC().Get("TreasureItem")->SetActive(false);
+  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("BtnExhibit")->OnClick.Add(this, &Self::BtnExhibitClick);
+  RC().Get<CommonButton>("BtnMore")->OnClick.Add(
+      this, [] { ErrorCodeManager::ShowLocalizedMessage("error.common.function_unavailable"); });
+  for (const DRTreasure& row : TableMgr::Rows<DRTreasure>()) m_TreasureData.push_back(&row);
+}
+
+void TreasureListFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_CurEquipSlot = userData.GetOr(Parameters{0});
+  ShowTreasureList();
+  // Whichever slot changed, the treasure screen shows the result.
+  WhileOpen().Subscribe<UserTreasure::EAEquipTreasure>(this, &Self::Close);
+}
+
+void TreasureListFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  CacheTreasures();
+}
+
+void TreasureListFormController::ShowTreasureList() {
+  CacheTreasures();
+  const auto& slots = Treasures().EquippedList();
+  const int current = IsValidIndex(slots, m_CurEquipSlot) ? slots[m_CurEquipSlot] : kEmptySlot;
+  for (const DRTreasure* row : m_TreasureData) {
+    AddTreasure(*row);
+    if (current > 0 && current == row->Id) {
+      SelectTreasure(*m_ActiveTreasures.back());
+      ShowTreasureInfo(*row);
+    }
+  }
+  if (current < 1 && !m_ActiveTreasures.empty()) {
+    SelectTreasure(*m_ActiveTreasures.front());
+    ShowTreasureInfo(*m_TreasureData.front());
+  }
+}
+
+void TreasureListFormController::AddTreasure(const DRTreasure& row) {
+  std::unique_ptr<TreasureItem> item;
+  if (!m_TreasurePool.empty()) {
+    item = std::move(m_TreasurePool.front());
+    m_TreasurePool.pop_front();
+  } else {
+    item = std::make_unique<TreasureItem>(RC().Get("TreasureItem")->Clone(RC().Get("TreasureGrid")));
+  }
+  item->SetTreasureInfo(row);
+  item->SetLock(!Treasures().HasTreasure(row.Id));
+  item->SetEquipped(Treasures().CheckEquipped(row.Id));
+  TreasureItem& shown = *item;
+  item->OnClick = Action(this, [this, &shown, &row] {
+    SelectTreasure(shown);
+    ShowTreasureInfo(row);
+  });
+  item->Go()->SetActive(true);
+  item->Go()->SetAsLastSibling();
+  m_ActiveTreasures.push_back(std::move(item));
+}
+
+void TreasureListFormController::CacheTreasures() {
+  const auto selected = RC().Get("Selected");
+  selected->SetParent(Object(), false);
+  selected->SetActive(false);
+  for (auto& item : m_ActiveTreasures) {
+    item->Go()->SetActive(false);
+    m_TreasurePool.push_back(std::move(item));
+  }
+  m_ActiveTreasures.clear();
+}
+
+void TreasureListFormController::SelectTreasure(TreasureItem& item) {
+  const auto selected = RC().Get("Selected");
+  selected->SetParent(item.Go(), false);
+  selected->SetLocalPosition(Vector3(0));
+  selected->SetActive(true);
+}
+
+void TreasureListFormController::ShowTreasureInfo(const DRTreasure& row) {
+  m_CurSelectId = row.Id;
+  RC().Get<Text>("SelectName")->SetText(row.TreasureName.ToString());
+  RC().Get<Text>("Des")->SetText(row.TreasureDis.ToString());
+  Utility::SetSprite(RC().Get<Image>("SelectIcon"), AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
+  Utility::SetSprite(RC().Get<Image>("SelectBorder"), QualityFrame(row.TreasureLvevl));
+  RC().Get<Text>("UseCondition")->SetText(GetUseCondition(row));
+  RC().Get<Text>("Effect")->SetText(GetEffect(row));
+  TreasureState(row);
+}
+
+// A treasure without a condition (fewer than two values, or a kind of condition that this client does not know) may
+// always be put in. The flag is set at every showing, so that the button never follows the treasure shown before.
+std::string TreasureListFormController::GetUseCondition(const DRTreasure& row) {
+  const auto& para = row.PutConditionPara;
+  m_ConditionEnough = true;
+  if (para.size() < 2) return "";
+  std::string name;
+  int have = 0;
+  if (row.PutConditionType == kNeedsStatistic) {
+    if (const auto attribute = TableMgr::GetDataRow<DRStatisticsattributes>(para[0]))
+      name = attribute->AttributesDis.ToString();
+    have = ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr{para[0]});
+  } else if (row.PutConditionType == kNeedsAttribute) {
+    if (const auto attribute = TableMgr::GetDataRow<DRPartsattributelibrary>(para[0]))
+      name = attribute->AttributesDis.ToString();
+    have = ModelManager::Get<UserAttr>().GetAttr(EPlayerAttr{para[0]});
+  } else {
+    return "";
+  }
+  std::string haveText = Format("{0}", have);
+  if (have < para[1]) {
+    m_ConditionEnough = false;
+    haveText = UIExtension::WithColor(haveText, ColorDefine::TreasureUseConditionNotEnough());
+  }
+  return Localize("Treasure_Display", name, para[1], Format("{0}/{1}", haveText, para[1]));
+}
+
+void TreasureListFormController::TreasureState(const DRTreasure& row) {
+  const bool owned = Treasures().HasTreasure(row.Id);
+  const bool worn = owned && Treasures().CheckEquipped(row.Id);
+  const char* icon = owned ? "SlgBuildingView_846_Texture" : "SlgBuildingView_845_Texture";
+  const char* state = worn ? "treasure3" : owned ? "treasure1" : "treasure2";
+  m_EquipBtnState = worn ? EquipBtnState::HasBeen : owned ? EquipBtnState::Equip : EquipBtnState::NotGet;
+  Utility::SetSprite(RC().Get<Image>("StateIcon"), AssetUtility::GetANewUiAsset(icon));
+  RC().Get<Text>("StateText")->SetText(Localize(state));
+  RC().Get<Text>("ExhibitStateLabel")->SetText(Localize(worn ? "treasure6" : "treasure5"));
+  RC().Get<CommonButton>("BtnExhibit")->SetEnable(owned);
+}
+
+void TreasureListFormController::BtnExhibitClick() {
+  if (m_EquipBtnState == EquipBtnState::HasBeen) {
+    // Out of the slot that really holds it, which need not be the one this list was opened for.
+    const int slot = Treasures().EquipedSlot(m_CurSelectId);
+    return UserTreasure::NcEquipTreasure(slot == -1 ? m_CurEquipSlot : slot, kEmptySlot);
+  }
+  if (m_EquipBtnState != EquipBtnState::Equip) return;
+  if (!m_ConditionEnough) return ErrorCodeManager::ShowLocalizedMessage("treasure7");
+  UserTreasure::NcEquipTreasure(m_CurEquipSlot, m_CurSelectId);
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+struct DRTreasure;
+
+// Every treasure of the table for one slot: owned or not, worn or not, and for the chosen one what it does, what it
+// needs and the button that puts it into the slot or takes it out.
+class TreasureListFormController : public UGuiFormController {
+ public:
+  // The slot, from 0.
+  using Parameters = int;
+  static Parameters Sample() { return 0; }
+
+  enum class EquipBtnState { None = 0, Equip = 1, NotGet = 2, HasBeen = 3 };
+
+  // One treasure of the list, over a copy of the entry template.
+  class TreasureItem : public Trackable {
+   public:
+    explicit TreasureItem(const Handle<SceneObject>& go);
+
+    void SetTreasureInfo(const DRTreasure& row);
+    void SetLock(bool locked) { m_Lock->SetActive(locked); }
+    void SetEquipped(bool equipped) { m_Equiped->SetActive(equipped); }
+    const Handle<SceneObject>& Go() const { return m_Go; }
+    int TreasureId() const { return m_TreasureId; }
+
+    Action OnClick;
+
+   private:
+    Handle<SceneObject> m_Go;
+    Handle<ReferenceCollector> m_Rc;
+    Handle<SceneObject> m_Lock;
+    Handle<SceneObject> m_Equiped;
+    int m_TreasureId = 0;
+  };
+
+  TreasureListFormController();
+  ~TreasureListFormController() override;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  static std::string GetEffect(const DRTreasure& row);
+  EquipBtnState ButtonState() const { return m_EquipBtnState; }
+
+ private:
+  using Self = TreasureListFormController;
+
+  void ShowTreasureList();
+  void AddTreasure(const DRTreasure& row);
+  void CacheTreasures();
+  void SelectTreasure(TreasureItem& item);
+  void ShowTreasureInfo(const DRTreasure& row);
+  std::string GetUseCondition(const DRTreasure& row);
+  void TreasureState(const DRTreasure& row);
+  void BtnExhibitClick();
+
+  int m_CurEquipSlot = -1;
+  int m_CurSelectId = 0;
+  EquipBtnState m_EquipBtnState = EquipBtnState::None;
+  bool m_ConditionEnough = false;
+  std::vector<const DRTreasure*> m_TreasureData;
+  std::vector<std::unique_ptr<TreasureItem>> m_ActiveTreasures;
+  // Hidden entries, kept for the next listing.
+  std::deque<std::unique_ptr<TreasureItem>> m_TreasurePool;
+};
+
+}  // namespace velmora
