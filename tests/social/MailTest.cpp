@@ -1,5 +1,7 @@
 #include "core/services/localization/Localize.h"
+#include "messages/Mail.h"
 #include "models/mail/MailList.h"
+#include "models/mail/MailScreenParams.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailUtils.h"
 
@@ -48,6 +50,36 @@ TEST_F(MailTest, AReopenedWindowClosesOnReturnAndShowsEachMailOnce) {
     Open(UIFormId::Mail);
   }
   EXPECT_EQ(Rows(), 1);
+}
+
+// The newest scouting, whose body has not come, is asked for and left out; the others still show, and are marked read.
+TEST_F(MailTest, TheListOfScoutingsShowsThoseThatHaveComeAndReadsThem) {
+  for (int i = 0; i < 3; ++i) Server("mail bescouted");
+  Open(UIFormId::Mail);
+  m_Player.Advance(0.2f);
+  const auto heads = Get<MailList>().GetMailHeads(Msg::EMailType::BattleReport);
+  ASSERT_TRUE(heads && heads->size() == 3);
+  const Ref<Msg::Packet> shown = heads->begin()->second;
+  std::string late;
+  const int64_t newest = MailList::ToMailHead(shown)->Ticks + 1;
+  Msg::PbReportHead(
+      {.MailHead = Msg::PbMailHead({.Id = 999, .MailType = Msg::EMailType::BattleReport, .Ticks = newest}),
+       .ReportType = Msg::EReportType::BeScouted})
+      .WriteTo(late);
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = Msg::EMailType::BattleReport, .Head = late}));
+  m_Errors.Allow("There is no such mail");
+  CountSent("any");
+
+  Open(UIFormId::SLGMailBattleReport, BattleReportParam{.Head = shown, .MailType = Msg::EMailType::BattleReport});
+  int rows = 0;
+  for (const auto& child : m_Player.Find("SLGMailBattleReport/BeScoutedContent")->Children().front()->Children())
+    rows += child->ActiveSelf();
+  EXPECT_EQ(rows, 3);
+  m_Player.Advance(0.2f);
+  const std::string sent = m_Client.ServerCommand("requests");
+  EXPECT_NE(sent.find("NcGetMailBody"), std::string::npos);
+  EXPECT_NE(sent.find("NcChangeMailRead"), std::string::npos);
+  for (const auto& [id, head] : *heads) EXPECT_EQ(MailList::ToMailHead(head)->Read == Msg::EMailRead::No, id == 999);
 }
 
 TEST_F(MailTest, TheVerdictOfABattleFollowsTheShareLost) {

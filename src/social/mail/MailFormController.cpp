@@ -616,7 +616,9 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
       break;
     }
     case EReportType::MonsterCharge: {
-      // The pirates' battle power stands where other reports have a count.
+      // The player's battle power stands where other reports have a count: 64 bits, and nothing when unreadable.
+      const auto power = ElementAt(head.Parameters, 0);
+      items = power && TryParse<int64_t>(*power).value_or(0) > 0 ? 1 : 0;
       const auto pirate = TableMgr::GetDataRow<DRPirateattack>(head.TableId);
       if (!pirate) Log::Error("dr == null reportHead.TableId = {0}.", head.TableId);
       title = GreenBold(Localize("Mail_Combat4"));

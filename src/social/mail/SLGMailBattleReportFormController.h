@@ -1,11 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/scene/Math.h"
 #include "messages/Report.h"
 #include "models/mail/MailScreenParams.h"
+#include "panels/army/ArmyDetailRows.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/LoopList.h"
 
 namespace velmora {
 
@@ -22,6 +26,7 @@ class SLGMailBattleReportFormController : public UGuiFormController {
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
   void OnEscape() override { CloseUI(); }
 
   void CloseUI() { Close(); }
@@ -49,6 +54,24 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   void SetLootResults(const std::vector<Msg::PbLootResult>& goods);
   void SetFailedShow(int monsterId);
   void SetReplay(const Handle<SceneObject>& view, Action replay);
+  void ResetViews();
+
+  // A report of the lists that show every report of their kind.
+  struct ListedReport {
+    Ref<const Msg::PbReportHead> Head;
+    Ref<const Msg::Packet> Body;
+  };
+  static std::vector<ListedReport> ListReportsOfKind(Msg::EReportType kind);
+
+  void FillScout(const Msg::PbReportHead& head);
+  void SetScoutResources(const std::vector<int64_t>& moneys, bool isShowResource);
+  void ShowScoutHeroes(const Msg::PbScoutBody& body);
+  void ShowScoutSoldiers(const Msg::PbScoutBody& body);
+  void ClickHeroesHandler();
+  void FillBeScouted();
+  void FillBeScoutedRow(LoopList::Cell& cell, int index);
+  void FillSeaArea();
+  void FillSeaAreaRow(LoopList::Cell& cell, int index);
 
   Handle<SceneObject> m_Battle;
   Handle<SceneObject> m_Pirate;
@@ -60,6 +83,13 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   Vector2Int m_Pos;
   Vector2Int m_SelfPosValue;
   Vector2Int m_OtherPosValue;
+  Vector2Int m_ScoutPos;
+  std::vector<std::unique_ptr<HeroAvatarTemplate>> m_ScoutHeroes;
+  std::vector<std::unique_ptr<SoldiersGroupTemp>> m_ScoutGroups;
+  std::vector<ListedReport> m_BeScoutedReports;
+  std::vector<ListedReport> m_SeaAreaReports;
+  LoopList m_BeScoutedList;
+  LoopList m_SeaAreaList;
 };
 
 }  // namespace velmora

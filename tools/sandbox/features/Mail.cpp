@@ -280,7 +280,9 @@ void MailOfKind(Player& player, const Realm::Words& words) {
                              .Pos = PbVector2({.X = 468, .Y = 318}),
                              .Parameters = {"Captain Rook", ""}});
     DeliverMail(player, head,
-                PbScoutBody({.Location = PbVector2({.X = 468, .Y = 318}),
+                PbScoutBody({.UserIcon = 1,
+                             .LeagionShortName = "REF",
+                             .Location = PbVector2({.X = 468, .Y = 318}),
                              .Time = player.Now(),
                              .ScoutResult = EScoutResultType::EscoutTypeSuccess,
                              .UserName = "Captain Rook",

@@ -5,6 +5,7 @@
 #include "data/rows/DRSlgprop.h"
 #include "messages/Battle.h"
 #include "messages/Manor.h"
+#include "sandbox/features/Leagues.h"
 #include "sandbox/features/Mail.h"
 #include "sandbox/features/sea/Areas.h"
 #include "sandbox/features/sea/Sea.h"
@@ -21,6 +22,15 @@ constexpr float kWoundedShare = 0.2f;
 constexpr int kPlunderPerLevel = 500;
 constexpr int kMonsterGroup = 1;
 constexpr int kVeteranKillOrder = 11;
+constexpr int kScoutedMoneys = 6;
+constexpr int kScoutedHeroes = 5;
+constexpr int kRivalStorePerLevel = 12000;
+constexpr int kRivalCrewPerLevel = 400;
+
+std::string LeagueNameOf(Player& player) {
+  const auto league = FindValue(player.GetRealm().State<Leagues>().ById, player.Info.LeagueId);
+  return league ? league->Info.Name : std::string();
+}
 
 void Begin(Player& player, Voyage& voyage, Voyage::Stage stage, std::optional<int64_t> ticks) {
   voyage.Now = stage;
@@ -142,21 +152,71 @@ void Besiege(Player& player, Voyage& voyage) {
   StowMoney(voyage, EnumValue(EMoneyType::MtWood), std::min(voyage.Load(player), kPlunderPerLevel * lord.FleetLevel));
 }
 
+// What a scout sees of a city: the stores, the heroes and the soldiers at home. A rival's are made up from its level.
+PbScoutBody ScoutBodyOf(Realm& realm, Cell cell, int64_t now) {
+  const PbGridUserInfo lord = LordOf(realm, cell);
+  PbScoutBody body({.UserIcon = lord.PlayerIcon,
+                    .IsShowResource = true,
+                    .LeagionShortName = lord.LeagueName,
+                    .AdmiralLevel = lord.PlayerLevel,
+                    .ShipLevel = lord.FleetLevel,
+                    .Location = PosOf(cell),
+                    .Time = now,
+                    .ScoutResult = EScoutResultType::EscoutTypeSuccess,
+                    .UserName = lord.PlayerName,
+                    .ScoutTaretType = EScoutTargetType::EscoutCityHall});
+  if (const auto city = CityAt(realm, cell)) {
+    body.LeagionName = LeagueNameOf(*city);
+    for (int type = 1; type <= kScoutedMoneys; ++type)
+      body.Moneys.push_back(MoneyOf(*city, static_cast<EMoneyType>(type)));
+    for (const PbHero& hero : city->Info.Heros) {
+      if (CountOf(body.HeroQueue) < kScoutedHeroes) body.HeroQueue.push_back(hero.TableId);
+    }
+    for (const PbUserSoldier& soldier : city->Info.Soldiers) {
+      if (soldier.Garrison > 0)
+        body.SoliderQueue.push_back(PbSoldier({.TableId = soldier.TableId, .Health = soldier.Garrison}));
+    }
+  } else {
+    for (int type = 1; type <= kScoutedMoneys; ++type)
+      body.Moneys.push_back(type == 2 ? 0 : kRivalStorePerLevel * lord.FleetLevel);
+    body.SoliderQueue = {PbSoldier({.TableId = 101, .Health = kRivalCrewPerLevel * lord.FleetLevel}),
+                         PbSoldier({.TableId = 201, .Health = kRivalCrewPerLevel * lord.FleetLevel / 2})};
+  }
+  return body;
+}
+
+// Its row names the result, the target and its alliance, and what was looked at.
+void FileScoutReport(Player& player, Cell cell) {
+  const PbScoutBody body = ScoutBodyOf(player.GetRealm(), cell, player.Now());
+  DeliverMail(player,
+              PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                            .ReportType = EReportType::Scout,
+                            .Pos = PosOf(cell),
+                            .Parameters = {std::to_string(EnumValue(body.ScoutResult)), body.UserName,
+                                           body.LeagionShortName, std::to_string(EnumValue(body.ScoutTaretType))}}),
+              body);
+}
+
+// The scouted player learns of it, with who looked.
 void Scout(Player& player, Voyage& voyage) {
-  const PbGridUserInfo lord = LordOf(player.GetRealm(), voyage.Target());
-  const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
-                           .ReportType = EReportType::Scout,
-                           .Pos = PosOf(voyage.Target())});
-  DeliverMail(player, head,
-              PbScoutBody({.UserIcon = lord.PlayerIcon,
-                           .LeagionShortName = lord.LeagueName,
-                           .AdmiralLevel = lord.PlayerLevel,
-                           .ShipLevel = lord.FleetLevel,
-                           .Location = PosOf(voyage.Target()),
-                           .Time = player.Now(),
-                           .ScoutResult = EScoutResultType::EscoutTypeSuccess,
-                           .UserName = lord.PlayerName,
-                           .ScoutTaretType = EScoutTargetType::EscoutCityHall}));
+  Realm& realm = player.GetRealm();
+  FileScoutReport(player, voyage.Target());
+  if (const auto target = CityAt(realm, voyage.Target()); target && target.Get() != &player) {
+    const PbGridUserInfo scout = Describe(player);
+    DeliverMail(*target,
+                PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                              .ReportType = EReportType::BeScouted,
+                              .Pos = PosOf(HomeOf(player)),
+                              .Parameters = {scout.PlayerName, scout.LeagueName}}),
+                PbScoutBody({.UserIcon = scout.PlayerIcon,
+                             .LeagionName = LeagueNameOf(player),
+                             .LeagionShortName = scout.LeagueName,
+                             .Location = PosOf(HomeOf(player)),
+                             .Time = player.Now(),
+                             .ScoutResult = EScoutResultType::EscoutTypeSuccess,
+                             .UserName = scout.PlayerName,
+                             .ScoutTaretType = EScoutTargetType::EscoutCityHall}));
+  }
   SendHome(player, voyage);
 }
 
@@ -283,6 +343,10 @@ void RegisterErrands(Realm& realm) {
     const Cell cell{Parse<int>(words.at(0)), Parse<int>(words.at(1))};
     GainManor(player, cell, words.size() > 2 ? Parse<int>(words[2]) : 1);
     CellChanged(player.GetRealm(), cell);
+  });
+  // scout-report 468 318: the report of a scout that has just looked at the cell.
+  realm.Command("scout-report", [](Player& player, const Realm::Words& words) {
+    FileScoutReport(player, {Parse<int>(words.at(0)), Parse<int>(words.at(1))});
   });
   realm.On([](Player& player, const NcGiveUpLigeance& request) {
     LoseManor(player, CellOf(request.GridId));
