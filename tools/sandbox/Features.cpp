@@ -47,6 +47,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Allies);
   VELMORA_FEATURE(Treasures);
   VELMORA_FEATURE(Talents);
+  VELMORA_FEATURE(KingCity);
 }
 
 }  // namespace velmora::sandbox

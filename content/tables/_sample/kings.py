@@ -47,9 +47,9 @@ for id, (name, color, count) in enumerate([("Champion's Purse", "gold", 1), ("Ca
         reward=[(DIAMOND_PACKS[3 - id], 2), (SPEED[3 - id], 3)])
 
 KING, OFFICER, SERVANT = range(3)
-RANKS = [(KING, "Great King", "crown", "Damage dealt", 100), (OFFICER, "Lord Admiral", "anchor", "Sailing speed", 80),
-         (OFFICER, "Treasurer", "coins-pile", "Territory income", 80), (OFFICER, "Astronomer", "spyglass", "Research speed", 80),
-         (SERVANT, "Jester", "jester-hat", "Research speed", -50), (SERVANT, "Bilge Rat", "rat", "Sailing speed", -50)]
+RANKS = [(KING, "Great King", "crown", "Damage dealt", 10000), (OFFICER, "Lord Admiral", "anchor", "Sailing speed", 8000),
+         (OFFICER, "Treasurer", "coins-pile", "Territory income", 8000), (OFFICER, "Astronomer", "spyglass", "Research speed", 8000),
+         (SERVANT, "Jester", "jester-hat", "Research speed", -5000), (SERVANT, "Bilge Rat", "rat", "Sailing speed", -5000)]
 for id, (kind, name, icon, effect, value) in enumerate(RANKS, 1):
     row("Kingcityrank", id, RankType=kind, RankName=Text(name), effect=[(bonus(effect), value)],
         RankIcon=picture("PveProfessionIcon", icon, back=["bronze", "sea", "slate"][kind], frame="shield"))

@@ -1,0 +1,122 @@
+#include "world/kingcity/KingCityInfoFormController.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcity.h"
+#include "data/rows/DRPartsattributelibrary.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/world/KingCityModel.h"
+#include "models/world/KingCityRankParam.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kGreatKingCityType = 1;
+constexpr int kEmptySlot = -1;
+// The pardon is not offered yet.
+constexpr int kFunctionUnavailable = 1051;
+
+float Seconds(int64_t ticks) { return static_cast<float>(ticks / kTicksPerSecond); }
+
+}  // namespace
+
+KingCityInfoFormController::Parameters KingCityInfoFormController::Sample() {
+  return TableMgr::GetDataRow<DRKingcity>(1);
+}
+
+void KingCityInfoFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_CdTimer = RC().Get<CommonTimer>("CdTimer");
+  RC().Get("BuffItem")->SetActive(false);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("GreatKing")->OnClick.Add(this, [] {
+    ErrorCodeManager::ShowMessage(Localize("KingCityUiText79"));
+  });
+  RC().Get<CommonButton>("Notice")->OnClick.Add(
+      this, [this] { UIExtension::OpenUIForm(UIFormId::KingCityNotice, m_DRKingCity); });
+  RC().Get<CommonButton>("Rank")->OnClick.Add(
+      this, [] { UIExtension::OpenUIForm(UIFormId::KingCityRank, KingCityRankParam{}); });
+  RC().Get<CommonButton>("Reward")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::KingCityReward); });
+  RC().Get<CommonButton>("Strengthen")->OnClick.Add(this, [] {
+    UIExtension::OpenUIForm(UIFormId::KingCityStrengthen);
+  });
+  RC().Get<CommonButton>("Pardon")->OnClick.Add(this, [] { ErrorCodeManager::ShowMessage(kFunctionUnavailable); });
+}
+
+// The form offers no key of its own for taking the city: that request is for testing servers, and no player's
+// client may send it.
+void KingCityInfoFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_DRKingCity = userData.GetOr(Parameters());
+  if (!m_DRKingCity) return;
+  const std::string kingName = m_DRKingCity->KingName.Val();
+  RC().Get<Text>("TitleText")->SetText(kingName);
+  RC().Get("BtnContent")->SetActive(m_DRKingCity->KingCityType == kGreatKingCityType);
+  RC().Get<Text>("BuffTitle")->SetText(Format("{0}祝福", kingName));
+  RefreshInfo();
+  CreatBuffItems();
+}
+
+void KingCityInfoFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  for (const auto& row : m_KingCityBuffs) row->Destroy();
+  m_KingCityBuffs.clear();
+}
+
+void KingCityInfoFormController::RefreshInfo() {
+  const auto& cities = ModelManager::Get<KingCityModel>().m_KingCitys;
+  const auto found = cities.find(m_DRKingCity->Id);
+  if (found == cities.end()) return;
+  const KingCityModel::KingCityInfo& city = found->second;
+  const bool hasKing = city.Uid != 0;
+  const std::string name = hasKing ? RichText::Escape(city.UserName) : "-";
+  RC().Get<Text>("KingName")->SetText(Localize("KingCityUiText06", name));
+  RC().Get<Text>("KingBattlePower")->SetText(Localize("KingCityUiText07", name));
+  RC().Get<Text>("LeagueName")->SetText(Localize("KingCityUiText08", hasKing ? RichText::Escape(city.ShortName) : "-"));
+  RC().Get<Text>("LeagueLevel")
+      ->SetText(hasKing ? Localize("KingCityUiText09", city.LeagueLevel) : Localize("KingCityUiText09", "-"));
+  const bool atPeace = city.State == KingCityModel::EKingCityState::Peace;
+  RC().Get("Peace")->SetActive(atPeace);
+  RC().Get("Fight")->SetActive(!atPeace);
+  SetCutDownTiemr(city.BeginTime, city.KeepTime);
+}
+
+void KingCityInfoFormController::SetCutDownTiemr(int64_t beginTime, int64_t keepTime) {
+  const int64_t left = std::max<int64_t>(0, beginTime + keepTime - TimeHelper::ClientTicks());
+  m_CdTimer->StartTimer(Seconds(left), Seconds(keepTime), 1);
+}
+
+// Every second row has the stripe behind it.
+void KingCityInfoFormController::CreatBuffItems() {
+  const auto row = TableMgr::GetDataRow<DRKingcity>(m_DRKingCity->Id);
+  if (!row) return;
+  for (const DRKingcity::Effect& effect : row->effect) {
+    if (effect.KingCityEffect == kEmptySlot || effect.KingCityEffect == 0) continue;
+    const auto attribute = TableMgr::GetDataRow<DRPartsattributelibrary>(effect.KingCityEffect);
+    if (!attribute) {
+      Log::Warning("King city {0} names the attribute {1}, which has no row.", row->Id, effect.KingCityEffect);
+      continue;
+    }
+    const auto item = RC().Get("BuffItem")->Clone(RC().Get("Content"));
+    item->SetActive(true);
+    const auto rc = item->GetComponent<ReferenceCollector>();
+    rc->Get<Text>("BuffTitle")->SetText(attribute->AttributesDis.Val());
+    rc->Get<Text>("BuffValue")->SetText(Format("+{0}", effect.KingCityEffectValue));
+    rc->Get<Image>("Bg")->SetEnabled(m_KingCityBuffs.size() % 2 == 1);
+    m_KingCityBuffs.push_back(item);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/rows/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonTimer;
+
+// A king city: who holds it, whether it is at peace or war and for how long, and its blessings. The great king city
+// also leads to its king's decrees.
+class KingCityInfoFormController : public UGuiFormController {
+ public:
+  using Self = KingCityInfoFormController;
+  using Parameters = Ptr<const DRKingcity>;
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void RefreshInfo();
+  void CreatBuffItems();
+  void SetCutDownTiemr(int64_t beginTime, int64_t keepTime);
+
+  Ptr<const DRKingcity> m_DRKingCity;
+  std::vector<Handle<SceneObject>> m_KingCityBuffs;
+  Handle<CommonTimer> m_CdTimer;
+};
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#include "world/kingcity/KingCityPlainForms.h"
+
+#include "core/widgets/CommonButton.h"
+
+namespace velmora {
+
+void KingCityGreatKingFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &KingCityGreatKingFormController::Close);
+}
+
+void KingCityPardonFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &KingCityPardonFormController::Close);
+}
+
+}  // namespace velmora

@@ -1,0 +1,154 @@
+#include "world/kingcity/KingCityRankFormController.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRKingcityrank.h"
+#include "data/rows/DRPartsattributelibrary.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kConferRank = "KingCityUiText31";
+constexpr const char* kRepealRank = "KingCityUiText32";
+// Asks the server to take the rank away.
+constexpr int kRepeal = -1;
+// Values of this kind are thousandths.
+constexpr int kPerMilleType = 2;
+
+void FillAttr(ReferenceCollector& line, const DRKingcityrank::Effect& effect) {
+  const auto attribute = TableMgr::GetDataRow<DRPartsattributelibrary>(effect.RankEffect);
+  if (!attribute) return;
+  const int value =
+      attribute->AttributesDataType == kPerMilleType ? effect.RankEffectValue / 1000 : effect.RankEffectValue;
+  line.Get<Text>("AttrName")->SetText(attribute->AttributesDis.Val());
+  line.Get<Text>("AttrValue")->SetText(Format("{0}{1}%", effect.RankEffectValue > 0 ? "+" : "", value));
+}
+
+void Ask(const std::string& text, Action onConfirm) {
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("KingCityUiText33"), text, std::move(onConfirm)));
+}
+
+}  // namespace
+
+KingCityRankFormController::RankAction KingCityRankFormController::ActionFor(bool isGreatKing, const Param& param,
+                                                                             const KingCityModel::RankInfo* holder) {
+  if (!isGreatKing) return RankAction::None;
+  if (!param.HasUser()) return holder ? RankAction::Repeal : RankAction::None;
+  return holder && holder->UserId == param.UserId ? RankAction::Repeal : RankAction::Confer;
+}
+
+KingCityRankFormController::Staff::Staff(const Handle<SceneObject>& go, std::string_view attrKey,
+                                         const DRKingcityrank& row)
+    : RC(go->GetOrAddComponent<ReferenceCollector>()), m_Dr(row) {
+  RC->Refresh();
+  const auto attrTemplate = RC->Get(attrKey);
+  attrTemplate->SetActive(false);
+  RC->Get<Text>("RankTitle")->SetText(row.RankName.Val());
+  if (const auto button = RC->Get<CommonButton>("ClickBtn")) button->OnClick.Add(this, &Staff::OnClickBtn);
+  for (const DRKingcityrank::Effect& effect : row.effect) {
+    if (effect.RankEffect <= 0) continue;
+    const auto line = attrTemplate->Clone(RC->Get("Content"));
+    line->SetActive(true);
+    FillAttr(*line->GetOrAddComponent<ReferenceCollector>(), effect);
+  }
+}
+
+void KingCityRankFormController::Staff::SetData(const KingCityModel::RankInfo* holder, const Param& param) {
+  m_Data.reset();
+  if (holder) m_Data = *holder;
+  m_Param = param;
+  // The king's own rank goes with the throne: it is neither conferred nor repealed.
+  const bool isKingsRank = EStaffType{m_Dr.RankType} == EStaffType::GreatKing;
+  m_Action =
+      isKingsRank ? RankAction::None : ActionFor(ModelManager::Get<KingCityModel>().IsGreatKing(), param, holder);
+  if (const auto button = RC->Get<CommonButton>("ClickBtn")) {
+    button->Object().SetActive(m_Action != RankAction::None);
+    RC->Get<Text>("ClickBtnText")->SetText(Localize(m_Action == RankAction::Repeal ? kRepealRank : kConferRank));
+  }
+  const auto icon = RC->Get<Image>("HeadIcon");
+  if (!holder) {
+    RC->Get<Text>("Name")->SetText("[ - ] : - ");
+    return Utility::SetSprite(icon, AssetUtility::GetPveProfessionIcon(m_Dr.RankIcon));
+  }
+  RC->Get<Text>("Name")->SetText(
+      Format("[{0}] :{1} ", RichText::Escape(holder->LeagueName), RichText::Escape(holder->UserName)));
+  const auto avatar = TableMgr::GetDataRow<DRAvatarcards>(holder->UserIcon);
+  Utility::SetSprite(
+      icon, avatar ? AssetUtility::GetHeroCardSD(avatar->HeroHead) : AssetUtility::GetPveProfessionIcon(m_Dr.RankIcon));
+}
+
+void KingCityRankFormController::Staff::OnClickBtn() {
+  const std::string rank = m_Dr.RankName.Val();
+  const KingCityModel& model = ModelManager::Get<KingCityModel>();
+  if (m_Action == RankAction::Repeal && m_Data) {
+    const int64_t holder = m_Data->UserId;
+    return Ask(Localize("KingCityUiText37", RichText::Escape(m_Data->UserName), rank),
+               Action(this, [&model, holder] { model.ConferRank(kRepeal, holder); }));
+  }
+  if (m_Action != RankAction::Confer) return;
+  const std::string user = RichText::Escape(m_Param.UserName);
+  const std::string text = m_Data ? Localize("KingCityUiText35", rank, RichText::Escape(m_Data->UserName), user, rank)
+                                  : Localize("KingCityUiText34", rank, user, rank);
+  Ask(text, Action(this, [&model, id = m_Dr.Id, user = m_Param.UserId] { model.ConferRank(id, user); }));
+}
+
+void KingCityRankFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  for (const char* tab : {"OfficerTab", "ServantTab"}) {
+    RC().Get<CommonTab>(tab)->AddTabClickEvent(
+        {this, [this, tab] { SelectTab(std::string_view(tab) == "OfficerTab"); }});
+  }
+  RC().Get("StaffItem")->SetActive(false);
+  for (const DRKingcityrank& row : TableMgr::Rows<DRKingcityrank>()) {
+    Handle<SceneObject> block;
+    const char* attr = "AttrItem2";
+    switch (EStaffType{row.RankType}) {
+      case EStaffType::GreatKing:
+        block = RC().Get("GreatKingArea");
+        attr = "AttrItem";
+        break;
+      case EStaffType::Officer: block = RC().Get("StaffItem")->Clone(RC().Get("OfficerContent")); break;
+      case EStaffType::Servant: block = RC().Get("StaffItem")->Clone(RC().Get("ServantContent")); break;
+      default: continue;
+    }
+    block->SetActive(true);
+    m_Staffs[row.Id] = MakeRef<Staff>(block, attr, row);
+  }
+}
+
+void KingCityRankFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.GetOr(Param());
+  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>("OfficerTab"));
+  Refresh();
+}
+
+void KingCityRankFormController::SelectTab(bool showOfficer) {
+  RC().Get("OfficerArea")->SetActive(showOfficer);
+  RC().Get("ServantArea")->SetActive(!showOfficer);
+}
+
+void KingCityRankFormController::Refresh() {
+  SelectTab(RC().Get<CommonTab>("OfficerTab")->IsOn());
+  const auto& ranks = ModelManager::Get<KingCityModel>().m_Rank.m_Ranks;
+  for (const auto& [id, staff] : m_Staffs) {
+    const auto holder = ranks.find(id);
+    staff->SetData(holder == ranks.end() ? nullptr : &holder->second, m_Param);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "data/rows/Forward.h"
+#include "models/world/KingCityModel.h"
+#include "models/world/KingCityRankParam.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonTab;
+
+// The ranks of the great king city with their bonuses and holders, on an officers' and a servants' tab below the king's
+// own. The great king confers them on the player the form was opened for, and takes them back.
+class KingCityRankFormController : public UGuiFormController {
+ public:
+  using Self = KingCityRankFormController;
+  using Param = KingCityRankParam;
+  using Parameters = Param;
+  static Parameters Sample() { return {.UserId = 2, .UserName = "Wren"}; }
+
+  VELMORA_NESTED_ENUM(EStaffType, GreatKing, Officer, Servant);
+
+  // What a rank's button does in one opening.
+  enum class RankAction { None, Confer, Repeal };
+  // Opened for a player, the king confers on him any rank but his own, which he may take back; opened without one,
+  // he may only take back ranks from their holders.
+  static RankAction ActionFor(bool isGreatKing, const Param& param, const KingCityModel::RankInfo* holder);
+
+  // One rank's block: title, holder, bonuses and button.
+  class Staff : public Trackable {
+   public:
+    Staff(const Handle<SceneObject>& go, std::string_view attrKey, const DRKingcityrank& row);
+    void SetData(const KingCityModel::RankInfo* holder, const Param& param);
+
+   private:
+    void OnClickBtn();
+
+    Handle<ReferenceCollector> RC;
+    const DRKingcityrank& m_Dr;
+    std::optional<KingCityModel::RankInfo> m_Data;
+    Param m_Param;
+    RankAction m_Action = RankAction::None;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void SelectTab(bool showOfficer);
+  void Refresh();
+
+  std::map<int, Ref<Staff>> m_Staffs;
+  Param m_Param;
+};
+
+}  // namespace velmora

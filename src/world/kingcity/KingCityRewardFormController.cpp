@@ -1,0 +1,61 @@
+#include "world/kingcity/KingCityRewardFormController.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcitygivereward.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/world/KingCityModel.h"
+#include "ui/UIExtension.h"
+#include "world/kingcity/KingCityRewardListFormController.h"
+
+namespace velmora {
+
+std::string KingCityRewardFormController::ContentsOf(const DRKingcitygivereward& pack) {
+  std::string contents;
+  for (const DRKingcitygivereward::Reward& entry : pack.reward) {
+    const auto item = entry.RewardItem > 0 ? TableMgr::GetDataRow<DRSlgprop>(entry.RewardItem) : nullptr;
+    if (!item) continue;
+    if (!contents.empty()) contents += ",";
+    contents += Format("{0}*{1}", item->Name.Val(), entry.RewardNum);
+  }
+  return contents;
+}
+
+void KingCityRewardFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  const auto pattern = RC().Get("RewardItem");
+  pattern->SetActive(false);
+  for (const DRKingcitygivereward& pack : TableMgr::Rows<DRKingcitygivereward>()) {
+    const auto row = pattern->Clone(RC().Get("Content"));
+    row->SetActive(true);
+    const auto rc = row->GetComponent<ReferenceCollector>();
+    Utility::SetSprite(rc->Get<Image>("Icon"), AssetUtility::GetCardIconAsset(pack.RewardIcon));
+    rc->Get<Text>("RewardName")->SetText(pack.RewardName.Val());
+    rc->Get<Text>("RewarrdInfo")->SetText(ContentsOf(pack));
+    rc->Get<Text>("SurplusCount")->SetText(Format("{0}", pack.GiveNum));
+    rc->Get<CommonButton>("StaffButton")->OnClick.Add(this, [id = pack.Id] {
+      UIExtension::OpenUIForm(UIFormId::KingCityRewardList, KingCityRewardListFormController::Parameter{id});
+    });
+    m_SurplusCounts[pack.Id] = rc->Get<Text>("SurplusCount");
+  }
+}
+
+// Only the packs that the model knows change; the others keep what they showed.
+void KingCityRewardFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  for (const KingCityModel::RewardInfo& reward : ModelManager::Get<KingCityModel>().m_Reward.m_Rewards) {
+    const auto pack = TableMgr::GetDataRow<DRKingcitygivereward>(reward.RewardId);
+    const auto count = m_SurplusCounts.find(reward.RewardId);
+    if (!pack || count == m_SurplusCounts.end()) continue;
+    count->second->SetText(Format("{0}", pack->GiveNum - static_cast<int>(reward.UserInfos.size())));
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#include "world/kingcity/KingCityRewardListFormController.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcitygivereward.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "panels/params/LeagueParams.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+
+void KingCityRewardListFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("StaffItem")->SetActive(false);
+  RC().Get("PropItem")->SetActive(false);
+  RC().Get<CommonButton>("RewardBtn")->OnClick.Add(this, &Self::OnClickRewardBtn);
+  RC().Get<CommonButton>("BG")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+}
+
+void KingCityRewardListFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const auto param = userData.As<Parameter>();
+  if (!param) return;
+  m_Dr = TableMgr::GetDataRow<DRKingcitygivereward>(param->RewardBagId);
+  if (!m_Dr) return Log::Warning("The king's pack {0} has no row.", param->RewardBagId);
+  const KingCityModel& model = ModelManager::Get<KingCityModel>();
+  RC().Get("RewardBtn")->SetActive(model.IsGreatKing());
+  for (const KingCityModel::RewardInfo& reward : model.m_Reward.m_Rewards) {
+    if (reward.RewardId == m_Dr->Id) m_RewardInfo = reward;
+  }
+  SetRewardAwarded();
+  SetStaffList();
+  SetPropList();
+}
+
+void KingCityRewardListFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  for (const auto& row : m_Rows) row->Destroy();
+  m_Rows.clear();
+  m_RewardInfo.reset();
+}
+
+void KingCityRewardListFormController::SetRewardAwarded() {
+  Utility::SetSprite(RC().Get<Image>("PropIcon"), AssetUtility::GetCardIconAsset(m_Dr->RewardIcon));
+  RC().Get<Text>("Name")->SetText(m_Dr->RewardName.Val());
+  const int given = m_RewardInfo ? static_cast<int>(m_RewardInfo->UserInfos.size()) : 0;
+  RC().Get<Text>("Count")->SetText(Format("{0}", m_Dr->GiveNum - given));
+}
+
+void KingCityRewardListFormController::SetStaffList() {
+  if (!m_RewardInfo) return;
+  for (const KingCityModel::RewardUserInfo& user : m_RewardInfo->UserInfos) {
+    const auto row = RC().Get("StaffItem")->Clone(RC().Get("StaffListContent"));
+    row->SetActive(true);
+    row->GetComponent<ReferenceCollector>()->Get<Text>("Text")->SetText(
+        Format("[{0}] :{1} ", RichText::Escape(user.LeagueName), RichText::Escape(user.UserName)));
+    m_Rows.push_back(row);
+  }
+}
+
+void KingCityRewardListFormController::SetPropList() {
+  for (const DRKingcitygivereward::Reward& entry : m_Dr->reward) {
+    const auto item = entry.RewardItem > 0 ? TableMgr::GetDataRow<DRSlgprop>(entry.RewardItem) : nullptr;
+    if (!item) continue;
+    const auto row = RC().Get("PropItem")->Clone(RC().Get("PropListContent"));
+    row->SetActive(true);
+    const auto rc = row->GetComponent<ReferenceCollector>();
+    Utility::SetSprite(rc->Get<Image>("HeadIcon"), AssetUtility::GetSlgPropIconAsset(item->Texture));
+    rc->Get<Text>("Name")->SetText(item->Name.Val());
+    rc->Get<Text>("Des")->SetText(item->Des.Val());
+    rc->Get<Text>("Count")->SetText(Format("{0}", entry.RewardNum));
+    m_Rows.push_back(row);
+  }
+}
+
+void KingCityRewardListFormController::OnClickRewardBtn() {
+  UIExtension::OpenUIForm(UIFormId::LeagueMain,
+                          LeagueMainParam{.GreatKingRewardId = m_Dr->Id, .LeagueTabType = ELeagueMainTab::Member});
+}
+
+}  // namespace velmora

@@ -1,0 +1,112 @@
+#include "world/kingcity/KingCityStrengthenListFormController.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcityeffect.h"
+#include "data/rows/DRKingcityeffectgroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "messages/Common.h"
+#include "models/ModelManager.h"
+#include "models/player/UserCurrency.h"
+#include "models/world/KingCityModel.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/TimeHelper.h"
+#include "world/kingcity/KingCityStrengthenFormController.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kNotEnoughDiamonds = 1050;
+
+}  // namespace
+
+KingCityStrengthenListFormController::EBuyType KingCityStrengthenListFormController::CheckBuyCondition(
+    const DRKingcityeffect& effect, int64_t now, int64_t diamonds) {
+  const KingCityModel& model = ModelManager::Get<KingCityModel>();
+  // The last effect bought counts with its own length.
+  if (const auto last = TableMgr::GetDataRow<DRKingcityeffect>(model.m_Strengthen.StrengthenId)) {
+    const int64_t since = now - model.m_Strengthen.BeginTime;
+    const int64_t lasts = int64_t{last->EffectTime} * kTicksPerSecond;
+    if (since < lasts) return EBuyType::EError_Strengthing;
+    if (since < lasts + int64_t{GetIntConst(TableConst::KingCityEffectBuyCD)} * kTicksPerSecond)
+      return EBuyType::EError_CdCooling;
+  }
+  if (diamonds < effect.DiamondsNum) return EBuyType::EError_NotEnoughDiamond;
+  const auto city = model.m_KingCitys.find(model.GreatKingCityId);
+  if (city != model.m_KingCitys.end() &&
+      now + int64_t{effect.EffectTime} * kTicksPerSecond > city->second.BeginTime + city->second.KeepTime)
+    return EBuyType::ESuccess_NotEnoughRemaining;
+  return EBuyType::ESuccess_Perfect;
+}
+
+void KingCityStrengthenListFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("PropItem")->SetActive(false);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("BG")->OnClick.Add(this, &Self::Close);
+}
+
+void KingCityStrengthenListFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const Param param = userData.GetOr(Param());
+  m_CurrentEffectDr =
+      TableMgr::GetDataRow<DRKingcityeffect>(ModelManager::Get<KingCityModel>().m_Strengthen.StrengthenId);
+  RefreshTimer();
+  m_GroupDr = TableMgr::GetDataRow<DRKingcityeffectgroup>(param.GroupId);
+  CreatProps();
+}
+
+void KingCityStrengthenListFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  m_CurrentEffectDr = nullptr;
+  m_GroupDr = nullptr;
+  for (const auto& [id, row] : m_Props) row->Destroy();
+  m_Props.clear();
+}
+
+void KingCityStrengthenListFormController::RefreshTimer() {
+  ShowStrengthenTimer(m_CurrentEffectDr, *RC().Get("CdTimerArea"), *RC().Get<CommonTimer>("CdTimer"),
+                      {this, &Self::RefreshTimer});
+}
+
+void KingCityStrengthenListFormController::CreatProps() {
+  if (!m_GroupDr) return;
+  const bool isKing = ModelManager::Get<KingCityModel>().IsGreatKing();
+  for (const DRKingcityeffect& effect : TableMgr::Rows<DRKingcityeffect>()) {
+    if (effect.EffectGroupType != m_GroupDr->Id) continue;
+    const auto row = RC().Get("PropItem")->Clone(RC().Get("Content"));
+    row->SetActive(true);
+    const auto rc = row->GetComponent<ReferenceCollector>();
+    Utility::SetSprite(rc->Get<Image>("HeadIcon"), AssetUtility::GetSkillIcon(effect.EffectIcon));
+    rc->Get<Text>("Name")->SetText(effect.EffectName.Val());
+    rc->Get<Text>("Des")->SetText(effect.EffectDesc.Val());
+    const auto buy = rc->Get<CommonButton>("BuyBtn");
+    buy->Object().SetActive(isKing);
+    buy->OnClick.Add(this, [this, &effect] { OnClickBuyBtn(effect); });
+    m_Props[effect.Id] = row;
+  }
+}
+
+void KingCityStrengthenListFormController::OnClickBuyBtn(const DRKingcityeffect& effect) {
+  const int64_t diamonds = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
+  switch (CheckBuyCondition(effect, TimeHelper::ClientTicks(), diamonds)) {
+    case EBuyType::EError_Strengthing: return ErrorCodeManager::ShowMessage(Localize("KingCityUiText56"));
+    case EBuyType::EError_CdCooling: return ErrorCodeManager::ShowMessage(Localize("KingCityUiText57"));
+    case EBuyType::EError_NotEnoughDiamond: return ErrorCodeManager::ShowMessage(kNotEnoughDiamonds);
+    default: break;
+  }
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("KingCityUiText52"), "", Action(this, [id = effect.Id] {
+                                              ModelManager::Get<KingCityModel>().DoStrengthen(id);
+                                            })));
+}
+
+}  // namespace velmora

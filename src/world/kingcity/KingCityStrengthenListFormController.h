@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "base/Enum.h"
+#include "data/rows/Forward.h"
+#include "panels/cells/Prop.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The strengthenings of one group, each with its buy button for the great king.
+class KingCityStrengthenListFormController : public UGuiFormController {
+ public:
+  using Self = KingCityStrengthenListFormController;
+  using Param = KingCityStrengthenListParam;
+  using Parameters = Param;
+  static Parameters Sample() { return {.GroupId = 1}; }
+
+  VELMORA_NESTED_ENUM(EBuyType, EError_Strengthing, EError_CdCooling, EError_NotEnoughDiamond,
+                      ESuccess_NotEnoughRemaining, ESuccess_Perfect);
+  // Whether the effect may be bought now, with the diamonds the player has.
+  static EBuyType CheckBuyCondition(const DRKingcityeffect& effect, int64_t now, int64_t diamonds);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void RefreshTimer();
+  void CreatProps();
+  void OnClickBuyBtn(const DRKingcityeffect& effect);
+
+  Ptr<const DRKingcityeffect> m_CurrentEffectDr;
+  Ptr<const DRKingcityeffectgroup> m_GroupDr;
+  std::map<int, Handle<SceneObject>> m_Props;
+};
+
+}  // namespace velmora

@@ -1,0 +1,84 @@
+// The great king's rules in the forms: whose rank a button confers or takes back, the notice's length, and when a
+// strengthening may be bought.
+#include <gmock/gmock.h>
+
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcityeffect.h"
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "models/ModelManager.h"
+#include "models/world/KingCityModel.h"
+#include "world/kingcity/KingCityNoticeFormController.h"
+#include "world/kingcity/KingCityRankFormController.h"
+#include "world/kingcity/KingCityStrengthenListFormController.h"
+
+namespace velmora {
+namespace {
+
+using Action = KingCityRankFormController::RankAction;
+
+TEST(KingCityRankTest, TheButtonConfersOnThePlayerOpenedForAndRepealsOnlyFromAHolder) {
+  const KingCityModel::RankInfo wren{.RankId = 2, .UserId = 7};
+  const KingCityModel::RankInfo bellamy{.RankId = 3, .UserId = 8};
+  const KingCityRankParam none;
+  const KingCityRankParam forWren{.UserId = 7, .UserName = "Wren"};
+  struct Case {
+    bool isKing;
+    const KingCityRankParam& param;
+    const KingCityModel::RankInfo* holder;
+    Action expected;
+  };
+  const Case cases[] = {
+      {true, none, nullptr, Action::None},      {true, none, &wren, Action::Repeal},
+      {true, forWren, nullptr, Action::Confer}, {true, forWren, &bellamy, Action::Confer},
+      {true, forWren, &wren, Action::Repeal},   {false, forWren, nullptr, Action::None},
+      {false, none, &wren, Action::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KingCityRankFormController::ActionFor(c.isKing, c.param, c.holder), c.expected)
+        << c.isKing << " " << c.param.UserId << " " << (c.holder ? c.holder->UserId : 0);
+  }
+}
+
+TEST(KingCityNoticeTest, ALetterMayFollowWhileTheWeightedLengthIsUnderTheLimit) {
+  EXPECT_TRUE(KingCityNoticeFormController::Accepts("abcdefghi", 10));
+  EXPECT_FALSE(KingCityNoticeFormController::Accepts("abcdefghij", 10));
+  // Each ideograph weighs two.
+  EXPECT_TRUE(KingCityNoticeFormController::Accepts("abcd\u738b\u57ce\u516c", 11));
+  EXPECT_FALSE(KingCityNoticeFormController::Accepts("abcde\u738b\u57ce\u516c", 11));
+}
+
+class KingCityStrengthenTest : public testing::Test {
+ protected:
+  void SetUp() override { m_Player.WaitOpen("SLGMain", 30); }
+  void TearDown() override { m_Errors.Check(); }
+
+  drive::GameClient m_Client;
+  drive::ErrorWatch m_Errors;
+  drive::Player m_Player{m_Client};
+};
+
+// The sample's decrees last eight hours and cool down for one.
+TEST_F(KingCityStrengthenTest, ABuyWaitsForTheLastEffectAndItsCoolDownAndNeedsTheDiamonds) {
+  using Buy = KingCityStrengthenListFormController::EBuyType;
+  const DRKingcityeffect& effect = *TableMgr::GetDataRow<DRKingcityeffect>(11);
+  ASSERT_EQ(effect.EffectTime, 8 * 3600);
+  KingCityModel& model = ModelManager::Get<KingCityModel>();
+  const int64_t boughtAt = 1000 * kTicksPerSecond;
+  model.m_Strengthen = {.StrengthenId = effect.Id, .BeginTime = boughtAt};
+  model.m_KingCitys[model.GreatKingCityId] = {.BeginTime = boughtAt, .KeepTime = 7 * 24 * 3600 * kTicksPerSecond};
+  const auto at = [&](int64_t seconds, int64_t diamonds = 1000) {
+    return KingCityStrengthenListFormController::CheckBuyCondition(effect, boughtAt + seconds * kTicksPerSecond,
+                                                                   diamonds);
+  };
+  EXPECT_EQ(at(10), Buy::EError_Strengthing);
+  EXPECT_EQ(at(8 * 3600 + 70), Buy::EError_CdCooling);
+  EXPECT_EQ(at(9 * 3600), Buy::ESuccess_Perfect);
+  EXPECT_EQ(at(9 * 3600, 999), Buy::EError_NotEnoughDiamond);
+  // One that would outlast the city's peace is still offered.
+  EXPECT_EQ(at(7 * 24 * 3600), Buy::ESuccess_NotEnoughRemaining);
+}
+
+}  // namespace
+}  // namespace velmora
