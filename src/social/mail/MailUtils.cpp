@@ -17,12 +17,14 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
 #include "models/heroes/Staff.h"
+#include "models/league/League.h"
 #include "models/player/UserInfo.h"
 #include "models/world/ReplayBattleParam.h"
 #include "panels/helpers/ChatEscape.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 
@@ -231,6 +233,30 @@ MailUtils::CalcArmyInfoRes MailUtils::CalcArmyInfos(const Msg::PbReportArmy& arm
     result.fightLoss += CalcFightLoss(was.TableId, was.Health - is.Health);
   }
   return result;
+}
+
+void MailUtils::AddMailLetter(int64_t receiverId, const std::string& receiverName, const std::string& text,
+                              int receiverHeadId) {
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  const Msg::PbMailHead mail({.MailType = Msg::EMailType::MailLetter,
+                              .Read = Msg::EMailRead::No,
+                              .ReceiverId = receiverId,
+                              .SenderId = user.UserId,
+                              .ReceiverName = receiverName,
+                              .SenderName = user.UserName,
+                              .Lock = Msg::EMailLock::Off,
+                              .Ticks = TimeHelper::ClientTicks()});
+  const std::vector<std::string> parameters = {text, ModelManager::Get<League>().ShortName(),
+                                               std::to_string(user.UserIcon), std::to_string(receiverHeadId)};
+  const Msg::PbMailLetterBody body({.MainBody = text,
+                                    .SendName = user.UserName,
+                                    .ReceiveName = receiverName,
+                                    .Ticks = TimeHelper::ClientTicks(),
+                                    .SendId = user.UserId,
+                                    .ReceiveId = receiverId});
+  HotfixMain::NetHelper().Send(Msg::NcAddMailLetter(
+      {.Report = Msg::PbMailLetterReport(
+           {.Head = Msg::PbReportHead({.MailHead = mail, .Parameters = parameters}), .Body = body})}));
 }
 
 void MailUtils::SecondConfirm(Action onCancel, Action onConfirm) {

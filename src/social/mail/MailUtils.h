@@ -54,6 +54,9 @@ class MailUtils {
   static float CalcFightLoss(int soldierId, int lost);
   static CalcArmyInfoRes CalcArmyInfos(const Msg::PbReportArmy& army);
 
+  // Sends a letter from the player. The server fills in who sent it and when from its own records.
+  static void AddMailLetter(int64_t receiverId, const std::string& receiverName, const std::string& text,
+                            int receiverHeadId);
   // Asks before a report is deleted.
   static void SecondConfirm(Action onCancel, Action onConfirm);
   // Opens the replay of one fight of a report, asking for its record when it is not yet here.

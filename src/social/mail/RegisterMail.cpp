@@ -1,7 +1,9 @@
 #include "social/mail/RegisterMail.h"
 
 #include "social/mail/MailFormController.h"
+#include "social/mail/SLGCreateMailLetterFormController.h"
 #include "social/mail/SLGMailBattleReportFormController.h"
+#include "social/mail/SLGMailLetterDetailFormController.h"
 #include "social/mail/SLGResourceCollectionFormController.h"
 #include "social/mail/SLGSystemNotificationFormController.h"
 #include "social/mail/SLGTransportReportFormController.h"
@@ -16,6 +18,8 @@ void RegisterMail() {
   forms.Add<SLGResourceCollectionFormController>();
   forms.Add<SLGSystemNotificationFormController>();
   forms.Add<SLGTransportReportFormController>();
+  forms.Add<SLGCreateMailLetterFormController>();
+  forms.Add<SLGMailLetterDetailFormController>();
 }
 
 }  // namespace velmora

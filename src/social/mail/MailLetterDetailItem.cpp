@@ -1,0 +1,58 @@
+#include "social/mail/MailLetterDetailItem.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRLordhead.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "messages/Mail.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "panels/helpers/ChatEscape.h"
+#include "social/mail/MailUtils.h"
+
+namespace velmora {
+
+MailLetterDetailItem::MailLetterDetailItem(const Handle<SceneObject>& go) : m_Go(go) {}
+
+void MailLetterDetailItem::RefreshUI(const Msg::PbMailLetterBody& body, int iconId) {
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  if (body.SendId != user.UserId) {
+    OtherMessage(body, iconId);
+  } else {
+    SelfMessage(body, user.UserIcon);
+  }
+}
+
+void MailLetterDetailItem::SelfMessage(const Msg::PbMailLetterBody& body, int iconId) {
+  ShowMessage(true, body, iconId);
+}
+
+void MailLetterDetailItem::OtherMessage(const Msg::PbMailLetterBody& body, int iconId) {
+  ShowMessage(false, body, iconId);
+}
+
+// The two sides have the same elements, those of the correspondent's side named with "Other".
+void MailLetterDetailItem::ShowMessage(bool isSelf, const Msg::PbMailLetterBody& body, int iconId) {
+  ReferenceCollector& rc = *m_Go->GetComponent<ReferenceCollector>();
+  rc.Get("Self")->SetActive(isSelf);
+  rc.Get("Other")->SetActive(!isSelf);
+  const std::string prefix = isSelf ? "" : "Other";
+  rc.Get<Text>(prefix + "LetterContent")->SetText(EscapeChat(body.MainBody));
+  rc.Get<Text>(prefix + "DateTime")->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
+  rc.Get<Text>(isSelf ? "SelfName" : "OtherName")->SetText(EscapeChat(body.SendName));
+  if (iconId > 0) {
+    if (const auto row = TableMgr::FindDataRow<DRLordhead>(iconId))
+      Utility::SetSprite(rc.Get<Image>(prefix + "HeadIcon"), AssetUtility::GetSlgLordHeadAsset(row->Picture));
+  }
+}
+
+void MailLetterDetailItem::SetLocalPosition(float offset) {
+  RectTransform::Of(*m_Go)->SetAnchoredPosition({0, -offset});
+}
+
+}  // namespace velmora

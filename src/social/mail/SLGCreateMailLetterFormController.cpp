@@ -1,0 +1,90 @@
+#include "social/mail/SLGCreateMailLetterFormController.h"
+
+#include "base/Strings.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/ui/InputField.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/player/UserInfo.h"
+#include "social/mail/MailUtils.h"
+#include "social/mail/SelectContacts.h"
+
+namespace velmora {
+
+SLGCreateMailLetterFormController::SLGCreateMailLetterFormController() = default;
+SLGCreateMailLetterFormController::~SLGCreateMailLetterFormController() = default;
+
+SLGCreateMailLetterFormController::Parameters SLGCreateMailLetterFormController::Sample() {
+  return {.IsOpenContactBtn = true, .RecentList = {{.ToUserId = 990001, .ToUserName = "Bonny", .HeadId = 1}}};
+}
+
+void SLGCreateMailLetterFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::CloseUI);
+  RC().Get<CommonButton>("ContactsBtn")->OnClick.Add(this, &Self::OnOpenContacts);
+  RC().Get<CommonButton>("SendBtn")->OnClick.Add(this, &Self::OnSendLetter);
+  m_SelectContactsObj = std::make_unique<SelectContacts>(RC().Get("SelectContacts"));
+}
+
+void SLGCreateMailLetterFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+  m_OpenCreateLetterUiParam = userData.GetOr(Parameters());
+  const Parameters& param = m_OpenCreateLetterUiParam;
+  RC().Get("ContactsBtn")->SetActive(param.IsOpenContactBtn);
+  if (param.IsOpenContactBtn) {
+    m_RecentContactsList = param.RecentList;
+    // The picker's alliance list is to be current.
+    const int64_t league = ModelManager::Get<League>().LeagueId;
+    if (league != 0) HotfixMain::NetHelper().Send(Msg::NcReqMemberList({.LeagueId = league}));
+  } else {
+    m_LetterParameter = param.m_LtterParameter;
+    RC().Get<InputField>("InputContacts")->SetText(m_LetterParameter.ToUserName);
+  }
+}
+
+void SLGCreateMailLetterFormController::OnClose(const UserData& userData) {
+  m_SelectContactsObj->CloseUI();
+  m_RecentContactsList.clear();
+  RC().Get<InputField>("InputContacts")->SetText("");
+  RC().Get<InputField>("InputBody")->SetText("");
+  UGuiFormController::OnClose(userData);
+}
+
+// The back key closes the picker first.
+void SLGCreateMailLetterFormController::OnEscape() {
+  if (RC().Get("SelectContacts")->ActiveSelf()) return m_SelectContactsObj->CloseUI();
+  Close();
+}
+
+void SLGCreateMailLetterFormController::SetContact(const LetterParameter& contact) {
+  m_LetterParameter = contact;
+  RC().Get<InputField>("InputContacts")->SetText(contact.ToUserName);
+}
+
+void SLGCreateMailLetterFormController::OnOpenContacts() {
+  m_SelectContactsObj->Init(m_RecentContactsList, {this, &Self::SetContact});
+}
+
+// The letter goes to the name as it is written, once the server knows it.
+void SLGCreateMailLetterFormController::OnSendLetter() {
+  const std::string& name = RC().Get<InputField>("InputContacts")->GetText();
+  if (name.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText3");
+  if (name == ModelManager::Get<UserInfo>().UserName) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP29");
+  if (Trim(RC().Get<InputField>("InputBody")->GetText()).empty())
+    return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
+  HotfixMain::NetHelper().Send(Msg::NcCheckName({.Name = name}));
+}
+
+void SLGCreateMailLetterFormController::On(const Msg::NsCheckName& answer) {
+  if (!answer.IsHave) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText3");
+  MailUtils::AddMailLetter(answer.Uid, answer.Name, RC().Get<InputField>("InputBody")->GetText(), answer.HeadId);
+  ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText1");
+  Close();
+}
+
+}  // namespace velmora

@@ -1,0 +1,259 @@
+#include "social/mail/SLGMailLetterDetailFormController.h"
+
+#include <algorithm>
+
+#include "base/Containers.h"
+#include "base/Strings.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableConst.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "panels/helpers/ChatEscape.h"
+#include "social/mail/MailLetterDetailItem.h"
+#include "social/mail/MailUtils.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/PromptMessageFormController.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EMailType;
+
+MailList& Mails() { return ModelManager::Get<MailList>(); }
+
+Ref<const Msg::PbMailLetterBody> HeldBody(int64_t mailId) {
+  return MailUtils::GetMailBody<Msg::PbMailLetterBody>(Kind::MailLetter, mailId);
+}
+
+}  // namespace
+
+SLGMailLetterDetailFormController::SLGMailLetterDetailFormController() = default;
+SLGMailLetterDetailFormController::~SLGMailLetterDetailFormController() = default;
+
+SLGMailLetterDetailFormController::Parameters SLGMailLetterDetailFormController::Sample() {
+  return {.MailIds = {}, .ToUserId = 990001, .ToUserName = "Bonny", .HeadId = 1};
+}
+
+void SLGMailLetterDetailFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::CloseUI);
+  RC().Get<CommonButton>("SendBtn")->OnClick.Add(this, &Self::SendMailLetter);
+  RC().Get<CommonButton>("NoReadTipBtn")->OnClick.Add(this, &Self::OnReadNewMailLetter);
+  RC().Get<CommonButton>("BtnTips")->OnClick.Add(this, &Self::OnOpenExplain);
+  RC().Get<ScrollView>("ScrollView")->OnValueChanged.Add(this, [this](Vector2) { OnChangePos(); });
+  m_Root = RectTransform::Of(*RC().Get("ScrollItemRoot"));
+  RC().Get("MailLetterDetailItem")->SetActive(false);
+}
+
+void SLGMailLetterDetailFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<MailList::EAAddMail>(this, &Self::OnEventAddMail);
+  WhileOpen().Subscribe<MailList::EAGetBody>(this, &Self::OnEventGetMailBody);
+  WhileOpen().Subscribe<MailList::EADeleteMail>(this, &Self::OnEventDelete);
+  const Parameters head = userData.GetOr(Parameters());
+  m_HeadIdList = head.MailIds;
+  m_UserId = head.ToUserId;
+  m_UserName = head.ToUserName;
+  m_IconId = head.HeadId;
+  RC().Get<Text>("ContactName")->SetText(EscapeChat(m_UserName));
+  MoveRootTo(0);
+  m_ScrollViewHeigt = RectTransform::Of(*RC().Get("ScrollView"))->Height();
+  m_RootY = RootY();
+  OnRefresh();
+}
+
+// Whatever way the form closes, the next conversation starts with no view of this one.
+void SLGMailLetterDetailFormController::OnClose(const UserData& userData) {
+  ClearItem();
+  m_NoBodyHeadIdList.clear();
+  m_MailLetterBodyList.clear();
+  MoveRootTo(0);
+  m_CurGridHeight = 0;
+  m_Root->SetHeight(0);
+  m_HaveBody = true;
+  m_IsNewMail = false;
+  m_UserName.clear();
+  RC().Get("NoReadTipBtn")->SetActive(false);
+  UGuiFormController::OnClose(userData);
+}
+
+void SLGMailLetterDetailFormController::OnRefresh() {
+  m_NoBodyHeadIdList.clear();
+  for (const int64_t id : m_HeadIdList) {
+    if (const auto body = HeldBody(id)) {
+      m_MailLetterBodyList.push_back({id, body});
+    } else {
+      m_NoBodyHeadIdList.push_back(id);
+    }
+  }
+  SortByTicks();
+  if (m_NoBodyHeadIdList.empty()) return OnShowMailBody();
+  for (const int64_t id : m_NoBodyHeadIdList) RequestBodyFromServer(id);
+}
+
+void SLGMailLetterDetailFormController::RequestBodyFromServer(int64_t mailId) {
+  HotfixMain::NetHelper().Send(Msg::NcGetMailBody({.MailType = Kind::MailLetter, .MailId = mailId}));
+}
+
+void SLGMailLetterDetailFormController::SortByTicks() {
+  std::ranges::stable_sort(m_MailLetterBodyList, {}, [](const Letter& letter) { return letter.Body->Ticks; });
+}
+
+void SLGMailLetterDetailFormController::OnShowMailBody() {
+  ClearItem();
+  for (const Letter& letter : m_MailLetterBodyList) AddItem(letter);
+  MoveRootTo(m_NewPos);
+  m_RootY = RootY();
+}
+
+// Only the letters between the player and this correspondent belong here.
+bool SLGMailLetterDetailFormController::IsOfContact(const Msg::PbMailLetterBody& body) const {
+  const int64_t self = ModelManager::Get<UserInfo>().UserId;
+  const int64_t other = body.SendId == self ? body.ReceiveId : body.SendId;
+  return other == m_UserId;
+}
+
+void SLGMailLetterDetailFormController::AddItem(const Letter& letter) {
+  if (!IsOfContact(*letter.Body)) return;
+  std::unique_ptr<MailLetterDetailItem> item;
+  if (!m_ItemsPool.empty()) {
+    item = std::move(m_ItemsPool.back());
+    m_ItemsPool.pop_back();
+  } else {
+    item = std::make_unique<MailLetterDetailItem>(RC().Get("MailLetterDetailItem")->Clone(RC().Get("ScrollItemRoot")));
+  }
+  item->Go()->SetActive(true);
+  item->RefreshUI(*letter.Body, m_IconId);
+  AddGrid(*item);
+  m_LetterDetailItemList.push_back({letter.MailId, std::move(item)});
+}
+
+void SLGMailLetterDetailFormController::AddGrid(MailLetterDetailItem& item) {
+  m_IsNewMail = true;
+  const bool isAway = std::abs(m_RootY - RootY()) > m_DeltY;
+  RC().Get("NoReadTipBtn")->SetActive(isAway);
+  item.SetLocalPosition(m_CurGridHeight);
+  m_CurGridHeight += item.Height;
+  m_Root->SetHeight(m_CurGridHeight);
+  m_NewPos = m_CurGridHeight < m_ScrollViewHeigt ? 0 : m_CurGridHeight - m_ScrollViewHeigt;
+  if (isAway) return;
+  MoveRootTo(m_NewPos);
+  m_IsNewMail = false;
+  m_RootY = RootY();
+}
+
+void SLGMailLetterDetailFormController::ClearItem() {
+  for (View& view : m_LetterDetailItemList) {
+    view.Item->Go()->SetActive(false);
+    m_ItemsPool.push_back(std::move(view.Item));
+  }
+  m_LetterDetailItemList.clear();
+  m_CurGridHeight = 0;
+}
+
+void SLGMailLetterDetailFormController::MoveRootTo(float y) {
+  m_Root->SetAnchoredPosition({m_Root->AnchoredPosition().x, y});
+}
+
+float SLGMailLetterDetailFormController::RootY() { return m_Root->AnchoredPosition().y; }
+
+void SLGMailLetterDetailFormController::OnEventGetMailBody(const MailList::EAGetBody& event) {
+  if (!event.MailBody) return;
+  const bool wasMissing = std::erase(m_NoBodyHeadIdList, event.MailId) > 0;
+  const bool isKnown =
+      std::ranges::any_of(m_MailLetterBodyList, [&](const Letter& letter) { return letter.MailId == event.MailId; });
+  if (!IsOfContact(*event.MailBody) || isKnown) return;
+  m_MailLetterBodyList.push_back({event.MailId, event.MailBody});
+  SortByTicks();
+  if (m_HaveBody) {
+    if (wasMissing && m_NoBodyHeadIdList.empty()) OnShowMailBody();
+  } else {
+    m_HeadIdList.push_back(event.MailId);
+    AddItem({event.MailId, event.MailBody});
+  }
+}
+
+void SLGMailLetterDetailFormController::OnEventAddMail(const MailList::EAAddMail& event) {
+  if (event.MailType != Kind::MailLetter) return;
+  const auto body = HeldBody(event.MailId);
+  m_HaveBody = static_cast<bool>(body);
+  if (body) {
+    if (IsOfContact(*body)) {
+      m_HeadIdList.push_back(event.MailId);
+      m_MailLetterBodyList.push_back({event.MailId, body});
+      AddItem(m_MailLetterBodyList.back());
+    }
+  } else {
+    RequestBodyFromServer(event.MailId);
+  }
+  DeleteMailLetterByLimitCount();
+}
+
+// Of the correspondent's letters, the oldest goes once there are more than the server keeps.
+void SLGMailLetterDetailFormController::DeleteMailLetterByLimitCount() {
+  const auto heads = Mails().GetMailHeads(Kind::MailLetter);
+  if (!heads) return;
+  int count = 0;
+  Ptr<const Msg::PbMailHead> oldest;
+  for (const auto& [id, head] : *heads) {
+    const auto mail = MailList::ToMailHead(head);
+    if (!mail || (mail->SenderId != m_UserId && mail->ReceiverId != m_UserId)) continue;
+    ++count;
+    if (!oldest || mail->Ticks < oldest->Ticks) oldest = mail;
+  }
+  if (oldest && count > GetIntConst(TableConst::MailLimit))
+    HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::MailLetter, .MailId = oldest->Id}));
+}
+
+// Only this letter's view goes; the others keep their places.
+void SLGMailLetterDetailFormController::OnEventDelete(const MailList::EADeleteMail& event) {
+  if (event.MailType != Kind::MailLetter) return;
+  std::erase(m_HeadIdList, event.MailId);
+  std::erase_if(m_MailLetterBodyList, [&](const Letter& letter) { return letter.MailId == event.MailId; });
+  const auto view = std::ranges::find(m_LetterDetailItemList, event.MailId, &View::MailId);
+  if (view == m_LetterDetailItemList.end()) return;
+  view->Item->Go()->SetActive(false);
+  m_ItemsPool.push_back(std::move(view->Item));
+  m_LetterDetailItemList.erase(view);
+}
+
+// The reply shows when the server sends it back.
+void SLGMailLetterDetailFormController::SendMailLetter() {
+  const auto input = RC().Get<InputField>("InputField");
+  const std::string text = input->GetText();
+  if (Trim(text).empty()) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
+  MailUtils::AddMailLetter(m_UserId, m_UserName, text, m_IconId);
+  input->SetText("");
+}
+
+void SLGMailLetterDetailFormController::OnReadNewMailLetter() {
+  RC().Get("NoReadTipBtn")->SetActive(false);
+  MoveRootTo(m_NewPos);
+  m_IsNewMail = false;
+  m_RootY = RootY();
+}
+
+void SLGMailLetterDetailFormController::OnChangePos() {
+  if (!m_IsNewMail || std::abs(RootY() - m_RootY) >= m_DeltY) return;
+  MoveRootTo(m_NewPos);
+  m_RootY = RootY();
+  RC().Get("NoReadTipBtn")->SetActive(false);
+  m_IsNewMail = false;
+}
+
+void SLGMailLetterDetailFormController::OnOpenExplain() {
+  UIExtension::OpenUIForm(
+      UIFormId::PromptMessage,
+      PromptMessageParam{.Title = Localize("MailPtoP25"),
+                         .Content = Format("1\u3001{0}\n 2\u3001{1}", Localize("MailPtoP26"), Localize("MailPtoP27"))});
+}
+
+}  // namespace velmora

@@ -1,0 +1,108 @@
+#include "social/mail/SelectContacts.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRLordhead.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/player/UserInfo.h"
+#include "panels/helpers/ChatEscape.h"
+
+namespace velmora {
+
+void ContactsItem::RefreshUI(const LetterParameter& contact, Scope& whileShown,
+                             Delegate<void(const LetterParameter&)> callback) {
+  m_RC.Get<Text>("CantactName")->SetText(EscapeChat(contact.ToUserName));
+  m_RC.Get("CantactDesc")->SetActive(false);
+  // A contact without a portrait shows the bare frame.
+  const auto portrait = m_RC.Get<Image>("HeadIcon");
+  portrait->Object().SetActive(false);
+  if (contact.HeadId >= 1) {
+    if (const auto row = TableMgr::FindDataRow<DRLordhead>(contact.HeadId)) {
+      Utility::SetSprite(portrait, AssetUtility::GetSlgLordHeadAsset(row->Picture));
+      portrait->Object().SetActive(true);
+    } else {
+      Log::Error("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = {0}", contact.HeadId);
+    }
+  }
+  whileShown.Listen(m_RC.Get<CommonButton>("PersonalItem")->OnClick, &whileShown,
+                    [callback, contact] { callback(contact); });
+}
+
+void ContactsItem::SetSelectBg(bool selected) { m_RC.Get("SelectBgIcon")->SetActive(selected); }
+
+SelectContacts::SelectContacts(const Handle<SceneObject>& panel) : m_Panel(panel) {
+  ReferenceCollector& rc = *panel->GetComponent<ReferenceCollector>();
+  rc.Get("FriendBtn")->SetActive(false);
+  rc.Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &SelectContacts::CloseUI);
+  rc.Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, &SelectContacts::OnConfirm);
+  m_List.Bind(rc.Get("Content"), {this, &SelectContacts::FillRow});
+  m_Panel->SetActive(false);
+}
+
+void SelectContacts::Init(std::vector<LetterParameter> recentContacts, Callback callback) {
+  ReferenceCollector& rc = *m_Panel->GetComponent<ReferenceCollector>();
+  m_RecentContactsList = std::move(recentContacts);
+  m_Action = std::move(callback);
+  m_ToggleBtns = {{CantactType::League, rc.Get("LeagueBtn")}, {CantactType::Recent, rc.Get("RecentBtn")}};
+  for (const auto& [kind, button] : m_ToggleBtns) {
+    auto tap = std::make_unique<LetterTapBtn>();
+    tap->Init(button, {this, &SelectContacts::OnClickTapBtn}, kind);
+    m_TapBtns[kind] = std::move(tap);
+  }
+  m_Panel->SetActive(true);
+  OnClickTapBtn(CantactType::Recent);
+}
+
+void SelectContacts::CloseUI() {
+  m_Panel->SetActive(false);
+  m_Action = {};
+  m_ToggleBtns.clear();
+  m_TapBtns.clear();
+  m_Contacts.clear();
+  m_List.Clear();
+}
+
+// A tap on the shown tab shows it again, with what the alliance's list holds by then.
+void SelectContacts::OnClickTapBtn(CantactType kind) {
+  for (auto& [tabKind, tap] : m_TapBtns) tap->SetSelect(tabKind == kind);
+  const int64_t self = ModelManager::Get<UserInfo>().UserId;
+  m_Contacts.clear();
+  if (kind == CantactType::League) {
+    for (const auto& member : ModelManager::Get<League>().Members) {
+      if (member.Uid != self) m_Contacts.push_back({member.Uid, member.Name, member.Icon, ""});
+    }
+  } else if (kind == CantactType::Recent) {
+    for (const LetterParameter& contact : m_RecentContactsList) {
+      if (contact.ToUserId != self) m_Contacts.push_back({contact.ToUserId, contact.ToUserName, contact.HeadId, ""});
+    }
+  }
+  m_List.Show(CountOf(m_Contacts));
+}
+
+void SelectContacts::FillRow(LoopList::Cell& cell, int index) {
+  const auto contact = ElementAt(m_Contacts, index);
+  if (!contact) return;
+  ContactsItem item(cell.RC());
+  item.RefreshUI(*contact, cell.WhileShown(), {this, &SelectContacts::ClickContactItem});
+  item.SetSelectBg(m_LetterParameter && m_LetterParameter->ToUserId == contact->ToUserId);
+}
+
+void SelectContacts::ClickContactItem(const LetterParameter& contact) {
+  m_LetterParameter = contact;
+  m_List.Show(CountOf(m_Contacts), true);
+}
+
+// Without a contact ever chosen, the panel only closes.
+void SelectContacts::OnConfirm() {
+  if (m_Action && m_LetterParameter) m_Action(*m_LetterParameter);
+  CloseUI();
+}
+
+}  // namespace velmora
