@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "data/rows/Forward.h"
 #include "messages/Forward.h"
 
 namespace velmora::sandbox {
@@ -26,6 +27,11 @@ struct SpeedUp {
   int64_t Ticks;
   bool& Applied;
   int Percent = 0;  // A march item takes this share of the time left instead.
+};
+
+// A product of the store has been paid for and delivered.
+struct Recharged {
+  const DRRechargetable& Product;
 };
 
 }  // namespace velmora::sandbox

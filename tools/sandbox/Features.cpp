@@ -26,6 +26,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Tasks);
   VELMORA_FEATURE(Daily);
   VELMORA_FEATURE(Activities);
+  VELMORA_FEATURE(RechargeActivities);
   VELMORA_FEATURE(Missions);
   VELMORA_FEATURE(Pubs);
   VELMORA_FEATURE(Leagues);

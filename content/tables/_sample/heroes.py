@@ -150,7 +150,8 @@ for id, (name, description, tag, icon, back, odds, price, free_hours) in enumera
     picture("LuckDrawCard", icon, back=back, frame="card", size="576x768")
     # The first stays for half a year after sign-up, the second between two dates.
     opening = {"Opencondition": 5, "Timepara": "15552000"} if id == 1 else {"Opencondition": 3, "Timepara": "2020-01-01 00:00,2100-01-01 00:00"}
-    row("Pub", id, Name=Text(name), Dis=Text(description), CardKeyWord=tag and Text(tag),
+    # The pub's name as drawn lettering, a picture of each language.
+    row("Pub", id, Name=Text(name), Dis=Text(description), CardKeyWord=tag and Text(tag), CardNamePic=f"PubName{id}",
         CardNameBg=picture("ANewUI", icon, back=back, frame="banner"), Background=scene, CardDetailsBg=scene,
         Girl=picture("SLGPubAsset", ["woman-elf-face", "tiara"][id - 1], "gold", size=384), Item=DRAW_TICKET, Itemnum=1,
         Moneytype=DIAMOND, Moneynum=price, Timecd=free_hours * 3600, Dorptype="LootWeight", Dorp=draw,

@@ -38,10 +38,11 @@ GIFTS = [
     ("Scholar's Satchel", "sea", FOR_DIAMONDS, {"DiamondPrice": 200}, 5, [item(RESEARCH_SPEED[1], 6), item(BLUEPRINT)]),
     ("Smith's Crate", "plum", FOR_DIAMONDS, {"DiamondPrice": 300}, -1, [item(WHETSTONE, 20), item(MATERIALS[1], 8)]),
 ]
+# The scholar's satchel is offered for three days from the player's first look at the packs.
 for id, (name, back, kind, price, limit, goods) in enumerate(GIFTS, 1):
     row("Rechargegift", id, GiftName=Text(name), Bg=picture("ANewUI", "present", back=back, frame="banner", size="1024x400"),
         Icon=picture("ANewUI", "open-treasure-chest", "gold", size=256), Grade=picture("ANewUI", "laurels", back=back, frame="banner"),
-        Rate=len(GIFTS) - id, GiftType=kind, Discount=5, TriesLimit=limit, TimeLimit=-1, **price, **reward(*goods))
+        Rate=len(GIFTS) - id, GiftType=kind, Discount=5, TriesLimit=limit, TimeLimit=3 * 86400 if id == 3 else -1, **price, **reward(*goods))
 
 for gear, diamonds in enumerate([100, 500, 2000, 5000, 10000], 1):
     row("Cumulativerecharge", gear, Group=1, Des=Text(f"Buy {diamonds:,} diamonds in all."), GerarNum=gear, GearDiamond=diamonds,

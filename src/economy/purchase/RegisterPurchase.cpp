@@ -1,6 +1,10 @@
 #include "economy/purchase/RegisterPurchase.h"
 
+#include "economy/purchase/ActivityChargeFormController.h"
+#include "economy/purchase/ActivityRechargeBoostFormController.h"
+#include "economy/purchase/ActivityVelmoraTokenFormController.h"
 #include "economy/purchase/ChargeShopFormController.h"
+#include "economy/purchase/RechargeGiftPackFormController.h"
 #include "economy/purchase/RechargeOfferForms.h"
 #include "ui/UIFormController.h"
 
@@ -11,6 +15,11 @@ void RegisterPurchase() {
   forms.Add<ChargeShopFormController>();
   forms.Add<FirstRechargeFormController>();
   forms.Add<WeekCardFormController>();
+  forms.Add<RechargeGiftPackFormController>();
+  forms.Add<ActivityRechargeBoostFormController>();
+  forms.Add<ActivityVelmoraTokenFormController>();
+  forms.Add<ActivityChargeFormController>();
+  forms.Add<ActivityDailyChargeFormController>();
 }
 
 }  // namespace velmora

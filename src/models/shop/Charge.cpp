@@ -73,6 +73,11 @@ void ReportFailure(const std::string& orderId) {
 
 }  // namespace
 
+std::string_view Charge::CurrencyCode(EChargeCurrency currency) {
+  const auto column = FindIf(kCurrencies, [currency](const CurrencyColumn& each) { return each.Value == currency; });
+  return column ? column->Code : "";
+}
+
 Currency Charge::StrToChargeCurrency(std::string_view code) {
   const auto column = FindIf(kCurrencies, [code](const CurrencyColumn& each) { return code == each.Code; });
   if (!column) Log::Warning("UnRecognize currencyType[{0}].", code);

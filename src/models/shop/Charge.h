@@ -29,6 +29,8 @@ class Charge : public ServerModel<Charge> {
   struct EAReceiveFirstReward : HotfixGameEventArgs<EAReceiveFirstReward> {};
 
   static EChargeCurrency StrToChargeCurrency(std::string_view code);
+  // The three letters of a currency; none for Invlid.
+  static std::string_view CurrencyCode(EChargeCurrency currency);
 
   void InitData(const Msg::PbChargeInfo& info);
 

@@ -1,6 +1,7 @@
 // The activity centre: the activities of the table Activitycenter, each player's progress in them as the shared rules
 // lay it out, and the claims, checked by those rules and told with NsSyncActivity.
-#include "data/activity/ActivityRules.h"
+#include "sandbox/features/Activities.h"
+
 #include "data/activity/ActivityUtil.h"
 #include "data/rows/DRActivitycenter.h"
 #include "data/rows/DRActivityenrolment.h"
@@ -10,7 +11,6 @@
 #include "data/rows/DRSevendays.h"
 #include "data/rows/DRStrongest.h"
 #include "messages/Activity.h"
-#include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -22,34 +22,32 @@ constexpr int kSevenDays = 7;
 // How many captains have signed up, for the register activity.
 constexpr int kRegistered = 500;
 
-// What a player has done in each activity, by activity id: its integers and the words of its bit set.
-struct ActivityProgress : IActivityData {
-  std::map<int, std::vector<int>> Data;
-  std::map<int, std::vector<int>> Bits;
-  bool Answered = false;
-  VELMORA_SAVED(Data, Bits, Answered)
+}  // namespace
 
-  int GetActivityData(int activityId, int dataIdx) const override {
-    const auto data = Data.find(activityId);
-    return data != Data.end() && dataIdx >= 0 && dataIdx < CountOf(data->second) ? data->second[dataIdx] : -1;
-  }
-  bool GetActivityBiteSet(int activityId, int biteIdx) const override {
-    const auto bits = Bits.find(activityId);
-    if (bits == Bits.end() || biteIdx < 0 || biteIdx / 32 >= CountOf(bits->second)) return false;
-    return (static_cast<uint32_t>(bits->second[biteIdx / 32]) >> (biteIdx % 32) & 1) != 0;
-  }
-  void OnActivityBegin(int activityId, int dataCount, int bitLength, int, int) override {
-    auto& data = Data[activityId];
-    if (CountOf(data) < dataCount) data.resize(dataCount);
-    auto& bits = Bits[activityId];
-    if (CountOf(bits) < (bitLength + 31) / 32) bits.resize((bitLength + 31) / 32);
-  }
-  int GetGroupId(int activityId) const override {
-    const auto row = FindRow<DRActivitycenter>(ActivityUtil::GetActivityTableId(activityId));
-    return row ? row->GroupID : 0;
-  }
-  int GetMaxTableId(int) const override { return std::numeric_limits<int>::max(); }
-};
+int ActivityProgress::GetActivityData(int activityId, int dataIdx) const {
+  const auto data = Data.find(activityId);
+  return data != Data.end() && dataIdx >= 0 && dataIdx < CountOf(data->second) ? data->second[dataIdx] : -1;
+}
+
+bool ActivityProgress::GetActivityBiteSet(int activityId, int biteIdx) const {
+  const auto bits = Bits.find(activityId);
+  if (bits == Bits.end() || biteIdx < 0 || biteIdx / 32 >= CountOf(bits->second)) return false;
+  return (static_cast<uint32_t>(bits->second[biteIdx / 32]) >> (biteIdx % 32) & 1) != 0;
+}
+
+void ActivityProgress::OnActivityBegin(int activityId, int dataCount, int bitLength, int, int) {
+  auto& data = Data[activityId];
+  if (CountOf(data) < dataCount) data.resize(dataCount);
+  auto& bits = Bits[activityId];
+  if (CountOf(bits) < (bitLength + 31) / 32) bits.resize((bitLength + 31) / 32);
+}
+
+int ActivityProgress::GetGroupId(int activityId) const {
+  const auto row = FindRow<DRActivitycenter>(ActivityUtil::GetActivityTableId(activityId));
+  return row ? row->GroupID : 0;
+}
+
+int ActivityProgress::GetMaxTableId(int) const { return std::numeric_limits<int>::max(); }
 
 int IdOf(const DRActivitycenter& row) { return ActivityUtil::GenID(row.Id, row.ActivityType); }
 
@@ -60,7 +58,10 @@ Ptr<const DRActivitycenter> FindActivity(Kind kind) {
   return nullptr;
 }
 
-void Begin(ActivityProgress& progress, int activityId) {
+namespace {
+
+void Begin(Player& player, ActivityProgress& progress, int activityId) {
+  BeginRecharge(player, progress, activityId);
   switch (Kind{ActivityUtil::GetActivityType(activityId)}) {
     case Kind::SevenDay: return SevenDayWelfare::OnBegin(progress, activityId, 0);
     case Kind::AdmiralLevel: return ActivityLevel::OnBegin(progress, activityId, 0);
@@ -77,10 +78,12 @@ int DaysReached(Player& player) {
   return static_cast<int>(std::clamp<int64_t>(days, 1, kSevenDays));
 }
 
+}  // namespace
+
 ActivityProgress& ProgressOf(Player& player) {
   ActivityProgress& progress = player.State<ActivityProgress>();
   for (const DRActivitycenter& row : Rows<DRActivitycenter>()) {
-    if (row.WorkStatus == kWorking) Begin(progress, IdOf(row));
+    if (row.WorkStatus == kWorking) Begin(player, progress, IdOf(row));
   }
   if (const auto sevenDays = FindActivity(Kind::SevenDay)) {
     auto& data = progress.Data[IdOf(*sevenDays)];
@@ -88,6 +91,8 @@ ActivityProgress& ProgressOf(Player& player) {
   }
   return progress;
 }
+
+namespace {
 
 int64_t TicksOf(const std::string& text, int64_t otherwise) {
   const auto date = DateTime::TryParse(text);
@@ -127,7 +132,8 @@ void WriteSnapshot(Player& player, const LoggingIn&) {
   }
 }
 
-// Tells the client the new values of the slots and words that changed.
+}  // namespace
+
 void Sync(Player& player, int activityId, const std::vector<int>& slots, const std::vector<int>& words) {
   const ActivityProgress& progress = player.State<ActivityProgress>();
   const auto change = [&](const std::vector<int>& places, const std::vector<int>& values) {
@@ -155,6 +161,8 @@ void SetBit(Player& player, int activityId, int bit) {
 void RequireKind(int activityId, Kind kind) {
   Require(Kind{ActivityUtil::GetActivityType(activityId)} == kind, "That is not an activity of this kind.");
 }
+
+namespace {
 
 void ClaimSevenDays(Player& player, const NcGetSevenDayWelfare& request) {
   RequireKind(request.ActivityId, Kind::SevenDay);

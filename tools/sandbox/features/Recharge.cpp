@@ -82,7 +82,9 @@ void Deliver(Player& player, const DRRechargetable& product) {
 HttpReply OnCharge(Realm& realm, const HttpRequest& request) {
   for (Player* player : realm.Players()) {
     if (const auto order = player->State<Orders>().OpenProducts.extract(ValueOr(request.Fields, "orderID"))) {
-      Deliver(*player, Row<DRRechargetable>(order.mapped()));
+      const DRRechargetable& product = Row<DRRechargetable>(order.mapped());
+      Deliver(*player, product);
+      realm.Raise(*player, Recharged{product});
       return {"success"};
     }
   }

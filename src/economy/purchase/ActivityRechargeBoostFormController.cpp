@@ -1,0 +1,192 @@
+#include "economy/purchase/ActivityRechargeBoostFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/LootUtil.h"
+#include "data/TableMgr.h"
+#include "data/activity/ActivityRules.h"
+#include "data/rows/DRDailyrecharge.h"
+#include "economy/WelfareViews.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/activities/ActivityDataModel.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "panels/params/RewardShowParameters.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kDatePattern = "yyyy.MM.dd";
+
+const ActivityDataModel& Store() { return ModelManager::Get<ActivityDataModel>(); }
+
+}  // namespace
+
+ActivityRechargeBoostFormController::Parameters ActivityRechargeBoostFormController::Sample() {
+  return SampleActivity(Msg::EActivityType::RechargeBoost);
+}
+
+// ---- a gear ----
+
+void ActivityRechargeBoostFormController::RechargeBoostItem::SetInfo(const RechargeBoostData& data, int count) {
+  SetBaseInfo(*data.cfg, count);
+  const auto button = m_Cell.RC().Get<CommonButton>("BtnGet");
+  button->Object().SetActive(true);
+  button->SetEnable(!data.Received && data.Finish);
+  m_Cell.RC().Get<Text>("LabState")->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
+  const int activityId = data.ActivityId;
+  const int id = data.cfg->Id;
+  const auto rewards = m_Cell.RC().Get<RectTransform>("Rewards");
+  auto loot = LootUtil::GetLootGoodListStatic(data.cfg->RewardType, data.cfg->GearReward);
+  m_Cell.WhileShown().Listen(button->OnClick, &m_Cell.WhileShown(), [activityId, id, rewards, loot] {
+    HotfixMain::NetHelper().Send(Msg::NcGetActivityRechargeBoost({.ActivityId = activityId, .Id = id}));
+    auto effect = ItemGetEffectHelper::CreateEffectParameters();
+    const Vector2 source = Utility::UI::RectTransform2ScreenP(rewards);
+    for (const LootResult& entry : loot) effect.AddLoot(entry, source);
+    ItemGetEffectHelper::ShowEffect(std::move(effect));
+  });
+}
+
+void ActivityRechargeBoostFormController::RechargeBoostItem::SetBaseInfo(const DRDailyrecharge& cfg, int count) {
+  m_Cell.RC().Get<Text>("LabCount")->SetText(Format("{0}/{1}", cfg.GearNum, count));
+  std::vector<SlgBagPropNew::Param> cells;
+  for (const LootResult& entry : LootUtil::GetLootGoodListStatic(cfg.RewardType, cfg.GearReward)) {
+    cells.push_back(SlgBagPropNew::Param::Of(entry));
+  }
+  SlgBagPropNew::Fill(m_Cell.WhileShown(), m_Cell.RC().Get("Rewards"), cells);
+  m_Cell.transform()->SetActive(true);
+}
+
+void ActivityRechargeBoostFormController::RechargeBoostItem::SetLock(bool locked) {
+  m_Cell.RC().Get("BeforeTheTime")->SetActive(locked);
+}
+
+// ---- the form ----
+
+ActivityRechargeBoostFormController::Progress ActivityRechargeBoostFormController::Measure(
+    const DRDailyrecharge& current, bool finished) {
+  return {.Done = static_cast<float>(current.GearNum - (finished ? 0 : 1)),
+          .BigBoxFinish = current.SupperGearReward > 0 && finished};
+}
+
+bool ActivityRechargeBoostFormController::SortGears(const RechargeBoostData& a, const RechargeBoostData& b) {
+  if (a.Received != b.Received) return !a.Received;
+  return a.cfg->Id < b.cfg->Id;
+}
+
+void ActivityRechargeBoostFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Slider = RC().Get<Slider>("Slider");
+  m_LabCurCount = RC().Get<Text>("LabCurCount");
+  m_LabMaxCount = RC().Get<Text>("LabMaxCount");
+  m_SliderSplitParent = RC().Get("SliderSplitParent");
+  m_SliderSplit = RC().Get("SliderSplit");
+  m_BoxUnOpen = RC().Get("BoxUnOpen");
+  m_BoxOpen = RC().Get("BoxOpen");
+  m_EFF_qiandao_glow = RC().Get("EFF_qiandao_glow");
+  m_SliderSplit->SetActive(false);
+  m_RechargeBoostItems.Bind(RC().Get("ScrollView"), {this, &Self::FillItem});
+  RC().Get<CommonButton>("BoxUnOpen")->OnClick.Add(this, &Self::BoxUnOpenClick);
+  RC().Get<CommonButton>("BoxOpen")->OnClick.Add(this, &Self::BoxOpenClick);
+}
+
+void ActivityRechargeBoostFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_List.clear();
+  m_Activity = userData.As<Msg::PbActivity>() ? std::optional(userData.Get<Msg::PbActivity>()) : std::nullopt;
+  if (!m_Activity) return;
+  RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(m_Activity->StartTime).ToString(kDatePattern),
+                                            DateTime(m_Activity->EndTime).ToString(kDatePattern)));
+  RC().Get<Text>("LabDes")->SetText(Localize(m_Activity->Des));
+  for (const DRDailyrecharge& row : TableMgr::Rows<DRDailyrecharge>()) {
+    if (row.Group == m_Activity->GroupId) m_List.push_back({.cfg = &row});
+  }
+  RC().Get<Text>("LabCountDes")->SetText(Localize("Rechargesignin_Msg_02", CountOf(m_List)));
+  PlaceMarkers();
+  RefreshUI();
+  WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::ActivityUpdate);
+  RedDotController::Instance().RedDotClose(Msg::ERedDotId::RedActivityRechargeBoost);
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+}
+
+void ActivityRechargeBoostFormController::OnClose(const UserData& userData) {
+  m_SliderSplitParent->DestroyChildren();
+  m_RechargeBoostItems.Clear();
+  m_Activity.reset();
+  UGuiFormController::OnClose(userData);
+}
+
+void ActivityRechargeBoostFormController::PlaceMarkers() {
+  const int n = CountOf(m_List);
+  const float width = m_SliderSplitParent->GetComponent<RectTransform>()->Width();
+  for (int i = 1; i < n; ++i) {
+    const auto marker = m_SliderSplit->Clone(m_SliderSplitParent);
+    const auto rect = marker->GetComponent<RectTransform>();
+    rect->SetAnchoredPosition({width / static_cast<float>(n) * static_cast<float>(i), rect->AnchoredPosition().y});
+    marker->SetActive(true);
+  }
+}
+
+void ActivityRechargeBoostFormController::RefreshUI() {
+  if (!m_Activity) return;
+  const auto& store = Store();
+  const int id = m_Activity->Id;
+  const auto current = TableMgr::FindDataRow<DRDailyrecharge>(store.GetActivityData(id, 0));
+  if (!current) return;
+  const int n = CountOf(m_List);
+  const bool finished = ActivityRechargeBoost::CheckFinish(store, id, current->Id);
+  const Progress progress = Measure(*current, finished);
+  m_Slider->SetValue(n > 0 ? progress.Done / static_cast<float>(n) : 0);
+  m_LabCurCount->SetText(Format("{0}", progress.Done));
+  m_LabMaxCount->SetText(current->GearNum < n ? std::to_string(n) : "");
+  m_BigBoxFinish = progress.BigBoxFinish;
+  m_EFF_qiandao_glow->SetActive(m_BigBoxFinish);
+  const bool taken = ActivityRechargeBoost::CheckSpuerReward(store, id);
+  m_BoxUnOpen->SetActive(!taken);
+  m_BoxOpen->SetActive(taken);
+  for (RechargeBoostData& gear : m_List) {
+    gear.Received = ActivityRechargeBoost::CheckReward(store, id, gear.cfg->Id);
+    gear.Finish = ActivityRechargeBoost::CheckFinish(store, id, gear.cfg->Id);
+    gear.ActivityId = id;
+  }
+  std::ranges::stable_sort(m_List, &Self::SortGears);
+  m_Current = current->GearNum;
+  ShowItems();
+}
+
+void ActivityRechargeBoostFormController::ShowItems() { m_RechargeBoostItems.Show(CountOf(m_List), true); }
+
+void ActivityRechargeBoostFormController::FillItem(LoopList::Cell& cell, int index) {
+  const RechargeBoostData& data = m_List.at(index);
+  RechargeBoostItem item(cell);
+  item.SetInfo(data, CountOf(m_List));
+  item.SetLock(m_Current < data.cfg->GearNum);
+}
+
+void ActivityRechargeBoostFormController::BoxUnOpenClick() {
+  if (!m_BigBoxFinish) return ErrorCodeManager::ShowLocalizedMessage("Rechargesignin_Msg_05");
+  if (!m_Activity || ActivityRechargeBoost::CheckSpuerReward(Store(), m_Activity->Id)) return;
+  HotfixMain::NetHelper().Send(Msg::NcGetActivityRechargeBoostSuper({.ActivityId = m_Activity->Id}));
+}
+
+void ActivityRechargeBoostFormController::On(const Msg::NsGetActivityRechargeBoostSuper& message) {
+  RewardShowParameters parameters;
+  for (const Msg::PbLootResult& result : message.Results) {
+    parameters.LootList.push_back({.Id = result.Id, .Type = result.Type, .Num = result.Num, .New = result.New});
+  }
+  UIExtension::OpenUIForm(UIFormId::RewardShow, parameters);
+}
+
+}  // namespace velmora

@@ -1,0 +1,117 @@
+#include "economy/purchase/ActivityVelmoraTokenFormController.h"
+
+#include "base/Containers.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/ChargeUtil.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/activity/ActivityRules.h"
+#include "data/rows/DRNauticaltoken.h"
+#include "economy/WelfareViews.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/shop/Charge.h"
+#include "panels/items/SlgBagPropNew.h"
+
+namespace velmora {
+namespace {
+
+int TokenCharge() { return GetIntConst(TableConst::VoyageTokenCharge); }
+
+}  // namespace
+
+ActivityVelmoraTokenFormController::Parameters ActivityVelmoraTokenFormController::Sample() {
+  return SampleActivity(Msg::EActivityType::Velmora);
+}
+
+void ActivityVelmoraTokenFormController::AddItem(ItemLine& itemDic, int itemId, int64_t itemNum) {
+  if (auto listed = itemDic.find(itemId); listed != itemDic.end()) {
+    listed.value() += itemNum;
+  } else if (CountOf(itemDic) < MAX_ITEM_CONTAIN) {
+    itemDic.emplace(itemId, itemNum);
+  }
+}
+
+void ActivityVelmoraTokenFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_BuyBtn = RC().Get<CommonButton>("BuyBtn");
+  m_BuyText = RC().Get<Text>("BuyText");
+  m_Content1 = RC().Get("Content1");
+  m_Content2 = RC().Get("Content2");
+  m_SecondItemLine = RC().Get("SecondItemLine");
+  RC().Get<CommonButton>("BG")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  m_BuyBtn->OnClick.Add(this, &Self::Buy);
+  RC().Get<Text>("Info1")->SetText(Localize("NauticalTokenText11"));
+  RC().Get<Text>("Info2")->SetText(Localize("NauticalTokenText12"));
+}
+
+void ActivityVelmoraTokenFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Activity = userData.As<Msg::PbActivity>() ? std::optional(userData.Get<Msg::PbActivity>()) : std::nullopt;
+  // The answer to an earlier order may have come while the form was closed, or never.
+  m_BuyBtn->SetEnable(true);
+  WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
+  WhileOpen().Subscribe<PlatformSDK::EAPayResult>(this, &Self::OnPayResult);
+  RefleshUI();
+}
+
+void ActivityVelmoraTokenFormController::OnClose(const UserData& userData) {
+  Release();
+  m_Activity.reset();
+  UGuiFormController::OnClose(userData);
+}
+
+void ActivityVelmoraTokenFormController::Release() { m_Items.End(); }
+
+void ActivityVelmoraTokenFormController::RefleshUI() {
+  Release();
+  m_SecondItemLine->SetActive(false);
+  if (!m_Activity) {
+    m_BuyText->SetText("");
+    return;
+  }
+  const auto& store = ModelManager::Get<ActivityDataModel>();
+  const int id = m_Activity->Id;
+  if (ActivityVelmora::CheckTokenGet(store, id)) return Close();
+  m_BuyText->SetText(ModelManager::Get<Charge>().GetPrice(TokenCharge()));
+
+  ItemLine all;
+  ItemLine now;
+  for (const DRNauticaltoken& row : TableMgr::Rows<DRNauticaltoken>()) {
+    if (row.GroupID != m_Activity->GroupId) continue;
+    const bool finished = ActivityVelmora::CheckFinish(store, id, row.Id);
+    for (int i = 1; i < CountOf(row.reward); ++i) {
+      AddItem(all, row.reward[i].RewardID, row.reward[i].RewardNum);
+      if (finished) AddItem(now, row.reward[i].RewardID, row.reward[i].RewardNum);
+    }
+  }
+  AddItemUI(all, m_Content1);
+  AddItemUI(now, m_Content2);
+  m_SecondItemLine->SetActive(!now.empty());
+}
+
+void ActivityVelmoraTokenFormController::AddItemUI(const ItemLine& itemDic, const Handle<SceneObject>& content) {
+  std::vector<SlgBagPropNew::Param> cells;
+  for (const auto& [itemId, count] : itemDic) {
+    cells.push_back({.Num = count, .Id = itemId, .isShowName = false, .GoodsType = LootGoodsType::Slgprop});
+  }
+  SlgBagPropNew::Fill(m_Items, content, cells);
+}
+
+void ActivityVelmoraTokenFormController::OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update) {
+  if (m_Activity && Contains(update.Activities, m_Activity->Id)) RefleshUI();
+}
+
+void ActivityVelmoraTokenFormController::OnPayResult(const PlatformSDK::EAPayResult& result) {
+  if (!result.Result) m_BuyBtn->SetEnable(true);
+}
+
+void ActivityVelmoraTokenFormController::Buy() {
+  if (!m_Activity) return;
+  if (ActivityVelmora::CheckTokenGet(ModelManager::Get<ActivityDataModel>(), m_Activity->Id)) return;
+  if (ModelManager::Get<Charge>().TryPay(ChargeUtil::GetProductId(TokenCharge()))) m_BuyBtn->SetEnable(false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,299 @@
+#include "economy/purchase/RechargeGiftPackFormController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/ChargeUtil.h"
+#include "data/LootUtil.h"
+#include "data/TableMgr.h"
+#include "data/activity/ActivityRules.h"
+#include "data/rows/DRRechargegift.h"
+#include "economy/WelfareViews.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "models/ModelManager.h"
+#include "models/shop/Charge.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "panels/params/RewardShowParameters.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EActivityType;
+
+constexpr int kNoTimeLimit = -1;
+
+int64_t NowSeconds() { return TimeHelper::ClientTicks() / kTicksPerSecond; }
+
+std::string Diamonds() {
+  return NumberFormatUtils::FormatNum2String(
+      static_cast<float>(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond)));
+}
+
+}  // namespace
+
+RechargeGiftPackFormController::Parameters RechargeGiftPackFormController::Sample() {
+  return SampleActivity(Kind::ChargeGiftPack);
+}
+
+// ---- one pack ----
+
+int RechargeGiftPackFormController::GiftPackItem::OriginalPrice(float price, float discount) {
+  return static_cast<int>(std::ceil(price / (discount / DiscountRatio)));
+}
+
+std::vector<std::string> RechargeGiftPackFormController::GiftPackItem::DigitIcons(int diamondCount) {
+  std::vector<std::string> icons;
+  for (const char digit : std::to_string(diamondCount)) icons.push_back(Format("{0}_04", std::string(1, digit)));
+  return icons;
+}
+
+RechargeGiftPackFormController::GiftPackItem::GiftPackItem(Handle<SceneObject> copy)
+    : m_Object(std::move(copy)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
+  m_Object->SetActive(true);
+  m_Rc->Refresh();
+  m_PropList = m_Rc->Get("PropList");
+  m_MoreBtn = m_Rc->Get<CommonButton>("MoreBtn");
+  m_RechargeBtn = m_Rc->Get<CommonButton>("RechargeBtn");
+  m_OriginalPrice = m_Rc->Get<Text>("OriginalPrice");
+  m_PresentPrice = m_Rc->Get<Text>("PresentPrice");
+  m_DiscountText = m_Rc->Get<Text>("DiscountText");
+  m_Timer = m_Rc->Get<CommonTimer>("Timer");
+  m_TitleText = m_Rc->Get<Text>("TitleText");
+  m_TitleBG1 = m_Rc->Get<Image>("TitleBG1");
+  m_TitleBG2 = m_Rc->Get<Image>("TitleBG2");
+  m_RechargeDiamondIcon = m_Rc->Get("RechargeDiamondIcon");
+  m_RechargeDiamondText = m_Rc->Get<Text>("RechargeDiamondText");
+  m_RewardNumList = m_Rc->Get("RewardNumList");
+  m_RewardNum = m_Rc->Get("RewardNum");
+  m_RestrictedPurchaseText = m_Rc->Get<Text>("RestrictedPurchaseText");
+  m_TreasureChest = m_Rc->Get<Image>("TreasureChest");
+  m_Banner = m_Rc->Get<Image>("Banner");
+  m_RewardTips = m_Rc->Get("RewardTips");
+  m_RedDot = m_Rc->Get("RedDot");
+
+  m_MoreBtn->Object().SetActive(false);
+  m_RewardNum->SetActive(false);
+  m_Timer->SetTimerFrontStr(Localize("RechargeGiftTip1"));
+  m_RechargeBtn->OnClick.Clear();
+  m_RechargeBtn->OnClick.Add(this, &GiftPackItem::RechargeClick);
+  m_MoreBtn->OnClick.Add(this, &GiftPackItem::MoreClick);
+}
+
+void RechargeGiftPackFormController::GiftPackItem::UpdateDate(int giftId, int activityId) {
+  m_Gift = TableMgr::GetDataRow<DRRechargegift>(giftId);
+  if (!m_Gift) return;
+  const DRRechargegift& gift = *m_Gift;
+  GiftTableId = gift.Id;
+  SortRate = gift.Rate;
+  ActivityId = activityId;
+  m_TitleText->SetText(gift.GiftName.GetString());
+  Utility::SetSprite(m_TreasureChest, AssetUtility::GetANewUiAsset(gift.Icon));
+  Utility::SetSprite(m_Banner, AssetUtility::GetANewUiAsset(gift.Bg));
+  Utility::SetSprite(m_TitleBG1, AssetUtility::GetANewUiAsset(gift.Grade));
+  Utility::SetSprite(m_TitleBG2, AssetUtility::GetANewUiAsset(gift.Grade));
+  const auto& store = ModelManager::Get<ActivityDataModel>();
+  m_RedDot->SetActive(ActivityChargeGift::GetIsNewGift(store, ActivityId, gift.Id));
+
+  const auto chest = m_TreasureChest;
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetEffectAssetPath(gift.Grade),
+                                    {&m_WhileShown, [this, chest](const Ref<Prefab>& prefab) {
+                                       if (!chest) return;
+                                       m_GradeEffect = prefab->Instantiate(chest->Object());
+                                       Utility::UI::AttachChild(chest->Object(), m_GradeEffect);
+                                     }});
+
+  // A pack without a limit may be bought again and again, so it has no count to show.
+  const int left = ActivityChargeGift::TriesLimit(store, ActivityId, gift.Id);
+  m_RestrictedPurchaseText->Object().SetActive(left != ActivityChargeGift::kUnlimited);
+  m_RestrictedPurchaseText->SetText(Localize("RechargeGiftTip4", left));
+  m_DiscountText->SetText(Localize("RechargeGiftTip2", gift.Discount));
+  ShowPrices(gift);
+
+  // Nor does a pack that is always on offer have an end to count down to.
+  const int64_t start = GetGiftStartTime(ActivityId, gift.Id);
+  m_Timer->Object().SetActive(gift.TimeLimit != kNoTimeLimit);
+  StartTimer(gift.TimeLimit == kNoTimeLimit ? start - 1 - NowSeconds() : start + gift.TimeLimit - NowSeconds());
+
+  ShowDigits(gift.DiamondCount);
+  ShowRewards(gift);
+}
+
+void RechargeGiftPackFormController::GiftPackItem::ShowPrices(const DRRechargegift& gift) {
+  const bool forDiamonds = gift.GiftType == EnumValue(Kind::DiamondGiftPack);
+  m_RechargeDiamondIcon->SetActive(forDiamonds);
+  m_RechargeDiamondText->Object().SetActive(!forDiamonds);
+  if (forDiamonds) {
+    m_PresentPrice->SetText(std::to_string(gift.DiamondPrice));
+    m_OriginalPrice->SetText(std::to_string(OriginalPrice(static_cast<float>(gift.DiamondPrice), gift.Discount)));
+  } else if (gift.GiftType == EnumValue(Kind::ChargeGiftPack)) {
+    const Charge& charge = ModelManager::Get<Charge>();
+    const float price = charge.GetPriceNum(gift.RechargeID);
+    m_RechargeDiamondText->SetText(std::string(Charge::CurrencyCode(charge.eChargeCurrency)));
+    m_PresentPrice->SetText(Format("{0}", price));
+    m_OriginalPrice->SetText(std::to_string(OriginalPrice(price, gift.Discount)));
+  }
+}
+
+void RechargeGiftPackFormController::GiftPackItem::ShowDigits(int diamondCount) {
+  for (const auto& digit : std::exchange(m_RewardNumObjList, {})) {
+    if (digit) digit->Destroy();
+  }
+  m_RewardTips->SetActive(diamondCount >= 1);
+  if (diamondCount < 1) return;
+  for (const std::string& icon : DigitIcons(diamondCount)) {
+    const auto copy = m_RewardNum->Clone(m_RewardNumList);
+    copy->SetActive(true);
+    Utility::SetSprite(copy->GetComponent<Image>(), AssetUtility::GetCardIconAsset(icon));
+    m_RewardNumObjList.push_back(copy);
+  }
+}
+
+void RechargeGiftPackFormController::GiftPackItem::ShowRewards(const DRRechargegift& gift) {
+  const auto loot = LootUtil::GetLootGoodListStatic(gift.RewardType, gift.RewardID);
+  m_MoreBtn->Object().SetActive(CountOf(loot) > ShowPropCount);
+  const auto more = m_MoreBtn;
+  for (int i = 0; i < std::min(CountOf(loot), ShowPropCount); ++i) {
+    UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, SlgBagPropNew::Param::Of(loot[i]),
+                                     {&m_WhileShown, [this, more, i](SlgBagPropNew& cell) {
+                                        cell.InsertInto(m_PropList, i);
+                                        // The more button stays after the cells, wherever they land.
+                                        more->Object().SetAsLastSibling();
+                                      }});
+  }
+}
+
+void RechargeGiftPackFormController::GiftPackItem::RechargeClick() {
+  if (!m_Gift) return;
+  if (m_Gift->GiftType == EnumValue(Kind::DiamondGiftPack)) {
+    HotfixMain::NetHelper().Send(Msg::NcGetRechargeGiftByDiamond({.ActivityId = ActivityId, .Id = GiftTableId}));
+  } else if (m_Gift->GiftType == EnumValue(Kind::ChargeGiftPack)) {
+    ModelManager::Get<Charge>().TryPay(ChargeUtil::GetProductId(m_Gift->RechargeID));
+  }
+}
+
+void RechargeGiftPackFormController::GiftPackItem::MoreClick() {
+  if (!m_Gift) return;
+  UIExtension::OpenUIForm(UIFormId::ShowRewards,
+                          ShowRewardsParam(Localize("RechargeGiftTip5"), m_Gift->RewardType, m_Gift->RewardID));
+}
+
+void RechargeGiftPackFormController::GiftPackItem::StartTimer(int64_t timeLeft) {
+  if (m_Timer) m_Timer->StartTimer(static_cast<float>(std::max<int64_t>(timeLeft, 0)), 1);
+}
+
+void RechargeGiftPackFormController::GiftPackItem::StopTimer() {
+  if (m_Timer) m_Timer->StopTimer();
+}
+
+void RechargeGiftPackFormController::GiftPackItem::Release() {
+  StopTimer();
+  m_WhileShown.End();
+  ShowDigits(0);
+  if (m_GradeEffect) m_GradeEffect->Destroy();
+  if (m_Object) m_Object->Destroy();
+}
+
+// ---- the form ----
+
+bool RechargeGiftPackFormController::SortPacks(const GiftPackItem& a, const GiftPackItem& b) {
+  if (a.SortRate != b.SortRate) return a.SortRate > b.SortRate;
+  return a.GiftTableId < b.GiftTableId;
+}
+
+void RechargeGiftPackFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_GiftPack = RC().Get("GiftPack");
+  m_Content = RC().Get("Content");
+  m_TitleText = RC().Get<Text>("TitleText");
+  m_DiamondGroup = RC().Get("DiamondGroup");
+  m_CurrDiamond = RC().Get<Text>("CurrDiamond");
+  m_GiftPack->SetActive(false);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+}
+
+void RechargeGiftPackFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Activity = userData.As<Msg::PbActivity>() ? std::optional(userData.Get<Msg::PbActivity>()) : std::nullopt;
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+  WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
+  const Vector3 place = m_Content->LocalPosition();
+  m_Content->SetLocalPosition({place.x, 0, place.z});
+  RefleshUI();
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyChange>(this, &Self::CurrencyChange);
+}
+
+void RechargeGiftPackFormController::OnClose(const UserData& userData) {
+  if (m_Activity) HotfixMain::NetHelper().Send(Msg::NcSetOldGiftPack({.ActivityId = m_Activity->Id}));
+  Release();
+  m_Activity.reset();
+  UGuiFormController::OnClose(userData);
+}
+
+void RechargeGiftPackFormController::Release() {
+  for (const auto& item : std::exchange(m_GiftPackItems, {})) item->Release();
+}
+
+void RechargeGiftPackFormController::RefleshUI() {
+  Release();
+  if (!m_Activity) return;
+  if (m_Activity->Type == EnumValue(Kind::DiamondGiftPack)) {
+    m_TitleText->SetText(Localize("RechargeGiftTip8"));
+    m_DiamondGroup->SetActive(true);
+    m_CurrDiamond->SetText(Diamonds());
+  } else if (m_Activity->Type == EnumValue(Kind::ChargeGiftPack)) {
+    m_TitleText->SetText(Localize("RechargeGiftTip7"));
+    m_DiamondGroup->SetActive(false);
+  }
+  const auto gifts = GetShowChargeList(m_Activity->Type, &*m_Activity);
+  if (!gifts) return;
+  for (const int giftId : *gifts) {
+    auto item = std::make_unique<GiftPackItem>(m_GiftPack->Clone(m_Content));
+    item->UpdateDate(giftId, m_Activity->Id);
+    m_GiftPackItems.push_back(std::move(item));
+  }
+  std::ranges::stable_sort(m_GiftPackItems, [](const auto& a, const auto& b) { return SortPacks(*a, *b); });
+  for (int i = 0; i < CountOf(m_GiftPackItems); ++i) m_GiftPackItems[i]->Object()->SetSiblingIndex(i);
+}
+
+void RechargeGiftPackFormController::OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update) {
+  if (m_Activity && Contains(update.Activities, m_Activity->Id)) RefleshUI();
+}
+
+void RechargeGiftPackFormController::CurrencyChange(const UserCurrency::EAUserCurrencyChange& change) {
+  if (change.MoneyType == Msg::EMoneyType::MtDiamond) {
+    m_CurrDiamond->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(change.CurrentCount)));
+  }
+}
+
+void RechargeGiftPackFormController::On(const Msg::NsGetRechargeGift& message) {
+  if (message.Id.size() != message.Num.size()) return;
+  std::vector<LootResult> loot;
+  if (message.DiamondCount > 0) {
+    loot.push_back({.Id = EnumValue(Msg::EMoneyType::MtDiamond),
+                    .Type = EnumValue(LootGoodsType::Money),
+                    .Num = message.DiamondCount});
+  }
+  for (size_t i = 0; i < message.Id.size(); ++i) {
+    loot.push_back({.Id = message.Id[i], .Type = EnumValue(LootGoodsType::Slgprop), .Num = message.Num[i]});
+  }
+  UIExtension::OpenUIForm(UIFormId::ItemGet, loot);
+}
+
+}  // namespace velmora

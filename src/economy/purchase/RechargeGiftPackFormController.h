@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/Scope.h"
+#include "economy/ChargeGiftList.h"
+#include "game/network/MessageDispatcher.h"
+#include "messages/Activity.h"
+#include "messages/Recharge.h"
+#include "models/activities/ActivityDataModel.h"
+#include "models/player/UserCurrency.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class CommonTimer;
+class Image;
+class Text;
+struct DRRechargegift;
+
+// The gift packs of one activity that can still be bought: for money or for diamonds.
+class RechargeGiftPackFormController : public UGuiFormController, public RechargeGiftPackList {
+ public:
+  using Parameters = Msg::PbActivity;
+  static Parameters Sample();
+
+  // One pack on offer, over its own copy of the form's pack.
+  class GiftPackItem : public Trackable {
+   public:
+    static constexpr int ShowPropCount = 4;
+    static constexpr float DiscountRatio = 10;
+
+    explicit GiftPackItem(Handle<SceneObject> copy);
+
+    void UpdateDate(int giftId, int activityId);
+    void Release();
+    void StartTimer(int64_t timeLeft);
+    void StopTimer();
+
+    // The price before the discount: a price of 500 at 5 tenths was 1000.
+    static int OriginalPrice(float price, float discount);
+    // The pictures of the bonus diamonds' digits, in reading order.
+    static std::vector<std::string> DigitIcons(int diamondCount);
+
+    Handle<SceneObject> Object() const { return m_Object; }
+
+    int GiftTableId = 0;
+    int SortRate = 0;
+    int ActivityId = 0;
+
+   private:
+    void RechargeClick();
+    void MoreClick();
+    void ShowPrices(const DRRechargegift& gift);
+    void ShowDigits(int diamondCount);
+    void ShowRewards(const DRRechargegift& gift);
+
+    Handle<SceneObject> m_Object;
+    Handle<ReferenceCollector> m_Rc;
+    Handle<SceneObject> m_PropList;
+    Handle<CommonButton> m_MoreBtn;
+    Handle<CommonButton> m_RechargeBtn;
+    Handle<Text> m_OriginalPrice;
+    Handle<Text> m_PresentPrice;
+    Handle<Text> m_DiscountText;
+    Handle<CommonTimer> m_Timer;
+    Handle<Text> m_TitleText;
+    Handle<Image> m_TitleBG1;
+    Handle<Image> m_TitleBG2;
+    Handle<SceneObject> m_RechargeDiamondIcon;
+    Handle<Text> m_RechargeDiamondText;
+    Handle<SceneObject> m_RewardNumList;
+    Handle<SceneObject> m_RewardNum;
+    Handle<Text> m_RestrictedPurchaseText;
+    Handle<Image> m_TreasureChest;
+    Handle<Image> m_Banner;
+    Handle<SceneObject> m_RewardTips;
+    Handle<SceneObject> m_RedDot;
+    Ptr<const DRRechargegift> m_Gift;
+    std::vector<Handle<SceneObject>> m_RewardNumObjList;
+    Handle<SceneObject> m_GradeEffect;
+    // The reward cells and the grade effect of this filling, with their loads.
+    Scope m_WhileShown;
+  };
+
+  // Higher rates first, then lower gift ids.
+  static bool SortPacks(const GiftPackItem& a, const GiftPackItem& b);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  using Handles = Messages<Msg::NsGetRechargeGift>;
+  void On(const Msg::NsGetRechargeGift& message);
+
+ private:
+  using Self = RechargeGiftPackFormController;
+
+  void RefleshUI();
+  void Release();
+  void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
+  void CurrencyChange(const UserCurrency::EAUserCurrencyChange& change);
+
+  Handle<SceneObject> m_GiftPack;
+  Handle<SceneObject> m_Content;
+  Handle<Text> m_TitleText;
+  Handle<SceneObject> m_DiamondGroup;
+  Handle<Text> m_CurrDiamond;
+  std::vector<std::unique_ptr<GiftPackItem>> m_GiftPackItems;
+  std::optional<Msg::PbActivity> m_Activity;
+};
+
+}  // namespace velmora
