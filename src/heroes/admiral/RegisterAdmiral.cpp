@@ -6,6 +6,9 @@
 #include "heroes/admiral/AdmiralLevelFormController.h"
 #include "heroes/admiral/AdmiralLevelUpFormController.h"
 #include "heroes/admiral/AdmiralMainFormController.h"
+#include "heroes/admiral/AdmiralTalentMainFormController.h"
+#include "heroes/admiral/AdmiralTalentStudyFormController.h"
+#include "heroes/admiral/AdmiralTalentUpgradeFormController.h"
 #include "heroes/admiral/AdmiralTreasureMainFormController.h"
 #include "heroes/admiral/TreasureListFormController.h"
 #include "ui/UIFormController.h"
@@ -22,6 +25,9 @@ void RegisterAdmiral() {
   FormControllers().Add<AdmiralInventoryInfoFormController>();
   FormControllers().Add<AdmiralTreasureMainFormController>();
   FormControllers().Add<TreasureListFormController>();
+  FormControllers().Add<AdmiralTalentMainFormController>();
+  FormControllers().Add<AdmiralTalentStudyFormController>();
+  FormControllers().Add<AdmiralTalentUpgradeFormController>();
 }
 
 }  // namespace velmora

@@ -1,0 +1,129 @@
+#include "heroes/admiral/AdmiralTalent.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRTalent.h"
+#include "data/rows/DRTalentteam.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/admiral/UserTalent.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr Color kNotLearnt{0.5f, 0.5f, 0.5f, 1};
+
+const UserTalent& Talents() { return ModelManager::Get<UserTalent>(); }
+
+// The level learnt of a group: 0 when it is not, or when its learnt row is missing.
+int LearntLevel(int groupId) {
+  const auto learnt = FindValue(Talents().m_TalentDic, groupId);
+  if (!learnt || *learnt == 0) return 0;
+  const auto row = TableMgr::GetDataRow<DRTalent>(*learnt);
+  return row ? row->Level : 0;
+}
+
+}  // namespace
+
+AdmiralTalent::AdmiralTalent(const Handle<SceneObject>& go) : m_Go(go) {}
+
+AdmiralTalent::~AdmiralTalent() = default;
+
+bool AdmiralTalent::CheckUnlock(const DRTalent& row) {
+  for (const int id : row.Unlock) {
+    if (id == 0) continue;
+    const auto needed = TableMgr::GetDataRow<DRTalent>(id);
+    if (!needed || LearntLevel(needed->Item) < needed->Level) return true;
+  }
+  return false;
+}
+
+Vector2 AdmiralTalent::GridPosition(Vector2Int cell) {
+  return {m_GridLenght * static_cast<float>(cell.y - 1) + LeftUpPos.x,
+          -m_GridLenght * static_cast<float>(cell.x - 1) + LeftUpPos.y};
+}
+
+void AdmiralTalent::Setup(const Handle<SceneObject>& parent, const DRTalentteam& group) {
+  m_DRTalentteam = &group;
+  m_Go->SetParent(parent, false);
+  m_Go->SetLocalScale({1, 1, 1});
+  m_Go->SetLocalPosition(Vector3(0));
+  m_NextLevel = nullptr;
+  ReferenceCollector& rc = *m_Go->GetComponent<ReferenceCollector>();
+  const auto icon = rc.Get<Image>("Icon");
+  Utility::SetSprite(icon, AssetUtility::GetAssetWithPath(group.IconPath, group.Icon));
+  m_Go->SetActive(true);
+
+  const int current = LearntLevel(group.Id);
+  rc.Get<Text>("TalentName")->SetText(group.Name.ToString());
+  int max = 0;
+  for (const DRTalent& row : TableMgr::Rows<DRTalent>()) {
+    if (row.Item != group.Id) continue;
+    max = std::max(max, row.Level);
+    if (row.Level == current + 1) m_NextLevel = &row;
+  }
+  rc.Get<Text>("LevelInfo")->SetText(Format("{0}/{1}", current, max));
+  // A group without levels reads as full.
+  rc.Get<Image>("Proce")->SetFillAmount(
+      max > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(max), 0.0f, 1.0f) : 1.0f);
+  rc.Get("MaxLevel")->SetActive(current >= max);
+
+  const auto cell = StringHelper::ToVector2Int(group.Iconlocation);
+  if (!cell) return Log::Error("AdmiralTalent position error : {0} ", group.Iconlocation);
+  const auto rect = m_Go->GetComponent<RectTransform>();
+  rect->SetAnchors({0, 1});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition(GridPosition(*cell));
+
+  const bool locked = m_NextLevel && CheckUnlock(*m_NextLevel);
+  rc.Get("Lock")->SetActive(locked && m_NextLevel->Level == 1);
+  const auto button = rc.Get<CommonButton>("BG");
+  button->OnClick.Clear();
+  if (locked) {
+    button->OnClick.Add(this, [next = m_NextLevel] { UIExtension::OpenUIForm(UIFormId::AdmiralTalentStudy, next); });
+  } else {
+    button->OnClick.Add(
+        this, [&group] { UIExtension::OpenUIForm(UIFormId::AdmiralTalentUpgrade, Ptr<const DRTalentteam>(&group)); });
+  }
+
+  const auto background = button->Object().GetComponent<Image>();
+  for (const auto& image : {icon, background}) {
+    if (locked) {
+      Utility::ToGray(image);
+    } else {
+      Utility::ToNormal(image);
+      image->SetColor(current == 0 ? kNotLearnt : Color::White());
+    }
+  }
+}
+
+void AdmiralTalent::AddLink(LinkLine::Type type, bool open) {
+  auto& link = m_Links[EnumValue(type)];
+  if (!link) link = std::make_unique<LinkLine>(m_Go, m_GridLenght);
+  link->Setup(type, open);
+}
+
+void AdmiralTalent::HideLinks() {
+  for (const auto& link : m_Links) {
+    if (link) link->Disable();
+  }
+}
+
+void AdmiralTalent::Destroy() {
+  for (auto& link : m_Links) {
+    if (link) link->Destory();
+    link.reset();
+  }
+  if (m_Go) m_Go->Destroy();
+}
+
+}  // namespace velmora

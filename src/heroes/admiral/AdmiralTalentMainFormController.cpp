@@ -1,0 +1,177 @@
+#include "heroes/admiral/AdmiralTalentMainFormController.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRTalent.h"
+#include "data/rows/DRTalentteam.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "heroes/admiral/AdmiralBaseInfo.h"
+#include "heroes/admiral/AdmiralTalent.h"
+#include "messages/Admiral.h"
+#include "models/ModelManager.h"
+#include "models/admiral/UserTalent.h"
+#include "panels/params/ConfirmCostParam.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+using ETalentType = AdmiralTalentMainFormController::ETalentType;
+
+constexpr std::pair<ETalentType, const char*> kTabs[] = {
+    {ETalentType::Battle, "Battle"}, {ETalentType::Develop, "Develop"}, {ETalentType::Assist, "Assist"}};
+
+const UserTalent& Talents() { return ModelManager::Get<UserTalent>(); }
+
+int LearntLevel(int groupId) {
+  const auto learnt = FindValue(Talents().m_TalentDic, groupId);
+  const auto row = learnt && *learnt != 0 ? TableMgr::FindDataRow<DRTalent>(*learnt) : nullptr;
+  return row ? row->Level : 0;
+}
+
+}  // namespace
+
+AdmiralTalentMainFormController::AdmiralTalentMainFormController() = default;
+AdmiralTalentMainFormController::~AdmiralTalentMainFormController() = default;
+
+void AdmiralTalentMainFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("RestBtn")->OnClick.Add(this, &Self::Reset);
+  m_Content = RC().Get<RectTransform>("Content");
+  m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
+  m_AdmiraTalentTemplate = RC().Get("AdmiraTalent");
+  m_AdmiraTalentTemplate->SetActive(false);
+  for (const auto& [type, element] : kTabs) {
+    RC().Get<CommonTab>(element)->AddTabClickEvent({this, [this, type = type] { SwitchTab(type); }});
+  }
+}
+
+void AdmiralTalentMainFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<UserTalent::EAResetTalent>(this, &Self::Redraw);
+  WhileOpen().Subscribe<UserTalent::EATalentUpgrade>(this, &Self::Redraw);
+  WhileOpen().Subscribe<UserTalent::EASyncTalentPoint>(this, &Self::RefleshTalentPoint);
+  m_BaseInfo->OnShow();
+  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>("Develop"));
+  SwitchTab(ETalentType::Develop);
+  Redraw();
+}
+
+void AdmiralTalentMainFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  m_BaseInfo->OnClose();
+}
+
+void AdmiralTalentMainFormController::SwitchTab(ETalentType type) {
+  if (type == m_eSelect) return;
+  m_eSelect = type;
+  RefleshTalentTree(true);
+}
+
+void AdmiralTalentMainFormController::Redraw() {
+  RefleshTalentTree(false);
+  RefleshTalentPoint();
+}
+
+void AdmiralTalentMainFormController::RefleshTalentPoint() {
+  RC().Get<Text>("TalentPointText")->SetText(Localize("TalentPointNum", Talents().m_iTalentPoint));
+}
+
+void AdmiralTalentMainFormController::RefleshTalentTree(bool resetScroll) {
+  if (!m_AdmiraTalentTemplate) return;
+  std::vector<std::unique_ptr<AdmiralTalent>> spares = std::move(m_Nodes);
+  m_Nodes.clear();
+  for (const auto& node : spares) node->HideLinks();
+  m_Talents.clear();
+  m_GuideTalent = nullptr;
+
+  int deepest = 1;
+  for (const DRTalentteam& group : TableMgr::Rows<DRTalentteam>()) {
+    if (!Shown(group.Talenttype)) continue;
+    const auto cell = StringHelper::ToVector2Int(group.Iconlocation);
+    if (!cell) return Log::Error("AdmiralTalent position error : {0} ", group.Iconlocation);
+    deepest = std::max(deepest, cell->x);
+  }
+  m_Content->SetSize({m_Content->Width(),
+                      AdmiralTalent::m_GridLenght * static_cast<float>(deepest - 1) + AdmiralTalent::m_GridLenght});
+  if (resetScroll) m_Content->SetAnchoredPosition({m_Content->AnchoredPosition().x, 0});
+
+  auto spare = spares.begin();
+  for (const DRTalentteam& group : TableMgr::Rows<DRTalentteam>()) {
+    if (!Shown(group.Talenttype)) continue;
+    std::unique_ptr<AdmiralTalent> node =
+        spare != spares.end() ? std::move(*spare++)
+                              : std::make_unique<AdmiralTalent>(m_AdmiraTalentTemplate->Clone(&m_Content->Object()));
+    node->Setup(&m_Content->Object(), group);
+    m_Talents[group.Id] = node.get();
+    if (!m_GuideTalent) m_GuideTalent = node.get();
+    m_Nodes.push_back(std::move(node));
+  }
+  for (; spare != spares.end(); ++spare) (*spare)->Destroy();
+  CaclUnlockPos();
+}
+
+void AdmiralTalentMainFormController::CaclUnlockPos() {
+  for (const DRTalentteam& group : TableMgr::Rows<DRTalentteam>()) {
+    if (!Shown(group.Talenttype)) continue;
+    const auto next = Talents().GetNextDRtalent(group.Id);
+    if (!next) continue;
+    const auto cell = StringHelper::ToVector2Int(group.Iconlocation);
+    if (!cell) {
+      Log::Error("AdmiralTalent position error : {0} ", group.Iconlocation);
+      continue;
+    }
+    for (const int id : next->Unlock) {
+      if (id == 0) continue;
+      const auto needed = TableMgr::GetDataRow<DRTalent>(id);
+      const auto neededGroup = needed ? TableMgr::GetDataRow<DRTalentteam>(needed->Item) : nullptr;
+      if (!neededGroup) continue;
+      const bool bLock = LearntLevel(needed->Item) < needed->Level;
+      const auto neededCell = StringHelper::ToVector2Int(neededGroup->Iconlocation);
+      if (!neededCell) {
+        Log::Error("AdmiralTalent position error : {0} ", neededGroup->Iconlocation);
+        continue;
+      }
+      const auto from = FindValue(m_Talents, neededGroup->Id);
+      if (!from) {
+        Log::Error("m_Talents[{0}] == null drConditon.id = {1} nextDrTalent.id = {2}", neededGroup->Id, needed->Id,
+                   next->Id);
+        continue;
+      }
+      const auto to = FindValue(m_Talents, group.Id);
+      if (!to) {
+        Log::Error("m_Talents[{0}] == null nextDrTalent.id = {1}", group.Id, next->Id);
+        continue;
+      }
+      if (neededCell->x == cell->x) {
+        (*from)->AddLink(LinkLine::Type::Left, !bLock);
+        (*to)->AddLink(LinkLine::Type::Right, !bLock);
+        continue;
+      }
+      (*from)->AddLink(LinkLine::Type::Down, !bLock);
+      (*to)->AddLink(LinkLine::Type::UP, !bLock);
+      if (neededCell->y < cell->y) (*to)->AddLink(LinkLine::Type::RightUp, !bLock);
+      if (neededCell->y > cell->y) (*to)->AddLink(LinkLine::Type::LeftUp, !bLock);
+    }
+  }
+}
+
+void AdmiralTalentMainFormController::Reset() {
+  if (Talents().m_TalentDic.empty()) return ErrorCodeManager::ShowLocalizedMessage("treasure23");
+  UIExtension::OpenUIForm(
+      UIFormId::ConfirmCostSlgProp,
+      ConfirmCostParam{GetIntConst(TableConst::ResetTalent), 1, Localize("ResetTalent"), Localize("ResetTalentDesc"),
+                       Action(this, [] { HotfixMain::NetHelper().Send(Msg::NcRsetTalent()); })});
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "base/Delegate.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+struct DRTalent;
+
+// What a locked talent level needs first: up to three levels of other talents. A locked one shows its own needs in
+// turn, an open one leads to learning it.
+class AdmiralTalentStudyFormController : public UGuiFormController {
+ public:
+  using Parameters = Ptr<const DRTalent>;
+  static Parameters Sample();
+
+  // One of the levels needed.
+  class Condition : public Trackable {
+   public:
+    explicit Condition(const Handle<SceneObject>& go);
+
+    // Hidden when the level or its talent has no row.
+    void Setup(int talentId);
+    void Hide() { m_Go->SetActive(false); }
+
+    Delegate<void(Ptr<const DRTalent>)> OnLocked;
+    Delegate<void(Ptr<const DRTalent>)> OnOpen;
+
+   private:
+    Handle<SceneObject> m_Go;
+    Ptr<const DRTalent> m_Talent;
+  };
+
+  AdmiralTalentStudyFormController();
+  ~AdmiralTalentStudyFormController() override;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = AdmiralTalentStudyFormController;
+
+  void Reflesh(Ptr<const DRTalent> talent);
+  void OpenUpgrade(Ptr<const DRTalent> talent);
+
+  Ptr<const DRTalent> m_Talent;
+  std::array<std::unique_ptr<Condition>, 3> m_Conditions;
+};
+
+}  // namespace velmora

@@ -1,0 +1,127 @@
+#include "heroes/admiral/AdmiralTalentUpgradeFormController.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRTalent.h"
+#include "data/rows/DRTalentteam.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Admiral.h"
+#include "models/ModelManager.h"
+#include "models/admiral/UserTalent.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+// The slider rises this far when there is no next level to show.
+constexpr float kTopLevelRise = 50;
+
+const UserTalent& Talents() { return ModelManager::Get<UserTalent>(); }
+
+std::string EffectText(const DRTalent& row, int64_t amount) {
+  return StringHelper::GetFormatAttr(EPlayerAttr{row.Effecttype}, amount);
+}
+
+}  // namespace
+
+AdmiralTalentUpgradeFormController::Parameters AdmiralTalentUpgradeFormController::Sample() {
+  const auto groups = TableMgr::Rows<DRTalentteam>();
+  return groups.empty() ? nullptr : &groups.front();
+}
+
+AdmiralTalentUpgradeFormController::AdmiralTalentUpgradeFormController() = default;
+AdmiralTalentUpgradeFormController::~AdmiralTalentUpgradeFormController() = default;
+
+void AdmiralTalentUpgradeFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_OldSliderPosY = RC().Get("Slider")->LocalPosition().y;
+  m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("LearnBtn")->OnClick.Add(this, [this] { Learn(false); });
+  RC().Get<CommonButton>("LearnAllBtn")->OnClick.Add(this, [this] { Learn(true); });
+}
+
+void AdmiralTalentUpgradeFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  Reflesh(userData.GetOr(Parameters()));
+}
+
+void AdmiralTalentUpgradeFormController::OnClose(const UserData& userData) {
+  RC().Get("Guide_tips_march_soldierShow")->SetActive(false);
+  UGuiFormController::OnClose(userData);
+}
+
+void AdmiralTalentUpgradeFormController::FinishStep() {
+  RC().Get("Guide_tips_march_soldierShow")->SetActive(false);
+  UGuiFormController::FinishStep();
+}
+
+void AdmiralTalentUpgradeFormController::Reflesh(Ptr<const DRTalentteam> group) {
+  if (!group) return;
+  m_DRTalenttram = group;
+  RC().Get<Text>("TalentTeamName")->SetText(group->Name.ToString());
+  RC().Get<Text>("Text")->SetText(group->Dis.ToString());
+  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetAssetWithPath(group->IconPath, group->Icon));
+  const int points = Talents().m_iTalentPoint;
+  RC().Get<Text>("TalentPoient")->SetText(Localize("TalentPointNum", points));
+
+  const auto learnt = FindValue(Talents().m_TalentDic, group->Id);
+  const auto current = learnt ? TableMgr::FindDataRow<DRTalent>(*learnt) : nullptr;
+  const int level = current ? current->Level : 0;
+  Ptr<const DRTalent> top;
+  Ptr<const DRTalent> next;
+  for (const DRTalent& row : TableMgr::Rows<DRTalent>()) {
+    if (row.Item != group->Id) continue;
+    if (!top || row.Level > top->Level) top = &row;
+    if (row.Level == level + 1) next = &row;
+  }
+  const bool atTop = top && level == top->Level;
+  for (const char* element : {"LearnBtn", "LearnAllBtn", "LevelInfo"}) RC().Get(element)->SetActive(!atTop);
+  for (const char* element : {"MaxLevel", "MaxLevelTag"}) RC().Get(element)->SetActive(atTop);
+  if (!top) return Log::Error("maxTalent == null talentTeamId = {0}", group->Id);
+
+  const auto slider = RC().Get("Slider");
+  const Vector3 place = slider->LocalPosition();
+  const auto fill = RC().Get<Image>("Proce");
+  if (atTop) {
+    slider->SetLocalPosition({place.x, m_OldSliderPosY + kTopLevelRise, place.z});
+    RC().Get<Text>("TalentNumInfo")->SetText(Format("{0}", EffectText(*top, top->Effecnum)));
+    fill->SetFillAmount(1);
+    return;
+  }
+  if (!next) return Log::Error("talent {0} has no level after {1}", group->Id, level);
+
+  // A top effect of 0 reads as full.
+  const int had = current ? current->Effecnum : 0;
+  fill->SetFillAmount(!current ? 0.0f
+                      : top->Effecnum == 0
+                          ? 1.0f
+                          : std::clamp(static_cast<float>(had) / static_cast<float>(top->Effecnum), 0.0f, 1.0f));
+  RC().Get<Text>("TalentNumInfo")
+      ->SetText(Localize("AdmirLevelInformation07", current ? EffectText(*current, had) : "",
+                         EffectText(*next, next->Effecnum - had)));
+  slider->SetLocalPosition({place.x, m_OldSliderPosY, place.z});
+  RC().Get<Text>("NowLevelText")->SetText(Format("{0}{1}", Localize("Grade"), level));
+  RC().Get<Text>("NextLevelText")->SetText(Format("{0}{1}", Localize("Grade"), level + 1));
+  RC().Get<CommonButton>("LearnBtn")->SetEnable(points > 0);
+  RC().Get<CommonButton>("LearnAllBtn")->SetEnable(points > 0);
+}
+
+void AdmiralTalentUpgradeFormController::Learn(bool toMax) {
+  if (!m_DRTalenttram) return;
+  if (toMax) {
+    HotfixMain::NetHelper().Send(Msg::NcUpgradeTalentToMax({.TalentGroupId = m_DRTalenttram->Id}));
+  } else {
+    HotfixMain::NetHelper().Send(Msg::NcUpgradeTalent({.TalentGroupId = m_DRTalenttram->Id}));
+  }
+  Close();
+}
+
+}  // namespace velmora
