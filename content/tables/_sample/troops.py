@@ -47,8 +47,11 @@ for id, (name, icon, color, kind, story, price, bonuses) in enumerate(SHIPS, 1):
         Dis=[Text(story), Text(kind), strength], GetWay=FOR_SALE if price else NOT_FOR_SALE, Getpara=list(price or []),
         attributeValue=[(bonus(effect), value) for effect, value in bonuses])
 
+# Each fleet slot after the first waits for the shipyard, building type 15, to reach a level.
+SHIPYARD, BY_BUILDING_LEVEL = 15, 1
 for slot, level in enumerate([1, 3, 8, 14], 1):
-    row("Subshipopen", slot, LockTips=Text(f"Opens at city level {level}"))
+    row("Subshipopen", slot, ConditionType=BY_BUILDING_LEVEL, ConditionPara=[SHIPYARD, level],
+        LockTips=Text(f"A fleet to be: the shipyard at level {level} and its research open it."))
 
 FRIENDLY, HOSTILE = "EFF_tishi_lu", "EFF_tishi_hong"
 # By EMarchCommand, from 1: title, what the sender does, icon, warning.

@@ -20,6 +20,7 @@
 #include "game/ErrorCodeManager.h"
 #include "game/GameSetting.h"
 #include "heroes/heroes/HeroListCardEntity.h"
+#include "heroes/staff/AdmiralFleetTab.h"
 #include "messages/College.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
@@ -33,6 +34,9 @@
 
 namespace velmora {
 namespace {
+
+// The page after the four fleets' own.
+constexpr int kOverviewTab = 4;
 
 Staff& Teams() { return ModelManager::Get<Staff>(); }
 
@@ -119,6 +123,12 @@ void StaffBuildingFormController::OnInit(const UserData& userData, UIForm& form)
     m_TabList[i]->OnLock.Add(this, [this, i] { OnLockedTab(i); });
     m_TabList[i]->AddTabClickEvent({this, [this, i] { SelectTab(i); }});
   }
+  m_OverviewTab = RC().Get<CommonTab>("OverviewTab");
+  m_OverviewTab->AddTabClickEvent({this, [this] {
+                                     CurTab = m_OverviewTab;
+                                     ShowOverview(true);
+                                   }});
+  m_FleetTab = std::make_unique<AdmiralFleetTab>(RC().Get("OverviewPage"), kOverviewTab);
 }
 
 void StaffBuildingFormController::OnOpen(const UserData& userData) {
@@ -132,12 +142,14 @@ void StaffBuildingFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<StaffUpdatEvent>(this, &Self::Refresh);
   if (!CurTab) CurTab = m_TabList[0];
   RC().Get<CommonTabGroup>("Tab")->TurnTabOn(CurTab);
-  const int index = static_cast<int>(std::ranges::find(m_TabList, CurTab) - m_TabList.begin());
-  m_StaffIndex = index;
+  if (CurTab != m_OverviewTab)
+    m_StaffIndex = static_cast<int>(std::ranges::find(m_TabList, CurTab) - m_TabList.begin());
+  ShowOverview(CurTab == m_OverviewTab);
   Refresh();
 }
 
 void StaffBuildingFormController::OnClose(const UserData& userData) {
+  m_FleetTab->Hide();
   ClearHeroes();
   UGuiFormController::OnClose(userData);
 }
@@ -145,7 +157,19 @@ void StaffBuildingFormController::OnClose(const UserData& userData) {
 void StaffBuildingFormController::SelectTab(int index) {
   m_StaffIndex = index;
   CurTab = m_TabList[index];
+  ShowOverview(false);
   ShowStaff(index);
+}
+
+void StaffBuildingFormController::ShowOverview(bool shown) {
+  RC().Get("OverviewPage")->SetActive(shown);
+  RC().Get("FleetPage")->SetActive(!shown);
+  RC().Get("EditHeroBtn")->SetActive(!shown);
+  if (shown) {
+    m_FleetTab->Show();
+  } else {
+    m_FleetTab->Hide();
+  }
 }
 
 void StaffBuildingFormController::OnLockedTab(int index) {

@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class AdmiralFleetTab;
 class CommonTab;
 class HeroListCardEntity;
 class Text;
@@ -52,6 +53,8 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
   using Self = StaffBuildingFormController;
 
   void SelectTab(int index);
+  // Every fleet at once, in place of the chosen one.
+  void ShowOverview(bool shown);
   void OnLockedTab(int index);
   void Refresh();
   void ShowStaff(int index);
@@ -65,6 +68,8 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
   int m_StaffIndex = 0;
   Handle<CommonTab> CurTab;
   std::array<Handle<CommonTab>, 4> m_TabList;
+  Handle<CommonTab> m_OverviewTab;
+  std::unique_ptr<AdmiralFleetTab> m_FleetTab;
   std::vector<Handle<Text>> m_ArrtDescList;
   std::vector<std::unique_ptr<HeroTemplate>> m_StaffHeros;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
