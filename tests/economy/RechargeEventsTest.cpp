@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "data/rows/DRCumulativerecharge.h"
+#include "data/rows/DRDailyrecharge.h"
+#include "data/support/TestTables.h"
+#include "economy/purchase/ActivityChargeFormController.h"
+#include "economy/purchase/ActivityRechargeBoostFormController.h"
+#include "economy/purchase/ActivityVelmoraTokenFormController.h"
+#include "economy/purchase/RechargeGiftPackFormController.h"
+#include "models/activities/ActivityCenterModel.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EActivityType;
+using Tier = ActivityChargeItem::Param;
+
+TEST(VoyageTokenTest, AFullLineStillCountsTheItemsItListsAndTakesNoMore) {
+  ActivityVelmoraTokenFormController::ItemLine line;
+  for (const auto& [item, count] : std::vector<std::pair<int, int>>{
+           {1, 10}, {2, 1}, {1, 10}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 4}, {7, 1}, {5, 2}}) {
+    ActivityVelmoraTokenFormController::AddItem(line, item, count);
+  }
+  std::vector<std::pair<int, int64_t>> listed(line.begin(), line.end());
+  EXPECT_EQ(listed, (std::vector<std::pair<int, int64_t>>{{1, 20}, {2, 5}, {3, 1}, {4, 1}, {5, 3}}));
+}
+
+class ChargeActivityTest : public testing::Test {
+ protected:
+  ChargeActivityTest() { tables.Set<DRCumulativerecharge>("#Id\tGearDiamond\n1\t100\n2\t500\n3\t1000\n4\t500"); }
+
+  Tier Make(int id, int amount, bool claimed = false) const {
+    const auto row = TableMgr::GetDataRow<DRCumulativerecharge>(id);
+    return {.m_DR = row, .m_Finish = amount >= row->GearDiamond, .m_GetReward = claimed};
+  }
+
+  TestTables tables;
+};
+
+TEST_F(ChargeActivityTest, TheBarRunsFromTheLastTierReachedToTheNext) {
+  struct Case {
+    int Amount;
+    int Top;
+    ActivityChargeFormController::Gauge Expected;
+  };
+  for (const auto& [amount, top, expected] : std::vector<Case>{
+           {600, 1000, {500, 1000, 0.2f}},
+           {0, 1000, {0, 100, 0}},
+           // Every tier reached: the bar ends at the table's largest, which it never starts from.
+           {1000, 1000, {500, 1000, 1}},
+           {1500, 1000, {500, 1000, 1}},
+           // An activity without a record reads -1, and the bar stays empty rather than running backwards.
+           {-1, 1000, {0, 100, 0}},
+       }) {
+    const std::vector tiers = {Make(1, amount), Make(2, amount), Make(3, amount)};
+    const auto gauge = ActivityChargeFormController::Measure(tiers, amount, top);
+    EXPECT_EQ(gauge.Begin, expected.Begin) << amount;
+    EXPECT_EQ(gauge.End, expected.End) << amount;
+    EXPECT_FLOAT_EQ(gauge.Progress, expected.Progress) << amount;
+  }
+}
+
+TEST_F(ChargeActivityTest, ClaimableTiersLeadThenThoseAheadThenTheClaimed) {
+  std::vector tiers = {Make(3, 600), Make(2, 600, true), Make(4, 600), Make(1, 600)};
+  std::ranges::stable_sort(tiers, &ActivityChargeFormController::SortTiers);
+  std::vector<int> ids;
+  for (const Tier& tier : tiers) ids.push_back(tier.m_DR->Id);
+  EXPECT_EQ(ids, (std::vector{1, 4, 3, 2}));
+}
+
+TEST(GiftPackTest, PricesBeforeTheDiscountAndBonusDigits) {
+  using Pack = RechargeGiftPackFormController::GiftPackItem;
+  EXPECT_EQ(Pack::OriginalPrice(500, 5), 1000);
+  EXPECT_EQ(Pack::OriginalPrice(4.99f, 5), 10);
+  EXPECT_EQ(Pack::OriginalPrice(300, 7.5f), 400);
+  EXPECT_EQ(Pack::DigitIcons(1250), (std::vector<std::string>{"1_04", "2_04", "5_04", "0_04"}));
+  EXPECT_EQ(Pack::DigitIcons(10), (std::vector<std::string>{"1_04", "0_04"}));
+}
+
+TEST(RechargeBoostTest, OnlyAFinishedLastStepOpensTheGrandChest) {
+  TestTables tables;
+  tables.Set<DRDailyrecharge>("#Id\tGearNum\tSupperGearReward\n3\t3\t0\n5\t5\t1211");
+  using Boost = ActivityRechargeBoostFormController;
+  const auto& third = *TableMgr::GetDataRow<DRDailyrecharge>(3);
+  const auto& last = *TableMgr::GetDataRow<DRDailyrecharge>(5);
+  EXPECT_FLOAT_EQ(Boost::Measure(third, false).Done, 2);
+  EXPECT_FLOAT_EQ(Boost::Measure(third, true).Done, 3);
+  EXPECT_FALSE(Boost::Measure(third, true).BigBoxFinish);
+  EXPECT_FALSE(Boost::Measure(last, false).BigBoxFinish);
+  EXPECT_TRUE(Boost::Measure(last, true).BigBoxFinish);
+}
+
+class RechargeScreenTest : public ScreenFixture {
+ protected:
+  Msg::PbActivity Running(Kind kind) {
+    ActivityCenterModel::NcInitActivityCenter();
+    m_Player.Advance(0.5f);
+    for (const Msg::PbActivity& activity : Get<ActivityCenterModel>().Activities) {
+      if (activity.Type == EnumValue(kind)) return activity;
+    }
+    ADD_FAILURE() << "no activity of kind " << EnumValue(kind);
+    return {};
+  }
+
+  int ShownRows(const std::string& content) {
+    const auto parent = m_Player.Find(content);
+    int count = 0;
+    for (int i = 0; i < parent->ChildCount(); ++i) count += parent->Child(i)->ActiveSelf() ? 1 : 0;
+    return count;
+  }
+};
+
+// The rows of the first listing are still loading when the activity changes; only the second listing's may land.
+TEST_F(RechargeScreenTest, AListingRebuiltBeforeItsRowsHaveLoadedShowsEachTierOnce) {
+  const Msg::PbActivity hoard = Running(Kind::CumulativeRecharge);
+  int rowsAtOpening = -1;
+  m_Player.AfterFrame = [&] {
+    if (rowsAtOpening >= 0 || !IsOpen(UIFormId::ActivityCharge)) return;
+    rowsAtOpening = ShownRows("ActivityCharge/Content");
+    ActivityDataModel::EAActivityUpdate::FireNow({.Activities = {hoard.Id}});
+    ActivityDataModel::EAActivityUpdate::FireNow({.Activities = {hoard.Id}});
+  };
+  UIExtension::OpenUIForm(UIFormId::ActivityCharge, hoard);
+  m_Player.WaitOpen("ActivityCharge");
+  m_Player.AfterFrame = nullptr;
+  m_Player.Advance(1);
+  EXPECT_EQ(rowsAtOpening, 0);
+  EXPECT_EQ(ShownRows("ActivityCharge/Content"), 6);
+}
+
+TEST_F(RechargeScreenTest, TheTokensBuyButtonWorksAgainAfterAPaymentThatEndedWhileItWasClosed) {
+  Open(UIFormId::SettingAccount);
+  m_Player.Tap("SettingAccount/BtnBinding");
+  m_Player.Back();
+  m_Player.WaitClosed("SettingAccount");
+  const Msg::PbActivity voyage = Running(Kind::Velmora);
+  Open(UIFormId::ActivityVelmoraToken, voyage);
+  // The first purchase asks the store about the product, and the button stays usable meanwhile.
+  m_Player.Tap("ActivityVelmoraToken/BuyBtn");
+  m_Player.Tap("Confirm/Cancel");
+  m_Player.WaitClosed("Confirm");
+  m_Player.Tap("ActivityVelmoraToken/BuyBtn");
+  m_Player.WaitOpen("Confirm");
+  UIExtension::CloseUIForm(UIFormId::ActivityVelmoraToken);
+  m_Player.WaitClosed("ActivityVelmoraToken");
+  m_Player.Tap("Confirm/Cancel");
+  m_Player.WaitClosed("Confirm");
+
+  Open(UIFormId::ActivityVelmoraToken, voyage);
+  m_Player.Tap("ActivityVelmoraToken/BuyBtn");
+  m_Player.WaitOpen("Confirm");
+}
+
+}  // namespace
+}  // namespace velmora
