@@ -27,6 +27,8 @@ class IClient {
   virtual bool IsForm(const std::string& name) = 0;
   // These throw Failure when they cannot be done.
   virtual void Open(const std::string& formId) = 0;
+  // With the example value that the form's controller gives for its tests.
+  virtual void OpenSample(const std::string& formId) = 0;
   virtual std::string ServerCommand(const std::string& line) = 0;
   // Quits the client and starts it again, with its data and its server.
   virtual void Restart() = 0;

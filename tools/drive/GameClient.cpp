@@ -15,6 +15,7 @@
 #include "ui/ErrorToast.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormController.h"
 #include "ui/forms/UIForm.h"
 
 namespace velmora::drive {
@@ -84,6 +85,15 @@ void GameClient::Open(const std::string& formId) {
   if (!id) throw Failure(Format("There is no form id {0}.", formId));
   if (!GameComponentManager::GetComponent<UIComponent>()) throw Failure("The game has not started: wait for a form.");
   UIExtension::OpenUIForm(*id);
+}
+
+void GameClient::OpenSample(const std::string& formId) {
+  const auto id = ParseEnum<UIFormId>(formId);
+  if (!id) throw Failure(Format("There is no form id {0}.", formId));
+  if (!GameComponentManager::GetComponent<UIComponent>()) throw Failure("The game has not started: wait for a form.");
+  const UserData sample = FormControllers().SampleOf(formId + "FormController");
+  if (!sample) throw Failure(Format("The form {0} gives no example.", formId));
+  UIExtension::OpenUIForm(*id, sample);
 }
 
 std::string GameClient::ServerCommand(const std::string& line) {

@@ -40,6 +40,7 @@ class GameClient final : public IClient {
   std::vector<OpenForm> Forms() override;
   bool IsForm(const std::string& name) override;
   void Open(const std::string& formId) override;
+  void OpenSample(const std::string& formId) override;
   std::string ServerCommand(const std::string& line) override;
   void Restart() override;
 

@@ -42,6 +42,7 @@ class Runner {
   void Start();
   void ChooseAccount(const std::string& kind);
   void Expect(const Step& step);
+  void OpenForm(const Step& step);
   void Shoot(const std::filesystem::path& name);
   void Dump(const std::filesystem::path& name);
   std::filesystem::path OutputPath(const std::filesystem::path& name) const;
@@ -82,7 +83,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"expect", "ELEMENT [TEXT]", Action, [](Runner& r, S s) { r.Expect(s); }},
       {"expect-hidden", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ExpectHidden(s.Arguments[0]); }},
       {"expect-clipboard", "TEXT", Action, [](Runner& r, S s) { r.m_Player->ExpectClipboard(s.Arguments[0]); }},
-      {"open", "FORM", Action, [](Runner& r, S s) { r.m_Client->Open(s.Arguments[0]); r.m_Player->WaitOpen(s.Arguments[0]); }},
+      {"open", "FORM [sample]", Action, [](Runner& r, S s) { r.OpenForm(s); }},
       {"server", "COMMAND …", Action, [](Runner& r, S s) { r.m_Client->ServerCommand(s.Rest()); r.m_Player->Advance(Player::kFrameSeconds); }},
       {"restart", "", Action, [](Runner& r, S) { r.m_Client->Restart(); }},
       {"shot", "FILE", Action, [](Runner& r, S s) { r.Shoot(s.Arguments[0]); }},
@@ -140,6 +141,18 @@ void Runner::Start() {
 void Runner::ChooseAccount(const std::string& kind) {
   if (kind != "new" && kind != "veteran") throw Failure("An account is either new or veteran.");
   m_Setup.Veteran = kind == "veteran";
+}
+
+void Runner::OpenForm(const Step& step) {
+  const std::string& form = step.Arguments[0];
+  if (step.Arguments.size() == 1) {
+    m_Client->Open(form);
+  } else if (step.Arguments[1] == "sample") {
+    m_Client->OpenSample(form);
+  } else {
+    throw Failure("A form opens with nothing or with its sample.");
+  }
+  m_Player->WaitOpen(form);
 }
 
 void Runner::Expect(const Step& step) {

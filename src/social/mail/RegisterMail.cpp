@@ -4,6 +4,7 @@
 #include "social/mail/SLGCreateMailLetterFormController.h"
 #include "social/mail/SLGMailBattleReportFormController.h"
 #include "social/mail/SLGMailLetterDetailFormController.h"
+#include "social/mail/SLGMailReportFormController.h"
 #include "social/mail/SLGResourceCollectionFormController.h"
 #include "social/mail/SLGSystemNotificationFormController.h"
 #include "social/mail/SLGTransportReportFormController.h"
@@ -20,6 +21,7 @@ void RegisterMail() {
   forms.Add<SLGTransportReportFormController>();
   forms.Add<SLGCreateMailLetterFormController>();
   forms.Add<SLGMailLetterDetailFormController>();
+  forms.Add<SLGMailReportFormController>();
 }
 
 }  // namespace velmora

@@ -1,0 +1,188 @@
+#include "social/mail/MailListItem.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRCollectionyard.h"
+#include "data/rows/DRPirateattack.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "panels/helpers/ChatEscape.h"
+#include "social/mail/MailUtils.h"
+#include "social/mail/SLGMailBattleReportFormController.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EReportType;
+using Kind = Msg::EMailType;
+
+bool IsBattleReport(EReportType type) {
+  switch (type) {
+    case EReportType::AttackWin:
+    case EReportType::AttackFailed:
+    case EReportType::DefendWin:
+    case EReportType::DefendFailed:
+    case EReportType::ArmyExerciseWin:
+    case EReportType::ArmyExerciseFailed: return true;
+    default: return false;
+  }
+}
+
+bool IsAttack(EReportType type) {
+  return type == EReportType::AttackWin || type == EReportType::AttackFailed ||
+         SLGMailBattleReportFormController::IsArmyExercise(type);
+}
+
+const std::string& Parameter(const Msg::PbReportHead& head, int index) {
+  const auto value = ElementAt(head.Parameters, index);
+  if (!value) throw std::out_of_range(Format("parameter {0} is missing", index));
+  return *value;
+}
+
+}  // namespace
+
+std::string MailListItem::IconPath(Kind mailType, const Msg::PbReportHead& reportHead,
+                                   const Msg::PbMailHead& mailHead) {
+  if (mailType == Kind::Normal) return "";
+  const EReportType type = reportHead.ReportType;
+  switch (type) {
+    case EReportType::Scout:
+    case EReportType::BeScouted: return AssetUtility::GetReportIconPath("scoutIcon");
+    case EReportType::KillMonsterSucceed:
+    case EReportType::KillMonsterFailed: return AssetUtility::GetReportIconPath("monsterReport");
+    case EReportType::CollectionSucceed:
+    case EReportType::CollectionFailed: {
+      const auto yard = TableMgr::FindDataRow<DRCollectionyard>(reportHead.TableId);
+      const auto currency = yard ? TableMgr::FindDataRow<DRSlgcurrency>(yard->Type) : nullptr;
+      return currency ? AssetUtility::GetCardIconAsset(currency->ArtResources) : "";
+    }
+    case EReportType::SystemNotification:
+      return AssetUtility::GetReportIconPath(mailHead.Read == Msg::EMailRead::Yes ? "defenceIcon" : "attackIcon");
+    default: break;
+  }
+  if (!IsBattleReport(type)) return AssetUtility::GetReportIconPath("defenceIcon");
+  if (!reportHead.CityFight) return AssetUtility::GetReportIconPath("fightIcon");
+  return AssetUtility::GetReportIconPath(IsAttack(type) ? "attackIcon" : "defenceIcon");
+}
+
+// The row is emptied first: it may have shown another mail.
+void MailListItem::Clear() {
+  ReferenceCollector& rc = m_Cell.RC();
+  rc.Get<Text>("Title")->SetText("");
+  rc.Get<Text>("Description")->SetText("");
+  rc.Get<Text>("Date")->SetText("");
+  rc.Get("Lock")->SetActive(false);
+  rc.Get("New")->SetActive(false);
+  rc.Get("Icon")->SetActive(false);
+}
+
+void MailListItem::Setup(const Parameters& parameters) {
+  m_Parameters = parameters;
+  Clear();
+  ReferenceCollector& rc = m_Cell.RC();
+  const auto head = ModelManager::Get<MailList>().GetMailHead(parameters.MailType, parameters.MailId);
+  const auto mail = MailList::ToMailHead(head);
+  if (!mail) return;
+  const auto report = head.As<const Msg::PbReportHead>();
+  // A pirate raid has a report of its own.
+  m_Cell.WhileShown().Listen(rc.Get<CommonButton>("Report")->OnClick, &m_Cell.WhileShown(), [parameters, report] {
+    if (report && report->ReportType == EReportType::MonsterCharge) {
+      UIExtension::OpenUIForm(UIFormId::MonsterChargeReport, report);
+    } else {
+      MailList::EAOpenMail::Fire({.MailType = parameters.MailType, .MailId = parameters.MailId, .IsShare = false});
+    }
+  });
+  std::string icon;
+  if (parameters.MailType != Kind::Normal) {
+    if (!report) return;
+    icon = IconPath(parameters.MailType, *report, *mail);
+    try {
+      SetTitleAndDescription(*report);
+    } catch (const std::exception& error) {
+      rc.Get<Text>("Title")->SetText("");
+      rc.Get<Text>("Description")->SetText("");
+      return Log::Warning("Mail {0} cannot be shown: {1}", parameters.MailId, error.what());
+    }
+  }
+  rc.Get("Lock")->SetActive(mail->Lock == Msg::EMailLock::On);
+  SetDate(mail->Ticks);
+  rc.Get("New")->SetActive(mail->Read == Msg::EMailRead::No);
+  if (!icon.empty()) Utility::SetSprite(rc.Get<Image>("Icon"), icon);
+
+  const int64_t id = parameters.MailId;
+  m_Cell.WhileShown().Subscribe<MailList::EAChangeLock>(
+      &m_Cell.WhileShown(), [&rc, id](const MailList::EAChangeLock& change) {
+        if (change.MailId == id) rc.Get("Lock")->SetActive(change.MailLock == Msg::EMailLock::On);
+      });
+  m_Cell.WhileShown().Subscribe<MailList::EAChangeRead>(
+      &m_Cell.WhileShown(), [&rc, id](const MailList::EAChangeRead& change) {
+        if (change.MailId == id) rc.Get("New")->SetActive(change.MailRead == Msg::EMailRead::No);
+      });
+}
+
+// The parameters are those of the mail window's rows: the other party and the amount at 1, a notice's arguments
+// from 2.
+void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
+  ReferenceCollector& rc = m_Cell.RC();
+  const EReportType type = head.ReportType;
+  std::string title;
+  std::string description;
+  switch (type) {
+    case EReportType::Scout:
+    case EReportType::BeScouted: return;
+    case EReportType::CollectionSucceed:
+    case EReportType::CollectionFailed:
+      title = type == EReportType::CollectionSucceed ? GreenBold(Localize("CollectionSuccess"))
+                                                     : RedBold(Localize("CollectionFail"));
+      description = MailUtils::MailListCollectionDescription(EscapeChat(Parameter(head, 1)));
+      break;
+    case EReportType::KillMonsterSucceed:
+    case EReportType::KillMonsterFailed: {
+      const bool isWin = type == EReportType::KillMonsterSucceed;
+      title = isWin ? GreenBold(Localize("Mail_Combat6")) : RedBold(Localize("Mail_Combat7"));
+      description = MailUtils::MailListKillMonsterDescription(head.TableId);
+      break;
+    }
+    case EReportType::MonsterCharge: {
+      const auto pirate = TableMgr::FindDataRow<DRPirateattack>(head.TableId);
+      if (!pirate) Log::Error("dr == null reportHead.TableId = {0}.", head.TableId);
+      title = GreenBold(Localize("Mail_Combat4"));
+      description = MailUtils::MailListBattleDescription(pirate ? pirate->Name.Val() : std::string(), false);
+      break;
+    }
+    case EReportType::SystemNotification: {
+      const int notice = Parse<int>(Parameter(head, 0));
+      title = "<color=#379407>" + MailUtils::SystemNotificationTitle(notice) + "</color>";
+      description = MailUtils::SystemNotificationContent(head, 2);
+      break;
+    }
+    default: {
+      if (!IsBattleReport(type)) return;
+      const bool isWin = SLGMailBattleReportFormController::IsWin(type);
+      const std::string text = MailUtils::BattleReportTitle(false, IsAttack(type), isWin);
+      title = isWin ? GreenBold(text) : RedBold(text);
+      const std::string& other = Parameter(head, 1);
+      const std::string name =
+          SLGMailBattleReportFormController::IsArmyExercise(type) ? Localize(other) : EscapeChat(other);
+      description = MailUtils::MailListBattleDescription(name, IsAttack(type));
+      break;
+    }
+  }
+  rc.Get<Text>("Title")->SetText(title);
+  rc.Get<Text>("Description")->SetText(description);
+}
+
+void MailListItem::SetDate(int64_t ticks) {
+  m_Cell.RC().Get<Text>("Date")->SetText(MailUtils::FormatDate(ticks, "MM-dd"));
+}
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "messages/Report.h"
+#include "models/mail/MailList.h"
+#include "ui/widgets/LoopList.h"
+
+namespace velmora {
+
+// A row of the report list of one kind: icon, coloured title, one line of description, date, and the lock and new
+// marks, which follow the mail while the row shows it. A tap opens the mail.
+class MailListItem {
+ public:
+  struct Parameters {
+    Msg::EMailType MailType{};
+    int64_t MailId = 0;
+  };
+
+  explicit MailListItem(LoopList::Cell& cell) : m_Cell(cell) {}
+
+  void Setup(const Parameters& parameters);
+
+  static std::string IconPath(Msg::EMailType mailType, const Msg::PbReportHead& reportHead,
+                              const Msg::PbMailHead& mailHead);
+
+ private:
+  void Clear();
+  void SetTitleAndDescription(const Msg::PbReportHead& head);
+  void SetDate(int64_t ticks);
+
+  LoopList::Cell& m_Cell;
+  Parameters m_Parameters;
+};
+
+}  // namespace velmora
