@@ -49,6 +49,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Treasures);
   VELMORA_FEATURE(Talents);
   VELMORA_FEATURE(KingCity);
+  VELMORA_FEATURE(LeagueAffairs);
 }
 
 }  // namespace velmora::sandbox

@@ -1,7 +1,11 @@
 // The alliance: its main screen, members, rights, board, help, gifts, shop and challenges.
 #include "social/alliance/RegisterAlliance.h"
 
+#include "social/alliance/LeagueCreatePromptFormController.h"
+#include "social/alliance/LeagueIconSetupFormController.h"
+#include "social/alliance/LeagueLangueFormController.h"
 #include "social/alliance/LeagueMainFormController.h"
+#include "social/alliance/LeagueUnjoinFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -9,6 +13,11 @@ namespace velmora {
 void RegisterAlliance() {
   auto& forms = FormControllers();
   forms.Add<LeagueMainFormController>();
+  forms.Add<LeagueUnjoinFormController>();
+  forms.Add<LeagueUnjoinMainFormController>();
+  forms.Add<LeagueCreatePromptFormController>();
+  forms.Add<LeagueLangueFormController>();
+  forms.Add<LeagueIconSetupFormController>();
 }
 
 }  // namespace velmora

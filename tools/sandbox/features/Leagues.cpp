@@ -1,8 +1,16 @@
-// Alliances: founding, joining, leaving and their texts. Everyone who applies is admitted.
+// Alliances: founding, joining, leaving, their names and texts. An alliance that asks for approval keeps those who
+// apply waiting; any other admits them at once.
 #include "sandbox/features/Leagues.h"
 
+#include <regex>
+
+#include "base/Log.h"
 #include "data/LeagueRights.h"
+#include "data/StringLengthUtil.h"
+#include "data/TableConst.h"
+#include "data/rows/DRSlgitemprice.h"
 #include "data/rows/DRUnionclassright.h"
+#include "data/rows/DRUnionmainlevel.h"
 #include "messages/LeagueMembers.h"
 #include "messages/LeagueServices.h"
 #include "messages/LeagueSettings.h"
@@ -22,14 +30,63 @@ League& LeagueWithId(Player& player, int64_t id) {
   return AllLeagues(player)[id];
 }
 
-League& OwnLeague(Player& player) { return LeagueWithId(player, player.Info.LeagueId); }
-
 // The alliance's record, for a member who may change it.
 NsLeagueInfo& Editable(Player& player, ELeagueRight right) {
   League& league = OwnLeague(player);
-  const auto& rights = Row<DRUnionclassright>(league.Classes[player.Id()]).Right;
-  Require(rights.at(static_cast<int>(right) - 1) > 0, "The member's class may not do that.");
+  RequireRight(player, league, right);
   return league.Info;
+}
+
+// The rules that the client checks too: a name of letters, digits and blanks, 3 to 12 long; a tag of exactly 3.
+bool IsNameAllowed(const std::string& name) {
+  static const std::regex kLettersDigitsBlanks("^[a-zA-Z0-9\\s]*$");
+  return std::regex_match(name, kLettersDigitsBlanks) &&
+         !StringLengthUtil::StringLengthIllegal(name, StringLengthUtil::LeagueNameMaxCount,
+                                                StringLengthUtil::LeagueNameMinCount);
+}
+
+bool IsShortNameAllowed(const std::string& shortName) {
+  return !StringLengthUtil::StringLengthIllegal(shortName, StringLengthUtil::LeagueShortNameCount,
+                                                StringLengthUtil::LeagueShortNameCount);
+}
+
+// Names are free when no other alliance has them, whatever their case.
+bool IsFree(Player& player, const std::string& text, std::string NsLeagueInfo::*field, int64_t except = 0) {
+  const auto lower = [](std::string value) {
+    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return value;
+  };
+  for (const auto& [id, league] : AllLeagues(player)) {
+    if (id != except && lower(league.Info.*field) == lower(text)) return false;
+  }
+  return true;
+}
+
+void RequireNames(Player& player, const std::string& name, const std::string& shortName, int64_t except) {
+  Require(IsNameAllowed(name) && IsFree(player, name, &NsLeagueInfo::Name, except), "That name may not be used.");
+  Require(IsShortNameAllowed(shortName) && IsFree(player, shortName, &NsLeagueInfo::ShortName, except),
+          "That tag may not be used.");
+}
+
+// One of the item, or its price when the bag has none.
+void PayItem(Player& player, int itemId) {
+  if (ItemCount(player, itemId) > 0) return Charge(player, Cost{.Items = {{itemId, 1}}});
+  const DRSlgitemprice& price = Row<DRSlgitemprice>(itemId);
+  Charge(player, static_cast<EMoneyType>(price.Itempricetype), price.Itemprice);
+}
+
+int64_t PowerOf(const Player& player) {
+  const auto& statistics = player.Info.StatisticsAttr;
+  const size_t total = EnumValue(EStatisticsattr::PA_TotalCombatPower);
+  return total < statistics.size() ? statistics[total] : 0;
+}
+
+std::vector<int64_t> AppliedBy(Player& player) {
+  std::vector<int64_t> applied;
+  for (const auto& [id, league] : AllLeagues(player)) {
+    if (Contains(league.Applicants, player.Id())) applied.push_back(id);
+  }
+  return applied;
 }
 
 void PushBaseInfo(Player& player, bool isJoin) {
@@ -46,6 +103,7 @@ void PushBaseInfo(Player& player, bool isJoin) {
 }
 
 NsCreateLeague Found(Player& player, const NcCreateLeague& request) {
+  RequireNames(player, request.Name, request.ShortName, 0);
   FoundLeague(
       player,
       NsLeagueInfo(
@@ -53,12 +111,25 @@ NsCreateLeague Found(Player& player, const NcCreateLeague& request) {
   return {};
 }
 
-void Join(Player& player, const NcApplyLeague& request) {
+NsApplyLeague Join(Player& player, const NcApplyLeague& request) {
   Require(player.Info.LeagueId == 0, "The player is in an alliance.");
-  Admit(player, LeagueWithId(player, request.LeagueId), ELeagueClass::LC_Member);
+  League& league = LeagueWithId(player, request.LeagueId);
+  const int64_t power = PowerOf(player);
+  Require(power >= league.Info.BattlePowerLimit, "The player's power is below the alliance's limit.");
+  if (league.Info.NeedConfirm) {
+    if (!Contains(league.Applicants, player.Id())) league.Applicants.push_back(player.Id());
+  } else {
+    Admit(player, league, ELeagueClass::LC_Member);
+  }
+  return NsApplyLeague({.LeagueId = request.LeagueId});
 }
 
-NsLeagueLeave Leave(Player& player, const NcLeaveLeague&) {
+NsRevocationApply Withdraw(Player& player, const NcRevocationApply& request) {
+  std::erase(LeagueWithId(player, request.LeagueId).Applicants, player.Id());
+  return NsRevocationApply({.LeagueId = request.LeagueId});
+}
+
+NsLeagueLeave Leave(Player& player, const NcLeaveLeague& = {}) {
   League& league = OwnLeague(player);
   league.Classes.erase(player.Id());
   league.Info.MemberCount = CountOf(league.Classes);
@@ -69,46 +140,69 @@ NsLeagueLeave Leave(Player& player, const NcLeaveLeague&) {
 
 NsApplyingLeague ListLeagues(Player& player, const NcReqApplicantLeague& request) {
   NsApplyingLeague answer;
-  if (request.OnlyApply) return answer;
+  answer.AppliedIds = AppliedBy(player);
   for (const auto& [id, league] : AllLeagues(player)) {
-    const NsLeagueInfo& info = league.Info;
-    answer.Leagues.push_back(PbLeagueSimpleInfo({.Uid = id,
-                                                 .Name = info.Name,
-                                                 .ShortName = info.ShortName,
-                                                 .ChiefName = info.ChiefName,
-                                                 .Language = info.Language,
-                                                 .Level = info.Level,
-                                                 .MemberCount = info.MemberCount,
-                                                 .Icon = info.Icon,
-                                                 .Desc = info.Desc}));
+    if (request.OnlyApply && !Contains(answer.AppliedIds, id)) continue;
+    answer.Leagues.push_back(SimpleInfoOf(league));
   }
   return answer;
 }
 
 NsLeagueMembers ListMembers(Player& player, const NcReqMemberList& request) {
   NsLeagueMembers answer({.Id = request.LeagueId});
-  for (const auto& [id, rank] : LeagueWithId(player, request.LeagueId).Classes) {
-    const Player& member = *player.GetRealm().FindPlayer(id);
+  const League& league = LeagueWithId(player, request.LeagueId);
+  for (const auto& [id, rank] : league.Classes) {
+    if (const auto crew = league.Crew.find(id); crew != league.Crew.end()) {
+      answer.Members.push_back(crew->second);
+      continue;
+    }
+    const auto member = player.GetRealm().FindPlayer(id);
+    if (!member) {
+      Log::Error("A member of alliance {0} is nobody: {1}", request.LeagueId, id);
+      continue;
+    }
     answer.Members.push_back(PbLeagueMember({.Uid = id,
-                                             .Name = member.Info.UserName,
+                                             .Name = member->Info.UserName,
+                                             .BattlePower = static_cast<int>(PowerOf(*member)),
                                              .Authority = rank,
-                                             .Icon = member.Info.UserIcon,
-                                             .Online = member.IsOnline(),
-                                             .Pos = member.Info.Pos}));
+                                             .Icon = member->Info.UserIcon,
+                                             .Online = member->IsOnline(),
+                                             .Pos = member->Info.Pos}));
   }
   return answer;
 }
 
 void RegisterEdits(Realm& realm) {
+  // A new name is checked as on founding, paid for, and told to every member.
   realm.On([](Player& player, const NcLeagueChangeName& request) {
     NsLeagueInfo& info = Editable(player, ELeagueRight::UR_ChangeName);
+    RequireNames(player, request.Name, info.ShortName, info.LeagueId);
+    PayItem(player, GetIntConst(TableConst::UnionRenameItem));
     info.Name = request.Name;
-    return NsLeagueChangeName({.Name = info.Name, .ShortName = info.ShortName});
+    PushToMembers(player, OwnLeague(player), NsLeagueChangeName({.Name = info.Name, .ShortName = info.ShortName}));
   });
   realm.On([](Player& player, const NcLeagueChangeShortName& request) {
     NsLeagueInfo& info = Editable(player, ELeagueRight::UR_ChangeName);
+    RequireNames(player, info.Name, request.ShortName, info.LeagueId);
+    PayItem(player, GetIntConst(TableConst::UnionRenameItem));
     info.ShortName = request.ShortName;
-    return NsLeagueChangeName({.Name = info.Name, .ShortName = info.ShortName});
+    PushToMembers(player, OwnLeague(player), NsLeagueChangeName({.Name = info.Name, .ShortName = info.ShortName}));
+  });
+  realm.On([](Player& player, const NcCheckNameVaild& request) {
+    return NsCheckNameVaild(
+        {.Vaild = IsNameAllowed(request.Name) && IsFree(player, request.Name, &NsLeagueInfo::Name)});
+  });
+  realm.On([](Player& player, const NcCheckShortNameVaild& request) {
+    return NsCheckShortNameVaild(
+        {.Vaild = IsShortNameAllowed(request.Name) && IsFree(player, request.Name, &NsLeagueInfo::ShortName)});
+  });
+  // Every member sees the new flag.
+  realm.On([](Player& player, const NcReqChangLeagueIcon& request) {
+    NsLeagueInfo& info = Editable(player, ELeagueRight::UR_ChangeFlag);
+    Require(static_cast<bool>(request.LeagueIcon), "No flag was sent.");
+    PayItem(player, GetIntConst(TableConst::UnionFlagItem));
+    info.Icon = request.LeagueIcon;
+    PushToMembers(player, OwnLeague(player), NsChangeLeagueIcon({.LeagueIcon = info.Icon}));
   });
   realm.On([](Player& player, const NcChangeLanguage& request) {
     Editable(player, ELeagueRight::UR_MainLanguage).Language = request.Language;
@@ -126,13 +220,74 @@ void RegisterEdits(Realm& realm) {
 
 }  // namespace
 
-League& FoundLeague(Player& president, NsLeagueInfo info) {
-  Require(president.Info.LeagueId == 0, "The player is in an alliance.");
-  const int64_t id = AllLeagues(president).empty() ? kFirstLeagueId : AllLeagues(president).rbegin()->first + 1;
-  League& league = AllLeagues(president)[id];
+League* FindLeague(Player& player, int64_t id) {
+  const auto found = AllLeagues(player).find(id);
+  return found == AllLeagues(player).end() ? nullptr : &found->second;
+}
+
+League& OwnLeague(Player& player) { return LeagueWithId(player, player.Info.LeagueId); }
+
+void RequireRight(Player& player, League& league, ELeagueRight right) {
+  const auto& rights = Row<DRUnionclassright>(league.Classes[player.Id()]).Right;
+  Require(rights.at(static_cast<int>(right) - 1) > 0, "The member's class may not do that.");
+}
+
+void PushToMembers(Player& player, const League& league, const Msg::Packet& message) {
+  for (const auto& [id, rank] : league.Classes) {
+    const auto member = player.GetRealm().FindPlayer(id);
+    if (member && member->IsOnline()) member->Push(message);
+  }
+}
+
+PbLeagueSimpleInfo SimpleInfoOf(const League& league) {
+  const NsLeagueInfo& info = league.Info;
+  int64_t chief = 0;
+  for (const auto& [id, rank] : league.Classes) {
+    if (rank == static_cast<int>(ELeagueClass::LC_President)) chief = id;
+  }
+  return PbLeagueSimpleInfo({.Uid = info.LeagueId,
+                             .Name = info.Name,
+                             .ShortName = info.ShortName,
+                             .ChiefName = info.ChiefName,
+                             .Language = info.Language,
+                             .Level = info.Level,
+                             .MemberCount = info.MemberCount,
+                             .BattlePower = info.BattlePower,
+                             .Icon = info.Icon,
+                             .Desc = info.Desc,
+                             .BattlePowerLimit = info.BattlePowerLimit,
+                             .NeedConfirm = info.NeedConfirm,
+                             .DescModifyTime = info.DescModifyTime,
+                             .NoticeModifyTime = info.NoticeModifyTime,
+                             .ChiefId = chief});
+}
+
+void AddLeagueExp(Player& player, League& league, int exp) {
+  NsLeagueInfo& info = league.Info;
+  info.Exp += exp;
+  league.TodayExp += exp;
+  const int level = info.Level;
+  while (const auto row = FindRow<DRUnionmainlevel>(info.Level)) {
+    if (!FindRow<DRUnionmainlevel>(info.Level + 1) || info.Exp < row->ExpTime) break;
+    info.Exp -= row->ExpTime;
+    ++info.Level;
+  }
+  if (info.Level != level) PushToMembers(player, league, NsLeagueLevelUp({.Level = info.Level}));
+  PushToMembers(player, league, info);
+}
+
+int64_t FoundCrewLeague(Player& anyone, NsLeagueInfo info) {
+  const int64_t id = AllLeagues(anyone).empty() ? kFirstLeagueId : AllLeagues(anyone).rbegin()->first + 1;
+  League& league = AllLeagues(anyone)[id];
   league.Info = std::move(info);
   league.Info.LeagueId = id;
   league.Info.Level = 1;
+  return id;
+}
+
+League& FoundLeague(Player& president, NsLeagueInfo info) {
+  Require(president.Info.LeagueId == 0, "The player is in an alliance.");
+  League& league = AllLeagues(president)[FoundCrewLeague(president, std::move(info))];
   league.Info.ChiefName = president.Info.UserName;
   Admit(president, league, ELeagueClass::LC_President);
   return league;
@@ -149,6 +304,11 @@ void Admit(Player& player, League& league, ELeagueClass rank) {
 void RegisterLeagues(Realm& realm) {
   realm.On(Found);
   realm.On(Join);
+  realm.On(Withdraw);
+  // `league-leave`: the online player leaves the alliance, as if by the menu.
+  realm.Command("league-leave", [](Player& player, const Realm::Words&) {
+    if (player.Info.LeagueId != 0) player.Push(Leave(player));
+  });
   realm.On(Leave);
   realm.On(ListLeagues);
   realm.On(ListMembers);

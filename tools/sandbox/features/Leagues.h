@@ -4,6 +4,7 @@
 
 #include "data/LeagueRights.h"
 #include "messages/League.h"
+#include "messages/LeagueBoard.h"
 #include "sandbox/Archive.h"
 
 namespace velmora::sandbox {
@@ -12,7 +13,17 @@ struct League {
   Msg::NsLeagueInfo Info;
   // Each member's ELeagueClass, by player id.
   std::map<int64_t, int> Classes;
-  VELMORA_SAVED(Info, Classes)
+  // Who waits for approval, in the order they applied.
+  std::vector<int64_t> Applicants;
+  // The message board, oldest first; a deleted entry leaves its ticks behind.
+  Msg::NsDiplomaticMessages Board;
+  // What today brought, for the level form: the alliance's experience and coins, and each member's experience.
+  int TodayExp = 0;
+  int64_t TodayCoin = 0;
+  std::map<int64_t, int> TodayExpOf;
+  // Members that nobody plays, as the member list shows them; their ranks are in Classes too.
+  std::map<int64_t, Msg::PbLeagueMember> Crew;
+  VELMORA_SAVED(Info, Classes, Applicants, Board, TodayExp, TodayCoin, TodayExpOf, Crew)
 };
 
 // The realm's alliances. A player's own is named by Info.LeagueId.
@@ -25,7 +36,21 @@ class Player;
 
 // A new alliance with the player, who is in none, at its head. `info` holds what the founder chose.
 League& FoundLeague(Player& president, Msg::NsLeagueInfo info);
+// A new alliance of members that nobody plays, whom the caller adds to its Classes and Crew. Returns its id.
+int64_t FoundCrewLeague(Player& anyone, Msg::NsLeagueInfo info);
 // Makes a player who is in no alliance a member of this one, and tells the player.
 void Admit(Player& player, League& league, ELeagueClass rank);
+// Null for an alliance that does not exist.
+League* FindLeague(Player& player, int64_t id);
+// The player's own alliance; refuses a player in none.
+League& OwnLeague(Player& player);
+// Refuses a member whose rank lacks the right.
+void RequireRight(Player& player, League& league, ELeagueRight right);
+// Sends the message to every member who is online.
+void PushToMembers(Player& player, const League& league, const Msg::Packet& message);
+// What outsiders see of it.
+Msg::PbLeagueSimpleInfo SimpleInfoOf(const League& league);
+// Adds experience, levelling up as far as it reaches, and tells the members.
+void AddLeagueExp(Player& player, League& league, int exp);
 
 }  // namespace velmora::sandbox

@@ -1,0 +1,56 @@
+#include "social/alliance/LeagueCreatePromptFormController.h"
+
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlanguage.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "panels/league/LeagueIcon.h"
+
+namespace velmora {
+
+LeagueCreatePromptFormController::Parameters LeagueCreatePromptFormController::Sample() {
+  League::LeagueIcon flag;
+  flag.BackGround = 2;
+  flag.BackColors = {2, 4};
+  flag.Icons = {2, 7};
+  return League::LeagueSimpleInfo("Salt Lanterns", "SLT", 14, flag);
+}
+
+void LeagueCreatePromptFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const char* key : {"BtnClose", "Mask", "BtnAbandon"})
+    RC().Get<CommonButton>(key)->OnClick.Add(this, &LeagueCreatePromptFormController::Close);
+  RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, [this] {
+    if (m_Info) League::NcCreateLeague(*m_Info);
+  });
+  m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
+                                                flag.SetParent(RC().Get("LeagueIconAnchor"));
+                                                m_FlagReady = true;
+                                                ShowFlag();
+                                              }});
+}
+
+void LeagueCreatePromptFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Info = userData.Is<Parameters>() ? std::optional(*userData.As<Parameters>()) : std::nullopt;
+  const League::LeagueSimpleInfo info = m_Info.value_or(League::LeagueSimpleInfo());
+  RC().Get<Text>("LabName")->SetText(
+      Localize("U_UnionName", RichText::Escape(info.ShortName), RichText::Escape(info.Name)));
+  RC().Get<Text>("LabMaster")
+      ->SetText(Localize("U_LeaderShow", RichText::Escape(ModelManager::Get<UserInfo>().UserName)));
+  const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Langue);
+  RC().Get<Text>("LabLangue")->SetText(language ? language->MainLanguage.GetString() : "");
+  ShowFlag();
+  WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const auto&) { Close(); });
+}
+
+void LeagueCreatePromptFormController::ShowFlag() {
+  if (m_FlagReady && m_Info) m_Flag->Setup(m_Info->Icon);
+}
+
+}  // namespace velmora

@@ -1,0 +1,162 @@
+#include "social/alliance/LeagueCreateTab.h"
+
+#include <regex>
+
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/services/localization/LocalizationComponent.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/StringLengthUtil.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlanguage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueSettings.h"
+#include "models/ModelManager.h"
+#include "models/research/CollegeTech.h"
+#include "panels/league/LeagueIcon.h"
+#include "social/alliance/LeagueLangueFormController.h"
+#include "ui/UIExtension.h"
+#include "ui/widgets/CommonInputField.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kOk = "Icon_Unionclassright_OK";
+constexpr const char* kNo = "Icon_Unionclassright_NO";
+
+}  // namespace
+
+LeagueCreateTab::LeagueCreateTab(Handle<SceneObject> parent) : TabBase("LeagueCreateTab", std::move(parent), 0) {}
+
+std::string LeagueCreateTab::Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool LeagueCreateTab::IsNameAllowed(const std::string& name) {
+  static const std::regex kLettersDigitsBlanks("^[a-zA-Z0-9\\s]*$");
+  return std::regex_match(name, kLettersDigitsBlanks) &&
+         !StringLengthUtil::StringLengthIllegal(name, StringLengthUtil::LeagueNameMaxCount,
+                                                StringLengthUtil::LeagueNameMinCount);
+}
+
+bool LeagueCreateTab::IsShortNameAllowed(const std::string& shortName) {
+  return !StringLengthUtil::StringLengthIllegal(shortName, StringLengthUtil::LeagueShortNameCount,
+                                                StringLengthUtil::LeagueShortNameCount);
+}
+
+void LeagueCreateTab::OnInit() {
+  m_Name = RC().Get<CommonInputField>("InputFieldName");
+  m_ShortName = RC().Get<CommonInputField>("InputFieldShortName");
+  m_CheckName = RC().Get<Image>("CheckName");
+  m_CheckShortName = RC().Get<Image>("CheckShortName");
+  m_LabLangue = RC().Get<Text>("LabLangue");
+  RC().Get<CommonButton>("BtnCreate")->OnClick.Add(this, &LeagueCreateTab::OnCreate);
+  RC().Get<CommonButton>("BtnDesign")->OnClick.Add(this, [this] {
+    if (m_FlagReady) UIExtension::OpenUIForm(UIFormId::LeagueIconSetup, m_Flag);
+  });
+  RC().Get<CommonButton>("BtnSelectLangue")->OnClick.Add(this, [this] {
+    UIExtension::OpenUIForm(UIFormId::LeagueLangue,
+                            LeagueOpenParam(m_Langue, {this, &LeagueCreateTab::SelectLangue}, 0, 0));
+  });
+  m_Name->DeselectEvent.Add(this, &LeagueCreateTab::CheckName);
+  m_ShortName->DeselectEvent.Add(this, &LeagueCreateTab::CheckShortName);
+  m_CheckName->Object().SetActive(false);
+  m_CheckShortName->Object().SetActive(false);
+  m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
+                                                flag.SetParent(RC().Get("LeagueIconAnchor"));
+                                                m_FlagReady = true;
+                                                flag.Random();
+                                              }});
+}
+
+void LeagueCreateTab::OnShow() {
+  if (m_FlagReady) m_Flag->Random();
+  HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
+  m_ErrorKey.clear();
+  SelectLangue(static_cast<int>(GameCore::Localization().Language()));
+}
+
+void LeagueCreateTab::OnHide() {
+  m_WhileShown.End();
+  m_Name->SetTextWithoutNotify("");
+  m_ShortName->SetTextWithoutNotify("");
+  m_NameValid = false;
+  m_ShortNameValid = false;
+  m_CheckName->Object().SetActive(false);
+  m_CheckShortName->Object().SetActive(false);
+}
+
+void LeagueCreateTab::SelectLangue(int id) {
+  m_Langue = id;
+  const auto language = TableMgr::FindDataRow<DRMainlanguage>(id);
+  m_LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
+}
+
+void LeagueCreateTab::SetCheck(const Handle<Image>& mark, bool ok) {
+  Utility::SetSprite(mark, AssetUtility::GetANewUiAsset(ok ? kOk : kNo), true);
+}
+
+// The name is sent as the field shows it, without the blanks around it.
+void LeagueCreateTab::CheckName() {
+  const std::string name = Trim(m_Name->GetText());
+  m_Name->SetTextWithoutNotify(name);
+  m_NameValid = false;
+  if (IsNameAllowed(name)) {
+    HotfixMain::NetHelper().Send(Msg::NcCheckNameVaild({.Name = name}));
+    return;
+  }
+  SetCheck(m_CheckName, false);
+  m_ErrorKey = "U_tipsText04";
+}
+
+void LeagueCreateTab::CheckShortName() {
+  m_ShortNameValid = false;
+  const std::string& shortName = m_ShortName->GetText();
+  if (IsShortNameAllowed(shortName)) {
+    HotfixMain::NetHelper().Send(Msg::NcCheckShortNameVaild({.Name = shortName}));
+    return;
+  }
+  SetCheck(m_CheckShortName, false);
+  m_ErrorKey = "U_tipsText06";
+}
+
+void LeagueCreateTab::On(const Msg::NsCheckNameVaild& answer) {
+  m_NameValid = answer.Vaild;
+  SetCheck(m_CheckName, answer.Vaild);
+  if (!answer.Vaild) m_ErrorKey = "U_tipsText05";
+}
+
+void LeagueCreateTab::On(const Msg::NsCheckShortNameVaild& answer) {
+  m_ShortNameValid = answer.Vaild;
+  SetCheck(m_CheckShortName, answer.Vaild);
+  if (!answer.Vaild) m_ErrorKey = "U_tipsText07";
+}
+
+void LeagueCreateTab::OnCreate() {
+  if (GetFloatConst(TableConst::UnionCreateGroup) >
+      static_cast<float>(ModelManager::Get<CollegeTech>().CurResearchGroup)) {
+    return ErrorCodeManager::ShowLocalizedMessage("U_tipsText08");
+  }
+  if (!m_NameValid || !m_ShortNameValid) {
+    // Nothing has failed yet: a check is under way, or a field has not been left.
+    return ErrorCodeManager::ShowLocalizedMessage(m_ErrorKey.empty() ? "LeagueCreateUnchecked" : m_ErrorKey);
+  }
+  League::LeagueIcon flag;
+  flag.BackGround = m_Flag->IconType();
+  for (const auto& area : m_Flag->Icon().Areas) {
+    flag.BackColors.push_back(area.Color());
+    flag.Icons.push_back(area.Icon());
+  }
+  UIExtension::OpenUIForm(UIFormId::LeagueCreatePrompt,
+                          League::LeagueSimpleInfo(m_Name->GetText(), m_ShortName->GetText(), m_Langue, flag));
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "base/Ref.h"
+#include "base/Scope.h"
+#include "game/network/MessageDispatcher.h"
+#include "models/league/League.h"
+#include "ui/widgets/TabBase.h"
+
+namespace velmora {
+
+class CommonInputField;
+class Image;
+class LeagueIcon;
+class Text;
+
+// Founding an alliance: a name and a tag, each checked here and then by the server, a language and a flag.
+class LeagueCreateTab : public TabBase {
+ public:
+  explicit LeagueCreateTab(Handle<SceneObject> parent);
+
+  // Whether a name or tag may go to the server for its check. A name is trimmed first.
+  static bool IsNameAllowed(const std::string& name);
+  static bool IsShortNameAllowed(const std::string& shortName);
+  static std::string Trim(const std::string& text);
+
+  void SelectLangue(int id);
+
+  using Handles = Messages<Msg::NsCheckNameVaild, Msg::NsCheckShortNameVaild>;
+  void On(const Msg::NsCheckNameVaild& answer);
+  void On(const Msg::NsCheckShortNameVaild& answer);
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+
+ private:
+  void CheckName();
+  void CheckShortName();
+  void SetCheck(const Handle<Image>& mark, bool ok);
+  void OnCreate();
+
+  Handle<CommonInputField> m_Name;
+  Handle<CommonInputField> m_ShortName;
+  Handle<Image> m_CheckName;
+  Handle<Image> m_CheckShortName;
+  Handle<Text> m_LabLangue;
+  Ref<LeagueIcon> m_Flag;
+  bool m_FlagReady = false;
+  bool m_NameValid = false;
+  bool m_ShortNameValid = false;
+  int m_Langue = 0;
+  // The key of the check that failed last.
+  std::string m_ErrorKey;
+  Scope m_WhileShown;
+};
+
+}  // namespace velmora

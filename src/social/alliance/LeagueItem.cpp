@@ -1,0 +1,67 @@
+#include "social/alliance/LeagueItem.h"
+
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlanguage.h"
+#include "data/rows/DRUnionmainlevel.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueMembers.h"
+#include "panels/league/LeagueIcon.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+
+void LeagueItem::Init() {
+  UIEntityBase::Init();
+  m_BtnJoin = RC().Get<CommonButton>("BtnJoin");
+  m_BtnRevocation = RC().Get<CommonButton>("BtnRevocation");
+  m_BtnJoin->OnClick.Add(this, [this] { HotfixMain::NetHelper().Send(Msg::NcApplyLeague({.LeagueId = m_LeagueId})); });
+  m_BtnRevocation->OnClick.Add(
+      this, [this] { HotfixMain::NetHelper().Send(Msg::NcRevocationApply({.LeagueId = m_LeagueId})); });
+  RC().Get<CommonButton>("BtnObserve")->OnClick.Add(this, [this] {
+    if (OnObserve) OnObserve(m_LeagueId);
+  });
+  // The flag stays with the row for all its uses.
+  m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
+                                                flag.SetParent(RC().Get("LeagueIconAnchor"));
+                                                m_FlagReady = true;
+                                                if (m_Icon) flag.Setup(*m_Icon);
+                                              }});
+}
+
+void LeagueItem::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  if (const auto info = userData.As<League::LeagueSimpleInfo>()) SetLeagueData(*info);
+}
+
+void LeagueItem::SetLeagueData(const League::LeagueSimpleInfo& info) {
+  m_LeagueId = info.Id;
+  RC().Get<Text>("LabName")->SetText(
+      Localize("U_UnionName", RichText::Escape(info.ShortName), RichText::Escape(info.Name)));
+  RC().Get<Text>("LabMaster")->SetText(RichText::Escape(info.ChiefName));
+  RC().Get<Text>("LabPower")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(info.BattlePower)));
+  SetApplied(info.Applied);
+  const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(info.Level);
+  const int limit = level && !level->ClassNum.empty() ? level->ClassNum[0] : 0;
+  RC().Get<Text>("LabMemberNum")->SetText(Format("{0}/{1}", info.MemberCount, limit));
+  const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Langue);
+  RC().Get<Text>("LabLangue")->SetText(language ? language->MainLanguage.GetString() : "");
+  m_Icon = info.Icon;
+  if (m_FlagReady) m_Flag->Setup(*m_Icon);
+}
+
+void LeagueItem::SetApplied(bool applied) {
+  m_BtnJoin->Object().SetActive(!applied);
+  m_BtnRevocation->Object().SetActive(applied);
+}
+
+void LeagueItem::Recycle() {
+  OnObserve = {};
+  UIEntityBase::Recycle();
+}
+
+}  // namespace velmora

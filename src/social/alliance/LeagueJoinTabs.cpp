@@ -1,0 +1,156 @@
+#include "social/alliance/LeagueJoinTabs.h"
+
+#include <algorithm>
+
+#include "core/framework/GameCore.h"
+#include "core/services/localization/LocalizationComponent.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlanguage.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueMembers.h"
+#include "social/alliance/LeagueItem.h"
+#include "social/alliance/LeagueLangueFormController.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+int ClientLanguage() { return static_cast<int>(GameCore::Localization().Language()); }
+
+void Observe(int64_t leagueId) { UIExtension::OpenUIForm(UIFormId::LeagueObserveMain, leagueId); }
+
+}  // namespace
+
+LeagueListTab::LeagueListTab(std::string_view assetName, Handle<SceneObject> parent, int eTab, std::string_view grid)
+    : TabBase(assetName, std::move(parent), eTab), m_GridKey(grid) {}
+
+void LeagueListTab::OnInit() { m_Grid = RC().Get(m_GridKey); }
+
+void LeagueListTab::BeginShowing() {
+  HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
+  m_WhileShown.Subscribe<League::EALeagueList>(this, &LeagueListTab::OnLeagueList);
+}
+
+void LeagueListTab::ClearRows() {
+  m_Rows.End();
+  m_ActiveItems.clear();
+}
+
+void LeagueListTab::ShowList(const std::vector<League::LeagueSimpleInfo>& leagues) {
+  ClearRows();
+  RC().Get("NoLeague")->SetActive(leagues.empty());
+  for (size_t i = 0; i < leagues.size(); ++i) {
+    const int index = static_cast<int>(i);
+    // Rows that come from the pool are ready at once, new ones later: each takes its own place.
+    UIEntityBase::Pop<LeagueItem>(m_Rows, leagues[i],
+                                  m_Rows.Bind(Delegate<void(LeagueItem&)>(this, [this, index](LeagueItem& row) {
+                                    row.InsertInto(m_Grid, index);
+                                    row.OnObserve = {this, &Observe};
+                                    m_ActiveItems.emplace_back(row);
+                                  })));
+  }
+}
+
+void LeagueListTab::MarkApplied(int64_t leagueId, bool applied) {
+  for (const auto& row : m_ActiveItems) {
+    if (row && row->LeagueId() == leagueId) return row->SetApplied(applied);
+  }
+}
+
+void LeagueListTab::On(const Msg::NsApplyLeague& message) { MarkApplied(message.LeagueId, true); }
+
+void LeagueListTab::On(const Msg::NsRevocationApply& message) { MarkApplied(message.LeagueId, false); }
+
+void LeagueListTab::OnHide() {
+  ClearRows();
+  RC().Get("NoLeague")->SetActive(true);
+  m_WhileShown.End();
+}
+
+// The page of alliances to join.
+
+LeagueJoinTab::LeagueJoinTab(Handle<SceneObject> parent)
+    : LeagueListTab("LeagueJoinTab", std::move(parent), 1, "LeagueGrid") {}
+
+void LeagueJoinTab::Sort(std::vector<League::LeagueSimpleInfo>& leagues, int ownLanguage) {
+  std::stable_sort(leagues.begin(), leagues.end(), [ownLanguage](const auto& a, const auto& b) {
+    const bool aOwn = a.Langue == ownLanguage;
+    const bool bOwn = b.Langue == ownLanguage;
+    if (aOwn != bOwn) return bOwn;
+    return a.MemberCount > b.MemberCount;
+  });
+}
+
+std::vector<League::LeagueSimpleInfo> LeagueJoinTab::Filter(const std::vector<League::LeagueSimpleInfo>& leagues,
+                                                            const std::string& text, int language) {
+  std::vector<League::LeagueSimpleInfo> kept;
+  for (const auto& league : leagues) {
+    if (!text.empty() && league.Name.find(text) == std::string::npos) continue;
+    if (language >= 1 && league.Langue != language) continue;
+    kept.push_back(league);
+  }
+  return kept;
+}
+
+void LeagueJoinTab::OnInit() {
+  LeagueListTab::OnInit();
+  m_Search = RC().Get<InputField>("InputFieldName");
+  m_LabLangue = RC().Get<Text>("LabLangue");
+  RC().Get<CommonButton>("BtnSearch")->OnClick.Add(this, &LeagueJoinTab::Search);
+  RC().Get<CommonButton>("BtnLangue")->OnClick.Add(this, [this] {
+    UIExtension::OpenUIForm(UIFormId::LeagueLangue,
+                            LeagueOpenParam(m_LangueFilter, {this, &LeagueJoinTab::SelectLangue}, 0, 0));
+  });
+}
+
+void LeagueJoinTab::OnShow() {
+  m_Search->SetTextWithoutNotify("");
+  m_LangueFilter = 0;
+  m_LabLangue->SetText("");
+  BeginShowing();
+  League::NcReqApplicantLeague(false);
+  RC().Get("Placeholder")->SetActive(true);
+}
+
+void LeagueJoinTab::OnLeagueList(const League::EALeagueList& list) {
+  m_Leagues = list.LeagueSimples;
+  Sort(m_Leagues, ClientLanguage());
+  ShowList(m_Leagues);
+}
+
+void LeagueJoinTab::Search() {
+  const std::string& text = m_Search->GetText();
+  if (text.empty() && m_LangueFilter == 0) return;
+  auto leagues = Filter(m_Leagues, text, m_LangueFilter);
+  Sort(leagues, ClientLanguage());
+  ShowList(leagues);
+}
+
+void LeagueJoinTab::SelectLangue(int id) {
+  RC().Get("Placeholder")->SetActive(false);
+  m_LangueFilter = id;
+  const auto language = TableMgr::FindDataRow<DRMainlanguage>(id);
+  m_LabLangue->SetText(language ? language->MainLanguage.GetString() : "");
+}
+
+// The page of applications.
+
+LeagueApplyTab::LeagueApplyTab(Handle<SceneObject> parent)
+    : LeagueListTab("LeagueApplyTab", std::move(parent), 2, "Grid") {}
+
+void LeagueApplyTab::OnShow() {
+  BeginShowing();
+  League::NcReqApplicantLeague(true);
+}
+
+void LeagueApplyTab::OnLeagueList(const League::EALeagueList& list) {
+  auto leagues = list.LeagueSimples;
+  std::stable_sort(leagues.begin(), leagues.end(), [](const auto& a, const auto& b) { return a.Index < b.Index; });
+  ShowList(leagues);
+}
+
+}  // namespace velmora

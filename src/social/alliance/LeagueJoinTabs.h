@@ -1,0 +1,82 @@
+// The pages of a player without an alliance that list alliances: those open to join, and those applied to.
+#pragma once
+
+#include <vector>
+
+#include "base/Scope.h"
+#include "game/network/MessageDispatcher.h"
+#include "models/league/League.h"
+#include "ui/widgets/TabBase.h"
+
+namespace velmora {
+
+class InputField;
+class LeagueItem;
+class Text;
+
+// What both list pages share: their rows, and the answers to applying and withdrawing.
+class LeagueListTab : public TabBase {
+ public:
+  using Handles = Messages<Msg::NsApplyLeague, Msg::NsRevocationApply>;
+  void On(const Msg::NsApplyLeague& message);
+  void On(const Msg::NsRevocationApply& message);
+
+ protected:
+  LeagueListTab(std::string_view assetName, Handle<SceneObject> parent, int eTab, std::string_view grid);
+
+  void OnInit() override;
+  void OnHide() override;
+  // Starts a showing: its handlers and the list's event last until the page is hidden.
+  void BeginShowing();
+  virtual void OnLeagueList(const League::EALeagueList& list) = 0;
+  void ShowList(const std::vector<League::LeagueSimpleInfo>& leagues);
+  void ClearRows();
+  void MarkApplied(int64_t leagueId, bool applied);
+
+  Scope m_WhileShown;
+
+ private:
+  std::string m_GridKey;
+  Handle<SceneObject> m_Grid;
+  Scope m_Rows;
+  std::vector<Handle<LeagueItem>> m_ActiveItems;
+};
+
+// Alliances that the player may join, those in other languages first and the fuller before the emptier, with a search
+// by name and a filter by language.
+class LeagueJoinTab : public LeagueListTab {
+ public:
+  explicit LeagueJoinTab(Handle<SceneObject> parent);
+
+  // Client language first last; then more members first.
+  static void Sort(std::vector<League::LeagueSimpleInfo>& leagues, int ownLanguage);
+  // Those whose name holds the text, case and all, and that speak the language; 0 for any language.
+  static std::vector<League::LeagueSimpleInfo> Filter(const std::vector<League::LeagueSimpleInfo>& leagues,
+                                                      const std::string& text, int language);
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+  void OnLeagueList(const League::EALeagueList& list) override;
+
+ private:
+  void Search();
+  void SelectLangue(int id);
+
+  std::vector<League::LeagueSimpleInfo> m_Leagues;
+  Handle<InputField> m_Search;
+  Handle<Text> m_LabLangue;
+  int m_LangueFilter = 0;
+};
+
+// The alliances that the player has applied to, in the order the server keeps the applications.
+class LeagueApplyTab : public LeagueListTab {
+ public:
+  explicit LeagueApplyTab(Handle<SceneObject> parent);
+
+ protected:
+  void OnShow() override;
+  void OnLeagueList(const League::EALeagueList& list) override;
+};
+
+}  // namespace velmora

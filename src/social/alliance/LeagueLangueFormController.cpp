@@ -1,0 +1,50 @@
+#include "social/alliance/LeagueLangueFormController.h"
+
+#include "core/services/objects/SceneObjectExtension.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlanguage.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+void LeagueLangueFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  const auto pattern = RC().Get("LangueItem");
+  pattern->SetActive(false);
+  RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &LeagueLangueFormController::Close);
+  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &LeagueLangueFormController::Close);
+  RC().Get<CommonButton>("BtnOK")->OnClick.Add(this, &LeagueLangueFormController::BtnOkClick);
+
+  const auto grid = RC().Get("LangueGrid");
+  for (const DRMainlanguage& row : TableMgr::Rows<DRMainlanguage>()) {
+    const auto item = pattern->Clone(grid);
+    auto& rc = *item->GetComponent<ReferenceCollector>();
+    rc.Get<Text>("LabName")->SetText(row.MainLanguage.GetString());
+    const int id = row.Id;
+    rc.Get<CommonButton>("BtnItem")->OnClick.Add(this, [this, id] { SelectLangue(id); });
+    item->SetActive(true);
+    Utility::UI::AttachChild(grid, item);
+    m_ActiveLangueItems.push_back({.Root = item, .m_SelectItem = rc.Get("SelectItem"), .Id = id});
+  }
+}
+
+void LeagueLangueFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.GetOr(LeagueOpenParam());
+  SelectLangue(m_Param.CurId);
+  RC().Get("Cost")->SetActive(m_Param.CostId > 0);
+}
+
+void LeagueLangueFormController::SelectLangue(int id) {
+  m_LangueId = id;
+  for (const auto& item : m_ActiveLangueItems) item.m_SelectItem->SetActive(item.Id == id);
+}
+
+void LeagueLangueFormController::BtnOkClick() {
+  if (m_Param.OnSelect) m_Param.OnSelect(m_LangueId);
+  Close();
+}
+
+}  // namespace velmora
