@@ -4,6 +4,7 @@
 #include "messages/Daily.h"
 #include "messages/Item.h"
 #include "messages/League.h"
+#include "messages/LeagueBoard.h"
 #include "messages/LeagueMembers.h"
 #include "messages/LeagueSettings.h"
 #include "messages/Mail.h"
@@ -76,12 +77,58 @@ TEST_F(SocialTest, AMemberJoinsButMayNotRenameTheAlliance) {
   LogInVeteran("first");  // heads an alliance of its own
   TestClient& founder = LogInVeteran("founder");
   TestClient& member = LogInVeteran("member");
-  const int64_t id = founder.Ask<NsLeagueBaseInfo>(NcCreateLeague({.Name = "Sea", .ShortName = "AB"})).Id;
+  // A name or tag that breaks the rules, or that another alliance has, founds nothing.
+  EXPECT_NO_THROW(founder.Ask<NsError>(NcCreateLeague({.Name = "Sea", .ShortName = "AB"})));
+  EXPECT_NO_THROW(founder.Ask<NsError>(NcCreateLeague({.Name = "Brine Covenant", .ShortName = "ABC"})));
+  EXPECT_FALSE(founder.Ask<NsCheckNameVaild>(NcCheckNameVaild({.Name = "brine covenant"})).Vaild);
+  const int64_t id = founder.Ask<NsLeagueBaseInfo>(NcCreateLeague({.Name = "Sea", .ShortName = "ABC"})).Id;
   EXPECT_TRUE(member.Ask<NsLeagueBaseInfo>(NcApplyLeague({.LeagueId = id})).IsJoin);
 
   EXPECT_EQ(member.Ask<NsLeagueMembers>(NcReqMemberList({.LeagueId = id})).Members.size(), 2u);
   EXPECT_NO_THROW(member.Ask<NsError>(NcLeagueChangeName({.Name = "Mine"})));
-  EXPECT_EQ(founder.Ask<NsLeagueChangeName>(NcLeagueChangeName({.Name = "Ocean"})).Name, "Ocean");
+  EXPECT_NO_THROW(founder.Ask<NsError>(NcLeagueChangeName({.Name = "Coral Wardens"})));
+  // The new name reaches every member.
+  founder.Send(NcLeagueChangeName({.Name = "Ocean"}));
+  EXPECT_EQ(member.Take<NsLeagueChangeName>().Name, "Ocean");
+}
+
+TEST_F(SocialTest, AnAllianceThatApprovesItsMembersKeepsApplicationsWaiting) {
+  LogInVeteran("first");  // heads an alliance of its own
+  TestClient& founder = LogInVeteran("founder");
+  TestClient& applicant = LogInVeteran("applicant");
+  const int64_t id = founder.Ask<NsLeagueBaseInfo>(NcCreateLeague({.Name = "Sea", .ShortName = "ABC"})).Id;
+  founder.Ask<NsSyncApplyConditon>(NcChangeApplyConditon({.NeedConfim = true}));
+
+  EXPECT_EQ(applicant.Ask<NsApplyLeague>(NcApplyLeague({.LeagueId = id})).LeagueId, id);
+  const auto applied = applicant.Ask<NsApplyingLeague>(NcReqApplicantLeague({.OnlyApply = true}));
+  ASSERT_EQ(applied.Leagues.size(), 1u);
+  EXPECT_EQ(applied.AppliedIds, std::vector<int64_t>{id});
+  EXPECT_TRUE(applied.Leagues[0].NeedConfirm);
+  EXPECT_EQ(applicant.Ask<NsRevocationApply>(NcRevocationApply({.LeagueId = id})).LeagueId, id);
+  EXPECT_TRUE(applicant.Ask<NsApplyingLeague>(NcReqApplicantLeague({.OnlyApply = true})).Leagues.empty());
+  EXPECT_EQ(founder.Ask<NsLeagueMembers>(NcReqMemberList({.LeagueId = id})).Members.size(), 1u);
+}
+
+TEST_F(SocialTest, ABoardEntryIsDeletedByItsAuthorOrAnOfficerOnly) {
+  LogInVeteran("first");  // heads an alliance of its own
+  TestClient& founder = LogInVeteran("founder");
+  TestClient& outsider = LogInVeteran("outsider");
+  TestClient& sailor = LogInVeteran("sailor");
+  const int64_t id = founder.Ask<NsLeagueBaseInfo>(NcCreateLeague({.Name = "Sea", .ShortName = "ABC"})).Id;
+  sailor.Ask<NsLeagueBaseInfo>(NcApplyLeague({.LeagueId = id}));
+
+  // A post comes back alone, not with the whole board.
+  outsider.Send(NcSendDiplomaticMessages({.TargetLeagueId = id, .Message = "Ahoy"}));
+  const auto posted = founder.Take<NsDiplomaticMessages>();
+  ASSERT_EQ(posted.UserMsgs.size(), 1u);
+  EXPECT_TRUE(posted.LeagueMsgs.empty());
+  const int64_t ticks = posted.UserMsgs[0].Ticks;
+
+  EXPECT_NO_THROW(sailor.Ask<NsError>(NcDeleteDiplomaticMessages({.Ticks = ticks})));
+  EXPECT_EQ(founder.Ask<NsDeleteDiplomaticMessages>(NcDeleteDiplomaticMessages({.Ticks = ticks})).Ticks, ticks);
+  const auto board = founder.Ask<NsDiplomaticMessages>(NcReqDiplomaticMessages({.LeagueId = id}));
+  EXPECT_TRUE(board.UserMsgs.empty());
+  EXPECT_EQ(board.DelMsgs, std::vector<int64_t>{ticks});
 }
 
 TEST_F(SocialTest, ALetterWaitsUnreadAcrossARestart) {
