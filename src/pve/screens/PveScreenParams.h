@@ -18,7 +18,8 @@
 // What the dungeon's forms open each other with, and the events that pass between them and the battle screen.
 namespace velmora {
 
-// The user data of the form PveItemBag. The purpose decides which of the fields count.
+// The user data of the form PveItemBag. The purpose decides which of the fields count. A form opens with one type of
+// value, so the records of the hand-in and of the compose are this one under their own names.
 struct PveItemBagFormOpenParam {
   Handle<pve::HeroEntity> heroEntity;
   pve::PveItemBagFormOpenType battleBagFormOpenType = pve::PveItemBagFormOpenType::None;
@@ -26,17 +27,12 @@ struct PveItemBagFormOpenParam {
   int runeIndex = 0;
   // InlayItem and SelectionRune: the equipment being inlaid.
   int itemSerialId = 0;
-};
-
-// The bag opened to hand in one of these items.
-struct PveItemBagFormOpenSubmitParam : PveItemBagFormOpenParam {
+  // SubmitItem: the table ids of the items that the hand-in takes.
   std::vector<int> itemIds;
-};
-
-// The bag opened to choose the items of a compose.
-struct PveItemBagFormOpenComposeParam : PveItemBagFormOpenParam {
   std::vector<int> itemsSelecteds;
 };
+using PveItemBagFormOpenSubmitParam = PveItemBagFormOpenParam;
+using PveItemBagFormOpenComposeParam = PveItemBagFormOpenParam;
 
 // The four ways to the settlement form.
 VELMORA_ENUM(OpenSettlementType, ForceClose, DeathExit, Clearance, ItemClick);

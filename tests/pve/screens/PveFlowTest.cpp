@@ -1,18 +1,25 @@
 // The way into a run in the whole client, for what a journey cannot see: the requests behind the taps.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "data/TableMgr.h"
+#include "data/rows/DREntityattributes.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
+#include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/PveClient.h"
 #include "pve/screens/flow/InstanceDetailFormController.h"
 #include "pve/screens/flow/InstanceHeroSelectFormController.h"
 #include "pve/screens/flow/InstanceSelectFormController.h"
+#include "pve/screens/flow/PveItemBagFormController.h"
 #include "pve/screens/flow/PveScrollBagFormController.h"
 #include "pve/screens/flow/PveSkillDetailFormController.h"
 #include "ui/UIExtension.h"
@@ -207,6 +214,145 @@ TEST_F(PveFlowTest, TheDungeonCardShowsOnlyItsOwnSpoils) {
   m_Player.ExpectVisible("InstanceDetail/Cancel");
   m_Player.ExpectHidden("InstanceDetail/Confirm");
   m_Player.ExpectText("InstanceDetail/quxiao_7", "End the voyage");
+}
+
+namespace {
+
+constexpr int kSocketedBlade = 1070363;
+constexpr int kRune = 1080201;
+
+}  // namespace
+
+class PveItemBagTest : public PveFlowTest {
+ protected:
+  void SetUp() override {
+    PveFlowTest::SetUp();
+    OpenBattle();
+  }
+  pve::HeroEntity& Hero() { return *Battle().pve->GetHero(); }
+  int Carried(int tableId) { return Hero().GetItemCountFromItemBagByTableId(tableId); }
+  void OpenBag(pve::PveItemBagFormOpenType type, int itemSerialId = 0, int runeIndex = 0) {
+    UIExtension::OpenUIForm(UIFormId::PveItemBag, PveItemBagFormOpenParam{.heroEntity = &Hero(),
+                                                                          .battleBagFormOpenType = type,
+                                                                          .runeIndex = runeIndex,
+                                                                          .itemSerialId = itemSerialId});
+    m_Player.WaitOpen("PveItemBag");
+  }
+  static PveItemBagFormController& Bag() {
+    return dynamic_cast<PveItemBagFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)->Controller());
+  }
+  std::vector<std::string>& Journal() {
+    return dynamic_cast<PveClient&>(*Battle().pve->pveClient.Get()).PveEventRecords;
+  }
+  bool Journalled(std::string_view input) {
+    return std::ranges::any_of(Journal(),
+                               [input](const std::string& line) { return line.find(input) != std::string::npos; });
+  }
+};
+
+// A piece put on goes to its place among the worn ones; a stack broken up in part keeps the rest.
+TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
+  const auto blade = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 1);
+  const auto runes = Hero().AddNewItemToItemBagByTableId(kRune, 3);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  ASSERT_TRUE(Bag().Cell(blade->serialId));
+  EXPECT_FALSE(Bag().Cell(blade->serialId)->isEquiped);
+
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().pve, blade->serialId, false);
+  m_Player.ExpectVisible("PveItemBag/ItemInfoPopEquipButton");
+  m_Player.ExpectHidden("PveItemBag/ItemInfoPopUnequipButton");
+  m_Player.Tap("PveItemBag/ItemInfoPopEquipButton");
+  m_Player.Advance(1);
+  EXPECT_TRUE(Hero().GetItemFromEquipmentBagBySerialId(blade->serialId));
+  ASSERT_TRUE(Bag().Cell(blade->serialId));
+  EXPECT_TRUE(Bag().Cell(blade->serialId)->isEquiped);
+
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().pve, runes->serialId, false);
+  m_Player.ExpectHidden("PveItemBag/ItemInfoPopEquipButton");
+  EXPECT_EQ(Carried(kRune), 3);
+}
+
+// Three places can hold one stack of three; each taken place counts against the cell, and giving one back returns it.
+TEST_F(PveItemBagTest, ComposePlacesCountAgainstTheirStack) {
+  const auto runes = Hero().AddNewItemToItemBagByTableId(kRune, 3);
+  const auto blade = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 1);
+  OpenBag(pve::PveItemBagFormOpenType::ComposeItem);
+  EXPECT_TRUE(Bag().Cell(blade->serialId)->IsMasked());
+  const std::string cell =
+      "PveItemBag/" + Bag().Cell(runes->serialId)->Target->Parent()->Name() + "/PveBagItemTemplate";
+  for (int tap = 0; tap < 4; ++tap) m_Player.Tap(cell);
+  EXPECT_EQ(Bag().ComposeSlots().size(), 3u);
+  EXPECT_TRUE(Bag().Cell(runes->serialId)->IsMasked());
+  m_Player.ExpectHidden(cell + "/ItemNumber_Txt");
+
+  m_Player.Tap("PveItemBag/ComposeUI/Item01/Icon");
+  EXPECT_EQ(Bag().ComposeSlots().size(), 2u);
+  EXPECT_FALSE(Bag().Cell(runes->serialId)->IsMasked());
+  m_Player.ExpectText(cell + "/ItemNumber_Txt", "1");
+
+  // A page switch rebuilds the cells, whose counts still follow the places.
+  Bag().RefreshBag();
+  m_Player.ExpectText(cell + "/ItemNumber_Txt", "1");
+  m_Player.Tap(cell);
+  EXPECT_EQ(Bag().ComposeSlots().at(1), runes->serialId);
+}
+
+// Each way out of a pick answers the run once: the back key in a compose, and the close in an inlay.
+TEST_F(PveItemBagTest, LeavingAPickAnswersTheRun) {
+  Journal().clear();
+  OpenBag(pve::PveItemBagFormOpenType::ComposeItem);
+  m_Player.Back();
+  m_Player.WaitClosed("PveItemBag");
+  EXPECT_TRUE(Journalled("ComposeItemFinishClientEvent"));
+
+  Journal().clear();
+  const auto blade = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 1);
+  OpenBag(pve::PveItemBagFormOpenType::SelectionRune, blade->serialId, 1);
+  EXPECT_TRUE(Bag().Cell(blade->serialId)->IsMasked());
+  m_Player.Tap("PveItemBag/CloseButton");
+  m_Player.WaitClosed("PveItemBag");
+  EXPECT_TRUE(Journalled("InlayRunewordToItemEvent"));
+
+  Journal().clear();
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  m_Player.Tap("PveItemBag/CloseButton");
+  m_Player.WaitClosed("PveItemBag");
+  EXPECT_TRUE(Journal().empty());
+}
+
+// The professions tab lists what the hero holds and fills the rest of nine places; the attributes tab hides what the
+// table does not show.
+TEST_F(PveItemBagTest, TheTabsListProfessionsAndAttributes) {
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  m_Player.Tap("PveItemBag/ProfessionBtn");
+  EXPECT_EQ(Bag().Professions().OpenRows(), Hero().GetProfessionCount() > 0 ? 1 : 0);
+  EXPECT_EQ(Bag().Professions().Places(), PveItemBagProfession::kPlaces);
+
+  m_Player.Tap("PveItemBag/AttributeBtn");
+  ASSERT_FALSE(Bag().Attributes().Listed().empty());
+  for (const auto& info : Bag().Attributes().Listed()) {
+    const auto row = TableMgr::FindDataRow<DREntityattributes>(static_cast<int>(info.AttDefine));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(EqualsIgnoreCase(row->Display, "true"));
+  }
+  m_Player.Tap("PveItemBag/ItemBtn");
+  EXPECT_TRUE(Bag().Attributes().Listed().empty());
+}
+
+// A compose asked for on the board opens the bag for it when the bag is closed, so that the run gets its answer.
+TEST_F(PveItemBagTest, AComposeFromTheBoardOpensTheBag) {
+  Battle().ComposeItem(MakeRef<pve::ComposeItemBehaviorParam>());
+  m_Player.WaitOpen("PveItemBag");
+  m_Player.ExpectVisible("PveItemBag/ComposeObj");
+}
+
+// An item that brings the hero back is named on the board for two seconds.
+TEST_F(PveItemBagTest, ARevivalByAnItemIsNamedForAWhile) {
+  constexpr int kStrawSailor = 1081001;
+  Battle().OnReviveByItemBag(kStrawSailor);
+  m_Player.ExpectText("PveBattle/Revive/ReviveText", "Straw Sailor brings*");
+  m_Player.Advance(2.5f);
+  m_Player.ExpectHidden("PveBattle/Revive");
 }
 
 }  // namespace velmora

@@ -48,7 +48,8 @@ PveBattleFormController::PveBattleFormController()
       m_PveProfessionSelect(std::make_unique<PveProfessionSelect>()),
       m_PveBossSkillEffect(std::make_unique<BossSkillEffect>()),
       m_PveDistributeItem(std::make_unique<PveDistributeItem>()),
-      m_CBubbleTips(std::make_unique<CBubbleTips>()) {}
+      m_CBubbleTips(std::make_unique<CBubbleTips>()),
+      m_ReviveTip(std::make_unique<ReviveTip>()) {}
 
 PveBattleFormController::~PveBattleFormController() = default;
 
@@ -148,6 +149,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                               {this, &Self::OnHandleNovicePve});
   m_PveBossSkillEffect->Init(m_BossSkillEffect);
   m_Quorvel->Init(m_QuorvelInBattle);
+  m_ReviveTip->Init(m_Revive);
   m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
 }
 
@@ -260,7 +262,7 @@ void PveBattleFormController::ResetBoard() {
   m_DeathWarning->SetActive(false);
   m_BossSkillEffect->SetActive(false);
   m_BossAppearInfo->SetActive(false);
-  m_Revive->SetActive(false);
+  m_ReviveTip->Hide();
   m_Guide->SetActive(false);
   m_QuorvelInBattle->SetActive(false);
   m_RunButton->Object().SetActive(false);

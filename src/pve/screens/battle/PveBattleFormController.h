@@ -31,6 +31,7 @@ class PvePopTips;
 class PveProfessionSelect;
 class PveSkillCardPanel;
 class Quorvel;
+class ReviveTip;
 class Text;
 class UIEntityBase;
 
@@ -282,6 +283,7 @@ class PveBattleFormController final : public UGuiFormController {
   bool m_IsInitPveMap = false;
   bool m_IsCanEsc = false;
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
+  std::unique_ptr<ReviveTip> m_ReviveTip;
   Handle<SceneObject> m_PursuitObj;
   int m_InstanceZoneId = 0;
   Handle<EntityInPve> m_BossEntityInPve;

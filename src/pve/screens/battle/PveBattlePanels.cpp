@@ -10,6 +10,7 @@
 #include "pve/core/behaviours/WaitingBehaviors.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/RescuePanels.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/UIExtension.h"
 
@@ -77,9 +78,13 @@ void PveBattleFormController::OnThreeChooseOneClientEvent(const Ref<ThreeChooseO
   UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.threeChooseOne = param});
 }
 
+// A compose asked for from the board finds the bag closed; it opens for the compose, or the run would wait for ever.
 void PveBattleFormController::ComposeItem(const Ref<ComposeItemBehaviorParam>&) {
-  if (HasRun() && UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)) {
+  if (!HasRun()) return;
+  if (UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)) {
     UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagOf(*pve, PveItemBagFormOpenType::ComposeItem));
+  } else {
+    UIExtension::OpenUIForm(UIFormId::PveItemBag, BagOf(*pve, PveItemBagFormOpenType::ComposeItem));
   }
 }
 
@@ -130,17 +135,11 @@ void PveBattleFormController::BattleFinish() {
 
 // The notice that an item of the bag brought the hero back.
 void PveBattleFormController::OnReviveByItemBag(int tableId) {
-  m_Revive->SetActive(true);
-  if (const auto rc = m_Revive->GetComponent<ReferenceCollector>()) {
-    EntityClientHelper::LoadSpriteByTableId(tableId, rc->Get<Image>("ReviveIcon"), true);
-    if (const auto text = rc->Get<Text>("ReviveText")) {
-      text->SetText(LocalizedString("PveReviveByItem").GetString(EntityHelper::GetEntityName(tableId)));
-    }
-  }
+  m_ReviveTip->OnShowReiveTip(tableId);
   GameCore::Timer().AddTask(WhileOpen(), kReviveNoticeSeconds, false, {this, &Self::OnCloseReviveUI});
 }
 
-void PveBattleFormController::OnCloseReviveUI() { m_Revive->SetActive(false); }
+void PveBattleFormController::OnCloseReviveUI() { m_ReviveTip->Hide(); }
 
 void PveBattleFormController::OnHidePerformance() { m_Performance->SetActive(false); }
 

@@ -1,10 +1,13 @@
 #include "pve/screens/battle/RescuePanels.h"
 
 #include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/services/objects/ViewHooks.h"
 #include "core/widgets/CommonButton.h"
+#include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRMainhero.h"
+#include "data/rows/DRSlgprop.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -84,5 +87,25 @@ void BossSkillEffect::OnFinish() {
   m_Obj->SetActive(false);
   if (m_Pve) m_Pve->SendBossSkillEffectToPveEvent(m_SerialId, m_SkillTableId, m_EffectTableId);
 }
+
+// The notice of a revival by an item
+
+void ReviveTip::Init(const Handle<SceneObject>& view) {
+  m_View = view;
+  ReferenceCollector& rc = *view->GetOrAddComponent<ReferenceCollector>();
+  m_ItemIcon = rc.Get<Image>("ItemIcon");
+  m_ReviveText = rc.Get<Text>("ReviveText");
+  view->SetActive(false);
+}
+
+void ReviveTip::OnShowReiveTip(int tableId) {
+  m_View->SetActive(true);
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);
+  Utility::SetSprite(m_ItemIcon, AssetUtility::GetPveIcons(card ? card->Texture : ""), true);
+  m_ReviveText->SetText(Localize("DungeonText140", card ? card->Name.Val() : ""));
+}
+
+void ReviveTip::Hide() { m_View->SetActive(false); }
 
 }  // namespace velmora

@@ -17,6 +17,19 @@ class EntityBase;
 class Pve;
 }  // namespace pve
 
+// The notice that an item of the bag brought the hero back: its picture and name. The battle screen hides it again.
+class ReviveTip : public Trackable {
+ public:
+  void Init(const Handle<SceneObject>& view);
+  void OnShowReiveTip(int tableId);
+  void Hide();
+
+ private:
+  Handle<SceneObject> m_View;
+  Handle<Image> m_ItemIcon;
+  Handle<Text> m_ReviveText;
+};
+
 // The ally who saves the hero in the tutorial's boss fight.
 class Quorvel : public Trackable {
  public:

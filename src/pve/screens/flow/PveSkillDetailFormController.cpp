@@ -17,6 +17,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/PveSampleRun.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +36,10 @@ void PveSkillDetailFormController::SkillInfo::Disable() {
   if (obj) obj->SetActive(false);
 }
 
+PveSkillDetailFormController::Parameters PveSkillDetailFormController::Sample() {
+  return {&PveSampleRun::Hero(), &PveSampleRun::Scroll(), {}, {}};
+}
+
 void PveSkillDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get("SkillInfoTemplate")->SetActive(false);
@@ -46,12 +51,15 @@ void PveSkillDetailFormController::OnInit(const UserData& userData, UIForm& form
 
 void PveSkillDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto param = userData.GetOr(Sample());
+  const auto param = userData.GetOr(Parameters(nullptr, nullptr, {}, {}));
   m_Entity = param.entity;
   m_Item = param.item;
   m_DecomposePopDialog.Hide();
-  // Without a scroll there is nothing to show; the back and mask buttons still close it.
-  if (!m_Entity || !m_Item) return Log::Warning("The skill detail opened without a scroll.");
+  // Without its hero and scroll there is nothing to show.
+  if (!m_Entity || !m_Item) {
+    Log::Warning("The skill detail opened without a scroll.");
+    return Close();
+  }
 
   ShowCard();
   const Action use = param.callBack;

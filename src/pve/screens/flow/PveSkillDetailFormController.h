@@ -13,7 +13,8 @@ namespace velmora {
 class PveSkillDetailFormController : public UGuiFormController {
  public:
   using Parameters = OpenSkilLDetailFormParam;
-  static Parameters Sample() { return {nullptr, nullptr, {}, {}}; }
+  // A scroll of the sample run's hero.
+  static Parameters Sample();
 
   // A hint row, kept for the form's life and taken again at each opening.
   struct SkillInfo {

@@ -5,6 +5,7 @@
 #include "pve/screens/flow/InstanceLoadingFormController.h"
 #include "pve/screens/flow/InstanceSelectFormController.h"
 #include "pve/screens/flow/PveDetailInfoFormController.h"
+#include "pve/screens/flow/PveItemBagFormController.h"
 #include "pve/screens/flow/PveRouteDetailsFormController.h"
 #include "pve/screens/flow/PveScrollBagFormController.h"
 #include "pve/screens/flow/PveSettlementFormController.h"
@@ -23,6 +24,7 @@ void RegisterPveFlow() {
   FormControllers().Add<PveSkillDetailFormController>();
   FormControllers().Add<InstanceSelectFormController>();
   FormControllers().Add<InstanceDetailFormController>();
+  FormControllers().Add<PveItemBagFormController>();
 }
 
 }  // namespace velmora

@@ -1,0 +1,73 @@
+#include "pve/screens/common/PveSampleRun.h"
+
+#include <string>
+#include <vector>
+
+#include "base/AppStatic.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainhero.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/run/IPveClient.h"
+#include "pve/core/run/Pve.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLabyrinth = 1033000;
+constexpr int kSeed = 11;
+constexpr int kSuitPiece = 1070001;
+constexpr int kSocketedBlade = 1070363;
+constexpr int kSecondSuitPiece = 1070004;
+constexpr int kRune = 1080201;
+constexpr int kRunes = 3;
+constexpr int kStew = 1080331;
+constexpr int kFireScroll = 1090101;
+constexpr int kScrolls = 2;
+
+// A client that takes the run's events and lets them go.
+class QuietClient final : public pve::IPveClient {
+  void InitBattleEvent() override {}
+  void UpdateEvent() override {}
+  void FireEvent(pve::BaseEvent) override {}
+  void FireEventNow(const pve::BaseEvent&) override {}
+  void RestorePveClient(pve::Pve&) override {}
+  void Record(std::string) override {}
+};
+
+struct SampleRun {
+  QuietClient client;
+  Ref<pve::Pve> run;
+
+  SampleRun() {
+    pve::PveInitParam param{.instanceZoneId = kLabyrinth};
+    for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
+      if (param.heroIds.size() == 3) break;
+      param.heroIds.push_back(hero.EntityId);
+      param.blood += hero.Blood;
+      param.attack += hero.Achieve;
+      param.intelligence += hero.Intel;
+    }
+    run = MakeRef<pve::Pve>();
+    run->Init(client, kSeed, 0);
+    if (!run->StartBattle(param)) return;
+    pve::HeroEntity& hero = *run->GetHero();
+    if (const auto piece = hero.AddNewItemToItemBagByTableId(kSuitPiece, 1)) {
+      hero.AddItemToEquipmentBagBySerialId(piece->serialId);
+    }
+    for (const auto& [item, count] :
+         std::vector<std::pair<int, int>>{{kSocketedBlade, 1}, {kSecondSuitPiece, 1}, {kRune, kRunes}, {kStew, 1}}) {
+      hero.AddItemToItemBagByTableId(item, count);
+    }
+    hero.AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, kScrolls);
+  }
+};
+
+}  // namespace
+
+pve::Pve& PveSampleRun::Run() { return *AppStatic<SampleRun>().run; }
+
+pve::HeroEntity& PveSampleRun::Hero() { return *Run().GetHero(); }
+
+pve::ItemBase& PveSampleRun::Scroll() { return *Hero().GetScrollBagItems().front(); }
+
+}  // namespace velmora

@@ -1,0 +1,187 @@
+#include "pve/screens/flow/PveComposeWidgets.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRCompose.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/common/EntityClientHelper.h"
+
+namespace velmora {
+namespace {
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+}  // namespace
+
+// The places
+
+void PveComposeItem::Init(const Handle<SceneObject>& view) {
+  m_Obj = view;
+  view->SetActive(true);
+  const auto root = RcOf(view).Get("ItemRoot");
+  for (int slot = 0; slot < kSlots; ++slot) {
+    ReferenceCollector& cell = RcOf(root->Find(Format("Item{0:D2}", slot)));
+    itemCellInfos[slot] = {.plusButton = cell.Get<CommonButton>("Plus"),
+                           .icon = cell.Get<Image>("Icon"),
+                           .iconButton = cell.Get<CommonButton>("Icon")};
+  }
+}
+
+void PveComposeItem::RefreshUI(const std::map<int, int>& composeItemDic, pve::Pve& pve, const Deselected& deselected) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    ItemCellInfo& cell = itemCellInfos[slot];
+    const auto filled = composeItemDic.find(slot);
+    const auto entity = filled == composeItemDic.end() ? nullptr : pve.GetEntity(filled->second);
+    cell.plusButton->Object().SetActive(!entity);
+    if (!entity) {
+      Utility::ClearSprite(cell.icon);
+      continue;
+    }
+    Utility::SetSprite(cell.icon, EntityClientHelper::GetEntityIconPath(entity->tableId), true, false);
+    cell.iconButton->OnClick.Set(Action(this, [deselected, slot] {
+      if (deselected) deselected(slot);
+    }));
+  }
+}
+
+void PveComposeItem::ClearUI() {
+  for (ItemCellInfo& cell : itemCellInfos) {
+    cell.plusButton->Object().SetActive(true);
+    Utility::ClearSprite(cell.icon);
+  }
+}
+
+// A formula
+
+void PveComposeFormulaInfo::Init(const Handle<SceneObject>& view) {
+  m_Obj = view;
+  ReferenceCollector& rc = RcOf(view);
+  for (int index = 0; index < kImages; ++index) m_ImageList[index] = rc.Get<Image>(Format("item{0}", index));
+  m_des = rc.Get<Text>("des");
+  m_Icon = rc.Get<Image>("Icon");
+}
+
+void PveComposeFormulaInfo::SetDrCompose(const DRCompose& row) {
+  SetSprite(row);
+  SetDes(row);
+  SetIcon(row);
+}
+
+void PveComposeFormulaInfo::SetActive(bool active) {
+  RcOf(m_Obj).Get("Activated")->SetActive(active);
+  RcOf(m_Obj).Get("NotActive")->SetActive(!active);
+}
+
+// A unit beyond the fourth has no picture to go in, and is left out.
+void PveComposeFormulaInfo::SetSprite(const DRCompose& row) {
+  m_IconIndex = 0;
+  for (const auto& image : m_ImageList) Utility::ClearSprite(image);
+  for (const auto& need : row.composeInfo) {
+    for (int unit = 0; unit < need.NeedNum; ++unit) {
+      if (m_IconIndex >= kImages) {
+        Log::Warning("The formula {0} needs more than {1} units.", row.Id, kImages);
+        return;
+      }
+      Utility::SetSprite(m_ImageList[m_IconIndex++], EntityClientHelper::GetEntityIconPath(need.NeedEntity), true,
+                         false);
+    }
+  }
+}
+
+void PveComposeFormulaInfo::SetDes(const DRCompose& row) {
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(row.ComposeEntity, prop);
+  const std::string name = card ? card->Name.Val() : prop ? prop->Name.Val() : "";
+  m_des->SetText(Format("{0} x{1}", name, row.ComposeEntityNum));
+}
+
+void PveComposeFormulaInfo::SetIcon(const DRCompose& row) {
+  Utility::SetSprite(m_Icon, AssetUtility::GetCardIconAsset(row.TypeIcon), true, false);
+}
+
+// The list
+
+void PveComposeItemFormula::Init(const Handle<SceneObject>& view) {
+  m_Obj = view;
+  view->SetActive(false);
+  ReferenceCollector& rc = RcOf(view);
+  m_FormulaItem = rc.Get("FormulaItem");
+  m_Template = rc.Get("FormulaTemplate");
+  m_Template->SetActive(false);
+  rc.Get<CommonButton>("ObtainClose")->OnClick.Set(Action(this, &PveComposeItemFormula::Close));
+  rc.Get<CommonButton>("Mask")->OnClick.Set(Action(this, &PveComposeItemFormula::Close));
+}
+
+// A second showing without a close in between starts the list again rather than listing every formula twice.
+void PveComposeItemFormula::ShowFormula(const Action& action) {
+  m_Action = action;
+  for (const auto& entry : std::exchange(m_FormulaObjList, {})) {
+    if (entry) entry->Destroy();
+  }
+  m_FormulaInfoDic.clear();
+  m_Obj->SetActive(true);
+  for (const DRCompose& row : TableMgr::Rows<DRCompose>()) {
+    const auto entry = m_Template->Clone(m_FormulaItem);
+    entry->SetLocalScale(1);
+    entry->SetActive(true);
+    m_FormulaObjList.push_back(entry);
+    auto [info, added] = m_FormulaInfoDic.try_emplace(row.Id);
+    if (!added) continue;
+    info->second.Init(entry);
+    info->second.SetDrCompose(row);
+  }
+}
+
+void PveComposeItemFormula::Close() {
+  m_Obj->SetActive(false);
+  for (const auto& entry : std::exchange(m_FormulaObjList, {})) {
+    if (entry) entry->Destroy();
+  }
+  m_FormulaInfoDic.clear();
+  if (const Action action = std::exchange(m_Action, {})) action();
+}
+
+// The result
+
+void PveComposeObtainItem::Init(const Handle<SceneObject>& view, const Handle<SceneObject>& composeObj) {
+  m_GameObj = view;
+  m_ComposeObj = composeObj;
+  view->SetActive(false);
+  composeObj->SetActive(false);
+  ReferenceCollector& rc = RcOf(view);
+  m_ObtainIcon = rc.Get<Image>("ObtainIcon");
+  m_ObtainName = rc.Get<Text>("ObtainName");
+  rc.Get<CommonButton>("ObtainClose")->OnClick.Set(Action(this, &PveComposeObtainItem::ObtainUIClose));
+  rc.Get<CommonButton>("ButtonOK")->OnClick.Set(Action(this, &PveComposeObtainItem::ObtainUIClose));
+}
+
+void PveComposeObtainItem::ShowObtainItem(const std::vector<pve::DistributeItemInfo>& composeList,
+                                          const Action& action) {
+  m_Aciton = action;
+  m_ComposeObj->SetActive(false);
+  m_GameObj->SetActive(true);
+  if (composeList.empty()) return;
+  const int tableId = composeList.front().itemTableId;
+  Utility::SetSprite(m_ObtainIcon, EntityClientHelper::GetEntityIconPath(tableId), true, false);
+  m_ObtainName->SetText(pve::EntityHelper::GetEntityName(tableId));
+}
+
+void PveComposeObtainItem::ObtainUIClose() {
+  m_GameObj->SetActive(false);
+  m_ComposeObj->SetActive(true);
+  if (const Action action = std::exchange(m_Aciton, {})) action();
+}
+
+bool PveComposeObtainItem::IsShown() const { return m_GameObj && m_GameObj->ActiveSelf(); }
+
+}  // namespace velmora

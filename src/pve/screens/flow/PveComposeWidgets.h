@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "engine/scene/SceneObject.h"
+#include "pve/core/entities/EntityRecords.h"
+
+namespace velmora {
+
+class CommonButton;
+class Image;
+class Text;
+struct DRCompose;
+namespace pve {
+class Pve;
+}
+
+// The four places of a composition, over the "ItemRoot" of its view: an empty one shows a plus, a filled one the
+// item, which a tap takes out again.
+class PveComposeItem : public Trackable {
+ public:
+  static constexpr int kSlots = 4;
+  using Deselected = Delegate<void(int)>;
+
+  void Init(const Handle<SceneObject>& view);
+  void RefreshUI(const std::map<int, int>& composeItemDic, pve::Pve& pve, const Deselected& deselected);
+  void ClearUI();
+
+ private:
+  struct ItemCellInfo {
+    Handle<CommonButton> plusButton;
+    Handle<Image> icon;
+    Handle<CommonButton> iconButton;
+  };
+
+  Handle<SceneObject> m_Obj;
+  std::array<ItemCellInfo, kSlots> itemCellInfos;
+};
+
+// One formula of the list: its ingredients, what it makes and its kind.
+class PveComposeFormulaInfo {
+ public:
+  static constexpr int kImages = 4;
+
+  void Init(const Handle<SceneObject>& view);
+  void SetDrCompose(const DRCompose& row);
+  void SetActive(bool active);
+
+ private:
+  void SetSprite(const DRCompose& row);
+  void SetDes(const DRCompose& row);
+  void SetIcon(const DRCompose& row);
+
+  Handle<SceneObject> m_Obj;
+  std::array<Handle<Image>, kImages> m_ImageList;
+  Handle<Text> m_des;
+  Handle<Image> m_Icon;
+  int m_IconIndex = 0;
+};
+
+// The list of every formula. Its entries are copies of the "FormulaTemplate" inside it, made at each showing.
+class PveComposeItemFormula : public Trackable {
+ public:
+  void Init(const Handle<SceneObject>& view);
+  void ShowFormula(const Action& action);
+  void Close();
+  int FormulaCount() const { return static_cast<int>(m_FormulaObjList.size()); }
+
+ private:
+  Handle<SceneObject> m_Obj;
+  Handle<SceneObject> m_FormulaItem;
+  Handle<SceneObject> m_Template;
+  std::vector<Handle<SceneObject>> m_FormulaObjList;
+  std::map<int, PveComposeFormulaInfo> m_FormulaInfoDic;
+  Action m_Action;
+};
+
+// What a composition made, over the places that made it.
+class PveComposeObtainItem : public Trackable {
+ public:
+  void Init(const Handle<SceneObject>& view, const Handle<SceneObject>& composeObj);
+  void ShowObtainItem(const std::vector<pve::DistributeItemInfo>& composeList, const Action& action);
+  void ObtainUIClose();
+  bool IsShown() const;
+
+ private:
+  Handle<SceneObject> m_GameObj;
+  Handle<SceneObject> m_ComposeObj;
+  Handle<Image> m_ObtainIcon;
+  Handle<Text> m_ObtainName;
+  Action m_Aciton;
+};
+
+}  // namespace velmora

@@ -1,0 +1,487 @@
+#include "pve/screens/flow/PveItemBagFormController.h"
+
+#include <algorithm>
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SceneObjectExtension.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DREquip.h"
+#include "data/rows/DRItem.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/motion/Tween.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/behaviours/PanelBehaviors.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/PvePoolManager.h"
+#include "pve/screens/common/PveSampleRun.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Self = PveItemBagFormController;
+using pve::EntityType;
+using pve::EquipSpecialType;
+using OpenType = pve::PveItemBagFormOpenType;
+
+// Props of this group take part in compositions.
+constexpr int kComposeGroup = 4;
+constexpr int kRuneSubtype = 2;
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+ObjectPool<EntityInItemBag>& CellPool() { return PvePoolManager::GetEntityInItemBagPool<EntityInItemBag>(); }
+
+bool TakesInlays(int tableId) {
+  return pve::EntityHelper::EquipmentIsCanInlay(tableId, EquipSpecialType::Mosaics, EquipSpecialType::WhiteDress);
+}
+
+bool IsComposable(const pve::ItemBase& item) {
+  if (item.GetEntityType() == EntityType::Equipment) {
+    return pve::EntityHelper::EquipmentIsCanInlay(item.tableId, EquipSpecialType::Compose, EquipSpecialType::None);
+  }
+  if (item.GetEntityType() != EntityType::Prop) return false;
+  const auto row = pve::EntityHelper::GetEntityDefineTable<DRItem>(item.tableId);
+  return row &&
+         std::ranges::any_of(row->itemGroupIds, [](const auto& group) { return group.SpecialType == kComposeGroup; });
+}
+
+bool IsRune(const pve::ItemBase& item) {
+  if (item.GetEntityType() != EntityType::Prop) return false;
+  const auto row = pve::EntityHelper::GetEntityDefineTable<DRItem>(item.tableId);
+  return row && row->Subtype == kRuneSubtype;
+}
+
+}  // namespace
+
+// A cell
+
+void EntityInItemBag::OnSpawn() {
+  if (!Target) return;
+  Target->SetActive(true);
+  Tweens::Restart(*Target, "fade");
+}
+
+void EntityInItemBag::OnUnspawn() {
+  if (!Target) return;
+  Target->SetActive(false);
+  Target->SetParent(HotfixMain::HotfixObjectPool().PoolRoot(), false);
+}
+
+void EntityInItemBag::Init(const pve::ItemBase& item, bool isEquipmented, bool isMask, OpenType openType) {
+  ReferenceCollector& rc = RcOf(Target);
+  serialId = item.serialId;
+  tableId = item.tableId;
+  isEquiped = isEquipmented;
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);
+  startCount = card ? card->Star : 0;
+  itemCount = isEquipmented ? 0 : item.count;
+  const auto* equipment = dynamic_cast<const pve::EquipmentBase*>(&item);
+  const bool takesInlays = equipment && TakesInlays(tableId);
+  const int circles =
+      equipment ? static_cast<int>(std::ranges::count_if(equipment->inlayItems, [](int rune) { return rune > 0; })) : 0;
+
+  Utility::SetSprite(rc.Get<Image>("ItemIcon_Img"), EntityClientHelper::GetEntityIconPath(tableId), true);
+  SetCount();
+  SetStar();
+  SetMask(isMask);
+  const bool showCircles =
+      !isEquipmented && takesInlays && (openType == OpenType::InlayItem || openType == OpenType::SelectionRune);
+  rc.Get("ItemRuneCircle")->SetActive(showCircles);
+  if (showCircles) SetSmallCircle(circles);
+  rc.Get("ItemLevelRoot")->SetActive(tableId == PveItemBagFormController::kLevelledItem);
+  rc.Get<Text>("ItemLevelText")->SetText(Format("Lv.{0}", std::max(1, item.level)));
+}
+
+void EntityInItemBag::SetCountTmp(int count) {
+  const auto text = RcOf(Target).Get<Text>("ItemNumber_Txt");
+  text->Object().SetActive(count > 0);
+  text->SetText(Format("{0}", count));
+}
+
+void EntityInItemBag::SetStar() {
+  for (int star = 0; star < m_ItemTotalStar; ++star) {
+    RcOf(Target).Get(Format("Star_{0:D2}", star + 1))->SetActive(star < startCount);
+  }
+}
+
+void EntityInItemBag::SetSmallCircle(int circleCount) {
+  for (int circle = 0; circle < m_SmallCircleCount; ++circle) {
+    Utility::SetSprite(RcOf(Target).Get<Image>(Format("SmallCircle{0}", circle + 1)),
+                       AssetUtility::GetANewUiAsset(circle < circleCount ? "SelectedRune" : "NoSelectedRune"), true);
+  }
+}
+
+void EntityInItemBag::SetMask(bool value) {
+  m_IsMasked = value;
+  RcOf(Target).Get("ItemMask")->SetActive(value);
+}
+
+// The form
+
+Self::Parameters Self::Sample() {
+  return {.heroEntity = &PveSampleRun::Hero(), .battleBagFormOpenType = OpenType::Normal};
+}
+
+Self::PveItemBagFormController()
+    : m_PveHeroCardInfo(std::make_unique<PveHeroCardInfo>()),
+      m_PveItemInfoPop(std::make_unique<PveItemInfoPop>()),
+      m_PveHeroProfession(std::make_unique<PveHeroProfession>()),
+      m_PveItemBagAttribute(std::make_unique<PveItemBagAttribute>()),
+      m_PveItemBagProfession(std::make_unique<PveItemBagProfession>()),
+      m_PveComposeItem(std::make_unique<PveComposeItem>()),
+      m_PveComposeItemFormula(std::make_unique<PveComposeItemFormula>()),
+      m_PveComposeObtainItem(std::make_unique<PveComposeObtainItem>()) {}
+
+Self::~PveItemBagFormController() = default;
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::CloseUI));
+  RC().Get<CommonButton>("CloseButton")->OnClick.Set(Action(this, &Self::CloseUI));
+  RC().Get<CommonButton>("ComposeItemOk")->OnClick.Set(Action(this, &Self::ComposeOkBtn));
+  RC().Get<CommonButton>("ComposeItemCancel")->OnClick.Set(Action(this, &Self::ComposeCancelBtn));
+  RC().Get<CommonButton>("ComposeFormula")->OnClick.Set(Action(this, &Self::ComposeFormulaBtn));
+  for (const auto& [key, handler] :
+       {std::pair{"ItemBtn", &Self::OnClickItemBtn}, std::pair{"ProfessionBtn", &Self::OnClickProfessionBtn},
+        std::pair{"AttributeBtn", &Self::OnClickAttBtn}}) {
+    const auto onClick = handler;
+    RC().Get<CommonTab>(key)->AddTabClickEvent(
+        {this, [this, onClick](CommonTab&, const auto&) { (this->*onClick)(); }});
+  }
+  RC().Get("Compose")->SetActive(false);
+  m_CellTemplate = RC().Get("PveBagItemTemplate");
+  m_CellTemplate->SetActive(false);
+  const auto grids = RC().Get("ItemRoot");
+  for (int grid = 0; grid < m_PerPageCount; ++grid) m_Grids.push_back(grids->Find(Format("Grid_{0:D2}", grid)));
+  const auto equipment = RC().Get("EquipmentRoot");
+  for (int place = 0; place < kEquipmentPlaces; ++place) m_Equipments[place] = equipment->Find(Format("{0:D2}", place));
+
+  m_PveHeroCardInfo->Init(RC().Get("PveHeroCard"));
+  m_PveItemInfoPop->Init(RC().Get("ItemInfoPopRoot"));
+  m_PveHeroProfession->Init(RC().Get("PveHeroProfessionInItemBag"));
+  m_PveComposeItemFormula->Init(RC().Get("ComposeItemFormula"));
+  m_PveComposeObtainItem->Init(RC().Get("ConfirmUI"), RC().Get("ComposeUI"));
+  m_PveComposeItem->Init(RC().Get("ComposeUI"));
+  m_PveItemBagAttribute->Init(RC().Get("AttributeGroup"));
+  m_PveItemBagProfession->Init(RC().Get("ProfessionGroup"));
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<EAPveBattleEquipItem>(this, &Self::EquipItem);
+  WhileOpen().Subscribe<EAPveBattleUnequipItem>(this, &Self::UnequipItem);
+  WhileOpen().Subscribe<EAPveBattleUseItem>(this, &Self::UseItem);
+  WhileOpen().Subscribe<EAPveBattleProfessionChange>(this, &Self::ProfessionChange);
+  WhileOpen().Subscribe<EAPveItemBagRefresh>(this, &Self::OnBagRefresh);
+  RC().Get<CommonButton>("LeftPageButton")->OnClick.Set(Action(this, &Self::SwitchLeftItemPanel));
+  RC().Get<CommonButton>("RightPageButton")->OnClick.Set(Action(this, &Self::SwitchRightPanel));
+  m_IsComposeSuccess = false;
+  m_IsItemBag = m_IsProfession = m_IsAttribute = false;
+  OpenUI(userData.GetOr(Parameters()));
+  OnClickItemBtn();
+}
+
+void Self::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  if (const auto result = userData.As<Ref<pve::ComposeItemBehaviorParam>>()) {
+    if (*result) ShowComposeResult(**result);
+    return;
+  }
+  const auto param = userData.As<PveItemBagFormOpenParam>();
+  if (!param) return;
+  m_PveHeroProfession->Close();
+  m_IsComposeSuccess = m_PveComposeObtainItem->IsShown();
+  OpenUI(*param);
+}
+
+// Whatever closes the bag, its cells go back and its panels let go; the answers to the run are the buttons'.
+void Self::OnClose(const UserData& userData) {
+  m_PveHeroProfession->Close();
+  m_PveComposeItemFormula->Close();
+  m_PveItemInfoPop->Disable();
+  ClearItemGrids();
+  m_ComposeSlots.clear();
+  m_PveItemBagAttribute->ClearAttItems();
+  m_PveItemBagProfession->ClearBagItems();
+  UGuiFormController::OnClose(userData);
+}
+
+void Self::OpenUI(const PveItemBagFormOpenParam& param) {
+  m_PveItemBagFormOpenParam = param;
+  m_HeroEntity = param.heroEntity;
+  m_Pve = m_HeroEntity ? m_HeroEntity->pve : nullptr;
+  if (!m_HeroEntity || !m_Pve) {
+    Log::Warning("The item bag opened without a hero.");
+    return Close();
+  }
+  m_CurrentPage = 1;
+  m_OpenItemBagType = param.battleBagFormOpenType;
+  m_RuneSlotIndex = param.runeIndex;
+  m_CurrentItemId = param.itemSerialId;
+  m_Pve->pveData->ClearBehaviorGroups();
+  m_PveItemInfoPop->Disable();
+  RefreshBag();
+  m_PveHeroProfession->Open(*m_Pve, m_OpenItemBagType == OpenType::Normal);
+  if (m_OpenItemBagType == OpenType::ComposeItem) {
+    RC().Get("ComposeObj")->SetActive(true);
+    RC().Get("NoComposeObj")->SetActive(false);
+    m_PveComposeItem->RefreshUI(m_ComposeSlots, *m_Pve, {this, &Self::Deselected});
+  } else {
+    m_ComposeSlots.clear();
+    RC().Get("Compose")->SetActive(false);
+  }
+}
+
+void Self::RefreshBag() {
+  if (!m_HeroEntity) return;
+  m_ItemsArr = m_HeroEntity->GetItemBagItems();
+  const int count = CountOf(m_ItemsArr);
+  m_TotalPageCount = count / m_PerPageCount + (count % m_PerPageCount != 0 ? 1 : 0);
+  FillPanel();
+  FillOnePageItems();
+  FillEquipment();
+  if (m_OpenItemBagType == OpenType::ComposeItem) ShowComposeCounts();
+}
+
+void Self::FillPanel() {
+  if (m_HeroEntity) m_PveHeroCardInfo->UpdateInfo(*m_HeroEntity);
+}
+
+void Self::ClearItemGrids() {
+  for (const auto& [serialId, cell] : std::exchange(m_ItemEntityDict, {})) CellPool().Unspawn(cell);
+}
+
+// The page is not held to the page count: a page emptied by a use shows nothing, and the left button leads back.
+void Self::FillOnePageItems() {
+  ClearItemGrids();
+  RC().Get("LeftPageButton")->SetActive(m_CurrentPage > 1);
+  RC().Get("RightPageButton")->SetActive(m_CurrentPage < m_TotalPageCount);
+  const int end = std::min(CountOf(m_ItemsArr), m_PerPageCount * m_CurrentPage);
+  for (int index = m_PerPageCount * (m_CurrentPage - 1); index < end; ++index) {
+    if (m_ItemsArr[index]) AddEntity(m_Grids[index % m_PerPageCount], *m_ItemsArr[index], false);
+  }
+}
+
+void Self::FillEquipment() {
+  for (const auto& item : m_HeroEntity->GetEquipmentItems()) {
+    const auto equip = item ? pve::EntityHelper::GetEntityDefineTable<DREquip>(item->tableId) : nullptr;
+    if (!equip || !IsValidIndex(m_Equipments, equip->Part)) {
+      Log::Warning("The worn item {0} has no place among the hero's equipment.", item ? item->tableId : 0);
+      continue;
+    }
+    AddEntity(m_Equipments[equip->Part], *item, true);
+  }
+}
+
+void Self::AddEntity(const Handle<SceneObject>& place, pve::ItemBase& item, bool isEquiped) {
+  Ref<EntityInItemBag> cell;
+  if (const auto shown = m_ItemEntityDict.find(item.serialId); shown != m_ItemEntityDict.end()) cell = shown->second;
+  if (!cell) {
+    cell = CellPool().SpawnOr([this, &place] { return MakeRef<EntityInItemBag>(m_CellTemplate->Clone(place)); });
+    m_ItemEntityDict.emplace(item.serialId, cell);
+  }
+  cell->Init(item, isEquiped, JudgeMaskState(isEquiped, item), m_OpenItemBagType);
+  Utility::UI::AttachChild(place, cell->Target);
+  cell->Target->SetActive(true);
+  AddEntityEvent(*cell);
+}
+
+bool Self::JudgeMaskState(bool isEquiped, const pve::ItemBase& item) const {
+  switch (m_OpenItemBagType) {
+    case OpenType::SubmitItem: return !Contains(m_PveItemBagFormOpenParam.itemIds, item.tableId);
+    case OpenType::ComposeItem: return isEquiped || !IsComposable(item);
+    case OpenType::SacrificeItem: return isEquiped || item.GetEntityType() != EntityType::Equipment;
+    case OpenType::InlayItem: return isEquiped || !TakesInlays(item.tableId);
+    case OpenType::SelectionRune: return isEquiped || !IsRune(item);
+    default: return false;
+  }
+}
+
+void Self::AddEntityEvent(EntityInItemBag& cell) {
+  const auto button = cell.Target->GetComponent<CommonButton>();
+  const int serialId = cell.serialId;
+  const bool isEquiped = cell.isEquiped;
+  button->OnClick.Set(Action(this, [this, serialId, isEquiped] { OnClickCell(serialId, isEquiped); }));
+}
+
+void Self::OnClickCell(int serialId, bool isEquiped) {
+  const auto shown = m_ItemEntityDict.find(serialId);
+  if (m_IsComposeSuccess || !m_Pve || shown == m_ItemEntityDict.end() || shown->second->IsMasked()) return;
+  pve::Pve& run = *m_Pve;
+  switch (m_OpenItemBagType) {
+    case OpenType::SubmitItem: return m_PveItemInfoPop->UpdateInfoAsSubmit(run, serialId);
+    case OpenType::ComposeItem: return SelectForCompose(*shown->second);
+    case OpenType::SacrificeItem: return m_PveItemInfoPop->UpdateInfoAsSacrificeItem(run, serialId, false);
+    case OpenType::InlayItem:
+      m_PveItemInfoPop->UpdateInfoAsInlay(run, serialId);
+      m_CurrentItemId = serialId;
+      return;
+    case OpenType::SelectionRune: {
+      const auto equipment = m_HeroEntity->GetItemFromItemBagBySerialId(m_CurrentItemId).As<pve::EquipmentBase>();
+      if (!equipment) return Log::Warning("The bag holds no piece {0} to set a rune in.", m_CurrentItemId);
+      const int index = m_RuneSlotIndex - 1;
+      const bool isAdd = IsValidIndex(equipment->inlayItems, index) && equipment->inlayItems[index] > 0;
+      return m_PveItemInfoPop->UpdateInfoAsSelectedRune(run, serialId, m_CurrentItemId, isAdd, index);
+    }
+    default: return m_PveItemInfoPop->UpdateInfoAsItemBag(run, serialId, isEquiped);
+  }
+}
+
+void Self::SwitchLeftItemPanel() {
+  if (m_CurrentPage <= 1) return;
+  --m_CurrentPage;
+  RefreshBag();
+}
+
+void Self::SwitchRightPanel() {
+  if (m_CurrentPage >= m_TotalPageCount) return;
+  ++m_CurrentPage;
+  RefreshBag();
+}
+
+// The compose
+
+void Self::SelectForCompose(EntityInItemBag& cell) {
+  if (CountOf(m_ComposeSlots) >= PveComposeItem::kSlots) return;
+  int slot = 0;
+  while (m_ComposeSlots.contains(slot)) ++slot;
+  m_ComposeSlots[slot] = cell.serialId;
+  m_PveComposeItem->RefreshUI(m_ComposeSlots, *m_Pve, {this, &Self::Deselected});
+  ShowComposeCounts();
+}
+
+void Self::Deselected(int index) {
+  m_ComposeSlots.erase(index);
+  if (m_Pve) m_PveComposeItem->RefreshUI(m_ComposeSlots, *m_Pve, {this, &Self::Deselected});
+  ShowComposeCounts();
+}
+
+void Self::ShowComposeCounts() {
+  for (const auto& [serialId, cell] : m_ItemEntityDict) {
+    if (cell->isEquiped) continue;
+    const int taken = static_cast<int>(
+        std::ranges::count_if(m_ComposeSlots, [id = serialId](const auto& slot) { return slot.second == id; }));
+    const pve::ItemBase* item = nullptr;
+    for (const auto& each : m_ItemsArr) {
+      if (each && each->serialId == serialId) item = each.Get();
+    }
+    const bool masked = (item && JudgeMaskState(false, *item)) || cell->itemCount - taken < 1;
+    cell->SetCountTmp(cell->itemCount - taken);
+    cell->SetMask(masked);
+  }
+}
+
+void Self::ComposeOkBtn() {
+  if (!m_Pve) return;
+  if (m_ComposeSlots.empty()) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips4");
+  m_Pve->SendComposeItemFinishClientEvent(true, m_ComposeSlots);
+}
+
+void Self::ComposeCancelBtn() {
+  RC().Get("NoComposeObj")->SetActive(true);
+  RC().Get("ComposeObj")->SetActive(false);
+  m_PveComposeItem->ClearUI();
+  OnRefocus(PveItemBagFormOpenParam{.heroEntity = m_HeroEntity, .battleBagFormOpenType = OpenType::Normal});
+  if (m_Pve) m_Pve->SendComposeItemFinishClientEvent(false, {});
+}
+
+void Self::ComposeFormulaBtn() {
+  m_PveComposeItemFormula->ShowFormula({this, &Self::CloseComposeSuccessUI});
+  if (m_IsComposeSuccess) RC().Get("ConfirmUI")->SetActive(false);
+}
+
+void Self::CloseComposeSuccessUI() {
+  if (m_IsComposeSuccess) RC().Get("ConfirmUI")->SetActive(true);
+}
+
+void Self::ShowComposeResult(const pve::ComposeItemBehaviorParam& result) {
+  m_IsComposeSuccess = false;
+  if (!result.isComposeSuccess) return;
+  m_IsComposeSuccess = true;
+  m_PveComposeObtainItem->ShowObtainItem(result.composeList, {this, &Self::ConfirmComposeSuccess});
+  m_ComposeSlots.clear();
+  m_PveComposeItem->ClearUI();
+  RefreshBag();
+}
+
+void Self::LeaveCompose() {
+  if (m_Pve) m_Pve->SendComposeItemFinishClientEvent(false, {});
+  m_PveComposeItem->ClearUI();
+  m_ComposeSlots.clear();
+  RC().Get("ComposeObj")->SetActive(false);
+  RC().Get("NoComposeObj")->SetActive(true);
+}
+
+// The tabs
+
+void Self::OnClickTips(bool isItemBag, bool isProfession, bool isAttribute) {
+  m_IsItemBag = isItemBag;
+  m_IsProfession = isProfession;
+  m_IsAttribute = isAttribute;
+  RC().Get("ItemGroup")->SetActive(isItemBag);
+  RC().Get("ProfessionGroup")->SetActive(isProfession);
+  RC().Get("AttributeGroup")->SetActive(isAttribute);
+  RC().Get("ItemBtnSelectedIcon")->SetActive(isItemBag);
+  RC().Get("ProfessionBtnSelectedIcon")->SetActive(isProfession);
+  RC().Get("AttBtnSelectedIcon")->SetActive(isAttribute);
+  const char* current = isItemBag ? "ItemBtn" : isProfession ? "ProfessionBtn" : "AttributeBtn";
+  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>(current));
+}
+
+void Self::OnClickItemBtn() {
+  if (m_IsItemBag) return;
+  OnClickTips(true, false, false);
+  m_PveItemBagProfession->ClearBagItems();
+  m_PveItemBagAttribute->ClearAttItems();
+}
+
+void Self::OnClickProfessionBtn() {
+  if (m_IsProfession || !m_Pve) return;
+  OnClickTips(false, true, false);
+  m_PveItemBagProfession->OnOpenItemBagProfession(*m_Pve);
+  m_PveItemBagAttribute->ClearAttItems();
+}
+
+void Self::OnClickAttBtn() {
+  if (m_IsAttribute || !m_Pve) return;
+  OnClickTips(false, false, true);
+  m_PveItemBagAttribute->OnOpenItemBagAttribute(*m_Pve);
+  m_PveItemBagProfession->ClearBagItems();
+}
+
+// The close and back buttons, and the back key: each waiting question of the run gets its answer.
+void Self::CloseUI() {
+  const OpenType type = m_OpenItemBagType;
+  if (type == OpenType::ComposeItem) LeaveCompose();
+  ClearItemGrids();
+  const Handle<pve::Pve> run = m_Pve;
+  Close();
+  if ((type == OpenType::SelectionRune || type == OpenType::InlayItem) && run) {
+    run->SendInlayRunewordToItemClientEvent(0, 0, false, 0);
+  }
+}
+
+const EntityInItemBag* Self::Cell(int serialId) const {
+  const auto found = m_ItemEntityDict.find(serialId);
+  return found == m_ItemEntityDict.end() ? nullptr : found->second.Get();
+}
+
+}  // namespace velmora

@@ -1,0 +1,475 @@
+#include "pve/screens/flow/PveItemBagTabs.h"
+
+#include <algorithm>
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DREntityattributes.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRProfession.h"
+#include "data/rows/DRProfessionattribute.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/PveScreenParams.h"
+#include "pve/screens/battle/PveClient.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "ui/UIEntityBase.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using pve::AttributeDefine;
+using pve::EffectSource;
+
+constexpr EffectSource kOwnSources[] = {EffectSource::Suit, EffectSource::None, EffectSource::Profession,
+                                        EffectSource::Trait};
+constexpr EffectSource kWornSources[] = {EffectSource::None, EffectSource::Rune, EffectSource::Runeword,
+                                         EffectSource::Horadric};
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+std::string Decimal(int value) { return Format("{0}", value); }
+
+}  // namespace
+
+// The hero's card
+
+void PveHeroCardInfo::Init(const Handle<SceneObject>& go) { m_Go = go; }
+
+void PveHeroCardInfo::UpdateInfo(pve::HeroEntity& hero) {
+  ReferenceCollector& rc = RcOf(m_Go);
+  rc.Get<Text>("LifeText")->SetText(Decimal(hero.GetFinalAttribute(AttributeDefine::HP)));
+  rc.Get<Text>("MaxLifeText")->SetText(Format("/{0}", hero.GetFinalAttribute(AttributeDefine::HPMax)));
+  for (const auto& [key, attribute] : {std::pair{"IntelligenceText", AttributeDefine::Intelligence},
+                                       std::pair{"AttackText", AttributeDefine::Attack}}) {
+    const int value = hero.GetFinalAttribute(attribute);
+    const auto text = rc.Get<Text>(key);
+    text->SetText(Decimal(value));
+    PveClient::ResetAttributeTextColor(text, &hero, value, attribute);
+  }
+
+  m_WhilePortrait.End();
+  if (const auto mainHero = EntityClientHelper::GetMainHeroData(hero.tableId)) {
+    const Handle<SceneObject> holder = rc.Get("HeroIcon");
+    UIEntityBase::Pop<HeroMaskIcon>(m_WhilePortrait, mainHero->Id, {this, [holder](HeroMaskIcon& icon) {
+                                                                      if (holder) icon.SetParent(holder);
+                                                                    }});
+  }
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(hero.tableId, prop);
+  Utility::SetSprite(rc.Get<Image>("HeroGradeIcon"),
+                     AssetUtility::GetHeroCardEdge(AssetUtility::Ur2ImageExt(card ? card->UR : 0)), true, false);
+  const Handle<pve::HeroEntity> owner = &hero;
+  rc.Get<CommonButton>("HeroBgBtn")->OnClick.Set(Action(this, [owner] {
+    if (!owner) return;
+    UIExtension::OpenUIForm(UIFormId::PveEntityDetail,
+                            OpenEntityDetailParam(owner.Get(), OpenEntityDetailParam::OpenType::ItemBag));
+  }));
+}
+
+// An attribute row
+
+void AttItem::Init(const Handle<SceneObject>& root) {
+  m_Obj = root;
+  root->SetActive(true);
+}
+
+void AttItem::OnShowAttInfo(const std::string& name, const std::string& value) {
+  RcOf(m_Obj).Get<Text>("AttName")->SetText(name);
+  RcOf(m_Obj).Get<Text>("AttValue")->SetText(value);
+}
+
+void AttItem::ClearObj() {
+  if (m_Obj) m_Obj->Destroy();
+  m_Obj = nullptr;
+}
+
+// The attributes tab
+
+void PveItemBagAttribute::Init(const Handle<SceneObject>& go) {
+  m_Go = go;
+  RcOf(go).Get("BaseAttItem")->SetActive(false);
+  RcOf(go).Get("AttItem")->SetActive(false);
+}
+
+void PveItemBagAttribute::OnOpenItemBagAttribute(pve::Pve& pve) {
+  m_Go->SetActive(true);
+  ClearAttItems();
+  const auto hero = pve.GetHero();
+  if (!hero) return;
+  for (const AttributeDefine define : hero->GetAttributeDefines()) {
+    const auto row = TableMgr::FindDataRow<DREntityattributes>(static_cast<int>(define));
+    if (!row || !EqualsIgnoreCase(row->Display, "true")) continue;
+    int value = 0;
+    if (define == AttributeDefine::AttackSubtractByValueToEnemy) {
+      for (const EffectSource source : kOwnSources) value += hero->GetAttribute(source, define);
+      for (const auto& worn : hero->GetEquipmentItems()) {
+        for (const EffectSource source : kWornSources) value += worn->GetAttribute(source, define);
+      }
+    } else {
+      value = hero->GetFinalAttribute(define);
+    }
+    m_AttItemInfoList.push_back({.AttDefine = define,
+                                 .AttName = row->Des.Val(),
+                                 .AttValue = row->Percent == 1 ? Format("{0}%", value) : Decimal(value),
+                                 .Sort = row->Order,
+                                 .AttType = BagAttType{row->AttributeType},
+                                 .Percent = row->Percent});
+  }
+  std::ranges::stable_sort(m_AttItemInfoList, {}, &AttItemInfo::Sort);
+  OnShowBaseAtt(*hero);
+  OnShowAttachAtt();
+}
+
+void PveItemBagAttribute::OnShowBaseAtt(pve::HeroEntity& hero) {
+  ReferenceCollector& rc = RcOf(m_Go);
+  for (const AttItemInfo& info : m_AttItemInfoList) {
+    if (info.AttType != BagAttType::BaseAtt) continue;
+    AttItem& row = m_AttItemList.emplace_back();
+    row.Init(rc.Get("BaseAttItem")->Clone(rc.Get("BaseAttRoot")));
+    const bool isHp = info.AttDefine == AttributeDefine::HP;
+    row.OnShowAttInfo(info.AttName, isHp ? Format("{0}/{1}", hero.GetFinalAttribute(AttributeDefine::HP),
+                                                  hero.GetFinalAttribute(AttributeDefine::HPMax))
+                                         : info.AttValue);
+  }
+}
+
+void PveItemBagAttribute::OnShowAttachAtt() {
+  ReferenceCollector& rc = RcOf(m_Go);
+  for (const AttItemInfo& info : m_AttItemInfoList) {
+    if (info.AttType != BagAttType::AttachAtt) continue;
+    AttItem& row = m_AttItemList.emplace_back();
+    row.Init(rc.Get("AttItem")->Clone(rc.Get("AttachAttRoot")));
+    row.OnShowAttInfo(info.AttName, info.AttValue);
+  }
+}
+
+void PveItemBagAttribute::ClearAttItems() {
+  for (AttItem& row : m_AttItemList) row.ClearObj();
+  m_AttItemList.clear();
+  m_AttItemInfoList.clear();
+}
+
+// A description line and a level
+
+void ProfessionAttDesItem::Init(const Handle<SceneObject>& go) {
+  m_Go = go;
+  go->SetActive(true);
+  RcOf(go).Get("CollegeAttDescText")->SetActive(false);
+  RcOf(go).Get("CollegeAttDescBg")->SetActive(false);
+}
+
+void ProfessionAttDesItem::OnShowAtt(const std::string& desc) {
+  RcOf(m_Go).Get("CollegeAttDescText")->SetActive(true);
+  RcOf(m_Go).Get("CollegeAttDescBg")->SetActive(true);
+  RcOf(m_Go).Get<Text>("CollegeAttDescText")->SetText(desc);
+}
+
+void ProfessionAttDesItem::ClearDescItemObj() {
+  if (m_Go) m_Go->Destroy();
+  m_Go = nullptr;
+}
+
+void ProfessionAttInfo::Init(const Handle<SceneObject>& go) {
+  m_Go = go;
+  const auto content = RcOf(go).Get("DescContent");
+  m_Lines.clear();
+  for (int index = 0; index < m_ProfessionItemCount; ++index) {
+    if (const auto line = content->Find(Format("CollegeAttDescItem{0}", index))) m_Lines.push_back(line);
+  }
+}
+
+void ProfessionAttInfo::OnShowAttribute(int professionId, int professionAttributeId, int index) {
+  const std::vector<std::string> parts =
+      Split(EntityClientHelper::GetProfessionDescInCollege(professionId, professionAttributeId), '\n');
+  RcOf(m_Go).Get<Text>("BodyTitleText")->SetText(Format("Lv.{0}", index));
+  if (m_Items.empty()) {
+    for (const auto& line : m_Lines) m_Items.emplace_back().Init(line);
+  }
+  for (int line = 0; line < CountOf(m_Items); ++line) {
+    if (line < CountOf(parts)) {
+      m_Items[line].OnShowAtt(parts[line]);
+    } else {
+      m_Items[line].Init(m_Lines[line]);
+    }
+  }
+}
+
+void ProfessionAttInfo::ClearDescItems() {
+  for (ProfessionAttDesItem& item : m_Items) item.ClearDescItemObj();
+  m_Items.clear();
+}
+
+// A profession row
+
+void ProfessionBagItem::Init(const Handle<SceneObject>& go) {
+  m_Go = go;
+  ReferenceCollector& rc = RcOf(go);
+  rc.Get<CommonButton>("BagItemBg")->OnClick.Set(Action(this, &ProfessionBagItem::OnOpenProfessionDetail));
+  m_ProfessionAttInfoAtt.Init(rc.Get("ProfessionAtt"));
+  m_ProfessionAttInfoAttMax.Init(rc.Get("ProfessionAttMax"));
+}
+
+void ProfessionBagItem::OnShowProfessionHead(pve::Pve& pve, int professionId, int index,
+                                             const Delegate<void(int)>& action) {
+  m_Go->SetActive(true);
+  m_Pve = &pve;
+  m_ProfessionId = professionId;
+  m_Index = index;
+  m_Action = action;
+  ReferenceCollector& rc = RcOf(m_Go);
+  const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
+  const auto step = profession ? TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId) : nullptr;
+  const auto card = step ? TableMgr::GetDataRow<DRAvatarcards>(step->AvatarId) : nullptr;
+  Utility::SetSprite(rc.Get<Image>("ProfessionIcon"), AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""));
+  rc.Get<Text>("ProfessionNameText")->SetText(card ? card->Name.Val() : "");
+  rc.Get<Text>("ProfessionDesc")->SetText(card ? card->Des.Val() : "");
+  rc.Get("ProfessionBody")->SetActive(false);
+  rc.Get("Dot")->SetActive(false);
+}
+
+void ProfessionBagItem::OnOpenProfessionDetail() {
+  if (m_IsOpen) return OnCloseProfessionDetail();
+  m_IsOpen = true;
+  ReferenceCollector& rc = RcOf(m_Go);
+  rc.Get("ProfessionBody")->SetActive(true);
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  const auto held = hero ? hero->GetProfessionById(m_ProfessionId) : nullptr;
+  if (held) {
+    const auto current = TableMgr::GetDataRow<DRProfessionattribute>(held->professionAttributeTableId);
+    m_ProfessionAttInfoAtt.OnShowAttribute(m_ProfessionId, held->professionAttributeTableId,
+                                           current ? current->ProfessionLv : 0);
+    const auto profession = TableMgr::GetDataRow<DRProfession>(m_ProfessionId);
+    const auto last = profession ? TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionMax) : nullptr;
+    if (last) m_ProfessionAttInfoAttMax.OnShowAttribute(m_ProfessionId, last->Id, last->ProfessionLv);
+  }
+  if (m_Action) m_Action(m_ProfessionId);
+  rc.Get("Dot")->SetActive(true);
+}
+
+void ProfessionBagItem::OnCloseProfessionDetail() {
+  RcOf(m_Go).Get("ProfessionBody")->SetActive(false);
+  RcOf(m_Go).Get("Dot")->SetActive(false);
+  m_IsOpen = false;
+}
+
+void ProfessionBagItem::ClearBagItemObj() {
+  if (m_Go) {
+    RcOf(m_Go).Get("ProfessionAttMax")->SetActive(false);
+    m_Go->Destroy();
+  }
+  m_Go = nullptr;
+  m_ProfessionAttInfoAtt.ClearDescItems();
+  m_ProfessionAttInfoAttMax.ClearDescItems();
+}
+
+// The professions tab
+
+void PveItemBagProfession::Init(const Handle<SceneObject>& go) {
+  m_Go = go;
+  ReferenceCollector& rc = RcOf(go);
+  for (const char* key : {"ProfessionBagItem", "ProfessionBagItemOpen", "ProfessionBagItemLock"}) {
+    rc.Get(key)->SetActive(false);
+  }
+}
+
+void PveItemBagProfession::OnOpenItemBagProfession(pve::Pve& pve) {
+  m_Go->SetActive(true);
+  ClearBagItems();
+  const auto hero = pve.GetHero();
+  if (!hero) return;
+  ReferenceCollector& rc = RcOf(m_Go);
+  const auto content = rc.Get("ProfessionContent");
+  for (const pve::EntityProfession& profession : hero->GetProfessions()) {
+    if (m_BagItemDic.contains(profession.professionTableId)) continue;
+    auto row = std::make_unique<ProfessionBagItem>();
+    row->Init(rc.Get("ProfessionBagItem")->Clone(content));
+    row->OnShowProfessionHead(pve, profession.professionTableId, profession.professionLevel,
+                              {this, &PveItemBagProfession::OnClickProfessionBg});
+    m_BagItemDic.try_emplace(profession.professionTableId, std::move(row));
+  }
+  if (!m_BagItemDic.empty()) m_BagItemDic.begin()->second->OnOpenProfessionDetail();
+
+  const int slots = hero->GetProfessionSlotCount();
+  const int held = hero->GetProfessionCount();
+  const auto place = [&](const char* key, int count) {
+    for (int index = 0; index < count; ++index) {
+      const auto copy = rc.Get(key)->Clone(content);
+      copy->SetActive(true);
+      m_NoInitItemList.push_back(copy);
+    }
+  };
+  place("ProfessionBagItemOpen", slots - held);
+  place("ProfessionBagItemLock", kPlaces - slots);
+}
+
+void PveItemBagProfession::OnClickProfessionBg(int professionId) {
+  for (const auto& [id, row] : m_BagItemDic) {
+    if (id != professionId) row->OnCloseProfessionDetail();
+  }
+}
+
+int PveItemBagProfession::OpenRows() const {
+  int open = 0;
+  for (const auto& [id, row] : m_BagItemDic) open += row->GetDetailIsOpen() ? 1 : 0;
+  return open;
+}
+
+void PveItemBagProfession::ClearBagItems() {
+  for (const auto& [id, row] : m_BagItemDic) row->ClearBagItemObj();
+  m_BagItemDic.clear();
+  for (const auto& copy : std::exchange(m_NoInitItemList, {})) {
+    if (copy) copy->Destroy();
+  }
+}
+
+// The profession places and their learning
+
+void PveHeroProfession::Init(const Handle<SceneObject>& go) {
+  m_Go = go;
+  ReferenceCollector& rc = RcOf(go);
+  const auto cell = rc.Get("PveProfessionCellTemplate");
+  cell->SetActive(false);
+  rc.Get("HeroProfessionPopRoot")->SetActive(false);
+  currentProfessionInfo.Init(rc.Get("CurrentProfessionInfo"));
+  nextProfessionInfo.Init(rc.Get("NextProfessionInfo"));
+  for (PveProfessionCellInfo& info : m_ProfessionCellInfos) info.Init(cell->Clone(cell->Parent()));
+}
+
+void PveHeroProfession::Open(pve::Pve& pve, bool normal) {
+  m_Pve = &pve;
+  m_WhileOpen.End();
+  m_WhileOpen.Subscribe<EAPveBattleProfessionChange>(this, &PveHeroProfession::RefreshProfession);
+  ReferenceCollector& rc = RcOf(m_Go);
+  rc.Get<CommonButton>("PopBack")->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
+  rc.Get<CommonButton>("PopMask")->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
+  rc.Get<CommonButton>("NextPage")->OnClick.Set(Action(this, &PveHeroProfession::NextPage));
+  rc.Get<CommonButton>("PrePage")->OnClick.Set(Action(this, &PveHeroProfession::PrePage));
+  curPage = 0;
+  RefreshProfessionGrid();
+  rc.Get("Mask")->SetActive(!normal);
+  if (!normal) {
+    rc.Get("PrePage")->SetActive(false);
+    rc.Get("NextPage")->SetActive(false);
+  }
+  currentProfessionInfo.SetPve(m_Pve);
+  nextProfessionInfo.SetPve(m_Pve);
+}
+
+void PveHeroProfession::Close() {
+  m_WhileOpen.End();
+  RcOf(m_Go).Get("HeroProfessionPopRoot")->SetActive(false);
+}
+
+int PveHeroProfession::SlotCount() const {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  return hero ? hero->GetProfessionSlotCount() : 0;
+}
+
+// A full last page is followed by one of locked places.
+bool PveHeroProfession::HasNextPage() const { return SlotCount() / MaxProfessionPerPage >= curPage + 1; }
+
+void PveHeroProfession::RefreshProfessionGrid() {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  if (!hero) return;
+  const auto& professions = hero->GetProfessions();
+  const int slots = hero->GetProfessionSlotCount();
+  for (int cell = 0; cell < MaxProfessionPerPage; ++cell) {
+    const int place = MaxProfessionPerPage * curPage + cell;
+    const pve::EntityProfession* held = place < CountOf(professions) ? &professions[place] : nullptr;
+    PveProfessionCellInfo& info = m_ProfessionCellInfos[cell];
+    if (place < slots || held) {
+      const int professionId = held ? held->professionTableId : 0;
+      info.UpdateInfoAsProfessionGridCell(held, Action(this, [this, professionId] { OpenLearnPanel(professionId); }));
+    } else {
+      info.UpdateInfoAsProfessionGridCell(nullptr, {});
+      info.SetCanUse(false);
+    }
+  }
+  ReferenceCollector& rc = RcOf(m_Go);
+  rc.Get("PrePage")->SetActive(curPage >= 1);
+  rc.Get("NextPage")->SetActive(HasNextPage());
+}
+
+void PveHeroProfession::NextPage() {
+  if (!HasNextPage()) return;
+  ++curPage;
+  RefreshProfessionGrid();
+}
+
+void PveHeroProfession::PrePage() {
+  if (curPage < 1) return;
+  --curPage;
+  RefreshProfessionGrid();
+}
+
+void PveHeroProfession::PopBack() { RcOf(m_Go).Get("HeroProfessionPopRoot")->SetActive(false); }
+
+// The profession is looked up again at the tap, so that a level learned since shows.
+void PveHeroProfession::OpenLearnPanel(int professionTableId) {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  const auto profession = hero ? hero->GetProfessionById(professionTableId) : nullptr;
+  if (!profession) return;
+  ReferenceCollector& rc = RcOf(m_Go);
+  const int cur = profession->professionAttributeTableId;
+  const int next = profession->nextProfessionAttributeTableId;
+  const bool learned = cur >= 1;
+  const auto levelOf = [](int step) {
+    const auto row = TableMgr::GetDataRow<DRProfessionattribute>(step);
+    return row ? row->ProfessionLv : 0;
+  };
+
+  currentProfessionInfo.UpdateInfoAsProfessionUpgradeCell(cur);
+  rc.Get("CurrentProfessionInfoRoot")->SetActive(learned);
+  if (learned) {
+    rc.Get<Text>("CurrentProfessionTraitInfo")
+        ->SetText(EntityClientHelper::GetProfessionDescInCollege(professionTableId, cur));
+    currentProfessionInfo.SetCanUseInProfession(true);
+    currentProfessionInfo.SetProfessionId(professionTableId, levelOf(cur));
+  }
+  rc.Get("NextProfessionInfoRoot")->SetActive(next > 0);
+  rc.Get("CostInfoText")->SetActive(next > 0);
+  nextProfessionInfo.SetCanUseInProfession(!learned);
+  nextProfessionInfo.SetTraitChange(learned);
+  currentProfessionInfo.SetPopLine(learned);
+  if (next > 0) {
+    nextProfessionInfo.SetProfessionId(professionTableId, levelOf(next));
+    nextProfessionInfo.UpdateInfoAsProfessionUpgradeCell(next);
+    const auto step = TableMgr::GetDataRow<DRProfessionattribute>(next);
+    const int price = step ? step->Cost : 0;
+    const bool enough = hero->GetFinalAttribute(AttributeDefine::AncientCoins) >= price;
+    const std::string priceText = UIExtension::WithColor(
+        Decimal(price), enough ? ColorDefine::AncientCostEnough() : ColorDefine::AncientCostNotEnough());
+    rc.Get<Text>("CostInfoText")
+        ->SetText(UIExtension::WithColor(Format("{0}{1}", Localize("UIPrefabProfessionText1"), priceText),
+                                         ColorDefine::AncientCostEnough()));
+    rc.Get<Text>("NextProfessionTraitInfo")->SetText(EntityClientHelper::GetProfessionDesc(professionTableId, next));
+  }
+  rc.Get("HeroProfessionPopRoot")->SetActive(true);
+  rc.Get<CommonButton>("StudyProfessionButton")->OnClick.Set(Action(this, [this, professionTableId, next] {
+    PopBack();
+    LearnProfession(professionTableId, next);
+  }));
+  rc.Get("StudyProfessionButton")->SetActive(next > 0);
+}
+
+void PveHeroProfession::LearnProfession(int professionTableId, int professionAttributeTableId) {
+  if (m_Pve) m_Pve->SendLearnProfessionEventToPve(true, professionTableId, professionAttributeTableId);
+}
+
+}  // namespace velmora

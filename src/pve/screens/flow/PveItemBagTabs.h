@@ -1,0 +1,176 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "base/Enum.h"
+#include "base/OrderedMap.h"
+#include "base/Scope.h"
+#include "pve/core/AttributeDefine.h"
+#include "pve/screens/flow/PveProfessionCells.h"
+
+namespace velmora {
+
+class Image;
+class Text;
+struct EAPveBattleProfessionChange;
+namespace pve {
+class HeroEntity;
+class Pve;
+struct EntityProfession;
+}  // namespace pve
+
+// The hero's card beside the bag: portrait, grade, life, attack and intelligence. A tap opens the hero's detail.
+class PveHeroCardInfo : public Trackable {
+ public:
+  void Init(const Handle<SceneObject>& go);
+  void UpdateInfo(pve::HeroEntity& hero);
+
+ private:
+  Handle<SceneObject> m_Go;
+  // The portrait of the last update, which the next one gives back.
+  Scope m_WhilePortrait;
+};
+
+// One attribute in a copy of a row template.
+class AttItem {
+ public:
+  void Init(const Handle<SceneObject>& root);
+  void OnShowAttInfo(const std::string& name, const std::string& value);
+  void ClearObj();
+
+ private:
+  Handle<SceneObject> m_Obj;
+};
+
+// The hero's attributes that the table lets him see, base ones and attached ones, in the table's order.
+class PveItemBagAttribute {
+ public:
+  VELMORA_NESTED_ENUM(BagAttType, None, BaseAtt, AttachAtt);
+
+  struct AttItemInfo {
+    pve::AttributeDefine AttDefine{};
+    std::string AttName;
+    std::string AttValue;
+    int Sort = 0;
+    BagAttType AttType = BagAttType::None;
+    int Percent = 0;
+  };
+
+  void Init(const Handle<SceneObject>& go);
+  void OnOpenItemBagAttribute(pve::Pve& pve);
+  void ClearAttItems();
+  const std::vector<AttItemInfo>& Listed() const { return m_AttItemInfoList; }
+
+ private:
+  void OnShowBaseAtt(pve::HeroEntity& hero);
+  void OnShowAttachAtt();
+
+  Handle<SceneObject> m_Go;
+  std::vector<AttItemInfo> m_AttItemInfoList;
+  std::vector<AttItem> m_AttItemList;
+};
+
+// One line of a profession level's description.
+class ProfessionAttDesItem {
+ public:
+  void Init(const Handle<SceneObject>& go);
+  void OnShowAtt(const std::string& desc);
+  void ClearDescItemObj();
+
+ private:
+  Handle<SceneObject> m_Go;
+};
+
+// A level of a profession: its title and up to eight lines.
+class ProfessionAttInfo {
+ public:
+  static constexpr int m_ProfessionItemCount = 8;
+
+  void Init(const Handle<SceneObject>& go);
+  void OnShowAttribute(int professionId, int professionAttributeId, int index);
+  void ClearDescItems();
+
+ private:
+  Handle<SceneObject> m_Go;
+  std::vector<Handle<SceneObject>> m_Lines;
+  std::vector<ProfessionAttDesItem> m_Items;
+};
+
+// A profession the hero holds, which folds open on its current and its last level.
+class ProfessionBagItem : public Trackable {
+ public:
+  void Init(const Handle<SceneObject>& go);
+  void OnShowProfessionHead(pve::Pve& pve, int professionId, int index, const Delegate<void(int)>& action);
+  void OnOpenProfessionDetail();
+  void OnCloseProfessionDetail();
+  bool GetDetailIsOpen() const { return m_IsOpen; }
+  void ClearBagItemObj();
+
+ private:
+  Handle<SceneObject> m_Go;
+  Handle<pve::Pve> m_Pve;
+  ProfessionAttInfo m_ProfessionAttInfoAtt;
+  ProfessionAttInfo m_ProfessionAttInfoAttMax;
+  Delegate<void(int)> m_Action;
+  int m_ProfessionId = 0;
+  int m_Index = 0;
+  bool m_IsOpen = false;
+};
+
+// The professions the hero holds, then his free places and the locked ones: nine in all.
+class PveItemBagProfession : public Trackable {
+ public:
+  static constexpr int kPlaces = 9;
+
+  void Init(const Handle<SceneObject>& go);
+  void OnOpenItemBagProfession(pve::Pve& pve);
+  void ClearBagItems();
+  void OnClickProfessionBg(int professionId);
+  int OpenRows() const;
+  // The held, free and locked places listed.
+  int Places() const { return static_cast<int>(m_BagItemDic.size() + m_NoInitItemList.size()); }
+
+ private:
+  Handle<SceneObject> m_Go;
+  OrderedMap<int, std::unique_ptr<ProfessionBagItem>> m_BagItemDic;
+  std::vector<Handle<SceneObject>> m_NoInitItemList;
+};
+
+// The hero's profession places, four to a page; a held one opens the learning of its next level.
+class PveHeroProfession : public Trackable {
+ public:
+  static constexpr int MaxProfessionPerPage = 4;
+
+  void Init(const Handle<SceneObject>& go);
+  // Outside the plain bag the mask covers it.
+  void Open(pve::Pve& pve, bool normal);
+  void Close();
+
+  void RefreshProfessionGrid();
+  void NextPage();
+  void PrePage();
+  bool HasNextPage() const;
+  bool HasPrePage() const { return curPage - 1 >= 0; }
+  int Page() const { return curPage; }
+
+ private:
+  void RefreshProfession(const EAPveBattleProfessionChange&) { RefreshProfessionGrid(); }
+  void PopBack();
+  void OpenLearnPanel(int professionTableId);
+  void LearnProfession(int professionTableId, int professionAttributeTableId);
+  int SlotCount() const;
+
+  Handle<SceneObject> m_Go;
+  Handle<pve::Pve> m_Pve;
+  int curPage = 0;
+  std::array<PveProfessionCellInfo, MaxProfessionPerPage> m_ProfessionCellInfos;
+  PveProfessionCellInfo currentProfessionInfo;
+  PveProfessionCellInfo nextProfessionInfo;
+  Scope m_WhileOpen;
+};
+
+}  // namespace velmora

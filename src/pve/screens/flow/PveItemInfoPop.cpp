@@ -1,0 +1,448 @@
+#include "pve/screens/flow/PveItemInfoPop.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DREntity.h"
+#include "data/rows/DREquip.h"
+#include "data/rows/DRItem.h"
+#include "data/rows/DRRunewords.h"
+#include "data/rows/DRSlgprop.h"
+#include "data/rows/DRSuit.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/core/traits/TraitBase.h"
+#include "pve/screens/PveScreenParams.h"
+#include "pve/screens/battle/PveClient.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using namespace pve;
+
+constexpr int kLevelledItem = 1071002;
+constexpr int kNoviceDungeon = 1031004;
+// The row of Constant that names the tutorial's bonus item.
+constexpr int kBonusItemConstant = 136;
+// Using these ends the bag's business.
+constexpr int kClosingItems[] = {1080155, 1080134};
+constexpr float kPlainSpacing = 1;
+constexpr float kStageSpacing = 1.6f;
+constexpr const char* kSuitNotTogetherStr = "#9b8b6a";
+constexpr const char* kSuitTogetherStr = "#dc8011";
+// The colour of the figures in an attribute text, which a suit's bonus takes on.
+constexpr const char* kAttributeFigureColour = "#7B5644FF";
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+std::string Painted(std::string_view text, std::string_view code) {
+  return Format("<color={0}>{1}</color>", code, text);
+}
+
+int BonusItemId() {
+  const auto constant = TableMgr::GetDataRow<DRConstant>(kBonusItemConstant);
+  return constant ? static_cast<int>(constant->Constant) : 0;
+}
+
+void SetLineHeight(const Handle<Text>& text, float height) {
+  TextStyle style = text->Style();
+  style.Format.LineHeight = height;
+  text->SetStyle(style);
+}
+
+bool InNoviceDungeon(const RunObject& object) {
+  return object.pve && object.pve->pveData->instanceZoneId == kNoviceDungeon;
+}
+
+}  // namespace
+
+void PveItemInfoPop::Init(const Handle<SceneObject>& root) {
+  m_Root = root;
+  ReferenceCollector& rc = RcOf(root);
+  static constexpr const char* kButtonKeys[kButtons] = {
+      "ItemInfoPopBuyButton",     "ItemInfoPopDecomposeButton", "ItemInfoPopEquipButton", "ItemInfoPopSacrificeButton",
+      "ItemInfoPopUnequipButton", "ItemInfoPopUseButton",       "SubmitItemButton",       "CoverItemButton"};
+  for (int button = 0; button < kButtons; ++button) m_Buttons[button] = rc.Get<CommonButton>(kButtonKeys[button]);
+  m_ItemCurrentCountText = rc.Get("ItemCurrentCountText");
+  m_ItemInfoPopButtonRoot = rc.Get("ItemInfoPopButtonRoot");
+  m_ItemInfoPopItemIcon = rc.Get<Image>("ItemInfoPopItemIcon");
+  m_ItemInfoPopTraitInfoText = rc.Get<Text>("ItemInfoPopTraitInfoText");
+  m_SuitInfoTemplate = rc.Get("SuitInfoTemplate");
+  m_ItemInfoPopRuneDes = rc.Get("ItemInfoPopRuneDes");
+  const auto stars = rc.Get("ItemInfoPopStarRoot");
+  for (int star = 0; star < kStars; ++star) m_StarList[star] = stars->Find(Format("Star{0:D2}", star));
+  root->SetActive(false);
+  m_ItemInfoPopItemIcon->Object().SetActive(false);
+  m_SuitInfoTemplate->SetActive(false);
+  m_ItemInfoPopRuneDes->SetActive(false);
+  rc.Get("RuneRoot")->SetActive(false);
+  rc.Get("RuneWord")->SetActive(false);
+  m_DecomposePopDialog.Init(rc.Get("PopDialogRoot"));
+}
+
+bool PveItemInfoPop::IsShown() const { return m_Root && m_Root->ActiveSelf(); }
+
+void PveItemInfoPop::Disable() {
+  ReferenceCollector& rc = RcOf(m_Root);
+  m_ItemInfoPopItemIcon->Object().SetActive(false);
+  m_Root->SetActive(false);
+  rc.Get("RuneRoot")->SetActive(false);
+  rc.Get("RuneWord")->SetActive(false);
+  RemoveAllObj();
+}
+
+void PveItemInfoPop::RemoveAllObj() {
+  for (const auto& row : std::exchange(m_RuneAndRunewordObjList, {})) {
+    if (row) row->Destroy();
+  }
+}
+
+// Modes
+
+Ref<ItemBase> PveItemInfoPop::Begin(Pve& pve, int itemSerialId, bool inEquipment) {
+  m_Root->SetActive(true);
+  const auto hero = pve.GetHero();
+  if (!hero) {
+    Log::Warning("The item's detail has no hero to look in.");
+    return nullptr;
+  }
+  const auto item = inEquipment ? hero->GetItemFromEquipmentBagBySerialId(itemSerialId)
+                                : hero->GetItemFromItemBagBySerialId(itemSerialId, false);
+  if (!item) Log::Warning("The hero carries no item {0}.", itemSerialId);
+  return item;
+}
+
+void PveItemInfoPop::ShowButtons(std::initializer_list<Button> shown) {
+  for (int button = 0; button < kButtons; ++button) {
+    m_Buttons[button]->Object().SetActive(Contains(shown, static_cast<Button>(button)));
+  }
+  m_ItemCurrentCountText->SetActive(Contains(shown, Buy));
+}
+
+void PveItemInfoPop::Wire(Button button, Action action) { m_Buttons[button]->OnClick.Set(std::move(action)); }
+
+void PveItemInfoPop::Refresh(Pve& pve, ItemBase& item) {
+  RefreshTraitInfo(item);
+  RefreshSuitInfo(item.tableId, *pve.GetHero());
+  RefreshBaseInfo(item);
+}
+
+void PveItemInfoPop::ShowRunes(ItemBase& item) {
+  std::vector<int> runes;
+  std::vector<int> runewords;
+  EntityHelper::GetRuneIdAndRunewordIdList(item, runes, runewords);
+  if (!runes.empty() || !runewords.empty()) RefreshRuneInfo(runes, runewords);
+}
+
+void PveItemInfoPop::UpdateInfoAsItemBag(Pve& pve, int itemSerialId, bool isEquiped) {
+  const auto item = Begin(pve, itemSerialId, isEquiped);
+  if (!item) return;
+  const bool isEquipment = item->GetEntityType() == EntityType::Equipment;
+  const bool usable = item->GetEntityType() == EntityType::Prop && !isEquiped && item->CanUse();
+  std::vector<Button> shown;
+  if (isEquiped) shown.push_back(Unequip);
+  if (isEquipment && !isEquiped) shown.insert(shown.end(), {Equip, Decompose});
+  if (usable) shown.push_back(Use);
+  for (int button = 0; button < kButtons; ++button)
+    m_Buttons[button]->Object().SetActive(Contains(shown, Button(button)));
+  m_ItemCurrentCountText->SetActive(false);
+
+  const Handle<Pve> run = &pve;
+  const int tableId = item->tableId;
+  Wire(Equip, Action(this, [this, run, itemSerialId] {
+         Disable();
+         if (run) run->SendEquipItemEventToPve(itemSerialId);
+       }));
+  Wire(Unequip, Action(this, [this, run, itemSerialId] {
+         Disable();
+         if (run) run->SendUnequipItemEventToPve(itemSerialId);
+       }));
+  // Only the input: the run uses the item itself if it accepts it, and the server's replay sees the same.
+  Wire(Use, Action(this, [this, run, itemSerialId, tableId] {
+         Disable();
+         if (run) run->SendUseItemEventToPve(itemSerialId);
+         if (Contains(kClosingItems, tableId)) UIExtension::CloseUIForm(UIFormId::PveItemBag);
+       }));
+  Wire(Decompose, Action(this, [this, run, itemSerialId] {
+         if (run) OnDecompose(*run, itemSerialId);
+       }));
+  Refresh(pve, *item);
+  ShowRunes(*item);
+}
+
+void PveItemInfoPop::UpdateInfoAsStore(Pve& pve, const Ref<ItemBase>& storeItem, const Action& action) {
+  m_Root->SetActive(true);
+  const auto hero = pve.GetHero();
+  if (!hero || !storeItem) return;
+  ShowButtons({Buy});
+  const Handle<Pve> run = &pve;
+  const int serialId = storeItem->serialId;
+  Wire(Buy, Action(this, [run, serialId, action] {
+         if (run) run->SendOpenStoreFinishClientEvent(true, serialId);
+         if (action) action();
+       }));
+  RefreshTraitInfo(*storeItem);
+  RefreshSuitInfo(storeItem->tableId, *hero);
+  const int tableId = storeItem->tableId;
+  const auto scrolls = hero->GetItemFromScrollBag(tableId);
+  const int owned = hero->GetItemCountFromItemBagByTableId(tableId) +
+                    (hero->HaveItemFromEquipmentBagByTableId(tableId) ? 1 : 0) + (scrolls ? scrolls->count : 0);
+  RcOf(m_Root).Get<Text>("ItemCurrentCountText")->SetText(Localize("UIPveShopText1", owned));
+  RefreshBaseInfo(*storeItem);
+  for (const char* key : {"Back", "Mask"}) {
+    RcOf(m_Root).Get<CommonButton>(key)->OnClick.Add(Action(this, [action] {
+      if (action) action();
+    }));
+  }
+}
+
+void PveItemInfoPop::UpdateInfoAsSubmit(Pve& pve, int itemSerialId) {
+  const auto item = Begin(pve, itemSerialId, false);
+  if (!item) return;
+  ShowButtons({Submit});
+  Wire(Submit, Action(this, [itemSerialId] {
+         UIExtension::CloseUIForm(UIFormId::PveItemBag);
+         UIExtension::RefocusUIForm(UIFormId::PveSubmitItemPanel, itemSerialId);
+       }));
+  Refresh(pve, *item);
+}
+
+void PveItemInfoPop::UpdateInfoAsSacrificeItem(Pve& pve, int itemSerialId, bool) {
+  const auto item = Begin(pve, itemSerialId, false);
+  if (!item) return;
+  ShowButtons({Sacrifice});
+  Wire(Sacrifice, Action(this, [itemSerialId] {
+         UIExtension::CloseUIForm(UIFormId::PveItemBag);
+         UIExtension::RefocusUIForm(UIFormId::PveSacrificeItemPanel, itemSerialId);
+       }));
+  Refresh(pve, *item);
+}
+
+void PveItemInfoPop::UpdateInfoAsInlay(Pve& pve, int itemSerialId) {
+  const auto item = Begin(pve, itemSerialId, false);
+  if (!item) return;
+  ShowButtons({Submit});
+  const Handle<Pve> run = &pve;
+  Wire(Submit, Action(this, [this, run, itemSerialId] {
+         Disable();
+         OpenInlayFormUIParam param;
+         param.SetPve(run);
+         param.SetOpenUIFromBag(true);
+         param.SetItemSerialId(itemSerialId);
+         UIExtension::OpenUIForm(UIFormId::PveInlay, param);
+         UIExtension::CloseUIForm(UIFormId::PveItemBag);
+       }));
+  Refresh(pve, *item);
+  ShowRunes(*item);
+}
+
+void PveItemInfoPop::UpdateInfoAsSelectedRune(Pve& pve, int itemSerialId, int inlayItemId, bool isAdd, int index) {
+  const auto item = Begin(pve, itemSerialId, false);
+  if (!item) return;
+  ShowButtons({isAdd ? Cover : Submit});
+  const Handle<Pve> run = &pve;
+  Wire(isAdd ? Cover : Submit, Action(this, [this, run, itemSerialId, inlayItemId, index] {
+         if (run) SelectRune(*run, itemSerialId, inlayItemId, index);
+       }));
+  Refresh(pve, *item);
+}
+
+// The rune goes into a piece of its own: one split from a stack, so that the others stay as they were.
+void PveItemInfoPop::SelectRune(Pve& pve, int runeSerialId, int inlayItemId, int index) {
+  Disable();
+  const auto hero = pve.GetHero();
+  const auto rune = hero ? hero->GetItemFromItemBagBySerialId(runeSerialId) : nullptr;
+  const auto equipment = hero ? hero->GetItemFromItemBagBySerialId(inlayItemId) : nullptr;
+  if (!rune || !equipment)
+    return Log::Warning("The rune {0} or the piece {1} has left the bag.", runeSerialId, inlayItemId);
+  const auto piece = EntityHelper::GetChangingAttributeItem(*hero, equipment).As<EquipmentBase>();
+  if (!piece) return;
+  if (!IsValidIndex(piece->inlayItems, index))
+    return Log::Warning("The piece {0} has no socket {1}.", piece->serialId, index);
+  const int runeTableId = rune->tableId;
+  piece->inlayItems[index] = runeTableId;
+  OpenInlayFormUIParam param;
+  param.SetPve(&pve);
+  param.SetOpenUIFromBag(true);
+  param.SetItemSerialId(piece->serialId);
+  UIExtension::OpenUIForm(UIFormId::PveInlay, param);
+  pve.SendInlayRunewordToItemClientEvent(runeTableId, runeSerialId, true, piece->serialId);
+  UIExtension::CloseUIForm(UIFormId::PveItemBag);
+}
+
+void PveItemInfoPop::OnDecompose(Pve& pve, int itemSerialId) {
+  const auto hero = pve.GetHero();
+  const auto item = hero ? hero->GetItemFromItemBagBySerialId(itemSerialId) : nullptr;
+  if (!item) return;
+  const auto equip = EntityHelper::GetEntityDefineTable<DREquip>(item->tableId);
+  const int price = equip ? equip->DecomposePrice : 0;
+  const int count = hero->GetItemCountFromItemBagBySerialId(itemSerialId);
+  const std::string name = EntityHelper::GetEntityName(item->tableId);
+  std::string text;
+  if (count == 1) text = Localize("UIPvePopupTips13", name, price);
+  if (count > 1) text = Localize("UIPvePopupTips19", name, price, count * price);
+  const Handle<Pve> run = &pve;
+  m_DecomposePopDialog.Show(text, count, {this, [this, run, itemSerialId](int chosen) {
+                                            Disable();
+                                            if (run) run->SendDecomposeItemEventToPve(itemSerialId, chosen);
+                                          }});
+}
+
+// The description
+
+void PveItemInfoPop::RefreshBaseInfo(ItemBase& item) {
+  ReferenceCollector& rc = RcOf(m_Root);
+  Ptr<const DRSlgprop> prop;
+  const auto card = EntityHelper::GetEntityAvatarOrSlgProp(item.tableId, prop);
+  Utility::SetSprite(m_ItemInfoPopItemIcon, EntityClientHelper::GetEntityIconPath(item.tableId), true);
+  rc.Get<Text>("ItemInfoPopItemName")->SetText(card ? card->Name.Val() : prop ? prop->Name.Val() : "");
+  rc.Get<Text>("ItemInfoPopMainInfoText")->SetText(card ? card->Des.Val() : prop ? prop->Des.Val() : "");
+  const int stars = card ? card->Star : 0;
+  for (int star = 0; star < kStars; ++star) m_StarList[star]->SetActive(star < stars);
+
+  bool anyButton = false;
+  for (const auto& button : m_Buttons) anyButton |= button->Object().ActiveSelf();
+  m_ItemInfoPopButtonRoot->SetActive(anyButton);
+  for (const char* key : {"Back", "Mask"})
+    rc.Get<CommonButton>(key)->OnClick.Set(Action(this, &PveItemInfoPop::Disable));
+  m_DecomposePopDialog.Hide();
+
+  rc.Get("ItemInfoPopItemLevelRoot")->SetActive(item.tableId == kLevelledItem);
+  rc.Get<Text>("ItemInfoPopItemLevelText")->SetText(Format("Lv.{0}", std::max(1, item.level)));
+}
+
+void PveItemInfoPop::RefreshTraitInfo(ItemBase& item) {
+  ReferenceCollector& rc = RcOf(m_Root);
+  const int attributeId = item.GetAttributeTableId();
+  const auto& traits = item.GetTraits();
+  const auto block = rc.Get("ItemInfoPopTraitInfoRoot");
+  block->SetActive(attributeId > 0 || !traits.empty());
+  if (block->ActiveSelf()) {
+    std::string text = attributeId > 0 ? EntityClientHelper::GetAttributeDesc(attributeId, true) : "";
+    for (const auto& trait : traits) {
+      if (trait) text += "\n" + EntityClientHelper::GetTraitDesc(trait->tableId);
+    }
+    if (InNoviceDungeon(item) && item.tableId == BonusItemId()) text += "\n" + Localize("DungeonText75");
+    m_ItemInfoPopTraitInfoText->SetText(text);
+    SetLineHeight(m_ItemInfoPopTraitInfoText, kPlainSpacing);
+  }
+  if (item.tableId == kLevelledItem) {
+    block->SetActive(true);
+    SetLineHeight(m_ItemInfoPopTraitInfoText, kStageSpacing);
+    m_ItemInfoPopTraitInfoText->SetText(PveClient::GetHoradricDesc(item.tableId, item.level));
+  }
+}
+
+void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
+  ReferenceCollector& rc = RcOf(m_Root);
+  const auto entity = TableMgr::FindDataRow<DREntity>(itemTableId);
+  const auto equip = entity && EntityType{entity->SubType} == EntityType::Equipment
+                         ? EntityHelper::GetEntityDefineTable<DREquip>(itemTableId)
+                         : nullptr;
+  const int suitId = equip ? equip->SuitId : 0;
+  rc.Get("ItemInfoPopSuitInfoRoot")->SetActive(suitId > 0);
+  if (suitId <= 0) return;
+  const auto suit = TableMgr::GetDataRow<DRSuit>(suitId);
+  if (!suit) return;
+
+  int members = 0;
+  int equipped = 0;
+  for (const int member : suit->SuitId) {
+    if (member < 1) continue;
+    if (members == CountOf(m_SuitInfos)) {
+      const auto go = m_SuitInfoTemplate->Clone(m_SuitInfoTemplate->Parent());
+      go->SetSiblingIndex(m_SuitInfoTemplate->SiblingIndex() + members + 1);
+      const auto info = RcOf(go).Get<Text>("SuitTemplateText");
+      m_SuitInfos.push_back({.go = go, .info = info, .equipedToggle = RcOf(go).Get("EquipedToggle")});
+    }
+    const SuitInfo& row = m_SuitInfos[members++];
+    const bool worn = hero.HaveItemFromEquipmentBagByTableId(member);
+    row.equipedToggle->SetActive(worn);
+    Ptr<const DRSlgprop> prop;
+    const auto card = EntityHelper::GetEntityAvatarOrSlgProp(member, prop);
+    const std::string name = card ? card->Name.Val() : "";
+    if (worn) {
+      ++equipped;
+      row.info->SetText(UIExtension::WithColor(name, ColorDefine::SuitEquipedOrange()));
+    } else if (hero.HaveItemFromItemBagByTableId(member)) {
+      row.info->SetText(UIExtension::WithColor(Format("{0}{1}", name, Localize("UIPrefabPveEquipPopupState")),
+                                               ColorDefine::SuitBrown()));
+    } else {
+      row.info->SetText(UIExtension::WithColor(name, ColorDefine::SuitBrown()));
+    }
+  }
+  for (int index = 0; index < CountOf(m_SuitInfos); ++index) m_SuitInfos[index].go->SetActive(index < members);
+
+  const bool together = equipped >= members;
+  const std::string_view code = together ? kSuitTogetherStr : kSuitNotTogetherStr;
+  const std::string count = together ? Format("{0}", equipped)
+                                     : UIExtension::WithColor(Format("{0}", equipped), ColorDefine::SuitNeedEquipRed());
+  rc.Get<Text>("ItemInfoPopSuitInfoNameText")
+      ->SetText(UIExtension::WithColor(Localize("UIPrefabPveEquipPopupSuitFormat", suit->Name.Val(), count, members),
+                                       ColorDefine::SuitBrown()));
+
+  std::string attributes = suit->Attribute > 0 ? ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true),
+                                                            kAttributeFigureColour, code)
+                                               : "";
+  const std::string trait =
+      suit->TraitRandomId > 0 ? Painted(EntityClientHelper::GetTraitDesc(suit->TraitRandomId), code) : "";
+  std::string bonus = !attributes.empty() && !trait.empty() ? Format("{0}\n{1}", attributes, trait)
+                      : attributes.empty()                  ? trait
+                                                            : attributes;
+  const auto bonusItem = EntityHelper::GetEntityDefineTable<DREquip>(BonusItemId());
+  if (InNoviceDungeon(hero) && bonusItem && suitId == bonusItem->SuitId) {
+    bonus = Painted(Format("{0}\n{1}", UIExtension::ReverseWithColor(bonus), Localize("DungeonText76")), code);
+  }
+  // A rune view hides the bonus, and each suit shows it again.
+  const auto bonusText = rc.Get<Text>("ItemInfoPopSuitTraitInfoText");
+  bonusText->Object().SetActive(true);
+  bonusText->SetText(bonus);
+}
+
+void PveItemInfoPop::RefreshRuneInfo(const std::vector<int>& runeIds, const std::vector<int>& runewordIds) {
+  ReferenceCollector& rc = RcOf(m_Root);
+  rc.Get("RuneRoot")->SetActive(!runeIds.empty());
+  rc.Get("RuneWord")->SetActive(!runewordIds.empty());
+  for (const SuitInfo& row : m_SuitInfos) row.go->SetActive(false);
+  std::vector<int> properties;
+  for (const int runeword : runewordIds) {
+    if (const auto row = TableMgr::GetDataRow<DRRunewords>(runeword)) properties.push_back(row->Property);
+  }
+  rc.Get<Text>("RuneWordText")->SetText(EntityClientHelper::GetAttributeDesc(properties, false, false));
+
+  m_ItemInfoPopRuneDes->SetActive(true);
+  for (const int rune : runeIds) {
+    const auto row = m_ItemInfoPopRuneDes->Clone(rc.Get("RuneText"));
+    m_RuneAndRunewordObjList.push_back(row);
+    row->SetLocalScale(1);
+    ReferenceCollector& cell = RcOf(row);
+    EntityClientHelper::LoadSpriteByTableId(rune, cell.Get<Image>("RuneDesIcon"), true);
+    const auto item = EntityHelper::GetEntityDefineTable<DRItem>(rune);
+    Ptr<const DRSlgprop> prop;
+    const auto card = EntityHelper::GetEntityAvatarOrSlgProp(rune, prop);
+    cell.Get<Text>("RuneDesText")
+        ->SetText(Format(
+            "{0}: {1}", card ? card->Name.Val() : "",
+            item ? EntityClientHelper::GetAttributeDesc(std::vector<int>{item->PropertyRandomId}, false, false) : ""));
+  }
+  rc.Get("ItemInfoPopSuitTraitInfoText")->SetActive(false);
+  m_ItemInfoPopRuneDes->SetActive(false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,239 @@
+#include "pve/screens/flow/PveProfessionCells.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRProfession.h"
+#include "data/rows/DRProfessionattribute.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "panels/cells/QuestionPanels.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/behaviours/PanelBehaviors.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/GlobalInterfaceHelper.h"
+#include "pve/core/run/Pve.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+Ptr<const DRAvatarcards> CardOf(const DRProfessionattribute& step) {
+  return TableMgr::GetDataRow<DRAvatarcards>(step.AvatarId);
+}
+
+}  // namespace
+
+// The small cell
+
+void PveProfessionCellInfo::Init(const Handle<SceneObject>& view) {
+  m_Obj = view;
+  view->SetActive(true);
+  ReferenceCollector& rc = RcOf(view);
+  m_ProfessionIcon = rc.Get<Image>("ProfessionIcon");
+  const auto stars = rc.Get("StarRoot");
+  for (int index = 0; index < MaxStarNum; ++index) {
+    const auto slot = stars->Find(Format("StarBg{0:D2}", index));
+    m_Stars[index] = {.slot = slot, .star = slot->Find("Star")};
+  }
+  const auto levels = rc.Get("ProfessionLv");
+  for (int index = 0; index < MaxLevelNum; ++index) m_Levels[index] = levels->Find(Format("{0:D2}", index));
+  m_ProfessionIcon->Object().SetActive(false);
+  m_Button = view->GetComponent<CommonButton>();
+  if (const auto detail = rc.Get<CommonButton>("ClickDetailProfession")) {
+    detail->OnClick.Set(Action(this, &PveProfessionCellInfo::OnpenProfessionDetail));
+  }
+}
+
+void PveProfessionCellInfo::SetProfessionId(int id, int lv) {
+  professionId = id;
+  level = lv;
+}
+
+void PveProfessionCellInfo::SetShown(const char* key, bool shown) {
+  if (const auto part = RcOf(m_Obj).Get(key)) part->SetActive(shown);
+}
+
+void PveProfessionCellInfo::SetCanUse(bool canUse) {
+  SetShown("CanUse", canUse);
+  SetShown("NoCanUse", !canUse);
+}
+
+void PveProfessionCellInfo::SetCanUseInProfession(bool canUse) {
+  SetShown("CanUse", canUse);
+  SetShown("NoCanUse", false);
+}
+
+void PveProfessionCellInfo::SetLevelBg(int lv) {
+  for (int index = 0; index < MaxLevelNum; ++index) m_Levels[index]->SetActive(lv == index + 1);
+}
+
+void PveProfessionCellInfo::Disable() { m_Obj->SetActive(false); }
+
+void PveProfessionCellInfo::SetRes(int attributeId, bool justIcon, bool isItemBag) {
+  const auto step = attributeId >= 1 ? TableMgr::GetDataRow<DRProfessionattribute>(attributeId) : nullptr;
+  if (!step) {
+    SetLevelBg(-1);
+    for (const Star& star : m_Stars) star.slot->SetActive(false);
+    Utility::ClearSprite(m_ProfessionIcon);
+    return;
+  }
+  const auto card = CardOf(*step);
+  Utility::SetSprite(m_ProfessionIcon, AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""), true);
+  RcOf(m_Obj).Get<Text>("ProfessionNameText")->SetText(card ? card->Name.Val() : "");
+  RcOf(m_Obj).Get<Text>("CostText")->SetText(Format("{0}", step->Cost));
+  for (int index = 0; index < MaxStarNum; ++index) {
+    if (isItemBag) {
+      m_Stars[index].slot->SetActive(!justIcon && index < step->ProfessionStar);
+    } else {
+      m_Stars[index].slot->SetActive(!justIcon && index < step->ProfessionStarMax);
+      m_Stars[index].star->SetActive(!justIcon && index < step->ProfessionStar);
+    }
+  }
+  SetLevelBg(justIcon ? -1 : step->ProfessionLv);
+}
+
+void PveProfessionCellInfo::UpdateInfoAsProfessionGridCell(const pve::EntityProfession* entityProfession,
+                                                           const Action& call) {
+  SetCanUse(true);
+  if (entityProfession) {
+    professionId = entityProfession->professionTableId;
+    const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
+    const bool learned = entityProfession->professionAttributeTableId >= 1;
+    SetRes(learned      ? entityProfession->professionAttributeTableId
+           : profession ? profession->ProfessionId
+                        : 0,
+           /*justIcon=*/!learned, /*isItemBag=*/true);
+  } else {
+    SetRes(0, false, true);
+  }
+  RcOf(m_Obj).Get("ProfessionNameText")->SetActive(false);
+  RcOf(m_Obj).Get("CostRoot")->SetActive(false);
+  m_Button->OnClick.Clear();
+  if (entityProfession && call) m_Button->OnClick.Add(call);
+  SetProfessionName(false);
+  m_Obj->SetActive(true);
+}
+
+void PveProfessionCellInfo::UpdateInfoAsProfessionUpgradeCell(int professionAttributeTableId) {
+  SetRes(professionAttributeTableId, false, false);
+  RcOf(m_Obj).Get("ProfessionNameText")->SetActive(true);
+  RcOf(m_Obj).Get("CostRoot")->SetActive(false);
+  m_Obj->SetActive(true);
+}
+
+void PveProfessionCellInfo::UpdateInfoAsCollegeCell(int professionTableId, const Action& call, bool nameVisible) {
+  const auto profession = TableMgr::GetDataRow<DRProfession>(professionTableId);
+  SetRes(profession ? profession->ProfessionId : 0, true, false);
+  RcOf(m_Obj).Get("ProfessionNameText")->SetActive(true);
+  RcOf(m_Obj).Get("CostRoot")->SetActive(true);
+  if (profession) RcOf(m_Obj).Get<Text>("CostText")->SetText(Format("{0}", profession->Cost));
+  m_Button->OnClick.Clear();
+  if (call) m_Button->OnClick.Add(call);
+  SetProfessionName(nameVisible);
+  m_Obj->SetActive(true);
+}
+
+void PveProfessionCellInfo::UpdateInfoAsCollegeLearnCell(int, int attributeId) {
+  SetRes(attributeId, false, false);
+  RcOf(m_Obj).Get("ProfessionNameText")->SetActive(true);
+  RcOf(m_Obj).Get("CostRoot")->SetActive(false);
+  m_Button->OnClick.Clear();
+  SetProfessionName(false);
+  m_Obj->SetActive(true);
+}
+
+void PveProfessionCellInfo::OnpenProfessionDetail() {
+  if (!m_Pve) return;
+  const auto hero = m_Pve->GetHero();
+  if (!hero) return;
+  auto param = MakeRef<pve::OpenCollegeBehaviorParam>();
+  param->pve = m_Pve;
+  param->Bind(*hero);
+  param->serialId = hero->serialId;
+  param->professionTableIds = {professionId};
+  param->openType = pve::OpenProfessionDetailType::ItemBag;
+  param->level = level;
+  UIExtension::OpenUIForm(UIFormId::PveCollegePanel, param);
+}
+
+// The college's offer
+
+void PveProfessionCellItem::Init(const Handle<SceneObject>& view) {
+  m_Obj = view;
+  view->SetActive(true);
+  ReferenceCollector& rc = RcOf(view);
+  rc.Get<CommonButton>("Bg")->OnClick.Set(Action(this, &PveProfessionCellItem::OnOpenProfessionInfo));
+  rc.Get<CommonButton>("ProfessionIconBtn")->OnClick.Set(Action(this, &PveProfessionCellItem::OnOpenProfessionInfo));
+  rc.Get<CommonButton>("StudyBtn")->OnClick.Set(Action(this, &PveProfessionCellItem::OnClickStudy));
+}
+
+void PveProfessionCellItem::SetProfessionInfo(int professionId, const Handle<pve::Pve>& pve, CostMoneyTips& tips,
+                                              const DetailCallback& callback) {
+  m_ProfessionId = professionId;
+  m_Pve = pve;
+  m_Tips = &tips;
+  m_Callback = callback;
+  SetRes(professionId);
+  const auto hero = pve ? pve->GetHero() : nullptr;
+  if (hero && hero->GetProfessionById(professionId)) OnRefreshUI();
+}
+
+void PveProfessionCellItem::SetRes(int professionId) {
+  ReferenceCollector& rc = RcOf(m_Obj);
+  const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
+  const auto step = profession ? TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId) : nullptr;
+  const auto card = step ? CardOf(*step) : nullptr;
+  Utility::SetSprite(rc.Get<Image>("ProfessionIcon"), AssetUtility::GetPveProfessionIcon(card ? card->Texture : ""));
+  const std::string name = card ? card->Name.Val() : "";
+  rc.Get<Text>("ProfessionNameText")->SetText(name);
+  rc.Get<Text>("ProfessionNameTextStudied")->SetText(name);
+  rc.Get<Text>("CostText")->SetText(Format("{0}", profession ? profession->Cost : 0));
+}
+
+void PveProfessionCellItem::OnRefreshUI() {
+  ReferenceCollector& rc = RcOf(m_Obj);
+  rc.Get("ProfessionNameText")->SetActive(false);
+  rc.Get("CostRoot")->SetActive(false);
+  rc.Get("StudyBtn")->SetActive(false);
+  rc.Get("BgStudied")->SetActive(true);
+}
+
+void PveProfessionCellItem::OnOpenProfessionInfo() {
+  if (m_Pve && m_Callback) m_Callback(m_ProfessionId, 1);
+}
+
+void PveProfessionCellItem::OnClickStudy() {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  if (!hero) return;
+  if (!hero->IsCanAddProfession()) return pve::PopTipBehavior::ClientPopLocalizedTip(*m_Pve, "UIPvePopupTips3");
+  const int coins = hero->GetFinalAttribute(pve::AttributeDefine::AncientCoins);
+  const auto profession = TableMgr::GetDataRow<DRProfession>(m_ProfessionId);
+  const int cost = pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(
+      *hero, pve::ConsumeCoinsChannel::Profession, profession ? profession->Cost : 0, /*isShow=*/false);
+  if (cost > coins) return pve::PopTipBehavior::ClientPopLocalizedTip(*m_Pve, "UIPvePopupTips2");
+  if (m_Tips) {
+    m_Tips->SetTipsInfo(cost, coins, RcOf(m_Obj).Get<Text>("ProfessionNameText")->GetText(),
+                        Action(this, &PveProfessionCellItem::SendStudyEvent));
+  }
+}
+
+void PveProfessionCellItem::SendStudyEvent() {
+  if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(true, m_ProfessionId, false);
+  OnRefreshUI();
+}
+
+void PveProfessionCellItem::HideUI() { m_Obj->SetActive(false); }
+
+void PveProfessionCellItem::ReleaseObj() {
+  if (m_Obj) m_Obj->Destroy();
+  m_Obj = nullptr;
+}
+
+}  // namespace velmora
