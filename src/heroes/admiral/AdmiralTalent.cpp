@@ -22,17 +22,14 @@ namespace {
 
 constexpr Color kNotLearnt{0.5f, 0.5f, 0.5f, 1};
 
-const UserTalent& Talents() { return ModelManager::Get<UserTalent>(); }
+}  // namespace
 
-// The level learnt of a group: 0 when it is not, or when its learnt row is missing.
-int LearntLevel(int groupId) {
-  const auto learnt = FindValue(Talents().m_TalentDic, groupId);
+int AdmiralTalent::LearntLevel(int groupId) {
+  const auto learnt = FindValue(ModelManager::Get<UserTalent>().m_TalentDic, groupId);
   if (!learnt || *learnt == 0) return 0;
   const auto row = TableMgr::GetDataRow<DRTalent>(*learnt);
   return row ? row->Level : 0;
 }
-
-}  // namespace
 
 AdmiralTalent::AdmiralTalent(const Handle<SceneObject>& go) : m_Go(go) {}
 

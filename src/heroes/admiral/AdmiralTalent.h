@@ -21,6 +21,8 @@ class AdmiralTalent : public Trackable {
   explicit AdmiralTalent(const Handle<SceneObject>& go);
   ~AdmiralTalent() override;
 
+  // The level learnt of a group: 0 when it is not, or when its learnt row is missing.
+  static int LearntLevel(int groupId);
   // True while a level that the row needs is not learnt yet.
   static bool CheckUnlock(const DRTalent& row);
   // The place in the content of the node in this row and column, both from 1.

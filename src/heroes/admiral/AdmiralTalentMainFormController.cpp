@@ -32,12 +32,6 @@ constexpr std::pair<ETalentType, const char*> kTabs[] = {
 
 const UserTalent& Talents() { return ModelManager::Get<UserTalent>(); }
 
-int LearntLevel(int groupId) {
-  const auto learnt = FindValue(Talents().m_TalentDic, groupId);
-  const auto row = learnt && *learnt != 0 ? TableMgr::FindDataRow<DRTalent>(*learnt) : nullptr;
-  return row ? row->Level : 0;
-}
-
 }  // namespace
 
 AdmiralTalentMainFormController::AdmiralTalentMainFormController() = default;
@@ -136,7 +130,7 @@ void AdmiralTalentMainFormController::CaclUnlockPos() {
       const auto needed = TableMgr::GetDataRow<DRTalent>(id);
       const auto neededGroup = needed ? TableMgr::GetDataRow<DRTalentteam>(needed->Item) : nullptr;
       if (!neededGroup) continue;
-      const bool bLock = LearntLevel(needed->Item) < needed->Level;
+      const bool bLock = AdmiralTalent::LearntLevel(needed->Item) < needed->Level;
       const auto neededCell = StringHelper::ToVector2Int(neededGroup->Iconlocation);
       if (!neededCell) {
         Log::Error("AdmiralTalent position error : {0} ", neededGroup->Iconlocation);
