@@ -1,24 +1,17 @@
 #include "heroes/heroes/GuideHeroGetFormController.h"
 
 #include "base/Log.h"
-#include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/LootResult.h"
 #include "data/TableMgr.h"
-#include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRMainhero.h"
 #include "engine/motion/Animator.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "panels/heroes/HeroURFrame.h"
-#include "ui/effects/SpineHelper.h"
+#include "heroes/heroes/HeroRevealCard.h"
 
 namespace velmora {
-namespace {
 
-constexpr float kFigureScale = 80;
-
-}  // namespace
+GuideHeroGetFormController::GuideHeroGetFormController() = default;
+GuideHeroGetFormController::~GuideHeroGetFormController() = default;
 
 void GuideHeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
@@ -26,7 +19,7 @@ void GuideHeroGetFormController::OnInit(const UserData& userData, UIForm& form) 
   // Both steps point at the one button.
   m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", RC().Get("BtnOk"));
   m_GuideNodeMgr->AddNode("touch_HeroGet_close", RC().Get("BtnOk"));
-  for (size_t i = 0; i < m_StarArr.size(); ++i) m_StarArr[i] = RC().Get(Format("Star_0{0}", i + 1));
+  m_Card = std::make_unique<HeroRevealCard>(&RC(), Delegate<int()>(this, &Self::FigureOrder));
   m_HeroGetAnimation = RC().Get<Animator>("HeroGetAnimation");
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
     const auto [known, added] = m_Fragment2HeroDict.try_emplace(hero.FragmentId, hero.Id);
@@ -45,16 +38,14 @@ void GuideHeroGetFormController::OnOpen(const UserData& userData) {
 }
 
 void GuideHeroGetFormController::OnClose(const UserData& userData) {
-  RecycleFigure();
+  m_Card->RecycleFigure();
   UGuiFormController::OnClose(userData);
 }
 
 void GuideHeroGetFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   UGuiFormController::OnDepthChanged(uiGroupDepth, depthInUIGroup);
-  if (m_spineEntity) m_spineEntity->SetOrder(FigureOrder());
+  m_Card->Reorder();
 }
-
-void GuideHeroGetFormController::RecycleFigure() { SpineHelper::RecycleSpine(std::exchange(m_spineEntity, nullptr)); }
 
 void GuideHeroGetFormController::ShowHeroInfo() {
   RC().Get("Fragment")->SetActive(false);
@@ -62,27 +53,7 @@ void GuideHeroGetFormController::ShowHeroInfo() {
   const auto hero = TableMgr::FindDataRow<DRMainhero>(m_Result.ID);
   if (!hero) return;
   m_HeroEntity = hero;
-  const auto card = TableMgr::GetDataRow<DRAvatarcards>(hero->Avatarid);
-  if (!card) return;
-  RC().Get<Text>("HeroName")->SetText(card->Name.ToString());
-  LoadFigure(card->SpanDrawTexture);
-  for (size_t i = 0; i < m_StarArr.size(); ++i) m_StarArr[i]->SetActive(static_cast<int>(i) < card->Star);
-  const auto badge = RC().Get<Image>("HeroUR");
-  badge->Object().SetActive(true);
-  Utility::SetSprite(badge, Ur2ImageAsset(card->UR));
-}
-
-void GuideHeroGetFormController::LoadFigure(const std::string& assetName) {
-  RecycleFigure();
-  m_spineEntity = SpineHelper::LoadSpine({.AssetName = assetName,
-                                          .AniName = SpineEntity::SpineAniName::Idle,
-                                          .AniPath = SpineEntity::SpineAniPath::HeroSpine,
-                                          .ParentObj = RC().Get("Hero_Img"),
-                                          .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
-                                                                    figure.SetPosition(Vector3(0));
-                                                                    figure.SetScale(Vector3(kFigureScale));
-                                                                    figure.SetOrder(FigureOrder());
-                                                                  }}});
+  m_Card->Show(*hero);
 }
 
 void GuideHeroGetFormController::OnGuideTouch(const std::string& evt) {

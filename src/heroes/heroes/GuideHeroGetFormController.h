@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <map>
+#include <memory>
 
 #include "models/player/UserBagModel.h"
 #include "panels/guide/GuideNodeMgr.h"
@@ -12,7 +12,7 @@
 namespace velmora {
 
 class Animator;
-class SkeletonEntity;
+class HeroRevealCard;
 struct DRMainhero;
 
 // The hero that the tutorial hands out, shown as the reveal shows one, with no request: the server grants it with
@@ -27,6 +27,9 @@ class GuideHeroGetFormController : public UGuiFormController, public IGuideBase 
   static constexpr int kFirstHero = 23;
   static constexpr int kSecondHero = 37;
 
+  GuideHeroGetFormController();
+  ~GuideHeroGetFormController() override;
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
@@ -40,16 +43,13 @@ class GuideHeroGetFormController : public UGuiFormController, public IGuideBase 
   using Self = GuideHeroGetFormController;
 
   void ShowHeroInfo();
-  void LoadFigure(const std::string& assetName);
-  void RecycleFigure();
   int FigureOrder() const { return Depth() + 1; }
 
   Param m_Param;
   UserBagModel::Item m_Result;
   Ptr<const DRMainhero> m_HeroEntity;
-  std::array<Handle<SceneObject>, 5> m_StarArr;
   std::map<int, int> m_Fragment2HeroDict;
-  Ref<SkeletonEntity> m_spineEntity;
+  std::unique_ptr<HeroRevealCard> m_Card;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Handle<Animator> m_HeroGetAnimation;
 };

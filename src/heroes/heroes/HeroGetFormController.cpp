@@ -5,23 +5,19 @@
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "core/services/localization/Localize.h"
-#include "core/services/objects/SpriteUtility.h"
 #include "core/services/objects/ViewHooks.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
-#include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRMainhero.h"
 #include "engine/motion/Animator.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "heroes/heroes/HeroRevealCard.h"
 #include "models/ModelManager.h"
 #include "models/player/UserBagModel.h"
 #include "panels/guide/GuideShared.h"
-#include "panels/heroes/HeroURFrame.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "panels/params/LuckDrawContinue.h"
 #include "ui/UIExtension.h"
-#include "ui/effects/SpineHelper.h"
 #include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
@@ -29,10 +25,12 @@ namespace {
 
 // The item that buys one more draw.
 constexpr int kDrawTicket = 100025;
-constexpr float kFigureScale = 80;
 constexpr float kGuideStepSeconds = 2.5f;
 
 }  // namespace
+
+HeroGetFormController::HeroGetFormController() = default;
+HeroGetFormController::~HeroGetFormController() = default;
 
 HeroGetFormController::Parameters HeroGetFormController::Sample() {
   const auto heroes = TableMgr::Rows<DRMainhero>();
@@ -45,7 +43,7 @@ HeroGetFormController::Parameters HeroGetFormController::Sample() {
 void HeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  for (size_t i = 0; i < m_Stars.size(); ++i) m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));
+  m_Card = std::make_unique<HeroRevealCard>(&RC(), Delegate<int()>(this, &Self::FigureOrder));
   m_Animation = RC().Get<Animator>("HeroGetAnimation");
 
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
@@ -99,10 +97,10 @@ void HeroGetFormController::OnClose(const UserData& userData) {
 
 void HeroGetFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   UGuiFormController::OnDepthChanged(uiGroupDepth, depthInUIGroup);
-  if (m_Figure) m_Figure->SetOrder(FigureOrder());
+  m_Card->Reorder();
 }
 
-void HeroGetFormController::RecycleFigure() { SpineHelper::RecycleSpine(std::exchange(m_Figure, nullptr)); }
+void HeroGetFormController::RecycleFigure() { m_Card->RecycleFigure(); }
 
 void HeroGetFormController::BgClick() {
   if (m_Param.OnlyShow) ShowHeroInfo();
@@ -157,35 +155,7 @@ void HeroGetFormController::ShowHeroInfo() {
   RC().Get("FragmentInfo")->SetActive(false);
   if (!m_Hero) return;
   Play("HeroGet_in");
-  LoadHeroCard(*m_Hero);
-}
-
-void HeroGetFormController::LoadHeroCard(const DRMainhero& hero) {
-  const auto card = TableMgr::GetDataRow<DRAvatarcards>(hero.Avatarid);
-  if (!card) return;
-  RC().Get<Text>("HeroName")->SetText(card->Name.ToString());
-  LoadFigure(card->SpanDrawTexture);
-  SetStar(card->Star);
-  const auto frame = RC().Get<Image>("HeroUR");
-  frame->Object().SetActive(true);
-  Utility::SetSprite(frame, Ur2ImageAsset(card->UR));
-}
-
-void HeroGetFormController::LoadFigure(const std::string& assetName) {
-  RecycleFigure();
-  m_Figure = SpineHelper::LoadSpine({.AssetName = assetName,
-                                     .AniName = SpineEntity::SpineAniName::Idle,
-                                     .AniPath = SpineEntity::SpineAniPath::HeroSpine,
-                                     .ParentObj = RC().Get("Hero_Img"),
-                                     .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
-                                                               figure.SetPosition(Vector3(0));
-                                                               figure.SetScale(Vector3(kFigureScale));
-                                                               figure.SetOrder(FigureOrder());
-                                                             }}});
-}
-
-void HeroGetFormController::SetStar(int star) {
-  for (size_t i = 0; i < m_Stars.size(); ++i) m_Stars[i]->SetActive(static_cast<int>(i) < star);
+  m_Card->Show(*m_Hero);
 }
 
 void HeroGetFormController::AnimationFinish() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <map>
+#include <memory>
 
 #include "models/heroes/HeroScreenParams.h"
 #include "panels/guide/GuideNodeMgr.h"
@@ -10,7 +10,7 @@
 namespace velmora {
 
 class Animator;
-class SkeletonEntity;
+class HeroRevealCard;
 class SlgBagPropNew;
 struct DRMainhero;
 
@@ -22,6 +22,9 @@ class HeroGetFormController : public UGuiFormController, public IGuideBase {
   using Parameters = HeroGetParam;
   // A new hero, a hero's tokens and an item.
   static Parameters Sample();
+
+  HeroGetFormController();
+  ~HeroGetFormController() override;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnRelease() override;
@@ -44,9 +47,6 @@ class HeroGetFormController : public UGuiFormController, public IGuideBase {
   void BtnSkipClick();
   void ConitnueCall();
   void ShowHeroInfo();
-  void LoadHeroCard(const DRMainhero& hero);
-  void LoadFigure(const std::string& assetName);
-  void SetStar(int star);
   void AnimationFinish();
   void LoadSlgProp(int itemId, int64_t count);
   void Play(const char* clip);
@@ -56,9 +56,8 @@ class HeroGetFormController : public UGuiFormController, public IGuideBase {
   int m_ShowIndex = 0;
   Ptr<const DRMainhero> m_Hero;
   bool m_IsNewHero = false;
-  Ref<SkeletonEntity> m_Figure;
+  std::unique_ptr<HeroRevealCard> m_Card;
   Ref<SlgBagPropNew> m_ItemCell;
-  std::array<Handle<SceneObject>, 5> m_Stars;
   std::map<int, int> m_FragmentToHero;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Handle<Animator> m_Animation;

@@ -1,6 +1,7 @@
 #include "heroes/heroes/HeroTrainFormController.h"
 
 #include "base/Containers.h"
+#include "base/Log.h"
 #include "base/Parse.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
@@ -46,8 +47,10 @@ int64_t Owned(int itemId) { return ModelManager::Get<UserBagModel>().GetItemNumB
 
 Ptr<const DRHerolevelup> LevelRow(int level) { return TableMgr::FindDataRow<DRHerolevelup>(level); }
 
+// A level without a row needs nothing.
 int ExpOf(int level) {
   const auto row = LevelRow(level);
+  if (!row) Log::Error("Herolevelup has no level {0}", level);
   return row ? row->Exp : 0;
 }
 
@@ -58,9 +61,8 @@ std::string Level(int level) { return Localize("laboratoryText1", level); }
 
 }  // namespace
 
-HeroTrainFormController::HeroExpItem::HeroExpItem(const Handle<SceneObject>& go, int id,
-                                                  Delegate<bool(int)> onUseExpItem)
-    : Id(id), m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()), m_OnUseExpItem(std::move(onUseExpItem)) {
+HeroTrainFormController::HeroExpItem::HeroExpItem(HeroTrainFormController& form, const Handle<SceneObject>& go, int id)
+    : Id(id), m_UiForm(form), m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {
   const auto item = TableMgr::GetDataRow<DRSlgprop>(id);
   const auto attribute = item ? TableMgr::GetDataRow<DRAttribute>(item->AttributeId) : nullptr;
   if (attribute && !attribute->attributeDefine.empty()) m_Exp = attribute->attributeDefine[0].SubPara;
@@ -73,48 +75,50 @@ HeroTrainFormController::HeroExpItem::HeroExpItem(const Handle<SceneObject>& go,
 
 void HeroTrainFormController::HeroExpItem::Enabled() {
   Count = 0;
-  const int64_t owned = Owned(Id);
-  ShowCount(owned);
+  const int64_t available = m_UiForm.Available(*this);
+  ShowCount(available);
   if (m_Cell) m_Cell->Recycle();
   m_Cell = UIEntityBase::Pop<SlgBagPropNew>(
       SlgBagPropNew::Param{.Id = Id, .isShowName = true, .GoodsType = LootGoodsType::Slgprop},
-      {this, [this, owned](SlgBagPropNew& cell) {
+      {this, [this](SlgBagPropNew& cell) {
          cell.SetParent(m_Rc->Get("Prop"));
-         cell.SetGray(owned <= 0);
+         cell.SetGray(Owned(Id) <= 0);
          ItemAlpha();
        }});
   const auto icon = m_Rc->Get<Image>("AddIcon");
-  icon->SetColor(owned > 0 ? Color::White() : kGrey);
+  icon->SetColor(available > 0 ? Color::White() : kGrey);
   icon->Object().SetActive(true);
-  m_Rc->Get("BtnAdd")->SetActive(owned > 0);
+  m_Rc->Get("BtnAdd")->SetActive(available > 0);
   m_Rc->Get("BtnSub")->SetActive(false);
 }
 
-void HeroTrainFormController::HeroExpItem::ShowCount(int64_t owned) {
+void HeroTrainFormController::HeroExpItem::ShowCount(int64_t available) {
   const auto label = m_Rc->Get<Text>("LabNum");
-  label->SetText(Format("{0}/{1}", Count, owned));
-  label->SetColor(owned > 0 ? kEnough : kLacking);
+  label->SetText(Format("{0}/{1}", Count, available));
+  label->SetColor(available > 0 ? kEnough : kLacking);
 }
 
-// Only the change that the bag allows is offered to the form, so that the preview never runs ahead of the count.
+// Only the change that what is available allows is offered to the form, so that the preview never runs ahead of the
+// count.
 void HeroTrainFormController::HeroExpItem::ChangeNum(int n) {
-  const int64_t owned = Owned(Id);
-  const int64_t count = std::clamp<int64_t>(Count + n, 0, std::max<int64_t>(owned, 0));
+  const int64_t available = std::max<int64_t>(m_UiForm.Available(*this), 0);
+  const int64_t count = std::clamp<int64_t>(Count + n, 0, available);
   const int change = static_cast<int>(count - Count);
-  if (change == 0 || !m_OnUseExpItem(change * m_Exp)) return StopRepeat();
+  if (change == 0 || !m_UiForm.OnUseExpItem(change * m_Exp)) return StopRepeat();
   Count = count;
-  ShowCount(owned);
-  m_Rc->Get("AddIcon")->SetActive(Count < owned);
-  m_Rc->Get("BtnAdd")->SetActive(Count < owned);
+  ShowCount(available);
+  m_Rc->Get("AddIcon")->SetActive(Count < available);
+  m_Rc->Get("BtnAdd")->SetActive(Count < available);
   m_Rc->Get("BtnSub")->SetActive(Count > 0);
   ItemAlpha();
-  if (Count >= owned) StopRepeat();
+  if (Count >= available) StopRepeat();
 }
 
 void HeroTrainFormController::HeroExpItem::ItemAlpha() {
   if (!m_Cell || !m_Cell->Object()) return;
   const auto icon = m_Cell->Object()->GetComponent<ReferenceCollector>()->Get<Image>("Icon");
-  if (icon) icon->SetColor(icon->GetColor().WithAlpha(Count > 0 ? 1.0f : kDimmedIcon));
+  const bool lit = Count > 0 && Owned(Id) > 0;
+  if (icon) icon->SetColor(icon->GetColor().WithAlpha(lit ? 1.0f : kDimmedIcon));
 }
 
 void HeroTrainFormController::HeroExpItem::AddLongClick() {
@@ -141,32 +145,31 @@ HeroTrainFormController::Parameters HeroTrainFormController::Sample() {
   return heroes.empty() ? 0 : heroes.begin()->first;
 }
 
+int64_t HeroTrainFormController::Available(const HeroExpItem& item) const { return Owned(item.Id); }
+
 void HeroTrainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
   m_AddExpSlider = RC().Get<Slider>("AddExpSlider");
   m_CurExpSlider = RC().Get<Slider>("CurExpSlider");
   RC().Get<CommonButton>("BtnCancel")->OnClick.Add(this, &Self::BtnCancelClick);
-  RC().Get<CommonButton>("BtnOK")->OnClick.Add(this, &Self::BtnOKClick);
+  RC().Get<CommonButton>("BtnOK")->OnClick.Add(this, &Self::Confirm);
 
   const auto templateRow = RC().Get("Item");
   templateRow->SetActive(false);
   for (const DRSlgprop& item : TableMgr::Rows<DRSlgprop>()) {
     if (item.Type != kExperienceItem) continue;
     const auto row = templateRow->Clone(RC().Get("Grid"));
-    m_Items.push_back(std::make_unique<HeroExpItem>(row, item.Id, Delegate<bool(int)>(this, &Self::OnUseExpItem)));
+    m_Items.push_back(std::make_unique<HeroExpItem>(*this, row, item.Id));
     row->SetActive(true);
   }
 }
 
 void HeroTrainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_HeroId = userData.Get<Parameters>();
   m_Waiting = false;
-  RC().Get("Effect")->SetActive(false);
-  SetInfo();
+  Show(userData.Get<Parameters>());
   WhileOpen().Subscribe<UserHeros::EAHeroUseExpItem>(this, &Self::OnHeroUserExpItem);
-  SetButtons(true);
 }
 
 void HeroTrainFormController::OnClose(const UserData& userData) {
@@ -174,6 +177,13 @@ void HeroTrainFormController::OnClose(const UserData& userData) {
   m_Tween.Kill();
   m_TweenQueue.clear();
   UGuiFormController::OnClose(userData);
+}
+
+void HeroTrainFormController::Show(int heroId) {
+  m_HeroId = heroId;
+  RC().Get("Effect")->SetActive(false);
+  SetInfo();
+  SetButtons(true);
 }
 
 // The command of a level without a row, or of a grade that the row does not list, is 0.
@@ -185,23 +195,24 @@ int HeroTrainFormController::CommandAt(int level) const {
 
 void HeroTrainFormController::SetInfo() {
   m_Hero = ModelManager::Get<UserHeros>().GetHeroDataById(m_HeroId);
-  if (!m_Hero) return;
+  if (!m_Hero) return Log::Error("The player has no hero {0} to train", m_HeroId);
   m_HeroEntity = TableMgr::GetDataRow<DRMainhero>(m_HeroId);
   const auto card = m_HeroEntity ? TableMgr::GetDataRow<DRAvatarcards>(m_HeroEntity->Avatarid) : nullptr;
   m_UR = card ? card->UR : 0;
-  const int level = m_Hero->Level;
+  const int level = CurrentLevel();
   RC().Get<Text>("LabCurLv")->SetText(Level(level));
   m_CurCommand = CommandAt(level);
   RC().Get<Text>("LabCurCommand")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(m_CurCommand)));
-  m_CurExpSlider->SetValue(Fraction(m_Hero->Exp, ExpOf(level)));
+  const int need = ExpOf(level);
+  m_CurExpSlider->SetValue(Fraction(m_Hero->Exp, need));
   m_CurExpSlider->Object().SetActive(true);
-  RC().Get<Text>("LabExp")->SetText(Format("{0}/{1}", m_Hero->Exp, ExpOf(level)));
+  RC().Get<Text>("LabExp")->SetText(Format("{0}/{1}", m_Hero->Exp, need));
 
   m_ItemExp = 0;
   const auto lord = TableMgr::GetDataRow<DRMainlord>(ModelManager::Get<UserInfo>().UserLevel);
   m_MaxLv = lord ? lord->HeroLevel : level;
   m_MaxNeedExp = -m_Hero->Exp;
-  for (int each = level; each <= m_MaxLv; ++each) m_MaxNeedExp += ExpOf(each);
+  for (int each = level; each <= m_MaxLv; ++each) m_MaxNeedExp += LevelRow(each) ? LevelRow(each)->Exp : 0;
 
   // At the last level that has a row there is nothing further to show.
   const int later = LevelRow(level + 1) ? level + 1 : level;
@@ -224,8 +235,10 @@ bool HeroTrainFormController::OnUseExpItem(int exp) {
   m_ItemExp += exp;
 
   int64_t total = int64_t{m_ItemExp} + m_Hero->Exp;
-  int level = m_Hero->Level;
-  while (total > 0 && level != m_MaxLv && LevelRow(level + 1) && total >= ExpOf(level)) {
+  const int start = CurrentLevel();
+  int level = start;
+  // A level without a row, or one that needs nothing, ends the climb.
+  while (total > 0 && level != m_MaxLv && LevelRow(level + 1) && ExpOf(level) > 0 && total >= ExpOf(level)) {
     total -= ExpOf(level);
     ++level;
   }
@@ -235,7 +248,7 @@ bool HeroTrainFormController::OnUseExpItem(int exp) {
   RC().Get<Text>("LabLaterLv")->SetText(Level(level));
   RC().Get<Text>("LabExp")->SetText(Format("{0}/{1}", total, ExpOf(level)));
   m_AddExpSlider->SetValue(Fraction(total, ExpOf(level)));
-  m_CurExpSlider->Object().SetActive(level == m_Hero->Level);
+  m_CurExpSlider->Object().SetActive(level == start);
   return true;
 }
 
@@ -265,20 +278,26 @@ void HeroTrainFormController::UseItem() {
   HotfixMain::NetHelper().Send(request);
 }
 
+// The bar runs from where the view was filled to the level that the hero has reached, through the levels that the
+// table has.
 void HeroTrainFormController::OnHeroUserExpItem() {
   m_Waiting = false;
   if (!m_Hero) return;
   m_TweenQueue.clear();
-  const int level = m_Hero->Level;
+  const int level = CurrentLevel();
   const int exp = m_Hero->Exp;
   const float start = Fraction(m_LastLvExp, ExpOf(m_LastLv));
   const float end = level == m_LastLv ? Fraction(exp, ExpOf(m_LastLv)) : level > m_LastLv ? 1.0f : 0.0f;
   if (start != end) m_TweenQueue.push_back({start, end});
   if (level > m_LastLv) {
-    for (int passed = m_LastLv + 1; passed < level; ++passed) m_TweenQueue.push_back({0, 1});
+    for (int passed = m_LastLv + 1; passed < level; ++passed) {
+      if (LevelRow(passed)) m_TweenQueue.push_back({0, 1});
+    }
     m_TweenQueue.push_back({0, Fraction(exp, ExpOf(level))});
   } else if (level < m_LastLv) {
-    for (int passed = level + 1; passed < m_LastLv; ++passed) m_TweenQueue.push_back({1, 0});
+    for (int passed = level + 1; passed < m_LastLv; ++passed) {
+      if (LevelRow(passed)) m_TweenQueue.push_back({1, 0});
+    }
     m_TweenQueue.push_back({1, Fraction(exp, ExpOf(level))});
   }
   PlayTween();
@@ -311,12 +330,19 @@ void HeroTrainFormController::SetButtons(bool enabled) {
   RC().Get<CommonButton>("BtnOK")->SetEnable(enabled);
 }
 
+Ptr<HeroTrainFormController::HeroExpItem> HeroTrainFormController::CellOf(std::string_view evt, bool& named) {
+  const auto at = evt.find(kGuideItem);
+  named = at != std::string_view::npos;
+  if (!named) return nullptr;
+  const auto number = TryParse<int>(evt.substr(at + kGuideItem.size()));
+  return number && *number >= 1 && *number <= CountOf(m_Items) ? m_Items[*number - 1].get() : nullptr;
+}
+
 void HeroTrainFormController::OnGuideTouch(const std::string& evt) {
   if (evt == "touch_HeroTrain_confirm") return BtnOKClick();
   if (evt == "touch_HeroTrain_cancel") return Close();
-  if (!evt.starts_with(kGuideItem)) return;
-  const auto row = TryParse<int>(std::string_view(evt).substr(kGuideItem.size()));
-  if (row && *row >= 1 && *row <= CountOf(m_Items)) m_Items[*row - 1]->AddClick();
+  bool named = false;
+  if (const auto cell = CellOf(evt, named)) cell->AddClick();
 }
 
 }  // namespace velmora

@@ -28,20 +28,21 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
     float End = 0;
   };
 
-  // One experience item: how many of it are chosen.
+  // One experience item: how many of it are chosen, up to what the form says is available.
   class HeroExpItem : public Trackable {
    public:
-    HeroExpItem(const Handle<SceneObject>& go, int id, Delegate<bool(int)> onUseExpItem);
+    HeroExpItem(HeroTrainFormController& form, const Handle<SceneObject>& go, int id);
 
-    // Nothing chosen, and the cell shows what the bag holds.
+    // Nothing chosen, and the cell offers what is available.
     void Enabled();
-    // One more or one less, when the bag and the form allow it.
+    // One more or one less, when what is available and the form allow it.
     void ChangeNum(int n);
     void AddClick() { ChangeNum(1); }
     void SubClick() { ChangeNum(-1); }
     void AddLongClick();
     void OnPress(bool pressed);
     void Dispose();
+    const Handle<SceneObject>& Row() const { return m_Go; }
 
     int Id = 0;
     int m_Exp = 0;
@@ -50,12 +51,12 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
    private:
     void AddItem() { ChangeNum(1); }
     void StopRepeat();
-    void ShowCount(int64_t owned);
+    void ShowCount(int64_t available);
     void ItemAlpha();
 
+    HeroTrainFormController& m_UiForm;
     Handle<SceneObject> m_Go;
     Handle<ReferenceCollector> m_Rc;
-    Delegate<bool(int)> m_OnUseExpItem;
     Ref<SlgBagPropNew> m_Cell;
     Scope m_Repeat;
   };
@@ -70,6 +71,27 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
   Handle<GuideNodeMgr> GetGuideNodeMgr() override { return m_GuideNodeMgr.Get(); }
   void OnGuideTouch(const std::string& evt) override;
 
+ protected:
+  // The level that the view works from.
+  virtual int CurrentLevel() const { return m_Hero->Level; }
+  // How many of an item the player may choose: by default what the bag holds.
+  virtual int64_t Available(const HeroExpItem& item) const;
+  // The confirm button.
+  virtual void Confirm() { BtnOKClick(); }
+
+  // Fills the view for the hero of the opening.
+  void Show(int heroId);
+  // Runs the bar from where the view was filled to the level and experience that the hero has now.
+  void OnHeroUserExpItem();
+  void BtnCancelClick();
+  // The cell that a tutorial event names by its number from 1, as in "touch_HeroTrain_item2"; nothing for another
+  // event, and nothing for a number that names no cell.
+  Ptr<HeroExpItem> CellOf(std::string_view evt, bool& named);
+
+  std::vector<std::unique_ptr<HeroExpItem>> m_Items;
+  Ref<HeroData> m_Hero;
+  Ref<GuideNodeMgr> m_GuideNodeMgr;
+
  private:
   using Self = HeroTrainFormController;
 
@@ -77,14 +99,11 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
   void SetInfo();
   bool OnUseExpItem(int exp);
   void BtnOKClick();
-  void BtnCancelClick();
   void UseItem();
-  void OnHeroUserExpItem();
   void PlayTween();
   void SetButtons(bool enabled);
 
   int m_HeroId = 0;
-  Ref<HeroData> m_Hero;
   Ptr<const DRMainhero> m_HeroEntity;
   int m_UR = 0;
   int m_MaxLv = 0;
@@ -97,8 +116,6 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
   bool m_Waiting = false;
   std::deque<SliderTweenParam> m_TweenQueue;
   Tween m_Tween;
-  std::vector<std::unique_ptr<HeroExpItem>> m_Items;
-  Ref<GuideNodeMgr> m_GuideNodeMgr;
   Handle<Slider> m_AddExpSlider;
   Handle<Slider> m_CurExpSlider;
 };

@@ -1,0 +1,60 @@
+#include "heroes/heroes/HeroRevealCard.h"
+
+#include "core/services/objects/SpriteUtility.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "panels/heroes/HeroURFrame.h"
+#include "ui/effects/SpineHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kFigureScale = 80;
+
+}  // namespace
+
+HeroRevealCard::HeroRevealCard(const Handle<ReferenceCollector>& rc, Delegate<int()> order)
+    : m_Rc(rc), m_Order(std::move(order)) {
+  for (size_t i = 0; i < m_Stars.size(); ++i) m_Stars[i] = m_Rc->Get(Format("Star_0{0}", i + 1));
+}
+
+HeroRevealCard::~HeroRevealCard() = default;
+
+void HeroRevealCard::Show(const DRMainhero& hero) {
+  const auto card = TableMgr::GetDataRow<DRAvatarcards>(hero.Avatarid);
+  if (!card) return;
+  m_Rc->Get<Text>("HeroName")->SetText(card->Name.ToString());
+  LoadFigure(card->SpanDrawTexture);
+  SetStar(card->Star);
+  const auto badge = m_Rc->Get<Image>("HeroUR");
+  badge->Object().SetActive(true);
+  Utility::SetSprite(badge, Ur2ImageAsset(card->UR));
+}
+
+void HeroRevealCard::SetStar(int star) {
+  for (size_t i = 0; i < m_Stars.size(); ++i) m_Stars[i]->SetActive(static_cast<int>(i) < star);
+}
+
+void HeroRevealCard::Reorder() {
+  if (m_Figure) m_Figure->SetOrder(m_Order());
+}
+
+void HeroRevealCard::RecycleFigure() { SpineHelper::RecycleSpine(std::exchange(m_Figure, nullptr)); }
+
+void HeroRevealCard::LoadFigure(const std::string& assetName) {
+  RecycleFigure();
+  m_Figure = SpineHelper::LoadSpine({.AssetName = assetName,
+                                     .AniName = SpineEntity::SpineAniName::Idle,
+                                     .AniPath = SpineEntity::SpineAniPath::HeroSpine,
+                                     .ParentObj = m_Rc->Get("Hero_Img"),
+                                     .LoadSuccessCallback = {this, [this](SkeletonEntity& figure) {
+                                                               figure.SetPosition(Vector3(0));
+                                                               figure.SetScale(Vector3(kFigureScale));
+                                                               figure.SetOrder(m_Order());
+                                                             }}});
+}
+
+}  // namespace velmora
