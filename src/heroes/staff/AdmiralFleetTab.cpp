@@ -139,7 +139,9 @@ void AdmiralFleetTab::InitShips() {
   }
 }
 
+// A tap on the tab that is already shown shows the page again.
 void AdmiralFleetTab::OnShow() {
+  m_WhileShown.End();
   ShowShips();
   m_WhileShown.Subscribe<Staff::EAStaffChangeShip>(this, &AdmiralFleetTab::OnStaffChangeShip);
   m_WhileShown.Subscribe<WorldEvents::EABuildingLevelUp>(this, &AdmiralFleetTab::ShowShips);
