@@ -286,7 +286,8 @@ void LeagueMemberTab::SetLeagueLevel(int level) {
 
 void LeagueMemberTab::SetIsGreatKingReward(bool isReward) {
   m_IsGreatKingReward = isReward;
-  if (!Inited()) return;
+  // Also called from OnInit, before the page counts as loaded.
+  if (!m_RightDetialBtn || !m_BattlePowtLstBtn) return;
   const bool shown = !isReward && m_Param.m_eParentId == UIFormId::LeagueMain;
   m_RightDetialBtn->Object().SetActive(shown);
   m_BattlePowtLstBtn->Object().SetActive(shown);

@@ -167,7 +167,9 @@ NsLeagueMembers ListMembers(Player& player, const NcReqMemberList& request) {
                                              .Authority = rank,
                                              .Icon = member->Info.UserIcon,
                                              .Online = member->IsOnline(),
-                                             .Pos = member->Info.Pos}));
+                                             .Pos = member->Info.Pos,
+                                             // A veteran's reinforcement room is built, as the grid detail says.
+                                             .IsReinforeRoomOpen = member->IsVeteran}));
   }
   return answer;
 }

@@ -65,7 +65,9 @@ void Sail(Player& player, Voyage& voyage, float passRate) {
   voyage.RateAtStart = passRate;
   voyage.StartAt = player.Now();
   voyage.EndAt = player.Now() + std::max(ToLong((1.0 - passRate) * voyage.RouteTicks), kTicksPerSecond);
-  player.Push(NsMarchStart({.MarchObj = ToMarchRecord(voyage, player.Now()), .LockStaff = voyage.Staff}));
+  player.Push(NsMarchStart({.MarchObj = ToMarchRecord(voyage, player.Now()),
+                            .LockStaff = voyage.Staff,
+                            .TransportTeam = ToTransportTeam(player, voyage)}));
   FleetsChanged(player.GetRealm());
 }
 
@@ -106,6 +108,11 @@ void Start(Player& player, const NcMarchStart& request) {
   if (request.Cmd == EMarchCommand::Transport) {
     cost = LoadOf(request.Transport.OrDefault());
     voyage.Delivery = request.Transport.OrDefault().Resources;
+    voyage.Consignment = request.Transport.OrDefault();
+    if (const auto ally = CityAt(player.GetRealm(), target)) {
+      voyage.Consignment.TargetUId = ally->Info.UserId;
+      voyage.Consignment.TargetName = ally->Info.UserName;
+    }
   }
   Charge(player, cost);
   if (request.BreakShield) SetShield(player, 0);
@@ -168,7 +175,8 @@ void ComeHome(Player& player, const Voyage voyage) {
                              .QueueIndex = voyage.Slot,
                              .UnlockStaff = {voyage.Staff},
                              .Loots = voyage.Cargo,
-                             .Soldiers = player.Info.Soldiers}));
+                             .Soldiers = player.Info.Soldiers,
+                             .TransportTeam = ToTransportTeam(player, voyage)}));
 }
 
 Ptr<Voyage> NextToEnd(Player& player) {
@@ -185,7 +193,9 @@ void EndStage(Player& player) {
   if (voyage.Command == EMarchCommand::Back) {
     ComeHome(player, voyage);
   } else {
-    player.Push(NsMarchArrive({.MarchId = voyage.MarchId, .QueueIndex = voyage.Slot}));
+    player.Push(NsMarchArrive({.MarchId = voyage.MarchId,
+                               .QueueIndex = voyage.Slot,
+                               .TransportTeam = ToTransportTeam(player, voyage, true)}));
     StartErrand(player, voyage);
   }
   FleetsChanged(player.GetRealm());
@@ -295,7 +305,13 @@ void RegisterMarches(Realm& realm) {
     SetShield(player, player.Now() + Parse<int>(words.at(0)) * kTicksPerSecond);
   });
   realm.Listen(Hasten);
-  realm.Listen([](Player& player, const LoggingIn&) { player.Info.ArmyQueues = ToQueues(player); });
+  realm.Listen([](Player& player, const LoggingIn&) {
+    player.Info.ArmyQueues = ToQueues(player);
+    player.Info.TransportTeams.clear();
+    for (const Voyage& voyage : VoyagesOf(player)) {
+      if (const auto team = ToTransportTeam(player, voyage)) player.Info.TransportTeams.push_back(*team);
+    }
+  });
   realm.Schedule([](Player& player) { return NextToEnd(player) ? NextToEnd(player)->EndAt : Realm::kNever; }, EndStage);
 }
 

@@ -150,6 +150,21 @@ void PushWork(Player& player, const Voyage& voyage) {
   for (const PbReinfore& record : work.Reinfores) player.Push(NsReinfore({.Reinforce = record}));
 }
 
+Nested<PbTransportTeam> ToTransportTeam(Player& player, const Voyage& voyage, bool arrived) {
+  // PbTransportTeam::transResState: on its way, arrived, delivered.
+  enum { kOnItsWay, kArrived, kDelivered };
+  if (voyage.OriginalCommand != EMarchCommand::Transport) return nullptr;
+  const int state = voyage.Command == EMarchCommand::Back ? kDelivered : arrived ? kArrived : kOnItsWay;
+  const Cell target = voyage.Command == EMarchCommand::Back ? CellOf(voyage.From) : voyage.Target();
+  const auto& buildings = player.Buildings.Buildings;
+  const auto room = std::ranges::find(buildings, EBuildingType::BtTransportRoom, &PbBuilding::Type);
+  return PbTransportTeam({.QueueIndex = voyage.Slot,
+                          .TransResState = state,
+                          .Transport = voyage.Consignment,
+                          .BuildingLevel = room == buildings.end() ? 0 : room->Level,
+                          .TargetPos = PosOf(target)});
+}
+
 PbAoiArmyObj ToAreaRecord(const Player& owner, const Voyage& voyage) {
   return PbAoiArmyObj({.MarchArmyId = voyage.MarchId,
                        .SrcPos = PosOf(CellOf(voyage.From)),

@@ -31,6 +31,8 @@ struct Voyage {
   std::vector<PbLootResult> Cargo;
   // A transport's load, handed over at its target.
   std::vector<PbResource> Delivery;
+  // What a transport set out with and for whom, as its owner is told of it to the end.
+  PbTransport Consignment;
 
   Stage Now = Stage::Sailing;
   EMarchCommand Command{};
@@ -49,7 +51,7 @@ struct Voyage {
   float RateAtStart = 0;
 
   VELMORA_SAVED(MarchId, Slot, Staff, Ship, Heroes, Fit, Wounded, Cargo, Delivery, Now, Command, OriginalCommand,
-                Attack, NpcCity, From, To, RouteTicks, StartAt, EndAt, RateAtStart)
+                Attack, NpcCity, From, To, RouteTicks, StartAt, EndAt, RateAtStart, Consignment)
 };
 
 // A rally's fleets sail, pay and fight as a single fleet does with the command that they gather for.
@@ -72,6 +74,8 @@ std::optional<Worker> WorkerAt(Realm& realm, Cell cell);
 PbMarchObj ToMarchRecord(const Voyage& voyage, int64_t now);
 PbArmyQueues ToQueues(Player& player);
 void PushWork(Player& player, const Voyage& voyage);
+// A transport's team as its owner sees it; none for another fleet. `arrived`: it has just reached the ally.
+Nested<PbTransportTeam> ToTransportTeam(Player& player, const Voyage& voyage, bool arrived = false);
 // What the others are told.
 PbAoiArmyObj ToAreaRecord(const Player& owner, const Voyage& voyage);
 

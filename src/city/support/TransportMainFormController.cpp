@@ -1,0 +1,189 @@
+#include "city/support/TransportMainFormController.h"
+
+#include "base/Format.h"
+#include "city/forms/BuildingWatch.h"
+#include "city/harbour/BuildingLevelUpButton.h"
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/model/UserArmyQueue.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Building.h"
+#include "messages/College.h"
+#include "messages/Item.h"
+#include "messages/March.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/research/CollegeTechMgr.h"
+#include "panels/lords/AdmiralIcon.h"
+#include "panels/params/LeagueParams.h"
+#include "panels/params/SpeedUpParameters.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kNoPosition = -1;
+// Diamonds for each minute that has begun.
+constexpr int kSpeedUpPrice = 300;
+
+UserArmyQueue& Queue() { return *CLientCoreModelManager::Get<UserArmyQueue>(); }
+
+std::string Number(int64_t value) { return NumberFormatUtils::FormatNum2String(static_cast<float>(value)); }
+
+}  // namespace
+
+TransportItem::TransportItem(const Handle<SceneObject>& root) : Root(root) {
+  m_Rc = Root->GetOrAddComponent<ReferenceCollector>();
+  m_Rc->Refresh();
+  m_Rc->Get<CommonButton>("targetButton")->OnClick.Add(this, &TransportItem::OnTargetButtonClick);
+  m_Rc->Get<CommonButton>("speedBackButton")->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
+  m_Rc->Get<CommonButton>("speedReachButton")->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
+}
+
+// A team whose slot is gone counts as on its way home.
+void TransportItem::RefreshWith(const UserTransport::TransportTeam* team) {
+  if (!team) return;
+  CurTeam = *team;
+  if (!team->Transport) return;
+  const auto army = Queue().GetArmy(team->QueueIndex);
+  const bool returning = !army || army->Cmd == ClientCoreEMarchCommand::Back;
+  m_Rc->Get("reachPanel")->SetActive(returning);
+  m_Rc->Get("unReachPanel")->SetActive(!returning);
+  if (returning) return RefreshBack(team->TransResState == UserTransport::TransportResState::ResTransportSucc);
+  RefreshTransporting();
+}
+
+void TransportItem::RefreshBack(bool isReach) {
+  RefreshTimeLeft("backTimeValueTimer");
+  m_Rc->Get<Text>("reachLabelText")->SetText(Localize(isReach ? "BuildingTransport11" : "BuildingTransport17"));
+}
+
+void TransportItem::RefreshTransporting() {
+  using Money = Msg::EMoneyType;
+  const std::pair<const char*, Money> amounts[] = {{"woodNumText", Money::MtWood},
+                                                   {"goldNumText", Money::MtGold},
+                                                   {"ironNumText", Money::MtIron},
+                                                   {"stoneNumText", Money::MtStone},
+                                                   {"fishNumText", Money::MtFish}};
+  for (const auto& [text, type] : amounts) m_Rc->Get<Text>(text)->SetText(Number(GetTransportNum(type)));
+  m_Rc->Get<Text>("targtNameText")
+      ->SetText(Localize("BuildingTransport18", RichText::Escape(CurTeam->Transport->TargetName)));
+  m_IconLoad.End();
+  UIEntityBase::Pop<AdmiralIcon>(m_IconLoad, CurTeam->Transport->TargetAvatar,
+                                 {this, [this](AdmiralIcon& icon) {
+                                    icon.SetParent(m_Rc->Get("targetAvatar"));
+                                    m_Icon = &icon;
+                                  }});
+  RefreshTimeLeft("reachTimeValueTimer");
+}
+
+void TransportItem::RefreshTimeLeft(const char* timer) {
+  const auto army = Queue().GetArmy(CurTeam->QueueIndex);
+  if (army) m_Rc->Get<CommonTimer>(timer)->StartTimer(army->TimeLeft(), 1);
+}
+
+int TransportItem::GetTransportNum(Msg::EMoneyType type) const {
+  if (!CurTeam || !CurTeam->Transport) return 0;
+  for (const Msg::PbResource& resource : CurTeam->Transport->Resources) {
+    if (resource.Type == EnumValue(type)) return resource.Num;
+  }
+  return 0;
+}
+
+void TransportItem::OnTargetButtonClick() {
+  if (CurTeam && CurTeam->Transport) EAEnterWorldWithPos::Fire(CurTeam->TargetPos);
+}
+
+void TransportItem::OnSpeedButtonClick() {
+  if (!CurTeam) return;
+  const auto army = Queue().GetArmy(CurTeam->QueueIndex);
+  if (!army) return;
+  UIExtension::OpenUIForm(
+      UIFormId::SpeedUpCommon,
+      SpeedUpParameters{.SpeedType = Msg::ESpeedUpTypeEnum::SuArmyMarch,
+                        .Title = Localize("MarchingAcceleration"),
+                        .DiaMondPrice = kSpeedUpPrice,
+                        .RemainingTime = static_cast<int>(army->TimeLeft()),
+                        .TotalTime = static_cast<int>((army->EndTime - army->StartTime) / 10'000'000),
+                        .MarchId = army->MarchId,
+                        .OnClickSpeedUp = {this, &TransportItem::SpeedUpImmediately}});
+}
+
+void TransportItem::SpeedUpImmediately() {
+  if (!CurTeam) return;
+  if (const auto army = Queue().GetArmy(CurTeam->QueueIndex)) {
+    HotfixMain::NetHelper().Send(Msg::NcMarchSpeedUp({.MarchId = army->MarchId}));
+  }
+}
+
+void TransportMainFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("itemTemplate")->SetActive(false);
+  m_LevelUp =
+      MakeRef<BuildingLevelUpButton>(RC().Get("upgrade"), Msg::EBuildingType::BtTransportRoom, kNoPosition, Action());
+  RC().Get<CommonButton>("closeButton")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("transportButton")->OnClick.Add(this, &Self::OnTransportButtonClick);
+}
+
+void TransportMainFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WatchBuilding(*this, Msg::EBuildingType::BtTransportRoom, CloseOnQueue::AnyBuilding, {this, [this] {
+                                                                                          RefreshTransportInfo();
+                                                                                          RefreshTransportButtonState();
+                                                                                        }});
+  WhileOpen().Subscribe<UserArmyQueue::EAQueueSpeedUp>(this, &Self::RefreshTransportItems);
+  WhileOpen().Subscribe<UserTransport::EATransportTeamChanged>(this, &Self::RefreshTransportItems);
+  m_LevelUp->AddEvents();
+  WhileOpen().Defer([button = m_LevelUp] { button->RemoveEvents(); });
+  m_LevelUp->RefreshBtn();
+  RefreshTransportInfo();
+  RefreshTransportItems();
+}
+
+void TransportMainFormController::RefreshTransportInfo() {
+  using Attribute = Msg::TechnologyAttributeType;
+  RC().Get<Text>("volumeValueText")
+      ->SetText(Number(CollegeTechMgr::GetAttributeValue(Attribute::EtTransportResourceMax)));
+  RC().Get<Text>("taxRateValueText")
+      ->SetText(Format("{0}%", CollegeTechMgr::GetAttributeValue(Attribute::EtTransportTax) / 10));
+}
+
+// Rows are made as the teams need them and kept; those not needed are hidden.
+void TransportMainFormController::RefreshTransportItems() {
+  const auto& teams = ModelManager::Get<UserTransport>().TransportTeams();
+  RC().Get("NoTransportState")->SetActive(teams.empty());
+  for (const auto& item : m_Items) item->Root->SetActive(false);
+  for (size_t i = 0; i < teams.size(); ++i) {
+    if (i == m_Items.size()) {
+      m_Items.push_back(MakeRef<TransportItem>(RC().Get("itemTemplate")->Clone(RC().Get("scrollContent"))));
+    }
+    m_Items[i]->Root->SetActive(true);
+    m_Items[i]->RefreshWith(&teams[i]);
+  }
+  RefreshTransportButtonState();
+}
+
+void TransportMainFormController::RefreshTransportButtonState() {
+  const auto image = RC().Get<Image>("transportButton");
+  if (!image) return;
+  ModelManager::Get<UserTransport>().IsCapEnough() ? Utility::ToNormal(image) : Utility::ToGray(image);
+}
+
+void TransportMainFormController::OnTransportButtonClick() {
+  if (ModelManager::Get<League>().LeagueId <= 0) return ErrorCodeManager::ShowLocalizedMessage("BuildingTransport16");
+  if (!ModelManager::Get<UserTransport>().IsCapEnough()) return ErrorCodeManager::ShowLocalizedMessage("message1110");
+  UIExtension::OpenUIForm(UIFormId::TransportMembers,
+                          MembersFormControllerParam(MembersFormControllerParam::EPurpose::Transport));
+}
+
+}  // namespace velmora

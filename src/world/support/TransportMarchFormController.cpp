@@ -1,0 +1,228 @@
+#include "world/support/TransportMarchFormController.h"
+
+#include <cmath>
+
+#include "base/Format.h"
+#include "base/Numeric.h"
+#include "base/Parse.h"
+#include "core/framework/TextUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/grid/Navigator.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "messages/College.h"
+#include "messages/March.h"
+#include "models/ModelManager.h"
+#include "models/city/UserCity.h"
+#include "models/player/UserCurrency.h"
+#include "models/research/CollegeTech.h"
+#include "models/research/CollegeTechMgr.h"
+#include "models/world/UserTransport.h"
+#include "panels/currency/Localization_MoneyType.h"
+#include "panels/helpers/UIHelper.h"
+#include "panels/lords/AdmiralIcon.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "ui/widgets/ExtendedSlider.h"
+#include "world/actions/WorldActionManager.h"
+
+namespace velmora {
+namespace {
+
+using Money = Msg::EMoneyType;
+// In the order of the lines and of the request.
+constexpr Money kResources[] = {Money::MtFish, Money::MtWood, Money::MtStone, Money::MtIron, Money::MtGold};
+constexpr float kSecondsPerUnit = 1 / 0.01f;
+constexpr const char* kTimeFormat = "{0}D {1:D2}:{2:D2}:{3:D2}";
+constexpr int kAllTeamsBusy = 1110;
+constexpr int kNothingChosen = 1109;
+constexpr int kOverVolume = 1111;
+
+int TaxPerMille() { return CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtTransportTax); }
+
+float NetShare(int taxPerMille) { return 1 - static_cast<float>(taxPerMille) / 1000; }
+
+std::string Number(double value) { return NumberFormatUtils::FormatNum2String(static_cast<float>(value)); }
+
+}  // namespace
+
+TransportResTemplate::TransportResTemplate(const Handle<SceneObject>& root, Money type, Changed onChanged)
+    : MoneyType(type), Root(root), OnChanged(std::move(onChanged)) {
+  Root->SetActive(true);
+  const auto rc = Root->GetOrAddComponent<ReferenceCollector>();
+  rc->Refresh();
+  Avatar = rc->Get<Image>("Avatar");
+  Name = rc->Get<Text>("Name");
+  Slider = rc->Get<ExtendedSlider>("Slider");
+  MaxValue = rc->Get<Text>("MaxValue");
+  AmountInputField = rc->Get<InputField>("AmountInputField");
+
+  AmountMax = ModelManager::Get<UserCurrency>().GetCurrenciesValue(type);
+  Name->SetText(Localization_MoneyType::ToLocalization(type));
+  Utility::SetSprite(Avatar, UIHelper::GetCurrencyIconByType(type));
+  Slider->onValueChanged().Add(this, &TransportResTemplate::SliderChanged);
+  // The buttons step by one unit, not by a hundredth of the slider.
+  Slider->onDecrease = Action(this, [this] { Tune(-1); });
+  Slider->onIncrease = Action(this, [this] { Tune(1); });
+  AmountInputField->OnValueChanged.Add(this, &TransportResTemplate::ChangeAmountInputFieldValue);
+  Reset();
+}
+
+void TransportResTemplate::Reset() {
+  AmountMax = ModelManager::Get<UserCurrency>().GetCurrenciesValue(MoneyType);
+  MaxValue->SetText("/" + Number(static_cast<double>(AmountMax)));
+  ResetSelectedAmount(0);
+  RefreshValue();
+}
+
+void TransportResTemplate::ResetSelectedAmount(int64_t amount) {
+  SelectedAmount = std::min(amount, AmountMax);
+  Slider->OnValueChange(AmountMax >= 1 ? static_cast<float>(static_cast<double>(SelectedAmount) / AmountMax) : 0);
+}
+
+void TransportResTemplate::SliderChanged(float value) {
+  SelectedAmount = ToInt(Clamp01(value) * static_cast<float>(AmountMax) + 0.5f);
+  RefreshValue();
+  OnChanged(*this);
+}
+
+void TransportResTemplate::Tune(int change) {
+  if (AmountMax < 1) return;
+  Slider->OnValueChange(static_cast<float>(static_cast<double>(SelectedAmount + change) / AmountMax));
+}
+
+void TransportResTemplate::RefreshValue() { AmountInputField->SetText(Format("{0}", SelectedAmount)); }
+
+// More than the stock is written back as the stock, which runs this again.
+void TransportResTemplate::ChangeAmountInputFieldValue(const std::string& text) {
+  const int64_t typed = TryParse<int64_t>(text).value_or(0);
+  if (typed > AmountMax) return AmountInputField->SetText(Format("{0}", AmountMax));
+  if (AmountMax != 0) Slider->OnValueChange(static_cast<float>(static_cast<double>(typed) / AmountMax));
+}
+
+TransportMarchFormController::Parameters TransportMarchFormController::Sample() {
+  return {.TargetId = 2, .Avatar = 1, .Name = "Wren", .TargetPos = {472, 319}, .IsReinforeRoomOpen = true};
+}
+
+int TransportMarchFormController::GrossCap(int64_t volume, int taxPerMille) {
+  return ToInt(static_cast<float>(volume) / NetShare(taxPerMille));
+}
+
+int64_t TransportMarchFormController::TaxOf(const std::vector<int64_t>& amounts, int taxPerMille) {
+  int64_t tax = 0;
+  for (const int64_t amount : amounts) {
+    tax += static_cast<int64_t>(std::ceil(static_cast<float>(taxPerMille * amount) / 1000.0f));
+  }
+  return tax;
+}
+
+std::string TransportMarchFormController::TravelTime(float pathLength) {
+  return Utility::Text::FormatTime(ToInt(pathLength * kSecondsPerUnit), kTimeFormat);
+}
+
+void TransportMarchFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("scrollResTemplate")->SetActive(false);
+  RC().Get<CommonButton>("closeButton")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("transportButton")->OnClick.Add(this, &Self::OnTransportButtonClick);
+}
+
+void TransportMarchFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  marchParameters = userData.GetOr(Parameters());
+  WhileOpen().Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::RefreshTransportInfo);
+  RefreshTransportInfo();
+  RefreshResItems();
+}
+
+void TransportMarchFormController::OnClose(const UserData& userData) {
+  // The head went back to its pool with the opening.
+  UGuiFormController::OnClose(userData);
+  m_Icon = nullptr;
+}
+
+void TransportMarchFormController::RefreshTransportInfo() {
+  const int tax = TaxPerMille();
+  RC().Get<Text>("taxRateValueText")->SetText(Format("{0}%", tax / 10));
+  RC().Get<Text>("taxCountText")->SetText("");
+  RC().Get<Text>("reachValueText")->SetText("");
+  UIEntityBase::Pop<AdmiralIcon>(WhileOpen(), marchParameters.Avatar, {this, [this](AdmiralIcon& icon) {
+                                                                         if (m_Icon) m_Icon->Recycle();
+                                                                         icon.SetParent(RC().Get("targetAvatar"));
+                                                                         m_Icon = &icon;
+                                                                       }});
+  RC().Get<Text>("targetName")->SetText(RichText::Escape(marchParameters.Name));
+  float length = 0;
+  Navigator::FindPath(ModelManager::Get<UserCity>().Pos, marchParameters.TargetPos, length, nullptr, false);
+  RC().Get<Text>("reachValueText")->SetText(TravelTime(length));
+  m_TransportResourceMax = CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtTransportResourceMax);
+}
+
+void TransportMarchFormController::RefreshResItems() {
+  if (transportResItemList.empty()) {
+    for (const Money type : kResources) {
+      const auto copy = RC().Get("scrollResTemplate")->Clone(RC().Get("scrollContent"));
+      transportResItemList.push_back(
+          MakeRef<TransportResTemplate>(copy, type, TransportResTemplate::Changed(this, &Self::OnTransportValueChged)));
+    }
+  } else {
+    for (const auto& line : transportResItemList) line->Reset();
+  }
+  RefreshTransportVolume();
+}
+
+int64_t TransportMarchFormController::MaxTransportAmount(Money type) const {
+  int64_t others = 0;
+  for (const auto& line : transportResItemList) {
+    if (line->MoneyType != type) others += line->SelectedAmount;
+  }
+  return std::max<int64_t>(0, GrossCap(m_TransportResourceMax, TaxPerMille()) - others);
+}
+
+void TransportMarchFormController::OnTransportValueChged(TransportResTemplate& line) {
+  line.ResetSelectedAmount(std::clamp<int64_t>(line.SelectedAmount, 0, MaxTransportAmount(line.MoneyType)));
+  RefreshTransportVolume();
+}
+
+void TransportMarchFormController::RefreshTransportVolume() {
+  const int tax = TaxPerMille();
+  std::vector<int64_t> amounts;
+  int64_t gross = 0;
+  for (const auto& line : transportResItemList) {
+    amounts.push_back(line->SelectedAmount);
+    gross += line->SelectedAmount;
+  }
+  const bool over = static_cast<float>(gross) > static_cast<float>(m_TransportResourceMax) / NetShare(tax);
+  RC().Get<Text>("volumeValueText")
+      ->SetText(Format(over ? "<color=#B52B2E>{0}</color>/{1}" : "{0}/{1}",
+                       Number(NetShare(tax) * static_cast<float>(gross)),
+                       Number(static_cast<double>(m_TransportResourceMax))));
+  const int64_t taxTotal = TaxOf(amounts, tax);
+  RC().Get<Text>("taxCountText")->SetText(taxTotal != 0 ? "-" + Number(static_cast<double>(taxTotal)) : "");
+}
+
+void TransportMarchFormController::OnTransportButtonClick() {
+  if (!ModelManager::Get<UserTransport>().IsCapEnough()) return ErrorCodeManager::ShowMessage(kAllTeamsBusy);
+  Msg::PbTransport transport({.TargetUId = marchParameters.TargetId});
+  int64_t gross = 0;
+  for (const auto& line : transportResItemList) {
+    if (line->SelectedAmount < 1) continue;
+    transport.Resources.push_back(
+        Msg::PbResource({.Type = EnumValue(line->MoneyType), .Num = static_cast<int32_t>(line->SelectedAmount)}));
+    gross += line->SelectedAmount;
+  }
+  if (gross == 0) return ErrorCodeManager::ShowMessage(kNothingChosen);
+  if (static_cast<float>(gross) > static_cast<float>(m_TransportResourceMax) / NetShare(TaxPerMille()))
+    return ErrorCodeManager::ShowMessage(kOverVolume);
+  transport.TargetAvatar = marchParameters.Avatar;
+  transport.TargetName = marchParameters.Name;
+  WorldActionManager::OpenMarchController(Msg::EMarchCommand::Transport, ModelManager::Get<UserCity>().Pos,
+                                          marchParameters.TargetPos, false, transport, 0);
+  Close();
+}
+
+}  // namespace velmora
