@@ -35,6 +35,7 @@
 #include "social/mail/RegisterMail.h"
 #include "social/ranking/RegisterRanking.h"
 #include "social/replay/RegisterReplay.h"
+#include "social/reports/RegisterReports.h"
 #include "tutorial/RegisterTutorial.h"
 #include "ui/RegisterUI.h"
 #include "world/actions/WorldActionManager.h"
@@ -77,6 +78,7 @@ void RegisterFeatures() {
   RegisterSmithy();
   RegisterMail();
   RegisterReplay();
+  RegisterReports();
   RegisterAlliance();
   RegisterChat();
   RegisterRanking();

@@ -222,6 +222,8 @@ TEST_F(HudTest, TheLookoutSlidesInAtOnceAndGlowsOnlyWhenTheAttackIsNear) {
   m_Player.Advance(0.4f);
   EXPECT_TRUE(isShown());
   m_Player.Tap("SLGMain/Lookout/InvestigationReport_Button");
+  m_Player.Tap("InvestigationReport/Close_Btn");
+  m_Player.WaitClosed("InvestigationReport");
   m_Player.ExpectHidden("SLGMain/EFF_tishi_hong");
   m_Player.Advance(11);
   m_Player.ExpectVisible("SLGMain/EFF_tishi_hong");

@@ -46,6 +46,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Visitors);
   VELMORA_FEATURE(Dungeons);
   VELMORA_FEATURE(Allies);
+  VELMORA_FEATURE(Lookouts);
   VELMORA_FEATURE(Treasures);
   VELMORA_FEATURE(Talents);
   VELMORA_FEATURE(KingCity);

@@ -143,13 +143,73 @@ PbGridUserInfo LordOf(Realm& realm, Cell cell) {
   return spot.What == Spot::Kind::Rival ? DescribeRival(cell, spot.TableId) : PbGridUserInfo();
 }
 
+// The garrison that met the fleet, before and after: the winner loses a share of the loser's. A rival's is made up.
+std::pair<PbArmy, PbArmy> GarrisonOf(Realm& realm, Cell cell, EFightResule result) {
+  const PbGridUserInfo lord = LordOf(realm, cell);
+  PbArmy before({.OwnerId = lord.Id,
+                 .OwnerName = lord.PlayerName,
+                 .CityId = IdOf(cell),
+                 .HeadIconId = lord.PlayerIcon,
+                 .LeagueName = lord.LeagueName});
+  if (const auto city = CityAt(realm, cell)) {
+    for (const PbUserSoldier& soldier : city->Info.Soldiers) {
+      if (soldier.Garrison > 0)
+        before.Soldiers.push_back(PbSoldier({.TableId = soldier.TableId, .Health = soldier.Garrison}));
+    }
+  } else {
+    before.Soldiers = {PbSoldier({.TableId = 101, .Health = kRivalCrewPerLevel * lord.FleetLevel})};
+  }
+  const float share = result == EFightResule::FrIntruderWin ? 2 * kWoundedShare : kWoundedShare / 2;
+  PbArmy after = before;
+  for (PbSoldier& soldier : after.Soldiers) {
+    soldier.Injury = CeilToInt(share * static_cast<float>(soldier.Health));
+    soldier.Health -= soldier.Injury;
+  }
+  return {before, after};
+}
+
+// Both sides hear how it went: the attacker of its fleet and plunder, a player's city of its garrison.
+void ReportSiege(Player& player, const Voyage& voyage, const PbArmy& fleetBefore, EFightResule result,
+                 size_t cargoBefore) {
+  Realm& realm = player.GetRealm();
+  const auto [guardBefore, guardAfter] = GarrisonOf(realm, voyage.Target(), result);
+  PbReportArmy attack({.Before = fleetBefore, .After = ArmyOf(player, voyage)});
+  attack.Before->CityId = IdOf(HomeOf(player));
+  for (size_t i = cargoBefore; i < voyage.Cargo.size(); ++i)
+    attack.Resources.push_back(PbResource({.Type = voyage.Cargo[i].Id, .Num = voyage.Cargo[i].Num}));
+  const PbBattleReportBody body(
+      {.Result = result,
+       .AttackTeam = PbReportTeam({.TeamMaster = player.Id(), .Armies = {attack}}),
+       .DefendTeam = PbReportTeam({.TeamMaster = guardBefore.OwnerId,
+                                   .Armies = {PbReportArmy({.Before = guardBefore, .After = guardAfter})}})});
+  const bool attackerWon = result == EFightResule::FrIntruderWin;
+  const auto head = [&](EReportType type, const std::string& otherSide, size_t count) {
+    return PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                         .ReportType = type,
+                         .Pos = PosOf(voyage.Target()),
+                         .CityFight = true,
+                         .Parameters = {std::to_string(count), otherSide}});
+  };
+  DeliverMail(player,
+              head(attackerWon ? EReportType::AttackWin : EReportType::AttackFailed, guardBefore.OwnerName,
+                   attack.Resources.size()),
+              body);
+  if (const auto defender = CityAt(realm, voyage.Target()); defender && defender.Get() != &player) {
+    DeliverMail(*defender,
+                head(attackerWon ? EReportType::DefendFailed : EReportType::DefendWin, player.Info.UserName, 0), body);
+  }
+}
+
 // The city loses nothing.
 void Besiege(Player& player, Voyage& voyage) {
   const PbGridUserInfo lord = LordOf(player.GetRealm(), voyage.Target());
+  const PbArmy before = ArmyOf(player, voyage);
+  const size_t cargoBefore = voyage.Cargo.size();
   const EFightResule result = Fight(player, voyage, static_cast<float>(lord.PlayerForce), voyage.To);
   ShowBlows(player, voyage, result);
-  if (result != EFightResule::FrIntruderWin) return;
-  StowMoney(voyage, EnumValue(EMoneyType::MtWood), std::min(voyage.Load(player), kPlunderPerLevel * lord.FleetLevel));
+  if (result == EFightResule::FrIntruderWin)
+    StowMoney(voyage, EnumValue(EMoneyType::MtWood), std::min(voyage.Load(player), kPlunderPerLevel * lord.FleetLevel));
+  ReportSiege(player, voyage, before, result, cargoBefore);
 }
 
 // What a scout sees of a city: the stores, the heroes and the soldiers at home. A rival's are made up from its level.

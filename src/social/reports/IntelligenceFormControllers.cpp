@@ -1,0 +1,373 @@
+#include "social/reports/IntelligenceFormControllers.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/WorldObjectViewMgr.h"
+#include "data/IdUtil.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRMarchinfo.h"
+#include "data/rows/DRPirateattack.h"
+#include "data/rows/DRSoldier.h"
+#include "data/rows/DRSubship.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Investigation.h"
+#include "models/ModelManager.h"
+#include "models/city/SoldierHelper.h"
+#include "models/player/UserInfo.h"
+#include "models/world/MonsterCharge.h"
+#include "panels/helpers/CellFocus.h"
+#include "panels/helpers/ChatEscape.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "panels/params/CityMoreInfoParam.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kFoldedAngle = -90;
+constexpr float kUnfoldedAngle = 180;
+
+bool IsPirate(int64_t armyId) { return IdUtil::IsType(armyId, EIdType::ItMonsterCharge); }
+
+float SecondsUntil(int64_t ticks) {
+  return static_cast<float>(ticks - TimeHelper::ClientTicks()) / static_cast<float>(kTicksPerSecond);
+}
+
+void StartCountDown(CommonTimer& timer, const InvItemReportData& warning) {
+  timer.StartTimer(SecondsUntil(warning.EndTime),
+                   static_cast<float>(warning.EndTime - warning.StartTime) / static_cast<float>(kTicksPerSecond), 1);
+}
+
+// "{0}" is the sender and "{1}" the player, in one pass: a name that holds "{1}" stays as it is.
+std::string MarchSentence(const std::string& pattern, const std::string& sender) {
+  const std::string names[] = {EscapeChat(sender), RichText::Escape(ModelManager::Get<UserInfo>().UserName)};
+  std::string text;
+  for (size_t at = 0; at < pattern.size(); ++at) {
+    if (pattern.compare(at, 3, "{0}") == 0 || pattern.compare(at, 3, "{1}") == 0) {
+      text += names[pattern[at + 1] - '0'];
+      at += 2;
+    } else {
+      text += pattern[at];
+    }
+  }
+  return text;
+}
+
+// What the kind of march says: its icon, its title and its sentence.
+void ShowMarchKind(ReferenceCollector& rc, const InvItemReportData& warning, std::string_view icon,
+                   std::string_view title, std::string_view sentence) {
+  const auto march = TableMgr::GetDataRow<DRMarchinfo>(EnumValue(warning.ActionType));
+  if (!march) return;
+  Utility::SetSprite(rc.Get<Image>(icon), AssetUtility::GetANewUiAsset(march->ReconnoitreIcon));
+  rc.Get<Text>(title)->SetText(Localize(march->TitleText));
+  rc.Get<Text>(sentence)->SetText(MarchSentence(Localize(march->ContentText), warning.UserName));
+}
+
+// The camera goes there at once on the sea, and a second after leaving the harbour or an NPC city.
+void FromTheSea(Action action) {
+  const GameSceneType scene = SceneManager::SceneType();
+  if (scene == GameSceneType::City || scene == GameSceneType::NpcCity) {
+    LeaveCityThen(std::move(action));
+  } else {
+    action();
+  }
+}
+
+// The watchtower's levels: the template's texts stand as they are.
+class ObservationRow : public CityMoreInfoRow {
+ public:
+  void Init(const Handle<SceneObject>& go) override {
+    CityMoreInfoRow::Init(go);
+    m_Text1 = Cell("Text1");
+  }
+
+ private:
+  Handle<Text> m_Text1;
+};
+
+}  // namespace
+
+// -- The list
+
+void InvestigationReportFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("HelpButton")->OnClick.Add(this, &Self::OnHelpButtonClick);
+  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
+  m_List.Bind(RC().Get("InvItemReportList"), {this, &Self::FillRow});
+}
+
+void InvestigationReportFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const bool isWarning = userData.GetOr(Parameters{}) == InvestigationDialogType::Warninig;
+  RC().Get("HelpButton")->SetActive(!isWarning);
+  WhileOpen().Subscribe<EAInvestigationReportClose>(this, &Self::Close);
+  WhileOpen().Subscribe<InvestigationReportModel::UpdateModel>(this, &Self::UpDateInvReportView);
+  UpDateInvReportView();
+}
+
+void InvestigationReportFormController::OnClose(const UserData& userData) {
+  m_List.Clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void InvestigationReportFormController::UpDateInvReportView() {
+  const auto& marches = ModelManager::Get<InvestigationReportModel>().GetInvQueue();
+  InvestigationReportModel::Warnings shown;
+  for (const auto& [armyId, warning] : m_InvReportQueue) {
+    if (const auto current = FindValue(marches, armyId)) shown[armyId] = *current;
+  }
+  for (const auto& [armyId, warning] : marches) shown.try_emplace(armyId, warning);
+  for (const auto& [armyId, pirate] : ModelManager::Get<MonsterCharge>().GetInvItemReportData())
+    shown.try_emplace(armyId, pirate);
+  m_InvReportQueue = std::move(shown);
+  m_List.Show(static_cast<int>(m_InvReportQueue.size()), true);
+  RC().Get("EmptyList")->SetActive(m_InvReportQueue.empty());
+}
+
+// A warning of no kind keeps its place but shows nothing.
+void InvestigationReportFormController::FillRow(LoopList::Cell& cell, int index) {
+  ReferenceCollector& rc = cell.RC();
+  const InvItemReportData warning = std::next(m_InvReportQueue.begin(), index)->second;
+  for (const char* text : {"TipType_Txt", "Tip_Txt", "CountDown_Txt"}) rc.Get<Text>(text)->SetText("");
+  rc.Get<CommonTimer>("CountDown_Txt")->StopTimer();
+  cell.WhileShown().Listen(rc.Get<CommonButton>("BtnDetail")->OnClick, this,
+                           [this, warning] { OnClickDetailBtn(warning); });
+  if (warning.ActionType == Msg::EMarchCommand::Invalid) return;
+  ShowMarchKind(rc, warning, "Icon", "TipType_Txt", "Tip_Txt");
+  StartCountDown(*rc.Get<CommonTimer>("CountDown_Txt"), warning);
+}
+
+// A fleet is described by the server, whose answer opens the detail; a pirate by the wave that the client sails.
+void InvestigationReportFormController::OnClickDetailBtn(const InvItemReportData& warning) {
+  if (IsPirate(warning.ArmyId)) {
+    UIExtension::OpenUIForm(UIFormId::MonsterChargeDetial, warning.ArmyId);
+  } else {
+    HotfixMain::NetHelper().Send(
+        Msg::NcSingleInvestigationReportMessage({.ArmyId = warning.ArmyId, .LegionId = warning.LegionId}));
+  }
+}
+
+void InvestigationReportFormController::OnHelpButtonClick() {
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetUIEntityAsset("ObservationToweBuilding"),
+                                    {&WhileOpen(), [](const Ref<Prefab>& row) {
+                                       UIExtension::OpenUIForm(
+                                           UIFormId::CityMoreInfo,
+                                           CityMoreInfoParam{.m_Count = GetIntConst(TableConst::MaxBuildingLevel) + 1,
+                                                             .m_temp = row,
+                                                             .m_type = Msg::EBuildingType::BtObservationTowe,
+                                                             .m_RowType = &MakeCityMoreInfoRow<ObservationRow>});
+                                     }});
+}
+
+// -- The detail of one fleet
+
+void InvItemDetailFormController::SoliderGroup::ShowSoliders(bool shown) {
+  Active = shown;
+  ReferenceCollector& rc = *Object->GetComponent<ReferenceCollector>();
+  for (const auto& line : Lines) line->SetActive(shown);
+  rc.Get("SoliderShowArrow")->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
+}
+
+InvItemDetailFormController::Parameters InvItemDetailFormController::Sample() {
+  Parameters sample;
+  sample.AdmiralLevel = 12;
+  sample.ArmyLevel = 3;
+  sample.HeroQueue = {1};
+  sample.SoliderQueue = {{101, 300}, {102, 50}, {201, 120}};
+  return sample;
+}
+
+void InvItemDetailFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("HeroItem")->SetActive(false);
+  RC().Get("SoliderItemArea")->SetActive(false);
+  RC().Get<CommonButton>("StartPosBtn")->OnClick.Add(this, &Self::OnClickStartPos);
+  RC().Get<CommonButton>("LocationButton")->OnClick.Add(this, &Self::GoJump);
+  RC().Get<CommonButton>("HeroShowButton")->OnClick.Add(this, &Self::ChangeHerosState);
+  RC().Get<CommonButton>("Return_Btn")->OnClick.Add(this, &Self::OnClickReturnBtn);
+}
+
+void InvItemDetailFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const auto data = userData.As<Parameters>();
+  if (!data) return Log::Error("mdata = null");
+  m_Data = *data;
+  const auto warning = ModelManager::Get<InvestigationReportModel>().GetInvQueue(m_Data.ArmyId);
+  if (!warning) return Close();
+  WhileOpen().Subscribe<InvestigationReportModel::UpdateModel>(this, &Self::Update);
+  Fill(*warning);
+}
+
+void InvItemDetailFormController::OnClose(const UserData& userData) {
+  for (const auto& row : m_Rows) row->Destroy();
+  m_Rows.clear();
+  for (const auto& group : m_Groups) group->Object->Destroy();
+  m_Groups.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void InvItemDetailFormController::Fill(const InvItemReportData& warning) {
+  if (const auto lord = TableMgr::FindDataRow<DRLordhead>(m_Data.UserIcon)) {
+    Utility::SetSprite(RC().Get<Image>("UserHead"), AssetUtility::GetSlgLordHeadAsset(lord->Picture));
+  } else {
+    Log::Error("dRLordhead == null userInfo.UserIcon = {0}", m_Data.UserIcon);
+  }
+  RC().Get<Text>("UserName")->SetText(EscapeChat(warning.UserName));
+  RC().Get<Text>("LeagueName")->SetText(EscapeChat(m_Data.LeagueShortName));
+  RC().Get<Text>("AdmiralLevel")->SetText(std::to_string(m_Data.AdmiralLevel));
+  RC().Get<Text>("ArmyLevel")->SetText(std::to_string(m_Data.ArmyLevel));
+  RC().Get<Text>("StartPos")->SetText(StringHelper::FormatLongitudeLatitude(m_Data.StartPos));
+  ShowMarchKind(RC(), warning, "ActionIcon", "ActionTypeText", "ActionExplainText");
+  StartCountDown(warning);
+
+  const auto heroParent = RC().Get("HeroItem")->Parent();
+  for (const int heroId : m_Data.HeroQueue) {
+    const auto row = RC().Get("HeroItem")->Clone(heroParent);
+    row->SetActive(true);
+    m_Rows.push_back(row);
+    const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(heroId);
+    row->GetComponent<ReferenceCollector>()->Get<Text>("HeroNameText")->SetText(avatar ? avatar->Name.Val() : "");
+    UIEntityBase::Pop<HeroMaskIcon>(WhileOpen(), heroId,
+                                    {this, [row](HeroMaskIcon& icon) {
+                                       if (row)
+                                         icon.SetParent(row->GetComponent<ReferenceCollector>()->Get("HeroIcon"));
+                                     }});
+  }
+  RC().Get<Text>("HeroTotalNumText")->SetText(std::to_string(m_Data.HeroQueue.size()));
+  heroParent->SetActive(false);
+  RC().Get("HeroShowArrow")->SetLocalEulerAngles({0, 0, kFoldedAngle});
+  for (const InvSoliderData& soldier : m_Data.SoliderQueue) AddSoliderItem(soldier);
+  for (const auto& group : m_Groups) group->ShowSoliders(false);
+}
+
+void InvItemDetailFormController::StartCountDown(const InvItemReportData& warning) {
+  velmora::StartCountDown(*RC().Get<CommonTimer>("CountDown_Txt"), warning);
+}
+
+// The lines of one kind of soldier gather in one group, whose total counts them all.
+void InvItemDetailFormController::AddSoliderItem(const InvSoliderData& soldier) {
+  const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
+  if (!row) return;
+  auto found = std::ranges::find_if(m_Groups, [&](const auto& group) { return group->Type == row->Type; });
+  if (found == m_Groups.end()) {
+    auto group = std::make_unique<SoliderGroup>();
+    group->Object = RC().Get("SoliderItemArea")->Clone(RC().Get("Content"));
+    group->Object->SetActive(true);
+    ReferenceCollector& rc = *group->Object->GetComponent<ReferenceCollector>();
+    group->Type = row->Type;
+    rc.Get<Text>("SoliderText")->SetText(SoldierHelper::GetSoldierName(static_cast<Msg::ESoldierType>(row->Type)));
+    SoliderGroup* const added = group.get();
+    rc.Get<CommonButton>("SoliderShowButton")->OnClick.Add(this, [added] { added->ShowSoliders(!added->Active); });
+    m_Groups.push_back(std::move(group));
+    found = std::prev(m_Groups.end());
+  }
+  SoliderGroup& group = **found;
+  ReferenceCollector& rc = *group.Object->GetComponent<ReferenceCollector>();
+  const auto line = rc.Get("SoliderItem")->Clone(rc.Get("SoliderRows"));
+  group.Lines.push_back(line);
+  ReferenceCollector& cells = *line->GetComponent<ReferenceCollector>();
+  Utility::SetSprite(cells.Get<Image>("SoliderIcon"), AssetUtility::GetCardIconAsset(row->ArtResources));
+  cells.Get<Text>("SoliderType")->SetText(row->ArmsName.Val());
+  cells.Get<Text>("SoliderLevel")->SetText(Format("Lv.{0}", row->TypeLevel));
+  cells.Get<Text>("SoliderNumText")->SetText(std::to_string(soldier.SoliderCount));
+  group.SoliderCount += soldier.SoliderCount;
+  rc.Get<Text>("SoliderTotalNumText")->SetText(std::to_string(group.SoliderCount));
+}
+
+// A speed-up moves the arrival; a fleet that has arrived or turned back is no longer a warning.
+void InvItemDetailFormController::Update() {
+  const auto warning = ModelManager::Get<InvestigationReportModel>().GetInvQueue(m_Data.ArmyId);
+  if (!warning) return Close();
+  StartCountDown(*warning);
+}
+
+void InvItemDetailFormController::GoJump() {
+  FromTheSea({kUnowned, [armyId = m_Data.ArmyId] { SceneManager::World().Camera().FollowArmy(armyId); }});
+  Close();
+}
+
+void InvItemDetailFormController::OnClickStartPos() {
+  FromTheSea({kUnowned, [cell = m_Data.StartPos] { SceneManager::World().Camera().SetLookAtCell(cell, false); }});
+  Close();
+}
+
+void InvItemDetailFormController::OnClickReturnBtn() {
+  UIExtension::OpenUIForm(UIFormId::InvestigationReport, InvestigationDialogType::Warninig);
+  Close();
+}
+
+void InvItemDetailFormController::ChangeHerosState() {
+  const auto heroParent = RC().Get("HeroItem")->Parent();
+  const bool shown = !heroParent->ActiveSelf();
+  heroParent->SetActive(shown);
+  RC().Get("HeroShowArrow")->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
+}
+
+// -- A pirate fleet under way
+
+MonsterChargeDetialFormController::Parameters MonsterChargeDetialFormController::Sample() {
+  const auto rows = TableMgr::Rows<DRPirateattack>();
+  return IdUtil::GenID(0, EIdType::ItMonsterCharge, rows.empty() ? 1 : rows.front().Id);
+}
+
+void MonsterChargeDetialFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("LocationButton")->OnClick.Add(this, &Self::GoJump);
+}
+
+void MonsterChargeDetialFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const auto armyId = userData.As<Parameters>();
+  if (!armyId || !IsPirate(*armyId)) return Close();
+  m_ArmyId = *armyId;
+  const int key = static_cast<int>(IdUtil::GetSeqId(m_ArmyId));
+  const auto pirate = TableMgr::GetDataRow<DRPirateattack>(key);
+  if (!pirate) return Log::Error("dr == null tableId = {0}.", key);
+  RC().Get<Text>("NameText")->SetText(pirate->Name.Val());
+  RC().Get<Text>("LevelText")->SetText(Format("{0}{1}{2}", Localize("EnemyLevel"), Localize("Grade"), pirate->Level));
+  RC().Get<Text>("BattlePowerText")->SetText(Format(":{0}", pirate->Force));
+  if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID))
+    Utility::SetSprite(RC().Get<Image>("ArmyIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
+  const MonsterCharge& wave = ModelManager::Get<MonsterCharge>();
+  const auto target = FindValue(wave.ChargeDic, key);
+  RC().Get<Text>("PosText")->SetText(
+      target ? Format("{0}{1}", Localize("EnemyPosition"), StringHelper::FormatLongitudeLatitude(*target)) : "");
+  const int64_t arrival = wave.BeginChargeTicks + static_cast<int64_t>(pirate->ArriveTime) * kTicksPerSecond;
+  RC().Get<CommonTimer>("TimeText")
+      ->StartTimer(SecondsUntil(arrival),
+                   static_cast<float>(arrival - wave.BeginChargeTicks) / static_cast<float>(kTicksPerSecond), 1);
+}
+
+void MonsterChargeDetialFormController::GoJump() {
+  FromTheSea({kUnowned, [armyId = m_ArmyId] {
+                World& world = SceneManager::World();
+                world.Camera().FollowArmy(armyId);
+                if (const auto view = world.Objects().FindArmy(armyId, false))
+                  view->ShowArmyIconDialog(VcArmyIcon::EMarch);
+              }});
+  EAInvestigationReportClose::Fire();
+  Close();
+}
+
+}  // namespace velmora

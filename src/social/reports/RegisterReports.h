@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmora {
+
+void RegisterReports();
+
+}  // namespace velmora
