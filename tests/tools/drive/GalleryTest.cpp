@@ -43,6 +43,8 @@ class GalleryClient final : public IClient, public Trackable {
 
   bool IsForm(const std::string& name) override { return static_cast<bool>(Template(name)); }
 
+  void OpenSample(const std::string& name) override { Open(name); }
+
   void Open(const std::string& name) override {
     const auto canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<RectTransform>();
