@@ -8,6 +8,7 @@
 #include "messages/LeagueMembers.h"
 #include "messages/LeagueSettings.h"
 #include "messages/Mail.h"
+#include "messages/Player.h"
 #include "messages/Session.h"
 #include "messages/Task.h"
 #include "sandbox/Feature.h"
@@ -142,6 +143,66 @@ TEST_F(SocialTest, ALetterWaitsUnreadAcrossARestart) {
   PbMailLetterBody read;
   read.MergeFrom(client.Ask<NsGetMailBody>(NcGetMailBody({.MailType = EMailType::MailLetter, .MailId = 1})).MailBody);
   EXPECT_EQ(read.MainBody, letter.MainBody);
+}
+
+// The badge of a kind is its count of unread mail, told at every change.
+TEST_F(SocialTest, TheMailBadgesFollowDeliveryReadingAndRemoval) {
+  TestClient& client = LogInVeteran();
+  const auto letterBadge = [&client] {
+    NsSyncRedDotSwitch last;
+    while (true) {
+      try {
+        last = client.Take<NsSyncRedDotSwitch>();
+      } catch (const std::exception&) {
+        return last;
+      }
+    }
+  };
+  TheRealm().RunCommand("letter", {"Bonny", "Ahoy"});
+  TheRealm().RunCommand("letter", {"Bonny", "Again"});
+  EXPECT_EQ(letterBadge().Num, 2);
+  EXPECT_EQ(letterBadge().ID, 0) << "nothing new was told";
+
+  client.Send(NcGetMailBody({.MailType = EMailType::MailLetter, .MailId = 1}));
+  EXPECT_EQ(letterBadge().Num, 1);
+  client.Send(NcChangeMailRead({.MailType = EMailType::MailLetter, .MailIdList = {2}}));
+  const NsSyncRedDotSwitch read = letterBadge();
+  EXPECT_EQ(read.ID, EnumValue(ERedDotId::MailMailLetter));
+  EXPECT_EQ(read.Num, 0);
+
+  TheRealm().RunCommand("mail", {"transport"});
+  EXPECT_EQ(letterBadge().ID, EnumValue(ERedDotId::MailTransportReport));
+  client.Send(NcRemoveMail({.MailType = EMailType::TransportReport, .MailId = 3}));
+  EXPECT_EQ(letterBadge().Num, 0);
+  const auto dots = client.Self().Info.RedPoint;
+  EXPECT_TRUE(std::ranges::none_of(dots, [](const PbRedPoint& dot) { return dot.ID / 1000 == 14; }));
+}
+
+TEST_F(SocialTest, ANameIsFoundOnlyAsItIsWritten) {
+  TestClient& client = LogInVeteran();
+  const NsCheckName wren = client.Ask<NsCheckName>(NcCheckName({.Name = "Wren"}));
+  EXPECT_TRUE(wren.IsHave);
+  EXPECT_NE(wren.Uid, 0);
+  EXPECT_EQ(wren.HeadId, TheRealm().FindPlayer(wren.Uid)->Info.UserIcon);
+  EXPECT_FALSE(client.Ask<NsCheckName>(NcCheckName({.Name = "wren"})).IsHave);
+  EXPECT_FALSE(client.Ask<NsCheckName>(NcCheckName({.Name = ""})).IsHave);
+}
+
+// Whoever sends it, a letter says who wrote it and when as the realm knows them.
+TEST_F(SocialTest, ALettersHeadComesFromTheRealmNotFromItsSender) {
+  TestClient& sender = LogInVeteran("sender");
+  const int64_t wren = sender.Ask<NsCheckName>(NcCheckName({.Name = "Wren"})).Uid;
+  const PbMailHead forged({.MailType = EMailType::MailLetter, .SenderId = wren, .SenderName = "Wren", .Ticks = 1});
+  sender.Send(NcAddMailLetter(
+      {.Report = PbMailLetterReport({.Head = PbReportHead({.MailHead = forged, .Parameters = {"x", "FAKE", "9", "9"}}),
+                                     .Body = PbMailLetterBody({.MainBody = "Hello", .ReceiveId = wren})})}));
+  PbReportHead copy;
+  copy.MergeFrom(sender.Take<NsAddNewMail>().Head);
+  EXPECT_EQ(copy.MailHead->SenderId, sender.Self().Id());
+  EXPECT_EQ(copy.MailHead->SenderName, sender.Self().Info.UserName);
+  EXPECT_GT(copy.MailHead->Ticks, 1);
+  EXPECT_EQ(copy.Parameters.at(0), "Hello");
+  EXPECT_EQ(copy.Parameters.at(2), std::to_string(sender.Self().Info.UserIcon));
 }
 
 }  // namespace

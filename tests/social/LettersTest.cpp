@@ -1,0 +1,196 @@
+#include "core/services/localization/Localize.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Mail.h"
+#include "models/mail/MailList.h"
+#include "models/mail/MailScreenParams.h"
+#include "models/player/UserInfo.h"
+#include "panels/support/ScreenFixture.h"
+#include "social/mail/MailUtils.h"
+#include "social/mail/TransportReportItem.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EMailType;
+
+class LettersTest : public ScreenFixture {
+ protected:
+  struct Letter {
+    int64_t MailId = 0;
+    int64_t SenderId = 0;
+  };
+
+  // The letters of that sender, oldest first.
+  std::vector<Letter> LettersFrom(const std::string& sender) {
+    std::vector<Letter> letters;
+    for (const auto& [id, head] : *Get<MailList>().GetMailHeads(Kind::MailLetter)) {
+      const auto mail = MailList::ToMailHead(head);
+      if (mail->SenderName == sender) letters.push_back({id, mail->SenderId});
+    }
+    return letters;
+  }
+
+  int64_t AnyMail(Kind kind) { return Get<MailList>().GetMailHeads(kind)->begin()->first; }
+
+  void Remove(Kind kind, int64_t id) {
+    HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kind, .MailId = id}));
+    m_Player.Advance(0.5f);
+  }
+
+  std::vector<std::string> ShownLetters() {
+    std::vector<std::string> texts;
+    for (const auto& view : m_Player.Find("SLGMailLetterDetail/ScrollItemRoot")->Children()) {
+      if (view->ActiveSelf()) texts.push_back(TextOf(view));
+    }
+    return texts;
+  }
+
+  static MailLetterDetailHead Conversation(const std::vector<Letter>& letters, const std::string& name) {
+    MailLetterDetailHead head{.ToUserId = letters.at(0).SenderId, .ToUserName = name};
+    for (const Letter& letter : letters) head.MailIds.push_back(letter.MailId);
+    return head;
+  }
+
+  void ExpectToast(const std::string& key) { m_Player.ExpectText("Toast/Text", Localize(key)); }
+};
+
+MATCHER_P(Says, text, "") { return arg.find(text) != std::string::npos; }
+
+TEST_F(LettersTest, AConversationHoldsOnlyItsCorrespondentsLettersAndNothingOfTheLastOne) {
+  Server("letter Bonny Fair winds");
+  Server("letter Rackham Mind the reef");
+  const auto rackham = LettersFrom("Rackham");
+  Open(UIFormId::SLGMailLetterDetail, Conversation(LettersFrom("Bonny"), "Bonny"));
+  ASSERT_THAT(ShownLetters(), testing::ElementsAre(Says("Fair winds")));
+
+  // The player's copy of a letter to someone else is fetched but not shown here; a new one from Bonny is.
+  MailUtils::AddMailLetter(rackham.at(0).SenderId, "Rackham", "Aye", 0);
+  Server("letter Bonny Timber?");
+  m_Player.Advance(1);
+  EXPECT_THAT(ShownLetters(), testing::ElementsAre(Says("Fair winds"), Says("Timber?")));
+
+  // Only the deletion of one of its letters changes it, and only that letter's view goes.
+  Server("mail bescouted");
+  Remove(Kind::BattleReport, AnyMail(Kind::BattleReport));
+  Remove(Kind::MailLetter, LettersFrom("Bonny").back().MailId);
+  EXPECT_THAT(ShownLetters(), testing::ElementsAre(Says("Fair winds")));
+
+  // Closed with the back key, and opened on a letter whose body does not come: nothing of Bonny's stays.
+  m_Player.Back();
+  m_Player.WaitClosed("SLGMailLetterDetail");
+  m_Client.ServerCommand("silence Msg.NcGetMailBody");
+  UIExtension::OpenUIForm(UIFormId::SLGMailLetterDetail, Conversation(rackham, "Rackham"));
+  m_Player.WaitOpen("SLGMailLetterDetail");
+  EXPECT_THAT(ShownLetters(), testing::IsEmpty());
+  m_Client.ServerCommand("resume");
+}
+
+TEST_F(LettersTest, BeyondTheLimitTheCorrespondentsOldestLetterGoes) {
+  for (int i = 0; i <= 50; ++i) Server("letter Bonny Letter " + std::to_string(i));
+  const auto letters = LettersFrom("Bonny");
+  Open(UIFormId::SLGMailLetterDetail, Conversation(letters, "Bonny"));
+  Server("letter Bonny The last");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcRemoveMail"), 1);
+  EXPECT_FALSE(Get<MailList>().GetMailHead(Kind::MailLetter, letters.front().MailId));
+  EXPECT_EQ(LettersFrom("Bonny").size(), 51);
+  const auto shown = ShownLetters();
+  ASSERT_EQ(shown.size(), 51);
+  EXPECT_THAT(shown.front(), Says("Letter 1"));
+  EXPECT_THAT(shown.back(), Says("The last"));
+}
+
+TEST_F(LettersTest, ALetterGoesOnlyToANameThatTheServerKnows) {
+  Server("letter Bonny Ahoy");
+  const std::string self = Get<UserInfo>().UserName;
+  Open(UIFormId::SLGCreateMailLetter, OpenCreateLetterUIParam{.m_LtterParameter = {.ToUserId = 1, .ToUserName = self}});
+  EXPECT_FALSE(m_Player.Find("SLGCreateMailLetter/ContactsBtn")->ActiveInHierarchy());
+  m_Player.Type("SLGCreateMailLetter/InputBody", "Ahoy");
+  m_Player.Tap("SLGCreateMailLetter/SendBtn");
+  ExpectToast("MailPtoP29");
+  m_Player.Type("SLGCreateMailLetter/InputContacts", "Nobody");
+  m_Player.Type("SLGCreateMailLetter/InputBody", "   ");
+  m_Player.Tap("SLGCreateMailLetter/SendBtn");
+  ExpectToast("MailIntegrationText4");
+  EXPECT_EQ(CountSent("NcCheckName"), 0);
+
+  m_Player.Type("SLGCreateMailLetter/InputBody", "Ahoy");
+  m_Player.Tap("SLGCreateMailLetter/SendBtn");
+  m_Player.Advance(0.5f);
+  ExpectToast("MailIntegrationText3");
+  EXPECT_EQ(CountSent("NcAddMailLetter"), 0);
+  m_Player.ExpectText("SLGCreateMailLetter/InputBody", "Ahoy");
+
+  m_Player.Type("SLGCreateMailLetter/InputContacts", "Bonny");
+  m_Player.Tap("SLGCreateMailLetter/SendBtn");
+  m_Player.WaitClosed("SLGCreateMailLetter");
+  EXPECT_EQ(CountSent("NcAddMailLetter"), 1);
+  Open(UIFormId::SLGCreateMailLetter, OpenCreateLetterUIParam{.IsOpenContactBtn = true});
+  m_Player.ExpectText("SLGCreateMailLetter/InputBody", "");
+}
+
+TEST_F(LettersTest, ANoticeOpenedAgainForAMailThatIsNotHereShowsNothingOfTheLast) {
+  Server("mail welcome");
+  MailList::EAOpenMail::Fire({.MailType = Kind::SystemNotification, .MailId = AnyMail(Kind::SystemNotification)});
+  m_Player.WaitOpen("SLGSystemNotification");
+  m_Player.ExpectText("SLGSystemNotification/TitleText", "Welcome, Captain");
+  m_Player.Advance(1);
+  EXPECT_EQ(m_Player.Find("SLGSystemNotification/PropBodyPanel")->Children().size(), 2);
+  m_Player.Back();
+  m_Player.WaitClosed("SLGSystemNotification");
+  Open(UIFormId::SLGSystemNotification, SystemNotificationParam{999});
+  m_Player.ExpectText("SLGSystemNotification/TitleText", "");
+  EXPECT_FALSE(m_Player.Find("SLGSystemNotification/Panel")->ActiveSelf());
+  EXPECT_TRUE(m_Player.Find("SLGSystemNotification/PropBodyPanel")->Children().empty());
+}
+
+TEST_F(LettersTest, BeyondTheLimitTheOldestNoticesGo) {
+  for (int i = 0; i < 51; ++i) Server("mail welcome");
+  const auto first = Get<MailList>().GetMailHeads(Kind::SystemNotification)->begin()->first;
+  Open(UIFormId::SLGMailReport, Kind::SystemNotification);
+  CountSent("any");
+  Server("mail welcome");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcRemoveMail"), 2);
+  EXPECT_FALSE(Get<MailList>().GetMailHead(Kind::SystemNotification, first));
+  EXPECT_EQ(Get<MailList>().GetMailCount(Kind::SystemNotification), 50);
+}
+
+// The goods come in pairs after the flag; a list of any other length has none.
+TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
+  struct Case {
+    Msg::EReportType Type;
+    std::vector<std::string> Parameters;
+    const char* Title;
+    std::vector<std::string> Lines;
+  };
+  using Msg::EReportType;
+  const Case cases[] = {
+      {EReportType::TransportSend, {"True", "1", "500", "5", "300"}, "BuildingTransport14", {"x500", "x300"}},
+      {EReportType::TransportReceive, {"false", "4", "20"}, "BuildingTransport19", {"x20"}},
+      {EReportType::TransportReceive, {"TRUE", "4", "1,000"}, "BuildingTransport15", {"x1,000"}},
+      {EReportType::TransportSend, {"True", "3", "10", "6"}, "BuildingTransport14", {}},
+      {EReportType::TransportSend, {"True", "x", "10", "3", "7"}, "BuildingTransport14", {"x7"}},
+  };
+  const auto row = Show("SLGTransportReport")->GetComponent<ReferenceCollector>()->Get("ItemTemplate");
+  for (const Case& each : cases) {
+    TransportReportItem item(row);
+    item.Refresh(Msg::PbReportHead(
+        {.MailHead = Msg::PbMailHead({.SenderName = "Wren"}), .ReportType = each.Type, .Parameters = each.Parameters}));
+    const auto rc = row->GetComponent<ReferenceCollector>();
+    EXPECT_EQ(rc->Get<Text>("Title")->GetText(), Localize(each.Title, "Wren")) << each.Parameters[0];
+    std::vector<std::string> lines;
+    for (const auto& line : rc->Get("ItemRoot")->Children()) {
+      if (line->ActiveSelf()) lines.push_back(TextOf(line));
+    }
+    EXPECT_EQ(lines, each.Lines) << each.Parameters.size();
+    item.CloseUI();
+  }
+}
+
+}  // namespace
+}  // namespace velmora
