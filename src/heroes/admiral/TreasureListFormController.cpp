@@ -146,7 +146,9 @@ void TreasureListFormController::ShowTreasureInfo(const DRTreasure& row) {
   RC().Get<Text>("Des")->SetText(row.TreasureDis.ToString());
   Utility::SetSprite(RC().Get<Image>("SelectIcon"), AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
   Utility::SetSprite(RC().Get<Image>("SelectBorder"), QualityFrame(row.TreasureLvevl));
-  RC().Get<Text>("UseCondition")->SetText(GetUseCondition(row));
+  const auto condition = RC().Get<Text>("UseCondition");
+  condition->SetText(GetUseCondition(row));
+  condition->Object().SetActive(!condition->GetText().empty());
   RC().Get<Text>("Effect")->SetText(GetEffect(row));
   TreasureState(row);
 }
