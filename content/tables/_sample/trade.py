@@ -81,7 +81,7 @@ for id, (name, (x, y), emblem, back, description, clue, merchant, goods) in enum
         BuildingID=1, TownHallName=HALL["name"], TownHallIcon=HALL["icon"], ExchangeName=EXCHANGE["name"],
         ExchangeIcon=EXCHANGE["icon"], PubName=TAVERN["name"], PubIcon=TAVERN["icon"],
         RuinsName=RUINS["name"] if id % 4 == 0 else "", RuinsIcon=RUINS["icon"],
-        Power1=1 + id % len(POWERS), Power1Percent=0.6, Power2=1 + (id + 1) % len(POWERS), Power2Percent=0.4,
+        Power1=1 + id % len(POWERS), Power1Percent=0.5, Power2=1 + (id + 1) % len(POWERS), Power2Percent=0.3,
         Capital=100000 + 20000 * id, goodsInfo=[(wares[0], 0), (wares[1], 0)],
         ExchangeBossPic=portrait, ExchangeBossName=Text(merchant),
         LittleHolderPic=portrait, LittleHolderDis=Text("Every coin helps the city grow. Will you invest?"),

@@ -1,9 +1,29 @@
 #include "world/npccity/RegisterNpcCity.h"
 
 #include "ui/UIFormController.h"
+#include "world/exchange/ExchangeFormController.h"
+#include "world/exchange/GoodsFormController.h"
+#include "world/npccity/FirstDiscoveredCityMaskFormController.h"
+#include "world/npccity/InvestFormController.h"
+#include "world/npccity/NpcCityFormController.h"
+#include "world/npccity/NpcCityHallFormController.h"
+#include "world/npccity/RouteDetailsFormController.h"
+#include "world/npccity/TradeResultForms.h"
 
 namespace velmora {
 
-void RegisterNpcCity() {}
+void RegisterNpcCity() {
+  FormControllers().Add<NpcCityFormController>();
+  FormControllers().Add<NpcCityHallFormController>();
+  FormControllers().Add<InvestFormController>();
+  FormControllers().Add<FirstDiscoveredCityMaskFormController>();
+  FormControllers().Add<ExchangeFormController>();
+  FormControllers().Add<GoodsFormController>();
+  FormControllers().Add<DiscountResultFormController>();
+  FormControllers().Add<ExchangeResultFormController>();
+  FormControllers().Add<TradeRouteFormController>();
+  FormControllers().Add<CancelLeastTradeRouteFormController>();
+  FormControllers().Add<RouteDetailsFormController>();
+}
 
 }  // namespace velmora

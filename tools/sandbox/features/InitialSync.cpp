@@ -2,10 +2,8 @@
 // that wants to say more handles the request with On.
 #include "base/Random.h"
 #include "data/rows/DRKingcity.h"
-#include "data/rows/DRNpccity.h"
 #include "messages/CruiseLiner.h"
 #include "messages/Daily.h"
-#include "messages/Explore.h"
 #include "messages/Investigation.h"
 #include "messages/KingCity.h"
 #include "messages/League.h"
@@ -18,22 +16,11 @@
 namespace velmora::sandbox {
 namespace {
 
-constexpr int kCityVisibleInMinimap = 4;
 constexpr int kKingCityAtPeace = 1;
 
 template <class Request, class Answer>
 void AnswerEmpty(Realm& realm) {
   realm.ByDefault([](Player&, const Request&) { return Answer(); });
-}
-
-Explore::NsSyncExploration Exploration(Player& player, const Explore::NcSyncExploration&) {
-  Explore::NsSyncExploration answer({.Cash = MoneyOf(player, EMoneyType::MtGold)});
-  for (const DRNpccity& city : Rows<DRNpccity>()) {
-    const int visible = player.IsVeteran ? kCityVisibleInMinimap : city.Visible;
-    answer.Citys.push_back(Explore::PbCitySummary(
-        {.Id = city.Id, .Visible = visible, .Buildings = city.BuildingID, .Capital = city.Capital}));
-  }
-  return answer;
 }
 
 NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
@@ -48,7 +35,6 @@ NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
 }  // namespace
 
 void RegisterInitialSync(Realm& realm) {
-  realm.ByDefault(Exploration);
   realm.ByDefault(KingCities);
   realm.ByDefault(
       [](Player&, const NcGetDailyTourCity&) { return NsDailyTourCity({.StartTime = -1, .CompleteTime = -1}); });

@@ -1,0 +1,34 @@
+#include "world/exchange/GoodsFormController.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/explore/CityManager.h"
+#include "models/explore/NpcExchangeGoodsManager.h"
+
+namespace velmora {
+
+GoodsFormController::Parameters GoodsFormController::Sample() { return {NpcExchangeGoodsManager::AllGoods().at(0)}; }
+
+void GoodsFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
+  RC().Get<Button>("Confirm")->OnClick.Add(this, &Self::Close);
+}
+
+void GoodsFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  if (!userData.Is<Parameters>()) return Close();
+  const NpcExchangeGoods& goods = userData.Get<Parameters>().Goods;
+  Utility::SetSprite(RC().Get<Image>("Avatar"), AssetUtility::GetNpcExchangeIcon(goods.Avatar));
+  RC().Get<Text>("Name")->SetText(goods.Name);
+  // A home port that the client does not know is left blank.
+  const auto home = CityManager::GetCity(goods.HomeCity);
+  RC().Get<Text>("City")->SetText(home ? home->Name : "");
+  RC().Get<Text>("Description")->SetText(goods.Description);
+  RC().Get<Text>("Price")->SetText(std::to_string(goods.SellPrice));
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// Buying a further share of an NPC city: a pie of who holds what, the slice that one investment adds, what is left
+// to buy, and the price.
+class InvestFormController : public UGuiFormController {
+ public:
+  using Self = InvestFormController;
+  // The city's id.
+  using Parameters = int;
+  static Parameters Sample() { return 1; }
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+  // What one investment costs in a city of this capital.
+  static int64_t Price(int64_t capital);
+
+ private:
+  // Returns the share that one investment would add.
+  float ShowPie();
+  void ShowPie(const std::string& pie, const std::string& nameLabel, const std::string& shareLabel,
+               const std::string& name, float start, float share);
+  void Invest();
+
+  int city_ = 0;
+  float increment_share_ = 0;
+  // The share that one investment buys.
+  float increment_min_ = 0.02f;
+};
+
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#include "world/npccity/RouteDetailsFormController.h"
+
+#include "core/services/localization/Localize.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Explore.h"
+#include "models/explore/CityManager.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+
+namespace velmora {
+namespace {
+
+std::string CityName(int cityId) {
+  const auto city = CityManager::GetCity(cityId);
+  return city ? city->Name : "";
+}
+
+}  // namespace
+
+void RouteDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
+  RC().Get<Button>("ButtonLeft")->OnClick.Add(this, &Self::OnButtonLeftClicked);
+  RC().Get<Button>("ButtonRight")->OnClick.Add(this, &Self::Close);
+}
+
+void RouteDetailsFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Route = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  RefreshInfo();
+}
+
+void RouteDetailsFormController::OnClose(const UserData& userData) {
+  m_Route.reset();
+  UGuiFormController::OnClose(userData);
+}
+
+void RouteDetailsFormController::RefreshInfo() {
+  if (!m_Route) return;
+  const auto goods = NpcExchangeGoodsManager::FindGoods(m_Route->GoodsId);
+  if (!goods) return Log::Error("Missing key values in table <<DRNpcexchangeitem>> ! key = {0}", m_Route->GoodsId);
+  const auto show = [this](std::string_view element, std::string_view key, const auto& value) {
+    RC().Get<Text>(element)->SetText(Localize(key, value));
+  };
+  RC().Get<Text>("ProductName")->SetText(goods->Name);
+  show("Benefit", "RouteDetailsText2", m_Route->Benefit);
+  show("BuyCity", "RouteDetailsText3", CityName(goods->HomeCity));
+  show("SellingCity", "RouteDetailsText4", CityName(m_Route->CityId));
+  show("BuyPrice", "RouteDetailsText7", goods->SellPrice);
+  show("SellingPrice", "RouteDetailsText8", goods->BuyPriceAtCity(m_Route->CityId));
+}
+
+// The form stays open under the question.
+void RouteDetailsFormController::OnButtonLeftClicked() {
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("RouteDetailsText12"), {this, &Self::OnConfirm}));
+}
+
+void RouteDetailsFormController::OnConfirm() {
+  if (!m_Route) return;
+  HotfixMain::NetHelper().Send(
+      Msg::Explore::NcCancelTradeRoute({.GoodsId = m_Route->GoodsId, .City = m_Route->CityId}));
+  Close();
+}
+
+}  // namespace velmora
