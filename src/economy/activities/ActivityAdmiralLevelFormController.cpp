@@ -1,29 +1,24 @@
 #include "economy/activities/ActivityAdmiralLevelFormController.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/services/localization/Localize.h"
-#include "core/services/objects/PlacementUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/LootUtil.h"
 #include "data/TableMgr.h"
 #include "data/activity/ActivityRules.h"
 #include "data/rows/DRActivitypersonallevel.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
 #include "models/activities/ActivityDataModel.h"
 #include "models/player/UserInfo.h"
-#include "panels/effects/ItemGetEffectHelper.h"
-#include "panels/items/SlgBagPropNew.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kPoolSize = 50;
 constexpr const char* kDatePattern = "yyyy.MM.dd";
 
 int Level() { return ModelManager::Get<UserInfo>().UserLevel; }
@@ -43,57 +38,28 @@ bool ActivityAdmiralLevelFormController::SortLevels(const LevelData& x, const Le
   return x.m_DR->Id < y.m_DR->Id;
 }
 
-ActivityAdmiralLevelFormController::LevelItem::LevelItem(Handle<SceneObject> object)
-    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
-  m_Rc->Refresh();
-  m_Rc->Get<CommonButton>("BtnGet")->OnClick.Add(this, &LevelItem::BtnGetClick);
-}
-
 void ActivityAdmiralLevelFormController::LevelItem::SetInfo(const LevelData& data, int level) {
-  Id = data.m_DR->Id;
-  ActivityId = data.m_ActivityId;
-  SetBaseInfo(*data.m_DR);
-  const bool reached = level >= Required(*data.m_DR);
-  m_Rc->Get("BtnGet")->SetActive(reached && !data.m_Received);
-  m_Rc->Get("NotReach")->SetActive(!reached);
-  m_Rc->Get("Geted")->SetActive(reached && data.m_Received);
-  m_Rc->Get("bg")->SetActive(reached);
-  m_Rc->Get("bg1")->SetActive(!reached);
-  if (reached) m_Rc->Get<Text>("LabState")->SetText(Localize(data.m_Received ? "ActivityText12" : "ActivityText1"));
-}
-
-void ActivityAdmiralLevelFormController::LevelItem::SetBaseInfo(const DRActivitypersonallevel& row) {
-  m_Rc->Get<Text>("LabLevel")->SetText(std::to_string(Required(row)));
-  m_LootRewards = LootUtil::GetLootGoodListStatic(row.RewardType, row.RewardID);
-  const auto rewards = m_Rc->Get("Rewards");
-  for (const LootResult& loot : m_LootRewards) {
-    UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, SlgBagPropNew::Param::Of(loot),
-                                     {this, [rewards](SlgBagPropNew& cell) { cell.SetParent(rewards); }});
-  }
-  m_Object->SetActive(true);
-}
-
-void ActivityAdmiralLevelFormController::LevelItem::BtnGetClick() {
-  HotfixMain::NetHelper().Send(Msg::NcGetActivityLevel({.AcitivityId = ActivityId, .Id = Id}));
-  auto effect = ItemGetEffectHelper::CreateEffectParameters();
-  const Vector2 source = Utility::UI::RectTransform2ScreenP(m_Rc->Get<RectTransform>("Rewards"));
-  for (const LootResult& loot : m_LootRewards) effect.AddLoot(loot, source);
-  ItemGetEffectHelper::ShowEffect(std::move(effect));
-}
-
-void ActivityAdmiralLevelFormController::LevelItem::Dispose() {
-  m_Object->SetActive(false);
-  m_WhileShown.End();
+  const DRActivitypersonallevel& row = *data.m_DR;
+  RC().Get<Text>("LabLevel")->SetText(std::to_string(Required(row)));
+  const auto loot = LootUtil::GetLootGoodListStatic(row.RewardType, row.RewardID);
+  ShowRewards(loot);
+  const bool reached = level >= Required(row);
+  RC().Get("BtnGet")->SetActive(reached && !data.m_Received);
+  RC().Get("NotReach")->SetActive(!reached);
+  RC().Get("Geted")->SetActive(reached && data.m_Received);
+  RC().Get("bg")->SetActive(reached);
+  RC().Get("bg1")->SetActive(!reached);
+  if (reached) RC().Get<Text>("LabState")->SetText(Localize(data.m_Received ? "ActivityText12" : "ActivityText1"));
+  const int activityId = data.m_ActivityId;
+  const int id = row.Id;
+  ClaimWith("BtnGet", Action(&RC(), [activityId, id] {
+              HotfixMain::NetHelper().Send(Msg::NcGetActivityLevel({.AcitivityId = activityId, .Id = id}));
+            }));
 }
 
 void ActivityAdmiralLevelFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Content = RC().Get("Content");
-  m_Item = RC().Get("Item");
-  m_ScrollView = RC().Get<ScrollView>("ScrollView");
-  m_Item->SetActive(false);
-  m_LevelPool = std::make_unique<Forms::Pool<std::shared_ptr<LevelItem>>>(
-      [this] { return std::make_shared<LevelItem>(m_Item->Clone(m_Content)); }, nullptr, kPoolSize);
+  m_LeveItems.Bind(RC().Get("ScrollView"), {this, &Self::FillItem});
   for (const DRActivitypersonallevel& row : TableMgr::Rows<DRActivitypersonallevel>()) m_List.push_back({.m_DR = &row});
 }
 
@@ -104,14 +70,13 @@ void ActivityAdmiralLevelFormController::OnOpen(const UserData& userData) {
   RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(activity.StartTime).ToString(kDatePattern),
                                             DateTime(activity.EndTime).ToString(kDatePattern)));
   RC().Get<Text>("LabDes")->SetText(Localize(activity.Des));
+  m_Shown = false;
   RefleshUI();
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::RefleshUI);
 }
 
 void ActivityAdmiralLevelFormController::OnClose(const UserData& userData) {
-  Clear();
-  m_ScrollView->Content->Object().SetLocalPosition({0, 0, 0});
-  m_Content->SetLocalPosition({0, 0, 0});
+  m_LeveItems.Clear();
   UGuiFormController::OnClose(userData);
 }
 
@@ -127,22 +92,14 @@ void ActivityAdmiralLevelFormController::RefleshUI() {
   ShowItems();
 }
 
+// A new opening starts at the top of the list, and a redraw keeps its place.
 void ActivityAdmiralLevelFormController::ShowItems() {
-  Clear();
-  const int level = Level();
-  for (const LevelData& data : m_List) {
-    auto row = m_LevelPool->GetObject();
-    // Rows come back in the order they went, so each keeps its place under the content.
-    row->SetInfo(data, level);
-    m_LeveItems.push_back(std::move(row));
-  }
+  m_LeveItems.Show(CountOf(m_List), m_Shown);
+  m_Shown = true;
 }
 
-void ActivityAdmiralLevelFormController::Clear() {
-  for (auto& row : std::exchange(m_LeveItems, {})) {
-    row->Dispose();
-    m_LevelPool->PutObject(std::move(row));
-  }
+void ActivityAdmiralLevelFormController::FillItem(LoopList::Cell& cell, int index) {
+  LevelItem(cell).SetInfo(m_List.at(index), Level());
 }
 
 }  // namespace velmora

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "data/LootResult.h"
 #include "economy/WelfareViews.h"
+#include "economy/activities/ActivityGoalRow.h"
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
-#include "ui/helpers/Pool.h"
 
 namespace velmora {
 
-class ScrollView;
-class SlgBagPropNew;
 struct DRActivitypersonallevel;
 
 // A reward for each level the admiral reaches: open ones first, then those still ahead, then those claimed.
@@ -27,23 +23,12 @@ class ActivityAdmiralLevelFormController : public UGuiFormController {
     int m_ActivityId = 0;
   };
 
-  class LevelItem : public Trackable {
+  // One tier's row of the list, while the row shows it.
+  class LevelItem : public ActivityGoalRow {
    public:
-    explicit LevelItem(Handle<SceneObject> object);
+    using ActivityGoalRow::ActivityGoalRow;
 
     void SetInfo(const LevelData& data, int level);
-    void Dispose();
-
-   private:
-    void SetBaseInfo(const DRActivitypersonallevel& row);
-    void BtnGetClick();
-
-    Handle<SceneObject> m_Object;
-    Handle<ReferenceCollector> m_Rc;
-    int Id = 0;
-    int ActivityId = 0;
-    std::vector<LootResult> m_LootRewards;
-    Scope m_WhileShown;
   };
 
   // Unclaimed first, then reached, then by id.
@@ -58,13 +43,11 @@ class ActivityAdmiralLevelFormController : public UGuiFormController {
 
   void RefleshUI();
   void ShowItems();
-  void Clear();
+  void FillItem(LoopList::Cell& cell, int index);
 
-  Handle<SceneObject> m_Content;
-  Handle<SceneObject> m_Item;
-  Handle<ScrollView> m_ScrollView;
-  std::vector<std::shared_ptr<LevelItem>> m_LeveItems;
-  std::unique_ptr<Forms::Pool<std::shared_ptr<LevelItem>>> m_LevelPool;
+  LoopList m_LeveItems;
+  // The list has been shown in this opening.
+  bool m_Shown = false;
   std::vector<LevelData> m_List;
   int m_activityId = -1;
 };

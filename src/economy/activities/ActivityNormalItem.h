@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "data/LootResult.h"
-#include "ui/UIEntityBase.h"
+#include "economy/activities/ActivityGoalRow.h"
 
 namespace velmora {
 
-class SlgBagPropNew;
-
 // The row of one goal of an activity: its title, target, progress, rewards and a claim button that follows its state.
-class ActivityNormalItem : public UIEntityBase {
+class ActivityNormalItem : public ActivityGoalRow {
  public:
   enum class EState { ES_Invalid, ES_Finish, ES_Unfinish, ES_Received, ES_Num };
 
@@ -25,21 +22,9 @@ class ActivityNormalItem : public UIEntityBase {
     Action m_GetReward = {};
   };
 
-  ActivityNormalItem() : UIEntityBase("ActivityNormalItem") {}
+  using ActivityGoalRow::ActivityGoalRow;
 
-  void Recycle() override;
-
- protected:
-  void Init() override;
-  void Setup(const UserData& userData) override;
-
- private:
   void Show(const Param& param);
-  void OnClickBtn();
-
-  std::optional<Param> m_Param;
-  std::vector<Ref<SlgBagPropNew>> m_tasks;
-  Scope m_WhileShown;
 };
 
 }  // namespace velmora

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "data/LootResult.h"
 #include "economy/WelfareViews.h"
+#include "economy/activities/ActivityGoalRow.h"
 #include "game/network/MessageDispatcher.h"
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
-#include "ui/helpers/Pool.h"
 
 namespace velmora {
 
-class ScrollView;
-class Text;
 struct DRActivityenrolment;
 
 // Rewards for the number of captains who have signed up with the fleet, which the server counts.
@@ -28,23 +24,12 @@ class ActivityRegisterFormController : public UGuiFormController {
     bool Received = false;
   };
 
-  class RegisterItem : public Trackable {
+  // One goal's row of the list, while the row shows it.
+  class RegisterItem : public ActivityGoalRow {
    public:
-    explicit RegisterItem(Handle<SceneObject> object);
+    using ActivityGoalRow::ActivityGoalRow;
 
     void SetInfo(const RegisterData& data, int count);
-    void Dispose();
-
-   private:
-    void SetBaseInfo(const DRActivityenrolment& row);
-    void BtnGetClick();
-
-    Handle<SceneObject> m_Object;
-    Handle<ReferenceCollector> m_Rc;
-    int m_Id = 0;
-    int m_ActivityId = 0;
-    std::vector<LootResult> m_LootRewards;
-    Scope m_WhileShown;
   };
 
   // Unclaimed first, then reached, then by id.
@@ -62,13 +47,11 @@ class ActivityRegisterFormController : public UGuiFormController {
 
   void RefreshUI();
   void ShowItems();
-  void Clear();
+  void FillItem(LoopList::Cell& cell, int index);
 
-  Handle<SceneObject> m_Content;
-  Handle<SceneObject> m_Item;
-  Handle<ScrollView> m_ScrollView;
-  std::vector<std::shared_ptr<RegisterItem>> m_RegisterItems;
-  std::unique_ptr<Forms::Pool<std::shared_ptr<RegisterItem>>> m_RegisterPool;
+  LoopList m_RegisterItems;
+  // The list has been shown in this opening.
+  bool m_Shown = false;
   std::vector<RegisterData> m_List;
   int m_Count = 0;
   int m_ActivityId = 0;

@@ -30,6 +30,7 @@ ActivityStrongestFormController::Parameters ActivityStrongestFormController::Sam
 void ActivityStrongestFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  m_Items.Bind(RC().Get("TaskScroll"), {this, &Self::FillItem});
   RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [] {
     UIExtension::OpenUIForm(UIFormId::PromptMessage,
                             PromptMessageParam{Localize("NauticalTokenText15"), Localize("StrongestText7")});
@@ -39,14 +40,14 @@ void ActivityStrongestFormController::OnInit(const UserData& userData, UIForm& f
 void ActivityStrongestFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Activity = userData.Get<Msg::PbActivity>();
+  m_Shown = false;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
   RefleshUI();
 }
 
 void ActivityStrongestFormController::OnClose(const UserData& userData) {
   m_Activity.reset();
-  Release();
-  RC().Get("Content")->SetLocalPosition({0, 0, 0});
+  m_Items.Clear();
   UGuiFormController::OnClose(userData);
 }
 
@@ -54,10 +55,7 @@ void ActivityStrongestFormController::OnDataUpdate(const ActivityDataModel::EAAc
   if (m_Activity && Contains(update.Activities, m_Activity->Id)) RefleshUI();
 }
 
-void ActivityStrongestFormController::Release() { m_WhileFilled.End(); }
-
 void ActivityStrongestFormController::RefleshUI() {
-  Release();
   if (!m_Activity) return;
   const auto& store = ModelManager::Get<ActivityDataModel>();
   const int activityId = m_Activity->Id;
@@ -91,17 +89,19 @@ void ActivityStrongestFormController::RefleshUI() {
     if (a.m_State != b.m_State) return a.m_State < b.m_State;
     return a.m_Num < b.m_Num;
   });
-  const auto content = RC().Get("Content");
-  for (int i = 0; i < CountOf(goals); ++i) {
-    // Rows may load out of order, so each takes its own place.
-    UIEntityBase::Pop<ActivityNormalItem>(
-        m_WhileFilled, goals[i], {this, [content, i](ActivityNormalItem& row) { row.InsertInto(content, i); }});
-  }
+  m_Goals = std::move(goals);
+  // A new opening starts at the top of the list, and a redraw keeps its place.
+  m_Items.Show(CountOf(m_Goals), m_Shown);
+  m_Shown = true;
   RC().Get<Text>("InfoText")->SetText(Localize(m_Activity->Des));
   RC().Get<Text>("ActivityTime")
       ->SetText(Format("{0} {1}-{2}", Localize("CumulativeRecharge_4"),
                        DateTime(m_Activity->StartTime).ToString(kDatePattern),
                        DateTime(m_Activity->EndTime).ToString(kDatePattern)));
+}
+
+void ActivityStrongestFormController::FillItem(LoopList::Cell& cell, int index) {
+  ActivityNormalItem(cell).Show(m_Goals.at(index));
 }
 
 }  // namespace velmora

@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "economy/WelfareViews.h"
+#include "economy/activities/ActivityNormalItem.h"
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
-
-class ActivityNormalItem;
 
 // Prizes for marks of one number that the server keeps for the activity, such as the fleet's might.
 class ActivityStrongestFormController : public UGuiFormController {
@@ -25,12 +24,14 @@ class ActivityStrongestFormController : public UGuiFormController {
   using Self = ActivityStrongestFormController;
 
   void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
-  void Release();
   void RefleshUI();
+  void FillItem(LoopList::Cell& cell, int index);
 
   std::optional<Msg::PbActivity> m_Activity;
-  // Ends with each refill: rows that load after it go back to their pool.
-  Scope m_WhileFilled;
+  LoopList m_Items;
+  std::vector<ActivityNormalItem::Param> m_Goals;
+  // The list has been shown in this opening.
+  bool m_Shown = false;
 };
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
+#include "data/rows/DRRechargetable.h"
 #include "messages/Activity.h"
 #include "messages/Daily.h"
+#include "messages/Recharge.h"
+#include "sandbox/Events.h"
 #include "sandbox/Feature.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
@@ -41,6 +44,46 @@ TEST_F(ActivitiesTest, TheVeteranHasSignedTodayUntilANewDayBegins) {
   EXPECT_FALSE(next.Received);
   EXPECT_EQ(client.Ask<NsSign>(NcSign({.Id = next.Id})).Id, next.Id);
   EXPECT_TRUE(today().Received);
+}
+
+// The sample world's recharge events, and the money chests.
+constexpr int kHoard = 23006;
+constexpr int kBounty = 24009;
+constexpr int kTide = 25010;
+constexpr int kMoneyChests = 21102;
+
+TEST_F(ActivitiesTest, APurchaseCountsItsDiamondsInEveryEventAndTakesOneOfItsChestsPurchases) {
+  TestClient& client = LogInVeteran();
+  // The cabin boy's kit: a chest of 100 diamonds that may be bought once.
+  const DRRechargetable& kit = Row<DRRechargetable>(9);
+  TheRealm().Raise(client.Self(), Recharged{kit});
+  for (const auto& [activity, slot] : std::vector<std::pair<int, int>>{{kHoard, 0}, {kBounty, 0}, {kTide, 1}}) {
+    const auto counted = client.Take<NsSyncActivity>();
+    ASSERT_EQ(counted.Data.size(), 1u);
+    EXPECT_EQ(counted.Data[0].ActivityId, activity);
+    EXPECT_EQ(counted.Data[0].DataBitSet, std::vector{1 << slot});
+    EXPECT_EQ(counted.Data[0].Data, std::vector{100});
+  }
+  EXPECT_EQ(client.Take<NsSyncActivity>().BitSet.at(0).ActivityId, kMoneyChests);
+  EXPECT_EQ(client.Take<NsGetRechargeGift>().DiamondCount, 100);
+
+  // Bought again, it still counts, and grants no chest.
+  TheRealm().Raise(client.Self(), Recharged{kit});
+  for (int event = 0; event < 3; ++event) client.Take<NsSyncActivity>();
+  EXPECT_THROW(client.Take<NsGetRechargeGift>(), ClientCoreException);
+}
+
+TEST_F(ActivitiesTest, AStepIsClaimedOnceClimbedAndOpensTheNext) {
+  TestClient& client = LogInVeteran();
+  EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = 1})).ErrCode, -1);
+  TheRealm().RunCommand("activity", {"RechargeBoost", "1", "150"});
+  client.Take<NsSyncActivity>();
+  client.Send(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = 1}));
+  EXPECT_EQ(client.Take<NsSyncActivity>().BitSet.at(0).Data, std::vector{1 << 1});
+  // The next step, with what was bought beyond this one.
+  EXPECT_EQ(client.Take<NsSyncActivity>().Data.at(0).Data, (std::vector{2, 50}));
+  EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = 1})).ErrCode, -1);
+  EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoostSuper({.ActivityId = kTide})).ErrCode, -1);
 }
 
 }  // namespace

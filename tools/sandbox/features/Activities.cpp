@@ -164,46 +164,52 @@ void RequireKind(int activityId, Kind kind) {
 
 namespace {
 
+template <class Task>
+void GrantTaskLoot(Player& player, const Task& task) {
+  GrantLoot(player, task.RewardType, task.RewardID);
+}
+
 void ClaimSevenDays(Player& player, const NcGetSevenDayWelfare& request) {
-  RequireKind(request.ActivityId, Kind::SevenDay);
-  const ActivityProgress& progress = ProgressOf(player);
-  const DRSevendays& day = Row<DRSevendays>(request.WelfareId);
-  Require(SevenDayWelfare::CheckFinish(progress, request.ActivityId, day.Id), "That day has not been reached.");
-  Require(!SevenDayWelfare::CheckReward(progress, request.ActivityId, day.Id), "That day has been claimed.");
-  GrantLoot(player, day.RewardType, day.RewardID);
-  SetBit(player, request.ActivityId, day.Id);
+  const int id = request.ActivityId;
+  ClaimTask<DRSevendays>(
+      player, id, Kind::SevenDay, request.WelfareId, {"That day has not been reached.", "That day has been claimed."},
+      [id](const ActivityProgress& progress, const DRSevendays& day) {
+        return SevenDayWelfare::CheckFinish(progress, id, day.Id);
+      },
+      [&player](const DRSevendays& day) { GrantTaskLoot(player, day); });
 }
 
 void ClaimRegister(Player& player, const NcGetRegister& request) {
-  RequireKind(request.ActivityId, Kind::Register);
-  const ActivityProgress& progress = ProgressOf(player);
-  const DRActivityenrolment& goal = Row<DRActivityenrolment>(request.Id);
-  Require(kRegistered >= goal.AchievePara1, "Too few have signed up.");
-  Require(!ActivityRegister::CheckReward(progress, request.ActivityId, goal.Id), "That reward has been claimed.");
-  GrantLoot(player, goal.RewardType, goal.RewardID);
-  SetBit(player, request.ActivityId, goal.Id);
+  ClaimTask<DRActivityenrolment>(
+      player, request.ActivityId, Kind::Register, request.Id,
+      {"Too few have signed up.", "That reward has been claimed."},
+      [](const ActivityProgress&, const DRActivityenrolment& goal) { return kRegistered >= goal.AchievePara1; },
+      [&player](const DRActivityenrolment& goal) { GrantTaskLoot(player, goal); });
 }
 
 void ClaimLevel(Player& player, const NcGetActivityLevel& request) {
-  RequireKind(request.AcitivityId, Kind::AdmiralLevel);
-  const ActivityProgress& progress = ProgressOf(player);
-  const DRActivitypersonallevel& tier = Row<DRActivitypersonallevel>(request.Id);
-  Require(ActivityLevel::CheckFinish(progress, request.AcitivityId, tier.Id, player.Info.Level), "Too low a level.");
-  Require(!ActivityLevel::CheckReward(progress, request.AcitivityId, tier.Id), "That tier has been claimed.");
-  GrantLoot(player, tier.RewardType, tier.RewardID);
-  SetBit(player, request.AcitivityId, tier.Id);
+  const int id = request.AcitivityId;
+  const int level = player.Info.Level;
+  ClaimTask<DRActivitypersonallevel>(
+      player, id, Kind::AdmiralLevel, request.Id, {"Too low a level.", "That tier has been claimed."},
+      [id, level](const ActivityProgress& progress, const DRActivitypersonallevel& tier) {
+        return ActivityLevel::CheckFinish(progress, id, tier.Id, level);
+      },
+      [&player](const DRActivitypersonallevel& tier) { GrantTaskLoot(player, tier); });
 }
 
 void ClaimStrongest(Player& player, const NcGetActivityStrongest& request) {
-  RequireKind(request.ActivityId, Kind::Strongest);
-  const ActivityProgress& progress = ProgressOf(player);
-  const DRStrongest& goal = Row<DRStrongest>(request.Id);
-  Require(ActivityStrongest::CheckFinish(progress, request.ActivityId, goal.Id), "The goal has not been reached.");
-  Require(!ActivityStrongest::CheckReward(progress, request.ActivityId, goal.Id), "That goal has been claimed.");
-  for (const auto& reward : goal.reward) {
-    if (reward.RewardNum > 0) AddItem(player, reward.RewardID, reward.RewardNum);
-  }
-  SetBit(player, request.ActivityId, goal.Id);
+  const int id = request.ActivityId;
+  ClaimTask<DRStrongest>(
+      player, id, Kind::Strongest, request.Id, {"The goal has not been reached.", "That goal has been claimed."},
+      [id](const ActivityProgress& progress, const DRStrongest& goal) {
+        return ActivityStrongest::CheckFinish(progress, id, goal.Id);
+      },
+      [&player](const DRStrongest& goal) {
+        for (const auto& reward : goal.reward) {
+          if (reward.RewardNum > 0) AddItem(player, reward.RewardID, reward.RewardNum);
+        }
+      });
 }
 
 // The free reward and, with the token, the other two; whatever of these is still open.

@@ -36,6 +36,24 @@ void Sync(Player& player, int activityId, const std::vector<int>& slots, const s
 void SetBit(Player& player, int activityId, int bit);
 void RequireKind(int activityId, Msg::EActivityType kind);
 
+// A claim of a task whose reward has the task's bit: the task reached and not yet claimed, then its reward granted and
+// its bit set and told.
+struct TaskClaim {
+  const char* NotReached;
+  const char* Claimed;
+};
+template <class Task, class Reached, class Grant>
+void ClaimTask(Player& player, int activityId, Msg::EActivityType kind, int taskId, const TaskClaim& refusals,
+               Reached reached, Grant grant) {
+  RequireKind(activityId, kind);
+  const ActivityProgress& progress = ProgressOf(player);
+  const Task& task = Row<Task>(taskId);
+  Require(reached(progress, task), refusals.NotReached);
+  Require(!RewardBitPerTask::CheckReward(progress, activityId, task.Id), refusals.Claimed);
+  grant(task);
+  SetBit(player, activityId, task.Id);
+}
+
 // The recharge activities' part of an activity's first record, and of every look at it.
 void BeginRecharge(Player& player, ActivityProgress& progress, int activityId);
 

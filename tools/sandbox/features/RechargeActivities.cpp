@@ -105,7 +105,10 @@ void OnRecharged(Player& player, const Recharged& purchase) {
     return row.GiftType == EnumValue(Kind::ChargeGiftPack) && row.RechargeID == product.RechargeID;
   });
   const auto packs = FindActivity(Kind::ChargeGiftPack);
-  if (gift && packs) player.Push(TakeGift(player, IdOf(*packs), *gift));
+  if (!gift || !packs) return;
+  // A pack that has none left is not offered; the money still buys the product's own diamonds.
+  if (ActivityChargeGift::TriesLimit(ProgressOf(player), IdOf(*packs), gift->Id) == 0) return;
+  player.Push(TakeGift(player, IdOf(*packs), *gift));
 }
 
 NsGetRechargeGift BuyGiftForDiamonds(Player& player, const NcGetRechargeGiftByDiamond& request) {
@@ -137,36 +140,38 @@ void SeeGifts(Player& player, const NcSetOldGiftPack& request) {
 }
 
 void ClaimTier(Player& player, const NcGetActivityCumulativeRecharge& request) {
-  const Kind kind = KindOf(request.ActivityId);
-  Require(kind == Kind::CumulativeRecharge || kind == Kind::DailyRecharge, "That is not a recharge activity.");
-  RequireRunning(player, request.ActivityId);
-  const ActivityProgress& progress = ProgressOf(player);
   const int id = request.ActivityId;
-  const DRCumulativerecharge& tier = Row<DRCumulativerecharge>(request.Id);
-  Require(tier.Group == progress.GetGroupId(id), "That tier is not of this activity.");
-  Require(kind != Kind::DailyRecharge || tier.Daily == ActivityCumulativeRecharge::GetDay(progress, id),
-          "That tier is not of today.");
-  Require(ActivityCumulativeRecharge::CumulativeRechargeCount(progress, id) >= tier.GearDiamond,
-          "Too few diamonds have been bought.");
-  Require(!ActivityCumulativeRecharge::CheckReward(progress, id, tier.Id), "That tier has been claimed.");
-  for (const auto& reward : tier.item) {
-    if (reward.Num > 0)
-      Grant(player, PbLootResult({.Id = reward.GearReward, .Type = reward.RewardType, .Num = reward.Num}));
-  }
-  SetBit(player, id, tier.Id);
+  const Kind kind = KindOf(id);
+  Require(kind == Kind::CumulativeRecharge || kind == Kind::DailyRecharge, "That is not a recharge activity.");
+  RequireRunning(player, id);
+  ClaimTask<DRCumulativerecharge>(
+      player, id, kind, request.Id, {"Too few diamonds have been bought.", "That tier has been claimed."},
+      [id, kind](const ActivityProgress& progress, const DRCumulativerecharge& tier) {
+        return tier.Group == progress.GetGroupId(id) &&
+               (kind != Kind::DailyRecharge || tier.Daily == ActivityCumulativeRecharge::GetDay(progress, id)) &&
+               ActivityCumulativeRecharge::CumulativeRechargeCount(progress, id) >= tier.GearDiamond;
+      },
+      [&player](const DRCumulativerecharge& tier) {
+        for (const auto& reward : tier.item) {
+          if (reward.Num > 0) {
+            Grant(player, PbLootResult({.Id = reward.GearReward, .Type = reward.RewardType, .Num = reward.Num}));
+          }
+        }
+      });
 }
 
-// The reward of the step climbed, and the next step.
+// The reward of the step climbed and the next step.
 void ClaimGear(Player& player, const NcGetActivityRechargeBoost& request) {
-  RequireKind(request.ActivityId, Kind::RechargeBoost);
-  RequireRunning(player, request.ActivityId);
-  const ActivityProgress& progress = ProgressOf(player);
   const int id = request.ActivityId;
+  RequireKind(id, Kind::RechargeBoost);
+  RequireRunning(player, id);
   const DRDailyrecharge& gear = Row<DRDailyrecharge>(request.Id);
-  Require(ActivityRechargeBoost::CheckFinish(progress, id, gear.Id), "That step has not been climbed.");
-  Require(!ActivityRechargeBoost::CheckReward(progress, id, gear.Id), "That step has been claimed.");
-  GrantLoot(player, gear.RewardType, gear.GearReward);
-  SetBit(player, id, gear.Id);
+  ClaimTask<DRDailyrecharge>(
+      player, id, Kind::RechargeBoost, gear.Id, {"That step has not been climbed.", "That step has been claimed."},
+      [id](const ActivityProgress& progress, const DRDailyrecharge& step) {
+        return ActivityRechargeBoost::CheckFinish(progress, id, step.Id);
+      },
+      [&player](const DRDailyrecharge& step) { GrantLoot(player, step.RewardType, step.GearReward); });
   if (const auto next = NextGear(gear)) {
     auto& data = DataOf(player, id);
     data.at(0) = next->Id;

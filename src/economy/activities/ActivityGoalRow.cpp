@@ -1,0 +1,43 @@
+#include "economy/activities/ActivityGoalRow.h"
+
+#include "base/Containers.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/ui/RectTransform.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "panels/items/SlgBagPropNew.h"
+
+namespace velmora {
+
+void ActivityGoalRow::ShowRewards(const std::vector<LootResult>& loot) {
+  m_Loot = loot;
+  Scope& shown = m_Cell.WhileShown();
+  const auto parent = RC().Get("Rewards");
+  for (int i = 0; i < CountOf(loot); ++i) {
+    // Cells may load out of order, so each takes its own place.
+    m_Shown->push_back(
+        UIEntityBase::Pop<SlgBagPropNew>(shown, SlgBagPropNew::Param::Of(loot[i]),
+                                         {&shown, [parent, i](SlgBagPropNew& cell) { cell.InsertInto(parent, i); }}));
+  }
+}
+
+void ActivityGoalRow::ClaimWith(const std::string& button, Action send, Flight flight) {
+  const auto rewards = RC().Get<RectTransform>("Rewards");
+  Scope& shown = m_Cell.WhileShown();
+  shown.Listen(RC().Get<CommonButton>(button)->OnClick, &shown,
+               [rewards, loot = m_Loot, cells = m_Shown, send = std::move(send), flight] {
+                 send();
+                 if (flight == Flight::FromEachItem) {
+                   for (const auto& cell : *cells) {
+                     if (cell->Object()) cell->ShowGetEffect();
+                   }
+                   return;
+                 }
+                 auto effect = ItemGetEffectHelper::CreateEffectParameters();
+                 const Vector2 source = Utility::UI::RectTransform2ScreenP(rewards);
+                 for (const LootResult& entry : loot) effect.AddLoot(entry, source);
+                 ItemGetEffectHelper::ShowEffect(std::move(effect));
+               });
+}
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/LootResult.h"
+#include "ui/widgets/LoopList.h"
+
+namespace velmora {
+
+class SlgBagPropNew;
+
+// What the lists of an activity's goals share, over one list cell: the goal's reward cells under "Rewards", and a
+// claim that sends its request and flies those rewards at once, without waiting for the answer. Both last until the
+// cell is filled again.
+class ActivityGoalRow {
+ public:
+  // Where the rewards fly from: all from the middle of "Rewards", or each item from its own cell.
+  enum class Flight { FromRewards, FromEachItem };
+
+  explicit ActivityGoalRow(LoopList::Cell& cell) : m_Cell(cell) {}
+
+  ReferenceCollector& RC() const { return m_Cell.RC(); }
+  // The cells of the rewards, in their order.
+  void ShowRewards(const std::vector<LootResult>& loot);
+  // Call it after ShowRewards.
+  void ClaimWith(const std::string& button, Action send, Flight flight = Flight::FromRewards);
+
+ private:
+  LoopList::Cell& m_Cell;
+  std::vector<LootResult> m_Loot;
+  std::shared_ptr<std::vector<Ref<SlgBagPropNew>>> m_Shown = std::make_shared<std::vector<Ref<SlgBagPropNew>>>();
+};
+
+}  // namespace velmora
