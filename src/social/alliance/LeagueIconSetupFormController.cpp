@@ -207,14 +207,16 @@ void LeagueIconSetupFormController::OnRandom() {
   OnClickBack(m_LeagueIcon->IconType());
 }
 
+// Entries beyond the fields of the shape are not shown, so they make no difference.
 bool LeagueIconSetupFormController::CheckSameIcon() const {
   const League::LeagueIcon& current = ModelManager::Get<League>().Icon;
   if (current.BackGround != m_LeagueIcon->IconType()) return false;
-  const auto& areas = const_cast<LeagueIcon&>(*m_LeagueIcon).Icon().Areas;
-  // A stored flag with more entries than the shape has fields differs from what the editor shows.
-  if (current.BackColors.size() > areas.size() || current.Icons.size() < current.BackColors.size()) return false;
-  for (size_t i = 0; i < current.BackColors.size(); ++i) {
-    if (current.BackColors[i] != areas[i].Color() || current.Icons[i] != areas[i].Icon()) return false;
+  const auto& areas = m_LeagueIcon->Icon().Areas;
+  for (size_t i = 0; i < std::min(current.BackColors.size(), areas.size()); ++i) {
+    if (current.BackColors[i] != areas[i].Color()) return false;
+  }
+  for (size_t i = 0; i < std::min(current.Icons.size(), areas.size()); ++i) {
+    if (current.Icons[i] != areas[i].Icon()) return false;
   }
   return true;
 }

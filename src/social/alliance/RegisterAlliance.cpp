@@ -4,7 +4,11 @@
 #include "social/alliance/LeagueCreatePromptFormController.h"
 #include "social/alliance/LeagueIconSetupFormController.h"
 #include "social/alliance/LeagueLangueFormController.h"
+#include "social/alliance/LeagueLevelForms.h"
 #include "social/alliance/LeagueMainFormController.h"
+#include "social/alliance/LeagueMessageFormController.h"
+#include "social/alliance/LeagueObserveMainFormController.h"
+#include "social/alliance/LeagueSettingsForms.h"
 #include "social/alliance/LeagueUnjoinFormController.h"
 #include "ui/UIFormController.h"
 
@@ -18,6 +22,12 @@ void RegisterAlliance() {
   forms.Add<LeagueCreatePromptFormController>();
   forms.Add<LeagueLangueFormController>();
   forms.Add<LeagueIconSetupFormController>();
+  forms.Add<LeagueObserveMainFormController>();
+  forms.Add<LeagueMessageFormController>();
+  forms.Add<LeagueLevelUpFormController>();
+  forms.Add<LeagueUpgradeInfoFormController>();
+  forms.Add<LeagueChangeNameFormController>();
+  forms.Add<LeagueRecruitSetFormController>();
 }
 
 }  // namespace velmora

@@ -100,24 +100,28 @@ void FoundRivals(Player& player, const Created&) {
     league.Info.MemberCount = CountOf(league.Classes);
     league.Info.BattlePower = power;
   }
-  // The first rival has written on the board of the player's own alliance.
-  if (League* own = FindLeague(player, player.Info.LeagueId)) {
-    const League& writer = *FindLeague(player, ids.front());
-    own->Board.LeagueMsgs.push_back(
-        PbLeagueDiplomaticMessages({.Uid = writer.Crew.begin()->first,
-                                    .LeagueId = writer.Info.LeagueId,
-                                    .Name = writer.Info.Name,
-                                    .ShortName = writer.Info.ShortName,
-                                    .LeagueIcon = writer.Info.Icon,
-                                    .Message = "Fair winds, neighbours. The reefs are ours to share.",
-                                    .Ticks = player.Now() - kTicksPerHour}));
-  }
+}
+
+// The first rival has written on the board of a veteran's own alliance.
+void GreetVeteran(Player& player, const Created&) {
+  const auto& ids = player.GetRealm().State<Rivals>().Ids;
+  League* own = FindLeague(player, player.Info.LeagueId);
+  if (!player.IsVeteran || ids.empty() || !own || !own->Board.LeagueMsgs.empty()) return;
+  const League& writer = *FindLeague(player, ids.front());
+  own->Board.LeagueMsgs.push_back(
+      PbLeagueDiplomaticMessages({.Uid = writer.Crew.begin()->first,
+                                  .LeagueId = writer.Info.LeagueId,
+                                  .Name = writer.Info.Name,
+                                  .ShortName = writer.Info.ShortName,
+                                  .LeagueIcon = writer.Info.Icon,
+                                  .Message = "Fair winds, neighbours. The reefs are ours to share.",
+                                  .Ticks = player.Now() - kTicksPerHour}));
 }
 
 NsReqLeagueObserveInfo Observe(Player& player, const NcReqLeagueObserveInfo& request) {
   const League* league = FindLeague(player, request.LeagueId);
   Require(league != nullptr, "There is no such alliance.");
-  return NsReqLeagueObserveInfo({.LeagueInfo = SimpleInfoOf(*league)});
+  return NsReqLeagueObserveInfo({.LeagueInfo = SimpleInfoOf(player, *league)});
 }
 
 NsSyncApplyConditon Conditions(Player& player, const NcReqApplyConditon&) {
@@ -242,6 +246,7 @@ void GainFunds(Player& player, const Realm::Words& words) {
 
 void RegisterLeagueAffairs(Realm& realm) {
   realm.Listen(FoundRivals);
+  realm.Listen(GreetVeteran);
   realm.On(Observe);
   realm.On(Conditions);
   realm.On(ChangeConditions);

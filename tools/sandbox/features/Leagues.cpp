@@ -131,9 +131,19 @@ NsRevocationApply Withdraw(Player& player, const NcRevocationApply& request) {
 
 NsLeagueLeave Leave(Player& player, const NcLeaveLeague& = {}) {
   League& league = OwnLeague(player);
+  const bool wasPresident = league.Classes[player.Id()] == static_cast<int>(ELeagueClass::LC_President);
   league.Classes.erase(player.Id());
   league.Info.MemberCount = CountOf(league.Classes);
-  if (league.Classes.empty()) AllLeagues(player).erase(player.Info.LeagueId);
+  if (league.Classes.empty()) {
+    AllLeagues(player).erase(player.Info.LeagueId);
+  } else if (wasPresident) {
+    // The longest-standing member takes the helm.
+    auto& [heir, rank] = *league.Classes.begin();
+    rank = static_cast<int>(ELeagueClass::LC_President);
+    const auto member = player.GetRealm().FindPlayer(heir);
+    const auto crew = league.Crew.find(heir);
+    league.Info.ChiefName = member ? member->Info.UserName : crew != league.Crew.end() ? crew->second.Name : "";
+  }
   player.Info.LeagueId = 0;
   return {};
 }
@@ -143,7 +153,7 @@ NsApplyingLeague ListLeagues(Player& player, const NcReqApplicantLeague& request
   answer.AppliedIds = AppliedBy(player);
   for (const auto& [id, league] : AllLeagues(player)) {
     if (request.OnlyApply && !Contains(answer.AppliedIds, id)) continue;
-    answer.Leagues.push_back(SimpleInfoOf(league));
+    answer.Leagues.push_back(SimpleInfoOf(player, league));
   }
   return answer;
 }
@@ -241,7 +251,19 @@ void PushToMembers(Player& player, const League& league, const Msg::Packet& mess
   }
 }
 
-PbLeagueSimpleInfo SimpleInfoOf(const League& league) {
+int64_t LeaguePower(Player& anyone, const League& league) {
+  int64_t power = 0;
+  for (const auto& [id, rank] : league.Classes) {
+    if (const auto crew = league.Crew.find(id); crew != league.Crew.end()) {
+      power += crew->second.BattlePower;
+    } else if (const auto member = anyone.GetRealm().FindPlayer(id)) {
+      power += PowerOf(*member);
+    }
+  }
+  return power;
+}
+
+PbLeagueSimpleInfo SimpleInfoOf(Player& anyone, const League& league) {
   const NsLeagueInfo& info = league.Info;
   int64_t chief = 0;
   for (const auto& [id, rank] : league.Classes) {
@@ -254,7 +276,7 @@ PbLeagueSimpleInfo SimpleInfoOf(const League& league) {
                              .Language = info.Language,
                              .Level = info.Level,
                              .MemberCount = info.MemberCount,
-                             .BattlePower = info.BattlePower,
+                             .BattlePower = LeaguePower(anyone, league),
                              .Icon = info.Icon,
                              .Desc = info.Desc,
                              .BattlePowerLimit = info.BattlePowerLimit,
@@ -315,7 +337,11 @@ void RegisterLeagues(Realm& realm) {
   realm.On(ListLeagues);
   realm.On(ListMembers);
   RegisterEdits(realm);
-  realm.On([](Player& player, const NcReqLeagueInfo&) { return OwnLeague(player).Info; });
+  realm.On([](Player& player, const NcReqLeagueInfo&) {
+    League& league = OwnLeague(player);
+    league.Info.BattlePower = LeaguePower(player, league);
+    return league.Info;
+  });
   realm.ByDefault([](Player&, const NcLeagueHelpList&) { return NsLeagueHelpList(); });
   realm.ByDefault([](Player&, const NcSyncLegion&) { return NsSyncLegion(); });
   realm.Listen([](Player& player, const Entered&) {

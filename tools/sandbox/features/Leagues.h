@@ -48,8 +48,8 @@ League& OwnLeague(Player& player);
 void RequireRight(Player& player, League& league, ELeagueRight right);
 // Sends the message to every member who is online.
 void PushToMembers(Player& player, const League& league, const Msg::Packet& message);
-// What outsiders see of it.
-Msg::PbLeagueSimpleInfo SimpleInfoOf(const League& league);
+// What outsiders see of it; its power is its members' together.
+Msg::PbLeagueSimpleInfo SimpleInfoOf(Player& anyone, const League& league);
 // Adds experience, levelling up as far as it reaches, and tells the members.
 void AddLeagueExp(Player& player, League& league, int exp);
 

@@ -1,0 +1,35 @@
+// The alliance's level: the flourish of a new one, and what the next one needs.
+#pragma once
+
+#include "game/network/MessageDispatcher.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class Text;
+
+// Shown when the alliance reaches a new level; it closes when its effect has played.
+class LeagueLevelUpFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+};
+
+// The level, the experience towards the next one, how experience is won, and today's gains.
+class LeagueUpgradeInfoFormController : public UGuiFormController {
+ public:
+  // The alliance's experience, as the harbour page saw it last.
+  using Parameters = int;
+  static Parameters Sample() { return 1250; }
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+  using Handles = Messages<Msg::NsRespondTodayLeagueExp>;
+  void On(const Msg::NsRespondTodayLeagueExp& answer);
+
+ private:
+  int m_Exp = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,245 @@
+#include "social/alliance/LeagueMessageFormController.h"
+
+#include <algorithm>
+
+#include "core/framework/TextUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/StringLengthUtil.h"
+#include "data/TableConst.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueBoard.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "panels/league/LeagueIcon.h"
+#include "panels/lords/AdmiralIcon.h"
+#include "panels/reddots/RedDotController.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// Opens the form, or brings it to the front with the value when it is open.
+void OpenOrRefocus(UIFormId form, const UserData& value) {
+  if (UIExtension::GetUIFormByTableId(form)) return UIExtension::RefocusUIForm(form, value);
+  UIExtension::OpenUIForm(form, value);
+}
+
+}  // namespace
+
+LeagueMessageFormController::LeagueMessage::LeagueMessage(const Msg::PbLeagueDiplomaticMessages& message)
+    : DiplomaticMessageBase(message.Ticks) {
+  Uid = message.Uid;
+  Name = message.Name;
+  Message = message.Message;
+  LeagueId = message.LeagueId;
+  ShortName = message.ShortName;
+  LeagueIcon.Setup(message.LeagueIcon.OrDefault());
+}
+
+LeagueMessageFormController::UserMessage::UserMessage(const Msg::PbUserDiplomaticMessages& message)
+    : DiplomaticMessageBase(message.Ticks) {
+  Uid = message.Uid;
+  Name = message.Name;
+  Message = message.Message;
+  Icon = message.Icon;
+}
+
+void LeagueMessageFormController::Sort(std::vector<Entry>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a->Ticks < b->Ticks; });
+}
+
+std::vector<std::pair<LeagueMessageFormController::RowKind, LeagueMessageFormController::Entry>>
+LeagueMessageFormController::RowsOf(const std::vector<Entry>& entries) {
+  std::vector<std::pair<RowKind, Entry>> rows;
+  bool afterMessage = false;
+  for (const Entry& entry : entries) {
+    if (!dynamic_cast<const DiplomaticMessageBase*>(entry.get())) {
+      rows.emplace_back(RowKind::Deleted, entry);
+      afterMessage = false;
+      continue;
+    }
+    if (afterMessage) rows.emplace_back(RowKind::Pattern, nullptr);
+    rows.emplace_back(RowKind::Message, entry);
+    afterMessage = true;
+  }
+  return rows;
+}
+
+void LeagueMessageFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Input = RC().Get<InputField>("InputMessage");
+  RC().Get<CommonButton>("SendBtn")->OnClick.Add(this, &LeagueMessageFormController::OnClickSendMessage);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &LeagueMessageFormController::Close);
+}
+
+void LeagueMessageFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+  ShowBoard(userData.GetOr(Param()));
+}
+
+// Another alliance's board replaces the one shown, and posts go to it.
+void LeagueMessageFormController::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  const auto param = userData.As<Param>();
+  if (!param || param->LeagueId == m_Param.LeagueId) return;
+  ClearMessagesUI();
+  m_Messages.clear();
+  m_Input->SetTextWithoutNotify("");
+  ShowBoard(*param);
+}
+
+void LeagueMessageFormController::ShowBoard(const Param& param) {
+  m_Param = param;
+  RC().Get<Text>("LeagueNameText")
+      ->SetText(Format("[{0}]{1}", RichText::Escape(m_Param.ShortName), RichText::Escape(m_Param.Name)));
+  HotfixMain::NetHelper().Send(Msg::NcReqDiplomaticMessages({.LeagueId = m_Param.LeagueId}));
+}
+
+void LeagueMessageFormController::OnClose(const UserData& userData) {
+  ClearMessagesUI();
+  m_Messages.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void LeagueMessageFormController::On(const Msg::NsDiplomaticMessages& message) {
+  if (message.LeagueId != m_Param.LeagueId) return;
+  for (const auto& entry : message.LeagueMsgs) m_Messages.push_back(std::make_shared<LeagueMessage>(entry));
+  for (const auto& entry : message.UserMsgs) m_Messages.push_back(std::make_shared<UserMessage>(entry));
+  for (const int64_t ticks : message.DelMsgs) m_Messages.push_back(std::make_shared<MessageBase>(ticks));
+  Sort(m_Messages);
+  ReflashMessageList();
+}
+
+// The notice names no board: it can only be told apart on the player's own.
+void LeagueMessageFormController::On(const Msg::NsDeleteDiplomaticMessages& message) {
+  if (m_Param.LeagueId != ModelManager::Get<League>().LeagueId) return;
+  std::erase_if(m_Messages, [&](const Entry& entry) { return entry->Ticks == message.Ticks; });
+  m_Messages.push_back(std::make_shared<MessageBase>(message.Ticks));
+  Sort(m_Messages);
+  ReflashMessageList();
+}
+
+void LeagueMessageFormController::OnClickSendMessage() {
+  const std::string text = m_Input->GetText();
+  if (text.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP23");
+  const int limit = GetIntConst(TableConst::UnionBoardWords);
+  if (StringLengthUtil::StringLengthIllegal(text, limit, 1)) {
+    return ErrorCodeManager::ShowLocalizedMessage("AllianceInformationTipsMsg");
+  }
+  if (IsBlank(text)) return;
+  HotfixMain::NetHelper().Send(Msg::NcSendDiplomaticMessages({.TargetLeagueId = m_Param.LeagueId, .Message = text}));
+  m_Input->SetTextWithoutNotify("");
+}
+
+void LeagueMessageFormController::ClearMessagesUI() {
+  // Rows still loading from the last listing are dropped with it.
+  m_Rows.End();
+  m_NeedAddUIEntitys.clear();
+  m_ReadyCount = 0;
+  RedDotController::Instance().RedDotClose(Msg::ERedDotId::LeagueInfoDiplomaticMessage);
+}
+
+void LeagueMessageFormController::ReflashMessageList() {
+  ClearMessagesUI();
+  m_bReflashing = true;
+  const auto ready = [this](auto&) {
+    ++m_ReadyCount;
+    AfterAddUIEntity();
+  };
+  for (const auto& [kind, entry] : RowsOf(m_Messages)) {
+    switch (kind) {
+      case RowKind::Message:
+        m_NeedAddUIEntitys.push_back(UIEntityBase::Pop<DiplomaticMessage>(
+            m_Rows, entry, m_Rows.Bind(Delegate<void(DiplomaticMessage&)>(this, ready))));
+        break;
+      case RowKind::Deleted:
+        m_NeedAddUIEntitys.push_back(UIEntityBase::Pop<DiplomaticMessageDel>(
+            m_Rows, {}, m_Rows.Bind(Delegate<void(DiplomaticMessageDel&)>(this, ready))));
+        break;
+      case RowKind::Pattern:
+        m_NeedAddUIEntitys.push_back(UIEntityBase::Pop<DiplomaticMessagePattern>(
+            m_Rows, {}, m_Rows.Bind(Delegate<void(DiplomaticMessagePattern&)>(this, ready))));
+        break;
+    }
+  }
+  m_bReflashing = false;
+  AfterAddUIEntity();
+}
+
+// The rows go up together and in order, once the last of them is ready.
+void LeagueMessageFormController::AfterAddUIEntity() {
+  if (m_bReflashing || m_ReadyCount < m_NeedAddUIEntitys.size()) return;
+  const auto content = RC().Get("Content");
+  for (const auto& row : m_NeedAddUIEntitys) row->SetParent(content);
+  m_NeedAddUIEntitys.clear();
+  m_ReadyCount = 0;
+}
+
+// A message row.
+
+void DiplomaticMessage::Init() {
+  UIEntityBase::Init();
+  RC().Get<CommonButton>("DeleteBtn")->OnClick.Add(this, [this] {
+    if (m_Data) HotfixMain::NetHelper().Send(Msg::NcDeleteDiplomaticMessages({.Ticks = m_Data->Ticks}));
+  });
+}
+
+void DiplomaticMessage::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto entry = userData.GetOr(LeagueMessageFormController::Entry());
+  m_Data = std::dynamic_pointer_cast<const LeagueMessageFormController::DiplomaticMessageBase>(entry);
+  if (!m_Data) return;
+  RC().Get<Text>("Message")->SetText(RichText::Escape(m_Data->Message));
+  const int64_t since = TimeHelper::ClientTicks() - m_Data->Ticks;
+  RC().Get<Text>("Date")->SetText(
+      Localize("PassTime", Utility::Text::FormatPassTime(since > 0 ? TimeHelper::ToSeconds(since) : 0)));
+  const auto anchor = RC().Get("IconAnchor");
+  if (const auto user = std::dynamic_pointer_cast<const LeagueMessageFormController::UserMessage>(m_Data)) {
+    RC().Get<Text>("PlayerName")->SetText(RichText::Escape(user->Name));
+    m_PlayerIcon = UIEntityBase::Pop<AdmiralIcon>(
+        user->Icon, WhileInUse().Bind(Delegate<void(AdmiralIcon&)>(this, [this, anchor](AdmiralIcon& icon) {
+          icon.SetParent(anchor);
+          icon.BtnClick->OnClick.Add(this, &DiplomaticMessage::OnClickAdmiralIcon);
+        })));
+  } else if (const auto league = std::dynamic_pointer_cast<const LeagueMessageFormController::LeagueMessage>(m_Data)) {
+    RC().Get<Text>("PlayerName")
+        ->SetText(Format("[{0}]{1}", RichText::Escape(league->ShortName), RichText::Escape(league->Name)));
+    m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(
+        league->LeagueIcon, WhileInUse().Bind(Delegate<void(LeagueIcon&)>(this, [this, anchor](LeagueIcon& flag) {
+          flag.SetParent(anchor);
+          flag.Button->OnClick.Add(this, &DiplomaticMessage::OnClickLeagueIcon);
+        })));
+  }
+  RC().Get("DeleteBtn")->SetActive(ModelManager::Get<League>().LeagueId != 0);
+}
+
+void DiplomaticMessage::Recycle() {
+  UIEntityBase::Recycle();
+  if (const auto icon = std::exchange(m_PlayerIcon, {})) icon->Recycle();
+  if (const auto flag = std::exchange(m_LeagueIcon, {})) flag->Recycle();
+  m_Data.reset();
+}
+
+void DiplomaticMessage::OnClickAdmiralIcon() {
+  if (!m_Data) return;
+  if (m_Data->Uid == ModelManager::Get<UserInfo>().UserId) return OpenOrRefocus(UIFormId::AdmiralMain, {});
+  OpenOrRefocus(UIFormId::UserInfo, m_Data->Uid);
+}
+
+void DiplomaticMessage::OnClickLeagueIcon() {
+  const auto league = std::dynamic_pointer_cast<const LeagueMessageFormController::LeagueMessage>(m_Data);
+  if (league) OpenOrRefocus(UIFormId::LeagueObserveMain, league->LeagueId);
+}
+
+}  // namespace velmora

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Scope.h"
+#include "game/network/MessageDispatcher.h"
+#include "models/league/League.h"
+#include "social/alliance/LeagueMessageParam.h"
+#include "ui/UIEntityBase.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class AdmiralIcon;
+class CommonButton;
+class InputField;
+class LeagueIcon;
+class Text;
+
+// An alliance's public message board, oldest entry first, with a mark between neighbouring messages and a line where
+// one was taken down. Anybody may write on it; the server decides who may delete.
+class LeagueMessageFormController : public UGuiFormController {
+ public:
+  using Param = LeagueMessageParam;
+  using Parameters = LeagueMessageParam;
+  static Parameters Sample() { return {.LeagueId = 100, .ShortName = "BRC", .Name = "Brine Covenant"}; }
+
+  // A bare entry stands for a deleted message.
+  struct MessageBase {
+    explicit MessageBase(int64_t ticks) : Ticks(ticks) {}
+    virtual ~MessageBase() = default;
+    // Server ticks of writing; they also name the entry.
+    int64_t Ticks = 0;
+  };
+  struct DiplomaticMessageBase : MessageBase {
+    using MessageBase::MessageBase;
+    int64_t Uid = 0;
+    std::string Name;
+    std::string Message;
+  };
+  // Written under an alliance's flag.
+  struct LeagueMessage : DiplomaticMessageBase {
+    explicit LeagueMessage(const Msg::PbLeagueDiplomaticMessages& message);
+    int64_t LeagueId = 0;
+    std::string ShortName;
+    League::LeagueIcon LeagueIcon;
+  };
+  // Written by a captain alone, with his head.
+  struct UserMessage : DiplomaticMessageBase {
+    explicit UserMessage(const Msg::PbUserDiplomaticMessages& message);
+    int Icon = 0;
+  };
+  using Entry = std::shared_ptr<const MessageBase>;
+
+  // Oldest first. Entries of equal ticks keep the order they came in.
+  static void Sort(std::vector<Entry>& entries);
+  // What the rows show, in order: a message, a deleted line, or the mark between two messages (without an entry).
+  enum class RowKind { Message, Deleted, Pattern };
+  static std::vector<std::pair<RowKind, Entry>> RowsOf(const std::vector<Entry>& entries);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnRefocus(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  using Handles = Messages<Msg::NsDiplomaticMessages, Msg::NsDeleteDiplomaticMessages>;
+  void On(const Msg::NsDiplomaticMessages& message);
+  void On(const Msg::NsDeleteDiplomaticMessages& message);
+
+ private:
+  void ShowBoard(const Param& param);
+  void OnClickSendMessage();
+  void ClearMessagesUI();
+  void ReflashMessageList();
+  void AfterAddUIEntity();
+
+  Param m_Param;
+  std::vector<Entry> m_Messages;
+  Handle<InputField> m_Input;
+  // The rows of the current listing, in order, and how many of them are ready.
+  std::vector<Ref<UIEntityBase>> m_NeedAddUIEntitys;
+  size_t m_ReadyCount = 0;
+  bool m_bReflashing = false;
+  Scope m_Rows;
+};
+
+// One message of the board.
+class DiplomaticMessage : public UIEntityBase {
+ public:
+  DiplomaticMessage() : UIEntityBase("DiplomaticMessage") {}
+  void Recycle() override;
+
+ protected:
+  void Init() override;
+  void Setup(const UserData& userData) override;
+
+ private:
+  void OnClickAdmiralIcon();
+  void OnClickLeagueIcon();
+
+  std::shared_ptr<const LeagueMessageFormController::DiplomaticMessageBase> m_Data;
+  Ref<AdmiralIcon> m_PlayerIcon;
+  Ref<LeagueIcon> m_LeagueIcon;
+};
+
+// Where a message was taken down.
+class DiplomaticMessageDel : public UIEntityBase {
+ public:
+  DiplomaticMessageDel() : UIEntityBase("DiplomaticMessageDel") {}
+};
+
+// The mark between two messages.
+class DiplomaticMessagePattern : public UIEntityBase {
+ public:
+  DiplomaticMessagePattern() : UIEntityBase("DiplomaticMessagePattern") {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+#include "social/alliance/LeagueObserveInfoTab.h"
+
+#include "base/DateTime.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlanguage.h"
+#include "data/rows/DRUnionmainlevel.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
+#include "models/mail/MailScreenParams.h"
+#include "panels/league/LeagueIcon.h"
+#include "social/alliance/LeagueMessageParam.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+
+LeagueObserveInfoTab::LeagueObserveInfoTab(Handle<SceneObject> parent)
+    : TabBase("LeagueObserveInfo", std::move(parent), 0) {}
+
+void LeagueObserveInfoTab::OnInit() {
+  RC().Get<CommonButton>("DiplomaticMessageBtn")->OnClick.Add(this, &LeagueObserveInfoTab::OpenBoard);
+  RC().Get<CommonButton>("LeagueGift")->OnClick.Add(this, &LeagueObserveInfoTab::WriteToChief);
+  m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
+                                                flag.SetParent(RC().Get("LeagueIconAnchor"));
+                                                m_FlagReady = true;
+                                                flag.Setup(m_Icon);
+                                              }});
+}
+
+void LeagueObserveInfoTab::OnShow() {
+  HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
+  Request();
+}
+
+void LeagueObserveInfoTab::OnHide() { m_WhileShown.End(); }
+
+void LeagueObserveInfoTab::Request() {
+  HotfixMain::NetHelper().Send(Msg::NcReqLeagueObserveInfo({.LeagueId = m_LeagueId}));
+}
+
+void LeagueObserveInfoTab::On(const Msg::NsReqLeagueObserveInfo& answer) {
+  const Msg::PbLeagueSimpleInfo& info = answer.LeagueInfo.OrDefault();
+  // An answer for an alliance that this page no longer shows is old news.
+  if (info.Uid != m_LeagueId) return;
+  m_ChiefName = info.ChiefName;
+  m_ChiefId = info.ChiefId;
+  m_Name = info.Name;
+  m_ShortName = info.ShortName;
+  RC().Get<Text>("LeagueName")
+      ->SetText(Localize("U_UnionName", RichText::Escape(info.ShortName), RichText::Escape(info.Name)));
+  RC().Get<Text>("PresidentName")->SetText(Localize("U_LeaderShow", RichText::Escape(info.ChiefName)));
+  RC().Get<Text>("BattlePower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(info.BattlePower)));
+  const bool noDesc = info.Desc.empty();
+  RC().Get<Text>("Notice")->SetText(noDesc ? Localize("U_tipsText10") : RichText::Escape(info.Desc));
+  RC().Get<Text>("Date")->SetText(noDesc ? "" : DateTime(info.DescModifyTime).ToString("d"));
+  if (OnLeagueLevelChange) OnLeagueLevelChange(info.Level);
+
+  const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(info.Level);
+  if (!level || level->ClassNum.empty()) return Log::Error("drLevel == null Level = {0}", info.Level);
+  RC().Get<Text>("MemberCountText")->SetText(Format("{0}/{1}", info.MemberCount, level->ClassNum[0]));
+  const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Language);
+  if (!language) return Log::Error("drLanguage == null Language = {0}", info.Language);
+  RC().Get<Text>("LanguageText")->SetText(language->MainLanguage.GetString());
+  RC().Get<Text>("LabJoinType")->SetText(Localize(info.NeedConfirm ? "NeedApply" : "OpenRecruit"));
+  RC().Get<Text>("LabJoinPower")
+      ->SetText(
+          Localize("UnionApplyNum", NumberFormatUtils::FormatNum2String(static_cast<float>(info.BattlePowerLimit))));
+  m_Icon.Setup(info.Icon.OrDefault());
+  if (m_FlagReady) m_Flag->Setup(m_Icon);
+}
+
+void LeagueObserveInfoTab::OpenBoard() {
+  const LeagueMessageParam board{.LeagueId = m_LeagueId, .ShortName = m_ShortName, .Name = m_Name};
+  if (UIExtension::GetUIFormByTableId(UIFormId::LeagueMessage)) {
+    UIExtension::RefocusUIForm(UIFormId::LeagueMessage, board);
+  } else {
+    UIExtension::OpenUIForm(UIFormId::LeagueMessage, board);
+  }
+}
+
+void LeagueObserveInfoTab::WriteToChief() {
+  UIExtension::OpenUIForm(
+      UIFormId::SLGCreateMailLetter,
+      OpenCreateLetterUIParam{.IsOpenContactBtn = false,
+                              .m_LtterParameter = {.ToUserId = m_ChiefId, .ToUserName = m_ChiefName, .HeadId = 0}});
+}
+
+}  // namespace velmora
