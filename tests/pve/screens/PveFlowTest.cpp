@@ -270,6 +270,39 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
   Bag().InfoPop().UpdateInfoAsItemBag(*Battle().pve, runes->serialId, false);
   m_Player.ExpectHidden("PveItemBag/ItemInfoPopEquipButton");
   EXPECT_EQ(Carried(kRune), 3);
+
+  const auto pair = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 2);
+  Bag().RefreshBag();
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().pve, pair->serialId, false);
+  m_Player.Tap("PveItemBag/ItemInfoPopDecomposeButton");
+  m_Player.ExpectVisible("PveItemBag/ItemInfoPopRoot/PopDialogRoot/DecomposeAll");
+  m_Player.ExpectHidden("PveItemBag/ItemInfoPopRoot/PopDialogRoot/OnlyOne");
+  m_Player.Tap("PveItemBag/ItemInfoPopRoot/PopDialogRoot/DecomposeOne");
+  m_Player.Advance(1);
+  EXPECT_EQ(Hero().GetItemCountFromItemBagBySerialId(pair->serialId), 1);
+}
+
+// A held profession opens the learning of its next level, which goes to the run; a fourth place adds a page.
+TEST_F(PveItemBagTest, AHeldProfessionOffersItsNextLevel) {
+  constexpr int kFencer = 1;
+  Hero().AddProfession(kFencer, pve::EntityProfessionSource::College);
+  Hero().SetProfessionSlotCount(4);
+  Journal().clear();
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  EXPECT_TRUE(Bag().HeroProfession().HasNextPage());
+  m_Player.ExpectVisible("PveItemBag/NextPage");
+  m_Player.ExpectHidden("PveItemBag/PrePage");
+  m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/PveProfessionCellTemplate");
+  m_Player.ExpectVisible("PveItemBag/HeroProfessionPopRoot");
+  m_Player.Tap("PveItemBag/StudyProfessionButton");
+  m_Player.ExpectHidden("PveItemBag/HeroProfessionPopRoot");
+  EXPECT_TRUE(Journalled("LearnProfessionToPveEvent"));
+}
+
+// Without its hero and scroll the detail has nothing to show, and goes.
+TEST_F(PveFlowTest, TheScrollDetailClosesWithoutAScroll) {
+  UIExtension::OpenUIForm(UIFormId::PveSkillDetail, OpenSkilLDetailFormParam(nullptr, nullptr, {}, {}));
+  m_Player.WaitClosed("PveSkillDetail");
 }
 
 // Three places can hold one stack of three; each taken place counts against the cell, and giving one back returns it.

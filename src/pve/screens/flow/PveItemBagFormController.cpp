@@ -176,7 +176,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
 
   m_PveHeroCardInfo->Init(RC().Get("PveHeroCard"));
   m_PveItemInfoPop->Init(RC().Get("ItemInfoPopRoot"));
-  m_PveHeroProfession->Init(RC().Get("PveHeroProfessionInItemBag"));
+  m_PveHeroProfession->Init(RC().Get("PveHeroProfessionInItemBag"), RC().Get("HeroProfessionPopRoot"));
   m_PveComposeItemFormula->Init(RC().Get("ComposeItemFormula"));
   m_PveComposeObtainItem->Init(RC().Get("ConfirmUI"), RC().Get("ComposeUI"));
   m_PveComposeItem->Init(RC().Get("ComposeUI"));

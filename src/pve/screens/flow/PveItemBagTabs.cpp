@@ -340,14 +340,14 @@ void PveItemBagProfession::ClearBagItems() {
 
 // The profession places and their learning
 
-void PveHeroProfession::Init(const Handle<SceneObject>& go) {
+void PveHeroProfession::Init(const Handle<SceneObject>& go, const Handle<SceneObject>& popRoot) {
   m_Go = go;
-  ReferenceCollector& rc = RcOf(go);
-  const auto cell = rc.Get("PveProfessionCellTemplate");
+  m_Pop = popRoot;
+  const auto cell = RcOf(go).Get("PveProfessionCellTemplate");
   cell->SetActive(false);
-  rc.Get("HeroProfessionPopRoot")->SetActive(false);
-  currentProfessionInfo.Init(rc.Get("CurrentProfessionInfo"));
-  nextProfessionInfo.Init(rc.Get("NextProfessionInfo"));
+  popRoot->SetActive(false);
+  currentProfessionInfo.Init(RcOf(popRoot).Get("CurrentProfessionInfo"));
+  nextProfessionInfo.Init(RcOf(popRoot).Get("NextProfessionInfo"));
   for (PveProfessionCellInfo& info : m_ProfessionCellInfos) info.Init(cell->Clone(cell->Parent()));
 }
 
@@ -355,9 +355,9 @@ void PveHeroProfession::Open(pve::Pve& pve, bool normal) {
   m_Pve = &pve;
   m_WhileOpen.End();
   m_WhileOpen.Subscribe<EAPveBattleProfessionChange>(this, &PveHeroProfession::RefreshProfession);
+  RcOf(m_Pop).Get<CommonButton>("PopBack")->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
+  RcOf(m_Pop).Get<CommonButton>("PopMask")->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
   ReferenceCollector& rc = RcOf(m_Go);
-  rc.Get<CommonButton>("PopBack")->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
-  rc.Get<CommonButton>("PopMask")->OnClick.Set(Action(this, &PveHeroProfession::PopBack));
   rc.Get<CommonButton>("NextPage")->OnClick.Set(Action(this, &PveHeroProfession::NextPage));
   rc.Get<CommonButton>("PrePage")->OnClick.Set(Action(this, &PveHeroProfession::PrePage));
   curPage = 0;
@@ -373,7 +373,7 @@ void PveHeroProfession::Open(pve::Pve& pve, bool normal) {
 
 void PveHeroProfession::Close() {
   m_WhileOpen.End();
-  RcOf(m_Go).Get("HeroProfessionPopRoot")->SetActive(false);
+  m_Pop->SetActive(false);
 }
 
 int PveHeroProfession::SlotCount() const {
@@ -418,14 +418,14 @@ void PveHeroProfession::PrePage() {
   RefreshProfessionGrid();
 }
 
-void PveHeroProfession::PopBack() { RcOf(m_Go).Get("HeroProfessionPopRoot")->SetActive(false); }
+void PveHeroProfession::PopBack() { m_Pop->SetActive(false); }
 
 // The profession is looked up again at the tap, so that a level learned since shows.
 void PveHeroProfession::OpenLearnPanel(int professionTableId) {
   const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
   const auto profession = hero ? hero->GetProfessionById(professionTableId) : nullptr;
   if (!profession) return;
-  ReferenceCollector& rc = RcOf(m_Go);
+  ReferenceCollector& rc = RcOf(m_Pop);
   const int cur = profession->professionAttributeTableId;
   const int next = profession->nextProfessionAttributeTableId;
   const bool learned = cur >= 1;
@@ -460,7 +460,7 @@ void PveHeroProfession::OpenLearnPanel(int professionTableId) {
                                          ColorDefine::AncientCostEnough()));
     rc.Get<Text>("NextProfessionTraitInfo")->SetText(EntityClientHelper::GetProfessionDesc(professionTableId, next));
   }
-  rc.Get("HeroProfessionPopRoot")->SetActive(true);
+  m_Pop->SetActive(true);
   rc.Get<CommonButton>("StudyProfessionButton")->OnClick.Set(Action(this, [this, professionTableId, next] {
     PopBack();
     LearnProfession(professionTableId, next);

@@ -145,7 +145,8 @@ class PveHeroProfession : public Trackable {
  public:
   static constexpr int MaxProfessionPerPage = 4;
 
-  void Init(const Handle<SceneObject>& go);
+  // The learning pop-up lies over the whole bag, so it has a root of its own.
+  void Init(const Handle<SceneObject>& go, const Handle<SceneObject>& popRoot);
   // Outside the plain bag the mask covers it.
   void Open(pve::Pve& pve, bool normal);
   void Close();
@@ -165,6 +166,7 @@ class PveHeroProfession : public Trackable {
   int SlotCount() const;
 
   Handle<SceneObject> m_Go;
+  Handle<SceneObject> m_Pop;
   Handle<pve::Pve> m_Pve;
   int curPage = 0;
   std::array<PveProfessionCellInfo, MaxProfessionPerPage> m_ProfessionCellInfos;
