@@ -5,6 +5,7 @@
 #include "models/world/InvestigationReportModel.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/reports/IntelligenceFormControllers.h"
+#include "social/reports/MonsterChargeReportFormController.h"
 #include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
@@ -49,6 +50,24 @@ TEST_F(IntelligenceTest, TheListFollowsTheWarnings) {
   EXPECT_NE(Row(1, "Tip_Txt").find("Bea"), std::string::npos);
   EXPECT_NE(Row(2, "Tip_Txt").find("Cy"), std::string::npos);
   EXPECT_EQ(Rows(), 2);
+}
+
+// A share of 0.3 in single precision is already a clear victory; no power at all against a force is a defeat.
+TEST(PirateReportTest, TheResultFollowsTheShareOfPowerLeftOver) {
+  const struct {
+    int64_t Power;
+    int Force;
+    const char* Key;
+  } cases[] = {{1000, 600, "Mail_Combat29"},
+               {1000, 700, "Mail_Combat29"},
+               {1000, 800, "Mail_Combat33"},
+               {1000, 1000, "Mail_Combat33"},
+               {1000, 1200, "Mail_Combat31"},
+               {0, 60, "Mail_Combat31"},
+               {0, 0, ""},
+               {5'000'000'000, 60, "Mail_Combat29"}};
+  for (const auto& each : cases)
+    EXPECT_EQ(MonsterChargeReportFormController::ResultKey(each.Power, each.Force), each.Key) << each.Power;
 }
 
 }  // namespace

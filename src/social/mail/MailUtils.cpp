@@ -137,6 +137,10 @@ std::string MailUtils::BattleReportTitle(bool isShare, bool isAttack, bool isWin
   return Localize(isWin ? "Mail_Combat4" : "Mail_Combat5");
 }
 
+std::string MailUtils::LockButtonString(Msg::EMailLock lock) {
+  return Localize(lock == Msg::EMailLock::On ? "Mail_Combat82" : "Mail_Combat62");
+}
+
 std::string MailUtils::KillMonsterTitle(bool isWin) { return Localize(isWin ? "Mail_Combat6" : "Mail_Combat7"); }
 
 std::string MailUtils::MailListBattleDescription(const std::string& userName, bool isAttack) {

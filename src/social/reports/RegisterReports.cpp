@@ -1,6 +1,7 @@
 #include "social/reports/RegisterReports.h"
 
 #include "social/reports/IntelligenceFormControllers.h"
+#include "social/reports/MonsterChargeReportFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -10,6 +11,7 @@ void RegisterReports() {
   forms.Add<InvestigationReportFormController>();
   forms.Add<InvItemDetailFormController>();
   forms.Add<MonsterChargeDetialFormController>();
+  forms.Add<MonsterChargeReportFormController>();
 }
 
 }  // namespace velmora

@@ -3,7 +3,10 @@
 #include "data/rows/DRPirateattack.h"
 #include "messages/CruiseLiner.h"
 #include "messages/MonsterCharge.h"
+#include "messages/Report.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Mail.h"
+#include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -38,9 +41,22 @@ NsMonsterRetreat CloseWave(Player& player, const NcCloseMonsterCharge&) {
   return NsMonsterRetreat({.BeginTicks = std::exchange(WaveOf(player).BeginTicks, 0)});
 }
 
+// The harbour always drives them off, and the captain hears of it: the player's power, and where the pirates set out.
 void PirateArrived(Player& player, const NcMonsterChargeArriver& request) {
-  std::erase_if(WaveOf(player).Monsters,
-                [&](const PbMonsterCharge& pirate) { return pirate.TableId == request.TableId; });
+  auto& pirates = WaveOf(player).Monsters;
+  const auto pirate = FindIf(pirates, [&](const PbMonsterCharge& each) { return each.TableId == request.TableId; });
+  if (!pirate) return;
+  const int64_t power = player.Info.StatisticsAttr.at(EnumValue(EStatisticsattr::PA_TotalCombatPower));
+  const std::string start = pirate->DstPos ? std::to_string(IdOf(CellOf(*pirate->DstPos))) : std::string();
+  DeliverMail(player,
+              PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                            .ReportType = EReportType::MonsterCharge,
+                            .Pos = PosOf(HomeOf(player)),
+                            .TableId = request.TableId,
+                            .CityFight = true,
+                            .Parameters = {std::to_string(power), start}}),
+              PbBattleReportBody({.Result = EFightResule::FrDefenderWin}));
+  std::erase_if(pirates, [&](const PbMonsterCharge& each) { return each.TableId == request.TableId; });
 }
 
 // They have left their first port a minute before the player asks.

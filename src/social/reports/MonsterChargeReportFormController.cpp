@@ -1,0 +1,114 @@
+#include "social/reports/MonsterChargeReportFormController.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRPirateattack.h"
+#include "data/rows/DRSubship.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/mail/MailList.h"
+#include "models/player/UserInfo.h"
+#include "social/mail/MailUtils.h"
+#include "social/reports/ReportActions.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kTimePattern = "yyyy-MM-dd HH:mm:ss";
+constexpr float kClearVictoryShare = 0.3f;
+
+int64_t NumberAt(const Msg::PbReportHead& head, int index) {
+  const auto text = ElementAt(head.Parameters, index);
+  return text ? TryParse<int64_t>(*text).value_or(0) : 0;
+}
+
+}  // namespace
+
+MonsterChargeReportFormController::Parameters MonsterChargeReportFormController::Sample() {
+  if (const auto heads = ModelManager::Get<MailList>().GetMailHeads(Msg::EMailType::BattleReport)) {
+    for (const auto& packet : MailUtils::GetSortedHeads(*heads)) {
+      const auto head = packet.As<const Msg::PbReportHead>();
+      if (head && head->ReportType == Msg::EReportType::MonsterCharge) return *head;
+    }
+  }
+  const auto pirates = TableMgr::Rows<DRPirateattack>();
+  return Msg::PbReportHead({.MailHead = Msg::PbMailHead({.MailType = Msg::EMailType::BattleReport}),
+                            .ReportType = Msg::EReportType::MonsterCharge,
+                            .TableId = pirates.empty() ? 0 : pirates.front().Id,
+                            .Parameters = {"120000"}});
+}
+
+// A power of 0 against any force is a defeat; with no force either, there is nothing to say.
+std::string MonsterChargeReportFormController::ResultKey(int64_t power, int force) {
+  const float share = (static_cast<float>(power) - static_cast<float>(force)) / static_cast<float>(power);
+  if (share >= kClearVictoryShare) return "Mail_Combat29";
+  if (share >= 0) return "Mail_Combat33";
+  if (share < 0) return "Mail_Combat31";
+  return {};
+}
+
+void MonsterChargeReportFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("LockButton")->OnClick.Add(this, [this] {
+    ReportActions::ToggleLock(m_ReportHead.MailHead.OrDefault().MailType, m_ReportHead.MailHead.OrDefault().Id);
+  });
+  RC().Get<CommonButton>("DelButton")->OnClick.Add(this, [this] {
+    ReportActions::Delete(m_ReportHead.MailHead.OrDefault().MailType, m_ReportHead.MailHead.OrDefault().Id);
+  });
+}
+
+void MonsterChargeReportFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const auto head = userData.As<Parameters>();
+  if (!head) {
+    m_ReportHead = {};
+    return Close();
+  }
+  m_ReportHead = *head;
+  const auto pirate = TableMgr::GetDataRow<DRPirateattack>(m_ReportHead.TableId);
+  if (!pirate) return Log::Error("dr == null tableId = {0}.", m_ReportHead.TableId);
+  const Msg::PbMailHead mail = m_ReportHead.MailHead.OrDefault();
+  const std::string where = StringHelper::FormatLongitudeLatitude(m_ReportHead.Pos.OrDefault());
+  RC().Get<Text>("PosText")->SetText(where);
+  // The time of this report's raid, which an older report does not share with the wave now running.
+  RC().Get<Text>("BattleTimeText")->SetText(MailUtils::FormatDate(mail.Ticks, kTimePattern));
+  const int64_t power = NumberAt(m_ReportHead, 0);
+  const std::string result = ResultKey(power, pirate->Force);
+  RC().Get<Text>("ResultText")->SetText(result.empty() ? std::string() : Localize(result));
+
+  const int64_t fleetCell = NumberAt(m_ReportHead, 1);
+  FillSide("Attacker", pirate->Name.Val(), std::to_string(pirate->Force),
+           fleetCell != 0 ? StringHelper::FormatLongitudeLatitude(fleetCell) : std::string());
+  if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID))
+    Utility::SetSprite(RC().Get("Attacker")->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
+                       AssetUtility::GetSlgShipIconAsset(ship->Icon));
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  FillSide("Deferencer", RichText::Escape(user.UserName), std::to_string(power), where);
+  if (const auto lord = TableMgr::GetDataRow<DRLordhead>(user.UserIcon))
+    Utility::SetSprite(RC().Get("Deferencer")->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
+                       AssetUtility::GetSlgLordHeadAsset(lord->Picture));
+  RC().Get<Text>("LetterText")->SetText(Localize("PirateAttackSummary"));
+  ReportActions::Follow(WhileOpen(), mail.MailType, mail.Id, RC().Get<Text>("LockButtonText"), {this, &Self::Close});
+  MailUtils::SetMailRead(mail);
+}
+
+void MonsterChargeReportFormController::FillSide(std::string_view side, const std::string& name,
+                                                 const std::string& power, const std::string& pos) {
+  ReferenceCollector& rc = *RC().Get(side)->GetComponent<ReferenceCollector>();
+  rc.Get<Text>("Name_text")->SetText(name);
+  rc.Get<Text>("BattlePowerText")->SetText(power);
+  rc.Get<Text>("Pos_text")->SetText(pos);
+}
+
+}  // namespace velmora
