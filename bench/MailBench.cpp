@@ -1,14 +1,9 @@
 // The mailbox's gathering tab over a thousand reports, scrolled from end to end and back.
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <vector>
 
+#include "ScrollFrames.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
-#include "engine/app/Engine.h"
-#include "engine/ui/ScrollView.h"
 #include "social/mail/MailFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
@@ -16,8 +11,6 @@
 int main() {
   using namespace velmora;
   constexpr int kMailCount = 1000;
-  constexpr int kFrameCount = 1200;
-  constexpr float kFrame = 1.0f / 60;
 
   drive::GameClient client({.BuildsDrawLists = true});
   drive::Player player(client);
@@ -33,15 +26,5 @@ int main() {
 
   const auto mail = UIExtension::GetUIFormByTableId(UIFormId::Mail)->ControllerAs<MailFormController>();
   const auto view = mail->RC().Get<ScrollView>("ItemList");
-  Engine& engine = client.GetEngine();
-  std::vector<double> milliseconds;
-  for (int frame = 0; frame < kFrameCount; ++frame) {
-    const auto start = std::chrono::steady_clock::now();
-    // Once down and up again in ten seconds.
-    view->SetVerticalNormalizedPosition(0.5f + 0.5f * std::cos(static_cast<float>(frame) * kFrame * 0.628f));
-    engine.Step(kFrame);
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::ranges::sort(milliseconds);
-  std::printf("mail_list_frame_ms %.2f\n", milliseconds[kFrameCount * 99 / 100]);
+  std::printf("mail_list_frame_ms %.2f\n", ScrollFrameMilliseconds(client.GetEngine(), *view));
 }

@@ -9,6 +9,7 @@
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
+#include "social/mail/MailLetterItem.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/TransportReportItem.h"
 
@@ -158,6 +159,29 @@ TEST_F(LettersTest, BeyondTheLimitTheOldestNoticesGo) {
   EXPECT_EQ(CountSent("NcRemoveMail"), 2);
   EXPECT_FALSE(Get<MailList>().GetMailHead(Kind::SystemNotification, first));
   EXPECT_EQ(Get<MailList>().GetMailCount(Kind::SystemNotification), 50);
+}
+
+TEST_F(LettersTest, AConversationRowTellsWhoWroteLastAndWhatIsUnread) {
+  Server("letter Bonny Fair winds");
+  Server("letter Bonny Timber?");
+  std::vector<int64_t> ids;
+  for (const Letter& letter : LettersFrom("Bonny")) ids.push_back(letter.MailId);
+  const auto row = Show("MailLetterItem");
+  const auto rc = row->GetComponent<ReferenceCollector>();
+  const auto shows = [&](const char* key) { return rc->Get(key)->ActiveSelf(); };
+  MailLetterItem item(row);
+  item.RefreshUI(ids, 2);
+  EXPECT_EQ(item.talkToName, "Bonny");
+  EXPECT_TRUE(shows("NoReadIcon") && shows("RedPoint") && !shows("ReadIcon") && !shows("SendOutIcon"));
+  EXPECT_EQ(rc->Get<Text>("LetterCount")->GetText(), "2");
+  EXPECT_EQ(rc->Get<Text>("LetterContent")->GetText(), "Timber?");
+  item.RefreshUI(ids, 0);
+  EXPECT_TRUE(shows("ReadIcon") && !shows("NoReadIcon") && !shows("RedPoint"));
+  item.SetSendMailIcon(Get<UserInfo>().UserId);
+  EXPECT_TRUE(shows("SendOutIcon") && !shows("ReadIcon"));
+  EXPECT_FALSE(shows("SelectedIcon"));
+  item.ClickSelecteBtn();
+  EXPECT_TRUE(item.isSelected && shows("SelectedIcon"));
 }
 
 // The goods come in pairs after the flag; a list of any other length has none.

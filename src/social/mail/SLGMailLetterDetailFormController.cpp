@@ -253,7 +253,7 @@ void SLGMailLetterDetailFormController::OnOpenExplain() {
   UIExtension::OpenUIForm(
       UIFormId::PromptMessage,
       PromptMessageParam{.Title = Localize("MailPtoP25"),
-                         .Content = Format("1\u3001{0}\n 2\u3001{1}", Localize("MailPtoP26"), Localize("MailPtoP27"))});
+                         .Content = Format("1、{0}\n 2、{1}", Localize("MailPtoP26"), Localize("MailPtoP27"))});
 }
 
 }  // namespace velmora

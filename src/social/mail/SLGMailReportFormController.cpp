@@ -30,6 +30,9 @@ std::vector<int64_t> SLGMailReportFormController::GetHeads(Kind kind) {
     return {};
   }
   std::vector<int64_t> ids;
+  for (const auto& [id, head] : *heads) {
+    if (!MailList::ToMailHead(head)) Log::Error("heads.Value = null ! Key = {0}", id);
+  }
   for (const auto& head : MailUtils::GetSortedHeads(*heads)) {
     if (const auto mail = MailList::ToMailHead(head)) ids.push_back(mail->Id);
   }

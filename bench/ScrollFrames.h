@@ -1,0 +1,29 @@
+// What a list costs while it scrolls: once down and up again in ten seconds, at sixty frames a second.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/ui/ScrollView.h"
+
+namespace velmora {
+
+// The 99th percentile of a frame, in milliseconds.
+inline double ScrollFrameMilliseconds(Engine& engine, ScrollView& view) {
+  constexpr int kFrameCount = 1200;
+  constexpr float kFrame = 1.0f / 60;
+  std::vector<double> milliseconds;
+  for (int frame = 0; frame < kFrameCount; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    view.SetVerticalNormalizedPosition(0.5f + 0.5f * std::cos(static_cast<float>(frame) * kFrame * 0.628f));
+    engine.Step(kFrame);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(milliseconds);
+  return milliseconds[kFrameCount * 99 / 100];
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "social/mail/MailLetterItem.h"
+
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+#include "messages/Report.h"
+#include "models/ModelManager.h"
+#include "models/mail/MailScreenParams.h"
+#include "models/player/UserInfo.h"
+#include "panels/helpers/ChatEscape.h"
+#include "social/mail/MailUtils.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+ReferenceCollector& Elements(const Handle<SceneObject>& go) { return *go->GetComponent<ReferenceCollector>(); }
+
+}  // namespace
+
+MailLetterItem::MailLetterItem(const Handle<SceneObject>& go) : Go(go) {
+  ReferenceCollector& rc = Elements(Go);
+  rc.Get<CommonButton>("Selected")->OnClick.Add(this, &MailLetterItem::ClickSelecteBtn);
+  Go->GetComponent<CommonButton>()->OnClick.Add(this, &MailLetterItem::OnOpenMailLetterDetailUI);
+  OnSelected(false);
+}
+
+void MailLetterItem::RefreshUI(const std::vector<int64_t>& ids, int unreadCount) {
+  m_HeadIdList = ids;
+  talkToName.clear();
+  if (ids.empty()) return;
+  const auto head = MailUtils::GetMailHead<Msg::PbReportHead>(Msg::EMailType::MailLetter, ids.back());
+  if (!head || !head->MailHead) return;
+  const Msg::PbMailHead& mail = *head->MailHead;
+  ReferenceCollector& rc = Elements(Go);
+  rc.Get<Text>("DateText")->SetText(MailUtils::FormatDate(mail.Ticks, "yyyy-MM-dd HH:mm:ss"));
+  const bool isSendOut = mail.SenderId == ModelManager::Get<UserInfo>().UserId;
+  talkToName = isSendOut ? mail.ReceiverName : mail.SenderName;
+  talkToId = isSendOut ? mail.ReceiverId : mail.SenderId;
+  SetIcon(isSendOut, unreadCount < 1);
+  rc.Get<Text>("LetterTo")->SetText(Localize("MailPtoP28", EscapeChat(mail.SenderName), EscapeChat(mail.ReceiverName)));
+  rc.Get<Text>("LetterContent")->SetText(head->Parameters.empty() ? std::string() : EscapeChat(head->Parameters[0]));
+  SetRedPoint(unreadCount > 0);
+  rc.Get<Text>("LetterCount")->SetText(std::to_string(unreadCount));
+}
+
+void MailLetterItem::ClickSelecteBtn() {
+  isSelected = !isSelected;
+  OnSelected(isSelected);
+}
+
+void MailLetterItem::OnSelected(bool selected) { Elements(Go).Get("SelectedIcon")->SetActive(selected); }
+
+void MailLetterItem::SetIcon(bool isSendOut, bool isRead) {
+  ReferenceCollector& rc = Elements(Go);
+  rc.Get("SendOutIcon")->SetActive(isSendOut);
+  rc.Get("ReadIcon")->SetActive(!isSendOut && isRead);
+  rc.Get("NoReadIcon")->SetActive(!isSendOut && !isRead);
+}
+
+void MailLetterItem::SetRedPoint(bool shown) { Elements(Go).Get("RedPoint")->SetActive(shown); }
+
+void MailLetterItem::SetBgIcon(bool isNoRead) { Elements(Go).Get("BgIcon")->SetActive(!isNoRead); }
+
+void MailLetterItem::SetSendMailIcon(int64_t userId) { SetIcon(userId == ModelManager::Get<UserInfo>().UserId, true); }
+
+void MailLetterItem::OnOpenMailLetterDetailUI() {
+  UIExtension::OpenUIForm(UIFormId::SLGMailLetterDetail,
+                          MailLetterDetailHead{m_HeadIdList, talkToId, talkToName, /*HeadId=*/0});
+}
+
+void MailLetterItem::CloseUI() {
+  if (Go) Go->Destroy();
+  Go = nullptr;
+}
+
+}  // namespace velmora
