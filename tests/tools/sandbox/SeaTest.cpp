@@ -1,6 +1,7 @@
 #include "messages/Battle.h"
 #include "messages/Item.h"
 #include "messages/Legion.h"
+#include "messages/Mail.h"
 #include "messages/Manor.h"
 #include "sandbox/features/sea/Sea.h"
 #include "sandbox/features/sea/Voyage.h"
@@ -55,6 +56,14 @@ TEST_F(SeaTest, ARecalledGathererBringsWhatItHasTakenSoFar) {
   AdvanceTo(client.Ask<NsMarchStart>(NcMarchRecall({.MarchId = march.MarchId})).MarchObj->EndTime);
   EXPECT_NEAR(MoneyOf(client.Self(), EMoneyType::MtFish) - fish, load / 2, 1);
   EXPECT_NEAR(reserves - SpotAt(TheRealm(), kFishingGround).Left, load / 2, 1);
+
+  // Its report tells the haul of a gathering cut short.
+  const auto reports = client.Ask<NsGetMailList>(NcGetMailList({.MailType = EMailType::CollectionReport})).Heads;
+  ASSERT_EQ(reports.size(), 1);
+  PbReportHead head;
+  head.MergeFrom(reports[0]);
+  EXPECT_EQ(head.ReportType, EReportType::CollectionFailed);
+  EXPECT_NEAR(Parse<int>(head.Parameters.at(1)), load / 2, 1);
 }
 
 TEST_F(SeaTest, BonusesHastenAFleetAndLetItCarryMore) {
@@ -127,7 +136,8 @@ TEST_F(SeaTest, ASecondPlayerSeesTheFleetAndTheCellItTakes) {
 
 TEST_F(SeaTest, AnAllysCityTakesATransportAndKeepsAReinforcement) {
   TestClient& first = LogInVeteran("first");
-  Player& ally = LogInVeteran("second").Self();
+  TestClient& second = LogInVeteran("second");
+  Player& ally = second.Self();
   const int64_t allyCity = IdOf(HomeOf(ally));
   const PbTransport load({.Resources = {PbResource({.Type = EnumValue(EMoneyType::MtFish), .Num = 100})}});
   const NcMarchStart transport(
@@ -152,6 +162,19 @@ TEST_F(SeaTest, AnAllysCityTakesATransportAndKeepsAReinforcement) {
   ASSERT_NE(stays, fleets.end());
   EXPECT_EQ(stays->Now, Voyage::Stage::Working);
   EXPECT_EQ(stays->Target(), HomeOf(ally));
+
+  // Both hear of the transport.
+  const std::pair<TestClient*, EReportType> sides[] = {{&first, EReportType::TransportSend},
+                                                       {&second, EReportType::TransportReceive}};
+  for (const auto& [client, type] : sides) {
+    const auto heads = client->Ask<NsGetMailList>(NcGetMailList({.MailType = EMailType::TransportReport})).Heads;
+    ASSERT_EQ(heads.size(), 1);
+    PbReportHead head;
+    head.MergeFrom(heads[0]);
+    EXPECT_EQ(head.ReportType, type);
+    EXPECT_EQ(head.MailHead->SenderName, first.Self().Info.UserName);
+    EXPECT_EQ(head.Parameters, (std::vector<std::string>{"True", "4", "100"}));
+  }
 }
 
 TEST_F(SeaTest, AFleetThatDefendsATerritoryDrillsThereAndAlwaysWins) {
