@@ -1,0 +1,349 @@
+#include "world/minimap/MiniMapFormController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "base/Numeric.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/ComponentHandlers.h"
+#include "core/world/grid/WorldGrid.h"
+#include "core/world/grid/WorldMapData.h"
+#include "core/world/model/UserArmyQueue.h"
+#include "core/world/model/World.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scene/WorldCamera.h"
+#include "core/world/scenery/WorldView.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/WorldObjectViewMgr.h"
+#include "data/IdUtil.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRKingcity.h"
+#include "data/rows/DRResourcesarea.h"
+#include "engine/assets/Texture.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/city/UserCity.h"
+#include "models/daily/DailyTourModel.h"
+#include "models/explore/CityManager.h"
+#include "models/explore/ForceManager.h"
+#include "models/world/CruiseLiner.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
+#include "world/actions/CoreModels.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFleetMarkers = 4;
+// The chart is drawn at one pixel for every two cells.
+constexpr int kCellsPerPixel = 2;
+
+void Place(const Handle<SceneObject>& marker, Vector2 position) {
+  marker->GetComponent<RectTransform>()->SetAnchoredPosition(position);
+}
+
+Vector2 AsFloats(Vector2Int cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
+
+int FirstTourCity() { return ModelManager::Get<DailyTourModel>().GetDailyTourFirstCity(); }
+
+// On a desk the wheel stands for the pinch: here it zooms the chart instead of scrolling it.
+class WheelZoom : public Behaviour, public IWheelHandler {
+ public:
+  VELMORA_COMPONENT(WheelZoom)
+
+  Signal<bool> OnZoom;
+
+  void OnWheel(float notches) override {
+    if (notches != 0) OnZoom.Invoke(notches > 0);
+  }
+};
+
+void LookAtCellNow(Vector2Int cell) {
+  SceneManager::World().Camera().SetLookAtPos(WorldGrid::GridToWorld(cell), false);
+}
+
+}  // namespace
+
+MiniMapFormController::MiniMapFormController() = default;
+MiniMapFormController::~MiniMapFormController() = default;
+
+float MiniMapFormController::LocalPlayerScrollPosition(int lookAtX) {
+  const int width = WorldGrid::GridSize.x;
+  if (lookAtX <= width / 4) return 0;
+  if (lookAtX >= width * 3 / 4) return 1;
+  return static_cast<float>(lookAtX - width / 4) / static_cast<float>(width / 2);
+}
+
+bool MiniMapFormController::IsNear(Vector2 a, Vector2 b) {
+  return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+}
+
+void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_MapFrame = RC().Get<ScrollView>("MapFrame");
+  m_BaseMap = RC().Get("BaseMap");
+  m_BaseMapContent = RC().Get("BaseMapContent");
+  for (const char* pattern :
+       {"BeltTemplate", "OriginationTemplate", "DestinationTemplate", "TipTemplate", "ArrowTemplate", "NpcTemplate",
+        "FleetTemplate", "KingCityTemplate", "CruiseLinerArrowTemplate", "CruiseLinerShipTemplate"}) {
+    RC().Get(pattern)->SetActive(false);
+  }
+  m_Resource = std::make_unique<StateButton>(RC().Get("Resource"),
+                                             Delegate<void(bool)>(this,
+                                                                  [this](bool shown) {
+                                                                    for (const auto& belt : m_BeltsList)
+                                                                      belt->Show(shown);
+                                                                  }),
+                                             true);
+  m_Route = std::make_unique<StateButton>(RC().Get("Route"),
+                                          Delegate<void(bool)>(this,
+                                                               [this](bool shown) {
+                                                                 for (const auto& route : m_TradeRoutesList)
+                                                                   route->Enable(shown);
+                                                               }),
+                                          true);
+
+  m_BaseMap->GetComponent<ComponentClickHandler>()->OnClick.Add(this, &Self::OnClickMap);
+  const auto zoom = m_BaseMap->GetComponent<ComponentZoomHandler>();
+  zoom->OnDiscreteZoom.Add(this, &Self::Zoom);
+  m_BaseMap->AddComponent<WheelZoom>()->OnZoom.Add(this, &Self::Zoom);
+  zoom->OnStartContinuousZoom.Add(this, [this] { m_MapFrame->SetEnabled(false); });
+  zoom->OnEndContinuousZoom.Add(this, [this] { m_MapFrame->SetEnabled(true); });
+  RC().Get<CommonButton>("ZoomIn")->OnClick.Add(this, [this] { Zoom(true); });
+  RC().Get<CommonButton>("ZoomOut")->OnClick.Add(this, [this] { Zoom(false); });
+  RC().Get<CommonButton>("SelfButton")->OnClick.Add(this, &Self::OnClickSelf);
+  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("LegengButton")->OnClick.Add(this, [this] { RC().Get("LegengInfo")->SetActive(true); });
+  RC().Get<CommonButton>("LegengInfoClose")->OnClick.Add(this, [this] { RC().Get("LegengInfo")->SetActive(false); });
+
+  const Rect map = m_BaseMap->GetComponent<RectTransform>()->LocalRect();
+  m_BaseMapRatio = {map.Size().x / static_cast<float>(WorldGrid::GridSize.x),
+                    map.Size().y / static_cast<float>(WorldGrid::GridSize.y)};
+  DrawChart();
+  const TransformPositionCallback transform(this, &Self::TransformPosition);
+
+  const int firstTourCity = FirstTourCity();
+  for (const City& city : CityManager::Citys()) {
+    const auto marker = RC().Get("NpcTemplate")->Clone(m_BaseMap);
+    const Vector2Int cell = city.Location;
+    m_NpcCitysDic[city.Id] = std::make_unique<NpcCity>(marker, city.Name, AsFloats(cell), transform,
+                                                       Action(this,
+                                                              [this, cell] {
+                                                                LookAtCellNow(cell);
+                                                                Close();
+                                                              }),
+                                                       firstTourCity == city.Id);
+  }
+  for (const DRKingcity& row : TableMgr::Rows<DRKingcity>()) {
+    m_KingCitysDic[row.Id] = std::make_unique<KingCity>(RC().Get("KingCityTemplate")->Clone(m_BaseMap), row, transform,
+                                                        Delegate<void(Vector2Int)>(this, [this](Vector2Int cell) {
+                                                          LookAtCellNow(cell);
+                                                          Close();
+                                                        }));
+  }
+  for (int i = 0; i < kFleetMarkers; ++i) {
+    m_FleetsList.push_back(std::make_unique<Fleet>(RC().Get("FleetTemplate")->Clone(m_BaseMap), transform,
+                                                   Delegate<void(Vector2Int)>(this, &Self::OnClickFleet)));
+  }
+  float left = 0;
+  const float parentWidth = std::trunc(map.Size().x);
+  for (const DRResourcesarea& row : TableMgr::Rows<DRResourcesarea>()) {
+    const auto belt = RC().Get("BeltTemplate")->Clone(m_BaseMap);
+    const auto right = static_cast<float>(row.Width);
+    // Under every marker.
+    belt->SetAsFirstSibling();
+    m_BeltsList.push_back(std::make_unique<ResourceBelt>(belt, row.ResourcesLevel, parentWidth,
+                                                         static_cast<float>(WorldGrid::GridSize.x), left, right));
+    left = right;
+  }
+  RefreshMeasureScaleTitle();
+}
+
+// Sea and land of the whole grid, from the same bytes that the world is drawn from.
+void MiniMapFormController::DrawChart() {
+  const WorldMapData& data = SceneManager::World().Data();
+  const int width = WorldGrid::GridSize.x / kCellsPerPixel;
+  const int height = WorldGrid::GridSize.y / kCellsPerPixel;
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  constexpr uint8_t kSea[] = {0x1F, 0x5C, 0x86, 0xFF};
+  constexpr uint8_t kShallows[] = {0x3A, 0x86, 0xA8, 0xFF};
+  constexpr uint8_t kLand[] = {0xD9, 0xC4, 0x8E, 0xFF};
+  constexpr uint8_t kShore[] = {0xB8, 0x9F, 0x66, 0xFF};
+  const auto isLand = [&](int column, int row) {
+    return data.IsLand(column * kCellsPerPixel, (height - 1 - row) * kCellsPerPixel);
+  };
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const bool land = isLand(column, row);
+      // A pixel whose neighbour is of the other kind draws the coast.
+      const bool edge = land != isLand(column + 1, row) || land != isLand(column, row + 1) ||
+                        land != isLand(column - 1, row) || land != isLand(column, row - 1);
+      const uint8_t* colour = land ? (edge ? kShore : kLand) : (edge ? kShallows : kSea);
+      std::copy_n(colour, 4, &pixels[(static_cast<size_t>(row) * width + column) * 4]);
+    }
+  }
+  auto chart = MakeRef<Texture>(width, height, std::move(pixels));
+  chart->Smooth = true;
+  m_BaseMap->GetComponent<RawImage>()->MainTexture = chart;
+}
+
+void MiniMapFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  Place(RC().Get("Self"), TransformPosition(AsFloats(ModelManager::Get<UserCity>().Pos)));
+  const Vector2Int lookAt = SceneManager::World().Camera().LookAtCell();
+  Place(RC().Get("AbbreviatedMapView"), TransformPosition(AsFloats(lookAt)));
+  m_MapFrame->SetHorizontalNormalizedPosition(LocalPlayerScrollPosition(lookAt.x));
+  RefreshCruiseLiner();
+  RefreshTradeRoute();
+  RefreshCityVisible();
+  ShowFleets();
+  RC().Get("LegengInfo")->SetActive(false);
+  WhileOpen().Subscribe<CancelTradeRoute>(this, &Self::RefreshTradeRoute);
+  WhileOpen().Subscribe<Model::World::EARemoveCruiseLiner>(
+      this, [this](const Model::World::EARemoveCruiseLiner& event) {
+        const auto liner = std::ranges::find(m_LinersList, event.Id, &CruiseLiner::EntityId);
+        if (liner != m_LinersList.end()) m_LinersList.erase(liner);
+      });
+}
+
+void MiniMapFormController::OnClose(const UserData& userData) {
+  for (const auto& fleet : m_FleetsList) fleet->Hide();
+  m_TradeRoutesList.clear();
+  m_LinersList.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void MiniMapFormController::OnUpdate(float elapsed, float realElapsed) {
+  UGuiFormController::OnUpdate(elapsed, realElapsed);
+  for (const auto& liner : m_LinersList) liner->Update();
+}
+
+// Fleets that collect, defend, visit or work; a fleet beside an NPC city shows as that city's sign.
+void MiniMapFormController::ShowFleets() {
+  using State = UserArmyQueue::ArmyState;
+  size_t next = 0;
+  for (UserArmyQueue::Army& army : ArmyQueue().GetArmies()) {
+    if (army.State != State::Collect && army.State != State::Defend && army.State != State::Enter &&
+        army.State != State::Work)
+      continue;
+    if (next == m_FleetsList.size()) break;
+    const Vector2Int cell = WorldGrid::CellIdToPos(army.GridId);
+    NpcCity* city = nullptr;
+    for (const auto& [id, marker] : m_NpcCitysDic) {
+      if (IsNear(AsFloats(cell), marker->Grid)) {
+        city = marker.get();
+        break;
+      }
+    }
+    m_FleetsList[next]->Show(cell, city);
+    m_FleetsList[next++]->Zoom(m_ZoomInMode);
+  }
+}
+
+// Zooming out turns both layers on again, whatever was chosen before.
+void MiniMapFormController::Zoom(bool zoomIn) {
+  if (zoomIn == m_ZoomInMode) return;
+  m_ZoomInMode = zoomIn;
+  for (StateButton* layer : {m_Resource.get(), m_Route.get()}) {
+    layer->SetChecked(!zoomIn);
+    layer->SetEnabled(!zoomIn);
+  }
+  RC().Get("ZoomIn")->SetActive(!zoomIn);
+  RC().Get("ZoomOut")->SetActive(zoomIn);
+  const float across = m_MapFrame->HorizontalNormalizedPosition();
+  m_BaseMapContent->SetLocalScale(zoomIn ? 2.0f : 1.0f);
+  m_MapFrame->SetHorizontalNormalizedPosition(across);
+  m_MapFrame->SetVerticalNormalizedPosition(0.5f);
+  RC().Get("Self")->SetLocalScale(zoomIn ? 0.5f : 1.0f);
+  for (const auto& fleet : m_FleetsList) fleet->Zoom(zoomIn);
+  for (const auto& [id, city] : m_KingCitysDic) city->Zoom(zoomIn);
+  for (const auto& liner : m_LinersList) liner->Zoom(zoomIn);
+  RefreshCityVisible();
+  RefreshMeasureScaleTitle();
+}
+
+void MiniMapFormController::RefreshCityVisible() {
+  const int firstTourCity = FirstTourCity();
+  for (const auto& [id, marker] : m_NpcCitysDic) {
+    const auto city = CityManager::GetCity(id);
+    if (!city) continue;
+    if (!ForceManager::HasShareOnCity(id)) {
+      marker->SetIcon(city->ShareEmptyIcon);
+    } else {
+      marker->SetIcon(ForceManager::OwnShareOfCity(id) >= 1.0 ? city->ShareFullIcon : city->ShareHaveIcon);
+    }
+    marker->Show(city->IsVisibleInMinimap() || (m_ZoomInMode && city->IsVisibleInZoomedMinimap()) ||
+                 id == firstTourCity);
+    marker->Zoom(m_ZoomInMode);
+  }
+}
+
+void MiniMapFormController::RefreshMeasureScaleTitle() {
+  const float miles = GetFloatConst(m_ZoomInMode ? TableConst::MiniMapScaleZoomed : TableConst::MiniMapScale);
+  RC().Get<Text>("MeasureScaleTitle")->SetText(Localize("DistanceNauticalMile", NumberFormatUtils::FormatNum(miles)));
+}
+
+void MiniMapFormController::RefreshTradeRoute() {
+  m_TradeRoutesList.clear();
+  const TradeRoute::Templates templates{RC().Get("OriginationTemplate"), RC().Get("DestinationTemplate"),
+                                        RC().Get("TipTemplate"), RC().Get("ArrowTemplate")};
+  for (const velmora::TradeRoute& route : NpcExchangeGoodsManager::TradeRoutes()) {
+    auto drawn =
+        std::make_unique<TradeRoute>(m_BaseMap, templates, TransformPositionCallback(this, &Self::TransformPosition));
+    drawn->Init(NpcExchangeGoodsManager::FindGoods(route.GoodsId), route.CityId, route.Benefit);
+    // New routes follow whether the layer may be used, not whether it is switched on.
+    drawn->Enable(m_Route->Enabled());
+    m_TradeRoutesList.push_back(std::move(drawn));
+  }
+}
+
+void MiniMapFormController::RefreshCruiseLiner() {
+  m_LinersList.clear();
+  for (const auto& [sequence, liner] : ModelManager::Get<velmora::CruiseLiner>().CruiseLinerDic) {
+    const int64_t id = IdUtil::GenID(0, EIdType::ItCruiseLiner, sequence);
+    const Ref<ArmyView> view = SceneManager::World().Objects().FindArmy(id, true);
+    if (!view) continue;
+    auto drawn = std::make_unique<CruiseLiner>(
+        m_BaseMap, RC().Get("CruiseLinerArrowTemplate"), RC().Get("CruiseLinerShipTemplate"),
+        TransformPositionCallback(this, &Self::TransformPosition), Action(this, &Self::Close));
+    drawn->Init(view, id);
+    m_LinersList.push_back(std::move(drawn));
+  }
+}
+
+void MiniMapFormController::OnClickSelf() {
+  Close();
+  SceneManager::LeaveCity();
+  SceneManager::World().Camera().SetLookAtPos(ModelManager::Get<UserCity>().WorldPos, false);
+}
+
+void MiniMapFormController::OnClickFleet(Vector2Int cell) {
+  Close();
+  SceneManager::LeaveCity();
+  SceneManager::World().Camera().SetLookAtCell(cell, false);
+}
+
+// The tapped cell is not held to the grid: the camera keeps itself in bounds.
+void MiniMapFormController::OnClickMap(const PointerEventData& pointer) {
+  const auto local = m_BaseMap->GetComponent<RectTransform>()->ScreenToLocal(pointer.PressPosition);
+  if (!local) return;
+  const Rect rect = m_BaseMap->GetComponent<RectTransform>()->LocalRect();
+  const Vector2 cell = InverseTransformPosition(*local - rect.Min());
+  const Vector3 point = WorldGrid::GridToWorld(Vector2Int{RoundToInt(cell.x), RoundToInt(cell.y)});
+  SceneManager::World().Camera().SetLookAtPos(point, false);
+  SceneManager::World().View().ShowSelectCellEffect(point);
+  Close();
+}
+
+}  // namespace velmora
