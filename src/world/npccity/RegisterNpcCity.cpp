@@ -5,8 +5,10 @@
 #include "world/exchange/GoodsFormController.h"
 #include "world/npccity/FirstDiscoveredCityMaskFormController.h"
 #include "world/npccity/InvestFormController.h"
+#include "world/npccity/NpcCityDetailFormController.h"
 #include "world/npccity/NpcCityFormController.h"
 #include "world/npccity/NpcCityHallFormController.h"
+#include "world/npccity/NpcCityRecommendFormController.h"
 #include "world/npccity/RouteDetailsFormController.h"
 #include "world/npccity/TradeResultForms.h"
 
@@ -24,6 +26,8 @@ void RegisterNpcCity() {
   FormControllers().Add<TradeRouteFormController>();
   FormControllers().Add<CancelLeastTradeRouteFormController>();
   FormControllers().Add<RouteDetailsFormController>();
+  FormControllers().Add<NpcCityRecommendFormController>();
+  FormControllers().Add<NpcCityDetailFormController>();
 }
 
 }  // namespace velmora
