@@ -17,7 +17,8 @@ void ActivityGoalRow::ShowRewards(const std::vector<LootResult>& loot) {
     // Cells may load out of order, so each takes its own place.
     m_Shown->push_back(
         UIEntityBase::Pop<SlgBagPropNew>(shown, SlgBagPropNew::Param::Of(loot[i]),
-                                         {&shown, [parent, i](SlgBagPropNew& cell) { cell.InsertInto(parent, i); }}));
+                                         {&shown, [parent, i](SlgBagPropNew& cell) { cell.InsertInto(parent, i); }})
+            .Get());
   }
 }
 
@@ -29,7 +30,7 @@ void ActivityGoalRow::ClaimWith(const std::string& button, Action send, Flight f
                  send();
                  if (flight == Flight::FromEachItem) {
                    for (const auto& cell : *cells) {
-                     if (cell->Object()) cell->ShowGetEffect();
+                     if (cell && cell->Object()) cell->ShowGetEffect();
                    }
                    return;
                  }

@@ -30,7 +30,8 @@ class ActivityGoalRow {
  private:
   LoopList::Cell& m_Cell;
   std::vector<LootResult> m_Loot;
-  std::shared_ptr<std::vector<Ref<SlgBagPropNew>>> m_Shown = std::make_shared<std::vector<Ref<SlgBagPropNew>>>();
+  // Weak, so that a listener that outlives the row holds no cell back from its pool.
+  std::shared_ptr<std::vector<Handle<SlgBagPropNew>>> m_Shown = std::make_shared<std::vector<Handle<SlgBagPropNew>>>();
 };
 
 }  // namespace velmora

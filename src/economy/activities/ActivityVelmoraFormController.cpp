@@ -29,6 +29,7 @@ ActivityVelmoraFormController::Parameters ActivityVelmoraFormController::Sample(
 void ActivityVelmoraFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_ResetTime = RC().Get<CommonTimer>("ResetTime");
+  m_Items.Bind(RC().Get("TaskScroll"), {this, &Self::FillItem});
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("InfoBtn")->OnClick.Add(this, [] {
     UIExtension::OpenUIForm(UIFormId::PromptMessage,
@@ -39,6 +40,7 @@ void ActivityVelmoraFormController::OnInit(const UserData& userData, UIForm& for
 void ActivityVelmoraFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Activity = userData.Get<Msg::PbActivity>();
+  m_Shown = false;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
   WhileOpen().Listen(RC().Get<CommonButton>("UnLockTimeBtn")->OnClick, this, &Self::OpenToken);
   RefleshUI();
@@ -47,9 +49,8 @@ void ActivityVelmoraFormController::OnOpen(const UserData& userData) {
 
 void ActivityVelmoraFormController::OnClose(const UserData& userData) {
   m_ResetTime->StopTimer();
-  Release();
+  m_Items.Clear();
   m_Activity.reset();
-  RC().Get("Content")->SetLocalPosition({0, 0, 0});
   UGuiFormController::OnClose(userData);
 }
 
@@ -58,12 +59,8 @@ void ActivityVelmoraFormController::OpenToken() {
 }
 
 void ActivityVelmoraFormController::OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update) {
-  if (!m_Activity || !Contains(update.Activities, m_Activity->Id)) return;
-  Release();
-  RefleshUI();
+  if (m_Activity && Contains(update.Activities, m_Activity->Id)) RefleshUI();
 }
-
-void ActivityVelmoraFormController::Release() { m_WhileFilled.End(); }
 
 void ActivityVelmoraFormController::RefleshUI() {
   if (!m_Activity) return;
@@ -103,11 +100,14 @@ void ActivityVelmoraFormController::RefleshUI() {
     if (a.m_bGetReward2 != b.m_bGetReward2) return !a.m_bGetReward2;
     return a.m_DR->Id < b.m_DR->Id;
   });
-  const auto content = RC().Get("Content");
-  for (int i = 0; i < CountOf(tasks); ++i) {
-    UIEntityBase::Pop<ActivityVelmoraItem>(
-        m_WhileFilled, tasks[i], {this, [content, i](ActivityVelmoraItem& row) { row.InsertInto(content, i); }});
-  }
+  m_Tasks = std::move(tasks);
+  // A new opening starts at the top of the list, and a redraw keeps its place.
+  m_Items.Show(CountOf(m_Tasks), m_Shown);
+  m_Shown = true;
+}
+
+void ActivityVelmoraFormController::FillItem(LoopList::Cell& cell, int index) {
+  ActivityVelmoraItem(cell).Show(m_Tasks.at(index));
 }
 
 }  // namespace velmora

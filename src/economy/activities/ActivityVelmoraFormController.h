@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/WelfareViews.h"
+#include "economy/activities/ActivityVelmoraItem.h"
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "ui/UIFormController.h"
@@ -23,13 +24,16 @@ class ActivityVelmoraFormController : public UGuiFormController {
   using Self = ActivityVelmoraFormController;
 
   void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
-  void Release();
   void RefleshUI();
   void OpenToken();
+  void FillItem(LoopList::Cell& cell, int index);
 
   Handle<CommonTimer> m_ResetTime;
   std::optional<Msg::PbActivity> m_Activity;
-  Scope m_WhileFilled;
+  LoopList m_Items;
+  std::vector<ActivityVelmoraItem::Param> m_Tasks;
+  // The list has been shown in this opening.
+  bool m_Shown = false;
 };
 
 }  // namespace velmora

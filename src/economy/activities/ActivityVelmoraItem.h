@@ -1,17 +1,17 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
-#include "ui/UIEntityBase.h"
+#include "ui/widgets/LoopList.h"
 
 namespace velmora {
 
 class SlgBagPropNew;
 struct DRNauticaltoken;
 
-// The row of one gathering task of the voyage: a free reward, and two more for the owners of the voyage token.
-class ActivityVelmoraItem : public UIEntityBase {
+// The row of one gathering task of the voyage, over a list cell: a free reward, and two more for the owners of the
+// voyage token.
+class ActivityVelmoraItem {
  public:
   struct Param {
     int m_ActivityId = 0;
@@ -24,35 +24,22 @@ class ActivityVelmoraItem : public UIEntityBase {
   };
 
   // One place of a reward, with its claimed and locked marks.
-  class Reward : public Trackable {
-   public:
-    explicit Reward(Handle<ReferenceCollector> rc);
+  struct Reward {
+    Handle<ReferenceCollector> RC;
+    // Weak, so that a listener that outlives the row holds no cell back from its pool.
+    Handle<SlgBagPropNew> m_Item;
 
     void Setup(Scope& scope, int itemId, int itemNum, bool bGet, bool bLock);
-    void OnGet();
-    void OnRecycle() { m_Item = nullptr; }
-
-   private:
-    Handle<ReferenceCollector> RC;
-    Ref<SlgBagPropNew> m_Item;
+    // Flies the reward in, unless it has been claimed.
+    void OnGet() const;
   };
 
-  ActivityVelmoraItem() : UIEntityBase("ActivityVelmoraItem") {}
+  explicit ActivityVelmoraItem(LoopList::Cell& cell) : m_Cell(cell) {}
 
-  void Recycle() override;
-
- protected:
-  void Init() override;
-  void Setup(const UserData& userData) override;
+  void Show(const Param& param);
 
  private:
-  void Show();
-  void Claim();
-  void RefuseWithoutToken();
-
-  std::optional<Param> m_Param;
-  std::array<std::unique_ptr<Reward>, 3> m_Rewards;
-  Scope m_WhileShown;
+  LoopList::Cell& m_Cell;
 };
 
 }  // namespace velmora
