@@ -19,6 +19,7 @@
 #include "data/rows/DRSlgprop.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "panels/heroes/HeroMaskIcon.h"
 #include "pve/core/entities/HeroEntity.h"
@@ -66,9 +67,14 @@ void PveHeroCardInfo::UpdateInfo(pve::HeroEntity& hero) {
   m_WhilePortrait.End();
   if (const auto mainHero = EntityClientHelper::GetMainHeroData(hero.tableId)) {
     const Handle<SceneObject> holder = rc.Get("HeroIcon");
-    UIEntityBase::Pop<HeroMaskIcon>(m_WhilePortrait, mainHero->Id, {this, [holder](HeroMaskIcon& icon) {
-                                                                      if (holder) icon.SetParent(holder);
-                                                                    }});
+    UIEntityBase::Pop<HeroMaskIcon>(m_WhilePortrait, mainHero->Id,
+                                    {this, [holder](HeroMaskIcon& icon) {
+                                       if (!holder) return;
+                                       icon.SetParent(holder);
+                                       // A portrait from the pool keeps the place
+                                       // of its last holder otherwise.
+                                       icon.Target->GetComponent<RectTransform>()->FillParent();
+                                     }});
   }
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(hero.tableId, prop);
