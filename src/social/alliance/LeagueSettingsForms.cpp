@@ -128,14 +128,11 @@ void LeagueChangeNameFormController::BtnOkClick() {
 
 std::optional<int> LeagueRecruitSetFormController::ParseLimit(const std::string& text) {
   int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || end != text.data() + text.size()) {
-    // Digits beyond what 64 bits hold are as large as can be.
-    if (error == std::errc::result_out_of_range && end == text.data() + text.size()) {
-      return text[0] == '-' ? 0 : std::numeric_limits<int>::max();
-    }
-    return std::nullopt;
-  }
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, value);
+  if (text.empty() || end != last) return std::nullopt;
+  // Digits beyond what 64 bits hold are as large, or as small, as can be.
+  if (error == std::errc::result_out_of_range) return text[0] == '-' ? 0 : std::numeric_limits<int>::max();
   return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
 }
 

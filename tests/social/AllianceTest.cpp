@@ -1,0 +1,143 @@
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "messages/LeagueBoard.h"
+#include "panels/support/ScreenFixture.h"
+#include "social/alliance/LeagueCreateTab.h"
+#include "social/alliance/LeagueIconSetupFormController.h"
+#include "social/alliance/LeagueJoinTabs.h"
+#include "social/alliance/LeagueMessageFormController.h"
+#include "social/alliance/LeagueSettingsForms.h"
+
+namespace velmora {
+namespace {
+
+// The sandbox's alliances: the veteran's own, then the rivals at sea.
+constexpr int64_t kBrineCovenant = 100;
+constexpr int64_t kCoralWardens = 101;
+constexpr int64_t kNorthernWatch = 102;
+
+League::LeagueSimpleInfo Alliance(std::string name, int language, int members) {
+  League::LeagueSimpleInfo info(std::move(name), "TAG", language, {});
+  info.MemberCount = members;
+  return info;
+}
+
+std::vector<std::string> NamesOf(const std::vector<League::LeagueSimpleInfo>& leagues) {
+  std::vector<std::string> names;
+  for (const auto& league : leagues) names.push_back(league.Name);
+  return names;
+}
+
+// The captain's own language comes last, and the fuller alliances first within each part.
+TEST(LeagueJoinTab, SortsOtherLanguagesFirstAndMoreMembersFirst) {
+  std::vector leagues = {Alliance("A", 14, 10), Alliance("B", 20, 5), Alliance("C", 20, 20), Alliance("D", 14, 12)};
+  LeagueJoinTab::Sort(leagues, 14);
+  EXPECT_EQ(NamesOf(leagues), (std::vector<std::string>{"C", "B", "D", "A"}));
+}
+
+TEST(LeagueJoinTab, SearchesNamesWithTheirCaseAndFiltersByLanguage) {
+  const std::vector leagues = {Alliance("Coral Wardens", 14, 3), Alliance("Northern Watch", 39, 2)};
+  EXPECT_TRUE(LeagueJoinTab::Filter(leagues, "coral", 0).empty());
+  EXPECT_EQ(NamesOf(LeagueJoinTab::Filter(leagues, "Coral", 0)), std::vector<std::string>{"Coral Wardens"});
+  EXPECT_EQ(NamesOf(LeagueJoinTab::Filter(leagues, "", 39)), std::vector<std::string>{"Northern Watch"});
+  EXPECT_TRUE(LeagueJoinTab::Filter(leagues, "Coral", 39).empty());
+}
+
+TEST(LeagueCreateTab, NamesHoldLettersDigitsAndBlanksAndTagsThreeCharacters) {
+  const struct {
+    std::string Text;
+    bool Name;
+    bool Tag;
+  } cases[] = {
+      {"Sea Lanterns", true, false}, {"Salt Lanterns", false, false},
+      {"Ahoy", true, false},         {"Sea", true, true},
+      {"SL", false, false},          {"Sea_Dogs", false, false},
+      {"Sea-Dogs", false, false},    {"Café", false, false},
+      {"中A", false, true},          {"SLTX", true, false},
+  };
+  for (const auto& [text, name, tag] : cases) {
+    EXPECT_EQ(LeagueCreateTab::IsNameAllowed(text), name) << text;
+    EXPECT_EQ(LeagueCreateTab::IsShortNameAllowed(text), tag) << text;
+  }
+  EXPECT_EQ(LeagueCreateTab::Trim("  Sea Lanterns "), "Sea Lanterns");
+}
+
+TEST(LeagueRecruitSet, KeepsTheLimitBetweenZeroAndTheLargestAndIgnoresWhatIsNoNumber) {
+  const struct {
+    std::string Text;
+    std::optional<int> Kept;
+  } cases[] = {{"-5", 0},  {"99999999999", 2147483647}, {"999999999999999999999", 2147483647},
+               {"007", 7}, {"12a", std::nullopt},       {"", std::nullopt}};
+  for (const auto& [text, kept] : cases) EXPECT_EQ(LeagueRecruitSetFormController::ParseLimit(text), kept) << text;
+}
+
+TEST(LeagueIconSetup, PagesTheShapesTwoAtATime) {
+  EXPECT_FLOAT_EQ(LeagueIconSetupFormController::PageStep(8), 0.5f);
+  EXPECT_FLOAT_EQ(LeagueIconSetupFormController::PageStep(10), 1.0f / 3);
+  // Four shapes fit without paging, and must not divide by nothing.
+  EXPECT_FLOAT_EQ(LeagueIconSetupFormController::PageStep(4), 1.0f);
+}
+
+using Board = LeagueMessageFormController;
+using Row = Board::RowKind;
+
+Board::Entry Message(int64_t ticks) {
+  return std::make_shared<Board::UserMessage>(Msg::PbUserDiplomaticMessages({.Message = "Ahoy", .Ticks = ticks}));
+}
+
+Board::Entry Deleted(int64_t ticks) { return std::make_shared<Board::MessageBase>(ticks); }
+
+std::vector<Row> KindsOf(std::vector<Board::Entry> entries) {
+  Board::Sort(entries);
+  std::vector<Row> kinds;
+  for (const auto& [kind, entry] : Board::RowsOf(entries)) kinds.push_back(kind);
+  return kinds;
+}
+
+// A mark stands between two neighbouring messages only.
+TEST(LeagueMessage, ListsOldestFirstWithMarksBetweenMessages) {
+  EXPECT_EQ(KindsOf({Message(30), Message(10), Message(20)}),
+            (std::vector{Row::Message, Row::Pattern, Row::Message, Row::Pattern, Row::Message}));
+  EXPECT_EQ(KindsOf({Message(10), Deleted(20), Message(30)}), (std::vector{Row::Message, Row::Deleted, Row::Message}));
+}
+
+// The veteran against the sandbox.
+class AllianceScreenTest : public ScreenFixture {};
+
+// Brought up for another alliance, the board shows that one's entries, and a post goes to it.
+TEST_F(AllianceScreenTest, TheBoardBroughtUpForAnotherAllianceShowsAndPostsThere) {
+  Open(UIFormId::LeagueMessage,
+       LeagueMessageParam{.LeagueId = kBrineCovenant, .ShortName = "BRC", .Name = "Brine Covenant"});
+  m_Player.ExpectText("LeagueMessage/Content/#1/PlayerName", "[CWD]Coral Wardens");
+
+  UIExtension::RefocusUIForm(
+      UIFormId::LeagueMessage,
+      LeagueMessageParam{.LeagueId = kNorthernWatch, .ShortName = "NWT", .Name = "Northern Watch"});
+  m_Player.ExpectText("LeagueMessage/LeagueNameText", "[NWT]Northern Watch");
+  m_Player.Type("LeagueMessage/InputMessage", "Ice ahead");
+  m_Player.Tap("LeagueMessage/SendBtn");
+  m_Player.ExpectText("LeagueMessage/Content/#1/Message", "Ice ahead");
+}
+
+// A list that is not asked for again within the filter's time is the one that came for that alliance.
+TEST_F(AllianceScreenTest, AnotherAlliancesMembersStayItsOwnWhenTheirListIsNotAskedAgain) {
+  CountSent("NcReqMemberList");
+  const auto showMembers = [this](int64_t leagueId, const std::string& president) {
+    UIExtension::RefocusUIForm(UIFormId::LeagueObserveMain, leagueId);
+    m_Player.Tap("LeagueObserveMain/TabMember");
+    m_Player.ExpectText("LeagueObserveMain/ScrollItemRoot/#2/Name", president);
+  };
+  Open(UIFormId::LeagueObserveMain, kNorthernWatch);
+  m_Player.Tap("LeagueObserveMain/TabMember");
+  m_Player.ExpectText("LeagueObserveMain/ScrollItemRoot/#2/Name", "Piotr Volkov");
+  showMembers(kCoralWardens, "Isolde Marr");
+  showMembers(kNorthernWatch, "Piotr Volkov");
+  EXPECT_EQ(CountSent("NcReqMemberList"), 2);
+}
+
+}  // namespace
+}  // namespace velmora
