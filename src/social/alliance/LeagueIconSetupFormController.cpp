@@ -102,7 +102,7 @@ void LeagueIconSetupFormController::OnIconInit(LeagueIcon& preview) {
   if (!m_IconData) preview.Random();
   if (m_SamplesAsked) return;
   m_SamplesAsked = true;
-  m_ScrollStep = PageStep(preview.TypeCount());
+  scollPos = PageStep(preview.TypeCount());
   for (int i = 0; i < preview.TypeCount(); ++i) {
     m_Samples.push_back(UIEntityBase::Pop<LeagueIcon>({}, {this, &LeagueIconSetupFormController::OnAddIconType}));
   }
@@ -236,7 +236,7 @@ void LeagueIconSetupFormController::OnConfirm() {
 void LeagueIconSetupFormController::Page(int direction) {
   m_ScrollView->StopMovement();
   const float p = m_ScrollView->HorizontalNormalizedPosition();
-  const float s = m_ScrollStep;
+  const float s = scollPos;
   const float target =
       direction < 0 ? std::max(0.0f, s * (std::floor(p / s) - 1)) : std::min(1.0f, s * (std::ceil(p / s) + 1));
   Log::Warning(direction < 0 ? "OnClickLeft" : "OnClickRight");

@@ -62,7 +62,7 @@ class LeagueIconSetupFormController : public UGuiFormController {
   Ref<LeagueIcon> m_LeagueIcon;
   bool m_PreviewReady = false;
   Ref<LeagueIcon> m_IconData;
-  float m_ScrollStep = 1;
+  float scollPos = 1;
   Handle<ScrollView> m_ScrollView;
 };
 

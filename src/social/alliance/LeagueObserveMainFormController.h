@@ -30,7 +30,8 @@ class LeagueObserveMainFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
-  enum class Tab { Info, Member, Num };
+  enum class ELeagueObserveMainTab { Info, Member, Num };
+  using Tab = ELeagueObserveMainTab;
 
   void ShowLeague(int64_t leagueId);
   void OnTabClick(CommonTab& tab);

@@ -59,8 +59,9 @@ void LeagueChangeNameFormController::OnOpen(const UserData& userData) {
   RC().Get("Group_1")->SetActive(isChangeName);
   RC().Get("Group_2")->SetActive(!isChangeName);
   // The amount alone, in red when it cannot be paid.
-  m_MoneyEnough = SlgPropHelper::CostSlgprop(RenameItem(), 1, RC().Get<Image>("CostItem"), RC().Get<Text>("CostNum"),
-                                             RC().Get<Text>("CostNum"));
+  const bool enough = SlgPropHelper::CostSlgprop(RenameItem(), 1, RC().Get<Image>("CostItem"),
+                                                 RC().Get<Text>("CostNum"), RC().Get<Text>("CostNum"));
+  (isChangeName ? m_ChangeNameMoneyEnough : m_ChangeShortNameMoneyEnough) = enough;
   RC().Get<Text>("Title")->SetText(Localize(isChangeName ? "LM_ChangeLeagueName" : "LM_ChangeLeagueShortName"));
   WhileOpen().Subscribe<WorldEvents::EALeagueNameChange>(this, [this](const auto&) { Close(); });
 }
@@ -116,7 +117,7 @@ void LeagueChangeNameFormController::BtnOkClick() {
     return ErrorCodeManager::ShowLocalizedMessage("message1112");
   if (!(isChangeName ? m_NameValid : m_ShortNameValid)) return ErrorCodeManager::ShowLocalizedMessage(m_ErrKey);
   // Tells the shortage in the currency that the item is priced in.
-  if (!m_MoneyEnough) {
+  if (!(isChangeName ? m_ChangeNameMoneyEnough : m_ChangeShortNameMoneyEnough)) {
     SlgPropHelper::CostSlgprop(RenameItem(), 1);
     return;
   }
@@ -161,16 +162,8 @@ void LeagueRecruitSetFormController::OnOpen(const UserData& userData) {
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
   HotfixMain::NetHelper().Send(Msg::NcReqApplyConditon());
   m_WhileShown.Listen(m_ChangeBtn->OnClick, this, [this] { OnChangeClick(); });
-  m_WhileShown.Listen(RC().Get<CommonButton>("OpenRecruitBtn")->OnClick, this, [this] {
-    bNeedConfim = false;
-    RefleshNeedConfim();
-    CheckChange();
-  });
-  m_WhileShown.Listen(RC().Get<CommonButton>("NeedApplyBtn")->OnClick, this, [this] {
-    bNeedConfim = true;
-    RefleshNeedConfim();
-    CheckChange();
-  });
+  m_WhileShown.Listen(RC().Get<CommonButton>("OpenRecruitBtn")->OnClick, this, [this] { OnOpenRecruitClick(); });
+  m_WhileShown.Listen(RC().Get<CommonButton>("NeedApplyBtn")->OnClick, this, [this] { OnNeedApplyClick(); });
   m_WhileShown.Listen(RC().Get<InputField>("Writer")->OnValueChanged, this,
                       [this](const std::string& text) { OnValueChanged(text); });
 }
@@ -202,6 +195,18 @@ void LeagueRecruitSetFormController::OnValueChanged(const std::string& text) {
   BattlePowerLmt = *value;
   CheckChange();
   RC().Get<InputField>("Writer")->SetTextWithoutNotify(std::to_string(BattlePowerLmt));
+}
+
+void LeagueRecruitSetFormController::OnOpenRecruitClick() {
+  bNeedConfim = false;
+  RefleshNeedConfim();
+  CheckChange();
+}
+
+void LeagueRecruitSetFormController::OnNeedApplyClick() {
+  bNeedConfim = true;
+  RefleshNeedConfim();
+  CheckChange();
 }
 
 void LeagueRecruitSetFormController::RefleshNeedConfim() {

@@ -35,7 +35,9 @@ class LeagueChangeNameFormController : public UGuiFormController {
   Handle<CommonInputField> m_ShortName;
   bool m_NameValid = true;
   bool m_ShortNameValid = true;
-  bool m_MoneyEnough = false;
+  // Whether the cost could be paid when the form opened, for each mode.
+  bool m_ChangeNameMoneyEnough = false;
+  bool m_ChangeShortNameMoneyEnough = false;
   bool isChangeName = true;
   std::string m_ErrKey;
 };
@@ -57,6 +59,8 @@ class LeagueRecruitSetFormController : public UGuiFormController {
  private:
   void Clear();
   void OnValueChanged(const std::string& text);
+  void OnOpenRecruitClick();
+  void OnNeedApplyClick();
   void RefleshNeedConfim();
   void CheckChange();
   void OnChangeClick();
