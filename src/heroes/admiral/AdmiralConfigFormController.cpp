@@ -215,7 +215,8 @@ void AdmiralConfigFormController::RefleshSelected() {
 }
 
 void AdmiralConfigFormController::ShowStars(int count) {
-  const auto& first = m_Stars.front();
+  // A copy: the list grows under it.
+  const auto first = m_Stars.front();
   while (CountOf(m_Stars) < count) {
     const auto copy = first->Clone(first->Parent());
     m_Stars.push_back(copy);

@@ -239,7 +239,8 @@ void SmithyStrengthenFormController::UpdateSelectedData(int64_t id) {
 }
 
 void SmithyStrengthenFormController::ShowStar(int count) {
-  const auto& pattern = m_Stars.front();
+  // A copy: the list grows under it.
+  const auto pattern = m_Stars.front();
   while (std::ssize(m_Stars) < count) m_Stars.push_back(pattern->Clone(pattern->Parent()));
   for (int index = 0; index < std::ssize(m_Stars); ++index) m_Stars[index]->SetActive(index < count);
 }
