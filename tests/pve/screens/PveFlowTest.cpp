@@ -14,6 +14,7 @@
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
+#include "pve/core/save/SaveFile.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/flow/InstanceDetailFormController.h"
@@ -185,6 +186,28 @@ TEST_F(PveFlowTest, TheChartRevealsTheDungeonsInTurnAndReusesItsViews) {
   m_Player.WaitOpen("InstanceSelect");
   EXPECT_EQ(chart.ViewCount(), views);
   EXPECT_EQ(chart.ListedDungeons(), listed);
+}
+
+// Another captain's voyage saved on this device gets no button of its own, but a tap on an open dungeon still offers
+// it and carries it on.
+TEST_F(PveFlowTest, TheChartOffersAnotherCaptainsVoyageOnlyThroughADungeon) {
+  OpenBattle();
+  pve::PveData& data = *Battle().pve->pveData;
+  const int64_t ours = data.UserId;
+  data.UserId = ours + 1;
+  ASSERT_TRUE(pve::SaveFile::Write(*Battle().pve, PveModel::SavePath()));
+  data.UserId = ours;
+  LeaveBattle();
+
+  UIExtension::OpenUIForm(UIFormId::InstanceSelect);
+  m_Player.WaitOpen("InstanceSelect");
+  m_Player.Advance(3);
+  m_Player.ExpectHidden("InstanceSelect/Absent");
+  m_Player.Tap("InstanceSelect/=The Drowned Labyrinth");
+  m_Player.ExpectVisible("InstanceSelect/PopDialogRoot");
+  m_Player.Tap("InstanceSelect/PopDialogRoot/DecomposeAll");
+  m_Player.WaitOpen("PveBattle", 30);
+  m_Player.WaitClosed("InstanceSelect");
 }
 
 // Each opening shows only its own dungeon's spoils, however it was closed; a finished run in a dark room cannot go on.
