@@ -105,6 +105,7 @@ void ActivityRechargeBoostFormController::OnInit(const UserData& userData, UIFor
 void ActivityRechargeBoostFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_List.clear();
+  m_Shown = false;
   m_Activity = userData.As<Msg::PbActivity>() ? std::optional(userData.Get<Msg::PbActivity>()) : std::nullopt;
   if (!m_Activity) return;
   RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(m_Activity->StartTime).ToString(kDatePattern),
@@ -151,6 +152,7 @@ void ActivityRechargeBoostFormController::RefreshUI() {
   m_Slider->SetValue(n > 0 ? progress.Done / static_cast<float>(n) : 0);
   m_LabCurCount->SetText(Format("{0}", progress.Done));
   m_LabMaxCount->SetText(current->GearNum < n ? std::to_string(n) : "");
+  RC().Get("MaxSlash")->SetActive(current->GearNum < n);
   m_BigBoxFinish = progress.BigBoxFinish;
   m_EFF_qiandao_glow->SetActive(m_BigBoxFinish);
   const bool taken = ActivityRechargeBoost::CheckSpuerReward(store, id);
@@ -166,7 +168,11 @@ void ActivityRechargeBoostFormController::RefreshUI() {
   ShowItems();
 }
 
-void ActivityRechargeBoostFormController::ShowItems() { m_RechargeBoostItems.Show(CountOf(m_List), true); }
+// A new opening starts at the top of the list, and a redraw keeps its place.
+void ActivityRechargeBoostFormController::ShowItems() {
+  m_RechargeBoostItems.Show(CountOf(m_List), m_Shown);
+  m_Shown = true;
+}
 
 void ActivityRechargeBoostFormController::FillItem(LoopList::Cell& cell, int index) {
   const RechargeBoostData& data = m_List.at(index);

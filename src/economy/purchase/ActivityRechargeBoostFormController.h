@@ -84,6 +84,8 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   std::optional<Msg::PbActivity> m_Activity;
   // The ordinal of the current gear, 0 when there is none.
   int m_Current = 0;
+  // The list has been shown in this opening.
+  bool m_Shown = false;
   bool m_BigBoxFinish = false;
 };
 
