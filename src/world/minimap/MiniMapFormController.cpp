@@ -180,16 +180,23 @@ void MiniMapFormController::DrawChart() {
   constexpr uint8_t kShallows[] = {0x3A, 0x86, 0xA8, 0xFF};
   constexpr uint8_t kLand[] = {0xD9, 0xC4, 0x8E, 0xFF};
   constexpr uint8_t kShore[] = {0xB8, 0x9F, 0x66, 0xFF};
-  const auto isLand = [&](int column, int row) {
-    return data.IsLand(column * kCellsPerPixel, (height - 1 - row) * kCellsPerPixel);
-  };
+  // One look at the grid for each pixel, with a border of land around.
+  const int stride = width + 2;
+  std::vector<uint8_t> land(static_cast<size_t>(stride) * (height + 2), 1);
+  for (int row = 0; row < height; ++row) {
+    const int y = (height - 1 - row) * kCellsPerPixel;
+    for (int column = 0; column < width; ++column) {
+      land[static_cast<size_t>(row + 1) * stride + column + 1] = data.IsLand(column * kCellsPerPixel, y) ? 1 : 0;
+    }
+  }
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
-      const bool land = isLand(column, row);
+      const size_t at = static_cast<size_t>(row + 1) * stride + column + 1;
+      const uint8_t here = land[at];
       // A pixel whose neighbour is of the other kind draws the coast.
-      const bool edge = land != isLand(column + 1, row) || land != isLand(column, row + 1) ||
-                        land != isLand(column - 1, row) || land != isLand(column, row - 1);
-      const uint8_t* colour = land ? (edge ? kShore : kLand) : (edge ? kShallows : kSea);
+      const bool edge =
+          here != land[at - 1] || here != land[at + 1] || here != land[at - stride] || here != land[at + stride];
+      const uint8_t* colour = here ? (edge ? kShore : kLand) : (edge ? kShallows : kSea);
       std::copy_n(colour, 4, &pixels[(static_cast<size_t>(row) * width + column) * 4]);
     }
   }

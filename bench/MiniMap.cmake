@@ -1,0 +1,1 @@
+velmora_bench(minimap MiniMapBench.cpp app_test_support)
