@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// The card of a cruise liner at sea: its ship, the ship's figures, its rarity and the tax it charges.
+class CruiseLinerFormController : public UGuiFormController {
+ public:
+  // A row of Localcruiseship.
+  using Parameters = int;
+  static Parameters Sample() { return 1; }
+
+  void OnOpen(const UserData& userData) override;
+};
+
+}  // namespace velmora
