@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueBoard.h"
+#include "messages/LeagueMembers.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/LeagueCreateTab.h"
 #include "social/alliance/LeagueIconSetupFormController.h"
@@ -137,6 +140,21 @@ TEST_F(AllianceScreenTest, AnotherAlliancesMembersStayItsOwnWhenTheirListIsNotAs
   showMembers(kCoralWardens, "Isolde Marr");
   showMembers(kNorthernWatch, "Piotr Volkov");
   EXPECT_EQ(CountSent("NcReqMemberList"), 2);
+}
+
+// However it closes, the recruitment form stops hearing the conditions, and opens again as new.
+TEST_F(AllianceScreenTest, TheRecruitmentFormLetsGoOfTheConditionsWhenTheBackKeyClosesIt) {
+  const auto listeners = [] { return HotfixMain::NetHelper().HandlersOf(Msg::NsSyncApplyConditon::kClass.Id).size(); };
+  const size_t before = listeners();
+  Open(UIFormId::LeagueRecruitSet);
+  m_Player.ExpectText("LeagueRecruitSet/BattlePowerText", "None");
+  EXPECT_EQ(listeners(), before + 1);
+  m_Player.Back();
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(IsOpen(UIFormId::LeagueRecruitSet));
+  EXPECT_EQ(listeners(), before);
+  Open(UIFormId::LeagueRecruitSet);
+  EXPECT_EQ(listeners(), before + 1);
 }
 
 }  // namespace
