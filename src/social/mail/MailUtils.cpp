@@ -141,6 +141,11 @@ std::string MailUtils::LockButtonString(Msg::EMailLock lock) {
   return Localize(lock == Msg::EMailLock::On ? "Mail_Combat82" : "Mail_Combat62");
 }
 
+std::string MailUtils::BattleReportArmyTitle(bool isAttacker, bool inArmies) {
+  if (isAttacker) return Localize(inArmies ? "Mail_Combat53" : "Mail_Combat52");
+  return Localize(inArmies ? "Mail_Combat55" : "Mail_Combat54");
+}
+
 std::string MailUtils::KillMonsterTitle(bool isWin) { return Localize(isWin ? "Mail_Combat6" : "Mail_Combat7"); }
 
 std::string MailUtils::MailListBattleDescription(const std::string& userName, bool isAttack) {

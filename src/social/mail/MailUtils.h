@@ -39,6 +39,7 @@ class MailUtils {
   static std::string BattleReportTitle(bool isShare, bool isAttack, bool isWin);
   static std::string KillMonsterTitle(bool isWin);
   static std::string LockButtonString(Msg::EMailLock lock);
+  static std::string BattleReportArmyTitle(bool isAttacker, bool inArmies);
   static std::string MailListBattleDescription(const std::string& userName, bool isAttack);
   static std::string MailListKillMonsterDescription(int monsterId);
   static std::string MailListCollectionDescription(const std::string& amount);

@@ -1,7 +1,9 @@
 #include "social/reports/RegisterReports.h"
 
+#include "social/reports/BattleReportFormControllers.h"
 #include "social/reports/IntelligenceFormControllers.h"
 #include "social/reports/MonsterChargeReportFormController.h"
+#include "social/reports/SLGBattleFormationFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -12,6 +14,9 @@ void RegisterReports() {
   forms.Add<InvItemDetailFormController>();
   forms.Add<MonsterChargeDetialFormController>();
   forms.Add<MonsterChargeReportFormController>();
+  forms.Add<SLGBattleReportFormController>();
+  forms.Add<SLGBattleDetailFormController>();
+  forms.Add<SLGBattleFormationFormController>();
 }
 
 }  // namespace velmora

@@ -23,6 +23,7 @@ constexpr int kPlunderPerLevel = 500;
 constexpr int kMonsterGroup = 1;
 constexpr int kVeteranKillOrder = 11;
 constexpr int kScoutedMoneys = 6;
+constexpr size_t kReportedAttrs = 8;
 constexpr int kScoutedHeroes = 5;
 constexpr int kRivalStorePerLevel = 12000;
 constexpr int kRivalCrewPerLevel = 400;
@@ -168,13 +169,25 @@ std::pair<PbArmy, PbArmy> GarrisonOf(Realm& realm, Cell cell, EFightResule resul
   return {before, after};
 }
 
+// The bonuses that a fleet sails with: the owner's attributes that are not 0.
+std::vector<PbUserAttr> AttrsOf(const Player& owner) {
+  std::vector<PbUserAttr> attrs;
+  for (size_t type = 0; type < owner.Info.UserAttr.size() && attrs.size() < kReportedAttrs; ++type) {
+    if (owner.Info.UserAttr[type] != 0)
+      attrs.push_back(PbUserAttr({.Type = static_cast<int>(type), .Num = owner.Info.UserAttr[type]}));
+  }
+  return attrs;
+}
+
 // Both sides hear how it went: the attacker of its fleet and plunder, a player's city of its garrison.
 void ReportSiege(Player& player, const Voyage& voyage, const PbArmy& fleetBefore, EFightResule result,
                  size_t cargoBefore) {
   Realm& realm = player.GetRealm();
-  const auto [guardBefore, guardAfter] = GarrisonOf(realm, voyage.Target(), result);
+  auto [guardBefore, guardAfter] = GarrisonOf(realm, voyage.Target(), result);
+  if (const auto defender = CityAt(realm, voyage.Target())) guardBefore.Attrs = AttrsOf(*defender);
   PbReportArmy attack({.Before = fleetBefore, .After = ArmyOf(player, voyage)});
   attack.Before->CityId = IdOf(HomeOf(player));
+  attack.Before->Attrs = AttrsOf(player);
   for (size_t i = cargoBefore; i < voyage.Cargo.size(); ++i)
     attack.Resources.push_back(PbResource({.Type = voyage.Cargo[i].Id, .Num = voyage.Cargo[i].Num}));
   const PbBattleReportBody body(

@@ -1,0 +1,197 @@
+#include "social/reports/BattleDetailEntities.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Numeric.h"
+#include "core/services/localization/Localize.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "messages/Common.h"
+#include "panels/helpers/ChatEscape.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "social/mail/MailUtils.h"
+#include "social/mail/SLGMailBattleReportFormController.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+using Msg::PbReportArmy;
+
+// Another player's names are escaped before they are put together.
+std::string OwnerName(const std::string& userName, const std::string& leagueName, int64_t ownerId) {
+  return MailUtils::ReportUserName(EscapeChat(userName), EscapeChat(leagueName), ownerId);
+}
+
+void SetTexts(ReferenceCollector& rc, std::initializer_list<std::pair<const char*, std::string>> texts) {
+  for (const auto& [key, text] : texts) rc.Get<Text>(key)->SetText(text);
+}
+
+}  // namespace
+
+// -- A line of soldiers or traps
+
+void BattleDetailSoldier::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto line = userData.As<Parameters>();
+  if (!line) return Log::Error("{0} has no parameters.", Object()->Name());
+  const bool isTrap = dynamic_cast<const BattleDetailTrap*>(this) != nullptr;
+  const auto soldier = isTrap || line->TableId == 0 ? nullptr : TableMgr::GetDataRow<DRSoldier>(line->TableId);
+  const std::string name =
+      soldier ? Format("{0} {1}", soldier->ArmsName.Val(), Localize("SlgBuildingNameGrade", soldier->TypeLevel)) : "-";
+  SetTexts(RC(), {{"Soldier", name},
+                  {"Survival", std::to_string(line->Survival)},
+                  {"Injure", std::to_string(line->Injure)},
+                  {"Death", std::to_string(line->Death)}});
+  SetParent(line->Root);
+  SetScale(Vector3(1));
+}
+
+void BattleDetailSoldier::Recycle() {
+  if (IsInited()) SetTexts(RC(), {{"Soldier", ""}, {"Survival", ""}, {"Injure", ""}, {"Death", ""}});
+  UIEntityBase::Recycle();
+}
+
+// -- An army of the detail
+
+BattleDetailAttackEntity::BattleDetailAttackEntity(const Handle<SceneObject>& block)
+    : UIEntityBase("BattleDetailAttackEntity"), m_Wrapped(block->GetComponent<ReferenceCollector>()) {}
+
+void BattleDetailAttackEntity::Refresh(const Parameters& parameters) {
+  ReleaseRows();
+  SetData(parameters);
+}
+
+void BattleDetailAttackEntity::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto parameters = userData.As<Parameters>();
+  if (!parameters) return Log::Error("{0} has no parameters.", Object()->Name());
+  SetData(*parameters);
+  SetParent(parameters->Root);
+  Object()->SetLocalPosition({0, 0, 0});
+  SetScale(Vector3(1));
+}
+
+void BattleDetailDefendEntity::Setup(const UserData& userData) {
+  BattleDetailAttackEntity::Setup(userData);
+  if (!userData.As<Parameters>()) return;
+  UIEntityBase::Pop<BattleDetailTrap>(m_Rows, BattleDetailTrap::Parameters{.Root = Elements().Get("Traps")});
+}
+
+void BattleDetailAttackEntity::ShowDestroyed(const PbReportArmy& army) {
+  const auto count = [](int value) { return value < 0 ? std::string("-") : std::to_string(value); };
+  SetTexts(Elements(), {{"DestroyTrap", count(army.DestroyTrap)}, {"DestroyArmies", count(army.DestroyArmies)}});
+}
+
+void BattleDetailDefendEntity::ShowDestroyed(const PbReportArmy& army) {
+  SetTexts(Elements(), {{"DestroyArmies", std::to_string(army.DestroyArmies)}});
+}
+
+// A kind of soldier that the army after the fight lacks ends the lines there.
+void BattleDetailAttackEntity::SetData(const Parameters& parameters) {
+  ReferenceCollector& rc = Elements();
+  const Msg::PbArmy before = parameters.ReportArmy.Before.OrDefault();
+  const Msg::PbArmy after = parameters.ReportArmy.After.OrDefault();
+  rc.Get<Text>("UserName")->SetText(OwnerName(parameters.UserName, parameters.LeagueName, before.OwnerId));
+  ShowDestroyed(parameters.ReportArmy);
+
+  const auto heroes = rc.Get("Heroes");
+  heroes->SetActive(!before.Heros.empty());
+  rc.Get("NoHero")->SetActive(before.Heros.empty());
+  for (const Msg::PbHero& hero : before.Heros)
+    UIEntityBase::Pop<HeroMaskIcon>(m_Rows, hero.TableId,
+                                    {&m_Rows, [heroes](HeroMaskIcon& icon) { icon.SetParent(heroes); }});
+
+  const auto armies = rc.Get("Armies");
+  if (before.Soldiers.empty()) {
+    UIEntityBase::Pop<BattleDetailSoldier>(m_Rows, BattleDetailSoldier::Parameters{.Root = armies});
+    return;
+  }
+  for (const Msg::PbSoldier& was : before.Soldiers) {
+    const auto is = MailUtils::Find(after.Soldiers, was.TableId);
+    if (!is) return Log::Error("can not find PbArmy, tableId = {0}", was.TableId);
+    UIEntityBase::Pop<BattleDetailSoldier>(
+        m_Rows, BattleDetailSoldier::Parameters{.TableId = was.TableId,
+                                                .Survival = is->Health,
+                                                .Injure = is->Injury,
+                                                .Death = was.Health - is->Injury - is->Health,
+                                                .Root = armies});
+  }
+}
+
+void BattleDetailAttackEntity::ReleaseRows() { m_Rows.End(); }
+
+void BattleDetailAttackEntity::Recycle() {
+  ReleaseRows();
+  UIEntityBase::Recycle();
+}
+
+// -- The card of a side
+
+void BattleReportArmy::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto card = userData.As<Parameters>();
+  if (!card) return Log::Error("BattleReportArmy has no parameters.");
+  for (const char* image : {"AttackTitle_img", "AttackInfo_img"}) RC().Get(image)->SetActive(card->IsAttack);
+  for (const char* image : {"DefendTitle_img", "DefendInfo_img"}) RC().Get(image)->SetActive(!card->IsAttack);
+  const Msg::PbArmy before = card->Army.Before.OrDefault();
+  RC().Get<Text>("Title_text")->SetText(MailUtils::BattleReportArmyTitle(card->IsAttack, card->InArmy));
+  const auto nameText = RC().Get<Text>("Name_text");
+  nameText->SetText(OwnerName(before.OwnerName, before.LeagueName, 0));
+  const auto portrait = RC().Get("AdmiralIcon")->GetComponent<ReferenceCollector>()->Get<Image>("Icon");
+  if (card->IsArmyExercise) {
+    SLGMailBattleReportFormController::SetHeroIcon(before.HeadIconId, portrait, nameText, Localize(before.OwnerName));
+  } else if (before.IsMonster) {
+    SLGMailBattleReportFormController::SetMonsterIcon(before.HeadIconId, portrait, nameText, nameText->GetText());
+  } else {
+    const std::string shown = nameText->GetText();
+    SLGMailBattleReportFormController::SetAdmiralIcon(before.HeadIconId, portrait, nameText, before.OwnerName);
+    nameText->SetText(shown);
+  }
+  RC().Get<Text>("Pos_text")->SetText(StringHelper::FormatLongitudeLatitude(before.CityId));
+  const auto figures = MailUtils::CalcArmyInfos(card->Army);
+  const auto& values = figures.values;
+  SetTexts(RC(), {{"FightLoss_text", Format("{0}", ToInt(figures.fightLoss))},
+                  {"ArmyTotal_text", std::to_string(values[MailUtils::DescriptionTotal])},
+                  {"ArmyInjure_text", std::to_string(values[MailUtils::DescriptionInjure])},
+                  {"ArmyDeath_text", std::to_string(values[MailUtils::DescriptionDeath])},
+                  {"ArmyLoss_text", std::to_string(values[MailUtils::DescriptionLoss])},
+                  {"ArmySurvival_text", std::to_string(values[MailUtils::DescriptionSurvival])}});
+  // Nothing of the traps or the deck is reported yet.
+  RC().Get("TrapNone_text")->SetActive(true);
+  RC().Get("DeckNone_text")->SetActive(true);
+  for (const char* text :
+       {"TrapTotalDescription_text", "TrapTotal_text", "TrapInjureDescription_text", "TrapInjure_text",
+        "TrapDeathDescription_text", "TrapDeath_text", "TrapSurvivalDescription_text", "TrapSurvival_text",
+        "DeckInjureDescription_text", "DeckInjure_text", "DeckDeathDescription_text", "DeckDeath_text",
+        "DeckSurvivalDescription_text", "DeckSurvival_text"})
+    RC().Get<Text>(text)->SetText("");
+  SetParent(card->Root);
+  Object()->SetLocalPosition({0, 0, 0});
+  SetScale(Vector3(1));
+}
+
+// -- A line of attributes
+
+void BattleReportAttribute::Setup(const UserData& userData) {
+  UIEntityBase::Setup(userData);
+  const auto line = userData.As<Parameters>();
+  if (!line) return Log::Error("BattleReportAttribute has no parameters.");
+  const bool isBlank = line->AttrType < 0;
+  const auto attribute = static_cast<EPlayerAttr>(line->AttrType);
+  SetTexts(RC(), {{"Description", isBlank ? "" : StringHelper::GetAttrName(attribute)},
+                  {"Number", isBlank ? "" : StringHelper::GetFormatAttr(attribute, line->AttrNum)}});
+  RC().Get("None")->SetActive(line->ShowNone);
+  SetParent(line->Root);
+  Object()->SetLocalPosition({0, 0, 0});
+  SetScale(Vector3(1));
+}
+
+void BattleReportAttribute::Recycle() {
+  if (IsInited()) SetTexts(RC(), {{"Description", ""}, {"Number", ""}});
+  UIEntityBase::Recycle();
+}
+
+}  // namespace velmora

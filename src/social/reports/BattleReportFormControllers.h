@@ -1,0 +1,59 @@
+// A battle report in full, and the detail of every army that fought in it.
+#pragma once
+
+#include "messages/Report.h"
+#include "social/mail/MailUtils.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class SLGBattleReportFormController : public UGuiFormController {
+ public:
+  struct Parameters {
+    Msg::EMailType MailType = Msg::EMailType::BattleReport;
+    int64_t MailId = 0;
+    bool IsShare = false;
+  };
+  // The newest battle that the mailbox holds.
+  static Parameters Sample();
+
+  static bool IsBattleReport(int reportType);
+  static bool IsAttack(int reportType);
+  static bool IsWin(int reportType);
+  static bool IsArmyExercise(int reportType);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = SLGBattleReportFormController;
+
+  void SetResources(const std::vector<Msg::PbResource>& resources);
+  void SetAttributes(const std::vector<Msg::PbUserAttr>& attack, const std::vector<Msg::PbUserAttr>& defend);
+  void Replay();
+
+  Parameters m_Parameters;
+  Msg::PbMailHead m_Mail;
+  MailUtils::Figures m_Figures{};
+  bool m_IsArmyExercise = false;
+};
+
+class SLGBattleDetailFormController : public UGuiFormController {
+ public:
+  struct Parameters {
+    Msg::EMailType MailType = Msg::EMailType::BattleReport;
+    int64_t MailId = 0;
+    bool IsShare = false;
+  };
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = SLGBattleDetailFormController;
+
+  Parameters m_Parameters;
+};
+
+}  // namespace velmora

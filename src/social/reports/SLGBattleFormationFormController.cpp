@@ -1,0 +1,178 @@
+#include "social/reports/SLGBattleFormationFormController.h"
+
+#include <cmath>
+
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "engine/assets/Sprite.h"
+#include "engine/motion/Tween.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/mail/MailList.h"
+#include "panels/lords/LordInfo.h"
+#include "social/mail/MailUtils.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kPageSeconds = 0.3f;
+constexpr int kHeroesInView = 8;
+constexpr float kExpandedHeight = 960;
+constexpr float kCompactHeight = 450;
+
+void Detach(const Handle<SceneObject>& parent) {
+  for (const auto& child : parent->Children()) child->SetParent(HotfixMain::HotfixObjectPool().PoolRoot(), false);
+}
+
+}  // namespace
+
+SLGBattleFormationFormController::Parameters SLGBattleFormationFormController::Sample() {
+  const MailList& mails = ModelManager::Get<MailList>();
+  if (const auto heads = mails.GetMailHeads(Msg::EMailType::BattleReport)) {
+    for (const auto& packet : MailUtils::GetSortedHeads(*heads)) {
+      const auto mail = MailList::ToMailHead(packet);
+      const auto body = mails.GetMailBody(Msg::EMailType::BattleReport, mail->Id).As<const Msg::PbBattleReportBody>();
+      const auto armies = body ? body->AttackTeam.OrDefault().Armies : std::vector<Msg::PbReportArmy>();
+      if (!armies.empty()) return armies.front().Before.OrDefault();
+    }
+  }
+  return {};
+}
+
+float SLGBattleFormationFormController::PageStep(int heroes) {
+  return 1 / std::ceil(static_cast<float>(heroes - kHeroesInView) * 0.5f);
+}
+
+// A step that is no fraction of the strip, with eight heroes or fewer, leaves it where it is.
+float SLGBattleFormationFormController::PageTarget(float position, float step, bool toTheRight) {
+  if (!(step > 0) || !std::isfinite(step)) return std::clamp(position, 0.0f, 1.0f);
+  if (toTheRight) return std::min(step * static_cast<float>(static_cast<int>(std::ceil(position / step)) + 1), 1.0f);
+  return std::max(step * static_cast<float>(static_cast<int>(std::floor(position / step)) - 1), 0.0f);
+}
+
+SLGBattleFormationFormController::SoldierAttr::SoldierAttr(Handle<SceneObject> object) : Object(std::move(object)) {
+  const auto att = Object->Find("Att");
+  AttName = att->Find("AttName")->GetComponent<Text>();
+  AttNum = att->Find("AttNum")->GetComponent<Text>();
+  Object->SetActive(false);
+}
+
+void SLGBattleFormationFormController::SoldierAttr::SetAtt(const std::string& name, const std::string& value) {
+  Object->SetActive(true);
+  AttName->SetText(name);
+  AttNum->SetText(value);
+}
+
+void SLGBattleFormationFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("SoldierInfo")->SetActive(false);
+  RC().Get<Text>("TitleText")->SetText(Localize("BattleFormation"));
+  RC().Get<Text>("ArmyInfoText")->SetText(Localize("ArmyAttr"));
+  RC().Get<CommonButton>("LeftArrow")->OnClick.Add(this, [this] { Page(false); });
+  RC().Get<CommonButton>("RightArrow")->OnClick.Add(this, [this] { Page(true); });
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("StaffBtn")->OnClick.Add(this, &Self::OnClickStaff);
+}
+
+void SLGBattleFormationFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  if (const auto army = userData.As<Parameters>()) {
+    if (!army->Heros.empty()) FillHeroInfo(army->Heros);
+    for (const Msg::PbUserAttr& attr : army->Attrs) {
+      // A line is taken back only while another stays in reserve.
+      const bool reuse = m_AttrPool.size() >= 2;
+      SoldierAttr line =
+          reuse ? m_AttrPool.front() : SoldierAttr(RC().Get("SoldierInfo")->Clone(RC().Get("ScrollAttrRoot")));
+      if (reuse) m_AttrPool.erase(m_AttrPool.begin());
+      line.Object->SetParent(RC().Get("ScrollAttrRoot"), false);
+      const auto type = static_cast<EPlayerAttr>(attr.Type);
+      line.SetAtt(StringHelper::GetAttrName(type), StringHelper::GetFormatAttr(type, attr.Num));
+      line.Object->SetLocalPosition({0, 0, 0});
+      line.Object->SetLocalScale(Vector3(1));
+      m_Attrs.push_back(line);
+    }
+  }
+  bShowDefault = false;
+  OnClickStaff();
+}
+
+void SLGBattleFormationFormController::OnClose(const UserData& userData) {
+  ClearAll();
+  UGuiFormController::OnClose(userData);
+}
+
+void SLGBattleFormationFormController::FillHeroInfo(const std::vector<Msg::PbHero>& heroes) {
+  LoadLord(heroes.front().TableId, &Self::OnAddLeader);
+  for (const Msg::PbHero& hero : heroes) LoadLord(hero.TableId, &Self::OnAddHero);
+  heroScollPos = PageStep(static_cast<int>(heroes.size()));
+}
+
+// The card's template and the hero's picture come as one load; one that arrives after the closing is not shown. The
+// cards keep their own size, which the strip's layout needs.
+void SLGBattleFormationFormController::LoadLord(int heroId, void (Self::*added)(const Ref<LordInfo>&)) {
+  const auto hero = TableMgr::GetDataRow<DRMainhero>(heroId);
+  const auto card = hero ? TableMgr::GetDataRow<DRAvatarcards>(hero->Avatarid) : nullptr;
+  if (!card) return;
+  const LoadLordAssetParam request{
+      .lordType = eLordType::LT_Hero,
+      .action = {&WhileOpen(), [this, added](const Ref<LordInfo>& lord) { (this->*added)(lord); }}};
+  GameCore::Resource().LoadAssets({{AssetUtility::GetUIEntityAsset("SLGLordInfo"), AssetType::Of<Prefab>()},
+                                   {AssetUtility::GetHeroCardSD(card->Texture), AssetType::Of<Sprite>()}},
+                                  {&WhileOpen(), [request](const std::vector<LoadAssetsOutputInfo>& assets) {
+                                     LordInfo::OnLordAssetsLoadSuccess(assets, request);
+                                   }});
+}
+
+void SLGBattleFormationFormController::OnAddLeader(const Ref<LordInfo>& lord) {
+  m_Leader = lord;
+  lord->Target->SetParent(RC().Get("StaffLeader"), false);
+  lord->Target->SetLocalPosition({0, 0, 0});
+}
+
+void SLGBattleFormationFormController::OnAddHero(const Ref<LordInfo>& lord) {
+  m_Heroes.push_back(lord);
+  lord->Target->SetParent(RC().Get("ScrollItemRoot"), false);
+}
+
+void SLGBattleFormationFormController::OnClickStaff() {
+  const bool expand = std::exchange(bShowDefault, !bShowDefault);
+  RC().Get("StaffDetail")->SetActive(expand);
+  RC().Get<Text>("StaffBtnText")->SetText(Localize(expand ? "ShouQi" : "ShowMore"));
+  const auto heroInfo = RC().Get("HeroInfo")->GetComponent<RectTransform>();
+  heroInfo->SetSize({heroInfo->Size().x, expand ? kExpandedHeight : kCompactHeight});
+}
+
+void SLGBattleFormationFormController::Page(bool toTheRight) {
+  const auto scroll = RC().Get("ScrollView")->GetComponent<ScrollView>();
+  scroll->StopMovement();
+  const float target = PageTarget(scroll->HorizontalNormalizedPosition(), heroScollPos, toTheRight);
+  Tweens::Value(WhileOpen(), scroll->HorizontalNormalizedPosition(), target, kPageSeconds, [scroll](float position) {
+    if (scroll) scroll->SetHorizontalNormalizedPosition(position);
+  }).SetEase(Ease::InOutQuart);
+}
+
+void SLGBattleFormationFormController::ClearAll() {
+  Detach(RC().Get("StaffLeader"));
+  if (m_Leader) LordInfo::Pool()->Unspawn(m_Leader.Get());
+  m_Leader = nullptr;
+  Detach(RC().Get("ScrollItemRoot"));
+  for (const auto& hero : m_Heroes) LordInfo::Pool()->Unspawn(hero.Get());
+  m_Heroes.clear();
+  for (SoldierAttr& line : m_Attrs) {
+    line.OnClose();
+    m_AttrPool.push_back(line);
+  }
+  m_Attrs.clear();
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "messages/Army.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class LordInfo;
+class Text;
+
+// How one fleet of a battle was set up: its leading hero, all its heroes in a strip paged two by two, and its bonuses.
+class SLGBattleFormationFormController : public UGuiFormController {
+ public:
+  using Parameters = Msg::PbArmy;
+  // The attacker of the newest battle that the mailbox holds, or nobody.
+  static Parameters Sample();
+
+  // The fraction of the strip's range that one page moves: two heroes beyond the first eight.
+  static float PageStep(int heroes);
+  // The page mark before or after the position, within the strip.
+  static float PageTarget(float position, float step, bool toTheRight);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = SLGBattleFormationFormController;
+
+  // One bonus of the fleet, over a copy of the template line.
+  struct SoldierAttr {
+    explicit SoldierAttr(Handle<SceneObject> object);
+    void SetAtt(const std::string& name, const std::string& value);
+    void OnClose() { Object->SetActive(false); }
+
+    Handle<SceneObject> Object;
+    Handle<Text> AttName;
+    Handle<Text> AttNum;
+  };
+
+  void FillHeroInfo(const std::vector<Msg::PbHero>& heroes);
+  void LoadLord(int heroId, void (Self::*added)(const Ref<LordInfo>&));
+  void OnAddLeader(const Ref<LordInfo>& lord);
+  void OnAddHero(const Ref<LordInfo>& lord);
+  void OnClickStaff();
+  void Page(bool toTheRight);
+  void ClearAll();
+
+  Ref<LordInfo> m_Leader;
+  std::vector<Ref<LordInfo>> m_Heroes;
+  std::vector<SoldierAttr> m_Attrs;
+  std::vector<SoldierAttr> m_AttrPool;
+  bool bShowDefault = false;
+  float heroScollPos = 1;
+};
+
+}  // namespace velmora
