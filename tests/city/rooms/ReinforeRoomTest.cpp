@@ -1,0 +1,36 @@
+// The reinforcement room counts the fit soldiers of the allied fleets that stand in the city, kind by kind.
+#include <gmock/gmock.h>
+
+#include "city/support/ReinforeRoomFormController.h"
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "models/ModelManager.h"
+#include "models/world/UserReinforce.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(ReinforeRoomTest, OnlyFleetsThatStandOrFightCountAndOneKindMakesOneRow) {
+  drive::GameClient client;
+  drive::ErrorWatch errors;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  const auto fleet = [](EReinforceArmyStatus status, std::vector<std::pair<int, int>> fit) {
+    ReinforeArmy army{.ArmyStatus = status};
+    for (const auto& [id, count] : fit) army.DicSoldiers[id] = {.Garrison = count};
+    return army;
+  };
+  using enum EReinforceArmyStatus;
+  ModelManager::Get<UserReinforce>().ReceiveArmys = {
+      fleet(EArmyStatusDefence, {{101, 1000}, {201, 500}}), fleet(EArmyStatusBattle, {{101, 1500}, {301, 0}}),
+      fleet(EArmyStatusOnGoing, {{101, 9000}}), fleet(EArmyStatusOnBacking, {{401, 9000}})};
+  EXPECT_THAT(ReinforeRoomFormController::GenSoliderNumDic(), ElementsAre(Pair(101, 2500), Pair(201, 500)));
+  errors.Check();
+}
+
+}  // namespace
+}  // namespace velmora
