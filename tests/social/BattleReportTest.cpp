@@ -4,6 +4,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "social/reports/MonsterChargeReportFormController.h"
 #include "social/reports/SLGBattleFormationFormController.h"
+#include "social/reports/SLGPlayerBattleReportFormController.h"
 
 namespace velmora {
 namespace {
@@ -25,6 +26,25 @@ TEST(BattleFormationTest, TheArrowsMoveFromPageMarkToPageMark) {
   // Eight heroes or fewer give no fraction of the strip: the arrows keep it where it is.
   EXPECT_FLOAT_EQ(Formation::PageTarget(0.4f, Formation::PageStep(8), true), 0.4f);
   EXPECT_FLOAT_EQ(Formation::PageTarget(0.4f, Formation::PageStep(6), false), 0.4f);
+}
+
+// Away from the defender's city the defender's side wins as it does at home; a draw is no win for the intruder.
+TEST(PlayerBattleReportTest, TheResultFollowsTheSideAndThePlace) {
+  using Msg::EFightResule;
+  const struct {
+    bool IsCity, IsIntruder;
+    EFightResule Result;
+    const char* Key;
+  } cases[] = {{true, true, EFightResule::FrIntruderWin, "AttackSuccess"},
+               {true, true, EFightResule::FrDeuce, "AttackFail"},
+               {true, false, EFightResule::FrIntruderWin, "DefenceFail"},
+               {true, false, EFightResule::FrDeuce, "DefenceSuccess"},
+               {false, true, EFightResule::FrIntruderWin, "BattleSuccess"},
+               {false, true, EFightResule::FrDefenderWin, "BattleFail"},
+               {false, false, EFightResule::FrDefenderWin, "BattleSuccess"},
+               {false, false, EFightResule::FrIntruderWin, "BattleFail"}};
+  for (const auto& each : cases)
+    EXPECT_EQ(SLGPlayerBattleReportFormController::ResultKey(each.IsCity, each.IsIntruder, each.Result), each.Key);
 }
 
 class ReportFormTest : public ScreenFixture {};

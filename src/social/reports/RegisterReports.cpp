@@ -4,6 +4,7 @@
 #include "social/reports/IntelligenceFormControllers.h"
 #include "social/reports/MonsterChargeReportFormController.h"
 #include "social/reports/SLGBattleFormationFormController.h"
+#include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -17,6 +18,7 @@ void RegisterReports() {
   forms.Add<SLGBattleReportFormController>();
   forms.Add<SLGBattleDetailFormController>();
   forms.Add<SLGBattleFormationFormController>();
+  forms.Add<SLGPlayerBattleReportFormController>();
 }
 
 }  // namespace velmora

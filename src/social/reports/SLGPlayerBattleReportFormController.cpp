@@ -1,0 +1,203 @@
+#include "social/reports/SLGPlayerBattleReportFormController.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/grid/WorldGrid.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "engine/assets/Sprite.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+#include "messages/Battle.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "panels/items/SlgProp.h"
+#include "panels/lords/LordInfo.h"
+#include "social/mail/MailUtils.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EFightResule;
+constexpr std::string_view kTimePattern = "yyyy-MM-dd HH:mm:ss";
+constexpr Vector3 kLordScale{1, 1, 1};
+
+std::string Green(const std::string& text) { return "<color=#379407><b>" + text + "</b></color>"; }
+std::string Red(const std::string& text) { return "<color=#B42B28><b>" + text + "</b></color>"; }
+
+int32_t HealthOf(const std::vector<Msg::PbRound>& rounds) {
+  int32_t sum = 0;
+  for (const Msg::PbRound& round : rounds) {
+    for (const Msg::PbSoldier& soldier : round.Soldiers) sum += soldier.Health;
+  }
+  return sum;
+}
+
+}  // namespace
+
+SLGPlayerBattleReportFormController::Parameters SLGPlayerBattleReportFormController::Sample() {
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  const Msg::PbVector2 sea({.X = 468, .Y = 318});
+  Msg::PbBattle battle(
+      {.Defender = Msg::PbArmy({.OwnerId = 1,
+                                .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 900, .Injury = 120})},
+                                .Pos = sea,
+                                .OwnerName = "Stormwick"}),
+       .Intruder = Msg::PbArmy({.OwnerId = user.UserId,
+                                .Soldiers = {Msg::PbSoldier({.TableId = 201, .Health = 600, .Injury = 40})},
+                                .Heros = {Msg::PbHero({.TableId = 1})},
+                                .Pos = sea,
+                                .OwnerName = user.UserName}),
+       .DefenderRounds = {Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 300})}})},
+       .IntruderRounds = {Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 201, .Health = 80})}})},
+       .Pos = sea,
+       .Result = EFightResule::FrIntruderWin});
+  return Msg::NsPlayerBattleReport(
+      {.Battle = battle, .Captures = {Msg::PbResource({.Type = 1, .Num = 2500})}, .Ticks = TimeHelper::ClientTicks()});
+}
+
+// Away from a city the defender's side wins or loses as it does at home, by the same result.
+std::string SLGPlayerBattleReportFormController::ResultKey(bool isCityBattle, bool isIntruder, EFightResule result) {
+  const bool intruderWon = result == EFightResule::FrIntruderWin;
+  const bool viewerWon = isIntruder == intruderWon;
+  if (isCityBattle && isIntruder) return intruderWon ? "AttackSuccess" : "AttackFail";
+  if (isCityBattle) return intruderWon ? "DefenceFail" : "DefenceSuccess";
+  return viewerWon ? "BattleSuccess" : "BattleFail";
+}
+
+void SLGPlayerBattleReportFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_FriendInfo.Init(RC().Get("Friend"), Localize("FriendSide"));
+  m_EnemyInfo.Init(RC().Get("Enemy"), Localize("EnemySide"));
+  RC().Get<Text>("Title")->SetText(Localize("BattleReport"));
+  RC().Get<Text>("ResourceText")->SetText(Localize("Resource"));
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+}
+
+void SLGPlayerBattleReportFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  if (const auto report = userData.As<Parameters>()) FillData(*report);
+}
+
+// However the form closes, its cards go back; one whose load comes after that is not shown.
+void SLGPlayerBattleReportFormController::OnClose(const UserData& userData) {
+  ClearResources();
+  m_FriendInfo.ClearLordInfo();
+  m_EnemyInfo.ClearLordInfo();
+  UGuiFormController::OnClose(userData);
+}
+
+void SLGPlayerBattleReportFormController::FillData(const Parameters& report) {
+  ClearResources();
+  m_FriendInfo.ClearLordInfo();
+  m_EnemyInfo.ClearLordInfo();
+  const auto root = RC().Get("ScrollItemRoot");
+  for (const Msg::PbResource& capture : report.Captures) {
+    const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(capture.Type);
+    m_Resources.push_back(
+        UIEntityBase::Pop<SlgProp>(WhileOpen(),
+                                   LoadSlgpropAssetParam{.Type = SlgProp::eSlgProp::SP_Resource,
+                                                         .TableId = capture.Type,
+                                                         .name = currency ? currency->Name.Val() : std::string(),
+                                                         .count = ToInt(capture.Num)},
+                                   {this, [root](SlgProp& row) { row.SetParent(root); }}));
+  }
+  const Msg::PbBattle battle = report.Battle.OrDefault();
+  const Msg::PbArmy defender = battle.Defender.OrDefault();
+  const Msg::PbArmy intruder = battle.Intruder.OrDefault();
+  RC().Get<Text>("DateTime")->SetText(MailUtils::FormatDate(report.Ticks, kTimePattern));
+  RC().Get<Text>("Pos")->SetText(
+      Localize("BattleLocate", StringHelper::FormatLongitudeLatitude(battle.Pos.OrDefault())));
+  const Vector2Int cell(battle.Pos.OrDefault().X, battle.Pos.OrDefault().Y);
+  const bool isCityBattle = cell == WorldGrid::CellIdToPos(defender.CityId);
+  const bool isIntruder = intruder.OwnerId == ModelManager::Get<UserInfo>().UserId;
+  const std::string key = ResultKey(isCityBattle, isIntruder, battle.Result);
+  const bool isGood = key == "AttackSuccess" || key == "DefenceSuccess" || key == "BattleSuccess";
+  RC().Get<Text>("ResultText")->SetText(isGood ? Green(Localize(key)) : Red(Localize(key)));
+
+  const int32_t defenderLoss = HealthOf(battle.DefenderRounds);
+  const int32_t intruderLoss = HealthOf(battle.IntruderRounds);
+  ResultInfo& intruderPanel = isIntruder ? m_FriendInfo : m_EnemyInfo;
+  ResultInfo& defenderPanel = isIntruder ? m_EnemyInfo : m_FriendInfo;
+  intruderPanel.SetArmy(WhileOpen(), intruder, defenderLoss, intruderLoss);
+  intruderPanel.SetCityDefence(0);
+  defenderPanel.SetArmy(WhileOpen(), defender, intruderLoss, defenderLoss);
+  defenderPanel.SetCityDefence(report.CityDefence);
+  const Msg::PbArmy own = isIntruder ? intruder : defender;
+  const auto detail = RC().Get<CommonButton>("Detial");
+  detail->OnClick.Clear();
+  detail->OnClick.Add(this, [own] { UIExtension::OpenUIForm(UIFormId::SLGBattleFormation, own); });
+}
+
+void SLGPlayerBattleReportFormController::ClearResources() {
+  for (const auto& row : m_Resources) row->Recycle();
+  m_Resources.clear();
+}
+
+void SLGPlayerBattleReportFormController::ResultInfo::Init(const Handle<SceneObject>& root, const std::string& title) {
+  Root = root;
+  ReferenceCollector& rc = *Root->GetComponent<ReferenceCollector>();
+  rc.Get<Text>("TitleText")->SetText(title);
+  rc.Get<Text>("FightPower")->SetText(Localize("FightPower"));
+  rc.Get<Text>("CityDefence")->SetText(Localize("CityDefence"));
+  rc.Get<Text>("Destory")->SetText(Localize("DestoryEnemy"));
+  rc.Get<Text>("Dead")->SetText(Localize("DeadCount"));
+  rc.Get<Text>("Survival")->SetText(Localize("SurvivalCount"));
+  rc.Get<Text>("Injury")->SetText(Localize("InjuryCount"));
+}
+
+// Survivors are what the army had less its dead, and may read below 0.
+void SLGPlayerBattleReportFormController::ResultInfo::SetArmy(Scope& opening, const Msg::PbArmy& army, int destroyed,
+                                                              int dead) {
+  ReferenceCollector& rc = *Root->GetComponent<ReferenceCollector>();
+  const Msg::PbVector2 pos = army.Pos.OrDefault();
+  const auto parent = rc.Get("FriendInfo");
+  const LoadLordAssetParam request{.name = army.OwnerName,
+                                   .lordType = eLordType::LT_Player,
+                                   .x = pos.X,
+                                   .y = pos.Y,
+                                   .action = {&opening, [this, parent](const Ref<LordInfo>& lord) {
+                                                Lord = lord;
+                                                lord->Target->SetParent(parent, false);
+                                                lord->Target->SetLocalScale(kLordScale);
+                                                lord->Target->SetLocalPosition({0, 0, 0});
+                                              }}};
+  GameCore::Resource().LoadAssets({{AssetUtility::GetUIEntityAsset("SLGLordInfo"), AssetType::Of<Prefab>()},
+                                   {AssetUtility::GetCardIconAsset("heroicon_texture_cui"), AssetType::Of<Sprite>()}},
+                                  {&opening, [request](const std::vector<LoadAssetsOutputInfo>& assets) {
+                                     LordInfo::OnLordAssetsLoadSuccess(assets, request);
+                                   }});
+  int32_t health = 0;
+  int32_t injured = 0;
+  for (const Msg::PbSoldier& soldier : army.Soldiers) {
+    health += soldier.Health;
+    injured += soldier.Injury;
+  }
+  rc.Get<Text>("DestoryNum")->SetText(std::to_string(destroyed));
+  rc.Get<Text>("DeadNum")->SetText(std::to_string(dead));
+  rc.Get<Text>("SurvivalNum")->SetText(std::to_string(health - dead));
+  rc.Get<Text>("InjuryNum")->SetText(std::to_string(injured));
+}
+
+void SLGPlayerBattleReportFormController::ResultInfo::SetCityDefence(int defence) {
+  ReferenceCollector& rc = *Root->GetComponent<ReferenceCollector>();
+  rc.Get("CityDefence")->SetActive(defence != 0);
+  rc.Get("CityDefenceNum")->SetActive(defence != 0);
+  rc.Get<Text>("CityDefenceNum")->SetText(std::to_string(defence));
+}
+
+void SLGPlayerBattleReportFormController::ResultInfo::ClearLordInfo() {
+  if (!Lord) return;
+  LordInfo::Pool()->Unspawn(Lord.Get());
+  Lord = nullptr;
+}
+
+}  // namespace velmora
