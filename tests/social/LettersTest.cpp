@@ -8,6 +8,7 @@
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserInfo.h"
+#include "panels/helpers/ChatEscape.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailLetterItem.h"
 #include "social/mail/MailUtils.h"
@@ -182,6 +183,27 @@ TEST_F(LettersTest, AConversationRowTellsWhoWroteLastAndWhatIsUnread) {
   EXPECT_FALSE(shows("SelectedIcon"));
   item.ClickSelecteBtn();
   EXPECT_TRUE(item.isSelected && shows("SelectedIcon"));
+}
+
+// A notice's arguments from the third parameter on, with the names and times that its type looks up.
+TEST_F(LettersTest, ANoticesArgumentsAreLookedUpByItsType) {
+  const auto arguments = [](std::vector<std::string> parameters) {
+    return MailUtils::SystemNotificationArguments(Msg::PbReportHead({.Parameters = std::move(parameters)}), 2);
+  };
+  using List = std::vector<std::string>;
+  EXPECT_EQ(arguments({"4", "0", "Wren", "1"}), (List{"Wren", Localize("Unionclassright_Name1")}));
+  EXPECT_EQ(arguments({"16", "0", "Brine", "", "Mail_Combat75"}),
+            (List{"Brine", Localize("Mail_Combat75"), "Mail_Combat75"}));
+  EXPECT_EQ(arguments({"18", "0", "x", "Mail_Combat75", "639159066050000000"}),
+            (List{"x", Localize("Mail_Combat75"), "2026-06-01 10:30:05"}));
+  EXPECT_EQ(arguments({"9", "0", "", "", "Reef"}), (List{"Reef", ""}));
+  EXPECT_EQ(arguments({"9", "0", "North", "South", "Reef"}),
+            (List{"Reef", Localize("SystemNotificationText10001", "North", "South")}));
+  EXPECT_EQ(arguments({"5", "0", "<b>Wren</b> <sprite=3>"}).at(0), EscapeChat("<b>Wren</b> <sprite=3>"));
+  EXPECT_NE(arguments({"5", "0", "<b>Wren</b>"}).at(0), "<b>Wren</b>");
+  EXPECT_ANY_THROW(arguments({"18", "0", "x"}));
+  EXPECT_ANY_THROW(arguments({"12", "0", "99", "a sea monster", "99"}));
+  EXPECT_ANY_THROW(arguments({"4", "0", "Wren", "not a class"}));
 }
 
 // The goods come in pairs after the flag; a list of any other length has none.

@@ -85,13 +85,18 @@ void TranslateArguments(Msg::ESystemNotification notice, std::vector<std::string
         ArgumentAt(arguments, 2) = ship->Name.Val();
       }
       break;
-    case ESystemNotification::DisbandLegion:
-      if (ArgumentAt(arguments, 1).empty()) arguments[1] = Localize(ArgumentAt(arguments, 2));
+    case ESystemNotification::DisbandLegion: {
+      std::string& name = ArgumentAt(arguments, 1);
+      if (name.empty()) name = Localize(ArgumentAt(arguments, 2));
       break;
-    case ESystemNotification::WarShieldEnabled:
-      ArgumentAt(arguments, 1) = Localize(arguments[1]);
-      ArgumentAt(arguments, 2) = MailUtils::FormatDate(Parse<int64_t>(arguments[2]), "yyyy-MM-dd HH:mm:ss");
+    }
+    case ESystemNotification::WarShieldEnabled: {
+      std::string& key = ArgumentAt(arguments, 1);
+      std::string& ticks = ArgumentAt(arguments, 2);
+      key = Localize(key);
+      ticks = MailUtils::FormatDate(Parse<int64_t>(ticks), "yyyy-MM-dd HH:mm:ss");
       break;
+    }
     case ESystemNotification::EpassiveRelocation: {
       const std::string from = ArgumentAt(arguments, 0);
       const std::string to = ArgumentAt(arguments, 1);
@@ -106,12 +111,18 @@ void TranslateArguments(Msg::ESystemNotification notice, std::vector<std::string
 }  // namespace
 
 // The arguments come from other players too, so they are escaped like chat before they are placed.
-std::string MailUtils::SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument) {
+std::vector<std::string> MailUtils::SystemNotificationArguments(const Msg::PbReportHead& head, size_t firstArgument) {
   if (head.Parameters.empty()) throw std::out_of_range("the notice has no type");
   const int type = Parse<int>(head.Parameters[0]);
   std::vector<std::string> arguments;
   for (size_t i = firstArgument; i < head.Parameters.size(); ++i) arguments.push_back(EscapeChat(head.Parameters[i]));
   TranslateArguments(static_cast<Msg::ESystemNotification>(type), arguments);
+  return arguments;
+}
+
+std::string MailUtils::SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument) {
+  const std::vector<std::string> arguments = SystemNotificationArguments(head, firstArgument);
+  const int type = Parse<int>(head.Parameters[0]);
   const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(type);
   if (!row) throw std::out_of_range(Format("no notice type {0}", type));
   const std::vector<FormatArg> args(arguments.begin(), arguments.end());

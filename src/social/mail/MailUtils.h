@@ -36,6 +36,8 @@ class MailUtils {
   // The text of a notice of a type from the table, its arguments taken from `firstArgument` of the head's parameters
   // on. Throws when the head does not give what its type needs.
   static std::string SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument);
+  // The arguments of that text, escaped and with the names and times that their type calls for.
+  static std::vector<std::string> SystemNotificationArguments(const Msg::PbReportHead& head, size_t firstArgument);
   static std::string BattleReportTitle(bool isShare, bool isAttack, bool isWin);
   static std::string KillMonsterTitle(bool isWin);
   static std::string LockButtonString(Msg::EMailLock lock);
