@@ -4,6 +4,7 @@
 #include "social/reports/IntelligenceFormControllers.h"
 #include "social/reports/MonsterChargeReportFormController.h"
 #include "social/reports/SLGBattleFormationFormController.h"
+#include "social/reports/SLGKillMonsterReportFormController.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "ui/UIFormController.h"
 
@@ -19,6 +20,7 @@ void RegisterReports() {
   forms.Add<SLGBattleDetailFormController>();
   forms.Add<SLGBattleFormationFormController>();
   forms.Add<SLGPlayerBattleReportFormController>();
+  forms.Add<SLGKillMonsterReportFormController>();
 }
 
 }  // namespace velmora

@@ -39,7 +39,8 @@ void ReportActions::Delete(Msg::EMailType mailType, int64_t mailId) {
 
 void ReportActions::Follow(Scope& scope, Msg::EMailType mailType, int64_t mailId, const Handle<Text>& lockLabel,
                            Action onDelete) {
-  if (const auto head = HeldHead(mailType, mailId)) lockLabel->SetText(MailUtils::LockButtonString(head->Lock));
+  if (const auto head = HeldHead(mailType, mailId); head && lockLabel)
+    lockLabel->SetText(MailUtils::LockButtonString(head->Lock));
   scope.Subscribe<MailList::EAChangeLock>(&scope, [mailId, lockLabel](const MailList::EAChangeLock& change) {
     if (change.MailId == mailId && lockLabel) lockLabel->SetText(MailUtils::LockButtonString(change.MailLock));
   });

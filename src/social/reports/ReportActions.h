@@ -17,8 +17,8 @@ class ReportActions {
   // A locked mail is refused with its message; any other is removed once the player confirms.
   static void Delete(Msg::EMailType mailType, int64_t mailId);
 
-  // While the scope lasts, the label follows the lock of this mail, and `onDelete` runs when it is deleted. Other
-  // mails' changes are not this form's.
+  // While the scope lasts, the label (if any) follows the lock of this mail, and `onDelete` runs when it is deleted.
+  // Other mails' changes are not this form's.
   static void Follow(Scope& scope, Msg::EMailType mailType, int64_t mailId, const Handle<Text>& lockLabel,
                      Action onDelete);
 };

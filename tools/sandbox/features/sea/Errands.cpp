@@ -91,7 +91,10 @@ void RewardKill(Player& player, Voyage& voyage, const DRMonsterslg& monster) {
 }
 
 PbArmy ArmyOf(const Player& player, const Voyage& voyage) {
-  PbArmy army({.OwnerId = player.Id(), .OwnerName = player.Info.UserName, .HeadIconId = player.Info.UserIcon});
+  PbArmy army({.OwnerId = player.Id(),
+               .OwnerName = player.Info.UserName,
+               .CityId = IdOf(HomeOf(player)),
+               .HeadIconId = player.Info.UserIcon});
   for (const int32_t hero : voyage.Heroes) army.Heros.push_back(PbHero({.TableId = hero}));
   for (const auto& [soldierId, fit] : voyage.Fit) {
     const auto wounded = voyage.Wounded.find(soldierId);
