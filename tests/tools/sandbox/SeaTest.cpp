@@ -1,4 +1,5 @@
 #include "messages/Battle.h"
+#include "messages/Investigation.h"
 #include "messages/Item.h"
 #include "messages/Legion.h"
 #include "messages/Mail.h"
@@ -203,6 +204,21 @@ TEST_F(SeaTest, AFleetThatDefendsATerritoryDrillsThereAndAlwaysWins) {
   for (const PbRound& round : battle.DefenderRounds) lost += round.Soldiers.at(0).Health;
   EXPECT_EQ(lost, 50);
   EXPECT_EQ(SoldiersOf(client.Self(), kSoldier).Injuer, before.Injuer);
+  EXPECT_EQ(client.Take<NsAddNewMail>().MailType, EMailType::BattleReport);
+}
+
+// What a fleet carries is told to the captain whose harbour it sails for, and to nobody else.
+TEST_F(SeaTest, OnlyTheTargetOfAFleetLearnsWhatItCarries) {
+  TestClient& first = LogInVeteran("first");
+  TestClient& second = LogInVeteran("second");
+  TheRealm().RunCommand("raid", {"siege"});
+  const int64_t atFirst = first.Take<NsInvestigationItemReport>().InvReport->ArmyId;
+  const int64_t atSecond = second.Take<NsInvestigationItemReport>().InvReport->ArmyId;
+  const auto detail =
+      first.Ask<NsInvestigationItemDetailReport>(NcSingleInvestigationReportMessage({.ArmyId = atFirst}));
+  EXPECT_EQ(detail.InvReport->ArmyId, atFirst);
+  EXPECT_FALSE(detail.InvReport->SoliderQueue.empty());
+  EXPECT_NO_THROW(first.Ask<NsError>(NcSingleInvestigationReportMessage({.ArmyId = atSecond})));
 }
 
 TEST_F(SeaTest, ARallySetsOutAtOnceAndArrivesWhenItsWaitIsOver) {

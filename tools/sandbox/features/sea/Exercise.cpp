@@ -2,6 +2,8 @@
 // always wins, and nobody is hurt.
 #include "messages/Battle.h"
 #include "messages/Manor.h"
+#include "messages/Report.h"
+#include "sandbox/features/Mail.h"
 #include "sandbox/features/sea/Sea.h"
 #include "sandbox/features/sea/Voyage.h"
 
@@ -44,6 +46,25 @@ PbBattle Drill(Player& player, const Voyage& fleet, Cell cell) {
   return battle;
 }
 
+// The drill also goes to the mailbox, as an exercise won against the opponent named by its text key.
+void FileReport(Player& player, const PbBattle& drill, Cell cell) {
+  const PbArmy fleet = drill.Intruder.OrDefault();
+  PbArmy opponent = drill.Defender.OrDefault();
+  PbArmy opponentAfter = opponent;
+  for (PbSoldier& soldier : opponentAfter.Soldiers) soldier.Health = 0;
+  const PbBattleReportBody body(
+      {.Result = EFightResule::FrIntruderWin,
+       .AttackTeam =
+           PbReportTeam({.TeamMaster = player.Id(), .Armies = {PbReportArmy({.Before = fleet, .After = fleet})}}),
+       .DefendTeam = PbReportTeam({.Armies = {PbReportArmy({.Before = opponent, .After = opponentAfter})}})});
+  DeliverMail(player,
+              PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                            .ReportType = EReportType::ArmyExerciseWin,
+                            .Pos = PosOf(cell),
+                            .Parameters = {"0", kOpponentName}}),
+              body);
+}
+
 NsLigeanceArmyExercise Exercise(Player& player, const NcLigeanceArmyExercise& request) {
   const Cell cell = CellOf(request.GridId);
   Require(
@@ -53,8 +74,9 @@ NsLigeanceArmyExercise Exercise(Player& player, const NcLigeanceArmyExercise& re
   Require(worker && &worker->Owner == &player && worker->Fleet.Command == EMarchCommand::Defend &&
               worker->Fleet.Staff == request.StaffId,
           "No fleet of the player defends it.", ErrorCode::ErrInvalidOperation);
-  return NsLigeanceArmyExercise(
-      {.Result = EFightResule::FrIntruderWin, .GridPos = PosOf(cell), .BattlePb = Drill(player, worker->Fleet, cell)});
+  const PbBattle drill = Drill(player, worker->Fleet, cell);
+  FileReport(player, drill, cell);
+  return NsLigeanceArmyExercise({.Result = EFightResule::FrIntruderWin, .GridPos = PosOf(cell), .BattlePb = drill});
 }
 
 }  // namespace
