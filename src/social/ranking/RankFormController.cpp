@@ -1,0 +1,268 @@
+#include "social/ranking/RankFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "core/world/events/WorldEvents.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "models/player/UserInfo.h"
+#include "social/ranking/RankPopFormController.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Self = RankFormController;
+using Type = RankModel::Type;
+
+struct TypeElements {
+  const char* Tab;
+  const char* ValueTitle;
+  const char* TopTitle;
+};
+
+// In the order of the ranking types.
+constexpr std::array<TypeElements, Self::kTypeCount> kTypes{{
+    {"BattleBtn", "Title4Battle", "Rank_Tip1"},
+    {"TechBtn", "Title4Tech", "Rank_Tip11"},
+    {"CollectionBtn", "Title4Collection", "Rank_Tip6"},
+    {"WinBtn", "Title4Win", "Rank_Tip12"},
+    {"TradeBtn", "Title4Trade", "Rank_Tip7"},
+    {"MonsterBtn", "Title4Monster", "Rank_Tip8"},
+    {"LeagueBtn", "Title4LeagFight", "Rank_Tip9"},
+}};
+constexpr std::array<const char*, Self::kTopCount> kTops{"Top1", "Top2", "Top3"};
+constexpr const char* kNoValue = "--";
+constexpr const char* kNoLeague = "treasure22";
+
+int IndexOf(Type type) { return static_cast<int>(type); }
+
+bool IsOwn(const RankItemParame& row, const RankModel& model) {
+  return row.IsPersonal ? row.UserId == model.SelfUserId() : row.LeagueId == model.SelfLeagueId();
+}
+
+void ShowPlace(ReferenceCollector& row, int order) {
+  row.Get("RankBg")->SetActive(order >= 1);
+  row.Get("NoRank")->SetActive(order < 1);
+  if (order < 1) return;
+  const std::array<const char*, 3> medals{"First", "Second", "Third"};
+  for (int place = 1; place <= 3; ++place) row.Get(medals[place - 1])->SetActive(order == place);
+  row.Get("ValueRank")->SetActive(order > 3);
+  if (order > 3) row.Get<Text>("ValueRank")->SetText(std::to_string(order));
+}
+
+}  // namespace
+
+void Self::RankInfoItem::Reset(ReferenceCollector& row) {
+  for (const char* hidden : {"NoLeague", "First", "Second", "Third", "NoRank"}) row.Get(hidden)->SetActive(false);
+  row.Get("RankBg")->SetActive(true);
+  row.Get("LeagueName")->SetActive(true);
+}
+
+std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceCollector& row,
+                                                                      const RankItemParame& data, bool isSelfRow,
+                                                                      const RankModel& model) {
+  row.Object().SetActive(true);
+  const auto first = row.Get<Text>("UserName");
+  const auto second = row.Get<Text>("LeagueName");
+  const auto value = row.Get<Text>("DataValue");
+  value->SetText(std::to_string(data.Weight));
+  if (data.IsPersonal) {
+    first->SetText(RichText::Escape(data.UserName));
+    second->SetText(RichText::Escape(data.LeagueShortName));
+    row.Get("NoLeague")->SetActive(data.LeagueId <= 0);
+    second->Object().SetActive(data.LeagueId > 0);
+  } else if (data.LeagueId <= 0) {
+    first->SetText(kNoValue);
+    second->SetText(Localize(kNoLeague));
+    value->SetText(kNoValue);
+  } else {
+    first->SetText(RichText::Escape(data.LeagueShortName));
+    second->SetText(Format("{0}/{1}", data.MemberCount, data.MaxCount));
+  }
+  ShowPlace(row, data.Order);
+
+  Target target{data.IsPersonal, data.UserId, data.UserName, data.LeagueId};
+  if (isSelfRow) return std::nullopt;
+  row.Get("BgJishu")->SetActive(false);
+  row.Get("BgSelf")->SetActive(false);
+  row.Get("BgTrans")->SetActive(true);
+  if (IsOwn(data, model)) {
+    row.Get("BgSelf")->SetActive(true);
+    return std::nullopt;
+  }
+  // Odd places lie on a darker band, even ones on none.
+  if (data.Order % 2 != 0) {
+    row.Get("BgJishu")->SetActive(true);
+  } else {
+    row.Get("BgTrans")->SetActive(false);
+  }
+  return target;
+}
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Model = &ModelManager::Get<RankModel>();
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  for (int index = 0; index < kTypeCount; ++index) {
+    const Type type{index};
+    m_Tabs[index] = RC().Get<CommonTab>(kTypes[index].Tab);
+    m_Tabs[index]->AddTabClickEvent({this, [this, type](CommonTab&, const PointerEventData&) { OnTabClick(type); }});
+    m_ValueTitles[index] = RC().Get(kTypes[index].ValueTitle);
+    m_TopTitles[index] = Localize(kTypes[index].TopTitle);
+  }
+  for (int place = 0; place < kTopCount; ++place) m_Tops[place] = RC().Get<ReferenceCollector>(kTops[place]);
+  m_List.Bind(RC().Get("ScrollView"), {this, &Self::FillRow});
+  myRankItem = RC().Get<ReferenceCollector>("MyRankItem");
+  myRankItem->Object().SetActive(false);
+  RC().Get("NoData")->SetActive(false);
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  WhileOpen().Subscribe<RankModel::ERankNoData>(this, &Self::OnNoData);
+  WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [](const WorldEvents::EALeagueChange& change) {
+    if (!change.IsLeave) League::OnNcLeagueInfo();
+  });
+  WhileOpen().Subscribe<WorldEvents::EALeagueRefreshInfo>(this, [this](const auto&) {
+    if (m_Model->IsRankInit(Type::League)) m_Model->RefreshSelfLeagueOrder();
+  });
+  curShowType = Type::BattlePower;
+  m_Model->RefreshSelfData(-1);
+  RC().Get<CommonTabGroup>("Tab")->TurnTabOn(m_Tabs[IndexOf(Type::BattlePower)]);
+  SelectTab(Type::BattlePower);
+}
+
+void Self::OnClose(const UserData& userData) {
+  SetTabStates(Type::BattlePower);
+  for (const auto& title : m_ValueTitles) title->SetActive(false);
+  m_List.Clear();
+  curShowRankList.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void Self::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  const auto type = userData.As<Type>();
+  if (!type) return Log::Error("The ranking window was refocused without a ranking type.");
+  // The player may have moved on to another tab while this one was being asked for: keep it for later.
+  if (*type != curShowType) return;
+  ShowRanking(*type);
+}
+
+void Self::OnTabClick(Type type) {
+  if (type == curShowType) return;
+  SelectTab(type);
+}
+
+void Self::SelectTab(Type type) {
+  RC().Get("Content")->SetActive(false);
+  curShowType = type;
+  if (m_Model->IsRankInit(type) && !m_Model->CanRequestRank(type)) {
+    ShowRanking(type);
+  } else {
+    RankModel::OnNcGetRankData(type);
+  }
+  SetTabStates(type);
+}
+
+void Self::SetTabStates(Type type) {
+  for (int index = 0; index < kTypeCount; ++index) m_ValueTitles[index]->SetActive(index == IndexOf(type));
+  const bool league = type == Type::League;
+  RC().Get("Title2League")->SetActive(league);
+  RC().Get("Title3Member")->SetActive(league);
+  RC().Get("Title2User")->SetActive(!league);
+  RC().Get("Title3League")->SetActive(!league);
+}
+
+void Self::ShowRanking(Type type) {
+  FillSelfRow(type);
+  FillTop(type);
+  const auto rows = FindValue(m_Model->m_AllDataDic, type);
+  curShowRankList = rows ? *rows : std::vector<RankItemParame>();
+  m_List.Show(CountOf(curShowRankList));
+  m_List.MoveToIndex(0);
+  RC().Get("NoData")->SetActive(false);
+  RC().Get("Content")->SetActive(true);
+}
+
+void Self::FillSelfRow(Type type) {
+  RankInfoItem::Reset(*myRankItem);
+  if (!m_Model->m_SelfDataDic.contains(type)) {
+    m_Model->m_SelfDataDic[type] = RankItemParame{.Type = type,
+                                                  .IsPersonal = type != Type::League,
+                                                  .UserId = 0,
+                                                  .UserName = ModelManager::Get<UserInfo>().UserName,
+                                                  .LeagueId = -1,
+                                                  .LeagueShortName = kNoValue,
+                                                  .Order = RankModel::kNotListed};
+  }
+  if (m_Model->IsRankInit(type)) m_Model->RefreshSelfData(IndexOf(type));
+  RankInfoItem::SetData(*myRankItem, m_Model->m_SelfDataDic.at(type), true, *m_Model);
+  // The pinned row is the player's own and is never tapped.
+  myRankItem->Get("BgSelf")->SetActive(true);
+  myRankItem->Get("BgJishu")->SetActive(false);
+  myRankItem->Get("BgTrans")->SetActive(false);
+}
+
+void Self::FillTop(Type type) {
+  const auto rows = FindValue(m_Model->m_AllDataDic, type);
+  const bool league = type == Type::League;
+  for (int place = 0; place < kTopCount; ++place) {
+    ReferenceCollector& top = *m_Tops[place];
+    std::string first = kNoValue;
+    std::string second = kNoValue;
+    std::string value = kNoValue;
+    if (rows && place < CountOf(*rows)) {
+      const RankItemParame* row = &(*rows)[place];
+      if (IsOwn(*row, *m_Model)) {
+        if (const auto own = FindValue(m_Model->m_SelfDataDic, type)) row = &*own;
+      }
+      first = RichText::Escape(league ? row->LeagueShortName : row->UserName);
+      second =
+          league ? "" : (row->LeagueShortName.empty() ? Localize(kNoLeague) : RichText::Escape(row->LeagueShortName));
+      value = std::to_string(row->Weight);
+    }
+    top.Get("UNameTop")->SetActive(true);
+    top.Get<Text>("UNameTop")->SetText(first);
+    top.Get<Text>("LNameTop")->SetText(second);
+    top.Get<Text>("ValueTop")->SetText(value);
+    top.Get<Text>("Titile")->SetText(m_TopTitles[IndexOf(type)] + ":");
+  }
+}
+
+void Self::FillRow(LoopList::Cell& cell, int index) {
+  ReferenceCollector& row = cell.RC();
+  RankInfoItem::Reset(row);
+  const bool atOwnPlace = m_Model->GetMyOrder(curShowType) == index + 1;
+  const auto own = FindValue(m_Model->m_SelfDataDic, curShowType);
+  if (!atOwnPlace && index >= CountOf(curShowRankList)) {
+    return Log::Error("Error In RankFormController ReloadItem, load rankItem is null, CurShowType: {0},Index :{1}",
+                      curShowType, index);
+  }
+  const RankItemParame& data = atOwnPlace && own ? *own : curShowRankList[index];
+  const auto target = RankInfoItem::SetData(row, data, false, *m_Model);
+  // The player's own row stays untappable; it keeps the button's look all the same.
+  if (!target) return;
+  cell.WhileShown().Listen(row.Object().GetComponent<CommonButton>()->OnClick, this, [target = *target] {
+    UIExtension::OpenUIForm(UIFormId::RankPop,
+                            RankPopParam(target.IsPersonal, target.UserId, target.UserName, target.LeagueId));
+  });
+}
+
+void Self::OnNoData(const RankModel::ERankNoData& event) {
+  // Like a late list, a late "nothing" for another tab must not blank the one shown.
+  if (event.RankType != curShowType) return;
+  RC().Get("Content")->SetActive(false);
+  RC().Get("NoData")->SetActive(true);
+  FillSelfRow(event.RankType);
+  FillTop(event.RankType);
+}
+
+}  // namespace velmora

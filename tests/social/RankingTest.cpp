@@ -1,0 +1,95 @@
+#include <string>
+
+#include "engine/text/RichText.h"
+#include "models/ranking/RankModel.h"
+#include "panels/support/ScreenFixture.h"
+#include "social/ranking/RankFormController.h"
+
+namespace velmora {
+namespace {
+
+using Type = RankModel::Type;
+
+class RankingScreenTest : public ScreenFixture {
+ protected:
+  void OpenOnAlliances() {
+    Open(UIFormId::Rank);
+    m_Player.ExpectText("Rank/RankGroup/#1/UserName", "Marlow");
+    m_Player.Tap("Rank/LeagueBtn");
+    m_Player.ExpectText("Rank/RankGroup/#1/UserName", "JDT");
+  }
+};
+
+// A ranking that comes in after the player has moved to another tab is kept for later and drawn nowhere, and so is
+// the news that one has nothing.
+TEST_F(RankingScreenTest, ALateRankingForAnotherTabLeavesTheShownOneAlone) {
+  OpenOnAlliances();
+  Server(
+      "push Msg.NsRankingListInfoPersonal rankingListType: 0 pageCount: 1 currentPage: 1 "
+      "rankingList { userId: 900 userName: \"Latecomer\" weight: 999999999 } "
+      "rankingListSelf { userId: 1 userName: \"Marlow\" weight: 5 }");
+  m_Player.ExpectText("Rank/RankGroup/#1/UserName", "JDT");
+  m_Player.ExpectText("Rank/Top1/UNameTop", "JDT");
+  Server("push Msg.NsRankingListInfoPersonal rankingListType: 2 currentPage: 0");
+  m_Player.ExpectHidden("Rank/NoData");
+  m_Player.ExpectText("Rank/RankGroup/#1/UserName", "JDT");
+
+  // Kept, it shows at once on its own tab.
+  m_Player.Tap("Rank/BattleBtn");
+  m_Player.ExpectText("Rank/RankGroup/#1/UserName", "Latecomer");
+}
+
+// A loaded ranking is shown from memory for fifteen minutes, then asked for again the next time its tab is chosen.
+TEST_F(RankingScreenTest, ALoadedRankingIsAskedForAgainOnlyAfterFifteenMinutes) {
+  OpenOnAlliances();
+  CountSent("NcRankingListInfo");
+  m_Player.Tap("Rank/BattleBtn");
+  m_Player.Tap("Rank/LeagueBtn");
+  m_Player.Tap("Rank/LeagueBtn");
+  EXPECT_EQ(CountSent("NcRankingListInfo"), 0);
+
+  m_Player.Advance(15 * 60 + 1);
+  m_Player.Tap("Rank/BattleBtn");
+  EXPECT_EQ(CountSent("NcRankingListInfo"), 1);
+  m_Player.ExpectText("Rank/RankGroup/#1/UserName", "Marlow");
+}
+
+// The pinned row of the alliance ranking for a captain in no alliance, and the places with and without medals.
+TEST_F(RankingScreenTest, TheOwnRowShowsPlacesAndAnAbsentAlliance) {
+  const auto view = Show("Rank");
+  ReferenceCollector& row = *view->GetComponent<ReferenceCollector>()->Get<ReferenceCollector>("MyRankItem");
+  const RankModel& model = Get<RankModel>();
+  using Item = RankFormController::RankInfoItem;
+
+  Item::Reset(row);
+  Item::SetData(row, {.Type = Type::League, .LeagueId = -1, .Order = RankModel::kNotListed, .Weight = 5}, true, model);
+  EXPECT_EQ(TextOf(row.Get("UserName")), "--");
+  EXPECT_EQ(TextOf(row.Get("LeagueName")), "No alliance");
+  EXPECT_EQ(TextOf(row.Get("DataValue")), "--");
+  EXPECT_TRUE(row.Get("NoRank")->ActiveSelf());
+  EXPECT_FALSE(row.Get("RankBg")->ActiveSelf());
+
+  const struct {
+    int Order;
+    const char* Medal;
+  } places[] = {{1, "First"}, {2, "Second"}, {3, "Third"}, {4, nullptr}, {12, nullptr}};
+  for (const auto& [order, medal] : places) {
+    Item::Reset(row);
+    Item::SetData(row, {.Type = Type::Trade, .IsPersonal = true, .UserName = "<b>Wren</b>", .Order = order}, true,
+                  model);
+    for (const char* each : {"First", "Second", "Third"}) {
+      EXPECT_EQ(row.Get(each)->ActiveSelf(), medal && std::string(medal) == each) << order;
+    }
+    EXPECT_EQ(row.Get("ValueRank")->ActiveSelf(), !medal) << order;
+    if (!medal) {
+      EXPECT_EQ(TextOf(row.Get("ValueRank")), std::to_string(order));
+    }
+    EXPECT_TRUE(row.Get("NoLeague")->ActiveSelf());
+    EXPECT_FALSE(row.Get("LeagueName")->ActiveSelf());
+  }
+  // Another captain's name is shown as written, never as markup.
+  EXPECT_EQ(TextOf(row.Get("UserName")), RichText::Escape("<b>Wren</b>"));
+}
+
+}  // namespace
+}  // namespace velmora
