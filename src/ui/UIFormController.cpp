@@ -33,6 +33,8 @@ bool FormControllerRegistry::Accepts(std::string_view name, const UserData& user
   if (!userData || found == m_Entries.end()) return true;
   const std::type_info* wanted = found->second.Parameters;
   if (wanted && *wanted == *userData.Type()) return true;
+  const std::type_info* also = found->second.AlsoOpensWith;
+  if (also && *also == *userData.Type()) return true;
   Log::Error("'{0}' opens with {1}, not with {2}.", name, wanted ? TypeName(*wanted) : "nothing",
              TypeName(*userData.Type()));
   return false;

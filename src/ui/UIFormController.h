@@ -101,7 +101,8 @@ class UGuiFormController : public UIFormController {
 //   using Parameters = ExampleParameters;
 //   static Parameters Sample();
 //
-// One that declares none opens with nothing. Opening a form with a value of another type is an error.
+// One that declares none opens with nothing. Opening a form with a value of another type is an error, unless the
+// controller names that type as `AlsoOpensWith`.
 class FormControllerRegistry {
  public:
   template <class T>
@@ -115,6 +116,7 @@ class FormControllerRegistry {
         entry.Sample = [] { return UserData(Parameters(T::Sample())); };
       }
     }
+    if constexpr (requires { typename T::AlsoOpensWith; }) entry.AlsoOpensWith = &typeid(typename T::AlsoOpensWith);
     const std::string name = TypeName<T>();
     Add(name.substr(name.rfind(':') + 1), std::move(entry), [] { return Ref<UIFormController>(MakeRef<T>()); });
   }
@@ -146,6 +148,8 @@ class FormControllerRegistry {
  private:
   struct Entry {
     const std::type_info* Parameters = nullptr;
+    // A second type of value that the form takes, for a form that two kinds of opener open.
+    const std::type_info* AlsoOpensWith = nullptr;
     std::function<UserData()> Sample;
   };
 

@@ -162,6 +162,22 @@ TEST_F(UIManagerTest, AFormOpenedWithAnotherTypeThanItsParametersSaysSo) {
                                    testing::HasSubstr("'AFormController' opens with nothing, not with int.")));
 }
 
+// A controller that two kinds of opener open, each with its own value.
+class TwoWays : public UGuiFormController {
+ public:
+  using Parameters = int;
+  using AlsoOpensWith = std::string;
+};
+
+TEST_F(UIManagerTest, AFormMayNameASecondTypeThatItOpensWith) {
+  FormControllers().Add<TwoWays>();
+  LogCapture log;
+  EXPECT_TRUE(FormControllers().Accepts("TwoWays", UserData(7)));
+  EXPECT_TRUE(FormControllers().Accepts("TwoWays", UserData(std::string("7"))));
+  EXPECT_FALSE(FormControllers().Accepts("TwoWays", UserData(7.0)));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("'TwoWays' opens with int, not with double.")));
+}
+
 TEST_F(UIManagerTest, AFormMayOpenAndCloseFormsInAnyCall) {
   for (const std::string call : {"C.open", "C.resume", "C.reveal", "A.cover"}) {
     SCOPED_TRACE(call);

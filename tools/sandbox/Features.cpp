@@ -52,6 +52,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(KingCity);
   VELMORA_FEATURE(LeagueAffairs);
   VELMORA_FEATURE(Trade);
+  VELMORA_FEATURE(TradeKing);
 }
 
 }  // namespace velmora::sandbox

@@ -102,8 +102,9 @@ for id, (fastest, slowest) in enumerate(zip(TOUR_SECONDS, TOUR_SECONDS[1:]), 1):
     row("Citysettlement", id, GroupID=1, Min=fastest + (id > 1), Max=slowest,
         citySettlement=[(DIAMOND_PACKS[0], 10 - 2 * id), (SPEED[1], 5 - id)])
 
-for difficulty in range(1, 6):
-    soldiers = [kind * 100 + difficulty for kind in SOLDIERS]
+# One for each group of research, which picks the soldiers that the player may send.
+for difficulty in range(1, 21):
+    soldiers = [kind * 100 + (difficulty + 3) // 4 for kind in SOLDIERS]
     row("Tradeofkingdifficulty", difficulty, soldier=[(id, 100 * difficulty) for id in soldiers],
         supply=[(id, 150 * difficulty) for id in soldiers])
 for id, level in enumerate(range(5, 0, -1), 1):

@@ -568,9 +568,31 @@ void ReplayBattleFormController::ShowSettlement() {
   }
 }
 
+// The result forms close the replay as they close.
 void ReplayBattleFormController::ShowChallengeResult() {
-  // TODO: the league monster, trade king and tutorial fights show their result forms over the replay.
-  closeUI();
+  if (!m_AdapterParam) return closeUI();
+  const AdapaterParam& fight = *m_AdapterParam;
+  switch (m_ReplayType) {
+    case EReplayType::TradingKing:
+      if (!fight.IsWin) {
+        ErrorCodeManager::ShowLocalizedMessage("BattleFail");
+        return closeUI();
+      }
+      UIExtension::OpenUIForm(UIFormId::UITradeKingFightResult,
+                              TradeKingFightResultParam{this, fight.LootResultList, fight.SupplyList});
+      return;
+    case EReplayType::GuideMonster:
+      UIExtension::OpenUIForm(UIFormId::UIGuideMonsterFightResult,
+                              GuideMonsterFightResultParam{.RelationUI = this,
+                                                           .m_LootResultList = fight.LootResultList,
+                                                           .m_DeathNum = fight.DeathNum,
+                                                           .m_InjuredNum = fight.InjuredNum,
+                                                           .m_AddUserExp = fight.AddExp});
+      return;
+    default:
+      // TODO: the league monster's fights show their result form over the replay.
+      return closeUI();
+  }
 }
 
 void ReplayBattleFormController::OnSkipButtonClick() {

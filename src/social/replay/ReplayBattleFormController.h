@@ -26,6 +26,8 @@ class ReplayBattleFormController : public UGuiFormController {
   using AdapaterParam = ReplayAdapaterParam;
   using EReplayType = ReplayAdapaterParam::EReplayType;
   using Parameters = Param;
+  // A battle that comes from no report.
+  using AlsoOpensWith = AdapaterParam;
   static Parameters Sample();
 
   enum Side { Player = 0, Enemy = 1, Num = 2 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "messages/Forward.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class Image;
+class Text;
+
+// The boss of a trade king's port: its picture and name, its two skills and its troops, and the way to the fight.
+class UITradeKingBossFormController : public UGuiFormController {
+ public:
+  using Self = UITradeKingBossFormController;
+  struct Parameters {
+    int CityId = 0;
+  };
+  static Parameters Sample() { return {1}; }
+
+  // One line of the boss's troops.
+  struct SoldierItem {
+    SoldierItem(Handle<SceneObject> root, int soldierType);
+    void Refresh(int level, int count) const;
+
+    Handle<SceneObject> Root;
+    int SoldierType = 0;
+  };
+
+  struct SkillItem {
+    explicit SkillItem(Handle<SceneObject> root) : Root(std::move(root)) {}
+    Handle<SceneObject> Root;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void RefreshUI();
+  void RefreshSoldier();
+  void RefreshSkill(const std::string& lordId);
+  void OnFightBtnClick();
+
+  std::map<int, SoldierItem> SoldierItems;
+  std::vector<SkillItem> SkillItems;
+  std::optional<Parameters> m_Param;
+};
+
+}  // namespace velmora

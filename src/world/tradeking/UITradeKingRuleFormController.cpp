@@ -1,0 +1,46 @@
+#include "world/tradeking/UITradeKingRuleFormController.h"
+
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRTradeofkingreward.h"
+#include "engine/ui/Text.h"
+#include "panels/items/SlgBagPropNew.h"
+#include "ui/helpers/NumberFormatUtils.h"
+
+namespace velmora {
+
+UITradeKingRuleFormController::RewardItem::RewardItem(Handle<SceneObject> root, const DRTradeofkingreward& row) {
+  auto& rc = *root->GetComponent<ReferenceCollector>();
+  rc.Refresh();
+  rc.Get<Text>("LevelText")->SetText(Localize("TradeOfKing31", row.Level));
+  rc.Get<Text>("ProfitText")
+      ->SetText(Localize("TradeOfKing30", NumberFormatUtils::FormatNum2String(static_cast<float>(row.Score))));
+  const auto content = rc.Get("ReardContent");
+  for (const auto& reward : row.reward) {
+    if (reward.RewardId <= 0) continue;
+    UIEntityBase::Pop<SlgBagPropNew>(m_Cells, SlgBagPropNew::Param{.Num = reward.RewardNum, .Id = reward.RewardId},
+                                     {this, [content](SlgBagPropNew& cell) { cell.SetParent(content); }});
+  }
+}
+
+// The first level uses the template's own line.
+void UITradeKingRuleFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("Close")->OnClick.Add(this, &UITradeKingRuleFormController::Close);
+  const auto pattern = RC().Get("RewardTemplate");
+  bool first = true;
+  for (const DRTradeofkingreward& row : TableMgr::Rows<DRTradeofkingreward>()) {
+    const auto line = first ? pattern : pattern->Clone(RC().Get("RewardContent"));
+    first = false;
+    m_Rows.push_back(std::make_unique<RewardItem>(line, row));
+  }
+}
+
+void UITradeKingRuleFormController::OnRelease() {
+  for (const auto& row : m_Rows) row->OnRelease();
+  m_Rows.clear();
+  UGuiFormController::OnRelease();
+}
+
+}  // namespace velmora
