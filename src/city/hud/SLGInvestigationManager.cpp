@@ -10,6 +10,7 @@
 #include "data/rows/DRMarchinfo.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "messages/Common.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
@@ -44,6 +45,9 @@ SLGInvestigationManager::SLGInvestigationManager(const Handle<SceneObject>& butt
   m_RedGlow = rc->Get("EFF_tishi_hong");
   m_GreenGlow = rc->Get("EFF_tishi_lv");
   m_InvestigationReport_Button = rc->Get("InvestigationReport_Button");
+  // The HUD has only just been built and not laid out yet: until it is, the button stands at its box's corner, and
+  // taking that for its place would slide it in half off the screen.
+  RectTransform::Of(*m_InvestigationReport_Button)->UpdateLayout();
   m_InvReportBtnPos = m_InvestigationReport_Button->LocalPosition();
   m_InvestigationReport_Button->SetLocalPosition(m_InvReportBtnPos + kHiddenOffset);
   m_InvestigationReport_Button->GetComponent<CommonButton>()->OnClick.Add(&BtnInvReportClick);

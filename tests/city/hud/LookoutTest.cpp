@@ -1,0 +1,45 @@
+// The lookout button waits off the left edge while no fleet is coming and slides wholly into view when one is.
+#include "city/hud/SLGInvestigationManager.h"
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "engine/ui/RectTransform.h"
+#include "messages/Common.h"
+#include "models/ModelManager.h"
+#include "models/world/InvestigationReportModel.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+TEST(LookoutTest, TheButtonSlidesWhollyOnScreenWhileAFleetIsComing) {
+  drive::GameClient client;
+  drive::ErrorWatch errors;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  player.Advance(1);
+  const auto screenRect = [&] {
+    return RectTransform::Of(*player.Find("SLGMain/Lookout/InvestigationReport_Button"))->ScreenRect();
+  };
+  EXPECT_LE(screenRect().Max().x, 0) << "no fleet is coming, so the button is out of sight";
+
+  auto& marches = ModelManager::Get<InvestigationReportModel>();
+  marches.AddInvItem({.ArmyId = 7,
+                      .ActionType = Msg::EMarchCommand::Siege,
+                      .UserName = "Rook",
+                      .EndTime = TimeHelper::ClientTicks() + 600 * kTicksPerSecond});
+  SLGInvestigationManager::Refresh();
+  player.Advance(1);
+  const Rect shown = screenRect();
+  EXPECT_GE(shown.Min().x, 0);
+  EXPECT_GT(shown.Size().x, 100);
+
+  marches.RemoveInvItem(7);
+  SLGInvestigationManager::Refresh();
+  player.Advance(1);
+  EXPECT_LE(screenRect().Max().x, 0);
+  errors.Check();
+}
+
+}  // namespace
+}  // namespace velmora
