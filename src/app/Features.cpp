@@ -31,6 +31,7 @@
 #include "pve/screens/battle/RegisterPveBattle.h"
 #include "pve/screens/flow/RegisterPveFlow.h"
 #include "social/alliance/RegisterAlliance.h"
+#include "social/challenges/RegisterChallenges.h"
 #include "social/chat/RegisterChat.h"
 #include "social/mail/RegisterMail.h"
 #include "social/ranking/RegisterRanking.h"
@@ -82,6 +83,7 @@ void RegisterFeatures() {
   RegisterAlliance();
   RegisterChat();
   RegisterRanking();
+  RegisterChallenges();
   RegisterPurchase();
   RegisterItems();
   RegisterDraw();

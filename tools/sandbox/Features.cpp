@@ -51,6 +51,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Talents);
   VELMORA_FEATURE(KingCity);
   VELMORA_FEATURE(LeagueAffairs);
+  VELMORA_FEATURE(LeagueGifts);
   VELMORA_FEATURE(Trade);
   VELMORA_FEATURE(TradeKing);
 }

@@ -1,0 +1,170 @@
+#include "social/challenges/LeagueGiftFormController.h"
+
+#include "base/Containers.h"
+#include "base/DateTime.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/LootUtil.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUniongift.h"
+#include "data/rows/DRUniontreasurechest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kLevel = "SlgBuildingNameGrade";
+constexpr AssetUtility::Pattern<1> kQualityBorder{"Bg_CommonUI_QualityBg{0}"};
+
+void AskForGifts() { HotfixMain::NetHelper().Send(Msg::NcLeagueGift()); }
+
+// The goods fly in from the widget that was tapped.
+void FlyIn(LootType type, int id, const Handle<SceneObject>& from) {
+  const Vector2 start = Utility::UI::RectTransform2ScreenP(from->GetComponent<RectTransform>());
+  ItemEffectParameters effect = ItemGetEffectHelper::CreateEffectParameters();
+  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(type, id)) {
+    if (loot.Id != 0) effect.AddLoot(loot.GoodsType(), loot.Id, loot.Num, start);
+  }
+  ItemGetEffectHelper::ShowEffect(std::move(effect));
+}
+
+}  // namespace
+
+void LeagueGiftFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("BtnReturn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("BtnBoxList")->OnClick.Add(this, [this] {
+    UIExtension::OpenUIForm(UIFormId::LeagueGiftBoxList, m_BoxId);
+  });
+  RC().Get<CommonButton>("BtnOpenBox")->OnClick.Add(this, &Self::OnOpenBox);
+  m_Progress = RC().Get<Text>("LabProgress");
+  m_Slider = RC().Get<Slider>("ProgressBar");
+  m_List.Bind(RC().Get("ScrollView"), {this, &Self::FillGift});
+}
+
+void LeagueGiftFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Gifts.clear();
+  m_List.Show(0);
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+  WhileOpen().Subscribe<EAUpdate>(this, [](const EAUpdate&) { AskForGifts(); });
+  AskForGifts();
+}
+
+void LeagueGiftFormController::On(const Msg::NsLeagueGift& answer) {
+  ShowBox(answer.Box ? *answer.Box : Msg::PbLeagueBox());
+  m_Gifts = answer.Gifts;
+  m_List.Show(CountOf(m_Gifts));
+  RC().Get("NoGift")->SetActive(m_Gifts.empty());
+}
+
+void LeagueGiftFormController::ShowBox(const Msg::PbLeagueBox& box) {
+  m_BoxId = box.CfgId;
+  const auto chest = TableMgr::FindDataRow<DRUniontreasurechest>(box.CfgId);
+  if (!chest || chest->OpenEnergy <= 0) {
+    Log::Error("The alliance chest {0} has no row that can be filled.", box.CfgId);
+    RC().Get("Box")->SetActive(false);
+    return;
+  }
+  RC().Get("Box")->SetActive(true);
+  const bool full = box.Exp >= chest->OpenEnergy;
+  m_Progress->SetText(Format("{0}/{1}", box.Exp, chest->OpenEnergy));
+  m_Slider->SetNormalizedValue(static_cast<float>(box.Exp) / static_cast<float>(chest->OpenEnergy));
+  m_Slider->Object().SetActive(!full);
+  RC().Get("BtnOpenBox")->SetActive(full);
+  RC().Get<Text>("BoxName")->SetText(chest->TreasureChestName.Val());
+  Utility::SetSprite(RC().Get<Image>("BoxIcon"), AssetUtility::GetANewUiAsset(chest->TreasureChestIcon));
+  RC().Get<Text>("BoxLv")->SetText(Localize(kLevel, chest->Id));
+}
+
+void LeagueGiftFormController::FillGift(LoopList::Cell& cell, int index) {
+  const Msg::PbLeagueGift& gift = m_Gifts.at(index);
+  ReferenceCollector& view = cell.RC();
+  const auto timer = view.Get<CommonTimer>("LabTime");
+  timer->StopTimer();
+  const auto row = TableMgr::FindDataRow<DRUniongift>(gift.CfgId);
+  if (!row) {
+    Log::Error("Gift {0} has no row {1}.", gift.Id, gift.CfgId);
+    return view.Object().SetActive(false);
+  }
+  view.Object().SetActive(true);
+  view.Get<Text>("LabName")->SetText(row->UGiftName.Val());
+  Utility::SetSprite(view.Get<Image>("Icon"), AssetUtility::GetANewUiAsset(row->UGiftIcon));
+  Utility::SetSprite(view.Get<Image>("Border"), AssetUtility::GetANewUiAsset(kQualityBorder(row->UGiftLevel)));
+  // Counted in 64 bits: a long-past or far-off end would not fit the seconds of an int.
+  const int64_t left = std::max<int64_t>(gift.EndTime - ClientCoreTimeHelper::ClientTicks(), 0) / kTicksPerSecond;
+  timer->OnFinish = Action(this, [this, id = gift.Id] { OnGiftEnded(id); });
+  timer->StartTimer(static_cast<float>(left));
+  const auto button = view.Get("BtnOpen");
+  cell.WhileShown().Listen(button->GetComponent<CommonButton>()->OnClick, this,
+                           [this, gift, button] { OnTakeGift(gift, button); });
+}
+
+void LeagueGiftFormController::OnGiftEnded(int64_t giftId) {
+  // A cell filled again for the same gift, or a server that has not dropped it yet, ends it once more.
+  if (!m_AskedForEnded.insert(giftId).second) return;
+  EAUpdate::Fire();
+}
+
+void LeagueGiftFormController::OnTakeGift(const Msg::PbLeagueGift& gift, const Handle<SceneObject>& button) {
+  HotfixMain::NetHelper().Send(Msg::NcLeagueGiftGet({.Id = gift.Id}));
+  if (const auto row = TableMgr::FindDataRow<DRUniongift>(gift.CfgId)) {
+    FlyIn(LootType{row->EnergyRewardType}, row->EnergyRewardId, button);
+  }
+}
+
+void LeagueGiftFormController::OnOpenBox() {
+  HotfixMain::NetHelper().Send(Msg::NcLeagueGiftBoxOpen());
+  if (const auto chest = TableMgr::FindDataRow<DRUniontreasurechest>(m_BoxId)) {
+    FlyIn(LootType{chest->RewardType}, chest->RewardTd, RC().Get("BoxIcon"));
+  }
+}
+
+void LeagueGiftBoxListFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("BtnReturn")->OnClick.Add(this, &Self::Close);
+  RC().Get("BoxItem")->SetActive(false);
+}
+
+void LeagueGiftBoxListFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  if (m_Items.empty()) {
+    for (const DRUniontreasurechest& chest : TableMgr::Rows<DRUniontreasurechest>()) {
+      const auto item = RC().Get("BoxItem")->Clone(RC().Get("GridBox"));
+      item->SetActive(true);
+      m_Items.push_back(item);
+      ReferenceCollector& view = *item->GetOrAddComponent<ReferenceCollector>();
+      Utility::SetSprite(view.Get<Image>("Icon"), AssetUtility::GetANewUiAsset(chest.TreasureChestIcon));
+      view.Get<Text>("LabLv")->SetText(Localize(kLevel, chest.Id));
+      view.Get<Text>("LabName")->SetText(chest.TreasureChestName.Val());
+      view.Get<Text>("LabDes")->SetText(chest.TreasureChestTxt.Val());
+    }
+  }
+  // The list starts at the player's chest; one that is not in the table puts it at the end.
+  if (m_Items.empty()) return;
+  const int boxId = userData.GetOr(0);
+  const auto& chests = TableMgr::Rows<DRUniontreasurechest>();
+  const auto current =
+      std::ranges::find_if(chests, [boxId](const DRUniontreasurechest& each) { return each.Id == boxId; });
+  const size_t at = std::min<size_t>(std::distance(chests.begin(), current), m_Items.size() - 1);
+  const auto scroll = RC().Get<ScrollView>("ScrollView");
+  scroll->Content->UpdateLayout();
+  scroll->Reveal(*m_Items[at]->GetComponent<RectTransform>());
+}
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "game/HotfixGameEventArgs.h"
+#include "game/network/MessageDispatcher.h"
+#include "messages/LeagueServices.h"
+#include "ui/UIFormController.h"
+#include "ui/widgets/LoopList.h"
+
+namespace velmora {
+
+class Slider;
+class Text;
+
+// The gifts that the alliance has given the player, each with the time it has left, and the alliance's chest that
+// their energy fills. The server's last list is all it shows.
+class LeagueGiftFormController : public UGuiFormController {
+ public:
+  using Self = LeagueGiftFormController;
+
+  // A gift's time has run out: the list is asked for again.
+  struct EAUpdate : HotfixGameEventArgs<EAUpdate> {};
+
+  using Handles = Messages<Msg::NsLeagueGift>;
+  void On(const Msg::NsLeagueGift& answer);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void ShowBox(const Msg::PbLeagueBox& box);
+  void FillGift(LoopList::Cell& cell, int index);
+  void OnGiftEnded(int64_t giftId);
+  void OnTakeGift(const Msg::PbLeagueGift& gift, const Handle<SceneObject>& button);
+  void OnOpenBox();
+
+  int m_BoxId = 0;
+  std::vector<Msg::PbLeagueGift> m_Gifts;
+  // Gifts whose end has asked for a new list already. A server that still lists one is not asked again for it.
+  std::set<int64_t> m_AskedForEnded;
+  LoopList m_List;
+  Handle<Text> m_Progress;
+  Handle<Slider> m_Slider;
+};
+
+// Every level of the alliance's chest, from the one the player has reached.
+class LeagueGiftBoxListFormController : public UGuiFormController {
+ public:
+  using Self = LeagueGiftBoxListFormController;
+  using Parameters = int;
+  static Parameters Sample() { return 2; }
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  // Built at the first opening, one for each chest level.
+  std::vector<Handle<SceneObject>> m_Items;
+};
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "social/challenges/RegisterChallenges.h"
+
+#include "social/challenges/LeagueGiftFormController.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterChallenges() {
+  auto& forms = FormControllers();
+  forms.Add<LeagueGiftFormController>();
+  forms.Add<LeagueGiftBoxListFormController>();
+}
+
+}  // namespace velmora
