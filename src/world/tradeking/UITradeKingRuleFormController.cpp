@@ -24,17 +24,15 @@ UITradeKingRuleFormController::RewardItem::RewardItem(Handle<SceneObject> root, 
   }
 }
 
-// The first level uses the template's own line.
+// The first level uses the template's own line. The copies are made before any line holds its cells.
 void UITradeKingRuleFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<CommonButton>("Close")->OnClick.Add(this, &UITradeKingRuleFormController::Close);
   const auto pattern = RC().Get("RewardTemplate");
-  bool first = true;
-  for (const DRTradeofkingreward& row : TableMgr::Rows<DRTradeofkingreward>()) {
-    const auto line = first ? pattern : pattern->Clone(RC().Get("RewardContent"));
-    first = false;
-    m_Rows.push_back(std::make_unique<RewardItem>(line, row));
-  }
+  const auto& rows = TableMgr::Rows<DRTradeofkingreward>();
+  std::vector<Handle<SceneObject>> lines;
+  for (size_t i = 0; i < rows.size(); ++i) lines.push_back(i == 0 ? pattern : pattern->Clone(RC().Get("RewardContent")));
+  for (size_t i = 0; i < rows.size(); ++i) m_Rows.push_back(std::make_unique<RewardItem>(lines[i], rows[i]));
 }
 
 void UITradeKingRuleFormController::OnRelease() {
