@@ -31,7 +31,8 @@ void UITradeKingRuleFormController::OnInit(const UserData& userData, UIForm& for
   const auto pattern = RC().Get("RewardTemplate");
   const auto& rows = TableMgr::Rows<DRTradeofkingreward>();
   std::vector<Handle<SceneObject>> lines;
-  for (size_t i = 0; i < rows.size(); ++i) lines.push_back(i == 0 ? pattern : pattern->Clone(RC().Get("RewardContent")));
+  for (size_t i = 0; i < rows.size(); ++i)
+    lines.push_back(i == 0 ? pattern : pattern->Clone(RC().Get("RewardContent")));
   for (size_t i = 0; i < rows.size(); ++i) m_Rows.push_back(std::make_unique<RewardItem>(lines[i], rows[i]));
 }
 
