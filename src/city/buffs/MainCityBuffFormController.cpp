@@ -31,6 +31,7 @@ int64_t Diamonds() { return CityFormHelper::Stock(Msg::EMoneyType::MtDiamond); }
 void MainCityBuffFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &MainCityBuffFormController::Close);
+  m_List.Bind(RC().Get("BuffContent"), RC().Get("MainCityBuffGoods"), {this, &MainCityBuffFormController::RefreshItem});
 }
 
 void MainCityBuffFormController::OnOpen(const UserData& userData) {
@@ -38,8 +39,12 @@ void MainCityBuffFormController::OnOpen(const UserData& userData) {
   RefleshUI();
 }
 
+void MainCityBuffFormController::OnClose(const UserData& userData) {
+  m_List.Clear();
+  UGuiFormController::OnClose(userData);
+}
+
 void MainCityBuffFormController::RefleshUI() {
-  ClearGoods();
   RefleshDimondShopItem();
   RefleshCurrency();
 }
@@ -48,37 +53,28 @@ void MainCityBuffFormController::RefleshCurrency() {
   RC().Get<Text>("CurrencyNum")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(Diamonds())));
 }
 
-void MainCityBuffFormController::ClearGoods() {
-  for (const auto& row : RC().Get("BuffContent")->Children()) row->SetActive(false);
-}
-
 void MainCityBuffFormController::RefleshDimondShopItem() {
-  int listed = 0;
+  m_Goods.clear();
   for (const DRQuickpurchase& goods : TableMgr::Rows<DRQuickpurchase>()) {
     if (goods.Type != kBuffGroupId || (goods.Backpacksearch == kListedOnlyWhenOwned && !Owns(goods.ItemId))) continue;
-    if (const auto item = TableMgr::GetDataRow<DRSlgprop>(goods.ItemId)) RefreshItem(RowAt(listed++), goods, *item);
+    if (const auto item = TableMgr::GetDataRow<DRSlgprop>(goods.ItemId)) m_Goods.push_back({&goods, item.Get()});
   }
+  m_List.Show(static_cast<int>(m_Goods.size()));
 }
 
-// The rows are kept from one opening to the next.
-ReferenceCollector& MainCityBuffFormController::RowAt(int index) {
-  const auto list = RC().Get("BuffContent");
-  const auto row = index < list->ChildCount() ? list->Child(index) : RC().Get("MainCityBuffGoods")->Clone(list);
-  row->SetActive(true);
-  return *row->GetComponent<ReferenceCollector>();
-}
-
-void MainCityBuffFormController::RefreshItem(ReferenceCollector& row, const DRQuickpurchase& goods,
-                                             const DRSlgprop& item) {
-  row.Get<Text>("Name")->SetText(item.Name.ToString());
-  row.Get<Text>("Desc")->SetText(item.Des.ToString());
-  row.Get<Text>("CurrencyNum")->SetText(std::to_string(goods.Price));
-  row.Get("Button1")->SetActive(Owns(item.Id));
-  row.Get("Button2")->SetActive(!Owns(item.Id));
-  WhileOpen().Listen(row.Get<CommonButton>("Button1")->OnClick, this, [this, &item] { OnClickUseItem(item); });
-  WhileOpen().Listen(row.Get<CommonButton>("Button2")->OnClick, this,
-                     [this, &goods, &item] { OnClickBuyAndUseItem(goods, item); });
-  SlgBagPropNew::Fill(WhileOpen(), row.Get("SlgPropAnchor"), {{.Id = item.Id}});
+void MainCityBuffFormController::RefreshItem(LoopList::Cell& row, int index) {
+  const DRQuickpurchase& goods = *m_Goods.at(index).Goods;
+  const DRSlgprop& item = *m_Goods.at(index).Item;
+  row.RC().Get<Text>("Name")->SetText(item.Name.ToString());
+  row.RC().Get<Text>("Desc")->SetText(item.Des.ToString());
+  row.RC().Get<Text>("CurrencyNum")->SetText(std::to_string(goods.Price));
+  row.RC().Get("Button1")->SetActive(Owns(item.Id));
+  row.RC().Get("Button2")->SetActive(!Owns(item.Id));
+  row.WhileShown().Listen(row.RC().Get<CommonButton>("Button1")->OnClick, this,
+                          [this, &item] { OnClickUseItem(item); });
+  row.WhileShown().Listen(row.RC().Get<CommonButton>("Button2")->OnClick, this,
+                          [this, &goods, &item] { OnClickBuyAndUseItem(goods, item); });
+  SlgBagPropNew::Fill(row.WhileShown(), row.RC().Get("SlgPropAnchor"), {{.Id = item.Id}});
 }
 
 void MainCityBuffFormController::OnClickUseItem(const DRSlgprop& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -12,17 +13,23 @@ class MainCityBuffFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
 
  private:
+  struct Listed {
+    const DRQuickpurchase* Goods;
+    const DRSlgprop* Item;
+  };
+
   void RefleshUI();
   void RefleshCurrency();
-  // Hides the rows, which stay for the next listing.
-  void ClearGoods();
   void RefleshDimondShopItem();
-  ReferenceCollector& RowAt(int index);
-  void RefreshItem(ReferenceCollector& row, const DRQuickpurchase& goods, const DRSlgprop& item);
+  void RefreshItem(LoopList::Cell& row, int index);
   void OnClickUseItem(const DRSlgprop& item);
   void OnClickBuyAndUseItem(const DRQuickpurchase& goods, const DRSlgprop& item);
+
+  ShortList m_List;
+  std::vector<Listed> m_Goods;
 };
 
 }  // namespace velmora

@@ -1,9 +1,11 @@
 #include "engine/scene/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "ui/support/WidgetFixture.h"
 #include "ui/widgets/LoopList.h"
 #include "ui/widgets/ScrollViewListener.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 namespace {
@@ -89,6 +91,39 @@ TEST_F(LoopListTest, MeasuresItsCellsAndFillsATallerScreen) {
   Screen::SetSize({1080, 2400});
   StepFrames(2);
   EXPECT_EQ(ItemAt(1070, 2350), "23");
+}
+
+// Every refresh fills the rows again, as a form does after each change of its data.
+using ShortListTest = WidgetFixture;
+
+TEST_F(ShortListTest, ListensOnceForEachRowHoweverOftenItIsFilled) {
+  Show(R"(<Column key="Rows"><Row collector="true" h="100"><Button key="Pick" size="200 80"/></Row></Column>)");
+  std::vector<Handle<SceneObject>> shown;
+  std::vector<int> picked;
+  ShortList list;
+  list.Bind(Get("Rows"), {this, [&](ShortList::Cell& cell, int index) {
+                            shown.at(index) = cell.transform();
+                            cell.WhileShown().Listen(cell.RC().Get<Button>("Pick")->OnClick, this,
+                                                     [&picked, index] { picked.push_back(index); });
+                          }});
+  const auto tapRow = [&](int index) {
+    Step();
+    Tap(shown.at(index)->GetComponent<ReferenceCollector>()->Get<RectTransform>("Pick")->ScreenRect().Center());
+  };
+  shown.resize(3);
+  for (const int count : {3, 3, 2}) list.Show(count);
+  tapRow(1);
+  tapRow(0);
+  EXPECT_THAT(picked, testing::ElementsAre(1, 0));
+  EXPECT_FALSE(shown[2]->ActiveSelf());
+  EXPECT_FALSE(Get("Rows")->Child(0)->ActiveSelf()) << "the pattern stays hidden";
+
+  list.Show(3);
+  EXPECT_TRUE(shown[2]->ActiveSelf());
+  EXPECT_EQ(Get("Rows")->ChildCount(), 4) << "the cells are kept";
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_FALSE(shown[0]->ActiveSelf());
 }
 
 using PagedViewTest = WidgetFixture;
