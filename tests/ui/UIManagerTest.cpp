@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "core/resources/ResourceComponent.h"
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRUidefination.h"
 #include "engine/ui/Canvas.h"
@@ -109,6 +110,19 @@ TEST_F(UIManagerTest, FormsCoverPauseGoBackAndReturnFromThePool) {
   EXPECT_EQ(TakeCalls(), "A.pause A.close");
   Advance(130);
   EXPECT_THAT(Split(TakeCalls(), ' '), testing::UnorderedElementsAre("A.release", "B.release"));
+}
+
+TEST_F(UIManagerTest, AFormsTemplateOutlivesItsPooledInstance) {
+  Open({kA});
+  Get(kA)->RC().Get<CommonButton>("Close")->OnClick.Invoke();
+  Advance(130);
+  GameCore::Resource().ForceUnloadUnusedAssets(true);
+  Step();
+  EXPECT_EQ(TakeCalls(), "A.init A.open A.resume A.reveal A.cover A.pause A.close A.release");
+
+  UIExtension::OpenUIForm(kA);
+  ASSERT_TRUE(Get(kA)) << "copied at once from the template parsed at the first opening, with nothing to load";
+  EXPECT_EQ(TakeCalls(), "A.init A.open A.resume A.reveal");
 }
 
 TEST_F(UIManagerTest, NestedCanvasesKeepTheirDistanceAndTheBlurFollows) {

@@ -14,9 +14,7 @@ namespace velmora {
 class UIFormInstanceObject final : public HotfixObjectBase {
  public:
   UIFormInstanceObject(const std::string& assetName, Ref<Prefab> asset, UIGroup& group)
-      : HotfixObjectBase(asset->Instantiate(group.GroupRoot())),
-        Form(MakeRef<UIForm>(assetName, Target, group)),
-        m_UIFormAsset(std::move(asset)) {
+      : HotfixObjectBase(asset->Instantiate(group.GroupRoot())), Form(MakeRef<UIForm>(assetName, Target, group)) {
     Name = assetName;
     Target->SetLocalScale(1);
     Target->SetLayerRecursively(Layers::kUI);
@@ -30,13 +28,9 @@ class UIFormInstanceObject final : public HotfixObjectBase {
   void Release(bool isShutdown) override {
     Form->OnRelease();
     HotfixObjectBase::Release(isShutdown);
-    if (!isShutdown) GameCore::Resource().UnloadAsset(m_UIFormAsset);
   }
 
   const Ref<UIForm> Form;
-
- private:
-  const Ref<Prefab> m_UIFormAsset;
 };
 
 namespace {
@@ -82,6 +76,7 @@ void UIManager::Shutdown() {
   CloseAllLoadingUIForms();
   m_UIGroups.clear();
   m_RecycleQueue.clear();
+  m_Templates.clear();
 }
 
 bool UIManager::AddUIGroup(std::string_view uiGroupName, int depth) {
@@ -149,6 +144,8 @@ int UIManager::OpenUIForm(const std::string& uiFormAssetName, std::string_view u
   const OpenUIFormInfo request{m_Serial++, uiFormAssetName, std::string(uiGroupName), pauseCoveredUIForm, userData};
   if (const auto pooled = m_InstancePool->Spawn(uiFormAssetName)) {
     InternalOpenUIForm(request, *pooled, 0);
+  } else if (const auto parsed = m_Templates.find(uiFormAssetName); parsed != m_Templates.end()) {
+    InternalOpenUIForm(request, NewInstance(uiFormAssetName, parsed->second, request), 0);
   } else {
     LoadUIForm(request, priority);
   }
@@ -181,9 +178,17 @@ void UIManager::LoadUIFormSuccessCallback(const std::string& assetName, const Re
   const auto& request = info.Get<OpenUIFormInfo>();
   if (!EndLoading(request.SerialId)) return GameCore::Resource().UnloadAsset(asset);
 
-  const auto instance = MakeRef<UIFormInstanceObject>(assetName, asset.As<Prefab>(), *GetUIGroup(request.UIGroupName));
+  // Two openings of a form that allows several may have loaded it side by side.
+  auto [kept, isNew] = m_Templates.try_emplace(assetName, asset.As<Prefab>());
+  if (!isNew) GameCore::Resource().UnloadAsset(asset);
+  InternalOpenUIForm(request, NewInstance(assetName, kept->second, request), duration);
+}
+
+UIFormInstanceObject& UIManager::NewInstance(const std::string& assetName, const Ref<Prefab>& parsed,
+                                             const OpenUIFormInfo& request) {
+  const auto instance = MakeRef<UIFormInstanceObject>(assetName, parsed, *GetUIGroup(request.UIGroupName));
   m_InstancePool->Register(instance, true);
-  InternalOpenUIForm(request, *instance, duration);
+  return *instance;
 }
 
 bool UIManager::EndLoading(int serialId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace velmora {
 
 class Asset;
+class Prefab;
 class UIFormInstanceObject;
 
 // Opens and closes forms by asset name. Screens go through UIExtension and form ids instead.
@@ -90,6 +92,8 @@ class UIManager : public ClientCoreModule {
                                  const UserData& info);
   // False when the request has been cancelled.
   bool EndLoading(int serialId);
+  UIFormInstanceObject& NewInstance(const std::string& assetName, const Ref<Prefab>& parsed,
+                                    const OpenUIFormInfo& request);
   void InternalOpenUIForm(const OpenUIFormInfo& request, UIFormInstanceObject& instance, float duration);
   void Discard(UIFormInstanceObject& instance);
   void ReportFailure(const OpenUIFormInfo& request, const std::string& errorMessage) const;
@@ -106,6 +110,9 @@ class UIManager : public ClientCoreModule {
   std::vector<Ref<UIForm>> m_RecordList;
   std::vector<Ref<UIForm>> m_OpenedUIFormStack;
   int m_Serial = 0;
+  // Each form's template, parsed at its first opening and kept for the run, with the use that its load handed out: an
+  // instance that leaves the pool is made again as a copy.
+  std::map<std::string, Ref<Prefab>, std::less<>> m_Templates;
 };
 
 }  // namespace velmora
