@@ -1,2 +1,2 @@
-velmora_bench(city CityBench.cpp drive app)
+velmora_bench(city CityBench.cpp drive app app_test_support)
 add_dependencies(bench_city content)

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/support/FormSamples.h"
 #include "core/world/scene/City.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/app/Engine.h"
+#include "ui/UIExtension.h"
 
 int main() {
   using namespace velmora;
@@ -24,16 +26,28 @@ int main() {
   // Stepping the engine alone leaves the sandbox out of the measurement.
   Engine& engine = client.GetEngine();
   const Vector2 middle = ClientCore::City::WorldSize * 0.5f;
-  std::vector<double> milliseconds;
   int drawCalls = 0;
-  for (int frame = 0; frame < kFrameCount; ++frame) {
-    const auto start = std::chrono::steady_clock::now();
-    const float sway = 16 * std::sin(static_cast<float>(frame) * kFrame);
-    ClientCore::City::Camera().SetLookAtPos({middle.x + sway, 0, middle.y}, false);
-    engine.Step(kFrame);
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    drawCalls = std::max(drawCalls, engine.LastFrame().DrawCalls);
+  const auto measure = [&] {
+    std::vector<double> milliseconds;
+    for (int frame = 0; frame < kFrameCount; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      const float sway = 16 * std::sin(static_cast<float>(frame) * kFrame);
+      ClientCore::City::Camera().SetLookAtPos({middle.x + sway, 0, middle.y}, false);
+      engine.Step(kFrame);
+      milliseconds.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      drawCalls = std::max(drawCalls, engine.LastFrame().DrawCalls);
+    }
+    std::ranges::sort(milliseconds);
+    return milliseconds[kFrameCount * 99 / 100];
+  };
+  const double cityFrame = measure();
+  std::printf("city_frame_ms %.2f\ncity_draw_calls %d\n", cityFrame, drawCalls);
+
+  // A player's usual stack over the HUD: the building queue, the bag, the mail and the city's buffs.
+  for (const UIFormId form : {UIFormId::BuildingTask, UIFormId::SLGBag, UIFormId::Mail, UIFormId::MainCityBuff}) {
+    UIExtension::OpenUIForm(form, SampleFor(form));
+    player.Advance(1);
   }
-  std::ranges::sort(milliseconds);
-  std::printf("city_frame_ms %.2f\ncity_draw_calls %d\n", milliseconds[kFrameCount * 99 / 100], drawCalls);
+  std::printf("stack_frame_ms %.2f\n", measure());
 }

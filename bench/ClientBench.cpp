@@ -138,6 +138,8 @@ bool MeasureForms(drive::GameClient& client) {
   for (const UIFormId id : SampleForms()) {
     if (const auto milliseconds = FirstOpening(client, id)) {
       slowest = std::max(slowest, {*milliseconds, id});
+      // Drawn once, outside the figure, so that its pictures reach the driver and count in the memory.
+      client.GetEngine().Capture();
     } else {
       unopened.push_back(EnumName(id));
     }
@@ -155,7 +157,7 @@ bool MeasureForms(drive::GameClient& client) {
   return true;
 }
 
-// The screenshots bring in the GL driver and the textures.
+// Every form has been drawn once; the screenshots add the city and the sea.
 void MeasureMemory(drive::GameClient& client, drive::Player& player) {
   const TemporaryFolder shots;
   client.SaveScreenshot(shots.Path() / "city.png");
