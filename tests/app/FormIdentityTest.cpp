@@ -38,7 +38,8 @@ TEST(FormIdentity, EachRowIsNamedAfterItsIdAndHasItsController) {
   for (const DRUidefination& row : TableMgr::Rows<DRUidefination>()) {
     SCOPED_TRACE(row.Id);
     // The login's reminders open the activity centre under an id of its own.
-    const std::map<UIFormId, std::string> borrowed = {{UIFormId::ActivityCenter, "WelfareCenter"}};
+    const std::map<UIFormId, std::string> borrowed = {{UIFormId::ActivityCenter, "WelfareCenter"},
+                                                      {UIFormId::LeagueShop, "LeagueShopManager"}};
     const auto id = static_cast<UIFormId>(row.Id);
     EXPECT_EQ(borrowed.contains(id) ? borrowed.at(id) : EnumName(id), row.AssetName);
     rows.insert(row.AssetName);

@@ -3,9 +3,12 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUidefination.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/Player.h"
+#include "ui/UIFormId.h"
 
 namespace velmora::drive {
 namespace {
@@ -152,7 +155,10 @@ void Runner::OpenForm(const Step& step) {
   } else {
     throw Failure("A form opens with nothing or with its sample.");
   }
-  m_Player->WaitOpen(form);
+  // A form that its row names otherwise, such as one borrowed under a second id, opens under the row's name.
+  const auto id = ParseEnum<UIFormId>(form);
+  const auto row = id ? TableMgr::FindDataRow<DRUidefination>(static_cast<int>(*id)) : nullptr;
+  m_Player->WaitOpen(row ? row->AssetName : form);
 }
 
 void Runner::Expect(const Step& step) {

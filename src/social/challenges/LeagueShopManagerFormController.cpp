@@ -1,0 +1,12 @@
+#include "social/challenges/LeagueShopManagerFormController.h"
+
+#include "core/widgets/CommonButton.h"
+
+namespace velmora {
+
+void LeagueShopManagerFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+}
+
+}  // namespace velmora
