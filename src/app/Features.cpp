@@ -30,6 +30,7 @@
 #include "panels/reddots/RedDotController.h"
 #include "pve/screens/battle/RegisterPveBattle.h"
 #include "pve/screens/flow/RegisterPveFlow.h"
+#include "pve/screens/npc/RegisterPveNpc.h"
 #include "social/alliance/RegisterAlliance.h"
 #include "social/challenges/RegisterChallenges.h"
 #include "social/chat/RegisterChat.h"
@@ -72,6 +73,7 @@ void RegisterFeatures() {
   RegisterMoveCity();
   RegisterPveBattle();
   RegisterPveFlow();
+  RegisterPveNpc();
   RegisterHeroes();
   RegisterStaff();
   RegisterAdmiral();

@@ -75,7 +75,7 @@ NsPveStart Start(Player& player, const NcPveStart& request) {
   runs.HeroIds = request.HeroIds;
   runs.Playing = request.InstanceId;
   runs.ReviveCount = 0;
-  NsPveStart answer({.Seed = static_cast<int32_t>(player.Now() % 1'000'003),
+  NsPveStart answer({.Seed = runs.Seed > 0 ? runs.Seed : static_cast<int32_t>(player.Now() % 1'000'003),
                      .LayerCount = 1,
                      .IsEnterPve = true,
                      .IsNovicePve = request.IsNovicePve,
@@ -165,6 +165,9 @@ void Crew(Player& player, const Realm::Words& words) {
   runs.Intelligence = Parse<int>(words.at(2));
 }
 
+// dungeon-seed SEED: the runs that follow start from this seed; 0 goes back to the clock.
+void Seed(Player& player, const Realm::Words& words) { player.State<DungeonRuns>().Seed = Parse<int>(words.at(0)); }
+
 }  // namespace
 
 void RegisterDungeons(Realm& realm) {
@@ -176,6 +179,7 @@ void RegisterDungeons(Realm& realm) {
   realm.On(Restore);
   realm.Command("dungeon-guide", Guide);
   realm.Command("dungeon-crew", Crew);
+  realm.Command("dungeon-seed", Seed);
 }
 
 }  // namespace velmora::sandbox

@@ -32,8 +32,10 @@ struct DungeonRuns {
   // The dungeon of the run last started, and the revivals bought in it.
   int Playing = 0;
   int ReviveCount = 0;
+  // The seed of the runs that follow, for a board laid out the same way every time; 0 takes it from the clock.
+  int Seed = 0;
   VELMORA_SAVED(InstanceId, CurrentRow, Journal, HeroIds, GuideAtNextLogin, Blood, Attack, Intelligence, EntriesToday,
-                EntryDay, Playing, ReviveCount)
+                EntryDay, Playing, ReviveCount, Seed)
 };
 
 }  // namespace velmora::sandbox

@@ -133,6 +133,10 @@ FLOTSAM = npc(1140135, HELPER, "Flotsam", "Search one part of it.", "wooden-crat
                        one_of(change(COINS, 15), change(COINS, 40)),
                        one_of(change(HP, 60), change(ATTACK, 2), change(WITS, 2))]
     for cell in (place.type, place.id)]))
+# The three places to search in it, in the order of its cells.
+for number, icon, colour in [(290, "scroll-unfurled", "sea"), (291, "locked-chest", "gold"), (292, "cauldron", "ember")]:
+    named_picture("ANewUI", f"SlgBuildingView_{number}_Texture",
+                  f"frame=tile size=192 icon={icon} back={COLOURS[colour]}")
 
 
 def _offer(attribute, name, icon, coins, *values):

@@ -1,0 +1,379 @@
+#include "pve/screens/npc/PveInteractiveItemFormController.h"
+
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/npc/PveAttributeAward.h"
+
+namespace velmora {
+namespace {
+
+using Self = PveInteractiveItemFormController;
+using pve::OpenInteractivePanelType;
+
+constexpr int kCollegeEntityId = 1060015;
+constexpr int kSeaDaughterEntityId = 1140136;
+constexpr int kAllProfessionsAtTheirBest = 9;
+constexpr const char* kStoreCoinsKey = "NpcStoreAncientCoins";
+
+}  // namespace
+
+Self::Parameters Self::Sample() {
+  auto param = MakeRef<pve::ThreeChooseOneBehaviorParam>();
+  param->lootWeightIds = {1, 2, 3};
+  return {.threeChooseOne = param};
+}
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_Group = RC().Get("Group");
+  m_DetailInfomation = RC().Get("DetailInfomation");
+  m_EntityIcon = RC().Get<Image>("EntityIcon");
+  m_EntityName = RC().Get<Text>("EntityName");
+  m_MessageText = RC().Get<Text>("MessageText");
+  m_CellItem = RC().Get("CellItem");
+  m_CellItemRoot = RC().Get("CellItemRoot");
+  m_PveItemCell = RC().Get("PveItemCell");
+  m_OKBtn = RC().Get<CommonButton>("OKBtn");
+  m_Back = RC().Get<CommonButton>("Back");
+  m_AttributeAdditive = RC().Get("AttributeAdditive");
+  m_Rummaging = RC().Get("Rummaging");
+  m_Store = RC().Get("Store");
+  m_College = RC().Get("College");
+  m_Mask = RC().Get<CommonButton>("Mask");
+  m_LevelUpBtn = RC().Get<CommonButton>("LevelUpBtn");
+  m_ProfessionTip = RC().Get("ProfessionTip");
+  m_PveItemCell->SetActive(false);
+  m_Back->OnClick.Set(Action(this, &Self::CloseUI));
+  m_Mask->OnClick.Set(Action(this, &Self::CloseUI));
+  m_OKBtn->OnClick.Set(Action(this, &Self::OnOkBtn));
+  m_LevelUpBtn->OnClick.Set(Action(this, &Self::OnLevelUpBtn));
+  m_InterCollege.Init(m_College);
+  m_InterCollege.InitDetail(RC().Get("ProfessionDetail"));
+  m_InterStore.Init(m_Store);
+  m_InteractiveAttAdditive.Init(m_AttributeAdditive);
+  m_InteractiveRummaging.Init(m_Rummaging);
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const Parameters param = userData.GetOr(Parameters());
+  m_Answered = false;
+  m_IsBuff = false;
+  m_Group->SetActive(true);
+  m_CellItem->SetActive(true);
+  m_DetailInfomation->SetActive(false);
+  m_LevelUpBtn->Object().SetActive(false);
+  m_OKBtn->Object().SetActive(true);
+  m_ProfessionTip->SetActive(false);
+  m_Pve = nullptr;
+  m_OpenType = OpenInteractivePanelType::Normal;
+
+  if (const auto& college = param.college) {
+    m_Pve = college->pve;
+    m_OpenType = OpenInteractivePanelType::College;
+    SetHeader(kCollegeEntityId);
+    if (IsProfessionFullLevel()) {
+      m_ProfessionTip->SetActive(true);
+      m_OKBtn->Object().SetActive(false);
+      m_CellItem->SetActive(false);
+    } else {
+      RefreshCollegeProfessionGrid(college->professionTableIds);
+    }
+  }
+  m_OpenStoreParam = param.store;
+  if (m_OpenStoreParam && m_OpenStoreParam->pve) {
+    m_Pve = m_OpenStoreParam->pve;
+    m_OpenType = OpenInteractivePanelType::Store;
+    auto& global = m_Pve->pveData->globalDictionary;
+    if (!global.contains(kStoreCoinsKey)) {
+      global[kStoreCoinsKey] = 0;
+      m_IsStoreTip = false;
+    }
+    RefreshStoreGrid(*m_OpenStoreParam);
+    const auto merchant = m_Pve->GetEntity(m_OpenStoreParam->serialId);
+    if (merchant) SetHeader(merchant->tableId);
+  }
+  m_InteractiveAdditiveParam = param.panel;
+  if (m_InteractiveAdditiveParam && m_InteractiveAdditiveParam->pve) {
+    m_Pve = m_InteractiveAdditiveParam->pve;
+    m_AdditiveDic = &m_Pve->MainData().AdditiveDic;
+    if (m_InteractiveAdditiveParam->openType == OpenInteractivePanelType::PveBattleBuff) {
+      // Recorded as the sea daughter's: its close answers as she would be answered.
+      m_OpenType = OpenInteractivePanelType::SeaDaughter;
+      m_IsBuff = true;
+      m_Group->SetActive(false);
+      m_CellItem->SetActive(false);
+      m_DetailInfomation->SetActive(true);
+      // A list to read, with nothing to confirm.
+      m_OKBtn->Object().SetActive(false);
+      m_EntityName->SetText(Localize("PveAdditiveInformation_Title"));
+      RefreshAttAdditiveItems();
+      OnShowDetailInfomationObj();
+    } else {
+      m_OpenType = OpenInteractivePanelType::SeaDaughter;
+      RefreshAttAdditiveGrid(*m_InteractiveAdditiveParam);
+      SetHeader(kSeaDaughterEntityId);
+    }
+  }
+  m_ThreeChooseOneParam = param.threeChooseOne;
+  if (m_ThreeChooseOneParam && m_ThreeChooseOneParam->pve) {
+    m_Pve = m_ThreeChooseOneParam->pve;
+    m_OpenType = OpenInteractivePanelType::Rummaging;
+    if (const auto owner = m_ThreeChooseOneParam->Owner()) SetHeader(owner->tableId);
+    RefreshRummagingGrid();
+  }
+  // The bonus view asks nothing: the run's turn is left as it is.
+  if (m_Pve && !m_IsBuff) m_Pve->pveData->waitForPlayer = true;
+}
+
+void Self::OnClose(const UserData& userData) {
+  HandlerClose();
+  UGuiFormController::OnClose(userData);
+}
+
+// The back key leaves as Back does: the run is waiting for an answer.
+void Self::OnEscape() { CloseUI(); }
+
+void Self::SetInteractiveInfo(const std::string& iconPath, const std::string& name, const std::string& desc) {
+  Utility::SetSprite(m_EntityIcon, iconPath, true, false);
+  m_EntityName->SetText(name);
+  m_MessageText->SetText(desc);
+}
+
+void Self::SetHeader(int entityTableId) {
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(entityTableId, prop);
+  SetInteractiveInfo(EntityClientHelper::GetEntityIconPath(entityTableId), card ? card->Name.Val() : "",
+                     card ? card->Des.Val() : "");
+}
+
+bool Self::IsProfessionFullLevel() const {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  return hero && hero->GetProfessionMaxLevelCount() == kAllProfessionsAtTheirBest;
+}
+
+PveItemCell& Self::CellAt(size_t index) {
+  while (m_PveCellItems.size() <= index) m_PveCellItems.emplace_back().Init(m_PveItemCell->Clone(m_CellItemRoot));
+  return m_PveCellItems[index];
+}
+
+void Self::RefreshCollegeProfessionGrid(const std::vector<int>& professionTableIds) {
+  if (!m_Pve) return;
+  int first = 0;
+  for (size_t index = 0; index < professionTableIds.size(); ++index) {
+    const int id = professionTableIds[index];
+    if (id <= 0) continue;
+    if (first == 0) first = id;
+    CellAt(index).SetProfessionInfo(id, *m_Pve, OnCell());
+  }
+  for (size_t index = professionTableIds.size(); index < m_PveCellItems.size(); ++index) m_PveCellItems[index].HideUI();
+  if (first == 0) {
+    Log::Warning("The college offers no profession");
+    m_OKBtn->Object().SetActive(false);
+    m_CellItem->SetActive(false);
+    return;
+  }
+  OnSelectedCellItem(first);
+}
+
+void Self::RefreshStoreGrid(const pve::OpenStoreBehaviorParam& param) {
+  const auto& offers = param.storeItemInfos;
+  for (size_t index = 0; index < offers.size(); ++index) CellAt(index).SetStoreInfo(offers[index], *m_Pve, OnCell());
+  const auto spent = m_Pve->pveData->globalDictionary.find(kStoreCoinsKey);
+  const bool unlocked = spent != m_Pve->pveData->globalDictionary.end() && spent->second >= kCoinOffersFrom;
+  if (param.openStoreType != pve::OpenStoreType::CostCoin || param.storeItemInfosByCoins.empty() || !unlocked) return;
+  for (size_t j = 0; j < param.storeItemInfosByCoins.size(); ++j) {
+    CellAt(offers.size() + j).SetStoreInfo(param.storeItemInfosByCoins[j], *m_Pve, OnCell());
+    if (j == 0 && !std::exchange(m_IsStoreTip, true)) pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips15");
+  }
+}
+
+void Self::RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param) {
+  m_Behaviors.clear();
+  const auto owner = param.Owner();
+  if (owner) {
+    for (const auto& group : owner->GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange)) {
+      if (group && !group->GetBehaviors().empty()) m_Behaviors.push_back(group->GetBehaviors().front());
+    }
+  }
+  m_PriceIds = PveAttributeAward::PriceIds();
+  // A blessing needs its offer and its price; what lacks either is not offered.
+  const size_t offered = std::min({size_t{AttCount}, m_Behaviors.size(), m_PriceIds.size()});
+  if (offered < AttCount) Log::Warning("The sea daughter offers {0} blessings of {1}", offered, AttCount);
+  m_Behaviors.resize(offered);
+  m_PriceIds.resize(offered);
+  for (size_t k = 0; k < offered; ++k) {
+    CellAt(k).SetAttAdditiveInfo(m_Behaviors[k], m_PriceIds[k], *m_Pve, OnCell(), static_cast<int>(k));
+  }
+}
+
+void Self::RefreshRummagingGrid() {
+  const size_t places = m_ThreeChooseOneParam->lootWeightIds.size();
+  if (places < m_ThreeChooseOneCount) Log::Warning("Only {0} places to search of {1}", places, m_ThreeChooseOneCount);
+  for (size_t k = 0; k < std::min(places, size_t{m_ThreeChooseOneCount}); ++k) {
+    CellAt(k).SetRummagingInfo(static_cast<int>(k), *m_Pve, OnCell());
+  }
+}
+
+void Self::RefreshAttAdditiveItems() {
+  m_InteractiveAttAdditive.ClearList();
+  if (m_AdditiveDic) m_InteractiveAttAdditive.OnShowAttributeItem(*m_AdditiveDic, "", "", true);
+}
+
+void Self::OnShowDetailInfomationObj() {
+  m_AttributeAdditive->SetActive(m_OpenType == OpenInteractivePanelType::SeaDaughter);
+  m_Rummaging->SetActive(m_OpenType == OpenInteractivePanelType::Rummaging);
+  m_Store->SetActive(m_OpenType == OpenInteractivePanelType::Store);
+  m_College->SetActive(m_OpenType == OpenInteractivePanelType::College);
+}
+
+void Self::OnSelectedCellItem(int id) {
+  m_IsSelected = true;
+  for (PveItemCell& cell : m_PveCellItems) cell.ShowSelectedIcon(cell.TableId == id);
+  if (!m_DetailInfomation->ActiveSelf()) {
+    m_DetailInfomation->SetActive(true);
+    OnShowDetailInfomationObj();
+  }
+  HanleByOpenType(OperateType::OpenInfo, id);
+  if (m_OpenType == OpenInteractivePanelType::College) {
+    m_ProfessionId = id;
+    const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+    const bool owned = hero && hero->GetProfessionById(id);
+    m_LevelUpBtn->Object().SetActive(owned);
+    m_OKBtn->Object().SetActive(!owned);
+  }
+}
+
+void Self::HanleByOpenType(OperateType operate, int id) {
+  if (!m_Pve) return;
+  const bool cancel = operate == OperateType::CloseUI;
+  // One refusal for each question, however the form is left.
+  if (cancel && std::exchange(m_Answered, true)) return;
+  switch (m_OpenType) {
+    case OpenInteractivePanelType::SeaDaughter:
+      if (cancel) {
+        m_Pve->SendInteractivePanelFinishEventToPve(false, -1);
+      } else if (operate == OperateType::OpenInfo) {
+        const auto owner = m_InteractiveAdditiveParam ? m_InteractiveAdditiveParam->Owner() : nullptr;
+        if (owner && m_AdditiveDic && id >= 0 && id < static_cast<int>(m_Behaviors.size())) {
+          m_InteractiveAttAdditive.SetAttAdditiveInfo(*owner, m_Behaviors[id], m_PriceIds[id], *m_AdditiveDic, *m_Pve);
+        }
+      } else {
+        OnHandleAttAdditive();
+      }
+      break;
+    case OpenInteractivePanelType::Rummaging:
+      if (cancel) {
+        m_Pve->SendThreeChooseOneToPveEvent(false, -1);
+      } else if (operate == OperateType::OpenInfo) {
+        m_ThreeChooseOneIndex = id;
+        if (const auto owner = m_ThreeChooseOneParam->Owner()) m_InteractiveRummaging.SetRummagingInfo(*owner, id);
+      } else {
+        OnHandleRummaging();
+      }
+      break;
+    case OpenInteractivePanelType::Store:
+      if (cancel) {
+        m_Pve->SendOpenStoreFinishClientEvent(false, 0);
+      } else if (operate == OperateType::OpenInfo) {
+        OpenPveStoreInfo(id);
+      } else {
+        OnHandlePveStore();
+      }
+      break;
+    case OpenInteractivePanelType::College:
+      if (cancel) {
+        m_Pve->SendOpenCollegeFinishClientEvent(false, 0, false);
+      } else if (operate == OperateType::OpenInfo) {
+        m_InterCollege.SetProfessionInfo(id, *m_Pve);
+      } else {
+        OnHandleProfession();
+      }
+      break;
+    default: break;
+  }
+}
+
+void Self::OnHandlePveStore() {
+  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText44");
+  m_InterStore.OnClickeBuyBtn(Action(this, [this] {
+    m_Answered = true;
+    BuySeccessClose();
+  }));
+}
+
+void Self::OnHandleProfession() {
+  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText31");
+  m_InterCollege.OnClickStudy(Action(this, [this] {
+    m_Answered = true;
+    BuySeccessClose();
+  }));
+}
+
+void Self::OnHandleAttAdditive() {
+  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText45");
+  m_InteractiveAttAdditive.OnClickAttAdditive(Action(this, [this] {
+    m_Answered = true;
+    BuySeccessClose();
+  }));
+}
+
+void Self::OnHandleRummaging() {
+  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText46");
+  const auto& places = m_ThreeChooseOneParam->lootWeightIds;
+  if (m_ThreeChooseOneIndex < 0 || m_ThreeChooseOneIndex >= static_cast<int>(places.size())) return;
+  m_InteractiveRummaging.OnClickRummaging();
+  m_Answered = true;
+  m_Pve->SendThreeChooseOneToPveEvent(true, places[m_ThreeChooseOneIndex]);
+  Close();
+}
+
+void Self::OpenPveStoreInfo(int serialId) {
+  if (!m_OpenStoreParam) return;
+  const auto matches = [serialId](const pve::PveStoreItemInfo& offer) {
+    return offer.itemEntity && offer.itemEntity->serialId == serialId;
+  };
+  for (const auto* list : {&m_OpenStoreParam->storeItemInfos, &m_OpenStoreParam->storeItemInfosByCoins}) {
+    if (const auto found = std::ranges::find_if(*list, matches); found != list->end()) {
+      return m_InterStore.SetStoreInfo(*found, *m_Pve);
+    }
+  }
+}
+
+void Self::CloseUI() {
+  HanleByOpenType(OperateType::CloseUI, 0);
+  Close();
+}
+
+void Self::HandlerClose() {
+  m_DetailInfomation->SetActive(false);
+  for (PveItemCell& cell : m_PveCellItems) {
+    cell.ShowSelectedIcon(false);
+    cell.ReleaseObj();
+  }
+  m_PveCellItems.clear();
+  m_IsSelected = false;
+  m_Behaviors.clear();
+  m_PriceIds.clear();
+  m_InteractiveAttAdditive.ClearList();
+  m_InterCollege.ClearObjs();
+  m_InterCollege.Detail().CloseUI();
+  m_IsBuff = false;
+  m_Pve = nullptr;
+  m_AdditiveDic = nullptr;
+}
+
+}  // namespace velmora

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/Enum.h"
+#include "base/OrderedMap.h"
+#include "base/Ref.h"
+#include "pve/screens/PveScreenParams.h"
+#include "pve/screens/npc/PveInteractiveWidgets.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class Image;
+class Text;
+
+// A choice among cells that someone on the board offers: a trader's goods, the college's professions, the sea
+// daughter's blessings or three places to search; or, from the battle's bonus button, the blessings bought so far.
+// Every question ends with one answer to the run: the choice, or a refusal.
+class PveInteractiveItemFormController : public UGuiFormController {
+ public:
+  using Parameters = PveInteractiveItemParam;
+  static Parameters Sample();
+
+  VELMORA_NESTED_ENUM(OperateType, CloseUI, OpenInfo, Handle);
+  static constexpr int AttCount = 3;
+  static constexpr int m_ThreeChooseOneCount = 3;
+  // The store's dearer goods are offered once this much has been spent in such stores.
+  static constexpr int kCoinOffersFrom = 300;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+  void OnEscape() override;
+
+  void OnSelectedCellItem(int id);
+  void OnOkBtn() { HanleByOpenType(OperateType::Handle, 0); }
+  void OnLevelUpBtn() { HanleByOpenType(OperateType::Handle, 0); }
+  void CloseUI();
+  void CloseEvent() { HanleByOpenType(OperateType::CloseUI, 0); }
+
+  pve::OpenInteractivePanelType Mode() const { return m_OpenType; }
+  int Cells() const { return static_cast<int>(m_PveCellItems.size()); }
+  const InteractiveAttAdditive& Bonuses() const { return m_InteractiveAttAdditive; }
+  InteractiveCollege& College() { return m_InterCollege; }
+
+ private:
+  using Self = PveInteractiveItemFormController;
+
+  void SetInteractiveInfo(const std::string& iconPath, const std::string& name, const std::string& desc);
+  void SetHeader(int entityTableId);
+  bool IsProfessionFullLevel() const;
+  void RefreshCollegeProfessionGrid(const std::vector<int>& professionTableIds);
+  void RefreshStoreGrid(const pve::OpenStoreBehaviorParam& param);
+  void RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param);
+  void RefreshRummagingGrid();
+  void RefreshAttAdditiveItems();
+  PveItemCell& CellAt(size_t index);
+  void OnShowDetailInfomationObj();
+  void HanleByOpenType(OperateType operate, int id);
+  void OnHandlePveStore();
+  void OnHandleProfession();
+  void OnHandleAttAdditive();
+  void OnHandleRummaging();
+  void OpenPveStoreInfo(int serialId);
+  void BuySeccessClose() { Close(); }
+  void HandlerClose();
+  Delegate<void(int)> OnCell() { return Delegate<void(int)>(this, &Self::OnSelectedCellItem); }
+
+  Handle<SceneObject> m_Group;
+  Handle<SceneObject> m_DetailInfomation;
+  Handle<Image> m_EntityIcon;
+  Handle<Text> m_EntityName;
+  Handle<Text> m_MessageText;
+  Handle<SceneObject> m_CellItem;
+  Handle<SceneObject> m_CellItemRoot;
+  Handle<SceneObject> m_PveItemCell;
+  Handle<CommonButton> m_OKBtn;
+  Handle<CommonButton> m_Back;
+  Handle<SceneObject> m_AttributeAdditive;
+  Handle<SceneObject> m_Rummaging;
+  Handle<SceneObject> m_Store;
+  Handle<SceneObject> m_College;
+  Handle<CommonButton> m_Mask;
+  Handle<CommonButton> m_LevelUpBtn;
+  Handle<SceneObject> m_ProfessionTip;
+  Handle<pve::Pve> m_Pve;
+  // A deque: each cell's button holds on to its cell.
+  std::deque<PveItemCell> m_PveCellItems;
+  pve::OpenInteractivePanelType m_OpenType = pve::OpenInteractivePanelType::Normal;
+  bool m_IsSelected = false;
+  // The bonus view: no header and no cells, so the list takes their place.
+  bool m_IsBuff = false;
+  InteractiveCollege m_InterCollege;
+  int m_ProfessionId = 0;
+  bool m_IsStoreTip = false;
+  Ref<pve::OpenStoreBehaviorParam> m_OpenStoreParam;
+  InteractiveStore m_InterStore;
+  Ref<pve::ThreeChooseOneBehaviorParam> m_ThreeChooseOneParam;
+  std::vector<Ref<pve::BehaviorBase>> m_Behaviors;
+  std::vector<int> m_PriceIds;
+  OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
+  Ref<pve::InteractivePanelBehaviorParam> m_InteractiveAdditiveParam;
+  InteractiveAttAdditive m_InteractiveAttAdditive;
+  int m_ThreeChooseOneIndex = 0;
+  InteractiveRummaging m_InteractiveRummaging;
+  // The question of this opening has had its answer.
+  bool m_Answered = false;
+};
+
+}  // namespace velmora

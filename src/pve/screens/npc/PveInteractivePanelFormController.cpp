@@ -1,0 +1,188 @@
+#include "pve/screens/npc/PveInteractivePanelFormController.h"
+
+#include "base/Format.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/motion/Tween.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "pve/core/entities/EntityBase.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/common/EntityClientHelper.h"
+
+namespace velmora {
+namespace {
+
+using Self = PveInteractivePanelFormController;
+using pve::OpenInteractivePanelType;
+
+constexpr float kPortraitScale = 0.42f;
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+}  // namespace
+
+Self::Parameters Self::Sample() {
+  auto param = MakeRef<pve::InteractivePanelBehaviorParam>();
+  param->tableId = 1140102;
+  param->messageLocalizationKey = "PveFavour1140102";
+  param->buttons = {{.textLocalizationKey = "PveFavour1140102Button1"},
+                    {.textLocalizationKey = "PveFavour1140102Button2"}};
+  return param;
+}
+
+// The bonus list
+
+void Self::AdditiveInformation::Init(const Handle<SceneObject>& section) {
+  m_Obj = section;
+  ReferenceCollector& rc = RcOf(section);
+  m_AttributeItem = rc.Get("AttributeItem");
+  m_Content = rc.Get("Content");
+  m_AttributeItem->SetActive(false);
+  m_Obj->SetActive(false);
+}
+
+void Self::AdditiveInformation::OnShowAttributeItem(const OrderedMap<std::string, int>& dictionary) {
+  ClearAttributeItemUI();
+  m_Obj->SetActive(true);
+  for (const auto& [format, amount] : dictionary) {
+    const auto row = m_AttributeItem->Clone(m_Content);
+    row->SetActive(true);
+    AttributeItem& item = m_AttributeItemList.emplace_back();
+    item.Init(row);
+    item.OnShowAttDesc(FormatList(format, std::array{Format("{0}", amount)}), "", false);
+  }
+}
+
+void Self::AdditiveInformation::ClearAttributeItemUI() {
+  for (AttributeItem& item : m_AttributeItemList) item.ClearAttributeItemUI();
+  m_AttributeItemList.clear();
+}
+
+// The form
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_MessageText = RC().Get<Text>("MessageText");
+  m_Icon = RC().Get<Image>("Icon");
+  m_Name = RC().Get<Text>("Name");
+  m_Back = RC().Get<CommonButton>("Back");
+  m_Mask = RC().Get<CommonButton>("Mask");
+  m_VerticalLayout = RC().Get("VerticalLayout");
+  m_AttributeAward = RC().Get("AttributeAward");
+  m_AdditiveInformation = RC().Get("AdditiveInformation");
+  m_Group = RC().Get("Group");
+  m_Icon->Object().SetLocalScale({kPortraitScale, kPortraitScale, kPortraitScale});
+  for (int index = 0; index < ButtonCount; ++index) {
+    interactiveButtons[index] = {RC().Get<CommonButton>(Format("Button0{0}", index)),
+                                 RC().Get<Text>(Format("ButtonText0{0}", index))};
+  }
+  m_Back->OnClick.Set(Action(this, &Self::Back));
+  m_Mask->OnClick.Set(Action(this, &Self::Back));
+  m_PveAttributeAward.Init(m_AttributeAward);
+  m_PveAdditiveInformation.Init(m_AdditiveInformation);
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const Parameters param = userData.GetOr(Parameters());
+  m_Answered = false;
+  m_Pve = param ? param->pve : nullptr;
+  m_OpenType = param ? param->openType : OpenInteractivePanelType::Normal;
+  m_AdditiveDic = m_Pve ? &m_Pve->MainData().AdditiveDic : nullptr;
+  m_PveAdditiveInformation.ClearAttributeItemUI();
+  m_PveAttributeAward.OnCloseAwardUI();
+  for (InteractiveButton& answer : interactiveButtons) answer.button->Object().SetActive(false);
+
+  switch (m_OpenType) {
+    case OpenInteractivePanelType::PveBattleBuff:
+      SetObjOnShow(false, false, true, false);
+      if (m_AdditiveDic) m_PveAdditiveInformation.OnShowAttributeItem(*m_AdditiveDic);
+      break;
+    case OpenInteractivePanelType::SeaDaughter: {
+      SetObjOnShow(false, true, false, true);
+      const auto owner = param ? param->Owner() : nullptr;
+      if (owner && m_AdditiveDic) {
+        m_PveAttributeAward.SetAttributeItem(*owner, param->tableId, *m_AdditiveDic,
+                                             Delegate<void(int)>(this, &Self::CloseInteractiveUI));
+      }
+      if (m_AdditiveDic && !m_AdditiveDic->empty()) m_PveAdditiveInformation.OnShowAttributeItem(*m_AdditiveDic);
+      break;
+    }
+    case OpenInteractivePanelType::Normal: {
+      SetObjOnShow(true, false, false, true);
+      const int offered = param ? std::min<int>(ButtonCount, static_cast<int>(param->buttons.size())) : 0;
+      for (int index = 0; index < offered; ++index) {
+        InteractiveButton& answer = interactiveButtons[index];
+        answer.button->Object().SetActive(true);
+        WhileOpen().Listen(answer.button->OnClick, this, [this, index] { OnButtonClick(index); });
+        answer.text->SetText(Localize(param->buttons[index].textLocalizationKey));
+      }
+      break;
+    }
+    default: break;
+  }
+
+  if (m_OpenType == OpenInteractivePanelType::PveBattleBuff) {
+    m_Name->SetText(Localize("PveAdditiveInformation_Title"));
+  } else if (param) {
+    m_MessageText->SetText(Localize(param->messageLocalizationKey));
+    m_Name->SetText(pve::EntityHelper::GetEntityName(param->tableId));
+    Utility::SetSprite(m_Icon, EntityClientHelper::GetEntityIconPath(param->tableId), true, false);
+  }
+  if (m_Pve) m_Pve->pveData->waitForPlayer = true;
+  Tweens::Restart(*Object(), "fade");
+}
+
+void Self::OnClose(const UserData& userData) {
+  m_PveAdditiveInformation.ClearAttributeItemUI();
+  m_PveAttributeAward.OnCloseAwardUI();
+  m_Pve = nullptr;
+  m_AdditiveDic = nullptr;
+  UGuiFormController::OnClose(userData);
+}
+
+void Self::SetObjOnShow(bool isVertical, bool isAward, bool isAdd, bool isGroup) {
+  m_VerticalLayout->SetActive(isVertical);
+  m_AttributeAward->SetActive(isAward);
+  m_AdditiveInformation->SetActive(isAdd);
+  m_Group->SetActive(isGroup);
+  m_Back->Object().SetActive(isGroup);
+}
+
+void Self::Answer(bool success, int index) {
+  if (std::exchange(m_Answered, true) || !m_Pve) return;
+  m_Pve->SendInteractivePanelFinishEventToPve(success, index);
+}
+
+void Self::OnButtonClick(int buttonIndex) {
+  Answer(true, buttonIndex);
+  Close();
+}
+
+// Leaving without an answer still answers the run: it waits for one.
+void Self::Back() {
+  switch (m_OpenType) {
+    case OpenInteractivePanelType::PveBattleBuff: m_PveAdditiveInformation.ClearAttributeItemUI(); break;
+    case OpenInteractivePanelType::SeaDaughter:
+      Answer(false, -1);
+      m_PveAttributeAward.OnCloseAwardUI();
+      m_PveAdditiveInformation.ClearAttributeItemUI();
+      break;
+    case OpenInteractivePanelType::Normal: Answer(false, -1); break;
+    default: break;
+  }
+  Close();
+}
+
+void Self::CloseInteractiveUI(int /*index*/) {
+  Answer(false, -1);
+  Close();
+  m_PveAdditiveInformation.ClearAttributeItemUI();
+}
+
+}  // namespace velmora

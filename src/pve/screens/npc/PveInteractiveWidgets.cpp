@@ -1,0 +1,567 @@
+#include "pve/screens/npc/PveInteractiveWidgets.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DREquip.h"
+#include "data/rows/DRPrice.h"
+#include "data/rows/DRProfession.h"
+#include "data/rows/DRProfessionattribute.h"
+#include "data/rows/DRSuit.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "pve/core/behaviours/Behavior.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/rules/GlobalInterfaceHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/PveScreenParams.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using pve::AttributeChangeBehavior;
+using pve::AttributeDefine;
+using pve::BehaviorGroupEvent;
+using pve::ConsumeCoinsChannel;
+
+// What a visited NPC does once it has served: its farewell, and leaving the board.
+constexpr int kFarewellBehaviours[] = {1050001, 1110001};
+// A suit piece in a store is shown greyed, as a suit that is not complete.
+constexpr Color kSuitNotTogether{155 / 255.0f, 139 / 255.0f, 106 / 255.0f, 1};
+constexpr const char* kSuitNotTogetherStr = "#9b8b6a";
+constexpr const char* kSuitAttributeColour = "#7B5644FF";
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+int Reduced(pve::Pve& run, ConsumeCoinsChannel channel, int price) {
+  const auto hero = run.GetHero();
+  return hero ? pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(*hero, channel, price, false) : price;
+}
+
+int CoinsOf(pve::Pve& run) {
+  const auto hero = run.GetHero();
+  return hero ? hero->GetFinalAttribute(AttributeDefine::AncientCoins) : 0;
+}
+
+const pve::AttributeChangeParam* FirstChange(const Ref<pve::BehaviorBase>& behaviour) {
+  const auto change = behaviour ? behaviour.As<AttributeChangeBehavior>() : nullptr;
+  return change && !change->attributeChangeParams.empty() ? &change->attributeChangeParams.front() : nullptr;
+}
+
+std::string CardName(int tableId) {
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);
+  return card ? card->Name.Val() : prop ? prop->Name.Val() : "";
+}
+
+std::string CardDesc(int tableId) {
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);
+  return card ? card->Des.Val() : prop ? prop->Des.Val() : "";
+}
+
+std::string TrimEnd(std::string text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  return text;
+}
+
+std::vector<Handle<SceneObject>> DescRows(const Handle<SceneObject>& parent) {
+  std::vector<Handle<SceneObject>> rows;
+  for (int index = 0; index < InteractiveCollege::m_MaxCount; ++index) {
+    const auto row = parent->Find(Format("DescItem{0}", index));
+    if (row) row->SetActive(false);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace
+
+// Rows
+
+void CollegeDescItem::OnShowAttInfo(const std::string& desc) {
+  if (!m_Obj) return;
+  m_Obj->SetActive(true);
+  RcOf(m_Obj).Get<Text>("CollegeAttDescText")->SetText(desc);
+}
+
+void CollegeDescItem::ClearObj() {
+  if (m_Obj) m_Obj->SetActive(false);
+}
+
+// A cell
+
+ReferenceCollector& PveItemCell::Rc() const { return RcOf(m_Obj); }
+
+void PveItemCell::Init(const Handle<SceneObject>& element) {
+  m_Obj = element;
+  m_Obj->SetActive(true);
+  ShowSelectedIcon(false);
+  m_Obj->GetComponent<CommonButton>()->OnClick.Set(Action(kUnowned, [this] { OnSelectedItemCell(); }));
+}
+
+void PveItemCell::SetCost(int value) {
+  Rc().Get("CostRoot")->SetActive(true);
+  Rc().Get<Text>("CostText")->SetText(Format("{0}", value));
+}
+
+void PveItemCell::SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve& run, const Delegate<void(int)>& callback) {
+  Rc().Get("CollegeRoot")->SetActive(false);
+  m_Pve = &run;
+  m_Action = callback;
+  TableId = offer.itemEntity ? offer.itemEntity->serialId : 0;
+  Rc().Get<Text>("ItemCellNameText")->SetText(CardName(offer.itemTableId));
+  Utility::SetSprite(Rc().Get<Image>("ItemIcon"), EntityClientHelper::GetEntityIconPath(offer.itemTableId));
+  SetCost(Reduced(run, ConsumeCoinsChannel::Store, offer.price));
+}
+
+void PveItemCell::SetAttAdditiveInfo(const Ref<pve::BehaviorBase>& behaviour, int priceId, pve::Pve& run,
+                                     const Delegate<void(int)>& callback, int index) {
+  Rc().Get("CollegeRoot")->SetActive(false);
+  TableId = index;
+  const auto change = FirstChange(behaviour);
+  if (!change) {
+    Rc().Get("CostRoot")->SetActive(false);
+    return;
+  }
+  m_Action = callback;
+  m_Pve = &run;
+  Utility::SetSprite(Rc().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(change->IconName));
+  const auto price = TableMgr::GetDataRow<DRPrice>(priceId);
+  SetCost(Reduced(run, ConsumeCoinsChannel::All, price ? price->Num : 0));
+  Rc().Get<Text>("ItemCellNameText")
+      ->SetText(FormatList(Localize(change->DescIndex), std::array{Format("{0}", change->value)}));
+}
+
+void PveItemCell::SetRummagingInfo(int index, pve::Pve& run, const Delegate<void(int)>& callback) {
+  static constexpr const char* kIcons[] = {"SlgBuildingView_290_Texture", "SlgBuildingView_291_Texture",
+                                           "SlgBuildingView_292_Texture"};
+  TableId = index;
+  m_Pve = &run;
+  m_Action = callback;
+  Rc().Get("CostRoot")->SetActive(false);
+  Rc().Get("CollegeRoot")->SetActive(false);
+  if (index < 0 || index >= InteractiveRummaging::kPlaces) return;
+  Utility::SetSprite(Rc().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(kIcons[index]));
+  Rc().Get<Text>("ItemCellNameText")->SetText(Localize(InteractiveRummaging::TitleKey(index)));
+}
+
+void PveItemCell::SetProfessionInfo(int professionId, pve::Pve& run, const Delegate<void(int)>& callback) {
+  m_Pve = &run;
+  TableId = professionId;
+  m_Action = callback;
+  SetProfessionRes(professionId);
+  OnShowMark(professionId);
+}
+
+void PveItemCell::SetProfessionRes(int professionId) {
+  const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
+  if (!profession) return Log::Error("The college offers profession {0}, which has no row", professionId);
+  const auto start = TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId);
+  const auto card = start ? TableMgr::GetDataRow<DRAvatarcards>(start->AvatarId) : nullptr;
+  if (card) {
+    Utility::SetSprite(Rc().Get<Image>("ItemIcon"), AssetUtility::GetPveProfessionIcon(card->Texture));
+    Rc().Get<Text>("ItemCellNameText")->SetText(card->Name.Val());
+  }
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  const auto owned = hero ? hero->GetProfessionById(professionId) : nullptr;
+  std::optional<int> cost = profession->Cost;
+  if (owned) {
+    const auto next = TableMgr::GetDataRow<DRProfessionattribute>(owned->nextProfessionAttributeTableId);
+    cost = next ? std::optional<int>(next->Cost) : std::nullopt;
+  }
+  if (cost && m_Pve) SetCost(Reduced(*m_Pve, ConsumeCoinsChannel::Profession, *cost));
+}
+
+void PveItemCell::OnShowMark(int professionId) {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  const bool owned = hero && hero->GetProfessionById(professionId);
+  Rc().Get("CollegeRoot")->SetActive(true);
+  Rc().Get("LevelUp")->SetActive(owned);
+  Rc().Get("NewIcon")->SetActive(!owned);
+}
+
+void PveItemCell::OnSelectedItemCell() {
+  if (!m_Obj || Rc().Get("SelectedIcon")->ActiveSelf()) return;
+  if (m_Pve && m_Action) m_Action(TableId);
+}
+
+void PveItemCell::ShowSelectedIcon(bool isShow) {
+  if (m_Obj) Rc().Get("SelectedIcon")->SetActive(isShow);
+}
+
+void PveItemCell::HideUI() {
+  if (m_Obj) m_Obj->SetActive(false);
+}
+
+void PveItemCell::ReleaseObj() {
+  if (m_Obj) m_Obj->Destroy();
+  m_Obj = nullptr;
+  m_Action = nullptr;
+  m_Pve = nullptr;
+}
+
+// The store
+
+void InteractiveStore::Init(const Handle<SceneObject>& element) { m_Obj = element; }
+
+void InteractiveStore::SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve& run) {
+  m_Pve = &run;
+  m_StoreItemInfo = offer;
+  m_TableId = offer.itemTableId;
+  ReferenceCollector& rc = RcOf(m_Obj);
+  rc.Get<Text>("StoreTitle")->SetText(CardName(m_TableId));
+  rc.Get<Text>("StoreDescText")->SetText(TrimEnd(CardDesc(m_TableId)));
+  switch (pve::EntityHelper::GetEntityType(m_TableId)) {
+    case pve::EntityType::Scroll: rc.Get("StoreScrollView")->SetActive(false); break;
+    case pve::EntityType::Equipment:
+      rc.Get("StoreScrollView")->SetActive(true);
+      RefreshInfo(offer);
+      break;
+    default: break;
+  }
+}
+
+void InteractiveStore::RefreshInfo(const pve::PveStoreItemInfo& offer) {
+  ReferenceCollector& rc = RcOf(m_Obj);
+  const std::string text = offer.itemEntity ? RefreshTraitInfo(*offer.itemEntity) : "";
+  const auto equip = pve::EntityHelper::GetEntityDefineTable<DREquip>(offer.itemTableId);
+  if (!equip || equip->SuitId < 1) {
+    SetSuitView(false);
+    rc.Get<Text>("AttDescText")->SetText(text);
+    return;
+  }
+  SetSuitView(true);
+  const auto suit = TableMgr::GetDataRow<DRSuit>(equip->SuitId);
+  std::string attributes;
+  std::string traits;
+  if (suit && suit->Attribute >= 1) {
+    attributes = ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true), kSuitAttributeColour,
+                            kSuitNotTogetherStr);
+  }
+  if (suit && suit->TraitRandomId >= 1) {
+    traits = UIExtension::WithColor(EntityClientHelper::GetTraitDesc(suit->TraitRandomId), kSuitNotTogether);
+  }
+  rc.Get<Text>("SuitAttDescText")->SetText(text);
+  rc.Get<Text>("SuitTraitDescText")->SetText(Format("{0}{1}{2}", attributes, "\n", traits));
+}
+
+std::string InteractiveStore::RefreshTraitInfo(const pve::ItemBase& entity) {
+  const int attributeId = entity.GetAttributeTableId();
+  if (attributeId < 1 && entity.GetTraits().empty()) return "";
+  std::string text = attributeId > 0 ? EntityClientHelper::GetAttributeDesc(attributeId, true) : "";
+  for (const auto& trait : entity.GetTraits()) {
+    if (trait) text += "\n" + EntityClientHelper::GetTraitDesc(trait->tableId);
+  }
+  return text;
+}
+
+void InteractiveStore::SetSuitView(bool isSuit) {
+  RcOf(m_Obj).Get("HaveSuit")->SetActive(isSuit);
+  RcOf(m_Obj).Get("StoreAttDescView")->SetActive(!isSuit);
+}
+
+// The core takes the coins and tests everything again; here only the coins are looked at.
+void InteractiveStore::OnClickeBuyBtn(const Action& callback) {
+  if (!m_Pve || !m_StoreItemInfo) return;
+  m_Action = callback;
+  const int price = Reduced(*m_Pve, ConsumeCoinsChannel::Store, m_StoreItemInfo->price);
+  if (CoinsOf(*m_Pve) < price) return pve::PopTipBehavior::ClientPopLocalizedTip(*m_Pve, "UIPvePopupTips2");
+  SendBuyStoreEvent();
+}
+
+void InteractiveStore::SendBuyStoreEvent() {
+  if (!m_Pve || !m_StoreItemInfo || !m_StoreItemInfo->itemEntity) return;
+  m_Pve->SendOpenStoreFinishClientEvent(true, m_StoreItemInfo->itemEntity->serialId);
+  if (m_Action) m_Action();
+}
+
+// The sea daughter's blessing
+
+void InteractiveAttAdditive::Init(const Handle<SceneObject>& element) {
+  m_Obj = element;
+  RcOf(m_Obj).Get("AttributeItem")->SetActive(false);
+}
+
+void InteractiveAttAdditive::SetAttAdditiveInfo(pve::EntityBase& npc, const Ref<pve::BehaviorBase>& behaviour,
+                                                int priceId, OrderedMap<std::string, int>& additiveDic, pve::Pve& run) {
+  const auto change = FirstChange(behaviour);
+  if (!change) return;
+  m_Entity = &npc;
+  m_Behavior = behaviour;
+  m_PriceId = priceId;
+  m_AdditiveDic = &additiveDic;
+  m_Pve = &run;
+  ClearList();
+  OrderedMap<std::string, int> preview = additiveDic;
+  const std::string key = Localize(change->DescIndex);
+  RcOf(m_Obj).Get<Text>("AdditiveTitle")->SetText(Localize("DungeonText47"));
+  if (const auto found = preview.find(key); found != preview.end()) {
+    OnShowAttributeItem(preview, Format("{0}", found->second + change->value), key, false);
+  } else {
+    preview[key] = change->value;
+    OnShowAttributeItem(preview, "", "", false);
+  }
+}
+
+void InteractiveAttAdditive::OnShowAttributeItem(const OrderedMap<std::string, int>& additiveDic,
+                                                 const std::string& addValue, const std::string& isAddStr,
+                                                 bool isAddBuff) {
+  ReferenceCollector& rc = RcOf(m_Obj);
+  // The list on its own has no blessing to preview, so no heading of one.
+  rc.Get("AdditiveTitle")->SetActive(!isAddBuff);
+  const auto origin = rc.Get("AttributeItem");
+  for (const auto& [format, amount] : additiveDic) {
+    const auto row = origin->Clone(rc.Get("AdditiveContent"));
+    row->SetActive(true);
+    AttributeItem& item = m_AttributeItemList.emplace_back();
+    item.Init(row);
+    const std::string text = FormatList(format, std::array{Format("{0}", amount)});
+    const bool marked = !isAddBuff && !isAddStr.empty() && format == isAddStr;
+    item.OnShowAttDesc(text, marked ? addValue : "", marked);
+  }
+}
+
+void InteractiveAttAdditive::OnClickAttAdditive(const Action& callback) {
+  if (!m_Pve || !m_Entity) return;
+  m_Action = callback;
+  const auto price = TableMgr::GetDataRow<DRPrice>(m_PriceId);
+  m_MoneyValue = Reduced(*m_Pve, ConsumeCoinsChannel::All, price ? price->Num : 0);
+  if (CoinsOf(*m_Pve) < m_MoneyValue) return pve::PopTipBehavior::ClientPopLocalizedTip(*m_Pve, "UIPvePopupTips2");
+  SendAdditiveAttEvent();
+}
+
+void InteractiveAttAdditive::SendAdditiveAttEvent() {
+  ChangeAttribute();
+  const auto& groups = m_Entity->GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange);
+  for (const auto& group : groups) group->RemoveBehavior();
+  if (!groups.empty()) {
+    groups.front()->AddBehavior(m_Behavior);
+    for (const int id : kFarewellBehaviours)
+      groups.front()->AddBehavior(pve::EntityHelper::CreateBehavior(*m_Entity, id));
+  }
+  m_Pve->SendNpcAttChangeToPve(m_Entity->serialId);
+  if (const auto change = FirstChange(m_Behavior); change && m_AdditiveDic) {
+    (*m_AdditiveDic)[Localize(change->DescIndex)] += change->value;
+  }
+  if (m_AdditiveDic && !m_AdditiveDic->empty()) EAAdditiveAttributeEvent::Fire({.IsAdditive = true});
+  m_Pve->SendInteractivePanelFinishEventToPve(false, -1);
+  if (m_Action) m_Action();
+}
+
+void InteractiveAttAdditive::ChangeAttribute() {
+  const auto hero = m_Pve->GetHero();
+  if (!hero) return;
+  hero->SubtractAttribute(AttributeDefine::AncientCoins, m_MoneyValue);
+  AttributeChangeBehavior::ClientAttributeChange(
+      *m_Pve, hero->serialId, AttributeDefine::AncientCoins, hero->GetFinalAttribute(AttributeDefine::AncientCoins),
+      m_MoneyValue, {.attributeChangeReasonType = pve::AttributeChangeReasonType::ProfessionCollege});
+}
+
+void InteractiveAttAdditive::ClearList() {
+  for (AttributeItem& item : m_AttributeItemList) item.ClearAttributeItemUI();
+  m_AttributeItemList.clear();
+}
+
+// Rummaging
+
+std::string InteractiveRummaging::TitleKey(int index) { return Format("DungeonText{0}", 54 + index); }
+
+void InteractiveRummaging::Init(const Handle<SceneObject>& element) { m_Obj = element; }
+
+void InteractiveRummaging::SetRummagingInfo(pve::EntityBase& entity, int index) {
+  m_Entity = &entity;
+  if (index < 0 || index >= kPlaces) return;
+  RcOf(m_Obj).Get<Text>("RummagingTitle")->SetText(Localize(TitleKey(index)));
+  RcOf(m_Obj).Get<Text>("RummagingDesc")->SetText(Localize(Format("DungeonText{0}", 57 + index)));
+}
+
+void InteractiveRummaging::OnClickRummaging() {
+  if (!m_Entity) return;
+  const auto& groups = m_Entity->GetBehaviorGroups(BehaviorGroupEvent::Click);
+  if (groups.empty()) return Log::Warning("The searched {0} has nothing to do when tapped", m_Entity->tableId);
+  for (const int id : kFarewellBehaviours)
+    groups.front()->AddBehavior(pve::EntityHelper::CreateBehavior(*m_Entity, id));
+}
+
+// The profession's levels
+
+void PveOpenProfessionDetailInfo::Init(const Handle<SceneObject>& element) {
+  m_Obj = element;
+  m_Obj->SetActive(false);
+  ReferenceCollector& rc = RcOf(m_Obj);
+  m_LvObjList = DescRows(rc.Get("CollegeDesc"));
+  rc.Get<CommonButton>("RightPageButton")->OnClick.Set(Action(kUnowned, [this] { OnClickRightBtn(); }));
+  rc.Get<CommonButton>("LeftPageButton")->OnClick.Set(Action(kUnowned, [this] { OnClickLeftBtn(); }));
+  rc.Get<CommonButton>("UIBg")->OnClick.Set(Action(kUnowned, [this] { CloseUI(); }));
+}
+
+void PveOpenProfessionDetailInfo::OpenDetailInfo(pve::Pve& pve, int professionId) {
+  const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
+  if (!profession) return Log::Error("No profession {0} to show", professionId);
+  SetTitle(professionId);
+  m_ProfessionId = professionId;
+  m_Obj->SetActive(true);
+  const auto hero = pve.GetHero();
+  const auto owned = hero ? hero->GetProfessionById(professionId) : nullptr;
+  m_MaxAttId = profession->ProfessionMax;
+  m_MinAttId = profession->ProfessionMin;
+  // A profession at its last level has no next one: its last is shown.
+  m_IdIndex = owned ? std::clamp(owned->nextProfessionAttributeTableId, m_MinAttId, m_MaxAttId) : m_MinAttId;
+  ClearObjs();
+  SetProfessionDesc(m_IdIndex);
+  SetSwitchBtn();
+}
+
+void PveOpenProfessionDetailInfo::SetTitle(int professionId) {
+  const auto card = pve::EntityHelper::GetProfessionAvatarcardsById(professionId);
+  RcOf(m_Obj).Get<Text>("Title")->SetText(card ? card->Name.Val() : "");
+}
+
+void PveOpenProfessionDetailInfo::SetProfessionDesc(int idIndex) {
+  const auto level = TableMgr::GetDataRow<DRProfessionattribute>(idIndex);
+  RcOf(m_Obj).Get<Text>("LevelText")->SetText(Format("Lv.{0}", level ? level->ProfessionLv : 0));
+  InteractiveCollege::OnSetDescItem(EntityClientHelper::GetProfessionDescInCollege(m_ProfessionId, idIndex),
+                                    m_LvObjList, m_DescList);
+}
+
+void PveOpenProfessionDetailInfo::SetSwitchBtn() {
+  RcOf(m_Obj).Get("RightPageButton")->SetActive(m_IdIndex < m_MaxAttId);
+  RcOf(m_Obj).Get("LeftPageButton")->SetActive(m_MinAttId < m_IdIndex);
+}
+
+void PveOpenProfessionDetailInfo::OnClickRightBtn() {
+  if (m_IdIndex >= m_MaxAttId) return;
+  ClearObjs();
+  ++m_IdIndex;
+  SetSwitchBtn();
+  SetProfessionDesc(m_IdIndex);
+}
+
+void PveOpenProfessionDetailInfo::OnClickLeftBtn() {
+  if (m_IdIndex <= m_MinAttId) return;
+  ClearObjs();
+  --m_IdIndex;
+  SetSwitchBtn();
+  SetProfessionDesc(m_IdIndex);
+}
+
+void PveOpenProfessionDetailInfo::ClearObjs() {
+  for (CollegeDescItem& row : m_DescList) row.ClearObj();
+  m_DescList.clear();
+}
+
+void PveOpenProfessionDetailInfo::CloseUI() {
+  m_Obj->SetActive(false);
+  ClearObjs();
+}
+
+// The college
+
+void InteractiveCollege::Init(const Handle<SceneObject>& element) {
+  m_Obj = element;
+  ReferenceCollector& rc = RcOf(m_Obj);
+  m_NextLvObjList = DescRows(rc.Get("CollegeNextLevel"));
+  rc.Get<CommonButton>("OpenDetailBtn")->OnClick.Set(Action(kUnowned, [this] { OnOpenDetail(); }));
+}
+
+void InteractiveCollege::InitDetail(const Handle<SceneObject>& overlay) { m_DetailInfo.Init(overlay); }
+
+void InteractiveCollege::SetProfessionInfo(int professionId, pve::Pve& pve) {
+  m_ProfessionId = professionId;
+  m_Pve = &pve;
+  const auto card = pve::EntityHelper::GetProfessionAvatarcardsById(professionId);
+  RcOf(m_Obj).Get<Text>("CollegeTitle")->SetText(card ? card->Name.Val() : "");
+  OnShowAttribute();
+}
+
+void InteractiveCollege::OnShowAttribute() {
+  SetLvObjHide();
+  m_DescList.clear();
+  const auto profession = TableMgr::GetDataRow<DRProfession>(m_ProfessionId);
+  if (!profession || !m_Pve) return;
+  const auto hero = m_Pve->GetHero();
+  const auto owned = hero ? hero->GetProfessionById(m_ProfessionId) : nullptr;
+  int row = profession->ProfessionMin;
+  int level = 1;
+  if (owned) {
+    const auto next = TableMgr::GetDataRow<DRProfessionattribute>(owned->nextProfessionAttributeTableId);
+    if (next) {
+      row = next->Id;
+      level = next->ProfessionLv;
+    } else {
+      // At its last level: what it does now is all there is to show.
+      Log::Warning("Profession {0} has no level beyond row {1}", m_ProfessionId, owned->professionAttributeTableId);
+      row = owned->professionAttributeTableId;
+      level = owned->professionLevel;
+    }
+  }
+  RcOf(m_Obj).Get<Text>("nextLevelText")->SetText(Format("Lv.{0}", level));
+  OnSetDescItem(EntityClientHelper::GetProfessionDescInCollege(m_ProfessionId, row), m_NextLvObjList, m_DescList);
+}
+
+void InteractiveCollege::OnSetDescItem(const std::string& text, const std::vector<Handle<SceneObject>>& rows,
+                                       std::vector<CollegeDescItem>& shown) {
+  const auto lines = Split(text, '\n');
+  const size_t count = std::min(lines.size(), rows.size());
+  for (size_t index = 0; index < count; ++index) {
+    CollegeDescItem& item = shown.emplace_back();
+    item.Init(rows[index]);
+    item.OnShowAttInfo(lines[index]);
+  }
+}
+
+void InteractiveCollege::SetLvObjHide() {
+  for (const auto& row : m_NextLvObjList) {
+    if (row) row->SetActive(false);
+  }
+}
+
+void InteractiveCollege::OnClickStudy(const Action& action) {
+  if (!m_Pve) return;
+  m_Action = action;
+  const auto hero = m_Pve->GetHero();
+  const auto profession = TableMgr::GetDataRow<DRProfession>(m_ProfessionId);
+  if (!hero || !profession) return;
+  const auto owned = hero->GetProfessionById(m_ProfessionId);
+  int cost = 0;
+  if (owned) {
+    const auto next = TableMgr::GetDataRow<DRProfessionattribute>(owned->nextProfessionAttributeTableId);
+    if (!next) return Log::Warning("Profession {0} is at its last level", m_ProfessionId);
+    cost = Reduced(*m_Pve, ConsumeCoinsChannel::Profession, next->Cost);
+  } else {
+    if (!hero->IsCanAddProfession()) return pve::PopTipBehavior::ClientPopLocalizedTip(*m_Pve, "UIPvePopupTips3");
+    cost = Reduced(*m_Pve, ConsumeCoinsChannel::Profession, profession->Cost);
+  }
+  if (CoinsOf(*m_Pve) < cost) return pve::PopTipBehavior::ClientPopLocalizedTip(*m_Pve, "UIPvePopupTips2");
+  owned ? SendUpEvent() : SendStudyEvent();
+  if (m_Action) m_Action();
+  ClearObjs();
+}
+
+void InteractiveCollege::SendStudyEvent() { m_Pve->SendOpenCollegeFinishClientEvent(true, m_ProfessionId, false); }
+
+void InteractiveCollege::SendUpEvent() { m_Pve->SendOpenCollegeFinishClientEvent(false, m_ProfessionId, true); }
+
+void InteractiveCollege::ClearObjs() {
+  for (CollegeDescItem& row : m_DescList) row.ClearObj();
+  m_DescList.clear();
+}
+
+void InteractiveCollege::OnOpenDetail() {
+  if (m_Pve) m_DetailInfo.OpenDetailInfo(*m_Pve, m_ProfessionId);
+}
+
+}  // namespace velmora

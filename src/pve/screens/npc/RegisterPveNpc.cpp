@@ -1,0 +1,14 @@
+#include "pve/screens/npc/RegisterPveNpc.h"
+
+#include "pve/screens/npc/PveInteractiveItemFormController.h"
+#include "pve/screens/npc/PveInteractivePanelFormController.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+void RegisterPveNpc() {
+  FormControllers().Add<PveInteractivePanelFormController>();
+  FormControllers().Add<PveInteractiveItemFormController>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,123 @@
+// The panels that the board's people open over a run, for what a journey cannot see: the answers that reach the run.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "pve/core/behaviours/OpenStoreBehavior.h"
+#include "pve/core/behaviours/WaitingBehaviors.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/PveClient.h"
+#include "pve/screens/npc/PveInteractiveItemFormController.h"
+#include "pve/screens/npc/PveInteractivePanelFormController.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+
+namespace velmora {
+
+class PveNpcPanelsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_Player.WaitOpen("SLGMain", 30);
+    m_Player.WaitClosed("Loading", 30);
+    auto start = PveBattleFormController::Sample();
+    start.pveStartParam.Instance = 1033000;
+    UIExtension::OpenUIForm(UIFormId::PveBattle, start);
+    m_Player.WaitOpen("PveBattle");
+    m_Player.Advance(4);
+  }
+  void TearDown() override { m_Errors.Check(); }
+
+  static pve::Pve& Run() {
+    return *dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller())
+                .pve;
+  }
+  static std::vector<std::string>& Journal() {
+    return dynamic_cast<PveClient&>(*Run().pveClient.Get()).PveEventRecords;
+  }
+  static int Answers(std::string_view input) {
+    return static_cast<int>(std::ranges::count_if(
+        Journal(), [input](const std::string& line) { return line.find(input) != std::string::npos; }));
+  }
+  static Ref<pve::InteractivePanelBehaviorParam> Panel(pve::OpenInteractivePanelType type, int buttons) {
+    auto param = MakeRef<pve::InteractivePanelBehaviorParam>();
+    param->pve = &Run();
+    param->tableId = 1140102;
+    param->openType = type;
+    param->messageLocalizationKey = "PveFavour1140102";
+    for (int index = 0; index < buttons; ++index)
+      param->buttons.push_back({.textLocalizationKey = "PveFavour1140102Button1"});
+    return param;
+  }
+
+  drive::ErrorWatch m_Errors;
+  drive::GameClient m_Client;
+  drive::Player m_Player{m_Client};
+};
+
+// Four answers at most; the back key refuses once, however often it is pressed, and a later opening answers anew.
+TEST_F(PveNpcPanelsTest, APanelAnswersTheRunOnceByEveryWayOut) {
+  Journal().clear();
+  UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, Panel(pve::OpenInteractivePanelType::Normal, 5));
+  m_Player.WaitOpen("PveInteractivePanel");
+  m_Player.ExpectVisible("PveInteractivePanel/Button03");
+  EXPECT_EQ(Run().pveData->waitForPlayer, true);
+  m_Player.Back();
+  m_Player.WaitClosed("PveInteractivePanel");
+  EXPECT_EQ(Answers("InteractivePanelFinishClientEvent"), 1);
+  EXPECT_THAT(Journal().back(), testing::HasSubstr("-1"));
+
+  UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, Panel(pve::OpenInteractivePanelType::Normal, 1));
+  m_Player.WaitOpen("PveInteractivePanel");
+  m_Player.ExpectHidden("PveInteractivePanel/Button01");
+  m_Player.Tap("PveInteractivePanel/Button00");
+  m_Player.WaitClosed("PveInteractivePanel");
+  EXPECT_EQ(Answers("InteractivePanelFinishClientEvent"), 2);
+  EXPECT_THAT(Journal().back(), testing::HasSubstr("true"));
+}
+
+// The list of blessings asks nothing, so the run's turn stays as it was; its rows follow the run's blessings.
+TEST_F(PveNpcPanelsTest, TheBonusViewLeavesTheTurnAlone) {
+  Run().MainData().AdditiveDic["Attack +{0}"] = 4;
+  Run().MainData().AdditiveDic["Max HP +{0}"] = 25;
+  Run().pveData->waitForPlayer = false;
+  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem,
+                          PveInteractiveItemParam{.panel = Panel(pve::OpenInteractivePanelType::PveBattleBuff, 0)});
+  m_Player.WaitOpen("PveInteractiveItem");
+  EXPECT_FALSE(Run().pveData->waitForPlayer);
+  m_Player.ExpectHidden("PveInteractiveItem/Group");
+  m_Player.ExpectText("PveInteractiveItem/AdditiveContent/#1", "Attack +4");
+  auto& view = dynamic_cast<PveInteractiveItemFormController&>(
+      UIExtension::GetUIFormByTableId(UIFormId::PveInteractiveItem)->Controller());
+  EXPECT_EQ(view.Bonuses().Rows(), 2);
+  m_Player.Back();
+  m_Player.WaitClosed("PveInteractiveItem");
+  EXPECT_EQ(view.Bonuses().Rows(), 0);
+}
+
+// Leaving a store by the back key, by Back or by the mask refuses the purchase once.
+TEST_F(PveNpcPanelsTest, LeavingAStoreRefusesOnce) {
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"back key", [this] { m_Player.Back(); }},
+      {"Back", [this] { m_Player.Tap("PveInteractiveItem/Back"); }},
+      {"mask", [this] {
+         m_Player.TapAt({540, 60});
+       }}};
+  for (const auto& [way, leave] : ways) {
+    Journal().clear();
+    Run().pveData->waitForPlayer = true;
+    auto store = MakeRef<pve::OpenStoreBehaviorParam>();
+    store->pve = &Run();
+    UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.store = store});
+    m_Player.WaitOpen("PveInteractiveItem");
+    leave();
+    m_Player.WaitClosed("PveInteractiveItem");
+    EXPECT_EQ(Answers("OpenStoreFinishClientEvent"), 1) << way;
+  }
+}
+
+}  // namespace velmora
