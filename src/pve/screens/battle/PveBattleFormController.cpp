@@ -212,7 +212,8 @@ bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& star
   auto& model = ModelManager::Get<PveModel>();
   m_IsCanClick = start.Instance != kGuidedDungeonId;
   m_InstanceZoneId = start.Instance;
-  model.IsNovicePve = PveModel::IsInstanceType(start.Instance, PveInstanceModeType::Normal);
+  // Only the first landing is the novice's: every ordinary dungeon is of the same mode, and may be left for now.
+  model.IsNovicePve = start.Instance == kNoviceDungeonId;
   model.SetInstanceId(start.Instance);
   pveData().EnterPveCountPreDay = start.EnterPveCountPreDay;
   const PveInitParam param{.instanceZoneId = start.Instance,
