@@ -1,0 +1,92 @@
+// The report row and the unit widget that no list loads yet, filled as a caller would.
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
+#include "messages/Mail.h"
+#include "messages/Report.h"
+#include "models/mail/MailList.h"
+#include "panels/support/ScreenFixture.h"
+#include "social/mail/MailUtils.h"
+#include "social/mail/ReportItem.h"
+#include "social/reports/BattleUnit.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Kind = Msg::EMailType;
+
+class ReportRowsTest : public ScreenFixture {};
+
+// A reused row shows its current report only: a scouting keeps the earlier texts but no longer opens the earlier
+// report.
+TEST_F(ReportRowsTest, AReportRowShowsItsReportAndOpensOnlyItsOwn) {
+  Server("mail collection");
+  Server("mail bescouted");
+  m_Player.Advance(0.5f);
+  const auto one = [&](Kind kind) { return Get<MailList>().GetMailHeads(kind)->begin()->first; };
+  const auto row = MakeRef<ReportItem>(Show("ReportItem"));
+  row->OnSpawn();
+  ReferenceCollector& rc = *row->Target->GetComponent<ReferenceCollector>();
+  const auto text = [&](const char* key) { return rc.Get<Text>(key)->GetText(); };
+
+  row->Init({.MailType = Kind::CollectionReport, .MailId = one(Kind::CollectionReport)}, nullptr);
+  EXPECT_EQ(text("Title"), GreenBold(Localize("CollectionSuccess")));
+  EXPECT_FALSE(text("Date").empty());
+  EXPECT_TRUE(rc.Get("New")->ActiveSelf());
+  EXPECT_EQ(row->MailId(), one(Kind::CollectionReport));
+  rc.Get<CommonButton>("Report")->OnClick.Invoke();
+  m_Player.WaitOpen("SLGResourceCollection");
+  UIExtension::CloseUIForm(UIFormId::SLGResourceCollection);
+  m_Player.WaitClosed("SLGResourceCollection");
+
+  row->Init({.MailType = Kind::BattleReport, .MailId = one(Kind::BattleReport)}, nullptr);
+  EXPECT_EQ(text("Title"), GreenBold(Localize("CollectionSuccess")));
+  EXPECT_EQ(row->MailId(), one(Kind::BattleReport));
+  rc.Get<CommonButton>("Report")->OnClick.Invoke();
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(IsOpen(UIFormId::SLGResourceCollection) || IsOpen(UIFormId::SLGMailBattleReport));
+}
+
+TEST_F(ReportRowsTest, AReportsIconFollowsItsKindAndWhereItWasFought) {
+  const auto icon = [](Kind kind, Msg::EReportType type, bool cityFight) {
+    return ReportItem::IconPath(
+        kind, MakeRef<Msg::PbReportHead>(Msg::PbReportHead({.ReportType = type, .CityFight = cityFight})));
+  };
+  using enum Msg::EReportType;
+  EXPECT_EQ(icon(Kind::Normal, AttackWin, true), "");
+  EXPECT_EQ(icon(Kind::BattleReport, AttackWin, true), AssetUtility::GetReportIconPath("attackIcon"));
+  EXPECT_EQ(icon(Kind::BattleReport, DefendFailed, true), AssetUtility::GetReportIconPath("defenceIcon"));
+  EXPECT_EQ(icon(Kind::BattleReport, DefendWin, false), AssetUtility::GetReportIconPath("fightIcon"));
+  EXPECT_EQ(icon(Kind::BattleReport, BeScouted, false), AssetUtility::GetReportIconPath("scoutIcon"));
+  EXPECT_EQ(icon(Kind::KillMonsterReport, KillMonsterFailed, false), AssetUtility::GetReportIconPath("monsterReport"));
+  EXPECT_EQ(icon(Kind::KillMonsterReport, KillMonsterSucceed, false), "");
+  EXPECT_EQ(icon(Kind::BattleReport, ManorChange, false), "");
+  EXPECT_EQ(ReportItem::IconPath(Kind::BattleReport, nullptr), "");
+}
+
+// The widget comes from its own pool: a given-back one is taken again and shows the new unit.
+TEST_F(ReportRowsTest, AUnitWidgetShowsItsUnitAndIsReused) {
+  const Prefab& prefab = *AssetLibrary::Instance().Find<Prefab>(AssetUtility::GetUIFormAsset("BattleUnit"));
+  Ref<BattleUnit> shown;
+  const auto add = [&](const std::string& name, int hp) {
+    BattleUnit::AddBattleUnit(
+        prefab, nullptr, {.name = name, .hp = hp, .action = {kUnowned, [&](const Ref<BattleUnit>& u) { shown = u; }}});
+    return shown;
+  };
+  const auto first = add("<b>Rook</b>", 1200);
+  ReferenceCollector& rc = *first->Target->GetComponent<ReferenceCollector>();
+  EXPECT_EQ(rc.Get<Text>("HP")->GetText(), "1200");
+  EXPECT_EQ(rc.Get<Text>("Name")->GetText(), RichText::Escape("<b>Rook</b>"));
+  BattleUnit::Pool()->Unspawn(first);
+  EXPECT_EQ(add("Wren", 5), first);
+  EXPECT_EQ(rc.Get<Text>("HP")->GetText(), "5");
+}
+
+}  // namespace
+}  // namespace velmora
