@@ -54,6 +54,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(LeagueGifts);
   VELMORA_FEATURE(Trade);
   VELMORA_FEATURE(TradeKing);
+  VELMORA_FEATURE(LeagueMembers);
 }
 
 }  // namespace velmora::sandbox

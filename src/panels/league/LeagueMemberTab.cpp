@@ -147,6 +147,8 @@ void LeagueMember::Recycle() {
     m_Btn1->SetEnable(true);
     m_Btn2->SetEnable(true);
     m_Timer->StopTimer();
+    // The next user of the row may show no time.
+    RC().Get<Text>("Timer")->SetText("");
   }
   UIEntityBase::Recycle();
 }

@@ -22,6 +22,8 @@ class ConfirmChangeNameFormController : public UGuiFormController {
 
   // Counts down the seconds until the next rename is allowed.
   void SetLastTime(int64_t totalTime, int64_t needTime);
+  // Ends a wait that is known to be over already.
+  void AllowConfirm() { RefreshTime(); }
 
  private:
   using Self = ConfirmChangeNameFormController;

@@ -6,8 +6,11 @@
 #include "social/alliance/LeagueLangueFormController.h"
 #include "social/alliance/LeagueLevelForms.h"
 #include "social/alliance/LeagueMainFormController.h"
+#include "social/alliance/LeagueManagerForms.h"
+#include "social/alliance/LeagueMemberForms.h"
 #include "social/alliance/LeagueMessageFormController.h"
 #include "social/alliance/LeagueObserveMainFormController.h"
+#include "social/alliance/LeagueRightFormController.h"
 #include "social/alliance/LeagueSettingsForms.h"
 #include "social/alliance/LeagueUnjoinFormController.h"
 #include "ui/UIFormController.h"
@@ -28,6 +31,14 @@ void RegisterAlliance() {
   forms.Add<LeagueUpgradeInfoFormController>();
   forms.Add<LeagueChangeNameFormController>();
   forms.Add<LeagueRecruitSetFormController>();
+  forms.Add<LeagueRightFormController>();
+  forms.Add<LeagueMemberOperateFormController>();
+  forms.Add<LeagueClassChangeFormController>();
+  forms.Add<LeagueRecallInfoFormController>();
+  forms.Add<CancelLeagueRecallFormController>();
+  forms.Add<LeagueManagerFormController>();
+  forms.Add<LeagueLeaveFormController>();
+  forms.Add<LeagueApplicantListFormController>();
 }
 
 }  // namespace velmora

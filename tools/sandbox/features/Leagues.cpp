@@ -177,6 +177,7 @@ NsLeagueMembers ListMembers(Player& player, const NcReqMemberList& request) {
                                              .Authority = rank,
                                              .Icon = member->Info.UserIcon,
                                              .Online = member->IsOnline(),
+                                             .Remark = ValueOr(league.Remarks, id),
                                              .Pos = member->Info.Pos,
                                              // A veteran's reinforcement room is built, as the grid detail says.
                                              .IsReinforeRoomOpen = member->IsVeteran}));

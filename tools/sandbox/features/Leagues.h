@@ -23,7 +23,9 @@ struct League {
   std::map<int64_t, int> TodayExpOf;
   // Members that nobody plays, as the member list shows them; their ranks are in Classes too.
   std::map<int64_t, Msg::PbLeagueMember> Crew;
-  VELMORA_SAVED(Info, Classes, Applicants, Board, TodayExp, TodayCoin, TodayExpOf, Crew)
+  // The alliance's remark on a member, by player id.
+  std::map<int64_t, std::string> Remarks;
+  VELMORA_SAVED(Info, Classes, Applicants, Board, TodayExp, TodayCoin, TodayExpOf, Crew, Remarks)
 };
 
 // The realm's alliances. A player's own is named by Info.LeagueId.

@@ -1,0 +1,265 @@
+#include "social/alliance/LeagueManagerForms.h"
+
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableConst.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
+#include "messages/LeagueMembers.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "panels/league/LeagueHelper.h"
+#include "panels/league/LeagueMemberTab.h"
+#include "social/alliance/LeagueLangueFormController.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/InputMessageFormController.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+namespace {
+
+bool ViewerMay(ELeagueRight right) {
+  return LeagueHelper::CheckRight(static_cast<ELeagueClass>(ModelManager::Get<League>().Authority), right);
+}
+
+}  // namespace
+
+// The menu.
+
+LeagueManagerFormController::OperateButton::OperateButton(Handle<SceneObject> root) : Root(std::move(root)) {
+  const auto rc = Root->GetOrAddComponent<ReferenceCollector>();
+  rc->Refresh();
+  m_BtnTmp = rc->Get<CommonButton>("BtnTmp");
+  m_Text = rc->Get<velmora::Text>("Text");
+  Root->SetActive(true);
+}
+
+int64_t LeagueManagerFormController::CountTime(int coolDownSeconds, int64_t changedTicks, int64_t nowTicks) {
+  return coolDownSeconds - TimeHelper::ToLongSeconds(nowTicks - changedTicks);
+}
+
+void LeagueManagerFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ScrollRoot = RC().Get("ScrollRoot");
+  m_BtnTmp = RC().Get("BtnTmp");
+  m_BtnTmp->SetActive(false);
+  RC().Get<CommonButton>("Bg");
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+}
+
+void LeagueManagerFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Shown.fill(false);
+  const auto open = [this](UIFormId form, UserData data = {}) {
+    return Action(this, [form, data] { UIExtension::OpenUIForm(form, data); });
+  };
+  const Action comingSoon(this, [] { ErrorCodeManager::ShowMessage(1051); });
+  const League& league = ModelManager::Get<League>();
+
+  AddEntry(EOperate::LM_LeagueOpenInfo, "UR_SeeNotice", open(UIFormId::LeagueObserveMain, league.LeagueId));
+  if (ViewerMay(ELeagueRight::UR_RecruitmentSettings))
+    AddEntry(EOperate::LM_ChangeRecruitSet, "LM_ChangeRecruitSet", open(UIFormId::LeagueRecruitSet));
+  if (ViewerMay(ELeagueRight::UR_ChangeName)) {
+    AddEntry(EOperate::LM_ChangeLeagueName, "LM_ChangeLeagueName", open(UIFormId::LeagueChangeName, true));
+    AddEntry(EOperate::LM_ChangeLeagueShortName, "LM_ChangeLeagueShortName", open(UIFormId::LeagueChangeName, false));
+  }
+  if (ViewerMay(ELeagueRight::UR_ChangeFlag))
+    AddEntry(EOperate::LM_ChangeLeagueIcon, "LM_ChangeLeagueIcon", open(UIFormId::LeagueIconSetup));
+  if (ViewerMay(ELeagueRight::UR_ChangeNotice))
+    AddEntry(EOperate::LM_ChangeLeagueNotice, "LM_ChangeLeagueNotice", {this, &Self::EditNotice});
+  if (ViewerMay(ELeagueRight::UR_ChangeForeignNotice))
+    AddEntry(EOperate::LM_ChangeLeagueDeclaration, "LM_ChangeLeagueDeclaration", {this, &Self::EditDeclaration});
+  if (ViewerMay(ELeagueRight::UR_MainLanguage))
+    AddEntry(EOperate::LM_ChangeLeagueLanguage, "LM_ChangeLeagueLanguage", {this, &Self::ChooseLanguage});
+  if (ViewerMay(ELeagueRight::UR_AllMail)) AddEntry(EOperate::LM_SendLeagueMail, "LM_SendLeagueMail", comingSoon);
+  if (ViewerMay(ELeagueRight::UR_MoveServer)) AddEntry(EOperate::LM_ChangeWorld, "LM_ChangeWorld", comingSoon);
+  AddEntry(EOperate::LM_LeaveLeague, "LM_LeaveLeague", open(UIFormId::LeagueLeave));
+
+  WhileOpen().Subscribe<WorldEvents::EALeagueLangueChange>(
+      this, [](const auto&) { UIExtension::CloseUIForm(UIFormId::LeagueLangue); });
+  WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const auto&) { Close(); });
+}
+
+void LeagueManagerFormController::OnClose(const UserData& userData) {
+  for (auto& button : m_OperateButtons) {
+    if (!button) continue;
+    button->Clicks.End();
+    button->Root->SetParent(Object());
+    button->Root->SetActive(false);
+  }
+  m_Shown.fill(false);
+  UGuiFormController::OnClose(userData);
+}
+
+LeagueManagerFormController::OperateButton* LeagueManagerFormController::Entry(EOperate entry) {
+  const auto index = static_cast<size_t>(entry);
+  return m_Shown[index] ? m_OperateButtons[index].get() : nullptr;
+}
+
+void LeagueManagerFormController::AddEntry(EOperate entry, std::string_view key, Action action) {
+  auto& button = m_OperateButtons[static_cast<size_t>(entry)];
+  if (!button) button = std::make_unique<OperateButton>(m_BtnTmp->Clone(m_ScrollRoot));
+  button->Clicks.End();
+  button->Text()->SetText(Localize(key));
+  button->Clicks.Listen(button->Button()->OnClick, this, [action = std::move(action)] { action(); });
+  button->Root->SetParent(m_ScrollRoot, false);
+  button->Root->SetAsLastSibling();
+  button->Root->SetActive(true);
+  m_Shown[static_cast<size_t>(entry)] = true;
+}
+
+void LeagueManagerFormController::EditNotice() {
+  const League& league = ModelManager::Get<League>();
+  UIExtension::OpenUIForm(
+      UIFormId::InputMessage,
+      InputMessageOpenParam{.Title = Localize("UR_ChangeNotice"),
+                            .Content = league.Notice,
+                            .ConfirmCallback = {this,
+                                                [](const std::string& text) {
+                                                  if (!text.empty()) League::NcChangeNotice(text);
+                                                }},
+                            .CountTime = CountTime(GetIntConst(TableConst::UnionNoticeCd), league.NoticeModifyTime,
+                                                   ClientCoreTimeHelper::ClientTicks()),
+                            .CharLimit = GetIntConst(TableConst::UnionDeclarationWords)});
+}
+
+void LeagueManagerFormController::EditDeclaration() {
+  const League& league = ModelManager::Get<League>();
+  UIExtension::OpenUIForm(
+      UIFormId::InputMessage,
+      InputMessageOpenParam{.Title = Localize("UR_ChangeForeignNotice"),
+                            .Content = league.Desc,
+                            .ConfirmCallback = {this,
+                                                [](const std::string& text) {
+                                                  if (!text.empty()) League::NcChangeDesc(text);
+                                                }},
+                            .CountTime = CountTime(GetIntConst(TableConst::UnionDeclarationCd), league.DescModifyTime,
+                                                   ClientCoreTimeHelper::ClientTicks()),
+                            .CharLimit = GetIntConst(TableConst::UnionDeclarationWords)});
+}
+
+void LeagueManagerFormController::ChooseLanguage() {
+  UIExtension::OpenUIForm(
+      UIFormId::LeagueLangue,
+      LeagueOpenParam(ModelManager::Get<League>().Language, {this, [](int id) { League::NcChangeLangue(id); }}, 0, 0));
+}
+
+// Leaving.
+
+void LeagueLeaveFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
+    RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueLeaveFormController::Close);
+  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
+    HotfixMain::NetHelper().Send(Msg::NcLeaveLeague());
+    Close();
+  });
+}
+
+void LeagueLeaveFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  RC().Get<Text>("Desc")->SetText(
+      Format("{0}<color=#BA2D36>{1}</color>", Localize("LeagueLeaveDesc1"), Localize("LeagueLeaveDesc2")));
+}
+
+// The applicants.
+
+void LeagueApplicantListFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ScrollRoot = RC().Get("ScrollRoot");
+  m_CurrectApplicantNum = RC().Get<Text>("CurrectApplicantNum");
+  m_NoApplicant = RC().Get("NoApplicant");
+  ShowCount(0);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::Close);
+}
+
+void LeagueApplicantListFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_NoApplicant->SetActive(true);
+  HotfixMain::NetHelper().Send(Msg::NcReqApplicant());
+  WhileOpen().Subscribe<WorldEvents::EALeagueRefreshApplicant>(this, [this](const auto&) { RefleshUI(); });
+  // Whatever closes the list, the back key too, sends its rows back to their pool.
+  WhileOpen().Defer([this] {
+    m_Rows.End();
+    m_ApplicantDic.clear();
+  });
+  RefleshUI();
+}
+
+void LeagueApplicantListFormController::ShowCount(int count) {
+  m_CurrectApplicantNum->SetText(Localize("CurrectApplicantNum", count));
+}
+
+void LeagueApplicantListFormController::RefleshUI() {
+  m_Rows.End();
+  m_ApplicantDic.clear();
+  const League& league = ModelManager::Get<League>();
+  m_NoApplicant->SetActive(league.Applicats.empty());
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  m_Expected = static_cast<int>(league.Applicats.size());
+  m_Ready = 0;
+  int counted = 0;
+  for (const League::LeagueApplicate& applicant : league.Applicats) {
+    // An application that has run out is gone.
+    if (applicant.ApplyTicks < now) continue;
+    ++counted;
+    const int64_t remaining = applicant.ApplyTicks - now;
+    UIEntityBase::Pop<LeagueMember>(m_Rows, LeagueMember::Param(applicant),
+                                    {&m_Rows, [this, remaining](LeagueMember& row) {
+                                       ++m_Ready;
+                                       row.Pattern()->SetActive(m_Ready != m_Expected);
+                                       m_ApplicantDic[row.GetParam().Uid] = Handle<LeagueMember>(&row);
+                                       row.SetParent(m_ScrollRoot);
+                                       row.SetActive(true);
+                                       OnAddApplicat(row, remaining);
+                                     }});
+  }
+  ShowCount(counted);
+}
+
+void LeagueApplicantListFormController::OnAddApplicat(LeagueMember& row, int64_t remainingTicks) {
+  const int64_t uid = row.GetParam().Uid;
+  row.Btn1Text()->SetText(Localize("Accept"));
+  row.Btn2()->Object().SetActive(true);
+  row.Btn2Text()->SetText(Localize("Reject"));
+  // The time left counts down each second; when it is out, the application is gone.
+  row.Timer()->StartTimer(static_cast<float>(remainingTicks / kTicksPerSecond), 1);
+  row.Timer()->OnFinish = m_Rows.Bind(Action(this, [this, uid] { AfterClickApplicat(uid); }));
+  const bool allowed = ViewerMay(ELeagueRight::UR_AdmittedTo);
+  for (const auto& button : {row.Btn1(), row.Btn2()}) {
+    button->SetEnable(allowed);
+    if (allowed) {
+      button->ToNormal();
+    } else {
+      button->ToGray();
+    }
+  }
+  if (!allowed) return;
+  row.Btn1()->OnClick.Add(this, [this, uid] {
+    HotfixMain::NetHelper().Send(Msg::NcAcceptApplicant({.Uid = uid}));
+    AfterClickApplicat(uid);
+  });
+  row.Btn2()->OnClick.Add(this, [this, uid] {
+    HotfixMain::NetHelper().Send(Msg::NcRejectApplicant({.Uid = uid}));
+    AfterClickApplicat(uid);
+  });
+}
+
+void LeagueApplicantListFormController::AfterClickApplicat(int64_t uid) {
+  const auto found = m_ApplicantDic.find(uid);
+  const Handle<LeagueMember> row = found == m_ApplicantDic.end() ? Handle<LeagueMember>() : found->second;
+  if (found != m_ApplicantDic.end()) m_ApplicantDic.erase(found);
+  ModelManager::Get<League>().RemoveApplicant(uid);
+  if (row) row->Recycle();
+  ShowCount(static_cast<int>(m_ApplicantDic.size()));
+}
+
+}  // namespace velmora

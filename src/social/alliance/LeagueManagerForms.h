@@ -1,0 +1,108 @@
+// The alliance's housekeeping: the menu of what the player's rank may change, leaving, and the applicants.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "base/Scope.h"
+#include "panels/league/LeagueMemberTab.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class LeagueMember;
+class ReferenceCollector;
+class Text;
+struct LeagueApplicate;
+
+class LeagueManagerFormController : public UGuiFormController {
+ public:
+  enum class EOperate {
+    LM_LeagueOpenInfo,
+    LM_ChangeRecruitSet,
+    LM_ChangeLeagueName,
+    LM_ChangeLeagueShortName,
+    LM_ChangeLeagueIcon,
+    LM_ChangeLeagueNotice,
+    LM_ChangeLeagueDeclaration,
+    LM_ChangeLeagueLanguage,
+    LM_SendLeagueMail,
+    LM_ChangeWorld,
+    LM_LeaveLeague,
+    LM_NUM
+  };
+
+  // One entry, copied from the template the first time it is needed.
+  struct OperateButton {
+    explicit OperateButton(Handle<SceneObject> root);
+    const Handle<CommonButton>& Button() const { return m_BtnTmp; }
+    const Handle<velmora::Text>& Text() const { return m_Text; }
+
+    Handle<SceneObject> Root;
+    Handle<CommonButton> m_BtnTmp;
+    Handle<velmora::Text> m_Text;
+    Scope Clicks;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  // The entry shown for an item, or null.
+  OperateButton* Entry(EOperate entry);
+
+  // Seconds still to wait before a text changed at `changedTicks` may change again.
+  static int64_t CountTime(int coolDownSeconds, int64_t changedTicks, int64_t nowTicks);
+
+ private:
+  using Self = LeagueManagerFormController;
+
+  void AddEntry(EOperate entry, std::string_view key, Action action);
+  void EditNotice();
+  void EditDeclaration();
+  void ChooseLanguage();
+
+  Handle<SceneObject> m_ScrollRoot;
+  Handle<SceneObject> m_BtnTmp;
+  std::array<std::unique_ptr<OperateButton>, static_cast<size_t>(EOperate::LM_NUM)> m_OperateButtons;
+  std::array<bool, static_cast<size_t>(EOperate::LM_NUM)> m_Shown{};
+};
+
+// Asks before the player leaves the alliance.
+class LeagueLeaveFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+};
+
+// Those waiting to join, each with the time left to decide, and accept and reject for the ranks that admit.
+class LeagueApplicantListFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+  // The rows shown, by player id.
+  const std::map<int64_t, Handle<LeagueMember>>& Rows() const { return m_ApplicantDic; }
+
+ private:
+  using Self = LeagueApplicantListFormController;
+
+  void RefleshUI();
+  void OnAddApplicat(LeagueMember& row, int64_t remainingTicks);
+  void AfterClickApplicat(int64_t uid);
+  void ShowCount(int count);
+
+  Handle<SceneObject> m_ScrollRoot;
+  Handle<Text> m_CurrectApplicantNum;
+  Handle<SceneObject> m_NoApplicant;
+  std::map<int64_t, Handle<LeagueMember>> m_ApplicantDic;
+  // The rows of the last drawing.
+  Scope m_Rows;
+  int m_Expected = 0;
+  int m_Ready = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,367 @@
+#include "social/alliance/LeagueMemberForms.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DRUnionclassright.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueMembers.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "panels/league/LeagueHelper.h"
+#include "panels/reddots/RedDotController.h"
+#include "panels/rename/ConfirmChangeNameFormController.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/forms/UIForm.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kRecallRedDot = Msg::ERedDotId::LeagueMemberManageRecallPresident;
+constexpr int kPresident = static_cast<int>(ELeagueClass::LC_President);
+
+ELeagueClass ViewerClass() { return static_cast<ELeagueClass>(ModelManager::Get<League>().Authority); }
+
+bool ViewerMay(ELeagueRight right) { return LeagueHelper::CheckRight(ViewerClass(), right); }
+
+}  // namespace
+
+// One entry.
+
+LeagueMemberOperateFormController::OperateButton::OperateButton(Handle<SceneObject> root) : Root(std::move(root)) {
+  RC = Root->GetOrAddComponent<ReferenceCollector>();
+  RC->Refresh();
+  Button = RC->Get<CommonButton>("Button");
+  Label = RC->Get<velmora::Text>("Text");
+  NormalImg = RC->Get<Image>("NormalImg");
+  RecallImg = RC->Get<Image>("RecallImg");
+  RecallTimer = RC->Get<CommonTimer>("RecallTimer");
+  Root->SetActive(true);
+}
+
+void LeagueMemberOperateFormController::OperateButton::ShowNormalBtn() {
+  Root->SetActive(true);
+  NormalImg->Object().SetActive(true);
+  Label->Object().SetActive(true);
+  for (const char* part : {"RecallImg", "RecallText", "RecallTimer", "RecallPresidentRedPoint"})
+    RC->Get(part)->SetActive(false);
+  RecallTimer->StopTimer();
+}
+
+void LeagueMemberOperateFormController::OperateButton::ShowRecallBtn(Scope& scope) {
+  Root->SetActive(true);
+  for (const char* part : {"RecallImg", "RecallText", "RecallTimer", "RecallPresidentRedPoint"})
+    RC->Get(part)->SetActive(true);
+  NormalImg->Object().SetActive(false);
+  Label->Object().SetActive(false);
+  RedDotController::Instance().BindUI(scope, kRecallRedDot, RC->Get("RecallPresidentRedPoint"));
+}
+
+void LeagueMemberOperateFormController::OperateButton::SetEnable(bool enable) {
+  for (const auto& image : {NormalImg, RecallImg}) {
+    if (enable) {
+      Utility::ToNormal(image);
+    } else {
+      Utility::ToGray(image);
+    }
+  }
+  Button->SetEnable(enable);
+}
+
+// The menu.
+
+LeagueMemberOperateFormController::Parameters LeagueMemberOperateFormController::Sample() {
+  LeagueMember::Param member;
+  member.Uid = 1001;
+  member.Name = "Isolde Marr";
+  member.Remark = "Scout";
+  member.Authority = static_cast<int>(ELeagueClass::LC_Manager);
+  return member;
+}
+
+int64_t LeagueMemberOperateFormController::RemarkWait(int64_t lastTicks, int64_t coolDownSeconds, int64_t nowTicks) {
+  const int64_t remaining = lastTicks + coolDownSeconds * kTicksPerSecond - nowTicks;
+  return remaining <= 0 ? 0 : remaining / kTicksPerSecond;
+}
+
+void LeagueMemberOperateFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_UserName = RC().Get<Text>("UserName");
+  m_ScrollRoot = RC().Get("ScrollRoot");
+  m_BtnTmp = RC().Get("BtnTmp");
+  m_BtnTmp->SetActive(false);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &Self::Close);
+}
+
+void LeagueMemberOperateFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param.reset();
+  m_ChangeRemarkUI.reset();
+  m_TimeLeft = 0;
+  m_Shown.fill(false);
+  if (!userData.Is<Parameters>()) {
+    m_UserName->SetText("");
+    return;
+  }
+  m_Param = userData.Get<Parameters>();
+  m_UserName->SetText(m_Param->GetFullName());
+
+  const int viewer = ModelManager::Get<League>().Authority;
+  const int target = m_Param->Authority;
+  AddButton(EOperate::LO_MemberInfo, "UR_MemberInfo", true, {this, &Self::MemberInfo});
+  if (viewer == kPresident && target != kPresident) {
+    AddButton(EOperate::LO_PresidentChange, "UR_Abdicate", true, {this, &Self::Abdicate});
+  } else if (target == kPresident) {
+    AddButton(EOperate::LO_PresidentChange, "UR_Recall", viewer != kPresident, {this, &Self::Recall});
+    HotfixMain::NetHelper().Send(Msg::NcReqLeagueRecallTicks());
+  }
+  if (ViewerMay(ELeagueRight::UR_PromoteClass)) {
+    AddButton(EOperate::LO_Upgrade, "UR_Upgrade", target < viewer, {this, [this] { ChangeClass(true); }});
+    // Demotion asks for the promotion right too.
+    AddButton(EOperate::LO_Downgrade, "UR_Downgrade", target < viewer && target != 1,
+              {this, [this] { ChangeClass(false); }});
+  }
+  if (ViewerMay(ELeagueRight::UR_ChangeMemberMarks))
+    AddButton(EOperate::LO_ChangeRemarks, "UR_Remarks", true, {this, &Self::ChangeRemark});
+  if (ViewerMay(ELeagueRight::UR_ExpelMember))
+    AddButton(EOperate::LO_Abandon, "UR_Abandon", target < viewer, {this, &Self::Abandon});
+
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+}
+
+void LeagueMemberOperateFormController::OnClose(const UserData& userData) {
+  for (auto& button : m_OperateButtons) {
+    if (!button) continue;
+    button->Clicks.End();
+    button->RecallTimer->StopTimer();
+    button->Root->SetParent(Object());
+    button->Root->SetActive(false);
+  }
+  m_Shown.fill(false);
+  m_Param.reset();
+  UGuiFormController::OnClose(userData);
+}
+
+LeagueMemberOperateFormController::OperateButton* LeagueMemberOperateFormController::Slot(EOperate slot) {
+  const auto index = static_cast<size_t>(slot);
+  return m_Shown[index] ? m_OperateButtons[index].get() : nullptr;
+}
+
+void LeagueMemberOperateFormController::AddButton(EOperate slot, const std::string& key, bool enabled, Action action) {
+  auto& button = m_OperateButtons[static_cast<size_t>(slot)];
+  if (!button) button = std::make_unique<OperateButton>(m_BtnTmp->Clone(m_ScrollRoot));
+  button->Clicks.End();
+  button->SetEnable(enabled);
+  button->Label->SetText(Localize(key));
+  button->Clicks.Listen(button->Button->OnClick, this, [action = std::move(action)] { action(); });
+  button->ShowNormalBtn();
+  button->Root->SetParent(m_ScrollRoot, false);
+  button->Root->SetAsLastSibling();
+  m_Shown[static_cast<size_t>(slot)] = true;
+}
+
+bool LeagueMemberOperateFormController::ViewerIsPresident() const {
+  return ModelManager::Get<League>().Authority == kPresident;
+}
+
+bool LeagueMemberOperateFormController::TargetIsPresident() const {
+  return m_Param && m_Param->Authority == kPresident;
+}
+
+void LeagueMemberOperateFormController::MemberInfo() { UIExtension::OpenUIForm(UIFormId::UserInfo, m_Param->Uid); }
+
+void LeagueMemberOperateFormController::Abdicate() {
+  const int64_t uid = m_Param->Uid;
+  UIExtension::OpenUIForm(
+      UIFormId::Confirm,
+      ConfirmParameters(Localize("UR_Abdicate"), Localize("UR_Abdicate_DESC", m_Param->GetFullName()),
+                        Action(this, [this, uid] {
+                          HotfixMain::NetHelper().Send(Msg::NcAbdicate({.Uid = uid}));
+                          if (IsOpen()) Close();
+                        })));
+}
+
+void LeagueMemberOperateFormController::Recall() {
+  UIExtension::OpenUIForm(
+      UIFormId::Confirm, ConfirmParameters(Localize("UR_Recall"), Localize("RecallPresidentInfo"), Action(this, [this] {
+                                             HotfixMain::NetHelper().Send(Msg::NcReqLeagueRecall());
+                                             if (IsOpen()) Close();
+                                           })));
+}
+
+void LeagueMemberOperateFormController::ChangeClass(bool upgrade) {
+  UIExtension::OpenUIForm(UIFormId::LeagueClassChange,
+                          LeagueClassChangeFormController::Param{.m_Member = *m_Param, .m_bUpgrade = upgrade});
+  Close();
+}
+
+void LeagueMemberOperateFormController::Abandon() {
+  const int64_t uid = m_Param->Uid;
+  UIExtension::OpenUIForm(
+      UIFormId::Confirm,
+      ConfirmParameters(Localize("UR_Abandon"), Localize("LeagueAbadonDesc"), Action(this, [this, uid] {
+                          HotfixMain::NetHelper().Send(Msg::NcAbandonMember({.Uid = uid}));
+                          if (IsOpen()) Close();
+                        })));
+}
+
+void LeagueMemberOperateFormController::ChangeRemark() {
+  const int64_t uid = m_Param->Uid;
+  ConfirmChangeNameParam dialog;
+  dialog.m_Title = Localize("UR_Remarks");
+  dialog.m_Desc = Localize("UR_Remark_DESC", m_Param->GetFullName());
+  dialog.m_NeedCost = false;
+  dialog.m_Originate = m_Param->Remark;
+  dialog.IsTimeLmt = true;
+  dialog.CloseUiWhenComfirm = true;
+  dialog.m_Confirm = {this, [this, uid](const std::string& remark) {
+                        HotfixMain::NetHelper().Send(Msg::NcChangeRemark({.Uid = uid, .Remark = remark}));
+                        if (IsOpen()) Close();
+                      }};
+  m_ChangeRemarkUI = UIExtension::OpenUIForm(UIFormId::ConfirmChangeName, dialog);
+  HotfixMain::NetHelper().Send(Msg::NcReqChangeRemarkTime({.Uid = uid}));
+}
+
+void LeagueMemberOperateFormController::On(const Msg::NsRespondChangeRemarkTime& message) {
+  if (!m_ChangeRemarkUI) return;
+  const auto form = HotfixMain::UI().GetUIForm(*m_ChangeRemarkUI);
+  if (!form) return;
+  const auto dialog = dynamic_cast<ConfirmChangeNameFormController*>(&form->Controller());
+  const auto coolDown = TableMgr::FindDataRow<DRConstant>(EnumValue(TableConst::UnionRemarkCd));
+  if (!dialog || !coolDown || coolDown->IntConstants.empty()) return;
+  const int64_t seconds = coolDown->IntConstants[0];
+  const int64_t wait = RemarkWait(message.Ticks, seconds, ClientCoreTimeHelper::ClientTicks());
+  if (wait <= 0) return dialog->AllowConfirm();
+  dialog->SetLastTime(seconds, wait);
+}
+
+void LeagueMemberOperateFormController::On(const Msg::NsRespondLeagueRecall& message) {
+  m_TimeLeft = message.Ticks;
+  OperateButton* button = Slot(EOperate::LO_PresidentChange);
+  if (m_TimeLeft < 1 || !TargetIsPresident() || !button) return;
+  button->Clicks.End();
+  button->ShowRecallBtn(button->Clicks);
+  button->SetEnable(true);
+  button->RecallTimer->StartTimer(static_cast<float>(m_TimeLeft), 1, Action(this, &Self::OnTimer));
+  button->Clicks.Listen(button->Button->OnClick, this, [this] { OnRecalling(); });
+}
+
+void LeagueMemberOperateFormController::OnTimer() {
+  if (--m_TimeLeft > 0) return;
+  OperateButton* button = Slot(EOperate::LO_PresidentChange);
+  if (!button) return;
+  button->Clicks.End();
+  button->RecallTimer->StopTimer();
+  button->ShowNormalBtn();
+  button->Label->SetText(Localize("UR_Recall"));
+  button->SetEnable(!ViewerIsPresident());
+  button->Clicks.Listen(button->Button->OnClick, this, [this] { Recall(); });
+}
+
+void LeagueMemberOperateFormController::OnRecalling() {
+  if (ViewerIsPresident()) {
+    UIExtension::OpenUIForm(UIFormId::CancelLeagueRecall, m_TimeLeft);
+    return;
+  }
+  UIExtension::OpenUIForm(UIFormId::LeagueRecallInfo, m_TimeLeft);
+  RedDotController::Instance().RedDotClose(kRecallRedDot);
+}
+
+// The rank change.
+
+LeagueClassChangeFormController::Parameters LeagueClassChangeFormController::Sample() {
+  return {.m_Member = LeagueMemberOperateFormController::Sample(), .m_bUpgrade = true};
+}
+
+void LeagueClassChangeFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
+    RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueClassChangeFormController::Close);
+}
+
+void LeagueClassChangeFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.Is<Param>() ? std::optional(userData.Get<Param>()) : std::nullopt;
+  if (!m_Param) return;
+  const bool upgrade = m_Param->m_bUpgrade;
+  const int authority = m_Param->m_Member.Authority;
+  RC().Get<Text>("UserName")->SetText(m_Param->m_Member.GetFullName());
+  RC().Get("UpArrow")->SetActive(upgrade);
+  RC().Get("DownArrow")->SetActive(!upgrade);
+  RC().Get<Text>("Title")->SetText(Localize(upgrade ? "LeagueClassUpgrade" : "LeagueClassDowngrade"));
+  RC().Get<Text>("Desc")->SetText(
+      Localize("LeagueClassChange", upgrade ? "2BB339" : "BA2D36", Localize(upgrade ? "LC_Upgrade" : "LC_Downgrade")));
+  SetBadge("SrcClass", authority);
+  SetBadge("DstClass", upgrade ? authority + 1 : authority - 1);
+  WhileOpen().Listen(RC().Get<CommonButton>("ConfirmBtn")->OnClick, this, [this] { OnConfirm(); });
+}
+
+void LeagueClassChangeFormController::SetBadge(std::string_view image, int authority) {
+  const auto row = TableMgr::FindDataRow<DRUnionclassright>(authority);
+  if (!row) {
+    Log::Error("dRUnionclassright == null authority = {0}", authority);
+    return;
+  }
+  Utility::SetSprite(RC().Get<Image>(image), AssetUtility::GetANewUiAsset(row->Picture));
+}
+
+void LeagueClassChangeFormController::OnConfirm() {
+  const int64_t uid = m_Param->m_Member.Uid;
+  if (m_Param->m_bUpgrade) {
+    HotfixMain::NetHelper().Send(Msg::NcUpgradeMemberAuthority({.Uid = uid}));
+  } else {
+    HotfixMain::NetHelper().Send(Msg::NcDowngradeMemberAuthority({.Uid = uid}));
+  }
+  Close();
+}
+
+// The recall under way.
+
+void LeagueRecallInfoFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &LeagueRecallInfoFormController::Close);
+  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &LeagueRecallInfoFormController::Close);
+  m_Timer = RC().Get<CommonTimer>("Timer");
+  m_Timer->SetTimeFormat(Localize("LeagueRecalling_2"));
+}
+
+void LeagueRecallInfoFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_TimeLeft = userData.GetOr<int64_t>(0);
+  m_Timer->StartTimer(static_cast<float>(m_TimeLeft), 1, Action(this, &LeagueRecallInfoFormController::OnTick));
+}
+
+void LeagueRecallInfoFormController::OnClose(const UserData& userData) {
+  m_Timer->StopTimer();
+  UGuiFormController::OnClose(userData);
+}
+
+void LeagueRecallInfoFormController::OnTick() {
+  if (--m_TimeLeft <= 0 && IsOpen()) Close();
+}
+
+void CancelLeagueRecallFormController::OnInit(const UserData& userData, UIForm& form) {
+  LeagueRecallInfoFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
+    HotfixMain::NetHelper().Send(Msg::NcCancleLeagueRecall());
+    UIExtension::CloseUIForm(UIFormId::LeagueMemberOperate);
+    Close();
+  });
+}
+
+}  // namespace velmora

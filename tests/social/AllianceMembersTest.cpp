@@ -1,0 +1,132 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/widgets/CommonButton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/league/League.h"
+#include "panels/support/ScreenFixture.h"
+#include "social/alliance/LeagueManagerForms.h"
+#include "social/alliance/LeagueMemberForms.h"
+#include "social/alliance/LeagueRightFormController.h"
+#include "ui/forms/UIForm.h"
+
+namespace velmora {
+namespace {
+
+using Operate = LeagueMemberOperateFormController;
+using Slot = Operate::EOperate;
+
+template <class T>
+T& ControllerOf(UIFormId form) {
+  return dynamic_cast<T&>(UIExtension::GetUIFormByTableId(form)->Controller());
+}
+
+// A remark changed at T may change again C seconds later; before that the rest is told in whole seconds.
+TEST(LeagueMemberOperate, WaitsForTheRemarksCoolDownInWholeSeconds) {
+  constexpr int64_t kSecond = 10'000'000;
+  const struct {
+    int64_t Now;
+    int64_t Wait;
+  } cases[] = {{0, 60}, {kSecond / 2, 59}, {59 * kSecond + 1, 0}, {60 * kSecond, 0}, {90 * kSecond, 0}};
+  for (const auto& [now, wait] : cases) EXPECT_EQ(Operate::RemarkWait(0, 60, now), wait) << now;
+}
+
+// The veteran against the sandbox.
+class AllianceMembersTest : public ScreenFixture {
+ protected:
+  Operate& OpenMenu(int viewer, int target) {
+    UIExtension::CloseUIForm(UIFormId::LeagueMemberOperate);
+    m_Player.WaitClosed("LeagueMemberOperate");
+    Get<League>().Authority = viewer;
+    LeagueMember::Param member = Operate::Sample();
+    member.Authority = target;
+    Open(UIFormId::LeagueMemberOperate, member);
+    return ControllerOf<Operate>(UIFormId::LeagueMemberOperate);
+  }
+
+  // Absent, or the label and whether it can be tapped.
+  static std::optional<std::pair<std::string, bool>> Entry(Operate& menu, Slot slot) {
+    const auto* button = menu.Slot(slot);
+    if (!button) return std::nullopt;
+    return std::pair(button->Label->GetText(), button->Button->Enabled());
+  }
+};
+
+// What the menu offers follows the viewer's rank, its rights and the target's rank.
+TEST_F(AllianceMembersTest, TheMenuOffersWhatTheViewersRankAllowsAgainstTheTarget) {
+  using E = std::optional<std::pair<std::string, bool>>;
+  const E none;
+  const auto on = [](std::string label) { return E(std::pair(std::move(label), true)); };
+  const auto off = [](std::string label) { return E(std::pair(std::move(label), false)); };
+  const struct {
+    int Viewer, Target;
+    E President, Upgrade, Downgrade, Abandon;
+  } cases[] = {
+      // The president on his own row: equal ranks, so nothing can be done to him.
+      {5, 5, off("Recall the president"), off("Promote"), off("Demote"), off("Expel")},
+      {5, 1, on("Hand over the presidency"), on("Promote"), off("Demote"), on("Expel")},
+      {4, 3, none, on("Promote"), on("Demote"), on("Expel")},
+      {4, 4, none, off("Promote"), off("Demote"), off("Expel")},
+      {3, 5, on("Recall the president"), off("Promote"), off("Demote"), none},
+      {1, 1, none, none, none, none},
+  };
+  for (const auto& c : cases) {
+    Operate& menu = OpenMenu(c.Viewer, c.Target);
+    SCOPED_TRACE(testing::Message() << c.Viewer << " on " << c.Target);
+    EXPECT_EQ(Entry(menu, Slot::LO_MemberInfo), on("Captain's profile"));
+    EXPECT_EQ(Entry(menu, Slot::LO_PresidentChange), c.President);
+    EXPECT_EQ(Entry(menu, Slot::LO_Upgrade), c.Upgrade);
+    EXPECT_EQ(Entry(menu, Slot::LO_Downgrade), c.Downgrade);
+    EXPECT_EQ(Entry(menu, Slot::LO_Abandon), c.Abandon);
+  }
+}
+
+// A recall under way counts down on the president's row, and when it is over the row offers the recall again.
+TEST_F(AllianceMembersTest, ARecallCountsDownAndThenTheRowOffersTheRecallAgain) {
+  Operate& menu = OpenMenu(3, 5);
+  Server("push Msg.NsRespondLeagueRecall ticks: 3");
+  const auto* slot = menu.Slot(Slot::LO_PresidentChange);
+  ASSERT_TRUE(slot);
+  EXPECT_TRUE(slot->RecallImg->Object().ActiveSelf());
+  EXPECT_FALSE(slot->Label->Object().ActiveSelf());
+  m_Player.Advance(4);
+  EXPECT_LE(menu.TimeLeft(), 0);
+  EXPECT_FALSE(slot->RecallImg->Object().ActiveSelf());
+  const std::pair<std::string, bool> recall("Recall the president", true);
+  EXPECT_EQ(Entry(menu, Slot::LO_PresidentChange), recall);
+}
+
+// Reopened after the back key, the rights are 21 lines again, striped on the odd ones.
+TEST_F(AllianceMembersTest, TheRightsAreTwentyOneLinesAfterTheBackKeyAndAReopening) {
+  Open(UIFormId::LeagueRight);
+  m_Player.Back();
+  m_Player.WaitClosed("LeagueRight");
+  Open(UIFormId::LeagueRight);
+  auto& rights = ControllerOf<LeagueRightFormController>(UIFormId::LeagueRight);
+  EXPECT_EQ(rights.LineCount(), 21);
+  const auto root = m_Player.Find("LeagueRight/ScrollItemRoot");
+  ASSERT_EQ(root->ChildCount(), 21);
+  EXPECT_TRUE(root->Child(0)->Find("Bg")->ActiveSelf());
+  EXPECT_FALSE(root->Child(1)->Find("Bg")->ActiveSelf());
+  EXPECT_EQ(TextOf(root->Child(0)), "Rename the alliance");
+}
+
+// An applicant's time left runs each second, and whatever closes the list takes its rows with it.
+TEST_F(AllianceMembersTest, AnApplicantsTimeRunsAndTheRowsGoWithAnyClosing) {
+  Server("league-applicant Corin Vale");
+  Open(UIFormId::LeagueApplicantList);
+  auto& list = ControllerOf<LeagueApplicantListFormController>(UIFormId::LeagueApplicantList);
+  ASSERT_EQ(list.Rows().size(), 1u);
+  const auto timer = m_Player.Find("LeagueApplicantList/ScrollRoot/#1/Timer")->GetComponent<Text>();
+  const std::string before = timer->GetText();
+  m_Player.Advance(2);
+  EXPECT_NE(timer->GetText(), before);
+  m_Player.Back();
+  m_Player.WaitClosed("LeagueApplicantList");
+  EXPECT_TRUE(list.Rows().empty());
+}
+
+}  // namespace
+}  // namespace velmora
