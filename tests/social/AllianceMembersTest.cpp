@@ -3,10 +3,13 @@
 #include <string>
 
 #include "core/widgets/CommonButton.h"
+#include "data/TableConst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/league/League.h"
+#include "panels/params/LeagueParams.h"
 #include "panels/support/ScreenFixture.h"
+#include "social/alliance/LeagueHelpTab.h"
 #include "social/alliance/LeagueManagerForms.h"
 #include "social/alliance/LeagueMemberForms.h"
 #include "social/alliance/LeagueRightFormController.h"
@@ -31,6 +34,17 @@ TEST(LeagueMemberOperate, WaitsForTheRemarksCoolDownInWholeSeconds) {
     int64_t Wait;
   } cases[] = {{0, 60}, {kSecond / 2, 59}, {59 * kSecond + 1, 0}, {60 * kSecond, 0}, {90 * kSecond, 0}};
   for (const auto& [now, wait] : cases) EXPECT_EQ(Operate::RemarkWait(0, 60, now), wait) << now;
+}
+
+// Help for all lets one coin fly for each coin a help earns while the cap allows; a coin row of 0 lets none fly.
+TEST(LeagueHelpTab, LetsOneCoinFlyForEachCoinEarnedUpToTheCap) {
+  const struct {
+    int Coins, Cap, Bounty, Helps, Flights;
+  } cases[] = {{10, 100, 95, 3, 0}, {10, 100, 60, 3, 3}, {10, 100, 75, 3, 2}, {10, 100, 100, 3, 0}, {0, 100, 0, 3, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(LeagueHelpTab::CoinFlights(c.Coins, c.Cap, c.Bounty, c.Helps), c.Flights) << c.Coins << " " << c.Bounty;
+  EXPECT_EQ(LeagueHelpTab::Progress(2, 0), 0);
+  EXPECT_EQ(LeagueHelpTab::Progress(2, 5), 0.4f);
 }
 
 // The veteran against the sandbox.
@@ -126,6 +140,23 @@ TEST_F(AllianceMembersTest, AnApplicantsTimeRunsAndTheRowsGoWithAnyClosing) {
   m_Player.Back();
   m_Player.WaitClosed("LeagueApplicantList");
   EXPECT_TRUE(list.Rows().empty());
+}
+
+// Helped once, the calls turn their buttons off and help for all has nothing left to send.
+TEST_F(AllianceMembersTest, HelpForAllSendsOnlyTheCallsNotHelpedYet) {
+  Server("league-help-call");
+  Server("league-help-call");
+  Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Help});
+  m_Player.ExpectText("LeagueMain/HelpGrid/#2/LabProgress", "0/5");
+  CountSent("NcLeagueHelpMember");
+  m_Player.Tap("LeagueMain/BtnHelpAll");
+  m_Player.ExpectText("LeagueMain/HelpGrid/#2/LabProgress", "1/5");
+  EXPECT_EQ(CountSent("NcLeagueHelpMember"), 1);
+  EXPECT_FALSE(m_Player.Find("LeagueMain/HelpGrid/#1/BtnHelp")->GetComponent<CommonButton>()->Enabled());
+  m_Player.Tap("LeagueMain/BtnHelpAll");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(CountSent("NcLeagueHelpMember"), 0);
+  EXPECT_EQ(Get<League>().Bounty, 2 * GetIntConst(TableConst::UnionHelpCoins));
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Trade);
   VELMORA_FEATURE(TradeKing);
   VELMORA_FEATURE(LeagueMembers);
+  VELMORA_FEATURE(LeagueHelp);
 }
 
 }  // namespace velmora::sandbox

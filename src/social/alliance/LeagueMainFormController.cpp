@@ -12,6 +12,7 @@
 #include "models/world/KingCityModel.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "panels/reddots/RedDotController.h"
+#include "social/alliance/LeagueHelpTab.h"
 #include "social/alliance/LeagueInfoTab.h"
 #include "social/alliance/LeaguePendingTabs.h"
 #include "ui/UIExtension.h"

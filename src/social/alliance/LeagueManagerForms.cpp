@@ -115,34 +115,31 @@ void LeagueManagerFormController::AddEntry(EOperate entry, std::string_view key,
   m_Shown[static_cast<size_t>(entry)] = true;
 }
 
+// The notice and the declaration: a text that waits out its cool-down, and is sent only when it holds something.
+void LeagueManagerFormController::EditText(std::string_view titleKey, const std::string& content, TableConst coolDown,
+                                           int64_t changedTicks, void (*send)(const std::string&)) {
+  UIExtension::OpenUIForm(UIFormId::InputMessage,
+                          InputMessageOpenParam{.Title = Localize(titleKey),
+                                                .Content = content,
+                                                .ConfirmCallback = {this,
+                                                                    [send](const std::string& text) {
+                                                                      if (!text.empty()) send(text);
+                                                                    }},
+                                                .CountTime = CountTime(GetIntConst(coolDown), changedTicks,
+                                                                       ClientCoreTimeHelper::ClientTicks()),
+                                                .CharLimit = GetIntConst(TableConst::UnionDeclarationWords)});
+}
+
 void LeagueManagerFormController::EditNotice() {
   const League& league = ModelManager::Get<League>();
-  UIExtension::OpenUIForm(
-      UIFormId::InputMessage,
-      InputMessageOpenParam{.Title = Localize("UR_ChangeNotice"),
-                            .Content = league.Notice,
-                            .ConfirmCallback = {this,
-                                                [](const std::string& text) {
-                                                  if (!text.empty()) League::NcChangeNotice(text);
-                                                }},
-                            .CountTime = CountTime(GetIntConst(TableConst::UnionNoticeCd), league.NoticeModifyTime,
-                                                   ClientCoreTimeHelper::ClientTicks()),
-                            .CharLimit = GetIntConst(TableConst::UnionDeclarationWords)});
+  EditText("UR_ChangeNotice", league.Notice, TableConst::UnionNoticeCd, league.NoticeModifyTime,
+           &League::NcChangeNotice);
 }
 
 void LeagueManagerFormController::EditDeclaration() {
   const League& league = ModelManager::Get<League>();
-  UIExtension::OpenUIForm(
-      UIFormId::InputMessage,
-      InputMessageOpenParam{.Title = Localize("UR_ChangeForeignNotice"),
-                            .Content = league.Desc,
-                            .ConfirmCallback = {this,
-                                                [](const std::string& text) {
-                                                  if (!text.empty()) League::NcChangeDesc(text);
-                                                }},
-                            .CountTime = CountTime(GetIntConst(TableConst::UnionDeclarationCd), league.DescModifyTime,
-                                                   ClientCoreTimeHelper::ClientTicks()),
-                            .CharLimit = GetIntConst(TableConst::UnionDeclarationWords)});
+  EditText("UR_ChangeForeignNotice", league.Desc, TableConst::UnionDeclarationCd, league.DescModifyTime,
+           &League::NcChangeDesc);
 }
 
 void LeagueManagerFormController::ChooseLanguage() {

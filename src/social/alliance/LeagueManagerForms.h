@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/Scope.h"
+#include "data/TableConst.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "ui/UIFormController.h"
 
@@ -61,6 +62,8 @@ class LeagueManagerFormController : public UGuiFormController {
   using Self = LeagueManagerFormController;
 
   void AddEntry(EOperate entry, std::string_view key, Action action);
+  void EditText(std::string_view titleKey, const std::string& content, TableConst coolDown, int64_t changedTicks,
+                void (*send)(const std::string&));
   void EditNotice();
   void EditDeclaration();
   void ChooseLanguage();

@@ -19,18 +19,4 @@ class LeagueTabLegion : public TabBase {
   void OnHide() override {}
 };
 
-// The members' calls for help.
-// TODO: the help requests of the members' queues, help for one or for all, and the bounty against its cap; until then
-// the page says that it opens soon.
-class LeagueHelpTab : public TabBase {
- public:
-  explicit LeagueHelpTab(Handle<SceneObject> parent) : TabBase("LeagueHelpTab", std::move(parent), 3) {}
-
- protected:
-  void OnInit() override {}
-  // TODO: ask for the help list and show it.
-  void OnShow() override {}
-  void OnHide() override {}
-};
-
 }  // namespace velmora

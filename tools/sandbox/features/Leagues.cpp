@@ -343,7 +343,6 @@ void RegisterLeagues(Realm& realm) {
     league.Info.BattlePower = LeaguePower(player, league);
     return league.Info;
   });
-  realm.ByDefault([](Player&, const NcLeagueHelpList&) { return NsLeagueHelpList(); });
   realm.ByDefault([](Player&, const NcSyncLegion&) { return NsSyncLegion(); });
   realm.Listen([](Player& player, const Entered&) {
     if (player.Info.LeagueId != 0) PushBaseInfo(player, /*isJoin=*/false);

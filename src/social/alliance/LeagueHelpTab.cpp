@@ -1,0 +1,259 @@
+#include "social/alliance/LeagueHelpTab.h"
+
+#include <algorithm>
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/PlacementUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRResearchtree.h"
+#include "data/rows/DRSlgcurrency.h"
+#include "data/rows/DRUnionmainlevel.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/College.h"
+#include "messages/LeagueServices.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+#include "models/research/CollegeTechMgr.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLeagueCoin = 7;
+
+int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
+
+bool HelpedByPlayer(const League::LeagueHelpItem& request) { return Contains(request.Helped, PlayerId()); }
+
+// The research that the call is for; a call for one that the tables do not know shows no name.
+std::string ResearchNameOf(int researchId) {
+  const auto row = TableMgr::FindDataRow<DRResearchtree>(researchId);
+  if (!row) {
+    Log::Error("A call for help names no research: {0}", researchId);
+    return "";
+  }
+  return row->ResearchName.GetString();
+}
+
+int HelpCap() {
+  const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(ModelManager::Get<League>().Level);
+  return level ? level->LimitHelp : 0;
+}
+
+Msg::PbLeagueHelp HelpFor(const League::LeagueHelpItem& request) {
+  return Msg::PbLeagueHelp({.Uid = request.Uid, .IsBuild = request.IsBuild, .BuildQueue = request.BuildQueue});
+}
+
+Handle<SceneObject> Copy(const Handle<SceneObject>& templateRow) {
+  const auto row = templateRow->Clone(nullptr);
+  row->SetActive(true);
+  return row;
+}
+
+}  // namespace
+
+// The rows.
+
+HelpMyItem::HelpMyItem(Handle<SceneObject> root) : Root(std::move(root)) {
+  RC = Root->GetOrAddComponent<ReferenceCollector>();
+  RC->Refresh();
+  RC->Get<Text>("LabType");
+}
+
+void HelpMyItem::SetData(const League::LeagueHelpItem& request) {
+  RC->Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
+  RC->Get<Slider>("Progress")->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
+  RC->Get<Text>("LabDes")->SetText(ResearchNameOf(request.BuildQueue));
+  Root->SetActive(true);
+}
+
+HelpOtherItem::HelpOtherItem(Handle<SceneObject> root) : Root(std::move(root)) {
+  RC = Root->GetOrAddComponent<ReferenceCollector>();
+  RC->Refresh();
+  RC->Get<Text>("LabType");
+}
+
+void HelpOtherItem::Dispose() {
+  Clicks.End();
+  Root->SetActive(false);
+}
+
+void HelpOtherItem::SetData(const League::LeagueHelpItem& request) {
+  Request = request;
+  Clicks.End();
+  const auto help = RC->Get<CommonButton>("BtnHelp");
+  help->SetEnable(!HelpedByPlayer(request));
+  Clicks.Listen(help->OnClick, &Clicks, [this] { BtnHelpClick(); });
+  Clicks.Listen(RC->Get<CommonButton>("HelpItem")->OnClick, &Clicks, [this] { Click(); });
+  RC->Get<Text>("LabName")->SetText(RichText::Escape(request.UserName));
+  RC->Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
+  RC->Get<Slider>("ProgressBar")->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
+  RC->Get<Text>("LabDes")->SetText(ResearchNameOf(request.BuildQueue));
+  if (const auto head = TableMgr::FindDataRow<DRLordhead>(request.UserIcon)) {
+    Utility::SetSprite(RC->Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+  } else {
+    Log::Error("dRLordhead == null userInfo.UserIcon = {0}", request.UserIcon);
+  }
+  Root->SetActive(true);
+}
+
+void HelpOtherItem::BtnHelpClick() {
+  if (Request->HelpCount >= Request->HelpMaxNum) return ErrorCodeManager::ShowLocalizedMessage("UnionHelpTips4");
+  HotfixMain::NetHelper().Send(Msg::NcLeagueHelpMember({.HelpList = {HelpFor(*Request)}}));
+}
+
+void HelpOtherItem::Click() { UIExtension::OpenUIForm(UIFormId::UserInfo, Request->Uid); }
+
+// The page.
+
+LeagueHelpTab::LeagueHelpTab(Handle<SceneObject> parent) : TabBase("LeagueHelpTab", std::move(parent), 3) {}
+LeagueHelpTab::~LeagueHelpTab() = default;
+
+int LeagueHelpTab::CoinFlights(int coinsPerHelp, int cap, int bounty, int helps) {
+  if (coinsPerHelp <= 0) {
+    Log::Error("A help earns {0} alliance coins", coinsPerHelp);
+    return 0;
+  }
+  return std::min(cap - bounty, coinsPerHelp * helps) / coinsPerHelp;
+}
+
+float LeagueHelpTab::Progress(int helpCount, int helpMaxNum) {
+  return helpMaxNum > 0 ? static_cast<float>(helpCount) / static_cast<float>(helpMaxNum) : 0;
+}
+
+void LeagueHelpTab::OnInit() {
+  m_BtnHelpAll = RC().Get<CommonButton>("BtnHelpAll");
+  m_MyHelpItem = RC().Get("MyHelpItem");
+  m_MyHelpGroup = RC().Get("MyHelpGroup");
+  m_HelpItem = RC().Get("HelpItem");
+  m_HelpGrid = RC().Get("HelpGrid");
+  m_NoHelp = RC().Get("NoHelp");
+  m_LabMoney = RC().Get<Text>("LabMoney");
+  m_HelpTime = RC().Get<Text>("HelpTime");
+  m_HelpItem->SetActive(false);
+  m_MyHelpItem->SetActive(false);
+  m_BtnHelpAll->OnClick.Add(this, &LeagueHelpTab::BtnHelpAllClick);
+}
+
+void LeagueHelpTab::OnShow() {
+  m_WhileShown.Subscribe<WorldEvents::EALeagueHelpList>(this, [this](const auto&) { OnLeagueHelpList(); });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueBountyChange>(this, [this](const auto&) { OnBountyChange(); });
+  League::NcLeagueHelpList();
+  m_HelpTime->SetText(Localize(
+      "LeagueCreateTab_27_1", CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtLeagueHelpReduceTime)));
+  // The bounty as it stands, so that the page never opens on an empty count.
+  OnBountyChange();
+  OnLeagueHelpList();
+}
+
+void LeagueHelpTab::OnHide() {
+  ClearHelpGrid();
+  m_WhileShown.End();
+}
+
+void LeagueHelpTab::OnBountyChange() {
+  m_LabMoney->SetText(Format("{0}/{1}", ModelManager::Get<League>().Bounty, HelpCap()));
+}
+
+void LeagueHelpTab::ClearHelpGrid() {
+  for (auto& row : m_OtherRows) {
+    row->Dispose();
+    m_FreeOtherRows.push_back(std::move(row));
+  }
+  for (auto& row : m_MyRows) {
+    row->Dispose();
+    m_FreeMyRows.push_back(std::move(row));
+  }
+  m_OtherRows.clear();
+  m_MyRows.clear();
+}
+
+void LeagueHelpTab::OnLeagueHelpList() {
+  ClearHelpGrid();
+  m_NotHelped.clear();
+  for (const League::LeagueHelpItem& request : ModelManager::Get<League>().HelpList) {
+    if (request.Uid == PlayerId()) {
+      AddMyHelpItem(request);
+      continue;
+    }
+    AddOtherHelpItem(request);
+    if (!HelpedByPlayer(request)) m_NotHelped.push_back(request);
+  }
+  m_MyHelpGroup->SetActive(!m_MyRows.empty());
+  m_NoHelp->SetActive(m_OtherRows.empty());
+}
+
+namespace {
+
+// The oldest hidden row of the kind, or a new copy of its template; placed last under the parent and filled.
+template <class Row>
+void TakeRow(std::vector<std::unique_ptr<Row>>& free, std::vector<std::unique_ptr<Row>>& used,
+             const Handle<SceneObject>& templateRow, const Handle<SceneObject>& parent,
+             const League::LeagueHelpItem& request) {
+  std::unique_ptr<Row> row;
+  if (free.empty()) {
+    row = std::make_unique<Row>(Copy(templateRow));
+  } else {
+    row = std::move(free.front());
+    free.erase(free.begin());
+  }
+  row->Root->SetParent(parent, false);
+  row->Root->SetAsLastSibling();
+  row->SetData(request);
+  used.push_back(std::move(row));
+}
+
+}  // namespace
+
+void LeagueHelpTab::AddOtherHelpItem(const League::LeagueHelpItem& request) {
+  TakeRow(m_FreeOtherRows, m_OtherRows, m_HelpItem, m_HelpGrid, request);
+}
+
+void LeagueHelpTab::AddMyHelpItem(const League::LeagueHelpItem& request) {
+  TakeRow(m_FreeMyRows, m_MyRows, m_MyHelpItem, m_MyHelpGroup, request);
+}
+
+void LeagueHelpTab::BtnHelpAllClick() {
+  if (m_NotHelped.empty()) return;
+  Msg::NcLeagueHelpMember help;
+  // Calls that are full already go too.
+  for (const League::LeagueHelpItem& request : m_NotHelped) help.HelpList.push_back(HelpFor(request));
+  HotfixMain::NetHelper().Send(help);
+
+  const auto coin = TableMgr::FindDataRow<DRSlgcurrency>(kLeagueCoin);
+  if (!coin) return;
+  const int flights = CoinFlights(GetIntConst(TableConst::UnionHelpCoins), HelpCap(),
+                                  ModelManager::Get<League>().Bounty, static_cast<int>(m_NotHelped.size()));
+  if (flights < 1) return;
+  ItemEffectParameters effects = ItemGetEffectHelper::CreateEffectParameters();
+  const Vector2 from = Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("BtnHelpAll"));
+  const Vector2 to = Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("moneyIcon"));
+  for (int i = 0; i < flights; ++i) {
+    ItemEffectVO flight{.m_EffectType = ItemEffectType::ET_ValueData,
+                        .m_EffectImagePath = AssetUtility::GetCardIconAsset(coin->Icon),
+                        .m_Num = 1,
+                        .m_SrcScreenPos = from};
+    flight.SetCustomizeTarget(to);
+    effects.ItemEffectList.push_back(std::move(flight));
+  }
+  ItemGetEffectHelper::ShowEffect(std::move(effects));
+}
+
+}  // namespace velmora
