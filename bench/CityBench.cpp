@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/support/FormSamples.h"
@@ -48,6 +49,10 @@ int main() {
   for (const UIFormId form : {UIFormId::BuildingTask, UIFormId::SLGBag, UIFormId::Mail, UIFormId::MainCityBuff}) {
     UIExtension::OpenUIForm(form, SampleFor(form));
     player.Advance(1);
+    if (!UIExtension::GetUIFormByTableId(form)) {
+      std::fprintf(stderr, "%s did not open.\n", EnumName(form).c_str());
+      return EXIT_FAILURE;
+    }
   }
   std::printf("stack_frame_ms %.2f\n", measure());
 }

@@ -157,6 +157,17 @@ bool MeasureForms(drive::GameClient& client) {
   return true;
 }
 
+// Some forms open another in answer to their requests; only the HUD stays for the city and the sea.
+void CloseAllButTheHud(drive::Player& player) {
+  const std::string hud = UIExtension::GetUIFormAssetName(UIFormId::SLGMain);
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& form : HotfixMain::UI().GetAllLoadedUIForms()) {
+      if (form->UIFormAssetName() != hud) HotfixMain::UI().CloseUIForm(*form);
+    }
+    player.Advance(1);
+  }
+}
+
 // Every form has been drawn once; the screenshots add the city and the sea.
 void MeasureMemory(drive::GameClient& client, drive::Player& player) {
   const TemporaryFolder shots;
@@ -185,6 +196,6 @@ int main(int argc, char** argv) {
   player.WaitClosed("Loading", 30);
   player.Advance(2);
   if (!MeasureForms(client)) return EXIT_FAILURE;
-  player.Advance(1);
+  CloseAllButTheHud(player);
   MeasureMemory(client, player);
 }
