@@ -113,6 +113,8 @@ HeroDetailsFormController::Parameters HeroDetailsFormController::Sample() {
 void HeroDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_GuideNodeMgr->AddNode("touch_HeroDetails_Upbtn", RC().Get("Train"));
+  m_GuideNodeMgr->AddNode("touch_HeroDetails_close", RC().Get("Return_Btn"));
   m_Animation = RC().Get<Animator>("Animation");
   for (size_t i = 0; i < m_Stars.size(); ++i) {
     m_Stars[i] = RC().Get(Format("Star_0{0}", i + 1));

@@ -48,6 +48,7 @@ void HeroListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_Grid = RC().Get("Grid");
   m_GuideNodeManager = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_GuideNodeManager->AddNode("touch_HeroList_close", RC().Get("Close_Btn"));
   for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
     if (hero.Id < MonsterChargeId) m_CacheCardsData.emplace_back(&hero);
   }
@@ -104,7 +105,10 @@ void HeroListFormController::loadCardData() {
 
 void HeroListFormController::addEntity(HeroListCardEntity& card, const DRMainhero& hero, int order) {
   if (m_HeroDict.contains(hero.Id)) return card.Recycle();
-  if (!m_FirstCardEntity || order == 0) m_FirstCardEntity = &card;
+  if (!m_FirstCardEntity || order == 0) {
+    m_FirstCardEntity = &card;
+    m_GuideNodeManager->SetNode("touch_Herolist_HeroTemplate", card.Object());
+  }
   card.Init(0, hero);
   m_HeroDict[hero.Id] = &card;
   if (const auto owned = Heroes().GetHeroDataById(hero.Id)) {

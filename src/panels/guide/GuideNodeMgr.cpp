@@ -15,6 +15,16 @@ Handle<RectTransform> GuideNodeMgr::GetNode(std::string_view nodeName) const {
   return node;
 }
 
+void GuideNodeMgr::SetNode(std::string_view name, const Handle<SceneObject>& node) {
+  for (ReferenceCollectorData& binding : RC->Data) {
+    if (binding.Key == name) {
+      binding.BoundObject = node;
+      return;
+    }
+  }
+  AddNode(std::string(name), node);
+}
+
 void GuideNodeMgr::UICameraTweenToBuilding(int buildingType) {
   const int id = SLGItemHelper::GetBuildingTableIdByLevel(static_cast<Msg::EBuildingType>(buildingType), 1);
   if (const auto surface = TableMgr::GetDataRow<DRBuildingsurface>(id)) UIHelper::LookAtInCity(surface->Buildingtopui);

@@ -19,6 +19,8 @@ class GuideNodeMgr : public Trackable {
   Handle<RectTransform> GetNode(std::string_view nodeName) const;
   // For an anchor that the form makes at run time.
   void AddNode(std::string name, const Handle<SceneObject>& node) { RC->Add(std::move(name), node); }
+  // For an anchor that moves to another object each time the form fills itself (the first card of a list).
+  void SetNode(std::string_view name, const Handle<SceneObject>& node);
 
   static void UICameraTweenToBuilding(int buildingType);
 

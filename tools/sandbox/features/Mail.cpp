@@ -181,28 +181,6 @@ std::vector<PbSoldier> LossesOf(const PbReportArmy& army) {
 int FirstHeroOf(const PbArmy& army) { return army.Heros.empty() ? 0 : army.Heros.front().TableId; }
 int FirstSkill() { return Rows<DRSlgskill>().empty() ? 0 : Rows<DRSlgskill>().front().Id; }
 
-// A hunt's fight, told again from its report: the fleet against the monster's four groups.
-PbBattle HuntBattle(const PbKillMonsterReportBody& body) {
-  const PbReportArmy army =
-      body.AttackTeam.OrDefault().Armies.empty() ? PbReportArmy() : body.AttackTeam->Armies.front();
-  PbBattle battle({.Defender = PbArmy({.OwnerName = "", .HeadIconId = body.MonsterId, .IsMonster = true}),
-                   .Intruder = army.Before.OrDefault(),
-                   .Result = body.Result});
-  const int hero = FirstHeroOf(*battle.Intruder);
-  battle.IntruderRounds = RoundsOf(LossesOf(army), hero != 0 ? FirstSkill() : 0, hero);
-  std::vector<PbSoldier> monsterLosses;
-  if (const auto monster = FindRow<DRMonsterslg>(body.MonsterId)) {
-    const bool isWin = body.Result == EFightResule::FrIntruderWin;
-    for (size_t group = 0; group < monster->soldier.size(); ++group) {
-      const int number = monster->soldier[group].SoldierNum;
-      monsterLosses.push_back(
-          PbSoldier({.TableId = static_cast<int>(group) + 1, .Health = isWin ? number : number / 2}));
-    }
-  }
-  battle.DefenderRounds = RoundsOf(monsterLosses, 0, 0);
-  return battle;
-}
-
 PbBattle ReportBattle(const PbBattleReportBody& body) {
   const auto master = [](const PbReportTeam& team) {
     for (const PbReportArmy& army : team.Armies) {
@@ -324,6 +302,28 @@ void MailOfKind(Player& player, const Realm::Words& words) {
 }
 
 }  // namespace
+
+// The fleet against the monster's four groups.
+PbBattle HuntBattle(const PbKillMonsterReportBody& body) {
+  const PbReportArmy army =
+      body.AttackTeam.OrDefault().Armies.empty() ? PbReportArmy() : body.AttackTeam->Armies.front();
+  PbBattle battle({.Defender = PbArmy({.OwnerName = "", .HeadIconId = body.MonsterId, .IsMonster = true}),
+                   .Intruder = army.Before.OrDefault(),
+                   .Result = body.Result});
+  const int hero = FirstHeroOf(*battle.Intruder);
+  battle.IntruderRounds = RoundsOf(LossesOf(army), hero != 0 ? FirstSkill() : 0, hero);
+  std::vector<PbSoldier> monsterLosses;
+  if (const auto monster = FindRow<DRMonsterslg>(body.MonsterId)) {
+    const bool isWin = body.Result == EFightResule::FrIntruderWin;
+    for (size_t group = 0; group < monster->soldier.size(); ++group) {
+      const int number = monster->soldier[group].SoldierNum;
+      monsterLosses.push_back(
+          PbSoldier({.TableId = static_cast<int>(group) + 1, .Health = isWin ? number : number / 2}));
+    }
+  }
+  battle.DefenderRounds = RoundsOf(monsterLosses, 0, 0);
+  return battle;
+}
 
 void ReportGathering(Player& player, const DRCollectionyard& yard, const PbVector2& pos, int amount, bool isComplete,
                      const std::vector<PbLootResult>& finds, const std::vector<PbLootResult>& rewards) {

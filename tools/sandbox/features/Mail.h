@@ -17,6 +17,8 @@ void DeliverMail(Player& player, Msg::PbReportHead head, const Msg::Packet& body
 void ReportGathering(Player& player, const DRCollectionyard& yard, const Msg::PbVector2& pos, int amount,
                      bool isComplete, const std::vector<Msg::PbLootResult>& finds = {},
                      const std::vector<Msg::PbLootResult>& rewards = {});
+// A hunt's fight, told round by round from its report: what the replay of a report, or of the tutorial's fight, plays.
+Msg::PbBattle HuntBattle(const Msg::PbKillMonsterReportBody& body);
 // Both sides hear of a transport: the sender that it sent the goods, the receiver that it received them. Without a
 // receiver the goods came back, and only the sender hears of it.
 void ReportTransport(Player& sender, Player* receiver, const std::vector<Msg::PbResource>& goods);

@@ -1,7 +1,12 @@
 // What the player has already been shown: tutorial groups, unlocked entrances, the city's look and red dots.
 #include "data/rows/DRGuidegroup.h"
+#include "data/rows/DRMonsterslg.h"
+#include "data/rows/DRSoldier.h"
 #include "messages/Guide.h"
+#include "messages/Report.h"
+#include "sandbox/Economy.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Mail.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -13,10 +18,24 @@ struct Progress {
   VELMORA_SAVED(GuideGroup, CityViewLevel, Entrances)
 };
 
+// The captains whom the tutorial reveals, and the beasts of its two fights.
+constexpr int kTutorialHeroes[] = {23, 37};
+constexpr int kFirstFightMonster = 10001;
+constexpr int kSecondFightMonster = 10002;
+constexpr int kLastGroupOfFirstFight = 5;
+constexpr int kTutorialFleetSoldiers = 100;
+
 void CreateProgress(Player& player, const Created&) {
   Progress& progress = player.State<Progress>();
   progress.CityViewLevel = player.Info.CollegeData->CurResearchGroup;
-  if (!player.IsVeteran) return;
+  if (!player.IsVeteran) {
+    for (const int hero : kTutorialHeroes) {
+      if (!FindIf(player.Info.Heros, [hero](const PbHero& owned) { return owned.TableId == hero; })) {
+        AddHero(player, hero);
+      }
+    }
+    return;
+  }
   progress.Entrances = {"Union", "OutCity"};
   progress.GuideGroup = HighestId<DRGuidegroup>();
 }
@@ -32,12 +51,38 @@ NsSyncRedDotSwitch SwitchRedDot(Player& player, const NcRequestToSwitchRedDot& r
   return NsSyncRedDotSwitch({.ID = request.ID, .Num = request.Num});
 }
 
+// The tutorial's staged fight: the revealed captains and a squadron of the first soldiers in the harbour sink the
+// beast, losing a few. Nothing is taken from the player's stock and nothing is won; the client only plays it back.
+NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
+  const int monster = request.GuideGroupId <= kLastGroupOfFirstFight ? kFirstFightMonster : kSecondFightMonster;
+  Require(FindRow<DRMonsterslg>(monster) != nullptr, "The tutorial's beast is in the tables.");
+  PbArmy before({.OwnerId = player.Id(), .OwnerName = player.Info.UserName, .HeadIconId = player.Info.UserIcon});
+  for (const int hero : kTutorialHeroes) before.Heros.push_back(PbHero({.TableId = hero}));
+  PbArmy after = before;
+  for (const PbUserSoldier& stock : player.Info.Soldiers) {
+    const auto soldier = FindRow<DRSoldier>(stock.TableId);
+    if (!soldier || soldier->TypeLevel != 1 || stock.Garrison < 1) continue;
+    const int sailing = std::min(stock.Garrison, kTutorialFleetSoldiers);
+    before.Soldiers.push_back(PbSoldier({.TableId = stock.TableId, .Health = sailing}));
+    after.Soldiers.push_back(PbSoldier({.TableId = stock.TableId, .Health = sailing * 9 / 10}));
+  }
+  const PbReportArmy army({.Before = before, .After = after});
+  const PbBattle battle =
+      HuntBattle(PbKillMonsterReportBody({.AttackTeam = PbReportTeam({.TeamMaster = player.Id(), .Armies = {army}}),
+                                          .MonsterId = monster,
+                                          .Result = EFightResule::FrIntruderWin}));
+  int injured = 0;
+  for (size_t i = 0; i < before.Soldiers.size(); ++i) injured += before.Soldiers[i].Health - after.Soldiers[i].Health;
+  return NsGuideFight({.GuideGroupId = request.GuideGroupId, .BattleData = battle, .InjuredNum = injured});
+}
+
 }  // namespace
 
 void RegisterProgress(Realm& realm) {
   realm.Listen(CreateProgress);
   realm.On(Entrances);
   realm.On(SwitchRedDot);
+  realm.On(GuideFight);
   realm.On([](Player& player, const NcEntranceUnLock& request) {
     player.State<Progress>().Entrances.insert(request.UnlockEntrances.begin(), request.UnlockEntrances.end());
   });
