@@ -18,8 +18,10 @@ struct Progress {
   VELMORA_SAVED(GuideGroup, CityViewLevel, Entrances)
 };
 
-// The captains whom the tutorial reveals, and the beasts of its two fights.
+// The captains whom the tutorial reveals, who join once the group that reveals them is reported, and the beasts of
+// its two fights.
 constexpr int kTutorialHeroes[] = {23, 37};
+constexpr int kHeroRevealGroup = 6;
 constexpr int kFirstFightMonster = 10001;
 constexpr int kSecondFightMonster = 10002;
 constexpr int kLastGroupOfFirstFight = 5;
@@ -28,14 +30,7 @@ constexpr int kTutorialFleetSoldiers = 100;
 void CreateProgress(Player& player, const Created&) {
   Progress& progress = player.State<Progress>();
   progress.CityViewLevel = player.Info.CollegeData->CurResearchGroup;
-  if (!player.IsVeteran) {
-    for (const int hero : kTutorialHeroes) {
-      if (!FindIf(player.Info.Heros, [hero](const PbHero& owned) { return owned.TableId == hero; })) {
-        AddHero(player, hero);
-      }
-    }
-    return;
-  }
+  if (!player.IsVeteran) return;
   progress.Entrances = {"Union", "OutCity"};
   progress.GuideGroup = HighestId<DRGuidegroup>();
 }
@@ -91,6 +86,12 @@ void RegisterProgress(Realm& realm) {
   });
   realm.On([](Player& player, const NcGuideFinishRequest& request) {
     player.State<Progress>().GuideGroup = request.GuideId;
+    if (request.GuideId != kHeroRevealGroup) return;
+    for (const int hero : kTutorialHeroes) {
+      if (!FindIf(player.Info.Heros, [hero](const PbHero& owned) { return owned.TableId == hero; })) {
+        AddHero(player, hero);
+      }
+    }
   });
   realm.On([](Player& player, const NcGetCityViewLevel&) {
     return NsCityViewLevel({.CityViewLevel = player.State<Progress>().CityViewLevel});
