@@ -62,6 +62,13 @@ TEST_F(ActivityTest, AVoyageTaskWaitsUntilBothOfItsRewardsAreTaken) {
   EXPECT_EQ(Badge(Dot::RedActivityVelmoraTask), 0);
 }
 
+TEST_F(ActivityTest, AVoyageWithoutCountsHasGatheredNothing) {
+  LogIn();
+  constexpr int kNotBegun = 4242;
+  EXPECT_EQ(ActivityVelmora::GetTotalCollectNum(Activities(), kNotBegun), 0);
+  EXPECT_EQ(ActivityVelmora::GetCollectNum(Activities(), kNotBegun, EResourceType{2}), 0);
+}
+
 TEST_F(ActivityTest, GiftPacksOwnConsecutiveBits) {
   m_Tables.Set<DRRechargegift>("#Id\tGiftType\tTriesLimit\n1\t102\t2\n2\t102\t-1\n3\t103\t1");
   LogIn();

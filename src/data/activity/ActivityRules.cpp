@@ -89,7 +89,8 @@ bool ActivityVelmora::CheckFinish(const IActivityData& data, int activityId, int
 
 int ActivityVelmora::GetCollectNum(const IActivityData& data, int activityId, EResourceType type) {
   if (type == EResourceType{}) return GetTotalCollectNum(data, activityId);
-  return data.GetActivityData(activityId, static_cast<int>(type) - 1);
+  // A kind that has no count yet (an activity not begun, a short list) has gathered nothing.
+  return std::max(data.GetActivityData(activityId, static_cast<int>(type) - 1), 0);
 }
 
 int ActivityVelmora::GetTotalCollectNum(const IActivityData& data, int activityId) {
