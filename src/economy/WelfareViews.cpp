@@ -1,8 +1,10 @@
 #include "economy/WelfareViews.h"
 
+#include "base/Containers.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/PlacementUtility.h"
 #include "data/TableMgr.h"
+#include "data/activity/ActivityUtil.h"
 #include "data/rows/DRSevendays.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,6 +13,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Activity.h"
 #include "models/ModelManager.h"
+#include "models/activities/ActivityDataModel.h"
 #include "models/daily/DailyTourModel.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/items/SlgBagPropNew.h"
@@ -19,12 +22,21 @@ namespace velmora {
 
 Msg::PbActivity SampleActivity(Msg::EActivityType kind) {
   const DateTime start(2026, 5, 29);
-  return Msg::PbActivity({.Id = 1000 + EnumValue(kind),
+  Msg::PbActivity sample({.Id = ActivityUtil::GenID(1, EnumValue(kind)),
                           .Des = "Activitycenter_ActivityDesc1",
                           .Type = EnumValue(kind),
                           .StartTime = start.Ticks(),
                           .EndTime = start.AddDays(14).Ticks(),
                           .GroupId = 1});
+  // Where the player takes part in one of this kind, show that one, with its progress.
+  const auto& store = ModelManager::Get<ActivityDataModel>();
+  for (const auto& [id, data] : store.ActivityData) {
+    if (ActivityUtil::GetActivityType(id) != EnumValue(kind)) continue;
+    sample.Id = id;
+    sample.GroupId = ValueOr(store.GroupIdDic, id, sample.GroupId);
+    break;
+  }
+  return sample;
 }
 
 WelfareItem::WelfareItem(Handle<SceneObject> object)
