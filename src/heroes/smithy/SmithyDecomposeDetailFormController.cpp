@@ -15,6 +15,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "heroes/smithy/SmithyPartCell.h"
+#include "heroes/smithy/SmithyParts.h"
 #include "messages/Admiral.h"
 #include "models/ModelManager.h"
 #include "models/admiral/AdmiralConfig.h"
@@ -57,6 +58,10 @@ SmithyDecomposeDetailFormController::Yields SmithyDecomposeDetailFormController:
     if (entry.Id > 0) Add(yields, entry.Id, entry.Min);
   }
   return yields;
+}
+
+SmithyDecomposeDetailFormController::Parameters SmithyDecomposeDetailFormController::Sample() {
+  return SmithyParts::SamplePartId();
 }
 
 void SmithyDecomposeDetailFormController::OnInit(const UserData& userData, UIForm& form) {

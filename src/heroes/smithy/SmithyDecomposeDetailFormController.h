@@ -13,6 +13,7 @@ class SmithyDecomposeDetailFormController : public UGuiFormController {
  public:
   // The part's id.
   using Parameters = int64_t;
+  static Parameters Sample();
 
   // The chips, and the first material after them.
   static constexpr int kChipItem = 130110;

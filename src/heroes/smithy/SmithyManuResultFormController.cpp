@@ -44,6 +44,10 @@ void KeepCopies(std::vector<Handle<SceneObject>>& copies, const Handle<SceneObje
 
 }  // namespace
 
+SmithyManuResultFormController::Parameters SmithyManuResultFormController::Sample() {
+  return SmithyParts::SamplePartId();
+}
+
 void SmithyManuResultFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_ItemPattern = RC().Get("item");

@@ -13,6 +13,7 @@ class SmithyManuResultFormController : public UGuiFormController {
  public:
   // The new part's id.
   using Parameters = int64_t;
+  static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

@@ -8,6 +8,8 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRPartsposition.h"
 #include "messages/Admiral.h"
+#include "models/ModelManager.h"
+#include "models/admiral/AdmiralConfig.h"
 
 namespace velmora::SmithyParts {
 
@@ -30,5 +32,18 @@ std::string SlotName(Msg::EAdmiralPart slot) {
 int QualityOf(int star) { return star / 2 + 1; }
 
 std::string QualityBg(int grade) { return AssetUtility::GetANewUiAsset(Format("Bg_CommonUI_QualityBg{0}", grade)); }
+
+int64_t SamplePartId() {
+  const auto& config = ModelManager::Get<AdmiralConfig>();
+  int64_t fitted = 0;
+  for (const auto& [slot, parts] : config.Parts) {
+    for (const auto& [id, part] : parts) {
+      const auto worn = config.GetEquipedPart(slot);
+      if (!worn || worn->Id != id) return id;
+      if (!fitted) fitted = id;
+    }
+  }
+  return fitted;
+}
 
 }  // namespace velmora::SmithyParts

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "messages/Forward.h"
@@ -22,6 +23,8 @@ std::string SlotName(Msg::EAdmiralPart slot);
 // The quality frame of a part with this many stars.
 int QualityOf(int star);
 std::string QualityBg(int grade);
+// A part that the player has, for a form to show when opened on its own: a spare one where there is one. 0 for none.
+int64_t SamplePartId();
 
 }  // namespace SmithyParts
 
