@@ -42,7 +42,7 @@ void StaffHeroOperateFormController::OnOpen(const UserData& userData) {
   HeroCardEntity = UIEntityBase::Pop<HeroListCardEntity>({}, {this, [this](HeroListCardEntity& card) {
                                                                 card.SetParent(RC().Get("CardRoot"));
                                                                 card.SLGHeroCardClick().SetEnable(false);
-                                                                Refresh();
+                                                                Refresh(card);
                                                               }});
 }
 
@@ -59,20 +59,21 @@ void StaffHeroOperateFormController::Confirm() {
   Close();
 }
 
-void StaffHeroOperateFormController::Refresh() {
+// Takes the card from its caller: one from the pool is ready before Pop returns it.
+void StaffHeroOperateFormController::Refresh(HeroListCardEntity& card) {
   if (!m_UserData) return;
   const int heroId = m_UserData->m_HeroId;
   const auto row = TableMgr::FindDataRow<DRMainhero>(heroId);
   const auto hero = ModelManager::Get<UserHeros>().GetHeroDataById(heroId);
   if (!row) {
     Log::Error("无法找到MainHero with Hero ID = {0}", heroId);
-  } else if (HeroCardEntity) {
-    HeroCardEntity->Init(0, *row);
-    HeroCardEntity->SetStar(hero ? hero->Star() : 0);
-    HeroCardEntity->ShowSSREffect(false);
-    const auto card = TableMgr::FindDataRow<DRAvatarcards>(row->Avatarid);
+  } else {
+    card.Init(0, *row);
+    card.SetStar(hero ? hero->Star() : 0);
+    card.ShowSSREffect(false);
+    const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(row->Avatarid);
     const auto level = hero ? TableMgr::FindDataRow<DRHerolevelup>(hero->Level) : nullptr;
-    const auto command = level && card ? ElementAt(level->Command, card->UR - 1) : nullptr;
+    const auto command = level && avatar ? ElementAt(level->Command, avatar->UR - 1) : nullptr;
     RC().Get<Text>("LabCommander")
         ->SetText(command ? NumberFormatUtils::FormatNum2String(static_cast<float>(*command)) : "0");
   }

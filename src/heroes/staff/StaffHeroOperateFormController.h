@@ -39,7 +39,7 @@ class StaffHeroOperateFormController : public UGuiFormController, public IGuideB
   using Self = StaffHeroOperateFormController;
 
   void Confirm();
-  void Refresh();
+  void Refresh(HeroListCardEntity& card);
 
   std::optional<Parameters> m_UserData;
   Ref<HeroListCardEntity> HeroCardEntity;
