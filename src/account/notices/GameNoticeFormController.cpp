@@ -27,7 +27,9 @@ void GameNoticeFormController::CleanItems() {
 }
 
 void GameNoticeFormController::RefreshItems() {
-  for (const GameNoticeValue& notice : ModelManager::Get<GameNoticeModel>().NoticeValueList()) AddTitle(notice);
+  const auto& notices = ModelManager::Get<GameNoticeModel>().NoticeValueList();
+  for (const GameNoticeValue& notice : notices) AddTitle(notice);
+  RC().Get("NoNotices")->SetActive(notices.empty());
 }
 
 void GameNoticeFormController::AddTitle(const GameNoticeValue& notice) {
