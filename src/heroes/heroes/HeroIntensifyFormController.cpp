@@ -309,6 +309,8 @@ void HeroIntensifyFormController::CalcEquipedAttr() {
     text->SetText(Format("{0}", sums[type]));
     text->Object().Parent()->SetActive(sums[type] > 0);
   }
+  // Nothing worn yet: no line that names nothing.
+  RC().Get("WornRow")->SetActive(std::ranges::any_of(sums, [](const auto& sum) { return sum.second > 0; }));
 }
 
 void HeroIntensifyFormController::LoadIntensifyItem(const DRSlgprop& item, int need) {
