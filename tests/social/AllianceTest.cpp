@@ -8,12 +8,14 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueBoard.h"
 #include "messages/LeagueMembers.h"
+#include "panels/league/LeagueIcon.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/LeagueCreateTab.h"
 #include "social/alliance/LeagueIconSetupFormController.h"
 #include "social/alliance/LeagueJoinTabs.h"
 #include "social/alliance/LeagueMessageFormController.h"
 #include "social/alliance/LeagueSettingsForms.h"
+#include "ui/UIEntityBase.h"
 
 namespace velmora {
 namespace {
@@ -155,6 +157,19 @@ TEST_F(AllianceScreenTest, TheRecruitmentFormLetsGoOfTheConditionsWhenTheBackKey
   EXPECT_EQ(listeners(), before);
   Open(UIFormId::LeagueRecruitSet);
   EXPECT_EQ(listeners(), before + 1);
+}
+
+// A flag that waits ready in the pool is handed over before Pop returns, so the harbour page must set up the one it is
+// given; it used to reach for the one that Pop had not yet returned, once a list of alliances had given its flags back.
+TEST_F(AllianceScreenTest, TheHarbourPageTakesAFlagThatComesReadyFromThePool) {
+  {
+    Scope used;
+    UIEntityBase::Pop<LeagueIcon>(used, {});
+    m_Player.Advance(1);
+  }
+  m_Player.Advance(1);
+  Open(UIFormId::LeagueMain);
+  EXPECT_TRUE(IsOpen(UIFormId::LeagueMain));
 }
 
 }  // namespace

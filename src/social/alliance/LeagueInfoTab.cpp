@@ -57,10 +57,11 @@ void LeagueInfoTab::OnInit() {
   on("LeagueActivities", [] { ErrorCodeManager::ShowLocalizedMessage("UnionMonster_msg04"); });
 
   m_Exp = 0;
+  // A flag from the pool is ready before Pop returns it, so it is set up here, not through m_Flag.
   m_Flag = UIEntityBase::Pop<LeagueIcon>({}, {this, [this](LeagueIcon& flag) {
                                                 flag.SetParent(RC().Get("LeagueIcon"));
                                                 m_FlagReady = true;
-                                                ShowFlag();
+                                                flag.Setup(Model().Icon);
                                               }});
 }
 
