@@ -7,13 +7,16 @@
 
 namespace velmora {
 
+// The battle mail that a report form shows, and whether it came from a share.
+struct BattleMailParam {
+  Msg::EMailType MailType = Msg::EMailType::BattleReport;
+  int64_t MailId = 0;
+  bool IsShare = false;
+};
+
 class SLGBattleReportFormController : public UGuiFormController {
  public:
-  struct Parameters {
-    Msg::EMailType MailType = Msg::EMailType::BattleReport;
-    int64_t MailId = 0;
-    bool IsShare = false;
-  };
+  using Parameters = BattleMailParam;
   // The newest battle that the mailbox holds.
   static Parameters Sample();
 
@@ -40,11 +43,7 @@ class SLGBattleReportFormController : public UGuiFormController {
 
 class SLGBattleDetailFormController : public UGuiFormController {
  public:
-  struct Parameters {
-    Msg::EMailType MailType = Msg::EMailType::BattleReport;
-    int64_t MailId = 0;
-    bool IsShare = false;
-  };
+  using Parameters = BattleMailParam;
   static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
