@@ -1,5 +1,8 @@
 #include "drive/Runner.h"
 
+#include <cstdio>
+#include <set>
+
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Parse.h"
@@ -50,6 +53,8 @@ class Runner {
   void Dump(const std::filesystem::path& name);
   std::filesystem::path OutputPath(const std::filesystem::path& name) const;
   std::string RecordFailure();
+  void NoteForms();
+  void WriteFormsReached() const;
 
   const RunOptions& m_Options;
   Setup m_Setup;
@@ -57,6 +62,7 @@ class Runner {
   std::unique_ptr<IClient> m_Client;
   std::optional<Player> m_Player;
   std::string m_Place;
+  std::set<std::string> m_FormsReached;
 };
 
 const Runner::Command& Runner::CommandOf(const Step& step) {
@@ -119,9 +125,26 @@ std::optional<std::string> Runner::Run(const std::vector<Step>& steps) {
     m_Player.reset();
     m_Client.reset();
     m_Errors.Check();
+    WriteFormsReached();
     return std::nullopt;
   } catch (const std::exception& error) {
-    return Format("{0}:{1}\n  {2}{3}", m_Options.Name.string(), m_Place, error.what(), RecordFailure());
+    const std::string failure = RecordFailure();
+    WriteFormsReached();
+    return Format("{0}:{1}\n  {2}{3}", m_Options.Name.string(), m_Place, error.what(), failure);
+  }
+}
+
+void Runner::NoteForms() {
+  if (m_Options.FormsReached.empty()) return;
+  for (const drive::OpenForm& form : m_Client->Forms()) m_FormsReached.insert(form.Name);
+}
+
+void Runner::WriteFormsReached() const {
+  if (m_Options.FormsReached.empty()) return;
+  std::string lines;
+  for (const std::string& name : m_FormsReached) lines += name + "\n";
+  if (!WriteFileAtomically(m_Options.FormsReached, lines)) {
+    std::fprintf(stderr, "Cannot write %s\n", m_Options.FormsReached.c_str());
   }
 }
 
@@ -137,7 +160,10 @@ void Runner::PerformAll(const std::vector<Step>& steps, Stage stage) {
 void Runner::Start() {
   m_Client = m_Options.StartClient(m_Setup);
   m_Player.emplace(*m_Client);
-  m_Player->AfterFrame = [this] { m_Errors.Check(); };
+  m_Player->AfterFrame = [this] {
+    NoteForms();
+    m_Errors.Check();
+  };
   m_Errors.Check();
 }
 

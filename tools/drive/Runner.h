@@ -27,6 +27,8 @@ struct RunOptions {
   std::filesystem::path OutputFolder = ".";
   // Without them `shot` draws nothing, which is much faster. A failure is shot either way.
   bool Screenshots = true;
+  // Where the names of the forms that were open in any frame go, one a line, when not empty.
+  std::filesystem::path FormsReached = {};
   std::function<std::unique_ptr<IClient>(const Setup&)> StartClient;
 };
 
