@@ -70,6 +70,8 @@ void LuckDrawFormController::OnInit(const UserData& userData, UIForm& form) {
   m_LabPayMoney = RC().Get<Text>("LabPayMoney");
   m_LabPayDes = RC().Get<Text>("LabPayDes");
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
+  m_GuideNodeMgr->AddNode("touch_LuckDraw_btn", RC().Get("BtnOnce"));
+  m_GuideNodeMgr->AddNode("touch_LuckDraw_close", RC().Get("Close_Btn"));
   RC().Get<CommonButton>("BtnOnce")->OnClick.Add(this, &Self::BtnOnceClick);
   RC().Get<CommonButton>("BtnTen")->OnClick.Add(this, &Self::BtnTenClick);
   RC().Get<CommonButton>("BtnDetail")->OnClick.Add(this, &Self::BtnDetailClick);

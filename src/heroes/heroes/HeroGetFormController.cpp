@@ -43,6 +43,7 @@ HeroGetFormController::Parameters HeroGetFormController::Sample() {
 void HeroGetFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_GuideNodeMgr->AddNode("touch_HeroGet_confirm", RC().Get("BtnOk"));
   m_Card = std::make_unique<HeroRevealCard>(&RC(), Delegate<int()>(this, &Self::FigureOrder));
   m_Animation = RC().Get<Animator>("HeroGetAnimation");
 
