@@ -1,25 +1,36 @@
+#include <algorithm>
+
 #include "base/Format.h"
+#include "engine/motion/Animator.h"
 #include "messages/Battle.h"
 #include "models/player/UserInfo.h"
 #include "models/world/ReplayBattleParam.h"
 #include "panels/support/ScreenFixture.h"
+#include "social/replay/ReplayBattleFormController.h"
+#include "ui/forms/UIForm.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kRounds = 5;
 constexpr int kSwordsmen = 101;
+constexpr int kVeteranSwordsmen = 103;
+constexpr int kGrenadiers = 301;
+// The first monster's four groups hold this many each.
+constexpr int kMonsterGroup = 8;
+constexpr int kLongestWaitFrames = 400;
 
-// The player's swordsmen against the first monster, whose four groups lose one each round.
+using Side = ReplayBattleFormController::Side;
+
+// The player's fleet against the first monster, whose four groups lose one each round.
 class ReplayTest : public ScreenFixture {
  protected:
-  ReplayBattleParam Replay() {
+  static Msg::PbBattle Battle(std::vector<Msg::PbSoldier> fleet, int rounds = kRounds) {
     Msg::PbBattle battle({.Defender = Msg::PbArmy({.HeadIconId = 1, .IsMonster = true}),
-                          .Intruder = Msg::PbArmy({.OwnerId = Get<UserInfo>().UserId,
-                                                   .Soldiers = {Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})},
-                                                   .OwnerName = "Marlow"}),
+                          .Intruder = Msg::PbArmy(
+                              {.OwnerId = Get<UserInfo>().UserId, .Soldiers = std::move(fleet), .OwnerName = "Marlow"}),
                           .Result = Msg::EFightResule::FrIntruderWin});
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
       Msg::PbRound monster;
       for (int group = 1; group <= 4; ++group)
         monster.Soldiers.push_back(Msg::PbSoldier({.TableId = group, .Health = 1}));
@@ -27,13 +38,86 @@ class ReplayTest : public ScreenFixture {
       battle.IntruderRounds.push_back(
           Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = kSwordsmen, .Health = 2})}}));
     }
-    return {.BattlePb = MakeRef<const Msg::PbBattle>(battle), .MailId = 7, .TotalNum = 100};
+    return battle;
   }
 
+  static ReplayBattleParam Replay(const Msg::PbBattle& battle) {
+    return {.BattlePb = MakeRef<const Msg::PbBattle>(battle), .MailId = 7, .TotalNum = 100};
+  }
+  static ReplayBattleParam Replay() { return Replay(Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})})); }
+
   std::string Count(const std::string& side, int group) {
-    return TextOf(m_Player.Find(Format("ReplayBattle/{0}Soldier/Group{1}/Count", side, group)));
+    return TextOf(m_Player.Find(Format("ReplayBattle/{0}Soldier/#{1}/Num", side, group)));
+  }
+
+  static const ReplayBattleFormController& Form() {
+    return dynamic_cast<const ReplayBattleFormController&>(
+        UIExtension::GetUIFormByTableId(UIFormId::ReplayBattle)->Controller());
+  }
+  static SoldierInBattle& Group(Side side, int index) {
+    return *Form().SideOf(side).Soldiers.at(static_cast<size_t>(index));
+  }
+  static std::string ClipOf(SoldierInBattle& group) {
+    const auto clip = group.Object()->GetComponentInChildren<Animator>()->CurrentClip();
+    return clip ? clip->Name : "";
+  }
+
+  // Frames until the group has shown a loss, counting the shots fired at it.
+  int ShotsUntilHit(SoldierInBattle& target) {
+    const int before = target.Count();
+    int fired = 0;
+    for (int frame = 0, flying = 0; frame < kLongestWaitFrames && target.Count() == before; ++frame) {
+      m_Player.Advance(drive::Player::kFrameSeconds);
+      fired += std::max(0, target.InFlight() - flying);
+      flying = target.InFlight();
+    }
+    return fired;
   }
 };
+
+TEST_F(ReplayTest, OnlyTheGroupsThatHaveSoldiersFireAndEachFiresOnce) {
+  // Swordsmen and grenadiers, with nobody in the two groups between.
+  Open(UIFormId::ReplayBattle, Replay(Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 10}),
+                                              Msg::PbSoldier({.TableId = kGrenadiers, .Health = 5})})));
+  SoldierInBattle& target = Group(Side::Enemy, 0);
+  EXPECT_EQ(ShotsUntilHit(target), 2);
+  EXPECT_EQ(target.Count(), kMonsterGroup - 1);
+  EXPECT_EQ(ClipOf(target), "Soldier_SkillTarget");
+  EXPECT_EQ(ClipOf(Group(Side::Player, 0)), "Soldier_Skill_D");
+  EXPECT_EQ(ClipOf(Group(Side::Player, 1)), "");
+  EXPECT_EQ(ClipOf(Group(Side::Player, 2)), "Soldier_Skill_D");
+
+  // Later the monster fires back at the swordsmen, with all four of its groups.
+  SoldierInBattle& swordsmen = Group(Side::Player, 0);
+  EXPECT_EQ(ShotsUntilHit(swordsmen), 4);
+  EXPECT_EQ(swordsmen.Count(), 8);
+  EXPECT_EQ(ClipOf(swordsmen), "Soldier_SkillTarget_D");
+  EXPECT_EQ(ClipOf(Group(Side::Enemy, 3)), "Soldier_Skill");
+}
+
+TEST_F(ReplayTest, AGroupThatLosesEveryoneShowsTheLossAndFadesAway) {
+  Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 1);
+  battle.DefenderRounds[0].Soldiers[0].Health = kMonsterGroup;
+  Open(UIFormId::ReplayBattle, Replay(battle));
+  SoldierInBattle& sunk = Group(Side::Enemy, 0);
+  ShotsUntilHit(sunk);
+  EXPECT_EQ(Count("Enemy", 1), "0");
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/EnemySoldier/#1/ChangeNum")), Format("-{0}", kMonsterGroup));
+  m_Player.Advance(1);
+  EXPECT_TRUE(sunk.IsDead());
+  EXPECT_FALSE(sunk.Object()->GetComponent<ReferenceCollector>()->Get("Root")->ActiveSelf());
+  EXPECT_EQ(Count("Enemy", 2), std::to_string(kMonsterGroup - 1));
+}
+
+TEST_F(ReplayTest, ATapOnAGroupListsItsSoldiersByLevel) {
+  Open(UIFormId::ReplayBattle, Replay(Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 40}),
+                                              Msg::PbSoldier({.TableId = kVeteranSwordsmen, .Health = 120})})));
+  m_Player.Advance(1);
+  EXPECT_EQ(Count("Player", 1), "160");
+  m_Player.Tap("ReplayBattle/PlayerSoldier/#1/Btn");
+  m_Player.WaitOpen("ReplaySoldierDetial");
+  EXPECT_EQ(TextOf(m_Player.Find("ReplaySoldierDetial/ScrollItemRoot")), "Lv.1 40 Lv.3 120");
+}
 
 TEST_F(ReplayTest, AQuickFinishInTheMiddleOfARoundTakesItsLossesOnce) {
   Open(UIFormId::ReplayBattle, Replay());
@@ -55,7 +139,7 @@ TEST_F(ReplayTest, AReplayClosedDuringItsSetUpPlaysNoMore) {
   Open(UIFormId::ReplayBattle, Replay());
   m_Player.Advance(1.5f);
   EXPECT_EQ(Count("Enemy", 1), "8");
-  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/RoundText")), "Round 0/5");
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/RoundText")), "Rounds fought 0/5");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ BEAST_LOOKS = [("hydra", "green"), ("sea-dragon", "sky"), ("dragon-head", "red")
 
 
 _loots = {}
+# What a monster's groups fire in a replay, and their glow while they take aim.
+MONSTER_SHOT, MONSTER_READY = "EFF_ReplayShot_Brine", "EFF_ReplayReady_Deep"
 
 
 def add_monster(id, kind, name, icon, color, level, might, loot_of=None, **cells):
@@ -29,7 +31,7 @@ def add_monster(id, kind, name, icon, color, level, might, loot_of=None, **cells
     drop_id, first_drop_id = _loots[id] = _loots[loot_of] if loot_of else (loot(*drops), loot(*first_drops))
     row("Monsterslg", id, Name=Text(name), ArtResources="Monster_" + name.replace(" ", ""), Icon=face, MailIcon=face,
         Bust=picture("MonsterIcon", icon, color, size=384), Quality=min(tier + kind, 4), Type=kind, RefreshTime=3600,
-        Level=level, Action=5 * kind, Number=4 * soldiers, Hp=health, Attack=attack, soldier=[(soldiers, health, attack)] * 4,
+        Level=level, Action=5 * kind, Number=4 * soldiers, Hp=health, Attack=attack, soldier=[(soldiers, health, attack, MONSTER_SHOT, MONSTER_READY)] * 4,
         DropIcon=[goods[1] for goods in drops], DropType="LootFix", DropID=drop_id, LeadExp=20 * might * level,
         FirstDropIcon=[goods[1] for goods in first_drops], FirstDropType="LootFix", FirstDropID=first_drop_id,
         ApproximateContrast=power, NoNeedContrast=2 * power, **cells)

@@ -6,14 +6,18 @@ from output import *
 SOLDIER_LEVELS = 5
 RANKS = ["Green", "Trained", "Seasoned", "Veteran", "Royal"]
 RANK_COLORS = ["slate", "moss", "sea", "plum", "bronze"]
-# By ESoldierType: name, icon, description, health, attack, speed in cells a second, load, cost in fish and wood.
+# By ESoldierType: name, icon, description, health, attack, speed in cells a second, load, cost in fish and wood, and
+# what a replay shows them fire.
 SOLDIERS = {
-    1: ("Swordsmen", "crossed-sabres", "First over the rail.", 14, 6, 0.22, 10, (30, 10)),
-    2: ("Musketeers", "musket", "They clear a deck from the rigging.", 9, 9, 0.24, 8, (20, 20)),
-    3: ("Grenadiers", "unlit-bomb", "Loud, brave and short of fingers.", 11, 8, 0.2, 12, (25, 20)),
-    4: ("Artillery", "cannon", "Slow to move and hard to argue with.", 7, 12, 0.16, 20, (15, 35)),
+    1: ("Swordsmen", "crossed-sabres", "First over the rail.", 14, 6, 0.22, 10, (30, 10), "EFF_ReplayShot_Sabre"),
+    2: ("Musketeers", "musket", "They clear a deck from the rigging.", 9, 9, 0.24, 8, (20, 20), "EFF_ReplayShot_Musket"),
+    3: ("Grenadiers", "unlit-bomb", "Loud, brave and short of fingers.", 11, 8, 0.2, 12, (25, 20),
+        "EFF_ReplayShot_Grenade"),
+    4: ("Artillery", "cannon", "Slow to move and hard to argue with.", 7, 12, 0.16, 20, (15, 35), "EFF_ReplayShot_Cannon"),
 }
-for kind, (name, icon, description, health, attack, speed, load, (fish, wood)) in SOLDIERS.items():
+# The glow of a group in a replay while it takes aim.
+READY = "EFF_ReplayReady"
+for kind, (name, icon, description, health, attack, speed, load, (fish, wood), shot) in SOLDIERS.items():
     for level in range(1, SOLDIER_LEVELS + 1):
         growth = 1.4 ** (level - 1)
         card = picture("Icon", icon, back=RANK_COLORS[level - 1])
@@ -22,7 +26,7 @@ for kind, (name, icon, description, health, attack, speed, load, (fish, wood)) i
             BirthSpeed=2 + 2 * level, NeedFish=nice(fish * growth), NeedWood=nice(wood * growth),
             NeedStone=5 * max(level - 2, 0), NeedIron=4 * max(level - 3, 0), TreatmentResource=0.4, TreatmentTime=0.25,
             Hp=round(health * growth), Attack=round(attack * growth), Speed=speed, WeightBearing=load + 2 * level,
-            Battlepower=round(growth, 1))
+            Battlepower=round(growth, 1), AttackEff=shot, ReadyEff=READY)
 
 FOR_SALE, NOT_FOR_SALE = 2, 4
 # Name, icon, colour, class, story, price, bonuses.

@@ -17,7 +17,10 @@
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSlgskill.h"
 #include "data/rows/DRSoldier.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -27,6 +30,8 @@
 #include "models/world/UserManor.h"
 #include "social/replay/ReplaySoldierDetialFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/effects/EffGameObjectHelper.h"
+#include "ui/effects/EffectPlacement.h"
 #include "ui/effects/SpineHelper.h"
 
 namespace velmora {
@@ -37,6 +42,13 @@ constexpr int kResultLevelRow = 182;
 constexpr int kTwoStarsRow = 192;
 constexpr int kThreeStarsRow = 193;
 constexpr float kFigureScale = 80;
+constexpr int kEffectsAboveForm = 20;
+constexpr float kBarDelay = 0.5f;
+constexpr float kBarSeconds = 1.0f / 3.0f;
+constexpr const char* kBuffEffect = "EFF_xinshouyindao_buf_01";
+// By the skill's type, from 1.
+constexpr std::array<const char*, 3> kSkillEffects{"Eff_huifang_jineng_01", "Eff_huifang_jineng_02",
+                                                   "Eff_huifang_jineng_03"};
 
 std::optional<float> ConstantOf(int row) {
   const auto constant = TableMgr::FindDataRow<DRConstant>(row);
@@ -61,13 +73,19 @@ ReferenceCollector& ReplayBattleFormController::SideElements(Side side, std::str
 void ReplayBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   for (const Side side : {Player, Enemy}) {
-    auto& data = m_Sides[side];
+    SideData& data = m_Sides[side];
     data.Hero.Obj = RC().Get(Format("{0}Hero", SideName(side)));
+    data.SoldierContent = RC().Get(Format("{0}Soldier", SideName(side)));
+    data.EnemySoldiers = &m_Sides[side == Player ? Enemy : Player].Soldiers;
+    ReferenceCollector& panel = *data.Hero.Obj->GetComponent<ReferenceCollector>();
+    // Its particles draw over the form, wherever the form stands among the others.
+    panel.Get(kBuffEffect)->Parent()->AddComponent<CommonUIDepth>();
+    ClearHero(data.Hero);
+  }
+  for (const Side side : {Player, Enemy}) {
     for (int i = 0; i < kGroups; ++i) {
-      const auto group = SideElements(side, "Soldier").Get(Format("Group{0}", i + 1));
-      data.Soldiers[static_cast<size_t>(i)].Obj = group;
-      group->GetComponent<ReferenceCollector>()->Get<CommonButton>("TapBtn")->OnClick.Add(
-          this, [this, side, i] { OpenSoldierDetail(side, i); });
+      m_Groups.push_back(UIEntityBase::Pop<SoldierInBattle>(
+          static_cast<int>(side), {this, [this, side](SoldierInBattle& group) { OnSoldierReady(side, group); }}));
     }
   }
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::closeUI);
@@ -89,6 +107,15 @@ void ReplayBattleFormController::OnInit(const UserData& userData, UIForm& form) 
   RC().Get("Root")->SetActive(false);
   RC().Get("Mask")->SetActive(false);
   RC().Get("Replay")->SetActive(false);
+}
+
+// The groups come in the order they were asked for, and the set-up waits for the last of them.
+void ReplayBattleFormController::OnSoldierReady(Side side, SoldierInBattle& soldier) {
+  SideData& data = m_Sides[side];
+  soldier.SetParent(data.SoldierContent);
+  data.Soldiers.emplace_back(&soldier);
+  RefleshSide(side);
+  RefleshUI();
 }
 
 void ReplayBattleFormController::OnOpen(const UserData& userData) {
@@ -124,17 +151,43 @@ void ReplayBattleFormController::OnOpen(const UserData& userData) {
 
 void ReplayBattleFormController::OnClose(const UserData& userData) {
   UserManor::EAReplayBattleOver::Fire();
+  ClearSide(Player);
+  ClearSide(Enemy);
   m_WhileSetUp.End();
   for (auto& anim : std::exchange(m_HeroAnims, {})) SpineHelper::RecycleSpine(anim);
-  for (SideData& side : m_Sides) side.HasArmy = false;
-  m_bPause = true;
+  OnPauseBattle();
   RC().Get("Root")->SetActive(false);
   RC().Get("Mask")->SetActive(false);
+  for (const SideData& side : m_Sides) {
+    side.SoldierContent->SetActive(false);
+    side.Hero.Obj->SetActive(false);
+  }
   RC().Get("SettlementBattle")->SetActive(false);
   UGuiFormController::OnClose(userData);
 }
 
+void ReplayBattleFormController::OnRelease() {
+  OnPauseBattle();
+  ClearSide(Player);
+  ClearSide(Enemy);
+  for (SideData& side : m_Sides) side.Soldiers.clear();
+  for (const auto& group : std::exchange(m_Groups, {})) group->Recycle();
+  UGuiFormController::OnRelease();
+}
+
+void ReplayBattleFormController::ClearSide(Side side) {
+  SideData& data = m_Sides[side];
+  data.HasArmy = false;
+  data.Army = {};
+  data.Rounds.clear();
+  for (const auto& soldier : data.Soldiers) {
+    if (soldier) soldier->Clear();
+  }
+  ClearHero(data.Hero);
+}
+
 void ReplayBattleFormController::RefleshUI() {
+  if (!m_Sides[Player].IsInited() || !m_Sides[Enemy].IsInited()) return;
   m_WhileSetUp.End();
   m_bPause = false;
   AfterPause = {};
@@ -169,10 +222,8 @@ void ReplayBattleFormController::RefleshUI() {
   RC().Get("RoundText")->Parent()->SetActive(isMail);
   for (const char* name : {"Play", "ReplayDisable", "Info", "InfoDisable"}) RC().Get(name)->SetActive(isMail);
   RC().Get("Pause")->SetActive(false);
-  RC().Get("Result")->SetActive(false);
-  const auto level = ConstantOf(kResultLevelRow);
-  RC().Get("ResultDisable")->SetActive(level && *level > static_cast<float>(ModelManager::Get<UserInfo>().UserLevel));
-  RC().Get("ResultDisable")->SetActive(false);
+  RC().Get<CommonButton>("Result")->SetEnable(isMail);
+  ShowResultButton(false);
   for (const Side side : {Player, Enemy}) {
     RC().Get(Format("{0}Soldier", SideName(side)))->SetActive(true);
     m_Sides[side].Hero.Obj->SetActive(true);
@@ -187,26 +238,26 @@ void ReplayBattleFormController::RefleshUI() {
 
 void ReplayBattleFormController::RefleshSide(Side side) {
   SideData& data = m_Sides[side];
-  for (SoldierInBattle& soldier : data.Soldiers) {
-    soldier = {.Obj = soldier.Obj};
-    ShowSoldier(soldier);
-  }
+  if (!data.HasArmy || !data.IsInited()) return;
+  for (const auto& soldier : data.Soldiers) soldier->Clear();
   SetupHero(side);
+  SetupSoldiers(side);
+}
+
+void ReplayBattleFormController::SetupSoldiers(Side side) {
+  SideData& data = m_Sides[side];
   const Msg::PbArmy& army = data.Army;
+  const bool forbid = data.m_ForbidShowMonsterDetail;
   if (army.IsMonster) {
     const auto monster = TableMgr::GetDataRow<DRMonsterslg>(army.HeadIconId);
     if (!monster)
       return Log::Error("DRMonsterslg drMonster == null m_pbBattle.Defender.HeadIconId = {0}", army.HeadIconId);
-    for (int i = 0; i < kGroups && i < static_cast<int>(monster->soldier.size()); ++i) {
-      SoldierInBattle& soldier = data.Soldiers[static_cast<size_t>(i)];
-      soldier.Count = monster->soldier[static_cast<size_t>(i)].SoldierNum;
-      soldier.Levels = {{monster->Level, soldier.Count}};
-      soldier.DetailType = i + 1;
-      soldier.IsShown = true;
-      ShowSoldier(soldier);
-    }
+    for (int i = 0; i < kGroups && i < static_cast<int>(monster->soldier.size()); ++i)
+      data.Soldiers[static_cast<size_t>(i)]->Setup(*monster, i, forbid);
     return;
   }
+  // Each group shows the picture and the shot of its highest level.
+  std::array<Ptr<const DRSoldier>, kGroups> highest{};
   for (const Msg::PbSoldier& entry : army.Soldiers) {
     const auto row = TableMgr::GetDataRow<DRSoldier>(entry.TableId);
     if (!row) {
@@ -218,36 +269,33 @@ void ReplayBattleFormController::RefleshSide(Side side) {
       Log::Error("SetupPlayerSoldier drSoldier.Type[{0}] >= soldiers.Count[{1}].", row->Type, kGroups);
       continue;
     }
-    SoldierInBattle& soldier = data.Soldiers[static_cast<size_t>(index)];
-    soldier.Count += entry.Health;
-    soldier.Levels[row->TypeLevel] += entry.Health;
-    soldier.DetailType = row->Type;
-    soldier.IsShown = true;
+    data.Soldiers[static_cast<size_t>(index)]->AddNum(row->TypeLevel, entry.Health);
+    auto& best = highest[static_cast<size_t>(index)];
+    if (!best || row->TypeLevel > best->TypeLevel) best = row;
   }
-  for (SoldierInBattle& soldier : data.Soldiers) ShowSoldier(soldier);
+  for (int i = 0; i < kGroups; ++i) {
+    if (const auto& row = highest[static_cast<size_t>(i)]) data.Soldiers[static_cast<size_t>(i)]->Setup(*row, forbid);
+  }
 }
 
-void ReplayBattleFormController::ShowSoldier(SoldierInBattle& soldier) {
-  soldier.Obj->SetActive(soldier.IsShown);
-  if (!soldier.IsShown) return;
-  ReferenceCollector& rc = *soldier.Obj->GetComponent<ReferenceCollector>();
-  rc.Get<Text>("Count")->SetText(std::to_string(soldier.Count));
-  Utility::SetSprite(rc.Get<Image>("Icon"),
-                     SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier.DetailType)));
-  rc.Get("Dead")->SetActive(soldier.Count <= 0);
+void ReplayBattleFormController::ClearHero(HeroInBattle& hero) {
+  hero.m_IconTableId = 0;
+  hero.m_iTotalHP = 0;
+  hero.m_iHP = 0;
+  hero.reduceHp = 0;
+  if (!hero.Obj) return;
+  ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
+  for (const char* part : {"Animation", "NNumer_A", kBuffEffect}) rc.Get(part)->SetActive(false);
+  for (const char* effect : kSkillEffects) rc.Get(effect)->SetActive(false);
 }
 
 void ReplayBattleFormController::SetupHero(Side side) {
   SideData& data = m_Sides[side];
   HeroInBattle& hero = data.Hero;
+  ClearHero(hero);
   ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
   rc.Get<Image>("HP")->SetFillAmount(1);
-  rc.Get("NNumer_A")->SetActive(false);
-  rc.Get("Animation")->SetActive(false);
   hero.m_IconTableId = data.Army.HeadIconId;
-  hero.m_iTotalHP = 0;
-  hero.m_iHP = 0;
-  hero.reduceHp = 0;
   const Msg::PbArmy& army = data.Army;
   const auto portrait = rc.Get<Image>("HeroIcon");
   if (army.IsMonster) {
@@ -299,14 +347,14 @@ int ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& soldier,
       Log::Error("PlayerBeAttack drSoldier.Type[{0}] >= Soldiers.Count[{1}].", row->Type, kGroups);
       return 0;
     }
-    if (apply) data.Soldiers[static_cast<size_t>(row->Type - 1)].SubNum += soldier.Health;
+    if (apply) data.Soldiers[static_cast<size_t>(row->Type - 1)]->SubNum += soldier.Health;
     return soldier.Health * row->Hp;
   }
   if (soldier.TableId < 1 || soldier.TableId > kGroups) {
     Log::Error("MonsterBeAttack pbSoldier.TableId[{0}] >= Soldiers.Count[{1}].", soldier.TableId, kGroups);
     return 0;
   }
-  if (apply) data.Soldiers[static_cast<size_t>(soldier.TableId - 1)].SubNum += soldier.Health;
+  if (apply) data.Soldiers[static_cast<size_t>(soldier.TableId - 1)]->SubNum += soldier.Health;
   const auto monster = TableMgr::GetDataRow<DRMonsterslg>(data.Army.HeadIconId);
   if (!monster) {
     Log::Error("DRMonsterslg drMonster == null m_pbBattle.Defender.HeadIconId = {0}", data.Army.HeadIconId);
@@ -330,15 +378,6 @@ int ReplayBattleFormController::CacleStart() {
   return 1;
 }
 
-void ReplayBattleFormController::OpenSoldierDetail(Side side, int index) {
-  const SideData& data = m_Sides[side];
-  if (data.m_ForbidShowMonsterDetail) return;
-  const SoldierInBattle& soldier = data.Soldiers[static_cast<size_t>(index)];
-  UIExtension::OpenUIForm(UIFormId::ReplaySoldierDetial,
-                          ReplaySoldierDetialParam{.SoldierDic = soldier.Levels,
-                                                   .SoldierType = static_cast<Msg::ESoldierType>(soldier.DetailType)});
-}
-
 void ReplayBattleFormController::SetRoundText(int played) {
   RC().Get<Text>("RoundText")->SetText(Format("{0} {1}/{2}", Localize("Mail_Combat96"), played, m_iTotalRoundCount));
 }
@@ -346,6 +385,7 @@ void ReplayBattleFormController::SetRoundText(int played) {
 // -- Playing
 
 void ReplayBattleFormController::OnPlay() {
+  EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectsAboveForm);
   RC().Get("Play")->SetActive(false);
   RC().Get("Pause")->SetActive(m_ReplayType == EReplayType::MailReplay);
   RC().Get("Mask")->SetActive(false);
@@ -372,6 +412,14 @@ Routine ReplayBattleFormController::Pause() {
   co_await NextFrame();
 }
 
+// The button is locked below the level that opens it.
+void ReplayBattleFormController::ShowResultButton(bool shown) {
+  RC().Get("Result")->SetActive(shown);
+  const auto level = ConstantOf(kResultLevelRow);
+  RC().Get("ResultDisable")
+      ->SetActive(shown && level && *level > static_cast<float>(ModelManager::Get<UserInfo>().UserLevel));
+}
+
 Routine ReplayBattleFormController::PlayBattle() {
   co_await Pause();
   if (m_iTotalRoundCount == 0) RC().Get("ReplayDisable")->SetActive(false);
@@ -380,10 +428,11 @@ Routine ReplayBattleFormController::PlayBattle() {
     m_StepsDone = 0;
     RC().Get<Text>("Round_Num_Txt")->SetText(std::to_string(round + 1));
     RC().Get("Round")->SetActive(true);
+    RC().Get("Round")->GetComponent<Animator>()->Play("Round");
     co_await Seconds(1.0f);
     RC().Get("Round")->SetActive(false);
     co_await Pause();
-    RC().Get("Result")->SetActive(m_ReplayType == EReplayType::MailReplay && round > 2);
+    ShowResultButton(m_ReplayType == EReplayType::MailReplay && round > 2);
     co_await PlayHeroSkill(Player, round);
     co_await PlaySide(Enemy, round);
     co_await PlayHeroSkill(Enemy, round);
@@ -416,34 +465,56 @@ Routine ReplayBattleFormController::PlayHeroSkill(Side side, int round) {
     const Msg::PbSkill skill = *entry->Skill;
     const auto banner = RC().Get(isMine ? "MyHeroSkillAnim" : "EnemyHeroSkillAnim");
     banner->SetActive(true);
+    banner->GetComponent<Animator>()->Play(isMine ? "UIArea_01" : "UIArea_02");
     co_await Seconds(0.5f);
+    const auto skillName = RC().Get<Text>(isMine ? "MySkillName_Txt" : "EnemySkillName_Txt");
     const auto skillRow = skill.TableId >= 1 ? TableMgr::FindDataRow<DRSlgskill>(skill.TableId) : nullptr;
-    RC().Get<Text>(isMine ? "MySkillName_Txt" : "EnemySkillName_Txt")
-        ->SetText(skillRow ? skillRow->Skillname.Val() : Localize("SkillAttackConvention"));
+    if (skillRow) skillName->SetText(skillRow->Skillname.Val());
     const auto hero = TableMgr::FindDataRow<DRMainhero>(skill.HeroTableId);
-    const auto card = hero ? TableMgr::FindDataRow<DRAvatarcards>(hero->Avatarid) : nullptr;
-    if (card) {
+    if (const auto card = hero ? TableMgr::FindDataRow<DRAvatarcards>(hero->Avatarid) : nullptr) {
+      LoadHeroFigure(side, card->SpanDrawTexture);
       RC().Get<Text>(isMine ? "MyHeroName_Txt" : "EnemyHeroName_Txt")->SetText(card->Name.Val());
-      const auto place = [this](SkeletonEntity& figure) {
-        figure.SetPosition({0, 0, 0});
-        figure.SetScale(Vector3(kFigureScale));
-        figure.SetOrder(Depth() + 1);
-      };
-      m_HeroAnims.push_back(SpineHelper::LoadSpine({.AssetName = card->SpanDrawTexture,
-                                                    .AniName = SpineEntity::SpineAniName::Idle,
-                                                    .AniPath = SpineEntity::SpineAniPath::HeroSpine,
-                                                    .ParentObj = RC().Get(isMine ? "MyHeroParent" : "EnemyHeroParent"),
-                                                    .LoadSuccessCallback = {this, place}},
-                                                   /*isNeedMask=*/true));
     }
-    ReferenceCollector& panel = *m_Sides[side].Hero.Obj->GetComponent<ReferenceCollector>();
-    panel.Get("Animation")->SetActive(true);
+    skillName->SetText(skillRow ? skillRow->Skillname.Val() : Localize("SkillAttackConvention"));
+    OnSkill(side, skillRow ? skillRow->Type : 0);
     co_await Seconds(1.0f);
-    panel.Get("Animation")->SetActive(false);
     banner->SetActive(false);
   }
   for (auto& anim : std::exchange(m_HeroAnims, {})) SpineHelper::RecycleSpine(anim);
   co_await Pause();
+}
+
+// The hero stands in the banner while the skill's name shows.
+void ReplayBattleFormController::LoadHeroFigure(Side side, const std::string& figure) {
+  const auto place = [this](SkeletonEntity& entity) {
+    Log::Warning("ReplayBattle hero figure {0}", entity.SpineParam() ? entity.SpineParam()->AssetName : "");
+    entity.SetPosition(Vector3(0));
+    entity.SetScale(Vector3(kFigureScale));
+    entity.SetOrder(Depth() + 1);
+  };
+  m_HeroAnims.push_back(
+      SpineHelper::LoadSpine({.AssetName = figure,
+                              .AniName = SpineEntity::SpineAniName::Idle,
+                              .AniPath = SpineEntity::SpineAniPath::HeroSpine,
+                              .ParentObj = RC().Get(side == Player ? "MyHeroParent" : "EnemyHeroParent"),
+                              .LoadSuccessCallback = {this, place}},
+                             /*isNeedMask=*/true));
+}
+
+void ReplayBattleFormController::OnSkill(Side side, int skillType) {
+  ReferenceCollector& panel = *m_Sides[side].Hero.Obj->GetComponent<ReferenceCollector>();
+  const auto glow = panel.Get("Animation");
+  glow->SetActive(true);
+  glow->GetComponent<Animator>()->Play("HeroInBattle_buff");
+  const auto buff = panel.Get(kBuffEffect);
+  buff->SetActive(true);
+  buff->GetComponent<ParticleSystem>()->Play();
+  if (const auto effect = ElementAt(kSkillEffects, skillType - 1)) panel.Get(*effect)->SetActive(true);
+}
+
+void ReplayBattleFormController::HideSkillEff(Side side) {
+  ReferenceCollector& panel = *m_Sides[side].Hero.Obj->GetComponent<ReferenceCollector>();
+  for (const char* effect : kSkillEffects) panel.Get(effect)->SetActive(false);
 }
 
 void ReplayBattleFormController::ApplyLosses(Side side, int round) {
@@ -454,38 +525,21 @@ void ReplayBattleFormController::ApplyLosses(Side side, int round) {
   m_Sides[side].Hero.reduceHp += pending;
 }
 
+// The other side's groups fire at each group of this side that loses soldiers, one group after another.
 Routine ReplayBattleFormController::PlaySide(Side side, int round) {
+  HideSkillEff(side);
   ApplyLosses(side, round);
   m_StepsDone = side == Enemy ? 1 : 2;
   if (!ElementAt(m_Sides[side].Rounds, round)) {
     co_await NextFrame();
     co_return;
   }
-  for (int i = 0; i < kGroups; ++i) {
-    if (m_Sides[side].Soldiers[static_cast<size_t>(i)].SubNum != 0) co_await BeAttack(side, i);
+  const std::vector<Handle<SoldierInBattle>> enemies = *m_Sides[side].EnemySoldiers;
+  const SoldierInBattle::PauseFactory checkpoint = [this] { return Pause(); };
+  for (const Handle<SoldierInBattle>& soldier : m_Sides[side].Soldiers) {
+    if (soldier->SubNum != 0) co_await soldier->BeAttack(enemies, checkpoint);
   }
   co_await Seconds(1.0f);
-}
-
-// The other side's groups fire at this one, then it counts its dead.
-Routine ReplayBattleFormController::BeAttack(Side side, int index) {
-  const Side other = side == Player ? Enemy : Player;
-  for (const SoldierInBattle& shooter : m_Sides[other].Soldiers) {
-    if (!shooter.IsShown || shooter.Count <= 0) continue;
-    co_await Pause();
-    shooter.Obj->GetComponent<ReferenceCollector>()->Get("Fire")->SetActive(true);
-    co_await Seconds(0.15f);
-    shooter.Obj->GetComponent<ReferenceCollector>()->Get("Fire")->SetActive(false);
-  }
-  SoldierInBattle& soldier = m_Sides[side].Soldiers[static_cast<size_t>(index)];
-  ReferenceCollector& rc = *soldier.Obj->GetComponent<ReferenceCollector>();
-  soldier.Count -= soldier.SubNum;
-  rc.Get<Text>("Hit")->SetText(Format("-{0}", soldier.SubNum));
-  rc.Get("Hit")->SetActive(true);
-  soldier.SubNum = 0;
-  ShowSoldier(soldier);
-  co_await Seconds(0.5f);
-  rc.Get("Hit")->SetActive(false);
 }
 
 // "-0" when nothing was lost.
@@ -494,24 +548,14 @@ void ReplayBattleFormController::ReduceHP(Side side) {
   ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
   hero.m_iHP -= hero.reduceHp;
   if (hero.m_iTotalHP != 0) {
-    const auto bar = rc.Get<Image>("HP");
     const float to = static_cast<float>(hero.m_iHP) / static_cast<float>(hero.m_iTotalHP);
-    StartRoutine(m_WhileSetUp, TweenBar(bar, bar->FillAmount(), to));
+    Tweens::Fill(rc.Get("HP"), to, kBarSeconds).SetDelay(kBarDelay).In(m_WhileSetUp);
   }
-  rc.Get("NNumer_A")->SetActive(true);
+  const auto loss = rc.Get("NNumer_A");
+  loss->SetActive(true);
   rc.Get<Text>("Numer")->SetText(Format("-{0}", hero.reduceHp));
+  loss->GetComponent<Animator>()->Play("Numer_A");
   hero.reduceHp = 0;
-}
-
-Routine ReplayBattleFormController::TweenBar(Handle<Image> bar, float from, float to) {
-  co_await Seconds(0.5f);
-  constexpr float kSeconds = 1.0f / 3.0f;
-  constexpr int kSteps = 7;
-  for (int step = 1; step <= kSteps; ++step) {
-    if (!bar) co_return;
-    bar->SetFillAmount(from + (to - from) * static_cast<float>(step) / static_cast<float>(kSteps));
-    co_await Seconds(kSeconds / kSteps);
-  }
 }
 
 // The round under way keeps what it has shown: its losses are taken once.
@@ -528,10 +572,8 @@ Routine ReplayBattleFormController::ResultBattle() {
     if (m_StepsDone < 1) ApplyLosses(Enemy, round);
     if (m_StepsDone < 2) ApplyLosses(Player, round);
     for (const Side side : {Enemy, Player}) {
-      for (SoldierInBattle& soldier : m_Sides[side].Soldiers) {
-        soldier.Count -= std::exchange(soldier.SubNum, 0);
-        ShowSoldier(soldier);
-      }
+      for (const Handle<SoldierInBattle>& soldier : m_Sides[side].Soldiers)
+        soldier->BeAttackQuickly(*m_Sides[side].EnemySoldiers);
     }
     if (m_StepsDone < 3) {
       ReduceHP(Player);

@@ -9,6 +9,7 @@
 #include "models/mail/MailList.h"
 #include "models/world/ReplayBattleParam.h"
 #include "panels/params/ReplayParams.h"
+#include "social/replay/SoldierInBattle.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -35,6 +36,7 @@ class ReplayBattleFormController : public UGuiFormController {
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
+  void OnRelease() override;
   void OnEscape() override { closeUI(); }
 
   int TotalRounds() const { return m_iTotalRoundCount; }
@@ -42,17 +44,7 @@ class ReplayBattleFormController : public UGuiFormController {
   bool IsPaused() const { return m_bPause; }
   int Stars() const { return m_Param ? m_Param->Start : -1; }
 
-  // One soldier group on the board.
-  struct SoldierInBattle {
-    Handle<SceneObject> Obj;
-    int Count = 0;
-    int SubNum = 0;
-    bool IsShown = false;
-    // Level to soldiers, as the fight began.
-    std::map<int, int> Levels;
-    int DetailType = 0;
-  };
-
+  // A side's commander: portrait, name, strength bar and the skill it casts.
   struct HeroInBattle {
     Handle<SceneObject> Obj;
     int m_IconTableId = 0;
@@ -65,10 +57,18 @@ class ReplayBattleFormController : public UGuiFormController {
     Msg::PbArmy Army;
     bool HasArmy = false;
     std::vector<Msg::PbRound> Rounds;
-    std::array<SoldierInBattle, 4> Soldiers;
+    // In the order they became ready: by soldier type for a player's army, by group for a monster.
+    std::vector<Handle<SoldierInBattle>> Soldiers;
+    // The other side's groups, which fire at these.
+    const std::vector<Handle<SoldierInBattle>>* EnemySoldiers = nullptr;
     HeroInBattle Hero;
+    Handle<SceneObject> SoldierContent;
     bool m_ForbidShowMonsterDetail = false;
+
+    bool IsInited() const { return Soldiers.size() > 3; }
   };
+
+  const SideData& SideOf(Side side) const { return m_Sides[side]; }
 
  private:
   using Self = ReplayBattleFormController;
@@ -81,20 +81,24 @@ class ReplayBattleFormController : public UGuiFormController {
   void OnSkipButtonClick();
   void OnRcvBattleInfo(const MailList::EAGetBattleInfo& event);
 
+  void OnSoldierReady(Side side, SoldierInBattle& soldier);
   void RefleshSide(Side side);
+  void SetupSoldiers(Side side);
   void SetupHero(Side side);
   int LossOf(Side side, const Msg::PbSoldier& soldier, bool apply);
   int CacleStart();
-  void ShowSoldier(SoldierInBattle& soldier);
-  void OpenSoldierDetail(Side side, int index);
+  void ClearSide(Side side);
+  static void ClearHero(HeroInBattle& hero);
+  void ShowResultButton(bool shown);
 
   Routine PlayBattle();
   Routine Pause();
   Routine PlayHeroSkill(Side side, int round);
+  void LoadHeroFigure(Side side, const std::string& figure);
+  void OnSkill(Side side, int skillType);
+  void HideSkillEff(Side side);
   Routine PlaySide(Side side, int round);
-  Routine BeAttack(Side side, int index);
   Routine ResultBattle();
-  Routine TweenBar(Handle<Image> bar, float from, float to);
   void ApplyLosses(Side side, int round);
   void ReduceHP(Side side);
   void SetRoundText(int played);
@@ -120,6 +124,8 @@ class ReplayBattleFormController : public UGuiFormController {
   // Ends with each set-up: its one-second wait, and what it started.
   Scope m_WhileSetUp;
   std::vector<Ref<class SkeletonEntity>> m_HeroAnims;
+  // All eight groups, whichever side they stand on.
+  std::vector<Ref<SoldierInBattle>> m_Groups;
 };
 
 }  // namespace velmora
