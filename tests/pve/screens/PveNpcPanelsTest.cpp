@@ -3,17 +3,22 @@
 
 #include <functional>
 
+#include "base/Format.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/ui/Slider.h"
 #include "pve/core/behaviours/OpenStoreBehavior.h"
 #include "pve/core/behaviours/WaitingBehaviors.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
+#include "pve/screens/npc/PveItemRequestPanels.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -118,6 +123,68 @@ TEST_F(PveNpcPanelsTest, LeavingAStoreRefusesOnce) {
     m_Player.WaitClosed("PveInteractiveItem");
     EXPECT_EQ(Answers("OpenStoreFinishClientEvent"), 1) << way;
   }
+}
+
+// The altar's word follows the last thing it lists: the staff, changed for better or worse, or a gift.
+TEST_F(PveNpcPanelsTest, TheAltarNamesWhatItsOfferingDid) {
+  constexpr int kStaff = PveSacrificeItemPanelFormController::kStaffTableId;
+  constexpr int kGift = 1071025;
+  const auto staff = Run().GetHero()->AddNewItemToItemBagByTableId(kStaff, 1);
+  staff->level = 7;
+  auto altar = MakeRef<pve::SacrificeItemBehaviorParam>();
+  altar->pve = &Run();
+  UIExtension::OpenUIForm(UIFormId::PveSacrificeItemPanel, altar);
+  m_Player.WaitOpen("PveSacrificeItemPanel");
+  struct Case {
+    std::vector<int> list;
+    bool success;
+    const char* title;
+    const char* text;
+    int shown;
+  };
+  for (const Case& outcome : {Case{{staff->serialId}, true, "The altar is pleased", "The staff grows stronger.", 1},
+                              Case{{staff->serialId}, false, "The altar has spoken", "The staff loses*", 1},
+                              Case{{staff->serialId, kGift}, true, "The altar is pleased", "The altar gives*", 2},
+                              Case{{kGift, kGift, kGift, staff->serialId, kGift}, true, "*", "The staff grows*", 4}}) {
+    altar->itemList = outcome.list;
+    altar->success = outcome.success;
+    UIExtension::RefocusUIForm(UIFormId::PveSacrificeItemPanel, altar);
+    m_Player.ExpectText("PveSacrificeItemPanel/SacrificeResultTitleText", outcome.title);
+    m_Player.ExpectText("PveSacrificeItemPanel/SacrificeResultText", outcome.text);
+    m_Player.ExpectVisible(Format("PveSacrificeItemPanel/SacrificeResultRoot/Results/#{0}", outcome.shown));
+    m_Player.ExpectText("PveSacrificeItemPanel/SacrificeResultRoot/Results/#1",
+                        outcome.list.front() == kGift ? "*" : "Lv.7*");
+  }
+  Journal().clear();
+  m_Player.Back();
+  m_Player.WaitClosed("PveSacrificeItemPanel");
+  EXPECT_EQ(Answers("SacrificeItemFinishClientEvent"), 1);
+}
+
+// The count to hand over runs in whole units from none to the whole stack, and the answer carries it.
+TEST_F(PveNpcPanelsTest, ARequesterTakesTheCountOnTheSlider) {
+  const auto tonics = Run().GetHero()->AddNewItemToItemBagByTableId(1040001, 7);
+  auto request = MakeRef<pve::SubmitItemBehaviorParam>();
+  request->pve = &Run();
+  request->items = {1040001};
+  request->buttonText = "Hand over";
+  Run().pveData->waitForPlayer = true;
+  UIExtension::OpenUIForm(UIFormId::PveSubmitItemPanel, request);
+  m_Player.WaitOpen("PveSubmitItemPanel");
+  m_Player.ExpectHidden("PveSubmitItemPanel/SubmitItemRoot");
+  UIExtension::RefocusUIForm(UIFormId::PveSubmitItemPanel, tonics->serialId);
+  m_Player.ExpectText("PveSubmitItemPanel/SubmitItemNum", "0");
+  auto& slider = dynamic_cast<PveSubmitItemPanelFormController&>(
+                     UIExtension::GetUIFormByTableId(UIFormId::PveSubmitItemPanel)->Controller())
+                     .CountSlider();
+  EXPECT_EQ(slider.MaxValue(), 7);
+  slider.SetValue(3.4f);
+  m_Player.ExpectText("PveSubmitItemPanel/SubmitItemNum", "3");
+  Journal().clear();
+  m_Player.Tap("PveSubmitItemPanel/SubmitButton");
+  m_Player.WaitClosed("PveSubmitItemPanel");
+  ASSERT_EQ(Answers("SubmitItemFinishClientEvent"), 1);
+  EXPECT_THAT(Journal().back(), testing::HasSubstr("3"));
 }
 
 }  // namespace velmora

@@ -105,7 +105,7 @@ void Self::OnOpen(const UserData& userData) {
       break;
     case OpenInteractivePanelType::SeaDaughter: {
       SetObjOnShow(false, true, false, true);
-      const auto owner = param ? param->Owner() : nullptr;
+      const auto owner = m_Pve ? param->Owner() : nullptr;
       if (owner && m_AdditiveDic) {
         m_PveAttributeAward.SetAttributeItem(*owner, param->tableId, *m_AdditiveDic,
                                              Delegate<void(int)>(this, &Self::CloseInteractiveUI));

@@ -2,6 +2,7 @@
 
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
+#include "pve/screens/npc/PveItemRequestPanels.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -9,6 +10,8 @@ namespace velmora {
 void RegisterPveNpc() {
   FormControllers().Add<PveInteractivePanelFormController>();
   FormControllers().Add<PveInteractiveItemFormController>();
+  FormControllers().Add<PveSacrificeItemPanelFormController>();
+  FormControllers().Add<PveSubmitItemPanelFormController>();
 }
 
 }  // namespace velmora
