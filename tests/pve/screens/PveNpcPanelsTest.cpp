@@ -133,6 +133,7 @@ TEST_F(PveNpcPanelsTest, TheAltarNamesWhatItsOfferingDid) {
   staff->level = 7;
   auto altar = MakeRef<pve::SacrificeItemBehaviorParam>();
   altar->pve = &Run();
+  Run().pveData->waitForPlayer = false;
   UIExtension::OpenUIForm(UIFormId::PveSacrificeItemPanel, altar);
   m_Player.WaitOpen("PveSacrificeItemPanel");
   struct Case {
@@ -168,7 +169,8 @@ TEST_F(PveNpcPanelsTest, ARequesterTakesTheCountOnTheSlider) {
   request->pve = &Run();
   request->items = {1040001};
   request->buttonText = "Hand over";
-  Run().pveData->waitForPlayer = true;
+  // The tap that asked ended the turn.
+  Run().pveData->waitForPlayer = false;
   UIExtension::OpenUIForm(UIFormId::PveSubmitItemPanel, request);
   m_Player.WaitOpen("PveSubmitItemPanel");
   m_Player.ExpectHidden("PveSubmitItemPanel/SubmitItemRoot");

@@ -84,6 +84,9 @@ def _sweep(code, name):
 
 
 _FIGHTS = t.uses(BASE_ATTACK, 1)
+text("PveMazeWalkerTip", "Hand him twine, and the maze-walker fights for you.")
+text("PveMazeWalkerDesc", "With enough twine, he says, nobody need ever be lost in here again.")
+text("PveMazeWalkerTrait", "Every round he lashes an enemy with the twine.")
 MAZE_WALKER = companion(
     1110001, "The Maze-Walker", "Give him twine, and he fights the harder.", "spartan", code="TheseusAttendant", hp=60,
     attack=4,

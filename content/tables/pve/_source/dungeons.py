@@ -233,3 +233,6 @@ wreck = Dungeon(1034002, "The Shipwrights' Wreck", "A wreck that still holds the
 wreck.stock(m.COVE, visitors=False)
 wreck.boss(m.COVE.bosses[0], layers(3))
 wreck.reward(PLANS, carrier=m.COVE.bosses[0])
+
+# Written last, so that the rows above keep their ids in saved voyages.
+cave.place(SUNKEN_ALTAR, cell=13)

@@ -69,6 +69,14 @@ CASTAWAY = scenery(1140104, "Castaway's Remains", "He has no more use for his th
 scenery(1140114, "Herd's Treasure", "What the sea cows were guarding.", "gems", give(every(GEAR[5], GEAR[4], DOLL)),
         LEAVE)
 text("PveItemDes01", "Something glints between her timbers.")
+text("PvePrincessGift", "Children cry somewhere deep in the maze. Take this twine, and find your way to them.")
+text("PvePrincessThanks", "Thank you, Highness")
+# What the maze's folk ask for, and the button that hands it over.
+text("PveSubmitButton", "Hand over")
+text("PveInventorTip", "Bring me nine feathers.")
+text("PveInventorDesc", "I was shut in here to keep the maze's secret. Give me feathers and wax, and I will make wings.")
+text("PveQueenTip", "Bring me the white bull.")
+text("PveQueenDesc", "I fell in love with a white bull, and now my house is all pasture...")
 text("panel0012_btn1desc", "Take it")
 text("panel0104_desc", "He waited a long time for a sail.")
 text("panel0114_btn1desc", "Search him")
@@ -98,11 +106,11 @@ RUNESMITH = npc(1140112, HELPER, "Runesmith", "Sets runes into equipment.", "bla
 _COMPOSE = behavior("ComposeItem")
 TINKER = npc(1140113, HELPER, "Tinker", "Makes one thing out of several.", "cauldron", _COMPOSE)
 _SACRIFICE = behavior("SacrificeItem")
-ALTARS = one_of(
-    (npc(1140117, HELPER, "Sunlit Altar", "Trades an item for others, or strengthens a staff.", "star-altar",
-         _SACRIFICE, LEAVE), 30),
-    npc(1140118, HELPER, "Sunken Altar", "Trades an item for others, but saps a staff.", "sword-altar", _SACRIFICE,
-        LEAVE))
+SUNLIT_ALTAR = npc(1140117, HELPER, "Sunlit Altar", "Trades an item for others, or strengthens a staff.", "star-altar",
+                   _SACRIFICE, LEAVE)
+SUNKEN_ALTAR = npc(1140118, HELPER, "Sunken Altar", "Trades an item for others, but saps a staff.", "sword-altar",
+                   _SACRIFICE, LEAVE)
+ALTARS = one_of((SUNLIT_ALTAR, 30), SUNKEN_ALTAR)
 
 
 def _favour(id, name, icon, message, *buttons):

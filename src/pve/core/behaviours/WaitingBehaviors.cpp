@@ -1,5 +1,6 @@
 #include "pve/core/behaviours/WaitingBehaviors.h"
 
+#include "data/LocalizedString.h"
 #include "data/rows/DRLootweight.h"
 #include "pve/core/Rules.h"
 
@@ -82,10 +83,12 @@ Ref<SubmitItemBehavior> SubmitItemBehavior::Create(EntityBase& owner, std::vecto
   const auto submit = MakeBehavior<SubmitItemBehavior>(owner);
   SubmitItemBehaviorParam& param = *submit->param;
   param.serialId = owner.serialId;
-  param.tipText = texts.tip;
-  param.descText = texts.description;
-  param.traitText = texts.trait;
-  param.buttonText = texts.button;
+  // The panel shows the record's texts as they stand, so they are looked up here, once.
+  const auto shown = [](const char* key) { return *key ? LocalizedString(key).Val() : std::string(); };
+  param.tipText = shown(texts.tip);
+  param.descText = shown(texts.description);
+  param.traitText = shown(texts.trait);
+  param.buttonText = shown(texts.button);
   param.items = std::move(items);
   param.behaviors = std::move(followUps);
   return submit;

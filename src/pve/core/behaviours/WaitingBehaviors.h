@@ -69,6 +69,7 @@ struct SubmitItemBehaviorParam final : BehaviorParam {
 class SubmitItemBehavior final
     : public PanelBehavior<BehaviorBase, SubmitItemBehaviorParam, SubmitItemClientEvent, SubmitItemFinishClientEvent> {
  public:
+  // Keys of the texts; an empty one leaves its line empty.
   struct Texts {
     const char* tip;
     const char* description;

@@ -88,8 +88,8 @@ class TheseusAttendant final : public Hooked<AttendantBase, IAfterSubmitItem> {
   void Setup(const EntitySetupParam& setup) override {
     AttendantBase::Setup(setup);
     remainBetweenLayer = true;
-    const SubmitItemBehavior::Texts texts{"提交线团，忒修斯可帮你攻击敌人", "有了这些线团，妈妈再也不用担心我走丢了。",
-                                          "每1轮忒修斯向敌方丢出线团攻击", "提  交"};
+    const SubmitItemBehavior::Texts texts{"PveMazeWalkerTip", "PveMazeWalkerDesc", "PveMazeWalkerTrait",
+                                          "PveSubmitButton"};
     AddBehaviors(BehaviorGroupEvent::Click,
                  {SubmitItemBehavior::Create(*this, {kClewIds.begin(), kClewIds.end()}, texts)});
     RegistTraitInterface();

@@ -48,9 +48,7 @@ class DaedalusDecoration final : public Hooked<DecorationBase, IAfterSubmitItem>
 
   void Setup(const EntitySetupParam& setup) override {
     DecorationBase::Setup(setup);
-    const SubmitItemBehavior::Texts texts{
-        "提交9根羽毛", "为了保住这魔宫中的秘密，我被困在了这里。如果有羽毛，我可以用蜡烛将它制成翅膀，飞出去。", "",
-        "提交"};
+    const SubmitItemBehavior::Texts texts{"PveInventorTip", "PveInventorDesc", "", "PveSubmitButton"};
     AddBehaviors(Click, {TalkPanelBehavior::Create(*this, "Daedalus", "给我足够多的羽毛，我带你飞"),
                          SubmitItemBehavior::Create(*this, {kFeatherId}, texts)});
 
@@ -69,7 +67,7 @@ class DaedalusDecoration final : public Hooked<DecorationBase, IAfterSubmitItem>
 class QueenNormalDecoration final : public DecorationBase {
   void Setup(const EntitySetupParam& setup) override {
     DecorationBase::Setup(setup);
-    const SubmitItemBehavior::Texts texts{"提交白牛", "爱上一头白牛，我的家里都是草原...", "", "提  交"};
+    const SubmitItemBehavior::Texts texts{"PveQueenTip", "PveQueenDesc", "", "PveSubmitButton"};
     AddBehaviors(Click,
                  {TalkPanelBehavior::Create(*this, "Daedalus", "给我牛头，我要生儿子"),
                   SubmitItemBehavior::Create(*this, {kWhiteCattleId}, texts, {Give(*this, {kTaurenGreateAxeId})}),
@@ -94,10 +92,7 @@ struct Gift {
   const char* button;
 };
 
-constexpr Gift kPrincessGift{
-    "Princess",
-    "迷宫深处，总是传来孩童的阵阵啼哭声...\noh~殿下，快去救救他们吧...我把这些东西给你，可以帮你穿过迷宫...",
-    "谢谢美丽的公主"};
+constexpr Gift kPrincessGift{"Princess", "PvePrincessGift", "PvePrincessThanks"};
 constexpr Gift kShipGift{"ShipOfTheseus", "PveItemDes01", "panel0012_btn1desc"};
 constexpr Gift kCorpseGift{"WertherLeg", "panel0104_desc", "panel0114_btn1desc"};
 

@@ -13,6 +13,7 @@
 #include "pve/core/entities/Items.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/UIExtension.h"
@@ -68,15 +69,16 @@ void PveSacrificeItemPanelFormController::OnOpen(const UserData& userData) {
   const Parameters param = userData.GetOr(Parameters());
   m_Pve = param ? param->pve : nullptr;
   const auto altar = m_Pve ? param->Owner() : nullptr;
-  if (altar) {
-    EntityClientHelper::LoadSpriteByTableId(altar->tableId, RC().Get<Image>("Icon"), true);
-    RC().Get<Text>("Name")->SetText(pve::EntityHelper::GetEntityName(altar->tableId));
-  }
+  if (altar) EntityClientHelper::LoadSpriteByTableId(altar->tableId, RC().Get<Image>("Icon"), true);
+  RC().Get<Text>("Name")->SetText(altar ? pve::EntityHelper::GetEntityName(altar->tableId)
+                                        : Localize("PveSacrifice_Title"));
   RC().Get("ItemIcon")->SetActive(false);
   RC().Get("ItemPlusIcon")->SetActive(true);
   m_ItemSerialId = 0;
   RC().Get("SacrificeRoot")->SetActive(true);
   RC().Get("SacrificeResultRoot")->SetActive(false);
+  // The tap on the altar ended the turn; the answer is the player's move, or the run would drop it and wait.
+  if (m_Pve) m_Pve->pveData->waitForPlayer = true;
 }
 
 void PveSacrificeItemPanelFormController::OnRefocus(const UserData& userData) {
@@ -142,7 +144,10 @@ void PveSacrificeItemPanelFormController::Back() {
 
 PveSubmitItemPanelFormController::Parameters PveSubmitItemPanelFormController::Sample() {
   auto param = MakeRef<pve::SubmitItemBehaviorParam>();
-  param->tipText = "PveSubmit_Choose";
+  param->tipText = Localize("PveMazeWalkerTip");
+  param->descText = Localize("PveMazeWalkerDesc");
+  param->traitText = Localize("PveMazeWalkerTrait");
+  param->buttonText = Localize("PveSubmitButton");
   return param;
 }
 
@@ -174,18 +179,22 @@ void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
   if (asker) {
     Utility::SetSprite(RC().Get<Image>(attendant ? "IconAttendant" : "IconOther"),
                        EntityClientHelper::GetEntityIconPath(asker->tableId), true, false);
-    RC().Get<Text>("Name")->SetText(pve::EntityHelper::GetEntityName(asker->tableId));
   }
+  RC().Get<Text>("Name")->SetText(asker ? pve::EntityHelper::GetEntityName(asker->tableId)
+                                        : Localize("PveSubmit_Title"));
   itemSerialId = 0;
   RC().Get<Text>("TipText")->SetText(param->tipText);
   RC().Get<Text>("DescText")->SetText(param->descText);
   RC().Get<Text>("TraitText")->SetText(param->traitText);
-  RC().Get<Text>("SubmitButtonText")->SetText(param->buttonText);
+  RC().Get<Text>("SubmitButtonText")
+      ->SetText(param->buttonText.empty() ? Localize("PveSubmitButton") : param->buttonText);
   RC().Get("ItemIcon")->SetActive(false);
   RC().Get("InfoRoot")->SetActive(true);
   RC().Get("SubmitItemRoot")->SetActive(false);
   m_Slider->SetRange(0, 1);
   m_Slider->SetValue(0);
+  // As at the altar: the answer is the player's move.
+  if (m_Pve) m_Pve->pveData->waitForPlayer = true;
   Tweens::Restart(*Object(), "fade");
 }
 
