@@ -112,6 +112,7 @@ void GuideManager::CheckNewGroup(const std::string& formAssetName) {
   m_StepIdArray = ParseStepIds(group->Steps);
   m_CurStepIndex = 0;
   Progress().CurRunningGuideGroup = group->Id;
+  m_CollegeTech.OnGroupStart(group->Id);
   ShowStep(*step);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/rows/Forward.h"
+#include "tutorial/CollegeTechGuideHelper.h"
 #include "tutorial/TriggeredGuide.h"
 #include "ui/Guide.h"
 
@@ -38,6 +39,7 @@ class GuideManager final : public IGuideManager {
   GuidedForm m_CurGuideForm;
   Handle<SceneObject> m_GuideMask;
   TriggeredGuide m_Triggered;
+  CollegeTechGuideHelper m_CollegeTech;
 };
 
 }  // namespace velmora

@@ -10,9 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "messages/Item.h"
 #include "models/player/UserGuide.h"
+#include "models/research/CollegeTech.h"
+#include "panels/HudEvents.h"
 #include "panels/guide/GuideShared.h"
 #include "panels/params/SpeedUpParameters.h"
 #include "panels/support/ScreenFixture.h"
+#include "tutorial/CollegeTechGuideHelper.h"
 #include "ui/UIComponent.h"
 
 namespace velmora {
@@ -161,6 +164,44 @@ TEST_F(GuideTest, AChaptersStepsSkipAMissingOneAndWaitForTheirForm) {
   EXPECT_FALSE(UI().IsGuiding());
   TouchAnywhere();
   m_Player.WaitClosed("GuideStep");
+}
+
+TEST_F(GuideTest, AResearchGroupOpensItsPageWhileTheTutorialRunsAndEndsWithTheResearchFree) {
+  UseGroups("5\t15\t15\n6\t15\t15");
+  constexpr CollegeTechGuideHelper::StagedResearch kStaged[] = {
+      {.GuideGroup = 5, .ResearchGroup = 2, .Finished = {201, 202}, .FreeWhenDone = true}};
+  const CollegeTechGuideHelper helper(kStaged);
+  struct Cell : Trackable {
+    std::vector<EAUnrealTechnologyState> States;
+  } cell;
+  Scope listening;
+  listening.Subscribe<EAUnrealTechnologyState>(&cell,
+                                               [&cell](const EAUnrealTechnologyState& e) { cell.States.push_back(e); });
+  CollegeTech& college = Get<CollegeTech>();
+  college.CurResearchGroup = 1;
+  college.FinishTechState = {{101, false}};
+
+  helper.OnGroupStart(6);
+  EXPECT_EQ(college.CurResearchGroup, 1);
+  helper.OnGroupStart(5);
+  EXPECT_EQ(college.CurResearchGroup, 2);
+  EXPECT_EQ(college.FinishTechState, (OrderedMap<int, bool>{{201, true}, {202, true}}));
+  EXPECT_FALSE(college.IsTechFinished(203));
+
+  Get<UserGuide>().FinishGuide(6);
+  m_Player.Advance(0.2f);
+  EXPECT_TRUE(cell.States.empty());
+  Get<UserGuide>().FinishGuide(5);
+  m_Player.Advance(0.2f);
+  ASSERT_EQ(cell.States.size(), 1);
+  EXPECT_EQ(cell.States[0].Seconds, 0);
+  EXPECT_TRUE(cell.States[0].ShowFree);
+
+  // Once the tutorial is over the college is the server's alone.
+  Get<UserGuide>().FinishGuide(6);
+  college.CurResearchGroup = 3;
+  helper.OnGroupStart(5);
+  EXPECT_EQ(college.CurResearchGroup, 3);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Containers.h"
+#include "base/Format.h"
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
@@ -181,6 +183,7 @@ void CollegeTechTreeFormController::OnInit(const UserData& userData, UIForm& for
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
   contentWidth = m_Content->Width();
   contentHeigh = m_Content->Height();
+  m_GuideNodeMgr->AddNode("touch_CollegeTechTree_close", RC().Get("ReturnBtn"));
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("CityHallBtn")->OnClick.Add(this, &Self::OnClickCityHallBtn);
 }
@@ -215,8 +218,22 @@ void CollegeTechTreeFormController::OnClose(const UserData& userData) {
 
 Handle<GuideNodeMgr> CollegeTechTreeFormController::GetGuideNodeMgr() { return m_GuideNodeMgr.Get(); }
 
+// The tutorial's finger names an entry by its place in the group's list, from 1: "touch_CollegeTechTree_01" is the
+// first technology of the page, and its touch opens that technology as a tap on the entry would.
 void CollegeTechTreeFormController::OnGuideTouch(const std::string& evt) {
-  if (evt == "touch_CollegeTechTree_close") Close();
+  if (evt == "touch_CollegeTechTree_close") return Close();
+  const auto place = evt.starts_with(kEntryAnchor) ? TryParse<int>(evt.substr(kEntryAnchor.size())) : std::nullopt;
+  if (!place) return;
+  if (*place < 1 || *place > CountOf(m_TechItems)) return Log::Warning("The tree has no entry {0}.", evt);
+  GuideOpenTechUpgrade(std::next(m_TechItems.begin(), *place - 1)->first);
+}
+
+void CollegeTechTreeFormController::SetGuideAnchors() {
+  int place = 0;
+  for (const auto& [id, item] : m_TechItems) {
+    if (++place > kGuidedEntries) break;
+    m_GuideNodeMgr->SetNode(Format("{0}{1:D2}", kEntryAnchor, place), item->obj->GO());
+  }
 }
 
 void CollegeTechTreeFormController::AddEvents() {
@@ -278,6 +295,7 @@ void CollegeTechTreeFormController::Revert() {
     if (const auto row = GetTechConfig(*id)) CreatTechItem(*row);
   }
   for (const auto& [id, item] : m_TechItems) CreatFromNode(*item);
+  SetGuideAnchors();
 
   std::optional<int> bottom = techIds.empty() ? std::nullopt : TryParse<int>(techIds.back());
   if (!bottom) Log::Debug("techIdArray[techIdArray.Length - 1] is not int ------------------");

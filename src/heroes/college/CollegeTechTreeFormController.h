@@ -111,6 +111,10 @@ class CollegeTechTreeFormController : public UGuiFormController, public IGuideBa
   Handle<GuideNodeMgr> GetGuideNodeMgr() override;
   void OnGuideTouch(const std::string& evt) override;
 
+  // The tutorial's anchors of the first entries of a page.
+  static constexpr std::string_view kEntryAnchor = "touch_CollegeTechTree_";
+  static constexpr int kGuidedEntries = 13;
+
   void RefreshTechTree() { SyncTechnologyState(true); }
   void GuideOpenTechUpgrade(int techId);
 
@@ -135,6 +139,8 @@ class CollegeTechTreeFormController : public UGuiFormController, public IGuideBa
   void SyncAfterRewards();
   void Revert();
   void ClearObjs();
+  // Points the tutorial's entry anchors at the entries of the page just built.
+  void SetGuideAnchors();
   void CreatTechItem(const DRResearchtree& row);
   void CreatFromNode(TechItem& item);
   void RevertState();

@@ -1,0 +1,50 @@
+#include "tutorial/CollegeTechGuideHelper.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "models/ModelManager.h"
+#include "models/research/CollegeTech.h"
+#include "panels/HudEvents.h"
+
+namespace velmora {
+namespace {
+
+// The sample world's first research: the first page, where the first technology needs nothing before it.
+constexpr CollegeTechGuideHelper::StagedResearch kSampleWorld[] = {
+    {.GuideGroup = 9, .ResearchGroup = 1, .Finished = {}, .FreeWhenDone = true},
+};
+
+}  // namespace
+
+CollegeTechGuideHelper::CollegeTechGuideHelper() : CollegeTechGuideHelper(SampleWorld()) {}
+
+CollegeTechGuideHelper::CollegeTechGuideHelper(std::span<const StagedResearch> staged) : m_Staged(staged) {
+  m_WhileListening.Subscribe<UserGuide::EAGuideGroupFinish>(this, &CollegeTechGuideHelper::OnGroupFinish);
+}
+
+std::span<const CollegeTechGuideHelper::StagedResearch> CollegeTechGuideHelper::SampleWorld() { return kSampleWorld; }
+
+const CollegeTechGuideHelper::StagedResearch* CollegeTechGuideHelper::Find(int groupId) const {
+  const auto found = std::ranges::find(m_Staged, groupId, &StagedResearch::GuideGroup);
+  return found == m_Staged.end() ? nullptr : &*found;
+}
+
+void CollegeTechGuideHelper::OnGroupStart(int groupId) const {
+  const StagedResearch* staged = Find(groupId);
+  if (!staged || !ModelManager::Get<UserGuide>().IsGuideModel()) return;
+  CollegeTech& college = ModelManager::Get<CollegeTech>();
+  college.CurResearchGroup = staged->ResearchGroup;
+  college.FinishTechState.clear();
+  for (const int tech : staged->Finished) {
+    if (tech != 0) college.FinishTechState[tech] = true;
+  }
+  Log::Info("The tutorial's group {0} opens the research of page {1}.", groupId, staged->ResearchGroup);
+}
+
+void CollegeTechGuideHelper::OnGroupFinish(const UserGuide::EAGuideGroupFinish& finished) const {
+  const StagedResearch* staged = Find(finished.m_FinishGroup);
+  if (staged && staged->FreeWhenDone) EAUnrealTechnologyState::Fire(0, true);
+}
+
+}  // namespace velmora
