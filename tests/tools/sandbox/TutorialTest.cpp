@@ -32,11 +32,11 @@ TEST_F(TutorialTest, TheStagedFightIsWonAgainstTheBeastOfItsGroupAndCostsNothing
   EXPECT_EQ(garrison(), before);
 }
 
-TEST_F(TutorialTest, TheFirstCaptainsJoinOnceTheirRevealIsReportedAndOnlyOnce) {
+TEST_F(TutorialTest, TheFirstCaptainsJoinAsTheirRevealComesNextAndOnlyOnce) {
   TestClient& client = LogInNewcomer();
-  client.Send(NcGuideFinishRequest({.GuideId = 2}));
+  client.Send(NcGuideFinishRequest({.GuideId = 1}));
   EXPECT_FALSE(Owns(client.Self(), 23));
-  client.Send(NcGuideFinishRequest({.GuideId = 6}));
+  client.Send(NcGuideFinishRequest({.GuideId = 2}));
   EXPECT_TRUE(Owns(client.Self(), 23));
   EXPECT_TRUE(Owns(client.Self(), 37));
   const size_t owned = client.Self().Info.Heros.size();

@@ -18,8 +18,9 @@ struct Progress {
   VELMORA_SAVED(GuideGroup, CityViewLevel, Entrances)
 };
 
-// The captains whom the tutorial reveals, who join once the group that reveals them is reported, and the beasts of
-// its two fights.
+// The captains whom the tutorial reveals, and the beasts of its two fights. The captains join as the group before their
+// reveal is reported, so that the group that reveals and trains them can be played again from its start after a
+// restart: it is reported only once the training is over.
 constexpr int kTutorialHeroes[] = {23, 37};
 constexpr int kHeroRevealGroup = 6;
 constexpr int kFirstFightMonster = 10001;
@@ -33,6 +34,12 @@ void CreateProgress(Player& player, const Created&) {
   if (!player.IsVeteran) return;
   progress.Entrances = {"Union", "OutCity"};
   progress.GuideGroup = HighestId<DRGuidegroup>();
+}
+
+bool RevealIsNext(int finishedGroup) {
+  const auto groups = Rows<DRGuidegroup>();
+  const auto next = std::ranges::find_if(groups, [&](const DRGuidegroup& group) { return group.Id > finishedGroup; });
+  return next == groups.end() || next->Id >= kHeroRevealGroup;
 }
 
 NsUnlockEntrances Entrances(Player& player, const NcGetUnlockEntrances&) {
@@ -86,7 +93,7 @@ void RegisterProgress(Realm& realm) {
   });
   realm.On([](Player& player, const NcGuideFinishRequest& request) {
     player.State<Progress>().GuideGroup = request.GuideId;
-    if (request.GuideId != kHeroRevealGroup) return;
+    if (!RevealIsNext(request.GuideId)) return;
     for (const int hero : kTutorialHeroes) {
       if (!FindIf(player.Info.Heros, [hero](const PbHero& owned) { return owned.TableId == hero; })) {
         AddHero(player, hero);
