@@ -14,7 +14,7 @@
 #include "panels/reddots/RedDotController.h"
 #include "social/alliance/LeagueHelpTab.h"
 #include "social/alliance/LeagueInfoTab.h"
-#include "social/alliance/LeaguePendingTabs.h"
+#include "social/alliance/LeagueTabLegion.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {

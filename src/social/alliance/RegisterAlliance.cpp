@@ -13,6 +13,8 @@
 #include "social/alliance/LeagueRightFormController.h"
 #include "social/alliance/LeagueSettingsForms.h"
 #include "social/alliance/LeagueUnjoinFormController.h"
+#include "social/alliance/LegionDetailsForms.h"
+#include "social/alliance/LegionFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -39,6 +41,9 @@ void RegisterAlliance() {
   forms.Add<LeagueManagerFormController>();
   forms.Add<LeagueLeaveFormController>();
   forms.Add<LeagueApplicantListFormController>();
+  forms.Add<LegionFormController>();
+  forms.Add<LegionArmyHeroesFormController>();
+  forms.Add<LegionMilitaryDetailsFormController>();
 }
 
 }  // namespace velmora

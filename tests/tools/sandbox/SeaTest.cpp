@@ -245,10 +245,36 @@ TEST_F(SeaTest, ARallySetsOutAtOnceAndArrivesWhenItsWaitIsOver) {
   EXPECT_NO_THROW(member.Ask<NsError>(NcJoinLegion({.LegionId = legion.Id, .Army = army})));
   EXPECT_EQ(member.Ask<NsSyncLegion>(NcSyncLegion()).Legions.size(), 1u);
 
+  member.Inbox.clear();
   AdvanceTo(launch);
-  EXPECT_EQ(member.Take<NsLegionDisbanded>().LegionId, legion.Id);
-  AdvanceTo(led.EndTime + kTicksPerSecond);
+  EXPECT_EQ(member.Take<NsLegionUpdated>().Legion->State, LegionState::Marching);
+  EXPECT_NO_THROW(member.Ask<NsError>(NcJoinLegion({.LegionId = legion.Id, .Army = army})))
+      << "a rally on its way takes nobody in";
+  AdvanceTo(std::max(led.EndTime, joined.EndTime) + kTicksPerSecond);
   EXPECT_EQ(commander.Take<NsKillMonster>().Result, EFightResule::FrIntruderWin);
+  EXPECT_EQ(member.Take<NsLegionDisbanded>().LegionId, legion.Id);
+}
+
+TEST_F(SeaTest, AnAllyJoinsTheRallyAndTheCommanderRecallsItOnItsWay) {
+  TestClient& commander = LogInVeteran("first");
+  const PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
+  EXPECT_ANY_THROW(TheRealm().RunCommand("league-rally-join", {})) << "there is no rally to join";
+  const PbLegion legion = *commander
+                               .Ask<NsLegionAssembled>(NcAssembleLegion(
+                                   {.Destination = IdOf(kMonster), .TargetCreep = 1, .Latency = 300, .Army = army}))
+                               .Legion;
+  TheRealm().RunCommand("league-rally-join", {});
+  const PbLegion joined = *commander.Take<NsLegionUpdated>().Legion;
+  ASSERT_EQ(joined.Armies.size(), 2u);
+  EXPECT_NE(joined.Armies[1].UserId, commander.Self().Id());
+  EXPECT_GT(joined.SoldiersCount, 100);
+
+  AdvanceTo(legion.LaunchTime + 300 * kTicksPerSecond);
+  EXPECT_EQ(commander.Take<NsLegionUpdated>().Legion->State, LegionState::Marching);
+  commander.Inbox.clear();
+  commander.Send(NcRecallLegion({.LegionId = legion.Id}));
+  EXPECT_EQ(commander.Take<NsMarchStart>().MarchObj->Cmd, EMarchCommand::Back);
+  EXPECT_EQ(commander.Take<NsLegionDisbanded>().LegionId, legion.Id);
 }
 
 TEST_F(SeaTest, AMemberWhoLeavesARallyTurnsBackAndTheCommanderEndsIt) {

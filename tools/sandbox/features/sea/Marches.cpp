@@ -193,9 +193,13 @@ void EndStage(Player& player) {
   if (voyage.Command == EMarchCommand::Back) {
     ComeHome(player, voyage);
   } else {
-    player.Push(NsMarchArrive({.MarchId = voyage.MarchId,
-                               .QueueIndex = voyage.Slot,
-                               .TransportTeam = ToTransportTeam(player, voyage, true)}));
+    // To the client a rally's own fleet arrives only at home, so at the target it goes straight to its errand.
+    const bool leadsRally = voyage.Command == EMarchCommand::Legionfarm || voyage.Command == EMarchCommand::Legiongank;
+    if (!leadsRally) {
+      player.Push(NsMarchArrive({.MarchId = voyage.MarchId,
+                                 .QueueIndex = voyage.Slot,
+                                 .TransportTeam = ToTransportTeam(player, voyage, true)}));
+    }
     StartErrand(player, voyage);
   }
   FleetsChanged(player.GetRealm());

@@ -1,9 +1,13 @@
 // Rallies: a commander calls the alliance to a target, and every fleet that joins sets out at once and arrives when
-// the wait is over. Each fleet then does its errand as a fleet of its own. The rally ends when the wait does.
+// the wait is over. When the wait is over the rally is on its way, until its last fleet reaches the target; each fleet
+// there does its errand as a fleet of its own. Journeys make an ally join.
 #include <functional>
 #include <numeric>
 
+#include "messages/Hero.h"
 #include "messages/Legion.h"
+#include "sandbox/features/Allies.h"
+#include "sandbox/features/Fleets.h"
 #include "sandbox/features/Leagues.h"
 #include "sandbox/features/Research.h"
 #include "sandbox/features/sea/Sea.h"
@@ -16,10 +20,18 @@ constexpr int kSoldiersLimit = 1'000'000;
 
 struct Rallies {
   std::map<int64_t, PbLegion> ById;
-  VELMORA_SAVED(ById)
+  // Of a rally on its way: when its last fleet reaches the target.
+  std::map<int64_t, int64_t> ArrivesAt;
+  VELMORA_SAVED(ById, ArrivesAt)
 };
 
 int64_t LaunchOf(const PbLegion& legion) { return legion.LaunchTime + int64_t{legion.Latency} * kTicksPerSecond; }
+
+// When the rally's business is next due: setting out, or arriving.
+int64_t DueOf(const Rallies& rallies, const PbLegion& legion) {
+  if (legion.State == LegionState::Assembling) return LaunchOf(legion);
+  return ValueOr(rallies.ArrivesAt, legion.Id, LaunchOf(legion));
+}
 
 void TellAlliance(Realm& realm, int64_t leagueId, const Packet& news) {
   for (Player* player : realm.OnlinePlayers()) {
@@ -40,6 +52,19 @@ void TurnBack(Realm& realm, const PbLegionArmy& army) {
   if (const auto owner = realm.FindPlayer(army.UserId)) {
     if (const auto fleet = FindVoyage(*owner, army.ArmyId)) SendHome(*owner, *fleet);
   }
+}
+
+// The fleets, soldiers and power of the rally, from the fleets that are in it.
+void Recount(Realm& realm, PbLegion& legion) {
+  legion.ArmiesCount = CountOf(legion.Armies);
+  legion.SoldiersCount = 0;
+  float power = 0;
+  for (const PbLegionArmy& army : legion.Armies) {
+    legion.SoldiersCount += SoldierCount(army);
+    const auto owner = realm.FindPlayer(army.UserId);
+    if (const auto fleet = owner ? FindVoyage(*owner, army.ArmyId) : nullptr) power += fleet->Power();
+  }
+  legion.BattlePower = ToInt(power);
 }
 
 // The fleet leaves now, and sails so as to arrive when the wait is over.
@@ -67,11 +92,12 @@ PbLegionArmy Send(Player& player, const PbLegion& legion, const PbArmy& army, EM
   return record;
 }
 
-PbLegion& LegionOf(Realm& realm, int64_t legionId) {
+// A rally that is still gathering, or with `underWay` also one on its way.
+PbLegion& LegionOf(Realm& realm, int64_t legionId, bool underWay = false) {
   auto& rallies = realm.State<Rallies>().ById;
   const auto legion = rallies.find(legionId);
-  Require(legion != rallies.end() && legion->second.State == LegionState::Assembling, "There is no such rally.",
-          ErrorCode::ErrInvalidOperation);
+  Require(legion != rallies.end() && (underWay || legion->second.State == LegionState::Assembling),
+          "There is no such rally.", ErrorCode::ErrInvalidOperation);
   return legion->second;
 }
 
@@ -94,8 +120,7 @@ void Assemble(Player& player, const NcAssembleLegion& request) {
                    .TargetCreep = request.TargetCreep});
   const auto command = onMonster ? EMarchCommand::Legionfarm : EMarchCommand::Legiongank;
   legion.Armies.push_back(Send(player, legion, request.Army.OrDefault(), command));
-  legion.ArmiesCount = 1;
-  legion.SoldiersCount = SoldierCount(legion.Armies[0]);
+  Recount(realm, legion);
   realm.State<Rallies>().ById[legion.Id] = legion;
   TellAlliance(realm, player.Info.LeagueId, NsLegionAssembled({.Legion = legion}));
 }
@@ -107,38 +132,36 @@ void Join(Player& player, const NcJoinLegion& request) {
           "The rally is another alliance's.", ErrorCode::ErrInvalidOperation);
   Require(std::ranges::none_of(legion.Armies, [&](const PbLegionArmy& army) { return army.UserId == player.Id(); }),
           "The player has joined already.", ErrorCode::ErrInvalidOperation);
-  Require(legion.ArmiesCount < legion.ArmiesLimit + 1, "The rally is full.", ErrorCode::ErrInvalidOperation);
+  Require(legion.ArmiesCount < legion.ArmiesLimit, "The rally is full.", ErrorCode::ErrInvalidOperation);
   const bool onMonster = legion.TargetPlayer == 0;
-  const PbLegionArmy& joined =
-      legion.Armies.emplace_back(Send(player, legion, request.Army.OrDefault(),
-                                      onMonster ? EMarchCommand::Assemble2Farm : EMarchCommand::Assemble2Gank));
-  ++legion.ArmiesCount;
-  legion.SoldiersCount += SoldierCount(joined);
+  legion.Armies.push_back(Send(player, legion, request.Army.OrDefault(),
+                               onMonster ? EMarchCommand::Assemble2Farm : EMarchCommand::Assemble2Gank));
+  Recount(realm, legion);
   TellAlliance(realm, player.Info.LeagueId, NsLegionUpdated({.Legion = legion}));
 }
 
 // The fleets turn back.
-void Break(Realm& realm, int64_t legionId, const std::function<bool(const PbLegionArmy&)>& leaves) {
-  PbLegion& legion = LegionOf(realm, legionId);
+void Break(Realm& realm, int64_t legionId, const std::function<bool(const PbLegionArmy&)>& leaves,
+           bool underWay = false) {
+  PbLegion& legion = LegionOf(realm, legionId, underWay);
   const int64_t leagueId = LeagueOf(realm, legion);
   std::erase_if(legion.Armies, [&](const PbLegionArmy& army) {
     if (!leaves(army)) return false;
     TurnBack(realm, army);
     return true;
   });
-  legion.ArmiesCount = CountOf(legion.Armies);
-  legion.SoldiersCount = 0;
-  for (const PbLegionArmy& army : legion.Armies) legion.SoldiersCount += SoldierCount(army);
+  Recount(realm, legion);
   if (legion.Armies.empty() || legion.Armies[0].UserId != legion.Commander) {
     for (const PbLegionArmy& army : legion.Armies) TurnBack(realm, army);
     realm.State<Rallies>().ById.erase(legionId);
+    realm.State<Rallies>().ArrivesAt.erase(legionId);
     return TellAlliance(realm, leagueId, NsLegionDisbanded({.LegionId = legionId}));
   }
   TellAlliance(realm, leagueId, NsLegionUpdated({.Legion = legion}));
 }
 
-void RequireCommander(Player& player, int64_t legionId) {
-  Require(LegionOf(player.GetRealm(), legionId).Commander == player.Id(), "Only the commander may do that.",
+void RequireCommander(Player& player, int64_t legionId, bool underWay = false) {
+  Require(LegionOf(player.GetRealm(), legionId, underWay).Commander == player.Id(), "Only the commander may do that.",
           ErrorCode::ErrInvalidOperation);
 }
 
@@ -147,9 +170,11 @@ void Disband(Player& player, const NcDisbandLegion& request) {
   Break(player.GetRealm(), request.LegionId, [](const PbLegionArmy&) { return true; });
 }
 
+// Also on its way: every fleet turns for home.
 void RecallAll(Player& player, const NcRecallLegion& request) {
-  RequireCommander(player, request.LegionId);
-  Break(player.GetRealm(), request.LegionId, [](const PbLegionArmy&) { return true; });
+  RequireCommander(player, request.LegionId, true);
+  Break(
+      player.GetRealm(), request.LegionId, [](const PbLegionArmy&) { return true; }, true);
 }
 
 void Leave(Player& player, const NcRecallFromLegion& request) {
@@ -171,25 +196,82 @@ NsSyncLegion Legions(Player& player, const NcSyncLegion&) {
   return answer;
 }
 
-int64_t NextLaunch(Realm& realm) {
+int64_t NextDue(Realm& realm) {
+  const Rallies& rallies = realm.State<Rallies>();
   int64_t next = Realm::kNever;
-  for (const auto& [id, legion] : realm.State<Rallies>().ById) {
-    if (next == Realm::kNever || LaunchOf(legion) < next) next = LaunchOf(legion);
+  for (const auto& [id, legion] : rallies.ById) {
+    const int64_t due = DueOf(rallies, legion);
+    if (next == Realm::kNever || due < next) next = due;
   }
   return next;
 }
 
-// The fleets are on their own from now on.
-void Launch(Realm& realm) {
-  auto& rallies = realm.State<Rallies>().ById;
-  for (auto legion = rallies.begin(); legion != rallies.end();) {
-    if (LaunchOf(legion->second) > realm.Now()) {
-      ++legion;
+// The last of the rally's fleets to reach the target; the wait's end if none is at sea any more.
+int64_t LastArrival(Realm& realm, const PbLegion& legion) {
+  int64_t last = LaunchOf(legion);
+  for (const PbLegionArmy& army : legion.Armies) {
+    const auto owner = realm.FindPlayer(army.UserId);
+    const auto fleet = owner ? FindVoyage(*owner, army.ArmyId) : nullptr;
+    if (fleet && fleet->Now == Voyage::Stage::Sailing && fleet->Command != EMarchCommand::Back)
+      last = std::max(last, fleet->EndAt);
+  }
+  return last;
+}
+
+// A rally whose wait is over is on its way; one that has reached its target leaves the fleets on their own.
+void Proceed(Realm& realm) {
+  Rallies& rallies = realm.State<Rallies>();
+  for (auto entry = rallies.ById.begin(); entry != rallies.ById.end();) {
+    PbLegion& legion = entry->second;
+    if (DueOf(rallies, legion) > realm.Now()) {
+      ++entry;
       continue;
     }
-    TellAlliance(realm, LeagueOf(realm, legion->second), NsLegionDisbanded({.LegionId = legion->first}));
-    legion = rallies.erase(legion);
+    const int64_t leagueId = LeagueOf(realm, legion);
+    if (legion.State == LegionState::Assembling) {
+      legion.State = LegionState::Marching;
+      rallies.ArrivesAt[legion.Id] = std::max(LastArrival(realm, legion), realm.Now() + 1);
+      TellAlliance(realm, leagueId, NsLegionUpdated({.Legion = legion}));
+      ++entry;
+      continue;
+    }
+    rallies.ArrivesAt.erase(legion.Id);
+    TellAlliance(realm, leagueId, NsLegionDisbanded({.LegionId = legion.Id}));
+    entry = rallies.ById.erase(entry);
   }
+}
+
+// `league-rally-join`: the first ally of the online player's alliance who is not in its newest gathering rally sends
+// a fleet of the soldiers in his city to it.
+void AllyJoins(Player& player, const Realm::Words&) {
+  Realm& realm = player.GetRealm();
+  Rallies& rallies = realm.State<Rallies>();
+  PbLegion* legion = nullptr;
+  for (auto& [id, each] : rallies.ById) {
+    if (each.State == LegionState::Assembling && LeagueOf(realm, each) == player.Info.LeagueId) legion = &each;
+  }
+  Require(legion != nullptr, "The alliance has no gathering rally.");
+  const auto joined = [&](int64_t userId) {
+    return std::ranges::any_of(legion->Armies, [&](const PbLegionArmy& army) { return army.UserId == userId; });
+  };
+  Player* ally = nullptr;
+  for (const int64_t id : realm.State<Allies>().Ids) {
+    const auto candidate = realm.FindPlayer(id);
+    if (candidate && candidate->Info.LeagueId == player.Info.LeagueId && !joined(id)) {
+      ally = &*candidate;
+      break;
+    }
+  }
+  Require(ally != nullptr, "No ally is left to join the rally.");
+  PbArmy army;
+  const auto& teams = ally->State<Fleets>().Teams;
+  const auto team = std::ranges::find_if(teams, [](const PbStaffTeam& t) { return !t.Heroes.empty() && !t.Locked; });
+  Require(team != teams.end(), "The ally has no team in harbour.");
+  army.StaffId = static_cast<int>(team - teams.begin());
+  for (const PbUserSoldier& kind : ally->Info.Soldiers) {
+    if (kind.Garrison > 0) army.Soldiers.push_back(PbSoldier({.TableId = kind.TableId, .Health = kind.Garrison / 2}));
+  }
+  Join(*ally, NcJoinLegion({.LegionId = legion->Id, .Army = army}));
 }
 
 }  // namespace
@@ -202,7 +284,8 @@ void RegisterRallies(Realm& realm) {
   realm.On(Leave);
   realm.On(Kick);
   realm.On(Legions);
-  realm.Schedule(NextLaunch, Launch);
+  realm.Schedule(NextDue, Proceed);
+  realm.Command("league-rally-join", AllyJoins);
 }
 
 }  // namespace velmora::sandbox

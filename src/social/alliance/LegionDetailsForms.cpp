@@ -1,0 +1,187 @@
+#include "social/alliance/LegionDetailsForms.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/city/SoldierHelper.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "social/alliance/LegionFormController.h"
+
+namespace velmora {
+namespace {
+
+// Level and type of a soldier row; a row that the tables lack sorts last.
+std::pair<int, int> RankOf(int soldierId) {
+  if (const auto soldier = TableMgr::FindDataRow<DRSoldier>(soldierId)) return {soldier->TypeLevel, soldier->Type};
+  Log::Error("drSoldier == null soldierId = {0}", soldierId);
+  return {-1, 0};
+}
+
+void PlaceHero(Scope& scope, const Handle<SceneObject>& mount, int heroId) {
+  UIEntityBase::Pop<HeroMaskIcon>(scope, heroId, {&scope, [mount](HeroMaskIcon& icon) { icon.SetParent(mount); }});
+}
+
+}  // namespace
+
+// One fleet's captains.
+
+void LegionArmyHeroesFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
+  m_Cells.Bind(RC().Get("Content"), RC().Get("HeroTemplate"), {this, &Self::FillHero});
+}
+
+void LegionArmyHeroesFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Heroes = userData.GetOr(Parameters());
+  RC().Get<Text>("NumberOfHeroes")->SetText(Localize("FightSet47", CountOf(m_Heroes)));
+  m_Cells.Show(CountOf(m_Heroes));
+}
+
+void LegionArmyHeroesFormController::OnClose(const UserData& userData) {
+  m_Cells.Clear();
+  m_Heroes.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void LegionArmyHeroesFormController::FillHero(ShortList::Cell& cell, int index) {
+  PlaceHero(cell.WhileShown(), cell.RC().Get("Avatar"), m_Heroes.at(static_cast<size_t>(index)));
+}
+
+// The whole rally.
+
+std::vector<Msg::PbLegionArmy> LegionMilitaryDetailsFormController::SortedArmies(const Msg::PbLegion& legion) {
+  std::vector<Msg::PbLegionArmy> armies = legion.Armies;
+  std::ranges::stable_sort(armies, [](const Msg::PbLegionArmy& a, const Msg::PbLegionArmy& b) {
+    if (a.Heroes.size() != b.Heroes.size()) return a.Heroes.size() > b.Heroes.size();
+    return a.UserId < b.UserId;
+  });
+  return armies;
+}
+
+std::vector<std::pair<int, int>> LegionMilitaryDetailsFormController::SoldierTotals(
+    const std::vector<Msg::PbLegionArmy>& armies) {
+  std::map<int, int> totals;
+  for (const Msg::PbLegionArmy& army : armies) {
+    const size_t kinds = std::min(army.Soldiers.size(), army.SoldierCounts.size());
+    for (size_t i = 0; i < kinds; ++i) totals[army.Soldiers[i]] += army.SoldierCounts[i];
+  }
+  std::map<int, std::pair<int, int>> ranks;
+  for (const auto& [soldierId, total] : totals) ranks[soldierId] = RankOf(soldierId);
+  std::vector<std::pair<int, int>> sorted(totals.begin(), totals.end());
+  std::ranges::stable_sort(sorted, [&ranks](const auto& a, const auto& b) {
+    const auto [levelA, typeA] = ranks.at(a.first);
+    const auto [levelB, typeB] = ranks.at(b.first);
+    if (levelA != levelB) return levelA > levelB;
+    return typeA < typeB;
+  });
+  return sorted;
+}
+
+std::string LegionMilitaryDetailsFormController::Proportion(int total, int combatants) {
+  if (combatants <= 0) return "";
+  const float share = static_cast<float>(total) / static_cast<float>(combatants);
+  return Format("{0:f2}%", share * 100);
+}
+
+void LegionMilitaryDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
+  RC().Get("SoldiersScrollView")->SetActive(false);
+  m_ArmyRows.Bind(RC().Get("HeroesContent"), RC().Get("HeroesTemplate"), {this, &Self::FillArmy});
+  m_SoldierRows.Bind(RC().Get("SoldiersContent"), RC().Get("SoldiersTemplate"), {this, &Self::FillSoldiers});
+  RC().Get<CommonTabGroup>("TabGroup")->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) {
+                                                             OnTabSwitch(tab);
+                                                           }});
+}
+
+void LegionMilitaryDetailsFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const Msg::PbLegion legion = userData.GetOr(Parameters());
+  RC().Get<Text>("CombatPowerText")->SetText(std::to_string(legion.BattlePower));
+  m_Combatants = legion.SoldiersCount;
+  RC().Get<Text>("NumberOfCombatantsText")->SetText(std::to_string(m_Combatants));
+  const auto heroTab = RC().Get<CommonTab>("HeroTab");
+  RC().Get<CommonTabGroup>("TabGroup")->TurnTabOn(heroTab);
+  OnTabSwitch(*heroTab);
+
+  m_Armies = SortedArmies(legion);
+  m_Soldiers = SoldierTotals(m_Armies);
+  int heroes = 0;
+  for (const Msg::PbLegionArmy& army : m_Armies) heroes += CountOf(army.Heroes);
+  RC().Get<Text>("NumberOfHeroesText")->SetText(std::to_string(heroes));
+  m_ArmyRows.Show(CountOf(m_Armies));
+  m_SoldierRows.Show(CountOf(m_Soldiers));
+}
+
+void LegionMilitaryDetailsFormController::OnClose(const UserData& userData) {
+  m_ArmyRows.Clear();
+  m_SoldierRows.Clear();
+  m_Armies.clear();
+  m_Soldiers.clear();
+  m_Combatants = 0;
+  UGuiFormController::OnClose(userData);
+}
+
+void LegionMilitaryDetailsFormController::OnTabSwitch(const CommonTab& tab) {
+  RC().Get("HeroesScrollView")->SetActive(&tab == RC().Get<CommonTab>("HeroTab").Get());
+  RC().Get("SoldiersScrollView")->SetActive(&tab == RC().Get<CommonTab>("SoliderTab").Get());
+}
+
+void LegionMilitaryDetailsFormController::FillArmy(ShortList::Cell& row, int index) {
+  const Msg::PbLegionArmy& army = m_Armies.at(static_cast<size_t>(index));
+  ReferenceCollector& rc = row.RC();
+  rc.Get<Text>("PlayerName")->SetText(RichText::Escape(army.UserName));
+  const auto grid = rc.Get("HeroAvatarGrid");
+  const auto pattern = rc.Get("HeroAvatar");
+  pattern->SetActive(false);
+  for (const int heroId : army.Heroes) {
+    const auto mount = pattern->Clone(grid);
+    mount->SetActive(true);
+    row.WhileShown().Defer([mount] {
+      if (mount) mount->Destroy();
+    });
+    PlaceHero(row.WhileShown(), mount, heroId);
+  }
+}
+
+void LegionMilitaryDetailsFormController::FillSoldiers(ShortList::Cell& row, int index) {
+  const auto [soldierId, total] = m_Soldiers.at(static_cast<size_t>(index));
+  ReferenceCollector& rc = row.RC();
+  rc.Get<Text>("Count")->SetText(std::to_string(total));
+  rc.Get<Text>("Proportion")->SetText(Proportion(total, m_Combatants));
+  const auto soldier = TableMgr::FindDataRow<DRSoldier>(soldierId);
+  if (!soldier) return;
+  Utility::SetSprite(rc.Get<Image>("Icon"),
+                     SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier->Type)));
+  rc.Get<Text>("Name")->SetText(soldier->ArmsName.Val());
+  rc.Get<Text>("Lever")->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
+}
+
+LegionMilitaryDetailsFormController::Parameters LegionMilitaryDetailsFormController::Sample() {
+  Msg::PbLegion legion = LegionFormController::Sample();
+  legion.BattlePower = 48200;
+  legion.Armies.push_back(Msg::PbLegionArmy({.UserId = 3,
+                                             .UserName = "Bellamy Rook",
+                                             .UserAvatar = 1,
+                                             .Heroes = {3},
+                                             .Soldiers = {101, 302},
+                                             .SoldierCounts = {300, 200},
+                                             .Arrived = false}));
+  legion.ArmiesCount = 2;
+  legion.SoldiersCount = 1700;
+  return legion;
+}
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+// What a rally brings to battle: the captains of one fleet, and the whole rally's power, captains and soldiers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "messages/Legion.h"
+#include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
+
+namespace velmora {
+
+class CommonTab;
+
+// The captains of one fleet of a rally, by their hero rows.
+class LegionArmyHeroesFormController : public UGuiFormController {
+ public:
+  using Self = LegionArmyHeroesFormController;
+  using Parameters = std::vector<int32_t>;
+  static Parameters Sample() { return {1, 2, 3}; }
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void FillHero(ShortList::Cell& cell, int index);
+
+  Parameters m_Heroes;
+  ShortList m_Cells;
+};
+
+class LegionMilitaryDetailsFormController : public UGuiFormController {
+ public:
+  using Self = LegionMilitaryDetailsFormController;
+  using Parameters = Msg::PbLegion;
+  static Parameters Sample();
+
+  // The fleets with the most captains first, and among equals the lower user id.
+  static std::vector<Msg::PbLegionArmy> SortedArmies(const Msg::PbLegion& legion);
+  // The soldiers of all fleets added up by soldier row: the higher level first, and within a level the lower type.
+  static std::vector<std::pair<int, int>> SoldierTotals(const std::vector<Msg::PbLegionArmy>& armies);
+  // A kind's share of the rally's soldiers, as a percentage with two decimals; nothing of a rally without soldiers.
+  static std::string Proportion(int total, int combatants);
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void OnTabSwitch(const CommonTab& tab);
+  void FillArmy(ShortList::Cell& row, int index);
+  void FillSoldiers(ShortList::Cell& row, int index);
+
+  int m_Combatants = 0;
+  std::vector<Msg::PbLegionArmy> m_Armies;
+  std::vector<std::pair<int, int>> m_Soldiers;
+  ShortList m_ArmyRows;
+  ShortList m_SoldierRows;
+};
+
+}  // namespace velmora

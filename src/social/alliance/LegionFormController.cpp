@@ -1,0 +1,317 @@
+#include "social/alliance/LegionFormController.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "base/Containers.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/world/grid/WorldGrid.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scene/WorldCamera.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/College.h"
+#include "messages/March.h"
+#include "models/ModelManager.h"
+#include "models/ServerModel.h"
+#include "models/city/SoldierHelper.h"
+#include "models/city/UserCity.h"
+#include "models/league/LegionModel.h"
+#include "models/player/UserInfo.h"
+#include "models/research/CollegeTech.h"
+#include "models/research/CollegeTechMgr.h"
+#include "panels/army/MarchHooks.h"
+#include "panels/helpers/CellFocus.h"
+#include "social/alliance/LegionDisplay.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/helpers/StringHelper.h"
+
+namespace velmora {
+namespace {
+
+using Msg::LegionState;
+
+constexpr float kOpenArrowAngle = -90;
+
+int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
+
+int SoldierTotal(const Msg::PbLegionArmy& army) {
+  return std::accumulate(army.SoldierCounts.begin(), army.SoldierCounts.end(), 0);
+}
+
+void AskFirst(std::string question, Action onConfirm) {
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(std::move(question), std::move(onConfirm)));
+}
+
+// One kind of soldier in a fleet; a kind that the tables lack keeps the template's look.
+void FillSoldierLine(SceneObject& line, int soldierId, int count) {
+  line.SetActive(true);
+  const auto soldier = TableMgr::FindDataRow<DRSoldier>(soldierId);
+  if (!soldier) {
+    Log::Error("drSoldier == null soldierId = {0}", soldierId);
+    return;
+  }
+  auto& rc = *line.GetComponent<ReferenceCollector>();
+  Utility::SetSprite(rc.Get<Image>("Icon"),
+                     SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier->Type)));
+  rc.Get<Text>("Name")->SetText(soldier->ArmsName.Val());
+  rc.Get<Text>("Level")->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
+  rc.Get<Text>("Count")->SetText(std::to_string(count));
+}
+
+}  // namespace
+
+// What the rally shows.
+
+LegionFormController::LeftButton LegionFormController::LeftButtonFor(const Msg::PbLegion& legion) {
+  const bool gathering = legion.State == LegionState::Assembling;
+  if (LegionDisplay::CommandedBySelf(legion)) {
+    if (gathering) return {LeftAction::Disband, "ui.legion.disband", true};
+    if (legion.State == LegionState::Marching) return {LeftAction::RecallRally, "ui.legion.recall", true};
+    return {LeftAction::None, "ui.legion.recall", false};
+  }
+  if (LegionDisplay::SelfInLegion(legion)) return {LeftAction::Recall, "ui.legion.recall", gathering};
+  return {LeftAction::Join, "ui.legion.join", gathering};
+}
+
+LegionFormController::Slots LegionFormController::SlotsFor(const Msg::PbLegion& legion) {
+  const int inUse = CountOf(legion.Armies);
+  return {.InUse = inUse, .Empty = std::max(0, legion.ArmiesLimit - inUse)};
+}
+
+void LegionFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
+  RC().Get<CommonButton>("ButtonLeft")->OnClick.Add(this, &Self::OnButtonLeftClicked);
+  RC().Get<CommonButton>("ButtonRight")->OnClick.Add(this, &Self::OnButtonRightClicked);
+  m_Slots.Bind(RC().Get("ArmyContainer"), RC().Get("ArmyTemplate"), {this, &Self::FillSlot});
+}
+
+void LegionFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Legion = userData.GetOr(Parameters());
+  Update();
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+}
+
+void LegionFormController::OnClose(const UserData& userData) {
+  m_WhileShown.End();
+  m_Slots.Clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void LegionFormController::On(const Msg::NsLegionUpdated& message) {
+  if (!HasRecord(message, message.Legion) || message.Legion->Id != m_Legion.Id) return;
+  // A rally that sets out stays on screen: only the left button follows its state.
+  m_Legion = *message.Legion;
+  Update();
+}
+
+void LegionFormController::On(const Msg::NsLegionDisbanded& message) {
+  if (message.LegionId == m_Legion.Id) Close();
+}
+
+void LegionFormController::Update() {
+  m_WhileShown.End();
+  LegionDisplay::ShowCommander(m_Legion, RC().Get<Image>("AllianceAvatar"), *RC().Get<Text>("AllianceName"));
+  RC().Get<Text>("AllianceArmies")
+      ->SetText(Localize("FightSet55", m_Legion.ArmiesCount,
+                         CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtAssembleLegionMemberMax)));
+  RC().Get<Text>("AllianceTroops")
+      ->SetText(Format("{0}{1}/{2}", Localize("FightSet34"), m_Legion.SoldiersCount, m_Legion.SoldiersLimit));
+  RC().Get<Text>("AllianceLocation")->SetText(StringHelper::FormatLongitudeLatitude(m_Legion.Origin));
+  LegionDisplay::ShowTarget(m_Legion, RC().Get<Image>("EnemyAvatar"), *RC().Get<Text>("EnemyName"));
+  RC().Get<Text>("EnemyLocation")->SetText(StringHelper::FormatLongitudeLatitude(m_Legion.Destination));
+  m_Slots.Show(SlotsFor(m_Legion).Total());
+  LegionDisplay::StartCountDown(m_WhileShown, m_Legion.LaunchTime, m_Legion.Latency, RC().Get<Slider>("Deadline"),
+                                RC().Get<Text>("Timer"));
+  InitButton();
+}
+
+void LegionFormController::InitButton() {
+  m_Left = LeftButtonFor(m_Legion);
+  RC().Get<Text>("ButtonLeftText")->SetText(Localize(m_Left.Label));
+  RC().Get<CommonButton>("ButtonLeft")->SetEnable(m_Left.Enabled);
+}
+
+// The player's choices.
+
+void LegionFormController::OnButtonLeftClicked() {
+  if (!m_Left.Enabled) return;
+  const int64_t legionId = m_Legion.Id;
+  switch (m_Left.Action) {
+    case LeftAction::Recall:
+      return AskFirst(Localize("FightSet46"), {this, [legionId] {
+                                                 LegionModel::RecallFromLegion(legionId);
+                                                 ErrorCodeManager::ShowLocalizedMessage("message1116");
+                                               }});
+    case LeftAction::Join: {
+      if (ModelManager::Get<CollegeTech>().CurResearchGroup >= 1) return Join();
+      const auto toCollege = [] {
+        UIExtension::CloseAllUiFormWithOutMain();
+        SceneManager::EnterCity();
+      };
+      UIExtension::OpenUIForm(UIFormId::Confirm,
+                              ConfirmParameters(Localize("FightSet10"), Localize("FightSet3"), Localize("FightSet13"),
+                                                Localize("FightSet4"), {}, {kUnowned, toCollege}));
+      return;
+    }
+    case LeftAction::Disband:
+      return AskFirst(Localize("FightSet45"), {this, [this, legionId] {
+                                                 LegionModel::DisbandLegion(legionId);
+                                                 ErrorCodeManager::ShowLocalizedMessage(
+                                                     "message1115", LegionDisplay::TargetName(m_Legion));
+                                                 Close();
+                                               }});
+    case LeftAction::RecallRally: return LegionModel::RecallLegion(legionId);
+    case LeftAction::None: return;
+  }
+}
+
+void LegionFormController::OnClickEmpty() {
+  if (!LegionDisplay::SelfInLegion(m_Legion)) Join();
+}
+
+// The march form lets the player choose the fleet, sends it to the gathering point and closes this window.
+void LegionFormController::Join() {
+  const bool againstPlayer = LegionDisplay::AgainstPlayer(m_Legion);
+  MarchHooks::Instance().OpenMarchController(
+      againstPlayer ? Msg::EMarchCommand::Assemble2Gank : Msg::EMarchCommand::Assemble2Farm,
+      ModelManager::Get<UserCity>().Pos, WorldGrid::CellIdToPos(m_Legion.Origin), againstPlayer, UserData(m_Legion.Id),
+      0);
+}
+
+void LegionFormController::OnButtonRightClicked() {
+  UIExtension::OpenUIForm(UIFormId::LegionMilitaryDetails, m_Legion);
+}
+
+// The slots.
+
+void LegionFormController::FillSlot(ShortList::Cell& slot, int index) {
+  const Slots slots = SlotsFor(m_Legion);
+  slot.RC().Get("BranchTemplate")->SetActive(false);
+  slot.RC().Get("DropDown")->SetActive(false);
+  slot.RC().Get("Arrow")->SetLocalEulerAngles({0, 0, 0});
+  if (index < slots.InUse) {
+    const Msg::PbLegionArmy& army = m_Legion.Armies.at(static_cast<size_t>(index));
+    const bool removable = LegionDisplay::CommandedBySelf(m_Legion) && army.UserId != PlayerId();
+    return ShowArmy(slot, army, removable);
+  }
+  if (index < slots.InUse + slots.Empty) return ShowEmpty(slot);
+  ShowLocked(slot);
+}
+
+void LegionFormController::ShowArmy(ShortList::Cell& slot, const Msg::PbLegionArmy& army, bool removable) {
+  ReferenceCollector& rc = slot.RC();
+  LegionDisplay::ShowHead(army.UserAvatar, rc.Get<Image>("Avatar"));
+  rc.Get<Text>("Name")->SetText(RichText::Escape(army.UserName));
+  rc.Get<Text>("TroopsCount")->SetText(Localize("FightSet66", SoldierTotal(army)));
+  rc.Get("Assembled")->SetActive(army.Arrived);
+  rc.Get("Assembling")->SetActive(!army.Arrived);
+
+  const auto dropDown = rc.Get("DropDown");
+  const auto lineTemplate = rc.Get("BranchTemplate");
+  const size_t kinds = std::min(army.Soldiers.size(), army.SoldierCounts.size());
+  if (kinds != army.Soldiers.size())
+    Log::Error("A rally's fleet lists {0} soldiers and {1} counts", army.Soldiers.size(), army.SoldierCounts.size());
+  for (size_t i = 0; i < kinds; ++i) {
+    const auto line = lineTemplate->Clone(dropDown);
+    FillSoldierLine(*line, army.Soldiers[i], army.SoldierCounts[i]);
+    slot.WhileShown().Defer([line] {
+      if (line) line->Destroy();
+    });
+  }
+  rc.Get<Text>("HeroesCount")->SetText(Localize("FightSet47", CountOf(army.Heroes)));
+  rc.Get("Operations")->SetAsLastSibling();
+  rc.Get("InUse")->SetActive(true);
+  rc.Get("Empty")->SetActive(false);
+  rc.Get("Locked")->SetActive(false);
+
+  Scope& shown = slot.WhileShown();
+  shown.Listen(rc.Get<CommonButton>("Handler")->OnClick, this, [dropDown, arrow = rc.Get("Arrow")] {
+    const bool open = !dropDown->ActiveSelf();
+    dropDown->SetActive(open);
+    arrow->SetLocalEulerAngles({0, 0, open ? kOpenArrowAngle : 0});
+  });
+  shown.Listen(rc.Get<CommonButton>("ShowHeroesList")->OnClick, this, [heroes = army.Heroes] {
+    UIExtension::OpenUIForm(UIFormId::LegionArmyHeroes, std::vector<int32_t>(heroes.begin(), heroes.end()));
+  });
+  shown.Listen(rc.Get<CommonButton>("GoTo")->OnClick, this, [armyId = army.ArmyId] { OnGoTo(armyId); });
+  const auto remove = rc.Get<CommonButton>("Remove");
+  remove->SetEnable(removable);
+  if (removable) {
+    shown.Listen(remove->OnClick, this, [this, userId = army.UserId, name = army.UserName] { OnRemove(userId, name); });
+  }
+}
+
+void LegionFormController::ShowEmpty(ShortList::Cell& slot) {
+  ReferenceCollector& rc = slot.RC();
+  rc.Get("InUse")->SetActive(false);
+  rc.Get("Locked")->SetActive(false);
+  rc.Get("Empty")->SetActive(true);
+  slot.WhileShown().Listen(rc.Get<CommonButton>("Empty")->OnClick, this, [this] { OnClickEmpty(); });
+}
+
+void LegionFormController::ShowLocked(ShortList::Cell& slot) {
+  ReferenceCollector& rc = slot.RC();
+  rc.Get("InUse")->SetActive(false);
+  rc.Get("Empty")->SetActive(false);
+  rc.Get("Locked")->SetActive(true);
+}
+
+void LegionFormController::OnRemove(int64_t userId, const std::string& userName) {
+  const std::string name = RichText::Escape(userName);
+  AskFirst(Localize("FightSet44", name), {this, [legionId = m_Legion.Id, userId, name] {
+                                            LegionModel::KickFromLegion(legionId, userId);
+                                            ErrorCodeManager::ShowLocalizedMessage("message1114", name);
+                                          }});
+}
+
+void LegionFormController::OnGoTo(int64_t armyId) {
+  const Action follow(kUnowned, [armyId] { SceneManager::World().Camera().FollowArmy(armyId); });
+  if (SceneManager::SceneType() == GameSceneType::World) {
+    follow();
+  } else {
+    LeaveCityThen(follow);
+  }
+  UIExtension::CloseUIForm(UIFormId::Legion);
+  UIExtension::CloseUIForm(UIFormId::LeagueMain);
+}
+
+LegionFormController::Parameters LegionFormController::Sample() {
+  Msg::PbLegion legion({.Id = 1,
+                        .Latency = 1800,
+                        .Origin = WorldGrid::PosToCellId({470, 320}),
+                        .Destination = WorldGrid::PosToCellId({471, 323}),
+                        .Commander = 2,
+                        .CommanderName = "Wren Halloway",
+                        .CommanderAvatar = 2,
+                        .ArmiesCount = 1,
+                        .ArmiesLimit = 3,
+                        .SoldiersCount = 1200,
+                        .SoldiersLimit = 1000000,
+                        .TargetCreep = 1});
+  legion.LaunchTime = ClientCoreTimeHelper::ClientTicks();
+  legion.Armies.push_back(Msg::PbLegionArmy({.UserId = 2,
+                                             .UserName = "Wren Halloway",
+                                             .UserAvatar = 2,
+                                             .Heroes = {1, 2},
+                                             .Soldiers = {101, 201},
+                                             .SoldierCounts = {700, 500},
+                                             .Arrived = true}));
+  return legion;
+}
+
+}  // namespace velmora

@@ -1,0 +1,155 @@
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "models/player/UserInfo.h"
+#include "panels/support/ScreenFixture.h"
+#include "social/alliance/LeagueTabLegion.h"
+#include "social/alliance/LegionDetailsForms.h"
+#include "social/alliance/LegionDisplay.h"
+#include "social/alliance/LegionFormController.h"
+
+namespace velmora {
+namespace {
+
+using Msg::LegionState;
+using Msg::PbLegion;
+using Msg::PbLegionArmy;
+
+constexpr int64_t kLaunch = 1'000 * kTicksPerSecond;
+
+TEST(LegionCountDown, PassesFromNothingToWholeAndStopsAtZero) {
+  const struct {
+    int Latency;
+    int64_t Now;
+    float Passed;
+    int Left;
+    bool Over;
+  } cases[] = {
+      {300, kLaunch, 0, 300, false},
+      {300, kLaunch + 75 * kTicksPerSecond, 0.25f, 225, false},
+      {300, kLaunch + 299'500 * kTicksPerMillisecond, 299.5f / 300, 0, false},
+      {300, kLaunch + 400 * kTicksPerSecond, 1, 0, true},
+      // Set to start later than now: nothing has passed, and more than the wait is left.
+      {300, kLaunch - 60 * kTicksPerSecond, 0, 360, false},
+      // No wait at all.
+      {0, kLaunch + kTicksPerSecond, 0, 0, true},
+  };
+  for (const auto& [latency, now, passed, left, over] : cases) {
+    const LegionDisplay::CountDown countDown = LegionDisplay::CountDownAt(kLaunch, latency, now);
+    EXPECT_FLOAT_EQ(countDown.Passed, passed) << latency << " " << now;
+    EXPECT_EQ(countDown.SecondsLeft, left) << latency << " " << now;
+    EXPECT_EQ(countDown.Over, over) << latency << " " << now;
+  }
+}
+
+TEST(LegionMilitaryDetails, GivesEachKindItsShareOfTheRallysSoldiers) {
+  EXPECT_EQ(LegionMilitaryDetailsFormController::Proportion(250, 1000), "25.00%");
+  EXPECT_EQ(LegionMilitaryDetailsFormController::Proportion(1, 3), "33.33%");
+  EXPECT_EQ(LegionMilitaryDetailsFormController::Proportion(250, 0), "");
+}
+
+class RallyScreenTest : public ScreenFixture {
+ protected:
+  int64_t Me() { return Get<UserInfo>().UserId; }
+  PbLegion Rally(int64_t id, int64_t commander, std::vector<int64_t> members, int secondsLeft) {
+    PbLegion legion({.Id = id,
+                     .LaunchTime = ClientCoreTimeHelper::ClientTicks(),
+                     .Latency = secondsLeft,
+                     .Commander = commander,
+                     .CommanderAvatar = 1,
+                     .ArmiesLimit = 3,
+                     .TargetCreep = 1});
+    for (const int64_t member : members) legion.Armies.push_back(PbLegionArmy({.UserId = member, .UserAvatar = 1}));
+    return legion;
+  }
+};
+
+TEST_F(RallyScreenTest, TheDetailsListFleetsByCaptainsAndSoldiersByLevelThenType) {
+  PbLegion legion;
+  legion.Armies = {PbLegionArmy({.UserId = 9, .Heroes = {1}, .Soldiers = {101, 205}, .SoldierCounts = {100, 50}}),
+                   PbLegionArmy({.UserId = 3, .Heroes = {2}, .Soldiers = {101, 305}, .SoldierCounts = {250, 10}}),
+                   PbLegionArmy({.UserId = 5, .Heroes = {3, 4}, .Soldiers = {102}, .SoldierCounts = {7}})};
+  const auto armies = LegionMilitaryDetailsFormController::SortedArmies(legion);
+  std::vector<int64_t> owners;
+  for (const PbLegionArmy& army : armies) owners.push_back(army.UserId);
+  EXPECT_EQ(owners, (std::vector<int64_t>{5, 3, 9}));
+
+  // Soldier rows are type * 100 + level.
+  EXPECT_EQ(LegionMilitaryDetailsFormController::SoldierTotals(armies),
+            (std::vector<std::pair<int, int>>{{205, 50}, {305, 10}, {102, 7}, {101, 350}}));
+}
+
+TEST_F(RallyScreenTest, ListsOwnRalliesThenJoinedOnesThenTheSoonestToSetOut) {
+  const int64_t other = Me() + 1;
+  const PbLegion own = Rally(1, Me(), {Me()}, 900);
+  const PbLegion joined = Rally(2, other, {other, Me()}, 600);
+  const PbLegion soon = Rally(3, other, {other}, 60);
+  const PbLegion late = Rally(4, other, {other}, 1200);
+  PbLegion over = Rally(5, other, {other}, 1200);
+  over.LaunchTime -= 1300 * kTicksPerSecond;
+
+  std::vector<PbLegion> legions = {late, soon, joined, over, own};
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  std::ranges::stable_sort(
+      legions, [now](const PbLegion& a, const PbLegion& b) { return LeagueTabLegion::ListedBefore(a, b, now); });
+  std::vector<int64_t> ids;
+  for (const PbLegion& legion : legions) ids.push_back(legion.Id);
+  EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 5, 3, 4}));
+}
+
+TEST_F(RallyScreenTest, TheLeftButtonOffersWhatThePlayerMayDoWithTheRally) {
+  using Action = LegionFormController::LeftAction;
+  const int64_t other = Me() + 1;
+  const struct {
+    int64_t Commander;
+    bool Joined;
+    LegionState State;
+    Action Offered;
+    std::string Label;
+    bool Enabled;
+  } cases[] = {
+      {other, true, LegionState::Assembling, Action::Recall, "ui.legion.recall", true},
+      {other, false, LegionState::Assembling, Action::Join, "ui.legion.join", true},
+      {other, false, LegionState::Marching, Action::Join, "ui.legion.join", false},
+      {other, true, LegionState::Recalled, Action::Recall, "ui.legion.recall", false},
+      {Me(), true, LegionState::Assembling, Action::Disband, "ui.legion.disband", true},
+      {Me(), true, LegionState::Marching, Action::RecallRally, "ui.legion.recall", true},
+      {Me(), true, LegionState::Recalled, Action::None, "ui.legion.recall", false},
+  };
+  for (const auto& [commander, joined, state, offered, label, enabled] : cases) {
+    PbLegion legion = Rally(1, commander, joined ? std::vector{other, Me()} : std::vector{other}, 300);
+    legion.State = state;
+    const auto button = LegionFormController::LeftButtonFor(legion);
+    EXPECT_EQ(button.Action, offered) << label << " " << static_cast<int>(state);
+    EXPECT_EQ(button.Label, label);
+    EXPECT_EQ(button.Enabled, enabled) << label << " " << static_cast<int>(state);
+  }
+}
+
+TEST_F(RallyScreenTest, TheWindowFollowsItsOwnRallyOnlyAndClosesWhenItIsDisbanded) {
+  const int64_t other = Me() + 1;
+  Open(UIFormId::Legion, Rally(7, other, {other}, 300));
+  m_Player.ExpectText("Legion/ButtonLeftText", "Join");
+  // One fleet of a limit of three: two free places and the locked one.
+  EXPECT_EQ(LegionFormController::SlotsFor(Rally(7, other, {other}, 300)).Total(), 4);
+  EXPECT_EQ(LegionFormController::SlotsFor(Rally(7, other, {other, 2, 3, 4}, 300)).Total(), 5);
+
+  Server(Format("push Msg.NsLegionUpdated legion {{ id: 8 commander: {0} armies {{ userId: {1} userAvatar: 1 }} }}",
+                other, Me()));
+  m_Player.ExpectText("Legion/ButtonLeftText", "Join");
+  Server(
+      Format("push Msg.NsLegionUpdated legion {{ id: 7 commander: {0} commanderAvatar: 1 armiesLimit: 3 "
+             "targetCreep: 1 armies {{ userId: {0} userAvatar: 1 }} armies {{ userId: {1} userAvatar: 1 }} }}",
+             other, Me()));
+  m_Player.ExpectText("Legion/ButtonLeftText", "Recall");
+  Server("push Msg.NsLegionDisbanded legionId: 8");
+  EXPECT_TRUE(IsOpen(UIFormId::Legion));
+  Server("push Msg.NsLegionDisbanded legionId: 7");
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(IsOpen(UIFormId::Legion));
+}
+
+}  // namespace
+}  // namespace velmora
