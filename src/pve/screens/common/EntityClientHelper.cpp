@@ -28,6 +28,7 @@
 #include "pve/core/PveDefine.h"
 #include "pve/core/PveLog.h"
 #include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/traits/TraitBase.h"
 #include "pve/screens/battle/PveClient.h"
@@ -249,6 +250,14 @@ std::string EntityClientHelper::GetTraitsDesc(const std::vector<int>& traitIds) 
   std::vector<std::string> parts;
   for (const int id : traitIds) parts.push_back(GetTraitDesc(id));
   return JoinLines(parts);
+}
+
+std::string EntityClientHelper::GetRuneDesc(int runeTableId) {
+  const auto item = pve::EntityHelper::GetEntityDefineTable<DRItem>(runeTableId);
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(runeTableId, prop);
+  const std::string name = card ? card->Name.Val() : prop ? prop->Name.Val() : "";
+  return Format("{0}: {1}", name, item ? GetAttributeDesc(item->PropertyRandomId, false) : "");
 }
 
 std::string EntityClientHelper::GetRewardDesc(const OrderedMap<int, int>& rewards) {

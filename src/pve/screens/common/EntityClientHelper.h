@@ -79,6 +79,8 @@ class EntityClientHelper {
   static std::string GetRewardDesc(int professionAttributeId, int rewardId);
   // A negative count leaves the count out.
   static std::string GetEntityDesc(int entityId, int count);
+  // A rune's name and what it gives when set into a socket: "name: attributes".
+  static std::string GetRuneDesc(int runeTableId);
 
   // Professions
 

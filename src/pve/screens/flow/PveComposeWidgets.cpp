@@ -37,7 +37,8 @@ void PveComposeItem::Init(const Handle<SceneObject>& view) {
   }
 }
 
-void PveComposeItem::RefreshUI(const std::map<int, int>& composeItemDic, pve::Pve& pve, const Deselected& deselected) {
+void PveComposeItem::RefreshUI(const std::map<int, int>& composeItemDic, pve::Pve& pve, const Deselected& deselected,
+                               const Action& empty) {
   for (int slot = 0; slot < kSlots; ++slot) {
     ItemCellInfo& cell = itemCellInfos[slot];
     const auto filled = composeItemDic.find(slot);
@@ -45,6 +46,7 @@ void PveComposeItem::RefreshUI(const std::map<int, int>& composeItemDic, pve::Pv
     cell.plusButton->Object().SetActive(!entity);
     if (!entity) {
       Utility::ClearSprite(cell.icon);
+      if (empty) cell.plusButton->OnClick.Set(empty);
       continue;
     }
     Utility::SetSprite(cell.icon, EntityClientHelper::GetEntityIconPath(entity->tableId), true, false);

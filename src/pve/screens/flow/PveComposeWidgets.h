@@ -26,7 +26,9 @@ class PveComposeItem : public Trackable {
   using Deselected = Delegate<void(int)>;
 
   void Init(const Handle<SceneObject>& view);
-  void RefreshUI(const std::map<int, int>& composeItemDic, pve::Pve& pve, const Deselected& deselected);
+  // A tap on a filled place calls `deselected` with the place; a tap on an empty one calls `empty`, when given.
+  void RefreshUI(const std::map<int, int>& composeItemDic, pve::Pve& pve, const Deselected& deselected,
+                 const Action& empty = {});
   void ClearUI();
 
  private:

@@ -433,13 +433,7 @@ void PveItemInfoPop::RefreshRuneInfo(const std::vector<int>& runeIds, const std:
     row->SetLocalScale(1);
     ReferenceCollector& cell = RcOf(row);
     EntityClientHelper::LoadSpriteByTableId(rune, cell.Get<Image>("RuneDesIcon"), true);
-    const auto item = EntityHelper::GetEntityDefineTable<DRItem>(rune);
-    Ptr<const DRSlgprop> prop;
-    const auto card = EntityHelper::GetEntityAvatarOrSlgProp(rune, prop);
-    cell.Get<Text>("RuneDesText")
-        ->SetText(Format(
-            "{0}: {1}", card ? card->Name.Val() : "",
-            item ? EntityClientHelper::GetAttributeDesc(std::vector<int>{item->PropertyRandomId}, false, false) : ""));
+    cell.Get<Text>("RuneDesText")->SetText(EntityClientHelper::GetRuneDesc(rune));
   }
   rc.Get("ItemInfoPopSuitTraitInfoText")->SetActive(false);
   m_ItemInfoPopRuneDes->SetActive(false);

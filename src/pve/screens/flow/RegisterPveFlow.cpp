@@ -4,7 +4,10 @@
 #include "pve/screens/flow/InstanceHeroSelectFormController.h"
 #include "pve/screens/flow/InstanceLoadingFormController.h"
 #include "pve/screens/flow/InstanceSelectFormController.h"
+#include "pve/screens/flow/PveComposeItemPanelFormController.h"
 #include "pve/screens/flow/PveDetailInfoFormController.h"
+#include "pve/screens/flow/PveEntityDetailFormController.h"
+#include "pve/screens/flow/PveInlayFormController.h"
 #include "pve/screens/flow/PveItemBagFormController.h"
 #include "pve/screens/flow/PveRouteDetailsFormController.h"
 #include "pve/screens/flow/PveScrollBagFormController.h"
@@ -25,6 +28,9 @@ void RegisterPveFlow() {
   FormControllers().Add<InstanceSelectFormController>();
   FormControllers().Add<InstanceDetailFormController>();
   FormControllers().Add<PveItemBagFormController>();
+  FormControllers().Add<PveEntityDetailFormController>();
+  FormControllers().Add<PveInlayFormController>();
+  FormControllers().Add<PveComposeItemPanelFormController>();
 }
 
 }  // namespace velmora

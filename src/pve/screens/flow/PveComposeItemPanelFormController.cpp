@@ -1,0 +1,131 @@
+#include "pve/screens/flow/PveComposeItemPanelFormController.h"
+
+#include "base/Log.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/behaviours/PanelBehaviors.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/PveScreenParams.h"
+#include "pve/screens/common/PveSampleRun.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Self = PveComposeItemPanelFormController;
+using OpenType = pve::PveItemBagFormOpenType;
+
+constexpr int kRune = 1080201;
+
+PveItemBagFormOpenParam BagFor(const Handle<pve::Pve>& run, OpenType type) {
+  return {.heroEntity = run ? run->GetHero() : nullptr, .battleBagFormOpenType = type};
+}
+
+bool BagIsOpen() { return static_cast<bool>(UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)); }
+
+}  // namespace
+
+Self::Parameters Self::Sample() {
+  auto record = MakeRef<pve::ComposeItemBehaviorParam>();
+  record->pve = &PveSampleRun::Run();
+  for (const auto& item : PveSampleRun::Hero().GetItemBagItems()) {
+    if (item && item->tableId == kRune) record->itemsDic = {{0, item->serialId}, {1, item->serialId}};
+  }
+  return record;
+}
+
+Self::PveComposeItemPanelFormController()
+    : m_Places(std::make_unique<PveComposeItem>()),
+      m_Formula(std::make_unique<PveComposeItemFormula>()),
+      m_ObtainItem(std::make_unique<PveComposeObtainItem>()) {}
+
+Self::~PveComposeItemPanelFormController() = default;
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ComposeFormula")->OnClick.Set(Action(this, &Self::OnOpenFormula));
+  m_Places->Init(RC().Get("Compose"));
+  m_Formula->Init(RC().Get("ComposeItemFormula"));
+  m_ObtainItem->Init(RC().Get("Confirm"), RC().Get("Compose"));
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  RC().Get("Compose")->SetActive(true);
+  m_IsCloseBehavior = true;
+  const auto record = userData.As<Parameters>();
+  if (!record || !*record || !(*record)->pve) {
+    Log::Warning("The compose panel opened without a compose of the run.");
+    m_Record = nullptr;
+    m_Pve = nullptr;
+    return;
+  }
+  m_Record = *record;
+  m_Pve = m_Record->pve;
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("CloseComposeItem")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("ComposeButton")->OnClick.Set(Action(this, &Self::ComposeItem));
+  m_Places->RefreshUI(m_Record->itemsDic, *m_Pve, {this, [this](int) { OpenBag(); }}, Action(this, &Self::OpenBag));
+}
+
+// A result comes back by a refocus, and the panel shows it in place of the places.
+void Self::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  const auto result = userData.As<Parameters>();
+  if (!result || !*result || (*result)->composeList.empty()) return;
+  m_ObtainItem->ShowObtainItem((*result)->composeList, {this, &Self::ObtainUIClose});
+  m_IsCloseBehavior = true;
+}
+
+void Self::OnClose(const UserData& userData) {
+  RC().Get("Confirm")->SetActive(false);
+  RC().Get("Compose")->SetActive(true);
+  m_Formula->Close();
+  const Handle<pve::Pve> run = m_Pve;
+  const bool answer = m_IsCloseBehavior;
+  m_Record = nullptr;
+  m_Pve = nullptr;
+  UGuiFormController::OnClose(userData);
+  if (answer && run) run->SendComposeItemFinishClientEvent(false, {});
+}
+
+void Self::ComposeItem() {
+  if (!m_Pve || !m_Record) return;
+  if (m_Record->itemsDic.empty()) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips4");
+  m_Pve->SendComposeItemFinishClientEvent(true, m_Record->itemsDic);
+}
+
+// The places are filled in the bag. With no bag under the panel, one is opened for the compose, so that the run is
+// not left waiting with nothing on the screen.
+void Self::OpenBag() {
+  const auto param = BagFor(m_Pve, OpenType::ComposeItem);
+  if (!BagIsOpen()) {
+    UIExtension::OpenUIForm(UIFormId::PveItemBag, param);
+  } else if (m_Record && m_Record->itemsDic.empty()) {
+    UIExtension::RefocusUIForm(UIFormId::PveItemBag, param);
+  }
+  m_IsCloseBehavior = false;
+  Close();
+}
+
+void Self::Back() {
+  if (BagIsOpen()) {
+    UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagFor(m_Pve, OpenType::Normal));
+  } else {
+    Log::Error("please dont close, find pve kaifa ,3Q!");
+  }
+  m_IsCloseBehavior = true;
+  Close();
+}
+
+void Self::OnOpenFormula() { m_Formula->ShowFormula({this, &Self::CloseComposeSuccessUI}); }
+
+void Self::ObtainUIClose() {
+  if (BagIsOpen()) UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagFor(m_Pve, OpenType::Normal));
+  Close();
+}
+
+}  // namespace velmora

@@ -1,0 +1,320 @@
+#include "pve/screens/flow/PveEntityDetailFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRBuff.h"
+#include "data/rows/DRSlgprop.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "pve/core/effects/BuffBase.h"
+#include "pve/core/effects/TransferStates.h"
+#include "pve/core/entities/EntityBase.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/core/traits/TraitBase.h"
+#include "pve/screens/battle/PveClient.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/PveSampleRun.h"
+
+namespace velmora {
+namespace {
+
+using Self = PveEntityDetailFormController;
+using pve::AttributeDefine;
+using pve::EntityType;
+
+// The companion that mirrors the hero casts the hero's last damaging skill, or a fireball before there is one.
+constexpr int kHeroMirrorAttendant = 1110204;
+constexpr int kGainMark = 1;
+constexpr int kReductionMark = 2;
+constexpr const char* kSheepCard = "Card_Attendant_yang";
+
+}  // namespace
+
+Self::Parameters Self::Sample() { return {&PveSampleRun::Hero(), OpenType::ItemBag}; }
+
+Self::PveEntityDetailFormController() : m_AssistantCaptain(std::make_unique<AssistantCaptainItem>()) {}
+
+Self::~PveEntityDetailFormController() = default;
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get("DescRoot")->SetActive(false);
+  RC().Get("EffectInfoTemplate")->SetActive(false);
+  RC().Get("ItemObj")->SetActive(false);
+  m_Tip = RC().Get("Tip");
+  m_TipText = RC().Get<Text>("TipText");
+  m_Tip->SetActive(false);
+  m_AssistantCaptain->Init(RC().Get("ChiefMate"));
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("LeftPageButton")->OnClick.Set(Action(this, &Self::SwitchLeftItemPanel));
+  RC().Get<CommonButton>("RightPageButton")->OnClick.Set(Action(this, &Self::SwitchRightPanel));
+  m_PageIndex = kMainPage;
+  m_Tip->SetActive(false);
+  const auto param = userData.GetOr(Parameters(nullptr, OpenType::None));
+  m_Entity = dynamic_cast<pve::EntityBase*>(param.pveEntity.Get());
+  if (!m_Entity) {
+    Log::Warning("The entity detail opened without an entity.");
+    return Close();
+  }
+  ShowEntityByType(*m_Entity, param.openType);
+}
+
+// The next opening starts from an empty card: no buff rows, no head, the main page.
+void Self::OnClose(const UserData& userData) {
+  ShowMainCard(true);
+  m_WhileMaskIcon.End();
+  m_AssistantCaptain->ReleaseAssistantCaptainItem();
+  for (const auto& row : m_ItemInfos) row->CloseUI();
+  m_ItemInfos.clear();
+  m_Tip->SetActive(false);
+  UGuiFormController::OnClose(userData);
+}
+
+void Self::ShowEntityByType(pve::EntityBase& entity, OpenType openType) {
+  RC().Get("BuffDescRoot")->SetActive(false);
+  RC().Get("BossDecoration")->SetActive(false);
+  RC().Get("LeftPageButton")->SetActive(false);
+  RC().Get("RightPageButton")->SetActive(false);
+  switch (entity.GetEntityType()) {
+    case EntityType::Hero: RC().Get("CaptainDesc")->SetActive(false); return ShowHeroEntity(entity, openType);
+    case EntityType::Monster: return ShowMonsterEntity(entity);
+    case EntityType::Attendant: return ShowAttendantEntity(entity);
+    default: Log::Warning("The entity detail shows no card of kind {0}.", static_cast<int>(entity.GetEntityType()));
+  }
+}
+
+void Self::HideCardPicture() {
+  RC().Get("CardIcon")->SetActive(false);
+  RC().Get("HeroCardIcon")->SetActive(false);
+}
+
+void Self::ShowHeroEntity(pve::EntityBase& entity, OpenType openType) {
+  RC().Get("CardDescText")->SetActive(true);
+  ShowAttendantSwitchBtn();
+  HideCardPicture();
+  m_WhileMaskIcon.End();
+  if (const auto mainHero = EntityClientHelper::GetMainHeroData(entity.tableId)) {
+    UIEntityBase::Pop<HeroMaskIcon>(m_WhileMaskIcon, mainHero->Id, {this, &Self::OnAddItem});
+  }
+  RC().Get<Text>("CardNameText")->SetText(pve::EntityHelper::GetEntityName(entity.tableId));
+  SetAttInfo(entity);
+  SetHeroTraitInfo(entity);
+  if (openType == OpenType::ItemBag) {
+    RC().Get("CaptainDesc")->SetActive(true);
+    RC().Get<Text>("CaptainDescText")->SetText(Localize("TraitHeroDes01"));
+  } else {
+    SetBuffInfo(entity);
+  }
+}
+
+void Self::ShowAttendantEntity(pve::EntityBase& entity) {
+  HideCardPicture();
+  const auto icon = RC().Get<Image>("CardIcon");
+  EntityClientHelper::SetTranLocalScale(RC().Get("CardIcon"), 1);
+  const auto hero = entity.pve ? entity.pve->GetHero() : nullptr;
+  const bool mirror = entity.tableId == kHeroMirrorAttendant;
+  EntityClientHelper::LoadSpriteByTableId(mirror && hero ? hero->tableId : entity.tableId, icon, true);
+  RC().Get<Text>("CardNameText")->SetText(pve::EntityHelper::GetEntityName(entity.tableId));
+  SetAttInfo(entity);
+  SetTraitInfo(entity);
+  SetBuffInfo(entity);
+  if (mirror && hero) {
+    const int stored = ValueOr(entity.Data().globalDictionary, pve::PveDefine::Hero_LastDamageSkill);
+    const int skill = stored > 0 ? stored : pve::kFireBallSkillId;
+    RC().Get<Text>("CardDescText")
+        ->SetText(
+            Format("{0}\n{1}", pve::EntityHelper::GetSkillName(skill), pve::EntityHelper::GetSkillDesc(*hero, skill)));
+    RC().Get("CardDescText")->SetActive(true);
+  }
+  RC().Get("CaptainDesc")->SetActive(false);
+}
+
+void Self::ShowMonsterEntity(pve::EntityBase& entity) {
+  HideCardPicture();
+  const auto icon = RC().Get<Image>("CardIcon");
+  EntityClientHelper::SetTranLocalScale(RC().Get("CardIcon"), 1);
+  if (pve::EntityHelper::IsEntityHaveState<pve::ChangingSheepState>(entity)) {
+    Utility::SetSprite(icon, AssetUtility::GetPveNpcCard(kSheepCard), true, false);
+  } else {
+    EntityClientHelper::LoadSpriteByTableId(entity.tableId, icon, true);
+  }
+  RC().Get<Text>("CardNameText")->SetText(pve::EntityHelper::GetEntityName(entity.tableId));
+  SetAttInfo(entity);
+  RC().Get("BossDecoration")->SetActive(entity.GetMonsterType() == pve::MonsterType::Boss);
+  SetTraitInfo(entity);
+  SetBuffInfo(entity);
+  RC().Get("CaptainDesc")->SetActive(false);
+}
+
+void Self::SetAttInfo(pve::EntityBase& entity) {
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(entity.tableId, prop);
+  const EntityType type = entity.GetEntityType();
+  const std::string frame = type == EntityType::Monster     ? "_Common_Monster"
+                            : type == EntityType::Attendant ? "_Common_Attendant"
+                                                            : AssetUtility::Ur2ImageExt(card ? card->UR : 0);
+  for (const auto& [key, path] : {std::pair{"CardBg", AssetUtility::GetHeroCardBgAsset(frame)},
+                                  std::pair{"CardRing", AssetUtility::GetHeroCardEdge(frame)}}) {
+    RC().Get(key)->SetActive(false);
+    Utility::SetSprite(RC().Get<Image>(key), path, true, false);
+  }
+  RC().Get<Text>("CardNumberText")->SetText(Format("No.{0}", card ? card->Number : 0));
+
+  const auto show = [&](const char* group, const char* key, AttributeDefine attribute, bool shown, bool colour) {
+    RC().Get(group)->SetActive(shown);
+    if (!shown) return;
+    const int value = entity.GetFinalAttribute(attribute);
+    const auto text = RC().Get<Text>(key);
+    text->SetText(Format("{0}", value));
+    if (colour) PveClient::ResetAttributeTextColor(text, &entity, value, attribute);
+  };
+  show("Attack", "AttackText", AttributeDefine::Attack, entity.HasAttribute(AttributeDefine::Attack), true);
+  show("Hp", "HpText", AttributeDefine::HP, entity.HasAttribute(AttributeDefine::HP), false);
+  show("Intelligence", "IntelligenceText", AttributeDefine::Intelligence,
+       entity.HasAttribute(AttributeDefine::Intelligence) && type != EntityType::Monster &&
+           type != EntityType::Attendant,
+       true);
+}
+
+void Self::SetHeroTraitInfo(const pve::EntityBase& entity) {
+  const auto& traits = entity.GetTraits();
+  const auto text = RC().Get<Text>("CardDescText");
+  text->Object().SetActive(!traits.empty() && traits.front());
+  if (traits.empty() || !traits.front()) return text->SetText("");
+  const pve::TraitBase& first = *traits.front();
+  text->SetText(
+      Format("{0}\n{1}", pve::EntityHelper::GetTraitName(first.tableId), EntityClientHelper::GetTraitDesc(first)));
+}
+
+void Self::SetTraitInfo(const pve::EntityBase& entity) {
+  std::string desc;
+  for (const auto& trait : entity.GetTraits()) {
+    if (!trait) continue;
+    desc += Format("{0}\n{1}\n\n", pve::EntityHelper::GetTraitName(trait->tableId),
+                   EntityClientHelper::GetTraitDesc(*trait));
+  }
+  const auto text = RC().Get<Text>("CardDescText");
+  text->SetText(std::string(Trim(desc)));
+  text->Object().SetActive(!entity.GetTraits().empty());
+}
+
+void Self::SetBuffInfo(const pve::EntityBase& entity) {
+  const auto& buffs = entity.GetBuffs();
+  RC().Get("BuffDescRoot")->SetActive(!buffs.empty());
+  RC().Get("Top")->SetActive(false);
+  RC().Get("Bottom")->SetActive(false);
+  for (const auto& buff : buffs) {
+    const auto row = buff ? TableMgr::GetDataRow<DRBuff>(buff->tableId) : nullptr;
+    if (!row) {
+      Log::Warning("The buff {0} has no row to show.", buff ? buff->tableId : 0);
+      continue;
+    }
+    if (row->GainEffectMark == kGainMark) {
+      RC().Get("Top")->SetActive(true);
+      CreateItemInfo(*row, *buff, RC().Get("ItemRootTop"), EffectSubType::Gain);
+    } else if (row->GainEffectMark == kReductionMark) {
+      RC().Get("Bottom")->SetActive(true);
+      CreateItemInfo(*row, *buff, RC().Get("ItemRootBottom"), EffectSubType::Reduction);
+    }
+  }
+}
+
+void Self::CreateItemInfo(const DRBuff& row, const pve::IBuff& buff, const Handle<SceneObject>& parent,
+                          EffectSubType subType) {
+  auto& info = m_ItemInfos.emplace_back(std::make_unique<ItemInfo>());
+  info->Init(RC().Get("ItemObj")->Clone(parent));
+  info->SetBuffItemSprite(row.BuffIcon, row.BuffName.Val(), buff.GetDesc(), buff.GetExtendDesc(), subType,
+                          {this, &Self::OnOpenTip});
+  info->SetRound(buff.LeftRound(), row);
+}
+
+void Self::OnOpenTip(const ItemInfoParam& param) {
+  m_Tip->SetActive(param.isShow);
+  if (!param.isShow) return;
+  m_TipText->SetText(param.isExtendShow ? param.extendDesc : param.desc);
+  Vector2 place = m_TipGainVec;
+  if (param.itemType == DetailItemType::Trait) place = m_TipTraitVec;
+  if (param.itemType == DetailItemType::Buff && param.effectSubType == EffectSubType::Reduction &&
+      RC().Get("Top")->ActiveSelf()) {
+    place = m_TipReductionVec;
+  }
+  m_Tip->GetComponent<RectTransform>()->SetAnchoredPosition(place);
+}
+
+// Mates
+
+int Self::MateId(int place) const {
+  if (!m_Entity) return 0;
+  const auto& ids = m_Entity->Data().heroIdsList;
+  return IsValidIndex(ids, place) ? ids[place] : 0;
+}
+
+void Self::ShowAttendantSwitchBtn() {
+  RC().Get("LeftPageButton")->SetActive(MateId(1) > 0);
+  RC().Get("RightPageButton")->SetActive(MateId(2) > 0);
+}
+
+void Self::ShowMainCard(bool show) {
+  RC().Get("Card")->SetActive(show);
+  m_AssistantCaptain->Show(!show);
+}
+
+void Self::SwitchLeftItemPanel() {
+  auto* hero = dynamic_cast<pve::HeroEntity*>(m_Entity.Get());
+  if (!hero) return;
+  if (m_PageIndex == kMainPage) {
+    RC().Get("LeftPageButton")->SetActive(false);
+    RC().Get("RightPageButton")->SetActive(true);
+    m_PageIndex = kFirstMatePage;
+    ShowMainCard(false);
+    m_AssistantCaptain->Refresh(*hero, MateId(1), 1);
+  } else if (m_PageIndex == kSecondMatePage) {
+    m_PageIndex = kMainPage;
+    ShowAttendantSwitchBtn();
+    ShowMainCard(true);
+  }
+}
+
+void Self::SwitchRightPanel() {
+  auto* hero = dynamic_cast<pve::HeroEntity*>(m_Entity.Get());
+  if (!hero) return;
+  if (m_PageIndex == kMainPage) {
+    RC().Get("LeftPageButton")->SetActive(true);
+    RC().Get("RightPageButton")->SetActive(false);
+    m_PageIndex = kSecondMatePage;
+    ShowMainCard(false);
+    m_AssistantCaptain->Refresh(*hero, MateId(2), 2);
+  } else if (m_PageIndex == kFirstMatePage) {
+    m_PageIndex = kMainPage;
+    ShowAttendantSwitchBtn();
+    ShowMainCard(true);
+  }
+}
+
+void Self::OnAddItem(HeroMaskIcon& icon) {
+  const auto holder = RC().Get("HeroCardIcon");
+  holder->SetActive(true);
+  icon.SetParent(holder);
+  icon.Target->GetComponent<RectTransform>()->FillParent();
+}
+
+}  // namespace velmora
