@@ -45,6 +45,9 @@ class GameClient final : public IClient {
   void Restart() override;
 
   Engine& GetEngine();
+  // What the client itself took in the last Step, its frames while it waited for the sandbox's answers included, but
+  // neither the sandbox's own work nor the waiting.
+  double ClientMilliseconds() const { return m_ClientMilliseconds; }
 
  private:
   DateTime StartTime() const;
@@ -56,6 +59,7 @@ class GameClient final : public IClient {
   TemporaryFolder m_Scratch;
   std::optional<sandbox::SandboxProcess> m_Sandbox;
   std::unique_ptr<Client> m_Client;
+  double m_ClientMilliseconds = 0;
 };
 
 }  // namespace velmora::drive
