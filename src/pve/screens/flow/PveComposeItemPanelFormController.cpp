@@ -56,6 +56,9 @@ void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   RC().Get("Compose")->SetActive(true);
   m_IsCloseBehavior = true;
+  // Wired before the record is checked, so that the panel can always be closed.
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("CloseComposeItem")->OnClick.Set(Action(this, &Self::Back));
   const auto record = userData.As<Parameters>();
   if (!record || !*record || !(*record)->pve) {
     Log::Warning("The compose panel opened without a compose of the run.");
@@ -65,8 +68,6 @@ void Self::OnOpen(const UserData& userData) {
   }
   m_Record = *record;
   m_Pve = m_Record->pve;
-  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get<CommonButton>("CloseComposeItem")->OnClick.Set(Action(this, &Self::Back));
   RC().Get<CommonButton>("ComposeButton")->OnClick.Set(Action(this, &Self::ComposeItem));
   m_Places->RefreshUI(m_Record->itemsDic, *m_Pve, {this, [this](int) { OpenBag(); }}, Action(this, &Self::OpenBag));
 }
@@ -101,6 +102,7 @@ void Self::ComposeItem() {
 // The places are filled in the bag. With no bag under the panel, one is opened for the compose, so that the run is
 // not left waiting with nothing on the screen.
 void Self::OpenBag() {
+  if (!m_Pve) return;
   const auto param = BagFor(m_Pve, OpenType::ComposeItem);
   if (!BagIsOpen()) {
     UIExtension::OpenUIForm(UIFormId::PveItemBag, param);
@@ -113,7 +115,7 @@ void Self::OpenBag() {
 
 void Self::Back() {
   if (BagIsOpen()) {
-    UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagFor(m_Pve, OpenType::Normal));
+    if (m_Pve) UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagFor(m_Pve, OpenType::Normal));
   } else {
     Log::Error("please dont close, find pve kaifa ,3Q!");
   }
@@ -124,7 +126,7 @@ void Self::Back() {
 void Self::OnOpenFormula() { m_Formula->ShowFormula({this, &Self::CloseComposeSuccessUI}); }
 
 void Self::ObtainUIClose() {
-  if (BagIsOpen()) UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagFor(m_Pve, OpenType::Normal));
+  if (BagIsOpen() && m_Pve) UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagFor(m_Pve, OpenType::Normal));
   Close();
 }
 

@@ -177,7 +177,8 @@ void Self::SetAttInfo(pve::EntityBase& entity) {
     RC().Get(key)->SetActive(false);
     Utility::SetSprite(RC().Get<Image>(key), path, true, false);
   }
-  RC().Get<Text>("CardNumberText")->SetText(Format("No.{0}", card ? card->Number : 0));
+  // Only the heroes' cards are numbered.
+  RC().Get<Text>("CardNumberText")->SetText(card && card->Number > 0 ? Format("No.{0}", card->Number) : "");
 
   const auto show = [&](const char* group, const char* key, AttributeDefine attribute, bool shown, bool colour) {
     RC().Get(group)->SetActive(shown);

@@ -158,8 +158,8 @@ void AssistantCaptainItem::Refresh(const pve::HeroEntity& hero, int tableId, int
     rc.Get(key)->SetActive(false);
     Utility::SetSprite(rc.Get<Image>(key), path, true, false);
   }
-  // Without a card row the mate has no number to show.
-  rc.Get<Text>("CardNumberText")->SetText(card ? Format("No.{0}", card->Number) : "");
+  // Without a card row, or a number on it, the mate shows none.
+  rc.Get<Text>("CardNumberText")->SetText(card && card->Number > 0 ? Format("No.{0}", card->Number) : "");
 
   const auto& traits = hero.GetTraits();
   if (IsValidIndex(traits, index) && traits[index]) {
