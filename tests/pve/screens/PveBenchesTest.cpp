@@ -155,6 +155,30 @@ TEST_F(PveBenchesTest, ABuffRowCountsItsActiveRoundsAndThenItsLingeringOnes) {
   }
 }
 
+// An effect row names a trait or a buff with its icon, and shows nothing for any other effect.
+TEST_F(PveBenchesTest, AnEffectRowNamesATraitOrABuff) {
+  OpenDetail(Hero(), OpenEntityDetailParam::OpenType::Pve);
+  const auto templateRow = m_Player.Find("PveEntityDetail/EffectInfoTemplate");
+  ASSERT_FALSE(Hero().GetTraits().empty());
+  ASSERT_FALSE(Hero().GetAttributes().empty());
+  const auto buff = pve::AttributeAddByValueBuff::Create(Hero(), kGainBuff, pve::AttributeDefine::Attack, 3, 0);
+  const pve::EffectBase* effects[] = {Hero().GetTraits().front().Get(), buff.Get(),
+                                      Hero().GetAttributes().front().Get()};
+  for (const pve::EffectBase* effect : effects) {
+    const auto view = templateRow->Clone(templateRow->Parent());
+    EffectInfo row;
+    row.Init(view);
+    row.RefreshData(*effect);
+    const bool named = effect != effects[2];
+    EXPECT_TRUE(row.isUsed);
+    EXPECT_TRUE(view->ActiveSelf());
+    EXPECT_EQ(view->Find("Column/EffectName")->GetComponent<Text>()->GetText().empty(), !named);
+    m_Player.Advance(0.5f);
+    EXPECT_EQ(view->Find("EffectIcon")->ActiveSelf(), named);
+    view->Destroy();
+  }
+}
+
 // The hero pages to the mates that he has, and back to his own card.
 TEST_F(PveBenchesTest, TheHeroPagesToHisMatesAndBack) {
   auto& ids = Run().pveData->heroIdsList;
