@@ -56,6 +56,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(TradeKing);
   VELMORA_FEATURE(LeagueMembers);
   VELMORA_FEATURE(LeagueHelp);
+  VELMORA_FEATURE(LeagueMonster);
 }
 
 }  // namespace velmora::sandbox

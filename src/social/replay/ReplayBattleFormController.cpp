@@ -449,10 +449,15 @@ Routine ReplayBattleFormController::PlayBattle() {
   EndPlayback();
 }
 
+// A league monster's series plays its battles one after another before its result. A skip has shown that already.
 void ReplayBattleFormController::EndPlayback() {
+  const bool isSeries = m_ReplayType == EReplayType::LeagueMonster;
   if (m_ReplayType == EReplayType::MailReplay) {
     ShowSettlement();
-  } else {
+  } else if (isSeries && m_AdapterParam && m_CurBattleIndex + 1 < CountOf(m_AdapterParam->BattleList)) {
+    ++m_CurBattleIndex;
+    RefleshUI();
+  } else if (!isSeries || !m_bPause) {
     ShowChallengeResult();
   }
   m_bPause = false;
@@ -631,10 +636,27 @@ void ReplayBattleFormController::ShowChallengeResult() {
                                                            .m_InjuredNum = fight.InjuredNum,
                                                            .m_AddUserExp = fight.AddExp});
       return;
-    default:
-      // TODO: the league monster's fights show their result form over the replay.
-      return closeUI();
+    case EReplayType::LeagueMonster: {
+      const int wins = LeagueMonsterWins(fight.BattleList);
+      if (wins == 0) {
+        ErrorCodeManager::ShowLocalizedMessage("BattleFail");
+        return closeUI();
+      }
+      UIExtension::OpenUIForm(UIFormId::UILeagueMonsterFightResult,
+                              LeagueMonsterFightResultParam{
+                                  .LeagueMonsterId = fight.LeagueMonsterId, .WinTimes = wins, .RelationUI = this});
+      return;
+    }
+    default: return closeUI();
   }
+}
+
+// The bosses fall in turn, and the series ends at the first that holds: every battle but a lost last one is a win.
+int ReplayBattleFormController::LeagueMonsterWins(const std::vector<Ref<const Msg::PbBattle>>& battles) {
+  if (battles.empty()) return 0;
+  const auto& last = battles.back();
+  const bool lastWon = last && last->Result == Msg::EFightResule::FrIntruderWin;
+  return CountOf(battles) - (lastWon ? 0 : 1);
 }
 
 void ReplayBattleFormController::OnSkipButtonClick() {

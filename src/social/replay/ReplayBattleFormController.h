@@ -43,6 +43,8 @@ class ReplayBattleFormController : public UGuiFormController {
   int CurrentRound() const { return m_iCurrectRound; }
   bool IsPaused() const { return m_bPause; }
   int Stars() const { return m_Param ? m_Param->Start : -1; }
+  // The battles won in a league monster's series.
+  static int LeagueMonsterWins(const std::vector<Ref<const Msg::PbBattle>>& battles);
 
   // A side's commander: portrait, name, strength bar and the skill it casts.
   struct HeroInBattle {

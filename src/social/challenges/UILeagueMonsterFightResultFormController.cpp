@@ -1,0 +1,64 @@
+#include "social/challenges/UILeagueMonsterFightResultFormController.h"
+
+#include "base/Format.h"
+#include "core/widgets/CommonButton.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueMonster.h"
+#include "panels/params/RewardShowParameters.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+// Wins needed for each star here; the challenge's best, on the main form, counts its own.
+constexpr int kWinsAbove[] = {0, 3, 6};
+
+}  // namespace
+
+void UILeagueMonsterFightResultFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("RewardButton")->OnClick.Add(this, &Self::OnRewardClick);
+}
+
+void UILeagueMonsterFightResultFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Parameters = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  Refresh();
+  WhileOpen().Subscribe<UserLeagueMonsterFight::EALeagueMonsterFightResult>(this, &Self::OnFightResult);
+}
+
+void UILeagueMonsterFightResultFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  if (m_Parameters && m_Parameters->RelationUI && m_Parameters->RelationUI->IsOpen()) m_Parameters->RelationUI->Close();
+}
+
+void UILeagueMonsterFightResultFormController::Refresh() {
+  m_Rewards.reset();
+  m_ChestOpened = false;
+  const int wins = m_Parameters ? m_Parameters->WinTimes : 0;
+  RC().Get("WinResult")->SetActive(wins > 0);
+  for (int star = 0; star < 3; ++star) RC().Get(Format("Star_0{0}", star + 1))->SetActive(wins > kWinsAbove[star]);
+  if (!m_Parameters) return;
+  HotfixMain::NetHelper().Send(Msg::NcConfirmLeagueMonsterFightResult({.MonsterId = m_Parameters->LeagueMonsterId}));
+}
+
+void UILeagueMonsterFightResultFormController::OnFightResult(
+    const UserLeagueMonsterFight::EALeagueMonsterFightResult& event) {
+  m_Rewards = event.m_LootResultList;
+  TryShowRewards();
+}
+
+void UILeagueMonsterFightResultFormController::OnRewardClick() {
+  m_ChestOpened = true;
+  TryShowRewards();
+}
+
+void UILeagueMonsterFightResultFormController::TryShowRewards() {
+  if (!m_Rewards || !m_ChestOpened) return;
+  RewardShowParameters rewards{.LootList = std::move(*m_Rewards)};
+  Close();
+  UIExtension::OpenUIForm(UIFormId::RewardShow, rewards);
+}
+
+}  // namespace velmora

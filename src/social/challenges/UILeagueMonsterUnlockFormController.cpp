@@ -1,0 +1,52 @@
+#include "social/challenges/UILeagueMonsterUnlockFormController.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUnionmonster.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueMonster.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "panels/league/LeagueHelper.h"
+
+namespace velmora {
+
+void UILeagueMonsterUnlockFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("BtnUnlock")->OnClick.Add(this, &Self::OnUnlockClick);
+}
+
+void UILeagueMonsterUnlockFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_LeagueMonsterId = userData.Get<Parameters>().LeagueMonsterId;
+  Refresh();
+}
+
+void UILeagueMonsterUnlockFormController::Refresh() {
+  const auto row = TableMgr::FindDataRow<DRUnionmonster>(m_LeagueMonsterId);
+  if (!row) return;
+  RC().Get<Text>("ConditionCostText")->SetText(Format("2.{0}", row->UnionConsume));
+  const int64_t funds = ModelManager::Get<League>().PublicMoney;
+  const char* pattern = funds < row->UnionConsume ? "<color=#FF0000>{0}</color>/{1}" : "<color=#00ff00>{0}</color>/{1}";
+  RC().Get<Text>("CurCoinText")->SetText(Format(pattern, funds, row->UnionConsume));
+}
+
+// The server decides; the new list and funds come back to the main form through the alliance.
+void UILeagueMonsterUnlockFormController::OnUnlockClick() {
+  const League& league = ModelManager::Get<League>();
+  if (!LeagueHelper::CheckRight(ELeagueClass{league.Authority}, ELeagueRight::UR_MonsterOpen))
+    return ErrorCodeManager::ShowMessage(Localize("UnionMonster_1"));
+  const auto row = TableMgr::FindDataRow<DRUnionmonster>(m_LeagueMonsterId);
+  if (!row) return Log::Error("can't find DRUnionmonster with id {0}", m_LeagueMonsterId);
+  if (league.PublicMoney < row->UnionConsume) return ErrorCodeManager::ShowMessage(Localize("UnionMonster_4"));
+  HotfixMain::NetHelper().Send(Msg::NcUnlockLeagueMonster({.MonsterId = m_LeagueMonsterId}));
+  Close();
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// What unlocking a monster costs the alliance's funds, against what it has. A member whose rank may not unlock
+// monsters, or an alliance short of funds, is told so and nothing is asked.
+class UILeagueMonsterUnlockFormController : public UGuiFormController {
+ public:
+  using Self = UILeagueMonsterUnlockFormController;
+  struct Parameters {
+    int LeagueMonsterId = 0;
+  };
+  static Parameters Sample() { return {2}; }
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void Refresh();
+  void OnUnlockClick();
+
+  int m_LeagueMonsterId = 0;
+};
+
+}  // namespace velmora
