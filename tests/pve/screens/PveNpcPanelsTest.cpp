@@ -16,6 +16,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
+#include "pve/screens/npc/PveCollegePanelFormController.h"
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
 #include "pve/screens/npc/PveItemRequestPanels.h"
@@ -187,6 +188,53 @@ TEST_F(PveNpcPanelsTest, ARequesterTakesTheCountOnTheSlider) {
   m_Player.WaitClosed("PveSubmitItemPanel");
   ASSERT_EQ(Answers("SubmitItemFinishClientEvent"), 1);
   EXPECT_THAT(Journal().back(), testing::HasSubstr("3"));
+}
+
+// From the hold the college shows one profession at the level asked for, and leaves by the mask; every way out
+// refuses the college once, and Back once more.
+TEST_F(PveNpcPanelsTest, TheCollegeOpensOnALevelAndRefusesOnItsWayOut) {
+  auto detail = MakeRef<pve::OpenCollegeBehaviorParam>();
+  detail->pve = &Run();
+  detail->professionTableIds = {2};
+  detail->openType = pve::OpenProfessionDetailType::ItemBag;
+  detail->level = 3;
+  Journal().clear();
+  UIExtension::OpenUIForm(UIFormId::PveCollegePanel, detail);
+  m_Player.WaitOpen("PveCollegePanel");
+  m_Player.ExpectHidden("PveCollegePanel/CollegePanel");
+  m_Player.ExpectHidden("PveCollegePanel/CloseCollegeLearn");
+  m_Player.ExpectText("PveCollegePanel/ProfessionToggle02/ProfessionNameSelect", "Berserker");
+  m_Player.ExpectText("PveCollegePanel/CollegeLearnCell/ProfessionLv", "Lv.3");
+  m_Player.ExpectHidden("PveCollegePanel/CollegeLearnCostText");
+  m_Player.TapAt({540, 60});
+  m_Player.WaitClosed("PveCollegePanel");
+  EXPECT_EQ(Answers("OpenCollegeFinishClientEvent"), 1);
+
+  // The offer skips a place without a profession, and a shorter offer hides the cells it no longer needs.
+  auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
+  college->pve = &Run();
+  college->professionTableIds = {0, 7};
+  college->openType = pve::OpenProfessionDetailType::College;
+  Run().pveData->waitForPlayer = false;
+  Journal().clear();
+  UIExtension::OpenUIForm(UIFormId::PveCollegePanel, college);
+  m_Player.WaitOpen("PveCollegePanel");
+  EXPECT_TRUE(Run().pveData->waitForPlayer);
+  auto& panel = dynamic_cast<PveCollegePanelFormController&>(
+      UIExtension::GetUIFormByTableId(UIFormId::PveCollegePanel)->Controller());
+  EXPECT_EQ(panel.Cells(), 1);
+  m_Player.ExpectText("PveCollegePanel/CollegeCellGridRoot/#1/ProfessionNameText", "Powder Mage");
+  college->professionTableIds = {1, 2, 3};
+  UIExtension::RefocusUIForm(UIFormId::PveCollegePanel, college);
+  m_Player.ExpectVisible("PveCollegePanel/CollegeCellGridRoot/#3");
+  college->professionTableIds = {4};
+  UIExtension::RefocusUIForm(UIFormId::PveCollegePanel, college);
+  m_Player.ExpectText("PveCollegePanel/CollegeCellGridRoot/#1/ProfessionNameText", "Marine");
+  EXPECT_FALSE(m_Player.Find("PveCollegePanel/CollegeCellGridRoot/#2"));
+  m_Player.Tap("PveCollegePanel/CloseCollege");
+  m_Player.WaitClosed("PveCollegePanel");
+  EXPECT_EQ(Answers("OpenCollegeFinishClientEvent"), 2);
+  EXPECT_THAT(Journal().back(), testing::HasSubstr("false"));
 }
 
 }  // namespace velmora

@@ -23,6 +23,7 @@ constexpr int kRunes = 3;
 constexpr int kStew = 1080331;
 constexpr int kFireScroll = 1090101;
 constexpr int kScrolls = 2;
+constexpr int kPurse = 60;
 
 // A client that takes the run's events and lets them go.
 class QuietClient final : public pve::IPveClient {
@@ -59,6 +60,7 @@ struct SampleRun {
       hero.AddItemToItemBagByTableId(item, count);
     }
     hero.AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, kScrolls);
+    hero.SetAttribute(pve::AttributeDefine::AncientCoins, kPurse);
   }
 };
 

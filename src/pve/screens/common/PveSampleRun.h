@@ -11,8 +11,8 @@ class Pve;
 }  // namespace pve
 
 // A small run in the labyrinth that the dungeon forms show when they open without a run of their own: a crew, a
-// suit piece worn, and in the bags a socketed blade, a stack of runes, a stew and two scrolls. Made once for the
-// application, and only when first asked for.
+// suit piece worn, a purse of coins, and in the bags a socketed blade, a stack of runes, a stew and two scrolls. Made
+// once for the application, and only when first asked for.
 class PveSampleRun {
  public:
   static pve::Pve& Run();

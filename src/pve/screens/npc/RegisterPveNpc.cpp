@@ -1,5 +1,6 @@
 #include "pve/screens/npc/RegisterPveNpc.h"
 
+#include "pve/screens/npc/PveCollegePanelFormController.h"
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
 #include "pve/screens/npc/PveItemRequestPanels.h"
@@ -12,6 +13,7 @@ void RegisterPveNpc() {
   FormControllers().Add<PveInteractiveItemFormController>();
   FormControllers().Add<PveSacrificeItemPanelFormController>();
   FormControllers().Add<PveSubmitItemPanelFormController>();
+  FormControllers().Add<PveCollegePanelFormController>();
 }
 
 }  // namespace velmora

@@ -1,0 +1,231 @@
+#include "pve/screens/npc/PveCollegePanelFormController.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/ColorDefine.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRProfession.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/PveSampleRun.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+namespace {
+
+using Self = PveCollegePanelFormController;
+using pve::OpenProfessionDetailType;
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+}  // namespace
+
+Self::Parameters Self::Sample() {
+  auto param = MakeRef<pve::OpenCollegeBehaviorParam>();
+  pve::HeroEntity& hero = PveSampleRun::Hero();
+  param->pve = &PveSampleRun::Run();
+  param->Bind(hero);
+  param->serialId = hero.serialId;
+  param->professionTableIds = {1, 2, 3};
+  param->openType = OpenProfessionDetailType::College;
+  param->level = 1;
+  return param;
+}
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_CollegeCellGridRoot = RC().Get("CollegeCellGridRoot");
+  m_CellTemplate = RC().Get("PveCollegeCellItem");
+  m_CellTemplate->SetActive(false);
+  m_ProfessionLearnCellInfo.Init(RC().Get("CollegeLearnCell"));
+  const auto tabs = RC().Get("ProfessionToggleGroup");
+  for (int index = 0; index < kLevelTabs; ++index) {
+    const auto tab = tabs->Find(Format("ProfessionToggle{0:D2}", index));
+    ProfessionAttributeToggleInfo& info = professionAttributeToggleInfos[index];
+    info.toggle = tab->GetComponent<Toggle>();
+    info.professionAttributeName = RcOf(tab).Get<Text>("ProfessionName");
+    info.professionAttributeNameSelect = RcOf(tab).Get<Text>("ProfessionNameSelect");
+    info.toggle->OnValueChanged.Set(Delegate<void(bool)>(this, [this, index](bool on) {
+      if (on) RefreshCollegeLearnPanel(index);
+      const ProfessionAttributeToggleInfo& changed = professionAttributeToggleInfos[index];
+      changed.professionAttributeName->Object().SetActive(!on);
+      changed.professionAttributeNameSelect->Object().SetActive(on);
+    }));
+  }
+  m_StudyTipsInfo.Init(RC().Get("StudyTips"));
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  Show(userData);
+}
+
+void Self::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  Show(userData);
+}
+
+void Self::Show(const UserData& userData) {
+  const Parameters param = userData.GetOr(Parameters());
+  if (!param) return;
+  m_OpenCollegeBehaviorParam = param;
+  m_Pve = param->pve;
+  if (param->openType == OpenProfessionDetailType::ItemBag) {
+    if (param->professionTableIds.empty()) {
+      Log::Warning("The hold asked for the detail of no profession.");
+      return Close();
+    }
+    OpenCollegeLearnPanelByItemBag(param->professionTableIds.front(), param->level);
+    RC().Get("PveViewGroup")->SetActive(false);
+    RC().Get("CloseCollegeLearn")->SetActive(false);
+  } else {
+    // The tap on the college ended the turn; the answer is the player's move, or the run would drop it and wait.
+    if (m_Pve) m_Pve->pveData->waitForPlayer = true;
+    OnOpenCollegePanel();
+    RC().Get("PveViewGroup")->SetActive(true);
+    RC().Get("CloseCollegeLearn")->SetActive(true);
+  }
+}
+
+void Self::ShowViews(bool college) {
+  RC().Get("CollegePanel")->SetActive(college);
+  RC().Get("CollegeLearnPanel")->SetActive(!college);
+}
+
+void Self::WireClose(Action mask, Action close) {
+  RC().Get<CommonButton>("Mask")->OnClick.Set(std::move(mask));
+  RC().Get<CommonButton>("CloseCollegeLearn")->OnClick.Set(std::move(close));
+}
+
+void Self::OnOpenCollegePanel() {
+  ShowViews(true);
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("CloseCollege")->OnClick.Set(Action(this, &Self::Back));
+  RefreshCollegeProfessionGridNew(m_OpenCollegeBehaviorParam->professionTableIds);
+}
+
+// Offer i goes to cell i, or to a new cell after the last; an offer of no profession is passed by, leaving its cell
+// as it was, and cells past the offer are hidden.
+void Self::RefreshCollegeProfessionGridNew(const std::vector<int>& ids) {
+  for (size_t index = 0; index < ids.size(); ++index) {
+    if (ids[index] <= 0) continue;
+    PveProfessionCellItem* cell = index < m_ProfessionCellItems.size() ? &m_ProfessionCellItems[index] : nullptr;
+    if (!cell) {
+      cell = &m_ProfessionCellItems.emplace_back();
+      cell->Init(m_CellTemplate->Clone(m_CollegeCellGridRoot));
+    }
+    cell->SetProfessionInfo(ids[index], m_Pve, m_StudyTipsInfo, {this, &Self::OpenCollegeDetailInfo});
+  }
+  for (size_t index = ids.size(); index < m_ProfessionCellItems.size(); ++index) m_ProfessionCellItems[index].HideUI();
+}
+
+void Self::OpenCollegeDetailInfo(int professionTableId, int level) {
+  ShowViews(false);
+  WireClose(Action(this, &Self::SetCloseEvent), Action(this, &Self::SetCloseEvent));
+  SelectLevel(professionTableId, level);
+}
+
+void Self::SetCloseEvent() {
+  ShowViews(true);
+  WireClose(Action(this, &Self::Close), Action(this, &Self::Close));
+}
+
+void Self::OpenCollegeLearnPanelByItemBag(int professionTableId, int level) {
+  ShowViews(false);
+  WireClose(Action(this, &Self::Close), Action(this, &Self::Close));
+  // The window's own close does what the mask does; there is no college to go back to.
+  RC().Get<CommonButton>("CloseCollege")->OnClick.Set(Action(this, &Self::Close));
+  SelectLevel(professionTableId, level);
+}
+
+void Self::SelectLevel(int professionTableId, int level) {
+  m_CurrentNeedLearnProfessionId = professionTableId;
+  int index = level - 1;
+  if (index < 0 || index >= kLevelTabs) {
+    Log::Warning(Format("A profession has no level tab {0}; the nearest is shown.", level));
+    index = std::clamp(index, 0, kLevelTabs - 1);
+  }
+  const Handle<Toggle>& toggle = professionAttributeToggleInfos[index].toggle;
+  if (toggle->IsOn()) {
+    toggle->OnValueChanged.Invoke(true);
+  } else {
+    toggle->SetIsOn(true);
+  }
+  UpdateCollegeLearnToggleName();
+}
+
+void Self::UpdateCollegeLearnToggleName() {
+  for (int index = 0; index < kLevelTabs; ++index) {
+    const int row = EntityClientHelper::GetShowProfessionFixIndex(m_CurrentNeedLearnProfessionId, index);
+    const auto card = pve::EntityHelper::GetProfessionAttributeAvatar(row);
+    const std::string name = card ? card->Name.Val() : "";
+    if (!card) Log::Warning(Format("The level row {0} of a profession has no card.", row));
+    const ProfessionAttributeToggleInfo& info = professionAttributeToggleInfos[index];
+    info.professionAttributeName->SetText(name);
+    info.professionAttributeNameSelect->SetText(name);
+  }
+}
+
+void Self::RefreshCollegeLearnPanel(int index) {
+  const auto profession = TableMgr::GetDataRow<DRProfession>(m_CurrentNeedLearnProfessionId);
+  const auto learn = RC().Get<CommonButton>("CollegeLearnButton");
+  const auto cost = RC().Get<Text>("CollegeLearnCostText");
+  learn->OnClick.Clear();
+  learn->Object().SetActive(false);
+  cost->Object().SetActive(false);
+  // The first level could be learnt from here; the button and its price are made ready but stay hidden.
+  if (index == 0 && profession) {
+    learn->OnClick.Set(Action(this, &Self::OnLearn));
+    const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+    const int coins = hero ? hero->GetFinalAttribute(pve::AttributeDefine::AncientCoins) : 0;
+    const Color shade =
+        coins < profession->Cost ? ColorDefine::AncientCostNotEnough() : ColorDefine::AncientCostEnough();
+    const std::string price = UIExtension::WithColor(Format("{0}", profession->Cost), shade);
+    cost->SetText(UIExtension::WithColor(Format("{0}{1}", Localize("UIPrefabProfessionText1"), price),
+                                         ColorDefine::AncientCostEnough()));
+  }
+  const int row = EntityClientHelper::GetShowProfessionFixIndex(m_CurrentNeedLearnProfessionId, index);
+  m_ProfessionLearnCellInfo.UpdateInfoAsCollegeLearnCell(m_CurrentNeedLearnProfessionId, row);
+  RC().Get<Text>("CollegeLearnTraitInfo")
+      ->SetText(EntityClientHelper::GetProfessionDescInCollege(m_CurrentNeedLearnProfessionId, row));
+}
+
+void Self::OnLearn() {
+  if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(true, m_CurrentNeedLearnProfessionId, false);
+  Close();
+}
+
+// Sends its refusal, and the close sends it once more; the run hears only the first.
+void Self::Back() {
+  if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(false, 0, false);
+  Close();
+}
+
+// As the mask: from a profession's levels back to the college's offer, and from the offer out, with the refusal.
+void Self::OnEscape() {
+  const bool fromCollege =
+      m_OpenCollegeBehaviorParam && m_OpenCollegeBehaviorParam->openType != OpenProfessionDetailType::ItemBag;
+  if (!fromCollege) return Close();
+  if (RC().Get("CollegeLearnPanel")->ActiveSelf()) return SetCloseEvent();
+  Back();
+}
+
+void Self::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  for (PveProfessionCellItem& cell : m_ProfessionCellItems) cell.ReleaseObj();
+  m_ProfessionCellItems.clear();
+  if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(false, 0, false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <deque>
+
+#include "base/Ref.h"
+#include "panels/cells/QuestionPanels.h"
+#include "pve/core/behaviours/PanelBehaviors.h"
+#include "pve/screens/flow/PveProfessionCells.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class Text;
+class Toggle;
+
+// The college's professions as cells with their prices and study buttons, and the learn view, which walks one
+// profession through five of its levels. Opened from the hero's profession in the hold it shows only that
+// profession's levels.
+class PveCollegePanelFormController : public UGuiFormController {
+ public:
+  using Parameters = Ref<pve::OpenCollegeBehaviorParam>;
+  static Parameters Sample();
+
+  static constexpr int kLevelTabs = 5;
+
+  // One level tab, with its name as it reads while off and while on.
+  struct ProfessionAttributeToggleInfo {
+    Handle<Toggle> toggle;
+    Handle<Text> professionAttributeName;
+    Handle<Text> professionAttributeNameSelect;
+  };
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnRefocus(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+  void OnEscape() override;
+
+  void Back();
+  int ShownProfession() const { return m_CurrentNeedLearnProfessionId; }
+  int Cells() const { return static_cast<int>(m_ProfessionCellItems.size()); }
+
+ private:
+  using Self = PveCollegePanelFormController;
+
+  void Show(const UserData& userData);
+  void OnOpenCollegePanel();
+  void RefreshCollegeProfessionGridNew(const std::vector<int>& professionTableIds);
+  void OpenCollegeDetailInfo(int professionTableId, int level);
+  void SetCloseEvent();
+  void OpenCollegeLearnPanelByItemBag(int professionTableId, int level);
+  void SelectLevel(int professionTableId, int level);
+  void UpdateCollegeLearnToggleName();
+  void RefreshCollegeLearnPanel(int index);
+  void OnLearn();
+  void ShowViews(bool college);
+  void WireClose(Action mask, Action close);
+
+  Ref<pve::OpenCollegeBehaviorParam> m_OpenCollegeBehaviorParam;
+  Handle<pve::Pve> m_Pve;
+  int m_CurrentNeedLearnProfessionId = 0;
+  // A deque: each cell's buttons hold on to their cell.
+  std::deque<PveProfessionCellItem> m_ProfessionCellItems;
+  PveProfessionCellInfo m_ProfessionLearnCellInfo;
+  std::array<ProfessionAttributeToggleInfo, kLevelTabs> professionAttributeToggleInfos;
+  CostMoneyTips m_StudyTipsInfo;
+  Handle<SceneObject> m_CollegeCellGridRoot;
+  Handle<SceneObject> m_CellTemplate;
+};
+
+}  // namespace velmora
