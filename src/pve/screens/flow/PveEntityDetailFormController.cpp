@@ -279,32 +279,22 @@ void Self::ShowMainCard(bool show) {
   m_AssistantCaptain->Show(!show);
 }
 
-void Self::SwitchLeftItemPanel() {
-  auto* hero = dynamic_cast<pve::HeroEntity*>(m_Entity.Get());
-  if (!hero) return;
-  if (m_PageIndex == kMainPage) {
-    RC().Get("LeftPageButton")->SetActive(false);
-    RC().Get("RightPageButton")->SetActive(true);
-    m_PageIndex = kFirstMatePage;
-    ShowMainCard(false);
-    m_AssistantCaptain->Refresh(*hero, MateId(1), 1);
-  } else if (m_PageIndex == kSecondMatePage) {
-    m_PageIndex = kMainPage;
-    ShowAttendantSwitchBtn();
-    ShowMainCard(true);
-  }
-}
+void Self::SwitchLeftItemPanel() { TurnPage(kFirstMatePage, kSecondMatePage); }
 
-void Self::SwitchRightPanel() {
+void Self::SwitchRightPanel() { TurnPage(kSecondMatePage, kFirstMatePage); }
+
+// From the main card a page button leads to its mate; from the other mate's page, back to the main card.
+void Self::TurnPage(int matePage, int returningPage) {
   auto* hero = dynamic_cast<pve::HeroEntity*>(m_Entity.Get());
   if (!hero) return;
   if (m_PageIndex == kMainPage) {
-    RC().Get("LeftPageButton")->SetActive(true);
-    RC().Get("RightPageButton")->SetActive(false);
-    m_PageIndex = kSecondMatePage;
+    const int place = matePage == kFirstMatePage ? 1 : 2;
+    RC().Get("LeftPageButton")->SetActive(matePage == kSecondMatePage);
+    RC().Get("RightPageButton")->SetActive(matePage == kFirstMatePage);
+    m_PageIndex = matePage;
     ShowMainCard(false);
-    m_AssistantCaptain->Refresh(*hero, MateId(2), 2);
-  } else if (m_PageIndex == kFirstMatePage) {
+    m_AssistantCaptain->Refresh(*hero, MateId(place), place);
+  } else if (m_PageIndex == returningPage) {
     m_PageIndex = kMainPage;
     ShowAttendantSwitchBtn();
     ShowMainCard(true);

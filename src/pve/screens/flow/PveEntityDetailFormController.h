@@ -61,6 +61,7 @@ class PveEntityDetailFormController : public UGuiFormController {
                       EffectSubType subType);
   void SwitchLeftItemPanel();
   void SwitchRightPanel();
+  void TurnPage(int matePage, int returningPage);
   void ShowAttendantSwitchBtn();
   void ShowMainCard(bool show);
   int MateId(int place) const;
