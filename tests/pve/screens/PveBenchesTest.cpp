@@ -10,10 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "pve/core/AttributeDefine.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/effects/AttributeEffects.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/entities/Items.h"
+#include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
@@ -177,6 +179,25 @@ TEST_F(PveBenchesTest, AnEffectRowNamesATraitOrABuff) {
     EXPECT_EQ(view->Find("EffectIcon")->ActiveSelf(), named);
     view->Destroy();
   }
+}
+
+// The companion that mirrors the captain describes the captain's last damaging skill, or the fire pot before there is
+// one.
+TEST_F(PveBenchesTest, TheMirrorCompanionDescribesTheCaptainsLastSkill) {
+  constexpr int kMirror = 1110204;
+  constexpr int kHotShot = 10102;
+  const auto mirror = pve::EntityHelper::CreateEntity(Run(), kMirror);
+  ASSERT_TRUE(mirror);
+  Run().pveData->globalDictionary.erase(pve::PveDefine::Hero_LastDamageSkill);
+  OpenDetail(*mirror, OpenEntityDetailParam::OpenType::Pve);
+  m_Player.ExpectText("PveEntityDetail/CardDescText", "Fire Pot*");
+  m_Player.ExpectHidden("PveEntityDetail/Intelligence");
+  m_Player.Tap("PveEntityDetail/Back");
+  m_Player.WaitClosed("PveEntityDetail");
+
+  Run().pveData->globalDictionary[pve::PveDefine::Hero_LastDamageSkill] = kHotShot;
+  OpenDetail(*mirror, OpenEntityDetailParam::OpenType::Pve);
+  m_Player.ExpectText("PveEntityDetail/CardDescText", "Hot Shot*");
 }
 
 // The hero pages to the mates that he has, and back to his own card.
