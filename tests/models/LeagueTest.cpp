@@ -78,9 +78,14 @@ TEST_F(LeagueTest, MonsterChallengesRunOutAndComeBackWithTheDayWhileStarsStay) {
   Push("NsConfirmLeagueMonsterFightResult monsterId: 1 winTimes: 4");
   Push("NsConfirmLeagueMonsterFightResult monsterId: 1 winTimes: 3");
   EXPECT_FALSE(fights.HasCanFightLeagueMonster()) << "The other monster is locked.";
+  EXPECT_EQ(Badge(Msg::ERedDotId::RedActivityLeagueMonster), 0);
 
   Push("NsDailyTimer timerType: DtDailyRefresh");
   EXPECT_TRUE(fights.HasCanFightLeagueMonster());
+  EXPECT_EQ(Badge(Msg::ERedDotId::RedActivityLeagueMonster), 1);
+  Push("NsConfirmLeagueMonsterFightResult monsterId: 1 winTimes: 1");
+  Push("NsUnlockLeagueMonster newUnlockId: 2 allUnlockList: 2 leagueMoney: 400");
+  EXPECT_EQ(Badge(Msg::ERedDotId::RedActivityLeagueMonster), 1) << "The new monster can be fought.";
   EXPECT_EQ(fights.GetFightStar(1), 2);
   EXPECT_EQ(fights.GetFightStar(2), 0);
 }

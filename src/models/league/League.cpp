@@ -278,6 +278,7 @@ void League::On(const Msg::NsChangeRemark& message) {
 void League::On(const Msg::NsUnlockLeagueMonster& message) {
   UnlockLeagueMonsters = message.AllUnlockList;
   PublicMoney = message.LeagueMoney;
+  ActivityDataModel::RefreshLeagueMonsterRedPoint();
   WorldEvents::EALeagueMonsterChange::Fire(message.NewUnlockId);
 }
 

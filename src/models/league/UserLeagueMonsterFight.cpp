@@ -55,12 +55,14 @@ void UserLeagueMonsterFight::On(const Msg::NsLeagueMonsterFight& message) {
 void UserLeagueMonsterFight::On(const Msg::NsConfirmLeagueMonsterFightResult& message) {
   ++LeagueMonsterFightTimes[message.MonsterId];
   if (message.WinTimes > ValueOr(FightHistory, message.MonsterId)) FightHistory[message.MonsterId] = message.WinTimes;
+  ActivityDataModel::RefreshLeagueMonsterRedPoint();
   EALeagueMonsterFightResult::Fire(message.MonsterId, ToLootResults(message.Results));
 }
 
 void UserLeagueMonsterFight::On(const Msg::NsDailyTimer& message) {
   if (message.TimerType != Msg::EDailyTimerType::DtDailyRefresh) return;
   LeagueMonsterFightTimes.clear();
+  ActivityDataModel::RefreshLeagueMonsterRedPoint();
   EALeagueMonsterFightTimesChanged::Fire();
 }
 
