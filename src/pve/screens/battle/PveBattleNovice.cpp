@@ -108,7 +108,9 @@ void PveBattleFormController::RemoveChestInNovicePve(int itemId) {
     ++m_ChestCancelCount;
     const int chestId = ConstantId(kChestConstants[index]);
     if (const auto chest = GetEntityInNovicePve(chestId)) {
-      RemoveEntityDueToTalk(entitiesInPve.at(chest->serialId));
+      // A copy: the removal erases the board's entry that a reference would point into.
+      const Ref<EntityInPve> card = entitiesInPve.at(chest->serialId);
+      RemoveEntityDueToTalk(card);
     } else {
       PveLog::Error("Id is {0} chest no have!", chestId);
     }

@@ -214,6 +214,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   RC().Get<CommonButton>("GoBack")->OnClick.Add(this, &Self::OnClickReturnBtn);
   RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::Confirm);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_GuideNodeMgr->AddNode("touch_InstanceHeroSelect_start", RC().Get("Confirm"));
   m_CandidateTemplate = RC().Get("CandidateTemplate");
   m_CandidateArea = RC().Get("CandidateArea");
   m_SelectEffect = RC().Get("SelectEffect");
@@ -254,6 +255,10 @@ void Self::OnOpen(const UserData& userData) {
     view->SetActive(true);
     m_HeroCardItems.push_back(std::make_unique<HeroItem>(*this, view));
     m_HeroCardItems.back()->SetHeroDataInfo(hero, m_HeroIdsDic);
+  }
+  // The tutorial points at the first two cards of this opening.
+  for (size_t card = 0; card < std::min<size_t>(m_HeroCardItems.size(), 2); ++card) {
+    m_GuideNodeMgr->SetNode(Format("touch_InstanceHeroSelect_{0:D2}", card + 1), m_HeroCardItems[card]->Obj());
   }
   IsOverTween = true;
   IsCanClick = true;

@@ -31,6 +31,7 @@ constexpr float kFigureScale = 22;
 void PveDetailInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
+  m_GuideNodeMgr->AddNode("touch_PveDetailInfo_StartPve", RC().Get("StartPve"));
   RC().Get<CommonButton>("StartPve")->OnClick.Add(this, &Self::OnStartPve);
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::OnReturnBtn);
   for (int index = 0; index < m_OutputCount; ++index) m_Outputs[index].Init(RC().Get(Format("Output{0}", index)));
