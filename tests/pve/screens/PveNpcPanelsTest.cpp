@@ -20,6 +20,7 @@
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
 #include "pve/screens/npc/PveItemRequestPanels.h"
+#include "pve/screens/npc/PveStorePanelFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -235,6 +236,37 @@ TEST_F(PveNpcPanelsTest, TheCollegeOpensOnALevelAndRefusesOnItsWayOut) {
   m_Player.WaitClosed("PveCollegePanel");
   EXPECT_EQ(Answers("OpenCollegeFinishClientEvent"), 2);
   EXPECT_THAT(Journal().back(), testing::HasSubstr("false"));
+}
+
+// A store that takes coins shows its better goods once 300 have been spent in such stores, and a common one never;
+// a sold good cannot be opened, and the back key refuses the sale once.
+TEST_F(PveNpcPanelsTest, TheMerchantsBetterGoodsWaitForThreeHundredCoins) {
+  auto store = MakeRef<pve::OpenStoreBehaviorParam>();
+  store->pve = &Run();
+  for (const int priceId : {1, 29}) store->storeItemInfos.push_back(*pve::PveStoreItemInfo::Create(Run(), priceId));
+  store->storeItemInfos[1].isBought = true;
+  store->storeItemInfosByCoins.push_back(*pve::PveStoreItemInfo::Create(Run(), 57));
+  struct Case {
+    pve::OpenStoreType type;
+    int spent;
+    int shown;
+  };
+  for (const Case& kind : {Case{pve::OpenStoreType::CostCoin, 299, 2}, Case{pve::OpenStoreType::CostCoin, 300, 3},
+                           Case{pve::OpenStoreType::Common, 900, 2}}) {
+    store->openStoreType = kind.type;
+    Run().pveData->globalDictionary[PveStorePanelFormController::kStoreCoinsKey] = kind.spent;
+    Run().pveData->waitForPlayer = false;
+    Journal().clear();
+    UIExtension::OpenUIForm(UIFormId::PveStorePanel, store);
+    m_Player.WaitOpen("PveStorePanel");
+    m_Player.ExpectVisible(Format("PveStorePanel/Content/#{0}", kind.shown));
+    EXPECT_FALSE(m_Player.Find(Format("PveStorePanel/Content/#{0}", kind.shown + 1))) << kind.spent;
+    m_Player.Tap("PveStorePanel/Content/#2");
+    m_Player.ExpectHidden("PveStorePanel/PveItemInfoPopRoot");
+    m_Player.Back();
+    m_Player.WaitClosed("PveStorePanel");
+    EXPECT_EQ(Answers("OpenStoreFinishClientEvent"), 1);
+  }
 }
 
 }  // namespace velmora

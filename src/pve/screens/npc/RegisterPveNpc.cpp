@@ -4,6 +4,7 @@
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
 #include "pve/screens/npc/PveItemRequestPanels.h"
+#include "pve/screens/npc/PveStorePanelFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -14,6 +15,7 @@ void RegisterPveNpc() {
   FormControllers().Add<PveSacrificeItemPanelFormController>();
   FormControllers().Add<PveSubmitItemPanelFormController>();
   FormControllers().Add<PveCollegePanelFormController>();
+  FormControllers().Add<PveStorePanelFormController>();
 }
 
 }  // namespace velmora

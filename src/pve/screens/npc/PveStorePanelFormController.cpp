@@ -1,0 +1,184 @@
+#include "pve/screens/npc/PveStorePanelFormController.h"
+
+#include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRPrice.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/PveSampleRun.h"
+
+namespace velmora {
+namespace {
+
+using Self = PveStorePanelFormController;
+using pve::EntityType;
+using pve::PveStoreItemInfo;
+
+ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
+
+// A scroll, two pieces of gear and the staff; the second piece is sold. The stew waits among the better goods.
+constexpr int kSamplePrices[] = {1, 29, 38, 58};
+constexpr int kSampleBetterPrice = 57;
+
+}  // namespace
+
+// The cell
+
+void PveStoreCellInfo::Init(const Handle<SceneObject>& object) {
+  m_Obj = object;
+  object->SetActive(true);
+  ReferenceCollector& rc = RcOf(object);
+  m_Button = object->GetComponent<CommonButton>();
+  m_BoughtRoot = rc.Get("BoughtRoot");
+  m_CostRoot = rc.Get("CostRoot");
+  m_CostText = rc.Get<Text>("CostText");
+  m_Icon = rc.Get<Image>("Icon");
+  m_ItemIcon = rc.Get<Image>("ItemIcon");
+  m_ItemBg = rc.Get("ItemBg");
+  m_ScrollBg = rc.Get("ScrollBg");
+  const auto stars = rc.Get("StarRoot");
+  for (int index = 0; index < MaxStarNum; ++index) {
+    const auto bg = stars->Find(Format("StarBg{0:D2}", index));
+    m_Stars[index] = {.bg = bg, .star = bg->Find("Star")};
+  }
+}
+
+void PveStoreCellInfo::UpdateInfo(const PveStoreItemInfo& storeItemInfo, const Action& call) {
+  const int tableId = storeItemInfo.itemTableId;
+  Utility::SetSprite(m_ItemIcon, EntityClientHelper::GetEntityIconPath(tableId));
+  m_BoughtRoot->SetActive(storeItemInfo.isBought);
+  m_CostRoot->SetActive(!storeItemInfo.isBought);
+  const EntityType type = pve::EntityHelper::GetEntityType(tableId);
+  m_ScrollBg->SetActive(type == EntityType::Scroll);
+  m_ItemBg->SetActive(type != EntityType::Scroll);
+  m_CostText->SetText(Format("{0}", storeItemInfo.price));
+  if (const auto price = TableMgr::GetDataRow<DRPrice>(storeItemInfo.priceId)) {
+    Utility::SetSprite(m_Icon, AssetUtility::GetANewUiAsset(price->MoneyTypeIcon));
+  }
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop);
+  const int stars = type == EntityType::Equipment && card ? card->Star : 0;
+  for (int index = 0; index < MaxStarNum; ++index) {
+    m_Stars[index].bg->SetActive(index < stars);
+    m_Stars[index].star->SetActive(index < stars);
+  }
+  m_Button->OnClick.Clear();
+  if (call && !storeItemInfo.isBought) m_Button->OnClick.Add(call);
+  m_Obj->SetActive(true);
+}
+
+// The form
+
+Self::Parameters Self::Sample() {
+  auto param = MakeRef<pve::OpenStoreBehaviorParam>();
+  pve::Pve& run = PveSampleRun::Run();
+  param->pve = &run;
+  param->Bind(PveSampleRun::Hero());
+  param->openStoreType = pve::OpenStoreType::CostCoin;
+  for (const int priceId : kSamplePrices) {
+    if (auto good = PveStoreItemInfo::Create(run, priceId)) param->storeItemInfos.push_back(std::move(*good));
+  }
+  if (param->storeItemInfos.size() > 1) param->storeItemInfos[1].isBought = true;
+  if (auto good = PveStoreItemInfo::Create(run, kSampleBetterPrice)) {
+    param->storeItemInfosByCoins.push_back(std::move(*good));
+  }
+  return param;
+}
+
+void Self::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_StoreCellTemplate = RC().Get("PveStoreCellTemplate");
+  m_StoreCellTemplate->SetActive(false);
+  m_StoreCellGridRoot = m_StoreCellTemplate->Parent();
+  m_PveItemInfoPop.Init(RC().Get("PveItemInfoPopRoot"));
+  m_IsTip = false;
+}
+
+void Self::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const Parameters param = userData.GetOr(Parameters());
+  m_OpenStoreBehaviorParam = param;
+  m_Pve = param ? param->pve : nullptr;
+  for (PveStoreCellInfo& cell : m_StoreCellInfos) cell.Disable();
+  if (!param || !m_Pve) return;
+  if (m_Pve->pveData->globalDictionary.emplace(kStoreCoinsKey, 0).second) m_IsTip = false;
+  // The tap on the merchant ended the turn; the answer is the player's move, or the run would drop it and wait.
+  m_Pve->pveData->waitForPlayer = true;
+  OnOpenStorePanel();
+}
+
+void Self::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  if (const Parameters param = userData.GetOr(Parameters())) {
+    m_OpenStoreBehaviorParam = param;
+    m_Pve = param->pve;
+  }
+  if (m_OpenStoreBehaviorParam && m_Pve) OnOpenStorePanel();
+}
+
+void Self::OnOpenStorePanel() {
+  RC().Get("StorePanel")->SetActive(true);
+  m_PveItemInfoPop.Disable();
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("CloseStore")->OnClick.Set(Action(this, &Self::Back));
+  RefreshStoreGrid(m_OpenStoreBehaviorParam->storeItemInfos, m_OpenStoreBehaviorParam->storeItemInfosByCoins);
+  const auto merchant = m_Pve->GetEntity(m_OpenStoreBehaviorParam->serialId);
+  RC().Get<Text>("StoreTitleText")
+      ->SetText(merchant ? pve::EntityHelper::GetEntityName(merchant->tableId) : Localize("PveStore_Title"));
+}
+
+PveStoreCellInfo& Self::CellAt(size_t index) {
+  if (index < m_StoreCellInfos.size()) return m_StoreCellInfos[index];
+  PveStoreCellInfo& cell = m_StoreCellInfos.emplace_back();
+  cell.Init(m_StoreCellTemplate->Clone(m_StoreCellGridRoot));
+  return cell;
+}
+
+void Self::RefreshStoreGrid(const std::vector<PveStoreItemInfo>& storeItemInfos,
+                            const std::vector<PveStoreItemInfo>& storeItemInfosByCoins) {
+  for (PveStoreCellInfo& cell : m_StoreCellInfos) cell.Disable();
+  size_t next = 0;
+  const auto show = [&](const PveStoreItemInfo& offer) {
+    CellAt(next++).UpdateInfo(offer, Action(this, [this, offer] { OpenItemInfoPopPanel(offer); }));
+  };
+  for (const PveStoreItemInfo& offer : storeItemInfos) show(offer);
+  const auto& spent = m_Pve->pveData->globalDictionary;
+  const auto counter = spent.find(kStoreCoinsKey);
+  const bool better = m_OpenStoreBehaviorParam->openStoreType == pve::OpenStoreType::CostCoin &&
+                      !storeItemInfosByCoins.empty() && counter != spent.end() && counter->second >= kCoinOffersFrom;
+  if (!better) return;
+  for (const PveStoreItemInfo& offer : storeItemInfosByCoins) show(offer);
+  if (!std::exchange(m_IsTip, true)) pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips15");
+}
+
+void Self::OpenItemInfoPopPanel(const PveStoreItemInfo& storeItemInfo) {
+  RC().Get("StorePanel")->SetActive(false);
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::OnOpenStorePanel));
+  if (m_Pve)
+    m_PveItemInfoPop.UpdateInfoAsStore(*m_Pve, storeItemInfo.itemEntity, Action(this, &Self::OnOpenStorePanel));
+}
+
+void Self::Back() {
+  if (m_Pve) m_Pve->SendOpenStoreFinishClientEvent(false, 0);
+  Close();
+}
+
+// From a good's detail back to the goods; from the goods out, with the refusal.
+void Self::OnEscape() {
+  if (m_PveItemInfoPop.IsShown()) return OnOpenStorePanel();
+  Back();
+}
+
+}  // namespace velmora
