@@ -57,10 +57,11 @@ class ReplayTest : public ScreenFixture {
   static SoldierInBattle& Group(Side side, int index) {
     return *Form().SideOf(side).Soldiers.at(static_cast<size_t>(index));
   }
-  static std::string ClipOf(SoldierInBattle& group) {
-    const auto clip = group.Object()->GetComponentInChildren<Animator>()->CurrentClip();
+  static std::string ClipOf(const SceneObject& object) {
+    const auto clip = object.GetComponentInChildren<Animator>()->CurrentClip();
     return clip ? clip->Name : "";
   }
+  static std::string ClipOf(SoldierInBattle& group) { return ClipOf(*group.Object()); }
 
   // Frames until the group has shown a loss, counting the shots fired at it.
   int ShotsUntilHit(SoldierInBattle& target) {
@@ -117,6 +118,49 @@ TEST_F(ReplayTest, ATapOnAGroupListsItsSoldiersByLevel) {
   m_Player.Tap("ReplayBattle/PlayerSoldier/#1/Btn");
   m_Player.WaitOpen("ReplaySoldierDetial");
   EXPECT_EQ(TextOf(m_Player.Find("ReplaySoldierDetial/ScrollItemRoot")), "Lv.1 40 Lv.3 120");
+}
+
+// Whoever watches, only the watcher's side winning is a win; a draw is lost by both.
+TEST_F(ReplayTest, TheSettlementTellsTheWatchersOutcome) {
+  struct Case {
+    bool WatcherIsIntruder;
+    Msg::EFightResule Result;
+    const char* Shown;
+    const char* State;
+  };
+  for (const auto& [isIntruder, result, shown, state] :
+       {Case{true, Msg::EFightResule::FrIntruderWin, "Win", "jiesuan_shengli01"},
+        Case{true, Msg::EFightResule::FrDeuce, "Lost", "jiesuan_shibai01"},
+        Case{false, Msg::EFightResule::FrDefenderWin, "Win", "jiesuan_shengli01"},
+        Case{false, Msg::EFightResule::FrIntruderWin, "Lost", "jiesuan_shibai01"},
+        Case{false, Msg::EFightResule::FrCanNotFight, "Lost", "jiesuan_shibai01"}}) {
+    SCOPED_TRACE(Format("{0} watched by the {1}", result, isIntruder ? "intruder" : "defender"));
+    Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 0);
+    battle.Result = result;
+    if (!isIntruder) battle.Intruder->OwnerId = Get<UserInfo>().UserId + 1;
+    ReplayBattleParam replay = Replay(battle);
+    replay.LostNum = 12;
+    Open(UIFormId::ReplayBattle, replay);
+    m_Player.Advance(2);
+    m_Player.ExpectVisible(Format("ReplayBattle/SettlementBattle/{0}", shown));
+    EXPECT_EQ(TextOf(m_Player.Find(Format("ReplayBattle/SettlementBattle/{0}/LostNum", shown))), "12");
+    EXPECT_EQ(ClipOf(*m_Player.Find("ReplayBattle/SettlementBattle")), state);
+    m_Player.Tap("ReplayBattle/SettlementBattle/CloseBtn");
+    m_Player.WaitClosed("ReplayBattle");
+  }
+}
+
+TEST_F(ReplayTest, AWinEarnsItsStarsByTheShareOfTheFleetKept) {
+  // Ten of a hundred lost in each of three rounds: 70 kept, above the second star's 50 and below the third's 80.
+  Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 3);
+  for (Msg::PbRound& round : battle.IntruderRounds) round.Soldiers[0].Health = 10;
+  Open(UIFormId::ReplayBattle, Replay(battle));
+  EXPECT_EQ(Form().Stars(), 2);
+  m_Player.Advance(90);
+  m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
+  EXPECT_EQ(ClipOf(*m_Player.Find("ReplayBattle/SettlementBattle")), "jiesuan_shengli02");
+  Shot("replay-two-stars");
+  EXPECT_EQ(Count("Player", 1), "70");
 }
 
 TEST_F(ReplayTest, AQuickFinishInTheMiddleOfARoundTakesItsLossesOnce) {

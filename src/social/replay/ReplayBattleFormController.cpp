@@ -98,10 +98,10 @@ void ReplayBattleFormController::OnInit(const UserData& userData, UIForm& form) 
     ErrorCodeManager::ShowLocalizedMessage("ReplayLockTip1");
   });
   RC().Get<CommonButton>("SkipBtn")->OnClick.Add(this, &Self::OnSkipButtonClick);
-  ReferenceCollector& settlement = *RC().Get("SettlementBattle")->GetComponent<ReferenceCollector>();
-  settlement.Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::closeUI);
-  settlement.Get<CommonButton>("ReplayBtn")->OnClick.Add(this, [this] {
-    RC().Get("SettlementBattle")->SetActive(false);
+  m_SettlememtUI = std::make_unique<SettlementBattle>(*RC().Get("SettlementBattle")->GetComponent<ReferenceCollector>(),
+                                                      Action{this, &Self::closeUI});
+  m_SettlememtUI->ReplayBtn->OnClick.Add(this, [this] {
+    m_SettlememtUI->Hide();
     RefleshUI();
   });
   RC().Get("Root")->SetActive(false);
@@ -143,7 +143,7 @@ void ReplayBattleFormController::OnOpen(const UserData& userData) {
     m_ReplayType = EReplayType::Invalid;
   }
   RC().Get("BG")->SetActive(false);
-  RC().Get("SettlementBattle")->SetActive(false);
+  m_SettlememtUI->Hide();
   RC().Get("SkipBtn")->SetActive(m_ReplayType != EReplayType::MailReplay && m_ReplayType != EReplayType::GuideMonster);
   RefleshUI();
   m_bPause = false;
@@ -162,7 +162,7 @@ void ReplayBattleFormController::OnClose(const UserData& userData) {
     side.SoldierContent->SetActive(false);
     side.Hero.Obj->SetActive(false);
   }
-  RC().Get("SettlementBattle")->SetActive(false);
+  m_SettlememtUI->Hide();
   UGuiFormController::OnClose(userData);
 }
 
@@ -595,24 +595,8 @@ Routine ReplayBattleFormController::ResultBattle() {
 // -- The end
 
 void ReplayBattleFormController::ShowSettlement() {
-  if (!m_Param || !m_Param->BattlePb) return Log::Error("SettlementBattle pbBattle == null.");
-  const Msg::PbBattle& battle = *m_Param->BattlePb;
-  const auto settlement = RC().Get("SettlementBattle");
-  settlement->SetActive(true);
-  ReferenceCollector& rc = *settlement->GetComponent<ReferenceCollector>();
-  const bool isIntruder = battle.Intruder.OrDefault().OwnerId == ModelManager::Get<UserInfo>().UserId;
-  const bool isWin = isIntruder ? battle.Result == Msg::EFightResule::FrIntruderWin
-                                : battle.Result == Msg::EFightResule::FrDefenderWin;
-  rc.Get("Win")->SetActive(isWin);
-  rc.Get("Lost")->SetActive(!isWin);
-  ReferenceCollector& result = *rc.Get(isWin ? "Win" : "Lost")->GetComponent<ReferenceCollector>();
-  result.Get<Text>("TotalNum")->SetText(std::to_string(m_Param->TotalNum));
-  result.Get<Text>("InjureNum")->SetText(std::to_string(m_Param->InjureNum));
-  result.Get<Text>("DeadNum")->SetText(std::to_string(m_Param->DeadNum));
-  result.Get<Text>("LostNum")->SetText(std::to_string(m_Param->LostNum));
-  if (isWin) {
-    for (int star = 1; star <= 3; ++star) result.Get(Format("Star{0}", star))->SetActive(star <= m_Param->Start);
-  }
+  if (!m_Param) return Log::Error("SettlementBattle pbBattle == null.");
+  m_SettlememtUI->Show(*m_Param, Depth() + 1);
 }
 
 // The result forms close the replay as they close.

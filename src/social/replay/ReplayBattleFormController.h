@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -9,6 +10,7 @@
 #include "models/mail/MailList.h"
 #include "models/world/ReplayBattleParam.h"
 #include "panels/params/ReplayParams.h"
+#include "social/replay/SettlementBattle.h"
 #include "social/replay/SoldierInBattle.h"
 #include "ui/UIFormController.h"
 
@@ -128,6 +130,7 @@ class ReplayBattleFormController : public UGuiFormController {
   std::vector<Ref<class SkeletonEntity>> m_HeroAnims;
   // All eight groups, whichever side they stand on.
   std::vector<Ref<SoldierInBattle>> m_Groups;
+  std::unique_ptr<SettlementBattle> m_SettlememtUI;
 };
 
 }  // namespace velmora

@@ -1,0 +1,93 @@
+#include "social/replay/SettlementBattle.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/motion/Animator.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "messages/Battle.h"
+#include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
+
+namespace velmora {
+
+SettlementBattle::Result::Result(ReferenceCollector& rc)
+    : m_LostNum(rc.Get<Text>("LostNum")),
+      m_TotalNum(rc.Get<Text>("TotalNum")),
+      m_DeadNum(rc.Get<Text>("DeadNum")),
+      m_InjureNum(rc.Get<Text>("InjureNum")),
+      m_Anim(rc.Get("Anim")) {}
+
+void SettlementBattle::Result::Setup(const ReplayBattleParam& param, const std::string& animation, int depth) {
+  m_TotalNum->SetText(std::to_string(param.TotalNum));
+  m_InjureNum->SetText(std::to_string(param.InjureNum));
+  m_DeadNum->SetText(std::to_string(param.DeadNum));
+  m_LostNum->SetText(std::to_string(param.LostNum));
+  Play(animation, depth);
+}
+
+void SettlementBattle::Result::Play(const std::string& /*animation*/, int depth) {
+  for (const auto& renderer : m_Anim->GetComponentsInChildren<Renderer>(true)) renderer->SortingOrder = depth;
+  for (const auto& canvas : m_Anim->GetComponentsInChildren<Canvas>()) canvas->SortingOrder = depth;
+}
+
+SettlementBattle::SettlementBattle(ReferenceCollector& rc, Action close)
+    : ReplayBtn(rc.Get<CommonButton>("ReplayBtn")),
+      RC(&rc),
+      m_Win(rc.Get("Win")),
+      m_Lost(rc.Get("Lost")),
+      m_Winer(*m_Win->GetComponent<ReferenceCollector>()),
+      m_Loser(*m_Lost->GetComponent<ReferenceCollector>()),
+      m_CloseBtn(rc.Get<CommonButton>("CloseBtn")),
+      m_SettlementBattle(rc.Object().GetComponent<Animator>()),
+      m_Close(std::move(close)) {
+  m_CloseBtn->OnClick.Add(this, &SettlementBattle::OnClose);
+}
+
+void SettlementBattle::OnClose() {
+  Hide();
+  m_Close();
+}
+
+// A draw, and a battle that could not be fought, are lost by both sides.
+void SettlementBattle::Show(const ReplayBattleParam& param, int depth) {
+  if (!param.BattlePb) return Log::Error("SettlementBattle pbBattle == null.");
+  const Msg::PbBattle& battle = *param.BattlePb;
+  RC->Object().SetActive(true);
+  IsShow = true;
+  const int64_t userId = ModelManager::Get<UserInfo>().UserId;
+  const int64_t intruderId = battle.Intruder.OrDefault().OwnerId;
+  Log::Warning("ReplayBattleFormController {0} ,{1} {2}", userId, intruderId, battle.Result);
+  m_Win->SetActive(false);
+  m_Lost->SetActive(false);
+  const bool isWin = userId == intruderId ? battle.Result == Msg::EFightResule::FrIntruderWin
+                                          : battle.Result == Msg::EFightResule::FrDefenderWin;
+  if (!isWin) {
+    m_Lost->SetActive(true);
+    m_Loser.Setup(param, "", depth);
+    m_SettlementBattle->Play("jiesuan_shibai01");
+    return;
+  }
+  m_Win->SetActive(true);
+  m_Winer.Setup(param, "", depth);
+  PlayWinAinm(param.Start);
+}
+
+void SettlementBattle::PlayWinAinm(int stars) {
+  const std::string state = Format("jiesuan_shengli0{0}", stars);
+  m_SettlementBattle->Play("Idle");
+  m_SettlementBattle->Play(state);
+  Log::Warning("PlayWinAinm {0} iStar{1}", state, stars);
+}
+
+void SettlementBattle::Hide() {
+  RC->Object().SetActive(false);
+  m_Win->SetActive(false);
+  m_Lost->SetActive(false);
+  IsShow = false;
+}
+
+}  // namespace velmora
