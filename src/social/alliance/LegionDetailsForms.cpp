@@ -13,6 +13,7 @@
 #include "data/rows/DRSoldier.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "models/city/SoldierHelper.h"
 #include "panels/heroes/HeroMaskIcon.h"
@@ -123,6 +124,8 @@ void LegionMilitaryDetailsFormController::OnOpen(const UserData& userData) {
   RC().Get<Text>("NumberOfHeroesText")->SetText(std::to_string(heroes));
   m_ArmyRows.Show(CountOf(m_Armies));
   m_SoldierRows.Show(CountOf(m_Soldiers));
+  for (const char* page : {"HeroesScrollView", "SoldiersScrollView"})
+    RC().Get<ScrollView>(page)->SetVerticalNormalizedPosition(1);
 }
 
 void LegionMilitaryDetailsFormController::OnClose(const UserData& userData) {

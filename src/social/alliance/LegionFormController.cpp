@@ -16,6 +16,7 @@
 #include "data/rows/DRSoldier.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -103,6 +104,10 @@ void LegionFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Legion = userData.GetOr(Parameters());
   Update();
+  // A window from the pool would open where the last rally's list was left.
+  const auto list = RC().Get<ScrollView>("ArmyScrollView");
+  list->StopMovement();
+  list->Content->SetAnchoredPosition({list->Content->AnchoredPosition().x, 0});
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
 }
 
