@@ -29,6 +29,9 @@ struct SpeedUp {
   int Percent = 0;  // A march item takes this share of the time left instead.
 };
 
+// The day has turned for the player, at midnight or by the command `midnight`: daily counts start again.
+struct DayTurned {};
+
 // A product of the store has been paid for and delivered.
 struct Recharged {
   const DRRechargetable& Product;

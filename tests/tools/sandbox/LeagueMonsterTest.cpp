@@ -70,7 +70,8 @@ TEST_F(LeagueMonsterTest, AHuntEndsAtTheFirstBossThatHoldsAndTheDayAllowsThreeCo
   const auto synced = client.Ask<NsSyncUserLeague>(NcSyncUserLeague());
   EXPECT_EQ(synced.FightTimes->FightTimes.at(0).Times, 3);
 
-  TheRealm().Advance(kTicksPerDay);
+  // The day's refresh gives the hunts back, whether it comes at midnight or early.
+  TheRealm().RunCommand("midnight", {});
   EXPECT_FALSE(client.Ask<NsLeagueMonsterFight>(Hunt(client, kFreeMonster)).FightList.empty());
 }
 

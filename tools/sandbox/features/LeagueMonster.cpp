@@ -172,6 +172,7 @@ NsConfirmLeagueMonsterFightResult Confirm(Player& player, const NcConfirmLeagueM
 }  // namespace
 
 void RegisterLeagueMonster(Realm& realm) {
+  realm.Listen(+[](Player& player, const DayTurned&) { HuntsOf(player).Times.clear(); });
   realm.On(Sync);
   realm.On(Unlock);
   realm.On(Challenge);

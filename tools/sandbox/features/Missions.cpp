@@ -67,6 +67,7 @@ void NewDay(Player& player) {
   DailyMission& mission = MissionOf(player);
   mission = {.NextRefresh = NextMidnight(player.Now())};
   player.State<Tour>() = {};
+  player.GetRealm().Raise(player, DayTurned{});
   player.Push(NsDailyTimer({.TimerType = EDailyTimerType::DtDailyRefresh}));
   player.Push(MissionState(player));
 }
