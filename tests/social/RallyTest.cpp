@@ -4,6 +4,7 @@
 #include "base/DateTime.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "models/player/UserInfo.h"
+#include "panels/params/LeagueParams.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/LeagueTabLegion.h"
 #include "social/alliance/LegionDetailsForms.h"
@@ -149,6 +150,22 @@ TEST_F(RallyScreenTest, TheWindowFollowsItsOwnRallyOnlyAndClosesWhenItIsDisbande
   Server("push Msg.NsLegionDisbanded legionId: 7");
   m_Player.Advance(0.5f);
   EXPECT_FALSE(IsOpen(UIFormId::Legion));
+}
+
+// The page follows the rally messages: a second word of the same rally adds nothing, and a rally that sets out leaves.
+TEST_F(RallyScreenTest, TheWarPageListsEachGatheringRallyOnce) {
+  Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::War});
+  m_Player.ExpectVisible("LeagueMain/NoLegions");
+  const std::string rally = Format(
+      "legion {{ id: 9 commander: {0} commanderName: \"<b>Wren</b>\" commanderAvatar: 1 latency: 300 targetCreep: 1 "
+      "armies {{ userId: {0} userAvatar: 1 }} }}",
+      Me() + 1);
+  Server("push Msg.NsLegionAssembled " + rally);
+  Server("push Msg.NsLegionAssembled " + rally);
+  m_Player.ExpectText("LeagueMain/LegionContainer/#1/AllianceName", "<b>Wren</b>");
+  EXPECT_ANY_THROW(m_Player.ExpectVisible("LeagueMain/LegionContainer/#2")) << "one row for the rally";
+  Server("push Msg.NsLegionUpdated " + rally.substr(0, rally.size() - 1) + " state: Marching }");
+  m_Player.ExpectVisible("LeagueMain/NoLegions");
 }
 
 }  // namespace
