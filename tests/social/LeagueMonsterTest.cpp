@@ -1,4 +1,5 @@
 #include "data/HeroUtil.h"
+#include "data/LeagueRights.h"
 #include "messages/Battle.h"
 #include "models/heroes/HeroData.h"
 #include "models/heroes/Staff.h"
@@ -48,15 +49,22 @@ TEST_F(LeagueMonsterTest, ChoosingAnotherFleetSharesOutItsOwnSoldiers) {
   EXPECT_EQ(CountSent("NcLeagueMonsterFight"), 1);
 }
 
-// Funds just equal to the price unlock the monster.
-TEST_F(LeagueMonsterTest, FundsEqualToThePriceAreEnough) {
-  Get<League>().ChangeLeaguePublicMoney(1999);
+// A rank without the right asks nothing, nor do funds short of the price; funds just equal to it unlock the monster.
+TEST_F(LeagueMonsterTest, TheRankAndTheFundsDecideWhetherToAsk) {
+  League& league = Get<League>();
+  const int president = league.Authority;
+  league.Authority = EnumValue(ELeagueClass::LC_Member);
+  league.ChangeLeaguePublicMoney(1999);
   Open(UIFormId::UILeagueMonsterUnlock, UILeagueMonsterUnlockFormController::Parameters{kDearMonster});
   CountSent("NcUnlockLeagueMonster");
   m_Player.Tap("UILeagueMonsterUnlock/BtnUnlock");
+  m_Player.ExpectText("Toast/Text", "Your rank may not unlock monsters.");
+  league.Authority = president;
+  m_Player.Advance(4);
+  m_Player.Tap("UILeagueMonsterUnlock/BtnUnlock");
   m_Player.ExpectText("Toast/Text", "The alliance has not enough funds.");
   EXPECT_EQ(CountSent("NcUnlockLeagueMonster"), 0);
-  Get<League>().ChangeLeaguePublicMoney(2000);
+  league.ChangeLeaguePublicMoney(2000);
   m_Player.Tap("UILeagueMonsterUnlock/BtnUnlock");
   m_Player.WaitClosed("UILeagueMonsterUnlock");
   EXPECT_EQ(CountSent("NcUnlockLeagueMonster"), 1);
