@@ -23,6 +23,7 @@
 #include "pve/screens/flow/PveComposeItemPanelFormController.h"
 #include "pve/screens/flow/PveEntityDetailFormController.h"
 #include "pve/screens/flow/PveInlayFormController.h"
+#include "pve/screens/flow/PveItemBagFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -255,6 +256,38 @@ TEST_F(PveBenchesTest, OnlyTheBenchsOwnClosesAnswerTheRun) {
   m_Player.WaitOpen("PveItemBag");
   m_Player.WaitClosed("PveInlay");
   EXPECT_EQ(Journalled("InlayRunewordToItemEvent"), 0);
+}
+
+// A rune picked for a socket goes into one piece split off its stack; the bench opens again on that piece, the run
+// hears of the rune once, and the close that follows is only a second, unheeded answer.
+TEST_F(PveBenchesTest, ARuneGoesIntoOnePieceOfAStack) {
+  const auto stack = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 2);
+  const auto rune = Hero().AddNewItemToItemBagByTableId(kSprayRune, 1);
+  Journal().clear();
+  OpenInlay(stack->serialId);
+  m_Player.Tap("PveInlay/SelectionRune/Rune2");
+  m_Player.WaitOpen("PveItemBag");
+  auto& bag = FormOf<PveItemBagFormController>(UIFormId::PveItemBag);
+  ASSERT_TRUE(bag.Cell(rune->serialId));
+  m_Player.Tap("PveItemBag/" + bag.Cell(rune->serialId)->Target->Parent()->Name() + "/PveBagItemTemplate");
+  m_Player.Tap("PveItemBag/ItemInfoPopRoot/SubmitItemButton");
+  m_Player.WaitOpen("PveInlay");
+  m_Player.WaitClosed("PveItemBag");
+  EXPECT_EQ(Journalled("InlayRunewordToItemEvent"), 1);
+
+  std::vector<Ref<pve::EquipmentBase>> blades;
+  for (const auto& item : Hero().GetItemBagItems()) {
+    if (item && item->tableId == kSocketedBlade) blades.push_back(item.As<pve::EquipmentBase>());
+  }
+  ASSERT_EQ(blades.size(), 2u);
+  const int set = static_cast<int>(std::ranges::count_if(
+      blades, [](const auto& blade) { return blade && blade->count == 1 && blade->inlayItems[1] == kSprayRune; }));
+  EXPECT_EQ(set, 1);
+  EXPECT_EQ(FormOf<PveInlayFormController>(UIFormId::PveInlay).SelectRuneInfoPop().MarkedCircles(), 1);
+
+  m_Player.Tap("PveInlay/CloseBtn");
+  m_Player.WaitClosed("PveInlay");
+  EXPECT_EQ(Journalled("InlayRunewordToItemEvent"), 2);
 }
 
 // The sockets show where the runes are, the circles how many there are, and the rows the word that two of them
