@@ -250,6 +250,9 @@ TEST_F(SeaTest, ARallySetsOutAtOnceAndArrivesWhenItsWaitIsOver) {
   EXPECT_EQ(member.Take<NsLegionUpdated>().Legion->State, LegionState::Marching);
   EXPECT_NO_THROW(member.Ask<NsError>(NcJoinLegion({.LegionId = legion.Id, .Army = army})))
       << "a rally on its way takes nobody in";
+  member.Inbox.clear();
+  member.Send(NcRecallFromLegion({.LegionId = legion.Id}));
+  EXPECT_EQ(member.Take<NsMarchStart>().MarchObj->Cmd, EMarchCommand::Back) << "but lets a fleet turn back";
   AdvanceTo(std::max(led.EndTime, joined.EndTime) + kTicksPerSecond);
   EXPECT_EQ(commander.Take<NsKillMonster>().Result, EFightResule::FrIntruderWin);
   EXPECT_EQ(member.Take<NsLegionDisbanded>().LegionId, legion.Id);

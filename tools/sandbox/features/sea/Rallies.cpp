@@ -179,8 +179,10 @@ void RecallAll(Player& player, const NcRecallLegion& request) {
       player.GetRealm(), request.LegionId, [](const PbLegionArmy&) { return true; }, true);
 }
 
+// A fleet may turn back also when the rally is on its way.
 void Leave(Player& player, const NcRecallFromLegion& request) {
-  Break(player.GetRealm(), request.LegionId, [&](const PbLegionArmy& army) { return army.UserId == player.Id(); });
+  Break(
+      player.GetRealm(), request.LegionId, [&](const PbLegionArmy& army) { return army.UserId == player.Id(); }, true);
 }
 
 void Kick(Player& player, const NcKickFromLegion& request) {
