@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "core/services/localization/Localize.h"
 #include "engine/motion/Animator.h"
 #include "messages/Battle.h"
 #include "models/player/UserInfo.h"
@@ -161,6 +162,20 @@ TEST_F(ReplayTest, AWinEarnsItsStarsByTheShareOfTheFleetKept) {
   EXPECT_EQ(ClipOf(*m_Player.Find("ReplayBattle/SettlementBattle")), "jiesuan_shengli02");
   Shot("replay-two-stars");
   EXPECT_EQ(Count("Player", 1), "70");
+}
+
+// The quick finish waits for the fourth round, and for the level that opens it.
+TEST_F(ReplayTest, TheResultButtonComesWithTheFourthRoundAndIsLockedBelowItsLevel) {
+  Get<UserInfo>().UserLevel = 1;
+  Open(UIFormId::ReplayBattle, Replay());
+  m_Player.Advance(10);
+  m_Player.ExpectHidden("ReplayBattle/ResultDisable");
+  while (Form().CurrentRound() < 3) m_Player.Advance(1);
+  m_Player.Advance(2);
+  m_Player.Tap("ReplayBattle/ResultDisable");
+  m_Player.ExpectVisible("Toast/=" + Localize("ReplayLockTip1"));
+  // No quick finish began.
+  EXPECT_FALSE(Form().IsPaused());
 }
 
 TEST_F(ReplayTest, AQuickFinishInTheMiddleOfARoundTakesItsLossesOnce) {

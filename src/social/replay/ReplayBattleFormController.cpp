@@ -167,6 +167,7 @@ void ReplayBattleFormController::OnClose(const UserData& userData) {
 }
 
 void ReplayBattleFormController::OnRelease() {
+  m_WhileSetUp.End();
   OnPauseBattle();
   ClearSide(Player);
   ClearSide(Enemy);
