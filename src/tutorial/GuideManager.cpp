@@ -1,5 +1,7 @@
 #include "tutorial/GuideManager.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
@@ -43,6 +45,17 @@ Ptr<const DRGuidestep> FirstStepOf(const Ptr<const DRGuidegroup>& group) {
 
 bool BelongsTo(const DRGuidestep& step, const std::string& formAssetName) {
   return formAssetName.find(step.TriggerView) != std::string::npos;
+}
+
+// The step that lifts the mask ends its group's count, and nothing keeps the mask's state over a restart: a player who
+// comes back after that group must find it lifted, or nothing could be touched for the rest of the tutorial.
+bool IsPastMaskLift() {
+  for (const DRGuidegroup& group : TableMgr::Rows<DRGuidegroup>()) {
+    if (std::ranges::count(ParseStepIds(group.Steps), GuideConst::StepLuckDrawEnd) > 0) {
+      return Progress().CurFinishGuide >= group.Id;
+    }
+  }
+  return false;
 }
 
 bool IsLastGroup(int groupId) {
@@ -96,6 +109,7 @@ void GuideManager::InitGuideMask() {
   const auto sheet = m_GuideMask->AddComponent<Image>();
   sheet->SetColor({0, 0, 0, 0});
   sheet->RaycastTarget = true;
+  if (IsPastMaskLift()) m_GuideMask->SetActive(false);
 }
 
 void GuideManager::SetGuideMaskActivity(bool activity) {

@@ -166,6 +166,16 @@ TEST_F(GuideTest, AChaptersStepsSkipAMissingOneAndWaitForTheirForm) {
   m_Player.WaitClosed("GuideStep");
 }
 
+TEST_F(GuideTest, APlayerWhoComesBackAfterTheMaskWasLiftedCanTouchTheScreens) {
+  // The next group's first step is nowhere, so that only the mask stands between the player and the screens.
+  UseGroups("8\t802\t802\n9\t99\t99");
+  Server("push Msg.NsSyncGuide curFinishGuideGroup: 8");
+  OpenGuidedForm();
+  UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
+  m_Player.Tap("SLGMain/Bag");
+  m_Player.WaitOpen("SLGBag");
+}
+
 TEST_F(GuideTest, AResearchGroupOpensItsPageWhileTheTutorialRunsAndEndsWithTheResearchFree) {
   UseGroups("5\t15\t15\n6\t15\t15");
   constexpr CollegeTechGuideHelper::StagedResearch kStaged[] = {

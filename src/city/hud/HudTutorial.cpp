@@ -38,7 +38,8 @@ namespace velmora {
 namespace {
 
 constexpr int kFirstHeroId = 23;
-constexpr int kNoviceDungeonId = 1034024;
+// The dungeon of the adventure's touch when the tutorial's group names none.
+constexpr int kGuidedDungeonId = 1034024;
 constexpr float kItemShowSeconds = 2;
 
 struct Reaction {
@@ -124,7 +125,7 @@ constexpr Reaction kTouchReactions[] = {
     {"touch_monster_02", [] { SceneManager::World().OpenGuideAttackUI(); }},
     {"touch_SLGMain_sea", &PutToSea},
     {"touch_SLGMain_city", &SceneManager::EnterCity},
-    {"touch_Slgmain_adventure", [] { OpenDungeon(kNoviceDungeonId); }},
+    {"touch_Slgmain_adventure", &HudTutorial::OpenTutorialDungeon},
     {"touch_SLGMain_Command", &TapStaffRoom},
     {"touch_SLGMain_hero", [] { UIExtension::OpenUIForm(UIFormId::HeroList); }},
 };
@@ -180,6 +181,12 @@ void HudTutorial::OpenNextDungeon() {
   const auto group = TableMgr::GetDataRow<DRGuidegroup>(groupId);
   if (!group || group->PveID < 1) Log::Error("guidegroup config when enterguide pve {0}", groupId);
   if (group) OpenDungeon(group->PveID);
+}
+
+void HudTutorial::OpenTutorialDungeon() {
+  const auto group = TableMgr::FindDataRow<DRGuidegroup>(ModelManager::Get<UserGuide>().NextGuideGroup());
+  if (group && group->PveID > 0) return OpenNextDungeon();
+  OpenDungeon(kGuidedDungeonId);
 }
 
 void HudTutorial::ShowItem(int itemId) {

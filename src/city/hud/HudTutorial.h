@@ -23,6 +23,8 @@ class HudTutorial : public Trackable {
   // Lets the steps point at the controls whose touches they stand for.
   static void AddAnchors(GuideNodeMgr& anchors, ReferenceCollector& hud);
   static void OpenNextDungeon();
+  // The dungeon of the running group's PveID, or the guided dungeon when it names none.
+  static void OpenTutorialDungeon();
 
  private:
   void ShowItem(int itemId);

@@ -21,10 +21,12 @@ _APPEARS = {Rank.Boss: sound("PveBossAppears", "horn notes=D3,A2")}
 _DIES = sound("PveMonsterDies", "thud")
 
 
-def monster(id, name, icon, shape, *traits, rank=Rank.Normal, code="", fixed=False, hp_max=0):
+def monster(id, name, icon, shape, *traits, rank=Rank.Normal, code="", fixed=False, hp_max=0, lucky=True):
+    """`lucky`: it may leave a find behind when it dies."""
     attack, hp = shape
     numbers = attribute_set((HP_MAX, hp_max or hp), (HP, hp), (ATTACK, attack))
-    add("Monstercards", id, Type=rank, AttributeTendency=int(not fixed), SpecialType=1, SpecialId=_LUCKY_FIND,
+    add("Monstercards", id, Type=rank, AttributeTendency=int(not fixed), SpecialType=int(lucky),
+        SpecialId=_LUCKY_FIND if lucky else 0,
         **rolls(numbers, traits))
     description = {Rank.Normal: "It strikes first when you attack it.", Rank.Elite: "Twice as tough as its fellows.",
                    Rank.Boss: "Nobody passes while it lives. Its followers fall with it."}[rank]
@@ -178,6 +180,8 @@ SPICE = Coast(
 # The novice's opponents have fixed numbers, so that the lesson always goes the same way.
 FIRST_CRAB = monster(1020901, "Shore Crab", "crab", (2, 10), fixed=True)
 BIG_CRAB = monster(1020902, "Armoured Crab", "crab-claw", (3, 60), fixed=True)
-KRAKEN = boss(1020903, "Young Kraken", "kraken-tentacle", shape=(5, 140), fixed=True)
+# Its hoard of four chests fills the four cells that it leaves, so it leaves no find, which would take one of them and
+# keep the first voyage from its end.
+KRAKEN = boss(1020903, "Young Kraken", "kraken-tentacle", shape=(5, 140), fixed=True, lucky=False)
 # The sight of this one is the cue to turn back.
 LEVIATHAN = boss(1020904, "The Leviathan", "sea-serpent", shape=(60, 3000), fixed=True)
