@@ -17,6 +17,10 @@ VELMORA_ENUM(ReadWritePathType, Unspecified, TemporaryCache, PersistentData);
 //
 // A result never arrives during the call, except the failure for a name that is unknown. Loads of equal priority
 // complete in the order of their requests. Nothing arrives once the callback's owner or scope has ended.
+//
+// `Load` gives its use of the asset back as soon as the callback returns: the caller keeps the `Ref` for as long as
+// it needs the asset, and the pools may let it go once nobody does. `LoadAsset` hands the use to the caller instead,
+// who gives it back with `UnloadAsset`.
 class ResourceComponent : public ModuleComponent<ResourceManager> {
  public:
   void Init() override;
@@ -28,9 +32,16 @@ class ResourceComponent : public ModuleComponent<ResourceManager> {
   void Load(const std::string& assetName, const Delegate<void(const Ref<T>&)>& onLoaded,
             int priority = kDefaultPriority) {
     if (!onLoaded) return;
-    const auto success =
-        LoadAssetSuccessCallback::Adapt(onLoaded, [onLoaded](const std::string&, const Ref<Asset>& asset, float,
-                                                             const UserData&) { onLoaded(asset.template As<T>()); });
+    const auto success = LoadAssetSuccessCallback::Adapt(
+        onLoaded, [this, onLoaded](const std::string&, const Ref<Asset>& asset, float, const UserData&) {
+          try {
+            onLoaded(asset.template As<T>());
+          } catch (...) {
+            UnloadAsset(asset);
+            throw;
+          }
+          UnloadAsset(asset);
+        });
     LoadAsset(assetName, {success}, priority, {}, AssetType::Of<T>());
   }
 

@@ -129,6 +129,22 @@ TEST_F(ResourceLoadingTest, AnEndedScopeHearsNothingAndHoldsNothing) {
   EXPECT_EQ(PooledAssets(), 1);
 }
 
+// A load of a kind hands the caller the asset alone: the pools may let it and its package go, and the caller's
+// reference stays good.
+TEST_F(ResourceLoadingTest, ALoadOfAKindGivesItsUseBackOnceTheCallerHasTheAsset) {
+  Ref<TextAsset> kept;
+  m_Resource.Load<TextAsset>("needy", {this, [&](const Ref<TextAsset>& asset) { kept = asset; }});
+  m_Resource.Load<TextAsset>("a",
+                             {this, [](const Ref<TextAsset>&) { throw ClientCoreException("A careless caller."); }});
+  StepFrames(10);
+  Collect();
+  Collect();
+
+  EXPECT_EQ(PooledAssets() + OpenPackages(), 0);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Text(), "needy");
+}
+
 TEST_F(ResourceLoadingTest, AGroupCompletesOnceAfterAllEvenIfItsFirstFailsAtOnce) {
   std::vector<std::vector<LoadAssetsOutputInfo>> completions;
   m_Resource.LoadAssets(

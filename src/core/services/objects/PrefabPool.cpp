@@ -100,12 +100,9 @@ Ref<PrefabPool> PrefabPool::PoolOf(const std::string& prefabName) {
   const auto pool = MakeRef<PrefabPool>();
   AppStatic<PrefabPools>()[prefabName] = pool;
   // The load holds the pool, so that those who wait are served even after a `Clear`. The pool keeps the template
-  // itself, and gives the load's use back.
+  // itself.
   GameCore::Resource().Load<Asset>(AssetUtility::GetResPath(prefabName, "prefab"),
-                                   {kUnowned, [pool](const Ref<Asset>& asset) {
-                                      pool->OnPrefabLoadComplete(asset);
-                                      if (asset) GameCore::Resource().UnloadAsset(asset);
-                                    }});
+                                   {kUnowned, [pool](const Ref<Asset>& asset) { pool->OnPrefabLoadComplete(asset); }});
   return pool;
 }
 

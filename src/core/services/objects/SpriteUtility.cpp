@@ -36,7 +36,6 @@ void LoadPicture(const Component& element, const std::string& path, Apply apply)
   const auto onLoaded = [path, apply = std::move(apply)](const Ref<Asset>& asset) {
     if (!ToSprite(asset)) Log::Error("SetSprite path = {0} e = {1}", path, "The asset is not a picture.");
     apply(asset);
-    if (asset) GameCore::Resource().UnloadAsset(asset);
   };
   GameCore::Resource().Load<Asset>(path, loading.Bind(Delegate<void(const Ref<Asset>&)>(&element, onLoaded)));
 }

@@ -44,10 +44,7 @@ void PlayAni(const Part& part, NameId state) {
 }  // namespace
 
 void GuideScene::LoadRes() {
-  const auto onLoaded = [this](const Ref<Prefab>& prefab) {
-    m_GuideRoot = prefab->Instantiate();
-    GameCore::Resource().UnloadAsset(prefab);
-  };
+  const auto onLoaded = [this](const Ref<Prefab>& prefab) { m_GuideRoot = prefab->Instantiate(); };
   GameCore::Resource().Load<Prefab>(AssetUtility::GetGuideScenePrefab("GuideScenePrefab"), {&m_Pending, onLoaded});
 }
 

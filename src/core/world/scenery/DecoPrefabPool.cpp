@@ -42,7 +42,7 @@ void DecoPrefabPool::Destroy() {
   for (const auto& instance : std::exchange(m_FreeInstances, {})) {
     if (instance->Go) instance->Go->Destroy();
   }
-  if (m_Asset) GameCore::Resource().UnloadAsset(std::exchange(m_Asset, nullptr));
+  m_Asset = nullptr;
 }
 
 }  // namespace velmora

@@ -32,7 +32,6 @@ void DecoView::OnResLoadComplete(const Ref<Asset>& asset) {
       Log::Error("The decoration map is damaged; the sea goes without.");
     }
   }
-  GameCore::Resource().UnloadAsset(asset);
 }
 
 bool DecoView::IsLoadComplete() const {

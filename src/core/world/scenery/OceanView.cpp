@@ -74,7 +74,7 @@ void OceanView::Update(float dt) {
 void OceanView::Destroy() {
   TileView::Destroy();
   m_Textures.Clear();
-  UnloadAll(m_Masks);
+  m_Masks.clear();
 }
 
 }  // namespace velmora

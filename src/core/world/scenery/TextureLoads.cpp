@@ -26,9 +26,7 @@ bool ShaderTextures::IsLoadComplete() const {
 
 void ShaderTextures::Clear() {
   m_Loads.End();
-  for (const auto& [property, texture] : std::exchange(m_Textures, {})) {
-    if (texture) GameCore::Resource().UnloadAsset(texture);
-  }
+  m_Textures.clear();
 }
 
 }  // namespace velmora

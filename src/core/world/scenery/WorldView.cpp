@@ -12,10 +12,7 @@
 namespace velmora {
 
 void WorldView::LoadData() {
-  const auto onLoaded = [this](const Ref<TextAsset>& asset) {
-    m_Data = WorldViewData::FromJson(asset->Text());
-    GameCore::Resource().UnloadAsset(asset);
-  };
+  const auto onLoaded = [this](const Ref<TextAsset>& asset) { m_Data = WorldViewData::FromJson(asset->Text()); };
   GameCore::Resource().Load<TextAsset>(AssetUtility::GetWorldDataAssetPath("world_view", "txt"),
                                        {&m_Pending, onLoaded});
 }
@@ -33,7 +30,6 @@ void WorldView::LoadRes() {
   const auto onArrowLoaded = [this](const Ref<Prefab>& prefab) {
     m_GuideArrowPrefab = prefab->Instantiate();
     HideGuideArrow();
-    GameCore::Resource().UnloadAsset(prefab);
   };
   GameCore::Resource().Load<Prefab>(AssetUtility::GetWorldPrefabs("guide_arrow_prefab"), {&m_Pending, onArrowLoaded});
 }

@@ -55,7 +55,7 @@ void ArmyRoute::Init(const McArmy& army, Handle<SceneObject> root) {
 
 void ArmyRoute::Destroy() {
   End();
-  if (m_Texture) GameCore::Resource().UnloadAsset(std::exchange(m_Texture, nullptr));
+  m_Texture = nullptr;
   RenewLife();
 }
 
