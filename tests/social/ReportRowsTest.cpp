@@ -72,11 +72,11 @@ TEST_F(ReportRowsTest, AReportsIconFollowsItsKindAndWhereItWasFought) {
 
 // The widget comes from its own pool: a given-back one is taken again and shows the new unit.
 TEST_F(ReportRowsTest, AUnitWidgetShowsItsUnitAndIsReused) {
-  const Prefab& prefab = *AssetLibrary::Instance().Find<Prefab>(AssetUtility::GetUIFormAsset("BattleUnit"));
+  const Ref<Prefab> prefab = AssetLibrary::Instance().Find<Prefab>(AssetUtility::GetUIFormAsset("BattleUnit"));
   Ref<BattleUnit> shown;
   const auto add = [&](const std::string& name, int hp) {
     BattleUnit::AddBattleUnit(
-        prefab, nullptr, {.name = name, .hp = hp, .action = {kUnowned, [&](const Ref<BattleUnit>& u) { shown = u; }}});
+        *prefab, nullptr, {.name = name, .hp = hp, .action = {kUnowned, [&](const Ref<BattleUnit>& u) { shown = u; }}});
     return shown;
   };
   const auto first = add("<b>Rook</b>", 1200);

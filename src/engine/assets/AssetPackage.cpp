@@ -96,7 +96,7 @@ Ref<AssetPackage> AssetPackage::FromShared(std::shared_ptr<const std::string> by
 std::vector<Ref<Asset>> AssetPackage::LoadedAssets() const {
   std::vector<Ref<Asset>> assets;
   for (const auto& [name, entry] : m_Entries) {
-    if (entry.asset) assets.push_back(entry.asset);
+    if (const Ref<Asset> asset = entry.asset.Lock()) assets.push_back(asset);
   }
   return assets;
 }
@@ -110,14 +110,16 @@ std::vector<std::string> AssetPackage::AssetNames() const {
 Ref<Asset> AssetPackage::Load(std::string_view name) {
   const auto entry = FindValue(m_Entries, name);
   if (!entry) return nullptr;
-  if (entry->asset) return entry->asset;
+  if (Ref<Asset> shared = entry->asset.Lock()) return shared;
+  Ref<Asset> made;
   try {
-    entry->asset = Make(name, *entry);
-    if (entry->asset) entry->asset->Name = name;
+    made = Make(name, *entry);
+    if (made) made->Name = name;
   } catch (const std::exception& error) {
     Log::Error("Cannot load '{0}' ({1}): {2}", name, entry->origin, error.what());
   }
-  return entry->asset;
+  entry->asset = made;
+  return made;
 }
 
 Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const {

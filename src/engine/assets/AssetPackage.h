@@ -23,7 +23,9 @@ class AssetKinds {
   static Ref<Asset> Load(const Ref<TextAsset>& source);
 };
 
-// One package file. An asset is made when it is first asked for, and then stays as long as the package does.
+// One package file. An asset is made when it is first asked for, and is shared by all who ask while any of them holds
+// it. Once nobody does, it goes, and so do the pixels that the driver holds for a texture: a package that stays open
+// for a template costs only its bytes.
 class AssetPackage {
  public:
   // Empty when there is no sound package.
@@ -45,7 +47,7 @@ class AssetPackage {
     package_format::Kind kind;
     std::string_view origin;
     std::string_view bytes;
-    Ref<Asset> asset;
+    WeakRef<Asset> asset;
   };
 
   static Ref<AssetPackage> FromShared(std::shared_ptr<const std::string> bytes);

@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <map>
+
+#include "base/AppStatic.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Painter.h"
@@ -13,8 +16,15 @@ constexpr float kUnderlineDrop = 0.14f;
 constexpr float kUnderlineThickness = 0.06f;
 constexpr float kInlinePictureDrop = 0.2f;
 
+// Inline pictures are few and painted in every frame of a chat, so each is kept once it has been found. That also
+// keeps their texture while a draw list that holds it may still be drawn.
+struct InlinePictures {
+  std::map<int, Ref<Sprite>> ByNumber;
+};
+
 void PaintInlinePicture(Painter& painter, int number, const TextLayout::Glyph& glyph, Vector2 pen, float alpha) {
-  const auto sprite = AssetLibrary::Instance().FindSprite("Emoji/" + std::to_string(number));
+  Ref<Sprite>& sprite = AppStatic<InlinePictures>().ByNumber[number];
+  if (!sprite) sprite = AssetLibrary::Instance().FindSprite("Emoji/" + std::to_string(number));
   if (!sprite) return;
   painter.SetTexture(sprite->GetTexture().Get());
   painter.Quad({pen.x, pen.y - glyph.FontSize * kInlinePictureDrop, glyph.Advance, glyph.Advance}, sprite->Uv(),
