@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/BuiltinDataComponent.h"
+#include "engine/app/Application.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -44,6 +45,8 @@ void HotfixObjectPoolComponent::Init() {
   if (const Ref<TextAsset> settings = GameCore::BuiltinData().PoolSettingAsset) {
     SetPoolSetting(PoolSetting::FromJson(settings->Text()));
   }
+  // Closed forms and spare cells hold whole trees with their pictures.
+  Application::Instance().OnLowMemory.Add(this, &HotfixObjectPoolManager::ReleaseAllUnused);
   if (const Handle<SceneObject> parent = SceneTree::Instance().Find("PoolRoot")) {
     m_PoolRoot = SceneObject::Create("Root", parent);
     m_PoolRoot->SetLocalPosition(kOutOfSight);

@@ -28,6 +28,8 @@ void UIComponent::Init() {
   m_Blur = MakeRef<SLGSimpleBlurEffectManager>();
   m_Blur->Load(GetUIGroup(UIConstant::UIGroup::Default)->GroupRoot());
   OnDepthsChanged.Add(m_Blur.Get(), &SLGSimpleBlurEffectManager::Reveal);
+  // The closed forms themselves go with the unused objects of the pools.
+  Application::Instance().OnLowMemory.Add(this, &UIManager::DropTemplates);
   // While the scene and every service are still there.
   Application::Instance().OnQuit.Add(this, [this] {
     CloseAllLoadedUIForms();

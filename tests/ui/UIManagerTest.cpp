@@ -1,7 +1,9 @@
 #include "base/Strings.h"
 #include "core/resources/ResourceComponent.h"
+#include "core/resources/loading/ResourceLoader.h"
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRUidefination.h"
+#include "engine/app/Application.h"
 #include "engine/ui/Canvas.h"
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
@@ -123,6 +125,26 @@ TEST_F(UIManagerTest, AFormsTemplateOutlivesItsPooledInstance) {
   UIExtension::OpenUIForm(kA);
   ASSERT_TRUE(Get(kA)) << "copied at once from the template parsed at the first opening, with nothing to load";
   EXPECT_EQ(TakeCalls(), "A.init A.open A.resume A.reveal");
+}
+
+TEST_F(UIManagerTest, AtLowMemoryClosedFormsAndTheirTemplatesGoWhileOpenFormsStay) {
+  Open({kA, kC});
+  Get(kA)->RC().Get<CommonButton>("Close")->OnClick.Invoke();
+  Step();
+  TakeCalls();
+
+  Application::Instance().OnLowMemory.Invoke();
+  Step();
+  EXPECT_EQ(TakeCalls(), "A.release");
+  EXPECT_EQ(GameCore::Resource().Loader().AssetPool().Count(), 0) << "the templates' uses are given back";
+  ASSERT_TRUE(Get(kC));
+  EXPECT_TRUE(Get(kC)->Object()->ActiveSelf());
+
+  UIExtension::OpenUIForm(kA);
+  EXPECT_FALSE(Get(kA)) << "its template is loaded again";
+  Open({});
+  ASSERT_TRUE(Get(kA));
+  EXPECT_EQ(TakeCalls(), "A.init A.open A.resume A.reveal C.cover");
 }
 
 TEST_F(UIManagerTest, NestedCanvasesKeepTheirDistanceAndTheBlurFollows) {

@@ -36,6 +36,9 @@ class UIFormInstanceObject final : public HotfixObjectBase {
 namespace {
 
 constexpr int kInstanceCapacity = 16;
+// Twice the closed forms that the pool keeps: enough for those that a player goes back and forth between, few enough
+// that their pictures do not pile up over a long game.
+constexpr size_t kKeptTemplates = 2 * kInstanceCapacity;
 constexpr float kInstanceExpireSeconds = 60;
 
 void CheckAssetName(std::string_view uiFormAssetName) {
@@ -77,6 +80,18 @@ void UIManager::Shutdown() {
   m_UIGroups.clear();
   m_RecycleQueue.clear();
   m_Templates.clear();
+}
+
+void UIManager::DropTemplates() {
+  for (const auto& [name, kept] : std::exchange(m_Templates, {})) GameCore::Resource().UnloadAsset(kept.Parsed);
+}
+
+void UIManager::KeepRoomForTemplate() {
+  if (m_Templates.size() < kKeptTemplates) return;
+  const auto oldest =
+      std::ranges::min_element(m_Templates, {}, [](const auto& entry) { return entry.second.LastOpening; });
+  GameCore::Resource().UnloadAsset(oldest->second.Parsed);
+  m_Templates.erase(oldest);
 }
 
 bool UIManager::AddUIGroup(std::string_view uiGroupName, int depth) {
@@ -144,8 +159,9 @@ int UIManager::OpenUIForm(const std::string& uiFormAssetName, std::string_view u
   const OpenUIFormInfo request{m_Serial++, uiFormAssetName, std::string(uiGroupName), pauseCoveredUIForm, userData};
   if (const auto pooled = m_InstancePool->Spawn(uiFormAssetName)) {
     InternalOpenUIForm(request, *pooled, 0);
-  } else if (const auto parsed = m_Templates.find(uiFormAssetName); parsed != m_Templates.end()) {
-    InternalOpenUIForm(request, NewInstance(uiFormAssetName, parsed->second, request), 0);
+  } else if (const auto kept = m_Templates.find(uiFormAssetName); kept != m_Templates.end()) {
+    kept->second.LastOpening = ++m_Openings;
+    InternalOpenUIForm(request, NewInstance(uiFormAssetName, kept->second.Parsed, request), 0);
   } else {
     LoadUIForm(request, priority);
   }
@@ -179,9 +195,11 @@ void UIManager::LoadUIFormSuccessCallback(const std::string& assetName, const Re
   if (!EndLoading(request.SerialId)) return GameCore::Resource().UnloadAsset(asset);
 
   // Two openings of a form that allows several may have loaded it side by side.
-  auto [kept, isNew] = m_Templates.try_emplace(assetName, asset.As<Prefab>());
+  if (!m_Templates.contains(assetName)) KeepRoomForTemplate();
+  auto [kept, isNew] = m_Templates.try_emplace(assetName, KeptTemplate{asset.As<Prefab>()});
   if (!isNew) GameCore::Resource().UnloadAsset(asset);
-  InternalOpenUIForm(request, NewInstance(assetName, kept->second, request), duration);
+  kept->second.LastOpening = ++m_Openings;
+  InternalOpenUIForm(request, NewInstance(assetName, kept->second.Parsed, request), duration);
 }
 
 UIFormInstanceObject& UIManager::NewInstance(const std::string& assetName, const Ref<Prefab>& parsed,

@@ -60,6 +60,10 @@ class UIManager : public ClientCoreModule {
   // The form that the back key goes to; empty without any. It stays in the history until it closes.
   Ref<UIForm> PopUIRecord() const { return m_RecordList.empty() ? nullptr : m_RecordList.back(); }
 
+  // Lets go of the templates kept for the next openings, as at low memory. Open forms are copies and keep going; the
+  // next opening of any other loads its template again.
+  void DropTemplates();
+
   // Keeps closed forms for their next opening.
   ObjectPoolBase& InstancePool() const;
   float InstanceAutoReleaseInterval() const { return InstancePool().AutoReleaseInterval(); }
@@ -110,9 +114,18 @@ class UIManager : public ClientCoreModule {
   std::vector<Ref<UIForm>> m_RecordList;
   std::vector<Ref<UIForm>> m_OpenedUIFormStack;
   int m_Serial = 0;
-  // Each form's template, parsed at its first opening and kept for the run, with the use that its load handed out: an
-  // instance that leaves the pool is made again as a copy.
-  std::map<std::string, Ref<Prefab>, std::less<>> m_Templates;
+  struct KeptTemplate {
+    Ref<Prefab> Parsed;
+    int64_t LastOpening = 0;
+  };
+
+  // Makes room for one more template by letting go of the one that was opened longest ago.
+  void KeepRoomForTemplate();
+
+  // The templates of the forms opened lately, each parsed at its form's first opening and kept with the use that its
+  // load handed out: an instance that leaves the pool is made again as a copy. They go when memory runs low.
+  std::map<std::string, KeptTemplate, std::less<>> m_Templates;
+  int64_t m_Openings = 0;
 };
 
 }  // namespace velmora
