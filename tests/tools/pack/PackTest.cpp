@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TextAsset.h"
@@ -75,6 +76,24 @@ TEST_F(Packer, PicturesShareAnAtlasAndFollowTheirSources) {
   Write("art/theme/_palette.txt", "sea = #00FF00");
   ASSERT_TRUE(Pack());
   EXPECT_EQ(MiddlePixel(*m_Library.FindSprite("Hall/Frame")), Color32(0, 255, 0, 255));
+}
+
+TEST_F(Packer, AGlyphGoesWithTheOneFeatureThatNamesItAndIsSharedOtherwise) {
+  Write("../cache/icons/icons.json",
+        R"({"icons": {"anchor": {"body": "<path d=\"M0 0H9V9Z\"/>"}, "coins": {"body": "<path d=\"M0 0H9V9Z\"/>"}}})");
+  Write("templates/city/Hall.prefab", R"(<Row><Icon name="anchor"/><Image icon="coins"/></Row>)");
+  Write("templates/heroes/Card.prefab", R"(<Icon name="coins"/>)");
+  ASSERT_TRUE(Pack());
+
+  const auto holds = [&](const char* package, const char* glyph) {
+    return AssetPackage::FromFile(m_Options.Out / package)
+        ->Contains(Format("Assets/Res/UI_Textures/Glyph/{0}.png", glyph));
+  };
+  EXPECT_TRUE(holds("city.dat", "anchor"));
+  EXPECT_FALSE(holds("builtin.pak", "anchor"));
+  EXPECT_TRUE(holds("builtin.pak", "coins"));
+  EXPECT_FALSE(holds("heroes.dat", "coins"));
+  EXPECT_EQ(m_Library.FindSprite("Glyph/anchor")->Size(), Vector2(128, 128));
 }
 
 TEST_F(Packer, TranslationsFallBackToEnglishKeyByKey) {

@@ -59,18 +59,23 @@ class PictureFinder {
     m_Build.Error(recipe.Origin, error.what());
   }
 
-  // Glyphs are small and show on every screen, so they all share the theme's atlas.
+  // A glyph goes with the one feature that names it, and is loaded and let go with that feature's screens. Those that
+  // several features name show on many screens and share the built-in atlas.
   void AddGlyphs() {
-    std::set<std::string> names;
+    std::map<std::string, std::set<std::string>> packagesByName;
     for (const char* kind : {"templates", "prefabs", "res"}) {
-      for (const Source& source : m_Build.Sources(kind)) FindGlyphNames(source.Read(), names);
+      for (const Source& source : m_Build.Sources(kind)) {
+        std::set<std::string> names;
+        FindGlyphNames(source.Read(), names);
+        for (const std::string& name : names) packagesByName[name].insert(source.Package());
+      }
     }
-    for (const std::string& name : names) {
+    for (const auto& [name, packages] : packagesByName) {
       const std::string svg =
           Format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {0} {0}\" fill=\"#fff\">{1}</svg>",
                  Icons::kSide, m_Icons.Body(name));
       m_Pictures.push_back({.Name = PictureName(kSpriteRoot, "Glyph/" + name),
-                            .Package = std::string(kBuiltinPackage),
+                            .Package = packages.size() == 1 ? *packages.begin() : std::string(kBuiltinPackage),
                             .Origin = "icon " + name,
                             .Document = svg,
                             .Head = {.Width = kGlyphSide, .Height = kGlyphSide}});
