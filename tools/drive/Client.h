@@ -11,6 +11,8 @@ namespace velmora::drive {
 struct OpenForm {
   std::string Name;
   Handle<SceneObject> Root;
+  // Each opening has its own, so a form that closes and opens again, as the next of a chain of panels, is told apart.
+  int Serial = 0;
 };
 
 // A running client, as far as the driver needs to know it. Everything else it sees through the scene tree.

@@ -67,7 +67,8 @@ std::vector<OpenForm> GameClient::Forms() {
   std::vector<OpenForm> forms;
   if (const auto launch = SceneTree::Instance().Find(kLaunchForm)) forms.push_back({std::string(kLaunchForm), launch});
   if (const auto ui = GameComponentManager::GetComponent<UIComponent>()) {
-    for (const auto& form : ui->GetAllLoadedUIForms()) forms.push_back({form->Name(), form->Object()});
+    for (const auto& form : ui->GetAllLoadedUIForms())
+      forms.push_back({form->Name(), form->Object(), form->SerialId()});
   }
   const auto toast = GameComponentManager::GetComponent<ErrorToast>();
   if (toast && toast->View() && toast->View()->ActiveSelf()) forms.push_back({std::string(kToast), toast->View()});

@@ -79,6 +79,17 @@ std::vector<std::string> StayingForms(const std::vector<OpenForm>& forms) {
   return names;
 }
 
+// The same with the openings they belong to.
+std::vector<std::pair<std::string, int>> StayingOpenings(const std::vector<OpenForm>& forms) {
+  std::vector<std::pair<std::string, int>> openings;
+  for (const OpenForm& form : forms) {
+    if (std::ranges::find(kPassingForms, form.Name) == kPassingForms.end())
+      openings.emplace_back(form.Name, form.Serial);
+  }
+  std::ranges::sort(openings);
+  return openings;
+}
+
 }  // namespace
 
 void Player::Advance(float seconds) {
@@ -210,25 +221,28 @@ void Player::GoHome() {
   for (int backs = 0; backs < kMostBacksHome; ++backs) {
     Await([&] { return isLoading() ? Objection("The game does not finish loading.") : std::nullopt; }, kLoadingSeconds);
     const std::vector<std::string> before = StayingForms(m_Client.Forms());
+    const auto openingsBefore = StayingOpenings(m_Client.Forms());
     const bool wasTyping = IsTyping();
     Back();
     std::vector<std::string> after = before;
-    for (int frame = 0; after == before && frame * kFrameSeconds < kBackSeconds; ++frame) {
+    bool isChanged = false;
+    for (int frame = 0; !isChanged && frame * kFrameSeconds < kBackSeconds; ++frame) {
       Frame();
       after = StayingForms(m_Client.Forms());
+      isChanged = StayingOpenings(m_Client.Forms()) != openingsBefore;
     }
     // The first back only puts the keyboard away.
-    if (after == before && wasTyping && !IsTyping()) continue;
+    if (!isChanged && wasTyping && !IsTyping()) continue;
     std::vector<std::string> opened;
     std::ranges::set_difference(after, before, std::back_inserter(opened));
     // The dungeon's back key only ever opens its route panel, or nothing while the board is busy: a player leaves
     // it by ending the run there.
     if (std::ranges::count(after, "PveBattle") &&
-        (after == before || opened == std::vector<std::string>{"PveRouteDetails"})) {
+        (!isChanged || opened == std::vector<std::string>{"PveRouteDetails"})) {
       LeaveDungeon();
       continue;
     }
-    if (after == before) {
+    if (!isChanged) {
       throw Failure(Format("The back key leaves everything as it is. Open forms: {0}.", Join(before, ", ")));
     }
     if (opened == std::vector<std::string>{"Confirm"} && std::ranges::includes(after, before)) {
