@@ -104,6 +104,14 @@ void RegisterProfile(Realm& realm) {
   realm.Listen(CreateBuildings);
   realm.Schedule(NextActionPointAt, RecoverActionPoint);
   realm.Command("exp", [](Player& player, const Realm::Words& words) { AddExp(player, Parse<int>(words.at(0))); });
+  // rename NAME NEW: the captain of that name, the player or another, is called so from now on.
+  realm.Command("rename", [](Player& player, const Realm::Words& words) {
+    const std::string& name = words.at(0);
+    const std::string& newName = words.at(1);
+    for (Player* each : player.GetRealm().Players()) {
+      if (each->Info.UserName == name) each->Info.UserName = newName;
+    }
+  });
 }
 
 }  // namespace velmora::sandbox
