@@ -124,7 +124,7 @@ class FormControllerRegistry {
   // A class that opens with nothing, or with `parameters`.
   void Add(std::string_view name, Registry<UIFormController>::Factory factory,
            const std::type_info* parameters = nullptr) {
-    Add(name, {.Parameters = parameters}, std::move(factory));
+    Add(name, Entry{.Parameters = parameters}, std::move(factory));
   }
 
   bool Contains(std::string_view name) const { return m_Classes.Contains(name); }

@@ -1,0 +1,1 @@
+velmora_fuzz(players_text PlayersTextFuzz.cpp social models_test_support)

@@ -1,0 +1,79 @@
+// Another player's words as the mail and chat rows get them. The first byte chooses the kind and the rest is the
+// text, or the fields of a notice split at zero bytes. A chat line keeps only emoji and position links in their one
+// colour; a notice is shown or refused with an error, and either way no field of it becomes markup.
+#include <cstdint>
+#include <cstdlib>
+
+#include "base/Exception.h"
+#include "base/Strings.h"
+#include "engine/text/RichText.h"
+#include "messages/Mail.h"
+#include "models/support/ModelFixture.h"
+#include "panels/helpers/ChatEscape.h"
+#include "social/mail/MailUtils.h"
+
+namespace velmora {
+namespace {
+
+const Color kPositionColour = *RichText::ParseColor("#43910BFF");
+
+void CheckChatLine(std::string_view line) {
+  const StyledText shown = RichText::Parse(EscapeChat(line));
+  for (const SpanStyle& style : shown.Styles) {
+    if (style.Bold || style.Italic || style.Underline || style.Size) std::abort();
+    if (style.Tint && *style.Tint != kPositionColour) std::abort();
+  }
+  // Nothing is shown that the line did not hold, beyond the stand-ins of its emoji.
+  size_t shownLetters = 0;
+  for (const char32_t character : shown.Characters) shownLetters += character != RichText::kSpriteCharacter;
+  if (shownLetters > RichText::Unstyled(line).Characters.size()) std::abort();
+}
+
+// Every field of a notice is some other player's, or the server's, and shows as written wherever it shows.
+void CheckNotice(std::string_view fields) {
+  Msg::PbReportHead head;
+  head.Parameters = Split(fields, '\0');
+  for (const size_t first : {size_t{1}, size_t{2}, head.Parameters.size()}) {
+    try {
+      const StyledText shown = RichText::Parse(MailUtils::SystemNotificationContent(head, first));
+      for (const SpanStyle& style : shown.Styles) {
+        if (style.Bold || style.Italic || style.Underline || style.Size) std::abort();
+      }
+    } catch (const std::out_of_range&) {
+      // A notice that lacks what its type needs; the row logs it.
+    } catch (const ClientCoreException&) {
+      // A field that should be a number and is not.
+    }
+  }
+}
+
+class Mailbox : public ModelFixture {
+ public:
+  Mailbox() {
+    Console::SetPrintThreshold(Console::Kind::Exception);
+    LogIn();
+  }
+
+  void Read(std::string_view input) {
+    if (input.empty()) return;
+    const std::string_view text = input.substr(1);
+    if (input[0] % 2 == 0) {
+      CheckChatLine(text);
+    } else {
+      CheckNotice(text);
+    }
+    m_Toasts.clear();
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+}  // namespace
+}  // namespace velmora
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static velmora::Mailbox mailbox;
+  mailbox.Read({reinterpret_cast<const char*>(data), size});
+  return 0;
+}
