@@ -28,9 +28,21 @@ class EnduranceTest : public ClientFixture {
   }
 };
 
+// Each login goes through a form of every feature, whose models ask for what they show, and out to sea.
 TEST_F(EnduranceTest, FiftyLogins) {
-  ExpectLevelsOff(10, 50, [this] {
+  const auto visit = [this](const char* form) {
+    m_Client.Open(form);
+    m_Player.WaitOpen(form);
+    m_Player.Back();
+    m_Player.WaitClosed(form);
+  };
+  ExpectLevelsOff(10, 50, [&] {
+    for (const char* form : {"CityHall", "HeroList", "AdmiralMain", "Mail", "Chat", "LeagueMain", "Rank", "Shop",
+                             "Daily", "SettingCenter", "InstanceSelect"}) {
+      visit(form);
+    }
     PutToSea();
+    visit("MiniMap");
     LogInAgain();
   });
 }

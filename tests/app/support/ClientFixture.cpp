@@ -1,7 +1,5 @@
 #include "app/support/ClientFixture.h"
 
-#include <malloc.h>
-
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/view/WorldObjectViewMgr.h"
@@ -10,6 +8,7 @@
 #include "messages/March.h"
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
+#include "support/Heap.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
 
@@ -19,17 +18,6 @@ namespace {
 constexpr float kLongestLogin = 30;
 constexpr float kSceneSwitchSeconds = 4;
 constexpr float kPollSeconds = 0.5f;
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer brings its own heap, and keeps its own count.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
-#else
-size_t HeapInUse() {
-  const auto heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
-}
-#endif
 
 size_t CountObjects(const SceneObject& root) {
   size_t count = 1;
