@@ -2,10 +2,13 @@
 // that people read: the console, the log's files and datagrams, crash reports, the statistics and the debug console.
 #include <filesystem>
 #include <mutex>
+#include <regex>
+#include <set>
 
 #include "app/support/ClientFixture.h"
 #include "base/Files.h"
 #include "base/Scope.h"
+#include "base/Strings.h"
 #include "base/Trackable.h"
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/services/debugger/DebuggerComponent.h"
@@ -23,12 +26,21 @@
 #include "game/sdk/chat/OmMsgSDK.h"
 #include "messages/Chat.h"
 #include "platform/Analytics.h"
+#include "support/DriveProcess.h"
 #include "support/LogCapture.h"
+#include "support/Paths.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string FilesIn(const fs::path& folder) {
+  std::string text;
+  std::error_code none;
+  for (const auto& file : fs::recursive_directory_iterator(folder, none)) text += ReadFile(file).value_or("") + "\n";
+  return text;
+}
 
 class SecretsTest : public ClientFixture, public Trackable {
  public:
@@ -93,13 +105,6 @@ class SecretsTest : public ClientFixture, public Trackable {
     return shown;
   }
 
-  static std::string FilesIn(const fs::path& folder) {
-    std::string text;
-    std::error_code none;
-    for (const auto& file : fs::recursive_directory_iterator(folder, none)) text += ReadFile(file).value_or("") + "\n";
-    return text;
-  }
-
   static std::string AnalyticsText() {
     std::string text;
     for (const Analytics::Event& event : Analytics::Recorded()) {
@@ -153,6 +158,57 @@ TEST_F(SecretsTest, NoTokenKeyOrDeviceIdIsWrittenWherePeopleRead) {
       EXPECT_EQ(text.find(value), std::string::npos) << output << " shows " << secret;
     }
   }
+}
+
+// A journey as a person plays it, with everything logged: the chat, binding the account, logging in to it and a
+// restart.
+// Tokens and keys are ids of one shape, and the only ids in the journey's output and its client's log files are the
+// logs' own and the publisher's account numbers.
+TEST(JourneySecretsTest, NoTokenOrKeyIsInAJourneysLogs) {
+  const TemporaryFolder folder;
+  const fs::path journey = folder.Path() / "secrets.journey";
+  const fs::path output = folder.Path() / "drive.log";
+  const fs::path data = folder.Path() / "data";
+  ASSERT_TRUE(WriteFileAtomically(journey, R"(wait SLGMain 30
+wait-closed Loading 30
+advance 3
+server chat-say world Ahoy
+open SettingAccount
+tap SettingAccount/BtnBinding
+expect SettingAccount/AccountInfo "*bound*"
+tap SettingAccount/BtnUserCenter
+tap Confirm/Confirm
+wait Login
+tap Login/EnterButton
+wait SLGMain 30
+wait-closed Loading 30
+advance 3
+restart
+wait SLGMain 30
+advance 3
+)"));
+  ASSERT_TRUE(PlayInOwnProcess({.Journey = journey, .DataFolder = data, .LogFile = output, .Verbose = true}))
+      << ReadFile(output).value_or("");
+  const std::string logs = ReadFile(output).value_or("") + FilesIn(data / "client" / "Cache" / "Logs");
+  // Else there was nothing to give away.
+  ASSERT_NE(logs.find("NsOmMsgBindAccount"), std::string::npos);
+  ASSERT_NE(logs.find("Msg.NcLogin"), logs.rfind("Msg.NcLogin"));
+
+  std::set<std::string> accounts;
+  for (const std::string& line : Split(ReadFile(data / "client" / "PublisherAccounts.txt").value_or(""), '\n')) {
+    accounts.insert(line.substr(0, line.find('\t')));
+  }
+  static const std::regex kId(R"([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})");
+  for (auto id = std::sregex_iterator(logs.begin(), logs.end(), kId); id != std::sregex_iterator(); ++id) {
+    const auto at = static_cast<size_t>(id->position());
+    if (at >= 3 && logs.compare(at - 3, 3, "id:") == 0) continue;
+    EXPECT_TRUE(accounts.contains(id->str())) << "the logs show " << logs.substr(at - std::min<size_t>(at, 60), 100);
+  }
+
+  std::smatch key;
+  const std::string builtin = ReadFile(SourceDir() / "content" / "builtin" / "GameBuiltinInfo.json").value_or("");
+  ASSERT_TRUE(std::regex_search(builtin, key, std::regex(R"key("ChatAppKey": "([^"]+)")key")));
+  EXPECT_EQ(logs.find(key[1].str()), std::string::npos) << "the logs show the chat application's key";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "base/Exception.h"
 #include "base/Files.h"
@@ -19,6 +20,7 @@
 #include "pve/core/save/SaveFile.h"
 #include "pve/core/support/DungeonTables.h"
 #include "pve/core/support/TestClient.h"
+#include "support/DriveProcess.h"
 
 namespace velmora {
 namespace {
@@ -201,6 +203,105 @@ TEST_F(KillTest, ThePublishersAccountsAreOldOrNew) {
                       }
                       return kBroken;
                     }});
+}
+
+// The whole client, playing a journey with its sandbox, is killed at a random moment; then it starts again on what
+// it left and must read all of it without an error. The journeys start in the harbour.
+class ClientKillTest : public testing::Test {
+ protected:
+  static constexpr int kClientKills = 3;
+
+  // Plays a journey on the data folder; with `killAfter`, kills it after so long. Whether it ran to its end.
+  bool Play(const std::string& steps, std::optional<std::chrono::microseconds> killAfter = {}) {
+    const fs::path journey = m_Scratch.Path() / Format("play-{0}.journey", m_Plays++);
+    return WriteFileAtomically(journey, steps) && PlayInOwnProcess({.Journey = journey,
+                                                                    .DataFolder = m_Scratch.Path() / "data",
+                                                                    .LogFile = LogPath(),
+                                                                    .KillAfter = killAfter});
+  }
+
+  void KillWhilePlaying(const std::string& steps) {
+    Random random(2);
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Play(steps)) << "the journey fails by itself:\n" << LastLines();
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    for (int round = 0; round < kClientKills; ++round) {
+      const std::chrono::microseconds after(random.Next(static_cast<int>(whole.count())));
+      Play(steps, after);
+      ASSERT_TRUE(Play("wait-closed Loading 60\nadvance 10\n"))
+          << "the client does not start cleanly after a kill " << after.count() / 1000 << " ms in:\n"
+          << LastLines();
+      for (const auto& file : fs::directory_iterator(m_Scratch.Path() / "data" / "client")) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with("pve_") && name.ends_with(".json")) {
+          EXPECT_TRUE(pve::SaveFile::Read(file.path()).run) << name << " is broken after a kill";
+        }
+      }
+    }
+  }
+
+  fs::path LogPath() const { return m_Scratch.Path() / "drive.log"; }
+
+  // The end of what the last play printed.
+  std::string LastLines() const {
+    const std::string text = ReadFile(LogPath()).value_or("");
+    return text.substr(text.size() - std::min<size_t>(text.size(), 2000));
+  }
+
+  TemporaryFolder m_Scratch;
+  int m_Plays = 0;
+};
+
+TEST_F(ClientKillTest, ADungeonRunSavedAtEveryRow) {
+  KillWhilePlaying(R"(wait SLGMain 30
+server dungeon-guide 1010001 1010002 1010003
+restart
+wait PveBattle 60
+advance 5
+tap PveBattle/Line1/102_1020901
+advance 2
+tap PveBattle/RunButton
+advance 2
+tap PveBattle/Line2/103_1040001
+advance 2
+tap PveBattle/RunButton
+advance 2
+)");
+}
+
+TEST_F(ClientKillTest, APurchaseByABoundAccount) {
+  KillWhilePlaying(R"(wait SLGMain 30
+wait-closed Loading 30
+open SettingAccount
+tap SettingAccount/BtnBinding
+expect SettingAccount/AccountInfo "Your progress is bound to*"
+back
+wait-closed SettingAccount
+tap SLGMain/DiamondAdd_Btn
+wait ChargeShop
+tap ChargeShop/ShopItemContent/#2/Button1
+wait Confirm
+tap Confirm/Confirm
+wait-closed Confirm
+)");
+}
+
+TEST_F(ClientKillTest, ALetter) {
+  KillWhilePlaying(R"(wait SLGMain 30
+wait-closed Loading 30
+server letter Bonny Fair winds
+tap SLGMain/Mail
+wait Mail
+tap Mail/PersonalBtn
+tap "Mail/=*Bonny*/../../../OpenBtn"
+wait SLGMailLetterDetail
+type SLGMailLetterDetail/InputField "Gladly, at dawn."
+tap SLGMailLetterDetail/SendBtn
+advance 1
+type SLGMailLetterDetail/InputField "And bring the timber."
+tap SLGMailLetterDetail/SendBtn
+advance 1
+)");
 }
 
 }  // namespace
