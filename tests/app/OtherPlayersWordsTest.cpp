@@ -5,6 +5,9 @@
 #include "base/Strings.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueSettings.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserInfo.h"
@@ -43,7 +46,7 @@ class OtherPlayersWordsTest : public ScreenFixture {
   const std::string m_Markup{kMarkup};
 };
 
-TEST_F(OtherPlayersWordsTest, ChatLettersAndTheBoardShowMarkupAsTyped) {
+TEST_F(OtherPlayersWordsTest, ChatLettersTheNoticeAndTheBoardShowMarkupAsTyped) {
   Server("chat-say world " + m_Markup);
   Server("chat-say league " + m_Markup);
   Open(UIFormId::Chat, ChatParam{.m_Channel = Msg::EChatChannelType::World});
@@ -66,7 +69,10 @@ TEST_F(OtherPlayersWordsTest, ChatLettersAndTheBoardShowMarkupAsTyped) {
   m_Player.Tap("Mail/ReturnBtn");
   m_Player.WaitClosed("Mail");
 
+  // The alliance's notice, as an officer writes it for the members.
+  HotfixMain::NetHelper().Send(Msg::NcChangeNotice({.Notice = m_Markup}));
   Open(UIFormId::LeagueMain);
+  ExpectShownAsTyped("the alliance's notice");
   m_Player.Tap("LeagueMain/DiplomaticMessageBtn");
   m_Player.WaitOpen("LeagueMessage");
   m_Player.Type("LeagueMessage/InputMessage", m_Markup);
