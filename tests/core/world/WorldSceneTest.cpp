@@ -67,6 +67,19 @@ TEST_F(WorldSceneTest, CityAndWorldChangePlacesBehindTheClouds) {
   EXPECT_FALSE(Shown("EFF_zhuanchang"));
 }
 
+// Both switches wait behind the clouds; the first to come due makes the last one asked for, and the second finds it
+// done.
+TEST_F(WorldSceneTest, TwoQuickSwitchesEndInTheLastAndNeitherComplains) {
+  SceneManager::EnterCity();
+  Advance(1.4f);
+  SceneManager::LeaveCity();
+  Advance(0.3f);
+  SceneManager::EnterNpcCity({.CityId = 7, .ViewOnlyStatus = true});
+  Advance(2);
+  EXPECT_EQ(SceneManager::SceneType(), GameSceneType::NpcCity);
+  EXPECT_THAT(m_Log.Errors(), IsEmpty());
+}
+
 TEST_F(WorldSceneTest, ADungeonReturnsToTheNpcCityThatItWasEnteredFrom) {
   const auto& opened = Record<WorldEvents::EAOpenNpcCityUI>();
   GoToSea();

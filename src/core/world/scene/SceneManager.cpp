@@ -148,6 +148,9 @@ void SceneManager::ChangeScene(GameSceneType type, UserData parameters) {
 
 void SceneManager::ChangeSceneImmediately() {
   SceneTable& table = Table();
+  // Two switches asked for in quick succession each wait behind the clouds: the first to come due makes the later
+  // one, and leaves the second nothing to do.
+  if (table.Next == GameSceneType::None) return;
   const auto next = table.Find(table.Next);
   if (!next) return Log::Error("nextScene = {0} SceneType = {1}", table.Next, table.Current);
 
