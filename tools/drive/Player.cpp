@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "core/services/localization/Localize.h"
 #include "core/world/grid/WorldGrid.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
@@ -233,6 +234,12 @@ void Player::GoHome() {
     }
     // The first back only puts the keyboard away.
     if (!isChanged && wasTyping && !IsTyping()) continue;
+    // While the tutorial runs the back key only asks to quit, which it cannot do again while the question is open.
+    if (!isChanged && Find("Confirm/=" + Localize("ExitTheGame_2"))) {
+      Tap("Confirm/Window/Buttons/Cancel");
+      WaitClosed("Confirm");
+      continue;
+    }
     std::vector<std::string> opened;
     std::ranges::set_difference(after, before, std::back_inserter(opened));
     // The dungeon's back key only ever opens its route panel, or nothing while the board is busy: a player leaves
