@@ -96,6 +96,23 @@ TEST_F(PveFlowTest, ConfirmStartsOneRunHoweverOftenItIsPressed) {
   EXPECT_EQ(EntriesToday(), 2);
 }
 
+// A start pressed while the chosen mate is still flying to his place waits for him, and the run takes him aboard.
+TEST_F(PveFlowTest, AStartPressedDuringAFlyWaitsForTheHero) {
+  OpenHeroSelect();
+  m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
+  m_Player.Advance(0.5f);
+  m_Player.Tap("InstanceHeroSelect/CandidateArea/#2");
+  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
+  EXPECT_FALSE(HeroSelect().IsStarting());
+  m_Player.WaitOpen("PveBattle", 30);
+  m_Player.Advance(3);
+  LeaveBattle();
+
+  OpenHeroSelect();
+  EXPECT_GT(HeroSelect().ElectedHeroes()[0], 0);
+  EXPECT_GT(HeroSelect().ElectedHeroes()[1], 0);
+}
+
 // The tutorial puts heroes into the captain's and the first mate's places without cards: those places are taken,
 // and emptying one needs no card to fly back to.
 TEST_F(PveFlowTest, PlacesThatTheTutorialFilledAreTakenAndEmptyWithoutACard) {

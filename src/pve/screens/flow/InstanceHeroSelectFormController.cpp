@@ -311,6 +311,7 @@ void Self::SetElecteeAreaInfo() {
 void Self::AfterSetElecteeAreaInfo() {
   m_SelectEffect->SetActive(false);
   IsOverTween = true;
+  if (std::exchange(m_ConfirmWhenLanded, false)) Confirm();
 }
 
 void Self::ClickCancelSelectCard(const Ref<HeroData>& hero, int index) {
@@ -332,7 +333,6 @@ void Self::OnCancelSelectCard(HeroMaskIcon& icon) {
 }
 
 void Self::OnCancelLanded() {
-  AfterSetElecteeAreaInfo();
   const int index = m_MateIndex;
   if (HeroItem* card = std::exchange(m_SelectedHeroItemDic[index], nullptr)) {
     card->ResetCaptain();
@@ -341,6 +341,8 @@ void Self::OnCancelLanded() {
   m_ElecteeAreaCanUseDic[index] = false;
   m_ElectHeroCardDic[index] = 0;
   IsCanClick = true;
+  // Last, since a start held back for this fly goes out from here with the place already empty.
+  AfterSetElecteeAreaInfo();
 }
 
 Handle<SceneObject> Self::GetMateObj(int index) const {
@@ -352,6 +354,12 @@ Handle<SceneObject> Self::GetMateObj(int index) const {
 // A second tap while the first start is unanswered would spend a second entry of the day.
 void Self::Confirm() {
   if (m_IsStarting) return;
+  // A hero still flying to or from a place is not in it yet: the start waits for the fly to end, or the run would
+  // set out without the hero the player has just chosen.
+  if (!IsOverTween) {
+    m_ConfirmWhenLanded = true;
+    return;
+  }
   if (m_ElectHeroCardDic[kCaptain] < 1) {
     Log::Error("error");
     return ErrorCodeManager::ShowMessage(Localize("UIPvePopupTips16"));
@@ -404,6 +412,7 @@ void Self::CloseUI() {
 }
 
 void Self::RemoveAllHeroObj() {
+  m_ConfirmWhenLanded = false;
   for (const auto& card : m_HeroCardItems) card->HideUI();
   m_ElectHeroCardDic = {};
   m_WhileFlown.End();

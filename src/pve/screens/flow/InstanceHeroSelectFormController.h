@@ -152,6 +152,7 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
   bool m_IsCanESC = true;
   // A start has been asked for and not answered.
   bool m_IsStarting = false;
+  bool m_ConfirmWhenLanded = false;  // a start asked for while a hero was still flying
   // No flight is under way.
   bool IsOverTween = true;
   // Taps on cards and places are taken.
