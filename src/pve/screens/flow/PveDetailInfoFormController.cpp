@@ -1,5 +1,7 @@
 #include "pve/screens/flow/PveDetailInfoFormController.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -56,6 +58,9 @@ void PveDetailInfoFormController::OnOpen(const UserData& userData) {
   RC().Get<Text>("MaxLayText")->SetText(Format("{0}", best));
 
   ShowRewards(row->DropID);
+  // A dungeon opened from elsewhere than its island has no host on the quay to show, and one without spoils no list.
+  RC().Get("HostFrame")->SetActive(m_Param.CityId > 0);
+  RC().Get("RewardsTitle")->SetActive(std::ranges::any_of(row->DropID, [](int id) { return id > 0; }));
   if (m_Param.CityId > 0) OnShowSpine(m_Param.CityId);
 }
 
