@@ -119,6 +119,19 @@ TEST_F(ReplayTest, ATapOnAGroupListsItsSoldiersByLevel) {
   m_Player.Tap("ReplayBattle/PlayerSoldier/#1/Btn");
   m_Player.WaitOpen("ReplaySoldierDetial");
   EXPECT_EQ(TextOf(m_Player.Find("ReplaySoldierDetial/ScrollItemRoot")), "Lv.1 40 Lv.3 120");
+  m_Player.Tap("ReplaySoldierDetial/Confirm");
+  m_Player.WaitClosed("ReplaySoldierDetial");
+  m_Player.Tap("ReplayBattle/ReturnBtn");
+  m_Player.WaitClosed("ReplayBattle");
+
+  // The tutorial's fight keeps its groups to themselves.
+  Open(UIFormId::ReplayBattle, ReplayAdapaterParam{.ReplayType = ReplayAdapaterParam::EReplayType::GuideMonster,
+                                                   .BattleList = {MakeRef<const Msg::PbBattle>(Battle(
+                                                       {Msg::PbSoldier({.TableId = kSwordsmen, .Health = 40})}))}});
+  m_Player.Advance(1);
+  m_Player.Tap("ReplayBattle/PlayerSoldier/#1/Btn");
+  m_Player.Advance(1);
+  EXPECT_FALSE(IsOpen(UIFormId::ReplaySoldierDetial));
 }
 
 // Whoever watches, only the watcher's side winning is a win; a draw is lost by both.

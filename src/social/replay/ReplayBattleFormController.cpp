@@ -564,6 +564,13 @@ void ReplayBattleFormController::ReduceHP(Side side) {
   hero.reduceHp = 0;
 }
 
+// A side's round at once, without shots. A round cut short has taken its losses already.
+void ReplayBattleFormController::PlayQuickly(Side side, int round, bool takeLosses) {
+  if (takeLosses) ApplyLosses(side, round);
+  for (const Handle<SoldierInBattle>& soldier : m_Sides[side].Soldiers)
+    soldier->BeAttackQuickly(*m_Sides[side].EnemySoldiers);
+}
+
 // The round under way keeps what it has shown: its losses are taken once.
 void ReplayBattleFormController::OnQuickFinish() {
   m_bPause = true;
@@ -575,12 +582,8 @@ void ReplayBattleFormController::OnQuickFinish() {
 Routine ReplayBattleFormController::ResultBattle() {
   while (m_iCurrectRound < m_iTotalRoundCount) {
     const int round = m_iCurrectRound;
-    if (m_StepsDone < 1) ApplyLosses(Enemy, round);
-    if (m_StepsDone < 2) ApplyLosses(Player, round);
-    for (const Side side : {Enemy, Player}) {
-      for (const Handle<SoldierInBattle>& soldier : m_Sides[side].Soldiers)
-        soldier->BeAttackQuickly(*m_Sides[side].EnemySoldiers);
-    }
+    PlayQuickly(Enemy, round, m_StepsDone < 1);
+    PlayQuickly(Player, round, m_StepsDone < 2);
     if (m_StepsDone < 3) {
       ReduceHP(Player);
       ReduceHP(Enemy);

@@ -103,6 +103,7 @@ class ReplayBattleFormController : public UGuiFormController {
   void HideSkillEff(Side side);
   Routine PlaySide(Side side, int round);
   Routine ResultBattle();
+  void PlayQuickly(Side side, int round, bool takeLosses);
   void ApplyLosses(Side side, int round);
   void ReduceHP(Side side);
   void SetRoundText(int played);
