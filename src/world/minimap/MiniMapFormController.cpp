@@ -180,14 +180,16 @@ void MiniMapFormController::DrawChart() {
   constexpr uint8_t kShallows[] = {0x3A, 0x86, 0xA8, 0xFF};
   constexpr uint8_t kLand[] = {0xD9, 0xC4, 0x8E, 0xFF};
   constexpr uint8_t kShore[] = {0xB8, 0x9F, 0x66, 0xFF};
-  // One look at the grid for each pixel, with a border of land around.
+  // One cell of the grid for each pixel, read straight from its rows, with a border of land around. Off the grid is
+  // land.
   const int stride = width + 2;
   std::vector<uint8_t> land(static_cast<size_t>(stride) * (height + 2), 1);
   for (int row = 0; row < height; ++row) {
-    const int y = (height - 1 - row) * kCellsPerPixel;
-    for (int column = 0; column < width; ++column) {
-      land[static_cast<size_t>(row + 1) * stride + column + 1] = data.IsLand(column * kCellsPerPixel, y) ? 1 : 0;
-    }
+    const std::span<const uint8_t> cells = data.Row((height - 1 - row) * kCellsPerPixel);
+    const int across = std::min(width, static_cast<int>((cells.size() + kCellsPerPixel - 1) / kCellsPerPixel));
+    uint8_t* out = &land[static_cast<size_t>(row + 1) * stride + 1];
+    for (int column = 0; column < across; ++column)
+      out[column] = cells[static_cast<size_t>(column) * kCellsPerPixel] == 0;
   }
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {

@@ -1,9 +1,11 @@
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/support/CoreFixture.h"
+#include "core/support/ProvideAssets.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/grid/BytesMap.h"
+#include "core/world/grid/WorldMapData.h"
 #include "core/world/model/McArmy.h"
 #include "core/world/model/McManor.h"
 #include "core/world/model/UserArmyQueue.h"
@@ -42,6 +44,22 @@ TEST(BytesMap, RefusesALyingHeaderAndDoesNotWrapIntoTheNextRow) {
   }
   EXPECT_EQ(map.Get(0, 1), 3);
   EXPECT_EQ(map.Get(2, 0), 0);
+}
+
+struct WorldMapDataTest : CoreFixture {};
+
+TEST_F(WorldMapDataTest, GivesARowOnlyOnTheLoadedGrid) {
+  WorldMapData data;
+  EXPECT_TRUE(data.Row(0).empty());
+  ProvideAssets({{"Assets/Res/WorldData/world_map.bytes", BytesMap(3, 2, {0, 1, 2, 3, 0, 5}).Serialize()}});
+  Step();
+  data.Load();
+  ASSERT_TRUE(StepUntil([&] { return data.IsLoaded(); }));
+  EXPECT_THAT(data.Row(1), ElementsAre(3, 0, 5));
+  EXPECT_EQ(data.Row(1)[1] == 0, data.IsLand(1, 1));
+  for (const int y : {-1, 2, INT32_MIN}) EXPECT_TRUE(data.Row(y).empty()) << y;
+  data.Free();
+  EXPECT_TRUE(data.Row(0).empty());
 }
 
 class WorldModelTest : public CoreFixture {

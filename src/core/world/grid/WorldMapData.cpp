@@ -27,6 +27,12 @@ bool WorldMapData::IsLand(int x, int y) const {
   return !m_BytesMap->Contains(x, y) || m_BytesMap->Get(x, y) == 0;
 }
 
+std::span<const uint8_t> WorldMapData::Row(int y) const {
+  if (!m_BytesMap || y < 0 || y >= m_BytesMap->Height()) return {};
+  const auto width = static_cast<size_t>(m_BytesMap->Width());
+  return std::span(m_BytesMap->Bytes()).subspan(static_cast<size_t>(y) * width, width);
+}
+
 void WorldMapData::OnLoaded(const std::string& assetName, std::string_view bytes) {
   if (BytesMap map; map.Deserialization(bytes)) {
     m_BytesMap = std::move(map);

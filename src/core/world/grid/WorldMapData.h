@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "base/Scope.h"
 #include "core/framework/GameEventArgs.h"
@@ -22,6 +23,8 @@ class WorldMapData {
 
   // Everything off the grid is land, and so is every cell before the grid has loaded.
   bool IsLand(int x, int y) const;
+  // The cells of row y, 0 for land; empty off the grid and before it has loaded. For reading a whole area at once.
+  std::span<const uint8_t> Row(int y) const;
 
  private:
   void OnLoaded(const std::string& assetName, std::string_view bytes);
