@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -133,11 +135,11 @@ std::optional<double> FirstOpening(drive::GameClient& client, UIFormId id) {
 }
 
 bool MeasureForms(drive::GameClient& client) {
-  std::pair<double, UIFormId> slowest;
+  std::vector<std::pair<double, UIFormId>> openings;
   std::vector<std::string> unopened;
   for (const UIFormId id : SampleForms()) {
     if (const auto milliseconds = FirstOpening(client, id)) {
-      slowest = std::max(slowest, {*milliseconds, id});
+      openings.emplace_back(*milliseconds, id);
       // Drawn once, outside the figure, so that its pictures reach the driver and count in the memory.
       client.GetEngine().Capture();
     } else {
@@ -152,8 +154,16 @@ bool MeasureForms(drive::GameClient& client) {
     std::fprintf(stderr, "These forms did not open: %s.\n", Join(unopened, ", ").c_str());
     return false;
   }
-  std::printf("form_open_ms %.1f\n", slowest.first);
-  std::fprintf(stderr, "The slowest form is %s.\n", EnumName(slowest.second).c_str());
+  constexpr size_t kSlowestNamed = 5;
+  std::ranges::sort(openings, std::greater{});
+  std::printf("form_open_ms %.1f\n", openings.empty() ? 0.0 : openings.front().first);
+  std::vector<std::string> slowest;
+  for (const auto& [milliseconds, id] : openings | std::views::take(kSlowestNamed)) {
+    char figure[16];
+    std::snprintf(figure, sizeof figure, " %.1f", milliseconds);
+    slowest.push_back(EnumName(id) + figure);
+  }
+  std::fprintf(stderr, "The slowest forms are %s.\n", Join(slowest, ", ").c_str());
   return true;
 }
 

@@ -56,19 +56,23 @@ void Act(PveBattleFormController& screen) {
 }  // namespace
 
 int main() {
-  drive::GameClient client;
+  drive::GameClient client({.BuildsDrawLists = true});
   drive::Player player(client);
   player.WaitOpen("SLGMain", 30);
   std::filesystem::remove(PveModel::SavePath());
   Open(player, false);
   player.Advance(4);
 
+  // Only the client's own work counts: the run, the board, the screen and its draw lists. The driver waits within the
+  // frame, polling, until the screen's requests are answered, which the game never does.
   std::vector<double> frames;
   for (int frame = 0; frame < 20'000 && BattleScreen() && BattleScreen()->pveData().currentRow <= kRows; ++frame) {
+    // A tap is handled within the frame it comes in, so its work belongs to that frame.
+    const auto tap = RealClock::now();
     if (frame % 10 == 0) Act(*BattleScreen());
-    const auto start = RealClock::now();
+    const double tapMilliseconds = MillisecondsSince(tap);
     player.Advance(kFrameSeconds);
-    frames.push_back(MillisecondsSince(start));
+    frames.push_back(tapMilliseconds + client.ClientMilliseconds());
   }
   if (frames.empty() || !BattleScreen() || BattleScreen()->pveData().currentRow <= kRows) {
     std::fprintf(stderr, "The run stopped at row %d after %zu frames.\n",
