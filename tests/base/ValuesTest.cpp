@@ -5,6 +5,7 @@
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Hex.h"
 #include "base/Parse.h"
 #include "base/Random.h"
 #include "base/Strings.h"
@@ -83,6 +84,14 @@ TEST(Strings, CountUtf16UnitsAndSurviveBadBytes) {
   EXPECT_EQ(TruncateUtf16("a海😀", 3), "a海");
   EXPECT_EQ(ToUtf8(ToUtf32("aя海😀")), "aя海😀");
   EXPECT_EQ(ToUtf32("\xC0\x80z\xE4"), U"\uFFFD\uFFFDz\uFFFD");
+}
+
+TEST(Strings, HexKeepsEveryByte) {
+  const std::string bytes("\x00\x0f\x7f\x80\xff", 5);
+  EXPECT_EQ(ToHex(bytes), "000f7f80ff");
+  EXPECT_EQ(FromHex(ToHex(bytes)), bytes);
+  EXPECT_EQ(FromHex("0A0b"), "\x0a\x0b");
+  EXPECT_EQ(FromHex("414"), "A");
 }
 
 TEST(DateTime, ParsesAndKeepsTheCalendar) {

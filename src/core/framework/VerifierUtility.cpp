@@ -4,7 +4,7 @@
 
 #include "base/Crc32.h"
 #include "base/Files.h"
-#include "base/Format.h"
+#include "base/Hex.h"
 
 namespace velmora::Utility {
 namespace {
@@ -30,9 +30,7 @@ std::string Verifier::GetMD5(ByteView bytes) {
   if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
     throw ClientCoreException("MD5 is not available.");
   }
-  std::string text;
-  for (const int byte : digest) text += Format("{0:x2}", byte);
-  return text;
+  return ToHex(digest);
 }
 
 Bytes Encryption::GetXorBytes(ByteView bytes, ByteView code, int length) {

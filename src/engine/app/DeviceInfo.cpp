@@ -8,6 +8,7 @@
 
 #include "base/AppStatic.h"
 #include "base/Format.h"
+#include "base/Hex.h"
 
 namespace velmora {
 namespace {
@@ -22,9 +23,7 @@ std::string DeriveId(const std::string& machine) {
   const std::string salted = "velmora:" + machine;
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
   SHA256(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest.data());
-  std::string id;
-  for (const int byte : std::span(digest).first(16)) id += Format("{0:x2}", byte);
-  return id;
+  return ToHex(std::span(digest).first(16));
 }
 
 std::string PreferredLocale() {

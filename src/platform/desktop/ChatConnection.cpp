@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
-#include "base/Format.h"
+#include "base/Hex.h"
 
 namespace velmora {
 namespace {
@@ -12,22 +10,6 @@ namespace {
 constexpr TimeSpan kPollInterval = TimeSpan::FromSeconds(1);
 constexpr TimeSpan kRetryInterval = TimeSpan::FromSeconds(5);
 constexpr int kStatusOk = 200;
-
-std::string ToHex(std::string_view bytes) {
-  std::string hex;
-  for (const unsigned char byte : bytes) hex += Format("{0:x2}", int{byte});
-  return hex;
-}
-
-std::string FromHex(std::string_view hex) {
-  std::string bytes;
-  for (; hex.size() >= 2; hex.remove_prefix(2)) {
-    unsigned char byte = 0;
-    std::from_chars(hex.data(), hex.data() + 2, byte, 16);
-    bytes += static_cast<char>(byte);
-  }
-  return bytes;
-}
 
 ChatConnection::Message ReadMessage(const nlohmann::json& json) {
   return {.Channel = json.at("channel"),

@@ -3,8 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
+#include "base/Hex.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "data/TableConst.h"
@@ -157,22 +156,6 @@ NsOmMsgBindAccount Credentials(Player& player, const NcOmMsgBindAccount&) {
 
 void PayForMessage(Player& player, const NcOmMsgChannelCurrencyCost&) {
   Charge(player, EMoneyType::MtDiamond, GetIntConst(TableConst::WorldChatDiamonds));
-}
-
-std::string ToHex(std::string_view bytes) {
-  std::string hex;
-  for (const unsigned char byte : bytes) hex += Format("{0:x2}", int{byte});
-  return hex;
-}
-
-std::string FromHex(std::string_view hex) {
-  std::string bytes;
-  for (; hex.size() >= 2; hex.remove_prefix(2)) {
-    unsigned char byte = 0;
-    std::from_chars(hex.data(), hex.data() + 2, byte, 16);
-    bytes.push_back(static_cast<char>(byte));
-  }
-  return bytes;
 }
 
 void Append(Realm& realm, Line line) {
