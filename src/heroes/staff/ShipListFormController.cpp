@@ -7,12 +7,12 @@
 #include "core/widgets/CommonButton.h"
 #include "data/ErrorCode.h"
 #include "data/TableMgr.h"
-#include "data/rows/DRPartsattributelibrary.h"
 #include "data/rows/DRSubship.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
+#include "heroes/staff/ShipAttributeText.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
 #include "models/heroes/Staff.h"
@@ -55,16 +55,7 @@ ShipListFormController::ShipListFormController() = default;
 ShipListFormController::~ShipListFormController() = default;
 
 std::string ShipListFormController::ParseLable(int effectType, int upgradeValue) {
-  if (upgradeValue == 0) return "";
-  const auto row = TableMgr::GetDataRow<DRPartsattributelibrary>(effectType);
-  if (!row) return "";
-  std::string value;
-  if (row->AttributesDataType == 2) {
-    value = Format("{0}%", static_cast<float>(upgradeValue) / 1000.0f * 100.0f);
-  } else if (row->AttributesDataType == 1) {
-    value = Format("{0}", upgradeValue);
-  }
-  return Format("{0}+{1}", row->AttributesDis.ToString(), value);
+  return ShipAttributeText(effectType, upgradeValue, "{0}+{1}");
 }
 
 void ShipListFormController::OnInit(const UserData& userData, UIForm& form) {

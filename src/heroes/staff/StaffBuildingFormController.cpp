@@ -11,7 +11,6 @@
 #include "data/StringLengthUtil.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMainhero.h"
-#include "data/rows/DRPartsattributelibrary.h"
 #include "data/rows/DRResearchtree.h"
 #include "data/rows/DRSubship.h"
 #include "engine/text/RichText.h"
@@ -21,6 +20,7 @@
 #include "game/GameSetting.h"
 #include "heroes/heroes/HeroListCardEntity.h"
 #include "heroes/staff/AdmiralFleetTab.h"
+#include "heroes/staff/ShipAttributeText.h"
 #include "messages/College.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
@@ -81,19 +81,6 @@ void StaffBuildingFormController::HeroTemplate::Release() {
 
 StaffBuildingFormController::StaffBuildingFormController() = default;
 StaffBuildingFormController::~StaffBuildingFormController() = default;
-
-std::string StaffBuildingFormController::AttributeLine(int effectType, int upgradeValue) {
-  if (upgradeValue == 0) return "";
-  const auto row = TableMgr::GetDataRow<DRPartsattributelibrary>(effectType);
-  if (!row) return "";
-  std::string value;
-  if (row->AttributesDataType == 2) {
-    value = Format("{0}%", static_cast<float>(upgradeValue) / 1000.0f * 100.0f);
-  } else if (row->AttributesDataType == 1) {
-    value = Format("{0}", upgradeValue);
-  }
-  return Format("{0} +{1}", row->AttributesDis.ToString(), value);
-}
 
 std::string StaffBuildingFormController::FleetName(int staffIndex, const std::string& shipName) {
   const auto team = ModelManager::Get<Staff>().GetTeam(staffIndex);
@@ -197,7 +184,8 @@ void StaffBuildingFormController::ShowStaff(int index) {
     icon->Object().SetActive(true);
     RC().Get<Text>("FleetNameText")->SetText(RichText::Escape(FleetName(index, ship->Name.ToString())));
     for (size_t i = 0; i < std::min<size_t>(ship->attributeValue.size(), m_AttrDescCount); ++i)
-      lines.push_back(AttributeLine(ship->attributeValue[i].EffectType, ship->attributeValue[i].UpgradeValue));
+      lines.push_back(
+          ShipAttributeText(ship->attributeValue[i].EffectType, ship->attributeValue[i].UpgradeValue, "{0} +{1}"));
   }
   const bool hasAttributes = !lines.empty() && !lines.front().empty();
   RC().Get("NoAttributesTips")->SetActive(!hasAttributes);

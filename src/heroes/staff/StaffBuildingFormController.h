@@ -44,8 +44,6 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
   Handle<GuideNodeMgr> GetGuideNodeMgr() override { return m_GuideNodeMgr.Get(); }
   void OnGuideTouch(const std::string& evt) override;
 
-  // Empty for a value of 0.
-  static std::string AttributeLine(int effectType, int upgradeValue);
   // The name that the player gave the fleet on this device, or the ship's.
   static std::string FleetName(int staffIndex, const std::string& shipName);
 
