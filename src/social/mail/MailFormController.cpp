@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "base/Containers.h"
-#include "base/Log.h"
 #include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
-#include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
-#include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRLordhead.h"
-#include "data/rows/DRPirateattack.h"
-#include "data/rows/DRSlgcurrency.h"
 #include "data/rows/DRSystemnotificationtype.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -77,14 +72,6 @@ std::vector<Ref<Msg::Packet>> SortedHeads(Kind kind) {
   const auto heads = Mails().GetMailHeads(kind);
   return heads ? MailUtils::GetSortedHeads(*heads) : std::vector<Ref<Msg::Packet>>();
 }
-
-const std::string& Parameter(const Msg::PbReportHead& head, int index) {
-  const auto value = ElementAt(head.Parameters, index);
-  if (!value) throw std::out_of_range(Format("parameter {0} is missing", index));
-  return *value;
-}
-
-int IntParameter(const Msg::PbReportHead& head, int index) { return Parse<int>(Parameter(head, index)); }
 
 void SetActive(ReferenceCollector& rc, std::string_view key, bool active) { rc.Get(key)->SetActive(active); }
 
@@ -532,153 +519,6 @@ void MailFormController::FillRow(LoopList::Cell& cell, int index) {
   } else {
     FillReport(rc, *row);
   }
-}
-
-// A fill that fails leaves the row empty rather than showing another mail's texts.
-void MailFormController::FillReport(ReferenceCollector& rc, ReportRow& row) {
-  rc.Get<Text>("Title")->SetText("");
-  rc.Get<Text>("Desc")->SetText("");
-  rc.Get<Text>("Date")->SetText("");
-  SetActive(rc, "ItemIcon", false);
-  SetActive(rc, "TypeIcon", false);
-  const auto head = row.Head.As<Msg::PbReportHead>();
-  if (!head || !head->MailHead) return;
-  SetActive(rc, "RedPoint", !row.ShowsRead);
-  SetActive(rc, "UnReadIcon", !row.ShowsRead);
-  SetActive(rc, "ReadIcon", row.ShowsRead);
-  rc.Get<Text>("Date")->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
-  try {
-    if (row.HeadType == Kind::CollectionReport) {
-      FillCollection(rc, *head);
-    } else if (row.HeadType == Kind::SystemNotification || row.HeadType == Kind::League ||
-               row.HeadType == Kind::TransportReport) {
-      FillNotification(rc, row, *head);
-    } else {
-      FillBattle(rc, row, *head);
-    }
-  } catch (const std::exception& error) {
-    rc.Get<Text>("Title")->SetText("");
-    rc.Get<Text>("Desc")->SetText("");
-    Log::Warning("Mail {0} cannot be shown: {1}", row.Key, error.what());
-  }
-}
-
-void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head) {
-  const auto count = [&] { return IntParameter(head, 0); };
-  const auto attackView = [&](const std::string& name) { return MailUtils::MailListBattleDescription(name, true); };
-  const auto defenceView = [&](const std::string& name) { return MailUtils::MailListBattleDescription(name, false); };
-  const std::string cityOrSea = head.CityFight ? "SlgBuildingView_851_Texture" : "SlgBuildingView_853_Texture";
-  int items = 0;
-  std::string title, desc, icon;
-  switch (row.ReportType) {
-    case EReportType::AttackWin:
-    case EReportType::AttackFailed:
-    case EReportType::DefendWin:
-    case EReportType::DefendFailed: {
-      const bool isAttack = row.ReportType == EReportType::AttackWin || row.ReportType == EReportType::AttackFailed;
-      const bool isWin = row.ReportType == EReportType::AttackWin || row.ReportType == EReportType::DefendWin;
-      items = count();
-      const std::string text = MailUtils::BattleReportTitle(false, isAttack, isWin);
-      title = isWin ? GreenBold(text) : RedBold(text);
-      const std::string name = EscapeChat(Parameter(head, 1));
-      desc = isAttack ? attackView(name) : defenceView(name);
-      icon = cityOrSea;
-      break;
-    }
-    case EReportType::Scout: {
-      const auto result = TryParse<int>(Parameter(head, 0)).value_or(0);
-      const auto target = TryParse<int>(Parameter(head, 3)).value_or(0);
-      const bool isHall = target == static_cast<int>(Msg::EScoutTargetType::EscoutCityHall);
-      const int rowId = result == 1   ? (isHall ? 27 : 28)
-                        : result == 2 ? (isHall ? 29 : 30)
-                        : result == 3 ? (isHall ? 31 : 32)
-                                      : 27;
-      const auto config = TableMgr::GetDataRow<DRSystemnotificationtype>(rowId);
-      if (config) {
-        title = config->NotificationName.Val();
-        desc = config->NotificationContent.GetString(EscapeChat(Parameter(head, 2)), EscapeChat(Parameter(head, 1)));
-      }
-      icon = "SlgBuildingView_250";
-      break;
-    }
-    case EReportType::BeScouted:
-      title = Localize("SystemNotificationText1033");
-      desc = Localize("ReconnoitreText10032");
-      icon = "SlgBuildingView_250";
-      break;
-    case EReportType::KillMonsterSucceed:
-    case EReportType::KillMonsterFailed: {
-      const bool isWin = row.ReportType == EReportType::KillMonsterSucceed;
-      items = count();
-      title = isWin ? GreenBold(MailUtils::KillMonsterTitle(true)) : RedBold(MailUtils::KillMonsterTitle(false));
-      desc = MailUtils::MailListKillMonsterDescription(head.TableId);
-      icon = "SlgBuildingView_852_Texture";
-      break;
-    }
-    case EReportType::MonsterCharge: {
-      // The player's battle power stands where other reports have a count: 64 bits, and nothing when unreadable.
-      const auto power = ElementAt(head.Parameters, 0);
-      items = power && TryParse<int64_t>(*power).value_or(0) > 0 ? 1 : 0;
-      const auto pirate = TableMgr::GetDataRow<DRPirateattack>(head.TableId);
-      if (!pirate) Log::Error("dr == null reportHead.TableId = {0}.", head.TableId);
-      title = GreenBold(Localize("Mail_Combat4"));
-      desc = defenceView(pirate ? pirate->Name.Val() : std::string());
-      icon = "SlgBuildingView_856_Texture";
-      break;
-    }
-    case EReportType::ArmyExerciseWin:
-    case EReportType::ArmyExerciseFailed: {
-      const bool isWin = row.ReportType == EReportType::ArmyExerciseWin;
-      items = count();
-      const std::string text = MailUtils::BattleReportTitle(false, true, isWin);
-      title = isWin ? GreenBold(text) : RedBold(text);
-      desc = attackView(Localize(Parameter(head, 1)));
-      icon = "SlgBuildingView_855_Texture";
-      break;
-    }
-    case EReportType::ManorChange:
-      items = count();
-      title = Localize("MailIntegrationText10");
-      desc = Localize("MailIntegrationText11");
-      icon = "SlgBuildingView_968_Texture";
-      break;
-    default: break;
-  }
-  SetActive(rc, "ItemIcon", items > 0);
-  if (!icon.empty()) Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset(icon));
-  rc.Get<Text>("Desc")->SetText(desc);
-  rc.Get<Text>("Title")->SetText(title);
-}
-
-void MailFormController::FillCollection(ReferenceCollector& rc, const Msg::PbReportHead& head) {
-  const bool isWin = head.ReportType == EReportType::CollectionSucceed;
-  rc.Get<Text>("Title")->SetText(isWin ? GreenBold(Localize("CollectionSuccess"))
-                                       : RedBold(Localize("CollectionFail")));
-  rc.Get<Text>("Desc")->SetText(MailUtils::MailListCollectionDescription(Parameter(head, 1)));
-  if (const auto yard = TableMgr::GetDataRow<DRCollectionyard>(head.TableId)) {
-    if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(yard->Type))
-      Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetCardIconAsset(currency->Icon));
-  }
-  SetActive(rc, "ItemIcon", head.Parameters.size() > 1);
-}
-
-void MailFormController::FillNotification(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head) {
-  Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset("SlgBuildingView_05@Button_22"));
-  if (row.HeadType == Kind::TransportReport) {
-    rc.Get<Text>("Title")->SetText(Localize("MailIntegrationText12"));
-    rc.Get<Text>("Desc")->SetText(Localize("MailIntegrationText13"));
-    return;
-  }
-  const int type = IntParameter(head, 0);
-  const bool isGm = type == static_cast<int>(Msg::ESystemNotification::Gmsystem);
-  const std::string title = isGm ? EscapeChat(Parameter(head, 1)) : MailUtils::SystemNotificationTitle(type);
-  rc.Get<Text>("Title")->SetText("<color=#379407>" + title + "</color>");
-  const int attachments = IntParameter(head, isGm ? 2 : 1);
-  // A free notice has no arguments.
-  rc.Get<Text>("Desc")->SetText(MailUtils::SystemNotificationContent(head, isGm ? head.Parameters.size() : 2));
-  if (const auto config = TableMgr::FindDataRow<DRSystemnotificationtype>(type); config && !config->MailCorner.empty())
-    Utility::SetSprite(rc.Get<Image>("TypeIcon"), AssetUtility::GetANewUiAsset(config->MailCorner));
-  SetActive(rc, "ItemIcon", attachments > 0);
 }
 
 void MailFormController::FillPersonal(ReferenceCollector& rc, const ReportRow& row) {
