@@ -38,9 +38,6 @@ namespace velmora {
 namespace {
 
 constexpr int kGroups = 4;
-constexpr int kResultLevelRow = 182;
-constexpr int kTwoStarsRow = 192;
-constexpr int kThreeStarsRow = 193;
 constexpr float kFigureScale = 80;
 constexpr int kEffectsAboveForm = 20;
 constexpr float kBarDelay = 0.5f;
@@ -50,7 +47,7 @@ constexpr const char* kBuffEffect = "EFF_xinshouyindao_buf_01";
 constexpr std::array<const char*, 3> kSkillEffects{"Eff_huifang_jineng_01", "Eff_huifang_jineng_02",
                                                    "Eff_huifang_jineng_03"};
 
-std::optional<float> ConstantOf(int row) {
+std::optional<float> ConstantOf(TableConst row) {
   const auto constant = TableMgr::FindDataRow<DRConstant>(row);
   return constant ? std::optional<float>(constant->Constant) : std::nullopt;
 }
@@ -374,8 +371,8 @@ int ReplayBattleFormController::CacleStart() {
     for (const Msg::PbSoldier& soldier : round.Soldiers) lost += LossOf(Player, soldier, false);
   }
   const float kept = (1.0f - static_cast<float>(lost) / static_cast<float>(data.Hero.m_iTotalHP)) * 100.0f;
-  if (const auto three = ConstantOf(kThreeStarsRow); three && kept > *three) return 3;
-  if (const auto two = ConstantOf(kTwoStarsRow); two && kept > *two) return 2;
+  if (const auto three = ConstantOf(TableConst::ReplayThreeStars); three && kept > *three) return 3;
+  if (const auto two = ConstantOf(TableConst::ReplayTwoStars); two && kept > *two) return 2;
   return 1;
 }
 
@@ -416,7 +413,7 @@ Routine ReplayBattleFormController::Pause() {
 // The button is locked below the level that opens it.
 void ReplayBattleFormController::ShowResultButton(bool shown) {
   RC().Get("Result")->SetActive(shown);
-  const auto level = ConstantOf(kResultLevelRow);
+  const auto level = ConstantOf(TableConst::ReplayResultLevel);
   RC().Get("ResultDisable")
       ->SetActive(shown && level && *level > static_cast<float>(ModelManager::Get<UserInfo>().UserLevel));
 }

@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
+#include "data/TableConst.h"
 #include "data/rows/DRConstant.h"
 #include "data/rows/DREntity.h"
 #include "data/rows/DRPveskill.h"
@@ -34,7 +35,6 @@ constexpr float kProjectileSpeed = 10;
 constexpr float kStayingEffectSeconds = 2;
 constexpr float kHitEffectSeconds = 1;
 constexpr int kStayingForm = 3;
-constexpr int kGuideCardConstant = 175;
 constexpr float kFadeInSeconds = 1;
 constexpr float kFadeOutSeconds = 1.0f / 3;
 constexpr float kDeathDelay = 0.5f;
@@ -312,7 +312,7 @@ void EntityInPve::Rotate(bool justRow) {
     if (const auto row = TableMgr::GetDataRow<DREntity>(tableId)) {
       EntityClientHelper::PlayMusicByEntityState(row->AppearAudio);
     }
-    const auto guide = TableMgr::GetDataRow<DRConstant>(kGuideCardConstant);
+    const auto guide = TableMgr::GetDataRow<DRConstant>(TableConst::GuidedTurnBackMonster);
     if (guide && static_cast<int>(guide->Constant) == tableId && m_Controller) m_Controller->GuideHandle();
   }
 

@@ -6,6 +6,7 @@
 #include "core/resources/ResourceComponent.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
+#include "data/TableConst.h"
 #include "data/rows/DRConstant.h"
 #include "data/rows/DRPveskill.h"
 #include "data/rows/DRTrait.h"
@@ -30,10 +31,8 @@ constexpr float kCardFadeDelay = 0.5f;
 constexpr float kFlyToBagSeconds = 1;
 constexpr float kNoviceHintSeconds = 3;
 constexpr float kNoviceBossKillSeconds = 1.5f;
-constexpr int kFirstMonsterConstant = 132;
-constexpr int kNoviceBossConstant = 134;
 
-bool IsConstant(int constantRow, int tableId) {
+bool IsConstant(TableConst constantRow, int tableId) {
   const auto row = TableMgr::GetDataRow<DRConstant>(constantRow);
   return row && static_cast<float>(tableId) == row->Constant;
 }
@@ -238,12 +237,12 @@ void PveBattleFormController::RemoveEntityDueToSkill(const Ref<EntityInPve>& car
     card->Dead().OnComplete({this, [this, card] { UnSpawnEnityInPve(card); }}).In(WhileOpen());
   };
   if (IsNovicePve()) {
-    if (IsConstant(kFirstMonsterConstant, card->tableId)) {
+    if (IsConstant(TableConst::NoviceFirstMonster, card->tableId)) {
       GameCore::Timer().AddTask(WhileOpen(), kNoviceHintSeconds, false, {this, &Self::OnBulleTips});
       m_IsNovicePveKillMonster = true;
       m_IsNovicePveGo = false;
       m_CBubbleTips->HideUI();
-    } else if (IsConstant(kNoviceBossConstant, card->tableId)) {
+    } else if (IsConstant(TableConst::NoviceBoss, card->tableId)) {
       m_IsNovicePveKillBoss = true;
       pveData().IsNovicePveKillBoss = true;
       GameCore::Timer().AddTask(WhileOpen(), kNoviceBossKillSeconds, false, {this, &Self::OnKillBoss});

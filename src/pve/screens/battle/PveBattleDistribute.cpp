@@ -2,6 +2,7 @@
 #include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/services/objects/SpriteUtility.h"
+#include "data/TableConst.h"
 #include "data/rows/DRConstant.h"
 #include "engine/assets/Sprite.h"
 #include "engine/prefab/Prefab.h"
@@ -17,7 +18,6 @@ using namespace pve;
 
 constexpr float kFlightSpeed = 15;
 constexpr float kFlightSpacing = 0.3f;
-constexpr int kNoviceSuitConstant = 135;
 
 bool Flies(EntityType type) {
   return type != EntityType::Prop && type != EntityType::Scroll && type != EntityType::Missile;
@@ -44,7 +44,7 @@ void PveBattleFormController::DistributeItem(const DistributeItemClientEventPara
                  const bool collecting = IsNovicePve() && m_IsNovicePveKillBoss;
                  std::vector<Flight> fresh;
                  std::vector<Flight>& flights = collecting ? m_TweenList : fresh;
-                 const auto suit = TableMgr::GetDataRow<DRConstant>(kNoviceSuitConstant);
+                 const auto suit = TableMgr::GetDataRow<DRConstant>(TableConst::NoviceSuitItem);
                  for (size_t index = 1; index < loaded.size(); ++index) {
                    const int tableId = loaded[index].userData.Get<int>();
                    const auto icon = entityFlyInPvePool->SpawnOr(

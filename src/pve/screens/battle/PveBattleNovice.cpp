@@ -1,7 +1,7 @@
 // The tutorial's script over its run, and the pointing finger of the guided dungeon.
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
-#include "data/rows/DRConstant.h"
+#include "data/TableConst.h"
 #include "data/rows/DREquip.h"
 #include "data/rows/DRSuit.h"
 #include "models/ModelManager.h"
@@ -18,15 +18,11 @@ namespace {
 
 using namespace pve;
 
-constexpr int kFirstMonsterConstant = 132;
-constexpr int kChestConstants[] = {139, 140, 141, 142};
-constexpr int kChestItemConstants[] = {143, 144, 145, 146};
+constexpr TableConst kChestConstants[] = {TableConst::NoviceChest1, TableConst::NoviceChest2, TableConst::NoviceChest3,
+                                          TableConst::NoviceChest4};
+constexpr TableConst kChestItemConstants[] = {TableConst::NovicePrize1, TableConst::NovicePrize2,
+                                              TableConst::NovicePrize3, TableConst::NovicePrize4};
 constexpr float kSettlementDelay = 0.6f;
-
-int ConstantId(int row) {
-  const auto constant = TableMgr::GetDataRow<DRConstant>(row);
-  return constant ? static_cast<int>(constant->Constant) : 0;
-}
 
 bool IsLoot(EntityType type) {
   return type == EntityType::Attribute || type == EntityType::Chest || type == EntityType::Equipment ||
@@ -36,7 +32,7 @@ bool IsLoot(EntityType type) {
 }  // namespace
 
 void PveBattleFormController::OnHandleNovicePve() {
-  if (GetEntityInNovicePve(ConstantId(kFirstMonsterConstant))) {
+  if (GetEntityInNovicePve(GetIntConst(TableConst::NoviceFirstMonster))) {
     m_CBubbleTips->SetInfo(LocalizedString("DungeonText71").Val());
   }
   BubbleDrivingHelper::HandleWaitDriving();
@@ -104,9 +100,9 @@ void PveBattleFormController::AttackOtherMonsterInNovicePve(int itemId, int tapp
 
 void PveBattleFormController::RemoveChestInNovicePve(int itemId) {
   for (size_t index = 0; index < std::size(kChestItemConstants); ++index) {
-    if (itemId != ConstantId(kChestItemConstants[index])) continue;
+    if (itemId != GetIntConst(kChestItemConstants[index])) continue;
     ++m_ChestCancelCount;
-    const int chestId = ConstantId(kChestConstants[index]);
+    const int chestId = GetIntConst(kChestConstants[index]);
     if (const auto chest = GetEntityInNovicePve(chestId)) {
       // A copy: the removal erases the board's entry that a reference would point into.
       const Ref<EntityInPve> card = entitiesInPve.at(chest->serialId);

@@ -1,7 +1,7 @@
 // Taps on cards, the run button and the board's small notices.
 #include "core/framework/AssetUtility.h"
 #include "core/widgets/CommonButton.h"
-#include "data/rows/DRConstant.h"
+#include "data/TableConst.h"
 #include "engine/ui/Text.h"
 #include "panels/effects/PvePopTips.h"
 #include "pve/core/entities/HeroEntity.h"
@@ -15,19 +15,11 @@ namespace {
 using namespace pve;
 using Reason = AttributeChangeReasonType;
 
-constexpr int kStruckMonsterConstant = 133;
-constexpr int kSuitConstant = 135;
-constexpr int kBonusItemConstant = 136;
 constexpr int kNoviceCollege = 1060015;
 constexpr int kNoviceSkill = 10101;
 constexpr int kNoviceSkillSource = 1090101;
 constexpr int kBonusChance = 50;
 constexpr int kBaseChance = 20;
-
-int ConstantId(int row) {
-  const auto constant = TableMgr::GetDataRow<DRConstant>(row);
-  return constant ? static_cast<int>(constant->Constant) : 0;
-}
 
 }  // namespace
 
@@ -57,15 +49,16 @@ void PveBattleFormController::OnTap(int serialId) {
 void PveBattleFormController::NoviceTap(EntityBase& entity) {
   const auto hero = pve->GetHero();
   if (!hero) return;
-  if (entity.tableId == ConstantId(kStruckMonsterConstant)) {
+  if (entity.tableId == GetIntConst(TableConst::NoviceStruckMonster)) {
     SendUseSkillEvent(entity.serialId);
   } else if (entity.tableId == kNoviceCollege) {
     if (!std::exchange(m_IsNoviceCollege, true)) m_CBubbleTips->HideUI();
   } else {
-    const bool bonus = static_cast<bool>(hero->GetItemFromEquipmentBagByTableId(ConstantId(kBonusItemConstant)));
+    const bool bonus =
+        static_cast<bool>(hero->GetItemFromEquipmentBagByTableId(GetIntConst(TableConst::NoviceBonusItem)));
     if (pve->CompareValue2RandomRate(bonus ? kBonusChance : kBaseChance)) SendUseSkillEvent(entity.serialId);
   }
-  const int suit = ConstantId(kSuitConstant);
+  const int suit = GetIntConst(TableConst::NoviceSuitItem);
   if (entity.GetEntityType() == EntityType::Monster && hero->GetItemFromEquipmentBagByTableId(suit)) {
     AttackOtherMonsterInNovicePve(suit, entity.serialId);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "data/TableConst.h"
 #include "data/rows/DRConstant.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
@@ -16,10 +17,11 @@ namespace {
 
 using namespace pve;
 
-constexpr int kNoviceKillConstants[] = {132, 133, 134};
+constexpr TableConst kNoviceKillConstants[] = {TableConst::NoviceFirstMonster, TableConst::NoviceStruckMonster,
+                                               TableConst::NoviceBoss};
 
 bool IsNoviceKill(int monsterId) {
-  return std::ranges::any_of(kNoviceKillConstants, [monsterId](int id) {
+  return std::ranges::any_of(kNoviceKillConstants, [monsterId](TableConst id) {
     const auto row = TableMgr::GetDataRow<DRConstant>(id);
     return row && static_cast<float>(monsterId) == row->Constant;
   });

@@ -8,9 +8,9 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/ColorDefine.h"
 #include "core/widgets/CommonButton.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
-#include "data/rows/DRConstant.h"
 #include "data/rows/DREntity.h"
 #include "data/rows/DREquip.h"
 #include "data/rows/DRItem.h"
@@ -39,7 +39,6 @@ using namespace pve;
 constexpr int kLevelledItem = 1071002;
 constexpr int kNoviceDungeon = 1031004;
 // The row of Constant that names the tutorial's bonus item.
-constexpr int kBonusItemConstant = 136;
 // Using these ends the bag's business.
 constexpr int kClosingItems[] = {1080155, 1080134};
 constexpr float kPlainSpacing = 1;
@@ -55,10 +54,7 @@ std::string Painted(std::string_view text, std::string_view code) {
   return Format("<color={0}>{1}</color>", code, text);
 }
 
-int BonusItemId() {
-  const auto constant = TableMgr::GetDataRow<DRConstant>(kBonusItemConstant);
-  return constant ? static_cast<int>(constant->Constant) : 0;
-}
+int BonusItemId() { return GetIntConst(TableConst::NoviceBonusItem); }
 
 void SetLineHeight(const Handle<Text>& text, float height) {
   TextStyle style = text->Style();
