@@ -77,7 +77,6 @@ class LeagueMemberOperateFormController : public UGuiFormController {
   using Self = LeagueMemberOperateFormController;
 
   void AddButton(EOperate slot, const std::string& key, bool enabled, Action action);
-  void SetRecallButton(OperateButton& button);
   void OnTimer();
   void OnRecalling();
   bool ViewerIsPresident() const;

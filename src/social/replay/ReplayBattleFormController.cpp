@@ -63,10 +63,6 @@ ReplayBattleFormController::Parameters ReplayBattleFormController::Sample() {
   return {.BattlePb = MakeRef<const Msg::PbBattle>(battle), .MailType = Msg::EMailType::KillMonsterReport};
 }
 
-ReferenceCollector& ReplayBattleFormController::SideElements(Side side, std::string_view name) {
-  return *RC().Get(Format("{0}{1}", SideName(side), name))->GetComponent<ReferenceCollector>();
-}
-
 void ReplayBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   for (const Side side : {Player, Enemy}) {

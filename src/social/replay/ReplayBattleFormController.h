@@ -111,8 +111,6 @@ class ReplayBattleFormController : public UGuiFormController {
   void EndPlayback();
   void ShowChallengeResult();
 
-  ReferenceCollector& SideElements(Side side, std::string_view name);
-
   std::array<SideData, Num> m_Sides;
   int m_iTotalRoundCount = 0;
   int m_iCurrectRound = 0;

@@ -88,10 +88,6 @@ void PveBattleHeroDebut::ReleaseHeroMaskIcon() {
   if (m_MaskIcon) std::exchange(m_MaskIcon, nullptr)->Recycle();
 }
 
-int PveBattleHeroDebut::StarsShown() const {
-  return static_cast<int>(std::ranges::count_if(m_StarList, [](const auto& mark) { return mark->ActiveSelf(); }));
-}
-
 void PveBossAppearBossInfo::SkillItem::Init(const Handle<SceneObject>& line) {
   m_Obj = line;
   m_Obj->SetActive(true);

@@ -33,8 +33,6 @@ class PveBattleHeroDebut : public Trackable {
   void OnAddItem(UIEntityBase& widget);
   void ReleaseHeroMaskIcon();
   const Handle<SceneObject>& Root() const { return Obj; }
-  // For tests: the star marks shown.
-  int StarsShown() const;
 
  private:
   Handle<SceneObject> m_Hero, m_FrameSquareBox, m_Star, m_FrameRoundBox, m_HeroIcon, m_Attribute, m_Life, m_Attack,

@@ -210,7 +210,6 @@ class PveBattleFormController final : public UGuiFormController {
   bool ResumeRun();
   void FailToStart(const std::string& why);
   void ResetBoard();
-  void ResetNovice();
   void OnTap(int serialId);
   void OnLongPress(int serialId);
   void NoviceTap(pve::EntityBase& entity);

@@ -115,12 +115,6 @@ PveSkillDetailFormController::SkillInfo& PveSkillDetailFormController::GetEffect
   return *info;
 }
 
-int PveSkillDetailFormController::ShownHintRows() const {
-  int shown = 0;
-  for (const auto& info : m_SkillInfos) shown += info->obj && info->obj->ActiveSelf() ? 1 : 0;
-  return shown;
-}
-
 void PveSkillDetailFormController::OnDecompose() {
   if (!m_Item) return;
   const int count = m_Item->count;

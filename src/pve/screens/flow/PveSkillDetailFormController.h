@@ -29,8 +29,6 @@ class PveSkillDetailFormController : public UGuiFormController {
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
 
-  int ShownHintRows() const;
-
  private:
   using Self = PveSkillDetailFormController;
 
