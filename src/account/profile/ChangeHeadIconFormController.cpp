@@ -1,5 +1,7 @@
 #include "account/profile/ChangeHeadIconFormController.h"
 
+#include <algorithm>
+
 #include "account/FormParts.h"
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRLordhead.h"
@@ -15,6 +17,7 @@ void ChangeHeadIconFormController::OnInit(const UserData& userData, UIForm& form
   UGuiFormController::OnInit(userData, form);
   RC().Get<Button>("ReturnBtn")->OnClick.Add(this, &Self::Close);
   RC().Get<Button>("Comfirm")->OnClick.Add(this, &Self::OnClickConfirm);
+  m_HeadCells.Bind(RC().Get("ScrollItemRoot"), RC().Get("HeadTemp"), {this, &Self::FillHeadCell});
 }
 
 void ChangeHeadIconFormController::OnOpen(const UserData& userData) {
@@ -26,19 +29,23 @@ void ChangeHeadIconFormController::OnOpen(const UserData& userData) {
 
 void ChangeHeadIconFormController::RefleshScrollView() {
   const UserInfo& user = ModelManager::Get<UserInfo>();
-  const auto grid = RC().Get("ScrollItemRoot");
-  grid->DestroyChildren();
+  m_ShownIcons.clear();
   m_HeadIcons.clear();
   for (const int iconId : user.UserIcons) {
-    const auto row = FindHeadIcon(iconId);
-    if (!row || m_HeadIcons.contains(iconId)) continue;
-    ReferenceCollector& cell = AddCell(RC().Get("HeadTemp"), grid);
-    cell.Get<Text>("Text")->SetText(row->Name.GetString());
-    ShowHeadIcon(cell.Get<Image>("Icon"), iconId);
-    cell.Get<Button>("HeadBG")->OnClick.Add(this, [this, iconId] { OnSelectChange(iconId); });
-    m_HeadIcons[iconId] = cell;
+    if (FindHeadIcon(iconId) && std::ranges::find(m_ShownIcons, iconId) == m_ShownIcons.end())
+      m_ShownIcons.push_back(iconId);
   }
+  m_HeadCells.Show(static_cast<int>(m_ShownIcons.size()));
   OnSelectChange(user.UserIcon);
+}
+
+void ChangeHeadIconFormController::FillHeadCell(ShortList::Cell& cell, int index) {
+  const int iconId = m_ShownIcons[index];
+  ReferenceCollector& elements = cell.RC();
+  elements.Get<Text>("Text")->SetText(FindHeadIcon(iconId)->Name.GetString());
+  ShowHeadIcon(elements.Get<Image>("Icon"), iconId);
+  cell.WhileShown().Listen(elements.Get<Button>("HeadBG")->OnClick, this, [this, iconId] { OnSelectChange(iconId); });
+  m_HeadIcons[iconId] = elements;
 }
 
 void ChangeHeadIconFormController::OnSelectChange(int iconId) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -16,10 +18,13 @@ class ChangeHeadIconFormController : public UGuiFormController {
   using Self = ChangeHeadIconFormController;
 
   void RefleshScrollView();
+  void FillHeadCell(ShortList::Cell& cell, int index);
   void OnSelectChange(int iconId);
   void ResetHeadIconShow(int iconId);
   void OnClickConfirm();
 
+  ShortList m_HeadCells;
+  std::vector<int> m_ShownIcons;                          // Rows of Lordhead, one for each cell.
   std::map<int, Handle<ReferenceCollector>> m_HeadIcons;  // By row of Lordhead.
   int m_iNowIcon = 0;                                     // At the opening.
   int m_SelectIcon = 0;

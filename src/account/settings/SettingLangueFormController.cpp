@@ -34,13 +34,17 @@ void SettingLangueFormController::OnInit(const UserData& userData, UIForm& form)
   RC().Get<Button>("BtnClose")->OnClick.Add(this, &Self::Close);
   RC().Get<Button>("Mask")->OnClick.Add(this, &Self::Close);
   RC().Get<Button>("BtnOK")->OnClick.Add(this, &Self::OnClickOK);
-  for (const auto& row : TableMgr::Rows<DRSystemlanguage>()) {
-    const auto language = static_cast<Language>(row.Id);
-    ReferenceCollector& entry = AddCell(RC().Get("LangueItem"), RC().Get("LangueGrid"));
-    entry.Get<CommonText>("LabName")->SetKey(row.SystemLanguage.key);
-    entry.Get<Button>("BtnItem")->OnClick.Add(this, [this, language] { SelectLangue(language); });
-    m_SelectedMarks[language] = entry.Get("Selected");
-  }
+  m_Langues.Bind(RC().Get("LangueGrid"), RC().Get("LangueItem"), {this, &Self::FillLangue});
+  m_Langues.Show(static_cast<int>(TableMgr::Rows<DRSystemlanguage>().size()));
+}
+
+void SettingLangueFormController::FillLangue(ShortList::Cell& cell, int index) {
+  const DRSystemlanguage& row = TableMgr::Rows<DRSystemlanguage>()[index];
+  const auto language = static_cast<Language>(row.Id);
+  ReferenceCollector& entry = cell.RC();
+  entry.Get<CommonText>("LabName")->SetKey(row.SystemLanguage.key);
+  cell.WhileShown().Listen(entry.Get<Button>("BtnItem")->OnClick, this, [this, language] { SelectLangue(language); });
+  m_SelectedMarks[language] = entry.Get("Selected");
 }
 
 void SettingLangueFormController::OnOpen(const UserData& userData) {

@@ -4,6 +4,7 @@
 
 #include "core/services/localization/Language.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -16,11 +17,14 @@ class SettingLangueFormController : public UGuiFormController {
  private:
   using Self = SettingLangueFormController;
 
+  // One cell for each row of Systemlanguage.
+  void FillLangue(ShortList::Cell& cell, int index);
   void SelectLangue(Language language);
   void OnClickOK();
   void ConfirmChangeLangue();
   void OnLoadDictionarySuccess();
 
+  ShortList m_Langues;
   std::map<Language, Handle<SceneObject>> m_SelectedMarks;
   Language m_LangueId{};
   // The change goes through even if the form is closed before the texts have loaded.

@@ -97,7 +97,7 @@ void CommonItemTipsFormController::OnInit(const UserData& userData, UIForm& form
   m_DetailsTrans = RC().Get<RectTransform>("DetailsTrans");
   m_StarParent = RC().Get("StarParent");
   m_Star = RC().Get("Star");
-  m_Star->SetActive(false);
+  m_Stars.Bind(m_StarParent, m_Star, {});
   Object()->GetComponent<Canvas>()->SetSortingLayer("Tips");
 }
 
@@ -112,13 +112,7 @@ void CommonItemTipsFormController::OnOpen(const UserData& userData) {
 
 void CommonItemTipsFormController::ShowStars(int count) {
   m_StarParent->SetActive(count > 0);
-  for (int index = 0; index < count; ++index) {
-    const auto star = m_Star->Clone(m_StarParent);
-    star->SetActive(true);
-    WhileOpen().Defer([star] {
-      if (star) star->Destroy();
-    });
-  }
+  m_Stars.Show(count);
 }
 
 void CommonItemTipsFormController::MoveToFinger() {

@@ -4,6 +4,7 @@
 
 #include "base/Enum.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -44,6 +45,8 @@ class CommonItemTipsFormController : public UGuiFormController, public IShieldSi
   Handle<RectTransform> m_DetailsTrans;
   Handle<SceneObject> m_StarParent;
   Handle<SceneObject> m_Star;
+  // Copies of "Star" under "StarParent": a star needs nothing but to be shown.
+  ShortList m_Stars;
 };
 
 }  // namespace velmora
