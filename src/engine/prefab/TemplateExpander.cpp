@@ -94,9 +94,10 @@ int Count(const TemplateNode& repeat, const std::string& attribute) {
 
 class Expander {
  public:
-  explicit Expander(Theme& colors) : m_Colors(colors) {}
+  Expander(Theme& colors, std::vector<std::string>& files) : m_Colors(colors), m_Files(files) {}
 
   TemplateNode ExpandFile(const std::string& fileName, std::string_view xml, int depth) {
+    m_Files.push_back(fileName);
     Theme theme(&Theme::Shared());
     Nodes roots;
     for (TemplateNode& node : TemplateNode::ParseFile(fileName, xml)) {
@@ -217,6 +218,7 @@ class Expander {
   };
 
   Theme& m_Colors;
+  std::vector<std::string>& m_Files;
   std::map<std::string, Included> m_Included;
   int m_ElementCount = 0;
 };
@@ -230,7 +232,7 @@ void UnescapeDollars(TemplateNode& node) {
 
 ExpandedTemplate ExpandTemplate(const std::string& fileName, std::string_view xml) {
   ExpandedTemplate result{.Colors = Theme(&Theme::Shared())};
-  result.Root = Expander(result.Colors).ExpandFile(fileName, xml, 0);
+  result.Root = Expander(result.Colors, result.Files).ExpandFile(fileName, xml, 0);
   UnescapeDollars(result.Root);
   return result;
 }

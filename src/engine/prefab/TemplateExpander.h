@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefab/TemplateNode.h"
 #include "engine/prefab/Theme.h"
@@ -13,6 +14,8 @@ struct ExpandedTemplate {
   TemplateNode Root;
   // The theme's colours, and those of the files that went into it.
   Theme Colors;
+  // The files that went into it, in the order they were read. A file that is included several times is read once.
+  std::vector<std::string> Files;
 };
 
 // Works out styles, macros, includes, repeats and conditions. Throws TemplateError.

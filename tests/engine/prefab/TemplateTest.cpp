@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/TemplateComponents.h"
+#include "engine/prefab/TemplateExpander.h"
 #include "engine/support/UIStage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -66,6 +67,18 @@ TEST_F(TemplateTest, KeysBindInTheNearestCollectorAndACopyPointsAtItsOwnParts) {
   copy->GetComponent<Toggle>()->SetIsOn(true);
   EXPECT_TRUE(copy->GetComponent<ReferenceCollector>()->Get("Check")->ActiveSelf());
   EXPECT_FALSE(Get<ReferenceCollector>("Cell")->Get("Check")->ActiveSelf());
+}
+
+// A list of seven cells, each with a badge: the cell and the badge are each read once, and every use is a copy.
+TEST_F(TemplateTest, AnIncludedFileIsReadOnceForAllItsUses) {
+  AddTemplate("Badge", R"(<Box><Text key="Count"/></Box>)");
+  AddTemplate("QueueCell", R"(<Row><Include key="Left" src="Badge"/><Include key="Right" src="Badge"/></Row>)");
+  const ExpandedTemplate expanded = ExpandTemplate(
+      "Queue.prefab", R"(<Column><Repeat count="7"><Include key="Cell$i" src="QueueCell"/></Repeat></Column>)");
+  EXPECT_THAT(expanded.Files, testing::ElementsAre("Queue.prefab", "QueueCell.prefab", "Badge.prefab"));
+  ASSERT_EQ(expanded.Root.Children.size(), 7);
+  EXPECT_EQ(expanded.Root.Children[6].ValueOf("key"), "Cell6");
+  EXPECT_EQ(expanded.Root.Children[6].Children.at(1).ValueOf("key"), "Right");
 }
 
 TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
