@@ -147,6 +147,45 @@ TEST_F(UIManagerTest, AtLowMemoryClosedFormsAndTheirTemplatesGoWhileOpenFormsSta
   EXPECT_EQ(TakeCalls(), "A.init A.open A.resume A.reveal C.cover");
 }
 
+// One form more than the manager keeps templates for: twice the closed forms that its pool keeps.
+class KeptTemplatesTest : public Script, public UIFixture {
+ protected:
+  static constexpr int kForms = 33;
+
+  KeptTemplatesTest() {
+    std::string rows = "#Id\tAssetName\tGroupName\tPauseCoveredUIForm\n";
+    std::map<std::string, std::string> templates;
+    for (int id = 1; id <= kForms; ++id) {
+      rows += Format("{0}\tF{0}\tdefault\tfalse\n", id);
+      templates[Format("F{0}", id)] = "<Box/>";
+    }
+    m_Tables.Set<DRUidefination>(rows);
+    StartUI(templates);
+    for (const auto& [name, xml] : templates) {
+      FormControllers().Add(name + "FormController", [this] { return MakeRef<Probe>(*this); });
+    }
+  }
+};
+
+TEST_F(KeptTemplatesTest, TheTemplateOpenedLongestAgoGoesFirst) {
+  ASSERT_EQ(kForms, 2 * UI().InstanceCapacity() + 1);
+  for (int id = 1; id <= kForms; ++id) {
+    UIExtension::OpenUIForm(UIFormId{id});
+    ASSERT_TRUE(StepUntil([] { return UI().GetAllLoadingUIFormSerialIds().empty(); }));
+    UIExtension::CloseUIForm(UIFormId{id});
+    Step();
+  }
+  Advance(130);
+  GameCore::Resource().ForceUnloadUnusedAssets(true);
+  Step();
+  EXPECT_EQ(GameCore::Resource().Loader().AssetPool().Count(), kForms - 1) << "the first template's use is given back";
+
+  UIExtension::OpenUIForm(UIFormId{2});
+  EXPECT_TRUE(UIExtension::GetUIFormByTableId(UIFormId{2})) << "copied at once from its kept template";
+  UIExtension::OpenUIForm(UIFormId{1});
+  EXPECT_FALSE(UIExtension::GetUIFormByTableId(UIFormId{1})) << "its template is loaded again";
+}
+
 TEST_F(UIManagerTest, NestedCanvasesKeepTheirDistanceAndTheBlurFollows) {
   Open({kA, kHint});
   EXPECT_EQ(Get(kHint)->Depth(), 10103);
