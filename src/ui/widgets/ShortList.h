@@ -12,8 +12,8 @@ namespace velmora {
 //     <Row collector="true"><Text key="Name"/></Row>
 //   </Column>
 //
-//   m_Rewards.Bind(RC().Get("Rewards"), {this, &Self::FillReward});   // void FillReward(LoopList::Cell& cell, int
-//   index) m_Rewards.Show(CountOf(rewards));
+//   m_Rewards.Bind(RC().Get("Rewards"), {this, &Self::FillReward});  // FillReward(ShortList::Cell&, int index)
+//   m_Rewards.Show(CountOf(rewards));
 class ShortList final {
  public:
   using Cell = LoopList::Cell;
