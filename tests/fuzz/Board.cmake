@@ -1,0 +1,1 @@
+velmora_fuzz(board BoardFuzz.cpp drive models_test_support social)

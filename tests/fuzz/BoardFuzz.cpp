@@ -1,0 +1,19 @@
+// The posts of an alliance's board, from other alliances and their members, as the board gets them while it is open.
+#include "ShownToPlayer.h"
+#include "messages/LeagueBoard.h"
+#include "social/alliance/LeagueMessageFormController.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace velmora;
+  static fuzz::ShownToPlayer client;
+
+  const auto board = LeagueMessageFormController::Sample();
+  auto posts = fuzz::Read<Msg::NsDiplomaticMessages>({reinterpret_cast<const char*>(data), size});
+  posts.LeagueId = board.LeagueId;
+  client.Play([&] {
+    client.Open(UIFormId::LeagueMessage, board);
+    fuzz::ShownToPlayer::Deliver(posts);
+    client.m_Player.Advance(1);
+  });
+  return 0;
+}

@@ -1,0 +1,1 @@
+velmora_fuzz(reports ReportsFuzz.cpp drive models_test_support social)
