@@ -235,7 +235,9 @@ void Player::GoHome() {
     // The first back only puts the keyboard away.
     if (!isChanged && wasTyping && !IsTyping()) continue;
     // While the tutorial runs the back key only asks to quit, which it cannot do again while the question is open.
-    if (!isChanged && Find("Confirm/=" + Localize("ExitTheGame_2"))) {
+    const bool isConfirming =
+        std::ranges::any_of(m_Client.Forms(), [](const OpenForm& form) { return form.Name == "Confirm"; });
+    if (!isChanged && isConfirming && Find("Confirm/=" + Localize("ExitTheGame_2"))) {
       Tap("Confirm/Window/Buttons/Cancel");
       WaitClosed("Confirm");
       continue;
