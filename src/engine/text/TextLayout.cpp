@@ -37,7 +37,7 @@ void AppendRun(ShapedText& text, FontFace& face, size_t first, size_t end) {
     item.Face = &face;
     item.Style = source.StyleOfCharacter[shape.Character];
     item.Type = KindOf(character, source.Styles[item.Style]);
-    if (startsCluster) item.BreakBefore = Unicode::BreakBetween(source.Characters[shape.Character - 1], character);
+    if (startsCluster) item.BreakBefore = Unicode::BreakBefore(source.Characters, shape.Character);
     if (item.Type == Kind::Sprite) item.Shape.Advance = kSpriteAdvanceInEms;
     if (character < U' ' && character != U'\t') item.Shape.Advance = 0;
   }

@@ -60,11 +60,17 @@ bool ExtendsPrevious(char32_t c) {
   return Within(c, 0x0300, 0x036F) || c == 0x200D || Within(c, 0xFE00, 0xFE0F) || Within(c, 0x1F3FB, 0x1F3FF);
 }
 
-LineBreak BreakBetween(char32_t before, char32_t after) {
+LineBreak BreakBefore(std::u32string_view text, size_t at) {
+  const char32_t before = text[at - 1];
+  const char32_t after = text[at];
   if (IsBlank(after) || ExtendsPrevious(after)) return LineBreak::Never;
   if (before == U' ') return LineBreak::Allowed;
   if (kNeverStartsLine.find(after) != std::u32string_view::npos) return LineBreak::Never;
   if (kNeverEndsLine.find(before) != std::u32string_view::npos) return LineBreak::Never;
+  // A list marker such as "1、" stays with the word it introduces.
+  const bool marker = at >= 2 && kNeverStartsLine.find(before) != std::u32string_view::npos &&
+                      !BreaksAnywhere(text[at - 2]) && !BreaksAnywhere(after);
+  if (marker) return LineBreak::Never;
   if (BreaksAnywhere(before) || BreaksAnywhere(after)) return LineBreak::Allowed;
   const bool hyphenInWord = before == U'-' && !Within(after, U'0', U'9');
   return before == kNoBreakSpace || hyphenInWord ? LineBreak::Reluctant : LineBreak::Never;

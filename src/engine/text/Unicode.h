@@ -18,6 +18,7 @@ std::string Encode(std::u32string_view characters);
 bool ExtendsPrevious(char32_t character);
 
 enum class LineBreak : unsigned char { Never, Reluctant, Allowed };
-LineBreak BreakBetween(char32_t before, char32_t after);
+// Whether a line may end before text[at], which is not the first character.
+LineBreak BreakBefore(std::u32string_view text, size_t at);
 
 }  // namespace velmora::Unicode

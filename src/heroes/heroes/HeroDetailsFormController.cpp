@@ -95,6 +95,15 @@ std::string WithExtra(int value, int extra, const char* pattern) {
   return extra < 1 ? Format("{0}", value) : Format(pattern, value, extra);
 }
 
+// The parts of a title that a hero holds, read as one name.
+std::string TitleName(const std::vector<std::string>& parts) {
+  std::vector<std::string> held;
+  for (const std::string& part : parts) {
+    if (!part.empty()) held.push_back(part);
+  }
+  return Join(held, " ");
+}
+
 std::string LandTitleOr(int titleId, const DRSlgprop& item) {
   const auto title = TableMgr::FindDataRow<DRConferringlandtitle>(titleId);
   return title ? title->LandTitle.ToString() : item.Name.ToString();
@@ -331,7 +340,7 @@ void HeroDetailsFormController::SetConferName() {
       default: break;
     }
   }
-  text->SetText(Format("{0}{1}{2}{3}", emblazonment, truncheon, title, nobility));
+  text->SetText(TitleName({emblazonment, truncheon, title, nobility}));
 }
 
 void HeroDetailsFormController::SetLastConferName() {
@@ -351,7 +360,7 @@ void HeroDetailsFormController::SetLastConferName() {
       title = LandTitleOr(m_HeroData->LastTitleDeepRandom, *item);
     }
   }
-  name->SetText(Format("{0}{1}", title, nobility));
+  name->SetText(TitleName({title, nobility}));
 }
 
 void HeroDetailsFormController::SetTrainInfo() {

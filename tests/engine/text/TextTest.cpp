@@ -54,6 +54,10 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
   EXPECT_THAT(Wrap("扬帆起航。出发", "扬帆起航"), ElementsAre("扬帆起", "航。出发"));
   EXPECT_THAT(Wrap("a\n\nb\n", "wide"), ElementsAre("a", "", "b", ""));
   EXPECT_THAT(Wrap("ab", ""), ElementsAre("a", "b"));
+  EXPECT_THAT(Wrap("1、Only the latest", "1、Only the"), ElementsAre("1、Only the", "latest"));
+  EXPECT_THAT(Wrap("1、Only the latest", "1、Only"), ElementsAre("1、Only", "the", "latest"));
+  EXPECT_THAT(Wrap("1、Only", "1、On"), ElementsAre("1、On", "ly"));
+  EXPECT_THAT(Wrap("一、扬帆", "一、扬"), ElementsAre("一、扬", "帆"));
 }
 
 TEST(TextLayoutTest, EveryShippedScriptHasGlyphs) {
