@@ -1,5 +1,6 @@
 #include "pve/core/entities/Attendants.h"
 
+#include "data/DungeonCodes.h"
 #include "pve/core/Rules.h"
 #include "pve/core/behaviours/WaitingBehaviors.h"
 
@@ -82,7 +83,9 @@ class TotemAttendant final : public DerivedAttendant {
 
 // Follows the hero everywhere, and hits harder for every clew he is given.
 class TheseusAttendant final : public Hooked<AttendantBase, IAfterSubmitItem> {
-  static constexpr std::array kClewIds = {1080001, 1080002, 1080003};
+  static constexpr std::array kClewIds = {EnumValue(EntityCodeType::ClewNormalProp),
+                                          EnumValue(EntityCodeType::ClewSeniorProp),
+                                          EnumValue(EntityCodeType::ClewUltimateProp)};
   static constexpr int kAttackPerGrade = 2;
 
   void Setup(const EntitySetupParam& setup) override {

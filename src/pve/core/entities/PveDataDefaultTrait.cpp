@@ -1,5 +1,6 @@
 #include "pve/core/entities/PveDataDefaultTrait.h"
 
+#include "data/DungeonCodes.h"
 #include "pve/core/Rules.h"
 
 namespace velmora::pve {
@@ -66,7 +67,7 @@ bool IsPickedUpAtRowEnd(EntityType type) {
 
 // Every hundredth piece of socketed equipment earns a chest.
 void CountSocketedDecomposition(Pve& pve, const DREquip& equipment, int count) {
-  constexpr int kBigChestId = 1050003;
+  constexpr int kBigChestId = EnumValue(EntityCodeType::BigChest);
   for (const auto& group : equipment.equipGroupIds) {
     if (group.SpecialType != EnumValue(EquipSpecialType::Mosaics)) continue;
     int& times = pve.pveData->globalDictionary[PveDefine::DecomposeEquipmentItemTime];

@@ -1,4 +1,5 @@
 // The cards and items whose part in the story is written in code instead of in their rows.
+#include "data/DungeonCodes.h"
 #include "pve/core/Rules.h"
 #include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
@@ -10,10 +11,10 @@ namespace {
 
 using enum BehaviorGroupEvent;
 
-constexpr int kTaurenGreateAxeId = 1070003;
-constexpr int kFeatherId = 1080004;
-constexpr int kWhiteCattleId = 1080010;
-constexpr int kBackCityBookId = 1080155;
+constexpr int kTaurenGreateAxeId = EnumValue(EntityCodeType::TaurenGreateAxeEquipment);
+constexpr int kFeatherId = EnumValue(EntityCodeType::FeatherProp);
+constexpr int kWhiteCattleId = EnumValue(EntityCodeType::WhiteCattleProp);
+constexpr int kBackCityBookId = EnumValue(EntityCodeType::BackCityBookProp);
 constexpr int kItemBagFormId = 9;
 
 Ref<BehaviorBase> Give(EntityBase& owner, std::vector<int> itemTableIds) {
@@ -27,16 +28,17 @@ class BackCityBookProp final : public ItemBase {
   void Setup(const EntitySetupParam& setup) override {
     ItemBase::Setup(setup);
     AddBehaviors(Click, {Leave(*this), Give(*this, {kBackCityBookId})});
-    AddBehaviors(
-        Use, {InteractivePanelBehavior::Create(
-                 *this, "UIPrefabPveBackCityBookProp5",
-                 {Calls("UIPrefabPveBackCityBookProp1", 1110101), Calls("UIPrefabPveBackCityBookProp2", 1140100),
-                  Calls("UIPrefabPveBackCityBookProp3", 1140102), Calls("UIPrefabPveBackCityBookProp4", 1140103)})});
+    AddBehaviors(Use, {InteractivePanelBehavior::Create(
+                          *this, "UIPrefabPveBackCityBookProp5",
+                          {Calls("UIPrefabPveBackCityBookProp1", EntityCodeType::FaraDecoration),
+                           Calls("UIPrefabPveBackCityBookProp2", EntityCodeType::DeckardCainDecoration),
+                           Calls("UIPrefabPveBackCityBookProp3", EntityCodeType::GeglashDecoration),
+                           Calls("UIPrefabPveBackCityBookProp4", EntityCodeType::GreizDecoration)})});
   }
 
-  InteractivePanelButton Calls(const char* textKey, int entityId) {
+  InteractivePanelButton Calls(const char* textKey, EntityCodeType entity) {
     return {textKey,
-            {MakeBehavior<UseUpItemBehavior>(*this), AddEntityBehavior::Create(*this, entityId),
+            {MakeBehavior<UseUpItemBehavior>(*this), AddEntityBehavior::Create(*this, EnumValue(entity)),
              CloseUIBehavior::Create(*this, kItemBagFormId)}};
   }
 };

@@ -1,4 +1,5 @@
 // The traits that answer the hero's clicks on NPCs, chests and bottles.
+#include "data/DungeonCodes.h"
 #include "pve/core/Rules.h"
 
 namespace velmora::pve {
@@ -22,7 +23,8 @@ class ClickNpcTrait final : public Trait<IAfterItemClick> {
 
 // A health bottle may raise an attribute too.
 class ConfidenceTrait final : public Trait<IAfterItemClick> {
-  static constexpr std::array kHpBottleIds = {1040001, 1040002};
+  static constexpr std::array kHpBottleIds = {EnumValue(EntityCodeType::SmallHpBottleAttributeItem),
+                                              EnumValue(EntityCodeType::BigHpBottleAttributeItem)};
 
   int m_Rate = 0, m_AddValue = 0;
   AttributeDefine m_Attribute{};
@@ -37,7 +39,7 @@ class ConfidenceTrait final : public Trait<IAfterItemClick> {
 
 // A chest may shield the hero. The skill runs within the click, so nothing can stop it or follow it up.
 class EmboldenTrait final : public Trait<IAfterItemClick> {
-  static constexpr int kShieldSkillId = 10201;
+  static constexpr int kShieldSkillId = EnumValue(PveSkillCodeType::ReducedShieldSkill);
 
   int m_Rate = 0;
   PVE_PARAMS(m_Rate);
