@@ -96,6 +96,20 @@ TEST_F(PveFlowTest, ConfirmStartsOneRunHoweverOftenItIsPressed) {
   EXPECT_EQ(EntriesToday(), 2);
 }
 
+// Without a captain, even one sent ashore just as the start is pressed, the start only asks for one.
+TEST_F(PveFlowTest, AStartWithoutACaptainAsksForOne) {
+  OpenHeroSelect();
+  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
+  m_Player.ExpectText("Toast/Text", "Every voyage needs a captain.");
+  m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
+  m_Player.Advance(0.5f);
+  m_Player.Tap("InstanceHeroSelect/Captain/ElecteeAreaBtn");
+  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
+  m_Player.Advance(1);
+  EXPECT_FALSE(HeroSelect().IsStarting());
+  m_Player.ExpectText("Toast/Text", "Every voyage needs a captain.");
+}
+
 // A start pressed while the chosen mate is still flying to his place waits for him, and the run takes him aboard.
 TEST_F(PveFlowTest, AStartPressedDuringAFlyWaitsForTheHero) {
   OpenHeroSelect();

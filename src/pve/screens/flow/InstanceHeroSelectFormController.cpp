@@ -360,10 +360,8 @@ void Self::Confirm() {
     m_ConfirmWhenLanded = true;
     return;
   }
-  if (m_ElectHeroCardDic[kCaptain] < 1) {
-    Log::Error("error");
-    return ErrorCodeManager::ShowMessage(Localize("UIPvePopupTips16"));
-  }
+  // The player's own slip, which the toast tells him of.
+  if (m_ElectHeroCardDic[kCaptain] < 1) return ErrorCodeManager::ShowMessage(Localize("UIPvePopupTips16"));
   m_IsCanESC = false;
   m_IsStarting = true;
   HotfixMain::NetHelper().Send(
