@@ -3,9 +3,12 @@
 
 #include <filesystem>
 
+#include "data/LocalizedString.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
 #include "pve/core/entities/HeroEntity.h"
@@ -68,6 +71,11 @@ class PveBattleTest : public testing::Test {
   }
   static bool BubbleShown(PveBattleFormController& screen) { return screen.m_CBubbleTips->IsShown(); }
   static bool BubbleAtHome(PveBattleFormController& screen) { return screen.m_BubbleTips->Parent() == screen.Object(); }
+  static std::string BubbleText() {
+    const auto& bubble = Screen().m_CBubbleTips;
+    if (!bubble->IsShown()) return "";
+    return bubble->Object()->GetComponent<ReferenceCollector>()->Get<Text>("DialogText")->GetText();
+  }
   static bool TutorialLocks() { return Screen().m_IsNoviceBossAppear || Screen().m_IsNoviceWarning; }
 
   // Strikes every monster of the row until none is left, then asks for the next row, as a player would.
@@ -220,6 +228,23 @@ TEST_F(PveBattleTest, AResumeWithoutASaveClosesTheScreenAndReportsNothing) {
   EXPECT_FALSE(UIExtension::GetUIFormByTableId(UIFormId::PveBattle));
   EXPECT_FALSE(std::filesystem::exists(PveModel::SavePath()));
   EXPECT_THAT(m_Client.ServerCommand("requests"), testing::Not(HasSubstr("NcPveStage")));
+}
+
+// A crab that falls just before the rescue brings its hint to move on a moment later, over the rescuer's lines, while
+// the run button is refused.
+TEST_F(PveBattleTest, TheHintToMoveOnNeverShowsOnceTheBossIsUp) {
+  Open(false, PveBattleFormController::kNoviceDungeonId);
+  auto& screen = Screen();
+  screen.OnBulleTips();
+  const std::string moveOn = LocalizedString("DungeonText72").Val();
+  EXPECT_EQ(BubbleText(), moveOn);
+
+  screen.OnNoviceBossAppear();
+  screen.OnDeathWarning(true);
+  const std::string rescuer = BubbleText();
+  EXPECT_EQ(rescuer, LocalizedString("DungeonText92").Val());
+  screen.OnBulleTips();
+  EXPECT_EQ(BubbleText(), rescuer);
 }
 
 // The instance is reused, and the tutorial's marks of the last opening must not lock the next run.

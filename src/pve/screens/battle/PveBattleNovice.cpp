@@ -38,8 +38,11 @@ void PveBattleFormController::OnHandleNovicePve() {
   BubbleDrivingHelper::HandleWaitDriving();
 }
 
+// Once the boss is up the run button is refused, so the hint to move on would only mislead, and it would take the
+// bubble from the rescuer in the middle of his lines.
 void PveBattleFormController::OnBulleTips() {
-  if (!m_IsNovicePveGo) m_CBubbleTips->SetInfo(LocalizedString("DungeonText72").Val());
+  if (m_IsNovicePveGo || m_IsNoviceBossAppear || m_IsNovicePveKillBoss) return;
+  m_CBubbleTips->SetInfo(LocalizedString("DungeonText72").Val());
 }
 
 void PveBattleFormController::OnHideBulleTips() { m_CBubbleTips->HideUI(); }
