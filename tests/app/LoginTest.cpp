@@ -8,6 +8,7 @@
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/BuiltinDataComponent.h"
+#include "data/TableConst.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -153,6 +154,18 @@ TEST_F(LoginTest, TheFirstRenameCannotBeDismissedAndLaterOnesCan) {
   m_Player.WaitClosed("ConfirmChangeName");
   EXPECT_THAT(User().UserName, testing::Not(testing::StartsWith("OM-SLG")));
 
+  ChangeFleetNameHelper::OpenChangeName(false);
+  m_Player.Tap("ConfirmChangeName/CancelBtn");
+  m_Player.WaitClosed("ConfirmChangeName");
+}
+
+// Held in a dialog that asks for what he has not got, the player could never leave it.
+TEST_F(LoginTest, AFirstRenameThatThePlayerCannotPayForCanBeDismissed) {
+  m_Client.ServerCommand("account new");
+  EnterGame(Tutorial::Skip);
+  m_Client.ServerCommand("item " + std::to_string(GetIntConst(TableConst::RenameItem)) + " 0");
+  m_Client.ServerCommand("money MtDiamond 0");
+  m_Player.Advance(1);
   ChangeFleetNameHelper::OpenChangeName(false);
   m_Player.Tap("ConfirmChangeName/CancelBtn");
   m_Player.WaitClosed("ConfirmChangeName");

@@ -73,6 +73,12 @@ bool SlgPropHelper::CostSlgprop(int tableId, int num) {
   return price->IsAffordable();
 }
 
+bool SlgPropHelper::CanPay(int tableId, int num) {
+  if (Owns(tableId, num)) return true;
+  const auto price = PriceOf(tableId, num);
+  return price && price->IsAffordable();
+}
+
 ErrorCode SlgPropHelper::GetNotEntoghtErrorCode(Msg::EMoneyType type) {
   using enum Msg::EMoneyType;
   switch (type) {

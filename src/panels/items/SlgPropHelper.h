@@ -18,6 +18,8 @@ class SlgPropHelper {
                           const Handle<Text>& numText);
   // Tells a player who cannot pay what is short.
   static bool CostSlgprop(int tableId, int num);
+  // Whether the player can pay, without a word to him.
+  static bool CanPay(int tableId, int num);
   static ErrorCode GetNotEntoghtErrorCode(Msg::EMoneyType type);
 };
 

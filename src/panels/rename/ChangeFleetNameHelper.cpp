@@ -61,14 +61,16 @@ std::string ChangeFleetNameHelper::RandomName() {
 }
 
 void ChangeFleetNameHelper::OpenChangeName(bool isGuide) {
-  const ConfirmChangeNameParam dialog{.m_ItemId = GetIntConst(TableConst::RenameItem),
+  const int item = GetIntConst(TableConst::RenameItem);
+  const bool isFirst = ModelManager::Get<UserInfo>().RenameTimes == 0;
+  const ConfirmChangeNameParam dialog{.m_ItemId = item,
                                       .m_ItemNum = 1,
                                       .m_Title = Localize("AdmirChangeName"),
                                       .m_Desc = Localize("AdmirChangeNameDesc"),
                                       .m_Confirm = &OnChangeNameConfirm,
                                       .minCharNum = kShortestName,
                                       .maxCharNum = kLongestName,
-                                      .IsMustChange = ModelManager::Get<UserInfo>().RenameTimes == 0,
+                                      .IsMustChange = isFirst && SlgPropHelper::CanPay(item, 1),
                                       .CanRandomName = true,
                                       .IsGuide = isGuide};
   if (const auto serialId = UIExtension::OpenUIForm(UIFormId::ConfirmChangeName, dialog))

@@ -14,7 +14,8 @@ class ChangeFleetNameHelper {
   static void Init();
   // Empty when the tables have no names in this language.
   static std::string RandomName();
-  // A player who has never chosen a name cannot dismiss the dialog. `isGuide` adds the tutorial's highlight.
+  // A player who has never chosen a name cannot dismiss the dialog, unless he cannot pay for the name and would be
+  // held in it. `isGuide` adds the tutorial's highlight.
   static void OpenChangeName(bool isGuide);
 
   using Handles = Messages<Msg::NsChangeName>;
