@@ -1,6 +1,8 @@
 #include "drive/Runner.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "base/Files.h"
@@ -62,7 +64,12 @@ class Runner {
   std::unique_ptr<IClient> m_Client;
   std::optional<Player> m_Player;
   std::string m_Place;
-  std::set<std::string> m_FormsReached;
+  // Each form that was open in any frame, and whether taps reached it. A form that `open` put up, or that
+  // appeared while such a form was still up, was reached only through `open`.
+  std::map<std::string, bool> m_FormsReached;
+  // The openings of the last frame, by form and serial, and whether each came through `open`.
+  std::map<std::pair<std::string, int>, bool> m_Openings;
+  bool m_IsOpening = false;
 };
 
 const Runner::Command& Runner::CommandOf(const Step& step) {
@@ -136,13 +143,25 @@ std::optional<std::string> Runner::Run(const std::vector<Step>& steps) {
 
 void Runner::NoteForms() {
   if (m_Options.FormsReached.empty()) return;
-  for (const drive::OpenForm& form : m_Client->Forms()) m_FormsReached.insert(form.Name);
+  const bool isAnyOpened =
+      m_IsOpening || std::ranges::any_of(m_Openings, [](const auto& opening) { return opening.second; });
+  std::map<std::pair<std::string, int>, bool> openings;
+  for (const drive::OpenForm& form : m_Client->Forms()) {
+    const std::pair key(form.Name, form.Serial);
+    const auto before = m_Openings.find(key);
+    const bool isOpened = before == m_Openings.end() ? isAnyOpened : before->second;
+    openings.emplace(key, isOpened);
+    const auto [reached, isNew] = m_FormsReached.try_emplace(form.Name, !isOpened);
+    if (!isNew) reached->second = reached->second || !isOpened;
+  }
+  m_Openings = std::move(openings);
 }
 
+// One name a line; one that only `open` reached is followed by " open".
 void Runner::WriteFormsReached() const {
   if (m_Options.FormsReached.empty()) return;
   std::string lines;
-  for (const std::string& name : m_FormsReached) lines += name + "\n";
+  for (const auto& [name, isTapped] : m_FormsReached) lines += name + (isTapped ? "\n" : " open\n");
   if (!WriteFileAtomically(m_Options.FormsReached, lines)) {
     std::fprintf(stderr, "Cannot write %s\n", m_Options.FormsReached.c_str());
   }
@@ -174,6 +193,8 @@ void Runner::ChooseAccount(const std::string& kind) {
 
 void Runner::OpenForm(const Step& step) {
   const std::string& form = step.Arguments[0];
+  // What appears before the form has opened counts as opened by this step. A failure ends the journey anyway.
+  m_IsOpening = true;
   if (step.Arguments.size() == 1) {
     m_Client->Open(form);
   } else if (step.Arguments[1] == "sample") {
@@ -185,6 +206,8 @@ void Runner::OpenForm(const Step& step) {
   const auto id = ParseEnum<UIFormId>(form);
   const auto row = id ? TableMgr::FindDataRow<DRUidefination>(static_cast<int>(*id)) : nullptr;
   m_Player->WaitOpen(row ? row->AssetName : form);
+  NoteForms();
+  m_IsOpening = false;
 }
 
 void Runner::Expect(const Step& step) {

@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
   app.add_option("--server", client.Server, "HOST:PORT of an account server; a fresh sandbox otherwise");
   app.add_option("--data", client.DataFolder, "Where client and sandbox keep their data; a temporary folder otherwise");
   app.add_option("--out", run.OutputFolder, "Where screenshots and dumps go; the current folder otherwise");
-  app.add_option("--forms", run.FormsReached, "Where to write the names of the forms that were open, one a line");
+  app.add_option(
+      "--forms", run.FormsReached,
+      "Where to write the names of the forms that were open, one a line, marking those that only `open` reached");
   app.add_flag("--no-shots", noShots, "Draw no screenshots, except of a failure");
   try {
     app.parse(argc, argv);

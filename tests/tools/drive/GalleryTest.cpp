@@ -24,12 +24,15 @@ using testing::HasSubstr;
 using testing::Optional;
 
 // Shows gallery templates as forms, each on a canvas above the last. Their buttons do just enough to be observed.
+// A start form stands for the game's HUD, which is up before the journey does anything.
 class GalleryClient final : public IClient, public Trackable {
  public:
-  explicit GalleryClient(const Setup& setup) : m_Engine({.Headless = true, .Size = setup.ScreenSize}) {
+  GalleryClient(const Setup& setup, const std::string& startForm)
+      : m_Engine({.Headless = true, .Size = setup.ScreenSize}) {
     AssetLibrary::Instance().MountAll(BuildDir() / "content");
     RegisterCoreWidgets();
     RegisterWidgetComponents();
+    if (!startForm.empty()) Open(startForm);
   }
 
   void Step(float seconds) override { m_Engine.Step(seconds); }
@@ -51,9 +54,10 @@ class GalleryClient final : public IClient, public Trackable {
     canvas->AddComponent<CanvasScaler>();
     canvas->AddComponent<Canvas>()->SortAt(++m_Order);
     const auto root = Template(name)->Instantiate(canvas);
-    m_Forms.push_back({name, root});
+    m_Forms.push_back({name, root, m_Order});
     if (m_Forms.size() > 1) OnClick(*root, "Close_Btn", [canvas] { canvas->Destroy(); });
     OnClick(*root, "Primary_Btn", [this] { Open("Dialog"); });
+    OnClick(*root, "Upgrade_Btn", [this] { Open("Fanfare"); });
     OnClick(*root, "Hire1_Btn", [] { Log::Error("The first squadron was hired."); });
     OnClick(*root, "Hire8_Btn", [this] { Open("Fanfare"); });
   }
@@ -81,9 +85,11 @@ class GalleryClient final : public IClient, public Trackable {
 
 std::filesystem::path Output() { return BuildDir() / "gallery"; }
 
-std::optional<std::string> Play(const std::string& journey) {
-  const auto start = [](const Setup& setup) { return std::make_unique<GalleryClient>(setup); };
-  const auto problem = RunJourney(journey, {.Name = "test", .OutputFolder = Output(), .StartClient = start});
+std::optional<std::string> Play(const std::string& journey, const std::string& startForm = "",
+                                const std::filesystem::path& formsReached = {}) {
+  const auto start = [&](const Setup& setup) { return std::make_unique<GalleryClient>(setup, startForm); };
+  const auto problem = RunJourney(
+      journey, {.Name = "test", .OutputFolder = Output(), .FormsReached = formsReached, .StartClient = start});
   ResetAppStatics();
   return problem;
 }
@@ -135,6 +141,22 @@ TEST(Gallery, TakesTapsDragsAndTyping) {
 
 TEST(Gallery, SurvivesAMonkey) {
   EXPECT_EQ(Play("allow \"squadron * hired\"\nopen Controls\nmonkey 300 7"), std::nullopt);
+}
+
+TEST(Journey, ListsTheFormsReachedAndThoseThatOnlyOpenReached) {
+  const auto forms = Output() / "forms.txt";
+  EXPECT_EQ(Play(R"(
+    tap "Controls/=Set sail"
+    tap Dialog/Close_Btn
+    wait-closed Dialog
+    open Surfaces
+    open Dialog                 # taps reached it before
+    tap Dialog/Upgrade_Btn      # from a form that only `open` reached
+    wait Fanfare
+  )",
+                 "Controls", forms),
+            std::nullopt);
+  EXPECT_EQ(ReadFile(forms), "Controls\nDialog\nFanfare open\nSurfaces open\n");
 }
 
 TEST(Journey, FailsWithTheLineAndTheReason) {
