@@ -177,7 +177,10 @@ NsTrade Trade(Player& player, const NcTrade& request) {
   }
   Require(UnitsHeld(hold) <= kHoldCells * kUnitsPerCell, "The hold is full.");
 
-  const bool isMajor = ValueOr(trader.OwnShares, city.Id) >= GetFloatConst(TableConst::MajorShareholder);
+  // In ten-thousandths, as the client shows shares: the table's float makes 0.3 a little more than fifteen investments.
+  const auto tenThousandths = [](double share) { return std::llround(share * 10000); };
+  const bool isMajor =
+      tenThousandths(ValueOr(trader.OwnShares, city.Id)) >= tenThousandths(GetFloatConst(TableConst::MajorShareholder));
   const int64_t paid = isMajor ? std::llround(static_cast<double>(price) * kShareholderPrice) : price;
   Charge(player, EMoneyType::MtGold, paid);
   AddMoney(player, EMoneyType::MtGold, revenue);
@@ -250,6 +253,24 @@ NsCancelTradeRoute CancelRoute(Player& player, const NcCancelTradeRoute& request
   return NsCancelTradeRoute({.GoodsId = request.GoodsId, .City = request.City});
 }
 
+// `trade-share CITY SHARE`: the online player owns that share of the city, as if he had invested until then.
+void SetShare(Player& player, const Realm::Words& words) {
+  const DRNpccity& city = Row<DRNpccity>(Parse<int>(words.at(0)));
+  const double share = Parse<double>(words.at(1));
+  Require(share >= 0 && share < 1, "A share is at least 0 and less than 1.");
+  player.State<Trader>().OwnShares[city.Id] = share;
+  player.Push(Exploration(player, {}));
+}
+
+// `trade-route GOODS CITY`: the online player has the route that selling the goods in that city offers, as if he had
+// confirmed it there. It takes the place of the least one when there are as many as can be.
+void AddRoute(Player& player, const Realm::Words& words) {
+  const auto& goods = Row<DRNpcexchangeitem>(Parse<int>(words.at(0)));
+  const DRNpccity& city = Row<DRNpccity>(Parse<int>(words.at(1)));
+  BuildRoute(player, NcBuildTradeRoute({.City = city.Id, .Goods = {goods.Id}}));
+  player.Push(Exploration(player, {}));
+}
+
 }  // namespace
 
 void RegisterTrade(Realm& realm) {
@@ -261,6 +282,8 @@ void RegisterTrade(Realm& realm) {
   realm.On(Invest);
   realm.On(BuildRoute);
   realm.On(CancelRoute);
+  realm.Command("trade-share", SetShare);
+  realm.Command("trade-route", AddRoute);
 }
 
 }  // namespace velmora::sandbox
