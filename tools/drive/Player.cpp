@@ -194,7 +194,7 @@ void Player::Monkey(int steps, int seed) {
   }
 }
 
-void Player::LeaveDungeon() {
+bool Player::LeaveDungeon() {
   const auto isOpen = [this](const char* name) {
     return std::ranges::any_of(m_Client.Forms(), [&](const OpenForm& form) { return form.Name == name; });
   };
@@ -203,6 +203,14 @@ void Player::LeaveDungeon() {
     Advance(1);
   }
   Tap("PveRouteDetails/Cancel");
+  // A run that may not be ended only says so, with a toast.
+  const auto isAsked = [this] { return !LocateVisible("PveRouteDetails/LeaveConfirm").Problem; };
+  for (int frame = 0; !isAsked() && frame * kFrameSeconds < kBackSeconds; ++frame) Frame();
+  if (!isAsked()) {
+    Tap("PveRouteDetails/Close_Btn");
+    WaitClosed("PveRouteDetails");
+    return false;
+  }
   Tap("PveRouteDetails/LeaveConfirm");
   WaitOpen("PveSettlement");
   for (int pages = 0; isOpen("PveSettlement") && pages < kDungeonLeaveTries; ++pages) {
@@ -211,6 +219,7 @@ void Player::LeaveDungeon() {
     Tap(Find("PveSettlement/Continue") ? "PveSettlement/Continue" : "PveSettlement/Close");
   }
   WaitClosed("PveBattle");
+  return true;
 }
 
 void Player::GoHome() {
@@ -248,7 +257,7 @@ void Player::GoHome() {
     // it by ending the run there.
     if (std::ranges::count(after, "PveBattle") &&
         (!isChanged || opened == std::vector<std::string>{"PveRouteDetails"})) {
-      LeaveDungeon();
+      if (!LeaveDungeon()) return;
       continue;
     }
     if (!isChanged) {

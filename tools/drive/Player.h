@@ -44,10 +44,12 @@ class Player {
   // Taps, drags and backs at random; the same seed does the same to the same client.
   void Monkey(int steps, int seed);
   // Backs out to the main screen, one form at a time, until the back key asks whether to quit; then declines. Fails
-  // where a back leaves everything as it was.
+  // where a back leaves everything as it was. A dungeon run that cannot be abandoned, such as the first voyage, is
+  // where the player stays until he has seen it through.
   void GoHome();
-  // Ends a dungeon run through its route panel and settlement, as a player does.
-  void LeaveDungeon();
+  // Ends a dungeon run through its route panel and settlement, as a player does. False, with the panel closed again,
+  // where the run may not be ended.
+  bool LeaveDungeon();
 
   // Visible, and not covered by another form.
   void ExpectVisible(const std::string& element);

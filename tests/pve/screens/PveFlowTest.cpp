@@ -110,6 +110,21 @@ TEST_F(PveFlowTest, AStartWithoutACaptainAsksForOne) {
   m_Player.ExpectText("Toast/Text", "Every voyage needs a captain.");
 }
 
+// The first voyage may not be abandoned: its end button only says so, and the way home leaves the player aboard.
+TEST_F(PveFlowTest, TheWayHomeLeavesThePlayerInHisFirstVoyage) {
+  UIExtension::OpenUIForm(UIFormId::InstanceHeroSelect,
+                          InstanceHeroSelectParam{.instanceId = PveModel::kNoviceDungeonId});
+  m_Player.WaitOpen("InstanceHeroSelect");
+  m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
+  m_Player.Advance(0.5f);
+  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
+  m_Player.WaitOpen("PveBattle", 30);
+  m_Player.Advance(4);
+  m_Player.GoHome();
+  m_Player.WaitClosed("PveRouteDetails");
+  EXPECT_TRUE(UIExtension::GetUIFormByTableId(UIFormId::PveBattle));
+}
+
 // A start pressed while the chosen mate is still flying to his place waits for him, and the run takes him aboard.
 TEST_F(PveFlowTest, AStartPressedDuringAFlyWaitsForTheHero) {
   OpenHeroSelect();
