@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ClientFrames.h"
 #include "core/widgets/CommonButton.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -63,8 +64,8 @@ int main() {
   Open(player, false);
   player.Advance(4);
 
-  // Only the client's own work counts: the run, the board, the screen and its draw lists. The driver waits within the
-  // frame, polling, until the screen's requests are answered, which the game never does.
+  // Only the client's own work counts: the taps, the run, the board, the screen and its draw lists, but neither the
+  // sandbox's work nor the driver's wait for its answers.
   std::vector<double> frames;
   for (int frame = 0; frame < 20'000 && BattleScreen() && BattleScreen()->pveData().currentRow <= kRows; ++frame) {
     // A tap is handled within the frame it comes in, so its work belongs to that frame.
@@ -72,7 +73,7 @@ int main() {
     if (frame % 10 == 0) Act(*BattleScreen());
     const double tapMilliseconds = MillisecondsSince(tap);
     player.Advance(kFrameSeconds);
-    frames.push_back(tapMilliseconds + client.ClientMilliseconds());
+    AddClientFrames(frames, client, tapMilliseconds);
   }
   if (frames.empty() || !BattleScreen() || BattleScreen()->pveData().currentRow <= kRows) {
     std::fprintf(stderr, "The run stopped at row %d after %zu frames.\n",

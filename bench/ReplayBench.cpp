@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ClientFrames.h"
 #include "drive/Elements.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -54,7 +55,7 @@ int main() {
   // The sandbox keeps pace, since a replay outlasts the connection's patience, but only the client's own work counts.
   for (int frame = 0; frame < kMostFrames && !(settlement && drive::IsVisible(*settlement)); ++frame) {
     player.Advance(kFrameSeconds);
-    frames.push_back(client.ClientMilliseconds());
+    AddClientFrames(frames, client);
   }
   std::ranges::sort(frames);
   std::printf("replay_frame_ms %.2f\n", frames.empty() ? 0.0 : frames[frames.size() * 99 / 100]);

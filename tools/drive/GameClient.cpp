@@ -52,7 +52,7 @@ GameClient::~GameClient() {
 }
 
 void GameClient::Step(float seconds) {
-  m_ClientMilliseconds = 0;
+  m_ClientFrameMilliseconds.clear();
   Frame(seconds);
   if (!m_Sandbox) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
   FinishRequests();
@@ -131,7 +131,8 @@ void GameClient::Frame(float seconds) {
   const DateTime before = Clock::UtcNow();
   const auto start = std::chrono::steady_clock::now();
   m_Client->Step(seconds);
-  m_ClientMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  m_ClientFrameMilliseconds.push_back(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   if (m_Sandbox) m_Sandbox->Step((Clock::UtcNow() - before).Ticks());
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "base/Files.h"
@@ -45,9 +46,9 @@ class GameClient final : public IClient {
   void Restart() override;
 
   Engine& GetEngine();
-  // What the client itself took in the last Step, its frames while it waited for the sandbox's answers included, but
-  // neither the sandbox's own work nor the waiting.
-  double ClientMilliseconds() const { return m_ClientMilliseconds; }
+  // What each of the client's own frames in the last Step took, without the sandbox's work or the waiting: first the
+  // frame that was asked for, then those that ran, without time passing, while the driver waited for answers.
+  const std::vector<double>& ClientFrameMilliseconds() const { return m_ClientFrameMilliseconds; }
 
  private:
   DateTime StartTime() const;
@@ -59,7 +60,7 @@ class GameClient final : public IClient {
   TemporaryFolder m_Scratch;
   std::optional<sandbox::SandboxProcess> m_Sandbox;
   std::unique_ptr<Client> m_Client;
-  double m_ClientMilliseconds = 0;
+  std::vector<double> m_ClientFrameMilliseconds;
 };
 
 }  // namespace velmora::drive
