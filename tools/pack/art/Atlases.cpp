@@ -7,7 +7,9 @@ namespace {
 
 using namespace package_format;
 
-constexpr int kPageSide = 2048;
+// A screen holds every page that one of its pictures is on, the driver a third again for the smaller levels. Pages of
+// 1024 pixels keep that to 5.6 MB a page, at a few more draw calls than larger ones would cost.
+constexpr int kPageSide = 1024;
 constexpr int kMargin = 4;
 // A larger picture gets a texture of its own, which only the screens that show it have to load.
 constexpr int kMaxSharedArea = 512 * 512;
