@@ -50,6 +50,18 @@ TEST_F(ChatTest, AnotherPlayersMarkupIsShownAsTypedButEmojiAndPositionsStay) {
   m_Player.ExpectText("Chat/Content/#2/Talk/text", "(Here)");
 }
 
+// The list of partners ticks the one being talked to, and another one tapped is talked to next.
+TEST_F(ChatTest, ThePartnerListTicksThePartnerBeingTalkedTo) {
+  Server("chat-say private First word");
+  m_Player.Advance(2);
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::Private, .m_UserId = 7000001, .m_UserName = "Ines Corvo"});
+  m_Player.Tap("Chat/SelectPlayerButton");
+  m_Player.ExpectVisible("Chat/UserList/=Ines Corvo/../icon");
+  m_Player.Tap("Chat/UserList/=Ines Corvo/../button");
+  m_Player.ExpectHidden("Chat/UserListRoot");
+  m_Player.ExpectText("Chat/UserName", "Ines Corvo");
+}
+
 // A new partner while the private channel is shown: their talk is shown, and what is sent goes to them.
 TEST_F(ChatTest, ARefocusOnANewPartnerShowsAndAddressesThatPartner) {
   Server("chat-say private First word");

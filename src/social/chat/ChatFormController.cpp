@@ -361,7 +361,8 @@ void ChatFormController::OnSelectPlayerClick() {
 void ChatFormController::FillPartner(LoopList::Cell& cell, int index) {
   const auto& [userId, name] = m_PartnerRows.at(index);
   PrivateChatUserDisplay row(cell.transform());
-  row.SetData(DisplayParam{.Id = userId, .Icon = "Theme/check", .Name = RichText::Escape(name)});
+  // The tick is the template's; it shows on the partner being talked to.
+  row.SetData(DisplayParam{.Id = userId, .Name = RichText::Escape(name)});
   row.SetIconEnable(userId == m_TargetUserId);
   const int64_t id = userId;
   const std::string partnerName = name;
