@@ -1,6 +1,9 @@
 // The pieces that the mini-map draws on its picture.
 #include <cmath>
+#include <map>
+#include <utility>
 
+#include "base/AppStatic.h"
 #include "base/Numeric.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -62,10 +65,19 @@ std::optional<Vector2Int> CellOfCity(int cityId) {
   return Vector2Int{row->Longitude, row->Latitude};
 }
 
+// The sea does not change while the game runs, and several goods often share a lane, so each lane's path is searched
+// for once. A search that failed, as before the sea has loaded, is tried again next time.
+struct SeaPaths {
+  std::map<std::pair<int64_t, int64_t>, std::vector<Vector2Int>> Found;
+};
+
 std::vector<Vector2Int> SeaPath(Vector2Int from, Vector2Int to) {
+  const std::pair key{WorldGrid::PosToCellId(from), WorldGrid::PosToCellId(to)};
+  auto& found = AppStatic<SeaPaths>().Found;
+  if (const auto known = found.find(key); known != found.end()) return known->second;
   float length = 0;
   std::vector<Vector2Int> path;
-  Navigator::FindPath(from, to, length, &path, false);
+  if (Navigator::FindPath(from, to, length, &path, false)) found.emplace(key, path);
   return path;
 }
 
