@@ -2,6 +2,7 @@
 
 #include "base/RequiredHooks.h"
 #include "engine/prefab/TemplateComponents.h"
+#include "panels/army/MarchHooks.h"
 #include "panels/guide/GuideShared.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/heroes/LongTimeClickCard.h"
@@ -25,6 +26,8 @@ void RegisterPanels() {
   RequiredHooks::Add("QueueMgr::Makers().Technology", [] { return QueueMgr::Makers().Technology != nullptr; });
   RequiredHooks::Add("QueueMgr::Makers().Cure", [] { return QueueMgr::Makers().Cure != nullptr; });
   RequiredHooks::Add("QueueMgr::Makers().ArmyList", [] { return QueueMgr::Makers().ArmyList != nullptr; });
+  RequiredHooks::Add("MarchHooks::OpenMarchController",
+                     [] { return static_cast<bool>(MarchHooks::Instance().OpenMarchController); });
   using Ceremony = Delegate<bool()> CityCeremonies::*;
   const std::pair<const char*, Ceremony> ceremonies[] = {
       {"CityCeremonies::StartCityLevelUp", &CityCeremonies::StartCityLevelUp},
