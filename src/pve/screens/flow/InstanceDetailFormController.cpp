@@ -18,6 +18,7 @@
 #include "pve/core/PveDefine.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 #include "pve/screens/flow/InstanceHeroSelectParam.h"
 #include "ui/UIExtension.h"
 
@@ -27,8 +28,6 @@ namespace {
 using Self = InstanceDetailFormController;
 
 constexpr int kOpen = 1;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 }  // namespace
 

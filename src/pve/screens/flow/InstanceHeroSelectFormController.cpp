@@ -38,6 +38,7 @@
 #include "pve/core/PveLog.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
 namespace {
@@ -54,8 +55,6 @@ Ptr<const DRMainhero> MainheroOf(const HeroData& hero) {
   if (!row) pve::PveLog::Error("Mainhero table no have id {0}", hero.TableId);
   return row;
 }
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 // The card's pictures: its grade's frame and bottom, its profession and its stars.
 void ShowCardLooks(ReferenceCollector& rc, const HeroData& hero, const DRMainhero& row) {

@@ -27,6 +27,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/core/save/SaveFile.h"
 #include "pve/screens/PveScreenParams.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -41,8 +42,6 @@ constexpr int kCoveDungeonId = 1031000;
 constexpr const char* kClosedIcon = "icon_InstanceSelect_EnterIcon";
 constexpr float kRevealSeconds = 0.3f;
 constexpr float kRevealFromScale = 0.6f;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 Ptr<const DRInstance> InstanceRow(int tableId) { return pve::EntityHelper::GetEntityDefineTable<DRInstance>(tableId); }
 

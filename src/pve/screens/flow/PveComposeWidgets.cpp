@@ -15,13 +15,9 @@
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
-namespace {
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
-
-}  // namespace
 
 // The places
 

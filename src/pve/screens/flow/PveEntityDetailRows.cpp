@@ -21,13 +21,12 @@
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/traits/TraitBase.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view kMateFrame = "_Common_Attendant";
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 }  // namespace
 

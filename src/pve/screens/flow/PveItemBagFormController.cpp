@@ -30,6 +30,7 @@
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/PvePoolManager.h"
 #include "pve/screens/common/PveSampleRun.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -43,8 +44,6 @@ using OpenType = pve::PveItemBagFormOpenType;
 // Props of this group take part in compositions.
 constexpr int kComposeGroup = 4;
 constexpr int kRuneSubtype = 2;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 ObjectPool<EntityInItemBag>& CellPool() { return PvePoolManager::GetEntityInItemBagPool<EntityInItemBag>(); }
 

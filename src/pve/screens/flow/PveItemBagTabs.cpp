@@ -28,6 +28,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIEntityBase.h"
 #include "ui/UIExtension.h"
 
@@ -41,8 +42,6 @@ constexpr EffectSource kOwnSources[] = {EffectSource::Suit, EffectSource::None, 
                                         EffectSource::Trait};
 constexpr EffectSource kWornSources[] = {EffectSource::None, EffectSource::Rune, EffectSource::Runeword,
                                          EffectSource::Horadric};
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 std::string Decimal(int value) { return Format("{0}", value); }
 

@@ -29,6 +29,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -47,8 +48,6 @@ constexpr const char* kSuitNotTogetherStr = "#9b8b6a";
 constexpr const char* kSuitTogetherStr = "#dc8011";
 // The colour of the figures in an attribute text, which a suit's bonus takes on.
 constexpr const char* kAttributeFigureColour = "#7B5644FF";
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 std::string Painted(std::string_view text, std::string_view code) {
   return Format("<color={0}>{1}</color>", code, text);

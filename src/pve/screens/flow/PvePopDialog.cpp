@@ -3,13 +3,9 @@
 #include "core/widgets/CommonButton.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
+#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
-namespace {
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
-
-}  // namespace
 
 void PvePopDialog::Init(const Handle<SceneObject>& view) {
   m_View = view;

@@ -17,12 +17,11 @@
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/GlobalInterfaceHelper.h"
 #include "pve/core/run/Pve.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 Ptr<const DRAvatarcards> CardOf(const DRProfessionattribute& step) {
   return TableMgr::GetDataRow<DRAvatarcards>(step.AvatarId);

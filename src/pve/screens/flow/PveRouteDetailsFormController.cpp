@@ -27,6 +27,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/core/run/SinglePve.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 #include "ui/effects/EffGameObjectHelper.h"
 
@@ -34,8 +35,6 @@ namespace velmora {
 namespace {
 
 using Self = PveRouteDetailsFormController;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 // Seconds of a wait that the player's level finishes for free.
 int FreeSeconds() {

@@ -21,6 +21,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/PvePoolManager.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -31,8 +32,6 @@ using pve::AttributeDefine;
 
 constexpr int kNoneType = 0;
 constexpr int kLastNamedType = 7;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 Ptr<const DRScroll> ScrollRow(const pve::ItemBase& item) {
   return pve::EntityHelper::GetEntityDefineTable<DRScroll>(item.tableId);

@@ -32,6 +32,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/core/run/SinglePve.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 #include "pve/screens/flow/PveSettlementFormController.h"
 #include "ui/UIExtension.h"
 
@@ -39,8 +40,6 @@ namespace velmora {
 namespace {
 
 constexpr float kRollSeconds = 1.2f;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 Ptr<const DRInstance> CurrentDungeon() {
   return pve::EntityHelper::GetEntityDefineTable<DRInstance>(ModelManager::Get<PveModel>().UserPveInstanceId);

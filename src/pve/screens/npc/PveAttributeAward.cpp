@@ -20,6 +20,7 @@
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
 #include "pve/screens/PveScreenParams.h"
+#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
 namespace {
@@ -30,8 +31,6 @@ using pve::BehaviorGroupEvent;
 
 // What the daughter does once a blessing is granted: her farewell and her leaving the board.
 constexpr int kFarewellBehaviours[] = {1050001, 1110001};
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 const pve::AttributeChangeParam* FirstChange(const Ref<pve::BehaviorBase>& behaviour) {
   const auto change = behaviour ? behaviour.As<AttributeChangeBehavior>() : nullptr;

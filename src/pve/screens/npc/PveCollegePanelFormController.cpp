@@ -19,6 +19,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/PveSampleRun.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -26,8 +27,6 @@ namespace {
 
 using Self = PveCollegePanelFormController;
 using pve::OpenProfessionDetailType;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 }  // namespace
 

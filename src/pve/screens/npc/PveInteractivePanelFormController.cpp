@@ -13,6 +13,7 @@
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
 namespace {
@@ -21,8 +22,6 @@ using Self = PveInteractivePanelFormController;
 using pve::OpenInteractivePanelType;
 
 constexpr float kPortraitScale = 0.42f;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "pve/core/run/Pve.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -42,8 +43,6 @@ constexpr int kFarewellBehaviours[] = {1050001, 1110001};
 constexpr Color kSuitNotTogether{155 / 255.0f, 139 / 255.0f, 106 / 255.0f, 1};
 constexpr const char* kSuitNotTogetherStr = "#9b8b6a";
 constexpr const char* kSuitAttributeColour = "#7B5644FF";
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 int Reduced(pve::Pve& run, ConsumeCoinsChannel channel, int price) {
   const auto hero = run.GetHero();

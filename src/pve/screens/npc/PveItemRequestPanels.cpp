@@ -16,13 +16,12 @@
 #include "pve/core/run/PveData.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {
 namespace {
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 Ref<pve::ItemBase> BagItem(const Handle<pve::Pve>& run, int serialId) {
   const auto hero = run ? run->GetHero() : nullptr;

@@ -18,6 +18,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/PveSampleRun.h"
+#include "pve/screens/common/ViewElements.h"
 
 namespace velmora {
 namespace {
@@ -25,8 +26,6 @@ namespace {
 using Self = PveStorePanelFormController;
 using pve::EntityType;
 using pve::PveStoreItemInfo;
-
-ReferenceCollector& RcOf(const Handle<SceneObject>& view) { return *view->GetOrAddComponent<ReferenceCollector>(); }
 
 // A scroll, two pieces of gear and the staff; the second piece is sold. The stew waits among the better goods.
 constexpr int kSamplePrices[] = {1, 29, 38, 58};
