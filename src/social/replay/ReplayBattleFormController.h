@@ -77,6 +77,11 @@ class ReplayBattleFormController : public UGuiFormController {
  private:
   using Self = ReplayBattleFormController;
 
+  // The commander's glow as a skill is cast, and the effects of the skills, by the skill's type from 1.
+  static constexpr const char* kBuffEffect = "EFF_xinshouyindao_buf_01";
+  static constexpr std::array<const char*, 3> kSkillEffects{"Eff_huifang_jineng_01", "Eff_huifang_jineng_02",
+                                                            "Eff_huifang_jineng_03"};
+
   void closeUI() { Close(); }
   void RefleshUI();
   void OnPlay();
