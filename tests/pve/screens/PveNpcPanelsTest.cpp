@@ -8,6 +8,7 @@
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/ui/Slider.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/OpenStoreBehavior.h"
 #include "pve/core/behaviours/WaitingBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
@@ -129,7 +130,7 @@ TEST_F(PveNpcPanelsTest, LeavingAStoreRefusesOnce) {
 
 // The altar's word follows the last thing it lists: the staff, changed for better or worse, or a gift.
 TEST_F(PveNpcPanelsTest, TheAltarNamesWhatItsOfferingDid) {
-  constexpr int kStaff = PveSacrificeItemPanelFormController::kStaffTableId;
+  constexpr int kStaff = pve::kHoradricStaffId;
   constexpr int kGift = 1071025;
   const auto staff = Run().GetHero()->AddNewItemToItemBagByTableId(kStaff, 1);
   staff->level = 7;

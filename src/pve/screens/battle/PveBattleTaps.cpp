@@ -4,6 +4,7 @@
 #include "data/TableConst.h"
 #include "engine/ui/Text.h"
 #include "panels/effects/PvePopTips.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/screens/battle/PveBattleFormController.h"
@@ -15,8 +16,6 @@ namespace {
 using namespace pve;
 using Reason = AttributeChangeReasonType;
 
-constexpr int kNoviceCollege = 1060015;
-constexpr int kNoviceSkill = 10101;
 constexpr int kNoviceSkillSource = 1090101;
 constexpr int kBonusChance = 50;
 constexpr int kBaseChance = 20;
@@ -51,7 +50,7 @@ void PveBattleFormController::NoviceTap(EntityBase& entity) {
   if (!hero) return;
   if (entity.tableId == GetIntConst(TableConst::NoviceStruckMonster)) {
     SendUseSkillEvent(entity.serialId);
-  } else if (entity.tableId == kNoviceCollege) {
+  } else if (entity.tableId == kCollegeId) {
     if (!std::exchange(m_IsNoviceCollege, true)) m_CBubbleTips->HideUI();
   } else {
     const bool bonus =
@@ -76,7 +75,7 @@ void PveBattleFormController::OnLongPress(int serialId) {
 
 void PveBattleFormController::SendUseSkillEvent(int serialId) {
   if (!HasRun()) return;
-  pve->SendUseSkillEvent(pve->GetHeroSerialId(), serialId, kNoviceSkill, SkillSource::Scroll, kNoviceSkillSource);
+  pve->SendUseSkillEvent(pve->GetHeroSerialId(), serialId, kFireBallSkillId, SkillSource::Scroll, kNoviceSkillSource);
 }
 
 void PveBattleFormController::MoveToNextRow() {

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
@@ -105,7 +106,7 @@ void EntityInItemBag::Init(const pve::ItemBase& item, bool isEquipmented, bool i
       !isEquipmented && takesInlays && (openType == OpenType::InlayItem || openType == OpenType::SelectionRune);
   rc.Get("ItemRuneCircle")->SetActive(showCircles);
   if (showCircles) SetSmallCircle(circles);
-  rc.Get("ItemLevelRoot")->SetActive(tableId == PveItemBagFormController::kLevelledItem);
+  rc.Get("ItemLevelRoot")->SetActive(tableId == pve::kHoradricStaffId);
   rc.Get<Text>("ItemLevelText")->SetText(Format("Lv.{0}", std::max(1, item.level)));
 }
 

@@ -64,8 +64,6 @@ class PveItemBagFormController : public UGuiFormController {
 
   static constexpr int m_PerPageCount = 20;
   static constexpr int kEquipmentPlaces = 12;
-  // The item whose level shows on its cell.
-  static constexpr int kLevelledItem = 1071002;
 
   PveItemBagFormController();
   ~PveItemBagFormController() override;

@@ -20,6 +20,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/entities/Items.h"
 #include "pve/core/rules/EntityHelper.h"
@@ -37,7 +38,6 @@ namespace {
 
 using namespace pve;
 
-constexpr int kLevelledItem = 1071002;
 constexpr int kNoviceDungeon = 1031004;
 // The row of Constant that names the tutorial's bonus item.
 // Using these ends the bag's business.
@@ -318,7 +318,7 @@ void PveItemInfoPop::RefreshBaseInfo(ItemBase& item) {
     rc.Get<CommonButton>(key)->OnClick.Set(Action(this, &PveItemInfoPop::Disable));
   m_DecomposePopDialog.Hide();
 
-  rc.Get("ItemInfoPopItemLevelRoot")->SetActive(item.tableId == kLevelledItem);
+  rc.Get("ItemInfoPopItemLevelRoot")->SetActive(item.tableId == pve::kHoradricStaffId);
   rc.Get<Text>("ItemInfoPopItemLevelText")->SetText(Format("Lv.{0}", std::max(1, item.level)));
 }
 
@@ -337,7 +337,7 @@ void PveItemInfoPop::RefreshTraitInfo(ItemBase& item) {
     m_ItemInfoPopTraitInfoText->SetText(text);
     SetLineHeight(m_ItemInfoPopTraitInfoText, kPlainSpacing);
   }
-  if (item.tableId == kLevelledItem) {
+  if (item.tableId == pve::kHoradricStaffId) {
     block->SetActive(true);
     SetLineHeight(m_ItemInfoPopTraitInfoText, kStageSpacing);
     m_ItemInfoPopTraitInfoText->SetText(PveClient::GetHoradricDesc(item.tableId, item.level));

@@ -14,6 +14,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/Behavior.h"
 #include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
@@ -98,12 +99,12 @@ void PveAttributeAward::Init(const Handle<SceneObject>& section) {
 // The table's chain: the daughter's first behaviour group, its rolls, and the first entry of each roll's weights.
 std::vector<int> PveAttributeAward::PriceIds() {
   std::vector<int> ids;
-  const auto entity = TableMgr::GetDataRow<DREntity>(kPriceEntityId);
+  const auto entity = TableMgr::GetDataRow<DREntity>(pve::kSeaDaughterId);
   const auto group = entity && !entity->behaviorGroupIds.empty()
                          ? TableMgr::GetDataRow<DRBehaviorgroup>(entity->behaviorGroupIds.front().BehaviorGroupId)
                          : nullptr;
   if (!group) {
-    Log::Error("The sea daughter's prices are missing: no behaviour group under entity {0}", kPriceEntityId);
+    Log::Error("The sea daughter's prices are missing: no behaviour group under entity {0}", pve::kSeaDaughterId);
     return ids;
   }
   for (int k = 0; k < ObjCount && k < static_cast<int>(group->behaviorGroups.size()); ++k) {

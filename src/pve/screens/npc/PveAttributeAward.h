@@ -22,8 +22,6 @@ class EntityBase;
 class PveAttributeAward : public Trackable {
  public:
   static constexpr int ObjCount = 3;
-  // Where the daughter's prices are listed.
-  static constexpr int kPriceEntityId = 1140136;
 
   class AttributeAwardItem {
    public:

@@ -9,6 +9,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
@@ -23,8 +24,6 @@ namespace {
 using Self = PveInteractiveItemFormController;
 using pve::OpenInteractivePanelType;
 
-constexpr int kCollegeEntityId = 1060015;
-constexpr int kSeaDaughterEntityId = 1140136;
 constexpr int kAllProfessionsAtTheirBest = 9;
 constexpr const char* kStoreCoinsKey = "NpcStoreAncientCoins";
 
@@ -84,7 +83,7 @@ void Self::OnOpen(const UserData& userData) {
   if (const auto& college = param.college) {
     m_Pve = college->pve;
     m_OpenType = OpenInteractivePanelType::College;
-    SetHeader(kCollegeEntityId);
+    SetHeader(pve::kCollegeId);
     if (IsProfessionFullLevel()) {
       m_ProfessionTip->SetActive(true);
       m_OKBtn->Object().SetActive(false);
@@ -125,7 +124,7 @@ void Self::OnOpen(const UserData& userData) {
     } else {
       m_OpenType = OpenInteractivePanelType::SeaDaughter;
       RefreshAttAdditiveGrid(*m_InteractiveAdditiveParam);
-      SetHeader(kSeaDaughterEntityId);
+      SetHeader(pve::kSeaDaughterId);
     }
   }
   m_ThreeChooseOneParam = param.threeChooseOne;

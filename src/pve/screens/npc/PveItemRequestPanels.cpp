@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/entities/Items.h"
 #include "pve/core/rules/EntityHelper.h"
@@ -110,7 +111,7 @@ void PveSacrificeItemPanelFormController::ShowResult(const pve::SacrificeItemBeh
     }
     const int value = result.itemList[index];
     const auto item = BagItem(m_Pve, value);
-    lastIsStaff = item && item->tableId == kStaffTableId;
+    lastIsStaff = item && item->tableId == pve::kHoradricStaffId;
     if (lastIsStaff) {
       m_ItemInfosInSacrifice[index].RefreshData(item->tableId, item->level);
     } else {

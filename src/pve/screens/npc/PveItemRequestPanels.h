@@ -20,7 +20,6 @@ class PveSacrificeItemPanelFormController : public UGuiFormController {
   using Parameters = Ref<pve::SacrificeItemBehaviorParam>;
   static Parameters Sample();
 
-  static constexpr int kStaffTableId = 1071002;
   static constexpr int kShownResults = 4;
 
   // One thing that the altar gave, or the staff that it changed.
