@@ -123,6 +123,8 @@ void ReinforcementsChanged(Realm& realm) {
   for (Player* player : realm.OnlinePlayers()) PushGuests(*player);
 }
 
+bool IsReinforced(Player& host) { return !Guests(host).empty(); }
+
 bool Reinforces(Player& player, Cell city) {
   for (const Voyage& voyage : VoyagesOf(player)) {
     if (voyage.Command == EMarchCommand::Reinforce && voyage.Target() == city) return true;

@@ -37,6 +37,7 @@ NsCityGridInfo CityDetail(Player& lord) {
   detail.ShieldValidity = lord.Info.ShieldValidity;
   // As in the profile: the veterans' rooms are built.
   detail.IsReinforeRoomOpen = lord.IsVeteran;
+  detail.IsBeingReinforced = IsReinforced(lord);
   return detail;
 }
 

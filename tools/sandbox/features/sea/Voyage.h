@@ -60,6 +60,8 @@ EMarchCommand SingleCommand(EMarchCommand command);
 std::vector<Voyage>& VoyagesOf(Player& player);
 // Whether one of the player's fleets is on its way to stay in that city, or stays there.
 bool Reinforces(Player& player, Cell city);
+// Whether an ally's fleet is on its way to stay in the player's city, or stays there.
+bool IsReinforced(Player& host);
 // Tells each online player of a change among the allied fleets bound for the city or standing in it.
 void ReinforcementsChanged(Realm& realm);
 
