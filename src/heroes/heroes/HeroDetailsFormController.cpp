@@ -11,6 +11,7 @@
 #include "core/services/objects/ViewHooks.h"
 #include "core/widgets/CommonButton.h"
 #include "data/ErrorCode.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRConferringlandtitle.h"
@@ -43,7 +44,6 @@ namespace {
 
 using Msg::EItemType;
 
-constexpr int kScoreThresholds = 16;
 constexpr float kFigureScale = 80;
 constexpr float kCefengButtonDelay = 0.5f;
 constexpr float kStarupFinishDelay = 0.15f;
@@ -82,7 +82,7 @@ Ptr<const DRTrait> TraitOf(const DRStartemplate& star) { return TableMgr::FindDa
 // How many of the thresholds the value reaches, and at least 1.
 int ScoreLevel(int value) {
   int level = 0;
-  if (const auto row = TableMgr::GetDataRow<DRConstant>(kScoreThresholds)) {
+  if (const auto row = TableMgr::GetDataRow<DRConstant>(TableConst::HeroScoreThresholds)) {
     for (const int threshold : row->IntConstants) {
       if (threshold > value) break;
       ++level;

@@ -3,6 +3,7 @@
 #include "core/world/events/SceneEvents.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/SceneManager.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRConstant.h"
 #include "engine/render/Camera.h"
@@ -10,7 +11,6 @@
 namespace velmora::ClientCore {
 namespace {
 
-constexpr int kFirstLookAtXConstant = 104;
 constexpr int kCityHallType = 1;
 
 }  // namespace
@@ -39,7 +39,7 @@ void City::CreatCity() {
 void City::SetUpCamera() {
   if (m_Camera.Cam()) return;
   m_Camera.Init(true, WorldSize);
-  const auto lookAtX = TableMgr::GetDataRow<DRConstant>(kFirstLookAtXConstant);
+  const auto lookAtX = TableMgr::GetDataRow<DRConstant>(TableConst::CityCameraX);
   m_Camera.SetLookAtPos({lookAtX ? lookAtX->Constant : WorldSize.x * 0.5f, 0, WorldSize.y * 0.5f}, false);
 }
 

@@ -7,13 +7,13 @@
 #include "core/world/model/World.h"
 #include "core/world/scene/World.h"
 #include "core/world/scenery/WorldView.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRConstant.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kGuideResourceConstant = 100;
 constexpr float kFleetSeconds = 4;
 // The cells next to the city stay free.
 constexpr std::array kRings{2, 3};
@@ -70,7 +70,7 @@ void World::AddGuideMonsterAndFocus(int monsterId) {
 Vector2Int World::AddGuideResource() {
   m_LastGuidePos = GetEmptyCellPosAroundUserCity();
   if (ReportIfNoRoom(m_LastGuidePos)) return m_LastGuidePos;
-  if (const auto row = TableMgr::GetDataRow<DRConstant>(kGuideResourceConstant)) {
+  if (const auto row = TableMgr::GetDataRow<DRConstant>(TableConst::GuideResourcePoint)) {
     const int64_t id = WorldGrid::PosToCellId(m_LastGuidePos);
     TileOf(id)->AddResource({.AoiId = id, .TableId = ToInt(row->Constant)});
     Remember(m_DicGuideObjects, id);

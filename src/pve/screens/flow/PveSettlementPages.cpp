@@ -9,6 +9,7 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/ProgressBar.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRConstant.h"
 #include "data/rows/DRDungeonsrevive.h"
@@ -268,7 +269,7 @@ void PveRevive::OnRevive() {
     return pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
   }
   if (data.instanceZoneId != PveModel::kNoviceDungeonId) {
-    const auto price = TableMgr::GetDataRow<DRConstant>(kReviveConstantId);
+    const auto price = TableMgr::GetDataRow<DRConstant>(TableConst::ReviveDiamonds);
     const float owned =
         static_cast<float>(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond));
     const float needed = price ? price->Constant * static_cast<float>(data.ReviveCount + 1) : 0;

@@ -89,7 +89,6 @@ class PveSpoilsInfo : public Trackable {
 class PveRevive : public Trackable {
  public:
   static constexpr int kReviveRows = 10;
-  static constexpr int kReviveConstantId = 64;
 
   void Init(const Handle<SceneObject>& view, PveSettlementFormController& form, const Handle<SceneObject>& settlement,
             const Handle<pve::Pve>& run);
