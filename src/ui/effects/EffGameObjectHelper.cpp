@@ -28,6 +28,9 @@ EffSceneObject::EffSceneObject(std::string effectName, Handle<SceneObject> objec
 }
 
 void EffSceneObject::SetSortingOrder(int order) {
+  // A camera draws only the layers it sees, so an effect placed on a form must share the form's layer, or it is
+  // drawn with the world, under every form.
+  if (Target && Target->Parent()) Target->SetLayerRecursively(Target->Parent()->Layer());
   if (std::exchange(m_SortingOrder, order) == order) return;
   for (const auto& renderer : Target->GetComponentsInChildren<Renderer>(true)) renderer->SortingOrder = order;
   for (const auto& canvas : Target->GetComponentsInChildren<Canvas>()) canvas->SortingOrder = order;

@@ -15,7 +15,8 @@ class EffSceneObject : public HotfixObjectBase {
 
   EffSceneObject(std::string effectName, Handle<SceneObject> object);
 
-  // Sorts all that the effect draws, and scales it for a canvas. The order that it has already changes nothing.
+  // Puts all that the effect draws on the layer of what it hangs under, sorts it, and scales it for a canvas. The
+  // order that it has already sorts and scales nothing again.
   void SetSortingOrder(int order);
 
   void OnSpawn() override { m_IsInUse = true; }

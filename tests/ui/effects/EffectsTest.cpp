@@ -12,6 +12,7 @@ class EffectsTest : public WidgetFixture {
  protected:
   EffectsTest() {
     ProvideAssets({{"Assets/Res/Prefabs/Effects/Spark.prefab", "<Particles/>"},
+                   {"Assets/Res/Prefabs/Effects/Ember.prefab", "<Node><Particles/><Sprite/></Node>"},
                    {"Assets/Res/SpineData/SpinePrefab/CityHeroSpine/Anne.prefab", "<Figure/>"}});
     Step();
   }
@@ -51,6 +52,21 @@ TEST_F(EffectsTest, AnEffectKeepsItsOrderInThePoolSoThatItsNextUserCanSortItBack
   spark->SetSortingOrder(0);
   EXPECT_EQ(particles->SortingOrder, 0);
   EXPECT_EQ(spark->Target->LocalScale(), Vector3(EffSceneObject::kCanvasScale));
+}
+
+// Each camera draws only the layers that it sees: an effect on a form's layer is drawn with the form, and one left on
+// the world's layer is drawn under it, out of sight.
+TEST_F(EffectsTest, AnEffectPlacedOnAFormTakesTheFormsLayerForItselfAndItsParts) {
+  const auto view = Show(R"(<Box><Box key="Slot"/></Box>)");
+  view->SetLayerRecursively(Layers::kUI);
+  Ref<EffSceneObject> ember;
+  EffGameObjectHelper::Create("Ember", {this, [&](const Ref<EffSceneObject>& effect) { ember = effect; }});
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(ember); }));
+  ember->Target->SetParent(Get("Slot"), false);
+  ember->SetSortingOrder(5220);
+  const auto renderers = ember->Target->GetComponentsInChildren<Renderer>(true);
+  ASSERT_EQ(renderers.size(), 2u);
+  for (const auto& renderer : renderers) EXPECT_EQ(renderer->Object().Layer(), Layers::kUI);
 }
 
 TEST_F(EffectsTest, AnEffectWhoseOwnerOrObjectHasGoneIsNeverHandedOut) {
