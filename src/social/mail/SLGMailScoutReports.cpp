@@ -1,0 +1,186 @@
+// The scout report and the lists of scoutings and of territory changes in the battle report's form.
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSystemnotificationtype.h"
+#include "engine/ui/Image.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "panels/army/ArmyDetailRows.h"
+#include "panels/helpers/ChatEscape.h"
+#include "social/mail/MailUtils.h"
+#include "social/mail/ReportViews.h"
+#include "social/mail/SLGMailBattleReportFormController.h"
+
+namespace velmora {
+namespace {
+
+using Msg::EReportType;
+using namespace report_views;
+
+constexpr size_t kScoutResources = 6;
+constexpr int kScoutedCityHallRow = 33;
+constexpr int kScoutedOtherRow = 34;
+// The notice that names each change of a territory, by EManorChangeType.
+constexpr int kManorChangeRows[] = {0, 22, 23, 24, 25, 26};
+
+}  // namespace
+
+// The scout report: what the server let the scouts see.
+void SLGMailBattleReportFormController::FillScout(const Msg::PbReportHead& head) {
+  ReferenceCollector& rc = Elements(m_Scout);
+  m_Scout->SetActive(true);
+  rc.Get("ContentRoot")->SetActive(false);
+  const Msg::PbMailHead& mail = *head.MailHead;
+  const auto body = BodyOf<Msg::PbScoutBody>(mail);
+  if (!body) return;
+  MailUtils::SetMailRead(mail);
+  rc.Get("ContentRoot")->SetActive(true);
+  const std::string name = EscapeChat(body->UserName);
+  SetText(rc, "ScoutHeroName", name);
+  SetAdmiralIcon(body->UserIcon, rc.Get<Image>("ScoutHeroIcon"), rc.Get<Text>("ScoutHeroName"), body->UserName);
+  // The scouts' own time, which may be earlier than the mail's.
+  SetText(rc, "ScoutTimeText", MailUtils::FormatDate(body->Time, kTimePattern));
+  SetText(rc, "SHLeagueName", body->LeagionName.empty() ? Localize("Mail_Combat38") : EscapeChat(body->LeagionName));
+  SetText(rc, "SHLevelText", std::to_string(body->AdmiralLevel));
+  SetText(rc, "SHFlagshipText", std::to_string(body->ShipLevel));
+  m_ScoutPos = CellOf(body->Location.OrDefault());
+  SetText(rc, "SHCText", MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
+  SetScoutResources(body->Moneys, body->IsShowResource);
+  ShowScoutHeroes(*body);
+  ShowScoutSoldiers(*body);
+  rc.Get("ContentRoot")->SetLocalPosition({0, 0, 0});
+}
+
+// Amounts beyond the six that the view has places for are not shown.
+void SLGMailBattleReportFormController::SetScoutResources(const std::vector<int64_t>& moneys, bool isShowResource) {
+  ReferenceCollector& rc = Elements(m_Scout);
+  rc.Get("ScoutResource")->SetActive(isShowResource);
+  if (!isShowResource) return;
+  if (moneys.size() > kScoutResources) Log::Warning("A scout report holds {0} amounts.", moneys.size());
+  for (size_t i = 0; i < std::min(moneys.size(), kScoutResources); ++i)
+    SetText(rc, Format("Item{0}Text", i), Format("x{0}", moneys[i]));
+}
+
+void SLGMailBattleReportFormController::ShowScoutHeroes(const Msg::PbScoutBody& body) {
+  ReferenceCollector& rc = Elements(m_Scout);
+  SetText(rc, "HeroesAmount", Localize("SlgbagItmePlayerHold", body.HeroQueue.size()));
+  const auto dropDown = rc.Get("HeroesDropDown");
+  dropDown->SetActive(!body.HeroQueue.empty());
+  const auto pattern = rc.Get("HeroAvatarTemplate");
+  for (const int heroId : body.HeroQueue)
+    m_ScoutHeroes.push_back(std::make_unique<HeroAvatarTemplate>(pattern->Clone(dropDown), heroId));
+}
+
+// The four kinds of soldier always have a group, empty or not; a kind beyond them follows in the order seen.
+void SLGMailBattleReportFormController::ShowScoutSoldiers(const Msg::PbScoutBody& body) {
+  using Msg::ESoldierType;
+  OrderedMap<int, OrderedMap<int, int>> kinds;
+  for (const ESoldierType kind :
+       {ESoldierType::StSwordsman, ESoldierType::StMusketeer, ESoldierType::StGrenadier, ESoldierType::StArtillery})
+    kinds[EnumValue(kind)][0] = 0;
+  for (const Msg::PbSoldier& soldier : body.SoliderQueue)
+    kinds[soldier.TableId / 100][soldier.TableId] += soldier.Health;
+  ReferenceCollector& rc = Elements(m_Scout);
+  const auto content = rc.Get("ArmyContent");
+  const auto pattern = rc.Get("SoldiersGroupTemp");
+  for (const auto& [kind, soldiers] : kinds) {
+    m_ScoutGroups.push_back(
+        std::make_unique<SoldiersGroupTemp>(pattern->Clone(content), static_cast<ESoldierType>(kind), soldiers));
+  }
+}
+
+void SLGMailBattleReportFormController::ClickHeroesHandler() {
+  if (m_ScoutHeroes.empty()) return;
+  ReferenceCollector& rc = Elements(m_Scout);
+  const auto dropDown = rc.Get("HeroesDropDown");
+  SetFoldedOpen(*dropDown, *rc.Get("HeroesArrow"), !dropDown->ActiveSelf());
+}
+
+// -- The lists of scoutings and of territory changes: every report of the kind, newest first
+
+// A body that has not come yet leaves its report out: it is asked for, and the others are still shown and marked read.
+std::vector<SLGMailBattleReportFormController::ListedReport> SLGMailBattleReportFormController::ListReportsOfKind(
+    EReportType kind) {
+  const MailList& mails = ModelManager::Get<MailList>();
+  const auto heads = mails.GetMailHeads(Msg::EMailType::BattleReport);
+  if (!heads) return {};
+  std::vector<ListedReport> listed;
+  Msg::NcChangeMailRead read({.MailType = Msg::EMailType::BattleReport});
+  for (const Ref<Msg::Packet>& packet : MailUtils::GetSortedHeads(*heads)) {
+    const auto head = packet.As<const Msg::PbReportHead>();
+    if (!head || !head->MailHead || head->ReportType != kind) continue;
+    const Msg::PbMailHead& mail = *head->MailHead;
+    const auto body = mails.GetMailBody(mail.MailType, mail.Id);
+    if (!body) {
+      Log::Warning("The body of report {0} is not here yet.", mail.Id);
+      HotfixMain::NetHelper().Send(Msg::NcGetMailBody({.MailType = mail.MailType, .MailId = mail.Id}));
+      continue;
+    }
+    if (mail.Read == Msg::EMailRead::No) read.MailIdList.push_back(mail.Id);
+    listed.push_back({head, body});
+  }
+  if (!read.MailIdList.empty()) HotfixMain::NetHelper().Send(read);
+  return listed;
+}
+
+void SLGMailBattleReportFormController::FillBeScouted() {
+  m_BeScouted->SetActive(true);
+  m_BeScoutedReports = ListReportsOfKind(EReportType::BeScouted);
+  m_BeScoutedList.Show(static_cast<int>(m_BeScoutedReports.size()));
+  Elements(m_BeScouted).Get("EmptyList")->SetActive(m_BeScoutedReports.empty());
+}
+
+void SLGMailBattleReportFormController::FillBeScoutedRow(LoopList::Cell& cell, int index) {
+  ReferenceCollector& rc = cell.RC();
+  const ListedReport& report = m_BeScoutedReports.at(static_cast<size_t>(index));
+  const auto body = report.Body.As<const Msg::PbScoutBody>();
+  if (!body) return;
+  SetText(rc, "DateText", MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
+  const std::string name = EscapeChat(body->UserName);
+  SetText(rc, "ScoutName", name);
+  SetAdmiralIcon(body->UserIcon, rc.Get<Image>("HeadIcon"), rc.Get<Text>("ScoutName"), body->UserName);
+  const Vector2Int cellPos = CellOf(body->Location.OrDefault());
+  SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
+  const bool isCityHall = body->ScoutTaretType == Msg::EScoutTargetType::EscoutCityHall;
+  const auto config =
+      TableMgr::GetDataRow<DRSystemnotificationtype>(isCityHall ? kScoutedCityHallRow : kScoutedOtherRow);
+  SetText(rc, "ScoutDesc",
+          config ? config->NotificationContent.GetString(EscapeChat(body->LeagionShortName), name) : std::string());
+  for (const char* button : {"Coordinate", "CoordinateBtn"})
+    cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,
+                             [this, cellPos] { OnClickStartPos(cellPos); });
+}
+
+void SLGMailBattleReportFormController::FillSeaArea() {
+  m_SeaArea->SetActive(true);
+  m_SeaAreaReports = ListReportsOfKind(EReportType::ManorChange);
+  m_SeaAreaList.Show(static_cast<int>(m_SeaAreaReports.size()));
+  Elements(m_SeaArea).Get("EmptyList")->SetActive(m_SeaAreaReports.empty());
+}
+
+// A change of a kind without a notice shows its date and place only.
+void SLGMailBattleReportFormController::FillSeaAreaRow(LoopList::Cell& cell, int index) {
+  ReferenceCollector& rc = cell.RC();
+  const ListedReport& report = m_SeaAreaReports.at(static_cast<size_t>(index));
+  const auto body = report.Body.As<const Msg::PbManorChangeBody>();
+  if (!body) return;
+  SetText(rc, "DateText", MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
+  const Vector2Int cellPos = CellOf(body->GridId.OrDefault());
+  SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(body->GridId.OrDefault()));
+  const auto rowId = ElementAt(kManorChangeRows, EnumValue(body->ManorChangeType));
+  const auto config = rowId && *rowId != 0 ? TableMgr::GetDataRow<DRSystemnotificationtype>(*rowId) : nullptr;
+  if (!config) Log::Warning("No notice names the territory change {0}.", body->ManorChangeType);
+  SetText(rc, "SeaAreaName", config ? config->NotificationName.Val() : std::string());
+  SetText(rc, "SeaAreaDesc",
+          config ? config->NotificationContent.GetString(EscapeChat(body->LeagueShortName), EscapeChat(body->UserName))
+                 : std::string());
+  for (const char* button : {"Coordinate", "CoordinateBtn"})
+    cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,
+                             [this, cellPos] { OnClickStartPos(cellPos); });
+}
+
+}  // namespace velmora
