@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;
-  static fuzz::ShownToPlayer client;
+  fuzz::ShownToPlayer& client = fuzz::TheClient();
   static int64_t lastId = 900000000;
 
   fuzz::Pieces input({reinterpret_cast<const char*>(data), size});

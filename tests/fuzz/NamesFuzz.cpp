@@ -55,7 +55,7 @@ const List& Choose(uint8_t byte) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;
-  static fuzz::ShownToPlayer client;
+  fuzz::ShownToPlayer& client = fuzz::TheClient();
 
   fuzz::Pieces input({reinterpret_cast<const char*>(data), size});
   const List& list = Choose(input.Byte());

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;
-  static fuzz::ShownToPlayer client;
+  fuzz::ShownToPlayer& client = fuzz::TheClient();
   const auto battle = fuzz::Read<Msg::PbBattle>({reinterpret_cast<const char*>(data), size});
   client.Play([&] {
     client.Open(UIFormId::ReplayBattle,

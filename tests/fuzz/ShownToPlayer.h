@@ -99,4 +99,16 @@ class ShownToPlayer {
   drive::Player m_Player{m_Client};
 };
 
+// The one client of a run, which every input goes on with.
+inline ShownToPlayer& TheClient() {
+  static ShownToPlayer client;
+  return client;
+}
+
 }  // namespace velmora::fuzz
+
+// libFuzzer times each input, and the login takes longer than one may: it comes first.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  velmora::fuzz::TheClient();
+  return 0;
+}
