@@ -52,6 +52,8 @@ class SkeletonEntity : public HotfixObjectBase {
 
   std::optional<SpineEntity::SpineEntityParam> m_SpineParam;
   Handle<Figure> m_Figure;
+  // As the figure's prefab has it: a holder that faded the figure out must not hand it on invisible.
+  Color m_Tint = Color::White();
   Scope m_WhileInUse;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/motion/Animatable.h"
 #include "engine/render/Figure.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -102,6 +103,20 @@ TEST_F(EffectsTest, AFigureRecycledWhileLoadingIsNotAttachedAndServesTheNextUser
   figure->Recycle();
   EXPECT_TRUE(m_Log.Contains("repeated recycling"));
   m_Log.Clear();
+}
+
+// A banner that fades out at its end fades the figure standing in it; the next screen to take that figure must see it.
+TEST_F(EffectsTest, AFigureFadedOutByItsHolderComesBackFromThePoolVisible) {
+  Show(R"(<Box><Box key="Banner" size="200"/><Box key="Card" size="200"/></Box>)");
+  const auto figure = SpineHelper::LoadSpine({.AssetName = "Anne", .ParentObj = Get("Banner")});
+  StepFrames(10);
+  WriteAnimated(*Get("Banner"), AnimatedProperty::Alpha, Vector4(0));
+  ASSERT_EQ(figure->Target->GetComponent<Figure>()->Tint.a, 0);
+  SpineHelper::RecycleSpine(figure);
+
+  EXPECT_EQ(SpineHelper::LoadSpine({.AssetName = "Anne", .ParentObj = Get("Card")}), figure);
+  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Tint, Color::White());
+  EXPECT_EQ(Heard(), "");
 }
 
 TEST_F(EffectsTest, RenderersStayJustOverTheirCanvasWhenItsOrderChanges) {
