@@ -7,22 +7,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
 
+#include "DungeonPlay.h"
 #include "app/support/FormSamples.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "base/Trackable.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
+#include "drive/Elements.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "models/pve/PveModel.h"
 #include "ui/UIComponent.h"
 #include "ui/UIEvents.h"
 #include "ui/UIExtension.h"
@@ -41,6 +45,11 @@ constexpr int kMostFramesPerOpening = 60;
 constexpr std::string_view kCityReadyRun = "--city-ready-since";
 constexpr std::string_view kIdleRun = "--idle";
 constexpr float kIdleSeconds = 4;
+// A replay or a dungeon run that takes longer than this has stalled.
+constexpr int kMostPlayFrames = 20'000;
+constexpr int kDungeonRows = 10;
+// Their pictures reach the driver when a frame is drawn; every tenth is enough for that.
+constexpr int kFramesPerDrawing = 10;
 
 double MillisecondsSince(RealClock::time_point start) {
   return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
@@ -178,16 +187,58 @@ void CloseAllButTheHud(drive::Player& player) {
   }
 }
 
-// Every form has been drawn once; the screenshots add the city and the sea.
-void MeasureMemory(drive::GameClient& client, drive::Player& player) {
+// A replay played to its result.
+bool PlayReplay(drive::GameClient& client, drive::Player& player) {
+  UIExtension::OpenUIForm(UIFormId::ReplayBattle, SampleFor(UIFormId::ReplayBattle));
+  player.WaitOpen("ReplayBattle");
+  const auto settlement = player.Find("ReplayBattle/SettlementBattle");
+  bool isOver = false;
+  for (int frame = 0; frame < kMostPlayFrames && !isOver; ++frame) {
+    player.Advance(drive::Player::kFrameSeconds);
+    if (frame % kFramesPerDrawing == 0) client.GetEngine().Capture();
+    isOver = settlement && drive::IsVisible(*settlement);
+  }
+  UIExtension::CloseUIForm(UIFormId::ReplayBattle);
+  player.WaitClosed("ReplayBattle");
+  return isOver;
+}
+
+// A new dungeon run over some rows, then the screen closed.
+bool PlayDungeon(drive::GameClient& client, drive::Player& player) {
+  std::filesystem::remove(PveModel::SavePath());
+  dungeon_play::Open(player, false);
+  player.Advance(4);
+  const auto screen = [] { return dungeon_play::BattleScreen(); };
+  for (int frame = 0; frame < kMostPlayFrames && screen() && screen()->pveData().currentRow <= kDungeonRows; ++frame) {
+    if (frame % 10 == 0) dungeon_play::Act(*screen());
+    player.Advance(drive::Player::kFrameSeconds);
+    if (frame % kFramesPerDrawing == 0) client.GetEngine().Capture();
+  }
+  const bool reached = screen() && screen()->pveData().currentRow > kDungeonRows;
+  UIExtension::CloseUIForm(UIFormId::PveBattle);
+  player.WaitClosed("PveBattle");
+  return reached;
+}
+
+// Every form has been drawn once; the screenshots add the city and the sea, then a replay and a dungeon run follow.
+bool MeasureMemory(drive::GameClient& client, drive::Player& player) {
   const TemporaryFolder shots;
   client.SaveScreenshot(shots.Path() / "city.png");
   player.Tap("SLGMain/OutCity");
   player.Advance(5);
   client.SaveScreenshot(shots.Path() / "sea.png");
+  if (!PlayReplay(client, player)) {
+    std::fprintf(stderr, "The replay did not reach its result.\n");
+    return false;
+  }
+  if (!PlayDungeon(client, player)) {
+    std::fprintf(stderr, "The dungeon run did not reach row %d.\n", kDungeonRows + 1);
+    return false;
+  }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak_rss_mb %ld\n", usage.ru_maxrss / 1024);
+  return true;
 }
 
 }  // namespace
@@ -207,5 +258,5 @@ int main(int argc, char** argv) {
   player.Advance(2);
   if (!MeasureForms(client)) return EXIT_FAILURE;
   CloseAllButTheHud(player);
-  MeasureMemory(client, player);
+  return MeasureMemory(client, player) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

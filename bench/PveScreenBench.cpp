@@ -6,52 +6,22 @@
 #include <vector>
 
 #include "ClientFrames.h"
-#include "core/widgets/CommonButton.h"
+#include "DungeonPlay.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "models/pve/PveModel.h"
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/screens/battle/PveBattleFormController.h"
-#include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace {
 
 using namespace velmora;
+using namespace velmora::dungeon_play;
 using RealClock = std::chrono::steady_clock;
 
-constexpr int kPlainDungeon = 1033000;
 constexpr int kRows = 20;
 constexpr float kFrameSeconds = drive::Player::kFrameSeconds;
 
 double MillisecondsSince(RealClock::time_point start) {
   return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
-}
-
-Ptr<PveBattleFormController> BattleScreen() {
-  const auto form = UIExtension::GetUIFormByTableId(UIFormId::PveBattle);
-  return form ? dynamic_cast<PveBattleFormController*>(&form->Controller()) : nullptr;
-}
-
-void Open(drive::Player& player, bool resume) {
-  auto start = PveBattleFormController::Sample();
-  start.pveStartParam.Instance = kPlainDungeon;
-  start.pveStartParam.IsTemporarily = resume;
-  UIExtension::OpenUIForm(UIFormId::PveBattle, start);
-  player.WaitOpen("PveBattle");
-}
-
-// The next tap a player would make: the first monster of the row, else the run button.
-void Act(PveBattleFormController& screen) {
-  auto& data = screen.pveData();
-  for (const auto& entity : data.entitiesInBattle) {
-    if (!entity->IsMonster() || !entity->InBattle() || entity->entityPosition.row != data.currentRow) continue;
-    if (const auto card = screen.GetEntityInPve(entity->serialId)) {
-      if (const auto button = card->gameObject->GetComponent<CommonButton>()) button->OnClick.Invoke();
-      return;
-    }
-  }
-  screen.MoveToNextRow();
 }
 
 }  // namespace
