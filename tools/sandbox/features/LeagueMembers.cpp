@@ -1,6 +1,9 @@
 // Running an alliance's members: applicants accepted or rejected, promotions and demotions, the presidency handed
-// over, expulsions, remarks with their cool-down, and the recall of an absent president. Journeys add an applicant.
+// over, expulsions, remarks with their cool-down, and the recall of an absent president. Journeys add an applicant
+// and call for a recall.
 #include "messages/LeagueMembers.h"
+
+#include <algorithm>
 
 #include "base/Log.h"
 #include "data/LeagueRights.h"
@@ -269,6 +272,21 @@ void EndRecalls(Realm& realm) {
   }
 }
 
+// `league-recall`: the first member of the online player's alliance who is not its president calls for the
+// president's recall.
+void CallRecall(Player& player, const Realm::Words&) {
+  League* league = FindLeague(player, player.Info.LeagueId);
+  if (!league) return;
+  const auto caller = std::ranges::find_if(league->Classes, [](const auto& member) {
+    return member.second != static_cast<int>(ELeagueClass::LC_President);
+  });
+  Require(caller != league->Classes.end(), "The president is alone.");
+  auto& recalls = RosterOf(player).Recalls;
+  Require(!recalls.contains(league->Info.LeagueId), "A recall runs already.");
+  recalls[league->Info.LeagueId] = Recall{.Until = player.Now() + kRecallLasts, .By = caller->first};
+  PushToMembers(player, *league, RecallTicks(player));
+}
+
 // `league-applicant NAME`: a captain whom nobody plays applies to the online player's alliance.
 void AddApplicant(Player& player, const Realm::Words& words) {
   League* league = FindLeague(player, player.Info.LeagueId);
@@ -310,6 +328,7 @@ void RegisterLeagueMembers(Realm& realm) {
   realm.On(CancelRecall);
   realm.Schedule(NextRecall, EndRecalls);
   realm.Command("league-applicant", AddApplicant);
+  realm.Command("league-recall", CallRecall);
 }
 
 }  // namespace velmora::sandbox
