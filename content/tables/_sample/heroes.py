@@ -152,7 +152,7 @@ for id, (name, description, tag, icon, back, odds, price, free_hours) in enumera
     opening = {"Opencondition": 5, "Timepara": "15552000"} if id == 1 else {"Opencondition": 3, "Timepara": "2020-01-01 00:00,2100-01-01 00:00"}
     # The pub's name as drawn lettering, a picture of each language.
     row("Pub", id, Name=Text(name), Dis=Text(description), CardKeyWord=tag and Text(tag), CardNamePic=f"PubName{id}",
-        CardNameBg=picture("ANewUI", icon, back=back, frame="banner"), Background=scene, CardDetailsBg=scene,
+        CardNameBg=picture("ANewUI", "", back=back, frame="banner"), Background=scene, CardDetailsBg=scene,
         Girl=picture("SLGPubAsset", ["woman-elf-face", "tiara"][id - 1], "gold", size=384), Item=DRAW_TICKET, Itemnum=1,
         Moneytype=DIAMOND, Moneynum=price, Timecd=free_hours * 3600, Dorptype="LootWeight", Dorp=draw,
         Heropack=loot(*(("Slghero", hero, 1) for heroes in by_grade.values() for hero in heroes)), **opening)

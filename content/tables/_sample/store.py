@@ -41,7 +41,7 @@ GIFTS = [
 # The scholar's satchel is offered for three days from the player's first look at the packs.
 for id, (name, back, kind, price, limit, goods) in enumerate(GIFTS, 1):
     row("Rechargegift", id, GiftName=Text(name), Bg=picture("ANewUI", "present", back=back, frame="banner", size="1024x400"),
-        Icon=picture("ANewUI", "open-treasure-chest", "gold", size=256), Grade=picture("ANewUI", "laurels", back=back, frame="banner"),
+        Icon=picture("ANewUI", "open-treasure-chest", "gold", size=256), Grade=picture("ANewUI", "laurels", "gold", name=f"Laurels{back.capitalize()}"),
         Rate=len(GIFTS) - id, GiftType=kind, Discount=5, TriesLimit=limit, TimeLimit=3 * 86400 if id == 3 else -1, **price, **reward(*goods))
 
 for gear, diamonds in enumerate([100, 500, 2000, 5000, 10000], 1):

@@ -1,6 +1,7 @@
 #include "account/settings/SettingCenterFormController.h"
 
 #include "account/settings/SettingsMenu.h"
+#include "core/services/localization/Localize.h"
 #include "engine/ui/Button.h"
 #include "game/ErrorCodeManager.h"
 #include "game/sdk/PlatformSDK.h"
@@ -40,7 +41,8 @@ void SettingCenterFormController::OnBack(const UserData& userData) {
 }
 
 void SettingCenterFormController::On(const Msg::NsResetPlayer&) {
-  UIExtension::OpenUIForm(UIFormId::PromptMessage, PromptMessageParam{"提示", "账号已重置，请退出游戏重新进入！"});
+  UIExtension::OpenUIForm(UIFormId::PromptMessage,
+                          PromptMessageParam{Localize("Settings_ResetTitle"), Localize("Settings_ResetDone")});
 }
 
 void SettingCenterFormController::OnClickNotice() {

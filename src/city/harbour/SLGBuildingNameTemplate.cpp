@@ -1,6 +1,7 @@
 #include "city/harbour/SLGBuildingNameTemplate.h"
 
 #include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTimer.h"
@@ -70,7 +71,7 @@ void SLGBuildingNameTemplate::SetBuildingState(State state) {
 void SLGBuildingNameTemplate::OnClick() {
   const auto type = MParams.Type;
   if (m_BuildingState == State::InLock) {
-    UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters("提示", "当前功能暂未开启。", "取消", "确认", {}, {}));
+    UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("BuildingNotOpenYet"), {}));
   } else if (type == BtCityHall) {
     UIExtension::OpenUIForm(UIFormId::CityHall);
   } else if (type >= BtMusketeers && type <= BtGunner) {

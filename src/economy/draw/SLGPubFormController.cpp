@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTimer.h"
@@ -156,13 +157,13 @@ void SLGPubFormController::OnSwitchTable(WineTableTemplate& table) {
   const int64_t owned = Tickets(*pub);
   m_OneTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum, owned));
   m_TenTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum * 10, owned));
-  m_OneCup_Txt->SetText(table.CurrentDownTime < 1 ? "免费" : "喝一杯");
+  m_OneCup_Txt->SetText(Localize(table.CurrentDownTime < 1 ? "SLGPubFree" : "SLGPubOneCup"));
 }
 
 void SLGPubFormController::AskToPay(int64_t cost, const DRPub& pub, const Action& draw) {
-  const char* money = pub.Moneytype == kGoldMoney ? "金币" : "钻石";
+  const char* question = pub.Moneytype == kGoldMoney ? "SLGPubPayGold" : "SLGPubPayDiamonds";
   UIExtension::OpenUIForm(UIFormId::Confirm,
-                          ConfirmParameters("提示", Format("道具不足是否确定额外花费{0}{1}", cost, money), draw));
+                          ConfirmParameters(Localize("LuckDrawPayTitle"), Localize(question, cost), draw));
 }
 
 void SLGPubFormController::ShowOneTips() {
@@ -195,7 +196,7 @@ void SLGPubFormController::OnclickTen() {
 }
 
 void SLGPubFormController::HidePrice() {
-  m_OneCup_Txt->SetText("免费");
+  m_OneCup_Txt->SetText(Localize("SLGPubFree"));
   m_One->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
 #include "core/services/objects/PlacementUtility.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/ColorDefine.h"
@@ -71,7 +72,7 @@ void SmithyManuResultFormController::ShowUI(int64_t partId) {
   m_TableId = part->TableId();
   if (!row) return;
   RC().Get<Text>("Name")->SetText(row->Name.GetString());
-  RC().Get<Text>("Level")->SetText(Format("等级：{0}", row->Level));
+  RC().Get<Text>("Level")->SetText(Localize("Smithy_ResultLevel", row->Level));
   Utility::SetSprite(RC().Get<Image>("itemBg"), SmithyParts::QualityBg(SmithyParts::QualityOf(part->Star)));
   Utility::SetSprite(RC().Get<Image>("icon"), AssetUtility::GetSlgPartsownIcon(row->Icon));
   ShowAttribute(row->OwnAttributesType, row->OwnAttributesData, RC().Get("MainAttri"));
@@ -84,7 +85,8 @@ void SmithyManuResultFormController::ShowUI(int64_t partId) {
   const auto fitted = parts.GetEquipedPart(part->Position());
   const int difference = part->GetBattlePower() - (fitted ? fitted->GetBattlePower() : 0);
   const Color colour = difference < 0 ? ColorDefine::AttributeSubtract() : ColorDefine::AttributeAdd();
-  RC().Get<Text>("PowerLabel")->SetText(Format("战力:<color=#{0}>{1}</color>", Hex(colour), difference));
+  RC().Get<Text>("PowerLabel")
+      ->SetText(Localize("Smithy_ResultPower", Format("<color=#{0}>{1}</color>", Hex(colour), difference)));
   RC().Get("powerDown")->SetActive(difference < 0);
   RC().Get("powerUp")->SetActive(difference >= 0);
 }

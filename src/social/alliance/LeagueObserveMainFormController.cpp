@@ -5,12 +5,18 @@
 #include "core/widgets/CommonTab.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
 #include "models/mail/MailScreenParams.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "social/alliance/LeagueObserveInfoTab.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
+
+LeagueObserveMainFormController::Parameters LeagueObserveMainFormController::Sample() {
+  return ModelManager::Get<League>().LeagueId;
+}
 
 LeagueObserveMainFormController::LeagueObserveMainFormController() = default;
 LeagueObserveMainFormController::~LeagueObserveMainFormController() = default;

@@ -20,6 +20,7 @@ class TabBase;
 class LeagueObserveMainFormController : public UGuiFormController {
  public:
   using Parameters = int64_t;
+  static Parameters Sample();  // the player's own alliance
 
   LeagueObserveMainFormController();
   ~LeagueObserveMainFormController() override;

@@ -64,7 +64,7 @@ void KingCityInfoFormController::OnOpen(const UserData& userData) {
   const std::string kingName = m_DRKingCity->KingName.Val();
   RC().Get<Text>("TitleText")->SetText(kingName);
   RC().Get("BtnContent")->SetActive(m_DRKingCity->KingCityType == kGreatKingCityType);
-  RC().Get<Text>("BuffTitle")->SetText(Format("{0}祝福", kingName));
+  RC().Get<Text>("BuffTitle")->SetText(Localize("KingCityInfoBlessing", kingName));
   RefreshInfo();
   CreatBuffItems();
 }

@@ -69,7 +69,7 @@ void UITradeKingBossFormController::RefreshUI() {
   if (!m_Param) return;
   const auto city = TableMgr::FindDataRow<DRNpccity>(m_Param->CityId);
   if (!city) return Log::Error("Missing key values in table <<DRNpccity>> ! key = {0}", m_Param->CityId);
-  Utility::SetSprite(RC().Get<Image>("BossImage"), AssetUtility::GetTradeKingBossImage(city->LordBg), true, true);
+  Utility::SetSprite(RC().Get<Image>("BossImage"), AssetUtility::GetTradeKingBossImage(city->LordBg));
   RefreshSoldier();
   RefreshSkill(city->LordID);
 }
