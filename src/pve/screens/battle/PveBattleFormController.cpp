@@ -88,6 +88,7 @@ void PveBattleFormController::FetchViews() {
   m_Profession = RC().Get<CommonButton>("Profession");
   m_RunButton = RC().Get<CommonButton>("RunButton");
   m_RunBgButton = RC().Get<CommonButton>("RunBgButton");
+  m_ScrollBagBtn = RC().Get<CommonButton>("ScrollBagBtn");
   m_TargetSelect = RC().Get("TargetSelect");
   m_TargetSelectInfoRoot = RC().Get("TargetSelectInfoRoot");
   m_TargetSelectMask = RC().Get<CommonButton>("TargetSelectMask");
@@ -157,6 +158,7 @@ void PveBattleFormController::WireButtons() {
   m_Profession->OnClick.Set(this, &Self::OpenPveHeroProfession);
   m_RunButton->OnClick.Set(this, &Self::MoveToNextRow);
   m_RunBgButton->OnClick.Set(this, &Self::MoveToNextRow);
+  m_ScrollBagBtn->OnClick.Set(this, &Self::OpenPveScrollBag);
   m_AdditiveAttBtn->OnClick.Set(this, &Self::OnAdditiveAttBtn);
   m_TSBack->OnClick.Set(this, [this] { CloseTargetSelect(true); });
   m_TopBack->OnClick.Set(this, &Self::BackToCity);

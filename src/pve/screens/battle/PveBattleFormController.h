@@ -250,6 +250,7 @@ class PveBattleFormController final : public UGuiFormController {
   Handle<SceneObject> m_PveBattleHeroDebut, m_BossAppearInfo;
   Handle<SceneObject> m_ProfessionSelect;
   Handle<CommonButton> m_AdditiveAttBtn;
+  Handle<CommonButton> m_ScrollBagBtn;
   Handle<SceneObject> m_AdditiveAttribute;
   Handle<SceneObject> m_DeathWarning, m_BossSkillEffect, m_BubbleTips, m_QuorvelInBattle, m_Performance, m_Revive,
       m_Guide, m_GuideObj, m_DistributeItem;
