@@ -22,6 +22,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -56,14 +57,16 @@ Ptr<const DRMainhero> MainheroOf(const HeroData& hero) {
   return row;
 }
 
-// The card's pictures: its grade's frame and bottom, its profession and its stars.
+// The card's looks: its grade's frame and bottom with the hero's name on it, its profession and its stars.
 void ShowCardLooks(ReferenceCollector& rc, const HeroData& hero, const DRMainhero& row) {
   if (const auto story = TableMgr::GetDataRow<DRHerocards>(row.StoryId)) {
     if (const auto profession = TableMgr::GetDataRow<DRProfession>(story->Profession)) {
       Utility::SetSprite(rc.Get<Image>("Profession"), AssetUtility::GetPveProfessionIcon(profession->ProfessionIcon));
     }
   }
-  if (const auto card = TableMgr::GetDataRow<DRAvatarcards>(row.Avatarid)) {
+  const auto card = TableMgr::GetDataRow<DRAvatarcards>(row.Avatarid);
+  rc.Get<Text>("HeroName")->SetText(card ? card->Name.ToString() : std::string());
+  if (card) {
     Utility::SetSprite(rc.Get<Image>("Figure"),
                        AssetUtility::GetANewUiAsset(Self::GetIconName(Self::CardType::CardDecorative, card->UR)));
     Utility::SetSprite(rc.Get<Image>("Frame"),
