@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "data/LocalizedString.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRPveskill.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -76,6 +78,7 @@ class PveBattleTest : public testing::Test {
     if (!bubble->IsShown()) return "";
     return bubble->Object()->GetComponent<ReferenceCollector>()->Get<Text>("DialogText")->GetText();
   }
+  static Handle<SceneObject> BossSkillShow() { return Screen().m_BossSkillEffect; }
   static bool TutorialLocks() { return Screen().m_IsNoviceBossAppear || Screen().m_IsNoviceWarning; }
 
   // Strikes every monster of the row until none is left, then asks for the next row, as a player would.
@@ -245,6 +248,33 @@ TEST_F(PveBattleTest, TheHintToMoveOnNeverShowsOnceTheBossIsUp) {
   EXPECT_EQ(rescuer, LocalizedString("DungeonText92").Val());
   screen.OnBulleTips();
   EXPECT_EQ(BubbleText(), rescuer);
+}
+
+// The show of a boss's skill stands level with the boss, a little below its middle, however far up the board it is,
+// and the run hears of its end so that the skill goes off.
+TEST_F(PveBattleTest, ABossSkillIsShownLevelWithItsCasterAndReportedWhenTheShowEnds) {
+  Open(false);
+  auto& screen = Screen();
+  const pve::EntityBase* farthest = nullptr;
+  for (const auto& entity : Data().entitiesInBattle) {
+    if (!entity->IsMonster() || !screen.GetEntityInPve(entity->serialId)) continue;
+    if (!farthest || entity->entityPosition.row > farthest->entityPosition.row) farthest = entity.Get();
+  }
+  ASSERT_TRUE(farthest);
+  ASSERT_GT(farthest->entityPosition.row, Data().currentRow + 1);
+  const size_t journal = Journal();
+  screen.OpenBossSkillEffect(farthest->serialId, TableMgr::Rows<DRPveskill>().front().Id, 0);
+  m_Player.Advance(0.1f);
+
+  const auto lines = screen.Object()->Find("BattleMove/Line1")->Parent();
+  const float rowHeight = std::abs(lines->Find("Line1")->Position().y - lines->Find("Line2")->Position().y);
+  const auto show = BossSkillShow()->GetComponent<ReferenceCollector>()->Get("PosManager");
+  const float cardY = screen.GetEntityInPve(farthest->serialId)->gameObject->Position().y;
+  EXPECT_NEAR(show->Position().y, cardY - rowHeight * 45 / 320, rowHeight / 20);
+
+  m_Player.Advance(2);
+  EXPECT_FALSE(BossSkillShow()->ActiveSelf());
+  EXPECT_EQ(Journal(), journal + 1);
 }
 
 // The instance is reused, and the tutorial's marks of the last opening must not lock the next run.
