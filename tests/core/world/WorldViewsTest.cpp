@@ -3,6 +3,7 @@
 #include "core/world/events/SceneEvents.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
+#include "core/world/scenery/WorldView.h"
 #include "core/world/view/ArmyView.h"
 #include "core/world/view/CityViewComponents.h"
 #include "core/world/view/VcArmySkill.h"
@@ -92,6 +93,23 @@ TEST_F(WorldViewsTest, AKilledMonsterSinksBeforeItsViewGoesAndComesBackWhenItRes
   AddMonster(Near(1, 0), kShark);
   Step();
   EXPECT_EQ(Views().Find(monster)->Monster()->Id, kShark);
+}
+
+TEST_F(WorldViewsTest, TheCellMarkerGoesWithTheMonsterThatItMarked) {
+  const int64_t marked = AddMonster(Near(1, 0), kCrab);
+  const int64_t other = AddMonster(Near(1, 2), kCrab);
+  const int64_t fleet = AddFleet(Near(-2, 0), Near(1, 0), 0.5f, {.Command = Command::Killmonster});
+  Advance(1);
+  WorldView& scenery = SceneManager::World().View();
+  scenery.ShowSelectCellEffect(WorldGrid::GridToWorld(Near(1, 0)) + Vector3(0.3f, 0, -0.2f));
+  ASSERT_EQ(scenery.SelectedCell(), Near(1, 0));
+
+  Model::World::EAKillMonster::Fire(fleet, other, VcArmySkill::FrIntruderWin);
+  Advance(2);
+  EXPECT_EQ(scenery.SelectedCell(), Near(1, 0)) << "A monster elsewhere leaves the marker alone.";
+  Model::World::EAKillMonster::Fire(fleet, marked, VcArmySkill::FrIntruderWin);
+  Advance(2);
+  EXPECT_EQ(scenery.SelectedCell(), std::nullopt);
 }
 
 TEST_F(WorldViewsTest, EveryQueuedBattleIsClosedAndDelaysTheMarchHome) {

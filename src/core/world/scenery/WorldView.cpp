@@ -74,6 +74,7 @@ void WorldView::SetVisible(bool visible) {
 void WorldView::Destroy() {
   m_Pending.End();
   PrefabPool::FreeInstance(m_SelectCellEffect);
+  m_SelectedCell.reset();
   PrefabPool::FreeInstance(m_GuideShipsPrefab);
   if (m_GuideArrowPrefab) m_GuideArrowPrefab->Destroy();
   m_Deco.Destroy();
@@ -91,11 +92,13 @@ std::optional<Vector3> WorldView::RayCast(const Ray& ray) {
 
 void WorldView::ShowSelectCellEffect(const Vector3& point) {
   if (!m_SelectCellEffect) return;
+  m_SelectedCell = WorldGrid::WorldToGrid(point);
   m_SelectCellEffect->SetVisible(true);
-  m_SelectCellEffect->SetPosition(WorldGrid::GridToWorld(WorldGrid::WorldToGrid(point)));
+  m_SelectCellEffect->SetPosition(WorldGrid::GridToWorld(*m_SelectedCell));
 }
 
 void WorldView::CloseSelectCellEffect() {
+  m_SelectedCell.reset();
   if (m_SelectCellEffect) m_SelectCellEffect->SetVisible(false);
 }
 

@@ -28,9 +28,12 @@ class WorldView {
   // Where the ray meets the sea.
   static std::optional<Vector3> RayCast(const Ray& ray);
 
-  // Marks the cell that holds this point.
+  // Marks the cell that holds this point. The marker stays until it is closed or moved, the sea is hidden, or what
+  // stood on the marked cell leaves the sea.
   void ShowSelectCellEffect(const Vector3& point);
   void CloseSelectCellEffect();
+  // The marked cell, while the marker is shown.
+  std::optional<Vector2Int> SelectedCell() const { return m_SelectedCell; }
 
   void MoveFleetToTarget(const Vector3& startPos, const Vector3& endPos, float moveTime, Action callback,
                          bool isHideUponArrival);
@@ -47,6 +50,7 @@ class WorldView {
   BorderView m_Border;
   KingOceanView m_KingOcean;
   Ref<PrefabInstance> m_SelectCellEffect;
+  std::optional<Vector2Int> m_SelectedCell;
   Ref<PrefabInstance> m_GuideShipsPrefab;
   Handle<SceneObject> m_GuideArrowPrefab;
   // Ends with Destroy.

@@ -12,6 +12,7 @@
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scenery/ManorView.h"
+#include "core/world/scenery/WorldView.h"
 #include "core/world/view/ArmyView.h"
 #include "core/world/view/VcArmySkill.h"
 #include "core/world/view/WorldObjectView.h"
@@ -149,8 +150,12 @@ void WorldObjectViewMgr::OnEvtObjRefilled(int64_t id) {
 void WorldObjectViewMgr::OnEvtRemoveObj(int64_t id) {
   const auto view = Find(id);
   if (!view) return;
+  const Vector2Int cell = view->Model ? view->Model->Pos : WorldGrid::CellIdToPos(id);
   m_Objs.erase(id);
   Retire(view);
+  // A sunk monster or a harvested field leaves nothing for the marker to point at.
+  WorldView& scenery = SceneManager::World().View();
+  if (scenery.SelectedCell() == cell) scenery.CloseSelectCellEffect();
 }
 
 void WorldObjectViewMgr::ReleaseObject(int64_t id) {
