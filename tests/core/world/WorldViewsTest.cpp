@@ -95,21 +95,29 @@ TEST_F(WorldViewsTest, AKilledMonsterSinksBeforeItsViewGoesAndComesBackWhenItRes
   EXPECT_EQ(Views().Find(monster)->Monster()->Id, kShark);
 }
 
+// Our own fleet's win takes a monster off at once; another captain's win comes as the server's word that it is gone.
 TEST_F(WorldViewsTest, TheCellMarkerGoesWithTheMonsterThatItMarked) {
-  const int64_t marked = AddMonster(Near(1, 0), kCrab);
   const int64_t other = AddMonster(Near(1, 2), kCrab);
-  const int64_t fleet = AddFleet(Near(-2, 0), Near(1, 0), 0.5f, {.Command = Command::Killmonster});
-  Advance(1);
+  const int64_t fleet = AddFleet(Near(-2, 0), Near(1, 2), 0.5f, {.Command = Command::Killmonster});
   WorldView& scenery = SceneManager::World().View();
-  scenery.ShowSelectCellEffect(WorldGrid::GridToWorld(Near(1, 0)) + Vector3(0.3f, 0, -0.2f));
-  ASSERT_EQ(scenery.SelectedCell(), Near(1, 0));
+  for (const bool ours : {true, false}) {
+    SCOPED_TRACE(ours ? "sunk by our fleet" : "gone by the server's word");
+    const int64_t marked = AddMonster(Near(1, 0), kCrab);
+    Advance(1);
+    scenery.ShowSelectCellEffect(WorldGrid::GridToWorld(Near(1, 0)) + Vector3(0.3f, 0, -0.2f));
+    ASSERT_EQ(scenery.SelectedCell(), Near(1, 0));
 
-  Model::World::EAKillMonster::Fire(fleet, other, VcArmySkill::FrIntruderWin);
-  Advance(2);
-  EXPECT_EQ(scenery.SelectedCell(), Near(1, 0)) << "A monster elsewhere leaves the marker alone.";
-  Model::World::EAKillMonster::Fire(fleet, marked, VcArmySkill::FrIntruderWin);
-  Advance(2);
-  EXPECT_EQ(scenery.SelectedCell(), std::nullopt);
+    if (ours) {
+      Model::World::EAKillMonster::Fire(fleet, other, VcArmySkill::FrIntruderWin);
+      Advance(2);
+      EXPECT_EQ(scenery.SelectedCell(), Near(1, 0)) << "A monster elsewhere leaves the marker alone.";
+      Model::World::EAKillMonster::Fire(fleet, marked, VcArmySkill::FrIntruderWin);
+    } else {
+      Chart().RemoveOBJ(marked);
+    }
+    Advance(2);
+    EXPECT_EQ(scenery.SelectedCell(), std::nullopt);
+  }
 }
 
 TEST_F(WorldViewsTest, EveryQueuedBattleIsClosedAndDelaysTheMarchHome) {

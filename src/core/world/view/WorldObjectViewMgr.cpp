@@ -150,12 +150,12 @@ void WorldObjectViewMgr::OnEvtObjRefilled(int64_t id) {
 void WorldObjectViewMgr::OnEvtRemoveObj(int64_t id) {
   const auto view = Find(id);
   if (!view) return;
-  const Vector2Int cell = view->Model ? view->Model->Pos : WorldGrid::CellIdToPos(id);
   m_Objs.erase(id);
   Retire(view);
-  // A sunk monster or a harvested field leaves nothing for the marker to point at.
+  // A sunk monster or a harvested field leaves nothing for the marker to point at. The cell comes from the id: by now
+  // the model may be back in its pool, cleared or filled for another cell.
   WorldView& scenery = SceneManager::World().View();
-  if (scenery.SelectedCell() == cell) scenery.CloseSelectCellEffect();
+  if (scenery.SelectedCell() == WorldGrid::CellIdToPos(id)) scenery.CloseSelectCellEffect();
 }
 
 void WorldObjectViewMgr::ReleaseObject(int64_t id) {
