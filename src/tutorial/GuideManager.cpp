@@ -25,6 +25,7 @@
 #include "platform/Analytics.h"
 #include "tutorial/PopupChain.h"
 #include "ui/UIComponent.h"
+#include "ui/UIEvents.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 
@@ -81,6 +82,10 @@ void PlayTouchSound(const std::string& musicId) {
 
 }  // namespace
 
+GuideManager::GuideManager() {
+  m_WhileAlive.Subscribe<CloseUIFormCompleteEventArgs>(this, &GuideManager::OnFormClosed);
+}
+
 bool GuideManager::CheckChangeName(bool /*outCity*/) {
   if (ModelManager::Get<UserInfo>().RenameTimes > 0) return true;
   ChangeFleetNameHelper::OpenChangeName(false);
@@ -118,7 +123,11 @@ void GuideManager::SetGuideMaskActivity(bool activity) {
 
 void GuideManager::CheckNewGroup(const std::string& formAssetName) {
   const auto latest = HotfixMain::UI().PopUIRecord();
-  if (!latest || latest->UIFormAssetName() != formAssetName) return;
+  if (!latest || latest->UIFormAssetName() != formAssetName) {
+    m_WaitingForm = formAssetName;
+    return;
+  }
+  m_WaitingForm.clear();
   const auto group = NextGroup();
   const auto step = FirstStepOf(group);
   if (!step || !BelongsTo(*step, formAssetName)) return;
@@ -128,6 +137,16 @@ void GuideManager::CheckNewGroup(const std::string& formAssetName) {
   Progress().CurRunningGuideGroup = group->Id;
   m_CollegeTech.OnGroupStart(group->Id);
   ShowStep(*step);
+}
+
+void GuideManager::OnFormClosed(const CloseUIFormCompleteEventArgs&) {
+  if (m_WaitingForm.empty() || IsGuiding()) return;
+  const auto latest = HotfixMain::UI().PopUIRecord();
+  if (!latest || latest->UIFormAssetName() != m_WaitingForm) return;
+  auto* guided = dynamic_cast<IGuideBase*>(&latest->Controller());
+  if (!guided) return;
+  const std::string form = std::exchange(m_WaitingForm, {});
+  CheckGuide(form, *guided, GuideRequestType::UIOnBack);
 }
 
 void GuideManager::CheckNextStep(const std::string& formAssetName) {
@@ -194,6 +213,7 @@ void GuideManager::Reset() {
   m_CurGuideGroup = nullptr;
   m_CurStepIndex = 0;
   m_StepIdArray.clear();
+  m_WaitingForm.clear();
   Progress().CurRunningGuideGroup = 0;
 }
 

@@ -2,16 +2,20 @@
 
 #include <vector>
 
+#include "base/Scope.h"
 #include "data/rows/Forward.h"
 #include "tutorial/CollegeTechGuideHelper.h"
 #include "tutorial/TriggeredGuide.h"
 #include "ui/Guide.h"
+#include "ui/UIEvents.h"
 
 namespace velmora {
 
 // Leads a new player through the groups of steps in the table Guidegroup. docs/tutorial.md tells how.
 class GuideManager final : public IGuideManager {
  public:
+  GuideManager();
+
   // False, and asks for a name, while the fleet has never been given one.
   static bool CheckChangeName(bool outCity);
 
@@ -25,6 +29,7 @@ class GuideManager final : public IGuideManager {
  private:
   void InitGuideMask();
   void CheckNewGroup(const std::string& formAssetName);
+  void OnFormClosed(const CloseUIFormCompleteEventArgs& closed);
   void CheckNextStep(const std::string& formAssetName);
   void ShowStep(const DRGuidestep& step) const;
   void GoOnAfter(const DRGuidestep& step);
@@ -40,6 +45,10 @@ class GuideManager final : public IGuideManager {
   Handle<SceneObject> m_GuideMask;
   TriggeredGuide m_Triggered;
   CollegeTechGuideHelper m_CollegeTech;
+  // A form whose check came while another form was over it, such as the back key's question to quit, which closes
+  // without a check of what lies below: it checks again as soon as it is the latest form once more.
+  std::string m_WaitingForm;
+  Scope m_WhileAlive;
 };
 
 }  // namespace velmora

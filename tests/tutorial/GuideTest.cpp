@@ -17,6 +17,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "tutorial/CollegeTechGuideHelper.h"
 #include "ui/UIComponent.h"
+#include "ui/dialogs/ConfirmFormController.h"
 
 namespace velmora {
 namespace {
@@ -149,6 +150,19 @@ TEST_F(GuideTest, TheNextGroupOnTheSameFormWaitsForACheckWhenItSpellsTheFormOthe
   UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
   m_Player.WaitOpen("GuideStep");
   EXPECT_EQ(Get<UserGuide>().CurRunningGuideGroup, 2);
+}
+
+// The back key's question to quit closes without a check of the screen below; a group that the screen's check found
+// under the question starts as soon as the question is answered, or the mask would hold the player with nothing to do.
+TEST_F(GuideTest, AGroupWhoseScreenWasUnderAQuestionStartsWhenTheQuestionIsAnswered) {
+  UseGroups("1\t15\t15");
+  Open(UIFormId::Confirm, ConfirmParameters("Leave the game?", "", {}));
+  auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
+  UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
+  EXPECT_FALSE(UI().IsGuiding());
+  m_Player.Tap("Confirm/Cancel");
+  m_Player.WaitOpen("GuideStep");
+  EXPECT_EQ(Get<UserGuide>().CurRunningGuideGroup, 1);
 }
 
 TEST_F(GuideTest, AChaptersStepsSkipAMissingOneAndWaitForTheirForm) {
