@@ -28,7 +28,9 @@ using IHotfixObjectPool = ObjectPool<T>;
 // Unlike the core's, these pools are limited by default, and the pool settings overrule what their creator asks for.
 class HotfixObjectPoolManager : public ObjectPoolManager {
  public:
-  static constexpr int DefaultCapacity = 30;
+  // A spare cell keeps the pictures that it showed last, and with them whole atlas pages: a few of each kind are
+  // enough to refill a list quickly.
+  static constexpr int DefaultCapacity = 8;
   static constexpr float DefaultExpireTime = 180;
 
   void SetPoolSetting(const PoolSetting& poolSetting);

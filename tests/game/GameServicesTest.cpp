@@ -16,7 +16,7 @@ struct Card : HotfixObjectBase {
 TEST_F(GameServicesTest, PoolSettingsOverruleTheCreatorAndAReleaseDestroysTheView) {
   HotfixObjectPoolComponent& pools = HotfixMain::HotfixObjectPool();
   pools.SetPoolSetting({});
-  EXPECT_EQ(pools.CreateSingleSpawnObjectPool<Card>("plain")->Capacity(), 30);
+  EXPECT_EQ(pools.CreateSingleSpawnObjectPool<Card>("plain")->Capacity(), HotfixObjectPoolManager::DefaultCapacity);
   pools.SetPoolSetting(PoolSetting::FromJson(R"({"PoolList": [
       {"PoolName": "TaskItem", "Capacity": 0, "ExpireTime": 60}, {"PoolName": "Default", "Capacity": 9}]})"));
   EXPECT_EQ(pools.CreateSingleSpawnObjectPool<Card>("other", {.Capacity = 50})->Capacity(), 9);
