@@ -74,6 +74,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
 TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
   m_Player.WaitOpen("SLGMain", 30);
   m_Player.WaitClosed("Loading", 30);
+  ReceiveSampleMail(m_Client, m_Player);
   m_Player.Advance(kSettleSeconds);
   InspectTexts(*UIExtension::GetUIFormByTableId(UIFormId::SLGMain));
 

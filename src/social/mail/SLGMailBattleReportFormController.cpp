@@ -50,9 +50,18 @@ void SetFigures(ReferenceCollector& rc, const char* prefix, const MailUtils::Cal
 
 }  // namespace
 
+// The newest hunt whose report the mailbox holds, or a hunt with nothing to tell.
 SLGMailBattleReportFormController::Parameters SLGMailBattleReportFormController::Sample() {
+  constexpr Msg::EMailType kind = Msg::EMailType::KillMonsterReport;
+  const MailList& mails = ModelManager::Get<MailList>();
+  if (const auto heads = mails.GetMailHeads(kind)) {
+    for (const auto& packet : MailUtils::GetSortedHeads(*heads)) {
+      const auto mail = MailList::ToMailHead(packet);
+      if (mail && mails.GetMailBody(kind, mail->Id)) return {.Head = packet, .MailType = kind, .MailId = mail->Id};
+    }
+  }
   return {.Head = MakeRef<Msg::PbReportHead>(Msg::PbReportHead({.ReportType = EReportType::KillMonsterSucceed})),
-          .MailType = Msg::EMailType::KillMonsterReport};
+          .MailType = kind};
 }
 
 bool SLGMailBattleReportFormController::IsWin(EReportType type) {

@@ -38,8 +38,20 @@ Ref<const Msg::PbMailLetterBody> HeldBody(int64_t mailId) {
 SLGMailLetterDetailFormController::SLGMailLetterDetailFormController() = default;
 SLGMailLetterDetailFormController::~SLGMailLetterDetailFormController() = default;
 
+// The conversation with the sender of the newest letter held, or an empty one with Bonny.
 SLGMailLetterDetailFormController::Parameters SLGMailLetterDetailFormController::Sample() {
-  return {.MailIds = {}, .ToUserId = 990001, .ToUserName = "Bonny", .HeadId = 1};
+  Parameters sample{.ToUserId = 990001, .ToUserName = "Bonny", .HeadId = 1};
+  const auto heads = ModelManager::Get<MailList>().GetMailHeads(Kind::MailLetter);
+  if (!heads) return sample;
+  const auto sorted = MailUtils::GetSortedHeads(*heads);
+  const auto newest = sorted.empty() ? nullptr : MailList::ToMailHead(sorted.front());
+  if (!newest) return sample;
+  sample = {.ToUserId = newest->SenderId, .ToUserName = newest->SenderName, .HeadId = 1};
+  for (const auto& packet : sorted) {
+    const auto mail = MailList::ToMailHead(packet);
+    if (mail && mail->SenderId == sample.ToUserId) sample.MailIds.push_back(mail->Id);
+  }
+  return sample;
 }
 
 void SLGMailLetterDetailFormController::OnInit(const UserData& userData, UIForm& form) {

@@ -43,10 +43,26 @@ const char* SideName(int side) { return side == ReplayBattleFormController::Play
 }  // namespace
 
 ReplayBattleFormController::Parameters ReplayBattleFormController::Sample() {
+  // The player's fleet of swordsmen under the first hero sinks the first monster in five rounds.
+  constexpr int kRounds = 5;
+  constexpr int kSwordsmen = 101;
   Msg::PbBattle battle({.Defender = Msg::PbArmy({.HeadIconId = 1, .IsMonster = true}),
-                        .Intruder = Msg::PbArmy({.OwnerName = "Marlow"}),
+                        .Intruder = Msg::PbArmy({.OwnerId = ModelManager::Get<UserInfo>().UserId,
+                                                 .Soldiers = {Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})},
+                                                 .Heros = {Msg::PbHero({.TableId = 1})},
+                                                 .OwnerName = "Marlow"}),
                         .Result = Msg::EFightResule::FrIntruderWin});
-  return {.BattlePb = MakeRef<const Msg::PbBattle>(battle), .MailType = Msg::EMailType::KillMonsterReport};
+  for (int round = 0; round < kRounds; ++round) {
+    Msg::PbRound monster;
+    for (int group = 1; group <= kGroups; ++group)
+      monster.Soldiers.push_back(Msg::PbSoldier({.TableId = group, .Health = 1}));
+    battle.DefenderRounds.push_back(monster);
+    battle.IntruderRounds.push_back(Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = kSwordsmen, .Health = 2})}}));
+  }
+  return {.BattlePb = MakeRef<const Msg::PbBattle>(battle),
+          .MailId = 1,
+          .TotalNum = 100,
+          .MailType = Msg::EMailType::KillMonsterReport};
 }
 
 void ReplayBattleFormController::OnInit(const UserData& userData, UIForm& form) {

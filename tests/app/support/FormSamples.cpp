@@ -4,6 +4,14 @@
 
 #include "data/TableMgr.h"
 #include "data/rows/DRUidefination.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Mail.h"
+#include "models/ModelManager.h"
+#include "models/mail/MailList.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -25,6 +33,24 @@ std::vector<UIFormId> SampleForms() {
 UserData SampleFor(UIFormId form) {
   const auto row = TableMgr::GetDataRow<DRUidefination>(form);
   return FormControllers().SampleOf(row->AssetName + "FormController");
+}
+
+void ReceiveSampleMail(drive::GameClient& client, drive::Player& player) {
+  for (const char* command : {"mail battle", "mail hunt", "letter Bonny Fair winds, neighbour!",
+                              "letter Bonny Shall we trade timber before the ice comes?"})
+    client.ServerCommand(command);
+  player.Advance(1);
+  // Each report opens as its body comes, as it does for a player who taps it; they are closed again below.
+  std::vector<Msg::NcGetMailBody> requests;
+  for (const Msg::EMailType kind : {Msg::EMailType::BattleReport, Msg::EMailType::KillMonsterReport}) {
+    if (const auto heads = ModelManager::Get<MailList>().GetMailHeads(kind)) {
+      for (const auto& [id, head] : *heads) requests.push_back(Msg::NcGetMailBody({.MailType = kind, .MailId = id}));
+    }
+  }
+  for (const Msg::NcGetMailBody& request : requests) HotfixMain::NetHelper().Send(request);
+  player.Advance(2);
+  UIExtension::CloseAllUiFormWithOutMain();
+  player.Advance(1);
 }
 
 }  // namespace velmora

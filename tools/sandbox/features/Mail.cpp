@@ -215,6 +215,8 @@ NsRspMailBattleInfo BattleInfo(Player& player, const NcReqMailBattleInfo& reques
 }
 
 constexpr int64_t kPenPalIds = 990000;
+// The captain whom "mail battle" reports a fight with; nobody plays him.
+constexpr int64_t kRivalId = 980000;
 
 // letter NAME TEXT...: a letter from another player of that name, who is made when there is none.
 void LetterFrom(Player& player, const Realm::Words& words) {
@@ -285,6 +287,63 @@ void MailOfKind(Player& player, const Realm::Words& words) {
                               .Parameters = {std::to_string(type), "0", "0", "sea monster", "0"}}),
                 PbSystemNotificationReportBody(
                     {.MailType = EMailType::SystemNotification, .NotificationType = type, .Ticks = player.Now()}));
+  } else if (kind == "battle") {
+    // A won fight at sea against another captain's fleet, with what was taken from it.
+    const PbVector2 sea({.X = 468, .Y = 318});
+    PbArmy fleet({.OwnerId = player.Id(),
+                  .Soldiers = {PbSoldier({.TableId = 101, .Health = 300})},
+                  .Pos = sea,
+                  .OwnerName = player.Info.UserName,
+                  .HeadIconId = player.Info.UserIcon});
+    if (!player.Info.Heros.empty()) fleet.Heros.push_back(PbHero({.TableId = player.Info.Heros.front().TableId}));
+    PbArmy fleetAfter = fleet;
+    fleetAfter.Soldiers = {PbSoldier({.TableId = 101, .Health = 260, .Injury = 40})};
+    const PbArmy enemy({.OwnerId = kRivalId,
+                        .Soldiers = {PbSoldier({.TableId = 201, .Health = 200})},
+                        .Pos = sea,
+                        .OwnerName = "Stormwick",
+                        .HeadIconId = 1});
+    PbArmy enemyAfter = enemy;
+    enemyAfter.Soldiers = {PbSoldier({.TableId = 201, .Health = 0, .Injury = 80})};
+    const std::vector<PbResource> taken = {PbResource({.Type = EnumValue(EMoneyType::MtGold), .Num = 2500})};
+    DeliverMail(player,
+                PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                              .ReportType = EReportType::AttackWin,
+                              .Pos = sea,
+                              .Parameters = {std::to_string(taken.size()), enemy.OwnerName}}),
+                PbBattleReportBody(
+                    {.Result = EFightResule::FrIntruderWin,
+                     .AttackTeam = PbReportTeam(
+                         {.TeamMaster = player.Id(),
+                          .Armies = {PbReportArmy({.Before = fleet, .After = fleetAfter, .Resources = taken})}}),
+                     .DefendTeam = PbReportTeam({.TeamMaster = enemy.OwnerId,
+                                                 .Armies = {PbReportArmy({.Before = enemy, .After = enemyAfter})}})}));
+  } else if (kind == "hunt") {
+    // The first monster, sunk by a fleet that lost a few.
+    Require(!Rows<DRMonsterslg>().empty(), "There is no monster.");
+    const DRMonsterslg& monster = Rows<DRMonsterslg>().front();
+    const PbVector2 sea({.X = 470, .Y = 320});
+    PbArmy fleet({.OwnerId = player.Id(),
+                  .Soldiers = {PbSoldier({.TableId = 101, .Health = 300})},
+                  .Pos = sea,
+                  .OwnerName = player.Info.UserName,
+                  .HeadIconId = player.Info.UserIcon});
+    if (!player.Info.Heros.empty()) fleet.Heros.push_back(PbHero({.TableId = player.Info.Heros.front().TableId}));
+    PbArmy fleetAfter = fleet;
+    fleetAfter.Soldiers = {PbSoldier({.TableId = 101, .Health = 280, .Injury = 20})};
+    DeliverMail(player,
+                PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::KillMonsterReport}),
+                              .ReportType = EReportType::KillMonsterSucceed,
+                              .Pos = sea,
+                              .TableId = monster.Id,
+                              .Parameters = {"0"}}),
+                PbKillMonsterReportBody(
+                    {.AttackTeam = PbReportTeam(
+                         {.TeamMaster = player.Id(), .Armies = {PbReportArmy({.Before = fleet, .After = fleetAfter})}}),
+                     .MonsterId = monster.Id,
+                     .KillSoldier = monster.Number,
+                     .Result = EFightResule::FrIntruderWin,
+                     .AddLeadExp = monster.LeadExp}));
   } else if (kind == "transport") {
     // From the first ally.
     Player* ally = nullptr;
@@ -367,6 +426,10 @@ void DeliverMail(Player& player, PbReportHead head, const Packet& body) {
   mail.Head = std::move(head);
   mail.Common().Id = mailbox.LastId;
   mail.Common().Ticks = player.Now();
+  // A battle's report tells its reader's side by the receiver.
+  const EMailType type = mail.Common().MailType;
+  if ((type == EMailType::BattleReport || type == EMailType::KillMonsterReport) && mail.Common().ReceiverId == 0)
+    mail.Common().ReceiverId = player.Id();
   body.WriteTo(mail.Body);
   player.Push(NsAddNewMail({.MailType = mail.Common().MailType, .Head = Encoded(mail.Head)}));
   if (mail.Common().Read == EMailRead::No) SyncBadge(player, mail.Common().MailType);

@@ -16,6 +16,7 @@
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/PveSampleRun.h"
 #include "pve/screens/npc/PveAttributeAward.h"
 
 namespace velmora {
@@ -31,6 +32,7 @@ constexpr const char* kStoreCoinsKey = "NpcStoreAncientCoins";
 
 Self::Parameters Self::Sample() {
   auto param = MakeRef<pve::ThreeChooseOneBehaviorParam>();
+  param->pve = &PveSampleRun::Run();
   param->lootWeightIds = {1, 2, 3};
   return {.threeChooseOne = param};
 }
