@@ -164,26 +164,6 @@ TEST_F(ReplayTest, TheSettlementTellsTheWatchersOutcome) {
   }
 }
 
-// An exercise's opponent carries no heroes, only the head icon of the hero it stands for; another player's heroless
-// fleet has no portrait.
-TEST_F(ReplayTest, AnExercisesOpponentShowsTheHeroItStandsFor) {
-  for (const bool exercise : {true, false}) {
-    SCOPED_TRACE(exercise ? "exercise" : "report");
-    Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 0);
-    battle.Defender = Msg::PbArmy(
-        {.Soldiers = {Msg::PbSoldier({.TableId = kSwordsmen, .Health = 50})}, .OwnerName = "Drill", .HeadIconId = 1});
-    ReplayBattleParam replay = Replay(battle);
-    replay.IsArmyExercise = exercise;
-    if (exercise) replay.MailId = replay.BattleId = -1;
-    Open(UIFormId::ReplayBattle, replay);
-    m_Player.Advance(2);
-    exercise ? m_Player.ExpectVisible("ReplayBattle/EnemyHero/HeroIcon")
-             : m_Player.ExpectHidden("ReplayBattle/EnemyHero/HeroIcon");
-    m_Player.Tap("ReplayBattle/SettlementBattle/CloseBtn");
-    m_Player.WaitClosed("ReplayBattle");
-  }
-}
-
 TEST_F(ReplayTest, AWinEarnsItsStarsByTheShareOfTheFleetKept) {
   // Ten of a hundred lost in each of three rounds: 70 kept, above the second star's 50 and below the third's 80.
   Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 3);

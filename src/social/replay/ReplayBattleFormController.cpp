@@ -308,10 +308,8 @@ void ReplayBattleFormController::SetupHero(Side side) {
   rc.Get<Text>("UserName")->SetText(army.OwnerName.empty() ? Localize("Admir") : RichText::Escape(army.OwnerName));
   rc.Get<Text>("LeagueName")->SetText(RichText::Escape(army.LeagueName));
   portrait->SetActive(false);
-  // An exercise's opponent brings no heroes of its own: its head icon names the hero it stands for.
-  const bool exerciseOpponent = army.Heros.empty() && army.HeadIconId != 0 && m_Param && m_Param->IsArmyExercise;
-  if (!army.Heros.empty() || exerciseOpponent) {
-    hero.m_IconTableId = exerciseOpponent ? army.HeadIconId : army.Heros.front().TableId;
+  if (!army.Heros.empty()) {
+    hero.m_IconTableId = army.Heros.front().TableId;
     const auto main = TableMgr::GetDataRow<DRMainhero>(hero.m_IconTableId);
     if (!main) {
       Log::Error("HeroInBattle Setup DRMainhero drMainHero == null m_IconTableId = {0}", hero.m_IconTableId);

@@ -28,6 +28,8 @@ PbBattle Drill(Player& player, const Voyage& fleet, Cell cell) {
   PbBattle battle({.Intruder = ArmyOf(player, fleet), .Pos = PosOf(cell), .Result = EFightResule::FrIntruderWin});
   PbArmy& opponent = battle.Defender.Mutable();
   opponent.OwnerName = kOpponentName;
+  // The opponent is the fleet's own shadow, led by the same captains, so that the replay shows who it stands for.
+  opponent.Heros = battle.Intruder.OrDefault().Heros;
   if (!fleet.Heroes.empty()) opponent.HeadIconId = fleet.Heroes.front();
   std::map<int, int> left;
   for (const auto& [soldierId, count] : fleet.Fit) {
