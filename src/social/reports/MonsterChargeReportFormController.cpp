@@ -41,11 +41,14 @@ MonsterChargeReportFormController::Parameters MonsterChargeReportFormController:
       if (head && head->ReportType == Msg::EReportType::MonsterCharge) return *head;
     }
   }
+  // With no raid in the mailbox, one is made up here. It is not a mail the server holds, so it comes already read
+  // and opening it asks nothing of the server.
   const auto pirates = TableMgr::Rows<DRPirateattack>();
-  return Msg::PbReportHead({.MailHead = Msg::PbMailHead({.MailType = Msg::EMailType::BattleReport}),
-                            .ReportType = Msg::EReportType::MonsterCharge,
-                            .TableId = pirates.empty() ? 0 : pirates.front().Id,
-                            .Parameters = {"120000"}});
+  return Msg::PbReportHead(
+      {.MailHead = Msg::PbMailHead({.MailType = Msg::EMailType::BattleReport, .Read = Msg::EMailRead::Yes}),
+       .ReportType = Msg::EReportType::MonsterCharge,
+       .TableId = pirates.empty() ? 0 : pirates.front().Id,
+       .Parameters = {"120000"}});
 }
 
 // A power of 0 against any force is a defeat; with no force either, there is nothing to say.
