@@ -250,6 +250,17 @@ void Welcome(Player& player) {
 }
 
 // mail KIND [COUNT]: a report of that kind, as the world would send it.
+// The player's fleet of three hundred, under his first captain, as a report at sea shows it before the fight.
+PbArmy FleetAtSea(const Player& player, const PbVector2& sea) {
+  PbArmy fleet({.OwnerId = player.Id(),
+                .Soldiers = {PbSoldier({.TableId = 101, .Health = 300})},
+                .Pos = sea,
+                .OwnerName = player.Info.UserName,
+                .HeadIconId = player.Info.UserIcon});
+  if (!player.Info.Heros.empty()) fleet.Heros.push_back(PbHero({.TableId = player.Info.Heros.front().TableId}));
+  return fleet;
+}
+
 void MailOfKind(Player& player, const Realm::Words& words) {
   const std::string& kind = words.at(0);
   if (kind == "welcome") {
@@ -290,12 +301,7 @@ void MailOfKind(Player& player, const Realm::Words& words) {
   } else if (kind == "battle") {
     // A won fight at sea against another captain's fleet, with what was taken from it.
     const PbVector2 sea({.X = 468, .Y = 318});
-    PbArmy fleet({.OwnerId = player.Id(),
-                  .Soldiers = {PbSoldier({.TableId = 101, .Health = 300})},
-                  .Pos = sea,
-                  .OwnerName = player.Info.UserName,
-                  .HeadIconId = player.Info.UserIcon});
-    if (!player.Info.Heros.empty()) fleet.Heros.push_back(PbHero({.TableId = player.Info.Heros.front().TableId}));
+    const PbArmy fleet = FleetAtSea(player, sea);
     PbArmy fleetAfter = fleet;
     fleetAfter.Soldiers = {PbSoldier({.TableId = 101, .Health = 260, .Injury = 40})};
     const PbArmy enemy({.OwnerId = kRivalId,
@@ -323,12 +329,7 @@ void MailOfKind(Player& player, const Realm::Words& words) {
     Require(!Rows<DRMonsterslg>().empty(), "There is no monster.");
     const DRMonsterslg& monster = Rows<DRMonsterslg>().front();
     const PbVector2 sea({.X = 470, .Y = 320});
-    PbArmy fleet({.OwnerId = player.Id(),
-                  .Soldiers = {PbSoldier({.TableId = 101, .Health = 300})},
-                  .Pos = sea,
-                  .OwnerName = player.Info.UserName,
-                  .HeadIconId = player.Info.UserIcon});
-    if (!player.Info.Heros.empty()) fleet.Heros.push_back(PbHero({.TableId = player.Info.Heros.front().TableId}));
+    const PbArmy fleet = FleetAtSea(player, sea);
     PbArmy fleetAfter = fleet;
     fleetAfter.Soldiers = {PbSoldier({.TableId = 101, .Health = 280, .Injury = 20})};
     DeliverMail(player,
