@@ -1,15 +1,18 @@
 // Opens every form over the veteran's city. With VELMORA_SHOTS=<folder> it also leaves a screenshot of each.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "app/support/FormSamples.h"
 #include "base/Format.h"
+#include "base/Scope.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
 #include "game/network/NetworkChannel.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
@@ -20,17 +23,31 @@ namespace {
 
 constexpr float kSettleSeconds = 0.8f;
 
+using testing::IsEmpty;
+
 class EveryFormTest : public testing::TestWithParam<Vector2Int> {
  protected:
+  void SetUp() override {
+    ErrorCodeManager::OnOpen().Add(&m_Listening, [this](const std::string& text) { m_Toasts.push_back(text); });
+  }
+
+  // A toast on opening is the server's refusal or the form's own complaint: either way the sample or the form is
+  // wrong, and the player would see it.
   Ref<UIForm> Open(UIFormId id) {
+    m_Toasts.clear();
     const auto serialId = UIExtension::OpenUIForm(id, SampleFor(id));
     m_Player.Advance(kSettleSeconds);
+    EXPECT_THAT(m_Toasts, IsEmpty()) << "Toasts on opening.";
     return serialId ? HotfixMain::UI().GetUIForm(*serialId) : nullptr;
   }
 
   void Close(UIForm& form) {
     HotfixMain::UI().CloseUIForm(form, ParamDontTrigerGuide());
     m_Player.Advance(kSettleSeconds);
+  }
+
+  static void InspectControls(const UIForm& form) {
+    EXPECT_THAT(drive::ControlsOffScreen(*form.Object()), IsEmpty()) << "Controls off the screen.";
   }
 
   static void InspectTexts(const UIForm& form) {
@@ -53,6 +70,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     const Ref<UIForm> form = Open(id);
     ASSERT_TRUE(form);
     InspectTexts(*form);
+    InspectControls(*form);
     Shoot(id);
     Close(*form);
 
@@ -66,6 +84,8 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     EXPECT_FALSE(controller);
   }
 
+  Scope m_Listening;
+  std::vector<std::string> m_Toasts;
   drive::ErrorWatch m_Errors;
   drive::GameClient m_Client{{.Start = {.ScreenSize = GetParam()}}};
   drive::Player m_Player{m_Client};

@@ -19,6 +19,8 @@ namespace velmora::drive {
 namespace {
 
 constexpr float kFaintestVisible = 0.01f;
+// Frames are laid out in floats; a control this near the edge still shows whole.
+constexpr float kEdgeSlack = 1;
 
 // The object and all below it, nearest first.
 std::vector<SceneObject*> Family(SceneObject& root) {
@@ -112,19 +114,12 @@ void AppendElements(SceneObject& object, const std::string& path, std::vector<st
   for (const auto& child : object.ChildSpan()) AppendElements(*child, path + "/" + child->Name(), lines);
 }
 
-}  // namespace
-
-Handle<SceneObject> FindBelow(SceneObject& from, std::string_view segment) {
-  if (segment == "..") return from.Parent();
-  if (segment.starts_with('#')) return ActiveChild(from, TryParse<int>(segment.substr(1)).value_or(0));
-  if (segment.starts_with('=')) return FindByText(from, segment.substr(1));
-  return FindByKeyOrName(from, segment);
-}
-
-Rect VisibleRect(SceneObject& object) {
+// The part of the object that its masks let through, wherever the screen's edges are. Empty when it is inactive,
+// transparent or masked away.
+Rect UnmaskedRect(SceneObject& object) {
   RectTransform* own = RectTransform::Of(object);
   if (!own || !object.ActiveInHierarchy()) return {};
-  Rect visible = own->ScreenRect().Intersection(Rect::FromMinMax({}, Screen::Size()));
+  Rect visible = own->ScreenRect();
   float alpha = 1;
   bool masksApply = true;
   for (RectTransform* level = own; level; level = level->Parent()) {
@@ -135,6 +130,47 @@ Rect VisibleRect(SceneObject& object) {
     if (parts.OwnCanvas && parts.OwnCanvas->SortsOnItsOwn()) masksApply = false;
   }
   return alpha < kFaintestVisible ? Rect{} : visible;
+}
+
+// Inside a scroll view's content, or a marker that the player drags about: a drag brings it into view.
+bool MovesWithADrag(SceneObject& object) {
+  for (SceneObject* level = object.ParentPointer(); level; level = level->ParentPointer()) {
+    if (level->FindComponent<IDragHandler>()) return true;
+  }
+  return false;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x - kEdgeSlack && inner.y >= outer.y - kEdgeSlack &&
+         inner.Max().x <= outer.Max().x + kEdgeSlack && inner.Max().y <= outer.Max().y + kEdgeSlack;
+}
+
+}  // namespace
+
+Handle<SceneObject> FindBelow(SceneObject& from, std::string_view segment) {
+  if (segment == "..") return from.Parent();
+  if (segment.starts_with('#')) return ActiveChild(from, TryParse<int>(segment.substr(1)).value_or(0));
+  if (segment.starts_with('=')) return FindByText(from, segment.substr(1));
+  return FindByKeyOrName(from, segment);
+}
+
+Rect VisibleRect(SceneObject& object) {
+  return UnmaskedRect(object).Intersection(Rect::FromMinMax({}, Screen::Size()));
+}
+
+std::vector<std::string> ControlsOffScreen(SceneObject& root) {
+  const Rect screen = Rect::FromMinMax({}, Screen::Size());
+  std::vector<std::string> controls;
+  for (SceneObject* object : Family(root)) {
+    if (!object->ActiveInHierarchy() || !object->FindComponent<IPointerHandler>()) continue;
+    if (MovesWithADrag(*object)) continue;
+    const Rect rect = UnmaskedRect(*object);
+    if (rect.IsEmpty() || Encloses(screen, rect) || Encloses(rect, screen)) continue;
+    controls.push_back(Format("{0} at ({1}, {2}) {3}x{4}", object->Path(), std::lround(rect.x),
+                              std::lround(Screen::Height() - rect.Max().y), std::lround(rect.width),
+                              std::lround(rect.height)));
+  }
+  return controls;
 }
 
 std::string ShownText(SceneObject& object) {

@@ -28,6 +28,11 @@ std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point);
 // Nothing when none does.
 std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<OpenForm>& forms);
 
+// The controls below `root` that a player cannot wholly see, each with its frame: those that stand partly or wholly
+// off the screen. A control inside a scroll view or a dragged marker is left out, since a drag brings it in, and so is
+// one that a mask or a fade hides on purpose, or one that covers the whole screen, as a backdrop that closes it does.
+std::vector<std::string> ControlsOffScreen(SceneObject& root);
+
 // The middles of the controls that a tap would reach now.
 std::vector<Vector2> TappablePoints();
 

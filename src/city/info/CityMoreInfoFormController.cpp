@@ -2,16 +2,24 @@
 
 #include "base/Log.h"
 #include "city/forms/CityFormHelper.h"
+#include "city/info/CityStoreFormController.h"
+#include "core/framework/AssetUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRBuildingsurface.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "messages/Building.h"
 #include "panels/items/SLGItemHelper.h"
 
 namespace velmora {
+
+CityMoreInfoFormController::Parameters CityMoreInfoFormController::Sample() {
+  return CityStoreFormController::MoreInfo(
+      AssetLibrary::Instance().Find<Prefab>(AssetUtility::GetUIEntityAsset("RowStore")));
+}
 
 void CityMoreInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
@@ -41,6 +49,7 @@ void CityMoreInfoFormController::OnOpen(const UserData& userData) {
 
 void CityMoreInfoFormController::FillRows(const Param& param) {
   ClearRows();
+  if (!param.m_temp) return Log::Error("The table of {0} came without its row template.", param.m_type);
   for (int index = 0; index < param.m_Count; ++index) {
     const Ref<Row> row = m_Rows.emplace_back(param.m_RowType());
     row->Init(param.m_temp->Instantiate(RC().Get("ScrollItemRoot")));

@@ -20,6 +20,7 @@ class CityMoreInfoFormController : public UGuiFormController {
     return MakeCityMoreInfoRow<T>();
   }
   using Parameters = Param;
+  static Parameters Sample();  // the warehouse's
   static int RowsForAllLevels() { return CityMoreInfoRowsForAllLevels(); }
 
   void OnInit(const UserData& userData, UIForm& form) override;

@@ -16,6 +16,7 @@ namespace {
 
 using enum Msg::EMoneyType;
 
+constexpr Msg::EBuildingType kBuilding = Msg::EBuildingType::BtWarehouse;
 // In the order of the bars and the columns.
 constexpr std::array kResources{MtFish, MtWood, MtStone, MtIron};
 
@@ -48,7 +49,7 @@ void CityStoreFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void CityStoreFormController::OnOpen(const UserData& userData) {
   BuildingFormController::OnOpen(userData);
-  ShowBuilding(Msg::EBuildingType::BtWarehouse, CloseOnQueue::AnyBuilding);
+  ShowBuilding(kBuilding, CloseOnQueue::AnyBuilding);
 }
 
 void CityStoreFormController::RefleshUI() {
@@ -63,20 +64,23 @@ void CityStoreFormController::RefleshUI() {
   }
 }
 
-void CityStoreFormController::OpenMoreInfo(const Ref<Prefab>& rowTemplate) {
+CityMoreInfoParam CityStoreFormController::MoreInfo(const Ref<Prefab>& rowTemplate) {
   // No table says what other levels protect, so only the present one has figures.
-  const auto setupRow = [this](CityMoreInfoFormController::Row& row, int index) {
-    if (index != Level()) return;
+  const auto setupRow = [](CityMoreInfoFormController::Row& row, int index) {
+    if (index != CityFormHelper::BuildingLevel(kBuilding)) return;
     std::array<std::string, Row::DATA_NUM> amounts;
     for (size_t i = 0; i < amounts.size(); ++i)
       amounts[i] = NumberFormatUtils::FormatNum2String(CityFormHelper::ProtectedAmount(kResources[i]));
     static_cast<Row&>(row).Setup(amounts);
   };
-  UIExtension::OpenUIForm(UIFormId::CityMoreInfo,
-                          CityMoreInfoFormController::Param{.m_temp = rowTemplate,
-                                                            .m_type = Building(),
-                                                            .m_RowType = &CityMoreInfoFormController::RowType<Row>,
-                                                            .m_SetupAction = {this, setupRow}});
+  return {.m_temp = rowTemplate,
+          .m_type = kBuilding,
+          .m_RowType = &CityMoreInfoFormController::RowType<Row>,
+          .m_SetupAction = setupRow};
+}
+
+void CityStoreFormController::OpenMoreInfo(const Ref<Prefab>& rowTemplate) {
+  UIExtension::OpenUIForm(UIFormId::CityMoreInfo, MoreInfo(rowTemplate));
 }
 
 }  // namespace velmora

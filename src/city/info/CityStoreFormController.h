@@ -21,6 +21,9 @@ class CityStoreFormController : public BuildingFormController {
     void ShowPictures(bool pictures);
   };
 
+  // The warehouse's table of levels, with rows made from this template.
+  static CityMoreInfoParam MoreInfo(const Ref<Prefab>& rowTemplate);
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 

@@ -39,7 +39,8 @@ void UILeagueMonsterFightResultFormController::Refresh() {
   const int wins = m_Parameters ? m_Parameters->WinTimes : 0;
   RC().Get("WinResult")->SetActive(wins > 0);
   for (int star = 0; star < 3; ++star) RC().Get(Format("Star_0{0}", star + 1))->SetActive(wins > kWinsAbove[star]);
-  if (!m_Parameters) return;
+  // Every challenge is of some monster; without one there is nothing to confirm and no loot to wait for.
+  if (!m_Parameters || m_Parameters->LeagueMonsterId == 0) return;
   HotfixMain::NetHelper().Send(Msg::NcConfirmLeagueMonsterFightResult({.MonsterId = m_Parameters->LeagueMonsterId}));
 }
 

@@ -16,7 +16,8 @@ class UILeagueMonsterFightResultFormController : public UGuiFormController {
  public:
   using Self = UILeagueMonsterFightResultFormController;
   using Parameters = LeagueMonsterFightResultParam;
-  static Parameters Sample() { return {.LeagueMonsterId = 1, .WinTimes = 7}; }
+  // Of no monster: the stars and the chest without a challenge that the server would be asked to confirm.
+  static Parameters Sample() { return {.WinTimes = 7}; }
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
