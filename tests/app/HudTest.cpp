@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/support/ClientFixture.h"
+#include "base/Log.h"
 #include "base/Parse.h"
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryMgr.h"
@@ -257,6 +259,28 @@ TEST_F(HudTest, ALockedBuildingLabelStaysLocked) {
   label->SetDownTime(5);
   m_Player.ExpectHidden("SLGMain/UpgradeIng_Img");
   m_Player.ExpectVisible("SLGMain/BuildingName/Lock_Img");
+}
+
+// A tap on a building's label opens that building's screen. The barracks have none, and take the tap quietly.
+TEST_F(HudTest, ABuildingLabelOpensItsBuildingsScreen) {
+  using enum Msg::EBuildingType;
+  std::vector<std::string> warnings;
+  const int listener = Console::AddListener([&](Console::Kind kind, std::string_view text) {
+    if (kind >= Console::Kind::Warning) warnings.emplace_back(text);
+  });
+  for (const auto& [type, form] : {std::pair{BtCityHall, "CityHall"}, {BtWinePub, "SLGPub"}, {BtMusketeers, ""}}) {
+    SCOPED_TRACE(EnumName(type));
+    const auto label = MakeRef<SLGBuildingNameTemplate>();
+    label->Init(Instantiate("BuildingName"), {.Type = type});
+    label->OnClick();
+    m_Player.Advance(1);
+    if (!*form) continue;
+    m_Player.WaitOpen(form);
+    UIExtension::CloseAllUiFormWithOutMain();
+    m_Player.Advance(1);
+  }
+  Console::RemoveListener(listener);
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(HudTest, AnIdleBuildingQueueSaysSo) {

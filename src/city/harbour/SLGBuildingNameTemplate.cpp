@@ -68,14 +68,13 @@ void SLGBuildingNameTemplate::SetBuildingState(State state) {
   }
 }
 
+// A building without a screen of its own, the barracks among them, does nothing.
 void SLGBuildingNameTemplate::OnClick() {
   const auto type = MParams.Type;
   if (m_BuildingState == State::InLock) {
     UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("BuildingNotOpenYet"), {}));
   } else if (type == BtCityHall) {
     UIExtension::OpenUIForm(UIFormId::CityHall);
-  } else if (type >= BtMusketeers && type <= BtGunner) {
-    UIExtension::OpenUIForm(UIFormId::SLGBarracks, type);
   } else if (!ResourceOf(type).empty()) {
     UIExtension::OpenUIForm(UIFormId::SLGResourceProduce, type);
   } else if (type == BtWinePub) {
