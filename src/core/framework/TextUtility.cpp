@@ -30,9 +30,9 @@ std::optional<char> EscapedByte(std::string_view text) {
 
 namespace Utility::Text {
 
-std::string FormatTime(int seconds, std::string_view format) {
-  const int hours = seconds / kHour % 24;
-  const int minutes = seconds / kMinute % 60;
+std::string FormatTime(int64_t seconds, std::string_view format) {
+  const int64_t hours = seconds / kHour % 24;
+  const int64_t minutes = seconds / kMinute % 60;
   if (seconds < kDay) return Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, seconds % 60);
   return Format(format, seconds / kDay, hours, minutes, seconds % 60);
 }

@@ -13,7 +13,7 @@ namespace velmora::Utility::Text {
 using velmora::Format;
 
 // "01:02:05" below a day; from then on `format` filled with days, hours, minutes and seconds.
-std::string FormatTime(int seconds, std::string_view format);
+std::string FormatTime(int64_t seconds, std::string_view format);
 // The largest unit alone: "2d", "02h", "05m", "59s".
 std::string FormatPassTime(int seconds);
 // Always in kilobytes: "1.50Kb".

@@ -1,6 +1,5 @@
 #include "core/widgets/CommonTimer.h"
 
-#include "base/Numeric.h"
 #include "core/framework/TextUtility.h"
 #include "engine/ui/Text.h"
 
@@ -11,11 +10,11 @@ constexpr float kShortestTotalTime = 0.1f;
 
 }  // namespace
 
-void CommonTimer::StartTimer(float timeLeft, float tick, Action tickAction) {
+void CommonTimer::StartTimer(double timeLeft, float tick, Action tickAction) {
   StartTimer(timeLeft, timeLeft, tick, std::move(tickAction));
 }
 
-void CommonTimer::StartTimer(float timeLeft, float totalTime, float tick, Action tickAction) {
+void CommonTimer::StartTimer(double timeLeft, double totalTime, float tick, Action tickAction) {
   ++m_Run;
   m_StaticText = false;
   m_Start = Clock::UtcNow();
@@ -23,7 +22,7 @@ void CommonTimer::StartTimer(float timeLeft, float totalTime, float tick, Action
   m_TickFunction = std::move(tickAction);
   m_TotalTime = totalTime;
   m_Tick = tick;
-  m_ElapsedAtStart = IsCountDown ? double{totalTime} - timeLeft : timeLeft;
+  m_ElapsedAtStart = IsCountDown ? totalTime - timeLeft : timeLeft;
   ShowText(m_ElapsedAtStart);
   ShowProgress(m_ElapsedAtStart);
 }
@@ -39,9 +38,9 @@ void CommonTimer::Update() {
   if (!m_Start) return;
   const int run = m_Run;
   const double elapsed = m_ElapsedAtStart + (Clock::UtcNow() - *m_Start).TotalSeconds();
-  const int second = FloorToInt(elapsed);
+  const int64_t second = ToLong(std::floor(elapsed));
   const bool isNewSecond = std::exchange(m_RoundNumber, second) != second;
-  if (isNewSecond && m_Tick != 0 && std::fmod(second, m_Tick) == 0) {
+  if (isNewSecond && m_Tick != 0 && std::fmod(static_cast<double>(second), m_Tick) == 0) {
     m_TickFunction();
     if (m_Run != run || IsDestroyed()) return;
     ShowText(elapsed);
@@ -57,7 +56,7 @@ void CommonTimer::Update() {
 }
 
 void CommonTimer::ShowText(double elapsed) {
-  m_RemainingTime = IsCountDown ? std::max(ToInt(m_TotalTime - elapsed), 0) : ToInt(elapsed);
+  m_RemainingTime = IsCountDown ? std::max(ToLong(m_TotalTime - elapsed), int64_t{0}) : ToLong(elapsed);
   const auto text = GetComponent<Text>();
   if (!text || m_StaticText) return;
   text->SetText(m_TimerFrontStr + Utility::Text::FormatTime(m_RemainingTime, m_Format) + m_TimerBehindStr);

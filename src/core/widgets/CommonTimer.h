@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "base/Numeric.h"
 #include "core/widgets/ProgressBar.h"
 
 namespace velmora {
@@ -23,13 +24,14 @@ class CommonTimer : public UIBehaviour {
   NotCloned<Action> OnFinish;
 
   // Every `tick` seconds `tickAction` runs and then the text is written; with a tick of 0 neither happens.
-  void StartTimer(float timeLeft, float tick = 1, Action tickAction = {});
-  void StartTimer(float timeLeft, float totalTime, float tick, Action tickAction = {});
+  // Seconds are doubles, so that a count-down to a date decades away keeps its last second.
+  void StartTimer(double timeLeft, float tick = 1, Action tickAction = {});
+  void StartTimer(double timeLeft, double totalTime, float tick, Action tickAction = {});
   // The text keeps what it shows.
   void StopTimer();
   bool IsRunning() const { return m_Start.has_value(); }
-  // The seconds last shown.
-  int RemainingTime() const { return m_RemainingTime; }
+  // The seconds last shown, held at the largest int where they are more.
+  int RemainingTime() const { return Saturate<int32_t>(static_cast<double>(m_RemainingTime)); }
 
   // Writes the text now. While `isStatic`, the running time does not overwrite it.
   void ShowStaticText(bool isStatic, const std::string& text);
@@ -61,10 +63,10 @@ class CommonTimer : public UIBehaviour {
   std::optional<DateTime> m_Start;
   NotCloned<Action> m_TickFunction;
   double m_ElapsedAtStart = 0;
-  float m_TotalTime = 0;
+  double m_TotalTime = 0;
   float m_Tick = 0;
-  int m_RoundNumber = 0;
-  int m_RemainingTime = 0;
+  int64_t m_RoundNumber = 0;
+  int64_t m_RemainingTime = 0;
   // Rises with every start and stop, so that the timer notices when a callback has taken it over.
   int m_Run = 0;
   bool m_StaticText = false;

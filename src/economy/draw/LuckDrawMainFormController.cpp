@@ -75,7 +75,7 @@ void LuckDrawItem::SetCfgData(const DRPub& row) {
 
 // The timer forgets its finish action whenever it stops, so each start sets it again.
 void LuckDrawItem::StartCountTimer(int64_t seconds) {
-  m_LabCountTimer->StartTimer(static_cast<float>(seconds), 1);
+  m_LabCountTimer->StartTimer(static_cast<double>(seconds), 1);
   m_LabCountTimer->OnFinish = Action(this, &LuckDrawItem::CountTimerFinish);
 }
 
@@ -121,7 +121,7 @@ void LuckDrawItem::SetData(const Ref<LuckDrawModel::LuckDrawInfo>& info) {
       return m_View->SetActive(false);
     }
     m_LabDisappearTime->SetTimerBehindStr(Localize("LuckDrawCard16"));
-    m_LabDisappearTime->StartTimer(static_cast<float>(left / kTicksPerSecond), 1);
+    m_LabDisappearTime->StartTimer(static_cast<double>(left / kTicksPerSecond), 1);
     m_LabDisappearTime->OnFinish = Action(this, &LuckDrawItem::DisappearTimerFinish);
   }
 }

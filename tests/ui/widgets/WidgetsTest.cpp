@@ -34,6 +34,17 @@ TEST_F(WidgetsTest, ATimerTicksBeforeItWritesAndCanBeRestartedFromItsFinish) {
   EXPECT_EQ(Get<Text>("Time")->GetText(), "1D 01:01:01");
 }
 
+// An event that ends in 2100 is more seconds away than an int holds.
+TEST_F(WidgetsTest, ATimerCountsDownToADateDecadesAwayToTheSecond) {
+  Show(R"(<Text key="Time" with="CommonTimer"/>)");
+  const auto timer = Get<CommonTimer>("Time");
+  timer->StartTimer(2'500'000'001.0, 1);
+  EXPECT_EQ(Get<Text>("Time")->GetText(), "28935D 04:26:41");
+  Advance(2);
+  EXPECT_EQ(Get<Text>("Time")->GetText(), "28935D 04:26:39");
+  EXPECT_EQ(timer->RemainingTime(), std::numeric_limits<int>::max());
+}
+
 TEST_F(WidgetsTest, TabsShowTheirPagesAlsoAfterBeingHiddenAndALockedOneOnlyReports) {
   const auto view = Show(R"(<Column with="CommonTabGroup">
       <CommonTab key="A" h="90" on="true" page="PageA"/>
