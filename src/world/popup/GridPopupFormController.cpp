@@ -119,6 +119,7 @@ void GridPopupFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<Model::World::EAExploreComplete>(this, &Self::OnEvtExploreComplete);
   WhileOpen().Subscribe<UserArmyQueue::EAQueueStateChange>(this, &Self::OnEvtQueueStateChange);
   WhileOpen().Subscribe<UserArmyQueue::EAEnterArmyArrived>(this, &Self::EnterArmyArrived);
+  if (IsAboutObject()) WhileOpen().Subscribe<WorldObserver::EARemoveObj>(this, &Self::OnEvtRemoveObj);
 }
 
 void GridPopupFormController::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -245,6 +246,22 @@ void GridPopupFormController::OnEvtQueueStateChange(const UserArmyQueue::EAQueue
   const bool isUnderWay = fleet && (fleet->State == ArmyState::March || fleet->State == ArmyState::Back);
   if (!isUnderWay) return Close();
   ShowGridPopupLogicButton();
+}
+
+// A monster, a resource point or a city that leaves the map takes its pop-up with it: the buttons would act on a cell
+// that no longer holds it.
+bool GridPopupFormController::IsAboutObject() const {
+  switch (m_param.DetailType) {
+    case GridPopupType::MonsterDetail:
+    case GridPopupType::ResourceDetail:
+    case GridPopupType::CollecterDetail:
+    case GridPopupType::PlayerCityDetail: return true;
+    default: return false;
+  }
+}
+
+void GridPopupFormController::OnEvtRemoveObj(const WorldObserver::EARemoveObj& event) {
+  if (event.ObjId == WorldGrid::PosToCellId(m_param.m_Pos)) Close();
 }
 
 void GridPopupFormController::EnterArmyArrived(const UserArmyQueue::EAEnterArmyArrived& event) {

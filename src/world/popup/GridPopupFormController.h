@@ -4,6 +4,7 @@
 
 #include "core/world/model/UserArmyQueue.h"
 #include "core/world/model/World.h"
+#include "core/world/model/WorldObserver.h"
 #include "ui/UIFormController.h"
 #include "ui/UIFormId.h"
 #include "world/popup/GridPopupButtons.h"
@@ -78,6 +79,8 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   void OnEvtExploreComplete(const Model::World::EAExploreComplete& event);
   void OnEvtQueueStateChange(const UserArmyQueue::EAQueueStateChange& event);
   void EnterArmyArrived(const UserArmyQueue::EAEnterArmyArrived& event);
+  bool IsAboutObject() const;
+  void OnEvtRemoveObj(const WorldObserver::EARemoveObj& event);
 
   // Which buttons there are (GridPopupMenu.cpp).
   void ShowWidgetsButtonGroup();

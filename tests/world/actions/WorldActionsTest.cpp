@@ -160,6 +160,17 @@ TEST_F(WorldActionsTest, ARallyOnABeastAsksForAnAllianceAndThenForItsWaitBeforeT
   m_Player.WaitOpen("March");
 }
 
+TEST_F(WorldActionsTest, AMonsterThatLeavesTheMapClosesItsPopupAndLeavesOthersOpen) {
+  m_Player.TapCell(kMonster);
+  m_Player.WaitOpen("GridPopup");
+  WorldActionManager::On(Msg::NsAoiInfo({.EmptyCells = {Id(kDistantMonster)}}));
+  m_Player.Advance(1);
+  EXPECT_TRUE(UIExtension::IsOpenOrLoading(UIFormId::GridPopup));
+
+  WorldActionManager::On(Msg::NsAoiInfo({.EmptyCells = {Id(kMonster)}}));
+  m_Player.WaitClosed("GridPopup");
+}
+
 TEST_F(WorldActionsTest, NewerWordOfACellDropsWhatStillWaitsForIt) {
   WorldActionManager::On(MonstersAt(1, 3));
   EXPECT_TRUE(HasMonsterAt(1));
