@@ -15,6 +15,7 @@
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/params/GuideParameters.h"
 #include "panels/support/ScreenFixture.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -117,6 +118,17 @@ TEST_F(ChapterAniTest, AFullOpeningCallsBackAndClosesItself) {
   m_Player.Advance(6.5);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(IsOpen(UIFormId::ChapterAni));
+}
+
+// As the tutorial's callback does, when it moves on to steps that start by clearing the screen.
+TEST_F(ChapterAniTest, AnOpeningClosedByItsCallbackIsNotClosedAgain) {
+  Scope owner;
+  Open(UIFormId::ChapterAni,
+       ChapterAniParam{.ChapterId = 2, .Callback = {&owner, [] { UIExtension::CloseUIForm(UIFormId::ChapterAni); }}});
+  LogCapture log;
+  m_Player.Advance(6.5);
+  EXPECT_FALSE(IsOpen(UIFormId::ChapterAni));
+  EXPECT_FALSE(log.Contains("has Removed"));
 }
 
 using ChapterTaskTest = ScreenFixture;

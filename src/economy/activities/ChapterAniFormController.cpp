@@ -44,7 +44,8 @@ void ChapterAniFormController::Finish() {
   RunCallBack();
   const int chapter = m_Param ? m_Param->ChapterId : ModelManager::Get<TaskModel>().GetCurrentChapterId();
   HotfixMain::UI().TryDoTriggerGuide(chapter);
-  CloseDontTrigerGuide();
+  // The chapter's steps start by closing every form but the main screen, and this one with them.
+  if (IsOpen()) CloseDontTrigerGuide();
 }
 
 void ChapterAniFormController::RunCallBack() {
