@@ -16,8 +16,10 @@ for kind, icon in ICONS.items():
 
 # A goal is (kind, text, ETaskAchieveType, its parameters, where its button leads).
 def refit(level):
-    # A level's first research shows that the level has been reached.
-    return CITY, f"Finish the first research of city level {level}", 7, [level * 100 + 1], (GO_TO_BUILDING, COLLEGE)
+    # A level's first research shows that the level has been reached. Above the first, the text says that the level
+    # must be reached first: the task is shown long before the city gets there.
+    text = f"Reach city level {level} and finish its first research" if level > 1 else "Finish the first research of city level 1"
+    return CITY, text, 7, [level * 100 + 1], (GO_TO_BUILDING, COLLEGE)
 
 
 def admiral(level):
