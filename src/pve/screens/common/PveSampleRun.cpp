@@ -6,7 +6,10 @@
 #include "base/AppStatic.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMainhero.h"
+#include "data/rows/DRStartemplate.h"
+#include "pve/core/entities/EntityBase.h"
 #include "pve/core/entities/HeroEntity.h"
+#include "pve/core/run/CoreEvents.h"
 #include "pve/core/run/IPveClient.h"
 #include "pve/core/run/Pve.h"
 
@@ -24,6 +27,8 @@ constexpr int kStew = 1080331;
 constexpr int kFireScroll = 1090101;
 constexpr int kScrolls = 2;
 constexpr int kPurse = 60;
+// Floating wreckage that the crew may search in one of three places.
+constexpr int kFlotsam = 1140135;
 
 // A client that takes the run's events and lets them go.
 class QuietClient final : public pve::IPveClient {
@@ -38,9 +43,14 @@ class QuietClient final : public pve::IPveClient {
 struct SampleRun {
   QuietClient client;
   Ref<pve::Pve> run;
+  int flotsam = 0;
 
   SampleRun() {
     pve::PveInitParam param{.instanceZoneId = kLabyrinth};
+    // Each hero of the crew at the first star, as a new hero comes.
+    const auto stars = TableMgr::Rows<DRStartemplate>();
+    const auto oneStar = std::ranges::find(stars, 1, &DRStartemplate::Star);
+    if (oneStar != stars.end()) param.captainStar = param.firstMateStar = param.secondMateStar = oneStar->Id;
     for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
       if (param.heroIds.size() == 3) break;
       param.heroIds.push_back(hero.EntityId);
@@ -61,6 +71,10 @@ struct SampleRun {
     }
     hero.AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, kScrolls);
     hero.SetAttribute(pve::AttributeDefine::AncientCoins, kPurse);
+    run->FireEventNow(pve::AddEntityEvent{{pve::EntitySetupParam(*run, kFlotsam)}, pve::AddEntityPosition::Back});
+    for (const auto& entity : run->pveData->entitiesInBattle) {
+      if (entity->tableId == kFlotsam) flotsam = entity->serialId;
+    }
   }
 };
 
@@ -69,6 +83,8 @@ struct SampleRun {
 pve::Pve& PveSampleRun::Run() { return *AppStatic<SampleRun>().run; }
 
 pve::HeroEntity& PveSampleRun::Hero() { return *Run().GetHero(); }
+
+Ref<pve::EntityBase> PveSampleRun::Flotsam() { return Run().GetEntity(AppStatic<SampleRun>().flotsam); }
 
 pve::ItemBase& PveSampleRun::Scroll() { return *Hero().GetScrollBagItems().front(); }
 

@@ -69,10 +69,11 @@ void PveDetailInfoFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
 }
 
-// Cells beyond the list are hidden, so that a dungeon with fewer drops shows none of the last one's.
+// Cells beyond the list are hidden, so that a dungeon with fewer drops shows none of the last one's. The list pads
+// itself with 0, which is no prop.
 void PveDetailInfoFormController::ShowRewards(const std::vector<int>& propIds) {
   for (int index = 0; index < m_OutputCount; ++index) {
-    if (index < CountOf(propIds)) {
+    if (index < CountOf(propIds) && propIds[index] > 0) {
       m_Outputs[index].SetSlgPropId(propIds[index]);
     } else {
       RC().Get(Format("Output{0}", index))->SetActive(false);

@@ -4,6 +4,7 @@
 #include "core/widgets/CommonButton.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
+#include "pve/screens/common/PveSampleRun.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -15,6 +16,13 @@ void PveSettlementFormController::OnInit(const UserData& userData, UIForm& form)
   RC().Get("PveRevive")->SetActive(false);
   RC().Get<CommonButton>("FinishCancel")->OnClick.Add(this, &Self::OnFinishCancel);
   RC().Get<CommonButton>("FinishOK")->OnClick.Add(this, &Self::OnFinishOK);
+}
+
+PveSettlementFormController::Parameters PveSettlementFormController::Sample() {
+  PveSettlementBehaviorParam param;
+  param.pve = &PveSampleRun::Run();
+  param.settlementType = OpenSettlementType::ItemClick;
+  return param;
 }
 
 void PveSettlementFormController::OnOpen(const UserData& userData) {

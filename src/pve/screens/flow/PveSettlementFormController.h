@@ -13,11 +13,7 @@ namespace velmora {
 class PveSettlementFormController : public UGuiFormController {
  public:
   using Parameters = PveSettlementBehaviorParam;
-  static Parameters Sample() {
-    PveSettlementBehaviorParam param;
-    param.settlementType = OpenSettlementType::ItemClick;
-    return param;
-  }
+  static Parameters Sample();  // the question, in the sample run
 
   // The labyrinth page's key ends in a blank.
   static constexpr const char* kLabyrinthKey = "LabyrinthSettlement ";

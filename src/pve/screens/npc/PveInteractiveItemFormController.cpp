@@ -33,6 +33,7 @@ constexpr const char* kStoreCoinsKey = "NpcStoreAncientCoins";
 Self::Parameters Self::Sample() {
   auto param = MakeRef<pve::ThreeChooseOneBehaviorParam>();
   param->pve = &PveSampleRun::Run();
+  if (const auto flotsam = PveSampleRun::Flotsam()) param->Bind(*flotsam);
   param->lootWeightIds = {1, 2, 3};
   return {.threeChooseOne = param};
 }
