@@ -51,7 +51,7 @@ void KingCityStrengthenFormController::OnInit(const UserData& userData, UIForm& 
 
 void KingCityStrengthenFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_CurrentDr = TableMgr::GetDataRow<DRKingcityeffect>(ModelManager::Get<KingCityModel>().m_Strengthen.StrengthenId);
+  m_CurrentDr = TableMgr::FindDataRow<DRKingcityeffect>(ModelManager::Get<KingCityModel>().m_Strengthen.StrengthenId);
   RefreshTimer();
 }
 

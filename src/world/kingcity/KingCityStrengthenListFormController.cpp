@@ -32,7 +32,7 @@ KingCityStrengthenListFormController::EBuyType KingCityStrengthenListFormControl
     const DRKingcityeffect& effect, int64_t now, int64_t diamonds) {
   const KingCityModel& model = ModelManager::Get<KingCityModel>();
   // The last effect bought counts with its own length.
-  if (const auto last = TableMgr::GetDataRow<DRKingcityeffect>(model.m_Strengthen.StrengthenId)) {
+  if (const auto last = TableMgr::FindDataRow<DRKingcityeffect>(model.m_Strengthen.StrengthenId)) {
     const int64_t since = now - model.m_Strengthen.BeginTime;
     const int64_t lasts = int64_t{last->EffectTime} * kTicksPerSecond;
     if (since < lasts) return EBuyType::EError_Strengthing;
@@ -58,7 +58,7 @@ void KingCityStrengthenListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const Param param = userData.GetOr(Param());
   m_CurrentEffectDr =
-      TableMgr::GetDataRow<DRKingcityeffect>(ModelManager::Get<KingCityModel>().m_Strengthen.StrengthenId);
+      TableMgr::FindDataRow<DRKingcityeffect>(ModelManager::Get<KingCityModel>().m_Strengthen.StrengthenId);
   RefreshTimer();
   m_GroupDr = TableMgr::GetDataRow<DRKingcityeffectgroup>(param.GroupId);
   CreatProps();
