@@ -221,7 +221,7 @@ TEST_F(SeaTest, OnlyTheTargetOfAFleetLearnsWhatItCarries) {
   EXPECT_NO_THROW(first.Ask<NsError>(NcSingleInvestigationReportMessage({.ArmyId = atSecond})));
 }
 
-TEST_F(SeaTest, ARallySetsOutAtOnceAndArrivesWhenItsWaitIsOver) {
+TEST_F(SeaTest, ARallyGathersInTheCommandersCityAndSetsOutTogetherWhenItsWaitIsOver) {
   TestClient& commander = LogInVeteran("first");
   TestClient& member = LogInVeteran("second");
   const PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
@@ -234,26 +234,40 @@ TEST_F(SeaTest, ARallySetsOutAtOnceAndArrivesWhenItsWaitIsOver) {
   commander.Send(call);
   const PbLegion legion = *member.Take<NsLegionAssembled>().Legion;
   EXPECT_EQ(legion.Commander, commander.Self().Id());
-  const PbMarchObj led = *commander.Take<NsMarchStart>().MarchObj;
-  EXPECT_GT(led.EndTime, launch);
+  const PbInLegion waiting = *commander.Take<NsMarchArriveInLegion>().InLegion;
+  EXPECT_EQ(waiting.Origin, IdOf(HomeOf(commander.Self()))) << "the commander's fleet waits at home";
+  EXPECT_EQ(waiting.StartTime, launch);
 
   member.Inbox.clear();
   member.Send(NcJoinLegion({.LegionId = legion.Id, .Army = army}));
-  EXPECT_EQ(commander.Take<NsLegionUpdated>().Legion->ArmiesCount, 2);
-  const PbMarchObj joined = *member.Take<NsMarchStart>().MarchObj;
-  EXPECT_GT(joined.EndTime, launch);
+  const PbLegion joined = *commander.Take<NsLegionUpdated>().Legion;
+  ASSERT_EQ(joined.ArmiesCount, 2);
+  EXPECT_FALSE(joined.Armies[1].Arrived);
+  const PbMarchObj toRallyPoint = *member.Take<NsMarchStart>().MarchObj;
+  EXPECT_EQ(CellOf(toRallyPoint.DesPos.OrDefault()), HomeOf(commander.Self()));
+  ASSERT_LT(toRallyPoint.EndTime, launch);
+  EXPECT_ANY_THROW(commander.Take<NsInvestigationItemReport>()) << "an ally is no threat";
   EXPECT_NO_THROW(member.Ask<NsError>(NcJoinLegion({.LegionId = legion.Id, .Army = army})));
-  EXPECT_EQ(member.Ask<NsSyncLegion>(NcSyncLegion()).Legions.size(), 1u);
+
+  AdvanceTo(toRallyPoint.EndTime);
+  EXPECT_EQ(member.Take<NsMarchArriveInLegion>().InLegion->StartTime, launch);
+  EXPECT_TRUE(commander.Take<NsLegionUpdated>().Legion->Armies[1].Arrived);
 
   member.Inbox.clear();
+  commander.Inbox.clear();
   AdvanceTo(launch);
+  const PbMarchObj led = *commander.Take<NsMarchStart>().MarchObj;
+  const PbMarchObj followed = *member.Take<NsMarchStart>().MarchObj;
+  EXPECT_EQ(CellOf(led.SrcPos.OrDefault()), HomeOf(commander.Self()));
+  EXPECT_EQ(CellOf(followed.SrcPos.OrDefault()), HomeOf(commander.Self()));
+  EXPECT_EQ(led.EndTime, followed.EndTime) << "the rally sails as one";
   EXPECT_EQ(member.Take<NsLegionUpdated>().Legion->State, LegionState::Marching);
   EXPECT_NO_THROW(member.Ask<NsError>(NcJoinLegion({.LegionId = legion.Id, .Army = army})))
       << "a rally on its way takes nobody in";
   member.Inbox.clear();
   member.Send(NcRecallFromLegion({.LegionId = legion.Id}));
   EXPECT_EQ(member.Take<NsMarchStart>().MarchObj->Cmd, EMarchCommand::Back) << "but lets a fleet turn back";
-  AdvanceTo(std::max(led.EndTime, joined.EndTime) + kTicksPerSecond);
+  AdvanceTo(led.EndTime + kTicksPerSecond);
   EXPECT_EQ(commander.Take<NsKillMonster>().Result, EFightResule::FrIntruderWin);
   EXPECT_EQ(member.Take<NsLegionDisbanded>().LegionId, legion.Id);
 }
@@ -273,6 +287,7 @@ TEST_F(SeaTest, AnAllyJoinsTheRallyAndTheCommanderRecallsItOnItsWay) {
   EXPECT_GT(joined.SoldiersCount, 100);
 
   AdvanceTo(legion.LaunchTime + 300 * kTicksPerSecond);
+  EXPECT_TRUE(commander.Take<NsLegionUpdated>().Legion->Armies[1].Arrived) << "the ally lives close by";
   EXPECT_EQ(commander.Take<NsLegionUpdated>().Legion->State, LegionState::Marching);
   commander.Inbox.clear();
   commander.Send(NcRecallLegion({.LegionId = legion.Id}));
@@ -280,7 +295,7 @@ TEST_F(SeaTest, AnAllyJoinsTheRallyAndTheCommanderRecallsItOnItsWay) {
   EXPECT_EQ(commander.Take<NsLegionDisbanded>().LegionId, legion.Id);
 }
 
-TEST_F(SeaTest, AMemberWhoLeavesARallyTurnsBackAndTheCommanderEndsIt) {
+TEST_F(SeaTest, AMemberWhoLeavesARallyTurnsBackAndTheCommanderEndsItAfterARestart) {
   TestClient& commander = LogInVeteran("first");
   TestClient& member = LogInVeteran("second");
   commander.Self().Info.LeagueId = member.Self().Info.LeagueId = 7;
@@ -299,11 +314,16 @@ TEST_F(SeaTest, AMemberWhoLeavesARallyTurnsBackAndTheCommanderEndsIt) {
   EXPECT_EQ(remaining.SoldiersCount, 100);
 
   EXPECT_NO_THROW(member.Ask<NsError>(NcDisbandLegion({.LegionId = legion.Id})));
-  commander.Inbox.clear();
-  commander.Send(NcDisbandLegion({.LegionId = legion.Id}));
-  EXPECT_EQ(commander.Take<NsMarchStart>().MarchObj->Cmd, EMarchCommand::Back);
-  EXPECT_EQ(commander.Take<NsLegionDisbanded>().LegionId, legion.Id);
-  EXPECT_TRUE(member.Ask<NsSyncLegion>(NcSyncLegion()).Legions.empty());
+  Restart();
+  TestClient& back = LogInVeteran("first");
+  const auto& queues = *back.Self().Info.ArmyQueues;
+  EXPECT_TRUE(queues.Marchs.empty());
+  ASSERT_EQ(queues.InLegions.size(), 1u) << "the commander's fleet still waits at the rally point";
+  EXPECT_EQ(queues.InLegions[0].MarchId, legion.Armies[0].ArmyId);
+  back.Send(NcDisbandLegion({.LegionId = legion.Id}));
+  EXPECT_EQ(back.Take<NsMarchArrive>().MarchId, legion.Armies[0].ArmyId) << "the commander's fleet was at home";
+  EXPECT_EQ(back.Take<NsLegionDisbanded>().LegionId, legion.Id);
+  EXPECT_TRUE(back.Ask<NsSyncLegion>(NcSyncLegion()).Legions.empty());
 }
 
 TEST_F(SeaTest, TheSearchFindsEveryLevelAndThenTheSameTargetAgain) {

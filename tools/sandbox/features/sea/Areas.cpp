@@ -104,7 +104,9 @@ std::vector<PbAoiArmyObj> FleetsSeenBy(Player& player) {
   std::vector<PbAoiArmyObj> fleets;
   for (Player* other : player.GetRealm().Players()) {
     if (other == &player) continue;
-    for (const Voyage& voyage : VoyagesOf(*other)) fleets.push_back(ToAreaRecord(*other, voyage));
+    for (const Voyage& voyage : VoyagesOf(*other)) {
+      if (voyage.Now != Voyage::Stage::InRally) fleets.push_back(ToAreaRecord(*other, voyage));
+    }
   }
   for (const int area : player.State<Observer>().Areas) {
     for (const Cell cell : CellsOf(area)) {

@@ -71,9 +71,11 @@ void Sail(Player& player, Voyage& voyage, float passRate) {
   FleetsChanged(player.GetRealm());
 }
 
-// The owner of the city that a fleet is heading for.
+// The owner of the city that a fleet is heading for. A rally's fleets gather in an ally's city, which has nothing to
+// fear from them.
 Ptr<Player> VictimOf(Player& player, const Voyage& voyage) {
-  return voyage.Command == EMarchCommand::Back ? nullptr : CityAt(player.GetRealm(), voyage.Target());
+  if (voyage.Command == EMarchCommand::Back || voyage.IsGathering(player.Now())) return nullptr;
+  return CityAt(player.GetRealm(), voyage.Target());
 }
 
 // A shield that ends at 0 is down.
@@ -192,6 +194,8 @@ void EndStage(Player& player) {
   if (voyage.Now != Voyage::Stage::Sailing) return SendHome(player, voyage);
   if (voyage.Command == EMarchCommand::Back) {
     ComeHome(player, voyage);
+  } else if (voyage.IsGathering(player.Now())) {
+    ReachRallyPoint(player, voyage);
   } else {
     // To the client a rally's own fleet arrives only at home, so at the target it goes straight to its errand.
     const bool leadsRally = voyage.Command == EMarchCommand::Legionfarm || voyage.Command == EMarchCommand::Legiongank;
@@ -230,10 +234,14 @@ Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell ta
   const bool sailsEmpty = command == EMarchCommand::Scout || command == EMarchCommand::Transport;
   Require(!voyage.Fit.empty() || sailsEmpty, "The fleet has no soldiers.", ErrorCode::NoSoilderAvailable);
 
-  const auto length = RouteLength(HomeOf(player), target);
-  Require(length.has_value(), "There is no way there.", ErrorCode::ErrInvalidOperation);
-  voyage.RouteTicks = std::max(ToInt(*length / SpeedOf(player, voyage)), 1) * kTicksPerSecond;
+  voyage.RouteTicks = RouteTicks(player, voyage, HomeOf(player), target);
   return voyage;
+}
+
+int64_t RouteTicks(Player& player, const Voyage& voyage, Cell from, Cell to) {
+  const auto length = RouteLength(from, to);
+  Require(length.has_value(), "There is no way there.", ErrorCode::ErrInvalidOperation);
+  return int64_t{std::max(ToInt(*length / SpeedOf(player, voyage)), 1)} * kTicksPerSecond;
 }
 
 // Refuses a command that does not fit what is on the cell.
@@ -266,7 +274,7 @@ Cost CostOf(Player& player, EMarchCommand command, Cell target) {
   }
 }
 
-void SetOut(Player& player, Voyage mustered) {
+Voyage& Embark(Player& player, Voyage mustered) {
   Voyage& voyage = VoyagesOf(player).emplace_back(std::move(mustered));
   voyage.MarchId = player.GetRealm().NewId(EIdType::ItUserMarch);
   player.State<Fleets>().Teams[voyage.Staff].Locked = true;
@@ -275,8 +283,13 @@ void SetOut(Player& player, Voyage mustered) {
     SoldiersOf(player, soldierId).March += count;
   }
   PushSoldiers(player);
-  Sail(player, voyage, 0);
+  return voyage;
+}
 
+void SetOut(Player& player, Voyage mustered) { SetSail(player, Embark(player, std::move(mustered))); }
+
+void SetSail(Player& player, Voyage& voyage) {
+  Sail(player, voyage, 0);
   if (const auto victim = VictimOf(player, voyage)) {
     const PbInvestigationItemReport warning(
         {voyage.MarchId, 0, voyage.Command, player.Info.UserName, voyage.EndAt, voyage.StartAt});
@@ -289,9 +302,13 @@ Ptr<Voyage> FindVoyage(Player& player, int64_t marchId) {
 }
 
 void SendHome(Player& player, Voyage& voyage) {
+  // The leader of a rally waits in his own city.
+  if (voyage.Now == Voyage::Stage::InRally && voyage.To == IdOf(HomeOf(player))) return ComeHome(player, voyage);
   if (const auto victim = VictimOf(player, voyage)) victim->Push(NsArmysInfo({.RemoveArmys = {voyage.MarchId}}));
   const bool isUnderWay = voyage.Now == Voyage::Stage::Sailing;
   const float passRate = isUnderWay ? 1 - voyage.PassRate(player.Now()) : 0;
+  // A rally's fleet is not where its own way from home led it.
+  if (voyage.Rally != 0 && !isUnderWay) voyage.RouteTicks = RouteTicks(player, voyage, voyage.Target(), HomeOf(player));
   if (!isUnderWay) EndErrand(player, voyage);
   voyage.Command = EMarchCommand::Back;
   voyage.From = std::exchange(voyage.To, IdOf(HomeOf(player)));

@@ -1,6 +1,8 @@
-// Rallies: a commander calls the alliance to a target, and every fleet that joins sets out at once and arrives when
-// the wait is over. When the wait is over the rally is on its way, until its last fleet reaches the target; each fleet
-// there does its errand as a fleet of its own. Journeys make an ally join.
+// Rallies: a commander calls the alliance to a target, and the fleets gather in his city, the rally point: his own
+// waits there from the start, and each that joins sails there and waits. When the wait is over the fleets at the rally
+// point sail for the target together, at the pace of the slowest, and those still on their way to it turn back. The
+// rally is then on its way, until its last fleet reaches the target; each fleet there does its errand as a fleet of its
+// own. Journeys make an ally join.
 #include <functional>
 #include <numeric>
 
@@ -69,29 +71,73 @@ void Recount(Realm& realm, PbLegion& legion) {
   legion.BattlePower = ToInt(power);
 }
 
-// The fleet leaves now, and sails so as to arrive when the wait is over.
-PbLegionArmy Send(Player& player, const PbLegion& legion, const PbArmy& army, EMarchCommand command) {
-  const Cell target = CellOf(legion.Destination);
-  const Cost cost = CostOf(player, command, target);
-  Voyage voyage = Muster(player, army, command, target);
-  const int64_t wait = std::max<int64_t>(LaunchOf(legion) - player.Now(), 0);
-  voyage.RouteTicks += wait;
-  Charge(player, cost);
-  PbLegionArmy record({.UserId = player.Id(),
-                       .UserName = player.Info.UserName,
-                       .UserAvatar = player.Info.UserIcon,
-                       .Heroes = voyage.Heroes});
+// The fleet as its owner is told of it while it waits at the rally point, and at a login.
+PbInLegion InLegionOf(Player& player, const Voyage& voyage, const PbLegion& legion) {
+  const int64_t leaves = LaunchOf(legion);
+  PbInLegion record({.QueueIndex = voyage.Slot,
+                     .MarchId = voyage.MarchId,
+                     .DisplayShip = voyage.Ship,
+                     .Origin = legion.Origin,
+                     .Destination = legion.Destination,
+                     .LaunchTime = legion.LaunchTime,
+                     .StartTime = leaves,
+                     .EndTime = leaves + RouteTicks(player, voyage, CellOf(legion.Origin), CellOf(legion.Destination)),
+                     .IsGanking = legion.TargetPlayer > 0,
+                     .IsFarming = legion.TargetPlayer <= 0,
+                     .StaffId = voyage.Staff,
+                     .Heroes = voyage.Heroes});
   for (const auto& [soldierId, count] : voyage.Fit) {
     record.Soldiers.push_back(soldierId);
     record.SoldierCounts.push_back(count);
   }
-  SetOut(player, std::move(voyage));
-  // Only the way there includes the wait.
-  Voyage& sailing = VoyagesOf(player).back();
-  sailing.RouteTicks -= wait;
-  record.ArmyId = sailing.MarchId;
-  record.Arrived = true;
   return record;
+}
+
+void WaitAtRallyPoint(Player& player, Voyage& voyage, const PbLegion& legion) {
+  voyage.Now = Voyage::Stage::InRally;
+  voyage.To = legion.Origin;
+  voyage.StartAt = player.Now();
+  voyage.EndAt = Realm::kNever;
+  player.Push(NsMarchArriveInLegion(
+      {.ArmyId = voyage.MarchId, .InLegion = InLegionOf(player, voyage, legion), .LockStaff = voyage.Staff}));
+}
+
+PbLegionArmy RecordOf(const Player& player, const Voyage& voyage, bool arrived) {
+  PbLegionArmy record({.UserId = player.Id(),
+                       .UserName = player.Info.UserName,
+                       .UserAvatar = player.Info.UserIcon,
+                       .ArmyId = voyage.MarchId,
+                       .Heroes = voyage.Heroes,
+                       .Arrived = arrived});
+  for (const auto& [soldierId, count] : voyage.Fit) {
+    record.Soldiers.push_back(soldierId);
+    record.SoldierCounts.push_back(count);
+  }
+  return record;
+}
+
+// The commander's fleet: his city is the rally point, so it is there already.
+PbLegionArmy Lead(Player& player, const PbLegion& legion, const PbArmy& army, EMarchCommand command) {
+  const Cell target = CellOf(legion.Destination);
+  const Cost cost = CostOf(player, command, target);
+  Voyage mustered = Muster(player, army, command, target);
+  mustered.Rally = legion.Id;
+  mustered.LeavesAt = LaunchOf(legion);
+  Charge(player, cost);
+  Voyage& voyage = Embark(player, std::move(mustered));
+  WaitAtRallyPoint(player, voyage, legion);
+  return RecordOf(player, voyage, true);
+}
+
+// A member's fleet sails for the rally point, with the cost of the errand at the target.
+PbLegionArmy Send(Player& player, const PbLegion& legion, const PbArmy& army, EMarchCommand command) {
+  const Cost cost = CostOf(player, command, CellOf(legion.Destination));
+  Voyage mustered = Muster(player, army, command, CellOf(legion.Origin));
+  mustered.Rally = legion.Id;
+  mustered.LeavesAt = LaunchOf(legion);
+  Charge(player, cost);
+  SetOut(player, std::move(mustered));
+  return RecordOf(player, VoyagesOf(player).back(), false);
 }
 
 // A rally that is still gathering, or with `underWay` also one on its way.
@@ -121,7 +167,7 @@ void Assemble(Player& player, const NcAssembleLegion& request) {
                    .TargetPlayer = request.TargetPlayer,
                    .TargetCreep = request.TargetCreep});
   const auto command = onMonster ? EMarchCommand::Legionfarm : EMarchCommand::Legiongank;
-  legion.Armies.push_back(Send(player, legion, request.Army.OrDefault(), command));
+  legion.Armies.push_back(Lead(player, legion, request.Army.OrDefault(), command));
   Recount(realm, legion);
   realm.State<Rallies>().ById[legion.Id] = legion;
   TellAlliance(realm, player.Info.LeagueId, NsLegionAssembled({.Legion = legion}));
@@ -222,6 +268,32 @@ int64_t LastArrival(Realm& realm, const PbLegion& legion) {
   return last;
 }
 
+// The fleets at the rally point set sail together and arrive together; those still on their way to it turn back.
+void SetSailTogether(Realm& realm, PbLegion& legion) {
+  std::vector<std::pair<Player*, Voyage*>> fleets;
+  std::erase_if(legion.Armies, [&](const PbLegionArmy& army) {
+    const auto owner = realm.FindPlayer(army.UserId);
+    const auto fleet = owner ? FindVoyage(*owner, army.ArmyId) : nullptr;
+    if (fleet && fleet->Now == Voyage::Stage::InRally) {
+      fleets.emplace_back(&*owner, &*fleet);
+      return false;
+    }
+    TurnBack(realm, army);
+    return true;
+  });
+  const Cell from = CellOf(legion.Origin);
+  const Cell to = CellOf(legion.Destination);
+  int64_t slowest = kTicksPerSecond;
+  for (const auto& [owner, fleet] : fleets) slowest = std::max(slowest, RouteTicks(*owner, *fleet, from, to));
+  for (const auto& [owner, fleet] : fleets) {
+    fleet->From = legion.Origin;
+    fleet->To = legion.Destination;
+    fleet->RouteTicks = slowest;
+    SetSail(*owner, *fleet);
+  }
+  Recount(realm, legion);
+}
+
 // A rally whose wait is over is on its way; one that has reached its target leaves the fleets on their own.
 void Proceed(Realm& realm) {
   Rallies& rallies = realm.State<Rallies>();
@@ -233,6 +305,7 @@ void Proceed(Realm& realm) {
     }
     const int64_t leagueId = LeagueOf(realm, legion);
     if (legion.State == LegionState::Assembling) {
+      SetSailTogether(realm, legion);
       legion.State = LegionState::Marching;
       rallies.ArrivesAt[legion.Id] = std::max(LastArrival(realm, legion), realm.Now() + 1);
       TellAlliance(realm, leagueId, NsLegionUpdated({.Legion = legion}));
@@ -303,6 +376,17 @@ void AllyCalls(Player& player, const Realm::Words& words) {
 
 }  // namespace
 
+void ReachRallyPoint(Player& player, Voyage& voyage) {
+  Realm& realm = player.GetRealm();
+  const auto legion = FindValue(realm.State<Rallies>().ById, voyage.Rally);
+  if (!legion || legion->State != LegionState::Assembling) return SendHome(player, voyage);
+  const auto army = std::ranges::find(legion->Armies, voyage.MarchId, &PbLegionArmy::ArmyId);
+  if (army == legion->Armies.end()) return SendHome(player, voyage);
+  army->Arrived = true;
+  WaitAtRallyPoint(player, voyage, *legion);
+  TellAlliance(realm, LeagueOf(realm, *legion), NsLegionUpdated({.Legion = *legion}));
+}
+
 void RegisterRallies(Realm& realm) {
   realm.On(Assemble);
   realm.On(Join);
@@ -312,6 +396,15 @@ void RegisterRallies(Realm& realm) {
   realm.On(Kick);
   realm.On(Legions);
   realm.Schedule(NextDue, Proceed);
+  // After the marches' own snapshot, which leaves out the fleets at a rally point.
+  realm.Listen([](Player& player, const LoggingIn&) {
+    for (const Voyage& voyage : VoyagesOf(player)) {
+      if (voyage.Now != Voyage::Stage::InRally) continue;
+      const auto legion = FindValue(player.GetRealm().State<Rallies>().ById, voyage.Rally);
+      if (legion && player.Info.ArmyQueues)
+        player.Info.ArmyQueues->InLegions.push_back(InLegionOf(player, voyage, *legion));
+    }
+  });
   realm.Command("league-rally-join", AllyJoins);
   realm.Command("league-rally-call", AllyCalls);
 }

@@ -130,6 +130,8 @@ PbMarchObj ToMarchRecord(const Voyage& voyage, int64_t now) {
 PbArmyQueues ToQueues(Player& player) {
   PbArmyQueues queues;
   for (const Voyage& voyage : VoyagesOf(player)) {
+    // Rallies.cpp adds the fleets that wait at a rally point.
+    if (voyage.Now == Voyage::Stage::InRally) continue;
     if (voyage.Now == Voyage::Stage::Working) {
       AddWork(queues, voyage);
     } else {

@@ -9,8 +9,9 @@
 namespace velmora::sandbox {
 
 struct Voyage {
-  // A fight is decided on arrival; the fleet then waits while the clients show it.
-  enum class Stage { Sailing, Fighting, Working };
+  // A fight is decided on arrival; the fleet then waits while the clients show it. A fleet of a rally waits at the
+  // rally point, off the sea, until the rally sets out.
+  enum class Stage { Sailing, Fighting, Working, InRally };
 
   Cell Target() const { return CellOf(To); }
   // The share of the route that lies behind.
@@ -50,8 +51,15 @@ struct Voyage {
   int64_t EndAt = Realm::kNever;
   float RateAtStart = 0;
 
+  // Of a fleet in a rally: the rally, and when it sets out from the rally point.
+  int64_t Rally = 0;
+  int64_t LeavesAt = 0;
+
+  // Still bound for the rally point, or waiting there.
+  bool IsGathering(int64_t now) const { return Rally != 0 && now < LeavesAt; }
+
   VELMORA_SAVED(MarchId, Slot, Staff, Ship, Heroes, Fit, Wounded, Cargo, Delivery, Now, Command, OriginalCommand,
-                Attack, NpcCity, From, To, RouteTicks, StartAt, EndAt, RateAtStart, Consignment)
+                Attack, NpcCity, From, To, RouteTicks, StartAt, EndAt, RateAtStart, Consignment, Rally, LeavesAt)
 };
 
 // A rally's fleets sail, pay and fight as a single fleet does with the command that they gather for.
@@ -85,10 +93,19 @@ PbAoiArmyObj ToAreaRecord(const Player& owner, const Voyage& voyage);
 void SendHome(Player& player, Voyage& voyage);
 // A fleet of the team, with its soldiers taken from the city; refuses what the player lacks.
 Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell target);
+// How long the fleet takes from one cell to another; refuses where there is no way.
+int64_t RouteTicks(Player& player, const Voyage& voyage, Cell from, Cell to);
 // What a command costs at the target; refuses a command that does not fit what is there.
 Cost CostOf(Player& player, EMarchCommand command, Cell target);
+// Takes the fleet's team and soldiers from the city, without setting sail.
+Voyage& Embark(Player& player, Voyage mustered);
+// Sails from `From` to `To`, and warns the city there.
+void SetSail(Player& player, Voyage& voyage);
+// Embarks and sets sail.
 void SetOut(Player& player, Voyage mustered);
 Ptr<Voyage> FindVoyage(Player& player, int64_t marchId);
+// Rallies.cpp: a fleet has reached the rally point, where it waits or, if the rally has gone, turns back.
+void ReachRallyPoint(Player& player, Voyage& voyage);
 // Errands.cpp: what a fleet does at its target, and what it has gained when it stops.
 void StartErrand(Player& player, Voyage& voyage);
 void EndErrand(Player& player, Voyage& voyage);
