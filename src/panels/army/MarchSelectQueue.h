@@ -23,6 +23,8 @@ class MarchSelectQueue : public Trackable {
   void Init(EType type, Delegate<void(int staff)> selectAction);
   // Ends by selecting the current tab.
   void Refresh();
+  // Makes that fleet's tab the current one at the next Refresh.
+  void SetCurrent(int index) { m_CurSelectIndex = index; }
   void SetAttrDesc(const std::vector<std::string>& lines);
   int CurSelectIndex() const { return m_CurSelectIndex; }
 

@@ -118,6 +118,7 @@ void MarchFormController::OnOpen(const UserData& userData) {
   m_Parameters = userData.Get<MarchFormControllerParameters>();
   if (!NeedsNoSoldiers()) ListGarrison();
   ShowGoldCost();
+  OpenOnAFleetInPort();
   m_SelectQueue->Refresh();
   WhileOpen().Subscribe<StaffUpdatEvent>(this, &Self::OnStaffUpdate);
   QuickSelect();
@@ -199,6 +200,14 @@ void MarchFormController::SelectStaff(int staff) {
 }
 
 void MarchFormController::InitStaff() { SelectStaff(m_SelectedStaff); }
+
+// The picker keeps the fleet of the last order, which is then often still at sea and can take no other.
+void MarchFormController::OpenOnAFleetInPort() {
+  if (ModeFor(m_SelectQueue->CurSelectIndex()) != MarchMode::AlreadyOnMarch) return;
+  for (int staff = 0; staff < ModelManager::Get<Staff>().TeamCount; ++staff) {
+    if (ModeFor(staff) != MarchMode::AlreadyOnMarch) return m_SelectQueue->SetCurrent(staff);
+  }
+}
 
 MarchMode MarchFormController::ModeFor(int staff) const {
   const auto fleet = ModelManager::Get<Staff>().GetTeam(staff);

@@ -42,6 +42,7 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
   // Both choose the chosen fleet again, as when the fleets have changed.
   void InitStaff();
   void OnStaffUpdate() { InitStaff(); }
+  void OpenOnAFleetInPort();
   MarchMode ModeFor(int staff) const;
   void SetMode(MarchMode mode);
 

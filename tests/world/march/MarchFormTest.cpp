@@ -79,6 +79,19 @@ TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
   EXPECT_EQ(m_Sent, withoutHeroes);
 }
 
+TEST_F(MarchFormTest, ItOpensOnAFleetInPortWhileTheLastOneIsAtSea) {
+  Staff& staff = ModelManager::Get<Staff>();
+  staff.GetTeam(0)->Lock();
+  Open(Msg::EMarchCommand::Siege);
+  Confirm();
+  EXPECT_EQ(m_Staff, 1);
+
+  for (int team = 0; team < staff.TeamCount; ++team) staff.GetTeam(team)->Lock();
+  Open(Msg::EMarchCommand::Siege);
+  EXPECT_THAT(FormTexts(), Contains("This fleet is already at sea."));
+  m_Player.Back();
+}
+
 TEST_F(MarchFormTest, ScoutsNeedGoldAndAWayButNoSoldiers) {
   Open(Msg::EMarchCommand::Siege, false);
   m_Player.Tap("March/Confirm");
