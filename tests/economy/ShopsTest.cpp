@@ -15,6 +15,9 @@
 #include "economy/items/SLGBagFormController.h"
 #include "economy/purchase/RechargeOfferForms.h"
 #include "messages/Item.h"
+#include "panels/support/ScreenFixture.h"
+#include "support/LogCapture.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -73,6 +76,22 @@ TEST(LuckDrawRevealTest, TheRarestHeroCountsAFragmentForItsHeroAndSkipsTheUnknow
   EXPECT_EQ(Shown::CheckMaxUR({hero(11), hero(12), item}, fragments), EHeroUR::Sr);
   EXPECT_EQ(Shown::CheckMaxUR({hero(12), fragment(503)}, fragments), EHeroUR::Ssr);
   EXPECT_EQ(Shown::CheckMaxUR({fragment(999), hero(77)}, fragments), EHeroUR::N);
+}
+
+using LuckDrawRevealScreenTest = ScreenFixture;
+
+// The heroes' screen closes the reveal when it opens, at once the second time, when it is already loaded.
+TEST_F(LuckDrawRevealScreenTest, TheBackKeySkipsToTheHeroesAndClosesTheRevealOnce) {
+  LogCapture log;
+  for (int round = 0; round < 2; ++round) {
+    Open(UIFormId::LuckDrawShowtime, LuckDrawShowtimeFormController::Sample());
+    m_Player.Back();
+    m_Player.WaitOpen("HeroGet");
+    m_Player.WaitClosed("LuckDrawShowtime");
+    UIExtension::CloseUIForm(UIFormId::HeroGet);
+    m_Player.WaitClosed("HeroGet");
+  }
+  EXPECT_FALSE(log.Contains("has Removed"));
 }
 
 TEST(TavernTest, APubNeverDrawnAtIsFreeAndTheWaitCountsFromTheLastCup) {

@@ -29,10 +29,10 @@ class LuckDrawShowtimeFormController : public UGuiFormController {
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
-  // The back key skips to the heroes.
+  // The back key skips to the heroes. Their screen closes this one when it opens, which it may do at once.
   void OnEscape() override {
     OpenResult();
-    Close();
+    if (IsOpen()) Close();
   }
 
   // The rarest hero among the rewards, a fragment counting for its hero.
