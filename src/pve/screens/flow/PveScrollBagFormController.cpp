@@ -21,6 +21,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/PvePoolManager.h"
+#include "pve/screens/common/PveSampleRun.h"
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 
@@ -145,6 +146,8 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
     });
   }
 }
+
+Self::Parameters Self::Sample() { return &PveSampleRun::Run(); }
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);

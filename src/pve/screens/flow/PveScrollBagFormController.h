@@ -47,7 +47,7 @@ class PveScrollItem : public HotfixObjectBase {
 class PveScrollBagFormController : public UGuiFormController {
  public:
   using Parameters = Handle<pve::Pve>;
-  static Parameters Sample() { return nullptr; }
+  static Parameters Sample();  // the sample run's bag
 
   static constexpr int SubTabIndexCount = 7;
   static constexpr int SubTabMaxLevelCount = 5;
