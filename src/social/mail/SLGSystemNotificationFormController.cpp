@@ -8,6 +8,8 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Mail.h"
+#include "models/ModelManager.h"
+#include "models/mail/MailList.h"
 #include "panels/helpers/ChatEscape.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "social/mail/MailUtils.h"
@@ -27,7 +29,17 @@ Ref<const Record> Lookup(int64_t mailId, Ref<const Record> (*get)(Kind, int64_t)
 
 }  // namespace
 
-SLGSystemNotificationFormController::Parameters SLGSystemNotificationFormController::Sample() { return {.MailId = 1}; }
+// The newest of the game's notices whose body has come, or else one that shows as empty.
+SLGSystemNotificationFormController::Parameters SLGSystemNotificationFormController::Sample() {
+  const MailList& mails = ModelManager::Get<MailList>();
+  if (const auto heads = mails.GetMailHeads(Kind::SystemNotification)) {
+    for (const auto& packet : MailUtils::GetSortedHeads(*heads)) {
+      const auto mail = MailList::ToMailHead(packet);
+      if (mail && mails.GetMailBody(Kind::SystemNotification, mail->Id)) return {.MailId = mail->Id};
+    }
+  }
+  return {.MailId = 1};
+}
 
 void SLGSystemNotificationFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);

@@ -36,13 +36,14 @@ UserData SampleFor(UIFormId form) {
 }
 
 void ReceiveSampleMail(drive::GameClient& client, drive::Player& player) {
-  for (const char* command : {"mail battle", "mail hunt", "letter Bonny Fair winds, neighbour!",
+  for (const char* command : {"mail battle", "mail hunt", "mail target-gone", "letter Bonny Fair winds, neighbour!",
                               "letter Bonny Shall we trade timber before the ice comes?"})
     client.ServerCommand(command);
   player.Advance(1);
   // Each report opens as its body comes, as it does for a player who taps it; they are closed again below.
   std::vector<Msg::NcGetMailBody> requests;
-  for (const Msg::EMailType kind : {Msg::EMailType::BattleReport, Msg::EMailType::KillMonsterReport}) {
+  for (const Msg::EMailType kind :
+       {Msg::EMailType::BattleReport, Msg::EMailType::KillMonsterReport, Msg::EMailType::SystemNotification}) {
     if (const auto heads = ModelManager::Get<MailList>().GetMailHeads(kind)) {
       for (const auto& [id, head] : *heads) requests.push_back(Msg::NcGetMailBody({.MailType = kind, .MailId = id}));
     }

@@ -16,8 +16,8 @@ class Player;
 std::vector<UIFormId> SampleForms();
 // What to open one with, in a client that is logged in as the veteran.
 UserData SampleFor(UIFormId form);
-// Gives the veteran a battle, a hunt and letters from Bonny, with their bodies held, as after a read of each, so that
-// the samples of the report and letter forms have something to show.
+// Gives the veteran a battle, a hunt, a notice and letters from Bonny, with their bodies held, as after a read of each,
+// so that the samples of the report and letter forms have something to show.
 void ReceiveSampleMail(drive::GameClient& client, drive::Player& player);
 
 }  // namespace velmora
