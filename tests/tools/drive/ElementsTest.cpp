@@ -1,0 +1,50 @@
+// What the driver counts as a control that a player cannot wholly see.
+#include <gmock/gmock.h>
+
+#include "drive/Elements.h"
+#include "engine/support/UIStage.h"
+
+namespace velmora::drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ElementsTest : public testing::Test, protected UIStage {};
+
+TEST_F(ElementsTest, AControlOffTheScreenIsFoundUnlessADragOrAMaskOrAFadeAccountsForIt) {
+  const struct {
+    const char* Xml;
+    bool Found;
+  } cases[] = {
+      {R"(<Button key="It" at="top" size="200"/>)", false},
+      {R"(<Button key="It" at="bottom" size="200" y="-100"/>)", true},
+      {R"(<Button key="It" at="right" size="200" x="400"/>)", true},
+      {R"(<Button key="It" at="right" size="200" x="400" active="false"/>)", false},
+      {R"(<Box alpha="0"><Button key="It" at="right" size="200" x="400"/></Box>)", false},
+      // A backdrop that closes the form may be larger than the screen.
+      {R"(<Button key="It" size="1200 2100"/>)", false},
+      {R"(<Box clip="true" at="top" size="500"><Button key="It" at="top" size="500 2000"/></Box>)", false},
+      {R"(<Box clip="true" at="top" size="500 2400"><Button key="It" at="top" size="500 2400"/></Box>)", true},
+      {R"(<ScrollView at="top" size="1080 2400"><Button key="It" at="top" size="500 2400"/></ScrollView>)", false},
+  };
+  for (const auto& [xml, found] : cases) {
+    const auto view = Show(std::string("<Box>") + xml + "</Box>");
+    const auto controls = ControlsOffScreen(*view);
+    if (found) {
+      EXPECT_THAT(controls, ElementsAre(HasSubstr("/It at "))) << xml;
+    } else {
+      EXPECT_THAT(controls, IsEmpty()) << xml;
+    }
+  }
+}
+
+TEST_F(ElementsTest, AControlOffTheScreenIsNamedWithItsFrame) {
+  const auto view = Show(R"(<Box><Button key="It" at="bottom-left" size="200 100" y="-50"/></Box>)");
+  EXPECT_THAT(ControlsOffScreen(*view), ElementsAre(EndsWith("/It at (0, 1870) 200x100")));
+}
+
+}  // namespace
+}  // namespace velmora::drive
