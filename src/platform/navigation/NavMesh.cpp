@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/Crc32.h"
+#include "platform/navigation/CorridorSearch.h"
 
 namespace velmora {
 namespace {
@@ -52,15 +53,19 @@ std::unique_ptr<NavMesh> NavMesh::Load(std::string_view bytes, int minSearchNode
                                .maxTiles = NavMeshHeader::kMaxTiles,
                                .maxPolys = NavMeshHeader::kMaxPolygonsInTile};
   int polygonCount = 0;
-  if (dtStatusFailed(mesh->m_Mesh->init(&params)) || !mesh->AddTiles(bytes, polygonCount)) return nullptr;
+  bool offMeshLinks = false;
+  if (dtStatusFailed(mesh->m_Mesh->init(&params)) || !mesh->AddTiles(bytes, polygonCount, offMeshLinks)) {
+    return nullptr;
+  }
 
   // With room for every polygon, no search gives up half way round a continent.
   const int searchNodes = std::min(std::max(minSearchNodes, 2 * polygonCount), kMaxSearchNodes);
   if (dtStatusFailed(mesh->m_Query->init(mesh->m_Mesh.get(), searchNodes))) return nullptr;
+  if (!offMeshLinks) mesh->m_Search = std::make_unique<CorridorSearch>(*mesh->m_Mesh, searchNodes);
   return mesh;
 }
 
-bool NavMesh::AddTiles(std::string_view tiles, int& polygonCount) {
+bool NavMesh::AddTiles(std::string_view tiles, int& polygonCount, bool& offMeshLinks) {
   while (!tiles.empty()) {
     uint32_t size = 0;
     if (!Take(tiles, size) || size > tiles.size() || size < sizeof(dtMeshHeader)) return false;
@@ -73,7 +78,9 @@ bool NavMesh::AddTiles(std::string_view tiles, int& polygonCount) {
       dtFree(data);
       return false;
     }
-    polygonCount += m_Mesh->getTileByRef(tile)->header->polyCount;
+    const dtMeshHeader& added = *m_Mesh->getTileByRef(tile)->header;
+    polygonCount += added.polyCount;
+    offMeshLinks = offMeshLinks || added.offMeshConCount > 0;
   }
   return true;
 }
@@ -84,7 +91,11 @@ int NavMesh::FindPath(NavPoint start, NavPoint end, std::span<NavPoint> path) {
   if (!first || !last || path.size() < 2) return 0;
 
   int polygons = 0;
-  m_Query->findPath(first, last, &start.x, &end.x, &kAnyWater, m_Corridor.data(), &polygons, kMaxCorridorLength);
+  if (m_Search) {
+    polygons = m_Search->Find(first, last, &start.x, &end.x, kAnyWater, m_Corridor);
+  } else {
+    m_Query->findPath(first, last, &start.x, &end.x, &kAnyWater, m_Corridor.data(), &polygons, kMaxCorridorLength);
+  }
   if (polygons == 0) return 0;
 
   int corners = 0;
@@ -108,9 +119,11 @@ NavMesh::Polygon NavMesh::SnapToWater(NavPoint& point) const {
   return 0;
 }
 
-bool NavMesh::IsSea(float x, float z) const {
-  const float column = std::floor(x + 0.5f), row = std::floor(z + 0.5f);
-  if (column < 0 || column >= m_Size.x || row < 0 || row >= m_Size.z) return false;
+// Whether the cell around a point is sea. Off the grid is land.
+inline bool NavMesh::IsSea(float x, float z) const {
+  // Rounded down, a number from 0 up is cut off at the point, and one below 0 is never a cell.
+  const float column = x + 0.5f, row = z + 0.5f;
+  if (!(column >= 0 && column < m_Size.x && row >= 0 && row < m_Size.z)) return false;
   return m_Sea[static_cast<size_t>(row) * static_cast<size_t>(m_Size.x) + static_cast<size_t>(column)] != 0;
 }
 

@@ -12,6 +12,8 @@ class dtNavMeshQuery;
 
 namespace velmora {
 
+class CorridorSearch;
+
 // One unit is one cell, and the centre of cell (x, y) is (x, 0, y).
 struct NavPoint {
   float x = 0, y = 0, z = 0;
@@ -49,7 +51,7 @@ class NavMesh {
   using Polygon = uint32_t;
 
   NavMesh();
-  bool AddTiles(std::string_view tiles, int& polygonCount);
+  bool AddTiles(std::string_view tiles, int& polygonCount, bool& offMeshLinks);
   Polygon SnapToWater(NavPoint& point) const;
   bool IsSea(float x, float z) const;
   bool HasClearView(NavPoint from, NavPoint to) const;
@@ -57,6 +59,8 @@ class NavMesh {
 
   std::unique_ptr<dtNavMesh> m_Mesh;
   std::unique_ptr<dtNavMeshQuery> m_Query;
+  // Null for a mesh with off-mesh links, which only Detour's search follows.
+  std::unique_ptr<CorridorSearch> m_Search;
   std::vector<Polygon> m_Corridor;
   NavPoint m_Size;
   std::string m_Sea;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/Log.h"
 #include "base/Numeric.h"
@@ -175,11 +176,15 @@ void MiniMapFormController::DrawChart() {
   const WorldMapData& data = SceneManager::World().Data();
   const int width = WorldGrid::GridSize.x / kCellsPerPixel;
   const int height = WorldGrid::GridSize.y / kCellsPerPixel;
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-  constexpr uint8_t kSea[] = {0x1F, 0x5C, 0x86, 0xFF};
-  constexpr uint8_t kShallows[] = {0x3A, 0x86, 0xA8, 0xFF};
-  constexpr uint8_t kLand[] = {0xD9, 0xC4, 0x8E, 0xFF};
-  constexpr uint8_t kShore[] = {0xB8, 0x9F, 0x66, 0xFF};
+  // By kind (sea or land) and whether the pixel is on the coast, as the four bytes of a pixel.
+  const auto colour = [](uint8_t red, uint8_t green, uint8_t blue) {
+    const uint8_t bytes[4] = {red, green, blue, 0xFF};
+    uint32_t packed = 0;
+    std::memcpy(&packed, bytes, sizeof packed);
+    return packed;
+  };
+  const uint32_t colours[2][2] = {{colour(0x1F, 0x5C, 0x86), colour(0x3A, 0x86, 0xA8)},
+                                  {colour(0xD9, 0xC4, 0x8E), colour(0xB8, 0x9F, 0x66)}};
   // One cell of the grid for each pixel, read straight from its rows, with a border of land around. Off the grid is
   // land.
   const int stride = width + 2;
@@ -191,15 +196,18 @@ void MiniMapFormController::DrawChart() {
     for (int column = 0; column < across; ++column)
       out[column] = cells[static_cast<size_t>(column) * kCellsPerPixel] == 0;
   }
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
   for (int row = 0; row < height; ++row) {
+    const uint8_t* here = &land[static_cast<size_t>(row + 1) * stride + 1];
+    const uint8_t* above = here - stride;
+    const uint8_t* below = here + stride;
+    uint8_t* out = &pixels[static_cast<size_t>(row) * width * 4];
     for (int column = 0; column < width; ++column) {
-      const size_t at = static_cast<size_t>(row + 1) * stride + column + 1;
-      const uint8_t here = land[at];
+      const uint8_t kind = here[column];
       // A pixel whose neighbour is of the other kind draws the coast.
-      const bool edge =
-          here != land[at - 1] || here != land[at + 1] || here != land[at - stride] || here != land[at + stride];
-      const uint8_t* colour = here ? (edge ? kShore : kLand) : (edge ? kShallows : kSea);
-      std::copy_n(colour, 4, &pixels[(static_cast<size_t>(row) * width + column) * 4]);
+      const bool edge = ((kind ^ here[column - 1]) | (kind ^ here[column + 1]) | (kind ^ above[column]) |
+                         (kind ^ below[column])) != 0;
+      std::memcpy(out + static_cast<size_t>(column) * 4, &colours[kind][edge], 4);
     }
   }
   auto chart = MakeRef<Texture>(width, height, std::move(pixels));
