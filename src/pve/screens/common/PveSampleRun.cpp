@@ -6,7 +6,6 @@
 #include "base/AppStatic.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMainhero.h"
-#include "data/rows/DRStartemplate.h"
 #include "pve/core/entities/EntityBase.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/run/CoreEvents.h"
@@ -47,12 +46,11 @@ struct SampleRun {
 
   SampleRun() {
     pve::PveInitParam param{.instanceZoneId = kLabyrinth};
-    // Each hero of the crew at the first star, as a new hero comes.
-    const auto stars = TableMgr::Rows<DRStartemplate>();
-    const auto oneStar = std::ranges::find(stars, 1, &DRStartemplate::Star);
-    if (oneStar != stars.end()) param.captainStar = param.firstMateStar = param.secondMateStar = oneStar->Id;
+    // Each hero of the crew at the stars it comes with.
+    int* const stars[] = {&param.captainStar, &param.firstMateStar, &param.secondMateStar};
     for (const DRMainhero& hero : TableMgr::Rows<DRMainhero>()) {
       if (param.heroIds.size() == 3) break;
+      *stars[param.heroIds.size()] = hero.Starid;
       param.heroIds.push_back(hero.EntityId);
       param.blood += hero.Blood;
       param.attack += hero.Achieve;
