@@ -31,19 +31,21 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     ErrorCodeManager::OnOpen().Add(&m_Listening, [this](const std::string& text) { m_Toasts.push_back(text); });
   }
 
-  // A toast on opening is the server's refusal or the form's own complaint: either way the sample or the form is
-  // wrong, and the player would see it.
+  // A toast is the server's refusal or the form's own complaint: either way the sample or the form is wrong, and the
+  // player would see it.
+  std::vector<std::string> TakeToasts() { return std::exchange(m_Toasts, {}); }
+
   Ref<UIForm> Open(UIFormId id) {
-    m_Toasts.clear();
     const auto serialId = UIExtension::OpenUIForm(id, SampleFor(id));
     m_Player.Advance(kSettleSeconds);
-    EXPECT_THAT(m_Toasts, IsEmpty()) << "Toasts on opening.";
+    EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on opening.";
     return serialId ? HotfixMain::UI().GetUIForm(*serialId) : nullptr;
   }
 
   void Close(UIForm& form) {
     HotfixMain::UI().CloseUIForm(form, ParamDontTrigerGuide());
     m_Player.Advance(kSettleSeconds);
+    EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on closing.";
   }
 
   static void InspectControls(const UIForm& form) {
@@ -96,6 +98,7 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
   m_Player.WaitClosed("Loading", 30);
   ReceiveSampleMail(m_Client, m_Player);
   m_Player.Advance(kSettleSeconds);
+  EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on reading the mail.";
   InspectTexts(*UIExtension::GetUIFormByTableId(UIFormId::SLGMain));
 
   for (const UIFormId id : SampleForms()) {
