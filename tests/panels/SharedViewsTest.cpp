@@ -7,6 +7,7 @@
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRUnionclassright.h"
 #include "data/support/TestTables.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "messages/Army.h"
@@ -354,6 +355,20 @@ TEST_F(SharedViewsTest, TipsFiredTogetherStartAThirdOfASecondApartOnAsFewCopiesA
   EXPECT_THAT(shown(), ElementsAre("-6"));
   EXPECT_FALSE(tips.Items()[0]->m_Image->Object().ActiveSelf());
   EXPECT_EQ(tips.Items().size(), 4u);
+}
+
+TEST_F(SharedViewsTest, TipsGoOnADarkStripOnlyWhereTheScreenAsksForIt) {
+  const auto backingOf = [](const PvePopTips& tips) {
+    return tips.Items().at(0)->m_Go->GetComponent<ReferenceCollector>()->Get("Backing")->ActiveSelf();
+  };
+  PvePopTips plain(Show("PvePopTips"));
+  plain.ShowTips("-1");
+  PvePopTips backed(Show("PvePopTips"));
+  backed.ShowOnABacking();
+  backed.ShowTips("Choose a blessing first.");
+  m_Player.Advance(0.05f);
+  EXPECT_FALSE(backingOf(plain));
+  EXPECT_TRUE(backingOf(backed));
 }
 
 TEST_F(SharedViewsTest, AReinforcementLineShowsTheKindItsLevelAndTheCount) {

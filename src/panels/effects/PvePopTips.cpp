@@ -46,6 +46,10 @@ void PvePopTips::Init(const Handle<SceneObject>& root) {
   m_TipTemplate->SetActive(false);
 }
 
+void PvePopTips::ShowOnABacking() {
+  if (const auto backing = m_TipTemplate->GetOrAddComponent<ReferenceCollector>()->Get("Backing")) backing->SetActive(true);
+}
+
 void PvePopTips::ShowTips(const std::string& text, const std::string& iconPath) {
   Enqueue(text, iconPath, Color::White());
 }

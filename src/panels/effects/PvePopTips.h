@@ -45,6 +45,9 @@ class PvePopTips : public Trackable {
   void ShowTips(const std::string& text, const std::string& iconPath = {});
   void ShowTips(const std::string& text, const Color& color);
 
+  // Puts every tip from now on over a dark strip, for a spot where a window may lie below.
+  void ShowOnABacking();
+
   // Every copy made so far.
   const std::vector<std::unique_ptr<PvePopTipsItem>>& Items() const { return m_PvePopTipsItems; }
 

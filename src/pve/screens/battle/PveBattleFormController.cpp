@@ -140,6 +140,8 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   entityFlyInPvePool = &PvePoolManager::GetEntityFlyInPvePool();
   m_HeroPopTips = std::make_unique<PvePopTips>(m_HeroTipsRoot);
   m_PvePopTips = std::make_unique<PvePopTips>(m_PveTipsRoot);
+  // The run's refusals land here, also over the panel of the card that was tapped.
+  m_PvePopTips->ShowOnABacking();
   animator = Object()->GetComponent<Animator>();
 
   m_CBubbleTips->Init(m_BubbleTips, m_BgHandle);
