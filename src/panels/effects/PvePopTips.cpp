@@ -47,7 +47,8 @@ void PvePopTips::Init(const Handle<SceneObject>& root) {
 }
 
 void PvePopTips::ShowOnABacking() {
-  if (const auto backing = m_TipTemplate->GetOrAddComponent<ReferenceCollector>()->Get("Backing")) backing->SetActive(true);
+  if (const auto backing = m_TipTemplate->GetOrAddComponent<ReferenceCollector>()->Get("Backing"))
+    backing->SetActive(true);
 }
 
 void PvePopTips::ShowTips(const std::string& text, const std::string& iconPath) {
