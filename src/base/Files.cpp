@@ -1,5 +1,9 @@
 #include "base/Files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 
@@ -10,6 +14,27 @@
 namespace velmora {
 
 namespace fs = std::filesystem;
+
+std::unique_ptr<const MappedFile> MappedFile::Open(const fs::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  const off_t size = lseek(descriptor, 0, SEEK_END);
+  void* mapped =
+      size > 0 ? mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
+  close(descriptor);
+  if (mapped == MAP_FAILED) return nullptr;
+  return std::unique_ptr<const MappedFile>(
+      new MappedFile(std::string_view(static_cast<const char*>(mapped), static_cast<size_t>(size))));
+}
+
+MappedFile::~MappedFile() { munmap(const_cast<char*>(m_Bytes.data()), m_Bytes.size()); }
+
+void MappedFile::LetGo(std::string_view part) {
+  static const auto kPage = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<uintptr_t>(part.data()) + kPage - 1) / kPage * kPage;
+  const auto end = (reinterpret_cast<uintptr_t>(part.data()) + part.size()) / kPage * kPage;
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::error_code error;

@@ -16,9 +16,29 @@ namespace {
 
 using namespace package_format;
 
+}  // namespace
+
+// A package file is mapped rather than read, so that only the parts in use take memory: most of its bytes are packed
+// pictures, which are read only while the driver takes them.
+struct AssetPackage::Bytes {
+  explicit Bytes(std::string owned) : Owned(std::move(owned)), View(Owned) {}
+  explicit Bytes(std::unique_ptr<const MappedFile> mapped) : View(mapped->Bytes()), Mapped(std::move(mapped)) {}
+
+  // What has been copied out of a mapped file is let go.
+  void LetGo(std::string_view part) const {
+    if (Mapped) MappedFile::LetGo(part);
+  }
+
+  const std::string Owned;
+  const std::string_view View;
+  const std::unique_ptr<const MappedFile> Mapped;
+};
+
+namespace {
+
 // The bytes of the package files, by path, size and time of writing, for as long as anything holds them.
 using HeldFiles = std::map<std::tuple<std::filesystem::path, uintmax_t, std::filesystem::file_time_type>,
-                           std::weak_ptr<const std::string>>;
+                           std::weak_ptr<const AssetPackage::Bytes>>;
 
 struct Loaders {
   std::map<std::string, AssetKinds::Loader> byExtension{
@@ -26,12 +46,12 @@ struct Loaders {
       {".prefab", [](const TextAsset& source) { return Prefab::FromText(source.Text(), source.Origin); }}};
 };
 
-Ref<Asset> MakeTexture(std::string_view bytes, const std::shared_ptr<const std::string>& package) {
+Ref<Asset> MakeTexture(std::string_view bytes, const std::shared_ptr<const void>& package, bool isMapped) {
   const auto head = Take<TextureHead>(bytes);
   if (std::min(head.Width, head.Height) < 1 || std::max(head.Width, head.Height) > TextureHead::kMaxSide) {
     throw FormatError("The picture's size is impossible.");
   }
-  const auto texture = Texture::FromPacked(head.Width, head.Height, bytes, package);
+  const auto texture = Texture::FromPacked(head.Width, head.Height, bytes, package, isMapped);
   texture->Repeat = head.Repeat != 0;
   return texture;
 }
@@ -65,22 +85,28 @@ Ref<AssetPackage> AssetPackage::FromFile(const std::filesystem::path& file) {
   if (const auto found = held.find(key); found != held.end()) {
     if (const auto bytes = found->second.lock()) return FromShared(bytes);
   }
-  auto bytes = ReadFile(file);
-  if (!bytes) return nullptr;
-  const auto shared = std::make_shared<const std::string>(std::move(*bytes));
+  std::shared_ptr<const Bytes> shared;
+  if (auto mapped = MappedFile::Open(file)) {
+    shared = std::make_shared<const Bytes>(std::move(mapped));
+  } else {
+    // An empty file, or one that cannot be mapped, is read.
+    auto bytes = ReadFile(file);
+    if (!bytes) return nullptr;
+    shared = std::make_shared<const Bytes>(std::move(*bytes));
+  }
   std::erase_if(held, [](const auto& entry) { return entry.second.expired(); });
   held[key] = shared;
   return FromShared(shared);
 }
 
 Ref<AssetPackage> AssetPackage::FromBytes(std::string bytes) {
-  return FromShared(std::make_shared<const std::string>(std::move(bytes)));
+  return FromShared(std::make_shared<const Bytes>(std::move(bytes)));
 }
 
-Ref<AssetPackage> AssetPackage::FromShared(std::shared_ptr<const std::string> bytes) try {
+Ref<AssetPackage> AssetPackage::FromShared(std::shared_ptr<const Bytes> bytes) try {
   auto package = MakeRef<AssetPackage>();
   package->m_Bytes = std::move(bytes);
-  std::string_view rest = *package->m_Bytes;
+  std::string_view rest = package->m_Bytes->View;
   if (Take<uint32_t>(rest) != kMagic) return nullptr;
   while (!rest.empty()) {
     const auto kind = Take<Kind>(rest);
@@ -126,6 +152,7 @@ Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const {
   const auto entry = FindValue(m_Entries, name);
   if (!entry || entry->kind != Kind::File) return nullptr;
   auto source = MakeRef<TextAsset>(std::string(entry->bytes));
+  m_Bytes->LetGo(entry->bytes);
   source->Name = name;
   source->Origin = entry->origin;
   return source;
@@ -134,9 +161,13 @@ Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const {
 Ref<Asset> AssetPackage::Make(std::string_view name, const Entry& entry) {
   switch (entry.kind) {
     case Kind::File: return AssetKinds::Load(LoadSource(name));
-    case Kind::Texture: return MakeTexture(entry.bytes, m_Bytes);
+    case Kind::Texture: return MakeTexture(entry.bytes, m_Bytes, m_Bytes->Mapped != nullptr);
     case Kind::Sprite: return MakeSprite(entry.bytes);
-    case Kind::Sound: return MakeSound(entry.bytes);
+    case Kind::Sound: {
+      Ref<Asset> sound = MakeSound(entry.bytes);
+      m_Bytes->LetGo(entry.bytes);
+      return sound;
+    }
   }
   throw FormatError("The asset is of an unknown kind.");
 }

@@ -25,9 +25,12 @@ class AssetKinds {
 
 // One package file. An asset is made when it is first asked for, and is shared by all who ask while any of them holds
 // it. Once nobody does, it goes, and so do the pixels that the driver holds for a texture: a package that stays open
-// for a template costs only its bytes.
+// for a template costs only the bytes of it that are in use, as its file is mapped.
 class AssetPackage {
  public:
+  // What a package is read from: its file, mapped, or bytes that it was given.
+  struct Bytes;
+
   // Empty when there is no sound package.
   static Ref<AssetPackage> FromFile(const std::filesystem::path& file);
   static Ref<AssetPackage> FromBytes(std::string bytes);
@@ -50,13 +53,13 @@ class AssetPackage {
     WeakRef<Asset> asset;
   };
 
-  static Ref<AssetPackage> FromShared(std::shared_ptr<const std::string> bytes);
+  static Ref<AssetPackage> FromShared(std::shared_ptr<const Bytes> bytes);
 
   Ref<Asset> Make(std::string_view name, const Entry& entry);
   Ref<Asset> MakeSprite(std::string_view bytes);
 
   // Shared with the textures, which unpack straight from it.
-  std::shared_ptr<const std::string> m_Bytes;
+  std::shared_ptr<const Bytes> m_Bytes;
   std::map<std::string_view, Entry, std::less<>> m_Entries;
 };
 

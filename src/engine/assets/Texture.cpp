@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Files.h"
 #include "base/Log.h"
 
 namespace velmora {
 
-Ref<Texture> Texture::FromPacked(int width, int height, std::string_view deflated, std::shared_ptr<const void> owner) {
+Ref<Texture> Texture::FromPacked(int width, int height, std::string_view deflated, std::shared_ptr<const void> owner,
+                                 bool isMapped) {
   auto texture = MakeRef<Texture>(width, height);
   texture->m_Deflated = deflated;
   texture->m_DeflatedOwner = std::move(owner);
+  texture->m_DeflatedIsMapped = isMapped;
   return texture;
 }
 
@@ -100,6 +103,7 @@ void Texture::ReadRows(int bandRows, const std::function<void(int firstRow, std:
   }
   if (packed && !packed->EndedWithTheLastBand()) Log::Error("The picture '{0}' is damaged.", Name);
   if (!m_Deflated.empty()) m_Pixels = std::vector<uint8_t>();
+  if (packed && m_DeflatedIsMapped) MappedFile::LetGo(m_Deflated);
 }
 
 std::span<uint8_t> Texture::EditPixels() {

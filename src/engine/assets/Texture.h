@@ -24,8 +24,11 @@ class Texture : public Asset {
   Texture(int width, int height, std::vector<uint8_t> pixels = {})
       : m_Width(width), m_Height(height), m_Pixels(std::move(pixels)) {}
 
-  // `deflated` is a zlib stream of the pixels, which `owner` keeps: a texture shares the bytes of its package.
-  static Ref<Texture> FromPacked(int width, int height, std::string_view deflated, std::shared_ptr<const void> owner);
+  // `deflated` is a zlib stream of the pixels, which `owner` keeps: a texture shares the bytes of its package. When
+  // they are a mapped file's, their pages go back to the system once the renderer has taken them, and are read again
+  // from the file should it need them again.
+  static Ref<Texture> FromPacked(int width, int height, std::string_view deflated, std::shared_ptr<const void> owner,
+                                 bool isMapped = false);
 
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
@@ -51,6 +54,7 @@ class Texture : public Asset {
   mutable std::vector<uint8_t> m_Pixels;
   std::string_view m_Deflated;
   std::shared_ptr<const void> m_DeflatedOwner;
+  bool m_DeflatedIsMapped = false;
   int m_Version = 0;
 };
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "base/Files.h"
 #include "engine/assets/AssetPackage.h"
@@ -39,6 +40,50 @@ void PutAsset(std::string& bytes, Kind kind, std::string_view name, std::string_
   PutRun(bytes, name);
   PutRun(bytes, name);
   PutRun(bytes, content);
+}
+
+// A picture of one colour, larger than a few pages of memory even when packed, and a note after it.
+std::string PicturePackage(uint8_t shade) {
+  constexpr int kSide = 256;
+  std::vector<uint8_t> pixels(kSide * kSide * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7919 % 251) ^ shade;
+  std::string deflated(compressBound(pixels.size()), '\0');
+  uLongf size = deflated.size();
+  compress(reinterpret_cast<Bytef*>(deflated.data()), &size, pixels.data(), pixels.size());
+  deflated.resize(size);
+  std::string bytes, picture;
+  Put(bytes, kMagic);
+  Put(picture, TextureHead{.Width = kSide, .Height = kSide});
+  PutAsset(bytes, Kind::Texture, "picture", picture + deflated);
+  PutAsset(bytes, Kind::File, "note.txt", std::string(10'000, static_cast<char>('a' + shade % 26)));
+  return bytes;
+}
+
+std::vector<uint8_t> RowsOf(const Texture& texture) {
+  std::vector<uint8_t> rows;
+  texture.ReadRows(64, [&](int, std::span<uint8_t> band) { rows.insert(rows.end(), band.begin(), band.end()); });
+  return rows;
+}
+
+// A package file is mapped, and what has been taken out of it goes back to the system: taken again, even after the
+// file has been replaced, it is the same.
+TEST(PackageTest, WhatIsTakenFromAFileAgainIsTheSameEvenOnceTheFileIsReplaced) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "pictures.dat";
+  ASSERT_TRUE(WriteFileAtomically(file, PicturePackage(0)));
+  const auto package = AssetPackage::FromFile(file);
+  ASSERT_TRUE(package);
+  const Ref<Texture> picture = package->Load("picture").As<Texture>();
+  ASSERT_TRUE(picture);
+  const std::vector<uint8_t> first = RowsOf(*picture);
+  const std::string note = package->LoadSource("note.txt")->Text();
+
+  ASSERT_TRUE(WriteFileAtomically(file, PicturePackage(1)));
+  EXPECT_EQ(RowsOf(*picture), first);
+  EXPECT_EQ(package->LoadSource("note.txt")->Text(), note);
+  ASSERT_EQ(first.size(), 256u * 256 * 4);
+  EXPECT_EQ(first[4001], 4001 * 7919 % 251);
+  EXPECT_NE(RowsOf(*AssetPackage::FromFile(file)->Load("picture").As<Texture>()), first);
 }
 
 // Two pictures on one page of an atlas.
