@@ -25,6 +25,7 @@ Handle<Camera> CreateUICamera() {
   camera->Depth = kUICameraDepth;
   camera->CullingMask = Layers::Mask(Layers::kUI);
   camera->ClearsColor = false;
+  camera->DrawsAtOwnSize = true;
   return camera;
 }
 

@@ -15,6 +15,8 @@ namespace velmora {
 class GpuTexture {
  public:
   virtual ~GpuTexture() = default;
+  // False once the renderer has let its copy go, until the texture is next drawn.
+  virtual bool HoldsPixels() const = 0;
 };
 
 // A picture in RGBA8 with straight alpha, top row first.

@@ -28,6 +28,9 @@ class Camera : public Behaviour {
   uint32_t CullingMask = ~0u;
   // False for a camera that draws over the ones before it.
   bool ClearsColor = true;
+  // The interface's camera draws pictures at about their own size, so that the driver needs no smaller levels of those
+  // that only it draws.
+  bool DrawsAtOwnSize = false;
   Color BackgroundColor = Color::Black();
   // Drawn into in place of the screen.
   Ref<RenderTexture> TargetTexture;

@@ -28,10 +28,10 @@ FrameStats FrameRenderer::Render(RenderDevice& device) {
   for (const Camera* camera : Camera::All()) {
     Collect(camera);
     device.Draw({m_List, camera->TargetTexture.Get(),
-                 camera->ClearsColor ? std::optional(camera->BackgroundColor) : std::nullopt});
+                 camera->ClearsColor ? std::optional(camera->BackgroundColor) : std::nullopt, camera->DrawsAtOwnSize});
   }
   Collect(nullptr);
-  device.Draw({m_List, nullptr, std::nullopt});
+  device.Draw({m_List, nullptr, std::nullopt, true});
   return m_Stats;
 }
 

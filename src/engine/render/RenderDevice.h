@@ -12,6 +12,8 @@ struct RenderPass {
   // None is the screen.
   const RenderTexture* Target = nullptr;
   std::optional<Color> Clear;
+  // Its pictures are drawn at about their own size, as the interface draws them, and not shrunk by a camera's zoom.
+  bool DrawsAtOwnSize = false;
 };
 
 // Turns draw lists into pixels. This base is the null renderer: it takes them and draws nothing.

@@ -121,6 +121,51 @@ TEST_F(DrawingTest, APackedPictureStandsUprightAndKeepsNoPixelsOnceDrawn) {
   EXPECT_EQ(texture->Pixels()[texture->Pixels().size() - 2], 255);
 }
 
+// A picture that stays out of sight, as a closed form's does, costs the driver nothing after a while, and is unpacked
+// again when it comes back; one drawn by the interface and then shrunk by a camera is taken again with smaller levels.
+TEST_F(DrawingTest, APictureLetGoByTheDriverOrShrunkLaterDrawsTheSameWhenTakenAgain) {
+  AddCamera();
+  const Ref<Texture> texture = PackedRedOverBlue();
+  const auto sprite = AddSprite();
+  sprite->Picture = MakeRef<Sprite>(texture);
+  const auto expectRedOverBlue = [&] {
+    const Snapshot shot = m_Engine.Capture();
+    EXPECT_EQ(shot.At(50, 60), kRed);
+    EXPECT_EQ(shot.At(50, 40), kBlue);
+  };
+  expectRedOverBlue();
+  sprite->Object().SetActive(false);
+  const auto waitSeconds = [&](int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+      m_Engine.Step(1);
+      m_Engine.Capture();
+    }
+  };
+  waitSeconds(5);
+  EXPECT_TRUE(texture->Gpu->HoldsPixels());
+  waitSeconds(10);
+  EXPECT_FALSE(texture->Gpu->HoldsPixels());
+  sprite->Object().SetActive(true);
+  expectRedOverBlue();
+  EXPECT_TRUE(texture->Gpu->HoldsPixels());
+
+  // Another on a strip of the overlay, which draws at its own size, first, and then shrunk by the camera as well.
+  const Ref<Texture> smooth = PackedRedOverBlue();
+  smooth->Smooth = true;
+  sprite->Picture = MakeRef<Sprite>(smooth);
+  sprite->Object().SetActive(false);
+  Paint([&](DrawList& list) { Fill(list, {0, 0, 20, 100}, {255, 255, 255, 255}, {.MainTexture = smooth.Get()}); });
+  const auto expectStrip = [](const Snapshot& shot) {
+    EXPECT_EQ(shot.At(10, 90), kRed);
+    EXPECT_EQ(shot.At(10, 10), kBlue);
+  };
+  expectStrip(m_Engine.Capture());
+  sprite->Object().SetActive(true);
+  expectStrip(m_Engine.Capture());
+  expectRedOverBlue();
+  EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
+}
+
 TEST_F(DrawingTest, AShortPictureIsReportedAndDrawsWhatItHolds) {
   AddCamera();
   AddSprite()->Picture = MakeRef<Sprite>(PackedRedOverBlue(true));

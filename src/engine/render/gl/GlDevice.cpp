@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kListBuffers = 0;
 constexpr int kQuadBuffers = 1;
+// A picture that nothing has drawn for this long lets the driver's copy go, and is unpacked again when it is next
+// drawn: the forms that are closed but kept, and the cells and assets that wait in their pools, hold only the packed
+// bytes.
+constexpr double kUnusedTextureSeconds = 10;
+constexpr double kUnusedTextureCheckSeconds = 1;
 // Shaders get the time as a float, which would grow coarse in a long session.
 constexpr double kShaderTimeWrap = 3600;
 
@@ -124,14 +129,15 @@ std::string GlDevice::Name() const {
   return name ? name : "";
 }
 
-GlTexture& GlDevice::Prepare(const Texture& texture) {
+GlTexture& GlDevice::Prepare(const Texture& texture, bool drawnAtOwnSize) {
   auto* gpu = static_cast<GlTexture*>(texture.Gpu.get());
   if (!gpu || !gpu->BelongsTo(m_Trash)) texture.Gpu.reset(gpu = new GlTexture(m_Trash));
   if (dynamic_cast<const RenderTexture*>(&texture)) {
     gpu->MakeTarget({texture.Width(), texture.Height()});
   } else {
-    gpu->Upload(texture);
+    gpu->Upload(texture, !drawnAtOwnSize);
   }
+  gpu->MarkDrawn(Time::UnscaledNow());
   return *gpu;
 }
 
@@ -151,6 +157,10 @@ void GlDevice::Upload(std::span<const Vertex> vertices, std::span<const uint32_t
 
 void GlDevice::BeginFrame(Vector2Int screenSize) {
   m_Trash->Empty();
+  if (const double now = Time::UnscaledNow(); now - m_LastUnusedCheck >= kUnusedTextureCheckSeconds) {
+    m_LastUnusedCheck = now;
+    m_Trash->LetGoOfUnused(now - kUnusedTextureSeconds);
+  }
   m_Screen->MakeTarget(screenSize);
   DrawInto(*m_Screen);
   SetPlainState();
@@ -172,12 +182,13 @@ void GlDevice::Draw(const RenderPass& pass) {
     if (batch.Blurs) {
       Blur(*batch.Blurs, target);
     } else if (!pass.Target || batch.State.MainTexture != pass.Target) {
-      DrawBatch(batch, pass.List.ViewProjection(), target.Size());
+      DrawBatch(batch, pass.List.ViewProjection(), target.Size(), pass.DrawsAtOwnSize);
     }
   }
 }
 
-void GlDevice::DrawBatch(const DrawList::Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize) {
+void GlDevice::DrawBatch(const DrawList::Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize,
+                         bool drawnAtOwnSize) {
   const DrawState& state = batch.State;
   const Material& material = state.Mask != MaskOp::None ? *m_MaskShape : (state.Paint ? *state.Paint : *m_Plain);
   const GlProgram& program = Prepare(material.GetShader());
@@ -187,7 +198,7 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, const Matrix4& viewProjec
   glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, &viewProjection[0].x);
   glUniform4f(program.UvTransform, material.UvScale.x, material.UvScale.y, material.UvOffset.x, material.UvOffset.y);
   glUniform1f(program.Time, static_cast<float>(std::fmod(Time::Now(), kShaderTimeWrap)));
-  SetProperties(program, material, state.MainTexture);
+  SetProperties(program, material, state.MainTexture, drawnAtOwnSize);
   SetBlend(material.GetShader().Blend);
   SetDepth(material.GetShader().Depth);
   SetMask(state);
@@ -195,7 +206,8 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, const Matrix4& viewProjec
   glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT, ByteOffset(batch.FirstIndex * sizeof(uint32_t)));
 }
 
-void GlDevice::SetProperties(const GlProgram& program, const Material& material, const Texture* mainTexture) {
+void GlDevice::SetProperties(const GlProgram& program, const Material& material, const Texture* mainTexture,
+                             bool drawnAtOwnSize) {
   const auto& properties = material.GetShader().Properties();
   GLint unit = 0;
   for (size_t i = 0; i < properties.size(); ++i) {
@@ -211,7 +223,7 @@ void GlDevice::SetProperties(const GlProgram& program, const Material& material,
     const bool isGiven = mainTexture && property.Id == Material::kMainTexture;
     const Texture* texture = isGiven ? mainTexture : material.GetTexture(property.Id).Get();
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, Prepare(texture ? *texture : *m_White).Name());
+    glBindTexture(GL_TEXTURE_2D, Prepare(texture ? *texture : *m_White, drawnAtOwnSize).Name());
     glUniform1i(location, unit++);
   }
 }

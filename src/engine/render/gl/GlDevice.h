@@ -28,11 +28,13 @@ class GlDevice final : public RenderDevice {
   std::string Name() const;
 
  private:
-  GlTexture& Prepare(const Texture& texture);
+  GlTexture& Prepare(const Texture& texture, bool drawnAtOwnSize = true);
   GlProgram& Prepare(const Shader& shader);
   void Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices, int buffers);
-  void DrawBatch(const DrawList::Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize);
-  void SetProperties(const GlProgram& program, const Material& material, const Texture* mainTexture);
+  void DrawBatch(const DrawList::Batch& batch, const Matrix4& viewProjection, Vector2Int targetSize,
+                 bool drawnAtOwnSize);
+  void SetProperties(const GlProgram& program, const Material& material, const Texture* mainTexture,
+                     bool drawnAtOwnSize);
   void Blur(const DrawList::Blur& blur, GlTexture& source);
   void BlurOnce(const GlTexture& from, const GlTexture& to, Vector2 step);
 
@@ -46,6 +48,7 @@ class GlDevice final : public RenderDevice {
   // One set for the draw list and one for a quad that fills the target.
   std::array<unsigned, 2> m_VertexArrays{};
   std::array<unsigned, 4> m_Buffers{};
+  double m_LastUnusedCheck = 0;
 };
 
 }  // namespace velmora

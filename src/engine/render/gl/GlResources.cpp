@@ -95,6 +95,22 @@ void GlTrash::Empty() {
   for (const auto& deletion : std::exchange(m_Deletions, {})) deletion();
 }
 
+void GlTrash::Hold(GlTexture& texture) {
+  const std::lock_guard lock(m_Mutex);
+  m_Held.insert(&texture);
+}
+
+void GlTrash::Forget(GlTexture& texture) {
+  const std::lock_guard lock(m_Mutex);
+  m_Held.erase(&texture);
+}
+
+void GlTrash::LetGoOfUnused(double since) {
+  // Under the lock, so that a texture let go on another thread waits until this has done with it.
+  const std::lock_guard lock(m_Mutex);
+  std::erase_if(m_Held, [since](GlTexture* texture) { return texture->LetGoUnlessDrawnSince(since); });
+}
+
 void GlObject::Discard(std::function<void()> deletion) const {
   if (const auto trash = m_Trash.lock()) trash->Add(std::move(deletion));
 }
@@ -102,6 +118,7 @@ void GlObject::Discard(std::function<void()> deletion) const {
 GlTexture::GlTexture(const std::shared_ptr<GlTrash>& trash) : GlObject(trash) { glGenTextures(1, &m_Name); }
 
 GlTexture::~GlTexture() {
+  if (const auto trash = Trash()) trash->Forget(*this);
   Discard([name = m_Name, framebuffer = m_Framebuffer, depthStencil = m_DepthStencil] {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthStencil);
@@ -109,11 +126,21 @@ GlTexture::~GlTexture() {
   });
 }
 
-void GlTexture::Upload(const Texture& texture) {
-  if (m_Version == texture.Version()) return;
-  // One that changes, as a page of glyphs does, is drawn at its own size and is not worth smaller levels.
-  const bool hasLevels = texture.Smooth && !m_Version;
+void GlTexture::Upload(const Texture& texture, bool shrunk) {
+  // Smaller levels are only for a picture that something draws smaller than its size: a third again of the memory, for
+  // what the interface draws at about its own size. One that changes, as a page of glyphs does, is drawn at its own
+  // size too.
+  const bool hasLevels = texture.Smooth && texture.Version() == 0 && (shrunk || m_HasLevels);
+  if (m_Version == texture.Version() && hasLevels == m_HasLevels) return;
+  if (m_Version && hasLevels) {
+    // Drawn smaller for the first time: a fresh texture, so that the driver makes room for the levels at once.
+    glDeleteTextures(1, &m_Name);
+    glGenTextures(1, &m_Name);
+  } else if (!m_Version) {
+    if (const auto trash = Trash()) trash->Hold(*this);
+  }
   m_Version = texture.Version();
+  m_HasLevels = hasLevels;
   m_Size = {texture.Width(), texture.Height()};
 
   glBindTexture(GL_TEXTURE_2D, m_Name);
@@ -133,6 +160,16 @@ void GlTexture::Upload(const Texture& texture) {
                     band.data());
   });
   if (hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+bool GlTexture::LetGoUnlessDrawnSince(double since) {
+  if (m_Framebuffer) return true;
+  if (m_LastDrawn >= since) return false;
+  glDeleteTextures(1, &m_Name);
+  glGenTextures(1, &m_Name);
+  m_Version.reset();
+  m_HasLevels = false;
+  return true;
 }
 
 void GlTexture::MakeTarget(Vector2Int size) {
