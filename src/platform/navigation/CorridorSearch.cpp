@@ -44,7 +44,6 @@ uint32_t CorridorSearch::NodeOf(dtPolyRef ref, const dtMeshTile* tile, const dtP
                      .Cost = 0,
                      .Total = 0,
                      .Parent = kNone,
-                     .HeapIndex = kNone,
                      .Ref = ref,
                      .Tile = tile,
                      .Poly = poly,
@@ -53,17 +52,15 @@ uint32_t CorridorSearch::NodeOf(dtPolyRef ref, const dtMeshTile* tile, const dtP
   return slot.Node;
 }
 
-// The middle of the edge that leads from one polygon to the other. Where a polygon borders several of another
-// tile, the link covers only its share of the edge.
-void CorridorSearch::MidPoint(const dtMeshTile* fromTile, const dtPoly* fromPoly, dtPolyRef to, float* mid) const {
-  const dtLink* link = nullptr;
-  for (unsigned int i = fromPoly->firstLink; i != DT_NULL_LINK; i = fromTile->links[i].next) {
-    if (fromTile->links[i].ref == to) {
-      link = &fromTile->links[i];
-      break;
-    }
-  }
-  if (!link) return;
+// The middle of the edge that the link crosses; where the polygon has more than one link to the same neighbour, the
+// middle of the first one's. Where a polygon borders several of another tile, a link covers only its share of the
+// edge.
+void CorridorSearch::MidPoint(const dtMeshTile* fromTile, const dtPoly* fromPoly, unsigned int crossed,
+                              float* mid) const {
+  const dtPolyRef to = fromTile->links[crossed].ref;
+  unsigned int first = fromPoly->firstLink;
+  while (fromTile->links[first].ref != to) first = fromTile->links[first].next;
+  const dtLink* link = &fromTile->links[first];
   const float* v0 = &fromTile->verts[fromPoly->verts[link->edge] * 3];
   const float* v1 = &fromTile->verts[fromPoly->verts[(link->edge + 1) % static_cast<int>(fromPoly->vertCount)] * 3];
   float left[3], right[3];
@@ -78,17 +75,16 @@ void CorridorSearch::MidPoint(const dtMeshTile* fromTile, const dtPoly* fromPoly
 }
 
 // The open list is a binary heap that moves its entries exactly as Detour's does, so that equal totals come out in the
-// same order.
+// same order. An open node is seldom reached again more cheaply, and looking for it in the list then costs less, all in
+// all, than keeping every node's place as the list moves.
 void CorridorSearch::BubbleUp(uint32_t at, Entry entry) {
   while (at > 0) {
     const uint32_t parent = (at - 1) / 2;
     if (!(m_Heap[parent].Total > entry.Total)) break;
     m_Heap[at] = m_Heap[parent];
-    m_Nodes[m_Heap[at].Node].HeapIndex = at;
     at = parent;
   }
   m_Heap[at] = entry;
-  m_Nodes[entry.Node].HeapIndex = at;
 }
 
 // Moves the smaller child up all the way down, then lets the entry rise from the bottom.
@@ -97,7 +93,6 @@ void CorridorSearch::TrickleDown(uint32_t at, Entry entry) {
   for (uint32_t child = at * 2 + 1; child < size; child = at * 2 + 1) {
     if (child + 1 < size && m_Heap[child].Total > m_Heap[child + 1].Total) ++child;
     m_Heap[at] = m_Heap[child];
-    m_Nodes[m_Heap[at].Node].HeapIndex = at;
     at = child;
   }
   BubbleUp(at, entry);
@@ -172,9 +167,9 @@ int CorridorSearch::Find(dtPolyRef start, dtPolyRef end, const float* startPos, 
       const dtPolyRef nextRef = link.ref;
       // Never straight back where it came from.
       if (!nextRef || nextRef == parentRef) continue;
-      const dtMeshTile* nextTile = nullptr;
-      const dtPoly* nextPoly = nullptr;
-      m_Mesh.getTileAndPolyByRefUnsafe(nextRef, &nextTile, &nextPoly);
+      // Links only lead to polygons of the mesh's tiles.
+      const dtMeshTile* nextTile = m_Tiles[m_Mesh.decodePolyIdTile(nextRef)];
+      const dtPoly* nextPoly = &nextTile->polys[m_Mesh.decodePolyIdPoly(nextRef)];
       if (!Passes(filter, *nextPoly)) continue;
 
       const unsigned side = link.side != 0xff ? link.side >> 1 : 0;
@@ -182,7 +177,7 @@ int CorridorSearch::Find(dtPolyRef start, dtPolyRef end, const float* startPos, 
       if (next == kNone) continue;
       Node& node = m_Nodes[next];
       // A node's place is fixed by the edge it is first reached over.
-      if (!node.Open && !node.Closed) MidPoint(bestTile, bestPoly, nextRef, node.Pos);
+      if (!node.Open && !node.Closed) MidPoint(bestTile, bestPoly, i, node.Pos);
 
       const float step = Cost(filter, from.Pos, node.Pos, *bestPoly);
       float cost = 0, heuristic = 0;
@@ -200,7 +195,8 @@ int CorridorSearch::Find(dtPolyRef start, dtPolyRef end, const float* startPos, 
       node.Cost = cost;
       node.Total = total;
       if (node.Open) {
-        BubbleUp(node.HeapIndex, {total, next});
+        const auto entry = std::ranges::find(m_Heap, next, &Entry::Node);
+        BubbleUp(static_cast<uint32_t>(entry - m_Heap.begin()), {total, next});
       } else {
         node.Open = true;
         Push(next);

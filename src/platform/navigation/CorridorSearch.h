@@ -11,8 +11,7 @@ namespace velmora {
 
 // The cheapest chain of polygons between two points of the mesh. It takes the same steps as Detour's own search, in
 // the same order and with the same sums, so it finds the same corridors; but its nodes sit in flat arrays that are
-// kept from one search to the next, found by the polygon's place in the mesh rather than through a hash, and the open
-// list keeps each node's place, so that a cheaper way to a node does not scan the list.
+// kept from one search to the next and found by the polygon's place in the mesh rather than through a hash.
 class CorridorSearch {
  public:
   // The mesh must hold all its tiles already and keep them. At most `maxNodes` nodes are searched, as in Detour.
@@ -35,7 +34,6 @@ class CorridorSearch {
     float Total;
     // The node this one was reached from, or kNone.
     uint32_t Parent;
-    uint32_t HeapIndex;
     dtPolyRef Ref;
     const dtMeshTile* Tile;
     const dtPoly* Poly;
@@ -53,7 +51,7 @@ class CorridorSearch {
 
   // kNone when the pool is used up.
   uint32_t NodeOf(dtPolyRef ref, const dtMeshTile* tile, const dtPoly* poly, unsigned state);
-  void MidPoint(const dtMeshTile* fromTile, const dtPoly* fromPoly, dtPolyRef to, float* mid) const;
+  void MidPoint(const dtMeshTile* fromTile, const dtPoly* fromPoly, unsigned int crossed, float* mid) const;
   void Push(uint32_t node);
   uint32_t Pop();
   void BubbleUp(uint32_t at, Entry entry);

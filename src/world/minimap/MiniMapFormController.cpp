@@ -1,6 +1,7 @@
 #include "world/minimap/MiniMapFormController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -176,15 +177,15 @@ void MiniMapFormController::DrawChart() {
   const WorldMapData& data = SceneManager::World().Data();
   const int width = WorldGrid::GridSize.x / kCellsPerPixel;
   const int height = WorldGrid::GridSize.y / kCellsPerPixel;
-  // By kind (sea or land) and whether the pixel is on the coast, as the four bytes of a pixel.
+  // Sea, shallows, land and shore, by twice the kind (1 for land) and one for the coast, as the four bytes of a pixel.
   const auto colour = [](uint8_t red, uint8_t green, uint8_t blue) {
     const uint8_t bytes[4] = {red, green, blue, 0xFF};
     uint32_t packed = 0;
     std::memcpy(&packed, bytes, sizeof packed);
     return packed;
   };
-  const uint32_t colours[2][2] = {{colour(0x1F, 0x5C, 0x86), colour(0x3A, 0x86, 0xA8)},
-                                  {colour(0xD9, 0xC4, 0x8E), colour(0xB8, 0x9F, 0x66)}};
+  const uint32_t colours[4] = {colour(0x1F, 0x5C, 0x86), colour(0x3A, 0x86, 0xA8), colour(0xD9, 0xC4, 0x8E),
+                               colour(0xB8, 0x9F, 0x66)};
   // One cell of the grid for each pixel, read straight from its rows, with a border of land around. Off the grid is
   // land.
   const int stride = width + 2;
@@ -202,12 +203,30 @@ void MiniMapFormController::DrawChart() {
     const uint8_t* above = here - stride;
     const uint8_t* below = here + stride;
     uint8_t* out = &pixels[static_cast<size_t>(row) * width * 4];
-    for (int column = 0; column < width; ++column) {
+    // A pixel whose neighbour is of the other kind draws the coast. Eight pixels at a time, a byte each, the first
+    // lowest: every byte of `kinds` is 0 or 1, and so is every byte of `coast`.
+    static_assert(std::endian::native == std::endian::little);
+    const auto eight = [](const uint8_t* at) {
+      uint64_t bytes = 0;
+      std::memcpy(&bytes, at, sizeof bytes);
+      return bytes;
+    };
+    int column = 0;
+    for (; column + 8 <= width; column += 8) {
+      const uint64_t kinds = eight(here + column);
+      const uint64_t coast = (kinds ^ eight(here + column - 1)) | (kinds ^ eight(here + column + 1)) |
+                             (kinds ^ eight(above + column)) | (kinds ^ eight(below + column));
+      const uint64_t looks = kinds << 1 | coast;
+      for (int i = 0; i < 8; ++i) {
+        const uint32_t pixel = colours[(looks >> (8 * i)) & 3];
+        std::memcpy(out + static_cast<size_t>(column + i) * 4, &pixel, 4);
+      }
+    }
+    for (; column < width; ++column) {
       const uint8_t kind = here[column];
-      // A pixel whose neighbour is of the other kind draws the coast.
-      const bool edge = ((kind ^ here[column - 1]) | (kind ^ here[column + 1]) | (kind ^ above[column]) |
-                         (kind ^ below[column])) != 0;
-      std::memcpy(out + static_cast<size_t>(column) * 4, &colours[kind][edge], 4);
+      const bool coast = ((kind ^ here[column - 1]) | (kind ^ here[column + 1]) | (kind ^ above[column]) |
+                          (kind ^ below[column])) != 0;
+      std::memcpy(out + static_cast<size_t>(column) * 4, &colours[kind * 2 + coast], 4);
     }
   }
   auto chart = MakeRef<Texture>(width, height, std::move(pixels));
