@@ -119,26 +119,24 @@ NavMesh::Polygon NavMesh::SnapToWater(NavPoint& point) const {
   return 0;
 }
 
-// Whether the cell around a point is sea. Off the grid is land.
-inline bool NavMesh::IsSea(float x, float z) const {
-  // Rounded down, a number from 0 up is cut off at the point, and one below 0 is never a cell.
-  const float column = x + 0.5f, row = z + 0.5f;
-  if (!(column >= 0 && column < m_Size.x && row >= 0 && row < m_Size.z)) return false;
-  return m_Sea[static_cast<size_t>(row) * static_cast<size_t>(m_Size.x) + static_cast<size_t>(column)] != 0;
-}
-
 // Slides a square that is a little smaller than a cell along the line. Detour's ray cast is no use here: rays between
 // cell centres pass exactly through the mesh's corners, where it answers either way.
 bool NavMesh::HasClearView(NavPoint from, NavPoint to) const {
   constexpr float kHalfSide = 0.4f;
+  const auto width = static_cast<size_t>(m_Size.x);
   const int steps = 1 + static_cast<int>(2 * std::max(std::abs(to.x - from.x), std::abs(to.z - from.z)));
   for (int step = 1; step < steps; ++step) {
     const float t = static_cast<float>(step) / static_cast<float>(steps);
     const float x = from.x + (to.x - from.x) * t, z = from.z + (to.z - from.z) * t;
-    if (!IsSea(x - kHalfSide, z - kHalfSide) || !IsSea(x + kHalfSide, z - kHalfSide) ||
-        !IsSea(x - kHalfSide, z + kHalfSide) || !IsSea(x + kHalfSide, z + kHalfSide)) {
-      return false;
-    }
+    // The square's corners lie in two columns and two rows at most, and off the grid is land. Rounded down, a number
+    // from 0 up is cut off at the point, and one below 0 is never a cell.
+    const float left = x - kHalfSide + 0.5f, right = x + kHalfSide + 0.5f;
+    const float top = z - kHalfSide + 0.5f, bottom = z + kHalfSide + 0.5f;
+    if (!(left >= 0 && right < m_Size.x && top >= 0 && bottom < m_Size.z)) return false;
+    const char* upper = &m_Sea[static_cast<size_t>(top) * width];
+    const char* lower = &m_Sea[static_cast<size_t>(bottom) * width];
+    const auto first = static_cast<size_t>(left), last = static_cast<size_t>(right);
+    if (!upper[first] || !upper[last] || !lower[first] || !lower[last]) return false;
   }
   return true;
 }

@@ -53,7 +53,6 @@ class NavMesh {
   NavMesh();
   bool AddTiles(std::string_view tiles, int& polygonCount, bool& offMeshLinks);
   Polygon SnapToWater(NavPoint& point) const;
-  bool IsSea(float x, float z) const;
   bool HasClearView(NavPoint from, NavPoint to) const;
   int DropNeedlessCorners(std::span<NavPoint> path) const;
 
