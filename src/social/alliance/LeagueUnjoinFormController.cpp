@@ -3,6 +3,10 @@
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
 #include "core/world/events/WorldEvents.h"
+#include "engine/text/RichText.h"
+#include "game/ErrorCodeManager.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
 #include "social/alliance/LeagueCreateTab.h"
 #include "social/alliance/LeagueJoinTabs.h"
 #include "ui/UIExtension.h"
@@ -49,7 +53,14 @@ void LeagueUnjoinMainFormController::OnOpen(const UserData& userData) {
   if (tab == LeagueUnjoinTab::Num) tab = LeagueUnjoinTab::Join;
   m_TabGroup->TurnTabOn(m_TabButtons[static_cast<size_t>(tab)]);
   ShowTab(tab);
-  WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const auto&) { Close(); });
+  // The player has joined or founded an alliance: the window goes, and the toast says where he now belongs.
+  WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const WorldEvents::EALeagueChange& change) {
+    const League& league = ModelManager::Get<League>();
+    if (!change.IsLeave && league.LeagueId != 0) {
+      ErrorCodeManager::ShowLocalizedMessage("LeagueJoinWelcome", RichText::Escape(league.GetFullName()));
+    }
+    Close();
+  });
 }
 
 void LeagueUnjoinMainFormController::OnClose(const UserData& userData) {
