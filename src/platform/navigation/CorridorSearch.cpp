@@ -3,16 +3,13 @@
 #include <recastnavigation/DetourCommon.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace velmora {
 namespace {
 
 // Detour's weight on the distance still to go, a little under one.
 constexpr float kHeuristicScale = 0.999f;
-
-bool Passes(const dtQueryFilter& filter, const dtPoly& poly) {
-  return (poly.flags & filter.getIncludeFlags()) != 0 && (poly.flags & filter.getExcludeFlags()) == 0;
-}
 
 float Cost(const dtQueryFilter& filter, const float* from, const float* to, const dtPoly& across) {
   return dtVdist(from, to) * filter.getAreaCost(across.getArea());
@@ -21,22 +18,26 @@ float Cost(const dtQueryFilter& filter, const float* from, const float* to, cons
 }  // namespace
 
 CorridorSearch::CorridorSearch(const dtNavMesh& mesh, int maxNodes)
-    : m_Mesh(mesh), m_MaxNodes(static_cast<uint32_t>(std::max(maxNodes, 1))) {
-  uint32_t slots = 0;
+    : m_Mesh(mesh),
+      m_PolygonBits(static_cast<uint32_t>(std::popcount(mesh.decodePolyIdPoly(~dtPolyRef{0})))),
+      m_PolygonMask(mesh.decodePolyIdPoly(~dtPolyRef{0})),
+      m_TileMask(mesh.decodePolyIdTile(~dtPolyRef{0})),
+      m_MaxNodes(static_cast<uint32_t>(std::max(maxNodes, 1))) {
+  std::vector<size_t> firstSlots;
+  size_t slots = 0;
   for (int i = 0; i < mesh.getMaxTiles(); ++i) {
     const dtMeshTile* tile = mesh.getTile(i);
-    m_Tiles.push_back(tile);
-    m_FirstSlot.push_back(slots);
-    if (tile->header) slots += static_cast<uint32_t>(tile->header->polyCount) * kStates;
+    m_Tiles.push_back({tile, nullptr});
+    firstSlots.push_back(slots);
+    if (tile->header) slots += static_cast<size_t>(tile->header->polyCount) * kStates;
   }
   m_Slots.resize(slots);
+  for (size_t i = 0; i < m_Tiles.size(); ++i) m_Tiles[i].Slots = m_Slots.data() + firstSlots[i];
   m_Nodes.reserve(m_MaxNodes);
   m_Heap.reserve(m_MaxNodes);
 }
 
-uint32_t CorridorSearch::NodeOf(dtPolyRef ref, const dtMeshTile* tile, const dtPoly* poly, unsigned state) {
-  const uint32_t polygon = m_Mesh.decodePolyIdPoly(ref);
-  Slot& slot = m_Slots[m_FirstSlot[m_Mesh.decodePolyIdTile(ref)] + polygon * kStates + state];
+inline uint32_t CorridorSearch::NodeOf(dtPolyRef ref, Slot& slot, const dtMeshTile* tile, const dtPoly* poly) {
   if (slot.Search == m_Search) return slot.Node;
   if (m_Nodes.size() == m_MaxNodes) return kNone;
   slot = {m_Search, static_cast<uint32_t>(m_Nodes.size())};
@@ -55,8 +56,8 @@ uint32_t CorridorSearch::NodeOf(dtPolyRef ref, const dtMeshTile* tile, const dtP
 // The middle of the edge that the link crosses; where the polygon has more than one link to the same neighbour, the
 // middle of the first one's. Where a polygon borders several of another tile, a link covers only its share of the
 // edge.
-void CorridorSearch::MidPoint(const dtMeshTile* fromTile, const dtPoly* fromPoly, unsigned int crossed,
-                              float* mid) const {
+inline void CorridorSearch::MidPoint(const dtMeshTile* fromTile, const dtPoly* fromPoly, unsigned int crossed,
+                                     float* mid) const {
   const dtPolyRef to = fromTile->links[crossed].ref;
   unsigned int first = fromPoly->firstLink;
   while (fromTile->links[first].ref != to) first = fromTile->links[first].next;
@@ -98,7 +99,7 @@ void CorridorSearch::TrickleDown(uint32_t at, Entry entry) {
   BubbleUp(at, entry);
 }
 
-void CorridorSearch::Push(uint32_t node) {
+inline void CorridorSearch::Push(uint32_t node) {
   m_Heap.emplace_back();
   BubbleUp(static_cast<uint32_t>(m_Heap.size() - 1), {m_Nodes[node].Total, node});
 }
@@ -135,11 +136,13 @@ int CorridorSearch::Find(dtPolyRef start, dtPolyRef end, const float* startPos, 
   }
   m_Nodes.clear();
   m_Heap.clear();
+  const unsigned short include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
 
   const dtMeshTile* startTile = nullptr;
   const dtPoly* startPoly = nullptr;
   m_Mesh.getTileAndPolyByRefUnsafe(start, &startTile, &startPoly);
-  const uint32_t first = NodeOf(start, startTile, startPoly, 0);
+  const Tile& home = m_Tiles[(start >> m_PolygonBits) & m_TileMask];
+  const uint32_t first = NodeOf(start, home.Slots[(start & m_PolygonMask) * kStates], startTile, startPoly);
   Node& origin = m_Nodes[first];
   dtVcopy(origin.Pos, startPos);
   origin.Total = dtVdist(startPos, endPos) * kHeuristicScale;
@@ -168,12 +171,13 @@ int CorridorSearch::Find(dtPolyRef start, dtPolyRef end, const float* startPos, 
       // Never straight back where it came from.
       if (!nextRef || nextRef == parentRef) continue;
       // Links only lead to polygons of the mesh's tiles.
-      const dtMeshTile* nextTile = m_Tiles[m_Mesh.decodePolyIdTile(nextRef)];
-      const dtPoly* nextPoly = &nextTile->polys[m_Mesh.decodePolyIdPoly(nextRef)];
-      if (!Passes(filter, *nextPoly)) continue;
+      const Tile& tile = m_Tiles[(nextRef >> m_PolygonBits) & m_TileMask];
+      const uint32_t polygon = nextRef & m_PolygonMask;
+      const dtPoly* nextPoly = &tile.Mesh->polys[polygon];
+      if ((nextPoly->flags & include) == 0 || (nextPoly->flags & exclude) != 0) continue;
 
       const unsigned side = link.side != 0xff ? link.side >> 1 : 0;
-      const uint32_t next = NodeOf(nextRef, nextTile, nextPoly, side);
+      const uint32_t next = NodeOf(nextRef, tile.Slots[polygon * kStates + side], tile.Mesh, nextPoly);
       if (next == kNone) continue;
       Node& node = m_Nodes[next];
       // A node's place is fixed by the edge it is first reached over.

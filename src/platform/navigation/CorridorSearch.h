@@ -48,9 +48,14 @@ class CorridorSearch {
     uint32_t Search = 0;
     uint32_t Node = 0;
   };
+  struct Tile {
+    const dtMeshTile* Mesh;
+    // Its polygons' slots, kStates for each.
+    Slot* Slots;
+  };
 
   // kNone when the pool is used up.
-  uint32_t NodeOf(dtPolyRef ref, const dtMeshTile* tile, const dtPoly* poly, unsigned state);
+  uint32_t NodeOf(dtPolyRef ref, Slot& slot, const dtMeshTile* tile, const dtPoly* poly);
   void MidPoint(const dtMeshTile* fromTile, const dtPoly* fromPoly, unsigned int crossed, float* mid) const;
   void Push(uint32_t node);
   uint32_t Pop();
@@ -59,9 +64,11 @@ class CorridorSearch {
   int PathTo(uint32_t node, std::span<dtPolyRef> corridor) const;
 
   const dtNavMesh& m_Mesh;
-  std::vector<const dtMeshTile*> m_Tiles;
-  // Where the polygons of each tile begin among the slots.
-  std::vector<uint32_t> m_FirstSlot;
+  // A polygon's reference holds its tile's index and its own, as Detour packs them.
+  uint32_t m_PolygonBits = 0;
+  uint32_t m_PolygonMask = 0;
+  uint32_t m_TileMask = 0;
+  std::vector<Tile> m_Tiles;
   std::vector<Slot> m_Slots;
   std::vector<Node> m_Nodes;
   std::vector<Entry> m_Heap;
