@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/LeagueRights.h"
 #include "data/rows/DRMaintask.h"
 #include "data/rows/DRPub.h"
@@ -63,6 +65,8 @@ TEST_F(SocialTest, TheFirstVeteranHeadsAnAllianceWithAnOfflineNeighbour) {
   const PbLeagueMember& wren = members.at(1);
   EXPECT_EQ(wren.Name, "Wren");
   EXPECT_FALSE(wren.Online);
+  EXPECT_GT(wren.OfflineTick, 0) << "an ally who has never been online was still seen once";
+  EXPECT_LT(wren.OfflineTick, veteran.Self().Now());
   EXPECT_EQ(Distance(CellOf(wren.Pos.OrDefault()), HomeOf(veteran.Self())), 2);
   EXPECT_EQ(CityAt(TheRealm(), CellOf(wren.Pos.OrDefault()))->Info.LeagueId, id);
 
@@ -91,6 +95,23 @@ TEST_F(SocialTest, AMemberJoinsButMayNotRenameTheAlliance) {
   // The new name reaches every member.
   founder.Send(NcLeagueChangeName({.Name = "Ocean"}));
   EXPECT_EQ(member.Take<NsLeagueChangeName>().Name, "Ocean");
+}
+
+TEST_F(SocialTest, AMemberWhoHasLeftIsListedWithTheMomentHeLeft) {
+  LogInVeteran("first");  // heads an alliance of its own
+  TestClient& founder = LogInVeteran("founder");
+  TestClient& member = LogInVeteran("member");
+  const int64_t id = founder.Ask<NsLeagueBaseInfo>(NcCreateLeague({.Name = "Sea", .ShortName = "ABC"})).Id;
+  member.Ask<NsLeagueBaseInfo>(NcApplyLeague({.LeagueId = id}));
+  const int64_t memberId = member.Self().Id();
+  const int64_t left = member.Self().Now();
+  Restart();
+
+  const auto members = LogInVeteran("founder").Ask<NsLeagueMembers>(NcReqMemberList({.LeagueId = id})).Members;
+  const auto listed = std::ranges::find(members, memberId, &PbLeagueMember::Uid);
+  ASSERT_NE(listed, members.end());
+  EXPECT_FALSE(listed->Online);
+  EXPECT_EQ(listed->OfflineTick, left);
 }
 
 TEST_F(SocialTest, AnAllianceThatApprovesItsMembersKeepsApplicationsWaiting) {

@@ -23,6 +23,19 @@ namespace {
 // The client's rankings take the id 1 for no alliance.
 constexpr int64_t kFirstLeagueId = 100;
 
+// When the player's last connection closed, for the member list's "last seen".
+struct LastSeen {
+  int64_t LeftTick = 0;
+  VELMORA_SAVED(LeftTick)
+};
+
+// A member who has not been online since the realm began, such as the veteran's allies, was last seen a day ago.
+int64_t OfflineTickOf(Player& member) {
+  if (member.IsOnline()) return 0;
+  const int64_t left = member.State<LastSeen>().LeftTick;
+  return left != 0 ? left : member.Now() - kTicksPerDay;
+}
+
 std::map<int64_t, League>& AllLeagues(Player& player) { return player.GetRealm().State<Leagues>().ById; }
 
 League& LeagueWithId(Player& player, int64_t id) {
@@ -180,7 +193,8 @@ NsLeagueMembers ListMembers(Player& player, const NcReqMemberList& request) {
                                              .Remark = ValueOr(league.Remarks, id),
                                              .Pos = member->Info.Pos,
                                              // A veteran's reinforcement room is built, as the grid detail says.
-                                             .IsReinforeRoomOpen = member->IsVeteran}));
+                                             .IsReinforeRoomOpen = member->IsVeteran,
+                                             .OfflineTick = OfflineTickOf(*member)}));
   }
   return answer;
 }
@@ -347,6 +361,7 @@ void RegisterLeagues(Realm& realm) {
   realm.Listen([](Player& player, const Entered&) {
     if (player.Info.LeagueId != 0) PushBaseInfo(player, /*isJoin=*/false);
   });
+  realm.Listen([](Player& player, const Left&) { player.State<LastSeen>().LeftTick = player.Now(); });
 }
 
 }  // namespace velmora::sandbox
