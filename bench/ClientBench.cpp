@@ -238,6 +238,7 @@ bool MeasureMemory(drive::GameClient& client, drive::Player& player) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak_rss_mb %ld\n", usage.ru_maxrss / 1024);
+  std::printf("picture_reuploads %lld\n", static_cast<long long>(client.GetEngine().PicturesTakenAgain()));
   return true;
 }
 

@@ -39,6 +39,7 @@ Engine::Engine(const EngineOptions& options) : m_Options(options) {
     Application::Instance().OnOpenUrl.Add(this, &Engine::OpenUrl);
   }
   FrameLoop::Join(FramePhase::Render, {this, &Engine::Render});
+  Application::Instance().OnLowMemory.Add(this, &Engine::OnLowMemory);
 }
 
 Engine::~Engine() {
@@ -53,7 +54,7 @@ Engine::~Engine() {
 void Engine::OpenDisplay(bool visible) {
   m_Window = std::make_unique<Window>(Application::Instance().ProductName, visible ? m_Options.Size : kHiddenWindowSize,
                                       visible);
-  m_Device = std::make_unique<GlDevice>();
+  m_Device = std::make_unique<GlDevice>(m_Options.PictureBudgetBytes);
   DeviceInfo::Instance().GraphicsName = m_Device->Name();
 }
 
@@ -102,6 +103,12 @@ Snapshot Engine::Capture() {
   if (!m_Device) OpenDisplay(false);
   m_Stats = m_Renderer.Render(*m_Device);
   return m_Device->ReadScreen();
+}
+
+int64_t Engine::PicturesTakenAgain() const { return m_Device ? m_Device->PicturesTakenAgain() : 0; }
+
+void Engine::OnLowMemory() {
+  if (m_Device) m_Device->LetGoOfIdlePictures();
 }
 
 // Addresses come from servers, and the system's opener would also run a local file or another program's scheme.

@@ -20,6 +20,10 @@ struct EngineOptions {
   Vector2Int Size;
   // Headless only: whether each frame builds its draw lists. A long run that looks at few frames goes faster without.
   bool BuildsDrawLists = true;
+  // The driver's copies of pictures that have not been drawn in the last second are let go, those drawn longest ago
+  // first, while all the copies come to more than this; all of them when the system is short of memory. With software
+  // GL, the client's peak grows by about as much as this grows (docs/performance.md).
+  size_t PictureBudgetBytes = size_t{128} << 20;
 };
 
 // The running engine: the window, the renderer and the frames. There is one at a time.
@@ -40,6 +44,8 @@ class Engine : public Trackable {
   void Step(float seconds);
 
   const FrameStats& LastFrame() const { return m_Stats; }
+  // How often the driver has been handed a picture again after letting its copy go.
+  int64_t PicturesTakenAgain() const;
   // Draws the scene as it stands. Throws DisplayError without OpenGL ES 3.
   Snapshot Capture();
   bool SaveScreenshot(const std::filesystem::path& path) { return Capture().SavePng(path); }
@@ -50,6 +56,7 @@ class Engine : public Trackable {
   void OpenDisplay(bool visible);
   void Render();
   void OpenUrl(const std::string& url);
+  void OnLowMemory();
 
   EngineOptions m_Options;
   std::unique_ptr<Window> m_Window;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
@@ -36,10 +37,12 @@ Ref<Texture> RedOverBlue() {
   return texture;
 }
 
+constexpr int kPackedRows = 130;
+
 // Red over blue as a package holds it: taller than the bands that the renderer unpacks it in, with the edge inside one.
 // A short one ends after the red.
 Ref<Texture> PackedRedOverBlue(bool isShort = false) {
-  constexpr int kRows = 130;
+  constexpr int kRows = kPackedRows;
   std::vector<uint8_t> pixels;
   for (int row = 0; row < kRows; ++row) {
     const std::array<uint8_t, 4> color =
@@ -75,8 +78,11 @@ class DrawingTest : public testing::Test {
     return sprite;
   }
 
+  // Room in the driver for two packed pictures and the small ones, so that a third goes over it.
+  static constexpr size_t kPictureBudget = 2 * kPackedRows * 4 + 64;
+
   LogCapture m_Log;
-  Engine m_Engine{{.Headless = true, .Size = {100, 100}}};
+  Engine m_Engine{{.Headless = true, .Size = {100, 100}, .PictureBudgetBytes = kPictureBudget}};
 };
 
 TEST_F(DrawingTest, SpritesStandUprightSortedByOrderAndSeenByLayer) {
@@ -121,35 +127,57 @@ TEST_F(DrawingTest, APackedPictureStandsUprightAndKeepsNoPixelsOnceDrawn) {
   EXPECT_EQ(texture->Pixels()[texture->Pixels().size() - 2], 255);
 }
 
-// A picture that stays out of sight, as a closed form's does, costs the driver nothing after a while, and is unpacked
-// again when it comes back; one drawn by the interface and then shrunk by a camera is taken again with smaller levels.
-TEST_F(DrawingTest, APictureLetGoByTheDriverOrShrunkLaterDrawsTheSameWhenTakenAgain) {
+// Pictures that stay out of sight, as a closed form's do, keep their copies in the driver while these fit the budget;
+// over it, those drawn longest ago are let go first, and all that are out of sight when memory runs short. One that is
+// on the screen is never let go, and one that was is unpacked again when it comes back.
+TEST_F(DrawingTest, OverTheBudgetThePicturesDrawnLongestAgoAreLetGoAndDrawTheSameWhenTakenAgain) {
   AddCamera();
-  const Ref<Texture> texture = PackedRedOverBlue();
-  const auto sprite = AddSprite();
-  sprite->Picture = MakeRef<Sprite>(texture);
-  const auto expectRedOverBlue = [&] {
-    const Snapshot shot = m_Engine.Capture();
-    EXPECT_EQ(shot.At(50, 60), kRed);
-    EXPECT_EQ(shot.At(50, 40), kBlue);
-  };
-  expectRedOverBlue();
-  sprite->Object().SetActive(false);
+  std::vector<Ref<Texture>> textures;
+  std::vector<Handle<SpriteRenderer>> sprites;
+  for (int i = 0; i < 3; ++i) {
+    textures.push_back(PackedRedOverBlue());
+    sprites.push_back(AddSprite());
+    sprites.back()->Picture = MakeRef<Sprite>(textures.back());
+  }
   const auto waitSeconds = [&](int seconds) {
     for (int second = 0; second < seconds; ++second) {
       m_Engine.Step(1);
       m_Engine.Capture();
     }
   };
-  waitSeconds(5);
-  EXPECT_TRUE(texture->Gpu->HoldsPixels());
-  waitSeconds(10);
-  EXPECT_FALSE(texture->Gpu->HoldsPixels());
-  sprite->Object().SetActive(true);
-  expectRedOverBlue();
-  EXPECT_TRUE(texture->Gpu->HoldsPixels());
+  const auto held = [&] {
+    std::vector<bool> holds;
+    for (const auto& texture : textures) holds.push_back(texture->Gpu->HoldsPixels());
+    return holds;
+  };
+  m_Engine.Capture();
+  waitSeconds(3);
+  EXPECT_THAT(held(), testing::ElementsAre(true, true, true)) << "over the budget, but all on the screen";
+  EXPECT_EQ(m_Engine.PicturesTakenAgain(), 0);
+  sprites[0]->Object().SetActive(false);
+  waitSeconds(1);
+  sprites[1]->Object().SetActive(false);
+  waitSeconds(3);
+  EXPECT_THAT(held(), testing::ElementsAre(false, true, true)) << "the first out of sight goes, and that is enough";
+  Application::Instance().OnLowMemory.Invoke();
+  waitSeconds(1);
+  EXPECT_THAT(held(), testing::ElementsAre(false, false, true)) << "short of memory";
 
-  // Another on a strip of the overlay, which draws at its own size, first, and then shrunk by the camera as well.
+  sprites[2]->Object().SetActive(false);
+  sprites[0]->Object().SetActive(true);
+  const Snapshot shot = m_Engine.Capture();
+  EXPECT_EQ(shot.At(50, 60), kRed);
+  EXPECT_EQ(shot.At(50, 40), kBlue);
+  EXPECT_TRUE(textures[0]->Gpu->HoldsPixels());
+  EXPECT_EQ(m_Engine.PicturesTakenAgain(), 1);
+  EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
+}
+
+// One drawn by the interface and then shrunk by a camera is taken again with smaller levels.
+TEST_F(DrawingTest, APictureShrunkAfterTheInterfaceDrewItDrawsTheSame) {
+  AddCamera();
+  const auto sprite = AddSprite();
+  // On a strip of the overlay, which draws at its own size, first, and then shrunk by the camera as well.
   const Ref<Texture> smooth = PackedRedOverBlue();
   smooth->Smooth = true;
   sprite->Picture = MakeRef<Sprite>(smooth);
@@ -161,8 +189,10 @@ TEST_F(DrawingTest, APictureLetGoByTheDriverOrShrunkLaterDrawsTheSameWhenTakenAg
   };
   expectStrip(m_Engine.Capture());
   sprite->Object().SetActive(true);
-  expectStrip(m_Engine.Capture());
-  expectRedOverBlue();
+  const Snapshot shot = m_Engine.Capture();
+  expectStrip(shot);
+  EXPECT_EQ(shot.At(50, 60), kRed);
+  EXPECT_EQ(shot.At(50, 40), kBlue);
   EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
 }
 

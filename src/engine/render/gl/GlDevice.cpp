@@ -13,11 +13,9 @@ namespace {
 
 constexpr int kListBuffers = 0;
 constexpr int kQuadBuffers = 1;
-// A picture that nothing has drawn for this long lets the driver's copy go, and is unpacked again when it is next
-// drawn: the forms that are closed but kept, and the cells and assets that wait in their pools, hold only the packed
-// bytes.
-constexpr double kUnusedTextureSeconds = 10;
-constexpr double kUnusedTextureCheckSeconds = 1;
+// The driver's copy of a picture drawn this recently is never let go, whatever the budget: it is on the screen.
+constexpr double kRecentlyDrawnSeconds = 1;
+constexpr double kBudgetCheckSeconds = 1;
 // Shaders get the time as a float, which would grow coarse in a long session.
 constexpr double kShaderTimeWrap = 3600;
 
@@ -102,8 +100,9 @@ void Stretch(const GlTexture& from, GLuint toFramebuffer, Vector2Int toSize) {
 
 }  // namespace
 
-GlDevice::GlDevice()
-    : m_Trash(std::make_shared<GlTrash>()),
+GlDevice::GlDevice(size_t pictureBudget)
+    : m_PictureBudget(pictureBudget),
+      m_Trash(std::make_shared<GlTrash>()),
       m_Screen(std::make_unique<GlTexture>(m_Trash)),
       m_BlurBuffers{std::make_unique<GlTexture>(m_Trash), std::make_unique<GlTexture>(m_Trash)},
       m_White(MakeRef<Texture>(1, 1, std::vector<uint8_t>(4, 255))),
@@ -123,6 +122,8 @@ GlDevice::GlDevice()
 
 // The objects go with the context.
 GlDevice::~GlDevice() = default;
+
+int64_t GlDevice::PicturesTakenAgain() const { return m_Trash->TakenAgain(); }
 
 std::string GlDevice::Name() const {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -157,9 +158,10 @@ void GlDevice::Upload(std::span<const Vertex> vertices, std::span<const uint32_t
 
 void GlDevice::BeginFrame(Vector2Int screenSize) {
   m_Trash->Empty();
-  if (const double now = Time::UnscaledNow(); now - m_LastUnusedCheck >= kUnusedTextureCheckSeconds) {
-    m_LastUnusedCheck = now;
-    m_Trash->LetGoOfUnused(now - kUnusedTextureSeconds);
+  const double now = Time::UnscaledNow();
+  if (m_IsShortOfMemory || now - m_LastBudgetCheck >= kBudgetCheckSeconds) {
+    m_LastBudgetCheck = now;
+    m_Trash->LetGoOver(std::exchange(m_IsShortOfMemory, false) ? 0 : m_PictureBudget, now - kRecentlyDrawnSeconds);
   }
   m_Screen->MakeTarget(screenSize);
   DrawInto(*m_Screen);

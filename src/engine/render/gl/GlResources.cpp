@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace velmora {
@@ -105,10 +107,24 @@ void GlTrash::Forget(GlTexture& texture) {
   m_Held.erase(&texture);
 }
 
-void GlTrash::LetGoOfUnused(double since) {
+void GlTrash::LetGoOver(size_t budget, double keepSince) {
   // Under the lock, so that a texture let go on another thread waits until this has done with it.
   const std::lock_guard lock(m_Mutex);
-  std::erase_if(m_Held, [since](GlTexture* texture) { return texture->LetGoUnlessDrawnSince(since); });
+  std::erase_if(m_Held, [](const GlTexture* texture) { return texture->Framebuffer() != 0; });
+  size_t total = 0;
+  std::vector<GlTexture*> idle;
+  for (GlTexture* texture : m_Held) {
+    total += texture->Bytes();
+    if (texture->LastDrawn() < keepSince) idle.push_back(texture);
+  }
+  if (total <= budget) return;
+  std::ranges::sort(idle, {}, &GlTexture::LastDrawn);
+  for (GlTexture* texture : idle) {
+    if (total <= budget) break;
+    total -= texture->Bytes();
+    texture->LetGo();
+    m_Held.erase(texture);
+  }
 }
 
 void GlObject::Discard(std::function<void()> deletion) const {
@@ -137,10 +153,14 @@ void GlTexture::Upload(const Texture& texture, bool shrunk) {
     glDeleteTextures(1, &m_Name);
     glGenTextures(1, &m_Name);
   } else if (!m_Version) {
-    if (const auto trash = Trash()) trash->Hold(*this);
+    if (const auto trash = Trash()) {
+      trash->Hold(*this);
+      if (std::exchange(m_WasLetGo, false)) trash->CountTakenAgain();
+    }
   }
   m_Version = texture.Version();
   m_HasLevels = hasLevels;
+  m_SmallerLevels = !hasLevels ? 0 : (texture.Repeat ? kRepeatingMipLevels : kAtlasMipLevels);
   m_Size = {texture.Width(), texture.Height()};
 
   glBindTexture(GL_TEXTURE_2D, m_Name);
@@ -162,14 +182,23 @@ void GlTexture::Upload(const Texture& texture, bool shrunk) {
   if (hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-bool GlTexture::LetGoUnlessDrawnSince(double since) {
-  if (m_Framebuffer) return true;
-  if (m_LastDrawn >= since) return false;
+size_t GlTexture::Bytes() const {
+  Vector2Int size = m_Size;
+  size_t bytes = static_cast<size_t>(size.x) * size.y * 4;
+  for (int level = 0; level < m_SmallerLevels && size != Vector2Int(1); ++level) {
+    size = glm::max(size / 2, Vector2Int(1));
+    bytes += static_cast<size_t>(size.x) * size.y * 4;
+  }
+  return bytes;
+}
+
+void GlTexture::LetGo() {
   glDeleteTextures(1, &m_Name);
   glGenTextures(1, &m_Name);
   m_Version.reset();
   m_HasLevels = false;
-  return true;
+  m_SmallerLevels = 0;
+  m_WasLetGo = true;
 }
 
 void GlTexture::MakeTarget(Vector2Int size) {

@@ -24,13 +24,18 @@ class GlTrash {
 
   void Hold(GlTexture& texture);
   void Forget(GlTexture& texture);
-  // Lets the driver's copy of each picture go that has not been drawn since `since`. Only the device calls it.
-  void LetGoOfUnused(double since);
+  // While the driver's copies of pictures come to more than `budget` bytes, lets go of them, those drawn longest ago
+  // first. One drawn since `keepSince` is kept whatever they come to. Only the device calls it.
+  void LetGoOver(size_t budget, double keepSince);
+  void CountTakenAgain() { ++m_TakenAgain; }
+  // How often a picture whose copy was let go has been handed to the driver again.
+  int64_t TakenAgain() const { return m_TakenAgain; }
 
  private:
   std::mutex m_Mutex;
   std::vector<std::function<void()>> m_Deletions;
   std::set<GlTexture*> m_Held;
+  int64_t m_TakenAgain = 0;
 };
 
 class GlObject {
@@ -66,11 +71,15 @@ class GlTexture : public GpuTexture, public GlObject {
   unsigned Name() const { return m_Name; }
   unsigned Framebuffer() const { return m_Framebuffer; }
   Vector2Int Size() const { return m_Size; }
+  // What the driver's copy takes, its smaller levels included.
+  size_t Bytes() const;
+  double LastDrawn() const { return m_LastDrawn; }
 
  private:
   friend class GlTrash;
-  // For a picture, which the next upload takes again from its asset; a target keeps what was drawn into it.
-  bool LetGoUnlessDrawnSince(double since);
+  // For a picture, which the next upload takes again from its asset. Not for a target, which keeps what was drawn
+  // into it.
+  void LetGo();
 
   unsigned m_Name = 0;
   unsigned m_Framebuffer = 0;
@@ -78,6 +87,8 @@ class GlTexture : public GpuTexture, public GlObject {
   Vector2Int m_Size;
   std::optional<int64_t> m_Version;
   bool m_HasLevels = false;
+  int m_SmallerLevels = 0;
+  bool m_WasLetGo = false;
   double m_LastDrawn = 0;
 };
 
