@@ -42,7 +42,7 @@ bool PlanLegs(CruiseLiner::Liner& liner, const DRLocalcruiseship& row) {
   int64_t tick = liner.BeginTick;
   for (int i = 1; i < CountOf(ports); ++i) {
     CruiseLiner::Route leg{.BeginTick = tick, .StartPos = ports[i - 1], .EndPos = ports[i]};
-    if (!Navigator::FindPath(leg.StartPos, leg.EndPos, leg.Distance, nullptr, false)) {
+    if (!Navigator::FindPath(leg.StartPos, leg.EndPos, leg.Distance, &leg.Path, false)) {
       Log::Error("CruiseLiner Navigator.FindPath = false srcPos[{0}],dstPos[{1}] i[{2}] id[{3}].",
                  CellText(leg.StartPos), CellText(leg.EndPos), i, row.Id);
       return false;
@@ -50,7 +50,7 @@ bool PlanLegs(CruiseLiner::Liner& liner, const DRLocalcruiseship& row) {
     leg.NeedSecond = leg.Distance / liner.Speed;
     tick += ToLong(leg.NeedSecond * static_cast<float>(kTicksPerSecond));
     leg.EndTick = tick;
-    liner.Route.push_back(leg);
+    liner.Route.push_back(std::move(leg));
   }
   return true;
 }

@@ -20,6 +20,8 @@ class CruiseLiner : public ServerModel<CruiseLiner> {
     float Distance = 0;
     Vector2Int StartPos{};
     Vector2Int EndPos{};
+    // The cells where the course turns, from StartPos to EndPos; the sea chart draws the voyage along them.
+    std::vector<Vector2Int> Path;
   };
 
   struct Liner {

@@ -266,8 +266,9 @@ void Self::CruiseLiner::Init(const Ref<ArmyView>& armyView, int64_t entityId) {
   _armyView = armyView;
   const auto liner = ModelManager::Get<velmora::CruiseLiner>().GetLiner(EntityId);
   if (!liner) return;
+  // The model searched each leg's course when the liner set out.
   for (const velmora::CruiseLiner::Route& leg : liner->Route) {
-    const std::vector<Vector2Int> path = SeaPath(leg.StartPos, leg.EndPos);
+    const std::vector<Vector2Int>& path = leg.Path;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
       DrawLine(TransformPosition(AsFloats(path[i])), TransformPosition(AsFloats(path[i + 1])));
     }

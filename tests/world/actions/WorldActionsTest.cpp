@@ -206,6 +206,8 @@ TEST_F(WorldActionsTest, PiratesSailToTheCityAndAreReportedAfterTheirAttack) {
 
 TEST_F(WorldActionsTest, ALinerSailsOnFromPortToPort) {
   const CruiseLiner::Liner& liner = ModelManager::Get<CruiseLiner>().CruiseLinerDic.at(1);
+  // The sea chart draws every leg along the course found as the liner set out.
+  for (const CruiseLiner::Route& leg : liner.Route) EXPECT_GE(leg.Path.size(), 2u);
   const CruiseLiner::Route next = liner.Route.at(liner.Step + 1);
   m_Player.Advance(TicksToSeconds(next.BeginTick - ClientCoreTimeHelper::ClientTicks()) + 2);
   EXPECT_EQ(WorldModel().GetArmy(1'000'009, true)->GetComponent<McArmy>()->DstPos, next.EndPos);
