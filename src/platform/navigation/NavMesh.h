@@ -42,6 +42,8 @@ class NavMesh {
   ~NavMesh();
 
   NavPoint Size() const { return m_Size; }
+  // The tiles as Detour holds them, for a search of one's own over the same sea.
+  const dtNavMesh& Detour() const { return *m_Mesh; }
 
   // Writes the corners of a route, which are centres of sea cells, into `path` and returns their number, 0 when there
   // is none. An end on land moves to the nearest water, if there is some close by.

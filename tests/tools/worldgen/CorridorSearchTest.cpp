@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <memory>
 
 #include "base/Random.h"
@@ -35,31 +34,12 @@ SeaGrid IslandSea() {
   return sea;
 }
 
-// Detour's own mesh and search over the same file, to hold the corridors against.
+// Detour's own search over the same mesh, to hold the corridors against.
 class CorridorSearchTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string_view bytes = m_File;
-    NavMeshHeader header;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    bytes.remove_prefix(sizeof header + static_cast<size_t>(header.Width) * header.Height);
-    const auto tileSize = static_cast<float>(header.TileSize);
-    const dtNavMeshParams params{.orig = {0, 0, 0},
-                                 .tileWidth = tileSize,
-                                 .tileHeight = tileSize,
-                                 .maxTiles = NavMeshHeader::kMaxTiles,
-                                 .maxPolys = NavMeshHeader::kMaxPolygonsInTile};
-    ASSERT_TRUE(dtStatusSucceed(m_Mesh.init(&params)));
-    while (!bytes.empty()) {
-      uint32_t size = 0;
-      std::memcpy(&size, bytes.data(), sizeof size);
-      bytes.remove_prefix(sizeof size);
-      auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
-      std::memcpy(data, bytes.data(), size);
-      bytes.remove_prefix(size);
-      ASSERT_TRUE(dtStatusSucceed(m_Mesh.addTile(data, static_cast<int>(size), DT_TILE_FREE_DATA, 0, nullptr)));
-    }
-  }
+  void SetUp() override { ASSERT_TRUE(m_Nav); }
+
+  const dtNavMesh& Mesh() const { return m_Nav->Detour(); }
 
   dtPolyRef PolygonAt(Cell cell, float* point) const {
     const float centre[3] = {static_cast<float>(cell.x), 0, static_cast<float>(cell.y)};
@@ -77,8 +57,7 @@ class CorridorSearchTest : public testing::Test {
   }
 
   const SeaGrid m_Sea = IslandSea();
-  const std::string m_File = BuildNavMesh(m_Sea);
-  dtNavMesh m_Mesh;
+  const std::unique_ptr<NavMesh> m_Nav = NavMesh::Load(BuildNavMesh(m_Sea), 1);
   std::unique_ptr<dtNavMeshQuery> m_Query = std::make_unique<dtNavMeshQuery>();
   const dtQueryFilter m_Filter;
 };
@@ -95,8 +74,8 @@ TEST_F(CorridorSearchTest, FindsTheCorridorsThatDetourFinds) {
     SCOPED_TRACE(test.name);
     // A query keeps the larger pool of an earlier start.
     m_Query = std::make_unique<dtNavMeshQuery>();
-    ASSERT_TRUE(dtStatusSucceed(m_Query->init(&m_Mesh, test.nodes)));
-    CorridorSearch search(m_Mesh, test.nodes);
+    ASSERT_TRUE(dtStatusSucceed(m_Query->init(&Mesh(), test.nodes)));
+    CorridorSearch search(Mesh(), test.nodes);
     Random random(11);
     std::vector<dtPolyRef> expected(test.room), found(test.room);
     int partial = 0;
@@ -121,8 +100,8 @@ TEST_F(CorridorSearchTest, FindsTheCorridorsThatDetourFinds) {
 }
 
 TEST_F(CorridorSearchTest, SameStartAndEndIsOnePolygon) {
-  ASSERT_TRUE(dtStatusSucceed(m_Query->init(&m_Mesh, 64)));
-  CorridorSearch search(m_Mesh, 64);
+  ASSERT_TRUE(dtStatusSucceed(m_Query->init(&Mesh(), 64)));
+  CorridorSearch search(Mesh(), 64);
   float at[3];
   const dtPolyRef polygon = PolygonAt({5, 5}, at);
   std::vector<dtPolyRef> found(4);
