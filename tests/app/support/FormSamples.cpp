@@ -54,4 +54,9 @@ void ReceiveSampleMail(drive::GameClient& client, drive::Player& player) {
   player.Advance(1);
 }
 
+void SendSampleReinforcement(drive::GameClient& client, drive::Player& player) {
+  client.ServerCommand("reinforce-ally");
+  player.Advance(1);
+}
+
 }  // namespace velmora

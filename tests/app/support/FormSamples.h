@@ -19,5 +19,7 @@ UserData SampleFor(UIFormId form);
 // Gives the veteran a battle, a hunt, a notice and letters from Bonny, with their bodies held, as after a read of each,
 // so that the samples of the report and letter forms have something to show.
 void ReceiveSampleMail(drive::GameClient& client, drive::Player& player);
+// Sends one of the veteran's teams to stand in Wren's city, so that the recall form's sample has a fleet to show.
+void SendSampleReinforcement(drive::GameClient& client, drive::Player& player);
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 #include "messages/Legion.h"
 #include "messages/Mail.h"
 #include "messages/Manor.h"
+#include "messages/Reinforce.h"
+#include "sandbox/features/Allies.h"
 #include "sandbox/features/sea/Sea.h"
 #include "sandbox/features/sea/Voyage.h"
 #include "tools/sandbox/support/SandboxTest.h"
@@ -176,6 +178,21 @@ TEST_F(SeaTest, AnAllysCityTakesATransportAndKeepsAReinforcement) {
     EXPECT_EQ(head.MailHead->SenderName, first.Self().Info.UserName);
     EXPECT_EQ(head.Parameters, (std::vector<std::string>{"True", "4", "100"}));
   }
+}
+
+// The player's fleet that stays with an ally, as the recall form asks for it.
+TEST_F(SeaTest, AReinforcementSentByCommandIsThePlayersOwn) {
+  TestClient& client = LogInVeteran();
+  EXPECT_FALSE(client.Ask<NsReinforeArmyInfo>(NcReinforeArmyInfo()).Army) << "None is out yet.";
+
+  TheRealm().RunCommand("reinforce-ally", {});
+  const auto own = client.Ask<NsReinforeArmyInfo>(NcReinforeArmyInfo()).Army;
+  ASSERT_TRUE(own && own->Army);
+  EXPECT_EQ(own->Army->OwnerId, client.Self().Info.UserId);
+  EXPECT_FALSE(own->Army->Soldiers.empty());
+  const Ptr<Player> ally = TheRealm().FindPlayer(TheRealm().State<Allies>().Ids.at(0));
+  ASSERT_TRUE(ally);
+  EXPECT_TRUE(Reinforces(client.Self(), HomeOf(*ally)));
 }
 
 TEST_F(SeaTest, AFleetThatDefendsATerritoryDrillsThereAndAlwaysWins) {
