@@ -310,6 +310,17 @@ std::vector<Ref<Msg::Packet>> MailUtils::GetSortedHeads(const MailList::Heads& h
   return list;
 }
 
+Ref<Msg::Packet> MailUtils::NewestRead(Msg::EMailType kind) {
+  const MailList& mails = ModelManager::Get<MailList>();
+  const auto heads = mails.GetMailHeads(kind);
+  if (!heads) return nullptr;
+  for (const auto& packet : GetSortedHeads(*heads)) {
+    const auto mail = MailList::ToMailHead(packet);
+    if (mail && mails.GetMailBody(kind, mail->Id)) return packet;
+  }
+  return nullptr;
+}
+
 void MailUtils::SortHeads(std::vector<Ref<Msg::Packet>>& heads) {
   const auto ticks = [](const Ref<Msg::Packet>& head) {
     const auto mail = MailList::ToMailHead(head);

@@ -70,6 +70,8 @@ class MailUtils {
   // Newest first.
   static std::vector<Ref<Msg::Packet>> GetSortedHeads(const MailList::Heads& heads);
   static void SortHeads(std::vector<Ref<Msg::Packet>>& heads);
+  // The head of the newest mail of the kind whose body has come, as after a read; null when there is none.
+  static Ref<Msg::Packet> NewestRead(Msg::EMailType kind);
   // Asks the server to mark the head read, if it is unread. The head itself is left as it is.
   static void SetMailRead(const Msg::PbMailHead& head);
 

@@ -53,12 +53,8 @@ void SetFigures(ReferenceCollector& rc, const char* prefix, const MailUtils::Cal
 // The newest hunt whose report the mailbox holds, or a hunt with nothing to tell.
 SLGMailBattleReportFormController::Parameters SLGMailBattleReportFormController::Sample() {
   constexpr Msg::EMailType kind = Msg::EMailType::KillMonsterReport;
-  const MailList& mails = ModelManager::Get<MailList>();
-  if (const auto heads = mails.GetMailHeads(kind)) {
-    for (const auto& packet : MailUtils::GetSortedHeads(*heads)) {
-      const auto mail = MailList::ToMailHead(packet);
-      if (mail && mails.GetMailBody(kind, mail->Id)) return {.Head = packet, .MailType = kind, .MailId = mail->Id};
-    }
+  if (const auto packet = MailUtils::NewestRead(kind)) {
+    return {.Head = packet, .MailType = kind, .MailId = MailList::ToMailHead(packet)->Id};
   }
   return {.Head = MakeRef<Msg::PbReportHead>(Msg::PbReportHead({.ReportType = EReportType::KillMonsterSucceed})),
           .MailType = kind};

@@ -31,14 +31,8 @@ Ref<const Record> Lookup(int64_t mailId, Ref<const Record> (*get)(Kind, int64_t)
 
 // The newest of the game's notices whose body has come, or else one that shows as empty.
 SLGSystemNotificationFormController::Parameters SLGSystemNotificationFormController::Sample() {
-  const MailList& mails = ModelManager::Get<MailList>();
-  if (const auto heads = mails.GetMailHeads(Kind::SystemNotification)) {
-    for (const auto& packet : MailUtils::GetSortedHeads(*heads)) {
-      const auto mail = MailList::ToMailHead(packet);
-      if (mail && mails.GetMailBody(Kind::SystemNotification, mail->Id)) return {.MailId = mail->Id};
-    }
-  }
-  return {.MailId = 1};
+  const auto newest = MailList::ToMailHead(MailUtils::NewestRead(Kind::SystemNotification));
+  return {.MailId = newest ? newest->Id : 1};
 }
 
 void SLGSystemNotificationFormController::OnInit(const UserData& userData, UIForm& form) {

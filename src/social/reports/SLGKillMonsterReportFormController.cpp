@@ -53,14 +53,8 @@ void KillMonsterSLGBagProp::Setup(const UserData& userData) {
 }
 
 SLGKillMonsterReportFormController::Parameters SLGKillMonsterReportFormController::Sample() {
-  const MailList& mails = ModelManager::Get<MailList>();
-  if (const auto heads = mails.GetMailHeads(EMailType::KillMonsterReport)) {
-    for (const auto& packet : MailUtils::GetSortedHeads(*heads)) {
-      const auto mail = MailList::ToMailHead(packet);
-      if (mail && mails.GetMailBody(EMailType::KillMonsterReport, mail->Id)) return {.MailId = mail->Id};
-    }
-  }
-  return {};
+  const auto newest = MailList::ToMailHead(MailUtils::NewestRead(EMailType::KillMonsterReport));
+  return {.MailId = newest ? newest->Id : 0};
 }
 
 void SLGKillMonsterReportFormController::OnInit(const UserData& userData, UIForm& form) {
