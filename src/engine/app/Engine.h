@@ -23,7 +23,7 @@ struct EngineOptions {
   // The driver's copies of pictures that have not been drawn in the last second are let go, those drawn longest ago
   // first, while all the copies come to more than this; all of them when the system is short of memory. With software
   // GL, the client's peak grows by about as much as this grows (docs/performance.md).
-  size_t PictureBudgetBytes = size_t{128} << 20;
+  size_t PictureBudgetBytes = size_t{96} << 20;
 };
 
 // The running engine: the window, the renderer and the frames. There is one at a time.
