@@ -68,7 +68,7 @@ void MoveCityFormController::OnUpdate(float, float) { CalcPlaceholders(); }
 void MoveCityFormController::AdjustDestination() {
   destination_.x = std::clamp(destination_.x, 0, WorldGrid::GridSize.x - 1);
   destination_.y = std::clamp(destination_.y, 0, WorldGrid::GridSize.y - 1);
-  Log::Debug("Destination inited to ({0}, {1})", destination_.x, destination_.y);
+  Log::Warning("Destination inited to ({0}, {1})", destination_.x, destination_.y);
 }
 
 void MoveCityFormController::AdjustDragArea() {
@@ -92,7 +92,7 @@ void MoveCityFormController::CalcPlaceholders() {
   const Vector2Int cell = SceneManager::World().RaycastGrid(MarkerScreenPoint());
   if (cell == destination_) return;
   destination_ = cell;
-  Log::Debug("Destination moved to ({0}, {1})", destination_.x, destination_.y);
+  Log::Warning("Destination moved to ({0}, {1})", destination_.x, destination_.y);
   AdjustPlaceholders();
 }
 
@@ -114,7 +114,7 @@ void MoveCityFormController::MoveWorldCamera() {
   const auto& uiCamera = SceneManager::World().UICamera;
   if (!uiCamera) return;
   const Vector3 viewport = uiCamera->WorldToViewportPoint(drag_area_->Position());
-  Log::Debug("Viewport position moved to ({0}, {1}, {2})", viewport.x, viewport.y, viewport.z);
+  Log::Warning("Viewport position moved to ({0}, {1}, {2})", viewport.x, viewport.y, viewport.z);
   const Vector3 direction = SlideDirection(Vector2(viewport));
   if (direction != Vector3{}) SceneManager::World().Camera().Slide(direction);
 }
