@@ -25,6 +25,10 @@ constexpr std::pair<Self::ETipsArrowType, std::string_view> kArrows[] = {{Self::
                                                                          {Self::TT_Left, "LeftArrow"},
                                                                          {Self::TT_Right, "RightArrow"}};
 constexpr int kTouchEffectCount = 3;
+// How near the arrow may come to the bubble's corners: the paper's rounded corner and half the arrow.
+constexpr float kArrowInset = 28 + 36;
+// The bubble keeps this far from the screen's edges.
+constexpr float kScreenMargin = 16;
 
 }  // namespace
 
@@ -85,7 +89,51 @@ void GuideStepFormController::ShowTips(const DRGuidestep& step) {
   RC().Get("TipsBg")->SetActive(true);
   RC().Get<Text>("TipsText")->SetText(step.TipsContent.Val());
   for (const auto& [type, key] : kArrows) RC().Get(key)->SetActive(step.TipsArrowType == type);
+  PlaceTips(step);
+}
+
+void GuideStepFormController::PlaceTips(const DRGuidestep& step) {
   SetPosition("TipsBg", step.Tipspos);
+  const auto arrow = std::ranges::find(kArrows, step.TipsArrowType, [](const auto& entry) { return entry.first; });
+  if (arrow == std::end(kArrows)) return;
+  const auto bubble = RC().Get<RectTransform>("TipsBg");
+  const auto tip = RC().Get<RectTransform>(arrow->second);
+  const Axis along = arrow->first == TT_Top || arrow->first == TT_Bottom ? kHorizontal : kVertical;
+  const Axis across = along == kHorizontal ? kVertical : kHorizontal;
+
+  // The arrow points at what the finger touches; a step without a touch points where its bubble stands.
+  Vector2 centre = bubble->AnchoredPosition();
+  IGuideBase* form = m_GuideForm.Get();
+  const auto touched =
+      form && !step.TouchEvent.empty() ? form->GetGuideNodeMgr()->RC->Get<RectTransform>(step.TouchEvent) : nullptr;
+  const Vector2 target = touched ? Utility::UI::SwitchToRectTransform(touched, bubble) : centre;
+
+  // Along its edge the bubble moves just so far that the arrow can reach the target.
+  const Rect box = bubble->LocalRect();
+  const float reach = std::max(box.Size()[along] * 0.5f - kArrowInset, 0.0f);
+  centre[along] = Clamp(centre[along], target[along] - reach, target[along] + reach);
+  bubble->SetAnchoredPosition(centre);
+
+  // Then the bubble, with the arrow that stands out of it, moves back inside the screen where it has to.
+  const Rect tipBox = tip->LocalRect();
+  const Vector2 tipAt(tip->Object().LocalPosition());
+  Vector2 low = box.Min();
+  Vector2 high = box.Max();
+  low[across] = std::min(low[across], tipAt[across] + tipBox.Min()[across]);
+  high[across] = std::max(high[across], tipAt[across] + tipBox.Max()[across]);
+  const Rect screen = bubble->Parent()->LocalRect();
+  const Vector2 at(bubble->Object().LocalPosition());
+  for (const Axis axis : {kHorizontal, kVertical}) {
+    const float least = screen.Min()[axis] + kScreenMargin - low[axis];
+    const float most = screen.Max()[axis] - kScreenMargin - high[axis];
+    centre[axis] += (least <= most ? Clamp(at[axis], least, most) : (least + most) * 0.5f) - at[axis];
+  }
+  bubble->SetAnchoredPosition(centre);
+
+  // The arrow slides along the edge to the target, short of the rounded corners.
+  Vector2 offset = tip->AnchoredPosition();
+  offset[along] = Clamp(target[along] - centre[along], -reach, reach);
+  tip->SetAnchoredPosition(offset);
 }
 
 void GuideStepFormController::ShowTouchEffect() {
@@ -94,6 +142,8 @@ void GuideStepFormController::ShowTouchEffect() {
   for (int type = 1; type <= kTouchEffectCount; ++type) {
     RC().Get(Format("TouchEffect{0}", type))->SetActive(m_CurGuideStep->TouchEffectType == type);
   }
+  // The form may have laid out or moved what the finger touches while it waited.
+  if (RC().Get("TipsBg")->ActiveSelf()) PlaceTips(*m_CurGuideStep);
 }
 
 void GuideStepFormController::ShowPicture(const DRGuidestep& step) {

@@ -24,6 +24,8 @@ class GuideStepFormController : public UGuiFormController, public IShieldSimpleB
  private:
   void RefreshUI(const DRGuidestep& step);
   void ShowTips(const DRGuidestep& step);
+  // Puts the bubble at its anchor, inside the screen, with its arrow over the target.
+  void PlaceTips(const DRGuidestep& step);
   void ShowTouchEffect();
   void ShowPicture(const DRGuidestep& step);
   void ShowNpcDialogue(const DRGuidestep& step);

@@ -23,7 +23,9 @@ namespace velmora {
 namespace {
 
 // Step 11 points at a button, 12 ends at any touch, 13 waits for its form, 14 and 15 are on the main screen, 16
-// points at its heroes and 17 names the main screen by a longer part of its path.
+// points at its heroes and 17 names the main screen by a longer part of its path. The bubbles of 18 to 21 stand where
+// their arrows cannot point at the target without help: 18 on Set Sail in the corner, 19 beside it, 20 in the middle
+// of the screen and 21, which has no finger, on the heroes' button.
 constexpr std::string_view kSteps =
     "#Id\tTriggerView\tGuideType\tAnyTouchFinish\tTouchSound\tTouchEvent\tTouchEffectType\tTipspos\tTipsContent\tTipsAr"
     "rowType\n"
@@ -33,7 +35,11 @@ constexpr std::string_view kSteps =
     "14\tSLGMain\t2\t1\tnot-a-number\n"
     "15\tSLGMain\t2\t1\n"
     "16\tSLGMain\t2\t0\t\ttouch_SLGMain_hero\t1\n"
-    "17\tUIForms/SLGMain\t2\t1\n";
+    "17\tUIForms/SLGMain\t2\t1\n"
+    "18\tSLGMain\t2\t1\t\ttouch_SLGMain_sea\t1\ttouch_SLGMain_sea\tSpeedUpAdventureHint\t2\n"
+    "19\tSLGMain\t2\t1\t\ttouch_SLGMain_sea\t1\ttips_SLGMain_sea\tSpeedUpAdventureHint\t4\n"
+    "20\tSLGMain\t2\t1\t\ttouch_SLGMain_hero\t1\ttips_SLGMain_middle\tSpeedUpAdventureHint\t2\n"
+    "21\tSLGMain\t2\t1\t\t\t0\ttouch_SLGMain_hero\tSpeedUpAdventureHint\t1\n";
 
 class GuideTest : public ScreenFixture {
  protected:
@@ -106,6 +112,44 @@ TEST_F(GuideTest, AStepOnTheMainScreenPointsAtTheControlThatItsTouchStandsFor) {
   m_Player.Tap("GuideStep/TouchButton");
   m_Player.WaitClosed("GuideStep");
   EXPECT_FALSE(UI().IsGuiding());
+}
+
+// A bubble stays on the screen with its arrow, and the arrow slides along its edge, short of the corners, to stand over
+// the centre of what the step points at: the control that the finger touches or, without a finger, where the bubble
+// would have been.
+TEST_F(GuideTest, ABubbleMovedToStayOnTheScreenOrToReachItsTargetPointsItsArrowAtTheTarget) {
+  struct Case {
+    int Step;
+    std::string Arrow, Target;
+    Axis Along;
+  };
+  const Case cases[] = {{18, "BottomArrow", "SLGMain/OutCity", kHorizontal},
+                        {19, "RightArrow", "SLGMain/OutCity", kVertical},
+                        {20, "BottomArrow", "SLGMain/Hero", kHorizontal},
+                        {21, "TopArrow", "SLGMain/Hero", kHorizontal}};
+  // Each group starts as soon as the one before it ends, on the same screen.
+  UseGroups("18\t18\t18\n19\t19\t19\n20\t20\t20\n21\t21\t21");
+  auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
+  UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
+  const auto rect = [&](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  for (const auto& [step, arrowKey, target, along] : cases) {
+    SCOPED_TRACE(step);
+    m_Player.WaitOpen("GuideStep");
+    m_Player.Advance(0.5f);
+    ASSERT_EQ(Get<UserGuide>().CurRunningGuideGroup, step);
+    const Rect screen = rect("GuideStep/RootButton");
+    const Rect bubble = rect("GuideStep/TipsBg");
+    const Rect arrow = rect("GuideStep/" + arrowKey);
+    for (const Rect& shown : {bubble, arrow}) EXPECT_EQ(screen.Intersection(shown), shown);
+    EXPECT_NEAR(arrow.Center()[along], rect(target).Center()[along], 1);
+    EXPECT_GE(arrow.Min()[along], bubble.Min()[along]);
+    EXPECT_LE(arrow.Max()[along], bubble.Max()[along]);
+    if (step == 18) Shot("guide-step-clamped");
+    TouchAnywhere();
+  }
+  m_Player.WaitClosed("GuideStep");
 }
 
 TEST_F(GuideTest, AGroupBreaksOffOnTheWrongFormOrAMissingStepAndIsNotReported) {
