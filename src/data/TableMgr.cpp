@@ -57,9 +57,18 @@ std::optional<std::string_view> TableMgr::ReadLine(std::string_view text, size_t
 }
 
 std::vector<std::string_view> TableMgr::SplitToLines(std::string_view text) {
+  // The next break of each kind is sought once and kept until the lines have passed it, so that the text is scanned
+  // once for each kind, as a whole, rather than in a window for every line.
   std::vector<std::string_view> lines;
-  size_t position = 0;
-  while (const auto line = ReadLine(text, position)) lines.push_back(*line);
+  size_t nextFeed = text.find('\n');
+  size_t nextReturn = text.find('\r');
+  for (size_t position = 0; position < text.size();) {
+    if (nextFeed < position) nextFeed = text.find('\n', position);
+    if (nextReturn < position) nextReturn = text.find('\r', position);
+    const size_t end = std::min({nextFeed, nextReturn, text.size()});
+    lines.push_back(text.substr(position, end - position));
+    position = std::min(end + (end == nextReturn && nextFeed == end + 1 ? 2 : 1), text.size());
+  }
   return lines;
 }
 

@@ -7,6 +7,7 @@
 #include "data/rows/SystemRows.h"
 #include "data/support/TestTables.h"
 #include "data/table/RowIndex.h"
+#include "data/table/RowReader.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
@@ -74,6 +75,55 @@ TEST(Row, KeepsWhatCameBeforeABadOrMissingCell) {
     EXPECT_EQ(row->Sort, sort) << text;
     EXPECT_EQ(row->itemGroupIds.size(), groups) << text;
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Format("表格 Item {0} 错误。", place))));
+  }
+}
+
+TEST(RowReader, ConvertsANumberAsTheStrictConversionDoesWhereverItStands) {
+  // A cell is read a byte at a time near the row's end and a word at a time elsewhere, so each is followed by nothing,
+  // by an empty cell and by a long one. A byte above 0xF9 carries when the digits are sought, and ':' to '?' share the
+  // digits' high half.
+  const std::string_view cells[] = {"",      "0",   "7",          "00000012",   "1234567",    "12345678", "123456789",
+                                    "-5",    "+5",  " 5",         "5 ",         "12a",        "4?",       "\xFF\x39",
+                                    "9\xFA", "1.5", "2147483647", "2147483648", "99999999999"};
+  for (const std::string_view cell : cells) {
+    std::optional<int> expected;
+    try {
+      expected = TableMgr::ToInt32(cell);
+    } catch (const FormatError&) {
+    }
+    for (const std::string_view rest : {"", "\t", "\tEFF_ReplayShot_Brine"}) {
+      const std::string row = Format("x\t{0}{1}", cell, rest);
+      RowReader reader(row);
+      std::string first, next = "?";
+      int value = -1;
+      try {
+        reader.Read(first);
+        reader.Read(value);
+        reader.Read(next);
+      } catch (const FormatError&) {
+      }
+      EXPECT_EQ(value, expected.value_or(-1)) << row;
+      EXPECT_EQ(next, expected && !rest.empty() ? rest.substr(1) : "?") << row;
+    }
+  }
+}
+
+TEST(RowReader, EndsEveryTextAtItsTabAndListsOnlyWholeEntries) {
+  for (size_t length = 0; length <= 20; ++length) {
+    const std::string text(length, 'a');
+    for (const std::string_view rest : {"", "\t3", "\t3\tEFF_ReplayShot_Brine"}) {
+      const std::string row = text + std::string(rest);
+      RowReader reader(row);
+      std::string value;
+      std::vector<int> list;
+      try {
+        reader.Read(value);
+        reader.ReadList(list, 2);
+      } catch (const FormatError&) {
+      }
+      EXPECT_EQ(value, text) << row;
+      EXPECT_EQ(list, rest.empty() ? std::vector<int>() : std::vector<int>{3}) << row;
+    }
   }
 }
 

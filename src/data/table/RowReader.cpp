@@ -15,13 +15,26 @@ std::string_view RowReader::NextCell() {
   ++m_Column;
   if (m_Position > m_Row.size()) throw FormatError("The row ends before this column.");
   const size_t start = m_Position;
-  const size_t end = std::min(m_Row.find('\t', start), m_Row.size());
+  size_t end = start;
+  if constexpr (kWordAtATime) {
+    // A byte that is a tab becomes zero after the xor, and subtracting 1 from every byte then sets the top bit of the
+    // first zero byte. A later byte may be marked falsely, never an earlier one.
+    for (; end + 8 <= m_Row.size(); end += 8) {
+      const uint64_t word = LoadWord(m_Row.data() + end) ^ (kEachByte * '\t');
+      const uint64_t tabs = (word - kEachByte) & ~word & (kEachByte * 0x80);
+      if (tabs != 0) {
+        end += std::countr_zero(tabs) / 8;
+        m_Position = end + 1;
+        return m_Row.substr(start, end - start);
+      }
+    }
+  }
+  while (end < m_Row.size() && m_Row[end] != '\t') ++end;
   m_Position = end + 1;
   return m_Row.substr(start, end - start);
 }
 
-void RowReader::Read(int& value) {
-  // Most cells of most tables are a few digits or nothing. Those are converted while looking for their end.
+void RowReader::ReadNumberSlowly(int& value) {
   const size_t limit = std::min(m_Position + kSafeDigits, m_Row.size());
   size_t end = m_Position;
   int number = 0;
