@@ -7,8 +7,12 @@ include_directories(src tools ${VELMORA_GENERATED_DIR})
 set(velmora_common_headers
     <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <coroutine> <cstdint> <cstring> <deque> <filesystem>
     <functional> <list> <map> <memory> <mutex> <optional> <set> <span> <stdexcept> <string> <string_view>
-    <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector> <tsl/ordered_map.h> <tsl/ordered_set.h>)
-add_compile_definitions(_REENTRANT)
+    <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector> <tsl/ordered_map.h> <tsl/ordered_set.h>
+    <glm/common.hpp> <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp> <glm/vec2.hpp> <glm/vec3.hpp>
+    <glm/vec4.hpp>)
+# GLM's vectors start at zero, and its rotations and matrices at identity, in every file: the precompiled header
+# reads GLM before any of ours, so the choice cannot wait for engine/scene/Math.h.
+add_compile_definitions(_REENTRANT GLM_FORCE_CTOR_INIT)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE ${velmora_common_headers})

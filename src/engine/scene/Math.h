@@ -1,8 +1,11 @@
 // The engine's geometry. Space is left-handed: X right, Y up, Z forward. Angles are in degrees.
 #pragma once
 
-// Vectors start at zero, and rotations and matrices at identity. Include GLM only through this header.
-#define GLM_FORCE_CTOR_INIT
+// Vectors start at zero, and rotations and matrices at identity: the build defines GLM_FORCE_CTOR_INIT for every
+// file. Include GLM only through this header.
+#ifndef GLM_FORCE_CTOR_INIT
+#error "GLM_FORCE_CTOR_INIT must be defined for every file"
+#endif
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
