@@ -3,6 +3,7 @@
 option(VELMORA_WERROR "Treat warnings as errors" OFF)
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(VELMORA_FUZZ "Build the fuzz targets with libFuzzer (needs clang)" OFF)
+option(VELMORA_BATCHES "Compile the tests and the larger tools eight files at a time" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kYarn = 4001;
+constexpr int kTrainingYarn = 4001;
 
 class GuideHeroGetTest : public ScreenFixture {
  protected:
@@ -59,7 +59,7 @@ class GuideHeroTrainTest : public ScreenFixture {
 };
 
 TEST_F(GuideHeroTrainTest, TheStepsSetTheCountsAndTheLevelAndConfirmRunsTheBarWithoutARequest) {
-  Server(Format("item {0} 50", kYarn));
+  Server(Format("item {0} 50", kTrainingYarn));
   CountSent("any");
   Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
   // Without a count from a step a cell offers nothing, whatever the bag holds.
@@ -98,7 +98,7 @@ TEST_F(GuideHeroTrainTest, TheStepsSetTheCountsAndTheLevelAndConfirmRunsTheBarWi
 
 TEST_F(GuideHeroTrainTest, ALevelBeyondTheTableShowsAFullBarAndClimbsNoFurther) {
   m_Errors.Allow("Herolevelup has no level");
-  Server(Format("item {0} 5", kYarn));
+  Server(Format("item {0} 5", kTrainingYarn));
   Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
   Form().OnGuideEnter("9999_1_2");
   Form().OnGuideTouch("touch_HeroTrain_confirm");

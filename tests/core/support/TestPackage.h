@@ -13,7 +13,7 @@ inline std::string TestPackage(const std::map<std::string, std::string>& files) 
   std::string bytes;
   Put(bytes, kMagic);
   for (const auto& [name, content] : files) {
-    Put(bytes, Kind::File);
+    Put(bytes, package_format::Kind::File);
     PutRun(bytes, name);
     PutRun(bytes, name);
     PutRun(bytes, content);

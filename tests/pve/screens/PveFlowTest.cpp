@@ -287,7 +287,7 @@ TEST_F(PveFlowTest, TheDungeonCardShowsOnlyItsOwnSpoils) {
 
 namespace {
 
-constexpr int kSocketedBlade = 1070363;
+constexpr int kBladeWithSocket = 1070363;
 constexpr int kRune = 1080201;
 
 }  // namespace
@@ -321,7 +321,7 @@ class PveItemBagTest : public PveFlowTest {
 
 // A piece put on goes to its place among the worn ones; a stack broken up in part keeps the rest.
 TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
-  const auto blade = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 1);
+  const auto blade = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 1);
   const auto runes = Hero().AddNewItemToItemBagByTableId(kRune, 3);
   OpenBag(pve::PveItemBagFormOpenType::Normal);
   ASSERT_TRUE(Bag().Cell(blade->serialId));
@@ -340,7 +340,7 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
   m_Player.ExpectHidden("PveItemBag/ItemInfoPopEquipButton");
   EXPECT_EQ(Carried(kRune), 3);
 
-  const auto pair = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 2);
+  const auto pair = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 2);
   Bag().RefreshBag();
   Bag().InfoPop().UpdateInfoAsItemBag(*Battle().pve, pair->serialId, false);
   m_Player.Tap("PveItemBag/ItemInfoPopDecomposeButton");
@@ -377,7 +377,7 @@ TEST_F(PveFlowTest, TheScrollDetailClosesWithoutAScroll) {
 // Three places can hold one stack of three; each taken place counts against the cell, and giving one back returns it.
 TEST_F(PveItemBagTest, ComposePlacesCountAgainstTheirStack) {
   const auto runes = Hero().AddNewItemToItemBagByTableId(kRune, 3);
-  const auto blade = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 1);
+  const auto blade = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 1);
   OpenBag(pve::PveItemBagFormOpenType::ComposeItem);
   EXPECT_TRUE(Bag().Cell(blade->serialId)->IsMasked());
   const std::string cell =
@@ -408,7 +408,7 @@ TEST_F(PveItemBagTest, LeavingAPickAnswersTheRun) {
   EXPECT_TRUE(Journalled("ComposeItemFinishClientEvent"));
 
   Journal().clear();
-  const auto blade = Hero().AddNewItemToItemBagByTableId(kSocketedBlade, 1);
+  const auto blade = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 1);
   OpenBag(pve::PveItemBagFormOpenType::SelectionRune, blade->serialId, 1);
   EXPECT_TRUE(Bag().Cell(blade->serialId)->IsMasked());
   m_Player.Tap("PveItemBag/CloseButton");

@@ -16,7 +16,7 @@
 namespace velmora {
 namespace {
 
-using Action = KingCityRankFormController::RankAction;
+using RankAction = KingCityRankFormController::RankAction;
 
 TEST(KingCityRankTest, TheButtonConfersOnThePlayerOpenedForAndRepealsOnlyFromAHolder) {
   const KingCityModel::RankInfo wren{.RankId = 2, .UserId = 7};
@@ -27,13 +27,13 @@ TEST(KingCityRankTest, TheButtonConfersOnThePlayerOpenedForAndRepealsOnlyFromAHo
     bool isKing;
     const KingCityRankParam& param;
     const KingCityModel::RankInfo* holder;
-    Action expected;
+    RankAction expected;
   };
   const Case cases[] = {
-      {true, none, nullptr, Action::None},      {true, none, &wren, Action::Repeal},
-      {true, forWren, nullptr, Action::Confer}, {true, forWren, &bellamy, Action::Confer},
-      {true, forWren, &wren, Action::Repeal},   {false, forWren, nullptr, Action::None},
-      {false, none, &wren, Action::None},
+      {true, none, nullptr, RankAction::None},      {true, none, &wren, RankAction::Repeal},
+      {true, forWren, nullptr, RankAction::Confer}, {true, forWren, &bellamy, RankAction::Confer},
+      {true, forWren, &wren, RankAction::Repeal},   {false, forWren, nullptr, RankAction::None},
+      {false, none, &wren, RankAction::None},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KingCityRankFormController::ActionFor(c.isKing, c.param, c.holder), c.expected)

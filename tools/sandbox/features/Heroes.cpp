@@ -55,7 +55,7 @@ NsHeroEquip Equip(Player& player, const NcHeroEquip& request) {
 }
 
 // With every item on and the level reached, the hero takes the title and starts on the next.
-NsHeroConferring Confer(Player& player, const NcHeroConferring& request) {
+NsHeroConferring ConferHero(Player& player, const NcHeroConferring& request) {
   PbHero& hero = HeroOf(player, request.HeroId);
   const DRConferringneeditem& stage = Row<DRConferringneeditem>(hero.ConferringId);
   for (const int item : stage.NeedItem) Require(item <= 0 || Contains(hero.Equips, item), "An item is missing.");
@@ -124,7 +124,7 @@ void RegisterHeroes(Realm& realm) {
   realm.On(CallHero);
   realm.On(StarUp);
   realm.On(Equip);
-  realm.On(Confer);
+  realm.On(ConferHero);
   realm.On(UseExpItems);
   realm.On(Compose);
 }

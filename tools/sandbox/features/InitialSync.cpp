@@ -23,7 +23,7 @@ void AnswerEmpty(Realm& realm) {
   realm.ByDefault([](Player&, const Request&) { return Answer(); });
 }
 
-NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
+NsKingCityInfo KingCitiesAtPeace(Player& player, const NcKingCityInfo&) {
   NsKingCityInfo answer;
   for (const DRKingcity& city : Rows<DRKingcity>()) {
     answer.Info.push_back(PbKingCityInfo(
@@ -35,7 +35,7 @@ NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
 }  // namespace
 
 void RegisterInitialSync(Realm& realm) {
-  realm.ByDefault(KingCities);
+  realm.ByDefault(KingCitiesAtPeace);
   realm.ByDefault(
       [](Player&, const NcGetDailyTourCity&) { return NsDailyTourCity({.StartTime = -1, .CompleteTime = -1}); });
   realm.ByDefault([](Player&, const NcGetDailyMission&) { return NsDailyMission({.Data = PbDailyMissionData()}); });

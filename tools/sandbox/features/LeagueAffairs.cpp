@@ -138,7 +138,7 @@ NsSyncApplyConditon ChangeConditions(Player& player, const NcChangeApplyConditon
   return NsSyncApplyConditon({.BattlePower = request.BattlePower, .NeedConfim = request.NeedConfim});
 }
 
-NsRespondTodayLeagueExp Today(Player& player, const NcReqTodayLeagueExp&) {
+NsRespondTodayLeagueExp TodaysExperience(Player& player, const NcReqTodayLeagueExp&) {
   League& league = OwnLeague(player);
   return NsRespondTodayLeagueExp(
       {.Exp = league.TodayExpOf[player.Id()], .LeagueExp = league.TodayExp, .LeagueCoin = league.TodayCoin});
@@ -250,7 +250,7 @@ void RegisterLeagueAffairs(Realm& realm) {
   realm.On(Observe);
   realm.On(Conditions);
   realm.On(ChangeConditions);
-  realm.On(Today);
+  realm.On(TodaysExperience);
   realm.On(Board);
   realm.On(Post);
   realm.On(Delete);

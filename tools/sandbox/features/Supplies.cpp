@@ -17,8 +17,6 @@ struct Allowance {
 const Allowance kVeteran = {{500'000, 20'000, 800'000, 1'200'000, 1'000'000, 900'000, 5000}, 20, 2000, 150};
 const Allowance kNewcomer = {{2000, 200, 5000, 10'000, 10'000, 5000, 0}, 2, 100, 0};
 
-constexpr int kSoldierIdsPerType = 100;
-
 bool IsStarterItem(const DRSlgprop& item) {
   const auto type = static_cast<EItemType>(item.Type);
   return type == EItemType::ItGeneralTimeReduction || type == EItemType::ItFreeTime ||

@@ -123,7 +123,7 @@ void Discovery(Player& player, const NcCheckIfTheCityWasFirstDiscovered& request
   player.Push(NsFirstDiscoveredTheCity({.City = request.City, .Visible = kCityVisibleInMinimap}));
 }
 
-NsRefreshCityGoodsInventory Goods(Player& player, const NcRefreshCityGoodsInventory& request) {
+NsRefreshCityGoodsInventory CityGoods(Player& player, const NcRefreshCityGoodsInventory& request) {
   const auto& stock = StockOf(player.State<Trader>(), Row<DRNpccity>(request.City));
   return NsRefreshCityGoodsInventory({.City = request.City, .NpcInventory = ToAssets(stock)});
 }
@@ -277,7 +277,7 @@ void RegisterTrade(Realm& realm) {
   realm.On(Exploration);
   realm.On(CityDetail);
   realm.On(Discovery);
-  realm.On(Goods);
+  realm.On(CityGoods);
   realm.On(Trade);
   realm.On(Invest);
   realm.On(BuildRoute);

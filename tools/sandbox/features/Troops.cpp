@@ -10,8 +10,6 @@ namespace {
 
 using enum EMoneyType;
 
-constexpr int kSoldierIdsPerType = 100;
-
 struct Resource {
   EMoneyType Money;
   int DRSoldier::*CostOfOne;

@@ -15,7 +15,6 @@ constexpr int kBlock = 3;
 constexpr int kClearAroundCity = 1;
 constexpr int kClearAroundFirstHome = 3;
 constexpr int kCellsPerLevel = 15;
-constexpr int kHuntedAlone = 1;
 // The tutorial's own monsters, which only its staged sea shows.
 constexpr int kFirstTutorialMonster = 10001;
 constexpr int kRivalServer = 2;

@@ -9,6 +9,9 @@
 
 namespace velmora::sandbox {
 
+// The Type of a Monsterslg row that a fleet hunts alone; any other is a rally's.
+constexpr int kHuntedAlone = 1;
+
 struct Spot {
   // A rival is a city that no one plays.
   enum class Kind { Empty, Monster, Resource, Rival };

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kSearchReach = 12;
 constexpr int kNearestPlanting = 5;
-constexpr int kHuntedAlone = 1;
 
 struct MapSigns {
   std::vector<PbMapSign> Signs;
