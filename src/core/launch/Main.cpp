@@ -44,4 +44,6 @@ void Main::Update() { GameCore::Update(); }
 
 void Main::OnApplicationFocus(bool focused) { GameCore::OnApplicationFocus(focused); }
 
+VELMORA_DEFINE_COMPONENT(Main);
+
 }  // namespace velmora

@@ -17,4 +17,6 @@ void PlatformMessageListener::onMsg(const std::string& param) {
   EARcvPlatformMsg::Fire(param);
 }
 
+VELMORA_DEFINE_COMPONENT(PlatformMessageListener);
+
 }  // namespace velmora

@@ -82,4 +82,8 @@ void CommonDragButton::OnPointerClick(const PointerEventData& event) {
   if (allowDragClick || !event.Dragging) CommonButton::OnPointerClick(event);
 }
 
+VELMORA_DEFINE_COMPONENT(CommonButton);
+VELMORA_DEFINE_COMPONENT(CloseSelfButton);
+VELMORA_DEFINE_COMPONENT(CommonDragButton);
+
 }  // namespace velmora

@@ -23,4 +23,6 @@ void CommonCheckBox::Flip() {
   OnChange.Invoke(m_bCheck);
 }
 
+VELMORA_DEFINE_COMPONENT(CommonCheckBox);
+
 }  // namespace velmora

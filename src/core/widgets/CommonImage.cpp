@@ -27,4 +27,6 @@ void CommonImage::OnEnable() {
   if (localization && localization->Language() != m_OldLanguage) ChangeLangue();
 }
 
+VELMORA_DEFINE_COMPONENT(CommonImage);
+
 }  // namespace velmora

@@ -27,4 +27,6 @@ void CommonInput::OnKey(const KeyEvent& key) {
   if (direction != Vector2(0, 0)) OnMoveEvent.Invoke(direction);
 }
 
+VELMORA_DEFINE_COMPONENT(CommonInput);
+
 }  // namespace velmora

@@ -20,4 +20,6 @@ void CommonSwitchShow::ShowNext() {
   ++m_Next;
 }
 
+VELMORA_DEFINE_COMPONENT(CommonSwitchShow);
+
 }  // namespace velmora

@@ -77,4 +77,8 @@ void CommonTabGroup::TurnTabOn(std::string_view tag, const TurnOnCallback& onTur
   TurnTabOn(tagged ? *tagged : nullptr, onTurnOn);
 }
 
+VELMORA_DEFINE_COMPONENT(CommonPage);
+VELMORA_DEFINE_COMPONENT(CommonTab);
+VELMORA_DEFINE_COMPONENT(CommonTabGroup);
+
 }  // namespace velmora

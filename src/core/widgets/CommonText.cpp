@@ -30,4 +30,6 @@ void CommonText::OnEnable() {
   ChangeLangue();
 }
 
+VELMORA_DEFINE_COMPONENT(CommonText);
+
 }  // namespace velmora

@@ -98,4 +98,6 @@ void CommonTimer::Remap(const CloneMap& map) {
   m_Start.reset();
 }
 
+VELMORA_DEFINE_COMPONENT(CommonTimer);
+
 }  // namespace velmora

@@ -10,4 +10,8 @@ void ComponentZoomHandler::Update() {
   if (change.StepApart) OnDiscreteZoom.Invoke(*change.StepApart);
 }
 
+VELMORA_DEFINE_COMPONENT(ComponentClickHandler);
+VELMORA_DEFINE_COMPONENT(ComponentDragHandler);
+VELMORA_DEFINE_COMPONENT(ComponentZoomHandler);
+
 }  // namespace velmora

@@ -21,4 +21,6 @@ void ProgressBar::SetProgress(float progress) {
   }
 }
 
+VELMORA_DEFINE_COMPONENT(ProgressBar);
+
 }  // namespace velmora

@@ -160,4 +160,6 @@ bool Animator::SendEventsUpTo(float time) {
   return run == m_Run;
 }
 
+VELMORA_DEFINE_COMPONENT(Animator);
+
 }  // namespace velmora

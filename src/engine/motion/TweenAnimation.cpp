@@ -34,4 +34,6 @@ Tweens::Applier TweenAnimation::Begin() {
   return [this, start, end = origin + To](float t) { WriteAnimated(Object(), Property, glm::mix(start, end, t)); };
 }
 
+VELMORA_DEFINE_COMPONENT(TweenAnimation);
+
 }  // namespace velmora

@@ -29,4 +29,6 @@ const ReferenceCollectorData* ReferenceCollector::Find(std::string_view key) {
   return found != m_Index.end() && found->second < Data.size() ? &Data[found->second] : nullptr;
 }
 
+VELMORA_DEFINE_COMPONENT(ReferenceCollector);
+
 }  // namespace velmora

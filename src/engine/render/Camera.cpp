@@ -91,4 +91,6 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
   return {ScreenToWorldPoint({screen, NearClip}), Object().Rotation() * direction};
 }
 
+VELMORA_DEFINE_COMPONENT(Camera);
+
 }  // namespace velmora

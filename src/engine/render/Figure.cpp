@@ -40,4 +40,6 @@ Matrix4 Figure::Placement(const Camera& camera) const {
   return SpriteRenderer::Placement(camera) * motion;
 }
 
+VELMORA_DEFINE_COMPONENT(Figure);
+
 }  // namespace velmora

@@ -27,4 +27,6 @@ void MeshRenderer::Submit(DrawList& list, const Camera&) {
   }
 }
 
+VELMORA_DEFINE_COMPONENT(MeshRenderer);
+
 }  // namespace velmora

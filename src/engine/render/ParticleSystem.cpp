@@ -149,4 +149,6 @@ void ParticleSystem::Submit(DrawList& list, const Camera& camera) {
   list.AddQuads(StateFor(sprite.GetTexture().Get()), corners);
 }
 
+VELMORA_DEFINE_COMPONENT(ParticleSystem);
+
 }  // namespace velmora

@@ -89,4 +89,6 @@ bool SpriteRenderer::WriteAnimated(AnimatedProperty property, const Vector4& val
   return true;
 }
 
+VELMORA_DEFINE_COMPONENT(SpriteRenderer);
+
 }  // namespace velmora

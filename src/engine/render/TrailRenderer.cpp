@@ -41,4 +41,6 @@ void TrailRenderer::Submit(DrawList& list, const Camera& camera) {
   list.AddTriangles(StateFor(SoftDot()->GetTexture().Get()), vertices, triangles);
 }
 
+VELMORA_DEFINE_COMPONENT(TrailRenderer);
+
 }  // namespace velmora

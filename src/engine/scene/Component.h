@@ -8,10 +8,17 @@
 #include "base/Trackable.h"
 
 // Goes first in the public part of every concrete component. A clone is made with the copy constructor, so members
-// need no code: signals and `NotCloned` members start empty, and handles are redirected in `Remap`.
+// need no code: signals and `NotCloned` members start empty, and handles are redirected in `Remap`. The component's
+// .cpp adds VELMORA_DEFINE_COMPONENT.
 #define VELMORA_COMPONENT(Class) \
   using Self = Class;            \
-  std::unique_ptr<::velmora::Component> Clone() const override { return std::make_unique<Class>(*this); }
+  std::unique_ptr<::velmora::Component> Clone() const override;
+
+// Defines Clone, in the component's .cpp: inline in a header, it would make every file that includes the header
+// write out the copy constructors of the component and of all its members.
+#define VELMORA_DEFINE_COMPONENT(Class)                                                                 \
+  std::unique_ptr<::velmora::Component> Class::Clone() const { return std::make_unique<Class>(*this); } \
+  static_assert(true)
 
 namespace velmora {
 

@@ -192,4 +192,7 @@ float CanvasScaler::ScaleFactor() const {
   return std::min(ratio.x, ratio.y);
 }
 
+VELMORA_DEFINE_COMPONENT(Canvas);
+VELMORA_DEFINE_COMPONENT(CanvasScaler);
+
 }  // namespace velmora

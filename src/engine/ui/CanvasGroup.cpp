@@ -24,4 +24,7 @@ void Mask::OnAttached() {
   Transform().Siblings().Clip = this;
 }
 
+VELMORA_DEFINE_COMPONENT(CanvasGroup);
+VELMORA_DEFINE_COMPONENT(Mask);
+
 }  // namespace velmora

@@ -81,4 +81,6 @@ void Dropdown::ShowCaption() {
   if (Caption) Caption->SetText(m_Options.empty() ? "" : m_Options[m_Value]);
 }
 
+VELMORA_DEFINE_COMPONENT(Dropdown);
+
 }  // namespace velmora

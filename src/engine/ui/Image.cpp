@@ -136,4 +136,7 @@ void RawImage::Paint(Painter& painter, const Rect& rect) {
   painter.Quad(rect, UvRect, GetColor());
 }
 
+VELMORA_DEFINE_COMPONENT(Image);
+VELMORA_DEFINE_COMPONENT(RawImage);
+
 }  // namespace velmora

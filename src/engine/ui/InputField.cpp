@@ -287,4 +287,6 @@ void InputField::ShowCaret() {
   Display->Transform().SetAnchoredPosition({ShiftToShow(caret.x, caret.x + kCaretWidth, room.x), rise});
 }
 
+VELMORA_DEFINE_COMPONENT(InputField);
+
 }  // namespace velmora

@@ -264,4 +264,8 @@ void LayoutElement::SetPreferredHeight(float height) {
   if (std::exchange(m_Preferred.y, height) != height) Transform().MarkLayoutDirty();
 }
 
+VELMORA_DEFINE_COMPONENT(LinearLayout);
+VELMORA_DEFINE_COMPONENT(GridLayout);
+VELMORA_DEFINE_COMPONENT(LayoutElement);
+
 }  // namespace velmora

@@ -344,4 +344,6 @@ bool RectTransform::WriteAnimated(AnimatedProperty property, const Vector4& valu
   return true;
 }
 
+VELMORA_DEFINE_COMPONENT(RectTransform);
+
 }  // namespace velmora

@@ -174,4 +174,6 @@ void ScrollView::OnDisable() {
   StopMovement();
 }
 
+VELMORA_DEFINE_COMPONENT(ScrollView);
+
 }  // namespace velmora

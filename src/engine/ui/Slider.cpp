@@ -53,4 +53,6 @@ void Slider::ShowValue() {
   if (Bar) span(*Bar, 0, std::max(fraction, std::numeric_limits<float>::epsilon()));
 }
 
+VELMORA_DEFINE_COMPONENT(Slider);
+
 }  // namespace velmora

@@ -142,4 +142,6 @@ void Text::PaintGlyph(Painter& painter, const TextLayout::Glyph& glyph, Vector2 
   painter.Quad(corners, CornersOf(entry.Uv), color);
 }
 
+VELMORA_DEFINE_COMPONENT(Text);
+
 }  // namespace velmora

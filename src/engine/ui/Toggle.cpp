@@ -79,4 +79,7 @@ Handle<Toggle> ToggleGroup::ActiveToggle() const {
   return nullptr;
 }
 
+VELMORA_DEFINE_COMPONENT(Toggle);
+VELMORA_DEFINE_COMPONENT(ToggleGroup);
+
 }  // namespace velmora

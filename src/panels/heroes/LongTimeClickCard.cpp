@@ -26,4 +26,6 @@ void LongTimeClickCard::Update() {
   m_IsDown = false;
 }
 
+VELMORA_DEFINE_COMPONENT(LongTimeClickCard);
+
 }  // namespace velmora

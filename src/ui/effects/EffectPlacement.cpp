@@ -49,4 +49,10 @@ void EffectClip::ClipTo(const std::optional<Rect>& area) const {
   }
 }
 
+VELMORA_DEFINE_COMPONENT(CommonUIDepth);
+VELMORA_DEFINE_COMPONENT(EffectClip);
+VELMORA_DEFINE_COMPONENT(EffectClipImage);
+VELMORA_DEFINE_COMPONENT(ExtendSkinnedMeshRender);
+VELMORA_DEFINE_COMPONENT(NcDisableDelayActive);
+
 }  // namespace velmora

@@ -85,4 +85,10 @@ void SimpleBlurEffect::OnDisable() {
   if (const auto camera = GetComponent<Camera>()) camera->BlurredCopy = nullptr;
 }
 
+VELMORA_DEFINE_COMPONENT(PlayUIParticle);
+VELMORA_DEFINE_COMPONENT(ParticleScale);
+VELMORA_DEFINE_COMPONENT(SequenceFrame);
+VELMORA_DEFINE_COMPONENT(UVScroll);
+VELMORA_DEFINE_COMPONENT(SimpleBlurEffect);
+
 }  // namespace velmora

@@ -66,4 +66,9 @@ void RippleClickEvent::Update() {
   ripple->SetActive(true);
 }
 
+VELMORA_DEFINE_COMPONENT(DestroyByTime);
+VELMORA_DEFINE_COMPONENT(UIEffectDuration);
+VELMORA_DEFINE_COMPONENT(Delay);
+VELMORA_DEFINE_COMPONENT(RippleClickEvent);
+
 }  // namespace velmora

@@ -42,4 +42,7 @@ void PlayUIBackgroundMusic::PlaySceneBackgroundMusic() {
   if (GameComponentManager::GetComponent<EventComponent>()) EAPlaySceneBackgroundMusic::Fire();
 }
 
+VELMORA_DEFINE_COMPONENT(PlayUISound);
+VELMORA_DEFINE_COMPONENT(PlayUIBackgroundMusic);
+
 }  // namespace velmora

@@ -25,6 +25,7 @@ class CanvasBlur final : public DrawSource {
     list.AddBlur({});
   }
 };
+VELMORA_DEFINE_COMPONENT(CanvasBlur);
 
 }  // namespace
 

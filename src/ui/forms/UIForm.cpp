@@ -56,4 +56,7 @@ void UIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   m_Controller->OnDepthChanged(uiGroupDepth, depthInUIGroup);
 }
 
+VELMORA_DEFINE_COMPONENT(DontRecord);
+VELMORA_DEFINE_COMPONENT(Overlay);
+
 }  // namespace velmora

@@ -54,4 +54,8 @@ void InputFloatLimit::Correct(const std::string& text) const {
 
 void InputLetters::Awake() { GetComponent<InputField>()->OnValidateInput = InputField::Validator(&LetterOnly); }
 
+VELMORA_DEFINE_COMPONENT(CommonInputField);
+VELMORA_DEFINE_COMPONENT(InputFloatLimit);
+VELMORA_DEFINE_COMPONENT(InputLetters);
+
 }  // namespace velmora

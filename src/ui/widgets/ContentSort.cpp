@@ -24,4 +24,6 @@ void ContentSort::Update() {
   }
 }
 
+VELMORA_DEFINE_COMPONENT(ContentSort);
+
 }  // namespace velmora

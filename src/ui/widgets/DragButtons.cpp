@@ -41,4 +41,7 @@ void PveBattleButton::Remap(const CloneMap& map) {
   m_Dragged = nullptr;
 }
 
+VELMORA_DEFINE_COMPONENT(HeroImgButton);
+VELMORA_DEFINE_COMPONENT(PveBattleButton);
+
 }  // namespace velmora

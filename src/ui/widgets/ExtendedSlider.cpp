@@ -39,4 +39,6 @@ void ExtendedSlider::Step(const Action& replacement, float direction) {
   Slider->SetValue(Slider->Value() + direction * (Slider->WholeNumbers ? 1 : kStep));
 }
 
+VELMORA_DEFINE_COMPONENT(ExtendedSlider);
+
 }  // namespace velmora

@@ -55,4 +55,6 @@ void GridItemManager::ReturnObjectToPool(const Handle<SceneObject>& go) {
   if (const auto pool = FindValue(m_PoolDict, marker->poolName)) pool->ReturnObjectToPool(marker);
 }
 
+VELMORA_DEFINE_COMPONENT(GridItemManager);
+
 }  // namespace velmora

@@ -92,4 +92,6 @@ void JumpingNumber::Slide(Text& digit, float toY, size_t position) {
       .SetDelay(delay);
 }
 
+VELMORA_DEFINE_COMPONENT(JumpingNumber);
+
 }  // namespace velmora

@@ -10,4 +10,6 @@ void LayoutElementBaseOnMaxSize::LateUpdate() {
   if (excess > 0) SetPreferredHeight(std::max(minSelfSize, Transform().Height() - excess));
 }
 
+VELMORA_DEFINE_COMPONENT(LayoutElementBaseOnMaxSize);
+
 }  // namespace velmora

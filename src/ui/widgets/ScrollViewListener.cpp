@@ -76,4 +76,6 @@ void ScrollViewListener::ShowDot(int page) {
   }
 }
 
+VELMORA_DEFINE_COMPONENT(ScrollViewListener);
+
 }  // namespace velmora

@@ -37,4 +37,6 @@ void Typewriter::Update() {
   }
 }
 
+VELMORA_DEFINE_COMPONENT(Typewriter);
+
 }  // namespace velmora

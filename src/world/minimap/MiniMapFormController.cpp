@@ -70,6 +70,7 @@ class WheelZoom : public Behaviour, public IWheelHandler {
     if (notches != 0) OnZoom.Invoke(notches > 0);
   }
 };
+VELMORA_DEFINE_COMPONENT(WheelZoom);
 
 void LookAtCellNow(Vector2Int cell) {
   SceneManager::World().Camera().SetLookAtPos(WorldGrid::GridToWorld(cell), false);

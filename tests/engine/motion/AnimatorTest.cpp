@@ -11,6 +11,7 @@ struct EventLog : Component {
   void OnAnimationEvent(std::string_view name) override { Trace.append(name); }
   std::string Trace;
 };
+VELMORA_DEFINE_COMPONENT(EventLog);
 
 class AnimatorTest : public testing::Test {
  protected:

@@ -23,6 +23,7 @@ struct Sketch : DrawSource {
   }
   std::function<void(DrawList&)> Paint;
 };
+VELMORA_DEFINE_COMPONENT(Sketch);
 
 void Fill(DrawList& list, Rect area, Color32 color, const DrawState& state = {}) {
   const auto corner = [&](float u, float v) {

@@ -37,6 +37,7 @@ class Witness : public Behaviour {
 
   std::shared_ptr<Journal> m_Journal;
 };
+VELMORA_DEFINE_COMPONENT(Witness);
 
 class SceneObjectTest : public testing::Test {
  protected:

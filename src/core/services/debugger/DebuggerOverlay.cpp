@@ -29,6 +29,7 @@ class DragArea final : public UIBehaviour, public IDragHandler {
 
   Vector2 Moved{0, 0};
 };
+VELMORA_DEFINE_COMPONENT(DragArea);
 
 }  // namespace
 

@@ -57,4 +57,6 @@ void Pool::ReturnObjectToPool(const Handle<PoolObject>& object) {
   }
 }
 
+VELMORA_DEFINE_COMPONENT(PoolObject);
+
 }  // namespace velmora

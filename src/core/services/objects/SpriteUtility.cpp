@@ -26,6 +26,7 @@ class SpriteRequest : public Component {
   // SetSprite has disabled the image and not yet decided about it.
   bool HasDisabledImage = false;
 };
+VELMORA_DEFINE_COMPONENT(SpriteRequest);
 
 using Apply = std::function<void(const Ref<Asset>&)>;
 

@@ -68,4 +68,6 @@ float WorldSpaceUI::DistanceScale() const {
   return toCentre && toPoint > 0 ? *toCentre / toPoint : 1;
 }
 
+VELMORA_DEFINE_COMPONENT(WorldSpaceUI);
+
 }  // namespace velmora
