@@ -117,11 +117,11 @@ TEST_F(CollegeTest, AShortfallIsPricedFromTheTablesAmountAndRefusesTheQueue) {
   Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kFirst});
   m_Player.ExpectVisible("CollegeTechUpgrade/fish/GoTo_Btn");
   m_Player.ExpectHidden("CollegeTechUpgrade/wood/GoTo_Btn");
-  const int minutes = (CollegeTechUpgradeFormController::CalculateUltimaUpgradeTime(5) + 59) / 60;
-  // A hundred fish at two hundred to the diamond.
-  m_Player.ExpectText("CollegeTechUpgrade/coin", std::to_string(minutes + 1));
+  // The research takes five seconds, under a minute at any speed-up, at one diamond a minute; and a hundred fish at
+  // two hundred to the diamond.
+  m_Player.ExpectText("CollegeTechUpgrade/coin", "2");
   m_Player.Tap("CollegeTechUpgrade/upgrade");
-  m_Player.ExpectText("Toast/Text", "*");
+  m_Player.ExpectText("Toast/Text", "The requirements of this research aren't met.");
   EXPECT_EQ(CountSent("NcTechnologyUpgrade"), 0);
   EXPECT_TRUE(IsOpen(UIFormId::CollegeTechUpgrade));
 
