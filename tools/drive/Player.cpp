@@ -299,7 +299,12 @@ void Player::ExpectText(const std::string& element, const std::string& pattern) 
     const auto [object, problem] = Locate(element);
     if (problem) return problem;
     const std::string text = ShownText(*object);
-    if (!object->ActiveInHierarchy() || (!text.empty() && !IsVisible(*object))) return element + " is hidden.";
+    // Only an empty pattern asks for nothing to be shown; any other, even "*", needs a text that the player can see.
+    const bool isTextNeeded = !pattern.empty();
+    if (!object->ActiveInHierarchy() || ((isTextNeeded || !text.empty()) && !IsVisible(*object))) {
+      return element + " is hidden.";
+    }
+    if (isTextNeeded && text.empty()) return Format("{0} shows nothing, not \"{1}\".", element, pattern);
     if (!MatchesPattern(text, pattern)) return Format("{0} shows \"{1}\", not \"{2}\".", element, text, pattern);
     return Covered(element, *object);
   });

@@ -55,7 +55,8 @@ class Player {
   void ExpectVisible(const std::string& element);
   // The element is there but does not show: inactive, transparent or cut off. A path that finds nothing fails.
   void ExpectHidden(const std::string& element);
-  // Shows the text, and is not covered by another form. A * in the pattern stands for anything.
+  // Shows the text, and is not covered by another form. A * in the pattern stands for anything, but not for nothing:
+  // any pattern but an empty one needs a visible element with some text.
   void ExpectText(const std::string& element, const std::string& pattern);
 
   // What was last copied. A * in the pattern stands for anything.

@@ -168,6 +168,8 @@ TEST(Journey, FailsWithTheLineAndTheReason) {
       {"expect Controls/Title Harbour", "shows \"Harbour Master\""},
       {"open Dialog\nexpect Controls/Fleet_Tab", "Controls/Fleet_Tab is covered by Dialog"},
       {"open Dialog\nexpect Controls/Title \"Harbour*\"", "Controls/Title is covered by Dialog"},
+      {"expect Controls/Name_Input \"*\"", "Controls/Name_Input shows nothing, not \"*\""},
+      {"expect Controls/Hire8_Btn \"*\"", "Controls/Hire8_Btn is hidden"},
       {"expect-hidden Controls/Missing", "Controls has no Missing"},
       {"expect-hidden Controls/Title", "Controls/Title is shown"},
       {"expect-hidden Dialog/Close_Btn", "Dialog is not open"},
