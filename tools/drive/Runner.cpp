@@ -220,10 +220,10 @@ void Runner::Expect(const Step& step) {
 
 void Runner::Shoot(const std::filesystem::path& name) {
   // Time passes with or without the picture, so that a journey plays the same either way.
+  // The name is checked with or without it, so that a journey fails the same way in both.
+  const auto path = OutputPath(name);
   m_Player->Advance(kSettleSeconds);
-  if (m_Options.Screenshots && !m_Client->SaveScreenshot(OutputPath(name))) {
-    throw Failure("Cannot write " + OutputPath(name).string());
-  }
+  if (m_Options.Screenshots && !m_Client->SaveScreenshot(path)) throw Failure("Cannot write " + path.string());
 }
 
 void Runner::Dump(const std::filesystem::path& name) {
@@ -233,6 +233,11 @@ void Runner::Dump(const std::filesystem::path& name) {
 }
 
 std::filesystem::path Runner::OutputPath(const std::filesystem::path& name) const {
+  // What a journey writes stays in the output folder, so that a run leaves nothing elsewhere and two runs at once
+  // cannot write over each other's files.
+  if (name.empty() || name.has_root_path() || std::ranges::count(name, "..")) {
+    throw Failure(Format("{0} is outside the output folder: name a file within it.", name.string()));
+  }
   const auto path = m_Options.OutputFolder / name;
   std::filesystem::create_directories(path.parent_path());
   return path;

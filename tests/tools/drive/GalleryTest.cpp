@@ -183,6 +183,9 @@ TEST(Journey, FailsWithTheLineAndTheReason) {
       {"sail away", "no such command"},
       {"type Controls/Name_Input \"open", "not closed"},
       {"home", "The back key leaves everything as it is. Open forms: Controls."},
+      {"dump /tmp/tree.json", "/tmp/tree.json is outside the output folder"},
+      {"dump notes/../../tree.json", "is outside the output folder"},
+      {"shot ../controls.png", "../controls.png is outside the output folder"},
   };
   for (const auto& [lines, reason] : cases) EXPECT_THAT(Play("open Controls\n" + lines), Optional(HasSubstr(reason)));
 }
