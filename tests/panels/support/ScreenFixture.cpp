@@ -1,5 +1,7 @@
 #include "panels/support/ScreenFixture.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "engine/assets/AssetLibrary.h"
@@ -45,10 +47,10 @@ void ScreenFixture::Server(const std::string& command) {
 
 int ScreenFixture::CountSent(const std::string& request) {
   m_Player.Advance(0.2f);
-  const std::string names = m_Client.ServerCommand("requests");
-  int count = 0;
-  for (size_t at = names.find(request); at != std::string::npos; at = names.find(request, at + 1)) ++count;
-  return count;
+  // A whole name, with or without its namespace: NcLeagueGift is not NcLeagueGiftGet.
+  const auto names = Split(m_Client.ServerCommand("requests"), ' ');
+  return static_cast<int>(std::ranges::count_if(
+      names, [&](const std::string& name) { return name == request || name == "Msg." + request; }));
 }
 
 void ScreenFixture::Shot(const std::string& name) {
