@@ -49,13 +49,15 @@ TEST_F(LeagueMonsterTest, ChoosingAnotherFleetSharesOutItsOwnSoldiers) {
   EXPECT_EQ(CountSent("NcLeagueMonsterFight"), 1);
 }
 
-// A rank without the right asks nothing, nor do funds short of the price; funds just equal to it unlock the monster.
+// The price reads as the second condition; a rank without the right asks nothing, nor do funds short of the price;
+// funds just equal to it unlock the monster.
 TEST_F(LeagueMonsterTest, TheRankAndTheFundsDecideWhetherToAsk) {
   League& league = Get<League>();
   const int president = league.Authority;
   league.Authority = EnumValue(ELeagueClass::LC_Member);
   league.ChangeLeaguePublicMoney(1999);
   Open(UIFormId::UILeagueMonsterUnlock, UILeagueMonsterUnlockFormController::Parameters{kDearMonster});
+  m_Player.ExpectText("UILeagueMonsterUnlock/ConditionCostText", "2.2000");
   CountSent("NcUnlockLeagueMonster");
   m_Player.Tap("UILeagueMonsterUnlock/BtnUnlock");
   m_Player.ExpectText("Toast/Text", "Your rank may not unlock monsters.");

@@ -31,7 +31,7 @@ void UILeagueMonsterUnlockFormController::OnOpen(const UserData& userData) {
 void UILeagueMonsterUnlockFormController::Refresh() {
   const auto row = TableMgr::FindDataRow<DRUnionmonster>(m_LeagueMonsterId);
   if (!row) return;
-  RC().Get<Text>("ConditionCostText")->SetText(Format("2. {0}", row->UnionConsume));
+  RC().Get<Text>("ConditionCostText")->SetText(Format("2.{0}", row->UnionConsume));
   const int64_t funds = ModelManager::Get<League>().PublicMoney;
   const char* pattern = funds < row->UnionConsume ? "<color=#FF0000>{0}</color>/{1}" : "<color=#00ff00>{0}</color>/{1}";
   RC().Get<Text>("CurCoinText")->SetText(Format(pattern, funds, row->UnionConsume));
