@@ -52,6 +52,28 @@ TEST_F(IntelligenceTest, TheListFollowsTheWarnings) {
   EXPECT_EQ(Rows(), 2);
 }
 
+// The fleet's captains come folded, and each shows as a small card.
+TEST_F(IntelligenceTest, TheDetailShowsTheCaptainsAsSmallCardsOnceUnfolded) {
+  Get<InvestigationReportModel>().AddInvItem(Siege(1, "Ada"));
+  InvItemDetailReportData detail;
+  detail.ArmyId = 1;
+  detail.UserIcon = 1;
+  detail.HeroQueue = {1, 2};
+  Open(UIFormId::InvItemDetail, detail);
+  m_Player.ExpectHidden("InvItemDetail/HeroItem/../#1");
+  m_Player.Tap("InvItemDetail/HeroShowButton");
+  const auto rows = m_Player.Find("InvItemDetail/HeroItem/..");
+  int shown = 0;
+  for (const auto& row : rows->Children()) {
+    if (!row->ActiveSelf()) continue;
+    ++shown;
+    EXPECT_FLOAT_EQ(row->LocalScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(row->LocalScale().y, 0.6f);
+  }
+  EXPECT_EQ(shown, 2);
+  m_Player.ExpectVisible("InvItemDetail/HeroItem/../#2/HeroNameText");
+}
+
 // A share of 0.3 in single precision is already a clear victory; no power at all against a force is a defeat.
 TEST(PirateReportTest, TheResultFollowsTheShareOfPowerLeftOver) {
   const struct {

@@ -46,6 +46,8 @@ namespace {
 
 constexpr float kFoldedAngle = -90;
 constexpr float kUnfoldedAngle = 180;
+// A fleet's captains show as small cards, smaller than the troops' rows below them.
+constexpr float kHeroRowScale = 0.6f;
 
 bool IsPirate(int64_t armyId) { return IdUtil::IsType(armyId, EIdType::ItMonsterCharge); }
 
@@ -243,6 +245,7 @@ void InvItemDetailFormController::Fill(const InvItemReportData& warning) {
   const auto heroParent = RC().Get("HeroItem")->Parent();
   for (const int heroId : m_Data.HeroQueue) {
     const auto row = RC().Get("HeroItem")->Clone(heroParent);
+    row->SetLocalScale(Vector3(kHeroRowScale));
     row->SetActive(true);
     m_Rows.push_back(row);
     const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(heroId);
