@@ -71,9 +71,11 @@ void SLGKillMonsterReportFormController::OnOpen(const UserData& userData) {
       mails.GetMailBody(EMailType::KillMonsterReport, m_Parameters.MailId).As<const Msg::PbKillMonsterReportBody>();
   RC().Get("Report")->SetActive(false);
   RC().Get("Detail")->SetActive(false);
-  if (!m_Head || !m_Head->MailHead || !m_Body) return;
+  const auto back = RC().Get<CommonButton>("Back_Btn");
+  // A report that is no longer held shows nothing, but its back control still leaves.
+  if (!m_Head || !m_Head->MailHead || !m_Body) return WhileOpen().Listen(back->OnClick, this, &Self::Close);
   OpenReport();
-  WhileOpen().Listen(RC().Get<CommonButton>("Back_Btn")->OnClick, this, &Self::OnClickBack);
+  WhileOpen().Listen(back->OnClick, this, &Self::OnClickBack);
   WhileOpen().Listen(RC().Get<CommonButton>("Delete")->OnClick, this,
                      [this] { ReportActions::Delete(EMailType::KillMonsterReport, m_Parameters.MailId); });
   ReportActions::Follow(WhileOpen(), EMailType::KillMonsterReport, m_Parameters.MailId, nullptr, {this, &Self::Close});
