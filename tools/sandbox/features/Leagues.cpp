@@ -88,12 +88,6 @@ void PayItem(Player& player, int itemId) {
   Charge(player, static_cast<EMoneyType>(price.Itempricetype), price.Itemprice);
 }
 
-int64_t PowerOf(const Player& player) {
-  const auto& statistics = player.Info.StatisticsAttr;
-  const size_t total = EnumValue(EStatisticsattr::PA_TotalCombatPower);
-  return total < statistics.size() ? statistics[total] : 0;
-}
-
 std::vector<int64_t> AppliedBy(Player& player) {
   std::vector<int64_t> applied;
   for (const auto& [id, league] : AllLeagues(player)) {
@@ -246,6 +240,12 @@ void RegisterEdits(Realm& realm) {
 }
 
 }  // namespace
+
+int64_t PowerOf(const Player& player) {
+  const auto& statistics = player.Info.StatisticsAttr;
+  const size_t total = EnumValue(EStatisticsattr::PA_TotalCombatPower);
+  return total < statistics.size() ? statistics[total] : 0;
+}
 
 League* FindLeague(Player& player, int64_t id) {
   const auto found = AllLeagues(player).find(id);

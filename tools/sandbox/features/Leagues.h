@@ -42,6 +42,8 @@ League& FoundLeague(Player& president, Msg::NsLeagueInfo info);
 int64_t FoundCrewLeague(Player& anyone, Msg::NsLeagueInfo info);
 // Makes a player who is in no alliance a member of this one, and tells the player.
 void Admit(Player& player, League& league, ELeagueClass rank);
+// A captain's power: his total combat power, as the member list, the profile and the rankings give it.
+int64_t PowerOf(const Player& player);
 // Null for an alliance that does not exist.
 League* FindLeague(Player& player, int64_t id);
 // The player's own alliance; refuses a player in none.

@@ -11,8 +11,6 @@
 namespace velmora::sandbox {
 namespace {
 
-constexpr int64_t kPowerPerLevel = 1500;
-
 // With the item if the player has one, or else with its price.
 void PayForRename(Player& player) {
   const int item = GetIntConst(TableConst::RenameItem);
@@ -62,7 +60,7 @@ NsGetUserInfo Profile(Player& asker, const NcGetUserInfo& request) {
   const PbUserInfo& info = player->Info;
   NsGetUserInfo profile({.Name = info.UserName,
                          .LeagueId = info.LeagueId,
-                         .FightPower = info.Level * kPowerPerLevel,
+                         .FightPower = PowerOf(*player),
                          .HeadIcon = info.UserIcon,
                          .Pos = info.Pos,
                          .IsReinforceRoomOpen = player->IsVeteran,
