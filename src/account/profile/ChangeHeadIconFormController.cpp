@@ -39,7 +39,7 @@ void ChangeHeadIconFormController::RefleshScrollView() {
   OnSelectChange(user.UserIcon);
 }
 
-void ChangeHeadIconFormController::FillHeadCell(ShortList::Cell& cell, int index) {
+void ChangeHeadIconFormController::FillHeadCell(ListCell& cell, int index) {
   const int iconId = m_ShownIcons[index];
   ReferenceCollector& elements = cell.RC();
   elements.Get<Text>("Text")->SetText(FindHeadIcon(iconId)->Name.GetString());

@@ -18,12 +18,12 @@ class ChangeHeadIconFormController : public UGuiFormController {
   using Self = ChangeHeadIconFormController;
 
   void RefleshScrollView();
-  void FillHeadCell(ShortList::Cell& cell, int index);
+  void FillHeadCell(ListCell& cell, int index);
   void OnSelectChange(int iconId);
   void ResetHeadIconShow(int iconId);
   void OnClickConfirm();
 
-  ShortList m_HeadCells;
+  ShortList<> m_HeadCells;
   std::vector<int> m_ShownIcons;                          // Rows of Lordhead, one for each cell.
   std::map<int, Handle<ReferenceCollector>> m_HeadIcons;  // By row of Lordhead.
   int m_iNowIcon = 0;                                     // At the opening.

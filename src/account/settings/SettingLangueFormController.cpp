@@ -38,7 +38,7 @@ void SettingLangueFormController::OnInit(const UserData& userData, UIForm& form)
   m_Langues.Show(static_cast<int>(TableMgr::Rows<DRSystemlanguage>().size()));
 }
 
-void SettingLangueFormController::FillLangue(ShortList::Cell& cell, int index) {
+void SettingLangueFormController::FillLangue(ListCell& cell, int index) {
   const DRSystemlanguage& row = TableMgr::Rows<DRSystemlanguage>()[index];
   const auto language = static_cast<Language>(row.Id);
   ReferenceCollector& entry = cell.RC();

@@ -18,13 +18,13 @@ class SettingLangueFormController : public UGuiFormController {
   using Self = SettingLangueFormController;
 
   // One cell for each row of Systemlanguage.
-  void FillLangue(ShortList::Cell& cell, int index);
+  void FillLangue(ListCell& cell, int index);
   void SelectLangue(Language language);
   void OnClickOK();
   void ConfirmChangeLangue();
   void OnLoadDictionarySuccess();
 
-  ShortList m_Langues;
+  ShortList<> m_Langues;
   std::map<Language, Handle<SceneObject>> m_SelectedMarks;
   Language m_LangueId{};
   // The change goes through even if the form is closed before the texts have loaded.

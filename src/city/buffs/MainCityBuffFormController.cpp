@@ -62,7 +62,7 @@ void MainCityBuffFormController::RefleshDimondShopItem() {
   m_List.Show(static_cast<int>(m_Goods.size()));
 }
 
-void MainCityBuffFormController::RefreshItem(LoopList::Cell& row, int index) {
+void MainCityBuffFormController::RefreshItem(ListCell& row, int index) {
   const DRQuickpurchase& goods = *m_Goods.at(index).Goods;
   const DRSlgprop& item = *m_Goods.at(index).Item;
   row.RC().Get<Text>("Name")->SetText(item.Name.ToString());

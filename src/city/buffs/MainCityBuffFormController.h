@@ -24,11 +24,11 @@ class MainCityBuffFormController : public UGuiFormController {
   void RefleshUI();
   void RefleshCurrency();
   void RefleshDimondShopItem();
-  void RefreshItem(LoopList::Cell& row, int index);
+  void RefreshItem(ListCell& row, int index);
   void OnClickUseItem(const DRSlgprop& item);
   void OnClickBuyAndUseItem(const DRQuickpurchase& goods, const DRSlgprop& item);
 
-  ShortList m_List;
+  ShortList<> m_List;
   std::vector<Listed> m_Goods;
 };
 

@@ -93,7 +93,7 @@ void ReinforeRoomFormController::RefreshUi() {
   }
 }
 
-void ReinforeRoomFormController::FillRow(LoopList::Cell& row, int index) {
+void ReinforeRoomFormController::FillRow(ListCell& row, int index) {
   const auto& [id, count] = m_Rows.at(index);
   ReinforeSoldierItem(row.transform()).RefreshWith(id, count);
 }

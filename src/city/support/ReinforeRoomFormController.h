@@ -23,12 +23,12 @@ class ReinforeRoomFormController : public UGuiFormController {
 
  private:
   void RefreshUi();
-  void FillRow(LoopList::Cell& row, int index);
+  void FillRow(ListCell& row, int index);
   void OnReinforeButtonClick();
   void OnLayoffButtonClick();
 
   Ref<BuildingLevelUpButton> m_LevelUp;
-  LoopList m_List;
+  LoopList<> m_List;
   std::vector<std::pair<int, int>> m_Rows;
 };
 

@@ -98,7 +98,7 @@ void ActivityAdmiralLevelFormController::ShowItems() {
   m_Shown = true;
 }
 
-void ActivityAdmiralLevelFormController::FillItem(LoopList::Cell& cell, int index) {
+void ActivityAdmiralLevelFormController::FillItem(ListCell& cell, int index) {
   LevelItem(cell).SetInfo(m_List.at(index), Level());
 }
 

@@ -43,9 +43,9 @@ class ActivityAdmiralLevelFormController : public UGuiFormController {
 
   void RefleshUI();
   void ShowItems();
-  void FillItem(LoopList::Cell& cell, int index);
+  void FillItem(ListCell& cell, int index);
 
-  LoopList m_LeveItems;
+  LoopList<> m_LeveItems;
   // The list has been shown in this opening.
   bool m_Shown = false;
   std::vector<LevelData> m_List;

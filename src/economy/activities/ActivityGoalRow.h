@@ -19,7 +19,7 @@ class ActivityGoalRow {
   // Where the rewards fly from: all from the middle of "Rewards", or each item from its own cell.
   enum class Flight { FromRewards, FromEachItem };
 
-  explicit ActivityGoalRow(LoopList::Cell& cell) : m_Cell(cell) {}
+  explicit ActivityGoalRow(ListCell& cell) : m_Cell(cell) {}
 
   ReferenceCollector& RC() const { return m_Cell.RC(); }
   // The cells of the rewards, in their order.
@@ -28,7 +28,7 @@ class ActivityGoalRow {
   void ClaimWith(const std::string& button, Action send, Flight flight = Flight::FromRewards);
 
  private:
-  LoopList::Cell& m_Cell;
+  ListCell& m_Cell;
   std::vector<LootResult> m_Loot;
   // Weak, so that a listener that outlives the row holds no cell back from its pool.
   std::shared_ptr<std::vector<Handle<SlgBagPropNew>>> m_Shown = std::make_shared<std::vector<Handle<SlgBagPropNew>>>();

@@ -102,7 +102,7 @@ void ActivityRegisterFormController::ShowItems() {
   m_Shown = true;
 }
 
-void ActivityRegisterFormController::FillItem(LoopList::Cell& cell, int index) {
+void ActivityRegisterFormController::FillItem(ListCell& cell, int index) {
   RegisterItem(cell).SetInfo(m_List.at(index), m_Count);
 }
 

@@ -100,7 +100,7 @@ void ActivityStrongestFormController::RefleshUI() {
                        DateTime(m_Activity->EndTime).ToString(kDatePattern)));
 }
 
-void ActivityStrongestFormController::FillItem(LoopList::Cell& cell, int index) {
+void ActivityStrongestFormController::FillItem(ListCell& cell, int index) {
   ActivityNormalItem(cell).Show(m_Goals.at(index));
 }
 

@@ -25,10 +25,10 @@ class ActivityStrongestFormController : public UGuiFormController {
 
   void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
   void RefleshUI();
-  void FillItem(LoopList::Cell& cell, int index);
+  void FillItem(ListCell& cell, int index);
 
   std::optional<Msg::PbActivity> m_Activity;
-  LoopList m_Items;
+  LoopList<> m_Items;
   std::vector<ActivityNormalItem::Param> m_Goals;
   // The list has been shown in this opening.
   bool m_Shown = false;

@@ -106,7 +106,7 @@ void ActivityVelmoraFormController::RefleshUI() {
   m_Shown = true;
 }
 
-void ActivityVelmoraFormController::FillItem(LoopList::Cell& cell, int index) {
+void ActivityVelmoraFormController::FillItem(ListCell& cell, int index) {
   ActivityVelmoraItem(cell).Show(m_Tasks.at(index));
 }
 

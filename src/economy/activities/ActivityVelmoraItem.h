@@ -34,12 +34,12 @@ class ActivityVelmoraItem {
     void OnGet() const;
   };
 
-  explicit ActivityVelmoraItem(LoopList::Cell& cell) : m_Cell(cell) {}
+  explicit ActivityVelmoraItem(ListCell& cell) : m_Cell(cell) {}
 
   void Show(const Param& param);
 
  private:
-  LoopList::Cell& m_Cell;
+  ListCell& m_Cell;
 };
 
 }  // namespace velmora

@@ -174,7 +174,7 @@ void ActivityRechargeBoostFormController::ShowItems() {
   m_Shown = true;
 }
 
-void ActivityRechargeBoostFormController::FillItem(LoopList::Cell& cell, int index) {
+void ActivityRechargeBoostFormController::FillItem(ListCell& cell, int index) {
   const RechargeBoostData& data = m_List.at(index);
   RechargeBoostItem item(cell);
   item.SetInfo(data, CountOf(m_List));

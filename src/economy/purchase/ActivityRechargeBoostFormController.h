@@ -31,7 +31,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   // One gear's row of the list, for as long as the row shows it.
   class RechargeBoostItem {
    public:
-    explicit RechargeBoostItem(LoopList::Cell& cell) : m_Cell(cell) {}
+    explicit RechargeBoostItem(ListCell& cell) : m_Cell(cell) {}
 
     void SetInfo(const RechargeBoostData& data, int count);
     void SetLock(bool locked);
@@ -39,7 +39,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
    private:
     void SetBaseInfo(const DRDailyrecharge& cfg, int count);
 
-    LoopList::Cell& m_Cell;
+    ListCell& m_Cell;
   };
 
   // How the progress reads with the current gear: the gears done, and whether the grand reward can be claimed.
@@ -63,7 +63,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
 
   void RefreshUI();
   void ShowItems();
-  void FillItem(LoopList::Cell& cell, int index);
+  void FillItem(ListCell& cell, int index);
   void PlaceMarkers();
   void BoxUnOpenClick();
   // The opened box has nothing more to give.
@@ -79,7 +79,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   Handle<SceneObject> m_BoxUnOpen;
   Handle<SceneObject> m_BoxOpen;
   Handle<SceneObject> m_EFF_qiandao_glow;
-  LoopList m_RechargeBoostItems;
+  LoopList<> m_RechargeBoostItems;
   std::vector<RechargeBoostData> m_List;
   std::optional<Msg::PbActivity> m_Activity;
   // The ordinal of the current gear, 0 when there is none.

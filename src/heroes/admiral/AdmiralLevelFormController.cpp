@@ -48,7 +48,7 @@ void AdmiralLevelFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
 }
 
-void AdmiralLevelFormController::ReloadItem(LoopList::Cell& cell, int index) {
+void AdmiralLevelFormController::ReloadItem(ListCell& cell, int index) {
   const DRMainlord& row = *m_MainlordData[index];
   ShowValues(cell.RC(), row);
   cell.RC().Get<Text>("LabLv")->SetText(Localize("SlgBuildingNameGrade", row.Level));

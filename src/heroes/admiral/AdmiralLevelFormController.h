@@ -20,10 +20,10 @@ class AdmiralLevelFormController : public UGuiFormController {
   static void ShowValues(ReferenceCollector& rc, const DRMainlord& row);
 
  private:
-  void ReloadItem(LoopList::Cell& cell, int index);
+  void ReloadItem(ListCell& cell, int index);
 
   std::vector<Ptr<const DRMainlord>> m_MainlordData;
-  LoopList m_LoopScrollView;
+  LoopList<> m_LoopScrollView;
 };
 
 }  // namespace velmora

@@ -46,7 +46,7 @@ class CommonItemTipsFormController : public UGuiFormController, public IShieldSi
   Handle<SceneObject> m_StarParent;
   Handle<SceneObject> m_Star;
   // Copies of "Star" under "StarParent": a star needs nothing but to be shown.
-  ShortList m_Stars;
+  ShortList<> m_Stars;
 };
 
 }  // namespace velmora

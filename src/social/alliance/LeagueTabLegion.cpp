@@ -118,7 +118,7 @@ void LeagueTabLegion::ShowLegionsNonEmpty() {
   m_LegionsArea->SetActive(!m_Legions.empty());
 }
 
-void LeagueTabLegion::FillRow(ShortList::Cell& row, int index) {
+void LeagueTabLegion::FillRow(ListCell& row, int index) {
   const Msg::PbLegion& legion = m_Legions.at(static_cast<size_t>(index));
   ReferenceCollector& rc = row.RC();
   LegionDisplay::ShowCommander(legion, rc.Get<Image>("AllianceAvatar"), *rc.Get<Text>("AllianceName"));

@@ -35,14 +35,14 @@ class LeagueTabLegion : public TabBase {
   void OnHide() override;
 
  private:
-  void FillRow(ShortList::Cell& row, int index);
+  void FillRow(ListCell& row, int index);
   void SortLegions();
   void ShowLegionsNonEmpty();
   Msg::PbLegion* Find(int64_t legionId);
 
   Handle<SceneObject> m_LegionsArea;
   Handle<SceneObject> m_NoLegions;
-  ShortList m_Rows;
+  ShortList<> m_Rows;
   // Own copies, in the order shown.
   std::vector<Msg::PbLegion> m_Legions;
   Scope m_WhileShown;

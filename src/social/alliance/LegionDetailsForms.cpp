@@ -56,7 +56,7 @@ void LegionArmyHeroesFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
 }
 
-void LegionArmyHeroesFormController::FillHero(ShortList::Cell& cell, int index) {
+void LegionArmyHeroesFormController::FillHero(ListCell& cell, int index) {
   PlaceHero(cell.WhileShown(), cell.RC().Get("Avatar"), m_Heroes.at(static_cast<size_t>(index)));
 }
 
@@ -142,7 +142,7 @@ void LegionMilitaryDetailsFormController::OnTabSwitch(const CommonTab& tab) {
   RC().Get("SoldiersScrollView")->SetActive(&tab == RC().Get<CommonTab>("SoliderTab").Get());
 }
 
-void LegionMilitaryDetailsFormController::FillArmy(ShortList::Cell& row, int index) {
+void LegionMilitaryDetailsFormController::FillArmy(ListCell& row, int index) {
   const Msg::PbLegionArmy& army = m_Armies.at(static_cast<size_t>(index));
   ReferenceCollector& rc = row.RC();
   rc.Get<Text>("PlayerName")->SetText(RichText::Escape(army.UserName));
@@ -159,7 +159,7 @@ void LegionMilitaryDetailsFormController::FillArmy(ShortList::Cell& row, int ind
   }
 }
 
-void LegionMilitaryDetailsFormController::FillSoldiers(ShortList::Cell& row, int index) {
+void LegionMilitaryDetailsFormController::FillSoldiers(ListCell& row, int index) {
   const auto [soldierId, total] = m_Soldiers.at(static_cast<size_t>(index));
   ReferenceCollector& rc = row.RC();
   rc.Get<Text>("Count")->SetText(std::to_string(total));

@@ -26,10 +26,10 @@ class LegionArmyHeroesFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
-  void FillHero(ShortList::Cell& cell, int index);
+  void FillHero(ListCell& cell, int index);
 
   Parameters m_Heroes;
-  ShortList m_Cells;
+  ShortList<> m_Cells;
 };
 
 class LegionMilitaryDetailsFormController : public UGuiFormController {
@@ -51,14 +51,14 @@ class LegionMilitaryDetailsFormController : public UGuiFormController {
 
  private:
   void OnTabSwitch(const CommonTab& tab);
-  void FillArmy(ShortList::Cell& row, int index);
-  void FillSoldiers(ShortList::Cell& row, int index);
+  void FillArmy(ListCell& row, int index);
+  void FillSoldiers(ListCell& row, int index);
 
   int m_Combatants = 0;
   std::vector<Msg::PbLegionArmy> m_Armies;
   std::vector<std::pair<int, int>> m_Soldiers;
-  ShortList m_ArmyRows;
-  ShortList m_SoldierRows;
+  ShortList<> m_ArmyRows;
+  ShortList<> m_SoldierRows;
 };
 
 }  // namespace velmora

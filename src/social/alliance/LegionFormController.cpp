@@ -204,7 +204,7 @@ void LegionFormController::OnButtonRightClicked() {
 
 // The slots.
 
-void LegionFormController::FillSlot(ShortList::Cell& slot, int index) {
+void LegionFormController::FillSlot(ListCell& slot, int index) {
   const Slots slots = SlotsFor(m_Legion);
   slot.RC().Get("BranchTemplate")->SetActive(false);
   slot.RC().Get("DropDown")->SetActive(false);
@@ -218,7 +218,7 @@ void LegionFormController::FillSlot(ShortList::Cell& slot, int index) {
   ShowLocked(slot);
 }
 
-void LegionFormController::ShowArmy(ShortList::Cell& slot, const Msg::PbLegionArmy& army, bool removable) {
+void LegionFormController::ShowArmy(ListCell& slot, const Msg::PbLegionArmy& army, bool removable) {
   ReferenceCollector& rc = slot.RC();
   LegionDisplay::ShowHead(army.UserAvatar, rc.Get<Image>("Avatar"));
   rc.Get<Text>("Name")->SetText(RichText::Escape(army.UserName));
@@ -261,7 +261,7 @@ void LegionFormController::ShowArmy(ShortList::Cell& slot, const Msg::PbLegionAr
   }
 }
 
-void LegionFormController::ShowEmpty(ShortList::Cell& slot) {
+void LegionFormController::ShowEmpty(ListCell& slot) {
   ReferenceCollector& rc = slot.RC();
   rc.Get("InUse")->SetActive(false);
   rc.Get("Locked")->SetActive(false);
@@ -269,7 +269,7 @@ void LegionFormController::ShowEmpty(ShortList::Cell& slot) {
   slot.WhileShown().Listen(rc.Get<CommonButton>("Empty")->OnClick, this, [this] { OnClickEmpty(); });
 }
 
-void LegionFormController::ShowLocked(ShortList::Cell& slot) {
+void LegionFormController::ShowLocked(ListCell& slot) {
   ReferenceCollector& rc = slot.RC();
   rc.Get("InUse")->SetActive(false);
   rc.Get("Empty")->SetActive(false);

@@ -59,16 +59,16 @@ class LegionFormController : public UGuiFormController {
   void OnClickEmpty();
   void Join();
 
-  void FillSlot(ShortList::Cell& slot, int index);
-  void ShowArmy(ShortList::Cell& slot, const Msg::PbLegionArmy& army, bool removable);
-  void ShowEmpty(ShortList::Cell& slot);
-  static void ShowLocked(ShortList::Cell& slot);
+  void FillSlot(ListCell& slot, int index);
+  void ShowArmy(ListCell& slot, const Msg::PbLegionArmy& army, bool removable);
+  void ShowEmpty(ListCell& slot);
+  static void ShowLocked(ListCell& slot);
   void OnRemove(int64_t userId, const std::string& userName);
   static void OnGoTo(int64_t armyId);
 
   Msg::PbLegion m_Legion;
   LeftButton m_Left;
-  ShortList m_Slots;
+  ShortList<> m_Slots;
   // Ends with each refresh: the count-down.
   Scope m_WhileShown;
 };

@@ -92,7 +92,7 @@ void LeagueGiftFormController::ShowBox(const Msg::PbLeagueBox& box) {
   RC().Get<Text>("BoxLv")->SetText(Localize(kLevel, chest->Id));
 }
 
-void LeagueGiftFormController::FillGift(LoopList::Cell& cell, int index) {
+void LeagueGiftFormController::FillGift(ListCell& cell, int index) {
   const Msg::PbLeagueGift& gift = m_Gifts.at(index);
   ReferenceCollector& view = cell.RC();
   const auto timer = view.Get<CommonTimer>("LabTime");

@@ -32,7 +32,7 @@ class LeagueGiftFormController : public UGuiFormController {
 
  private:
   void ShowBox(const Msg::PbLeagueBox& box);
-  void FillGift(LoopList::Cell& cell, int index);
+  void FillGift(ListCell& cell, int index);
   void OnGiftEnded(int64_t giftId);
   void OnTakeGift(const Msg::PbLeagueGift& gift, const Handle<SceneObject>& button);
   void OnOpenBox();
@@ -41,7 +41,7 @@ class LeagueGiftFormController : public UGuiFormController {
   std::vector<Msg::PbLeagueGift> m_Gifts;
   // Gifts whose end has asked for a new list already. A server that still lists one is not asked again for it.
   std::set<int64_t> m_AskedForEnded;
-  LoopList m_List;
+  LoopList<> m_List;
   Handle<Text> m_Progress;
   Handle<Slider> m_Slider;
 };

@@ -226,7 +226,7 @@ void ChatFormController::AddMessages() {
   if (!m_isViewDraged) FollowNewest();
 }
 
-void ChatFormController::FillLine(LoopList::Cell& cell, int index) {
+void ChatFormController::FillLine(ListCell& cell, int index) {
   const ChatContent& content = *m_Lines.at(index).Content;
   Views& views = ViewsOf(cell.transform());
   const bool isTalk = content.ContentType == Msg::EChatContentType::Talk;
@@ -358,7 +358,7 @@ void ChatFormController::OnSelectPlayerClick() {
   OnPartnersChanged();
 }
 
-void ChatFormController::FillPartner(LoopList::Cell& cell, int index) {
+void ChatFormController::FillPartner(ListCell& cell, int index) {
   const auto& [userId, name] = m_PartnerRows.at(index);
   PrivateChatUserDisplay row(cell.transform());
   // The tick is the template's; it shows on the partner being talked to.

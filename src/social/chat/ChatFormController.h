@@ -66,7 +66,7 @@ class ChatFormController : public UGuiFormController {
   void ShowTabs();
   void ClearList();
   void AddMessages();
-  void FillLine(LoopList::Cell& cell, int index);
+  void FillLine(ListCell& cell, int index);
   void FollowNewest();
   void OnScroll();
   void OnTipsClick();
@@ -77,7 +77,7 @@ class ChatFormController : public UGuiFormController {
 
   void UpdatePartnerBar();
   void OnSelectPlayerClick();
-  void FillPartner(LoopList::Cell& cell, int index);
+  void FillPartner(ListCell& cell, int index);
   void SelectPartner(int64_t userId, const std::string& name);
   void OnPartnersChanged();
   void OnContentChanged(const Chat::EAChatContentChanged& change);
@@ -92,8 +92,8 @@ class ChatFormController : public UGuiFormController {
   static constexpr Channel kClosedChannel = static_cast<Channel>(10);
 
   std::vector<Handle<CommonTab>> m_Tabs;
-  LoopList m_List;
-  LoopList m_Partners;
+  LoopList<> m_List;
+  LoopList<> m_Partners;
   std::vector<Line> m_Lines;
   int64_t m_MaxSerial = 0;
   std::vector<std::pair<int64_t, std::string>> m_PartnerRows;

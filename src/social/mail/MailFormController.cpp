@@ -493,7 +493,7 @@ void MailFormController::CreateLetter() {
 
 // -- Rows
 
-void MailFormController::FillRow(LoopList::Cell& cell, int index) {
+void MailFormController::FillRow(ListCell& cell, int index) {
   const auto row = ElementAt(m_Rows, index);
   if (!row) return;
   const bool isLetter = row->MailType == Kind::MailLetter;

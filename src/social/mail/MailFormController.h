@@ -86,7 +86,7 @@ class MailFormController : public UGuiFormController {
   void OnEventRefreshLetter(const MailList::EAGetBody& event);
   void OnEventRefreshAddLetter(const MailList::EAAddMail& event);
 
-  void FillRow(LoopList::Cell& cell, int index);
+  void FillRow(ListCell& cell, int index);
   void FillReport(ReferenceCollector& rc, ReportRow& row);
   void FillBattle(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head);
   void FillCollection(ReferenceCollector& rc, const Msg::PbReportHead& head);
@@ -96,7 +96,7 @@ class MailFormController : public UGuiFormController {
 
   std::vector<std::pair<Kind, Handle<SceneObject>>> m_ToggleBtns;
   std::map<Kind, std::unique_ptr<TapBtn>> m_TapBtns;
-  LoopList m_List;
+  LoopList<> m_List;
   bool m_IsAllSelected = false;
   bool m_IsSelectMode = false;
   Kind m_EMailType = Kind::BattleReport;

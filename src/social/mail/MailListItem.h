@@ -17,7 +17,7 @@ class MailListItem {
     int64_t MailId = 0;
   };
 
-  explicit MailListItem(LoopList::Cell& cell) : m_Cell(cell) {}
+  explicit MailListItem(ListCell& cell) : m_Cell(cell) {}
 
   void Setup(const Parameters& parameters);
 
@@ -29,7 +29,7 @@ class MailListItem {
   void SetTitleAndDescription(const Msg::PbReportHead& head);
   void SetDate(int64_t ticks);
 
-  LoopList::Cell& m_Cell;
+  ListCell& m_Cell;
   Parameters m_Parameters;
 };
 

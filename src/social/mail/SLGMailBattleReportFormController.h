@@ -69,9 +69,9 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   void ShowScoutSoldiers(const Msg::PbScoutBody& body);
   void ClickHeroesHandler();
   void FillBeScouted();
-  void FillBeScoutedRow(LoopList::Cell& cell, int index);
+  void FillBeScoutedRow(ListCell& cell, int index);
   void FillSeaArea();
-  void FillSeaAreaRow(LoopList::Cell& cell, int index);
+  void FillSeaAreaRow(ListCell& cell, int index);
 
   Handle<SceneObject> m_Battle;
   Handle<SceneObject> m_Pirate;
@@ -88,8 +88,8 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   std::vector<std::unique_ptr<SoldiersGroupTemp>> m_ScoutGroups;
   std::vector<ListedReport> m_BeScoutedReports;
   std::vector<ListedReport> m_SeaAreaReports;
-  LoopList m_BeScoutedList;
-  LoopList m_SeaAreaList;
+  LoopList<> m_BeScoutedList;
+  LoopList<> m_SeaAreaList;
 };
 
 }  // namespace velmora

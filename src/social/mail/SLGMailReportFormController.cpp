@@ -73,7 +73,7 @@ void SLGMailReportFormController::ShowRows(bool keepPosition) {
   RC().Get("NoHaveMail")->SetActive(m_mailListItems.empty());
 }
 
-void SLGMailReportFormController::FillRow(LoopList::Cell& cell, int index) {
+void SLGMailReportFormController::FillRow(ListCell& cell, int index) {
   const auto id = ElementAt(m_mailListItems, index);
   if (!id) return;
   MailListItem(cell).Setup({.MailType = m_Kind, .MailId = *id});

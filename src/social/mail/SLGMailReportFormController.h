@@ -27,13 +27,13 @@ class SLGMailReportFormController : public UGuiFormController {
 
   void CreateMailListItems();
   void ShowRows(bool keepPosition);
-  void FillRow(LoopList::Cell& cell, int index);
+  void FillRow(ListCell& cell, int index);
   void DeleteSystemNotificationByLimitCount();
   void OnEventRemoveMail(const MailList::EADeleteMail& event);
   void OnEventAddMail(const MailList::EAAddMail& event);
 
   Msg::EMailType m_Kind{};
-  LoopList m_List;
+  LoopList<> m_List;
   // The mail ids of the rows, in display order.
   std::vector<int64_t> m_mailListItems;
 };

@@ -134,7 +134,7 @@ void SLGMailBattleReportFormController::FillBeScouted() {
   Elements(m_BeScouted).Get("EmptyList")->SetActive(m_BeScoutedReports.empty());
 }
 
-void SLGMailBattleReportFormController::FillBeScoutedRow(LoopList::Cell& cell, int index) {
+void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int index) {
   ReferenceCollector& rc = cell.RC();
   const ListedReport& report = m_BeScoutedReports.at(static_cast<size_t>(index));
   const auto body = report.Body.As<const Msg::PbScoutBody>();
@@ -163,7 +163,7 @@ void SLGMailBattleReportFormController::FillSeaArea() {
 }
 
 // A change of a kind without a notice shows its date and place only.
-void SLGMailBattleReportFormController::FillSeaAreaRow(LoopList::Cell& cell, int index) {
+void SLGMailBattleReportFormController::FillSeaAreaRow(ListCell& cell, int index) {
   ReferenceCollector& rc = cell.RC();
   const ListedReport& report = m_SeaAreaReports.at(static_cast<size_t>(index));
   const auto body = report.Body.As<const Msg::PbManorChangeBody>();

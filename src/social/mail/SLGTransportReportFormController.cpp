@@ -42,7 +42,7 @@ void SLGTransportReportFormController::RefreshUI() {
   RC().Get("NoHaveMail")->SetActive(m_Heads.empty());
 }
 
-void SLGTransportReportFormController::FillRow(LoopList::Cell& cell, int index) {
+void SLGTransportReportFormController::FillRow(ListCell& cell, int index) {
   const auto head = ElementAt(m_Heads, index);
   if (!head) return;
   auto item = std::make_shared<TransportReportItem>(cell.transform());

@@ -21,9 +21,9 @@ class SLGTransportReportFormController : public UGuiFormController {
   using Self = SLGTransportReportFormController;
 
   void RefreshUI();
-  void FillRow(LoopList::Cell& cell, int index);
+  void FillRow(ListCell& cell, int index);
 
-  LoopList m_List;
+  LoopList<> m_List;
   std::vector<Ref<const Msg::PbReportHead>> m_Heads;
 };
 

@@ -86,7 +86,7 @@ void SelectContacts::OnClickTapBtn(CantactType kind) {
   m_List.Show(CountOf(m_Contacts));
 }
 
-void SelectContacts::FillRow(LoopList::Cell& cell, int index) {
+void SelectContacts::FillRow(ListCell& cell, int index) {
   const auto contact = ElementAt(m_Contacts, index);
   if (!contact) return;
   ContactsItem item(cell.RC());

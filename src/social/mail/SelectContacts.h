@@ -40,10 +40,10 @@ class SelectContacts : public Trackable {
   void OnClickTapBtn(CantactType kind);
   void OnConfirm();
   void ClickContactItem(const LetterParameter& contact);
-  void FillRow(LoopList::Cell& cell, int index);
+  void FillRow(ListCell& cell, int index);
 
   Handle<SceneObject> m_Panel;
-  LoopList m_List;
+  LoopList<> m_List;
   std::vector<LetterParameter> m_RecentContactsList;
   Callback m_Action;
   std::vector<std::pair<CantactType, Handle<SceneObject>>> m_ToggleBtns;

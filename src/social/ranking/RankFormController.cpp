@@ -237,7 +237,7 @@ void Self::FillTop(Type type) {
   }
 }
 
-void Self::FillRow(LoopList::Cell& cell, int index) {
+void Self::FillRow(ListCell& cell, int index) {
   ReferenceCollector& row = cell.RC();
   RankInfoItem::Reset(row);
   const bool atOwnPlace = m_Model->GetMyOrder(curShowType) == index + 1;

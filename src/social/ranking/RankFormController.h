@@ -57,7 +57,7 @@ class RankFormController : public UGuiFormController {
   void ShowRanking(Type type);
   void FillSelfRow(Type type);
   void FillTop(Type type);
-  void FillRow(LoopList::Cell& cell, int index);
+  void FillRow(ListCell& cell, int index);
   void OnNoData(const RankModel::ERankNoData& event);
 
   RankModel* m_Model = nullptr;
@@ -67,7 +67,7 @@ class RankFormController : public UGuiFormController {
   std::array<std::string, kTypeCount> m_TopTitles;
   std::array<Handle<ReferenceCollector>, kTopCount> m_Tops;
   Handle<ReferenceCollector> myRankItem;
-  LoopList m_List;
+  LoopList<> m_List;
   // The list shown: a copy of the model's, so that a page arriving for it cannot move rows under the scroll list.
   std::vector<RankItemParame> curShowRankList;
 };

@@ -147,7 +147,7 @@ void InvestigationReportFormController::UpDateInvReportView() {
 }
 
 // A warning of no kind keeps its place but shows nothing.
-void InvestigationReportFormController::FillRow(LoopList::Cell& cell, int index) {
+void InvestigationReportFormController::FillRow(ListCell& cell, int index) {
   ReferenceCollector& rc = cell.RC();
   const InvItemReportData warning = std::next(m_InvReportQueue.begin(), index)->second;
   for (const char* text : {"TipType_Txt", "Tip_Txt", "CountDown_Txt"}) rc.Get<Text>(text)->SetText("");

@@ -30,12 +30,12 @@ class InvestigationReportFormController : public UGuiFormController {
 
   // Drops the warnings that are gone, keeps the others in place and adds the new ones, pirates last.
   void UpDateInvReportView();
-  void FillRow(LoopList::Cell& cell, int index);
+  void FillRow(ListCell& cell, int index);
   void OnClickDetailBtn(const InvItemReportData& warning);
   void OnHelpButtonClick();
 
   InvestigationReportModel::Warnings m_InvReportQueue;
-  LoopList m_List;
+  LoopList<> m_List;
 };
 
 class InvItemDetailFormController : public UGuiFormController {

@@ -54,7 +54,7 @@ void ManorsDetailFormController::ClearAllNodes() {
   m_Manors.Clear();
 }
 
-void ManorsDetailFormController::FillNode(LoopList::Cell& row, int index) {
+void ManorsDetailFormController::FillNode(ListCell& row, int index) {
   const ManorInfo info = m_ManorInfos.at(index);
   ReferenceCollector& rc = row.RC();
   const std::string position = TransNodeLongitudeAndLatitude(info.Position);

@@ -32,13 +32,13 @@ class ManorsDetailFormController : public UGuiFormController {
   void OnEventRefresh() { RefreshUiForm(); }
   void RefreshUiForm();
   void ClearAllNodes();
-  void FillNode(LoopList::Cell& row, int index);
+  void FillNode(ListCell& row, int index);
   // Copies of `pattern` beside it, one for each amount of at least 1; `made` gets them.
   static void AddIncomeItems(const Handle<SceneObject>& pattern, const UserManor::Yield& yield,
                              std::vector<Handle<SceneObject>>& made);
   static void DestroyAll(std::vector<Handle<SceneObject>>& objects);
 
-  LoopList m_Manors;
+  LoopList<> m_Manors;
   std::vector<ManorInfo> m_ManorInfos;
   std::vector<Handle<SceneObject>> m_IncomeOverviewObjList;
 };

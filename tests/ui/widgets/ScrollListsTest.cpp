@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -15,7 +18,7 @@ class LoopListTest : public WidgetFixture {
   void ShowList(const std::string& view, const std::string& grid, int count) {
     Show(R"(<Box><ScrollView key="List" )" + view + "><Grid key=\"Grid\" " + grid +
          R"(><Box collector="true"><Text key="Label" h="100"/></Box></Grid></ScrollView></Box>)");
-    m_List.Bind(Get("List"), {this, [this](LoopList::Cell& cell, int index) {
+    m_List.Bind(Get("List"), {this, [this](ListCell& cell, int index) {
                                 cell.RC().Get<Text>("Label")->SetText(std::to_string(index));
                                 ++m_Fills;
                               }});
@@ -35,7 +38,7 @@ class LoopListTest : public WidgetFixture {
   static constexpr const char* kView = R"(size="320 500")";
   static constexpr const char* kGrid = R"(columns="3" cell="100" gap="10")";
 
-  LoopList m_List;
+  LoopList<> m_List;
   int m_Fills = 0;
 };
 
@@ -100,8 +103,8 @@ TEST_F(ShortListTest, ListensOnceForEachRowHoweverOftenItIsFilled) {
   Show(R"(<Column key="Rows"><Row collector="true" h="100"><Button key="Pick" size="200 80"/></Row></Column>)");
   std::vector<Handle<SceneObject>> shown;
   std::vector<int> picked;
-  ShortList list;
-  list.Bind(Get("Rows"), {this, [&](ShortList::Cell& cell, int index) {
+  ShortList<> list;
+  list.Bind(Get("Rows"), {this, [&](ListCell& cell, int index) {
                             shown.at(index) = cell.transform();
                             cell.WhileShown().Listen(cell.RC().Get<Button>("Pick")->OnClick, this,
                                                      [&picked, index] { picked.push_back(index); });
@@ -124,6 +127,115 @@ TEST_F(ShortListTest, ListensOnceForEachRowHoweverOftenItIsFilled) {
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
   EXPECT_FALSE(shown[0]->ActiveSelf());
+}
+
+// A typed row as forms write them: it finds its elements and wires its button once, and each filling only sets
+// what the line shows and what it listens to while shown.
+class NamedRow : public ListRow {
+ public:
+  explicit NamedRow(ListCell& cell) : ListRow(cell), m_Label(RC().Get<Text>("Label")) {
+    ++Built;
+    RC().Get<Button>("Pick")->OnClick.Add(this, [this] { Picked.push_back(m_Index); });
+  }
+
+  // Listens with a lambda that captures a string, which a signal cannot tell from an earlier copy of itself.
+  void Show(int index, Signal<>& refreshed, std::vector<std::string>& heard) {
+    m_Index = index;
+    m_Label->SetText(std::to_string(index));
+    WhileShown().Listen(refreshed, this, [&heard, name = std::to_string(index)] { heard.push_back(name); });
+  }
+
+  static inline int Built = 0;
+  static inline std::vector<int> Picked;
+
+ private:
+  Handle<Text> m_Label;
+  int m_Index = -1;
+};
+
+class TypedListTest : public WidgetFixture {
+ protected:
+  TypedListTest() {
+    NamedRow::Built = 0;
+    NamedRow::Picked.clear();
+  }
+
+  std::function<void(NamedRow&, int)> Filler() {
+    return [this](NamedRow& row, int index) {
+      m_Rows[index] = &row;
+      row.Show(index, m_Refreshed, m_Heard);
+    };
+  }
+  // What the rows heard of one refresh, in the order they subscribed.
+  std::vector<std::string> Refresh() {
+    m_Heard.clear();
+    m_Refreshed.Invoke();
+    std::sort(m_Heard.begin(), m_Heard.end(), [](const auto& a, const auto& b) { return std::stoi(a) < std::stoi(b); });
+    return m_Heard;
+  }
+  void TapRow(int index) {
+    Step();
+    Tap(m_Rows.at(index)->RC().Get<RectTransform>("Pick")->ScreenRect().Center());
+  }
+
+  static constexpr const char* kCell =
+      R"(<Row collector="true" h="100"><Text key="Label" size="200 80"/><Button key="Pick" size="200 80"/></Row>)";
+
+  Signal<> m_Refreshed;
+  std::vector<std::string> m_Heard;
+  std::map<int, NamedRow*> m_Rows;
+};
+
+TEST_F(TypedListTest, AShortListBuildsOneRowForEachCellAndEndsItsListenersAtEachFilling) {
+  Show(std::string(R"(<Column key="Rows">)") + kCell + "</Column>");
+  ShortList<NamedRow> list;
+  list.Bind(Get("Rows"), {this, Filler()});
+
+  list.Show(3);
+  const std::map<int, NamedRow*> first = m_Rows;
+  for (const int count : {3, 3}) list.Show(count);
+  EXPECT_EQ(NamedRow::Built, 3);
+  EXPECT_EQ(m_Rows, first) << "each index is shown by the row built for its cell";
+  EXPECT_THAT(Refresh(), testing::ElementsAre("0", "1", "2")) << "one listener for each row, after three fillings";
+  TapRow(2);
+  TapRow(0);
+  EXPECT_THAT(NamedRow::Picked, testing::ElementsAre(2, 0)) << "the button wired once answers once";
+
+  list.Show(1);
+  EXPECT_THAT(Refresh(), testing::ElementsAre("0")) << "a hidden row hears nothing";
+  EXPECT_FALSE(first.at(1)->Object()->ActiveSelf());
+  list.Show(5);
+  EXPECT_EQ(NamedRow::Built, 5) << "growing builds rows only for the new cells";
+  EXPECT_EQ(m_Rows.at(1), first.at(1));
+  EXPECT_TRUE(first.at(2)->Object()->ActiveSelf());
+  EXPECT_THAT(Refresh(), testing::ElementsAre("0", "1", "2", "3", "4"));
+
+  list.Clear();
+  EXPECT_THAT(Refresh(), testing::IsEmpty());
+  EXPECT_EQ(Get("Rows")->ChildCount(), 6) << "the pattern and the five cells are kept";
+}
+
+TEST_F(TypedListTest, ALoopListKeepsItsRowsAsItScrollsAndEndsTheirListenersWhenCleared) {
+  Show(R"(<Box><ScrollView key="List" size="320 500"><Grid key="Grid" columns="1" cell="300 100" gap="10">)" +
+       std::string(kCell) + "</Grid></ScrollView></Box>");
+  LoopList<NamedRow> list;
+  list.Bind(Get("List"), {this, Filler()});
+  list.Show(100);
+  const int cells = Get("Grid")->ChildCount() - 1;
+  EXPECT_EQ(NamedRow::Built, cells);
+
+  list.MoveToIndex(50);
+  list.Show(100, true);
+  EXPECT_EQ(NamedRow::Built, cells) << "scrolling and refilling reuse the rows";
+  EXPECT_EQ(Refresh().size(), static_cast<size_t>(cells)) << "one listener for each cell";
+  TapRow(50);
+  EXPECT_THAT(NamedRow::Picked, testing::ElementsAre(50));
+
+  list.Clear();
+  EXPECT_THAT(Refresh(), testing::IsEmpty());
+  list.Show(3);
+  EXPECT_THAT(Refresh(), testing::ElementsAre("0", "1", "2"));
+  EXPECT_EQ(NamedRow::Built, cells);
 }
 
 using PagedViewTest = WidgetFixture;
