@@ -24,7 +24,18 @@
 
 namespace velmora {
 
+TaskItem::RewardRow::RewardRow(ListCell& cell)
+    : ListRow(cell), m_Icon(RC().Get<Image>("RewordIcon_Img")), m_Count(RC().Get<Text>("RewordNum_Txt")) {}
+
+void TaskItem::RewardRow::Show(const std::string& icon, int count) {
+  Utility::SetSprite(m_Icon, icon);
+  m_Count->SetText(std::to_string(count));
+}
+
 void TaskItem::Init() {
+  m_RewardRows.Bind(
+      RC().Get("Rewords"), RC().Get("RewordItem"),
+      {this, [this](RewardRow& row, int index) { row.Show(m_Rewards[index].Icon, m_Rewards[index].Count); }});
   RC().Get<CommonButton>("Goto_Btn")->OnClick.Add(this, &TaskItem::GoTo);
   RC().Get<CommonButton>("ReceiveIcon_Img")->OnClick.Add(this, &TaskItem::ReceiveReward);
 }
@@ -46,7 +57,7 @@ void TaskItem::Setup(const UserData& userData) {
 }
 
 void TaskItem::ShowRewards() {
-  RC().Get("Rewords")->DestroyChildren();
+  m_Rewards.clear();
   if (const auto loot = m_Row->RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(m_Row->RewardID) : nullptr) {
     for (const auto& entry : loot->lootfix) {
       if (entry.Id == 0) continue;
@@ -54,29 +65,22 @@ void TaskItem::ShowRewards() {
       if (static_cast<LootGoodsType>(entry.Type) == LootGoodsType::Money) {
         AddCurrency(entry.Id, entry.Min);
       } else if (const auto item = TableMgr::GetDataRow<DRSlgprop>(entry.Id)) {
-        AddRewardItem(AssetUtility::GetSlgPropIconAsset(item->Texture), entry.Min);
+        m_Rewards.push_back({AssetUtility::GetSlgPropIconAsset(item->Texture), entry.Min});
       }
     }
   }
   for (const auto& resource : m_Row->resources) {
     if (resource.Value > 0) AddCurrency(resource.ResourcesType, resource.Value);
   }
+  m_RewardRows.Show(static_cast<int>(m_Rewards.size()));
 }
 
 void TaskItem::AddCurrency(int moneyType, int count) {
   if (const auto currency = TableMgr::GetDataRow<DRSlgcurrency>(moneyType)) {
-    AddRewardItem(AssetUtility::GetCardIconAsset(currency->Icon), count);
+    m_Rewards.push_back({AssetUtility::GetCardIconAsset(currency->Icon), count});
   } else {
     Log::Error("drCurrency == null {0}", moneyType);
   }
-}
-
-void TaskItem::AddRewardItem(const std::string& icon, int count) {
-  const auto reward = RC().Get("RewordItem")->Clone(RC().Get("Rewords"));
-  reward->SetActive(true);
-  const auto rc = reward->GetComponent<ReferenceCollector>();
-  Utility::SetSprite(rc->Get<Image>("RewordIcon_Img"), icon);
-  rc->Get<Text>("RewordNum_Txt")->SetText(std::to_string(count));
 }
 
 void TaskItem::GoTo() {

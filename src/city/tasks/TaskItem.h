@@ -1,14 +1,31 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/UIEntityBase.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
 struct DRMaintask;
+class Image;
+class Text;
 
 // The row of one main task: go there, or claim its reward. Its user data is the Ref<TaskModel::Task>.
 class TaskItem : public UIEntityBase {
  public:
+  // One reward of the task: an icon and an amount.
+  class RewardRow : public ListRow {
+   public:
+    explicit RewardRow(ListCell& cell);
+    void Show(const std::string& icon, int count);
+
+   private:
+    Handle<Image> m_Icon;
+    Handle<Text> m_Count;
+  };
+
   TaskItem() : UIEntityBase("BuildingTaskItem") {}
 
  protected:
@@ -16,13 +33,19 @@ class TaskItem : public UIEntityBase {
   void Setup(const UserData& userData) override;
 
  private:
+  struct Reward {
+    std::string Icon;
+    int Count = 0;
+  };
+
   void ShowRewards();
-  void AddRewardItem(const std::string& icon, int count);
   void AddCurrency(int moneyType, int count);
   void GoTo();
   void ReceiveReward();
 
   Ptr<const DRMaintask> m_Row;
+  std::vector<Reward> m_Rewards;
+  ShortList<RewardRow> m_RewardRows;
 };
 
 }  // namespace velmora

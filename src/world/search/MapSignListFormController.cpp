@@ -30,20 +30,31 @@ void MapSignListFormController::OnInit(const UserData& userData, UIForm& form) {
   InitSignTagBtns();
 }
 
-void MapSignListFormController::InitSignTagBtns() {
-  AddTagBtnItem(kAllTags, Localize("TabWhole"));
-  for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>()) AddTagBtnItem(tag.Id, tag.TabName.GetString());
+MapSignListFormController::TagButton::TagButton(ListCell& cell)
+    : ListRow(cell), m_Name(RC().Get<Text>("NameText")), m_Selected(RC().Get("Selected")) {
+  Object()->GetComponent<Button>()->OnClick.Add(this, &TagButton::Tap);
 }
 
-void MapSignListFormController::AddTagBtnItem(int id, const std::string& name) {
-  const auto tab = RC().Get("TagBtnItem")->Clone(RC().Get("TagBtnGroup"));
-  tab->SetActive(true);
-  const auto view = tab->GetComponent<ReferenceCollector>();
-  view->Get<Text>("NameText")->SetText(name);
-  tab->GetComponent<Button>()->OnClick.Add(this, [this, id] {
-    if (id != m_TagId) SelectTag(id);
-  });
-  m_TagBtnItems.push_back({id, view->Get("Selected")});
+void MapSignListFormController::TagButton::Show(const SignTag& tag, bool selected, Delegate<void(int)> onSelect) {
+  m_TagId = tag.Id;
+  m_Name->SetText(tag.Name);
+  m_Selected->SetActive(selected);
+  m_OnSelect = std::move(onSelect);
+}
+
+void MapSignListFormController::InitSignTagBtns() {
+  m_Tags = {{kAllTags, Localize("TabWhole")}};
+  for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>())
+    m_Tags.push_back({tag.Id, tag.TabName.GetString()});
+  m_TagButtons.Bind(RC().Get("TagBtnGroup"), RC().Get("TagBtnItem"), {this, &Self::FillTag});
+}
+
+void MapSignListFormController::FillTag(TagButton& button, int index) {
+  button.Show(m_Tags.at(index), m_Tags[index].Id == m_TagId, {this, &Self::TapTag});
+}
+
+void MapSignListFormController::TapTag(int tagId) {
+  if (tagId != m_TagId) SelectTag(tagId);
 }
 
 void MapSignListFormController::OnOpen(const UserData& userData) {
@@ -57,7 +68,7 @@ void MapSignListFormController::OnOpen(const UserData& userData) {
 
 void MapSignListFormController::SelectTag(int tagId) {
   m_TagId = tagId;
-  for (const TagBtnItem& tab : m_TagBtnItems) tab.Selected->SetActive(tab.TagId == tagId);
+  m_TagButtons.Show(static_cast<int>(m_Tags.size()));
   DataFilterByTagId(false);
 }
 
@@ -79,7 +90,7 @@ void MapSignListFormController::OnSignsChanged() {
   RefreshSignNum();
 }
 
-void MapSignListFormController::FillRow(LoopList::Cell& row, int index) {
+void MapSignListFormController::FillRow(ListCell& row, int index) {
   const UserMapSign::MapSign& sign = m_Signs.at(index);
   row.RC().Get<Text>("SignName")->SetText(RichText::Escape(sign.Name));
   row.RC().Get<Text>("SignPos")->SetText(StringHelper::FormatLongitudeLatitude(sign.Pos));

@@ -6,6 +6,7 @@
 #include "models/world/UserMapSign.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -22,24 +23,41 @@ class MapSignListFormController : public UGuiFormController {
 
   static constexpr int kAllTags = -1;
 
-  struct TagBtnItem {
-    int TagId;
-    Handle<SceneObject> Selected;
+  struct SignTag {
+    int Id;
+    std::string Name;
+  };
+
+  // A tab of the tag bar. Its button is wired once; the form tells it which tag it stands for.
+  class TagButton : public ListRow {
+   public:
+    explicit TagButton(ListCell& cell);
+    void Show(const SignTag& tag, bool selected, Delegate<void(int)> onSelect);
+
+   private:
+    void Tap() { m_OnSelect(m_TagId); }
+
+    Handle<Text> m_Name;
+    Handle<SceneObject> m_Selected;
+    int m_TagId = kAllTags;
+    Delegate<void(int)> m_OnSelect;
   };
 
   // The tab of all signs, then one for each tag.
   void InitSignTagBtns();
-  void AddTagBtnItem(int id, const std::string& name);
+  void FillTag(TagButton& button, int index);
+  void TapTag(int tagId);
   void SelectTag(int tagId);
   void DataFilterByTagId(bool keepPosition);
   void RefreshSignNum();
   void OnSignsChanged();
-  void FillRow(LoopList::Cell& row, int index);
+  void FillRow(ListCell& row, int index);
 
   Handle<Text> m_TextCount;
   Color m_SignNumOriginalColor;
-  std::vector<TagBtnItem> m_TagBtnItems;
-  LoopList m_List;
+  std::vector<SignTag> m_Tags;
+  ShortList<TagButton> m_TagButtons;
+  LoopList<> m_List;
   std::vector<UserMapSign::MapSign> m_Signs;
   int m_TagId = kAllTags;
 };
