@@ -4,6 +4,7 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/ColorDefine.h"
 #include "core/widgets/CommonButton.h"
+#include "core/world/scene/SceneManager.h"
 #include "data/ErrorCode.h"
 #include "data/TableMgr.h"
 #include "data/rows/PartRows.h"
@@ -260,6 +261,9 @@ void AdmiralConfigFormController::OnClickStrengthenButton() {
 
 void AdmiralConfigFormController::GotoSmithy() {
   if (!ModelManager::Get<UserCity>().CheckBuildingUnlock(BuildingID::ID_Slg_Smithy)) {
+    // The smithy's place is shown in the harbour, so a captain at sea or in a port is taken home first.
+    const GameSceneType scene = SceneManager::SceneType();
+    if (scene == GameSceneType::World || scene == GameSceneType::NpcCity) SceneManager::EnterCity();
     UIHelper::UICameraTweenToBuilding(EnumValue(BuildingID::ID_Slg_Smithy), false);
     return;
   }
