@@ -43,6 +43,33 @@ NsHeroStarUp StarUp(Player& player, const NcHeroStarUp& request) {
   return NsHeroStarUp({.Hero = hero});
 }
 
+// Health, attack and wit, in the order of the hero's bonus list.
+constexpr int kBonusAttributes[] = {6000, 6001, 6002};
+
+void AddBonusOf(std::vector<int>& bonus, int itemId) {
+  const auto item = itemId > 0 ? FindRow<DRSlgprop>(itemId) : nullptr;
+  const auto attribute = item ? FindRow<DRAttribute>(item->AttributeId) : nullptr;
+  if (!attribute) return;
+  for (const auto& each : attribute->attributeDefine) {
+    const auto at = std::ranges::find(kBonusAttributes, each.AttributeType);
+    if (at != std::end(kBonusAttributes)) bonus[at - std::begin(kBonusAttributes)] += each.SubPara;
+  }
+}
+
+// A hero keeps what every title he has taken gave him, and adds what he wears toward the next.
+void CountBonus(PbHero& hero) {
+  std::vector<int> bonus(std::size(kBonusAttributes));
+  int stageId = Row<DRMainhero>(hero.TableId).Conferringid;
+  for (int steps = 0; stageId > 0 && stageId != hero.ConferringId && steps < 1000; ++steps) {
+    const auto stage = FindRow<DRConferringneeditem>(stageId);
+    if (!stage) break;
+    for (const int item : stage->NeedItem) AddBonusOf(bonus, item);
+    stageId = stage->NextId;
+  }
+  for (const int item : hero.Equips) AddBonusOf(bonus, item);
+  hero.AttributesExt = std::move(bonus);
+}
+
 // One of the items that the hero's next title needs, from the bag.
 NsHeroEquip Equip(Player& player, const NcHeroEquip& request) {
   PbHero& hero = HeroOf(player, request.HeroId);
@@ -51,6 +78,7 @@ NsHeroEquip Equip(Player& player, const NcHeroEquip& request) {
   Require(!Contains(hero.Equips, request.EquipId), "The hero has it on already.");
   Charge(player, Cost{.Items = {{request.EquipId, 1}}});
   hero.Equips.push_back(request.EquipId);
+  CountBonus(hero);
   return NsHeroEquip({.EquipId = request.EquipId, .Hero = hero});
 }
 
@@ -64,6 +92,7 @@ NsHeroConferring ConferHero(Player& player, const NcHeroConferring& request) {
   hero.LastTitleDeedRandom = hero.ConferringId;
   hero.ConferringId = stage.NextId;
   hero.Equips.clear();
+  CountBonus(hero);
   return NsHeroConferring({.Hero = hero});
 }
 
