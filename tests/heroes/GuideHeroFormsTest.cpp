@@ -1,5 +1,6 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
+#include "engine/ui/RectTransform.h"
 #include "heroes/heroes/GuideHeroGetFormController.h"
 #include "heroes/heroes/GuideHeroTrainFormController.h"
 #include "models/heroes/UserHeros.h"
@@ -58,8 +59,8 @@ class GuideHeroTrainTest : public ScreenFixture {
   Ref<HeroData> m_Hero;
 };
 
-TEST_F(GuideHeroTrainTest, TheStepsSetTheCountsAndTheLevelAndConfirmRunsTheBarWithoutARequest) {
-  Server(Format("item {0} 50", kTrainingYarn));
+TEST_F(GuideHeroTrainTest, TheStepsSetTheCountsAndTheLevelAndWithoutTheItemsConfirmRunsTheBarWithoutARequest) {
+  Server(Format("item {0} 0", kTrainingYarn));
   CountSent("any");
   Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
   // Without a count from a step a cell offers nothing, whatever the bag holds.
@@ -96,9 +97,31 @@ TEST_F(GuideHeroTrainTest, TheStepsSetTheCountsAndTheLevelAndConfirmRunsTheBarWi
   m_Player.WaitClosed("GuideHeroTrain");
 }
 
+TEST_F(GuideHeroTrainTest, WithTheItemsInTheBagTheFingerPointsAtThePlusAndConfirmTrainsTheHero) {
+  Server(Format("item {0} 5", kTrainingYarn));
+  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
+  const auto add = m_Player.Find("GuideHeroTrain/Grid/#1/BtnAdd")->Parent();
+  EXPECT_EQ(Form().GetGuideNodeMgr()->GetNode("touch_HeroTrain_item1"), add->GetComponent<RectTransform>());
+
+  const int level = m_Hero->Level;
+  const int exp = m_Hero->Exp;
+  Form().OnGuideEnter(Format("{0}_1_1", level));
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  CountSent("any");
+  Form().OnGuideTouch("touch_HeroTrain_confirm");
+  EXPECT_EQ(CountSent("NcHeroUseExpItem"), 1);
+  // The view opened at the first level, so the bar runs through every level up to the hero's.
+  m_Player.Advance(8);
+  EXPECT_GT(std::pair(m_Hero->Level, m_Hero->Exp), std::pair(level, exp));
+  EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", m_Hero->Level));
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/1");
+  Form().OnGuideTouch("touch_HeroTrain_cancel");
+  m_Player.WaitClosed("GuideHeroTrain");
+}
+
 TEST_F(GuideHeroTrainTest, ALevelBeyondTheTableShowsAFullBarAndClimbsNoFurther) {
   m_Errors.Allow("Herolevelup has no level");
-  Server(Format("item {0} 5", kTrainingYarn));
+  Server(Format("item {0} 0", kTrainingYarn));
   Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
   Form().OnGuideEnter("9999_1_2");
   Form().OnGuideTouch("touch_HeroTrain_confirm");

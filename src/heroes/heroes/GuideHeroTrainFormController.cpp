@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "base/Parse.h"
+#include "models/heroes/UserHeros.h"
 
 namespace velmora {
 
@@ -17,14 +18,26 @@ void GuideHeroTrainFormController::OnInit(const UserData& userData, UIForm& form
   m_GuideNodeMgr->AddNode("touch_HeroTrain_cancel", RC().Get("BtnCancel"));
   for (size_t i = 0; i < m_Items.size(); ++i) {
     m_HeroExpItemCount[m_Items[i].get()] = 0;
-    m_GuideNodeMgr->AddNode(Format("touch_HeroTrain_item{0}", i + 1), m_Items[i]->Row());
+    m_GuideNodeMgr->AddNode(Format("touch_HeroTrain_item{0}", i + 1), m_Items[i]->AddControl());
   }
 }
 
-// No request goes out, and no answer is awaited.
 void GuideHeroTrainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  m_Trained = false;
   Show(userData.GetOr<Parameters>(0));
+  WhileOpen().Subscribe<UserHeros::EAHeroUseExpItem>(this, &GuideHeroTrainFormController::OnHeroUserExpItem);
+}
+
+// What the steps let the player pick is fed to the hero when the bag holds all of it; a step that offers more than
+// the bag holds only shows the bar moving, and nothing goes out.
+void GuideHeroTrainFormController::Confirm() {
+  const bool picked = std::ranges::any_of(m_Items, [](const auto& item) { return item->Count > 0; });
+  const bool held = std::ranges::all_of(
+      m_Items, [this](const auto& item) { return item->Count <= HeroTrainFormController::Available(*item); });
+  if (!picked || !held) return OnHeroUserExpItem();
+  m_Trained = true;
+  UseItem();
 }
 
 void GuideHeroTrainFormController::OnClose(const UserData& userData) {
@@ -46,7 +59,7 @@ void GuideHeroTrainFormController::OnGuideEnter(const std::string& evt) {
 }
 
 void GuideHeroTrainFormController::OnGuideTouch(const std::string& evt) {
-  if (evt == "touch_HeroTrain_confirm") return OnHeroUserExpItem();
+  if (evt == "touch_HeroTrain_confirm") return Confirm();
   if (evt == "touch_HeroTrain_cancel") return Close();
   bool named = false;
   const auto cell = CellOf(evt, named);

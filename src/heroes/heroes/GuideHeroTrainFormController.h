@@ -7,7 +7,8 @@
 namespace velmora {
 
 // Hero training as the tutorial plays it: the steps say which level the hero is at and how many of each item it may
-// pick, and confirming runs the bar without a request, since the server grants the levels with the step.
+// pick. Confirming trains the hero with what was picked when the bag holds it, as the training form does; otherwise
+// it only runs the bar to the step's level.
 class GuideHeroTrainFormController : public HeroTrainFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
@@ -21,12 +22,14 @@ class GuideHeroTrainFormController : public HeroTrainFormController {
   int HeroLevel = 1;
 
  protected:
-  int CurrentLevel() const override { return HeroLevel; }
+  int CurrentLevel() const override { return m_Trained && m_Hero ? m_Hero->Level : HeroLevel; }
   // The step's count while the form is open; once it has closed, what the bag holds.
   int64_t Available(const HeroExpItem& item) const override;
-  void Confirm() override { OnHeroUserExpItem(); }
+  void Confirm() override;
 
  private:
+  // The hero was trained for real, so the view follows his level rather than the step's.
+  bool m_Trained = false;
   // What the step lets each cell take. Filled when the form is made, emptied when it closes.
   std::map<const HeroExpItem*, int> m_HeroExpItemCount;
 };

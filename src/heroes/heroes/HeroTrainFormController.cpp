@@ -73,6 +73,8 @@ HeroTrainFormController::HeroExpItem::HeroExpItem(HeroTrainFormController& form,
   m_Rc->Get<CommonButton>("BtnSub")->OnClick.Add(this, &HeroExpItem::SubClick);
 }
 
+Handle<SceneObject> HeroTrainFormController::HeroExpItem::AddControl() const { return m_Rc->Get("AddIcon")->Parent(); }
+
 void HeroTrainFormController::HeroExpItem::Enabled() {
   Count = 0;
   const int64_t available = m_UiForm.Available(*this);

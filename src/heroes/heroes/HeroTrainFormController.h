@@ -43,6 +43,8 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
     void OnPress(bool pressed);
     void Dispose();
     const Handle<SceneObject>& Row() const { return m_Go; }
+    // The "+" and the icon under it, which a tutorial finger points at.
+    Handle<SceneObject> AddControl() const;
 
     int Id = 0;
     int m_Exp = 0;
@@ -83,6 +85,8 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
   void Show(int heroId);
   // Runs the bar from where the view was filled to the level and experience that the hero has now.
   void OnHeroUserExpItem();
+  // Sends the chosen items to the server; its answer runs the bar.
+  void UseItem();
   void BtnCancelClick();
   // The cell that a tutorial event names by its number from 1, as in "touch_HeroTrain_item2"; nothing for another
   // event, and nothing for a number that names no cell.
@@ -99,7 +103,6 @@ class HeroTrainFormController : public UGuiFormController, public IGuideBase {
   void SetInfo();
   bool OnUseExpItem(int exp);
   void BtnOKClick();
-  void UseItem();
   void PlayTween();
   void SetButtons(bool enabled);
 
