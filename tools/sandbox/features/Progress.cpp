@@ -27,6 +27,8 @@ constexpr int kFirstFightMonster = 10001;
 constexpr int kSecondFightMonster = 10002;
 constexpr int kLastGroupOfFirstFight = 5;
 constexpr int kTutorialFleetSoldiers = 100;
+// The experience item that the tutorial's training feeds to the first captain.
+constexpr int kTutorialTrainingItem = 4001;
 
 void CreateProgress(Player& player, const Created&) {
   Progress& progress = player.State<Progress>();
@@ -97,6 +99,7 @@ void RegisterProgress(Realm& realm) {
     for (const int hero : kTutorialHeroes) {
       if (!FindIf(player.Info.Heros, [hero](const PbHero& owned) { return owned.TableId == hero; })) {
         AddHero(player, hero);
+        if (hero == kTutorialHeroes[0]) AddItem(player, kTutorialTrainingItem, 1);
       }
     }
   });
