@@ -1,16 +1,29 @@
-// Opens every form over the veteran's city. With VELMORA_SHOTS=<folder> it also leaves a screenshot of each.
+// Opens every form over the veteran's city with its sample, checks what it shows against its feature's table in
+// tests/app/samples (see app/support/SampleTables.h for what an entry looks like), and taps its drawn close or back
+// control. With VELMORA_SHOTS=<folder> it also leaves a screenshot of each, and with VELMORA_DUMPS=<folder> what each
+// shows, as the journeys' `dump` writes it, to find the elements and texts for its entries.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "app/support/FormSamples.h"
+#include "app/support/SampleTables.h"
+#include "base/Enum.h"
+#include "base/Files.h"
 #include "base/Format.h"
+#include "base/Parse.h"
 #include "base/Scope.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUidefination.h"
+#include "data/support/TestTables.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
+#include "drive/Journey.h"
 #include "drive/Player.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/network/NetworkChannel.h"
@@ -22,8 +35,64 @@ namespace velmora {
 namespace {
 
 constexpr float kSettleSeconds = 0.8f;
+// A form that closes with an animation is gone by then.
+constexpr float kClosingSeconds = 2;
+// The last form there was when the two lists of forms still to mend were made: a form added since gets its entries
+// at once, and stands on neither.
+constexpr int kLastListedFormId = 279;
+// Pixels from the top of the screen: a fanfare's window leaves its backdrop free there.
+constexpr float kBesideTheWindow = 60;
 
 using testing::IsEmpty;
+
+std::string TemplateOf(UIFormId id) { return TableMgr::GetDataRow<DRUidefination>(id)->AssetName; }
+
+const SampleTables& Tables() {
+  static const SampleTables tables = ReadSampleTables();
+  return tables;
+}
+
+// The tables and the two lists agree with the forms of the game, without a client.
+TEST(SampleTables, EveryFormHasItsEntriesOrStandsOnTheListOfThoseStillToCheck) {
+  TestTables rows(TestTables::Sample);
+  const SampleTables& tables = Tables();
+  EXPECT_THAT(tables.Problems, IsEmpty());
+  std::set<std::string> forms;
+  for (const UIFormId id : SampleForms()) forms.insert(std::string(EnumName(id)));
+
+  for (const std::string& form : forms) {
+    const bool isChecked = tables.Checks.contains(form);
+    const auto listed = tables.Unchecked.find(form);
+    if (!isChecked && listed == tables.Unchecked.end()) {
+      ADD_FAILURE() << form << " has no entry: give it a shows or rows line in its feature's table in "
+                    << SampleTablesFolder().string() << ".";
+    }
+    if (isChecked && listed != tables.Unchecked.end()) {
+      ADD_FAILURE() << listed->second << ": " << form << " has entries now: take it off the list.";
+    }
+  }
+  const auto checkNames = [&](const std::map<std::string, std::string>& list) {
+    for (const auto& [form, source] : list) {
+      const auto id = ParseEnum<UIFormId>(form);
+      if (!forms.contains(form)) ADD_FAILURE() << source << ": " << form << " is not a form that this test opens.";
+      if (id && static_cast<int>(*id) > kLastListedFormId)
+        ADD_FAILURE() << source << ": " << form << " is newer than the list, which only shrinks: give it entries.";
+    }
+  };
+  checkNames(tables.Unchecked);
+  checkNames(tables.CloseBroken);
+  for (const auto& [form, checks] : tables.Checks) {
+    if (!forms.contains(form))
+      ADD_FAILURE() << checks.front().Source << ": " << form << " is not a form this test opens.";
+  }
+  for (const auto& [form, close] : tables.Closes) {
+    if (!forms.contains(form)) ADD_FAILURE() << close.Source << ": " << form << " is not a form this test opens.";
+    if (tables.CloseBroken.contains(form))
+      ADD_FAILURE() << close.Source << ": " << form << " says what its close control does and stands on the list.";
+  }
+}
+
+constexpr Vector2Int kFirstScreen(1080, 1920);
 
 class EveryFormTest : public testing::TestWithParam<Vector2Int> {
  protected:
@@ -61,6 +130,13 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     }
   }
 
+  void Dump(UIFormId id) {
+    if (const char* folder = std::getenv("VELMORA_DUMPS"); folder && GetParam() == kFirstScreen) {
+      const auto file = std::filesystem::path(folder) / Format("{0}.json", id);
+      if (!WriteFileAtomically(file, drive::DumpElements(m_Client.Forms()))) ADD_FAILURE() << "Cannot write " << file;
+    }
+  }
+
   void Shoot(UIFormId id) {
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
       m_Client.SaveScreenshot(std::filesystem::path(folder) /
@@ -68,17 +144,101 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     }
   }
 
+  // What its table says that the sample shows.
+  void InspectContent(UIFormId id) {
+    const auto checks = Tables().Checks.find(std::string(EnumName(id)));
+    if (checks == Tables().Checks.end()) return;
+    for (const SampleCheck& check : checks->second) {
+      try {
+        if (check.What == SampleCheck::Kind::Rows) {
+          m_Player.ExpectRows(check.Element, Parse<int>(check.Expected));
+        } else {
+          m_Player.ExpectText(check.Element, check.Expected);
+        }
+      } catch (const drive::Failure& failure) {
+        ADD_FAILURE() << check.Source << ": " << failure.what();
+      }
+    }
+  }
+
+  // Taps the control that the frame draws to leave the form, or the one its table names, and expects what its table
+  // says: closed, by default. One on the list of those that do nothing must still do nothing, so that the list shrinks.
+  // Closes the form in any case.
+  void TapClose(UIFormId id, UIForm& form) {
+    const std::string name(EnumName(id));
+    const auto entry = Tables().Closes.find(name);
+    const CloseCheck close = entry == Tables().Closes.end() ? CloseCheck{} : entry->second;
+    const std::string shown = TemplateOf(id);
+    std::string control = close.Element;
+    bool isBackdrop = false;
+    if (control.empty()) {
+      if (const auto frame = FrameCloseOf(shown)) {
+        control = shown + "/" + frame->Key;
+        isBackdrop = frame->IsBackdrop;
+      } else {
+        for (const char* key : {"Close_Btn", "Back_Btn"}) {
+          if (control.empty() && m_Player.Find(shown + "/" + key)) control = shown + "/" + key;
+        }
+      }
+    }
+    const auto listed = Tables().CloseBroken.find(name);
+    const bool isListed = listed != Tables().CloseBroken.end();
+    if (control.empty()) {
+      if (isListed) ADD_FAILURE() << listed->second << ": " << name << " draws no close control.";
+      return Close(form);
+    }
+    // What went wrong on opening is told apart from what the tap does.
+    EXPECT_NO_THROW(m_Errors.Check());
+    try {
+      if (isBackdrop) {
+        m_Player.ExpectVisible(control);
+        m_Player.TapAt({Screen::Width() * 0.5f, kBesideTheWindow});
+      } else {
+        m_Player.Tap(control);
+      }
+      if (!close.Opens.empty()) {
+        m_Player.WaitOpen(close.Opens);
+      } else if (isListed) {
+        m_Player.Advance(kClosingSeconds);
+        bool isLogging = false;
+        try {
+          m_Errors.Check();
+        } catch (const drive::Failure&) {
+          isLogging = true;
+        }
+        if (!m_Player.Find(shown) && !isLogging)
+          ADD_FAILURE() << listed->second << ": " << control << " closes " << name << " now: take it off the list.";
+      } else {
+        m_Player.WaitClosed(shown, kClosingSeconds);
+      }
+    } catch (const drive::Failure& failure) {
+      // A listed control that cannot even be tapped is still broken.
+      if (!isListed) ADD_FAILURE() << (close.Source.empty() ? control : close.Source) << ": " << failure.what();
+    }
+    m_Player.Advance(kSettleSeconds);
+    EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on tapping " << control << ".";
+    UIExtension::CloseAllUiFormWithOutMain();
+    m_Player.Advance(kSettleSeconds);
+  }
+
   void Check(UIFormId id) {
     const Ref<UIForm> form = Open(id);
     ASSERT_TRUE(form);
     InspectTexts(*form);
     InspectControls(*form);
+    InspectContent(id);
+    Dump(id);
     Shoot(id);
     Close(*form);
 
     ASSERT_EQ(Open(id), form) << "The second opening should come from the pool.";
     InspectTexts(*form);
-    Close(*form);
+    // Once is enough: what a tap on the control does depends on no screen shape.
+    if (GetParam() == kFirstScreen) {
+      TapClose(id, *form);
+    } else {
+      Close(*form);
+    }
 
     // Whatever it had subscribed to goes with the controller.
     const Handle<UIFormController> controller = &form->Controller();
@@ -135,7 +295,7 @@ TEST_P(EveryFormTest, WaitSignReadsWellAndGoesAtTheHeartbeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryFormTest,
-                         testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(1536, 2048),
+                         testing::Values(kFirstScreen, Vector2Int(1080, 2400), Vector2Int(1536, 2048),
                                          Vector2Int(1600, 1000)));
 
 }  // namespace

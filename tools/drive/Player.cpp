@@ -310,6 +310,16 @@ void Player::ExpectText(const std::string& element, const std::string& pattern) 
   });
 }
 
+void Player::ExpectRows(const std::string& element, int count) {
+  Await([&]() -> Objection {
+    const auto [object, problem] = LocateVisible(element);
+    if (problem) return problem;
+    const auto rows = std::ranges::count_if(object->ChildSpan(), [](const auto& child) { return child->ActiveSelf(); });
+    if (rows != count) return Format("{0} has {1} rows, not {2}.", element, rows, count);
+    return Covered(element, *object);
+  });
+}
+
 void Player::ExpectClipboard(const std::string& pattern) {
   Await([&]() -> Objection {
     const std::string copied = Input::Clipboard();

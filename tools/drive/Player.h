@@ -59,6 +59,9 @@ class Player {
   // any pattern but an empty one needs a visible element with some text.
   void ExpectText(const std::string& element, const std::string& pattern);
 
+  // It is visible and has this many active children, as the rows of a list.
+  void ExpectRows(const std::string& element, int count);
+
   // What was last copied. A * in the pattern stands for anything.
   void ExpectClipboard(const std::string& pattern);
 

@@ -1,0 +1,145 @@
+#include "app/support/SampleTables.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "support/Paths.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
+}
+
+// The line without its comment. A # inside a pattern needs a tab or the line's start before it to count as a comment.
+std::string WithoutComment(const std::string& line) {
+  if (line.starts_with('#')) return "";
+  const auto comment = line.find("\t#");
+  return Trimmed(comment == std::string::npos ? line : line.substr(0, comment));
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  for (const std::string& field : Split(line, '\t')) {
+    if (const std::string trimmed = Trimmed(field); !trimmed.empty()) fields.push_back(trimmed);
+  }
+  return fields;
+}
+
+void ReadTable(const fs::path& file, SampleTables& tables) {
+  const auto text = ReadFile(file);
+  if (!text) return tables.Problems.push_back("Cannot read " + file.string());
+  int number = 0;
+  for (const std::string& line : Split(*text, '\n')) {
+    ++number;
+    const std::string source = Format("{0}:{1}", file.filename().string(), number);
+    const std::vector<std::string> fields = Fields(WithoutComment(line));
+    if (fields.empty()) continue;
+    const auto problem = [&](const std::string& why) { tables.Problems.push_back(source + ": " + why); };
+    if (fields.size() < 2) {
+      problem("a form needs a check: shows, rows or close.");
+    } else if (fields[1] == "shows" || fields[1] == "rows") {
+      const bool isRows = fields[1] == "rows";
+      if (fields.size() != 4) {
+        problem(Format("{0} takes an element and {1}.", fields[1], isRows ? "a count" : "a pattern"));
+      } else if (isRows && !TryParse<int>(fields[3])) {
+        problem(fields[3] + " is not a count.");
+      } else {
+        tables.Checks[fields[0]].push_back(
+            {isRows ? SampleCheck::Kind::Rows : SampleCheck::Kind::Shows, fields[2], fields[3], source});
+      }
+    } else if (fields[1] == "close") {
+      CloseCheck close{.Source = source};
+      size_t next = 2;
+      if (next < fields.size() && fields[next] != "opens") close.Element = fields[next++];
+      if (next < fields.size() && fields[next] == "opens" && next + 1 < fields.size()) {
+        close.Opens = fields[next + 1];
+        next += 2;
+      }
+      if (next != fields.size()) {
+        problem("close takes an element, \"opens\" and a form, or fewer.");
+      } else if (!tables.Closes.emplace(fields[0], close).second) {
+        problem(fields[0] + " has a second close entry.");
+      }
+    } else {
+      problem(fields[1] + " is no check: shows, rows or close.");
+    }
+  }
+}
+
+void ReadList(const fs::path& file, std::map<std::string, std::string>& list, std::vector<std::string>& problems) {
+  const auto text = ReadFile(file);
+  if (!text) return problems.push_back("Cannot read " + file.string());
+  int number = 0;
+  for (const std::string& line : Split(*text, '\n')) {
+    ++number;
+    const std::string name = WithoutComment(line);
+    if (name.empty()) continue;
+    const std::string source = Format("{0}:{1}", file.filename().string(), number);
+    if (!list.emplace(name, source).second) problems.push_back(source + ": " + name + " is listed twice.");
+  }
+}
+
+// The first element of the template, after any theme it brings along.
+std::optional<std::pair<std::string, std::string>> RootElement(const std::string& source) {
+  std::string text = std::regex_replace(source, std::regex("<!--[\\s\\S]*?-->"), "");
+  text = std::regex_replace(text, std::regex("<Define[\\s\\S]*?</Define>"), "");
+  static const std::regex kElement("<([A-Za-z][\\w.-]*)([^>]*)>");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kElement); it != std::sregex_iterator(); ++it) {
+    const std::string tag = (*it)[1];
+    if (tag == "Theme" || tag == "Import" || tag == "Color" || tag == "Style") continue;
+    return std::pair(tag, std::string((*it)[2]));
+  }
+  return std::nullopt;
+}
+
+const std::map<std::string, fs::path>& TemplateFiles() {
+  static const std::map<std::string, fs::path> files = [] {
+    std::map<std::string, fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceDir() / "content/templates")) {
+      if (entry.path().extension() == ".prefab") found.emplace(entry.path().stem().string(), entry.path());
+    }
+    return found;
+  }();
+  return files;
+}
+
+}  // namespace
+
+fs::path SampleTablesFolder() { return SourceDir() / "tests/app/samples"; }
+
+SampleTables ReadSampleTables(const fs::path& folder) {
+  SampleTables tables;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".tsv") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const fs::path& file : files) ReadTable(file, tables);
+  ReadList(folder / "unchecked.txt", tables.Unchecked, tables.Problems);
+  ReadList(folder / "close-broken.txt", tables.CloseBroken, tables.Problems);
+  return tables;
+}
+
+std::optional<FrameClose> FrameCloseOf(const std::string& templateName) {
+  const auto file = TemplateFiles().find(templateName);
+  const auto source = file == TemplateFiles().end() ? std::nullopt : ReadFile(file->second);
+  const auto root = source ? RootElement(*source) : std::nullopt;
+  if (!root || (root->first != "Page" && root->first != "Dialog" && root->first != "Fanfare")) return std::nullopt;
+  static const std::regex kClose("(^|\\s)close=\"([^\"]*)\"");
+  std::smatch match;
+  const std::string key = std::regex_search(root->second, match, kClose) ? std::string(match[2]) : "Close_Btn";
+  if (key.empty() || key == "false") return std::nullopt;
+  return FrameClose{key, root->first == "Fanfare"};
+}
+
+}  // namespace velmora

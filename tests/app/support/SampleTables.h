@@ -1,0 +1,73 @@
+// What each form must show when it opens with its sample, and what its drawn close control does: one table a feature
+// in tests/app/samples/<feature>.tsv, so that the owners of two features never edit the same line.
+//
+// A line is a form's id name, a check and its arguments, separated by tabs; # starts a comment.
+//
+//   CityHall    shows   CityHall/Level_Txt      Lv. 12
+//   Mail        rows    Mail/ItemList/Content   3
+//   Chat        close   Chat/CloseButton
+//   LeagueApplicantList close LeagueApplicantList/CloseBtn opens LeagueMain
+//
+// `shows ELEMENT PATTERN`: the element, in the journeys' syntax, is visible and shows a text that matches (a * stands
+// for anything, but not for nothing). `rows ELEMENT COUNT`: it is visible and has that many active children. A form
+// may have several of each; a form with neither stands on unchecked.txt, a list that only shrinks.
+//
+// `close [ELEMENT] [opens FORM]`: the control to tap in place of the frame's own (the `close=` of its Page or Dialog,
+// or else an element keyed Close_Btn or Back_Btn), and what a tap does: closes the form, by default, or opens FORM. A
+// form whose drawn close control does not work over its sample (it does nothing, or logs an error) stands on
+// close-broken.txt, which only shrinks too.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct SampleCheck {
+  enum class Kind { Shows, Rows };
+  Kind What;
+  std::string Element;
+  // The pattern, or the count.
+  std::string Expected;
+  // "file:line", for a failure.
+  std::string Source;
+};
+
+struct CloseCheck {
+  // Empty: the frame's own control.
+  std::string Element;
+  // Empty: the tap closes the form.
+  std::string Opens;
+  std::string Source;
+};
+
+struct SampleTables {
+  std::map<std::string, std::vector<SampleCheck>> Checks;
+  std::map<std::string, CloseCheck> Closes;
+  // The forms that have no entry yet, and those whose close control does not work, each by its id name with the
+  // place of its line.
+  std::map<std::string, std::string> Unchecked;
+  std::map<std::string, std::string> CloseBroken;
+  // Lines that could not be read, each with its place.
+  std::vector<std::string> Problems;
+};
+
+std::filesystem::path SampleTablesFolder();
+SampleTables ReadSampleTables(const std::filesystem::path& folder = SampleTablesFolder());
+
+struct FrameClose {
+  std::string Key;
+  // A fanfare's control is its backdrop, which is tapped beside the window.
+  bool IsBackdrop = false;
+};
+
+// The control that the template's frame draws to leave the form, from the template's source: the `close=` of a Page,
+// Dialog or Fanfare root (Close_Btn unless it says otherwise, none for "false"). Nothing for a template with another
+// root, or none of that name.
+std::optional<FrameClose> FrameCloseOf(const std::string& templateName);
+
+}  // namespace velmora
