@@ -6,6 +6,7 @@
 #include "data/LocalizedString.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRPveskill.h"
+#include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -188,6 +189,32 @@ TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNot
   m_Player.Advance(3);
   EXPECT_FALSE(TargetOverlay());
   EXPECT_EQ(hero->GetItemFromScrollBag(kFireBall)->count, 1);
+}
+
+// The strip grows from the left as scrolls come in, and each card must stay whole while the strip fits the width; the
+// four nearest rows of the board must show below the header.
+TEST_F(PveBattleTest, TheStripAndTheBoardShowWholeAsTheyFill) {
+  Open(false);
+  const auto header = Screen().Object()->GetComponent<ReferenceCollector>()->Get("TopBack")->Parent();
+  const float headerBottom = drive::VisibleRect(*header).y;
+  for (int row = 1; row <= 4; ++row) {
+    const auto slot = Screen().Object()->Find(Format("BattleMove/Line{0}/Item{0:D2}00", row));
+    const Rect shown = drive::VisibleRect(*slot);
+    EXPECT_LE(shown.Max().y, headerBottom) << "row " << row;
+  }
+
+  constexpr int kScrolls[] = {1090101, 1090201, 1090301, 1090401, 1090501, 1090601};
+  for (const int scroll : kScrolls) {
+    Screen().pve->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
+                                          pve::EntityPosition{.row = 1, .column = 1}, 1);
+    m_Player.Advance(2);
+    for (const int shown : kScrolls) {
+      const auto card = Strip().CardOf(shown);
+      if (!card) continue;
+      EXPECT_GE(drive::VisibleRect(*card->m_Go->Find("Card")).width, 140) << "card " << shown << " of " << StripCards();
+    }
+  }
+  EXPECT_EQ(StripCards(), std::size(kScrolls));
 }
 
 // A plot that plays once per new run, and goes with the screen, so that it cannot name the next run's cards.
