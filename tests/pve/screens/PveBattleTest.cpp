@@ -56,8 +56,8 @@ class PveBattleTest : public testing::Test {
   static size_t StripCards() { return Screen().m_PveSkillCardPanel->CardCount(); }
   static bool DebutShown() { return Screen().m_PveBattleHeroDebut->ActiveSelf(); }
   static void LockLikeTheTutorial() {
-    Screen().m_IsNoviceBossAppear = true;
-    Screen().m_IsNoviceWarning = true;
+    Screen().m_Novice.m_IsNoviceBossAppear = true;
+    Screen().m_Novice.m_IsNoviceWarning = true;
   }
   static PveSkillCardPanel& Strip() { return *Screen().m_PveSkillCardPanel; }
   static bool TargetOverlay() { return Screen().IsTargetSelecting(); }
@@ -80,7 +80,7 @@ class PveBattleTest : public testing::Test {
     return bubble->Object()->GetComponent<ReferenceCollector>()->Get<Text>("DialogText")->GetText();
   }
   static Handle<SceneObject> BossSkillShow() { return Screen().m_BossSkillEffect; }
-  static bool TutorialLocks() { return Screen().m_IsNoviceBossAppear || Screen().m_IsNoviceWarning; }
+  static bool TutorialLocks() { return Screen().m_Novice.m_IsNoviceBossAppear || Screen().m_Novice.m_IsNoviceWarning; }
 
   // Strikes every monster of the row until none is left, then asks for the next row, as a player would.
   void ClearRowAndGoOn() {

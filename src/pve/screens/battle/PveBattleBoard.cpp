@@ -175,7 +175,7 @@ Ptr<EntityInPve> PveBattleFormController::GetEntityInPve(int serialId) const {
 }
 
 void PveBattleFormController::NoviceRemoval(EntityType type) {
-  bool& first = type == EntityType::Scroll ? m_IsNoviceScroll : m_IsNoviceEquipment;
+  bool& first = type == EntityType::Scroll ? m_Novice.m_IsNoviceScroll : m_Novice.m_IsNoviceEquipment;
   if (first) return;
   first = true;
   GameCore::Timer().AddTask(WhileOpen(), kNoviceHintSeconds, false, {this, &Self::OnHideBulleTips});
@@ -239,11 +239,11 @@ void PveBattleFormController::RemoveEntityDueToSkill(const Ref<EntityInPve>& car
   if (IsNovicePve()) {
     if (IsConstant(TableConst::NoviceFirstMonster, card->tableId)) {
       GameCore::Timer().AddTask(WhileOpen(), kNoviceHintSeconds, false, {this, &Self::OnBulleTips});
-      m_IsNovicePveKillMonster = true;
-      m_IsNovicePveGo = false;
+      m_Novice.m_IsNovicePveKillMonster = true;
+      m_Novice.m_IsNovicePveGo = false;
       m_CBubbleTips->HideUI();
     } else if (IsConstant(TableConst::NoviceBoss, card->tableId)) {
-      m_IsNovicePveKillBoss = true;
+      m_Novice.m_IsNovicePveKillBoss = true;
       pveData().IsNovicePveKillBoss = true;
       GameCore::Timer().AddTask(WhileOpen(), kNoviceBossKillSeconds, false, {this, &Self::OnKillBoss});
     }

@@ -41,7 +41,7 @@ void PveBattleFormController::DistributeItem(const DistributeItemClientEventPara
       inputs, {&WhileOpen(), [=, this](const std::vector<LoadAssetsOutputInfo>& loaded) {
                  const auto view = loaded.front().asset.As<Prefab>();
                  if (!view) return;
-                 const bool collecting = IsNovicePve() && m_IsNovicePveKillBoss;
+                 const bool collecting = IsNovicePve() && m_Novice.m_IsNovicePveKillBoss;
                  std::vector<Flight> fresh;
                  std::vector<Flight>& flights = collecting ? m_TweenList : fresh;
                  const auto suit = TableMgr::GetDataRow<DRConstant>(TableConst::NoviceSuitItem);
@@ -70,7 +70,7 @@ void PveBattleFormController::DistributeItem(const DistributeItemClientEventPara
                    flight.Append(Tweens::Move(icon->Target, hero, seconds));
                    flight.Append(icon->FadeOut());
                    flight.AppendCallback({this, [this, icon] {
-                                            if (IsNovicePve() && m_IsNovicePveKillBoss)
+                                            if (IsNovicePve() && m_Novice.m_IsNovicePveKillBoss)
                                               RemoveChestInNovicePve(icon->TableId);
                                             entityFlyInPvePool->Unspawn(icon);
                                           }});

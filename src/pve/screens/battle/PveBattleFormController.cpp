@@ -42,8 +42,7 @@ constexpr int kSlotsInLine = 4;
 }  // namespace
 
 PveBattleFormController::PveBattleFormController()
-    : m_Quorvel(std::make_unique<Quorvel>()),
-      m_pveBattleHeroDebut(std::make_unique<PveBattleHeroDebut>()),
+    : m_pveBattleHeroDebut(std::make_unique<PveBattleHeroDebut>()),
       m_PveBossAppearBossInfo(std::make_unique<PveBossAppearBossInfo>()),
       m_PveProfessionSelect(std::make_unique<PveProfessionSelect>()),
       m_PveBossSkillEffect(std::make_unique<BossSkillEffect>()),
@@ -151,7 +150,12 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_PveProfessionSelect->Init(m_ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
                               {this, &Self::OnHandleNovicePve});
   m_PveBossSkillEffect->Init(m_BossSkillEffect);
-  m_Quorvel->Init(m_QuorvelInBattle);
+  m_Rescue = std::make_unique<PveBattleRescue>(PveBattleRescue::Stage{.whileOpen = WhileOpen(),
+                                                                      .bubble = *m_CBubbleTips,
+                                                                      .ally = m_QuorvelInBattle,
+                                                                      .cards = entitiesInPve,
+                                                                      .run = pve,
+                                                                      .rescued = {this, &Self::OnRescued}});
   m_ReviveTip->Init(m_Revive);
   m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
 }
@@ -174,14 +178,12 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
   EAShowSlgMain::Fire();
   auto& model = ModelManager::Get<PveModel>();
   model.IsGuidePveFighting = false;
-  m_IsNovicePveKillBoss = false;
-  m_ChestCancelCount = 0;
+  m_Novice.m_IsNovicePveKillBoss = false;
+  m_Novice.m_ChestCancelCount = 0;
   // The instance is reused, so what the last run's script left must go.
-  m_IsNoviceBossAppear = false;
-  m_IsNoviceWarning = false;
-  m_Queue.clear();
-  m_TransList.clear();
-  m_BossSerialId = 0;
+  m_Novice.m_IsNoviceBossAppear = false;
+  m_Novice.m_IsNoviceWarning = false;
+  m_Rescue->Reset();
   m_AdditiveDic = nullptr;
   m_HasBoard = false;
   WireButtons();
@@ -232,9 +234,9 @@ bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& star
                            .secondMateStar = start.SecondStar};
   if (!pve->StartBattle(param)) return false;
   m_PveSkillCardPanel->Open();
-  m_IsNoviceEquipment = false;
-  m_IsNoviceCollege = false;
-  m_IsNoviceScroll = false;
+  m_Novice.m_IsNoviceEquipment = false;
+  m_Novice.m_IsNoviceCollege = false;
+  m_Novice.m_IsNoviceScroll = false;
   m_pveBattleHeroDebut->SetHeroCard(start.Captain, start.Blood, start.Attack, start.Intelligence,
                                     {this, &Self::HidePveBattleHeroDebut});
   m_AdditiveAttribute->SetActive(false);
@@ -351,7 +353,7 @@ void PveBattleFormController::OnClose(const UserData& userData) {
   if (m_AdditiveDic) m_AdditiveDic->clear();
   m_AdditiveDic = nullptr;
   for (const auto& flight : std::exchange(m_TweenList, {})) flight.sequence.Kill();
-  m_IsNovicePveKillBoss = false;
+  m_Novice.m_IsNovicePveKillBoss = false;
   if (m_ProfessionSelect->ActiveSelf()) m_PveProfessionSelect->CloseUIByEsc();
   PveModel::LeavePveInstance();
   m_BossEntityInPve = nullptr;
@@ -364,9 +366,7 @@ void PveBattleFormController::OnClose(const UserData& userData) {
   m_CBubbleTips->HideUI();
   m_PveDistributeItem->CloseUI();
   m_pveBattleHeroDebut->ReleaseHeroMaskIcon();
-  m_Quorvel->HideQuorvel();
-  m_Queue.clear();
-  m_TransList.clear();
+  m_Rescue->End();
   m_HasBoard = false;
 }
 

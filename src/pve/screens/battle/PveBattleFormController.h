@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +13,8 @@
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/EntityFlyInPve.h"
 #include "pve/screens/battle/EntityInPve.h"
+#include "pve/screens/battle/PveBattleNovice.h"
+#include "pve/screens/battle/PveBattleRescue.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -30,7 +31,6 @@ class PveModel;
 class PvePopTips;
 class PveProfessionSelect;
 class PveSkillCardPanel;
-class Quorvel;
 class ReviveTip;
 class Text;
 class UIEntityBase;
@@ -186,15 +186,15 @@ class PveBattleFormController final : public UGuiFormController {
   void NovicePveKillMonsterEvent(int monsterId);
   void OnNoviceBossAppear();
 
-  // The rescue (PveBattleRescue.cpp)
-  void OnQuorvelAppear();
-  void OnQuorvelTips();
-  void OnBossTips();
-  void OnMonsterAttack();
-  void OnMonsterFinish();
-  void OnBossAttackFinishTips();
-  void OnQuorvelFinish();
-  void OnKillBossTips();
+  // The rescue, which plays its steps itself (PveBattleRescue.cpp)
+  void OnQuorvelAppear() { m_Rescue->OnQuorvelAppear(); }
+  void OnQuorvelTips() { m_Rescue->OnQuorvelTips(); }
+  void OnBossTips() { m_Rescue->OnBossTips(); }
+  void OnMonsterAttack() { m_Rescue->OnMonsterAttack(); }
+  void OnMonsterFinish() { m_Rescue->OnMonsterFinish(); }
+  void OnBossAttackFinishTips() { m_Rescue->OnBossAttackFinishTips(); }
+  void OnQuorvelFinish() { m_Rescue->OnQuorvelFinish(); }
+  void OnKillBossTips() { m_Rescue->OnKillBossTips(); }
 
   Ref<pve::Pve> pve;
   // The same map as the run data's.
@@ -227,13 +227,12 @@ class PveBattleFormController final : public UGuiFormController {
   };
   void StartFlights(std::vector<Flight>& flights, size_t itemCount);
 
-  // State that only one opening knows.
-  bool m_IsNoviceWarning = false;
-  bool m_IsNoviceBossAppear = false;
-  std::unique_ptr<Quorvel> m_Quorvel;
-  std::deque<Handle<EntityInPve>> m_Queue;
-  std::vector<Handle<EntityInPve>> m_TransList;
-  int m_BossSerialId = 0;
+  // The rescuer has gone: the boss is dead and its loot may be collected.
+  void OnRescued();
+
+  // The tutorial's marks and the rescue: state that only the scripted dungeons' openings know.
+  PveNoviceMarks m_Novice;
+  std::unique_ptr<PveBattleRescue> m_Rescue;
 
   Handle<SceneObject> m_Hero, m_Attendant00, m_Attendant01;
   Handle<SceneObject> m_BattleMove;
@@ -279,7 +278,6 @@ class PveBattleFormController final : public UGuiFormController {
   std::unique_ptr<BossSkillEffect> m_PveBossSkillEffect;
   std::unique_ptr<PveDistributeItem> m_PveDistributeItem;
   std::vector<Flight> m_TweenList;
-  int m_ChestCancelCount = 0;
   bool m_IsInitPveMap = false;
   bool m_IsCanEsc = false;
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
@@ -289,12 +287,6 @@ class PveBattleFormController final : public UGuiFormController {
   Handle<EntityInPve> m_BossEntityInPve;
   Ref<EffSceneObject> m_GuideUIObj;
   bool m_IsCanClick = true;
-  bool m_IsNovicePveKillMonster = false;
-  bool m_IsNovicePveGo = false;
-  bool m_IsNovicePveKillBoss = false;
-  bool m_IsNoviceEquipment = false;
-  bool m_IsNoviceCollege = false;
-  bool m_IsNoviceScroll = false;
   int m_CurrentShowRow = 1;
   bool m_Scrolling = false;
   int m_MoveBgIndex = 0;

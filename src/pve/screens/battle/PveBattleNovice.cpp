@@ -23,6 +23,7 @@ constexpr TableConst kChestConstants[] = {TableConst::NoviceChest1, TableConst::
 constexpr TableConst kChestItemConstants[] = {TableConst::NovicePrize1, TableConst::NovicePrize2,
                                               TableConst::NovicePrize3, TableConst::NovicePrize4};
 constexpr float kSettlementDelay = 0.6f;
+constexpr float kKillBossSeconds = 1.5f;
 
 bool IsLoot(EntityType type) {
   return type == EntityType::Attribute || type == EntityType::Chest || type == EntityType::Equipment ||
@@ -41,14 +42,14 @@ void PveBattleFormController::OnHandleNovicePve() {
 // Once the boss is up the run button is refused, so the hint to move on would only mislead, and it would take the
 // bubble from the rescuer in the middle of his lines.
 void PveBattleFormController::OnBulleTips() {
-  if (m_IsNovicePveGo || m_IsNoviceBossAppear || m_IsNovicePveKillBoss) return;
+  if (m_Novice.m_IsNovicePveGo || m_Novice.m_IsNoviceBossAppear || m_Novice.m_IsNovicePveKillBoss) return;
   m_CBubbleTips->SetInfo(LocalizedString("DungeonText72").Val());
 }
 
 void PveBattleFormController::OnHideBulleTips() { m_CBubbleTips->HideUI(); }
 
 void PveBattleFormController::OnAppearCollegeInNovice() {
-  if (!m_IsNoviceCollege) m_CBubbleTips->SetInfo(LocalizedString("DungeonText89").Val());
+  if (!m_Novice.m_IsNoviceCollege) m_CBubbleTips->SetInfo(LocalizedString("DungeonText89").Val());
 }
 
 void PveBattleFormController::GuideHandle() {
@@ -104,7 +105,7 @@ void PveBattleFormController::AttackOtherMonsterInNovicePve(int itemId, int tapp
 void PveBattleFormController::RemoveChestInNovicePve(int itemId) {
   for (size_t index = 0; index < std::size(kChestItemConstants); ++index) {
     if (itemId != GetIntConst(kChestItemConstants[index])) continue;
-    ++m_ChestCancelCount;
+    ++m_Novice.m_ChestCancelCount;
     const int chestId = GetIntConst(kChestConstants[index]);
     if (const auto chest = GetEntityInNovicePve(chestId)) {
       // A copy: the removal erases the board's entry that a reference would point into.
@@ -115,7 +116,7 @@ void PveBattleFormController::RemoveChestInNovicePve(int itemId) {
     }
     break;
   }
-  if (m_ChestCancelCount == m_ChestCount) {
+  if (m_Novice.m_ChestCancelCount == m_ChestCount) {
     GameCore::Timer().AddTask(WhileOpen(), kSettlementDelay, false, {this, &Self::OnOpenSettlement});
   }
 }
@@ -124,6 +125,12 @@ void PveBattleFormController::NovicePveKillMonsterEvent(int monsterId) {
   EANovicePveKillMonsterEvent::Fire({.MonsterId = monsterId});
 }
 
-void PveBattleFormController::OnNoviceBossAppear() { m_IsNoviceBossAppear = true; }
+void PveBattleFormController::OnRescued() {
+  m_Novice.m_IsNovicePveKillBoss = true;
+  if (HasRun()) pveData().IsNovicePveKillBoss = true;
+  GameCore::Timer().AddTask(WhileOpen(), kKillBossSeconds, false, {this, &Self::OnKillBoss});
+}
+
+void PveBattleFormController::OnNoviceBossAppear() { m_Novice.m_IsNoviceBossAppear = true; }
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ void PveBattleFormController::AddEntityEvent(EntityInPve& card) {
 }
 
 void PveBattleFormController::OnTap(int serialId) {
-  if (m_IsNoviceWarning || !HasRun()) return;
+  if (m_Novice.m_IsNoviceWarning || !HasRun()) return;
   const auto entity = pveData().GetEntity(serialId);
   if (!entity) return;
   if (IsTargetSelecting()) {
@@ -38,7 +38,7 @@ void PveBattleFormController::OnTap(int serialId) {
     CloseTargetSelect(false);
   } else if (entity->GetEntityType() == EntityType::Hero) {
     OpenPveItemBag();
-  } else if (!m_IsNovicePveKillBoss) {
+  } else if (!m_Novice.m_IsNovicePveKillBoss) {
     pve->SendClickItemEventToPve(serialId, false);
   }
   if (IsNovicePve()) NoviceTap(*entity);
@@ -51,7 +51,7 @@ void PveBattleFormController::NoviceTap(EntityBase& entity) {
   if (entity.tableId == GetIntConst(TableConst::NoviceStruckMonster)) {
     SendUseSkillEvent(entity.serialId);
   } else if (entity.tableId == kCollegeId) {
-    if (!std::exchange(m_IsNoviceCollege, true)) m_CBubbleTips->HideUI();
+    if (!std::exchange(m_Novice.m_IsNoviceCollege, true)) m_CBubbleTips->HideUI();
   } else {
     const bool bonus =
         static_cast<bool>(hero->GetItemFromEquipmentBagByTableId(GetIntConst(TableConst::NoviceBonusItem)));
@@ -80,9 +80,9 @@ void PveBattleFormController::SendUseSkillEvent(int serialId) {
 
 void PveBattleFormController::MoveToNextRow() {
   BubbleDrivingHelper::CancelPlot();
-  if (!HasRun() || m_IsNoviceBossAppear || m_IsNovicePveKillBoss || m_Scrolling) return;
-  if (IsNovicePve() && m_IsNovicePveKillMonster && !m_IsNovicePveGo) {
-    m_IsNovicePveGo = true;
+  if (!HasRun() || m_Novice.m_IsNoviceBossAppear || m_Novice.m_IsNovicePveKillBoss || m_Scrolling) return;
+  if (IsNovicePve() && m_Novice.m_IsNovicePveKillMonster && !m_Novice.m_IsNovicePveGo) {
+    m_Novice.m_IsNovicePveGo = true;
     if (m_BubbleTips->ActiveSelf()) m_CBubbleTips->HideUI();
   }
   pve->SendNextRowToPve();
@@ -128,9 +128,9 @@ bool PveBattleFormController::IsOpenWarningUI() const { return m_DeathWarning->A
 
 void PveBattleFormController::OnDeathWarning(bool isWarning) {
   m_DeathWarning->SetActive(isWarning);
-  if (!IsNovicePve() || !m_IsNoviceBossAppear) return;
-  const bool starts = isWarning && !m_IsNoviceWarning;
-  m_IsNoviceWarning = isWarning;
+  if (!IsNovicePve() || !m_Novice.m_IsNoviceBossAppear) return;
+  const bool starts = isWarning && !m_Novice.m_IsNoviceWarning;
+  m_Novice.m_IsNoviceWarning = isWarning;
   if (starts) OnQuorvelAppear();
 }
 
