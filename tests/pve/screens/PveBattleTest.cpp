@@ -65,7 +65,7 @@ class PveBattleTest : public testing::Test {
   // The appearing plot of a card, as the board asks for it.
   static void TriggerPlot(int entityTableId) {
     auto param = std::make_shared<DrivingParam>();
-    param->pve = Screen().pve;
+    param->pve = Screen().Run();
     param->entityTableId = entityTableId;
     param->conditionState = ConditionState::Appear;
     param->heroObj = Screen().m_Hero;
@@ -139,8 +139,8 @@ TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndRepor
 
 TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDebut) {
   Open(false);
-  Screen().pve->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, 1090101,
-                                        pve::EntityPosition{.row = 1, .column = 1}, 2);
+  Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, 1090101,
+                                          pve::EntityPosition{.row = 1, .column = 1}, 2);
   m_Player.Advance(1);
   ClearRowAndGoOn();
   ClearRowAndGoOn();
@@ -163,8 +163,8 @@ TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNot
   constexpr int kFireBall = 1090101;
   Open(false);
   const auto hero = Data().GetHero();
-  Screen().pve->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, kFireBall,
-                                        pve::EntityPosition{.row = 1, .column = 1}, 2);
+  Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, kFireBall,
+                                          pve::EntityPosition{.row = 1, .column = 1}, 2);
   m_Player.Advance(2);
   ASSERT_EQ(StripCards(), 1u);
   const auto card = Strip().CardOf(kFireBall);
@@ -205,8 +205,8 @@ TEST_F(PveBattleTest, TheStripAndTheBoardShowWholeAsTheyFill) {
 
   constexpr int kScrolls[] = {1090101, 1090201, 1090301, 1090401, 1090501, 1090601};
   for (const int scroll : kScrolls) {
-    Screen().pve->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
-                                          pve::EntityPosition{.row = 1, .column = 1}, 1);
+    Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
+                                            pve::EntityPosition{.row = 1, .column = 1}, 1);
     m_Player.Advance(2);
     for (const int shown : kScrolls) {
       const auto card = Strip().CardOf(shown);

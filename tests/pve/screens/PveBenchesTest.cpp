@@ -56,7 +56,7 @@ class PveBenchesTest : public testing::Test {
   }
   void TearDown() override { m_Errors.Check(); }
 
-  static pve::Pve& Run() { return *FormOf<PveBattleFormController>(UIFormId::PveBattle).pve; }
+  static pve::Pve& Run() { return *FormOf<PveBattleFormController>(UIFormId::PveBattle).Run(); }
   static pve::HeroEntity& Hero() { return *Run().GetHero(); }
   static std::vector<std::string>& Journal() {
     return dynamic_cast<PveClient&>(*Run().pveClient.Get()).PveEventRecords;

@@ -170,7 +170,7 @@ TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
   constexpr int kFireScroll = 1090101;
   constexpr int kEarthScroll = 1090201;
   OpenBattle();
-  const auto hero = Battle().pve->GetHero();
+  const auto hero = Battle().Run()->GetHero();
   const auto held = [&hero](int scroll) {
     const auto item = hero->GetItemFromScrollBag(scroll);
     return item ? item->count : 0;
@@ -178,7 +178,7 @@ TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
   const int fire = held(kFireScroll) + 2;
   hero->AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, 2);
   hero->AddItemToScrollBag(kEarthScroll, pve::DistributeItemType::ItemAddToBag, 1);
-  UIExtension::OpenUIForm(UIFormId::PveScrollBag, Handle<pve::Pve>(Battle().pve.Get()));
+  UIExtension::OpenUIForm(UIFormId::PveScrollBag, Handle<pve::Pve>(Battle().Run().Get()));
   m_Player.WaitOpen("PveScrollBag");
   m_Player.ExpectText("PveScrollBag/SubTab00Num", std::to_string(fire));
   m_Player.ExpectText("PveScrollBag/ClassNameText", "Fire");
@@ -238,10 +238,10 @@ TEST_F(PveFlowTest, TheChartRevealsTheDungeonsInTurnAndReusesItsViews) {
 // it and carries it on.
 TEST_F(PveFlowTest, TheChartOffersAnotherCaptainsVoyageOnlyThroughADungeon) {
   OpenBattle();
-  pve::PveData& data = *Battle().pve->pveData;
+  pve::PveData& data = *Battle().Run()->pveData;
   const int64_t ours = data.UserId;
   data.UserId = ours + 1;
-  ASSERT_TRUE(pve::SaveFile::Write(*Battle().pve, PveModel::SavePath()));
+  ASSERT_TRUE(pve::SaveFile::Write(*Battle().Run(), PveModel::SavePath()));
   data.UserId = ours;
   LeaveBattle();
 
@@ -298,7 +298,7 @@ class PveItemBagTest : public PveFlowTest {
     PveFlowTest::SetUp();
     OpenBattle();
   }
-  pve::HeroEntity& Hero() { return *Battle().pve->GetHero(); }
+  pve::HeroEntity& Hero() { return *Battle().Run()->GetHero(); }
   int Carried(int tableId) { return Hero().GetItemCountFromItemBagByTableId(tableId); }
   void OpenBag(pve::PveItemBagFormOpenType type, int itemSerialId = 0, int runeIndex = 0) {
     UIExtension::OpenUIForm(UIFormId::PveItemBag, PveItemBagFormOpenParam{.heroEntity = &Hero(),
@@ -311,7 +311,7 @@ class PveItemBagTest : public PveFlowTest {
     return dynamic_cast<PveItemBagFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)->Controller());
   }
   std::vector<std::string>& Journal() {
-    return dynamic_cast<PveClient&>(*Battle().pve->pveClient.Get()).PveEventRecords;
+    return dynamic_cast<PveClient&>(*Battle().Run()->pveClient.Get()).PveEventRecords;
   }
   bool Journalled(std::string_view input) {
     return std::ranges::any_of(Journal(),
@@ -327,7 +327,7 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
   ASSERT_TRUE(Bag().Cell(blade->serialId));
   EXPECT_FALSE(Bag().Cell(blade->serialId)->isEquiped);
 
-  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().pve, blade->serialId, false);
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), blade->serialId, false);
   m_Player.ExpectVisible("PveItemBag/ItemInfoPopEquipButton");
   m_Player.ExpectHidden("PveItemBag/ItemInfoPopUnequipButton");
   m_Player.Tap("PveItemBag/ItemInfoPopEquipButton");
@@ -336,13 +336,13 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
   ASSERT_TRUE(Bag().Cell(blade->serialId));
   EXPECT_TRUE(Bag().Cell(blade->serialId)->isEquiped);
 
-  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().pve, runes->serialId, false);
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), runes->serialId, false);
   m_Player.ExpectHidden("PveItemBag/ItemInfoPopEquipButton");
   EXPECT_EQ(Carried(kRune), 3);
 
   const auto pair = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 2);
   Bag().RefreshBag();
-  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().pve, pair->serialId, false);
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), pair->serialId, false);
   m_Player.Tap("PveItemBag/ItemInfoPopDecomposeButton");
   m_Player.ExpectVisible("PveItemBag/ItemInfoPopRoot/PopDialogRoot/DecomposeAll");
   m_Player.ExpectHidden("PveItemBag/ItemInfoPopRoot/PopDialogRoot/OnlyOne");

@@ -42,7 +42,7 @@ class PveNpcPanelsTest : public testing::Test {
 
   static pve::Pve& Run() {
     return *dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller())
-                .pve;
+                .Run();
   }
   static std::vector<std::string>& Journal() {
     return dynamic_cast<PveClient&>(*Run().pveClient.Get()).PveEventRecords;

@@ -62,6 +62,8 @@ class PveBattleFormController final : public UGuiFormController {
   void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
   void OnEscape() override;
 
+  // The run now played: empty before the first opening, and without data when it could not start.
+  const Ref<pve::Pve>& Run() const { return pve; }
   pve::PveData& pveData() const { return *pve->pveData; }
   bool HasRun() const { return pve && pve->pveData; }
   bool IsNovicePve() const;
@@ -196,10 +198,6 @@ class PveBattleFormController final : public UGuiFormController {
   void OnQuorvelFinish() { m_Rescue->OnQuorvelFinish(); }
   void OnKillBossTips() { m_Rescue->OnKillBossTips(); }
 
-  Ref<pve::Pve> pve;
-  // The same map as the run data's.
-  OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
-
  private:
   friend class PveBattleTest;
   using Self = PveBattleFormController;
@@ -229,6 +227,10 @@ class PveBattleFormController final : public UGuiFormController {
 
   // The rescuer has gone: the boss is dead and its loot may be collected.
   void OnRescued();
+
+  Ref<pve::Pve> pve;
+  // The same map as the run data's.
+  OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
 
   // The tutorial's marks and the rescue: state that only the scripted dungeons' openings know.
   PveNoviceMarks m_Novice;
