@@ -51,7 +51,7 @@ class PveBattleTest : public testing::Test {
     return dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller());
   }
   static pve::PveData& Data() { return Screen().pveData(); }
-  static int ShowRow() { return Screen().m_CurrentShowRow; }
+  static int ShowRow() { return Screen().m_Rows->CurrentShowRow(); }
   static size_t Journal() { return Screen().m_PveClient->PveEventRecords.size(); }
   static size_t StripCards() { return Screen().m_PveSkillCardPanel->CardCount(); }
   static bool DebutShown() { return Screen().m_PveBattleHeroDebut->ActiveSelf(); }

@@ -26,7 +26,7 @@ namespace {
 using namespace pve;
 
 constexpr int kSpreadForm = 4;
-constexpr int kVisibleRowsAhead = 4;
+constexpr int kVisibleRowsAhead = PveBattleRows::kVisibleRowsAhead;
 constexpr float kCardFadeDelay = 0.5f;
 constexpr float kFlyToBagSeconds = 1;
 constexpr float kNoviceHintSeconds = 3;
@@ -82,7 +82,7 @@ void PveBattleFormController::AddEntityInBattle(const Ref<EntityBase>& entity, c
   m_Reservations.erase(reserved);
   card->Init(*this, *entity, icon);
   const int row = entity->entityPosition.row;
-  const bool visible = row < m_CurrentShowRow + kVisibleRowsAhead + (m_Scrolling ? 1 : 0);
+  const bool visible = row < m_Rows->CurrentShowRow() + kVisibleRowsAhead + (m_Rows->IsScrolling() ? 1 : 0);
   card->gameObject->SetActive(visible);
   if (visible) {
     if (entity.As<SummonedMonster>()) PlaySummonedEffectClient(*entity, *card);
@@ -129,8 +129,8 @@ std::optional<std::pair<int, int>> PveBattleFormController::SlotOf(const EntityP
     if (q <= -2) return std::nullopt;
     line = q + 1;
   }
-  if (line < 0 || line >= static_cast<int>(entityTranformList.size()) || position.column < 0 ||
-      position.column >= static_cast<int>(entityTranformList[line].size())) {
+  if (line < 0 || line >= static_cast<int>(m_Rows->Slots().size()) || position.column < 0 ||
+      position.column >= static_cast<int>(m_Rows->Slots()[line].size())) {
     outOfRange = true;
     return std::nullopt;
   }
@@ -142,7 +142,7 @@ Handle<SceneObject> PveBattleFormController::GetEntityTransformRoot(const Option
   bool outOfRange = false;
   const auto slot = SlotOf(*position, outOfRange);
   if (outOfRange) Log::Error("位置数据错误");
-  return slot ? entityTranformList[slot->first][slot->second] : nullptr;
+  return slot ? m_Rows->Slots()[slot->first][slot->second] : nullptr;
 }
 
 void PveBattleFormController::AttachEntityCardToPosition(const OptionalPosition& position,
@@ -153,7 +153,7 @@ void PveBattleFormController::AttachEntityCardToPosition(const OptionalPosition&
     bool outOfRange = false;
     const auto slot = SlotOf(*position, outOfRange);
     if (outOfRange) return Log::Error("位置数据错误");
-    if (slot) parent = entityTranformList[slot->first][slot->second];
+    if (slot) parent = m_Rows->Slots()[slot->first][slot->second];
   }
   child->SetParent(parent, false);
   child->SetLocalPosition(Vector3(0));
@@ -183,7 +183,7 @@ void PveBattleFormController::NoviceRemoval(EntityType type) {
 
 void PveBattleFormController::RemoveEntity(const RemoveEntityClientEventParam& param) {
   if (!HasRun()) return;
-  m_RunButton->Object().SetActive(!m_Scrolling && pveData().CanMoveToNextRow());
+  m_RunButton->Object().SetActive(!m_Rows->IsScrolling() && pveData().CanMoveToNextRow());
   const int serialId = param.needRemoveEntitySerialId;
   const auto entry = entitiesInPve.find(serialId);
   if (entry == entitiesInPve.end()) return;

@@ -36,8 +36,6 @@ using namespace pve;
 
 constexpr float kEscapeLockSeconds = 6;
 constexpr int kEffectDepthAbove = 20;
-constexpr int kBoardLines = 5;
-constexpr int kSlotsInLine = 4;
 
 }  // namespace
 
@@ -79,7 +77,6 @@ void PveBattleFormController::FetchViews() {
   m_Hero = RC().Get("Hero");
   m_Attendant00 = RC().Get("Attendant00");
   m_Attendant01 = RC().Get("Attendant01");
-  m_BattleMove = RC().Get("BattleMove");
   m_DarkRoomMask = RC().Get("DarkRoomMask");
   m_DistributeRoot = RC().Get("DistributeRoot");
   m_HeroTipsRoot = RC().Get("HeroTipsRoot");
@@ -122,18 +119,18 @@ void PveBattleFormController::FetchViews() {
 void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   FetchViews();
-  for (int tile = 1; tile <= 4; ++tile) {
-    const auto background = RC().Get(Format("BattleMoveBg{0}", tile));
-    m_BgTransforms.push_back(background);
-    m_BgImageList.push_back(background ? background->GetComponent<Image>() : nullptr);
-  }
-  entityTranformList.push_back({m_Hero, m_Attendant00, m_Attendant01});
-  for (int line = 1; line <= kBoardLines; ++line) {
-    std::vector<Handle<SceneObject>> slots;
-    for (int slot = 0; slot < kSlotsInLine; ++slot) slots.push_back(RC().Get(Format("Item{0:D2}{1:D2}", line, slot)));
-    defaultLinePoses.push_back(slots.front()->Parent()->LocalPosition());
-    entityTranformList.push_back(std::move(slots));
-  }
+  m_Rows = std::make_unique<PveBattleRows>(PveBattleRows::Stage{
+      .whileOpen = WhileOpen(),
+      .run = pve,
+      .cards = entitiesInPve,
+      .addCard = {this, [this](int serialId) { AddEntity(serialId, -1, -1); }},
+      .removeAllCards = {this, &Self::RemoveAllEntityInPve},
+      .runButton = m_RunButton,
+      .darkRoomMask = m_DarkRoomMask,
+      .animator = Object()->GetComponent<Animator>(),
+  });
+  m_Rows->Init(RC(), {m_Hero, m_Attendant00, m_Attendant01});
+  for (const auto& tile : m_Rows->Tiles()) m_BgImageList.push_back(tile ? tile->GetComponent<Image>() : nullptr);
   m_DarkRoomMask->SetActive(false);
   entityInPvePool = &PvePoolManager::GetEntityInPvePool();
   entityFlyInPvePool = &PvePoolManager::GetEntityFlyInPvePool();
@@ -141,7 +138,6 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_PvePopTips = std::make_unique<PvePopTips>(m_PveTipsRoot);
   // The run's refusals land here, also over the panel of the card that was tapped.
   m_PvePopTips->ShowOnABacking();
-  animator = Object()->GetComponent<Animator>();
 
   m_CBubbleTips->Init(m_BubbleTips, m_BgHandle);
   m_PveSkillCardPanel = std::make_unique<PveSkillCardPanel>();
@@ -256,15 +252,7 @@ void PveBattleFormController::FailToStart(const std::string& why) {
 }
 
 void PveBattleFormController::ResetBoard() {
-  m_CurrentShowRow = 1;
-  m_Scrolling = false;
-  if (m_BattleMove) {
-    Tweens::Kill(*m_BattleMove);
-    m_BattleMove->SetLocalPosition(Vector3(0));
-  }
-  for (size_t line = 0; line < defaultLinePoses.size(); ++line) {
-    entityTranformList[line + 1].front()->Parent()->SetLocalPosition(defaultLinePoses[line]);
-  }
+  m_Rows->Reset();
   m_TargetSelect->SetActive(false);
   m_DeathWarning->SetActive(false);
   m_BossSkillEffect->SetActive(false);

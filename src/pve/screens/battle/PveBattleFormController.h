@@ -15,6 +15,7 @@
 #include "pve/screens/battle/EntityInPve.h"
 #include "pve/screens/battle/PveBattleNovice.h"
 #include "pve/screens/battle/PveBattleRescue.h"
+#include "pve/screens/battle/PveBattleRows.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -46,7 +47,7 @@ class PveBattleFormController final : public UGuiFormController {
   static constexpr int kNoviceDungeonId = 1031004;
   static constexpr int kGuidedDungeonId = 1034024;
   static constexpr float FadeDuration = 1;
-  static constexpr int CellHeight = 320;
+  static constexpr int CellHeight = PveBattleRows::CellHeight;
   static constexpr int m_ChestCount = 4;
 
   // A new run of the tutorial's dungeon with the first three heroes of the tables.
@@ -82,11 +83,11 @@ class PveBattleFormController final : public UGuiFormController {
   void OnSerializePveData(const EATemporarilyPart& e);
   void SendStageToServer();
 
-  // Rows and rounds (PveBattleRows.cpp)
+  // Rows and rounds; the rows move themselves (PveBattleRows.cpp)
   void StartRow(const pve::StartRowClientEventParam& param);
-  void ScrollRow();
-  void SortTransformRoot(int lastRow);
-  void OnNextRow();
+  void ScrollRow() { m_Rows->ScrollRow(); }
+  void SortTransformRoot(int lastRow) { m_Rows->SortTransformRoot(lastRow); }
+  void OnNextRow() { m_Rows->OnNextRow(); }
   void StartRound(const pve::StartRoundClientEventParam& param);
   void OnUpdateRound(int serialId);
 
@@ -235,9 +236,10 @@ class PveBattleFormController final : public UGuiFormController {
   // The tutorial's marks and the rescue: state that only the scripted dungeons' openings know.
   PveNoviceMarks m_Novice;
   std::unique_ptr<PveBattleRescue> m_Rescue;
+  // The board's rows and their slots.
+  std::unique_ptr<PveBattleRows> m_Rows;
 
   Handle<SceneObject> m_Hero, m_Attendant00, m_Attendant01;
-  Handle<SceneObject> m_BattleMove;
   Handle<SceneObject> m_DarkRoomMask;
   Handle<SceneObject> m_DistributeRoot;
   Handle<SceneObject> m_HeroTipsRoot, m_PveTipsRoot;
@@ -259,7 +261,6 @@ class PveBattleFormController final : public UGuiFormController {
   Handle<CommonButton> m_BgHandle;
 
   std::unique_ptr<PveSkillCardPanel> m_PveSkillCardPanel;
-  std::vector<Handle<SceneObject>> m_BgTransforms;
   std::vector<Handle<Image>> m_BgImageList;
   std::map<int, Ref<EntityInPve>> entitiesInPve;
   // Cards that are on their way out, which go back to the pool with the board.
@@ -269,11 +270,8 @@ class PveBattleFormController final : public UGuiFormController {
   int m_NextReservation = 0;
   Handle<ObjectPool<EntityInPve>> entityInPvePool;
   Handle<ObjectPool<EntityFlyInPve>> entityFlyInPvePool;
-  std::vector<std::vector<Handle<SceneObject>>> entityTranformList;
-  Handle<Animator> animator;
   std::unique_ptr<PvePopTips> m_HeroPopTips;
   std::unique_ptr<PvePopTips> m_PvePopTips;
-  std::vector<Vector3> defaultLinePoses;
   std::unique_ptr<PveBattleHeroDebut> m_pveBattleHeroDebut;
   std::unique_ptr<PveBossAppearBossInfo> m_PveBossAppearBossInfo;
   std::unique_ptr<PveProfessionSelect> m_PveProfessionSelect;
@@ -289,11 +287,6 @@ class PveBattleFormController final : public UGuiFormController {
   Handle<EntityInPve> m_BossEntityInPve;
   Ref<EffSceneObject> m_GuideUIObj;
   bool m_IsCanClick = true;
-  int m_CurrentShowRow = 1;
-  bool m_Scrolling = false;
-  int m_MoveBgIndex = 0;
-  int m_MoveYThreshold = 2000;
-  int m_MoveYPerTime = 1920;
   std::string m_JsonStr;
   // The client of the run now played.
   Ref<PveClient> m_PveClient;

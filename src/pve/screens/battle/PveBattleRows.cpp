@@ -1,11 +1,15 @@
 // The rows of the board: a new room rebuilds it, every other row start scrolls it by one row at a time.
+#include "pve/screens/battle/PveBattleRows.h"
+
 #include "base/Format.h"
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRInstance.h"
 #include "engine/motion/Animator.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 
 namespace velmora {
@@ -13,8 +17,8 @@ namespace {
 
 using namespace pve;
 
-constexpr int kVisibleRowsAhead = 4;
 constexpr int kHolders = 5;
+constexpr int kSlotsInLine = 4;
 constexpr int kTiles = 4;
 constexpr float kScrollSeconds = 0.5f;
 
@@ -26,51 +30,70 @@ void Lift(const Handle<SceneObject>& object, float by) {
 
 }  // namespace
 
-void PveBattleFormController::StartRow(const StartRowClientEventParam& param) {
-  if (!HasRun()) return;
-  const int instance = pveData().instanceZoneId;
-  if (param.newRoom) {
-    m_CurrentShowRow = pveData().currentRow;
-    RemoveAllEntityInPve();
-    if (m_Scrolling) --m_CurrentShowRow;
-    Tweens::Complete(*m_BattleMove);
-    m_BattleMove->SetLocalPosition(Vector3(0));
-    for (size_t line = 0; line < defaultLinePoses.size(); ++line) {
-      entityTranformList[line + 1].front()->Parent()->SetLocalPosition(defaultLinePoses[line]);
-    }
-    for (int passed = 1; passed < m_CurrentShowRow; ++passed) {
-      Lift(m_BattleMove, -CellHeight);
-      SortTransformRoot(passed);
-    }
-    if (const auto row = EntityHelper::GetEntityDefineTable<DRInstance>(instance)) {
-      m_DarkRoomMask->SetActive(row->DarkRoomMask == 1);
-    }
+PveBattleRows::PveBattleRows(Stage stage) : m_Stage(std::move(stage)) {}
+
+bool PveBattleRows::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
+
+void PveBattleRows::Init(ReferenceCollector& view, std::vector<Handle<SceneObject>> heroRow) {
+  m_BattleMove = view.Get("BattleMove");
+  for (int tile = 1; tile <= kTiles; ++tile) m_BgTransforms.push_back(view.Get(Format("BattleMoveBg{0}", tile)));
+  entityTranformList.push_back(std::move(heroRow));
+  for (int line = 1; line <= kHolders; ++line) {
+    std::vector<Handle<SceneObject>> slots;
+    for (int slot = 0; slot < kSlotsInLine; ++slot) slots.push_back(view.Get(Format("Item{0:D2}{1:D2}", line, slot)));
+    defaultLinePoses.push_back(slots.front()->Parent()->LocalPosition());
+    entityTranformList.push_back(std::move(slots));
   }
-  ScrollRow();
-  m_RunButton->Object().SetActive(!m_Scrolling && pveData().CanMoveToNextRow());
-  Ptr<const DRSlgprop> prop;
-  if (EntityHelper::GetEntityAvatarOrSlgProp(instance, prop)) {
-    m_TopLayerInfo->SetText(LocalizedString("PveDistance").GetString(pveData().currentRow));
-  }
-  if (const auto hero = pve->GetHero()) UpdateAncientCoins(hero->GetFinalAttribute(AttributeDefine::AncientCoins), 0);
-  m_AdditiveDic = &pveData().AdditiveDic;
-  InitPveBattleMap(instance);
 }
 
-void PveBattleFormController::ScrollRow() {
+void PveBattleRows::PlaceLines() {
+  for (size_t line = 0; line < defaultLinePoses.size(); ++line) {
+    entityTranformList[line + 1].front()->Parent()->SetLocalPosition(defaultLinePoses[line]);
+  }
+}
+
+void PveBattleRows::Reset() {
+  m_CurrentShowRow = 1;
+  m_Scrolling = false;
+  if (m_BattleMove) {
+    Tweens::Kill(*m_BattleMove);
+    m_BattleMove->SetLocalPosition(Vector3(0));
+  }
+  PlaceLines();
+}
+
+void PveBattleRows::StartNewRoom(int instanceId) {
+  if (!HasRun()) return;
+  m_CurrentShowRow = m_Stage.run->pveData->currentRow;
+  m_Stage.removeAllCards();
+  if (m_Scrolling) --m_CurrentShowRow;
+  Tweens::Complete(*m_BattleMove);
+  m_BattleMove->SetLocalPosition(Vector3(0));
+  PlaceLines();
+  for (int passed = 1; passed < m_CurrentShowRow; ++passed) {
+    Lift(m_BattleMove, -CellHeight);
+    SortTransformRoot(passed);
+  }
+  if (const auto row = EntityHelper::GetEntityDefineTable<DRInstance>(instanceId)) {
+    m_Stage.darkRoomMask->SetActive(row->DarkRoomMask == 1);
+  }
+}
+
+void PveBattleRows::ScrollRow() {
   if (m_Scrolling || !HasRun()) return;
-  for (const auto& entity : pveData().entitiesInBattle) {
+  const PveData& data = *m_Stage.run->pveData;
+  for (const auto& entity : data.entitiesInBattle) {
     const int row = entity->entityPosition.row;
     if (row < m_CurrentShowRow && row != 0) continue;
-    if (row <= m_CurrentShowRow + kVisibleRowsAhead && !entitiesInPve.contains(entity->serialId)) {
-      AddEntity(entity->serialId, -1, -1);
+    if (row <= m_CurrentShowRow + kVisibleRowsAhead && !m_Stage.cards.contains(entity->serialId)) {
+      m_Stage.addCard(entity->serialId);
     }
   }
-  if (m_CurrentShowRow >= pveData().currentRow) return;
+  if (m_CurrentShowRow >= data.currentRow) return;
   m_Scrolling = true;
-  if (animator) animator->Play("PveBattle_Run");
+  if (m_Stage.animator) m_Stage.animator->Play("PveBattle_Run");
   OnNextRow();
-  for (const auto& [serialId, card] : entitiesInPve) {
+  for (const auto& [serialId, card] : m_Stage.cards) {
     if (!card || !card->gameObject || card->gameObject->ActiveSelf()) continue;
     card->gameObject->SetActive(true);
     card->Rotate(card->row == m_CurrentShowRow + kVisibleRowsAhead);
@@ -83,13 +106,13 @@ void PveBattleFormController::ScrollRow() {
                      SortTransformRoot(m_CurrentShowRow);
                      m_Scrolling = false;
                      ++m_CurrentShowRow;
-                     if (HasRun()) m_RunButton->Object().SetActive(pveData().CanMoveToNextRow());
+                     if (HasRun()) m_Stage.runButton->Object().SetActive(m_Stage.run->pveData->CanMoveToNextRow());
                      ScrollRow();
                    }})
-      .In(WhileOpen());
+      .In(m_Stage.whileOpen);
 }
 
-void PveBattleFormController::SortTransformRoot(int lastRow) {
+void PveBattleRows::SortTransformRoot(int lastRow) {
   const int holder = ((lastRow - 1) % kHolders + kHolders) % kHolders + 1;
   const auto root = entityTranformList[holder].front()->Parent();
   Lift(root, static_cast<float>(kHolders * CellHeight));
@@ -108,10 +131,27 @@ void PveBattleFormController::SortTransformRoot(int lastRow) {
   m_MoveBgIndex = (m_MoveBgIndex + 1) % kTiles;
 }
 
-void PveBattleFormController::OnNextRow() {
-  for (const auto& [serialId, card] : entitiesInPve) {
+void PveBattleRows::OnNextRow() {
+  for (const auto& [serialId, card] : m_Stage.cards) {
     if (card) card->OnNextRow(m_CurrentShowRow);
   }
+}
+
+// The screen's side of a row start, and the rounds on its cards.
+
+void PveBattleFormController::StartRow(const StartRowClientEventParam& param) {
+  if (!HasRun()) return;
+  const int instance = pveData().instanceZoneId;
+  if (param.newRoom) m_Rows->StartNewRoom(instance);
+  ScrollRow();
+  m_RunButton->Object().SetActive(!m_Rows->IsScrolling() && pveData().CanMoveToNextRow());
+  Ptr<const DRSlgprop> prop;
+  if (EntityHelper::GetEntityAvatarOrSlgProp(instance, prop)) {
+    m_TopLayerInfo->SetText(LocalizedString("PveDistance").GetString(pveData().currentRow));
+  }
+  if (const auto hero = pve->GetHero()) UpdateAncientCoins(hero->GetFinalAttribute(AttributeDefine::AncientCoins), 0);
+  m_AdditiveDic = &pveData().AdditiveDic;
+  InitPveBattleMap(instance);
 }
 
 void PveBattleFormController::StartRound(const StartRoundClientEventParam&) {

@@ -80,7 +80,7 @@ void PveBattleFormController::SendUseSkillEvent(int serialId) {
 
 void PveBattleFormController::MoveToNextRow() {
   BubbleDrivingHelper::CancelPlot();
-  if (!HasRun() || m_Novice.m_IsNoviceBossAppear || m_Novice.m_IsNovicePveKillBoss || m_Scrolling) return;
+  if (!HasRun() || m_Novice.m_IsNoviceBossAppear || m_Novice.m_IsNovicePveKillBoss || m_Rows->IsScrolling()) return;
   if (IsNovicePve() && m_Novice.m_IsNovicePveKillMonster && !m_Novice.m_IsNovicePveGo) {
     m_Novice.m_IsNovicePveGo = true;
     if (m_BubbleTips->ActiveSelf()) m_CBubbleTips->HideUI();
