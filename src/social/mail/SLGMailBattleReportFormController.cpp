@@ -355,6 +355,8 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   SetText(detail, "SDTotalTrapText", std::to_string(army.DestroyTrap));
   SetText(detail, "SDRepairText",
           attack.DefenceInstallations ? std::to_string(attack.DefenceInstallations->ToPair) : std::string());
+  // A fleet at sea has no defences of its own to repair: without them the line would stand empty.
+  detail.Get("SDRepair")->SetActive(static_cast<bool>(attack.DefenceInstallations));
   SetText(detail, "BMonsterName", MailUtils::ReportMonsterName(body->MonsterId));
   Utility::SetSprite(detail.Get<Image>("BMonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->MailIcon));
   const char* kinds[] = {"SwordsmanText", "MusketeerText", "GrenadierText", "ArtilleryText"};
