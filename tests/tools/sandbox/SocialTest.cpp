@@ -2,6 +2,7 @@
 
 #include "data/LeagueRights.h"
 #include "data/rows/DRMaintask.h"
+#include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRPub.h"
 #include "messages/Daily.h"
 #include "messages/Item.h"
@@ -14,6 +15,7 @@
 #include "messages/Session.h"
 #include "messages/Task.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Mail.h"
 #include "sandbox/features/sea/Sea.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
@@ -224,6 +226,28 @@ TEST_F(SocialTest, ALettersHeadComesFromTheRealmNotFromItsSender) {
   EXPECT_GT(copy.MailHead->Ticks, 1);
   EXPECT_EQ(copy.Parameters.at(0), "Hello");
   EXPECT_EQ(copy.Parameters.at(2), std::to_string(sender.Self().Info.UserIcon));
+}
+
+// A fleet that lost three of each of its three kinds shows a loss in every round of the replay, and all nine in all.
+TEST_F(SocialTest, AHuntsFewLossesAreSharedAmongTheReplaysRounds) {
+  PbArmy before, after;
+  for (const int kind : {101, 201, 301}) {
+    before.Soldiers.push_back(PbSoldier({.TableId = kind, .Health = 20}));
+    after.Soldiers.push_back(PbSoldier({.TableId = kind, .Health = 17}));
+  }
+  const PbBattle battle = HuntBattle(PbKillMonsterReportBody(
+      {.AttackTeam = PbReportTeam({.Armies = {PbReportArmy({.Before = before, .After = after})}}),
+       .MonsterId = Rows<DRMonsterslg>().front().Id,
+       .Result = EFightResule::FrIntruderWin}));
+  ASSERT_FALSE(battle.IntruderRounds.empty());
+  int lost = 0;
+  for (const PbRound& round : battle.IntruderRounds) {
+    int inRound = 0;
+    for (const PbSoldier& soldier : round.Soldiers) inRound += soldier.Health;
+    EXPECT_GT(inRound, 0);
+    lost += inRound;
+  }
+  EXPECT_EQ(lost, 9);
 }
 
 }  // namespace

@@ -152,16 +152,20 @@ void SendLetter(Player& player, const NcAddMailLetter& request) {
 
 constexpr int kReplayRounds = 4;
 
-// A side's losses spread over the rounds, the last taking what is left.
+// A side's losses spread evenly over the rounds. What does not share out evenly goes one soldier a round, each kind
+// beginning where the last left off, so that a few losses of several kinds do not all fall in one round.
 std::vector<PbRound> RoundsOf(const std::vector<PbSoldier>& losses, int skill, int hero) {
   std::vector<PbRound> rounds(kReplayRounds);
+  int nextExtra = 0;
   for (const PbSoldier& loss : losses) {
-    int left = loss.Health;
+    const int each = loss.Health / kReplayRounds;
+    const int extra = loss.Health % kReplayRounds;
     for (int round = 0; round < kReplayRounds; ++round) {
-      const int share = round + 1 == kReplayRounds ? left : loss.Health / kReplayRounds;
-      rounds[static_cast<size_t>(round)].Soldiers.push_back(PbSoldier({.TableId = loss.TableId, .Health = share}));
-      left -= share;
+      const bool takesExtra = (round - nextExtra + kReplayRounds) % kReplayRounds < extra;
+      rounds[static_cast<size_t>(round)].Soldiers.push_back(
+          PbSoldier({.TableId = loss.TableId, .Health = each + (takesExtra ? 1 : 0)}));
     }
+    nextExtra = (nextExtra + extra) % kReplayRounds;
   }
   if (skill != 0) rounds[0].Skill = PbSkill({.TableId = skill, .HeroTableId = hero});
   return rounds;
