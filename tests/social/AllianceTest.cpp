@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "drive/Elements.h"
+#include "engine/ui/RectTransform.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueBoard.h"
@@ -172,5 +174,13 @@ TEST_F(AllianceScreenTest, TheHarbourPageTakesAFlagThatComesReadyFromThePool) {
   EXPECT_TRUE(IsOpen(UIFormId::LeagueMain));
 }
 
+
+// The first of the settings' buttons shows whole at the top of its list, though a button's frame reaches past its line.
+TEST_F(AllianceScreenTest, TheSettingsFirstButtonShowsWhole) {
+  Open(UIFormId::LeagueManager);
+  const auto button = m_Player.Find("LeagueManager/ScrollRoot/#1/BtnTmp");
+  ASSERT_TRUE(button);
+  EXPECT_NEAR(drive::VisibleRect(*button).height, RectTransform::Of(*button)->ScreenRect().height, 1);
+}
 }  // namespace
 }  // namespace velmora
