@@ -174,7 +174,6 @@ TEST_F(AllianceScreenTest, TheHarbourPageTakesAFlagThatComesReadyFromThePool) {
   EXPECT_TRUE(IsOpen(UIFormId::LeagueMain));
 }
 
-
 // The first of the settings' buttons shows whole at the top of its list, though a button's frame reaches past its line.
 TEST_F(AllianceScreenTest, TheSettingsFirstButtonShowsWhole) {
   Open(UIFormId::LeagueManager);
