@@ -29,6 +29,8 @@ class CollegeTechTreeFormController : public UGuiFormController, public IGuideBa
     bool TaskTouch = false;
   };
   using Parameters = TechTreeParameter;
+  // Opened at a research of the first group.
+  static Parameters Sample() { return {.ShowTechId = 105}; }
 
   enum class ETechState { Lock, WaitUnlock, Unlocking, Free, Unlock };
   enum class ERewardState { NoReceive, WaitReceive, Received };

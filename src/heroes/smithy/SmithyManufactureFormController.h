@@ -20,6 +20,8 @@ class SmithyManufactureFormController : public UGuiFormController {
  public:
   // The tab to start on.
   using Parameters = int;
+  // The cannons' tab.
+  static Parameters Sample() { return 2; }
 
   // One forgeable part.
   class ItemDisplay {

@@ -26,6 +26,7 @@
 #include "messages/Admiral.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
+#include "models/admiral/AdmiralConfig.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
@@ -75,6 +76,11 @@ void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& fo
   m_Stars.push_back(RC().Get("StarPrefab"));
   RC().Get("AttriPrefab")->SetActive(false);
   RC().Get<CommonButton>("GotoSmithy")->OnClick.Add(this, &Self::GotoSmithy);
+}
+
+SmithyStrengthenFormController::Parameters SmithyStrengthenFormController::Sample() {
+  const auto cannon = ModelManager::Get<AdmiralConfig>().GetEquipedPart(Msg::EAdmiralPart::AcCannon);
+  return UIParam::Fill(true, cannon ? cannon->Id : 0);
 }
 
 void SmithyStrengthenFormController::OnOpen(const UserData& userData) {

@@ -16,6 +16,8 @@ class SmithyStrengthenFormController : public UGuiFormController {
  public:
   using UIParam = SmithyStrengthenParam;
   using Parameters = UIParam;
+  // The cannon that the flagship carries, to strengthen.
+  static Parameters Sample();
 
   static std::string GetAttributeValueDes(int partTableId, int level) {
     return PartAttributeValueDes(partTableId, level);
