@@ -6,8 +6,6 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/scene/SceneManager.h"
-#include "data/TableMgr.h"
-#include "data/rows/DRNpcexchangeitem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/explore/CityManager.h"
@@ -17,14 +15,11 @@
 #include "ui/UIExtension.h"
 
 namespace velmora {
-namespace {
 
-std::string CityName(int cityId) {
+std::string AdmiralInventoryFormController::CityName(int cityId) {
   const auto city = CityManager::GetCity(cityId);
   return city ? city->Name : "";
 }
-
-}  // namespace
 
 AdmiralInventoryFormController::InventoryItem::InventoryItem(const Handle<SceneObject>& root) : Root(root) {
   const auto rc = Root->GetComponent<ReferenceCollector>();
@@ -98,46 +93,6 @@ void AdmiralInventoryFormController::GoWorld() {
   UIExtension::CloseUIForm(UIFormId::SLGBag);
   UIExtension::CloseUIForm(UIFormId::AdmiralInventory);
   SceneManager::EnterWorld();
-}
-
-AdmiralInventoryInfoFormController::Parameters AdmiralInventoryInfoFormController::Sample() {
-  const auto rows = TableMgr::Rows<DRNpcexchangeitem>();
-  if (const auto goods = rows.empty() ? nullptr : NpcExchangeGoodsManager::FindGoods(rows[0].Id)) return *goods;
-  return NpcExchangeGoods(rows[0], 0, 0);
-}
-
-void AdmiralInventoryInfoFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &AdmiralInventoryInfoFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &AdmiralInventoryInfoFormController::Close);
-}
-
-void AdmiralInventoryInfoFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  if (!userData.Is<Parameters>()) return;
-  const auto& goods = userData.Get<Parameters>();
-  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetNpcExchangeIcon(goods.Avatar));
-  RC().Get<Text>("Name")->SetText(goods.Name);
-  RC().Get<Text>("City")->SetText(Localize("ui.admiral.store.from_city", CityName(goods.HomeCity)));
-  RC().Get<Text>("Price")->SetText(Format("{0}", goods.SellPrice));
-  RC().Get<Text>("Description")->SetText(goods.Description);
-  ShowTradeRoutes();
-}
-
-// Every route of the player, whatever good it carries.
-void AdmiralInventoryInfoFormController::ShowTradeRoutes() {
-  const auto& routes = NpcExchangeGoodsManager::TradeRoutes();
-  for (int i = 0; i < kRoutes; ++i) {
-    const auto rc = RC().Get<ReferenceCollector>(Format("TradeRoute{0}", i + 1));
-    const bool shown = i < static_cast<int>(routes.size());
-    rc->Get("NonInfo")->SetActive(!shown);
-    rc->Get("Info")->SetActive(shown);
-    if (!shown) continue;
-    const auto goods = NpcExchangeGoodsManager::FindGoods(routes[i].GoodsId);
-    rc->Get<Text>("FromCity")->SetText(goods ? CityName(goods->HomeCity) : "");
-    rc->Get<Text>("ToCity")->SetText(CityName(routes[i].CityId));
-    rc->Get<Text>("Benefit")->SetText(Format("{0}", routes[i].Benefit));
-  }
 }
 
 }  // namespace velmora

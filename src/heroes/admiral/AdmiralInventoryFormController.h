@@ -38,25 +38,13 @@ class AdmiralInventoryFormController : public UGuiFormController {
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 
+  // The name of a city of the sea, or nothing for one that is not known.
+  static std::string CityName(int cityId);
+
  private:
   void ShowGoods();
   void GoWorld();
 
   std::vector<std::unique_ptr<InventoryItem>> items_;
 };
-
-// One trade good in detail, with the player's trade routes.
-class AdmiralInventoryInfoFormController : public UGuiFormController {
- public:
-  using Parameters = NpcExchangeGoods;
-  static Parameters Sample();
-  static constexpr int kRoutes = 3;
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-
- private:
-  void ShowTradeRoutes();
-};
-
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "heroes/admiral/AdmiralAttrMainFormController.h"
 #include "heroes/admiral/AdmiralConfigFormController.h"
 #include "heroes/admiral/AdmiralInventoryFormController.h"
+#include "heroes/admiral/AdmiralInventoryInfoFormController.h"
 #include "heroes/admiral/AdmiralLevelFormController.h"
 #include "heroes/admiral/AdmiralLevelUpFormController.h"
 #include "heroes/admiral/AdmiralMainFormController.h"

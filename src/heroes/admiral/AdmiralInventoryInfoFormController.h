@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/explore/NpcExchangeGoods.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// One trade good in detail, with the player's trade routes.
+class AdmiralInventoryInfoFormController : public UGuiFormController {
+ public:
+  using Parameters = NpcExchangeGoods;
+  static Parameters Sample();
+  static constexpr int kRoutes = 3;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  void ShowTradeRoutes();
+};
+
+}  // namespace velmora
