@@ -1,6 +1,8 @@
 #include "base/Strings.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -146,6 +148,85 @@ std::string_view TruncateUtf16(std::string_view text, int maxUnits) {
     if (maxUnits < 0) break;
   }
   return text.substr(0, end);
+}
+
+namespace {
+
+bool InRanges(char32_t codePoint, std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
+  return std::ranges::any_of(
+      ranges, [codePoint](const auto& range) { return codePoint >= range.first && codePoint <= range.second; });
+}
+
+bool IsControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+
+// The marks that stack on the character before them. A few are needed by real scripts (Vietnamese, Thai, Hebrew
+// points); dozens only pile up over the rows above and below.
+bool IsCombiningMark(char32_t codePoint) {
+  return InRanges(codePoint, {{0x0300, 0x036F},
+                              {0x0483, 0x0489},
+                              {0x0591, 0x05BD},
+                              {0x05BF, 0x05C7},
+                              {0x0610, 0x061A},
+                              {0x064B, 0x065F},
+                              {0x0670, 0x0670},
+                              {0x06D6, 0x06ED},
+                              {0x0E31, 0x0E31},
+                              {0x0E34, 0x0E3A},
+                              {0x0E47, 0x0E4E},
+                              {0x1AB0, 0x1AFF},
+                              {0x1DC0, 0x1DFF},
+                              {0x20D0, 0x20FF},
+                              {0xFE20, 0xFE2F}});
+}
+
+constexpr int kMostStackedMarks = 3;
+
+}  // namespace
+
+bool IsBlankCharacter(char32_t codePoint) {
+  return IsControl(codePoint) || InRanges(codePoint, {{0x0020, 0x0020},
+                                                      {0x00A0, 0x00A0},
+                                                      {0x00AD, 0x00AD},
+                                                      {0x034F, 0x034F},
+                                                      {0x061C, 0x061C},
+                                                      {0x115F, 0x1160},
+                                                      {0x1680, 0x1680},
+                                                      {0x17B4, 0x17B5},
+                                                      {0x180B, 0x180F},
+                                                      {0x2000, 0x200F},
+                                                      {0x2028, 0x202F},
+                                                      {0x205F, 0x206F},
+                                                      {0x2800, 0x2800},
+                                                      {0x3000, 0x3000},
+                                                      {0x3164, 0x3164},
+                                                      {0xFE00, 0xFE0F},
+                                                      {0xFEFF, 0xFEFF},
+                                                      {0xFFA0, 0xFFA0},
+                                                      {0xE0000, 0xE007F}});
+}
+
+bool IsBlank(std::string_view text) {
+  for (size_t position = 0; position < text.size();) {
+    if (!IsBlankCharacter(DecodeUtf8(text, position))) return false;
+  }
+  return true;
+}
+
+std::string TidyForeignText(std::string_view text, int maxUnits) {
+  const std::string_view kept = TruncateUtf16(text, maxUnits);
+  std::string tidy;
+  tidy.reserve(kept.size());
+  int stacked = 0;
+  for (size_t position = 0; position < kept.size();) {
+    const char32_t codePoint = DecodeUtf8(kept, position);
+    if (IsCombiningMark(codePoint)) {
+      if (++stacked > kMostStackedMarks) continue;
+    } else {
+      stacked = 0;
+    }
+    AppendUtf8(tidy, IsControl(codePoint) ? U' ' : codePoint);
+  }
+  return tidy;
 }
 
 }  // namespace velmora

@@ -34,4 +34,15 @@ int Utf16Length(std::string_view text);
 // The longest start of the text that has at most this many units. It never cuts a character in two.
 std::string_view TruncateUtf16(std::string_view text, int maxUnits);
 
+// Whether a text shows nothing: empty, or only spaces of any script, line breaks, controls and characters that draw
+// nothing (zero-width spaces and joiners, fillers, direction marks). Every "is it empty" check of what a player types
+// asks this, so that a line of U+3000 or U+200B is as empty as one of ASCII blanks.
+bool IsBlank(std::string_view text);
+bool IsBlankCharacter(char32_t codePoint);
+
+// Another player's text, made safe to store and lay out in one row: cut to at most `maxUnits` UTF-16 units, every
+// control character (line feeds, tabs, DEL) turned into a space, and marks stacked on one character beyond a few
+// dropped, so that no text of any length or content costs more than a short one or draws over the rows around it.
+std::string TidyForeignText(std::string_view text, int maxUnits);
+
 }  // namespace velmora

@@ -86,6 +86,25 @@ TEST(Strings, CountUtf16UnitsAndSurviveBadBytes) {
   EXPECT_EQ(ToUtf32("\xC0\x80z\xE4"), U"\uFFFD\uFFFDz\uFFFD");
 }
 
+// Blanks of every script count, and so do the characters that draw nothing at all.
+TEST(Strings, BlankIsWhatDrawsNothing) {
+  for (const char* blank : {"", " \t\r\n", "\u00A0", "\u3000\u3000", "\u200B", "\u2060\uFEFF", "\u3164", "\u2800",
+                            "\u00AD\u034F", "\x7F", "\u180E", "\U000E0020"})
+    EXPECT_TRUE(IsBlank(blank)) << blank;
+  for (const char* shown : {"a", " .", "\u3000海", "\u200B😀", "\uFFFD", "\xE4"}) EXPECT_FALSE(IsBlank(shown)) << shown;
+}
+
+TEST(Strings, ForeignTextIsCutAndKeptToOneRow) {
+  EXPECT_EQ(TidyForeignText("one\ntwo\r\tthree\x7F", 100), "one two  three ");
+  EXPECT_EQ(TidyForeignText(std::string(4'000'000, 'a'), 1024), std::string(1024, 'a'));
+  EXPECT_EQ(TidyForeignText("a海😀", 3), "a海");
+  // Vietnamese and Hebrew need two or three marks on a letter; a tower of them is cut down to three.
+  EXPECT_EQ(TidyForeignText("e\u0302\u0301", 10), "e\u0302\u0301");
+  std::string tower = "Z";
+  for (int i = 0; i < 40; ++i) tower += "\u0336";
+  EXPECT_EQ(TidyForeignText(tower + "o", 1000), "Z\u0336\u0336\u0336o");
+}
+
 TEST(Strings, HexKeepsEveryByte) {
   const std::string bytes("\x00\x0f\x7f\x80\xff", 5);
   EXPECT_EQ(ToHex(bytes), "000f7f80ff");
