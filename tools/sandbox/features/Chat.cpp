@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "base/Hex.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
@@ -30,7 +32,9 @@ struct Line {
   std::string From;
   std::string To;
   std::string Data;
-  VELMORA_SAVED(Sequence, Channel, Time, From, To, Data)
+  // Told as an entry that is no message at all, for a client that must keep the rest of the answer.
+  bool Broken = false;
+  VELMORA_SAVED(Sequence, Channel, Time, From, To, Data, Broken)
 };
 
 struct ChatLog {
@@ -72,6 +76,10 @@ nlohmann::json LinesFor(Player& player, Test test) {
   auto lines = nlohmann::json::array();
   for (const Line& line : player.GetRealm().State<ChatLog>().Lines) {
     if (!test(line) || !Hears(player, line)) continue;
+    if (line.Broken) {
+      lines.push_back({{"seq", line.Sequence}, {"channel", "two"}, {"time", nullptr}, {"data", 7}});
+      continue;
+    }
     lines.push_back({{"seq", line.Sequence},
                      {"channel", line.Channel},
                      {"time", line.Time},
@@ -165,17 +173,8 @@ void Append(Realm& realm, Line line) {
   if (log.Lines.size() > kKeptMessages) log.Lines.erase(log.Lines.begin());
 }
 
-// chat-say world|private|league TEXT: the bot says it where the player hears it.
-void BotSays(Player& player, const Realm::Words& words) {
-  Require(words.size() >= 2, "Say where and what.");
-  const std::string& where = words[0];
-  const std::string text = Join(std::vector(words.begin() + 1, words.end()), " ");
-  Msg::PbMsgBody body({.ContentType = Msg::EChatContentType::Talk,
-                       .FromName = kBotName,
-                       .Icon = kBotIcon,
-                       .LeagueId = player.Info.LeagueId,
-                       .Text = text});
-  Line line{.Time = DateTime(player.Now()).UnixSeconds(), .From = std::to_string(kBotId)};
+// Where the bot's line goes: the body's channel, and the service's channel and addressee.
+void Address(Player& player, const std::string& where, Msg::PbMsgBody& body, Line& line) {
   if (where == "world") {
     body.ChannelType = Msg::EChatChannelType::World;
     line.Channel = kRoomChannel;
@@ -191,9 +190,126 @@ void BotSays(Player& player, const Realm::Words& words) {
     line.Channel = kGroupChannel;
     line.To = GroupOf(player);
   }
+}
+
+Line BotLine(Player& player) { return {.Time = DateTime(player.Now()).UnixSeconds(), .From = std::to_string(kBotId)}; }
+
+void AppendBody(Player& player, Line line, const Msg::PbMsgBody& body) {
   std::string bytes;
   body.WriteTo(bytes);
   line.Data = ToHex(bytes);
+  Append(player.GetRealm(), std::move(line));
+}
+
+// chat-say world|private|league TEXT: the bot says it where the player hears it.
+void BotSays(Player& player, const Realm::Words& words) {
+  Require(words.size() >= 2, "Say where and what.");
+  const std::string text = Join(std::vector(words.begin() + 1, words.end()), " ");
+  Msg::PbMsgBody body({.ContentType = Msg::EChatContentType::Talk,
+                       .FromName = kBotName,
+                       .Icon = kBotIcon,
+                       .LeagueId = player.Info.LeagueId,
+                       .Text = text});
+  Line line = BotLine(player);
+  Address(player, words[0], body, line);
+  AppendBody(player, std::move(line), body);
+}
+
+// A word of a hostile line, in which "\s" is a space, "\n" a line feed, "\\" a backslash, "\xHH" a byte and
+// "\u{HEX}" a character, so that a command of words can carry any bytes.
+std::string Unescape(std::string_view word) {
+  std::string bytes;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '\\' || i + 1 == word.size()) {
+      bytes += word[i];
+      continue;
+    }
+    const char kind = word[++i];
+    if (kind == 's') {
+      bytes += ' ';
+    } else if (kind == 'n') {
+      bytes += '\n';
+    } else if (kind == 'x' && i + 2 < word.size()) {
+      bytes += FromHex(word.substr(i + 1, 2));
+      i += 2;
+    } else if (kind == 'u' && i + 1 < word.size() && word[i + 1] == '{') {
+      const size_t close = word.find('}', i);
+      uint32_t code = 0;
+      const char* first = word.data() + i + 2;
+      const char* last = word.data() + std::min(close, word.size());
+      Require(close != std::string_view::npos && std::from_chars(first, last, code, 16).ptr == last,
+              "A \\u{} that is no number.");
+      AppendUtf8(bytes, static_cast<char32_t>(code));
+      i = close;
+    } else {
+      bytes += kind;
+    }
+  }
+  return bytes;
+}
+
+// chat-forge world|private|league [type=T] [name=N] [icon=I] [vip=V] [league=L] [from=ID] [times=K] TEXT...: the chat
+// service delivers a line that says whatever a hostile sender put in it: any content type (by name or number), any
+// name, head and VIP, the text repeated K times. Unless `from` names another, the bot is the sender.
+void Forge(Player& player, const Realm::Words& words) {
+  Require(!words.empty(), "Say where.");
+  Msg::PbMsgBody body({.ContentType = Msg::EChatContentType::Talk,
+                       .FromName = kBotName,
+                       .Icon = kBotIcon,
+                       .LeagueId = player.Info.LeagueId});
+  Line line = BotLine(player);
+  Address(player, words[0], body, line);
+  int64_t times = 1;
+  std::vector<std::string> text;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const size_t equals = word.find('=');
+    const std::string key = text.empty() && equals != std::string::npos ? word.substr(0, equals) : "";
+    const std::string value = key.empty() ? "" : Unescape(word.substr(equals + 1));
+    const auto number = TryParse<int64_t>(value);
+    if (key == "type") {
+      const auto type = ParseEnumOrValue<Msg::EChatContentType>(value);
+      body.ContentType = type ? *type : Msg::EChatContentType{static_cast<int>(number.value_or(0))};
+    } else if (key == "name") {
+      body.FromName = value;
+    } else if (key == "icon" && number) {
+      body.Icon = static_cast<int>(*number);
+    } else if (key == "vip" && number) {
+      body.Vip = static_cast<int>(*number);
+    } else if (key == "league" && number) {
+      body.LeagueId = *number;
+    } else if (key == "from") {
+      line.From = value;
+    } else if (key == "times" && number) {
+      times = std::clamp<int64_t>(*number, 0, 64 << 20);
+    } else {
+      text.push_back(Unescape(word));
+    }
+  }
+  const std::string once = Join(text, " ");
+  body.Text.reserve(once.size() * static_cast<size_t>(times));
+  for (int64_t i = 0; i < times; ++i) body.Text += once;
+  AppendBody(player, std::move(line), body);
+}
+
+// chat-junk world|private|league HEX: a line whose data is these bytes, which need be no message body at all.
+void Junk(Player& player, const Realm::Words& words) {
+  Require(words.size() == 2, "Say where and the bytes in hexadecimal.");
+  Msg::PbMsgBody body;
+  Line line = BotLine(player);
+  Address(player, words[0], body, line);
+  line.Data = words[1];
+  Append(player.GetRealm(), std::move(line));
+}
+
+// chat-broken world|private|league: the service tells of an entry that is not a message: its fields have the wrong
+// types, in the polls and the history pulls alike.
+void Broken(Player& player, const Realm::Words& words) {
+  Require(words.size() == 1, "Say where.");
+  Msg::PbMsgBody body;
+  Line line = BotLine(player);
+  Address(player, words[0], body, line);
+  line.Broken = true;
   Append(player.GetRealm(), std::move(line));
 }
 
@@ -228,6 +344,9 @@ void RegisterChat(Realm& realm) {
   realm.Route("/group/join_group", JoinGroup);
   realm.Command("chat-say", BotSays);
   realm.Command("chat-heard", BotHeard);
+  realm.Command("chat-forge", Forge);
+  realm.Command("chat-junk", Junk);
+  realm.Command("chat-broken", Broken);
 }
 
 }  // namespace velmora::sandbox
