@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "game/network/NetworkChannel.h"
 #include "messages/Mail.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
@@ -61,6 +62,25 @@ class LettersTest : public ScreenFixture {
 };
 
 MATCHER_P(Says, text, "") { return arg.find(text) != std::string::npos; }
+
+// One letter over the frame limit costs only itself, as it arrives and in the list: the connection holds and every
+// other letter can be read. (That a long mailbox comes in pages under the limit is the sandbox's own test.)
+TEST_F(LettersTest, AnOversizedLetterCostsNeitherTheConnectionNorTheRest) {
+  m_Errors.Allow("Skipped Msg.NsAddNewMail of");
+  m_Errors.Allow("Skipped Msg.NsGetMailList of");
+  Server("letter-flood Mara 1 360000");
+  Server("letter Bonny Still afloat");
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/PersonalBtn");
+  m_Player.Advance(2);
+  EXPECT_TRUE(HotfixMain::NetworkChannel().Connected());
+  EXPECT_TRUE(LettersFrom("Mara").empty());
+  const auto bonny = LettersFrom("Bonny");
+  ASSERT_EQ(bonny.size(), 1u);
+  Open(UIFormId::SLGMailLetterDetail, Conversation(bonny, "Bonny"));
+  m_Player.Advance(1);
+  EXPECT_THAT(ShownLetters(), testing::Contains(testing::HasSubstr("Still afloat")));
+}
 
 TEST_F(LettersTest, AConversationHoldsOnlyItsCorrespondentsLettersAndNothingOfTheLastOne) {
   Server("letter Bonny Fair winds");

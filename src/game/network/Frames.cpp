@@ -61,17 +61,38 @@ void FrameReader::Append(std::string_view bytes) {
 
 std::optional<Ref<Msg::Packet>> FrameReader::Next() {
   constexpr int32_t kHeaderSize = Msg::SCPacketHeader::kSize;
-  const std::string_view unread = std::string_view(m_Buffer).substr(m_Position);
-  if (std::ssize(unread) < kHeaderSize) return std::nullopt;
+  for (;;) {
+    const std::string_view unread = std::string_view(m_Buffer).substr(m_Position);
+    if (m_Skipping > 0) {
+      const size_t dropped = std::min<size_t>(m_Skipping, unread.size());
+      m_Position += dropped;
+      m_Skipping -= dropped;
+      if (m_Skipping > 0) return std::nullopt;
+      continue;
+    }
+    if (std::ssize(unread) < kHeaderSize) return std::nullopt;
 
-  const auto header = Msg::SCPacketHeader::ParseHead(unread);
-  if (header.PacketLength < kHeaderSize || header.PacketLength > PBUtil::MAX_SIZE) {
-    throw FrameError(NetworkErrorCode::DeserializePacketHeaderError, "Target length is invalid.");
+    const auto header = Msg::SCPacketHeader::ParseHead(unread);
+    // A length below the header's own cannot be stepped over, so nothing after it can be read.
+    if (header.PacketLength < kHeaderSize)
+      throw FrameError(NetworkErrorCode::DeserializePacketHeaderError,
+                       Format("A message of {0} bytes is shorter than its header.", header.PacketLength));
+    if (header.PacketLength > PBUtil::MAX_SIZE) {
+      // One message too long to take is stepped over as it streams in, so that it costs neither the connection nor
+      // the messages after it.
+      const Msg::PacketClass* type = PBTypeDB::FindType(header.Id);
+      Log::Error("Skipped {0} of {1} bytes: a message may have at most {2}.",
+                 type ? std::string(type->FullName) : Format("the unknown message {0}", header.Id), header.PacketLength,
+                 PBUtil::MAX_SIZE);
+      m_Skipping = static_cast<size_t>(header.PacketLength);
+      ++m_Skipped;
+      continue;
+    }
+    if (std::ssize(unread) < header.PacketLength) return std::nullopt;
+
+    m_Position += header.PacketLength;
+    return Deserialize(header, unread.substr(kHeaderSize, header.PacketLength - kHeaderSize));
   }
-  if (std::ssize(unread) < header.PacketLength) return std::nullopt;
-
-  m_Position += header.PacketLength;
-  return Deserialize(header, unread.substr(kHeaderSize, header.PacketLength - kHeaderSize));
 }
 
 }  // namespace velmora

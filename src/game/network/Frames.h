@@ -47,13 +47,19 @@ class FrameReader {
  public:
   void Append(std::string_view bytes);
 
-  // Nothing while the next frame is incomplete. A frame whose id is unknown is logged and gives an empty Ref.
-  // Throws FrameError.
+  // Nothing while the next frame is incomplete. A frame whose id is unknown is logged and gives an empty Ref; one
+  // over the size limit is logged with its name and size and stepped over. Throws FrameError.
   std::optional<Ref<Msg::Packet>> Next();
+
+  // The messages stepped over for their size.
+  int Skipped() const { return m_Skipped; }
 
  private:
   std::string m_Buffer;
   size_t m_Position = 0;
+  // What is left of a message that is being stepped over.
+  size_t m_Skipping = 0;
+  int m_Skipped = 0;
 };
 
 }  // namespace velmora

@@ -131,7 +131,6 @@ TEST_F(ChannelTest, ABrokenFrameClosesTheChannelAfterWhatCameBeforeIt) {
   const std::pair<std::string, const char*> cases[] = {
       {Header(-1, 1), "DeserializePacketHeaderError"},
       {Header(7, Msg::NsBlock::kId), "DeserializePacketHeaderError"},
-      {Header(PBUtil::MAX_SIZE + 1, Msg::NsBlock::kId), "DeserializePacketHeaderError"},
       {Header(9, Msg::NsHeartBeat::kId) + Hex("08"), "DeserializePacketError"},
   };
   for (const auto& [broken, error] : cases) {
@@ -139,6 +138,22 @@ TEST_F(ChannelTest, ABrokenFrameClosesTheChannelAfterWhatCameBeforeIt) {
     Write(Frame(Msg::NsBlock()) + broken + Frame(Msg::NsBlock()));
     EXPECT_THAT(Hear(3), ElementsAre("block", error, "closed"));
   }
+}
+
+// A message too long to take costs only itself: it is named with its size, and the stream goes on after it.
+TEST_F(ChannelTest, AMessageOverTheLimitIsSkippedAndTheRestArrive) {
+  Connect();
+  const int32_t length = PBUtil::MAX_SIZE + 5000;
+  Write(Frame(Msg::NsBlock()) + Header(length, Msg::NsBlock::kId));
+  const std::string chunk(64 << 10, '\x08');
+  for (int32_t left = length - 8; left > 0; left -= static_cast<int32_t>(chunk.size())) {
+    Write(std::string_view(chunk).substr(0, static_cast<size_t>(std::min<int32_t>(left, std::ssize(chunk)))));
+    Step(0);
+  }
+  Write(Frame(Msg::NsHeartBeat()) + Frame(Msg::NsBlock()));
+  EXPECT_THAT(Hear(3), ElementsAre("block", "0", "block"));
+  EXPECT_TRUE(m_Log.Contains("Skipped Msg.NsBlock of " + std::to_string(length) + " bytes"));
+  EXPECT_TRUE(m_Channel.Connected());
 }
 
 TEST_F(ChannelTest, TheServersLastWordsAreDeliveredEvenPastAThrowingHandler) {

@@ -211,6 +211,31 @@ TEST_F(SocialTest, ANameIsFoundOnlyAsItIsWritten) {
   EXPECT_FALSE(client.Ask<NsCheckName>(NcCheckName({.Name = ""})).IsHave);
 }
 
+// A mailbox whose list is over the client's frame limit goes in pages under it, every head in one of them; a letter far
+// over the letters' limit is refused.
+TEST_F(SocialTest, ALongMailListGoesInPagesAndAHugeLetterIsRefused) {
+  TestClient& client = LogInVeteran();
+  TheRealm().RunCommand("letter-flood", {"Mara", "1100"});
+  client.Inbox.clear();
+  client.Send(NcGetMailList({.MailType = EMailType::MailLetter}));
+  size_t heads = 0;
+  int pages = 0;
+  for (const Ref<Packet>& message : client.Inbox) {
+    if (message->MessageId() != NsGetMailList::kId) continue;
+    ++pages;
+    EXPECT_LT(message->ToBytes().size(), size_t{1} << 20);
+    heads += static_cast<const NsGetMailList&>(*message).Heads.size();
+  }
+  EXPECT_EQ(heads, 1100u);
+  EXPECT_GT(pages, 1);
+
+  const int64_t mara = client.Ask<NsCheckName>(NcCheckName({.Name = "Mara"})).Uid;
+  client.Send(NcAddMailLetter(
+      {.Report =
+           PbMailLetterReport({.Body = PbMailLetterBody({.MainBody = std::string(5000, 'w'), .ReceiveId = mara})})}));
+  EXPECT_NE(client.Take<NsError>().ErrCode, 0);
+}
+
 // Whoever sends it, a letter says who wrote it and when as the realm knows them.
 TEST_F(SocialTest, ALettersHeadComesFromTheRealmNotFromItsSender) {
   TestClient& sender = LogInVeteran("sender");

@@ -62,12 +62,26 @@ NsUnreadMailCount CountUnread(Player& player, const NcUnreadMailCount&) {
   return answer;
 }
 
+// The client cannot take a message over its frame limit, so a long list goes in pages that each keep under it; the
+// client files the heads of every page it gets. A head that alone is over the limit goes in a page of its own, which
+// the client skips, so that it costs no other mail.
+constexpr size_t kPageBytes = (1 << 20) - (64 << 10);
+
 NsGetMailList List(Player& player, const NcGetMailList& request) {
-  NsGetMailList answer({.MailType = request.MailType});
+  NsGetMailList page({.MailType = request.MailType});
+  size_t pageBytes = 0;
   for (auto& [id, mail] : player.State<Mailbox>().Mails) {
-    if (mail.Common().MailType == request.MailType) answer.Heads.push_back(Encoded(mail.Head));
+    if (mail.Common().MailType != request.MailType) continue;
+    std::string head = Encoded(mail.Head);
+    if (!page.Heads.empty() && pageBytes + head.size() > kPageBytes) {
+      player.Push(page);
+      page.Heads.clear();
+      pageBytes = 0;
+    }
+    pageBytes += head.size() + 8;
+    page.Heads.push_back(std::move(head));
   }
-  return answer;
+  return page;
 }
 
 NsGetMailBody Open(Player& player, const NcGetMailBody& request) {
@@ -142,8 +156,12 @@ NsCheckName CheckName(Player& player, const NcCheckName& request) {
   return NsCheckName({.Name = request.Name, .IsHave = false});
 }
 
+// A letter may hold 300 characters, and its markup; what is far beyond that is no letter.
+constexpr int kLongestLetter = 4 * 300;
+
 void SendLetter(Player& player, const NcAddMailLetter& request) {
   const PbMailLetterBody& letter = request.Report.OrDefault().Body.OrDefault();
+  Require(Utf16Length(letter.MainBody) <= kLongestLetter, "The letter is too long.");
   const auto receiver = player.GetRealm().FindPlayer(letter.ReceiveId);
   Require(static_cast<bool>(receiver), "There is no such player.");
   Require(receiver->Id() != player.Id(), "A letter to oneself is not sent.");
@@ -234,6 +252,27 @@ void LetterFrom(Player& player, const Realm::Words& words) {
   }
   if (!sender) sender = &realm.CreatePlayer(kPenPalIds + static_cast<int64_t>(realm.Players().size()), name, false);
   Post(*sender, player, text);
+}
+
+// letter-flood NAME COUNT [SIZE]: COUNT letters from the captain of that name, each of SIZE characters (300 unless
+// given) of three bytes each, as a hostile or broken server would send them: no bound holds them back.
+void LetterFlood(Player& player, const Realm::Words& words) {
+  Require(words.size() == 2 || words.size() == 3, "Say who, how many and how long.");
+  const auto count = TryParse<int>(words[1]);
+  const auto size = words.size() == 3 ? TryParse<int>(words[2]) : std::optional<int>(300);
+  Require(count && size && *count >= 0 && *size >= 0, "Counts are numbers.");
+  Player* sender = nullptr;
+  for (Player* each : player.GetRealm().Players()) {
+    if (each->Info.UserName == words[0]) sender = each;
+  }
+  Realm& realm = player.GetRealm();
+  if (!sender) sender = &realm.CreatePlayer(kPenPalIds + static_cast<int64_t>(realm.Players().size()), words[0], false);
+  for (int i = 0; i < *count; ++i) {
+    std::string text = std::to_string(i + 1) + " ";
+    text.reserve(3 * static_cast<size_t>(*size));
+    for (int length = Utf16Length(text); length < *size; ++length) text += "海";
+    Post(*sender, player, text);
+  }
 }
 
 // What a new captain finds in the mailbox: a welcome with some gold and fish, which are theirs at once.
@@ -454,6 +493,7 @@ void RegisterMail(Realm& realm) {
   });
   realm.On(BattleInfo);
   realm.Command("letter", LetterFrom);
+  realm.Command("letter-flood", LetterFlood);
   realm.Command("mail", MailOfKind);
 }
 
