@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 #include "base/Hex.h"
+#include "base/Log.h"
+#include "base/Strings.h"
 
 namespace velmora {
 namespace {
@@ -11,10 +16,20 @@ constexpr TimeSpan kPollInterval = TimeSpan::FromSeconds(1);
 constexpr TimeSpan kRetryInterval = TimeSpan::FromSeconds(5);
 constexpr int kStatusOk = 200;
 
+// A time of the service's that no 32-bit count of seconds holds is clamped, with a warning.
+int ReadTime(const nlohmann::json& json, int64_t sequence) {
+  const int64_t time = json.get<int64_t>();
+  const int64_t clamped = std::clamp<int64_t>(time, 0, std::numeric_limits<int>::max());
+  if (clamped != time)
+    Log::Warning("Chat line {0} has the time {1}, which is clamped to {2}.", sequence, time, clamped);
+  return static_cast<int>(clamped);
+}
+
 ChatConnection::Message ReadMessage(const nlohmann::json& json) {
+  const int64_t sequence = json.at("seq");
   return {.Channel = json.at("channel"),
-          .Sequence = json.at("seq"),
-          .Time = json.at("time"),
+          .Sequence = sequence,
+          .Time = ReadTime(json.at("time"), sequence),
           .From = json.at("from"),
           .To = json.at("to"),
           .Data = FromHex(json.at("data").get<std::string>())};
@@ -75,6 +90,7 @@ void ChatConnection::QueueLoginOrPoll() {
 void ChatConnection::Finish() {
   const Ref<HttpRequest> request = std::exchange(m_Request, nullptr);
   const Done done = std::move(m_Calls.front().OnDone);
+  const std::string path = m_Calls.front().Path;
   m_Calls.pop_front();
   if (!request->Error().empty()) return done(kUnreachable, {});
   if (request->Status() != kStatusOk) return done(request->Status(), {});
@@ -82,8 +98,15 @@ void ChatConnection::Finish() {
   std::vector<Message> messages;
   try {
     const auto answer = nlohmann::json::parse(request->Body());
-    for (const auto& message : answer.value("messages", nlohmann::json::array()))
-      messages.push_back(ReadMessage(message));
+    // One entry that is no message costs only itself: the rest are kept, and the cursor moves past it all the same.
+    for (const auto& message : answer.value("messages", nlohmann::json::array())) {
+      try {
+        messages.push_back(ReadMessage(message));
+      } catch (const nlohmann::json::exception& error) {
+        Log::Warning("Skipped an entry of {0} that is no chat line ({1}): {2}", path, error.what(),
+                     TruncateUtf16(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 200));
+      }
+    }
     m_Cursor = answer.value("cursor", m_Cursor);
   } catch (const nlohmann::json::exception&) {
     return done(kUnreachable, {});
