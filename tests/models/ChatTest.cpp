@@ -1,4 +1,6 @@
+#include "base/Strings.h"
 #include "core/services/localization/LocalizationComponent.h"
+#include "engine/text/RichText.h"
 #include "game/sdk/SDKComponent.h"
 #include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
@@ -121,6 +123,32 @@ TEST_F(ChatTest, NoticesArePutIntoWords) {
       {"{", ""},
   };
   for (const auto& [json, words] : cases) EXPECT_EQ(ParseSystemContent(json), words) << json;
+}
+
+// The notice's own words may be styled, but the names that players chose are shown as they typed them.
+TEST_F(ChatTest, NamesInANoticeAreNeverMarkup) {
+  GameCore::Localization().AddRawString("Promoted", "<b>{2}</b> is now {4} of {0} ({1}).");
+  KeysAsTexts({"Captain"});
+  const std::string words = ParseSystemContent(
+      R"({"msg_id": "Promoted", "league_name": "<color=gold>AB", "league_full_name": "<size=200>Big",)"
+      R"( "league_member_name_0": "<sprite=1>Jack", "cur_league_class_level": "Captain"})");
+  EXPECT_EQ(RichText::Strip(words), "<sprite=1>Jack is now Captain of <color=gold>AB (<size=200>Big).");
+  const StyledText styled = RichText::Parse(words);
+  EXPECT_TRUE(styled.Styles.at(styled.StyleOfCharacter.front()).Bold);
+  for (const SpanStyle& style : styled.Styles) EXPECT_FALSE(style.Size || style.Tint || style.Sprite >= 0);
+}
+
+// A line of any length or content is stored cut to its bound and on one row.
+TEST_F(ChatTest, AReceivedLineIsBoundedBeforeItIsStored) {
+  Hear(Msg::PbMsgBody({.ChannelType = Channel::World,
+                       .FromName = std::string(5000, 'N') + "\n",
+                       .Text = "a\nb" + std::string(4 << 20, 'x')}),
+       1);
+  const auto stored = Get<Chat>().GetNewestMessage(Channel::World);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(Utf16Length(stored->Text), ChatContent::kMaxReceivedText);
+  EXPECT_TRUE(stored->Text.starts_with("a b"));
+  EXPECT_EQ(stored->FromUserName, std::string(ChatContent::kMaxReceivedName, 'N'));
 }
 
 TEST_F(ChatTest, ABindingWithoutATokenFailsAtOnce) {

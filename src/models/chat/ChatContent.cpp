@@ -1,6 +1,7 @@
 #include "models/chat/ChatContent.h"
 
 #include "base/Containers.h"
+#include "base/Strings.h"
 #include "messages/Chat.h"
 #include "models/ModelManager.h"
 #include "models/chat/Chat.h"
@@ -20,12 +21,15 @@ ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUse
   if (body.ChannelType == Msg::EChatChannelType::League && ModelManager::Get<League>().LeagueId <= 0) return;
   ChannelType = body.ChannelType;
   ContentType = body.ContentType;
-  FromUserName = body.FromName;
-  ToUserName = body.ToName;
+  FromUserName = TidyForeignText(body.FromName, kMaxReceivedName);
+  ToUserName = TidyForeignText(body.ToName, kMaxReceivedName);
   Icon = body.Icon;
   Vip = body.Vip;
   LeagueId = body.LeagueId;
-  Text = body.Text;
+  // An alliance's notice is a record for the model to read, not a line to show, so it keeps its line feeds.
+  Text = ContentType == Msg::EChatContentType::Event && ChannelType == Msg::EChatChannelType::League
+             ? std::string(TruncateUtf16(body.Text, kMaxReceivedText))
+             : TidyForeignText(body.Text, kMaxReceivedText);
 }
 
 void ContentGroup::AddMessage(ChatContent content, bool isNew) {

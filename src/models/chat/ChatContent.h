@@ -13,6 +13,12 @@ namespace velmora {
 
 // One message. Its names and text are another player's: escape them before they enter rich text.
 struct ChatContent {
+  // What a received line may hold, in UTF-16 units: the names far beyond any name the game gives, the text some
+  // sixteen times the 61 characters that the window lets a player send, which leaves room for emoji and position
+  // markup. Beyond these a line is cut, so that no line costs more to store and lay out than a long one.
+  static constexpr int kMaxReceivedText = 1024;
+  static constexpr int kMaxReceivedName = 64;
+
   ChatContent() = default;
   // Of an alliance's message, a player without an alliance gets only the four values that are given apart.
   ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUserId, int64_t toUserId, int time);

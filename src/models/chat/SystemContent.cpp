@@ -4,11 +4,13 @@
 
 #include "base/Log.h"
 #include "base/Parse.h"
+#include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "core/services/localization/Localize.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionmonster.h"
+#include "engine/text/RichText.h"
 
 namespace velmora {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 // In this notice the second name is a text key, and in the other the id of a monster.
 constexpr std::string_view kKeyNotice = "SystemNotificationText1014";
 constexpr int kMonsterUnlockedNotice = 10007;
+// Alliance names and captains' names are far shorter; a longer one is cut.
+constexpr int kMaxName = 64;
 
 struct SystemContent {
   std::string msg_id;
@@ -63,14 +67,18 @@ std::string ParseSystemContent(const std::string& text) {
   const std::string className = Localize(notice.cur_league_class_level);
   if (className.empty()) return Malformed(text);
 
-  std::string secondName = notice.league_member_name_1;
+  // The notice's words are the game's own, but the names in it are what players typed: each goes in as plain text.
+  const auto plain = [](const std::string& name) { return RichText::Escape(TidyForeignText(name, kMaxName)); };
+  const std::string firstName = plain(notice.league_member_name_0);
+  std::string secondName = plain(notice.league_member_name_1);
   if (notice.msg_id == kKeyNotice) {
-    if (!IsKey(secondName)) return {};
-    secondName = Localize(secondName);
+    if (!IsKey(notice.league_member_name_1)) return {};
+    secondName = Localize(notice.league_member_name_1);
   } else if (TryParse<int>(notice.msg_id) == kMonsterUnlockedNotice) {
-    secondName = Localize("UnionMonsterOpen_msg", notice.league_member_name_0, MonsterName(secondName));
+    secondName =
+        Localize("UnionMonsterOpen_msg", firstName, RichText::Escape(MonsterName(notice.league_member_name_1)));
   }
-  return Localize(notice.msg_id, notice.league_name, notice.league_full_name, notice.league_member_name_0, secondName,
+  return Localize(notice.msg_id, plain(notice.league_name), plain(notice.league_full_name), firstName, secondName,
                   className);
 }
 
