@@ -81,5 +81,80 @@ TEST_F(ChatTest, ARefocusOnANewPartnerShowsAndAddressesThatPartner) {
   EXPECT_EQ(sent[0]->ToUserName, "Tom");
 }
 
+// Any player can post an event line to the world, so it is drawn as another player's text, without the wheel of the
+// notices that the game puts into words; a VIP level shows only where there is one.
+TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/SystemTab");
+  m_Player.ExpectText("Chat/EmptyTip", "No notices yet.");
+  Server(
+      R"(chat-forge world type=Event name=Admiralty <color=gold><b><size=80>[Admiralty]</size></b></color>\sSend\sme)");
+  m_Player.Advance(2);
+  m_Player.ExpectHidden("Chat/EmptyTip");
+  m_Player.ExpectText("Chat/Content/#1/Event/text", "<color=gold><b><size=80>[Admiralty]</size></b></color> Send me*");
+  m_Player.ExpectHidden("Chat/Content/#1/Event/notice");
+
+  m_Player.Tap("Chat/WorldTab");
+  Server("chat-forge world vip=3 Rich");
+  Server("chat-forge world Plain");
+  m_Player.Advance(2);
+  m_Player.ExpectText("Chat/Content/=Rich/../../../../num", "3");
+  m_Player.ExpectHidden("Chat/Content/=Plain/../../../../num");
+}
+
+// One entry of a poll that is no chat line at all is skipped with a warning; the lines around it are kept.
+TEST_F(ChatTest, AMalformedLineOfAPollCostsOnlyItself) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  const int before = WorldLines();
+  Server("chat-say world Before");
+  Server("chat-broken world");
+  Server("chat-junk world 0aff01");
+  Server("chat-say world After");
+  m_Player.Advance(2);
+  EXPECT_EQ(WorldLines(), before + 2);
+  m_Player.ExpectText("Chat/Content/=After", "After");
+}
+
+// A line of megabytes is cut before it is stored, and what is shown stays inside its row.
+TEST_F(ChatTest, AHugeLineIsCutAndStaysInItsRow) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  Server(R"(chat-forge world name=Long\nName\x7F times=400000 Wave\n)");
+  Server("chat-say world Next");
+  m_Player.Advance(2);
+  const auto huge = Get<Chat>().GetNewestMessages(Channel::World, 0);
+  ASSERT_GE(huge.size(), 2u);
+  EXPECT_EQ(huge[huge.size() - 2]->Text.size(), 1024u);
+  EXPECT_EQ(huge[huge.size() - 2]->FromUserName, "Long Name ");
+  m_Player.ExpectVisible("Chat/Content/=Next");
+}
+
+// The frame's close control closes the chat, and a link to a cell off the chart offers no voyage.
+TEST_F(ChatTest, TheCloseControlClosesAndALinkOffTheChartIsRefused) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  // Long enough to fill the bubble, so that a tap on it lands on the link.
+  std::string nowhere;
+  for (int i = 0; i < 30; ++i) nowhere += " Nowhere";
+  Server("chat-say world <link=99999,5>" + nowhere + "</link>");
+  m_Player.Advance(2);
+  m_Player.Tap("Chat/Content/#1/Talk/text");
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(IsOpen(UIFormId::Confirm));
+  m_Player.Tap("Chat/CloseButton");
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(IsOpen(UIFormId::Chat));
+}
+
+// Blanks of any script are as empty as ASCII ones: nothing is sent.
+TEST_F(ChatTest, ALineOfUnicodeBlanksIsNotSent) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  const int before = WorldLines();
+  for (const char* blank : {"\u3000\u3000", "\u00A0", "\u200B\u200B"}) Send(blank);
+  EXPECT_EQ(WorldLines(), before);
+}
+
 }  // namespace
 }  // namespace velmora

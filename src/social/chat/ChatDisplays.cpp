@@ -34,6 +34,10 @@ void ChatTalkDisplay::SetText(const std::string& text) {
   if (m_Label) m_Label->SetText(text);
 }
 
+void ChatTalkDisplay::SetVip(int vip) {
+  if (m_Num) m_Num->SetText(vip > 0 ? std::to_string(vip) : "");
+}
+
 void ChatTalkDisplay::SetLinkClickCallback(const Delegate<void(const std::string&)>& action) {
   if (!m_TextMeshClick) return;
   m_TextMeshClick->OnClick.Clear();
@@ -49,10 +53,15 @@ ChatEventDisplay::ChatEventDisplay(const Handle<SceneObject>& go) : ChatContentD
 void ChatEventDisplay::CollectUI() {
   ChatContentDisplay::CollectUI();
   m_Label = m_Refs->Get<Text>("text");
+  m_Notice = m_Refs->Get("notice");
 }
 
 void ChatEventDisplay::SetText(const std::string& text) {
   if (m_Label) m_Label->SetText(text);
+}
+
+void ChatEventDisplay::SetIsNotice(bool isNotice) {
+  if (m_Notice) m_Notice->SetActive(isNotice);
 }
 
 void PrivateChatUserDisplay::SetIconEnable(bool enable) {

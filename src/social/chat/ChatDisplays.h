@@ -35,6 +35,8 @@ class ChatTalkDisplay : public ChatContentDisplay {
   void SetText(const std::string& text);
   void SetLinkClickCallback(const Delegate<void(const std::string&)>& action);
   void SetSelfBg(bool isSelf);
+  // The sender's VIP level beside the head; a sender without one shows none.
+  void SetVip(int vip);
 
  protected:
   void CollectUI() override;
@@ -50,11 +52,14 @@ class ChatEventDisplay : public ChatContentDisplay {
   explicit ChatEventDisplay(const Handle<SceneObject>& go);
 
   void SetText(const std::string& text);
+  // The wheel marks a notice that the game put into words.
+  void SetIsNotice(bool isNotice);
 
  protected:
   void CollectUI() override;
 
   Handle<Text> m_Label;
+  Handle<SceneObject> m_Notice;
 };
 
 // A partner of the private channel. Its icon marks the partner chosen.

@@ -110,6 +110,7 @@ void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
   });
   RC().Get<CommonButton>("SelectPlayerButton")->OnClick.Add(this, &Self::OnSelectPlayerClick);
   RC().Get<CommonButton>("TipsButton")->OnClick.Add(this, &Self::OnTipsClick);
+  RC().Get<CommonButton>("CloseButton")->OnClick.Add(this, &Self::Close);
 }
 
 void ChatFormController::OnOpen(const UserData& userData) {
@@ -205,6 +206,12 @@ void ChatFormController::ClearList() {
   m_Lines.clear();
   m_MaxSerial = 0;
   m_List.Show(0);
+  ShowEmptyTip();
+}
+
+// The system channel only speaks now and then, so an empty one says so rather than looking broken.
+void ChatFormController::ShowEmptyTip() {
+  RC().Get("EmptyTip")->SetActive(m_CurChannel == Channel::System && m_Lines.empty());
 }
 
 void ChatFormController::AddMessages() {
@@ -222,6 +229,7 @@ void ChatFormController::AddMessages() {
     added = true;
   }
   if (!added) return;
+  ShowEmptyTip();
   m_List.Show(CountOf(m_Lines), /*keepPosition=*/true);
   if (!m_isViewDraged) FollowNewest();
 }
@@ -233,11 +241,14 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
   views.Talk.Go->SetActive(isTalk);
   views.Event.Go->SetActive(!isTalk);
   if (!isTalk) {
+    // Only an alliance's notice is put into words by the model, from the game's own texts with the names escaped. An
+    // event line of the world is another player's text like any other, and it does not wear the notices' wheel.
+    const bool isNotice = content.ChannelType == Channel::League;
     views.Event.SetData(DisplayParam{.Id = content.Serial, .Name = RichText::Escape(content.FromUserName)});
     views.Event.UserId = content.FromUserId;
     views.Event.SetTime(content.Time);
-    // Notices are put into words by the model from the game's own texts.
-    views.Event.SetText(content.Text);
+    views.Event.SetText(isNotice ? content.Text : EscapeChat(content.Text));
+    views.Event.SetIsNotice(isNotice);
     return;
   }
   const int64_t sender = content.FromUserId;
@@ -246,8 +257,8 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
       DisplayParam{.Id = content.Serial,
                    .Icon = HeadOf(content.Icon),
                    .Name = RichText::Escape(content.FromUserName),
-                   .Num = content.Vip,
                    .Callback = {this, [this, sender, senderName](ItemDisplay&) { OnHeadClick(sender, senderName); }}});
+  views.Talk.SetVip(content.Vip);
   views.Talk.UserId = sender;
   views.Talk.SetTime(content.Time);
   views.Talk.SetText(EscapeChat(content.Text));
@@ -285,10 +296,6 @@ void ChatFormController::OnTipsClick() {
   m_ChatView->StopMovement();
 }
 
-bool ChatFormController::IsBlank(const std::string& text) {
-  return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
-}
-
 void ChatFormController::OnSendClick() {
   const UserInfo& user = ModelManager::Get<UserInfo>();
   if (user.RenameTimes <= 0) return ChangeFleetNameHelper::OpenChangeName(false);
@@ -306,7 +313,7 @@ void ChatFormController::OnSendClick() {
     m_Input->SetText("");
     return ErrorCodeManager::ShowLocalizedMessage("SlgChat14");
   }
-  if (IsBlank(text)) return;
+  if (velmora::IsBlank(text)) return;
   if (m_Input->CharacterCount() > kMaxTextLength) return ErrorCodeManager::ShowLocalizedMessage("SlgChat09");
 
   ModelManager::Get<Chat>().SendMessage(m_CurChannel, Msg::EChatContentType::Talk, text, m_TargetUserId,
@@ -425,6 +432,8 @@ void ChatFormController::OnLinkClick(const std::string& id) {
   const auto y = TryParse<int>(parts[1]);
   if (!x || !y) return;
   const Vector2Int cell{*x, *y};
+  // A link is written by another player's client, and a cell off the chart is nowhere to sail to.
+  if (!WorldGrid::CheckGridPos(cell)) return Log::Warning("Chat link to a cell off the chart: {0}", id);
   const std::string position = StringHelper::FormatLongitudeLatitude(cell);
   UIExtension::OpenUIForm(UIFormId::Confirm,
                           ConfirmParameters("", Localize("SlgChat07", position), "", "", Action(), Action(this, [cell] {

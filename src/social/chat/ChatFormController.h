@@ -50,9 +50,6 @@ class ChatFormController : public UGuiFormController {
   void OnRefocus(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
 
-  // Whether `text` may be sent: not blank, and short enough once laid out.
-  static bool IsBlank(const std::string& text);
-
  private:
   using Self = ChatFormController;
 
@@ -65,6 +62,7 @@ class ChatFormController : public UGuiFormController {
   void SwitchChannel(Channel channel);
   void ShowTabs();
   void ClearList();
+  void ShowEmptyTip();
   void AddMessages();
   void FillLine(ListCell& cell, int index);
   void FollowNewest();
