@@ -1,4 +1,6 @@
 #include "core/services/localization/Localize.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSystemnotificationtype.h"
 #include "messages/Mail.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
@@ -98,6 +100,24 @@ TEST_F(MailTest, TheVerdictOfABattleFollowsTheShareLost) {
   EXPECT_EQ(verdict(true, win, 0, 0), Localize("Mail_Combat78"));
   EXPECT_EQ(verdict(false, Msg::EFightResule::FrDeuce, 100, 10), Localize("Mail_Combat31"));
   EXPECT_EQ(verdict(true, Msg::EFightResule::FrCanNotFight, 100, 10), Localize("Mail_Combat30"));
+}
+
+// A scouting's result and target may come as their values' names as well as their numbers.
+TEST_F(MailTest, AScoutingRowReadsItsResultAndTargetByName) {
+  const auto title = [](int row) {
+    return TableMgr::GetDataRow<DRSystemnotificationtype>(row)->NotificationName.Val();
+  };
+  ASSERT_NE(title(29), title(27));
+  std::string head;
+  Msg::PbReportHead({.MailHead = Msg::PbMailHead({.Id = 998, .MailType = Msg::EMailType::BattleReport, .Ticks = 1}),
+                     .ReportType = Msg::EReportType::Scout,
+                     .Parameters = {"EscoutTypeFail", "Wren", "Port", "EscoutCityHall"}})
+      .WriteTo(head);
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = Msg::EMailType::BattleReport, .Head = head}));
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/BattleBtn");
+  m_Player.Advance(0.2f);
+  m_Player.ExpectText("Mail/Content/#1/Title", title(29));
 }
 
 }  // namespace

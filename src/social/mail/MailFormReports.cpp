@@ -1,5 +1,6 @@
 // The rows of reports and notices in the mail list: their titles, descriptions and icons.
 #include "base/Containers.h"
+#include "base/Enum.h"
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
@@ -89,13 +90,15 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
       break;
     }
     case EReportType::Scout: {
-      const auto result = TryParse<int>(Parameter(head, 0)).value_or(0);
-      const auto target = TryParse<int>(Parameter(head, 3)).value_or(0);
-      const bool isHall = target == static_cast<int>(Msg::EScoutTargetType::EscoutCityHall);
-      const int rowId = result == 1   ? (isHall ? 27 : 28)
-                        : result == 2 ? (isHall ? 29 : 30)
-                        : result == 3 ? (isHall ? 31 : 32)
-                                      : 27;
+      // Either parameter may be a value's name or its number.
+      using Result = Msg::EScoutResultType;
+      const auto result = ParseEnumOrValue<Result>(Parameter(head, 0));
+      const bool isHall =
+          ParseEnumOrValue<Msg::EScoutTargetType>(Parameter(head, 3)) == Msg::EScoutTargetType::EscoutCityHall;
+      const int rowId = result == Result::EscoutTypeSuccess  ? (isHall ? 27 : 28)
+                        : result == Result::EscoutTypeFail   ? (isHall ? 29 : 30)
+                        : result == Result::EscoutTypeUnKnow ? (isHall ? 31 : 32)
+                                                             : 27;
       const auto config = TableMgr::GetDataRow<DRSystemnotificationtype>(rowId);
       if (config) {
         title = config->NotificationName.Val();
