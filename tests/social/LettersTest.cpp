@@ -126,6 +126,16 @@ TEST_F(LettersTest, BeyondTheLimitTheCorrespondentsOldestLetterGoes) {
   EXPECT_THAT(shown.back(), Says("The last"));
 }
 
+TEST_F(LettersTest, AReplyOfUnicodeBlanksIsNotSent) {
+  Server("letter Bonny Fair winds");
+  Open(UIFormId::SLGMailLetterDetail, Conversation(LettersFrom("Bonny"), "Bonny"));
+  CountSent("any");
+  m_Player.Type("SLGMailLetterDetail/InputField", "\u3000\u2060");
+  m_Player.Tap("SLGMailLetterDetail/SendBtn");
+  ExpectToast("MailIntegrationText4");
+  EXPECT_EQ(CountSent("NcAddMailLetter"), 0);
+}
+
 TEST_F(LettersTest, ALetterGoesOnlyToANameThatTheServerKnows) {
   Server("letter Bonny Ahoy");
   const std::string self = Get<UserInfo>().UserName;
@@ -135,7 +145,8 @@ TEST_F(LettersTest, ALetterGoesOnlyToANameThatTheServerKnows) {
   m_Player.Tap("SLGCreateMailLetter/SendBtn");
   ExpectToast("MailPtoP29");
   m_Player.Type("SLGCreateMailLetter/InputContacts", "Nobody");
-  m_Player.Type("SLGCreateMailLetter/InputBody", "   ");
+  // Blanks of any script are blank.
+  m_Player.Type("SLGCreateMailLetter/InputBody", "   \u3000\u200B\u00A0");
   m_Player.Tap("SLGCreateMailLetter/SendBtn");
   ExpectToast("MailIntegrationText4");
   EXPECT_EQ(CountSent("NcCheckName"), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Strings.h"
 #include "core/framework/TextUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
@@ -25,8 +26,6 @@
 
 namespace velmora {
 namespace {
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 // Opens the form, or brings it to the front with the value when it is open.
 void OpenOrRefocus(UIFormId form, const UserData& value) {

@@ -75,7 +75,7 @@ void SLGCreateMailLetterFormController::OnSendLetter() {
   const std::string& name = RC().Get<InputField>("InputContacts")->GetText();
   if (name.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText3");
   if (name == ModelManager::Get<UserInfo>().UserName) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP29");
-  if (Trim(RC().Get<InputField>("InputBody")->GetText()).empty())
+  if (IsBlank(RC().Get<InputField>("InputBody")->GetText()))
     return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
   HotfixMain::NetHelper().Send(Msg::NcCheckName({.Name = name}));
 }

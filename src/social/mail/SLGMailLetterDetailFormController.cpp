@@ -241,7 +241,7 @@ void SLGMailLetterDetailFormController::OnEventDelete(const MailList::EADeleteMa
 void SLGMailLetterDetailFormController::SendMailLetter() {
   const auto input = RC().Get<InputField>("InputField");
   const std::string text = input->GetText();
-  if (Trim(text).empty()) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
+  if (IsBlank(text)) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
   MailUtils::AddMailLetter(m_UserId, m_UserName, text, m_IconId);
   input->SetText("");
 }
