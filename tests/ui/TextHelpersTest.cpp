@@ -14,6 +14,15 @@ TEST(TextHelpers, AmountsAreCutOffAndNotRounded) {
   for (const auto& [amount, text] : cases) EXPECT_EQ(NumberFormatUtils::FormatNum(amount), text);
 }
 
+// Amounts of 64 bits keep their digits, whether they come whole or as a float.
+TEST(TextHelpers, AmountsBeyondThirtyTwoBitsKeepTheirDigits) {
+  EXPECT_EQ(NumberFormatUtils::FormatNum(INT64_MAX), "9223372036854M");
+  EXPECT_EQ(NumberFormatUtils::FormatNum2String(static_cast<float>(INT64_MAX)), "9223372036854M");
+  EXPECT_EQ(NumberFormatUtils::FormatNum(int64_t{5'000'000'000}), "5000M");
+  EXPECT_EQ(NumberFormatUtils::FormatNum(12'999), "12K");
+  EXPECT_EQ(NumberFormatUtils::FormatNum(-3), "-3");
+}
+
 TEST(TextHelpers, PositionsZerosAndColours) {
   EXPECT_EQ(StringHelper::FormatLongitudeLatitude(-12.3f, 33.25f, "{0}{1} {2}{3}"), "W12.3 N33.2");
   EXPECT_EQ(StringHelper::ToVector2Int("3,4,5"), Vector2Int(3, 4));

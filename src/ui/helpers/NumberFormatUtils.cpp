@@ -5,9 +5,16 @@
 namespace velmora {
 
 std::string NumberFormatUtils::FormatNum(float amount) {
-  if (amount > 9'999'999.0f) return std::to_string(ToInt(amount / 1'000'000)) + "M";
-  if (amount > 9'999.0f) return std::to_string(ToInt(amount / 1'000)) + "K";
-  return std::to_string(ToInt(amount));
+  const double wide = amount;
+  if (amount > 9'999'999.0f) return std::to_string(ToLong(wide / 1'000'000)) + "M";
+  if (amount > 9'999.0f) return std::to_string(ToLong(wide / 1'000)) + "K";
+  return std::to_string(ToLong(wide));
+}
+
+std::string NumberFormatUtils::FormatWhole(int64_t amount) {
+  if (amount > 9'999'999) return std::to_string(amount / 1'000'000) + "M";
+  if (amount > 9'999) return std::to_string(amount / 1'000) + "K";
+  return std::to_string(amount);
 }
 
 }  // namespace velmora

@@ -1,14 +1,29 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 
 namespace velmora {
 
 class NumberFormatUtils {
  public:
-  // At most four digits, cut off and not rounded: 9999, 12K, 9999K, 10M.
+  // At most four digits, cut off and not rounded: 9999, 12K, 9999K, 10M. The thresholds are single-precision
+  // comparisons, but the division is not, so that an amount of 64 bits keeps its digits.
   static std::string FormatNum(float amount);
   static std::string FormatNum2String(float amount) { return FormatNum(amount); }
+  // A whole amount is formatted without going through a float at all.
+  template <std::integral T>
+  static std::string FormatNum(T amount) {
+    return FormatWhole(static_cast<int64_t>(amount));
+  }
+  template <std::integral T>
+  static std::string FormatNum2String(T amount) {
+    return FormatWhole(static_cast<int64_t>(amount));
+  }
+
+ private:
+  static std::string FormatWhole(int64_t amount);
 };
 
 }  // namespace velmora
