@@ -1,4 +1,5 @@
 #include "base/DateTime.h"
+#include "base/Strings.h"
 #include "core/support/SeaFixture.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/scene/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "data/rows/DRUnionflagcolour.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/Sprite.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Paths.h"
@@ -156,6 +158,15 @@ TEST_F(WorldViewsTest, PiratesFightACityThatHasNoDefenders) {
   Advance(2.6f);
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0].ArmyId, pirates);
+}
+
+// Another captain's name of any length takes no more of the sea than a long name would.
+TEST_F(WorldViewsTest, ACitysLabelIsCutToItsSpace) {
+  AddCity(Near(1, 0), {.CityLevel = 1, .CityName = std::string(5000, 'W') + "\nAnn", .OwnerId = 9});
+  Advance(1);
+  const std::string shown = RichText::Strip(OnHud<Text>("LblName").at(0)->GetText());
+  EXPECT_LE(Utf16Length(shown), 40);
+  EXPECT_EQ(shown.find('\n'), std::string::npos);
 }
 
 TEST_F(WorldViewsTest, TheWayIntoAPortEndsAtItsLanding) {

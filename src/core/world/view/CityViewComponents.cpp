@@ -1,5 +1,6 @@
 #include "core/world/view/CityViewComponents.h"
 
+#include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreUserModel.h"
@@ -25,8 +26,10 @@ std::string NameLine(const McPlayerCity& city) {
   const bool isOwn = city.OwnerId == user.UserId;
   const bool isAlly = !user.ShortName.empty() && user.ShortName == city.LeagueName;
 
-  std::string name = isOwn ? Localize("SlgMyFlagship") : RichText::Escape(city.PlayerName);
-  if (!city.LeagueName.empty()) name = Localize("SlgConsortiumName", RichText::Escape(city.LeagueName), name);
+  // Other captains' names are cut to what a pill over the sea has room for: twice the longest name one may choose.
+  std::string name = isOwn ? Localize("SlgMyFlagship") : RichText::Escape(TidyForeignText(city.PlayerName, 24));
+  if (!city.LeagueName.empty())
+    name = Localize("SlgConsortiumName", RichText::Escape(TidyForeignText(city.LeagueName, 8)), name);
   const TableConst othersColor = isAlly ? TableConst::AllyCityNameColor : TableConst::OtherCityNameColor;
   return Format("<color=#{0}>{1}</color>", GetStringConst(isOwn ? TableConst::OwnCityNameColor : othersColor), name);
 }
