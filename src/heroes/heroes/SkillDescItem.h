@@ -1,25 +1,17 @@
 #pragma once
 
-#include "engine/prefab/ReferenceCollector.h"
+#include "ui/widgets/ListRows.h"
 
 namespace velmora {
 
 struct DRSlgskill;
 
 // A line of a skill: its icon, name and what it does.
-class SkillDescItem {
+class SkillDescItem : public ListRow {
  public:
-  explicit SkillDescItem(const Handle<SceneObject>& go);
-  ~SkillDescItem();
-  SkillDescItem(const SkillDescItem&) = delete;
-  SkillDescItem& operator=(const SkillDescItem&) = delete;
+  explicit SkillDescItem(ListCell& cell) : ListRow(cell) {}
 
   void RefreshItem(const DRSlgskill& skill);
-  const Handle<SceneObject>& Go() const { return m_Go; }
-
- private:
-  Handle<SceneObject> m_Go;
-  Handle<ReferenceCollector> m_Rc;
 };
 
 }  // namespace velmora

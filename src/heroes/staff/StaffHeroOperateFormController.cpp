@@ -31,7 +31,7 @@ StaffHeroOperateFormController::Parameters StaffHeroOperateFormController::Sampl
 void StaffHeroOperateFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  RC().Get("SkillDescTemplate")->SetActive(false);
+  m_UseSkillItems.Bind(RC().Get("SkillAndButtonLayout"), RC().Get("SkillDescTemplate"), {this, &Self::FillSkill});
 }
 
 void StaffHeroOperateFormController::OnOpen(const UserData& userData) {
@@ -49,7 +49,8 @@ void StaffHeroOperateFormController::OnOpen(const UserData& userData) {
 void StaffHeroOperateFormController::OnClose(const UserData& userData) {
   RC().Get<CommonButton>("InTeamButton")->OnClick.Remove(this, &Self::Confirm);
   RC().Get<CommonButton>("OutTeamButton")->OnClick.Remove(this, &Self::Confirm);
-  m_UseSkillItems.clear();
+  m_UseSkillItems.Clear();
+  m_SkillRows.clear();
   if (const auto card = std::exchange(HeroCardEntity, nullptr)) card->Recycle();
   UGuiFormController::OnClose(userData);
 }
@@ -78,23 +79,18 @@ void StaffHeroOperateFormController::Refresh(HeroListCardEntity& card) {
         ->SetText(command ? NumberFormatUtils::FormatNum2String(static_cast<float>(*command)) : "0");
   }
 
-  m_UseSkillItems.clear();
+  m_SkillRows.clear();
   const auto star = hero ? TableMgr::FindDataRow<DRStartemplate>(hero->StarTempId) : nullptr;
   if (!row) {
     Log::Error("record == null m_UserData.m_HeroId={0}.", heroId);
   } else if (!star) {
     Log::Error("drStar == null hero.StarTempId={0}.", hero ? hero->StarTempId : 0);
   } else {
-    const auto layout = RC().Get("SkillAndButtonLayout");
     for (const int id : star->SLGSkill) {
-      const auto skill = id > 0 ? TableMgr::FindDataRow<DRSlgskill>(id) : nullptr;
-      if (!skill) continue;
-      auto item = std::make_unique<SkillDescItem>(RC().Get("SkillDescTemplate")->Clone(layout));
-      item->Go()->SetActive(true);
-      item->RefreshItem(*skill);
-      m_UseSkillItems.push_back(std::move(item));
+      if (const auto skill = id > 0 ? TableMgr::FindDataRow<DRSlgskill>(id) : nullptr) m_SkillRows.push_back(skill);
     }
   }
+  m_UseSkillItems.Show(CountOf(m_SkillRows));
 
   RC().Get("buttonRoot")->SetAsLastSibling();
   const bool putIn = m_UserData->m_IsInOperate;
@@ -103,6 +99,10 @@ void StaffHeroOperateFormController::Refresh(HeroListCardEntity& card) {
   const bool defense = m_UserData->m_IsForDefense;
   RC().Get<Text>("InTeamText")->SetText(Localize(defense ? "DefenseRoomText24" : "CommandRoomTips02"));
   RC().Get<Text>("OutTeamText")->SetText(Localize(defense ? "DefenseRoomText25" : "CommandRoomTips03"));
+}
+
+void StaffHeroOperateFormController::FillSkill(SkillDescItem& item, int index) {
+  item.RefreshItem(*m_SkillRows.at(index));
 }
 
 void StaffHeroOperateFormController::OnGuideTouch(const std::string& evt) {

@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "heroes/heroes/SkillDescItem.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
 class HeroListCardEntity;
-class SkillDescItem;
+struct DRSlgskill;
 
 // One hero, with its command and sea skills, and the button that puts it into the list being edited or takes it out.
 // Confirming only tells the opener.
@@ -40,10 +42,13 @@ class StaffHeroOperateFormController : public UGuiFormController, public IGuideB
 
   void Confirm();
   void Refresh(HeroListCardEntity& card);
+  void FillSkill(SkillDescItem& item, int index);
 
   std::optional<Parameters> m_UserData;
   Ref<HeroListCardEntity> HeroCardEntity;
-  std::vector<std::unique_ptr<SkillDescItem>> m_UseSkillItems;
+  // The hero's sea skills, one line each.
+  std::vector<Ptr<const DRSlgskill>> m_SkillRows;
+  ShortList<SkillDescItem> m_UseSkillItems;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
 };
 
