@@ -1,5 +1,6 @@
 #include "heroes/smithy/SmithyManuResultFormController.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
@@ -30,19 +31,6 @@ std::string Hex(const Color& color) {
   return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
-// The first `count` copies of the pattern, made where missing; those beyond are destroyed.
-void KeepCopies(std::vector<Handle<SceneObject>>& copies, const Handle<SceneObject>& pattern, size_t count) {
-  while (copies.size() < count) {
-    const auto copy = pattern->Clone(pattern->Parent());
-    copy->SetActive(true);
-    copies.push_back(copy);
-  }
-  while (copies.size() > count) {
-    if (copies.back()) copies.back()->Destroy();
-    copies.pop_back();
-  }
-}
-
 }  // namespace
 
 SmithyManuResultFormController::Parameters SmithyManuResultFormController::Sample() {
@@ -51,10 +39,13 @@ SmithyManuResultFormController::Parameters SmithyManuResultFormController::Sampl
 
 void SmithyManuResultFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ItemPattern = RC().Get("item");
-  m_StarPattern = RC().Get("Star");
-  m_ItemPattern->SetActive(false);
-  m_StarPattern->SetActive(false);
+  const auto line = RC().Get("item");
+  m_Lines.Bind(line->Parent(), line, {this, [this](ListCell& cell, int index) {
+                                        ShowAttribute(m_Attrs.at(index).first, m_Attrs.at(index).second,
+                                                      cell.transform());
+                                      }});
+  const auto star = RC().Get("Star");
+  m_Stars.Bind(star->Parent(), star, [](ListCell&, int) {});
 }
 
 void SmithyManuResultFormController::OnOpen(const UserData& userData) {
@@ -77,10 +68,9 @@ void SmithyManuResultFormController::ShowUI(int64_t partId) {
   Utility::SetSprite(RC().Get<Image>("icon"), AssetUtility::GetSlgPartsownIcon(row->Icon));
   ShowAttribute(row->OwnAttributesType, row->OwnAttributesData, RC().Get("MainAttri"));
 
-  KeepCopies(m_Lines, m_ItemPattern, part->Attrs.size());
-  int line = 0;
-  for (const auto& [type, value] : part->Attrs) ShowAttribute(type, value, m_Lines[line++]);
-  KeepCopies(m_Stars, m_StarPattern, static_cast<size_t>(std::max(part->Star, 0)));
+  m_Attrs.assign(part->Attrs.begin(), part->Attrs.end());
+  m_Lines.Show(CountOf(m_Attrs));
+  m_Stars.Show(part->Star);
 
   const auto fitted = parts.GetEquipedPart(part->Position());
   const int difference = part->GetBattlePower() - (fitted ? fitted->GetBattlePower() : 0);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -26,10 +28,10 @@ class SmithyManuResultFormController : public UGuiFormController {
   void ReturnClick();
 
   int m_TableId = 0;
-  Handle<SceneObject> m_ItemPattern;
-  Handle<SceneObject> m_StarPattern;
-  std::vector<Handle<SceneObject>> m_Lines;
-  std::vector<Handle<SceneObject>> m_Stars;
+  // The new part's extra attributes, as type and value, one line each.
+  std::vector<std::pair<int, int>> m_Attrs;
+  ShortList<> m_Lines;
+  ShortList<> m_Stars;
 };
 
 }  // namespace velmora
