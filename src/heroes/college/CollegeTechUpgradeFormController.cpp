@@ -115,7 +115,7 @@ CollegeTechUpgradeFormController::TechCondition::TechCondition(const Handle<Scen
   m_des = rc->Get<Text>("des");
 }
 
-void CollegeTechUpgradeFormController::TechCondition::SetData(const Data& data) {
+void CollegeTechUpgradeFormController::TechCondition::SetData(const Data& data, const Scope& shown) {
   if (m_Static_Txt)
     m_Static_Txt->SetText(Format("<color=#{1}>{0}</color>", data.des, data.isAble ? "7B5644" : "B52B2E"));
   if (m_icon && !data.path.empty()) Utility::SetSprite(m_icon, data.path);
@@ -123,7 +123,7 @@ void CollegeTechUpgradeFormController::TechCondition::SetData(const Data& data) 
   if (m_Flag_GO) m_Flag_GO->SetActive(offer);
   if (!m_GoTo_Btn) return;
   m_GoTo_Btn->Object().SetActive(offer);
-  if (!data.isAble && data.GoToBtnClickCallBack) m_GoTo_Btn->OnClick.Add(data.GoToBtnClickCallBack);
+  if (!data.isAble && data.GoToBtnClickCallBack) m_GoTo_Btn->OnClick.Add(shown.Bind(data.GoToBtnClickCallBack));
 }
 
 // The form
@@ -134,9 +134,11 @@ int CollegeTechUpgradeFormController::CalculateUltimaUpgradeTime(int researchTim
 
 void CollegeTechUpgradeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_TechPattern = RC().Get("tech");
-  m_TechPattern->SetActive(false);
-  m_ConditionGosRoot = m_TechPattern->Parent();
+  const auto condition = RC().Get("tech");
+  m_ConditionList.Bind(condition->Parent(), condition,
+                       {this, [this](ListCell& cell, int index) {
+                          TechCondition(cell.transform()).SetData(m_Conditions.at(index), cell.WhileShown());
+                        }});
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
   m_CdText = RC().Get<CommonTimer>("cdText");
 }
@@ -162,7 +164,8 @@ void CollegeTechUpgradeFormController::AddEvents() {
 void CollegeTechUpgradeFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
   m_ResourcesConditionsDic.clear();
-  RevertConditionGos();
+  m_ConditionList.Clear();
+  m_Conditions.clear();
   if (m_UserData && m_UserData->CloseCallBack) m_UserData->CloseCallBack();
   m_IsMatch = true;
 }
@@ -381,16 +384,16 @@ void CollegeTechUpgradeFormController::ShowConditions(const DRResearchtree& row)
         SetMaterialData(RC().Get(resource.Element), resource.Type, NeedOf(resource, row.Resource[i])) && material;
   }
   m_IsMatchinMaterial = material;
-  RevertConditionGos();
+  m_Conditions.clear();
   m_IsMatch = true;
   for (const int earlier : row.PreResearch) {
     if (earlier <= 0) continue;
-    m_IsMatch = ShowTechCondition(NewConditionGo(), earlier) && m_IsMatch;
+    m_IsMatch = ShowTechCondition(earlier) && m_IsMatch;
   }
   if (row.SpecialPropID > 0 && row.NeedPropNum > 0) {
-    m_IsMatchinMaterial =
-        ShowSpecialPropCondition(NewConditionGo(), row.SpecialPropID, row.NeedPropNum) && m_IsMatchinMaterial;
+    m_IsMatchinMaterial = ShowSpecialPropCondition(row.SpecialPropID, row.NeedPropNum) && m_IsMatchinMaterial;
   }
+  m_ConditionList.Show(CountOf(m_Conditions));
 }
 
 bool CollegeTechUpgradeFormController::SetMaterialData(const Handle<SceneObject>& go, ConditionType conditionType,
@@ -403,25 +406,18 @@ bool CollegeTechUpgradeFormController::SetMaterialData(const Handle<SceneObject>
   return condition->CheckConditionEnough();
 }
 
-Handle<SceneObject> CollegeTechUpgradeFormController::NewConditionGo() {
-  const auto go = m_TechPattern->Clone(m_ConditionGosRoot);
-  go->SetActive(true);
-  m_ConditionGos.push_back(go);
-  return go;
-}
-
-bool CollegeTechUpgradeFormController::ShowTechCondition(const Handle<SceneObject>& go, int techId) {
+bool CollegeTechUpgradeFormController::ShowTechCondition(int techId) {
   const bool result = Model().IsTechFinished(techId);
   const auto row = TableMgr::GetDataRow<DRResearchtree>(techId);
   if (!row) {
     Log::Error("DRResearchtree.xml config error :  condition id {0}", techId);
     return false;
   }
-  ShowCondition(go, {.isAble = result,
-                     .isUpgrading = m_isUpgrading,
-                     .des = row->ResearchName.GetString(),
-                     .path = AssetUtility::GetCollegeTechIconAsset(row->ResearchIcon),
-                     .GoToBtnClickCallBack = {this, [this, techId] { GoToTech(techId); }}});
+  m_Conditions.push_back({.isAble = result,
+                          .isUpgrading = m_isUpgrading,
+                          .des = row->ResearchName.GetString(),
+                          .path = AssetUtility::GetCollegeTechIconAsset(row->ResearchIcon),
+                          .GoToBtnClickCallBack = {this, [this, techId] { GoToTech(techId); }}});
   return result;
 }
 
@@ -431,7 +427,7 @@ void CollegeTechUpgradeFormController::GoToTech(int techId) {
   Close();
 }
 
-bool CollegeTechUpgradeFormController::ShowSpecialPropCondition(const Handle<SceneObject>& go, int propId, int num) {
+bool CollegeTechUpgradeFormController::ShowSpecialPropCondition(int propId, int num) {
   const auto item = ModelManager::Get<UserBagModel>().GetItemById(propId);
   const int held = item ? static_cast<int>(item->Num) : 0;
   const auto row = TableMgr::GetDataRow<DRSlgprop>(propId);
@@ -440,28 +436,17 @@ bool CollegeTechUpgradeFormController::ShowSpecialPropCondition(const Handle<Sce
     return false;
   }
   const bool result = held >= num;
-  ShowCondition(go, {.isAble = result,
-                     .isUpgrading = m_isUpgrading,
-                     .des = Format("{0}：{1}/{2}", row->Name.GetString(), held, num),
-                     .path = AssetUtility::GetSlgPropIconAsset(row->Texture),
-                     .GoToBtnClickCallBack = {this, &Self::GoToDungeon}});
+  m_Conditions.push_back({.isAble = result,
+                          .isUpgrading = m_isUpgrading,
+                          .des = Format("{0}：{1}/{2}", row->Name.GetString(), held, num),
+                          .path = AssetUtility::GetSlgPropIconAsset(row->Texture),
+                          .GoToBtnClickCallBack = {this, &Self::GoToDungeon}});
   return result;
 }
 
 void CollegeTechUpgradeFormController::GoToDungeon() {
   UIExtension::OpenUIForm(UIFormId::PveDetailInfo,
                           OpenDetailInfoParam{.InstanceId = kSpecialItemDungeon, .action = {this, &Self::Close}});
-}
-
-void CollegeTechUpgradeFormController::ShowCondition(const Handle<SceneObject>& go, const Data& data) {
-  TechCondition(go).SetData(data);
-}
-
-void CollegeTechUpgradeFormController::RevertConditionGos() {
-  for (auto go = m_ConditionGos.rbegin(); go != m_ConditionGos.rend(); ++go) {
-    if (*go) (*go)->Destroy();
-  }
-  m_ConditionGos.clear();
 }
 
 void CollegeTechUpgradeFormController::RefreshUpgradeQueueCondition() {

@@ -10,6 +10,7 @@
 #include "heroes/college/UpgradeCollegeCondition.h"
 #include "panels/params/CollegeTechAttributeStr.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -43,7 +44,8 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
   class TechCondition {
    public:
     explicit TechCondition(const Handle<SceneObject>& go);
-    void SetData(const Data& data);
+    // The way to what is missing answers while `shown` lasts.
+    void SetData(const Data& data, const Scope& shown);
 
     Handle<SceneObject> GO;
 
@@ -94,12 +96,9 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
   // The condition panel.
   void ShowConditions(const DRResearchtree& row);
   bool SetMaterialData(const Handle<SceneObject>& go, ConditionType conditionType, int count);
-  bool ShowTechCondition(const Handle<SceneObject>& go, int techId);
-  bool ShowSpecialPropCondition(const Handle<SceneObject>& go, int propId, int num);
-  void ShowCondition(const Handle<SceneObject>& go, const Data& data);
-  void RevertConditionGos();
+  bool ShowTechCondition(int techId);
+  bool ShowSpecialPropCondition(int propId, int num);
   void RefreshUpgradeQueueCondition();
-  Handle<SceneObject> NewConditionGo();
   void GoToTech(int techId);
   void GoToDungeon();
 
@@ -112,9 +111,9 @@ class CollegeTechUpgradeFormController : public UGuiFormController, public IGuid
   bool m_IsMatchinDiamond = false;
   bool m_isUpgrading = false;
   std::map<ConditionType, std::unique_ptr<UpgradeCollegeCondition>> m_ResourcesConditionsDic;
-  std::vector<Handle<SceneObject>> m_ConditionGos;
-  Handle<SceneObject> m_ConditionGosRoot;
-  Handle<SceneObject> m_TechPattern;
+  // The earlier research and the special item that the research needs, one line each.
+  std::vector<Data> m_Conditions;
+  ShortList<> m_ConditionList;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Handle<CommonTimer> m_CdText;
 };
