@@ -50,33 +50,27 @@ void ShowUnlockHint(Msg::TechnologyAttributeType type, int order) {
 
 }  // namespace
 
-StaffBuildingFormController::HeroTemplate::HeroTemplate(const Handle<SceneObject>& root, int heroId)
-    : Root(root), HeroId(heroId) {
-  Root->SetActive(true);
-  const auto rc = Root->GetComponent<ReferenceCollector>();
-  rc->Get<CommonButton>("AvatarButton")->OnClick.Add(this, [heroId] {
+StaffBuildingFormController::HeroTemplate::HeroTemplate(ListCell& cell) : ListRow(cell) {
+  RC().Get<CommonButton>("AvatarButton")->OnClick.Add(this, [this] {
     UIExtension::OpenUIForm(UIFormId::HeroDetails,
-                            HeroDetailOpenParam{.HeroId = heroId, .OpenType = OpenHeroDetailType::HeroSelect});
+                            HeroDetailOpenParam{.HeroId = HeroId, .OpenType = OpenHeroDetailType::HeroSelect});
   });
-  const auto hero = TableMgr::GetDataRow<DRMainhero>(heroId);
-  if (!hero) return;
-  HeroCard = UIEntityBase::Pop<HeroListCardEntity>(
-      {}, {this, [this, hero, holder = rc->Get("AvatarHolder")](HeroListCardEntity& card) {
-             card.SetParent(holder);
-             card.Init(0, *hero);
-             const auto owned = ModelManager::Get<UserHeros>().GetHeroDataById(hero->Id);
-             card.SetStar(owned ? owned->Star() : 0);
-             card.ShowSSREffect(false);
-             // The cell's own button opens the hero.
-             card.SLGHeroCardClick().SetEnable(false);
-           }});
 }
 
-StaffBuildingFormController::HeroTemplate::~HeroTemplate() { Release(); }
-
-void StaffBuildingFormController::HeroTemplate::Release() {
-  if (const auto card = std::exchange(HeroCard, nullptr)) card->Recycle();
-  if (Root) Root->Destroy();
+void StaffBuildingFormController::HeroTemplate::Show(int heroId) {
+  HeroId = heroId;
+  const auto hero = TableMgr::GetDataRow<DRMainhero>(heroId);
+  if (!hero) return;
+  UIEntityBase::Pop<HeroListCardEntity>(WhileShown(), {},
+                                        {this, [hero, holder = RC().Get("AvatarHolder")](HeroListCardEntity& card) {
+                                           card.SetParent(holder);
+                                           card.Init(0, *hero);
+                                           const auto owned = ModelManager::Get<UserHeros>().GetHeroDataById(hero->Id);
+                                           card.SetStar(owned ? owned->Star() : 0);
+                                           card.ShowSSREffect(false);
+                                           // The cell's own button opens the hero.
+                                           card.SLGHeroCardClick().SetEnable(false);
+                                         }});
 }
 
 StaffBuildingFormController::StaffBuildingFormController() = default;
@@ -95,7 +89,8 @@ void StaffBuildingFormController::OnInit(const UserData& userData, UIForm& form)
   RC().Get<CommonButton>("ReplaceFleetBtn")->OnClick.Add(this, &Self::ReplaceFleet);
   RC().Get<CommonButton>("NamedFleetBtn")->OnClick.Add(this, &Self::NamedFleet);
   RC().Get<CommonButton>("AttrOverviewBtn")->OnClick.Add(this, &Self::AttrOverview);
-  RC().Get("HeroTemplate")->SetActive(false);
+  m_StaffHeros.Bind(RC().Get("HeroInfoContent"), RC().Get("HeroTemplate"),
+                    {this, [this](HeroTemplate& row, int index) { row.Show(m_HeroIds.at(index)); }});
 
   const auto line = RC().Get("AttrDesc");
   for (int i = 0; i < m_AttrDescCount; ++i) {
@@ -193,15 +188,12 @@ void StaffBuildingFormController::ShowStaff(int index) {
   for (size_t i = 0; i < m_ArrtDescList.size(); ++i) m_ArrtDescList[i]->SetText(i < lines.size() ? lines[i] : "");
 
   RC().Get<Text>("HeroCountText")->SetText(Localize("CommandRoomText9", team->Heroes.size(), Teams().TeamCapacity));
-  ClearHeroes();
-  for (const int hero : team->Heroes) {
-    m_StaffHeros.push_back(
-        std::make_unique<HeroTemplate>(RC().Get("HeroTemplate")->Clone(RC().Get("HeroInfoContent")), hero));
-  }
+  m_HeroIds.assign(team->Heroes.begin(), team->Heroes.end());
+  m_StaffHeros.Show(CountOf(m_HeroIds));
   RC().Get("EmptyPanel")->SetActive(team->Heroes.empty());
 }
 
-void StaffBuildingFormController::ClearHeroes() { m_StaffHeros.clear(); }
+void StaffBuildingFormController::ClearHeroes() { m_StaffHeros.Clear(); }
 
 void StaffBuildingFormController::EditHero() {
   if (!Teams().GetTeam(m_StaffIndex)) return;

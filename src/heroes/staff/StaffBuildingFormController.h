@@ -6,6 +6,7 @@
 
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -23,15 +24,12 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
   static constexpr int kMaxNameLength = 12;
 
   // One hero of the fleet, with its card.
-  class HeroTemplate : public Trackable {
+  class HeroTemplate : public ListRow {
    public:
-    HeroTemplate(const Handle<SceneObject>& root, int heroId);
-    ~HeroTemplate() override;
-    void Release();
+    explicit HeroTemplate(ListCell& cell);
+    void Show(int heroId);
 
-    Handle<SceneObject> Root;
     int HeroId = -1;
-    Ref<HeroListCardEntity> HeroCard;
   };
 
   StaffBuildingFormController();
@@ -69,7 +67,9 @@ class StaffBuildingFormController : public UGuiFormController, public IGuideBase
   Handle<CommonTab> m_OverviewTab;
   std::unique_ptr<AdmiralFleetTab> m_FleetTab;
   std::vector<Handle<Text>> m_ArrtDescList;
-  std::vector<std::unique_ptr<HeroTemplate>> m_StaffHeros;
+  // The shown fleet's heroes, one card each.
+  std::vector<int> m_HeroIds;
+  ShortList<HeroTemplate> m_StaffHeros;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
 };
 
