@@ -23,8 +23,10 @@ constexpr std::string_view kMarkup = "<color=red><b><size=90>Hostile</size></b><
 
 class OtherPlayersWordsTest : public ScreenFixture {
  protected:
-  // Every text of the open forms that shows the word must show the markup around it too. Returns how many did.
-  int ExpectShownAsTyped(const std::string& where) {
+  // Every text of the open forms that shows the word must show the markup around it too, and the form under test must
+  // show it somewhere: the list under a letter that shows nothing does not count for the letter. Returns how many of
+  // that form's texts did.
+  int ExpectShownAsTyped(const std::string& formUnderTest, const std::string& where) {
     m_Player.Advance(1);
     const std::u32string typed = RichText::Unstyled(kMarkup).Characters;
     const std::u32string word = U"Hostile";
@@ -34,12 +36,12 @@ class OtherPlayersWordsTest : public ScreenFixture {
       for (const auto& text : form.Root->GetComponentsInChildren<Text>()) {
         const std::u32string drawn = RichText::Parse(text->GetText()).Characters;
         if (drawn.find(word) == std::u32string::npos) continue;
-        ++shown;
+        shown += form.Name == formUnderTest;
         EXPECT_NE(drawn.find(typed), std::u32string::npos)
             << where << ": " << form.Name << " draws \"" << text->GetText() << "\" as markup";
       }
     }
-    EXPECT_GT(shown, 0) << where << " shows the word nowhere";
+    EXPECT_GT(shown, 0) << where << ": " << formUnderTest << " shows the word nowhere";
     return shown;
   }
 
@@ -51,19 +53,19 @@ TEST_F(OtherPlayersWordsTest, ChatLettersTheNoticeAndTheBoardShowMarkupAsTyped) 
   Server("chat-say league " + m_Markup);
   Open(UIFormId::Chat, ChatParam{.m_Channel = Msg::EChatChannelType::World});
   m_Player.Tap("Chat/WorldTab");
-  ExpectShownAsTyped("the world chat");
+  ExpectShownAsTyped("Chat", "the world chat");
   m_Player.Tap("Chat/LeagueButton");
-  ExpectShownAsTyped("the alliance chat");
+  ExpectShownAsTyped("Chat", "the alliance chat");
   m_Player.Back();
   m_Player.WaitClosed("Chat");
 
   Server("letter " + m_Markup + " " + m_Markup);
   Open(UIFormId::Mail);
   m_Player.Tap("Mail/PersonalBtn");
-  ExpectShownAsTyped("the letters");
+  ExpectShownAsTyped("Mail", "the letters");
   m_Player.Tap("Mail/=*Hostile*/../../../OpenBtn");
   m_Player.WaitOpen("SLGMailLetterDetail");
-  ExpectShownAsTyped("a letter");
+  ExpectShownAsTyped("SLGMailLetterDetail", "a letter");
   m_Player.Tap("SLGMailLetterDetail/ReturnBtn");
   m_Player.WaitClosed("SLGMailLetterDetail");
   m_Player.Tap("Mail/ReturnBtn");
@@ -72,12 +74,12 @@ TEST_F(OtherPlayersWordsTest, ChatLettersTheNoticeAndTheBoardShowMarkupAsTyped) 
   // The alliance's notice, as an officer writes it for the members.
   HotfixMain::NetHelper().Send(Msg::NcChangeNotice({.Notice = m_Markup}));
   Open(UIFormId::LeagueMain);
-  ExpectShownAsTyped("the alliance's notice");
+  ExpectShownAsTyped("LeagueMain", "the alliance's notice");
   m_Player.Tap("LeagueMain/DiplomaticMessageBtn");
   m_Player.WaitOpen("LeagueMessage");
   m_Player.Type("LeagueMessage/InputMessage", m_Markup);
   m_Player.Tap("LeagueMessage/SendBtn");
-  ExpectShownAsTyped("the alliance board");
+  ExpectShownAsTyped("LeagueMessage", "the alliance board");
 }
 
 TEST_F(OtherPlayersWordsTest, NamesInMemberApplicantRankingReportAndKingCityRowsShowMarkupAsTyped) {
@@ -86,16 +88,16 @@ TEST_F(OtherPlayersWordsTest, NamesInMemberApplicantRankingReportAndKingCityRows
   Server("league-applicant " + m_Markup);
 
   Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Member});
-  ExpectShownAsTyped("the members");
+  ExpectShownAsTyped("LeagueMain", "the members");
   m_Player.Back();
   m_Player.WaitClosed("LeagueMain");
   Open(UIFormId::LeagueApplicantList);
-  ExpectShownAsTyped("the applicants");
+  ExpectShownAsTyped("LeagueApplicantList", "the applicants");
   m_Player.Back();
   m_Player.WaitClosed("LeagueApplicantList");
 
   Open(UIFormId::Rank);
-  ExpectShownAsTyped("the rankings");
+  ExpectShownAsTyped("Rank", "the rankings");
   m_Player.Back();
   m_Player.WaitClosed("Rank");
 
@@ -105,7 +107,7 @@ TEST_F(OtherPlayersWordsTest, NamesInMemberApplicantRankingReportAndKingCityRows
   m_Player.Tap("Mail/LeagueBtn");
   m_Player.Tap("Mail/=Transport reports/../../../OpenBtn");
   m_Player.WaitOpen("SLGTransportReport");
-  ExpectShownAsTyped("a transport report");
+  ExpectShownAsTyped("SLGTransportReport", "a transport report");
   m_Player.Tap("SLGTransportReport/ReturnBtn");
   m_Player.WaitClosed("SLGTransportReport");
   m_Player.Tap("Mail/ReturnBtn");
@@ -113,7 +115,7 @@ TEST_F(OtherPlayersWordsTest, NamesInMemberApplicantRankingReportAndKingCityRows
 
   Server("great-king");
   Open(UIFormId::KingCityInfo, KingCityInfoFormController::Sample());
-  ExpectShownAsTyped("the great king city");
+  ExpectShownAsTyped("KingCityInfo", "the great king city");
 }
 
 }  // namespace
