@@ -101,6 +101,8 @@ TEST_F(PveFlowTest, AStartWithoutACaptainAsksForOne) {
   OpenHeroSelect();
   HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
   m_Player.ExpectText("Toast/Text", "Every voyage needs a captain.");
+  // The toast stays two seconds: it is gone before the second start, so that what shows then is the second answer.
+  m_Player.WaitClosed("Toast");
   m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
   m_Player.Advance(0.5f);
   m_Player.Tap("InstanceHeroSelect/Captain/ElecteeAreaBtn");
