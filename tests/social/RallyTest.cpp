@@ -163,7 +163,8 @@ TEST_F(RallyScreenTest, TheWarPageListsEachGatheringRallyOnce) {
   Server("push Msg.NsLegionAssembled " + rally);
   Server("push Msg.NsLegionAssembled " + rally);
   m_Player.ExpectText("LeagueMain/LegionContainer/#1/AllianceName", "<b>Wren</b>");
-  EXPECT_ANY_THROW(m_Player.ExpectVisible("LeagueMain/LegionContainer/#2")) << "one row for the rally";
+  // One row for the rally.
+  m_Player.ExpectRows("LeagueMain/LegionContainer", 1);
   Server("push Msg.NsLegionUpdated " + rally.substr(0, rally.size() - 1) + " state: Marching }");
   m_Player.ExpectVisible("LeagueMain/NoLegions");
 }
