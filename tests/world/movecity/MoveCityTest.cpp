@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/DateTime.h"
+#include "base/Strings.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -81,7 +82,14 @@ TEST_F(MoveCityTest, AChartPaysWhileThereIsOneAndDiamondsAfter) {
 TEST_F(MoveCityTest, LandIsRefusedAndTheCityStays) {
   m_Errors.Allow("The city cannot stand on land");
   const Vector2Int home = ModelManager::Get<UserCity>().Pos;
-  MoveTo({465, 325});
+  m_Client.ServerCommand("requests");
+  UIExtension::OpenUIForm(UIFormId::MoveCityConfirm, Vector2Int{465, 325});
+  m_Player.WaitOpen("MoveCityConfirm");
+  m_Player.Tap("MoveCityConfirm/Confirm");
+  // The move is asked for, and refused.
+  m_Player.ExpectText("Toast/Text", "You can't do that.");
+  EXPECT_THAT(Split(m_Client.ServerCommand("requests"), ' '), testing::Contains("Msg.NcMoveCity"));
+  m_Player.Advance(1);
   EXPECT_EQ(ModelManager::Get<UserCity>().Pos, home);
 }
 
