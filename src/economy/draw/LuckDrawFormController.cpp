@@ -91,7 +91,10 @@ void LuckDrawFormController::OnOpen(const UserData& userData) {
   const DRPub& pub = *m_DrPub;
   if (const auto money = TableMgr::FindDataRow<DRSlgcurrency>(pub.Moneytype)) {
     Utility::SetSprite(m_MoneyOwnIcon, AssetUtility::GetCardIconAsset(money->Icon));
+    // The counts read "×N", so the pay dialog shows what each one counts beside it.
+    Utility::SetSprite(RC().Get<Image>("PayMoneyIcon"), AssetUtility::GetCardIconAsset(money->Icon));
   }
+  SetTicketIcon(RC().Get<Image>("PayOwnIcon"), pub);
   SetTicketIcon(m_PropOwnIcon, pub);
   SetTicketIcon(m_OnceCostIcon, pub);
   SetTicketIcon(m_TenCostIcon, pub);

@@ -1,5 +1,6 @@
 // Draws at the pubs. Every pub is open.
 #include "data/LootResult.h"
+#include "data/rows/DRMainhero.h"
 #include "data/rows/DRPub.h"
 #include "messages/Item.h"
 #include "sandbox/Feature.h"
@@ -38,15 +39,27 @@ void Pay(Player& player, const DRPub& pub, int times) {
   AddItem(player, pub.Item, -held);
 }
 
+// A captain the player has already comes as his fragments, and the draw says so, as the hero screens show it.
+PbLuckDrawReward Reward(Player& player, const LootResult& loot) {
+  PbLootResult goods({.Id = loot.Id, .Type = loot.Type, .Num = loot.Num});
+  const bool hero = LootGoodsType{loot.Type} == LootGoodsType::Slghero;
+  if (hero && FindIf(player.Info.Heros, [&](const PbHero& owned) { return owned.TableId == loot.Id; })) {
+    const DRMainhero& row = Row<DRMainhero>(loot.Id);
+    goods = PbLootResult(
+        {.Id = row.FragmentId, .Type = EnumValue(LootGoodsType::SlgheroFragment), .Num = row.FragmentCount});
+  }
+  Grant(player, goods);
+  return PbLuckDrawReward({.IsHero = hero, .Reward = goods});
+}
+
 NsLuckDraw Draw(Player& player, int pubId, int times) {
   const DRPub& pub = Row<DRPub>(pubId);
   Pay(player, pub, times);
   if (times == 1) player.State<Pubs>().LastOneCup[pub.Id] = player.Now();
   NsLuckDraw answer({.IsSucc = 1, .PubTableId = pubId, .Times = times, .Infos = PubStates(player)});
   for (int i = 0; i < times; ++i) {
-    for (const PbLootResult& loot : GrantLoot(player, pub.Dorptype, pub.Dorp)) {
-      answer.Results.push_back(
-          PbLuckDrawReward({.IsHero = LootGoodsType{loot.Type} == LootGoodsType::Slghero, .Reward = loot}));
+    for (const LootResult& loot : LootUtil::GetLootGoodListStatic(pub.Dorptype, pub.Dorp)) {
+      answer.Results.push_back(Reward(player, loot));
     }
   }
   return answer;
