@@ -148,8 +148,8 @@ for id, (name, description, tag, icon, back, odds, price, free_hours) in enumera
                          (*item(HERO_EXPERIENCE[id - 1], 3), 100 - sum(odds.values())))
     scene = picture("SLGPubAsset", icon, back=back, frame="card", size="576x768")
     picture("LuckDrawCard", icon, back=back, frame="card", size="576x768")
-    # The first stays for half a year after sign-up, the second between two dates.
-    opening = {"Opencondition": 5, "Timepara": "15552000"} if id == 1 else {"Opencondition": 3, "Timepara": "2020-01-01 00:00,2100-01-01 00:00"}
+    # The first stays for half a year after sign-up, the second for a year-long season.
+    opening = {"Opencondition": 5, "Timepara": "15552000"} if id == 1 else {"Opencondition": 3, "Timepara": "2026-05-01 00:00,2027-05-01 00:00"}
     # The pub's name as drawn lettering, a picture of each language.
     row("Pub", id, Name=Text(name), Dis=Text(description), CardKeyWord=tag and Text(tag), CardNamePic=f"PubName{id}",
         CardNameBg=picture("ANewUI", "", back=back, frame="banner"), Background=scene, CardDetailsBg=scene,

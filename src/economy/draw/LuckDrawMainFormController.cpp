@@ -108,6 +108,8 @@ void LuckDrawItem::SetData(const Ref<LuckDrawModel::LuckDrawInfo>& info) {
       m_LabCountTimer->StopTimer();
       return m_View->SetActive(false);
     }
+    // This count runs to the season's end, whatever the free round's wait had it say.
+    m_LabCountTimer->SetTimerBehindStr(Localize("LuckDrawCard16"));
     StartCountTimer((end->Ticks() - now.Ticks()) / kTicksPerSecond);
     m_CountDown->SetActive(true);
     m_View->SetActive(true);
