@@ -21,8 +21,8 @@ std::string KingCityRewardFormController::ContentsOf(const DRKingcitygivereward&
   for (const DRKingcitygivereward::Reward& entry : pack.reward) {
     const auto item = entry.RewardItem > 0 ? TableMgr::GetDataRow<DRSlgprop>(entry.RewardItem) : nullptr;
     if (!item) continue;
-    if (!contents.empty()) contents += ", ";
-    contents += Format("{0} ×{1}", item->Name.Val(), entry.RewardNum);
+    if (!contents.empty()) contents += ",";
+    contents += Format("{0}*{1}", item->Name.Val(), entry.RewardNum);
   }
   return contents;
 }
