@@ -75,6 +75,12 @@ void OnPayResult(PlatformSDK& sdk, const NativeArgs& args) { sdk.OnPayResult(arg
 void OnPrivacyResult(PlatformSDK& sdk, const NativeArgs& args) { sdk.OnPrivateResult(args[0].Bool(), args[1].Text()); }
 void Ignore(PlatformSDK&, const NativeArgs&) {}
 
+// The last four characters, enough to tell two accounts apart in one log.
+std::string MaskedId(const std::string& id) {
+  constexpr std::size_t kShown = 4;
+  return id.size() <= kShown ? std::string(id.size(), '*') : "***" + id.substr(id.size() - kShown);
+}
+
 Ref<NativeObject> CreateListener(PlatformSDK& sdk) {
   const auto listener = MakeRef<NativeObject>("PlatformListener");
   DispatchMain& mainThread = GameCore::Custom().DispatchMain();
@@ -131,19 +137,19 @@ void AndroidController::GetProductInfo(const std::string& productId) { Call("fet
 void AndroidController::Pay(const std::string& productID, int productNum, const std::string& productName,
                             const std::string& productDesc, const std::string& orderID, const std::string& price,
                             const std::string& currency) {
-  const auto pay = [this](const auto&... values) {
-    Call("pay", values...);
-    Log::Warning(
-        "AndroidPay:productID={0},Uid={1},productNum={2},productName={3},productDesc={4},orderID={5},notifyUrl={6},"
-        "strExtension={7},roleName={8},serverId={9},serverName={10},strVipLevel={11},price={12},currency={13}",
-        values...);
-  };
   const PlayerIdentity player = PlayerIdentity::Current().value_or(PlayerIdentity());
+  const std::string userId = std::to_string(player.UserId);
   const std::string serverName;
   const std::string vipLevel = "0";
-  pay(productID, sdkListener.Uid, productNum, productName, productDesc, orderID, sdkListener.PayNotifyUrl,
-      std::to_string(player.UserId), player.UserName, std::to_string(player.ServerId), serverName, vipLevel, price,
-      currency);
+  Call("pay", productID, sdkListener.Uid, productNum, productName, productDesc, orderID, sdkListener.PayNotifyUrl,
+       userId, player.UserName, std::to_string(player.ServerId), serverName, vipLevel, price, currency);
+  // A trace for whoever debugs a purchase, kept out of the player's terminal; the two ids are shortened so that a
+  // shared log does not name the account.
+  Log::Debug(
+      "AndroidPay:productID={0},Uid={1},productNum={2},productName={3},productDesc={4},orderID={5},notifyUrl={6},"
+      "strExtension={7},roleName={8},serverId={9},serverName={10},strVipLevel={11},price={12},currency={13}",
+      productID, MaskedId(sdkListener.Uid), productNum, productName, productDesc, orderID, sdkListener.PayNotifyUrl,
+      MaskedId(userId), player.UserName, std::to_string(player.ServerId), serverName, vipLevel, price, currency);
 }
 
 }  // namespace velmora

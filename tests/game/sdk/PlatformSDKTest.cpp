@@ -2,9 +2,11 @@
 
 #include "engine/app/DeviceInfo.h"
 #include "game/ProcedureEvents.h"
+#include "game/sdk/AndroidController.h"
 #include "game/sdk/PlatformSDK.h"
 #include "game/support/GameFixture.h"
 #include "platform/NativeObject.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -63,6 +65,19 @@ TEST_F(PlatformSDKTest, AMessageWithTooFewFieldsIsDropped) {
   }
   EXPECT_FALSE(m_Sdk.IsLogined);
   EXPECT_FALSE(m_Sdk.IsInited);
+}
+
+// The SDK is given the account, but the trace of a purchase neither warns the player's terminal nor names it.
+TEST_F(PlatformSDKTest, APurchaseHandsTheAccountToTheSdkAndLogsItOnlyShortened) {
+  std::string paidUid;
+  m_Activity->Define("pay", [&](const NativeArgs& args) { paidUid = args[1].Text(); });
+  m_Sdk.Uid = "account-1234567";
+  AndroidController controller(m_Sdk, m_Activity);
+  LogCapture log;
+  controller.Pay("velmora.product1", 1, "Pinch of Diamonds", "100 diamonds.", "order-1", "0.99", "USD");
+  EXPECT_EQ(paidUid, "account-1234567");
+  EXPECT_THAT(log.Problems(), testing::IsEmpty());
+  EXPECT_FALSE(log.Contains("account-1234567"));
 }
 
 }  // namespace
