@@ -16,8 +16,9 @@ PRODUCTS = [
     (DIAMONDS, "Shipload of Diamonds", "14,000 diamonds.", "galleon", 14000, 99.99),
     (WEEK_CARD, "Week Card", "Diamonds now, and a gift on each of seven days.", "calendar", 300, 2.99),
     (OTHER, "Voyage Token", "Unlocks the extra rewards of the voyage.", "token", 500, 4.99),
-    (OTHER, "Small Gift Pack", "A pack from the gift shop.", "present", 100, 0.99),
-    (OTHER, "Large Gift Pack", "A pack from the gift shop.", "gift-of-knowledge", 1200, 9.99),
+    # The store's names of the two gift packs sold for money, so that a receipt names the pack that was bought.
+    (OTHER, "Cabin Boy's Kit", "A pack from the gift shop.", "present", 100, 0.99),
+    (OTHER, "Admiral's Locker", "A pack from the gift shop.", "gift-of-knowledge", 1200, 9.99),
 ]
 for id, (kind, name, description, icon, diamonds, dollars) in enumerate(PRODUCTS, 1):
     daily = {"DailyType": "LootFix", "DailyID": loot(item(DIAMOND_PACKS[1]), item(SPEED[1]))} if kind == WEEK_CARD else {}
