@@ -178,6 +178,13 @@ void AddStatistic(Player& player, EStatisticsattr statistic, int amount) {
   player.Push(NsSyncUserAttr({.StatisticsAttrs = {AddAt(player.Info.StatisticsAttr, EnumValue(statistic), amount)}}));
 }
 
+void CountBeastBeaten(Player& player, int level) {
+  constexpr int kCountedLevels = 30;
+  AddStatistic(player, EStatisticsattr::PA_BeatMonsterNum, 1);
+  if (level < 1 || level > kCountedLevels) return;
+  AddStatistic(player, EStatisticsattr{EnumValue(EStatisticsattr::PA_BeatMonsterNumLv1) + level - 1}, 1);
+}
+
 PbUserSoldier& SoldiersOf(Player& player, int soldierId) {
   const auto stock = FindIf(player.Info.Soldiers, [&](const PbUserSoldier& kind) { return kind.TableId == soldierId; });
   if (stock) return *stock;

@@ -51,6 +51,8 @@ constexpr float kPerMille = 1000;
 int AttrOf(Player& player, EPlayerAttr attr);
 void AddAttr(Player& player, EPlayerAttr attr, int amount);
 void AddStatistic(Player& player, EStatisticsattr statistic, int amount);
+// A beast sunk: the count of all beasts and that of its level, which the hunting tasks read.
+void CountBeastBeaten(Player& player, int level);
 
 // The stock of one row of Soldier, to read or change. Call PushSoldiers unless another message carries the change.
 Msg::PbUserSoldier& SoldiersOf(Player& player, int soldierId);

@@ -12,7 +12,8 @@ bool Owns(const Player& player, int heroId) {
   return std::ranges::any_of(player.Info.Heros, [heroId](const PbHero& hero) { return hero.TableId == heroId; });
 }
 
-TEST_F(TutorialTest, TheStagedFightIsWonAgainstTheBeastOfItsGroupAndCostsNothing) {
+// Each beast of the tutorial is level 1 and counts for the first chapter's hunt.
+TEST_F(TutorialTest, TheStagedFightIsWonAgainstTheBeastOfItsGroupCountsItAndCostsNoSoldiers) {
   TestClient& client = LogInNewcomer();
   const auto garrison = [&client] {
     std::vector<int> counts;
@@ -28,8 +29,12 @@ TEST_F(TutorialTest, TheStagedFightIsWonAgainstTheBeastOfItsGroupAndCostsNothing
     EXPECT_EQ(fight.BattleData->Defender.OrDefault().HeadIconId, beast) << group;
     EXPECT_FALSE(fight.BattleData->IntruderRounds.empty());
     EXPECT_GT(fight.InjuredNum, 0);
+    EXPECT_GT(fight.AddUserExp, 0);
   }
   EXPECT_EQ(garrison(), before);
+  const auto& counts = client.Self().Info.StatisticsAttr;
+  EXPECT_EQ(counts.at(EnumValue(EStatisticsattr::PA_BeatMonsterNumLv1)), 3);
+  EXPECT_EQ(counts.at(EnumValue(EStatisticsattr::PA_BeatMonsterNum)), 3);
 }
 
 TEST_F(TutorialTest, TheFirstCaptainsJoinAsTheirRevealComesNextAndOnlyOnce) {

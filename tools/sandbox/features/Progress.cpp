@@ -56,7 +56,8 @@ NsSyncRedDotSwitch SwitchRedDot(Player& player, const NcRequestToSwitchRedDot& r
 }
 
 // The tutorial's staged fight: the revealed captains and a squadron of the first soldiers in the harbour sink the
-// beast, losing a few. Nothing is taken from the player's stock and nothing is won; the client only plays it back.
+// beast, losing a few. Nothing is taken from the player's stock; the beast counts as beaten, for the first chapter's
+// hunt, and gives its experience.
 NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
   const int monster = request.GuideGroupId <= kLastGroupOfFirstFight ? kFirstFightMonster : kSecondFightMonster;
   Require(FindRow<DRMonsterslg>(monster) != nullptr, "The tutorial's beast is in the tables.");
@@ -77,7 +78,11 @@ NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
                                           .Result = EFightResule::FrIntruderWin}));
   int injured = 0;
   for (size_t i = 0; i < before.Soldiers.size(); ++i) injured += before.Soldiers[i].Health - after.Soldiers[i].Health;
-  return NsGuideFight({.GuideGroupId = request.GuideGroupId, .BattleData = battle, .InjuredNum = injured});
+  const DRMonsterslg& beast = Row<DRMonsterslg>(monster);
+  CountBeastBeaten(player, beast.Level);
+  AddExp(player, beast.LeadExp);
+  return NsGuideFight(
+      {.GuideGroupId = request.GuideGroupId, .BattleData = battle, .InjuredNum = injured, .AddUserExp = beast.LeadExp});
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void ShowBlows(Player& player, const Voyage& voyage, EFightResule result) {
 void RewardKill(Player& player, Voyage& voyage, const DRMonsterslg& monster) {
   Stow(voyage, monster.DropType, monster.DropID);
   AddExp(player, monster.LeadExp);
-  AddStatistic(player, EStatisticsattr::PA_BeatMonsterNum, 1);
+  CountBeastBeaten(player, monster.Level);
   for (PbKillMonsterOrder& order : player.Info.KillMonsterOrder) {
     if (order.BattleGroup != monster.BattleGroup || order.BattleOrder > monster.BattleOrder) continue;
     Stow(voyage, monster.FirstDropType, monster.FirstDropID);
