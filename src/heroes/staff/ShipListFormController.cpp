@@ -41,14 +41,13 @@ std::vector<int> ListedShips() {
 
 }  // namespace
 
-ShipListFormController::ShipStyleItem::ShipStyleItem(const Handle<SceneObject>& go)
-    : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {
-  m_Rc->Get<CommonButton>("ShipStyleItem")->OnClick.Add(this, [this] { OnClick(); });
+ShipListFormController::ShipStyleItem::ShipStyleItem(ListCell& cell) : ListRow(cell) {
+  RC().Get<CommonButton>("ShipStyleItem")->OnClick.Add(this, [this] { OnClick(); });
 }
 
 void ShipListFormController::ShipStyleItem::Init(const DRSubship& ship) {
   m_ShipId = ship.Id;
-  Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship.Icon));
+  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship.Icon));
 }
 
 ShipListFormController::ShipListFormController() = default;
@@ -60,7 +59,7 @@ std::string ShipListFormController::ParseLable(int effectType, int upgradeValue)
 
 void ShipListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("ShipStyleItem")->SetActive(false);
+  m_ShipItems.Bind(RC().Get("ShipGrid"), RC().Get("ShipStyleItem"), {this, &Self::FillShip});
   RC().Get("Selected")->SetActive(false);
   RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("BtnChangeAvatar")->OnClick.Add(this, &Self::BtnChangeAvatarClick);
@@ -86,40 +85,29 @@ void ShipListFormController::CacheShips() {
   const auto selected = RC().Get("Selected");
   selected->SetParent(Object(), false);
   selected->SetActive(false);
-  for (auto& item : m_ActiveStyleItems) {
-    item->Go()->SetActive(false);
-    m_ShipStylePool.push_back(std::move(item));
-  }
-  m_ActiveStyleItems.clear();
 }
 
 void ShipListFormController::ShowShipItems() {
   CacheShips();
   const auto team = ModelManager::Get<Staff>().GetTeam(m_TeamSerialNum);
-  const int equipped = team && team->ShipId > 0 ? team->ShipId : 0;
+  m_EquippedShip = team && team->ShipId > 0 ? team->ShipId : 0;
+  m_ListedShips.clear();
   for (const int id : ListedShips()) {
-    const auto ship = TableMgr::GetDataRow<DRSubship>(id);
-    if (!ship) continue;
-    std::unique_ptr<ShipStyleItem> item;
-    if (!m_ShipStylePool.empty()) {
-      item = std::move(m_ShipStylePool.front());
-      m_ShipStylePool.pop_front();
-    } else {
-      item = std::make_unique<ShipStyleItem>(RC().Get("ShipStyleItem")->Clone(RC().Get("ShipGrid")));
-    }
-    item->Init(*ship);
-    item->SetOwned(Ships().HasShip(id));
-    item->SetEquiped(id == equipped);
-    ShipStyleItem& shown = *item;
-    item->OnClick = Action(this, [this, &shown] { SelectShipStyleItem(shown); });
-    item->Go()->SetActive(true);
-    item->Go()->SetAsLastSibling();
-    m_ActiveStyleItems.push_back(std::move(item));
+    if (const auto ship = TableMgr::GetDataRow<DRSubship>(id)) m_ListedShips.push_back(ship);
   }
-  const auto first =
-      equipped == 0 ? m_ActiveStyleItems.begin()
-                    : std::ranges::find(m_ActiveStyleItems, equipped, [](const auto& item) { return item->ShipId(); });
-  if (first != m_ActiveStyleItems.end()) SelectShipStyleItem(**first);
+  // The fitted ship is chosen first; without one, the first of the list.
+  m_FirstShip = m_EquippedShip;
+  if (m_EquippedShip == 0 && !m_ListedShips.empty()) m_FirstShip = m_ListedShips.front()->Id;
+  m_ShipItems.Show(CountOf(m_ListedShips));
+}
+
+void ShipListFormController::FillShip(ShipStyleItem& item, int index) {
+  const DRSubship& ship = *m_ListedShips.at(index);
+  item.Init(ship);
+  item.SetOwned(Ships().HasShip(ship.Id));
+  item.SetEquiped(ship.Id == m_EquippedShip);
+  item.OnClick = Action(this, [this, &item] { SelectShipStyleItem(item); });
+  if (ship.Id == m_FirstShip) SelectShipStyleItem(item);
 }
 
 void ShipListFormController::SelectShipStyleItem(ShipStyleItem& item) {
@@ -190,9 +178,11 @@ void ShipListFormController::BtnChangeAvatarClick() {
   SubshipModel::NcGetShip(m_CurShipId);
 }
 
+// The list is filled again, with the ship just bought still chosen.
 void ShipListFormController::OnAddShip() {
-  const auto item = std::ranges::find(m_ActiveStyleItems, m_CurShipId, [](const auto& each) { return each->ShipId(); });
-  if (item != m_ActiveStyleItems.end()) (*item)->SetOwned(true);
+  CacheShips();
+  m_FirstShip = m_CurShipId;
+  m_ShipItems.Show(CountOf(m_ListedShips));
   ShowBtnStatus();
 }
 

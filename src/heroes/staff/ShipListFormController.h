@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -18,20 +19,18 @@ class ShipListFormController : public UGuiFormController {
   static Parameters Sample() { return 0; }
 
   // One ship of the list.
-  class ShipStyleItem : public Trackable {
+  class ShipStyleItem : public ListRow {
    public:
-    explicit ShipStyleItem(const Handle<SceneObject>& go);
+    explicit ShipStyleItem(ListCell& cell);
     void Init(const DRSubship& ship);
-    void SetOwned(bool owned) { m_Rc->Get("Lock")->SetActive(!owned); }
-    void SetEquiped(bool equiped) { m_Rc->Get("Equiped")->SetActive(equiped); }
+    void SetOwned(bool owned) { RC().Get("Lock")->SetActive(!owned); }
+    void SetEquiped(bool equiped) { RC().Get("Equiped")->SetActive(equiped); }
     int ShipId() const { return m_ShipId; }
-    const Handle<SceneObject>& Go() const { return m_Go; }
+    Handle<SceneObject> Go() const { return Object(); }
 
     Action OnClick;
 
    private:
-    Handle<SceneObject> m_Go;
-    Handle<ReferenceCollector> m_Rc;
     int m_ShipId = 0;
   };
 
@@ -50,6 +49,7 @@ class ShipListFormController : public UGuiFormController {
   void CacheShips();
   void ShowShipItems();
   void SelectShipStyleItem(ShipStyleItem& item);
+  void FillShip(ShipStyleItem& item, int index);
   void ShowShipInfo(const DRSubship& ship);
   void ShowBtnStatus();
   void SetChangeAvatarCanUse(bool usable);
@@ -62,8 +62,11 @@ class ShipListFormController : public UGuiFormController {
   int m_CurShipId = 0;
   bool m_NeedBuy = true;
   bool m_MoneyEnough = true;
-  std::deque<std::unique_ptr<ShipStyleItem>> m_ShipStylePool;
-  std::vector<std::unique_ptr<ShipStyleItem>> m_ActiveStyleItems;
+  // The ships listed, the one fitted to the fleet and the one chosen when the list was filled.
+  std::vector<Ptr<const DRSubship>> m_ListedShips;
+  int m_EquippedShip = 0;
+  int m_FirstShip = 0;
+  ShortList<ShipStyleItem> m_ShipItems;
 };
 
 }  // namespace velmora
