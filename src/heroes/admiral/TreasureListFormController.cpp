@@ -35,19 +35,17 @@ std::string QualityFrame(int quality) {
 
 }  // namespace
 
-TreasureListFormController::TreasureItem::TreasureItem(const Handle<SceneObject>& go)
-    : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {
-  m_Lock = m_Rc->Get("Lock");
-  m_Equiped = m_Rc->Get("Equiped");
-  m_Rc->Get<CommonButton>("BtnBorder")->OnClick.Add(this, [this] { OnClick(); });
-  m_Rc->Get<CommonButton>("BtnName")->OnClick.Add(this, [this] { OnClick(); });
+TreasureListFormController::TreasureItem::TreasureItem(ListCell& cell)
+    : ListRow(cell), m_Lock(RC().Get("Lock")), m_Equiped(RC().Get("Equiped")) {
+  RC().Get<CommonButton>("BtnBorder")->OnClick.Add(this, [this] { OnClick(); });
+  RC().Get<CommonButton>("BtnName")->OnClick.Add(this, [this] { OnClick(); });
 }
 
 void TreasureListFormController::TreasureItem::SetTreasureInfo(const DRTreasure& row) {
   m_TreasureId = row.Id;
-  Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
-  m_Rc->Get<Text>("Name")->SetText(row.TreasureName.ToString());
-  Utility::SetSprite(m_Rc->Get<Image>("Border"), QualityFrame(row.TreasureLvevl));
+  Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgTreasureIconAsset(row.TreasureIcon));
+  RC().Get<Text>("Name")->SetText(row.TreasureName.ToString());
+  Utility::SetSprite(RC().Get<Image>("Border"), QualityFrame(row.TreasureLvevl));
   SetLock(false);
   SetEquipped(false);
 }
@@ -63,7 +61,7 @@ std::string TreasureListFormController::GetEffect(const DRTreasure& row) {
 void TreasureListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get("Selected")->SetActive(false);
-  RC().Get("TreasureItem")->SetActive(false);
+  m_Treasures.Bind(RC().Get("TreasureGrid"), RC().Get("TreasureItem"), {this, &Self::FillTreasure});
   RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("BtnExhibit")->OnClick.Add(this, &Self::BtnExhibitClick);
   RC().Get<CommonButton>("BtnMore")->OnClick.Add(
@@ -82,55 +80,37 @@ void TreasureListFormController::OnOpen(const UserData& userData) {
 void TreasureListFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
   CacheTreasures();
+  m_Treasures.Clear();
 }
 
 void TreasureListFormController::ShowTreasureList() {
   CacheTreasures();
   const auto& slots = Treasures().EquippedList();
   const int current = IsValidIndex(slots, m_CurEquipSlot) ? slots[m_CurEquipSlot] : kEmptySlot;
-  for (const DRTreasure* row : m_TreasureData) {
-    AddTreasure(*row);
-    if (current > 0 && current == row->Id) {
-      SelectTreasure(*m_ActiveTreasures.back());
-      ShowTreasureInfo(*row);
-    }
-  }
-  if (current < 1 && !m_ActiveTreasures.empty()) {
-    SelectTreasure(*m_ActiveTreasures.front());
-    ShowTreasureInfo(*m_TreasureData.front());
-  }
+  m_FirstTreasure = current;
+  if (current < 1 && !m_TreasureData.empty()) m_FirstTreasure = m_TreasureData.front()->Id;
+  m_Treasures.Show(CountOf(m_TreasureData));
 }
 
-void TreasureListFormController::AddTreasure(const DRTreasure& row) {
-  std::unique_ptr<TreasureItem> item;
-  if (!m_TreasurePool.empty()) {
-    item = std::move(m_TreasurePool.front());
-    m_TreasurePool.pop_front();
-  } else {
-    item = std::make_unique<TreasureItem>(RC().Get("TreasureItem")->Clone(RC().Get("TreasureGrid")));
-  }
-  item->SetTreasureInfo(row);
-  item->SetLock(!Treasures().HasTreasure(row.Id));
-  item->SetEquipped(Treasures().CheckEquipped(row.Id));
-  TreasureItem& shown = *item;
-  item->OnClick = Action(this, [this, &shown, &row] {
-    SelectTreasure(shown);
+void TreasureListFormController::FillTreasure(TreasureItem& item, int index) {
+  const DRTreasure& row = *m_TreasureData.at(index);
+  item.SetTreasureInfo(row);
+  item.SetLock(!Treasures().HasTreasure(row.Id));
+  item.SetEquipped(Treasures().CheckEquipped(row.Id));
+  item.OnClick = Action(this, [this, &item, &row] {
+    SelectTreasure(item);
     ShowTreasureInfo(row);
   });
-  item->Go()->SetActive(true);
-  item->Go()->SetAsLastSibling();
-  m_ActiveTreasures.push_back(std::move(item));
+  if (row.Id == m_FirstTreasure) {
+    SelectTreasure(item);
+    ShowTreasureInfo(row);
+  }
 }
 
 void TreasureListFormController::CacheTreasures() {
   const auto selected = RC().Get("Selected");
   selected->SetParent(Object(), false);
   selected->SetActive(false);
-  for (auto& item : m_ActiveTreasures) {
-    item->Go()->SetActive(false);
-    m_TreasurePool.push_back(std::move(item));
-  }
-  m_ActiveTreasures.clear();
 }
 
 void TreasureListFormController::SelectTreasure(TreasureItem& item) {

@@ -7,6 +7,7 @@
 
 #include "base/Delegate.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -23,21 +24,19 @@ class TreasureListFormController : public UGuiFormController {
   enum class EquipBtnState { None = 0, Equip = 1, NotGet = 2, HasBeen = 3 };
 
   // One treasure of the list, over a copy of the entry template.
-  class TreasureItem : public Trackable {
+  class TreasureItem : public ListRow {
    public:
-    explicit TreasureItem(const Handle<SceneObject>& go);
+    explicit TreasureItem(ListCell& cell);
 
     void SetTreasureInfo(const DRTreasure& row);
     void SetLock(bool locked) { m_Lock->SetActive(locked); }
     void SetEquipped(bool equipped) { m_Equiped->SetActive(equipped); }
-    const Handle<SceneObject>& Go() const { return m_Go; }
+    Handle<SceneObject> Go() const { return Object(); }
     int TreasureId() const { return m_TreasureId; }
 
     Action OnClick;
 
    private:
-    Handle<SceneObject> m_Go;
-    Handle<ReferenceCollector> m_Rc;
     Handle<SceneObject> m_Lock;
     Handle<SceneObject> m_Equiped;
     int m_TreasureId = 0;
@@ -57,7 +56,7 @@ class TreasureListFormController : public UGuiFormController {
   using Self = TreasureListFormController;
 
   void ShowTreasureList();
-  void AddTreasure(const DRTreasure& row);
+  void FillTreasure(TreasureItem& item, int index);
   void CacheTreasures();
   void SelectTreasure(TreasureItem& item);
   void ShowTreasureInfo(const DRTreasure& row);
@@ -70,9 +69,9 @@ class TreasureListFormController : public UGuiFormController {
   EquipBtnState m_EquipBtnState = EquipBtnState::None;
   bool m_ConditionEnough = false;
   std::vector<const DRTreasure*> m_TreasureData;
-  std::vector<std::unique_ptr<TreasureItem>> m_ActiveTreasures;
-  // Hidden entries, kept for the next listing.
-  std::deque<std::unique_ptr<TreasureItem>> m_TreasurePool;
+  // The treasure in the slot, or the first of the list, chosen when the list is filled.
+  int m_FirstTreasure = 0;
+  ShortList<TreasureItem> m_Treasures;
 };
 
 }  // namespace velmora
