@@ -13,28 +13,23 @@ void ReplaySoldierDetialFormController::OnInit(const UserData& userData, UIForm&
   UGuiFormController::OnInit(userData, form);
   RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
-  RC().Get("RowTemp")->SetActive(false);
+  m_Levels.Bind(RC().Get("ScrollItemRoot"), RC().Get("RowTemp"), {this, &Self::FillLevel});
 }
 
-// Rows are made as they are needed and kept; those beyond this group's levels stay hidden.
 void ReplaySoldierDetialFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const Param param = userData.GetOr(Param());
-  for (const auto& row : Soldiers) row->SetActive(false);
-  size_t index = 0;
-  for (const auto& [level, count] : param.SoldierDic) {
-    if (Soldiers.size() <= index) {
-      const auto row = RC().Get("RowTemp")->Clone(RC().Get("ScrollItemRoot"));
-      row->GetComponent<ReferenceCollector>()->Get("Bg")->SetActive(Soldiers.size() % 2 == 0);
-      Soldiers.push_back(row);
-    }
-    const auto& row = Soldiers[index++];
-    ReferenceCollector& rc = *row->GetComponent<ReferenceCollector>();
-    rc.Get<Text>("Level")->SetText(Format("{0}{1}", Localize("Grade"), level));
-    rc.Get<Text>("Num")->SetText(std::to_string(count));
-    row->SetActive(true);
-  }
+  m_Shown.assign(param.SoldierDic.begin(), param.SoldierDic.end());
+  m_Levels.Show(static_cast<int>(m_Shown.size()));
   RC().Get<Text>("SoldierName")->SetText(SoldierHelper::GetSoldierName(param.SoldierType));
+}
+
+// Every other line has a background, so that a long list reads line by line.
+void ReplaySoldierDetialFormController::FillLevel(ListCell& row, int index) {
+  const auto& [level, count] = m_Shown.at(static_cast<size_t>(index));
+  row.RC().Get("Bg")->SetActive(index % 2 == 0);
+  row.RC().Get<Text>("Level")->SetText(Format("{0}{1}", Localize("Grade"), level));
+  row.RC().Get<Text>("Num")->SetText(std::to_string(count));
 }
 
 }  // namespace velmora

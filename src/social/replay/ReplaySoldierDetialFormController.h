@@ -5,6 +5,7 @@
 
 #include "messages/Army.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -30,7 +31,11 @@ class ReplaySoldierDetialFormController : public UGuiFormController {
 
  private:
   using Self = ReplaySoldierDetialFormController;
-  std::vector<Handle<SceneObject>> Soldiers;
+  void FillLevel(ListCell& row, int index);
+
+  ShortList<> m_Levels;
+  // Level and soldiers, lowest level first.
+  std::vector<std::pair<int, int>> m_Shown;
 };
 
 }  // namespace velmora
