@@ -60,22 +60,22 @@ float SLGBattleFormationFormController::PageTarget(float position, float step, b
   return std::max(step * static_cast<float>(static_cast<int>(std::floor(position / step)) - 1), 0.0f);
 }
 
-SLGBattleFormationFormController::SoldierAttr::SoldierAttr(Handle<SceneObject> object) : Object(std::move(object)) {
-  const auto att = Object->Find("Att");
+SLGBattleFormationFormController::AttrLine::AttrLine(ListCell& cell) {
+  const auto att = cell.transform()->Find("Att");
   AttName = att->Find("AttName")->GetComponent<Text>();
   AttNum = att->Find("AttNum")->GetComponent<Text>();
-  Object->SetActive(false);
 }
 
-void SLGBattleFormationFormController::SoldierAttr::SetAtt(const std::string& name, const std::string& value) {
-  Object->SetActive(true);
-  AttName->SetText(name);
-  AttNum->SetText(value);
+void SLGBattleFormationFormController::FillAttr(AttrLine& line, int index) {
+  const Msg::PbUserAttr& attr = m_Attrs.at(static_cast<size_t>(index));
+  const auto type = static_cast<EPlayerAttr>(attr.Type);
+  line.AttName->SetText(StringHelper::GetAttrName(type));
+  line.AttNum->SetText(StringHelper::GetFormatAttr(type, attr.Num));
 }
 
 void SLGBattleFormationFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("SoldierInfo")->SetActive(false);
+  m_AttrLines.Bind(RC().Get("ScrollAttrRoot"), RC().Get("SoldierInfo"), {this, &Self::FillAttr});
   RC().Get<Text>("TitleText")->SetText(Localize("BattleFormation"));
   RC().Get<Text>("ArmyInfoText")->SetText(Localize("ArmyAttr"));
   RC().Get<CommonButton>("LeftArrow")->OnClick.Add(this, [this] { Page(false); });
@@ -88,20 +88,9 @@ void SLGBattleFormationFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   if (const auto army = userData.As<Parameters>()) {
     if (!army->Heros.empty()) FillHeroInfo(army->Heros);
-    for (const Msg::PbUserAttr& attr : army->Attrs) {
-      // A line is taken back only while another stays in reserve.
-      const bool reuse = m_AttrPool.size() >= 2;
-      SoldierAttr line =
-          reuse ? m_AttrPool.front() : SoldierAttr(RC().Get("SoldierInfo")->Clone(RC().Get("ScrollAttrRoot")));
-      if (reuse) m_AttrPool.erase(m_AttrPool.begin());
-      line.Object->SetParent(RC().Get("ScrollAttrRoot"), false);
-      const auto type = static_cast<EPlayerAttr>(attr.Type);
-      line.SetAtt(StringHelper::GetAttrName(type), StringHelper::GetFormatAttr(type, attr.Num));
-      line.Object->SetLocalPosition({0, 0, 0});
-      line.Object->SetLocalScale(Vector3(1));
-      m_Attrs.push_back(line);
-    }
+    m_Attrs = army->Attrs;
   }
+  m_AttrLines.Show(static_cast<int>(m_Attrs.size()));
   bShowDefault = false;
   OnClickStaff();
 }
@@ -168,11 +157,8 @@ void SLGBattleFormationFormController::ClearAll() {
   Detach(RC().Get("ScrollItemRoot"));
   for (const auto& hero : m_Heroes) LordInfo::Pool()->Unspawn(hero.Get());
   m_Heroes.clear();
-  for (SoldierAttr& line : m_Attrs) {
-    line.OnClose();
-    m_AttrPool.push_back(line);
-  }
   m_Attrs.clear();
+  m_AttrLines.Clear();
 }
 
 }  // namespace velmora

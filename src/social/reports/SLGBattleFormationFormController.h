@@ -4,6 +4,7 @@
 
 #include "messages/Army.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -30,12 +31,9 @@ class SLGBattleFormationFormController : public UGuiFormController {
   using Self = SLGBattleFormationFormController;
 
   // One bonus of the fleet, over a copy of the template line.
-  struct SoldierAttr {
-    explicit SoldierAttr(Handle<SceneObject> object);
-    void SetAtt(const std::string& name, const std::string& value);
-    void OnClose() { Object->SetActive(false); }
+  struct AttrLine {
+    explicit AttrLine(ListCell& cell);
 
-    Handle<SceneObject> Object;
     Handle<Text> AttName;
     Handle<Text> AttNum;
   };
@@ -47,11 +45,12 @@ class SLGBattleFormationFormController : public UGuiFormController {
   void OnClickStaff();
   void Page(bool toTheRight);
   void ClearAll();
+  void FillAttr(AttrLine& line, int index);
 
   Ref<LordInfo> m_Leader;
   std::vector<Ref<LordInfo>> m_Heroes;
-  std::vector<SoldierAttr> m_Attrs;
-  std::vector<SoldierAttr> m_AttrPool;
+  ShortList<AttrLine> m_AttrLines;
+  std::vector<Msg::PbUserAttr> m_Attrs;
   bool bShowDefault = false;
   float heroScollPos = 1;
 };
