@@ -183,11 +183,36 @@ void InvestigationReportFormController::OnHelpButtonClick() {
 
 // -- The detail of one fleet
 
+InvItemDetailFormController::SoliderGroup::SoliderGroup(ListCell& cell) : ListRow(cell) {
+  m_Lines.Bind(RC().Get("SoliderRows"), RC().Get("SoliderItem"), {this, &SoliderGroup::FillLine});
+  RC().Get<CommonButton>("SoliderShowButton")->OnClick.Add(this, [this] { ShowSoliders(!m_Active); });
+}
+
+// The total counts every line of the kind.
+void InvItemDetailFormController::SoliderGroup::Show(int type, const std::vector<InvSoliderData>& lines) {
+  m_Shown = lines;
+  int total = 0;
+  for (const InvSoliderData& line : lines) total += line.SoliderCount;
+  RC().Get<Text>("SoliderText")->SetText(SoldierHelper::GetSoldierName(static_cast<Msg::ESoldierType>(type)));
+  RC().Get<Text>("SoliderTotalNumText")->SetText(std::to_string(total));
+  m_Lines.Show(static_cast<int>(lines.size()));
+}
+
+void InvItemDetailFormController::SoliderGroup::FillLine(ListCell& line, int index) {
+  const InvSoliderData& soldier = m_Shown.at(static_cast<size_t>(index));
+  const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
+  if (!row) return;
+  ReferenceCollector& cells = line.RC();
+  Utility::SetSprite(cells.Get<Image>("SoliderIcon"), AssetUtility::GetCardIconAsset(row->ArtResources));
+  cells.Get<Text>("SoliderType")->SetText(row->ArmsName.Val());
+  cells.Get<Text>("SoliderLevel")->SetText(Format("Lv.{0}", row->TypeLevel));
+  cells.Get<Text>("SoliderNumText")->SetText(std::to_string(soldier.SoliderCount));
+}
+
 void InvItemDetailFormController::SoliderGroup::ShowSoliders(bool shown) {
-  Active = shown;
-  ReferenceCollector& rc = *Object->GetComponent<ReferenceCollector>();
-  for (const auto& line : Lines) line->SetActive(shown);
-  rc.Get("SoliderShowArrow")->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
+  m_Active = shown;
+  RC().Get("SoliderRows")->SetActive(shown);
+  RC().Get("SoliderShowArrow")->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
 }
 
 InvItemDetailFormController::Parameters InvItemDetailFormController::Sample() {
@@ -201,8 +226,8 @@ InvItemDetailFormController::Parameters InvItemDetailFormController::Sample() {
 
 void InvItemDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("HeroItem")->SetActive(false);
-  RC().Get("SoliderItemArea")->SetActive(false);
+  m_Heroes.Bind(RC().Get("HeroItem")->Parent(), RC().Get("HeroItem"), {this, &Self::FillHero});
+  m_Groups.Bind(RC().Get("Content"), RC().Get("SoliderItemArea"), {this, &Self::FillGroup});
   RC().Get<CommonButton>("StartPosBtn")->OnClick.Add(this, &Self::OnClickStartPos);
   RC().Get<CommonButton>("LocationButton")->OnClick.Add(this, &Self::GoJump);
   RC().Get<CommonButton>("HeroShowButton")->OnClick.Add(this, &Self::ChangeHerosState);
@@ -221,10 +246,8 @@ void InvItemDetailFormController::OnOpen(const UserData& userData) {
 }
 
 void InvItemDetailFormController::OnClose(const UserData& userData) {
-  for (const auto& row : m_Rows) row->Destroy();
-  m_Rows.clear();
-  for (const auto& group : m_Groups) group->Object->Destroy();
-  m_Groups.clear();
+  m_Heroes.Clear();
+  m_Groups.Clear();
   UGuiFormController::OnClose(userData);
 }
 
@@ -242,59 +265,44 @@ void InvItemDetailFormController::Fill(const InvItemReportData& warning) {
   ShowMarchKind(RC(), warning, "ActionIcon", "ActionTypeText", "ActionExplainText");
   StartCountDown(warning);
 
-  const auto heroParent = RC().Get("HeroItem")->Parent();
-  for (const int heroId : m_Data.HeroQueue) {
-    const auto row = RC().Get("HeroItem")->Clone(heroParent);
-    row->SetLocalScale(Vector3(kHeroRowScale));
-    row->SetActive(true);
-    m_Rows.push_back(row);
-    const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(heroId);
-    row->GetComponent<ReferenceCollector>()->Get<Text>("HeroNameText")->SetText(avatar ? avatar->Name.Val() : "");
-    UIEntityBase::Pop<HeroMaskIcon>(WhileOpen(), heroId,
-                                    {this, [row](HeroMaskIcon& icon) {
-                                       if (row)
-                                         icon.SetParent(row->GetComponent<ReferenceCollector>()->Get("HeroIcon"));
-                                     }});
-  }
+  m_Heroes.Show(static_cast<int>(m_Data.HeroQueue.size()));
   RC().Get<Text>("HeroTotalNumText")->SetText(std::to_string(m_Data.HeroQueue.size()));
-  heroParent->SetActive(false);
+  RC().Get("HeroItem")->Parent()->SetActive(false);
   RC().Get("HeroShowArrow")->SetLocalEulerAngles({0, 0, kFoldedAngle});
-  for (const InvSoliderData& soldier : m_Data.SoliderQueue) AddSoliderItem(soldier);
-  for (const auto& group : m_Groups) group->ShowSoliders(false);
+
+  // The soldiers gather by kind, each kind where it first comes; a soldier without its row is left out.
+  m_Kinds.clear();
+  for (const InvSoliderData& soldier : m_Data.SoliderQueue) {
+    const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
+    if (!row) continue;
+    auto kind = std::ranges::find_if(m_Kinds, [&](const SoliderKind& each) { return each.Type == row->Type; });
+    if (kind == m_Kinds.end()) kind = m_Kinds.insert(m_Kinds.end(), SoliderKind{.Type = row->Type});
+    kind->Lines.push_back(soldier);
+  }
+  m_Groups.Show(static_cast<int>(m_Kinds.size()));
+}
+
+void InvItemDetailFormController::FillHero(ListCell& row, int index) {
+  const int heroId = m_Data.HeroQueue.at(static_cast<size_t>(index));
+  row.transform()->SetLocalScale(Vector3(kHeroRowScale));
+  const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(heroId);
+  row.RC().Get<Text>("HeroNameText")->SetText(avatar ? avatar->Name.Val() : "");
+  UIEntityBase::Pop<HeroMaskIcon>(row.WhileShown(), heroId,
+                                  {this, [cell = row.transform()](HeroMaskIcon& icon) {
+                                     if (cell)
+                                       icon.SetParent(cell->GetComponent<ReferenceCollector>()->Get("HeroIcon"));
+                                   }});
+}
+
+// Each kind comes folded.
+void InvItemDetailFormController::FillGroup(SoliderGroup& group, int index) {
+  const SoliderKind& kind = m_Kinds.at(static_cast<size_t>(index));
+  group.Show(kind.Type, kind.Lines);
+  group.ShowSoliders(false);
 }
 
 void InvItemDetailFormController::StartCountDown(const InvItemReportData& warning) {
   velmora::StartCountDown(*RC().Get<CommonTimer>("CountDown_Txt"), warning);
-}
-
-// The lines of one kind of soldier gather in one group, whose total counts them all.
-void InvItemDetailFormController::AddSoliderItem(const InvSoliderData& soldier) {
-  const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
-  if (!row) return;
-  auto found = std::ranges::find_if(m_Groups, [&](const auto& group) { return group->Type == row->Type; });
-  if (found == m_Groups.end()) {
-    auto group = std::make_unique<SoliderGroup>();
-    group->Object = RC().Get("SoliderItemArea")->Clone(RC().Get("Content"));
-    group->Object->SetActive(true);
-    ReferenceCollector& rc = *group->Object->GetComponent<ReferenceCollector>();
-    group->Type = row->Type;
-    rc.Get<Text>("SoliderText")->SetText(SoldierHelper::GetSoldierName(static_cast<Msg::ESoldierType>(row->Type)));
-    SoliderGroup* const added = group.get();
-    rc.Get<CommonButton>("SoliderShowButton")->OnClick.Add(this, [added] { added->ShowSoliders(!added->Active); });
-    m_Groups.push_back(std::move(group));
-    found = std::prev(m_Groups.end());
-  }
-  SoliderGroup& group = **found;
-  ReferenceCollector& rc = *group.Object->GetComponent<ReferenceCollector>();
-  const auto line = rc.Get("SoliderItem")->Clone(rc.Get("SoliderRows"));
-  group.Lines.push_back(line);
-  ReferenceCollector& cells = *line->GetComponent<ReferenceCollector>();
-  Utility::SetSprite(cells.Get<Image>("SoliderIcon"), AssetUtility::GetCardIconAsset(row->ArtResources));
-  cells.Get<Text>("SoliderType")->SetText(row->ArmsName.Val());
-  cells.Get<Text>("SoliderLevel")->SetText(Format("Lv.{0}", row->TypeLevel));
-  cells.Get<Text>("SoliderNumText")->SetText(std::to_string(soldier.SoliderCount));
-  group.SoliderCount += soldier.SoliderCount;
-  rc.Get<Text>("SoliderTotalNumText")->SetText(std::to_string(group.SoliderCount));
 }
 
 // A speed-up moves the arrival; a fleet that has arrived or turned back is no longer a warning.

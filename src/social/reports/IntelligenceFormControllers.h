@@ -9,6 +9,7 @@
 #include "panels/params/InvestigationDialogType.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -49,19 +50,29 @@ class InvItemDetailFormController : public UGuiFormController {
 
  private:
   using Self = InvItemDetailFormController;
-  // The lines of one kind of soldier, folded open or closed.
-  struct SoliderGroup {
-    Handle<SceneObject> Object;
-    int Type = 0;
-    std::vector<Handle<SceneObject>> Lines;
-    int SoliderCount = 0;
-    bool Active = false;
+  // The lines of one kind of soldier, folded open or closed; the fold's button is wired once, for the row's life.
+  class SoliderGroup : public ListRow {
+   public:
+    explicit SoliderGroup(ListCell& cell);
+    void Show(int type, const std::vector<InvSoliderData>& lines);
     void ShowSoliders(bool shown);
+
+   private:
+    void FillLine(ListCell& line, int index);
+
+    ShortList<> m_Lines;
+    std::vector<InvSoliderData> m_Shown;
+    bool m_Active = false;
+  };
+  struct SoliderKind {
+    int Type = 0;
+    std::vector<InvSoliderData> Lines;
   };
 
   void Fill(const InvItemReportData& warning);
   void StartCountDown(const InvItemReportData& warning);
-  void AddSoliderItem(const InvSoliderData& soldier);
+  void FillHero(ListCell& row, int index);
+  void FillGroup(SoliderGroup& group, int index);
   void Update();
   void GoJump();
   void OnClickStartPos();
@@ -69,8 +80,10 @@ class InvItemDetailFormController : public UGuiFormController {
   void ChangeHerosState();
 
   InvItemDetailReportData m_Data;
-  std::vector<Handle<SceneObject>> m_Rows;
-  std::vector<std::unique_ptr<SoliderGroup>> m_Groups;
+  ShortList<> m_Heroes;
+  ShortList<SoliderGroup> m_Groups;
+  // In the order each kind first comes in the fleet.
+  std::vector<SoliderKind> m_Kinds;
 };
 
 // A pirate fleet of the running wave, by the id of its warning.
