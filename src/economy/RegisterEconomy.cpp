@@ -3,8 +3,10 @@
 #include "economy/ConfirmCostSlgPropFormController.h"
 #include "economy/quickbuy/QuickBuyFormController.h"
 #include "economy/rewards/ItemGetEffectFormController.h"
+#include "economy/rewards/ItemGetFormController.h"
 #include "economy/rewards/ItemGetWayFormController.h"
-#include "economy/rewards/RewardListForms.h"
+#include "economy/rewards/RandomBoxFormController.h"
+#include "economy/rewards/RewardShowFormController.h"
 #include "economy/speedup/SpeedUpCommonFormController.h"
 
 namespace velmora {

@@ -1,0 +1,23 @@
+#include "economy/rewards/ItemGetFormController.h"
+
+#include "economy/rewards/RandomBoxFormController.h"
+#include "economy/rewards/RewardCells.h"
+#include "engine/ui/Button.h"
+
+namespace velmora {
+
+ItemGetFormController::Parameters ItemGetFormController::Sample() { return RandomBoxFormController::Sample(); }
+
+void ItemGetFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("BtnOk")->OnClick.Add(this, &UGuiFormController::Close);
+}
+
+void ItemGetFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  std::vector<SlgBagPropNew::Param> cells;
+  for (const LootResult& loot : userData.GetOr(Parameters())) cells.push_back(SlgBagPropNew::Param::Of(loot));
+  ShowRewardCellsFromTop(*this, cells);
+}
+
+}  // namespace velmora

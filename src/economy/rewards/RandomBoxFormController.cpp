@@ -1,0 +1,27 @@
+#include "economy/rewards/RandomBoxFormController.h"
+
+#include "economy/rewards/RewardCells.h"
+#include "engine/ui/Button.h"
+
+namespace velmora {
+
+RandomBoxFormController::Parameters RandomBoxFormController::Sample() {
+  // A crate of fish and some money.
+  return {{1002, EnumValue(LootGoodsType::Slgprop), 3}, {4, EnumValue(LootGoodsType::Money), 12500}};
+}
+
+void RandomBoxFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const auto key : {"BG", "Confirm"}) RC().Get<Button>(key)->OnClick.Add(this, &UGuiFormController::Close);
+}
+
+void RandomBoxFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  std::vector<SlgBagPropNew::Param> cells;
+  for (const LootResult& loot : userData.GetOr(Parameters())) {
+    if (loot.GoodsType() == LootGoodsType::Slgprop) cells.push_back(SlgBagPropNew::Param::Of(loot));
+  }
+  ShowRewardCellsFromTop(*this, cells);
+}
+
+}  // namespace velmora

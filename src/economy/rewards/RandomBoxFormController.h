@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "data/LootResult.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// What an opened box held. Takes a list of LootResult, and shows only its items.
+class RandomBoxFormController : public UGuiFormController {
+ public:
+  using Parameters = std::vector<LootResult>;
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+};
+
+}  // namespace velmora
