@@ -2,7 +2,8 @@
 
 #include "economy/draw/LuckDrawFormController.h"
 #include "economy/draw/LuckDrawMainFormController.h"
-#include "economy/draw/LuckDrawRevealForms.h"
+#include "economy/draw/LuckDrawResultFormController.h"
+#include "economy/draw/LuckDrawShowtimeFormController.h"
 #include "economy/draw/SLGPubFormController.h"
 #include "ui/UIFormController.h"
 

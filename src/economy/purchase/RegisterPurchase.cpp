@@ -4,8 +4,9 @@
 #include "economy/purchase/ActivityRechargeBoostFormController.h"
 #include "economy/purchase/ActivityVelmoraTokenFormController.h"
 #include "economy/purchase/ChargeShopFormController.h"
+#include "economy/purchase/FirstRechargeFormController.h"
 #include "economy/purchase/RechargeGiftPackFormController.h"
-#include "economy/purchase/RechargeOfferForms.h"
+#include "economy/purchase/WeekCardFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {

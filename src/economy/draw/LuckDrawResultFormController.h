@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/draw/LuckDrawShowtimeFormController.h"
+#include "panels/guide/GuideNodeMgr.h"
+#include "panels/params/LuckDrawContinue.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class Text;
+
+// All the rewards of a draw of several, and another draw of as many.
+class LuckDrawResultFormController : public UGuiFormController {
+ public:
+  using EALuckDrawContinue = velmora::EALuckDrawContinue;
+  using Parameters = std::vector<LuckDrawReward>;
+  static Parameters Sample() { return LuckDrawShowtimeFormController::Sample(); }
+
+  // The ticket whose count the form shows.
+  static constexpr int kTicketItem = 100025;
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  void ShowCardList();
+  void BtnContinueClick();
+
+  Handle<CommonButton> m_BtnContinue;
+  Ref<GuideNodeMgr> m_GuideNodeMgr;
+  Handle<SceneObject> m_Grid;
+  Handle<Text> m_LabPropNum;
+  Handle<Text> m_LabTipsName;
+  Handle<SceneObject> m_Tips;
+  std::vector<LuckDrawReward> m_Results;
+  Scope m_UIEntities;
+};
+
+}  // namespace velmora

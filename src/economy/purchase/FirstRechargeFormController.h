@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class CommonButton;
+class Text;
+struct DRRechargetable;
+
+// The cheapest diamonds of the store, and a reward for the first purchase of anything.
+class FirstRechargeFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  // The product of the channel with the fewest diamonds; the earliest of equals.
+  static Ptr<const DRRechargetable> PickMinRecharge();
+
+ private:
+  using Self = FirstRechargeFormController;
+
+  void ShowRewards();
+  void RechargeClick();
+  void PreviewClick();
+  void ReceiveClick();
+  void OnPayInfoChange();
+  void OnReceiveReward();
+
+  Handle<SceneObject> m_Grid;
+  Handle<CommonButton> m_BtnRechrage;
+  Handle<CommonButton> m_BtnPreview;
+  Handle<Text> m_LabPrice;
+  Handle<CommonButton> m_BtnReceive;
+  Handle<SceneObject> m_ReceiveRedPoint;
+  Scope m_Items;
+  Ptr<const DRRechargetable> m_MinRecharge;
+  int m_HeroId = 0;
+};
+
+}  // namespace velmora

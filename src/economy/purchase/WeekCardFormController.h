@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "data/LootResult.h"
+#include "game/network/MessageDispatcher.h"
+#include "messages/Recharge.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+struct DRRechargetable;
+class CommonButton;
+class Text;
+
+// Diamonds now and a gift on each of seven days.
+class WeekCardFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+  using Handles = Messages<Msg::NsWeekCard, Msg::NsWeekCardRecharge, Msg::NsWeekCardReceiveAward>;
+  void On(const Msg::NsWeekCard& message);
+  void On(const Msg::NsWeekCardRecharge& message);
+  void On(const Msg::NsWeekCardReceiveAward& message);
+
+ private:
+  void ShowRewards(const std::vector<LootResult>& lootRewards, const Handle<SceneObject>& parent);
+  void RechargeClick();
+  void ReceiveClick();
+
+  Handle<CommonButton> m_BtnRechrage;
+  Handle<Text> m_LabPrice;
+  Handle<Text> m_LabMoney;
+  Handle<SceneObject> m_First;
+  Handle<SceneObject> m_Normal;
+  Handle<SceneObject> m_FirstGrid;
+  Handle<SceneObject> m_DailyGrid;
+  Handle<SceneObject> m_NormalDailyGrid;
+  Handle<SceneObject> m_TotalGrid;
+  Handle<SceneObject> m_NormalTotalGrid;
+  Handle<CommonButton> m_BtnReceive;
+  Handle<Text> m_LabDays;
+  Handle<SceneObject> m_CountDown;
+  Handle<SceneObject> m_RedPoint;
+  Scope m_Items;
+  Ptr<const DRRechargetable> m_WeekCardRecharge;
+};
+
+}  // namespace velmora
