@@ -71,6 +71,8 @@ std::string AdmiralConfigFormController::GetEAdmiralPartName(EAdmiralPart eType)
 void AdmiralConfigFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
+  const auto star = RC().Get("Star");
+  m_Stars.Bind(star->Parent(), star, [](ListCell&, int) {});
   RC().Get<CommonButton>("PutOn")->OnClick.Add(this, &Self::OnPutOnClick);
   RC().Get<CommonButton>("PutOff")->OnClick.Add(this, &Self::OnPutOffClick);
   RC().Get<CommonButton>("Gem")->OnClick.Add(this, [] { ErrorCodeManager::ShowMessage(1051); });
@@ -84,7 +86,6 @@ void AdmiralConfigFormController::OnInit(const UserData& userData, UIForm& form)
 
 void AdmiralConfigFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Stars = {RC().Get("Star")};
   RefleshUI();
   WhileOpen().Subscribe<AdmiralConfig::EAInitPartConfig>(this, &Self::RefleshSelected);
   WhileOpen().Subscribe<AdmiralConfig::EAInitPartList>(this, &Self::RefleshPartList);
@@ -107,8 +108,7 @@ void AdmiralConfigFormController::OnClose(const UserData& userData) {
   m_PartScope.End();
   m_AttrScope.End();
   m_PartList.clear();
-  for (size_t i = 1; i < m_Stars.size(); ++i) m_Stars[i]->Destroy();
-  m_Stars.clear();
+  m_Stars.Clear();
 }
 
 Ref<AdmiralConfig::Part> AdmiralConfigFormController::Worn() const { return Model().GetEquipedPart(m_Type); }
@@ -178,7 +178,7 @@ void AdmiralConfigFormController::OnSelectChange(AdmiralConfigPart& cell) {
 
 void AdmiralConfigFormController::RefleshSelected() {
   m_AttrScope.End();
-  for (const auto& star : m_Stars) star->SetActive(false);
+  m_Stars.Show(0);
   const bool selected = static_cast<bool>(m_PartData);
   for (const char* element : {"PartIcon", "BaseAttr", "BattlePower", "LevelLimit", "ScrollAttrRoot"})
     RC().Get(element)->SetActive(selected);
@@ -215,15 +215,7 @@ void AdmiralConfigFormController::RefleshSelected() {
   RC().Get("Currect")->SetActive(m_PartData == Worn());
 }
 
-void AdmiralConfigFormController::ShowStars(int count) {
-  // A copy: the list grows under it.
-  const auto first = m_Stars.front();
-  while (CountOf(m_Stars) < count) {
-    const auto copy = first->Clone(first->Parent());
-    m_Stars.push_back(copy);
-  }
-  for (int i = 0; i < CountOf(m_Stars); ++i) m_Stars[i]->SetActive(i < count);
-}
+void AdmiralConfigFormController::ShowStars(int count) { m_Stars.Show(count); }
 
 void AdmiralConfigFormController::BattlePowerCompare(const Ref<AdmiralConfig::Part>& equiped,
                                                      const Ref<AdmiralConfig::Part>& select) {

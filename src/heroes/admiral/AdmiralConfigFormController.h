@@ -5,6 +5,7 @@
 
 #include "models/admiral/AdmiralConfig.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -51,7 +52,7 @@ class AdmiralConfigFormController : public UGuiFormController {
   Scope m_PartScope;
   Scope m_AttrScope;
   std::map<Msg::EAdmiralPart, Handle<CommonButton>> m_TabDic;
-  std::vector<Handle<SceneObject>> m_Stars;
+  ShortList<> m_Stars;
 };
 
 }  // namespace velmora

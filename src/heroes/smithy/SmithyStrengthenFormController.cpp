@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
@@ -73,8 +74,14 @@ void SmithyStrengthenFormController::OnInit(const UserData& userData, UIForm& fo
   m_SelectedPart.emplace(RC().Get("SelectedPart"));
   m_Item.emplace(RC().Get("item"));
   m_Currency.emplace(RC().Get("currency"));
-  m_Stars.push_back(RC().Get("StarPrefab"));
-  RC().Get("AttriPrefab")->SetActive(false);
+  const auto star = RC().Get("StarPrefab");
+  m_Stars.Bind(star->Parent(), star, [](ListCell&, int) {});
+  const auto line = RC().Get("AttriPrefab");
+  m_Attributes.Bind(line->Parent(), line, {this, [this](ListCell& cell, int index) {
+                                             const auto& [type, value] = m_Attrs.at(index);
+                                             cell.transform()->GetComponent<Text>()->SetText(
+                                                 StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(type), value));
+                                           }});
   RC().Get<CommonButton>("GotoSmithy")->OnClick.Add(this, &Self::GotoSmithy);
 }
 
@@ -244,12 +251,7 @@ void SmithyStrengthenFormController::UpdateSelectedData(int64_t id) {
   }
 }
 
-void SmithyStrengthenFormController::ShowStar(int count) {
-  // A copy: the list grows under it.
-  const auto pattern = m_Stars.front();
-  while (std::ssize(m_Stars) < count) m_Stars.push_back(pattern->Clone(pattern->Parent()));
-  for (int index = 0; index < std::ssize(m_Stars); ++index) m_Stars[index]->SetActive(index < count);
-}
+void SmithyStrengthenFormController::ShowStar(int count) { m_Stars.Show(count); }
 
 void SmithyStrengthenFormController::ShowReinforceDetail(int64_t id) {
   const auto part = FindPart(id);
@@ -311,19 +313,8 @@ void SmithyStrengthenFormController::ShowDecomposeDetail(int64_t id) {
   if (!part || !part->DRPart) return;
   const auto button = RC().Get<CommonButton>("DecomposeButton");
   button->SetEnable(true);
-  const auto pattern = RC().Get("AttriPrefab");
-  size_t line = 0;
-  for (const auto& [type, value] : part->Attrs) {
-    if (line == m_Attributes.size()) m_Attributes.push_back(pattern->Clone(pattern->Parent()));
-    m_Attributes[line]->SetActive(true);
-    m_Attributes[line]->GetComponent<Text>()->SetText(
-        StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(type), value));
-    ++line;
-  }
-  while (m_Attributes.size() > line) {
-    if (m_Attributes.back()) m_Attributes.back()->Destroy();
-    m_Attributes.pop_back();
-  }
+  m_Attrs.assign(part->Attrs.begin(), part->Attrs.end());
+  m_Attributes.Show(CountOf(m_Attrs));
 }
 
 void SmithyStrengthenFormController::ClearSelectedData() {
@@ -336,9 +327,7 @@ void SmithyStrengthenFormController::ClearSelectedData() {
   RC().Get("powerDown")->SetActive(false);
   RC().Get("powerUp")->SetActive(false);
   ShowStar(0);
-  for (const auto& line : std::exchange(m_Attributes, {})) {
-    if (line) line->Destroy();
-  }
+  m_Attributes.Show(0);
   const auto button = RC().Get<CommonButton>("DecomposeButton");
   button->SetEnable(false);
   button->ToGray();

@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "models/admiral/AdmiralConfig.h"
 #include "panels/cells/ItemDisplay.h"
 #include "panels/params/SmithyStrengthenParam.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -64,8 +66,10 @@ class SmithyStrengthenFormController : public UGuiFormController {
   std::optional<ItemDisplay> m_SelectedPart;
   std::optional<ItemDisplay> m_Item;
   std::optional<ItemDisplay> m_Currency;
-  std::vector<Handle<SceneObject>> m_Stars;
-  std::vector<Handle<SceneObject>> m_Attributes;
+  ShortList<> m_Stars;
+  // The chosen part's extra attributes, as type and value, one line each.
+  std::vector<std::pair<int, int>> m_Attrs;
+  ShortList<> m_Attributes;
   std::vector<Handle<SceneObject>> m_Effects;
   Scope m_WhileListed;
 };
