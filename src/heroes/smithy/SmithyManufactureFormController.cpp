@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
@@ -56,21 +57,19 @@ Msg::ERedDotId BadgeOf(Msg::EAdmiralPart slot) {
 
 // A row
 
-SmithyManufactureFormController::ItemDisplay::ItemDisplay(const Handle<SceneObject>& go) : GO(go) {
-  const auto rc = go->GetComponent<ReferenceCollector>();
-  m_Icon = rc->Get<Image>("Icon");
-  m_Name = rc->Get<Text>("Name");
-  m_Level = rc->Get<Text>("Level");
-  m_Des = rc->Get<Text>("Des");
-  m_Lock = rc->Get("Lock");
-  m_UnlockObj = rc->Get("UnlockObj");
-  m_UnlockDes = rc->Get<Text>("UnlockDes");
-  m_Button = rc->Get<CommonButton>("Button");
+SmithyManufactureFormController::ItemDisplay::ItemDisplay(ListCell& cell) : ListRow(cell) {
+  m_Icon = RC().Get<Image>("Icon");
+  m_Name = RC().Get<Text>("Name");
+  m_Level = RC().Get<Text>("Level");
+  m_Des = RC().Get<Text>("Des");
+  m_Lock = RC().Get("Lock");
+  m_UnlockObj = RC().Get("UnlockObj");
+  m_UnlockDes = RC().Get<Text>("UnlockDes");
+  m_Button = RC().Get<CommonButton>("Button");
 }
 
 void SmithyManufactureFormController::ItemDisplay::SetData(const DRPartsown& row, bool unlocked, int unlockGroup,
                                                            const Action& action) {
-  GO->SetActive(true);
   m_Lock->SetActive(!unlocked);
   m_UnlockObj->SetActive(!unlocked);
   m_Button->SetEnable(unlocked);
@@ -107,9 +106,9 @@ void SmithyManufactureFormController::OnInit(const UserData& userData, UIForm& f
     m_Tabs.push_back(rc);
     m_RedPoints.push_back(rc->Get("RedPoint"));
   }
-  const auto first = RC().Get("Item");
-  m_ItemRoot = first->Parent();
-  m_Items.emplace_back(first);
+  const auto item = RC().Get("Item");
+  m_Items.Bind(item->Parent(), item,
+               {this, [this](ItemDisplay& shown, int index) { ShowPart(shown, *m_Parts.at(index)); }});
 }
 
 void SmithyManufactureFormController::OnOpen(const UserData& userData) {
@@ -173,11 +172,11 @@ void SmithyManufactureFormController::ShowPartList() {
   RC().Get<Text>("SelectedName")->SetText(m_TabNames[m_SelectedIndex]);
   if (position) Utility::SetSprite(RC().Get<Image>("SeltectedIcon"), AssetUtility::GetSlgPartsownIcon(position->Icon));
 
-  std::vector<const DRPartsown*> rows;
+  m_Parts.clear();
   for (const DRPartsown& row : TableMgr::Rows<DRPartsown>()) {
-    if (row.AccessoryType == static_cast<int>(slot) && row.Status != 0) rows.push_back(&row);
+    if (row.AccessoryType == static_cast<int>(slot) && row.Status != 0) m_Parts.push_back(&row);
   }
-  std::ranges::stable_sort(rows, {}, &DRPartsown::Level);
+  std::ranges::stable_sort(m_Parts, {}, &DRPartsown::Level);
 
   const int count = ModelManager::Get<AdmiralConfig>().GetPartCount(slot);
   RC().Get<Text>("SelectedNum")->SetText(Format("{0}/{1}", count, m_Capacity));
@@ -187,31 +186,22 @@ void SmithyManufactureFormController::ShowPartList() {
 
   int focus = 0;
   const int level = ModelManager::Get<UserInfo>().UserLevel;
-  for (int index = 0; index < std::ssize(rows); ++index) {
-    ShowPart(index, *rows[index]);
-    if (rows[index]->Level <= level) focus = index;
+  for (int index = 0; index < std::ssize(m_Parts); ++index) {
+    if (m_Parts[index]->Level <= level) focus = index;
   }
-  // A row left over from a slot with more parts would still forge that slot's part.
-  for (int index = static_cast<int>(rows.size()); index < std::ssize(m_Items); ++index)
-    m_Items[index].GO->SetActive(false);
+  m_Items.Show(CountOf(m_Parts));
 
   const auto content = RC().Get<RectTransform>("ContentRoot");
   const auto grid = content->Object().GetComponent<GridLayout>();
-  const float step = m_Items.front().GO->GetComponent<RectTransform>()->Height() + (grid ? grid->Spacing.y : 0);
+  const float step = grid ? grid->CellSize.y + grid->Spacing.y : 0;
   content->SetAnchoredPosition({content->AnchoredPosition().x, step * static_cast<float>(focus)});
 }
 
-void SmithyManufactureFormController::ShowPart(int index, const DRPartsown& row) {
-  while (std::ssize(m_Items) <= index) {
-    const auto clone = m_Items.front().GO->Clone(m_ItemRoot);
-    clone->SetName(std::to_string(m_Items.size()));
-    m_Items.emplace_back(clone);
-  }
+void SmithyManufactureFormController::ShowPart(ItemDisplay& item, const DRPartsown& row) {
   const int college = GetPartUnlockCollege(row.Id);
   const bool unlocked = ModelManager::Get<CollegeTech>().IsTechFinished(college);
   const DRPartsown* part = &row;
-  m_Items[index].SetData(row, unlocked, CollegeTech::GetGroupIdByTechId(college),
-                         {this, [this, part] { SelectedPart(*part); }});
+  item.SetData(row, unlocked, CollegeTech::GetGroupIdByTechId(college), {this, [this, part] { SelectedPart(*part); }});
 }
 
 void SmithyManufactureFormController::SelectedPart(const DRPartsown& row) {

@@ -7,6 +7,7 @@
 #include "heroes/smithy/SmithyManuDetailParam.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -24,12 +25,10 @@ class SmithyManufactureFormController : public UGuiFormController {
   static Parameters Sample() { return 2; }
 
   // One forgeable part.
-  class ItemDisplay {
+  class ItemDisplay : public ListRow {
    public:
-    explicit ItemDisplay(const Handle<SceneObject>& go);
+    explicit ItemDisplay(ListCell& cell);
     void SetData(const DRPartsown& row, bool unlocked, int unlockGroup, const Action& action);
-
-    Handle<SceneObject> GO;
 
    private:
     Handle<Image> m_Icon;
@@ -58,7 +57,7 @@ class SmithyManufactureFormController : public UGuiFormController {
   void CollectUnlockLevel();
   int GetPartUnlockCollege(int partId) const;
   void ShowPartList();
-  void ShowPart(int index, const DRPartsown& row);
+  void ShowPart(ItemDisplay& item, const DRPartsown& row);
   void ShowTab(int index, bool selected);
   void ManufacturePartFinish();
 
@@ -69,8 +68,9 @@ class SmithyManufactureFormController : public UGuiFormController {
   ManuDetailParam m_DetailParam;
   std::vector<Handle<ReferenceCollector>> m_Tabs;
   std::vector<Handle<SceneObject>> m_RedPoints;
-  std::vector<ItemDisplay> m_Items;
-  Handle<SceneObject> m_ItemRoot;
+  // The parts of the chosen slot that the smithy forges, from the lowest level up.
+  std::vector<const DRPartsown*> m_Parts;
+  ShortList<ItemDisplay> m_Items;
   std::optional<std::map<int, int>> m_UnlockColleges;
 };
 
