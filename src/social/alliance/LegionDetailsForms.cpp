@@ -142,21 +142,22 @@ void LegionMilitaryDetailsFormController::OnTabSwitch(const CommonTab& tab) {
   RC().Get("SoldiersScrollView")->SetActive(&tab == RC().Get<CommonTab>("SoliderTab").Get());
 }
 
-void LegionMilitaryDetailsFormController::FillArmy(ListCell& row, int index) {
-  const Msg::PbLegionArmy& army = m_Armies.at(static_cast<size_t>(index));
-  ReferenceCollector& rc = row.RC();
-  rc.Get<Text>("PlayerName")->SetText(RichText::Escape(army.UserName));
-  const auto grid = rc.Get("HeroAvatarGrid");
-  const auto pattern = rc.Get("HeroAvatar");
-  pattern->SetActive(false);
-  for (const int heroId : army.Heroes) {
-    const auto mount = pattern->Clone(grid);
-    mount->SetActive(true);
-    row.WhileShown().Defer([mount] {
-      if (mount) mount->Destroy();
-    });
-    PlaceHero(row.WhileShown(), mount, heroId);
-  }
+LegionMilitaryDetailsFormController::ArmyRow::ArmyRow(ListCell& cell) : ListRow(cell) {
+  m_Heroes.Bind(RC().Get("HeroAvatarGrid"), RC().Get("HeroAvatar"), {this, &ArmyRow::FillHero});
+}
+
+void LegionMilitaryDetailsFormController::ArmyRow::Show(const Msg::PbLegionArmy& army) {
+  RC().Get<Text>("PlayerName")->SetText(RichText::Escape(army.UserName));
+  m_HeroIds = army.Heroes;
+  m_Heroes.Show(CountOf(m_HeroIds));
+}
+
+void LegionMilitaryDetailsFormController::ArmyRow::FillHero(ListCell& mount, int index) {
+  PlaceHero(mount.WhileShown(), mount.transform(), m_HeroIds.at(static_cast<size_t>(index)));
+}
+
+void LegionMilitaryDetailsFormController::FillArmy(ArmyRow& row, int index) {
+  row.Show(m_Armies.at(static_cast<size_t>(index)));
 }
 
 void LegionMilitaryDetailsFormController::FillSoldiers(ListCell& row, int index) {

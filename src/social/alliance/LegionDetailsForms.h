@@ -50,14 +50,27 @@ class LegionMilitaryDetailsFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
+  // A fleet and its captains' pictures, one a cell of its own list.
+  class ArmyRow : public ListRow {
+   public:
+    explicit ArmyRow(ListCell& cell);
+    void Show(const Msg::PbLegionArmy& army);
+
+   private:
+    void FillHero(ListCell& mount, int index);
+
+    ShortList<> m_Heroes;
+    std::vector<int> m_HeroIds;
+  };
+
   void OnTabSwitch(const CommonTab& tab);
-  void FillArmy(ListCell& row, int index);
+  void FillArmy(ArmyRow& row, int index);
   void FillSoldiers(ListCell& row, int index);
 
   int m_Combatants = 0;
   std::vector<Msg::PbLegionArmy> m_Armies;
   std::vector<std::pair<int, int>> m_Soldiers;
-  ShortList<> m_ArmyRows;
+  ShortList<ArmyRow> m_ArmyRows;
   ShortList<> m_SoldierRows;
 };
 
