@@ -204,9 +204,24 @@ void LegionFormController::OnButtonRightClicked() {
 
 // The slots.
 
-void LegionFormController::FillSlot(ListCell& slot, int index) {
+LegionFormController::SlotRow::SlotRow(ListCell& cell) : ListRow(cell) {
+  m_Lines.Bind(RC().Get("DropDown"), RC().Get("BranchTemplate"), {this, &SlotRow::FillLine});
+}
+
+void LegionFormController::SlotRow::ShowLines(std::vector<std::pair<int, int>> lines) {
+  m_Shown = std::move(lines);
+  m_Lines.Show(CountOf(m_Shown));
+  RC().Get("Operations")->SetAsLastSibling();
+}
+
+void LegionFormController::SlotRow::FillLine(ListCell& line, int index) {
+  const auto [soldierId, count] = m_Shown.at(static_cast<size_t>(index));
+  FillSoldierLine(*line.transform(), soldierId, count);
+}
+
+void LegionFormController::FillSlot(SlotRow& slot, int index) {
   const Slots slots = SlotsFor(m_Legion);
-  slot.RC().Get("BranchTemplate")->SetActive(false);
+  slot.ShowLines({});
   slot.RC().Get("DropDown")->SetActive(false);
   slot.RC().Get("Arrow")->SetLocalEulerAngles({0, 0, 0});
   if (index < slots.InUse) {
@@ -218,7 +233,7 @@ void LegionFormController::FillSlot(ListCell& slot, int index) {
   ShowLocked(slot);
 }
 
-void LegionFormController::ShowArmy(ListCell& slot, const Msg::PbLegionArmy& army, bool removable) {
+void LegionFormController::ShowArmy(SlotRow& slot, const Msg::PbLegionArmy& army, bool removable) {
   ReferenceCollector& rc = slot.RC();
   LegionDisplay::ShowHead(army.UserAvatar, rc.Get<Image>("Avatar"));
   rc.Get<Text>("Name")->SetText(RichText::Escape(army.UserName));
@@ -227,19 +242,13 @@ void LegionFormController::ShowArmy(ListCell& slot, const Msg::PbLegionArmy& arm
   rc.Get("Assembling")->SetActive(!army.Arrived);
 
   const auto dropDown = rc.Get("DropDown");
-  const auto lineTemplate = rc.Get("BranchTemplate");
   const size_t kinds = std::min(army.Soldiers.size(), army.SoldierCounts.size());
   if (kinds != army.Soldiers.size())
     Log::Error("A rally's fleet lists {0} soldiers and {1} counts", army.Soldiers.size(), army.SoldierCounts.size());
-  for (size_t i = 0; i < kinds; ++i) {
-    const auto line = lineTemplate->Clone(dropDown);
-    FillSoldierLine(*line, army.Soldiers[i], army.SoldierCounts[i]);
-    slot.WhileShown().Defer([line] {
-      if (line) line->Destroy();
-    });
-  }
+  std::vector<std::pair<int, int>> lines;
+  for (size_t i = 0; i < kinds; ++i) lines.emplace_back(army.Soldiers[i], army.SoldierCounts[i]);
+  slot.ShowLines(std::move(lines));
   rc.Get<Text>("HeroesCount")->SetText(Localize("FightSet47", CountOf(army.Heroes)));
-  rc.Get("Operations")->SetAsLastSibling();
   rc.Get("InUse")->SetActive(true);
   rc.Get("Empty")->SetActive(false);
   rc.Get("Locked")->SetActive(false);
@@ -261,7 +270,7 @@ void LegionFormController::ShowArmy(ListCell& slot, const Msg::PbLegionArmy& arm
   }
 }
 
-void LegionFormController::ShowEmpty(ListCell& slot) {
+void LegionFormController::ShowEmpty(SlotRow& slot) {
   ReferenceCollector& rc = slot.RC();
   rc.Get("InUse")->SetActive(false);
   rc.Get("Locked")->SetActive(false);
@@ -269,7 +278,7 @@ void LegionFormController::ShowEmpty(ListCell& slot) {
   slot.WhileShown().Listen(rc.Get<CommonButton>("Empty")->OnClick, this, [this] { OnClickEmpty(); });
 }
 
-void LegionFormController::ShowLocked(ListCell& slot) {
+void LegionFormController::ShowLocked(SlotRow& slot) {
   ReferenceCollector& rc = slot.RC();
   rc.Get("InUse")->SetActive(false);
   rc.Get("Empty")->SetActive(false);

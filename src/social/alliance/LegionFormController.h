@@ -59,16 +59,30 @@ class LegionFormController : public UGuiFormController {
   void OnClickEmpty();
   void Join();
 
-  void FillSlot(ListCell& slot, int index);
-  void ShowArmy(ListCell& slot, const Msg::PbLegionArmy& army, bool removable);
-  void ShowEmpty(ListCell& slot);
-  static void ShowLocked(ListCell& slot);
+  // A place of the rally, with the soldier lines that its fleet's drop-down lists.
+  class SlotRow : public ListRow {
+   public:
+    explicit SlotRow(ListCell& cell);
+    // Soldier row and count, one line each.
+    void ShowLines(std::vector<std::pair<int, int>> lines);
+
+   private:
+    void FillLine(ListCell& line, int index);
+
+    ShortList<> m_Lines;
+    std::vector<std::pair<int, int>> m_Shown;
+  };
+
+  void FillSlot(SlotRow& slot, int index);
+  void ShowArmy(SlotRow& slot, const Msg::PbLegionArmy& army, bool removable);
+  void ShowEmpty(SlotRow& slot);
+  static void ShowLocked(SlotRow& slot);
   void OnRemove(int64_t userId, const std::string& userName);
   static void OnGoTo(int64_t armyId);
 
   Msg::PbLegion m_Legion;
   LeftButton m_Left;
-  ShortList<> m_Slots;
+  ShortList<SlotRow> m_Slots;
   // Ends with each refresh: the count-down.
   Scope m_WhileShown;
 };
