@@ -1,9 +1,12 @@
 // Our decoding time over that of libprotobuf's generated code. Each side decodes into a fresh message and frees it.
+// `bench_messages ours|stock snapshot|area COUNT` only decodes, COUNT times, for counting instructions under callgrind.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "messages/Area.h"
 #include "messages/Snapshot.h"
@@ -73,24 +76,45 @@ double BestSeconds(Work work) {
   return best.count();
 }
 
+template <class Ours>
+void DecodeOurs(const std::string& bytes) {
+  Ours message;
+  message.MergeFrom(bytes);
+  benchmark::DoNotOptimize(message);
+}
+
+template <class Stock>
+void DecodeStock(const std::string& bytes) {
+  Stock message;
+  if (!message.ParseFromString(bytes)) std::abort();
+  benchmark::DoNotOptimize(message);
+}
+
 template <class Ours, class Stock>
 double TimeRatio(const std::string& bytes) {
-  const double ourTime = BestSeconds([&] {
-    Ours message;
-    message.MergeFrom(bytes);
-    benchmark::DoNotOptimize(message);
-  });
-  const double stockTime = BestSeconds([&] {
-    Stock message;
-    if (!message.ParseFromString(bytes)) std::abort();
-    benchmark::DoNotOptimize(message);
-  });
+  const double ourTime = BestSeconds([&] { DecodeOurs<Ours>(bytes); });
+  const double stockTime = BestSeconds([&] { DecodeStock<Stock>(bytes); });
   return ourTime / stockTime;
+}
+
+template <class Ours, class Stock>
+void DecodeOnly(std::string_view side, const std::string& bytes, int count) {
+  for (int i = 0; i < count; ++i) side == "ours" ? DecodeOurs<Ours>(bytes) : DecodeStock<Stock>(bytes);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 4) {
+    const std::string_view message = argv[2];
+    const int count = std::atoi(argv[3]);
+    if (message == "snapshot") {
+      DecodeOnly<ours::NsRespondUserInfo, stock::NsRespondUserInfo>(argv[1], LargeSnapshot(), count);
+    } else {
+      DecodeOnly<ours::NsAoiInfo, stock::NsAoiInfo>(argv[1], AreaUpdate(), count);
+    }
+    return 0;
+  }
   const double snapshot = TimeRatio<ours::NsRespondUserInfo, stock::NsRespondUserInfo>(LargeSnapshot());
   const double area = TimeRatio<ours::NsAoiInfo, stock::NsAoiInfo>(AreaUpdate());
   std::printf("decode_vs_libprotobuf %.2f\n", std::max(snapshot, area));

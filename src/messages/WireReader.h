@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ class WireReader {
 
   static constexpr uint32_t Tag(uint32_t number, WireType type) { return number << 3 | type; }
 
-  explicit WireReader(std::string_view bytes) : m_Next(bytes.data()), m_End(bytes.data() + bytes.size()) {}
+  explicit WireReader(std::string_view bytes)
+      : m_Next(bytes.data()), m_End(bytes.data() + bytes.size()), m_Readable(m_End) {}
 
   bool AtEnd() const { return m_Next == m_End; }
   uint32_t ReadTag() { return static_cast<uint32_t>(ReadVarint()); }
@@ -38,13 +40,13 @@ class WireReader {
   template <class T>
   void Read(Nested<T>& record) {
     if (record) record->Clear();
-    WireReader body(ReadDelimited());
+    WireReader body = ReadBody();
     record.Mutable().ReadFields(body);
   }
 
   template <class T>
   void AppendRecord(std::vector<T>& list, uint32_t tag) {
-    WireReader body(ReadDelimited());
+    WireReader body = ReadBody();
     if (list.empty()) list.reserve(1 + CountRun(tag));
     list.emplace_back().ReadFields(body);
   }
@@ -54,8 +56,26 @@ class WireReader {
   void AppendPacked(std::vector<int64_t>& list);
 
  private:
+  // A record's fields, which may look past their end to the end of the whole input.
+  WireReader(std::string_view body, const char* readable)
+      : m_Next(body.data()), m_End(body.data() + body.size()), m_Readable(readable) {}
+  WireReader ReadBody() {
+    const std::string_view body = ReadDelimited();
+    return {body, m_Readable};
+  }
+
+  // Tags, lengths and most values take one or two bytes, which are read here; longer ones out of line.
   uint64_t ReadVarint() {
-    if (!AtEnd() && static_cast<uint8_t>(*m_Next) < 0x80) return static_cast<uint8_t>(*m_Next++);
+    const auto* next = reinterpret_cast<const uint8_t*>(m_Next);
+    const ptrdiff_t left = m_End - m_Next;
+    if (left >= 1 && next[0] < 0x80) {
+      m_Next += 1;
+      return next[0];
+    }
+    if (left >= 2 && next[1] < 0x80) {
+      m_Next += 2;
+      return (next[0] & 0x7FU) | uint64_t{next[1]} << 7;
+    }
     return ReadLongVarint();
   }
 
@@ -72,6 +92,8 @@ class WireReader {
 
   const char* m_Next;
   const char* m_End;
+  // Where the input ends, beyond which nothing may be read, even to look.
+  const char* m_Readable;
 };
 
 }  // namespace velmora::Msg

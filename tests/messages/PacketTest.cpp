@@ -89,6 +89,11 @@ TEST(Packet, RefusesMalformedInput) {
       {"huge length", Hex("3A FF FF FF FF FF FF FF FF FF 01")},
       {"inner length past its record", Hex("0A 02 1A 02 38 01")},
       {"cut packed value", Hex("3A 01 80 01")},
+      {"long packed value", Hex("3A 0C 01 80 80 80 80 80 80 80 80 80 80 01")},
+      // Varints are read ahead of their record's end where the input goes on; such a value still ends the record.
+      {"varint past its record", Hex("0A 02 08 80  80 80 80 01 38 01 38 01 38 01")},
+      {"9-byte varint past its record", Hex("0A 09 08 80 80 80 80 80 80 80 80  01 38 01 38 01 38 01")},
+      {"10-byte varint past its record", Hex("0A 0A 08 80 80 80 80 80 80 80 80 80  01 38 01 38 01 38 01")},
       {"field 0", Hex("00 00")},
       {"wire type 7", Hex("0F")},
       {"stray end of group", Hex("0C")},
