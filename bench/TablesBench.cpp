@@ -1,9 +1,11 @@
 // Loads 100,000 rows of Monsterslg: 54 columns of numbers, names, lists and groups, as in the sample world.
+// `bench_tables once` loads them once into fresh memory, untimed, for counting instructions under callgrind.
 #include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/Strings.h"
 #include "data/rows/DRMonsterslg.h"
@@ -43,8 +45,12 @@ double RowsPerSecond(const std::string& text) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const std::string text = LargeTable();
+  if (argc == 2 && std::string_view(argv[1]) == "once") {
+    DataTableSet tables;
+    return tables.CreateDataTable<DRMonsterslg>(text).Count() == kRowCount ? 0 : 1;
+  }
   // The rows take some 90 MB. In a virtual machine, having the kernel map that in costs about as much as the parsing.
   std::printf("table_rows_per_s_fresh_memory %.0f\n", RowsPerSecond(text));
 

@@ -142,6 +142,31 @@ TEST(DataTable, AnswersInFileOrder) {
   EXPECT_FALSE(tables.CreateDataTable<DRItem>("#Id").MaxIdDataRow());
 }
 
+TEST(DataTable, KeepsEveryRowOfALargeTable) {
+  // A table this large has the heap's room for its texts and lists made ahead, once its first rows have been read.
+  std::string text;
+  constexpr int kRows = 20'000;
+  for (int id = 1; id <= kRows; ++id) {
+    text += Format("{0}\tEFF_Monster_Attack_{0}\t{1}\t-3\t\t1\t2\t\t\t\t\t\t\t9\t10\t11\t12\t13\t14\n", id, id % 7);
+  }
+  LogCapture log;
+  DataTableSet tables;
+  const auto& table = tables.CreateDataTable<DREntity>(text);
+  ASSERT_EQ(table.Count(), kRows);
+  int id = 0;
+  for (const DREntity& row : table) {
+    ++id;
+    ASSERT_EQ(row.Id, id);
+    ASSERT_EQ(row.CodeType, Format("EFF_Monster_Attack_{0}", id));
+    ASSERT_EQ(row.AvatarId, id % 7);
+    ASSERT_EQ(row.behaviorGroupIds.size(), 5u);
+    ASSERT_THAT(row.DungeonPlot, ElementsAre(11, 12));
+  }
+  EXPECT_THAT(log.Problems(), IsEmpty());
+  EXPECT_THAT([&] { DataTableSet().CreateDataTable<DREntity>(text + "19999"); },
+              testing::ThrowsMessage<ClientCoreException>(HasSubstr("Already exist '19999'")));
+}
+
 TEST(RowIndex, FindsEveryIdItWasGivenAndRefusesRepeats) {
   // A run, ids that share their low bits, negative ones and the extremes, added without making room first.
   std::vector<int> ids;
