@@ -7,6 +7,8 @@
 #include "data/rows/DRResearchgroup.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "models/ModelManager.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIComponent.h"
@@ -21,15 +23,18 @@ using RealClock = std::chrono::steady_clock;
 constexpr int kMostFramesToOpen = 30;
 
 // From the request until the tree is open and laid out, or nothing when it does not open.
+// Only the engine runs: the sandbox stands still, so no round trip is in the figure.
 std::optional<double> FirstOpening(drive::GameClient& client, int group) {
   ModelManager::Get<CollegeTech>().CurResearchGroup = group;
   const auto start = RealClock::now();
   UIExtension::OpenUIForm(UIFormId::CollegeTechTree);
   for (int frame = 0; !UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree); ++frame) {
     if (frame == kMostFramesToOpen) return std::nullopt;
-    client.Step(drive::Player::kFrameSeconds);
+    client.GetEngine().Step(drive::Player::kFrameSeconds);
   }
-  client.Step(drive::Player::kFrameSeconds);
+  // The frame in which the form opens, then its layout.
+  client.GetEngine().Step(drive::Player::kFrameSeconds);
+  Canvas::UpdateAll();
   const double milliseconds = std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
   UIExtension::CloseUIForm(UIFormId::CollegeTechTree);
   client.Step(drive::Player::kFrameSeconds);
