@@ -1,9 +1,13 @@
-// The chat window over a thousand world lines with emoji and position links, scrolled from end to end and back.
+// The chat window over the world lines that it keeps, with emoji and position links, scrolled from end to end and back.
+// A thousand lines are said, of which the channel keeps the latest.
 #include <cstdio>
+#include <cstdlib>
 
 #include "ScrollFrames.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "models/ModelManager.h"
+#include "models/chat/Chat.h"
 #include "social/chat/ChatFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
@@ -27,7 +31,13 @@ int main() {
   }
   player.Advance(2);
 
+  const size_t kept = ModelManager::Get<Chat>().GetNewestMessages(Chat::Channel::World, 0).size();
+  if (kept != ContentGroup::MAX_SAVE_COUNT) {
+    std::fprintf(stderr, "The world channel keeps %zu lines, not %d.\n", kept, ContentGroup::MAX_SAVE_COUNT);
+    return EXIT_FAILURE;
+  }
   const auto chat = UIExtension::GetUIFormByTableId(UIFormId::Chat)->ControllerAs<ChatFormController>();
   const auto view = chat->RC().Get<ScrollView>("ChatView");
   std::printf("chat_frame_ms %.2f\n", ScrollFrameMilliseconds(client.GetEngine(), *view));
+  std::printf("chat_lines %zu\n", kept);
 }
