@@ -1,5 +1,6 @@
 #include "pve/screens/flow/PveRouteDetailsFormController.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/CLientCoreModelManager.h"
@@ -49,7 +50,7 @@ int FreeSeconds() {
 void Self::RouteDetailItem::SetInfo(const std::string& name, float timeLeft, float totalTime,
                                     RouteDetailType routeType) {
   m_Type = routeType;
-  ReferenceCollector& rc = RcOf(m_Obj);
+  ReferenceCollector& rc = RC();
   Utility::SetSprite(rc.Get<Image>("Icon"), AssetUtility::GetPveIcons(IconPath(routeType)));
   rc.Get<Text>("TitleTxt")->SetText(name);
   rc.Get("CostFreeIcon")->SetActive(false);
@@ -58,6 +59,10 @@ void Self::RouteDetailItem::SetInfo(const std::string& name, float timeLeft, flo
   m_Timer = rc.Get<CommonTimer>("DownTime_Txt");
   m_Timer->Bar = rc.Get<ProgressBar>("ProgressImage_Img");
   m_Timer->StartTimer(timeLeft, totalTime, 1, {this, &RouteDetailItem::RefreshTime});
+  WhileShown().Defer([this] {
+    if (m_Timer) m_Timer->StopTimer();
+    m_Timer = nullptr;
+  });
 }
 
 std::string Self::RouteDetailItem::IconPath(RouteDetailType routeType) {
@@ -71,10 +76,10 @@ std::string Self::RouteDetailItem::IconPath(RouteDetailType routeType) {
 
 // The timer calls this before it writes its text, so the seconds that it shows are those before this tick.
 void Self::RouteDetailItem::RefreshTime() {
-  if (!m_Obj || !m_Timer) return;
+  if (!m_Timer) return;
   const int remaining = m_Timer->RemainingTime();
   if (remaining < 2) return ClearObj();
-  ReferenceCollector& rc = RcOf(m_Obj);
+  ReferenceCollector& rc = RC();
   if (remaining > FreeSeconds()) return rc.Get("CostFreeIcon")->SetActive(false);
   if (m_Type == RouteDetailType::Army) return rc.Get("CostFreeIcon")->SetActive(false);
   rc.Get("CostFreeIcon")->SetActive(true);
@@ -83,12 +88,11 @@ void Self::RouteDetailItem::RefreshTime() {
   m_Timer->Bar = rc.Get<ProgressBar>("ProgressFree_Img");
 }
 
-// A row whose count-down has ended is gone already, and the close leaves it alone.
+// A row whose count-down has ended goes from the panel at once.
 void Self::RouteDetailItem::ClearObj() {
   if (m_Timer) m_Timer->StopTimer();
   m_Timer = nullptr;
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
+  Object()->SetActive(false);
 }
 
 // The form
@@ -96,6 +100,7 @@ void Self::RouteDetailItem::ClearObj() {
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_SpoilsInfo.SetTemplate(RC().Get("SpoilsItem"));
+  m_RouteDetailItemList.Bind(RC().Get("Content"), RC().Get("RouteDetailItem"), {this, &Self::FillRouteDetail});
   RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::CloseRouteDetailsUI);
   RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::CloseRouteDetailsUI);
   RC().Get<CommonButton>("Cancel")->OnClick.Add(this, &Self::OnEnd);
@@ -129,6 +134,7 @@ void Self::OnClose(const UserData& userData) {
 
 void Self::SetRouteDetailInfo() {
   RC().Get("RouteDetailDesc")->SetActive(false);
+  m_RouteDetails.clear();
   if (const auto training = ModelManager::Get<ProduceSoldierModel>().GetCurProduceInfo()) {
     OnShowRouteDetailInfo(Localize("DungeonText147"), static_cast<float>(training->RemainSecond()),
                           static_cast<float>(training->TotalSecond), RouteDetailType::BuildSoldier);
@@ -150,15 +156,17 @@ void Self::SetRouteDetailInfo() {
     OnShowRouteDetailInfo(Localize("DungeonText149"), static_cast<float>(left), static_cast<float>(research.TotalTime),
                           RouteDetailType::Research);
   }
-  if (m_RouteDetailItemList.empty()) RC().Get("RouteDetailDesc")->SetActive(true);
+  m_RouteDetailItemList.Show(CountOf(m_RouteDetails));
+  if (m_RouteDetails.empty()) RC().Get("RouteDetailDesc")->SetActive(true);
 }
 
 void Self::OnShowRouteDetailInfo(const std::string& name, float timeLeft, float totalTime, RouteDetailType routeType) {
-  const auto view = RC().Get("RouteDetailItem")->Clone(RC().Get("Content"));
-  view->SetActive(true);
-  auto& row = m_RouteDetailItemList.emplace_back(std::make_unique<RouteDetailItem>());
-  row->Init(view);
-  row->SetInfo(name, timeLeft, totalTime, routeType);
+  m_RouteDetails.push_back({.name = name, .timeLeft = timeLeft, .totalTime = totalTime, .type = routeType});
+}
+
+void Self::FillRouteDetail(RouteDetailItem& row, int index) {
+  const RouteDetail& detail = m_RouteDetails.at(index);
+  row.SetInfo(detail.name, detail.timeLeft, detail.totalTime, detail.type);
 }
 
 void Self::SetSpoilsInfo() {
@@ -233,8 +241,8 @@ void Self::SendSettlementEvent(bool isToPveBattle) {
 
 // Every way out comes here, the framework's close included, and a second pass finds nothing left to do.
 void Self::OnClearRouteDetailsUI() {
-  for (const auto& row : m_RouteDetailItemList) row->ClearObj();
-  m_RouteDetailItemList.clear();
+  m_RouteDetailItemList.Clear();
+  m_RouteDetails.clear();
   if (IsOpen()) Close();
   RC().Get("Guide")->SetActive(false);
   if (m_GuideUIObj) EffGameObjectHelper::Recycle(std::exchange(m_GuideUIObj, nullptr));

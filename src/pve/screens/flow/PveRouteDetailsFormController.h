@@ -10,6 +10,7 @@
 #include "pve/screens/flow/SpoilsInfo.h"
 #include "ui/UIFormController.h"
 #include "ui/effects/EffGameObjectHelper.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -28,17 +29,17 @@ class PveRouteDetailsFormController : public UGuiFormController {
   VELMORA_NESTED_ENUM(RouteDetailType, None, BuildSoldier, Treatment, Research, Army);
 
   // One count-down of the harbour.
-  class RouteDetailItem : public Trackable {
+  class RouteDetailItem : public ListRow {
    public:
-    void Init(const Handle<SceneObject>& view) { m_Obj = view; }
+    explicit RouteDetailItem(ListCell& cell) : ListRow(cell) {}
     void SetInfo(const std::string& name, float timeLeft, float totalTime, RouteDetailType routeType);
+    // Stops the count-down and hides the row.
     void ClearObj();
     static std::string IconPath(RouteDetailType routeType);
 
    private:
     void RefreshTime();
 
-    Handle<SceneObject> m_Obj;
     Handle<CommonTimer> m_Timer;
     RouteDetailType m_Type = RouteDetailType::None;
   };
@@ -48,13 +49,14 @@ class PveRouteDetailsFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
   void OnEscape() override;
 
-  int RowCount() const { return static_cast<int>(m_RouteDetailItemList.size()); }
+  int RowCount() const { return m_RouteDetailItemList.Count(); }
 
  private:
   using Self = PveRouteDetailsFormController;
 
   void SetRouteDetailInfo();
   void OnShowRouteDetailInfo(const std::string& name, float timeLeft, float totalTime, RouteDetailType routeType);
+  void FillRouteDetail(RouteDetailItem& row, int index);
   void SetSpoilsInfo();
   void ShowEstimate();
   void ShowGuide();
@@ -68,7 +70,15 @@ class PveRouteDetailsFormController : public UGuiFormController {
 
   PveRouteDetailsParam m_Param;
   int m_InstanceId = 0;
-  std::vector<std::unique_ptr<RouteDetailItem>> m_RouteDetailItemList;
+  // What each row counts down, in the order of the rows.
+  struct RouteDetail {
+    std::string name;
+    float timeLeft = 0;
+    float totalTime = 0;
+    RouteDetailType type = RouteDetailType::None;
+  };
+  std::vector<RouteDetail> m_RouteDetails;
+  ShortList<RouteDetailItem> m_RouteDetailItemList;
   SpoilsInfo m_SpoilsInfo;
   Ref<EffSceneObject> m_GuideUIObj;
 };

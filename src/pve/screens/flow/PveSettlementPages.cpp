@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/GameCore.h"
@@ -71,8 +72,8 @@ void PveLabyrinthSettlement::Init(const Handle<SceneObject>& page, PveSettlement
   m_Pve = run;
   m_SinglePve = run && run->pveData ? run->pveData->singlePve : nullptr;
   ReferenceCollector& rc = RcOf(page);
-  m_SettlementItemList = rc.Get("SettlementItemList");
-  m_ItemTemplate = rc.Get("SettlementItem");
+  m_LabyrinthObjList.Bind(rc.Get("SettlementItemList"), rc.Get("SettlementItem"),
+                          {this, &PveLabyrinthSettlement::FillSettlementAttrItem});
   const auto button = rc.Get<CommonButton>("Continue");
   button->OnClick.Set(Action(this, &PveLabyrinthSettlement::OnContinue));
 }
@@ -162,24 +163,22 @@ void PveLabyrinthSettlement::CreateSettlementAttrItemInterval() {
   }
 }
 
-// The rows are copied at once, so a row can never land after the page has been cleared.
 void PveLabyrinthSettlement::CreateSettlementAttrItem(const SettlementAttr& attr) {
-  if (!m_ItemTemplate || !m_SettlementItemList) return;
-  const auto row = m_ItemTemplate->Clone(m_SettlementItemList);
-  row->SetActive(true);
-  row->SetLocalScale(Vector3(1));
-  m_LabyrinthObjList.push_back(row);
-  ReferenceCollector& rc = RcOf(row);
-  rc.Get<Text>("ItemName")->SetText(attr.AttrName);
-  rc.Get<Text>("ItemValue")->SetText(attr.AttrValue);
-  m_SettlementAttrDic.try_emplace(attr.AttrName, row);
+  m_SettlementAttrDic.try_emplace(attr.AttrName, CountOf(m_SettlementAttrs));
+  m_SettlementAttrs.push_back(attr);
+  m_LabyrinthObjList.Show(CountOf(m_SettlementAttrs));
+}
+
+void PveLabyrinthSettlement::FillSettlementAttrItem(ListCell& row, int index) {
+  const SettlementAttr& attr = m_SettlementAttrs.at(index);
+  row.transform()->SetLocalScale(Vector3(1));
+  row.RC().Get<Text>("ItemName")->SetText(attr.AttrName);
+  row.RC().Get<Text>("ItemValue")->SetText(attr.AttrValue);
 }
 
 void PveLabyrinthSettlement::RemoveAllLabyrinthObj() {
-  for (const auto& row : m_LabyrinthObjList) {
-    if (row) row->Destroy();
-  }
-  m_LabyrinthObjList.clear();
+  m_LabyrinthObjList.Clear();
+  m_SettlementAttrs.clear();
   m_SettlementAttrDic.clear();
   m_WhileShown.End();
 }

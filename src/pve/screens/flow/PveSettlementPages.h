@@ -9,6 +9,7 @@
 #include "game/network/MessageDispatcher.h"
 #include "messages/Pve.h"
 #include "pve/screens/flow/SpoilsInfo.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -53,17 +54,18 @@ class PveLabyrinthSettlement : public Trackable {
   void SetFinalResult();
   void CreateSettlementAttrItemInterval();
   void CreateSettlementAttrItem(const SettlementAttr& attr);
+  void FillSettlementAttrItem(ListCell& row, int index);
   void OnContinue();
 
   Handle<SceneObject> m_Page;
-  Handle<SceneObject> m_SettlementItemList;
-  Handle<SceneObject> m_ItemTemplate;
   PveSettlementFormController* m_Form = nullptr;
   Handle<pve::Pve> m_Pve;
   Ref<pve::SinglePve> m_SinglePve;
   OrderedMap<int, int> m_PbItmesDic;
-  std::map<std::string, Handle<SceneObject>> m_SettlementAttrDic;
-  std::vector<Handle<SceneObject>> m_LabyrinthObjList;
+  // Each counter's row, by its name.
+  std::map<std::string, int> m_SettlementAttrDic;
+  std::vector<SettlementAttr> m_SettlementAttrs;
+  ShortList<> m_LabyrinthObjList;
   // The answer's handler, and the numbers' tweens.
   Scope m_WhileShown;
   bool m_IsSpoils = false;

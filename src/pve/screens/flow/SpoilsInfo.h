@@ -6,6 +6,7 @@
 
 #include "base/OrderedMap.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -18,11 +19,11 @@ struct SpoilsAttr {
 };
 
 // One spoils cell: an item on its quality, or a hero's token in the frame of its grade.
-class SpoilsAttrItem {
+class SpoilsAttrItem : public ListRow {
  public:
   static constexpr int kHeroPatch = 17;
 
-  void Init(const Handle<SceneObject>& view) { m_View = view; }
+  explicit SpoilsAttrItem(ListCell& cell);
   void SetSpoilsItemAttr(const SpoilsAttr& attr);
 
  private:
@@ -30,12 +31,11 @@ class SpoilsAttrItem {
   void SetSpoilsItemFrameShow(bool isHero);
   void SetSpoilsItemCountShow(bool isHero);
 
-  Handle<SceneObject> m_View;
   SpoilsAttr m_Attr;
 };
 
 // Turns the spoils of a run, prop id to count, into a row of cells copied from a template.
-class SpoilsInfo {
+class SpoilsInfo : public Trackable {
  public:
   explicit SpoilsInfo(Handle<SceneObject> cellTemplate = nullptr) : m_Template(std::move(cellTemplate)) {}
 
@@ -43,14 +43,15 @@ class SpoilsInfo {
   // Shows exactly these spoils: whatever an earlier filling showed goes.
   void SetSpoilsItemInfo(const OrderedMap<int, int>& items, const Handle<SceneObject>& container);
   void RemoveAllSpoilsObj();
-  int CellCount() const { return static_cast<int>(m_SpoilsObjList.size()); }
+  int CellCount() const { return m_SpoilsObjList.Count(); }
 
  private:
   void ShowSpoilsItem(const OrderedMap<int, int>& items);
+  void FillSpoilsItem(SpoilsAttrItem& item, int index);
 
   std::vector<int> m_SpoilsShowIdList;
   std::map<int, int> m_SpoilsItemCountDic;
-  std::vector<Handle<SceneObject>> m_SpoilsObjList;
+  ShortList<SpoilsAttrItem> m_SpoilsObjList;
   Handle<SceneObject> m_Obj;
   Handle<SceneObject> m_Template;
 };
