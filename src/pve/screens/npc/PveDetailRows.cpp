@@ -6,12 +6,11 @@
 
 namespace velmora {
 
-void AttributeItem::Init(const Handle<SceneObject>& view) { m_Obj = view; }
+AttributeItem::AttributeItem(ListCell& cell) : ListRow(cell) { Object()->GetOrAddComponent<ReferenceCollector>(); }
 
 // A description that ends in a percent sign is a share, and so is what is added to it.
 void AttributeItem::OnShowAttDesc(const std::string& desc, const std::string& addDesc, bool isAdd) {
-  if (!m_Obj) return;
-  ReferenceCollector& rc = *m_Obj->GetOrAddComponent<ReferenceCollector>();
+  ReferenceCollector& rc = RC();
   const auto add = rc.Get<Text>("AddDesc");
   const auto icon = rc.Get("AddValueIcon");
   if (add) add->Object().SetActive(isAdd);
@@ -21,11 +20,6 @@ void AttributeItem::OnShowAttDesc(const std::string& desc, const std::string& ad
     add->SetText(Format("+{0}", percent ? Format("{0}{1}", addDesc, kPercent) : addDesc));
   }
   if (const auto text = rc.Get<Text>("Desc")) text->SetText(desc);
-}
-
-void AttributeItem::ClearAttributeItemUI() {
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
 }
 
 }  // namespace velmora

@@ -3,19 +3,18 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "ui/widgets/ListRows.h"
 
 namespace velmora {
 
 // One line of a bonus or attribute list in a copy of a row template: what it is, and what is added to it.
-class AttributeItem {
+class AttributeItem : public ListRow {
  public:
-  void Init(const Handle<SceneObject>& view);
+  explicit AttributeItem(ListCell& cell);
   void OnShowAttDesc(const std::string& desc, const std::string& addDesc, bool isAdd);
-  void ClearAttributeItemUI();
 
  private:
   static constexpr const char* kPercent = "%";
-  Handle<SceneObject> m_Obj;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -39,27 +40,26 @@ Self::Parameters Self::Sample() {
 void Self::AdditiveInformation::Init(const Handle<SceneObject>& section) {
   m_Obj = section;
   ReferenceCollector& rc = RcOf(section);
-  m_AttributeItem = rc.Get("AttributeItem");
-  m_Content = rc.Get("Content");
-  m_AttributeItem->SetActive(false);
+  m_AttributeItemList.Bind(rc.Get("Content"), rc.Get("AttributeItem"), {this, &AdditiveInformation::FillAttributeItem});
   m_Obj->SetActive(false);
 }
 
 void Self::AdditiveInformation::OnShowAttributeItem(const OrderedMap<std::string, int>& dictionary) {
-  ClearAttributeItemUI();
   m_Obj->SetActive(true);
+  m_Lines.clear();
   for (const auto& [format, amount] : dictionary) {
-    const auto row = m_AttributeItem->Clone(m_Content);
-    row->SetActive(true);
-    AttributeItem& item = m_AttributeItemList.emplace_back();
-    item.Init(row);
-    item.OnShowAttDesc(FormatList(format, std::array{Format("{0}", amount)}), "", false);
+    m_Lines.push_back(FormatList(format, std::array{Format("{0}", amount)}));
   }
+  m_AttributeItemList.Show(CountOf(m_Lines));
+}
+
+void Self::AdditiveInformation::FillAttributeItem(AttributeItem& item, int index) {
+  item.OnShowAttDesc(m_Lines.at(index), "", false);
 }
 
 void Self::AdditiveInformation::ClearAttributeItemUI() {
-  for (AttributeItem& item : m_AttributeItemList) item.ClearAttributeItemUI();
-  m_AttributeItemList.clear();
+  m_AttributeItemList.Clear();
+  m_Lines.clear();
 }
 
 // The form

@@ -10,6 +10,7 @@
 #include "pve/screens/npc/PveAttributeAward.h"
 #include "pve/screens/npc/PveDetailRows.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -27,18 +28,20 @@ class PveInteractivePanelFormController : public UGuiFormController {
   static constexpr int ButtonCount = 4;
 
   // The blessings bought so far, one row each, copied from a row template.
-  class AdditiveInformation {
+  class AdditiveInformation : public Trackable {
    public:
     void Init(const Handle<SceneObject>& section);
     void OnShowAttributeItem(const OrderedMap<std::string, int>& dictionary);
     void ClearAttributeItemUI();
-    int Rows() const { return static_cast<int>(m_AttributeItemList.size()); }
+    int Rows() const { return m_AttributeItemList.Count(); }
 
    private:
-    Handle<SceneObject> m_AttributeItem;
-    Handle<SceneObject> m_Content;
+    void FillAttributeItem(AttributeItem& item, int index);
+
     Handle<SceneObject> m_Obj;
-    std::vector<AttributeItem> m_AttributeItemList;
+    // The texts of the rows shown.
+    std::vector<std::string> m_Lines;
+    ShortList<AttributeItem> m_AttributeItemList;
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;

@@ -1,5 +1,6 @@
 #include "pve/screens/npc/PveInteractiveWidgets.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -291,7 +292,9 @@ void InteractiveStore::SendBuyStoreEvent() {
 
 void InteractiveAttAdditive::Init(const Handle<SceneObject>& element) {
   m_Obj = element;
-  RcOf(m_Obj).Get("AttributeItem")->SetActive(false);
+  ReferenceCollector& rc = RcOf(m_Obj);
+  m_AttributeItemList.Bind(rc.Get("AdditiveContent"), rc.Get("AttributeItem"),
+                           {this, &InteractiveAttAdditive::FillAttributeItem});
 }
 
 void InteractiveAttAdditive::SetAttAdditiveInfo(pve::EntityBase& npc, const Ref<pve::BehaviorBase>& behaviour,
@@ -321,16 +324,19 @@ void InteractiveAttAdditive::OnShowAttributeItem(const OrderedMap<std::string, i
   ReferenceCollector& rc = RcOf(m_Obj);
   // The list on its own has no blessing to preview, so no heading of one.
   rc.Get("AdditiveTitle")->SetActive(!isAddBuff);
-  const auto origin = rc.Get("AttributeItem");
+  m_Lines.clear();
   for (const auto& [format, amount] : additiveDic) {
-    const auto row = origin->Clone(rc.Get("AdditiveContent"));
-    row->SetActive(true);
-    AttributeItem& item = m_AttributeItemList.emplace_back();
-    item.Init(row);
-    const std::string text = FormatList(format, std::array{Format("{0}", amount)});
     const bool marked = !isAddBuff && !isAddStr.empty() && format == isAddStr;
-    item.OnShowAttDesc(text, marked ? addValue : "", marked);
+    m_Lines.push_back({.text = FormatList(format, std::array{Format("{0}", amount)}),
+                       .added = marked ? addValue : "",
+                       .marked = marked});
   }
+  m_AttributeItemList.Show(CountOf(m_Lines));
+}
+
+void InteractiveAttAdditive::FillAttributeItem(AttributeItem& item, int index) {
+  const Line& line = m_Lines.at(index);
+  item.OnShowAttDesc(line.text, line.added, line.marked);
 }
 
 void InteractiveAttAdditive::OnClickAttAdditive(const Action& callback) {
@@ -370,8 +376,8 @@ void InteractiveAttAdditive::ChangeAttribute() {
 }
 
 void InteractiveAttAdditive::ClearList() {
-  for (AttributeItem& item : m_AttributeItemList) item.ClearAttributeItemUI();
-  m_AttributeItemList.clear();
+  m_AttributeItemList.Clear();
+  m_Lines.clear();
 }
 
 // Rummaging

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "pve/core/behaviours/OpenStoreBehavior.h"
 #include "pve/screens/npc/PveDetailRows.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -85,7 +86,7 @@ class InteractiveStore {
 };
 
 // The blessing chosen from the sea daughter, against those bought so far; also the list of them on its own.
-class InteractiveAttAdditive {
+class InteractiveAttAdditive : public Trackable {
  public:
   void Init(const Handle<SceneObject>& element);
   void SetAttAdditiveInfo(pve::EntityBase& npc, const Ref<pve::BehaviorBase>& behaviour, int priceId,
@@ -96,14 +97,23 @@ class InteractiveAttAdditive {
   void SendAdditiveAttEvent();
   void ChangeAttribute();
   void ClearList();
-  int Rows() const { return static_cast<int>(m_AttributeItemList.size()); }
+  int Rows() const { return m_AttributeItemList.Count(); }
 
  private:
+  // One row of the list: its text, and what the blessing on offer would add to it.
+  struct Line {
+    std::string text;
+    std::string added;
+    bool marked = false;
+  };
+  void FillAttributeItem(AttributeItem& item, int index);
+
   Handle<SceneObject> m_Obj;
   Handle<pve::Pve> m_Pve;
   Action m_Action;
   OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
-  std::vector<AttributeItem> m_AttributeItemList;
+  std::vector<Line> m_Lines;
+  ShortList<AttributeItem> m_AttributeItemList;
   int m_PriceId = 0;
   int m_MoneyValue = 0;
   Handle<pve::EntityBase> m_Entity;
