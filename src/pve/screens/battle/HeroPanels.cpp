@@ -1,5 +1,6 @@
 #include "pve/screens/battle/HeroPanels.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -88,22 +89,15 @@ void PveBattleHeroDebut::ReleaseHeroMaskIcon() {
   if (m_MaskIcon) std::exchange(m_MaskIcon, nullptr)->Recycle();
 }
 
-void PveBossAppearBossInfo::SkillItem::Init(const Handle<SceneObject>& line) {
-  m_Obj = line;
-  m_Obj->SetActive(true);
-  auto& rc = *line->GetComponent<ReferenceCollector>();
-  m_SkillFirstIcon = rc.Get<Image>("SkillFirstIcon");
-  m_SkillFirstName = rc.Get<Text>("SkillFirstName");
-  m_SkillFirstDesc = rc.Get<Text>("SkillFirstDesc");
-}
+PveBossAppearBossInfo::SkillItem::SkillItem(ListCell& cell)
+    : ListRow(cell),
+      m_SkillFirstIcon(RC().Get<Image>("SkillFirstIcon")),
+      m_SkillFirstName(RC().Get<Text>("SkillFirstName")),
+      m_SkillFirstDesc(RC().Get<Text>("SkillFirstDesc")) {}
 
 void PveBossAppearBossInfo::SkillItem::SetSkillInfo(int traitTableId, const std::string& desc) {
   m_SkillFirstName->SetText(pve::EntityHelper::GetTraitName(traitTableId));
   m_SkillFirstDesc->SetText(desc);
-}
-
-void PveBossAppearBossInfo::SkillItem::ClearObj() {
-  if (m_Obj) m_Obj->Destroy();
 }
 
 void PveBossAppearBossInfo::Init(const Handle<SceneObject>& go, const Handle<SceneObject>& bossEffectObj,
@@ -115,10 +109,8 @@ void PveBossAppearBossInfo::Init(const Handle<SceneObject>& go, const Handle<Sce
   auto& rc = *go->GetComponent<ReferenceCollector>();
   m_BossIcon = rc.Get<Image>("BossIcon");
   m_BossName = rc.Get<Text>("BossName");
-  m_SkillItem = rc.Get("SkillItem");
-  m_Content = rc.Get("Content");
+  m_SkillItemList.Bind(rc.Get("Content"), rc.Get("SkillItem"), {this, &PveBossAppearBossInfo::FillSkillItem});
   m_Bg = rc.Get<CommonButton>("Bg");
-  m_SkillItem->SetActive(false);
   m_CommonEvent = m_Obj->GetComponent<CommonEvents>();
   if (m_CommonEvent) m_CommonEvent->OnPlayFinishCallBack = Action(this, &PveBossAppearBossInfo::SetBgCanUse);
   m_Bg->OnClick.Set(this, &PveBossAppearBossInfo::OnBg);
@@ -142,15 +134,19 @@ void PveBossAppearBossInfo::SetBossInfo(pve::EntityBase& entity) {
   }
   ClearSkillItemObj();
   for (const auto& trait : entity.GetTraits()) {
-    SkillItem line;
-    line.Init(m_SkillItem->Clone(m_Content));
-    line.SetSkillInfo(trait->tableId, EntityClientHelper::GetTraitDesc(*trait));
-    m_SkillItemList.push_back(line);
+    m_Traits.emplace_back(trait->tableId, EntityClientHelper::GetTraitDesc(*trait));
   }
+  m_SkillItemList.Show(CountOf(m_Traits));
+}
+
+void PveBossAppearBossInfo::FillSkillItem(SkillItem& line, int index) {
+  const auto& [traitTableId, desc] = m_Traits.at(index);
+  line.SetSkillInfo(traitTableId, desc);
 }
 
 void PveBossAppearBossInfo::ClearSkillItemObj() {
-  for (auto& line : std::exchange(m_SkillItemList, {})) line.ClearObj();
+  m_SkillItemList.Clear();
+  m_Traits.clear();
 }
 
 }  // namespace velmora

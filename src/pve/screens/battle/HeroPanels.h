@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Delegate.h"
 #include "base/Enum.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -47,15 +49,13 @@ class PveBattleHeroDebut : public Trackable {
 // A boss that has just been revealed: its picture, name and traits. A tap closes it once its intro has played.
 class PveBossAppearBossInfo : public Trackable {
  public:
-  struct SkillItem {
+  struct SkillItem : ListRow {
     Handle<Image> m_SkillFirstIcon;
     Handle<Text> m_SkillFirstName;
     Handle<Text> m_SkillFirstDesc;
-    Handle<SceneObject> m_Obj;
 
-    void Init(const Handle<SceneObject>& line);
+    explicit SkillItem(ListCell& cell);
     void SetSkillInfo(int traitTableId, const std::string& desc);
-    void ClearObj();
   };
 
   void Init(const Handle<SceneObject>& go, const Handle<SceneObject>& bossEffectObj, Action action);
@@ -65,12 +65,15 @@ class PveBossAppearBossInfo : public Trackable {
 
  private:
   void OnBg();
+  void FillSkillItem(SkillItem& line, int index);
 
   Handle<Image> m_BossIcon;
   Handle<Text> m_BossName;
-  Handle<SceneObject> m_SkillItem, m_Content, m_Obj, m_BossEffectObj;
+  Handle<SceneObject> m_Obj, m_BossEffectObj;
   Handle<CommonButton> m_Bg;
-  std::vector<SkillItem> m_SkillItemList;
+  // The boss's traits, each with its description, in the order of its rows.
+  std::vector<std::pair<int, std::string>> m_Traits;
+  ShortList<SkillItem> m_SkillItemList;
   Handle<CommonEvents> m_CommonEvent;
   bool m_IsBgCanUse = false;
   Action m_Action;

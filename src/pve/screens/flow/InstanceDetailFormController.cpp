@@ -1,5 +1,6 @@
 #include "pve/screens/flow/InstanceDetailFormController.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
@@ -33,15 +34,13 @@ constexpr int kOpen = 1;
 
 // A spoil
 
-void Self::OutputItem::Init(const Handle<SceneObject>& view) {
-  m_Obj = view;
-  view->SetActive(true);
-  ReferenceCollector& rc = RcOf(view);
-  m_OutputIcon = rc.Get<Image>("OutputIcon");
-  m_OutputNameTips = rc.Get("OutputNameTips");
-  m_OutputName = rc.Get<Text>("OutputName");
+Self::OutputItem::OutputItem(ListCell& cell) : ListRow(cell) {
+  Object()->SetLocalScale(1);
+  m_OutputIcon = RC().Get<Image>("OutputIcon");
+  m_OutputNameTips = RC().Get("OutputNameTips");
+  m_OutputName = RC().Get<Text>("OutputName");
   m_OutputNameTips->SetActive(false);
-  const auto button = view->GetComponent<CommonButton>();
+  const auto button = Object()->GetComponent<CommonButton>();
   button->onPressDown.Set(Action(this, &OutputItem::OnShowTips));
   button->onPressUp.Set(Action(this, &OutputItem::OnHideTips));
 }
@@ -56,19 +55,13 @@ void Self::OutputItem::OnShowTips() { m_OutputNameTips->SetActive(true); }
 
 void Self::OutputItem::OnHideTips() { m_OutputNameTips->SetActive(false); }
 
-void Self::OutputItem::ClearObj() {
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
-}
-
 // The form
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_Cancel = RC().Get<CommonButton>("Cancel");
   m_Confirm = RC().Get<CommonButton>("Confirm");
-  m_OutputItem = RC().Get("OutputItem");
-  m_OutputItem->SetActive(false);
+  m_OutputItemList.Bind(RC().Get("InstanceOutputList"), RC().Get("OutputItem"), {this, &Self::FillOutput});
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
   RC().Get<CommonTab>("InstanceOutputBtn")->AddTabClickEvent({this, [this](CommonTab&, const auto&) {
                                                                 OnInstanceOupput();
@@ -117,18 +110,23 @@ void Self::SetInstanceDescAndOutput(bool isDesc) {
 }
 
 void Self::InitInstanceOutput(const DRInstance& row) {
+  m_OutputIds.clear();
   for (const int propId : row.DropID) {
     // The list has room for four, and the rest are 0.
     if (propId < 1) continue;
     const auto prop = TableMgr::GetDataRow<DRSlgprop>(propId);
     if (!prop || prop->Texture.empty()) continue;
-    auto& item = *m_OutputItemList.emplace_back(std::make_unique<OutputItem>());
-    const auto view = m_OutputItem->Clone(RC().Get("InstanceOutputList"));
-    view->SetLocalScale(1);
-    item.Init(view);
-    item.SetIcon(prop->Texture);
-    item.SetOutputName(prop->Name.Val());
+    m_OutputIds.push_back(propId);
   }
+  m_OutputItemList.Show(CountOf(m_OutputIds));
+}
+
+void Self::FillOutput(OutputItem& item, int index) {
+  const auto prop = TableMgr::GetDataRow<DRSlgprop>(m_OutputIds.at(index));
+  if (!prop) return;
+  item.OnHideTips();
+  item.SetIcon(prop->Texture);
+  item.SetOutputName(prop->Name.Val());
 }
 
 void Self::ShowSceneCard() {
@@ -143,8 +141,8 @@ void Self::ShowSceneCard() {
 }
 
 void Self::ClearOutputs() {
-  for (const auto& item : m_OutputItemList) item->ClearObj();
-  m_OutputItemList.clear();
+  m_OutputItemList.Clear();
+  m_OutputIds.clear();
 }
 
 void Self::CloseUI() { Close(); }

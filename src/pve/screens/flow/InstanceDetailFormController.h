@@ -8,6 +8,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "pve/screens/PveScreenParams.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -24,18 +25,15 @@ class InstanceDetailFormController : public UGuiFormController {
   static Parameters Sample() { return {.TableId = 1033000}; }
 
   // One spoil: its icon, and its name while it is pressed.
-  class OutputItem : public Trackable {
+  class OutputItem : public ListRow {
    public:
-    void Init(const Handle<SceneObject>& view);
+    explicit OutputItem(ListCell& cell);
     void SetIcon(const std::string& iconName);
     void SetOutputName(const std::string& name);
     void OnShowTips();
     void OnHideTips();
-    void ClearObj();
-    const Handle<SceneObject>& Obj() const { return m_Obj; }
 
    private:
-    Handle<SceneObject> m_Obj;
     Handle<Image> m_OutputIcon;
     Handle<SceneObject> m_OutputNameTips;
     Handle<Text> m_OutputName;
@@ -46,7 +44,7 @@ class InstanceDetailFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
   void SetInstanceDescAndOutput(bool isDesc);
-  int OutputCount() const { return static_cast<int>(m_OutputItemList.size()); }
+  int OutputCount() const { return m_OutputItemList.Count(); }
 
  private:
   using Self = InstanceDetailFormController;
@@ -54,6 +52,7 @@ class InstanceDetailFormController : public UGuiFormController {
   void OnInstanceDesc() { SetInstanceDescAndOutput(true); }
   void OnInstanceOupput() { SetInstanceDescAndOutput(false); }
   void InitInstanceOutput(const DRInstance& row);
+  void FillOutput(OutputItem& item, int index);
   void ShowSceneCard();
   void CloseUI();
   void ClearOutputs();
@@ -63,11 +62,12 @@ class InstanceDetailFormController : public UGuiFormController {
 
   Handle<CommonButton> m_Cancel;
   Handle<CommonButton> m_Confirm;
-  Handle<SceneObject> m_OutputItem;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   InstanceDetailFromParam m_Param;
   int m_TableId = 0;
-  std::vector<std::unique_ptr<OutputItem>> m_OutputItemList;
+  // The props that the dungeon drops, as the rows show them.
+  std::vector<int> m_OutputIds;
+  ShortList<OutputItem> m_OutputItemList;
 };
 
 }  // namespace velmora

@@ -89,27 +89,18 @@ void PveHeroCardInfo::UpdateInfo(pve::HeroEntity& hero) {
 
 // An attribute row
 
-void AttItem::Init(const Handle<SceneObject>& root) {
-  m_Obj = root;
-  root->SetActive(true);
-}
-
 void AttItem::OnShowAttInfo(const std::string& name, const std::string& value) {
-  RcOf(m_Obj).Get<Text>("AttName")->SetText(name);
-  RcOf(m_Obj).Get<Text>("AttValue")->SetText(value);
-}
-
-void AttItem::ClearObj() {
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
+  RC().Get<Text>("AttName")->SetText(name);
+  RC().Get<Text>("AttValue")->SetText(value);
 }
 
 // The attributes tab
 
 void PveItemBagAttribute::Init(const Handle<SceneObject>& go) {
   m_Go = go;
-  RcOf(go).Get("BaseAttItem")->SetActive(false);
-  RcOf(go).Get("AttItem")->SetActive(false);
+  ReferenceCollector& rc = RcOf(go);
+  m_BaseAttList.Bind(rc.Get("BaseAttRoot"), rc.Get("BaseAttItem"), {this, &PveItemBagAttribute::FillBaseAtt});
+  m_AttachAttList.Bind(rc.Get("AttachAttRoot"), rc.Get("AttItem"), {this, &PveItemBagAttribute::FillAttachAtt});
 }
 
 void PveItemBagAttribute::OnOpenItemBagAttribute(pve::Pve& pve) {
@@ -142,31 +133,30 @@ void PveItemBagAttribute::OnOpenItemBagAttribute(pve::Pve& pve) {
 }
 
 void PveItemBagAttribute::OnShowBaseAtt(pve::HeroEntity& hero) {
-  ReferenceCollector& rc = RcOf(m_Go);
+  m_BaseLines.clear();
   for (const AttItemInfo& info : m_AttItemInfoList) {
     if (info.AttType != BagAttType::BaseAtt) continue;
-    AttItem& row = m_AttItemList.emplace_back();
-    row.Init(rc.Get("BaseAttItem")->Clone(rc.Get("BaseAttRoot")));
     const bool isHp = info.AttDefine == AttributeDefine::HP;
-    row.OnShowAttInfo(info.AttName, isHp ? Format("{0}/{1}", hero.GetFinalAttribute(AttributeDefine::HP),
-                                                  hero.GetFinalAttribute(AttributeDefine::HPMax))
-                                         : info.AttValue);
+    m_BaseLines.emplace_back(info.AttName, isHp ? Format("{0}/{1}", hero.GetFinalAttribute(AttributeDefine::HP),
+                                                         hero.GetFinalAttribute(AttributeDefine::HPMax))
+                                                : info.AttValue);
   }
+  m_BaseAttList.Show(CountOf(m_BaseLines));
 }
 
 void PveItemBagAttribute::OnShowAttachAtt() {
-  ReferenceCollector& rc = RcOf(m_Go);
+  m_AttachLines.clear();
   for (const AttItemInfo& info : m_AttItemInfoList) {
-    if (info.AttType != BagAttType::AttachAtt) continue;
-    AttItem& row = m_AttItemList.emplace_back();
-    row.Init(rc.Get("AttItem")->Clone(rc.Get("AttachAttRoot")));
-    row.OnShowAttInfo(info.AttName, info.AttValue);
+    if (info.AttType == BagAttType::AttachAtt) m_AttachLines.emplace_back(info.AttName, info.AttValue);
   }
+  m_AttachAttList.Show(CountOf(m_AttachLines));
 }
 
 void PveItemBagAttribute::ClearAttItems() {
-  for (AttItem& row : m_AttItemList) row.ClearObj();
-  m_AttItemList.clear();
+  m_BaseAttList.Clear();
+  m_AttachAttList.Clear();
+  m_BaseLines.clear();
+  m_AttachLines.clear();
   m_AttItemInfoList.clear();
 }
 

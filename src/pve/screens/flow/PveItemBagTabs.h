@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -11,6 +12,7 @@
 #include "base/Scope.h"
 #include "pve/core/AttributeDefine.h"
 #include "pve/screens/flow/PveProfessionCells.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -36,18 +38,14 @@ class PveHeroCardInfo : public Trackable {
 };
 
 // One attribute in a copy of a row template.
-class AttItem {
+class AttItem : public ListRow {
  public:
-  void Init(const Handle<SceneObject>& root);
+  explicit AttItem(ListCell& cell) : ListRow(cell) {}
   void OnShowAttInfo(const std::string& name, const std::string& value);
-  void ClearObj();
-
- private:
-  Handle<SceneObject> m_Obj;
 };
 
 // The hero's attributes that the table lets him see, base ones and attached ones, in the table's order.
-class PveItemBagAttribute {
+class PveItemBagAttribute : public Trackable {
  public:
   VELMORA_NESTED_ENUM(BagAttType, None, BaseAtt, AttachAtt);
 
@@ -66,12 +64,22 @@ class PveItemBagAttribute {
   const std::vector<AttItemInfo>& Listed() const { return m_AttItemInfoList; }
 
  private:
+  // A row's name and value.
+  using Line = std::pair<std::string, std::string>;
+
   void OnShowBaseAtt(pve::HeroEntity& hero);
   void OnShowAttachAtt();
+  void FillBaseAtt(AttItem& row, int index) {
+    row.OnShowAttInfo(m_BaseLines.at(index).first, m_BaseLines[index].second);
+  }
+  void FillAttachAtt(AttItem& row, int index) {
+    row.OnShowAttInfo(m_AttachLines.at(index).first, m_AttachLines[index].second);
+  }
 
   Handle<SceneObject> m_Go;
   std::vector<AttItemInfo> m_AttItemInfoList;
-  std::vector<AttItem> m_AttItemList;
+  std::vector<Line> m_BaseLines, m_AttachLines;
+  ShortList<AttItem> m_BaseAttList, m_AttachAttList;
 };
 
 // One line of a profession level's description.

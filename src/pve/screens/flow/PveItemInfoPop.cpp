@@ -79,13 +79,12 @@ void PveItemInfoPop::Init(const Handle<SceneObject>& root) {
   m_ItemInfoPopItemIcon = rc.Get<Image>("ItemInfoPopItemIcon");
   m_ItemInfoPopTraitInfoText = rc.Get<Text>("ItemInfoPopTraitInfoText");
   m_SuitInfoTemplate = rc.Get("SuitInfoTemplate");
-  m_ItemInfoPopRuneDes = rc.Get("ItemInfoPopRuneDes");
+  m_RuneAndRunewordObjList.Bind(rc.Get("RuneText"), rc.Get("ItemInfoPopRuneDes"), {this, &PveItemInfoPop::FillRune});
   const auto stars = rc.Get("ItemInfoPopStarRoot");
   for (int star = 0; star < kStars; ++star) m_StarList[star] = stars->Find(Format("Star{0:D2}", star));
   root->SetActive(false);
   m_ItemInfoPopItemIcon->Object().SetActive(false);
   m_SuitInfoTemplate->SetActive(false);
-  m_ItemInfoPopRuneDes->SetActive(false);
   rc.Get("RuneRoot")->SetActive(false);
   rc.Get("RuneWord")->SetActive(false);
   m_DecomposePopDialog.Init(rc.Get("PopDialogRoot"));
@@ -103,9 +102,8 @@ void PveItemInfoPop::Disable() {
 }
 
 void PveItemInfoPop::RemoveAllObj() {
-  for (const auto& row : std::exchange(m_RuneAndRunewordObjList, {})) {
-    if (row) row->Destroy();
-  }
+  m_RuneAndRunewordObjList.Clear();
+  m_RuneIds.clear();
 }
 
 // Modes
@@ -421,17 +419,16 @@ void PveItemInfoPop::RefreshRuneInfo(const std::vector<int>& runeIds, const std:
   }
   rc.Get<Text>("RuneWordText")->SetText(EntityClientHelper::GetAttributeDesc(properties, false, false));
 
-  m_ItemInfoPopRuneDes->SetActive(true);
-  for (const int rune : runeIds) {
-    const auto row = m_ItemInfoPopRuneDes->Clone(rc.Get("RuneText"));
-    m_RuneAndRunewordObjList.push_back(row);
-    row->SetLocalScale(1);
-    ReferenceCollector& cell = RcOf(row);
-    EntityClientHelper::LoadSpriteByTableId(rune, cell.Get<Image>("RuneDesIcon"), true);
-    cell.Get<Text>("RuneDesText")->SetText(EntityClientHelper::GetRuneDesc(rune));
-  }
+  m_RuneIds = runeIds;
+  m_RuneAndRunewordObjList.Show(CountOf(m_RuneIds));
   rc.Get("ItemInfoPopSuitTraitInfoText")->SetActive(false);
-  m_ItemInfoPopRuneDes->SetActive(false);
+}
+
+void PveItemInfoPop::FillRune(ListCell& row, int index) {
+  const int rune = m_RuneIds.at(index);
+  row.transform()->SetLocalScale(1);
+  EntityClientHelper::LoadSpriteByTableId(rune, row.RC().Get<Image>("RuneDesIcon"), true);
+  row.RC().Get<Text>("RuneDesText")->SetText(EntityClientHelper::GetRuneDesc(rune));
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "base/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "pve/screens/flow/PvePopDialog.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -61,6 +62,7 @@ class PveItemInfoPop : public Trackable {
   void RefreshRuneInfo(const std::vector<int>& runeIds, const std::vector<int>& runewordIds);
   void ShowRunes(pve::ItemBase& item);
   void RemoveAllObj();
+  void FillRune(ListCell& row, int index);
   void OnDecompose(pve::Pve& pve, int itemSerialId);
   void SelectRune(pve::Pve& pve, int runeSerialId, int inlayItemId, int index);
 
@@ -71,10 +73,11 @@ class PveItemInfoPop : public Trackable {
   Handle<Image> m_ItemInfoPopItemIcon;
   Handle<Text> m_ItemInfoPopTraitInfoText;
   Handle<SceneObject> m_SuitInfoTemplate;
-  Handle<SceneObject> m_ItemInfoPopRuneDes;
   std::vector<SuitInfo> m_SuitInfos;
   std::array<Handle<SceneObject>, kStars> m_StarList;
-  std::vector<Handle<SceneObject>> m_RuneAndRunewordObjList;
+  // The runes that the rows describe.
+  std::vector<int> m_RuneIds;
+  ShortList<> m_RuneAndRunewordObjList;
   PvePopDialog m_DecomposePopDialog;
 };
 
