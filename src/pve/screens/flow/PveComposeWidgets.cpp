@@ -1,5 +1,6 @@
 #include "pve/screens/flow/PveComposeWidgets.h"
 
+#include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
@@ -61,12 +62,11 @@ void PveComposeItem::ClearUI() {
 
 // A formula
 
-void PveComposeFormulaInfo::Init(const Handle<SceneObject>& view) {
-  m_Obj = view;
-  ReferenceCollector& rc = RcOf(view);
-  for (int index = 0; index < kImages; ++index) m_ImageList[index] = rc.Get<Image>(Format("item{0}", index));
-  m_des = rc.Get<Text>("des");
-  m_Icon = rc.Get<Image>("Icon");
+PveComposeFormulaInfo::PveComposeFormulaInfo(ListCell& cell) : ListRow(cell) {
+  Object()->SetLocalScale(1);
+  for (int index = 0; index < kImages; ++index) m_ImageList[index] = RC().Get<Image>(Format("item{0}", index));
+  m_des = RC().Get<Text>("des");
+  m_Icon = RC().Get<Image>("Icon");
 }
 
 void PveComposeFormulaInfo::SetDrCompose(const DRCompose& row) {
@@ -76,8 +76,8 @@ void PveComposeFormulaInfo::SetDrCompose(const DRCompose& row) {
 }
 
 void PveComposeFormulaInfo::SetActive(bool active) {
-  RcOf(m_Obj).Get("Activated")->SetActive(active);
-  RcOf(m_Obj).Get("NotActive")->SetActive(!active);
+  RC().Get("Activated")->SetActive(active);
+  RC().Get("NotActive")->SetActive(!active);
 }
 
 // A unit beyond the fourth has no picture to go in, and is left out.
@@ -113,39 +113,26 @@ void PveComposeItemFormula::Init(const Handle<SceneObject>& view) {
   m_Obj = view;
   view->SetActive(false);
   ReferenceCollector& rc = RcOf(view);
-  m_FormulaItem = rc.Get("FormulaItem");
-  m_Template = rc.Get("FormulaTemplate");
-  m_Template->SetActive(false);
+  m_FormulaObjList.Bind(rc.Get("FormulaItem"), rc.Get("FormulaTemplate"), {this, &PveComposeItemFormula::FillFormula});
   rc.Get<CommonButton>("ObtainClose")->OnClick.Set(Action(this, &PveComposeItemFormula::Close));
   rc.Get<CommonButton>("Mask")->OnClick.Set(Action(this, &PveComposeItemFormula::Close));
 }
 
-// A second showing without a close in between starts the list again rather than listing every formula twice.
+// A second showing without a close in between lists the formulas again rather than every formula twice.
 void PveComposeItemFormula::ShowFormula(const Action& action) {
   m_Action = action;
-  for (const auto& entry : std::exchange(m_FormulaObjList, {})) {
-    if (entry) entry->Destroy();
-  }
-  m_FormulaInfoDic.clear();
   m_Obj->SetActive(true);
-  for (const DRCompose& row : TableMgr::Rows<DRCompose>()) {
-    const auto entry = m_Template->Clone(m_FormulaItem);
-    entry->SetLocalScale(1);
-    entry->SetActive(true);
-    m_FormulaObjList.push_back(entry);
-    auto [info, added] = m_FormulaInfoDic.try_emplace(row.Id);
-    if (!added) continue;
-    info->second.Init(entry);
-    info->second.SetDrCompose(row);
-  }
+  m_FormulaObjList.Show(CountOf(TableMgr::Rows<DRCompose>()));
+}
+
+void PveComposeItemFormula::FillFormula(PveComposeFormulaInfo& info, int index) {
+  const auto rows = TableMgr::Rows<DRCompose>();
+  if (index < CountOf(rows)) info.SetDrCompose(rows[index]);
 }
 
 void PveComposeItemFormula::Close() {
   m_Obj->SetActive(false);
-  for (const auto& entry : std::exchange(m_FormulaObjList, {})) {
-    if (entry) entry->Destroy();
-  }
-  m_FormulaInfoDic.clear();
+  m_FormulaObjList.Clear();
   if (const Action action = std::exchange(m_Action, {})) action();
 }
 

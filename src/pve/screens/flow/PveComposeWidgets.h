@@ -7,6 +7,7 @@
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
 #include "pve/core/entities/EntityRecords.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -43,11 +44,11 @@ class PveComposeItem : public Trackable {
 };
 
 // One formula of the list: its ingredients, what it makes and its kind.
-class PveComposeFormulaInfo {
+class PveComposeFormulaInfo : public ListRow {
  public:
   static constexpr int kImages = 4;
 
-  void Init(const Handle<SceneObject>& view);
+  explicit PveComposeFormulaInfo(ListCell& cell);
   void SetDrCompose(const DRCompose& row);
   void SetActive(bool active);
 
@@ -56,27 +57,25 @@ class PveComposeFormulaInfo {
   void SetDes(const DRCompose& row);
   void SetIcon(const DRCompose& row);
 
-  Handle<SceneObject> m_Obj;
   std::array<Handle<Image>, kImages> m_ImageList;
   Handle<Text> m_des;
   Handle<Image> m_Icon;
   int m_IconIndex = 0;
 };
 
-// The list of every formula. Its entries are copies of the "FormulaTemplate" inside it, made at each showing.
+// The list of every formula, one entry a row of the table, copied from the "FormulaTemplate" inside it.
 class PveComposeItemFormula : public Trackable {
  public:
   void Init(const Handle<SceneObject>& view);
   void ShowFormula(const Action& action);
   void Close();
-  int FormulaCount() const { return static_cast<int>(m_FormulaObjList.size()); }
+  int FormulaCount() const { return m_FormulaObjList.Count(); }
 
  private:
+  void FillFormula(PveComposeFormulaInfo& info, int index);
+
   Handle<SceneObject> m_Obj;
-  Handle<SceneObject> m_FormulaItem;
-  Handle<SceneObject> m_Template;
-  std::vector<Handle<SceneObject>> m_FormulaObjList;
-  std::map<int, PveComposeFormulaInfo> m_FormulaInfoDic;
+  ShortList<PveComposeFormulaInfo> m_FormulaObjList;
   Action m_Action;
 };
 
