@@ -3,8 +3,9 @@
 #include "pve/screens/npc/PveCollegePanelFormController.h"
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
-#include "pve/screens/npc/PveItemRequestPanels.h"
+#include "pve/screens/npc/PveSacrificeItemPanelFormController.h"
 #include "pve/screens/npc/PveStorePanelFormController.h"
+#include "pve/screens/npc/PveSubmitItemPanelFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {

@@ -1,0 +1,141 @@
+#include "pve/screens/npc/PveSacrificeItemPanelFormController.h"
+
+#include "base/Format.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/motion/Tween.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "pve/core/PveDefine.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/PveScreenParams.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
+#include "ui/UIExtension.h"
+#include "ui/widgets/ExtendedSlider.h"
+
+namespace velmora {
+namespace {
+
+Ref<pve::ItemBase> BagItem(const Handle<pve::Pve>& run, int serialId) {
+  const auto hero = run ? run->GetHero() : nullptr;
+  return hero ? hero->GetItemFromItemBagBySerialId(serialId) : nullptr;
+}
+
+}  // namespace
+
+PveSacrificeItemPanelFormController::Parameters PveSacrificeItemPanelFormController::Sample() {
+  return MakeRef<pve::SacrificeItemBehaviorParam>();
+}
+
+void PveSacrificeItemPanelFormController::ItemInfoInSacrifice::Init(const Handle<SceneObject>& object) {
+  m_Obj = object;
+}
+
+void PveSacrificeItemPanelFormController::ItemInfoInSacrifice::RefreshData(int itemTableId, int level) {
+  m_Obj->SetActive(itemTableId > 0);
+  if (itemTableId <= 0) return;
+  ReferenceCollector& rc = RcOf(m_Obj);
+  rc.Get("ItemIcon")->SetActive(false);
+  EntityClientHelper::LoadSpriteByTableId(itemTableId, rc.Get<Image>("ItemIcon"), true);
+  rc.Get<Text>("ItemName")->SetText(pve::EntityHelper::GetEntityName(itemTableId));
+  rc.Get("ItemLevelRoot")->SetActive(level > 0);
+  if (level > 0) rc.Get<Text>("LevelText")->SetText(Format("Lv.{0}", level));
+}
+
+void PveSacrificeItemPanelFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  const auto origin = RC().Get("Item00");
+  origin->SetActive(false);
+  for (auto& entry : m_ItemInfosInSacrifice) entry.Init(origin->Clone(origin->Parent()));
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("SacrificeResultButton")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("SacrificeButton")->OnClick.Set(Action(this, &Self::SacrificeItem));
+  RC().Get<CommonButton>("ItemButton")->OnClick.Set(Action(this, &Self::OpenBag));
+}
+
+void PveSacrificeItemPanelFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const Parameters param = userData.GetOr(Parameters());
+  m_Pve = param ? param->pve : nullptr;
+  const auto altar = m_Pve ? param->Owner() : nullptr;
+  if (altar) EntityClientHelper::LoadSpriteByTableId(altar->tableId, RC().Get<Image>("Icon"), true);
+  RC().Get<Text>("Name")->SetText(altar ? pve::EntityHelper::GetEntityName(altar->tableId)
+                                        : Localize("PveSacrifice_Title"));
+  RC().Get("ItemIcon")->SetActive(false);
+  RC().Get("ItemPlusIcon")->SetActive(true);
+  m_ItemSerialId = 0;
+  RC().Get("SacrificeRoot")->SetActive(true);
+  RC().Get("SacrificeResultRoot")->SetActive(false);
+  // The tap on the altar ended the turn; the answer is the player's move, or the run would drop it and wait.
+  if (m_Pve) m_Pve->pveData->waitForPlayer = true;
+}
+
+void PveSacrificeItemPanelFormController::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  if (const auto result = userData.As<Parameters>(); result && *result) return ShowResult(**result);
+  if (const auto serialId = userData.As<int>()) ShowItem(*serialId);
+}
+
+void PveSacrificeItemPanelFormController::ShowItem(int serialId) {
+  m_ItemSerialId = serialId;
+  if (const auto item = BagItem(m_Pve, serialId)) {
+    EntityClientHelper::LoadSpriteByTableId(item->tableId, RC().Get<Image>("ItemIcon"), true);
+  }
+  RC().Get("ItemPlusIcon")->SetActive(false);
+  RC().Get("SacrificeRoot")->SetActive(true);
+  RC().Get("SacrificeResultRoot")->SetActive(false);
+}
+
+// Each entry is the staff, by its serial id, or an item given, by its table id. The text follows the last of them.
+void PveSacrificeItemPanelFormController::ShowResult(const pve::SacrificeItemBehaviorParam& result) {
+  RC().Get("SacrificeRoot")->SetActive(false);
+  RC().Get("SacrificeResultRoot")->SetActive(true);
+  RC().Get<Text>("SacrificeResultTitleText")->SetText(Localize(result.success ? "UIPvePopupTips5" : "UIPvePopupTips6"));
+  bool lastIsStaff = false;
+  const int listed = static_cast<int>(result.itemList.size());
+  for (int index = 0; index < kShownResults; ++index) {
+    if (index >= listed) {
+      m_ItemInfosInSacrifice[index].RefreshData(-1, 0);
+      continue;
+    }
+    const int value = result.itemList[index];
+    const auto item = BagItem(m_Pve, value);
+    lastIsStaff = item && item->tableId == pve::kHoradricStaffId;
+    if (lastIsStaff) {
+      m_ItemInfosInSacrifice[index].RefreshData(item->tableId, item->level);
+    } else {
+      m_ItemInfosInSacrifice[index].RefreshData(value, 0);
+    }
+  }
+  const char* text = !lastIsStaff ? "UIPvePopupTips8" : result.success ? "UIPvePopupTips7" : "UIPvePopupTips9";
+  RC().Get<Text>("SacrificeResultText")->SetText(Localize(text));
+}
+
+void PveSacrificeItemPanelFormController::OpenBag() {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  if (!hero) return;
+  UIExtension::OpenUIForm(UIFormId::PveItemBag,
+                          PveItemBagFormOpenParam{.heroEntity = hero.Get(),
+                                                  .battleBagFormOpenType = pve::PveItemBagFormOpenType::SacrificeItem});
+}
+
+void PveSacrificeItemPanelFormController::SacrificeItem() {
+  if (m_Pve && m_ItemSerialId > 0) m_Pve->SendSacrificeItemFinishClientEvent(true, m_ItemSerialId);
+}
+
+// Also after an offering: the run has stopped listening and only records it.
+void PveSacrificeItemPanelFormController::Back() {
+  if (m_Pve) m_Pve->SendSacrificeItemFinishClientEvent(false, -1);
+  Close();
+}
+
+}  // namespace velmora

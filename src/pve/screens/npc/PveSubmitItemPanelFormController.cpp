@@ -1,0 +1,125 @@
+#include "pve/screens/npc/PveSubmitItemPanelFormController.h"
+
+#include "base/Format.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/motion/Tween.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "pve/core/PveDefine.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
+#include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/PveScreenParams.h"
+#include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/ViewElements.h"
+#include "ui/UIExtension.h"
+#include "ui/widgets/ExtendedSlider.h"
+
+namespace velmora {
+namespace {
+
+Ref<pve::ItemBase> BagItem(const Handle<pve::Pve>& run, int serialId) {
+  const auto hero = run ? run->GetHero() : nullptr;
+  return hero ? hero->GetItemFromItemBagBySerialId(serialId) : nullptr;
+}
+
+}  // namespace
+
+PveSubmitItemPanelFormController::Parameters PveSubmitItemPanelFormController::Sample() {
+  auto param = MakeRef<pve::SubmitItemBehaviorParam>();
+  param->tipText = Localize("PveMazeWalkerTip");
+  param->descText = Localize("PveMazeWalkerDesc");
+  param->traitText = Localize("PveMazeWalkerTrait");
+  param->buttonText = Localize("PveSubmitButton");
+  return param;
+}
+
+void PveSubmitItemPanelFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
+  RC().Get<CommonButton>("SubmitItemBag")->OnClick.Set(Action(this, &Self::OpenBag));
+  RC().Get<CommonButton>("SubmitButton")->OnClick.Set(Action(this, &Self::OnSubmitItem));
+  m_Slider = RC().Get<ExtendedSlider>("SubmitNumSlider")->Slider;
+  m_Slider->WholeNumbers = true;
+  m_Slider->OnValueChanged.Set(Delegate<void(float)>(
+      this, [this](float value) { RC().Get<Text>("SubmitItemNum")->SetText(Format("{0}", static_cast<int>(value))); }));
+}
+
+void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const Parameters param = userData.GetOr(Parameters());
+  if (!param) return;
+  m_SubmitItemBehaviorParam = param;
+  m_Pve = param->pve;
+  m_Answered = false;
+  const auto asker = m_Pve ? m_Pve->GetEntity(param->serialId) : nullptr;
+  const bool attendant = asker && asker->campDefine() == pve::CampDefine::Attendant;
+  RC().Get("IconAttendantBg")->SetActive(attendant);
+  RC().Get("IconOtherBg")->SetActive(!attendant);
+  RC().Get("IconAttendant")->SetActive(false);
+  RC().Get("IconOther")->SetActive(false);
+  if (asker) {
+    Utility::SetSprite(RC().Get<Image>(attendant ? "IconAttendant" : "IconOther"),
+                       EntityClientHelper::GetEntityIconPath(asker->tableId), true, false);
+  }
+  RC().Get<Text>("Name")->SetText(asker ? pve::EntityHelper::GetEntityName(asker->tableId)
+                                        : Localize("PveSubmit_Title"));
+  itemSerialId = 0;
+  RC().Get<Text>("TipText")->SetText(param->tipText);
+  RC().Get<Text>("DescText")->SetText(param->descText);
+  RC().Get<Text>("TraitText")->SetText(param->traitText);
+  RC().Get<Text>("SubmitButtonText")
+      ->SetText(param->buttonText.empty() ? Localize("PveSubmitButton") : param->buttonText);
+  RC().Get("ItemIcon")->SetActive(false);
+  RC().Get("InfoRoot")->SetActive(true);
+  RC().Get("SubmitItemRoot")->SetActive(false);
+  m_Slider->SetRange(0, 1);
+  m_Slider->SetValue(0);
+  // As at the altar: the answer is the player's move.
+  if (m_Pve) m_Pve->pveData->waitForPlayer = true;
+  Tweens::Restart(*Object(), "fade");
+}
+
+void PveSubmitItemPanelFormController::OnRefocus(const UserData& userData) {
+  UGuiFormController::OnRefocus(userData);
+  const auto serialId = userData.As<int>();
+  if (!serialId) return;
+  itemSerialId = *serialId;
+  const auto item = BagItem(m_Pve, itemSerialId);
+  if (item) EntityClientHelper::LoadSpriteByTableId(item->tableId, RC().Get<Image>("ItemIcon"), true);
+  RC().Get("InfoRoot")->SetActive(false);
+  RC().Get("SubmitItemRoot")->SetActive(true);
+  m_Slider->SetRange(0, static_cast<float>(item ? item->count : 0));
+  m_Slider->SetValue(0);
+  RC().Get<Text>("SubmitItemNum")->SetText("0");
+}
+
+void PveSubmitItemPanelFormController::OpenBag() {
+  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
+  if (!hero || !m_SubmitItemBehaviorParam) return;
+  UIExtension::OpenUIForm(UIFormId::PveItemBag, PveItemBagFormOpenSubmitParam{
+                                                    .heroEntity = hero.Get(),
+                                                    .battleBagFormOpenType = pve::PveItemBagFormOpenType::SubmitItem,
+                                                    .itemIds = m_SubmitItemBehaviorParam->items});
+}
+
+void PveSubmitItemPanelFormController::OnSubmitItem() {
+  if (m_Pve && !std::exchange(m_Answered, true)) {
+    m_Pve->SendSubmitItemFinishEventToPve(true, itemSerialId, static_cast<int>(m_Slider->Value()));
+  }
+  Close();
+}
+
+void PveSubmitItemPanelFormController::Back() {
+  if (m_Pve && !std::exchange(m_Answered, true)) m_Pve->SendSubmitItemFinishEventToPve(false, 0, 0);
+  Close();
+}
+
+}  // namespace velmora
