@@ -53,10 +53,8 @@ std::string ArrivalEffect(int skillTableId, int traitTableId) {
 }  // namespace
 
 void PveBattleFormController::AddEntity(int entitySerialId, int skillTableId, int traitTableId) {
-  if (!HasRun() || entitiesInPve.contains(entitySerialId)) return;
-  entitiesInPve[entitySerialId] = nullptr;
-  const int reservation = ++m_NextReservation;
-  m_Reservations[entitySerialId] = reservation;
+  if (!HasRun() || m_Cards.Has(entitySerialId)) return;
+  const int reservation = m_Cards.Reserve(entitySerialId);
   const auto entity = pveData().GetEntity(entitySerialId);
   if (!entity) return;
   const int pictureOf = entity.As<HeroMirrorAttendant>() && pve->GetHero() ? pve->GetHero()->tableId : entity->tableId;
@@ -75,11 +73,7 @@ void PveBattleFormController::AddEntityInBattle(const Ref<EntityBase>& entity, c
                                                 const Ref<Sprite>& icon, const std::string& effectName,
                                                 int reservation) {
   // A card for a reservation that was cancelled or made again is not wanted any more.
-  const auto reserved = m_Reservations.find(entity->serialId);
-  if (reserved == m_Reservations.end() || reserved->second != reservation || !HasRun()) {
-    return entityInPvePool->Unspawn(card);
-  }
-  m_Reservations.erase(reserved);
+  if (!HasRun() || !m_Cards.Claim(entity->serialId, reservation)) return m_Cards.Unspawn(card);
   card->Init(*this, *entity, icon);
   const int row = entity->entityPosition.row;
   const bool visible = row < m_Rows->CurrentShowRow() + kVisibleRowsAhead + (m_Rows->IsScrolling() ? 1 : 0);
@@ -95,10 +89,7 @@ void PveBattleFormController::AddEntityInBattle(const Ref<EntityBase>& entity, c
     }
   }
   card->gameObject->SetName(Format("{0}_{1}", entity->serialId, entity->tableId));
-  if (const auto old = entitiesInPve.find(entity->serialId); old != entitiesInPve.end() && old->second) {
-    Log::Error("already have entity with serial id {0}, will override", entity->serialId);
-  }
-  entitiesInPve[entity->serialId] = card;
+  m_Cards.Place(entity->serialId, card);
   AttachEntityCardToPosition(entity->entityPosition, card->gameObject);
   if (!card->NeedRotate()) AppearBubbleDriving(*card);
   if (!effectName.empty()) PlaceCardEffect(card, effectName);
@@ -169,10 +160,7 @@ void PveBattleFormController::AttachEntityCardToDistributePosition(const Handle<
   child->SetAsFirstSibling();
 }
 
-Ptr<EntityInPve> PveBattleFormController::GetEntityInPve(int serialId) const {
-  const auto card = entitiesInPve.find(serialId);
-  return card == entitiesInPve.end() ? nullptr : card->second.Get();
-}
+Ptr<EntityInPve> PveBattleFormController::GetEntityInPve(int serialId) const { return m_Cards.Find(serialId); }
 
 void PveBattleFormController::NoviceRemoval(EntityType type) {
   bool& first = type == EntityType::Scroll ? m_Novice.m_IsNoviceScroll : m_Novice.m_IsNoviceEquipment;
@@ -185,18 +173,15 @@ void PveBattleFormController::RemoveEntity(const RemoveEntityClientEventParam& p
   if (!HasRun()) return;
   m_RunButton->Object().SetActive(!m_Rows->IsScrolling() && pveData().CanMoveToNextRow());
   const int serialId = param.needRemoveEntitySerialId;
-  const auto entry = entitiesInPve.find(serialId);
-  if (entry == entitiesInPve.end()) return;
+  const auto entry = m_Cards.All().find(serialId);
+  if (entry == m_Cards.All().end()) return;
   const Ref<EntityInPve> card = entry->second;
   const bool leaves =
       param.removeEntityType == RemoveEntityType::ItemAddToBag || param.removeEntityType == RemoveEntityType::Talk ||
       param.removeEntityType == RemoveEntityType::Skill || param.removeEntityType == RemoveEntityType::Move;
   if (!card) {
     // Still loading: it will not be wanted when it comes.
-    if (leaves) {
-      entitiesInPve.erase(entry);
-      m_Reservations.erase(serialId);
-    }
+    if (leaves) m_Cards.Cancel(serialId);
     return;
   }
   if (IsNovicePve()) {
@@ -212,10 +197,7 @@ void PveBattleFormController::RemoveEntity(const RemoveEntityClientEventParam& p
   }
 }
 
-void PveBattleFormController::Forget(const Ref<EntityInPve>& card) {
-  entitiesInPve.erase(card->serialId);
-  m_Leaving.push_back(card);
-}
+void PveBattleFormController::Forget(const Ref<EntityInPve>& card) { m_Cards.Forget(card); }
 
 void PveBattleFormController::RemoveEntityDueToFlyToBag(const Ref<EntityInPve>& card) {
   Forget(card);
@@ -272,9 +254,8 @@ void PveBattleFormController::DelayRemoveEntity(const Ref<EntityInPve>& card) {
 }
 
 void PveBattleFormController::UnSpawnEnityInPve(const Ref<EntityInPve>& card) {
-  std::erase(m_Leaving, card);
   if (m_BossEntityInPve.Get() == card.Get()) m_BossEntityInPve = nullptr;
-  if (entityInPvePool) entityInPvePool->Unspawn(card);
+  m_Cards.Unspawn(card);
 }
 
 std::shared_ptr<DrivingParam> PveBattleFormController::GetDrivingParam(EntityInPve& card, ConditionState state) {

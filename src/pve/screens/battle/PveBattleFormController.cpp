@@ -122,7 +122,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Rows = std::make_unique<PveBattleRows>(PveBattleRows::Stage{
       .whileOpen = WhileOpen(),
       .run = pve,
-      .cards = entitiesInPve,
+      .cards = m_Cards.All(),
       .addCard = {this, [this](int serialId) { AddEntity(serialId, -1, -1); }},
       .removeAllCards = {this, &Self::RemoveAllEntityInPve},
       .runButton = m_RunButton,
@@ -132,7 +132,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Rows->Init(RC(), {m_Hero, m_Attendant00, m_Attendant01});
   for (const auto& tile : m_Rows->Tiles()) m_BgImageList.push_back(tile ? tile->GetComponent<Image>() : nullptr);
   m_DarkRoomMask->SetActive(false);
-  entityInPvePool = &PvePoolManager::GetEntityInPvePool();
+  m_Cards.SetPool(&PvePoolManager::GetEntityInPvePool());
   entityFlyInPvePool = &PvePoolManager::GetEntityFlyInPvePool();
   m_HeroPopTips = std::make_unique<PvePopTips>(m_HeroTipsRoot);
   m_PvePopTips = std::make_unique<PvePopTips>(m_PveTipsRoot);
@@ -149,7 +149,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Rescue = std::make_unique<PveBattleRescue>(PveBattleRescue::Stage{.whileOpen = WhileOpen(),
                                                                       .bubble = *m_CBubbleTips,
                                                                       .ally = m_QuorvelInBattle,
-                                                                      .cards = entitiesInPve,
+                                                                      .cards = m_Cards.All(),
                                                                       .run = pve,
                                                                       .rescued = {this, &Self::OnRescued}});
   m_ReviveTip->Init(m_Revive);
@@ -283,11 +283,7 @@ void PveBattleFormController::InitPveBattleMap(int instanceId) {
 }
 
 void PveBattleFormController::RemoveAllEntityInPve() {
-  for (const auto& [serialId, card] : std::exchange(entitiesInPve, {})) {
-    if (card) UnSpawnEnityInPve(card);
-  }
-  for (const auto& card : std::exchange(m_Leaving, {})) UnSpawnEnityInPve(card);
-  m_Reservations.clear();
+  m_Cards.RemoveAll([this](const Ref<EntityInPve>& card) { UnSpawnEnityInPve(card); });
 }
 
 void PveBattleFormController::OnEscape() {
@@ -306,7 +302,7 @@ void PveBattleFormController::BackToCity() {
 
 void PveBattleFormController::OnCloseGuide(const EAPveLeavingMaze& e) {
   if (e.isToPveBattle) m_Guide->SetActive(false);
-  for (const auto& [serialId, card] : entitiesInPve) {
+  for (const auto& [serialId, card] : m_Cards.All()) {
     if (card && card->tableId == 1060037) {
       card->ClearGuideUI();
       break;

@@ -13,6 +13,7 @@
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/EntityFlyInPve.h"
 #include "pve/screens/battle/EntityInPve.h"
+#include "pve/screens/battle/PveBattleCards.h"
 #include "pve/screens/battle/PveBattleNovice.h"
 #include "pve/screens/battle/PveBattleRescue.h"
 #include "pve/screens/battle/PveBattleRows.h"
@@ -37,7 +38,8 @@ class Text;
 class UIEntityBase;
 
 // The dungeon's battle screen: it owns the run, ticks it once a frame, shows its board of cards and turns the
-// player's taps into the run's inputs. Its code is split by topic over the PveBattle*.cpp files.
+// player's taps into the run's inputs. Its code is split by topic over the PveBattle*.cpp files; the rows, the cards,
+// the tutorial's marks and the rescue are objects of their own that it owns.
 class PveBattleFormController final : public UGuiFormController {
  public:
   using EntityInPve = velmora::EntityInPve;
@@ -136,7 +138,7 @@ class PveBattleFormController final : public UGuiFormController {
   void ShowBossBubble();
   void ChangeIcon(const pve::ChangeIconClientEventParam& param);
   // The cards on the board, by serial id; a card that still loads has an empty entry.
-  const std::map<int, Ref<EntityInPve>>& EntitiesInPve() const { return entitiesInPve; }
+  const std::map<int, Ref<EntityInPve>>& EntitiesInPve() const { return m_Cards.All(); }
 
   // Hand-outs (PveBattleDistribute.cpp)
   void DistributeItem(const pve::DistributeItemClientEventParam& param);
@@ -262,13 +264,8 @@ class PveBattleFormController final : public UGuiFormController {
 
   std::unique_ptr<PveSkillCardPanel> m_PveSkillCardPanel;
   std::vector<Handle<Image>> m_BgImageList;
-  std::map<int, Ref<EntityInPve>> entitiesInPve;
-  // Cards that are on their way out, which go back to the pool with the board.
-  std::vector<Ref<EntityInPve>> m_Leaving;
-  // The reservation that each serial id's card is being made for.
-  std::map<int, int> m_Reservations;
-  int m_NextReservation = 0;
-  Handle<ObjectPool<EntityInPve>> entityInPvePool;
+  // The board's cards.
+  PveBattleCards m_Cards;
   Handle<ObjectPool<EntityFlyInPve>> entityFlyInPvePool;
   std::unique_ptr<PvePopTips> m_HeroPopTips;
   std::unique_ptr<PvePopTips> m_PvePopTips;

@@ -65,7 +65,7 @@ void PveBattleFormController::SetGuideUIObj(const Ref<EffSceneObject>& effect) {
 }
 
 Ptr<EntityInPve> PveBattleFormController::GetEntityInNovicePve(int entityId) const {
-  for (const auto& [serialId, card] : entitiesInPve) {
+  for (const auto& [serialId, card] : m_Cards.All()) {
     if (card && card->tableId == entityId) return card.Get();
   }
   return nullptr;
@@ -76,7 +76,7 @@ void PveBattleFormController::OnKillBoss() {
   ModelManager::Get<PveModel>().IsNovicePve = false;
   if (!HasRun()) return;
   std::vector<int> loot;
-  for (const auto& [serialId, card] : entitiesInPve) {
+  for (const auto& [serialId, card] : m_Cards.All()) {
     if (card && IsLoot(EntityHelper::GetEntityType(card->tableId))) loot.push_back(serialId);
   }
   for (const int serialId : loot) pve->SendClickItemEventToPve(serialId, true);
@@ -92,7 +92,7 @@ void PveBattleFormController::AttackOtherMonsterInNovicePve(int itemId, int tapp
   for (const int piece : suit->SuitId) {
     if (piece >= 1 && !hero->GetItemFromEquipmentBagByTableId(piece)) return;
   }
-  for (const auto& [serialId, card] : entitiesInPve) {
+  for (const auto& [serialId, card] : m_Cards.All()) {
     if (!card || serialId == tappedSerial) continue;
     const auto entity = pve->GetEntity(serialId);
     if (entity && entity->GetEntityType() == EntityType::Monster && entity->InBattle()) {
@@ -109,7 +109,7 @@ void PveBattleFormController::RemoveChestInNovicePve(int itemId) {
     const int chestId = GetIntConst(kChestConstants[index]);
     if (const auto chest = GetEntityInNovicePve(chestId)) {
       // A copy: the removal erases the board's entry that a reference would point into.
-      const Ref<EntityInPve> card = entitiesInPve.at(chest->serialId);
+      const Ref<EntityInPve> card = m_Cards.All().at(chest->serialId);
       RemoveEntityDueToTalk(card);
     } else {
       PveLog::Error("Id is {0} chest no have!", chestId);

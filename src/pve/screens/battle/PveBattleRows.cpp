@@ -155,14 +155,14 @@ void PveBattleFormController::StartRow(const StartRowClientEventParam& param) {
 }
 
 void PveBattleFormController::StartRound(const StartRoundClientEventParam&) {
-  for (const auto& [serialId, card] : entitiesInPve) {
+  for (const auto& [serialId, card] : m_Cards.All()) {
     if (card && card->gameObject && card->gameObject->ActiveInHierarchy()) card->UpdateRound();
   }
 }
 
 void PveBattleFormController::OnUpdateRound(int serialId) {
-  const auto card = entitiesInPve.find(serialId);
-  if (card != entitiesInPve.end() && card->second && card->second->gameObject &&
+  const auto card = m_Cards.All().find(serialId);
+  if (card != m_Cards.All().end() && card->second && card->second->gameObject &&
       card->second->gameObject->ActiveInHierarchy()) {
     card->second->UpdateRound();
   }

@@ -65,7 +65,7 @@ void PveBattleFormController::SkillTargetSelect(int skillTableId, const std::vec
       pve->SendUseSkillEventToPve(true, -1);
       CloseTargetSelect(false);
     });
-    for (const auto& [serialId, card] : entitiesInPve) {
+    for (const auto& [serialId, card] : m_Cards.All()) {
       const auto entity = pve->GetEntity(serialId);
       if (card && entity && hero && EntityHelper::IsEnemy(*entity, *hero) && entity->InBattle()) {
         card->SetAllEmeniesIsTarget();
@@ -74,7 +74,7 @@ void PveBattleFormController::SkillTargetSelect(int skillTableId, const std::vec
   } else {
     m_TargetSelectMask->OnClick.Set(this, [this] { CloseTargetSelect(true); });
     if (!targets.empty()) {
-      for (const auto& [serialId, card] : entitiesInPve) {
+      for (const auto& [serialId, card] : m_Cards.All()) {
         if (!card) continue;
         const bool target = std::ranges::find(targets, serialId) != targets.end();
         card->SetIsTarget(target, order + 1);
@@ -89,7 +89,7 @@ void PveBattleFormController::CloseTargetSelect(bool sendEvent) {
   m_TargetSelect->SetActive(false);
   if (!HasRun()) return;
   if (sendEvent) pve->SendUseSkillEventToPve(false, -1);
-  for (const auto& [serialId, card] : entitiesInPve) {
+  for (const auto& [serialId, card] : m_Cards.All()) {
     if (card) card->SetIsTarget(false, -1);
   }
   if (const auto hero = pve->GetHero()) m_PveSkillCardPanel->SetSelected(*hero, -1, false);
