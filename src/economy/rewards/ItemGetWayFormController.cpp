@@ -14,16 +14,17 @@ namespace velmora {
 
 void ItemGetWayFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("WayItem")->SetActive(false);
+  m_WayRows.Bind(RC().Get("Content"), RC().Get("WayItem"), {this, &ItemGetWayFormController::FillWay});
   RC().Get<Button>("BtnClose")->OnClick.Add(this, &UGuiFormController::Close);
 }
 
 void ItemGetWayFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  for (const auto& row : m_WayRows) row->SetActive(false);
+  m_Ways.clear();
   const auto item = TableMgr::GetDataRow<DRSlgprop>(userData.GetOr(0));
   RC().Get("Item")->SetActive(static_cast<bool>(item));
   if (item) ShowProp(*item);
+  m_WayRows.Show(static_cast<int>(m_Ways.size()));
 }
 
 void ItemGetWayFormController::ShowProp(const DRSlgprop& item) {
@@ -34,15 +35,13 @@ void ItemGetWayFormController::ShowProp(const DRSlgprop& item) {
 void ItemGetWayFormController::LoadProduces(int produceListId) {
   const auto ways = TableMgr::FindDataRow<DRSlgpropproducelist>(produceListId);
   if (!ways) return;
-  size_t shown = 0;
   for (const int id : ways->OriginPlace) {
-    const auto way = id > 0 ? TableMgr::GetDataRow<DRSlgpropproduce>(id) : nullptr;
-    if (!way) continue;
-    if (shown == m_WayRows.size()) m_WayRows.push_back(RC().Get("WayItem")->Clone(RC().Get("Content")));
-    const auto row = m_WayRows[shown++];
-    row->GetComponent<ReferenceCollector>()->Get<Text>("wayName")->SetText(way->OriginPlaceDes.Val());
-    row->SetActive(true);
+    if (const auto way = id > 0 ? TableMgr::GetDataRow<DRSlgpropproduce>(id) : nullptr) m_Ways.push_back(way);
   }
+}
+
+void ItemGetWayFormController::FillWay(ListCell& row, int index) {
+  row.RC().Get<Text>("wayName")->SetText(m_Ways.at(index)->OriginPlaceDes.Val());
 }
 
 void ItemGetWayFormController::LoadItem(const DRSlgprop& item) {

@@ -2,6 +2,7 @@
 
 #include "data/rows/Forward.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -18,9 +19,10 @@ class ItemGetWayFormController : public UGuiFormController {
   void ShowProp(const DRSlgprop& item);
   void LoadProduces(int produceListId);
   void LoadItem(const DRSlgprop& item);
+  void FillWay(ListCell& row, int index);
 
-  // Those that the current item does not need are hidden.
-  std::vector<Handle<SceneObject>> m_WayRows;
+  std::vector<Ptr<const DRSlgpropproduce>> m_Ways;
+  ShortList<> m_WayRows;
 };
 
 }  // namespace velmora
