@@ -89,7 +89,7 @@ RechargeGiftPackFormController::GiftPackItem::GiftPackItem(Handle<SceneObject> c
   m_RedDot = m_Rc->Get("RedDot");
 
   m_MoreBtn->Object().SetActive(false);
-  m_RewardNum->SetActive(false);
+  m_Digits.Bind(m_RewardNumList, m_RewardNum, {this, &GiftPackItem::FillDigit});
   m_Timer->SetTimerFrontStr(Localize("RechargeGiftTip1"));
   m_RechargeBtn->OnClick.Clear();
   m_RechargeBtn->OnClick.Add(this, &GiftPackItem::RechargeClick);
@@ -152,17 +152,13 @@ void RechargeGiftPackFormController::GiftPackItem::ShowPrices(const DRRechargegi
 }
 
 void RechargeGiftPackFormController::GiftPackItem::ShowDigits(int diamondCount) {
-  for (const auto& digit : std::exchange(m_RewardNumObjList, {})) {
-    if (digit) digit->Destroy();
-  }
   m_RewardTips->SetActive(diamondCount >= 1);
-  if (diamondCount < 1) return;
-  for (const std::string& icon : DigitIcons(diamondCount)) {
-    const auto copy = m_RewardNum->Clone(m_RewardNumList);
-    copy->SetActive(true);
-    Utility::SetSprite(copy->GetComponent<Image>(), AssetUtility::GetCardIconAsset(icon));
-    m_RewardNumObjList.push_back(copy);
-  }
+  m_DigitIcons = diamondCount >= 1 ? DigitIcons(diamondCount) : std::vector<std::string>();
+  m_Digits.Show(static_cast<int>(m_DigitIcons.size()));
+}
+
+void RechargeGiftPackFormController::GiftPackItem::FillDigit(ListCell& digit, int index) {
+  Utility::SetSprite(digit.transform()->GetComponent<Image>(), AssetUtility::GetCardIconAsset(m_DigitIcons.at(index)));
 }
 
 void RechargeGiftPackFormController::GiftPackItem::ShowRewards(const DRRechargegift& gift) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Scope.h"
@@ -12,6 +13,7 @@
 #include "models/activities/ActivityDataModel.h"
 #include "models/player/UserCurrency.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -56,6 +58,7 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
     void MoreClick();
     void ShowPrices(const DRRechargegift& gift);
     void ShowDigits(int diamondCount);
+    void FillDigit(ListCell& digit, int index);
     void ShowRewards(const DRRechargegift& gift);
 
     Handle<SceneObject> m_Object;
@@ -80,7 +83,9 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
     Handle<SceneObject> m_RewardTips;
     Handle<SceneObject> m_RedDot;
     Ptr<const DRRechargegift> m_Gift;
-    std::vector<Handle<SceneObject>> m_RewardNumObjList;
+    // The diamonds of the pack, drawn digit by digit.
+    std::vector<std::string> m_DigitIcons;
+    ShortList<> m_Digits;
     Handle<SceneObject> m_GradeEffect;
     // The reward cells and the grade effect of this filling, with their loads.
     Scope m_WhileShown;
