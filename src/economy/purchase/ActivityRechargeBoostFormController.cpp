@@ -96,7 +96,7 @@ void ActivityRechargeBoostFormController::OnInit(const UserData& userData, UIFor
   m_BoxUnOpen = RC().Get("BoxUnOpen");
   m_BoxOpen = RC().Get("BoxOpen");
   m_EFF_qiandao_glow = RC().Get("EFF_qiandao_glow");
-  m_SliderSplit->SetActive(false);
+  m_Markers.Bind(m_SliderSplitParent, m_SliderSplit, {this, &Self::PlaceMarker});
   m_RechargeBoostItems.Bind(RC().Get("ScrollView"), {this, &Self::FillItem});
   RC().Get<CommonButton>("BoxUnOpen")->OnClick.Add(this, &Self::BoxUnOpenClick);
   RC().Get<CommonButton>("BoxOpen")->OnClick.Add(this, &Self::BoxOpenClick);
@@ -123,21 +123,20 @@ void ActivityRechargeBoostFormController::OnOpen(const UserData& userData) {
 }
 
 void ActivityRechargeBoostFormController::OnClose(const UserData& userData) {
-  m_SliderSplitParent->DestroyChildren();
+  m_Markers.Clear();
   m_RechargeBoostItems.Clear();
   m_Activity.reset();
   UGuiFormController::OnClose(userData);
 }
 
-void ActivityRechargeBoostFormController::PlaceMarkers() {
-  const int n = CountOf(m_List);
+// One between each two steps of the bar.
+void ActivityRechargeBoostFormController::PlaceMarkers() { m_Markers.Show(CountOf(m_List) - 1); }
+
+void ActivityRechargeBoostFormController::PlaceMarker(ListCell& marker, int index) {
   const float width = m_SliderSplitParent->GetComponent<RectTransform>()->Width();
-  for (int i = 1; i < n; ++i) {
-    const auto marker = m_SliderSplit->Clone(m_SliderSplitParent);
-    const auto rect = marker->GetComponent<RectTransform>();
-    rect->SetAnchoredPosition({width / static_cast<float>(n) * static_cast<float>(i), rect->AnchoredPosition().y});
-    marker->SetActive(true);
-  }
+  const float steps = static_cast<float>(CountOf(m_List));
+  const auto rect = marker.transform()->GetComponent<RectTransform>();
+  rect->SetAnchoredPosition({width / steps * static_cast<float>(index + 1), rect->AnchoredPosition().y});
 }
 
 void ActivityRechargeBoostFormController::RefreshUI() {

@@ -7,6 +7,7 @@
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -65,6 +66,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   void ShowItems();
   void FillItem(ListCell& cell, int index);
   void PlaceMarkers();
+  void PlaceMarker(ListCell& marker, int index);
   void BoxUnOpenClick();
   // The opened box has nothing more to give.
   void BoxOpenClick() {}
@@ -76,6 +78,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   Handle<Text> m_LabMaxCount;
   Handle<SceneObject> m_SliderSplitParent;
   Handle<SceneObject> m_SliderSplit;
+  ShortList<> m_Markers;
   Handle<SceneObject> m_BoxUnOpen;
   Handle<SceneObject> m_BoxOpen;
   Handle<SceneObject> m_EFF_qiandao_glow;
