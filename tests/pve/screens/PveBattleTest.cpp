@@ -18,6 +18,7 @@
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
+#include "pve/screens/battle/PveDistributeItem.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/UIExtension.h"
@@ -60,6 +61,8 @@ class PveBattleTest : public testing::Test {
     Screen().m_Novice.m_IsNoviceWarning = true;
   }
   static PveSkillCardPanel& Strip() { return *Screen().m_PveSkillCardPanel; }
+  static PveDistributeItem& HandOut() { return *Screen().m_PveDistributeItem; }
+  static Handle<SceneObject> HandOutPanel() { return Screen().m_DistributeItem; }
   static bool TargetOverlay() { return Screen().IsTargetSelecting(); }
   static void TapCard(int serialId) { Screen().OnTap(serialId); }
   // The appearing plot of a card, as the board asks for it.
@@ -215,6 +218,34 @@ TEST_F(PveBattleTest, TheStripAndTheBoardShowWholeAsTheyFill) {
     }
   }
   EXPECT_EQ(StripCards(), std::size(kScrolls));
+}
+
+// A hand-out shows its props one by one and then flies them to the hero; the next one starts from an empty panel.
+TEST_F(PveBattleTest, AHandOutRevealsEachPropInTurnAndTheNextStartsAfresh) {
+  Open(false);
+  const auto list = HandOutPanel()->GetComponent<ReferenceCollector>()->Get("ItemListObj");
+  const auto shown = [&list] {
+    int count = 0;
+    for (const auto& child : list->Children()) count += child->ActiveSelf() ? 1 : 0;
+    return count;
+  };
+  HandOut().SetDistributeItemInfo({{.itemTableId = 1080201, .itemCount = 1}, {.itemTableId = 1080202, .itemCount = 1}});
+  EXPECT_EQ(HandOut().EntryCount(), 2u);
+  EXPECT_EQ(shown(), 0);
+  m_Player.Advance(0.6f);
+  EXPECT_EQ(shown(), 1);
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(shown(), 2);
+  m_Player.Advance(4);
+  EXPECT_FALSE(HandOutPanel()->ActiveSelf());
+
+  HandOut().SetDistributeItemInfo({{.itemTableId = 1080203, .itemCount = 1}});
+  EXPECT_EQ(HandOut().EntryCount(), 1u);
+  EXPECT_EQ(shown(), 0);
+  m_Player.Advance(0.6f);
+  EXPECT_EQ(shown(), 1);
+  m_Player.Advance(4);
+  EXPECT_FALSE(HandOutPanel()->ActiveSelf());
 }
 
 // A plot that plays once per new run, and goes with the screen, so that it cannot name the next run's cards.

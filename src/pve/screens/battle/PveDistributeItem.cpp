@@ -1,5 +1,6 @@
 #include "pve/screens/battle/PveDistributeItem.h"
 
+#include "base/Containers.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -13,32 +14,28 @@
 
 namespace velmora {
 
-void PveDistributeItem::DistributeItem::Init(const velmora::Handle<SceneObject>& obj) {
-  m_Obj = obj;
-  const auto rc = obj->GetComponent<ReferenceCollector>();
-  m_ItemIcon = rc ? rc->Get<Image>("ItemIcon") : nullptr;
-  m_EFF_baoxiang_glow = rc ? rc->Get("EFF_baoxiang_glow") : nullptr;
-  m_Obj->SetActive(false);
-}
+PveDistributeItem::DistributeItem::DistributeItem(ListCell& cell)
+    : ListRow(cell), m_ItemIcon(RC().Get<Image>("ItemIcon")), m_EFF_baoxiang_glow(RC().Get("EFF_baoxiang_glow")) {}
 
 void PveDistributeItem::DistributeItem::SetDistributeItemInfo(int itemId) {
+  Object()->SetActive(false);
+  Object()->SetLocalScale(1);
   EntityClientHelper::LoadSpriteByTableId(itemId, m_ItemIcon, true);
 }
 
-void PveDistributeItem::DistributeItem::SetShow() { m_Obj->SetActive(true); }
-
-void PveDistributeItem::DistributeItem::CloseUI() {
-  if (m_Obj) m_Obj->Destroy();
-}
+void PveDistributeItem::DistributeItem::SetShow() { Object()->SetActive(true); }
 
 void PveDistributeItem::Init(const velmora::Handle<SceneObject>& panel, const velmora::Handle<SceneObject>& heroSlot) {
   m_Obj = panel;
   m_HeroTrans = heroSlot;
   auto& rc = *panel->GetComponent<ReferenceCollector>();
-  m_ItemListObj = rc.Get("ItemListObj");
-  m_ItemObj = rc.Get("ItemObj");
-  m_ItemObj->SetActive(false);
+  m_DisItemList.Bind(rc.Get("ItemListObj"), rc.Get("ItemObj"), {this, &PveDistributeItem::FillItem});
   m_Obj->SetActive(false);
+}
+
+void PveDistributeItem::FillItem(DistributeItem& entry, int index) {
+  entry.SetDistributeItemInfo(m_ItemIds.at(index));
+  m_DisItems.at(index) = &entry;
 }
 
 void PveDistributeItem::SetDistributeItemInfo(const std::vector<pve::DistributeItemInfo>& items) {
@@ -48,12 +45,11 @@ void PveDistributeItem::SetDistributeItemInfo(const std::vector<pve::DistributeI
     const auto row = TableMgr::GetDataRow<DREntity>(item.itemTableId);
     if (!row || static_cast<pve::EntityType>(row->SubType) != pve::EntityType::Prop) continue;
     m_Obj->SetActive(true);
-    DistributeItem entry;
-    entry.Init(m_ItemObj->Clone(m_ItemListObj));
-    entry.SetDistributeItemInfo(item.itemTableId);
-    m_DisItems.push_back(entry);
+    m_ItemIds.push_back(item.itemTableId);
     any = true;
   }
+  m_DisItems.assign(m_ItemIds.size(), nullptr);
+  m_DisItemList.Show(CountOf(m_ItemIds));
   if (any) GameCore::Timer().AddTask(kRevealSeconds, true, {this, &PveDistributeItem::Handle});
 }
 
@@ -62,7 +58,10 @@ void PveDistributeItem::Handle() {
     GameCore::Timer().RemoveTask({this, &PveDistributeItem::Handle});
     GameCore::Timer().AddTask(kWaitBeforeFlight, false, {this, &PveDistributeItem::FlyInBag});
   }
-  if (m_Index < m_DisItems.size()) m_DisItems[m_Index++].SetShow();
+  if (m_Index < m_DisItems.size()) {
+    if (DistributeItem* entry = m_DisItems[m_Index]) entry->SetShow();
+    ++m_Index;
+  }
 }
 
 void PveDistributeItem::FlyInBag() {
@@ -70,8 +69,8 @@ void PveDistributeItem::FlyInBag() {
   const Vector3 hero = m_HeroTrans->Position();
   const size_t flying = m_DisItems.size();
   m_Landed = 0;
-  for (const auto& entry : m_DisItems) {
-    const auto object = entry.GetObj();
+  for (const DistributeItem* entry : m_DisItems) {
+    const auto object = entry ? entry->GetObj() : nullptr;
     if (!object) continue;
     const float seconds = glm::length(hero - object->Position()) / kSpeed;
     Tweens::Move(object, hero, seconds).OnComplete({this, [this, object, flying] {
@@ -85,7 +84,9 @@ void PveDistributeItem::CloseUI() {
   GameCore::Timer().RemoveTask({this, &PveDistributeItem::Handle});
   GameCore::Timer().RemoveTask({this, &PveDistributeItem::FlyInBag});
   if (m_Obj) m_Obj->SetActive(false);
-  for (auto& entry : std::exchange(m_DisItems, {})) entry.CloseUI();
+  m_DisItemList.Clear();
+  m_DisItems.clear();
+  m_ItemIds.clear();
   m_Index = 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "pve/core/entities/EntityRecords.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -16,16 +17,15 @@ class PveDistributeItem : public Trackable {
   static constexpr float kWaitBeforeFlight = 1.5f;
   static constexpr float kSpeed = 10;
 
-  struct DistributeItem {
-    velmora::Handle<SceneObject> m_Obj;
+  struct DistributeItem : ListRow {
     velmora::Handle<Image> m_ItemIcon;
     velmora::Handle<SceneObject> m_EFF_baoxiang_glow;
 
-    void Init(const velmora::Handle<SceneObject>& obj);
+    explicit DistributeItem(ListCell& cell);
+    // Hidden, at its size, until its turn comes.
     void SetDistributeItemInfo(int itemId);
-    velmora::Handle<SceneObject> GetObj() const { return m_Obj; }
+    velmora::Handle<SceneObject> GetObj() const { return Object(); }
     void SetShow();
-    void CloseUI();
   };
 
   void Init(const velmora::Handle<SceneObject>& panel, const velmora::Handle<SceneObject>& heroSlot);
@@ -34,11 +34,16 @@ class PveDistributeItem : public Trackable {
   void FlyInBag();
   void CloseUI();
 
-  size_t EntryCount() const { return m_DisItems.size(); }
+  size_t EntryCount() const { return m_ItemIds.size(); }
 
  private:
-  velmora::Handle<SceneObject> m_Obj, m_ItemListObj, m_ItemObj, m_HeroTrans;
-  std::vector<DistributeItem> m_DisItems;
+  void FillItem(DistributeItem& entry, int index);
+
+  velmora::Handle<SceneObject> m_Obj, m_HeroTrans;
+  // The props handed out, and the entry that shows each.
+  std::vector<int> m_ItemIds;
+  std::vector<DistributeItem*> m_DisItems;
+  ShortList<DistributeItem> m_DisItemList;
   size_t m_Index = 0;
   size_t m_Landed = 0;
 };
