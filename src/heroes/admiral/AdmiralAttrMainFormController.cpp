@@ -33,34 +33,30 @@ AdmiralAttrMainFormController::Group::Group(const Handle<SceneObject>& root) : R
   const auto rc = Root->GetComponent<ReferenceCollector>();
   Title = rc->Get<Text>("Title");
   Layout = rc->Get("List");
-  PropertyTemplate = rc->Get("PropertyTemplate");
   Splider = rc->Get("Splider");
-  PropertyTemplate->SetActive(false);
+  Properties.Bind(
+      Layout, rc->Get("PropertyTemplate"),
+      {this, [this](ListCell& cell, int index) {
+         const auto& [label, value] = Lines.at(index);
+         const Color color = StringHelper::GetItIsZero(value) ? ColorDefine::AdmiralAttributeZero()
+                                                              : ColorDefine::AdmiralAttributeAdd();
+         cell.RC().Get<Text>("Key")->SetText(Format("{0}<color=#{1}> +{2}</color>", label, Hex(color), value));
+         cell.RC().Get<Text>("Value")->SetText("");
+       }});
 }
 
 AdmiralAttrMainFormController::Group::~Group() {
-  Reset();
   if (Root) Root->Destroy();
 }
 
 void AdmiralAttrMainFormController::Group::Reset() {
-  for (const auto& line : Properties) {
-    if (line) line->Destroy();
-  }
-  Properties.clear();
+  Lines.clear();
   Root->SetActive(false);
   ShowSplider(true);
 }
 
 void AdmiralAttrMainFormController::Group::Add(const std::string& label, const std::string& value) {
-  const auto line = PropertyTemplate->Clone(Layout);
-  line->SetActive(true);
-  const auto rc = line->GetComponent<ReferenceCollector>();
-  const Color color =
-      StringHelper::GetItIsZero(value) ? ColorDefine::AdmiralAttributeZero() : ColorDefine::AdmiralAttributeAdd();
-  rc->Get<Text>("Key")->SetText(Format("{0}<color=#{1}> +{2}</color>", label, Hex(color), value));
-  rc->Get<Text>("Value")->SetText("");
-  Properties.push_back(line);
+  Lines.emplace_back(label, value);
   Root->SetActive(true);
 }
 
@@ -129,6 +125,7 @@ void AdmiralAttrMainFormController::Fill() {
     }
   }
 
+  for (const auto& group : Groups) group->Show();
   for (auto group = Groups.rbegin(); group != Groups.rend(); ++group) {
     if (!(*group)->IsShown()) continue;
     (*group)->ShowSplider(false);

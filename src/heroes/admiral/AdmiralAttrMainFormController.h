@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/Containers.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -13,7 +15,7 @@ class Text;
 // Every attribute of the admiral with its value, in the groups of Attributesteam, as they stand when the screen opens.
 class AdmiralAttrMainFormController : public UGuiFormController {
  public:
-  class Group {
+  class Group : public Trackable {
    public:
     explicit Group(const Handle<SceneObject>& root);
     ~Group();
@@ -21,16 +23,19 @@ class AdmiralAttrMainFormController : public UGuiFormController {
     Group& operator=(const Group&) = delete;
 
     void Reset();
+    // A line for the next filling; Show fills them.
     void Add(const std::string& label, const std::string& value);
+    void Show() { Properties.Show(CountOf(Lines)); }
     void ShowSplider(bool show) { Splider->SetActive(show); }
     bool IsShown() const { return Root->ActiveSelf(); }
 
     Handle<SceneObject> Root;
     Handle<Text> Title;
     Handle<SceneObject> Layout;
-    Handle<SceneObject> PropertyTemplate;
     Handle<SceneObject> Splider;
-    std::vector<Handle<SceneObject>> Properties;
+    // Each line's name and value.
+    std::vector<std::pair<std::string, std::string>> Lines;
+    ShortList<> Properties;
   };
 
   AdmiralAttrMainFormController();
