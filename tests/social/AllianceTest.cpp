@@ -12,11 +12,12 @@
 #include "messages/LeagueMembers.h"
 #include "panels/league/LeagueIcon.h"
 #include "panels/support/ScreenFixture.h"
+#include "social/alliance/LeagueChangeNameFormController.h"
 #include "social/alliance/LeagueCreateTab.h"
 #include "social/alliance/LeagueIconSetupFormController.h"
 #include "social/alliance/LeagueJoinTabs.h"
 #include "social/alliance/LeagueMessageFormController.h"
-#include "social/alliance/LeagueSettingsForms.h"
+#include "social/alliance/LeagueRecruitSetFormController.h"
 #include "ui/UIEntityBase.h"
 
 namespace velmora {

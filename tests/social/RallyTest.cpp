@@ -7,9 +7,10 @@
 #include "panels/params/LeagueParams.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/LeagueTabLegion.h"
-#include "social/alliance/LegionDetailsForms.h"
+#include "social/alliance/LegionArmyHeroesFormController.h"
 #include "social/alliance/LegionDisplay.h"
 #include "social/alliance/LegionFormController.h"
+#include "social/alliance/LegionMilitaryDetailsFormController.h"
 
 namespace velmora {
 namespace {

@@ -1,20 +1,23 @@
 // The alliance: its main screen, members, rights, board, help, gifts, shop and challenges.
 #include "social/alliance/RegisterAlliance.h"
 
+#include "social/alliance/LeagueChangeNameFormController.h"
 #include "social/alliance/LeagueCreatePromptFormController.h"
 #include "social/alliance/LeagueIconSetupFormController.h"
 #include "social/alliance/LeagueLangueFormController.h"
-#include "social/alliance/LeagueLevelForms.h"
+#include "social/alliance/LeagueLevelUpFormController.h"
 #include "social/alliance/LeagueMainFormController.h"
 #include "social/alliance/LeagueManagerForms.h"
 #include "social/alliance/LeagueMemberForms.h"
 #include "social/alliance/LeagueMessageFormController.h"
 #include "social/alliance/LeagueObserveMainFormController.h"
+#include "social/alliance/LeagueRecruitSetFormController.h"
 #include "social/alliance/LeagueRightFormController.h"
-#include "social/alliance/LeagueSettingsForms.h"
 #include "social/alliance/LeagueUnjoinFormController.h"
-#include "social/alliance/LegionDetailsForms.h"
+#include "social/alliance/LeagueUpgradeInfoFormController.h"
+#include "social/alliance/LegionArmyHeroesFormController.h"
 #include "social/alliance/LegionFormController.h"
+#include "social/alliance/LegionMilitaryDetailsFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {

@@ -1,4 +1,3 @@
-// What a rally brings to battle: the captains of one fleet, and the whole rally's power, captains and soldiers.
 #pragma once
 
 #include <cstdint>
@@ -13,24 +12,6 @@
 namespace velmora {
 
 class CommonTab;
-
-// The captains of one fleet of a rally, by their hero rows.
-class LegionArmyHeroesFormController : public UGuiFormController {
- public:
-  using Self = LegionArmyHeroesFormController;
-  using Parameters = std::vector<int32_t>;
-  static Parameters Sample() { return {1, 2, 3}; }
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-  void OnClose(const UserData& userData) override;
-
- private:
-  void FillHero(ListCell& cell, int index);
-
-  Parameters m_Heroes;
-  ShortList<> m_Cells;
-};
 
 class LegionMilitaryDetailsFormController : public UGuiFormController {
  public:

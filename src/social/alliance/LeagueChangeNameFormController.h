@@ -1,4 +1,3 @@
-// The settings of the player's alliance that its menu leads to: its names and how it recruits.
 #pragma once
 
 #include <string>
@@ -40,38 +39,6 @@ class LeagueChangeNameFormController : public UGuiFormController {
   bool m_ChangeShortNameMoneyEnough = false;
   bool isChangeName = true;
   std::string m_ErrKey;
-};
-
-// Who may join: the least power, and whether the alliance approves each applicant. The controls wake when the server
-// has told the conditions, and Save sends only a change.
-class LeagueRecruitSetFormController : public UGuiFormController {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-  void OnClose(const UserData& userData) override;
-
-  using Handles = Messages<Msg::NsSyncApplyConditon>;
-  void On(const Msg::NsSyncApplyConditon& conditions);
-
-  // What the field keeps of a typed text: a number clamped to 0 … 2,147,483,647, or nothing for a text that is none.
-  static std::optional<int> ParseLimit(const std::string& text);
-
- private:
-  void Clear();
-  void OnValueChanged(const std::string& text);
-  void OnOpenRecruitClick();
-  void OnNeedApplyClick();
-  void RefleshNeedConfim();
-  void CheckChange();
-  void OnChangeClick();
-
-  Handle<CommonButton> m_ChangeBtn;
-  int BattlePowerLmt = 0;
-  bool bNeedConfim = false;
-  int BattlePowerLmt_Bak = 0;
-  bool bNeedConfim_Bak = false;
-  bool m_bShow = false;
-  Scope m_WhileShown;
 };
 
 }  // namespace velmora

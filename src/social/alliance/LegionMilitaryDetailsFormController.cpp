@@ -1,4 +1,4 @@
-#include "social/alliance/LegionDetailsForms.h"
+#include "social/alliance/LegionMilitaryDetailsFormController.h"
 
 #include <algorithm>
 #include <map>
@@ -20,6 +20,7 @@
 #include "social/alliance/LegionFormController.h"
 
 namespace velmora {
+
 namespace {
 
 // Level and type of a soldier row; a row that the tables lack sorts last.
@@ -34,31 +35,6 @@ void PlaceHero(Scope& scope, const Handle<SceneObject>& mount, int heroId) {
 }
 
 }  // namespace
-
-// One fleet's captains.
-
-void LegionArmyHeroesFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
-  m_Cells.Bind(RC().Get("Content"), RC().Get("HeroTemplate"), {this, &Self::FillHero});
-}
-
-void LegionArmyHeroesFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  m_Heroes = userData.GetOr(Parameters());
-  RC().Get<Text>("NumberOfHeroes")->SetText(Localize("FightSet47", CountOf(m_Heroes)));
-  m_Cells.Show(CountOf(m_Heroes));
-}
-
-void LegionArmyHeroesFormController::OnClose(const UserData& userData) {
-  m_Cells.Clear();
-  m_Heroes.clear();
-  UGuiFormController::OnClose(userData);
-}
-
-void LegionArmyHeroesFormController::FillHero(ListCell& cell, int index) {
-  PlaceHero(cell.WhileShown(), cell.RC().Get("Avatar"), m_Heroes.at(static_cast<size_t>(index)));
-}
 
 // The whole rally.
 

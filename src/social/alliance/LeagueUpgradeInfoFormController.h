@@ -1,4 +1,3 @@
-// The alliance's level: the flourish of a new one, and what the next one needs.
 #pragma once
 
 #include "game/network/MessageDispatcher.h"
@@ -7,13 +6,6 @@
 namespace velmora {
 
 class Text;
-
-// Shown when the alliance reaches a new level; it closes when its effect has played.
-class LeagueLevelUpFormController : public UGuiFormController {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-};
 
 // The level, the experience towards the next one, how experience is won, and today's gains.
 class LeagueUpgradeInfoFormController : public UGuiFormController {

@@ -1,4 +1,4 @@
-#include "social/alliance/LeagueSettingsForms.h"
+#include "social/alliance/LeagueChangeNameFormController.h"
 
 #include <charconv>
 #include <limits>
@@ -25,6 +25,7 @@
 #include "ui/widgets/CommonInputField.h"
 
 namespace velmora {
+
 namespace {
 
 int RenameItem() { return GetIntConst(TableConst::UnionRenameItem); }
@@ -123,110 +124,6 @@ void LeagueChangeNameFormController::BtnOkClick() {
   }
   if (isChangeName) return League::NcChangeName(text);
   League::NcChangeShortName(text);
-}
-
-// Recruitment.
-
-std::optional<int> LeagueRecruitSetFormController::ParseLimit(const std::string& text) {
-  int64_t value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value);
-  if (text.empty() || end != last) return std::nullopt;
-  // Digits beyond what 64 bits hold are as large, or as small, as can be.
-  if (error == std::errc::result_out_of_range) return text[0] == '-' ? 0 : std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
-}
-
-void LeagueRecruitSetFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  m_ChangeBtn = RC().Get<CommonButton>("ChangeBtn");
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &LeagueRecruitSetFormController::Close);
-  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &LeagueRecruitSetFormController::Close);
-  Clear();
-}
-
-void LeagueRecruitSetFormController::Clear() {
-  m_ChangeBtn->SetEnable(false);
-  m_ChangeBtn->ToGray();
-  RC().Get<CommonButton>("OpenRecruitBtn")->SetInteractable(false);
-  RC().Get<CommonButton>("NeedApplyBtn")->SetInteractable(false);
-  RC().Get<InputField>("Writer")->SetInteractable(false);
-}
-
-void LeagueRecruitSetFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  m_bShow = true;
-  RC().Get<InputField>("Writer")->SetTextWithoutNotify(Localize("InputNum"));
-  RC().Get<Text>("BattlePowerText")->SetText(Localize("Null"));
-  // Whatever closes the form, the back key too, ends its handlers.
-  HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
-  HotfixMain::NetHelper().Send(Msg::NcReqApplyConditon());
-  m_WhileShown.Listen(m_ChangeBtn->OnClick, this, [this] { OnChangeClick(); });
-  m_WhileShown.Listen(RC().Get<CommonButton>("OpenRecruitBtn")->OnClick, this, [this] { OnOpenRecruitClick(); });
-  m_WhileShown.Listen(RC().Get<CommonButton>("NeedApplyBtn")->OnClick, this, [this] { OnNeedApplyClick(); });
-  m_WhileShown.Listen(RC().Get<InputField>("Writer")->OnValueChanged, this,
-                      [this](const std::string& text) { OnValueChanged(text); });
-}
-
-void LeagueRecruitSetFormController::OnClose(const UserData& userData) {
-  m_bShow = false;
-  m_WhileShown.End();
-  Clear();
-  UGuiFormController::OnClose(userData);
-}
-
-void LeagueRecruitSetFormController::On(const Msg::NsSyncApplyConditon& conditions) {
-  if (!m_bShow) return;
-  BattlePowerLmt = BattlePowerLmt_Bak = conditions.BattlePower;
-  bNeedConfim = bNeedConfim_Bak = conditions.NeedConfim;
-  RC().Get<Text>("BattlePowerText")
-      ->SetText(conditions.BattlePower == 0 ? Localize("Null")
-                                            : NumberFormatUtils::FormatNum(static_cast<float>(conditions.BattlePower)));
-  RC().Get<CommonButton>("OpenRecruitBtn")->SetInteractable(true);
-  RC().Get<CommonButton>("NeedApplyBtn")->SetInteractable(true);
-  RC().Get<InputField>("Writer")->SetInteractable(true);
-  CheckChange();
-  RefleshNeedConfim();
-}
-
-void LeagueRecruitSetFormController::OnValueChanged(const std::string& text) {
-  const auto value = ParseLimit(text);
-  if (!value) return;
-  BattlePowerLmt = *value;
-  CheckChange();
-  RC().Get<InputField>("Writer")->SetTextWithoutNotify(std::to_string(BattlePowerLmt));
-}
-
-void LeagueRecruitSetFormController::OnOpenRecruitClick() {
-  bNeedConfim = false;
-  RefleshNeedConfim();
-  CheckChange();
-}
-
-void LeagueRecruitSetFormController::OnNeedApplyClick() {
-  bNeedConfim = true;
-  RefleshNeedConfim();
-  CheckChange();
-}
-
-void LeagueRecruitSetFormController::RefleshNeedConfim() {
-  RC().Get("ActiveOpenRecruitBtn")->SetActive(!bNeedConfim);
-  RC().Get("ActiveNeedApplyBtn")->SetActive(bNeedConfim);
-}
-
-void LeagueRecruitSetFormController::CheckChange() {
-  const bool changed = BattlePowerLmt != BattlePowerLmt_Bak || bNeedConfim != bNeedConfim_Bak;
-  m_ChangeBtn->SetEnable(changed);
-  if (changed) {
-    m_ChangeBtn->ToNormal();
-  } else {
-    m_ChangeBtn->ToGray();
-  }
-}
-
-void LeagueRecruitSetFormController::OnChangeClick() {
-  HotfixMain::NetHelper().Send(Msg::NcChangeApplyConditon({.BattlePower = BattlePowerLmt, .NeedConfim = bNeedConfim}));
-  Close();
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "social/alliance/LeagueLevelForms.h"
+#include "social/alliance/LeagueUpgradeInfoFormController.h"
 
 #include <algorithm>
 
@@ -21,20 +21,6 @@
 #include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
-
-void LeagueLevelUpFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<UIEffectDuration>("Effect")->onFinish = {this, &LeagueLevelUpFormController::Close};
-}
-
-void LeagueLevelUpFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  RC().Get<Text>("LabLv")->SetText(std::to_string(ModelManager::Get<League>().Level));
-  // Showing the effect starts its run again.
-  const auto effect = RC().Get("Effect");
-  effect->SetActive(false);
-  effect->SetActive(true);
-}
 
 void LeagueUpgradeInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);

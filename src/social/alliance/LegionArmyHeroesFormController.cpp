@@ -1,0 +1,57 @@
+#include "social/alliance/LegionArmyHeroesFormController.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "models/city/SoldierHelper.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "social/alliance/LegionFormController.h"
+
+namespace velmora {
+
+namespace {
+
+void PlaceHero(Scope& scope, const Handle<SceneObject>& mount, int heroId) {
+  UIEntityBase::Pop<HeroMaskIcon>(scope, heroId, {&scope, [mount](HeroMaskIcon& icon) { icon.SetParent(mount); }});
+}
+
+}  // namespace
+
+// One fleet's captains.
+
+void LegionArmyHeroesFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("Close")->OnClick.Add(this, &Self::Close);
+  m_Cells.Bind(RC().Get("Content"), RC().Get("HeroTemplate"), {this, &Self::FillHero});
+}
+
+void LegionArmyHeroesFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Heroes = userData.GetOr(Parameters());
+  RC().Get<Text>("NumberOfHeroes")->SetText(Localize("FightSet47", CountOf(m_Heroes)));
+  m_Cells.Show(CountOf(m_Heroes));
+}
+
+void LegionArmyHeroesFormController::OnClose(const UserData& userData) {
+  m_Cells.Clear();
+  m_Heroes.clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void LegionArmyHeroesFormController::FillHero(ListCell& cell, int index) {
+  PlaceHero(cell.WhileShown(), cell.RC().Get("Avatar"), m_Heroes.at(static_cast<size_t>(index)));
+}
+
+}  // namespace velmora
