@@ -139,6 +139,9 @@ void RechargeGiftPackFormController::GiftPackItem::ShowPrices(const DRRechargegi
   const bool forDiamonds = gift.GiftType == EnumValue(Kind::DiamondGiftPack);
   m_RechargeDiamondIcon->SetActive(forDiamonds);
   m_RechargeDiamondText->Object().SetActive(!forDiamonds);
+  m_Rc->Get("OriginalDiamondIcon")->SetActive(forDiamonds);
+  const auto originalCurrency = m_Rc->Get<Text>("OriginalCurrencyText");
+  originalCurrency->Object().SetActive(!forDiamonds);
   if (forDiamonds) {
     m_PresentPrice->SetText(std::to_string(gift.DiamondPrice));
     m_OriginalPrice->SetText(std::to_string(OriginalPrice(static_cast<float>(gift.DiamondPrice), gift.Discount)));
@@ -146,6 +149,7 @@ void RechargeGiftPackFormController::GiftPackItem::ShowPrices(const DRRechargegi
     const Charge& charge = ModelManager::Get<Charge>();
     const float price = charge.GetPriceNum(gift.RechargeID);
     m_RechargeDiamondText->SetText(std::string(Charge::CurrencyCode(charge.eChargeCurrency)));
+    originalCurrency->SetText(std::string(Charge::CurrencyCode(charge.eChargeCurrency)));
     m_PresentPrice->SetText(Format("{0}", price));
     m_OriginalPrice->SetText(std::to_string(OriginalPrice(price, gift.Discount)));
   }
