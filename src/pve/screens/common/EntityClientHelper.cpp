@@ -449,6 +449,11 @@ void EntityClientHelper::SortMyHeroCards(std::vector<Ref<HeroData>>& heroes) {
   });
 }
 
+Ref<pve::ItemBase> EntityClientHelper::GetBagItem(const Handle<pve::Pve>& run, int serialId) {
+  const auto hero = run ? run->GetHero() : nullptr;
+  return hero ? hero->GetItemFromItemBagBySerialId(serialId) : nullptr;
+}
+
 OrderedMap<int, int> EntityClientHelper::GetSpoilsItemsTmp(const pve::Pve& run) {
   OrderedMap<int, int> spoils;
   const auto hero = run.pveData ? run.GetHero() : nullptr;

@@ -20,6 +20,7 @@ class SceneObject;
 struct DRMainhero;
 
 namespace pve {
+class ItemBase;
 class Pve;
 class TraitBase;
 }  // namespace pve
@@ -118,6 +119,8 @@ class EntityClientHelper {
 
   // The main game's props that the hero carries (hero fragments), by prop id.
   static OrderedMap<int, int> GetSpoilsItemsTmp(const pve::Pve& run);
+  // The item of the hero's bag with that serial id; nothing without a run, a hero or such an item.
+  static Ref<pve::ItemBase> GetBagItem(const Handle<pve::Pve>& run, int serialId);
 
   // Puts the pointing finger over the target, as its child or its sibling, and hands it to the callback.
   static void OnHandleBeginnerGuide(const Handle<SceneObject>& target, const GuideCallback& callback, bool isParent);

@@ -22,14 +22,6 @@
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {
-namespace {
-
-Ref<pve::ItemBase> BagItem(const Handle<pve::Pve>& run, int serialId) {
-  const auto hero = run ? run->GetHero() : nullptr;
-  return hero ? hero->GetItemFromItemBagBySerialId(serialId) : nullptr;
-}
-
-}  // namespace
 
 PveSacrificeItemPanelFormController::Parameters PveSacrificeItemPanelFormController::Sample() {
   return MakeRef<pve::SacrificeItemBehaviorParam>();
@@ -87,7 +79,7 @@ void PveSacrificeItemPanelFormController::OnRefocus(const UserData& userData) {
 
 void PveSacrificeItemPanelFormController::ShowItem(int serialId) {
   m_ItemSerialId = serialId;
-  if (const auto item = BagItem(m_Pve, serialId)) {
+  if (const auto item = EntityClientHelper::GetBagItem(m_Pve, serialId)) {
     EntityClientHelper::LoadSpriteByTableId(item->tableId, RC().Get<Image>("ItemIcon"), true);
   }
   RC().Get("ItemPlusIcon")->SetActive(false);
@@ -108,7 +100,7 @@ void PveSacrificeItemPanelFormController::ShowResult(const pve::SacrificeItemBeh
       continue;
     }
     const int value = result.itemList[index];
-    const auto item = BagItem(m_Pve, value);
+    const auto item = EntityClientHelper::GetBagItem(m_Pve, value);
     lastIsStaff = item && item->tableId == pve::kHoradricStaffId;
     if (lastIsStaff) {
       m_ItemInfosInSacrifice[index].RefreshData(item->tableId, item->level);

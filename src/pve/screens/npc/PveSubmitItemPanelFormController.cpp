@@ -22,14 +22,6 @@
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {
-namespace {
-
-Ref<pve::ItemBase> BagItem(const Handle<pve::Pve>& run, int serialId) {
-  const auto hero = run ? run->GetHero() : nullptr;
-  return hero ? hero->GetItemFromItemBagBySerialId(serialId) : nullptr;
-}
-
-}  // namespace
 
 PveSubmitItemPanelFormController::Parameters PveSubmitItemPanelFormController::Sample() {
   auto param = MakeRef<pve::SubmitItemBehaviorParam>();
@@ -92,7 +84,7 @@ void PveSubmitItemPanelFormController::OnRefocus(const UserData& userData) {
   const auto serialId = userData.As<int>();
   if (!serialId) return;
   itemSerialId = *serialId;
-  const auto item = BagItem(m_Pve, itemSerialId);
+  const auto item = EntityClientHelper::GetBagItem(m_Pve, itemSerialId);
   if (item) EntityClientHelper::LoadSpriteByTableId(item->tableId, RC().Get<Image>("ItemIcon"), true);
   RC().Get("InfoRoot")->SetActive(false);
   RC().Get("SubmitItemRoot")->SetActive(true);
