@@ -1,9 +1,10 @@
 #include "social/reports/RegisterReports.h"
 
-#include "social/reports/BattleReportFormControllers.h"
 #include "social/reports/IntelligenceFormControllers.h"
 #include "social/reports/MonsterChargeReportFormController.h"
+#include "social/reports/SLGBattleDetailFormController.h"
 #include "social/reports/SLGBattleFormationFormController.h"
+#include "social/reports/SLGBattleReportFormController.h"
 #include "social/reports/SLGKillMonsterReportFormController.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "ui/UIFormController.h"

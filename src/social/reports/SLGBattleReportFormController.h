@@ -1,4 +1,3 @@
-// A battle report in full, and the detail of every army that fought in it.
 #pragma once
 
 #include "messages/Report.h"
@@ -20,6 +19,13 @@ class SLGBattleReportFormController : public UGuiFormController {
   // The newest battle that the mailbox holds.
   static Parameters Sample();
 
+  // A battle report's head and body, both empty unless the mailbox holds both.
+  struct HeldReport {
+    Ref<const Msg::PbReportHead> Head;
+    Ref<const Msg::PbBattleReportBody> Body;
+  };
+  static HeldReport Held(Msg::EMailType mailType, int64_t mailId);
+
   static bool IsBattleReport(int reportType);
   static bool IsAttack(int reportType);
   static bool IsWin(int reportType);
@@ -39,20 +45,6 @@ class SLGBattleReportFormController : public UGuiFormController {
   Msg::PbMailHead m_Mail;
   MailUtils::Figures m_Figures{};
   bool m_IsArmyExercise = false;
-};
-
-class SLGBattleDetailFormController : public UGuiFormController {
- public:
-  using Parameters = BattleMailParam;
-  static Parameters Sample();
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-
- private:
-  using Self = SLGBattleDetailFormController;
-
-  Parameters m_Parameters;
 };
 
 }  // namespace velmora

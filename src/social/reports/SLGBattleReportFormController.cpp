@@ -1,4 +1,4 @@
-#include "social/reports/BattleReportFormControllers.h"
+#include "social/reports/SLGBattleReportFormController.h"
 
 #include <algorithm>
 
@@ -16,26 +16,15 @@
 #include "panels/items/SlgProp.h"
 #include "social/reports/BattleDetailEntities.h"
 #include "social/reports/ReportActions.h"
+#include "social/reports/SLGBattleDetailFormController.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
+
 namespace {
 
 using Msg::EReportType;
 constexpr std::string_view kTimePattern = "yyyy-MM-dd HH:mm:ss";
-
-struct HeldReport {
-  Ref<const Msg::PbReportHead> Head;
-  Ref<const Msg::PbBattleReportBody> Body;
-};
-
-HeldReport Held(Msg::EMailType mailType, int64_t mailId) {
-  const MailList& mails = ModelManager::Get<MailList>();
-  const auto head = mails.GetMailHead(mailType, mailId).As<const Msg::PbReportHead>();
-  const auto body = mails.GetMailBody(mailType, mailId).As<const Msg::PbBattleReportBody>();
-  if (!head || !head->MailHead || !body) return {};
-  return {head, body};
-}
 
 // The newest report of a battle whose body has come, or none.
 int64_t NewestBattle() {
@@ -44,7 +33,7 @@ int64_t NewestBattle() {
   for (const auto& packet : MailUtils::GetSortedHeads(*heads)) {
     const auto head = packet.As<const Msg::PbReportHead>();
     if (head && head->MailHead && SLGBattleReportFormController::IsBattleReport(EnumValue(head->ReportType)) &&
-        Held(Msg::EMailType::BattleReport, head->MailHead->Id).Body)
+        SLGBattleReportFormController::Held(Msg::EMailType::BattleReport, head->MailHead->Id).Body)
       return head->MailHead->Id;
   }
   return 0;
@@ -60,11 +49,22 @@ void ToTop(const Handle<SceneObject>& scrolled) {
 
 SLGBattleReportFormController::Parameters SLGBattleReportFormController::Sample() { return {.MailId = NewestBattle()}; }
 
+SLGBattleReportFormController::HeldReport SLGBattleReportFormController::Held(Msg::EMailType mailType, int64_t mailId) {
+  const MailList& mails = ModelManager::Get<MailList>();
+  const auto head = mails.GetMailHead(mailType, mailId).As<const Msg::PbReportHead>();
+  const auto body = mails.GetMailBody(mailType, mailId).As<const Msg::PbBattleReportBody>();
+  if (!head || !head->MailHead || !body) return {};
+  return {head, body};
+}
+
 bool SLGBattleReportFormController::IsBattleReport(int type) {
   return (type >= 1 && type <= 4) || type == 15 || type == 16;
 }
+
 bool SLGBattleReportFormController::IsAttack(int type) { return type == 1 || type == 2 || type == 15 || type == 16; }
+
 bool SLGBattleReportFormController::IsWin(int type) { return type == 1 || type == 3 || type == 15; }
+
 bool SLGBattleReportFormController::IsArmyExercise(int type) { return type == 15 || type == 16; }
 
 void SLGBattleReportFormController::OnInit(const UserData& userData, UIForm& form) {
@@ -183,48 +183,6 @@ void SLGBattleReportFormController::SetAttributes(const std::vector<Msg::PbUserA
   };
   fill(attackShown, RC().Get("AttackAttrList"));
   fill(defendShown, RC().Get("DefendAttrList"));
-}
-
-// -- The detail: every army of both teams
-
-SLGBattleDetailFormController::Parameters SLGBattleDetailFormController::Sample() { return {.MailId = NewestBattle()}; }
-
-void SLGBattleDetailFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("Back_Btn")->OnClick.Add(this, &Self::Close);
-}
-
-void SLGBattleDetailFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.GetOr(Parameters());
-  ToTop(RC().Get("Detail"));
-  const auto [head, body] = Held(m_Parameters.MailType, m_Parameters.MailId);
-  RC().Get("Detail")->SetActive(static_cast<bool>(head));
-  if (!head) return;
-  const int64_t player = ModelManager::Get<UserInfo>().UserId;
-  const Msg::PbReportTeam attack = body->AttackTeam.OrDefault();
-  const Msg::PbReportTeam defend = body->DefendTeam.OrDefault();
-  RC().Get<Text>("AttackTopTitleDescription")
-      ->SetText(MailUtils::BattleReportArmyTitle(true, MailUtils::InArmies(attack.Armies, player)));
-  RC().Get<Text>("DefendTopTitleDescription")
-      ->SetText(MailUtils::BattleReportArmyTitle(false, MailUtils::InArmies(defend.Armies, player)));
-  const auto parametersOf = [](const Msg::PbReportArmy& army, const Handle<SceneObject>& root) {
-    const Msg::PbArmy before = army.Before.OrDefault();
-    return BattleDetailArmyParameters{before.OwnerName, before.LeagueName, army, root};
-  };
-  for (const Msg::PbReportArmy& army : attack.Armies)
-    UIEntityBase::Pop<BattleDetailAttackEntity>(WhileOpen(), parametersOf(army, RC().Get("AttackDetail")));
-  for (const Msg::PbReportArmy& army : defend.Armies)
-    UIEntityBase::Pop<BattleDetailDefendEntity>(WhileOpen(), parametersOf(army, RC().Get("DefendDetail")));
-
-  const Msg::PbMailHead& mail = *head->MailHead;
-  const Msg::EMailType mailType = mail.MailType;
-  const int64_t mailId = mail.Id;
-  WhileOpen().Listen(RC().Get<CommonButton>("Lock_btn")->OnClick, this,
-                     [mailType, mailId] { ReportActions::ToggleLock(mailType, mailId); });
-  WhileOpen().Listen(RC().Get<CommonButton>("Delete_btn")->OnClick, this,
-                     [mailType, mailId] { ReportActions::Delete(mailType, mailId); });
-  ReportActions::Follow(WhileOpen(), mailType, mailId, RC().Get<Text>("Lock_text"), {this, &Self::Close});
 }
 
 }  // namespace velmora
