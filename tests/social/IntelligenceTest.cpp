@@ -4,7 +4,9 @@
 #include "models/player/UserInfo.h"
 #include "models/world/InvestigationReportModel.h"
 #include "panels/support/ScreenFixture.h"
-#include "social/reports/IntelligenceFormControllers.h"
+#include "social/reports/InvItemDetailFormController.h"
+#include "social/reports/InvestigationReportFormController.h"
+#include "social/reports/MonsterChargeDetialFormController.h"
 #include "social/reports/MonsterChargeReportFormController.h"
 #include "ui/helpers/TimeHelper.h"
 

@@ -1,6 +1,8 @@
 #include "social/reports/RegisterReports.h"
 
-#include "social/reports/IntelligenceFormControllers.h"
+#include "social/reports/InvItemDetailFormController.h"
+#include "social/reports/InvestigationReportFormController.h"
+#include "social/reports/MonsterChargeDetialFormController.h"
 #include "social/reports/MonsterChargeReportFormController.h"
 #include "social/reports/SLGBattleDetailFormController.h"
 #include "social/reports/SLGBattleFormationFormController.h"

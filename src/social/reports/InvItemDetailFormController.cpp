@@ -1,4 +1,4 @@
-#include "social/reports/IntelligenceFormControllers.h"
+#include "social/reports/InvItemDetailFormController.h"
 
 #include "base/Containers.h"
 #include "base/Format.h"
@@ -37,149 +37,20 @@
 #include "panels/helpers/ChatEscape.h"
 #include "panels/heroes/HeroMaskIcon.h"
 #include "panels/params/CityMoreInfoParam.h"
+#include "panels/params/InvestigationDialogType.h"
+#include "social/reports/FleetWarnings.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
+
 namespace {
 
-constexpr float kFoldedAngle = -90;
-constexpr float kUnfoldedAngle = 180;
 // A fleet's captains show as small cards, smaller than the troops' rows below them.
 constexpr float kHeroRowScale = 0.6f;
 
-bool IsPirate(int64_t armyId) { return IdUtil::IsType(armyId, EIdType::ItMonsterCharge); }
-
-float SecondsUntil(int64_t ticks) {
-  return static_cast<float>(ticks - TimeHelper::ClientTicks()) / static_cast<float>(kTicksPerSecond);
-}
-
-void StartCountDown(CommonTimer& timer, const InvItemReportData& warning) {
-  timer.StartTimer(SecondsUntil(warning.EndTime),
-                   static_cast<float>(warning.EndTime - warning.StartTime) / static_cast<float>(kTicksPerSecond), 1);
-}
-
-// "{0}" is the sender and "{1}" the player, in one pass: a name that holds "{1}" stays as it is.
-std::string MarchSentence(const std::string& pattern, const std::string& sender) {
-  const std::string names[] = {EscapeChat(sender), RichText::Escape(ModelManager::Get<UserInfo>().UserName)};
-  std::string text;
-  for (size_t at = 0; at < pattern.size(); ++at) {
-    if (pattern.compare(at, 3, "{0}") == 0 || pattern.compare(at, 3, "{1}") == 0) {
-      text += names[pattern[at + 1] - '0'];
-      at += 2;
-    } else {
-      text += pattern[at];
-    }
-  }
-  return text;
-}
-
-// What the kind of march says: its icon, its title and its sentence.
-void ShowMarchKind(ReferenceCollector& rc, const InvItemReportData& warning, std::string_view icon,
-                   std::string_view title, std::string_view sentence) {
-  const auto march = TableMgr::GetDataRow<DRMarchinfo>(EnumValue(warning.ActionType));
-  if (!march) return;
-  Utility::SetSprite(rc.Get<Image>(icon), AssetUtility::GetANewUiAsset(march->ReconnoitreIcon));
-  rc.Get<Text>(title)->SetText(Localize(march->TitleText));
-  rc.Get<Text>(sentence)->SetText(MarchSentence(Localize(march->ContentText), warning.UserName));
-}
-
-// The camera goes there at once on the sea, and a second after leaving the harbour or an NPC city.
-void FromTheSea(Action action) {
-  const GameSceneType scene = SceneManager::SceneType();
-  if (scene == GameSceneType::City || scene == GameSceneType::NpcCity) {
-    LeaveCityThen(std::move(action));
-  } else {
-    action();
-  }
-}
-
-// The watchtower's levels: the template's texts stand as they are.
-class ObservationRow : public CityMoreInfoRow {
- public:
-  void Init(const Handle<SceneObject>& go) override {
-    CityMoreInfoRow::Init(go);
-    m_Text1 = Cell("Text1");
-  }
-
- private:
-  Handle<Text> m_Text1;
-};
-
 }  // namespace
-
-// -- The list
-
-void InvestigationReportFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("HelpButton")->OnClick.Add(this, &Self::OnHelpButtonClick);
-  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
-  m_List.Bind(RC().Get("InvItemReportList"), {this, &Self::FillRow});
-}
-
-void InvestigationReportFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  const bool isWarning = userData.GetOr(Parameters{}) == InvestigationDialogType::Warninig;
-  RC().Get("HelpButton")->SetActive(!isWarning);
-  WhileOpen().Subscribe<EAInvestigationReportClose>(this, &Self::Close);
-  WhileOpen().Subscribe<InvestigationReportModel::UpdateModel>(this, &Self::UpDateInvReportView);
-  UpDateInvReportView();
-}
-
-void InvestigationReportFormController::OnClose(const UserData& userData) {
-  m_List.Clear();
-  UGuiFormController::OnClose(userData);
-}
-
-void InvestigationReportFormController::UpDateInvReportView() {
-  const auto& marches = ModelManager::Get<InvestigationReportModel>().GetInvQueue();
-  InvestigationReportModel::Warnings shown;
-  for (const auto& [armyId, warning] : m_InvReportQueue) {
-    if (const auto current = FindValue(marches, armyId)) shown[armyId] = *current;
-  }
-  for (const auto& [armyId, warning] : marches) shown.try_emplace(armyId, warning);
-  for (const auto& [armyId, pirate] : ModelManager::Get<MonsterCharge>().GetInvItemReportData())
-    shown.try_emplace(armyId, pirate);
-  m_InvReportQueue = std::move(shown);
-  m_List.Show(static_cast<int>(m_InvReportQueue.size()), true);
-  RC().Get("EmptyList")->SetActive(m_InvReportQueue.empty());
-}
-
-// A warning of no kind keeps its place but shows nothing.
-void InvestigationReportFormController::FillRow(ListCell& cell, int index) {
-  ReferenceCollector& rc = cell.RC();
-  const InvItemReportData warning = std::next(m_InvReportQueue.begin(), index)->second;
-  for (const char* text : {"TipType_Txt", "Tip_Txt", "CountDown_Txt"}) rc.Get<Text>(text)->SetText("");
-  rc.Get<CommonTimer>("CountDown_Txt")->StopTimer();
-  cell.WhileShown().Listen(rc.Get<CommonButton>("BtnDetail")->OnClick, this,
-                           [this, warning] { OnClickDetailBtn(warning); });
-  if (warning.ActionType == Msg::EMarchCommand::Invalid) return;
-  ShowMarchKind(rc, warning, "Icon", "TipType_Txt", "Tip_Txt");
-  StartCountDown(*rc.Get<CommonTimer>("CountDown_Txt"), warning);
-}
-
-// A fleet is described by the server, whose answer opens the detail; a pirate by the wave that the client sails.
-void InvestigationReportFormController::OnClickDetailBtn(const InvItemReportData& warning) {
-  if (IsPirate(warning.ArmyId)) {
-    UIExtension::OpenUIForm(UIFormId::MonsterChargeDetial, warning.ArmyId);
-  } else {
-    HotfixMain::NetHelper().Send(
-        Msg::NcSingleInvestigationReportMessage({.ArmyId = warning.ArmyId, .LegionId = warning.LegionId}));
-  }
-}
-
-void InvestigationReportFormController::OnHelpButtonClick() {
-  GameCore::Resource().Load<Prefab>(AssetUtility::GetUIEntityAsset("ObservationToweBuilding"),
-                                    {&WhileOpen(), [](const Ref<Prefab>& row) {
-                                       UIExtension::OpenUIForm(
-                                           UIFormId::CityMoreInfo,
-                                           CityMoreInfoParam{.m_Count = GetIntConst(TableConst::MaxBuildingLevel) + 1,
-                                                             .m_temp = row,
-                                                             .m_type = Msg::EBuildingType::BtObservationTowe,
-                                                             .m_RowType = &MakeCityMoreInfoRow<ObservationRow>});
-                                     }});
-}
 
 // -- The detail of one fleet
 
@@ -332,53 +203,6 @@ void InvItemDetailFormController::ChangeHerosState() {
   const bool shown = !heroParent->ActiveSelf();
   heroParent->SetActive(shown);
   RC().Get("HeroShowArrow")->SetLocalEulerAngles({0, 0, shown ? kUnfoldedAngle : kFoldedAngle});
-}
-
-// -- A pirate fleet under way
-
-MonsterChargeDetialFormController::Parameters MonsterChargeDetialFormController::Sample() {
-  const auto rows = TableMgr::Rows<DRPirateattack>();
-  return IdUtil::GenID(0, EIdType::ItMonsterCharge, rows.empty() ? 1 : rows.front().Id);
-}
-
-void MonsterChargeDetialFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("LocationButton")->OnClick.Add(this, &Self::GoJump);
-}
-
-void MonsterChargeDetialFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  const auto armyId = userData.As<Parameters>();
-  if (!armyId || !IsPirate(*armyId)) return Close();
-  m_ArmyId = *armyId;
-  const int key = static_cast<int>(IdUtil::GetSeqId(m_ArmyId));
-  const auto pirate = TableMgr::GetDataRow<DRPirateattack>(key);
-  if (!pirate) return Log::Error("dr == null tableId = {0}.", key);
-  RC().Get<Text>("NameText")->SetText(pirate->Name.Val());
-  RC().Get<Text>("LevelText")->SetText(Format("{0}{1}{2}", Localize("EnemyLevel"), Localize("Grade"), pirate->Level));
-  RC().Get<Text>("BattlePowerText")->SetText(Format(":{0}", pirate->Force));
-  if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID))
-    Utility::SetSprite(RC().Get<Image>("ArmyIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
-  const MonsterCharge& wave = ModelManager::Get<MonsterCharge>();
-  const auto target = FindValue(wave.ChargeDic, key);
-  RC().Get<Text>("PosText")->SetText(
-      target ? Format("{0}{1}", Localize("EnemyPosition"), StringHelper::FormatLongitudeLatitude(*target)) : "");
-  const int64_t arrival = wave.BeginChargeTicks + static_cast<int64_t>(pirate->ArriveTime) * kTicksPerSecond;
-  RC().Get<CommonTimer>("TimeText")
-      ->StartTimer(SecondsUntil(arrival),
-                   static_cast<float>(arrival - wave.BeginChargeTicks) / static_cast<float>(kTicksPerSecond), 1);
-}
-
-void MonsterChargeDetialFormController::GoJump() {
-  FromTheSea({kUnowned, [armyId = m_ArmyId] {
-                World& world = SceneManager::World();
-                world.Camera().FollowArmy(armyId);
-                if (const auto view = world.Objects().FindArmy(armyId, false))
-                  view->ShowArmyIconDialog(VcArmyIcon::EMarch);
-              }});
-  EAInvestigationReportClose::Fire();
-  Close();
 }
 
 }  // namespace velmora

@@ -1,0 +1,135 @@
+#include "social/reports/InvestigationReportFormController.h"
+
+#include "base/Containers.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/GameCore.h"
+#include "core/resources/ResourceComponent.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/view/ArmyView.h"
+#include "core/world/view/WorldObjectViewMgr.h"
+#include "data/IdUtil.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRLordhead.h"
+#include "data/rows/DRMarchinfo.h"
+#include "data/rows/DRPirateattack.h"
+#include "data/rows/DRSoldier.h"
+#include "data/rows/DRSubship.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Investigation.h"
+#include "models/ModelManager.h"
+#include "models/city/SoldierHelper.h"
+#include "models/player/UserInfo.h"
+#include "models/world/MonsterCharge.h"
+#include "panels/helpers/CellFocus.h"
+#include "panels/helpers/ChatEscape.h"
+#include "panels/heroes/HeroMaskIcon.h"
+#include "panels/params/CityMoreInfoParam.h"
+#include "social/reports/FleetWarnings.h"
+#include "ui/UIExtension.h"
+#include "ui/helpers/StringHelper.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+
+namespace {
+
+// The watchtower's levels: the template's texts stand as they are.
+class ObservationRow : public CityMoreInfoRow {
+ public:
+  void Init(const Handle<SceneObject>& go) override {
+    CityMoreInfoRow::Init(go);
+    m_Text1 = Cell("Text1");
+  }
+
+ private:
+  Handle<Text> m_Text1;
+};
+
+}  // namespace
+
+// -- The list
+
+void InvestigationReportFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("HelpButton")->OnClick.Add(this, &Self::OnHelpButtonClick);
+  RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::Close);
+  m_List.Bind(RC().Get("InvItemReportList"), {this, &Self::FillRow});
+}
+
+void InvestigationReportFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  const bool isWarning = userData.GetOr(Parameters{}) == InvestigationDialogType::Warninig;
+  RC().Get("HelpButton")->SetActive(!isWarning);
+  WhileOpen().Subscribe<EAInvestigationReportClose>(this, &Self::Close);
+  WhileOpen().Subscribe<InvestigationReportModel::UpdateModel>(this, &Self::UpDateInvReportView);
+  UpDateInvReportView();
+}
+
+void InvestigationReportFormController::OnClose(const UserData& userData) {
+  m_List.Clear();
+  UGuiFormController::OnClose(userData);
+}
+
+void InvestigationReportFormController::UpDateInvReportView() {
+  const auto& marches = ModelManager::Get<InvestigationReportModel>().GetInvQueue();
+  InvestigationReportModel::Warnings shown;
+  for (const auto& [armyId, warning] : m_InvReportQueue) {
+    if (const auto current = FindValue(marches, armyId)) shown[armyId] = *current;
+  }
+  for (const auto& [armyId, warning] : marches) shown.try_emplace(armyId, warning);
+  for (const auto& [armyId, pirate] : ModelManager::Get<MonsterCharge>().GetInvItemReportData())
+    shown.try_emplace(armyId, pirate);
+  m_InvReportQueue = std::move(shown);
+  m_List.Show(static_cast<int>(m_InvReportQueue.size()), true);
+  RC().Get("EmptyList")->SetActive(m_InvReportQueue.empty());
+}
+
+// A warning of no kind keeps its place but shows nothing.
+void InvestigationReportFormController::FillRow(ListCell& cell, int index) {
+  ReferenceCollector& rc = cell.RC();
+  const InvItemReportData warning = std::next(m_InvReportQueue.begin(), index)->second;
+  for (const char* text : {"TipType_Txt", "Tip_Txt", "CountDown_Txt"}) rc.Get<Text>(text)->SetText("");
+  rc.Get<CommonTimer>("CountDown_Txt")->StopTimer();
+  cell.WhileShown().Listen(rc.Get<CommonButton>("BtnDetail")->OnClick, this,
+                           [this, warning] { OnClickDetailBtn(warning); });
+  if (warning.ActionType == Msg::EMarchCommand::Invalid) return;
+  ShowMarchKind(rc, warning, "Icon", "TipType_Txt", "Tip_Txt");
+  StartCountDown(*rc.Get<CommonTimer>("CountDown_Txt"), warning);
+}
+
+// A fleet is described by the server, whose answer opens the detail; a pirate by the wave that the client sails.
+void InvestigationReportFormController::OnClickDetailBtn(const InvItemReportData& warning) {
+  if (IsPirate(warning.ArmyId)) {
+    UIExtension::OpenUIForm(UIFormId::MonsterChargeDetial, warning.ArmyId);
+  } else {
+    HotfixMain::NetHelper().Send(
+        Msg::NcSingleInvestigationReportMessage({.ArmyId = warning.ArmyId, .LegionId = warning.LegionId}));
+  }
+}
+
+void InvestigationReportFormController::OnHelpButtonClick() {
+  GameCore::Resource().Load<Prefab>(AssetUtility::GetUIEntityAsset("ObservationToweBuilding"),
+                                    {&WhileOpen(), [](const Ref<Prefab>& row) {
+                                       UIExtension::OpenUIForm(
+                                           UIFormId::CityMoreInfo,
+                                           CityMoreInfoParam{.m_Count = GetIntConst(TableConst::MaxBuildingLevel) + 1,
+                                                             .m_temp = row,
+                                                             .m_type = Msg::EBuildingType::BtObservationTowe,
+                                                             .m_RowType = &MakeCityMoreInfoRow<ObservationRow>});
+                                     }});
+}
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "models/world/InvestigationReportModel.h"
+#include "panels/params/InvestigationDialogType.h"
+#include "ui/UIFormController.h"
+#include "ui/widgets/LoopList.h"
+
+namespace velmora {
+
+// Opened with InvestigationDialogType::Warninig from the HUD; with nothing, as the watchtower's view, which also offers
+// the tower's table of levels.
+class InvestigationReportFormController : public UGuiFormController {
+ public:
+  using Parameters = InvestigationDialogType;
+  static Parameters Sample() { return InvestigationDialogType::Warninig; }
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  using Self = InvestigationReportFormController;
+
+  // Drops the warnings that are gone, keeps the others in place and adds the new ones, pirates last.
+  void UpDateInvReportView();
+  void FillRow(ListCell& cell, int index);
+  void OnClickDetailBtn(const InvItemReportData& warning);
+  void OnHelpButtonClick();
+
+  InvestigationReportModel::Warnings m_InvReportQueue;
+  LoopList<> m_List;
+};
+
+}  // namespace velmora

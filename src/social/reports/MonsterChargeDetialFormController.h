@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+// A pirate fleet of the running wave, by the id of its warning.
+class MonsterChargeDetialFormController : public UGuiFormController {
+ public:
+  // The id of the pirate's warning.
+  using Parameters = int64_t;
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+ private:
+  using Self = MonsterChargeDetialFormController;
+
+  void GoJump();
+
+  int64_t m_ArmyId = 0;
+};
+
+}  // namespace velmora
