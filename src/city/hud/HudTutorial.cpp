@@ -7,16 +7,22 @@
 #include "base/Strings.h"
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryMgr.h"
+#include "city/harbour/HarbourPoint.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "core/resources/ResourceComponent.h"
+#include "core/services/objects/PlacementUtility.h"
 #include "core/world/events/SceneEvents.h"
+#include "core/world/scene/City.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRCitybasics.h"
 #include "data/rows/DRGuidegroup.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Common.h"
 #include "messages/Guide.h"
@@ -41,6 +47,8 @@ constexpr int kFirstHeroId = 23;
 // The dungeon of the adventure's touch when the tutorial's group names none.
 constexpr int kGuidedDungeonId = 1034024;
 constexpr float kItemShowSeconds = 2;
+// The camera's glide to a place in the harbour, and a little more; the step's finger shows later.
+constexpr float kCameraRestSeconds = 0.7f;
 
 struct Reaction {
   std::string_view Event;
@@ -155,8 +163,23 @@ void HudTutorial::Subscribe(Scope& whileOpen) {
   whileOpen.Subscribe<UserGuide::EAGuideFight>(this, &ReplayFight);
 }
 
+// The first dungeon's island lies at the harbour's edge, where the camera stops short of bringing it to the middle:
+// once the camera has come to rest, the touch that stands for it is moved onto the island itself.
+void HudTutorial::PointAtFirstDungeon() {
+  const auto anchor = m_Body->FindDescendant("touch_Slgmain_adventure");
+  const auto island = TableMgr::FindDataRow<DRCitybasics>(static_cast<int>(BuildingID::ID_Pve_1));
+  const auto point = island ? ParseHarbourPoint(island->Coordinate) : std::nullopt;
+  const auto camera = ClientCore::City::Camera().Cam();
+  if (!anchor || !point || !camera) return Log::Warning("The first dungeon's island cannot be pointed at.");
+  const auto rect = anchor->GetComponent<RectTransform>();
+  rect->SetAnchoredPosition(Utility::UI::ScreenP2AnchoredPosition(rect, Vector2(camera->WorldToScreenPoint(*point))));
+}
+
 void HudTutorial::OnEnter(const std::string& evt) {
   React(kEnterReactions, evt);
+  if (evt == "enter_SLGMain_camera_left") {
+    GameCore::Timer().AddTask(kCameraRestSeconds, false, {this, &HudTutorial::PointAtFirstDungeon});
+  }
   if (evt.find("enter_showItem") == std::string::npos) return;
   const auto parts = Split(evt, '_');
   if (const auto itemId = parts.size() > 2 ? TryParse<int>(parts[2]) : std::nullopt) ShowItem(*itemId);

@@ -28,6 +28,7 @@ class HudTutorial : public Trackable {
 
  private:
   void ShowItem(int itemId);
+  void PointAtFirstDungeon();
 
   Handle<SceneObject> m_Body;
 };
