@@ -7,7 +7,6 @@
 
 namespace velmora {
 
-class CommonButton;
 class CommonInputField;
 class Image;
 

@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-class Text;
-
 // Shown when the alliance reaches a new level; it closes when its effect has played.
 class LeagueLevelUpFormController : public UGuiFormController {
  public:

@@ -8,8 +8,6 @@
 namespace velmora {
 
 class CommonButton;
-class CommonInputField;
-class Image;
 
 // Who may join: the least power, and whether the alliance approves each applicant. The controls wake when the server
 // has told the conditions, and Save sends only a change.

@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-class Text;
-
 // The level, the experience towards the next one, how experience is won, and today's gains.
 class LeagueUpgradeInfoFormController : public UGuiFormController {
  public:

@@ -11,8 +11,6 @@
 
 namespace velmora {
 
-class CommonTab;
-
 // The captains of one fleet of a rally, by their hero rows.
 class LegionArmyHeroesFormController : public UGuiFormController {
  public:

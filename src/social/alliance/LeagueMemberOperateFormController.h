@@ -1,5 +1,3 @@
-// What a member's row in the alliance window leads to: the menu of what the player may do to that member, the rank
-// change's confirmation, and the president's recall under way.
 #pragma once
 
 #include <array>
@@ -97,51 +95,6 @@ class LeagueMemberOperateFormController : public UGuiFormController {
   std::array<bool, static_cast<size_t>(EOperate::LO_Num)> m_Shown{};
   std::optional<int> m_ChangeRemarkUI;
   int64_t m_TimeLeft = 0;
-};
-
-// Confirms a promotion or a demotion, with the badges of the rank now and after.
-class LeagueClassChangeFormController : public UGuiFormController {
- public:
-  struct Param {
-    LeagueMember::Param m_Member;
-    bool m_bUpgrade = true;
-  };
-  using Parameters = Param;
-  static Parameters Sample();
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-
- private:
-  void SetBadge(std::string_view image, int authority);
-  void OnConfirm();
-
-  std::optional<Param> m_Param;
-};
-
-// How long the recall of the president still runs; it closes when the time is up.
-class LeagueRecallInfoFormController : public UGuiFormController {
- public:
-  using Parameters = int64_t;
-  static Parameters Sample() { return 3 * 3600 + 125; }
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-  void OnClose(const UserData& userData) override;
-
-  int64_t TimeLeft() const { return m_TimeLeft; }
-
- protected:
-  void OnTick();
-
-  Handle<CommonTimer> m_Timer;
-  int64_t m_TimeLeft = 0;
-};
-
-// The president's view of his recall, from which he calls it off.
-class CancelLeagueRecallFormController : public LeagueRecallInfoFormController {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
 };
 
 }  // namespace velmora

@@ -1,4 +1,3 @@
-// The alliance's housekeeping: the menu of what the player's rank may change, leaving, and the applicants.
 #pragma once
 
 #include <array>
@@ -14,10 +13,7 @@
 namespace velmora {
 
 class CommonButton;
-class LeagueMember;
-class ReferenceCollector;
 class Text;
-struct LeagueApplicate;
 
 class LeagueManagerFormController : public UGuiFormController {
  public:
@@ -72,40 +68,6 @@ class LeagueManagerFormController : public UGuiFormController {
   Handle<SceneObject> m_BtnTmp;
   std::array<std::unique_ptr<OperateButton>, static_cast<size_t>(EOperate::LM_NUM)> m_OperateButtons;
   std::array<bool, static_cast<size_t>(EOperate::LM_NUM)> m_Shown{};
-};
-
-// Asks before the player leaves the alliance.
-class LeagueLeaveFormController : public UGuiFormController {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-};
-
-// Those waiting to join, each with the time left to decide, and accept and reject for the ranks that admit.
-class LeagueApplicantListFormController : public UGuiFormController {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-
-  // The rows shown, by player id.
-  const std::map<int64_t, Handle<LeagueMember>>& Rows() const { return m_ApplicantDic; }
-
- private:
-  using Self = LeagueApplicantListFormController;
-
-  void RefleshUI();
-  void OnAddApplicat(LeagueMember& row, int64_t remainingTicks);
-  void AfterClickApplicat(int64_t uid);
-  void ShowCount(int count);
-
-  Handle<SceneObject> m_ScrollRoot;
-  Handle<Text> m_CurrectApplicantNum;
-  Handle<SceneObject> m_NoApplicant;
-  std::map<int64_t, Handle<LeagueMember>> m_ApplicantDic;
-  // The rows of the last drawing.
-  Scope m_Rows;
-  int m_Expected = 0;
-  int m_Ready = 0;
 };
 
 }  // namespace velmora

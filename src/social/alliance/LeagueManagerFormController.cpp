@@ -1,4 +1,4 @@
-#include "social/alliance/LeagueManagerForms.h"
+#include "social/alliance/LeagueManagerFormController.h"
 
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/services/localization/Localize.h"
@@ -23,6 +23,7 @@
 #include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
+
 namespace {
 
 bool ViewerMay(ELeagueRight right) {
@@ -146,117 +147,6 @@ void LeagueManagerFormController::ChooseLanguage() {
   UIExtension::OpenUIForm(
       UIFormId::LeagueLangue,
       LeagueOpenParam(ModelManager::Get<League>().Language, {this, [](int id) { League::NcChangeLangue(id); }}, 0, 0));
-}
-
-// Leaving.
-
-void LeagueLeaveFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
-    RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueLeaveFormController::Close);
-  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
-    HotfixMain::NetHelper().Send(Msg::NcLeaveLeague());
-    Close();
-  });
-}
-
-void LeagueLeaveFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  RC().Get<Text>("Desc")->SetText(
-      Format("{0}<color=#BA2D36>{1}</color>", Localize("LeagueLeaveDesc1"), Localize("LeagueLeaveDesc2")));
-}
-
-// The applicants.
-
-void LeagueApplicantListFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  m_ScrollRoot = RC().Get("ScrollRoot");
-  m_CurrectApplicantNum = RC().Get<Text>("CurrectApplicantNum");
-  m_NoApplicant = RC().Get("NoApplicant");
-  ShowCount(0);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("Bg")->OnClick.Add(this, &Self::Close);
-}
-
-void LeagueApplicantListFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  m_NoApplicant->SetActive(true);
-  HotfixMain::NetHelper().Send(Msg::NcReqApplicant());
-  WhileOpen().Subscribe<WorldEvents::EALeagueRefreshApplicant>(this, [this](const auto&) { RefleshUI(); });
-  // Whatever closes the list, the back key too, sends its rows back to their pool.
-  WhileOpen().Defer([this] {
-    m_Rows.End();
-    m_ApplicantDic.clear();
-  });
-  RefleshUI();
-}
-
-void LeagueApplicantListFormController::ShowCount(int count) {
-  m_CurrectApplicantNum->SetText(Localize("CurrectApplicantNum", count));
-}
-
-void LeagueApplicantListFormController::RefleshUI() {
-  m_Rows.End();
-  m_ApplicantDic.clear();
-  const League& league = ModelManager::Get<League>();
-  m_NoApplicant->SetActive(league.Applicats.empty());
-  const int64_t now = ClientCoreTimeHelper::ClientTicks();
-  m_Expected = static_cast<int>(league.Applicats.size());
-  m_Ready = 0;
-  int counted = 0;
-  for (const League::LeagueApplicate& applicant : league.Applicats) {
-    // An application that has run out is gone.
-    if (applicant.ApplyTicks < now) continue;
-    ++counted;
-    const int64_t remaining = applicant.ApplyTicks - now;
-    UIEntityBase::Pop<LeagueMember>(m_Rows, LeagueMember::Param(applicant),
-                                    {&m_Rows, [this, remaining](LeagueMember& row) {
-                                       ++m_Ready;
-                                       row.Pattern()->SetActive(m_Ready != m_Expected);
-                                       m_ApplicantDic[row.GetParam().Uid] = Handle<LeagueMember>(&row);
-                                       row.SetParent(m_ScrollRoot);
-                                       row.SetActive(true);
-                                       OnAddApplicat(row, remaining);
-                                     }});
-  }
-  ShowCount(counted);
-}
-
-void LeagueApplicantListFormController::OnAddApplicat(LeagueMember& row, int64_t remainingTicks) {
-  const int64_t uid = row.GetParam().Uid;
-  row.Btn1Text()->SetText(Localize("Accept"));
-  row.Btn2()->Object().SetActive(true);
-  row.Btn2Text()->SetText(Localize("Reject"));
-  // The time left counts down each second; when it is out, the application is gone.
-  row.Timer()->StartTimer(static_cast<float>(remainingTicks / kTicksPerSecond), 1);
-  row.Timer()->OnFinish = m_Rows.Bind(Action(this, [this, uid] { AfterClickApplicat(uid); }));
-  const bool allowed = ViewerMay(ELeagueRight::UR_AdmittedTo);
-  for (const auto& button : {row.Btn1(), row.Btn2()}) {
-    button->SetEnable(allowed);
-    if (allowed) {
-      button->ToNormal();
-    } else {
-      button->ToGray();
-    }
-  }
-  if (!allowed) return;
-  row.Btn1()->OnClick.Add(this, [this, uid] {
-    HotfixMain::NetHelper().Send(Msg::NcAcceptApplicant({.Uid = uid}));
-    AfterClickApplicat(uid);
-  });
-  row.Btn2()->OnClick.Add(this, [this, uid] {
-    HotfixMain::NetHelper().Send(Msg::NcRejectApplicant({.Uid = uid}));
-    AfterClickApplicat(uid);
-  });
-}
-
-void LeagueApplicantListFormController::AfterClickApplicat(int64_t uid) {
-  const auto found = m_ApplicantDic.find(uid);
-  const Handle<LeagueMember> row = found == m_ApplicantDic.end() ? Handle<LeagueMember>() : found->second;
-  if (found != m_ApplicantDic.end()) m_ApplicantDic.erase(found);
-  ModelManager::Get<League>().RemoveApplicant(uid);
-  if (row) row->Recycle();
-  ShowCount(static_cast<int>(m_ApplicantDic.size()));
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "social/alliance/LeagueMemberForms.h"
+#include "social/alliance/LeagueMemberOperateFormController.h"
 
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
@@ -23,12 +23,14 @@
 #include "panels/league/LeagueHelper.h"
 #include "panels/reddots/RedDotController.h"
 #include "panels/rename/ConfirmChangeNameFormController.h"
+#include "social/alliance/LeagueClassChangeFormController.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/forms/UIForm.h"
 
 namespace velmora {
+
 namespace {
 
 constexpr auto kRecallRedDot = Msg::ERedDotId::LeagueMemberManageRecallPresident;
@@ -280,88 +282,6 @@ void LeagueMemberOperateFormController::OnRecalling() {
   }
   UIExtension::OpenUIForm(UIFormId::LeagueRecallInfo, m_TimeLeft);
   RedDotController::Instance().RedDotClose(kRecallRedDot);
-}
-
-// The rank change.
-
-LeagueClassChangeFormController::Parameters LeagueClassChangeFormController::Sample() {
-  return {.m_Member = LeagueMemberOperateFormController::Sample(), .m_bUpgrade = true};
-}
-
-void LeagueClassChangeFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
-    RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueClassChangeFormController::Close);
-}
-
-void LeagueClassChangeFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  m_Param = userData.Is<Param>() ? std::optional(userData.Get<Param>()) : std::nullopt;
-  if (!m_Param) return;
-  const bool upgrade = m_Param->m_bUpgrade;
-  const int authority = m_Param->m_Member.Authority;
-  RC().Get<Text>("UserName")->SetText(m_Param->m_Member.GetFullName());
-  RC().Get("UpArrow")->SetActive(upgrade);
-  RC().Get("DownArrow")->SetActive(!upgrade);
-  RC().Get<Text>("Title")->SetText(Localize(upgrade ? "LeagueClassUpgrade" : "LeagueClassDowngrade"));
-  RC().Get<Text>("Desc")->SetText(
-      Localize("LeagueClassChange", upgrade ? "2BB339" : "BA2D36", Localize(upgrade ? "LC_Upgrade" : "LC_Downgrade")));
-  SetBadge("SrcClass", authority);
-  SetBadge("DstClass", upgrade ? authority + 1 : authority - 1);
-  WhileOpen().Listen(RC().Get<CommonButton>("ConfirmBtn")->OnClick, this, [this] { OnConfirm(); });
-}
-
-void LeagueClassChangeFormController::SetBadge(std::string_view image, int authority) {
-  const auto row = TableMgr::FindDataRow<DRUnionclassright>(authority);
-  if (!row) {
-    Log::Error("dRUnionclassright == null authority = {0}", authority);
-    return;
-  }
-  Utility::SetSprite(RC().Get<Image>(image), AssetUtility::GetANewUiAsset(row->Picture));
-}
-
-void LeagueClassChangeFormController::OnConfirm() {
-  const int64_t uid = m_Param->m_Member.Uid;
-  if (m_Param->m_bUpgrade) {
-    HotfixMain::NetHelper().Send(Msg::NcUpgradeMemberAuthority({.Uid = uid}));
-  } else {
-    HotfixMain::NetHelper().Send(Msg::NcDowngradeMemberAuthority({.Uid = uid}));
-  }
-  Close();
-}
-
-// The recall under way.
-
-void LeagueRecallInfoFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &LeagueRecallInfoFormController::Close);
-  RC().Get<CommonButton>("Mask")->OnClick.Add(this, &LeagueRecallInfoFormController::Close);
-  m_Timer = RC().Get<CommonTimer>("Timer");
-  m_Timer->SetTimeFormat(Localize("LeagueRecalling_2"));
-}
-
-void LeagueRecallInfoFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  m_TimeLeft = userData.GetOr<int64_t>(0);
-  m_Timer->StartTimer(static_cast<float>(m_TimeLeft), 1, Action(this, &LeagueRecallInfoFormController::OnTick));
-}
-
-void LeagueRecallInfoFormController::OnClose(const UserData& userData) {
-  m_Timer->StopTimer();
-  UGuiFormController::OnClose(userData);
-}
-
-void LeagueRecallInfoFormController::OnTick() {
-  if (--m_TimeLeft <= 0 && IsOpen()) Close();
-}
-
-void CancelLeagueRecallFormController::OnInit(const UserData& userData, UIForm& form) {
-  LeagueRecallInfoFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
-    HotfixMain::NetHelper().Send(Msg::NcCancleLeagueRecall());
-    UIExtension::CloseUIForm(UIFormId::LeagueMemberOperate);
-    Close();
-  });
 }
 
 }  // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "base/Scope.h"
+#include "data/TableConst.h"
+#include "panels/league/LeagueMemberTab.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class LeagueMember;
+class Text;
+
+// Those waiting to join, each with the time left to decide, and accept and reject for the ranks that admit.
+class LeagueApplicantListFormController : public UGuiFormController {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+
+  // The rows shown, by player id.
+  const std::map<int64_t, Handle<LeagueMember>>& Rows() const { return m_ApplicantDic; }
+
+ private:
+  using Self = LeagueApplicantListFormController;
+
+  void RefleshUI();
+  void OnAddApplicat(LeagueMember& row, int64_t remainingTicks);
+  void AfterClickApplicat(int64_t uid);
+  void ShowCount(int count);
+
+  Handle<SceneObject> m_ScrollRoot;
+  Handle<Text> m_CurrectApplicantNum;
+  Handle<SceneObject> m_NoApplicant;
+  std::map<int64_t, Handle<LeagueMember>> m_ApplicantDic;
+  // The rows of the last drawing.
+  Scope m_Rows;
+  int m_Expected = 0;
+  int m_Ready = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#include "social/alliance/LeagueClassChangeFormController.h"
+
+#include "base/Log.h"
+#include "core/framework/AssetUtility.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRConstant.h"
+#include "data/rows/DRUnionclassright.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/LeagueMembers.h"
+#include "messages/Player.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "panels/league/LeagueHelper.h"
+#include "panels/reddots/RedDotController.h"
+#include "panels/rename/ConfirmChangeNameFormController.h"
+#include "social/alliance/LeagueMemberOperateFormController.h"
+#include "ui/UIComponent.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/ConfirmFormController.h"
+#include "ui/forms/UIForm.h"
+
+namespace velmora {
+
+// The rank change.
+
+LeagueClassChangeFormController::Parameters LeagueClassChangeFormController::Sample() {
+  return {.m_Member = LeagueMemberOperateFormController::Sample(), .m_bUpgrade = true};
+}
+
+void LeagueClassChangeFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
+    RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueClassChangeFormController::Close);
+}
+
+void LeagueClassChangeFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Param = userData.Is<Param>() ? std::optional(userData.Get<Param>()) : std::nullopt;
+  if (!m_Param) return;
+  const bool upgrade = m_Param->m_bUpgrade;
+  const int authority = m_Param->m_Member.Authority;
+  RC().Get<Text>("UserName")->SetText(m_Param->m_Member.GetFullName());
+  RC().Get("UpArrow")->SetActive(upgrade);
+  RC().Get("DownArrow")->SetActive(!upgrade);
+  RC().Get<Text>("Title")->SetText(Localize(upgrade ? "LeagueClassUpgrade" : "LeagueClassDowngrade"));
+  RC().Get<Text>("Desc")->SetText(
+      Localize("LeagueClassChange", upgrade ? "2BB339" : "BA2D36", Localize(upgrade ? "LC_Upgrade" : "LC_Downgrade")));
+  SetBadge("SrcClass", authority);
+  SetBadge("DstClass", upgrade ? authority + 1 : authority - 1);
+  WhileOpen().Listen(RC().Get<CommonButton>("ConfirmBtn")->OnClick, this, [this] { OnConfirm(); });
+}
+
+void LeagueClassChangeFormController::SetBadge(std::string_view image, int authority) {
+  const auto row = TableMgr::FindDataRow<DRUnionclassright>(authority);
+  if (!row) {
+    Log::Error("dRUnionclassright == null authority = {0}", authority);
+    return;
+  }
+  Utility::SetSprite(RC().Get<Image>(image), AssetUtility::GetANewUiAsset(row->Picture));
+}
+
+void LeagueClassChangeFormController::OnConfirm() {
+  const int64_t uid = m_Param->m_Member.Uid;
+  if (m_Param->m_bUpgrade) {
+    HotfixMain::NetHelper().Send(Msg::NcUpgradeMemberAuthority({.Uid = uid}));
+  } else {
+    HotfixMain::NetHelper().Send(Msg::NcDowngradeMemberAuthority({.Uid = uid}));
+  }
+  Close();
+}
+
+}  // namespace velmora

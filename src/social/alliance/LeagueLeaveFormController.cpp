@@ -1,0 +1,45 @@
+#include "social/alliance/LeagueLeaveFormController.h"
+
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/services/localization/Localize.h"
+#include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTimer.h"
+#include "core/world/events/WorldEvents.h"
+#include "data/TableConst.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
+#include "messages/LeagueMembers.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
+#include "panels/league/LeagueHelper.h"
+#include "panels/league/LeagueMemberTab.h"
+#include "social/alliance/LeagueLangueFormController.h"
+#include "ui/UIExtension.h"
+#include "ui/dialogs/InputMessageFormController.h"
+#include "ui/helpers/TimeHelper.h"
+
+namespace velmora {
+
+// Leaving.
+
+void LeagueLeaveFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
+    RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueLeaveFormController::Close);
+  RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
+    HotfixMain::NetHelper().Send(Msg::NcLeaveLeague());
+    Close();
+  });
+}
+
+void LeagueLeaveFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  RC().Get<Text>("Desc")->SetText(
+      Format("{0}<color=#BA2D36>{1}</color>", Localize("LeagueLeaveDesc1"), Localize("LeagueLeaveDesc2")));
+}
+
+}  // namespace velmora
