@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 #include "messages/Area.h"
 #include "messages/Chat.h"
@@ -112,6 +113,18 @@ TEST(Packet, RecordsAreCheckedAndCopiedDeeply) {
   NcOBServerMove copy = move;
   copy.Pos->X = 2;
   EXPECT_EQ(move.Pos->X, 1);
+}
+
+TEST(Packet, RecordsOutliveTheThreadThatMadeThem) {
+  // Each thread keeps the room of the records it freed, so room crosses threads both ways.
+  std::vector<NsAoiInfo> made(2);
+  std::thread([&] {
+    for (NsAoiInfo& area : made) area.Armys.push_back(PbAoiArmyObj({.SrcPos = PbVector2({.X = 3})}));
+  }).join();
+  made.pop_back();
+  NsAoiInfo copy = made[0];
+  std::thread([&] { made.clear(); }).join();
+  EXPECT_EQ(copy.Armys[0].SrcPos->X, 3);
 }
 
 TEST(Packet, OnlyFourRequestsAreFiltered) {
