@@ -132,7 +132,7 @@ void KingCityRankFormController::OnInit(const UserData& userData, UIForm& form) 
 
 void KingCityRankFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.GetOr(Param());
+  m_Param = userData.As<Param>() ? std::optional<Param>(*userData.As<Param>()) : std::nullopt;
   RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>("OfficerTab"));
   Refresh();
 }
@@ -144,10 +144,12 @@ void KingCityRankFormController::SelectTab(bool showOfficer) {
 
 void KingCityRankFormController::Refresh() {
   SelectTab(RC().Get<CommonTab>("OfficerTab")->IsOn());
+  // Opened without the form's parameter, it names no one to confer on and leaves the blocks as they are.
+  if (!m_Param) return;
   const auto& ranks = ModelManager::Get<KingCityModel>().m_Rank.m_Ranks;
   for (const auto& [id, staff] : m_Staffs) {
     const auto holder = ranks.find(id);
-    staff->SetData(holder == ranks.end() ? nullptr : &holder->second, m_Param);
+    staff->SetData(holder == ranks.end() ? nullptr : &holder->second, *m_Param);
   }
 }
 

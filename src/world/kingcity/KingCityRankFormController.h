@@ -53,7 +53,8 @@ class KingCityRankFormController : public UGuiFormController {
   void Refresh();
 
   std::map<int, Ref<Staff>> m_Staffs;
-  Param m_Param;
+  // Empty when the form was opened without its parameter.
+  std::optional<Param> m_Param;
 };
 
 }  // namespace velmora

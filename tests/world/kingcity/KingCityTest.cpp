@@ -9,6 +9,8 @@
 #include "drive/Player.h"
 #include "models/ModelManager.h"
 #include "models/world/KingCityModel.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 #include "world/kingcity/KingCityNoticeFormController.h"
 #include "world/kingcity/KingCityRankFormController.h"
 #include "world/kingcity/KingCityStrengthenListFormController.h"
@@ -49,7 +51,7 @@ TEST(KingCityNoticeTest, ALetterMayFollowWhileTheWeightedLengthIsUnderTheLimit) 
   EXPECT_FALSE(KingCityNoticeFormController::Accepts("abcde\u738b\u57ce\u516c", 11));
 }
 
-class KingCityStrengthenTest : public testing::Test {
+class KingCityFormTest : public testing::Test {
  protected:
   void SetUp() override { m_Player.WaitOpen("SLGMain", 30); }
   void TearDown() override { m_Errors.Check(); }
@@ -58,6 +60,17 @@ class KingCityStrengthenTest : public testing::Test {
   drive::ErrorWatch m_Errors;
   drive::Player m_Player{m_Client};
 };
+
+using KingCityStrengthenTest = KingCityFormTest;
+
+// Without its parameter the form names no one to confer on: it leaves the blocks as drawn and shows no holder.
+TEST_F(KingCityFormTest, TheRankFormOpenedWithoutItsParameterShowsNoHolder) {
+  auto& ranks = ModelManager::Get<KingCityModel>().m_Rank.m_Ranks;
+  ranks[1] = {.RankId = 1, .UserId = 9, .UserName = "Usurper", .LeagueName = "BRC"};
+  UIExtension::OpenUIForm(UIFormId::KingCityRank);
+  m_Player.WaitOpen("KingCityRank");
+  m_Player.ExpectText("KingCityRank/GreatKingArea/Name", "");
+}
 
 // The sample's decrees last eight hours and cool down for one.
 TEST_F(KingCityStrengthenTest, ABuyWaitsForTheLastEffectAndItsCoolDownAndNeedsTheDiamonds) {
