@@ -83,7 +83,9 @@ std::optional<std::string> PurposeLine(const MarchFormControllerParameters& marc
   const auto destination = march.DestinationInfo.As<int>();
   if (march.Command == Command::Siege) return Localize("ui.march.weight", load);
   if (!destination) return std::nullopt;
-  if (march.Command == Command::Collect) return Localize("ui.march.weight", Format("{0}/{1}", load, *destination));
+  // What the fleet brings back out of what it can carry: no more than the spot still holds.
+  if (march.Command == Command::Collect)
+    return Localize("ui.march.weight", Format("{0}/{1}", std::min<int64_t>(load, *destination), load));
   const auto monster =
       march.Command == Command::Killmonster ? TableMgr::GetDataRow<DRMonsterslg>(*destination) : nullptr;
   if (!monster) return std::nullopt;

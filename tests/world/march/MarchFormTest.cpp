@@ -32,15 +32,17 @@ class MarchFormTest : public testing::Test {
   }
   void TearDown() override { m_Errors.Check(); }
 
-  void Open(Msg::EMarchCommand command, bool reachable = true) {
+  void Open(Msg::EMarchCommand command, bool reachable = true, UserData destination = {}) {
     const auto onConfirm = [this](int staff, const OrderedMap<int, int>& soldiers) {
       m_Staff = staff;
       m_Sent = 0;
       for (const auto& [id, count] : soldiers) m_Sent += count;
     };
-    UIExtension::OpenUIForm(UIFormId::March,
-                            MarchFormControllerParameters{
-                                .Command = command, .Reachable = reachable, .TotalLength = 10, .OnConfirm = onConfirm});
+    UIExtension::OpenUIForm(UIFormId::March, MarchFormControllerParameters{.Command = command,
+                                                                           .DestinationInfo = std::move(destination),
+                                                                           .Reachable = reachable,
+                                                                           .TotalLength = 10,
+                                                                           .OnConfirm = onConfirm});
     m_Player.WaitOpen("March");
   }
   static std::vector<std::string> FormTexts() {
@@ -77,6 +79,18 @@ TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
   Confirm();
   EXPECT_EQ(m_Staff, 1);
   EXPECT_EQ(m_Sent, withoutHeroes);
+}
+
+// What the fleet brings back out of what it can carry, and what an attack costs beside what the player has.
+TEST_F(MarchFormTest, TheSummaryNamesTheShareOfTheLoadAndTheCostOfAnAttack) {
+  m_Client.ServerCommand("soldiers 101 900000 0");
+  m_Player.Advance(1);
+  Open(Msg::EMarchCommand::Collect, true, UserData(10));
+  EXPECT_THAT(FormTexts(), Contains(testing::MatchesRegex("Load: 10/[0-9]+[0-9][0-9]")));
+  m_Player.Back();
+  m_Player.WaitClosed("March");
+  Open(Msg::EMarchCommand::Killmonster, true, UserData(1));
+  EXPECT_THAT(FormTexts(), Contains(testing::MatchesRegex(R"(Action power: 5 \(you have [0-9]+\))")));
 }
 
 TEST_F(MarchFormTest, ItOpensOnAFleetInPortWhileTheLastOneIsAtSea) {
