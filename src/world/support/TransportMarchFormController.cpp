@@ -148,7 +148,7 @@ void TransportMarchFormController::OnClose(const UserData& userData) {
 void TransportMarchFormController::RefreshTransportInfo() {
   const int tax = TaxPerMille();
   RC().Get<Text>("taxRateValueText")->SetText(Format("{0}%", tax / 10));
-  RC().Get<Text>("taxCountText")->SetText("");
+  RC().Get<Text>("taxCountText")->SetText("0");
   RC().Get<Text>("reachValueText")->SetText("");
   UIEntityBase::Pop<AdmiralIcon>(WhileOpen(), marchParameters.Avatar, {this, [this](AdmiralIcon& icon) {
                                                                          if (m_Icon) m_Icon->Recycle();
@@ -202,7 +202,8 @@ void TransportMarchFormController::RefreshTransportVolume() {
                        Number(NetShare(tax) * static_cast<float>(gross)),
                        Number(static_cast<double>(m_TransportResourceMax))));
   const int64_t taxTotal = TaxOf(amounts, tax);
-  RC().Get<Text>("taxCountText")->SetText(taxTotal != 0 ? "-" + Number(static_cast<double>(taxTotal)) : "");
+  // The row reads 0 rather than nothing while no tax is due.
+  RC().Get<Text>("taxCountText")->SetText(taxTotal != 0 ? "-" + Number(static_cast<double>(taxTotal)) : "0");
 }
 
 void TransportMarchFormController::OnTransportButtonClick() {
