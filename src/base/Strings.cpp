@@ -212,7 +212,7 @@ bool IsBlank(std::string_view text) {
   return true;
 }
 
-std::string TidyForeignText(std::string_view text, int maxUnits) {
+std::string TidyForeignText(std::string_view text, int maxUnits, bool keepLineFeeds) {
   const std::string_view kept = TruncateUtf16(text, maxUnits);
   std::string tidy;
   tidy.reserve(kept.size());
@@ -224,7 +224,7 @@ std::string TidyForeignText(std::string_view text, int maxUnits) {
     } else {
       stacked = 0;
     }
-    AppendUtf8(tidy, IsControl(codePoint) ? U' ' : codePoint);
+    AppendUtf8(tidy, IsControl(codePoint) && !(keepLineFeeds && codePoint == U'\n') ? U' ' : codePoint);
   }
   return tidy;
 }

@@ -43,6 +43,7 @@ bool IsBlankCharacter(char32_t codePoint);
 // Another player's text, made safe to store and lay out in one row: cut to at most `maxUnits` UTF-16 units, every
 // control character (line feeds, tabs, DEL) turned into a space, and marks stacked on one character beyond a few
 // dropped, so that no text of any length or content costs more than a short one or draws over the rows around it.
-std::string TidyForeignText(std::string_view text, int maxUnits);
+// A letter's text, which may run over several lines, keeps its line feeds.
+std::string TidyForeignText(std::string_view text, int maxUnits, bool keepLineFeeds = false);
 
 }  // namespace velmora

@@ -96,6 +96,7 @@ TEST(Strings, BlankIsWhatDrawsNothing) {
 
 TEST(Strings, ForeignTextIsCutAndKeptToOneRow) {
   EXPECT_EQ(TidyForeignText("one\ntwo\r\tthree\x7F", 100), "one two  three ");
+  EXPECT_EQ(TidyForeignText("one\ntwo\r", 100, /*keepLineFeeds=*/true), "one\ntwo ");
   EXPECT_EQ(TidyForeignText(std::string(4'000'000, 'a'), 1024), std::string(1024, 'a'));
   EXPECT_EQ(TidyForeignText("a海😀", 3), "a海");
   // Vietnamese and Hebrew need two or three marks on a letter; a tower of them is cut down to three.

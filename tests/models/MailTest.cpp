@@ -82,5 +82,27 @@ TEST_F(MailTest, ThePlayersOwnLetterArrivesRead) {
   EXPECT_EQ(m_Events, (Names{"EAAddMail", "EAGetBody"}));
 }
 
+// A letter of any length is stored cut to a bound, its line feeds kept, and a name on one line.
+TEST_F(MailTest, ALettersTextAndNamesAreBoundedAsTheyArrive) {
+  const std::string huge = "Dear\n" + std::string(900'000, 'w');
+  Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = 1, .MailType = Kind::MailLetter, .SenderName = "A\nB"}),
+                          .Parameters = {huge}});
+  Receive(Msg::NsAddNewMail({.MailType = Kind::MailLetter, .Head = head.ToBytes()}));
+  Receive(Msg::NsGetMailBody(
+      {.MailId = 1,
+       .MailType = Kind::MailLetter,
+       .MailBody = Msg::PbMailLetterBody({.MainBody = huge, .SendName = std::string(500, 'N')}).ToBytes()}));
+  Step();
+  const auto stored = Mail().GetMailHead(Kind::MailLetter, 1).As<Msg::PbReportHead>();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Parameters.at(0).size(), 2048u);
+  EXPECT_TRUE(stored->Parameters.at(0).starts_with("Dear\n"));
+  EXPECT_EQ(stored->MailHead->SenderName, "A B");
+  const auto body = Mail().GetMailBody(Kind::MailLetter, 1).As<Msg::PbMailLetterBody>();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->MainBody.size(), 2048u);
+  EXPECT_EQ(body->SendName.size(), 64u);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "base/Exception.h"
+#include "base/Strings.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/Snapshot.h"
 #include "models/ModelManager.h"
@@ -31,12 +32,36 @@ bool PacketMergeFrom(Msg::Packet& packet, std::string_view bytes) {
   }
 }
 
+// What another player writes in a letter is cut to a bound far beyond the 300 characters that a letter may hold, and
+// names to one far beyond any name, before it is stored, so that no mail costs more to keep and lay out than a long
+// one. A letter keeps its line feeds; a name is one line.
+constexpr int kMaxMailText = 2048;
+constexpr int kMaxMailName = 64;
+
+std::string BoundText(const std::string& text) { return TidyForeignText(text, kMaxMailText, /*keepLineFeeds=*/true); }
+std::string BoundName(const std::string& name) { return TidyForeignText(name, kMaxMailName); }
+
+void Bound(Msg::PbReportHead& report) {
+  for (std::string& parameter : report.Parameters) parameter = BoundText(parameter);
+  if (!report.MailHead) return;
+  Msg::PbMailHead& head = report.MailHead.Mutable();
+  head.SenderName = BoundName(head.SenderName);
+  head.ReceiverName = BoundName(head.ReceiverName);
+}
+
+void Bound(Msg::PbMailLetterBody& letter) {
+  letter.MainBody = BoundText(letter.MainBody);
+  letter.SendName = BoundName(letter.SendName);
+  letter.ReceiveName = BoundName(letter.ReceiveName);
+}
+
 // Empty when it cannot be read.
 Ref<Msg::Packet> ParseHead(Kind kind, std::string_view bytes) {
   Ref<Msg::Packet> head = MakeRef<Msg::PbReportHead>();
   if (kind == Kind::Normal) head = MakeRef<Msg::PbMailHead>();
   if (!PacketMergeFrom(*head, bytes)) return nullptr;
   const auto report = head.As<Msg::PbReportHead>();
+  if (report) Bound(*report);
   return !report || HasRecord(*report, report->MailHead) ? head : nullptr;
 }
 
@@ -243,6 +268,7 @@ void MailList::On(const Msg::NsGetMailBody& message) {
   const auto body = NewBody(kind, type);
   if (!body) return Log::Error("Mail of kind {0} has no body.", kind);
   if (!PacketMergeFrom(*body, message.MailBody)) return;
+  if (const auto letter = body.As<Msg::PbMailLetterBody>()) Bound(*letter);
   AddBody(kind, message.MailId, body);
 
   const auto head = GetMailHead(kind, message.MailId);
