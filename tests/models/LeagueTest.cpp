@@ -4,6 +4,8 @@
 #include "core/world/events/WorldEvents.h"
 #include "data/TableConst.h"
 #include "data/rows/DRUnionmonster.h"
+#include "messages/League.h"
+#include "messages/LeagueSettings.h"
 #include "messages/Legion.h"
 #include "messages/Player.h"
 #include "models/league/League.h"
@@ -28,6 +30,18 @@ class LeagueTest : public ModelFixture {
         "members { uid: 2 name: 'Jack' battlePower: 2000000000 authority: 5 }");
   }
 };
+
+// What the officers wrote is kept to a bound, as it arrives in the alliance's information and in a change.
+TEST_F(LeagueTest, TheNoticeAndTheNamesAreBoundedAsTheyArrive) {
+  Receive(Msg::NsLeagueInfo({.LeagueId = 50, .Name = std::string(300, 'N') + "\n", .Notice = std::string(9000, 'x')}));
+  Step();
+  EXPECT_EQ(Get<League>().Name, std::string(64, 'N'));
+  EXPECT_EQ(Get<League>().Notice.size(), 2048u);
+  Receive(Msg::NsChangeNotice({.Notice = "Muster\n" + std::string(5000, 'y')}));
+  Step();
+  EXPECT_EQ(Get<League>().Notice.size(), 2048u);
+  EXPECT_TRUE(Get<League>().Notice.starts_with("Muster\n"));
+}
 
 TEST_F(LeagueTest, ListsOfAnotherAllianceLeaveThePlayersOwnAlone) {
   Push("NsLeagueMembers id: 51 members { uid: 9 }");

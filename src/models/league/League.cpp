@@ -1,6 +1,7 @@
 #include "models/league/League.h"
 
 #include "base/Containers.h"
+#include "base/Strings.h"
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/framework/ClientCoreUserModel.h"
@@ -24,6 +25,8 @@ namespace velmora {
 namespace {
 
 constexpr int kNoNewMonster = -1;
+constexpr int kMaxForeignName = 64;
+constexpr int kMaxForeignText = 2048;
 
 Ptr<const DRUnionclassright> ClassRow(int authority) {
   const auto row = TableMgr::FindDataRow<DRUnionclassright>(authority);
@@ -116,11 +119,12 @@ void League::On(const Msg::NsLeagueBaseInfo& message) {
 void League::On(const Msg::NsLeagueInfo& message) {
   if (message.LeagueId != LeagueId) return;
   SetShortName(message.ShortName);
-  Name = message.Name;
+  // What the alliance's officers wrote is cut to a bound far beyond what its forms let them write.
+  Name = TidyForeignText(message.Name, kMaxForeignName);
   Language = message.Language;
-  Desc = message.Desc;
+  Desc = TidyForeignText(message.Desc, kMaxForeignText, /*keepLineFeeds=*/true);
   DescModifyTime = message.DescModifyTime;
-  Notice = message.Notice;
+  Notice = TidyForeignText(message.Notice, kMaxForeignText, /*keepLineFeeds=*/true);
   NoticeModifyTime = message.NoticeModifyTime;
   ChiefName = message.ChiefName;
   BattlePower = message.BattlePower;
@@ -157,7 +161,7 @@ void League::On(const Msg::NsSyncLanguage& message) {
 }
 
 void League::On(const Msg::NsChangeNotice& message) {
-  Notice = message.Notice;
+  Notice = TidyForeignText(message.Notice, kMaxForeignText, /*keepLineFeeds=*/true);
   NoticeModifyTime = message.NoticeModifyTime;
   WorldEvents::EALeagueNoticeChange::Fire();
   ErrorCodeManager::ShowLocalizedMessage("UnionHelpTips8");
