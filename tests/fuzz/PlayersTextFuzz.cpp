@@ -1,13 +1,20 @@
 // Another player's words as the mail and chat rows get them. The first byte chooses the kind and the rest is the
 // text, or the fields of a notice split at zero bytes. A chat line keeps only emoji and position links in their one
-// colour; a notice is shown or refused with an error, and either way no field of it becomes markup.
+// colour; a notice is shown or refused with an error, and either way no field of it becomes markup. A first byte of
+// 0xF0 or more makes the rest an alliance's notice in the chat: its JSON as it comes, and, when the fields split at
+// zero bytes are its names, the notice put into words, in which no name becomes markup either.
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdlib>
 
 #include "base/Exception.h"
 #include "base/Strings.h"
+#include "core/framework/GameCore.h"
+#include "core/services/localization/LocalizationComponent.h"
 #include "engine/text/RichText.h"
 #include "messages/Mail.h"
+#include "models/chat/SystemContent.h"
 #include "models/support/ModelFixture.h"
 #include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
@@ -47,17 +54,42 @@ void CheckNotice(std::string_view fields) {
   }
 }
 
+// The notice's words have no markup of their own, so that any in the result came from a name.
+void CheckAllianceNotice(std::string_view input) {
+  ParseSystemContent(std::string(input));
+  const std::vector<std::string> names = Split(input, '\0');
+  const auto name = [&](size_t i) { return i < names.size() ? names[i] : std::string(); };
+  nlohmann::json notice = {{"msg_id", name(5) == "key" ? "SystemNotificationText1014" : "FuzzNotice"},
+                           {"league_name", name(0)},
+                           {"league_full_name", name(1)},
+                           {"league_member_name_0", name(2)},
+                           {"league_member_name_1", name(3)},
+                           {"cur_league_class_level", "FuzzClass"}};
+  const std::string words = ParseSystemContent(notice.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  // The game's own notice that names a text key may style its words.
+  if (name(5) == "key") return;
+  for (const SpanStyle& style : RichText::Parse(words).Styles) {
+    if (style.Bold || style.Italic || style.Underline || style.Size || style.Tint || style.Sprite >= 0 ||
+        style.Link >= 0)
+      std::abort();
+  }
+}
+
 class Mailbox : public ModelFixture {
  public:
   Mailbox() {
     Console::SetPrintThreshold(Console::Kind::Exception);
     LogIn();
+    GameCore::Localization().AddRawString("FuzzNotice", "{0} / {1} / {2} / {3} / {4}");
+    GameCore::Localization().AddRawString("FuzzClass", "Captain");
   }
 
   void Read(std::string_view input) {
     if (input.empty()) return;
     const std::string_view text = input.substr(1);
-    if (input[0] % 2 == 0) {
+    if (static_cast<uint8_t>(input[0]) >= 0xF0) {
+      CheckAllianceNotice(text);
+    } else if (input[0] % 2 == 0) {
       CheckChatLine(text);
     } else {
       CheckNotice(text);

@@ -1,0 +1,1 @@
+velmora_fuzz(big_letters BigLettersFuzz.cpp models_test_support game)
