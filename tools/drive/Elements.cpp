@@ -179,10 +179,10 @@ std::string ShownText(SceneObject& object) {
   return Join(texts, " ");
 }
 
-std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point) {
+std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool evenDisabled) {
   if (!EventSystem::Instance().Enabled) return "the interface takes no input";
   const auto control = object.GetComponentInParent<Selectable>();
-  if (control && !control->IsUsable()) return "it is disabled";
+  if (control && !control->IsUsable() && !evenDisabled) return "it is disabled";
   const auto hit = EventSystem::Raycast(point);
   if (!hit) return "nothing catches the pointer there";
   if (IsWithin(*hit, object)) return std::nullopt;
@@ -207,14 +207,14 @@ std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<O
   return form->Name;
 }
 
-std::vector<Vector2> TappablePoints() {
+std::vector<Vector2> TappablePoints(bool withDisabled) {
   std::vector<Vector2> points;
   for (const Canvas* canvas : Canvas::FrontToBack()) {
     if (&canvas->Root() != canvas) continue;
     for (SceneObject* object : Family(canvas->Object())) {
       if (!object->ActiveInHierarchy() || !object->FindComponent<IPointerHandler>()) continue;
       const Rect rect = VisibleRect(*object);
-      if (!rect.IsEmpty() && !TapObstacle(*object, rect.Center())) points.push_back(rect.Center());
+      if (!rect.IsEmpty() && !TapObstacle(*object, rect.Center(), withDisabled)) points.push_back(rect.Center());
     }
   }
   return points;

@@ -21,8 +21,9 @@ inline bool IsVisible(SceneObject& object) { return !VisibleRect(object).IsEmpty
 // Without markup: the value of an input field, its own text, or else the texts shown below it, joined by blanks.
 std::string ShownText(SceneObject& object);
 
-// Why a tap at `point` would not reach the object; nothing when it would.
-std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point);
+// Why a tap at `point` would not reach the object; nothing when it would. A disabled control is an obstacle unless
+// `evenDisabled` says that a tap on it is wanted all the same.
+std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool evenDisabled = false);
 
 // The form, other than the object's own, that catches the pointer over the middle of what shows of the object.
 // Nothing when none does.
@@ -33,8 +34,9 @@ std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<O
 // one that a mask or a fade hides on purpose, or one that covers the whole screen, as a backdrop that closes it does.
 std::vector<std::string> ControlsOffScreen(SceneObject& root);
 
-// The middles of the controls that a tap would reach now.
-std::vector<Vector2> TappablePoints();
+// The middles of the controls that a tap would reach now, with the disabled ones among them if asked: a disabled
+// control that acts on a tap is a fault too.
+std::vector<Vector2> TappablePoints(bool withDisabled = false);
 
 // JSON: the visible elements of the forms, each with its path, its rectangle in the screenshot and its text.
 std::string DumpElements(const std::vector<OpenForm>& forms);

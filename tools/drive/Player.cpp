@@ -34,7 +34,7 @@ constexpr float kScrollShareOfView = 0.3f;
 // An element that moves less than this between frames can be aimed at.
 constexpr float kRestingPixels = 6;
 
-// Of a hundred monkey steps. The rest are backs.
+// Of a hundred monkey steps. The rest are backs. A control tap may land on a disabled control.
 constexpr int kMonkeyControlTaps = 65;
 constexpr int kMonkeyBlindTaps = 17;
 constexpr int kMonkeyDrags = 12;
@@ -181,7 +181,7 @@ void Player::Monkey(int steps, int seed) {
     const int roll = random.Next(100);
     const Vector2 somewhere = RandomScreenPoint(random);
     if (roll < kMonkeyControlTaps) {
-      const auto controls = TappablePoints();
+      const auto controls = TappablePoints(true);
       Press(controls.empty() ? somewhere : controls[random.Next(static_cast<int>(controls.size()))]);
     } else if (roll < kMonkeyControlTaps + kMonkeyBlindTaps) {
       Press(somewhere);
