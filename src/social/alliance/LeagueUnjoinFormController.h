@@ -1,4 +1,3 @@
-// The alliance screens of a player who belongs to none.
 #pragma once
 
 #include <array>
@@ -9,37 +8,10 @@
 
 namespace velmora {
 
-class CommonTab;
-class CommonTabGroup;
-class TabBase;
-
 // The small question: found an alliance, or join one.
 class LeagueUnjoinFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
-};
-
-// Founding, joining and the applications made, a page each. It closes once the player is in an alliance.
-class LeagueUnjoinMainFormController : public UGuiFormController {
- public:
-  using Parameters = LeagueUnjoinTab;
-  static Parameters Sample() { return LeagueUnjoinTab::Join; }
-
-  LeagueUnjoinMainFormController();
-  ~LeagueUnjoinMainFormController() override;
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-  void OnClose(const UserData& userData) override;
-
- private:
-  void OnTabClick(CommonTab& tab);
-  void ShowTab(LeagueUnjoinTab tab);
-
-  Handle<CommonTabGroup> m_TabGroup;
-  std::array<Handle<CommonTab>, 3> m_TabButtons;
-  std::array<std::unique_ptr<TabBase>, 3> m_Pages;
-  LeagueUnjoinTab m_CurTab = LeagueUnjoinTab::Num;
 };
 
 }  // namespace velmora

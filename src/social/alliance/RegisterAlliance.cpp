@@ -19,6 +19,7 @@
 #include "social/alliance/LeagueRecruitSetFormController.h"
 #include "social/alliance/LeagueRightFormController.h"
 #include "social/alliance/LeagueUnjoinFormController.h"
+#include "social/alliance/LeagueUnjoinMainFormController.h"
 #include "social/alliance/LeagueUpgradeInfoFormController.h"
 #include "social/alliance/LegionArmyHeroesFormController.h"
 #include "social/alliance/LegionFormController.h"

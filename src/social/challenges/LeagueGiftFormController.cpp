@@ -26,6 +26,7 @@
 #include "ui/UIExtension.h"
 
 namespace velmora {
+
 namespace {
 
 constexpr const char* kLevel = "SlgBuildingNameGrade";
@@ -133,38 +134,6 @@ void LeagueGiftFormController::OnOpenBox() {
   if (const auto chest = TableMgr::FindDataRow<DRUniontreasurechest>(m_BoxId)) {
     FlyIn(LootType{chest->RewardType}, chest->RewardTd, RC().Get("BoxIcon"));
   }
-}
-
-void LeagueGiftBoxListFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("BtnReturn")->OnClick.Add(this, &Self::Close);
-  RC().Get("BoxItem")->SetActive(false);
-}
-
-void LeagueGiftBoxListFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  if (m_Items.empty()) {
-    for (const DRUniontreasurechest& chest : TableMgr::Rows<DRUniontreasurechest>()) {
-      const auto item = RC().Get("BoxItem")->Clone(RC().Get("GridBox"));
-      item->SetActive(true);
-      m_Items.push_back(item);
-      ReferenceCollector& view = *item->GetOrAddComponent<ReferenceCollector>();
-      Utility::SetSprite(view.Get<Image>("Icon"), AssetUtility::GetANewUiAsset(chest.TreasureChestIcon));
-      view.Get<Text>("LabLv")->SetText(Localize(kLevel, chest.Id));
-      view.Get<Text>("LabName")->SetText(chest.TreasureChestName.Val());
-      view.Get<Text>("LabDes")->SetText(chest.TreasureChestTxt.Val());
-    }
-  }
-  // The list starts at the player's chest; one that is not in the table puts it at the end.
-  if (m_Items.empty()) return;
-  const int boxId = userData.GetOr(0);
-  const auto& chests = TableMgr::Rows<DRUniontreasurechest>();
-  const auto current =
-      std::ranges::find_if(chests, [boxId](const DRUniontreasurechest& each) { return each.Id == boxId; });
-  const size_t at = std::min<size_t>(std::distance(chests.begin(), current), m_Items.size() - 1);
-  const auto scroll = RC().Get<ScrollView>("ScrollView");
-  scroll->Content->UpdateLayout();
-  scroll->Reveal(*m_Items[at]->GetComponent<RectTransform>());
 }
 
 }  // namespace velmora

@@ -11,7 +11,6 @@
 #include "ui/widgets/LoopList.h"
 
 namespace velmora {
-
 class Slider;
 class Text;
 
@@ -44,21 +43,6 @@ class LeagueGiftFormController : public UGuiFormController {
   LoopList<> m_List;
   Handle<Text> m_Progress;
   Handle<Slider> m_Slider;
-};
-
-// Every level of the alliance's chest, from the one the player has reached.
-class LeagueGiftBoxListFormController : public UGuiFormController {
- public:
-  using Self = LeagueGiftBoxListFormController;
-  using Parameters = int;
-  static Parameters Sample() { return 2; }
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-
- private:
-  // Built at the first opening, one for each chest level.
-  std::vector<Handle<SceneObject>> m_Items;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "social/challenges/RegisterChallenges.h"
 
+#include "social/challenges/LeagueGiftBoxListFormController.h"
 #include "social/challenges/LeagueGiftFormController.h"
 #include "social/challenges/LeagueShopManagerFormController.h"
 #include "social/challenges/UILeagueMonsterFightFormController.h"
