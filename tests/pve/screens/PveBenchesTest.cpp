@@ -143,9 +143,9 @@ TEST_F(PveBenchesTest, ABuffRowCountsItsActiveRoundsAndThenItsLingeringOnes) {
   for (const Case& c : {Case{0, 0, 3, 0, "", false}, Case{3, 1, 3, 1.0f / 3, "2", false}, Case{3, 1, 4, 0, "3", false},
                         Case{3, 1, 1, 1, "", true}}) {
     SCOPED_TRACE(testing::Message() << c.roundNum << "/" << c.unableRound << "/" << c.left);
-    ItemInfo row;
     const auto view = templateRow->Clone(templateRow->Parent());
-    row.Init(view);
+    ListCell cell(view);
+    ItemInfo row(cell);
     row.SetBuffItemSprite(TableMgr::GetDataRow<DRBuff>(kGainBuff)->BuffIcon, "Name", "Acts", "Fades",
                           EffectSubType::Gain, {});
     row.SetRound(c.left, DRBuff{.RoundNum = c.roundNum, .UnableRound = c.unableRound});
@@ -154,7 +154,7 @@ TEST_F(PveBenchesTest, ABuffRowCountsItsActiveRoundsAndThenItsLingeringOnes) {
     EXPECT_EQ(round->ActiveSelf() ? round->GetComponent<Text>()->GetText() : "", c.round);
     EXPECT_EQ(row.ShowsExtendRound(), c.lingering);
     EXPECT_EQ(row.Param().isExtendShow, c.lingering);
-    row.CloseUI();
+    view->Destroy();
   }
 }
 

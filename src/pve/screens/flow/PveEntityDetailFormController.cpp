@@ -54,7 +54,10 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get("DescRoot")->SetActive(false);
   RC().Get("EffectInfoTemplate")->SetActive(false);
-  RC().Get("ItemObj")->SetActive(false);
+  m_GainRows.Bind(RC().Get("ItemRootTop"), RC().Get("ItemObj"),
+                  {this, [this](ItemInfo& info, int index) { FillBuff(true, info, index); }});
+  m_ReductionRows.Bind(RC().Get("ItemRootBottom"), RC().Get("ItemObj"),
+                       {this, [this](ItemInfo& info, int index) { FillBuff(false, info, index); }});
   m_Tip = RC().Get("Tip");
   m_TipText = RC().Get<Text>("TipText");
   m_Tip->SetActive(false);
@@ -83,7 +86,8 @@ void Self::OnClose(const UserData& userData) {
   ShowMainCard(true);
   m_WhileMaskIcon.End();
   m_AssistantCaptain->ReleaseAssistantCaptainItem();
-  for (const auto& row : m_ItemInfos) row->CloseUI();
+  m_GainRows.Clear();
+  m_ReductionRows.Clear();
   m_ItemInfos.clear();
   m_Tip->SetActive(false);
   UGuiFormController::OnClose(userData);
@@ -223,6 +227,7 @@ void Self::SetBuffInfo(const pve::EntityBase& entity) {
   RC().Get("BuffDescRoot")->SetActive(!buffs.empty());
   RC().Get("Top")->SetActive(false);
   RC().Get("Bottom")->SetActive(false);
+  m_BuffLines.clear();
   for (const auto& buff : buffs) {
     const auto row = buff ? TableMgr::GetDataRow<DRBuff>(buff->tableId) : nullptr;
     if (!row) {
@@ -237,15 +242,33 @@ void Self::SetBuffInfo(const pve::EntityBase& entity) {
       CreateItemInfo(*row, *buff, RC().Get("ItemRootBottom"), EffectSubType::Reduction);
     }
   }
+  m_GainLines.clear();
+  m_ReductionLines.clear();
+  for (const BuffLine& line : m_BuffLines) (line.gain ? m_GainLines : m_ReductionLines).push_back(&line);
+  m_ItemInfos.assign(m_BuffLines.size(), nullptr);
+  m_GainRows.Show(CountOf(m_GainLines));
+  m_ReductionRows.Show(CountOf(m_ReductionLines));
+  std::erase(m_ItemInfos, nullptr);
+  m_BuffLines.clear();
+  m_GainLines.clear();
+  m_ReductionLines.clear();
 }
 
 void Self::CreateItemInfo(const DRBuff& row, const pve::IBuff& buff, const Handle<SceneObject>& parent,
                           EffectSubType subType) {
-  auto& info = m_ItemInfos.emplace_back(std::make_unique<ItemInfo>());
-  info->Init(RC().Get("ItemObj")->Clone(parent));
-  info->SetBuffItemSprite(row.BuffIcon, row.BuffName.Val(), buff.GetDesc(), buff.GetExtendDesc(), subType,
-                          {this, &Self::OnOpenTip});
-  info->SetRound(buff.LeftRound(), row);
+  m_BuffLines.push_back({.row = &row,
+                         .buff = &buff,
+                         .subType = subType,
+                         .gain = parent == RC().Get("ItemRootTop"),
+                         .order = CountOf(m_BuffLines)});
+}
+
+void Self::FillBuff(bool gain, ItemInfo& info, int index) {
+  const BuffLine& line = *(gain ? m_GainLines : m_ReductionLines).at(index);
+  info.SetBuffItemSprite(line.row->BuffIcon, line.row->BuffName.Val(), line.buff->GetDesc(), line.buff->GetExtendDesc(),
+                         line.subType, {this, &Self::OnOpenTip});
+  info.SetRound(line.buff->LeftRound(), *line.row);
+  m_ItemInfos.at(line.order) = &info;
 }
 
 void Self::OnOpenTip(const ItemInfoParam& param) {

@@ -7,6 +7,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/flow/PveEntityDetailRows.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -43,7 +44,7 @@ class PveEntityDetailFormController : public UGuiFormController {
 
   // For tests.
   int PageIndex() const { return m_PageIndex; }
-  const std::vector<std::unique_ptr<ItemInfo>>& BuffRows() const { return m_ItemInfos; }
+  const std::vector<ItemInfo*>& BuffRows() const { return m_ItemInfos; }
 
  private:
   using Self = PveEntityDetailFormController;
@@ -59,6 +60,7 @@ class PveEntityDetailFormController : public UGuiFormController {
   void SetBuffInfo(const pve::EntityBase& entity);
   void CreateItemInfo(const DRBuff& row, const pve::IBuff& buff, const Handle<SceneObject>& parent,
                       EffectSubType subType);
+  void FillBuff(bool gain, ItemInfo& info, int index);
   void SwitchLeftItemPanel();
   void SwitchRightPanel();
   void TurnPage(int matePage, int returningPage);
@@ -71,7 +73,21 @@ class PveEntityDetailFormController : public UGuiFormController {
   Handle<pve::EntityBase> m_Entity;
   int m_PageIndex = kMainPage;
   std::unique_ptr<AssistantCaptainItem> m_AssistantCaptain;
-  std::vector<std::unique_ptr<ItemInfo>> m_ItemInfos;
+  // One buff to show: its row, the buff, and where it stands in its list.
+  struct BuffLine {
+    const DRBuff* row = nullptr;
+    const pve::IBuff* buff = nullptr;
+    EffectSubType subType = EffectSubType::None;
+    bool gain = false;
+    // Its place among the card's buffs.
+    int order = 0;
+  };
+  // Read while the lists fill, as the card's buffs are then.
+  std::vector<BuffLine> m_BuffLines;
+  std::vector<const BuffLine*> m_GainLines, m_ReductionLines;
+  ShortList<ItemInfo> m_GainRows, m_ReductionRows;
+  // The rows shown, in the order of the card's buffs.
+  std::vector<ItemInfo*> m_ItemInfos;
   // The hero's head, from its pool, until the form closes.
   Scope m_WhileMaskIcon;
   Handle<SceneObject> m_Tip;

@@ -32,10 +32,8 @@ constexpr std::string_view kMateFrame = "_Common_Attendant";
 
 // A buff row
 
-void ItemInfo::Init(const Handle<SceneObject>& obj) {
-  m_Obj = obj;
-  obj->SetActive(false);
-  ReferenceCollector& rc = RcOf(obj);
+ItemInfo::ItemInfo(ListCell& cell) : ListRow(cell) {
+  ReferenceCollector& rc = RC();
   m_ItemIcon = rc.Get<Image>("ItemIcon");
   m_IconMask = rc.Get<Image>("IconMask");
   m_Round = rc.Get<Text>("Round");
@@ -48,7 +46,6 @@ void ItemInfo::Init(const Handle<SceneObject>& obj) {
 void ItemInfo::SetBuffItemSprite(const std::string& iconName, const std::string& name, const std::string& description,
                                  const std::string& extendDescription, EffectSubType subType, const Callback& action) {
   m_Action = action;
-  m_Obj->SetActive(true);
   Utility::SetSprite(m_ItemIcon, AssetUtility::GetSkillIcon(iconName), true, false);
   m_Param.desc = Format("{0}\n{1}", name, description);
   m_Param.effectSubType = subType;
@@ -76,11 +73,6 @@ void ItemInfo::SetRound(int leftRound, const DRBuff& row) {
   }
   m_IconMask->SetFillAmount(1.0f - static_cast<float>(shown) / static_cast<float>(rounds));
   m_Round->SetText(Format("{0}", shown));
-}
-
-void ItemInfo::CloseUI() {
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
 }
 
 float ItemInfo::Fill() const { return m_IconMask && m_IconMask->Object().ActiveSelf() ? m_IconMask->FillAmount() : 0; }

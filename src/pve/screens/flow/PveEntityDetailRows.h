@@ -6,6 +6,7 @@
 #include "base/Enum.h"
 #include "base/Scope.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/widgets/ListRows.h"
 
 namespace velmora {
 
@@ -35,16 +36,15 @@ struct ItemInfoParam {
 };
 
 // One buff of a card: its icon, how much of it has run, and a tip while it is held.
-class ItemInfo : public Trackable {
+class ItemInfo : public ListRow {
  public:
   using Callback = Delegate<void(const ItemInfoParam&)>;
 
-  void Init(const Handle<SceneObject>& obj);
+  explicit ItemInfo(ListCell& cell);
   void SetBuffItemSprite(const std::string& iconName, const std::string& name, const std::string& description,
                          const std::string& extendDescription, EffectSubType subType, const Callback& action);
   // The rounds left include those in which the buff only lingers.
   void SetRound(int leftRound, const DRBuff& row);
-  void CloseUI();
 
   const ItemInfoParam& Param() const { return m_Param; }
   float Fill() const;
@@ -54,7 +54,6 @@ class ItemInfo : public Trackable {
   void OnOpenTip();
   void OnHideTip();
 
-  Handle<SceneObject> m_Obj;
   Handle<Image> m_ItemIcon;
   Handle<Image> m_IconMask;
   Handle<Text> m_Round;
