@@ -61,57 +61,34 @@ Msg::PbLeagueHelp HelpFor(const League::LeagueHelpItem& request) {
   return Msg::PbLeagueHelp({.Uid = request.Uid, .IsBuild = request.IsBuild, .BuildQueue = request.BuildQueue});
 }
 
-Handle<SceneObject> Copy(const Handle<SceneObject>& templateRow) {
-  const auto row = templateRow->Clone(nullptr);
-  row->SetActive(true);
-  return row;
-}
-
 }  // namespace
 
 // The rows.
 
-HelpMyItem::HelpMyItem(Handle<SceneObject> root) : Root(std::move(root)) {
-  RC = Root->GetOrAddComponent<ReferenceCollector>();
-  RC->Refresh();
-  RC->Get<Text>("LabType");
-}
-
 void HelpMyItem::SetData(const League::LeagueHelpItem& request) {
-  RC->Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
-  RC->Get<Slider>("Progress")->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
-  RC->Get<Text>("LabDes")->SetText(ResearchNameOf(request.BuildQueue));
-  Root->SetActive(true);
+  RC().Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
+  RC().Get<Slider>("Progress")->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
+  RC().Get<Text>("LabDes")->SetText(ResearchNameOf(request.BuildQueue));
 }
 
-HelpOtherItem::HelpOtherItem(Handle<SceneObject> root) : Root(std::move(root)) {
-  RC = Root->GetOrAddComponent<ReferenceCollector>();
-  RC->Refresh();
-  RC->Get<Text>("LabType");
-}
-
-void HelpOtherItem::Dispose() {
-  Clicks.End();
-  Root->SetActive(false);
+HelpOtherItem::HelpOtherItem(ListCell& cell) : ListRow(cell) {
+  RC().Get<CommonButton>("BtnHelp")->OnClick.Add(this, &HelpOtherItem::BtnHelpClick);
+  RC().Get<CommonButton>("HelpItem")->OnClick.Add(this, &HelpOtherItem::Click);
 }
 
 void HelpOtherItem::SetData(const League::LeagueHelpItem& request) {
   Request = request;
-  Clicks.End();
-  const auto help = RC->Get<CommonButton>("BtnHelp");
-  help->SetEnable(!HelpedByPlayer(request));
-  Clicks.Listen(help->OnClick, &Clicks, [this] { BtnHelpClick(); });
-  Clicks.Listen(RC->Get<CommonButton>("HelpItem")->OnClick, &Clicks, [this] { Click(); });
-  RC->Get<Text>("LabName")->SetText(RichText::Escape(request.UserName));
-  RC->Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
-  RC->Get<Slider>("ProgressBar")->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
-  RC->Get<Text>("LabDes")->SetText(ResearchNameOf(request.BuildQueue));
+  RC().Get<CommonButton>("BtnHelp")->SetEnable(!HelpedByPlayer(request));
+  RC().Get<Text>("LabName")->SetText(RichText::Escape(request.UserName));
+  RC().Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
+  RC().Get<Slider>("ProgressBar")
+      ->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));
+  RC().Get<Text>("LabDes")->SetText(ResearchNameOf(request.BuildQueue));
   if (const auto head = TableMgr::FindDataRow<DRLordhead>(request.UserIcon)) {
-    Utility::SetSprite(RC->Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
+    Utility::SetSprite(RC().Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
   } else {
     Log::Error("dRLordhead == null userInfo.UserIcon = {0}", request.UserIcon);
   }
-  Root->SetActive(true);
 }
 
 void HelpOtherItem::BtnHelpClick() {
@@ -147,8 +124,10 @@ void LeagueHelpTab::OnInit() {
   m_NoHelp = RC().Get("NoHelp");
   m_LabMoney = RC().Get<Text>("LabMoney");
   m_HelpTime = RC().Get<Text>("HelpTime");
-  m_HelpItem->SetActive(false);
-  m_MyHelpItem->SetActive(false);
+  m_OtherRows.Bind(m_HelpGrid, m_HelpItem,
+                   {this, [this](HelpOtherItem& row, int index) { row.SetData(m_OtherCalls.at(index)); }});
+  m_MyRows.Bind(m_MyHelpGroup, m_MyHelpItem,
+                {this, [this](HelpMyItem& row, int index) { row.SetData(m_MyCalls.at(index)); }});
   m_BtnHelpAll->OnClick.Add(this, &LeagueHelpTab::BtnHelpAllClick);
 }
 
@@ -173,61 +152,26 @@ void LeagueHelpTab::OnBountyChange() {
 }
 
 void LeagueHelpTab::ClearHelpGrid() {
-  for (auto& row : m_OtherRows) {
-    row->Dispose();
-    m_FreeOtherRows.push_back(std::move(row));
-  }
-  for (auto& row : m_MyRows) {
-    row->Dispose();
-    m_FreeMyRows.push_back(std::move(row));
-  }
-  m_OtherRows.clear();
-  m_MyRows.clear();
+  m_OtherRows.Clear();
+  m_MyRows.Clear();
 }
 
 void LeagueHelpTab::OnLeagueHelpList() {
-  ClearHelpGrid();
+  m_OtherCalls.clear();
+  m_MyCalls.clear();
   m_NotHelped.clear();
   for (const League::LeagueHelpItem& request : ModelManager::Get<League>().HelpList) {
     if (request.Uid == PlayerId()) {
-      AddMyHelpItem(request);
+      m_MyCalls.push_back(request);
       continue;
     }
-    AddOtherHelpItem(request);
+    m_OtherCalls.push_back(request);
     if (!HelpedByPlayer(request)) m_NotHelped.push_back(request);
   }
-  m_MyHelpGroup->SetActive(!m_MyRows.empty());
-  m_NoHelp->SetActive(m_OtherRows.empty());
-}
-
-namespace {
-
-// The oldest hidden row of the kind, or a new copy of its template; placed last under the parent and filled.
-template <class Row>
-void TakeRow(std::vector<std::unique_ptr<Row>>& free, std::vector<std::unique_ptr<Row>>& used,
-             const Handle<SceneObject>& templateRow, const Handle<SceneObject>& parent,
-             const League::LeagueHelpItem& request) {
-  std::unique_ptr<Row> row;
-  if (free.empty()) {
-    row = std::make_unique<Row>(Copy(templateRow));
-  } else {
-    row = std::move(free.front());
-    free.erase(free.begin());
-  }
-  row->Root->SetParent(parent, false);
-  row->Root->SetAsLastSibling();
-  row->SetData(request);
-  used.push_back(std::move(row));
-}
-
-}  // namespace
-
-void LeagueHelpTab::AddOtherHelpItem(const League::LeagueHelpItem& request) {
-  TakeRow(m_FreeOtherRows, m_OtherRows, m_HelpItem, m_HelpGrid, request);
-}
-
-void LeagueHelpTab::AddMyHelpItem(const League::LeagueHelpItem& request) {
-  TakeRow(m_FreeMyRows, m_MyRows, m_MyHelpItem, m_MyHelpGroup, request);
+  m_OtherRows.Show(static_cast<int>(m_OtherCalls.size()));
+  m_MyRows.Show(static_cast<int>(m_MyCalls.size()));
+  m_MyHelpGroup->SetActive(!m_MyCalls.empty());
+  m_NoHelp->SetActive(m_OtherCalls.empty());
 }
 
 void LeagueHelpTab::BtnHelpAllClick() {

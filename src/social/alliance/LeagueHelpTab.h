@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "base/Scope.h"
 #include "models/league/League.h"
+#include "ui/widgets/ShortList.h"
 #include "ui/widgets/TabBase.h"
 
 namespace velmora {
@@ -18,27 +18,23 @@ class Slider;
 class Text;
 
 // A call of the player's own: how far the helps have come.
-struct HelpMyItem {
-  explicit HelpMyItem(Handle<SceneObject> root);
+class HelpMyItem : public ListRow {
+ public:
+  explicit HelpMyItem(ListCell& cell) : ListRow(cell) {}
   void SetData(const League::LeagueHelpItem& request);
-  void Dispose() { Root->SetActive(false); }
-
-  Handle<SceneObject> Root;
-  Handle<ReferenceCollector> RC;
 };
 
-// Another member's call, with the button to help.
-struct HelpOtherItem {
-  explicit HelpOtherItem(Handle<SceneObject> root);
+// Another member's call, with the button to help; its buttons are wired once, for the row's life.
+class HelpOtherItem : public ListRow {
+ public:
+  explicit HelpOtherItem(ListCell& cell);
   void SetData(const League::LeagueHelpItem& request);
-  void Dispose();
+
+ private:
   void BtnHelpClick();
   void Click();
 
-  Handle<SceneObject> Root;
-  Handle<ReferenceCollector> RC;
   std::optional<League::LeagueHelpItem> Request;
-  Scope Clicks;
 };
 
 class LeagueHelpTab : public TabBase {
@@ -52,7 +48,7 @@ class LeagueHelpTab : public TabBase {
   // The helps so far against the most, as the bars show it; 0 for a call that takes no help.
   static float Progress(int helpCount, int helpMaxNum);
 
-  int OtherRowCount() const { return static_cast<int>(m_OtherRows.size()); }
+  int OtherRowCount() const { return m_OtherRows.Count(); }
   const std::vector<League::LeagueHelpItem>& NotHelped() const { return m_NotHelped; }
 
  protected:
@@ -65,8 +61,6 @@ class LeagueHelpTab : public TabBase {
   void OnBountyChange();
   void BtnHelpAllClick();
   void ClearHelpGrid();
-  void AddOtherHelpItem(const League::LeagueHelpItem& request);
-  void AddMyHelpItem(const League::LeagueHelpItem& request);
 
   Handle<CommonButton> m_BtnHelpAll;
   Handle<SceneObject> m_MyHelpItem;
@@ -77,11 +71,11 @@ class LeagueHelpTab : public TabBase {
   Handle<Text> m_LabMoney;
   Handle<Text> m_HelpTime;
   std::vector<League::LeagueHelpItem> m_NotHelped;
-  // Rows in use, and hidden rows kept for the next list: none is ever destroyed.
-  std::vector<std::unique_ptr<HelpOtherItem>> m_OtherRows;
-  std::vector<std::unique_ptr<HelpOtherItem>> m_FreeOtherRows;
-  std::vector<std::unique_ptr<HelpMyItem>> m_MyRows;
-  std::vector<std::unique_ptr<HelpMyItem>> m_FreeMyRows;
+  // The calls shown, other members' and the player's own.
+  std::vector<League::LeagueHelpItem> m_OtherCalls;
+  std::vector<League::LeagueHelpItem> m_MyCalls;
+  ShortList<HelpOtherItem> m_OtherRows;
+  ShortList<HelpMyItem> m_MyRows;
   Scope m_WhileShown;
 };
 
