@@ -1,9 +1,10 @@
 #include "world/kingcity/RegisterKingCity.h"
 
 #include "ui/UIFormController.h"
+#include "world/kingcity/KingCityGreatKingFormController.h"
 #include "world/kingcity/KingCityInfoFormController.h"
 #include "world/kingcity/KingCityNoticeFormController.h"
-#include "world/kingcity/KingCityPlainForms.h"
+#include "world/kingcity/KingCityPardonFormController.h"
 #include "world/kingcity/KingCityRankFormController.h"
 #include "world/kingcity/KingCityRewardFormController.h"
 #include "world/kingcity/KingCityRewardListFormController.h"

@@ -4,13 +4,8 @@
 
 namespace velmora {
 
-// The great king's own page and the pardons: a title and the way back, for now.
+// The great king's own page: a title and the way back, for now.
 class KingCityGreatKingFormController : public UGuiFormController {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
-};
-
-class KingCityPardonFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
 };

@@ -1,4 +1,4 @@
-#include "world/kingcity/KingCityPlainForms.h"
+#include "world/kingcity/KingCityGreatKingFormController.h"
 
 #include "core/widgets/CommonButton.h"
 
@@ -7,11 +7,6 @@ namespace velmora {
 void KingCityGreatKingFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &KingCityGreatKingFormController::Close);
-}
-
-void KingCityPardonFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &KingCityPardonFormController::Close);
 }
 
 }  // namespace velmora

@@ -1,0 +1,12 @@
+#include "world/kingcity/KingCityPardonFormController.h"
+
+#include "core/widgets/CommonButton.h"
+
+namespace velmora {
+
+void KingCityPardonFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &KingCityPardonFormController::Close);
+}
+
+}  // namespace velmora
