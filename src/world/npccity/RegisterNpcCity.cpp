@@ -3,6 +3,9 @@
 #include "ui/UIFormController.h"
 #include "world/exchange/ExchangeFormController.h"
 #include "world/exchange/GoodsFormController.h"
+#include "world/npccity/CancelLeastTradeRouteFormController.h"
+#include "world/npccity/DiscountResultFormController.h"
+#include "world/npccity/ExchangeResultFormController.h"
 #include "world/npccity/FirstDiscoveredCityMaskFormController.h"
 #include "world/npccity/InvestFormController.h"
 #include "world/npccity/NpcCityDetailFormController.h"
@@ -10,7 +13,7 @@
 #include "world/npccity/NpcCityHallFormController.h"
 #include "world/npccity/NpcCityRecommendFormController.h"
 #include "world/npccity/RouteDetailsFormController.h"
-#include "world/npccity/TradeResultForms.h"
+#include "world/npccity/TradeRouteFormController.h"
 
 namespace velmora {
 

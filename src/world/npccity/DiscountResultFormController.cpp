@@ -1,0 +1,25 @@
+#include "world/npccity/DiscountResultFormController.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/UIExtension.h"
+
+namespace velmora {
+
+void DiscountResultFormController::OnInit(const UserData& userData, UIForm& form) {
+  TradeRouteFormBase::OnInit(userData, form);
+  RC().Get<Button>("Confirm")->OnClick.Add(this, &DiscountResultFormController::Close);
+}
+
+void DiscountResultFormController::OnOpen(const UserData& userData) {
+  TradeRouteFormBase::OnOpen(userData);
+  RC().Get<Text>("OriginalPriceValue")->SetText(std::to_string(m_Result.OriginalPrice));
+  RC().Get<Text>("DiscountPriceValue")->SetText(std::to_string(m_Result.BuyAmount));
+}
+
+void DiscountResultFormController::OnClose(const UserData& userData) {
+  TradeRouteFormBase::OnClose(userData);
+  UIExtension::OpenUIForm(UIFormId::ExchangeResult, m_Result);
+}
+
+}  // namespace velmora

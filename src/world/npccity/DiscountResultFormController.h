@@ -1,0 +1,15 @@
+#pragma once
+
+#include "world/npccity/TradeRouteFormBase.h"
+
+namespace velmora {
+
+// The shareholder's discount on a purchase. Closing it goes on to the trade's result.
+class DiscountResultFormController : public TradeRouteFormBase {
+ public:
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+};
+
+}  // namespace velmora

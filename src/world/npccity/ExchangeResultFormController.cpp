@@ -1,0 +1,47 @@
+#include "world/npccity/ExchangeResultFormController.h"
+
+#include "core/services/localization/Localize.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/UIExtension.h"
+#include "world/exchange/TradeColors.h"
+
+namespace velmora {
+namespace {
+
+bool ProposesRoute(const ExchangeResult& result) {
+  return result.BetterTradeRouteGoods && result.BetterTradeRouteGoods->first > 0;
+}
+
+}  // namespace
+
+ExchangeResult ExchangeResultFormController::Sample() {
+  return {.Gain = -0.05, .BuyAmount = 0, .SellAmount = 760, .Interest = -40, .Cash = 99500, .City = 3};
+}
+
+void ExchangeResultFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("Close")->OnClick.Add(this, &ExchangeResultFormController::Close);
+  RC().Get<Button>("Confirm")->OnClick.Add(this, &ExchangeResultFormController::Close);
+}
+
+void ExchangeResultFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Result = userData.GetOr(Parameters{});
+  const auto gain = RC().Get<Text>("Gain");
+  const bool isGain = m_Result.Gain >= 0;
+  gain->SetText(isGain ? Localize("ExchangePage15", m_Result.Gain * 100)
+                       : Localize("ExchangePage16", -m_Result.Gain * 100));
+  gain->SetColor(isGain ? kTradeGainColor : kTradeLossColor);
+  RC().Get<Text>("BuyAmount")->SetText(std::to_string(m_Result.BuyAmount));
+  RC().Get<Text>("SellAmount")->SetText(std::to_string(m_Result.SellAmount));
+  RC().Get<Text>("Interest")->SetText(std::to_string(m_Result.Interest));
+  RC().Get<Text>("Cash")->SetText(std::to_string(m_Result.Cash));
+}
+
+void ExchangeResultFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  if (ProposesRoute(m_Result)) UIExtension::OpenUIForm(UIFormId::TradeRoute, m_Result);
+}
+
+}  // namespace velmora

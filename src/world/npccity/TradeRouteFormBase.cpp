@@ -1,0 +1,42 @@
+#include "world/npccity/TradeRouteFormBase.h"
+
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/explore/CityManager.h"
+
+namespace velmora {
+
+int ProposedGoods(const ExchangeResult& result) {
+  return result.BetterTradeRouteGoods ? result.BetterTradeRouteGoods->first : 0;
+}
+
+// A purchase in Port Merrow with a route of sailcloth proposed in place of the player's route of salt cod.
+ExchangeResult TradeRouteFormBase::Sample() {
+  return {.Gain = 0.125,
+          .BuyAmount = 1260,
+          .SellAmount = 0,
+          .Interest = 40,
+          .Cash = 98740,
+          .City = 1,
+          .BetterTradeRouteGoods = std::pair{12, 350},
+          .IsMajorShareholder = true,
+          .OriginalPrice = 1400,
+          .LeastTradeRouteGoods = TradeRoute{11, 3, 120}};
+}
+
+void TradeRouteFormBase::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Result = userData.GetOr(Parameters{});
+  SetAvatarAndNameByCityId(m_Result.City);
+}
+
+void TradeRouteFormBase::SetAvatarAndNameByCityId(int cityId) {
+  const auto city = CityManager::GetCity(cityId);
+  if (!city) return Log::Error("CityManager Missing city id {0}", cityId);
+  Utility::SetSprite(RC().Get<Image>("BossAvatar"), AssetUtility::GetStandAsset(city->ExchangeBossPic));
+  RC().Get<Text>("BossName")->SetText(city->ExchangeBossName);
+}
+
+}  // namespace velmora
