@@ -1,9 +1,10 @@
 #include "world/tradeking/RegisterTradeKing.h"
 
 #include "ui/UIFormController.h"
-#include "world/tradeking/FightResultForms.h"
+#include "world/tradeking/UIGuideMonsterFightResultFormController.h"
 #include "world/tradeking/UITradeKingBossFormController.h"
 #include "world/tradeking/UITradeKingFightFormController.h"
+#include "world/tradeking/UITradeKingFightResultFormController.h"
 #include "world/tradeking/UITradeKingMainFormController.h"
 #include "world/tradeking/UITradeKingRuleFormController.h"
 

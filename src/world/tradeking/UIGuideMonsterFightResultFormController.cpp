@@ -1,49 +1,17 @@
-#include "world/tradeking/FightResultForms.h"
+#include "world/tradeking/UIGuideMonsterFightResultFormController.h"
 
 #include "engine/ui/Text.h"
-#include "panels/items/SlgBagPropNew.h"
-#include "ui/UIExtension.h"
+#include "world/tradeking/FightResultLoot.h"
 
 namespace velmora {
 namespace {
 
 constexpr const char* kCloseTouch = "touch_UIGuideMonsterFightResult_close";
-constexpr int kSampleItem = 1002;
-
-// The loot's cells go back to their pool when the form closes.
-void ShowLoot(Scope& scope, const std::vector<LootResult>& loot, const Handle<SceneObject>& content,
-              const Trackable* owner) {
-  for (const LootResult& item : loot) {
-    SlgBagPropNew::Param cell = SlgBagPropNew::Param::Of(item);
-    cell.New = item.New;
-    UIEntityBase::Pop<SlgBagPropNew>(scope, cell, {owner, [content](SlgBagPropNew& made) { made.SetParent(content); }});
-  }
-}
-
-void CloseRelation(const Handle<UGuiFormController>& relation) {
-  if (relation && relation->IsOpen()) relation->Close();
-}
 
 }  // namespace
 
-UITradeKingFightResultFormController::Parameters UITradeKingFightResultFormController::Sample() {
-  return {.m_LootResultList = {LootResult{.Id = kSampleItem, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 3}},
-          .m_SupplySoldiers = {101}};
-}
-
-void UITradeKingFightResultFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
-  if (m_Parameters) ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, RC().Get("ReardContent"), this);
-}
-
-void UITradeKingFightResultFormController::OnClose(const UserData& userData) {
-  UGuiFormController::OnClose(userData);
-  if (m_Parameters) CloseRelation(m_Parameters->RelationUI);
-}
-
 UIGuideMonsterFightResultFormController::Parameters UIGuideMonsterFightResultFormController::Sample() {
-  return {.m_LootResultList = {LootResult{.Id = kSampleItem, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 2}},
+  return {.m_LootResultList = {LootResult{.Id = kSampleLootItem, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 2}},
           .m_DeathNum = 12,
           .m_InjuredNum = 30,
           .m_AddUserExp = 150};

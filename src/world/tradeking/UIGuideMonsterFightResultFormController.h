@@ -9,22 +9,8 @@
 
 namespace velmora {
 
-// The results that the replay of a fight opens over itself. Each closes the replay as it closes.
-
-// The loot of a won fight for a trade king's port.
-class UITradeKingFightResultFormController : public UGuiFormController {
- public:
-  using Parameters = TradeKingFightResultParam;
-  static Parameters Sample();
-
-  void OnOpen(const UserData& userData) override;
-  void OnClose(const UserData& userData) override;
-
- private:
-  std::optional<Parameters> m_Parameters;
-};
-
-// The tutorial's fight with a sea beast: the soldiers lost, the experience and the loot.
+// The tutorial's fight with a sea beast, over the fight's replay: the soldiers lost, the experience and the loot. It
+// closes the replay as it closes.
 class UIGuideMonsterFightResultFormController : public UGuiFormController, public IGuideBase {
  public:
   using Parameters = GuideMonsterFightResultParam;

@@ -1,0 +1,23 @@
+#include "world/tradeking/UITradeKingFightResultFormController.h"
+
+#include "world/tradeking/FightResultLoot.h"
+
+namespace velmora {
+
+UITradeKingFightResultFormController::Parameters UITradeKingFightResultFormController::Sample() {
+  return {.m_LootResultList = {LootResult{.Id = kSampleLootItem, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 3}},
+          .m_SupplySoldiers = {101}};
+}
+
+void UITradeKingFightResultFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_Parameters = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  if (m_Parameters) ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, RC().Get("ReardContent"), this);
+}
+
+void UITradeKingFightResultFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  if (m_Parameters) CloseRelation(m_Parameters->RelationUI);
+}
+
+}  // namespace velmora
