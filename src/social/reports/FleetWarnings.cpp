@@ -61,14 +61,14 @@ std::string MarchSentence(const std::string& pattern, const std::string& sender)
 
 }  // namespace
 
-float SecondsUntil(int64_t ticks) {
+float SecondsToArrival(int64_t ticks) {
   return static_cast<float>(ticks - TimeHelper::ClientTicks()) / static_cast<float>(kTicksPerSecond);
 }
 
 bool IsPirate(int64_t armyId) { return IdUtil::IsType(armyId, EIdType::ItMonsterCharge); }
 
 void StartCountDown(CommonTimer& timer, const InvItemReportData& warning) {
-  timer.StartTimer(SecondsUntil(warning.EndTime),
+  timer.StartTimer(SecondsToArrival(warning.EndTime),
                    static_cast<float>(warning.EndTime - warning.StartTime) / static_cast<float>(kTicksPerSecond), 1);
 }
 

@@ -19,7 +19,7 @@ constexpr float kUnfoldedAngle = 180;
 
 bool IsPirate(int64_t armyId);
 // From now to a moment of the server's clock.
-float SecondsUntil(int64_t ticks);
+float SecondsToArrival(int64_t ticks);
 // Counts down to the fleet's arrival, over the whole of its voyage.
 void StartCountDown(CommonTimer& timer, const InvItemReportData& warning);
 // What the kind of march says: its icon, its title and its sentence.

@@ -76,7 +76,7 @@ void MonsterChargeDetialFormController::OnOpen(const UserData& userData) {
       target ? Format("{0}{1}", Localize("EnemyPosition"), StringHelper::FormatLongitudeLatitude(*target)) : "");
   const int64_t arrival = wave.BeginChargeTicks + static_cast<int64_t>(pirate->ArriveTime) * kTicksPerSecond;
   RC().Get<CommonTimer>("TimeText")
-      ->StartTimer(SecondsUntil(arrival),
+      ->StartTimer(SecondsToArrival(arrival),
                    static_cast<float>(arrival - wave.BeginChargeTicks) / static_cast<float>(kTicksPerSecond), 1);
 }
 
