@@ -115,6 +115,10 @@ std::vector<Form> Catalog() {
       forms.push_back(std::move(form));
     }
   }
+  // A form that most journeys pass through, as the main screen, would change its line with every new journey.
+  for (Form& form : forms) {
+    if (form.Journeys.size() * 3 > journeys.size()) form.Journeys = {"most"};
+  }
   std::ranges::sort(forms, {}, &Form::Id);
   return forms;
 }
@@ -133,7 +137,7 @@ std::string FormsPage() {
       std::string(kRewrite) +
       "` from the tree: the form's id, its name, the file of its row, its "
       "template, the header of its controller, the texts file that holds most of its template's keys, and the journeys "
-      "that name it. Search this page for a form's name.\n\n"
+      "that name it (\"most\" for a form that more than a third of them name). Search this page for a form's name.\n\n"
       "| Id | Form | Row | Template | Controller | Texts | Journeys |\n|---|---|---|---|---|---|---|\n";
   for (const Form& form : Forms()) {
     const std::string name = form.Asset == form.Name ? form.Name : form.Name + " (" + form.Asset + ")";
