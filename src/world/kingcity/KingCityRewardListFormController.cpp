@@ -19,8 +19,8 @@ namespace velmora {
 
 void KingCityRewardListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("StaffItem")->SetActive(false);
-  RC().Get("PropItem")->SetActive(false);
+  m_Staff.Bind(RC().Get("StaffListContent"), RC().Get("StaffItem"), {this, &Self::FillStaff});
+  m_Props.Bind(RC().Get("PropListContent"), RC().Get("PropItem"), {this, &Self::FillProp});
   RC().Get<CommonButton>("RewardBtn")->OnClick.Add(this, &Self::OnClickRewardBtn);
   RC().Get<CommonButton>("BG")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
@@ -44,8 +44,9 @@ void KingCityRewardListFormController::OnOpen(const UserData& userData) {
 
 void KingCityRewardListFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
-  for (const auto& row : m_Rows) row->Destroy();
-  m_Rows.clear();
+  m_Staff.Clear();
+  m_Props.Clear();
+  m_PropRows.clear();
   m_RewardInfo.reset();
 }
 
@@ -57,29 +58,31 @@ void KingCityRewardListFormController::SetRewardAwarded() {
 }
 
 void KingCityRewardListFormController::SetStaffList() {
-  if (!m_RewardInfo) return;
-  for (const KingCityModel::RewardUserInfo& user : m_RewardInfo->UserInfos) {
-    const auto row = RC().Get("StaffItem")->Clone(RC().Get("StaffListContent"));
-    row->SetActive(true);
-    row->GetComponent<ReferenceCollector>()->Get<Text>("Text")->SetText(
-        Format("[{0}] :{1} ", RichText::Escape(user.LeagueName), RichText::Escape(user.UserName)));
-    m_Rows.push_back(row);
-  }
+  m_Staff.Show(m_RewardInfo ? static_cast<int>(m_RewardInfo->UserInfos.size()) : 0);
+}
+
+void KingCityRewardListFormController::FillStaff(ListCell& row, int index) {
+  const KingCityModel::RewardUserInfo& user = m_RewardInfo->UserInfos.at(index);
+  row.RC().Get<Text>("Text")->SetText(
+      Format("[{0}] :{1} ", RichText::Escape(user.LeagueName), RichText::Escape(user.UserName)));
 }
 
 void KingCityRewardListFormController::SetPropList() {
+  m_PropRows.clear();
   for (const DRKingcitygivereward::Reward& entry : m_Dr->reward) {
     const auto item = entry.RewardItem > 0 ? TableMgr::GetDataRow<DRSlgprop>(entry.RewardItem) : nullptr;
-    if (!item) continue;
-    const auto row = RC().Get("PropItem")->Clone(RC().Get("PropListContent"));
-    row->SetActive(true);
-    const auto rc = row->GetComponent<ReferenceCollector>();
-    Utility::SetSprite(rc->Get<Image>("HeadIcon"), AssetUtility::GetSlgPropIconAsset(item->Texture));
-    rc->Get<Text>("Name")->SetText(item->Name.Val());
-    rc->Get<Text>("Des")->SetText(item->Des.Val());
-    rc->Get<Text>("Count")->SetText(Format("{0}", entry.RewardNum));
-    m_Rows.push_back(row);
+    if (item) m_PropRows.emplace_back(item, entry.RewardNum);
   }
+  m_Props.Show(static_cast<int>(m_PropRows.size()));
+}
+
+void KingCityRewardListFormController::FillProp(ListCell& row, int index) {
+  const auto& [item, count] = m_PropRows.at(index);
+  ReferenceCollector& rc = row.RC();
+  Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgPropIconAsset(item->Texture));
+  rc.Get<Text>("Name")->SetText(item->Name.Val());
+  rc.Get<Text>("Des")->SetText(item->Des.Val());
+  rc.Get<Text>("Count")->SetText(Format("{0}", count));
 }
 
 void KingCityRewardListFormController::OnClickRewardBtn() {

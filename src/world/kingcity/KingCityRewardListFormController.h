@@ -3,6 +3,7 @@
 #include "data/rows/Forward.h"
 #include "models/world/KingCityModel.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -24,11 +25,16 @@ class KingCityRewardListFormController : public UGuiFormController {
   void SetRewardAwarded();
   void SetStaffList();
   void SetPropList();
+  void FillStaff(ListCell& row, int index);
+  void FillProp(ListCell& row, int index);
   void OnClickRewardBtn();
 
   Ptr<const DRKingcitygivereward> m_Dr;
   std::optional<KingCityModel::RewardInfo> m_RewardInfo;
-  std::vector<Handle<SceneObject>> m_Rows;
+  // The pack's items that have a row, with their counts.
+  std::vector<std::pair<Ptr<const DRSlgprop>, int>> m_PropRows;
+  ShortList<> m_Staff;
+  ShortList<> m_Props;
 };
 
 }  // namespace velmora
