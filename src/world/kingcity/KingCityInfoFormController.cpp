@@ -39,7 +39,7 @@ KingCityInfoFormController::Parameters KingCityInfoFormController::Sample() {
 void KingCityInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_CdTimer = RC().Get<CommonTimer>("CdTimer");
-  RC().Get("BuffItem")->SetActive(false);
+  m_KingCityBuffs.Bind(RC().Get("Content"), RC().Get("BuffItem"), {this, &Self::FillBuff});
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("GreatKing")->OnClick.Add(this, [] {
     ErrorCodeManager::ShowMessage(Localize("KingCityUiText79"));
@@ -71,8 +71,8 @@ void KingCityInfoFormController::OnOpen(const UserData& userData) {
 
 void KingCityInfoFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
-  for (const auto& row : m_KingCityBuffs) row->Destroy();
-  m_KingCityBuffs.clear();
+  m_KingCityBuffs.Clear();
+  m_Buffs.clear();
 }
 
 void KingCityInfoFormController::RefreshInfo() {
@@ -100,23 +100,26 @@ void KingCityInfoFormController::SetCutDownTiemr(int64_t beginTime, int64_t keep
 
 // Every second row has the stripe behind it.
 void KingCityInfoFormController::CreatBuffItems() {
-  const auto row = TableMgr::GetDataRow<DRKingcity>(m_DRKingCity->Id);
-  if (!row) return;
-  for (const DRKingcity::Effect& effect : row->effect) {
-    if (effect.KingCityEffect == kEmptySlot || effect.KingCityEffect == 0) continue;
-    const auto attribute = TableMgr::GetDataRow<DRPartsattributelibrary>(effect.KingCityEffect);
-    if (!attribute) {
-      Log::Warning("King city {0} names the attribute {1}, which has no row.", row->Id, effect.KingCityEffect);
-      continue;
+  m_Buffs.clear();
+  if (const auto row = TableMgr::GetDataRow<DRKingcity>(m_DRKingCity->Id)) {
+    for (const DRKingcity::Effect& effect : row->effect) {
+      if (effect.KingCityEffect == kEmptySlot || effect.KingCityEffect == 0) continue;
+      const auto attribute = TableMgr::GetDataRow<DRPartsattributelibrary>(effect.KingCityEffect);
+      if (!attribute) {
+        Log::Warning("King city {0} names the attribute {1}, which has no row.", row->Id, effect.KingCityEffect);
+        continue;
+      }
+      m_Buffs.emplace_back(attribute, effect.KingCityEffectValue);
     }
-    const auto item = RC().Get("BuffItem")->Clone(RC().Get("Content"));
-    item->SetActive(true);
-    const auto rc = item->GetComponent<ReferenceCollector>();
-    rc->Get<Text>("BuffTitle")->SetText(attribute->AttributesDis.Val());
-    rc->Get<Text>("BuffValue")->SetText(Format("+{0}", effect.KingCityEffectValue));
-    rc->Get<Image>("Bg")->SetEnabled(m_KingCityBuffs.size() % 2 == 1);
-    m_KingCityBuffs.push_back(item);
   }
+  m_KingCityBuffs.Show(static_cast<int>(m_Buffs.size()));
+}
+
+void KingCityInfoFormController::FillBuff(ListCell& row, int index) {
+  const auto& [attribute, value] = m_Buffs.at(index);
+  row.RC().Get<Text>("BuffTitle")->SetText(attribute->AttributesDis.Val());
+  row.RC().Get<Text>("BuffValue")->SetText(Format("+{0}", value));
+  row.RC().Get<Image>("Bg")->SetEnabled(index % 2 == 1);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "data/rows/Forward.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -22,10 +23,13 @@ class KingCityInfoFormController : public UGuiFormController {
  private:
   void RefreshInfo();
   void CreatBuffItems();
+  void FillBuff(ListCell& row, int index);
   void SetCutDownTiemr(int64_t beginTime, int64_t keepTime);
 
   Ptr<const DRKingcity> m_DRKingCity;
-  std::vector<Handle<SceneObject>> m_KingCityBuffs;
+  // The city's bonuses that have an attribute row, with their values.
+  std::vector<std::pair<Ptr<const DRPartsattributelibrary>, int>> m_Buffs;
+  ShortList<> m_KingCityBuffs;
   Handle<CommonTimer> m_CdTimer;
 };
 
