@@ -49,7 +49,7 @@ KingCityStrengthenListFormController::EBuyType KingCityStrengthenListFormControl
 
 void KingCityStrengthenListFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("PropItem")->SetActive(false);
+  m_Props.Bind(RC().Get("Content"), RC().Get("PropItem"), {this, &Self::FillProp});
   RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("BG")->OnClick.Add(this, &Self::Close);
 }
@@ -68,8 +68,8 @@ void KingCityStrengthenListFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
   m_CurrentEffectDr = nullptr;
   m_GroupDr = nullptr;
-  for (const auto& [id, row] : m_Props) row->Destroy();
-  m_Props.clear();
+  m_Props.Clear();
+  m_Effects.clear();
 }
 
 void KingCityStrengthenListFormController::RefreshTimer() {
@@ -77,22 +77,36 @@ void KingCityStrengthenListFormController::RefreshTimer() {
                       {this, &Self::RefreshTimer});
 }
 
+KingCityStrengthenListFormController::PropRow::PropRow(ListCell& cell) : ListRow(cell) {
+  RC().Get<CommonButton>("BuyBtn")->OnClick.Add(this, &PropRow::Buy);
+}
+
+void KingCityStrengthenListFormController::PropRow::Show(const DRKingcityeffect& effect, bool canBuy,
+                                                         Delegate<void(const DRKingcityeffect&)> onBuy) {
+  m_Effect = &effect;
+  m_OnBuy = std::move(onBuy);
+  Utility::SetSprite(RC().Get<Image>("HeadIcon"), AssetUtility::GetSkillIcon(effect.EffectIcon));
+  RC().Get<Text>("Name")->SetText(effect.EffectName.Val());
+  RC().Get<Text>("Des")->SetText(effect.EffectDesc.Val());
+  RC().Get<CommonButton>("BuyBtn")->Object().SetActive(canBuy);
+}
+
+void KingCityStrengthenListFormController::PropRow::Buy() {
+  if (m_Effect) m_OnBuy(*m_Effect);
+}
+
 void KingCityStrengthenListFormController::CreatProps() {
-  if (!m_GroupDr) return;
-  const bool isKing = ModelManager::Get<KingCityModel>().IsGreatKing();
-  for (const DRKingcityeffect& effect : TableMgr::Rows<DRKingcityeffect>()) {
-    if (effect.EffectGroupType != m_GroupDr->Id) continue;
-    const auto row = RC().Get("PropItem")->Clone(RC().Get("Content"));
-    row->SetActive(true);
-    const auto rc = row->GetComponent<ReferenceCollector>();
-    Utility::SetSprite(rc->Get<Image>("HeadIcon"), AssetUtility::GetSkillIcon(effect.EffectIcon));
-    rc->Get<Text>("Name")->SetText(effect.EffectName.Val());
-    rc->Get<Text>("Des")->SetText(effect.EffectDesc.Val());
-    const auto buy = rc->Get<CommonButton>("BuyBtn");
-    buy->Object().SetActive(isKing);
-    buy->OnClick.Add(this, [this, &effect] { OnClickBuyBtn(effect); });
-    m_Props[effect.Id] = row;
+  m_Effects.clear();
+  if (m_GroupDr) {
+    for (const DRKingcityeffect& effect : TableMgr::Rows<DRKingcityeffect>()) {
+      if (effect.EffectGroupType == m_GroupDr->Id) m_Effects.push_back(&effect);
+    }
   }
+  m_Props.Show(static_cast<int>(m_Effects.size()));
+}
+
+void KingCityStrengthenListFormController::FillProp(PropRow& row, int index) {
+  row.Show(*m_Effects.at(index), ModelManager::Get<KingCityModel>().IsGreatKing(), {this, &Self::OnClickBuyBtn});
 }
 
 void KingCityStrengthenListFormController::OnClickBuyBtn(const DRKingcityeffect& effect) {

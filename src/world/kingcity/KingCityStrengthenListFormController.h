@@ -1,11 +1,12 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "base/Enum.h"
 #include "data/rows/Forward.h"
 #include "panels/cells/Prop.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -27,13 +28,29 @@ class KingCityStrengthenListFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
+  // One strengthening, with the button that buys it.
+  class PropRow : public ListRow {
+   public:
+    explicit PropRow(ListCell& cell);
+    void Show(const DRKingcityeffect& effect, bool canBuy, Delegate<void(const DRKingcityeffect&)> onBuy);
+
+   private:
+    void Buy();
+
+    Ptr<const DRKingcityeffect> m_Effect;
+    Delegate<void(const DRKingcityeffect&)> m_OnBuy;
+  };
+
   void RefreshTimer();
   void CreatProps();
+  void FillProp(PropRow& row, int index);
   void OnClickBuyBtn(const DRKingcityeffect& effect);
 
   Ptr<const DRKingcityeffect> m_CurrentEffectDr;
   Ptr<const DRKingcityeffectgroup> m_GroupDr;
-  std::map<int, Handle<SceneObject>> m_Props;
+  // The group's strengthenings, in table order.
+  std::vector<Ptr<const DRKingcityeffect>> m_Effects;
+  ShortList<PropRow> m_Props;
 };
 
 }  // namespace velmora
