@@ -4,6 +4,7 @@
 
 #include "app/Client.h"
 #include "base/Files.h"
+#include "base/Log.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ int main(int argc, char* argv[]) {
   app.add_option("--server", options.Server, "The account server, as HOST:PORT");
   app.add_option("--content", options.ContentFolder, "The packed content")->check(CLI::ExistingDirectory);
   app.add_flag("--debugger", options.Debugger, "Show the debug console");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Print the whole log here, not only its errors");
   CLI11_PARSE(app, argc, argv);
+  if (verbose) velmora::Console::SetPrintThreshold(velmora::Console::Kind::Plain);
 
   try {
     if (!configFile.empty()) {

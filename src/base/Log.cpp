@@ -16,7 +16,8 @@ struct ConsoleState {
   std::recursive_mutex mutex;
   std::map<int, Console::Listener> listeners;
   int lastListenerId = 0;
-  Console::Kind threshold = std::getenv("VELMORA_VERBOSE") ? Console::Kind::Plain : Console::Kind::Warning;
+  // Warnings are traces for whoever reads the log file; the player's terminal shows errors only, unless asked.
+  Console::Kind threshold = std::getenv("VELMORA_VERBOSE") ? Console::Kind::Plain : Console::Kind::Error;
 };
 
 ConsoleState& TheConsole() {
