@@ -1,4 +1,5 @@
-// What the harbour's screens must never draw over each other.
+// What the harbour's screens must never draw over each other: a side button's label and the next button, a list's
+// scroll thumb and its cards.
 #include <gmock/gmock.h>
 
 #include "drive/Elements.h"
@@ -35,6 +36,29 @@ TEST(HudLayoutTest, SideLabelsClearTheNextButtonAndTheYearPillSaysWhatItCounts) 
   }
   player.ExpectText("SLGMain/Year_Btn/LabYearCaption", "Year");
   player.ExpectText("SLGMain/Year_Btn/LabYear", "1*");
+  errors.Check();
+}
+
+TEST(HudLayoutTest, CityHallsScrollThumbRunsBesideItsCards) {
+  drive::GameClient client;
+  drive::ErrorWatch errors;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  client.Open("CityHall");
+  player.WaitOpen("CityHall");
+  player.Advance(1);
+  const Rect thumb = Shown(player, "CityHall/ScrollRect/Thumb");
+  ASSERT_FALSE(thumb.IsEmpty());
+  const auto content = player.Find("CityHall/ScrollRect/Content");
+  ASSERT_TRUE(content);
+  int cards = 0;
+  for (const auto& card : content->Children()) {
+    const Rect shown = drive::VisibleRect(*card);
+    if (shown.IsEmpty()) continue;
+    ++cards;
+    EXPECT_FALSE(shown.Overlaps(thumb)) << card->Name();
+  }
+  EXPECT_GE(cards, 4);
   errors.Check();
 }
 
