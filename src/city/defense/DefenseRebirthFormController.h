@@ -8,21 +8,6 @@ namespace velmora {
 
 class CommonButton;
 
-// How much the wall can still take.
-class DefenseDurableFormController : public UGuiFormController {
- public:
-  void OnOpen(const UserData& userData) override;
-
- private:
-  void RefreshUI();
-};
-
-// Shown while the city burns. AutoPopupUIMgr opens it, and closes it when the fire is out.
-class DefensePutOutFireFormController : public UGuiFormController {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
-};
-
 // Shown while the city has no place on the map. AutoPopupUIMgr opens it, and closes it when the city has one again.
 class DefenseRebirthFormController : public UGuiFormController {
  public:

@@ -1,0 +1,31 @@
+#include "city/defense/DefenseRebirthFormController.h"
+
+#include "core/widgets/CommonButton.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Defense.h"
+#include "messages/Session.h"
+
+namespace velmora {
+
+void DefenseRebirthFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  m_ConformButton = RC().Get<CommonButton>("ConformButton");
+  m_ConformButton->OnClick.Add(this, &DefenseRebirthFormController::OnConfirm);
+}
+
+void DefenseRebirthFormController::OnOpen(const UserData& userData) {
+  UGuiFormController::OnOpen(userData);
+  m_ConformButton->SetEnable(true);
+  HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+}
+
+void DefenseRebirthFormController::OnConfirm() {
+  m_ConformButton->SetEnable(false);
+  HotfixMain::NetHelper().Send(Msg::NcCityRebirth());
+}
+
+// An error does not say which request it answers, and the button is the player's only way on.
+void DefenseRebirthFormController::On(const Msg::NsError&) { m_ConformButton->SetEnable(true); }
+
+}  // namespace velmora
