@@ -15,6 +15,8 @@ constexpr float kLingerSeconds = 1;
 
 }  // namespace
 
+BattlePowerUpFormController::Parameters BattlePowerUpFormController::Sample() { return Parameter::Fill(52000, 87200); }
+
 void BattlePowerUpFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_BattlePowerText = RC().Get<Text>("BattlePowerText");

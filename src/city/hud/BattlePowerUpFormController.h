@@ -16,6 +16,7 @@ class BattlePowerUpFormController : public UGuiFormController, public IShieldSim
     int NewPower = 0;
   };
   using Parameters = Parameter;
+  static Parameters Sample();  // a captain's power after a level-up
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

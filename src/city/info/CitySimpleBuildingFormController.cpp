@@ -11,6 +11,10 @@
 
 namespace velmora {
 
+CitySimpleBuildingFormController::Parameters CitySimpleBuildingFormController::Sample() {
+  return {.m_eBuildingType = Msg::EBuildingType::BtShipBuilding, .m_RowPerfab = "RowShipBuliding"};
+}
+
 void CitySimpleBuildingFormController::OnInit(const UserData& userData, UIForm& form) {
   BuildingFormController::OnInit(userData, form);
   RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &CitySimpleBuildingFormController::Close);

@@ -10,6 +10,7 @@ class CitySimpleBuildingFormController : public BuildingFormController {
  public:
   using Param = SimpleBuildingParam;
   using Parameters = Param;
+  static Parameters Sample();  // the shipyard, as the fleets' tab opens it
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

@@ -95,6 +95,10 @@ void ShowAddNotice() {
 
 }  // namespace
 
+SLGResourceProduceFormController::Parameters SLGResourceProduceFormController::Sample() {
+  return Msg::EBuildingType::BtFishingfactory;
+}
+
 void SLGResourceProduceFormController::OnInit(const UserData& userData, UIForm& form) {
   BuildingFormController::OnInit(userData, form);
   for (int position = 1; position <= kPositions; ++position)

@@ -8,6 +8,7 @@ namespace velmora {
 class SLGResourceProduceFormController : public BuildingFormController {
  public:
   using Parameters = Msg::EBuildingType;
+  static Parameters Sample();  // the fishery
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

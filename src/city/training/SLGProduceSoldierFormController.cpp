@@ -97,6 +97,10 @@ void SLGProduceSoldierFormController::OnInit(const UserData& userData, UIForm& f
                 {this, &Self::RefreshResource});
 }
 
+SLGProduceSoldierFormController::Parameters SLGProduceSoldierFormController::Sample() {
+  return TechnologyAttributeType::EtUnlockMusketeers;
+}
+
 void SLGProduceSoldierFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const auto wanted = userData.GetOr(TechnologyAttributeType::EtNone);

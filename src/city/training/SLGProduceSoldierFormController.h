@@ -19,6 +19,7 @@ struct TrainingOrder;
 class SLGProduceSoldierFormController : public UGuiFormController {
  public:
   using Parameters = Msg::TechnologyAttributeType;
+  static Parameters Sample();  // the musketeers' tab
 
   static bool IsInProduce();
   static void OpenSoldierSpeedUpUI();
