@@ -42,12 +42,10 @@ std::string Number(int64_t value) { return NumberFormatUtils::FormatNum2String(s
 
 }  // namespace
 
-TransportItem::TransportItem(const Handle<SceneObject>& root) : Root(root) {
-  m_Rc = Root->GetOrAddComponent<ReferenceCollector>();
-  m_Rc->Refresh();
-  m_Rc->Get<CommonButton>("targetButton")->OnClick.Add(this, &TransportItem::OnTargetButtonClick);
-  m_Rc->Get<CommonButton>("speedBackButton")->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
-  m_Rc->Get<CommonButton>("speedReachButton")->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
+TransportItem::TransportItem(ListCell& cell) : ListRow(cell) {
+  RC().Get<CommonButton>("targetButton")->OnClick.Add(this, &TransportItem::OnTargetButtonClick);
+  RC().Get<CommonButton>("speedBackButton")->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
+  RC().Get<CommonButton>("speedReachButton")->OnClick.Add(this, &TransportItem::OnSpeedButtonClick);
 }
 
 // A team whose slot is gone counts as on its way home.
@@ -57,15 +55,15 @@ void TransportItem::RefreshWith(const UserTransport::TransportTeam* team) {
   if (!team->Transport) return;
   const auto army = Queue().GetArmy(team->QueueIndex);
   const bool returning = !army || army->Cmd == ClientCoreEMarchCommand::Back;
-  m_Rc->Get("reachPanel")->SetActive(returning);
-  m_Rc->Get("unReachPanel")->SetActive(!returning);
+  RC().Get("reachPanel")->SetActive(returning);
+  RC().Get("unReachPanel")->SetActive(!returning);
   if (returning) return RefreshBack(team->TransResState == UserTransport::TransportResState::ResTransportSucc);
   RefreshTransporting();
 }
 
 void TransportItem::RefreshBack(bool isReach) {
   RefreshTimeLeft("backTimeValueTimer");
-  m_Rc->Get<Text>("reachLabelText")->SetText(Localize(isReach ? "BuildingTransport11" : "BuildingTransport17"));
+  RC().Get<Text>("reachLabelText")->SetText(Localize(isReach ? "BuildingTransport11" : "BuildingTransport17"));
 }
 
 void TransportItem::RefreshTransporting() {
@@ -75,13 +73,12 @@ void TransportItem::RefreshTransporting() {
                                                    {"ironNumText", Money::MtIron},
                                                    {"stoneNumText", Money::MtStone},
                                                    {"fishNumText", Money::MtFish}};
-  for (const auto& [text, type] : amounts) m_Rc->Get<Text>(text)->SetText(Number(GetTransportNum(type)));
-  m_Rc->Get<Text>("targtNameText")
+  for (const auto& [text, type] : amounts) RC().Get<Text>(text)->SetText(Number(GetTransportNum(type)));
+  RC().Get<Text>("targtNameText")
       ->SetText(Localize("BuildingTransport18", RichText::Escape(CurTeam->Transport->TargetName)));
-  m_IconLoad.End();
-  UIEntityBase::Pop<AdmiralIcon>(m_IconLoad, CurTeam->Transport->TargetAvatar,
+  UIEntityBase::Pop<AdmiralIcon>(WhileShown(), CurTeam->Transport->TargetAvatar,
                                  {this, [this](AdmiralIcon& icon) {
-                                    icon.SetParent(m_Rc->Get("targetAvatar"));
+                                    icon.SetParent(RC().Get("targetAvatar"));
                                     m_Icon = &icon;
                                   }});
   RefreshTimeLeft("reachTimeValueTimer");
@@ -89,7 +86,7 @@ void TransportItem::RefreshTransporting() {
 
 void TransportItem::RefreshTimeLeft(const char* timer) {
   const auto army = Queue().GetArmy(CurTeam->QueueIndex);
-  if (army) m_Rc->Get<CommonTimer>(timer)->StartTimer(army->TimeLeft(), 1);
+  if (army) RC().Get<CommonTimer>(timer)->StartTimer(army->TimeLeft(), 1);
 }
 
 int TransportItem::GetTransportNum(Msg::EMoneyType type) const {
@@ -128,7 +125,7 @@ void TransportItem::SpeedUpImmediately() {
 
 void TransportMainFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("itemTemplate")->SetActive(false);
+  m_Items.Bind(RC().Get("scrollContent"), RC().Get("itemTemplate"), {this, &Self::FillTransportItem});
   m_LevelUp =
       MakeRef<BuildingLevelUpButton>(RC().Get("upgrade"), Msg::EBuildingType::BtTransportRoom, kNoPosition, Action());
   RC().Get<CommonButton>("closeButton")->OnClick.Add(this, &Self::Close);
@@ -158,19 +155,20 @@ void TransportMainFormController::RefreshTransportInfo() {
       ->SetText(Format("{0}%", CollegeTechMgr::GetAttributeValue(Attribute::EtTransportTax) / 10));
 }
 
-// Rows are made as the teams need them and kept; those not needed are hidden.
+void TransportMainFormController::OnClose(const UserData& userData) {
+  m_Items.Clear();
+  UGuiFormController::OnClose(userData);
+}
+
 void TransportMainFormController::RefreshTransportItems() {
   const auto& teams = ModelManager::Get<UserTransport>().TransportTeams();
   RC().Get("NoTransportState")->SetActive(teams.empty());
-  for (const auto& item : m_Items) item->Root->SetActive(false);
-  for (size_t i = 0; i < teams.size(); ++i) {
-    if (i == m_Items.size()) {
-      m_Items.push_back(MakeRef<TransportItem>(RC().Get("itemTemplate")->Clone(RC().Get("scrollContent"))));
-    }
-    m_Items[i]->Root->SetActive(true);
-    m_Items[i]->RefreshWith(&teams[i]);
-  }
+  m_Items.Show(static_cast<int>(teams.size()));
   RefreshTransportButtonState();
+}
+
+void TransportMainFormController::FillTransportItem(TransportItem& item, int index) {
+  item.RefreshWith(&ModelManager::Get<UserTransport>().TransportTeams().at(index));
 }
 
 void TransportMainFormController::RefreshTransportButtonState() {

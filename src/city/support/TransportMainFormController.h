@@ -4,6 +4,7 @@
 
 #include "models/world/UserTransport.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -13,15 +14,13 @@ class CommonTimer;
 class Text;
 
 // One transport team of the room: what it carries and to whom, or how it fared, and the time left either way.
-class TransportItem : public Trackable {
+class TransportItem : public ListRow {
  public:
-  explicit TransportItem(const Handle<SceneObject>& root);
+  explicit TransportItem(ListCell& cell);
 
   // Without a team or its load the row keeps what it showed.
   void RefreshWith(const UserTransport::TransportTeam* team);
   int GetTransportNum(Msg::EMoneyType type) const;
-
-  Handle<SceneObject> Root;
 
  private:
   void RefreshBack(bool isReach);
@@ -31,10 +30,8 @@ class TransportItem : public Trackable {
   void OnSpeedButtonClick();
   void SpeedUpImmediately();
 
-  Handle<ReferenceCollector> m_Rc;
   std::optional<UserTransport::TransportTeam> CurTeam;
   Handle<AdmiralIcon> m_Icon;
-  Scope m_IconLoad;
 };
 
 // The transport room: the volume and tax that research gives, its upgrade, the teams at sea and the way to send one.
@@ -44,15 +41,17 @@ class TransportMainFormController : public UGuiFormController {
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
 
  private:
   void RefreshTransportInfo();
   void RefreshTransportItems();
+  void FillTransportItem(TransportItem& item, int index);
   void RefreshTransportButtonState();
   void OnTransportButtonClick();
 
   Ref<BuildingLevelUpButton> m_LevelUp;
-  std::vector<Ref<TransportItem>> m_Items;
+  ShortList<TransportItem> m_Items;
 };
 
 }  // namespace velmora
