@@ -29,7 +29,15 @@ int Sum(const std::map<int, int>& counts) {
 
 void ReinforeRecallFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("ReinforeSoliderTemplate")->SetActive(false);
+  const auto pattern = RC().Get("ReinforeSoliderTemplate");
+  m_HealthyList.Bind(RC().Get("HealthScrollContent"), pattern, {this, [this](SoldierRow& row, int index) {
+                                                                  row.Item.RefreshWith(m_Healthy.at(index).first,
+                                                                                       m_Healthy.at(index).second);
+                                                                }});
+  m_InjuredList.Bind(RC().Get("InjuryScrollContent"), pattern, {this, [this](SoldierRow& row, int index) {
+                                                                  row.Item.RefreshWith(m_Injured.at(index).first,
+                                                                                       m_Injured.at(index).second);
+                                                                }});
   RC().Get<Button>("closeButton")->OnClick.Add(this, &Self::Close);
   RC().Get<Button>("RecallButton")->OnClick.Add(this, &Self::OnRecallButtonClick);
 }
@@ -61,38 +69,17 @@ void ReinforeRecallFormController::RefreshSolders(const Msg::PbReinforeArmy& arm
   RC().Get("NoInjuryState")->SetActive(injured.empty());
   RC().Get<Text>("InjuryText")->SetText(Format("{0}", Sum(injured)));
   RC().Get<Text>("HealthText")->SetText(Format("{0}", Sum(healthy)));
-  HideAllItems();
-  RefreshScrollView(RC().Get("HealthScrollContent"), healthy);
-  RefreshScrollView(RC().Get("InjuryScrollContent"), injured);
+  m_Healthy = Sorted(healthy);
+  m_Injured = Sorted(injured);
+  m_HealthyList.Show(static_cast<int>(m_Healthy.size()));
+  m_InjuredList.Show(static_cast<int>(m_Injured.size()));
 }
 
-void ReinforeRecallFormController::RefreshScrollView(const Handle<SceneObject>& parent, const Counts& counts) {
-  std::vector<int> ids;
-  for (const auto& [id, count] : counts) ids.push_back(id);
-  std::ranges::stable_sort(ids, [](int a, int b) { return SoldierHelper::SoldierCompareByTableId(a, b) < 0; });
-  for (const int id : ids) GetSoldierItem(parent).RefreshWith(id, counts.at(id));
-}
-
-ReinforeSoldierItem& ReinforeRecallFormController::GetSoldierItem(const Handle<SceneObject>& parent) {
-  std::unique_ptr<ReinforeSoldierItem> item;
-  if (!m_FreeItems.empty()) {
-    item = std::move(m_FreeItems.back());
-    m_FreeItems.pop_back();
-    if (item->Root->Parent() != parent) item->Root->SetParent(parent);
-  } else {
-    item = std::make_unique<ReinforeSoldierItem>(RC().Get("ReinforeSoliderTemplate")->Clone(parent));
-  }
-  item->Root->SetActive(true);
-  m_UsedItems.push_back(std::move(item));
-  return *m_UsedItems.back();
-}
-
-void ReinforeRecallFormController::HideAllItems() {
-  for (auto& item : m_UsedItems) {
-    item->Root->SetActive(false);
-    m_FreeItems.push_back(std::move(item));
-  }
-  m_UsedItems.clear();
+auto ReinforeRecallFormController::Sorted(const Counts& counts) -> Lines {
+  Lines lines(counts.begin(), counts.end());
+  std::ranges::stable_sort(
+      lines, [](const auto& a, const auto& b) { return SoldierHelper::SoldierCompareByTableId(a.first, b.first) < 0; });
+  return lines;
 }
 
 void ReinforeRecallFormController::OnRecallButtonClick() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/network/MessageDispatcher.h"
@@ -9,6 +9,8 @@
 #include "models/world/ReinforeRecallParameters.h"
 #include "panels/army/ReinforeSoldierItem.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ListRows.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -30,16 +32,23 @@ class ReinforeRecallFormController : public UGuiFormController {
  private:
   // Counts by row of Soldier.
   using Counts = std::map<int, int>;
+  // Soldier kinds and their counts, in the order the lines show them.
+  using Lines = std::vector<std::pair<int, int>>;
+
+  struct SoldierRow {
+    explicit SoldierRow(ListCell& cell) : Item(cell.transform()) {}
+    ReinforeSoldierItem Item;
+  };
 
   void RefreshSolders(const Msg::PbReinforeArmy& army);
-  void RefreshScrollView(const Handle<SceneObject>& parent, const Counts& counts);
-  ReinforeSoldierItem& GetSoldierItem(const Handle<SceneObject>& parent);
-  void HideAllItems();
+  static Lines Sorted(const Counts& counts);
   void OnRecallButtonClick();
 
   Parameters m_Param;
-  std::vector<std::unique_ptr<ReinforeSoldierItem>> m_FreeItems;
-  std::vector<std::unique_ptr<ReinforeSoldierItem>> m_UsedItems;
+  Lines m_Healthy;
+  Lines m_Injured;
+  ShortList<SoldierRow> m_HealthyList;
+  ShortList<SoldierRow> m_InjuredList;
 };
 
 }  // namespace velmora
