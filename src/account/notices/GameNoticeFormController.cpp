@@ -1,50 +1,54 @@
 #include "account/notices/GameNoticeFormController.h"
 
-#include "account/FormParts.h"
 #include "base/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
-#include "models/account/GameNoticeModel.h"
 
 namespace velmora {
 
+NoticeTitleRow::NoticeTitleRow(ListCell& cell) : ListRow(cell) {
+  RC().Get<Button>("ItemButton")->OnClick.Add(this, &NoticeTitleRow::Tap);
+}
+
+void NoticeTitleRow::Show(const GameNoticeValue& notice, Delegate<void(NoticeTitleRow&)> onTap) {
+  m_Notice = notice;
+  m_OnTap = std::move(onTap);
+  const DateTime begin = DateTime::FromUnixSeconds(notice.BeginTime).ToLocalTime();
+  RC().Get<Text>("TitleTxt")->SetText(notice.Title);
+  RC().Get<Text>("BeginTimeTxt")->SetText(Format("{0:D4}.{1:D2}.{2:D2}", begin.Year(), begin.Month(), begin.Day()));
+  RC().Get("NewTips")->SetActive(ModelManager::Get<GameNoticeModel>().IsNoticeUnRead(notice.Id));
+}
+
 void GameNoticeFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_Content = RC().Get("Content");
   m_NoticeContentItem = RC().Get("NoticeContentItem");
+  m_Titles.Bind(RC().Get("Content"), RC().Get("NoticeTitleItem"), {this, &GameNoticeFormController::FillTitle});
 }
 
 void GameNoticeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  CleanItems();
-  RefreshItems();
-}
-
-void GameNoticeFormController::CleanItems() {
   m_NoticeContentItem->SetActive(false);
-  for (const auto& title : std::exchange(m_TitleItemList, {})) title->Destroy();
-}
-
-void GameNoticeFormController::RefreshItems() {
+  m_UnfoldedTitle = nullptr;
   const auto& notices = ModelManager::Get<GameNoticeModel>().NoticeValueList();
-  for (const GameNoticeValue& notice : notices) AddTitle(notice);
+  m_Titles.Show(static_cast<int>(notices.size()));
   RC().Get("NoNotices")->SetActive(notices.empty());
 }
 
-void GameNoticeFormController::AddTitle(const GameNoticeValue& notice) {
-  ReferenceCollector& title = AddCell(RC().Get("NoticeTitleItem"), m_Content);
-  const DateTime begin = DateTime::FromUnixSeconds(notice.BeginTime).ToLocalTime();
-  title.Get<Text>("TitleTxt")->SetText(notice.Title);
-  title.Get<Text>("BeginTimeTxt")->SetText(Format("{0:D4}.{1:D2}.{2:D2}", begin.Year(), begin.Month(), begin.Day()));
-  title.Get("NewTips")->SetActive(ModelManager::Get<GameNoticeModel>().IsNoticeUnRead(notice.Id));
-  title.Get<Button>("ItemButton")->OnClick.Add(this, [this, &title, notice] { OnClickNoticeTitle(title, notice); });
-  m_TitleItemList.push_back(title.Object());
+void GameNoticeFormController::OnClose(const UserData& userData) {
+  m_Titles.Clear();
+  UGuiFormController::OnClose(userData);
 }
 
-void GameNoticeFormController::OnClickNoticeTitle(ReferenceCollector& title, const GameNoticeValue& notice) {
+void GameNoticeFormController::FillTitle(NoticeTitleRow& row, int index) {
+  row.Show(ModelManager::Get<GameNoticeModel>().NoticeValueList().at(index),
+           {this, &GameNoticeFormController::OnClickNoticeTitle});
+}
+
+void GameNoticeFormController::OnClickNoticeTitle(NoticeTitleRow& title) {
+  const GameNoticeValue& notice = title.Notice();
   ModelManager::Get<GameNoticeModel>().SetNoticeAsRead(notice.Id);
-  title.Get("NewTips")->SetActive(false);
+  title.RC().Get("NewTips")->SetActive(false);
 
   const Handle<SceneObject> row = title.Object();
   m_UnfoldedTitle = m_UnfoldedTitle == row ? nullptr : row;

@@ -1,28 +1,41 @@
 #pragma once
 
-#include <vector>
-
+#include "base/Delegate.h"
+#include "models/account/GameNoticeModel.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
-struct GameNoticeValue;
+class Text;
+
+// A notice's title line, which unfolds its text when tapped.
+class NoticeTitleRow : public ListRow {
+ public:
+  explicit NoticeTitleRow(ListCell& cell);
+  void Show(const GameNoticeValue& notice, Delegate<void(NoticeTitleRow&)> onTap);
+  const GameNoticeValue& Notice() const { return m_Notice; }
+
+ private:
+  void Tap() { m_OnTap(*this); }
+
+  GameNoticeValue m_Notice;
+  Delegate<void(NoticeTitleRow&)> m_OnTap;
+};
 
 // The operators' notices as a list of titles. One at a time unfolds its text below its title.
 class GameNoticeFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
 
  private:
-  void CleanItems();
-  void RefreshItems();
-  void AddTitle(const GameNoticeValue& notice);
-  void OnClickNoticeTitle(ReferenceCollector& title, const GameNoticeValue& notice);
+  void FillTitle(NoticeTitleRow& row, int index);
+  void OnClickNoticeTitle(NoticeTitleRow& row);
 
-  Handle<SceneObject> m_Content;
   Handle<SceneObject> m_NoticeContentItem;
-  std::vector<Handle<SceneObject>> m_TitleItemList;
+  ShortList<NoticeTitleRow> m_Titles;
   Handle<SceneObject> m_UnfoldedTitle;
 };
 
