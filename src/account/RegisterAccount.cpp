@@ -7,6 +7,7 @@
 #include "account/profile/ChangeHeadIconFormController.h"
 #include "account/profile/UserInfoFormController.h"
 #include "account/profile/UserInteractFormController.h"
+#include "account/settings/FeedbackFormController.h"
 #include "account/settings/GMInputFormController.h"
 #include "account/settings/GameHistoryFormController.h"
 #include "account/settings/SettingAccountFormController.h"

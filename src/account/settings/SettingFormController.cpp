@@ -63,10 +63,4 @@ void SettingFormController::Refresh() {
   }
 }
 
-void FeedbackFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  RC().Get<Button>("BtnClose")->OnClick.Add(this, &FeedbackFormController::Close);
-  ListContacts(RC());
-}
-
 }  // namespace velmora

@@ -14,10 +14,4 @@ class SettingFormController : public UGuiFormController {
   void Refresh();
 };
 
-// The ways to reach customer service.
-class FeedbackFormController : public UGuiFormController {
- public:
-  void OnInit(const UserData& userData, UIForm& form) override;
-};
-
 }  // namespace velmora

@@ -1,0 +1,14 @@
+#include "account/settings/FeedbackFormController.h"
+
+#include "account/settings/SettingsMenu.h"
+#include "engine/ui/Button.h"
+
+namespace velmora {
+
+void FeedbackFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
+  RC().Get<Button>("BtnClose")->OnClick.Add(this, &FeedbackFormController::Close);
+  ListContacts(RC());
+}
+
+}  // namespace velmora
