@@ -32,8 +32,8 @@ class Console {
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
 
-  // Lines below this kind are not printed; listeners still get them. The default is Warning, or Plain when the
-  // environment has VELMORA_VERBOSE.
+  // Lines below this kind are not printed; listeners and the log's back end still get them. The default is Error, or
+  // Plain when the environment has VELMORA_VERBOSE.
   static void SetPrintThreshold(Kind lowest);
 };
 
