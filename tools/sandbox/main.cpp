@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -127,6 +128,8 @@ int main(int argc, char* argv[]) {
   app.add_flag("--lockstep", options.Lockstep, "Move only on commands from standard input");
   app.add_option("--start-ticks", options.StartTicks, "The clock's first reading; the local time if omitted");
   CLI11_PARSE(app, argc, argv);
+  // The sandbox is a developer's tool: its refusals are warnings, and its terminal shows them.
+  if (!std::getenv("VELMORA_VERBOSE")) velmora::Console::SetPrintThreshold(velmora::Console::Kind::Warning);
 
   try {
     velmora::sandbox::Run(options);
