@@ -1,12 +1,14 @@
 #include "social/reports/MonsterChargeReportFormController.h"
 
 #include "base/Containers.h"
+#include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
+#include "core/world/grid/WorldGrid.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
 #include "data/rows/DRPirateattack.h"
@@ -14,12 +16,17 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/world/CoreRecords.h"
 #include "models/ModelManager.h"
+#include "models/city/UserCity.h"
 #include "models/mail/MailList.h"
+#include "models/player/UserAttr.h"
 #include "models/player/UserInfo.h"
+#include "models/world/MonsterCharge.h"
 #include "social/mail/MailUtils.h"
 #include "social/reports/ReportActions.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -41,14 +48,32 @@ MonsterChargeReportFormController::Parameters MonsterChargeReportFormController:
       if (head && head->ReportType == Msg::EReportType::MonsterCharge) return *head;
     }
   }
-  // With no raid in the mailbox, one is made up here. It is not a mail the server holds, so it comes already read
-  // and opening it asks nothing of the server.
+  // With no raid in the mailbox, the first wave's first pirate is made up against the harbour as it stands: at the
+  // captain's city, with the captain's power, a few minutes ago. It is not a mail the server holds, so it comes
+  // already read and opening it asks nothing of the server.
   const auto pirates = TableMgr::Rows<DRPirateattack>();
+  const Vector2Int city = ModelManager::Get<UserCity>().Pos;
+  std::vector<std::string> figures{
+      std::to_string(ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr::PA_TotalCombatPower))};
+  int tableId = 0;
+  if (!pirates.empty()) {
+    const DRPirateattack& pirate = pirates.front();
+    tableId = pirate.Id;
+    // Where the wave under way set it out, or else its distance east of the harbour.
+    const auto& starts = ModelManager::Get<MonsterCharge>().ChargeDic;
+    const auto start = starts.find(pirate.Id);
+    const Vector2Int from = start != starts.end() ? start->second : city + Vector2Int{pirate.Distance, 0};
+    figures.push_back(std::to_string(WorldGrid::PosToCellId(from)));
+  }
+  constexpr int64_t kMinutesAgo = 7;
   return Msg::PbReportHead(
-      {.MailHead = Msg::PbMailHead({.MailType = Msg::EMailType::BattleReport, .Read = Msg::EMailRead::Yes}),
+      {.MailHead = Msg::PbMailHead({.MailType = Msg::EMailType::BattleReport,
+                                    .Read = Msg::EMailRead::Yes,
+                                    .Ticks = TimeHelper::ClientTicks() - kMinutesAgo * kTicksPerMinute}),
        .ReportType = Msg::EReportType::MonsterCharge,
-       .TableId = pirates.empty() ? 0 : pirates.front().Id,
-       .Parameters = {"120000"}});
+       .Pos = ToWire(city),
+       .TableId = tableId,
+       .Parameters = std::move(figures)});
 }
 
 // A power of 0 against any force is a defeat; with no force either, there is nothing to say.
