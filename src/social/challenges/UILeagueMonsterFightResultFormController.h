@@ -16,8 +16,9 @@ class UILeagueMonsterFightResultFormController : public UGuiFormController {
  public:
   using Self = UILeagueMonsterFightResultFormController;
   using Parameters = LeagueMonsterFightResultParam;
-  // Of no monster: the stars and the chest without a challenge that the server would be asked to confirm.
-  static Parameters Sample() { return {.WinTimes = 7}; }
+  // Of no monster, and won between the second star and the third: the stars and the chest without a challenge that
+  // the server would be asked to confirm.
+  static Parameters Sample() { return {.WinTimes = 4}; }
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
