@@ -58,7 +58,11 @@ Ptr<const DRSlgskill> BattleSkillOf(const HeroData& hero) {
 
 void BattleFormationFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("Hero")->SetActive(false);
+  const auto pattern = RC().Get("Hero");
+  m_TriggeredList.Bind(RC().Get("Trigger"), pattern,
+                       {this, [this](ListCell& row, int index) { FillLine(row, m_Triggered.at(index), false); }});
+  m_LockedList.Bind(RC().Get("NotTrigger"), pattern,
+                    {this, [this](ListCell& row, int index) { FillLine(row, m_Locked.at(index), true); }});
 }
 
 void BattleFormationFormController::OnOpen(const UserData& userData) {
@@ -67,10 +71,17 @@ void BattleFormationFormController::OnOpen(const UserData& userData) {
   ShowHeroInfo(heroIds ? *heroIds : std::vector<int>());
 }
 
+void BattleFormationFormController::OnClose(const UserData& userData) {
+  UGuiFormController::OnClose(userData);
+  m_TriggeredList.Clear();
+  m_LockedList.Clear();
+}
+
 void BattleFormationFormController::ShowHeroInfo(const std::vector<int>& heroIds) {
   FleetTotals totals;
   int chance = 0;
-  RC().Get("NotTrigger")->SetActive(false);
+  m_Triggered.clear();
+  m_Locked.clear();
   for (const int id : heroIds) {
     const auto hero = id >= 0 ? ModelManager::Get<UserHeros>().GetHeroDataById(id) : nullptr;
     const auto row = hero ? TableMgr::GetDataRow<DRMainhero>(hero->TableId) : nullptr;
@@ -80,9 +91,12 @@ void BattleFormationFormController::ShowHeroInfo(const std::vector<int>& heroIds
     const auto card = TableMgr::GetDataRow<DRAvatarcards>(row->Avatarid);
     const auto skill = BattleSkillOf(*hero);
     if (!card || !skill) continue;
-    AddHeroFormation(*card, *skill, chance >= kCertainty);
+    (chance >= kCertainty ? m_Locked : m_Triggered).push_back({&*card, &*skill});
     chance += skill->Chance;
   }
+  RC().Get("NotTrigger")->SetActive(!m_Locked.empty());
+  m_TriggeredList.Show(static_cast<int>(m_Triggered.size()));
+  m_LockedList.Show(static_cast<int>(m_Locked.size()));
 
   RC().Get<Text>("LabHp")->SetText(Localize("HeroInformationSummary06", totals.Hp));
   RC().Get<Text>("LabAtk")->SetText(Localize("HeroInformationSummary07", totals.Attack));
@@ -94,22 +108,16 @@ void BattleFormationFormController::ShowHeroInfo(const std::vector<int>& heroIds
   RC().Get("NotHaveHero")->SetActive(totals.Heroes == 0);
 }
 
-void BattleFormationFormController::AddHeroFormation(const DRAvatarcards& card, const DRSlgskill& skill, bool locked) {
-  const auto group = RC().Get(locked ? "NotTrigger" : "Trigger");
-  group->SetActive(true);
-  const auto line = RC().Get("Hero")->Clone(group);
-  line->SetActive(true);
-  WhileOpen().Defer([line] {
-    if (line) line->Destroy();
-  });
-
-  const auto rc = line->GetComponent<ReferenceCollector>();
-  rc->Get<Text>("LabName")->SetText(Localize("NewHeroAttribute_5", skill.Skillname.Val(), card.Name.Val()));
-  rc->Get<Text>("LabDes")->SetText(skill.Skilldis.Val());
-  rc->Get<Text>("LabRate")->SetText(Localize("NewHeroAttribute_4", skill.Chance));
-  rc->Get("Mask")->SetActive(locked);
-  Utility::SetSprite(rc->Get<Image>("Icon"), AssetUtility::GetSkillIcon(skill.Icon));
-  Utility::SetSprite(rc->Get<Image>("HeroImg"), AssetUtility::GetHeroIconAsset(card.Texture));
+void BattleFormationFormController::FillLine(ListCell& row, const SkillLine& line, bool locked) {
+  const DRAvatarcards& card = *line.Card;
+  const DRSlgskill& skill = *line.Skill;
+  ReferenceCollector& rc = row.RC();
+  rc.Get<Text>("LabName")->SetText(Localize("NewHeroAttribute_5", skill.Skillname.Val(), card.Name.Val()));
+  rc.Get<Text>("LabDes")->SetText(skill.Skilldis.Val());
+  rc.Get<Text>("LabRate")->SetText(Localize("NewHeroAttribute_4", skill.Chance));
+  rc.Get("Mask")->SetActive(locked);
+  Utility::SetSprite(rc.Get<Image>("Icon"), AssetUtility::GetSkillIcon(skill.Icon));
+  Utility::SetSprite(rc.Get<Image>("HeroImg"), AssetUtility::GetHeroIconAsset(card.Texture));
 }
 
 BattleFormationFormController::Parameters BattleFormationFormController::Sample() {

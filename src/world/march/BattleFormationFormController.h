@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -17,10 +18,23 @@ class BattleFormationFormController : public UGuiFormController {
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
 
  private:
+  // A hero's card and battle skill.
+  struct SkillLine {
+    const DRAvatarcards* Card = nullptr;
+    const DRSlgskill* Skill = nullptr;
+  };
+
   void ShowHeroInfo(const std::vector<int>& heroIds);
-  void AddHeroFormation(const DRAvatarcards& card, const DRSlgskill& skill, bool locked);
+  static void FillLine(ListCell& row, const SkillLine& line, bool locked);
+
+  // The skills that can trigger, and those too late in line to.
+  std::vector<SkillLine> m_Triggered;
+  std::vector<SkillLine> m_Locked;
+  ShortList<> m_TriggeredList;
+  ShortList<> m_LockedList;
 };
 
 }  // namespace velmora
