@@ -1,6 +1,7 @@
 #include "heroes/admiral/AdmiralInventoryInfoFormController.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -16,7 +17,12 @@ namespace velmora {
 
 AdmiralInventoryInfoFormController::Parameters AdmiralInventoryInfoFormController::Sample() {
   const auto rows = TableMgr::Rows<DRNpcexchangeitem>();
-  if (const auto goods = rows.empty() ? nullptr : NpcExchangeGoodsManager::FindGoods(rows[0].Id)) return *goods;
+  if (rows.empty()) {
+    // Without a good to show, the form opens with the blanks of an empty row.
+    Log::Error("AdmiralInventoryInfo has no sample: the table of trade goods is empty.");
+    return NpcExchangeGoods(DRNpcexchangeitem{}, 0, 0);
+  }
+  if (const auto goods = NpcExchangeGoodsManager::FindGoods(rows[0].Id)) return *goods;
   return NpcExchangeGoods(rows[0], 0, 0);
 }
 
