@@ -1,5 +1,8 @@
 #include "city/harbour/BuildingEntryMgr.h"
 #include "core/world/scene/SceneManager.h"
+#include "engine/app/Application.h"
+#include "messages/Admiral.h"
+#include "models/admiral/AdmiralConfig.h"
 #include "models/city/BuildingID.h"
 #include "models/city/UserCity.h"
 #include "panels/support/ScreenFixture.h"
@@ -33,6 +36,24 @@ TEST_F(AdmiralConfigTest, ALockedSmithyTakesACaptainAtSeaHomeToItsPlace) {
   m_Player.Advance(4);
   EXPECT_EQ(SceneManager::SceneType(), GameSceneType::City);
   EXPECT_FALSE(IsOpen(UIFormId::SmithyManufacture));
+}
+
+// The selection frame rides in the chosen cell. A place without parts sends every cell back to the pool, where
+// spare cells are destroyed as memory runs low; the frame must not go with them.
+TEST_F(AdmiralConfigTest, TheSelectionFrameOutlivesTheCellsOfAnEmptyPlace) {
+  AdmiralConfig& parts = Get<AdmiralConfig>();
+  parts.EquipedParts.erase(Msg::EAdmiralPart::AcCable);
+  parts.Parts.erase(Msg::EAdmiralPart::AcCable);
+  Open(UIFormId::AdmiralConfig, Msg::EAdmiralPart::AcBow);
+  m_Player.Tap("AdmiralConfig/Tab/Cable");
+  m_Player.ExpectText("AdmiralConfig/PartName", "Nothing fitted");
+  Application::Instance().OnLowMemory.Invoke();
+  m_Player.Advance(0.5f);
+
+  m_Player.Tap("AdmiralConfig/Tab/Bow");
+  EXPECT_TRUE(m_Player.Find("AdmiralConfig/SelectFrame")->ActiveInHierarchy());
+  m_Player.Tap("AdmiralConfig/ReturnBtn");
+  m_Player.WaitClosed("AdmiralConfig");
 }
 
 }  // namespace

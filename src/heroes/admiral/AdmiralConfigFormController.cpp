@@ -102,13 +102,19 @@ void AdmiralConfigFormController::OnOpen(const UserData& userData) {
 
 void AdmiralConfigFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
-  const auto frame = RC().Get("SelectFrame");
-  frame->SetParent(RC().Get("ScrollItemRoot"), false);
-  frame->SetActive(false);
+  ParkSelectFrame();
   m_PartScope.End();
   m_AttrScope.End();
   m_PartList.clear();
   m_Stars.Clear();
+}
+
+// The frame is the form's own, but it sits in the chosen cell. Before the cells go back to the pool it comes home:
+// a spare cell may be destroyed there, and the frame with it.
+void AdmiralConfigFormController::ParkSelectFrame() {
+  const auto frame = RC().Get("SelectFrame");
+  frame->SetParent(RC().Get("ScrollItemRoot"), false);
+  frame->SetActive(false);
 }
 
 Ref<AdmiralConfig::Part> AdmiralConfigFormController::Worn() const { return Model().GetEquipedPart(m_Type); }
@@ -128,6 +134,7 @@ void AdmiralConfigFormController::RefleshUI() {
 }
 
 void AdmiralConfigFormController::RefleshPartList() {
+  ParkSelectFrame();
   m_PartScope.End();
   m_PartList.clear();
   const auto worn = Worn();

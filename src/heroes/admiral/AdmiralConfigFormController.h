@@ -34,6 +34,7 @@ class AdmiralConfigFormController : public UGuiFormController {
   void OnSwitchButton(Msg::EAdmiralPart target);
   void RefleshUI();
   void RefleshPartList();
+  void ParkSelectFrame();
   void OnPartArrived(AdmiralConfigPart& cell);
   void OnSelectChange(AdmiralConfigPart& cell);
   void RefleshSelected();
