@@ -52,8 +52,8 @@ void WelfareCenterFormController::ActivityItem::WeekCardExtraData::SetData() {
   RC->Get<Text>("Extra_101")->SetText(std::to_string(ModelManager::Get<ActivityDataModel>().WeekCardDays));
 }
 
-WelfareCenterFormController::ActivityItem::ActivityItem(Handle<SceneObject> object)
-    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
+WelfareCenterFormController::ActivityItem::ActivityItem(ListCell& cell)
+    : ListRow(cell), m_Rc(Object()->GetComponent<ReferenceCollector>()) {
   m_Rc->Refresh();
   const auto extras = m_Rc->Get("ExtraData");
   for (int i = 0; i < extras->ChildCount(); ++i) {
@@ -89,29 +89,14 @@ void WelfareCenterFormController::ActivityItem::SetData(const Msg::PbActivity& r
   }
   BindReddot();
   SetExtraData();
-  SetActive(true);
-}
-
-void WelfareCenterFormController::ActivityItem::Dispose() {
-  UnbindReddot();
-  SetActive(false);
 }
 
 void WelfareCenterFormController::ActivityItem::BindReddot() {
   const auto mount = m_Rc->Get("RedPoint");
   if (const auto dot = FindValue(ActivityDataModel::ActivityType2ReddotId(), Kind{activity.Type})) {
-    eRedDotId = *dot;
-    RedDotController::Instance().BindUI(eRedDotId, mount);
+    RedDotController::Instance().BindUI(WhileShown(), *dot, mount);
   }
-  if (const auto own = OwnBadge(activity.Type)) RedDotController::Instance().BindUI(*own, mount);
-}
-
-void WelfareCenterFormController::ActivityItem::UnbindReddot() {
-  if (eRedDotId != Dot::Root) {
-    RedDotController::Instance().UnBindUI(eRedDotId);
-    eRedDotId = Dot::Root;
-  }
-  if (const auto own = OwnBadge(activity.Type)) RedDotController::Instance().UnBindUI(*own);
+  if (const auto own = OwnBadge(activity.Type)) RedDotController::Instance().BindUI(WhileShown(), *own, mount);
 }
 
 void WelfareCenterFormController::ActivityItem::SetExtraData() {
@@ -152,10 +137,8 @@ void WelfareCenterFormController::ActivityItem::ClickItem() {
 
 void WelfareCenterFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_ActivityGrid = RC().Get("ActivityGrid");
-  m_ActivityItem = RC().Get("ActivityItem");
+  m_ActivityItems.Bind(RC().Get("ActivityGrid"), RC().Get("ActivityItem"), {this, &Self::FillActivity});
   m_Tab = RC().Get<CommonTabGroup>("Tab");
-  m_ActivityItem->SetActive(false);
   m_TabGos[EnumValue(ETabType::Welfare)] = RC().Get<CommonTab>("Welfare");
   m_TabGos[EnumValue(ETabType::Activity)] = RC().Get<CommonTab>("Activity");
   m_TabGos[EnumValue(ETabType::Mall)] = RC().Get<CommonTab>("Mall");
@@ -173,7 +156,7 @@ void WelfareCenterFormController::OnOpen(const UserData& userData) {
 }
 
 void WelfareCenterFormController::OnClose(const UserData& userData) {
-  for (const auto& row : m_ActivityItems) row->Dispose();
+  m_ActivityItems.Clear();
   UGuiFormController::OnClose(userData);
 }
 
@@ -209,17 +192,13 @@ bool WelfareCenterFormController::IsHidden(const Msg::PbActivity& record) {
 }
 
 void WelfareCenterFormController::FilterActivity() {
-  for (const auto& row : m_ActivityItems) row->Dispose();
-  size_t used = 0;
+  m_Shown.clear();
   for (const Msg::PbActivity& record : ModelManager::Get<ActivityCenterModel>().Activities) {
-    if (record.BelongUI != EnumValue(m_curTab) || IsHidden(record)) continue;
-    if (used == m_ActivityItems.size()) {
-      const auto copy = m_ActivityItem->Clone();
-      Utility::UI::AttachChild(m_ActivityGrid, copy);
-      m_ActivityItems.push_back(std::make_unique<ActivityItem>(copy));
-    }
-    m_ActivityItems[used++]->SetData(record);
+    if (record.BelongUI == EnumValue(m_curTab) && !IsHidden(record)) m_Shown.push_back(record);
   }
+  m_ActivityItems.Show(CountOf(m_Shown));
 }
+
+void WelfareCenterFormController::FillActivity(ActivityItem& item, int index) { item.SetData(m_Shown.at(index)); }
 
 }  // namespace velmora

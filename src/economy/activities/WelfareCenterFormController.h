@@ -9,6 +9,7 @@
 #include "messages/Activity.h"
 #include "messages/Player.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ class WelfareCenterFormController : public UGuiFormController {
   enum class ETabType { Welfare = 1, Activity = 2, Mall = 3, Num = 4 };
 
   // One banner.
-  class ActivityItem : public Trackable {
+  class ActivityItem : public ListRow {
    public:
     using ExtraData = velmora::ExtraData;
     using DailyHourExtraData = velmora::DailyHourExtraData;
@@ -35,22 +36,17 @@ class WelfareCenterFormController : public UGuiFormController {
       void SetData() override;
     };
 
-    explicit ActivityItem(Handle<SceneObject> object);
+    explicit ActivityItem(ListCell& cell);
 
     void SetData(const Msg::PbActivity& activity);
-    void Dispose();
-    void SetActive(bool active) { m_Object->SetActive(active); }
 
    private:
     void ClickItem();
     void BindReddot();
-    void UnbindReddot();
     void SetExtraData();
 
-    Handle<SceneObject> m_Object;
     Handle<ReferenceCollector> m_Rc;
     Msg::PbActivity activity;
-    Msg::ERedDotId eRedDotId = Msg::ERedDotId::Root;
     std::map<int, std::unique_ptr<ExtraData>> m_ExtraDataDict;
   };
 
@@ -65,13 +61,14 @@ class WelfareCenterFormController : public UGuiFormController {
   void OnInitActivityCenter() { FilterActivity(); }
   void OnTabSwitch(CommonTab& tab, const PointerEventData& pointerData);
   void FilterActivity();
+  void FillActivity(ActivityItem& item, int index);
   static bool IsHidden(const Msg::PbActivity& activity);
 
-  Handle<SceneObject> m_ActivityGrid;
-  Handle<SceneObject> m_ActivityItem;
   Handle<CommonTabGroup> m_Tab;
   std::array<Handle<CommonTab>, 4> m_TabGos;
-  std::vector<std::unique_ptr<ActivityItem>> m_ActivityItems;
+  ShortList<ActivityItem> m_ActivityItems;
+  // What the banners show, in the server's order.
+  std::vector<Msg::PbActivity> m_Shown;
   ETabType m_curTab = ETabType::Activity;
 };
 
