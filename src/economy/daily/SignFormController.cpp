@@ -30,7 +30,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kBoxPoolSize = 31;
 const Color kOpenedBox{1, 0, 0, 1};
 
 DailyWelfareModel& Welfare() { return ModelManager::Get<DailyWelfareModel>(); }
@@ -140,8 +139,8 @@ void SignFormController::SignItem::MakeUp() {
 
 // ----- A box -----
 
-SignFormController::BoxItem::BoxItem(Handle<SceneObject> object)
-    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
+SignFormController::BoxItem::BoxItem(ListCell& cell)
+    : ListRow(cell), m_Rc(Object()->GetComponent<ReferenceCollector>()) {
   m_Rc->Refresh();
   m_Icon = m_Rc->Get<Image>("Icon");
   m_Animator = m_Icon->Object().GetComponent<Animator>();
@@ -156,7 +155,6 @@ void SignFormController::BoxItem::SetData(const DRSigntotle& row, int progress, 
   m_Rc->Get<Text>("Lab")->SetText(Localize("ActivityTIP10", row.DayNum));
   m_Icon->SetColor(received ? kOpenedBox : Color{1, 1, 1, 1});
   EffectState(!received && progress >= row.DayNum);
-  m_Object->SetActive(true);
 }
 
 void SignFormController::BoxItem::EffectState(bool show) {
@@ -168,8 +166,8 @@ void SignFormController::BoxItem::EffectState(bool show) {
 }
 
 void SignFormController::BoxItem::SetLocalX(float x) {
-  const Vector3 position = m_Object->LocalPosition();
-  m_Object->SetLocalPosition({x, position.y, position.z});
+  const Vector3 position = Object()->LocalPosition();
+  Object()->SetLocalPosition({x, position.y, position.z});
 }
 
 void SignFormController::BoxItem::Click() {
@@ -185,7 +183,7 @@ void SignFormController::BoxItem::Click() {
 
 void SignFormController::BoxItem::ShowEffect() {
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
-  const Vector2 source = ScreenPointOf(m_Object);
+  const Vector2 source = ScreenPointOf(Object());
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(m_DrSigntotle->RewardType, m_DrSigntotle->RewardID)) {
     effect.AddLoot(loot, source);
   }
@@ -201,17 +199,9 @@ void SignFormController::OnInit(const UserData& userData, UIForm& form) {
   m_ScrollView = RC().Get<ScrollView>("ScrollView");
   m_LabSignCount = RC().Get<Text>("LabSignCount");
   m_Slider = RC().Get<Slider>("Slider");
-  m_Box = RC().Get("Box");
-  m_BoxReward = RC().Get("BoxReward");
   m_SignItem->SetActive(false);
-  m_Box->SetActive(false);
   InitSignReward();
-  m_BoxItemPool = std::make_unique<Forms::Pool<std::shared_ptr<BoxItem>>>(
-      [this] {
-        const auto copy = m_Box->Clone(m_BoxReward);
-        return std::make_shared<BoxItem>(copy);
-      },
-      nullptr, kBoxPoolSize);
+  m_BoxItems.Bind(RC().Get("BoxReward"), RC().Get("Box"), {this, &Self::FillBox});
 }
 
 void SignFormController::InitSignReward() {
@@ -232,7 +222,7 @@ void SignFormController::OnOpen(const UserData& userData) {
 
 void SignFormController::OnClose(const UserData& userData) {
   for (const auto& cell : m_SignItems) cell->Release();
-  HideBoxes();
+  m_BoxItems.Clear();
   UGuiFormController::OnClose(userData);
 }
 
@@ -264,34 +254,31 @@ void SignFormController::ScrollToToday() {
   content->SetAnchoredPosition({position.x, ScrollOffset(Welfare().Day, columns, cellHeight)});
 }
 
-void SignFormController::HideBoxes() {
-  for (auto& box : std::exchange(m_BoxItems, {})) {
-    box->Dispose();
-    m_BoxItemPool->PutObject(std::move(box));
-  }
-}
-
 void SignFormController::ShowBoxReward() {
-  HideBoxes();
+  m_Boxes.clear();
   const DailyWelfareModel& welfare = Welfare();
   const int entries = CountOf(welfare.Signs);
-  const int signedDays = static_cast<int>(std::ranges::count_if(welfare.Signs, &Msg::PbSign::Received));
-  m_LabSignCount->SetText(Localize("ActivityTIP6", signedDays));
+  m_SignedDays = static_cast<int>(std::ranges::count_if(welfare.Signs, &Msg::PbSign::Received));
+  m_LabSignCount->SetText(Localize("ActivityTIP6", m_SignedDays));
   if (entries == 0) {
     Log::Warning("The calendar has no days.");
     m_Slider->SetValueWithoutNotify(0);
+    m_BoxItems.Show(0);
     return;
   }
-  m_Slider->SetValueWithoutNotify(static_cast<float>(signedDays) / static_cast<float>(entries));
+  m_Slider->SetValueWithoutNotify(static_cast<float>(m_SignedDays) / static_cast<float>(entries));
   const float width = m_Slider->Object().GetComponent<RectTransform>()->Width();
   for (const Msg::PbSignBox& box : welfare.SignBoxes) {
     const auto row = TableMgr::GetDataRow<DRSigntotle>(box.Id);
-    if (!row) continue;
-    auto item = m_BoxItemPool->GetObject();
-    item->SetData(*row, signedDays, box.Received);
-    item->SetLocalX(BoxPlace(width, row->DayNum, entries));
-    m_BoxItems.push_back(std::move(item));
+    if (row) m_Boxes.push_back({row, box.Received, BoxPlace(width, row->DayNum, entries)});
   }
+  m_BoxItems.Show(CountOf(m_Boxes));
+}
+
+void SignFormController::FillBox(BoxItem& item, int index) {
+  const ShownBox& box = m_Boxes.at(index);
+  item.SetData(*box.Row, m_SignedDays, box.Received);
+  item.SetLocalX(box.X);
 }
 
 void SignFormController::OnWelfareStateChange(const DailyWelfareModel::EAWelfareStateChange& change) {

@@ -8,7 +8,7 @@
 #include "messages/Activity.h"
 #include "models/daily/DailyWelfareModel.h"
 #include "ui/UIFormController.h"
-#include "ui/helpers/Pool.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -67,20 +67,18 @@ class SignFormController : public UGuiFormController {
   };
 
   // One box for a number of signed days.
-  class BoxItem : public Trackable {
+  class BoxItem : public ListRow {
    public:
-    explicit BoxItem(Handle<SceneObject> object);
+    explicit BoxItem(ListCell& cell);
 
     void SetData(const DRSigntotle& row, int progress, bool received);
     void EffectState(bool show);
     void SetLocalX(float x);
-    void Dispose() { m_Object->SetActive(false); }
 
    private:
     void Click();
     void ShowEffect();
 
-    Handle<SceneObject> m_Object;
     Handle<ReferenceCollector> m_Rc;
     Handle<Image> m_Icon;
     Handle<Animator> m_Animator;
@@ -100,7 +98,7 @@ class SignFormController : public UGuiFormController {
   void ShowSignReward();
   void ScrollToToday();
   void ShowBoxReward();
-  void HideBoxes();
+  void FillBox(BoxItem& item, int index);
   void OnWelfareStateChange(const DailyWelfareModel::EAWelfareStateChange& change);
 
   Handle<SceneObject> m_SignItem;
@@ -108,11 +106,16 @@ class SignFormController : public UGuiFormController {
   Handle<ScrollView> m_ScrollView;
   Handle<Text> m_LabSignCount;
   Handle<Slider> m_Slider;
-  Handle<SceneObject> m_Box;
-  Handle<SceneObject> m_BoxReward;
   std::array<std::unique_ptr<SignItem>, MaxNum> m_SignItems;
-  std::unique_ptr<Forms::Pool<std::shared_ptr<BoxItem>>> m_BoxItemPool;
-  std::vector<std::shared_ptr<BoxItem>> m_BoxItems;
+  // A box for each of the server's boxes that has a row, placed along the bar by its days.
+  struct ShownBox {
+    Ptr<const DRSigntotle> Row;
+    bool Received = false;
+    float X = 0;
+  };
+  ShortList<BoxItem> m_BoxItems;
+  std::vector<ShownBox> m_Boxes;
+  int m_SignedDays = 0;
 };
 
 }  // namespace velmora
