@@ -193,8 +193,11 @@ FontLibrary::FontLibrary() {
     FontFace* sans = add("NotoSans" + weight + ".ttf");
     FontFace* serif = add("NotoSerif" + weight + ".ttf");
     FontFace* eastAsian = add("NotoSansCJK" + weight + ".ttc", kSimplifiedChineseFace);
-    m_Chains[static_cast<int>(FontFamily::Sans)][bold] = {sans, eastAsian, emoji, symbols};
-    m_Chains[static_cast<int>(FontFamily::Serif)][bold] = {serif, eastAsian, emoji, symbols};
+    // Last, so that only a captain who writes in these scripts opens their files. Their letters stand left to right.
+    FontFace* hebrew = add("NotoSansHebrew" + weight + ".ttf");
+    FontFace* arabic = add("NotoSansArabic" + weight + ".ttf");
+    m_Chains[static_cast<int>(FontFamily::Sans)][bold] = {sans, eastAsian, emoji, symbols, hebrew, arabic};
+    m_Chains[static_cast<int>(FontFamily::Serif)][bold] = {serif, eastAsian, emoji, symbols, hebrew, arabic};
   }
 }
 

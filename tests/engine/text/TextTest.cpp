@@ -61,7 +61,7 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
 }
 
 TEST(TextLayoutTest, EveryShippedScriptHasGlyphs) {
-  for (const auto& item : Shape("Ship Корабль 船 배 ⛵😀 ★→").Items) {
+  for (const auto& item : Shape("Ship Корабль 船 배 ⛵😀 ★→ ספינה سفينة").Items) {
     EXPECT_NE(item.Shape.Id, 0u) << "character " << item.Shape.Character;
   }
 }
