@@ -35,11 +35,9 @@ constexpr int kSampleBetterPrice = 57;
 
 // The cell
 
-void PveStoreCellInfo::Init(const Handle<SceneObject>& object) {
-  m_Obj = object;
-  object->SetActive(true);
-  ReferenceCollector& rc = RcOf(object);
-  m_Button = object->GetComponent<CommonButton>();
+PveStoreCellInfo::PveStoreCellInfo(ListCell& cell) : ListRow(cell) {
+  ReferenceCollector& rc = RC();
+  Object()->GetComponent<CommonButton>()->OnClick.Add(this, &PveStoreCellInfo::Tap);
   m_BoughtRoot = rc.Get("BoughtRoot");
   m_CostRoot = rc.Get("CostRoot");
   m_CostText = rc.Get<Text>("CostText");
@@ -54,7 +52,9 @@ void PveStoreCellInfo::Init(const Handle<SceneObject>& object) {
   }
 }
 
-void PveStoreCellInfo::UpdateInfo(const PveStoreItemInfo& storeItemInfo, const Action& call) {
+void PveStoreCellInfo::UpdateInfo(const PveStoreItemInfo& storeItemInfo, OnTap onTap) {
+  m_Offer = storeItemInfo;
+  m_OnTap = std::move(onTap);
   const int tableId = storeItemInfo.itemTableId;
   Utility::SetSprite(m_ItemIcon, EntityClientHelper::GetEntityIconPath(tableId));
   m_BoughtRoot->SetActive(storeItemInfo.isBought);
@@ -73,9 +73,10 @@ void PveStoreCellInfo::UpdateInfo(const PveStoreItemInfo& storeItemInfo, const A
     m_Stars[index].bg->SetActive(index < stars);
     m_Stars[index].star->SetActive(index < stars);
   }
-  m_Button->OnClick.Clear();
-  if (call && !storeItemInfo.isBought) m_Button->OnClick.Add(call);
-  m_Obj->SetActive(true);
+}
+
+void PveStoreCellInfo::Tap() {
+  if (m_OnTap && !m_Offer.isBought) m_OnTap(m_Offer);
 }
 
 // The form
@@ -98,9 +99,8 @@ Self::Parameters Self::Sample() {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_StoreCellTemplate = RC().Get("PveStoreCellTemplate");
-  m_StoreCellTemplate->SetActive(false);
-  m_StoreCellGridRoot = m_StoreCellTemplate->Parent();
+  const auto pattern = RC().Get("PveStoreCellTemplate");
+  m_StoreCells.Bind(pattern->Parent(), pattern, {this, &Self::FillCell});
   m_PveItemInfoPop.Init(RC().Get("PveItemInfoPopRoot"));
   m_IsTip = false;
 }
@@ -110,7 +110,7 @@ void Self::OnOpen(const UserData& userData) {
   const Parameters param = userData.GetOr(Parameters());
   m_OpenStoreBehaviorParam = param;
   m_Pve = param ? param->pve : nullptr;
-  for (PveStoreCellInfo& cell : m_StoreCellInfos) cell.Disable();
+  m_StoreCells.Clear();
   if (!param || !m_Pve) return;
   if (m_Pve->pveData->globalDictionary.emplace(kStoreCoinsKey, 0).second) m_IsTip = false;
   // The tap on the merchant ended the turn; the answer is the player's move, or the run would drop it and wait.
@@ -138,27 +138,20 @@ void Self::OnOpenStorePanel() {
       ->SetText(merchant ? pve::EntityHelper::GetEntityName(merchant->tableId) : Localize("PveStore_Title"));
 }
 
-PveStoreCellInfo& Self::CellAt(size_t index) {
-  if (index < m_StoreCellInfos.size()) return m_StoreCellInfos[index];
-  PveStoreCellInfo& cell = m_StoreCellInfos.emplace_back();
-  cell.Init(m_StoreCellTemplate->Clone(m_StoreCellGridRoot));
-  return cell;
+void Self::FillCell(PveStoreCellInfo& cell, int index) {
+  cell.UpdateInfo(m_ShownOffers.at(index), {this, &Self::OpenItemInfoPopPanel});
 }
 
 void Self::RefreshStoreGrid(const std::vector<PveStoreItemInfo>& storeItemInfos,
                             const std::vector<PveStoreItemInfo>& storeItemInfosByCoins) {
-  for (PveStoreCellInfo& cell : m_StoreCellInfos) cell.Disable();
-  size_t next = 0;
-  const auto show = [&](const PveStoreItemInfo& offer) {
-    CellAt(next++).UpdateInfo(offer, Action(this, [this, offer] { OpenItemInfoPopPanel(offer); }));
-  };
-  for (const PveStoreItemInfo& offer : storeItemInfos) show(offer);
+  m_ShownOffers = storeItemInfos;
   const auto& spent = m_Pve->pveData->globalDictionary;
   const auto counter = spent.find(kStoreCoinsKey);
   const bool better = m_OpenStoreBehaviorParam->openStoreType == pve::OpenStoreType::CostCoin &&
                       !storeItemInfosByCoins.empty() && counter != spent.end() && counter->second >= kCoinOffersFrom;
+  if (better) m_ShownOffers.insert(m_ShownOffers.end(), storeItemInfosByCoins.begin(), storeItemInfosByCoins.end());
+  m_StoreCells.Show(static_cast<int>(m_ShownOffers.size()));
   if (!better) return;
-  for (const PveStoreItemInfo& offer : storeItemInfosByCoins) show(offer);
   if (!std::exchange(m_IsTip, true)) pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips15");
 }
 

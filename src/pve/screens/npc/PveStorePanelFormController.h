@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -9,6 +8,7 @@
 #include "pve/core/behaviours/OpenStoreBehavior.h"
 #include "pve/screens/flow/PveItemInfoPop.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -16,14 +16,15 @@ class CommonButton;
 class Image;
 class Text;
 
-// One of a merchant's goods: its picture, its stars, and its price or the mark that it is sold.
-class PveStoreCellInfo : public Trackable {
+// One of a merchant's goods: its picture, its stars, and its price or the mark that it is sold. A tap on one not yet
+// sold opens its detail.
+class PveStoreCellInfo : public ListRow {
  public:
   static constexpr int MaxStarNum = 5;
+  using OnTap = Delegate<void(const pve::PveStoreItemInfo&)>;
 
-  void Init(const Handle<SceneObject>& object);
-  void UpdateInfo(const pve::PveStoreItemInfo& storeItemInfo, const Action& call);
-  void Disable() { m_Obj->SetActive(false); }
+  explicit PveStoreCellInfo(ListCell& cell);
+  void UpdateInfo(const pve::PveStoreItemInfo& storeItemInfo, OnTap onTap);
 
  private:
   struct Star {
@@ -31,8 +32,10 @@ class PveStoreCellInfo : public Trackable {
     Handle<SceneObject> star;
   };
 
-  Handle<SceneObject> m_Obj;
-  Handle<CommonButton> m_Button;
+  void Tap();
+
+  pve::PveStoreItemInfo m_Offer;
+  OnTap m_OnTap;
   Handle<SceneObject> m_BoughtRoot;
   Handle<SceneObject> m_CostRoot;
   Handle<Text> m_CostText;
@@ -59,7 +62,7 @@ class PveStorePanelFormController : public UGuiFormController {
   void OnEscape() override;
 
   void Back();
-  int Cells() const { return static_cast<int>(m_StoreCellInfos.size()); }
+  int Cells() const { return m_StoreCells.Count(); }
 
  private:
   using Self = PveStorePanelFormController;
@@ -67,15 +70,14 @@ class PveStorePanelFormController : public UGuiFormController {
   void OnOpenStorePanel();
   void RefreshStoreGrid(const std::vector<pve::PveStoreItemInfo>& storeItemInfos,
                         const std::vector<pve::PveStoreItemInfo>& storeItemInfosByCoins);
-  PveStoreCellInfo& CellAt(size_t index);
+  void FillCell(PveStoreCellInfo& cell, int index);
   void OpenItemInfoPopPanel(const pve::PveStoreItemInfo& storeItemInfo);
 
   Ref<pve::OpenStoreBehaviorParam> m_OpenStoreBehaviorParam;
   Handle<pve::Pve> m_Pve;
-  // A deque: each cell's button holds on to its cell.
-  std::deque<PveStoreCellInfo> m_StoreCellInfos;
-  Handle<SceneObject> m_StoreCellTemplate;
-  Handle<SceneObject> m_StoreCellGridRoot;
+  // The goods shown, in the order of their cells.
+  std::vector<pve::PveStoreItemInfo> m_ShownOffers;
+  ShortList<PveStoreCellInfo> m_StoreCells;
   PveItemInfoPop m_PveItemInfoPop;
   bool m_IsTip = false;
 };
