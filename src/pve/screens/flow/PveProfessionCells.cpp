@@ -164,10 +164,8 @@ void PveProfessionCellInfo::OnpenProfessionDetail() {
 
 // The college's offer
 
-void PveProfessionCellItem::Init(const Handle<SceneObject>& view) {
-  m_Obj = view;
-  view->SetActive(true);
-  ReferenceCollector& rc = RcOf(view);
+PveProfessionCellItem::PveProfessionCellItem(ListCell& cell) : ListRow(cell) {
+  ReferenceCollector& rc = RC();
   rc.Get<CommonButton>("Bg")->OnClick.Set(Action(this, &PveProfessionCellItem::OnOpenProfessionInfo));
   rc.Get<CommonButton>("ProfessionIconBtn")->OnClick.Set(Action(this, &PveProfessionCellItem::OnOpenProfessionInfo));
   rc.Get<CommonButton>("StudyBtn")->OnClick.Set(Action(this, &PveProfessionCellItem::OnClickStudy));
@@ -181,11 +179,12 @@ void PveProfessionCellItem::SetProfessionInfo(int professionId, const Handle<pve
   m_Callback = callback;
   SetRes(professionId);
   const auto hero = pve ? pve->GetHero() : nullptr;
-  if (hero && hero->GetProfessionById(professionId)) OnRefreshUI();
+  // A cell shown again may have shown a studied offer before.
+  ShowStudied(hero && hero->GetProfessionById(professionId));
 }
 
 void PveProfessionCellItem::SetRes(int professionId) {
-  ReferenceCollector& rc = RcOf(m_Obj);
+  ReferenceCollector& rc = RC();
   const auto profession = TableMgr::GetDataRow<DRProfession>(professionId);
   const auto step = profession ? TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId) : nullptr;
   const auto card = step ? CardOf(*step) : nullptr;
@@ -196,12 +195,12 @@ void PveProfessionCellItem::SetRes(int professionId) {
   rc.Get<Text>("CostText")->SetText(Format("{0}", profession ? profession->Cost : 0));
 }
 
-void PveProfessionCellItem::OnRefreshUI() {
-  ReferenceCollector& rc = RcOf(m_Obj);
-  rc.Get("ProfessionNameText")->SetActive(false);
-  rc.Get("CostRoot")->SetActive(false);
-  rc.Get("StudyBtn")->SetActive(false);
-  rc.Get("BgStudied")->SetActive(true);
+void PveProfessionCellItem::ShowStudied(bool studied) {
+  ReferenceCollector& rc = RC();
+  rc.Get("ProfessionNameText")->SetActive(!studied);
+  rc.Get("CostRoot")->SetActive(!studied);
+  rc.Get("StudyBtn")->SetActive(!studied);
+  rc.Get("BgStudied")->SetActive(studied);
 }
 
 void PveProfessionCellItem::OnOpenProfessionInfo() {
@@ -218,21 +217,14 @@ void PveProfessionCellItem::OnClickStudy() {
       *hero, pve::ConsumeCoinsChannel::Profession, profession ? profession->Cost : 0, /*isShow=*/false);
   if (cost > coins) return pve::PopTipBehavior::ClientPopLocalizedTip(*m_Pve, "UIPvePopupTips2");
   if (m_Tips) {
-    m_Tips->SetTipsInfo(cost, coins, RcOf(m_Obj).Get<Text>("ProfessionNameText")->GetText(),
+    m_Tips->SetTipsInfo(cost, coins, RC().Get<Text>("ProfessionNameText")->GetText(),
                         Action(this, &PveProfessionCellItem::SendStudyEvent));
   }
 }
 
 void PveProfessionCellItem::SendStudyEvent() {
   if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(true, m_ProfessionId, false);
-  OnRefreshUI();
-}
-
-void PveProfessionCellItem::HideUI() { m_Obj->SetActive(false); }
-
-void PveProfessionCellItem::ReleaseObj() {
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
+  ShowStudied(true);
 }
 
 }  // namespace velmora

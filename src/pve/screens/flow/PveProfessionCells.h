@@ -4,6 +4,7 @@
 
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/widgets/ListRows.h"
 
 namespace velmora {
 
@@ -66,25 +67,23 @@ class PveProfessionCellInfo : public Trackable {
 
 // An offer of the college, with its study button. Studying checks the free places and the coins, asks, and tells the
 // run.
-class PveProfessionCellItem : public Trackable {
+class PveProfessionCellItem : public ListRow {
  public:
   // The profession, and whether to open its detail.
   using DetailCallback = Delegate<void(int, int)>;
 
-  void Init(const Handle<SceneObject>& view);
+  explicit PveProfessionCellItem(ListCell& cell);
   void SetProfessionInfo(int professionId, const Handle<pve::Pve>& pve, CostMoneyTips& tips,
                          const DetailCallback& callback);
-  void HideUI();
-  void ReleaseObj();
 
  private:
   void SetRes(int professionId);
-  void OnRefreshUI();
+  // The look of an offer already studied, or of one still on offer.
+  void ShowStudied(bool studied);
   void OnOpenProfessionInfo();
   void OnClickStudy();
   void SendStudyEvent();
 
-  Handle<SceneObject> m_Obj;
   Handle<pve::Pve> m_Pve;
   Handle<CostMoneyTips> m_Tips;
   DetailCallback m_Callback;

@@ -1,6 +1,7 @@
 #include "pve/screens/npc/PveCollegePanelFormController.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/Format.h"
 #include "base/Log.h"
@@ -44,9 +45,8 @@ Self::Parameters Self::Sample() {
 
 void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_CollegeCellGridRoot = RC().Get("CollegeCellGridRoot");
-  m_CellTemplate = RC().Get("PveCollegeCellItem");
-  m_CellTemplate->SetActive(false);
+  m_ProfessionCells.Bind(RC().Get("CollegeCellGridRoot"), RC().Get("PveCollegeCellItem"),
+                         {this, &Self::FillProfessionCell});
   m_ProfessionLearnCellInfo.Init(RC().Get("CollegeLearnCell"));
   const auto tabs = RC().Get("ProfessionToggleGroup");
   for (int index = 0; index < kLevelTabs; ++index) {
@@ -114,19 +114,15 @@ void Self::OnOpenCollegePanel() {
   RefreshCollegeProfessionGridNew(m_OpenCollegeBehaviorParam->professionTableIds);
 }
 
-// Offer i goes to cell i, or to a new cell after the last; an offer of no profession is passed by, leaving its cell
-// as it was, and cells past the offer are hidden.
+// An offer of no profession is passed by, and those after it move up.
 void Self::RefreshCollegeProfessionGridNew(const std::vector<int>& ids) {
-  for (size_t index = 0; index < ids.size(); ++index) {
-    if (ids[index] <= 0) continue;
-    PveProfessionCellItem* cell = index < m_ProfessionCellItems.size() ? &m_ProfessionCellItems[index] : nullptr;
-    if (!cell) {
-      cell = &m_ProfessionCellItems.emplace_back();
-      cell->Init(m_CellTemplate->Clone(m_CollegeCellGridRoot));
-    }
-    cell->SetProfessionInfo(ids[index], m_Pve, m_StudyTipsInfo, {this, &Self::OpenCollegeDetailInfo});
-  }
-  for (size_t index = ids.size(); index < m_ProfessionCellItems.size(); ++index) m_ProfessionCellItems[index].HideUI();
+  m_OfferedIds.clear();
+  std::ranges::copy_if(ids, std::back_inserter(m_OfferedIds), [](int id) { return id > 0; });
+  m_ProfessionCells.Show(static_cast<int>(m_OfferedIds.size()));
+}
+
+void Self::FillProfessionCell(PveProfessionCellItem& cell, int index) {
+  cell.SetProfessionInfo(m_OfferedIds.at(index), m_Pve, m_StudyTipsInfo, {this, &Self::OpenCollegeDetailInfo});
 }
 
 void Self::OpenCollegeDetailInfo(int professionTableId, int level) {
@@ -222,8 +218,7 @@ void Self::OnEscape() {
 
 void Self::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
-  for (PveProfessionCellItem& cell : m_ProfessionCellItems) cell.ReleaseObj();
-  m_ProfessionCellItems.clear();
+  m_ProfessionCells.Clear();
   if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(false, 0, false);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
-#include <deque>
+#include <vector>
 
 #include "base/Ref.h"
 #include "panels/cells/QuestionPanels.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/screens/flow/PveProfessionCells.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -40,7 +41,7 @@ class PveCollegePanelFormController : public UGuiFormController {
 
   void Back();
   int ShownProfession() const { return m_CurrentNeedLearnProfessionId; }
-  int Cells() const { return static_cast<int>(m_ProfessionCellItems.size()); }
+  int Cells() const { return m_ProfessionCells.Count(); }
 
  private:
   using Self = PveCollegePanelFormController;
@@ -48,6 +49,7 @@ class PveCollegePanelFormController : public UGuiFormController {
   void Show(const UserData& userData);
   void OnOpenCollegePanel();
   void RefreshCollegeProfessionGridNew(const std::vector<int>& professionTableIds);
+  void FillProfessionCell(PveProfessionCellItem& cell, int index);
   void OpenCollegeDetailInfo(int professionTableId, int level);
   void SetCloseEvent();
   void OpenCollegeLearnPanelByItemBag(int professionTableId, int level);
@@ -61,13 +63,12 @@ class PveCollegePanelFormController : public UGuiFormController {
   Ref<pve::OpenCollegeBehaviorParam> m_OpenCollegeBehaviorParam;
   Handle<pve::Pve> m_Pve;
   int m_CurrentNeedLearnProfessionId = 0;
-  // A deque: each cell's buttons hold on to their cell.
-  std::deque<PveProfessionCellItem> m_ProfessionCellItems;
+  // The professions on offer, in the order of their cells.
+  std::vector<int> m_OfferedIds;
+  ShortList<PveProfessionCellItem> m_ProfessionCells;
   PveProfessionCellInfo m_ProfessionLearnCellInfo;
   std::array<ProfessionAttributeToggleInfo, kLevelTabs> professionAttributeToggleInfos;
   CostMoneyTips m_StudyTipsInfo;
-  Handle<SceneObject> m_CollegeCellGridRoot;
-  Handle<SceneObject> m_CellTemplate;
 };
 
 }  // namespace velmora
