@@ -1,5 +1,8 @@
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/Log.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -46,8 +49,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_EntityName = RC().Get<Text>("EntityName");
   m_MessageText = RC().Get<Text>("MessageText");
   m_CellItem = RC().Get("CellItem");
-  m_CellItemRoot = RC().Get("CellItemRoot");
-  m_PveItemCell = RC().Get("PveItemCell");
+  m_Cells.Bind(RC().Get("CellItemRoot"), RC().Get("PveItemCell"), {this, &Self::FillCell});
   m_OKBtn = RC().Get<CommonButton>("OKBtn");
   m_Back = RC().Get<CommonButton>("Back");
   m_AttributeAdditive = RC().Get("AttributeAdditive");
@@ -57,7 +59,6 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_Mask = RC().Get<CommonButton>("Mask");
   m_LevelUpBtn = RC().Get<CommonButton>("LevelUpBtn");
   m_ProfessionTip = RC().Get("ProfessionTip");
-  m_PveItemCell->SetActive(false);
   m_Back->OnClick.Set(Action(this, &Self::CloseUI));
   m_Mask->OnClick.Set(Action(this, &Self::CloseUI));
   m_OKBtn->OnClick.Set(Action(this, &Self::OnOkBtn));
@@ -167,40 +168,47 @@ bool Self::IsProfessionFullLevel() const {
   return hero && hero->GetProfessionMaxLevelCount() == kAllProfessionsAtTheirBest;
 }
 
-PveItemCell& Self::CellAt(size_t index) {
-  while (m_PveCellItems.size() <= index) m_PveCellItems.emplace_back().Init(m_PveItemCell->Clone(m_CellItemRoot));
-  return m_PveCellItems[index];
+void Self::FillCell(PveItemCell& cell, int index) {
+  cell.Reset();
+  m_ShownCells.push_back(&cell);
+  const auto at = static_cast<size_t>(index);
+  switch (m_OpenType) {
+    case OpenInteractivePanelType::College: return cell.SetProfessionInfo(m_CellProfessionIds.at(at), *m_Pve, OnCell());
+    case OpenInteractivePanelType::Store: return cell.SetStoreInfo(m_CellOffers.at(at), *m_Pve, OnCell());
+    case OpenInteractivePanelType::SeaDaughter:
+      return cell.SetAttAdditiveInfo(m_Behaviors.at(at), m_PriceIds.at(at), *m_Pve, OnCell(), index);
+    case OpenInteractivePanelType::Rummaging: return cell.SetRummagingInfo(index, *m_Pve, OnCell());
+    default: return;
+  }
 }
 
+// An offer of no profession is passed by, and those after it move up.
 void Self::RefreshCollegeProfessionGrid(const std::vector<int>& professionTableIds) {
   if (!m_Pve) return;
-  int first = 0;
-  for (size_t index = 0; index < professionTableIds.size(); ++index) {
-    const int id = professionTableIds[index];
-    if (id <= 0) continue;
-    if (first == 0) first = id;
-    CellAt(index).SetProfessionInfo(id, *m_Pve, OnCell());
-  }
-  for (size_t index = professionTableIds.size(); index < m_PveCellItems.size(); ++index) m_PveCellItems[index].HideUI();
-  if (first == 0) {
+  m_CellProfessionIds.clear();
+  std::ranges::copy_if(professionTableIds, std::back_inserter(m_CellProfessionIds), [](int id) { return id > 0; });
+  m_ShownCells.clear();
+  m_Cells.Show(static_cast<int>(m_CellProfessionIds.size()));
+  if (m_CellProfessionIds.empty()) {
     Log::Warning("The college offers no profession");
     m_OKBtn->Object().SetActive(false);
     m_CellItem->SetActive(false);
     return;
   }
-  OnSelectedCellItem(first);
+  OnSelectedCellItem(m_CellProfessionIds.front());
 }
 
 void Self::RefreshStoreGrid(const pve::OpenStoreBehaviorParam& param) {
-  const auto& offers = param.storeItemInfos;
-  for (size_t index = 0; index < offers.size(); ++index) CellAt(index).SetStoreInfo(offers[index], *m_Pve, OnCell());
+  m_CellOffers = param.storeItemInfos;
   const auto spent = m_Pve->pveData->globalDictionary.find(kStoreCoinsKey);
   const bool unlocked = spent != m_Pve->pveData->globalDictionary.end() && spent->second >= kCoinOffersFrom;
-  if (param.openStoreType != pve::OpenStoreType::CostCoin || param.storeItemInfosByCoins.empty() || !unlocked) return;
-  for (size_t j = 0; j < param.storeItemInfosByCoins.size(); ++j) {
-    CellAt(offers.size() + j).SetStoreInfo(param.storeItemInfosByCoins[j], *m_Pve, OnCell());
-    if (j == 0 && !std::exchange(m_IsStoreTip, true)) pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips15");
-  }
+  const bool better =
+      param.openStoreType == pve::OpenStoreType::CostCoin && !param.storeItemInfosByCoins.empty() && unlocked;
+  if (better)
+    m_CellOffers.insert(m_CellOffers.end(), param.storeItemInfosByCoins.begin(), param.storeItemInfosByCoins.end());
+  m_ShownCells.clear();
+  m_Cells.Show(static_cast<int>(m_CellOffers.size()));
+  if (better && !std::exchange(m_IsStoreTip, true)) pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips15");
 }
 
 void Self::RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param) {
@@ -217,17 +225,15 @@ void Self::RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& para
   if (offered < AttCount) Log::Warning("The sea daughter offers {0} blessings of {1}", offered, AttCount);
   m_Behaviors.resize(offered);
   m_PriceIds.resize(offered);
-  for (size_t k = 0; k < offered; ++k) {
-    CellAt(k).SetAttAdditiveInfo(m_Behaviors[k], m_PriceIds[k], *m_Pve, OnCell(), static_cast<int>(k));
-  }
+  m_ShownCells.clear();
+  m_Cells.Show(static_cast<int>(offered));
 }
 
 void Self::RefreshRummagingGrid() {
   const size_t places = m_ThreeChooseOneParam->lootWeightIds.size();
   if (places < m_ThreeChooseOneCount) Log::Warning("Only {0} places to search of {1}", places, m_ThreeChooseOneCount);
-  for (size_t k = 0; k < std::min(places, size_t{m_ThreeChooseOneCount}); ++k) {
-    CellAt(k).SetRummagingInfo(static_cast<int>(k), *m_Pve, OnCell());
-  }
+  m_ShownCells.clear();
+  m_Cells.Show(static_cast<int>(std::min(places, size_t{m_ThreeChooseOneCount})));
 }
 
 void Self::RefreshAttAdditiveItems() {
@@ -244,7 +250,7 @@ void Self::OnShowDetailInfomationObj() {
 
 void Self::OnSelectedCellItem(int id) {
   m_IsSelected = true;
-  for (PveItemCell& cell : m_PveCellItems) cell.ShowSelectedIcon(cell.TableId == id);
+  for (PveItemCell* cell : m_ShownCells) cell->ShowSelectedIcon(cell->TableId == id);
   if (!m_DetailInfomation->ActiveSelf()) {
     m_DetailInfomation->SetActive(true);
     OnShowDetailInfomationObj();
@@ -362,11 +368,10 @@ void Self::CloseUI() {
 
 void Self::HandlerClose() {
   m_DetailInfomation->SetActive(false);
-  for (PveItemCell& cell : m_PveCellItems) {
-    cell.ShowSelectedIcon(false);
-    cell.ReleaseObj();
-  }
-  m_PveCellItems.clear();
+  m_ShownCells.clear();
+  m_Cells.Clear();
+  m_CellProfessionIds.clear();
+  m_CellOffers.clear();
   m_IsSelected = false;
   m_Behaviors.clear();
   m_PriceIds.clear();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/npc/PveInteractiveWidgets.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -43,7 +43,7 @@ class PveInteractiveItemFormController : public UGuiFormController {
   void CloseEvent() { HanleByOpenType(OperateType::CloseUI, 0); }
 
   pve::OpenInteractivePanelType Mode() const { return m_OpenType; }
-  int Cells() const { return static_cast<int>(m_PveCellItems.size()); }
+  int Cells() const { return m_Cells.Count(); }
   const InteractiveAttAdditive& Bonuses() const { return m_InteractiveAttAdditive; }
   InteractiveCollege& College() { return m_InterCollege; }
 
@@ -58,7 +58,7 @@ class PveInteractiveItemFormController : public UGuiFormController {
   void RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param);
   void RefreshRummagingGrid();
   void RefreshAttAdditiveItems();
-  PveItemCell& CellAt(size_t index);
+  void FillCell(PveItemCell& cell, int index);
   void OnShowDetailInfomationObj();
   void HanleByOpenType(OperateType operate, int id);
   void OnHandlePveStore();
@@ -76,8 +76,6 @@ class PveInteractiveItemFormController : public UGuiFormController {
   Handle<Text> m_EntityName;
   Handle<Text> m_MessageText;
   Handle<SceneObject> m_CellItem;
-  Handle<SceneObject> m_CellItemRoot;
-  Handle<SceneObject> m_PveItemCell;
   Handle<CommonButton> m_OKBtn;
   Handle<CommonButton> m_Back;
   Handle<SceneObject> m_AttributeAdditive;
@@ -88,8 +86,13 @@ class PveInteractiveItemFormController : public UGuiFormController {
   Handle<CommonButton> m_LevelUpBtn;
   Handle<SceneObject> m_ProfessionTip;
   Handle<pve::Pve> m_Pve;
-  // A deque: each cell's button holds on to its cell.
-  std::deque<PveItemCell> m_PveCellItems;
+  // What the cells offer: the professions or the goods, by the kind of the opening; a blessing's cell takes
+  // m_Behaviors and m_PriceIds, and a place to search only its index.
+  std::vector<int> m_CellProfessionIds;
+  std::vector<pve::PveStoreItemInfo> m_CellOffers;
+  ShortList<PveItemCell> m_Cells;
+  // The cells shown, in their order.
+  std::vector<PveItemCell*> m_ShownCells;
   pve::OpenInteractivePanelType m_OpenType = pve::OpenInteractivePanelType::Normal;
   bool m_IsSelected = false;
   // The bonus view: no header and no cells, so the list takes their place.

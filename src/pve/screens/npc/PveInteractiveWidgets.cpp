@@ -103,45 +103,49 @@ void CollegeDescItem::ClearObj() {
 
 // A cell
 
-ReferenceCollector& PveItemCell::Rc() const { return RcOf(m_Obj); }
+PveItemCell::PveItemCell(ListCell& cell) : ListRow(cell) {
+  Object()->GetComponent<CommonButton>()->OnClick.Add(this, &PveItemCell::OnSelectedItemCell);
+}
 
-void PveItemCell::Init(const Handle<SceneObject>& element) {
-  m_Obj = element;
-  m_Obj->SetActive(true);
+void PveItemCell::Reset() {
   ShowSelectedIcon(false);
-  m_Obj->GetComponent<CommonButton>()->OnClick.Set(Action(kUnowned, [this] { OnSelectedItemCell(); }));
+  TableId = 0;
+  m_Action = nullptr;
+  m_Pve = nullptr;
+  RC().Get("CostRoot")->SetActive(false);
+  RC().Get<Text>("ItemCellNameText")->SetText("");
 }
 
 void PveItemCell::SetCost(int value) {
-  Rc().Get("CostRoot")->SetActive(true);
-  Rc().Get<Text>("CostText")->SetText(Format("{0}", value));
+  RC().Get("CostRoot")->SetActive(true);
+  RC().Get<Text>("CostText")->SetText(Format("{0}", value));
 }
 
 void PveItemCell::SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve& run, const Delegate<void(int)>& callback) {
-  Rc().Get("CollegeRoot")->SetActive(false);
+  RC().Get("CollegeRoot")->SetActive(false);
   m_Pve = &run;
   m_Action = callback;
   TableId = offer.itemEntity ? offer.itemEntity->serialId : 0;
-  Rc().Get<Text>("ItemCellNameText")->SetText(CardName(offer.itemTableId));
-  Utility::SetSprite(Rc().Get<Image>("ItemIcon"), EntityClientHelper::GetEntityIconPath(offer.itemTableId));
+  RC().Get<Text>("ItemCellNameText")->SetText(CardName(offer.itemTableId));
+  Utility::SetSprite(RC().Get<Image>("ItemIcon"), EntityClientHelper::GetEntityIconPath(offer.itemTableId));
   SetCost(Reduced(run, ConsumeCoinsChannel::Store, offer.price));
 }
 
 void PveItemCell::SetAttAdditiveInfo(const Ref<pve::BehaviorBase>& behaviour, int priceId, pve::Pve& run,
                                      const Delegate<void(int)>& callback, int index) {
-  Rc().Get("CollegeRoot")->SetActive(false);
+  RC().Get("CollegeRoot")->SetActive(false);
   TableId = index;
   const auto change = FirstChange(behaviour);
   if (!change) {
-    Rc().Get("CostRoot")->SetActive(false);
+    RC().Get("CostRoot")->SetActive(false);
     return;
   }
   m_Action = callback;
   m_Pve = &run;
-  Utility::SetSprite(Rc().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(change->IconName));
+  Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(change->IconName));
   const auto price = TableMgr::GetDataRow<DRPrice>(priceId);
   SetCost(Reduced(run, ConsumeCoinsChannel::All, price ? price->Num : 0));
-  Rc().Get<Text>("ItemCellNameText")
+  RC().Get<Text>("ItemCellNameText")
       ->SetText(FormatList(Localize(change->DescIndex), std::array{Format("{0}", change->value)}));
 }
 
@@ -151,11 +155,11 @@ void PveItemCell::SetRummagingInfo(int index, pve::Pve& run, const Delegate<void
   TableId = index;
   m_Pve = &run;
   m_Action = callback;
-  Rc().Get("CostRoot")->SetActive(false);
-  Rc().Get("CollegeRoot")->SetActive(false);
+  RC().Get("CostRoot")->SetActive(false);
+  RC().Get("CollegeRoot")->SetActive(false);
   if (index < 0 || index >= InteractiveRummaging::kPlaces) return;
-  Utility::SetSprite(Rc().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(kIcons[index]));
-  Rc().Get<Text>("ItemCellNameText")->SetText(Localize(InteractiveRummaging::TitleKey(index)));
+  Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(kIcons[index]));
+  RC().Get<Text>("ItemCellNameText")->SetText(Localize(InteractiveRummaging::TitleKey(index)));
 }
 
 void PveItemCell::SetProfessionInfo(int professionId, pve::Pve& run, const Delegate<void(int)>& callback) {
@@ -172,8 +176,8 @@ void PveItemCell::SetProfessionRes(int professionId) {
   const auto start = TableMgr::GetDataRow<DRProfessionattribute>(profession->ProfessionId);
   const auto card = start ? TableMgr::GetDataRow<DRAvatarcards>(start->AvatarId) : nullptr;
   if (card) {
-    Utility::SetSprite(Rc().Get<Image>("ItemIcon"), AssetUtility::GetPveProfessionIcon(card->Texture));
-    Rc().Get<Text>("ItemCellNameText")->SetText(card->Name.Val());
+    Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetPveProfessionIcon(card->Texture));
+    RC().Get<Text>("ItemCellNameText")->SetText(card->Name.Val());
   }
   const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
   const auto owned = hero ? hero->GetProfessionById(professionId) : nullptr;
@@ -188,30 +192,17 @@ void PveItemCell::SetProfessionRes(int professionId) {
 void PveItemCell::OnShowMark(int professionId) {
   const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
   const bool owned = hero && hero->GetProfessionById(professionId);
-  Rc().Get("CollegeRoot")->SetActive(true);
-  Rc().Get("LevelUp")->SetActive(owned);
-  Rc().Get("NewIcon")->SetActive(!owned);
+  RC().Get("CollegeRoot")->SetActive(true);
+  RC().Get("LevelUp")->SetActive(owned);
+  RC().Get("NewIcon")->SetActive(!owned);
 }
 
 void PveItemCell::OnSelectedItemCell() {
-  if (!m_Obj || Rc().Get("SelectedIcon")->ActiveSelf()) return;
+  if (RC().Get("SelectedIcon")->ActiveSelf()) return;
   if (m_Pve && m_Action) m_Action(TableId);
 }
 
-void PveItemCell::ShowSelectedIcon(bool isShow) {
-  if (m_Obj) Rc().Get("SelectedIcon")->SetActive(isShow);
-}
-
-void PveItemCell::HideUI() {
-  if (m_Obj) m_Obj->SetActive(false);
-}
-
-void PveItemCell::ReleaseObj() {
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
-  m_Action = nullptr;
-  m_Pve = nullptr;
-}
+void PveItemCell::ShowSelectedIcon(bool isShow) { RC().Get("SelectedIcon")->SetActive(isShow); }
 
 // The store
 

@@ -39,9 +39,11 @@ class CollegeDescItem {
 
 // One offer of the interactive item form: a good, a profession, a blessing or a place to search. A tap hands its
 // identity to the form.
-class PveItemCell {
+class PveItemCell : public ListRow {
  public:
-  void Init(const Handle<SceneObject>& element);
+  explicit PveItemCell(ListCell& cell);
+  // Before each filling: not chosen, with no name and no price, as the template draws it.
+  void Reset();
   void SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve& run, const Delegate<void(int)>& callback);
   void SetAttAdditiveInfo(const Ref<pve::BehaviorBase>& behaviour, int priceId, pve::Pve& run,
                           const Delegate<void(int)>& callback, int index);
@@ -51,17 +53,12 @@ class PveItemCell {
   void OnShowMark(int professionId);
   void OnSelectedItemCell();
   void ShowSelectedIcon(bool isShow);
-  void HideUI();
-  void ReleaseObj();
 
   int TableId = 0;
-  const Handle<SceneObject>& Object() const { return m_Obj; }
 
  private:
-  ReferenceCollector& Rc() const;
   void SetCost(int value);
 
-  Handle<SceneObject> m_Obj;
   Handle<pve::Pve> m_Pve;
   Delegate<void(int)> m_Action;
 };
