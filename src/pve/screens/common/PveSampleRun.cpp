@@ -8,6 +8,7 @@
 #include "data/rows/DRMainhero.h"
 #include "pve/core/entities/EntityBase.h"
 #include "pve/core/entities/HeroEntity.h"
+#include "pve/core/entities/Items.h"
 #include "pve/core/run/CoreEvents.h"
 #include "pve/core/run/IPveClient.h"
 #include "pve/core/run/Pve.h"
@@ -28,6 +29,8 @@ constexpr int kScrolls = 2;
 constexpr int kPurse = 60;
 // Floating wreckage that the crew may search in one of three places.
 constexpr int kFlotsam = 1140135;
+// An altar that takes an item for others.
+constexpr int kAltar = 1140117;
 
 // A client that takes the run's events and lets them go.
 class QuietClient final : public pve::IPveClient {
@@ -43,6 +46,7 @@ struct SampleRun {
   QuietClient client;
   Ref<pve::Pve> run;
   int flotsam = 0;
+  int altar = 0;
 
   SampleRun() {
     pve::PveInitParam param{.instanceZoneId = kLabyrinth};
@@ -65,13 +69,20 @@ struct SampleRun {
     }
     for (const auto& [item, count] :
          std::vector<std::pair<int, int>>{{kSocketedBlade, 1}, {kSecondSuitPiece, 1}, {kRune, kRunes}, {kStew, 1}}) {
-      hero.AddItemToItemBagByTableId(item, count);
+      const auto added = hero.AddItemToItemBagByTableId(item, count);
+      // The blade carries a rune already, so that the bench shows what a socketed rune gives.
+      if (auto* blade = dynamic_cast<pve::EquipmentBase*>(added.Get()); blade && item == kSocketedBlade) {
+        if (!blade->inlayItems.empty()) blade->inlayItems.front() = kRune;
+      }
     }
     hero.AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, kScrolls);
     hero.SetAttribute(pve::AttributeDefine::AncientCoins, kPurse);
-    run->FireEventNow(pve::AddEntityEvent{{pve::EntitySetupParam(*run, kFlotsam)}, pve::AddEntityPosition::Back});
+    for (const int entity : {kFlotsam, kAltar}) {
+      run->FireEventNow(pve::AddEntityEvent{{pve::EntitySetupParam(*run, entity)}, pve::AddEntityPosition::Back});
+    }
     for (const auto& entity : run->pveData->entitiesInBattle) {
       if (entity->tableId == kFlotsam) flotsam = entity->serialId;
+      if (entity->tableId == kAltar) altar = entity->serialId;
     }
   }
 };
@@ -83,6 +94,8 @@ pve::Pve& PveSampleRun::Run() { return *AppStatic<SampleRun>().run; }
 pve::HeroEntity& PveSampleRun::Hero() { return *Run().GetHero(); }
 
 Ref<pve::EntityBase> PveSampleRun::Flotsam() { return Run().GetEntity(AppStatic<SampleRun>().flotsam); }
+
+Ref<pve::EntityBase> PveSampleRun::Altar() { return Run().GetEntity(AppStatic<SampleRun>().altar); }
 
 pve::ItemBase& PveSampleRun::Scroll() { return *Hero().GetScrollBagItems().front(); }
 

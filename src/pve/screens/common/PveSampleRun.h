@@ -18,8 +18,9 @@ class PveSampleRun {
  public:
   static pve::Pve& Run();
   static pve::HeroEntity& Hero();
-  // Empty if the board had no room for it.
+  // Each empty if the board had no room for it.
   static Ref<pve::EntityBase> Flotsam();
+  static Ref<pve::EntityBase> Altar();
   // The first scroll of the hero's scroll bag.
   static pve::ItemBase& Scroll();
 };

@@ -17,6 +17,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/PveSampleRun.h"
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
 #include "ui/widgets/ExtendedSlider.h"
@@ -24,7 +25,10 @@
 namespace velmora {
 
 PveSacrificeItemPanelFormController::Parameters PveSacrificeItemPanelFormController::Sample() {
-  return MakeRef<pve::SacrificeItemBehaviorParam>();
+  auto param = MakeRef<pve::SacrificeItemBehaviorParam>();
+  param->pve = &PveSampleRun::Run();
+  if (const auto altar = PveSampleRun::Altar()) param->Bind(*altar);
+  return param;
 }
 
 void PveSacrificeItemPanelFormController::ItemInfoInSacrifice::Init(const Handle<SceneObject>& object) {
