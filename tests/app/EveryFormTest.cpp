@@ -85,6 +85,10 @@ TEST(SampleTables, EveryFormHasItsEntriesOrStandsOnTheListOfThoseStillToCheck) {
     if (!forms.contains(form))
       ADD_FAILURE() << checks.front().Source << ": " << form << " is not a form this test opens.";
   }
+  for (const auto& [form, over] : tables.Over) {
+    if (!forms.contains(form) || !forms.contains(over.Form))
+      ADD_FAILURE() << over.Source << ": " << form << " or " << over.Form << " is not a form this test opens.";
+  }
   for (const auto& [form, close] : tables.Closes) {
     if (!forms.contains(form)) ADD_FAILURE() << close.Source << ": " << form << " is not a form this test opens.";
     if (tables.CloseBroken.contains(form))
@@ -105,6 +109,14 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
   std::vector<std::string> TakeToasts() { return std::exchange(m_Toasts, {}); }
 
   Ref<UIForm> Open(UIFormId id) {
+    // The form that play always opens it over, first.
+    if (const auto over = Tables().Over.find(std::string(EnumName(id))); over != Tables().Over.end()) {
+      const auto under = ParseEnum<UIFormId>(over->second.Form);
+      if (under && !UIExtension::GetUIFormByTableId(*under)) {
+        UIExtension::OpenUIForm(*under, SampleFor(*under));
+        m_Player.Advance(kSettleSeconds);
+      }
+    }
     const auto serialId = UIExtension::OpenUIForm(id, SampleFor(id));
     m_Player.Advance(kSettleSeconds);
     EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on opening.";
@@ -238,6 +250,12 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
       TapClose(id, *form);
     } else {
       Close(*form);
+    }
+
+    // And the form it was opened over.
+    if (Tables().Over.contains(std::string(EnumName(id)))) {
+      UIExtension::CloseAllUiFormWithOutMain();
+      m_Player.Advance(kSettleSeconds);
     }
 
     // Whatever it had subscribed to goes with the controller.

@@ -46,7 +46,7 @@ void ReadTable(const fs::path& file, SampleTables& tables) {
     if (fields.empty()) continue;
     const auto problem = [&](const std::string& why) { tables.Problems.push_back(source + ": " + why); };
     if (fields.size() < 2) {
-      problem("a form needs a check: shows, rows or close.");
+      problem("a form needs a check: shows, rows, close or over.");
     } else if (fields[1] == "shows" || fields[1] == "rows") {
       const bool isRows = fields[1] == "rows";
       if (fields.size() != 4) {
@@ -70,8 +70,14 @@ void ReadTable(const fs::path& file, SampleTables& tables) {
       } else if (!tables.Closes.emplace(fields[0], close).second) {
         problem(fields[0] + " has a second close entry.");
       }
+    } else if (fields[1] == "over") {
+      if (fields.size() != 3) {
+        problem("over takes a form.");
+      } else if (!tables.Over.emplace(fields[0], SampleCheckedOver{fields[2], source}).second) {
+        problem(fields[0] + " has a second over entry.");
+      }
     } else {
-      problem(fields[1] + " is no check: shows, rows or close.");
+      problem(fields[1] + " is no check: shows, rows, close or over.");
     }
   }
 }

@@ -16,6 +16,8 @@
 // or else an element keyed Close_Btn or Back_Btn), and what a tap does: closes the form, by default, or opens FORM. A
 // form whose drawn close control does not work over its sample (it does nothing, or logs an error) stands on
 // close-broken.txt, which only shrinks too.
+//
+// `over FORM`: the form opens in play only over FORM, which the test opens first with its sample.
 #pragma once
 
 #include <filesystem>
@@ -45,9 +47,15 @@ struct CloseCheck {
   std::string Source;
 };
 
+struct SampleCheckedOver {
+  std::string Form;
+  std::string Source;
+};
+
 struct SampleTables {
   std::map<std::string, std::vector<SampleCheck>> Checks;
   std::map<std::string, CloseCheck> Closes;
+  std::map<std::string, SampleCheckedOver> Over;
   // The forms that have no entry yet, and those whose close control does not work, each by its id name with the
   // place of its line.
   std::map<std::string, std::string> Unchecked;
