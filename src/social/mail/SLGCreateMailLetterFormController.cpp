@@ -9,6 +9,7 @@
 #include "messages/League.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
+#include "models/mail/MailList.h"
 #include "models/player/UserInfo.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/SelectContacts.h"
@@ -18,8 +19,15 @@ namespace velmora {
 SLGCreateMailLetterFormController::SLGCreateMailLetterFormController() = default;
 SLGCreateMailLetterFormController::~SLGCreateMailLetterFormController() = default;
 
+// A reply to the captain's newest correspondent, whose name the form writes in at once.
 SLGCreateMailLetterFormController::Parameters SLGCreateMailLetterFormController::Sample() {
-  return {.IsOpenContactBtn = true, .RecentList = {{.ToUserId = 990001, .ToUserName = "Bonny", .HeadId = 1}}};
+  LetterParameter to{.ToUserId = 990001, .ToUserName = "Bonny", .HeadId = 1};
+  if (const auto heads = ModelManager::Get<MailList>().GetMailHeads(Msg::EMailType::MailLetter)) {
+    const auto sorted = MailUtils::GetSortedHeads(*heads);
+    if (const auto newest = sorted.empty() ? nullptr : MailList::ToMailHead(sorted.front()))
+      to = {.ToUserId = newest->SenderId, .ToUserName = newest->SenderName, .HeadId = 1};
+  }
+  return {.IsOpenContactBtn = false, .m_LtterParameter = to};
 }
 
 void SLGCreateMailLetterFormController::OnInit(const UserData& userData, UIForm& form) {
