@@ -14,10 +14,11 @@
 #include "models/player/UserInfo.h"
 #include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
+#include "ui/widgets/ListRows.h"
 
 namespace velmora {
 
-MailLetterDetailItem::MailLetterDetailItem(const Handle<SceneObject>& go) : m_Go(go) {}
+MailLetterDetailItem::MailLetterDetailItem(ListCell& cell) : m_Go(cell.transform()) {}
 
 void MailLetterDetailItem::RefreshUI(const Msg::PbMailLetterBody& body, int iconId) {
   const UserInfo& user = ModelManager::Get<UserInfo>();

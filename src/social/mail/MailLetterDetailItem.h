@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class ListCell;
 class SceneObject;
 
 // One letter of a conversation: the player's on one side with the player's own portrait, the correspondent's on the
@@ -13,7 +14,7 @@ class MailLetterDetailItem {
  public:
   static constexpr float m_ItemHeigt = 300;
 
-  explicit MailLetterDetailItem(const Handle<SceneObject>& go);
+  explicit MailLetterDetailItem(ListCell& cell);
 
   void RefreshUI(const Msg::PbMailLetterBody& body, int iconId);
   // Places the view `offset` units below the top of the list.

@@ -62,7 +62,7 @@ void SLGMailLetterDetailFormController::OnInit(const UserData& userData, UIForm&
   RC().Get<CommonButton>("BtnTips")->OnClick.Add(this, &Self::OnOpenExplain);
   RC().Get<ScrollView>("ScrollView")->OnValueChanged.Add(this, [this](Vector2) { OnChangePos(); });
   m_Root = RectTransform::Of(*RC().Get("ScrollItemRoot"));
-  RC().Get("MailLetterDetailItem")->SetActive(false);
+  m_Items.Bind(RC().Get("ScrollItemRoot"), RC().Get("MailLetterDetailItem"), {this, &Self::FillItem});
 }
 
 void SLGMailLetterDetailFormController::OnOpen(const UserData& userData) {
@@ -135,25 +135,22 @@ bool SLGMailLetterDetailFormController::IsOfContact(const Msg::PbMailLetterBody&
 
 void SLGMailLetterDetailFormController::AddItem(const Letter& letter) {
   if (!IsOfContact(*letter.Body)) return;
-  std::unique_ptr<MailLetterDetailItem> item;
-  if (!m_ItemsPool.empty()) {
-    item = std::move(m_ItemsPool.back());
-    m_ItemsPool.pop_back();
-  } else {
-    item = std::make_unique<MailLetterDetailItem>(RC().Get("MailLetterDetailItem")->Clone(RC().Get("ScrollItemRoot")));
-  }
-  item->Go()->SetActive(true);
-  item->RefreshUI(*letter.Body, m_IconId);
-  AddGrid(*item);
-  m_LetterDetailItemList.push_back({letter.MailId, std::move(item)});
+  m_LetterDetailItemList.push_back({letter.MailId, letter.Body, m_CurGridHeight});
+  m_Items.Show(static_cast<int>(m_LetterDetailItemList.size()));
+  AddGrid(MailLetterDetailItem::m_ItemHeigt);
 }
 
-void SLGMailLetterDetailFormController::AddGrid(MailLetterDetailItem& item) {
+void SLGMailLetterDetailFormController::FillItem(MailLetterDetailItem& item, int index) {
+  const View& view = m_LetterDetailItemList.at(index);
+  item.RefreshUI(*view.Body, m_IconId);
+  item.SetLocalPosition(view.Offset);
+}
+
+void SLGMailLetterDetailFormController::AddGrid(float height) {
   m_IsNewMail = true;
   const bool isAway = std::abs(m_RootY - RootY()) > m_DeltY;
   RC().Get("NoReadTipBtn")->SetActive(isAway);
-  item.SetLocalPosition(m_CurGridHeight);
-  m_CurGridHeight += item.Height;
+  m_CurGridHeight += height;
   m_Root->SetHeight(m_CurGridHeight);
   m_NewPos = m_CurGridHeight < m_ScrollViewHeigt ? 0 : m_CurGridHeight - m_ScrollViewHeigt;
   if (isAway) return;
@@ -163,11 +160,8 @@ void SLGMailLetterDetailFormController::AddGrid(MailLetterDetailItem& item) {
 }
 
 void SLGMailLetterDetailFormController::ClearItem() {
-  for (View& view : m_LetterDetailItemList) {
-    view.Item->Go()->SetActive(false);
-    m_ItemsPool.push_back(std::move(view.Item));
-  }
   m_LetterDetailItemList.clear();
+  m_Items.Clear();
   m_CurGridHeight = 0;
 }
 
@@ -230,11 +224,8 @@ void SLGMailLetterDetailFormController::OnEventDelete(const MailList::EADeleteMa
   if (event.MailType != Kind::MailLetter) return;
   std::erase(m_HeadIdList, event.MailId);
   std::erase_if(m_MailLetterBodyList, [&](const Letter& letter) { return letter.MailId == event.MailId; });
-  const auto view = std::ranges::find(m_LetterDetailItemList, event.MailId, &View::MailId);
-  if (view == m_LetterDetailItemList.end()) return;
-  view->Item->Go()->SetActive(false);
-  m_ItemsPool.push_back(std::move(view->Item));
-  m_LetterDetailItemList.erase(view);
+  if (std::erase_if(m_LetterDetailItemList, [&](const View& view) { return view.MailId == event.MailId; }) > 0)
+    m_Items.Show(static_cast<int>(m_LetterDetailItemList.size()));
 }
 
 // The reply shows when the server sends it back.

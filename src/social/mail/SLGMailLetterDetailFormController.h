@@ -6,11 +6,12 @@
 #include "messages/Mail.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
+#include "social/mail/MailLetterDetailItem.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
-class MailLetterDetailItem;
 class RectTransform;
 
 // The letters exchanged with one correspondent, oldest at the top, and a reply. While the player reads further up, a
@@ -38,9 +39,11 @@ class SLGMailLetterDetailFormController : public UGuiFormController {
     int64_t MailId = 0;
     Ref<const Msg::PbMailLetterBody> Body;
   };
+  // A letter on show, and how far below the top of the list its view stands.
   struct View {
     int64_t MailId = 0;
-    std::unique_ptr<MailLetterDetailItem> Item;
+    Ref<const Msg::PbMailLetterBody> Body;
+    float Offset = 0;
   };
 
   void CloseUI() { Close(); }
@@ -49,7 +52,8 @@ class SLGMailLetterDetailFormController : public UGuiFormController {
   void SortByTicks();
   void OnShowMailBody();
   void AddItem(const Letter& letter);
-  void AddGrid(MailLetterDetailItem& item);
+  void FillItem(MailLetterDetailItem& item, int index);
+  void AddGrid(float height);
   void ClearItem();
   void MoveRootTo(float y);
   float RootY();
@@ -68,8 +72,7 @@ class SLGMailLetterDetailFormController : public UGuiFormController {
   std::vector<int64_t> m_NoBodyHeadIdList;
   std::vector<Letter> m_MailLetterBodyList;
   std::vector<View> m_LetterDetailItemList;
-  // Views that are not in use, hidden under the list.
-  std::vector<std::unique_ptr<MailLetterDetailItem>> m_ItemsPool;
+  ShortList<MailLetterDetailItem> m_Items;
   Handle<RectTransform> m_Root;
   float m_CurGridHeight = 0;
   float m_ScrollViewHeigt = 0;
