@@ -30,17 +30,51 @@ UserData FormControllerRegistry::SampleOf(std::string_view name) const {
 
 bool FormControllerRegistry::Accepts(std::string_view name, const UserData& userData) const {
   const auto found = m_Entries.find(name);
-  if (!userData || found == m_Entries.end()) return true;
-  const std::type_info* wanted = found->second.Parameters;
-  if (wanted && *wanted == *userData.Type()) return true;
-  const std::type_info* also = found->second.AlsoOpensWith;
-  if (also && *also == *userData.Type()) return true;
-  Log::Error("'{0}' opens with {1}, not with {2}.", name, wanted ? TypeName(*wanted) : "nothing",
-             TypeName(*userData.Type()));
+  if (found == m_Entries.end()) return true;
+  if (!userData && found->second.Sample && !found->second.OpensEmpty) {
+    Log::Error("'{0}' needs {1} to show anything, and was opened with nothing.", name,
+               TypeName(*found->second.Parameters));
+    return false;
+  }
+  return AcceptsType(name, found->second, userData, false);
+}
+
+bool FormControllerRegistry::AcceptsOnRefocus(std::string_view name, const UserData& userData) const {
+  const auto found = m_Entries.find(name);
+  return found == m_Entries.end() || AcceptsType(name, found->second, userData, true);
+}
+
+bool FormControllerRegistry::AcceptsType(std::string_view name, const Entry& entry, const UserData& userData,
+                                         bool refocus) const {
+  if (!userData) return true;
+  const std::type_info& type = *userData.Type();
+  const auto is = [&](const std::type_info* declared) { return declared && *declared == type; };
+  if (is(entry.Parameters) || is(entry.AlsoOpensWith) || (refocus && is(entry.RefocusesWith))) return true;
+  if (refocus) {
+    Log::Error("'{0}' is refocused with {1}, which it does not declare.", name, TypeName(type));
+  } else {
+    Log::Error("'{0}' opens with {1}, not with {2}.", name, entry.Parameters ? TypeName(*entry.Parameters) : "nothing",
+               TypeName(type));
+  }
   return false;
 }
 
+bool FormControllerRegistry::Declares(std::string_view name, const std::type_info& type) const {
+  const auto found = m_Entries.find(name);
+  if (found == m_Entries.end()) return false;
+  const Entry& entry = found->second;
+  return (entry.Parameters && *entry.Parameters == type) || (entry.AlsoOpensWith && *entry.AlsoOpensWith == type) ||
+         (entry.RefocusesWith && *entry.RefocusesWith == type);
+}
+
 void UIFormController::OnInit(const UserData&, UIForm& form) { m_UIForm = &form; }
+
+void UIFormController::CheckDeclares(const std::type_info& type) const {
+  const std::string name = UIForm::ControllerClassOf(Form().UIFormAssetName());
+  if (!FormControllers().Declares(name, type)) {
+    Log::Error("'{0}' reads a {1}, which it does not declare as what it opens with.", name, TypeName(type));
+  }
+}
 
 bool UIFormController::IsOpen() const { return m_UIForm && m_UIForm->Group().HasUIForm(*m_UIForm); }
 

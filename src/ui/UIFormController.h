@@ -44,7 +44,30 @@ class UIFormController : public Trackable {
   // Ends after OnClose.
   Scope& WhileOpen() { return m_WhileOpen; }
 
+  // The value that the form was opened or refocused with, when it is a T; empty when it is not, or when there is none.
+  // Each opening and each refocus has by then checked the value against the controller's `Parameters` and logged why
+  // it is unfit: of another type, or nothing at the opening of a form that declares a `Sample()`, which cannot show
+  // anything true without it. A form that needs its value leaves when this is empty:
+  //
+  //   const auto question = OpenedWith<ConfirmParameters>(userData);
+  //   if (!question) return Close();
+  //
+  // Asking for a type that the controller does not declare is an error in the log.
+  template <class T>
+  Ptr<const T> OpenedWith(const UserData& userData) const {
+    CheckDeclares(typeid(T));
+    return userData.As<T>();
+  }
+  // The same, with `fallback` in place of an empty value: for a form that shows something true without one.
+  template <class T>
+  T OpenedWith(const UserData& userData, T fallback) const {
+    const auto value = OpenedWith<T>(userData);
+    return value ? *value : std::move(fallback);
+  }
+
  private:
+  void CheckDeclares(const std::type_info& type) const;
+
   Handle<UIForm> m_UIForm;
   Scope m_WhileOpen;
 };
@@ -102,7 +125,9 @@ class UGuiFormController : public UIFormController {
 //   static Parameters Sample();
 //
 // One that declares none opens with nothing. Opening a form with a value of another type is an error, unless the
-// controller names that type as `AlsoOpensWith`.
+// controller names that type as `AlsoOpensWith`, and so is opening one that declares a sample with nothing, unless it
+// also declares `static constexpr bool kOpensEmpty = true;`. A refocus may also bring a value of the type named as
+// `RefocusesWith`.
 class FormControllerRegistry {
  public:
   template <class T>
@@ -115,8 +140,10 @@ class FormControllerRegistry {
       if constexpr (requires { Parameters(T::Sample()); }) {
         entry.Sample = [] { return UserData(Parameters(T::Sample())); };
       }
+      if constexpr (requires { T::kOpensEmpty; }) entry.OpensEmpty = T::kOpensEmpty;
     }
     if constexpr (requires { typename T::AlsoOpensWith; }) entry.AlsoOpensWith = &typeid(typename T::AlsoOpensWith);
+    if constexpr (requires { typename T::RefocusesWith; }) entry.RefocusesWith = &typeid(typename T::RefocusesWith);
     const std::string name = TypeName<T>();
     Add(name.substr(name.rfind(':') + 1), std::move(entry), [] { return Ref<UIFormController>(MakeRef<T>()); });
   }
@@ -141,19 +168,29 @@ class FormControllerRegistry {
   const std::type_info* ParametersOf(std::string_view name) const;
   // Empty for a class that opens with nothing.
   UserData SampleOf(std::string_view name) const;
-  // False, with an error in the log, when a form of this class may not open with this value. Nothing is always
-  // allowed, since some forms fall back on what they show by default.
+  // False, with an error in the log, when a form of this class may not open with this value: one of another type, or
+  // nothing for a class that declares a sample. Other forms may open with nothing and show what they show by default.
+  // The form opens all the same.
   bool Accepts(std::string_view name, const UserData& userData) const;
+  // The same for a form brought to the front again, where nothing means that it keeps what it shows.
+  bool AcceptsOnRefocus(std::string_view name, const UserData& userData) const;
+  // Whether the class declares `type` as what it opens or is refocused with.
+  bool Declares(std::string_view name, const std::type_info& type) const;
 
  private:
   struct Entry {
     const std::type_info* Parameters = nullptr;
     // A second type of value that the form takes, for a form that two kinds of opener open.
     const std::type_info* AlsoOpensWith = nullptr;
+    // What else a form that is open already may be told when it is brought to the front: news for what it shows.
+    const std::type_info* RefocusesWith = nullptr;
     std::function<UserData()> Sample;
+    // A form with a sample that shows something true with nothing too, such as a list that its value only scrolls.
+    bool OpensEmpty = false;
   };
 
   void Add(std::string_view name, Entry entry, Registry<UIFormController>::Factory factory);
+  bool AcceptsType(std::string_view name, const Entry& entry, const UserData& userData, bool refocus) const;
 
   Registry<UIFormController> m_Classes;
   std::map<std::string, Entry, std::less<>> m_Entries;

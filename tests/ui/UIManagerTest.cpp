@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-constexpr UIFormId kA{1}, kPauser{2}, kC{3}, kHint{4}, kLoading{5}, kMissing{6};
+constexpr UIFormId kA{1}, kPauser{2}, kC{3}, kHint{4}, kLoading{5}, kMissing{6}, kCounter{7};
 
 // What the forms have been told, and what they do when they are told it.
 struct Script {
@@ -65,12 +65,14 @@ class UIManagerTest : public Script, public UIFixture {
   UIManagerTest() {
     m_Tables.Set<DRUidefination>(
         "#Id\tAssetName\tGroupName\tPauseCoveredUIForm\n1\tA\tdefault\tfalse\n2\tB\tdefault\ttrue\n"
-        "3\tC\tdefault\tfalse\n4\tHint\thint\tfalse\n5\tLoading\tloading\tfalse\n6\tMissing\tdefault\tfalse");
+        "3\tC\tdefault\tfalse\n4\tHint\thint\tfalse\n5\tLoading\tloading\tfalse\n6\tMissing\tdefault\tfalse\n"
+        "7\tCounter\tdefault\tfalse");
     StartUI({{"A", R"(<Box><CloseSelfButton key="Close"/></Box>)"},
              {"B", "<Box/>"},
              {"C", "<Box/>"},
              {"Hint", R"(<Box order="3"><Box key="Inner" order="8" active="false"/></Box>)"},
-             {"Loading", R"(<Box with="DontRecord Overlay"/>)"}});
+             {"Loading", R"(<Box with="DontRecord Overlay"/>)"},
+             {"Counter", "<Box/>"}});
     for (const std::string name : {"A", "B", "C", "Hint", "Loading"}) {
       const std::type_info* parameters = name == "Hint" ? &typeid(int) : nullptr;
       FormControllers().Add(
@@ -251,6 +253,70 @@ TEST_F(UIManagerTest, AFormMayNameASecondTypeThatItOpensWith) {
   EXPECT_TRUE(FormControllers().Accepts("TwoWays", UserData(std::string("7"))));
   EXPECT_FALSE(FormControllers().Accepts("TwoWays", UserData(7.0)));
   EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("'TwoWays' opens with int, not with double.")));
+}
+
+// A form that cannot show anything without its value, and notes what it read at each opening and refocus.
+class CounterFormController : public UGuiFormController {
+ public:
+  struct Parameters {
+    int Count = 0;
+  };
+  // News for what it shows.
+  using RefocusesWith = std::string;
+  static Parameters Sample() { return {3}; }
+
+  void OnOpen(const UserData& userData) override {
+    UGuiFormController::OnOpen(userData);
+    const auto counter = OpenedWith<Parameters>(userData);
+    if (!counter) return Close();
+    Read.push_back(counter->Count);
+  }
+  void OnRefocus(const UserData& userData) override {
+    Read.push_back(OpenedWith(userData, Parameters{-1}).Count);
+    if (userData.Is<double>()) OpenedWith<double>(userData);
+  }
+
+  static inline std::vector<int> Read;
+};
+
+// The same form, for which a value only picks what it shows first.
+class CounterAtStart : public CounterFormController {
+ public:
+  static constexpr bool kOpensEmpty = true;
+};
+
+TEST_F(UIManagerTest, AFormGetsItsValueOrTheLogSaysWhyNot) {
+  FormControllers().Add<CounterFormController>();
+  FormControllers().Add<CounterAtStart>();
+  CounterFormController::Read.clear();
+  LogCapture log;
+  EXPECT_TRUE(FormControllers().Accepts("CounterAtStart", {}));
+  const auto counter = [] { return UIExtension::GetUIFormByTableId(kCounter); };
+
+  UIExtension::OpenUIForm(kCounter);
+  StepFrames(3);
+  EXPECT_FALSE(counter()) << "it leaves when it has nothing to show";
+  UIExtension::OpenUIForm(kCounter, 7);
+  StepFrames(3);
+  EXPECT_FALSE(counter());
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::EndsWith("::Parameters to show anything, and was opened "
+                                                                   "with nothing."),
+                                                 testing::EndsWith("::Parameters, not with int.")));
+
+  log.Clear();
+  UIExtension::OpenUIForm(kCounter, CounterFormController::Parameters{5});
+  StepFrames(3);
+  ASSERT_TRUE(counter());
+  UIExtension::RefocusUIForm(kCounter, CounterFormController::Parameters{6});
+  UIExtension::RefocusUIForm(kCounter, {});
+  UIExtension::RefocusUIForm(kCounter, std::string("news"));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty()) << "nothing keeps what the form shows; news is declared";
+  UIExtension::RefocusUIForm(kCounter, 2.5);
+  EXPECT_THAT(CounterFormController::Read, testing::ElementsAre(5, 6, -1, -1, -1));
+  EXPECT_THAT(log.Errors(),
+              testing::ElementsAre(testing::EndsWith("is refocused with double, which it does not declare."),
+                                   testing::HasSubstr("'CounterFormController' reads a double, which "
+                                                      "it does not declare as what it opens with.")));
 }
 
 TEST_F(UIManagerTest, AFormMayOpenAndCloseFormsInAnyCall) {

@@ -10,6 +10,8 @@ class ChapterAniFormController : public UGuiFormController {
  public:
   using Parameters = ChapterAniParam;
   static Parameters Sample() { return {.ChapterId = 2}; }
+  // Without a chapter it shows the one that comes next.
+  static constexpr bool kOpensEmpty = true;
 
   using Param = ChapterAniParam;
 

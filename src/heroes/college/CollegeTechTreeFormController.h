@@ -31,6 +31,8 @@ class CollegeTechTreeFormController : public UGuiFormController, public IGuideBa
   using Parameters = TechTreeParameter;
   // Opened at a research of the first group.
   static Parameters Sample() { return {.ShowTechId = 105}; }
+  // Without a research to scroll to, it opens at the one in progress.
+  static constexpr bool kOpensEmpty = true;
 
   enum class ETechState { Lock, WaitUnlock, Unlocking, Free, Unlock };
   enum class ERewardState { NoReceive, WaitReceive, Received };

@@ -22,6 +22,8 @@ class GuideHeroGetFormController : public UGuiFormController, public IGuideBase 
   using Param = GuideHeroGetParam;
   using Parameters = GuideHeroGetParam;
   static Parameters Sample() { return {kFirstHero}; }
+  // Without a hero it shows the first one.
+  static constexpr bool kOpensEmpty = true;
 
   // The two heroes that the tutorial reveals, one after the other.
   static constexpr int kFirstHero = 23;

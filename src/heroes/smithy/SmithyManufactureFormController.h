@@ -23,6 +23,8 @@ class SmithyManufactureFormController : public UGuiFormController {
   using Parameters = int;
   // The cannons' tab.
   static Parameters Sample() { return 2; }
+  // Without a part it opens on the first.
+  static constexpr bool kOpensEmpty = true;
 
   // One forgeable part.
   class ItemDisplay : public ListRow {

@@ -19,6 +19,8 @@ class MailUtils;
 class MailFormController : public UGuiFormController {
  public:
   using Kind = Msg::EMailType;
+  // The kind whose list has come in.
+  using RefocusesWith = Kind;
   using BattleReportParam = velmora::BattleReportParam;
 
   void OnInit(const UserData& userData, UIForm& form) override;

@@ -20,6 +20,8 @@ class RankFormController : public UGuiFormController {
  public:
   using Self = RankFormController;
   using Type = RankModel::Type;
+  // The type whose ranking has come in.
+  using RefocusesWith = Type;
 
   static constexpr int kTypeCount = 7;
   static constexpr int kTopCount = 3;

@@ -304,6 +304,8 @@ void UIManager::CloseAllLoadedUIFormsWithOutOne(int serialId, const UserData& us
 }
 
 void UIManager::RefocusUIForm(UIForm& uiForm, const UserData& userData) {
+  // The form still hears of it, as it would of nothing.
+  FormControllers().AcceptsOnRefocus(UIForm::ControllerClassOf(uiForm.UIFormAssetName()), userData);
   uiForm.Group().RefocusUIForm(uiForm);
   Refresh(uiForm.Group());
   uiForm.Controller().OnRefocus(userData);

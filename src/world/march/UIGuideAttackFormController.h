@@ -11,7 +11,6 @@ namespace velmora {
 class UIGuideAttackFormController : public UGuiFormController, public IGuideBase, public IShieldSimpleBlur {
  public:
   using Parameters = UIGuideAttackParameters;
-  static Parameters Sample() { return {}; }
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

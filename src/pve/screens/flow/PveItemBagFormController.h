@@ -59,6 +59,8 @@ class EntityInItemBag : public HotfixObjectBase {
 class PveItemBagFormController : public UGuiFormController {
  public:
   using Parameters = PveItemBagFormOpenParam;
+  // The outcome of a composition.
+  using RefocusesWith = Ref<pve::ComposeItemBehaviorParam>;
   // The sample run's hero, browsing.
   static Parameters Sample();
 

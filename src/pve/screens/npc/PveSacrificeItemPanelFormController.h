@@ -17,6 +17,8 @@ class Text;
 class PveSacrificeItemPanelFormController : public UGuiFormController {
  public:
   using Parameters = Ref<pve::SacrificeItemBehaviorParam>;
+  // The serial id of the item picked in the bag.
+  using RefocusesWith = int;
   static Parameters Sample();
 
   static constexpr int kShownResults = 4;

@@ -14,6 +14,8 @@ class Slider;
 class PveSubmitItemPanelFormController : public UGuiFormController {
  public:
   using Parameters = Ref<pve::SubmitItemBehaviorParam>;
+  // The serial id of the item picked in the bag.
+  using RefocusesWith = int;
   static Parameters Sample();
 
   void OnInit(const UserData& userData, UIForm& form) override;
