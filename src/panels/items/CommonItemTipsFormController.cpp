@@ -103,7 +103,7 @@ void CommonItemTipsFormController::OnInit(const UserData& userData, UIForm& form
 
 void CommonItemTipsFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto tip = userData.GetOr(TipsParameters());
+  const auto tip = OpenedWith(userData, TipsParameters());
   m_TipsTitle->SetText(tip.Title.empty() ? Localize("UIPrefabPopupDynamicTitle") : tip.Title);
   m_TipsDes->SetText(tip.Description);
   ShowStars(tip.StarNum);

@@ -62,7 +62,9 @@ void LegionLatencyFormController::OnInit(const UserData& userData, UIForm& form)
 
 void LegionLatencyFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.Get<Parameters>();
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) return Close();
+  m_Parameters = *parameters;
   // A target whose picture is unknown still may be rallied against.
   const auto avatar = RC().Get<Image>("Avatar");
   if (m_Parameters.Avatar.empty()) {

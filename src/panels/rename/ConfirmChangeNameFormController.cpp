@@ -27,7 +27,9 @@ void ConfirmChangeNameFormController::OnInit(const UserData& userData, UIForm& f
 
 void ConfirmChangeNameFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Get<Param>();
+  const auto param = OpenedWith<Param>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   RC().Get("RandomBtn")->SetActive(m_Param.CanRandomName);
   RC().Get("GuideEffect")->SetActive(m_Param.IsGuide);
   RC().Get("LargeComfirmBtn")->SetActive(m_Param.IsMustChange);

@@ -8,7 +8,9 @@ namespace velmora {
 
 void ConfirmFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto& question = userData.Get<ConfirmParameters>();
+  const auto found = OpenedWith<ConfirmParameters>(userData);
+  if (!found) return Close();
+  const ConfirmParameters& question = *found;
   ShowText("Title", question.Title, "UIPrefabPopupDynamicTitle");
   ShowText("Description", question.Description, "UIPrefabPopupDynamicContent");
   ShowText("CancelLabel", question.Cancel, "UIPrefabButton3");

@@ -11,8 +11,12 @@ namespace velmora {
 
 void DialogFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (!userData) return Log::Warning("DialogParams is invalid.");
-  m_Params = userData.Get<DialogParams>();
+  const auto params = OpenedWith<DialogParams>(userData);
+  if (!params) {
+    Log::Warning("DialogParams is invalid.");
+    return Close();
+  }
+  m_Params = *params;
   RC().Get<Text>("Title")->SetText(m_Params.Title);
   RC().Get<Text>("Message")->SetText(m_Params.Message);
   if (m_Params.PauseGame) GameCore::Base().PauseGame();

@@ -24,7 +24,9 @@ void InputMessageFormController::OnInit(const UserData& userData, UIForm& form) 
 
 void InputMessageFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Get<InputMessageOpenParam>();
+  const auto param = OpenedWith<InputMessageOpenParam>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   m_Param.CountTime > 0 ? StartCoolDown() : EndCoolDown();
   RC().Get<Text>("Title")->SetText(m_Param.Title);
   m_Input->SetTextWithoutNotify(m_Param.Content);

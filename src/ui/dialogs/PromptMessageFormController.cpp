@@ -6,9 +6,10 @@ namespace velmora {
 
 void PromptMessageFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto& message = userData.Get<PromptMessageParam>();
-  RC().Get<Text>("Title")->SetText(message.Title);
-  RC().Get<Text>("Content")->SetText(message.Content);
+  const auto message = OpenedWith<PromptMessageParam>(userData);
+  if (!message) return Close();
+  RC().Get<Text>("Title")->SetText(message->Title);
+  RC().Get<Text>("Content")->SetText(message->Content);
 }
 
 PromptMessageFormController::Parameters PromptMessageFormController::Sample() {
