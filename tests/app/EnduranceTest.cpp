@@ -31,7 +31,8 @@ class EnduranceTest : public ClientFixture {
 // Each login goes through a form of every feature, whose models ask for what they show, and out to sea.
 TEST_F(EnduranceTest, FiftyLogins) {
   const auto visit = [this](const char* form) {
-    m_Client.Open(form);
+    // The shop shows nothing true without a kind of shop.
+    std::string_view(form) == "Shop" ? m_Client.OpenSample(form) : m_Client.Open(form);
     m_Player.WaitOpen(form);
     m_Player.Back();
     m_Player.WaitClosed(form);

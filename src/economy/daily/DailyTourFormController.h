@@ -17,6 +17,8 @@ class DailyTourFormController : public UGuiFormController {
  public:
   using Parameters = Msg::PbActivity;
   static Parameters Sample();
+  // Its value is not read: it asks the server for the tour.
+  static constexpr bool kOpensEmpty = true;
 
   static constexpr int kSlots = 11;
 

@@ -20,6 +20,8 @@ class AdmiralConfigFormController : public UGuiFormController {
  public:
   using Parameters = Msg::EAdmiralPart;
   static Parameters Sample();
+  // Without a part it opens on the bow.
+  static constexpr bool kOpensEmpty = true;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

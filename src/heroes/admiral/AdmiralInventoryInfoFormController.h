@@ -10,6 +10,8 @@ class AdmiralInventoryInfoFormController : public UGuiFormController {
  public:
   using Parameters = NpcExchangeGoods;
   static Parameters Sample();
+  // Opened without a good it shows the trade routes alone.
+  static constexpr bool kOpensEmpty = true;
   static constexpr int kRoutes = 3;
 
   void OnInit(const UserData& userData, UIForm& form) override;

@@ -31,6 +31,8 @@ class ChatFormController : public UGuiFormController {
   using Param = ChatParam;
   using Parameters = ChatParam;
   static Parameters Sample();
+  // Without a channel it opens on the one last shown, as the harbour's chat button does.
+  static constexpr bool kOpensEmpty = true;
 
   using Channel = Chat::Channel;
 

@@ -13,6 +13,8 @@ class SLGMailReportFormController : public UGuiFormController {
  public:
   using Parameters = Msg::EMailType;
   static Parameters Sample() { return Msg::EMailType::SystemNotification; }
+  // Opened without a kind it says that no reports have come in.
+  static constexpr bool kOpensEmpty = true;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
