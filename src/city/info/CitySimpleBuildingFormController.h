@@ -11,6 +11,8 @@ class CitySimpleBuildingFormController : public BuildingFormController {
   using Param = SimpleBuildingParam;
   using Parameters = Param;
   static Parameters Sample();  // the shipyard, as the fleets' tab opens it
+  // Without the opener's details it still shows the upgrade.
+  static constexpr bool kOpensEmpty = true;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

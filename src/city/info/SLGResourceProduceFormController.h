@@ -9,6 +9,8 @@ class SLGResourceProduceFormController : public BuildingFormController {
  public:
   using Parameters = Msg::EBuildingType;
   static Parameters Sample();  // the fishery
+  // Without a building it shows the fishery.
+  static constexpr bool kOpensEmpty = true;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

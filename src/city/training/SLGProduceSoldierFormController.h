@@ -20,6 +20,8 @@ class SLGProduceSoldierFormController : public UGuiFormController {
  public:
   using Parameters = Msg::TechnologyAttributeType;
   static Parameters Sample();  // the musketeers' tab
+  // Without a kind it opens on the first tab.
+  static constexpr bool kOpensEmpty = true;
 
   static bool IsInProduce();
   static void OpenSoldierSpeedUpUI();
