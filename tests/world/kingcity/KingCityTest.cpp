@@ -67,6 +67,8 @@ using KingCityStrengthenTest = KingCityFormTest;
 TEST_F(KingCityFormTest, TheRankFormOpenedWithoutItsParameterShowsNoHolder) {
   auto& ranks = ModelManager::Get<KingCityModel>().m_Rank.m_Ranks;
   ranks[1] = {.RankId = 1, .UserId = 9, .UserName = "Usurper", .LeagueName = "BRC"};
+  // Opening a form that needs its value with nothing is a mistake, and the log says so.
+  m_Errors.Allow("'KingCityRankFormController' needs KingCityRankParam to show anything, and was opened with nothing.");
   UIExtension::OpenUIForm(UIFormId::KingCityRank);
   m_Player.WaitOpen("KingCityRank");
   m_Player.ExpectText("KingCityRank/GreatKingArea/Name", "");
