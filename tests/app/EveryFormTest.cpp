@@ -1,7 +1,8 @@
 // Opens every form over the veteran's city with its sample, checks what it shows against its feature's table in
 // tests/app/samples (see app/support/SampleTables.h for what an entry looks like), and taps its drawn close or back
-// control. With VELMORA_SHOTS=<folder> it also leaves a screenshot of each, and with VELMORA_DUMPS=<folder> what each
-// shows, as the journeys' `dump` writes it, to find the elements and texts for its entries.
+// control. Each entry must also fail on the form's template drawn alone, without its controller. With
+// VELMORA_SHOTS=<folder> it also leaves a screenshot of each, and with VELMORA_DUMPS=<folder> what each shows, as the
+// journeys' `dump` writes it, to find the elements and texts for its entries.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,7 +24,12 @@
 #include "drive/GameClient.h"
 #include "drive/Journey.h"
 #include "drive/Player.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/network/NetworkChannel.h"
@@ -89,6 +95,13 @@ TEST(SampleTables, EveryFormHasItsEntriesOrStandsOnTheListOfThoseStillToCheck) {
     if (!forms.contains(form) || !forms.contains(over.Form))
       ADD_FAILURE() << over.Source << ": " << form << " or " << over.Form << " is not a form this test opens.";
   }
+  std::set<std::string> entries;
+  for (const auto& [form, checks] : tables.Checks) {
+    for (const SampleCheck& check : checks) entries.insert(EntryLine(form, check));
+  }
+  for (const auto& [line, source] : tables.TemplateAlone) {
+    if (!entries.contains(line)) ADD_FAILURE() << source << ": no table has this entry now: take it off the list.";
+  }
   for (const auto& [form, close] : tables.Closes) {
     if (!forms.contains(form)) ADD_FAILURE() << close.Source << ": " << form << " is not a form this test opens.";
     if (tables.CloseBroken.contains(form))
@@ -97,6 +110,26 @@ TEST(SampleTables, EveryFormHasItsEntriesOrStandsOnTheListOfThoseStillToCheck) {
 }
 
 constexpr Vector2Int kFirstScreen(1080, 1920);
+
+// Shows a player one form drawn from its template alone, and nothing else. Its frames take no time, since the form is
+// laid out before anyone looks: a check that fails there fails at once.
+class TemplateAloneClient final : public drive::IClient {
+ public:
+  TemplateAloneClient(std::string name, Handle<SceneObject> root) : m_Name(std::move(name)), m_Root(std::move(root)) {}
+
+  void Step(float /*seconds*/) override {}
+  bool SaveScreenshot(const std::filesystem::path& /*path*/) override { return false; }
+  std::vector<drive::OpenForm> Forms() override { return {{m_Name, m_Root}}; }
+  bool IsForm(const std::string& name) override { return name == m_Name; }
+  void Open(const std::string& formId) override { throw drive::Failure("Only " + m_Name + " is shown, not " + formId); }
+  void OpenSample(const std::string& formId) override { Open(formId); }
+  std::string ServerCommand(const std::string& /*line*/) override { throw drive::Failure("There is no server."); }
+  void Restart() override { throw drive::Failure("There is no client to restart."); }
+
+ private:
+  const std::string m_Name;
+  const Handle<SceneObject> m_Root;
+};
 
 class EveryFormTest : public testing::TestWithParam<Vector2Int> {
  protected:
@@ -170,6 +203,56 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
       } catch (const drive::Failure& failure) {
         ADD_FAILURE() << check.Source << ": " << failure.what();
       }
+    }
+  }
+
+  // The entries that hold on the form as its template alone draws it, where the form would be, framed as the form is
+  // but with nothing of its controller: no OnInit, no OnOpen. Such an entry checks nothing.
+  void InspectTemplateAlone(UIFormId id) {
+    const auto checks = Tables().Checks.find(std::string(EnumName(id)));
+    if (checks == Tables().Checks.end()) return;
+    const auto source = AssetLibrary::Instance().FindSource(UIExtension::GetUIFormAssetName(id));
+    ASSERT_TRUE(source);
+    const Ref<Prefab> prefab = Prefab::FromText(source->Text(), source->Origin);
+    const auto group = HotfixMain::UI().GetUIGroup(TableMgr::GetDataRow<DRUidefination>(id)->GroupName);
+    ASSERT_TRUE(group);
+    const Handle<SceneObject> root = prefab->Instantiate(group->GroupRoot());
+    root->SetLocalScale(1);
+    root->SetLayerRecursively(Layers::kUI);
+    root->GetOrAddComponent<RectTransform>()->FillParent();
+    root->GetOrAddComponent<Canvas>()->OverrideSorting = true;
+    root->SetActive(true);
+    m_Player.Advance(kSettleSeconds);
+
+    TemplateAloneClient alone(TemplateOf(id), root);
+    drive::Player looking(alone);
+    for (const SampleCheck& check : checks->second) {
+      try {
+        if (check.What == SampleCheck::Kind::Rows) {
+          looking.ExpectRows(check.Element, Parse<int>(check.Expected));
+        } else {
+          looking.ExpectText(check.Element, check.Expected);
+        }
+      } catch (const drive::Failure&) {
+        continue;
+      }
+      const std::string line = EntryLine(checks->first, check);
+      m_PassingAlone.insert(line);
+      if (!Tables().TemplateAlone.contains(line)) {
+        ADD_FAILURE() << check.Source << ": " << check.Element
+                      << " shows that on the template alone, without the controller, so the entry checks nothing: "
+                         "check what the controller fills in from the sample.";
+      }
+    }
+    root->Destroy();
+    m_Player.Advance(drive::Player::kFrameSeconds);
+  }
+
+  // Those of template-alone.txt that fail without the controller now, when every form has been looked at.
+  void InspectTemplateAloneList() const {
+    for (const auto& [line, source] : Tables().TemplateAlone) {
+      if (!m_PassingAlone.contains(line))
+        ADD_FAILURE() << source << ": the entry fails on the template alone now: take it off the list.";
     }
   }
 
@@ -262,10 +345,14 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     const Handle<UIFormController> controller = &form->Controller();
     HotfixMain::UI().InstancePool().ReleaseAllUnused();
     EXPECT_FALSE(controller);
+
+    // What the template shows does not change with the screen.
+    if (GetParam() == kFirstScreen) InspectTemplateAlone(id);
   }
 
   Scope m_Listening;
   std::vector<std::string> m_Toasts;
+  std::set<std::string> m_PassingAlone;
   drive::ErrorWatch m_Errors;
   drive::GameClient m_Client{{.Start = {.ScreenSize = GetParam()}}};
   drive::Player m_Player{m_Client};
@@ -285,6 +372,7 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
     Check(id);
     EXPECT_NO_THROW(m_Errors.Check());
   }
+  if (GetParam() == kFirstScreen) InspectTemplateAloneList();
 }
 
 // The wait sign closes itself at the next heartbeat, so the check above cannot count on it staying open: it is looked

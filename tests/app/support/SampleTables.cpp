@@ -119,7 +119,22 @@ const std::map<std::string, fs::path>& TemplateFiles() {
   return files;
 }
 
+// A list of table lines, each by its fields, so that the tabs between them may be several.
+void ReadEntryList(const fs::path& file, std::map<std::string, std::string>& list, std::vector<std::string>& problems) {
+  std::map<std::string, std::string> lines;
+  ReadList(file, lines, problems);
+  for (const auto& [line, source] : lines) {
+    if (!list.emplace(Join(Fields(line), "\t"), source).second) problems.push_back(source + ": listed twice.");
+  }
+}
+
 }  // namespace
+
+std::string EntryLine(const std::string& form, const SampleCheck& check) {
+  return Join(std::vector<std::string>{form, check.What == SampleCheck::Kind::Rows ? "rows" : "shows", check.Element,
+                                       check.Expected},
+              "\t");
+}
 
 fs::path SampleTablesFolder() { return SourceDir() / "tests/app/samples"; }
 
@@ -133,6 +148,7 @@ SampleTables ReadSampleTables(const fs::path& folder) {
   for (const fs::path& file : files) ReadTable(file, tables);
   ReadList(folder / "unchecked.txt", tables.Unchecked, tables.Problems);
   ReadList(folder / "close-broken.txt", tables.CloseBroken, tables.Problems);
+  ReadEntryList(folder / "template-alone.txt", tables.TemplateAlone, tables.Problems);
   return tables;
 }
 

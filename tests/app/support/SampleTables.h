@@ -18,6 +18,10 @@
 // close-broken.txt, which only shrinks too.
 //
 // `over FORM`: the form opens in play only over FORM, which the test opens first with its sample.
+//
+// A `shows` or `rows` entry must fail on the form as its template alone draws it, without its controller: one that
+// passes there holds whatever the controller fills in, and so checks nothing. Those found when this was made stand,
+// line for line as in their table, on template-alone.txt, which only shrinks.
 #pragma once
 
 #include <filesystem>
@@ -60,9 +64,14 @@ struct SampleTables {
   // place of its line.
   std::map<std::string, std::string> Unchecked;
   std::map<std::string, std::string> CloseBroken;
+  // The entries that pass without the controller, each by its line (see EntryLine) with the place of its listing.
+  std::map<std::string, std::string> TemplateAlone;
   // Lines that could not be read, each with its place.
   std::vector<std::string> Problems;
 };
+
+// A content entry as one line: its fields, separated by single tabs.
+std::string EntryLine(const std::string& form, const SampleCheck& check);
 
 std::filesystem::path SampleTablesFolder();
 SampleTables ReadSampleTables(const std::filesystem::path& folder = SampleTablesFolder());
