@@ -20,8 +20,9 @@ void GoodsFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void GoodsFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (!userData.Is<Parameters>()) return Close();
-  const NpcExchangeGoods& goods = userData.Get<Parameters>().Goods;
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) return Close();
+  const NpcExchangeGoods& goods = parameters->Goods;
   Utility::SetSprite(RC().Get<Image>("Avatar"), AssetUtility::GetNpcExchangeIcon(goods.Avatar));
   RC().Get<Text>("Name")->SetText(goods.Name);
   // A home port that the client does not know is left blank.

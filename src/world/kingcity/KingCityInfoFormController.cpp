@@ -59,8 +59,8 @@ void KingCityInfoFormController::OnInit(const UserData& userData, UIForm& form) 
 // client may send it.
 void KingCityInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_DRKingCity = userData.GetOr(Parameters());
-  if (!m_DRKingCity) return;
+  m_DRKingCity = OpenedWith(userData, Parameters());
+  if (!m_DRKingCity) return Close();
   const std::string kingName = m_DRKingCity->KingName.Val();
   RC().Get<Text>("TitleText")->SetText(kingName);
   RC().Get("BtnContent")->SetActive(m_DRKingCity->KingCityType == kGreatKingCityType);

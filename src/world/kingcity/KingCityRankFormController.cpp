@@ -132,7 +132,8 @@ void KingCityRankFormController::OnInit(const UserData& userData, UIForm& form) 
 
 void KingCityRankFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.As<Param>() ? std::optional<Param>(*userData.As<Param>()) : std::nullopt;
+  const auto param = OpenedWith<Param>(userData);
+  m_Param = param ? std::optional<Param>(*param) : std::nullopt;
   RC().Get<CommonTabGroup>("Tab")->TurnTabOn(RC().Get<CommonTab>("OfficerTab"));
   Refresh();
 }

@@ -28,8 +28,8 @@ void KingCityRewardListFormController::OnInit(const UserData& userData, UIForm& 
 
 void KingCityRewardListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto param = userData.As<Parameter>();
-  if (!param) return;
+  const auto param = OpenedWith<Parameter>(userData);
+  if (!param) return Close();
   m_Dr = TableMgr::GetDataRow<DRKingcitygivereward>(param->RewardBagId);
   if (!m_Dr) return Log::Warning("The king's pack {0} has no row.", param->RewardBagId);
   const KingCityModel& model = ModelManager::Get<KingCityModel>();

@@ -56,11 +56,12 @@ void KingCityStrengthenListFormController::OnInit(const UserData& userData, UIFo
 
 void KingCityStrengthenListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Param param = userData.GetOr(Param());
+  const auto param = OpenedWith<Param>(userData);
+  if (!param) return Close();
   m_CurrentEffectDr =
       TableMgr::FindDataRow<DRKingcityeffect>(ModelManager::Get<KingCityModel>().m_Strengthen.StrengthenId);
   RefreshTimer();
-  m_GroupDr = TableMgr::GetDataRow<DRKingcityeffectgroup>(param.GroupId);
+  m_GroupDr = TableMgr::GetDataRow<DRKingcityeffectgroup>(param->GroupId);
   CreatProps();
 }
 

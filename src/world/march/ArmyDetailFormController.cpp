@@ -19,7 +19,9 @@ void ArmyDetailFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void ArmyDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto& army = userData.Get<Parameters>();
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Parameters& army = *found;
   const bool isEmpty = army.Heroes.empty() && army.Soldiers.empty();
   RC().Get("ArmyScrollView")->SetActive(!isEmpty);
   RC().Get("EmptyPanel")->SetActive(isEmpty);

@@ -67,8 +67,9 @@ void BattleFormationFormController::OnInit(const UserData& userData, UIForm& for
 
 void BattleFormationFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto heroIds = userData.As<std::vector<int>>();
-  ShowHeroInfo(heroIds ? *heroIds : std::vector<int>());
+  const auto heroIds = OpenedWith<Parameters>(userData);
+  if (!heroIds) return Close();
+  ShowHeroInfo(*heroIds);
 }
 
 void BattleFormationFormController::OnClose(const UserData& userData) {

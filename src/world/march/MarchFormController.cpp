@@ -117,7 +117,9 @@ void MarchFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void MarchFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.Get<MarchFormControllerParameters>();
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) return Close();
+  m_Parameters = *parameters;
   if (!NeedsNoSoldiers()) ListGarrison();
   ShowGoldCost();
   OpenOnAFleetInPort();

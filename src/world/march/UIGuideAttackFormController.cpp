@@ -25,7 +25,7 @@ void UIGuideAttackFormController::OnInit(const UserData& userData, UIForm& form)
 
 void UIGuideAttackFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.GetOr(Parameters());
+  m_Parameters = OpenedWith(userData, Parameters());
 }
 
 int UIGuideAttackFormController::MonsterId() {

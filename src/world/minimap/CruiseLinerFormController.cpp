@@ -21,7 +21,9 @@ constexpr int kSr = 2;
 // A liner or ship without its row keeps what the card showed.
 void CruiseLinerFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const int id = userData.GetOr(0);
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const int id = *found;
   const auto liner = TableMgr::GetDataRow<DRLocalcruiseship>(id);
   if (!liner) return Log::Warning("Cruise liner {0} has no row.", id);
   const auto ship = TableMgr::GetDataRow<DRSubship>(liner->ShipId);

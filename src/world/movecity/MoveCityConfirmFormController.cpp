@@ -30,7 +30,9 @@ void MoveCityConfirmFormController::OnInit(const UserData& userData, UIForm& for
 
 void MoveCityConfirmFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  destination_ = userData.GetOr(Parameters{});
+  const auto destination = OpenedWith<Parameters>(userData);
+  if (!destination) return Close();
+  destination_ = *destination;
   RC().Get<Text>("Position")->SetText(StringHelper::FormatLongitudeLatitude(destination_));
   const int64_t count = ModelManager::Get<UserBagModel>().GetItemNumById(GetIntConst(TableConst::MoveCityItem));
   RC().Get<Text>("PropCount")->SetText(Format("/{0}", count));

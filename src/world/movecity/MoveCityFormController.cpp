@@ -45,7 +45,9 @@ void MoveCityFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void MoveCityFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  destination_ = userData.GetOr(Parameters{});
+  const auto destination = OpenedWith<Parameters>(userData);
+  if (!destination) return Close();
+  destination_ = *destination;
   AdjustDestination();
   AdjustDragArea();
   for (auto& placeholder : placeholders_)

@@ -23,6 +23,7 @@ void CancelLeastTradeRouteFormController::OnInit(const UserData& userData, UIFor
 
 void CancelLeastTradeRouteFormController::OnOpen(const UserData& userData) {
   TradeRouteFormBase::OnOpen(userData);
+  if (!HasResult()) return;
   const TradeRoute least = m_Result.LeastTradeRouteGoods.value_or(TradeRoute{});
   RC().Get<Text>("Benefit")->SetText(std::to_string(least.Benefit));
   const auto goods = NpcExchangeGoodsManager::FindGoods(least.GoodsId);

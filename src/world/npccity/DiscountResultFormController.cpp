@@ -13,13 +13,14 @@ void DiscountResultFormController::OnInit(const UserData& userData, UIForm& form
 
 void DiscountResultFormController::OnOpen(const UserData& userData) {
   TradeRouteFormBase::OnOpen(userData);
+  if (!HasResult()) return;
   RC().Get<Text>("OriginalPriceValue")->SetText(std::to_string(m_Result.OriginalPrice));
   RC().Get<Text>("DiscountPriceValue")->SetText(std::to_string(m_Result.BuyAmount));
 }
 
 void DiscountResultFormController::OnClose(const UserData& userData) {
   TradeRouteFormBase::OnClose(userData);
-  UIExtension::OpenUIForm(UIFormId::ExchangeResult, m_Result);
+  if (HasResult()) UIExtension::OpenUIForm(UIFormId::ExchangeResult, m_Result);
 }
 
 }  // namespace velmora

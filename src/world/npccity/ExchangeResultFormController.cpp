@@ -27,7 +27,9 @@ void ExchangeResultFormController::OnInit(const UserData& userData, UIForm& form
 
 void ExchangeResultFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Result = userData.GetOr(Parameters{});
+  const auto result = OpenedWith<Parameters>(userData);
+  if (!result) return Close();
+  m_Result = *result;
   const auto gain = RC().Get<Text>("Gain");
   const bool isGain = m_Result.Gain >= 0;
   gain->SetText(isGain ? Localize("ExchangePage15", m_Result.Gain * 100)

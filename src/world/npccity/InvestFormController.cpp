@@ -34,7 +34,9 @@ void InvestFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void InvestFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  city_ = userData.GetOr(Parameters{});
+  const auto cityId = OpenedWith<Parameters>(userData);
+  if (!cityId) return Close();
+  city_ = *cityId;
   const auto city = CityManager::GetCity(city_);
   RC().Get<Text>("Title")->SetText(Localize("ui.explore.invest.title", city ? city->Name : ""));
   const int64_t capital = ForceManager::CapitalOfCity(city_);

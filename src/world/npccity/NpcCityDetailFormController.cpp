@@ -36,7 +36,9 @@ void NpcCityDetailFormController::OnInit(const UserData& userData, UIForm& form)
 
 void NpcCityDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_param = userData.GetOr(Parameters{});
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_param = *param;
   RC().Get<Text>("PosText")->SetText(StringHelper::FormatLongitudeLatitude(m_param.m_Pos));
   const auto city = CityManager::GetCity(m_param.m_TableId);
   if (!city) {

@@ -51,7 +51,9 @@ void NpcCityFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void NpcCityFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto parameters = userData.GetOr(Parameters{});
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Parameters& parameters = *found;
   npc_city_ = parameters.CityId;
   view_only_status_ = parameters.ViewOnlyStatus;
   if (const auto row = TableMgr::GetDataRow<DRNpccity>(npc_city_)) {

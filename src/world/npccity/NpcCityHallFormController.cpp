@@ -41,7 +41,9 @@ void NpcCityHallFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void NpcCityHallFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto parameters = userData.GetOr(Parameters{});
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Parameters& parameters = *found;
   city_id_ = parameters.CityId;
   view_only_status_ = parameters.ViewOnlyStatus;
   ShowHall();

@@ -20,8 +20,9 @@ void NpcCityRecommendFormController::NpcCityDisplay::SetIconRotation(const Quate
 
 void NpcCityRecommendFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (!userData.Is<Parameters>()) return;
-  const auto [x, y] = userData.Get<Parameters>();
+  const auto position = OpenedWith<Parameters>(userData);
+  if (!position) return Close();
+  const auto [x, y] = *position;
   SetData(x, y);
 }
 

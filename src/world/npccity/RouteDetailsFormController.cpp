@@ -29,7 +29,9 @@ void RouteDetailsFormController::OnInit(const UserData& userData, UIForm& form) 
 
 void RouteDetailsFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Route = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  const auto route = OpenedWith<Parameters>(userData);
+  m_Route = route ? std::optional(*route) : std::nullopt;
+  if (!m_Route) return Close();
   RefreshInfo();
 }
 

@@ -28,7 +28,10 @@ ExchangeResult TradeRouteFormBase::Sample() {
 
 void TradeRouteFormBase::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Result = userData.GetOr(Parameters{});
+  const auto result = OpenedWith<Parameters>(userData);
+  m_HasResult = static_cast<bool>(result);
+  m_Result = result ? *result : Parameters{};
+  if (!result) return Close();
   SetAvatarAndNameByCityId(m_Result.City);
 }
 

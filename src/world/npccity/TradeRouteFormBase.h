@@ -14,12 +14,17 @@ class TradeRouteFormBase : public UGuiFormController {
   using Parameters = ExchangeResult;
   static Parameters Sample();
 
+  // Leaves at once when it is opened without a trade's outcome; the forms built on it then fill nothing.
   void OnOpen(const UserData& userData) override;
 
  protected:
+  bool HasResult() const { return m_HasResult; }
   void SetAvatarAndNameByCityId(int cityId);
 
   ExchangeResult m_Result;
+
+ private:
+  bool m_HasResult = false;
 };
 
 // The goods of the route that the trade proposes; 0 for none.

@@ -14,6 +14,7 @@ void TradeRouteFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void TradeRouteFormController::OnOpen(const UserData& userData) {
   TradeRouteFormBase::OnOpen(userData);
+  if (!HasResult()) return;
   const int benefit = m_Result.BetterTradeRouteGoods ? m_Result.BetterTradeRouteGoods->second : 0;
   RC().Get<Text>("Benefit")->SetText(std::to_string(benefit));
 }

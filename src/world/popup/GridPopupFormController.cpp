@@ -108,8 +108,9 @@ void GridPopupFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void GridPopupFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_param = userData.GetOr(Parameters{});
-  if (!userData.Is<Parameters>() || !TargetExists()) return Close();
+  const auto parameters = OpenedWith<Parameters>(userData);
+  m_param = parameters ? *parameters : Parameters{};
+  if (!parameters || !TargetExists()) return Close();
 
   SetLookAtCell();
   ShowHeadInfo();

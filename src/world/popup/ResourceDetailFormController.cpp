@@ -17,8 +17,9 @@ void ResourceDetailFormController::ShowContentInfo(std::string_view titleKey, co
 
 void ResourceDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (!userData) return Close();
-  const auto& cell = userData.Get<GridPopupParameters>();
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const GridPopupParameters& cell = *found;
   const UserData& content = cell.m_ContentAreaParam;
   switch (cell.DetailType) {
     case GridPopupType::ResourceDetail:

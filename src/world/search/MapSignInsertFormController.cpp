@@ -40,7 +40,9 @@ void MapSignInsertFormController::InitSignTags() {
 
 void MapSignInsertFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Get<MapSignInsertParam>();
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   SetSignInfo();
   WhileOpen().Subscribe<UserMapSign::EAAddMapSign>(this, &Self::OnAddMapSign);
 }

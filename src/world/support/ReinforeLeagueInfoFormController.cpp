@@ -36,7 +36,9 @@ void ReinforeLeagueInfoFormController::OnInit(const UserData& userData, UIForm& 
 
 void ReinforeLeagueInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.GetOr(Parameters{});
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   RefreshUi();
   HotfixMain::NetHelper().Send(Msg::NcReceiveArmyInfo({.Uid = m_Param.TargetId}));

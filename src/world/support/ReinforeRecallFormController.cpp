@@ -44,7 +44,9 @@ void ReinforeRecallFormController::OnInit(const UserData& userData, UIForm& form
 
 void ReinforeRecallFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.GetOr(Parameters{});
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   RC().Get<Text>("TargetPosText")->SetText(StringHelper::FormatLongitudeLatitude(m_Param.m_Pos));
   RefreshSolders(Msg::PbReinforeArmy());

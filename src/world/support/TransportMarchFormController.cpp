@@ -133,7 +133,9 @@ void TransportMarchFormController::OnInit(const UserData& userData, UIForm& form
 
 void TransportMarchFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  marchParameters = userData.GetOr(Parameters());
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) return Close();
+  marchParameters = *parameters;
   WhileOpen().Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::RefreshTransportInfo);
   RefreshTransportInfo();
   RefreshResItems();

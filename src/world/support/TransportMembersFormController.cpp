@@ -42,7 +42,9 @@ void TransportMembersFormController::OnInit(const UserData& userData, UIForm& fo
 // The list follows the player into another alliance, or to its next level.
 void TransportMembersFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Purpose = userData.GetOr(Parameters(Purpose::Transport)).Purpose;
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) return Close();
+  m_Purpose = parameters->Purpose;
   WhileOpen().Subscribe<UserArmyQueue::EAMarchStartEvent>(this, [](const UserArmyQueue::EAMarchStartEvent& event) {
     if (event.Cmd == ClientCoreEMarchCommand::Transport) ErrorCodeManager::ShowMessage(kTransportUnderWay);
   });

@@ -24,12 +24,14 @@ void UIGuideMonsterFightResultFormController::OnInit(const UserData& userData, U
 
 void UIGuideMonsterFightResultFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  const auto parameters = OpenedWith<Parameters>(userData);
+  m_Parameters = parameters ? std::optional(*parameters) : std::nullopt;
+  if (!m_Parameters) return Close();
   const auto text = [this](std::string_view key, const std::string& value) { RC().Get<Text>(key)->SetText(value); };
-  text("DeathNum", m_Parameters ? std::to_string(m_Parameters->m_DeathNum) : "");
-  text("InjuredNum", m_Parameters ? std::to_string(m_Parameters->m_InjuredNum) : "");
-  text("AddExp", m_Parameters ? std::to_string(m_Parameters->m_AddUserExp) : "");
-  const bool hasLoot = m_Parameters && !m_Parameters->m_LootResultList.empty();
+  text("DeathNum", std::to_string(m_Parameters->m_DeathNum));
+  text("InjuredNum", std::to_string(m_Parameters->m_InjuredNum));
+  text("AddExp", std::to_string(m_Parameters->m_AddUserExp));
+  const bool hasLoot = !m_Parameters->m_LootResultList.empty();
   RC().Get("RewardLayer")->SetActive(hasLoot);
   if (hasLoot) ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, RC().Get("ReardContent"), this);
 }

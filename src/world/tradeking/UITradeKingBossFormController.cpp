@@ -61,7 +61,9 @@ void UITradeKingBossFormController::OnInit(const UserData& userData, UIForm& for
 
 void UITradeKingBossFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  const auto parameters = OpenedWith<Parameters>(userData);
+  m_Param = parameters ? std::optional(*parameters) : std::nullopt;
+  if (!m_Param) return Close();
   RefreshUI();
 }
 

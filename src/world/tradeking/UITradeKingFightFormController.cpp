@@ -41,7 +41,9 @@ void UITradeKingFightFormController::OnInit(const UserData& userData, UIForm& fo
 
 void UITradeKingFightFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  CityId = userData.GetOr(Parameters{}).CityId;
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) return Close();
+  CityId = parameters->CityId;
   SelectQueue->Refresh();
   RefreshSoldiers();
   WhileOpen().Subscribe<UserTradeKing::EATradeKingFight>(this, &Self::OnTradeKingFight);

@@ -11,8 +11,10 @@ UITradeKingFightResultFormController::Parameters UITradeKingFightResultFormContr
 
 void UITradeKingFightResultFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
-  if (m_Parameters) ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, RC().Get("ReardContent"), this);
+  const auto parameters = OpenedWith<Parameters>(userData);
+  m_Parameters = parameters ? std::optional(*parameters) : std::nullopt;
+  if (!m_Parameters) return Close();
+  ShowLoot(WhileOpen(), m_Parameters->m_LootResultList, RC().Get("ReardContent"), this);
 }
 
 void UITradeKingFightResultFormController::OnClose(const UserData& userData) {
