@@ -78,4 +78,39 @@ void SoldiersGroupTemp::Release() {
   if (m_Root) m_Root->Destroy();
 }
 
+HeroAvatarRow::HeroAvatarRow(ListCell& cell) : ListRow(cell), m_Avatar(RC().Get("Avatar")) {}
+
+void HeroAvatarRow::Show(int heroId) {
+  UIEntityBase::Pop<HeroMaskIcon>(WhileShown(), heroId,
+                                  {this, [avatar = m_Avatar](HeroMaskIcon& icon) { icon.SetParent(avatar); }});
+}
+
+SoldiersGroupRow::SoldiersGroupRow(ListCell& cell)
+    : ListRow(cell), m_SoldiersDropDown(RC().Get("SoldiersDropDown")), m_SoldiersArrow(RC().Get("SoldiersArrow")) {
+  m_Lines.Bind(m_SoldiersDropDown, RC().Get("SoldierTemplate"), {this, [this](ListCell& line, int index) {
+                                                                   const auto& [id, count] = m_Shown.at(index);
+                                                                   FillSoldierLine(*line.transform(), id, count);
+                                                                 }});
+  RC().Get<Button>("SoldiersHandler")->OnClick.Add(this, &SoldiersGroupRow::ClickSoldierHandler);
+}
+
+void SoldiersGroupRow::Show(Msg::ESoldierType type, const OrderedMap<int, int>& soldierInfo) {
+  // A cell comes back as the last opening left it: its levels start unfolded, as a new one's do.
+  SetFoldedOpen(*m_SoldiersDropDown, *m_SoldiersArrow, true);
+  int64_t sum = 0;
+  m_Shown.clear();
+  for (const auto& [id, count] : soldierInfo) {
+    sum += count;
+    if (id > kLastPlaceholderId) m_Shown.emplace_back(id, count);
+  }
+  m_Lines.Show(static_cast<int>(m_Shown.size()));
+  m_SoldiersArrow->SetActive(sum > 0);
+  RC().Get<Text>("SoldiersAmount")->SetText(Localize("SlgbagItmePlayerHold", sum));
+  RC().Get<Text>("SoldiersName")->SetText(SoldierHelper::GetSoldierName(type));
+}
+
+void SoldiersGroupRow::ClickSoldierHandler() {
+  SetFoldedOpen(*m_SoldiersDropDown, *m_SoldiersArrow, !m_SoldiersDropDown->ActiveSelf());
+}
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "base/Scope.h"
 #include "engine/scene/SceneObject.h"
 #include "messages/Forward.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -40,6 +41,32 @@ class SoldiersGroupTemp : public Trackable {
   Handle<SceneObject> m_Root;
   Handle<SceneObject> m_SoldiersDropDown;
   Handle<SceneObject> m_SoldiersArrow;
+};
+
+// A hero's picture in a list of a fleet's heroes.
+class HeroAvatarRow : public ListRow {
+ public:
+  explicit HeroAvatarRow(ListCell& cell);
+  void Show(int heroId);
+
+ private:
+  Handle<SceneObject> m_Avatar;
+};
+
+// The soldiers of one type in a list of a fleet's groups, with a line for each level; its header folds them.
+class SoldiersGroupRow : public ListRow {
+ public:
+  explicit SoldiersGroupRow(ListCell& cell);
+  // Counts by soldier id, as SoldiersGroupTemp takes them.
+  void Show(Msg::ESoldierType type, const OrderedMap<int, int>& soldierInfo);
+
+ private:
+  void ClickSoldierHandler();
+
+  Handle<SceneObject> m_SoldiersDropDown;
+  Handle<SceneObject> m_SoldiersArrow;
+  std::vector<std::pair<int, int>> m_Shown;
+  ShortList<> m_Lines;
 };
 
 }  // namespace velmora

@@ -11,8 +11,13 @@ namespace velmora {
 
 void ArmyDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("SoldiersGroupTemp")->SetActive(false);
-  RC().Get("HeroAvatarTemplate")->SetActive(false);
+  m_HeroRows.Bind(RC().Get("HeroesDropDown"), RC().Get("HeroAvatarTemplate"),
+                  {this, [this](HeroAvatarRow& row, int index) { row.Show(m_Heroes.at(index)); }});
+  m_GroupRows.Bind(RC().Get("ArmyContent"), RC().Get("SoldiersGroupTemp"),
+                   {this, [this](SoldiersGroupRow& row, int index) {
+                      const auto& [type, soldiers] = m_Groups.at(index);
+                      row.Show(type, soldiers);
+                    }});
   RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
   RC().Get<Button>("HeroesHandler")->OnClick.Add(this, &Self::ClickHeroesHandler);
 }
@@ -30,8 +35,8 @@ void ArmyDetailFormController::OnOpen(const UserData& userData) {
 }
 
 void ArmyDetailFormController::OnClose(const UserData& userData) {
-  for (const auto& hero : std::exchange(m_HeroesList, {})) hero->Release();
-  for (const auto& group : std::exchange(m_SoldiersGroupList, {})) group->Release();
+  m_HeroRows.Clear();
+  m_GroupRows.Clear();
   UGuiFormController::OnClose(userData);
 }
 
@@ -39,23 +44,20 @@ void ArmyDetailFormController::ShowHeroes(const std::vector<int>& heroes) {
   RC().Get<Text>("HeroesAmount")->SetText(Localize("SlgbagItmePlayerHold", heroes.size()));
   const auto dropDown = RC().Get("HeroesDropDown");
   SetFoldedOpen(*dropDown, *RC().Get("HeroesArrow"), !heroes.empty());
-  for (const int id : heroes) {
-    m_HeroesList.push_back(MakeRef<HeroAvatarTemplate>(RC().Get("HeroAvatarTemplate")->Clone(dropDown), id));
-  }
+  m_Heroes = heroes;
+  m_HeroRows.Show(static_cast<int>(m_Heroes.size()));
 }
 
 void ArmyDetailFormController::ShowSoldiers(const OrderedMap<int, int>& soldiers) {
   OrderedMap<Msg::ESoldierType, OrderedMap<int, int>> byType;
   for (const auto& [id, count] : soldiers) byType[SoldierHelper::GetSoldierType(id)][id] = count;
-  for (const auto& [type, entries] : byType) {
-    const auto root = RC().Get("SoldiersGroupTemp")->Clone(RC().Get("ArmyContent"));
-    m_SoldiersGroupList.push_back(MakeRef<SoldiersGroupTemp>(root, type, entries));
-  }
+  m_Groups.assign(byType.begin(), byType.end());
+  m_GroupRows.Show(static_cast<int>(m_Groups.size()));
 }
 
 void ArmyDetailFormController::ClickHeroesHandler() {
   const auto dropDown = RC().Get("HeroesDropDown");
-  if (!m_HeroesList.empty()) SetFoldedOpen(*dropDown, *RC().Get("HeroesArrow"), !dropDown->ActiveSelf());
+  if (!m_Heroes.empty()) SetFoldedOpen(*dropDown, *RC().Get("HeroesArrow"), !dropDown->ActiveSelf());
 }
 
 ArmyDetailFormController::Parameters ArmyDetailFormController::Sample() {

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "base/OrderedMap.h"
+#include "messages/Forward.h"
+#include "panels/army/ArmyDetailRows.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
-
-class HeroAvatarTemplate;
-class SoldiersGroupTemp;
 
 // The heroes and soldiers of one fleet, as they were when the form opened.
 class ArmyDetailFormController : public UGuiFormController {
@@ -31,8 +30,10 @@ class ArmyDetailFormController : public UGuiFormController {
   void ShowSoldiers(const OrderedMap<int, int>& soldiers);
   void ClickHeroesHandler();
 
-  std::vector<Ref<HeroAvatarTemplate>> m_HeroesList;
-  std::vector<Ref<SoldiersGroupTemp>> m_SoldiersGroupList;
+  std::vector<int> m_Heroes;
+  std::vector<std::pair<Msg::ESoldierType, OrderedMap<int, int>>> m_Groups;
+  ShortList<HeroAvatarRow> m_HeroRows;
+  ShortList<SoldiersGroupRow> m_GroupRows;
 };
 
 }  // namespace velmora

@@ -140,6 +140,12 @@ TEST_F(MarchFormTest, TheDetailsGroupSoldiersByTypeAndFold) {
 
   UIExtension::OpenUIForm(UIFormId::ArmyDetail, ArmyDetailFormController::Parameters());
   m_Player.ExpectVisible("ArmyDetail/EmptyPanel");
+  m_Player.Tap("ArmyDetail/Close");
+
+  // The groups of an earlier opening give way to those of the next.
+  UIExtension::OpenUIForm(UIFormId::ArmyDetail, ArmyDetailFormController::Parameters{{1}, {{301, 5}}});
+  m_Player.ExpectText("ArmyDetail/ArmyContent/#3/SoldiersAmount", "*5");
+  m_Player.ExpectRows("ArmyDetail/ArmyContent", 3);
 }
 
 }  // namespace
