@@ -92,10 +92,6 @@ std::optional<std::string> PurposeLine(const MarchFormControllerParameters& marc
   return Localize("ui.march.stanima", ModelManager::Get<UserActionPower>().ActionPowerValue, monster->Action);
 }
 
-void ReleaseRows(std::vector<Ref<SoldierSelectItem>>& rows) {
-  for (const auto& row : std::exchange(rows, {})) row->gameObject->Destroy();
-}
-
 }  // namespace
 
 void MarchFormController::OnInit(const UserData& userData, UIForm& form) {
@@ -103,7 +99,23 @@ void MarchFormController::OnInit(const UserData& userData, UIForm& form) {
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
   // A step that points at the sailing button closes the form when it is touched.
   m_GuideNodeMgr->AddNode("touch_March_button", RC().Get("Confirm"));
-  RC().Get("SoliderSelectTemplate")->SetActive(false);
+  const auto pattern = RC().Get("SoliderSelectTemplate");
+  m_ArmyRows.Bind(RC().Get("ArmyContent"), pattern, {this, [this](MarchSoldierRow& row, int index) {
+                                                       const SoldierChoice::Row& choice = m_Choice.Rows().at(index);
+                                                       // A cell of an earlier opening may stand elsewhere: it is set
+                                                       // back before it speaks.
+                                                       row.OnChanged = {};
+                                                       row.Item().SetInteractable(true);
+                                                       row.Item().Reset(choice.ArmyId, choice.AmountMax, 0);
+                                                       row.OnChanged = {this, &Self::OnSoldierSelectChanged};
+                                                       m_Armies.at(index) = &row.Item();
+                                                     }});
+  m_LockedRows.Bind(RC().Get("LockedArmyContent"), pattern, {this, [this](MarchSoldierRow& row, int index) {
+                                                               const auto [id, count] = m_Locked.at(index);
+                                                               row.OnChanged = {};
+                                                               row.Item().SetInteractable(false);
+                                                               row.Item().Reset(id, count, count);
+                                                             }});
   SetQuickSelectOptionsDesc();
 
   RC().Get<Dropdown>("QuickSelectType")->OnValueChanged.Add(this, &Self::QuickSelect);
@@ -129,8 +141,9 @@ void MarchFormController::OnOpen(const UserData& userData) {
 }
 
 void MarchFormController::OnClose(const UserData& userData) {
-  ReleaseRows(m_Armies);
-  ReleaseRows(m_LockedArmies);
+  m_ArmyRows.Clear();
+  m_Armies.clear();
+  m_LockedRows.Clear();
   m_Choice = {};
   m_Parameters = {};
   UGuiFormController::OnClose(userData);
@@ -154,28 +167,17 @@ void MarchFormController::ListGarrison() {
       rows.push_back({id, soldiers.Garrison, kind->TypeLevel, kind->WeightBearing, kind->Speed, kind->Battlepower});
   }
   std::ranges::stable_sort(rows, {}, [](const auto& row) { return SoldierHelper::SortKey(row.ArmyId); });
-  for (const auto& row : rows) {
-    m_Armies.push_back(NewRow("ArmyContent", false));
-    m_Armies.back()->Reset(row.ArmyId, row.AmountMax, 0);
-  }
   m_Choice = SoldierChoice(std::move(rows));
+  m_Armies.assign(m_Choice.Rows().size(), nullptr);
+  m_ArmyRows.Show(static_cast<int>(m_Armies.size()));
 }
 
 void MarchFormController::ListLockedArmy(const Soldiers& soldiers) {
-  ReleaseRows(m_LockedArmies);
+  m_Locked.clear();
   for (const auto& [id, count] : soldiers) {
-    if (count < 1) continue;
-    m_LockedArmies.push_back(NewRow("LockedArmyContent", true));
-    m_LockedArmies.back()->Reset(id, count, count);
+    if (count >= 1) m_Locked.emplace_back(id, count);
   }
-}
-
-Ref<SoldierSelectItem> MarchFormController::NewRow(std::string_view container, bool isFixed) {
-  SoldierSelectItem::ValueChanged onChanged;
-  if (!isFixed) onChanged = {this, &Self::OnSoldierSelectChanged};
-  const auto row = MakeRef<SoldierSelectItem>(RC().Get("SoliderSelectTemplate")->Clone(RC().Get(container)), onChanged);
-  row->SetInteractable(!isFixed);
-  return row;
+  m_LockedRows.Show(static_cast<int>(m_Locked.size()));
 }
 
 void MarchFormController::ShowGoldCost() {

@@ -3,14 +3,30 @@
 #include <vector>
 
 #include "panels/army/MarchFormControllerParameters.h"
+#include "panels/army/SoldierSelectItem.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 #include "world/march/SoldierChoice.h"
 
 namespace velmora {
 
 class MarchSelectQueue;
-class SoldierSelectItem;
+
+// A line of soldiers with its slider: one kind of the garrison's free soldiers, or of those of a fleet in port.
+class MarchSoldierRow : public ListRow {
+ public:
+  explicit MarchSoldierRow(ListCell& cell) : ListRow(cell), m_Item(Object(), {this, &MarchSoldierRow::Changed}) {}
+  SoldierSelectItem& Item() { return m_Item; }
+
+  // What a move of the slider tells; nothing for a fleet's soldiers, which are not chosen.
+  SoldierSelectItem::ValueChanged OnChanged;
+
+ private:
+  void Changed(Msg::ESoldierType type, int level, int amount) { OnChanged(type, level, amount); }
+
+  SoldierSelectItem m_Item;
+};
 
 // Lets the player choose the fleet and the soldiers of a march. It sends nothing: its opener gets the choice.
 class MarchFormController : public UGuiFormController, public IGuideBase {
@@ -30,12 +46,10 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
 
  private:
   using Soldiers = OrderedMap<int, int>;
-  using Rows = std::vector<Ref<SoldierSelectItem>>;
 
   bool NeedsNoSoldiers() const;
   void ListGarrison();
   void ListLockedArmy(const Soldiers& soldiers);
-  Ref<SoldierSelectItem> NewRow(std::string_view container, bool isFixed);
   void ShowGoldCost();
 
   void SelectStaff(int staff);
@@ -75,9 +89,11 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
 
   Ref<MarchSelectQueue> m_SelectQueue;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  // One for each row of the choice.
-  Rows m_Armies;
-  Rows m_LockedArmies;
+  // One for each row of the choice, and the soldiers of the fleet in port.
+  ShortList<MarchSoldierRow> m_ArmyRows;
+  std::vector<SoldierSelectItem*> m_Armies;
+  ShortList<MarchSoldierRow> m_LockedRows;
+  std::vector<std::pair<int, int>> m_Locked;
   // The sliders report the moves that the form makes itself, too.
   bool m_IsMovingSliders = false;
 };
