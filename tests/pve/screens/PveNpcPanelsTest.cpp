@@ -279,4 +279,23 @@ TEST_F(PveNpcPanelsTest, TheMerchantsBetterGoodsWaitForThreeHundredCoins) {
   }
 }
 
+// A form that shows nothing true without its value says so and leaves, rather than standing open and empty over the
+// board, where the merchant's grid once waited with no goods and no way to answer the run.
+TEST_F(PveNpcPanelsTest, AFormOpenedWithNothingLeaves) {
+  m_Errors.Allow("was opened with nothing");
+  m_Errors.Allow("opened without");
+  for (const UIFormId form :
+       {UIFormId::PveStorePanel, UIFormId::PveSubmitItemPanel, UIFormId::PveSacrificeItemPanel,
+        UIFormId::PveInteractivePanel, UIFormId::PveInteractiveItem, UIFormId::PveCollegePanel,
+        UIFormId::PveComposeItemPanel, UIFormId::PveScrollBag, UIFormId::PveItemBag, UIFormId::PveSettlement,
+        UIFormId::InstanceDetail, UIFormId::PveRouteDetails, UIFormId::PveDetailInfo}) {
+    Journal().clear();
+    ASSERT_TRUE(UIExtension::OpenUIForm(form)) << EnumName(form);
+    for (int frame = 0; frame < 100 && UIExtension::IsOpenOrLoading(form); ++frame) m_Player.Advance(0.1f);
+    EXPECT_FALSE(UIExtension::IsOpenOrLoading(form)) << EnumName(form) << " stayed open.";
+    EXPECT_THAT(Journal(), testing::IsEmpty()) << EnumName(form) << " answered a run it was not given.";
+  }
+  m_Player.ExpectVisible("PveBattle");
+}
+
 }  // namespace velmora

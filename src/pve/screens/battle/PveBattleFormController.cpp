@@ -185,7 +185,9 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
   WireButtons();
   ResetBoard();
 
-  const WorldEvents::PveStartParam start = userData.Get<Parameters>().pveStartParam;
+  const auto selected = OpenedWith<Parameters>(userData);
+  if (!selected) return FailToStart("The battle opened without a run to start.");
+  const WorldEvents::PveStartParam start = selected->pveStartParam;
   m_IsCanEsc = false;
   GameCore::Timer().AddTask(WhileOpen(), kEscapeLockSeconds, false, {this, &Self::SetCanEsc});
   PveModel::EnterPveInstance();

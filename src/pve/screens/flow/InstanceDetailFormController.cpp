@@ -77,7 +77,9 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.GetOr(Parameters());
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   m_TableId = m_Param.TableId;
   ClearOutputs();
 

@@ -227,7 +227,9 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_InstanceHeroSelectParam = userData.GetOr(Parameters());
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_InstanceHeroSelectParam = *param;
   instance_id_ = m_InstanceHeroSelectParam.instanceId;
   m_IsCanESC = true;
   m_IsStarting = false;

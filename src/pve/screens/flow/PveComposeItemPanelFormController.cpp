@@ -59,12 +59,12 @@ void Self::OnOpen(const UserData& userData) {
   // Wired before the record is checked, so that the panel can always be closed.
   RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
   RC().Get<CommonButton>("CloseComposeItem")->OnClick.Set(Action(this, &Self::Back));
-  const auto record = userData.As<Parameters>();
+  const auto record = OpenedWith<Parameters>(userData);
   if (!record || !*record || !(*record)->pve) {
     Log::Warning("The compose panel opened without a compose of the run.");
     m_Record = nullptr;
     m_Pve = nullptr;
-    return;
+    return Close();
   }
   m_Record = *record;
   m_Pve = m_Record->pve;
@@ -75,7 +75,7 @@ void Self::OnOpen(const UserData& userData) {
 // A result comes back by a refocus, and the panel shows it in place of the places.
 void Self::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  const auto result = userData.As<Parameters>();
+  const auto result = OpenedWith<Parameters>(userData);
   if (!result || !*result || (*result)->composeList.empty()) return;
   m_ObtainItem->ShowObtainItem((*result)->composeList, {this, &Self::ObtainUIClose});
   m_IsCloseBehavior = true;

@@ -41,7 +41,9 @@ void PveDetailInfoFormController::OnInit(const UserData& userData, UIForm& form)
 
 void PveDetailInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.GetOr(Parameters());
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   m_InstanceId = m_Param.InstanceId;
   RecycleSpine();
 

@@ -72,7 +72,7 @@ void Self::OnOpen(const UserData& userData) {
   RC().Get<CommonButton>("RightPageButton")->OnClick.Set(Action(this, &Self::SwitchRightPanel));
   m_PageIndex = kMainPage;
   m_Tip->SetActive(false);
-  const auto param = userData.GetOr(Parameters(nullptr, OpenType::None));
+  const auto param = OpenedWith(userData, Parameters(nullptr, OpenType::None));
   m_Entity = dynamic_cast<pve::EntityBase*>(param.pveEntity.Get());
   if (!m_Entity) {
     Log::Warning("The entity detail opened without an entity.");

@@ -42,7 +42,7 @@ void PveInlayFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void PveInlayFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto param = userData.GetOr(Parameters());
+  const auto param = OpenedWith(userData, Parameters());
   m_Pve = param.pve;
   m_SelectRuneInfoPop->Hide();
   if (!m_Pve) {

@@ -195,17 +195,19 @@ void Self::OnOpen(const UserData& userData) {
   RC().Get<CommonButton>("RightPageButton")->OnClick.Set(Action(this, &Self::SwitchRightPanel));
   m_IsComposeSuccess = false;
   m_IsItemBag = m_IsProfession = m_IsAttribute = false;
-  OpenUI(userData.GetOr(Parameters()));
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  OpenUI(*param);
   OnClickItemBtn();
 }
 
 void Self::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  if (const auto result = userData.As<Ref<pve::ComposeItemBehaviorParam>>()) {
+  if (const auto result = OpenedWith<RefocusesWith>(userData)) {
     if (*result) ShowComposeResult(**result);
     return;
   }
-  const auto param = userData.As<PveItemBagFormOpenParam>();
+  const auto param = OpenedWith<Parameters>(userData);
   if (!param) return;
   m_PveHeroProfession->Close();
   m_IsComposeSuccess = m_PveComposeObtainItem->IsShown();

@@ -1,6 +1,7 @@
 #include "pve/screens/flow/PveScrollBagFormController.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
@@ -151,7 +152,12 @@ Self::Parameters Self::Sample() { return &PveSampleRun::Run(); }
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  pve = userData.GetOr(Parameters());
+  const auto run = OpenedWith<Parameters>(userData);
+  pve = run ? *run : nullptr;
+  if (!pve) {
+    Log::Warning("The scroll bag opened without a run.");
+    return Close();
+  }
   InitPanel();
 }
 

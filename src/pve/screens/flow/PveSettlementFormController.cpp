@@ -28,7 +28,9 @@ PveSettlementFormController::Parameters PveSettlementFormController::Sample() {
 void PveSettlementFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   RC().Get("PveSettlement")->SetActive(true);
-  const auto param = userData.GetOr(Parameters());
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Parameters& param = *found;
   m_Pve = param.pve;
   for (const char* part : {"SettlementInPve", kLabyrinthKey, "Spoils", "PveRevive", "FinishSettlement"}) {
     RC().Get(part)->SetActive(false);

@@ -51,7 +51,7 @@ void PveSkillDetailFormController::OnInit(const UserData& userData, UIForm& form
 
 void PveSkillDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto param = userData.GetOr(Parameters(nullptr, nullptr, {}, {}));
+  const auto param = OpenedWith(userData, Parameters(nullptr, nullptr, {}, {}));
   m_Entity = param.entity;
   m_Item = param.item;
   m_DecomposePopDialog.Hide();

@@ -67,17 +67,19 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  Show(userData);
+  const Parameters param = OpenedWith(userData, Parameters());
+  // Its closing answers the run it holds, so a refused opening must hold none.
+  m_Pve = nullptr;
+  if (!param) return Close();
+  Show(param);
 }
 
 void Self::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  Show(userData);
+  if (const Parameters param = OpenedWith(userData, Parameters())) Show(param);
 }
 
-void Self::Show(const UserData& userData) {
-  const Parameters param = userData.GetOr(Parameters());
-  if (!param) return;
+void Self::Show(const Parameters& param) {
   m_OpenCollegeBehaviorParam = param;
   m_Pve = param->pve;
   if (param->openType == OpenProfessionDetailType::ItemBag) {

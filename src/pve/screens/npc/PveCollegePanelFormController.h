@@ -46,7 +46,7 @@ class PveCollegePanelFormController : public UGuiFormController {
  private:
   using Self = PveCollegePanelFormController;
 
-  void Show(const UserData& userData);
+  void Show(const Parameters& param);
   void OnOpenCollegePanel();
   void RefreshCollegeProfessionGridNew(const std::vector<int>& professionTableIds);
   void FillProfessionCell(PveProfessionCellItem& cell, int index);

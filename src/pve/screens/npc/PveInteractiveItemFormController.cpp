@@ -72,7 +72,9 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Parameters param = userData.GetOr(Parameters());
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Parameters& param = *found;
   m_Answered = false;
   m_IsBuff = false;
   m_Group->SetActive(true);

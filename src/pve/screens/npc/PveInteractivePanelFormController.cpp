@@ -88,7 +88,8 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Parameters param = userData.GetOr(Parameters());
+  const Parameters param = OpenedWith(userData, Parameters());
+  if (!param) return Close();
   m_Answered = false;
   m_Pve = param ? param->pve : nullptr;
   m_OpenType = param ? param->openType : OpenInteractivePanelType::Normal;

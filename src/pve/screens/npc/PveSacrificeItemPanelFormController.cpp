@@ -60,7 +60,8 @@ void PveSacrificeItemPanelFormController::OnInit(const UserData& userData, UIFor
 
 void PveSacrificeItemPanelFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Parameters param = userData.GetOr(Parameters());
+  const Parameters param = OpenedWith(userData, Parameters());
+  if (!param) return Close();
   m_Pve = param ? param->pve : nullptr;
   const auto altar = m_Pve ? param->Owner() : nullptr;
   if (altar) EntityClientHelper::LoadSpriteByTableId(altar->tableId, RC().Get<Image>("Icon"), true);
@@ -77,8 +78,8 @@ void PveSacrificeItemPanelFormController::OnOpen(const UserData& userData) {
 
 void PveSacrificeItemPanelFormController::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  if (const auto result = userData.As<Parameters>(); result && *result) return ShowResult(**result);
-  if (const auto serialId = userData.As<int>()) ShowItem(*serialId);
+  if (const auto result = OpenedWith<Parameters>(userData); result && *result) return ShowResult(**result);
+  if (const auto serialId = OpenedWith<RefocusesWith>(userData)) ShowItem(*serialId);
 }
 
 void PveSacrificeItemPanelFormController::ShowItem(int serialId) {

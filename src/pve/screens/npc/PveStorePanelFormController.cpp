@@ -1,6 +1,7 @@
 #include "pve/screens/npc/PveStorePanelFormController.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -107,11 +108,14 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
 
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Parameters param = userData.GetOr(Parameters());
+  const Parameters param = OpenedWith(userData, Parameters());
   m_OpenStoreBehaviorParam = param;
   m_Pve = param ? param->pve : nullptr;
   m_StoreCells.Clear();
-  if (!param || !m_Pve) return;
+  if (!param || !m_Pve) {
+    Log::Warning("The merchant's goods opened without a store of the run.");
+    return Close();
+  }
   if (m_Pve->pveData->globalDictionary.emplace(kStoreCoinsKey, 0).second) m_IsTip = false;
   // The tap on the merchant ended the turn; the answer is the player's move, or the run would drop it and wait.
   m_Pve->pveData->waitForPlayer = true;
@@ -120,7 +124,7 @@ void Self::OnOpen(const UserData& userData) {
 
 void Self::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  if (const Parameters param = userData.GetOr(Parameters())) {
+  if (const Parameters param = OpenedWith(userData, Parameters())) {
     m_OpenStoreBehaviorParam = param;
     m_Pve = param->pve;
   }

@@ -46,8 +46,8 @@ void PveSubmitItemPanelFormController::OnInit(const UserData& userData, UIForm& 
 
 void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Parameters param = userData.GetOr(Parameters());
-  if (!param) return;
+  const Parameters param = OpenedWith(userData, Parameters());
+  if (!param) return Close();
   m_SubmitItemBehaviorParam = param;
   m_Pve = param->pve;
   m_Answered = false;
@@ -81,7 +81,7 @@ void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
 
 void PveSubmitItemPanelFormController::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  const auto serialId = userData.As<int>();
+  const auto serialId = OpenedWith<RefocusesWith>(userData);
   if (!serialId) return;
   itemSerialId = *serialId;
   const auto item = EntityClientHelper::GetBagItem(m_Pve, itemSerialId);
