@@ -49,20 +49,17 @@ Ptr<const DRInstance> InstanceRow(int tableId) { return pve::EntityHelper::GetEn
 
 // A dungeon's view
 
-void Self::DungeonInfo::Init(InstanceSelectFormController& form, const Handle<SceneObject>& view, int tableId,
-                             const Handle<SceneObject>& popObj) {
-  m_Form = &form;
-  m_Go = view;
-  m_TableId = tableId;
-  popObj->SetActive(false);
-  ReferenceCollector& rc = RcOf(view);
-  m_DungeonIcon = rc.Get<Image>("DungeonIcon");
-  m_DungeonIconGray = rc.Get<Image>("DungeonIconGray");
-  m_DungeonNameText = rc.Get<Text>("DungeonNameText");
-  m_PopDialog.Init(popObj);
+Self::DungeonInfo::DungeonInfo(ListCell& cell)
+    : ListRow(cell),
+      m_Go(Object()),
+      m_DungeonIcon(RC().Get<Image>("DungeonIcon")),
+      m_DungeonIconGray(RC().Get<Image>("DungeonIconGray")),
+      m_DungeonNameText(RC().Get<Text>("DungeonNameText")) {
+  m_Go->GetComponent<CommonButton>()->OnClick.Set(Action(this, &DungeonInfo::OnClick));
 }
 
-void Self::DungeonInfo::RefreshData(int tableId, bool active, float time) {
+void Self::DungeonInfo::RefreshData(InstanceSelectFormController& form, int tableId, bool active, float time) {
+  m_Form = &form;
   m_TableId = tableId;
   m_IsActive = active;
   m_DungeonIcon->Object().SetActive(false);
@@ -73,16 +70,9 @@ void Self::DungeonInfo::RefreshData(int tableId, bool active, float time) {
   Utility::SetSprite(m_DungeonIconGray, icon, !active);
   if (row) m_Go->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(row->DungeonEnterX, row->DungeonEnterY));
   m_DungeonNameText->SetText(pve::EntityHelper::GetEntityName(tableId));
-  m_Go->GetComponent<CommonButton>()->OnClick.Set(Action(this, &DungeonInfo::OnClick));
-  isUsed = true;
-  // Hidden until its turn comes; the reveal ends with the form's opening.
+  // Hidden until its turn comes; the reveal ends with the listing.
   m_Go->SetActive(false);
-  Tweens::DelayedCall(*this, time, {this, &DungeonInfo::PlayAnimation}).In(m_Form->WhileOpen());
-}
-
-void Self::DungeonInfo::Disable() {
-  Tweens::Kill(*this);
-  if (m_Go) m_Go->SetActive(false);
+  Tweens::DelayedCall(*this, time, {this, &DungeonInfo::PlayAnimation}).In(WhileShown());
 }
 
 void Self::DungeonInfo::PlayAnimation() {
@@ -107,7 +97,8 @@ void Self::DungeonInfo::SetCanUse() {
 // The resume through a dungeon continues the saved run, whichever dungeon was tapped.
 void Self::DungeonInfo::OnClick() {
   if (m_IsActive && std::filesystem::exists(PveModel::SavePath())) {
-    return m_PopDialog.UseInstance(Localize("UIPvePopupTips20"), 0, {this, [this](int) { OnResumeConfirmed(); }});
+    return m_Form->m_PopDialog.UseInstance(Localize("UIPvePopupTips20"), 0,
+                                           {this, [this](int) { OnResumeConfirmed(); }});
   }
   if (!m_IsActive) return ErrorCodeManager::ShowMessage(Localize("PveDungeon01"));
   UIExtension::OpenUIForm(
@@ -131,7 +122,8 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_PveName = RC().Get<Text>("PveName");
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
   m_Absent->Object().SetActive(false);
-  m_DungeonTemplate->SetActive(false);
+  m_PopDialog.Init(m_PopDialogRoot);
+  m_Dungeons.Bind(m_DungeonRoot, m_DungeonTemplate, {this, &Self::FillDungeon});
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Set(Action(this, &Self::ReturnClick));
 }
 
@@ -140,25 +132,20 @@ void Self::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<EATemporarilyInInstanceSelect>(this, &Self::OnShowTemporarilyBtn);
   AbsendOnClickEvent();
 
-  int listed = 0;
+  m_Listed.clear();
   for (const DREntity& entity : TableMgr::Rows<DREntity>()) {
     if (entity.SubType != kDungeonSubType) continue;
     const auto row = TableMgr::FindDataRow<DRInstance>(entity.SubId);
     if (!row || row->DarkRoom != 0) continue;
-    GetDungeonInfo(entity.Id).RefreshData(entity.Id, row->InitializationState == kOpen, kRevealStep * listed++);
+    m_Listed.push_back({.TableId = entity.Id, .Open = row->InitializationState == kOpen});
   }
-  for (const auto& info : m_DungeonInfos) {
-    if (!info->IsUsed()) info->Disable();
-  }
+  m_Dungeons.Show(static_cast<int>(m_Listed.size()));
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   WorldEvents::EAShowOrHideCityCameraAndView::Fire(false);
 }
 
 void Self::OnClose(const UserData& userData) {
-  for (const auto& info : m_DungeonInfos) {
-    info->SetUsed(false);
-    info->Disable();
-  }
+  m_Dungeons.Clear();
   m_PopDialogRoot->SetActive(false);
   UGuiFormController::OnClose(userData);
 }
@@ -170,13 +157,9 @@ void Self::ReturnClick() {
   Close();
 }
 
-Self::DungeonInfo& Self::GetDungeonInfo(int instanceEntityId) {
-  for (const auto& info : m_DungeonInfos) {
-    if (!info->IsUsed()) return *info;
-  }
-  auto& info = *m_DungeonInfos.emplace_back(std::make_unique<DungeonInfo>());
-  info.Init(*this, m_DungeonTemplate->Clone(m_DungeonRoot), instanceEntityId, m_PopDialogRoot);
-  return info;
+void Self::FillDungeon(DungeonInfo& row, int index) {
+  const Listed& dungeon = m_Listed.at(index);
+  row.RefreshData(*this, dungeon.TableId, dungeon.Open, kRevealStep * static_cast<float>(index));
 }
 
 // The button names the suspended run of this player; another player's save on this device shows nothing.
@@ -221,9 +204,7 @@ void Self::On(const Msg::NsPveRestorePve& msg) {
 
 std::vector<int> Self::ListedDungeons() const {
   std::vector<int> listed;
-  for (const auto& info : m_DungeonInfos) {
-    if (info->IsUsed()) listed.push_back(info->TableId());
-  }
+  for (const Listed& dungeon : m_Listed) listed.push_back(dungeon.TableId);
   return listed;
 }
 

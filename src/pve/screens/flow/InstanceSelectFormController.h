@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "pve/screens/flow/PvePopDialog.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -30,17 +30,12 @@ class InstanceSelectFormController : public UGuiFormController {
   static constexpr float kRevealStep = 0.2f;
 
   // One dungeon on the chart. The views are kept with the form and refilled at each opening.
-  class DungeonInfo : public Trackable {
+  class DungeonInfo : public ListRow {
    public:
-    void Init(InstanceSelectFormController& form, const Handle<SceneObject>& view, int tableId,
-              const Handle<SceneObject>& popObj);
-    void RefreshData(int tableId, bool active, float time);
-    void Disable();
+    explicit DungeonInfo(ListCell& cell);
+    void RefreshData(InstanceSelectFormController& form, int tableId, bool active, float time);
 
     int TableId() const { return m_TableId; }
-    bool IsUsed() const { return isUsed; }
-    void SetUsed(bool used) { isUsed = used; }
-    const Handle<SceneObject>& Obj() const { return m_Go; }
 
    private:
     void PlayAnimation();
@@ -53,10 +48,8 @@ class InstanceSelectFormController : public UGuiFormController {
     Handle<Image> m_DungeonIcon;
     Handle<Image> m_DungeonIconGray;
     Handle<Text> m_DungeonNameText;
-    PvePopDialog m_PopDialog;
     int m_TableId = 0;
     bool m_IsActive = false;
-    bool isUsed = false;
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
@@ -69,7 +62,8 @@ class InstanceSelectFormController : public UGuiFormController {
 
   // For tests: the dungeons on the chart this opening, in the order of their reveal.
   std::vector<int> ListedDungeons() const;
-  int ViewCount() const { return static_cast<int>(m_DungeonInfos.size()); }
+  // The dungeons' views made so far, the hidden pattern's not counted.
+  int ViewCount() const { return m_DungeonRoot->ChildCount() - 1; }
 
  private:
   using Self = InstanceSelectFormController;
@@ -77,7 +71,7 @@ class InstanceSelectFormController : public UGuiFormController {
   void ReturnClick();
   void AbsendOnClickEvent();
   void OnShowTemporarilyBtn(const EATemporarilyInInstanceSelect&);
-  DungeonInfo& GetDungeonInfo(int instanceEntityId);
+  void FillDungeon(DungeonInfo& row, int index);
   // Sends the resume of the run that a save file holds, and opens the battle on it.
   void ResumeRun(const pve::Pve& run, const std::string& text);
   void OnPveRstorePve();
@@ -88,7 +82,14 @@ class InstanceSelectFormController : public UGuiFormController {
   Handle<CommonButton> m_Absent;
   Handle<Text> m_PveName;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  std::vector<std::unique_ptr<DungeonInfo>> m_DungeonInfos;
+  PvePopDialog m_PopDialog;
+  struct Listed {
+    int TableId = 0;
+    bool Open = false;
+  };
+  // This opening's dungeons, in the order of their reveal.
+  std::vector<Listed> m_Listed;
+  ShortList<DungeonInfo> m_Dungeons;
 };
 
 }  // namespace velmora
