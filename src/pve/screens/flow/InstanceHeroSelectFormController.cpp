@@ -149,17 +149,20 @@ void Self::ElecteeAreaItem::OnClickElecteeArea() {
 
 // The cards
 
-Self::HeroItem::HeroItem(InstanceHeroSelectFormController& form, const Handle<SceneObject>& view)
-    : m_Form(form), m_Obj(view) {
+Self::HeroItem::HeroItem(ListCell& cell) : ListRow(cell), m_Obj(Object()) {
   m_Obj->GetComponent<CommonButton>()->OnClick.Add(this, &HeroItem::OnSelectHero);
 }
 
-void Self::HeroItem::SetHeroDataInfo(const Ref<HeroData>& hero, const std::array<int, ElecteeCount>& rememberedIds) {
+void Self::HeroItem::SetHeroDataInfo(InstanceHeroSelectFormController& form, const Ref<HeroData>& hero,
+                                     const std::array<int, ElecteeCount>& rememberedIds) {
+  m_Form = &form;
   m_HeroData = hero;
+  m_IsCanUse = true;
+  ShowMarker(-1);
   const auto row = MainheroOf(*hero);
   if (!row) return;
   const auto placed = [this](HeroMaskIcon& icon) { icon.SetParent(RcOf(m_Obj).Get("Avatar")); };
-  UIEntityBase::Pop<HeroMaskIcon>(m_WhileShown, row->Id, {this, placed});
+  UIEntityBase::Pop<HeroMaskIcon>(WhileShown(), row->Id, {this, placed});
   SetLongPress(m_Obj, hero->TableId);
   ShowCardLooks(RcOf(m_Obj), *hero, *row);
   for (int slot = 0; slot < ElecteeCount; ++slot) {
@@ -170,18 +173,18 @@ void Self::HeroItem::SetHeroDataInfo(const Ref<HeroData>& hero, const std::array
 }
 
 void Self::HeroItem::OnSelectHero() {
-  if (!m_Form.IsOverTween || !m_IsCanUse || !m_Form.IsCanClick) return;
-  const auto free = std::ranges::find(m_Form.m_ElecteeAreaCanUseDic, false);
-  if (free == m_Form.m_ElecteeAreaCanUseDic.end()) return;
-  SelectHero(static_cast<int>(free - m_Form.m_ElecteeAreaCanUseDic.begin()));
-  m_Form.IsCanClick = false;
+  if (!m_Form || !m_Form->IsOverTween || !m_IsCanUse || !m_Form->IsCanClick) return;
+  const auto free = std::ranges::find(m_Form->m_ElecteeAreaCanUseDic, false);
+  if (free == m_Form->m_ElecteeAreaCanUseDic.end()) return;
+  SelectHero(static_cast<int>(free - m_Form->m_ElecteeAreaCanUseDic.begin()));
+  m_Form->IsCanClick = false;
   m_IsCanUse = false;
 }
 
 void Self::HeroItem::SelectHero(int index) {
-  m_Form.m_HeroItems.push_back(this);
+  m_Form->m_HeroItems.push_back(this);
   ShowMarker(index);
-  m_Form.ClickSelectCard(m_HeroData, index, *this);
+  m_Form->ClickSelectCard(m_HeroData, index, *this);
   m_IsCanUse = false;
 }
 
@@ -193,15 +196,13 @@ void Self::HeroItem::ShowMarker(int index) {
 
 void Self::HeroItem::ResetCaptain() {
   ShowMarker(-1);
-  m_Form.IsCanClick = true;
+  m_Form->IsCanClick = true;
   m_IsCanUse = true;
 }
 
 void Self::HeroItem::HideUI() {
-  m_WhileShown.End();
-  m_Form.IsCanClick = true;
+  if (m_Form) m_Form->IsCanClick = true;
   m_IsCanUse = true;
-  if (m_Obj) m_Obj->Destroy();
 }
 
 int Self::HeroItem::GetHeroId() const {
@@ -219,6 +220,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_GuideNodeMgr->AddNode("touch_InstanceHeroSelect_start", RC().Get("Confirm"));
   m_CandidateTemplate = RC().Get("CandidateTemplate");
   m_CandidateArea = RC().Get("CandidateArea");
+  m_HeroCards.Bind(m_CandidateArea, m_CandidateTemplate, {this, &Self::FillHeroCard});
   m_SelectEffect = RC().Get("SelectEffect");
   m_SelectAvatar = RC().Get("SelectAvatar");
   m_ElectHeroCardDic = {};
@@ -254,12 +256,9 @@ void Self::OnOpen(const UserData& userData) {
     }
   }
 
-  for (const Ref<HeroData>& hero : heroes) {
-    const auto view = m_CandidateTemplate->Clone(m_CandidateArea);
-    view->SetActive(true);
-    m_HeroCardItems.push_back(std::make_unique<HeroItem>(*this, view));
-    m_HeroCardItems.back()->SetHeroDataInfo(hero, m_HeroIdsDic);
-  }
+  m_Heroes = std::move(heroes);
+  m_HeroCardItems.clear();
+  m_HeroCards.Show(static_cast<int>(m_Heroes.size()));
   // The tutorial points at the first two cards of this opening.
   for (size_t card = 0; card < std::min<size_t>(m_HeroCardItems.size(), 2); ++card) {
     m_GuideNodeMgr->SetNode(Format("touch_InstanceHeroSelect_{0:D2}", card + 1), m_HeroCardItems[card]->Obj());
@@ -268,6 +267,11 @@ void Self::OnOpen(const UserData& userData) {
   IsCanClick = true;
   m_IsInitHeroSelect = false;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+}
+
+void Self::FillHeroCard(HeroItem& row, int index) {
+  m_HeroCardItems.push_back(&row);
+  row.SetHeroDataInfo(*this, m_Heroes.at(index), m_HeroIdsDic);
 }
 
 void Self::OnClose(const UserData& userData) {
@@ -415,10 +419,12 @@ void Self::CloseUI() {
 
 void Self::RemoveAllHeroObj() {
   m_ConfirmWhenLanded = false;
-  for (const auto& card : m_HeroCardItems) card->HideUI();
+  for (HeroItem* card : m_HeroCardItems) card->HideUI();
   m_ElectHeroCardDic = {};
   m_WhileFlown.End();
+  m_HeroCards.Clear();
   m_HeroCardItems.clear();
+  m_Heroes.clear();
   m_HeroItems.clear();
   m_SelectedHeroItemDic = {};
   m_ElecteeAreaCanUseDic = {};

@@ -14,6 +14,7 @@
 #include "pve/screens/flow/InstanceHeroSelectParam.h"
 #include "ui/Guide.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -67,10 +68,12 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
   };
 
   // A candidate card.
-  class HeroItem : public Trackable {
+  // One of the captain's heroes, in the list of those that can sail.
+  class HeroItem : public ListRow {
    public:
-    HeroItem(InstanceHeroSelectFormController& form, const Handle<SceneObject>& view);
-    void SetHeroDataInfo(const Ref<HeroData>& hero, const std::array<int, ElecteeCount>& rememberedIds);
+    explicit HeroItem(ListCell& cell);
+    void SetHeroDataInfo(InstanceHeroSelectFormController& form, const Ref<HeroData>& hero,
+                         const std::array<int, ElecteeCount>& rememberedIds);
     void OnSelectHero();
     void SelectHero(int index);
     void ResetCaptain();
@@ -83,10 +86,9 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
    private:
     void ShowMarker(int index);
 
-    InstanceHeroSelectFormController& m_Form;
+    InstanceHeroSelectFormController* m_Form = nullptr;
     Handle<SceneObject> m_Obj;
     Ref<HeroData> m_HeroData;
-    Scope m_WhileShown;
     bool m_IsCanUse = true;
   };
 
@@ -125,6 +127,7 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
   void OnClickReturnBtn();
   void CloseUI();
   void RemoveAllHeroObj();
+  void FillHeroCard(HeroItem& row, int index);
   int MateId(int index) const { return std::max(0, m_ElectHeroCardDic[index]); }
 
   int instance_id_ = 0;
@@ -135,7 +138,10 @@ class InstanceHeroSelectFormController : public UGuiFormController, public IGuid
   std::array<int, ElecteeCount> m_HeroIdsDic{};
   std::array<ElecteeAreaItem, ElecteeCount> m_Slots;
   std::array<std::string, ElecteeCount> m_PreferenceKeys;
-  std::vector<std::unique_ptr<HeroItem>> m_HeroCardItems;
+  // This opening's heroes, and the row that shows each.
+  std::vector<Ref<HeroData>> m_Heroes;
+  std::vector<HeroItem*> m_HeroCardItems;
+  ShortList<HeroItem> m_HeroCards;
   std::vector<HeroItem*> m_HeroItems;
   Handle<SceneObject> m_CandidateTemplate;
   Handle<SceneObject> m_CandidateArea;
