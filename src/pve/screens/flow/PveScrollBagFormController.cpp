@@ -51,21 +51,21 @@ std::string Self::LevelNameKey(int level) { return Format("UIPrefabSkillStar{0}"
 
 // A cell
 
-void PveScrollItem::OnSpawn() {
-  if (Target) Target->SetActive(true);
-}
-
-void PveScrollItem::OnUnspawn() {
-  if (!Target) return;
-  Target->SetActive(false);
-  Target->SetParent(HotfixMain::HotfixObjectPool().PoolRoot(), false);
+PveScrollItem::PveScrollItem(ListCell& cell) : ListRow(cell) {
+  for (const auto& button :
+       {Object()->GetComponent<CommonButton>(), RC().Get<CommonButton>("ScrollItemUseSkillStar")}) {
+    button->OnClick.Set(Action(this, &PveScrollItem::Cast));
+    button->onLongPress.Set(Action(this, &PveScrollItem::ShowDetail));
+  }
 }
 
 void PveScrollItem::Init(PveScrollBagFormController& controller, int serialId, int tableId, int count,
                          const std::string& icon) {
   m_Controller = &controller;
   m_SerialId = serialId;
-  ReferenceCollector& rc = RcOf(Target);
+  m_Owner = nullptr;
+  m_Card = nullptr;
+  ReferenceCollector& rc = RC();
   Utility::SetSprite(rc.Get<Image>("ScrollItemIcon"), icon);
   Ptr<const DRSlgprop> prop;
   if (const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop)) {
@@ -87,17 +87,8 @@ void PveScrollItem::Init(PveScrollBagFormController& controller, int serialId, i
   rc.Get("ScrollItemTimeText")->SetActive(m_IsCooling);
   rc.Get("ScrollItemTimeBgPre")->SetActive(!m_IsCooling);
 
-  const Handle<pve::HeroEntity> owner = hero.Get();
-  const Handle<pve::ItemBase> card = item.Get();
-  const auto detail = [owner, card] {
-    if (owner && card) OpenSkillDetail(*owner, *card);
-  };
-  for (const char* key : {"ScrollItemBgTemplate", "ScrollItemUseSkillStar"}) {
-    const auto button = std::string_view(key) == "ScrollItemBgTemplate" ? Target->GetComponent<CommonButton>()
-                                                                        : rc.Get<CommonButton>(key);
-    button->OnClick.Set(Action(this, &PveScrollItem::Cast));
-    button->onLongPress.Set(Action(this, detail));
-  }
+  m_Owner = hero.Get();
+  m_Card = item.Get();
 
   const bool showLevel = pve::PveDataHelper::ShowSkillLevel(*run);
   rc.Get("ScrollItemLevelRoot")->SetActive(showLevel);
@@ -117,6 +108,10 @@ void PveScrollItem::Cast() {
   m_Controller->Back();
 }
 
+void PveScrollItem::ShowDetail() {
+  if (m_Owner && m_Card) OpenSkillDetail(*m_Owner, *m_Card);
+}
+
 void PveScrollItem::OpenSkillDetail(pve::EntityBase& entity, pve::ItemBase& item) {
   UIExtension::OpenUIForm(UIFormId::PveSkillDetail, OpenSkilLDetailFormParam(&entity, &item, {}, {}));
 }
@@ -127,7 +122,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::Back));
   RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::Back));
-  RC().Get("ScrollItemBgTemplate")->SetActive(false);
+  m_Cells.Bind(RC().Get("ScrollItemRoot"), RC().Get("ScrollItemBgTemplate"), {this, &Self::FillCell});
   RC().Get<Toggle>("ClassTab")->OnValueChanged.Add(this, [this](bool on) {
     if (on) SelectMode(true);
   });
@@ -162,7 +157,8 @@ void Self::OnOpen(const UserData& userData) {
 }
 
 void Self::OnClose(const UserData& userData) {
-  ReturnCells();
+  m_Cells.Clear();
+  m_Shown.clear();
   UGuiFormController::OnClose(userData);
 }
 
@@ -201,14 +197,14 @@ std::vector<Ref<pve::ItemBase>> Self::Filter(int index) const {
   return scrolls;
 }
 
-void Self::ReturnCells() {
-  auto& pool = PvePoolManager::GetPveScrollItemPool<PveScrollItem>();
-  for (const auto& [serialId, cell] : std::exchange(m_PveScrollItemDict, {})) pool.Unspawn(cell);
+void Self::FillCell(PveScrollItem& cell, int index) {
+  const pve::ItemBase& scroll = *m_Shown.at(index);
+  cell.Init(*this, scroll.serialId, scroll.tableId, scroll.count,
+            EntityClientHelper::GetEntityIconPath(scroll.tableId));
 }
 
 void Self::UpdateScrollPage() {
-  ReturnCells();
-  auto& pool = PvePoolManager::GetPveScrollItemPool<PveScrollItem>();
+  m_Shown.clear();
   for (int index = 0; index < SubTabIndexCount; ++index) {
     const auto scrolls = Filter(index);
     int total = 0;
@@ -218,19 +214,9 @@ void Self::UpdateScrollPage() {
     if (tab.num) tab.num->SetText(Format("{0}", total));
     tab.toggle->Object().SetActive(m_ClassifyByClass || index < SubTabMaxLevelCount);
     if (tab.star) tab.star->SetActive(!m_ClassifyByClass);
-    if (index != m_SubTabIndex) continue;
-    for (const auto& scroll : scrolls) {
-      const Ref<PveScrollItem> cell = pool.SpawnOr([this] {
-        return MakeRef<PveScrollItem>(RC().Get("ScrollItemBgTemplate")->Clone(RC().Get("ScrollItemRoot")));
-      });
-      cell->Target->SetParent(RC().Get("ScrollItemRoot"), false);
-      cell->Target->SetActive(true);
-      cell->Init(*this, scroll->serialId, scroll->tableId, scroll->count,
-                 EntityClientHelper::GetEntityIconPath(scroll->tableId));
-      // By serial id: two stacks of one scroll each keep their cell, and both go back to the pool.
-      m_PveScrollItemDict[scroll->serialId] = cell;
-    }
+    if (index == m_SubTabIndex) m_Shown = scrolls;
   }
+  m_Cells.Show(static_cast<int>(m_Shown.size()));
   RC().Get<Text>("ClassNameText")
       ->SetText(Localize(m_ClassifyByClass ? ClassNameKey(m_SubTabIndex + 1) : LevelNameKey(m_SubTabIndex + 1)));
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "base/Ref.h"
-#include "game/HotfixObjectPool.h"
+#include "pve/core/entities/HeroEntity.h"
 #include "pve/core/entities/Items.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -23,21 +23,21 @@ class Pve;
 
 class PveScrollBagFormController;
 
-// One scroll of the bag, pooled across the dungeon's screens. A tap casts it, a hold shows its detail.
-class PveScrollItem : public HotfixObjectBase {
+// One scroll of the bag. A tap casts it, a hold shows its detail.
+class PveScrollItem : public ListRow {
  public:
-  using HotfixObjectBase::HotfixObjectBase;
+  explicit PveScrollItem(ListCell& cell);
 
   void Init(PveScrollBagFormController& controller, int serialId, int tableId, int count, const std::string& icon);
   static void OpenSkillDetail(pve::EntityBase& entity, pve::ItemBase& item);
 
-  void OnSpawn() override;
-  void OnUnspawn() override;
-
  private:
   void Cast();
+  void ShowDetail();
 
   Handle<PveScrollBagFormController> m_Controller;
+  Handle<pve::HeroEntity> m_Owner;
+  Handle<pve::ItemBase> m_Card;
   int m_SerialId = 0;
   bool m_IsUsable = false;
   bool m_IsCooling = false;
@@ -60,7 +60,7 @@ class PveScrollBagFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
   const Handle<pve::Pve>& Run() const { return pve; }
-  int ShownCells() const { return static_cast<int>(m_PveScrollItemDict.size()); }
+  int ShownCells() const { return m_Cells.Count(); }
   void Back() { Close(); }
 
  private:
@@ -78,14 +78,15 @@ class PveScrollBagFormController : public UGuiFormController {
   void SelectSubTab(int index);
   void UpdateScrollPage();
   std::vector<Ref<pve::ItemBase>> Filter(int index) const;
-  void ReturnCells();
+  void FillCell(PveScrollItem& cell, int index);
 
   Handle<pve::Pve> pve;
   bool m_ClassifyByClass = true;
   int m_SubTabIndex = 0;
   std::array<SubTabInfo, SubTabIndexCount> m_SubTabInfos;
-  // By serial id.
-  std::map<int, Ref<PveScrollItem>> m_PveScrollItemDict;
+  // The scrolls of the tab shown, in the order of their cells.
+  std::vector<Ref<pve::ItemBase>> m_Shown;
+  ShortList<PveScrollItem> m_Cells;
 };
 
 }  // namespace velmora
