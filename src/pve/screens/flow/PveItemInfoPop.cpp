@@ -78,13 +78,12 @@ void PveItemInfoPop::Init(const Handle<SceneObject>& root) {
   m_ItemInfoPopButtonRoot = rc.Get("ItemInfoPopButtonRoot");
   m_ItemInfoPopItemIcon = rc.Get<Image>("ItemInfoPopItemIcon");
   m_ItemInfoPopTraitInfoText = rc.Get<Text>("ItemInfoPopTraitInfoText");
-  m_SuitInfoTemplate = rc.Get("SuitInfoTemplate");
+  m_SuitRows.Bind(rc.Get("SuitInfoRows"), rc.Get("SuitInfoTemplate"), {this, &PveItemInfoPop::FillSuitMember});
   m_RuneAndRunewordObjList.Bind(rc.Get("RuneText"), rc.Get("ItemInfoPopRuneDes"), {this, &PveItemInfoPop::FillRune});
   const auto stars = rc.Get("ItemInfoPopStarRoot");
   for (int star = 0; star < kStars; ++star) m_StarList[star] = stars->Find(Format("Star{0:D2}", star));
   root->SetActive(false);
   m_ItemInfoPopItemIcon->Object().SetActive(false);
-  m_SuitInfoTemplate->SetActive(false);
   rc.Get("RuneRoot")->SetActive(false);
   rc.Get("RuneWord")->SetActive(false);
   m_DecomposePopDialog.Init(rc.Get("PopDialogRoot"));
@@ -354,33 +353,16 @@ void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
   const auto suit = TableMgr::GetDataRow<DRSuit>(suitId);
   if (!suit) return;
 
-  int members = 0;
+  m_SuitMembers.clear();
   int equipped = 0;
   for (const int member : suit->SuitId) {
     if (member < 1) continue;
-    if (members == CountOf(m_SuitInfos)) {
-      const auto go = m_SuitInfoTemplate->Clone(m_SuitInfoTemplate->Parent());
-      go->SetSiblingIndex(m_SuitInfoTemplate->SiblingIndex() + members + 1);
-      const auto info = RcOf(go).Get<Text>("SuitTemplateText");
-      m_SuitInfos.push_back({.go = go, .info = info, .equipedToggle = RcOf(go).Get("EquipedToggle")});
-    }
-    const SuitInfo& row = m_SuitInfos[members++];
-    const bool worn = hero.HaveItemFromEquipmentBagByTableId(member);
-    row.equipedToggle->SetActive(worn);
-    Ptr<const DRSlgprop> prop;
-    const auto card = EntityHelper::GetEntityAvatarOrSlgProp(member, prop);
-    const std::string name = card ? card->Name.Val() : "";
-    if (worn) {
-      ++equipped;
-      row.info->SetText(UIExtension::WithColor(name, ColorDefine::SuitEquipedOrange()));
-    } else if (hero.HaveItemFromItemBagByTableId(member)) {
-      row.info->SetText(UIExtension::WithColor(Format("{0}{1}", name, Localize("UIPrefabPveEquipPopupState")),
-                                               ColorDefine::SuitBrown()));
-    } else {
-      row.info->SetText(UIExtension::WithColor(name, ColorDefine::SuitBrown()));
-    }
+    m_SuitMembers.push_back(member);
+    if (hero.HaveItemFromEquipmentBagByTableId(member)) ++equipped;
   }
-  for (int index = 0; index < CountOf(m_SuitInfos); ++index) m_SuitInfos[index].go->SetActive(index < members);
+  const int members = CountOf(m_SuitMembers);
+  m_SuitWearer = &hero;
+  m_SuitRows.Show(members);
 
   const bool together = equipped >= members;
   const std::string_view code = together ? kSuitTogetherStr : kSuitNotTogetherStr;
@@ -408,11 +390,29 @@ void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
   bonusText->SetText(bonus);
 }
 
+void PveItemInfoPop::FillSuitMember(ListCell& row, int index) {
+  const int member = m_SuitMembers.at(index);
+  const bool worn = m_SuitWearer && m_SuitWearer->HaveItemFromEquipmentBagByTableId(member);
+  row.RC().Get("EquipedToggle")->SetActive(worn);
+  Ptr<const DRSlgprop> prop;
+  const auto card = EntityHelper::GetEntityAvatarOrSlgProp(member, prop);
+  const std::string name = card ? card->Name.Val() : "";
+  const auto text = row.RC().Get<Text>("SuitTemplateText");
+  if (worn) {
+    text->SetText(UIExtension::WithColor(name, ColorDefine::SuitEquipedOrange()));
+  } else if (m_SuitWearer && m_SuitWearer->HaveItemFromItemBagByTableId(member)) {
+    text->SetText(UIExtension::WithColor(Format("{0}{1}", name, Localize("UIPrefabPveEquipPopupState")),
+                                         ColorDefine::SuitBrown()));
+  } else {
+    text->SetText(UIExtension::WithColor(name, ColorDefine::SuitBrown()));
+  }
+}
+
 void PveItemInfoPop::RefreshRuneInfo(const std::vector<int>& runeIds, const std::vector<int>& runewordIds) {
   ReferenceCollector& rc = RcOf(m_Root);
   rc.Get("RuneRoot")->SetActive(!runeIds.empty());
   rc.Get("RuneWord")->SetActive(!runewordIds.empty());
-  for (const SuitInfo& row : m_SuitInfos) row.go->SetActive(false);
+  m_SuitRows.Show(0);
   std::vector<int> properties;
   for (const int runeword : runewordIds) {
     if (const auto row = TableMgr::GetDataRow<DRRunewords>(runeword)) properties.push_back(row->Property);

@@ -42,12 +42,6 @@ class PveItemInfoPop : public Trackable {
   bool IsShown() const;
 
  private:
-  struct SuitInfo {
-    Handle<SceneObject> go;
-    Handle<Text> info;
-    Handle<SceneObject> equipedToggle;
-  };
-
   // The buttons, in the order of the template.
   enum Button { Buy, Decompose, Equip, Sacrifice, Unequip, Use, Submit, Cover, kButtons };
 
@@ -63,6 +57,7 @@ class PveItemInfoPop : public Trackable {
   void ShowRunes(pve::ItemBase& item);
   void RemoveAllObj();
   void FillRune(ListCell& row, int index);
+  void FillSuitMember(ListCell& row, int index);
   void OnDecompose(pve::Pve& pve, int itemSerialId);
   void SelectRune(pve::Pve& pve, int runeSerialId, int inlayItemId, int index);
 
@@ -72,8 +67,10 @@ class PveItemInfoPop : public Trackable {
   Handle<SceneObject> m_ItemInfoPopButtonRoot;
   Handle<Image> m_ItemInfoPopItemIcon;
   Handle<Text> m_ItemInfoPopTraitInfoText;
-  Handle<SceneObject> m_SuitInfoTemplate;
-  std::vector<SuitInfo> m_SuitInfos;
+  // The suit's pieces, by table id, and whose bags the rows look in.
+  std::vector<int> m_SuitMembers;
+  Handle<pve::HeroEntity> m_SuitWearer;
+  ShortList<> m_SuitRows;
   std::array<Handle<SceneObject>, kStars> m_StarList;
   // The runes that the rows describe.
   std::vector<int> m_RuneIds;
