@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "base/Strings.h"
 #include "data/LocalizedString.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRPveskill.h"
@@ -38,6 +39,14 @@ class PveBattleTest : public testing::Test {
     std::filesystem::remove(PveModel::SavePath());
   }
   void TearDown() override { m_Errors.Check(); }
+
+  // The requests that reached the sandbox since the last call with this name, counted by whole name, with or without
+  // its namespace, so that one message cannot pass for another whose name begins with it.
+  int Sent(const std::string& request) {
+    const auto names = Split(m_Client.ServerCommand("requests"), ' ');
+    return static_cast<int>(std::ranges::count_if(
+        names, [&](const std::string& name) { return name == request || name == "Msg." + request; }));
+  }
 
   // A new run of a dungeon without a tutorial's script, or the suspended one.
   void Open(bool resume, int dungeon = kPlainDungeon) {
@@ -136,7 +145,7 @@ TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndRepor
   ASSERT_EQ(Data().currentRow, 3);
   EXPECT_TRUE(std::filesystem::exists(PveModel::SavePath()));
   EXPECT_EQ(Journal(), 0u);
-  EXPECT_THAT(m_Client.ServerCommand("requests"), HasSubstr("NcPveStage"));
+  EXPECT_EQ(Sent("NcPveStage"), 1);
   EXPECT_EQ(ModelManager::Get<PveModel>().LeaveInstanceId, kPlainDungeon);
 }
 
@@ -288,7 +297,7 @@ TEST_F(PveBattleTest, AResumeWithoutASaveClosesTheScreenAndReportsNothing) {
   m_Player.Advance(2);
   EXPECT_FALSE(UIExtension::GetUIFormByTableId(UIFormId::PveBattle));
   EXPECT_FALSE(std::filesystem::exists(PveModel::SavePath()));
-  EXPECT_THAT(m_Client.ServerCommand("requests"), testing::Not(HasSubstr("NcPveStage")));
+  EXPECT_EQ(Sent("NcPveStage"), 0);
 }
 
 // A crab that falls just before the rescue brings its hint to move on a moment later, over the rescuer's lines, while
