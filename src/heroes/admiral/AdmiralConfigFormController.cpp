@@ -97,7 +97,7 @@ void AdmiralConfigFormController::OnOpen(const UserData& userData) {
   });
   WhileOpen().Subscribe<AdmiralConfig::EAStrengthenPartFinish>(this, &Self::RefleshPartList);
   for (const auto& [dot, element] : kDots) RedDotController::Instance().BindUI(WhileOpen(), dot, RC().Get(element));
-  OnSwitchButton(userData.GetOr(EAdmiralPart::AcBow));
+  OnSwitchButton(OpenedWith(userData, EAdmiralPart::AcBow));
 }
 
 void AdmiralConfigFormController::OnClose(const UserData& userData) {

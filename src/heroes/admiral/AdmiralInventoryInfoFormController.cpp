@@ -34,8 +34,9 @@ void AdmiralInventoryInfoFormController::OnInit(const UserData& userData, UIForm
 
 void AdmiralInventoryInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (!userData.Is<Parameters>()) return;
-  const auto& goods = userData.Get<Parameters>();
+  const auto opened = OpenedWith<Parameters>(userData);
+  if (!opened) return;
+  const Parameters& goods = *opened;
   Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetNpcExchangeIcon(goods.Avatar));
   RC().Get<Text>("Name")->SetText(goods.Name);
   RC().Get<Text>("City")->SetText(

@@ -46,7 +46,7 @@ void AdmiralLevelUpFormController::OnInit(const UserData& userData, UIForm& form
 void AdmiralLevelUpFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_CurLv = ModelManager::Get<UserInfo>().UserLevel;
-  m_AddLv = std::max(userData.GetOr(1), 1);
+  m_AddLv = std::max(OpenedWith(userData, 1), 1);
   ShowLevelInfo(ShownLevel());
   ShowRewardInfo(ShownLevel());
 }

@@ -60,7 +60,9 @@ void AdmiralTalentStudyFormController::OnInit(const UserData& userData, UIForm& 
 
 void AdmiralTalentStudyFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  Reflesh(userData.GetOr(Parameters()));
+  const auto talent = OpenedWith<Parameters>(userData);
+  if (!talent || !*talent) return Close();
+  Reflesh(*talent);
 }
 
 void AdmiralTalentStudyFormController::Reflesh(Ptr<const DRTalent> talent) {

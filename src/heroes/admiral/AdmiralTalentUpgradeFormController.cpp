@@ -50,7 +50,9 @@ void AdmiralTalentUpgradeFormController::OnInit(const UserData& userData, UIForm
 
 void AdmiralTalentUpgradeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  Reflesh(userData.GetOr(Parameters()));
+  const auto group = OpenedWith<Parameters>(userData);
+  if (!group || !*group) return Close();
+  Reflesh(*group);
 }
 
 void AdmiralTalentUpgradeFormController::OnClose(const UserData& userData) {

@@ -71,7 +71,7 @@ void TreasureListFormController::OnInit(const UserData& userData, UIForm& form) 
 
 void TreasureListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_CurEquipSlot = userData.GetOr(Parameters{0});
+  m_CurEquipSlot = OpenedWith(userData, Parameters{0});
   ShowTreasureList();
   // Whichever slot changed, the treasure screen shows the result.
   WhileOpen().Subscribe<UserTreasure::EAEquipTreasure>(this, &Self::Close);

@@ -190,7 +190,8 @@ void CollegeTechTreeFormController::OnInit(const UserData& userData, UIForm& for
 
 void CollegeTechTreeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Is<TechTreeParameter>() ? std::optional(userData.Get<TechTreeParameter>()) : std::nullopt;
+  const auto param = OpenedWith<Parameters>(userData);
+  m_Param = param ? std::optional(*param) : std::nullopt;
   AddEvents();
   SyncTechnologyState(true);
   CheckNewUnlockCollege();

@@ -145,7 +145,11 @@ void CollegeTechUpgradeFormController::OnInit(const UserData& userData, UIForm& 
 
 void CollegeTechUpgradeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  ShowUI(userData.Is<TechUpgradeParam>() ? std::optional(userData.Get<TechUpgradeParam>()) : std::nullopt);
+  // A research of an earlier opening must not hear this one's close.
+  m_UserData.reset();
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  ShowUI(*param);
   AddEvents();
 }
 

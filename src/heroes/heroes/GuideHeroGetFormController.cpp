@@ -32,7 +32,7 @@ void GuideHeroGetFormController::OnInit(const UserData& userData, UIForm& form) 
 void GuideHeroGetFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   // The staged scene opens it with nothing: it shows the first hero then.
-  m_Param = userData.GetOr(Param{kFirstHero});
+  m_Param = OpenedWith(userData, Param{kFirstHero});
   m_Result = {.ID = m_Param.HeroId, .Num = 1, .ItemType = LootGoodsType::Slghero};
   ShowHeroInfo();
 }

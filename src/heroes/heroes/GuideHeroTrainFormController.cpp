@@ -24,8 +24,10 @@ void GuideHeroTrainFormController::OnInit(const UserData& userData, UIForm& form
 
 void GuideHeroTrainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  const auto hero = OpenedWith<Parameters>(userData);
+  if (!hero) return Close();
   m_Trained = false;
-  Show(userData.GetOr<Parameters>(0));
+  Show(*hero);
   WhileOpen().Subscribe<UserHeros::EAHeroUseExpItem>(this, &GuideHeroTrainFormController::OnHeroUserExpItem);
 }
 

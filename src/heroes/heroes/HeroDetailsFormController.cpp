@@ -144,7 +144,9 @@ void HeroDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void HeroDetailsFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto param = userData.Get<Parameters>();
+  const auto opened = OpenedWith<Parameters>(userData);
+  if (!opened) return Close();
+  const Parameters& param = *opened;
   m_HeroList = param.HeroList;
   if (const auto index = std::ranges::find(m_HeroList, param.HeroId); index != m_HeroList.end())
     m_HeroIndex = static_cast<int>(index - m_HeroList.begin());

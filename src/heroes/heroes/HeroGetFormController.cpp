@@ -69,7 +69,9 @@ void HeroGetFormController::OnRelease() {
 void HeroGetFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   UIExtension::CloseUIForm(UIFormId::LuckDrawShowtime);
-  m_Param = userData.Get<Param>();
+  const auto param = OpenedWith<Param>(userData);
+  if (!param) return Close();
+  m_Param = *param;
 
   const int count = static_cast<int>(m_Param.Results.size());
   if (m_Param.OnlyShow) {

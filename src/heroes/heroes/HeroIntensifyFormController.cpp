@@ -185,7 +185,9 @@ void HeroIntensifyFormController::OnRelease() {
 
 void HeroIntensifyFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Hero = TableMgr::GetDataRow<DRMainhero>(userData.Get<Parameters>());
+  const auto hero = OpenedWith<Parameters>(userData);
+  if (!hero) return Close();
+  m_Hero = TableMgr::GetDataRow<DRMainhero>(*hero);
   m_CurItem = nullptr;
   m_BackStack.clear();
   WhileOpen().Subscribe<UserHeros::EAHeroEquip>(this, &Self::OnEvtHeroEquip);

@@ -169,8 +169,10 @@ void HeroTrainFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void HeroTrainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  const auto hero = OpenedWith<Parameters>(userData);
+  if (!hero) return Close();
   m_Waiting = false;
-  Show(userData.Get<Parameters>());
+  Show(*hero);
   WhileOpen().Subscribe<UserHeros::EAHeroUseExpItem>(this, &Self::OnHeroUserExpItem);
 }
 

@@ -73,8 +73,9 @@ void SmithyDecomposeDetailFormController::OnInit(const UserData& userData, UIFor
 
 void SmithyDecomposeDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (!userData.Is<int64_t>()) return;
-  ShowUI(userData.Get<int64_t>());
+  const auto part = OpenedWith<Parameters>(userData);
+  if (!part) return Close();
+  ShowUI(*part);
   Scope& open = WhileOpen();
   open.Listen(RC().Get<CommonButton>("CloseButton")->OnClick, this, &Self::Close);
   open.Listen(RC().Get<CommonButton>("CancelButton")->OnClick, this, &Self::Close);

@@ -83,11 +83,13 @@ void SmithyManuDetailFormController::OnInit(const UserData& userData, UIForm& fo
 
 void SmithyManuDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
   Scope& open = WhileOpen();
   open.Listen(RC().Get<CommonButton>("Close")->OnClick, this, &Self::Close);
   open.Listen(RC().Get<CommonButton>("Manufacture")->OnClick, this, &Self::ManuFactureButtonClick);
   open.Subscribe<AdmiralConfig::EAManufacturePartFinish>(this, &Self::ManufacturePartFinish);
-  ShowUI(userData);
+  ShowUI(*param);
   SelectedButton(m_DefaultIndex);
 }
 
@@ -104,12 +106,10 @@ std::string SmithyManuDetailFormController::CountText() const {
   return Localize("lordText9", m_DesName, count, m_TotalNum);
 }
 
-void SmithyManuDetailFormController::ShowUI(const UserData& userData) {
-  const auto param = userData.As<ManuDetailParam>();
-  if (!param) return Log::Error(" smithy manufactur detail ui param is null ");
-  m_PartId = param->partId;
-  m_DesName = param->desName;
-  m_TotalNum = param->totalNum;
+void SmithyManuDetailFormController::ShowUI(const ManuDetailParam& param) {
+  m_PartId = param.partId;
+  m_DesName = param.desName;
+  m_TotalNum = param.totalNum;
   const auto row = TableMgr::GetDataRow<DRPartsown>(m_PartId);
   if (!row) return Log::Error("find part cfg error : part id {0}", m_PartId);
 

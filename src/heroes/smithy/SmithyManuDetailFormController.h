@@ -53,7 +53,7 @@ class SmithyManuDetailFormController : public UGuiFormController {
  private:
   using Self = SmithyManuDetailFormController;
 
-  void ShowUI(const UserData& userData);
+  void ShowUI(const ManuDetailParam& param);
   void UpdateMaterialNum();
   void SelectedButton(int index);
   void ManuFactureButtonClick();

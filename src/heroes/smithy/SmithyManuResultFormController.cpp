@@ -50,9 +50,11 @@ void SmithyManuResultFormController::OnInit(const UserData& userData, UIForm& fo
 
 void SmithyManuResultFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  const auto part = OpenedWith<Parameters>(userData);
+  if (!part) return Close();
   WhileOpen().Listen(RC().Get<CommonButton>("ConfirmButton")->OnClick, this, &Self::ReturnClick);
   WhileOpen().Listen(RC().Get<CommonButton>("CloseButton")->OnClick, this, &Self::ReturnClick);
-  if (userData.Is<int64_t>()) ShowUI(userData.Get<int64_t>());
+  ShowUI(*part);
 }
 
 void SmithyManuResultFormController::ShowUI(int64_t partId) {

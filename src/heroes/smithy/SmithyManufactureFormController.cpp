@@ -120,7 +120,7 @@ void SmithyManufactureFormController::OnOpen(const UserData& userData) {
   for (int index = 0; index < std::ssize(m_RedPoints); ++index) {
     RedDotController::Instance().BindUI(open, m_RedDotIds[index], m_RedPoints[index]);
   }
-  SelectedButton(userData.Is<int>() ? userData.Get<int>() : 0);
+  SelectedButton(OpenedWith(userData, 0));
 }
 
 void SmithyManufactureFormController::OnClose(const UserData& userData) {

@@ -99,12 +99,9 @@ void SmithyStrengthenFormController::OnOpen(const UserData& userData) {
   open.Subscribe<AdmiralConfig::EAUpdatePartList>(this, &Self::OnPartListChanged);
   open.Subscribe<AdmiralConfig::EAUpdatePartData>(this, &Self::OnPartDataChanged);
   open.Subscribe<AdmiralConfig::EAStrengthenPartFinish>(this, &Self::OnStrengthenFinish);
-  m_PartId = 0;
-  m_IsStrengthen = true;
-  if (const auto param = userData.As<UIParam>()) {
-    m_PartId = param->initPartId;
-    m_IsStrengthen = param->isStrengthen;
-  }
+  const auto param = OpenedWith(userData, UIParam{});
+  m_PartId = param.initPartId;
+  m_IsStrengthen = param.isStrengthen;
   ShowUI();
   ShowInitPart();
 }

@@ -71,7 +71,9 @@ void ShipListFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void ShipListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_TeamSerialNum = userData.Get<Parameters>();
+  const auto team = OpenedWith<Parameters>(userData);
+  if (!team) return Close();
+  m_TeamSerialNum = *team;
   if (const auto content = RC().Get("ScrollView")->GetComponentInChildren<RectTransform>()) {
     content->Object().SetLocalPosition(Vector3(0));
   }

@@ -21,7 +21,7 @@ void StaffFilterFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void StaffFilterFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.GetOr(Parameters());
+  m_Parameters = OpenedWith(userData, Parameters());
   for (int bit = 0; bit < 4; ++bit) RC().Get<Toggle>(kRarities[bit])->SetIsOn((m_Parameters.rarity_ >> bit & 1) != 0);
   for (int bit = 0; bit < kStars; ++bit)
     RC().Get<Toggle>(Format("Star{0}", bit + 1))->SetIsOn((m_Parameters.star_ >> bit & 1) != 0);

@@ -36,7 +36,9 @@ void StaffHeroOperateFormController::OnInit(const UserData& userData, UIForm& fo
 
 void StaffHeroOperateFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_UserData = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  const auto parameters = OpenedWith<Parameters>(userData);
+  m_UserData = parameters ? std::optional(*parameters) : std::nullopt;
+  if (!m_UserData) return Close();
   RC().Get<CommonButton>("InTeamButton")->OnClick.Add(this, &Self::Confirm);
   RC().Get<CommonButton>("OutTeamButton")->OnClick.Add(this, &Self::Confirm);
   HeroCardEntity = UIEntityBase::Pop<HeroListCardEntity>({}, {this, [this](HeroListCardEntity& card) {

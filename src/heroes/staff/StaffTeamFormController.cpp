@@ -1,6 +1,7 @@
 #include "heroes/staff/StaffTeamFormController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Containers.h"
 #include "base/Log.h"
@@ -150,7 +151,13 @@ int StaffTeamFormController::Capacity() const {
 }
 
 void StaffTeamFormController::OnOpen(const UserData& userData) {
-  m_Parameters = userData.Get<Parameters>();
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) {
+    UGuiFormController::OnOpen(userData);
+    return Close();
+  }
+  m_Parameters = *parameters;
+  m_Editing = true;
   staff_id_ = m_Parameters.m_StaffIndex;
   const char* titles[] = {"StaffShipsName1", "StaffShipsName2", "StaffShipsName3", "StaffShipsName4"};
   if (IsDefense()) {
@@ -186,6 +193,8 @@ void StaffTeamFormController::OnOpen(const UserData& userData) {
 
 void StaffTeamFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
+  // A form that left for want of a fleet has nothing to send.
+  if (!std::exchange(m_Editing, false)) return ReleaseAll();
   std::erase_if(curInTeamHeros, [](const Cell& cell) { return cell->HeroId == -1; });
   std::vector<int> ids;
   for (const auto& cell : curInTeamHeros) ids.push_back(cell->HeroId);

@@ -91,6 +91,8 @@ class StaffTeamFormController : public UGuiFormController, public IGuideBase {
   void ReleaseAll();
 
   Parameters m_Parameters;
+  // From an opening with a fleet until the close that sends its changes.
+  bool m_Editing = false;
   int staff_id_ = 0;
   std::vector<Cell> curInTeamHeros;
   Cell locked_cell_;
