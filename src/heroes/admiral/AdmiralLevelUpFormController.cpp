@@ -40,7 +40,21 @@ void AdmiralLevelUpFormController::OnInit(const UserData& userData, UIForm& form
   RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("BtnShow")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralLevel); });
-  RC().Get("RewardItem")->SetActive(false);
+  const auto pattern = RC().Get("RewardItem");
+  m_FirstRow.Bind(RC().Get("HL1"), pattern, {this, &Self::FillReward});
+  m_SecondRow.Bind(RC().Get("HL2"), pattern,
+                   {this, [this](RewardRow& row, int index) { FillReward(row, m_FirstRow.Count() + index); }});
+}
+
+void AdmiralLevelUpFormController::RewardRow::Show(const LootResult& reward) {
+  Object()->SetActive(false);
+  UIEntityBase::Pop<SlgBagPropNew>(WhileShown(), SlgBagPropNew::Param::Of(reward),
+                                   {this, [this](SlgBagPropNew& shown) { shown.SetParent(Object()); }});
+}
+
+void AdmiralLevelUpFormController::FillReward(RewardRow& row, int index) {
+  row.Show(m_RewardList.at(index));
+  m_Revealed.push_back(row.Object());
 }
 
 void AdmiralLevelUpFormController::OnOpen(const UserData& userData) {
@@ -72,43 +86,30 @@ void AdmiralLevelUpFormController::ShowLevelInfo(int level) {
 }
 
 void AdmiralLevelUpFormController::ShowRewardInfo(int level) {
-  const std::vector<LootResult> rewards = RewardsOf(level);
-  const bool twoRows = CountOf(rewards) > kFirstRowMost;
+  m_RewardList = RewardsOf(level);
+  const int count = CountOf(m_RewardList);
+  const bool twoRows = count > kFirstRowMost;
   RC().Get("HL2")->SetActive(twoRows);
-  if (rewards.empty()) return;
-  for (int i = 0; i < CountOf(rewards); ++i) {
-    Handle<SceneObject> cell;
-    if (!m_RewardPool.empty()) {
-      cell = m_RewardPool.back();
-      m_RewardPool.pop_back();
-    } else {
-      cell = RC().Get("RewardItem")->Clone(RC().Get("HL1"));
-    }
-    cell->SetParent(RC().Get(twoRows && i >= kFirstRowWithSecond ? "HL2" : "HL1"), false);
-    cell->SetActive(false);
-    const auto item = UIEntityBase::Pop<SlgBagPropNew>(SlgBagPropNew::Param::Of(rewards[i]),
-                                                       {this, [cell](SlgBagPropNew& shown) { shown.SetParent(cell); }});
-    m_Rewards.push_back({cell, item});
-  }
+  m_Revealed.clear();
+  m_FirstRow.Show(twoRows ? kFirstRowWithSecond : count);
+  m_SecondRow.Show(twoRows ? count - kFirstRowWithSecond : 0);
+  if (m_RewardList.empty()) return;
   m_ShowRewardIndex = 0;
   m_Reveal.End();
   GameCore::Timer().AddTask(m_Reveal, kRevealSeconds, true, Action(this, &Self::ShowRewardItem));
 }
 
 void AdmiralLevelUpFormController::ShowRewardItem() {
-  if (m_ShowRewardIndex >= CountOf(m_Rewards)) return m_Reveal.End();
-  m_Rewards[m_ShowRewardIndex++].Go->SetActive(true);
+  if (m_ShowRewardIndex >= CountOf(m_Revealed)) return m_Reveal.End();
+  m_Revealed[m_ShowRewardIndex++]->SetActive(true);
 }
 
 void AdmiralLevelUpFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
   m_Reveal.End();
-  for (RewardItem& reward : m_Rewards) {
-    if (reward.m_Item) reward.m_Item->Recycle();
-    reward.Go->SetActive(false);
-    m_RewardPool.push_back(reward.Go);
-  }
-  m_Rewards.clear();
+  m_FirstRow.Clear();
+  m_SecondRow.Clear();
+  m_Revealed.clear();
   for (const char* label : kIncreases) RC().Get<Text>(label)->SetText("");
   if (m_AddLv > 1) OpenNext(m_AddLv - 1);
   ShowEffect(ShownLevel());

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "data/LootResult.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
-
-class SlgBagPropNew;
 
 // One level that the admiral has gained: what grew and what it brings. Several levels show one panel after another.
 class AdmiralLevelUpFormController : public UGuiFormController, public IGuideBase {
@@ -27,22 +27,29 @@ class AdmiralLevelUpFormController : public UGuiFormController, public IGuideBas
  private:
   using Self = AdmiralLevelUpFormController;
 
-  struct RewardItem {
-    Handle<SceneObject> Go;
-    Ref<SlgBagPropNew> m_Item;
+  // One reward of the level: an item cell from the pool, hidden until the reveal comes to it.
+  class RewardRow : public ListRow {
+   public:
+    explicit RewardRow(ListCell& cell) : ListRow(cell) {}
+    void Show(const LootResult& reward);
   };
 
   int ShownLevel() const { return m_CurLv - m_AddLv + 1; }
   void ShowLevelInfo(int level);
   void ShowRewardInfo(int level);
   void ShowRewardItem();
+  void FillReward(RewardRow& row, int index);
   void ShowEffect(int level);
   void OpenNext(int addLv);
 
   int m_CurLv = 0;
   int m_AddLv = 0;
-  std::vector<RewardItem> m_Rewards;
-  std::vector<Handle<SceneObject>> m_RewardPool;
+  // The first row holds every reward when they fit, else the first few; the second row the rest.
+  ShortList<RewardRow> m_FirstRow;
+  ShortList<RewardRow> m_SecondRow;
+  std::vector<LootResult> m_RewardList;
+  // The reward cells in the order the reveal shows them.
+  std::vector<Handle<SceneObject>> m_Revealed;
   int m_ShowRewardIndex = 0;
   Scope m_Reveal;
   Ref<GuideNodeMgr> m_GuideNodeManager;
