@@ -31,7 +31,9 @@ int AdmiralTalent::LearntLevel(int groupId) {
   return row ? row->Level : 0;
 }
 
-AdmiralTalent::AdmiralTalent(const Handle<SceneObject>& go) : m_Go(go) {}
+AdmiralTalent::AdmiralTalent(ListCell& cell) : ListRow(cell), m_Go(cell.transform()) {
+  RC().Get<CommonButton>("BG")->OnClick.Add(this, &AdmiralTalent::Tap);
+}
 
 AdmiralTalent::~AdmiralTalent() = default;
 
@@ -49,16 +51,16 @@ Vector2 AdmiralTalent::GridPosition(Vector2Int cell) {
           -m_GridLenght * static_cast<float>(cell.x - 1) + LeftUpPos.y};
 }
 
-void AdmiralTalent::Setup(const Handle<SceneObject>& parent, const DRTalentteam& group) {
+void AdmiralTalent::Setup(const DRTalentteam& group) {
+  HideLinks();
   m_DRTalentteam = &group;
-  m_Go->SetParent(parent, false);
   m_Go->SetLocalScale({1, 1, 1});
   m_Go->SetLocalPosition(Vector3(0));
   m_NextLevel = nullptr;
-  ReferenceCollector& rc = *m_Go->GetComponent<ReferenceCollector>();
+  m_Locked = false;
+  ReferenceCollector& rc = RC();
   const auto icon = rc.Get<Image>("Icon");
   Utility::SetSprite(icon, AssetUtility::GetAssetWithPath(group.IconPath, group.Icon));
-  m_Go->SetActive(true);
 
   const int current = LearntLevel(group.Id);
   rc.Get<Text>("TalentName")->SetText(group.Name.ToString());
@@ -82,15 +84,9 @@ void AdmiralTalent::Setup(const Handle<SceneObject>& parent, const DRTalentteam&
   rect->SetAnchoredPosition(GridPosition(*cell));
 
   const bool locked = m_NextLevel && CheckUnlock(*m_NextLevel);
+  m_Locked = locked;
   rc.Get("Lock")->SetActive(locked && m_NextLevel->Level == 1);
   const auto button = rc.Get<CommonButton>("BG");
-  button->OnClick.Clear();
-  if (locked) {
-    button->OnClick.Add(this, [next = m_NextLevel] { UIExtension::OpenUIForm(UIFormId::AdmiralTalentStudy, next); });
-  } else {
-    button->OnClick.Add(
-        this, [&group] { UIExtension::OpenUIForm(UIFormId::AdmiralTalentUpgrade, Ptr<const DRTalentteam>(&group)); });
-  }
 
   const auto background = button->Object().GetComponent<Image>();
   for (const auto& image : {icon, background}) {
@@ -100,6 +96,15 @@ void AdmiralTalent::Setup(const Handle<SceneObject>& parent, const DRTalentteam&
       Utility::ToNormal(image);
       image->SetColor(current == 0 ? kNotLearnt : Color::White());
     }
+  }
+}
+
+void AdmiralTalent::Tap() {
+  if (!m_DRTalentteam) return;
+  if (m_Locked) {
+    UIExtension::OpenUIForm(UIFormId::AdmiralTalentStudy, m_NextLevel);
+  } else {
+    UIExtension::OpenUIForm(UIFormId::AdmiralTalentUpgrade, Ptr<const DRTalentteam>(m_DRTalentteam));
   }
 }
 
@@ -113,14 +118,6 @@ void AdmiralTalent::HideLinks() {
   for (const auto& link : m_Links) {
     if (link) link->Disable();
   }
-}
-
-void AdmiralTalent::Destroy() {
-  for (auto& link : m_Links) {
-    if (link) link->Destory();
-    link.reset();
-  }
-  if (m_Go) m_Go->Destroy();
 }
 
 }  // namespace velmora

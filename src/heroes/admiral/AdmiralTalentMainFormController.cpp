@@ -43,8 +43,12 @@ void AdmiralTalentMainFormController::OnInit(const UserData& userData, UIForm& f
   RC().Get<CommonButton>("RestBtn")->OnClick.Add(this, &Self::Reset);
   m_Content = RC().Get<RectTransform>("Content");
   m_BaseInfo = std::make_unique<AdmiralBaseInfo>(RC().Get<ReferenceCollector>("AdmiralBaseInfo"));
-  m_AdmiraTalentTemplate = RC().Get("AdmiraTalent");
-  m_AdmiraTalentTemplate->SetActive(false);
+  m_Nodes.Bind(RC().Get("Content"), RC().Get("AdmiraTalent"), {this, [this](AdmiralTalent& node, int index) {
+                                                                 const DRTalentteam& group = *m_Groups.at(index);
+                                                                 node.Setup(group);
+                                                                 m_Talents[group.Id] = &node;
+                                                                 if (!m_GuideTalent) m_GuideTalent = &node;
+                                                               }});
   for (const auto& [type, element] : kTabs) {
     RC().Get<CommonTab>(element)->AddTabClickEvent({this, [this, type = type] { SwitchTab(type); }});
   }
@@ -64,6 +68,9 @@ void AdmiralTalentMainFormController::OnOpen(const UserData& userData) {
 void AdmiralTalentMainFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
   m_BaseInfo->OnClose();
+  m_Nodes.Clear();
+  m_Talents.clear();
+  m_GuideTalent = nullptr;
 }
 
 void AdmiralTalentMainFormController::SwitchTab(ETalentType type) {
@@ -82,10 +89,6 @@ void AdmiralTalentMainFormController::RefleshTalentPoint() {
 }
 
 void AdmiralTalentMainFormController::RefleshTalentTree(bool resetScroll) {
-  if (!m_AdmiraTalentTemplate) return;
-  std::vector<std::unique_ptr<AdmiralTalent>> spares = std::move(m_Nodes);
-  m_Nodes.clear();
-  for (const auto& node : spares) node->HideLinks();
   m_Talents.clear();
   m_GuideTalent = nullptr;
 
@@ -100,18 +103,11 @@ void AdmiralTalentMainFormController::RefleshTalentTree(bool resetScroll) {
                       AdmiralTalent::m_GridLenght * static_cast<float>(deepest - 1) + AdmiralTalent::m_GridLenght});
   if (resetScroll) m_Content->SetAnchoredPosition({m_Content->AnchoredPosition().x, 0});
 
-  auto spare = spares.begin();
+  m_Groups.clear();
   for (const DRTalentteam& group : TableMgr::Rows<DRTalentteam>()) {
-    if (!Shown(group.Talenttype)) continue;
-    std::unique_ptr<AdmiralTalent> node =
-        spare != spares.end() ? std::move(*spare++)
-                              : std::make_unique<AdmiralTalent>(m_AdmiraTalentTemplate->Clone(&m_Content->Object()));
-    node->Setup(&m_Content->Object(), group);
-    m_Talents[group.Id] = node.get();
-    if (!m_GuideTalent) m_GuideTalent = node.get();
-    m_Nodes.push_back(std::move(node));
+    if (Shown(group.Talenttype)) m_Groups.push_back(&group);
   }
-  for (; spare != spares.end(); ++spare) (*spare)->Destroy();
+  m_Nodes.Show(CountOf(m_Groups));
   CaclUnlockPos();
 }
 

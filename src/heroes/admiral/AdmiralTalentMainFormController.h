@@ -4,12 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "heroes/admiral/AdmiralTalent.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
 class AdmiralBaseInfo;
-class AdmiralTalent;
 class CommonTab;
 class RectTransform;
 
@@ -42,9 +43,10 @@ class AdmiralTalentMainFormController : public UGuiFormController {
 
   ETalentType m_eSelect = ETalentType::Num;
   std::map<int, AdmiralTalent*> m_Talents;
-  std::vector<std::unique_ptr<AdmiralTalent>> m_Nodes;
+  // The groups of the shown tab, in the table's order, and a node for each.
+  std::vector<const DRTalentteam*> m_Groups;
+  ShortList<AdmiralTalent> m_Nodes;
   AdmiralTalent* m_GuideTalent = nullptr;
-  Handle<SceneObject> m_AdmiraTalentTemplate;
   Handle<RectTransform> m_Content;
   std::unique_ptr<AdmiralBaseInfo> m_BaseInfo;
 };
