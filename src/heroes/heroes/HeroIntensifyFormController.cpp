@@ -72,7 +72,8 @@ const char* TypeLabel(int type) {
 
 }  // namespace
 
-CostTypeItem::CostTypeItem(const Handle<SceneObject>& go) : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {}
+CostTypeItem::CostTypeItem(ListCell& cell)
+    : ListRow(cell), m_Go(cell.transform()), m_Rc(m_Go->GetComponent<ReferenceCollector>()) {}
 
 void CostTypeItem::SetData(const DRSlgprop& item, CostItemState state) {
   State = state;
@@ -80,15 +81,14 @@ void CostTypeItem::SetData(const DRSlgprop& item, CostItemState state) {
   Id = item.Id;
   const char* label = TypeLabel(item.Type);
   m_Rc->Get<Text>("LabType")->SetText(label ? Localize(label) : "");
-  if (m_Cell) m_Cell->Recycle();
-  m_Cell = UIEntityBase::Pop<SlgBagPropNew>(
-      SlgBagPropNew::Param{.Id = item.Id,
-                           .ClilckAction = {this, [this](SlgBagPropNew&) { ClickItem(); }},
-                           .GoodsType = LootGoodsType::Slgprop},
-      {this, [this](SlgBagPropNew& cell) {
-         cell.SetParent(m_Rc->Get("ItemParent"));
-         cell.SetGray(State == State::NotEnough);
-       }});
+  UIEntityBase::Pop<SlgBagPropNew>(WhileShown(),
+                                   SlgBagPropNew::Param{.Id = item.Id,
+                                                        .ClilckAction = {this, [this](SlgBagPropNew&) { ClickItem(); }},
+                                                        .GoodsType = LootGoodsType::Slgprop},
+                                   {this, [this](SlgBagPropNew& cell) {
+                                      cell.SetParent(m_Rc->Get("ItemParent"));
+                                      cell.SetGray(State == State::NotEnough);
+                                    }});
   CheckStatus();
   SetEffectVisible(false);
   m_Go->SetActive(true);
@@ -109,12 +109,6 @@ void CostTypeItem::SetEffectVisible(bool visible, Action finish) {
   effect->SetActive(false);
   if (const auto duration = effect->GetComponent<UIEffectDuration>()) duration->onFinish = std::move(finish);
   effect->SetActive(visible);
-}
-
-void CostTypeItem::Dispose() {
-  if (const auto cell = std::exchange(m_Cell, nullptr)) cell->Recycle();
-  OnClick = {};
-  m_Go->SetActive(false);
 }
 
 IntensifyItem::IntensifyItem(const Handle<SceneObject>& go) : m_Go(go), m_Rc(go->GetComponent<ReferenceCollector>()) {}
@@ -169,18 +163,13 @@ void HeroIntensifyFormController::OnInit(const UserData& userData, UIForm& form)
   for (const char* hidden : {"Cost", "ComposeEffect", "EquipEffect"}) RC().Get(hidden)->SetActive(false);
   const auto item = RC().Get("Item");
   m_CenterItem = std::make_unique<IntensifyItem>(item->Clone(RC().Get("CenterSlot")));
-  item->SetActive(false);
+  m_CostList.Bind(RC().Get("CostGroup"), RC().Get("Cost"), {this, &Self::FillCost});
+  m_MaterialList.Bind(RC().Get("ComposeGroup"), item, {this, &Self::FillMaterial});
   RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("BlackBg")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("BtnEquip")->OnClick.Add(this, &Self::OnEquip);
   RC().Get("ComposeEffect")->GetComponent<UIEffectDuration>()->onFinish = Action(this, &Self::ComposeEffectFinish);
   RC().Get("CefengEffect")->GetComponent<UIEffectDuration>()->onFinish = Action(this, &Self::CefengEffectFinish);
-}
-
-void HeroIntensifyFormController::OnRelease() {
-  m_CostPool.clear();
-  m_ItemPool.clear();
-  UGuiFormController::OnRelease();
 }
 
 void HeroIntensifyFormController::OnOpen(const UserData& userData) {
@@ -224,38 +213,32 @@ CostTypeItem::CostItemState HeroIntensifyFormController::CheckItemState(const DR
   return CheckComposeEnough(item.ComposeTempletId, true) ? State::CanCompose : State::NotEnough;
 }
 
-std::unique_ptr<CostTypeItem> HeroIntensifyFormController::SpawnCost() {
-  if (!m_CostPool.empty()) {
-    auto cell = std::move(m_CostPool.back());
-    m_CostPool.pop_back();
-    return cell;
-  }
-  return std::make_unique<CostTypeItem>(RC().Get("Cost")->Clone(RC().Get("CostGroup")));
+void HeroIntensifyFormController::FillCost(CostTypeItem& row, int index) {
+  const Cost& cost = m_Costs.at(index);
+  row.SetData(*cost.Item, cost.State);
+  row.OnClick = {this, &Self::ShowItems};
+  m_CostItems.push_back(&row);
 }
 
-std::unique_ptr<IntensifyItem> HeroIntensifyFormController::SpawnMaterial() {
-  if (!m_ItemPool.empty()) {
-    auto cell = std::move(m_ItemPool.back());
-    m_ItemPool.pop_back();
-    return cell;
-  }
-  return std::make_unique<IntensifyItem>(RC().Get("Item")->Clone(RC().Get("ComposeGroup")));
+void HeroIntensifyFormController::FillMaterial(IntensifyItem& row, int index) {
+  const auto* entry = m_Materials.at(index);
+  // The recipe's materials all have their rows.
+  const DRSlgprop& material = *TableMgr::FindDataRow<DRSlgprop>(entry->ComposeItem);
+  row.SetData(material);
+  row.SetNum(Owned(material.Id), entry->ComposeItemNum);
+  row.OnClick = {this, [this, &row](const DRSlgprop& item, int need) { DrillDown(row, item, need); }};
+  m_ComposeItems.push_back(&row);
 }
 
 void HeroIntensifyFormController::ClearCosts() {
-  for (auto& cell : m_CostItems) {
-    cell->Dispose();
-    m_CostPool.push_back(std::move(cell));
-  }
   m_CostItems.clear();
+  m_CostList.Clear();
 }
 
 void HeroIntensifyFormController::ClearMaterials() {
-  for (auto& cell : m_ComposeItems) {
-    cell->Dispose();
-    m_ItemPool.push_back(std::move(cell));
-  }
+  for (IntensifyItem* row : m_ComposeItems) row->Dispose();
   m_ComposeItems.clear();
+  m_MaterialList.Clear();
 }
 
 void HeroIntensifyFormController::ShowCostTypeItems() {
@@ -263,17 +246,13 @@ void HeroIntensifyFormController::ShowCostTypeItems() {
   CalcEquipedAttr();
   m_Need = TableMgr::FindDataRow<DRConferringneeditem>(ConferringId());
   if (!m_Need) return;
+  m_Costs.clear();
   for (const int id : m_Need->NeedItem) {
     const auto item = id > 0 ? TableMgr::FindDataRow<DRSlgprop>(id) : nullptr;
-    if (!item) continue;
-    auto cell = SpawnCost();
-    cell->SetData(*item, CheckItemState(*item));
-    cell->OnClick = {this, &Self::ShowItems};
-    cell->Go()->SetAsLastSibling();
-    m_CostItems.push_back(std::move(cell));
+    if (item) m_Costs.push_back({item, CheckItemState(*item)});
   }
-  std::ranges::stable_sort(m_CostItems, {}, [](const auto& cell) { return static_cast<int>(cell->State); });
-  for (const auto& cell : m_CostItems) cell->Go()->SetAsLastSibling();
+  std::ranges::stable_sort(m_Costs, {}, [](const Cost& cost) { return static_cast<int>(cost.State); });
+  m_CostList.Show(CountOf(m_Costs));
 
   // Without a cell there is nothing to choose, as when every item is on.
   const bool allOn = m_CostItems.empty() || m_CostItems.front()->State == State::Equipped;
@@ -350,16 +329,8 @@ void HeroIntensifyFormController::LoadComposeItems(int composeId) {
     RC().Get("Compose")->SetActive(false);
     return;
   }
-  for (const auto* entry : Materials(*recipe)) {
-    const auto material = TableMgr::FindDataRow<DRSlgprop>(entry->ComposeItem);
-    auto cell = SpawnMaterial();
-    cell->SetData(*material);
-    cell->SetNum(Owned(material->Id), entry->ComposeItemNum);
-    IntensifyItem& shown = *cell;
-    cell->OnClick = {this, [this, &shown](const DRSlgprop& item, int need) { DrillDown(shown, item, need); }};
-    cell->Go()->SetAsLastSibling();
-    m_ComposeItems.push_back(std::move(cell));
-  }
+  m_Materials = Materials(*recipe);
+  m_MaterialList.Show(CountOf(m_Materials));
   RC().Get("Compose")->SetActive(!m_ComposeItems.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/rows/DRConferringcomposeitem.h"
 #include "data/rows/DRConferringneeditem.h"
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRSlgprop.h"
@@ -10,25 +11,25 @@
 #include "models/heroes/UserHeros.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
 class SlgBagPropNew;
 
-// One item that a hero's next title needs, with what stands in the way of wearing it.
-class CostTypeItem : public Trackable {
+// One item that a hero's next title needs, with what stands in the way of wearing it: a row of the title's list,
+// whose item cell goes back to the pool when the row is filled again.
+class CostTypeItem : public ListRow {
  public:
   enum class CostItemState { CanAdd = 0, CanCompose = 1, NotEnough = 2, Equipped = 3 };
 
-  explicit CostTypeItem(const Handle<SceneObject>& go);
+  explicit CostTypeItem(ListCell& cell);
 
   void SetData(const DRSlgprop& item, CostItemState state);
   void CheckStatus();
   void ClickItem();
   void SetEffectVisible(bool visible, Action finish = {});
   void SetSelect(bool selected) { m_Rc->Get("Select")->SetActive(selected); }
-  void SetActive(bool active) { m_Go->SetActive(active); }
-  void Dispose();
   const Handle<SceneObject>& Go() const { return m_Go; }
 
   Ptr<const DRSlgprop> CostProp;
@@ -39,13 +40,14 @@ class CostTypeItem : public Trackable {
  private:
   Handle<SceneObject> m_Go;
   Handle<ReferenceCollector> m_Rc;
-  Ref<SlgBagPropNew> m_Cell;
 };
 
-// An item with how many of it the bag holds against how many are needed.
+// An item with how many of it the bag holds against how many are needed: the one in the middle, or a row of the
+// list of what makes it.
 class IntensifyItem : public Trackable {
  public:
   explicit IntensifyItem(const Handle<SceneObject>& go);
+  explicit IntensifyItem(ListCell& cell) : IntensifyItem(cell.transform()) {}
 
   void SetData(const DRSlgprop& item);
   void SetNum(int64_t owned, int need);
@@ -83,7 +85,6 @@ class HeroIntensifyFormController : public UGuiFormController, public IGuideBase
   ~HeroIntensifyFormController() override;
 
   void OnInit(const UserData& userData, UIForm& form) override;
-  void OnRelease() override;
   void OnOpen(const UserData& userData) override;
   void OnClose(const UserData& userData) override;
 
@@ -118,8 +119,8 @@ class HeroIntensifyFormController : public UGuiFormController, public IGuideBase
   void ComposeEffectFinish();
   void CefengEffectFinish();
 
-  std::unique_ptr<CostTypeItem> SpawnCost();
-  std::unique_ptr<IntensifyItem> SpawnMaterial();
+  void FillCost(CostTypeItem& row, int index);
+  void FillMaterial(IntensifyItem& row, int index);
   void ClearCosts();
   void ClearMaterials();
 
@@ -128,11 +129,18 @@ class HeroIntensifyFormController : public UGuiFormController, public IGuideBase
   Ptr<const DRSlgprop> m_CurItem;
   std::unique_ptr<IntensifyItem> m_CenterItem;
   BtnState m_State = BtnState::None;
-  std::vector<std::unique_ptr<CostTypeItem>> m_CostItems;
-  std::vector<std::unique_ptr<IntensifyItem>> m_ComposeItems;
-  // Idle cells, kept for the next list.
-  std::vector<std::unique_ptr<CostTypeItem>> m_CostPool;
-  std::vector<std::unique_ptr<IntensifyItem>> m_ItemPool;
+  // What the title needs, the items that are on last, and the rows that show them in that order.
+  struct Cost {
+    Ptr<const DRSlgprop> Item;
+    CostTypeItem::CostItemState State = CostTypeItem::CostItemState::NotEnough;
+  };
+  std::vector<Cost> m_Costs;
+  ShortList<CostTypeItem> m_CostList;
+  std::vector<CostTypeItem*> m_CostItems;
+  // The materials of the item in the middle, and their rows.
+  std::vector<const DRConferringcomposeitem::ConferringComposeItem*> m_Materials;
+  ShortList<IntensifyItem> m_MaterialList;
+  std::vector<IntensifyItem*> m_ComposeItems;
   std::vector<ComposePropRecord> m_BackStack;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
 };
