@@ -56,75 +56,77 @@ bool HasBit(int mask, int bit) { return (mask >> ((bit % kBits + kBits) % kBits)
 
 }  // namespace
 
-StaffTeamFormController::HeroTemplate::HeroTemplate(StaffTeamFormController& owner, const Handle<SceneObject>& root)
-    : Root(root), m_Owner(owner) {
-  Root->SetActive(true);
-  const auto rc = Root->GetComponent<ReferenceCollector>();
-  m_Locked = rc->Get("Locked");
-  m_Empty = rc->Get("Empty");
-  m_Effect = rc->Get("Effect");
-  m_Avatar = rc->Get("Avatar");
-  m_AvatarHolder = rc->Get("Placeholder");
-  m_InDefense = rc->Get("InDefense");
-  for (int i = 0; i < CountOf(TeamNumArray); ++i) TeamNumArray[i] = rc->Get(Format("Num{0}", i + 1));
-  m_Locked->GetComponent<CommonButton>()->OnClick.Add(this, [this] { m_Owner.UnlockHint(*this); });
-  const auto avatar = rc->Get<CommonButton>("Button");
-  avatar->OnClick.Add(this, [this] { m_Owner.SelectHero(HeroId); });
+StaffTeamFormController::HeroTemplate::HeroTemplate(ListCell& cell) : ListRow(cell) {
+  ReferenceCollector& rc = RC();
+  m_Locked = rc.Get("Locked");
+  m_Empty = rc.Get("Empty");
+  m_Effect = rc.Get("Effect");
+  m_Avatar = rc.Get("Avatar");
+  m_AvatarHolder = rc.Get("Placeholder");
+  m_InDefense = rc.Get("InDefense");
+  for (int i = 0; i < CountOf(TeamNumArray); ++i) TeamNumArray[i] = rc.Get(Format("Num{0}", i + 1));
+  m_Locked->GetComponent<CommonButton>()->OnClick.Add(this, [this] {
+    if (m_Owner) m_Owner->UnlockHint();
+  });
+  m_Empty->GetComponent<CommonButton>()->OnClick.Add(this, [this] {
+    if (m_Owner) m_Owner->OnEmptyClick(m_Slot);
+  });
+  const auto avatar = rc.Get<CommonButton>("Button");
+  avatar->OnClick.Add(this, [this] {
+    if (m_Owner) m_Owner->SelectHero(HeroId);
+  });
   avatar->onLongPress.Add(this, [this] {
     UIExtension::OpenUIForm(UIFormId::HeroDetails,
                             HeroDetailOpenParam{.HeroId = HeroId, .OpenType = OpenHeroDetailType::HeroSelect});
   });
-  Lock();
 }
-
-StaffTeamFormController::HeroTemplate::~HeroTemplate() { Release(); }
 
 void StaffTeamFormController::HeroTemplate::Show(bool locked, bool empty, bool avatar) {
   m_Locked->SetActive(locked);
   m_Empty->SetActive(empty);
   m_Avatar->SetActive(avatar);
   m_InDefense->SetActive(false);
-  if (!avatar) SetTeam(-1);
+  m_Effect->SetActive(false);
+  SetTeam(-1);
 }
 
-void StaffTeamFormController::HeroTemplate::Lock() {
+void StaffTeamFormController::HeroTemplate::ShowLocked(StaffTeamFormController& owner) {
+  m_Owner = &owner;
+  m_Slot = -1;
   HeroId = -1;
   Show(true, false, false);
 }
 
-void StaffTeamFormController::HeroTemplate::ShowEmpty(Delegate<void(HeroTemplate&)> callback) {
+void StaffTeamFormController::HeroTemplate::ShowEmpty(StaffTeamFormController& owner, int slot, bool waiting) {
+  m_Owner = &owner;
+  m_Slot = slot;
   HeroId = -1;
   Show(false, true, false);
-  EnableAddingEffect(false);
-  m_Empty->GetComponent<CommonButton>()->OnClick.Set(Action(this, [this, callback] {
-    EnableAddingEffect(true);
-    callback(*this);
-  }));
+  m_Effect->SetActive(waiting);
 }
 
-void StaffTeamFormController::HeroTemplate::ShowHero(int heroId, int staffIndex) {
-  Show(false, false, true);
-  SetTeam(staffIndex);
+void StaffTeamFormController::HeroTemplate::ShowHero(StaffTeamFormController& owner, int heroId, int team,
+                                                     bool inDefense) {
+  m_Owner = &owner;
+  m_Slot = -1;
   HeroId = heroId;
-  if (const auto card = std::exchange(HeroCard, nullptr)) card->Recycle();
+  Show(false, false, true);
+  SetTeam(team);
+  m_InDefense->SetActive(inDefense);
   const auto row = TableMgr::GetDataRow<DRMainhero>(heroId);
   if (!row) return;
-  HeroCard = UIEntityBase::Pop<HeroListCardEntity>({}, {this, [this, row](HeroListCardEntity& card) {
-                                                          card.SetParent(m_AvatarHolder);
-                                                          card.Init(0, *row);
-                                                          card.SetStar(StarOf(row->Id));
-                                                          card.ShowSSREffect(false);
-                                                          card.SLGHeroCardClick().SetEnable(false);
-                                                        }});
+  // The card goes back to its pool when the cell is filled again.
+  UIEntityBase::Pop<HeroListCardEntity>(WhileShown(), {}, {this, [this, row](HeroListCardEntity& card) {
+                                                             card.SetParent(m_AvatarHolder);
+                                                             card.Init(0, *row);
+                                                             card.SetStar(StarOf(row->Id));
+                                                             card.ShowSSREffect(false);
+                                                             card.SLGHeroCardClick().SetEnable(false);
+                                                           }});
 }
 
 void StaffTeamFormController::HeroTemplate::SetTeam(int index) {
   for (int i = 0; i < CountOf(TeamNumArray); ++i) TeamNumArray[i]->SetActive(i == index);
-}
-
-void StaffTeamFormController::HeroTemplate::Release() {
-  if (const auto card = std::exchange(HeroCard, nullptr)) card->Recycle();
-  if (Root) Root->Destroy();
 }
 
 StaffTeamFormController::StaffTeamFormController() = default;
@@ -133,14 +135,14 @@ StaffTeamFormController::~StaffTeamFormController() = default;
 void StaffTeamFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   guide_node_mgr_ = MakeRef<GuideNodeMgr>(RC().Get("GuideNode"));
-  RC().Get("HeroTemplate")->SetActive(false);
+  m_Cells.Bind(RC().Get("Content"), RC().Get("HeroTemplate"), {this, &Self::FillCell});
   RC().Get<CommonButton>("Back")->OnClick.Add(this, &Self::Close);
   m_Sort = RC().Get<Dropdown>("Sort");
   m_Sort->SetOptions(
       {Localize("StaffTeam_SortPower"), Localize("StaffTeam_SortStars"), Localize("StaffTeam_SortGrade")});
   m_Sort->OnValueChanged.Add(this, [this] {
     SortCandidates();
-    Reorder();
+    Redraw();
   });
   RC().Get<CommonButton>("Filter")->OnClick.Add(this, &Self::OpenFilter);
   RC().Get<CommonButton>("BtnFormation")->OnClick.Add(this, &Self::OpenFormation);
@@ -166,80 +168,66 @@ void StaffTeamFormController::OnOpen(const UserData& userData) {
     RC().Get<Text>("Title")->SetText(Localize(titles[staff_id_]));
   }
 
-  const std::vector<int> heroes =
-      IsDefense() ? Defenders().HeroList()
-                  : (Teams().GetTeam(staff_id_) ? Teams().GetTeam(staff_id_)->Heroes : std::vector<int>());
-  for (const int hero : heroes) {
-    curInTeamHeros.push_back(MakeHeroCell(hero, IsDefense() ? -1 : staff_id_));
-    if (IsDefense()) curInTeamHeros.back()->ShowInDefenseArrow(true);
-  }
-  if (IsDefense() ? !Defenders().IsFull() : !Teams().IsTeamFullFilled(staff_id_))
-    curInTeamHeros.push_back(MakeEmptyCell());
-  if (IsDefense() ? Defenders().Extendable() : Teams().Extendable()) {
-    locked_cell_ = MakeCell();
-    locked_cell_->SetForDefense(IsDefense());
-  }
+  m_Slots = IsDefense() ? Defenders().HeroList()
+                        : (Teams().GetTeam(staff_id_) ? Teams().GetTeam(staff_id_)->Heroes : std::vector<int>());
+  m_Waiting = -1;
+  m_Candidates.clear();
   for (const auto& [id, hero] : Heroes().HerosDict()) {
-    if (Contains(heroes, id)) continue;
-    auto cell = MakeHeroCell(id, IsDefense() ? -1 : Teams().TeamOfHero(id));
-    cell->Root->SetActive(PassesFilter(id));
-    candidates_.push_back(std::move(cell));
+    if (!Contains(m_Slots, id)) m_Candidates.push_back(id);
   }
+  if (IsDefense() ? !Defenders().IsFull() : !Teams().IsTeamFullFilled(staff_id_)) m_Slots.push_back(-1);
+  m_Extendable = IsDefense() ? Defenders().Extendable() : Teams().Extendable();
   SortCandidates();
-  Reorder();
-  Summary();
+  Redraw();
   UGuiFormController::OnOpen(userData);
 }
 
 void StaffTeamFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
+  m_Cells.Clear();
   // A form that left for want of a fleet has nothing to send.
-  if (!std::exchange(m_Editing, false)) return ReleaseAll();
-  std::erase_if(curInTeamHeros, [](const Cell& cell) { return cell->HeroId == -1; });
-  std::vector<int> ids;
-  for (const auto& cell : curInTeamHeros) ids.push_back(cell->HeroId);
+  if (!std::exchange(m_Editing, false)) return;
+  std::vector<int> ids = SlotHeroes();
+  std::erase(ids, -1);
   if (IsDefense()) {
     Defenders().RequestUpdateDefenseHeros(ids);
   } else if (const auto team = Teams().GetTeam(staff_id_); team && team->Heroes != ids) {
     Staff::UpdateTeam(staff_id_, ids, false);
   }
-  ReleaseAll();
+  m_Slots.clear();
+  m_Candidates.clear();
+  m_Entries.clear();
 }
 
-void StaffTeamFormController::ReleaseAll() {
-  curInTeamHeros.clear();
-  locked_cell_.reset();
-  candidates_.clear();
+std::vector<int> StaffTeamFormController::SlotHeroes() const { return m_Slots; }
+
+void StaffTeamFormController::Redraw() {
+  m_Entries.clear();
+  for (int slot = 0; slot < CountOf(m_Slots); ++slot) m_Entries.push_back({Entry::Kind::Slot, slot});
+  if (m_Extendable) m_Entries.push_back({Entry::Kind::Locked, 0});
+  for (int index = 0; index < CountOf(m_Candidates); ++index) m_Entries.push_back({Entry::Kind::Candidate, index});
+  m_Cells.Show(CountOf(m_Entries));
+  Summary();
 }
 
-std::vector<int> StaffTeamFormController::SlotHeroes() const {
-  std::vector<int> ids;
-  for (const auto& cell : curInTeamHeros) ids.push_back(cell->HeroId);
-  return ids;
-}
-
-StaffTeamFormController::Cell StaffTeamFormController::MakeCell() {
-  return std::make_unique<HeroTemplate>(*this, RC().Get("HeroTemplate")->Clone(RC().Get("Content")));
-}
-
-StaffTeamFormController::Cell StaffTeamFormController::MakeHeroCell(int heroId, int staffIndex) {
-  auto cell = MakeCell();
-  cell->ShowHero(heroId, staffIndex);
-  return cell;
-}
-
-StaffTeamFormController::Cell StaffTeamFormController::MakeEmptyCell() {
-  auto cell = MakeCell();
-  cell->ShowEmpty({this, &Self::OnEmptyClick});
-  return cell;
-}
-
-// The template first, then the slots, the locked slot and the heroes to choose, in that order.
-void StaffTeamFormController::Reorder() {
-  int position = 1;
-  for (const auto& cell : curInTeamHeros) cell->Root->SetSiblingIndex(position++);
-  if (locked_cell_) locked_cell_->Root->SetSiblingIndex(position++);
-  for (const auto& cell : candidates_) cell->Root->SetSiblingIndex(position++);
+void StaffTeamFormController::FillCell(HeroTemplate& cell, int index) {
+  const Entry& entry = m_Entries.at(index);
+  switch (entry.What) {
+    case Entry::Kind::Locked: return cell.ShowLocked(*this);
+    case Entry::Kind::Slot: {
+      const int hero = m_Slots.at(entry.Index);
+      if (hero == -1) return cell.ShowEmpty(*this, entry.Index, entry.Index == m_Waiting);
+      return cell.ShowHero(*this, hero, IsDefense() ? -1 : staff_id_, IsDefense());
+    }
+    case Entry::Kind::Candidate: {
+      const int hero = m_Candidates.at(entry.Index);
+      // A hero taken out of this list still stands in it on the server until the screen closes.
+      const int team = IsDefense() ? -1 : Teams().TeamOfHero(hero);
+      cell.ShowHero(*this, hero, team == staff_id_ ? -1 : team, false);
+      // One that the filter leaves out keeps its cell, hidden.
+      return cell.Object()->SetActive(PassesFilter(hero));
+    }
+  }
 }
 
 bool StaffTeamFormController::PassesFilter(int heroId) const {
@@ -254,8 +242,7 @@ bool StaffTeamFormController::PassesFilter(int heroId) const {
 void StaffTeamFormController::SortCandidates() {
   const int order = m_Sort->Value();
   const bool teams = !IsDefense();
-  const auto key = [&](const Cell& cell) {
-    const int id = cell->HeroId;
+  const auto key = [&](int id) {
     switch (order) {
       case 0: return std::tuple(teams && Teams().TeamOfHero(id) >= 0 ? 1 : 0, -PowerOf(id), id);
       case 1: return std::tuple(0, -StarOf(id), id);
@@ -263,18 +250,18 @@ void StaffTeamFormController::SortCandidates() {
     }
   };
   if (order < 0 || order > 2) return;
-  std::ranges::stable_sort(candidates_, {}, key);
+  std::ranges::stable_sort(m_Candidates, {}, key);
 }
 
 void StaffTeamFormController::Summary() {
-  const auto filled = std::ranges::count_if(curInTeamHeros, [](const Cell& cell) { return !cell->IsEmpty(); });
+  const auto filled = std::ranges::count_if(m_Slots, [](int hero) { return hero != -1; });
   RC().Get<Text>("Info")->SetText(Format("{0}/{1}", filled, Capacity()));
 }
 
 void StaffTeamFormController::ApplyFilter(int rarity, int star) {
   rarity_ = rarity;
   star_ = star;
-  for (const auto& cell : candidates_) cell->Root->SetActive(PassesFilter(cell->HeroId));
+  Redraw();
 }
 
 void StaffTeamFormController::OpenFilter() {
@@ -288,30 +275,33 @@ void StaffTeamFormController::OpenFormation() {
   UIExtension::OpenUIForm(UIFormId::BattleFormation, ids);
 }
 
-void StaffTeamFormController::OnEmptyClick(HeroTemplate& chosen) {
-  for (const auto& cell : curInTeamHeros) {
-    if (cell.get() != &chosen) cell->EnableAddingEffect(false);
-  }
+void StaffTeamFormController::OnEmptyClick(int slot) {
+  if (slot < 0 || slot >= CountOf(m_Slots) || m_Slots[slot] != -1) return;
+  m_Waiting = slot;
+  Redraw();
 }
 
-void StaffTeamFormController::UnlockHint(const HeroTemplate& cell) {
+void StaffTeamFormController::UnlockHint() const {
   const auto type =
-      cell.IsForDefense ? Msg::TechnologyAttributeType::EtDefenseHeroNum : Msg::TechnologyAttributeType::EtStaffHeroNum;
+      IsDefense() ? Msg::TechnologyAttributeType::EtDefenseHeroNum : Msg::TechnologyAttributeType::EtStaffHeroNum;
   const int tech = CollegeTechAttributeModel::GetUnlockTech(type, Capacity() + 1);
   if (const auto row = TableMgr::FindDataRow<DRResearchtree>(tech))
     ErrorCodeManager::ShowLocalizedMessage("CommandRoomText11", tech / 100, row->ResearchName.ToString());
 }
 
 void StaffTeamFormController::SelectHero(int heroId) {
-  const auto slot = std::ranges::find(curInTeamHeros, heroId, [](const Cell& cell) { return cell->HeroId; });
-  const auto waiting = std::ranges::find_if(curInTeamHeros, [](const Cell& cell) { return cell->WaitForOperation(); });
-  const bool inList = slot != curInTeamHeros.end();
-  if (waiting != curInTeamHeros.end()) {
+  const auto slot = std::ranges::find(m_Slots, heroId);
+  const bool inList = slot != m_Slots.end();
+  // Only an empty slot waits: the mark that says so is on its plus.
+  if (m_Waiting >= 0 && m_Waiting < CountOf(m_Slots) && m_Slots[m_Waiting] == -1) {
     if (inList) {
-      std::iter_swap(slot, waiting);
-      Reorder();
+      // The hero takes the waiting slot, which waits in its place.
+      const int from = static_cast<int>(slot - m_Slots.begin());
+      std::swap(m_Slots[from], m_Slots[m_Waiting]);
+      m_Waiting = from;
+      Redraw();
     } else {
-      AddHero(heroId, **waiting);
+      AddHero(heroId, m_Waiting);
     }
     return;
   }
@@ -326,9 +316,9 @@ void StaffTeamFormController::SelectHero(int heroId) {
                                }};
   } else {
     operate.m_ConformAction = {this, [this](int hero) {
-                                 const auto empty = std::ranges::find_if(
-                                     curInTeamHeros, [](const Cell& cell) { return cell->IsEmpty(); });
-                                 if (empty != curInTeamHeros.end()) return AddHero(hero, **empty);
+                                 const auto empty = std::ranges::find(m_Slots, -1);
+                                 if (empty != m_Slots.end())
+                                   return AddHero(hero, static_cast<int>(empty - m_Slots.begin()));
                                  if (IsDefense()) return ErrorCodeManager::ShowLocalizedMessage("DefenseRoomText26");
                                  ErrorCodeManager::ShowMessage(ErrorCode::ErrNoEmptyStaffSlot);
                                }};
@@ -336,54 +326,45 @@ void StaffTeamFormController::SelectHero(int heroId) {
   UIExtension::OpenUIForm(UIFormId::StaffHeroOperate, operate);
 }
 
-void StaffTeamFormController::AddHero(int heroId, HeroTemplate& slot) {
-  const auto candidate = std::ranges::find(candidates_, heroId, [](const Cell& cell) { return cell->HeroId; });
-  if (candidate == candidates_.end()) return;
+void StaffTeamFormController::AddHero(int heroId, int slot) {
+  const auto candidate = std::ranges::find(m_Candidates, heroId);
+  if (candidate == m_Candidates.end()) return;
   if (!IsDefense() && !Teams().IsHeroAvailable(heroId)) return ErrorCodeManager::ShowMessage(ErrorCode::ErrHeroOnMarch);
-  const auto place = std::ranges::find(curInTeamHeros, &slot, [](const Cell& cell) { return cell.get(); });
-  if (place == curInTeamHeros.end()) return;
-  Cell chosen = std::move(*candidate);
-  candidates_.erase(candidate);
-  if (IsDefense()) {
-    chosen->ShowInDefenseArrow(true);
-  } else {
-    chosen->SetTeam(staff_id_);
+  if (slot < 0 || slot >= CountOf(m_Slots)) return;
+  m_Candidates.erase(candidate);
+  // A hero that stood in the slot goes back among those to choose.
+  if (const int replaced = std::exchange(m_Slots[slot], heroId); replaced != -1) {
+    m_Candidates.push_back(replaced);
+    SortCandidates();
   }
-  chosen->Root->SetActive(true);
-  *place = std::move(chosen);
-  if (!curInTeamHeros.back()->IsEmpty() && CountOf(curInTeamHeros) < Capacity())
-    curInTeamHeros.push_back(MakeEmptyCell());
-  Reorder();
-  Summary();
+  if (m_Waiting == slot) m_Waiting = -1;
+  if (m_Slots.back() != -1 && CountOf(m_Slots) < Capacity()) m_Slots.push_back(-1);
+  Redraw();
 }
 
 void StaffTeamFormController::RemoveHero(int heroId) {
-  const auto slot = std::ranges::find(curInTeamHeros, heroId, [](const Cell& cell) { return cell->HeroId; });
-  if (slot == curInTeamHeros.end()) return;
-  Cell leaving = std::exchange(*slot, MakeEmptyCell());
-  leaving->Root->SetActive(PassesFilter(heroId));
-  leaving->SetTeam(-1);
-  leaving->ShowInDefenseArrow(false);
-  candidates_.push_back(std::move(leaving));
+  const auto slot = std::ranges::find(m_Slots, heroId);
+  if (slot == m_Slots.end()) return;
+  *slot = -1;
+  m_Candidates.push_back(heroId);
   SortCandidates();
-  Reorder();
-  Summary();
+  Redraw();
 }
 
 void StaffTeamFormController::OnGuideTouch(const std::string& evt) {
-  const auto waitAt = [this](size_t index) {
-    if (index >= curInTeamHeros.size()) return;
-    curInTeamHeros[index]->EnableAddingEffect(true);
-    OnEmptyClick(*curInTeamHeros[index]);
+  const auto waitAt = [this](int index) {
+    if (index >= CountOf(m_Slots)) return;
+    m_Waiting = index;
+    Redraw();
   };
   if (evt == "touch_StaffTeam_01") {
     waitAt(0);
   } else if (evt == "touch_StaffTeam_02") {
     waitAt(1);
   } else if (evt == "touch_StaffTeam_hero_01" || evt == "touch_StaffTeam_hero_02" || evt == "touch_StaffTeam_hero_04") {
-    if (!candidates_.empty()) SelectHero(candidates_.front()->HeroId);
+    if (!m_Candidates.empty()) SelectHero(m_Candidates.front());
   } else if (evt == "touch_StaffTeam_hero_03") {
-    if (!curInTeamHeros.empty()) SelectHero(curInTeamHeros.front()->HeroId);
+    if (!m_Slots.empty()) SelectHero(m_Slots.front());
   } else if (evt == "touch_StaffTeam_close") {
     Close();
   } else {

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "panels/guide/GuideNodeMgr.h"
 #include "panels/params/StaffTeamParameters.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
-class HeroListCardEntity;
 class Dropdown;
 
 // Edits one list of heroes: a fleet's commanders or the city's defenders. The list's slots come first, then every
@@ -21,35 +20,26 @@ class StaffTeamFormController : public UGuiFormController, public IGuideBase {
   using OperateType = StaffTeamParameters::OperateType;
   static Parameters Sample() { return {}; }
 
-  // A slot or a hero to choose: locked, empty, or showing a hero.
-  class HeroTemplate : public Trackable {
+  // A slot or a hero to choose: locked, empty, or showing a hero. A row of the screen's list, whose controls are
+  // wired once and act on what its last filling showed.
+  class HeroTemplate : public ListRow {
    public:
-    HeroTemplate(StaffTeamFormController& owner, const Handle<SceneObject>& root);
-    ~HeroTemplate() override;
+    explicit HeroTemplate(ListCell& cell);
 
-    void Lock();
-    void ShowEmpty(Delegate<void(HeroTemplate&)> callback);
-    void ShowHero(int heroId, int staffIndex);
-    void SetTeam(int index);
-    void ShowInDefenseArrow(bool show) { m_InDefense->SetActive(show); }
-    void EnableAddingEffect(bool enable) { m_Effect->SetActive(enable); }
-    HeroTemplate& SetForDefense(bool forDefense) {
-      IsForDefense = forDefense;
-      return *this;
-    }
-    bool IsEmpty() const { return m_Empty->ActiveSelf(); }
-    bool WaitForOperation() const { return m_Effect->ActiveInHierarchy(); }
-    void Release();
+    void ShowLocked(StaffTeamFormController& owner);
+    // `waiting`: the slot takes the next hero chosen.
+    void ShowEmpty(StaffTeamFormController& owner, int slot, bool waiting);
+    // `team`: the number of the fleet it commands (from 0), or -1.
+    void ShowHero(StaffTeamFormController& owner, int heroId, int team, bool inDefense);
 
-    Handle<SceneObject> Root;
     int HeroId = -1;
-    Ref<HeroListCardEntity> HeroCard;
-    bool IsForDefense = false;
 
    private:
     void Show(bool locked, bool empty, bool avatar);
+    void SetTeam(int index);
 
-    StaffTeamFormController& m_Owner;
+    StaffTeamFormController* m_Owner = nullptr;
+    int m_Slot = -1;
     Handle<SceneObject> m_Locked, m_Empty, m_Effect, m_Avatar, m_AvatarHolder, m_InDefense;
     std::array<Handle<SceneObject>, 4> TeamNumArray;
   };
@@ -69,34 +59,46 @@ class StaffTeamFormController : public UGuiFormController, public IGuideBase {
 
  private:
   using Self = StaffTeamFormController;
-  using Cell = std::unique_ptr<HeroTemplate>;
 
   bool IsDefense() const { return m_Parameters.m_OperateType == OperateType::Defense; }
   int Capacity() const;
   bool PassesFilter(int heroId) const;
-  Cell MakeCell();
-  Cell MakeHeroCell(int heroId, int staffIndex);
-  Cell MakeEmptyCell();
-  void Reorder();
+  // Shows the slots, the locked slot and the heroes to choose, in that order; those that the filter leaves out hidden.
+  void Redraw();
+  void FillCell(HeroTemplate& cell, int index);
   void SortCandidates();
   void Summary();
   void ApplyFilter(int rarity, int star);
   void OpenFilter();
   void OpenFormation();
-  void OnEmptyClick(HeroTemplate& cell);
-  void UnlockHint(const HeroTemplate& cell);
+  void OnEmptyClick(int slot);
+  void UnlockHint() const;
   void SelectHero(int heroId);
-  void AddHero(int heroId, HeroTemplate& slot);
+  void AddHero(int heroId, int slot);
   void RemoveHero(int heroId);
-  void ReleaseAll();
+
+  // One cell of the list: a slot (its hero, or -1 when it is empty), the locked slot, or a hero to choose.
+  struct Entry {
+    enum class Kind { Slot, Locked, Candidate };
+    Kind What = Kind::Slot;
+    // Of the slot, or of the hero among the candidates.
+    int Index = 0;
+  };
 
   Parameters m_Parameters;
   // From an opening with a fleet until the close that sends its changes.
   bool m_Editing = false;
   int staff_id_ = 0;
-  std::vector<Cell> curInTeamHeros;
-  Cell locked_cell_;
-  std::vector<Cell> candidates_;
+  // The list's heroes in order, -1 for an empty slot.
+  std::vector<int> m_Slots;
+  // The empty slot that takes the next hero chosen, after a tap on it; -1 for none.
+  int m_Waiting = -1;
+  // Whether the list can grow, shown as a locked slot after the others.
+  bool m_Extendable = false;
+  // Every other hero, in the order chosen.
+  std::vector<int> m_Candidates;
+  std::vector<Entry> m_Entries;
+  ShortList<HeroTemplate> m_Cells;
   int rarity_ = 15;
   int star_ = 31;
   Ref<GuideNodeMgr> guide_node_mgr_;
