@@ -1,11 +1,28 @@
 #include "ui/widgets/ContentSort.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Containers.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
 
 void ContentSort::RemoveItem(const Handle<SceneObject>& go) { RemoveFirst(transforms, go); }
+
+// The arc is drawn in world units, which the canvas scales differently on each shape of screen, so that neighbours
+// may stand further apart than a cell of the content: the content takes the wider of the two, or its first cards would
+// stand left of its start, off the window.
+void ContentSort::UpdateSize(int size) {
+  float cell = kCellWidth;
+  if (radius > 0 && angle > 0) {
+    const float apart = radius * std::sin(glm::radians(angle));
+    const SceneObject& self = Object();
+    cell = std::max(
+        cell, std::abs(self.InverseTransformPoint(Vector3(apart, 0, 0)).x - self.InverseTransformPoint(Vector3(0)).x));
+  }
+  Transform().SetWidth(static_cast<float>(std::max(size, 0)) * cell + 2 * kEdge);
+}
 
 void ContentSort::Update() {
   if (!center) return;

@@ -12,6 +12,8 @@ class ContentSort : public UIBehaviour {
   VELMORA_COMPONENT(ContentSort)
 
   static constexpr float kCellWidth = 166;
+  // Room at each end of the content for the outer cards' tilt.
+  static constexpr float kEdge = 24;
 
   // The top of the arc.
   Handle<SceneObject> center;
@@ -28,8 +30,8 @@ class ContentSort : public UIBehaviour {
   void AddItem(const Handle<SceneObject>& go) { transforms.push_back(go); }
   void RemoveItem(const Handle<SceneObject>& go);
   void RemoveItems() { transforms.clear(); }
-  // Makes the content as wide as that many cards.
-  void UpdateSize(int size) { Transform().SetWidth(static_cast<float>(size) * kCellWidth); }
+  // Makes the content as wide as that many cards, as far apart as the arc sets them.
+  void UpdateSize(int size);
 
  protected:
   void Remap(const CloneMap& map) override { map(center, transforms); }

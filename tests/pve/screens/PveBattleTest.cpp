@@ -12,6 +12,8 @@
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
@@ -33,6 +35,8 @@ constexpr int kPlainDungeon = 1033000;
 
 class PveBattleTest : public testing::Test {
  protected:
+  explicit PveBattleTest(Vector2Int screen = {1080, 1920}) : m_Client({.Start = {.ScreenSize = screen}}) {}
+
   void SetUp() override {
     m_Player.WaitOpen("SLGMain", 30);
     m_Player.WaitClosed("Loading", 30);
@@ -203,9 +207,15 @@ TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNot
   EXPECT_EQ(hero->GetItemFromScrollBag(kFireBall)->count, 1);
 }
 
-// The strip grows from the left as scrolls come in, and each card must stay whole while the strip fits the width; the
-// four nearest rows of the board must show below the header.
-TEST_F(PveBattleTest, TheStripAndTheBoardShowWholeAsTheyFill) {
+// At each of the shapes a player's screen may have.
+class PveBattleShapeTest : public PveBattleTest, public testing::WithParamInterface<Vector2Int> {
+ protected:
+  PveBattleShapeTest() : PveBattleTest(GetParam()) {}
+};
+
+// The strip grows from the left as scrolls come in, and each card, with its count, must stay whole inside the window
+// while the strip fits the width; the four nearest rows of the board must show below the header.
+TEST_P(PveBattleShapeTest, TheStripAndTheBoardShowWholeAsTheyFill) {
   Open(false);
   const auto header = Screen().Object()->GetComponent<ReferenceCollector>()->Get("TopBack")->Parent();
   const float headerBottom = drive::VisibleRect(*header).y;
@@ -216,18 +226,40 @@ TEST_F(PveBattleTest, TheStripAndTheBoardShowWholeAsTheyFill) {
   }
 
   constexpr int kScrolls[] = {1090101, 1090201, 1090301, 1090401, 1090501, 1090601};
+  // The strip's width and most of a card's, in the screen's own units, which a wide screen draws smaller.
+  constexpr float kStripWidth = 1080;
+  constexpr float kWholeCard = 140;
+  const auto strip = Screen().Object()->GetComponent<ReferenceCollector>()->Get("PveSkillCardRoot");
+  const auto content = drive::FindBelow(*strip, "Content");
+  const Rect window = drive::VisibleRect(*strip);
+  const float scale = window.width / kStripWidth;
   for (const int scroll : kScrolls) {
     Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
                                             pve::EntityPosition{.row = 1, .column = 1}, 1);
     m_Player.Advance(2);
+    // Past the width of its window the strip scrolls, and the cards beyond are reached so.
+    if (RectTransform::Of(*content)->Width() > kStripWidth) continue;
     for (const int shown : kScrolls) {
       const auto card = Strip().CardOf(shown);
       if (!card) continue;
-      EXPECT_GE(drive::VisibleRect(*card->m_Go->Find("Card")).width, 140) << "card " << shown << " of " << StripCards();
+      const std::string which = Format("card {0} of {1}", shown, StripCards());
+      const Rect face = drive::VisibleRect(*card->m_Go->Find("Card"));
+      EXPECT_GE(face.width, kWholeCard * scale) << which;
+      EXPECT_GT(face.x, window.x) << which;
+      EXPECT_LT(face.Max().x, window.Max().x) << which;
+      const auto count = drive::FindBelow(*card->m_Go, "Text");
+      const Rect figure = drive::VisibleRect(*count);
+      EXPECT_THAT(drive::ShownText(*count), testing::MatchesRegex("[0-9]+/[0-9]+")) << which;
+      EXPECT_GT(figure.x, window.x) << which;
+      EXPECT_LT(figure.Max().x, window.Max().x) << which;
     }
   }
   EXPECT_EQ(StripCards(), std::size(kScrolls));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PveBattleShapeTest,
+                         testing::Values(Vector2Int(1080, 1920), Vector2Int(1080, 2400), Vector2Int(1536, 2048),
+                                         Vector2Int(1600, 1000)));
 
 // A hand-out shows its props one by one and then flies them to the hero; the next one starts from an empty panel.
 TEST_F(PveBattleTest, AHandOutRevealsEachPropInTurnAndTheNextStartsAfresh) {
