@@ -49,7 +49,9 @@ void UserInfoFormController::OnInit(const UserData& userData, UIForm& form) {
 void UserInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
-  InitInfo(userData.Get<int64_t>());
+  const auto uid = OpenedWith<Parameters>(userData);
+  if (!uid) return Close();
+  InitInfo(*uid);
 }
 
 void UserInfoFormController::InitInfo(int64_t uid) {

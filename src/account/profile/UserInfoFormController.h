@@ -15,7 +15,9 @@ class UserInfoFormController : public UGuiFormController {
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
-  void OnRefocus(const UserData& userData) override { InitInfo(userData.Get<int64_t>()); }
+  void OnRefocus(const UserData& userData) override {
+    if (const auto uid = OpenedWith<Parameters>(userData)) InitInfo(*uid);
+  }
 
   using Handles = Messages<Msg::NsGetUserInfo>;
   void On(const Msg::NsGetUserInfo& profile);

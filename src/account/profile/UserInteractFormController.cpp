@@ -46,7 +46,9 @@ void UserInteractFormController::OnInit(const UserData& userData, UIForm& form) 
 
 void UserInteractFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Get<UserInteractOpenParam>();
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), m_Param.IconId);
   RC().Get<Text>("LabName")->SetText(RichText::Escape(m_Param.Name));
   RC().Get<Text>("LabLv")->SetText(Localize("UnionPlayerInteraction_1", m_Param.Level));

@@ -24,8 +24,9 @@ void BattlePowerUpFormController::OnInit(const UserData& userData, UIForm& form)
 
 void BattlePowerUpFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto power = userData.GetOr(Parameter{});
-  DoBattlePowerAni(power.OriPower, power.NewPower);
+  const auto power = OpenedWith<Parameters>(userData);
+  if (!power) return Close();
+  DoBattlePowerAni(power->OriPower, power->NewPower);
 }
 
 void BattlePowerUpFormController::DoBattlePowerAni(int oriPower, int newPower) {

@@ -30,8 +30,8 @@ void CityMoreInfoFormController::OnInit(const UserData& userData, UIForm& form) 
 void CityMoreInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   RC().Get<ScrollView>("Table")->SetVerticalNormalizedPosition(1);
-  const auto param = userData.As<Param>();
-  if (!param) return;
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
   RC().Get("Mask")->SetActive(param->m_bShowMask);
 
   const int surfaceId =

@@ -24,7 +24,7 @@ void CitySimpleBuildingFormController::OnInit(const UserData& userData, UIForm& 
 
 void CitySimpleBuildingFormController::OnOpen(const UserData& userData) {
   BuildingFormController::OnOpen(userData);
-  m_Param = userData.GetOr(Param());
+  m_Param = OpenedWith(userData, Param());
   RC().Get("InfoBtn")->SetActive(static_cast<bool>(m_Param.OpenMoreInfo));
   ShowBuilding(m_Param.m_eBuildingType, CloseOnQueue::AnyBuilding);
 }

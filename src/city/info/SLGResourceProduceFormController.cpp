@@ -114,7 +114,7 @@ void SLGResourceProduceFormController::OnInit(const UserData& userData, UIForm& 
 
 void SLGResourceProduceFormController::OnOpen(const UserData& userData) {
   BuildingFormController::OnOpen(userData);
-  ShowBuilding(userData.GetOr(EBuildingType::BtFishingfactory), CloseOnQueue::ThisBuilding);
+  ShowBuilding(OpenedWith(userData, EBuildingType::BtFishingfactory), CloseOnQueue::ThisBuilding);
   // Another building's level can change what the warehouse keeps safe.
   using LevelUp = WorldEvents::EABuildingLevelUp;
   WhileOpen().Subscribe<LevelUp>(this, [this](const LevelUp& event) {

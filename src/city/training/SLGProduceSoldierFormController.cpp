@@ -103,7 +103,7 @@ SLGProduceSoldierFormController::Parameters SLGProduceSoldierFormController::Sam
 
 void SLGProduceSoldierFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto wanted = userData.GetOr(TechnologyAttributeType::EtNone);
+  const auto wanted = OpenedWith(userData, TechnologyAttributeType::EtNone);
   AppStatic<LastTab>().Unlock = wanted == TechnologyAttributeType::EtNone ? kTabs[0].Unlock : wanted;
   if (!ShowTabs()) {
     Log::Error("The commonTab is not activated and enabled");
