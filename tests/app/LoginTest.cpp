@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/procedures/ProcedureComponent.h"
 #include "app/procedures/ProcedureLoadScene.h"
 #include "app/procedures/ProcedureLogin.h"
@@ -21,6 +23,7 @@
 #include "models/shop/Charge.h"
 #include "panels/rename/ChangeFleetNameHelper.h"
 #include "platform/NativeBridge.h"
+#include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -74,6 +77,23 @@ TEST_F(LoginTest, AGuestGetsACharacterAndThenAsksForTheRestInOrder) {
     position = requests.find(request, position);
     ASSERT_NE(position, std::string::npos) << request << " is missing or early in: " << requests;
   }
+}
+
+TEST_F(LoginTest, TheLoginScreenTellsTheTimeSinceItsLastOpeningOnlyWhenThereWasOne) {
+  LogCapture log;
+  EnterGame(Tutorial::Skip);
+  EXPECT_FALSE(log.Contains("passTime")) << "A first start has no earlier opening to measure from.";
+
+  m_Client.Open("SettingAccount");
+  m_Player.Tap("SettingAccount/BtnBinding");
+  m_Player.Tap("SettingAccount/BtnUserCenter");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitOpen("Login");
+  const auto lines = log.Problems();
+  const auto found =
+      std::ranges::find_if(lines, [](const std::string& line) { return line.find("passTime") != std::string::npos; });
+  ASSERT_NE(found, lines.end());
+  EXPECT_THAT(*found, testing::ContainsRegex("passTime =[0-9]+\\.[0-9] s since the login screen last opened"));
 }
 
 TEST_F(LoginTest, AnAccountFrozenWhileTheScenesLoadIsToldAndForgotten) {

@@ -36,8 +36,13 @@ void LoginFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void LoginFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const TimeSpan sinceLastOpening = Clock::UtcNow() - std::exchange(m_lEnterUITick, Clock::UtcNow());
-  Log::Warning("passTime ={0}", sinceLastOpening.TotalSeconds());
+  const DateTime now = Clock::UtcNow();
+  const DateTime lastOpening = std::exchange(m_lEnterUITick, now);
+  // Without an earlier opening the span runs from the clock's zero and says nothing; the form then verifies at once.
+  const TimeSpan sinceLastOpening = now - lastOpening;
+  if (lastOpening != DateTime()) {
+    Log::Warning("passTime ={0:F1} s since the login screen last opened", sinceLastOpening.TotalSeconds());
+  }
 
   WhileOpen().Subscribe<PlatformSDK::EAInit>(this, &Self::OnSDKInited);
   WhileOpen().Subscribe<PlatformSDK::EALoginResult>(this, &Self::OnSDKLogin);
