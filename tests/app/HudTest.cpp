@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/support/ClientFixture.h"
+#include "base/Enum.h"
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "city/harbour/BuildingEntryBase.h"
@@ -26,7 +27,9 @@
 #include "engine/text/RichText.h"
 #include "game/ErrorCodeManager.h"
 #include "game/HotfixMain.h"
+#include "messages/Chat.h"
 #include "models/ModelManager.h"
+#include "models/chat/ChatContent.h"
 #include "models/city/UnlockEntranceModel.h"
 #include "models/city/UserCity.h"
 #include "models/player/UserInfo.h"
@@ -63,6 +66,28 @@ TEST(HudChatTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
   }
   for (const auto* forged : {"<size=400>BIG", "<link=shop>free", "<color=#FF0000>System:", "<sprite=../x>"}) {
     EXPECT_EQ(HudStatus::EscapeChat(forged), RichText::Escape(forged));
+  }
+}
+
+TEST(HudChatTest, OnlyAnAlliancesNoticeIsShownAsTheGameWroteIt) {
+  using Channel = Msg::EChatChannelType;
+  using Kind = Msg::EChatContentType;
+  const std::string notice = "<color=#FFD700>Marlow</color> joined the alliance";
+  const struct {
+    Channel channel;
+    Kind kind;
+    bool kept;
+  } cases[] = {{Channel::League, Kind::Event, true},
+               {Channel::League, Kind::Talk, false},
+               {Channel::World, Kind::Event, false},
+               {Channel::System, Kind::Event, false}};
+  for (const auto& [channel, kind, kept] : cases) {
+    ChatContent line;
+    line.ChannelType = channel;
+    line.ContentType = kind;
+    line.Text = notice;
+    EXPECT_EQ(HudStatus::ChatLine(line), kept ? notice : RichText::Escape(notice))
+        << EnumName(channel) << " " << EnumName(kind);
   }
 }
 

@@ -196,7 +196,15 @@ void HudStatus::RefreshBuildingQueues() {
 void HudStatus::RefreshChat() {
   const auto& chat = ModelManager::Get<Chat>();
   const auto newest = chat.GetNewestMessage(chat.CurChannel);
-  SetText("ChatLabel", newest ? EscapeChat(newest->Text) : "");
+  SetText("ChatLabel", newest ? ChatLine(*newest) : "");
+}
+
+// The chat model puts an alliance's notices into words from the game's own texts, with the members' names already
+// escaped, so their markup stays; a talk line, and an event line of the world, come from another player's client.
+std::string HudStatus::ChatLine(const ChatContent& content) {
+  const bool isNotice =
+      content.ContentType != Msg::EChatContentType::Talk && content.ChannelType == Chat::Channel::League;
+  return isNotice ? content.Text : EscapeChat(content.Text);
 }
 
 // Each day of the server's life is a year of history.

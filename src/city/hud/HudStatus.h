@@ -11,6 +11,7 @@
 
 namespace velmora {
 
+struct ChatContent;
 class ReferenceCollector;
 class Scope;
 
@@ -24,6 +25,8 @@ class HudStatus : public Trackable {
   void RefreshReimburse();
 
   static std::string EscapeChat(std::string_view text) { return velmora::EscapeChat(text); }
+  // The newest chat line as the main screen shows it: a player's text escaped, an alliance's notice as written.
+  static std::string ChatLine(const ChatContent& content);
 
  private:
   using Self = HudStatus;
