@@ -363,6 +363,7 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
   m_Player.WaitClosed("Loading", 30);
   ReceiveSampleMail(m_Client, m_Player);
   SendSampleReinforcement(m_Client, m_Player);
+  LoseSampleDefence(m_Client, m_Player);
   m_Player.Advance(kSettleSeconds);
   EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on reading the mail.";
   InspectTexts(*UIExtension::GetUIFormByTableId(UIFormId::SLGMain));

@@ -59,4 +59,9 @@ void SendSampleReinforcement(drive::GameClient& client, drive::Player& player) {
   player.Advance(1);
 }
 
+void LoseSampleDefence(drive::GameClient& client, drive::Player& player) {
+  client.ServerCommand("reimburse");
+  player.Advance(1);
+}
+
 }  // namespace velmora

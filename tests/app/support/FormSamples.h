@@ -21,5 +21,7 @@ UserData SampleFor(UIFormId form);
 void ReceiveSampleMail(drive::GameClient& client, drive::Player& player);
 // Sends one of the veteran's teams to stand in Wren's city, so that the recall form's sample has a fleet to show.
 void SendSampleReinforcement(drive::GameClient& client, drive::Player& player);
+// Has the veteran lose a defence of the city, so that the relief form's sample has the Admiralty's relief to show.
+void LoseSampleDefence(drive::GameClient& client, drive::Player& player);
 
 }  // namespace velmora
