@@ -1,5 +1,5 @@
-// What the harbour's screens must never draw over each other: a side button's label and the next button, a list's
-// scroll thumb and its cards.
+// What the harbour's screens must never draw over each other: a side button's label and the next button, a padlock and
+// its button's label, a list's scroll thumb and its cards.
 #include <gmock/gmock.h>
 
 #include "drive/Elements.h"
@@ -7,6 +7,7 @@
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +38,39 @@ TEST(HudLayoutTest, SideLabelsClearTheNextButtonAndTheYearPillSaysWhatItCounts) 
   player.ExpectText("SLGMain/Year_Btn/LabYearCaption", "Year");
   player.ExpectText("SLGMain/Year_Btn/LabYear", "1*");
   errors.Check();
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+// A locked button wears its padlock on its disc, over the picture of what it opens, and its label stays legible.
+TEST(HudLayoutTest, PadlocksStandOnTheirDiscsClearOfTheLabels) {
+  for (const Vector2Int& shape :
+       {Screen::kReferenceSize, Vector2Int(1080, 2400), Vector2Int(1536, 2048), Vector2Int(1600, 1000)}) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    drive::GameClient client(
+        {.Start = {.Veteran = false, .ScreenSize = shape, .ConfigJson = R"({"ForbidList": ["Guide"]})"}});
+    drive::ErrorWatch errors;
+    drive::Player player(client);
+    player.WaitOpen("SLGMain", 30);
+    player.Advance(1);
+    for (const auto& [button, lock] : {std::pair{"Union", "UnionLock"}, std::pair{"OutCity", "OutCityLock"}}) {
+      // A new captain's alliance is locked; the way to sea may be open already, and its lock is placed all the same.
+      const auto padlock = player.Find(std::string("SLGMain/") + lock);
+      ASSERT_TRUE(padlock) << lock;
+      padlock->SetActive(true);
+      player.Advance(0.1f);
+      const Rect shown = Shown(player, std::string("SLGMain/") + lock);
+      const Rect disc = Shown(player, std::string("SLGMain/") + button + "/Disc");
+      const Rect label = Shown(player, std::string("SLGMain/") + button + "/Label");
+      ASSERT_FALSE(shown.IsEmpty()) << lock;
+      EXPECT_TRUE(Within(shown, disc)) << lock << " stands off its disc";
+      EXPECT_FALSE(shown.Overlaps(label)) << lock << " covers the label";
+    }
+    errors.Check();
+  }
 }
 
 TEST(HudLayoutTest, CityHallsScrollThumbRunsBesideItsCards) {
