@@ -4,6 +4,7 @@
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTimer.h"
 #include "data/TableConst.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "messages/College.h"
@@ -170,7 +171,12 @@ void CityHallFormController::OnBuildingInQueue() {
 
 void CityHallFormController::ShieldTimeFinish() { m_ShieldTimer->ShowStaticText(true, "0"); }
 
-void CityHallFormController::ScrollRectChange(Vector2 position) { RC().Get("xiahuatishi")->SetActive(position.y > 0); }
+// The hint says that more lies below: not at the bottom, and not where the whole page fits (it then stands at its top).
+void CityHallFormController::ScrollRectChange(Vector2 position) {
+  const auto page = RC().Get<ScrollView>("ScrollRect");
+  const bool overflows = page->Content && page->Content->Size().y > page->Viewport().Size().y;
+  RC().Get("xiahuatishi")->SetActive(overflows && position.y > 0);
+}
 
 void CityHallFormController::Show(std::string_view element, const std::string& text) {
   RC().Get<Text>(element)->SetText(text);

@@ -96,5 +96,29 @@ TEST(HudLayoutTest, CityHallsScrollThumbRunsBesideItsCards) {
   errors.Check();
 }
 
+// The arrow at the foot of City Hall promises more below: the veteran's page runs on, a new captain's fits a tall
+// screen.
+TEST(HudLayoutTest, CityHallsArrowShowsOnlyWhileMoreLiesBelow) {
+  for (const bool veteran : {true, false}) {
+    SCOPED_TRACE(veteran ? "veteran" : "new captain");
+    drive::GameClient client({.Start = {.Veteran = veteran,
+                                        .ScreenSize = veteran ? Screen::kReferenceSize : Vector2Int(1080, 2400),
+                                        .ConfigJson = R"({"ForbidList": ["Guide"]})"}});
+    drive::ErrorWatch errors;
+    drive::Player player(client);
+    player.WaitOpen("SLGMain", 30);
+    client.Open("CityHall");
+    player.WaitOpen("CityHall");
+    player.Advance(1);
+    if (veteran) {
+      player.ExpectVisible("CityHall/xiahuatishi");
+    } else {
+      player.ExpectHidden("CityHall/ScrollRect/Thumb");
+      player.ExpectHidden("CityHall/xiahuatishi");
+    }
+    errors.Check();
+  }
+}
+
 }  // namespace
 }  // namespace velmora
