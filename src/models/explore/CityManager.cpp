@@ -73,6 +73,11 @@ Ptr<City> CityManager::GetCity(int cityId) {
   return FindIf(CityList(), [cityId](const City& city) { return city.Id == cityId; });
 }
 
+std::string CityManager::CityName(int cityId) {
+  const auto city = GetCity(cityId);
+  return city ? city->Name : "";
+}
+
 void CityManager::EnterCity(int cityId) { SendRequest(NcSyncCityDetail({.City = cityId})); }
 
 void CityManager::InvokeBuildingFunction(int cityId, int position) {

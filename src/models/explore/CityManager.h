@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/world/model/WorldNpcCityModel.h"
@@ -33,6 +34,8 @@ class CityManager : public ServerModel<CityManager> {
   static void LoadCitys();
   static const std::vector<City>& Citys();
   static Ptr<City> GetCity(int cityId);
+  // Empty for a city that the client does not know, which a form then leaves blank.
+  static std::string CityName(int cityId);
 
   // Asks the server for the city's detail.
   static void EnterCity(int cityId);

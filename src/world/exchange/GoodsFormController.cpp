@@ -25,9 +25,7 @@ void GoodsFormController::OnOpen(const UserData& userData) {
   const NpcExchangeGoods& goods = parameters->Goods;
   Utility::SetSprite(RC().Get<Image>("Avatar"), AssetUtility::GetNpcExchangeIcon(goods.Avatar));
   RC().Get<Text>("Name")->SetText(goods.Name);
-  // A home port that the client does not know is left blank.
-  const auto home = CityManager::GetCity(goods.HomeCity);
-  RC().Get<Text>("City")->SetText(home ? home->Name : "");
+  RC().Get<Text>("City")->SetText(CityManager::CityName(goods.HomeCity));
   RC().Get<Text>("Description")->SetText(goods.Description);
   RC().Get<Text>("Price")->SetText(std::to_string(goods.SellPrice));
 }

@@ -6,15 +6,6 @@
 #include "models/explore/CityManager.h"
 
 namespace velmora {
-namespace {
-
-std::string CityName(int cityId) {
-  const auto city = CityManager::GetCity(cityId);
-  return city ? city->Name : "";
-}
-
-}  // namespace
-
 void CancelLeastTradeRouteFormController::OnInit(const UserData& userData, UIForm& form) {
   TradeRouteFormBase::OnInit(userData, form);
   RC().Get<Button>("Cancel")->OnClick.Add(this, &CancelLeastTradeRouteFormController::Close);
@@ -29,7 +20,8 @@ void CancelLeastTradeRouteFormController::OnOpen(const UserData& userData) {
   const auto goods = NpcExchangeGoodsManager::FindGoods(least.GoodsId);
   if (!goods) return Log::Error("Missing key values in table <<DRNpcexchangeitem>> ! key = {0}", least.GoodsId);
   RC().Get<Text>("GoodsInfoTxt")
-      ->SetText(Localize("RouteDetailsText23", CityName(goods->HomeCity), CityName(least.CityId), goods->Name));
+      ->SetText(Localize("RouteDetailsText23", CityManager::CityName(goods->HomeCity),
+                         CityManager::CityName(least.CityId), goods->Name));
 }
 
 void CancelLeastTradeRouteFormController::Confirm() {

@@ -37,8 +37,7 @@ void InvestFormController::OnOpen(const UserData& userData) {
   const auto cityId = OpenedWith<Parameters>(userData);
   if (!cityId) return Close();
   city_ = *cityId;
-  const auto city = CityManager::GetCity(city_);
-  RC().Get<Text>("Title")->SetText(Localize("ui.explore.invest.title", city ? city->Name : ""));
+  RC().Get<Text>("Title")->SetText(Localize("ui.explore.invest.title", CityManager::CityName(city_)));
   const int64_t capital = ForceManager::CapitalOfCity(city_);
   RC().Get<Text>("Capital")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(capital)));
   RC().Get<Text>("Available")->SetText(Format("{0:n2}%", ForceManager::AvailableShareOfCity(city_) * 100));

@@ -11,15 +11,6 @@
 #include "ui/dialogs/ConfirmFormController.h"
 
 namespace velmora {
-namespace {
-
-std::string CityName(int cityId) {
-  const auto city = CityManager::GetCity(cityId);
-  return city ? city->Name : "";
-}
-
-}  // namespace
-
 void RouteDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
@@ -49,8 +40,8 @@ void RouteDetailsFormController::RefreshInfo() {
   };
   RC().Get<Text>("ProductName")->SetText(goods->Name);
   show("Benefit", "RouteDetailsText2", m_Route->Benefit);
-  show("BuyCity", "RouteDetailsText3", CityName(goods->HomeCity));
-  show("SellingCity", "RouteDetailsText4", CityName(m_Route->CityId));
+  show("BuyCity", "RouteDetailsText3", CityManager::CityName(goods->HomeCity));
+  show("SellingCity", "RouteDetailsText4", CityManager::CityName(m_Route->CityId));
   show("BuyPrice", "RouteDetailsText7", goods->SellPrice);
   show("SellingPrice", "RouteDetailsText8", goods->BuyPriceAtCity(m_Route->CityId));
 }
