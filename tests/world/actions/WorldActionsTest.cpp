@@ -85,9 +85,12 @@ TEST_F(WorldActionsTest, AnEntryAndATapOnACellAskTheServerOnce) {
   LogCapture log;
   WorldActionManager::Init();
   EXPECT_TRUE(log.Contains("WorldActionManager is initialised twice."));
+  UIExtension::CloseUIForm(UIFormId::GridPopup);
+  m_Player.WaitClosed("GridPopup");
   m_Player.TapCell(kFishingGround);
   m_Player.Advance(1);
-  EXPECT_LE(CountOf(m_Client.ServerCommand("requests"), "Msg.NcReqGridDetial"), 1);
+  // A second start leaves one listener: the tap asks once, not twice or never.
+  EXPECT_EQ(CountOf(m_Client.ServerCommand("requests"), "Msg.NcReqGridDetial"), 1);
 }
 
 TEST_F(WorldActionsTest, AFleetSinksAMonsterAndComesHomeWithWounded) {
@@ -201,7 +204,8 @@ TEST_F(WorldActionsTest, PiratesSailToTheCityAndAreReportedAfterTheirAttack) {
   ASSERT_EQ(pirates.GetInvItemReportData().size(), 1u);
   m_Player.Advance(90);
   EXPECT_TRUE(pirates.ChargeDic.empty());
-  EXPECT_THAT(m_Client.ServerCommand("requests"), testing::HasSubstr("NcMonsterChargeArriver"));
+  const std::string requests = m_Client.ServerCommand("requests");
+  EXPECT_EQ(CountOf(requests, "Msg.NcMonsterChargeArriver"), 1) << requests;
 }
 
 TEST_F(WorldActionsTest, ALinerSailsOnFromPortToPort) {
