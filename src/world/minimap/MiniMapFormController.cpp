@@ -97,11 +97,43 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
   m_MapFrame = RC().Get<ScrollView>("MapFrame");
   m_BaseMap = RC().Get("BaseMap");
   m_BaseMapContent = RC().Get("BaseMapContent");
-  for (const char* pattern :
-       {"BeltTemplate", "OriginationTemplate", "DestinationTemplate", "TipTemplate", "ArrowTemplate", "NpcTemplate",
-        "FleetTemplate", "KingCityTemplate", "CruiseLinerArrowTemplate", "CruiseLinerShipTemplate"}) {
+  for (const char* pattern : {"BeltTemplate", "NpcTemplate", "FleetTemplate", "KingCityTemplate"}) {
     RC().Get(pattern)->SetActive(false);
   }
+  m_RouteOrigins.Bind(
+      m_BaseMap, RC().Get("OriginationTemplate"),
+      {this, [this](ListCell& sign, int index) { Place(sign.transform(), m_TradeRoutesList.at(index).Origin); }});
+  m_RouteDestinations.Bind(
+      m_BaseMap, RC().Get("DestinationTemplate"),
+      {this, [this](ListCell& sign, int index) { Place(sign.transform(), m_TradeRoutesList.at(index).Destination); }});
+  m_RouteArrows.Bind(m_BaseMap, RC().Get("ArrowTemplate"), {this, [this](ListCell& arrow, int index) {
+                                                              PlaceMark(arrow.transform(), m_RouteArrowMarks.at(index));
+                                                            }});
+  m_RouteTips.Bind(m_BaseMap, RC().Get("TipTemplate"),
+                   {this, [this](ListCell& tip, int index) {
+                      const TradeRoute& route = m_TradeRoutesList.at(index);
+                      Place(tip.transform(), route.Destination + Vector2(2, 0));
+                      tip.RC().Get<Text>("Benefit")->SetText(Localize("RouteDetailsText15", route.Benefit));
+                      tip.WhileShown().Listen(tip.RC().Get<CommonButton>("TipTemplateButton")->OnClick, this,
+                                              [details = route.Details] {
+                                                if (details) UIExtension::OpenUIForm(UIFormId::RouteDetails, *details);
+                                              });
+                    }});
+  m_LinerArrows.Bind(
+      m_BaseMap, RC().Get("CruiseLinerArrowTemplate"),
+      {this, [this](ListCell& arrow, int index) { PlaceMark(arrow.transform(), m_LinerArrowMarks.at(index)); }});
+  m_LinerShips.Bind(m_BaseMap, RC().Get("CruiseLinerShipTemplate"),
+                    {this, [this](ListCell& ship, int index) {
+                       const CruiseLiner& liner = m_LinersList.at(index);
+                       m_LinerShipObjects.at(index) = ship.transform();
+                       PlaceLinerShip(ship.transform(), liner);
+                       ship.WhileShown().Listen(ship.transform()->GetComponent<CommonButton>()->OnClick, this,
+                                                [this, id = liner.EntityId] {
+                                                  SceneManager::EnterWorld();
+                                                  SceneManager::World().Camera().FollowArmy(id);
+                                                  Close();
+                                                });
+                     }});
   m_Resource = std::make_unique<StateButton>(RC().Get("Resource"),
                                              Delegate<void(bool)>(this,
                                                                   [this](bool shown) {
@@ -109,13 +141,8 @@ void MiniMapFormController::OnInit(const UserData& userData, UIForm& form) {
                                                                       belt->Show(shown);
                                                                   }),
                                              true);
-  m_Route = std::make_unique<StateButton>(RC().Get("Route"),
-                                          Delegate<void(bool)>(this,
-                                                               [this](bool shown) {
-                                                                 for (const auto& route : m_TradeRoutesList)
-                                                                   route->Enable(shown);
-                                                               }),
-                                          true);
+  m_Route = std::make_unique<StateButton>(
+      RC().Get("Route"), Delegate<void(bool)>(this, [this](bool shown) { ShowTradeRoutes(shown); }), true);
 
   m_BaseMap->GetComponent<ComponentClickHandler>()->OnClick.Add(this, &Self::OnClickMap);
   const auto zoom = m_BaseMap->GetComponent<ComponentZoomHandler>();
@@ -250,20 +277,26 @@ void MiniMapFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<Model::World::EARemoveCruiseLiner>(
       this, [this](const Model::World::EARemoveCruiseLiner& event) {
         const auto liner = std::ranges::find(m_LinersList, event.Id, &CruiseLiner::EntityId);
-        if (liner != m_LinersList.end()) m_LinersList.erase(liner);
+        if (liner == m_LinersList.end()) return;
+        m_LinersList.erase(liner);
+        ShowCruiseLiners();
       });
 }
 
 void MiniMapFormController::OnClose(const UserData& userData) {
   for (const auto& fleet : m_FleetsList) fleet->Hide();
   m_TradeRoutesList.clear();
+  ShowTradeRoutes(false);
   m_LinersList.clear();
+  ShowCruiseLiners();
   UGuiFormController::OnClose(userData);
 }
 
 void MiniMapFormController::OnUpdate(float elapsed, float realElapsed) {
   UGuiFormController::OnUpdate(elapsed, realElapsed);
-  for (const auto& liner : m_LinersList) liner->Update();
+  for (size_t index = 0; index < m_LinerShipObjects.size(); ++index) {
+    PlaceLinerShip(m_LinerShipObjects[index], m_LinersList.at(index));
+  }
 }
 
 // Fleets that collect, defend, visit or work; a fleet beside an NPC city shows as that city's sign.
@@ -305,7 +338,7 @@ void MiniMapFormController::Zoom(bool zoomIn) {
   RC().Get("Self")->SetLocalScale(zoomIn ? 0.5f : 1.0f);
   for (const auto& fleet : m_FleetsList) fleet->Zoom(zoomIn);
   for (const auto& [id, city] : m_KingCitysDic) city->Zoom(zoomIn);
-  for (const auto& liner : m_LinersList) liner->Zoom(zoomIn);
+  ShowCruiseLiners();
   RefreshCityVisible();
   RefreshMeasureScaleTitle();
 }
@@ -333,16 +366,32 @@ void MiniMapFormController::RefreshMeasureScaleTitle() {
 
 void MiniMapFormController::RefreshTradeRoute() {
   m_TradeRoutesList.clear();
-  const TradeRoute::Templates templates{RC().Get("OriginationTemplate"), RC().Get("DestinationTemplate"),
-                                        RC().Get("TipTemplate"), RC().Get("ArrowTemplate")};
   for (const velmora::TradeRoute& route : NpcExchangeGoodsManager::TradeRoutes()) {
-    auto drawn =
-        std::make_unique<TradeRoute>(m_BaseMap, templates, TransformPositionCallback(this, &Self::TransformPosition));
-    drawn->Init(NpcExchangeGoodsManager::FindGoods(route.GoodsId), route.CityId, route.Benefit);
-    // New routes follow whether the layer may be used, not whether it is switched on.
-    drawn->Enable(m_Route->Enabled());
-    m_TradeRoutesList.push_back(std::move(drawn));
+    const auto goods = NpcExchangeGoodsManager::FindGoods(route.GoodsId);
+    if (!goods) {
+      Log::Warning("A trade route carries goods that are not known.");
+      continue;
+    }
+    auto drawn = DrawTradeRoute(goods->HomeCity, route.CityId, route.Benefit);
+    if (!drawn) continue;
+    drawn->Details = velmora::TradeRoute{.GoodsId = goods->ID, .CityId = route.CityId, .Benefit = route.Benefit};
+    m_TradeRoutesList.push_back(std::move(*drawn));
   }
+  m_RouteArrowMarks.clear();
+  for (const TradeRoute& route : m_TradeRoutesList) {
+    m_RouteArrowMarks.insert(m_RouteArrowMarks.end(), route.Arrows.begin(), route.Arrows.end());
+  }
+  // New routes follow whether the layer may be used, not whether it is switched on.
+  ShowTradeRoutes(m_Route->Enabled());
+}
+
+void MiniMapFormController::ShowTradeRoutes(bool shown) {
+  m_RoutesShown = shown;
+  const int routes = shown ? static_cast<int>(m_TradeRoutesList.size()) : 0;
+  m_RouteOrigins.Show(routes);
+  m_RouteDestinations.Show(routes);
+  m_RouteArrows.Show(shown ? static_cast<int>(m_RouteArrowMarks.size()) : 0);
+  m_RouteTips.Show(routes);
 }
 
 void MiniMapFormController::RefreshCruiseLiner() {
@@ -351,12 +400,27 @@ void MiniMapFormController::RefreshCruiseLiner() {
     const int64_t id = IdUtil::GenID(0, EIdType::ItCruiseLiner, sequence);
     const Ref<ArmyView> view = SceneManager::World().Objects().FindArmy(id, true);
     if (!view) continue;
-    auto drawn = std::make_unique<CruiseLiner>(
-        m_BaseMap, RC().Get("CruiseLinerArrowTemplate"), RC().Get("CruiseLinerShipTemplate"),
-        TransformPositionCallback(this, &Self::TransformPosition), Action(this, &Self::Close));
-    drawn->Init(view, id);
+    CruiseLiner drawn{.EntityId = id, .View = view};
+    // The model searched each leg's course when the liner set out.
+    for (const velmora::CruiseLiner::Route& leg : liner.Route) {
+      std::vector<Vector2> course;
+      for (const Vector2Int& cell : leg.Path) course.push_back(TransformPosition(AsFloats(cell)));
+      const std::vector<Mark> arrows = LinerArrows(course);
+      drawn.Arrows.insert(drawn.Arrows.end(), arrows.begin(), arrows.end());
+    }
     m_LinersList.push_back(std::move(drawn));
   }
+  ShowCruiseLiners();
+}
+
+void MiniMapFormController::ShowCruiseLiners() {
+  m_LinerArrowMarks.clear();
+  for (const CruiseLiner& liner : m_LinersList) {
+    m_LinerArrowMarks.insert(m_LinerArrowMarks.end(), liner.Arrows.begin(), liner.Arrows.end());
+  }
+  m_LinerArrows.Show(static_cast<int>(m_LinerArrowMarks.size()));
+  m_LinerShipObjects.assign(m_LinersList.size(), nullptr);
+  m_LinerShips.Show(static_cast<int>(m_LinersList.size()));
 }
 
 void MiniMapFormController::OnClickSelf() {

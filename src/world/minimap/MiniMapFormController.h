@@ -12,6 +12,7 @@
 #include "messages/Forward.h"
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -103,61 +104,33 @@ class MiniMapFormController : public UGuiFormController {
     Handle<SceneObject> Root;
   };
 
-  // The arrows of one of the player's trade routes, with its start, end and benefit.
-  class TradeRoute : public Trackable {
-   public:
-    struct Templates {
-      Handle<SceneObject> Origin, Destination, Tip, Arrow;
-    };
-    TradeRoute(const Handle<SceneObject>& root, Templates templates, TransformPositionCallback transform);
-    ~TradeRoute() override { Dispose(); }
-    // A route of goods that are not known draws nothing.
-    void Init(Ptr<const NpcExchangeGoods> goods, int destinationCity, int benefit);
-    void Init(int originCity, int destinationCity, int benefit);
-    void Enable(bool enabled);
-    void Dispose();
-    int ArrowCount() const { return static_cast<int>(Arrows.size()); }
+  // A sign placed on the chart: where it stands, and the way it points for an arrow, whose picture points up.
+  struct Mark {
+    Vector2 At{};
+    Vector2 Direction{0, 1};
+  };
 
-   private:
-    void DrawLine(Vector2 from, Vector2 to, bool isOrigin, bool isDestination);
-    void OnTipButtonClicked();
-
-    Handle<SceneObject> Root;
-    Templates m_Templates;
-    Handle<SceneObject> Origin, Destination, Tip;
-    std::vector<Handle<SceneObject>> Arrows;
-    std::optional<velmora::TradeRoute> RouteDetailsInfo;
-    TransformPositionCallback TransformPosition;
-    bool disposedValue = false;
+  // One of the player's trade routes as the chart draws it: its start, its end with the benefit, and its arrows. A
+  // route that cannot be found has its signs and tip but no arrows.
+  struct TradeRoute {
+    Vector2 Origin{};
+    Vector2 Destination{};
+    int Benefit = 0;
+    std::optional<velmora::TradeRoute> Details;
+    std::vector<Mark> Arrows;
   };
 
   // A liner's whole voyage in arrows, and its ship, which follows it while the map is open.
-  class CruiseLiner : public Trackable {
-   public:
-    CruiseLiner(const Handle<SceneObject>& root, Handle<SceneObject> arrowTemplate, Handle<SceneObject> shipTemplate,
-                TransformPositionCallback transform, Action closeMap);
-    ~CruiseLiner() override { Dispose(); }
-    void Init(const Ref<ArmyView>& armyView, int64_t entityId);
-    void Update();
-    void Zoom(bool zoomed);
-    void Dispose();
-
+  struct CruiseLiner {
     int64_t EntityId = 0;
-
-   private:
-    void DrawLine(Vector2 from, Vector2 to);
-
-    Handle<SceneObject> Root, ArrowTemplate, ShipTemplate;
-    std::vector<Handle<SceneObject>> Arrows;
-    Handle<SceneObject> Ship;
-    TransformPositionCallback TransformPosition;
-    Action CloseMap;
-    Ref<ArmyView> _armyView;
-    bool disposedValue = false;
+    Ref<ArmyView> View;
+    std::vector<Mark> Arrows;
   };
 
   // The arrows that a segment of this length gets, and how far from its start each lies.
   static std::vector<float> RouteArrows(float length, bool isOrigin, bool isDestination);
+  // The arrows along a liner's course on the chart: every leg has one at least.
+  static std::vector<Mark> LinerArrows(const std::vector<Vector2>& course);
   // The share of the scroll that puts the camera's column in view.
   static float LocalPlayerScrollPosition(int lookAtX);
   static bool IsNear(Vector2 a, Vector2 b);
@@ -179,7 +152,12 @@ class MiniMapFormController : public UGuiFormController {
   void RefreshCityVisible();
   void RefreshMeasureScaleTitle();
   void RefreshCruiseLiner();
+  void ShowCruiseLiners();
   void RefreshTradeRoute();
+  void ShowTradeRoutes(bool shown);
+  std::optional<TradeRoute> DrawTradeRoute(int originCity, int destinationCity, int benefit) const;
+  void PlaceLinerShip(const Handle<SceneObject>& ship, const CruiseLiner& liner) const;
+  static void PlaceMark(const Handle<SceneObject>& marker, const Mark& mark);
   void ShowFleets();
   void LookAt(Vector2Int cell);
   void OnClickSelf();
@@ -192,11 +170,18 @@ class MiniMapFormController : public UGuiFormController {
   std::unique_ptr<StateButton> m_Resource;
   std::unique_ptr<StateButton> m_Route;
   std::vector<std::unique_ptr<ResourceBelt>> m_BeltsList;
-  std::vector<std::unique_ptr<TradeRoute>> m_TradeRoutesList;
+  std::vector<TradeRoute> m_TradeRoutesList;
+  bool m_RoutesShown = true;
   std::map<int, std::unique_ptr<NpcCity>> m_NpcCitysDic;
   std::map<int, std::unique_ptr<KingCity>> m_KingCitysDic;
   std::vector<std::unique_ptr<Fleet>> m_FleetsList;
-  std::vector<std::unique_ptr<CruiseLiner>> m_LinersList;
+  std::vector<CruiseLiner> m_LinersList;
+  // The routes' and liners' signs, over the chart's picture.
+  ShortList<> m_RouteOrigins, m_RouteDestinations, m_RouteTips, m_RouteArrows;
+  std::vector<Mark> m_RouteArrowMarks;
+  ShortList<> m_LinerArrows, m_LinerShips;
+  std::vector<Handle<SceneObject>> m_LinerShipObjects;
+  std::vector<Mark> m_LinerArrowMarks;
   Vector2 m_BaseMapRatio{1, 1};
   bool m_ZoomInMode = false;
 };

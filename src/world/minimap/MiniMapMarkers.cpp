@@ -45,17 +45,6 @@ void Place(const Handle<SceneObject>& marker, Vector2 position) {
 
 Vector2 AsFloats(Vector2Int cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 
-// An arrow pointing from `from` towards `to`: the picture points up.
-Handle<SceneObject> PutArrow(const Handle<SceneObject>& pattern, const Handle<SceneObject>& root, Vector2 at,
-                             Vector2 direction) {
-  const auto arrow = pattern->Clone(root);
-  Place(arrow, at);
-  const float degrees = glm::degrees(std::atan2(direction.y, direction.x)) - 90;
-  arrow->SetLocalEulerAngles({0, 0, degrees});
-  arrow->SetActive(true);
-  return arrow;
-}
-
 std::optional<Vector2Int> CellOfCity(int cityId) {
   const auto row = TableMgr::GetDataRow<DRNpccity>(cityId);
   if (!row) {
@@ -187,131 +176,52 @@ std::vector<float> Self::RouteArrows(float length, bool isOrigin, bool isDestina
   return at;
 }
 
-Self::TradeRoute::TradeRoute(const Handle<SceneObject>& root, Templates templates, TransformPositionCallback transform)
-    : Root(root), m_Templates(std::move(templates)), TransformPosition(std::move(transform)) {}
-
-void Self::TradeRoute::Init(Ptr<const NpcExchangeGoods> goods, int destinationCity, int benefit) {
-  if (!goods) return Log::Warning("A trade route carries goods that are not known.");
-  RouteDetailsInfo = velmora::TradeRoute{.GoodsId = goods->ID, .CityId = destinationCity, .Benefit = benefit};
-  Init(goods->HomeCity, destinationCity, benefit);
+// The arrows along a leg of the chart, each pointing the leg's way.
+void AddArrows(std::vector<Self::Mark>& arrows, Vector2 from, Vector2 to, const std::vector<float>& distances) {
+  const float length = glm::length(to - from);
+  if (length <= 0) return;
+  const Vector2 direction = (to - from) / length;
+  for (const float at : distances) arrows.push_back({from + direction * at, direction});
 }
 
-// A route that cannot be found has its signs and tip but no arrows.
-void Self::TradeRoute::Init(int originCity, int destinationCity, int benefit) {
+std::optional<Self::TradeRoute> Self::DrawTradeRoute(int originCity, int destinationCity, int benefit) const {
   const auto origin = CellOfCity(originCity);
   const auto destination = CellOfCity(destinationCity);
-  if (!origin || !destination) return;
-  Origin = m_Templates.Origin->Clone(Root);
-  Place(Origin, TransformPosition(AsFloats(*origin)));
-  Origin->SetActive(true);
-  Destination = m_Templates.Destination->Clone(Root);
-  Place(Destination, TransformPosition(AsFloats(*destination)));
-  Destination->SetActive(true);
-
+  if (!origin || !destination) return std::nullopt;
+  TradeRoute route{.Origin = TransformPosition(AsFloats(*origin)),
+                   .Destination = TransformPosition(AsFloats(*destination)),
+                   .Benefit = benefit};
   const std::vector<Vector2Int> path = SeaPath(*origin, *destination);
   for (size_t i = 0; i + 1 < path.size(); ++i) {
-    DrawLine(TransformPosition(AsFloats(path[i])), TransformPosition(AsFloats(path[i + 1])), i == 0,
-             i + 2 == path.size());
+    const Vector2 from = TransformPosition(AsFloats(path[i]));
+    const Vector2 to = TransformPosition(AsFloats(path[i + 1]));
+    AddArrows(route.Arrows, from, to, RouteArrows(glm::length(to - from), i == 0, i + 2 == path.size()));
   }
-  Tip = m_Templates.Tip->Clone(Root);
-  Place(Tip, TransformPosition(AsFloats(*destination)) + Vector2(2, 0));
-  RcOf(Tip).Get<Text>("Benefit")->SetText(Localize("RouteDetailsText15", benefit));
-  Tip->SetActive(true);
-  RcOf(Tip).Get<CommonButton>("TipTemplateButton")->OnClick.Add(this, &TradeRoute::OnTipButtonClicked);
+  return route;
 }
 
-void Self::TradeRoute::DrawLine(Vector2 from, Vector2 to, bool isOrigin, bool isDestination) {
-  const float length = glm::length(to - from);
-  if (length <= 0) return;
-  const Vector2 direction = (to - from) / length;
-  for (const float at : RouteArrows(length, isOrigin, isDestination)) {
-    Arrows.push_back(PutArrow(m_Templates.Arrow, Root, from + direction * at, direction));
+// Every segment of a liner's voyage has an arrow at least.
+std::vector<Self::Mark> Self::LinerArrows(const std::vector<Vector2>& course) {
+  std::vector<Mark> arrows;
+  for (size_t i = 0; i + 1 < course.size(); ++i) {
+    const float length = glm::length(course[i + 1] - course[i]);
+    const int count = std::max(static_cast<int>(length) / static_cast<int>(kArrowSpacing), 1);
+    std::vector<float> at;
+    for (int n = 0; n < count; ++n) at.push_back(length / static_cast<float>(count) * (static_cast<float>(n) + 0.5f));
+    AddArrows(arrows, course[i], course[i + 1], at);
   }
+  return arrows;
 }
 
-void Self::TradeRoute::Enable(bool enabled) {
-  for (const auto& part : {Origin, Destination, Tip}) {
-    if (part) part->SetActive(enabled);
-  }
-  for (const auto& arrow : Arrows) arrow->SetActive(enabled);
+void Self::PlaceMark(const Handle<SceneObject>& marker, const Mark& mark) {
+  Place(marker, mark.At);
+  marker->SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(mark.Direction.y, mark.Direction.x)) - 90});
 }
 
-void Self::TradeRoute::OnTipButtonClicked() {
-  if (RouteDetailsInfo) UIExtension::OpenUIForm(UIFormId::RouteDetails, *RouteDetailsInfo);
-}
-
-void Self::TradeRoute::Dispose() {
-  if (std::exchange(disposedValue, true)) return;
-  for (auto* part : {&Origin, &Destination, &Tip}) {
-    if (*part) (*part)->Destroy();
-    *part = nullptr;
-  }
-  RouteDetailsInfo.reset();
-  for (const auto& arrow : Arrows) {
-    if (arrow) arrow->Destroy();
-  }
-  Arrows.clear();
-}
-
-Self::CruiseLiner::CruiseLiner(const Handle<SceneObject>& root, Handle<SceneObject> arrowTemplate,
-                               Handle<SceneObject> shipTemplate, TransformPositionCallback transform, Action closeMap)
-    : Root(root),
-      ArrowTemplate(std::move(arrowTemplate)),
-      ShipTemplate(std::move(shipTemplate)),
-      TransformPosition(std::move(transform)),
-      CloseMap(std::move(closeMap)) {}
-
-void Self::CruiseLiner::Init(const Ref<ArmyView>& armyView, int64_t entityId) {
-  EntityId = entityId;
-  _armyView = armyView;
-  const auto liner = ModelManager::Get<velmora::CruiseLiner>().GetLiner(EntityId);
-  if (!liner) return;
-  // The model searched each leg's course when the liner set out.
-  for (const velmora::CruiseLiner::Route& leg : liner->Route) {
-    const std::vector<Vector2Int>& path = leg.Path;
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-      DrawLine(TransformPosition(AsFloats(path[i])), TransformPosition(AsFloats(path[i + 1])));
-    }
-  }
-  Ship = ShipTemplate->Clone(Root);
-  Ship->SetActive(true);
-  Update();
-  Ship->GetComponent<CommonButton>()->OnClick.Add(this, [this] {
-    SceneManager::EnterWorld();
-    SceneManager::World().Camera().FollowArmy(EntityId);
-    CloseMap();
-  });
-}
-
-// Every segment has an arrow at least.
-void Self::CruiseLiner::DrawLine(Vector2 from, Vector2 to) {
-  const float length = glm::length(to - from);
-  if (length <= 0) return;
-  const Vector2 direction = (to - from) / length;
-  const int count = std::max(static_cast<int>(length) / static_cast<int>(kArrowSpacing), 1);
-  for (int i = 0; i < count; ++i) {
-    const Vector2 at = from + direction * (length / static_cast<float>(count)) * (static_cast<float>(i) + 0.5f);
-    Arrows.push_back(PutArrow(ArrowTemplate, Root, at, direction));
-  }
-}
-
-void Self::CruiseLiner::Update() {
-  if (!Ship || !_armyView) return;
-  Place(Ship, TransformPosition(AsFloats(WorldGrid::WorldToGrid(_armyView->GetPosInWorld()))));
-}
-
-void Self::CruiseLiner::Zoom(bool zoomed) {
-  if (Ship) Ship->SetLocalScale(zoomed ? 0.5f : 1.0f);
-}
-
-void Self::CruiseLiner::Dispose() {
-  if (std::exchange(disposedValue, true)) return;
-  for (const auto& arrow : Arrows) {
-    if (arrow) arrow->Destroy();
-  }
-  Arrows.clear();
-  if (Ship) Ship->Destroy();
-  Ship = nullptr;
+void Self::PlaceLinerShip(const Handle<SceneObject>& ship, const CruiseLiner& liner) const {
+  if (!ship || !liner.View) return;
+  Place(ship, TransformPosition(AsFloats(WorldGrid::WorldToGrid(liner.View->GetPosInWorld()))));
+  ship->SetLocalScale(m_ZoomInMode ? 0.5f : 1.0f);
 }
 
 }  // namespace velmora
