@@ -1,5 +1,6 @@
 // Ship parts: made in the smithy from a material, strengthened step by step, broken up for materials, and the
-// materials composed from lesser ones. The veteran has a part fitted in every slot and a spare or two beside it.
+// materials composed from lesser ones. The veteran has a part fitted in every slot and a spare or two beside it, and
+// a figurehead that research has opened and that he has not looked at in the smithy yet.
 #include "base/Random.h"
 #include "data/TableConst.h"
 #include "data/rows/LootRows.h"
@@ -66,6 +67,8 @@ void CreateParts(Player& player, const Created&) {
     if (grade == 1) workshop.Fitted.push_back(MakePart(player, row, 2, 3));
     if (grade <= 2) workshop.Spare.push_back(MakePart(player, row, grade + 1, grade - 1));
   }
+  // The manufacture's figurehead tab says so until he chooses it.
+  player.Info.RedPoint.push_back(PbRedPoint({.ID = EnumValue(ERedDotId::SmithyManufactureBow), .Num = 1}));
 }
 
 NsRespondPartInfo FittedParts(Player& player, const NcReqPartInfo&) {
