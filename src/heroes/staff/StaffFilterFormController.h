@@ -17,7 +17,8 @@ class StaffFilterFormController : public UGuiFormController {
     int star_ = Star::AllStars;
     Delegate<void(int rarity, int star)> Callback;
   };
-  static Parameters Sample() { return {}; }
+  // A filter that leaves out the SR and N grades and the four and five stars.
+  static Parameters Sample() { return {.rarity_ = SSR | R, .star_ = S1 | S2 | S3}; }
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
