@@ -175,11 +175,6 @@ void ProfessionAttDesItem::OnShowAtt(const std::string& desc) {
   RcOf(m_Go).Get<Text>("CollegeAttDescText")->SetText(desc);
 }
 
-void ProfessionAttDesItem::ClearDescItemObj() {
-  if (m_Go) m_Go->Destroy();
-  m_Go = nullptr;
-}
-
 void ProfessionAttInfo::Init(const Handle<SceneObject>& go) {
   m_Go = go;
   const auto content = RcOf(go).Get("DescContent");
@@ -205,16 +200,10 @@ void ProfessionAttInfo::OnShowAttribute(int professionId, int professionAttribut
   }
 }
 
-void ProfessionAttInfo::ClearDescItems() {
-  for (ProfessionAttDesItem& item : m_Items) item.ClearDescItemObj();
-  m_Items.clear();
-}
-
 // A profession row
 
-void ProfessionBagItem::Init(const Handle<SceneObject>& go) {
-  m_Go = go;
-  ReferenceCollector& rc = RcOf(go);
+ProfessionBagItem::ProfessionBagItem(ListCell& cell) : ListRow(cell), m_Go(Object()) {
+  ReferenceCollector& rc = RC();
   rc.Get<CommonButton>("BagItemBg")->OnClick.Set(Action(this, &ProfessionBagItem::OnOpenProfessionDetail));
   m_ProfessionAttInfoAtt.Init(rc.Get("ProfessionAtt"));
   m_ProfessionAttInfoAttMax.Init(rc.Get("ProfessionAttMax"));
@@ -222,7 +211,7 @@ void ProfessionBagItem::Init(const Handle<SceneObject>& go) {
 
 void ProfessionBagItem::OnShowProfessionHead(pve::Pve& pve, int professionId, int index,
                                              const Delegate<void(int)>& action) {
-  m_Go->SetActive(true);
+  OnCloseProfessionDetail();
   m_Pve = &pve;
   m_ProfessionId = professionId;
   m_Index = index;
@@ -263,24 +252,21 @@ void ProfessionBagItem::OnCloseProfessionDetail() {
   m_IsOpen = false;
 }
 
-void ProfessionBagItem::ClearBagItemObj() {
-  if (m_Go) {
-    RcOf(m_Go).Get("ProfessionAttMax")->SetActive(false);
-    m_Go->Destroy();
-  }
-  m_Go = nullptr;
-  m_ProfessionAttInfoAtt.ClearDescItems();
-  m_ProfessionAttInfoAttMax.ClearDescItems();
-}
-
 // The professions tab
 
 void PveItemBagProfession::Init(const Handle<SceneObject>& go) {
   m_Go = go;
   ReferenceCollector& rc = RcOf(go);
-  for (const char* key : {"ProfessionBagItem", "ProfessionBagItemOpen", "ProfessionBagItemLock"}) {
-    rc.Get(key)->SetActive(false);
-  }
+  m_HeldRows.Bind(rc.Get("HeldProfessions"), rc.Get("ProfessionBagItem"), {this, &PveItemBagProfession::FillHeld});
+  m_FreeRows.Bind(rc.Get("FreePlaces"), rc.Get("ProfessionBagItemOpen"), {this, [](ListCell&, int) {}});
+  m_LockedRows.Bind(rc.Get("LockedPlaces"), rc.Get("ProfessionBagItemLock"), {this, [](ListCell&, int) {}});
+}
+
+void PveItemBagProfession::FillHeld(ProfessionBagItem& row, int index) {
+  const Held& held = m_Held.at(index);
+  m_Shown.push_back(&row);
+  if (m_Pve)
+    row.OnShowProfessionHead(*m_Pve, held.ProfessionId, held.Level, {this, &PveItemBagProfession::OnClickProfessionBg});
 }
 
 void PveItemBagProfession::OnOpenItemBagProfession(pve::Pve& pve) {
@@ -288,49 +274,44 @@ void PveItemBagProfession::OnOpenItemBagProfession(pve::Pve& pve) {
   ClearBagItems();
   const auto hero = pve.GetHero();
   if (!hero) return;
-  ReferenceCollector& rc = RcOf(m_Go);
-  const auto content = rc.Get("ProfessionContent");
+  m_Pve = &pve;
   for (const pve::EntityProfession& profession : hero->GetProfessions()) {
-    if (m_BagItemDic.contains(profession.professionTableId)) continue;
-    auto row = std::make_unique<ProfessionBagItem>();
-    row->Init(rc.Get("ProfessionBagItem")->Clone(content));
-    row->OnShowProfessionHead(pve, profession.professionTableId, profession.professionLevel,
-                              {this, &PveItemBagProfession::OnClickProfessionBg});
-    m_BagItemDic.try_emplace(profession.professionTableId, std::move(row));
+    const bool listed = std::ranges::any_of(
+        m_Held, [&profession](const Held& held) { return held.ProfessionId == profession.professionTableId; });
+    if (!listed) m_Held.push_back({.ProfessionId = profession.professionTableId, .Level = profession.professionLevel});
   }
-  if (!m_BagItemDic.empty()) m_BagItemDic.begin()->second->OnOpenProfessionDetail();
-
   const int slots = hero->GetProfessionSlotCount();
   const int held = hero->GetProfessionCount();
-  const auto place = [&](const char* key, int count) {
-    for (int index = 0; index < count; ++index) {
-      const auto copy = rc.Get(key)->Clone(content);
-      copy->SetActive(true);
-      m_NoInitItemList.push_back(copy);
-    }
+  const auto show = [this](auto& rows, const char* key, int count) {
+    RcOf(m_Go).Get(key)->SetActive(count > 0);
+    rows.Show(count);
   };
-  place("ProfessionBagItemOpen", slots - held);
-  place("ProfessionBagItemLock", kPlaces - slots);
+  show(m_HeldRows, "HeldProfessions", CountOf(m_Held));
+  show(m_FreeRows, "FreePlaces", slots - held);
+  show(m_LockedRows, "LockedPlaces", kPlaces - slots);
+  if (!m_Shown.empty()) m_Shown.front()->OnOpenProfessionDetail();
 }
 
 void PveItemBagProfession::OnClickProfessionBg(int professionId) {
-  for (const auto& [id, row] : m_BagItemDic) {
-    if (id != professionId) row->OnCloseProfessionDetail();
+  for (ProfessionBagItem* row : m_Shown) {
+    if (row->ProfessionId() != professionId) row->OnCloseProfessionDetail();
   }
 }
 
 int PveItemBagProfession::OpenRows() const {
   int open = 0;
-  for (const auto& [id, row] : m_BagItemDic) open += row->GetDetailIsOpen() ? 1 : 0;
+  for (const ProfessionBagItem* row : m_Shown) open += row->GetDetailIsOpen() ? 1 : 0;
   return open;
 }
 
 void PveItemBagProfession::ClearBagItems() {
-  for (const auto& [id, row] : m_BagItemDic) row->ClearBagItemObj();
-  m_BagItemDic.clear();
-  for (const auto& copy : std::exchange(m_NoInitItemList, {})) {
-    if (copy) copy->Destroy();
-  }
+  for (ProfessionBagItem* row : m_Shown) row->OnCloseProfessionDetail();
+  m_Shown.clear();
+  m_Held.clear();
+  m_HeldRows.Clear();
+  m_FreeRows.Clear();
+  m_LockedRows.Clear();
+  m_Pve = nullptr;
 }
 
 // The profession places and their learning

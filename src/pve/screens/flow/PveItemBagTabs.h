@@ -87,7 +87,6 @@ class ProfessionAttDesItem {
  public:
   void Init(const Handle<SceneObject>& go);
   void OnShowAtt(const std::string& desc);
-  void ClearDescItemObj();
 
  private:
   Handle<SceneObject> m_Go;
@@ -100,7 +99,6 @@ class ProfessionAttInfo {
 
   void Init(const Handle<SceneObject>& go);
   void OnShowAttribute(int professionId, int professionAttributeId, int index);
-  void ClearDescItems();
 
  private:
   Handle<SceneObject> m_Go;
@@ -109,14 +107,14 @@ class ProfessionAttInfo {
 };
 
 // A profession the hero holds, which folds open on its current and its last level.
-class ProfessionBagItem : public Trackable {
+class ProfessionBagItem : public ListRow {
  public:
-  void Init(const Handle<SceneObject>& go);
+  explicit ProfessionBagItem(ListCell& cell);
   void OnShowProfessionHead(pve::Pve& pve, int professionId, int index, const Delegate<void(int)>& action);
   void OnOpenProfessionDetail();
   void OnCloseProfessionDetail();
   bool GetDetailIsOpen() const { return m_IsOpen; }
-  void ClearBagItemObj();
+  int ProfessionId() const { return m_ProfessionId; }
 
  private:
   Handle<SceneObject> m_Go;
@@ -140,12 +138,23 @@ class PveItemBagProfession : public Trackable {
   void OnClickProfessionBg(int professionId);
   int OpenRows() const;
   // The held, free and locked places listed.
-  int Places() const { return static_cast<int>(m_BagItemDic.size() + m_NoInitItemList.size()); }
+  int Places() const { return m_HeldRows.Count() + m_FreeRows.Count() + m_LockedRows.Count(); }
 
  private:
+  struct Held {
+    int ProfessionId = 0;
+    int Level = 0;
+  };
+
+  void FillHeld(ProfessionBagItem& row, int index);
+
   Handle<SceneObject> m_Go;
-  OrderedMap<int, std::unique_ptr<ProfessionBagItem>> m_BagItemDic;
-  std::vector<Handle<SceneObject>> m_NoInitItemList;
+  Handle<pve::Pve> m_Pve;
+  // The hero's professions, each once, and the row that shows each.
+  std::vector<Held> m_Held;
+  std::vector<ProfessionBagItem*> m_Shown;
+  ShortList<ProfessionBagItem> m_HeldRows;
+  ShortList<> m_FreeRows, m_LockedRows;
 };
 
 // The hero's profession places, four to a page; a held one opens the learning of its next level.
