@@ -26,7 +26,6 @@ namespace {
 using EAnswerType = ActivityQuestionnaireFormController::AnswerItem::EAnswerType;
 
 constexpr int kSurvey = 1;
-constexpr int kPoolSize = 50;
 constexpr int kMultipleChoice = 2;
 constexpr int kSingleChoice = 1;
 constexpr int kFreeText = 3;
@@ -48,25 +47,25 @@ std::string ActivityQuestionnaireFormController::AnswerItem::CleanTyped(std::str
   return ToUtf8(kept);
 }
 
-void ActivityQuestionnaireFormController::AnswerItem::Init() {
-  m_InputField = RC().Get<CommonInputField>("InputField");
+ActivityQuestionnaireFormController::AnswerItem::AnswerItem(ListCell& cell)
+    : ListRow(cell), m_InputField(RC().Get<CommonInputField>("InputField")) {
   RC().Get<CommonButton>("Button")->OnClick.Add(this, &AnswerItem::ButtonClick);
   m_InputField->SelectEvent.Add(this, &AnswerItem::InputSelect);
   m_InputField->OnValidateInput = InputField::Validator(this, [](const std::string&, int, char32_t typed) -> char32_t {
     return CleanTyped(ToUtf8(std::u32string(1, typed))).empty() ? 0 : typed;
   });
-  Selected(false);
 }
 
-void ActivityQuestionnaireFormController::AnswerItem::Setup(const UserData& userData) {
-  UIEntityBase::Setup(userData);
-  m_Param = userData.Get<Param>();
-  const bool isChoice = m_Param->Type != EAnswerType::Input;
+void ActivityQuestionnaireFormController::AnswerItem::Show(const Param& param, Delegate<void(int)> onClick) {
+  m_Param = param;
+  m_OnClick = std::move(onClick);
+  Selected(false);
+  const bool isChoice = m_Param.Type != EAnswerType::Input;
   RC().Get("LabInfo")->SetActive(isChoice);
   RC().Get("SelectBtn")->SetActive(isChoice);
-  m_InputField->Object().SetActive(m_Param->Type != EAnswerType::Text);
-  RC().Get<RectTransform>("LabInfo")->SetSizeDelta(m_Param->Type == EAnswerType::Text ? kWideLabel : kNarrowLabel);
-  RC().Get<Text>("LabInfo")->SetText(m_Param->Info);
+  m_InputField->Object().SetActive(m_Param.Type != EAnswerType::Text);
+  RC().Get<RectTransform>("LabInfo")->SetSizeDelta(m_Param.Type == EAnswerType::Text ? kWideLabel : kNarrowLabel);
+  RC().Get<Text>("LabInfo")->SetText(m_Param.Info);
 }
 
 void ActivityQuestionnaireFormController::AnswerItem::Selected(bool selected) {
@@ -76,41 +75,32 @@ void ActivityQuestionnaireFormController::AnswerItem::Selected(bool selected) {
 }
 
 std::string ActivityQuestionnaireFormController::AnswerItem::GetValue() const {
-  if (!m_Param) return "";
-  if (m_Param->Type == EAnswerType::Text) return std::to_string(m_Param->Index);
+  if (m_Param.Type == EAnswerType::Text) return std::to_string(m_Param.Index);
   const std::string typed = CleanTyped(m_InputField->GetText());
   // An empty field is no answer, so that a required question cannot pass with it.
   return typed.empty() ? "" : Format("\u2018{0}\u2019", typed);
 }
 
 void ActivityQuestionnaireFormController::AnswerItem::ButtonClick() {
-  if (m_Param && m_Param->OnClick) m_Param->OnClick(m_Param->Index);
+  if (m_OnClick) m_OnClick(m_Param.Index);
 }
 
 void ActivityQuestionnaireFormController::AnswerItem::InputSelect() {
   if (!m_BSelected) ButtonClick();
 }
 
-void ActivityQuestionnaireFormController::AnswerItem::Recycle() {
-  m_Param.reset();
-  if (IsInited()) Selected(false);
-  UIEntityBase::Recycle();
-}
-
 // ----- A question -----
 
-ActivityQuestionnaireFormController::QuestionItem::QuestionItem(Handle<SceneObject> object)
-    : m_Object(std::move(object)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
-  m_Rc->Refresh();
+ActivityQuestionnaireFormController::QuestionItem::QuestionItem(ListCell& cell) : ListRow(cell) {
+  m_AnswerRows.Bind(RC().Get("AnswerParent"), {this, &QuestionItem::FillAnswer});
 }
 
 void ActivityQuestionnaireFormController::QuestionItem::SetData(const DRQuestionnaires& row) {
   m_Question = &row;
   std::string text = row.QuestionText.GetString();
   if (row.MustAnswer == kRequired) text = Format("{0}  <color=#FF0000>*</color>", text);
-  m_Rc->Get<Text>("LabQuestion")->SetText(text);
-  m_WhileShown.End();
-  m_Answers.clear();
+  RC().Get<Text>("LabQuestion")->SetText(text);
+  m_Params.clear();
   m_Selecteds.clear();
   if (row.QuestionType == kFreeText) {
     AddAnswer(0, EAnswerType::Input, "");
@@ -122,16 +112,18 @@ void ActivityQuestionnaireFormController::QuestionItem::SetData(const DRQuestion
     }
     if (row.Other == kWithOther) AddAnswer(next, EAnswerType::TextAndInput, Localize("Answer100026"));
   }
-  m_Object->SetActive(true);
+  m_Answers.assign(m_Params.size(), nullptr);
+  m_AnswerRows.Show(static_cast<int>(m_Params.size()));
 }
 
 void ActivityQuestionnaireFormController::QuestionItem::AddAnswer(int index, EAnswerType type,
                                                                   const std::string& info) {
-  const auto parent = m_Rc->Get("AnswerParent");
-  AnswerItem::Param param{.Index = index, .Type = type, .Info = info};
-  param.OnClick = {this, &QuestionItem::AnswerClick};
-  m_Answers.push_back(UIEntityBase::Pop<AnswerItem>(
-      m_WhileShown, param, {this, [parent, index](AnswerItem& answer) { answer.InsertInto(parent, index); }}));
+  m_Params.push_back({.Index = index, .Type = type, .Info = info});
+}
+
+void ActivityQuestionnaireFormController::QuestionItem::FillAnswer(AnswerItem& answer, int index) {
+  m_Answers.at(index) = &answer;
+  answer.Show(m_Params.at(index), {this, &QuestionItem::AnswerClick});
 }
 
 void ActivityQuestionnaireFormController::QuestionItem::AnswerClick(int index) {
@@ -163,21 +155,13 @@ bool ActivityQuestionnaireFormController::QuestionItem::Valid() const {
   return m_Question->MustAnswer != kRequired || !GetAnswer().empty();
 }
 
-void ActivityQuestionnaireFormController::QuestionItem::Dispose() {
-  m_Object->SetActive(false);
-  m_WhileShown.End();
-  m_Answers.clear();
-}
-
 // ----- The survey -----
 
 void ActivityQuestionnaireFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   const auto question = RC().Get("Question");
   const auto content = RC().Get("Content");
-  question->SetActive(false);
-  m_QuestionPool = std::make_unique<Forms::Pool<std::shared_ptr<QuestionItem>>>(
-      [question, content] { return std::make_shared<QuestionItem>(question->Clone(content)); }, nullptr, kPoolSize);
+  m_QuestionRows.Bind(content, question, {this, &Self::FillQuestion});
   RC().Get<CommonButton>("BtnSubmit")->OnClick.Add(this, &Self::BtnSubmitClick);
   RC().Get<CommonButton>("CloseBtn")->OnClick.Add(this, &Self::CloseByPlayer);
 }
@@ -193,10 +177,8 @@ void ActivityQuestionnaireFormController::OnOpen(const UserData& userData) {
 
 void ActivityQuestionnaireFormController::OnClose(const UserData& userData) {
   m_WhileRewardsShown.End();
-  for (auto& question : std::exchange(m_Questions, {})) {
-    question->Dispose();
-    m_QuestionPool->PutObject(std::move(question));
-  }
+  m_QuestionRows.Clear();
+  m_Questions.clear();
   UGuiFormController::OnClose(userData);
   if (std::exchange(m_ReturnToCentre, false)) UIExtension::OpenUIForm(UIFormId::WelfareCenter);
 }
@@ -218,17 +200,20 @@ void ActivityQuestionnaireFormController::ShowReward() {
 }
 
 void ActivityQuestionnaireFormController::ShowQuestion() {
-  m_Questions.clear();
-  const auto survey = TableMgr::GetDataRow<DRQuestionnairerewards>(kSurvey);
-  if (!survey) return;
-  for (const auto piece : SplitViews(survey->SurveyQuestionuestionId, ',')) {
-    const auto id = TryParse<int>(piece);
-    const auto row = id ? TableMgr::GetDataRow<DRQuestionnaires>(*id) : nullptr;
-    if (!row) continue;
-    auto question = m_QuestionPool->GetObject();
-    question->SetData(*row);
-    m_Questions.push_back(std::move(question));
+  m_Rows.clear();
+  if (const auto survey = TableMgr::GetDataRow<DRQuestionnairerewards>(kSurvey)) {
+    for (const auto piece : SplitViews(survey->SurveyQuestionuestionId, ',')) {
+      const auto id = TryParse<int>(piece);
+      if (const auto row = id ? TableMgr::GetDataRow<DRQuestionnaires>(*id) : nullptr) m_Rows.push_back(row);
+    }
   }
+  m_Questions.assign(m_Rows.size(), nullptr);
+  m_QuestionRows.Show(static_cast<int>(m_Rows.size()));
+}
+
+void ActivityQuestionnaireFormController::FillQuestion(QuestionItem& question, int index) {
+  m_Questions.at(index) = &question;
+  question.SetData(*m_Rows.at(index));
 }
 
 void ActivityQuestionnaireFormController::ShowState() {

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "messages/Activity.h"
-#include "ui/UIEntityBase.h"
 #include "ui/UIFormController.h"
-#include "ui/helpers/Pool.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -21,7 +20,7 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
   using Parameters = Msg::PbActivity;
 
   // One answer of a question: a choice, a choice with a text field, or a bare text field.
-  class AnswerItem : public UIEntityBase {
+  class AnswerItem : public ListRow {
    public:
     enum class EAnswerType { Text, TextAndInput, Input };
 
@@ -29,53 +28,50 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
       int Index = 0;
       EAnswerType Type = EAnswerType::Text;
       std::string Info;
-      Delegate<void(int)> OnClick = {};
     };
 
-    AnswerItem() : UIEntityBase("ActivityQuestionnaireAnswer") {}
+    explicit AnswerItem(ListCell& cell);
 
+    // Shows `param` unselected, with an empty field; a tap reports its index to `onClick`.
+    void Show(const Param& param, Delegate<void(int)> onClick);
     void Selected(bool selected);
     bool IsSelected() const { return m_BSelected; }
     // A choice gives its number; a field its text between the quotation marks, or nothing while it is empty.
     std::string GetValue() const;
-    void Recycle() override;
 
     // What may stand in the answer that the server splits at '|' and ','.
     static std::string CleanTyped(std::string_view typed);
-
-   protected:
-    void Init() override;
-    void Setup(const UserData& userData) override;
 
    private:
     void ButtonClick();
     void InputSelect();
 
-    std::optional<Param> m_Param;
+    Param m_Param;
+    Delegate<void(int)> m_OnClick;
     Handle<CommonInputField> m_InputField;
     bool m_BSelected = false;
   };
 
-  // One question, on a copy of the question template.
-  class QuestionItem : public Trackable {
+  // One question, on a copy of the question template, with its answers below it.
+  class QuestionItem : public ListRow {
    public:
-    explicit QuestionItem(Handle<SceneObject> object);
+    explicit QuestionItem(ListCell& cell);
 
     void SetData(const DRQuestionnaires& row);
     void AnswerClick(int index);
     std::string GetAnswer() const;
     bool Valid() const;
-    void Dispose();
 
    private:
     void AddAnswer(int index, AnswerItem::EAnswerType type, const std::string& info);
+    void FillAnswer(AnswerItem& answer, int index);
 
-    Handle<SceneObject> m_Object;
-    Handle<ReferenceCollector> m_Rc;
-    std::vector<Ref<AnswerItem>> m_Answers;
+    std::vector<AnswerItem::Param> m_Params;
+    // The shown rows, by index, as the list last filled them.
+    std::vector<AnswerItem*> m_Answers;
+    ShortList<AnswerItem> m_AnswerRows;
     Ptr<const DRQuestionnaires> m_Question;
     std::vector<int> m_Selecteds;
-    Scope m_WhileShown;
   };
 
   void OnInit(const UserData& userData, UIForm& form) override;
@@ -92,8 +88,12 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
   void BtnSubmitClick();
   void CloseByPlayer();
 
-  std::vector<std::shared_ptr<QuestionItem>> m_Questions;
-  std::unique_ptr<Forms::Pool<std::shared_ptr<QuestionItem>>> m_QuestionPool;
+  void FillQuestion(QuestionItem& question, int index);
+
+  std::vector<Ptr<const DRQuestionnaires>> m_Rows;
+  // The shown rows, by index, as the list last filled them.
+  std::vector<QuestionItem*> m_Questions;
+  ShortList<QuestionItem> m_QuestionRows;
   Scope m_WhileRewardsShown;
   // Only the player's own close leads back to the activity centre, not one that closes every form.
   bool m_ReturnToCentre = false;
