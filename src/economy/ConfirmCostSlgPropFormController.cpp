@@ -22,7 +22,9 @@ void ConfirmCostSlgPropFormController::OnInit(const UserData& userData, UIForm& 
 
 void ConfirmCostSlgPropFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Get<Param>();
+  const auto param = OpenedWith<Param>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   RC().Get<Text>("BtnText")->SetText(m_Param.m_BtnText);
   RC().Get<Text>("InfoText")->SetText(m_Param.m_Desc);
   WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::RefreshCost);

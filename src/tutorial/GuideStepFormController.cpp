@@ -43,7 +43,7 @@ void GuideStepFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_IsStepCanFinish = false;
   for (const auto key : {"TipsBg", "TouchRoot", "ExamplePic"}) RC().Get(key)->SetActive(false);
-  const auto parameter = userData.As<GuideStepParameter>();
+  const auto parameter = OpenedWith<GuideStepParameter>(userData);
   if (!parameter) return CloseDontTrigerGuide();
   if (!parameter->m_GuideStep) {
     Log::Error("GuideStepFormController userData is null");

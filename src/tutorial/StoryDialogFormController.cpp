@@ -36,7 +36,7 @@ void StoryDialogFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   RC().Get<Canvas>("MessageArea")->SortAt(Depth() + 2);
   Step = -1;
-  m_Data = userData.GetOr(Parameters());
+  m_Data = OpenedWith(userData, Parameters());
   m_PlotRows.clear();
   for (const DRPlot& line : TableMgr::Rows<DRPlot>()) {
     if (line.PlotId == m_Data.PlotId) m_PlotRows.push_back(&line);

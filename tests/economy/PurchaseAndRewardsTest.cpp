@@ -126,6 +126,39 @@ TEST_F(EconomyTest, ACostCanBeConfirmedAsSoonAsItCanBePaid) {
   EXPECT_TRUE(isConfirmed);
 }
 
+// A form that shows what it was opened with leaves when opened with nothing, rather than stand empty or throw.
+TEST_F(EconomyTest, AFormThatNeedsItsValueLeavesWhenOpenedWithNothing) {
+  m_Errors.Allow("to show anything, and was opened with nothing.");
+  for (const UIFormId form : {UIFormId::QuickBuy,
+                              UIFormId::SpeedUpCommon,
+                              UIFormId::ConfirmCostSlgProp,
+                              UIFormId::ItemGet,
+                              UIFormId::RandomBox,
+                              UIFormId::RewardShow,
+                              UIFormId::ItemGetWay,
+                              UIFormId::ShowRewards,
+                              UIFormId::Shop,
+                              UIFormId::LuckDraw,
+                              UIFormId::LuckDrawPreview,
+                              UIFormId::LuckDrawResult,
+                              UIFormId::LuckDrawShowtime,
+                              UIFormId::ActivityCharge,
+                              UIFormId::ActivityDailyCharge,
+                              UIFormId::ActivityRechargeBoost,
+                              UIFormId::ActivityVelmoraToken,
+                              UIFormId::RechargeGiftPack,
+                              UIFormId::ActivitySevenDayWelfare,
+                              UIFormId::ActivityStrongest,
+                              UIFormId::ActivityVelmora,
+                              UIFormId::ActivityAdmiralLevel,
+                              UIFormId::ActivityRegister}) {
+    UIExtension::OpenUIForm(form);
+    m_Player.Advance(0.5f);
+    EXPECT_FALSE(IsOpen(form)) << EnumName(form);
+    m_Errors.Check();
+  }
+}
+
 TEST_F(EconomyTest, GainsFlyOneAfterTheOtherAndATicketIsShownOffFirst) {
   Open(UIFormId::ItemGetEffect);
   const auto flying = [root = m_Player.Find("ItemGetEffect/RootArea")] { return root->ChildCount() - 1; };

@@ -65,7 +65,9 @@ void ActivityAdmiralLevelFormController::OnInit(const UserData& userData, UIForm
 
 void ActivityAdmiralLevelFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto& activity = userData.Get<Msg::PbActivity>();
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Msg::PbActivity& activity = *found;
   m_activityId = activity.Id;
   RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(activity.StartTime).ToString(kDatePattern),
                                             DateTime(activity.EndTime).ToString(kDatePattern)));

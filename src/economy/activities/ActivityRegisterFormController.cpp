@@ -62,7 +62,9 @@ void ActivityRegisterFormController::OnInit(const UserData& userData, UIForm& fo
 
 void ActivityRegisterFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto& activity = userData.Get<Msg::PbActivity>();
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Msg::PbActivity& activity = *found;
   m_ActivityId = activity.Id;
   RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(activity.StartTime).ToString(kDatePattern),
                                             DateTime(activity.EndTime).ToString(kDatePattern)));

@@ -54,7 +54,9 @@ void ActivitySevenDayWelfareFormController::InitWelfareReward() {
 
 void ActivitySevenDayWelfareFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Activity = userData.Get<Msg::PbActivity>();
+  const auto activity = OpenedWith<Parameters>(userData);
+  if (!activity) return Close();
+  m_Activity = *activity;
   ShowWelfare();
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::ShowWelfare);
 }

@@ -39,7 +39,9 @@ void ActivityStrongestFormController::OnInit(const UserData& userData, UIForm& f
 
 void ActivityStrongestFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Activity = userData.Get<Msg::PbActivity>();
+  const auto activity = OpenedWith<Parameters>(userData);
+  if (!activity) return Close();
+  m_Activity = *activity;
   m_Shown = false;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
   RefleshUI();

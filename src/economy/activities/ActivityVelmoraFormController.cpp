@@ -39,7 +39,9 @@ void ActivityVelmoraFormController::OnInit(const UserData& userData, UIForm& for
 
 void ActivityVelmoraFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Activity = userData.Get<Msg::PbActivity>();
+  const auto activity = OpenedWith<Parameters>(userData);
+  if (!activity) return Close();
+  m_Activity = *activity;
   m_Shown = false;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
   WhileOpen().Listen(RC().Get<CommonButton>("UnLockTimeBtn")->OnClick, this, &Self::OpenToken);

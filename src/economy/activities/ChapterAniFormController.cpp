@@ -17,7 +17,8 @@ namespace velmora {
 
 void ChapterAniFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Is<Param>() ? std::optional(userData.Get<Param>()) : std::nullopt;
+  const auto param = OpenedWith<Param>(userData);
+  m_Param = param ? std::optional(*param) : std::nullopt;
   m_HasCalledBack = false;
   Refresh();
   // Bound to the opening: a form closed early must not close itself again later, nor start the chapter's steps.

@@ -36,7 +36,7 @@ void DailyTourArriveCityFormController::OnInit(const UserData& userData, UIForm&
 void DailyTourArriveCityFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   // The port that the server names wins; without one the form keeps the last.
-  if (const auto cityId = userData.As<int>()) m_NpcCityId = *cityId;
+  m_NpcCityId = OpenedWith(userData, m_NpcCityId);
   ShowGift();
 }
 

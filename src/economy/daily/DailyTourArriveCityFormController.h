@@ -14,6 +14,8 @@ class DailyTourArriveCityFormController : public UGuiFormController {
   // The port.
   using Parameters = int;
   static Parameters Sample() { return 1; }
+  // Without a port it shows the last one again.
+  static constexpr bool kOpensEmpty = true;
 
   static constexpr int kRewardSlots = 4;
 

@@ -82,7 +82,9 @@ void LuckDrawFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void LuckDrawFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto info = userData.GetOr(Parameters());
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Parameters& info = *found;
   m_DrPub = info ? TableMgr::FindDataRow<DRPub>(info->TableId) : nullptr;
   if (!m_DrPub) {
     Log::Error("The draw form needs a pub.");
@@ -225,7 +227,9 @@ void LuckDrawPreviewFormController::OnInit(const UserData& userData, UIForm& for
 
 void LuckDrawPreviewFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (const auto row = userData.GetOr(Parameters())) ShowInfo(*row);
+  const auto row = OpenedWith(userData, Parameters());
+  if (!row) return Close();
+  ShowInfo(*row);
 }
 
 void LuckDrawPreviewFormController::ShowInfo(const DRPub& row) {

@@ -23,7 +23,9 @@ void LuckDrawResultFormController::OnInit(const UserData& userData, UIForm& form
 
 void LuckDrawResultFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Results = userData.GetOr(Parameters());
+  const auto results = OpenedWith<Parameters>(userData);
+  if (!results) return Close();
+  m_Results = *results;
   const int64_t tickets = ModelManager::Get<UserBagModel>().GetItemNumById(kTicketItem);
   m_LabPropNum->SetText(Format("10/{0}", NumberFormatUtils::FormatNum2String(static_cast<float>(tickets))));
   ShowCardList();

@@ -91,7 +91,9 @@ void LuckDrawShowtimeFormController::AddEvents() {
 
 void LuckDrawShowtimeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Results = userData.GetOr(Parameters());
+  const auto results = OpenedWith<Parameters>(userData);
+  if (!results) return Close();
+  m_Results = *results;
   for (const auto& effect : {m_EFF_shu_luoxia, m_EFF_shu_fankai, m_EFF_chouka_lianjie, m_EFF_chouka_xinqiu,
                              m_EFF_chouka_shu_lan, m_EFF_chouka_shu_huang, m_EFF_chouka_shu_caise}) {
     Show(effect, false);

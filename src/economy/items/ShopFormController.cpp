@@ -66,7 +66,9 @@ void ShopFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void ShopFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_eShopType = userData.GetOr(EShopType::SptInvlid);
+  const auto shopType = OpenedWith<Parameters>(userData);
+  if (!shopType) return Close();
+  m_eShopType = *shopType;
   m_DiamondImage->SetActive(m_eShopType == EShopType::StDiamondShop);
   m_LeagueCoinImage->SetActive(m_eShopType != EShopType::StDiamondShop);
   if (m_eShopType == EShopType::StDiamondShop) m_Text->SetText(Localize("DiamondShop"));
@@ -229,8 +231,8 @@ void ShowRewardsFormController::OnInit(const UserData& userData, UIForm& form) {
 void ShowRewardsFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Cells.End();
-  const auto param = userData.As<ShowRewardsParam>();
-  if (!param) return;
+  const auto param = OpenedWith<ShowRewardsParam>(userData);
+  if (!param) return Close();
   m_Title->SetText(param->Title);
   std::vector<SlgBagPropNew::Param> cells;
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(param->RewardType, param->RewardId)) {

@@ -93,7 +93,9 @@ void ActivityChargeFormController::OnInit(const UserData& userData, UIForm& form
 
 void ActivityChargeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Activity = userData.As<Msg::PbActivity>() ? std::optional(userData.Get<Msg::PbActivity>()) : std::nullopt;
+  const auto activity = OpenedWith<Parameters>(userData);
+  if (!activity) return Close();
+  m_Activity = *activity;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
   RefleshUI();
 }

@@ -106,8 +106,9 @@ void ActivityRechargeBoostFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_List.clear();
   m_Shown = false;
-  m_Activity = userData.As<Msg::PbActivity>() ? std::optional(userData.Get<Msg::PbActivity>()) : std::nullopt;
-  if (!m_Activity) return;
+  const auto activity = OpenedWith<Parameters>(userData);
+  if (!activity) return Close();
+  m_Activity = *activity;
   RC().Get<Text>("LabTime")->SetText(Format("{0}-{1}", DateTime(m_Activity->StartTime).ToString(kDatePattern),
                                             DateTime(m_Activity->EndTime).ToString(kDatePattern)));
   RC().Get<Text>("LabDes")->SetText(Localize(m_Activity->Des));

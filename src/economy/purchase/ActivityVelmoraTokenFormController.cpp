@@ -49,7 +49,9 @@ void ActivityVelmoraTokenFormController::OnInit(const UserData& userData, UIForm
 
 void ActivityVelmoraTokenFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Activity = userData.As<Msg::PbActivity>() ? std::optional(userData.Get<Msg::PbActivity>()) : std::nullopt;
+  const auto activity = OpenedWith<Parameters>(userData);
+  if (!activity) return Close();
+  m_Activity = *activity;
   // The answer to an earlier order may have come while the form was closed, or never.
   m_BuyBtn->SetEnable(true);
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);

@@ -230,7 +230,9 @@ void RechargeGiftPackFormController::OnInit(const UserData& userData, UIForm& fo
 
 void RechargeGiftPackFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Activity = userData.As<Msg::PbActivity>() ? std::optional(userData.Get<Msg::PbActivity>()) : std::nullopt;
+  const auto activity = OpenedWith<Parameters>(userData);
+  if (!activity) return Close();
+  m_Activity = *activity;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
   const Vector3 place = m_Content->LocalPosition();

@@ -94,7 +94,9 @@ void QuickBuyFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void QuickBuyFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Params = userData.Get<QuickBuyParameters>();
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) return Close();
+  m_Params = *parameters;
   WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::ShowPanel);
   WhileOpen().Subscribe<UserBagModel::EAQuickBuyItemSucc>(this, &Self::ShowPanel);
   WhileOpen().Subscribe<UserCity::EABuildingInQueue>(this, &Self::ShowPanel);

@@ -15,8 +15,10 @@ void ItemGetFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void ItemGetFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  const auto rewards = OpenedWith<Parameters>(userData);
+  if (!rewards) return Close();
   std::vector<SlgBagPropNew::Param> cells;
-  for (const LootResult& loot : userData.GetOr(Parameters())) cells.push_back(SlgBagPropNew::Param::Of(loot));
+  for (const LootResult& loot : *rewards) cells.push_back(SlgBagPropNew::Param::Of(loot));
   ShowRewardCellsFromTop(*this, cells);
 }
 

@@ -21,7 +21,9 @@ void ItemGetWayFormController::OnInit(const UserData& userData, UIForm& form) {
 void ItemGetWayFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Ways.clear();
-  const auto item = TableMgr::GetDataRow<DRSlgprop>(userData.GetOr(0));
+  const auto itemId = OpenedWith<Parameters>(userData);
+  if (!itemId) return Close();
+  const auto item = TableMgr::GetDataRow<DRSlgprop>(*itemId);
   RC().Get("Item")->SetActive(static_cast<bool>(item));
   if (item) ShowProp(*item);
   m_WayRows.Show(static_cast<int>(m_Ways.size()));

@@ -17,8 +17,10 @@ void RandomBoxFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void RandomBoxFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  const auto results = OpenedWith<Parameters>(userData);
+  if (!results) return Close();
   std::vector<SlgBagPropNew::Param> cells;
-  for (const LootResult& loot : userData.GetOr(Parameters())) {
+  for (const LootResult& loot : *results) {
     if (loot.GoodsType() == LootGoodsType::Slgprop) cells.push_back(SlgBagPropNew::Param::Of(loot));
   }
   ShowRewardCellsFromTop(*this, cells);

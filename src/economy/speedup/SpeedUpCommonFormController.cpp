@@ -63,8 +63,9 @@ void SpeedUpCommonFormController::OnInit(const UserData& userData, UIForm& form)
 
 void SpeedUpCommonFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.GetOr(SpeedUpParameters());
-  if (!userData.Is<SpeedUpParameters>()) return Log::Error("SpeedUpParameters is Null~");
+  const auto parameters = OpenedWith<Parameters>(userData);
+  if (!parameters) return Close();
+  m_Parameters = *parameters;
   WhileOpen().Defer([this] {
     m_Rows.End();
     if (m_Timer) m_Timer->StopTimer();
