@@ -80,23 +80,30 @@ void ChapterTaskFormController::ChapterGetAwarded::OnCofirmBtnClick() {
 
 // ----- A task's row -----
 
-ChapterTaskFormController::ChapterTaskItem::ChapterTaskItem(Handle<SceneObject> row, const Ref<TaskModel::Task>& task)
-    : m_Obj(std::move(row)), RC(m_Obj->GetComponent<ReferenceCollector>()), m_Task(task) {
-  RC->Refresh();
-  RC->Get<CommonButton>("TaskButton")->OnClick.Add(this, &ChapterTaskItem::OnClickTaskBtn);
-  RC->Get("RewordItem")->SetActive(false);
+ChapterTaskFormController::ChapterTaskItem::ChapterTaskItem(ListCell& cell) : ListRow(cell) {
+  RC().Get<CommonButton>("TaskButton")->OnClick.Add(this, &ChapterTaskItem::OnClickTaskBtn);
+  m_Currencies.Bind(RC().Get("AwardedContent"), RC().Get("RewordItem"),
+                    {this, [this](ListCell& entry, int index) {
+                       const auto& [icon, num] = m_CurrencyShown.at(index);
+                       Utility::SetSprite(entry.RC().Get<Image>("RewordIcon_Img"), icon);
+                       entry.RC().Get<Text>("RewordNum_Txt")->SetText(std::to_string(num));
+                     }});
+}
+
+void ChapterTaskFormController::ChapterTaskItem::Show(const Ref<TaskModel::Task>& task) {
+  m_Task = task;
+  m_EProgress.reset();
+  // The pooled item cells go back with the row's showing.
+  WhileShown().Defer([this] { m_WhileRewardsShown.End(); });
+  Object()->SetAsLastSibling();
   OnCreatReward();
   Update(task);
 }
 
-void ChapterTaskFormController::ChapterTaskItem::Destroy() {
-  m_WhileRewardsShown.End();
-  m_Obj->Destroy();
-}
-
 void ChapterTaskFormController::ChapterTaskItem::OnCreatReward() {
-  const auto area = RC->Get("AwardedContent");
-  for (int i = area->ChildCount() - 1; i >= 0; --i) area->Child(i)->Destroy();
+  // The item cells follow the currencies, so they go back to their pool first.
+  m_WhileRewardsShown.End();
+  m_CurrencyShown.clear();
   const DRMaintask& row = *m_Task->drTask;
   for (int i = 0; i < kCurrenciesOnRow && i < CountOf(row.resources); ++i) {
     const auto& resource = row.resources[i];
@@ -106,23 +113,16 @@ void ChapterTaskFormController::ChapterTaskItem::OnCreatReward() {
       Log::Error("drCurrency == null {0}", resource.ResourcesType);
       continue;
     }
-    AddRewardItem(AssetUtility::GetCardIconAsset(currency->Icon), resource.Value);
+    m_CurrencyShown.emplace_back(AssetUtility::GetCardIconAsset(currency->Icon), resource.Value);
   }
-}
-
-void ChapterTaskFormController::ChapterTaskItem::AddRewardItem(const std::string& icon, int num) {
-  const auto entry = RC->Get("RewordItem")->Clone(RC->Get("AwardedContent"));
-  entry->SetActive(true);
-  const auto rc = entry->GetComponent<ReferenceCollector>();
-  Utility::SetSprite(rc->Get<Image>("RewordIcon_Img"), icon);
-  rc->Get<Text>("RewordNum_Txt")->SetText(std::to_string(num));
+  m_Currencies.Show(static_cast<int>(m_CurrencyShown.size()));
 }
 
 void ChapterTaskFormController::ChapterTaskItem::Update(const Ref<TaskModel::Task>& task) {
   m_Task = task;
   const DRMaintask& row = *task->drTask;
-  RC->Get<Text>("TaskDetail")->SetText(row.TaskInfo.GetString());
-  RC->Get<Text>("Progress")->SetText(UIHelper::GetProgress(row, *task));
+  RC().Get<Text>("TaskDetail")->SetText(row.TaskInfo.GetString());
+  RC().Get<Text>("Progress")->SetText(UIHelper::GetProgress(row, *task));
   ChangeProgressState();
   ChangeBtnState();
   ShowItemReward();
@@ -130,19 +130,19 @@ void ChapterTaskFormController::ChapterTaskItem::Update(const Ref<TaskModel::Tas
 
 void ChapterTaskFormController::ChapterTaskItem::ChangeProgressState() {
   const bool isDone = m_Task->State == ETaskState::TsCompleted || m_Task->State == ETaskState::TsAwarded;
-  RC->Get<Text>("Progress")->SetColor(isDone ? kDoneColor : kOpenColor);
+  RC().Get<Text>("Progress")->SetColor(isDone ? kDoneColor : kOpenColor);
 }
 
 void ChapterTaskFormController::ChapterTaskItem::ChangeBtnState() {
   const ETaskState state = m_Task->State;
   if (m_EProgress == state) return;
-  const auto animation = RC->Get<Animator>("TaskButtonAni");
+  const auto animation = RC().Get<Animator>("TaskButtonAni");
   if (animation) animation->SetEnabled(state != ETaskState::TsAwarded);
-  RC->Get("Btn_GoTo")->SetActive(state == ETaskState::TsOnGoing && m_Task->drTask->GotoType != 0);
-  RC->Get("Btn_Receive")->SetActive(state == ETaskState::TsCompleted);
-  RC->Get("Btn_Awarded")->SetActive(state == ETaskState::TsAwarded);
-  if (state == ETaskState::TsAwarded) m_Obj->SetAsLastSibling();
-  if (state == ETaskState::TsCompleted) m_Obj->SetAsFirstSibling();
+  RC().Get("Btn_GoTo")->SetActive(state == ETaskState::TsOnGoing && m_Task->drTask->GotoType != 0);
+  RC().Get("Btn_Receive")->SetActive(state == ETaskState::TsCompleted);
+  RC().Get("Btn_Awarded")->SetActive(state == ETaskState::TsAwarded);
+  if (state == ETaskState::TsAwarded) Object()->SetAsLastSibling();
+  if (state == ETaskState::TsCompleted) Object()->SetAsFirstSibling();
   m_EProgress = state;
 }
 
@@ -156,7 +156,7 @@ void ChapterTaskFormController::ChapterTaskItem::ShowItemReward() {
     const LootResult reward{.Id = entry.Id, .Type = entry.Type, .Num = entry.Min};
     UIEntityBase::Pop<SlgBagPropNew>(
         m_WhileRewardsShown, SlgBagPropNew::Param::Of(reward),
-        {this, [this](SlgBagPropNew& cell) { cell.SetParent(RC->Get("AwardedContent")); }});
+        {this, [this](SlgBagPropNew& cell) { cell.SetParent(RC().Get("AwardedContent")); }});
   }
 }
 
@@ -177,7 +177,7 @@ void ChapterTaskFormController::ChapterTaskItem::OnClickTaskBtn() {
 
 void ChapterTaskFormController::ChapterTaskItem::CreatAwarded() {
   const DRMaintask& row = *m_Task->drTask;
-  const Vector2 source = Utility::UI::RectTransform2ScreenP(RC->Get<RectTransform>("Btn_GoTo"));
+  const Vector2 source = Utility::UI::RectTransform2ScreenP(RC().Get<RectTransform>("Btn_GoTo"));
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   if (const auto loot = row.RewardID != 0 ? TableMgr::GetDataRow<DRLootfix>(row.RewardID) : nullptr) {
     for (const auto& entry : loot->lootfix) {
@@ -195,10 +195,8 @@ void ChapterTaskFormController::ChapterTaskItem::CreatAwarded() {
 
 void ChapterTaskFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_TaskContent = RC().Get("TaskContent");
-  m_TaskItem = RC().Get("TaskItem");
+  m_TaskRows.Bind(RC().Get("TaskContent"), RC().Get("TaskItem"), {this, &Self::FillTask});
   m_AwardedContent = RC().Get("AwardedContent");
-  m_TaskItem->SetActive(false);
   m_GuideNodeMgr = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgrView"));
   m_ChapterGetAwarded =
       std::make_unique<ChapterGetAwarded>(RC().Get("GetAwarded"), Action(this, &Self::OnChapterAwarded));
@@ -249,17 +247,21 @@ void ChapterTaskFormController::CreatTaskList() {
       if (task->State == state) ordered.push_back(task);
     }
   }
-  for (const auto& task : ordered) {
-    const auto copy = m_TaskItem->Clone(m_TaskContent);
-    copy->SetActive(true);
-    auto& row = m_TaskDic[task->drTask->Id];
-    if (row) row->Destroy();
-    row = std::make_unique<ChapterTaskItem>(copy, task);
-  }
+  m_Tasks = std::move(ordered);
+  m_TaskDic.clear();
+  m_TaskRows.Show(static_cast<int>(m_Tasks.size()));
+}
+
+void ChapterTaskFormController::FillTask(ChapterTaskItem& row, int index) {
+  const auto& task = m_Tasks.at(index);
+  m_TaskDic[task->drTask->Id] = &row;
+  row.Show(task);
 }
 
 void ChapterTaskFormController::ClearTaskList() {
-  for (auto& [id, row] : std::exchange(m_TaskDic, {})) row->Destroy();
+  m_TaskRows.Clear();
+  m_TaskDic.clear();
+  m_Tasks.clear();
 }
 
 void ChapterTaskFormController::CreatChapterAwarded() {

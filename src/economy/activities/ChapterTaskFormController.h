@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "models/tasks/TaskModel.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -35,26 +38,27 @@ class ChapterTaskFormController : public UGuiFormController, public IGuideBase {
   };
 
   // The row of one of the chapter's tasks.
-  class ChapterTaskItem : public Trackable {
+  class ChapterTaskItem : public ListRow {
    public:
-    ChapterTaskItem(Handle<SceneObject> row, const Ref<TaskModel::Task>& task);
+    explicit ChapterTaskItem(ListCell& cell);
 
+    // A task shown anew: its row goes to the end of the list, or to the front once it may be claimed.
+    void Show(const Ref<TaskModel::Task>& task);
     void Update(const Ref<TaskModel::Task>& task);
-    void Destroy();
 
    private:
     void OnCreatReward();
-    void AddRewardItem(const std::string& icon, int num);
     void ChangeProgressState();
     void ChangeBtnState();
     void ShowItemReward();
     void OnClickTaskBtn();
     void CreatAwarded();
 
-    Handle<SceneObject> m_Obj;
-    Handle<ReferenceCollector> RC;
     Ref<TaskModel::Task> m_Task;
     std::optional<ETaskState> m_EProgress;
+    // The task's currencies, each an icon and its amount.
+    ShortList<> m_Currencies;
+    std::vector<std::pair<std::string, int>> m_CurrencyShown;
     // Ends with each refill of the item rewards, and with the row.
     Scope m_WhileRewardsShown;
   };
@@ -71,6 +75,7 @@ class ChapterTaskFormController : public UGuiFormController, public IGuideBase {
   void ShowChapter();
   void ShowTitle();
   void CreatTaskList();
+  void FillTask(ChapterTaskItem& row, int index);
   void ClearTaskList();
   void CreatChapterAwarded();
   void ClearChapterAwarded();
@@ -79,13 +84,14 @@ class ChapterTaskFormController : public UGuiFormController, public IGuideBase {
   void OnClickReceiveChapterAwarded();
   void OnChapterAwarded();
 
-  std::map<int, std::unique_ptr<ChapterTaskItem>> m_TaskDic;
+  std::vector<Ref<TaskModel::Task>> m_Tasks;
+  // The shown rows by task id, as the list last filled them.
+  std::map<int, ChapterTaskItem*> m_TaskDic;
+  ShortList<ChapterTaskItem> m_TaskRows;
   int m_CurrentChapter = 0;
   ETaskState m_ChapterAwardedState = ETaskState::TsOnGoing;
   std::unique_ptr<ChapterGetAwarded> m_ChapterGetAwarded;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
-  Handle<SceneObject> m_TaskContent;
-  Handle<SceneObject> m_TaskItem;
   Handle<SceneObject> m_AwardedContent;
   // Ends when the chapter's reward area is emptied.
   Scope m_WhileAwardShown;
