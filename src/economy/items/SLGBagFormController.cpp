@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Containers.h"
 #include "base/Log.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
@@ -166,6 +167,11 @@ void SLGBagFormController::OnInit(const UserData& userData, UIForm& form) {
   m_LeagueShop->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::Shop, EShopType::StLeagueShop); });
   m_Cabin->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralInventory); });
   m_Tip = std::make_unique<ItemTip>(m_MiddleContainer);
+  m_Rows.Bind(m_BagItemContent, m_ItemHorizontalContent, {this, [this](ListCell& row, int index) {
+                                                            if (index >= CountOf(m_RowObjects))
+                                                              m_RowObjects.resize(index + 1);
+                                                            m_RowObjects[index] = row.transform();
+                                                          }});
   AddEvents();
   ++m_UpdateVersion;
 }
@@ -229,11 +235,7 @@ void SLGBagFormController::ClearBagItem() {
   m_SelectImage->SetActive(false);
   m_Listing.End();
   for (const auto& cell : std::exchange(m_BagItems, {})) cell->Recycle();
-  for (auto& row : std::exchange(m_ItemHorizontalContents, {})) {
-    row->SetActive(false);
-    row->SetParent(m_ItemList, false);
-    m_ItemHorizontalContentPool.push_back(std::move(row));
-  }
+  m_Rows.Clear();
   m_Tip->Clear();
   m_SelectedFirst = false;
 }
@@ -272,23 +274,11 @@ void SLGBagFormController::RefleshBagItem() {
   Bag().ClearNewTag(newIds);
 }
 
-Handle<SceneObject> SLGBagFormController::RowFor() {
-  if (!m_ItemHorizontalContents.empty() && m_ItemHorizontalContents.back()->ChildCount() < kCellsInRow) {
-    return m_ItemHorizontalContents.back();
-  }
-  Handle<SceneObject> row;
-  if (!m_ItemHorizontalContentPool.empty()) {
-    row = m_ItemHorizontalContentPool.front();
-    m_ItemHorizontalContentPool.erase(m_ItemHorizontalContentPool.begin());
-  } else {
-    row = m_ItemHorizontalContent->Clone(m_BagItemContent);
-  }
-  row->SetActive(true);
-  row->SetParent(m_BagItemContent, false);
-  row->SetLocalPosition({0, 0, 0});
-  row->SetLocalScale(1.0f);
-  m_ItemHorizontalContents.push_back(row);
-  return row;
+Handle<SceneObject> SLGBagFormController::RowFor(int cell) {
+  // The cells come one by one, each when it is ready, so the rows grow with them.
+  const int row = cell / kCellsInRow;
+  if (row >= m_Rows.Count()) m_Rows.Show(row + 1);
+  return m_RowObjects.at(row);
 }
 
 void SLGBagFormController::OnCellReady(SlgBagPropNew& cell) {
@@ -297,7 +287,7 @@ void SLGBagFormController::OnCellReady(SlgBagPropNew& cell) {
   cell.SetParent(m_BagItemContent);
   cell.SetSlgPropBaseInfo(id, false, true);
   m_BagItems.push_back(RefTo(&cell));
-  cell.SetParent(RowFor());
+  cell.SetParent(RowFor(CountOf(m_BagItems) - 1));
   if (m_SelectedFirst) return;
   m_SelectedFirst = true;
   OnClickItem(cell);

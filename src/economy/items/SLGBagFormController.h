@@ -6,6 +6,7 @@
 #include "engine/scene/Math.h"
 #include "models/player/UserBagModel.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -82,7 +83,8 @@ class SLGBagFormController : public UGuiFormController {
   void ClearBagItem();
   void RefleshBagItem();
   void Rebuild();
-  Handle<SceneObject> RowFor();
+  // The row that the cell of this place in the listing goes into.
+  Handle<SceneObject> RowFor(int cell);
 
   Handle<CommonButton> m_ReturnBtn;
   Handle<CommonTabGroup> m_Tab;
@@ -103,8 +105,9 @@ class SLGBagFormController : public UGuiFormController {
   EItemTypeTab m_eSelectItemTab = EItemTypeTab::Num;
   OrderedMap<EItemTypeTab, Handle<CommonTab>> m_ItemTabs;
   std::vector<Ref<SlgBagPropNew>> m_BagItems;
-  std::vector<Handle<SceneObject>> m_ItemHorizontalContents;
-  std::vector<Handle<SceneObject>> m_ItemHorizontalContentPool;
+  // The rows of cells, and their objects by place, as the list last filled them.
+  ShortList<> m_Rows;
+  std::vector<Handle<SceneObject>> m_RowObjects;
   std::unique_ptr<ItemTip> m_Tip;
   // Not set by this form.
   TabBase* m_AdmiralStoreTab = nullptr;
