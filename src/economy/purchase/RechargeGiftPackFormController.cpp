@@ -64,29 +64,26 @@ std::vector<std::string> RechargeGiftPackFormController::GiftPackItem::DigitIcon
   return icons;
 }
 
-RechargeGiftPackFormController::GiftPackItem::GiftPackItem(Handle<SceneObject> copy)
-    : m_Object(std::move(copy)), m_Rc(m_Object->GetComponent<ReferenceCollector>()) {
-  m_Object->SetActive(true);
-  m_Rc->Refresh();
-  m_PropList = m_Rc->Get("PropList");
-  m_MoreBtn = m_Rc->Get<CommonButton>("MoreBtn");
-  m_RechargeBtn = m_Rc->Get<CommonButton>("RechargeBtn");
-  m_OriginalPrice = m_Rc->Get<Text>("OriginalPrice");
-  m_PresentPrice = m_Rc->Get<Text>("PresentPrice");
-  m_DiscountText = m_Rc->Get<Text>("DiscountText");
-  m_Timer = m_Rc->Get<CommonTimer>("Timer");
-  m_TitleText = m_Rc->Get<Text>("TitleText");
-  m_TitleBG1 = m_Rc->Get<Image>("TitleBG1");
-  m_TitleBG2 = m_Rc->Get<Image>("TitleBG2");
-  m_RechargeDiamondIcon = m_Rc->Get("RechargeDiamondIcon");
-  m_RechargeDiamondText = m_Rc->Get<Text>("RechargeDiamondText");
-  m_RewardNumList = m_Rc->Get("RewardNumList");
-  m_RewardNum = m_Rc->Get("RewardNum");
-  m_RestrictedPurchaseText = m_Rc->Get<Text>("RestrictedPurchaseText");
-  m_TreasureChest = m_Rc->Get<Image>("TreasureChest");
-  m_Banner = m_Rc->Get<Image>("Banner");
-  m_RewardTips = m_Rc->Get("RewardTips");
-  m_RedDot = m_Rc->Get("RedDot");
+RechargeGiftPackFormController::GiftPackItem::GiftPackItem(ListCell& cell) : ListRow(cell) {
+  m_PropList = RC().Get("PropList");
+  m_MoreBtn = RC().Get<CommonButton>("MoreBtn");
+  m_RechargeBtn = RC().Get<CommonButton>("RechargeBtn");
+  m_OriginalPrice = RC().Get<Text>("OriginalPrice");
+  m_PresentPrice = RC().Get<Text>("PresentPrice");
+  m_DiscountText = RC().Get<Text>("DiscountText");
+  m_Timer = RC().Get<CommonTimer>("Timer");
+  m_TitleText = RC().Get<Text>("TitleText");
+  m_TitleBG1 = RC().Get<Image>("TitleBG1");
+  m_TitleBG2 = RC().Get<Image>("TitleBG2");
+  m_RechargeDiamondIcon = RC().Get("RechargeDiamondIcon");
+  m_RechargeDiamondText = RC().Get<Text>("RechargeDiamondText");
+  m_RewardNumList = RC().Get("RewardNumList");
+  m_RewardNum = RC().Get("RewardNum");
+  m_RestrictedPurchaseText = RC().Get<Text>("RestrictedPurchaseText");
+  m_TreasureChest = RC().Get<Image>("TreasureChest");
+  m_Banner = RC().Get<Image>("Banner");
+  m_RewardTips = RC().Get("RewardTips");
+  m_RedDot = RC().Get("RedDot");
 
   m_MoreBtn->Object().SetActive(false);
   m_Digits.Bind(m_RewardNumList, m_RewardNum, {this, &GiftPackItem::FillDigit});
@@ -96,10 +93,10 @@ RechargeGiftPackFormController::GiftPackItem::GiftPackItem(Handle<SceneObject> c
   m_MoreBtn->OnClick.Add(this, &GiftPackItem::MoreClick);
 }
 
-void RechargeGiftPackFormController::GiftPackItem::UpdateDate(int giftId, int activityId) {
-  m_Gift = TableMgr::GetDataRow<DRRechargegift>(giftId);
-  if (!m_Gift) return;
-  const DRRechargegift& gift = *m_Gift;
+void RechargeGiftPackFormController::GiftPackItem::UpdateDate(const DRRechargegift& gift, int activityId) {
+  // The timer, the loads, the cells and the effect of this pack end with its showing.
+  WhileShown().Defer([this] { Release(); });
+  m_Gift = &gift;
   GiftTableId = gift.Id;
   SortRate = gift.Rate;
   ActivityId = activityId;
@@ -139,8 +136,8 @@ void RechargeGiftPackFormController::GiftPackItem::ShowPrices(const DRRechargegi
   const bool forDiamonds = gift.GiftType == EnumValue(Kind::DiamondGiftPack);
   m_RechargeDiamondIcon->SetActive(forDiamonds);
   m_RechargeDiamondText->Object().SetActive(!forDiamonds);
-  m_Rc->Get("OriginalDiamondIcon")->SetActive(forDiamonds);
-  const auto originalCurrency = m_Rc->Get<Text>("OriginalCurrencyText");
+  RC().Get("OriginalDiamondIcon")->SetActive(forDiamonds);
+  const auto originalCurrency = RC().Get<Text>("OriginalCurrencyText");
   originalCurrency->Object().SetActive(!forDiamonds);
   if (forDiamonds) {
     m_PresentPrice->SetText(std::to_string(gift.DiamondPrice));
@@ -207,24 +204,25 @@ void RechargeGiftPackFormController::GiftPackItem::Release() {
   m_WhileShown.End();
   ShowDigits(0);
   if (m_GradeEffect) m_GradeEffect->Destroy();
-  if (m_Object) m_Object->Destroy();
+  m_GradeEffect = {};
 }
 
 // ---- the form ----
 
-bool RechargeGiftPackFormController::SortPacks(const GiftPackItem& a, const GiftPackItem& b) {
-  if (a.SortRate != b.SortRate) return a.SortRate > b.SortRate;
-  return a.GiftTableId < b.GiftTableId;
+bool RechargeGiftPackFormController::SortPacks(const DRRechargegift& a, const DRRechargegift& b) {
+  if (a.Rate != b.Rate) return a.Rate > b.Rate;
+  return a.Id < b.Id;
 }
 
 void RechargeGiftPackFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  m_GiftPack = RC().Get("GiftPack");
-  m_Content = RC().Get("Content");
+  m_GiftPackItems.Bind(RC().Get("Content"), RC().Get("GiftPack"), {this, [this](GiftPackItem& pack, int index) {
+                                                                     pack.UpdateDate(*m_Packs.at(index),
+                                                                                     m_Activity ? m_Activity->Id : 0);
+                                                                   }});
   m_TitleText = RC().Get<Text>("TitleText");
   m_DiamondGroup = RC().Get("DiamondGroup");
   m_CurrDiamond = RC().Get<Text>("CurrDiamond");
-  m_GiftPack->SetActive(false);
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &Self::Close);
 }
 
@@ -235,8 +233,9 @@ void RechargeGiftPackFormController::OnOpen(const UserData& userData) {
   m_Activity = *activity;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::OnDataUpdate);
-  const Vector3 place = m_Content->LocalPosition();
-  m_Content->SetLocalPosition({place.x, 0, place.z});
+  const auto content = RC().Get("Content");
+  const Vector3 place = content->LocalPosition();
+  content->SetLocalPosition({place.x, 0, place.z});
   RefleshUI();
   WhileOpen().Subscribe<UserCurrency::EAUserCurrencyChange>(this, &Self::CurrencyChange);
 }
@@ -249,7 +248,8 @@ void RechargeGiftPackFormController::OnClose(const UserData& userData) {
 }
 
 void RechargeGiftPackFormController::Release() {
-  for (const auto& item : std::exchange(m_GiftPackItems, {})) item->Release();
+  m_GiftPackItems.Clear();
+  m_Packs.clear();
 }
 
 void RechargeGiftPackFormController::RefleshUI() {
@@ -266,12 +266,11 @@ void RechargeGiftPackFormController::RefleshUI() {
   const auto gifts = GetShowChargeList(m_Activity->Type, &*m_Activity);
   if (!gifts) return;
   for (const int giftId : *gifts) {
-    auto item = std::make_unique<GiftPackItem>(m_GiftPack->Clone(m_Content));
-    item->UpdateDate(giftId, m_Activity->Id);
-    m_GiftPackItems.push_back(std::move(item));
+    // A pack without its row is left out; the table has logged it.
+    if (const auto gift = TableMgr::GetDataRow<DRRechargegift>(giftId)) m_Packs.push_back(gift);
   }
-  std::ranges::stable_sort(m_GiftPackItems, [](const auto& a, const auto& b) { return SortPacks(*a, *b); });
-  for (int i = 0; i < CountOf(m_GiftPackItems); ++i) m_GiftPackItems[i]->Object()->SetSiblingIndex(i);
+  std::ranges::stable_sort(m_Packs, [](const auto& a, const auto& b) { return SortPacks(*a, *b); });
+  m_GiftPackItems.Show(CountOf(m_Packs));
 }
 
 void RechargeGiftPackFormController::OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update) {

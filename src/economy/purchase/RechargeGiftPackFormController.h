@@ -30,14 +30,14 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
   static Parameters Sample();
 
   // One pack on offer, over its own copy of the form's pack.
-  class GiftPackItem : public Trackable {
+  class GiftPackItem : public ListRow {
    public:
     static constexpr int ShowPropCount = 4;
     static constexpr float DiscountRatio = 10;
 
-    explicit GiftPackItem(Handle<SceneObject> copy);
+    explicit GiftPackItem(ListCell& cell);
 
-    void UpdateDate(int giftId, int activityId);
+    void UpdateDate(const DRRechargegift& gift, int activityId);
     void Release();
     void StartTimer(int64_t timeLeft);
     void StopTimer();
@@ -46,8 +46,6 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
     static int OriginalPrice(float price, float discount);
     // The pictures of the bonus diamonds' digits, in reading order.
     static std::vector<std::string> DigitIcons(int diamondCount);
-
-    Handle<SceneObject> Object() const { return m_Object; }
 
     int GiftTableId = 0;
     int SortRate = 0;
@@ -61,8 +59,6 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
     void FillDigit(ListCell& digit, int index);
     void ShowRewards(const DRRechargegift& gift);
 
-    Handle<SceneObject> m_Object;
-    Handle<ReferenceCollector> m_Rc;
     Handle<SceneObject> m_PropList;
     Handle<CommonButton> m_MoreBtn;
     Handle<CommonButton> m_RechargeBtn;
@@ -92,7 +88,7 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
   };
 
   // Higher rates first, then lower gift ids.
-  static bool SortPacks(const GiftPackItem& a, const GiftPackItem& b);
+  static bool SortPacks(const DRRechargegift& a, const DRRechargegift& b);
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
@@ -109,12 +105,12 @@ class RechargeGiftPackFormController : public UGuiFormController, public Recharg
   void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
   void CurrencyChange(const UserCurrency::EAUserCurrencyChange& change);
 
-  Handle<SceneObject> m_GiftPack;
-  Handle<SceneObject> m_Content;
   Handle<Text> m_TitleText;
   Handle<SceneObject> m_DiamondGroup;
   Handle<Text> m_CurrDiamond;
-  std::vector<std::unique_ptr<GiftPackItem>> m_GiftPackItems;
+  // The packs shown, in display order.
+  std::vector<Ptr<const DRRechargegift>> m_Packs;
+  ShortList<GiftPackItem> m_GiftPackItems;
   std::optional<Msg::PbActivity> m_Activity;
 };
 
