@@ -100,8 +100,8 @@ void ActivityAdmiralLevelFormController::ShowItems() {
   m_Shown = true;
 }
 
-void ActivityAdmiralLevelFormController::FillItem(ListCell& cell, int index) {
-  LevelItem(cell).SetInfo(m_List.at(index), Level());
+void ActivityAdmiralLevelFormController::FillItem(LevelItem& item, int index) {
+  item.SetInfo(m_List.at(index), Level());
 }
 
 }  // namespace velmora

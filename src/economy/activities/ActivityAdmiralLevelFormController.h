@@ -43,9 +43,9 @@ class ActivityAdmiralLevelFormController : public UGuiFormController {
 
   void RefleshUI();
   void ShowItems();
-  void FillItem(ListCell& cell, int index);
+  void FillItem(LevelItem& item, int index);
 
-  LoopList<> m_LeveItems;
+  LoopList<LevelItem> m_LeveItems;
   // The list has been shown in this opening.
   bool m_Shown = false;
   std::vector<LevelData> m_List;

@@ -11,7 +11,9 @@ namespace velmora {
 
 void ActivityGoalRow::ShowRewards(const std::vector<LootResult>& loot) {
   m_Loot = loot;
-  Scope& shown = m_Cell.WhileShown();
+  // A new list for each filling: the claim of the last one may still hold the old.
+  m_Shown = std::make_shared<std::vector<Handle<SlgBagPropNew>>>();
+  Scope& shown = WhileShown();
   const auto parent = RC().Get("Rewards");
   for (int i = 0; i < CountOf(loot); ++i) {
     // Cells may load out of order, so each takes its own place.
@@ -24,7 +26,7 @@ void ActivityGoalRow::ShowRewards(const std::vector<LootResult>& loot) {
 
 void ActivityGoalRow::ClaimWith(const std::string& button, Action send, Flight flight) {
   const auto rewards = RC().Get<RectTransform>("Rewards");
-  Scope& shown = m_Cell.WhileShown();
+  Scope& shown = WhileShown();
   shown.Listen(RC().Get<CommonButton>(button)->OnClick, &shown,
                [rewards, loot = m_Loot, cells = m_Shown, send = std::move(send), flight] {
                  send();

@@ -14,21 +14,19 @@ class SlgBagPropNew;
 // What the lists of an activity's goals share, over one list cell: the goal's reward cells under "Rewards", and a
 // claim that sends its request and flies those rewards at once, without waiting for the answer. Both last until the
 // cell is filled again.
-class ActivityGoalRow {
+class ActivityGoalRow : public ListRow {
  public:
   // Where the rewards fly from: all from the middle of "Rewards", or each item from its own cell.
   enum class Flight { FromRewards, FromEachItem };
 
-  explicit ActivityGoalRow(ListCell& cell) : m_Cell(cell) {}
+  using ListRow::ListRow;
 
-  ReferenceCollector& RC() const { return m_Cell.RC(); }
   // The cells of the rewards, in their order.
   void ShowRewards(const std::vector<LootResult>& loot);
   // Call it after ShowRewards.
   void ClaimWith(const std::string& button, Action send, Flight flight = Flight::FromRewards);
 
  private:
-  ListCell& m_Cell;
   std::vector<LootResult> m_Loot;
   // Weak, so that a listener that outlives the row holds no cell back from its pool.
   std::shared_ptr<std::vector<Handle<SlgBagPropNew>>> m_Shown = std::make_shared<std::vector<Handle<SlgBagPropNew>>>();

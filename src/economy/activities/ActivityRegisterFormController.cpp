@@ -104,8 +104,8 @@ void ActivityRegisterFormController::ShowItems() {
   m_Shown = true;
 }
 
-void ActivityRegisterFormController::FillItem(ListCell& cell, int index) {
-  RegisterItem(cell).SetInfo(m_List.at(index), m_Count);
+void ActivityRegisterFormController::FillItem(RegisterItem& item, int index) {
+  item.SetInfo(m_List.at(index), m_Count);
 }
 
 }  // namespace velmora

@@ -47,9 +47,9 @@ class ActivityRegisterFormController : public UGuiFormController {
 
   void RefreshUI();
   void ShowItems();
-  void FillItem(ListCell& cell, int index);
+  void FillItem(RegisterItem& item, int index);
 
-  LoopList<> m_RegisterItems;
+  LoopList<RegisterItem> m_RegisterItems;
   // The list has been shown in this opening.
   bool m_Shown = false;
   std::vector<RegisterData> m_List;

@@ -102,8 +102,6 @@ void ActivityStrongestFormController::RefleshUI() {
                        DateTime(m_Activity->EndTime).ToString(kDatePattern)));
 }
 
-void ActivityStrongestFormController::FillItem(ListCell& cell, int index) {
-  ActivityNormalItem(cell).Show(m_Goals.at(index));
-}
+void ActivityStrongestFormController::FillItem(ActivityNormalItem& item, int index) { item.Show(m_Goals.at(index)); }
 
 }  // namespace velmora

@@ -25,10 +25,10 @@ class ActivityStrongestFormController : public UGuiFormController {
 
   void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
   void RefleshUI();
-  void FillItem(ListCell& cell, int index);
+  void FillItem(ActivityNormalItem& item, int index);
 
   std::optional<Msg::PbActivity> m_Activity;
-  LoopList<> m_Items;
+  LoopList<ActivityNormalItem> m_Items;
   std::vector<ActivityNormalItem::Param> m_Goals;
   // The list has been shown in this opening.
   bool m_Shown = false;

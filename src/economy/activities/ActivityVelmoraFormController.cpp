@@ -108,8 +108,6 @@ void ActivityVelmoraFormController::RefleshUI() {
   m_Shown = true;
 }
 
-void ActivityVelmoraFormController::FillItem(ListCell& cell, int index) {
-  ActivityVelmoraItem(cell).Show(m_Tasks.at(index));
-}
+void ActivityVelmoraFormController::FillItem(ActivityVelmoraItem& item, int index) { item.Show(m_Tasks.at(index)); }
 
 }  // namespace velmora

@@ -26,11 +26,11 @@ class ActivityVelmoraFormController : public UGuiFormController {
   void OnDataUpdate(const ActivityDataModel::EAActivityUpdate& update);
   void RefleshUI();
   void OpenToken();
-  void FillItem(ListCell& cell, int index);
+  void FillItem(ActivityVelmoraItem& item, int index);
 
   Handle<CommonTimer> m_ResetTime;
   std::optional<Msg::PbActivity> m_Activity;
-  LoopList<> m_Items;
+  LoopList<ActivityVelmoraItem> m_Items;
   std::vector<ActivityVelmoraItem::Param> m_Tasks;
   // The list has been shown in this opening.
   bool m_Shown = false;

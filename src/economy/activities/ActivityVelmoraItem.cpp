@@ -47,18 +47,24 @@ void ActivityVelmoraItem::Reward::OnGet() const {
   ItemGetEffectHelper::ShowEffect(std::move(effect));
 }
 
+ActivityVelmoraItem::ActivityVelmoraItem(ListCell& cell) : ListRow(cell) {
+  for (int i = 0; i < CountOf(m_Places); ++i) {
+    m_Places[i] = RC().Get<ReferenceCollector>("Reward" + std::to_string(i + 1));
+    m_Places[i]->Refresh();
+  }
+}
+
 void ActivityVelmoraItem::Show(const Param& param) {
   const DRNauticaltoken& row = *param.m_DR;
-  ReferenceCollector& rc = m_Cell.RC();
-  Scope& shown = m_Cell.WhileShown();
+  ReferenceCollector& rc = RC();
+  Scope& shown = WhileShown();
   rc.Get<Text>("Collect")->SetText(row.ActivityTaskName.GetString());
   rc.Get<Text>("Num")->SetText(Short(row.ResourceVolume));
   rc.Get<Text>("Desc")->SetText(
       row.ActivityTaskDescription.GetString(Short(param.m_NowCollect), Short(row.ResourceVolume)));
   std::array<Reward, 3> rewards;
   for (int i = 0; i < CountOf(rewards); ++i) {
-    rewards[i].RC = rc.Get<ReferenceCollector>("Reward" + std::to_string(i + 1));
-    rewards[i].RC->Refresh();
+    rewards[i].RC = m_Places[i];
     // A slot that this task does not fill shows nothing of an earlier one.
     rewards[i].RC->Get("Get")->SetActive(false);
     rewards[i].RC->Get("Lock")->SetActive(false);

@@ -11,7 +11,7 @@ struct DRNauticaltoken;
 
 // The row of one gathering task of the voyage, over a list cell: a free reward, and two more for the owners of the
 // voyage token.
-class ActivityVelmoraItem {
+class ActivityVelmoraItem : public ListRow {
  public:
   struct Param {
     int m_ActivityId = 0;
@@ -34,12 +34,12 @@ class ActivityVelmoraItem {
     void OnGet() const;
   };
 
-  explicit ActivityVelmoraItem(ListCell& cell) : m_Cell(cell) {}
+  explicit ActivityVelmoraItem(ListCell& cell);
 
   void Show(const Param& param);
 
  private:
-  ListCell& m_Cell;
+  std::array<Handle<ReferenceCollector>, 3> m_Places;
 };
 
 }  // namespace velmora

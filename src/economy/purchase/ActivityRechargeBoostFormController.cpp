@@ -42,15 +42,15 @@ ActivityRechargeBoostFormController::Parameters ActivityRechargeBoostFormControl
 
 void ActivityRechargeBoostFormController::RechargeBoostItem::SetInfo(const RechargeBoostData& data, int count) {
   SetBaseInfo(*data.cfg, count);
-  const auto button = m_Cell.RC().Get<CommonButton>("BtnGet");
+  const auto button = RC().Get<CommonButton>("BtnGet");
   button->Object().SetActive(true);
   button->SetEnable(!data.Received && data.Finish);
-  m_Cell.RC().Get<Text>("LabState")->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
+  RC().Get<Text>("LabState")->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
   const int activityId = data.ActivityId;
   const int id = data.cfg->Id;
-  const auto rewards = m_Cell.RC().Get<RectTransform>("Rewards");
+  const auto rewards = RC().Get<RectTransform>("Rewards");
   auto loot = LootUtil::GetLootGoodListStatic(data.cfg->RewardType, data.cfg->GearReward);
-  m_Cell.WhileShown().Listen(button->OnClick, &m_Cell.WhileShown(), [activityId, id, rewards, loot] {
+  WhileShown().Listen(button->OnClick, &WhileShown(), [activityId, id, rewards, loot] {
     HotfixMain::NetHelper().Send(Msg::NcGetActivityRechargeBoost({.ActivityId = activityId, .Id = id}));
     auto effect = ItemGetEffectHelper::CreateEffectParameters();
     const Vector2 source = Utility::UI::RectTransform2ScreenP(rewards);
@@ -60,17 +60,17 @@ void ActivityRechargeBoostFormController::RechargeBoostItem::SetInfo(const Recha
 }
 
 void ActivityRechargeBoostFormController::RechargeBoostItem::SetBaseInfo(const DRDailyrecharge& cfg, int count) {
-  m_Cell.RC().Get<Text>("LabCount")->SetText(Format("{0}/{1}", cfg.GearNum, count));
+  RC().Get<Text>("LabCount")->SetText(Format("{0}/{1}", cfg.GearNum, count));
   std::vector<SlgBagPropNew::Param> cells;
   for (const LootResult& entry : LootUtil::GetLootGoodListStatic(cfg.RewardType, cfg.GearReward)) {
     cells.push_back(SlgBagPropNew::Param::Of(entry));
   }
-  SlgBagPropNew::Fill(m_Cell.WhileShown(), m_Cell.RC().Get("Rewards"), cells);
-  m_Cell.transform()->SetActive(true);
+  SlgBagPropNew::Fill(WhileShown(), RC().Get("Rewards"), cells);
+  Object()->SetActive(true);
 }
 
 void ActivityRechargeBoostFormController::RechargeBoostItem::SetLock(bool locked) {
-  m_Cell.RC().Get("BeforeTheTime")->SetActive(locked);
+  RC().Get("BeforeTheTime")->SetActive(locked);
 }
 
 // ---- the form ----
@@ -174,9 +174,8 @@ void ActivityRechargeBoostFormController::ShowItems() {
   m_Shown = true;
 }
 
-void ActivityRechargeBoostFormController::FillItem(ListCell& cell, int index) {
+void ActivityRechargeBoostFormController::FillItem(RechargeBoostItem& item, int index) {
   const RechargeBoostData& data = m_List.at(index);
-  RechargeBoostItem item(cell);
   item.SetInfo(data, CountOf(m_List));
   item.SetLock(m_Current < data.cfg->GearNum);
 }

@@ -30,17 +30,15 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   };
 
   // One gear's row of the list, for as long as the row shows it.
-  class RechargeBoostItem {
+  class RechargeBoostItem : public ListRow {
    public:
-    explicit RechargeBoostItem(ListCell& cell) : m_Cell(cell) {}
+    using ListRow::ListRow;
 
     void SetInfo(const RechargeBoostData& data, int count);
     void SetLock(bool locked);
 
    private:
     void SetBaseInfo(const DRDailyrecharge& cfg, int count);
-
-    ListCell& m_Cell;
   };
 
   // How the progress reads with the current gear: the gears done, and whether the grand reward can be claimed.
@@ -64,7 +62,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
 
   void RefreshUI();
   void ShowItems();
-  void FillItem(ListCell& cell, int index);
+  void FillItem(RechargeBoostItem& item, int index);
   void PlaceMarkers();
   void PlaceMarker(ListCell& marker, int index);
   void BoxUnOpenClick();
@@ -82,7 +80,7 @@ class ActivityRechargeBoostFormController : public UGuiFormController {
   Handle<SceneObject> m_BoxUnOpen;
   Handle<SceneObject> m_BoxOpen;
   Handle<SceneObject> m_EFF_qiandao_glow;
-  LoopList<> m_RechargeBoostItems;
+  LoopList<RechargeBoostItem> m_RechargeBoostItems;
   std::vector<RechargeBoostData> m_List;
   std::optional<Msg::PbActivity> m_Activity;
   // The ordinal of the current gear, 0 when there is none.
