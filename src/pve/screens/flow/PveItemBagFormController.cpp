@@ -29,7 +29,6 @@
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/common/EntityClientHelper.h"
-#include "pve/screens/common/PvePoolManager.h"
 #include "pve/screens/common/PveSampleRun.h"
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
@@ -45,8 +44,6 @@ using OpenType = pve::PveItemBagFormOpenType;
 // Props of this group take part in compositions.
 constexpr int kComposeGroup = 4;
 constexpr int kRuneSubtype = 2;
-
-ObjectPool<EntityInItemBag>& CellPool() { return PvePoolManager::GetEntityInItemBagPool<EntityInItemBag>(); }
 
 bool TakesInlays(int tableId) {
   return pve::EntityHelper::EquipmentIsCanInlay(tableId, EquipSpecialType::Mosaics, EquipSpecialType::WhiteDress);
@@ -72,16 +69,14 @@ bool IsRune(const pve::ItemBase& item) {
 
 // A cell
 
-void EntityInItemBag::OnSpawn() {
-  if (!Target) return;
+void EntityInItemBag::Show() {
+  if (!Target || Target->ActiveSelf()) return;
   Target->SetActive(true);
   Tweens::Restart(*Target, "fade");
 }
 
-void EntityInItemBag::OnUnspawn() {
-  if (!Target) return;
-  Target->SetActive(false);
-  Target->SetParent(HotfixMain::HotfixObjectPool().PoolRoot(), false);
+void EntityInItemBag::Hide() {
+  if (Target) Target->SetActive(false);
 }
 
 void EntityInItemBag::Init(const pve::ItemBase& item, bool isEquipmented, bool isMask, OpenType openType) {
@@ -268,7 +263,7 @@ void Self::FillPanel() {
 }
 
 void Self::ClearItemGrids() {
-  for (const auto& [serialId, cell] : std::exchange(m_ItemEntityDict, {})) CellPool().Unspawn(cell);
+  for (const auto& [serialId, cell] : std::exchange(m_ItemEntityDict, {})) cell->Hide();
 }
 
 // The page is not held to the page count: a page emptied by a use shows nothing, and the left button leads back.
@@ -294,15 +289,20 @@ void Self::FillEquipment() {
 }
 
 void Self::AddEntity(const Handle<SceneObject>& place, pve::ItemBase& item, bool isEquiped) {
-  Ref<EntityInItemBag> cell;
-  if (const auto shown = m_ItemEntityDict.find(item.serialId); shown != m_ItemEntityDict.end()) cell = shown->second;
-  if (!cell) {
-    cell = CellPool().SpawnOr([this, &place] { return MakeRef<EntityInItemBag>(m_CellTemplate->Clone(place)); });
-    m_ItemEntityDict.emplace(item.serialId, cell);
+  auto& made = m_PlaceCells[place.Get()];
+  if (!made) {
+    made = std::make_unique<EntityInItemBag>(m_CellTemplate->Clone(place));
+    made->Hide();
   }
+  EntityInItemBag* cell = made.get();
+  // An item is shown once, in the last place that names it.
+  if (const auto shown = m_ItemEntityDict.find(item.serialId);
+      shown != m_ItemEntityDict.end() && shown->second != cell) {
+    shown->second->Hide();
+  }
+  m_ItemEntityDict[item.serialId] = cell;
   cell->Init(item, isEquiped, JudgeMaskState(isEquiped, item), m_OpenItemBagType);
-  Utility::UI::AttachChild(place, cell->Target);
-  cell->Target->SetActive(true);
+  cell->Show();
   AddEntityEvent(*cell);
 }
 
@@ -483,7 +483,7 @@ void Self::CloseUI() {
 
 const EntityInItemBag* Self::Cell(int serialId) const {
   const auto found = m_ItemEntityDict.find(serialId);
-  return found == m_ItemEntityDict.end() ? nullptr : found->second.Get();
+  return found == m_ItemEntityDict.end() ? nullptr : found->second;
 }
 
 }  // namespace velmora

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "game/HotfixObjectPool.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/flow/PveComposeWidgets.h"
 #include "pve/screens/flow/PveItemBagTabs.h"
@@ -21,13 +20,13 @@ struct ComposeItemBehaviorParam;
 
 class PveItemBagFormController;
 
-// One item of the bag or one worn piece, pooled across openings.
-class EntityInItemBag : public HotfixObjectBase {
+// The cell of one place of the bag or of the equipment, made once with the form: an item of the bag or a worn piece.
+class EntityInItemBag : public Trackable {
  public:
   static constexpr int m_ItemTotalStar = 6;
   static constexpr int m_SmallCircleCount = 6;
 
-  using HotfixObjectBase::HotfixObjectBase;
+  explicit EntityInItemBag(Handle<SceneObject> target) : Target(std::move(target)) {}
 
   void Init(const pve::ItemBase& item, bool isEquipmented, bool isMask, pve::PveItemBagFormOpenType openType);
   void SetCount() { SetCountTmp(itemCount); }
@@ -35,9 +34,10 @@ class EntityInItemBag : public HotfixObjectBase {
   void SetMask(bool value);
   bool IsMasked() const { return m_IsMasked; }
 
-  void OnSpawn() override;
-  void OnUnspawn() override;
+  void Show();
+  void Hide();
 
+  Handle<SceneObject> Target;
   int serialId = 0;
   int tableId = 0;
   // 0 for a worn piece.
@@ -139,7 +139,10 @@ class PveItemBagFormController : public UGuiFormController {
   int m_CurrentPage = 1;
   int m_TotalPageCount = 0;
   std::vector<Ref<pve::ItemBase>> m_ItemsArr;
-  std::map<int, Ref<EntityInItemBag>> m_ItemEntityDict;
+  // The cells shown, by the serial id of their item.
+  std::map<int, EntityInItemBag*> m_ItemEntityDict;
+  // A cell in each place, made at the first opening.
+  std::map<const SceneObject*, std::unique_ptr<EntityInItemBag>> m_PlaceCells;
   // The compose places, 0 to 3, and the serial id of the item in each. The panel, the masks and the counts all follow
   // from this one map, and it is what the run is sent.
   std::map<int, int> m_ComposeSlots;
