@@ -54,7 +54,9 @@ void LeagueChangeNameFormController::OnOpen(const UserData& userData) {
   m_ShortNameValid = true;
   RC().Get("CheckName")->SetActive(false);
   RC().Get("CheckShortName")->SetActive(false);
-  isChangeName = userData.GetOr(true);
+  const auto name = OpenedWith<Parameters>(userData);
+  if (!name) return Close();
+  isChangeName = *name;
   m_ErrKey.clear();
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   RC().Get("Group_1")->SetActive(isChangeName);

@@ -45,8 +45,9 @@ void LeagueClassChangeFormController::OnInit(const UserData& userData, UIForm& f
 
 void LeagueClassChangeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Is<Param>() ? std::optional(userData.Get<Param>()) : std::nullopt;
-  if (!m_Param) return;
+  const auto param = OpenedWith<Param>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   const bool upgrade = m_Param->m_bUpgrade;
   const int authority = m_Param->m_Member.Authority;
   RC().Get<Text>("UserName")->SetText(m_Param->m_Member.GetFullName());

@@ -37,8 +37,10 @@ void LeagueCreatePromptFormController::OnInit(const UserData& userData, UIForm& 
 
 void LeagueCreatePromptFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Info = userData.Is<Parameters>() ? std::optional(*userData.As<Parameters>()) : std::nullopt;
-  const League::LeagueSimpleInfo info = m_Info.value_or(League::LeagueSimpleInfo());
+  const auto given = OpenedWith<Parameters>(userData);
+  if (!given) return Close();
+  m_Info = *given;
+  const League::LeagueSimpleInfo& info = *m_Info;
   RC().Get<Text>("LabName")->SetText(
       Localize("U_UnionName", RichText::Escape(info.ShortName), RichText::Escape(info.Name)));
   RC().Get<Text>("LabMaster")

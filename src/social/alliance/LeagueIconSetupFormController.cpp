@@ -86,7 +86,7 @@ void LeagueIconSetupFormController::OnInit(const UserData& userData, UIForm& for
   }
 
   // A flag given to edit is copied into the preview.
-  const auto given = userData.GetOr(Ref<LeagueIcon>());
+  const auto given = OpenedWith(userData, Ref<LeagueIcon>());
   m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(given ? UserData(given) : UserData(),
                                                {this, &LeagueIconSetupFormController::OnIconInit});
   RC().Get<CommonButton>("ReturnBtn")->OnClick.Add(this, &LeagueIconSetupFormController::Close);
@@ -127,7 +127,8 @@ void LeagueIconSetupFormController::OnAddIconType(LeagueIcon& sample) {
 
 void LeagueIconSetupFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_IconData = userData.GetOr(Ref<LeagueIcon>());
+  // Without a flag it edits the alliance's own.
+  m_IconData = OpenedWith(userData, Ref<LeagueIcon>());
   SetupIcon();
   const bool inLeague = ModelManager::Get<League>().LeagueId != 0;
   RC().Get("Cost")->SetActive(inLeague && !m_IconData);

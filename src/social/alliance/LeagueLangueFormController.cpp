@@ -32,7 +32,9 @@ void LeagueLangueFormController::OnInit(const UserData& userData, UIForm& form) 
 
 void LeagueLangueFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.GetOr(LeagueOpenParam());
+  const auto param = OpenedWith<Parameters>(userData);
+  if (!param) return Close();
+  m_Param = *param;
   SelectLangue(m_Param.CurId);
   RC().Get("Cost")->SetActive(m_Param.CostId > 0);
 }

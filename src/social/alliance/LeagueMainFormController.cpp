@@ -55,7 +55,9 @@ void LeagueMainFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void LeagueMainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Param = userData.Is<Param>() ? std::optional(*userData.As<Param>()) : std::nullopt;
+  // The harbour's button opens it with nothing, on the first tab.
+  const auto param = OpenedWith<Param>(userData);
+  m_Param = param ? std::optional(*param) : std::nullopt;
 
   const League& league = ModelManager::Get<League>();
   auto& members = static_cast<LeagueMemberTab&>(*m_Pages[1]);

@@ -116,11 +116,9 @@ void LeagueMemberOperateFormController::OnOpen(const UserData& userData) {
   m_ChangeRemarkUI.reset();
   m_TimeLeft = 0;
   m_Shown.fill(false);
-  if (!userData.Is<Parameters>()) {
-    m_UserName->SetText("");
-    return;
-  }
-  m_Param = userData.Get<Parameters>();
+  const auto member = OpenedWith<Parameters>(userData);
+  if (!member) return Close();
+  m_Param = *member;
   m_UserName->SetText(m_Param->GetFullName());
 
   const int viewer = ModelManager::Get<League>().Authority;

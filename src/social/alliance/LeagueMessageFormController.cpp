@@ -84,13 +84,15 @@ void LeagueMessageFormController::OnInit(const UserData& userData, UIForm& form)
 void LeagueMessageFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
-  ShowBoard(userData.GetOr(Param()));
+  const auto param = OpenedWith<Param>(userData);
+  if (!param) return Close();
+  ShowBoard(*param);
 }
 
 // Another alliance's board replaces the one shown, and posts go to it.
 void LeagueMessageFormController::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  const auto param = userData.As<Param>();
+  const auto param = OpenedWith<Param>(userData);
   if (!param || param->LeagueId == m_Param.LeagueId) return;
   ClearMessagesUI();
   m_Messages.clear();

@@ -31,7 +31,7 @@ void LeagueObserveMainFormController::OnInit(const UserData& userData, UIForm& f
   m_Members = std::make_unique<LeagueMemberTab>(
       pages, LeagueMemberTab::Param{.m_OnAddMember = {this, &LeagueObserveMainFormController::OnAddMember},
                                     .m_eParentId = UIFormId::LeagueMain,
-                                    .LeagueId = userData.GetOr(int64_t{0}),
+                                    .LeagueId = OpenedWith(userData, int64_t{0}),
                                     .LeagueLevel = 1});
   m_Info->OnLeagueLevelChange = {this, [this](int level) { m_Members->SetLeagueLevel(level); }};
   m_TabGroup->AddTabsClickEvent({this, [this](CommonTab& tab, const PointerEventData&) { OnTabClick(tab); }});
@@ -40,12 +40,14 @@ void LeagueObserveMainFormController::OnInit(const UserData& userData, UIForm& f
 
 void LeagueObserveMainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  ShowLeague(userData.GetOr(int64_t{0}));
+  const auto leagueId = OpenedWith<Parameters>(userData);
+  if (!leagueId) return Close();
+  ShowLeague(*leagueId);
 }
 
 void LeagueObserveMainFormController::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  if (userData.Is<int64_t>()) ShowLeague(*userData.As<int64_t>());
+  if (const auto leagueId = OpenedWith<Parameters>(userData)) ShowLeague(*leagueId);
 }
 
 void LeagueObserveMainFormController::ShowLeague(int64_t leagueId) {

@@ -42,7 +42,9 @@ void LeagueRecallInfoFormController::OnInit(const UserData& userData, UIForm& fo
 
 void LeagueRecallInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_TimeLeft = userData.GetOr<int64_t>(0);
+  const auto timeLeft = OpenedWith<Parameters>(userData);
+  if (!timeLeft) return Close();
+  m_TimeLeft = *timeLeft;
   m_Timer->StartTimer(static_cast<float>(m_TimeLeft), 1, Action(this, &LeagueRecallInfoFormController::OnTick));
 }
 

@@ -37,7 +37,7 @@ void LeagueUnjoinMainFormController::OnInit(const UserData& userData, UIForm& fo
 
 void LeagueUnjoinMainFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  auto tab = userData.GetOr(LeagueUnjoinTab::Join);
+  auto tab = OpenedWith(userData, LeagueUnjoinTab::Join);
   if (tab == LeagueUnjoinTab::Num) tab = LeagueUnjoinTab::Join;
   m_TabGroup->TurnTabOn(m_TabButtons[static_cast<size_t>(tab)]);
   ShowTab(tab);

@@ -16,6 +16,8 @@ class LeagueUnjoinMainFormController : public UGuiFormController {
  public:
   using Parameters = LeagueUnjoinTab;
   static Parameters Sample() { return LeagueUnjoinTab::Join; }
+  // Without a tab it opens on the list of alliances to join.
+  static constexpr bool kOpensEmpty = true;
 
   LeagueUnjoinMainFormController();
   ~LeagueUnjoinMainFormController() override;

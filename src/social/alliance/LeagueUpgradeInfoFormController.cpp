@@ -30,7 +30,9 @@ void LeagueUpgradeInfoFormController::OnInit(const UserData& userData, UIForm& f
 
 void LeagueUpgradeInfoFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Exp = userData.GetOr(0);
+  const auto exp = OpenedWith<Parameters>(userData);
+  if (!exp) return Close();
+  m_Exp = *exp;
   WhileOpen().Subscribe<WorldEvents::EALeagueLangueChange>(this, [this](const auto&) { Close(); });
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   HotfixMain::NetHelper().Send(Msg::NcReqTodayLeagueExp());

@@ -39,7 +39,9 @@ void LegionArmyHeroesFormController::OnInit(const UserData& userData, UIForm& fo
 
 void LegionArmyHeroesFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Heroes = userData.GetOr(Parameters());
+  const auto heroes = OpenedWith<Parameters>(userData);
+  if (!heroes) return Close();
+  m_Heroes = *heroes;
   RC().Get<Text>("NumberOfHeroes")->SetText(Localize("FightSet47", CountOf(m_Heroes)));
   m_Cells.Show(CountOf(m_Heroes));
 }

@@ -102,7 +102,9 @@ void LegionFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void LegionFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Legion = userData.GetOr(Parameters());
+  const auto legion = OpenedWith<Parameters>(userData);
+  if (!legion) return Close();
+  m_Legion = *legion;
   Update();
   // A window from the pool would open where the last rally's list was left.
   const auto list = RC().Get<ScrollView>("ArmyScrollView");

@@ -85,7 +85,9 @@ void LegionMilitaryDetailsFormController::OnInit(const UserData& userData, UIFor
 
 void LegionMilitaryDetailsFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Msg::PbLegion legion = userData.GetOr(Parameters());
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Msg::PbLegion& legion = *found;
   RC().Get<Text>("CombatPowerText")->SetText(std::to_string(legion.BattlePower));
   m_Combatants = legion.SoldiersCount;
   RC().Get<Text>("NumberOfCombatantsText")->SetText(std::to_string(m_Combatants));
