@@ -56,7 +56,7 @@ void LeagueGiftBoxListFormController::OnOpen(const UserData& userData) {
   }
   // The list starts at the player's chest; one that is not in the table puts it at the end.
   if (m_Items.empty()) return;
-  const int boxId = userData.GetOr(0);
+  const int boxId = OpenedWith(userData, 0);
   const auto& chests = TableMgr::Rows<DRUniontreasurechest>();
   const auto current =
       std::ranges::find_if(chests, [boxId](const DRUniontreasurechest& each) { return each.Id == boxId; });

@@ -18,6 +18,8 @@ class LeagueGiftBoxListFormController : public UGuiFormController {
   using Self = LeagueGiftBoxListFormController;
   using Parameters = int;
   static Parameters Sample() { return 2; }
+  // The chests are the table's; the player's own only scrolls the list to it.
+  static constexpr bool kOpensEmpty = true;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

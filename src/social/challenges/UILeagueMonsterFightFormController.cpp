@@ -60,7 +60,9 @@ void UILeagueMonsterFightFormController::OnInit(const UserData& userData, UIForm
 
 void UILeagueMonsterFightFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_LeagueMonsterId = userData.Get<Parameters>().LeagueMonsterId;
+  const auto monster = OpenedWith<Parameters>(userData);
+  if (!monster) return Close();
+  m_LeagueMonsterId = monster->LeagueMonsterId;
   m_SelectQueue->Refresh();
   RefreshSoldiers();
   WhileOpen().Subscribe<UserLeagueMonsterFight::EALeagueMonsterFight>(this, &Self::OnLeagueMonsterFight);

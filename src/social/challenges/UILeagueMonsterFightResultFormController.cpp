@@ -23,7 +23,10 @@ void UILeagueMonsterFightResultFormController::OnInit(const UserData& userData, 
 
 void UILeagueMonsterFightResultFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.Is<Parameters>() ? std::optional(userData.Get<Parameters>()) : std::nullopt;
+  const auto result = OpenedWith<Parameters>(userData);
+  m_Parameters.reset();
+  if (!result) return Close();
+  m_Parameters = *result;
   Refresh();
   WhileOpen().Subscribe<UserLeagueMonsterFight::EALeagueMonsterFightResult>(this, &Self::OnFightResult);
 }

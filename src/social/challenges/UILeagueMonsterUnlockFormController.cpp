@@ -24,7 +24,9 @@ void UILeagueMonsterUnlockFormController::OnInit(const UserData& userData, UIFor
 
 void UILeagueMonsterUnlockFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_LeagueMonsterId = userData.Get<Parameters>().LeagueMonsterId;
+  const auto monster = OpenedWith<Parameters>(userData);
+  if (!monster) return Close();
+  m_LeagueMonsterId = monster->LeagueMonsterId;
   Refresh();
 }
 

@@ -18,7 +18,9 @@ void ChatDetailFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void ChatDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Param param = userData.GetOr(Param());
+  const auto found = OpenedWith<Param>(userData);
+  if (!found) return Close();
+  const Param& param = *found;
   m_UserId = param.m_UserId;
   m_UserName = param.m_UserName;
   RC().Get<Text>("Name")->SetText(RichText::Escape(m_UserName));

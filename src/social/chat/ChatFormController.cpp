@@ -124,7 +124,7 @@ void ChatFormController::OnOpen(const UserData& userData) {
   Chat& chat = ModelManager::Get<Chat>();
   Channel channel = chat.CurChannel;
   if (channel == Channel::League && !IsInLeague()) channel = Channel::System;
-  if (const auto param = userData.As<Param>()) {
+  if (const auto param = OpenedWith<Param>(userData)) {
     if (!param->m_Content.empty()) {
       // A shared position, for the player to send on.
       m_Input->SetText(m_Input->GetText() + param->m_Content);
@@ -148,7 +148,7 @@ void ChatFormController::OnOpen(const UserData& userData) {
 
 void ChatFormController::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  const auto param = userData.As<Param>();
+  const auto param = OpenedWith<Param>(userData);
   if (!param) return;
   if (param->m_UserId <= 0 || param->m_Channel != Channel::Private) {
     m_TargetUserId = param->m_UserId;

@@ -153,7 +153,7 @@ void MailFormController::OnClose(const UserData& userData) {
 
 // The model has stored the list of the kind.
 void MailFormController::OnRefocus(const UserData& userData) {
-  const auto kind = userData.As<Kind>();
+  const auto kind = OpenedWith<Kind>(userData);
   if (!kind) return;
   if (*kind == Kind::MailLetter) {
     GenLetterListData();

@@ -41,7 +41,9 @@ void SLGCreateMailLetterFormController::OnInit(const UserData& userData, UIForm&
 void SLGCreateMailLetterFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
-  m_OpenCreateLetterUiParam = userData.GetOr(Parameters());
+  const auto opened = OpenedWith<Parameters>(userData);
+  if (!opened) return Close();
+  m_OpenCreateLetterUiParam = *opened;
   const Parameters& param = m_OpenCreateLetterUiParam;
   RC().Get("ContactsBtn")->SetActive(param.IsOpenContactBtn);
   if (param.IsOpenContactBtn) {

@@ -131,7 +131,9 @@ void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm&
 
 void SLGMailBattleReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_ReportParam = userData.GetOr(Parameters());
+  const auto report = OpenedWith<Parameters>(userData);
+  if (!report) return Close();
+  m_ReportParam = *report;
   SetState();
   SetPosUIDefult(false);
   const auto head = m_ReportParam.Head.As<const Msg::PbReportHead>();

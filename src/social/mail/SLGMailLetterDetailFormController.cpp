@@ -70,7 +70,9 @@ void SLGMailLetterDetailFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<MailList::EAAddMail>(this, &Self::OnEventAddMail);
   WhileOpen().Subscribe<MailList::EAGetBody>(this, &Self::OnEventGetMailBody);
   WhileOpen().Subscribe<MailList::EADeleteMail>(this, &Self::OnEventDelete);
-  const Parameters head = userData.GetOr(Parameters());
+  const auto found = OpenedWith<Parameters>(userData);
+  if (!found) return Close();
+  const Parameters& head = *found;
   m_HeadIdList = head.MailIds;
   m_UserId = head.ToUserId;
   m_UserName = head.ToUserName;

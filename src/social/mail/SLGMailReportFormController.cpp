@@ -47,7 +47,7 @@ void SLGMailReportFormController::OnInit(const UserData& userData, UIForm& form)
 
 void SLGMailReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Kind = userData.GetOr(Kind::Num);
+  m_Kind = OpenedWith(userData, Kind::Num);
   CreateMailListItems();
   RC().Get<Text>("TitleText")->SetText(MailUtils::MailListTitle(m_Kind));
   WhileOpen().Subscribe<MailList::EADeleteMail>(this, &Self::OnEventRemoveMail);

@@ -49,8 +49,10 @@ void SLGResourceCollectionFormController::OnInit(const UserData& userData, UIFor
 
 void SLGResourceCollectionFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_parameters = userData.GetOr(Parameters());
   clearResources();
+  const auto report = OpenedWith<Parameters>(userData);
+  if (!report) return Close();
+  m_parameters = *report;
   if (m_parameters.body) FillData(*m_parameters.body);
   WhileOpen().Subscribe<MailList::EADeleteMail>(this, &Self::OnEventDelete);
 }

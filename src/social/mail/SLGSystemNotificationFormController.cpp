@@ -44,9 +44,11 @@ void SLGSystemNotificationFormController::OnInit(const UserData& userData, UIFor
 void SLGSystemNotificationFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   WhileOpen().Subscribe<MailList::EADeleteMail>(this, &Self::OnEventDelete);
-  m_parameters = userData.GetOr(Parameters());
   // A reused form shows nothing of the last notice, even when this one is not here.
   Clear();
+  const auto notice = OpenedWith<Parameters>(userData);
+  if (!notice) return Close();
+  m_parameters = *notice;
   m_Head = Lookup<Msg::PbReportHead>(m_parameters.MailId, &MailUtils::GetMailHead<Msg::PbReportHead>);
   m_ReportBody = Lookup<Msg::PbSystemNotificationReportBody>(
       m_parameters.MailId, &MailUtils::GetMailBody<Msg::PbSystemNotificationReportBody>);

@@ -149,7 +149,7 @@ void Self::OnClose(const UserData& userData) {
 
 void Self::OnRefocus(const UserData& userData) {
   UGuiFormController::OnRefocus(userData);
-  const auto type = userData.As<Type>();
+  const auto type = OpenedWith<Type>(userData);
   if (!type) return Log::Error("The ranking window was refocused without a ranking type.");
   // The player may have moved on to another tab while this one was being asked for: keep it for later.
   if (*type != curShowType) return;

@@ -26,11 +26,8 @@ void RankPopFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void RankPopFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto param = userData.As<RankPopParam>();
-  if (!param) {
-    Close();
-    throw std::logic_error("The ranking card needs the row that was tapped.");
-  }
+  const auto param = OpenedWith<RankPopParam>(userData);
+  if (!param) return Close();
   m_Param = *param;
   RC().Get("TalkBtn")->SetActive(m_Param.IsPersonal);
   RC().Get("LeagueApplyBtn")->SetActive(!m_Param.IsPersonal);

@@ -119,7 +119,7 @@ void ReplayBattleFormController::OnOpen(const UserData& userData) {
   m_Param.reset();
   m_AdapterParam.reset();
   m_CurBattleIndex = 0;
-  if (const auto param = userData.As<Param>()) {
+  if (const auto param = OpenedWith<Param>(userData)) {
     m_ReplayType = EReplayType::MailReplay;
     m_Param = *param;
     if (!m_Param->BattlePb)
@@ -131,11 +131,12 @@ void ReplayBattleFormController::OnOpen(const UserData& userData) {
       battle.Defender->OwnerName = Localize(battle.Defender->OwnerName);
       m_Param->BattlePb = MakeRef<const Msg::PbBattle>(std::move(battle));
     }
-  } else if (const auto adapter = userData.As<AdapaterParam>()) {
+  } else if (const auto adapter = OpenedWith<AdapaterParam>(userData)) {
     m_ReplayType = adapter->ReplayType;
     m_AdapterParam = *adapter;
   } else {
     m_ReplayType = EReplayType::Invalid;
+    return Close();
   }
   RC().Get("BG")->SetActive(false);
   m_SettlememtUI->Hide();

@@ -18,7 +18,9 @@ void ReplaySoldierDetialFormController::OnInit(const UserData& userData, UIForm&
 
 void ReplaySoldierDetialFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const Param param = userData.GetOr(Param());
+  const auto found = OpenedWith<Param>(userData);
+  if (!found) return Close();
+  const Param& param = *found;
   m_Shown.assign(param.SoldierDic.begin(), param.SoldierDic.end());
   m_Levels.Show(static_cast<int>(m_Shown.size()));
   RC().Get<Text>("SoldierName")->SetText(SoldierHelper::GetSoldierName(param.SoldierType));

@@ -107,8 +107,8 @@ void InvItemDetailFormController::OnInit(const UserData& userData, UIForm& form)
 
 void InvItemDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto data = userData.As<Parameters>();
-  if (!data) return Log::Error("mdata = null");
+  const auto data = OpenedWith<Parameters>(userData);
+  if (!data) return Close();
   m_Data = *data;
   const auto warning = ModelManager::Get<InvestigationReportModel>().GetInvQueue(m_Data.ArmyId);
   if (!warning) return Close();

@@ -71,7 +71,7 @@ void InvestigationReportFormController::OnInit(const UserData& userData, UIForm&
 
 void InvestigationReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const bool isWarning = userData.GetOr(Parameters{}) == InvestigationDialogType::Warninig;
+  const bool isWarning = OpenedWith(userData, Parameters{}) == InvestigationDialogType::Warninig;
   RC().Get("HelpButton")->SetActive(!isWarning);
   WhileOpen().Subscribe<EAInvestigationReportClose>(this, &Self::Close);
   WhileOpen().Subscribe<InvestigationReportModel::UpdateModel>(this, &Self::UpDateInvReportView);

@@ -15,6 +15,8 @@ class InvestigationReportFormController : public UGuiFormController {
  public:
   using Parameters = InvestigationDialogType;
   static Parameters Sample() { return InvestigationDialogType::Warninig; }
+  // Without a kind it is the same list, with its help button.
+  static constexpr bool kOpensEmpty = true;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

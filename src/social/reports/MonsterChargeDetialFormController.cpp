@@ -59,7 +59,7 @@ void MonsterChargeDetialFormController::OnInit(const UserData& userData, UIForm&
 
 void MonsterChargeDetialFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto armyId = userData.As<Parameters>();
+  const auto armyId = OpenedWith<Parameters>(userData);
   if (!armyId || !IsPirate(*armyId)) return Close();
   m_ArmyId = *armyId;
   const int key = static_cast<int>(IdUtil::GetSeqId(m_ArmyId));

@@ -98,7 +98,7 @@ void MonsterChargeReportFormController::OnInit(const UserData& userData, UIForm&
 
 void MonsterChargeReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto head = userData.As<Parameters>();
+  const auto head = OpenedWith<Parameters>(userData);
   if (!head) {
     m_ReportHead = {};
     return Close();

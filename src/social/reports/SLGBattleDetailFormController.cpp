@@ -44,7 +44,9 @@ void SLGBattleDetailFormController::OnInit(const UserData& userData, UIForm& for
 
 void SLGBattleDetailFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.GetOr(Parameters());
+  const auto opened = OpenedWith<Parameters>(userData);
+  if (!opened) return Close();
+  m_Parameters = *opened;
   ToTop(RC().Get("Detail"));
   const auto [head, body] = SLGBattleReportFormController::Held(m_Parameters.MailType, m_Parameters.MailId);
   RC().Get("Detail")->SetActive(static_cast<bool>(head));

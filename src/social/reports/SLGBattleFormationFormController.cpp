@@ -86,10 +86,10 @@ void SLGBattleFormationFormController::OnInit(const UserData& userData, UIForm& 
 
 void SLGBattleFormationFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (const auto army = userData.As<Parameters>()) {
-    if (!army->Heros.empty()) FillHeroInfo(army->Heros);
-    m_Attrs = army->Attrs;
-  }
+  const auto army = OpenedWith<Parameters>(userData);
+  if (!army) return Close();
+  if (!army->Heros.empty()) FillHeroInfo(army->Heros);
+  m_Attrs = army->Attrs;
   m_AttrLines.Show(static_cast<int>(m_Attrs.size()));
   bShowDefault = false;
   OnClickStaff();

@@ -74,7 +74,9 @@ void SLGBattleReportFormController::OnInit(const UserData& userData, UIForm& for
 
 void SLGBattleReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.GetOr(Parameters());
+  const auto mail = OpenedWith<Parameters>(userData);
+  if (!mail) return Close();
+  m_Parameters = *mail;
   ToTop(RC().Get("ReportEntity"));
   RC().Get("ReportEntity")->SetActive(false);
   const auto [head, body] = Held(m_Parameters.MailType, m_Parameters.MailId);

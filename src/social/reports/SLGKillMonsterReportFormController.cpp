@@ -64,7 +64,9 @@ void SLGKillMonsterReportFormController::OnInit(const UserData& userData, UIForm
 
 void SLGKillMonsterReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  m_Parameters = userData.GetOr(Parameters());
+  const auto mail = OpenedWith<Parameters>(userData);
+  if (!mail) return Close();
+  m_Parameters = *mail;
   const MailList& mails = ModelManager::Get<MailList>();
   m_Head = mails.GetMailHead(EMailType::KillMonsterReport, m_Parameters.MailId).As<const Msg::PbReportHead>();
   m_Body =

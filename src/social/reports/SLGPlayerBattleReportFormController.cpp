@@ -84,7 +84,9 @@ void SLGPlayerBattleReportFormController::OnInit(const UserData& userData, UIFor
 
 void SLGPlayerBattleReportFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  if (const auto report = userData.As<Parameters>()) FillData(*report);
+  const auto report = OpenedWith<Parameters>(userData);
+  if (!report) return Close();
+  FillData(*report);
 }
 
 // However the form closes, its cards go back; one whose load comes after that is not shown.
