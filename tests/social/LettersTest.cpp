@@ -254,8 +254,10 @@ TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
       {EReportType::TransportSend, {"True", "x", "10", "3", "7"}, "BuildingTransport14", {"x7"}},
   };
   const auto row = Show("SLGTransportReport")->GetComponent<ReferenceCollector>()->Get("ItemTemplate");
+  // One row for every case, as the list refills its rows: each filling shows its own goods alone.
+  ListCell cell(row);
+  TransportReportItem item(cell);
   for (const Case& each : cases) {
-    TransportReportItem item(row);
     item.Refresh(Msg::PbReportHead(
         {.MailHead = Msg::PbMailHead({.SenderName = "Wren"}), .ReportType = each.Type, .Parameters = each.Parameters}));
     const auto rc = row->GetComponent<ReferenceCollector>();
@@ -265,7 +267,6 @@ TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
       if (line->ActiveSelf()) lines.push_back(TextOf(line));
     }
     EXPECT_EQ(lines, each.Lines) << each.Parameters.size();
-    item.CloseUI();
   }
 }
 

@@ -35,49 +35,6 @@ void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open) {
   arrow.SetLocalEulerAngles({0, 0, open ? 0 : kFoldedArrowAngle});
 }
 
-HeroAvatarTemplate::HeroAvatarTemplate(Handle<SceneObject> root, int heroId) : m_Root(std::move(root)) {
-  m_Root->SetActive(true);
-  m_Avatar = m_Root->GetComponent<ReferenceCollector>()->Get("Avatar");
-  UIEntityBase::Pop<HeroMaskIcon>(m_WhileShown, heroId,
-                                  {&m_WhileShown, [this](HeroMaskIcon& icon) { OnAddHero(icon); }});
-}
-
-void HeroAvatarTemplate::OnAddHero(HeroMaskIcon& icon) const { icon.SetParent(m_Avatar); }
-
-void HeroAvatarTemplate::Release() {
-  m_WhileShown.End();
-  if (m_Root) m_Root->Destroy();
-}
-
-SoldiersGroupTemp::SoldiersGroupTemp(Handle<SceneObject> root, Msg::ESoldierType type,
-                                     const OrderedMap<int, int>& soldierInfo)
-    : m_Root(std::move(root)) {
-  m_Root->SetActive(true);
-  const auto rc = m_Root->GetComponent<ReferenceCollector>();
-  const auto line = rc->Get("SoldierTemplate");
-  m_SoldiersDropDown = rc->Get("SoldiersDropDown");
-  m_SoldiersArrow = rc->Get("SoldiersArrow");
-  line->SetActive(false);
-
-  int64_t sum = 0;
-  for (const auto& [id, count] : soldierInfo) {
-    sum += count;
-    if (id > kLastPlaceholderId) FillSoldierLine(*line->Clone(m_SoldiersDropDown), id, count);
-  }
-  m_SoldiersArrow->SetActive(sum > 0);
-  rc->Get<Text>("SoldiersAmount")->SetText(Localize("SlgbagItmePlayerHold", sum));
-  rc->Get<Text>("SoldiersName")->SetText(SoldierHelper::GetSoldierName(type));
-  rc->Get<Button>("SoldiersHandler")->OnClick.Add(this, &SoldiersGroupTemp::ClickSoldierHandler);
-}
-
-void SoldiersGroupTemp::ClickSoldierHandler() {
-  SetFoldedOpen(*m_SoldiersDropDown, *m_SoldiersArrow, !m_SoldiersDropDown->ActiveSelf());
-}
-
-void SoldiersGroupTemp::Release() {
-  if (m_Root) m_Root->Destroy();
-}
-
 HeroAvatarRow::HeroAvatarRow(ListCell& cell) : ListRow(cell), m_Avatar(RC().Get("Avatar")) {}
 
 void HeroAvatarRow::Show(int heroId) {

@@ -1,4 +1,4 @@
-// The rows that show a fleet's heroes and soldiers, in its details and in reports. Release destroys the object.
+// The rows that show a fleet's heroes and soldiers, in its details and in reports.
 #pragma once
 
 #include "base/OrderedMap.h"
@@ -14,35 +14,6 @@ class HeroMaskIcon;
 // Opens or closes a drop-down, and turns its arrow to match.
 void SetFoldedOpen(SceneObject& dropDown, SceneObject& arrow, bool open);
 
-class HeroAvatarTemplate : public Trackable {
- public:
-  HeroAvatarTemplate(Handle<SceneObject> root, int heroId);
-  void Release();
-
- private:
-  void OnAddHero(HeroMaskIcon& icon) const;
-
-  Handle<SceneObject> m_Root;
-  Handle<SceneObject> m_Avatar;
-  Scope m_WhileShown;
-};
-
-// The soldiers of one type, with a line for each level.
-class SoldiersGroupTemp : public Trackable {
- public:
-  // Counts by soldier id. The ids 0 and 1 get no line: with one of them a group shows although it is empty.
-  SoldiersGroupTemp(Handle<SceneObject> root, Msg::ESoldierType type, const OrderedMap<int, int>& soldierInfo);
-  void Release();
-
- private:
-  // Folds the levels open or closed.
-  void ClickSoldierHandler();
-
-  Handle<SceneObject> m_Root;
-  Handle<SceneObject> m_SoldiersDropDown;
-  Handle<SceneObject> m_SoldiersArrow;
-};
-
 // A hero's picture in a list of a fleet's heroes.
 class HeroAvatarRow : public ListRow {
  public:
@@ -57,7 +28,7 @@ class HeroAvatarRow : public ListRow {
 class SoldiersGroupRow : public ListRow {
  public:
   explicit SoldiersGroupRow(ListCell& cell);
-  // Counts by soldier id, as SoldiersGroupTemp takes them.
+  // Counts by soldier id. The ids 0 and 1 get no line: with one of them a group shows although it is empty.
   void Show(Msg::ESoldierType type, const OrderedMap<int, int>& soldierInfo);
 
  private:

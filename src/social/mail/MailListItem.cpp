@@ -76,31 +76,41 @@ std::string MailListItem::IconPath(Kind mailType, const Msg::PbReportHead& repor
 
 // The row is emptied first: it may have shown another mail.
 void MailListItem::Clear() {
-  ReferenceCollector& rc = m_Cell.RC();
-  rc.Get<Text>("Title")->SetText("");
-  rc.Get<Text>("Description")->SetText("");
+  ReferenceCollector& rc = RC();
+  m_Title->SetText("");
+  m_Description->SetText("");
   rc.Get<Text>("Date")->SetText("");
   rc.Get("Lock")->SetActive(false);
   rc.Get("New")->SetActive(false);
   rc.Get("Icon")->SetActive(false);
 }
 
+MailListItem::MailListItem(ListCell& cell)
+    : ListRow(cell), m_Title(RC().Get<Text>("Title")), m_Description(RC().Get<Text>("Description")) {
+  RC().Get<CommonButton>("Report")->OnClick.Add(this, &MailListItem::OpenMail);
+}
+
+// A pirate raid has a report of its own.
+void MailListItem::OpenMail() {
+  if (m_Parameters.MailId == 0) return;
+  if (m_Report && m_Report->ReportType == EReportType::MonsterCharge) {
+    UIExtension::OpenUIForm(UIFormId::MonsterChargeReport, m_Report);
+  } else {
+    MailList::EAOpenMail::Fire({.MailType = m_Parameters.MailType, .MailId = m_Parameters.MailId, .IsShare = false});
+  }
+}
+
 void MailListItem::Setup(const Parameters& parameters) {
-  m_Parameters = parameters;
+  m_Parameters = {};
+  m_Report = nullptr;
   Clear();
-  ReferenceCollector& rc = m_Cell.RC();
+  ReferenceCollector& rc = RC();
   const auto head = ModelManager::Get<MailList>().GetMailHead(parameters.MailType, parameters.MailId);
   const auto mail = MailList::ToMailHead(head);
   if (!mail) return;
   const auto report = head.As<const Msg::PbReportHead>();
-  // A pirate raid has a report of its own.
-  m_Cell.WhileShown().Listen(rc.Get<CommonButton>("Report")->OnClick, &m_Cell.WhileShown(), [parameters, report] {
-    if (report && report->ReportType == EReportType::MonsterCharge) {
-      UIExtension::OpenUIForm(UIFormId::MonsterChargeReport, report);
-    } else {
-      MailList::EAOpenMail::Fire({.MailType = parameters.MailType, .MailId = parameters.MailId, .IsShare = false});
-    }
-  });
+  m_Parameters = parameters;
+  m_Report = report;
   std::string icon;
   if (parameters.MailType != Kind::Normal) {
     if (!report) return;
@@ -108,8 +118,8 @@ void MailListItem::Setup(const Parameters& parameters) {
     try {
       SetTitleAndDescription(*report);
     } catch (const std::exception& error) {
-      rc.Get<Text>("Title")->SetText("");
-      rc.Get<Text>("Description")->SetText("");
+      m_Title->SetText("");
+      m_Description->SetText("");
       return Log::Warning("Mail {0} cannot be shown: {1}", parameters.MailId, error.what());
     }
   }
@@ -119,20 +129,17 @@ void MailListItem::Setup(const Parameters& parameters) {
   if (!icon.empty()) Utility::SetSprite(rc.Get<Image>("Icon"), icon);
 
   const int64_t id = parameters.MailId;
-  m_Cell.WhileShown().Subscribe<MailList::EAChangeLock>(
-      &m_Cell.WhileShown(), [&rc, id](const MailList::EAChangeLock& change) {
-        if (change.MailId == id) rc.Get("Lock")->SetActive(change.MailLock == Msg::EMailLock::On);
-      });
-  m_Cell.WhileShown().Subscribe<MailList::EAChangeRead>(
-      &m_Cell.WhileShown(), [&rc, id](const MailList::EAChangeRead& change) {
-        if (change.MailId == id) rc.Get("New")->SetActive(change.MailRead == Msg::EMailRead::No);
-      });
+  WhileShown().Subscribe<MailList::EAChangeLock>(&WhileShown(), [&rc, id](const MailList::EAChangeLock& change) {
+    if (change.MailId == id) rc.Get("Lock")->SetActive(change.MailLock == Msg::EMailLock::On);
+  });
+  WhileShown().Subscribe<MailList::EAChangeRead>(&WhileShown(), [&rc, id](const MailList::EAChangeRead& change) {
+    if (change.MailId == id) rc.Get("New")->SetActive(change.MailRead == Msg::EMailRead::No);
+  });
 }
 
 // The parameters are those of the mail window's rows: the other party and the amount at 1, a notice's arguments
 // from 2.
 void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
-  ReferenceCollector& rc = m_Cell.RC();
   const EReportType type = head.ReportType;
   std::string title;
   std::string description;
@@ -177,12 +184,10 @@ void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
       break;
     }
   }
-  rc.Get<Text>("Title")->SetText(title);
-  rc.Get<Text>("Description")->SetText(description);
+  m_Title->SetText(title);
+  m_Description->SetText(description);
 }
 
-void MailListItem::SetDate(int64_t ticks) {
-  m_Cell.RC().Get<Text>("Date")->SetText(MailUtils::FormatDate(ticks, "MM-dd"));
-}
+void MailListItem::SetDate(int64_t ticks) { RC().Get<Text>("Date")->SetText(MailUtils::FormatDate(ticks, "MM-dd")); }
 
 }  // namespace velmora

@@ -8,16 +8,18 @@
 
 namespace velmora {
 
+class Text;
+
 // A row of the report list of one kind: icon, coloured title, one line of description, date, and the lock and new
 // marks, which follow the mail while the row shows it. A tap opens the mail.
-class MailListItem {
+class MailListItem : public ListRow {
  public:
   struct Parameters {
     Msg::EMailType MailType{};
     int64_t MailId = 0;
   };
 
-  explicit MailListItem(ListCell& cell) : m_Cell(cell) {}
+  explicit MailListItem(ListCell& cell);
 
   void Setup(const Parameters& parameters);
 
@@ -26,11 +28,14 @@ class MailListItem {
 
  private:
   void Clear();
+  void OpenMail();
   void SetTitleAndDescription(const Msg::PbReportHead& head);
   void SetDate(int64_t ticks);
 
-  ListCell& m_Cell;
+  Handle<Text> m_Title;
+  Handle<Text> m_Description;
   Parameters m_Parameters;
+  Ref<const Msg::PbReportHead> m_Report;
 };
 
 }  // namespace velmora

@@ -123,8 +123,8 @@ void SLGMailBattleReportFormController::OnInit(const UserData& userData, UIForm&
   ReferenceCollector& scout = Elements(m_Scout);
   scout.Get<CommonButton>("SHCButton")->OnClick.Set(this, [this] { OnClickStartPos(m_ScoutPos); });
   scout.Get<CommonButton>("HeroesHandler")->OnClick.Set(this, &Self::ClickHeroesHandler);
-  scout.Get("HeroAvatarTemplate")->SetActive(false);
-  scout.Get("SoldiersGroupTemp")->SetActive(false);
+  m_ScoutHeroes.Bind(scout.Get("HeroesDropDown"), {this, &Self::FillScoutHero});
+  m_ScoutGroups.Bind(scout.Get("ArmyContent"), {this, &Self::FillScoutGroup});
   m_BeScoutedList.Bind(Elements(m_BeScouted).Get("BeScoutedContent"), {this, &Self::FillBeScoutedRow});
   m_SeaAreaList.Bind(Elements(m_SeaArea).Get("SeaAreaContent"), {this, &Self::FillSeaAreaRow});
 }
@@ -165,10 +165,10 @@ void SLGMailBattleReportFormController::ResetViews() {
   SetPosUIDefult(false);
   m_BeScoutedList.Clear();
   m_BeScoutedReports.clear();
-  for (const auto& hero : m_ScoutHeroes) hero->Release();
-  m_ScoutHeroes.clear();
-  for (const auto& group : m_ScoutGroups) group->Release();
-  m_ScoutGroups.clear();
+  m_ScoutHeroes.Clear();
+  m_ScoutHeroIds.clear();
+  m_ScoutGroups.Clear();
+  m_ScoutGroupData.clear();
   m_SeaAreaList.Clear();
   m_SeaAreaReports.clear();
 }

@@ -10,6 +10,7 @@
 #include "panels/army/ArmyDetailRows.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -63,10 +64,17 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   };
   static std::vector<ListedReport> ListReportsOfKind(Msg::EReportType kind);
 
+  struct ScoutGroup {
+    Msg::ESoldierType Kind;
+    OrderedMap<int, int> Soldiers;
+  };
+
   void FillScout(const Msg::PbReportHead& head);
   void SetScoutResources(const std::vector<int64_t>& moneys, bool isShowResource);
   void ShowScoutHeroes(const Msg::PbScoutBody& body);
   void ShowScoutSoldiers(const Msg::PbScoutBody& body);
+  void FillScoutHero(HeroAvatarRow& row, int index);
+  void FillScoutGroup(SoldiersGroupRow& row, int index);
   void ClickHeroesHandler();
   void FillBeScouted();
   void FillBeScoutedRow(ListCell& cell, int index);
@@ -84,8 +92,10 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   Vector2Int m_SelfPosValue;
   Vector2Int m_OtherPosValue;
   Vector2Int m_ScoutPos;
-  std::vector<std::unique_ptr<HeroAvatarTemplate>> m_ScoutHeroes;
-  std::vector<std::unique_ptr<SoldiersGroupTemp>> m_ScoutGroups;
+  std::vector<int> m_ScoutHeroIds;
+  std::vector<ScoutGroup> m_ScoutGroupData;
+  ShortList<HeroAvatarRow> m_ScoutHeroes;
+  ShortList<SoldiersGroupRow> m_ScoutGroups;
   std::vector<ListedReport> m_BeScoutedReports;
   std::vector<ListedReport> m_SeaAreaReports;
   LoopList<> m_BeScoutedList;

@@ -73,10 +73,10 @@ void SLGMailReportFormController::ShowRows(bool keepPosition) {
   RC().Get("NoHaveMail")->SetActive(m_mailListItems.empty());
 }
 
-void SLGMailReportFormController::FillRow(ListCell& cell, int index) {
+void SLGMailReportFormController::FillRow(MailListItem& row, int index) {
   const auto id = ElementAt(m_mailListItems, index);
   if (!id) return;
-  MailListItem(cell).Setup({.MailType = m_Kind, .MailId = *id});
+  row.Setup({.MailType = m_Kind, .MailId = *id});
 }
 
 // The list holds one kind; the mail of others is not its business.

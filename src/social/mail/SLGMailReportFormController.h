@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "models/mail/MailList.h"
+#include "social/mail/MailListItem.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
 
@@ -29,13 +30,13 @@ class SLGMailReportFormController : public UGuiFormController {
 
   void CreateMailListItems();
   void ShowRows(bool keepPosition);
-  void FillRow(ListCell& cell, int index);
+  void FillRow(MailListItem& row, int index);
   void DeleteSystemNotificationByLimitCount();
   void OnEventRemoveMail(const MailList::EADeleteMail& event);
   void OnEventAddMail(const MailList::EAAddMail& event);
 
   Msg::EMailType m_Kind{};
-  LoopList<> m_List;
+  LoopList<MailListItem> m_List;
   // The mail ids of the rows, in display order.
   std::vector<int64_t> m_mailListItems;
 };

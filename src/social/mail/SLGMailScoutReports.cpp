@@ -68,11 +68,13 @@ void SLGMailBattleReportFormController::SetScoutResources(const std::vector<int6
 void SLGMailBattleReportFormController::ShowScoutHeroes(const Msg::PbScoutBody& body) {
   ReferenceCollector& rc = Elements(m_Scout);
   SetText(rc, "HeroesAmount", Localize("SlgbagItmePlayerHold", body.HeroQueue.size()));
-  const auto dropDown = rc.Get("HeroesDropDown");
-  dropDown->SetActive(!body.HeroQueue.empty());
-  const auto pattern = rc.Get("HeroAvatarTemplate");
-  for (const int heroId : body.HeroQueue)
-    m_ScoutHeroes.push_back(std::make_unique<HeroAvatarTemplate>(pattern->Clone(dropDown), heroId));
+  rc.Get("HeroesDropDown")->SetActive(!body.HeroQueue.empty());
+  m_ScoutHeroIds = body.HeroQueue;
+  m_ScoutHeroes.Show(CountOf(m_ScoutHeroIds));
+}
+
+void SLGMailBattleReportFormController::FillScoutHero(HeroAvatarRow& row, int index) {
+  row.Show(m_ScoutHeroIds.at(static_cast<size_t>(index)));
 }
 
 // The four kinds of soldier always have a group, empty or not; a kind beyond them follows in the order seen.
@@ -84,17 +86,18 @@ void SLGMailBattleReportFormController::ShowScoutSoldiers(const Msg::PbScoutBody
     kinds[EnumValue(kind)][0] = 0;
   for (const Msg::PbSoldier& soldier : body.SoliderQueue)
     kinds[soldier.TableId / 100][soldier.TableId] += soldier.Health;
-  ReferenceCollector& rc = Elements(m_Scout);
-  const auto content = rc.Get("ArmyContent");
-  const auto pattern = rc.Get("SoldiersGroupTemp");
-  for (const auto& [kind, soldiers] : kinds) {
-    m_ScoutGroups.push_back(
-        std::make_unique<SoldiersGroupTemp>(pattern->Clone(content), static_cast<ESoldierType>(kind), soldiers));
-  }
+  m_ScoutGroupData.clear();
+  for (const auto& [kind, soldiers] : kinds) m_ScoutGroupData.push_back({static_cast<ESoldierType>(kind), soldiers});
+  m_ScoutGroups.Show(CountOf(m_ScoutGroupData));
+}
+
+void SLGMailBattleReportFormController::FillScoutGroup(SoldiersGroupRow& row, int index) {
+  const ScoutGroup& group = m_ScoutGroupData.at(static_cast<size_t>(index));
+  row.Show(group.Kind, group.Soldiers);
 }
 
 void SLGMailBattleReportFormController::ClickHeroesHandler() {
-  if (m_ScoutHeroes.empty()) return;
+  if (m_ScoutHeroIds.empty()) return;
   ReferenceCollector& rc = Elements(m_Scout);
   const auto dropDown = rc.Get("HeroesDropDown");
   SetFoldedOpen(*dropDown, *rc.Get("HeroesArrow"), !dropDown->ActiveSelf());

@@ -1,14 +1,11 @@
 #include "social/mail/SLGTransportReportFormController.h"
 
-#include <memory>
-
 #include "base/Containers.h"
 #include "core/widgets/CommonButton.h"
 #include "messages/Report.h"
 #include "models/ModelManager.h"
 #include "models/mail/MailList.h"
 #include "social/mail/MailUtils.h"
-#include "social/mail/TransportReportItem.h"
 
 namespace velmora {
 
@@ -42,12 +39,10 @@ void SLGTransportReportFormController::RefreshUI() {
   RC().Get("NoHaveMail")->SetActive(m_Heads.empty());
 }
 
-void SLGTransportReportFormController::FillRow(ListCell& cell, int index) {
+void SLGTransportReportFormController::FillRow(TransportReportItem& row, int index) {
   const auto head = ElementAt(m_Heads, index);
-  if (!head) return;
-  auto item = std::make_shared<TransportReportItem>(cell.transform());
-  item->Refresh(**head);
-  cell.WhileShown().Defer([item] { item->CloseUI(); });
+  if (!head) return row.CloseUI();
+  row.Refresh(**head);
 }
 
 }  // namespace velmora

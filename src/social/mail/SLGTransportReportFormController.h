@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "messages/Forward.h"
+#include "social/mail/TransportReportItem.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
 
@@ -21,9 +21,9 @@ class SLGTransportReportFormController : public UGuiFormController {
   using Self = SLGTransportReportFormController;
 
   void RefreshUI();
-  void FillRow(ListCell& cell, int index);
+  void FillRow(TransportReportItem& row, int index);
 
-  LoopList<> m_List;
+  LoopList<TransportReportItem> m_List;
   std::vector<Ref<const Msg::PbReportHead>> m_Heads;
 };
 

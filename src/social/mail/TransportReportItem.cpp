@@ -29,18 +29,8 @@ std::string TransportReportItem::ResourceIcon(int resourceType) {
   }
 }
 
-void TransportReportItem::TransportItem::Init(const Handle<SceneObject>& obj) {
-  m_Obj = obj;
-  m_Obj->SetActive(true);
-  ReferenceCollector& rc = *m_Obj->GetComponent<ReferenceCollector>();
-  m_ItemIcon = rc.Get<Image>("ItemIcon");
-  m_Description = rc.Get<Text>("Description");
-}
-
-void TransportReportItem::TransportItem::SetItemInfo(int resourceType, const std::string& amount) {
-  m_Obj->SetActive(true);
-  SetResNum(resourceType, amount);
-}
+TransportReportItem::TransportItem::TransportItem(ListCell& cell)
+    : ListRow(cell), m_ItemIcon(RC().Get<Image>("ItemIcon")), m_Description(RC().Get<Text>("Description")) {}
 
 // The amount is shown as it was written.
 void TransportReportItem::TransportItem::SetResNum(int resourceType, const std::string& amount) {
@@ -50,57 +40,46 @@ void TransportReportItem::TransportItem::SetResNum(int resourceType, const std::
   m_Description->SetText(Format("x{0}", EscapeChat(amount)));
 }
 
-void TransportReportItem::TransportItem::CloseUI() {
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
-}
-
-TransportReportItem::TransportReportItem(const Handle<SceneObject>& go) : GO(go) { InitRC(); }
-
-void TransportReportItem::InitRC() {
-  ReferenceCollector& rc = *GO->GetComponent<ReferenceCollector>();
-  m_MailItem = rc.Get("MailItem");
-  m_Date = rc.Get<Text>("Date");
-  m_Icon = rc.Get("Icon");
-  m_ItemStateIcon = rc.Get<Image>("ItemStateIcon");
-  m_Title = rc.Get<Text>("Title");
-  m_ItemRoot = rc.Get("ItemRoot");
-  m_Item = rc.Get("Item");
-  m_Item->SetActive(false);
+TransportReportItem::TransportReportItem(ListCell& cell)
+    : ListRow(cell),
+      m_ItemStateIcon(RC().Get<Image>("ItemStateIcon")),
+      m_Title(RC().Get<Text>("Title")),
+      m_Date(RC().Get<Text>("Date")) {
+  m_TransItems.Bind(RC().Get("ItemRoot"), RC().Get("Item"), {this, &TransportReportItem::FillGoods});
 }
 
 void TransportReportItem::Refresh(const Msg::PbReportHead& head) {
-  CloseUI();
   const bool isSent = head.ReportType == Msg::EReportType::TransportSend;
   Utility::SetSprite(m_ItemStateIcon, AssetUtility::GetANewUiAsset(isSent ? "SlgBuildingView_657_Texture"
                                                                           : "SlgBuildingView_656_Texture"));
   const std::optional<bool> success = head.Parameters.empty() ? std::nullopt : TryParse<bool>(head.Parameters[0]);
-  if (success) {
-    m_IsSuccessTran = *success;
-  } else {
-    Log::Error("Transfer bool is wrong!");
-  }
+  // A flag that does not read counts as a transport that failed, whatever the row showed before.
+  m_IsSuccessTran = success.value_or(false);
+  if (!success) Log::Error("Transfer bool is wrong!");
   const Msg::PbMailHead mail = head.MailHead.OrDefault();
   const char* key = !m_IsSuccessTran ? "BuildingTransport19" : isSent ? "BuildingTransport14" : "BuildingTransport15";
   m_Title->SetText(Localize(key, EscapeChat(mail.SenderName)));
   m_Date->SetText(MailUtils::FormatDate(mail.Ticks, "MM-dd"));
 
   // The goods come in pairs of a kind and its amount after the flag.
+  m_Goods.clear();
   const size_t count = head.Parameters.size();
-  if (count < 3 || (count - 1) % 2 != 0) return;
-  for (size_t i = 1; i + 1 < count; i += 2) {
-    const auto type = TryParse<int>(head.Parameters[i]);
-    if (!type) continue;
-    auto line = std::make_unique<TransportItem>();
-    line->Init(m_Item->Clone(m_ItemRoot));
-    line->SetItemInfo(*type, head.Parameters[i + 1]);
-    m_TransItems.push_back(std::move(line));
+  if (count >= 3 && (count - 1) % 2 == 0) {
+    for (size_t i = 1; i + 1 < count; i += 2) {
+      if (const auto type = TryParse<int>(head.Parameters[i])) m_Goods.emplace_back(*type, head.Parameters[i + 1]);
+    }
   }
+  m_TransItems.Show(static_cast<int>(m_Goods.size()));
+}
+
+void TransportReportItem::FillGoods(TransportItem& line, int index) {
+  const auto& [type, amount] = m_Goods.at(static_cast<size_t>(index));
+  line.SetResNum(type, amount);
 }
 
 void TransportReportItem::CloseUI() {
-  for (const auto& line : m_TransItems) line->CloseUI();
-  m_TransItems.clear();
+  m_Goods.clear();
+  m_TransItems.Clear();
 }
 
 }  // namespace velmora

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
-#include "base/Trackable.h"
 #include "messages/Forward.h"
+#include "ui/widgets/ListRows.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -16,23 +17,20 @@ class Text;
 
 // One transport report of the transport list: sent or received, whether it arrived, who sent it, when, and one line
 // for each kind of goods.
-class TransportReportItem {
+class TransportReportItem : public ListRow {
  public:
   // One kind of goods and its amount.
-  class TransportItem {
+  class TransportItem : public ListRow {
    public:
-    void Init(const Handle<SceneObject>& obj);
-    void SetItemInfo(int resourceType, const std::string& amount);
+    explicit TransportItem(ListCell& cell);
     void SetResNum(int resourceType, const std::string& amount);
-    void CloseUI();
 
    private:
-    Handle<SceneObject> m_Obj;
     Handle<Image> m_ItemIcon;
     Handle<Text> m_Description;
   };
 
-  explicit TransportReportItem(const Handle<SceneObject>& go);
+  explicit TransportReportItem(ListCell& cell);
 
   void Refresh(const Msg::PbReportHead& head);
   // Takes the goods lines away.
@@ -42,18 +40,15 @@ class TransportReportItem {
   static std::string ResourceIcon(int resourceType);
 
  private:
-  void InitRC();
+  void FillGoods(TransportItem& line, int index);
 
-  Handle<SceneObject> GO;
-  Handle<SceneObject> m_MailItem;
-  Handle<SceneObject> m_Icon;
   Handle<Image> m_ItemStateIcon;
   Handle<Text> m_Title;
   Handle<Text> m_Date;
-  Handle<SceneObject> m_ItemRoot;
-  Handle<SceneObject> m_Item;
   bool m_IsSuccessTran = false;
-  std::vector<std::unique_ptr<TransportItem>> m_TransItems;
+  // Kinds of goods and their amounts, as written.
+  std::vector<std::pair<int, std::string>> m_Goods;
+  ShortList<TransportItem> m_TransItems;
 };
 
 }  // namespace velmora
