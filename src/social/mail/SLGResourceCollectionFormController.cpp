@@ -20,6 +20,7 @@
 #include "ui/effects/EffectPlacement.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -38,7 +39,9 @@ SLGResourceCollectionFormController::Parameters SLGResourceCollectionFormControl
                .Pos = PbVector2({.X = 469, .Y = 322}),
                .Resource = PbResource({.Type = 3, .Num = 25000}),
                .LootResults = {PbLootResult({.Id = 1002, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 1})},
-               .EndLootResults = {PbLootResult({.Id = 1001, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 1})}}))};
+               .EndLootResults = {PbLootResult({.Id = 1001, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 1})},
+               // Gathered an hour ago.
+               .Ticks = TimeHelper::ClientTicks() - TimeHelper::ToTicks(3600)}))};
 }
 
 void SLGResourceCollectionFormController::OnInit(const UserData& userData, UIForm& form) {

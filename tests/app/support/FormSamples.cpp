@@ -36,8 +36,9 @@ UserData SampleFor(UIFormId form) {
 }
 
 void ReceiveSampleMail(drive::GameClient& client, drive::Player& player) {
-  for (const char* command : {"mail battle", "mail hunt", "mail target-gone", "letter Bonny Fair winds, neighbour!",
-                              "letter Bonny Shall we trade timber before the ice comes?"})
+  for (const char* command :
+       {"mail battle", "mail hunt", "mail target-gone", "mail transport", "letter Bonny Fair winds, neighbour!",
+        "letter Bonny Shall we trade timber before the ice comes?"})
     client.ServerCommand(command);
   player.Advance(1);
   // Each report opens as its body comes, as it does for a player who taps it; they are closed again below.
