@@ -1,12 +1,15 @@
 // Mailboxes, and letters between players.
 #include "sandbox/features/Mail.h"
 
+#include "data/LootUtil.h"
 #include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSlgskill.h"
 #include "messages/Mail.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Leagues.h"
+#include "sandbox/features/sea/Chart.h"
+#include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -293,12 +296,14 @@ void Welcome(Player& player) {
 }
 
 // mail KIND [COUNT]: a report of that kind, as the world would send it.
-// The player's fleet of three hundred, under his first captain, as a report at sea shows it before the fight.
+// The player's fleet of three hundred, under his first captain, as a report at sea shows it before the fight: out
+// of his own harbour.
 PbArmy FleetAtSea(const Player& player, const PbVector2& sea) {
   PbArmy fleet({.OwnerId = player.Id(),
                 .Soldiers = {PbSoldier({.TableId = 101, .Health = 300})},
                 .Pos = sea,
                 .OwnerName = player.Info.UserName,
+                .CityId = IdOf(HomeOf(player)),
                 .HeadIconId = player.Info.UserIcon});
   if (!player.Info.Heros.empty()) fleet.Heros.push_back(PbHero({.TableId = player.Info.Heros.front().TableId}));
   return fleet;
@@ -347,10 +352,12 @@ void MailOfKind(Player& player, const Realm::Words& words) {
     const PbArmy fleet = FleetAtSea(player, sea);
     PbArmy fleetAfter = fleet;
     fleetAfter.Soldiers = {PbSoldier({.TableId = 101, .Health = 260, .Injury = 40})};
+    // The rival sailed out of a harbour a few cells from the fight.
     const PbArmy enemy({.OwnerId = kRivalId,
                         .Soldiers = {PbSoldier({.TableId = 201, .Health = 200})},
                         .Pos = sea,
                         .OwnerName = "Stormwick",
+                        .CityId = IdOf(Cell{sea.X + 6, sea.Y - 4}),
                         .HeadIconId = 1});
     PbArmy enemyAfter = enemy;
     enemyAfter.Soldiers = {PbSoldier({.TableId = 201, .Health = 0, .Injury = 80})};
@@ -368,22 +375,26 @@ void MailOfKind(Player& player, const Realm::Words& words) {
                      .DefendTeam = PbReportTeam({.TeamMaster = enemy.OwnerId,
                                                  .Armies = {PbReportArmy({.Before = enemy, .After = enemyAfter})}})}));
   } else if (kind == "hunt") {
-    // The first monster, sunk by a fleet that lost a few.
+    // The first monster, sunk by a fleet that lost a few, and what it dropped, as a hunt at sea brings it home.
     Require(!Rows<DRMonsterslg>().empty(), "There is no monster.");
     const DRMonsterslg& monster = Rows<DRMonsterslg>().front();
     const PbVector2 sea({.X = 470, .Y = 320});
     const PbArmy fleet = FleetAtSea(player, sea);
     PbArmy fleetAfter = fleet;
     fleetAfter.Soldiers = {PbSoldier({.TableId = 101, .Health = 280, .Injury = 20})};
+    std::vector<PbLootResult> goods;
+    for (const LootResult& loot : LootUtil::GetLootGoodListStatic(monster.DropType, monster.DropID))
+      goods.push_back(PbLootResult({.Id = loot.Id, .Type = loot.Type, .Num = loot.Num}));
     DeliverMail(player,
                 PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::KillMonsterReport}),
                               .ReportType = EReportType::KillMonsterSucceed,
                               .Pos = sea,
                               .TableId = monster.Id,
-                              .Parameters = {"0"}}),
+                              .Parameters = {std::to_string(goods.size())}}),
                 PbKillMonsterReportBody(
                     {.AttackTeam = PbReportTeam(
-                         {.TeamMaster = player.Id(), .Armies = {PbReportArmy({.Before = fleet, .After = fleetAfter})}}),
+                         {.TeamMaster = player.Id(),
+                          .Armies = {PbReportArmy({.Before = fleet, .After = fleetAfter, .Goods = goods})}}),
                      .MonsterId = monster.Id,
                      .KillSoldier = monster.Number,
                      .Result = EFightResule::FrIntruderWin,
