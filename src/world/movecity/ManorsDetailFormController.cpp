@@ -19,9 +19,30 @@
 
 namespace velmora {
 
+// The copies stand beside the pattern.
+void IncomeList::Bind(const Handle<SceneObject>& pattern) {
+  m_Lines.Bind(pattern->Parent(), pattern,
+               {this, [this](ListCell& line, int index) {
+                  const auto [type, amount] = m_Shown.at(index);
+                  Utility::SetSprite(line.RC().Get<Image>("Icon"),
+                                     UIHelper::GetCurrencyIconByType(static_cast<Msg::EMoneyType>(type)));
+                  line.RC().Get<Text>("Income")->SetText(Localize("TerritorialWatersText4", amount));
+                }});
+}
+
+void IncomeList::Show(const UserManor::Yield& yield) {
+  m_Shown.clear();
+  for (const auto& [type, amount] : yield) {
+    if (amount >= 1) m_Shown.emplace_back(type, amount);
+  }
+  m_Lines.Show(static_cast<int>(m_Shown.size()));
+}
+
+ManorRow::ManorRow(ListCell& cell) : ListRow(cell) { Incomes.Bind(RC().Get("IncomeDetails")); }
+
 void ManorsDetailFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("IncomeOverview")->SetActive(false);
+  m_IncomeOverview.Bind(RC().Get("IncomeOverview"));
   m_Manors.Bind(RC().Get("ManorContent"), {this, &Self::FillNode});
 }
 
@@ -39,7 +60,7 @@ void ManorsDetailFormController::OnClose(const UserData& userData) {
 void ManorsDetailFormController::RefreshUiForm() {
   ClearAllNodes();
   const UserManor& manors = ModelManager::Get<UserManor>();
-  AddIncomeItems(RC().Get("IncomeOverview"), manors.YieldDic(), m_IncomeOverviewObjList);
+  m_IncomeOverview.Show(manors.YieldDic());
   // Yields that are all 0 show neither items nor the empty text.
   RC().Get("IncomeOverviewEmpty")->SetActive(manors.YieldDic().empty());
   RC().Get<Text>("ManorDescription_Text")
@@ -50,11 +71,11 @@ void ManorsDetailFormController::RefreshUiForm() {
 }
 
 void ManorsDetailFormController::ClearAllNodes() {
-  DestroyAll(m_IncomeOverviewObjList);
+  m_IncomeOverview.Clear();
   m_Manors.Clear();
 }
 
-void ManorsDetailFormController::FillNode(ListCell& row, int index) {
+void ManorsDetailFormController::FillNode(ManorRow& row, int index) {
   const ManorInfo info = m_ManorInfos.at(index);
   ReferenceCollector& rc = row.RC();
   const std::string position = TransNodeLongitudeAndLatitude(info.Position);
@@ -64,11 +85,7 @@ void ManorsDetailFormController::FillNode(ListCell& row, int index) {
   rc.Get<Text>("Index_Text")->SetText(Format("{0}", index + 1));
   rc.Get<Text>("Lv_Text")->SetText(Localize("TerritorialWatersText5", info.ManorLv));
 
-  const auto pattern = rc.Get("IncomeDetails");
-  pattern->SetActive(false);
-  auto made = std::make_shared<std::vector<Handle<SceneObject>>>();
-  AddIncomeItems(pattern, UserManor::GetManorYield(info.ManorLv), *made);
-  row.WhileShown().Defer([made] { DestroyAll(*made); });
+  row.Incomes.Show(UserManor::GetManorYield(info.ManorLv));
 
   row.WhileShown().Listen(rc.Get<Button>("GoToButton")->OnClick, this, [this, info, position] {
     const auto lookAt = [this, cell = info.Position] {
@@ -83,27 +100,6 @@ void ManorsDetailFormController::FillNode(ListCell& row, int index) {
     UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("TerritorialWatersText11"),
                                                                  {&ModelManager::Get<UserManor>(), giveUp}));
   });
-}
-
-void ManorsDetailFormController::AddIncomeItems(const Handle<SceneObject>& pattern, const UserManor::Yield& yield,
-                                                std::vector<Handle<SceneObject>>& made) {
-  for (const auto& [type, amount] : yield) {
-    if (amount < 1) continue;
-    const auto item = pattern->Clone(pattern->Parent());
-    item->SetActive(true);
-    const auto rc = item->GetComponent<ReferenceCollector>();
-    rc->Refresh();
-    Utility::SetSprite(rc->Get<Image>("Icon"), UIHelper::GetCurrencyIconByType(static_cast<Msg::EMoneyType>(type)));
-    rc->Get<Text>("Income")->SetText(Localize("TerritorialWatersText4", amount));
-    made.push_back(item);
-  }
-}
-
-void ManorsDetailFormController::DestroyAll(std::vector<Handle<SceneObject>>& objects) {
-  for (auto& object : objects) {
-    if (object) object->Destroy();
-  }
-  objects.clear();
 }
 
 std::string ManorsDetailFormController::TransNodeDateTime(int64_t occupyTime) {

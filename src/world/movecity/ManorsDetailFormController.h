@@ -7,10 +7,30 @@
 #include "models/world/UserManor.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
 class SceneObject;
+
+// A list of yields, an icon and an amount a line, for those of at least 1.
+class IncomeList : public Trackable {
+ public:
+  void Bind(const Handle<SceneObject>& pattern);
+  void Show(const UserManor::Yield& yield);
+  void Clear() { m_Lines.Clear(); }
+
+ private:
+  ShortList<> m_Lines;
+  std::vector<std::pair<int, int>> m_Shown;
+};
+
+// A territory's row, with its own list of what it yields.
+class ManorRow : public ListRow {
+ public:
+  explicit ManorRow(ListCell& cell);
+  IncomeList Incomes;
+};
 
 // The player's territories: how many against the limit, what they yield together, and one row for each with its
 // level, place, state, date taken and yield, to look at it on the map or to give it up.
@@ -32,15 +52,11 @@ class ManorsDetailFormController : public UGuiFormController {
   void OnEventRefresh() { RefreshUiForm(); }
   void RefreshUiForm();
   void ClearAllNodes();
-  void FillNode(ListCell& row, int index);
-  // Copies of `pattern` beside it, one for each amount of at least 1; `made` gets them.
-  static void AddIncomeItems(const Handle<SceneObject>& pattern, const UserManor::Yield& yield,
-                             std::vector<Handle<SceneObject>>& made);
-  static void DestroyAll(std::vector<Handle<SceneObject>>& objects);
+  void FillNode(ManorRow& row, int index);
 
-  LoopList<> m_Manors;
+  LoopList<ManorRow> m_Manors;
   std::vector<ManorInfo> m_ManorInfos;
-  std::vector<Handle<SceneObject>> m_IncomeOverviewObjList;
+  IncomeList m_IncomeOverview;
 };
 
 }  // namespace velmora
