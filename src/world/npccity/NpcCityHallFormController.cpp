@@ -28,13 +28,33 @@ const Vector4 kFillBorder{15, 0, 15, 0};
 
 }  // namespace
 
+ForceShareRow::ForceShareRow(ListCell& cell)
+    : ListRow(cell), m_Fill(RC().Get<Image>("Fill")), m_TemplateFill(m_Fill->GetSprite()) {}
+
+void ForceShareRow::Show(int force, double share, std::optional<TableConst> fill) {
+  RC().Get<Text>("Name")->SetText(RichText::Escape(ForceManager::ForceName(force)));
+  RC().Get<Slider>("Slider")->SetValueWithoutNotify(static_cast<float>(share));
+  RC().Get<Text>("Percent")->SetText(Format("{0}%", NpcCityHallFormController::SharePercent(share)));
+  if (fill) {
+    return Utility::SetSpriteWithBorder(m_Fill, AssetUtility::GetANewUiAsset(GetStringConst(*fill)), kFillBorder);
+  }
+  // A bar that another force coloured before, or is still loading its colour, goes back to the template's.
+  Utility::ClearSprite(m_Fill);
+  m_Fill->SetSprite(m_TemplateFill);
+  m_Fill->Object().SetActive(true);
+}
+
 float NpcCityHallFormController::SharePercent(double share) {
   return static_cast<float>(std::round(share * 10000)) / 100;
 }
 
 void NpcCityHallFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get("ForceTemplate")->SetActive(false);
+  force_rows_.Bind(RC().Get("Content"), RC().Get("ForceTemplate"), {this, [this](ForceShareRow& row, int index) {
+                                                                      const auto& [force, share, fill] =
+                                                                          sorted_forces.at(index);
+                                                                      row.Show(force, share, fill);
+                                                                    }});
   RC().Get<Button>("Close")->OnClick.Add(this, &Self::Close);
   RC().Get<Button>("Invest")->OnClick.Add(this, &Self::OpenInvest);
 }
@@ -55,7 +75,7 @@ void NpcCityHallFormController::OnOpen(const UserData& userData) {
 void NpcCityHallFormController::OnClose(const UserData& userData) {
   if (city_instance_) city_instance_->Destroy();
   city_instance_ = nullptr;
-  DestroyForceRows();
+  force_rows_.Clear();
   UGuiFormController::OnClose(userData);
 }
 
@@ -80,11 +100,11 @@ void NpcCityHallFormController::ShowHall() {
 
 void NpcCityHallFormController::RefreshForces() {
   RC().Get<Text>("Capital")->SetText(std::to_string(ForceManager::CapitalOfCity(city_id_)));
-  DestroyForceRows();
 
   // The first two other forces have colours of their own.
   int firstForce = 0;
   int secondForce = 0;
+  std::vector<std::pair<int, double>> forces;
   for (const auto& [force, share] : ForceManager::ForcesOfCity(city_id_)) {
     if (force != ForceManager::OwnForceId) {
       if (firstForce == 0) {
@@ -93,40 +113,22 @@ void NpcCityHallFormController::RefreshForces() {
         secondForce = force;
       }
     }
-    sorted_forces.emplace_back(force, share);
+    forces.emplace_back(force, share);
   }
-  std::ranges::stable_sort(sorted_forces, std::ranges::greater{}, &std::pair<int, double>::second);
+  std::ranges::stable_sort(forces, std::ranges::greater{}, &std::pair<int, double>::second);
 
-  const auto pattern = RC().Get("ForceTemplate");
-  for (const auto& [force, share] : sorted_forces) {
+  sorted_forces.clear();
+  for (const auto& [force, share] : forces) {
     if (share <= 0) continue;
-    const auto row = pattern->Clone(RC().Get("Content"));
-    row->SetActive(true);
-    force_objects_.push_back(row);
-    auto& rc = *row->GetComponent<ReferenceCollector>();
-    rc.Refresh();
-    rc.Get<Text>("Name")->SetText(RichText::Escape(ForceManager::ForceName(force)));
-    rc.Get<Slider>("Slider")->SetValueWithoutNotify(static_cast<float>(share));
-    rc.Get<Text>("Percent")->SetText(Format("{0}%", SharePercent(share)));
     // A third force keeps the template's colour.
     std::optional<TableConst> fill;
     if (force == ForceManager::OwnForceId) fill = TableConst::OwnPowerFill;
     if (force == firstForce) fill = TableConst::FirstPowerFill;
     if (force == secondForce) fill = TableConst::SecondPowerFill;
-    if (fill) {
-      Utility::SetSpriteWithBorder(rc.Get<Image>("Fill"), AssetUtility::GetANewUiAsset(GetStringConst(*fill)),
-                                   kFillBorder);
-    }
+    sorted_forces.emplace_back(force, share, fill);
   }
-  RC().Get("NoInvestmentPanel")->SetActive(force_objects_.empty());
-}
-
-void NpcCityHallFormController::DestroyForceRows() {
-  for (const auto& row : force_objects_) {
-    if (row) row->Destroy();
-  }
-  force_objects_.clear();
-  sorted_forces.clear();
+  force_rows_.Show(static_cast<int>(sorted_forces.size()));
+  RC().Get("NoInvestmentPanel")->SetActive(sorted_forces.empty());
 }
 
 void NpcCityHallFormController::OpenInvest() {

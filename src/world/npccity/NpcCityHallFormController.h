@@ -1,14 +1,33 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/world/events/NpcCityEvents.h"
 #include "core/world/model/UserArmyQueue.h"
+#include "data/TableConst.h"
 #include "panels/params/CityInfoParameters.h"
 #include "ui/UIFormController.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
+
+class Image;
+class Sprite;
+
+// One force's share of the city: its name, its bar and its percent.
+class ForceShareRow : public ListRow {
+ public:
+  explicit ForceShareRow(ListCell& cell);
+  // Without a fill of its own the bar keeps the template's colour.
+  void Show(int force, double share, std::optional<TableConst> fill);
+
+ private:
+  Handle<Image> m_Fill;
+  Ref<Sprite> m_TemplateFill;
+};
 
 // The city hall of an NPC city: who holds how much of the city, largest share first, and its capital, with the way to
 // invest in it.
@@ -28,12 +47,12 @@ class NpcCityHallFormController : public UGuiFormController {
  private:
   void ShowHall();
   void RefreshForces();
-  void DestroyForceRows();
   void OpenInvest();
   void EnterArmyArrived(const UserArmyQueue::EAEnterArmyArrived& event);
 
-  std::vector<Handle<SceneObject>> force_objects_;
-  std::vector<std::pair<int, double>> sorted_forces;
+  // With a share above 0, largest first, and the colour of each.
+  std::vector<std::tuple<int, double, std::optional<TableConst>>> sorted_forces;
+  ShortList<ForceShareRow> force_rows_;
   int city_id_ = 0;
   bool view_only_status_ = false;
   Handle<SceneObject> city_instance_;
