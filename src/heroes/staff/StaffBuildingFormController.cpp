@@ -159,10 +159,8 @@ void StaffBuildingFormController::OnLockedTab(int index) {
 }
 
 void StaffBuildingFormController::Refresh() {
-  for (int i = 0; i < CountOf(m_TabList); ++i) {
-    m_TabList[i]->SetLock(i >= Teams().TeamCount);
-    if (const auto name = m_TabList[i]->Object().Find("Name")) name->SetActive(i < Teams().TeamCount);
-  }
+  // A locked tab keeps its name: the lock's shade and padlock say that it is shut.
+  for (int i = 0; i < CountOf(m_TabList); ++i) m_TabList[i]->SetLock(i >= Teams().TeamCount);
   ShowStaff(m_StaffIndex);
 }
 
