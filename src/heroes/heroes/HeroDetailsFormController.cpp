@@ -131,8 +131,14 @@ void HeroDetailsFormController::OnInit(const UserData& userData, UIForm& form) {
     m_StarEffects[i]->GetComponent<CommonEvents>()->OnPlayFinishCallBack = Action(this, &Self::Shake);
   }
   RC().Get<CommonEvents>("AnimationEvent")->OnPlayFinishCallBack = Action(this, &Self::AnimationFinish);
-  for (const char* slot : {"GlobalSkill", "PveSkill", "SkillItem", "SkillItem2"})
+  for (const char* slot : {"GlobalSkill", "PveSkill", "SkillItem", "SkillItem2"}) {
     m_Skills.push_back(std::make_unique<HeroSkill>(RC().Get(slot)));
+    m_Skills.back()->OnShown = {this, [this](HeroSkill& shown) {
+                                  for (const auto& skill : m_Skills) {
+                                    if (skill.get() != &shown) skill->HideTips();
+                                  }
+                                }};
+  }
 
   RC().Get<CommonButton>("Return_Btn")->OnClick.Add(this, &Self::ReturnClick);
   RC().Get<CommonButton>("BtnCefeng")->OnClick.Add(this, &Self::CefengClick);
@@ -480,7 +486,7 @@ void HeroDetailsFormController::OnGuideTouch(const std::string& evt) {
   if (evt == "touch_HeroDetails_Upbtn") {
     Train(UIFormId::GuideHeroTrain);
   } else if (evt == "touch_HeroDetails_close") {
-    m_Skills[kBuffSlot]->Tips().SetActive(false);
+    m_Skills[kBuffSlot]->HideTips();
     ReturnClick();
   } else if (evt == "touch_HeroDetails_BtnCefeng") {
     CefengClick();

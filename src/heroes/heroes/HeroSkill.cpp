@@ -33,7 +33,20 @@ void HeroSkillTips::SetActive(bool active) { m_Go->SetActive(active); }
 
 HeroSkill::HeroSkill(const Handle<SceneObject>& go)
     : m_Go(go), m_Rc(CollectorOf(go)), m_Tips(m_Rc->Get("SkillTips"), m_Rc) {
-  m_Rc->Get<CommonButton>("SkillItem")->onPress.Add(this, &HeroSkill::OnPress);
+  const auto button = m_Rc->Get<CommonButton>("SkillItem");
+  button->onPress.Add(this, &HeroSkill::OnPress);
+  button->OnClick.Add(this, &HeroSkill::Tap);
+  m_Tips.SetActive(false);
+}
+
+void HeroSkill::Tap() {
+  m_Kept = !m_Kept;
+  m_Tips.SetActive(m_Kept);
+  if (m_Kept && OnShown) OnShown(*this);
+}
+
+void HeroSkill::HideTips() {
+  m_Kept = false;
   m_Tips.SetActive(false);
 }
 
@@ -41,7 +54,7 @@ void HeroSkill::SetSkill(const std::string& name, const std::string& des, const 
                          const std::string& type) {
   Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSkillIcon(icon));
   m_Tips.SetSkill(name, des, type);
-  m_Tips.SetActive(false);
+  HideTips();
   SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Delegate.h"
 #include "engine/prefab/ReferenceCollector.h"
 
 namespace velmora {
@@ -22,19 +23,29 @@ class HeroSkillTips {
   Handle<ReferenceCollector> m_Rc;
 };
 
-// One skill slot of the details screen. Its tips show while it is held.
+// One skill slot of the details screen. Its tips show while it is held, and stay after a tap until the next tap on it
+// or on another slot: a press too short to read them by would show nothing.
 class HeroSkill : public Trackable {
  public:
   explicit HeroSkill(const Handle<SceneObject>& go);
+
+  // Told when a tap leaves this slot's tips shown, so that the other slots put theirs away.
+  Delegate<void(HeroSkill&)> OnShown;
 
   void SetSkill(const std::string& name, const std::string& des, const std::string& icon, const std::string& type);
   void SetNextSkill(const std::string& name, const std::string& des) { m_Tips.SetNextSkill(name, des); }
   void SetLock(bool locked);
   void SetActive(bool active);
-  void OnPress(bool pressed) { m_Tips.SetActive(pressed); }
+  void OnPress(bool pressed) { m_Tips.SetActive(pressed || m_Kept); }
+  // Hides the tips that a tap left shown.
+  void HideTips();
   HeroSkillTips& Tips() { return m_Tips; }
 
  private:
+  void Tap();
+
+  // A tap has left the tips shown.
+  bool m_Kept = false;
   Handle<SceneObject> m_Go;
   Handle<ReferenceCollector> m_Rc;
   HeroSkillTips m_Tips;
