@@ -1,5 +1,8 @@
-// A locked fleet's tab still says which fleet it is: its padlock marks the tab beside the name, not over it.
+// The tabs of the fleets and of the smithy at every screen shape: a locked fleet's tab still says which fleet it is,
+// its padlock beside the name rather than over it, and the names of a row of tabs are set at one size.
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
@@ -7,6 +10,7 @@
 #include "drive/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Text.h"
 
 namespace velmora {
@@ -28,9 +32,11 @@ Rect Ink(drive::Player& player, const std::string& element) {
   return Rect{box.x + line.Left, box.Max().y - line.Top - line.Height, line.Width, line.Height};
 }
 
-TEST(StaffBuildingLayoutTest, ALockedFleetsPadlockLeavesItsNameLegible) {
-  for (const Vector2Int& shape :
-       {Screen::kReferenceSize, Vector2Int(1080, 2400), Vector2Int(1536, 2048), Vector2Int(1600, 1000)}) {
+const Vector2Int kShapes[] = {Screen::kReferenceSize, Vector2Int(1080, 2400), Vector2Int(1536, 2048),
+                              Vector2Int(1600, 1000)};
+
+TEST(TabsLayoutTest, ALockedFleetsPadlockLeavesItsNameLegible) {
+  for (const Vector2Int& shape : kShapes) {
     SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
     // A new captain has one fleet: the other three are locked.
     drive::GameClient client(
@@ -49,6 +55,36 @@ TEST(StaffBuildingLayoutTest, ALockedFleetsPadlockLeavesItsNameLegible) {
       ASSERT_FALSE(name.IsEmpty()) << tab << "'s name is hidden";
       EXPECT_FALSE(padlock.Overlaps(name)) << tab << "'s padlock covers its name";
       EXPECT_TRUE(padlock.Overlaps(Shown(player, tab))) << tab << "'s padlock stands off its tab";
+    }
+    errors.Check();
+  }
+}
+
+// A name too long for its tab would be shrunk alone, and stand out among the others.
+TEST(TabsLayoutTest, TheNamesOfARowOfTabsShareOneSize) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"StaffBuilding", "StaffBuilding/Tab"},
+      {"SmithyManufacture", "SmithyManufacture/ButtonGroup"},
+      {"SmithyStrengthen", "SmithyStrengthen/ButtonGroup"},
+  };
+  for (const Vector2Int& shape : kShapes) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    drive::GameClient client({.Start = {.ScreenSize = shape}});
+    drive::ErrorWatch errors;
+    drive::Player player(client);
+    player.WaitOpen("SLGMain", 30);
+    for (const auto& [form, row] : rows) {
+      std::string_view(form) == "StaffBuilding" ? client.Open(form) : client.OpenSample(form);
+      player.WaitOpen(form);
+      player.Advance(1);
+      std::vector<std::pair<std::string, float>> sizes;
+      for (const Handle<Text>& text : player.Find(row)->GetComponentsInChildren<Text>()) {
+        if (!text->GetText().empty()) sizes.emplace_back(text->GetText(), text->Layout().FontSize());
+      }
+      ASSERT_GE(sizes.size(), 2U) << row;
+      for (const auto& [name, size] : sizes) EXPECT_EQ(size, sizes.front().second) << form << ": " << name;
+      player.Back();
+      player.WaitClosed(form);
     }
     errors.Check();
   }
