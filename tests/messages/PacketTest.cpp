@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
+#include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -11,7 +15,9 @@
 #include "messages/PBTypeDB.h"
 #include "messages/Session.h"
 #include "messages/Snapshot.h"
+#include "messages/WireReader.h"
 #include "reflect/DynamicSchemas.h"
+#include "support/Heap.h"
 #include "support/LogCapture.h"
 
 namespace velmora::Msg {
@@ -24,6 +30,12 @@ std::string Hex(const std::string& digits) {
   std::string bytes;
   for (int byte; input >> std::hex >> byte;) bytes += static_cast<char>(byte);
   return bytes;
+}
+
+std::string Varint(uint64_t value) {
+  std::string bytes;
+  for (; value >= 0x80; value >>= 7) bytes += static_cast<char>(value | 0x80);
+  return bytes + static_cast<char>(value);
 }
 
 TEST(Registry, IdsAreTheChecksumsOfTheNames) {
@@ -74,6 +86,74 @@ TEST(Packet, DropsUnknownFieldsOfEveryWireType) {
   const std::string unknown = Hex("18 01  19 0 0 0 0 0 0 0 0  1A 01 00  1B 23 08 01 24 1C  1D 0 0 0 0");
   const std::string wrongType = Hex("0A 01 00");
   EXPECT_EQ(PbVector2::Parser.ParseFrom(unknown + wrongType + Hex("10 07")).ToBytes(), Hex("10 07"));
+}
+
+// A known field of another wire type than its own is skipped like an unknown one, and the fields around it are kept.
+TEST(Packet, SkipsAFieldOfTheWrongWireType) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"record as a varint", NcOBServerMove::Parser.ParseFrom(Hex("08 05  10 07")).ToBytes()},
+      {"text as a varint", NcCheckName::Parser.ParseFrom(Hex("08 05")).ToBytes()},
+      {"float as a varint", PbVector2f::Parser.ParseFrom(Hex("08 05  15 00 00 00 3F")).ToBytes()},
+      {"enum as bytes", NsGetMailList::Parser.ParseFrom(Hex("0A 01 05  12 01 FF")).ToBytes()},
+      {"int as fixed32", PbVector2::Parser.ParseFrom(Hex("0D 01 00 00 00  10 07")).ToBytes()},
+      {"packed list as fixed64", NcOBServerMove::Parser.ParseFrom(Hex("11 01 00 00 00 00 00 00 00  10 07")).ToBytes()},
+  };
+  const std::string expected[] = {Hex("12 01 07"), "",           Hex("15 00 00 00 3F"),
+                                  Hex("12 01 FF"), Hex("10 07"), Hex("12 01 07")};
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].second, expected[i]) << cases[i].first;
+}
+
+// A value that the enumeration does not list is kept as its number, so that it reaches the handler and goes back out.
+TEST(Packet, KeepsAnUnknownEnumValue) {
+  const auto list = NsGetMailList::Parser.ParseFrom(Hex("08 E7 07"));
+  EXPECT_EQ(EnumValue(list.MailType), 999);
+  EXPECT_EQ(list.ToBytes(), Hex("08 E7 07"));
+  EXPECT_EQ(list.ToJson(), R"({"mailType":999})");
+}
+
+// Records are parsed by recursion, so a schema that reached itself again would let a peer's bytes run the stack out.
+// Without such a cycle no body can nest deeper than the schemas do; unknown fields are stepped over, never entered.
+TEST(Packet, NoSchemaNestsItself) {
+  namespace pb = google::protobuf;
+  std::map<const pb::Descriptor*, int> depths;  // -1 while a record's fields are being walked.
+  const std::function<int(const pb::Descriptor&)> depth = [&](const pb::Descriptor& type) {
+    const auto [known, isNew] = depths.try_emplace(&type, -1);
+    if (!isNew) {
+      EXPECT_NE(known->second, -1) << type.full_name() << " reaches itself";
+      return std::max(known->second, 0);
+    }
+    int deepest = 0;
+    for (int i = 0; i < type.field_count(); ++i) {
+      if (const pb::Descriptor* record = type.field(i)->message_type()) deepest = std::max(deepest, 1 + depth(*record));
+    }
+    return depths[&type] = deepest;
+  };
+  int deepest = 0;
+  for (const PacketClass* type : PBTypeDB::Types()) {
+    deepest = std::max(deepest, depth(*reflect::NewDynamicMessage(*type)->GetDescriptor()));
+  }
+  EXPECT_LT(deepest, 16);
+}
+
+// The worst that a frame's bytes can ask for is a long list of empty records. Its cost grows with the frame, about a
+// hundred bytes for each received, which the frame's limit bounds (docs/network.md).
+TEST(Packet, AListOfEmptyRecordsCostsInProportionToItsBytes) {
+  namespace pb = google::protobuf;
+  constexpr int kEntries = 4000;
+  for (const PacketClass* type : PBTypeDB::Types()) {
+    const pb::Descriptor& schema = *reflect::NewDynamicMessage(*type)->GetDescriptor();
+    for (int i = 0; i < schema.field_count(); ++i) {
+      const pb::FieldDescriptor& field = *schema.field(i);
+      if (!field.is_repeated() || !field.message_type()) continue;
+      std::string bytes;
+      const std::string entry = Varint(WireReader::Tag(field.number(), WireReader::kDelimited)) + '\0';
+      for (int n = 0; n < kEntries; ++n) bytes += entry;
+      const size_t before = HeapInUse();
+      const Ref<Packet> message = type->Create();
+      message->MergeFrom(bytes);
+      EXPECT_LE(HeapInUse() - before, 128 * bytes.size()) << field.full_name();
+    }
+  }
 }
 
 TEST(Packet, RepairsText) {
