@@ -237,19 +237,24 @@ TEST_F(LettersTest, ANoticesArgumentsAreLookedUpByItsType) {
   EXPECT_ANY_THROW(arguments({"4", "0", "Wren", "not a class"}));
 }
 
-// The goods come in pairs after the flag; a list of any other length has none.
+// The goods come in pairs after the flag; a list of any other length has none. Supplies sent and arrived name the
+// harbour they reached, when the report names it.
 TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
   struct Case {
     Msg::EReportType Type;
     std::vector<std::string> Parameters;
     const char* Title;
     std::vector<std::string> Lines;
+    std::string Receiver = "";
+    const char* Named = "Wren";
   };
   using Msg::EReportType;
   const Case cases[] = {
       {EReportType::TransportSend, {"True", "1", "500", "5", "300"}, "BuildingTransport14", {"x500", "x300"}},
+      {EReportType::TransportSend, {"True", "1", "500"}, "BuildingTransport14", {"x500"}, "Bonny", "Bonny"},
+      {EReportType::TransportSend, {"False", "1", "500"}, "BuildingTransport19", {"x500"}, "Bonny"},
       {EReportType::TransportReceive, {"false", "4", "20"}, "BuildingTransport19", {"x20"}},
-      {EReportType::TransportReceive, {"TRUE", "4", "1,000"}, "BuildingTransport15", {"x1,000"}},
+      {EReportType::TransportReceive, {"TRUE", "4", "1,000"}, "BuildingTransport15", {"x1,000"}, "Bonny"},
       {EReportType::TransportSend, {"True", "3", "10", "6"}, "BuildingTransport14", {}},
       {EReportType::TransportSend, {"True", "x", "10", "3", "7"}, "BuildingTransport14", {"x7"}},
   };
@@ -258,10 +263,11 @@ TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
   ListCell cell(row);
   TransportReportItem item(cell);
   for (const Case& each : cases) {
-    item.Refresh(Msg::PbReportHead(
-        {.MailHead = Msg::PbMailHead({.SenderName = "Wren"}), .ReportType = each.Type, .Parameters = each.Parameters}));
+    item.Refresh(Msg::PbReportHead({.MailHead = Msg::PbMailHead({.ReceiverName = each.Receiver, .SenderName = "Wren"}),
+                                    .ReportType = each.Type,
+                                    .Parameters = each.Parameters}));
     const auto rc = row->GetComponent<ReferenceCollector>();
-    EXPECT_EQ(rc->Get<Text>("Title")->GetText(), Localize(each.Title, "Wren")) << each.Parameters[0];
+    EXPECT_EQ(rc->Get<Text>("Title")->GetText(), Localize(each.Title, each.Named)) << each.Parameters[0];
     std::vector<std::string> lines;
     for (const auto& line : rc->Get("ItemRoot")->Children()) {
       if (line->ActiveSelf()) lines.push_back(TextOf(line));
