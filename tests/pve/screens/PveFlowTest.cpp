@@ -389,7 +389,7 @@ TEST_F(PveItemBagTest, ComposePlacesCountAgainstTheirStack) {
   EXPECT_TRUE(Bag().Cell(runes->serialId)->IsMasked());
   m_Player.ExpectHidden(cell + "/ItemNumber_Txt");
 
-  m_Player.Tap("PveItemBag/ComposeUI/Item01/Icon");
+  m_Player.Tap("PveItemBag/ComposeUI/Item01/PlacedIcon");
   EXPECT_EQ(Bag().ComposeSlots().size(), 2u);
   EXPECT_FALSE(Bag().Cell(runes->serialId)->IsMasked());
   m_Player.ExpectText(cell + "/ItemNumber_Txt", "1");

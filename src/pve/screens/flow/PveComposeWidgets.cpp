@@ -29,8 +29,8 @@ void PveComposeItem::Init(const Handle<SceneObject>& view) {
   for (int slot = 0; slot < kSlots; ++slot) {
     ReferenceCollector& cell = RcOf(root->Find(Format("Item{0:D2}", slot)));
     itemCellInfos[slot] = {.plusButton = cell.Get<CommonButton>("Plus"),
-                           .icon = cell.Get<Image>("Icon"),
-                           .iconButton = cell.Get<CommonButton>("Icon")};
+                           .icon = cell.Get<Image>("PlacedIcon"),
+                           .iconButton = cell.Get<CommonButton>("PlacedIcon")};
   }
 }
 
