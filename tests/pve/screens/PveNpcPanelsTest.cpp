@@ -284,6 +284,15 @@ TEST_F(PveNpcPanelsTest, TheMerchantsBetterGoodsWaitForThreeHundredCoins) {
 TEST_F(PveNpcPanelsTest, AFormOpenedWithNothingLeaves) {
   m_Errors.Allow("was opened with nothing");
   m_Errors.Allow("opened without");
+  // The college's last opening held a run, which the empty one must not answer as it leaves.
+  auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
+  college->pve = &Run();
+  college->professionTableIds = {1};
+  college->openType = pve::OpenProfessionDetailType::College;
+  UIExtension::OpenUIForm(UIFormId::PveCollegePanel, college);
+  m_Player.WaitOpen("PveCollegePanel");
+  m_Player.Back();
+  m_Player.WaitClosed("PveCollegePanel");
   for (const UIFormId form :
        {UIFormId::PveStorePanel, UIFormId::PveSubmitItemPanel, UIFormId::PveSacrificeItemPanel,
         UIFormId::PveInteractivePanel, UIFormId::PveInteractiveItem, UIFormId::PveCollegePanel,
