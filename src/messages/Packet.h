@@ -57,6 +57,13 @@ class Packet : public IReference {
 
   // One line for the log, with secret fields masked and fields at their defaults left out.
   std::string ToJson() const;
+  // The same, bounded for a message from outside: each text cut after `Text` bytes, each bytes field shown as its
+  // size alone (it may hold a record that someone else wrote, such as a letter), and the whole cut after `Total`.
+  struct JsonLimits {
+    size_t Text;
+    size_t Total;
+  };
+  std::string ToJson(const JsonLimits& limits) const;
 
   // A deep copy of a message whose class is not known. Where it is, copy the value.
   virtual Ref<Packet> Clone() const = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "messages/FieldVisitor.h"
 #include "messages/Packet.h"
@@ -10,14 +11,23 @@
 namespace velmora::Msg {
 namespace {
 
+// The length of the longest start of `text` within `limit` bytes that does not split a UTF-8 sequence.
+size_t WholeCharacters(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return text.size();
+  while (limit > 0 && (static_cast<uint8_t>(text[limit]) & 0xC0) == 0x80) --limit;
+  return limit;
+}
+
 class JsonWriter final : public FieldVisitor {
  public:
-  explicit JsonWriter(std::string& output) : m_Output(output) {}
+  explicit JsonWriter(std::string& output, std::optional<Packet::JsonLimits> limits = std::nullopt)
+      : m_Output(output), m_Limits(limits) {}
 
   void Write(const Packet& message) {
+    if (IsFull()) return;
     m_Output += '{';
     message.VisitFields(*this);
-    m_Output += '}';
+    if (!IsFull()) m_Output += '}';
   }
 
  private:
@@ -38,24 +48,32 @@ class JsonWriter final : public FieldVisitor {
     if (!BeginValue(field)) return;
     m_Output += '"';
     if (field.Flags & FieldInfo::kBinary) {
-      for (const uint8_t byte : value) fmt::format_to(std::back_inserter(m_Output), "{:02x}", byte);
+      if (m_Limits) {
+        fmt::format_to(std::back_inserter(m_Output), "({} bytes)", value.size());
+      } else {
+        for (const uint8_t byte : value) fmt::format_to(std::back_inserter(m_Output), "{:02x}", byte);
+      }
     } else {
-      for (const char c : value) WriteEscaped(c);
+      const size_t shown = m_Limits ? WholeCharacters(value, m_Limits->Text) : value.size();
+      for (const char c : value.substr(0, shown)) WriteEscaped(c);
+      if (shown < value.size()) fmt::format_to(std::back_inserter(m_Output), "...(+{} bytes)", value.size() - shown);
     }
     m_Output += '"';
   }
 
   void OnRecord(const FieldInfo& field, const Packet& record) override {
-    if (BeginValue(field)) JsonWriter(m_Output).Write(record);
+    if (BeginValue(field)) JsonWriter(m_Output, m_Limits).Write(record);
   }
 
   void BeginList(const FieldInfo& field) override {
+    if (IsFull()) return;
     WriteKey(field);
     m_Output += '[';
     m_InList = true;
   }
 
   void EndList(const FieldInfo&) override {
+    if (IsFull()) return;
     m_Output += ']';
     m_InList = false;
   }
@@ -85,8 +103,10 @@ class JsonWriter final : public FieldVisitor {
     m_Output += c;
   }
 
-  // Writes what precedes a value. For a secret it writes the mask too, and returns false.
+  // Writes what precedes a value. For a secret it writes the mask too, and returns false; past the limit it writes
+  // nothing more.
   bool BeginValue(const FieldInfo& field) {
+    if (IsFull()) return false;
     if (m_InList) {
       Separate();
     } else {
@@ -96,6 +116,8 @@ class JsonWriter final : public FieldVisitor {
     if (isSecret) m_Output += "\"***\"";
     return !isSecret;
   }
+
+  bool IsFull() const { return m_Limits && m_Output.size() > m_Limits->Total; }
 
   void WriteKey(const FieldInfo& field) {
     Separate();
@@ -107,6 +129,7 @@ class JsonWriter final : public FieldVisitor {
   }
 
   std::string& m_Output;
+  std::optional<Packet::JsonLimits> m_Limits;
   bool m_InList = false;
 };
 
@@ -115,6 +138,16 @@ class JsonWriter final : public FieldVisitor {
 std::string Packet::ToJson() const {
   std::string json;
   JsonWriter(json).Write(*this);
+  return json;
+}
+
+std::string Packet::ToJson(const JsonLimits& limits) const {
+  std::string json;
+  JsonWriter(json, limits).Write(*this);
+  if (json.size() > limits.Total) {
+    json.resize(WholeCharacters(json, limits.Total));
+    json += "...(cut)";
+  }
   return json;
 }
 

@@ -18,6 +18,10 @@ namespace {
 constexpr std::array kLoginMessages{Msg::NsLogin::kId,          Msg::NsRespondUserInfo::kId, Msg::NsSyncUserAttr::kId,
                                     Msg::NsNeedCreateChar::kId, Msg::NsNewAccount::kId,      Msg::NsBlock::kId};
 
+// Every message received is logged. These bounds keep one long text, such as a board entry, or a long list from
+// filling the log, and the bytes fields, which may hold another player's letter, show only their size.
+constexpr Msg::Packet::JsonLimits kLogged{.Text = 256, .Total = 8192};
+
 }  // namespace
 
 void HotFixNetworkHelper::Init() {
@@ -45,7 +49,7 @@ void HotFixNetworkHelper::Update(float deltaTime) {
 
 void HotFixNetworkHelper::Dispatch(const Msg::Packet& message, int64_t handlerId) {
   const int32_t id = message.MessageId();
-  Log::Info("Receive packet name:{0} id:{1} context:{2}", message.Class().Name(), id, message.ToJson());
+  Log::Info("Receive packet name:{0} id:{1} context:{2}", message.Class().Name(), id, message.ToJson(kLogged));
   if (id == Msg::NsRespondUserInfo::kId) IsMsgInitFinish = true;
   if (IsMsgInitFinish || Contains(kLoginMessages, id)) {
     CallHandlers(message, handlerId);

@@ -4,6 +4,8 @@
 #include "game/support/GameFixture.h"
 #include "messages/Area.h"
 #include "messages/League.h"
+#include "messages/LeagueBoard.h"
+#include "messages/Mail.h"
 #include "messages/Session.h"
 #include "messages/Snapshot.h"
 #include "support/LogCapture.h"
@@ -103,10 +105,29 @@ TEST_F(MessagingTest, OnlyTheLoginsMessagesPassBeforeTheSnapshot) {
   EXPECT_EQ(ClientCoreTimeHelper::ServerTimeDiff(), 5);
 }
 
-TEST_F(MessagingTest, TheReceiveLogHidesSecrets) {
+TEST_F(MessagingTest, TheReceiveLogHidesSecretsAndLettersAndStaysShort) {
   Receive(Msg::NcLogin({.Token = "open sesame"}));
   EXPECT_TRUE(m_Log.Contains("Receive packet name:NcLogin id:-2006702257"));
   EXPECT_FALSE(m_Log.Contains("sesame"));
+
+  const std::string letter = Msg::PbMailLetterBody({.MainBody = "meet me at the reef", .SendName = "Ysolde"}).ToBytes();
+  Receive(Msg::NsGetMailBody({.MailId = 4, .MailBody = letter}));
+  EXPECT_TRUE(m_Log.Contains(Format(R"x("mailId":4,"mailBody":"({0} bytes)")x", letter.size())));
+  EXPECT_FALSE(m_Log.Contains("reef"));
+
+  // Three bytes a character, so that a cut in the middle of one would show.
+  std::string flood;
+  for (int i = 0; i < 700'000; ++i) flood += "\u20AC";
+  Msg::NsDiplomaticMessages board;
+  for (int i = 0; i < 3; ++i) board.UserMsgs.push_back(Msg::PbUserDiplomaticMessages({.Message = flood}));
+  for (int i = 0; i < 100'000; ++i) board.DelMsgs.push_back(i);
+  m_Log.Clear();
+  Receive(board);
+  const std::string line = m_Log.Lines().at(0);
+  EXPECT_LT(line.size(), 9000u);
+  EXPECT_THAT(line, testing::HasSubstr(
+                        Format(R"x("message":"{0}...(+{1} bytes)")x", flood.substr(0, 255), flood.size() - 255)));
+  EXPECT_THAT(line, testing::EndsWith("...(cut)"));
 }
 
 TEST_F(MessagingTest, RepeatsAreDroppedForTwentySecondsPerKey) {
