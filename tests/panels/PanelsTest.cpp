@@ -53,6 +53,19 @@ TEST(ItemTipTest, StaysOnScreenAndClearOfTheFinger) {
   EXPECT_EQ(place(1070, 0), Vector2(780, 150));
 }
 
+TEST_F(PanelsTest, AnItemTipShowsItsItemAndLeavesWithoutOne) {
+  CommonItemTipsFormController::OpenTipsUI("", "Salted cod", 2);
+  m_Player.Advance(0.2f);
+  m_Player.ExpectText("CommonItemTips/TipsTitle", "Notice");
+  EXPECT_EQ(m_Player.Find("CommonItemTips/StarParent")->ChildCount() - 1, 2);
+  CommonItemTipsFormController::CloseTipsUI();
+
+  m_Errors.Allow("'CommonItemTipsFormController' needs");
+  UIExtension::OpenUIForm(UIFormId::CommonItemTips);
+  m_Player.Advance(0.2f);
+  EXPECT_FALSE(IsOpen(UIFormId::CommonItemTips));
+}
+
 TEST_F(PanelsTest, ABadgeFollowsItsCountAndOneThatIsStillLoadingCanBeUnbound) {
   constexpr auto kId = Msg::ERedDotId::MailMailLetter;
   auto& dots = RedDotController::Instance();

@@ -103,10 +103,12 @@ void CommonItemTipsFormController::OnInit(const UserData& userData, UIForm& form
 
 void CommonItemTipsFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  const auto tip = OpenedWith(userData, TipsParameters());
-  m_TipsTitle->SetText(tip.Title.empty() ? Localize("UIPrefabPopupDynamicTitle") : tip.Title);
-  m_TipsDes->SetText(tip.Description);
-  ShowStars(tip.StarNum);
+  // A tip is about the item under the finger: without one it has nothing to say.
+  const auto tip = OpenedWith<TipsParameters>(userData);
+  if (!tip) return Close();
+  m_TipsTitle->SetText(tip->Title.empty() ? Localize("UIPrefabPopupDynamicTitle") : tip->Title);
+  m_TipsDes->SetText(tip->Description);
+  ShowStars(tip->StarNum);
   MoveToFinger();
 }
 
