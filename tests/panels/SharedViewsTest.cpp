@@ -219,7 +219,14 @@ TEST_F(SharedViewsTest, AScoutPanelCountsWhatWasSeenAndFoldsItsListOpenAndClosed
   EXPECT_EQ(TextOf(soldierObject), "Soldiers 3");
 
   const auto lines = [](const Handle<SceneObject>& panel, const char* root) {
-    return panel->FindDescendant(root)->ChildCount() - 1;
+    const auto shown = panel->FindDescendant(root)->Children();
+    return std::ranges::count_if(shown, [](const auto& line) { return line->ActiveSelf(); });
+  };
+  const auto icons = [&] {
+    int count = 0;
+    for (const auto& line : heroObject->FindDescendant("MilitaryInfoRoot")->Children())
+      count += line->FindDescendant("InfoIcon")->ChildCount();
+    return count;
   };
   const auto tap = [](const Handle<SceneObject>& panel) {
     panel->FindDescendant("MilitaryBtn")->GetComponent<CommonButton>()->OnClick.Invoke();
@@ -236,9 +243,11 @@ TEST_F(SharedViewsTest, AScoutPanelCountsWhatWasSeenAndFoldsItsListOpenAndClosed
   tap(heroObject);
   m_Player.Advance(0.1f);
   EXPECT_EQ(lines(heroObject, "MilitaryInfoRoot"), 0);
+  EXPECT_EQ(icons(), 0);
   tap(heroObject);
   m_Player.Advance(0.5f);
   EXPECT_EQ(lines(heroObject, "MilitaryInfoRoot"), 2);
+  EXPECT_EQ(icons(), 2);
 
   heroes.CloseUI();
   soldiers.CloseUI();

@@ -20,27 +20,17 @@ void SetShown(const Handle<SceneObject>& object, bool shown) {
 
 }  // namespace
 
-void MilitaryInfo::Init(const Handle<SceneObject>& go) {
-  m_Obj = go;
-  m_Obj->SetActive(true);
-  m_InfoIcon = m_Obj->GetOrAddComponent<ReferenceCollector>()->Get("InfoIcon");
-}
+MilitaryInfo::MilitaryInfo(ListCell& cell) : ListRow(cell), m_InfoIcon(RC().Get("InfoIcon")) {}
 
 void MilitaryInfo::SetMilitaryInfo(int heroId) {
-  UIEntityBase::Pop<HeroMaskIcon>(m_WhileShown, heroId,
-                                  {&m_WhileShown, [this](HeroMaskIcon& icon) { OnAddItem(icon); }});
+  UIEntityBase::Pop<HeroMaskIcon>(WhileShown(), heroId,
+                                  {&WhileShown(), [this](HeroMaskIcon& icon) { OnAddItem(icon); }});
 }
 
 void MilitaryInfo::OnAddItem(HeroMaskIcon& icon) {
   icon.SetParent(m_InfoIcon);
   icon.SetScale(Vector3(kHeroIconScale));
   icon.Object()->SetLocalPosition({0, 0, 0});
-}
-
-void MilitaryInfo::CloseUI() {
-  m_WhileShown.End();
-  if (m_Obj) m_Obj->Destroy();
-  m_Obj = nullptr;
 }
 
 void Military::Init(const Handle<SceneObject>& go) {
@@ -57,6 +47,10 @@ void Military::Init(const Handle<SceneObject>& go) {
   m_SoliderItem = rc->Get("SoliderItem");
   SetShown(m_MilitaryInfoItem, false);
   SetShown(m_SoliderItem, false);
+  if (m_MilitaryInfoRoot && m_MilitaryInfoItem)
+    m_MilitaryInfos.Bind(m_MilitaryInfoRoot, m_MilitaryInfoItem, {this, &Military::FillHero});
+  if (m_SoliderInfoRoot && m_SoliderItem)
+    m_SoliderInfos.Bind(m_SoliderInfoRoot, m_SoliderItem, {this, &Military::FillSolider});
   if (m_MilitaryBtn) m_MilitaryBtn->OnClick.Clear();
 }
 
@@ -94,37 +88,28 @@ void Military::OnOpenHero(bool open) {
   SetShown(m_SoliderInfoRoot, false);
   SetShown(m_MilitaryInfoRoot, open);
   if (!open) return CloseHeroUI();
-  if (!m_MilitaryInfoItem) return;
-  for (const int heroId : m_PbScoutBody.HeroQueue) {
-    auto& info = m_MilitaryInfos.emplace_back(std::make_unique<MilitaryInfo>());
-    info->Init(m_MilitaryInfoItem->Clone(m_MilitaryInfoRoot));
-    info->SetMilitaryInfo(heroId);
-  }
+  if (m_MilitaryInfoItem) m_MilitaryInfos.Show(static_cast<int>(m_PbScoutBody.HeroQueue.size()));
 }
 
 void Military::OnOpenSolider(bool open) {
   SetShown(m_SoliderInfoRoot, open);
   SetShown(m_MilitaryInfoRoot, false);
   if (!open) return CloseSoliderUI();
-  if (!m_SoliderItem) return;
-  for (const Msg::PbSoldier& soldier : m_PbScoutBody.SoliderQueue) {
-    // A kind that the tables lack still gets its line, without a level.
-    const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
-    auto& info = m_SoliderInfos.emplace_back(std::make_unique<SoliderInfo>());
-    info->Init(m_SoliderItem->Clone(m_SoliderInfoRoot));
-    info->SetSoliderInfo(row ? Format("Lv.{0}", row->TypeLevel) : "", std::to_string(soldier.Health));
-  }
+  if (m_SoliderItem) m_SoliderInfos.Show(static_cast<int>(m_PbScoutBody.SoliderQueue.size()));
 }
 
-void Military::CloseHeroUI() {
-  for (const auto& info : m_MilitaryInfos) info->CloseUI();
-  m_MilitaryInfos.clear();
+void Military::FillHero(MilitaryInfo& row, int index) { row.SetMilitaryInfo(m_PbScoutBody.HeroQueue.at(index)); }
+
+void Military::FillSolider(SoliderInfo& row, int index) {
+  const Msg::PbSoldier& soldier = m_PbScoutBody.SoliderQueue.at(index);
+  // A kind that the tables lack still gets its line, without a level.
+  const auto found = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
+  row.SetSoliderInfo(found ? Format("Lv.{0}", found->TypeLevel) : "", std::to_string(soldier.Health));
 }
 
-void Military::CloseSoliderUI() {
-  for (const auto& info : m_SoliderInfos) info->CloseUI();
-  m_SoliderInfos.clear();
-}
+void Military::CloseHeroUI() { m_MilitaryInfos.Clear(); }
+
+void Military::CloseSoliderUI() { m_SoliderInfos.Clear(); }
 
 void Military::CloseUI() {
   CloseHeroUI();

@@ -2,13 +2,10 @@
 // soldiers that were seen open or closed.
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "base/Scope.h"
 #include "engine/scene/SceneObject.h"
 #include "messages/Report.h"
 #include "panels/army/SoliderInfo.h"
+#include "ui/widgets/ShortList.h"
 
 namespace velmora {
 
@@ -18,20 +15,17 @@ class Text;
 
 enum class MilitaryType { Hero = 0, Solider = 1, Garrison = 2, StationedHero = 3 };
 
-// One hero seen: a copy of the panel's hero line with the hero's icon in it.
-class MilitaryInfo : public Trackable {
+// One hero seen: a copy of the panel's hero line with the hero's icon in it, which goes back to its pool when the
+// line is filled again or the list closes.
+class MilitaryInfo : public ListRow {
  public:
-  void Init(const Handle<SceneObject>& go);
+  explicit MilitaryInfo(ListCell& cell);
   void SetMilitaryInfo(int heroId);
-  // Recycles the icon and destroys the line.
-  void CloseUI();
 
  private:
   void OnAddItem(HeroMaskIcon& icon);
 
-  Handle<SceneObject> m_Obj;
   Handle<SceneObject> m_InfoIcon;
-  Scope m_WhileShown;
 };
 
 // Over a panel that the report makes from its own template:
@@ -48,7 +42,7 @@ class Military : public Trackable {
   void SetMilitaryInfo(MilitaryType type, const Msg::PbScoutBody& body);
   void OpenHero();
   void OpenSolider();
-  // Destroys the lists and the panel.
+  // Empties the lists and destroys the panel.
   void CloseUI();
 
  private:
@@ -56,12 +50,15 @@ class Military : public Trackable {
   void OnOpenSolider(bool open);
   void CloseHeroUI();
   void CloseSoliderUI();
+  void FillHero(MilitaryInfo& row, int index);
+  void FillSolider(SoliderInfo& row, int index);
 
   Handle<SceneObject> m_Obj;
   MilitaryType m_MilitaryType = MilitaryType::Hero;
   Msg::PbScoutBody m_PbScoutBody;
-  std::vector<std::unique_ptr<MilitaryInfo>> m_MilitaryInfos;
-  std::vector<std::unique_ptr<SoliderInfo>> m_SoliderInfos;
+  // Copies of "MilitaryInfoItem" under "MilitaryInfoRoot", and of "SoliderItem" under "SoliderInfoRoot".
+  ShortList<MilitaryInfo> m_MilitaryInfos;
+  ShortList<SoliderInfo> m_SoliderInfos;
   bool m_IsOpenHero = false;
   bool m_IsOpenSolider = false;
 
