@@ -386,7 +386,6 @@ void MiniMapFormController::RefreshTradeRoute() {
 }
 
 void MiniMapFormController::ShowTradeRoutes(bool shown) {
-  m_RoutesShown = shown;
   const int routes = shown ? static_cast<int>(m_TradeRoutesList.size()) : 0;
   m_RouteOrigins.Show(routes);
   m_RouteDestinations.Show(routes);

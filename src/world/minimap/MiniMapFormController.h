@@ -171,7 +171,6 @@ class MiniMapFormController : public UGuiFormController {
   std::unique_ptr<StateButton> m_Route;
   std::vector<std::unique_ptr<ResourceBelt>> m_BeltsList;
   std::vector<TradeRoute> m_TradeRoutesList;
-  bool m_RoutesShown = true;
   std::map<int, std::unique_ptr<NpcCity>> m_NpcCitysDic;
   std::map<int, std::unique_ptr<KingCity>> m_KingCitysDic;
   std::vector<std::unique_ptr<Fleet>> m_FleetsList;
