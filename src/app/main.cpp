@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
 #include "app/Client.h"
@@ -27,9 +28,18 @@ int main(int argc, char* argv[]) {
   app.add_option("--server", options.Server, "The account server, as HOST:PORT");
   app.add_option("--content", options.ContentFolder, "The packed content")->check(CLI::ExistingDirectory);
   app.add_flag("--debugger", options.Debugger, "Show the debug console");
+  std::string windowSize;
+  app.add_option("--size", windowSize, "The window's size in pixels, as WIDTHxHEIGHT; what fits the desktop otherwise")
+      ->check([](const std::string& text) {
+        int width = 0, height = 0;
+        char by = 0, rest = 0;
+        const bool isSize = std::sscanf(text.c_str(), "%d%c%d%c", &width, &by, &height, &rest) == 3 && by == 'x';
+        return isSize && width > 0 && height > 0 ? std::string() : "not a size such as 540x1200";
+      });
   bool verbose = false;
   app.add_flag("--verbose", verbose, "Print the whole log here, not only its errors");
   CLI11_PARSE(app, argc, argv);
+  if (!windowSize.empty()) std::sscanf(windowSize.c_str(), "%dx%d", &options.Engine.Size.x, &options.Engine.Size.y);
   if (verbose) velmora::Console::SetPrintThreshold(velmora::Console::Kind::Plain);
 
   try {

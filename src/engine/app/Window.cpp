@@ -14,10 +14,9 @@ constexpr float kDesktopShare = 0.9f;
 constexpr Vector2Int kSmallestSize{270, 480};
 
 Vector2Int SizeForDesktop() {
-  SDL_Rect desktop{0, 0, 0, 1000};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const int height = std::clamp(ToInt(desktop.h * kDesktopShare), kSmallestSize.y, Screen::kReferenceSize.y);
-  return {height * Screen::kReferenceSize.x / Screen::kReferenceSize.y, height};
+  SDL_Rect desktop{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::kReferenceSize / 2;
+  return Window::SizeToFit({desktop.w, desktop.h});
 }
 
 std::optional<Key> ToKey(const SDL_Keysym& key) {
@@ -38,6 +37,16 @@ std::optional<Key> ToKey(const SDL_Keysym& key) {
 }
 
 }  // namespace
+
+Vector2Int Window::SizeToFit(Vector2Int desktop) {
+  // The width counts as much as the height: a portrait desktop is narrower than the reference shape, and a window
+  // wider than its desktop loses both of its sides.
+  const Vector2 room = Vector2(desktop) * kDesktopShare;
+  const Vector2 reference(Screen::kReferenceSize);
+  const float scale = std::min(room.x / reference.x, room.y / reference.y);
+  const int height = std::clamp(ToInt(reference.y * scale), kSmallestSize.y, Screen::kReferenceSize.y);
+  return {height * Screen::kReferenceSize.x / Screen::kReferenceSize.y, height};
+}
 
 Window::Window(const std::string& title, Vector2Int size, bool visible) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

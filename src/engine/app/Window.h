@@ -19,6 +19,9 @@ class Window final : public ITextDevice {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // The largest window of the reference shape that leaves a margin on a desktop of this usable size.
+  static Vector2Int SizeToFit(Vector2Int desktop);
+
   Vector2Int PixelSize() const;
   bool IsMinimized() const;
   void PumpEvents();
