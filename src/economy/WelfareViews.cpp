@@ -5,6 +5,7 @@
 #include "core/services/objects/PlacementUtility.h"
 #include "data/TableMgr.h"
 #include "data/activity/ActivityUtil.h"
+#include "data/rows/DRActivitycenter.h"
 #include "data/rows/DRSevendays.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,13 @@ Msg::PbActivity SampleActivity(Msg::EActivityType kind) {
                           .StartTime = start.Ticks(),
                           .EndTime = start.AddDays(14).Ticks(),
                           .GroupId = 1});
+  // Each kind tells of itself in the words of its own row in the activity centre's table.
+  for (const DRActivitycenter& row : TableMgr::Rows<DRActivitycenter>()) {
+    if (row.ActivityType != EnumValue(kind)) continue;
+    sample.Name = row.ActivityName.key;
+    sample.Des = row.ActivityDesc.key;
+    break;
+  }
   // Where the player takes part in one of this kind, show that one, with its progress.
   const auto& store = ModelManager::Get<ActivityDataModel>();
   for (const auto& [id, data] : store.ActivityData) {
