@@ -16,6 +16,7 @@
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "base/Scope.h"
+#include "core/world/scene/SceneManager.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUidefination.h"
 #include "data/support/TestTables.h"
@@ -41,6 +42,8 @@ namespace velmora {
 namespace {
 
 constexpr float kSettleSeconds = 0.8f;
+// For the sea or the harbour to load.
+constexpr float kSceneSwitchSeconds = 4;
 // A form that closes with an animation is gone by then.
 constexpr float kClosingSeconds = 2;
 // The last form there was when the two lists of forms still to mend were made: a form added since gets its entries
@@ -142,6 +145,10 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
   std::vector<std::string> TakeToasts() { return std::exchange(m_Toasts, {}); }
 
   Ref<UIForm> Open(UIFormId id) {
+    if (Tables().AtSea.contains(std::string(EnumName(id))) && SceneManager::SceneType() == GameSceneType::City) {
+      SceneManager::LeaveCity();
+      m_Player.Advance(kSceneSwitchSeconds);
+    }
     // The form that play always opens it over, first.
     if (const auto over = Tables().Over.find(std::string(EnumName(id))); over != Tables().Over.end()) {
       const auto under = ParseEnum<UIFormId>(over->second.Form);
@@ -339,6 +346,10 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     if (Tables().Over.contains(std::string(EnumName(id)))) {
       UIExtension::CloseAllUiFormWithOutMain();
       m_Player.Advance(kSettleSeconds);
+    }
+    if (SceneManager::SceneType() != GameSceneType::City) {
+      SceneManager::EnterCity();
+      m_Player.Advance(kSceneSwitchSeconds);
     }
 
     // Whatever it had subscribed to goes with the controller.

@@ -46,7 +46,7 @@ void ReadTable(const fs::path& file, SampleTables& tables) {
     if (fields.empty()) continue;
     const auto problem = [&](const std::string& why) { tables.Problems.push_back(source + ": " + why); };
     if (fields.size() < 2) {
-      problem("a form needs a check: shows, rows, close or over.");
+      problem("a form needs a check: shows, rows, close, over or at-sea.");
     } else if (fields[1] == "shows" || fields[1] == "rows") {
       const bool isRows = fields[1] == "rows";
       if (fields.size() != 4) {
@@ -76,8 +76,14 @@ void ReadTable(const fs::path& file, SampleTables& tables) {
       } else if (!tables.Over.emplace(fields[0], SampleCheckedOver{fields[2], source}).second) {
         problem(fields[0] + " has a second over entry.");
       }
+    } else if (fields[1] == "at-sea") {
+      if (fields.size() != 2) {
+        problem("at-sea takes nothing.");
+      } else if (!tables.AtSea.emplace(fields[0], source).second) {
+        problem(fields[0] + " has a second at-sea entry.");
+      }
     } else {
-      problem(fields[1] + " is no check: shows, rows, close or over.");
+      problem(fields[1] + " is no check: shows, rows, close, over or at-sea.");
     }
   }
 }

@@ -19,6 +19,8 @@
 //
 // `over FORM`: the form opens in play only over FORM, which the test opens first with its sample.
 //
+// `at-sea`: the form opens in play only at sea, where the test puts the player first and takes him home after.
+//
 // A `shows` or `rows` entry must fail on the form as its template alone draws it, without its controller: one that
 // passes there holds whatever the controller fills in, and so checks nothing. Those found when this was made stand,
 // line for line as in their table, on template-alone.txt, which only shrinks.
@@ -60,6 +62,8 @@ struct SampleTables {
   std::map<std::string, std::vector<SampleCheck>> Checks;
   std::map<std::string, CloseCheck> Closes;
   std::map<std::string, SampleCheckedOver> Over;
+  // The forms that play opens only at sea, each with the place of its line.
+  std::map<std::string, std::string> AtSea;
   // The forms that have no entry yet, and those whose close control does not work, each by its id name with the
   // place of its line.
   std::map<std::string, std::string> Unchecked;
