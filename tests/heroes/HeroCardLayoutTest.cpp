@@ -1,5 +1,6 @@
-// A hero's card draws its grade's frame in the frame's own shape, a little squatter than the card: the shade under the
-// name and the name itself must stand within that frame, not below its edge.
+// Marks that stand in a corner over what a card or panel says: a hero card's grade frame, in its own shape a little
+// squatter than the card, must hold the shade under the name and the name itself; the strengthening's tick of a fitted
+// part must leave the part's level legible.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,26 @@ TEST(HeroCardLayoutTest, TheShadeAndTheNameStandWithinTheGradesFrame) {
   for (const char* part : {"HeroDecorative", "HeroName_Text", "Describe"}) {
     EXPECT_TRUE(Within(drive::VisibleRect(*player.Find(card + "/" + part)), frame)) << part << " runs past the frame";
   }
+  errors.Check();
+}
+
+TEST(HeroCardLayoutTest, TheTickOfAFittedPartLeavesItsLevelLegible) {
+  drive::GameClient client;
+  drive::ErrorWatch errors;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  client.OpenSample("SmithyStrengthen");
+  player.WaitOpen("SmithyStrengthen");
+  // The figurehead that the flagship wears has the longest name.
+  player.Tap("SmithyStrengthen/ButtonGroup/#1/Button");
+  player.Advance(1);
+  player.ExpectText("SmithyStrengthen/SelectedPart/name", "Harbour Figurehead");
+  const Rect tick = drive::VisibleRect(*player.Find("SmithyStrengthen/SelectedIcon"));
+  // The line of the name and the level, whose level a window's wider type pushes to the line's end.
+  const Rect line = drive::VisibleRect(*player.Find("SmithyStrengthen/SelectedPart/level/.."));
+  ASSERT_FALSE(tick.IsEmpty());
+  ASSERT_FALSE(line.IsEmpty());
+  EXPECT_LE(line.Max().x, tick.x) << "the level may run under the tick";
   errors.Check();
 }
 
