@@ -203,9 +203,10 @@ void AdmiralConfigFormController::RefleshSelected() {
   const DRPartsown& row = *m_PartData->DRPart;
   RC().Get<Text>("PartName")->SetText(row.Name.ToString());
   const auto own = EPlayerAttr{row.OwnAttributesType};
+  // The name and its figure apart, as every other list of bonuses writes them.
   RC().Get<Text>("BaseAttr")
       ->SetText(
-          Format("{0}{1}", StringHelper::GetAttrName(own), StringHelper::GetFormatAttr(own, row.OwnAttributesData)));
+          Format("{0} {1}", StringHelper::GetAttrName(own), StringHelper::GetFormatAttr(own, row.OwnAttributesData)));
   RC().Get<Text>("StrengthenAttr")
       ->SetText(m_PartData->Level != 0 ? Format("+{0}", PartAttributeValueDes(row.Id, m_PartData->Level)) : "");
   const auto lines = RC().Get("ScrollAttrRoot");
