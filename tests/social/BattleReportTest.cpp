@@ -1,4 +1,5 @@
 #include "core/services/localization/Localize.h"
+#include "messages/Mail.h"
 #include "messages/Report.h"
 #include "models/mail/MailList.h"
 #include "panels/support/ScreenFixture.h"
@@ -65,6 +66,20 @@ TEST_F(ReportFormTest, AReportFollowsOnlyItsOwnMail) {
   EXPECT_EQ(label(), Localize("Mail_Combat82"));
   MailList::EADeleteMail::Fire({.MailType = Msg::EMailType::BattleReport, .MailId = 41});
   m_Player.WaitClosed("MonsterChargeReport");
+}
+
+// A pirate raid in the list of reports opens its own report, rather than a button that does nothing.
+TEST_F(ReportFormTest, ARaidInTheListOpensItsReport) {
+  Msg::PbReportHead raid = MonsterChargeReportFormController::Sample();
+  raid.MailHead.Mutable().Id = 77;
+  raid.MailHead.Mutable().MailType = Msg::EMailType::BattleReport;
+  std::string bytes;
+  raid.WriteTo(bytes);
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = Msg::EMailType::BattleReport, .Head = bytes}));
+  Open(UIFormId::SLGMailReport, Msg::EMailType::BattleReport);
+  m_Player.Tap("SLGMailReport/ScrollItemRoot/#1/#1/Report");
+  m_Player.WaitOpen("MonsterChargeReport");
+  EXPECT_EQ(TextOf(m_Player.Find("MonsterChargeReport/LockButtonText")), Localize("Mail_Combat62"));
 }
 
 }  // namespace

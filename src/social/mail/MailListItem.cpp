@@ -94,7 +94,7 @@ MailListItem::MailListItem(ListCell& cell)
 void MailListItem::OpenMail() {
   if (m_Parameters.MailId == 0) return;
   if (m_Report && m_Report->ReportType == EReportType::MonsterCharge) {
-    UIExtension::OpenUIForm(UIFormId::MonsterChargeReport, m_Report);
+    UIExtension::OpenUIForm(UIFormId::MonsterChargeReport, *m_Report);
   } else {
     MailList::EAOpenMail::Fire({.MailType = m_Parameters.MailType, .MailId = m_Parameters.MailId, .IsShare = false});
   }
