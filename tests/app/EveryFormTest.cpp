@@ -373,6 +373,7 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
   m_Player.WaitOpen("SLGMain", 30);
   m_Player.WaitClosed("Loading", 30);
   ReceiveSampleMail(m_Client, m_Player);
+  ReceiveSampleChat(m_Client, m_Player);
   SendSampleReinforcement(m_Client, m_Player);
   LoseSampleDefence(m_Client, m_Player);
   m_Player.Advance(kSettleSeconds);

@@ -55,6 +55,11 @@ void ReceiveSampleMail(drive::GameClient& client, drive::Player& player) {
   player.Advance(1);
 }
 
+void ReceiveSampleChat(drive::GameClient& client, drive::Player& player) {
+  client.ServerCommand("chat-forge private from=20001 name=Mara\\s<b>Quill</b> Fair winds off the reef.");
+  player.Advance(2);
+}
+
 void SendSampleReinforcement(drive::GameClient& client, drive::Player& player) {
   client.ServerCommand("reinforce-ally");
   player.Advance(1);
