@@ -18,7 +18,7 @@ class UILeagueMonsterFightResultFormController : public UGuiFormController {
   using Parameters = LeagueMonsterFightResultParam;
   // Of no monster, and won between the second star and the third: the stars and the chest without a challenge that
   // the server would be asked to confirm.
-  static Parameters Sample() { return {.WinTimes = 4}; }
+  static Parameters Sample() { return {.WinTimes = 2}; }
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
