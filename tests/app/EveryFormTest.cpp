@@ -149,6 +149,12 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
       SceneManager::LeaveCity();
       m_Player.Advance(kSceneSwitchSeconds);
     }
+    if (Tables().InNpcCity.contains(std::string(EnumName(id))) && SceneManager::SceneType() != GameSceneType::NpcCity) {
+      SceneManager::ChangeScene(GameSceneType::NpcCity, SampleFor(id));
+      m_Player.Advance(kSceneSwitchSeconds);
+      EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on entering the city.";
+      return UIExtension::GetUIFormByTableId(id);
+    }
     // The form that play always opens it over, first.
     if (const auto over = Tables().Over.find(std::string(EnumName(id))); over != Tables().Over.end()) {
       const auto under = ParseEnum<UIFormId>(over->second.Form);

@@ -46,7 +46,7 @@ void ReadTable(const fs::path& file, SampleTables& tables) {
     if (fields.empty()) continue;
     const auto problem = [&](const std::string& why) { tables.Problems.push_back(source + ": " + why); };
     if (fields.size() < 2) {
-      problem("a form needs a check: shows, rows, close, over or at-sea.");
+      problem("a form needs a check: shows, rows, close, over, at-sea or in-npc-city.");
     } else if (fields[1] == "shows" || fields[1] == "rows") {
       const bool isRows = fields[1] == "rows";
       if (fields.size() != 4) {
@@ -76,14 +76,17 @@ void ReadTable(const fs::path& file, SampleTables& tables) {
       } else if (!tables.Over.emplace(fields[0], SampleCheckedOver{fields[2], source}).second) {
         problem(fields[0] + " has a second over entry.");
       }
-    } else if (fields[1] == "at-sea") {
+    } else if (fields[1] == "at-sea" || fields[1] == "in-npc-city") {
+      auto& places = fields[1] == "at-sea" ? tables.AtSea : tables.InNpcCity;
       if (fields.size() != 2) {
-        problem("at-sea takes nothing.");
-      } else if (!tables.AtSea.emplace(fields[0], source).second) {
-        problem(fields[0] + " has a second at-sea entry.");
+        problem(fields[1] + " takes nothing.");
+      } else if (!places.emplace(fields[0], source).second) {
+        problem(fields[0] + " has a second " + fields[1] + " entry.");
+      } else if (tables.AtSea.contains(fields[0]) && tables.InNpcCity.contains(fields[0])) {
+        problem(fields[0] + " opens either at sea or in an NPC city, not both.");
       }
     } else {
-      problem(fields[1] + " is no check: shows, rows, close, over or at-sea.");
+      problem(fields[1] + " is no check: shows, rows, close, over, at-sea or in-npc-city.");
     }
   }
 }

@@ -21,6 +21,9 @@
 //
 // `at-sea`: the form opens in play only at sea, where the test puts the player first and takes him home after.
 //
+// `in-npc-city`: the form is the NPC city's own, which play opens by entering the city: the test enters it with the
+// form's sample and takes the form the scene opened, and takes the player home after.
+//
 // A `shows` or `rows` entry must fail on the form as its template alone draws it, without its controller: one that
 // passes there holds whatever the controller fills in, and so checks nothing. Those found when this was made stand,
 // line for line as in their table, on template-alone.txt, which only shrinks.
@@ -64,6 +67,8 @@ struct SampleTables {
   std::map<std::string, SampleCheckedOver> Over;
   // The forms that play opens only at sea, each with the place of its line.
   std::map<std::string, std::string> AtSea;
+  // The forms that entering an NPC city opens, likewise.
+  std::map<std::string, std::string> InNpcCity;
   // The forms that have no entry yet, and those whose close control does not work, each by its id name with the
   // place of its line.
   std::map<std::string, std::string> Unchecked;
