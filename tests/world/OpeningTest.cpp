@@ -5,6 +5,7 @@
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "models/explore/CityManager.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -44,6 +45,33 @@ TEST_F(OpeningTest, AFormThatNeedsItsValueLeavesWithoutIt) {
   }
   // A result that leaves opens no next one of nothing.
   EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::ExchangeResult));
+}
+
+// A building of the city opens its own form for that city, which shows the city rather than leaving at once.
+TEST_F(OpeningTest, ACitysBuildingOpensItsFormForTheCity) {
+  using Type = City::Building::BuildingType;
+  const auto city = CityManager::GetCity(1);
+  ASSERT_TRUE(city);
+  for (const auto& [type, form, shows] : {std::tuple(Type::Exchange, "Exchange", "Exchange/NpcInventoryTitleText"),
+                                          std::tuple(Type::CityHall, "NpcCityHall", "NpcCityHall/Column/Name")}) {
+    SCOPED_TRACE(form);
+    int position = -1;
+    for (const auto& [at, building] : city->Buildings()) {
+      if (building.Type == type) position = at;
+    }
+    ASSERT_GE(position, 0);
+    CityManager::InvokeBuildingFunction(city->Id, position);
+    m_Player.WaitOpen(form);
+    m_Player.Advance(0.5f);
+    m_Player.ExpectText(shows, "*");
+    UIExtension::CloseAllUiFormWithOutMain();
+    m_Player.Advance(0.5f);
+  }
+  // No building stands at a position beyond the city's layout.
+  CityManager::InvokeBuildingFunction(city->Id, 99);
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::Exchange));
+  EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::NpcCityHall));
 }
 
 }  // namespace

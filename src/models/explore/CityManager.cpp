@@ -3,9 +3,12 @@
 #include "base/AppStatic.h"
 #include "base/Containers.h"
 #include "core/world/events/NpcCityEvents.h"
+#include "core/world/scene/NpcCity.h"
+#include "core/world/scene/SceneManager.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRNpccity.h"
 #include "messages/Explore.h"
+#include "models/explore/CityScreenParams.h"
 #include "models/explore/ForceManager.h"
 #include "ui/UIExtension.h"
 
@@ -84,8 +87,13 @@ void CityManager::InvokeBuildingFunction(int cityId, int position) {
   const auto city = GetCity(cityId);
   const auto building = city ? city->BuildingAtPosition(position) : nullptr;
   if (!building) return;
-  if (building->Type == BuildingType::Exchange) UIExtension::OpenUIForm(UIFormId::Exchange, cityId);
-  if (building->Type == BuildingType::CityHall) UIExtension::OpenUIForm(UIFormId::NpcCityHall, cityId);
+  // Both forms are the city's own: the player trades only while the visit to this city has a fleet inside.
+  const OpenCityParameters visit = NpcCity::GetCityInfo();
+  const CityInfoParameters opened{.CityId = cityId,
+                                  .ViewOnlyStatus = SceneManager::SceneType() != GameSceneType::NpcCity ||
+                                                    visit.CityId != cityId || visit.ViewOnlyStatus};
+  if (building->Type == BuildingType::Exchange) UIExtension::OpenUIForm(UIFormId::Exchange, opened);
+  if (building->Type == BuildingType::CityHall) UIExtension::OpenUIForm(UIFormId::NpcCityHall, opened);
 }
 
 float CityManager::SpeedToCity(int cityId) {

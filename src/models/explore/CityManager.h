@@ -39,7 +39,8 @@ class CityManager : public ServerModel<CityManager> {
 
   // Asks the server for the city's detail.
   static void EnterCity(int cityId);
-  // Opens the form of the building at this position of the city's layout.
+  // Opens the form of the building at this position of the city's layout, for trading when the player's visit to
+  // this city has a fleet inside and for a look otherwise.
   static void InvokeBuildingFunction(int cityId, int position);
 
   static float SpeedToCity(int cityId);

@@ -81,9 +81,10 @@ void ExchangeFormController::OnInit(const UserData& userData, UIForm& form) {
 
 void ExchangeFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
+  const auto alone = OpenedWith<CityInfoParameters>(userData);
   const auto found = OpenedWith<Parameters>(userData);
-  if (!found) return Close();
-  const Parameters& parameters = *found;
+  if (!alone && !found) return Close();
+  const Parameters parameters = alone ? Parameters(*alone) : *found;
   if (const auto* city = std::get_if<CityInfoParameters>(&parameters)) {
     m_ExchangeType = EExchangeType::ET_NpcCity;
     m_cityId = city->CityId;

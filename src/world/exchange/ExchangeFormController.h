@@ -6,9 +6,9 @@
 
 #include "base/Enum.h"
 #include "core/world/model/UserArmyQueue.h"
+#include "models/explore/CityScreenParams.h"
 #include "models/explore/Inventory.h"
 #include "models/explore/UserTradeKing.h"
-#include "panels/params/CityInfoParameters.h"
 #include "ui/UIFormController.h"
 #include "world/exchange/NpcGoodsTemplate.h"
 #include "world/exchange/UserGoodsTemplate.h"
@@ -34,6 +34,8 @@ class ExchangeFormController : public UGuiFormController {
   using Self = ExchangeFormController;
   // An NPC city's exchange, or the trade king's.
   using Parameters = std::variant<CityInfoParameters, ExchangeForTradeKingParameters>;
+  // A building of the city opens it with the city alone.
+  using AlsoOpensWith = CityInfoParameters;
   static Parameters Sample() { return CityInfoParameters{.CityId = 1, .ViewOnlyStatus = false}; }
 
   // Four cells a side.

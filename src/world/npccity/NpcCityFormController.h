@@ -3,7 +3,7 @@
 #include "core/world/events/NpcCityEvents.h"
 #include "core/world/model/UserArmyQueue.h"
 #include "models/explore/CityManager.h"
-#include "panels/params/CityInfoParameters.h"
+#include "models/explore/CityScreenParams.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {

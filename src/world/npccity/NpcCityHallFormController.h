@@ -8,7 +8,7 @@
 #include "core/world/events/NpcCityEvents.h"
 #include "core/world/model/UserArmyQueue.h"
 #include "data/TableConst.h"
-#include "panels/params/CityInfoParameters.h"
+#include "models/explore/CityScreenParams.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
 

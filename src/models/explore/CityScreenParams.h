@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-// The NPC city that the forms NpcCityHall and Exchange are opened for, from the city's own form.
+// The NPC city that the forms NpcCityHall and Exchange are opened for, from the city's own form or from a building of
+// the city.
 struct CityInfoParameters {
   int CityId = 0;
   // The player only looks at the city, with no fleet inside, and may not trade.
