@@ -114,7 +114,9 @@ TEST_F(GuideHeroTrainTest, WithTheItemsInTheBagTheFingerPointsAtThePlusAndConfir
   m_Player.Advance(8);
   EXPECT_GT(std::pair(m_Hero->Level, m_Hero->Exp), std::pair(level, exp));
   EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", m_Hero->Level));
-  EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/1");
+  // The item the step offered has been fed to the hero: nothing is left to add, though the bag holds more.
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/0");
+  m_Player.ExpectHidden("GuideHeroTrain/Grid/#1/BtnAdd");
   Form().OnGuideTouch("touch_HeroTrain_cancel");
   m_Player.WaitClosed("GuideHeroTrain");
 }

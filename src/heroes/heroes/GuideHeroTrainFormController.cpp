@@ -1,5 +1,7 @@
 #include "heroes/heroes/GuideHeroTrainFormController.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "base/Parse.h"
@@ -39,6 +41,12 @@ void GuideHeroTrainFormController::Confirm() {
       m_Items, [this](const auto& item) { return item->Count <= HeroTrainFormController::Available(*item); });
   if (!picked || !held) return OnHeroUserExpItem();
   m_Trained = true;
+  // What goes out is spent: the view filled again after the answer offers only what the step has left, so that no
+  // "+" stands beside items that are gone.
+  for (const auto& item : m_Items) {
+    int& offered = m_HeroExpItemCount[item.get()];
+    offered = static_cast<int>(std::max<int64_t>(offered - item->Count, 0));
+  }
   UseItem();
 }
 
