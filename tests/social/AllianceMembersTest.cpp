@@ -147,18 +147,20 @@ TEST_F(AllianceMembersTest, AnApplicantsTimeRunsAndTheRowsGoWithAnyClosing) {
   EXPECT_TRUE(list.Rows().empty());
 }
 
-// Helped once, the calls turn their buttons off and help for all has nothing left to send.
+// Helped once, the calls turn their buttons off and help for all, greyed, has nothing left to send.
 TEST_F(AllianceMembersTest, HelpForAllSendsOnlyTheCallsNotHelpedYet) {
   Server("league-help-call");
   Server("league-help-call");
   Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Help});
   m_Player.ExpectText("LeagueMain/HelpGrid/#2/LabProgress", "0/5");
+  const auto helpAll = m_Player.Find("LeagueMain/BtnHelpAll")->GetComponent<CommonButton>();
+  EXPECT_TRUE(helpAll->Enabled());
   CountSent("NcLeagueHelpMember");
   m_Player.Tap("LeagueMain/BtnHelpAll");
   m_Player.ExpectText("LeagueMain/HelpGrid/#2/LabProgress", "1/5");
   EXPECT_EQ(CountSent("NcLeagueHelpMember"), 1);
   EXPECT_FALSE(m_Player.Find("LeagueMain/HelpGrid/#1/BtnHelp")->GetComponent<CommonButton>()->Enabled());
-  m_Player.Tap("LeagueMain/BtnHelpAll");
+  EXPECT_FALSE(helpAll->Enabled());
   m_Player.Advance(0.5f);
   EXPECT_EQ(CountSent("NcLeagueHelpMember"), 0);
   EXPECT_EQ(Get<League>().Bounty, 2 * GetIntConst(TableConst::UnionHelpCoins));

@@ -172,6 +172,8 @@ void LeagueHelpTab::OnLeagueHelpList() {
   m_MyRows.Show(static_cast<int>(m_MyCalls.size()));
   m_MyHelpGroup->SetActive(!m_MyCalls.empty());
   m_NoHelp->SetActive(m_OtherCalls.empty());
+  // Greyed while there is nobody left to help, as each row's own button is.
+  m_BtnHelpAll->SetEnable(!m_NotHelped.empty());
 }
 
 void LeagueHelpTab::BtnHelpAllClick() {
