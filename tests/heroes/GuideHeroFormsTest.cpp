@@ -1,8 +1,10 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
+#include "data/LootResult.h"
 #include "engine/ui/RectTransform.h"
 #include "heroes/heroes/GuideHeroGetFormController.h"
 #include "heroes/heroes/GuideHeroTrainFormController.h"
+#include "models/heroes/HeroScreenParams.h"
 #include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
 
@@ -134,6 +136,30 @@ TEST_F(GuideHeroTrainTest, ALevelBeyondTheTableShowsAFullBarAndClimbsNoFurther) 
   m_Player.Advance(2);
   EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", 9999));
   Form().OnGuideTouch("touch_HeroTrain_cancel");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class HeroGetTest : public ScreenFixture {};
+
+// Both ways the panel fills its cell, the first reward and a later one, name the item beside its count.
+TEST_F(HeroGetTest, AnItemRewardIsNamedUnderItsIcon) {
+  constexpr int kTavernToken = 100025;
+  Open(UIFormId::HeroGet,
+       HeroGetParam{.Results = {{false, {.ID = kTrainingYarn, .Num = 3, .ItemType = LootGoodsType::Slgprop}},
+                                {false, {.ID = kTavernToken, .Num = 1, .ItemType = LootGoodsType::Slgprop}}},
+                    .OnlyShow = true});
+  m_Player.Advance(1);
+  m_Player.ExpectText("HeroGet/FragmentCell/Name", "Sailor's Yarn");
+  Shot("hero-get-item");
+  m_Player.Find("HeroGet/BtnNext")->GetComponent<CommonButton>()->OnClick.Invoke();
+  m_Player.Advance(1);
+  m_Player.ExpectText("HeroGet/FragmentCell/Name", "Tavern Token");
+  m_Player.ExpectText("HeroGet/FragmentNum", Localize("LuckDrawCard09", 1));
 }
 
 }  // namespace

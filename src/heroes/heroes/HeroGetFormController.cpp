@@ -174,12 +174,13 @@ void HeroGetFormController::AnimationFinish() {
 }
 
 void HeroGetFormController::LoadSlgProp(int itemId, int64_t count) {
+  // The item is named under its icon: a reward shown as a bare picture leaves a new player guessing what it is.
   if (!m_ItemCell) {
     m_ItemCell = UIEntityBase::Pop<SlgBagPropNew>(
-        SlgBagPropNew::Param{.Id = itemId},
+        SlgBagPropNew::Param{.Id = itemId, .isShowName = true},
         {this, [this](SlgBagPropNew& cell) { cell.SetParent(RC().Get("FragmentCell")); }});
   } else {
-    m_ItemCell->SetSlgPropBaseInfo(itemId, false, false);
+    m_ItemCell->SetSlgPropBaseInfo(itemId, true, false);
   }
   RC().Get<Text>("FragmentNum")->SetText(Localize("LuckDrawCard09", count));
 }
