@@ -35,7 +35,8 @@ using Kind = Msg::EActivityType;
 using Dot = Msg::ERedDotId;
 
 constexpr int kLimitByAccountAge = 2;
-constexpr const char* kDatePattern = "yyyy-MM-dd";
+// Dotted, as every activity writes its dates: with dashes inside them a range's own dash is lost among them.
+constexpr const char* kDatePattern = "yyyy.MM.dd";
 
 // The badges that the centre binds itself, as the activity model keeps none for these kinds.
 std::optional<Dot> OwnBadge(int type) {
