@@ -30,6 +30,30 @@ constexpr float kArrowInset = 28 + 36;
 // The bubble keeps this far from the screen's edges.
 constexpr float kScreenMargin = 16;
 
+// Across its arrow, the bubble steps back from what it points at until it covers none of it, when the screen has room
+// for it there: a bubble set over a card's name or over its neighbour hid what the step asks the player to tap.
+void StandClear(const Handle<RectTransform>& bubble, const Handle<RectTransform>& touched, Self::ETipsArrowType arrow,
+                Vector2 low, Vector2 high, const Rect& screen, Vector2& centre) {
+  const Axis across = arrow == Self::TT_Top || arrow == Self::TT_Bottom ? kVertical : kHorizontal;
+  // The corners of what is touched, in the frame of the bubble's own position.
+  const Rect seen = touched->ScreenRect();
+  const Vector2 shift = bubble->LocalRect().Center();
+  const Vector2 one = Utility::UI::ScreenP2AnchoredPosition(bubble, seen.Min()) + shift;
+  const Vector2 other = Utility::UI::ScreenP2AnchoredPosition(bubble, seen.Max()) + shift;
+  const float nearSide = std::min(one[across], other[across]);
+  const float farSide = std::max(one[across], other[across]);
+  // An arrow on the top or the right of the bubble points at what lies above or to the right of it.
+  const bool beyond = arrow == Self::TT_Top || arrow == Self::TT_Right;
+  const float wanted =
+      beyond ? std::min(centre[across], nearSide - high[across]) : std::max(centre[across], farSide - low[across]);
+  const Vector2 at(bubble->Object().LocalPosition());
+  const float moved = at[across] + wanted - centre[across];
+  if (moved + low[across] < screen.Min()[across] + kScreenMargin) return;
+  if (moved + high[across] > screen.Max()[across] - kScreenMargin) return;
+  centre[across] = wanted;
+  bubble->SetAnchoredPosition(centre);
+}
+
 }  // namespace
 
 void GuideStepFormController::OnInit(const UserData& userData, UIForm& form) {
@@ -114,7 +138,6 @@ void GuideStepFormController::PlaceTips(const DRGuidestep& step) {
   centre[along] = Clamp(centre[along], target[along] - reach, target[along] + reach);
   bubble->SetAnchoredPosition(centre);
 
-  // Then the bubble, with the arrow that stands out of it, moves back inside the screen where it has to.
   const Rect tipBox = tip->LocalRect();
   const Vector2 tipAt(tip->Object().LocalPosition());
   Vector2 low = box.Min();
@@ -122,6 +145,9 @@ void GuideStepFormController::PlaceTips(const DRGuidestep& step) {
   low[across] = std::min(low[across], tipAt[across] + tipBox.Min()[across]);
   high[across] = std::max(high[across], tipAt[across] + tipBox.Max()[across]);
   const Rect screen = bubble->Parent()->LocalRect();
+  if (touched) StandClear(bubble, touched, arrow->first, low, high, screen, centre);
+
+  // Then the bubble, with the arrow that stands out of it, moves back inside the screen where it has to.
   const Vector2 at(bubble->Object().LocalPosition());
   for (const Axis axis : {kHorizontal, kVertical}) {
     const float least = screen.Min()[axis] + kScreenMargin - low[axis];

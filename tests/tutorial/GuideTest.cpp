@@ -116,7 +116,7 @@ TEST_F(GuideTest, AStepOnTheMainScreenPointsAtTheControlThatItsTouchStandsFor) {
 
 // A bubble stays on the screen with its arrow, and the arrow slides along its edge, short of the corners, to stand over
 // the centre of what the step points at: the control that the finger touches or, without a finger, where the bubble
-// would have been.
+// would have been. A bubble with a finger keeps off what the finger touches.
 TEST_F(GuideTest, ABubbleMovedToStayOnTheScreenOrToReachItsTargetPointsItsArrowAtTheTarget) {
   struct Case {
     int Step;
@@ -146,6 +146,10 @@ TEST_F(GuideTest, ABubbleMovedToStayOnTheScreenOrToReachItsTargetPointsItsArrowA
     EXPECT_NEAR(arrow.Center()[along], rect(target).Center()[along], 1);
     EXPECT_GE(arrow.Min()[along], bubble.Min()[along]);
     EXPECT_LE(arrow.Max()[along], bubble.Max()[along]);
+    // Where a finger shows what to tap, the bubble steps off it when the screen has room: 18 is set on it.
+    if (step != 21) {
+      EXPECT_FALSE(bubble.Overlaps(rect(target))) << "the bubble covers " << target;
+    }
     if (step == 18) Shot("guide-step-clamped");
     TouchAnywhere();
   }
