@@ -8,6 +8,7 @@
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/ui/RectTransform.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
@@ -125,6 +126,28 @@ TEST_F(PveFlowTest, TheWayHomeLeavesThePlayerInHisFirstVoyage) {
   m_Player.GoHome();
   m_Player.WaitClosed("PveRouteDetails");
   EXPECT_TRUE(UIExtension::GetUIFormByTableId(UIFormId::PveBattle));
+}
+
+// After the crew's debut on the first voyage, the bubble that names the crew stands clear of them and of the board.
+TEST_F(PveFlowTest, TheFirstVoyagesWordOnTheCrewHidesNoCard) {
+  UIExtension::OpenUIForm(UIFormId::InstanceHeroSelect,
+                          InstanceHeroSelectParam{.instanceId = PveModel::kNoviceDungeonId});
+  m_Player.WaitOpen("InstanceHeroSelect");
+  m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
+  m_Player.Advance(0.5f);
+  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
+  m_Player.WaitOpen("PveBattle", 30);
+  m_Player.Advance(5);
+  m_Player.ExpectText("PveBattle/BubbleTips/DialogText", "These are your crew*");
+  const auto rect = [&](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const Rect bubble = rect("PveBattle/BubbleTips");
+  for (const std::string element : {"PveBattle/Row/Hero", "PveBattle/BattleMove/Line1", "PveBattle/BattleMove/Line2",
+                                    "PveBattle/BattleMove/Line3", "PveBattle/BattleMove/Line4"}) {
+    EXPECT_FALSE(bubble.Overlaps(rect(element))) << "the bubble covers " << element;
+  }
+  EXPECT_EQ(rect("PveBattle").Intersection(bubble), bubble);
 }
 
 // A start pressed while the chosen mate is still flying to his place waits for him, and the run takes him aboard.

@@ -7,6 +7,7 @@
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
+#include "core/services/objects/PlacementUtility.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/LocalizedString.h"
@@ -18,6 +19,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
@@ -29,6 +31,10 @@ constexpr int kOncePerOpening = 2;
 constexpr int kPlayerMayCut = 1;
 constexpr int kHeroSpeaks = 1;
 constexpr int kCardSpeaks = 2;
+
+// How far a bubble set under what it speaks of stands from it, and from the screen's edges.
+constexpr float kGapBelow = 12;
+constexpr float kScreenMargin = 16;
 
 Vector3 OffsetOf(BubbleType type) {
   switch (type) {
@@ -269,6 +275,31 @@ void CBubbleTips::SetInfo(const std::string& text) {
   if (!m_Obj) return;
   m_Obj->SetActive(true);
   if (m_DialogText) m_DialogText->SetText(text);
+}
+
+void CBubbleTips::StandBelow(const Handle<SceneObject>& target) {
+  if (!m_Obj || !m_Home || !target) return;
+  m_Obj->SetParent(m_Home, false);
+  m_Obj->SetLocalScale(1);
+  m_Obj->SetLocalRotation(Quaternion(1, 0, 0, 0));
+  const auto bubble = m_Obj->GetComponent<RectTransform>();
+  const auto under = target->GetComponent<RectTransform>();
+  const auto home = m_Home->GetComponent<RectTransform>();
+  if (!bubble || !under || !home) return;
+  // The target's corners, in the frame of the bubble's own position, whichever way the screen counts.
+  const Rect seen = under->ScreenRect();
+  const Vector2 shift = bubble->LocalRect().Center();
+  const Vector2 one = Utility::UI::ScreenP2AnchoredPosition(bubble, seen.Min()) + shift;
+  const Vector2 other = Utility::UI::ScreenP2AnchoredPosition(bubble, seen.Max()) + shift;
+  const Rect box = bubble->LocalRect();
+  Vector2 centre((one.x + other.x) * 0.5f, std::min(one.y, other.y) - kGapBelow - box.Max().y);
+  // Then back inside the screen, the bottom first: a short screen lets it overlap the target rather than leave.
+  const Rect screen = home->LocalRect();
+  const Vector2 at = Vector2(m_Obj->LocalPosition()) + centre - bubble->AnchoredPosition();
+  const float right = screen.Max().x - kScreenMargin - box.Max().x, left = screen.Min().x + kScreenMargin - box.Min().x;
+  centre.x += (left <= right ? Clamp(at.x, left, right) : (left + right) * 0.5f) - at.x;
+  centre.y += std::max(at.y, screen.Min().y + kScreenMargin - box.Min().y) - at.y;
+  bubble->SetAnchoredPosition(centre);
 }
 
 void CBubbleTips::SetPos(BubbleType type) {

@@ -57,6 +57,8 @@ class CBubbleTips : public Trackable {
   void SetInfo(const DRDungeonplottext& line, const DrivingRequest& request);
   // A fixed text, where the bubble is.
   void SetInfo(const std::string& text);
+  // Stands the bubble under the object, inside the screen, so that it covers neither the object nor what is above it.
+  void StandBelow(const Handle<SceneObject>& target);
   void SetPos(BubbleType type);
   void SetPosByEntityType(const DrivingRequest& request, int entityType);
   void SetHangingPoint(const DrivingRequest& request, int entityType) { SetPosByEntityType(request, entityType); }

@@ -313,7 +313,11 @@ void PveBattleFormController::OnCloseGuide(const EAPveLeavingMaze& e) {
 }
 
 void PveBattleFormController::HidePveBattleHeroDebut() {
-  if (IsNovicePve()) m_CBubbleTips->SetInfo(LocalizedString("DungeonText87").Val());
+  if (IsNovicePve()) {
+    m_CBubbleTips->SetInfo(LocalizedString("DungeonText87").Val());
+    // It speaks of the crew and of the board above them: under the crew it hides neither.
+    m_CBubbleTips->StandBelow(m_Hero);
+  }
   if (HasRun() && PveModel::IsOpenProfessionUI(pveData().instanceZoneId)) {
     auto param = std::make_shared<DrivingParam>();
     param->drivTableId = 3001;
