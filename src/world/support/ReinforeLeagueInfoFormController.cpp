@@ -19,12 +19,11 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "world/actions/WorldActionManager.h"
+#include "world/support/AllySample.h"
 
 namespace velmora {
 
-ReinforeLeagueInfoFormController::Parameters ReinforeLeagueInfoFormController::Sample() {
-  return {.TargetId = 2, .Avatar = 1, .Name = "Wren", .TargetPos = {472, 319}, .IsReinforeRoomOpen = true};
-}
+ReinforeLeagueInfoFormController::Parameters ReinforeLeagueInfoFormController::Sample() { return AllySample(); }
 
 void ReinforeLeagueInfoFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);

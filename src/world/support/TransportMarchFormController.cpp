@@ -29,6 +29,7 @@
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/widgets/ExtendedSlider.h"
 #include "world/actions/WorldActionManager.h"
+#include "world/support/AllySample.h"
 
 namespace velmora {
 namespace {
@@ -104,9 +105,7 @@ void TransportResTemplate::ChangeAmountInputFieldValue(const std::string& text) 
   if (AmountMax != 0) Slider->OnValueChange(static_cast<float>(static_cast<double>(typed) / AmountMax));
 }
 
-TransportMarchFormController::Parameters TransportMarchFormController::Sample() {
-  return {.TargetId = 2, .Avatar = 1, .Name = "Wren", .TargetPos = {472, 319}, .IsReinforeRoomOpen = true};
-}
+TransportMarchFormController::Parameters TransportMarchFormController::Sample() { return AllySample(); }
 
 int TransportMarchFormController::GrossCap(int64_t volume, int taxPerMille) {
   return ToInt(static_cast<float>(volume) / NetShare(taxPerMille));
