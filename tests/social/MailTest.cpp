@@ -1,6 +1,7 @@
 #include "core/services/localization/Localize.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSystemnotificationtype.h"
+#include "engine/ui/Text.h"
 #include "messages/Mail.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
@@ -118,6 +119,26 @@ TEST_F(MailTest, AScoutingRowReadsItsResultAndTargetByName) {
   m_Player.Tap("Mail/BattleBtn");
   m_Player.Advance(0.2f);
   m_Player.ExpectText("Mail/Content/#1/Title", title(29));
+}
+
+// A notice's line too long for its row ends in dots at the type of the rows beside it, in the mailbox and in the
+// list of every notice alike.
+TEST_F(MailTest, ALongNoticeKeepsTheTypeOfTheRowsBesideIt) {
+  Server("mail welcome");
+  Server("mail target-gone");
+  const auto expectOneSize = [this](const std::string& path) {
+    const auto text = m_Player.Find(path)->GetComponent<Text>();
+    EXPECT_EQ(text->Layout().FontSize(), text->FontSize()) << path << ": " << text->GetText();
+  };
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/SystemBtn");
+  m_Player.Advance(0.2f);
+  for (const char* row : {"Mail/Content/#1/Desc", "Mail/Content/#2/Desc"}) expectOneSize(row);
+  m_Player.Back();
+  m_Player.WaitClosed("Mail");
+  Open(UIFormId::SLGMailReport, Msg::EMailType::SystemNotification);
+  m_Player.Advance(0.2f);
+  expectOneSize("SLGMailReport/ScrollItemRoot/#1/Description");
 }
 
 }  // namespace
