@@ -15,10 +15,6 @@
 namespace velmora {
 namespace {
 
-bool Within(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
-}
-
 // Where a picture that keeps its aspect is drawn in its element: as large as fits, in the middle.
 Rect Drawn(SceneObject& object) {
   const Rect box = drive::VisibleRect(object);
@@ -42,7 +38,8 @@ TEST(HeroCardLayoutTest, TheShadeAndTheNameStandWithinTheGradesFrame) {
   const Rect frame = Drawn(*player.Find(card + "/Bg_img"));
   ASSERT_FALSE(frame.IsEmpty());
   for (const char* part : {"HeroDecorative", "HeroName_Text", "Describe"}) {
-    EXPECT_TRUE(Within(drive::VisibleRect(*player.Find(card + "/" + part)), frame)) << part << " runs past the frame";
+    EXPECT_TRUE(drive::LiesWithin(drive::VisibleRect(*player.Find(card + "/" + part)), frame))
+        << part << " runs past the frame";
   }
   errors.Check();
 }

@@ -16,15 +16,9 @@
 namespace velmora {
 namespace {
 
-Rect Shown(drive::Player& player, const std::string& element) {
-  const auto object = player.Find(element);
-  if (!object) throw std::runtime_error("no " + element);
-  return drive::VisibleRect(*object);
-}
-
 // Where a one-line text's letters stand on the screen, whose y grows upwards.
 Rect Ink(drive::Player& player, const std::string& element) {
-  const Rect box = Shown(player, element);
+  const Rect box = player.Shown(element);
   if (box.IsEmpty()) return {};
   const TextLayout& layout = player.Find(element)->GetComponent<Text>()->Layout();
   if (layout.Lines().empty()) return {};
@@ -32,11 +26,8 @@ Rect Ink(drive::Player& player, const std::string& element) {
   return Rect{box.x + line.Left, box.Max().y - line.Top - line.Height, line.Width, line.Height};
 }
 
-const Vector2Int kShapes[] = {Screen::kReferenceSize, Vector2Int(1080, 2400), Vector2Int(1536, 2048),
-                              Vector2Int(1600, 1000)};
-
 TEST(TabsLayoutTest, ALockedFleetsPadlockLeavesItsNameLegible) {
-  for (const Vector2Int& shape : kShapes) {
+  for (const Vector2Int& shape : drive::kLayoutShapes) {
     SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
     // A new captain has one fleet: the other three are locked.
     drive::GameClient client(
@@ -49,12 +40,12 @@ TEST(TabsLayoutTest, ALockedFleetsPadlockLeavesItsNameLegible) {
     player.Advance(1);
     for (int fleet = 2; fleet <= 4; ++fleet) {
       const std::string tab = "StaffBuilding/FleetTab" + std::to_string(fleet);
-      const Rect padlock = Shown(player, tab + "/Lock" + std::to_string(fleet) + "/#1");
+      const Rect padlock = player.Shown(tab + "/Lock" + std::to_string(fleet) + "/#1");
       const Rect name = Ink(player, tab + "/Name");
       ASSERT_FALSE(padlock.IsEmpty()) << tab;
       ASSERT_FALSE(name.IsEmpty()) << tab << "'s name is hidden";
       EXPECT_FALSE(padlock.Overlaps(name)) << tab << "'s padlock covers its name";
-      EXPECT_TRUE(padlock.Overlaps(Shown(player, tab))) << tab << "'s padlock stands off its tab";
+      EXPECT_TRUE(padlock.Overlaps(player.Shown(tab))) << tab << "'s padlock stands off its tab";
     }
     errors.Check();
   }
@@ -67,7 +58,7 @@ TEST(TabsLayoutTest, TheNamesOfARowOfTabsShareOneSize) {
       {"SmithyManufacture", "SmithyManufacture/ButtonGroup"},
       {"SmithyStrengthen", "SmithyStrengthen/ButtonGroup"},
   };
-  for (const Vector2Int& shape : kShapes) {
+  for (const Vector2Int& shape : drive::kLayoutShapes) {
     SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
     drive::GameClient client({.Start = {.ScreenSize = shape}});
     drive::ErrorWatch errors;

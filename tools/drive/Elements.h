@@ -18,6 +18,11 @@ Handle<SceneObject> FindBelow(SceneObject& from, std::string_view segment);
 Rect VisibleRect(SceneObject& object);
 inline bool IsVisible(SceneObject& object) { return !VisibleRect(object).IsEmpty(); }
 
+// The inner rectangle lies wholly within the outer one, edges included.
+inline bool LiesWithin(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
 // Without markup: the value of an input field, its own text, or else the texts shown below it, joined by blanks.
 std::string ShownText(SceneObject& object);
 

@@ -19,6 +19,10 @@ class Engine;
 
 namespace velmora::drive {
 
+// The screens that a layout check plays at: the reference phone, a taller phone, a tablet and a wide window.
+inline constexpr Vector2Int kLayoutShapes[] = {Screen::kReferenceSize, Vector2Int(1080, 2400), Vector2Int(1536, 2048),
+                                               Vector2Int(1600, 1000)};
+
 struct GameClientOptions {
   Setup Start = {};
   // "HOST:PORT" of an account server. Empty: a sandbox of its own.

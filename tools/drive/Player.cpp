@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <stdexcept>
 
 #include "base/Format.h"
 #include "base/Random.h"
@@ -308,6 +309,12 @@ void Player::ExpectText(const std::string& element, const std::string& pattern) 
     if (!MatchesPattern(text, pattern)) return Format("{0} shows \"{1}\", not \"{2}\".", element, text, pattern);
     return Covered(element, *object);
   });
+}
+
+Rect Player::Shown(const std::string& element) {
+  const auto object = Find(element);
+  if (!object) throw std::runtime_error("no " + element);
+  return VisibleRect(*object);
 }
 
 void Player::ExpectRows(const std::string& element, int count) {

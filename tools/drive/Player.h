@@ -68,6 +68,10 @@ class Player {
   // Empty when there is no such element just now.
   Handle<SceneObject> Find(const std::string& element) { return Locate(element).Object; }
 
+  // Where the element shows on the screen, masks applied; empty when it is hidden. Throws when there is no such
+  // element.
+  Rect Shown(const std::string& element);
+
  private:
   // Why something is not so yet; nothing once it is.
   using Objection = std::optional<std::string>;

@@ -12,12 +12,6 @@
 namespace velmora {
 namespace {
 
-Rect Shown(drive::Player& player, const std::string& element) {
-  const auto object = player.Find(element);
-  if (!object) throw std::runtime_error("no " + element);
-  return drive::VisibleRect(*object);
-}
-
 constexpr float kClearance = 10;
 
 TEST(HudLayoutTest, SideLabelsClearTheNextButtonAndTheYearPillSaysWhatItCounts) {
@@ -28,8 +22,8 @@ TEST(HudLayoutTest, SideLabelsClearTheNextButtonAndTheYearPillSaysWhatItCounts) 
   player.Advance(1);
   const std::vector<std::string> column = {"huodong", "FirstRecharge", "WeekCard", "Daily", "DailyMission", "BtnSign"};
   for (size_t i = 0; i + 1 < column.size(); ++i) {
-    const Rect label = Shown(player, "SLGMain/" + column[i] + "/Label");
-    const Rect nextDisc = Shown(player, "SLGMain/" + column[i + 1] + "/Disc");
+    const Rect label = player.Shown("SLGMain/" + column[i] + "/Label");
+    const Rect nextDisc = player.Shown("SLGMain/" + column[i + 1] + "/Disc");
     ASSERT_FALSE(label.IsEmpty()) << column[i];
     // The screen's y grows upwards. The text's outline and descenders reach a little beyond its line box.
     EXPECT_GE(label.y - (nextDisc.y + nextDisc.height), kClearance)
@@ -40,15 +34,9 @@ TEST(HudLayoutTest, SideLabelsClearTheNextButtonAndTheYearPillSaysWhatItCounts) 
   errors.Check();
 }
 
-bool Within(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
-}
-
 // A locked button wears its padlock on its disc, over the picture of what it opens, and its label stays legible.
 TEST(HudLayoutTest, PadlocksStandOnTheirDiscsClearOfTheLabels) {
-  for (const Vector2Int& shape :
-       {Screen::kReferenceSize, Vector2Int(1080, 2400), Vector2Int(1536, 2048), Vector2Int(1600, 1000)}) {
+  for (const Vector2Int& shape : drive::kLayoutShapes) {
     SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
     drive::GameClient client(
         {.Start = {.Veteran = false, .ScreenSize = shape, .ConfigJson = R"({"ForbidList": ["Guide"]})"}});
@@ -62,11 +50,11 @@ TEST(HudLayoutTest, PadlocksStandOnTheirDiscsClearOfTheLabels) {
       ASSERT_TRUE(padlock) << lock;
       padlock->SetActive(true);
       player.Advance(0.1f);
-      const Rect shown = Shown(player, std::string("SLGMain/") + lock);
-      const Rect disc = Shown(player, std::string("SLGMain/") + button + "/Disc");
-      const Rect label = Shown(player, std::string("SLGMain/") + button + "/Label");
+      const Rect shown = player.Shown(std::string("SLGMain/") + lock);
+      const Rect disc = player.Shown(std::string("SLGMain/") + button + "/Disc");
+      const Rect label = player.Shown(std::string("SLGMain/") + button + "/Label");
       ASSERT_FALSE(shown.IsEmpty()) << lock;
-      EXPECT_TRUE(Within(shown, disc)) << lock << " stands off its disc";
+      EXPECT_TRUE(drive::LiesWithin(shown, disc)) << lock << " stands off its disc";
       EXPECT_FALSE(shown.Overlaps(label)) << lock << " covers the label";
     }
     errors.Check();
@@ -81,7 +69,7 @@ TEST(HudLayoutTest, CityHallsScrollThumbRunsBesideItsCards) {
   client.Open("CityHall");
   player.WaitOpen("CityHall");
   player.Advance(1);
-  const Rect thumb = Shown(player, "CityHall/ScrollRect/Thumb");
+  const Rect thumb = player.Shown("CityHall/ScrollRect/Thumb");
   ASSERT_FALSE(thumb.IsEmpty());
   const auto content = player.Find("CityHall/ScrollRect/Content");
   ASSERT_TRUE(content);

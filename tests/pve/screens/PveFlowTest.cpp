@@ -41,6 +41,16 @@ class PveFlowTest : public testing::Test {
     UIExtension::OpenUIForm(UIFormId::InstanceHeroSelect, InstanceHeroSelectParam{.instanceId = 1033000});
     m_Player.WaitOpen("InstanceHeroSelect");
   }
+  // The first candidate leads the crew of the first voyage, and the battle opens.
+  void SetSailOnTheFirstVoyage() {
+    UIExtension::OpenUIForm(UIFormId::InstanceHeroSelect,
+                            InstanceHeroSelectParam{.instanceId = PveModel::kNoviceDungeonId});
+    m_Player.WaitOpen("InstanceHeroSelect");
+    m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
+    m_Player.Advance(0.5f);
+    HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
+    m_Player.WaitOpen("PveBattle", 30);
+  }
   static InstanceHeroSelectFormController& HeroSelect() {
     return dynamic_cast<InstanceHeroSelectFormController&>(
         UIExtension::GetUIFormByTableId(UIFormId::InstanceHeroSelect)->Controller());
@@ -115,13 +125,7 @@ TEST_F(PveFlowTest, AStartWithoutACaptainAsksForOne) {
 
 // The first voyage may not be abandoned: its end button only says so, and the way home leaves the player aboard.
 TEST_F(PveFlowTest, TheWayHomeLeavesThePlayerInHisFirstVoyage) {
-  UIExtension::OpenUIForm(UIFormId::InstanceHeroSelect,
-                          InstanceHeroSelectParam{.instanceId = PveModel::kNoviceDungeonId});
-  m_Player.WaitOpen("InstanceHeroSelect");
-  m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
-  m_Player.Advance(0.5f);
-  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
-  m_Player.WaitOpen("PveBattle", 30);
+  SetSailOnTheFirstVoyage();
   m_Player.Advance(4);
   m_Player.GoHome();
   m_Player.WaitClosed("PveRouteDetails");
@@ -130,13 +134,7 @@ TEST_F(PveFlowTest, TheWayHomeLeavesThePlayerInHisFirstVoyage) {
 
 // After the crew's debut on the first voyage, the bubble that names the crew stands clear of them and of the board.
 TEST_F(PveFlowTest, TheFirstVoyagesWordOnTheCrewHidesNoCard) {
-  UIExtension::OpenUIForm(UIFormId::InstanceHeroSelect,
-                          InstanceHeroSelectParam{.instanceId = PveModel::kNoviceDungeonId});
-  m_Player.WaitOpen("InstanceHeroSelect");
-  m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
-  m_Player.Advance(0.5f);
-  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
-  m_Player.WaitOpen("PveBattle", 30);
+  SetSailOnTheFirstVoyage();
   m_Player.Advance(5);
   m_Player.ExpectText("PveBattle/BubbleTips/DialogText", "These are your crew*");
   const auto rect = [&](const std::string& element) {
