@@ -229,4 +229,39 @@ std::string TidyForeignText(std::string_view text, int maxUnits, bool keepLineFe
   return tidy;
 }
 
+namespace {
+
+void AppendHex(std::string& text, std::string_view prefix, char32_t codePoint, int digits) {
+  text += prefix;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(codePoint >> shift) & 0xF];
+}
+
+}  // namespace
+
+std::string ForLog(std::string_view text, int maxUnits) {
+  const std::string_view kept = TruncateUtf16(text, maxUnits);
+  std::string line;
+  line.reserve(kept.size() + 16);
+  for (size_t position = 0; position < kept.size();) {
+    const char32_t codePoint = DecodeUtf8(kept, position);
+    if (codePoint == U'\\') {
+      line += "\\\\";
+    } else if (codePoint == U'\n') {
+      line += "\\n";
+    } else if (codePoint == U'\r') {
+      line += "\\r";
+    } else if (codePoint == U'\t') {
+      line += "\\t";
+    } else if (IsControl(codePoint)) {
+      AppendHex(line, "\\x", codePoint, 2);
+    } else if (codePoint == U'\u2028' || codePoint == U'\u2029') {
+      AppendHex(line, "\\u", codePoint, 4);
+    } else {
+      AppendUtf8(line, codePoint);
+    }
+  }
+  if (kept.size() < text.size()) line += "... (" + std::to_string(text.size()) + " bytes)";
+  return line;
+}
+
 }  // namespace velmora

@@ -46,4 +46,10 @@ bool IsBlankCharacter(char32_t codePoint);
 // A letter's text, which may run over several lines, keeps its line feeds.
 std::string TidyForeignText(std::string_view text, int maxUnits, bool keepLineFeeds = false);
 
+// Text that another player wrote, or an error that quotes it, made fit for one line of the log: a backslash, a
+// control character or a line separator is written as an escape ("\\", "\n", "\x7F", "\u2028"), and what runs past
+// `maxUnits` UTF-16 units is cut, with "..." and the full length after it. So no text can end a line of the log and
+// make the next one look like the client's own, and no text makes a line of megabytes.
+std::string ForLog(std::string_view text, int maxUnits = 200);
+
 }  // namespace velmora

@@ -106,6 +106,14 @@ TEST(Strings, ForeignTextIsCutAndKeptToOneRow) {
   EXPECT_EQ(TidyForeignText(tower + "o", 1000), "Z\u0336\u0336\u0336o");
 }
 
+// A line of the log is the client's own: what another player wrote cannot end it and start one that looks like ours.
+TEST(Strings, ForeignTextInTheLogStaysOnItsLine) {
+  EXPECT_EQ(ForLog("'Anne\n[error] Mail 7 is lost'"), R"('Anne\n[error] Mail 7 is lost')");
+  EXPECT_EQ(ForLog("a\rb\tc\x7F\x01\\n\u2028\u0085海"), R"(a\rb\tc\x7F\x01\\n\u2028\x85海)");
+  const std::string log = ForLog(std::string(900'000, 'x') + "\n", 10);
+  EXPECT_EQ(log, "xxxxxxxxxx... (900001 bytes)");
+}
+
 TEST(Strings, HexKeepsEveryByte) {
   const std::string bytes("\x00\x0f\x7f\x80\xff", 5);
   EXPECT_EQ(ToHex(bytes), "000f7f80ff");
