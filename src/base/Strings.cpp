@@ -202,6 +202,7 @@ bool IsBlankCharacter(char32_t codePoint) {
                                                       {0xFE00, 0xFE0F},
                                                       {0xFEFF, 0xFEFF},
                                                       {0xFFA0, 0xFFA0},
+                                                      {0x1D173, 0x1D17A},
                                                       {0xE0000, 0xE007F}});
 }
 

@@ -89,7 +89,7 @@ TEST(Strings, CountUtf16UnitsAndSurviveBadBytes) {
 // Blanks of every script count, and so do the characters that draw nothing at all.
 TEST(Strings, BlankIsWhatDrawsNothing) {
   for (const char* blank : {"", " \t\r\n", "\u00A0", "\u3000\u3000", "\u200B", "\u2060\uFEFF", "\u3164", "\u2800",
-                            "\u00AD\u034F", "\x7F", "\u180E", "\U000E0020"})
+                            "\u00AD\u034F", "\x7F", "\u180E", "\U000E0020", "\U0001D173\U0001D17A"})
     EXPECT_TRUE(IsBlank(blank)) << blank;
   for (const char* shown : {"a", " .", "\u3000海", "\u200B😀", "\uFFFD", "\xE4"}) EXPECT_FALSE(IsBlank(shown)) << shown;
 }
