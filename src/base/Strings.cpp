@@ -184,26 +184,12 @@ constexpr int kMostStackedMarks = 3;
 }  // namespace
 
 bool IsBlankCharacter(char32_t codePoint) {
-  return IsControl(codePoint) || InRanges(codePoint, {{0x0020, 0x0020},
-                                                      {0x00A0, 0x00A0},
-                                                      {0x00AD, 0x00AD},
-                                                      {0x034F, 0x034F},
-                                                      {0x061C, 0x061C},
-                                                      {0x115F, 0x1160},
-                                                      {0x1680, 0x1680},
-                                                      {0x17B4, 0x17B5},
-                                                      {0x180B, 0x180F},
-                                                      {0x2000, 0x200F},
-                                                      {0x2028, 0x202F},
-                                                      {0x205F, 0x206F},
-                                                      {0x2800, 0x2800},
-                                                      {0x3000, 0x3000},
-                                                      {0x3164, 0x3164},
-                                                      {0xFE00, 0xFE0F},
-                                                      {0xFEFF, 0xFEFF},
-                                                      {0xFFA0, 0xFFA0},
-                                                      {0x1D173, 0x1D17A},
-                                                      {0xE0000, 0xE007F}});
+  return IsControl(codePoint) ||
+         InRanges(codePoint,
+                  {{0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},
+                   {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x2000, 0x200F},
+                   {0x2028, 0x202F}, {0x205F, 0x206F}, {0x2800, 0x2800}, {0x3000, 0x3000},   {0x3164, 0x3164},
+                   {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0x1D173, 0x1D17A}, {0xE0000, 0xE007F}});
 }
 
 bool IsBlank(std::string_view text) {
