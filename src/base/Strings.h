@@ -45,6 +45,10 @@ bool IsBlankCharacter(char32_t codePoint);
 // dropped, so that no text of any length or content costs more than a short one or draws over the rows around it.
 // A letter's text, which may run over several lines, keeps its line feeds.
 std::string TidyForeignText(std::string_view text, int maxUnits, bool keepLineFeeds = false);
+// A name that another player chose (a captain's, an alliance's, a member's remark), tidied so for one row. 64 units is
+// far beyond any name the game lets a player choose.
+inline constexpr int kMaxForeignName = 64;
+inline std::string TidyForeignName(std::string_view name) { return TidyForeignText(name, kMaxForeignName); }
 
 // Text that another player wrote, or an error that quotes it, made fit for one line of the log: a backslash, a
 // control character or a line separator is written as an escape ("\\", "\n", "\x7F", "\u2028"), and what runs past

@@ -25,7 +25,6 @@ namespace velmora {
 namespace {
 
 constexpr int kNoNewMonster = -1;
-constexpr int kMaxForeignName = 64;
 constexpr int kMaxForeignText = 2048;
 
 Ptr<const DRUnionclassright> ClassRow(int authority) {
@@ -120,7 +119,7 @@ void League::On(const Msg::NsLeagueInfo& message) {
   if (message.LeagueId != LeagueId) return;
   SetShortName(message.ShortName);
   // What the alliance's officers wrote is cut to a bound far beyond what its forms let them write.
-  Name = TidyForeignText(message.Name, kMaxForeignName);
+  Name = TidyForeignName(message.Name);
   Language = message.Language;
   Desc = TidyForeignText(message.Desc, kMaxForeignText, /*keepLineFeeds=*/true);
   DescModifyTime = message.DescModifyTime;
