@@ -46,9 +46,6 @@ constexpr float kSettleSeconds = 0.8f;
 constexpr float kSceneSwitchSeconds = 4;
 // A form that closes with an animation is gone by then.
 constexpr float kClosingSeconds = 2;
-// The last form there was when the two lists of forms still to mend were made: a form added since gets its entries
-// at once, and stands on neither.
-constexpr int kLastListedFormId = 279;
 // Pixels from the top of the screen: a fanfare's window leaves its backdrop free there.
 constexpr float kBesideTheWindow = 60;
 
@@ -61,7 +58,8 @@ const SampleTables& Tables() {
   return tables;
 }
 
-// The tables and the two lists agree with the forms of the game, without a client.
+// The tables and the lists agree with the forms of the game, without a client. That the lists only shrink is
+// held by their counts in scripts/shrinking-lists.txt.
 TEST(SampleTables, EveryFormHasItsEntriesOrStandsOnTheListOfThoseStillToCheck) {
   TestTables rows(TestTables::Sample);
   const SampleTables& tables = Tables();
@@ -82,10 +80,7 @@ TEST(SampleTables, EveryFormHasItsEntriesOrStandsOnTheListOfThoseStillToCheck) {
   }
   const auto checkNames = [&](const std::map<std::string, std::string>& list) {
     for (const auto& [form, source] : list) {
-      const auto id = ParseEnum<UIFormId>(form);
       if (!forms.contains(form)) ADD_FAILURE() << source << ": " << form << " is not a form that this test opens.";
-      if (id && static_cast<int>(*id) > kLastListedFormId)
-        ADD_FAILURE() << source << ": " << form << " is newer than the list, which only shrinks: give it entries.";
     }
   };
   checkNames(tables.Unchecked);

@@ -1,7 +1,7 @@
 // Where each form's pieces are: docs/forms.md lists them, and the table of docs/architecture.md says which features
 // open which others' forms. Both are written from the tree; each test fails when the committed copy differs, and
 // `scripts/forms` writes them again. A form's row stands beside its controller (docs/adding-a-form.md), unless it is
-// on tests/app/forms-misplaced.txt, a list that only shrinks.
+// on tests/app/forms-misplaced.txt, a list that only shrinks: its count in scripts/shrinking-lists.txt holds it.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -23,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRewrite = "scripts/forms";
-// The last form there was when the list of misplaced rows was made: a newer form's row stands in its place at once.
-constexpr int kLastListedFormId = 279;
 constexpr std::string_view kTableStart = "<!-- The table below is written by scripts/forms. -->";
 constexpr std::string_view kTableEnd = "<!-- The table above is written by scripts/forms. -->";
 
@@ -235,8 +233,6 @@ TEST(FormCatalog, EachRowStandsBesideItsControllerUnlessListed) {
       ADD_FAILURE() << form.Name << "'s row is in " << form.Row << ", not beside its controller in " << wanted << ".";
     } else if (form.Row == wanted && entry != listed.end()) {
       ADD_FAILURE() << entry->second << ": " << form.Name << "'s row is in its place now: take it off the list.";
-    } else if (entry != listed.end() && form.Id > kLastListedFormId) {
-      ADD_FAILURE() << entry->second << ": " << form.Name << " is newer than the list, which only shrinks.";
     }
   }
   for (const auto& [name, source] : listed) {
