@@ -33,6 +33,9 @@ void PveBattleFormController::OnTap(int serialId) {
   if (m_Novice.m_IsNoviceWarning || !HasRun()) return;
   const auto entity = pveData().GetEntity(serialId);
   if (!entity) return;
+  // A boss in the last row in sight waits face down until the run wakes it. Its click would let it strike the captain
+  // while his blows fall on nothing, so it waits for its turn with the card.
+  if (entity->GetEntityType() == EntityType::Monster && entity->GetEntityState() == EntityState::Prepare) return;
   if (IsTargetSelecting()) {
     pve->SendUseSkillEventToPve(true, serialId);
     CloseTargetSelect(false);
