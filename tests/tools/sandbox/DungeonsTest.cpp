@@ -63,12 +63,13 @@ TEST_F(DungeonsTest, AStartCountsTheDaysEntriesAndRefusesWithATextKey) {
   }
 }
 
-// The device reports coins, then pairs of prop and count; the props and the experience are the player's, and the
-// suspended run is over.
-TEST_F(DungeonsTest, ASettlementGrantsTheSpoilsAndEndsTheSuspendedRun) {
+// The device reports coins, then pairs of prop and count; the coins as gold, the props and the experience are the
+// player's, and the suspended run is over.
+TEST_F(DungeonsTest, ASettlementGrantsTheCoinsAndSpoilsAndEndsTheSuspendedRun) {
   TestClient& client = LogInVeteran();
   client.Send(NcPveStage({.InstanceId = 1033000, .Events = {"a"}, .CurrentRow = 3}));
   const int before = ItemCount(client.Self(), 4203);
+  const int64_t gold = MoneyOf(client.Self(), EMoneyType::MtGold);
   const auto result =
       client.Ask<NsPveSettlementResult>(NcPveSettlementLocal({.InstanceId = 1033000,
                                                               .Events = {"150", "4203", "2", "404040", "1", "4204"},
@@ -78,7 +79,15 @@ TEST_F(DungeonsTest, ASettlementGrantsTheSpoilsAndEndsTheSuspendedRun) {
   EXPECT_EQ(result.Items[0].TableId, 4203);
   EXPECT_EQ(result.AdmiralExp, 12);
   EXPECT_EQ(ItemCount(client.Self(), 4203), before + 2);
+  EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtGold), gold + 150);
+  EXPECT_EQ(result.Money->Count, 150);
   EXPECT_EQ(client.Ask<NsInitPveInfo>(NcInitPveInfo()).LeaveInstanceId, 0);
+
+  // Coins that are no count, or less than none, bring nothing and take nothing.
+  for (const char* coins : {"-40", "many", ""}) {
+    client.Ask<NsPveSettlementResult>(NcPveSettlementLocal({.InstanceId = 1033000, .Events = {coins}}));
+    EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtGold), gold + 150) << coins;
+  }
 }
 
 // Revivals cost the diamonds of their row, one row further each time; the novice dungeon's are free.

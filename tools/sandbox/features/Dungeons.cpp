@@ -97,11 +97,16 @@ NsPveStart Start(Player& player, const NcPveStart& request) {
   return answer;
 }
 
-// The device counted the run: the coins first, then pairs of a prop and its count. The props and the admiral's
-// experience are granted, and the run is no longer suspended.
+// The device counted the run: the coins first, then pairs of a prop and its count. The coins come home as gold, the
+// props and the admiral's experience are granted, and the run is no longer suspended.
 NsPveSettlementResult Settle(Player& player, const NcPveSettlementLocal& request) {
   DungeonRuns& runs = player.State<DungeonRuns>();
   NsPveSettlementResult answer({.AdmiralExp = std::max(0, request.AdmiralExp)});
+  if (!request.Events.empty()) {
+    const int64_t coins = std::max<int64_t>(0, TryParse<int>(request.Events.front()).value_or(0));
+    answer.Money = PbMoney({.Type = EMoneyType::MtGold, .Count = coins});
+    AddMoney(player, EMoneyType::MtGold, coins);
+  }
   for (size_t index = 1; index + 1 < request.Events.size(); index += 2) {
     const int id = Parse<int>(request.Events[index]);
     const int count = Parse<int>(request.Events[index + 1]);
