@@ -19,6 +19,8 @@ void LuckDrawResultFormController::OnInit(const UserData& userData, UIForm& form
   m_LabTipsName = RC().Get<Text>("LabTipsName");
   m_Tips = RC().Get("Tips");
   m_BtnContinue->OnClick.Add(this, &LuckDrawResultFormController::BtnContinueClick);
+  for (const auto key : {"Close_Btn", "BtnDone"})
+    RC().Get<CommonButton>(key)->OnClick.Add(this, &UGuiFormController::Close);
 }
 
 void LuckDrawResultFormController::OnOpen(const UserData& userData) {
