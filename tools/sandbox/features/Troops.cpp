@@ -66,11 +66,15 @@ Bill TrainingBill(Player& player, const DRSoldier& soldier, int count) {
   return bill;
 }
 
+// Trained soldiers join the garrison and count for the tasks that ask for so many of their type, which the client
+// reads from the statistics alone.
 void Enlist(Player& player, int soldierId, int count) {
+  const DRSoldier& soldier = Row<DRSoldier>(soldierId);
   SoldiersOf(player, soldierId).Garrison += count;
-  const int power = ToInt(Row<DRSoldier>(soldierId).Battlepower * static_cast<float>(count));
+  const int power = ToInt(soldier.Battlepower * static_cast<float>(count));
   AddStatistic(player, EStatisticsattr::PA_ArmyCombatPower, power);
   AddStatistic(player, EStatisticsattr::PA_TotalCombatPower, power);
+  AddStatistic(player, EStatisticsattr{EnumValue(EStatisticsattr::PA_SwordsmanTrainingNum) + soldier.Type - 1}, count);
 }
 
 NsTrainingBegin Train(Player& player, const NcProduceSoldier& request) {
