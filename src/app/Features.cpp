@@ -40,6 +40,7 @@
 #include "social/reports/RegisterReports.h"
 #include "tutorial/RegisterTutorial.h"
 #include "ui/RegisterUI.h"
+#include "ui/dialogs/RegisterDialogs.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/kingcity/RegisterKingCity.h"
 #include "world/march/RegisterMarchForms.h"
@@ -55,6 +56,7 @@ namespace velmora {
 
 void RegisterFeatures() {
   RegisterUI();
+  RegisterDialogs();
   RegisterPanels();
   RegisterEconomy();
   RegisterSearch();

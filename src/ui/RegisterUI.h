@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-// The common dialogs, and the template components of this library.
+// The template components of this library; the dialogs register apart.
 void RegisterUI();
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "core/widgets/CoreWidgets.h"
 #include "engine/ui/Canvas.h"
 #include "ui/RegisterUI.h"
+#include "ui/dialogs/RegisterDialogs.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ void UIFixture::StartUI(std::map<std::string, std::string> templates) {
   for (const auto& [name, xml] : templates) assets[AssetUtility::GetUIFormAsset(name)] = xml;
   RegisterCoreWidgets();
   RegisterUI();
+  RegisterDialogs();
   ProvideAssets(assets);
   Step();
 

@@ -5,6 +5,7 @@
 #include "engine/support/UIStage.h"
 #include "game/support/GameFixture.h"
 #include "ui/RegisterUI.h"
+#include "ui/dialogs/RegisterDialogs.h"
 
 namespace velmora {
 
@@ -14,6 +15,7 @@ class WidgetFixture : public GameFixture, protected UIStage {
   WidgetFixture() {
     RegisterCoreWidgets();
     RegisterUI();
+    RegisterDialogs();
   }
 
   void TearDown() override { EXPECT_THAT(m_Log.Errors(), testing::IsEmpty()); }
