@@ -177,6 +177,28 @@ TEST_F(ReplayTest, AWinEarnsItsStarsByTheShareOfTheFleetKept) {
   EXPECT_EQ(Count("Player", 1), "70");
 }
 
+// The figure beside each bar counts the soldiers lost so far, so that it ends at what the report lists; the bar
+// itself falls by strength. Two swordsmen a round for the fleet, one of each of four groups for the monster.
+TEST_F(ReplayTest, TheCommandersFigureCountsTheSoldiersLostSoFar) {
+  Open(UIFormId::ReplayBattle, Replay());
+  const auto untilRound = [this](const std::string& shown) {
+    for (int frame = 0; frame < kLongestWaitFrames; ++frame) {
+      if (TextOf(m_Player.Find("ReplayBattle/RoundText")) == shown) return;
+      m_Player.Advance(drive::Player::kFrameSeconds);
+    }
+    FAIL() << "The replay never showed " << shown;
+  };
+  untilRound("Rounds fought 1/5");
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/PlayerHero/Numer")), "-2");
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/EnemyHero/Numer")), "-4");
+  untilRound("Rounds fought 2/5");
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/PlayerHero/Numer")), "-4");
+  m_Player.Advance(90);
+  m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/PlayerHero/Numer")), "-10");
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/EnemyHero/Numer")), "-20");
+}
+
 // The quick finish waits for the fourth round, and for the level that opens it.
 TEST_F(ReplayTest, TheResultButtonComesWithTheFourthRoundAndIsLockedBelowItsLevel) {
   Get<UserInfo>().UserLevel = 1;

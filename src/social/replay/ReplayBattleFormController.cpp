@@ -280,6 +280,8 @@ void ReplayBattleFormController::ClearHero(HeroInBattle& hero) {
   hero.m_iTotalHP = 0;
   hero.m_iHP = 0;
   hero.reduceHp = 0;
+  hero.m_LostSoldiers = 0;
+  hero.pendingSoldiers = 0;
   if (!hero.Obj) return;
   ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
   for (const char* part : {"Animation", "NNumer_A", kBuffEffect}) rc.Get(part)->SetActive(false);

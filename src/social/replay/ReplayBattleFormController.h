@@ -55,6 +55,9 @@ class ReplayBattleFormController : public UGuiFormController {
     int m_iTotalHP = 0;
     int m_iHP = 0;
     int reduceHp = 0;
+    // Soldiers lost so far: the panel counts them up to what the report lists.
+    int m_LostSoldiers = 0;
+    int pendingSoldiers = 0;
   };
 
   struct SideData {

@@ -162,8 +162,13 @@ void ReplayBattleFormController::ApplyLosses(Side side, int round) {
   const auto entry = ElementAt(m_Sides[side].Rounds, round);
   if (!entry) return;
   int pending = 0;
-  for (const Msg::PbSoldier& soldier : entry->Soldiers) pending += LossOf(side, soldier, true);
+  int soldiers = 0;
+  for (const Msg::PbSoldier& soldier : entry->Soldiers) {
+    pending += LossOf(side, soldier, true);
+    soldiers += soldier.Health;
+  }
   m_Sides[side].Hero.reduceHp += pending;
+  m_Sides[side].Hero.pendingSoldiers += soldiers;
 }
 
 // The other side's groups fire at each group of this side that loses soldiers, one group after another.
@@ -183,7 +188,8 @@ Routine ReplayBattleFormController::PlaySide(Side side, int round) {
   co_await Seconds(1.0f);
 }
 
-// "-0" when nothing was lost.
+// The bar falls by the strength lost; the figure beside it counts the soldiers lost so far, as the report does, and
+// reads "-0" while nobody is lost.
 void ReplayBattleFormController::ReduceHP(Side side) {
   HeroInBattle& hero = m_Sides[side].Hero;
   ReferenceCollector& rc = *hero.Obj->GetComponent<ReferenceCollector>();
@@ -194,7 +200,8 @@ void ReplayBattleFormController::ReduceHP(Side side) {
   }
   const auto loss = rc.Get("NNumer_A");
   loss->SetActive(true);
-  rc.Get<Text>("Numer")->SetText(Format("-{0}", hero.reduceHp));
+  hero.m_LostSoldiers += std::exchange(hero.pendingSoldiers, 0);
+  rc.Get<Text>("Numer")->SetText(Format("-{0}", hero.m_LostSoldiers));
   loss->GetComponent<Animator>()->Play("Numer_A");
   hero.reduceHp = 0;
 }
