@@ -14,6 +14,7 @@
 #include "data/table/DataTableSet.h"
 #include "sandbox/Features.h"
 #include "sandbox/Server.h"
+#include "sandbox/Texts.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -96,6 +97,7 @@ void Run(const Options& options) {
   DataTableSet tables;
   TableSources::FromFolder(options.ContentFolder / "tables").CreateTables(tables);
   TableMgr::SetDataTableManager(&tables);
+  LoadTexts(options.ContentFolder / "texts");
 
   Realm realm(options.Settings, options.StartTicks != 0 ? options.StartTicks : Clock::Now().Ticks());
   // The shared generators take their seeds from this clock, so that equal runs roll equal loot.

@@ -2,6 +2,7 @@
 
 import math
 
+from heroes import GRADE_COLORS, HEROES
 from items import *
 from output import *
 from troops import LINER, SOLDIERS
@@ -72,6 +73,12 @@ def add_good(id, home, name, icon, color, price):
                WholesaleSum=nice(40000 / price), Weight=1, BuyPrice=price, Sell=prices)
 
 
+def lord_card(hero):
+    """The trade king's boss of a port wears the face of the hero who leads her fleet."""
+    grade, _, portrait, *_ = HEROES[hero - 1]
+    return picture("Activity_TradeKing", portrait, back=GRADE_COLORS[grade], frame="card", size="384x512")
+
+
 for id, (name, (x, y), emblem, back, description, clue, merchant, goods) in enumerate(CITIES, 1):
     wares = [add_good(id * 10 + n, (x, y), *good) for n, good in enumerate(goods, 1)]
     portrait = picture("VerticalDrawing", ["turban", "woman-elf-face", "beard"][id % 3], back=back, frame="card", size="384x512")
@@ -86,8 +93,7 @@ for id, (name, (x, y), emblem, back, description, clue, merchant, goods) in enum
         ExchangeBossPic=portrait, ExchangeBossName=Text(merchant),
         LittleHolderPic=portrait, LittleHolderDis=Text("Every coin helps the city grow. Will you invest?"),
         BigHolderPic=portrait, BigHolderDis=Text("Welcome back, Excellency. The city is at your service."),
-        LandingPointX=x, LandingPointY=y - 3, VesselOrientation=90, LordID=id + 8,
-        LordBg=picture("Activity_TradeKing", "pirate-captain", back=back, frame="card", size="384x512"),
+        LandingPointX=x, LandingPointY=y - 3, VesselOrientation=90, LordID=id + 8, LordBg=lord_card(id + 8),
         CityCluesText=[Text(clue), Text(f"It is known for its {goods[0][0].lower()}."), Text(f"Ask for {merchant}.")],
         Status=1, TradeIcon=picture("TradeKIngCity", emblem, back=back, frame="medal", size=192))
     row("Cityawar", id, GroupID=1, cityAwar=[(GOLD_PACKS[0], 1 + id % 3), (SPEED[0], 2)])

@@ -9,6 +9,7 @@
 #include "data/rows/DRTradeofkingdifficulty.h"
 #include "messages/Battle.h"
 #include "sandbox/Feature.h"
+#include "sandbox/Texts.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -122,13 +123,22 @@ NsTradeSell Sell(Player& player, const NcTradeSell& request) {
   return NsTradeSell({.TradeData = TradeData(voyage)});
 }
 
+// The port's lord leads the boss's fleet under her own name, as the boss's card shows her.
+PbArmy BossOf(int bossHero) {
+  PbArmy boss({.HeadIconId = bossHero});
+  const auto hero = FindRow<DRMainhero>(bossHero);
+  if (!hero) return boss;
+  boss.Heros.push_back(PbHero({.TableId = bossHero}));
+  if (const auto card = FindRow<DRAvatarcards>(hero->Avatarid)) boss.OwnerName = TextOf(card->Name);
+  return boss;
+}
+
 // The boss's troops melt away in two rounds; the player's fleet loses a tenth.
 PbBattle Fight(Player& player, const PbArmy& army, const DRTradeofkingdifficulty& difficulty, int bossHero) {
-  PbBattle battle({.Intruder = army, .Result = EFightResule::FrIntruderWin});
+  PbBattle battle({.Defender = BossOf(bossHero), .Intruder = army, .Result = EFightResule::FrIntruderWin});
   battle.Intruder->OwnerId = player.Id();
   battle.Intruder->OwnerName = player.Info.UserName;
   PbArmy& boss = battle.Defender.Mutable();
-  boss.HeadIconId = bossHero;
   for (const auto& troop : difficulty.soldier) {
     if (troop.SoldierId > 0 && troop.SoldierNum > 0)
       boss.Soldiers.push_back(PbSoldier({troop.SoldierId, troop.SoldierNum}));
