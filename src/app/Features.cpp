@@ -42,6 +42,7 @@
 #include "ui/RegisterUI.h"
 #include "ui/dialogs/RegisterDialogs.h"
 #include "world/actions/WorldActionManager.h"
+#include "world/exchange/RegisterExchange.h"
 #include "world/kingcity/RegisterKingCity.h"
 #include "world/march/RegisterMarchForms.h"
 #include "world/minimap/RegisterMiniMap.h"
@@ -69,6 +70,7 @@ void RegisterFeatures() {
   RegisterCitySupport();
   RegisterMiniMap();
   RegisterNpcCity();
+  RegisterExchange();
   RegisterTradeKing();
   RegisterKingCity();
   RegisterWorldSupport();

@@ -1,8 +1,6 @@
 #include "world/npccity/RegisterNpcCity.h"
 
 #include "ui/UIFormController.h"
-#include "world/exchange/ExchangeFormController.h"
-#include "world/exchange/GoodsFormController.h"
 #include "world/npccity/CancelLeastTradeRouteFormController.h"
 #include "world/npccity/DiscountResultFormController.h"
 #include "world/npccity/ExchangeResultFormController.h"
@@ -22,8 +20,6 @@ void RegisterNpcCity() {
   FormControllers().Add<NpcCityHallFormController>();
   FormControllers().Add<InvestFormController>();
   FormControllers().Add<FirstDiscoveredCityMaskFormController>();
-  FormControllers().Add<ExchangeFormController>();
-  FormControllers().Add<GoodsFormController>();
   FormControllers().Add<DiscountResultFormController>();
   FormControllers().Add<ExchangeResultFormController>();
   FormControllers().Add<TradeRouteFormController>();

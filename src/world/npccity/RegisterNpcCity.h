@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-// NPC cities: their details, hall, investment, goods, exchange and trade routes.
+// NPC cities: their details, hall, investment, prices and trade routes.
 void RegisterNpcCity();
 
 }  // namespace velmora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// A port's exchange: the trade and its goods.
+void RegisterExchange();
+
+}  // namespace velmora
