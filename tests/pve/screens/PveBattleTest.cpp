@@ -90,6 +90,7 @@ class PveBattleTest : public testing::Test {
   }
   static bool BubbleShown(PveBattleFormController& screen) { return screen.m_CBubbleTips->IsShown(); }
   static bool BubbleAtHome(PveBattleFormController& screen) { return screen.m_BubbleTips->Parent() == screen.Object(); }
+  static Rect BubbleRect() { return drive::VisibleRect(*Screen().m_CBubbleTips->Object()); }
   static std::string BubbleText() {
     const auto& bubble = Screen().m_CBubbleTips;
     if (!bubble->IsShown()) return "";
@@ -317,6 +318,29 @@ TEST_F(PveBattleTest, APlotPlaysOncePerRunAndEndsWithTheScreen) {
   TriggerPlot(kNoviceBoss);
   m_Player.Advance(1);
   EXPECT_FALSE(BubbleDrivingHelper::IsPlaying());
+}
+
+// A boss that speaks keeps its figures in sight: the fight that follows is about them.
+TEST_F(PveBattleTest, ABossesBubbleStandsClearOfItsCardsFigures) {
+  constexpr int kNoviceBoss = 1020903;
+  Open(false, PveBattleFormController::kNoviceDungeonId);
+  Ptr<EntityInPve> speaker;
+  for (const auto& [serialId, card] : Screen().EntitiesInPve()) {
+    const auto entity = Screen().Run()->GetEntity(serialId);
+    if (card && entity && entity->IsMonster()) speaker = card.Get();
+  }
+  ASSERT_TRUE(speaker);
+  const auto request = Screen().GetDrivingParam(*speaker, ConditionState::Appear);
+  request->entityTableId = kNoviceBoss;
+  BubbleDrivingHelper::TriggerDrivingEntity(request);
+  m_Player.Advance(1);
+  ASSERT_TRUE(BubbleShown(Screen()));
+  const Rect bubble = BubbleRect();
+  for (const char* figure : {"MonsterAttack", "MonsterIntelligence", "MonsterHp"}) {
+    const auto shown = drive::FindBelow(*speaker->gameObject, figure);
+    ASSERT_TRUE(shown) << figure;
+    EXPECT_FALSE(bubble.Overlaps(drive::VisibleRect(*shown))) << figure;
+  }
 }
 
 // Nothing may be written or reported for a run that never showed.

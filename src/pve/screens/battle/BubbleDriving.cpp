@@ -318,6 +318,8 @@ void CBubbleTips::SetPosByEntityType(const DrivingRequest& request, int entityTy
   if (!request || !m_Obj) return;
   if (entityType == kCardSpeaks && request->obj && request->obj->ActiveInHierarchy()) {
     const bool boss = pve::EntityHelper::GetMonsterType(request->entityTableId) == pve::MonsterType::Boss;
+    // Hung at its offset, a boss's bubble lies over the figures at the foot of its card, which the fight is about.
+    if (boss && request->card && request->card->ActiveInHierarchy()) return StandBelow(request->card);
     Hang(request->obj, boss ? BubbleType::Boss : BubbleType::Monster);
   } else if (entityType == kHeroSpeaks && request->heroObj && request->heroObj->ActiveInHierarchy()) {
     Hang(request->heroObj, BubbleType::Hero);

@@ -40,6 +40,8 @@ struct DrivingParam {
   // Where the bubble hangs when the card speaks, and when the hero does.
   Handle<SceneObject> obj;
   Handle<SceneObject> heroObj;
+  // The speaking card as a whole, whose figures a boss's bubble keeps clear of.
+  Handle<SceneObject> card;
   CBubbleTips* bubbleTip = nullptr;
   // Runs when the scene is over, or dropped.
   Action action;

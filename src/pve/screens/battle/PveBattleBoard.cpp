@@ -264,6 +264,7 @@ std::shared_ptr<DrivingParam> PveBattleFormController::GetDrivingParam(EntityInP
   param->entityTableId = card.tableId;
   param->conditionState = state;
   if (const auto icon = card.GetIcon()) param->obj = &icon->Object();
+  param->card = card.gameObject;
   param->heroObj = m_Hero;
   param->bubbleTip = m_CBubbleTips.get();
   return param;
