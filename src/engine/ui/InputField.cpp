@@ -119,6 +119,7 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::OnPointerDown(const PointerEventData& event) {
+  if (std::exchange(m_KeepsCaretOnPress, false)) return;
   const auto point = Display && m_IsFocused ? Display->ScreenToLayout(event.Position) : std::nullopt;
   if (point) MoveCaret(Display->Layout().CaretNearest(*point), false);
 }
@@ -126,11 +127,13 @@ void InputField::OnPointerDown(const PointerEventData& event) {
 void InputField::OnSelect() {
   if (!IsUsable()) return;
   m_IsFocused = true;
+  m_KeepsCaretOnPress = true;
   MoveCaret(m_Characters.size(), false);
   Input::StartTextInput(Transform().ScreenRect());
 }
 
 void InputField::OnDeselect() {
+  m_KeepsCaretOnPress = false;
   if (!std::exchange(m_IsFocused, false)) return;
   Input::StopTextInput();
   m_Composition.clear();
@@ -143,6 +146,7 @@ void InputField::OnDeselect() {
 void InputField::OnKey(const KeyEvent& event) {
   // While composing, the keys belong to the input method.
   if (!m_IsFocused || !m_Composition.empty()) return;
+  m_KeepsCaretOnPress = false;
   switch (event.Code) {
     case Key::Left: return MoveCaret(Neighbour(-1), event.Shift);
     case Key::Right: return MoveCaret(Neighbour(1), event.Shift);
@@ -164,6 +168,7 @@ void InputField::OnKey(const KeyEvent& event) {
 
 void InputField::OnText(const TextEvent& event) {
   if (!m_IsFocused || ReadOnly) return;
+  m_KeepsCaretOnPress = false;
   m_Composition = event.IsComposition ? ToUtf32(event.Text) : U"";
   ShowText();
   if (!event.IsComposition) ReplaceSelection(event.Text);

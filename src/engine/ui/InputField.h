@@ -85,6 +85,9 @@ class InputField : public Selectable, public IFocusHandler {
   size_t m_Caret = 0;
   size_t m_Anchor = 0;
   bool m_IsFocused = false;
+  // The press that gives the field its focus leaves the caret at the end, so that what is typed follows a shown
+  // value; a later press places it.
+  bool m_KeepsCaretOnPress = false;
   float m_SecondsSinceEdit = 0;
   Handle<Image> m_CaretImage;
 };

@@ -80,6 +80,21 @@ TEST_F(ControlsTest, AFieldEditsByCharactersWithSelectionAndClipboard) {
   EXPECT_FALSE(field->IsFocused());
 }
 
+// A value shown right-aligned: the tap that focuses the field types after it, wherever it lands; a second tap
+// places the caret.
+TEST_F(ControlsTest, TheTapThatFocusesAFieldTypesAfterItsValue) {
+  Show(R"(<Box><InputField key="Field" size="400 90" value="0">
+            <Text key="Display" size="400 90" text-align="right"/></InputField></Box>)");
+  const auto field = Get<InputField>("Field");
+  const Vector2 leftEdge = Center("Field") - Vector2(180, 0);
+  Tap(leftEdge);
+  Type("1");
+  EXPECT_EQ(field->GetText(), "01");
+  Tap(leftEdge);
+  Type("2");
+  EXPECT_EQ(field->GetText(), "201");
+}
+
 TEST_F(ControlsTest, BackLeavesAFocusedFieldAndGoesNoFurther) {
   const auto field = FocusField();
   Hit(Key::Back);
