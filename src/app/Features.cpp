@@ -13,6 +13,7 @@
 #include "economy/draw/RegisterDraw.h"
 #include "economy/items/RegisterItems.h"
 #include "economy/purchase/RegisterPurchase.h"
+#include "economy/rewards/RegisterRewards.h"
 #include "game/PlayerIdentity.h"
 #include "game/Singleton.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -60,6 +61,7 @@ void RegisterFeatures() {
   RegisterDialogs();
   RegisterPanels();
   RegisterEconomy();
+  RegisterRewards();
   RegisterSearch();
   RegisterAccount();
   RegisterCityForms();
