@@ -13,6 +13,7 @@
 #include "economy/draw/RegisterDraw.h"
 #include "economy/items/RegisterItems.h"
 #include "economy/purchase/RegisterPurchase.h"
+#include "economy/quickbuy/RegisterQuickBuy.h"
 #include "economy/rewards/RegisterRewards.h"
 #include "game/PlayerIdentity.h"
 #include "game/Singleton.h"
@@ -62,6 +63,7 @@ void RegisterFeatures() {
   RegisterPanels();
   RegisterEconomy();
   RegisterRewards();
+  RegisterQuickBuy();
   RegisterSearch();
   RegisterAccount();
   RegisterCityForms();

@@ -1,7 +1,6 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/ConfirmCostSlgPropFormController.h"
-#include "economy/quickbuy/QuickBuyFormController.h"
 #include "economy/speedup/SpeedUpCommonFormController.h"
 
 namespace velmora {
@@ -9,7 +8,6 @@ namespace velmora {
 void RegisterEconomy() {
   auto& forms = FormControllers();
   forms.Add<ConfirmCostSlgPropFormController>();
-  forms.Add<QuickBuyFormController>();
   forms.Add<SpeedUpCommonFormController>();
 }
 
