@@ -15,6 +15,7 @@
 #include "economy/purchase/RegisterPurchase.h"
 #include "economy/quickbuy/RegisterQuickBuy.h"
 #include "economy/rewards/RegisterRewards.h"
+#include "economy/speedup/RegisterSpeedUp.h"
 #include "game/PlayerIdentity.h"
 #include "game/Singleton.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -64,6 +65,7 @@ void RegisterFeatures() {
   RegisterEconomy();
   RegisterRewards();
   RegisterQuickBuy();
+  RegisterSpeedUp();
   RegisterSearch();
   RegisterAccount();
   RegisterCityForms();

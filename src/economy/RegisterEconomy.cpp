@@ -1,14 +1,9 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/ConfirmCostSlgPropFormController.h"
-#include "economy/speedup/SpeedUpCommonFormController.h"
 
 namespace velmora {
 
-void RegisterEconomy() {
-  auto& forms = FormControllers();
-  forms.Add<ConfirmCostSlgPropFormController>();
-  forms.Add<SpeedUpCommonFormController>();
-}
+void RegisterEconomy() { FormControllers().Add<ConfirmCostSlgPropFormController>(); }
 
 }  // namespace velmora
