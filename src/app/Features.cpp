@@ -30,6 +30,7 @@
 #include "models/pve/PveModel.h"
 #include "panels/RegisterPanels.h"
 #include "panels/helpers/SoundExtension.h"
+#include "panels/items/RegisterPanelItems.h"
 #include "panels/reddots/RedDotController.h"
 #include "pve/screens/battle/RegisterPveBattle.h"
 #include "pve/screens/flow/RegisterPveFlow.h"
@@ -62,6 +63,7 @@ void RegisterFeatures() {
   RegisterUI();
   RegisterDialogs();
   RegisterPanels();
+  RegisterPanelItems();
   RegisterEconomy();
   RegisterRewards();
   RegisterQuickBuy();

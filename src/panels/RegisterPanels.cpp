@@ -6,7 +6,6 @@
 #include "panels/guide/GuideShared.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/heroes/LongTimeClickCard.h"
-#include "panels/items/CommonItemTipsFormController.h"
 #include "panels/league/LegionLatencyFormController.h"
 #include "panels/queues/QueueMgr.h"
 #include "panels/rename/ConfirmChangeNameFormController.h"
@@ -18,7 +17,6 @@ void RegisterPanels() {
 
   auto& forms = FormControllers();
   forms.Add<ConfirmChangeNameFormController>();
-  forms.Add<CommonItemTipsFormController>();
   forms.Add<LegionLatencyFormController>();
 
   // What the features above fill in.

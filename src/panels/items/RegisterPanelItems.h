@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// An item's tip.
+void RegisterPanelItems();
+
+}  // namespace velmora
