@@ -82,7 +82,8 @@ TEST_F(MailTest, ThePlayersOwnLetterArrivesRead) {
   EXPECT_EQ(m_Events, (Names{"EAAddMail", "EAGetBody"}));
 }
 
-// A letter of any length is stored cut to a bound, its line feeds kept, and a name on one line.
+// A letter of any length is stored cut to a bound, its line feeds kept; a name, and the head's copy of the text that
+// the letter's row shows, are one line each.
 TEST_F(MailTest, ALettersTextAndNamesAreBoundedAsTheyArrive) {
   const std::string huge = "Dear\n" + std::string(900'000, 'w');
   Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = 1, .MailType = Kind::MailLetter, .SenderName = "A\nB"}),
@@ -96,11 +97,12 @@ TEST_F(MailTest, ALettersTextAndNamesAreBoundedAsTheyArrive) {
   const auto stored = Mail().GetMailHead(Kind::MailLetter, 1).As<Msg::PbReportHead>();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->Parameters.at(0).size(), 2048u);
-  EXPECT_TRUE(stored->Parameters.at(0).starts_with("Dear\n"));
+  EXPECT_TRUE(stored->Parameters.at(0).starts_with("Dear w"));
   EXPECT_EQ(stored->MailHead->SenderName, "A B");
   const auto body = Mail().GetMailBody(Kind::MailLetter, 1).As<Msg::PbMailLetterBody>();
   ASSERT_TRUE(body);
   EXPECT_EQ(body->MainBody.size(), 2048u);
+  EXPECT_TRUE(body->MainBody.starts_with("Dear\nw"));
   EXPECT_EQ(body->SendName.size(), 64u);
 }
 

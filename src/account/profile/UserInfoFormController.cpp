@@ -1,6 +1,7 @@
 #include "account/profile/UserInfoFormController.h"
 
 #include "account/FormParts.h"
+#include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -31,8 +32,9 @@ constexpr std::pair<EAdmiralPart, std::string_view> kSlots[] = {
 constexpr int kStarsPerQuality = 2;
 
 std::string LeagueTitle(const Msg::NsGetUserInfo& profile) {
-  if (profile.LeagueShortName.empty()) return Localize("Empty");
-  return Localize("U_UnionName", RichText::Escape(profile.LeagueShortName), RichText::Escape(profile.LeagueName));
+  const std::string shortName = TidyForeignName(profile.LeagueShortName);
+  if (shortName.empty()) return Localize("Empty");
+  return Localize("U_UnionName", RichText::Escape(shortName), RichText::Escape(TidyForeignName(profile.LeagueName)));
 }
 
 }  // namespace
@@ -69,9 +71,11 @@ void UserInfoFormController::GetUserInfo(int64_t uid) {
   SendRequest(Msg::NcGetUserInfo({.Uid = uid}));
 }
 
+// The names were chosen by another player, and are tidied for one row as they arrive, so that every form that the
+// profile leads to shows them so too.
 void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
   m_Player = {.Uid = m_Player.Uid,
-              .Name = profile.Name,
+              .Name = TidyForeignName(profile.Name),
               .LeagueId = profile.LeagueId,
               .Pos = {profile.Pos.OrDefault().X, profile.Pos.OrDefault().Y},
               .IconId = profile.HeadIcon,
@@ -79,7 +83,7 @@ void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
               .Power = profile.FightPower,
               .Level = profile.Level};
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), profile.HeadIcon);
-  RC().Get<Text>("UserName")->SetText(RichText::Escape(profile.Name));
+  RC().Get<Text>("UserName")->SetText(RichText::Escape(m_Player.Name));
   RC().Get<Text>("LeagueName")->SetText(LeagueTitle(profile));
   RC().Get<Text>("FightPower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(profile.FightPower)));
   for (const Msg::PbPart& part : profile.Parts) ShowPart(part);

@@ -1,6 +1,7 @@
 #include "account/profile/UserInteractFormController.h"
 
 #include "account/FormParts.h"
+#include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
 #include "engine/text/RichText.h"
@@ -50,6 +51,7 @@ void UserInteractFormController::OnOpen(const UserData& userData) {
   if (!param) return Close();
   m_Param = *param;
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), m_Param.IconId);
+  m_Param.Name = TidyForeignName(m_Param.Name);
   RC().Get<Text>("LabName")->SetText(RichText::Escape(m_Param.Name));
   RC().Get<Text>("LabLv")->SetText(Localize("UnionPlayerInteraction_1", m_Param.Level));
   RC().Get<Text>("LabPower")

@@ -11,6 +11,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionclassright.h"
 #include "data/rows/DRUnionmonster.h"
+#include "engine/text/RichText.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/League.h"
 #include "messages/LeagueMembers.h"
@@ -103,9 +104,9 @@ Ptr<League::LeagueMember> League::FindMember(int64_t uid) {
 
 void League::On(const Msg::NsLeagueBaseInfo& message) {
   SetLeagueId(message.Id);
-  SetShortName(message.ShortName);
+  SetShortName(TidyForeignName(message.ShortName));
   JoinLevel = message.JoinLevel;
-  Name = message.Name;
+  Name = TidyForeignName(message.Name);
   Level = message.Level;
   Language = message.Language;
   Authority = message.Authority;
@@ -117,7 +118,7 @@ void League::On(const Msg::NsLeagueBaseInfo& message) {
 
 void League::On(const Msg::NsLeagueInfo& message) {
   if (message.LeagueId != LeagueId) return;
-  SetShortName(message.ShortName);
+  SetShortName(TidyForeignName(message.ShortName));
   // What the alliance's officers wrote is cut to a bound far beyond what its forms let them write.
   Name = TidyForeignName(message.Name);
   Language = message.Language;
@@ -125,7 +126,7 @@ void League::On(const Msg::NsLeagueInfo& message) {
   DescModifyTime = message.DescModifyTime;
   Notice = TidyForeignText(message.Notice, kMaxForeignText, /*keepLineFeeds=*/true);
   NoticeModifyTime = message.NoticeModifyTime;
-  ChiefName = message.ChiefName;
+  ChiefName = TidyForeignName(message.ChiefName);
   BattlePower = message.BattlePower;
   MemberCount = message.MemberCount;
   BattlePowerLimit = message.BattlePowerLimit;
@@ -149,8 +150,8 @@ void League::On(const Msg::NsApplyingLeague& message) {
 }
 
 void League::On(const Msg::NsLeagueChangeName& message) {
-  Name = message.Name;
-  SetShortName(message.ShortName);
+  Name = TidyForeignName(message.Name);
+  SetShortName(TidyForeignName(message.ShortName));
   WorldEvents::EALeagueNameChange::Fire();
 }
 
@@ -173,7 +174,7 @@ void League::On(const Msg::NsChangeNoticeTimeLimt& message) {
 }
 
 void League::On(const Msg::NsChangeDesc& message) {
-  Desc = message.Desc;
+  Desc = TidyForeignText(message.Desc, kMaxForeignText, /*keepLineFeeds=*/true);
   DescModifyTime = message.DescModifyTime;
   WorldEvents::EALeagueDescChange::Fire();
   ErrorCodeManager::ShowLocalizedMessage("UnionHelpTips8");
@@ -250,7 +251,7 @@ void League::On(const Msg::NsRespondAuthorityChange& message) {
   member->Authority = ELeagueClass{message.Authority};
   WorldEvents::EALeagueMemberChangeAuthority::Fire({.Uid = member->Uid, .Authority = member->Authority});
   if (const auto row = ClassRow(message.Authority)) {
-    ErrorCodeManager::ShowLocalizedMessage("U_tipsText11", message.Name, row->Name);
+    ErrorCodeManager::ShowLocalizedMessage("U_tipsText11", RichText::Escape(TidyForeignName(message.Name)), row->Name);
   }
 }
 
@@ -274,7 +275,7 @@ void League::On(const Msg::NsLeagueApplicants& message) {
 void League::On(const Msg::NsChangeRemark& message) {
   const auto member = FindMember(message.Uid);
   if (!member) return;
-  member->Remark = message.Remark;
+  member->Remark = TidyForeignName(message.Remark);
   WorldEvents::EALeagueMemberRefresh::Fire();
 }
 

@@ -1,5 +1,6 @@
 #include "models/league/LeagueRecords.h"
 
+#include "base/Strings.h"
 #include "messages/League.h"
 #include "messages/LeagueMembers.h"
 #include "messages/LeagueServices.h"
@@ -13,14 +14,15 @@ Msg::PbLeagueIcon LeagueFlag::GenPb() const {
   return Msg::PbLeagueIcon({.BackGround = BackGround, .BackColors = BackColors, .Icons = Icons});
 }
 
+// Every name here was chosen by another player, so each is tidied for one row as it arrives (base/Strings.h).
 LeagueSimpleInfo::LeagueSimpleInfo(const Msg::PbLeagueSimpleInfo& info)
     : Id(info.Uid),
-      Name(info.Name),
-      ShortName(info.ShortName),
+      Name(TidyForeignName(info.Name)),
+      ShortName(TidyForeignName(info.ShortName)),
       Level(info.Level),
       Icon(info.Icon.OrDefault()),
       Langue(info.Language),
-      ChiefName(info.ChiefName),
+      ChiefName(TidyForeignName(info.ChiefName)),
       BattlePower(info.BattlePower),
       MemberCount(info.MemberCount) {}
 
@@ -30,11 +32,11 @@ LeagueSimpleInfo::LeagueSimpleInfo(std::string name, std::string shortName, int 
 LeagueMemberRecord::LeagueMemberRecord(const Msg::PbLeagueMember& member)
     : Uid(member.Uid),
       Authority(ELeagueClass{member.Authority}),
-      Name(member.Name),
+      Name(TidyForeignName(member.Name)),
       BattlePower(member.BattlePower),
       Icon(member.Icon),
       Online(member.Online),
-      Remark(member.Remark),
+      Remark(TidyForeignName(member.Remark)),
       Pos(member.Pos.OrDefault().X, member.Pos.OrDefault().Y),
       IsReinforeRoomOpen(member.IsReinforeRoomOpen),
       OfflineTick(member.OfflineTick) {}
@@ -44,7 +46,7 @@ LeagueApplicate::LeagueApplicate(const Msg::PbLeagueApplicant& applicant)
 
 LeagueHelpItem::LeagueHelpItem(const Msg::PbLeagueHelp& help)
     : Uid(help.Uid),
-      UserName(help.UserName),
+      UserName(TidyForeignName(help.UserName)),
       UserIcon(help.UserIcon),
       IsBuild(help.IsBuild),
       BuildType(help.BuildType),

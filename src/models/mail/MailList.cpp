@@ -27,22 +27,22 @@ bool PacketMergeFrom(Msg::Packet& packet, std::string_view bytes) {
     packet.MergeFrom(bytes);
     return true;
   } catch (const Msg::PacketParseError& error) {
-    Log::Error("A mail's {0} cannot be read: {1}", packet.Class().Name(), error.what());
+    Log::Error("A mail's {0} cannot be read: {1}", packet.Class().Name(), ForLog(error.what()));
     return false;
   }
 }
 
 // What another player writes in a letter is cut to a bound far beyond the 300 characters that a letter may hold, and
 // names to one far beyond any name, before it is stored, so that no mail costs more to keep and lay out than a long
-// one. A letter keeps its line feeds; a name is one line.
+// one. A letter keeps its line feeds; a name is one line, and so is each of a head's parameters, which the rows of
+// the mail list show on one line each (names, counts, a letter's first words).
 constexpr int kMaxMailText = 2048;
-constexpr int kMaxMailName = 64;
 
 std::string BoundText(const std::string& text) { return TidyForeignText(text, kMaxMailText, /*keepLineFeeds=*/true); }
-std::string BoundName(const std::string& name) { return TidyForeignText(name, kMaxMailName); }
+std::string BoundName(const std::string& name) { return TidyForeignName(name); }
 
 void Bound(Msg::PbReportHead& report) {
-  for (std::string& parameter : report.Parameters) parameter = BoundText(parameter);
+  for (std::string& parameter : report.Parameters) parameter = TidyForeignText(parameter, kMaxMailText);
   if (!report.MailHead) return;
   Msg::PbMailHead& head = report.MailHead.Mutable();
   head.SenderName = BoundName(head.SenderName);

@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
@@ -19,6 +20,12 @@
 #include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
+namespace {
+
+// Far beyond what an alliance's officers may write.
+constexpr int kMaxDescription = 2048;
+
+}  // namespace
 
 LeagueObserveInfoTab::LeagueObserveInfoTab(Handle<SceneObject> parent)
     : TabBase("LeagueObserveInfo", std::move(parent), 0) {}
@@ -48,16 +55,19 @@ void LeagueObserveInfoTab::On(const Msg::NsReqLeagueObserveInfo& answer) {
   const Msg::PbLeagueSimpleInfo& info = answer.LeagueInfo.OrDefault();
   // An answer for an alliance that this page no longer shows is old news.
   if (info.Uid != m_LeagueId) return;
-  m_ChiefName = info.ChiefName;
+  // The names were chosen by other players, and are tidied for one row as they arrive.
+  m_ChiefName = TidyForeignName(info.ChiefName);
   m_ChiefId = info.ChiefId;
-  m_Name = info.Name;
-  m_ShortName = info.ShortName;
+  m_Name = TidyForeignName(info.Name);
+  m_ShortName = TidyForeignName(info.ShortName);
   RC().Get<Text>("LeagueName")
-      ->SetText(Localize("U_UnionName", RichText::Escape(info.ShortName), RichText::Escape(info.Name)));
-  RC().Get<Text>("PresidentName")->SetText(Localize("U_LeaderShow", RichText::Escape(info.ChiefName)));
+      ->SetText(Localize("U_UnionName", RichText::Escape(m_ShortName), RichText::Escape(m_Name)));
+  RC().Get<Text>("PresidentName")->SetText(Localize("U_LeaderShow", RichText::Escape(m_ChiefName)));
   RC().Get<Text>("BattlePower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(info.BattlePower)));
   const bool noDesc = info.Desc.empty();
-  RC().Get<Text>("Notice")->SetText(noDesc ? Localize("U_tipsText10") : RichText::Escape(info.Desc));
+  RC().Get<Text>("Notice")->SetText(
+      noDesc ? Localize("U_tipsText10")
+             : RichText::Escape(TidyForeignText(info.Desc, kMaxDescription, /*keepLineFeeds=*/true)));
   RC().Get<Text>("Date")->SetText(noDesc ? "" : DateTime(info.DescModifyTime).ToString("d"));
   if (OnLeagueLevelChange) OnLeagueLevelChange(info.Level);
 

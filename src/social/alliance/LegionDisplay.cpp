@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/Numeric.h"
+#include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/framework/GameCore.h"
@@ -69,7 +70,7 @@ bool SelfInLegion(const Msg::PbLegion& legion) {
 bool AgainstPlayer(const Msg::PbLegion& legion) { return legion.TargetPlayer > 0; }
 
 std::string TargetName(const Msg::PbLegion& legion) {
-  if (AgainstPlayer(legion)) return RichText::Escape(legion.TargetName);
+  if (AgainstPlayer(legion)) return RichText::Escape(TidyForeignName(legion.TargetName));
   const auto monster = TableMgr::FindDataRow<DRMonsterslg>(legion.TargetCreep);
   if (!monster) {
     Log::Error("drMonster == null TargetCreep = {0}", legion.TargetCreep);
@@ -88,7 +89,7 @@ void ShowHead(int headId, const Handle<Image>& avatar) {
 
 void ShowCommander(const Msg::PbLegion& legion, const Handle<Image>& avatar, Text& name) {
   ShowHead(legion.CommanderAvatar, avatar);
-  name.SetText(RichText::Escape(legion.CommanderName));
+  name.SetText(RichText::Escape(TidyForeignName(legion.CommanderName)));
 }
 
 void ShowTarget(const Msg::PbLegion& legion, const Handle<Image>& avatar, Text& name) {

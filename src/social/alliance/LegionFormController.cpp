@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/Containers.h"
+#include "base/Strings.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
@@ -238,7 +239,7 @@ void LegionFormController::FillSlot(SlotRow& slot, int index) {
 void LegionFormController::ShowArmy(SlotRow& slot, const Msg::PbLegionArmy& army, bool removable) {
   ReferenceCollector& rc = slot.RC();
   LegionDisplay::ShowHead(army.UserAvatar, rc.Get<Image>("Avatar"));
-  rc.Get<Text>("Name")->SetText(RichText::Escape(army.UserName));
+  rc.Get<Text>("Name")->SetText(RichText::Escape(TidyForeignName(army.UserName)));
   rc.Get<Text>("TroopsCount")->SetText(Localize("FightSet66", SoldierTotal(army)));
   rc.Get("Assembled")->SetActive(army.Arrived);
   rc.Get("Assembling")->SetActive(!army.Arrived);
@@ -288,7 +289,7 @@ void LegionFormController::ShowLocked(SlotRow& slot) {
 }
 
 void LegionFormController::OnRemove(int64_t userId, const std::string& userName) {
-  const std::string name = RichText::Escape(userName);
+  const std::string name = RichText::Escape(TidyForeignName(userName));
   AskFirst(Localize("FightSet44", name), {this, [legionId = m_Legion.Id, userId, name] {
                                             LegionModel::KickFromLegion(legionId, userId);
                                             ErrorCodeManager::ShowLocalizedMessage("message1114", name);

@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
@@ -125,7 +126,7 @@ LegionMilitaryDetailsFormController::ArmyRow::ArmyRow(ListCell& cell) : ListRow(
 }
 
 void LegionMilitaryDetailsFormController::ArmyRow::Show(const Msg::PbLegionArmy& army) {
-  RC().Get<Text>("PlayerName")->SetText(RichText::Escape(army.UserName));
+  RC().Get<Text>("PlayerName")->SetText(RichText::Escape(TidyForeignName(army.UserName)));
   m_HeroIds = army.Heroes;
   m_Heroes.Show(CountOf(m_HeroIds));
 }

@@ -63,7 +63,7 @@ void MailFormController::FillReport(ReferenceCollector& rc, ReportRow& row) {
   } catch (const std::exception& error) {
     rc.Get<Text>("Title")->SetText("");
     rc.Get<Text>("Desc")->SetText("");
-    Log::Warning("Mail {0} cannot be shown: {1}", row.Key, error.what());
+    Log::Warning("Mail {0} cannot be shown: {1}", row.Key, ForLog(error.what()));
   }
 }
 
@@ -84,7 +84,7 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
       items = count();
       const std::string text = MailUtils::BattleReportTitle(false, isAttack, isWin);
       title = isWin ? GreenBold(text) : RedBold(text);
-      const std::string name = EscapeChat(Parameter(head, 1));
+      const std::string name = MailUtils::ShownName(Parameter(head, 1));
       desc = isAttack ? attackView(name) : defenceView(name);
       icon = cityOrSea;
       break;
@@ -102,7 +102,8 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
       const auto config = TableMgr::GetDataRow<DRSystemnotificationtype>(rowId);
       if (config) {
         title = config->NotificationName.Val();
-        desc = config->NotificationContent.GetString(EscapeChat(Parameter(head, 2)), EscapeChat(Parameter(head, 1)));
+        desc = config->NotificationContent.GetString(MailUtils::ShownName(Parameter(head, 2)),
+                                                     MailUtils::ShownName(Parameter(head, 1)));
       }
       icon = "SlgBuildingView_250";
       break;

@@ -45,7 +45,7 @@ void MailLetterDetailItem::ShowMessage(bool isSelf, const Msg::PbMailLetterBody&
   const std::string prefix = isSelf ? "" : "Other";
   rc.Get<Text>(prefix + "LetterContent")->SetText(EscapeChat(body.MainBody));
   rc.Get<Text>(prefix + "DateTime")->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
-  rc.Get<Text>(isSelf ? "SelfName" : "OtherName")->SetText(EscapeChat(body.SendName));
+  rc.Get<Text>(isSelf ? "SelfName" : "OtherName")->SetText(MailUtils::ShownName(body.SendName));
   if (iconId > 0) {
     if (const auto row = TableMgr::FindDataRow<DRLordhead>(iconId))
       Utility::SetSprite(rc.Get<Image>(prefix + "HeadIcon"), AssetUtility::GetSlgLordHeadAsset(row->Picture));

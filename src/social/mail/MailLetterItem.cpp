@@ -39,7 +39,8 @@ void MailLetterItem::RefreshUI(const std::vector<int64_t>& ids, int unreadCount)
   talkToName = isSendOut ? mail.ReceiverName : mail.SenderName;
   talkToId = isSendOut ? mail.ReceiverId : mail.SenderId;
   SetIcon(isSendOut, unreadCount < 1);
-  rc.Get<Text>("LetterTo")->SetText(Localize("MailPtoP28", EscapeChat(mail.SenderName), EscapeChat(mail.ReceiverName)));
+  rc.Get<Text>("LetterTo")
+      ->SetText(Localize("MailPtoP28", MailUtils::ShownName(mail.SenderName), MailUtils::ShownName(mail.ReceiverName)));
   rc.Get<Text>("LetterContent")->SetText(head->Parameters.empty() ? std::string() : EscapeChat(head->Parameters[0]));
   SetRedPoint(unreadCount > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(unreadCount));

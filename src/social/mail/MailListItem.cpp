@@ -120,7 +120,7 @@ void MailListItem::Setup(const Parameters& parameters) {
     } catch (const std::exception& error) {
       m_Title->SetText("");
       m_Description->SetText("");
-      return Log::Warning("Mail {0} cannot be shown: {1}", parameters.MailId, error.what());
+      return Log::Warning("Mail {0} cannot be shown: {1}", parameters.MailId, ForLog(error.what()));
     }
   }
   rc.Get("Lock")->SetActive(mail->Lock == Msg::EMailLock::On);
@@ -179,7 +179,7 @@ void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
       title = isWin ? GreenBold(text) : RedBold(text);
       const std::string& other = Parameter(head, 1);
       const std::string name =
-          SLGMailBattleReportFormController::IsArmyExercise(type) ? Localize(other) : EscapeChat(other);
+          SLGMailBattleReportFormController::IsArmyExercise(type) ? Localize(other) : MailUtils::ShownName(other);
       description = MailUtils::MailListBattleDescription(name, IsAttack(type));
       break;
     }

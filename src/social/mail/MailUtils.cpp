@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Parse.h"
+#include "base/Strings.h"
 #include "core/services/localization/Localize.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMonsterslg.h"
@@ -13,6 +14,7 @@
 #include "data/rows/DRSubship.h"
 #include "data/rows/DRSystemnotificationtype.h"
 #include "data/rows/DRUnionclassright.h"
+#include "engine/text/RichText.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
@@ -49,6 +51,8 @@ std::string MailUtils::MailListTitle(Msg::EMailType kind) {
     default: return Format("Invalid EMailType {0}", kind);
   }
 }
+
+std::string MailUtils::ShownName(std::string_view name) { return RichText::Escape(TidyForeignName(name)); }
 
 std::string MailUtils::SystemNotificationTitle(int notificationType) {
   const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(notificationType);

@@ -49,6 +49,9 @@ class MailUtils {
   static std::string ReportUserName(const std::string& userName, const std::string& leagueName, int64_t ownerId);
   static std::string ReportMonsterName(int monsterId);
   static std::string ToLongitudeAndLatitude(const Msg::PbVector2& cell);
+  // Another captain's or alliance's name, ready for rich text: tidied for one row and escaped whole, since a name is
+  // never styled and never a link.
+  static std::string ShownName(std::string_view name);
   // Dates as the server wrote them, in no time zone.
   static std::string FormatDate(int64_t ticks, std::string_view pattern);
 

@@ -25,7 +25,6 @@
 #include "models/player/UserInfo.h"
 #include "panels/army/ArmyDetailRows.h"
 #include "panels/helpers/CellFocus.h"
-#include "panels/helpers/ChatEscape.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/ReportViews.h"
@@ -77,7 +76,7 @@ void SLGMailBattleReportFormController::SetAdmiralIcon(int iconId, const Handle<
   const auto row = TableMgr::FindDataRow<DRLordhead>(iconId);
   if (!row) return Log::Error("SetAdmiralIcon DRLordhead == null, iconId = {0}", iconId);
   Utility::SetSprite(image, AssetUtility::GetSlgLordHeadAsset(row->Picture));
-  text->SetText(EscapeChat(name));
+  text->SetText(MailUtils::ShownName(name));
 }
 
 void SLGMailBattleReportFormController::SetMonsterIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text,

@@ -16,7 +16,6 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
 #include "models/player/UserInfo.h"
-#include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailLetterDetailItem.h"
 #include "social/mail/MailUtils.h"
 #include "ui/UIExtension.h"
@@ -77,7 +76,7 @@ void SLGMailLetterDetailFormController::OnOpen(const UserData& userData) {
   m_UserId = head.ToUserId;
   m_UserName = head.ToUserName;
   m_IconId = head.HeadId;
-  RC().Get<Text>("ContactName")->SetText(EscapeChat(m_UserName));
+  RC().Get<Text>("ContactName")->SetText(MailUtils::ShownName(m_UserName));
   MoveRootTo(0);
   m_ScrollViewHeigt = RectTransform::Of(*RC().Get("ScrollView"))->Height();
   m_RootY = RootY();

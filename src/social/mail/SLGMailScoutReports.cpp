@@ -10,7 +10,6 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "panels/army/ArmyDetailRows.h"
-#include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/ReportViews.h"
 #include "social/mail/SLGMailBattleReportFormController.h"
@@ -39,12 +38,13 @@ void SLGMailBattleReportFormController::FillScout(const Msg::PbReportHead& head)
   if (!body) return;
   MailUtils::SetMailRead(mail);
   rc.Get("ContentRoot")->SetActive(true);
-  const std::string name = EscapeChat(body->UserName);
+  const std::string name = MailUtils::ShownName(body->UserName);
   SetText(rc, "ScoutHeroName", name);
   SetAdmiralIcon(body->UserIcon, rc.Get<Image>("ScoutHeroIcon"), rc.Get<Text>("ScoutHeroName"), body->UserName);
   // The scouts' own time, which may be earlier than the mail's.
   SetText(rc, "ScoutTimeText", MailUtils::FormatDate(body->Time, kTimePattern));
-  SetText(rc, "SHLeagueName", body->LeagionName.empty() ? Localize("Mail_Combat38") : EscapeChat(body->LeagionName));
+  SetText(rc, "SHLeagueName",
+          body->LeagionName.empty() ? Localize("Mail_Combat38") : MailUtils::ShownName(body->LeagionName));
   SetText(rc, "SHLevelText", std::to_string(body->AdmiralLevel));
   SetText(rc, "SHFlagshipText", std::to_string(body->ShipLevel));
   m_ScoutPos = CellOf(body->Location.OrDefault());
@@ -143,7 +143,7 @@ void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int ind
   const auto body = report.Body.As<const Msg::PbScoutBody>();
   if (!body) return;
   SetText(rc, "DateText", MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
-  const std::string name = EscapeChat(body->UserName);
+  const std::string name = MailUtils::ShownName(body->UserName);
   SetText(rc, "ScoutName", name);
   SetAdmiralIcon(body->UserIcon, rc.Get<Image>("HeadIcon"), rc.Get<Text>("ScoutName"), body->UserName);
   const Vector2Int cellPos = CellOf(body->Location.OrDefault());
@@ -152,7 +152,8 @@ void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int ind
   const auto config =
       TableMgr::GetDataRow<DRSystemnotificationtype>(isCityHall ? kScoutedCityHallRow : kScoutedOtherRow);
   SetText(rc, "ScoutDesc",
-          config ? config->NotificationContent.GetString(EscapeChat(body->LeagionShortName), name) : std::string());
+          config ? config->NotificationContent.GetString(MailUtils::ShownName(body->LeagionShortName), name)
+                 : std::string());
   for (const char* button : {"Coordinate", "CoordinateBtn"})
     cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,
                              [this, cellPos] { OnClickStartPos(cellPos); });
@@ -179,7 +180,8 @@ void SLGMailBattleReportFormController::FillSeaAreaRow(ListCell& cell, int index
   if (!config) Log::Warning("No notice names the territory change {0}.", body->ManorChangeType);
   SetText(rc, "SeaAreaName", config ? config->NotificationName.Val() : std::string());
   SetText(rc, "SeaAreaDesc",
-          config ? config->NotificationContent.GetString(EscapeChat(body->LeagueShortName), EscapeChat(body->UserName))
+          config ? config->NotificationContent.GetString(MailUtils::ShownName(body->LeagueShortName),
+                                                         MailUtils::ShownName(body->UserName))
                  : std::string());
   for (const char* button : {"Coordinate", "CoordinateBtn"})
     cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,

@@ -73,7 +73,7 @@ void SLGSystemNotificationFormController::OnShowNotification() {
                NoBreakingSpaces(MailUtils::SystemNotificationContent(*m_Head, 2)));
     }
   } catch (const std::exception& error) {
-    Log::Error("Show NotificationContent is wrong! {0}", error.what());
+    Log::Error("Show NotificationContent is wrong! {0}", ForLog(error.what()));
   }
 }
 

@@ -12,13 +12,13 @@
 #include "models/ModelManager.h"
 #include "models/league/League.h"
 #include "models/player/UserInfo.h"
-#include "panels/helpers/ChatEscape.h"
+#include "social/mail/MailUtils.h"
 
 namespace velmora {
 
 void ContactsItem::RefreshUI(const LetterParameter& contact, Scope& whileShown,
                              Delegate<void(const LetterParameter&)> callback) {
-  m_RC.Get<Text>("CantactName")->SetText(EscapeChat(contact.ToUserName));
+  m_RC.Get<Text>("CantactName")->SetText(MailUtils::ShownName(contact.ToUserName));
   m_RC.Get("CantactDesc")->SetActive(false);
   // A contact without a portrait shows the bare frame.
   const auto portrait = m_RC.Get<Image>("HeadIcon");

@@ -60,7 +60,7 @@ void TransportReportItem::Refresh(const Msg::PbReportHead& head) {
   const char* key = !m_IsSuccessTran ? "BuildingTransport19" : isSent ? "BuildingTransport14" : "BuildingTransport15";
   // Supplies that arrived name the harbour they reached; the sender, who reads this, would be naming himself.
   const bool namesReceiver = m_IsSuccessTran && isSent && !mail.ReceiverName.empty();
-  m_Title->SetText(Localize(key, EscapeChat(namesReceiver ? mail.ReceiverName : mail.SenderName)));
+  m_Title->SetText(Localize(key, MailUtils::ShownName(namesReceiver ? mail.ReceiverName : mail.SenderName)));
   m_Date->SetText(MailUtils::FormatDate(mail.Ticks, "MM-dd"));
 
   // The goods come in pairs of a kind and its amount after the flag.

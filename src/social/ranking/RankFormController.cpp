@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
@@ -74,8 +75,8 @@ std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceC
   const auto value = row.Get<Text>("DataValue");
   value->SetText(std::to_string(data.Weight));
   if (data.IsPersonal) {
-    first->SetText(RichText::Escape(data.UserName));
-    second->SetText(RichText::Escape(data.LeagueShortName));
+    first->SetText(RichText::Escape(TidyForeignName(data.UserName)));
+    second->SetText(RichText::Escape(TidyForeignName(data.LeagueShortName)));
     row.Get("NoLeague")->SetActive(data.LeagueId <= 0);
     second->Object().SetActive(data.LeagueId > 0);
   } else if (data.LeagueId <= 0) {
@@ -83,7 +84,7 @@ std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceC
     second->SetText(Localize(kNoLeague));
     value->SetText(kNoValue);
   } else {
-    first->SetText(RichText::Escape(data.LeagueShortName));
+    first->SetText(RichText::Escape(TidyForeignName(data.LeagueShortName)));
     second->SetText(Format("{0}/{1}", data.MemberCount, data.MaxCount));
   }
   ShowPlace(row, data.Order);
@@ -224,9 +225,10 @@ void Self::FillTop(Type type) {
       if (IsOwn(*row, *m_Model)) {
         if (const auto own = FindValue(m_Model->m_SelfDataDic, type)) row = &*own;
       }
-      first = RichText::Escape(league ? row->LeagueShortName : row->UserName);
-      second =
-          league ? "" : (row->LeagueShortName.empty() ? Localize(kNoLeague) : RichText::Escape(row->LeagueShortName));
+      first = RichText::Escape(TidyForeignName(league ? row->LeagueShortName : row->UserName));
+      second = league ? ""
+                      : (row->LeagueShortName.empty() ? Localize(kNoLeague)
+                                                      : RichText::Escape(TidyForeignName(row->LeagueShortName)));
       value = std::to_string(row->Weight);
     }
     top.Get("UNameTop")->SetActive(true);

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "messages/Common.h"
-#include "panels/helpers/ChatEscape.h"
 #include "panels/heroes/HeroMaskIcon.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/SLGMailBattleReportFormController.h"
@@ -22,7 +21,7 @@ using Msg::PbReportArmy;
 
 // Another player's names are escaped before they are put together.
 std::string OwnerName(const std::string& userName, const std::string& leagueName, int64_t ownerId) {
-  return MailUtils::ReportUserName(EscapeChat(userName), EscapeChat(leagueName), ownerId);
+  return MailUtils::ReportUserName(MailUtils::ShownName(userName), MailUtils::ShownName(leagueName), ownerId);
 }
 
 void SetTexts(ReferenceCollector& rc, std::initializer_list<std::pair<const char*, std::string>> texts) {

@@ -34,9 +34,9 @@
 #include "models/player/UserInfo.h"
 #include "models/world/MonsterCharge.h"
 #include "panels/helpers/CellFocus.h"
-#include "panels/helpers/ChatEscape.h"
 #include "panels/heroes/HeroMaskIcon.h"
 #include "panels/params/CityMoreInfoParam.h"
+#include "social/mail/MailUtils.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
@@ -46,7 +46,7 @@ namespace {
 
 // "{0}" is the sender and "{1}" the player, in one pass: a name that holds "{1}" stays as it is.
 std::string MarchSentence(const std::string& pattern, const std::string& sender) {
-  const std::string names[] = {EscapeChat(sender), RichText::Escape(ModelManager::Get<UserInfo>().UserName)};
+  const std::string names[] = {MailUtils::ShownName(sender), RichText::Escape(ModelManager::Get<UserInfo>().UserName)};
   std::string text;
   for (size_t at = 0; at < pattern.size(); ++at) {
     if (pattern.compare(at, 3, "{0}") == 0 || pattern.compare(at, 3, "{1}") == 0) {

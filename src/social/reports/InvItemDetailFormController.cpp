@@ -34,10 +34,10 @@
 #include "models/player/UserInfo.h"
 #include "models/world/MonsterCharge.h"
 #include "panels/helpers/CellFocus.h"
-#include "panels/helpers/ChatEscape.h"
 #include "panels/heroes/HeroMaskIcon.h"
 #include "panels/params/CityMoreInfoParam.h"
 #include "panels/params/InvestigationDialogType.h"
+#include "social/mail/MailUtils.h"
 #include "social/reports/FleetWarnings.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
@@ -128,8 +128,8 @@ void InvItemDetailFormController::Fill(const InvItemReportData& warning) {
   } else {
     Log::Error("dRLordhead == null userInfo.UserIcon = {0}", m_Data.UserIcon);
   }
-  RC().Get<Text>("UserName")->SetText(EscapeChat(warning.UserName));
-  RC().Get<Text>("LeagueName")->SetText(EscapeChat(m_Data.LeagueShortName));
+  RC().Get<Text>("UserName")->SetText(MailUtils::ShownName(warning.UserName));
+  RC().Get<Text>("LeagueName")->SetText(MailUtils::ShownName(m_Data.LeagueShortName));
   RC().Get<Text>("AdmiralLevel")->SetText(std::to_string(m_Data.AdmiralLevel));
   RC().Get<Text>("ArmyLevel")->SetText(std::to_string(m_Data.ArmyLevel));
   RC().Get<Text>("StartPos")->SetText(StringHelper::FormatLongitudeLatitude(m_Data.StartPos));

@@ -18,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/mail/MailList.h"
-#include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
 #include "social/reports/BattleDetailEntities.h"
 #include "social/reports/ReportActions.h"
@@ -154,7 +153,7 @@ void SLGKillMonsterReportFormController::FillUser(const Msg::PbReportArmy& army)
     Log::Error("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = {0}", before.HeadIconId);
   }
   rc.Get<Text>("Name")->SetText(
-      MailUtils::ReportUserName(EscapeChat(before.OwnerName), EscapeChat(before.LeagueName), 0));
+      MailUtils::ReportUserName(MailUtils::ShownName(before.OwnerName), MailUtils::ShownName(before.LeagueName), 0));
   rc.Get<Text>("Pos")->SetText(StringHelper::FormatLongitudeLatitude(before.CityId));
   const auto figures = MailUtils::CalcArmyInfos(army);
   const auto& values = figures.values;

@@ -7,6 +7,7 @@
 #include "data/rows/DRSlgskill.h"
 #include "messages/Mail.h"
 #include "sandbox/Feature.h"
+#include "sandbox/HostileWords.h"
 #include "sandbox/features/Leagues.h"
 #include "sandbox/features/sea/Chart.h"
 #include "sandbox/features/sea/Sea.h"
@@ -295,7 +296,9 @@ void Welcome(Player& player) {
                    .Contains = {PbMailContain({.Type = EnumValue(LootGoodsType::Money), .Attachs = gifts})}}));
 }
 
-// mail KIND [COUNT]: a report of that kind, as the world would send it.
+// mail KIND [COUNT]: a report of that kind, as the world would send it. `mail battle NAME [COUNT]` names the beaten
+// rival so and writes that count of spoils into the head, in any bytes (sandbox/HostileWords.h), as a hostile client's
+// choice of name or a broken server might.
 // The player's fleet of three hundred, under his first captain, as a report at sea shows it before the fight: out
 // of his own harbour.
 PbArmy FleetAtSea(const Player& player, const PbVector2& sea) {
@@ -356,24 +359,26 @@ void MailOfKind(Player& player, const Realm::Words& words) {
     const PbArmy enemy({.OwnerId = kRivalId,
                         .Soldiers = {PbSoldier({.TableId = 201, .Health = 200})},
                         .Pos = sea,
-                        .OwnerName = "Stormwick",
+                        .OwnerName = words.size() > 1 ? Unescape(words[1]) : "Stormwick",
                         .CityId = IdOf(Cell{sea.X + 6, sea.Y - 4}),
                         .HeadIconId = 1});
     PbArmy enemyAfter = enemy;
     enemyAfter.Soldiers = {PbSoldier({.TableId = 201, .Health = 0, .Injury = 80})};
     const std::vector<PbResource> taken = {PbResource({.Type = EnumValue(EMoneyType::MtGold), .Num = 2500})};
-    DeliverMail(player,
-                PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
-                              .ReportType = EReportType::AttackWin,
-                              .Pos = sea,
-                              .Parameters = {std::to_string(taken.size()), enemy.OwnerName}}),
-                PbBattleReportBody(
-                    {.Result = EFightResule::FrIntruderWin,
-                     .AttackTeam = PbReportTeam(
-                         {.TeamMaster = player.Id(),
-                          .Armies = {PbReportArmy({.Before = fleet, .After = fleetAfter, .Resources = taken})}}),
-                     .DefendTeam = PbReportTeam({.TeamMaster = enemy.OwnerId,
-                                                 .Armies = {PbReportArmy({.Before = enemy, .After = enemyAfter})}})}));
+    DeliverMail(
+        player,
+        PbReportHead(
+            {.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+             .ReportType = EReportType::AttackWin,
+             .Pos = sea,
+             .Parameters = {words.size() > 2 ? Unescape(words[2]) : std::to_string(taken.size()), enemy.OwnerName}}),
+        PbBattleReportBody(
+            {.Result = EFightResule::FrIntruderWin,
+             .AttackTeam =
+                 PbReportTeam({.TeamMaster = player.Id(),
+                               .Armies = {PbReportArmy({.Before = fleet, .After = fleetAfter, .Resources = taken})}}),
+             .DefendTeam = PbReportTeam(
+                 {.TeamMaster = enemy.OwnerId, .Armies = {PbReportArmy({.Before = enemy, .After = enemyAfter})}})}));
   } else if (kind == "hunt") {
     // The first monster, sunk by a fleet that lost a few, and what it dropped, as a hunt at sea brings it home.
     Require(!Rows<DRMonsterslg>().empty(), "There is no monster.");
