@@ -31,6 +31,7 @@
 #include "panels/RegisterPanels.h"
 #include "panels/helpers/SoundExtension.h"
 #include "panels/items/RegisterPanelItems.h"
+#include "panels/league/RegisterPanelLeague.h"
 #include "panels/reddots/RedDotController.h"
 #include "pve/screens/battle/RegisterPveBattle.h"
 #include "pve/screens/flow/RegisterPveFlow.h"
@@ -64,6 +65,7 @@ void RegisterFeatures() {
   RegisterDialogs();
   RegisterPanels();
   RegisterPanelItems();
+  RegisterPanelLeague();
   RegisterEconomy();
   RegisterRewards();
   RegisterQuickBuy();

@@ -6,7 +6,6 @@
 #include "panels/guide/GuideShared.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/heroes/LongTimeClickCard.h"
-#include "panels/league/LegionLatencyFormController.h"
 #include "panels/queues/QueueMgr.h"
 #include "panels/rename/ConfirmChangeNameFormController.h"
 
@@ -17,7 +16,6 @@ void RegisterPanels() {
 
   auto& forms = FormControllers();
   forms.Add<ConfirmChangeNameFormController>();
-  forms.Add<LegionLatencyFormController>();
 
   // What the features above fill in.
   RequiredHooks::Add("QueueMgr::Makers().Soldier", [] { return QueueMgr::Makers().Soldier != nullptr; });
