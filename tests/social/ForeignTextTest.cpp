@@ -11,11 +11,14 @@
 #include "models/league/League.h"
 #include "panels/params/LeagueParams.h"
 #include "panels/support/ScreenFixture.h"
+#include "social/alliance/LeagueMessageParam.h"
 #include "support/LogCapture.h"
 #include "ui/forms/UIForm.h"
 
 namespace velmora {
 namespace {
+
+constexpr int64_t kBrineCovenant = 100;
 
 // Twelve acute accents stacked on one letter, a line feed and a DEL, as a name that a hostile client may choose, in
 // the words of a sandbox command; and what a row may show of it: three marks, and blanks for the controls.
@@ -64,6 +67,17 @@ TEST_F(ForeignTextTest, AShipmatesNameIsOneTidyRowInTheMemberListAndOnHisProfile
   EXPECT_EQ(m_Player.Find("UserInfo/UserName")->GetComponent<Text>()->GetText(), kTidyName);
   ExpectOneLine(m_Player.Find("UserInfo/UserName")->GetComponent<Text>());
   Shot("foreign-name-profile");
+}
+
+// A post of hundreds of kilobytes from a captain outside the alliance is cut as it arrives, far beyond what the board
+// lets anyone write, and its writer's name is one line.
+TEST_F(ForeignTextTest, AHugeBoardPostIsCutAsItArrives) {
+  Server("board-post Ma\\nra times=40000 Ahoy\\s");
+  Open(UIFormId::LeagueMessage, LeagueMessageParam{.LeagueId = kBrineCovenant, .ShortName = "BRC", .Name = "Brine"});
+  const auto post = TextStartingWith("LeagueMessage/Content", "Ahoy");
+  ASSERT_TRUE(post);
+  EXPECT_LE(Utf16Length(post->GetText()), 2048);
+  EXPECT_EQ(TextStartingWith("LeagueMessage/Content", "Ma")->GetText(), "Ma ra");
 }
 
 // A name in a report's parameters is drawn as written, on one line: a line feed does not split the row, and a link

@@ -33,23 +33,29 @@ void OpenOrRefocus(UIFormId form, const UserData& value) {
   UIExtension::OpenUIForm(form, value);
 }
 
+// A post is cut to a bound far beyond what the board lets anyone write, before it is kept, so that no post costs more
+// to keep and lay out than a long one; it keeps its line feeds. Names are tidied for one row.
+constexpr int kMaxPost = 2048;
+
+std::string BoundPost(std::string_view post) { return TidyForeignText(post, kMaxPost, /*keepLineFeeds=*/true); }
+
 }  // namespace
 
 LeagueMessageFormController::LeagueMessage::LeagueMessage(const Msg::PbLeagueDiplomaticMessages& message)
     : DiplomaticMessageBase(message.Ticks) {
   Uid = message.Uid;
-  Name = message.Name;
-  Message = message.Message;
+  Name = TidyForeignName(message.Name);
+  Message = BoundPost(message.Message);
   LeagueId = message.LeagueId;
-  ShortName = message.ShortName;
+  ShortName = TidyForeignName(message.ShortName);
   LeagueIcon.Setup(message.LeagueIcon.OrDefault());
 }
 
 LeagueMessageFormController::UserMessage::UserMessage(const Msg::PbUserDiplomaticMessages& message)
     : DiplomaticMessageBase(message.Ticks) {
   Uid = message.Uid;
-  Name = message.Name;
-  Message = message.Message;
+  Name = TidyForeignName(message.Name);
+  Message = BoundPost(message.Message);
   Icon = message.Icon;
 }
 
