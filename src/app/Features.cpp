@@ -33,6 +33,7 @@
 #include "panels/items/RegisterPanelItems.h"
 #include "panels/league/RegisterPanelLeague.h"
 #include "panels/reddots/RedDotController.h"
+#include "panels/rename/RegisterPanelRename.h"
 #include "pve/screens/battle/RegisterPveBattle.h"
 #include "pve/screens/flow/RegisterPveFlow.h"
 #include "pve/screens/npc/RegisterPveNpc.h"
@@ -66,6 +67,7 @@ void RegisterFeatures() {
   RegisterPanels();
   RegisterPanelItems();
   RegisterPanelLeague();
+  RegisterPanelRename();
   RegisterEconomy();
   RegisterRewards();
   RegisterQuickBuy();

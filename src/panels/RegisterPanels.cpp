@@ -7,15 +7,11 @@
 #include "panels/helpers/UIHelper.h"
 #include "panels/heroes/LongTimeClickCard.h"
 #include "panels/queues/QueueMgr.h"
-#include "panels/rename/ConfirmChangeNameFormController.h"
 
 namespace velmora {
 
 void RegisterPanels() {
   TemplateComponents::Instance().Add<LongTimeClickCard>("LongTimeClickCard");
-
-  auto& forms = FormControllers();
-  forms.Add<ConfirmChangeNameFormController>();
 
   // What the features above fill in.
   RequiredHooks::Add("QueueMgr::Makers().Soldier", [] { return QueueMgr::Makers().Soldier != nullptr; });

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// Renaming the admiral.
+void RegisterPanelRename();
+
+}  // namespace velmora
