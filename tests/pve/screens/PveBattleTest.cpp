@@ -70,8 +70,8 @@ class PveBattleTest : public testing::Test {
   static size_t StripCards() { return Screen().m_PveSkillCardPanel->CardCount(); }
   static bool DebutShown() { return Screen().m_PveBattleHeroDebut->ActiveSelf(); }
   static void LockLikeTheTutorial() {
-    Screen().m_Novice.m_IsNoviceBossAppear = true;
-    Screen().m_Novice.m_IsNoviceWarning = true;
+    Screen().Tutorial().Marks().m_IsNoviceBossAppear = true;
+    Screen().Tutorial().Marks().m_IsNoviceWarning = true;
   }
   static PveSkillCardPanel& Strip() { return *Screen().m_PveSkillCardPanel; }
   static PveDistributeItem& HandOut() { return *Screen().m_PveDistributeItem; }
@@ -97,7 +97,9 @@ class PveBattleTest : public testing::Test {
     return bubble->Object()->GetComponent<ReferenceCollector>()->Get<Text>("DialogText")->GetText();
   }
   static Handle<SceneObject> BossSkillShow() { return Screen().m_BossSkillEffect; }
-  static bool TutorialLocks() { return Screen().m_Novice.m_IsNoviceBossAppear || Screen().m_Novice.m_IsNoviceWarning; }
+  static bool TutorialLocks() {
+    return Screen().Tutorial().Marks().m_IsNoviceBossAppear || Screen().Tutorial().Marks().m_IsNoviceWarning;
+  }
 
   // Strikes every monster of the row until none is left, then asks for the next row, as a player would.
   void ClearRowAndGoOn() {
@@ -361,15 +363,15 @@ TEST_F(PveBattleTest, AResumeWithoutASaveClosesTheScreenAndReportsNothing) {
 TEST_F(PveBattleTest, TheHintToMoveOnNeverShowsOnceTheBossIsUp) {
   Open(false, PveBattleFormController::kNoviceDungeonId);
   auto& screen = Screen();
-  screen.OnBulleTips();
+  screen.Tutorial().OnBulleTips();
   const std::string moveOn = LocalizedString("DungeonText72").Val();
   EXPECT_EQ(BubbleText(), moveOn);
 
-  screen.OnNoviceBossAppear();
+  screen.Tutorial().OnNoviceBossAppear();
   screen.OnDeathWarning(true);
   const std::string rescuer = BubbleText();
   EXPECT_EQ(rescuer, LocalizedString("DungeonText92").Val());
-  screen.OnBulleTips();
+  screen.Tutorial().OnBulleTips();
   EXPECT_EQ(BubbleText(), rescuer);
 }
 

@@ -306,14 +306,14 @@ void EntityInPve::Rotate(bool justRow) {
   if (boss && m_Controller && m_Pve) {
     m_Controller->SetBossEntityInPve(*this);
     PlayEffectBehavior::PlayEffect(*m_Pve, serialId, serialId, "EFF_BossAppear", 0);
-    if (m_Controller->IsNovicePve()) m_Controller->OnNoviceBossAppear();
+    m_Controller->Tutorial().OnBossRevealed();
   }
   if (boss || m_CardDefine == CardDefine::Monster) {
     if (const auto row = TableMgr::GetDataRow<DREntity>(tableId)) {
       EntityClientHelper::PlayMusicByEntityState(row->AppearAudio);
     }
     const auto guide = TableMgr::GetDataRow<DRConstant>(TableConst::GuidedTurnBackMonster);
-    if (guide && static_cast<int>(guide->Constant) == tableId && m_Controller) m_Controller->GuideHandle();
+    if (guide && static_cast<int>(guide->Constant) == tableId && m_Controller) m_Controller->Tutorial().GuideHandle();
   }
 
   const auto back = entityInfoShow->cardBack;

@@ -29,13 +29,6 @@ constexpr int kSpreadForm = 4;
 constexpr int kVisibleRowsAhead = PveBattleRows::kVisibleRowsAhead;
 constexpr float kCardFadeDelay = 0.5f;
 constexpr float kFlyToBagSeconds = 1;
-constexpr float kNoviceHintSeconds = 3;
-constexpr float kNoviceBossKillSeconds = 1.5f;
-
-bool IsConstant(TableConst constantRow, int tableId) {
-  const auto row = TableMgr::GetDataRow<DRConstant>(constantRow);
-  return row && static_cast<float>(tableId) == row->Constant;
-}
 
 // The effect that a card arrives with: a mirror's, or the spread of the skill that made it.
 std::string ArrivalEffect(int skillTableId, int traitTableId) {
@@ -162,13 +155,6 @@ void PveBattleFormController::AttachEntityCardToDistributePosition(const Handle<
 
 Ptr<EntityInPve> PveBattleFormController::GetEntityInPve(int serialId) const { return m_Cards.Find(serialId); }
 
-void PveBattleFormController::NoviceRemoval(EntityType type) {
-  bool& first = type == EntityType::Scroll ? m_Novice.m_IsNoviceScroll : m_Novice.m_IsNoviceEquipment;
-  if (first) return;
-  first = true;
-  GameCore::Timer().AddTask(WhileOpen(), kNoviceHintSeconds, false, {this, &Self::OnHideBulleTips});
-}
-
 void PveBattleFormController::RemoveEntity(const RemoveEntityClientEventParam& param) {
   if (!HasRun()) return;
   m_RunButton->Object().SetActive(!m_Rows->IsScrolling() && pveData().CanMoveToNextRow());
@@ -184,10 +170,7 @@ void PveBattleFormController::RemoveEntity(const RemoveEntityClientEventParam& p
     if (leaves) m_Cards.Cancel(serialId);
     return;
   }
-  if (IsNovicePve()) {
-    const EntityType type = EntityHelper::GetEntityType(card->tableId);
-    if (type == EntityType::Scroll || type == EntityType::Equipment) NoviceRemoval(type);
-  }
+  m_Tutorial->OnCardLeaving(card->tableId);
   switch (param.removeEntityType) {
     case RemoveEntityType::ItemAddToBag: return RemoveEntityDueToFlyToBag(card);
     case RemoveEntityType::Talk: return RemoveEntityDueToTalk(card);
@@ -218,19 +201,8 @@ void PveBattleFormController::RemoveEntityDueToSkill(const Ref<EntityInPve>& car
   const auto die = [this, card] {
     card->Dead().OnComplete({this, [this, card] { UnSpawnEnityInPve(card); }}).In(WhileOpen());
   };
-  if (IsNovicePve()) {
-    if (IsConstant(TableConst::NoviceFirstMonster, card->tableId)) {
-      GameCore::Timer().AddTask(WhileOpen(), kNoviceHintSeconds, false, {this, &Self::OnBulleTips});
-      m_Novice.m_IsNovicePveKillMonster = true;
-      m_Novice.m_IsNovicePveGo = false;
-      m_CBubbleTips->HideUI();
-    } else if (IsConstant(TableConst::NoviceBoss, card->tableId)) {
-      m_Novice.m_IsNovicePveKillBoss = true;
-      pveData().IsNovicePveKillBoss = true;
-      GameCore::Timer().AddTask(WhileOpen(), kNoviceBossKillSeconds, false, {this, &Self::OnKillBoss});
-    }
-    return die();
-  }
+  // The first voyage's deaths play no scene.
+  if (m_Tutorial->OnKilledBySkill(card->tableId)) return die();
   if (BubbleDrivingHelper::IsHaveDrivingEntity(*pve, card->tableId, ConditionState::Disappear)) {
     const auto param = GetDrivingParam(*card, ConditionState::Disappear);
     if (EntityHelper::GetMonsterType(card->tableId) == MonsterType::Boss) {

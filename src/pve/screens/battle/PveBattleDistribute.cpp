@@ -37,47 +37,44 @@ void PveBattleFormController::DistributeItem(const DistributeItemClientEventPara
   const auto from = param.entityPosition;
   const auto type = param.distributeItemType;
   const size_t itemCount = param.itemInfos.size();
-  GameCore::Resource().LoadAssets(
-      inputs, {&WhileOpen(), [=, this](const std::vector<LoadAssetsOutputInfo>& loaded) {
-                 const auto view = loaded.front().asset.As<Prefab>();
-                 if (!view) return;
-                 const bool collecting = IsNovicePve() && m_Novice.m_IsNovicePveKillBoss;
-                 std::vector<Flight> fresh;
-                 std::vector<Flight>& flights = collecting ? m_TweenList : fresh;
-                 const auto suit = TableMgr::GetDataRow<DRConstant>(TableConst::NoviceSuitItem);
-                 for (size_t index = 1; index < loaded.size(); ++index) {
-                   const int tableId = loaded[index].userData.Get<int>();
-                   const auto icon = entityFlyInPvePool->SpawnOr(
-                       [&] { return MakeRef<EntityFlyInPve>(view->Instantiate(m_DistributeRoot)); });
-                   icon->TableId = tableId;
-                   if (IsNovicePve() && suit && static_cast<float>(tableId) == suit->Constant) {
-                     m_CBubbleTips->SetInfo(LocalizedString("DungeonText73").Val());
-                   }
-                   icon->Target->SetActive(false);
-                   icon->SetIcon(Utility::ToSprite(loaded[index].asset));
-                   AttachEntityCardToPosition(from, icon->Target);
-                   AttachEntityCardToDistributePosition(icon->Target);
-                   if (type != DistributeItemType::ItemAddToBag) {
-                     // It would never fly, so it goes back at once.
-                     entityFlyInPvePool->Unspawn(icon);
-                     continue;
-                   }
-                   const Vector3 hero = m_Hero->Position();
-                   const float seconds = glm::length(hero - icon->Target->Position()) / kFlightSpeed;
-                   const Sequence flight = Tweens::Sequence(*icon->Target);
-                   flight.Pause();
-                   flight.Append(icon->FadeIn());
-                   flight.Append(Tweens::Move(icon->Target, hero, seconds));
-                   flight.Append(icon->FadeOut());
-                   flight.AppendCallback({this, [this, icon] {
-                                            if (IsNovicePve() && m_Novice.m_IsNovicePveKillBoss)
-                                              RemoveChestInNovicePve(icon->TableId);
-                                            entityFlyInPvePool->Unspawn(icon);
-                                          }});
-                   flights.push_back({flight, icon});
-                 }
-                 StartFlights(flights, itemCount);
-               }});
+  GameCore::Resource().LoadAssets(inputs, {&WhileOpen(), [=, this](const std::vector<LoadAssetsOutputInfo>& loaded) {
+                                             const auto view = loaded.front().asset.As<Prefab>();
+                                             if (!view) return;
+                                             const bool collecting = m_Tutorial->CollectsLoot();
+                                             std::vector<Flight> fresh;
+                                             std::vector<Flight>& flights = collecting ? m_TweenList : fresh;
+                                             for (size_t index = 1; index < loaded.size(); ++index) {
+                                               const int tableId = loaded[index].userData.Get<int>();
+                                               const auto icon = entityFlyInPvePool->SpawnOr([&] {
+                                                 return MakeRef<EntityFlyInPve>(view->Instantiate(m_DistributeRoot));
+                                               });
+                                               icon->TableId = tableId;
+                                               m_Tutorial->OnHandedOut(tableId);
+                                               icon->Target->SetActive(false);
+                                               icon->SetIcon(Utility::ToSprite(loaded[index].asset));
+                                               AttachEntityCardToPosition(from, icon->Target);
+                                               AttachEntityCardToDistributePosition(icon->Target);
+                                               if (type != DistributeItemType::ItemAddToBag) {
+                                                 // It would never fly, so it goes back at once.
+                                                 entityFlyInPvePool->Unspawn(icon);
+                                                 continue;
+                                               }
+                                               const Vector3 hero = m_Hero->Position();
+                                               const float seconds =
+                                                   glm::length(hero - icon->Target->Position()) / kFlightSpeed;
+                                               const Sequence flight = Tweens::Sequence(*icon->Target);
+                                               flight.Pause();
+                                               flight.Append(icon->FadeIn());
+                                               flight.Append(Tweens::Move(icon->Target, hero, seconds));
+                                               flight.Append(icon->FadeOut());
+                                               flight.AppendCallback({this, [this, icon] {
+                                                                        m_Tutorial->OnLootArrived(icon->TableId);
+                                                                        entityFlyInPvePool->Unspawn(icon);
+                                                                      }});
+                                               flights.push_back({flight, icon});
+                                             }
+                                             StartFlights(flights, itemCount);
+                                           }});
 }
 
 // Only when every item has its flight; each starts 0.3 s after the one before, and none runs twice. Icons that will

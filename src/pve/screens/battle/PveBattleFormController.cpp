@@ -20,6 +20,7 @@
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/HeroPanels.h"
+#include "pve/screens/battle/PveBattleRescue.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/battle/PveDistributeItem.h"
 #include "pve/screens/battle/PveProfessionSelect.h"
@@ -71,8 +72,6 @@ PveBattleFormController::Parameters PveBattleFormController::Sample() {
   return sample;
 }
 
-bool PveBattleFormController::IsNovicePve() const { return HasRun() && pveData().instanceZoneId == kNoviceDungeonId; }
-
 void PveBattleFormController::FetchViews() {
   m_Hero = RC().Get("Hero");
   m_Attendant00 = RC().Get("Attendant00");
@@ -106,11 +105,8 @@ void PveBattleFormController::FetchViews() {
   m_DeathWarning = RC().Get("DeathWarning");
   m_BossSkillEffect = RC().Get("BossSkillEffect");
   m_BubbleTips = RC().Get("BubbleTips");
-  m_QuorvelInBattle = RC().Get("QuorvelInBattle");
   m_Performance = RC().Get("Performance");
   m_Revive = RC().Get("Revive");
-  m_Guide = RC().Get("Guide");
-  m_GuideObj = RC().Get("GuideObj");
   m_DistributeItem = RC().Get("DistributeItem");
   m_Land = RC().Get<Image>("Land");
   m_BgHandle = RC().Get<CommonButton>("BgHandle");
@@ -143,15 +139,23 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_PveSkillCardPanel = std::make_unique<PveSkillCardPanel>();
   m_PveSkillCardPanel->Init(m_PveSkillCardRoot);
   m_pveBattleHeroDebut->Init(m_PveBattleHeroDebut);
+  m_Tutorial = std::make_unique<PveBattleTutorial>(PveBattleTutorial::Stage{
+      .whileOpen = WhileOpen(),
+      .run = pve,
+      .cards = m_Cards.All(),
+      .bubble = *m_CBubbleTips,
+      .bubbleView = m_BubbleTips,
+      .hero = m_Hero,
+      .ally = RC().Get("QuorvelInBattle"),
+      .guide = RC().Get("Guide"),
+      .guideObj = RC().Get("GuideObj"),
+      .canEscape = m_IsCanEsc,
+      .removeByTalk = {this, &Self::RemoveEntityDueToTalk},
+      .openSettlement = {this, &Self::OnOpenSettlement},
+  });
   m_PveProfessionSelect->Init(m_ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
-                              {this, &Self::OnHandleNovicePve});
+                              {m_Tutorial.get(), &PveBattleTutorial::OnHandleNovicePve});
   m_PveBossSkillEffect->Init(m_BossSkillEffect);
-  m_Rescue = std::make_unique<PveBattleRescue>(PveBattleRescue::Stage{.whileOpen = WhileOpen(),
-                                                                      .bubble = *m_CBubbleTips,
-                                                                      .ally = m_QuorvelInBattle,
-                                                                      .cards = m_Cards.All(),
-                                                                      .run = pve,
-                                                                      .rescued = {this, &Self::OnRescued}});
   m_ReviveTip->Init(m_Revive);
   m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
 }
@@ -170,16 +174,9 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   WhileOpen().Subscribe<EATemporarilyPart>(this, &Self::OnSerializePveData);
   WhileOpen().Subscribe<EAAdditiveAttributeEvent>(this, &Self::OnAdditiveAttribute);
-  WhileOpen().Subscribe<EAPveLeavingMaze>(this, &Self::OnCloseGuide);
+  WhileOpen().Subscribe<EAPveLeavingMaze>(m_Tutorial.get(), &PveBattleTutorial::OnCloseGuide);
   EAShowSlgMain::Fire();
-  auto& model = ModelManager::Get<PveModel>();
-  model.IsGuidePveFighting = false;
-  m_Novice.m_IsNovicePveKillBoss = false;
-  m_Novice.m_ChestCancelCount = 0;
-  // The instance is reused, so what the last run's script left must go.
-  m_Novice.m_IsNoviceBossAppear = false;
-  m_Novice.m_IsNoviceWarning = false;
-  m_Rescue->Reset();
+  m_Tutorial->OnOpen();
   m_AdditiveDic = nullptr;
   m_HasBoard = false;
   WireButtons();
@@ -206,19 +203,15 @@ bool PveBattleFormController::ResumeRun() {
   m_IsInitPveMap = false;
   InitPveBattleMap(pveData().instanceZoneId);
   ModelManager::Get<PveModel>().SetInstanceId(pveData().instanceZoneId);
-  m_IsCanClick = pveData().instanceZoneId != kGuidedDungeonId;
+  m_Tutorial->OnResume(pveData().instanceZoneId);
   m_AdditiveAttribute->SetActive(!pveData().AdditiveDic.empty());
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
   return true;
 }
 
 bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& start) {
-  auto& model = ModelManager::Get<PveModel>();
-  m_IsCanClick = start.Instance != kGuidedDungeonId;
-  m_InstanceZoneId = start.Instance;
-  // Only the first landing is the novice's: every ordinary dungeon is of the same mode, and may be left for now.
-  model.IsNovicePve = start.Instance == kNoviceDungeonId;
-  model.SetInstanceId(start.Instance);
+  m_Tutorial->OnNewRun(start.Instance);
+  ModelManager::Get<PveModel>().SetInstanceId(start.Instance);
   pveData().EnterPveCountPreDay = start.EnterPveCountPreDay;
   const PveInitParam param{.instanceZoneId = start.Instance,
                            .heroIds = {start.Captain, start.FirstMate, start.SecondMate},
@@ -232,9 +225,6 @@ bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& star
                            .secondMateStar = start.SecondStar};
   if (!pve->StartBattle(param)) return false;
   m_PveSkillCardPanel->Open();
-  m_Novice.m_IsNoviceEquipment = false;
-  m_Novice.m_IsNoviceCollege = false;
-  m_Novice.m_IsNoviceScroll = false;
   m_pveBattleHeroDebut->SetHeroCard(start.Captain, start.Blood, start.Attack, start.Intelligence,
                                     {this, &Self::HidePveBattleHeroDebut});
   m_AdditiveAttribute->SetActive(false);
@@ -260,8 +250,6 @@ void PveBattleFormController::ResetBoard() {
   m_BossSkillEffect->SetActive(false);
   m_BossAppearInfo->SetActive(false);
   m_ReviveTip->Hide();
-  m_Guide->SetActive(false);
-  m_QuorvelInBattle->SetActive(false);
   m_RunButton->Object().SetActive(false);
 }
 
@@ -293,7 +281,7 @@ void PveBattleFormController::OnEscape() {
 }
 
 void PveBattleFormController::BackToCity() {
-  if (!m_IsCanClick || !m_HasBoard) return;
+  if (!m_Tutorial->MayGoBack() || !m_HasBoard) return;
   pveData().ClearBehaviorGroups();
   UIExtension::OpenUIForm(UIFormId::PveRouteDetails,
                           PveRouteDetailsParam{.pve = pve,
@@ -302,22 +290,8 @@ void PveBattleFormController::BackToCity() {
                                                .IsGuide = false});
 }
 
-void PveBattleFormController::OnCloseGuide(const EAPveLeavingMaze& e) {
-  if (e.isToPveBattle) m_Guide->SetActive(false);
-  for (const auto& [serialId, card] : m_Cards.All()) {
-    if (card && card->tableId == 1060037) {
-      card->ClearGuideUI();
-      break;
-    }
-  }
-}
-
 void PveBattleFormController::HidePveBattleHeroDebut() {
-  if (IsNovicePve()) {
-    m_CBubbleTips->SetInfo(LocalizedString("DungeonText87").Val());
-    // It speaks of the crew and of the board above them: under the crew it hides neither.
-    m_CBubbleTips->StandBelow(m_Hero);
-  }
+  m_Tutorial->OnDebutEnd();
   if (HasRun() && PveModel::IsOpenProfessionUI(pveData().instanceZoneId)) {
     auto param = std::make_shared<DrivingParam>();
     param->drivTableId = 3001;
@@ -343,20 +317,17 @@ void PveBattleFormController::OnClose(const UserData& userData) {
   if (m_AdditiveDic) m_AdditiveDic->clear();
   m_AdditiveDic = nullptr;
   for (const auto& flight : std::exchange(m_TweenList, {})) flight.sequence.Kill();
-  m_Novice.m_IsNovicePveKillBoss = false;
   if (m_ProfessionSelect->ActiveSelf()) m_PveProfessionSelect->CloseUIByEsc();
   PveModel::LeavePveInstance();
   m_BossEntityInPve = nullptr;
-  m_Guide->SetActive(false);
-  if (m_GuideUIObj) EffGameObjectHelper::Recycle(std::exchange(m_GuideUIObj, nullptr));
-  m_IsCanClick = true;
+  m_Tutorial->OnClose();
   // The plots of this run name its cards, which the next run reuses.
   BubbleDrivingHelper::ClearTimerTask();
   BubbleDrivingHelper::EndAll();
   m_CBubbleTips->HideUI();
   m_PveDistributeItem->CloseUI();
   m_pveBattleHeroDebut->ReleaseHeroMaskIcon();
-  m_Rescue->End();
+  m_Tutorial->Rescue().End();
   m_HasBoard = false;
 }
 

@@ -14,9 +14,8 @@
 #include "pve/screens/battle/EntityFlyInPve.h"
 #include "pve/screens/battle/EntityInPve.h"
 #include "pve/screens/battle/PveBattleCards.h"
-#include "pve/screens/battle/PveBattleNovice.h"
-#include "pve/screens/battle/PveBattleRescue.h"
 #include "pve/screens/battle/PveBattleRows.h"
+#include "pve/screens/battle/PveBattleTutorial.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -46,11 +45,10 @@ class PveBattleFormController final : public UGuiFormController {
   using EntityFlyInPve = velmora::EntityFlyInPve;
   using Parameters = WorldEvents::InstanceHeroSelectedEvent;
 
-  static constexpr int kNoviceDungeonId = 1031004;
-  static constexpr int kGuidedDungeonId = 1034024;
+  static constexpr int kNoviceDungeonId = PveBattleTutorial::kNoviceDungeonId;
+  static constexpr int kGuidedDungeonId = PveBattleTutorial::kGuidedDungeonId;
   static constexpr float FadeDuration = 1;
   static constexpr int CellHeight = PveBattleRows::CellHeight;
-  static constexpr int m_ChestCount = 4;
 
   // A new run of the tutorial's dungeon with the first three heroes of the tables.
   static Parameters Sample();
@@ -69,14 +67,14 @@ class PveBattleFormController final : public UGuiFormController {
   const Ref<pve::Pve>& Run() const { return pve; }
   pve::PveData& pveData() const { return *pve->pveData; }
   bool HasRun() const { return pve && pve->pveData; }
-  bool IsNovicePve() const;
+  // The first voyage's script, which the other parts ask before a tap, a click or a move.
+  PveBattleTutorial& Tutorial() { return *m_Tutorial; }
 
   // Life cycle (PveBattleFormController.cpp)
   void InitPveBattleMap(int instanceId);
   void RemoveAllEntityInPve();
   void SetCanEsc() { m_IsCanEsc = true; }
   void BackToCity();
-  void OnCloseGuide(const EAPveLeavingMaze& e);
 
   // The save file and the stage report (PveBattleSave.cpp)
   [[nodiscard]] bool SavePveBattleDataBySerialize();
@@ -164,7 +162,6 @@ class PveBattleFormController final : public UGuiFormController {
   // Taps and notices (PveBattleTaps.cpp)
   void AddEntityEvent(EntityInPve& card);
   void MoveToNextRow();
-  void SendUseSkillEvent(int serialId);
   void PropertyChange(const pve::AttributeChangeClientEventParam& param);
   void UpdateAncientCoins(int finalValue, int deltaValue);
   void PopTips(const std::string& tips, const std::string& iconPath = {});
@@ -176,30 +173,6 @@ class PveBattleFormController final : public UGuiFormController {
   void UnequipItem() { EAPveBattleUnequipItem::Fire(); }
   void RemoveItemFromItemBag() { EAPveBattleUseItem::Fire(); }
   void ProfessionChange() { EAPveBattleProfessionChange::Fire(); }
-
-  // The tutorial's script (PveBattleNovice.cpp)
-  void OnHandleNovicePve();
-  void OnBulleTips();
-  void OnHideBulleTips();
-  void OnAppearCollegeInNovice();
-  void GuideHandle();
-  void SetGuideUIObj(const Ref<EffSceneObject>& effect);
-  Ptr<EntityInPve> GetEntityInNovicePve(int entityId) const;
-  void OnKillBoss();
-  void AttackOtherMonsterInNovicePve(int itemId, int tappedSerial);
-  void RemoveChestInNovicePve(int itemId);
-  void NovicePveKillMonsterEvent(int monsterId);
-  void OnNoviceBossAppear();
-
-  // The rescue, which plays its steps itself (PveBattleRescue.cpp)
-  void OnQuorvelAppear() { m_Rescue->OnQuorvelAppear(); }
-  void OnQuorvelTips() { m_Rescue->OnQuorvelTips(); }
-  void OnBossTips() { m_Rescue->OnBossTips(); }
-  void OnMonsterAttack() { m_Rescue->OnMonsterAttack(); }
-  void OnMonsterFinish() { m_Rescue->OnMonsterFinish(); }
-  void OnBossAttackFinishTips() { m_Rescue->OnBossAttackFinishTips(); }
-  void OnQuorvelFinish() { m_Rescue->OnQuorvelFinish(); }
-  void OnKillBossTips() { m_Rescue->OnKillBossTips(); }
 
  private:
   friend class PveBattleTest;
@@ -213,13 +186,11 @@ class PveBattleFormController final : public UGuiFormController {
   void ResetBoard();
   void OnTap(int serialId);
   void OnLongPress(int serialId);
-  void NoviceTap(pve::EntityBase& entity);
   void AddEntityInBattle(const Ref<pve::EntityBase>& entity, const Ref<EntityInPve>& card, const Ref<Sprite>& icon,
                          const std::string& effectName, int reservation);
   void PlaceCardEffect(const Ref<EntityInPve>& card, const std::string& effectName);
   std::optional<std::pair<int, int>> SlotOf(const pve::EntityPosition& position, bool& outOfRange) const;
   void Forget(const Ref<EntityInPve>& card);
-  void NoviceRemoval(pve::EntityType type);
   // An icon's way to the bag, prepared before it starts.
   struct Flight {
     Sequence sequence;
@@ -228,16 +199,12 @@ class PveBattleFormController final : public UGuiFormController {
   };
   void StartFlights(std::vector<Flight>& flights, size_t itemCount);
 
-  // The rescuer has gone: the boss is dead and its loot may be collected.
-  void OnRescued();
-
   Ref<pve::Pve> pve;
   // The same map as the run data's.
   OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
 
-  // The tutorial's marks and the rescue: state that only the scripted dungeons' openings know.
-  PveNoviceMarks m_Novice;
-  std::unique_ptr<PveBattleRescue> m_Rescue;
+  // The first voyage's script and its rescue, and the guided dungeon's finger.
+  std::unique_ptr<PveBattleTutorial> m_Tutorial;
   // The board's rows and their slots.
   std::unique_ptr<PveBattleRows> m_Rows;
 
@@ -257,8 +224,7 @@ class PveBattleFormController final : public UGuiFormController {
   Handle<CommonButton> m_AdditiveAttBtn;
   Handle<CommonButton> m_ScrollBagBtn;
   Handle<SceneObject> m_AdditiveAttribute;
-  Handle<SceneObject> m_DeathWarning, m_BossSkillEffect, m_BubbleTips, m_QuorvelInBattle, m_Performance, m_Revive,
-      m_Guide, m_GuideObj, m_DistributeItem;
+  Handle<SceneObject> m_DeathWarning, m_BossSkillEffect, m_BubbleTips, m_Performance, m_Revive, m_DistributeItem;
   Handle<Image> m_Land;
   Handle<CommonButton> m_BgHandle;
 
@@ -280,11 +246,7 @@ class PveBattleFormController final : public UGuiFormController {
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
   std::unique_ptr<ReviveTip> m_ReviveTip;
   Handle<SceneObject> m_PursuitObj;
-  int m_InstanceZoneId = 0;
   Handle<EntityInPve> m_BossEntityInPve;
-  Ref<EffSceneObject> m_GuideUIObj;
-  bool m_IsCanClick = true;
-  std::string m_JsonStr;
   // The client of the run now played.
   Ref<PveClient> m_PveClient;
   // This opening's run could be started or resumed.

@@ -43,7 +43,6 @@ bool PveBattleFormController::SerializePveData(bool isTemporarily) {
     return true;
   }
   pve::SaveFile::Loaded saved = pve::SaveFile::Read(PveModel::SavePath());
-  m_JsonStr = std::move(saved.text);
   if (!saved.run) return false;
   pve = saved.run;
   m_PveClient = MakeRef<PveClient>();

@@ -38,7 +38,7 @@ void PveBattleFormController::UpdateSkillPanel(int tableId, bool add, const Opti
 bool PveBattleFormController::IsTargetSelecting() const { return m_TargetSelect->ActiveSelf(); }
 
 void PveBattleFormController::UseSkill(const UseSkillClientEvent& event) {
-  if (m_Novice.m_IsNoviceWarning) return;
+  if (!m_Tutorial->TakesTaps()) return;
   SkillTargetSelect(event.skillTableId, event.targets);
 }
 

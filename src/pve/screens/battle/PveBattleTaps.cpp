@@ -16,10 +16,6 @@ namespace {
 using namespace pve;
 using Reason = AttributeChangeReasonType;
 
-constexpr int kNoviceSkillSource = 1090101;
-constexpr int kBonusChance = 50;
-constexpr int kBaseChance = 20;
-
 }  // namespace
 
 void PveBattleFormController::AddEntityEvent(EntityInPve& card) {
@@ -30,7 +26,7 @@ void PveBattleFormController::AddEntityEvent(EntityInPve& card) {
 }
 
 void PveBattleFormController::OnTap(int serialId) {
-  if (m_Novice.m_IsNoviceWarning || !HasRun()) return;
+  if (!m_Tutorial->TakesTaps() || !HasRun()) return;
   const auto entity = pveData().GetEntity(serialId);
   if (!entity) return;
   // A boss in the last row in sight waits face down until the run wakes it. Its click would let it strike the captain
@@ -41,29 +37,10 @@ void PveBattleFormController::OnTap(int serialId) {
     CloseTargetSelect(false);
   } else if (entity->GetEntityType() == EntityType::Hero) {
     OpenPveItemBag();
-  } else if (!m_Novice.m_IsNovicePveKillBoss) {
+  } else if (m_Tutorial->SendsClicks()) {
     pve->SendClickItemEventToPve(serialId, false);
   }
-  if (IsNovicePve()) NoviceTap(*entity);
-}
-
-// The tutorial's hero strikes by himself now and then, drawing from the run's seeded stream.
-void PveBattleFormController::NoviceTap(EntityBase& entity) {
-  const auto hero = pve->GetHero();
-  if (!hero) return;
-  if (entity.tableId == GetIntConst(TableConst::NoviceStruckMonster)) {
-    SendUseSkillEvent(entity.serialId);
-  } else if (entity.tableId == kCollegeId) {
-    if (!std::exchange(m_Novice.m_IsNoviceCollege, true)) m_CBubbleTips->HideUI();
-  } else {
-    const bool bonus =
-        static_cast<bool>(hero->GetItemFromEquipmentBagByTableId(GetIntConst(TableConst::NoviceBonusItem)));
-    if (pve->CompareValue2RandomRate(bonus ? kBonusChance : kBaseChance)) SendUseSkillEvent(entity.serialId);
-  }
-  const int suit = GetIntConst(TableConst::NoviceSuitItem);
-  if (entity.GetEntityType() == EntityType::Monster && hero->GetItemFromEquipmentBagByTableId(suit)) {
-    AttackOtherMonsterInNovicePve(suit, entity.serialId);
-  }
+  m_Tutorial->AfterTap(*entity);
 }
 
 void PveBattleFormController::OnLongPress(int serialId) {
@@ -76,18 +53,10 @@ void PveBattleFormController::OnLongPress(int serialId) {
                           OpenEntityDetailParam(entity.Get(), OpenEntityDetailParam::OpenType::Pve));
 }
 
-void PveBattleFormController::SendUseSkillEvent(int serialId) {
-  if (!HasRun()) return;
-  pve->SendUseSkillEvent(pve->GetHeroSerialId(), serialId, kFireBallSkillId, SkillSource::Scroll, kNoviceSkillSource);
-}
-
 void PveBattleFormController::MoveToNextRow() {
   BubbleDrivingHelper::CancelPlot();
-  if (!HasRun() || m_Novice.m_IsNoviceBossAppear || m_Novice.m_IsNovicePveKillBoss || m_Rows->IsScrolling()) return;
-  if (IsNovicePve() && m_Novice.m_IsNovicePveKillMonster && !m_Novice.m_IsNovicePveGo) {
-    m_Novice.m_IsNovicePveGo = true;
-    if (m_BubbleTips->ActiveSelf()) m_CBubbleTips->HideUI();
-  }
+  if (!HasRun() || !m_Tutorial->MayMoveOn() || m_Rows->IsScrolling()) return;
+  m_Tutorial->OnMoveOn();
   pve->SendNextRowToPve();
 }
 
@@ -131,10 +100,7 @@ bool PveBattleFormController::IsOpenWarningUI() const { return m_DeathWarning->A
 
 void PveBattleFormController::OnDeathWarning(bool isWarning) {
   m_DeathWarning->SetActive(isWarning);
-  if (!IsNovicePve() || !m_Novice.m_IsNoviceBossAppear) return;
-  const bool starts = isWarning && !m_Novice.m_IsNoviceWarning;
-  m_Novice.m_IsNoviceWarning = isWarning;
-  if (starts) OnQuorvelAppear();
+  m_Tutorial->OnDeathWarning(isWarning);
 }
 
 }  // namespace velmora

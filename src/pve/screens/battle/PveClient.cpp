@@ -17,16 +17,6 @@ namespace {
 
 using namespace pve;
 
-constexpr TableConst kNoviceKillConstants[] = {TableConst::NoviceFirstMonster, TableConst::NoviceStruckMonster,
-                                               TableConst::NoviceBoss};
-
-bool IsNoviceKill(int monsterId) {
-  return std::ranges::any_of(kNoviceKillConstants, [monsterId](TableConst id) {
-    const auto row = TableMgr::GetDataRow<DRConstant>(id);
-    return row && static_cast<float>(monsterId) == row->Constant;
-  });
-}
-
 bool FliesWithoutBag(const DistributeItemInfo& item) {
   const EntityType type = EntityHelper::GetEntityType(item.itemTableId);
   return type == EntityType::Scroll || type == EntityType::Missile;
@@ -141,7 +131,7 @@ void PveClient::OnCloseUIClientEvent(const CloseUIClientEvent& event) {
 
 void PveClient::OnNovicePveKillMonsterClientEvent(const NovicePveKillMonsterClientEvent& event) {
   const auto screen = ClientController();
-  if (screen && IsNoviceKill(event.MonsterId)) screen->NovicePveKillMonsterEvent(event.MonsterId);
+  if (screen) screen->Tutorial().OnKillReported(event.MonsterId);
 }
 
 void PveClient::OnChangeIconClientEvent(const ChangeIconClientEvent& event) {

@@ -177,7 +177,7 @@ void PveProfessionSelect::OnCloseProfessionSelect() {
   for (const auto& slot : m_ProfessionInfoList) slot->SetSelectIcon(false);
   m_ProfessionInfoList.clear();
   m_ProfessionTableIdList.clear();
-  if (ModelManager::Get<PveModel>().IsNovicePve && m_Action) m_Action();
+  if (m_Action) m_Action();
 }
 
 void PveProfessionSelect::HideUIObj() {

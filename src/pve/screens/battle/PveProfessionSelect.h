@@ -73,6 +73,7 @@ class PveProfessionSelect : public Trackable {
   Handle<SceneObject> m_Obj, m_ProfessionRoot, m_ProfessionEffect, m_SelectObj;
   PveBattleHeroDebut* m_pveBattleHeroDebut = nullptr;
   CBubbleTips* m_CBubbleTips = nullptr;
+  // The choice is over (the first voyage's script takes it from there).
   Action m_Action;
   Handle<CommonButton> m_OKButton;
   Handle<CommonEvents> m_CommonEvents;
