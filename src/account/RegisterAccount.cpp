@@ -1,8 +1,5 @@
 #include "account/RegisterAccount.h"
 
-#include "account/login/LoadingFormController.h"
-#include "account/login/LoginFormController.h"
-#include "account/login/UpgradeFormController.h"
 #include "account/notices/GameNoticeFormController.h"
 #include "account/profile/ChangeHeadIconFormController.h"
 #include "account/profile/UserInfoFormController.h"
@@ -19,9 +16,6 @@ namespace velmora {
 
 void RegisterAccount() {
   auto& forms = FormControllers();
-  forms.Add<LoginFormController>();
-  forms.Add<LoadingFormController>();
-  forms.Add<UpgradeFormController>();
   forms.Add<GameNoticeFormController>();
   forms.Add<UserInfoFormController>();
   forms.Add<UserInteractFormController>();

@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "account/RegisterAccount.h"
+#include "account/login/RegisterAccountLogin.h"
 #include "city/RegisterCityForms.h"
 #include "city/RegisterCityHud.h"
 #include "city/harbour/MainCityView.h"
@@ -74,6 +75,7 @@ void RegisterFeatures() {
   RegisterSpeedUp();
   RegisterSearch();
   RegisterAccount();
+  RegisterAccountLogin();
   RegisterCityForms();
   RegisterCityHud();
   RegisterTutorial();
