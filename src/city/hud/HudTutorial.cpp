@@ -63,6 +63,15 @@ void React(std::span<const Reaction> reactions, std::string_view event) {
 
 void FinishStep() { EAStepFinish::Fire(); }
 
+// The chapter's opening ends the tutorial's last step, and right after it the chapter's own steps begin, whose overlay
+// takes this step's place. So the last step ends at once: a finish heard a frame later would miss it and leave the
+// tutorial running for the rest of the session, which lets the player to sea unnamed. The chapter's first step, a
+// mask, ends with the finish of the next frame and opens the chapter's tasks.
+void EndOpening() {
+  EAStepFinish::FireNow();
+  EAStepFinish::Fire();
+}
+
 void LookAt(BuildingID building) { UIHelper::UICameraTweenToBuilding(static_cast<int>(building), false); }
 
 void FinishAndOpen(float delay, UIFormId form, UserData userData) {
@@ -115,10 +124,7 @@ constexpr Reaction kEnterReactions[] = {
     {"enterEvent_Battle_01", &StartFight},
     {"enterEvent_HeroObtain_23", [] { FinishAndOpen(0.1f, UIFormId::GuideHeroGet, GuideHeroGetParam{kFirstHeroId}); }},
     {"enterEvent_touch_monster_01_10001", [] { SceneManager::World().LookAtMonster(); }},
-    {"enterEvent_ChapterOpen",
-     [] {
-       UIExtension::OpenUIForm(UIFormId::ChapterAni, ChapterAniParam{1, &FinishStep});
-     }},
+    {"enterEvent_ChapterOpen", [] { UIExtension::OpenUIForm(UIFormId::ChapterAni, ChapterAniParam{1, &EndOpening}); }},
     {"enterEvent_ShipGo_01", [] { SceneManager::World().MoveFleetToTarget(true, &FinishStep); }},
     {"enterEvent_ShipBack_01", [] { SceneManager::World().MoveFleetToTarget(false, &FinishStep); }},
     {"enterEvent_AdmiralUp", [] { FinishAndOpen(0.5f, UIFormId::AdmiralLevelUp, 1); }},
