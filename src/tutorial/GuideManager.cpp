@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/AppStatic.h"
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
 #include "core/services/sound/SoundComponent.h"
+#include "core/world/scene/SceneManager.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRGuidegroup.h"
 #include "data/rows/DRGuidestep.h"
@@ -19,6 +21,7 @@
 #include "models/player/UserGuide.h"
 #include "models/player/UserInfo.h"
 #include "models/pve/PveModel.h"
+#include "panels/HudEvents.h"
 #include "panels/guide/GuideMgr.h"
 #include "panels/guide/GuideShared.h"
 #include "panels/rename/ChangeFleetNameHelper.h"
@@ -36,6 +39,13 @@ constexpr int kSoundLoadPriority = 20;
 constexpr int kSoundVoicePriority = 64;
 
 UserGuide& Progress() { return ModelManager::Get<UserGuide>(); }
+
+// Whether the last asking for a name stood in the way of leaving the harbour.
+struct NameGate {
+  bool IsOutCity = false;
+};
+
+NameGate& Gate() { return AppStatic<NameGate>(); }
 
 Ptr<const DRGuidegroup> NextGroup() { return TableMgr::FindDataRow<DRGuidegroup>(Progress().NextGuideGroup()); }
 
@@ -84,12 +94,20 @@ void PlayTouchSound(const std::string& musicId) {
 
 GuideManager::GuideManager() {
   m_WhileAlive.Subscribe<CloseUIFormCompleteEventArgs>(this, &GuideManager::OnFormClosed);
+  m_WhileAlive.Subscribe<UserInfo::EAChangeName>(this, &GuideManager::OnNamed);
 }
 
-bool GuideManager::CheckChangeName(bool /*outCity*/) {
+bool GuideManager::CheckChangeName(bool outCity) {
   if (ModelManager::Get<UserInfo>().RenameTimes > 0) return true;
+  Gate().IsOutCity = outCity;
   ChangeFleetNameHelper::OpenChangeName(false);
   return false;
+}
+
+// A captain who was asked for his name on his way out sails once the server has taken it: before that he would only
+// be asked again.
+void GuideManager::OnNamed() {
+  if (std::exchange(Gate().IsOutCity, false) && SceneManager::SceneType() == GameSceneType::City) EAOutCity::Fire();
 }
 
 void GuideManager::CheckGuide(const std::string& formAssetName, IGuideBase& guideBase, GuideRequestType) {

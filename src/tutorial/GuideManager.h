@@ -16,7 +16,8 @@ class GuideManager final : public IGuideManager {
  public:
   GuideManager();
 
-  // False, and asks for a name, while the fleet has never been given one.
+  // False, and asks for a name, while the fleet has never been given one. Asked on the way out of the harbour, the
+  // player then sails as soon as he is named.
   static bool CheckChangeName(bool outCity);
 
   void CheckGuide(const std::string& formAssetName, IGuideBase& guideBase, GuideRequestType requestType) override;
@@ -30,6 +31,7 @@ class GuideManager final : public IGuideManager {
   void InitGuideMask();
   void CheckNewGroup(const std::string& formAssetName);
   void OnFormClosed(const CloseUIFormCompleteEventArgs& closed);
+  void OnNamed();
   void CheckNextStep(const std::string& formAssetName);
   void ShowStep(const DRGuidestep& step) const;
   void GoOnAfter(const DRGuidestep& step);

@@ -124,7 +124,10 @@ constexpr Reaction kEnterReactions[] = {
     {"enterEvent_Battle_01", &StartFight},
     {"enterEvent_HeroObtain_23", [] { FinishAndOpen(0.1f, UIFormId::GuideHeroGet, GuideHeroGetParam{kFirstHeroId}); }},
     {"enterEvent_touch_monster_01_10001", [] { SceneManager::World().LookAtMonster(); }},
-    {"enterEvent_ChapterOpen", [] { UIExtension::OpenUIForm(UIFormId::ChapterAni, ChapterAniParam{1, &EndOpening}); }},
+    {"enterEvent_ChapterOpen",
+     [] {
+       UIExtension::OpenUIForm(UIFormId::ChapterAni, ChapterAniParam{1, &EndOpening});
+     }},
     {"enterEvent_ShipGo_01", [] { SceneManager::World().MoveFleetToTarget(true, &FinishStep); }},
     {"enterEvent_ShipBack_01", [] { SceneManager::World().MoveFleetToTarget(false, &FinishStep); }},
     {"enterEvent_AdmiralUp", [] { FinishAndOpen(0.5f, UIFormId::AdmiralLevelUp, 1); }},

@@ -19,6 +19,12 @@ void PayForRename(Player& player) {
   Charge(player, static_cast<EMoneyType>(price.Itempricetype), price.Itemprice);
 }
 
+// A new captain must name himself before he first sails or speaks, and he is given the quill that pays for it, so
+// that the naming takes none of his diamonds. Later names are his to pay for.
+void GiveFirstQuill(Player& player, const Created&) {
+  if (player.Info.RenameTimes == 0) AddItem(player, GetIntConst(TableConst::RenameItem), 1);
+}
+
 NsChangeName Rename(Player& player, const NcChangeName& request) {
   Require(!StringLengthUtil::StringLengthIllegal(request.Name, StringLengthUtil::GenericNameMaxCount,
                                                  StringLengthUtil::GenericNameMinCount),
@@ -113,6 +119,7 @@ NsGMCommand RunOperatorCommand(Player& player, const NcGMCommand& request) {
 }  // namespace
 
 void RegisterSettings(Realm& realm) {
+  realm.Listen(GiveFirstQuill);
   realm.On(Rename);
   realm.On(ChangeIcon);
   realm.On(Profile);
