@@ -257,6 +257,8 @@ TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
       {EReportType::TransportReceive, {"TRUE", "4", "1,000"}, "BuildingTransport15", {"x1,000"}, "Bonny"},
       {EReportType::TransportSend, {"True", "3", "10", "6"}, "BuildingTransport14", {}},
       {EReportType::TransportSend, {"True", "x", "10", "3", "7"}, "BuildingTransport14", {"x7"}},
+      // No transport carries less than nothing: such an amount is left out, and the rest is shown.
+      {EReportType::TransportReceive, {"True", "1", "-500", "5", "300"}, "BuildingTransport15", {"x300"}},
   };
   const auto row = Show("SLGTransportReport")->GetComponent<ReferenceCollector>()->Get("ItemTemplate");
   // One row for every case, as the list refills its rows: each filling shows its own goods alone.

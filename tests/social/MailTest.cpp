@@ -121,6 +121,24 @@ TEST_F(MailTest, AScoutingRowReadsItsResultAndTargetByName) {
   m_Player.ExpectText("Mail/Content/#1/Title", title(29));
 }
 
+// A scout report shows each amount that the scouts saw; one below zero cannot be, and shows as none.
+TEST_F(MailTest, AScoutReportShowsAnAmountBelowZeroAsNone) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = 997, .MailType = kKind, .Ticks = 1}),
+                                .ReportType = Msg::EReportType::Scout,
+                                .Parameters = {"EscoutTypeSuccess", "Wren", "Port", "EscoutCityHall"}});
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  Get<MailList>().On(Msg::NsGetMailBody(
+      {.MailId = 997,
+       .MailType = kKind,
+       .MailBody = Msg::PbScoutBody({.UserIcon = 1, .IsShowResource = true, .Moneys = {-5000, 700}, .UserName = "Wren"})
+                       .ToBytes()}));
+  Open(UIFormId::SLGMailBattleReport,
+       BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, 997), .MailType = kKind, .MailId = 997});
+  m_Player.ExpectText("SLGMailBattleReport/Item0Text", "x0");
+  m_Player.ExpectText("SLGMailBattleReport/Item1Text", "x700");
+}
+
 // A notice's line too long for its row ends in dots at the type of the rows beside it, in the mailbox and in the
 // list of every notice alike.
 TEST_F(MailTest, ALongNoticeKeepsTheTypeOfTheRowsBesideIt) {

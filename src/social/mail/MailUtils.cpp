@@ -54,6 +54,12 @@ std::string MailUtils::MailListTitle(Msg::EMailType kind) {
 
 std::string MailUtils::ShownName(std::string_view name) { return RichText::Escape(TidyForeignName(name)); }
 
+std::string MailUtils::AmountText(int64_t amount, int64_t mailId) {
+  if (amount >= 0) return Format("x{0}", amount);
+  Log::Warning("Mail {0} carries an amount below zero: {1}", mailId, amount);
+  return "x0";
+}
+
 std::string MailUtils::SystemNotificationTitle(int notificationType) {
   const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(notificationType);
   if (!row) throw std::out_of_range(Format("no notice type {0}", notificationType));

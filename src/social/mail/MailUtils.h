@@ -52,6 +52,9 @@ class MailUtils {
   // Another captain's or alliance's name, ready for rich text: tidied for one row and escaped whole, since a name is
   // never styled and never a link.
   static std::string ShownName(std::string_view name);
+  // An amount that a report carries, as "x{0}". One below zero cannot be, and is shown as none, with a warning that
+  // names the mail.
+  static std::string AmountText(int64_t amount, int64_t mailId);
   // Dates as the server wrote them, in no time zone.
   static std::string FormatDate(int64_t ticks, std::string_view pattern);
 

@@ -267,7 +267,7 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   for (const int type : {1, 3, 4, 5, 6}) SetText(rc, Format("ProfitNum{0}", type), "x0");
   for (const Msg::PbResource& resource : own->Resources) {
     if (resource.Type == 1 || (resource.Type >= 3 && resource.Type <= 6))
-      SetText(rc, Format("ProfitNum{0}", resource.Type), Format("x{0}", resource.Num));
+      SetText(rc, Format("ProfitNum{0}", resource.Type), MailUtils::AmountText(resource.Num, mail.Id));
   }
 
   ReferenceCollector& detail = Elements(rc.Get("BattleDetail"));

@@ -70,7 +70,7 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   };
 
   void FillScout(const Msg::PbReportHead& head);
-  void SetScoutResources(const std::vector<int64_t>& moneys, bool isShowResource);
+  void SetScoutResources(const std::vector<int64_t>& moneys, bool isShowResource, int64_t mailId);
   void ShowScoutHeroes(const Msg::PbScoutBody& body);
   void ShowScoutSoldiers(const Msg::PbScoutBody& body);
   void FillScoutHero(HeroAvatarRow& row, int index);

@@ -49,20 +49,21 @@ void SLGMailBattleReportFormController::FillScout(const Msg::PbReportHead& head)
   SetText(rc, "SHFlagshipText", std::to_string(body->ShipLevel));
   m_ScoutPos = CellOf(body->Location.OrDefault());
   SetText(rc, "SHCText", MailUtils::ToLongitudeAndLatitude(body->Location.OrDefault()));
-  SetScoutResources(body->Moneys, body->IsShowResource);
+  SetScoutResources(body->Moneys, body->IsShowResource, mail.Id);
   ShowScoutHeroes(*body);
   ShowScoutSoldiers(*body);
   rc.Get("ContentRoot")->SetLocalPosition({0, 0, 0});
 }
 
 // Amounts beyond the six that the view has places for are not shown.
-void SLGMailBattleReportFormController::SetScoutResources(const std::vector<int64_t>& moneys, bool isShowResource) {
+void SLGMailBattleReportFormController::SetScoutResources(const std::vector<int64_t>& moneys, bool isShowResource,
+                                                          int64_t mailId) {
   ReferenceCollector& rc = Elements(m_Scout);
   rc.Get("ScoutResource")->SetActive(isShowResource);
   if (!isShowResource) return;
   if (moneys.size() > kScoutResources) Log::Warning("A scout report holds {0} amounts.", moneys.size());
   for (size_t i = 0; i < std::min(moneys.size(), kScoutResources); ++i)
-    SetText(rc, Format("Item{0}Text", i), Format("x{0}", moneys[i]));
+    SetText(rc, Format("Item{0}Text", i), MailUtils::AmountText(moneys[i], mailId));
 }
 
 void SLGMailBattleReportFormController::ShowScoutHeroes(const Msg::PbScoutBody& body) {

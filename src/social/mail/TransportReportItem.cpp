@@ -63,12 +63,19 @@ void TransportReportItem::Refresh(const Msg::PbReportHead& head) {
   m_Title->SetText(Localize(key, MailUtils::ShownName(namesReceiver ? mail.ReceiverName : mail.SenderName)));
   m_Date->SetText(MailUtils::FormatDate(mail.Ticks, "MM-dd"));
 
-  // The goods come in pairs of a kind and its amount after the flag.
+  // The goods come in pairs of a kind and its amount after the flag. The amount is shown as it was written (it may
+  // carry a thousands separator), but one below zero cannot be, and is left out with a warning.
   m_Goods.clear();
   const size_t count = head.Parameters.size();
   if (count >= 3 && (count - 1) % 2 == 0) {
     for (size_t i = 1; i + 1 < count; i += 2) {
-      if (const auto type = TryParse<int>(head.Parameters[i])) m_Goods.emplace_back(*type, head.Parameters[i + 1]);
+      const auto type = TryParse<int>(head.Parameters[i]);
+      const std::string& amount = head.Parameters[i + 1];
+      if (type && Trim(amount).starts_with('-')) {
+        Log::Warning("Transport report {0} carries an amount below zero: {1}", mail.Id, ForLog(amount));
+      } else if (type) {
+        m_Goods.emplace_back(*type, amount);
+      }
     }
   }
   m_TransItems.Show(static_cast<int>(m_Goods.size()));

@@ -297,8 +297,8 @@ void Welcome(Player& player) {
 }
 
 // mail KIND [COUNT]: a report of that kind, as the world would send it. `mail battle NAME [COUNT]` names the beaten
-// rival so and writes that count of spoils into the head, in any bytes (sandbox/HostileWords.h), as a hostile client's
-// choice of name or a broken server might.
+// rival so and writes that count of spoils into the head, in any bytes (sandbox/HostileWords.h); `mail transport
+// AMOUNT` carries that much gold, negative or not a number at all, as a broken or hostile server might.
 // The player's fleet of three hundred, under his first captain, as a report at sea shows it before the fight: out
 // of his own harbour.
 PbArmy FleetAtSea(const Player& player, const PbVector2& sea) {
@@ -414,7 +414,8 @@ void MailOfKind(Player& player, const Realm::Words& words) {
     Require(ally != nullptr, "The player has no ally.");
     ReportTransport(*ally, &player,
                     {PbResource({.Type = EnumValue(EMoneyType::MtGold), .Num = 500}),
-                     PbResource({.Type = EnumValue(EMoneyType::MtWood), .Num = 300})});
+                     PbResource({.Type = EnumValue(EMoneyType::MtWood), .Num = 300})},
+                    words.size() > 1 ? std::optional(Unescape(words[1])) : std::nullopt);
   } else {
     throw Refusal("No such kind of mail: " + kind);
   }
@@ -460,11 +461,13 @@ void ReportGathering(Player& player, const DRCollectionyard& yard, const PbVecto
                                       .Ticks = player.Now()}));
 }
 
-void ReportTransport(Player& sender, Player* receiver, const std::vector<PbResource>& goods) {
+void ReportTransport(Player& sender, Player* receiver, const std::vector<PbResource>& goods,
+                     const std::optional<std::string>& forgedGold) {
   std::vector<std::string> parameters = {receiver ? "True" : "False"};
   for (const PbResource& each : goods) {
     parameters.push_back(std::to_string(each.Type));
-    parameters.push_back(std::to_string(each.Num));
+    parameters.push_back(forgedGold && each.Type == EnumValue(EMoneyType::MtGold) ? *forgedGold
+                                                                                  : std::to_string(each.Num));
   }
   const auto headFor = [&](EReportType type) {
     return PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::TransportReport,

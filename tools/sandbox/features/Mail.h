@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "messages/Report.h"
 
 namespace velmora {
@@ -20,7 +23,9 @@ void ReportGathering(Player& player, const DRCollectionyard& yard, const Msg::Pb
 // A hunt's fight, told round by round from its report: what the replay of a report, or of the tutorial's fight, plays.
 Msg::PbBattle HuntBattle(const Msg::PbKillMonsterReportBody& body);
 // Both sides hear of a transport: the sender that it sent the goods, the receiver that it received them. Without a
-// receiver the goods came back, and only the sender hears of it.
-void ReportTransport(Player& sender, Player* receiver, const std::vector<Msg::PbResource>& goods);
+// receiver the goods came back, and only the sender hears of it. A forged amount of gold replaces the real one in the
+// reports, whatever it holds.
+void ReportTransport(Player& sender, Player* receiver, const std::vector<Msg::PbResource>& goods,
+                     const std::optional<std::string>& forgedGold = std::nullopt);
 
 }  // namespace velmora::sandbox
