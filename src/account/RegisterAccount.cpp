@@ -1,6 +1,5 @@
 #include "account/RegisterAccount.h"
 
-#include "account/notices/GameNoticeFormController.h"
 #include "account/profile/ChangeHeadIconFormController.h"
 #include "account/profile/UserInfoFormController.h"
 #include "account/profile/UserInteractFormController.h"
@@ -16,7 +15,6 @@ namespace velmora {
 
 void RegisterAccount() {
   auto& forms = FormControllers();
-  forms.Add<GameNoticeFormController>();
   forms.Add<UserInfoFormController>();
   forms.Add<UserInteractFormController>();
   forms.Add<ChangeHeadIconFormController>();

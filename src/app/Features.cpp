@@ -2,6 +2,7 @@
 
 #include "account/RegisterAccount.h"
 #include "account/login/RegisterAccountLogin.h"
+#include "account/notices/RegisterAccountNotices.h"
 #include "city/RegisterCityForms.h"
 #include "city/RegisterCityHud.h"
 #include "city/harbour/MainCityView.h"
@@ -76,6 +77,7 @@ void RegisterFeatures() {
   RegisterSearch();
   RegisterAccount();
   RegisterAccountLogin();
+  RegisterAccountNotices();
   RegisterCityForms();
   RegisterCityHud();
   RegisterTutorial();

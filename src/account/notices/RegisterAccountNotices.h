@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// The game's notices.
+void RegisterAccountNotices();
+
+}  // namespace velmora
