@@ -1,8 +1,5 @@
 #include "account/RegisterAccount.h"
 
-#include "account/profile/ChangeHeadIconFormController.h"
-#include "account/profile/UserInfoFormController.h"
-#include "account/profile/UserInteractFormController.h"
 #include "account/settings/FeedbackFormController.h"
 #include "account/settings/GMInputFormController.h"
 #include "account/settings/GameHistoryFormController.h"
@@ -15,9 +12,6 @@ namespace velmora {
 
 void RegisterAccount() {
   auto& forms = FormControllers();
-  forms.Add<UserInfoFormController>();
-  forms.Add<UserInteractFormController>();
-  forms.Add<ChangeHeadIconFormController>();
   forms.Add<SettingCenterFormController>();
   forms.Add<SettingAccountFormController>();
   forms.Add<SettingFormController>();

@@ -3,6 +3,7 @@
 #include "account/RegisterAccount.h"
 #include "account/login/RegisterAccountLogin.h"
 #include "account/notices/RegisterAccountNotices.h"
+#include "account/profile/RegisterAccountProfile.h"
 #include "city/RegisterCityForms.h"
 #include "city/RegisterCityHud.h"
 #include "city/harbour/MainCityView.h"
@@ -78,6 +79,7 @@ void RegisterFeatures() {
   RegisterAccount();
   RegisterAccountLogin();
   RegisterAccountNotices();
+  RegisterAccountProfile();
   RegisterCityForms();
   RegisterCityHud();
   RegisterTutorial();
