@@ -25,6 +25,8 @@ constexpr std::pair<Self::ETipsArrowType, std::string_view> kArrows[] = {{Self::
                                                                          {Self::TT_Left, "LeftArrow"},
                                                                          {Self::TT_Right, "RightArrow"}};
 constexpr int kTouchEffectCount = 3;
+// The side of the finger's box, as the template draws it.
+constexpr float kTouchBoxSize = 200;
 // How near the arrow may come to the bubble's corners: the paper's rounded corner and half the arrow.
 constexpr float kArrowInset = 28 + 36;
 // The bubble keeps this far from the screen's edges.
@@ -165,11 +167,31 @@ void GuideStepFormController::PlaceTips(const DRGuidestep& step) {
 void GuideStepFormController::ShowTouchEffect() {
   RC().Get("TouchRoot")->SetActive(true);
   SetPosition("TouchRoot", m_CurGuideStep->TouchEvent);
+  const Vector2 fingerAt = FitTouchToControl();
   for (int type = 1; type <= kTouchEffectCount; ++type) {
     RC().Get(Format("TouchEffect{0}", type))->SetActive(m_CurGuideStep->TouchEffectType == type);
+    RC().Get<RectTransform>(Format("TouchEffect{0}", type))->SetAnchoredPosition(fingerAt);
   }
   // The form may have laid out or moved what the finger touches while it waited.
   if (RC().Get("TipsBg")->ActiveSelf()) PlaceTips(*m_CurGuideStep);
+}
+
+// The whole of the control that the finger points at takes the touch. The finger and its rings stand at its middle, or
+// where its child `FingerAt` is: a control with its label in the middle names a place beside the label, which the rings
+// would hide. Returns where they stand from the middle.
+Vector2 GuideStepFormController::FitTouchToControl() {
+  const auto root = RC().Get<RectTransform>("TouchRoot");
+  root->SetSize({kTouchBoxSize, kTouchBoxSize});
+  IGuideBase* form = m_GuideForm.Get();
+  const auto control = form ? form->GetGuideNodeMgr()->GetNode(m_CurGuideStep->TouchEvent) : nullptr;
+  const float pixels = root->ScreenRect().width;
+  if (!control || pixels <= 0) return {};
+  const Vector2 size = control->ScreenRect().Size() * (kTouchBoxSize / pixels);
+  root->SetSize({std::max(size.x, kTouchBoxSize), std::max(size.y, kTouchBoxSize)});
+  const auto spot = control->Object().FindDescendant("FingerAt");
+  const auto at = spot ? spot->GetComponent<RectTransform>() : nullptr;
+  if (!at) return {};
+  return Utility::UI::SwitchToRectTransform(at, root) - Utility::UI::SwitchToRectTransform(control, root);
 }
 
 void GuideStepFormController::ShowPicture(const DRGuidestep& step) {

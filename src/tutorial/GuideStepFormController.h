@@ -27,6 +27,7 @@ class GuideStepFormController : public UGuiFormController, public IShieldSimpleB
   // Puts the bubble at its anchor, inside the screen, with its arrow over the target.
   void PlaceTips(const DRGuidestep& step);
   void ShowTouchEffect();
+  Vector2 FitTouchToControl();
   void ShowPicture(const DRGuidestep& step);
   void ShowNpcDialogue(const DRGuidestep& step);
   void SetPosition(std::string_view element, const std::string& anchorName);

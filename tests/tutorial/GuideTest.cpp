@@ -26,6 +26,7 @@ namespace {
 // points at its heroes and 17 names the main screen by a longer part of its path. The bubbles of 18 to 21 stand where
 // their arrows cannot point at the target without help: 18 on Set Sail in the corner, 19 beside it, 20 in the middle
 // of the screen and 21, which has no finger, on the heroes' button.
+// 22 puts the finger and its rings on the wide button of the call to arms.
 constexpr std::string_view kSteps =
     "#Id\tTriggerView\tGuideType\tAnyTouchFinish\tTouchSound\tTouchEvent\tTouchEffectType\tTipspos\tTipsContent\tTipsAr"
     "rowType\n"
@@ -39,7 +40,8 @@ constexpr std::string_view kSteps =
     "18\tSLGMain\t2\t1\t\ttouch_SLGMain_sea\t1\ttouch_SLGMain_sea\tSpeedUpAdventureHint\t2\n"
     "19\tSLGMain\t2\t1\t\ttouch_SLGMain_sea\t1\ttips_SLGMain_sea\tSpeedUpAdventureHint\t4\n"
     "20\tSLGMain\t2\t1\t\ttouch_SLGMain_hero\t1\ttips_SLGMain_middle\tSpeedUpAdventureHint\t2\n"
-    "21\tSLGMain\t2\t1\t\t\t0\ttouch_SLGMain_hero\tSpeedUpAdventureHint\t1\n";
+    "21\tSLGMain\t2\t1\t\t\t0\ttouch_SLGMain_hero\tSpeedUpAdventureHint\t1\n"
+    "22\tUIGuideAttack\t2\t0\t\ttouch_monster_attack\t1\n";
 
 class GuideTest : public ScreenFixture {
  protected:
@@ -154,6 +156,29 @@ TEST_F(GuideTest, ABubbleMovedToStayOnTheScreenOrToReachItsTargetPointsItsArrowA
     TouchAnywhere();
   }
   m_Player.WaitClosed("GuideStep");
+}
+
+// The rings round the finger would hide a wide button's label, so they stand beside it; the whole button takes the
+// touch.
+TEST_F(GuideTest, AFingerOnAWideButtonLeavesItsLabelReadableAndTheWholeButtonTakesTheTouch) {
+  UseGroups("22\t22\t22");
+  Open(UIFormId::UIGuideAttack);
+  m_Player.WaitOpen("GuideStep");
+  m_Player.Advance(0.5f);
+  const auto rect = [&](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const Rect button = rect("UIGuideAttack/AttackButton");
+  EXPECT_TRUE(drive::LiesWithin(button, rect("GuideStep/TouchButton")));
+  // The outer ring at its largest: 150 units across, grown by 1.4.
+  const Rect box = rect("GuideStep/TouchEffect1");
+  const auto rings = m_Player.Find("GuideStep/TouchEffect1")->GetComponent<RectTransform>();
+  const float across = 1.4f * 150 * box.width / rings->Size().x;
+  const Rect ring = Rect::FromMinMax(box.Center() - across * 0.5f, box.Center() + across * 0.5f);
+  EXPECT_FALSE(ring.Overlaps(rect("UIGuideAttack/=Attack!"))) << "the rings cover the label";
+  Shot("guide-wide-button");
+  m_Player.Tap("GuideStep/TouchButton");
+  m_Player.WaitClosed("UIGuideAttack");
 }
 
 TEST_F(GuideTest, AGroupBreaksOffOnTheWrongFormOrAMissingStepAndIsNotReported) {
