@@ -3,11 +3,13 @@
 #include "base/Enum.h"
 #include "base/Log.h"
 #include "base/Parse.h"
+#include "core/services/localization/Localize.h"
 #include "core/services/objects/PlacementUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonImage.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRDailycenter.h"
+#include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -44,6 +46,13 @@ void DailyFormController::DailyItem::SetData(const DRDailycenter& row) {
     m_ExtraData->SetData();
     m_ExtraData->SetActive(true);
   }
+  // A tile that the admiral's level does not open yet says so on its face, and a tap tells it again.
+  m_Rc->Get("Lock")->SetActive(IsLocked());
+  if (IsLocked()) m_Rc->Get<Text>("LockText")->SetText(Localize("message1121", row.LimitParam));
+}
+
+bool DailyFormController::DailyItem::IsLocked() const {
+  return m_Daily->LimitType == kLevelLimit && ModelManager::Get<UserInfo>().UserLevel < m_Daily->LimitParam;
 }
 
 void DailyFormController::DailyItem::BindRedpoint() {
@@ -57,7 +66,7 @@ void DailyFormController::DailyItem::UnbindRedpoint() {
 }
 
 bool DailyFormController::DailyItem::CheckOpen() const {
-  if (m_Daily->LimitType != kLevelLimit || ModelManager::Get<UserInfo>().UserLevel >= m_Daily->LimitParam) return true;
+  if (!IsLocked()) return true;
   ErrorCodeManager::ShowLocalizedMessage("message1121", m_Daily->LimitParam);
   return false;
 }

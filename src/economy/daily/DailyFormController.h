@@ -22,6 +22,7 @@ class DailyFormController : public UGuiFormController {
     void BindRedpoint();
     void UnbindRedpoint();
     bool CheckOpen() const;
+    bool IsLocked() const;
     const DRDailycenter* Row() const { return m_Daily.Get(); }
 
    private:
