@@ -14,7 +14,9 @@
 #include "models/player/UserInfo.h"
 #include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
+#include "ui/UIFormId.h"
 #include "ui/widgets/ListRows.h"
+#include "ui/widgets/TextMeshClick.h"
 
 namespace velmora {
 
@@ -44,6 +46,10 @@ void MailLetterDetailItem::ShowMessage(bool isSelf, const Msg::PbMailLetterBody&
   rc.Get("Other")->SetActive(!isSelf);
   const std::string prefix = isSelf ? "" : "Other";
   rc.Get<Text>(prefix + "LetterContent")->SetText(EscapeChat(body.MainBody));
+  // A letter keeps the position links that its writer put in it, and a tap on one offers to sail there.
+  rc.Get<TextMeshClick>(prefix + "LetterClick")->OnClick.Set(kUnowned, [](const std::string& link) {
+    MailUtils::OfferVoyageTo(link, {UIFormId::SLGMailLetterDetail, UIFormId::Mail});
+  });
   rc.Get<Text>(prefix + "DateTime")->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
   rc.Get<Text>(isSelf ? "SelfName" : "OtherName")->SetText(MailUtils::ShownName(body.SendName));
   if (iconId > 0) {

@@ -8,6 +8,8 @@
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/services/localization/Localize.h"
+#include "core/world/events/SceneEvents.h"
+#include "core/world/grid/WorldGrid.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSoldier.h"
@@ -58,6 +60,22 @@ std::string MailUtils::AmountText(int64_t amount, int64_t mailId) {
   if (amount >= 0) return Format("x{0}", amount);
   Log::Warning("Mail {0} carries an amount below zero: {1}", mailId, amount);
   return "x0";
+}
+
+void MailUtils::OfferVoyageTo(const std::string& link, const std::vector<UIFormId>& closing) {
+  const auto parts = Split(link, ',');
+  const auto x = parts.size() == 2 ? TryParse<int>(parts[0]) : std::nullopt;
+  const auto y = parts.size() == 2 ? TryParse<int>(parts[1]) : std::nullopt;
+  if (!x || !y) return Log::Warning("A letter's link is no position: {0}", ForLog(link));
+  const Vector2Int cell{*x, *y};
+  if (!WorldGrid::CheckGridPos(cell)) return Log::Warning("A letter's link to a cell off the chart: {0}", ForLog(link));
+  const std::string position = StringHelper::FormatLongitudeLatitude(cell);
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters("", Localize("SlgChat07", position), "", "", Action(),
+                                                               Action(kUnowned, [cell, closing] {
+                                                                 for (const UIFormId form : closing)
+                                                                   UIExtension::CloseUIForm(form);
+                                                                 EAEnterWorldWithPos::Fire(cell);
+                                                               })));
 }
 
 std::string MailUtils::SystemNotificationTitle(int notificationType) {
