@@ -1,9 +1,9 @@
 #include "app/Features.h"
 
-#include "account/RegisterAccount.h"
 #include "account/login/RegisterAccountLogin.h"
 #include "account/notices/RegisterAccountNotices.h"
 #include "account/profile/RegisterAccountProfile.h"
+#include "account/settings/RegisterAccountSettings.h"
 #include "city/RegisterCityForms.h"
 #include "city/RegisterCityHud.h"
 #include "city/harbour/MainCityView.h"
@@ -76,10 +76,10 @@ void RegisterFeatures() {
   RegisterQuickBuy();
   RegisterSpeedUp();
   RegisterSearch();
-  RegisterAccount();
   RegisterAccountLogin();
   RegisterAccountNotices();
   RegisterAccountProfile();
+  RegisterAccountSettings();
   RegisterCityForms();
   RegisterCityHud();
   RegisterTutorial();

@@ -1,4 +1,4 @@
-#include "account/RegisterAccount.h"
+#include "account/settings/RegisterAccountSettings.h"
 
 #include "account/settings/FeedbackFormController.h"
 #include "account/settings/GMInputFormController.h"
@@ -7,18 +7,19 @@
 #include "account/settings/SettingCenterFormController.h"
 #include "account/settings/SettingFormController.h"
 #include "account/settings/SettingLangueFormController.h"
+#include "ui/UIFormController.h"
 
 namespace velmora {
 
-void RegisterAccount() {
+void RegisterAccountSettings() {
   auto& forms = FormControllers();
-  forms.Add<SettingCenterFormController>();
-  forms.Add<SettingAccountFormController>();
-  forms.Add<SettingFormController>();
   forms.Add<FeedbackFormController>();
-  forms.Add<SettingLangueFormController>();
-  forms.Add<GameHistoryFormController>();
   forms.Add<GMInputFormController>();
+  forms.Add<GameHistoryFormController>();
+  forms.Add<SettingFormController>();
+  forms.Add<SettingAccountFormController>();
+  forms.Add<SettingCenterFormController>();
+  forms.Add<SettingLangueFormController>();
 }
 
 }  // namespace velmora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// The settings: sound, language, account, the chronicle, feedback and the console.
+void RegisterAccountSettings();
+
+}  // namespace velmora
