@@ -1,4 +1,4 @@
-#include "city/RegisterCityHud.h"
+#include "city/hud/RegisterCityHud.h"
 
 #include "city/harbour/BuildingEntryMgr.h"
 #include "city/harbour/MainCityView.h"
