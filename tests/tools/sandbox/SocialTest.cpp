@@ -193,8 +193,9 @@ TEST_F(SocialTest, TheMailBadgesFollowDeliveryReadingAndRemoval) {
   EXPECT_EQ(read.ID, EnumValue(ERedDotId::MailMailLetter));
   EXPECT_EQ(read.Num, 0);
 
+  // A transport report is counted on the alliance's tab, which lists it.
   TheRealm().RunCommand("mail", {"transport"});
-  EXPECT_EQ(letterBadge().ID, EnumValue(ERedDotId::MailTransportReport));
+  EXPECT_EQ(letterBadge().ID, EnumValue(ERedDotId::MailLeagueNotification));
   client.Send(NcRemoveMail({.MailType = EMailType::TransportReport, .MailId = 3}));
   EXPECT_EQ(letterBadge().Num, 0);
   const auto dots = client.Self().Info.RedPoint;

@@ -36,16 +36,22 @@ std::string Encoded(const Packet& packet) {
   return bytes;
 }
 
-// The mailbox's badges count the unread mail of each kind: 14001 for battle reports to 14007 for the alliance's.
+// The mailbox's badges count the unread mail of each kind: 14001 for battle reports to 14007 for the alliance's. The
+// alliance's tab lists the transport reports too, so its badge counts them, and they have none of their own.
+EMailType BadgeKind(EMailType kind) { return kind == EMailType::TransportReport ? EMailType::League : kind; }
 ERedDotId BadgeOf(EMailType kind) { return ERedDotId{EnumValue(ERedDotId::MainMail) + EnumValue(kind)}; }
 
 void SyncBadge(Player& player, EMailType kind) {
   if (kind == EMailType::Normal || kind == EMailType::Num) return;
+  kind = BadgeKind(kind);
   int unread = 0;
   for (auto& [id, mail] : player.State<Mailbox>().Mails)
-    unread += mail.Common().MailType == kind && mail.Common().Read == EMailRead::No;
+    unread += BadgeKind(mail.Common().MailType) == kind && mail.Common().Read == EMailRead::No;
   const int badge = EnumValue(BadgeOf(kind));
-  std::erase_if(player.Info.RedPoint, [badge](const PbRedPoint& dot) { return dot.ID == badge; });
+  // A save of an older sandbox may still hold a badge of the transport reports.
+  const int unused = EnumValue(BadgeOf(EMailType::TransportReport));
+  std::erase_if(player.Info.RedPoint,
+                [badge, unused](const PbRedPoint& dot) { return dot.ID == badge || dot.ID == unused; });
   if (unread > 0) player.Info.RedPoint.push_back(PbRedPoint({.ID = badge, .Num = unread}));
   player.Push(NsSyncRedDotSwitch({.ID = badge, .Num = unread}));
 }
