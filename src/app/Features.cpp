@@ -8,6 +8,7 @@
 #include "city/harbour/MainCityView.h"
 #include "city/hud/RegisterCityHud.h"
 #include "city/support/RegisterCitySupport.h"
+#include "city/tasks/RegisterCityTasks.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/City.h"
 #include "economy/RegisterEconomy.h"
@@ -82,6 +83,7 @@ void RegisterFeatures() {
   RegisterAccountSettings();
   RegisterCityForms();
   RegisterCityHud();
+  RegisterCityTasks();
   RegisterTutorial();
   RegisterMarchForms();
   RegisterPopups();

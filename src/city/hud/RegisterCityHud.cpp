@@ -6,7 +6,6 @@
 #include "city/hud/SLGMainFormController.h"
 #include "city/hud/SLGMainUnlockEntranceManager.h"
 #include "city/hud/TechnologyQueueItem.h"
-#include "city/tasks/BuildingTaskFormController.h"
 #include "core/world/events/WorldEvents.h"
 #include "panels/guide/GuideShared.h"
 #include "panels/queues/QueueMgr.h"
@@ -44,7 +43,6 @@ void OfferCeremonies() {
 void RegisterCityHud() {
   FormControllers().Add<SLGMainFormController>();
   FormControllers().Add<BattlePowerUpFormController>();
-  FormControllers().Add<BuildingTaskFormController>();
   QueueMgr::Makers().Technology = &QueueMgr::Make<TechnologyQueueItem>;
   OfferCeremonies();
 }

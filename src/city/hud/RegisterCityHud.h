@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-// The main screen's forms, and the city's answers to the layers below it.
+// The main screen, and the city's answers to the layers below it.
 void RegisterCityHud();
 // Once the event buses are there.
 void StartCityHud();

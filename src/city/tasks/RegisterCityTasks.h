@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// The harbour's tasks.
+void RegisterCityTasks();
+
+}  // namespace velmora
