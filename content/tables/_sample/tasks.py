@@ -72,7 +72,7 @@ for chapter, (title, story, icon, goals) in enumerate(CHAPTERS, 1):
         BranchTask=[add_task(chapter * 100 + n, CHAPTER, chapter, *goal) for n, goal in enumerate(goals, 1)],
         **reward(item(DIAMOND_PACKS[0], 5 * chapter), item(DRAW_TICKET), item(BLUEPRINT)))
 
-for size in range(2, 21, 2):
+for size in range(2, 21):
     goals = [refit(size), admiral(size + 3), hunt(size + 1), train("Swordsmen", 50 * size**2), gather("Fish", 2000 * size**2)]
     for n, goal in enumerate(goals, 1):
         add_task(1000 * n + size, MAIN, size, *goal)
