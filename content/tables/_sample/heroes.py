@@ -120,7 +120,8 @@ def add_hero(hero, grade, name, portrait, story, skill_name, skill_icon, gift):
                         source=FROM_TAVERN)
     add_stars(hero, grade, fragment, skill_name, skill_icon, gift)
     row("Avatarcards", hero, Type=1, Number=hero, Name=Text(name), Des=Text(story),
-        Texture=picture("HeroCard", portrait, back=back, frame="card", size="384x512", name=f"Hero{hero}"),
+        # The card draws the hero's figure: art/heroes/cards.art.
+        Texture=f"Hero{hero}",
         HeroHead=picture("HeroCard", portrait, back=back, frame="medal", name=f"HeroHead{hero}"),
         SpanDrawTexture=f"Hero{hero}", Grade=strength(grade) + 2, Star=1, UR=grade)
     # Each hero leans toward health, attack or wit in turn.
