@@ -5,6 +5,7 @@
 #include "account/profile/RegisterAccountProfile.h"
 #include "account/settings/RegisterAccountSettings.h"
 #include "city/RegisterCityForms.h"
+#include "city/hall/RegisterCityHall.h"
 #include "city/harbour/MainCityView.h"
 #include "city/hud/RegisterCityHud.h"
 #include "city/support/RegisterCitySupport.h"
@@ -82,6 +83,7 @@ void RegisterFeatures() {
   RegisterAccountProfile();
   RegisterAccountSettings();
   RegisterCityForms();
+  RegisterCityHall();
   RegisterCityHud();
   RegisterCityTasks();
   RegisterTutorial();

@@ -8,7 +8,6 @@
 #include "city/defense/DefenseRebirthFormController.h"
 #include "city/defense/DefenseReimburseReceiveFormController.h"
 #include "city/defense/DefenseRoomFormController.h"
-#include "city/hall/CityHallFormController.h"
 #include "city/info/AggregationBinFormController.h"
 #include "city/info/CityMoreInfoFormController.h"
 #include "city/info/CitySimpleBuildingFormController.h"
@@ -22,7 +21,6 @@ namespace velmora {
 
 void RegisterCityForms() {
   auto& forms = FormControllers();
-  forms.Add<CityHallFormController>();
   forms.Add<SLGProduceSoldierFormController>();
   forms.Add<CityClinicCureFormController>();
   forms.Add<DefenseRoomFormController>();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// The city hall.
+void RegisterCityHall();
+
+}  // namespace velmora
