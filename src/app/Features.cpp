@@ -10,6 +10,7 @@
 #include "city/hud/RegisterCityHud.h"
 #include "city/support/RegisterCitySupport.h"
 #include "city/tasks/RegisterCityTasks.h"
+#include "city/training/RegisterCityTraining.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/City.h"
 #include "economy/RegisterEconomy.h"
@@ -84,6 +85,7 @@ void RegisterFeatures() {
   RegisterAccountSettings();
   RegisterCityForms();
   RegisterCityHall();
+  RegisterCityTraining();
   RegisterCityHud();
   RegisterCityTasks();
   RegisterTutorial();

@@ -13,15 +13,12 @@
 #include "city/info/CitySimpleBuildingFormController.h"
 #include "city/info/CityStoreFormController.h"
 #include "city/info/SLGResourceProduceFormController.h"
-#include "city/training/SLGProduceSoldierFormController.h"
-#include "city/training/SoldierQueueItem.h"
 #include "panels/queues/QueueMgr.h"
 
 namespace velmora {
 
 void RegisterCityForms() {
   auto& forms = FormControllers();
-  forms.Add<SLGProduceSoldierFormController>();
   forms.Add<CityClinicCureFormController>();
   forms.Add<DefenseRoomFormController>();
   forms.Add<DefenseDurableFormController>();
@@ -35,7 +32,6 @@ void RegisterCityForms() {
   forms.Add<MainCityBuffFormController>();
   forms.Add<AggregationBinFormController>();
 
-  QueueMgr::Makers().Soldier = &QueueMgr::Make<SoldierQueueItem>;
   QueueMgr::Makers().Cure = &QueueMgr::Make<CureQueueItem>;
 }
 

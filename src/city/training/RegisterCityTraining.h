@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmora {
+
+// The barracks, and their queue in the city's queue panel.
+void RegisterCityTraining();
+
+}  // namespace velmora
