@@ -5,6 +5,7 @@
 #include "account/profile/RegisterAccountProfile.h"
 #include "account/settings/RegisterAccountSettings.h"
 #include "city/RegisterCityForms.h"
+#include "city/clinic/RegisterCityClinic.h"
 #include "city/hall/RegisterCityHall.h"
 #include "city/harbour/MainCityView.h"
 #include "city/hud/RegisterCityHud.h"
@@ -86,6 +87,7 @@ void RegisterFeatures() {
   RegisterCityForms();
   RegisterCityHall();
   RegisterCityTraining();
+  RegisterCityClinic();
   RegisterCityHud();
   RegisterCityTasks();
   RegisterTutorial();

@@ -1,8 +1,6 @@
 #include "city/RegisterCityForms.h"
 
 #include "city/buffs/MainCityBuffFormController.h"
-#include "city/clinic/CityClinicCureFormController.h"
-#include "city/clinic/CureQueueItem.h"
 #include "city/defense/DefenseDurableFormController.h"
 #include "city/defense/DefensePutOutFireFormController.h"
 #include "city/defense/DefenseRebirthFormController.h"
@@ -13,13 +11,11 @@
 #include "city/info/CitySimpleBuildingFormController.h"
 #include "city/info/CityStoreFormController.h"
 #include "city/info/SLGResourceProduceFormController.h"
-#include "panels/queues/QueueMgr.h"
 
 namespace velmora {
 
 void RegisterCityForms() {
   auto& forms = FormControllers();
-  forms.Add<CityClinicCureFormController>();
   forms.Add<DefenseRoomFormController>();
   forms.Add<DefenseDurableFormController>();
   forms.Add<DefensePutOutFireFormController>();
@@ -31,8 +27,6 @@ void RegisterCityForms() {
   forms.Add<SLGResourceProduceFormController>();
   forms.Add<MainCityBuffFormController>();
   forms.Add<AggregationBinFormController>();
-
-  QueueMgr::Makers().Cure = &QueueMgr::Make<CureQueueItem>;
 }
 
 }  // namespace velmora
