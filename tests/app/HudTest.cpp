@@ -69,25 +69,27 @@ TEST(HudChatTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
   }
 }
 
-TEST(HudChatTest, OnlyAnAlliancesNoticeIsShownAsTheGameWroteIt) {
+// Whatever the line's body claims, only what the chat model put into words from one of the game's notices keeps its
+// markup.
+TEST(HudChatTest, OnlyTheGamesNoticeIsShownAsTheGameWroteIt) {
   using Channel = Msg::EChatChannelType;
   using Kind = Msg::EChatContentType;
   const std::string notice = "<color=#FFD700>Marlow</color> joined the alliance";
   const struct {
     Channel channel;
     Kind kind;
-    bool kept;
-  } cases[] = {{Channel::League, Kind::Event, true},
-               {Channel::League, Kind::Talk, false},
-               {Channel::World, Kind::Event, false},
-               {Channel::System, Kind::Event, false}};
-  for (const auto& [channel, kind, kept] : cases) {
+    bool isNotice;
+  } cases[] = {{Channel::League, Kind::Event, true}, {Channel::League, Kind::Event, false},
+               {Channel::League, Kind{7}, false},    {Channel::League, Kind::Battle, false},
+               {Channel::World, Kind::Event, false}, {Channel::System, Kind::Event, false}};
+  for (const auto& [channel, kind, isNotice] : cases) {
     ChatContent line;
     line.ChannelType = channel;
     line.ContentType = kind;
+    line.IsNotice = isNotice;
     line.Text = notice;
-    EXPECT_EQ(HudStatus::ChatLine(line), kept ? notice : RichText::Escape(notice))
-        << EnumName(channel) << " " << EnumName(kind);
+    EXPECT_EQ(HudStatus::ChatLine(line), isNotice ? notice : RichText::Escape(notice))
+        << EnumName(channel) << " " << static_cast<int>(kind);
   }
 }
 

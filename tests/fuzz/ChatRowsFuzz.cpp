@@ -7,6 +7,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/sdk/SDKComponent.h"
+#include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
 #include "messages/Chat.h"
 #include "models/ModelManager.h"
@@ -61,7 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   client.Play([&] {
     const auto sdk = HotfixMain::SDK().Get<OmMsgSDK>();
-    if (sdk && sdk->OnReceiveMessage) sdk->OnReceiveMessage(body.ToBytes(), ++lastId, 7000001, 0, icon * 1000);
+    if (sdk && sdk->OnReceiveMessage) {
+      sdk->OnReceiveMessage({.Content = body.ToBytes(),
+                             .Sequence = ++lastId,
+                             .FromId = 7000001,
+                             .Channel = MsgSdkManager::CHANNEL_ROOM,
+                             .To = sdk->RoomId,
+                             .Time = icon * 1000});
+    }
     client.Open(UIFormId::Chat, ChatParam{.m_Channel = Msg::EChatChannelType::World});
     client.m_Player.Advance(0.2f);
     CheckRows(client);

@@ -56,16 +56,18 @@ void CheckNotice(std::string_view fields) {
 
 // The notice's words have no markup of their own, so that any in the result came from a name.
 void CheckAllianceNotice(std::string_view input) {
-  ParseSystemContent(std::string(input));
+  const std::string asItComes(input);
+  ParseSystemContent(asItComes);
   const std::vector<std::string> names = Split(input, '\0');
   const auto name = [&](size_t i) { return i < names.size() ? names[i] : std::string(); };
-  nlohmann::json notice = {{"msg_id", name(5) == "key" ? "SystemNotificationText1014" : "FuzzNotice"},
+  nlohmann::json notice = {{"msg_id", name(5) == "key" ? "SystemNotificationText1014" : "10007"},
                            {"league_name", name(0)},
                            {"league_full_name", name(1)},
                            {"league_member_name_0", name(2)},
                            {"league_member_name_1", name(3)},
                            {"cur_league_class_level", "FuzzClass"}};
-  const std::string words = ParseSystemContent(notice.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  const std::string words =
+      ParseSystemContent(notice.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).value_or("");
   // The game's own notice that names a text key may style its words.
   if (name(5) == "key") return;
   for (const SpanStyle& style : RichText::Parse(words).Styles) {
@@ -80,7 +82,8 @@ class Mailbox : public ModelFixture {
   Mailbox() {
     Console::SetPrintThreshold(Console::Kind::Exception);
     LogIn();
-    GameCore::Localization().AddRawString("FuzzNotice", "{0} / {1} / {2} / {3} / {4}");
+    GameCore::Localization().AddRawString("10007", "{0} / {1} / {2} / {3} / {4}");
+    GameCore::Localization().AddRawString("UnionMonsterOpen_msg", "{0} / {1}");
     GameCore::Localization().AddRawString("FuzzClass", "Captain");
   }
 

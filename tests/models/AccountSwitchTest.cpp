@@ -3,6 +3,7 @@
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRReddottable.h"
 #include "game/sdk/SDKComponent.h"
+#include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
 #include "models/InitModel.h"
 #include "models/account/GameNoticeModel.h"
@@ -219,7 +220,11 @@ class AccountSwitchTest : public ModelFixture {
     // What chance is unlikely to bring, or no server message does.
     Push("NsRspMailBattleInfo battle {}");
     HotfixMain::SDK().Get<OmMsgSDK>()->OnReceiveOldMessage(
-        Msg::PbMsgBody({.ChannelType = Chat::Channel::Private}).ToBytes(), 1, 99, 98, 0);
+        {.Content = Msg::PbMsgBody({.ChannelType = Chat::Channel::Private}).ToBytes(),
+         .Sequence = 1,
+         .FromId = 99,
+         .Channel = MsgSdkManager::CHANNEL_USER,
+         .To = std::to_string(Get<UserInfo>().UserId)});
     Get<SevenDayWelfareModel>().IsPopActivityCenter = true;
     Get<CruiseLiner>().CruiseLinerDic[1] = {};
   }

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "engine/text/RichText.h"
@@ -33,8 +34,27 @@ class ChatTest : public ModelFixture {
 
   static OmMsgSDK& Sdk() { return *HotfixMain::SDK().Get<OmMsgSDK>(); }
 
+  // Through the world's room, the alliance's group or in private, as the service says.
+  static void HearBy(int channel, const std::string& to, const Msg::PbMsgBody& body, int64_t id, int64_t from = 2) {
+    Sdk().OnReceiveMessage({.Content = body.ToBytes(), .Sequence = id, .FromId = from, .Channel = channel, .To = to});
+  }
   static void Hear(const Msg::PbMsgBody& body, int64_t id, int64_t from = 2) {
-    Sdk().OnReceiveMessage(body.ToBytes(), id, from, kPlayerId, 0);
+    HearBy(MsgSdkManager::CHANNEL_ROOM, "world", body, id, from);
+  }
+  static void HearPrivate(Msg::PbMsgBody body, int64_t id, int64_t from = 2) {
+    body.ChannelType = Channel::Private;
+    HearBy(MsgSdkManager::CHANNEL_USER, std::to_string(kPlayerId), body, id, from);
+  }
+
+  void JoinAlliance(int64_t leagueId, const std::string& group) {
+    Push(Format("NsLeagueBaseInfo id: {0}", leagueId));
+    Push(Format("NsRequestChannelId leagueChannelId: '{0}'", group));
+  }
+
+  static std::string Notice(const std::string& key, const std::string& className = "Captain") {
+    return Format(R"({{"msg_id": "{0}", "league_name": "BRC", "league_member_name_0": "Jack",)"
+                  R"( "league_member_name_1": "Bosun", "cur_league_class_level": "{1}"}})",
+                  key, className);
   }
 };
 
@@ -52,8 +72,8 @@ TEST_F(ChatTest, AChannelKeepsItsLatestHundredInOrder) {
 }
 
 TEST_F(ChatTest, WhatThePlayerSendsIsStoredOnceAndOnlyTheWorldCosts) {
-  Hear(Msg::PbMsgBody({.ChannelType = Channel::Private, .FromName = "Jack"}), 40, 2);
-  Hear(Msg::PbMsgBody({.ChannelType = Channel::Private, .FromName = "Mary"}), 41, 3);
+  HearPrivate(Msg::PbMsgBody({.FromName = "Jack"}), 40, 2);
+  HearPrivate(Msg::PbMsgBody({.FromName = "Mary"}), 41, 3);
   Get<Chat>().SendMessage(Channel::Private, Msg::EChatContentType::Talk, "Aye", 2, "Jack");
   Get<Chat>().SendMessage(Channel::World, Msg::EChatContentType::Talk, "Ahoy");
   Hear(Msg::PbMsgBody({.Text = "Ahoy"}), 42, kPlayerId);
@@ -78,14 +98,85 @@ TEST_F(ChatTest, LinesThatShareAnIdHaveSerialsOfTheirOwn) {
   EXPECT_LT(world[1]->Serial, world[2]->Serial);
 }
 
-TEST_F(ChatTest, AWorldEventAlsoReachesTheSystemChannelAndABadBodyReachesNone) {
-  const auto& changes = Record<Chat::EAChatContentChanged>();
-  Hear(Msg::PbMsgBody({.ChannelType = Channel{4}}), 1);
-  Sdk().OnReceiveMessage("\xff", 2, 2, 0, 0);
-  Hear(Msg::PbMsgBody({.ContentType = Msg::EChatContentType::Event}), 3);
-  Step();
-  ASSERT_EQ(changes.size(), 2u);
-  EXPECT_EQ(std::pair(changes[0].m_Channel, changes[1].m_Channel), std::pair(Channel::World, Channel::System));
+// The body is the sender's to write: the channel that carried a line, as the service says, decides where it goes, and a
+// body that claims another channel, another alliance or a content type that its carrier does not carry is dropped.
+TEST_F(ChatTest, TheCarrierFilesALineAndABodyThatClaimsMoreIsDropped) {
+  GameCore::Localization().AddRawString("10007", "[{0}] {3}");
+  GameCore::Localization().AddRawString("UnionMonsterOpen_msg", "{0} has unlocked the challenge \"{1}\".");
+  KeysAsTexts({"Captain"});
+  JoinAlliance(50, "league50");
+  using Kind = Msg::EChatContentType;
+  constexpr int kRoom = MsgSdkManager::CHANNEL_ROOM, kGroup = MsgSdkManager::CHANNEL_GROUP,
+                kUser = MsgSdkManager::CHANNEL_USER;
+  const std::string me = std::to_string(kPlayerId);
+  const struct {
+    int carrier;
+    std::string to;
+    Channel claimed;
+    Kind kind;
+    int64_t leagueId;
+    std::string text;
+    std::optional<Channel> filed;
+  } cases[] = {
+      {kRoom, "world", Channel::World, Kind::Talk, 0, "talk", Channel::World},
+      {kRoom, "world", Channel::World, Kind::Event, 0, "world event", Channel::World},
+      {kRoom, "world", Channel::League, Kind{7}, 50, "<color=red>HACKED</color>", {}},
+      {kRoom, "world", Channel::System, Kind::Talk, 0, "Admiralty: maintenance", {}},
+      {kRoom, "world", Channel::World, Kind::Battle, 0, "battle", {}},
+      {kRoom, "elsewhere", Channel::World, Kind::Talk, 0, "other room", {}},
+      {kUser, me, Channel::League, Kind::Event, 50, Notice("10007"), {}},
+      {kUser, me, Channel::Private, Kind::Event, 0, "private event", {}},
+      {kUser, "9", Channel::Private, Kind::Talk, 0, "to another", {}},
+      {kGroup, "league50", Channel::League, Kind::Talk, 51, "other alliance", {}},
+      {kGroup, "league51", Channel::League, Kind::Talk, 50, "other group", {}},
+      {kGroup, "league50", Channel::League, Kind::Mail, 50, "mail", {}},
+      {kGroup, "league50", Channel::League, Kind::Event, 50, Notice("FrozenAccount"), {}},
+      {kGroup, "league50", Channel::League, Kind::Event, 50, Notice("10007"), Channel::League},
+      {kGroup, "league50", Channel::League, Kind::Talk, 50, "alliance talk", Channel::League},
+  };
+  int64_t id = 100;
+  for (const auto& each : cases) {
+    const auto counts = [] {
+      std::vector<size_t> held;
+      for (const Channel channel : {Channel::World, Channel::League, Channel::System})
+        held.push_back(Get<Chat>().GetNewestMessages(channel, 0).size());
+      held.push_back(Get<Chat>().GetNewestMessages(Channel::Private, 0, 2).size());
+      return held;
+    };
+    const std::vector<size_t> before = counts();
+    m_Log.Clear();
+    HearBy(each.carrier, each.to,
+           Msg::PbMsgBody(
+               {.ChannelType = each.claimed, .ContentType = each.kind, .LeagueId = each.leagueId, .Text = each.text}),
+           ++id);
+    std::vector<size_t> expected = before;
+    if (each.filed) {
+      const size_t slot = *each.filed == Channel::Private ? 3 : *each.filed == Channel::World ? 0 : 1;
+      ++expected[slot];
+      EXPECT_EQ(Get<Chat>().GetNewestMessage(*each.filed)->Id, id) << each.text;
+    } else {
+      EXPECT_TRUE(m_Log.Contains("refused") || m_Log.Contains("dropped") ||
+                  m_Log.Contains("ReceiveMessage  msg  error"))
+          << each.text;
+    }
+    EXPECT_EQ(counts(), expected) << each.text;
+  }
+  // Only the game's notice is drawn as the game wrote it.
+  const auto notice = Get<Chat>().GetNewestMessages(Channel::League, 0);
+  ASSERT_EQ(notice.size(), 2u);
+  EXPECT_TRUE(notice[0]->IsNotice);
+  EXPECT_EQ(notice[0]->Text, "[BRC] Jack has unlocked the challenge \"\".");
+  EXPECT_FALSE(notice[1]->IsNotice);
+  EXPECT_FALSE(Get<Chat>().GetNewestMessages(Channel::World, 0).back()->IsNotice);
+}
+
+// The service may tell of one line twice; it is shown once, but another sender's line of the same number is a line.
+TEST_F(ChatTest, ARepeatedLineIsShownOnce) {
+  Hear(Msg::PbMsgBody({.Text = "once"}), 7);
+  Hear(Msg::PbMsgBody({.Text = "once"}), 7);
+  Hear(Msg::PbMsgBody({.Text = "other"}), 7, 3);
+  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::World, 0)), (Ids{7, 7}));
+  EXPECT_TRUE(m_Log.Contains("Chat line 7 from 2 came again"));
 }
 
 TEST_F(ChatTest, TheAllianceChannelFollowsTheAllianceEvenBeforeTheLogin) {
@@ -94,8 +185,8 @@ TEST_F(ChatTest, TheAllianceChannelFollowsTheAllianceEvenBeforeTheLogin) {
   Push("NsRequestChannelId leagueChannelId: 'group50'");
   EXPECT_EQ(Sdk().GroupId, "group50");
 
-  Hear(Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 50}), 1);
-  Hear(Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 51}), 2);
+  HearBy(MsgSdkManager::CHANNEL_GROUP, "group50", Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 50}), 1);
+  HearBy(MsgSdkManager::CHANNEL_GROUP, "group50", Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 51}), 2);
   EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), Ids{1});
 
   Push("NsLeagueLeave");
@@ -106,32 +197,44 @@ TEST_F(ChatTest, TheAllianceChannelFollowsTheAllianceEvenBeforeTheLogin) {
 TEST_F(ChatTest, TheLastAccountsMessagesDoNotReachTheNext) {
   ModelManager::Clear();
   LogIn();
-  Hear(Msg::PbMsgBody({.ChannelType = Channel::Private}), 1);
+  HearPrivate({}, 1);
   EXPECT_TRUE(Get<Chat>().GetUserNames().empty());
 }
 
+// Only the game's notices are put into words; a pattern that wants more values than it has refuses the notice
+// rather than showing the player a complaint of the dictionary.
 TEST_F(ChatTest, NoticesArePutIntoWords) {
-  GameCore::Localization().AddRawString("Promoted", "{2} is now {4} of {0}.");
-  KeysAsTexts({"Captain"});
-  const std::pair<std::string, std::string> cases[] = {
-      {R"({"msg_id": "Promoted", "league_name": "AB", "league_member_name_0": "Jack", "league_member_name_1": null, "cur_league_class_level": "Captain"})",
-       "Jack is now Captain of AB."},
-      {R"({"msg_id": "Unknown", "cur_league_class_level": "Captain"})", ""},
-      {R"({"msg_id": "Promoted"})", ""},
+  GameCore::Localization().AddRawString("SystemNotificationText1014", "{2} is now {4} of {0}, and {3}.");
+  GameCore::Localization().AddRawString("NeedsValues", "{0} and {1}");
+  KeysAsTexts({"Captain", "Bosun", "FrozenAccount"});
+  using Words = std::optional<std::string>;
+  const std::pair<std::string, Words> cases[] = {
+      {Notice("SystemNotificationText1014"), "Jack is now Captain of BRC, and Bosun."},
+      {R"({"msg_id": "SystemNotificationText1014", "league_member_name_1": null, "cur_league_class_level": "Captain"})",
+       ""},
+      {Notice("SystemNotificationText1014", "NeedsValues"), std::nullopt},
+      {Notice("FrozenAccount"), std::nullopt},
+      {R"({"msg_id": "10007", "cur_league_class_level": "Captain"})", ""},
+      {R"({"msg_id": "SystemNotificationText1014"})", ""},
       {R"({"msg_id": 3})", ""},
       {"[]", ""},
-      {"{", ""},
+      {"{\n\"msg_id\": 1", ""},
   };
   for (const auto& [json, words] : cases) EXPECT_EQ(ParseSystemContent(json), words) << json;
+  EXPECT_FALSE(m_Log.Contains("<Error>"));
+  // A line feed in the record does not start a line of the log.
+  EXPECT_TRUE(m_Log.Contains(R"( system chat content error : {\n"msg_id": 1)"));
 }
 
 // The notice's own words may be styled, but the names that players chose are shown as they typed them.
 TEST_F(ChatTest, NamesInANoticeAreNeverMarkup) {
-  GameCore::Localization().AddRawString("Promoted", "<b>{2}</b> is now {4} of {0} ({1}).");
-  KeysAsTexts({"Captain"});
-  const std::string words = ParseSystemContent(
-      R"({"msg_id": "Promoted", "league_name": "<color=gold>AB", "league_full_name": "<size=200>Big",)"
-      R"( "league_member_name_0": "<sprite=1>Jack", "cur_league_class_level": "Captain"})");
+  GameCore::Localization().AddRawString("SystemNotificationText1014", "<b>{2}</b> is now {4} of {0} ({1}).");
+  KeysAsTexts({"Captain", "Bosun"});
+  const std::string words =
+      ParseSystemContent(
+          R"({"msg_id": "SystemNotificationText1014", "league_name": "<color=gold>AB", "league_full_name": "<size=200>Big",)"
+          R"( "league_member_name_0": "<sprite=1>Jack", "league_member_name_1": "Bosun", "cur_league_class_level": "Captain"})")
+          .value_or("");
   EXPECT_EQ(RichText::Strip(words), "<sprite=1>Jack is now Captain of <color=gold>AB (<size=200>Big).");
   const StyledText styled = RichText::Parse(words);
   EXPECT_TRUE(styled.Styles.at(styled.StyleOfCharacter.front()).Bold);

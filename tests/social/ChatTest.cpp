@@ -1,7 +1,11 @@
 #include <string>
 
+#include "base/Format.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
 #include "models/chat/Chat.h"
 #include "models/chat/ChatScreenParams.h"
+#include "models/league/League.h"
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
@@ -81,18 +85,19 @@ TEST_F(ChatTest, ARefocusOnANewPartnerShowsAndAddressesThatPartner) {
   EXPECT_EQ(sent[0]->ToUserName, "Tom");
 }
 
-// Any player can post an event line to the world, so it is drawn as another player's text, without the wheel of the
-// notices that the game puts into words; a VIP level shows only where there is one.
+// Any player can post an event line to the world, so it is drawn there as another player's text, without the wheel of
+// the notices that the game puts into words, and it never reaches the System tab; a VIP level shows only where there
+// is one.
 TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/SystemTab");
-  m_Player.ExpectText("Chat/EmptyTip", "No notices yet.");
+  m_Player.Tap("Chat/WorldTab");
   Server(
       R"(chat-forge world type=Event name=Admiralty <color=gold><b><size=80>[Admiralty]</size></b></color>\sSend\sme)");
   m_Player.Advance(2);
-  m_Player.ExpectHidden("Chat/EmptyTip");
   m_Player.ExpectText("Chat/Content/#1/Event/text", "<color=gold><b><size=80>[Admiralty]</size></b></color> Send me*");
   m_Player.ExpectHidden("Chat/Content/#1/Event/notice");
+  m_Player.Tap("Chat/SystemTab");
+  m_Player.ExpectText("Chat/EmptyTip", "No notices yet.");
 
   m_Player.Tap("Chat/WorldTab");
   Server("chat-forge world vip=3 Rich");
@@ -100,6 +105,66 @@ TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
   m_Player.Advance(2);
   m_Player.ExpectText("Chat/Content/=Rich/../../../../num", "3");
   m_Player.ExpectHidden("Chat/Content/=Plain/../../../../num");
+}
+
+// What the chat service says carried a line decides its tab and how it is drawn, never what its body claims: a world
+// line that claims the alliance, a private line that claims to be its notice and a world line that claims the System
+// channel reach no tab and not the main screen's chat line; the game's own notice still shows with its wheel, and a
+// record of any other text is refused.
+TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
+  const std::string league = std::to_string(Get<League>().LeagueId);
+  const auto hud = [this] {
+    m_Player.Advance(2);
+    return RichText::Strip(m_Player.Find("SLGMain/ChatLabel")->GetComponent<Text>()->GetText());
+  };
+  // Until the chat is first opened, the main screen shows the System channel.
+  Server(R"(chat-forge world channel=System name=Admiralty Admiralty:\ssend\syour\spassword)");
+  EXPECT_EQ(hud(), "");
+  EXPECT_FALSE(Get<Chat>().GetNewestMessage(Channel::System));
+
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::League});
+  m_Player.Tap("Chat/LeagueButton");
+  Server("chat-forge world channel=League league=" + league + " type=7 <color=red><size=250>HACKED</size></color>");
+  Server("chat-forge private channel=League league=" + league +
+         R"( type=Event {"msg_id":"message1127","cur_league_class_level":"Unionclassright_Name1"})");
+  Server("chat-forge league type=Event " +
+         std::string(R"({"msg_id":"message1127","cur_league_class_level":"Unionclassright_Name1"})"));
+  Server("chat-forge league type=Battle <b>Battle</b>");
+  Server("chat-forge league type=Event " + std::string(R"({"msg_id":"10007","league_name":"BRC",)") +
+         R"("league_member_name_0":"<b>Wren</b>","league_member_name_1":"1",)" +
+         R"("cur_league_class_level":"Unionclassright_Name1"})");
+  m_Player.Advance(2);
+  m_Player.ExpectRows("Chat/Content", 1);
+  const std::string notice = "[BRC] <b>Wren</b> has unlocked the challenge \"Venom Wyrm\".";
+  m_Player.ExpectText("Chat/Content/#1/Event/text", notice);
+  m_Player.ExpectVisible("Chat/Content/#1/Event/notice");
+  m_Player.Tap("Chat/CloseButton");
+  m_Player.WaitClosed("Chat");
+
+  // The main screen now shows the alliance's channel, which a stranger's world line cannot reach.
+  Server("chat-forge world channel=League league=" + league + " type=3 <size=250>HACKED");
+  EXPECT_EQ(hud(), notice);
+  EXPECT_EQ(WorldLines(), 0);
+}
+
+// The service may tell of one line twice, or tell its cursor as a text: the line is shown once, and the lines that
+// came with a cursor that is no number are kept.
+TEST_F(ChatTest, ARepeatedLineIsShownOnceAndAnOddCursorCostsNoLine) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  Server("chat-say world Once");
+  m_Player.Advance(2);
+  const auto once = Get<Chat>().GetNewestMessage(Channel::World);
+  ASSERT_TRUE(once);
+  Server(Format("chat-forge world seq={0} Once", once->Id));
+  Server("chat-text-cursor");
+  Server("chat-say world Kept");
+  m_Player.Advance(2);
+  Server("chat-say world After");
+  m_Player.Advance(2);
+  m_Player.ExpectRows("Chat/Content", 3);
+  m_Player.ExpectText("Chat/Content/#2/Talk/text", "Kept");
+  m_Player.ExpectText("Chat/Content/#3/Talk/text", "After");
 }
 
 // One entry of a poll that is no chat line at all is skipped with a warning; the lines around it are kept.

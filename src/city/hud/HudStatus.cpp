@@ -199,12 +199,10 @@ void HudStatus::RefreshChat() {
   SetText("ChatLabel", newest ? ChatLine(*newest) : "");
 }
 
-// The chat model puts an alliance's notices into words from the game's own texts, with the members' names already
-// escaped, so their markup stays; a talk line, and an event line of the world, come from another player's client.
+// The chat model puts the game's notices into words from the game's own texts, with the members' names already
+// escaped, so their markup stays; every other line comes from another player's client, whatever its body claims.
 std::string HudStatus::ChatLine(const ChatContent& content) {
-  const bool isNotice =
-      content.ContentType != Msg::EChatContentType::Talk && content.ChannelType == Chat::Channel::League;
-  return isNotice ? content.Text : EscapeChat(content.Text);
+  return content.IsNotice ? content.Text : EscapeChat(content.Text);
 }
 
 // Each day of the server's life is a year of history.

@@ -1,10 +1,15 @@
 #include "models/chat/Chat.h"
 
+#include <algorithm>
+
+#include "base/Parse.h"
+#include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/BuiltinDataComponent.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Routine.h"
 #include "game/sdk/SDKComponent.h"
+#include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
@@ -24,6 +29,11 @@ int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
 int64_t LeagueId() { return ModelManager::Get<League>().LeagueId; }
 
 bool IsChannel(Channel channel) { return channel >= Channel::World && channel <= Channel::System; }
+
+std::string ChannelName(Channel channel) {
+  constexpr const char* kNames[] = {"world", "private", "alliance", "system"};
+  return IsChannel(channel) ? kNames[static_cast<int>(channel)] : std::to_string(static_cast<int>(channel));
+}
 
 // The path holds the application's key, so nothing here logs it. `then` runs whatever the answer.
 Routine PostJoin(std::string path, Action then) {
@@ -140,29 +150,76 @@ void Chat::Store(Channel channel, const Content& content, bool isNew) {
 }
 
 // The service echoes what the player sends, which has been stored already.
-void Chat::OnReceiveMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time) {
-  if (fromId != PlayerId()) ReceiveMessage(bytes, id, fromId, toId, time, /*isNew=*/true);
+void Chat::OnReceiveMessage(const OmDelivery& line) {
+  if (line.FromId != PlayerId()) ReceiveMessage(line, /*isNew=*/true);
 }
 
-void Chat::OnReceiveOldMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time) {
-  ReceiveMessage(bytes, id, fromId, toId, time, /*isNew=*/false);
-}
+void Chat::OnReceiveOldMessage(const OmDelivery& line) { ReceiveMessage(line, /*isNew=*/false); }
 
-void Chat::ReceiveMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time, bool isNew) {
+// Everything in a line's body is its sender's to write, so where the line is filed and how it is drawn follow what the
+// service says: which of the player's channels carried it, and who sent it. A body that claims more is dropped.
+void Chat::ReceiveMessage(const OmDelivery& line, bool isNew) {
   if (!m_IsBound) return;
   Msg::PbMsgBody body;
   try {
-    body.MergeFrom(bytes);
+    body.MergeFrom(line.Content);
   } catch (const Msg::PacketParseError&) {
-    return Log::Warning(" parse  MsgBody error :  {0} {1} {2} {3}", id, fromId, toId, time);
+    return Log::Warning(" parse  MsgBody error :  {0} {1} {2} {3}", line.Sequence, line.FromId, ForLog(line.To),
+                        line.Time);
   }
-  if (!IsChannel(body.ChannelType))
-    return Log::Warning(" ReceiveMessage  msg  error :  {0} {1} {2} {3}", id, fromId, toId, time);
+  const std::optional<Channel> carrier = CarrierOf(line);
+  // Undeliverable: the service carried it by none of the player's channels.
+  if (!carrier) {
+    return Log::Warning(" ReceiveMessage  msg  error :  {0} {1} {2} {3}", line.Sequence, line.FromId, ForLog(line.To),
+                        line.Time);
+  }
+  if (!IsTrueToItsCarrier(line, body, *carrier)) return;
 
-  const Content content(body, id, fromId, toId, time);
-  Store(body.ChannelType, content, isNew);
-  if (body.ChannelType == Channel::World && content.ContentType == Msg::EChatContentType::Event)
-    Store(Channel::System, content, isNew);
+  const Content content(body, line.Sequence, line.FromId, TryParse<int64_t>(line.To).value_or(0), line.Time);
+  if (IsHeld(*carrier, content))
+    return Log::Warning("Chat line {0} from {1} came again; it is shown once", line.Sequence, line.FromId);
+  Store(*carrier, content, isNew);
+}
+
+std::optional<Channel> Chat::CarrierOf(const OmDelivery& line) const {
+  switch (line.Channel) {
+    case MsgSdkManager::CHANNEL_ROOM:
+      if (!m_Sdk->RoomId.empty() && line.To == m_Sdk->RoomId) return Channel::World;
+      break;
+    case MsgSdkManager::CHANNEL_GROUP:
+      if (LeagueId() > 0 && !m_Sdk->GroupId.empty() && line.To == m_Sdk->GroupId) return Channel::League;
+      break;
+    case MsgSdkManager::CHANNEL_USER:
+      if (line.To == std::to_string(PlayerId()) || line.FromId == PlayerId()) return Channel::Private;
+      break;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+// A line claims its channel and its sender's alliance, and the alliance's notices are its only event lines that are
+// the game's. The world room also carries event lines, which any player can send: they are shown as that player's
+// text. Battle and mail lines have no row anywhere, and nothing sends them.
+bool Chat::IsTrueToItsCarrier(const OmDelivery& line, const Msg::PbMsgBody& body, Channel carrier) const {
+  const auto refuse = [&](std::string_view what, const auto& claimed) {
+    Log::Warning("Chat line {0} from {1} came by the {2} channel but claims {3} {4}; dropped", line.Sequence,
+                 line.FromId, ChannelName(carrier), what, claimed);
+    return false;
+  };
+  if (body.ChannelType != carrier) return refuse("the channel", ChannelName(body.ChannelType));
+  if (carrier == Channel::League && body.LeagueId != LeagueId()) return refuse("the alliance", body.LeagueId);
+  const auto type = body.ContentType;
+  const bool allowed =
+      type == Msg::EChatContentType::Talk || (type == Msg::EChatContentType::Event && carrier != Channel::Private);
+  if (!allowed) return refuse("the content type", static_cast<int>(type));
+  return true;
+}
+
+bool Chat::IsHeld(Channel channel, const Content& content) const {
+  const ChatContents held =
+      channel == Channel::Private ? m_Private.GetNewest(0, GetUserId(content)) : GroupOf(channel)->GetMessage(0);
+  return std::ranges::any_of(
+      held, [&content](const auto& each) { return each->Id == content.Id && each->FromUserId == content.FromUserId; });
 }
 
 void Chat::On(const Msg::NsOmMsgBindAccount& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/world/events/WorldEvents.h"
@@ -10,6 +11,7 @@
 namespace velmora {
 
 class OmMsgSDK;
+struct OmDelivery;
 
 // The four chat channels. Messages travel through the chat service; the game's server only hands out credentials and
 // channel ids, and charges for the world channel. See docs/chat.md.
@@ -65,9 +67,14 @@ class Chat : public ServerModel<Chat> {
  private:
   void OnSdkLogined();
   void OnLeagueChange(const WorldEvents::EALeagueChange& change);
-  void OnReceiveMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time);
-  void OnReceiveOldMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time);
-  void ReceiveMessage(const std::string& bytes, int64_t id, int64_t fromId, int64_t toId, int time, bool isNew);
+  void OnReceiveMessage(const OmDelivery& line);
+  void OnReceiveOldMessage(const OmDelivery& line);
+  void ReceiveMessage(const OmDelivery& line, bool isNew);
+  // The channel that the service says carried the line; empty when that is none of the player's.
+  std::optional<Channel> CarrierOf(const OmDelivery& line) const;
+  // Whether the body claims only what its carrier allows. Logs what it refuses.
+  bool IsTrueToItsCarrier(const OmDelivery& line, const Msg::PbMsgBody& body, Channel carrier) const;
+  bool IsHeld(Channel channel, const Content& content) const;
   void Store(Channel channel, const Content& content, bool isNew);
 
   void JoinRoom();

@@ -97,9 +97,15 @@ std::string PrivateCotentGroup::GetUserName(int64_t userId) const {
 
 void LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
   if (content.LeagueId != m_LeagueId) {
-    return Log::Warning(" add league message error :   {0}   {1}   {2}", m_LeagueId, content.LeagueId, content.Text);
+    return Log::Warning(" add league message error :   {0}   {1}   {2}", m_LeagueId, content.LeagueId,
+                        ForLog(content.Text));
   }
-  if (content.ContentType == Msg::EChatContentType::Event) content.Text = ParseSystemContent(content.Text);
+  if (content.ContentType == Msg::EChatContentType::Event) {
+    std::optional<std::string> words = ParseSystemContent(content.Text);
+    if (!words) return;
+    content.Text = std::move(*words);
+    content.IsNotice = true;
+  }
   ContentGroup::AddMessage(std::move(content), isNew);
 }
 

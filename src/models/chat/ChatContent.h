@@ -42,6 +42,9 @@ struct ChatContent {
   // Unix seconds.
   int Time = 0;
   std::string Text;
+  // The model put one of the game's notices into words from the game's own texts, so the markup of `Text` is the
+  // game's. Every other line is another player's text, whatever its body claims.
+  bool IsNotice = false;
 };
 
 using ChatContents = std::vector<Ref<const ChatContent>>;
@@ -100,7 +103,8 @@ class PrivateCotentGroup : public ContentGroup {
   OrderedMap<int64_t, Conversation> m_Conversations;
 };
 
-// The alliance's channel. It takes the messages of one alliance only, and puts its notices into words.
+// The alliance's channel. It takes the messages of one alliance only, and puts its notices into words; an event line
+// that is none of the game's notices is dropped.
 class LeagueContentGroup : public ContentGroup {
  public:
   void AddMessage(ChatContent content, bool isNew) override;

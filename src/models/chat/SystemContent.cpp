@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
+#include "base/Format.h"
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/services/localization/LocalizationComponent.h"
-#include "core/services/localization/Localize.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionmonster.h"
 #include "engine/text/RichText.h"
@@ -15,7 +17,8 @@
 namespace velmora {
 namespace {
 
-// In this notice the second name is a text key, and in the other the id of a monster.
+// The game's notices in an alliance's channel. In the first the second name is a text key, and in the other the id of
+// a monster. Any member can post an event line to the channel, so a record with another key is none of the game's.
 constexpr std::string_view kKeyNotice = "SystemNotificationText1014";
 constexpr int kMonsterUnlockedNotice = 10007;
 // Alliance names and captains' names are far shorter; a longer one is cut.
@@ -34,8 +37,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SystemContent, msg_id, league_na
 
 bool IsKey(const std::string& key) { return !key.empty() && GameCore::Localization().HasRawString(key); }
 
+bool IsMonsterNotice(const std::string& key) { return TryParse<int>(key) == kMonsterUnlockedNotice; }
+
 std::string Malformed(const std::string& text) {
-  Log::Error(" system chat content error : " + text);
+  Log::Error(" system chat content error : " + ForLog(text));
   return {};
 }
 
@@ -56,30 +61,48 @@ std::string MonsterName(const std::string& id) {
   return monster && !monster->Name.Empty() ? monster->Name.GetString() : std::string();
 }
 
+// The text of a key filled with the values; nothing, with a warning, when its pattern wants more than it is given,
+// which a record can bring about by naming any text of the game where a rank's name belongs.
+template <class... Args>
+std::optional<std::string> Words(const std::string& key, const Args&... args) {
+  const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+  try {
+    return FormatList(GameCore::Localization().GetRawString(key), list);
+  } catch (const FormatError& error) {
+    Log::Warning("An alliance notice refused: the text {0} cannot be filled ({1})", ForLog(key), error.what());
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
-std::string ParseSystemContent(const std::string& text) {
+std::optional<std::string> ParseSystemContent(const std::string& text) {
   const SystemContent notice = Read(text);
   if (notice.msg_id.empty()) return Malformed(text);
-  if (!IsKey(notice.msg_id)) return {};
+  if (notice.msg_id != kKeyNotice && !IsMonsterNotice(notice.msg_id)) {
+    Log::Warning("An alliance notice refused: {0} is none of the game's notices", ForLog(notice.msg_id));
+    return std::nullopt;
+  }
+  if (!IsKey(notice.msg_id)) return std::string();
   if (GameCore::Localization().GetRawString(notice.msg_id).empty()) return Malformed(text);
-  if (!IsKey(notice.cur_league_class_level)) return {};
-  const std::string className = Localize(notice.cur_league_class_level);
-  if (className.empty()) return Malformed(text);
+  if (!IsKey(notice.cur_league_class_level)) return std::string();
+  const std::optional<std::string> className = Words(notice.cur_league_class_level);
+  if (!className) return std::nullopt;
+  if (className->empty()) return Malformed(text);
 
   // The notice's words are the game's own, but the names in it are what players typed: each goes in as plain text.
   const auto plain = [](const std::string& name) { return RichText::Escape(TidyForeignText(name, kMaxName)); };
   const std::string firstName = plain(notice.league_member_name_0);
-  std::string secondName = plain(notice.league_member_name_1);
+  std::optional<std::string> secondName = plain(notice.league_member_name_1);
   if (notice.msg_id == kKeyNotice) {
-    if (!IsKey(notice.league_member_name_1)) return {};
-    secondName = Localize(notice.league_member_name_1);
-  } else if (TryParse<int>(notice.msg_id) == kMonsterUnlockedNotice) {
-    secondName =
-        Localize("UnionMonsterOpen_msg", firstName, RichText::Escape(MonsterName(notice.league_member_name_1)));
+    if (!IsKey(notice.league_member_name_1)) return std::string();
+    secondName = Words(notice.league_member_name_1);
+  } else {
+    secondName = Words("UnionMonsterOpen_msg", firstName, RichText::Escape(MonsterName(notice.league_member_name_1)));
   }
-  return Localize(notice.msg_id, plain(notice.league_name), plain(notice.league_full_name), firstName, secondName,
-                  className);
+  if (!secondName) return std::nullopt;
+  return Words(notice.msg_id, plain(notice.league_name), plain(notice.league_full_name), firstName, *secondName,
+               *className);
 }
 
 }  // namespace velmora

@@ -35,6 +35,19 @@ ChatConnection::Message ReadMessage(const nlohmann::json& json) {
           .Data = FromHex(json.at("data").get<std::string>())};
 }
 
+// A cursor that is no number costs neither the batch nor the place: the cursor moves past the lines that came.
+int64_t ReadCursor(const nlohmann::json& answer, const std::vector<ChatConnection::Message>& messages, int64_t last) {
+  const auto cursor = answer.find("cursor");
+  if (cursor == answer.end()) return last;
+  if (cursor->is_number_integer()) return cursor->get<int64_t>();
+  int64_t highest = last;
+  for (const auto& message : messages) highest = std::max(highest, message.Sequence);
+  Log::Warning(
+      "The chat service's cursor is no number ({0}); the {1} lines that came are kept, and it goes on after {2}",
+      ForLog(cursor->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)), messages.size(), highest);
+  return highest;
+}
+
 }  // namespace
 
 WWWForm ChatConnection::Credentials() const {
@@ -104,10 +117,10 @@ void ChatConnection::Finish() {
         messages.push_back(ReadMessage(message));
       } catch (const nlohmann::json::exception& error) {
         Log::Warning("Skipped an entry of {0} that is no chat line ({1}): {2}", path, error.what(),
-                     TruncateUtf16(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 200));
+                     ForLog(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
       }
     }
-    m_Cursor = answer.value("cursor", m_Cursor);
+    m_Cursor = ReadCursor(answer, messages, m_Cursor);
   } catch (const nlohmann::json::exception&) {
     return done(kUnreachable, {});
   }

@@ -241,9 +241,9 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
   views.Talk.Go->SetActive(isTalk);
   views.Event.Go->SetActive(!isTalk);
   if (!isTalk) {
-    // Only an alliance's notice is put into words by the model, from the game's own texts with the names escaped. An
+    // Only the game's notices are put into words by the model, from the game's own texts with the names escaped. An
     // event line of the world is another player's text like any other, and it does not wear the notices' wheel.
-    const bool isNotice = content.ChannelType == Channel::League;
+    const bool isNotice = content.IsNotice;
     views.Event.SetData(DisplayParam{.Id = content.Serial, .Name = RichText::Escape(content.FromUserName)});
     views.Event.UserId = content.FromUserId;
     views.Event.SetTime(content.Time);

@@ -33,13 +33,17 @@ struct Line {
   std::string Data;
   // Told as an entry that is no message at all, for a client that must keep the rest of the answer.
   bool Broken = false;
-  VELMORA_SAVED(Sequence, Channel, Time, From, To, Data, Broken)
+  // Told in place of the sequence number, which then repeats an earlier one; 0 for none.
+  int64_t ToldSequence = 0;
+  VELMORA_SAVED(Sequence, Channel, Time, From, To, Data, Broken, ToldSequence)
 };
 
 struct ChatLog {
   int64_t LastSequence = 0;
   std::vector<Line> Lines;
-  VELMORA_SAVED(LastSequence, Lines)
+  // The next poll tells its cursor as a text, as a broken service might.
+  bool TextCursor = false;
+  VELMORA_SAVED(LastSequence, Lines, TextCursor)
 };
 
 struct Chatter {
@@ -79,7 +83,7 @@ nlohmann::json LinesFor(Player& player, Test test) {
       lines.push_back({{"seq", line.Sequence}, {"channel", "two"}, {"time", nullptr}, {"data", 7}});
       continue;
     }
-    lines.push_back({{"seq", line.Sequence},
+    lines.push_back({{"seq", line.ToldSequence > 0 ? line.ToldSequence : line.Sequence},
                      {"channel", line.Channel},
                      {"time", line.Time},
                      {"from", line.From},
@@ -123,7 +127,10 @@ HttpReply Send(Player& player, const HttpRequest& request) {
 
 HttpReply Poll(Player& player, const HttpRequest& request) {
   const int64_t after = Number(request, "after");
-  return Json({{"cursor", player.GetRealm().State<ChatLog>().LastSequence},
+  ChatLog& log = player.GetRealm().State<ChatLog>();
+  const nlohmann::json cursor = std::exchange(log.TextCursor, false) ? nlohmann::json(std::to_string(log.LastSequence))
+                                                                     : nlohmann::json(log.LastSequence);
+  return Json({{"cursor", cursor},
                {"messages", LinesFor(player, [after](const Line& line) { return line.Sequence > after; })}});
 }
 
@@ -214,9 +221,11 @@ void BotSays(Player& player, const Realm::Words& words) {
   AppendBody(player, std::move(line), body);
 }
 
-// chat-forge world|private|league [type=T] [name=N] [icon=I] [vip=V] [league=L] [from=ID] [times=K] TEXT...: the chat
-// service delivers a line that says whatever a hostile sender put in it: any content type (by name or number), any
-// name, head and VIP, the text repeated K times. Unless `from` names another, the bot is the sender.
+// chat-forge world|private|league [channel=C] [type=T] [name=N] [icon=I] [vip=V] [league=L] [from=ID] [seq=S]
+// [times=K] TEXT...: the chat service carries a line through the world's room, to the player or through the player's
+// alliance's group, and its body says whatever a hostile sender put in it: any channel and content type (by name or
+// number), any name, head, VIP and alliance, the text repeated K times. Unless `from` names another, the bot is the
+// sender; `seq` makes the service tell the line under that sequence number, repeating an earlier one.
 void Forge(Player& player, const Realm::Words& words) {
   Require(!words.empty(), "Say where.");
   Msg::PbMsgBody body({.ContentType = Msg::EChatContentType::Talk,
@@ -236,6 +245,11 @@ void Forge(Player& player, const Realm::Words& words) {
     if (key == "type") {
       const auto type = ParseEnumOrValue<Msg::EChatContentType>(value);
       body.ContentType = type ? *type : Msg::EChatContentType{static_cast<int>(number.value_or(0))};
+    } else if (key == "channel") {
+      const auto channel = ParseEnumOrValue<Msg::EChatChannelType>(value);
+      body.ChannelType = channel ? *channel : Msg::EChatChannelType{static_cast<int>(number.value_or(0))};
+    } else if (key == "seq" && number) {
+      line.ToldSequence = *number;
     } else if (key == "name") {
       body.FromName = value;
     } else if (key == "icon" && number) {
@@ -279,6 +293,9 @@ void Broken(Player& player, const Realm::Words& words) {
   Append(player.GetRealm(), std::move(line));
 }
 
+// chat-text-cursor: the next poll tells its cursor as a text.
+void TextCursor(Player& player, const Realm::Words&) { player.GetRealm().State<ChatLog>().TextCursor = true; }
+
 // chat-heard TEXT: refuses unless the player's last private line to the bot says it.
 void BotHeard(Player& player, const Realm::Words& words) {
   const std::string expected = Join(words, " ");
@@ -313,6 +330,7 @@ void RegisterChat(Realm& realm) {
   realm.Command("chat-forge", Forge);
   realm.Command("chat-junk", Junk);
   realm.Command("chat-broken", Broken);
+  realm.Command("chat-text-cursor", TextCursor);
 }
 
 }  // namespace velmora::sandbox

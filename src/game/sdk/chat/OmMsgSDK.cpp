@@ -23,11 +23,16 @@ void Guarded(const char* failure, const std::function<void()>& work) {
   }
 }
 
-void Deliver(const OmMessage& message, const OmMsgSDK::MessageHandler& handler) {
+// `channel` is the one that carried the message, as the SDK reports it.
+void Deliver(const OmMessage& message, int channel, const OmMsgSDK::MessageHandler& handler) {
   const auto* body = std::get_if<CustomBody>(&message.body);
   if (!body) return;
-  const auto idOf = [](const std::string& text) { return TryParse<int64_t>(text).value_or(0); };
-  handler(body->byteData, message.msgSeq, idOf(message.from), idOf(message.to), message.sentTime);
+  handler({.Content = body->byteData,
+           .Sequence = message.msgSeq,
+           .FromId = TryParse<int64_t>(message.from).value_or(0),
+           .Channel = channel,
+           .To = message.to,
+           .Time = message.sentTime});
 }
 
 }  // namespace
@@ -51,20 +56,18 @@ class OmMsgSDK::OmMsgListener final : public IMXMsgCallback {
     });
   }
 
-  bool onReceiveMessage(int, const OmMessage& message) override {
-    Post("ommsg error ReceiveMessage {0} {1} ", [message](OmMsgSDK& sdk) { Deliver(message, sdk.OnReceiveMessage); });
+  bool onReceiveMessage(int channel, const OmMessage& message) override {
+    Post("ommsg error ReceiveMessage {0} {1} ",
+         [channel, message](OmMsgSDK& sdk) { Deliver(message, channel, sdk.OnReceiveMessage); });
     return true;
   }
 
   bool onReceiveOldUserMessage(const std::vector<OmMessage>& messages) override {
-    Post("ommsg error ReceiveOldMessages {0} {1} ", [messages](OmMsgSDK& sdk) {
-      for (const OmMessage& message : messages) Deliver(message, sdk.OnReceiveOldMessage);
-    });
-    return true;
+    return ReceiveOld(MsgSdkManager::CHANNEL_USER, messages);
   }
 
   bool onReceiveOldGroupMessage(const std::string&, const std::vector<OmMessage>& messages) override {
-    return onReceiveOldUserMessage(messages);
+    return ReceiveOld(MsgSdkManager::CHANNEL_GROUP, messages);
   }
 
   void onDataSendResponse(int, const RetValue& result, const OmMessage&) override {
@@ -74,6 +77,13 @@ class OmMsgSDK::OmMsgListener final : public IMXMsgCallback {
   }
 
  private:
+  bool ReceiveOld(int channel, const std::vector<OmMessage>& messages) {
+    Post("ommsg error ReceiveOldMessages {0} {1} ", [channel, messages](OmMsgSDK& sdk) {
+      for (const OmMessage& message : messages) Deliver(message, channel, sdk.OnReceiveOldMessage);
+    });
+    return true;
+  }
+
   void Post(const char* failure, std::function<void(OmMsgSDK&)> work) const {
     GameCore::Custom().DispatchMain().Enqueue([failure, work, owner = &m_Owner, life = m_OwnerLife] {
       if (life.IsAlive()) Guarded(failure, [&] { work(*owner); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/Delegate.h"
@@ -12,6 +13,21 @@ class MsgSdkManager;
 class NativeObject;
 struct OmMessage;
 
+// A custom message as the service delivers it. Only the content is the sender's to write: the rest, which says who
+// sent it and which channel carried it to whom, is the service's.
+struct OmDelivery {
+  std::string Content;
+  // The service's sequence number.
+  int64_t Sequence = 0;
+  int64_t FromId = 0;
+  // MsgSdkManager::CHANNEL_USER, CHANNEL_ROOM or CHANNEL_GROUP.
+  int Channel = 0;
+  // The user, room or group it was sent to, as the service names them.
+  std::string To;
+  // Unix seconds.
+  int Time = 0;
+};
+
 // The way to the chat service. A message's content means nothing to it. Its handlers run on the main thread, in the
 // order in which the SDK reported.
 class OmMsgSDK : public SDKBase {
@@ -20,8 +36,7 @@ class OmMsgSDK : public SDKBase {
   // The most messages that one look at the history brings.
   static constexpr int SyncLimit = 100;
 
-  // The content, the service's sequence number, the sender, the receiver, and the time in Unix seconds.
-  using MessageHandler = Delegate<void(const std::string&, int64_t, int64_t, int64_t, int)>;
+  using MessageHandler = Delegate<void(const OmDelivery&)>;
 
   explicit OmMsgSDK(const Ref<NativeObject>& activity);
   void Destory() override;
