@@ -6,6 +6,7 @@
 #include "account/settings/RegisterAccountSettings.h"
 #include "city/RegisterCityForms.h"
 #include "city/clinic/RegisterCityClinic.h"
+#include "city/defense/RegisterCityDefense.h"
 #include "city/hall/RegisterCityHall.h"
 #include "city/harbour/MainCityView.h"
 #include "city/hud/RegisterCityHud.h"
@@ -88,6 +89,7 @@ void RegisterFeatures() {
   RegisterCityHall();
   RegisterCityTraining();
   RegisterCityClinic();
+  RegisterCityDefense();
   RegisterCityHud();
   RegisterCityTasks();
   RegisterTutorial();

@@ -1,11 +1,6 @@
 #include "city/RegisterCityForms.h"
 
 #include "city/buffs/MainCityBuffFormController.h"
-#include "city/defense/DefenseDurableFormController.h"
-#include "city/defense/DefensePutOutFireFormController.h"
-#include "city/defense/DefenseRebirthFormController.h"
-#include "city/defense/DefenseReimburseReceiveFormController.h"
-#include "city/defense/DefenseRoomFormController.h"
 #include "city/info/AggregationBinFormController.h"
 #include "city/info/CityMoreInfoFormController.h"
 #include "city/info/CitySimpleBuildingFormController.h"
@@ -16,11 +11,6 @@ namespace velmora {
 
 void RegisterCityForms() {
   auto& forms = FormControllers();
-  forms.Add<DefenseRoomFormController>();
-  forms.Add<DefenseDurableFormController>();
-  forms.Add<DefensePutOutFireFormController>();
-  forms.Add<DefenseRebirthFormController>();
-  forms.Add<DefenseReimburseReceiveFormController>();
   forms.Add<CityMoreInfoFormController>();
   forms.Add<CitySimpleBuildingFormController>();
   forms.Add<CityStoreFormController>();
