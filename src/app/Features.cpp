@@ -5,6 +5,7 @@
 #include "account/profile/RegisterAccountProfile.h"
 #include "account/settings/RegisterAccountSettings.h"
 #include "city/RegisterCityForms.h"
+#include "city/buffs/RegisterCityBuffs.h"
 #include "city/clinic/RegisterCityClinic.h"
 #include "city/defense/RegisterCityDefense.h"
 #include "city/hall/RegisterCityHall.h"
@@ -90,6 +91,7 @@ void RegisterFeatures() {
   RegisterCityTraining();
   RegisterCityClinic();
   RegisterCityDefense();
+  RegisterCityBuffs();
   RegisterCityHud();
   RegisterCityTasks();
   RegisterTutorial();

@@ -1,6 +1,5 @@
 #include "city/RegisterCityForms.h"
 
-#include "city/buffs/MainCityBuffFormController.h"
 #include "city/info/AggregationBinFormController.h"
 #include "city/info/CityMoreInfoFormController.h"
 #include "city/info/CitySimpleBuildingFormController.h"
@@ -15,7 +14,6 @@ void RegisterCityForms() {
   forms.Add<CitySimpleBuildingFormController>();
   forms.Add<CityStoreFormController>();
   forms.Add<SLGResourceProduceFormController>();
-  forms.Add<MainCityBuffFormController>();
   forms.Add<AggregationBinFormController>();
 }
 
