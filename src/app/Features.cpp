@@ -4,13 +4,13 @@
 #include "account/notices/RegisterAccountNotices.h"
 #include "account/profile/RegisterAccountProfile.h"
 #include "account/settings/RegisterAccountSettings.h"
-#include "city/RegisterCityForms.h"
 #include "city/buffs/RegisterCityBuffs.h"
 #include "city/clinic/RegisterCityClinic.h"
 #include "city/defense/RegisterCityDefense.h"
 #include "city/hall/RegisterCityHall.h"
 #include "city/harbour/MainCityView.h"
 #include "city/hud/RegisterCityHud.h"
+#include "city/info/RegisterCityInfo.h"
 #include "city/support/RegisterCitySupport.h"
 #include "city/tasks/RegisterCityTasks.h"
 #include "city/training/RegisterCityTraining.h"
@@ -86,12 +86,12 @@ void RegisterFeatures() {
   RegisterAccountNotices();
   RegisterAccountProfile();
   RegisterAccountSettings();
-  RegisterCityForms();
   RegisterCityHall();
   RegisterCityTraining();
   RegisterCityClinic();
   RegisterCityDefense();
   RegisterCityBuffs();
+  RegisterCityInfo();
   RegisterCityHud();
   RegisterCityTasks();
   RegisterTutorial();
