@@ -2,10 +2,12 @@
 // tests/app/samples (see app/support/SampleTables.h for what an entry looks like), and taps its drawn close or back
 // control. Each entry must also fail on the form's template drawn alone, without its controller. With
 // VELMORA_SHOTS=<folder> it also leaves a screenshot of each, and with VELMORA_DUMPS=<folder> what each shows, as the
-// journeys' `dump` writes it, to find the elements and texts for its entries.
+// journeys' `dump` writes it, to find the elements and texts for its entries. VELMORA_FORMS=<name,name> looks at those
+// forms alone, as scripts/mutate does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "base/Scope.h"
+#include "base/Strings.h"
 #include "core/world/scene/SceneManager.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUidefination.h"
@@ -52,6 +55,18 @@ constexpr float kBesideTheWindow = 60;
 using testing::IsEmpty;
 
 std::string TemplateOf(UIFormId id) { return TableMgr::GetDataRow<DRUidefination>(id)->AssetName; }
+
+// The forms that VELMORA_FORMS names, or all of them.
+std::vector<UIFormId> FormsToOpen() {
+  std::vector<UIFormId> forms = SampleForms();
+  if (const char* named = std::getenv("VELMORA_FORMS")) {
+    const std::vector<std::string> wanted = Split(named, ',');
+    std::erase_if(forms, [&](UIFormId id) { return std::ranges::find(wanted, EnumName(id)) == wanted.end(); });
+  }
+  return forms;
+}
+
+bool IsEveryForm() { return !std::getenv("VELMORA_FORMS"); }
 
 const SampleTables& Tables() {
   static const SampleTables tables = ReadSampleTables();
@@ -381,12 +396,12 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
   EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on reading the mail.";
   InspectTexts(*UIExtension::GetUIFormByTableId(UIFormId::SLGMain));
 
-  for (const UIFormId id : SampleForms()) {
+  for (const UIFormId id : FormsToOpen()) {
     SCOPED_TRACE(EnumName(id));
     Check(id);
     EXPECT_NO_THROW(m_Errors.Check());
   }
-  if (GetParam() == kFirstScreen) InspectTemplateAloneList();
+  if (GetParam() == kFirstScreen && IsEveryForm()) InspectTemplateAloneList();
 }
 
 // The wait sign closes itself at the next heartbeat, so the check above cannot count on it staying open: it is looked
