@@ -98,6 +98,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"home", "", Action, [](Runner& r, S) { r.m_Player->GoHome(); }},
       {"expect", "ELEMENT [TEXT]", Action, [](Runner& r, S s) { r.Expect(s); }},
       {"expect-hidden", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ExpectHidden(s.Arguments[0]); }},
+      {"expect-rows", "ELEMENT COUNT", Action, [](Runner& r, S s) { r.m_Player->ExpectRows(s.Arguments[0], Integer(s, 1)); }},
       {"expect-clipboard", "TEXT", Action, [](Runner& r, S s) { r.m_Player->ExpectClipboard(s.Arguments[0]); }},
       {"open", "FORM [sample]", Action, [](Runner& r, S s) { r.OpenForm(s); }},
       {"server", "COMMAND …", Action, [](Runner& r, S s) { r.m_Client->ServerCommand(s.Rest()); r.m_Player->Advance(Player::kFrameSeconds); }},
