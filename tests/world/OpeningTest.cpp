@@ -6,6 +6,7 @@
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "models/explore/CityManager.h"
+#include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -47,12 +48,18 @@ TEST_F(OpeningTest, AFormThatNeedsItsValueLeavesWithoutIt) {
   EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::ExchangeResult));
 }
 
-// A building of the city opens its own form for that city, which shows the city rather than leaving at once.
+// A building of the city opens its own form for that city, which shows the city rather than leaving at once: the
+// hall the city's name, the exchange the first of the goods that the server says the city sells.
 TEST_F(OpeningTest, ACitysBuildingOpensItsFormForTheCity) {
   using Type = City::Building::BuildingType;
   const auto city = CityManager::GetCity(1);
   ASSERT_TRUE(city);
-  for (const auto& [type, form, shows] : {std::tuple(Type::Exchange, "Exchange", "Exchange/NpcInventoryTitleText"),
+  const auto firstGoodsName = [] {
+    const auto stock = NpcExchangeGoodsManager::GoodsOfCity(1);
+    const auto goods = stock && !stock->empty() ? NpcExchangeGoodsManager::FindGoods(stock->begin()->first) : nullptr;
+    return goods ? goods->Name : std::string("no goods");
+  };
+  for (const auto& [type, form, shows] : {std::tuple(Type::Exchange, "Exchange", "Exchange/NpcInventoryGrid/#1/Name"),
                                           std::tuple(Type::CityHall, "NpcCityHall", "NpcCityHall/Column/Name")}) {
     SCOPED_TRACE(form);
     int position = -1;
@@ -63,7 +70,7 @@ TEST_F(OpeningTest, ACitysBuildingOpensItsFormForTheCity) {
     CityManager::InvokeBuildingFunction(city->Id, position);
     m_Player.WaitOpen(form);
     m_Player.Advance(0.5f);
-    m_Player.ExpectText(shows, "*");
+    m_Player.ExpectText(shows, type == Type::Exchange ? firstGoodsName() : city->Name);
     UIExtension::CloseAllUiFormWithOutMain();
     m_Player.Advance(0.5f);
   }
