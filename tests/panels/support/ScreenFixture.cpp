@@ -1,5 +1,7 @@
 #include "panels/support/ScreenFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "base/Strings.h"
@@ -7,6 +9,8 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/Text.h"
+#include "messages/PBTypeDB.h"
+#include "messages/Packet.h"
 #include "ui/UIComponent.h"
 
 namespace velmora {
@@ -15,7 +19,7 @@ void ScreenFixture::SetUp() {
   m_Player.WaitOpen("Loading", 30);
   m_Player.WaitClosed("Loading", 30);
   m_Player.Advance(3);
-  CountSent("any");
+  CountSent(kAnyRequest);
 }
 
 void ScreenFixture::Open(UIFormId form, const UserData& userData) {
@@ -45,12 +49,29 @@ void ScreenFixture::Server(const std::string& command) {
   m_Player.Advance(0.3f);
 }
 
+namespace {
+
+// A whole name, with or without its namespace: NcLeagueGift is not NcLeagueGiftGet.
+bool IsNamed(const Msg::PacketClass& type, std::string_view name) {
+  return type.Name() == name || type.FullName == name || "Msg." + std::string(type.Name()) == name;
+}
+
+}  // namespace
+
 int ScreenFixture::CountSent(const std::string& request) {
   m_Player.Advance(0.2f);
-  // A whole name, with or without its namespace: NcLeagueGift is not NcLeagueGiftGet.
-  const auto names = Split(m_Client.ServerCommand("requests"), ' ');
-  return static_cast<int>(std::ranges::count_if(
-      names, [&](const std::string& name) { return name == request || name == "Msg." + request; }));
+  const std::string log = m_Client.ServerCommand("requests");
+  const auto names = SplitViews(log, ' ');
+  if (request == kAnyRequest)
+    return static_cast<int>(std::ranges::count_if(names, [](auto name) { return !name.empty(); }));
+  // A name that is no message would count none for ever.
+  const auto types = PBTypeDB::Types();
+  const auto type = std::ranges::find_if(types, [&](const Msg::PacketClass* type) { return IsNamed(*type, request); });
+  if (type == types.end()) {
+    ADD_FAILURE() << request << " is the name of no message.";
+    return -1;
+  }
+  return static_cast<int>(std::ranges::count_if(names, [&](std::string_view name) { return IsNamed(**type, name); }));
 }
 
 void ScreenFixture::Shot(const std::string& name) {

@@ -30,7 +30,9 @@ class ScreenFixture : public testing::Test {
   static std::string TextOf(const Handle<SceneObject>& object);
   // A command of the sandbox, and the time for what it causes.
   void Server(const std::string& command);
-  // The requests of this name since the last question.
+  // The requests of this message since the last question, or of every message for kAnyRequest. A name that no
+  // message has fails the test.
+  static constexpr const char* kAnyRequest = "any";
   int CountSent(const std::string& request);
   // For a person to look at: written only while VELMORA_SHOTS names a folder.
   void Shot(const std::string& name);
