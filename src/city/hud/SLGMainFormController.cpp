@@ -57,6 +57,7 @@ void SLGMainFormController::OnInit(const UserData& userData, UIForm& form) {
   for (const auto* button : {"OutCity", "BackCity", "Leave"}) {
     RC().Get<CommonButton>(button)->OnClick.Add(this, &Self::OnSwitchScene);
   }
+  RC().Get<CommonButton>("RightFold")->OnClick.Add(this, &Self::ToggleRightColumn);
   ForwardTouches();
   RegisterEntrances();
   OnEnterCity(SceneManager::SceneType());
@@ -217,10 +218,24 @@ void SLGMainFormController::OnEnterCity(GameSceneType sceneType) {
   Show("InputComponent", !inForeignPort);
   SetLeftColumnVisibility(!inForeignPort && !IsInTutorial());
   SetRightColumnVisibility(!inForeignPort && !IsInTutorial());
+  ShowRightColumnFold();
   m_CastleBuoy->OnEnterScene(sceneType);
   m_Status->RefreshReimburse();
   if (inCity) SetQuicklyMoveUI(true);
   SLGInvestigationManager::EAWarning::Fire();
+}
+
+void SLGMainFormController::ToggleRightColumn() {
+  m_RightFolded = !m_RightFolded;
+  ShowRightColumnFold();
+}
+
+void SLGMainFormController::ShowRightColumnFold() {
+  const bool atSea = m_SceneType == GameSceneType::World;
+  Show("RightFold", atSea);
+  Show("RightButtons", !(atSea && m_RightFolded));
+  // The arrow points where the buttons will go: out of the screen, or back in.
+  RC().Get("RightFoldArrow")->SetLocalEulerAngles({0, 0, atSea && m_RightFolded ? 180.0f : 0.0f});
 }
 
 void SLGMainFormController::OnEnterWorldWithPos(const EAEnterWorldWithPos& event) {

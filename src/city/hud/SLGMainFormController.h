@@ -86,6 +86,10 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   void OnRequestGuide(const WorldEvents::EARequestGuideEvent& event);
   void OnLevelUp(const UserInfo::EALevelUp& event);
   void ResetLastEffectiveOperation();
+  // At sea the right column folds behind its tab and stays folded until the tab is tapped again; the harbour always
+  // shows it.
+  void ToggleRightColumn();
+  void ShowRightColumnFold();
 
   GameSceneType m_SceneType = GameSceneType::None;
   Handle<Text> m_LabPosition;
@@ -107,6 +111,7 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   int64_t m_LastEffectiveOperation = 0;
   int m_AddLv = 0;
   bool m_ShowLevelUp = false;
+  bool m_RightFolded = false;
 };
 
 }  // namespace velmora

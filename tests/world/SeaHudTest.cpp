@@ -1,0 +1,63 @@
+// The main screen at sea: its right column folds away, so that the sea under it can be tapped.
+#include <gmock/gmock.h>
+
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "engine/scene/Screen.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kColumn[] = {"huodong", "FirstRecharge", "WeekCard", "Daily", "DailyMission", "BtnSign"};
+
+// Where a button stood, as a point from the top-left corner of the screen, as taps are given.
+Vector2 Middle(const Rect& shown) {
+  return {shown.x + shown.width / 2, static_cast<float>(Screen::Height()) - (shown.y + shown.height / 2)};
+}
+
+TEST(SeaHudTest, TheRightColumnFoldsAwayAtSeaAndStaysFoldedUntilItsTabIsTapped) {
+  for (const Vector2Int& shape : {Vector2Int(546, 972), Screen::kReferenceSize, Vector2Int(1920, 1080)}) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    drive::GameClient client({.Start = {.ScreenSize = shape}});
+    drive::ErrorWatch errors;
+    drive::Player player(client);
+    player.WaitOpen("SLGMain", 30);
+    player.WaitClosed("Loading", 30);
+    player.Advance(2);
+    player.ExpectHidden("SLGMain/RightFold");
+
+    player.Tap("SLGMain/OutCity");
+    player.Advance(4);
+    const Vector2 underDaily = Middle(player.Shown("SLGMain/Daily/Disc"));
+    const Vector2 underSignIn = Middle(player.Shown("SLGMain/BtnSign/Disc"));
+    player.Tap("SLGMain/RightFold");
+    for (const char* button : kColumn) player.ExpectHidden(std::string("SLGMain/") + button);
+    // The sea under the buttons answers: it opens the cell's pop-up, not the daily screen.
+    player.TapAt(underDaily);
+    player.WaitOpen("GridPopup");
+    player.Back();
+    player.WaitClosed("GridPopup");
+    player.TapAt(underSignIn);
+    player.WaitOpen("GridPopup");
+    player.Back();
+    player.WaitClosed("GridPopup");
+
+    // The harbour shows the column whole and no tab; the sea remembers that it was folded.
+    player.Tap("SLGMain/BackCity");
+    player.Advance(4);
+    player.ExpectVisible("SLGMain/Daily");
+    player.ExpectHidden("SLGMain/RightFold");
+    player.Tap("SLGMain/OutCity");
+    player.Advance(4);
+    player.ExpectHidden("SLGMain/Daily");
+    player.Tap("SLGMain/RightFold");
+    for (const char* button : kColumn) player.ExpectVisible(std::string("SLGMain/") + button);
+    player.Tap("SLGMain/Daily");
+    player.WaitOpen("Daily");
+    errors.Check();
+  }
+}
+
+}  // namespace
+}  // namespace velmora
