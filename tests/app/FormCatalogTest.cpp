@@ -240,5 +240,26 @@ TEST(FormCatalog, EachRowStandsBesideItsControllerUnlessListed) {
   }
 }
 
+TEST(FormCatalog, EachSubFolderWithFormsRegistersThemFromTheListOfFeatures) {
+  const std::string features = ReadFile(SourceDir() / "src/app/Features.cpp").value_or("");
+  std::set<std::string> folders;
+  for (const Form& form : Forms()) {
+    if (form.Folder.find('/') != std::string::npos) folders.insert(form.Folder);
+  }
+  static const std::regex kRegister(R"(\nvoid (Register\w+)\(\))");
+  for (const std::string& folder : folders) {
+    std::vector<std::string> called;
+    for (const fs::path& file : FilesBelow(SourceDir() / "src" / folder, ".cpp")) {
+      if (file.parent_path() != SourceDir() / "src" / folder || !file.stem().string().starts_with("Register")) continue;
+      const std::string text = ReadFile(file).value_or("");
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), kRegister); it != std::sregex_iterator(); ++it) {
+        if (features.find("  " + (*it)[1].str() + "();") != std::string::npos) called.push_back((*it)[1]);
+      }
+    }
+    EXPECT_FALSE(called.empty()) << "src/" << folder << " holds forms but no Register… function of its own that "
+                                 << "src/app/Features.cpp calls.";
+  }
+}
+
 }  // namespace
 }  // namespace velmora
