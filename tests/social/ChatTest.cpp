@@ -1,7 +1,10 @@
 #include <string>
 
 #include "base/Format.h"
+#include "drive/Elements.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "models/chat/Chat.h"
 #include "models/chat/ChatScreenParams.h"
@@ -87,7 +90,7 @@ TEST_F(ChatTest, ARefocusOnANewPartnerShowsAndAddressesThatPartner) {
 
 // Any player can post an event line to the world, so it is drawn there as another player's text, without the wheel of
 // the notices that the game puts into words, and it never reaches the System tab; a VIP level shows only where there
-// is one.
+// is one, and the highest stays within the head.
 TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
   m_Player.Tap("Chat/WorldTab");
@@ -102,9 +105,14 @@ TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
   m_Player.Tap("Chat/WorldTab");
   Server("chat-forge world vip=3 Rich");
   Server("chat-forge world Plain");
+  Server("chat-forge world vip=2147483647 Richest");
   m_Player.Advance(2);
   m_Player.ExpectText("Chat/Content/=Rich/../../../../num", "3");
   m_Player.ExpectHidden("Chat/Content/=Plain/../../../../num");
+  const auto portrait = m_Player.Find("Chat/Content/=Richest/../../../../icon");
+  const auto vip = m_Player.Find("Chat/Content/=Richest/../../../../num");
+  ASSERT_TRUE(portrait && vip);
+  EXPECT_LE(vip->GetComponent<Text>()->Layout().Size().x, RectTransform::Of(*portrait)->LocalRect().width);
 }
 
 // What the chat service says carried a line decides its tab and how it is drawn, never what its body claims: a world
@@ -181,10 +189,12 @@ TEST_F(ChatTest, AMalformedLineOfAPollCostsOnlyItself) {
   m_Player.ExpectText("Chat/Content/=After", "After");
 }
 
-// A line of megabytes is cut before it is stored, and what is shown stays inside its row.
+// A line of megabytes is cut before it is stored, and what is shown is cut to its row: the text keeps inside it, clear
+// of the rows below, and moves with it when the list is dragged.
 TEST_F(ChatTest, AHugeLineIsCutAndStaysInItsRow) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
   m_Player.Tap("Chat/WorldTab");
+  for (int i = 0; i < 6; ++i) Server(Format("chat-say world Before{0}", i));
   Server(R"(chat-forge world name=Long\nName\x7F times=400000 Wave\n)");
   Server("chat-say world Next");
   m_Player.Advance(2);
@@ -193,6 +203,23 @@ TEST_F(ChatTest, AHugeLineIsCutAndStaysInItsRow) {
   EXPECT_EQ(huge[huge.size() - 2]->Text.size(), 1024u);
   EXPECT_EQ(huge[huge.size() - 2]->FromUserName, "Long Name ");
   m_Player.ExpectVisible("Chat/Content/=Next");
+
+  const auto place = [this](const std::string& element) {
+    return RectTransform::Of(*m_Player.Find(element))->ScreenRect();
+  };
+  const std::string row = "Chat/Content/=Long Name /../../../..";
+  const auto check = [&] {
+    const Rect line = place(row), text = place(row + "/Talk/text"), next = place("Chat/Content/=Next/../../../..");
+    EXPECT_TRUE(drive::LiesWithin(text, line)) << text.y << " below the row at " << line.y;
+    EXPECT_LE(next.Max().y, line.y + 0.5f);
+    return line.y;
+  };
+  const float before = check();
+  const Vector2 middle(540, 900);
+  // Down, towards the older lines.
+  m_Player.Drag(middle, middle + Vector2(0, 300));
+  const float dragged = check();
+  EXPECT_NE(before, dragged);
 }
 
 // The frame's close control closes the chat, and a link to a cell off the chart offers no voyage.
@@ -212,13 +239,18 @@ TEST_F(ChatTest, TheCloseControlClosesAndALinkOffTheChartIsRefused) {
   EXPECT_FALSE(IsOpen(UIFormId::Chat));
 }
 
-// Blanks of any script are as empty as ASCII ones: nothing is sent.
-TEST_F(ChatTest, ALineOfUnicodeBlanksIsNotSent) {
+// Blanks of any script are as empty as ASCII ones, and so are characters that draw nothing and emoji that no picture
+// stands for: nothing is sent, and the quiet world channel says that it is.
+TEST_F(ChatTest, ALineThatShowsNothingIsNotSent) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
   m_Player.Tap("Chat/WorldTab");
-  const int before = WorldLines();
-  for (const char* blank : {"\u3000\u3000", "\u00A0", "\u200B\u200B"}) Send(blank);
-  EXPECT_EQ(WorldLines(), before);
+  m_Player.ExpectText("Chat/EmptyTip", "All quiet on the world channel.*");
+  for (const char* blank : {"\u3000\u3000", "\u00A0", "\u200B\u200B", "\U0001D173", "<sprite=999> <sprite=16>"})
+    Send(blank);
+  EXPECT_EQ(WorldLines(), 0);
+  Send("<sprite=3>");
+  EXPECT_EQ(WorldLines(), 1);
+  m_Player.ExpectHidden("Chat/EmptyTip");
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ void ChatTalkDisplay::SetText(const std::string& text) {
 }
 
 void ChatTalkDisplay::SetVip(int vip) {
-  if (m_Num) m_Num->SetText(vip > 0 ? std::to_string(vip) : "");
+  if (!m_Num) return;
+  m_Num->SetText(vip > 0 ? std::to_string(vip) : "");
+  m_Num->Object().SetActive(vip > 0);
 }
 
 void ChatTalkDisplay::SetLinkClickCallback(const Delegate<void(const std::string&)>& action) {

@@ -10,6 +10,7 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
+#include "core/widgets/CommonText.h"
 #include "core/widgets/CommonTimer.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/grid/WorldGrid.h"
@@ -17,6 +18,8 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -59,6 +62,20 @@ std::string HeadOf(int icon) {
     return AssetUtility::GetSlgLordHeadAsset(head->Picture);
   Log::Warning("Chat head without a row: {0}", icon);
   return "";
+}
+
+// Whether a line would show nothing to those who get it: blanks of any script, characters that draw nothing, and
+// emoji that no picture stands for.
+bool ShowsNothing(const std::string& text) {
+  const StyledText shown = RichText::Parse(EscapeChat(text));
+  for (size_t i = 0; i < shown.Characters.size(); ++i) {
+    const int sprite = shown.Styles.at(shown.StyleOfCharacter.at(i)).Sprite;
+    if (sprite >= 0 ? static_cast<bool>(AssetLibrary::Instance().FindSprite(Format("Emoji/{0}", sprite)))
+                    : !IsBlankCharacter(shown.Characters[i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -209,9 +226,13 @@ void ChatFormController::ClearList() {
   ShowEmptyTip();
 }
 
-// The system channel only speaks now and then, so an empty one says so rather than looking broken.
+// The system channel only speaks now and then, and the world's room may be quiet, so an empty one says so rather than
+// looking broken.
 void ChatFormController::ShowEmptyTip() {
-  RC().Get("EmptyTip")->SetActive(m_CurChannel == Channel::System && m_Lines.empty());
+  const bool hasTip = m_CurChannel == Channel::System || m_CurChannel == Channel::World;
+  const auto tip = RC().Get<CommonText>("EmptyTip");
+  tip->Object().SetActive(hasTip && m_Lines.empty());
+  if (hasTip) tip->SetKey(m_CurChannel == Channel::World ? "SlgChatNoWorldLines" : "SlgChatNoNotices");
 }
 
 void ChatFormController::AddMessages() {
@@ -313,7 +334,7 @@ void ChatFormController::OnSendClick() {
     m_Input->SetText("");
     return ErrorCodeManager::ShowLocalizedMessage("SlgChat14");
   }
-  if (velmora::IsBlank(text)) return;
+  if (ShowsNothing(text)) return;
   if (m_Input->CharacterCount() > kMaxTextLength) return ErrorCodeManager::ShowLocalizedMessage("SlgChat09");
 
   ModelManager::Get<Chat>().SendMessage(m_CurChannel, Msg::EChatContentType::Talk, text, m_TargetUserId,
