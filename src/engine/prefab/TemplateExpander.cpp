@@ -223,8 +223,11 @@ class Expander {
   int m_ElementCount = 0;
 };
 
+// Few values hold a "$$", and a copy of every one of them was a tenth of a large form's first opening.
 void UnescapeDollars(TemplateNode& node) {
-  for (TemplateAttribute& attribute : node.Attributes) attribute.Value = ReplaceAll(attribute.Value, "$$", "$");
+  for (TemplateAttribute& attribute : node.Attributes) {
+    if (attribute.Value.find("$$") != std::string::npos) attribute.Value = ReplaceAll(attribute.Value, "$$", "$");
+  }
   for (TemplateNode& child : node.Children) UnescapeDollars(child);
 }
 
