@@ -164,3 +164,33 @@ TEST_F(ClassesTest, EveryEffectAndBehaviourWorksWithoutParameters) {
 
 }  // namespace
 }  // namespace velmora::pve
+
+namespace velmora::pve {
+namespace {
+
+struct ClassAtTheTop {};
+struct ClassOfThisFile {};
+template <class T>
+struct Holder {};
+
+}  // namespace
+}  // namespace velmora::pve
+
+struct ClassOutsideEveryNamespace {};
+
+namespace velmora::pve {
+
+// The name a class is saved and looked up under is the last part of its full name, whatever kind of name it has.
+TEST(ShortTypeNameTest, IsTheLastPartOfTheFullName) {
+  const auto expected = [](const std::type_info& type) {
+    const std::string name = TypeName(type);
+    return name.substr(name.rfind(':') + 1);
+  };
+  for (const std::type_info* type :
+       {&typeid(HeroEntity), &typeid(PveData::BahaviorGroupInfo), &typeid(ClassAtTheTop), &typeid(ClassOfThisFile),
+        &typeid(Holder<HeroEntity>), &typeid(ClassOutsideEveryNamespace), &typeid(int), &typeid(std::string)}) {
+    EXPECT_EQ(ShortTypeName(*type), expected(*type)) << type->name();
+  }
+}
+
+}  // namespace velmora::pve
