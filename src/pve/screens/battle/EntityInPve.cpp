@@ -68,9 +68,13 @@ EntityInPve::~EntityInPve() = default;
 
 EntityInPve::EntityInfoShow EntityInPve::FillKind(const std::string& prefix, bool values, bool card,
                                                   const std::string& frame, const std::string& lace) {
+  // One set of rising figures serves every kind of fighter: a card shows one kind at a time.
   const auto pops = [&](const std::string& name) {
-    const auto root = RC->Get(prefix + name);
-    return root ? std::make_shared<PvePopTips>(root) : nullptr;
+    auto& shared = m_Pops[name];
+    if (!shared) {
+      if (const auto root = RC->Get(name)) shared = std::make_shared<PvePopTips>(root);
+    }
+    return shared;
   };
   EntityInfoShow show;
   show.icon = RC->Get<Image>(prefix + "Icon");
@@ -97,7 +101,7 @@ EntityInPve::EntityInfoShow EntityInPve::FillKind(const std::string& prefix, boo
   show.intelligenceText = RC->Get<Text>(prefix + "IntelligenceText");
   show.intelligenceChangeText_Red = pops("IntelligenceChangeText_Red");
   show.intelligenceChangeText_Green = pops("IntelligenceChangeText_Green");
-  if (const auto red = RC->Get(prefix + "HpChangeText_Red")) show.hpAnimation = red->GetComponent<Animator>();
+  if (const auto red = RC->Get("HpChangeText_Red")) show.hpAnimation = red->GetComponent<Animator>();
   return show;
 }
 

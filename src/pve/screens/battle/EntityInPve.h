@@ -173,6 +173,8 @@ class EntityInPve final : public HotfixObjectBase {
   Handle<CanvasGroup> m_CanvasGroup;
   Handle<Canvas> m_Canvas;
   Handle<SceneObject> m_Boss;
+  // The rising figures that every kind of fighter of this card shares, by name.
+  std::map<std::string, std::shared_ptr<PvePopTips>> m_Pops;
   std::map<int, Ref<EffSceneObject>> m_BuffGameObjects;
   std::map<int, Ref<EffSceneObject>> m_LifeLinkEffGameobject;
   std::vector<Ref<EffSceneObject>> m_OtherEffSceneObject;
