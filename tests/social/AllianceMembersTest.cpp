@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/widgets/CommonButton.h"
+#include "core/world/events/WorldEvents.h"
 #include "data/TableConst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -145,6 +146,26 @@ TEST_F(AllianceMembersTest, AnApplicantsTimeRunsAndTheRowsGoWithAnyClosing) {
   m_Player.Back();
   m_Player.WaitClosed("LeagueApplicantList");
   EXPECT_TRUE(list.Rows().empty());
+}
+
+// Only the last row drawn hides its divider, also when the model still holds an application that has run out.
+TEST_F(AllianceMembersTest, OnlyTheLastRowDrawnHidesItsDivider) {
+  Server("league-applicant Corin Vale");
+  Server("league-applicant Mira Holt");
+  Open(UIFormId::LeagueApplicantList);
+  auto& list = ControllerOf<LeagueApplicantListFormController>(UIFormId::LeagueApplicantList);
+  League& league = Get<League>();
+  ASSERT_EQ(league.Applicats.size(), 2u);
+  LeagueApplicate lapsed = league.Applicats.front();
+  lapsed.Uid += 1000;
+  lapsed.ApplyTicks = 1;
+  league.Applicats.push_back(lapsed);
+  WorldEvents::EALeagueRefreshApplicant::FireNow();
+  m_Player.Advance(0.1);
+  ASSERT_EQ(list.Rows().size(), 2u);
+  const auto divider = [&](int64_t uid) { return list.Rows().at(uid)->Pattern()->ActiveSelf(); };
+  EXPECT_TRUE(divider(league.Applicats[0].Uid));
+  EXPECT_FALSE(divider(league.Applicats[1].Uid));
 }
 
 // Helped once, the calls turn their buttons off and help for all, greyed, has nothing left to send.

@@ -1,5 +1,7 @@
 #include "social/alliance/LeagueApplicantListFormController.h"
 
+#include <algorithm>
+
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
@@ -67,13 +69,12 @@ void LeagueApplicantListFormController::RefleshUI() {
   const League& league = ModelManager::Get<League>();
   m_NoApplicant->SetActive(league.Applicats.empty());
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
-  m_Expected = static_cast<int>(league.Applicats.size());
+  // An application that has run out is gone, so the last row drawn is the last of those still running.
+  const auto running = [now](const League::LeagueApplicate& applicant) { return applicant.ApplyTicks >= now; };
+  m_Expected = static_cast<int>(std::ranges::count_if(league.Applicats, running));
   m_Ready = 0;
-  int counted = 0;
   for (const League::LeagueApplicate& applicant : league.Applicats) {
-    // An application that has run out is gone.
-    if (applicant.ApplyTicks < now) continue;
-    ++counted;
+    if (!running(applicant)) continue;
     const int64_t remaining = applicant.ApplyTicks - now;
     UIEntityBase::Pop<LeagueMember>(m_Rows, LeagueMember::Param(applicant),
                                     {&m_Rows, [this, remaining](LeagueMember& row) {
@@ -85,7 +86,7 @@ void LeagueApplicantListFormController::RefleshUI() {
                                        OnAddApplicat(row, remaining);
                                      }});
   }
-  ShowCount(counted);
+  ShowCount(m_Expected);
 }
 
 void LeagueApplicantListFormController::OnAddApplicat(LeagueMember& row, int64_t remainingTicks) {

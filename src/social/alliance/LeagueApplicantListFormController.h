@@ -38,6 +38,7 @@ class LeagueApplicantListFormController : public UGuiFormController {
   std::map<int64_t, Handle<LeagueMember>> m_ApplicantDic;
   // The rows of the last drawing.
   Scope m_Rows;
+  // How many rows the last drawing shows, and how many of them are ready.
   int m_Expected = 0;
   int m_Ready = 0;
 };
