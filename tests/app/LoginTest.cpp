@@ -10,10 +10,12 @@
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/BuiltinDataComponent.h"
+#include "core/widgets/ProgressBar.h"
 #include "data/TableConst.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/scene/SceneObject.h"
 #include "game/ProcedureEvents.h"
 #include "game/network/NetworkChannel.h"
 #include "messages/Player.h"
@@ -25,6 +27,7 @@
 #include "platform/NativeBridge.h"
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormController.h"
 
 namespace velmora {
 namespace {
@@ -77,6 +80,24 @@ TEST_F(LoginTest, AGuestGetsACharacterAndThenAsksForTheRestInOrder) {
     position = requests.find(request, position);
     ASSERT_NE(position, std::string::npos) << request << " is missing or early in: " << requests;
   }
+}
+
+// The loading bar, read frame by frame from its opening to its closing, rises through the middle, never falls, and
+// is full when the harbour takes over.
+TEST_F(LoginTest, TheLoadingBarFillsAsTheScenesLoad) {
+  m_Player.WaitOpen("Loading", 30);
+  std::vector<float> read;
+  for (int frame = 0; frame < 2000 && UIExtension::GetUIFormByTableId(UIFormId::Loading); ++frame) {
+    const auto form = UIExtension::GetUIFormByTableId(UIFormId::Loading);
+    if (const auto bar = form->Object()->GetComponentInChildren<ProgressBar>()) read.push_back(bar->Progress());
+    m_Client.Step(drive::Player::kFrameSeconds);
+  }
+  ASSERT_FALSE(UIExtension::GetUIFormByTableId(UIFormId::Loading)) << "The loading screen stayed.";
+  ASSERT_FALSE(read.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(read)) << "The bar fell back.";
+  EXPECT_TRUE(std::ranges::any_of(read, [](float progress) { return progress > 0.1f && progress < 0.9f; }))
+      << "The bar jumped from empty to full.";
+  EXPECT_FLOAT_EQ(read.back(), 1) << "The bar was not full when the harbour opened.";
 }
 
 TEST_F(LoginTest, TheLoginScreenTellsTheTimeSinceItsLastOpeningOnlyWhenThereWasOne) {
