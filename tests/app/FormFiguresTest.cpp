@@ -3,14 +3,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/support/ClientFixture.h"
 #include "app/support/FormSamples.h"
 #include "base/Format.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRHerolevelup.h"
 #include "data/rows/DRMainhero.h"
+#include "data/rows/DRMainlord.h"
 #include "data/rows/DRRechargegift.h"
 #include "data/rows/DRSlgprop.h"
 #include "data/rows/DRSoldier.h"
@@ -23,10 +26,14 @@
 #include "models/ModelManager.h"
 #include "models/heroes/HeroScreenParams.h"
 #include "models/heroes/UserHeros.h"
+#include "models/mail/MailList.h"
 #include "models/player/UserAttr.h"
+#include "models/player/UserInfo.h"
 #include "panels/items/ShopGoods.h"
+#include "social/mail/MailUtils.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/NumberFormatUtils.h"
 #include "world/march/MarchFormController.h"
 
 namespace velmora {
@@ -162,6 +169,114 @@ TEST_F(FormFiguresTest, EachSideOfABattleReportCountsItsOwnWounded) {
   Open(UIFormId::SLGPlayerBattleReport, report);
   EXPECT_EQ(TextOf("SLGPlayerBattleReport/Friend/InjuryNum"), wounded(report.Battle.OrDefault().Intruder.OrDefault()));
   EXPECT_EQ(TextOf("SLGPlayerBattleReport/Enemy/InjuryNum"), wounded(report.Battle.OrDefault().Defender.OrDefault()));
+}
+
+// A side's dead are what its rounds lost, its survivors the rest, and what it destroyed the other side's losses.
+TEST_F(FormFiguresTest, ABattleReportsDeadAreWhatItsRoundsLost) {
+  const auto report = SLGPlayerBattleReportFormController::Sample();
+  const Msg::PbBattle& battle = report.Battle.OrDefault();
+  const auto lost = [](const std::vector<Msg::PbRound>& rounds) {
+    int sum = 0;
+    for (const Msg::PbRound& round : rounds) {
+      for (const Msg::PbSoldier& soldier : round.Soldiers) sum += soldier.Health;
+    }
+    return sum;
+  };
+  const auto health = [](const Msg::PbArmy& army) {
+    int sum = 0;
+    for (const Msg::PbSoldier& soldier : army.Soldiers) sum += soldier.Health;
+    return sum;
+  };
+  // The viewer sailed in, so his panel is the intruder's.
+  const int ownLoss = lost(battle.IntruderRounds);
+  const int enemyLoss = lost(battle.DefenderRounds);
+  ASSERT_NE(ownLoss, enemyLoss);
+  Open(UIFormId::SLGPlayerBattleReport, report);
+  EXPECT_EQ(TextOf("SLGPlayerBattleReport/Friend/DeadNum"), std::to_string(ownLoss));
+  EXPECT_EQ(TextOf("SLGPlayerBattleReport/Friend/DestoryNum"), std::to_string(enemyLoss));
+  EXPECT_EQ(TextOf("SLGPlayerBattleReport/Friend/SurvivalNum"),
+            std::to_string(health(battle.Intruder.OrDefault()) - ownLoss));
+  EXPECT_EQ(TextOf("SLGPlayerBattleReport/Enemy/DeadNum"), std::to_string(enemyLoss));
+  EXPECT_EQ(TextOf("SLGPlayerBattleReport/Enemy/DestoryNum"), std::to_string(ownLoss));
+  EXPECT_EQ(TextOf("SLGPlayerBattleReport/Enemy/SurvivalNum"),
+            std::to_string(health(battle.Defender.OrDefault()) - enemyLoss));
+}
+
+// A hunt's report counts, over the kinds that sailed, all that sailed, the wounded and the fit that came back, the
+// dead (neither), and the loss (the dead and the wounded).
+TEST_F(FormFiguresTest, AHuntsReportCountsTheFleetBeforeAndAfter) {
+  ReceiveSampleMail(m_Client, m_Player);
+  const auto head = MailList::ToMailHead(MailUtils::NewestRead(Msg::EMailType::KillMonsterReport));
+  ASSERT_TRUE(head);
+  const auto body = MailUtils::GetMailBody<Msg::PbKillMonsterReportBody>(Msg::EMailType::KillMonsterReport, head->Id);
+  ASSERT_TRUE(body);
+  const Msg::PbReportArmy& army = body->AttackTeam.OrDefault().Armies.at(0);
+  int total = 0, wounded = 0, fit = 0;
+  for (const Msg::PbSoldier& was : army.Before.OrDefault().Soldiers) {
+    total += was.Health;
+    for (const Msg::PbSoldier& is : army.After.OrDefault().Soldiers) {
+      if (is.TableId != was.TableId) continue;
+      wounded += is.Injury;
+      fit += is.Health;
+    }
+  }
+  ASSERT_GT(wounded, 0);
+  Open(UIFormId::SLGKillMonsterReport, SampleFor(UIFormId::SLGKillMonsterReport));
+  EXPECT_EQ(TextOf("SLGKillMonsterReport/User/Total"), std::to_string(total));
+  EXPECT_EQ(TextOf("SLGKillMonsterReport/User/Injure"), std::to_string(wounded));
+  EXPECT_EQ(TextOf("SLGKillMonsterReport/User/Survival"), std::to_string(fit));
+  EXPECT_EQ(TextOf("SLGKillMonsterReport/User/Death"), std::to_string(total - fit - wounded));
+  EXPECT_EQ(TextOf("SLGKillMonsterReport/User/Loss"), std::to_string(total - fit));
+}
+
+// Each level of the admiral's list shows that level's row: action power, its recovery, the free speed-up, the
+// treasure and the talent points.
+TEST_F(FormFiguresTest, TheAdmiralsLevelsShowTheirRows) {
+  const int level = ModelManager::Get<UserInfo>().UserLevel;
+  const auto rows = TableMgr::Rows<DRMainlord>();
+  const auto row = std::ranges::find(rows, level, &DRMainlord::Level);
+  ASSERT_NE(row, rows.end());
+  Open(UIFormId::AdmiralLevel, {});
+  const std::string cell = Format("AdmiralLevel/=Level {0}/../../", level);
+  EXPECT_EQ(TextOf(cell + "LabActionPonit"), std::to_string(row->Activ));
+  EXPECT_EQ(TextOf(cell + "LabActionRecovery"), std::to_string(row->Activnum));
+  EXPECT_EQ(TextOf(cell + "LabTreasure"), std::to_string(row->TreasureNum));
+  EXPECT_EQ(TextOf(cell + "LabGift"), std::to_string(row->TalentPoint));
+  const int free = row->FreeAcceleration;
+  EXPECT_EQ(TextOf(cell + "LabFreeSpeedup"), Format("{0:D2}:{1:D2}:{2:D2}", free / 3600, free / 60 % 60, free % 60));
+}
+
+// The clinic bills a cure by its soldiers' rows: each resource a share of what training them costs, and diamonds for
+// the time, a share of training's, at so many a minute begun.
+TEST_F(FormFiguresTest, TheClinicBillsACureByTheSoldiersRows) {
+  constexpr int kWounded = 130;
+  for (const DRSoldier& soldier : TableMgr::Rows<DRSoldier>())
+    m_Client.ServerCommand(Format("soldiers {0} 0 {1}", soldier.Id, soldier.Id == 101 ? kWounded : 0));
+  m_Player.Advance(1);
+  const DRSoldier& soldier = *TableMgr::GetDataRow<DRSoldier>(101);
+  const auto& attr = ModelManager::Get<UserAttr>();
+  const auto need = [&](int costOfOne) {
+    const float ofOne = soldier.TreatmentResource * static_cast<float>(costOfOne);
+    return static_cast<int64_t>(std::ceil(attr.GetClinicResConsumeDes() * (ofOne * static_cast<float>(kWounded))));
+  };
+  const float seconds =
+      soldier.TreatmentTime * static_cast<float>(soldier.BirthSpeed * kWounded) * attr.GetCureSpeedUp();
+  const auto diamonds = static_cast<int64_t>(GetFloatConst(TableConst::SpeedUpDiamonds) * std::ceil(seconds / 60));
+  ASSERT_GT(need(soldier.NeedFish), 0);
+
+  Open(UIFormId::CityClinicCure, {});
+  m_Player.ExpectText("CityClinicCure/Text2", Format("{0}/*", kWounded));
+  const std::pair<const char*, int> bills[] = {{"Currency1", soldier.NeedFish},
+                                               {"Currency2", soldier.NeedIron},
+                                               {"Currency3", soldier.NeedWood},
+                                               {"Currency4", soldier.NeedStone}};
+  for (const auto& [line, costOfOne] : bills) {
+    EXPECT_THAT(TextOf(Format("CityClinicCure/{0}/Num_Txt", line)),
+                testing::EndsWith("/" + NumberFormatUtils::FormatNum2String(need(costOfOne))))
+        << line;
+  }
+  // The veteran holds enough of each, so no diamonds stand in for a shortage.
+  EXPECT_EQ(TextOf("CityClinicCure/DiamondsNum"), NumberFormatUtils::FormatNum2String(diamonds));
 }
 
 }  // namespace
