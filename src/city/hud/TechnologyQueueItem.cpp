@@ -124,7 +124,7 @@ void TechnologyQueueItem::ImmediatelySpeedUp() {
   if (cost > static_cast<float>(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond))) {
     return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
   }
-  HotfixMain::NetHelper().Send(Msg::NcImmediatelyUpgradeTechnology({.TechnologyId = research.TechId, .QueueIndex = 0}));
+  CollegeTech::ImmediatelyUpgradeTechnology(research.TechId, 0);
 }
 
 }  // namespace velmora

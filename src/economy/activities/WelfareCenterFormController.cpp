@@ -124,7 +124,7 @@ void WelfareCenterFormController::ActivityItem::ClickItem() {
     case Kind::LeagueMonster:
       if (ModelManager::Get<League>().LeagueId <= 0)
         return ErrorCodeManager::ShowLocalizedMessage("UnionMonster_Open_01");
-      HotfixMain::NetHelper().Send(Msg::NcReqLeagueInfo());
+      League::OnNcLeagueInfo();
       UIExtension::OpenUIForm(UIFormId::UILeagueMonsterMain);
       return;
     default: break;

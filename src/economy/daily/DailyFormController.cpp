@@ -16,6 +16,7 @@
 #include "messages/League.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/league/League.h"
 #include "models/player/UserInfo.h"
 #include "models/pve/PveModel.h"
 #include "panels/reddots/RedDotController.h"
@@ -76,7 +77,7 @@ void DailyFormController::DailyItem::OnClick() {
   if (m_Daily->Type == kDungeonTile) return ModelManager::Get<PveModel>().EnterDream(m_Daily->Param, Action(&CloseUI));
   const auto form = ParseEnumOrValue<UIFormId>(m_Daily->OpenUI);
   if (!form) return Log::Error("OpenUIForm {0} failed", m_Daily->OpenUI);
-  if (*form == UIFormId::UILeagueMonsterMain) HotfixMain::NetHelper().Send(Msg::NcReqLeagueInfo());
+  if (*form == UIFormId::UILeagueMonsterMain) League::OnNcLeagueInfo();
   UIExtension::OpenUIForm(*form);
 }
 

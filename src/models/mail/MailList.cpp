@@ -20,8 +20,6 @@ using Msg::EReportType;
 // The rows of these reports show details, so their bodies are fetched unasked. That does not count as reading them.
 bool IsFetchedAhead(EReportType type) { return type == EReportType::BeScouted || type == EReportType::ManorChange; }
 
-void RequestBody(Kind kind, int64_t id) { SendRequest(Msg::NcGetMailBody({.MailType = kind, .MailId = id})); }
-
 bool PacketMergeFrom(Msg::Packet& packet, std::string_view bytes) {
   try {
     packet.MergeFrom(bytes);
@@ -156,6 +154,8 @@ void MailList::AddHead(Kind kind, int64_t id, const Ref<Msg::Packet>& head) {
 void MailList::AddBody(Kind kind, int64_t id, const Ref<Msg::Packet>& body) {
   if (const auto folder = FolderOf(kind)) folder->Bodies[id] = body;
 }
+
+void MailList::RequestBody(Kind kind, int64_t id) { SendRequest(Msg::NcGetMailBody({.MailType = kind, .MailId = id})); }
 
 void MailList::SetAllTransMailRead() const {
   Msg::NcChangeMailRead request({.MailType = Kind::TransportReport});

@@ -78,6 +78,8 @@ class MailList : public ServerModel<MailList> {
   Ref<Msg::PbKillMonsterReportBody> GetKillMonsterReportBody(Kind kind, int64_t id) const;
   Ref<const Msg::PbBattle> GetPbBattle(Kind kind, int64_t mailId, int battleId) const;
 
+  // Asks the server for a mail's body; it arrives as NsGetMailBody.
+  static void RequestBody(Kind kind, int64_t id);
   // Asks the server; the heads change with its answer.
   void SetAllTransMailRead() const;
   // On this device only.

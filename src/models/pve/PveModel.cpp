@@ -165,14 +165,18 @@ void PveModel::On(const Msg::NsPveStart& message) {
        message.EnterPveCountPreDay}));
 }
 
+void PveModel::RequestRestore(const pve::PveData& data, std::string_view saveText, bool withParty) {
+  Msg::NcPveRestorePve request(
+      {.InstanceId = data.instanceZoneId, .DataHash = DataHash(saveText), .CurrentRow = data.currentRow});
+  if (withParty) request.HeroIds = data.heroIdsList;
+  SendRequest(request);
+}
+
 void PveModel::EnterDreamLeaveConfirm() {
   const Ref<pve::Pve> run = GetPve();
   if (!run) return;
   const pve::PveData& data = *run->pveData;
-  SendRequest(Msg::NcPveRestorePve({.InstanceId = data.instanceZoneId,
-                                    .DataHash = DataHash(m_JsonStr),
-                                    .CurrentRow = data.currentRow,
-                                    .HeroIds = data.heroIdsList}));
+  RequestRestore(data, m_JsonStr, /*withParty=*/true);
   if (const auto row = InstanceRow(data.instanceZoneId)) PlayDungeonMusic(row->Id);
   // The run is on this device, so there is no need to wait for the server.
   On(Msg::NsPveRestorePve({.IsTemporarily = true, .IsIdIdentical = true}));

@@ -12,7 +12,8 @@ namespace velmora {
 enum class BuildingID : int32_t;
 namespace pve {
 class Pve;
-}
+class PveData;
+}  // namespace pve
 
 // The player's standing in the dungeons, and the one door into a run. A dungeon is named by its row of Entity.
 class PveModel : public ServerModel<PveModel> {
@@ -26,6 +27,8 @@ class PveModel : public ServerModel<PveModel> {
   static std::string BestLayerKey(int instanceId);
   // What the server is told of a save file's text.
   static int32_t DataHash(std::string_view text);
+  // Tells the server that the run saved as `saveText` resumes, with its heroes when `withParty`.
+  static void RequestRestore(const pve::PveData& data, std::string_view saveText, bool withParty);
 
   // These offer to resume a suspended run if there is one, and otherwise show the dungeon. `action` runs once a new
   // run has started. `id` is the building that was tapped.

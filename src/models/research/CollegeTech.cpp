@@ -85,7 +85,11 @@ void CollegeTech::TechnologyUpgradeCancel(int techId) {
 
 void CollegeTech::ImmediatelyUpgradeTechnology(int techId) const {
   const int queue = FindQueueIdByTech(techId);
-  if (queue >= 0) SendRequest(Msg::NcImmediatelyUpgradeTechnology({.TechnologyId = techId, .QueueIndex = queue}));
+  if (queue >= 0) ImmediatelyUpgradeTechnology(techId, queue);
+}
+
+void CollegeTech::ImmediatelyUpgradeTechnology(int techId, int queue) {
+  SendRequest(Msg::NcImmediatelyUpgradeTechnology({.TechnologyId = techId, .QueueIndex = queue}));
 }
 
 void CollegeTech::RequestTechnologyReward(int techId) {

@@ -49,7 +49,9 @@ class CollegeTech : public ServerModel<CollegeTech> {
 
   static void TechnologyUpgrade(int techId, bool immediately);
   static void TechnologyUpgradeCancel(int techId);
+  // Finishes the research with gold, in the queue at work on it; nothing when none is.
   void ImmediatelyUpgradeTechnology(int techId) const;
+  static void ImmediatelyUpgradeTechnology(int techId, int queue);
   static void RequestTechnologyReward(int techId);
   static void RequestReadAllFinishTechnology();
   static void QuickUnlockTech(int techId);

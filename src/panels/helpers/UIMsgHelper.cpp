@@ -11,6 +11,7 @@
 #include "messages/Task.h"
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
+#include "models/research/CollegeTech.h"
 
 namespace velmora {
 namespace {
@@ -40,7 +41,7 @@ void UIMsgHelper::SendBuildingUpgradeImediatelyMsg(EBuildingType type, int pos) 
 void UIMsgHelper::SendCancelUpgrade(ESpeedUpTypeEnum queue, int subType, int pos) {
   using enum ESpeedUpTypeEnum;
   switch (queue) {
-    case SuTechnology: return Send(NcTechnologyUpgradeCancel({.TechnologyId = subType}));
+    case SuTechnology: return CollegeTech::TechnologyUpgradeCancel(subType);
     case SuProduceSoldier: return Send(NcCancelProcudeSoldier({.Type = static_cast<ESoldierType>(subType)}));
     case SuBuilding:
       return Send(NcBuildingUpgradeCancel({.BuildIngType = static_cast<EBuildingType>(subType), .Pos = pos}));

@@ -167,8 +167,7 @@ void ReportItem::OnClickBattle() {
     case Kind::Normal:
     case Kind::KillMonsterReport:
     case Kind::Num:
-      if (!ModelManager::Get<MailList>().IsHaveMailBody(_mailType, _mailId))
-        HotfixMain::NetHelper().Send(Msg::NcGetMailBody({.MailType = _mailType, .MailId = _mailId}));
+      if (!ModelManager::Get<MailList>().IsHaveMailBody(_mailType, _mailId)) MailList::RequestBody(_mailType, _mailId);
       return;
     default: Log::Error(Format("report item: no report opens for mail type {0}", _mailType)); return;
   }

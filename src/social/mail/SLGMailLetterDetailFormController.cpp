@@ -113,7 +113,7 @@ void SLGMailLetterDetailFormController::OnRefresh() {
 }
 
 void SLGMailLetterDetailFormController::RequestBodyFromServer(int64_t mailId) {
-  HotfixMain::NetHelper().Send(Msg::NcGetMailBody({.MailType = Kind::MailLetter, .MailId = mailId}));
+  MailList::RequestBody(Kind::MailLetter, mailId);
 }
 
 void SLGMailLetterDetailFormController::SortByTicks() {

@@ -121,7 +121,7 @@ std::vector<SLGMailBattleReportFormController::ListedReport> SLGMailBattleReport
     const auto body = mails.GetMailBody(mail.MailType, mail.Id);
     if (!body) {
       Log::Warning("The body of report {0} is not here yet.", mail.Id);
-      HotfixMain::NetHelper().Send(Msg::NcGetMailBody({.MailType = mail.MailType, .MailId = mail.Id}));
+      MailList::RequestBody(mail.MailType, mail.Id);
       continue;
     }
     if (mail.Read == Msg::EMailRead::No) read.MailIdList.push_back(mail.Id);

@@ -183,8 +183,7 @@ void Self::OnShowTemporarilyBtn(const EATemporarilyInInstanceSelect&) { AbsendOn
 
 void Self::ResumeRun(const pve::Pve& run, const std::string& text) {
   const pve::PveData& data = *run.pveData;
-  HotfixMain::NetHelper().Send(Msg::NcPveRestorePve(
-      {.InstanceId = data.instanceZoneId, .DataHash = PveModel::DataHash(text), .CurrentRow = data.currentRow}));
+  PveModel::RequestRestore(data, text, /*withParty=*/false);
   auto& model = ModelManager::Get<PveModel>();
   if (const auto row = InstanceRow(data.instanceZoneId); row && model.PlayDungeonMusic) model.PlayDungeonMusic(row->Id);
   OnPveRstorePve();
