@@ -67,16 +67,16 @@ class PveBattleTest : public testing::Test {
   static pve::PveData& Data() { return Screen().pveData(); }
   static int ShowRow() { return Screen().m_Rows->CurrentShowRow(); }
   static size_t Journal() { return Screen().m_PveClient->PveEventRecords.size(); }
-  static size_t StripCards() { return Screen().m_PveSkillCardPanel->CardCount(); }
+  static size_t StripCards() { return Screen().Skills().Strip().CardCount(); }
   static bool DebutShown() { return Screen().m_PveBattleHeroDebut->ActiveSelf(); }
   static void LockLikeTheTutorial() {
     Screen().Tutorial().Marks().m_IsNoviceBossAppear = true;
     Screen().Tutorial().Marks().m_IsNoviceWarning = true;
   }
-  static PveSkillCardPanel& Strip() { return *Screen().m_PveSkillCardPanel; }
+  static PveSkillCardPanel& Strip() { return Screen().Skills().Strip(); }
   static PveDistributeItem& HandOut() { return *Screen().m_PveDistributeItem; }
   static Handle<SceneObject> HandOutPanel() { return Screen().m_DistributeItem; }
-  static bool TargetOverlay() { return Screen().IsTargetSelecting(); }
+  static bool TargetOverlay() { return Screen().Skills().IsTargetSelecting(); }
   static void TapCard(int serialId) { Screen().OnTap(serialId); }
   // The appearing plot of a card, as the board asks for it.
   static void TriggerPlot(int entityTableId) {

@@ -222,7 +222,7 @@ TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
   m_Player.WaitClosed("PveScrollBag");
   m_Player.Advance(1);
   // The scroll of fire asks for its target on the board, where the battle screen takes over.
-  EXPECT_TRUE(Battle().IsTargetSelecting());
+  EXPECT_TRUE(Battle().Skills().IsTargetSelecting());
   EXPECT_EQ(held(kFireScroll), fire);
 }
 

@@ -74,41 +74,19 @@ PveBattleFormController::Parameters PveBattleFormController::Sample() {
 
 void PveBattleFormController::FetchViews() {
   m_Hero = RC().Get("Hero");
-  m_Attendant00 = RC().Get("Attendant00");
-  m_Attendant01 = RC().Get("Attendant01");
   m_DarkRoomMask = RC().Get("DarkRoomMask");
   m_DistributeRoot = RC().Get("DistributeRoot");
-  m_HeroTipsRoot = RC().Get("HeroTipsRoot");
-  m_PveTipsRoot = RC().Get("PveTipsRoot");
-  m_Profession = RC().Get<CommonButton>("Profession");
   m_RunButton = RC().Get<CommonButton>("RunButton");
-  m_RunBgButton = RC().Get<CommonButton>("RunBgButton");
-  m_ScrollBagBtn = RC().Get<CommonButton>("ScrollBagBtn");
-  m_TargetSelect = RC().Get("TargetSelect");
-  m_TargetSelectInfoRoot = RC().Get("TargetSelectInfoRoot");
-  m_TargetSelectMask = RC().Get<CommonButton>("TargetSelectMask");
-  m_AllTargetSelectMask = RC().Get<CommonButton>("AllTargetSelectMask");
-  m_InteractiveBtn = RC().Get<CommonButton>("InteractiveBtn");
-  m_TSBack = RC().Get<CommonButton>("TSBack");
-  m_TSSkillDesc = RC().Get<Text>("TSSkillDesc");
-  m_TSSkillInfo = RC().Get<Text>("TSSkillInfo");
-  m_TopBack = RC().Get<CommonButton>("TopBack");
   m_TopLayerInfo = RC().Get<Text>("TopLayerInfo");
   m_TopShellInfo = RC().Get<Text>("TopShellInfo");
-  m_TopSetting = RC().Get<CommonButton>("TopSetting");
-  m_PveSkillCardRoot = RC().Get("PveSkillCardRoot");
   m_PveBattleHeroDebut = RC().Get("PveBattleHeroDebut");
   m_BossAppearInfo = RC().Get("BossAppearInfo");
   m_ProfessionSelect = RC().Get("ProfessionSelect");
-  m_AdditiveAttBtn = RC().Get<CommonButton>("AdditiveAttBtn");
   m_AdditiveAttribute = RC().Get("AdditiveAttribute");
   m_DeathWarning = RC().Get("DeathWarning");
   m_BossSkillEffect = RC().Get("BossSkillEffect");
   m_BubbleTips = RC().Get("BubbleTips");
-  m_Performance = RC().Get("Performance");
-  m_Revive = RC().Get("Revive");
   m_DistributeItem = RC().Get("DistributeItem");
-  m_Land = RC().Get<Image>("Land");
   m_BgHandle = RC().Get<CommonButton>("BgHandle");
 }
 
@@ -125,19 +103,16 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .darkRoomMask = m_DarkRoomMask,
       .animator = Object()->GetComponent<Animator>(),
   });
-  m_Rows->Init(RC(), {m_Hero, m_Attendant00, m_Attendant01});
-  for (const auto& tile : m_Rows->Tiles()) m_BgImageList.push_back(tile ? tile->GetComponent<Image>() : nullptr);
+  m_Rows->Init(RC(), {m_Hero, RC().Get("Attendant00"), RC().Get("Attendant01")});
   m_DarkRoomMask->SetActive(false);
   m_Cards.SetPool(&PvePoolManager::GetEntityInPvePool());
   entityFlyInPvePool = &PvePoolManager::GetEntityFlyInPvePool();
-  m_HeroPopTips = std::make_unique<PvePopTips>(m_HeroTipsRoot);
-  m_PvePopTips = std::make_unique<PvePopTips>(m_PveTipsRoot);
+  m_HeroPopTips = std::make_unique<PvePopTips>(RC().Get("HeroTipsRoot"));
+  m_PvePopTips = std::make_unique<PvePopTips>(RC().Get("PveTipsRoot"));
   // The run's refusals land here, also over the panel of the card that was tapped.
   m_PvePopTips->ShowOnABacking();
 
   m_CBubbleTips->Init(m_BubbleTips, m_BgHandle);
-  m_PveSkillCardPanel = std::make_unique<PveSkillCardPanel>();
-  m_PveSkillCardPanel->Init(m_PveSkillCardRoot);
   m_pveBattleHeroDebut->Init(m_PveBattleHeroDebut);
   m_Tutorial = std::make_unique<PveBattleTutorial>(PveBattleTutorial::Stage{
       .whileOpen = WhileOpen(),
@@ -153,21 +128,30 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .removeByTalk = {this, &Self::RemoveEntityDueToTalk},
       .openSettlement = {this, &Self::OnOpenSettlement},
   });
+  m_Skills = std::make_unique<PveBattleSkills>(PveBattleSkills::Stage{
+      .run = pve,
+      .cards = m_Cards.All(),
+      .tutorial = *m_Tutorial,
+      .hero = m_Hero,
+      .slotOf = {this, &Self::GetEntityTransformRoot},
+      .depth = {this, [this] { return Depth(); }},
+  });
+  m_Skills->Init(RC());
   m_PveProfessionSelect->Init(m_ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
                               {m_Tutorial.get(), &PveBattleTutorial::OnHandleNovicePve});
   m_PveBossSkillEffect->Init(m_BossSkillEffect);
-  m_ReviveTip->Init(m_Revive);
+  m_ReviveTip->Init(RC().Get("Revive"));
   m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
 }
 
 void PveBattleFormController::WireButtons() {
-  m_Profession->OnClick.Set(this, &Self::OpenPveHeroProfession);
+  RC().Get<CommonButton>("Profession")->OnClick.Set(this, &Self::OpenPveHeroProfession);
   m_RunButton->OnClick.Set(this, &Self::MoveToNextRow);
-  m_RunBgButton->OnClick.Set(this, &Self::MoveToNextRow);
-  m_ScrollBagBtn->OnClick.Set(this, &Self::OpenPveScrollBag);
-  m_AdditiveAttBtn->OnClick.Set(this, &Self::OnAdditiveAttBtn);
-  m_TSBack->OnClick.Set(this, [this] { CloseTargetSelect(true); });
-  m_TopBack->OnClick.Set(this, &Self::BackToCity);
+  RC().Get<CommonButton>("RunBgButton")->OnClick.Set(this, &Self::MoveToNextRow);
+  RC().Get<CommonButton>("ScrollBagBtn")->OnClick.Set(this, &Self::OpenPveScrollBag);
+  RC().Get<CommonButton>("AdditiveAttBtn")->OnClick.Set(this, &Self::OnAdditiveAttBtn);
+  m_Skills->WireButtons();
+  RC().Get<CommonButton>("TopBack")->OnClick.Set(this, &Self::BackToCity);
 }
 
 void PveBattleFormController::OnOpen(const UserData& userData) {
@@ -200,7 +184,7 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
 
 bool PveBattleFormController::ResumeRun() {
   if (!SerializePveData(true)) return false;
-  m_IsInitPveMap = false;
+  m_Rows->ForgetDungeonLook();
   InitPveBattleMap(pveData().instanceZoneId);
   ModelManager::Get<PveModel>().SetInstanceId(pveData().instanceZoneId);
   m_Tutorial->OnResume(pveData().instanceZoneId);
@@ -224,11 +208,11 @@ bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& star
                            .firstMateStar = start.FirstStar,
                            .secondMateStar = start.SecondStar};
   if (!pve->StartBattle(param)) return false;
-  m_PveSkillCardPanel->Open();
+  m_Skills->OpenStrip();
   m_pveBattleHeroDebut->SetHeroCard(start.Captain, start.Blood, start.Attack, start.Intelligence,
                                     {this, &Self::HidePveBattleHeroDebut});
   m_AdditiveAttribute->SetActive(false);
-  m_IsInitPveMap = false;
+  m_Rows->ForgetDungeonLook();
   InitPveBattleMap(start.Instance);
   BubbleDrivingHelper::ClearNoRepeatShowIds();
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
@@ -245,7 +229,7 @@ void PveBattleFormController::FailToStart(const std::string& why) {
 
 void PveBattleFormController::ResetBoard() {
   m_Rows->Reset();
-  m_TargetSelect->SetActive(false);
+  m_Skills->Reset();
   m_DeathWarning->SetActive(false);
   m_BossSkillEffect->SetActive(false);
   m_BossAppearInfo->SetActive(false);
@@ -263,14 +247,7 @@ void PveBattleFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGrou
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
 }
 
-void PveBattleFormController::InitPveBattleMap(int instanceId) {
-  if (m_IsInitPveMap) return;
-  m_IsInitPveMap = true;
-  const auto row = EntityHelper::GetEntityDefineTable<DRInstance>(instanceId);
-  if (!row) return;
-  for (const auto& image : m_BgImageList) Utility::SetSprite(image, AssetUtility::GetPveIcons(row->DungeonBg));
-  Utility::SetSprite(m_Land, AssetUtility::GetPveIcons(row->DungeonLift));
-}
+void PveBattleFormController::InitPveBattleMap(int instanceId) { m_Rows->ShowDungeonLook(instanceId); }
 
 void PveBattleFormController::RemoveAllEntityInPve() {
   m_Cards.RemoveAll([this](const Ref<EntityInPve>& card) { UnSpawnEnityInPve(card); });
@@ -312,7 +289,7 @@ void PveBattleFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
   RemoveAllEntityInPve();
   EAHideSlgMain::Fire();
-  m_PveSkillCardPanel->Open();
+  m_Skills->OpenStrip();
   PvePoolManager::ClearPools();
   if (m_AdditiveDic) m_AdditiveDic->clear();
   m_AdditiveDic = nullptr;

@@ -15,6 +15,7 @@
 #include "pve/screens/battle/EntityInPve.h"
 #include "pve/screens/battle/PveBattleCards.h"
 #include "pve/screens/battle/PveBattleRows.h"
+#include "pve/screens/battle/PveBattleSkills.h"
 #include "pve/screens/battle/PveBattleTutorial.h"
 #include "ui/UIFormController.h"
 
@@ -69,6 +70,8 @@ class PveBattleFormController final : public UGuiFormController {
   bool HasRun() const { return pve && pve->pveData; }
   // The first voyage's script, which the other parts ask before a tap, a click or a move.
   PveBattleTutorial& Tutorial() { return *m_Tutorial; }
+  // The captain's scrolls and the choice of their targets.
+  PveBattleSkills& Skills() { return *m_Skills; }
 
   // Life cycle (PveBattleFormController.cpp)
   void InitPveBattleMap(int instanceId);
@@ -141,13 +144,6 @@ class PveBattleFormController final : public UGuiFormController {
   // Hand-outs (PveBattleDistribute.cpp)
   void DistributeItem(const pve::DistributeItemClientEventParam& param);
 
-  // Scrolls and targets (PveBattleSkills.cpp)
-  void UpdateSkillPanel(int tableId, bool add, const pve::OptionalPosition& position);
-  void UseSkill(const pve::UseSkillClientEvent& event);
-  void SkillTargetSelect(int skillTableId, const std::vector<int>& targets);
-  void CloseTargetSelect(bool sendEvent);
-  bool IsTargetSelecting() const;
-
   // Effects and sounds (PveBattleEffects.cpp)
   void PlayEffectClient(const pve::PlayEffectBehaviorParam& param);
   void PlaySummonedEffectClient(pve::EntityBase& entity, EntityInPve& summoned);
@@ -208,28 +204,18 @@ class PveBattleFormController final : public UGuiFormController {
   // The board's rows and their slots.
   std::unique_ptr<PveBattleRows> m_Rows;
 
-  Handle<SceneObject> m_Hero, m_Attendant00, m_Attendant01;
+  Handle<SceneObject> m_Hero;
   Handle<SceneObject> m_DarkRoomMask;
   Handle<SceneObject> m_DistributeRoot;
-  Handle<SceneObject> m_HeroTipsRoot, m_PveTipsRoot;
-  Handle<CommonButton> m_Profession, m_RunButton, m_RunBgButton;
-  Handle<SceneObject> m_TargetSelect, m_TargetSelectInfoRoot;
-  Handle<CommonButton> m_TargetSelectMask, m_AllTargetSelectMask, m_InteractiveBtn, m_TSBack;
-  Handle<Text> m_TSSkillDesc, m_TSSkillInfo;
-  Handle<CommonButton> m_TopBack, m_TopSetting;
+  Handle<CommonButton> m_RunButton;
   Handle<Text> m_TopLayerInfo, m_TopShellInfo;
-  Handle<SceneObject> m_PveSkillCardRoot;
   Handle<SceneObject> m_PveBattleHeroDebut, m_BossAppearInfo;
   Handle<SceneObject> m_ProfessionSelect;
-  Handle<CommonButton> m_AdditiveAttBtn;
-  Handle<CommonButton> m_ScrollBagBtn;
   Handle<SceneObject> m_AdditiveAttribute;
-  Handle<SceneObject> m_DeathWarning, m_BossSkillEffect, m_BubbleTips, m_Performance, m_Revive, m_DistributeItem;
-  Handle<Image> m_Land;
+  Handle<SceneObject> m_DeathWarning, m_BossSkillEffect, m_BubbleTips, m_DistributeItem;
   Handle<CommonButton> m_BgHandle;
 
-  std::unique_ptr<PveSkillCardPanel> m_PveSkillCardPanel;
-  std::vector<Handle<Image>> m_BgImageList;
+  std::unique_ptr<PveBattleSkills> m_Skills;
   // The board's cards.
   PveBattleCards m_Cards;
   Handle<ObjectPool<EntityFlyInPve>> entityFlyInPvePool;
@@ -241,7 +227,6 @@ class PveBattleFormController final : public UGuiFormController {
   std::unique_ptr<BossSkillEffect> m_PveBossSkillEffect;
   std::unique_ptr<PveDistributeItem> m_PveDistributeItem;
   std::vector<Flight> m_TweenList;
-  bool m_IsInitPveMap = false;
   bool m_IsCanEsc = false;
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
   std::unique_ptr<ReviveTip> m_ReviveTip;

@@ -141,6 +141,6 @@ void PveBattleFormController::OnReviveByItemBag(int tableId) {
 
 void PveBattleFormController::OnCloseReviveUI() { m_ReviveTip->Hide(); }
 
-void PveBattleFormController::OnHidePerformance() { m_Performance->SetActive(false); }
+void PveBattleFormController::OnHidePerformance() { RC().Get("Performance")->SetActive(false); }
 
 }  // namespace velmora

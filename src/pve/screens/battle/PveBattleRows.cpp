@@ -2,10 +2,13 @@
 #include "pve/screens/battle/PveBattleRows.h"
 
 #include "base/Format.h"
+#include "core/framework/AssetUtility.h"
+#include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRInstance.h"
 #include "engine/motion/Animator.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
@@ -37,6 +40,8 @@ bool PveBattleRows::HasRun() const { return m_Stage.run && m_Stage.run->pveData;
 void PveBattleRows::Init(ReferenceCollector& view, std::vector<Handle<SceneObject>> heroRow) {
   m_BattleMove = view.Get("BattleMove");
   for (int tile = 1; tile <= kTiles; ++tile) m_BgTransforms.push_back(view.Get(Format("BattleMoveBg{0}", tile)));
+  for (const auto& tile : m_BgTransforms) m_BgImageList.push_back(tile ? tile->GetComponent<Image>() : nullptr);
+  m_Land = view.Get<Image>("Land");
   entityTranformList.push_back(std::move(heroRow));
   for (int line = 1; line <= kHolders; ++line) {
     std::vector<Handle<SceneObject>> slots;
@@ -44,6 +49,15 @@ void PveBattleRows::Init(ReferenceCollector& view, std::vector<Handle<SceneObjec
     defaultLinePoses.push_back(slots.front()->Parent()->LocalPosition());
     entityTranformList.push_back(std::move(slots));
   }
+}
+
+void PveBattleRows::ShowDungeonLook(int instanceId) {
+  if (m_HasDungeonLook) return;
+  m_HasDungeonLook = true;
+  const auto row = EntityHelper::GetEntityDefineTable<DRInstance>(instanceId);
+  if (!row) return;
+  for (const auto& image : m_BgImageList) Utility::SetSprite(image, AssetUtility::GetPveIcons(row->DungeonBg));
+  Utility::SetSprite(m_Land, AssetUtility::GetPveIcons(row->DungeonLift));
 }
 
 void PveBattleRows::PlaceLines() {

@@ -12,6 +12,7 @@ namespace velmora {
 class Animator;
 class CommonButton;
 class EntityInPve;
+class Image;
 class ReferenceCollector;
 class Scope;
 
@@ -56,6 +57,9 @@ class PveBattleRows : public Trackable {
   void ScrollRow();
   void SortTransformRoot(int lastRow);
   void OnNextRow();
+  // The dungeon's floor under the rows and its land under the crew, once for each run: a row start asks again.
+  void ShowDungeonLook(int instanceId);
+  void ForgetDungeonLook() { m_HasDungeonLook = false; }
 
   int CurrentShowRow() const { return m_CurrentShowRow; }
   bool IsScrolling() const { return m_Scrolling; }
@@ -77,6 +81,9 @@ class PveBattleRows : public Trackable {
   int m_MoveBgIndex = 0;
   int m_MoveYThreshold = 2000;
   int m_MoveYPerTime = 1920;
+  std::vector<Handle<Image>> m_BgImageList;
+  Handle<Image> m_Land;
+  bool m_HasDungeonLook = false;
 };
 
 }  // namespace velmora

@@ -1,13 +1,19 @@
 // The hero's scroll strip and the choice of a skill's target.
+#include "pve/screens/battle/PveBattleSkills.h"
+
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRPveskill.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
+#include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
-#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/battle/EntityInPve.h"
+#include "pve/screens/battle/PveBattleTutorial.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
 #include "ui/UIComponent.h"
 
@@ -20,34 +26,62 @@ constexpr int kAllEnemies = 9;
 
 }  // namespace
 
-void PveBattleFormController::UpdateSkillPanel(int tableId, bool add, const OptionalPosition& position) {
+PveBattleSkills::PveBattleSkills(Stage stage)
+    : m_Stage(std::move(stage)), m_PveSkillCardPanel(std::make_unique<PveSkillCardPanel>()) {}
+
+PveBattleSkills::~PveBattleSkills() = default;
+
+bool PveBattleSkills::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
+
+void PveBattleSkills::Init(ReferenceCollector& view) {
+  m_TargetSelect = view.Get("TargetSelect");
+  m_TargetSelectInfoRoot = view.Get("TargetSelectInfoRoot");
+  m_TargetSelectMask = view.Get<CommonButton>("TargetSelectMask");
+  m_AllTargetSelectMask = view.Get<CommonButton>("AllTargetSelectMask");
+  m_InteractiveBtn = view.Get<CommonButton>("InteractiveBtn");
+  m_TSBack = view.Get<CommonButton>("TSBack");
+  m_TSSkillDesc = view.Get<Text>("TSSkillDesc");
+  m_TSSkillInfo = view.Get<Text>("TSSkillInfo");
+  m_PveSkillCardPanel->Init(view.Get("PveSkillCardRoot"));
+}
+
+void PveBattleSkills::WireButtons() {
+  m_TSBack->OnClick.Set(this, [this] { CloseTargetSelect(true); });
+}
+
+void PveBattleSkills::Reset() { m_TargetSelect->SetActive(false); }
+
+void PveBattleSkills::OpenStrip() { m_PveSkillCardPanel->Open(); }
+
+void PveBattleSkills::UpdateSkillPanel(int tableId, bool add, const OptionalPosition& position) {
   if (!HasRun()) return;
-  const auto hero = pve->GetHero();
+  const auto hero = m_Stage.run->GetHero();
   if (!hero) return;
   std::optional<Vector3> from;
-  if (const auto slot = GetEntityTransformRoot(position)) {
+  if (const auto slot = m_Stage.slotOf(position)) {
     from = slot->Position();
   } else if (const auto camera = HotfixMain::UI().uiCamera()) {
-    const float depth = camera->WorldToScreenPoint(m_Hero->Position()).z;
+    const float depth = camera->WorldToScreenPoint(m_Stage.hero->Position()).z;
     from = camera->ScreenToWorldPoint(
         Vector3(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, depth));
   }
   m_PveSkillCardPanel->UpdateInfos(*hero, tableId, add, from);
 }
 
-bool PveBattleFormController::IsTargetSelecting() const { return m_TargetSelect->ActiveSelf(); }
+bool PveBattleSkills::IsTargetSelecting() const { return m_TargetSelect->ActiveSelf(); }
 
-void PveBattleFormController::UseSkill(const UseSkillClientEvent& event) {
-  if (!m_Tutorial->TakesTaps()) return;
+void PveBattleSkills::UseSkill(const UseSkillClientEvent& event) {
+  if (!m_Stage.tutorial.TakesTaps()) return;
   SkillTargetSelect(event.skillTableId, event.targets);
 }
 
-void PveBattleFormController::SkillTargetSelect(int skillTableId, const std::vector<int>& targets) {
+void PveBattleSkills::SkillTargetSelect(int skillTableId, const std::vector<int>& targets) {
   if (!HasRun()) return;
-  pveData().waitForPlayer = true;
+  const auto& pve = m_Stage.run;
+  pve->pveData->waitForPlayer = true;
   m_TargetSelect->SetActive(true);
   const auto canvas = m_TargetSelect->GetComponentInParent<Canvas>();
-  const int order = canvas ? canvas->EffectiveSortingOrder() : Depth();
+  const int order = canvas ? canvas->EffectiveSortingOrder() : m_Stage.depth();
   if (const auto box = m_TargetSelectInfoRoot->GetOrAddComponent<Canvas>()) {
     box->OverrideSorting = true;
     box->SortingOrder = order + 2;
@@ -62,10 +96,10 @@ void PveBattleFormController::SkillTargetSelect(int skillTableId, const std::vec
   if (allEnemies) {
     m_AllTargetSelectMask->OnClick.Set(this, [this] { CloseTargetSelect(true); });
     m_InteractiveBtn->OnClick.Set(this, [this] {
-      pve->SendUseSkillEventToPve(true, -1);
+      m_Stage.run->SendUseSkillEventToPve(true, -1);
       CloseTargetSelect(false);
     });
-    for (const auto& [serialId, card] : m_Cards.All()) {
+    for (const auto& [serialId, card] : m_Stage.cards) {
       const auto entity = pve->GetEntity(serialId);
       if (card && entity && hero && EntityHelper::IsEnemy(*entity, *hero) && entity->InBattle()) {
         card->SetAllEmeniesIsTarget();
@@ -74,7 +108,7 @@ void PveBattleFormController::SkillTargetSelect(int skillTableId, const std::vec
   } else {
     m_TargetSelectMask->OnClick.Set(this, [this] { CloseTargetSelect(true); });
     if (!targets.empty()) {
-      for (const auto& [serialId, card] : m_Cards.All()) {
+      for (const auto& [serialId, card] : m_Stage.cards) {
         if (!card) continue;
         const bool target = std::ranges::find(targets, serialId) != targets.end();
         card->SetIsTarget(target, order + 1);
@@ -85,11 +119,12 @@ void PveBattleFormController::SkillTargetSelect(int skillTableId, const std::vec
   m_TSSkillInfo->SetText(EntityHelper::GetSkillName(skillTableId));
 }
 
-void PveBattleFormController::CloseTargetSelect(bool sendEvent) {
+void PveBattleSkills::CloseTargetSelect(bool sendEvent) {
   m_TargetSelect->SetActive(false);
   if (!HasRun()) return;
+  const auto& pve = m_Stage.run;
   if (sendEvent) pve->SendUseSkillEventToPve(false, -1);
-  for (const auto& [serialId, card] : m_Cards.All()) {
+  for (const auto& [serialId, card] : m_Stage.cards) {
     if (card) card->SetIsTarget(false, -1);
   }
   if (const auto hero = pve->GetHero()) m_PveSkillCardPanel->SetSelected(*hero, -1, false);

@@ -32,9 +32,9 @@ void PveBattleFormController::OnTap(int serialId) {
   // A boss in the last row in sight waits face down until the run wakes it. Its click would let it strike the captain
   // while his blows fall on nothing, so it waits for its turn with the card.
   if (entity->GetEntityType() == EntityType::Monster && entity->GetEntityState() == EntityState::Prepare) return;
-  if (IsTargetSelecting()) {
+  if (m_Skills->IsTargetSelecting()) {
     pve->SendUseSkillEventToPve(true, serialId);
-    CloseTargetSelect(false);
+    m_Skills->CloseTargetSelect(false);
   } else if (entity->GetEntityType() == EntityType::Hero) {
     OpenPveItemBag();
   } else if (m_Tutorial->SendsClicks()) {

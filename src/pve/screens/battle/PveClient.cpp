@@ -62,14 +62,15 @@ void PveClient::InitBattleEvent() {
   VELMORA_SCREEN(EquipItemClientEvent, EquipItem());
   VELMORA_SCREEN(UnequipItemClientEvent, UnequipItem());
   VELMORA_SCREEN(RemoveItemFromItemBagClientEvent, RemoveItemFromItemBag());
-  VELMORA_SCREEN(RemoveItemFromScrollBagClientEvent, UpdateSkillPanel(e.param.tableId, false, std::nullopt));
-  VELMORA_SCREEN(AddItemToScrollBagClientEvent, UpdateSkillPanel(e.param.tableId, true, e.param.entityPosition));
+  VELMORA_SCREEN(RemoveItemFromScrollBagClientEvent, Skills().UpdateSkillPanel(e.param.tableId, false, std::nullopt));
+  VELMORA_SCREEN(AddItemToScrollBagClientEvent,
+                 Skills().UpdateSkillPanel(e.param.tableId, true, e.param.entityPosition));
   On(&PveClient::OnAttributeChangeClientEvent);
   VELMORA_SCREEN(StartRowClientEvent, StartRow(e.param));
   VELMORA_SCREEN(StartRoundClientEvent, StartRound(e.param));
   On(&PveClient::OnChangeIconClientEvent);
   VELMORA_SCREEN(BattleFinishClientEvent, BattleFinish());
-  VELMORA_SCREEN(UseSkillClientEvent, UseSkill(e));
+  VELMORA_SCREEN(UseSkillClientEvent, Skills().UseSkill(e));
   VELMORA_SCREEN(ProfessionChangeClientEvent, ProfessionChange());
   VELMORA_SCREEN(ComposeItemClientEvent, ComposeItem(e.param));
   On(&PveClient::OnOpenInlayUIFormEvent);
@@ -143,7 +144,7 @@ void PveClient::RestorePveClient(Pve& restored) {
   const auto hero = restored.GetHero();
   if (!screen || !hero) return;
   for (const auto& item : hero->GetScrollBagItems()) {
-    screen->UpdateSkillPanel(item->tableId, true, item->entityPosition);
+    screen->Skills().UpdateSkillPanel(item->tableId, true, item->entityPosition);
   }
 }
 
