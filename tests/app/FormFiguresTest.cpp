@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "messages/College.h"
 #include "models/ModelManager.h"
+#include "models/explore/ForceManager.h"
 #include "models/heroes/HeroScreenParams.h"
 #include "models/heroes/UserHeros.h"
 #include "models/mail/MailList.h"
@@ -277,6 +278,29 @@ TEST_F(FormFiguresTest, TheClinicBillsACureByTheSoldiersRows) {
   }
   // The veteran holds enough of each, so no diamonds stand in for a shortage.
   EXPECT_EQ(TextOf("CityClinicCure/DiamondsNum"), NumberFormatUtils::FormatNum2String(diamonds));
+}
+
+// A port's shares on offer are what its forces do not hold, and a stake costs a fiftieth of its capital.
+TEST_F(FormFiguresTest, APortOffersTheSharesItsForcesDoNotHold) {
+  constexpr int kPort = 1;
+  double held = 0;
+  for (const auto& [force, share] : ForceManager::ForcesOfCity(kPort)) held += share;
+  const int64_t capital = ForceManager::CapitalOfCity(kPort);
+  ASSERT_GT(held, 0);
+  ASSERT_GT(capital, 0);
+  Open(UIFormId::Invest, kPort);
+  EXPECT_EQ(TextOf("Invest/Capital"), NumberFormatUtils::FormatNum2String(static_cast<float>(capital)));
+  EXPECT_EQ(TextOf("Invest/Available"), Format("{0:n2}%", (1 - held) * 100));
+  EXPECT_EQ(TextOf("Invest/Price"),
+            NumberFormatUtils::FormatNum2String(static_cast<float>(std::llround(capital / 50.0))));
+}
+
+// A line to the whole world costs the diamonds that the constants name.
+TEST_F(FormFiguresTest, AWorldLineCostsTheConstantsDiamonds) {
+  Open(UIFormId::Chat, SampleFor(UIFormId::Chat));
+  m_Player.Tap("Chat/WorldTab");
+  m_Player.ExpectVisible("Chat/CoinNum");
+  EXPECT_EQ(TextOf("Chat/CoinNum"), std::to_string(GetIntConst(TableConst::WorldChatDiamonds)));
 }
 
 }  // namespace
