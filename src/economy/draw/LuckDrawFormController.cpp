@@ -7,7 +7,6 @@
 #include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
-#include "data/LootUtil.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRPub.h"
 #include "data/rows/DRSlgcurrency.h"
@@ -18,10 +17,8 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Item.h"
 #include "models/ModelManager.h"
-#include "models/heroes/HeroScreenParams.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
-#include "panels/items/SlgBagPropNew.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
 
@@ -211,50 +208,6 @@ void LuckDrawFormController::OnItemRefresh() {
 
 void LuckDrawFormController::ELuckDrawContinue(const EALuckDrawContinue& e) {
   e.Num == 1 ? BtnOnceClick() : BtnTenClick();
-}
-
-// ---- the preview ----
-
-LuckDrawPreviewFormController::Parameters LuckDrawPreviewFormController::Sample() {
-  return TableMgr::FindDataRow<DRPub>(1);
-}
-
-void LuckDrawPreviewFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  m_Content = RC().Get("Content");
-  m_LabDes = RC().Get<Text>("LabDes");
-}
-
-void LuckDrawPreviewFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  const auto row = OpenedWith(userData, Parameters());
-  if (!row) return Close();
-  ShowInfo(*row);
-}
-
-void LuckDrawPreviewFormController::ShowInfo(const DRPub& row) {
-  m_Pools.End();
-  m_LabDes->SetText(row.Dis.Val());
-  std::vector<SlgBagPropNew::Param> cells;
-  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(LootGoodsType::LootFix, row.Heropack)) {
-    cells.push_back({.Id = loot.Id,
-                     .ShowTips = false,
-                     .ClilckAction = {this, &LuckDrawPreviewFormController::OnClickItem},
-                     .GoodsType = loot.GoodsType()});
-  }
-  SlgBagPropNew::Fill(m_Pools, m_Content, cells);
-}
-
-void LuckDrawPreviewFormController::OnClickItem(SlgBagPropNew& cell) {
-  if (!cell.GetParam()) return;
-  UIExtension::OpenUIForm(UIFormId::HeroDetails, HeroDetailOpenParam{.HeroId = cell.GetParam()->Id,
-                                                                     .OpenType = OpenHeroDetailType::HeroSelect,
-                                                                     .Initialized = true});
-}
-
-void LuckDrawPreviewFormController::OnClose(const UserData& userData) {
-  m_Pools.End();
-  UGuiFormController::OnClose(userData);
 }
 
 }  // namespace velmora

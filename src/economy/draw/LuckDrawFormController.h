@@ -12,7 +12,6 @@ namespace velmora {
 
 class CommonButton;
 class Image;
-class SlgBagPropNew;
 class Text;
 struct DRPub;
 
@@ -77,25 +76,6 @@ class LuckDrawFormController : public UGuiFormController, public IGuideBase {
   bool m_WaitResult = false;
   Ref<GuideNodeMgr> m_GuideNodeMgr;
   Action m_ConfirmAction;
-};
-
-// The heroes that a pub may give.
-class LuckDrawPreviewFormController : public UGuiFormController {
- public:
-  using Parameters = Ptr<const DRPub>;
-  static Parameters Sample();
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-  void OnClose(const UserData& userData) override;
-
- private:
-  void ShowInfo(const DRPub& row);
-  void OnClickItem(SlgBagPropNew& cell);
-
-  Handle<SceneObject> m_Content;
-  Handle<Text> m_LabDes;
-  Scope m_Pools;
 };
 
 }  // namespace velmora

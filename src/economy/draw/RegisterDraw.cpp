@@ -2,6 +2,7 @@
 
 #include "economy/draw/LuckDrawFormController.h"
 #include "economy/draw/LuckDrawMainFormController.h"
+#include "economy/draw/LuckDrawPreviewFormController.h"
 #include "economy/draw/LuckDrawResultFormController.h"
 #include "economy/draw/LuckDrawShowtimeFormController.h"
 #include "economy/draw/SLGPubFormController.h"

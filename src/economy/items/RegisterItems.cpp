@@ -2,6 +2,7 @@
 
 #include "economy/items/SLGBagFormController.h"
 #include "economy/items/ShopFormController.h"
+#include "economy/items/ShowRewardsFormController.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {

@@ -8,7 +8,6 @@
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
 #include "data/ErrorCode.h"
-#include "data/LootUtil.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRQuickpurchase.h"
 #include "data/rows/DRSlgprop.h"
@@ -24,7 +23,6 @@
 #include "models/league/League.h"
 #include "models/player/UserCurrency.h"
 #include "panels/effects/ItemGetEffectHelper.h"
-#include "panels/items/SlgBagPropNew.h"
 #include "panels/items/SlgPropHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
@@ -214,38 +212,6 @@ void ShopFormController::ShowEffect(int tableId, int num, Vector2 srcPos) {
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   effect.AddItem(row->ItemId, 1, srcPos);
   ItemGetEffectHelper::ShowEffect(std::move(effect));
-}
-
-// ---- the rewards of a drop ----
-
-ShowRewardsFormController::Parameters ShowRewardsFormController::Sample() {
-  return ShowRewardsParam("Day 7", EnumValue(LootGoodsType::Slgprop), 1002);
-}
-
-void ShowRewardsFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  m_Rewards = RC().Get("Rewards");
-  m_Title = RC().Get<Text>("Title");
-}
-
-void ShowRewardsFormController::OnOpen(const UserData& userData) {
-  UGuiFormController::OnOpen(userData);
-  m_Cells.End();
-  const auto param = OpenedWith<ShowRewardsParam>(userData);
-  if (!param) return Close();
-  m_Title->SetText(param->Title);
-  std::vector<SlgBagPropNew::Param> cells;
-  for (const LootResult& loot : LootUtil::GetLootGoodListStatic(param->RewardType, param->RewardId)) {
-    cells.push_back({.Num = int64_t{loot.Num}, .Id = loot.Id, .GoodsType = loot.GoodsType()});
-  }
-  SlgBagPropNew::Fill(m_Cells, m_Rewards, cells);
-  const Vector3 position = m_Rewards->LocalPosition();
-  m_Rewards->SetLocalPosition({position.x, 0, position.z});
-}
-
-void ShowRewardsFormController::OnClose(const UserData& userData) {
-  m_Cells.End();
-  UGuiFormController::OnClose(userData);
 }
 
 }  // namespace velmora

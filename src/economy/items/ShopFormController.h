@@ -4,7 +4,6 @@
 
 #include "base/OrderedMap.h"
 #include "panels/items/ShopGoods.h"
-#include "panels/params/RewardShowParameters.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -64,23 +63,6 @@ class ShopFormController : public UGuiFormController {
   EShopType m_eShopType{};
   // The cells asked for by the current listing: a page switch drops what the last one has not delivered.
   Scope m_Listing;
-};
-
-// The goods of one drop under a title.
-class ShowRewardsFormController : public UGuiFormController {
- public:
-  using Param = ShowRewardsParam;
-  using Parameters = ShowRewardsParam;
-  static Parameters Sample();
-
-  void OnInit(const UserData& userData, UIForm& form) override;
-  void OnOpen(const UserData& userData) override;
-  void OnClose(const UserData& userData) override;
-
- private:
-  Handle<SceneObject> m_Rewards;
-  Handle<Text> m_Title;
-  Scope m_Cells;
 };
 
 }  // namespace velmora

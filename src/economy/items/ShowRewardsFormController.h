@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Scope.h"
+#include "panels/params/RewardShowParameters.h"
+#include "ui/UIFormController.h"
+
+namespace velmora {
+
+class Text;
+
+// The goods of one drop under a title.
+class ShowRewardsFormController : public UGuiFormController {
+ public:
+  using Param = ShowRewardsParam;
+  using Parameters = ShowRewardsParam;
+  static Parameters Sample();
+
+  void OnInit(const UserData& userData, UIForm& form) override;
+  void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
+
+ private:
+  Handle<SceneObject> m_Rewards;
+  Handle<Text> m_Title;
+  Scope m_Cells;
+};
+
+}  // namespace velmora
