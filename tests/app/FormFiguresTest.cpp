@@ -120,6 +120,37 @@ TEST_F(FormFiguresTest, TheBarracksShowASoldiersLifeAndAttackFromHisRow) {
   EXPECT_EQ(TextOf("SLGProduceSoldier/AttackAttr_Txt"), std::to_string(soldier->Attack));
 }
 
+// An order's bill: each resource the soldier's cost times the count, the wait his training time times the count, and
+// the diamonds to skip it so many for each minute begun of the wait that the research leaves.
+TEST_F(FormFiguresTest, ATrainingOrdersBillIsTheSoldiersRowTimesTheCount) {
+  constexpr int kCount = 15;
+  Open(UIFormId::SLGProduceSoldier, Msg::TechnologyAttributeType::EtUnlockSwordsman);
+  m_Player.Type("SLGProduceSoldier/SoldierLevelInputField", "1");
+  m_Player.Type("SLGProduceSoldier/SoldierNumInputField", std::to_string(kCount));
+  const DRSoldier& soldier = *TableMgr::GetDataRow<DRSoldier>(101);
+  const auto clock = [](int seconds) {
+    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  };
+  // The veteran has no research that cheapens training.
+  const std::pair<const char*, int> bills[] = {{"FishNum_Txt", soldier.NeedFish},
+                                               {"IronNum_Txt", soldier.NeedIron},
+                                               {"WoodNum_Txt", soldier.NeedWood},
+                                               {"StoneNum_Txt", soldier.NeedStone}};
+  for (const auto& [element, ofOne] : bills) {
+    EXPECT_EQ(TextOf(Format("SLGProduceSoldier/{0}", element)), NumberFormatUtils::FormatNum2String(ofOne * kCount))
+        << element;
+  }
+  EXPECT_EQ(TextOf("SLGProduceSoldier/OriginalTimeTxt"), clock(soldier.BirthSpeed * kCount));
+  const std::string actual = TextOf("SLGProduceSoldier/ActualTimeTxt");
+  ASSERT_EQ(actual.size(), 8u) << actual;
+  const int seconds =
+      std::stoi(actual.substr(0, 2)) * 3600 + std::stoi(actual.substr(3, 2)) * 60 + std::stoi(actual.substr(6));
+  EXPECT_LE(seconds, soldier.BirthSpeed * kCount);
+  EXPECT_EQ(TextOf("SLGProduceSoldier/ImmediatelyDiamond_Num"),
+            NumberFormatUtils::FormatNum2String(static_cast<int64_t>(GetFloatConst(TableConst::SpeedUpDiamonds) *
+                                                                     std::ceil(static_cast<float>(seconds) / 60))));
+}
+
 // A hunt's sailing time is its length over the slowest soldier's speed, at the hunting pace and with the captain's
 // bonuses for a voyage and for a hunt.
 TEST_F(FormFiguresTest, AHuntsSailingTimeIsItsLengthOverTheSlowestPace) {
