@@ -65,7 +65,7 @@ void CheckAllianceNotice(std::string_view input) {
                            {"league_full_name", name(1)},
                            {"league_member_name_0", name(2)},
                            {"league_member_name_1", name(3)},
-                           {"cur_league_class_level", "FuzzClass"}};
+                           {"cur_league_class_level", "Unionclassright_Name1"}};
   const std::string words =
       ParseSystemContent(notice.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).value_or("");
   // The game's own notice that names a text key may style its words.
@@ -84,7 +84,7 @@ class Mailbox : public ModelFixture {
     LogIn();
     GameCore::Localization().AddRawString("10007", "{0} / {1} / {2} / {3} / {4}");
     GameCore::Localization().AddRawString("UnionMonsterOpen_msg", "{0} / {1}");
-    GameCore::Localization().AddRawString("FuzzClass", "Captain");
+    GameCore::Localization().AddRawString("Unionclassright_Name1", "Captain");
   }
 
   void Read(std::string_view input) {

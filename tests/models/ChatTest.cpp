@@ -51,10 +51,12 @@ class ChatTest : public ModelFixture {
     Push(Format("NsRequestChannelId leagueChannelId: '{0}'", group));
   }
 
-  static std::string Notice(const std::string& key, const std::string& className = "Captain") {
+  // Ranks are named by the keys of the sample tables' rank names.
+  static std::string Notice(const std::string& key, const std::string& className = "Unionclassright_Name5",
+                            const std::string& post = "Unionclassright_Name3") {
     return Format(R"({{"msg_id": "{0}", "league_name": "BRC", "league_member_name_0": "Jack",)"
-                  R"( "league_member_name_1": "Bosun", "cur_league_class_level": "{1}"}})",
-                  key, className);
+                  R"( "league_member_name_1": "{2}", "cur_league_class_level": "{1}"}})",
+                  key, className, post);
   }
 };
 
@@ -103,7 +105,7 @@ TEST_F(ChatTest, LinesThatShareAnIdHaveSerialsOfTheirOwn) {
 TEST_F(ChatTest, TheCarrierFilesALineAndABodyThatClaimsMoreIsDropped) {
   GameCore::Localization().AddRawString("10007", "[{0}] {3}");
   GameCore::Localization().AddRawString("UnionMonsterOpen_msg", "{0} has unlocked the challenge \"{1}\".");
-  KeysAsTexts({"Captain"});
+  KeysAsTexts({"Unionclassright_Name5"});
   JoinAlliance(50, "league50");
   using Kind = Msg::EChatContentType;
   constexpr int kRoom = MsgSdkManager::CHANNEL_ROOM, kGroup = MsgSdkManager::CHANNEL_GROUP,
@@ -205,16 +207,20 @@ TEST_F(ChatTest, TheLastAccountsMessagesDoNotReachTheNext) {
 // rather than showing the player a complaint of the dictionary.
 TEST_F(ChatTest, NoticesArePutIntoWords) {
   GameCore::Localization().AddRawString("SystemNotificationText1014", "{2} is now {4} of {0}, and {3}.");
-  GameCore::Localization().AddRawString("NeedsValues", "{0} and {1}");
-  KeysAsTexts({"Captain", "Bosun", "FrozenAccount"});
+  GameCore::Localization().AddRawString("Unionclassright_Name2", "{0} and {1}");
+  KeysAsTexts({"Unionclassright_Name5", "Unionclassright_Name3", "FrozenAccount"});
   using Words = std::optional<std::string>;
   const std::pair<std::string, Words> cases[] = {
-      {Notice("SystemNotificationText1014"), "Jack is now Captain of BRC, and Bosun."},
-      {R"({"msg_id": "SystemNotificationText1014", "league_member_name_1": null, "cur_league_class_level": "Captain"})",
+      {Notice("SystemNotificationText1014"), "Jack is now Unionclassright_Name5 of BRC, and Unionclassright_Name3."},
+      {R"({"msg_id": "SystemNotificationText1014", "league_member_name_1": null, )"
+       R"("cur_league_class_level": "Unionclassright_Name5"})",
        ""},
-      {Notice("SystemNotificationText1014", "NeedsValues"), std::nullopt},
+      {Notice("SystemNotificationText1014", "Unionclassright_Name2"), std::nullopt},
       {Notice("FrozenAccount"), std::nullopt},
-      {R"({"msg_id": "10007", "cur_league_class_level": "Captain"})", ""},
+      // Texts of the game that are no rank, where the record wants one.
+      {Notice("SystemNotificationText1014", "FrozenAccount"), std::nullopt},
+      {Notice("SystemNotificationText1014", "Unionclassright_Name5", "FrozenAccount"), std::nullopt},
+      {R"({"msg_id": "10007", "cur_league_class_level": "Unionclassright_Name5"})", ""},
       {R"({"msg_id": "SystemNotificationText1014"})", ""},
       {R"({"msg_id": 3})", ""},
       {"[]", ""},
@@ -229,11 +235,12 @@ TEST_F(ChatTest, NoticesArePutIntoWords) {
 // The notice's own words may be styled, but the names that players chose are shown as they typed them.
 TEST_F(ChatTest, NamesInANoticeAreNeverMarkup) {
   GameCore::Localization().AddRawString("SystemNotificationText1014", "<b>{2}</b> is now {4} of {0} ({1}).");
-  KeysAsTexts({"Captain", "Bosun"});
+  GameCore::Localization().AddRawString("Unionclassright_Name5", "Captain");
   const std::string words =
       ParseSystemContent(
           R"({"msg_id": "SystemNotificationText1014", "league_name": "<color=gold>AB", "league_full_name": "<size=200>Big",)"
-          R"( "league_member_name_0": "<sprite=1>Jack", "league_member_name_1": "Bosun", "cur_league_class_level": "Captain"})")
+          R"( "league_member_name_0": "<sprite=1>Jack", "league_member_name_1": "Unionclassright_Name5",)"
+          R"( "cur_league_class_level": "Unionclassright_Name5"})")
           .value_or("");
   EXPECT_EQ(RichText::Strip(words), "<sprite=1>Jack is now Captain of <color=gold>AB (<size=200>Big).");
   const StyledText styled = RichText::Parse(words);

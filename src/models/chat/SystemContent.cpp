@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 
 #include "base/Format.h"
@@ -11,14 +12,16 @@
 #include "core/framework/GameCore.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRUnionclassright.h"
 #include "data/rows/DRUnionmonster.h"
 #include "engine/text/RichText.h"
 
 namespace velmora {
 namespace {
 
-// The game's notices in an alliance's channel. In the first the second name is a text key, and in the other the id of
-// a monster. Any member can post an event line to the channel, so a record with another key is none of the game's.
+// The game's notices in an alliance's channel. In the first the second name is the text key of a rank, and in the other
+// the id of a monster. Any member can post an event line to the channel, so a record with another key is none of the
+// game's.
 constexpr std::string_view kKeyNotice = "SystemNotificationText1014";
 constexpr int kMonsterUnlockedNotice = 10007;
 // Alliance names and captains' names are far shorter; a longer one is cut.
@@ -38,6 +41,17 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SystemContent, msg_id, league_na
 bool IsKey(const std::string& key) { return !key.empty() && GameCore::Localization().HasRawString(key); }
 
 bool IsMonsterNotice(const std::string& key) { return TryParse<int>(key) == kMonsterUnlockedNotice; }
+
+// The record names its ranks by their text keys, which could name any text of the game; only a rank's name is one.
+bool IsRank(const std::string& key) {
+  return std::ranges::any_of(TableMgr::Rows<DRUnionclassright>(),
+                             [&key](const auto& row) { return row.Name.key == key; });
+}
+
+std::nullopt_t NoRank(const std::string& key) {
+  Log::Warning("An alliance notice refused: {0} is no rank's name", ForLog(key));
+  return std::nullopt;
+}
 
 std::string Malformed(const std::string& text) {
   Log::Error(" system chat content error : " + ForLog(text));
@@ -86,6 +100,7 @@ std::optional<std::string> ParseSystemContent(const std::string& text) {
   if (!IsKey(notice.msg_id)) return std::string();
   if (GameCore::Localization().GetRawString(notice.msg_id).empty()) return Malformed(text);
   if (!IsKey(notice.cur_league_class_level)) return std::string();
+  if (!IsRank(notice.cur_league_class_level)) return NoRank(notice.cur_league_class_level);
   const std::optional<std::string> className = Words(notice.cur_league_class_level);
   if (!className) return std::nullopt;
   if (className->empty()) return Malformed(text);
@@ -96,6 +111,7 @@ std::optional<std::string> ParseSystemContent(const std::string& text) {
   std::optional<std::string> secondName = plain(notice.league_member_name_1);
   if (notice.msg_id == kKeyNotice) {
     if (!IsKey(notice.league_member_name_1)) return std::string();
+    if (!IsRank(notice.league_member_name_1)) return NoRank(notice.league_member_name_1);
     secondName = Words(notice.league_member_name_1);
   } else {
     secondName = Words("UnionMonsterOpen_msg", firstName, RichText::Escape(MonsterName(notice.league_member_name_1)));
