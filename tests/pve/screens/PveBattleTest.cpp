@@ -96,7 +96,7 @@ class PveBattleTest : public testing::Test {
     if (!bubble->IsShown()) return "";
     return bubble->Object()->GetComponent<ReferenceCollector>()->Get<Text>("DialogText")->GetText();
   }
-  static Handle<SceneObject> BossSkillShow() { return Screen().m_BossSkillEffect; }
+  static Handle<SceneObject> BossSkillShow() { return Screen().Effects().BossSkillShow(); }
   static bool TutorialLocks() {
     return Screen().Tutorial().Marks().m_IsNoviceBossAppear || Screen().Tutorial().Marks().m_IsNoviceWarning;
   }
@@ -388,7 +388,7 @@ TEST_F(PveBattleTest, ABossSkillIsShownLevelWithItsCasterAndReportedWhenTheShowE
   ASSERT_TRUE(farthest);
   ASSERT_GT(farthest->entityPosition.row, Data().currentRow + 1);
   const size_t journal = Journal();
-  screen.OpenBossSkillEffect(farthest->serialId, TableMgr::Rows<DRPveskill>().front().Id, 0);
+  screen.Effects().OpenBossSkillEffect(farthest->serialId, TableMgr::Rows<DRPveskill>().front().Id, 0);
   m_Player.Advance(0.1f);
 
   const auto lines = screen.Object()->Find("BattleMove/Line1")->Parent();

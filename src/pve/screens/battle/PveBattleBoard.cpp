@@ -72,7 +72,7 @@ void PveBattleFormController::AddEntityInBattle(const Ref<EntityBase>& entity, c
   const bool visible = row < m_Rows->CurrentShowRow() + kVisibleRowsAhead + (m_Rows->IsScrolling() ? 1 : 0);
   card->gameObject->SetActive(visible);
   if (visible) {
-    if (entity.As<SummonedMonster>()) PlaySummonedEffectClient(*entity, *card);
+    if (entity.As<SummonedMonster>()) m_Effects->PlaySummonedEffectClient(*entity, *card);
     if (card->NeedRotate()) {
       card->ShowImidiately();
       card->Rotate(false);

@@ -1,4 +1,6 @@
 // What the run asks to be shown or heard on the board: effects on cards, dashes, summons and sounds.
+#include "pve/screens/battle/PveBattleEffects.h"
+
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRPveskill.h"
 #include "engine/prefab/ReferenceCollector.h"
@@ -7,8 +9,9 @@
 #include "pve/core/PveLog.h"
 #include "pve/core/entities/Monsters.h"
 #include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/battle/EntityInPve.h"
 #include "pve/screens/battle/HeroPanels.h"
-#include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/RescuePanels.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/effects/EffGameObjectHelper.h"
@@ -21,29 +24,57 @@ using namespace pve;
 constexpr float kDashSpeed = 12;
 constexpr float kEffectSeconds = 2;
 
+using Self = PveBattleEffects;
+
 }  // namespace
 
-void PveBattleFormController::PlayEffectClient(const PlayEffectBehaviorParam& param) {
+PveBattleEffects::PveBattleEffects(Stage stage)
+    : m_Stage(std::move(stage)),
+      m_PveBossAppearBossInfo(std::make_unique<PveBossAppearBossInfo>()),
+      m_PveBossSkillEffect(std::make_unique<BossSkillEffect>()) {}
+
+PveBattleEffects::~PveBattleEffects() = default;
+
+bool PveBattleEffects::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
+
+Ptr<EntityInPve> PveBattleEffects::CardOf(int serialId) const {
+  const auto card = m_Stage.cards.find(serialId);
+  return card == m_Stage.cards.end() ? nullptr : card->second.Get();
+}
+
+void PveBattleEffects::Init(ReferenceCollector& view) {
+  m_BossAppearInfo = view.Get("BossAppearInfo");
+  m_BossSkillEffect = view.Get("BossSkillEffect");
+  m_PveBossSkillEffect->Init(m_BossSkillEffect);
+}
+
+void PveBattleEffects::Reset() {
+  m_BossSkillEffect->SetActive(false);
+  m_BossAppearInfo->SetActive(false);
+}
+
+void PveBattleEffects::PlayEffectClient(const PlayEffectBehaviorParam& param) {
   if (!HasRun() || param.effect.empty()) return;
-  Handle<SceneObject> anchor = Object();
+  const Handle<SceneObject> root = m_Stage.root;
+  Handle<SceneObject> anchor = root;
   Handle<EntityInPve> target;
-  if (param.targetSerialId > 0) target = GetEntityInPve(param.targetSerialId).Get();
+  if (param.targetSerialId > 0) target = CardOf(param.targetSerialId).Get();
   if (target && target->gameObject) anchor = target->gameObject;
   const Vector3 at = anchor->Position();
   Handle<SceneObject> parent = anchor->Parent();
   const int ownerId = param.ownerSerialId;
-  const Handle<EntityInPve> caster = GetEntityInPve(ownerId).Get();
+  const Handle<EntityInPve> caster = CardOf(ownerId).Get();
   if (caster && caster->gameObject) parent = caster->gameObject->Parent();
   const std::string name = param.effect;
   EffGameObjectHelper::Create(
-      name, {&WhileOpen(), [=, this](const Ref<EffSceneObject>& effect) {
+      name, {&m_Stage.whileOpen, [=, this](const Ref<EffSceneObject>& effect) {
                if (!effect->Target) return;
                effect->Target->SetActive(true);
-               effect->Target->SetParent(parent ? parent : Object(), false);
+               effect->Target->SetParent(parent ? parent : root, false);
                effect->SetSortingOrder(EffGameObjectHelper::EffectSortingOrder());
-               const auto shower = pve->GetEntity(ownerId);
+               const auto shower = m_Stage.run->GetEntity(ownerId);
                if (shower && EntityHelper::GetMonsterType(shower->tableId) == MonsterType::Boss) {
-                 m_PveBossAppearBossInfo->Init(m_BossAppearInfo, effect->Target, {this, &Self::ShowBossBubble});
+                 m_PveBossAppearBossInfo->Init(m_BossAppearInfo, effect->Target, m_Stage.bossShown);
                  m_PveBossAppearBossInfo->SetBossInfo(*shower);
                }
                if (name != "EFF_PveAttackEffect") {
@@ -71,19 +102,19 @@ void PveBattleFormController::PlayEffectClient(const PlayEffectBehaviorParam& pa
              }});
 }
 
-void PveBattleFormController::OnSetHeroMaskParent(UIEntityBase& widget) {
+void PveBattleEffects::OnSetHeroMaskParent(UIEntityBase& widget) {
   if (m_PursuitObj) widget.SetParent(m_PursuitObj);
 }
 
-void PveBattleFormController::PlaySummonedEffectClient(EntityBase& entity, EntityInPve& summoned) {
+void PveBattleEffects::PlaySummonedEffectClient(EntityBase& entity, EntityInPve& summoned) {
   const auto monster = dynamic_cast<SummonedMonster*>(&entity);
   if (!monster) return;
   const int summonerId = monster->GetSummonEntitySerialId();
-  const Handle<EntityInPve> summoner = summonerId > 0 ? GetEntityInPve(summonerId).Get() : nullptr;
+  const Handle<EntityInPve> summoner = summonerId > 0 ? CardOf(summonerId).Get() : nullptr;
   if (!summoner || !summoner->gameObject) return;
   const Handle<EntityInPve> arrival = &summoned;
   EffGameObjectHelper::Create(
-      "EFF_Fire", {&WhileOpen(), [summoner, arrival](const Ref<EffSceneObject>& effect) {
+      "EFF_Fire", {&m_Stage.whileOpen, [summoner, arrival](const Ref<EffSceneObject>& effect) {
                      if (!effect->Target || !summoner || !arrival) return EffGameObjectHelper::Recycle(effect);
                      effect->Target->SetActive(true);
                      effect->Target->SetParent(summoner->gameObject->Parent(), false);
@@ -98,20 +129,20 @@ void PveBattleFormController::PlaySummonedEffectClient(EntityBase& entity, Entit
                    }});
 }
 
-void PveBattleFormController::PlaySkillSound(const pve::PlayMusicEvent& event) {
+void PveBattleEffects::PlaySkillSound(const pve::PlayMusicEvent& event) {
   const auto skill = TableMgr::GetDataRow<DRPveskill>(event.skillTableId);
   if (!skill) return;
   SoundExtension::PlaySoundEffects(
       skill->AttackMusic, event.isMonsterSkill ? SoundGroupType::MonsterSkillEffect : SoundGroupType::SkillEffect);
 }
 
-void PveBattleFormController::PlayMusicEvent(int musicId) { EntityClientHelper::PlayMusicByEntityState(musicId); }
+void PveBattleEffects::PlayMusicEvent(int musicId) { EntityClientHelper::PlayMusicByEntityState(musicId); }
 
-void PveBattleFormController::OpenBossSkillEffect(int serialId, int skillTableId, int effectTableId) {
+void PveBattleEffects::OpenBossSkillEffect(int serialId, int skillTableId, int effectTableId) {
   if (!HasRun()) return;
-  const auto entity = pve->GetEntity(serialId);
+  const auto entity = m_Stage.run->GetEntity(serialId);
   if (!entity) return;
-  m_PveBossSkillEffect->SetBossInfo(*pve, *entity, skillTableId, effectTableId);
+  m_PveBossSkillEffect->SetBossInfo(*m_Stage.run, *entity, skillTableId, effectTableId);
   m_BossSkillEffect->SetActive(true);
 }
 

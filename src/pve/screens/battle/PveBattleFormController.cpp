@@ -42,9 +42,7 @@ constexpr int kEffectDepthAbove = 20;
 
 PveBattleFormController::PveBattleFormController()
     : m_pveBattleHeroDebut(std::make_unique<PveBattleHeroDebut>()),
-      m_PveBossAppearBossInfo(std::make_unique<PveBossAppearBossInfo>()),
       m_PveProfessionSelect(std::make_unique<PveProfessionSelect>()),
-      m_PveBossSkillEffect(std::make_unique<BossSkillEffect>()),
       m_PveDistributeItem(std::make_unique<PveDistributeItem>()),
       m_CBubbleTips(std::make_unique<CBubbleTips>()),
       m_ReviveTip(std::make_unique<ReviveTip>()) {}
@@ -80,11 +78,9 @@ void PveBattleFormController::FetchViews() {
   m_TopLayerInfo = RC().Get<Text>("TopLayerInfo");
   m_TopShellInfo = RC().Get<Text>("TopShellInfo");
   m_PveBattleHeroDebut = RC().Get("PveBattleHeroDebut");
-  m_BossAppearInfo = RC().Get("BossAppearInfo");
   m_ProfessionSelect = RC().Get("ProfessionSelect");
   m_AdditiveAttribute = RC().Get("AdditiveAttribute");
   m_DeathWarning = RC().Get("DeathWarning");
-  m_BossSkillEffect = RC().Get("BossSkillEffect");
   m_BubbleTips = RC().Get("BubbleTips");
   m_DistributeItem = RC().Get("DistributeItem");
   m_BgHandle = RC().Get<CommonButton>("BgHandle");
@@ -139,7 +135,12 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Skills->Init(RC());
   m_PveProfessionSelect->Init(m_ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
                               {m_Tutorial.get(), &PveBattleTutorial::OnHandleNovicePve});
-  m_PveBossSkillEffect->Init(m_BossSkillEffect);
+  m_Effects = std::make_unique<PveBattleEffects>(PveBattleEffects::Stage{.whileOpen = WhileOpen(),
+                                                                         .run = pve,
+                                                                         .cards = m_Cards.All(),
+                                                                         .root = Object(),
+                                                                         .bossShown = {this, &Self::ShowBossBubble}});
+  m_Effects->Init(RC());
   m_ReviveTip->Init(RC().Get("Revive"));
   m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
 }
@@ -231,8 +232,7 @@ void PveBattleFormController::ResetBoard() {
   m_Rows->Reset();
   m_Skills->Reset();
   m_DeathWarning->SetActive(false);
-  m_BossSkillEffect->SetActive(false);
-  m_BossAppearInfo->SetActive(false);
+  m_Effects->Reset();
   m_ReviveTip->Hide();
   m_RunButton->Object().SetActive(false);
 }

@@ -14,6 +14,7 @@
 #include "pve/screens/battle/EntityFlyInPve.h"
 #include "pve/screens/battle/EntityInPve.h"
 #include "pve/screens/battle/PveBattleCards.h"
+#include "pve/screens/battle/PveBattleEffects.h"
 #include "pve/screens/battle/PveBattleRows.h"
 #include "pve/screens/battle/PveBattleSkills.h"
 #include "pve/screens/battle/PveBattleTutorial.h"
@@ -72,6 +73,8 @@ class PveBattleFormController final : public UGuiFormController {
   PveBattleTutorial& Tutorial() { return *m_Tutorial; }
   // The captain's scrolls and the choice of their targets.
   PveBattleSkills& Skills() { return *m_Skills; }
+  // The effects, sounds and boss panels that the run asks for.
+  PveBattleEffects& Effects() { return *m_Effects; }
 
   // Life cycle (PveBattleFormController.cpp)
   void InitPveBattleMap(int instanceId);
@@ -144,14 +147,6 @@ class PveBattleFormController final : public UGuiFormController {
   // Hand-outs (PveBattleDistribute.cpp)
   void DistributeItem(const pve::DistributeItemClientEventParam& param);
 
-  // Effects and sounds (PveBattleEffects.cpp)
-  void PlayEffectClient(const pve::PlayEffectBehaviorParam& param);
-  void PlaySummonedEffectClient(pve::EntityBase& entity, EntityInPve& summoned);
-  void OnSetHeroMaskParent(UIEntityBase& widget);
-  void PlaySkillSound(const pve::PlayMusicEvent& event);
-  void PlayMusicEvent(int musicId);
-  void OpenBossSkillEffect(int serialId, int skillTableId, int effectTableId);
-
   // The debut's end (PveBattleFormController.cpp)
   void HidePveBattleHeroDebut();
 
@@ -209,10 +204,10 @@ class PveBattleFormController final : public UGuiFormController {
   Handle<SceneObject> m_DistributeRoot;
   Handle<CommonButton> m_RunButton;
   Handle<Text> m_TopLayerInfo, m_TopShellInfo;
-  Handle<SceneObject> m_PveBattleHeroDebut, m_BossAppearInfo;
+  Handle<SceneObject> m_PveBattleHeroDebut;
   Handle<SceneObject> m_ProfessionSelect;
   Handle<SceneObject> m_AdditiveAttribute;
-  Handle<SceneObject> m_DeathWarning, m_BossSkillEffect, m_BubbleTips, m_DistributeItem;
+  Handle<SceneObject> m_DeathWarning, m_BubbleTips, m_DistributeItem;
   Handle<CommonButton> m_BgHandle;
 
   std::unique_ptr<PveBattleSkills> m_Skills;
@@ -222,15 +217,13 @@ class PveBattleFormController final : public UGuiFormController {
   std::unique_ptr<PvePopTips> m_HeroPopTips;
   std::unique_ptr<PvePopTips> m_PvePopTips;
   std::unique_ptr<PveBattleHeroDebut> m_pveBattleHeroDebut;
-  std::unique_ptr<PveBossAppearBossInfo> m_PveBossAppearBossInfo;
   std::unique_ptr<PveProfessionSelect> m_PveProfessionSelect;
-  std::unique_ptr<BossSkillEffect> m_PveBossSkillEffect;
+  std::unique_ptr<PveBattleEffects> m_Effects;
   std::unique_ptr<PveDistributeItem> m_PveDistributeItem;
   std::vector<Flight> m_TweenList;
   bool m_IsCanEsc = false;
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
   std::unique_ptr<ReviveTip> m_ReviveTip;
-  Handle<SceneObject> m_PursuitObj;
   Handle<EntityInPve> m_BossEntityInPve;
   // The client of the run now played.
   Ref<PveClient> m_PveClient;

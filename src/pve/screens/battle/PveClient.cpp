@@ -58,7 +58,7 @@ void PveClient::InitBattleEvent() {
   VELMORA_SCREEN(SubmitItemClientEvent, SubmitItem(e.param));
   VELMORA_SCREEN(OpenCollegeClientEvent, OpenCollege(e.param));
   VELMORA_SCREEN(OpenStoreClientEvent, OpenStore(e.param));
-  VELMORA_SCREEN(PlayEffectClientEvent, PlayEffectClient(e.param));
+  VELMORA_SCREEN(PlayEffectClientEvent, Effects().PlayEffectClient(e.param));
   VELMORA_SCREEN(EquipItemClientEvent, EquipItem());
   VELMORA_SCREEN(UnequipItemClientEvent, UnequipItem());
   VELMORA_SCREEN(RemoveItemFromItemBagClientEvent, RemoveItemFromItemBag());
@@ -81,11 +81,12 @@ void PveClient::InitBattleEvent() {
   VELMORA_SCREEN(HeroPopTipsClientEvent, PopHeroTips(e.tips));
   VELMORA_SCREEN(PerformanceClientEvent, Performance());
   VELMORA_SCREEN(OpenItemBagClientEvent, OpenItemBag(e.openType, e.justRefresh));
-  VELMORA_SCREEN(PlayMusicEvent, PlaySkillSound(e));
+  VELMORA_SCREEN(PlayMusicEvent, Effects().PlaySkillSound(e));
   VELMORA_SCREEN(SavePveBattleDataClientEvent, SerializePveDataByWoodenPlacard());
-  VELMORA_SCREEN(PlayMusicClientEvent, PlayMusicEvent(e.musicId));
+  VELMORA_SCREEN(PlayMusicClientEvent, Effects().PlayMusicEvent(e.musicId));
   VELMORA_SCREEN(OnUpdateRoundClientEvent, OnUpdateRound(e.serialId));
-  VELMORA_SCREEN(BossSkillEffectClientEvent, OpenBossSkillEffect(e.serialId, e.skillTableId, e.effectBasetableId));
+  VELMORA_SCREEN(BossSkillEffectClientEvent,
+                 Effects().OpenBossSkillEffect(e.serialId, e.skillTableId, e.effectBasetableId));
   On(&PveClient::OnNovicePveKillMonsterClientEvent);
   VELMORA_SCREEN(ThreeChooseOneClientEvent, OnThreeChooseOneClientEvent(e.param));
   VELMORA_SCREEN(OpenSettlementUIClientEvent, OnOpenSettlementUI());
