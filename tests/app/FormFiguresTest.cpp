@@ -151,6 +151,26 @@ TEST_F(FormFiguresTest, ATrainingOrdersBillIsTheSoldiersRowTimesTheCount) {
                                                                      std::ceil(static_cast<float>(seconds) / 60))));
 }
 
+// The city hall counts every soldier, the wounded among them, and those at home out of the fit; each resource earns
+// its own base income.
+TEST_F(FormFiguresTest, TheCityHallCountsTheWoundedAndEarnsEachResourcesIncome) {
+  for (const DRSoldier& soldier : TableMgr::Rows<DRSoldier>()) {
+    const bool first = soldier.Id == 101;
+    m_Client.ServerCommand(Format("soldiers {0} {1} {2}", soldier.Id, first ? 300 : 0, first ? 20 : 0));
+  }
+  m_Player.Advance(1);
+  Open(UIFormId::CityHall, SampleFor(UIFormId::CityHall));
+  EXPECT_EQ(TextOf("CityHall/TotalArmy_Txt"), "320");
+  EXPECT_EQ(TextOf("CityHall/Soldier_Txt"), "300/300");
+  const std::pair<const char*, TableConst> incomes[] = {{"IncomeFishPerHour_Txt", TableConst::BaseIncomeFish},
+                                                        {"IncomePerHour_Txt", TableConst::BaseIncomeWood},
+                                                        {"IncomeStonePerHour_Txt", TableConst::BaseIncomeStone},
+                                                        {"IncomeIronPerHour_Txt", TableConst::BaseIncomeIron}};
+  for (const auto& [element, income] : incomes) {
+    EXPECT_EQ(TextOf(Format("CityHall/{0}", element)), NumberFormatUtils::FormatNum(GetFloatConst(income))) << element;
+  }
+}
+
 // A hunt's sailing time is its length over the slowest soldier's speed, at the hunting pace and with the captain's
 // bonuses for a voyage and for a hunt.
 TEST_F(FormFiguresTest, AHuntsSailingTimeIsItsLengthOverTheSlowestPace) {
