@@ -31,6 +31,7 @@
 #include "models/player/UserAttr.h"
 #include "models/player/UserInfo.h"
 #include "panels/items/ShopGoods.h"
+#include "social/alliance/LegionFormController.h"
 #include "social/mail/MailUtils.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "ui/UIExtension.h"
@@ -96,6 +97,15 @@ TEST_F(FormFiguresTest, AHerosCommandIsHisLevelsFigureForHisGrade) {
        HeroDetailOpenParam{
            .HeroId = hero.TableId, .HeroList = {hero.TableId}, .OpenType = OpenHeroDetailType::HeroList});
   EXPECT_EQ(TextOf("HeroDetails/LabCommander"), command);
+  // Beside it, his life, attack and wits start from his row, before what his gear adds.
+  const auto mainhero = TableMgr::GetDataRow<DRMainhero>(hero.TableId);
+  const std::pair<const char*, int> bases[] = {
+      {"HP_Number", mainhero->Blood}, {"Attack_Number", mainhero->Achieve}, {"Intelligence_Number", mainhero->Intel}};
+  ASSERT_NE(mainhero->Blood, mainhero->Achieve);
+  for (const auto& [element, base] : bases) {
+    const std::string shown = TextOf(Format("HeroDetails/{0}", element));
+    EXPECT_EQ(shown.substr(0, shown.find(' ')), std::to_string(base)) << element;
+  }
   UIExtension::CloseUIForm(UIFormId::HeroDetails);
   const auto next = std::ranges::find(rows, hero.Level + 1, &DRHerolevelup::Level);
   if (next != rows.end()) {
@@ -352,6 +362,17 @@ TEST_F(FormFiguresTest, AWorldLineCostsTheConstantsDiamonds) {
   m_Player.Tap("Chat/WorldTab");
   m_Player.ExpectVisible("Chat/CoinNum");
   EXPECT_EQ(TextOf("Chat/CoinNum"), std::to_string(GetIntConst(TableConst::WorldChatDiamonds)));
+}
+
+// A rally's fleet row counts the soldiers of every kind that it brings.
+TEST_F(FormFiguresTest, ARallysFleetCountsAllItsSoldiers) {
+  const auto legion = LegionFormController::Sample();
+  ASSERT_FALSE(legion.Armies.empty());
+  int soldiers = 0;
+  for (const int count : legion.Armies.front().SoldierCounts) soldiers += count;
+  ASSERT_GE(legion.Armies.front().SoldierCounts.size(), 2u);
+  Open(UIFormId::Legion, legion);
+  EXPECT_EQ(TextOf("Legion/ArmyContainer/#1/TroopsCount"), Format("{0} soldiers", soldiers));
 }
 
 }  // namespace
