@@ -1,4 +1,5 @@
-// The main screen at sea: its right column folds away, so that the sea under it can be tapped.
+// The main screen at sea: its right column folds away, so that the sea under it can be tapped, and its tab keeps the
+// badges of what it hides.
 #include <gmock/gmock.h>
 
 #include "drive/ErrorWatch.h"
@@ -31,8 +32,11 @@ TEST(SeaHudTest, TheRightColumnFoldsAwayAtSeaAndStaysFoldedUntilItsTabIsTapped) 
     player.Advance(4);
     const Vector2 underDaily = Middle(player.Shown("SLGMain/Daily/Disc"));
     const Vector2 underSignIn = Middle(player.Shown("SLGMain/BtnSign/Disc"));
+    player.ExpectHidden("SLGMain/RightFoldDot");
     player.Tap("SLGMain/RightFold");
     for (const char* button : kColumn) player.ExpectHidden(std::string("SLGMain/") + button);
+    // The veteran has events waiting: the folded tab says so.
+    player.ExpectVisible("SLGMain/RightFoldDot");
     // The sea under the buttons answers: it opens the cell's pop-up, not the daily screen.
     player.TapAt(underDaily);
     player.WaitOpen("GridPopup");
@@ -53,6 +57,7 @@ TEST(SeaHudTest, TheRightColumnFoldsAwayAtSeaAndStaysFoldedUntilItsTabIsTapped) 
     player.ExpectHidden("SLGMain/Daily");
     player.Tap("SLGMain/RightFold");
     for (const char* button : kColumn) player.ExpectVisible(std::string("SLGMain/") + button);
+    player.ExpectHidden("SLGMain/RightFoldDot");
     player.Tap("SLGMain/Daily");
     player.WaitOpen("Daily");
     errors.Check();

@@ -185,6 +185,7 @@ void SLGMainFormController::OnBack(const UserData& userData) {
 void SLGMainFormController::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiFormController::OnUpdate(elapseSeconds, realElapseSeconds);
   if (m_SceneType != GameSceneType::World) return;
+  Show("RightFoldDot", m_RightFolded && RightColumnHasBadge());
   m_LabPosition->SetText(StringHelper::FormatLongitudeLatitude(SceneManager::World().Camera().LookAtCell()));
 }
 
@@ -236,6 +237,20 @@ void SLGMainFormController::ShowRightColumnFold() {
   Show("RightButtons", !(atSea && m_RightFolded));
   // The arrow points where the buttons will go: out of the screen, or back in.
   RC().Get("RightFoldArrow")->SetLocalEulerAngles({0, 0, atSea && m_RightFolded ? 180.0f : 0.0f});
+}
+
+bool SLGMainFormController::RightColumnHasBadge() const {
+  constexpr std::pair<const char*, const char*> kBadged[] = {{"huodong", "ActivityRedpoint"},
+                                                             {"FirstRecharge", "FristChargeRedpoint"},
+                                                             {"WeekCard", "WeekcardRedDot"},
+                                                             {"Daily", "DailyNode"}};
+  for (const auto& [button, mount] : kBadged) {
+    if (!RC().Get(button)->ActiveSelf()) continue;
+    for (const auto& dot : RC().Get(mount)->Children()) {
+      if (dot->ActiveSelf()) return true;
+    }
+  }
+  return false;
 }
 
 void SLGMainFormController::OnEnterWorldWithPos(const EAEnterWorldWithPos& event) {

@@ -90,6 +90,7 @@ class SLGMainFormController : public UGuiFormController, public IGuideBase, publ
   // shows it.
   void ToggleRightColumn();
   void ShowRightColumnFold();
+  bool RightColumnHasBadge() const;
 
   GameSceneType m_SceneType = GameSceneType::None;
   Handle<Text> m_LabPosition;
