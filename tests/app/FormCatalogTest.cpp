@@ -47,6 +47,9 @@ struct Form {
   std::string Controller;
   std::string Folder;
   std::string Texts;
+  // What leads to it: the features whose code names it beyond its own controller, the tables that name it, or
+  // nothing but a journey's `open`.
+  std::vector<std::string> Reached;
   std::vector<std::string> Journeys;
 };
 
@@ -86,6 +89,32 @@ std::vector<Form> Catalog() {
     journeys.emplace_back(Relative(file).substr(std::string("tests/journeys/").size()), std::move(words));
   }
 
+  // The files of src that name each form, or call its controller (a form may open itself from a static member), and
+  // the tables that name one in a cell of their own.
+  std::map<std::string, std::set<std::string>> namedIn;
+  static const std::regex kFormUse(R"((?:UIFormId::(\w+))|\b(\w+)FormController::)");
+  for (const char* extension : {".h", ".cpp"}) {
+    for (const fs::path& file : FilesBelow(SourceDir() / "src", extension)) {
+      const std::string text = ReadFile(file).value_or("");
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), kFormUse); it != std::sregex_iterator(); ++it)
+        namedIn[(*it)[1].matched ? (*it)[1].str() : (*it)[2].str()].insert(Relative(file));
+    }
+  }
+  std::map<std::string, std::set<std::string>> tablesNaming;
+  for (const fs::path& file : FilesBelow(SourceDir() / "content/tables", ".txt")) {
+    if (file.filename() == "uidefination.txt") continue;
+    for (const std::string& line : Split(ReadFile(file).value_or(""), '\n')) {
+      if (line.starts_with('#')) continue;
+      for (const std::string& cell : Split(line, '\t'))
+        tablesNaming[std::string(Trim(cell))].insert(file.stem().string());
+    }
+  }
+  std::set<std::string> openOnly;
+  for (const std::string& line : Split(ReadFile(SourceDir() / "tests/journeys/open-only.txt").value_or(""), '\n')) {
+    const std::string name(Trim(Split(line, '#').front()));
+    if (!name.empty()) openOnly.insert(name);
+  }
+
   std::vector<Form> forms;
   for (const fs::path& file : FilesBelow(SourceDir() / "content/tables", ".txt")) {
     if (file.filename() != "uidefination.txt") continue;
@@ -107,6 +136,16 @@ std::vector<Form> Catalog() {
         if (const auto found = keys.find((*it)[1]); found != keys.end()) ++votes[found->second];
       }
       if (!votes.empty()) form.Texts = std::ranges::max_element(votes, {}, &decltype(votes)::value_type::second)->first;
+      std::set<std::string> reached;
+      const std::string own = form.Controller.substr(0, form.Controller.rfind('.'));
+      std::set<std::string> users = namedIn[form.Name];
+      users.insert(namedIn[form.Asset].begin(), namedIn[form.Asset].end());
+      for (const std::string& user : users) {
+        if (user.substr(0, user.rfind('.')) != own) reached.insert(Split(user, '/')[1]);
+      }
+      for (const std::string& table : tablesNaming[form.Name]) reached.insert("table " + table);
+      form.Reached.assign(reached.begin(), reached.end());
+      if (openOnly.contains(form.Name)) form.Reached.push_back("only by id");
       for (const auto& [journey, words] : journeys) {
         if (words.contains(form.Asset)) form.Journeys.push_back(journey);
       }
@@ -134,13 +173,18 @@ std::string FormsPage() {
       "Written by `" +
       std::string(kRewrite) +
       "` from the tree: the form's id, its name, the file of its row, its "
-      "template, the header of its controller, the texts file that holds most of its template's keys, and the journeys "
-      "that name it (\"most\" for a form that more than a third of them name). Search this page for a form's name.\n\n"
-      "| Id | Form | Row | Template | Controller | Texts | Journeys |\n|---|---|---|---|---|---|---|\n";
+      "template, the header of its controller, the texts file that holds most of its template's keys, what reaches it "
+      "(the features whose code names it beyond its own controller, the tables that name it, and \"only by id\" for "
+      "a form that nothing leads to but a journey's `open`), and the journeys that name it (\"most\" for a form that "
+      "more than a third of them name). Search this page for a form's name.\n\n"
+      "| Id | Form | Row | Template | Controller | Texts | Reached from | Journeys "
+      "|\n|---|---|---|---|---|---|---|---|\n";
   for (const Form& form : Forms()) {
     const std::string name = form.Asset == form.Name ? form.Name : form.Name + " (" + form.Asset + ")";
-    page += Format("| {0} | {1} | {2} | {3} | {4} | {5} | {6} |\n", form.Id, name, Cell(form.Row), Cell(form.Template),
-                   Cell(form.Controller), Cell(form.Texts), form.Journeys.empty() ? "—" : Join(form.Journeys, ", "));
+    page += Format("| {0} | {1} | {2} | {3} | {4} | {5} | {6} | {7} |\n", form.Id, name, Cell(form.Row),
+                   Cell(form.Template), Cell(form.Controller), Cell(form.Texts),
+                   form.Reached.empty() ? "—" : Join(form.Reached, ", "),
+                   form.Journeys.empty() ? "—" : Join(form.Journeys, ", "));
   }
   return page;
 }
