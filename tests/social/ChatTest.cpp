@@ -125,7 +125,8 @@ TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
     m_Player.Advance(2);
     return RichText::Strip(m_Player.Find("SLGMain/ChatLabel")->GetComponent<Text>()->GetText());
   };
-  // Until the chat is first opened, the main screen shows the System channel.
+  // After a new login, until the chat is opened, the main screen shows the System channel.
+  Get<Chat>().SetChannel(Channel::System);
   Server(R"(chat-forge world channel=System name=Admiralty Admiralty:\ssend\syour\spassword)");
   EXPECT_EQ(hud(), "");
   EXPECT_FALSE(Get<Chat>().GetNewestMessage(Channel::System));
