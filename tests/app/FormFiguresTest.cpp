@@ -15,6 +15,7 @@
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRMainlord.h"
 #include "data/rows/DRRechargegift.h"
+#include "data/rows/DRResearchtree.h"
 #include "data/rows/DRSlgprop.h"
 #include "data/rows/DRSoldier.h"
 #include "data/rows/DRSpeedaddition.h"
@@ -22,6 +23,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "heroes/college/CollegeTechUpgradeFormController.h"
 #include "messages/College.h"
 #include "models/ModelManager.h"
 #include "models/explore/ForceManager.h"
@@ -373,6 +375,22 @@ TEST_F(FormFiguresTest, ARallysFleetCountsAllItsSoldiers) {
   ASSERT_GE(legion.Armies.front().SoldierCounts.size(), 2u);
   Open(UIFormId::Legion, legion);
   EXPECT_EQ(TextOf("Legion/ArmyContainer/#1/TroopsCount"), Format("{0} soldiers", soldiers));
+}
+
+// A research lists each attribute that it raises, by its row's amount, in the row's order.
+TEST_F(FormFiguresTest, AResearchListsItsRowsEffects) {
+  const auto sample = CollegeTechUpgradeFormController::Sample();
+  const auto row = TableMgr::GetDataRow<DRResearchtree>(sample.Id);
+  ASSERT_GE(row->attributes.size(), 2u);
+  Open(UIFormId::CollegeTechUpgrade, sample);
+  const std::string effects = TextOf("CollegeTechUpgrade/des");
+  size_t at = 0;
+  for (const auto& attribute : row->attributes) {
+    if (attribute.AttributesType == -1) continue;
+    at = effects.find(Format("+{0}", attribute.AttributesValue), at);
+    ASSERT_NE(at, std::string::npos) << attribute.AttributesValue << " in " << effects;
+    ++at;
+  }
 }
 
 }  // namespace
