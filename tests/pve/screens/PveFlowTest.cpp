@@ -466,7 +466,7 @@ TEST_F(PveItemBagTest, TheTabsListProfessionsAndAttributes) {
 
 // A compose asked for on the board opens the bag for it when the bag is closed, so that the run gets its answer.
 TEST_F(PveItemBagTest, AComposeFromTheBoardOpensTheBag) {
-  Battle().ComposeItem(MakeRef<pve::ComposeItemBehaviorParam>());
+  Battle().Run()->FireEventNow(pve::ComposeItemClientEvent{MakeRef<pve::ComposeItemBehaviorParam>()});
   m_Player.WaitOpen("PveItemBag");
   m_Player.ExpectVisible("PveItemBag/ComposeObj");
 }
@@ -474,7 +474,7 @@ TEST_F(PveItemBagTest, AComposeFromTheBoardOpensTheBag) {
 // An item that brings the hero back is named on the board for two seconds.
 TEST_F(PveItemBagTest, ARevivalByAnItemIsNamedForAWhile) {
   constexpr int kStrawSailor = 1081001;
-  Battle().OnReviveByItemBag(kStrawSailor);
+  Battle().Run()->FireEventNow(pve::ReviveByItemBagClientEvent{kStrawSailor});
   m_Player.ExpectText("PveBattle/Revive/ReviveText", "Straw Sailor brings*");
   m_Player.Advance(2.5f);
   m_Player.ExpectHidden("PveBattle/Revive");

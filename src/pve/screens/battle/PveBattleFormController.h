@@ -76,6 +76,25 @@ class PveBattleFormController final : public UGuiFormController {
   // The effects, sounds and boss panels that the run asks for.
   PveBattleEffects& Effects() { return *m_Effects; }
 
+  // Subscribes the screen and its parts to the run's events, each to the part that shows it.
+  void WireRun(pve::EventManager& events);
+
+  // What the board's cards ask of the screen.
+  void AppearBubbleDriving(EntityInPve& card);
+  std::shared_ptr<DrivingParam> GetDrivingParam(EntityInPve& card, ConditionState state);
+  void SetBossEntityInPve(EntityInPve& card) { m_BossEntityInPve = &card; }
+  bool IsOpenWarningUI() const;
+  void OnDeathWarning(bool isWarning);
+  // The cards on the board, by serial id; a card that still loads has an empty entry.
+  const std::map<int, Ref<EntityInPve>>& EntitiesInPve() const { return m_Cards.All(); }
+  Ptr<EntityInPve> GetEntityInPve(int serialId) const;
+  // The run button's press.
+  void MoveToNextRow();
+
+ private:
+  friend class PveBattleTest;
+  using Self = PveBattleFormController;
+
   // Life cycle (PveBattleFormController.cpp)
   void InitPveBattleMap(int instanceId);
   void RemoveAllEntityInPve();
@@ -126,7 +145,6 @@ class PveBattleFormController final : public UGuiFormController {
   void AttachEntityCardToPosition(const pve::OptionalPosition& position, const Handle<SceneObject>& child);
   void AttachEntityCardToDistributePosition(const Handle<SceneObject>& child);
   Handle<SceneObject> GetEntityTransformRoot(const pve::OptionalPosition& position) const;
-  Ptr<EntityInPve> GetEntityInPve(int serialId) const;
   void RemoveEntity(const pve::RemoveEntityClientEventParam& param);
   void RemoveEntityDueToFlyToBag(const Ref<EntityInPve>& card);
   void RemoveEntityDueToTalk(const Ref<EntityInPve>& card);
@@ -134,15 +152,10 @@ class PveBattleFormController final : public UGuiFormController {
   void RemoveEntityDueToMove(const Ref<EntityInPve>& card);
   void DelayRemoveEntity(const Ref<EntityInPve>& card);
   void UnSpawnEnityInPve(const Ref<EntityInPve>& card);
-  void AppearBubbleDriving(EntityInPve& card);
   void DisAppearBubbleDriving(EntityInPve& card);
-  std::shared_ptr<DrivingParam> GetDrivingParam(EntityInPve& card, ConditionState state);
   bool IsHeroDebutActSelf() const;
-  void SetBossEntityInPve(EntityInPve& card) { m_BossEntityInPve = &card; }
   void ShowBossBubble();
   void ChangeIcon(const pve::ChangeIconClientEventParam& param);
-  // The cards on the board, by serial id; a card that still loads has an empty entry.
-  const std::map<int, Ref<EntityInPve>>& EntitiesInPve() const { return m_Cards.All(); }
 
   // Hand-outs (PveBattleDistribute.cpp)
   void DistributeItem(const pve::DistributeItemClientEventParam& param);
@@ -152,22 +165,22 @@ class PveBattleFormController final : public UGuiFormController {
 
   // Taps and notices (PveBattleTaps.cpp)
   void AddEntityEvent(EntityInPve& card);
-  void MoveToNextRow();
   void PropertyChange(const pve::AttributeChangeClientEventParam& param);
   void UpdateAncientCoins(int finalValue, int deltaValue);
   void PopTips(const std::string& tips, const std::string& iconPath = {});
   void PopHeroTips(const std::string& tips);
   void OnAdditiveAttribute(const EAAdditiveAttributeEvent& e);
-  bool IsOpenWarningUI() const;
-  void OnDeathWarning(bool isWarning);
   void EquipItem() { EAPveBattleEquipItem::Fire(); }
   void UnequipItem() { EAPveBattleUnequipItem::Fire(); }
   void RemoveItemFromItemBag() { EAPveBattleUseItem::Fire(); }
   void ProfessionChange() { EAPveBattleProfessionChange::Fire(); }
 
- private:
-  friend class PveBattleTest;
-  using Self = PveBattleFormController;
+  // The run's events that the screen takes itself (PveBattleWiring.cpp)
+  void OnTalkPanel();
+  void OnDistributeItem(const pve::DistributeItemClientEventParam& param);
+  void OnAttributeChange(const pve::AttributeChangeClientEventParam& param);
+  void OnOpenInlay(const Ref<pve::OpenInlayUIFormBehaviorParam>& request);
+  void CloseForm(int formId);
 
   void FetchViews();
   void WireButtons();

@@ -63,17 +63,6 @@ class PveClient final : public pve::IPveClient {
   static std::string GetHoradricDesc(int itemTableId, int level);
 
  private:
-  template <class E>
-  void On(void (PveClient::*handler)(const E&));
-
-  void OnTalkPanelClientEvent(const pve::TalkPanelClientEvent& event);
-  void OnDistributeItemClientEvent(const pve::DistributeItemClientEvent& event);
-  void OnAttributeChangeClientEvent(const pve::AttributeChangeClientEvent& event);
-  void OnOpenInlayUIFormEvent(const pve::OpenInlayUIFormClientEvent& event);
-  void OnCloseUIClientEvent(const pve::CloseUIClientEvent& event);
-  void OnNovicePveKillMonsterClientEvent(const pve::NovicePveKillMonsterClientEvent& event);
-  void OnChangeIconClientEvent(const pve::ChangeIconClientEvent& event);
-
   Handle<PveBattleFormController> m_PveBattleFormController;
   pve::EventManager m_EventManager;
 };
