@@ -1,5 +1,7 @@
+#include <cmath>
 #include <string>
 
+#include "base/DateTime.h"
 #include "base/Format.h"
 #include "drive/Elements.h"
 #include "engine/text/RichText.h"
@@ -252,6 +254,29 @@ TEST_F(ChatTest, ALineThatShowsNothingIsNotSent) {
   Send("<sprite=3>");
   EXPECT_EQ(WorldLines(), 1);
   m_Player.ExpectHidden("Chat/EmptyTip");
+}
+
+// The alliance's wait counts down its own seconds, also after its tab is opened again part-way through one.
+TEST_F(ChatTest, TheAllianceWaitShowsItsSecondsLeftAfterTheTabIsOpenedAgain) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::League});
+  m_Player.Tap("Chat/LeagueButton");
+  m_Player.Type("Chat/InputField", "At dawn");
+  m_Player.Tap("Chat/SendButton");
+  const DateTime sent = Clock::UtcNow();
+  m_Player.Advance(3.3f);
+  m_Player.Tap("Chat/WorldTab");
+  m_Player.Tap("Chat/LeagueButton");
+  const auto label = m_Player.Find("Chat/SendCD")->GetComponent<Text>();
+  for (double waited = (Clock::UtcNow() - sent).TotalSeconds(); waited < 8.5;
+       waited = (Clock::UtcNow() - sent).TotalSeconds()) {
+    const double left = 10 - waited;
+    // Two frames either way: the tap that sent the line ends a frame or so after the line left.
+    const int most = static_cast<int>(std::ceil(left + 0.1));
+    const int least = static_cast<int>(std::ceil(left - 0.1));
+    const int shown = std::stoi(RichText::Strip(label->GetText()));
+    EXPECT_TRUE(shown >= least && shown <= most) << shown << "s shown with " << left << "s left";
+    m_Player.Advance(0.05f);
+  }
 }
 
 }  // namespace

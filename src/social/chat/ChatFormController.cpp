@@ -364,7 +364,8 @@ void ChatFormController::UpdateSendButton() {
     m_SendButton->SetEnable(true);
     m_SendCD->ShowStaticText(true, Localize("SlgChat10"));
   });
-  m_SendCD->StartTimer(static_cast<float>(left), 1, {this, &Self::ShowCountdown});
+  // Counted over the whole wait, so that its ticks fall where the seconds left turn.
+  m_SendCD->StartTimer(left, ChannelSendCD, 1, {this, &Self::ShowCountdown});
   ShowCountdown();
 }
 
