@@ -339,6 +339,17 @@ void ReportGathering(Player& player, const DRCollectionyard& yard, Voyage& voyag
   ReportGathering(player, yard, PosOf(voyage.Target()), amount, isComplete, finds, rewards);
 }
 
+// What a fleet gathered counts towards the tasks and the admiral's records, by the kind of goods.
+void CountGathered(Player& player, int moneyType, int amount) {
+  using enum EStatisticsattr;
+  static const std::map<EMoneyType, EStatisticsattr> kStatistics = {{EMoneyType::MtFish, PA_CollectGrainNum},
+                                                                    {EMoneyType::MtWood, PA_CollectWoodNum},
+                                                                    {EMoneyType::MtStone, PA_CollectLeatherNum},
+                                                                    {EMoneyType::MtIron, PA_CollectIronNum}};
+  const auto statistic = kStatistics.find(EMoneyType{moneyType});
+  if (statistic != kStatistics.end() && amount > 0) AddStatistic(player, statistic->second, amount);
+}
+
 void EndGathering(Player& player, Voyage& voyage) {
   Realm& realm = player.GetRealm();
   Spot spot = SpotAt(realm, voyage.Target());
@@ -348,6 +359,7 @@ void EndGathering(Player& player, Voyage& voyage) {
       static_cast<double>(player.Now() - voyage.StartAt) / static_cast<double>(voyage.EndAt - voyage.StartAt);
   const int amount = ToInt(AmountToGather(player, voyage, spot) * std::min(done, 1.0));
   StowMoney(voyage, yard.Type, amount);
+  CountGathered(player, yard.Type, amount);
   ReportGathering(player, yard, voyage, amount, done >= 1.0);
   spot.Left -= amount;
   if (spot.Left <= 0) spot = {.RegrowsAt = player.Now() + yard.RefreshTime * kTicksPerSecond};
