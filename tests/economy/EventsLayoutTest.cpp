@@ -1,10 +1,12 @@
-// The events screen in a tall and in a wide window: its tabs and its list are as wide as the banners they lead to.
+// The events screen in a tall and in a wide window: its tabs and its list are as wide as the banners they lead to, and
+// the banners' marks stay inside the list.
 #include <gtest/gtest.h>
 
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/ui/RectTransform.h"
 
 namespace velmora {
 namespace {
@@ -25,6 +27,10 @@ TEST(EventsLayoutTest, TheTabsAndTheListKeepToTheBannersWidth) {
     const Rect span{banner.x - 1, 0, banner.width + 2, static_cast<float>(shape.y)};
     EXPECT_TRUE(drive::LiesWithin(player.Shown("WelfareCenter/Tab"), span)) << "the tabs are wider than the banners";
     EXPECT_TRUE(drive::LiesWithin(player.Shown("WelfareCenter/ActivityScroll"), span)) << "the list is wider";
+    // The list clips what stands out of it, and a card's red dot stands on the banner's corner.
+    const Rect dot = player.Find("WelfareCenter/ActivityGrid/#1/RedIcon")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(drive::LiesWithin(dot, player.Shown("WelfareCenter/ActivityScroll")))
+        << "the first card's red dot is cut by the list's edge";
     errors.Check();
   }
 }
