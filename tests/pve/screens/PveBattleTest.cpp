@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/Strings.h"
+#include "core/widgets/CommonButton.h"
 #include "data/LocalizedString.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRPveskill.h"
@@ -65,34 +66,40 @@ class PveBattleTest : public testing::Test {
     return dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller());
   }
   static pve::PveData& Data() { return Screen().pveData(); }
-  static int ShowRow() { return Screen().m_Rows->CurrentShowRow(); }
-  static size_t Journal() { return Screen().m_PveClient->PveEventRecords.size(); }
+  static int ShowRow() { return Screen().Rows().CurrentShowRow(); }
+  static size_t Journal() { return Screen().Client().PveEventRecords.size(); }
   static size_t StripCards() { return Screen().Skills().Strip().CardCount(); }
-  static bool DebutShown() { return Screen().m_PveBattleHeroDebut->ActiveSelf(); }
+  static bool DebutShown() { return Screen().RC().Get("PveBattleHeroDebut")->ActiveSelf(); }
   static void LockLikeTheTutorial() {
     Screen().Tutorial().Marks().m_IsNoviceBossAppear = true;
     Screen().Tutorial().Marks().m_IsNoviceWarning = true;
   }
   static PveSkillCardPanel& Strip() { return Screen().Skills().Strip(); }
-  static PveDistributeItem& HandOut() { return *Screen().m_PveDistributeItem; }
-  static Handle<SceneObject> HandOutPanel() { return Screen().m_DistributeItem; }
+  static PveDistributeItem& HandOut() { return Screen().HandOut(); }
+  static Handle<SceneObject> HandOutPanel() { return Screen().RC().Get("DistributeItem"); }
   static bool TargetOverlay() { return Screen().Skills().IsTargetSelecting(); }
-  static void TapCard(int serialId) { Screen().OnTap(serialId); }
+  // As a finger would, through the card's own button.
+  static void TapCard(int serialId) {
+    if (const auto card = Screen().GetEntityInPve(serialId))
+      card->gameObject->GetComponent<CommonButton>()->OnClick.Invoke();
+  }
   // The appearing plot of a card, as the board asks for it.
   static void TriggerPlot(int entityTableId) {
     auto param = std::make_shared<DrivingParam>();
     param->pve = Screen().Run();
     param->entityTableId = entityTableId;
     param->conditionState = ConditionState::Appear;
-    param->heroObj = Screen().m_Hero;
-    param->bubbleTip = Screen().m_CBubbleTips.get();
+    param->heroObj = Screen().RC().Get("Hero");
+    param->bubbleTip = &Screen().Bubble();
     BubbleDrivingHelper::TriggerDrivingEntity(param);
   }
-  static bool BubbleShown(PveBattleFormController& screen) { return screen.m_CBubbleTips->IsShown(); }
-  static bool BubbleAtHome(PveBattleFormController& screen) { return screen.m_BubbleTips->Parent() == screen.Object(); }
-  static Rect BubbleRect() { return drive::VisibleRect(*Screen().m_CBubbleTips->Object()); }
+  static bool BubbleShown(PveBattleFormController& screen) { return screen.Bubble().IsShown(); }
+  static bool BubbleAtHome(PveBattleFormController& screen) {
+    return screen.Bubble().Object()->Parent() == screen.Object();
+  }
+  static Rect BubbleRect() { return drive::VisibleRect(*Screen().Bubble().Object()); }
   static std::string BubbleText() {
-    const auto& bubble = Screen().m_CBubbleTips;
+    const auto* bubble = &Screen().Bubble();
     if (!bubble->IsShown()) return "";
     return bubble->Object()->GetComponent<ReferenceCollector>()->Get<Text>("DialogText")->GetText();
   }
@@ -108,7 +115,7 @@ class PveBattleTest : public testing::Test {
       bool struck = false;
       for (const auto& entity : Data().entitiesInBattle) {
         if (!entity->IsMonster() || !entity->InBattle() || entity->entityPosition.row != Data().currentRow) continue;
-        screen.OnTap(entity->serialId);
+        TapCard(entity->serialId);
         struck = true;
         break;
       }

@@ -75,6 +75,11 @@ class PveBattleFormController final : public UGuiFormController {
   PveBattleSkills& Skills() { return *m_Skills; }
   // The effects, sounds and boss panels that the run asks for.
   PveBattleEffects& Effects() { return *m_Effects; }
+  // The rows of the board, the screen's one speech bubble, the hand-out's panel and the run's client.
+  PveBattleRows& Rows() { return *m_Rows; }
+  CBubbleTips& Bubble() { return *m_CBubbleTips; }
+  PveDistributeItem& HandOut() { return *m_PveDistributeItem; }
+  const PveClient& Client() const { return *m_PveClient; }
 
   // Subscribes the screen and its parts to the run's events, each to the part that shows it.
   void WireRun(pve::EventManager& events);
@@ -92,7 +97,6 @@ class PveBattleFormController final : public UGuiFormController {
   void MoveToNextRow();
 
  private:
-  friend class PveBattleTest;
   using Self = PveBattleFormController;
 
   // Life cycle (PveBattleFormController.cpp)
