@@ -32,6 +32,11 @@ struct SpeedUp {
 // The day has turned for the player, at midnight or by the command `midnight`: daily counts start again.
 struct DayTurned {};
 
+// A dungeon run has ended, on the row that it reached: that many rooms count as cleared today.
+struct RunEnded {
+  int Rows;
+};
+
 // A product of the store has been paid for and delivered.
 struct Recharged {
   const DRRechargetable& Product;

@@ -115,6 +115,7 @@ NsPveSettlementResult Settle(Player& player, const NcPveSettlementLocal& request
     answer.Items.push_back(PbItem({.TableId = id, .Num = count}));
   }
   AddExp(player, answer.AdmiralExp);
+  player.GetRealm().Raise(player, RunEnded{std::max(0, request.CurrentRow)});
   runs.InstanceId = 0;
   runs.CurrentRow = 0;
   runs.Journal.clear();

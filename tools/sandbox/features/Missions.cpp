@@ -1,4 +1,4 @@
-// The daily centre's pastimes: the mission, whose counter the sandbox keeps, and the tour past five ports.
+// The daily centre's pastimes: the mission, which counts the rooms of the day's dungeon runs, and the tour past five ports.
 #include "data/TableConst.h"
 #include "data/rows/DRCityawar.h"
 #include "data/rows/DRNpccity.h"
@@ -63,6 +63,14 @@ NsDailyMission ClaimMissionGift(Player& player, const NcGetDailyMissionGift&) {
   return MissionState(player, true);
 }
 
+// A run counts the rows that it reached, as its settlement shows them; once the gift is claimed nothing counts.
+void CountRooms(Player& player, const RunEnded& run) {
+  DailyMission& mission = MissionOf(player);
+  if (mission.Claimed || run.Rows < 1) return;
+  mission.Progress += run.Rows;
+  player.Push(MissionState(player));
+}
+
 void NewDay(Player& player) {
   DailyMission& mission = MissionOf(player);
   mission = {.NextRefresh = NextMidnight(player.Now())};
@@ -124,6 +132,7 @@ void Arrive(Player& player, const Realm::Words&) {
 void RegisterMissions(Realm& realm) {
   realm.On([](Player& player, const NcGetDailyMission&) { return MissionState(player); });
   realm.On(ClaimMissionGift);
+  realm.Listen(CountRooms);
   realm.Schedule([](Player& player) { return MissionOf(player).NextRefresh; }, NewDay);
   // mission COUNT: the rooms cleared today.
   realm.Command("mission", [](Player& player, const Realm::Words& words) {
