@@ -1,4 +1,4 @@
-// The daily centre's pastimes: the mission, which counts the rooms of the day's dungeon runs, and the tour past five ports.
+// The daily centre's pastimes: the mission, which counts the day's dungeon rooms, and the tour past five ports.
 #include "data/TableConst.h"
 #include "data/rows/DRCityawar.h"
 #include "data/rows/DRNpccity.h"
