@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/BuiltinDataComponent.h"
@@ -8,6 +9,7 @@
 #include "data/support/TestTables.h"
 #include "drive/Elements.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ErrorCodeManager.h"
 #include "messages/Item.h"
 #include "models/player/UserGuide.h"
 #include "models/research/CollegeTech.h"
@@ -52,12 +54,12 @@ class GuideTest : public ScreenFixture {
     TableMgr::SetDataTableManager(m_ClientTables);
   }
 
-  // Rows of Id, Steps and FinishAtSteps. None of the groups is finished.
-  void UseGroups(const std::string& rows) {
+  // Rows of Id, Steps and FinishAtSteps, and more steps in the columns of kSteps. None of the groups is finished.
+  void UseGroups(const std::string& rows, const std::string& moreSteps = "") {
     GameCore::BuiltinData().GameConfig.ForbidList.clear();
     m_ClientTables = TableMgr::GetDataTableManager();
     m_Tables.emplace(TestTables::Sample);
-    m_Tables->Set<DRGuidestep>(kSteps);
+    m_Tables->Set<DRGuidestep>(std::string(kSteps) + moreSteps);
     m_Tables->Set<DRGuidegroup>("#Id\tSteps\tFinishAtSteps\n" + rows);
     Server("push Msg.NsSyncGuide curFinishGuideGroup: 0");
   }
@@ -155,6 +157,25 @@ TEST_F(GuideTest, ABubbleMovedToStayOnTheScreenOrToReachItsTargetPointsItsArrowA
     if (step == 18) Shot("guide-step-clamped");
     TouchAnywhere();
   }
+  m_Player.WaitClosed("GuideStep");
+}
+
+// The first research ends while the bubble that leads to the dungeon's pier stands, and its toast leaves the bubble
+// readable.
+TEST_F(GuideTest, TheToastOfTheFirstResearchLeavesTheLandingBubbleClear) {
+  const auto landing = TableMgr::GetDataRow<DRGuidestep>(1001);
+  ASSERT_TRUE(landing);
+  UseGroups("23\t23\t23", Format("23\tSLGMain\t2\t1\t\t\t0\t{0}\tGuide_Dungeon\t0\n", landing->Tipspos));
+  auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
+  UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
+  m_Player.WaitOpen("GuideStep");
+  ErrorCodeManager::ShowLocalizedMessage("ResearchName20", "Muster Roll");
+  m_Player.ExpectText("Toast/Text", "Research complete: Muster Roll");
+  const auto rect = [&](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  EXPECT_FALSE(rect("GuideStep/TipsBg").Overlaps(rect("Toast"))) << "the toast covers the bubble";
+  TouchAnywhere();
   m_Player.WaitClosed("GuideStep");
 }
 
