@@ -147,7 +147,15 @@ void GuideStepFormController::PlaceTips(const DRGuidestep& step) {
   low[across] = std::min(low[across], tipAt[across] + tipBox.Min()[across]);
   high[across] = std::max(high[across], tipAt[across] + tipBox.Max()[across]);
   const Rect screen = bubble->Parent()->LocalRect();
-  if (touched) StandClear(bubble, touched, arrow->first, low, high, screen, centre);
+  if (touched) {
+    // The arrow's tip reaches onto the control, half the arrow's length: a control's box often stands taller than
+    // what it draws, and a tip at the box's edge pointed at the gap above it.
+    Vector2 nearLow = low;
+    Vector2 nearHigh = high;
+    nearLow[across] = std::min(box.Min()[across], tipAt[across]);
+    nearHigh[across] = std::max(box.Max()[across], tipAt[across]);
+    StandClear(bubble, touched, arrow->first, nearLow, nearHigh, screen, centre);
+  }
 
   // Then the bubble, with the arrow that stands out of it, moves back inside the screen where it has to.
   const Vector2 at(bubble->Object().LocalPosition());

@@ -179,6 +179,31 @@ TEST_F(GuideTest, TheToastOfTheFirstResearchLeavesTheLandingBubbleClear) {
   m_Player.WaitClosed("GuideStep");
 }
 
+// The heroes' button stands lower than its box, and the first hero's bubble points its arrow onto the button itself,
+// not at the gap below the chat line.
+TEST_F(GuideTest, TheFirstHerosBubblePointsOntoTheHeroesButton) {
+  const auto heroes = TableMgr::GetDataRow<DRGuidestep>(605);
+  ASSERT_TRUE(heroes);
+  UseGroups("23\t23\t23", Format("23\tSLGMain\t2\t0\t\t{0}\t1\t{1}\tGuide_Heroes\t{2}\n", heroes->TouchEvent,
+                                   heroes->Tipspos, heroes->TipsArrowType));
+  auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
+  UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
+  m_Player.WaitOpen("GuideStep");
+  m_Player.Advance(0.5f);
+  const auto rect = [&](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const Rect arrow = rect("GuideStep/BottomArrow");
+  const Rect disc = rect("SLGMain/Hero/Disc");
+  // Screen rectangles count upwards, so the tip of an arrow that points down is its lowest edge.
+  EXPECT_LT(arrow.Min().y, disc.Max().y - arrow.height / 4) << "the arrow's tip stops short of the button";
+  EXPECT_GT(arrow.Min().y, disc.Center().y);
+  EXPECT_NEAR(arrow.Center().x, disc.Center().x, 1);
+  EXPECT_FALSE(rect("GuideStep/TipsBg").Overlaps(rect("SLGMain/Hero"))) << "the bubble covers the button";
+  m_Player.Tap("GuideStep/TouchButton");
+  m_Player.WaitClosed("GuideStep");
+}
+
 // The rings round the finger would hide a wide button's label, so they stand beside it; the whole button takes the
 // touch.
 TEST_F(GuideTest, AFingerOnAWideButtonLeavesItsLabelReadableAndTheWholeButtonTakesTheTouch) {
