@@ -185,7 +185,7 @@ TEST_F(GuideTest, TheFirstHerosBubblePointsOntoTheHeroesButton) {
   const auto heroes = TableMgr::GetDataRow<DRGuidestep>(605);
   ASSERT_TRUE(heroes);
   UseGroups("23\t23\t23", Format("23\tSLGMain\t2\t0\t\t{0}\t1\t{1}\tGuide_Heroes\t{2}\n", heroes->TouchEvent,
-                                   heroes->Tipspos, heroes->TipsArrowType));
+                                 heroes->Tipspos, heroes->TipsArrowType));
   auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
   UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
   m_Player.WaitOpen("GuideStep");
