@@ -52,8 +52,8 @@ void PveBattleRows::Init(ReferenceCollector& view, std::vector<Handle<SceneObjec
 }
 
 void PveBattleRows::ShowDungeonLook(int instanceId) {
-  if (m_HasDungeonLook) return;
-  m_HasDungeonLook = true;
+  if (m_IsInitPveMap) return;
+  m_IsInitPveMap = true;
   const auto row = EntityHelper::GetEntityDefineTable<DRInstance>(instanceId);
   if (!row) return;
   for (const auto& image : m_BgImageList) Utility::SetSprite(image, AssetUtility::GetPveIcons(row->DungeonBg));

@@ -59,7 +59,7 @@ class PveBattleRows : public Trackable {
   void OnNextRow();
   // The dungeon's floor under the rows and its land under the crew, once for each run: a row start asks again.
   void ShowDungeonLook(int instanceId);
-  void ForgetDungeonLook() { m_HasDungeonLook = false; }
+  void ForgetDungeonLook() { m_IsInitPveMap = false; }
 
   int CurrentShowRow() const { return m_CurrentShowRow; }
   bool IsScrolling() const { return m_Scrolling; }
@@ -83,7 +83,7 @@ class PveBattleRows : public Trackable {
   int m_MoveYPerTime = 1920;
   std::vector<Handle<Image>> m_BgImageList;
   Handle<Image> m_Land;
-  bool m_HasDungeonLook = false;
+  bool m_IsInitPveMap = false;
 };
 
 }  // namespace velmora
