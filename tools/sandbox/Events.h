@@ -37,6 +37,12 @@ struct RunEnded {
   int Rows;
 };
 
+// A fleet has gathered this amount of goods at sea.
+struct Gathered {
+  Msg::EMoneyType Goods;
+  int Amount;
+};
+
 // A product of the store has been paid for and delivered.
 struct Recharged {
   const DRRechargetable& Product;

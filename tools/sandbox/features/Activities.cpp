@@ -256,6 +256,23 @@ void SetData(Player& player, const Realm::Words& words) {
   Sync(player, id, {slot}, {});
 }
 
+// The voyage activity counts each kind of goods gathered at sea while it runs.
+void CountGathered(Player& player, const Gathered& haul) {
+  const auto voyage = FindActivity(Kind::Velmora);
+  static const std::map<EMoneyType, EResourceType> kKinds = {{EMoneyType::MtFish, EResourceType::RtFish},
+                                                             {EMoneyType::MtWood, EResourceType::RtWood},
+                                                             {EMoneyType::MtStone, EResourceType::RtStone},
+                                                             {EMoneyType::MtIron, EResourceType::RtIron}};
+  const auto kind = kKinds.find(haul.Goods);
+  if (!voyage || kind == kKinds.end()) return;
+  const int id = IdOf(*voyage);
+  auto& data = ProgressOf(player).Data[id];
+  const int slot = EnumValue(kind->second) - 1;
+  if (slot >= CountOf(data)) return;
+  data[slot] = std::max(data[slot], 0) + haul.Amount;
+  Sync(player, id, {slot}, {});
+}
+
 }  // namespace
 
 void RegisterActivities(Realm& realm) {
@@ -272,6 +289,7 @@ void RegisterActivities(Realm& realm) {
   realm.On(ClaimStrongest);
   realm.On(ClaimVoyage);
   realm.Command("activity", SetData);
+  realm.Listen(CountGathered);
 }
 
 }  // namespace velmora::sandbox

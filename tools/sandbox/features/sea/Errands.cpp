@@ -347,7 +347,9 @@ void CountGathered(Player& player, int moneyType, int amount) {
                                                                     {EMoneyType::MtStone, PA_CollectLeatherNum},
                                                                     {EMoneyType::MtIron, PA_CollectIronNum}};
   const auto statistic = kStatistics.find(EMoneyType{moneyType});
-  if (statistic != kStatistics.end() && amount > 0) AddStatistic(player, statistic->second, amount);
+  if (statistic == kStatistics.end() || amount <= 0) return;
+  AddStatistic(player, statistic->second, amount);
+  player.GetRealm().Raise(player, Gathered{statistic->first, amount});
 }
 
 void EndGathering(Player& player, Voyage& voyage) {
