@@ -179,28 +179,37 @@ TEST_F(GuideTest, TheToastOfTheFirstResearchLeavesTheLandingBubbleClear) {
   m_Player.WaitClosed("GuideStep");
 }
 
-// The heroes' button stands lower than its box, and the first hero's bubble points its arrow onto the button itself,
-// not at the gap below the chat line.
-TEST_F(GuideTest, TheFirstHerosBubblePointsOntoTheHeroesButton) {
-  const auto heroes = TableMgr::GetDataRow<DRGuidestep>(605);
-  ASSERT_TRUE(heroes);
-  UseGroups("23\t23\t23", Format("23\tSLGMain\t2\t0\t\t{0}\t1\t{1}\tGuide_Heroes\t{2}\n", heroes->TouchEvent,
-                                 heroes->Tipspos, heroes->TipsArrowType));
+// A button of the bar stands lower than its box, and the bubbles that lead to the heroes and to the tavern point their
+// arrows onto the button itself, not at the gap below the chat line.
+TEST_F(GuideTest, TheBarsBubblesPointOntoTheirButtons) {
+  const std::pair<int, std::string> cases[] = {{605, "SLGMain/Hero"}, {801, "SLGMain/BtnLuckDraw"}};
+  std::string steps;
+  for (int id = 23; const auto& [step, button] : cases) {
+    const auto row = TableMgr::GetDataRow<DRGuidestep>(step);
+    ASSERT_TRUE(row);
+    // Ended by any touch, so that the touch opens nothing over the main screen.
+    steps += Format("{0}\tSLGMain\t2\t1\t\t{1}\t1\t{2}\tGuide_Heroes\t{3}\n", id++, row->TouchEvent, row->Tipspos,
+                    row->TipsArrowType);
+  }
+  UseGroups("23\t23\t23\n24\t24\t24", steps);
   auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
   UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
-  m_Player.WaitOpen("GuideStep");
-  m_Player.Advance(0.5f);
   const auto rect = [&](const std::string& element) {
     return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
   };
-  const Rect arrow = rect("GuideStep/BottomArrow");
-  const Rect disc = rect("SLGMain/Hero/Disc");
-  // Screen rectangles count upwards, so the tip of an arrow that points down is its lowest edge.
-  EXPECT_LT(arrow.Min().y, disc.Max().y - arrow.height / 4) << "the arrow's tip stops short of the button";
-  EXPECT_GT(arrow.Min().y, disc.Center().y);
-  EXPECT_NEAR(arrow.Center().x, disc.Center().x, 1);
-  EXPECT_FALSE(rect("GuideStep/TipsBg").Overlaps(rect("SLGMain/Hero"))) << "the bubble covers the button";
-  m_Player.Tap("GuideStep/TouchButton");
+  for (const auto& [step, button] : cases) {
+    SCOPED_TRACE(step);
+    m_Player.WaitOpen("GuideStep");
+    m_Player.Advance(0.5f);
+    const Rect arrow = rect("GuideStep/BottomArrow");
+    const Rect disc = rect(button + "/Disc");
+    // Screen rectangles count upwards, so the tip of an arrow that points down is its lowest edge.
+    EXPECT_LT(arrow.Min().y, disc.Max().y - arrow.height / 4) << "the arrow's tip stops short of the button";
+    EXPECT_GT(arrow.Min().y, disc.Center().y);
+    EXPECT_NEAR(arrow.Center().x, disc.Center().x, 1);
+    EXPECT_FALSE(rect("GuideStep/TipsBg").Overlaps(rect(button))) << "the bubble covers the button";
+    TouchAnywhere();
+  }
   m_Player.WaitClosed("GuideStep");
 }
 
