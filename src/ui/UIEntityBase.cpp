@@ -1,11 +1,17 @@
 #include "ui/UIEntityBase.h"
 
+#include "base/Exception.h"
+#include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/resources/ResourceComponent.h"
 #include "core/services/objects/SceneObjectExtension.h"
 #include "engine/prefab/Prefab.h"
 
 namespace velmora {
+
+void UIEntityBase::ReportWrongType(const std::type_info& wanted, const std::type_info& given) const {
+  Log::Error("'{0}' is set up with {1}, not with {2}.", m_PrefabName, TypeName(given), TypeName(wanted));
+}
 
 void UIEntityBase::Begin(Handle<ObjectPoolBase> pool, const UserData& userData, const std::optional<Action>& ready) {
   m_Pool = std::move(pool);

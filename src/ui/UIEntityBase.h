@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "base/Scope.h"
 #include "base/UserData.h"
@@ -59,11 +60,26 @@ class UIEntityBase : public HotfixObjectBase {
   // On every Pop. An override calls this one.
   virtual void Setup(const UserData& /*userData*/) { Target->SetActive(m_Active); }
 
+  // What the entity was popped with, read in Setup as a form reads what it opens with: the value when it is a T, and
+  // empty when there is none or when it is of another type, which is an error in the log.
+  template <class T>
+  Ptr<const T> SetupWith(const UserData& userData) const {
+    if (userData && !userData.Is<T>()) ReportWrongType(typeid(T), *userData.Type());
+    return userData.As<T>();
+  }
+  // The same, with `fallback` in place of an empty value: for an entity that shows something true without one.
+  template <class T>
+  T SetupWith(const UserData& userData, T fallback) const {
+    const auto value = SetupWith<T>(userData);
+    return value ? *value : std::move(fallback);
+  }
+
   ReferenceCollector& RC() const { return *m_Rc; }
 
  private:
   static std::string PoolNameOf(const std::string& typeName) { return typeName.substr(typeName.rfind(':') + 1); }
 
+  void ReportWrongType(const std::type_info& wanted, const std::type_info& given) const;
   void Begin(Handle<ObjectPoolBase> pool, const UserData& userData, const std::optional<Action>& ready);
   void InitInstance(const UserData& userData, const std::optional<Action>& ready);
   void RecycleWith(Scope& scope);

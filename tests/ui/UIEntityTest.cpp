@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "ui/UIEntityBase.h"
 #include "ui/support/UIFixture.h"
 
@@ -9,7 +11,7 @@ struct Cell : UIEntityBase {
   void Init() override { ++Inits; }
   void Setup(const UserData& userData) override {
     UIEntityBase::Setup(userData);
-    Value = userData.Get<int>();
+    Value = SetupWith(userData, -1);
   }
 
   int Inits = 0;
@@ -48,6 +50,20 @@ TEST_F(UIEntityTest, AnEntityThatArrivesAfterItsOwnerGoesBackToThePool) {
   EXPECT_EQ(UIEntityBase::Pop<Cell>(2), cell);
   ASSERT_TRUE(StepUntil([&] { return cell->IsInited(); }));
   EXPECT_EQ(cell->Value, 2);
+}
+
+// A cell reads its value as a form does: of another type it is an error in the log, and none at all is no error.
+TEST_F(UIEntityTest, ACellSetUpWithAValueOfAnotherTypeSaysSoAndFallsBack) {
+  const auto cell = UIEntityBase::Pop<Cell>(std::string("three"));
+  ASSERT_TRUE(StepUntil([&] { return cell->IsInited(); }));
+  EXPECT_EQ(cell->Value, -1);
+  EXPECT_THAT(m_Log.Errors(), testing::ElementsAre(testing::HasSubstr("'Cell' is set up with")));
+  m_Log.Clear();
+
+  cell->Recycle();
+  EXPECT_EQ(UIEntityBase::Pop<Cell>(), cell);
+  EXPECT_EQ(cell->Value, -1);
+  EXPECT_THAT(m_Log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void CureArmy::Init() {
 
 void CureArmy::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  m_Param = userData.GetOr(Param());
+  m_Param = SetupWith(userData, Param());
   ResetSelectedAmount(0);
   const auto soldier = TableMgr::GetDataRow<DRSoldier>(ArmyId());
   if (!soldier) return;

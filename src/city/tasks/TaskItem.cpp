@@ -42,7 +42,7 @@ void TaskItem::Init() {
 
 void TaskItem::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const TaskModel::Task& task = *userData.Get<Ref<TaskModel::Task>>();
+  const TaskModel::Task& task = **SetupWith<Ref<TaskModel::Task>>(userData);
   m_Row = task.drTask;
   RC().Get<Text>("TaskDec_Txt")->SetText(m_Row->TaskInfo.GetString());
   RC().Get<Text>("Progress_Txt")->SetText(UIHelper::GetProgress(*m_Row, task));

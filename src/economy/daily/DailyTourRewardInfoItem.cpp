@@ -9,7 +9,7 @@ namespace velmora {
 void DailyTourRewardInfoItem::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   m_WhileShown.End();
-  const auto param = userData.As<Param>();
+  const auto param = SetupWith<Param>(userData);
   if (!param) return;
   RC().Get<Text>("Collect")->SetText("Lv." + std::to_string(param->Lv));
   RC().Get<Text>("Num")->SetText(Utility::Text::FormatPassTime(param->Min) + "-" +

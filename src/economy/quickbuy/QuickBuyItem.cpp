@@ -38,7 +38,7 @@ std::vector<Ptr<const DRQuickpurchase>> QuickBuyItem::GetQuickItemsByType(QuickB
 
 void QuickBuyItem::Setup(const UserData& userData) {
   OfferRow::Setup(userData);
-  const auto& param = userData.Get<Param>();
+  const auto& param = *SetupWith<Param>(userData);
   param.Goods.Type > kShortfallOffset ? ShowShortfall(param) : RefreshItem(param.Item, param.Goods);
 }
 

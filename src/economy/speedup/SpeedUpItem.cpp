@@ -21,7 +21,7 @@ int FixedPriceOf(const DRSlgprop& item) {
 
 void SpeedUpItem::Setup(const UserData& userData) {
   OfferRow::Setup(userData);
-  const auto& [item, onChosen] = userData.Get<Param>();
+  const auto& [item, onChosen] = *SetupWith<Param>(userData);
   SetUsable(false);
   switch (static_cast<Msg::EItemType>(item->Type)) {
     case Msg::EItemType::ItImmediateCompletion: ShowItem(*item, item->Des, 0); return ShowOffer(Offer::Buy, onChosen);

@@ -51,7 +51,7 @@ void AdmiralConfigPart::Init() {
 
 void AdmiralConfigPart::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  m_Param = userData.GetOr(Param());
+  m_Param = SetupWith(userData, Param());
   if (!m_Param.m_Part) return;
   SetBG(RC().Get<Image>("AdmiralConfigPart"), m_Param.m_Part->Star);
   SetIcon(RC().Get<Image>("Icon"), m_Param.m_Part->TableId(), RC().Get("UselessMask"));

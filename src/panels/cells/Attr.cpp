@@ -8,7 +8,7 @@ namespace velmora {
 
 void Attr::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto param = userData.As<Param>();
+  const auto param = SetupWith<Param>(userData);
   if (!param) return;
   RC().Get<Text>("AttrName")
       ->SetText(Format("{0} +{1}", StringHelper::GetAttrName(param->m_Type),

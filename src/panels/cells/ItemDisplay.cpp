@@ -25,7 +25,7 @@ void ItemDisplay::Init() {
 
 void ItemDisplay::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto param = userData.As<DisplayParam>();
+  const auto param = SetupWith<DisplayParam>(userData);
   SetData(param ? std::optional(*param) : std::nullopt);
 }
 

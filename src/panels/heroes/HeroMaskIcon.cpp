@@ -12,7 +12,7 @@ namespace velmora {
 
 void HeroMaskIcon::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  HeroId = userData.Get<int>();
+  HeroId = *SetupWith<int>(userData);
   SetHero(HeroId);
 }
 

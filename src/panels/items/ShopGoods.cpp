@@ -27,7 +27,7 @@ void ShopGoods::Init() {
 
 void ShopGoods::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  m_Param = userData.GetOr(Param());
+  m_Param = SetupWith(userData, Param());
   if (m_Param.m_ShopType == EShopType::StDiamondShop) {
     Pop<SlgBagPropNew>(WhileInUse(), {}, {this, &ShopGoods::OnAddDiamondShopGoods});
   } else if (m_Param.m_ShopType == EShopType::StLeagueShop) {

@@ -71,7 +71,7 @@ void SlgBagPropNew::Init() {
 
 void SlgBagPropNew::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  if (const auto param = userData.As<Param>()) m_Param = *param;
+  if (const auto param = SetupWith<Param>(userData)) m_Param = *param;
   SetCount(m_Param ? m_Param->Num : 0);
   SetGray(false);
   HidePictures();

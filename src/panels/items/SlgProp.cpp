@@ -23,7 +23,7 @@ std::string IconOf(const LoadSlgpropAssetParam& param) {
 
 void SlgProp::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto param = userData.As<LoadSlgpropAssetParam>();
+  const auto param = SetupWith<LoadSlgpropAssetParam>(userData);
   if (!param) return;
   const auto icon = RC().Get<Image>("Icon");
   const std::string path = IconOf(*param);

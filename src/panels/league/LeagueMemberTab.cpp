@@ -72,7 +72,7 @@ void LeagueMember::Init() {
 
 void LeagueMember::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto param = userData.As<Param>();
+  const auto param = SetupWith<Param>(userData);
   m_HasParam = static_cast<bool>(param);
   if (!param) return;
   m_Param = *param;
@@ -168,7 +168,7 @@ void LeagueClass::Init() {
 
 void LeagueClass::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto param = userData.As<Param>();
+  const auto param = SetupWith<Param>(userData);
   m_HasParam = static_cast<bool>(param);
   if (!param) return;
   m_Param = *param;

@@ -20,7 +20,7 @@ void AdmiralIcon::Init() {
 // An unknown head leaves the picture of the last use.
 void AdmiralIcon::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  m_IconId = userData.GetOr(0);
+  m_IconId = SetupWith(userData, 0);
   const auto head = TableMgr::FindDataRow<DRLordhead>(m_IconId);
   if (!head) {
     Log::Error("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = {0}", m_IconId);

@@ -19,7 +19,7 @@ void RedDotView::Init() {
 
 void RedDotView::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  m_Param = userData.GetOr(RedDotController::RedDotParam());
+  m_Param = SetupWith(userData, RedDotController::RedDotParam());
   SetNum(0);
   if (m_Param.MountPoint) SetParent(m_Param.MountPoint);
 }

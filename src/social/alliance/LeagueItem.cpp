@@ -35,7 +35,7 @@ void LeagueItem::Init() {
 
 void LeagueItem::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  if (const auto info = userData.As<League::LeagueSimpleInfo>()) SetLeagueData(*info);
+  if (const auto info = SetupWith<League::LeagueSimpleInfo>(userData)) SetLeagueData(*info);
 }
 
 void LeagueItem::SetLeagueData(const League::LeagueSimpleInfo& info) {

@@ -204,7 +204,7 @@ void DiplomaticMessage::Init() {
 
 void DiplomaticMessage::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto entry = userData.GetOr(LeagueMessageFormController::Entry());
+  const auto entry = SetupWith(userData, LeagueMessageFormController::Entry());
   m_Data = std::dynamic_pointer_cast<const LeagueMessageFormController::DiplomaticMessageBase>(entry);
   if (!m_Data) return;
   RC().Get<Text>("Message")->SetText(RichText::Escape(m_Data->Message));

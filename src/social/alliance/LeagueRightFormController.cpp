@@ -22,7 +22,7 @@ void LeagueRight::Init() {
 
 void LeagueRight::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  m_eRight = userData.GetOr(ELeagueRight::UR_ChangeName);
+  m_eRight = SetupWith(userData, ELeagueRight::UR_ChangeName);
   const auto drRight = TableMgr::FindDataRow<DRUnionright>(EnumValue(m_eRight));
   if (!drRight) {
     Log::Error("LeagueRight Setup DRUnionclassright drRight == null m_eRight = {0}", EnumValue(m_eRight));

@@ -55,7 +55,7 @@ void SoldierInBattle::Init() {
 
 void SoldierInBattle::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  side = userData.GetOr(0);
+  side = SetupWith(userData, 0);
 }
 
 void SoldierInBattle::Setup(const DRMonsterslg& monster, int index, bool forbidDetail) {

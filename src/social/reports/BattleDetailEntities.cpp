@@ -34,7 +34,7 @@ void SetTexts(ReferenceCollector& rc, std::initializer_list<std::pair<const char
 
 void BattleDetailSoldier::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto line = userData.As<Parameters>();
+  const auto line = SetupWith<Parameters>(userData);
   if (!line) return Log::Error("{0} has no parameters.", Object()->Name());
   const bool isTrap = dynamic_cast<const BattleDetailTrap*>(this) != nullptr;
   const auto soldier = isTrap || line->TableId == 0 ? nullptr : TableMgr::GetDataRow<DRSoldier>(line->TableId);
@@ -65,7 +65,7 @@ void BattleDetailAttackEntity::Refresh(const Parameters& parameters) {
 
 void BattleDetailAttackEntity::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto parameters = userData.As<Parameters>();
+  const auto parameters = SetupWith<Parameters>(userData);
   if (!parameters) return Log::Error("{0} has no parameters.", Object()->Name());
   SetData(*parameters);
   SetParent(parameters->Root);
@@ -75,7 +75,7 @@ void BattleDetailAttackEntity::Setup(const UserData& userData) {
 
 void BattleDetailDefendEntity::Setup(const UserData& userData) {
   BattleDetailAttackEntity::Setup(userData);
-  if (!userData.As<Parameters>()) return;
+  if (!SetupWith<Parameters>(userData)) return;
   UIEntityBase::Pop<BattleDetailTrap>(m_Rows, BattleDetailTrap::Parameters{.Root = Elements().Get("Traps")});
 }
 
@@ -131,7 +131,7 @@ void BattleDetailAttackEntity::Recycle() {
 
 void BattleReportArmy::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto card = userData.As<Parameters>();
+  const auto card = SetupWith<Parameters>(userData);
   if (!card) return Log::Error("BattleReportArmy has no parameters.");
   for (const char* image : {"AttackTitle_img", "AttackInfo_img"}) RC().Get(image)->SetActive(card->IsAttack);
   for (const char* image : {"DefendTitle_img", "DefendInfo_img"}) RC().Get(image)->SetActive(!card->IsAttack);
@@ -176,7 +176,7 @@ void BattleReportArmy::Setup(const UserData& userData) {
 
 void BattleReportAttribute::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto line = userData.As<Parameters>();
+  const auto line = SetupWith<Parameters>(userData);
   if (!line) return Log::Error("BattleReportAttribute has no parameters.");
   const bool isBlank = line->AttrType < 0;
   const auto attribute = static_cast<EPlayerAttr>(line->AttrType);

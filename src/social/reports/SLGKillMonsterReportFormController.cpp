@@ -37,7 +37,7 @@ ReferenceCollector& Part(ReferenceCollector& rc, std::string_view key) {
 
 void KillMonsterSLGBagProp::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto reward = userData.As<Parameters>();
+  const auto reward = SetupWith<Parameters>(userData);
   if (!reward) return Log::Error("KillMonsterSLGBagProp has no parameters.");
   if (const auto item = TableMgr::GetDataRow<DRSlgprop>(reward->ItemId)) {
     Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgPropIconAsset(item->Texture));

@@ -39,7 +39,7 @@ void ShowResource(ReferenceCollector& view, const DRCollectionyard& resource) {
 
 void GridDetailResourceInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const Param& param = userData.Get<Param>();
+  const Param& param = *SetupWith<Param>(userData);
   const auto resource = TableMgr::FindDataRow<DRCollectionyard>(param.m_TableId);
   // A pooled panel would otherwise show the last cell.
   Object()->SetActive(static_cast<bool>(resource));
@@ -52,7 +52,7 @@ void GridDetailResourceInfo::Setup(const UserData& userData) {
 
 void GridDetailMonsterInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto monster = TableMgr::FindDataRow<DRMonsterslg>(userData.Get<Param>().m_TableId);
+  const auto monster = TableMgr::FindDataRow<DRMonsterslg>(SetupWith<Param>(userData)->m_TableId);
   Object()->SetActive(static_cast<bool>(monster));
   if (!monster) return;
   Utility::SetSprite(RC().Get<Image>("MonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
@@ -79,7 +79,7 @@ void GridDetailCollecterInfo::Init() {
 
 void GridDetailCollecterInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  m_param = userData.Get<Param>();
+  m_param = *SetupWith<Param>(userData);
   if (const auto resource = TableMgr::FindDataRow<DRCollectionyard>(m_param.m_TableId)) ShowResource(RC(), *resource);
   RC().Get<Text>("ResourceLast")->SetText(Amount(m_param.m_Last));
   ShowCollector();

@@ -16,7 +16,7 @@ void GridPopupLogicButton::Init() {
 
 void GridPopupLogicButton::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  m_Param = userData.GetOr(Param{});
+  m_Param = SetupWith(userData, Param{});
   RC().Get<Text>("ButtonText")->SetText(m_Param.ButtonName);
   if (!userData) return;
   Utility::SetSprite(RC().Get<Image>("ButtonIcon"), AssetUtility::GetANewUiAsset(m_Param.logicButtonBGImg));
@@ -52,7 +52,7 @@ void GridPopupWidgetsButton::Init() {
 void GridPopupWidgetsButton::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   if (!userData) return Log::Error("GridPopupWidgetsButton data Param == null");
-  m_Param = userData.Get<Param>();
+  m_Param = *SetupWith<Param>(userData);
   Utility::SetSprite(RC().Get<Image>("WidgetsIcon"), AssetUtility::GetANewUiAsset(m_Param.ButtonIcon));
 }
 

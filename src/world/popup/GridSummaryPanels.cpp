@@ -24,7 +24,7 @@ void GridDetailDescriptionInfo::Setup(const UserData& userData) {
 
 void GridDetailOccupyInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  const auto& [occupier, description] = userData.Get<Param>();
+  const auto& [occupier, description] = *SetupWith<Param>(userData);
   RC().Get("Description")->SetActive(!occupier.OwnArmy);
   RC().Get<Text>("Description")->SetText(description);
 
@@ -44,7 +44,7 @@ void GridDetailPlayerInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   for (const char* key : {"CastleLv", "DamageVal", "AllianceVal"}) RC().Get<Text>(key)->SetText("");
   if (!userData) return;
-  const Param& city = userData.Get<Param>();
+  const Param& city = *SetupWith<Param>(userData);
   RC().Get<Text>("CastleLv")->SetText(Localize("SlgBuildingNameGrade", city.m_Level));
   RC().Get<Text>("DamageVal")->SetText(std::to_string(city.m_BattlePower));
   RC().Get<Text>("AllianceVal")->SetText(city.m_LeagueId > 0 ? RichText::Escape(city.m_LeagueName) : Localize("Empty"));
@@ -52,7 +52,7 @@ void GridDetailPlayerInfo::Setup(const UserData& userData) {
 
 void GridDetailTerritoryInfo::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
-  RC().Get<Text>("Income")->SetText(userData ? Format("{0}/min", userData.Get<int>()) : "0");
+  RC().Get<Text>("Income")->SetText(userData ? Format("{0}/min", *SetupWith<int>(userData)) : "0");
 }
 
 }  // namespace velmora
