@@ -277,6 +277,7 @@ void FileScoutReport(Player& player, Cell cell) {
 void Scout(Player& player, Voyage& voyage) {
   Realm& realm = player.GetRealm();
   FileScoutReport(player, voyage.Target());
+  AddStatistic(player, EStatisticsattr::PA_ScoutNum, 1);
   if (const auto target = CityAt(realm, voyage.Target()); target && target.Get() != &player) {
     const PbGridUserInfo scout = Describe(player);
     DeliverMail(*target,
