@@ -165,6 +165,15 @@ void AddToEach(Player& player, const Patients& patients, int32_t PbUserSoldier::
     SoldiersOf(player, patients.TableIDs[i]).*group += sign * patients.Counts[i];
 }
 
+// The healed join the garrison and count in the admiral's records.
+template <class Patients>
+void Heal(Player& player, const Patients& patients) {
+  AddToEach(player, patients, &PbUserSoldier::Garrison, 1);
+  int healed = 0;
+  for (const int count : patients.Counts) healed += count;
+  if (healed > 0) AddStatistic(player, EStatisticsattr::PA_ArmyTreatmentNum, healed);
+}
+
 void PushCure(Player& player) {
   const PbCureInfo& cure = *player.Info.Cure;
   player.Push(NsCureBegin({.TableIDs = cure.TableIDs,
@@ -194,12 +203,12 @@ NsCureComplete CureOutright(Player& player, const NcCureSoldierImmediately& requ
   Require(!player.Info.Cure, "The clinic is busy.");
   ChargeOutright(player, CureBill(player, request));
   AddToEach(player, request, &PbUserSoldier::Injuer, -1);
-  AddToEach(player, request, &PbUserSoldier::Garrison, 1);
+  Heal(player, request);
   return NsCureComplete({.Soldiers = player.Info.Soldiers});
 }
 
 void CompleteCure(Player& player) {
-  AddToEach(player, *player.Info.Cure, &PbUserSoldier::Garrison, 1);
+  Heal(player, *player.Info.Cure);
   player.Info.Cure = {};
   player.Push(NsCureComplete({.Soldiers = player.Info.Soldiers}));
 }
