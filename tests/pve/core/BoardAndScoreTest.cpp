@@ -36,5 +36,29 @@ TEST_F(BoardAndScoreTest, ExperienceCountsWholeStepsOfEachMeasure) {
   EXPECT_EQ(dungeon.GetExValue(), 10 + 30 + 5 + 2);
 }
 
+// The hero's best attack and intelligence of the run are worth experience: the sample tables pay 1 for every whole
+// 20 of each. A fall does not take the best back, and a monster's numbers do not count.
+TEST_F(BoardAndScoreTest, ExperiencePaysForTheHerosBestAttackAndIntelligence) {
+  Begin({.attack = 130, .intelligence = 65});
+  const SinglePve& dungeon = *Data().singlePve;
+  ASSERT_LT(dungeon.RowMax, 5) << "Fewer than 5 rows sailed and no boss sunk add nothing.";
+  EXPECT_EQ(dungeon.GetExValue(), 130 / 20 + 65 / 20);
+
+  // Each strike on the dummy notes everyone's numbers.
+  const auto dummy = Spawn(kDummyId);
+  Hero().SetAttribute(AttributeDefine::Attack, 40);
+  Click(*dummy);
+  EXPECT_EQ(dungeon.GetExValue(), 130 / 20 + 65 / 20) << "The best stays when the attack falls.";
+
+  Hero().SetAttribute(AttributeDefine::Attack, 250);
+  Hero().SetAttribute(AttributeDefine::Intelligence, 99);
+  Click(*dummy);
+  EXPECT_EQ(dungeon.GetExValue(), 250 / 20 + 99 / 20);
+
+  Begin({.attack = 5});
+  Click(*Spawn(kDummyId));
+  EXPECT_EQ(Data().singlePve->AttackMax, 5) << "The dummy's 10 attack is not the hero's.";
+}
+
 }  // namespace
 }  // namespace velmora::pve

@@ -1,7 +1,10 @@
 #include "pve/core/rules/AttributeSnapshots.h"
 
+#include <algorithm>
+
 #include "pve/core/Rules.h"
 #include "pve/core/behaviours/ImmediateBehaviors.h"
+#include "pve/core/run/SinglePve.h"
 
 namespace velmora::pve {
 
@@ -14,9 +17,16 @@ void AttributeSnapshots::Build(std::vector<Entry>& table) {
     for (size_t i = 0; i < kShown.size(); ++i) {
       if (!entity->HasAttribute(kShown[i])) continue;
       entry.values[i] = entity->GetFinalAttribute(kShown[i]);
+      if (entity->IsHero() && data.singlePve) RaiseBest(*data.singlePve, kShown[i], *entry.values[i]);
     }
     if (entity->CanInitProperty()) table.push_back(entry);
   }
+}
+
+// The settlement pays experience for the best attack and intelligence that the hero showed during the run.
+void AttributeSnapshots::RaiseBest(SinglePve& dungeon, AttributeDefine attribute, int value) {
+  if (attribute == AttributeDefine::Attack) dungeon.AttackMax = std::max(dungeon.AttackMax, value);
+  if (attribute == AttributeDefine::Intelligence) dungeon.IntelligenceMax = std::max(dungeon.IntelligenceMax, value);
 }
 
 void AttributeSnapshots::BuildAttributesAfter(const AttributeChangeReason& reason) {

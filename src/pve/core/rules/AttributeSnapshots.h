@@ -9,6 +9,7 @@
 namespace velmora::pve {
 
 class Pve;
+class SinglePve;
 
 // Almost anything can change the numbers on any card, so nothing reports its own effect. The run notes the shown
 // attributes of everyone in battle before an operation and after it, and tells the client the difference.
@@ -32,6 +33,7 @@ class AttributeSnapshots {
   };
 
   void Build(std::vector<Entry>& table);
+  static void RaiseBest(SinglePve& dungeon, AttributeDefine attribute, int value);
   void Compare(const Entry& after, const AttributeChangeReason& reason);
   void Send(int serialId, AttributeDefine attribute, int finalValue, int delta, const AttributeChangeReason& reason);
 

@@ -24,7 +24,8 @@ class SinglePve : public Hooked<ITraitEntity, IOnEntityDie>, public IBeforeGener
   // All points together, and the coins that they earn.
   int GetIntegral = 0;
   int GetCoinCount = 0;
-  // Read by the experience formula; the run itself leaves them at 0.
+  // The best attack and intelligence that the hero has shown, noted with every attribute snapshot; read by the
+  // experience formula.
   int AttackMax = 0;
   int IntelligenceMax = 0;
 
