@@ -188,6 +188,7 @@ void GuideManager::ShowStep(const DRGuidestep& step) const {
   Log::Info("GuideMananger Show GuideUi,group {0} step {1} formAsset {2}", m_CurGuideGroup->Id, step.Id,
             m_CurGuideForm.AssetName());
   UIExtension::OpenUIForm(UIFormId::GuideStep, GuideStepParameter{&step, m_CurGuideForm});
+  KeepDialogAboveStep();
 }
 
 void GuideManager::FinishStep() {

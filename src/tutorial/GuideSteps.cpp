@@ -1,6 +1,7 @@
 #include "tutorial/GuideSteps.h"
 
 #include "base/Parse.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -17,6 +18,10 @@ std::vector<int> ParseStepIds(std::string_view steps) {
     if (!entry.empty()) ids.push_back(TryParse<int>(entry).value_or(0));
   }
   return ids;
+}
+
+void KeepDialogAboveStep() {
+  if (UIExtension::GetUIFormByTableId(UIFormId::Confirm)) UIExtension::RefocusUIForm(UIFormId::Confirm, {});
 }
 
 }  // namespace velmora

@@ -31,6 +31,10 @@ struct GuideStepParameter {
   GuidedForm m_GuideForm;
 };
 
+// A step that shows while a dialog is open goes under it: the dialog, such as the question the back key asks, waits
+// for an answer, and the step's sheet would take every tap meant for it.
+void KeepDialogAboveStep();
+
 // From "101;102". An entry that is no number becomes 0, which names no step.
 std::vector<int> ParseStepIds(std::string_view steps);
 

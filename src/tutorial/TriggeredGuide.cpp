@@ -68,6 +68,7 @@ void TriggeredGuide::TriggerGuideStep() {
   if (!form.Get()) return;
   isGuideStep = true;
   UIExtension::OpenUIForm(UIFormId::GuideStep, GuideStepParameter{step, form});
+  KeepDialogAboveStep();
 }
 
 }  // namespace velmora
