@@ -134,6 +134,26 @@ TEST_F(ReplayTest, ATapOnAGroupListsItsSoldiersByLevel) {
   EXPECT_FALSE(IsOpen(UIFormId::ReplaySoldierDetial));
 }
 
+// The tutorial's fight offers no way out; the form lives on between openings, and the next replay has its own again.
+TEST_F(ReplayTest, OnlyTheTutorialsFightHidesItsWayOut) {
+  Open(UIFormId::ReplayBattle, ReplayAdapaterParam{.ReplayType = ReplayAdapaterParam::EReplayType::GuideMonster,
+                                                   .BattleList = {MakeRef<const Msg::PbBattle>(Battle(
+                                                       {Msg::PbSoldier({.TableId = kSwordsmen, .Health = 40})}))}});
+  m_Player.Advance(1);
+  m_Player.ExpectHidden("ReplayBattle/ReturnBtn");
+  m_Player.ExpectHidden("ReplayBattle/Exit");
+  UIExtension::CloseUIForm(UIFormId::ReplayBattle);
+  m_Player.WaitClosed("ReplayBattle");
+
+  Open(UIFormId::ReplayBattle, Replay());
+  m_Player.Advance(1);
+  m_Player.Tap("ReplayBattle/Exit");
+  m_Player.WaitClosed("ReplayBattle");
+  Open(UIFormId::ReplayBattle, Replay());
+  m_Player.Tap("ReplayBattle/ReturnBtn");
+  m_Player.WaitClosed("ReplayBattle");
+}
+
 // Whoever watches, only the watcher's side winning is a win; a draw is lost by both.
 TEST_F(ReplayTest, TheSettlementTellsTheWatchersOutcome) {
   struct Case {

@@ -141,6 +141,10 @@ void ReplayBattleFormController::OnOpen(const UserData& userData) {
   RC().Get("BG")->SetActive(false);
   m_SettlememtUI->Hide();
   RC().Get("SkipBtn")->SetActive(m_ReplayType != EReplayType::MailReplay && m_ReplayType != EReplayType::GuideMonster);
+  // The tutorial's fight is watched to its end: its result form is what the tutorial waits for, and its sheet keeps
+  // every touch from the replay, so a way out would be drawn that could neither be taken nor lead on.
+  const bool canLeave = m_ReplayType != EReplayType::GuideMonster;
+  for (const auto key : {"ReturnBtn", "Exit"}) RC().Get(key)->SetActive(canLeave);
   RefleshUI();
   m_bPause = false;
 }
