@@ -216,6 +216,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
   void InspectContent(UIFormId id) {
     const auto checks = Tables().Checks.find(std::string(EnumName(id)));
     if (checks == Tables().Checks.end()) return;
+    m_Player.CheckName = "EveryFormTest/" + std::string(EnumName(id));
     for (const SampleCheck& check : checks->second) {
       try {
         if (check.What == SampleCheck::Kind::Rows) {

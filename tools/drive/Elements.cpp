@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "drive/Journey.h"
@@ -48,6 +50,21 @@ void AppendShownTexts(SceneObject& object, std::vector<std::string>& texts) {
     return;
   }
   for (const auto& child : object.ChildSpan()) AppendShownTexts(*child, texts);
+}
+
+// Walks what AppendShownTexts walks.
+void AppendShownWriters(SceneObject& object, std::vector<std::source_location>& writers) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const auto own = OwnText(object)) {
+    if (own->empty()) return;
+    if (const auto* field = object.FindComponent<InputField>()) {
+      writers.push_back(field->Writer());
+    } else {
+      writers.push_back(object.FindComponent<Text>()->Writer());
+    }
+    return;
+  }
+  for (const auto& child : object.ChildSpan()) AppendShownWriters(*child, writers);
 }
 
 Handle<SceneObject> ActiveChild(SceneObject& parent, int place) {
@@ -177,6 +194,32 @@ std::string ShownText(SceneObject& object) {
   std::vector<std::string> texts;
   AppendShownTexts(object, texts);
   return Join(texts, " ");
+}
+
+std::vector<std::source_location> ShownWriters(SceneObject& object) {
+  std::vector<std::source_location> writers;
+  AppendShownWriters(object, writers);
+  return writers;
+}
+
+std::string WriterName(const std::source_location& writer) {
+  // This file stands in tools/drive of the checkout, and the compiler names every file of a build the same way:
+  // absolute, or relative to the build folder.
+  static const std::filesystem::path root = std::filesystem::path(std::source_location::current().file_name())
+                                                .lexically_normal()
+                                                .parent_path()
+                                                .parent_path()
+                                                .parent_path();
+  std::filesystem::path file = std::filesystem::path(writer.file_name()).lexically_normal();
+  if (file.is_absolute()) {
+    file = file.lexically_relative(root);
+  }
+  // Relative to the build folder, the file's path climbs out of it first.
+  auto step = file.begin();
+  while (step != file.end() && (*step == ".." || *step == ".")) ++step;
+  std::filesystem::path relative;
+  for (; step != file.end(); ++step) relative /= *step;
+  return Format("{0}:{1}", relative.generic_string(), writer.line());
 }
 
 std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool evenDisabled) {

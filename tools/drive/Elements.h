@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ inline bool LiesWithin(const Rect& inner, const Rect& outer) {
 
 // Without markup: the value of an input field, its own text, or else the texts shown below it, joined by blanks.
 std::string ShownText(SceneObject& object);
+// The lines of code that set the texts of ShownText, one for each text that is not empty, in the same order.
+std::vector<std::source_location> ShownWriters(SceneObject& object);
+// A writer's file and line, the file relative to the checkout: "src/social/chat/ChatDisplays.cpp:34".
+std::string WriterName(const std::source_location& writer);
 
 // Why a tap at `point` would not reach the object; nothing when it would. A disabled control is an obstacle unless
 // `evenDisabled` says that a tap on it is wanted all the same.

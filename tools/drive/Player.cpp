@@ -1,7 +1,11 @@
 #include "drive/Player.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <iterator>
 #include <stdexcept>
 
@@ -307,8 +311,26 @@ void Player::ExpectText(const std::string& element, const std::string& pattern) 
     }
     if (isTextNeeded && text.empty()) return Format("{0} shows nothing, not \"{1}\".", element, pattern);
     if (!MatchesPattern(text, pattern)) return Format("{0} shows \"{1}\", not \"{2}\".", element, text, pattern);
-    return Covered(element, *object);
+    if (auto covered = Covered(element, *object)) return covered;
+    if (isTextNeeded) RecordReads(*object);
+    return std::nullopt;
   });
+}
+
+void Player::RecordReads(SceneObject& object) const {
+  if (CheckName.empty()) return;
+  const char* const file = std::getenv("VELMORA_READS");
+  if (!file || !*file) return;
+  std::string lines;
+  for (const auto& writer : ShownWriters(object)) {
+    if (*writer.file_name()) lines += CheckName + '\t' + WriterName(writer) + '\n';
+  }
+  // Checks that run at the same time append to the same file, each with one write.
+  const int descriptor = ::open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) throw std::runtime_error(Format("Cannot open {0} to record reads in", file));
+  const bool isWhole = ::write(descriptor, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+  ::close(descriptor);
+  if (!isWhole) throw std::runtime_error(Format("Cannot record reads in {0}", file));
 }
 
 Rect Player::Shown(const std::string& element) {

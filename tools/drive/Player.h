@@ -22,6 +22,11 @@ class Player {
 
   // Called after every frame. It may throw to end what is being done.
   std::function<void()> AfterFrame;
+  // What ExpectText's reads are recorded under, as the checks are named: "journey/social/letters",
+  // "EveryFormTest/Mail". When it is set and the environment's VELMORA_READS names a file, every ExpectText that
+  // passes with a pattern appends to the file a line `name<TAB>file:line` for each text that it read, the line of code
+  // that set the text, so that a script can tell which lines the checks look at.
+  std::string CheckName;
 
   void Advance(float seconds);
   void WaitOpen(const std::string& form, float seconds = kPatienceSeconds);
@@ -90,6 +95,7 @@ class Player {
   // Of the element's first step.
   void RequireForm(const std::string& element);
   Vector2 AwaitAtRest(const std::string& element, bool mustBeReachable);
+  void RecordReads(SceneObject& object) const;
   void Press(Vector2 screenPoint, float seconds = 0);
   void Swipe(Vector2 fromScreenPoint, Vector2 toScreenPoint);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -25,6 +26,21 @@ float Number(const Step& step, size_t index) { return Parse<float>(step.Argument
 int Integer(const Step& step, size_t index) { return Parse<int>(step.Arguments.at(index)); }
 Vector2 Point(const Step& step, size_t index) { return {Number(step, index), Number(step, index + 1)}; }
 float Patience(const Step& step) { return step.Arguments.size() > 1 ? Number(step, 1) : Player::kPatienceSeconds; }
+
+// As ctest names the journey: "journey/social/letters" for tests/journeys/social/letters.journey.
+std::string CheckName(const std::filesystem::path& journey) {
+  const std::filesystem::path file = std::filesystem::absolute(journey).lexically_normal();
+  std::filesystem::path below;
+  for (auto step = file.begin(), previous = file.end(); step != file.end(); previous = step++) {
+    if (previous != file.end() && *previous == "tests" && *step == "journeys") {
+      below.clear();
+    } else {
+      below /= *step;
+    }
+  }
+  if (below == file) below = file.filename();
+  return "journey/" + below.replace_extension().generic_string();
+}
 
 class Runner {
  public:
@@ -180,6 +196,7 @@ void Runner::PerformAll(const std::vector<Step>& steps, Stage stage) {
 void Runner::Start() {
   m_Client = m_Options.StartClient(m_Setup);
   m_Player.emplace(*m_Client);
+  m_Player->CheckName = CheckName(m_Options.Name);
   m_Player->AfterFrame = [this] {
     NoteForms();
     m_Errors.Check();

@@ -65,13 +65,14 @@ float ShiftToShow(float from, float to, float room) { return to > room ? room - 
 
 }  // namespace
 
-void InputField::SetText(std::string_view text) {
+void InputField::SetText(std::string_view text, std::source_location writer) {
   const std::string before = m_Text;
-  SetTextWithoutNotify(text);
+  SetTextWithoutNotify(text, writer);
   if (m_Text != before) OnValueChanged.Invoke(std::string(m_Text));
 }
 
-void InputField::SetTextWithoutNotify(std::string_view text) {
+void InputField::SetTextWithoutNotify(std::string_view text, std::source_location writer) {
+  m_Writer = writer;
   m_Characters = Decompose(CharacterLimit > 0 ? TruncateUtf16(text, CharacterLimit) : text);
   m_Text = Compose(m_Characters);
   m_Anchor = m_Caret = std::min(m_Caret, m_Characters.size());
@@ -79,6 +80,8 @@ void InputField::SetTextWithoutNotify(std::string_view text) {
 }
 
 void InputField::Assign(std::string_view text, size_t caretBytes) {
+  // The player's typing, which no line of code wrote.
+  m_Writer = {};
   m_Characters = Decompose(text);
   m_Text = Compose(m_Characters);
   // A tag that the typing has just closed becomes one character, and the caret stays after it.
@@ -265,7 +268,7 @@ void InputField::ShowText() {
     Display->SetStyle(style);
   }
   Object().GetOrAddComponent<Mask>();
-  Display->SetText(showsMarkup ? Markup(shown) : ToUtf8(shown));
+  Display->SetText(showsMarkup ? Markup(shown) : ToUtf8(shown), m_Writer);
 }
 
 // One image serves as the caret and as the selection, which over several lines covers them whole.

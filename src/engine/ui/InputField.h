@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string>
 
 #include "base/Signal.h"
@@ -39,8 +40,10 @@ class InputField : public Selectable, public IFocusHandler {
   bool ShowsEmoji = false;
 
   const std::string& GetText() const { return m_Text; }
-  void SetText(std::string_view text);
-  void SetTextWithoutNotify(std::string_view text);
+  void SetText(std::string_view text, std::source_location writer = std::source_location::current());
+  void SetTextWithoutNotify(std::string_view text, std::source_location writer = std::source_location::current());
+  // The line of code that last set the text; an empty one once the player has typed.
+  const std::source_location& Writer() const { return m_Writer; }
   // The characters shown, each emoji one.
   int CharacterCount() const { return static_cast<int>(m_Characters.size()); }
 
@@ -78,6 +81,7 @@ class InputField : public Selectable, public IFocusHandler {
   void ShowCaret();
 
   std::string m_Text;
+  std::source_location m_Writer;
   std::u32string m_Characters;
   // What an input method has not committed yet. It is shown at the caret.
   std::u32string m_Composition;

@@ -43,7 +43,8 @@ std::array<Vector2, 4> CornersOf(const Rect& rect) {
 
 }  // namespace
 
-void Text::SetText(std::string_view text) {
+void Text::SetText(std::string_view text, std::source_location writer) {
+  m_Writer = writer;
   if (text == m_Text) return;
   m_Text = text;
   Invalidate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include "engine/text/TextLayout.h"
@@ -26,7 +27,9 @@ class Text : public Graphic {
   VELMORA_COMPONENT(Text)
 
   const std::string& GetText() const { return m_Text; }
-  virtual void SetText(std::string_view text);
+  virtual void SetText(std::string_view text, std::source_location writer = std::source_location::current());
+  // The line of code that last set the text, so that a test can say which line fills what it read.
+  const std::source_location& Writer() const { return m_Writer; }
 
   const TextStyle& Style() const { return m_Style; }
   void SetStyle(const TextStyle& style);
@@ -64,6 +67,7 @@ class Text : public Graphic {
   void PaintGlyph(Painter& painter, const TextLayout::Glyph& glyph, Vector2 pen, const Pass& pass);
 
   std::string m_Text;
+  std::source_location m_Writer;
   TextStyle m_Style;
   std::optional<ShapedText> m_Shaped;
   TextLayout m_Layout;

@@ -30,8 +30,8 @@ void ChatTalkDisplay::CollectUI() {
   m_SelfBg = m_Refs->Get("selfBg");
 }
 
-void ChatTalkDisplay::SetText(const std::string& text) {
-  if (m_Label) m_Label->SetText(text);
+void ChatTalkDisplay::SetText(const std::string& text, std::source_location writer) {
+  if (m_Label) m_Label->SetText(text, writer);
 }
 
 void ChatTalkDisplay::SetVip(int vip) {
@@ -58,8 +58,8 @@ void ChatEventDisplay::CollectUI() {
   m_Notice = m_Refs->Get("notice");
 }
 
-void ChatEventDisplay::SetText(const std::string& text) {
-  if (m_Label) m_Label->SetText(text);
+void ChatEventDisplay::SetText(const std::string& text, std::source_location writer) {
+  if (m_Label) m_Label->SetText(text, writer);
 }
 
 void ChatEventDisplay::SetIsNotice(bool isNotice) {

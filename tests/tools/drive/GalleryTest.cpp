@@ -159,6 +159,34 @@ TEST(Journey, ListsTheFormsReachedAndThoseThatOnlyOpenReached) {
   EXPECT_EQ(ReadFile(forms), "Controls\nDialog\nFanfare open\nSurfaces open\n");
 }
 
+// With VELMORA_READS set, a text that a check looks for is recorded with the journey's name and the line of code that
+// set it; an empty pattern, a typed text and a check that fails record nothing.
+TEST(Journey, RecordsTheLineThatSetEachTextThatItsChecksRead) {
+  const auto reads = Output() / "reads.tsv";
+  std::filesystem::remove(reads);
+  setenv("VELMORA_READS", reads.c_str(), 1);
+  const auto start = [](const drive::Setup& setup) { return std::make_unique<GalleryClient>(setup, "Controls"); };
+  const auto problem = RunJourney(
+      R"(
+    expect Controls/Title "Harbour*"
+    expect Controls/Fleet_Tab/Check ""
+    type Controls/Name_Input Gull
+    expect Controls/Name_Input Gull
+    tap Controls/Class_Dropdown
+    tap Controls/Class_Dropdown/=Galleon
+    expect Controls/Class_Dropdown Galleon
+    expect Controls/Title Harbour
+  )",
+      {.Name = "/checkout/tests/journeys/gallery/reads.journey", .OutputFolder = Output(), .StartClient = start});
+  unsetenv("VELMORA_READS");
+  ResetAppStatics();
+  EXPECT_THAT(problem, Optional(HasSubstr("shows \"Harbour Master\"")));
+  EXPECT_THAT(ReadFile(reads),
+              Optional(testing::MatchesRegex("journey/gallery/reads\tsrc/engine/prefab/"
+                                             "TemplateComponents\\.cpp:[0-9]+\n"
+                                             "journey/gallery/reads\tsrc/engine/ui/Dropdown\\.cpp:[0-9]+\n")));
+}
+
 TEST(Journey, FailsWithTheLineAndTheReason) {
   const std::pair<std::string, std::string> cases[] = {
       {"tap Controls/Disabled_Btn", "it is disabled"},
