@@ -62,16 +62,18 @@ void PveBattleFormController::MoveToNextRow() {
 
 void PveBattleFormController::PropertyChange(const AttributeChangeClientEventParam& param) {
   const auto card = GetEntityInPve(param.entitySerialId);
-  if (!card) return;
-  const auto caster = GetEntityInPve(param.attributeChangeReason.casterSerialId);
+  // The purse stands in the top bar: its figure follows the run even before the hero's card is on the board, which
+  // is when the run pays its starting coins.
   if (param.attributeDefine == AttributeDefine::AncientCoins) {
     m_TopShellInfo->SetText(std::to_string(param.finalValue));
     const Reason why = param.attributeChangeReason.attributeChangeReasonType;
-    if (why != Reason::Profession && why != Reason::ProfessionCollege) {
+    if (card && why != Reason::Profession && why != Reason::ProfessionCollege) {
       UpdateAncientCoins(param.finalValue, param.deltaValue);
     }
     return;
   }
+  if (!card) return;
+  const auto caster = GetEntityInPve(param.attributeChangeReason.casterSerialId);
   card->UpdateAttribute(caster.Get(), param.attributeDefine, param.finalValue, param.deltaValue,
                         param.attributeChangeReason);
 }
