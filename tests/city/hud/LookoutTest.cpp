@@ -3,6 +3,7 @@
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
@@ -38,6 +39,34 @@ TEST(LookoutTest, TheButtonSlidesWhollyOnScreenWhileAFleetIsComing) {
   SLGInvestigationManager::Refresh();
   player.Advance(1);
   EXPECT_LE(screenRect().Max().x, 0);
+  errors.Check();
+}
+
+// A siege glows red only in its last minute (MarchWarningSeconds of constant.txt is 60): ten minutes out the
+// button shows without its glow, and the glow comes on by itself when the fleet is a minute away.
+TEST(LookoutTest, ASiegeGlowsRedInItsLastMinute) {
+  drive::GameClient client;
+  drive::ErrorWatch errors;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  player.Advance(1);
+  ModelManager::Get<InvestigationReportModel>().AddInvItem(
+      {.ArmyId = 7,
+       .ActionType = Msg::EMarchCommand::Siege,
+       .UserName = "Rook",
+       .EndTime = TimeHelper::ClientTicks() + 600 * kTicksPerSecond});
+  SLGInvestigationManager::Refresh();
+  // The glow pulses through transparent, so it is its switch that tells, not what shows at one moment.
+  const auto isGlowing = [&](const char* glow) {
+    return player.Find(std::string("SLGMain/Lookout/") + glow)->ActiveSelf();
+  };
+  player.Advance(1);
+  EXPECT_FALSE(isGlowing("EFF_tishi_hong"));
+  player.Advance(530);
+  EXPECT_FALSE(isGlowing("EFF_tishi_hong"));
+  player.Advance(15);
+  EXPECT_TRUE(isGlowing("EFF_tishi_hong"));
+  EXPECT_FALSE(isGlowing("EFF_tishi_lv"));
   errors.Check();
 }
 

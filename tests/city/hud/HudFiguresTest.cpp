@@ -1,0 +1,89 @@
+// The figures of the harbour's top bar, worked out from what the veteran starts with and from what the server
+// changes later: the stores, the soldiers, the admiral's action power and might, and the idle building queues.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/Format.h"
+#include "city/hud/HudStatus.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlord.h"
+#include "data/rows/DRQuickpurchase.h"
+#include "data/rows/DRSoldier.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Building.h"
+#include "panels/helpers/UIMsgHelper.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+// The veteran's research opens five levels of each kind of soldier, and he has 2000 of each of those kinds.
+constexpr int kVeteranTiers = 5;
+constexpr int kVeteranSoldiersOfEachKind = 2000;
+constexpr int kVeteranLevel = 25;
+// The type of the quick-buy goods that rent the second building queue.
+constexpr int kQueueGoods = 5;
+
+class HudFiguresTest : public ScreenFixture {};
+
+// 500,000 gold and 20,000 diamonds, shortened to four digits at most; then what the server sets.
+TEST_F(HudFiguresTest, TheStoresFollowTheServer) {
+  m_Player.ExpectText("SLGMain/Gold_Txt", "500K");
+  m_Player.ExpectText("SLGMain/Diamond_Txt", "20K");
+  Server("money MtGold 9999");
+  Server("money MtDiamond 12345678");
+  m_Player.ExpectText("SLGMain/Gold_Txt", "9999");
+  m_Player.ExpectText("SLGMain/Diamond_Txt", "12M");
+}
+
+// Every soldier counts, wounded ones too, and the might is each kind's battle power for each soldier.
+TEST_F(HudFiguresTest, TheSoldiersAndTheMightAreThoseOfTheTables) {
+  int kinds = 0;
+  double might = 0;
+  for (const DRSoldier& soldier : TableMgr::Rows<DRSoldier>()) {
+    if (soldier.TypeLevel > kVeteranTiers) continue;
+    ++kinds;
+    might += static_cast<double>(soldier.Battlepower) * kVeteranSoldiersOfEachKind;
+  }
+  ASSERT_EQ(kinds, 20);
+  m_Player.ExpectText("SLGMain/Arms_Txt", std::to_string(std::lround(might)));
+  // 20 kinds of 2000 and 150 wounded of each of the four first-level kinds: 40,600.
+  m_Player.ExpectText("SLGMain/SoldierTxt", "40K");
+
+  for (const DRSoldier& soldier : TableMgr::Rows<DRSoldier>()) {
+    if (soldier.TypeLevel <= kVeteranTiers && soldier.Id != 101) Server(Format("soldiers {0} 0 0", soldier.Id));
+  }
+  Server("soldiers 101 7000 34");
+  m_Player.ExpectText("SLGMain/SoldierTxt", "7034");
+}
+
+TEST_F(HudFiguresTest, TheActionPowerIsTheAdmiralLevelsMost) {
+  const auto level = TableMgr::GetDataRow<DRMainlord>(kVeteranLevel);
+  ASSERT_TRUE(level);
+  m_Player.ExpectText("SLGMain/Level_Txt", std::to_string(kVeteranLevel));
+  m_Player.ExpectText("SLGMain/Sailboat_Txt", std::to_string(level->Activ));
+}
+
+// The free queue is idle; renting the second makes two idle queues, and an upgrade in one leaves one.
+TEST_F(HudFiguresTest, TheQueueCountCountsTheIdleQueuesWithTheRentedOne) {
+  m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
+  const DRQuickpurchase* rent = nullptr;
+  for (const DRQuickpurchase& goods : TableMgr::Rows<DRQuickpurchase>()) {
+    if (goods.Type == kQueueGoods && goods.Price > 0 && !rent) rent = &goods;
+  }
+  ASSERT_TRUE(rent);
+  UIMsgHelper::QuickBuyBuildingQueueTime(rent->Id);
+  m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "2");
+
+  HotfixMain::NetHelper().Send(
+      Msg::NcBuildingUpgrade({.QueueIndex = 1, .BuildIngType = Msg::EBuildingType::BtClinic, .Pos = -1}));
+  m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
+  EXPECT_EQ(CountSent("NcBuyBuildingQueueTime"), 1);
+}
+
+}  // namespace
+}  // namespace velmora
