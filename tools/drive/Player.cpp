@@ -317,14 +317,16 @@ void Player::ExpectText(const std::string& element, const std::string& pattern) 
   });
 }
 
-void Player::RecordReads(SceneObject& object) const {
+void Player::RecordReads(SceneObject& object) {
   if (CheckName.empty()) return;
   const char* const file = std::getenv("VELMORA_READS");
   if (!file || !*file) return;
   std::string lines;
   for (const auto& writer : ShownWriters(object)) {
-    if (*writer.file_name()) lines += CheckName + '\t' + WriterName(writer) + '\n';
+    std::string line = CheckName + '\t' + WriterName(writer) + '\n';
+    if (*writer.file_name() && m_Recorded.insert(line).second) lines += line;
   }
+  if (lines.empty()) return;
   // Checks that run at the same time append to the same file, each with one write.
   const int descriptor = ::open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (descriptor < 0) throw std::runtime_error(Format("Cannot open {0} to record reads in", file));
@@ -385,6 +387,8 @@ Player::Located Player::Locate(const std::string& element) {
   for (size_t i = 1; i < segments.size(); ++i) {
     object = FindBelow(*object, segments[i]);
     if (!object) return {.Problem = Format("{0} has no {1}.", segments[i - 1], segments[i])};
+    // An element found by what it shows is read as a player reads it.
+    if (segments[i].starts_with('=') && segments[i] != "=*") RecordReads(*object);
   }
   return {object};
 }

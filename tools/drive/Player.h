@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "drive/Client.h"
@@ -24,8 +25,9 @@ class Player {
   std::function<void()> AfterFrame;
   // What ExpectText's reads are recorded under, as the checks are named: "journey/social/letters",
   // "EveryFormTest/Mail". When it is set and the environment's VELMORA_READS names a file, every ExpectText that
-  // passes with a pattern appends to the file a line `name<TAB>file:line` for each text that it read, the line of code
-  // that set the text, so that a script can tell which lines the checks look at.
+  // passes with a pattern, and every step of an element that finds it by its text ("=Set sail"), appends to the file a
+  // line `name<TAB>file:line` for each text that it read, the line of code that set the text, once each, so that a
+  // script can tell which lines the checks look at.
   std::string CheckName;
 
   void Advance(float seconds);
@@ -95,11 +97,12 @@ class Player {
   // Of the element's first step.
   void RequireForm(const std::string& element);
   Vector2 AwaitAtRest(const std::string& element, bool mustBeReachable);
-  void RecordReads(SceneObject& object) const;
+  void RecordReads(SceneObject& object);
   void Press(Vector2 screenPoint, float seconds = 0);
   void Swipe(Vector2 fromScreenPoint, Vector2 toScreenPoint);
 
   IClient& m_Client;
+  std::set<std::string> m_Recorded;
 };
 
 }  // namespace velmora::drive

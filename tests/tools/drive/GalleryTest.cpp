@@ -159,8 +159,9 @@ TEST(Journey, ListsTheFormsReachedAndThoseThatOnlyOpenReached) {
   EXPECT_EQ(ReadFile(forms), "Controls\nDialog\nFanfare open\nSurfaces open\n");
 }
 
-// With VELMORA_READS set, a text that a check looks for is recorded with the journey's name and the line of code that
-// set it; an empty pattern, a typed text and a check that fails record nothing.
+// With VELMORA_READS set, a text that a check looks for or that a step finds an element by is recorded with the
+// journey's name and the line of code that set it, once; an empty pattern, a typed text and a check that fails record
+// nothing.
 TEST(Journey, RecordsTheLineThatSetEachTextThatItsChecksRead) {
   const auto reads = Output() / "reads.tsv";
   std::filesystem::remove(reads);
@@ -175,15 +176,18 @@ TEST(Journey, RecordsTheLineThatSetEachTextThatItsChecksRead) {
     tap Controls/Class_Dropdown
     tap Controls/Class_Dropdown/=Galleon
     expect Controls/Class_Dropdown Galleon
-    expect Controls/Title Harbour
+    tap "Controls/=Set sail"
+    expect Dialog/Upgrade_Btn Downgrade
   )",
       {.Name = "/checkout/tests/journeys/gallery/reads.journey", .OutputFolder = Output(), .StartClient = start});
   unsetenv("VELMORA_READS");
   ResetAppStatics();
-  EXPECT_THAT(problem, Optional(HasSubstr("shows \"Harbour Master\"")));
+  EXPECT_THAT(problem, Optional(HasSubstr("shows \"Upgrade")));
   EXPECT_THAT(ReadFile(reads),
               Optional(testing::MatchesRegex("journey/gallery/reads\tsrc/engine/prefab/"
                                              "TemplateComponents\\.cpp:[0-9]+\n"
+                                             // The option tapped by its text, then the caption read.
+                                             "journey/gallery/reads\tsrc/engine/ui/Dropdown\\.cpp:[0-9]+\n"
                                              "journey/gallery/reads\tsrc/engine/ui/Dropdown\\.cpp:[0-9]+\n")));
 }
 
