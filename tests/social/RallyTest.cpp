@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Format.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "models/player/UserInfo.h"
 #include "panels/params/LeagueParams.h"
@@ -81,6 +82,46 @@ TEST_F(RallyScreenTest, TheDetailsListFleetsByCaptainsAndSoldiersByLevelThenType
   // Soldier rows are type * 100 + level.
   EXPECT_EQ(LegionMilitaryDetailsFormController::SoldierTotals(armies),
             (std::vector<std::pair<int, int>>{{205, 50}, {305, 10}, {102, 7}, {101, 350}}));
+}
+
+// A fleet's soldiers drop down under its place, kind by kind, and the details add up each kind over every fleet with
+// its share of the rally's 1700 soldiers. Wren brings 700 level-1 swordsmen (101) and 500 level-1 musketeers (201) with
+// two captains; Bellamy 300 swordsmen and 200 level-2 grenadiers (302). The higher level comes first, then the type:
+// 200 / 1700 = 11.76%, 1000 / 1700 = 58.82%, 500 / 1700 = 29.41%.
+TEST_F(RallyScreenTest, TheSoldiersOfAFleetAndOfTheWholeRallyShowKindByKind) {
+  Open(UIFormId::Legion, LegionFormController::Sample());
+  m_Player.Tap("Legion/ArmyContainer/#1/Handler");
+  const struct {
+    const char* Name;
+    const char* Level;
+    const char* Count;
+  } fleet[] = {{"Green Swordsmen", "Level 1", "700"}, {"Green Musketeers", "Level 1", "500"}};
+  for (int line = 1; const auto& [name, level, count] : fleet) {
+    const std::string at = Format("Legion/ArmyContainer/#1/DropDown/#{0}/", line++);
+    m_Player.ExpectText(at + "Name", name);
+    m_Player.ExpectText(at + "Level", level);
+    m_Player.ExpectText(at + "Count", count);
+  }
+  m_Player.ExpectText("Legion/ArmyContainer/#1/HeroesCount", "Captains: 2");
+
+  Open(UIFormId::LegionMilitaryDetails, LegionMilitaryDetailsFormController::Sample());
+  m_Player.Tap("LegionMilitaryDetails/SoliderTab");
+  m_Player.ExpectRows("LegionMilitaryDetails/SoldiersContent", 3);
+  const struct {
+    const char* Name;
+    const char* Level;
+    const char* Count;
+    const char* Share;
+  } rally[] = {{"Trained Grenadiers", "Level 2", "200", "11.76%"},
+               {"Green Swordsmen", "Level 1", "1000", "58.82%"},
+               {"Green Musketeers", "Level 1", "500", "29.41%"}};
+  for (int row = 1; const auto& [name, level, count, share] : rally) {
+    const std::string at = Format("LegionMilitaryDetails/SoldiersContent/#{0}/", row++);
+    m_Player.ExpectText(at + "Name", name);
+    m_Player.ExpectText(at + "Lever", level);
+    m_Player.ExpectText(at + "Count", count);
+    m_Player.ExpectText(at + "Proportion", share);
+  }
 }
 
 TEST_F(RallyScreenTest, ListsOwnRalliesThenJoinedOnesThenTheSoonestToSetOut) {
