@@ -12,6 +12,7 @@
 #include "models/chat/ChatScreenParams.h"
 #include "models/league/League.h"
 #include "panels/support/ScreenFixture.h"
+#include "social/chat/ChatFormController.h"
 
 namespace velmora {
 namespace {
@@ -40,12 +41,13 @@ class ChatTest : public ScreenFixture {
 TEST_F(ChatTest, ALineOfSixtyOneShownCharactersIsSentAndOneMoreIsNot) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
   m_Player.Tap("Chat/WorldTab");
+  constexpr int kLongest = ChatFormController::kMaxTextLength;
   const int before = WorldLines();
-  Send(std::string(60, 'a') + "<sprite=3>");
+  Send(std::string(kLongest - 1, 'a') + "<sprite=3>");
   EXPECT_EQ(WorldLines(), before + 1);
-  Send(std::string(61, 'a') + "<sprite=3>");
+  Send(std::string(kLongest, 'a') + "<sprite=3>");
   EXPECT_EQ(WorldLines(), before + 1);
-  m_Player.ExpectText("Chat/InputField", std::string(61, 'a') + "*");
+  m_Player.ExpectText("Chat/InputField", std::string(kLongest, 'a') + "*");
 }
 
 TEST_F(ChatTest, AnotherPlayersMarkupIsShownAsTypedButEmojiAndPositionsStay) {
@@ -57,6 +59,31 @@ TEST_F(ChatTest, AnotherPlayersMarkupIsShownAsTypedButEmojiAndPositionsStay) {
   Server("chat-say world <color=#43910BFF>(<link=471,323>Here</link>)</color>");
   m_Player.Advance(2);
   m_Player.ExpectText("Chat/Content/#2/Talk/text", "(Here)");
+}
+
+// A position shared from the chart waits in the world channel's field, where a line costs the constants' one diamond,
+// and goes out as a link.
+TEST_F(ChatTest, ASharedPositionWaitsInTheWorldFieldAndGoesOutAsALink) {
+  Open(UIFormId::Chat, ChatParam{.m_Content = "<color=#43910BFF>(<link=471,323>5.8°W 5.4°S</link>)</color> "});
+  m_Player.ExpectText("Chat/CoinNum", "1");
+  m_Player.Tap("Chat/SendButton");
+  m_Player.ExpectText("Chat/Content/#1/Talk/text", "(5.8°W 5.4°S) ");
+}
+
+// A captain who scrolls back to older lines is offered the way to the newest, and it takes him there.
+TEST_F(ChatTest, ScrollingBackOffersTheWayToTheNewestLine) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  for (int line = 1; line <= 24; ++line) Server(Format("chat-forge world Line {0}", line));
+  m_Player.Advance(2);
+  m_Player.ExpectVisible("Chat/Content/=Line 24");
+  m_Player.ExpectHidden("Chat/TipsButton");
+  m_Player.Drag({540, 800}, {540, 1500});
+  m_Player.Advance(1);
+  m_Player.ExpectVisible("Chat/TipsButton");
+  m_Player.Tap("Chat/TipsButton");
+  m_Player.ExpectHidden("Chat/TipsButton");
+  m_Player.ExpectVisible("Chat/Content/=Line 24");
 }
 
 // The list of partners ticks the one being talked to, and another one tapped is talked to next.
@@ -256,8 +283,10 @@ TEST_F(ChatTest, ALineThatShowsNothingIsNotSent) {
   m_Player.ExpectHidden("Chat/EmptyTip");
 }
 
-// The alliance's wait counts down its own seconds, also after its tab is opened again part-way through one.
+// The alliance's wait counts down its own seconds, also after its tab is opened again part-way through one, and ends
+// when they are up: the next line goes out then.
 TEST_F(ChatTest, TheAllianceWaitShowsItsSecondsLeftAfterTheTabIsOpenedAgain) {
+  constexpr double kWait = ChatFormController::ChannelSendCD;
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::League});
   m_Player.Tap("Chat/LeagueButton");
   m_Player.Type("Chat/InputField", "At dawn");
@@ -267,9 +296,9 @@ TEST_F(ChatTest, TheAllianceWaitShowsItsSecondsLeftAfterTheTabIsOpenedAgain) {
   m_Player.Tap("Chat/WorldTab");
   m_Player.Tap("Chat/LeagueButton");
   const auto label = m_Player.Find("Chat/SendCD")->GetComponent<Text>();
-  for (double waited = (Clock::UtcNow() - sent).TotalSeconds(); waited < 8.5;
+  for (double waited = (Clock::UtcNow() - sent).TotalSeconds(); waited < kWait - 1.5;
        waited = (Clock::UtcNow() - sent).TotalSeconds()) {
-    const double left = 10 - waited;
+    const double left = kWait - waited;
     // Two frames either way: the tap that sent the line ends a frame or so after the line left.
     const int most = static_cast<int>(std::ceil(left + 0.1));
     const int least = static_cast<int>(std::ceil(left - 0.1));
@@ -277,6 +306,11 @@ TEST_F(ChatTest, TheAllianceWaitShowsItsSecondsLeftAfterTheTabIsOpenedAgain) {
     EXPECT_TRUE(shown >= least && shown <= most) << shown << "s shown with " << left << "s left";
     m_Player.Advance(0.05f);
   }
+  m_Player.Advance(static_cast<float>(kWait + 0.5 - (Clock::UtcNow() - sent).TotalSeconds()));
+  m_Player.ExpectText("Chat/SendCD", "Send");
+  m_Player.Type("Chat/InputField", "At noon");
+  m_Player.Tap("Chat/SendButton");
+  m_Player.ExpectText("Chat/Content/#2/Talk/text", "At noon");
 }
 
 }  // namespace
