@@ -48,6 +48,25 @@ TEST_F(StoryDialogTest, ThePortraitStandsOnItsSideAndTheLastTouchCallsBackOnce) 
   EXPECT_EQ(m_Finished, 1);
 }
 
+// Each line names its own speaker: tables/tutorial/plot.txt gives the opening's lines to Avatarcards_Name23,
+// Avatarcards_Name37 and Avatarcards_Name23 again, whom the sample's texts name Rook Tallow and Lark Ashby.
+TEST_F(StoryDialogTest, EachLineNamesItsOwnSpeaker) {
+  struct Line {
+    const char* Speaker;
+    const char* Words;
+  };
+  constexpr Line kOpening[] = {{"Rook Tallow", "*Pirates are making for the harbour*"},
+                               {"Lark Ashby", "Then we meet them at sea*"},
+                               {"Rook Tallow", "Aye. Give the order, and we sail."}};
+  Play(1);
+  for (size_t line = 0; line < std::size(kOpening); ++line) {
+    SCOPED_TRACE(line + 1);
+    if (line > 0) m_Player.Tap("StoryDialog/RootButton");
+    m_Player.ExpectText("StoryDialog/NameText", kOpening[line].Speaker);
+    m_Player.ExpectText("StoryDialog/DialogueText", kOpening[line].Words);
+  }
+}
+
 TEST_F(StoryDialogTest, SkippingEndsTheStoryOnceAsReachingItsEndWould) {
   Play(1);
   m_Player.Tap("StoryDialog/SkipButton");
