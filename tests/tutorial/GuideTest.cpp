@@ -293,6 +293,25 @@ TEST_F(GuideTest, AGroupWhoseScreenWasUnderAQuestionStartsWhenTheQuestionIsAnswe
   EXPECT_EQ(Get<UserGuide>().CurRunningGuideGroup, 1);
 }
 
+// The back key asks to quit while a step shows. A step that shows while the question is open must not come over it, or
+// its sheet takes the tap meant for Cancel and the player is left before a question that he cannot answer.
+TEST_F(GuideTest, TheQuestionToQuitStaysAboveAStepThatShowsAfterItAndCanBeAnswered) {
+  UseGroups("1\t15;16\t16");
+  auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
+  UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
+  m_Player.WaitOpen("GuideStep");
+  m_Player.Back();
+  m_Player.ExpectText("Confirm/Description", "Do you want to quit the game?");
+  // Step 15 ends without a touch, and step 16 shows after the question.
+  EAStepFinish::Fire();
+  m_Player.Advance(0.5f);
+  m_Player.Tap("Confirm/Cancel");
+  m_Player.WaitClosed("Confirm");
+  m_Player.ExpectVisible("GuideStep/TouchButton");
+  m_Player.Tap("GuideStep/TouchButton");
+  m_Player.WaitClosed("GuideStep");
+}
+
 TEST_F(GuideTest, AChaptersStepsSkipAMissingOneAndWaitForTheirForm) {
   m_Errors.Allow("unknown guide step 99");
   UseGroups("");
