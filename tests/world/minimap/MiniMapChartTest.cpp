@@ -1,0 +1,98 @@
+// The sea chart spans the whole grid, cell for cell: a port's marker stands over its cell, and a tap on the chart
+// takes the camera to the cell under it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/world/grid/WorldGrid.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scene/WorldCamera.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRResourcesarea.h"
+#include "engine/assets/Texture.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "models/explore/CityManager.h"
+#include "panels/support/ScreenFixture.h"
+#include "world/minimap/MiniMapFormController.h"
+
+namespace velmora {
+namespace {
+
+class MiniMapChartTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    SceneManager::LeaveCity();
+    m_Player.Advance(4);
+    Open(UIFormId::MiniMap);
+    m_Chart = RectTransform::Of(*m_Player.Find("MiniMap/BaseMap"))->ScreenRect();
+  }
+
+  // Where the middle of a cell stands on the screen, y upwards: the chart's width is the grid's width, and so on.
+  Vector2 OnScreen(Vector2Int cell) const {
+    return {m_Chart.x + (static_cast<float>(cell.x) + 0.5f) * m_Chart.width / WorldGrid::GridSize.x,
+            m_Chart.y + (static_cast<float>(cell.y) + 0.5f) * m_Chart.height / WorldGrid::GridSize.y};
+  }
+
+  Rect m_Chart;
+};
+
+TEST_F(MiniMapChartTest, APortsMarkerStandsOverItsCellUnderItsName) {
+  const auto& cities = CityManager::Citys();
+  const auto port = std::ranges::find(cities, std::string("Port Merrow"), &City::Name);
+  ASSERT_NE(port, cities.end());
+  const auto marker = m_Player.Find("MiniMap/BaseMap/=Port Merrow/..");
+  ASSERT_TRUE(marker);
+  const Rect shown = RectTransform::Of(*marker)->ScreenRect();
+  const Vector2 expected = OnScreen(port->Location);
+  // The marker is its picture above its name, centred on the cell.
+  EXPECT_NEAR(shown.x + shown.width / 2, expected.x, shown.width / 2);
+  EXPECT_NEAR(shown.y + shown.height / 2, expected.y, shown.height / 2);
+}
+
+TEST_F(MiniMapChartTest, ATapOnTheChartTakesTheCameraToTheCellUnderIt) {
+  // North-east of the harbour, in view and clear of every marker.
+  const Vector2Int cell(600, 500);
+  const Vector2 at = OnScreen(cell);
+  m_Player.TapAt({at.x, static_cast<float>(Screen::Height()) - at.y});
+  m_Player.WaitClosed("MiniMap");
+  m_Player.Advance(1);
+  const Vector2Int now = SceneManager::World().Camera().LookAtCell();
+  EXPECT_NEAR(now.x, cell.x, 1);
+  EXPECT_NEAR(now.y, cell.y, 1);
+}
+
+// A pixel for each two cells of the grid each way.
+TEST_F(MiniMapChartTest, TheChartIsAPixelForEachTwoCells) {
+  const auto image = m_Player.Find("MiniMap/BaseMap")->GetComponent<RawImage>();
+  ASSERT_TRUE(image && image->MainTexture);
+  EXPECT_EQ(image->MainTexture->Width(), WorldGrid::GridSize.x / 2);
+  EXPECT_EQ(image->MainTexture->Height(), WorldGrid::GridSize.y / 2);
+}
+
+// Each belt of resourcesarea.txt spans the columns from the previous belt's edge to its own, across the chart.
+TEST_F(MiniMapChartTest, TheResourceBeltsSpanTheirColumns) {
+  std::vector<float> expected;
+  int left = 0;
+  for (const DRResourcesarea& row : TableMgr::Rows<DRResourcesarea>()) {
+    expected.push_back(static_cast<float>(row.Width - left) / WorldGrid::GridSize.x * std::trunc(m_Chart.width));
+    left = row.Width;
+  }
+  std::vector<float> shown;
+  for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
+    if (child->Name() == "BeltTemplate" && child->ActiveSelf())
+      shown.push_back(RectTransform::Of(*child)->ScreenRect().width);
+  }
+  std::ranges::sort(expected);
+  std::ranges::sort(shown);
+  ASSERT_EQ(shown.size(), expected.size());
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], expected[i], 1) << i;
+}
+
+}  // namespace
+}  // namespace velmora
