@@ -7,6 +7,9 @@
 
 #include "base/Format.h"
 #include "city/hud/HudStatus.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scene/WorldCamera.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMainlord.h"
 #include "data/rows/DRQuickpurchase.h"
@@ -83,6 +86,18 @@ TEST_F(HudFiguresTest, TheQueueCountCountsTheIdleQueuesWithTheRentedOne) {
       Msg::NcBuildingUpgrade({.QueueIndex = 1, .BuildIngType = Msg::EBuildingType::BtClinic, .Pos = -1}));
   m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
   EXPECT_EQ(CountSent("NcBuyBuildingQueueTime"), 1);
+}
+
+// The chart spans 200 degrees of longitude over its 1000 cells and 140 of latitude over its 700, from 100 W and 70 S:
+// 0.2 degrees a cell. The city stands on (470, 320); the camera looks 20 cells east and 15 north of it, 25 cells off,
+// at two nautical miles a cell (MilesPerCell of constant.txt).
+TEST_F(HudFiguresTest, AtSeaTheBarNamesWhereTheCameraLooksAndHowFarHomeIs) {
+  SceneManager::LeaveCity();
+  m_Player.Advance(4);
+  m_Player.ExpectText("SLGMain/LabPosition", "6.0°W 6.0°S");
+  SceneManager::World().Camera().SetLookAtCell({490, 335}, false);
+  m_Player.ExpectText("SLGMain/LabPosition", "2.0°W 3.0°S");
+  m_Player.ExpectText("SLGMain/DistanceNauticalMileText", "50 nmi");
 }
 
 }  // namespace
