@@ -42,6 +42,20 @@ TEST(LeagueMemberOperate, WaitsForTheRemarksCoolDownInWholeSeconds) {
   for (const auto& [now, wait] : cases) EXPECT_EQ(Operate::RemarkWait(0, 60, now), wait) << now;
 }
 
+// A notice or a declaration written at T may be written again C seconds later: the wait is what is left of C, and
+// nothing or less once C has passed, which the dialog takes for no wait.
+TEST(LeagueManager, CountsTheWaitForTheNextWordsFromTheLastChange) {
+  constexpr int64_t kSecond = 10'000'000;
+  constexpr int64_t kChanged = 1'000 * kSecond;
+  const struct {
+    int64_t Now;
+    int64_t Wait;
+  } cases[] = {
+      {kChanged, 600}, {kChanged + 45 * kSecond, 555}, {kChanged + 600 * kSecond, 0}, {kChanged + 700 * kSecond, -100}};
+  for (const auto& [now, wait] : cases)
+    EXPECT_EQ(LeagueManagerFormController::CountTime(600, kChanged, now), wait) << now;
+}
+
 // Help for all lets one coin fly for each coin a help earns while the cap allows; a coin row of 0 lets none fly.
 TEST(LeagueHelpTab, LetsOneCoinFlyForEachCoinEarnedUpToTheCap) {
   const struct {
