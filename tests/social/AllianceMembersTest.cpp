@@ -2,12 +2,14 @@
 #include <optional>
 #include <string>
 
+#include "base/Format.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableConst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/league/League.h"
+#include "models/player/UserInfo.h"
 #include "panels/params/LeagueParams.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/CancelLeagueRecallFormController.h"
@@ -183,6 +185,23 @@ TEST_F(AllianceMembersTest, OnlyTheLastRowDrawnHidesItsDivider) {
 }
 
 // Helped once, the calls turn their buttons off and help for all, greyed, has nothing left to send.
+// A call is helped by its own button, as far as the server counts it, and the captain's own calls stand apart above the
+// others', each with the research it is for: the sandbox's ally calls for the table's first research, Muster Roll
+// (101), and the captain's own call here is for the second, Drift Nets I (102).
+TEST_F(AllianceMembersTest, ACallIsHelpedByItsOwnButtonAndTheCaptainsOwnCallsStandApart) {
+  Server("league-help-call");
+  Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Help});
+  m_Player.ExpectText("LeagueMain/HelpGrid/#1/LabDes", "Muster Roll");
+  m_Player.Tap("LeagueMain/HelpGrid/#1/BtnHelp");
+  m_Player.ExpectText("LeagueMain/HelpGrid/#1/LabProgress", "1/5");
+
+  Server(Format("push Msg.NsLeagueHelpList helpList {{ uid: {0} helpCount: 2 helpMaxNum: 5 buildQueue: 102 }}",
+                Get<UserInfo>().UserId));
+  // The group's title comes first.
+  m_Player.ExpectText("LeagueMain/MyHelpGroup/#2/LabDes", "Drift Nets I");
+  m_Player.ExpectText("LeagueMain/MyHelpGroup/#2/LabProgress", "2/5");
+}
+
 TEST_F(AllianceMembersTest, HelpForAllSendsOnlyTheCallsNotHelpedYet) {
   Server("league-help-call");
   Server("league-help-call");
