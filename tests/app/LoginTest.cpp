@@ -12,10 +12,13 @@
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/widgets/ProgressBar.h"
 #include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRCheckversion.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/ProcedureEvents.h"
 #include "game/network/NetworkChannel.h"
 #include "messages/Player.h"
@@ -115,6 +118,36 @@ TEST_F(LoginTest, TheLoginScreenTellsTheTimeSinceItsLastOpeningOnlyWhenThereWasO
       std::ranges::find_if(lines, [](const std::string& line) { return line.find("passTime") != std::string::npos; });
   ASSERT_NE(found, lines.end());
   EXPECT_THAT(*found, testing::ContainsRegex("passTime =[0-9]+\\.[0-9] s since the login screen last opened"));
+}
+
+// The login screen shows the tips of tables/checkversion.txt one after another, each for its ShowTime, in the table's
+// order from wherever it starts.
+TEST_F(LoginTest, TheLoginScreensTipsFollowEachOtherInTheTablesOrder) {
+  EnterGame(Tutorial::Skip);
+  std::vector<std::string> tips;
+  for (const DRCheckversion& tip : TableMgr::Rows<DRCheckversion>())
+    tips.push_back(tip.CheckVersionlanguageText.GetString());
+  ASSERT_GE(tips.size(), 3u);
+  const auto after = [&](const std::string& tip) {
+    const auto shown = std::ranges::find(tips, tip);
+    EXPECT_NE(shown, tips.end()) << "\"" << tip << "\" is no tip";
+    return shown == tips.end() ? std::string() : tips[(shown - tips.begin() + 1) % tips.size()];
+  };
+  m_Client.Open("SettingAccount");
+  m_Player.Tap("SettingAccount/BtnBinding");
+  m_Player.Tap("SettingAccount/BtnUserCenter");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitOpen("Login");
+
+  m_Player.ExpectText("Login/RandomTips", "*");
+  const std::string first = m_Player.Find("Login/RandomTips")->GetComponent<Text>()->GetText();
+  // The first may have shown for a while already; the next comes within a ShowTime and stays for one.
+  const std::string second = after(first);
+  m_Player.ExpectText("Login/RandomTips", second);
+  m_Player.Advance(static_cast<float>(TableMgr::Rows<DRCheckversion>().front().ShowTime) - 0.5f);
+  m_Player.ExpectText("Login/RandomTips", second);
+  m_Player.Advance(1);
+  m_Player.ExpectText("Login/RandomTips", after(second));
 }
 
 TEST_F(LoginTest, AnAccountFrozenWhileTheScenesLoadIsToldAndForgotten) {
