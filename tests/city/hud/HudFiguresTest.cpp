@@ -100,5 +100,25 @@ TEST_F(HudFiguresTest, AtSeaTheBarNamesWhereTheCameraLooksAndHowFarHomeIs) {
   m_Player.ExpectText("SLGMain/DistanceNauticalMileText", "50 nmi");
 }
 
+// The chests of onlinecollectionbox.txt open after 30 and 60 seconds and hold one share each; the third holds two,
+// and the bar says so while it waits.
+TEST_F(HudFiguresTest, TheChestNamesHowManySharesTheNextOneHolds) {
+  m_Player.ExpectHidden("SLGMain/TreasureChest/Multiple_Txt");
+  for (const float wait : {30.0f, 60.0f}) {
+    m_Player.Advance(wait + 1);
+    m_Player.Tap("SLGMain/TreasureChest");
+    m_Player.WaitOpen("OnlineReward");
+    m_Player.Tap("OnlineReward/Confirm_Btn");
+    m_Player.WaitClosed("OnlineReward");
+  }
+  m_Player.ExpectText("SLGMain/TreasureChest/Multiple_Txt", "2X");
+}
+
+// The bar's chat line comes from the chat service, which the bar asks for its way in to when it opens.
+TEST_F(HudFiguresTest, TheBarShowsTheNewestLineOfTheWorldsChat) {
+  Server("chat-say world Fair winds to the harbour");
+  m_Player.ExpectText("SLGMain/ChatLabel", "*Fair winds to the harbour*");
+}
+
 }  // namespace
 }  // namespace velmora
