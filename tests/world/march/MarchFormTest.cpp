@@ -114,6 +114,9 @@ TEST_F(MarchFormTest, ScoutsNeedGoldAndAWayButNoSoldiers) {
   m_Client.ServerCommand("money MtGold 0");
   Open(Msg::EMarchCommand::Scout);
   EXPECT_THAT(FormTexts(), Not(Contains(HasSubstr("Sailing time")))) << "a scout's time is the server's to know";
+  // ScoutGold of constant.txt, in red while the gold is short.
+  m_Player.ExpectText("March/GoldCostNum", "100");
+  m_Player.ExpectText("March/UnnecessaryArmyDes", "Scouts sail without soldiers.");
   m_Player.Tap("March/Confirm");
   EXPECT_EQ(m_Sent, -1);
 
