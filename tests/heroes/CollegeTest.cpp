@@ -1,7 +1,11 @@
+#include "base/Format.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRResearchtree.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroes/college/CollegeTechTreeFormController.h"
 #include "heroes/college/CollegeTechUpgradeFormController.h"
+#include "models/player/UserAttr.h"
 #include "models/research/CollegeTech.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/support/ScreenFixture.h"
@@ -35,6 +39,11 @@ class CollegeTest : public ScreenFixture {
     *Get<CollegeTech>().GetQueue(0) = {0, techId, TimeHelper::ClientTicks() + secondsLeft * kTicksPerSecond, 600};
   }
 
+  static CollegeTechUpgradeFormController& Upgrade() {
+    return *UIExtension::GetUIFormByTableId(UIFormId::CollegeTechUpgrade)
+                ->ControllerAs<CollegeTechUpgradeFormController>();
+  }
+
   static CollegeTechTreeFormController& Tree() {
     return *UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree)->ControllerAs<CollegeTechTreeFormController>();
   }
@@ -56,6 +65,8 @@ TEST_F(CollegeTest, TheTreeHangsEachResearchFromOneJunctionAndColoursTheFinished
   ASSERT_EQ(items.size(), 5u);
   const auto last = items.at(kLast)->obj->GO()->GetComponent<RectTransform>()->AnchoredPosition();
   EXPECT_EQ(last, Vector2(0, -750));
+  // 102 stands in the first column of the second row: a column left of the middle, a row below the margin.
+  EXPECT_EQ(items.at(102)->obj->GO()->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(-300, -450));
   // Two junctions: the first forks to three columns, the second joins them. Each side column has a corner.
   EXPECT_EQ(ActiveChildren("CollegeTechTree/LineParent"), 12);
   EXPECT_EQ(ActiveChildren("CollegeTechTree/NodeParent"), 6);
@@ -146,6 +157,44 @@ TEST_F(CollegeTest, AMissingPrerequisiteLeadsBackToItsPlaceInTheTree) {
   m_Player.Tap("CollegeTechTree/Content/#3/ClickButton");
   m_Player.Advance(0.5f);
   EXPECT_EQ(m_Player.Find("CollegeTechTree/Content")->ChildCount(), before);
+}
+
+// A research's time is its row's, written as a clock; with the captain's research speed it is so much shorter. The
+// one under way counts down in its form, and the tutorial's copy shows the seconds that its step says are gone.
+TEST_F(CollegeTest, AResearchShowsItsRowsTimeAndCountsDownWhileItRuns) {
+  constexpr int kLong = 405;
+  StartOver(4);
+  const auto row = TableMgr::GetDataRow<DRResearchtree>(kLong);
+  ASSERT_GE(row->ResearchTime, 60);
+  const auto clock = [](int seconds) {
+    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  };
+  Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kLong});
+  m_Player.ExpectText("CollegeTechUpgrade/time", "Research time: " + clock(row->ResearchTime));
+  const int faster = static_cast<int>(static_cast<float>(row->ResearchTime) / Get<UserAttr>().GetTechnologySpeedup());
+  m_Player.ExpectText("CollegeTechUpgrade/curTime", "With your bonuses: " + clock(faster));
+  m_Player.Tap("CollegeTechUpgrade/close");
+  m_Player.WaitClosed("CollegeTechUpgrade");
+
+  constexpr int kLeft = 300;
+  Research(kLong, kLeft);
+  Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kLong});
+  const auto left = [this] {
+    const std::string shown = TextOf(m_Player.Find("CollegeTechUpgrade/cdText"));
+    return shown.size() == 8
+               ? std::stoi(shown.substr(0, 2)) * 3600 + std::stoi(shown.substr(3, 2)) * 60 + std::stoi(shown.substr(6))
+               : -1;
+  };
+  const int first = left();
+  EXPECT_GE(first, kLeft - 1);
+  EXPECT_LE(first, kLeft);
+  m_Player.Advance(5);
+  // Within a second: the view ticks whole seconds on frames of their own.
+  EXPECT_NEAR(left(), first - 5, 1);
+
+  constexpr int kGone = 60;
+  Upgrade().OnGuideEnter(Format("Guide_TechUpgrade_{0}_{1}", kLong, kGone));
+  m_Player.ExpectText("CollegeTechUpgrade/cdText", clock(row->ResearchTime - kGone));
 }
 
 }  // namespace
