@@ -1,6 +1,7 @@
 #include "city/harbour/BuildingEntryMgr.h"
 #include "core/world/scene/SceneManager.h"
 #include "engine/app/Application.h"
+#include "heroes/admiral/AdmiralConfigFormController.h"
 #include "messages/Admiral.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/city/BuildingID.h"
@@ -54,6 +55,14 @@ TEST_F(AdmiralConfigTest, TheSelectionFrameOutlivesTheCellsOfAnEmptyPlace) {
   EXPECT_TRUE(m_Player.Find("AdmiralConfig/SelectFrame")->ActiveInHierarchy());
   m_Player.Tap("AdmiralConfig/ReturnBtn");
   m_Player.WaitClosed("AdmiralConfig");
+}
+
+// The way to the smithy opens its forge on the tab of the place that the form shows.
+TEST_F(AdmiralConfigTest, TheWayToTheSmithyOpensTheForgeOnThePlacesTab) {
+  Open(UIFormId::AdmiralConfig, AdmiralConfigFormController::Parameters{Msg::EAdmiralPart::AcDeck});
+  m_Player.Tap("AdmiralConfig/GotoSmithy");
+  m_Player.WaitOpen("SmithyManufacture");
+  m_Player.ExpectText("SmithyManufacture/SelectedName", "Deck");
 }
 
 }  // namespace
