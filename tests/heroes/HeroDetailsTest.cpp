@@ -1,0 +1,51 @@
+#include "base/Format.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "data/rows/DRStartemplate.h"
+#include "heroes/heroes/HeroDetailsFormController.h"
+#include "models/heroes/UserHeros.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+class HeroDetailsTest : public ScreenFixture {
+ protected:
+  void OpenAt(int heroId, std::vector<int> heroes) {
+    Open(UIFormId::HeroDetails,
+         HeroDetailsFormController::Parameters{
+             .HeroId = heroId, .HeroList = std::move(heroes), .OpenType = OpenHeroDetailType::HeroList});
+  }
+
+  static std::string NameOf(int heroId) {
+    return TableMgr::GetDataRow<DRAvatarcards>(TableMgr::GetDataRow<DRMainhero>(heroId)->Avatarid)->Name.ToString();
+  }
+};
+
+// Paging goes on from the hero that the view opened at, whichever place of the list that is.
+TEST_F(HeroDetailsTest, PagingGoesOnFromTheHeroItOpenedAt) {
+  std::vector<int> heroes;
+  for (const auto& [id, hero] : Get<UserHeros>().HerosDict()) heroes.push_back(hero->TableId);
+  ASSERT_GE(heroes.size(), 3u);
+  heroes.resize(3);
+  OpenAt(heroes[1], heroes);
+  m_Player.ExpectText("HeroDetails/HeroName", NameOf(heroes[1]));
+  m_Player.Tap("HeroDetails/RightBtn");
+  m_Player.ExpectText("HeroDetails/HeroName", NameOf(heroes[2]));
+}
+
+// At the last star of its chain a hero shows the tokens it holds, with no next star to reach.
+TEST_F(HeroDetailsTest, AtItsLastStarAHeroShowsItsTokensWithNothingToReach) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  auto star = TableMgr::GetDataRow<DRStartemplate>(hero->StarTempId);
+  while (star->NextId > 0) star = TableMgr::GetDataRow<DRStartemplate>(star->NextId);
+  Server(Format("item {0} 7", star->ItemId));
+  hero->StarTempId = star->Id;
+  OpenAt(hero->TableId, {hero->TableId});
+  m_Player.ExpectText("HeroDetails/StarFragmentNumber", "7");
+  m_Player.ExpectText("HeroDetails/LabStarUp", "Every star");
+}
+
+}  // namespace
+}  // namespace velmora
