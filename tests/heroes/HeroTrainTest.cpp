@@ -1,7 +1,16 @@
+#include <algorithm>
+
+#include "base/Format.h"
+#include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRAttribute.h"
 #include "data/rows/DRHerolevelup.h"
+#include "data/rows/DRMainlord.h"
+#include "data/rows/DRSlgprop.h"
+#include "heroes/heroes/HeroTrainFormController.h"
 #include "models/heroes/UserHeros.h"
+#include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
@@ -18,7 +27,7 @@ class HeroTrainTest : public ScreenFixture {
 
   void OpenFor(int yarns) {
     Server(Format("item {0} {1}", kYarn, yarns));
-    Open(UIFormId::HeroTrain, m_Hero->TableId);
+    Open(UIFormId::HeroTrain, HeroTrainFormController::Parameters{m_Hero->TableId});
   }
 
   // Pressed from code, whether the button shows or not.
@@ -63,6 +72,25 @@ TEST_F(HeroTrainTest, AtTheLastLevelTheLaterLevelIsTheSameAndAddsNoCommand) {
   OpenFor(0);
   EXPECT_EQ(Shown("LabLaterLv"), Shown("LabCurLv"));
   EXPECT_EQ(Shown("LabLaterCommand"), "+0");
+}
+
+// Experience past what the admiral's level lets the hero take is asked about first, by how much it goes beyond.
+TEST_F(HeroTrainTest, ExperiencePastTheAdmiralsCapIsAskedAboutByWhatGoesBeyond) {
+  const int cap = TableMgr::GetDataRow<DRMainlord>(Get<UserInfo>().UserLevel)->HeroLevel;
+  const auto levels = TableMgr::Rows<DRHerolevelup>();
+  const auto last = std::ranges::find(levels, cap, &DRHerolevelup::Level);
+  ASSERT_NE(last, levels.end());
+  // Thirty short of the cap's whole experience; a yarn gives more than that.
+  m_Hero->Level = cap;
+  m_Hero->Exp = last->Exp - 30;
+  const auto yarn = TableMgr::GetDataRow<DRAttribute>(TableMgr::GetDataRow<DRSlgprop>(kYarn)->AttributeId);
+  const int perYarn = yarn->attributeDefine.at(0).SubPara;
+  ASSERT_GT(perYarn, 30);
+  OpenFor(1);
+  Press("Grid/#1/BtnAdd");
+  Press("BtnOK");
+  m_Player.WaitOpen("Confirm");
+  m_Player.ExpectText("Confirm/Description", Localize("HeroTrainTip5", perYarn - 30));
 }
 
 }  // namespace
