@@ -7,6 +7,7 @@
 #include "messages/Building.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/city/UserCity.h"
+#include "models/player/UserBagModel.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/forms/UIForm.h"
 
@@ -78,6 +79,23 @@ TEST_F(SmithyTest, TheHallClosesForAnyBuildingQueueButOnlyForTheSmithysOwnBought
   Open(UIFormId::SmithyMain);
   UserCity::EABuildingInQueue::Fire();
   m_Player.WaitClosed("SmithyMain");
+}
+
+// Breaking up a spare part takes it from the server's stores and gives back what the part yields.
+TEST_F(SmithyTest, BreakingUpASparePartTakesItAwayAndGivesBackItsYield) {
+  const int64_t spare = GivePart(201, 2, 1);
+  const Yields yields = SmithyDecomposeDetailFormController::YieldOf(spare);
+  ASSERT_FALSE(yields.empty());
+  std::vector<int64_t> before;
+  for (const auto& [item, count] : yields) before.push_back(Get<UserBagModel>().GetItemNumById(item));
+  Open(UIFormId::SmithyDecomposeDetail, SmithyDecomposeDetailFormController::Parameters{spare});
+  m_Player.Tap("SmithyDecomposeDetail/OkButton");
+  m_Player.WaitClosed("SmithyDecomposeDetail");
+  m_Player.Advance(1);
+  EXPECT_FALSE(Get<AdmiralConfig>().TryGetPart(spare));
+  for (size_t i = 0; i < yields.size(); ++i) {
+    EXPECT_EQ(Get<UserBagModel>().GetItemNumById(yields[i].first), before[i] + yields[i].second) << yields[i].first;
+  }
 }
 
 }  // namespace
