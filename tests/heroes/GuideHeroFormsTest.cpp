@@ -123,6 +123,20 @@ TEST_F(GuideHeroTrainTest, WithTheItemsInTheBagTheFingerPointsAtThePlusAndConfir
   m_Player.WaitClosed("GuideHeroTrain");
 }
 
+TEST_F(GuideHeroTrainTest, WhatTheStepOfferedBeyondWhatWasFedIsStillOffered) {
+  Server(Format("item {0} 5", kTrainingYarn));
+  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
+  Form().OnGuideEnter(Format("{0}_1_3", m_Hero->Level));
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  Form().OnGuideTouch("touch_HeroTrain_confirm");
+  m_Player.Advance(8);
+  // Two of the three were fed to the hero; the third is offered still.
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/1");
+  Form().OnGuideTouch("touch_HeroTrain_cancel");
+  m_Player.WaitClosed("GuideHeroTrain");
+}
+
 TEST_F(GuideHeroTrainTest, ALevelBeyondTheTableShowsAFullBarAndClimbsNoFurther) {
   m_Errors.Allow("Herolevelup has no level");
   Server(Format("item {0} 0", kTrainingYarn));
