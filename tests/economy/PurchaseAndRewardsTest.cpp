@@ -60,11 +60,37 @@ TEST_F(EconomyTest, AShortfallIsMadeUpWithABoughtItemAndDiamonds) {
   EXPECT_THAT([&] { m_Player.Tap("QuickBuy/Content/#1/Buy_Btn"); }, kDisabled);
 }
 
-TEST_F(EconomyTest, EveryKindOfShortageCanBeShown) {
+// What each shortage is titled and how it counts. The veteran is at level 25, which asks for 24,000 experience, and
+// holds a third of it; wood is counted against what the order needs, and a queue that is not leased against the hour
+// that it needs.
+TEST_F(EconomyTest, EveryKindOfShortageIsTitledAndCounted) {
   using enum ConditionType;
-  for (const auto type : {Exp, ActionPower, EspecialQueue, LeaseQueue, Gold, Item}) {
+  Server("money MtWood 500");
+  struct Case {
+    ConditionType Type;
+    const char* Title;
+    const char* Element;
+    const char* Shows;
+  };
+  for (const auto& [type, title, element, shows] : {
+           Case{Exp, "Get Experience", "QuickBuy/ResourceNum_Txt", "8000/24K"},
+           Case{Wood, "Get Wood", "QuickBuy/ResourceNum_Txt", "500/3600"},
+           Case{LeaseQueue, "Hire a Queue", "QuickBuy/QueueInfo", "00:00:00 /01:00:00"},
+           Case{ActionPower, "Get Action Power", "QuickBuy/ResourceNum_Txt", "*/148"},
+           Case{EspecialQueue, "Hire a Queue", nullptr, nullptr},
+           Case{Gold, "Get Gold", "QuickBuy/ResourceNum_Txt", "*/3600"},
+           Case{Item, nullptr, nullptr, nullptr},
+       }) {
+    SCOPED_TRACE(EnumName(type));
     Open(UIFormId::QuickBuy, QuickBuyParameters(3600, type));
     if (type == Exp) Shot("quick-buy-experience");
+    if (title) m_Player.ExpectText("QuickBuy/TitleTxt", title);
+    if (element) m_Player.ExpectText(element, shows);
+    if (type == Exp) {
+      m_Player.ExpectText("QuickBuy/TypeText", "Lv.25");
+      // The 16,000 that are lacking, at ten a diamond.
+      m_Player.ExpectText("QuickBuy/Content/#1/Price_Txt", "1600");
+    }
     m_Player.Tap("QuickBuy/Close_Btn");
     m_Player.WaitClosed("QuickBuy");
   }
