@@ -185,6 +185,17 @@ TEST_F(EconomyTest, AFormThatNeedsItsValueLeavesWhenOpenedWithNothing) {
   }
 }
 
+// A gain flies a third of the way, then two thirds, to where it lands, bent to one side by the same amount.
+TEST(RewardFlightTest, AGainFliesFromWhereItWasWonToWhereItLands) {
+  const auto path = ItemGetEffectFormController::FlightPath({0, 0}, {300, 600});
+  ASSERT_EQ(path.size(), 4u);
+  EXPECT_EQ(path.front(), Vector3(0, 0, 0));
+  EXPECT_EQ(path.back(), Vector3(300, 600, 0));
+  const Vector3 bend = path[1] - Vector3(100, 200, 0);
+  EXPECT_LT(glm::length(path[2] - Vector3(200, 400, 0) - bend), 0.01f);
+  EXPECT_GT(glm::length(bend), 1);
+}
+
 TEST_F(EconomyTest, GainsFlyOneAfterTheOtherAndATicketIsShownOffFirst) {
   Open(UIFormId::ItemGetEffect);
   const auto flying = [root = m_Player.Find("ItemGetEffect/RootArea")] { return root->ChildCount() - 1; };
