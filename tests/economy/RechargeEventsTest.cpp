@@ -7,6 +7,7 @@
 #include "economy/purchase/ActivityRechargeBoostFormController.h"
 #include "economy/purchase/ActivityVelmoraTokenFormController.h"
 #include "economy/purchase/RechargeGiftPackFormController.h"
+#include "engine/ui/RectTransform.h"
 #include "models/activities/ActivityCenterModel.h"
 #include "panels/support/ScreenFixture.h"
 
@@ -127,6 +128,20 @@ TEST_F(RechargeScreenTest, AListingRebuiltBeforeItsRowsHaveLoadedShowsEachTierOn
   m_Player.Advance(1);
   EXPECT_EQ(rowsAtOpening, 0);
   EXPECT_EQ(ShownRows("ActivityCharge/Content"), 6);
+}
+
+// The rising tide's five steps: four marks split its bar into fifths.
+TEST_F(RechargeScreenTest, TheMarksSplitTheTidesBarIntoItsSteps) {
+  Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
+  const auto bar = m_Player.Find("ActivityRechargeBoost/SliderSplitParent");
+  const float fifth = bar->GetComponent<RectTransform>()->Width() / 5;
+  ASSERT_GT(fifth, 10);
+  ASSERT_EQ(ShownRows("ActivityRechargeBoost/SliderSplitParent"), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(bar->Child(i)->GetComponent<RectTransform>()->AnchoredPosition().x,
+                    fifth * static_cast<float>(i + 1))
+        << "mark " << i + 1;
+  }
 }
 
 TEST_F(RechargeScreenTest, TheTokensBuyButtonWorksAgainAfterAPaymentThatEndedWhileItWasClosed) {
