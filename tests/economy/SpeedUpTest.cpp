@@ -49,6 +49,8 @@ TEST_F(SpeedUpTest, ListsTheNearestItemFirstAndOnlyWhatFitsTheQueue) {
 
 TEST_F(SpeedUpTest, KeepsToItsOwnQueueWhenTheBagOrAnotherQueueChanges) {
   OpenResearch(UIHelper::FreeAccelerationTime() + 630);
+  m_Player.ExpectText("SpeedUpCommon/TitleTxt", "Research");
+  m_Player.ExpectText("SpeedUpCommon/BuildingName", "Copper Sheathing");
   m_Player.ExpectText("SpeedUpCommon/Content/#1/Price_Txt", "11");
   Shot("speed-up");
   m_Player.Advance(300);
