@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/ChargeGiftList.h"
+#include "economy/WelfareViews.h"
+#include "messages/Activity.h"
+#include "models/activities/ActivityDataModel.h"
+#include "models/player/UserBagModel.h"
+#include "panels/params/QuickBuyParameters.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+using OffersTest = ScreenFixture;
+using testing::Contains;
+using testing::Not;
+
+// The first day's gift of the seven days at sea is one 10,000 fish (loot 1182).
+TEST_F(OffersTest, ADayOfTheSevenIsClaimedOnceAndItsGiftReachesTheBag) {
+  constexpr int kFirstDaysGift = 1002;
+  const int64_t before = Get<UserBagModel>().GetItemNumById(kFirstDaysGift);
+  Open(UIFormId::ActivitySevenDayWelfare, SampleActivity(Msg::EActivityType::SevenDay));
+  m_Player.Tap("ActivitySevenDayWelfare/Reward0/BG");
+  m_Player.ExpectVisible("ActivitySevenDayWelfare/Reward0/Geted");
+  EXPECT_EQ(CountSent("Msg.NcGetSevenDayWelfare"), 1);
+  EXPECT_EQ(Get<UserBagModel>().GetItemNumById(kFirstDaysGift), before + 1);
+
+  m_Player.Tap("ActivitySevenDayWelfare/Reward0/BG");
+  m_Player.ExpectText("Toast/Text", "*");
+  EXPECT_EQ(CountSent("Msg.NcGetSevenDayWelfare"), 0);
+}
+
+// The satchel (pack 3) is on offer for three days from the moment the server offered it, in seconds of the captain's
+// account.
+TEST_F(OffersTest, AChestOfferLeavesTheListOnceItsThreeDaysHaveRunOut) {
+  constexpr int kSatchel = 3;
+  const Msg::PbActivity chests = SampleActivity(Msg::EActivityType::DiamondGiftPack);
+  const auto listed = [&] { return RechargeGiftPackList::GetShowChargeList(chests.Type, &chests).value(); };
+  EXPECT_THAT(listed(), Contains(kSatchel));
+  // Offered in the captain's first second, long before the veteran's last three days.
+  Get<ActivityDataModel>().ActivityData[chests.Id][kSatchel - 1] = 1;
+  EXPECT_THAT(listed(), Not(Contains(kSatchel)));
+}
+
+// The fish that the quick purchase offers: the shortfall itself, then the bag's own fish, each named, described and
+// counted as the bag holds it.
+TEST_F(OffersTest, EachOfferNamesItsItemAndCountsWhatTheBagHolds) {
+  Server("item 1001 -9999");
+  Server("item 1001 7");
+  Open(UIFormId::QuickBuy, QuickBuyParameters(2050, ConditionType::Fish));
+  m_Player.ExpectText("QuickBuy/Content/#1/ItemName_Txt", "All You Lack");
+  m_Player.ExpectText("QuickBuy/Content/#1/ItemDes_Txt", "Buys exactly the missing fish.");
+  m_Player.ExpectText("QuickBuy/Content/#2/ItemName_Txt", "1,000 Fish");
+  m_Player.ExpectText("QuickBuy/Content/#2/ItemDes_Txt", "Gives 1,000 fish.");
+  m_Player.ExpectText("QuickBuy/Content/#2/ItemNum_Txt", "7");
+  m_Player.Tap("QuickBuy/Content/#2/UseItem_Btn");
+  m_Player.ExpectText("QuickBuy/Content/#2/ItemNum_Txt", "6");
+}
+
+// The daily tour's tile tells where today's tour sets out and how far it has come.
+TEST_F(OffersTest, TheTourTileNamesItsFirstPortAndItsProgress) {
+  Open(UIFormId::Daily);
+  m_Player.ExpectText("Daily/Start", "Sets out from Port Merrow");
+  m_Player.ExpectText("Daily/Progeress", "Ports reached: 0/5");
+}
+
+}  // namespace
+}  // namespace velmora
