@@ -119,7 +119,8 @@ void DailyTourFormController::OnClose(const UserData& userData) {
 void DailyTourFormController::RefleshUI() {
   const auto& tour = ModelManager::Get<DailyTourModel>();
   const auto& cities = tour.TourCtiy();
-  for (const auto& slot : m_Items) slot->SetActive(true);
+  // The template has room for the longest tour; a shorter one shows only its own ports.
+  for (int i = 0; i < kSlots; ++i) m_Items[i]->SetActive(i < CountOf(cities));
   for (int i = 0; i < CountOf(cities) && i < kSlots; ++i) {
     m_Items[i]->SetData(cities[i], tour.StartTimeCurrentDay, CountOf(cities));
   }
