@@ -129,8 +129,9 @@ TEST_F(PveBenchesTest, TheHerosBuffsShowOnTheBoardButNotFromTheBag) {
   EXPECT_EQ(tip->AnchoredPosition(), Vector2(-280, -300));
 }
 
-// A row's fill and numbers by the buff's rounds: none without a round count, the active rounds while it acts, and the
-// rounds left with a full fill while it only lingers, when its tip tells how it ends.
+// A row's fill and numbers by the buff's rounds: none without a round count, the active rounds while it acts (those
+// left less the lingering ones), and the rounds left with a full fill while it only lingers, when its tip tells how
+// it ends.
 TEST_F(PveBenchesTest, ABuffRowCountsItsActiveRoundsAndThenItsLingeringOnes) {
   OpenDetail(Hero(), OpenEntityDetailParam::OpenType::Pve);
   const auto templateRow = m_Player.Find("PveEntityDetail/ItemObj");
@@ -139,9 +140,10 @@ TEST_F(PveBenchesTest, ABuffRowCountsItsActiveRoundsAndThenItsLingeringOnes) {
     float fill;
     const char* round;
     bool lingering;
+    const char* lingeringRounds = "";
   };
   for (const Case& c : {Case{0, 0, 3, 0, "", false}, Case{3, 1, 3, 1.0f / 3, "2", false}, Case{3, 1, 4, 0, "3", false},
-                        Case{3, 1, 1, 1, "", true}}) {
+                        Case{3, 1, 1, 1, "", true, "1"}, Case{4, 2, 2, 1, "", true, "2"}}) {
     SCOPED_TRACE(testing::Message() << c.roundNum << "/" << c.unableRound << "/" << c.left);
     const auto view = templateRow->Clone(templateRow->Parent());
     ListCell cell(view);
@@ -154,6 +156,11 @@ TEST_F(PveBenchesTest, ABuffRowCountsItsActiveRoundsAndThenItsLingeringOnes) {
     EXPECT_EQ(round->ActiveSelf() ? round->GetComponent<Text>()->GetText() : "", c.round);
     EXPECT_EQ(row.ShowsExtendRound(), c.lingering);
     EXPECT_EQ(row.Param().isExtendShow, c.lingering);
+    const auto lingering = view->Find("ExtendRound");
+    EXPECT_EQ(lingering->ActiveSelf() ? lingering->GetComponent<Text>()->GetText() : "", c.lingeringRounds);
+    // The tip names the buff above what it does, or above how it ends while it lingers.
+    EXPECT_EQ(row.Param().desc, "Name\nActs");
+    EXPECT_EQ(row.Param().extendDesc, "Name\nFades");
     view->Destroy();
   }
 }
@@ -176,6 +183,7 @@ TEST_F(PveBenchesTest, AnEffectRowNamesATraitOrABuff) {
     EXPECT_TRUE(row.isUsed);
     EXPECT_TRUE(view->ActiveSelf());
     EXPECT_EQ(view->Find("Column/EffectName")->GetComponent<Text>()->GetText().empty(), !named);
+    EXPECT_EQ(view->Find("Column/EffectDesc")->GetComponent<Text>()->GetText().empty(), !named);
     m_Player.Advance(0.5f);
     EXPECT_EQ(view->Find("EffectIcon")->ActiveSelf(), named);
     view->Destroy();
