@@ -21,6 +21,8 @@
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/PveBattleRescue.h"
+#include "pve/screens/battle/PveBattleTutorial.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/battle/PveDistributeItem.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
@@ -419,6 +421,16 @@ TEST_F(PveBattleTest, ANewOpeningForgetsTheLastRunsTutorialLocks) {
   EXPECT_FALSE(TutorialLocks());
   ClearRowAndGoOn();
   EXPECT_EQ(Data().currentRow, 2);
+}
+
+// The rescuer of the first voyage comes aboard with ten times the numbers of his row of the hero table, row 38:
+// HP 90, attack 30 and intelligence 40.
+TEST_F(PveBattleTest, TheRescuerShowsTenTimesTheNumbersOfHisRow) {
+  Open(false);
+  Screen().Tutorial().Rescue().OnQuorvelAppear();
+  m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelHpText", "900");
+  m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelAttackText", "300");
+  m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelIntelligenceText", "400");
 }
 
 }  // namespace

@@ -386,6 +386,8 @@ TEST_F(PveItemBagTest, AHeldProfessionOffersItsNextLevel) {
   m_Player.ExpectHidden("PveItemBag/PrePage");
   m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/PveProfessionCellTemplate");
   m_Player.ExpectVisible("PveItemBag/HeroProfessionPopRoot");
+  // What the first star held gives: a swashbuckler gains 2 attack and 6 HP a star.
+  m_Player.ExpectText("PveItemBag/CurrentProfessionTraitInfo", "Attack +2\nMax HP +6*");
   m_Player.Tap("PveItemBag/StudyProfessionButton");
   m_Player.ExpectHidden("PveItemBag/HeroProfessionPopRoot");
   EXPECT_TRUE(Journalled("LearnProfessionToPveEvent"));
