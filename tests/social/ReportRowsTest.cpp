@@ -88,5 +88,29 @@ TEST_F(ReportRowsTest, AUnitWidgetShowsItsUnitAndIsReused) {
   EXPECT_EQ(rc.Get<Text>("HP")->GetText(), "5");
 }
 
+// A row says what its report is: the gathering's amount, the monster sunk, the rival fought. The sandbox's first
+// gathering brings home 12000; its hunt sinks the first monster, the Reef Crab; its battle is won against Stormwick.
+TEST_F(ReportRowsTest, AReportRowSaysWhatItsReportIs) {
+  Server("mail collection");
+  Server("mail hunt");
+  Server("mail battle");
+  m_Player.Advance(0.5f);
+  const auto row = MakeRef<ReportItem>(Show("ReportItem"));
+  row->OnSpawn();
+  ReferenceCollector& rc = *row->Target->GetComponent<ReferenceCollector>();
+  const struct {
+    Kind MailType;
+    std::string Title, Description;
+  } cases[] = {{Kind::CollectionReport, GreenBold("Gathering complete"), "Gathered 12000"},
+               {Kind::KillMonsterReport, GreenBold("Monster sunk"), "Attacked Reef Crab at sea"},
+               {Kind::BattleReport, GreenBold("Attack won"), "Attacked Stormwick at sea"}};
+  for (const auto& each : cases) {
+    row->Init({.MailType = each.MailType, .MailId = Get<MailList>().GetMailHeads(each.MailType)->begin()->first},
+              nullptr);
+    EXPECT_EQ(rc.Get<Text>("Title")->GetText(), each.Title);
+    EXPECT_EQ(rc.Get<Text>("Description")->GetText(), each.Description);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -35,9 +35,9 @@ bool IsWin(EReportType type) {
   return type == EReportType::AttackWin || type == EReportType::DefendWin || type == EReportType::ArmyExerciseWin;
 }
 
-std::string FirstParameter(const Msg::PbReportHead& head) {
-  return head.Parameters.empty() ? "" : head.Parameters.front();
-}
+// What the report is about stands after its count of items, as the mailbox reads it: the amount gathered, or the
+// rival fought.
+std::string Subject(const Msg::PbReportHead& head) { return head.Parameters.size() < 2 ? "" : head.Parameters[1]; }
 
 }  // namespace
 
@@ -114,7 +114,7 @@ void ReportItem::Init(const LoadReportItemAssetParam& param, const Ref<Sprite>& 
         report.OnClick.Set(this, &ReportItem::OnClickBattle);
         title.SetText(type == EReportType::CollectionSucceed ? GreenBold(Localize("CollectionSuccess"))
                                                              : RedBold(Localize("CollectionFail")));
-        description.SetText(MailUtils::MailListCollectionDescription(FirstParameter(*head)));
+        description.SetText(MailUtils::MailListCollectionDescription(Subject(*head)));
         break;
       case EReportType::KillMonsterSucceed:
       case EReportType::KillMonsterFailed:
@@ -133,7 +133,7 @@ void ReportItem::Init(const LoadReportItemAssetParam& param, const Ref<Sprite>& 
         report.OnClick.Set(this, &ReportItem::OnClickBattle);
         const std::string text = MailUtils::BattleReportTitle(false, IsAttack(type), IsWin(type));
         title.SetText(IsWin(type) ? GreenBold(text) : RedBold(text));
-        description.SetText(MailUtils::MailListBattleDescription(FirstParameter(*head), IsAttack(type)));
+        description.SetText(MailUtils::MailListBattleDescription(MailUtils::ShownName(Subject(*head)), IsAttack(type)));
         break;
       }
       default:
