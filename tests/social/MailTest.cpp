@@ -7,6 +7,7 @@
 #include "models/mail/MailScreenParams.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailUtils.h"
+#include "social/reports/MonsterChargeReportFormController.h"
 
 namespace velmora {
 namespace {
@@ -157,6 +158,78 @@ TEST_F(MailTest, ALongNoticeKeepsTheTypeOfTheRowsBesideIt) {
   Open(UIFormId::SLGMailReport, Msg::EMailType::SystemNotification);
   m_Player.Advance(0.2f);
   expectOneSize("SLGMailReport/ScrollItemRoot/#1/Description");
+}
+
+// Each tab's first row says what its mail is: the gathering's amount, the alliance's transports, the notice's title,
+// and the conversation's correspondent, last letter, day and unread count.
+TEST_F(MailTest, EachTabsRowsSayWhatTheirMailIs) {
+  Server("mail collection");
+  Server("mail transport");
+  Server("mail welcome");
+  Server("letter Bonny Fair winds");
+  Server("letter Bonny Timber?");
+  Open(UIFormId::Mail);
+  const auto expectRow = [this](const char* tab, const char* element, const std::string& text) {
+    m_Player.Tap(std::string("Mail/") + tab);
+    m_Player.Advance(0.2f);
+    m_Player.ExpectText(std::string("Mail/Content/#1/") + element, text);
+  };
+  // The sandbox's first gathering brings home 12000.
+  expectRow("CollectionBtn", "Title", "Gathering complete");
+  expectRow("CollectionBtn", "Desc", "Gathered 12000");
+  expectRow("LeagueBtn", "Title", "Transport reports");
+  expectRow("LeagueBtn", "Desc", "Supplies sent to and from your allies.");
+  expectRow("SystemBtn", "Title", "Welcome, Captain");
+  expectRow("SystemBtn", "Desc", "The sea is wide and the tide is turning. Good luck!");
+  // Bonny sails in no alliance, so no tag stands before the name.
+  expectRow("PersonalBtn", "LetterTo", "*Bonny");
+  expectRow("PersonalBtn", "LetterContent", "Timber?");
+  expectRow("PersonalBtn", "LetterCount", "2");
+  expectRow("PersonalBtn", "DateText", "06-01");
+}
+
+// What select mode marks read and deletes, the server does: the mailbox changes with its answers, not with the taps.
+TEST_F(MailTest, SelectModeReadsAndDeletesAtTheServer) {
+  using Kind = Msg::EMailType;
+  Server("mail battle");
+  Server("mail hunt");
+  Server("letter Bonny Fair winds");
+  const auto unread = [this](Kind kind) {
+    int count = 0;
+    for (const auto& [id, head] : *Get<MailList>().GetMailHeads(kind))
+      count += MailList::ToMailHead(head)->Read == Msg::EMailRead::No;
+    return count;
+  };
+  Open(UIFormId::Mail);
+  m_Player.Advance(0.2f);
+  ASSERT_EQ(unread(Kind::BattleReport) + unread(Kind::KillMonsterReport), 2);
+  m_Player.Tap("Mail/AllSelectBtn");
+  m_Player.Tap("Mail/ConReadBtn");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(unread(Kind::BattleReport) + unread(Kind::KillMonsterReport), 0);
+  m_Player.Tap("Mail/ConDelBtn");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(Get<MailList>().GetMailCount(Kind::BattleReport) + Get<MailList>().GetMailCount(Kind::KillMonsterReport),
+            0);
+  m_Player.Tap("Mail/CancelSelectBtn");
+
+  m_Player.Tap("Mail/PersonalBtn");
+  m_Player.Advance(0.2f);
+  m_Player.Tap("Mail/AllSelectBtn");
+  m_Player.Tap("Mail/ConDelBtn");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(Get<MailList>().GetMailCount(Kind::MailLetter), 0);
+}
+
+// A raid held off, in the battle report's own view: the raiders as their table gives them, the wave's first, the
+// Wreckers of level 1.
+TEST_F(MailTest, ARaidsReportNamesTheRaiders) {
+  Open(UIFormId::SLGMailBattleReport,
+       BattleReportParam{.Head = MakeRef<Msg::PbReportHead>(MonsterChargeReportFormController::Sample()),
+                         .MailType = Msg::EMailType::BattleReport});
+  m_Player.ExpectText("SLGMailBattleReport/PirateName", "Wreckers");
+  m_Player.ExpectText("SLGMailBattleReport/PirateLevel", "LV.1 Wreckers");
+  m_Player.ExpectText("SLGMailBattleReport/PirateBDesc", "A level 1 raiding fleet: Wreckers.");
 }
 
 }  // namespace
