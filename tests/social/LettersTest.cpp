@@ -207,6 +207,8 @@ TEST_F(LettersTest, AConversationRowTellsWhoWroteLastAndWhatIsUnread) {
   EXPECT_TRUE(shows("NoReadIcon") && shows("RedPoint") && !shows("ReadIcon") && !shows("SendOutIcon"));
   EXPECT_EQ(rc->Get<Text>("LetterCount")->GetText(), "2");
   EXPECT_EQ(rc->Get<Text>("LetterContent")->GetText(), "Timber?");
+  EXPECT_EQ(rc->Get<Text>("LetterTo")->GetText(), "Bonny to " + Get<UserInfo>().UserName);
+  EXPECT_TRUE(rc->Get<Text>("DateText")->GetText().starts_with("2026-06-01 ")) << rc->Get<Text>("DateText")->GetText();
   item.RefreshUI(ids, 0);
   EXPECT_TRUE(shows("ReadIcon") && !shows("NoReadIcon") && !shows("RedPoint"));
   item.SetSendMailIcon(Get<UserInfo>().UserId);
@@ -276,6 +278,16 @@ TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
     }
     EXPECT_EQ(lines, each.Lines) << each.Parameters.size();
   }
+}
+
+// The contact picker names the recent correspondents, and on its alliance tab the alliance's members.
+TEST_F(LettersTest, ThePickerNamesTheContacts) {
+  Open(UIFormId::SLGCreateMailLetter,
+       OpenCreateLetterUIParam{.IsOpenContactBtn = true, .RecentList = {LetterParameter{.ToUserName = "Bonny"}}});
+  m_Player.Tap("SLGCreateMailLetter/ContactsBtn");
+  m_Player.ExpectVisible("SLGCreateMailLetter/SelectContacts/=Bonny");
+  m_Player.Tap("SLGCreateMailLetter/SelectContacts/LeagueBtn");
+  m_Player.ExpectVisible("SLGCreateMailLetter/SelectContacts/=Wren");
 }
 
 }  // namespace
