@@ -1,10 +1,16 @@
 #include "core/services/localization/Localize.h"
+#include "core/world/grid/WorldGrid.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/Mail.h"
 #include "messages/Report.h"
 #include "models/mail/MailList.h"
+#include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/reports/MonsterChargeReportFormController.h"
+#include "social/reports/SLGBattleDetailFormController.h"
 #include "social/reports/SLGBattleFormationFormController.h"
+#include "social/reports/SLGBattleReportFormController.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 
 namespace velmora {
@@ -80,6 +86,100 @@ TEST_F(ReportFormTest, ARaidInTheListOpensItsReport) {
   m_Player.Tap("SLGMailReport/ScrollItemRoot/#1/#1/Report");
   m_Player.WaitOpen("MonsterChargeReport");
   EXPECT_EQ(TextOf(m_Player.Find("MonsterChargeReport/LockButtonText")), Localize("Mail_Combat62"));
+}
+
+// The harbour held: the player defended his own cell, with its defences, so his side is the defender's and shows
+// what the defences stood at; the fleet's formation lists its bonuses. The raider lost 250 of 400, the player 100 of
+// his 500 fit and 30 wounded: 500 - 100 = 400 survive.
+TEST_F(ReportFormTest, ADefenceOfTheHarbourShowsTheDefencesAndTheFleetsBonuses) {
+  const Vector2Int harbour{470, 320};
+  const Msg::PbVector2 cell({.X = harbour.x, .Y = harbour.y});
+  const Msg::PbArmy raider({.OwnerId = 5,
+                            .Soldiers = {Msg::PbSoldier({.TableId = 201, .Health = 400})},
+                            .Pos = cell,
+                            .OwnerName = "Black Maren"});
+  // Bonus 1 is the fleet's size, a plain count.
+  const Msg::PbArmy fleet({.OwnerId = Get<UserInfo>().UserId,
+                           .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 500, .Injury = 30})},
+                           .Pos = cell,
+                           .OwnerName = Get<UserInfo>().UserName,
+                           .CityId = WorldGrid::PosToCellId(harbour),
+                           .Attrs = {Msg::PbUserAttr({.Type = 1, .Num = 350})}});
+  const Msg::PbBattle battle(
+      {.Defender = fleet,
+       .Intruder = raider,
+       .DefenderRounds = {Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 100})}})},
+       .IntruderRounds = {Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 201, .Health = 250})}})},
+       .Pos = cell,
+       .Result = Msg::EFightResule::FrDefenderWin});
+  Open(UIFormId::SLGPlayerBattleReport, Msg::NsPlayerBattleReport({.Battle = battle, .CityDefence = 350}));
+  const auto text = [this](const std::string& element) {
+    return TextOf(m_Player.Find("SLGPlayerBattleReport/" + element));
+  };
+  m_Player.ExpectText("SLGPlayerBattleReport/ResultText", "The defence held");
+  EXPECT_EQ(text("ResourceText"), "Resources taken");
+  EXPECT_EQ(text("Friend/DestoryNum"), "250");
+  EXPECT_EQ(text("Friend/DeadNum"), "100");
+  EXPECT_EQ(text("Friend/SurvivalNum"), "400");
+  EXPECT_EQ(text("Friend/InjuryNum"), "30");
+  EXPECT_EQ(text("Friend/CityDefence"), "City defence");
+  EXPECT_EQ(text("Friend/CityDefenceNum"), "350");
+  m_Player.ExpectHidden("SLGPlayerBattleReport/Enemy/CityDefenceNum");
+  m_Player.Tap("SLGPlayerBattleReport/Detial");
+  m_Player.WaitOpen("SLGBattleFormation");
+  m_Player.ExpectText("SLGBattleFormation/ScrollAttrRoot/#1/AttName", "Fleet size");
+  m_Player.ExpectText("SLGBattleFormation/ScrollAttrRoot/#1/AttNum", "350");
+}
+
+// The detail's headings say on which side the player's fleet fought.
+TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const int64_t self = Get<UserInfo>().UserId;
+  const auto army = [](int64_t owner, int soldier, int before, int after) {
+    return Msg::PbReportArmy(
+        {.Before = Msg::PbArmy(
+             {.OwnerId = owner, .Soldiers = {Msg::PbSoldier({.TableId = soldier, .Health = before})}, .HeadIconId = 1}),
+         .After =
+             Msg::PbArmy({.OwnerId = owner, .Soldiers = {Msg::PbSoldier({.TableId = soldier, .Health = after})}})});
+  };
+  const Msg::PbReportHead head(
+      {.MailHead = Msg::PbMailHead({.Id = 995, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+       .ReportType = Msg::EReportType::DefendWin});
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  Get<MailList>().On(Msg::NsGetMailBody(
+      {.MailId = 995,
+       .MailType = kKind,
+       .MailBody = Msg::PbBattleReportBody(
+                       {.Result = Msg::EFightResule::FrDefenderWin,
+                        .AttackTeam = Msg::PbReportTeam({.TeamMaster = 5, .Armies = {army(5, 201, 400, 150)}}),
+                        .DefendTeam = Msg::PbReportTeam({.TeamMaster = self, .Armies = {army(self, 101, 500, 400)}})})
+                       .ToBytes()}));
+  Open(UIFormId::SLGBattleDetail, SLGBattleDetailFormController::Parameters{.MailType = kKind, .MailId = 995});
+  m_Player.ExpectText("SLGBattleDetail/AttackTopTitleDescription", "Attackers");
+  m_Player.ExpectText("SLGBattleDetail/DefendTopTitleDescription", "Defenders, with your fleet");
+}
+
+// A report's lock and its deletion are the server's: the lock shows once the server has it, and the report goes once
+// the server has removed it, after the player has unlocked it and confirmed.
+TEST_F(ReportFormTest, LockingAndDeletingAReportGoThroughTheServer) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  Server("mail battle");
+  const int64_t id = Get<MailList>().GetMailHeads(kKind)->begin()->first;
+  HotfixMain::NetHelper().Send(Msg::NcGetMailBody({.MailType = kKind, .MailId = id}));
+  m_Player.Advance(0.5f);
+  Open(UIFormId::SLGBattleReport, SLGBattleReportFormController::Parameters{.MailId = id});
+  const auto lock = [&] { return MailList::ToMailHead(Get<MailList>().GetMailHead(kKind, id))->Lock; };
+  m_Player.Tap("SLGBattleReport/Lock_btn");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(lock(), Msg::EMailLock::On);
+  m_Player.ExpectText("SLGBattleReport/Lock_text", "Unlock");
+  m_Player.Tap("SLGBattleReport/Lock_btn");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(lock(), Msg::EMailLock::Off);
+  m_Player.Tap("SLGBattleReport/Delete_btn");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitClosed("SLGBattleReport");
+  EXPECT_FALSE(Get<MailList>().GetMailHead(kKind, id));
 }
 
 }  // namespace
