@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "base/Format.h"
 #include "engine/text/RichText.h"
 #include "messages/Common.h"
@@ -92,6 +94,51 @@ TEST(PirateReportTest, TheResultFollowsTheShareOfPowerLeftOver) {
                {5'000'000'000, 60, "Mail_Combat29"}};
   for (const auto& each : cases)
     EXPECT_EQ(MonsterChargeReportFormController::ResultKey(each.Power, each.Force), each.Key) << each.Power;
+}
+
+// The detail names the captain, his alliance, levels and harbour, counts his heroes and his soldiers kind by kind,
+// and counts down to the arrival: a minute out, and five seconds less five seconds later.
+TEST_F(IntelligenceTest, TheDetailTellsTheFleetAndCountsDownToItsArrival) {
+  Get<InvestigationReportModel>().AddInvItem(Siege(1, "Ada"));
+  InvItemDetailReportData detail;
+  detail.ArmyId = 1;
+  detail.UserIcon = 1;
+  detail.LeagueShortName = "BRC";
+  detail.AdmiralLevel = 12;
+  detail.ArmyLevel = 3;
+  // A fifth of a degree a cell from the chart's middle at (500, 350).
+  detail.StartPos = {474, 314};
+  detail.HeroQueue = {1, 2};
+  detail.SoliderQueue = {{101, 300}, {102, 50}, {201, 120}};
+  Open(UIFormId::InvItemDetail, detail);
+  const auto expect = [this](const std::string& element, const std::string& text) {
+    m_Player.ExpectText("InvItemDetail/" + element, text);
+  };
+  expect("UserName", "Ada");
+  expect("LeagueName", "BRC");
+  expect("AdmiralLevel", "12");
+  expect("ArmyLevel", "3");
+  expect("StartPos", "5.2°W 7.2°S");
+  expect("HeroTotalNumText", "2");
+  // An attack on the harbour, as the fleets' table words it.
+  expect("ActionTypeText", "Attack");
+  expect("ActionExplainText", "Ada is attacking " + Get<UserInfo>().UserName + ".");
+  // Swordsmen of two levels are one kind, 300 + 50 of them; the musketeers another.
+  m_Player.ExpectText("InvItemDetail/=Swordsmen/../SoliderTotalNumText", "350");
+  m_Player.ExpectText("InvItemDetail/=Musketeers/../SoliderTotalNumText", "120");
+
+  const auto seconds = [&] {
+    const std::string shown = TextOf(m_Player.Find("InvItemDetail/CountDown_Txt"));
+    int hours = 0, minutes = 0, rest = 0;
+    EXPECT_EQ(std::sscanf(shown.c_str(), "%d:%d:%d", &hours, &minutes, &rest), 3) << shown;
+    return hours * 3600 + minutes * 60 + rest;
+  };
+  const int first = seconds();
+  EXPECT_GE(first, 58);
+  EXPECT_LE(first, 60);
+  // The count-down shows whole seconds, so five seconds on it may read a second either way.
+  m_Player.Advance(5);
+  EXPECT_NEAR(seconds(), first - 5, 1);
 }
 
 }  // namespace
