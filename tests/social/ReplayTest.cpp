@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
@@ -172,12 +173,22 @@ TEST_F(ReplayTest, TheSettlementTellsTheWatchersOutcome) {
     Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 0);
     battle.Result = result;
     if (!isIntruder) battle.Intruder->OwnerId = Get<UserInfo>().UserId + 1;
+    // The report's figures, each in its place: 300 sailed, 12 were lost, 9 of them wounded and 3 killed.
     ReplayBattleParam replay = Replay(battle);
+    replay.TotalNum = 300;
     replay.LostNum = 12;
+    replay.InjureNum = 9;
+    replay.DeadNum = 3;
     Open(UIFormId::ReplayBattle, replay);
     m_Player.Advance(2);
     m_Player.ExpectVisible(Format("ReplayBattle/SettlementBattle/{0}", shown));
-    EXPECT_EQ(TextOf(m_Player.Find(Format("ReplayBattle/SettlementBattle/{0}/LostNum", shown))), "12");
+    const auto figure = [&](const char* name) {
+      return TextOf(m_Player.Find(Format("ReplayBattle/SettlementBattle/{0}/{1}", shown, name)));
+    };
+    EXPECT_EQ(figure("TotalNum"), "300");
+    EXPECT_EQ(figure("LostNum"), "12");
+    EXPECT_EQ(figure("InjureNum"), "9");
+    EXPECT_EQ(figure("DeadNum"), "3");
     EXPECT_EQ(ClipOf(*m_Player.Find("ReplayBattle/SettlementBattle")), state);
     m_Player.Tap("ReplayBattle/SettlementBattle/CloseBtn");
     m_Player.WaitClosed("ReplayBattle");
@@ -254,6 +265,32 @@ TEST_F(ReplayTest, AReplayClosedDuringItsSetUpPlaysNoMore) {
   m_Player.Advance(1.5f);
   EXPECT_EQ(Count("Enemy", 1), "8");
   EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/RoundText")), "Rounds fought 0/5");
+}
+
+// Each side is named over its bar, the monster by its table; each round opens with its number on a banner, and a
+// hero's skill with the skill's name and the hero's (skill 9031 of hero 1, whose card is Tam Ferrier's).
+TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
+  constexpr int kSteadyHand = 9031;
+  Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 2);
+  battle.Intruder->LeagueName = "BRC";
+  battle.IntruderRounds[0].Skill = Msg::PbSkill({.TableId = kSteadyHand, .HeroTableId = 1});
+  Open(UIFormId::ReplayBattle, Replay(battle));
+  m_Player.ExpectText("ReplayBattle/PlayerHero/UserName", "Marlow");
+  m_Player.ExpectText("ReplayBattle/PlayerHero/LeagueName", "BRC");
+  m_Player.ExpectText("ReplayBattle/EnemyHero/UserName", "Reef Crab");
+  std::set<std::string> rounds, skills, heroes;
+  for (int frame = 0; frame < kLongestWaitFrames && rounds.size() < 2; ++frame) {
+    m_Player.Advance(drive::Player::kFrameSeconds);
+    if (m_Player.Find("ReplayBattle/Round")->ActiveInHierarchy())
+      rounds.insert(TextOf(m_Player.Find("ReplayBattle/Round_Num_Txt")));
+    if (m_Player.Find("ReplayBattle/MyHeroSkillAnim")->ActiveInHierarchy()) {
+      skills.insert(TextOf(m_Player.Find("ReplayBattle/MySkillName_Txt")));
+      heroes.insert(TextOf(m_Player.Find("ReplayBattle/MyHeroName_Txt")));
+    }
+  }
+  EXPECT_EQ(rounds, (std::set<std::string>{"1", "2"}));
+  EXPECT_TRUE(skills.contains("Steady Hand")) << testing::PrintToString(skills);
+  EXPECT_TRUE(heroes.contains("Tam Ferrier")) << testing::PrintToString(heroes);
 }
 
 }  // namespace
