@@ -20,6 +20,22 @@ TEST(MiniMapTest, RouteArrowsAreThirtyApartAndKeepOffTheSigns) {
   EXPECT_THAT(MiniMapFormController::RouteArrows(10, true, true), IsEmpty());
 }
 
+// Every thirty along a leg, and one at least on a short leg, each pointing the leg's way.
+TEST(MiniMapTest, ALinersArrowsStandAlongEachLegAndPointItsWay) {
+  const auto arrows = MiniMapFormController::LinerArrows({{0, 0}, {90, 0}, {90, 20}});
+  ASSERT_EQ(arrows.size(), 4u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(arrows[i].At.x, 15.0f + 30.0f * static_cast<float>(i)) << i;
+    EXPECT_FLOAT_EQ(arrows[i].At.y, 0) << i;
+    EXPECT_FLOAT_EQ(arrows[i].Direction.x, 1) << i;
+    EXPECT_FLOAT_EQ(arrows[i].Direction.y, 0) << i;
+  }
+  EXPECT_FLOAT_EQ(arrows[3].At.x, 90);
+  EXPECT_FLOAT_EQ(arrows[3].At.y, 10);
+  EXPECT_FLOAT_EQ(arrows[3].Direction.x, 0);
+  EXPECT_FLOAT_EQ(arrows[3].Direction.y, 1);
+}
+
 TEST(MiniMapTest, TheScrollFollowsTheCameraBetweenTheQuarters) {
   EXPECT_EQ(MiniMapFormController::LocalPlayerScrollPosition(250), 0);
   EXPECT_FLOAT_EQ(MiniMapFormController::LocalPlayerScrollPosition(251), 0.002f);
