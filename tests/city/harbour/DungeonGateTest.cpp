@@ -1,0 +1,27 @@
+// A dungeon's gate in the harbour that opens with progress in another dungeon: the fifth gate of citybasics.txt asks
+// for admiral level 16, which the veteran has, and for ten layers of dungeon 1033002, which a settlement records.
+#include <gtest/gtest.h>
+
+#include "city/harbour/BuildingEntryMgr.h"
+#include "core/framework/GameCore.h"
+#include "core/services/SettingComponent.h"
+#include "models/pve/PveModel.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kEarlierDungeon = 1033002;
+
+class DungeonGateTest : public ScreenFixture {};
+
+TEST_F(DungeonGateTest, TheFifthGateOpensWhenTheEarlierDungeonIsTenLayersDeep) {
+  EXPECT_FALSE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
+  GameCore::Setting().SetMaxInt(PveModel::BestLayerKey(kEarlierDungeon), 9);
+  EXPECT_FALSE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
+  GameCore::Setting().SetMaxInt(PveModel::BestLayerKey(kEarlierDungeon), 10);
+  EXPECT_TRUE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
+}
+
+}  // namespace
+}  // namespace velmora
