@@ -1,0 +1,214 @@
+// What a sea cell's panels show: a resource point and its reserves, a fleet gathering there read twice, time apart,
+// the small summary panels, and where the pop-up's buttons and arrows stand.
+#include <gmock/gmock.h>
+
+#include "base/Scope.h"
+#include "core/world/scene/SceneManager.h"
+#include "drive/ErrorWatch.h"
+#include "drive/GameClient.h"
+#include "drive/Player.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "models/ModelManager.h"
+#include "models/research/CollegeTech.h"
+#include "ui/UIEntityBase.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
+#include "ui/helpers/TimeHelper.h"
+#include "world/popup/GridPopupParameters.h"
+#include "world/popup/GridSummaryPanels.h"
+
+namespace velmora {
+namespace {
+
+using testing::StartsWith;
+
+// Rows of Collectionyard: the second level of the iron reef, which needs city level 5, and the first fishing ground.
+constexpr int kIronReef2 = 302;
+constexpr int kFishingGround1 = 401;
+
+class CellPanelsTest : public testing::Test {
+ protected:
+  CellPanelsTest() {
+    m_Player.WaitOpen("Loading", 30);
+    m_Player.WaitClosed("Loading", 30);
+    SceneManager::LeaveCity();
+    m_Player.Advance(4);
+  }
+  void TearDown() override { m_Errors.Check(); }
+
+  void OpenDetail(GridPopupType kind, UserData content) {
+    UIExtension::OpenUIForm(
+        UIFormId::ResourceDetail,
+        GridPopupParameters{.DetailType = kind, .m_Pos = {469, 322}, .m_ContentAreaParam = content});
+    m_Player.WaitOpen("ResourceDetail");
+  }
+
+  void OpenPopup(GridPopupParameters cell) {
+    UIExtension::CloseUIForm(UIFormId::GridPopup);
+    UIExtension::OpenUIForm(UIFormId::GridPopup, cell);
+    m_Player.WaitOpen("GridPopup");
+    m_Player.Advance(0.5f);
+  }
+
+  std::string TextOf(const std::string& element) { return m_Player.Find(element)->GetComponent<Text>()->GetText(); }
+
+  // Where the element stands on the screen, from the bottom left.
+  Vector2 Middle(const std::string& element) {
+    const Rect shown = m_Player.Shown(element);
+    return {shown.x + shown.width / 2, shown.y + shown.height / 2};
+  }
+
+  drive::GameClient m_Client;
+  drive::ErrorWatch m_Errors;
+  drive::Player m_Player{m_Client};
+};
+
+TEST_F(CellPanelsTest, AResourcePointNamesItsKindLevelReservesAndTheCityLevelItNeeds) {
+  ModelManager::Get<CollegeTech>().CurResearchGroup = 4;
+  OpenDetail(GridPopupType::ResourceDetail, GridDetailResourceParam{.m_TableId = kIronReef2, .m_Last = 12345});
+  m_Player.ExpectText("ResourceDetail/TilteText", "Resource point");
+  m_Player.ExpectText("ResourceDetail/ResourceType", "Iron Reef");
+  m_Player.ExpectText("ResourceDetail/ResourceLevel", "Level 2");
+  // Thousands are counted in K, and what is under a thousand is dropped.
+  m_Player.ExpectText("ResourceDetail/ResourceText", "12K");
+  m_Player.ExpectText("ResourceDetail/IsMatchText", "Needs city level 5");
+}
+
+// The thirtieth monster is the Kraken (a new kind every five levels), the first victory over it is still to be won,
+// and its group is fought from research stage 30 / 2 = 15.
+TEST_F(CellPanelsTest, AMonsterBeyondTheResearchSaysWhatItNeedsAndWhatItsFirstDefeatGives) {
+  ModelManager::Get<CollegeTech>().CurResearchGroup = 4;
+  OpenDetail(GridPopupType::MonsterDetail, GridDetailMonsterParam{30});
+  m_Player.ExpectText("ResourceDetail/TilteText", "Monster");
+  m_Player.ExpectText("ResourceDetail/MonsterName", "Kraken");
+  m_Player.ExpectText("ResourceDetail/MonsterLv", "Level 30");
+  m_Player.ExpectText("ResourceDetail/TipText", "First victory");
+  m_Player.ExpectText("ResourceDetail/LimitTheChallengeText", "Requires research stage 15.");
+}
+
+// The fleet carries 256 and needs 2560 seconds, a tenth of one for each second: 565 seconds in, it has 56.5 aboard,
+// which shows as 56 for the next five seconds; a hundred seconds later it has 66.5.
+TEST_F(CellPanelsTest, AGatheringFleetShowsWhatItHasTakenAndWhatIsLeftAndBothMove) {
+  const int64_t now = TimeHelper::ClientTicks();
+  GridDetailCollecterParam cell{.m_TableId = kFishingGround1, .m_Last = 10000, .m_ArmyWeight = 256};
+  cell.m_Army.OwnArmy = cell.m_Army.AllyArmy = true;
+  cell.m_Army.StartTime = now - 565 * kTicksPerSecond;
+  cell.m_Army.EndTime = now + 1995 * kTicksPerSecond;
+  OpenDetail(GridPopupType::CollecterDetail, cell);
+  m_Player.ExpectText("ResourceDetail/ResourceType", "Fishing Ground");
+  m_Player.ExpectText("ResourceDetail/ResourceLast", "9944");
+  // The progress and the time take turns in one place, so they are read whether they show or not.
+  EXPECT_EQ(TextOf("ResourceDetail/CanCarryNum"), "Gathered 56 of 256");
+  // 1995 seconds are 33 minutes and 15 seconds.
+  EXPECT_THAT(TextOf("ResourceDetail/TimeInfo"), StartsWith("Time left: 00:33:1"));
+
+  m_Player.Advance(100);
+  m_Player.ExpectText("ResourceDetail/ResourceLast", "9934");
+  EXPECT_EQ(TextOf("ResourceDetail/CanCarryNum"), "Gathered 66 of 256");
+  EXPECT_THAT(TextOf("ResourceDetail/TimeInfo"), StartsWith("Time left: 00:31:3"));
+}
+
+TEST_F(CellPanelsTest, AnotherCaptainsFleetNamesHimHisMightAndHisAlliance) {
+  GridDetailCollecterParam cell{.m_TableId = kFishingGround1, .m_Last = 10000, .m_ArmyWeight = 256};
+  cell.m_Army.PlayerName = "<b>Ann</b>";
+  cell.m_Army.LeagueName = "Reef";
+  cell.m_Army.PlayerForce = 12000;
+  OpenDetail(GridPopupType::CollecterDetail, cell);
+  m_Player.ExpectText("ResourceDetail/ResourceLast", "10K");
+  m_Player.ExpectText("ResourceDetail/PlayerName", "<b>Ann</b>");
+  m_Player.ExpectText("ResourceDetail/PlayerForce", "12,000");
+  m_Player.ExpectText("ResourceDetail/PlayerLeague", "Reef");
+  UIExtension::CloseUIForm(UIFormId::ResourceDetail);
+  m_Player.WaitClosed("ResourceDetail");
+
+  cell.m_Army.LeagueName.clear();
+  OpenDetail(GridPopupType::CollecterDetail, cell);
+  m_Player.ExpectText("ResourceDetail/PlayerLeague", "No alliance");
+}
+
+// Two buttons share an arc of 300 degrees open at the bottom: at 140 and 40 degrees, so the first stands on the left
+// and both above the cell. Three stand at 165, 90 and 15.
+TEST_F(CellPanelsTest, ThePopupsButtonsStandOnAnArcOverTheCellTheFirstOnTheLeft) {
+  OpenPopup({.DetailType = GridPopupType::MonsterDetail,
+             .m_Pos = {471, 323},
+             .m_ContentAreaParam = GridDetailMonsterParam{1}});
+  m_Player.ExpectText("GridPopup/LogicButtonGroup", "Details Attack");
+  const Vector2 cell = Middle("GridPopup/LogicButtonGroup");
+  const Vector2 first = Middle("GridPopup/LogicButtonGroup/#1");
+  const Vector2 second = Middle("GridPopup/LogicButtonGroup/#2");
+  EXPECT_LT(first.x, cell.x);
+  EXPECT_GT(second.x, cell.x);
+  EXPECT_GT(first.y, cell.y);
+  EXPECT_GT(second.y, cell.y);
+}
+
+// From the land at 478, 327: Port Merrow lies at 446, 296, √(32² + 31²) = 44.5 cells away, Highcastle at 560, 440
+// (√(82² + 113²) = 139.6) and Vinhara at 330, 380 (√(148² + 53²) = 157.2); a distance drops its fraction.
+TEST_F(CellPanelsTest, LandOffersTheThreeNearestPortsWithTheirDistancesAndArrowsTowardsThem) {
+  OpenPopup({.DetailType = GridPopupType::NpcCityRecommend, .m_Pos = {478, 327}});
+  m_Player.ExpectText("GridPopup/LogicButtonGroup", "Port Merrow 44 nmi Highcastle 139 nmi Vinhara 157 nmi");
+  m_Player.ExpectText("GridPopup/LogicButtonGroup/#1/DistanceText", "44 nmi");
+  // An arrow drawn along x, turned, points the way of the port from the cell.
+  const auto pointsTo = [this](int row) {
+    return m_Player.Find("GridPopup/LogicButtonGroup/#" + std::to_string(row) + "/ArrowImage")->LocalRotation() *
+           kRight;
+  };
+  const Vector3 merrow = pointsTo(1);
+  EXPECT_LT(merrow.x, 0);
+  EXPECT_LT(merrow.y, 0);
+  const Vector3 highcastle = pointsTo(2);
+  EXPECT_GT(highcastle.x, 0);
+  EXPECT_GT(highcastle.y, 0);
+}
+
+// No form shows these panels yet; each is read as its template draws what it was given.
+class CellSummaryTest : public CellPanelsTest {
+ protected:
+  template <class Panel>
+  ReferenceCollector& Show(const UserData& value) {
+    const Ref<Panel> panel = UIEntityBase::Pop<Panel>(m_Shown, value);
+    m_Player.Advance(0.5f);
+    EXPECT_TRUE(panel->IsInited());
+    return *panel->Object()->template GetComponent<ReferenceCollector>();
+  }
+  static std::string TextOf(ReferenceCollector& panel, std::string_view key) { return panel.Get<Text>(key)->GetText(); }
+
+  Scope m_Shown;
+};
+
+TEST_F(CellSummaryTest, TheDescriptionTerritoryAndCityPanelsShowWhatTheyAreGiven) {
+  EXPECT_EQ(TextOf(Show<GridDetailDescriptionInfo>(std::string("Calm waters")), "Description"), "Calm waters");
+  EXPECT_EQ(TextOf(Show<GridDetailTerritoryInfo>(12), "Income"), "12/min");
+  EXPECT_EQ(TextOf(Show<GridDetailTerritoryInfo>(UserData()), "Income"), "0");
+
+  ReferenceCollector& city = Show<GridDetailPlayerInfo>(
+      GridDetailPlayerParam{.m_Level = 12, .m_LeagueId = 5, .m_LeagueName = "Reef", .m_BattlePower = 34567});
+  EXPECT_EQ(TextOf(city, "CastleLv"), "Level 12");
+  EXPECT_EQ(TextOf(city, "DamageVal"), "34567");
+  EXPECT_EQ(TextOf(city, "AllianceVal"), "Reef");
+  EXPECT_EQ(TextOf(Show<GridDetailPlayerInfo>(GridDetailPlayerParam{.m_Level = 3}), "AllianceVal"), "None");
+}
+
+// The player's own fleet shows the time that its occupation needs; another's waters show their description.
+TEST_F(CellSummaryTest, AnOccupationCountsDownForTheOwnFleetAndDescribesAnothersWaters) {
+  const int64_t now = TimeHelper::ClientTicks();
+  SquareArmyInfo::Parameters own;
+  own.OwnArmy = own.AllyArmy = true;
+  own.StartTime = now - 15 * kTicksPerSecond;
+  own.EndTime = now + 45 * kTicksPerSecond;
+  ReferenceCollector& occupation = Show<GridDetailOccupyInfo>(GridDetailOccupyParam{own, "The Reef"});
+  EXPECT_TRUE(occupation.Get("TimeDes")->ActiveInHierarchy());
+  EXPECT_THAT(TextOf(occupation, "Time"), StartsWith("00:00:4"));
+  m_Player.Advance(10);
+  EXPECT_THAT(TextOf(occupation, "Time"), StartsWith("00:00:3"));
+
+  ReferenceCollector& foreign =
+      Show<GridDetailOccupyInfo>(GridDetailOccupyParam{SquareArmyInfo::Parameters{}, "The Reef"});
+  EXPECT_EQ(TextOf(foreign, "Description"), "The Reef");
+  EXPECT_FALSE(foreign.Get("TimeDes")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace velmora
