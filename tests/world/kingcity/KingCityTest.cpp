@@ -11,6 +11,7 @@
 #include "models/world/KingCityModel.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
+#include "ui/helpers/TimeHelper.h"
 #include "world/kingcity/KingCityNoticeFormController.h"
 #include "world/kingcity/KingCityRankFormController.h"
 #include "world/kingcity/KingCityStrengthenListFormController.h"
@@ -93,6 +94,36 @@ TEST_F(KingCityStrengthenTest, ABuyWaitsForTheLastEffectAndItsCoolDownAndNeedsTh
   EXPECT_EQ(at(9 * 3600, 999), Buy::EError_NotEnoughDiamond);
   // One that would outlast the city's peace is still offered.
   EXPECT_EQ(at(7 * 24 * 3600), Buy::ESuccess_NotEnoughRemaining);
+}
+
+// A decree lasts eight hours and the throne then waits one (constant 187, 3600 seconds) before the next: bought eight
+// hours and ten minutes ago, fifty minutes are left to wait. Both forms show the same timer.
+TEST_F(KingCityStrengthenTest, TheTimerCountsTheDecreeAndThenItsCoolDown) {
+  KingCityModel& model = ModelManager::Get<KingCityModel>();
+  const auto boughtSecondsAgo = [&](int64_t seconds) {
+    model.m_Strengthen = {.StrengthenId = 11, .BeginTime = TimeHelper::ClientTicks() - seconds * kTicksPerSecond};
+  };
+  const auto open = [&](UIFormId form, const UserData& with = {}) {
+    UIExtension::CloseUIForm(form);
+    UIExtension::OpenUIForm(form, with);
+    m_Player.WaitOpen(std::string(EnumName(form)));
+  };
+  boughtSecondsAgo(10 * 60);
+  open(UIFormId::KingCityStrengthen);
+  m_Player.ExpectText("KingCityStrengthen/Timer", "07:49:5*");
+  boughtSecondsAgo(8 * 3600 + 10 * 60);
+  open(UIFormId::KingCityStrengthen);
+  m_Player.ExpectText("KingCityStrengthen/Timer", "00:49:5*");
+  open(UIFormId::KingCityStrengthenList, KingCityStrengthenListFormController::Param{.GroupId = 1});
+  m_Player.ExpectText("KingCityStrengthenList/CdTimer", "00:49:5*");
+  UIExtension::CloseUIForm(UIFormId::KingCityStrengthenList);
+
+  // Three seconds before the decree ends, the timer goes on to the cool-down by itself.
+  boughtSecondsAgo(8 * 3600 - 3);
+  open(UIFormId::KingCityStrengthen);
+  m_Player.ExpectText("KingCityStrengthen/Timer", "00:00:0*");
+  m_Player.Advance(5);
+  m_Player.ExpectText("KingCityStrengthen/Timer", "00:59:5*");
 }
 
 }  // namespace
