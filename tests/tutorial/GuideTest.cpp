@@ -47,6 +47,8 @@ constexpr std::string_view kSteps =
 
 class GuideTest : public ScreenFixture {
  protected:
+  using ScreenFixture::ScreenFixture;
+
   void TearDown() override {
     ScreenFixture::TearDown();
     UI().ResetGuide();
@@ -232,6 +234,31 @@ TEST_F(GuideTest, AFingerOnAWideButtonLeavesItsLabelReadableAndTheWholeButtonTak
   const Rect ring = Rect::FromMinMax(box.Center() - across * 0.5f, box.Center() + across * 0.5f);
   EXPECT_FALSE(ring.Overlaps(rect("UIGuideAttack/=Attack!"))) << "the rings cover the label";
   Shot("guide-wide-button");
+  m_Player.Tap("GuideStep/TouchButton");
+  m_Player.WaitClosed("UIGuideAttack");
+}
+
+// In a window of a laptop's shape a unit of the interface is not a pixel, and the finger's box must still grow from the
+// control's size on the screen to the whole of it.
+class GuideInAWideWindowTest : public GuideTest {
+ protected:
+  GuideInAWideWindowTest() : GuideTest(drive::kLayoutShapes[3]) {}
+};
+
+TEST_F(GuideInAWideWindowTest, TheWholeWideButtonTakesTheTouch) {
+  UseGroups("22\t22\t22");
+  Open(UIFormId::UIGuideAttack);
+  m_Player.WaitOpen("GuideStep");
+  m_Player.Advance(0.5f);
+  const auto rect = [&](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const Rect button = rect("UIGuideAttack/AttackButton");
+  // Within a pixel: the box is the button's own width, scaled there and back.
+  const Rect touch = rect("GuideStep/TouchButton");
+  EXPECT_TRUE(drive::LiesWithin(button, Rect::FromMinMax(touch.Min() - 1.0f, touch.Max() + 1.0f)))
+      << "the box " << touch.x << "," << touch.y << " " << touch.width << "x" << touch.height << " leaves out part of "
+      << button.x << "," << button.y << " " << button.width << "x" << button.height;
   m_Player.Tap("GuideStep/TouchButton");
   m_Player.WaitClosed("UIGuideAttack");
 }

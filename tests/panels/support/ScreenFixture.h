@@ -13,6 +13,10 @@ namespace velmora {
 // The whole client, logged in as the veteran. An error in its log fails the test.
 class ScreenFixture : public testing::Test {
  protected:
+  ScreenFixture() = default;
+  // On a screen of another shape than the reference phone's, such as one of drive::kLayoutShapes.
+  explicit ScreenFixture(Vector2Int screenSize) : m_Client({.Start = {.ScreenSize = screenSize}}) {}
+
   void SetUp() override;
   void TearDown() override { m_Errors.Check(); }
 
