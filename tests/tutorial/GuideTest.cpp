@@ -156,6 +156,10 @@ TEST_F(GuideTest, ABubbleMovedToStayOnTheScreenOrToReachItsTargetPointsItsArrowA
     if (step != 21) {
       EXPECT_FALSE(bubble.Overlaps(rect(target))) << "the bubble covers " << target;
     }
+    // 19 covers nothing where its step sets it, beside Set Sail, and stays there.
+    if (step == 19) {
+      EXPECT_LT(glm::distance(bubble.Center(), rect("SLGMain/tips_SLGMain_sea").Center()), 1);
+    }
     if (step == 18) Shot("guide-step-clamped");
     TouchAnywhere();
   }
