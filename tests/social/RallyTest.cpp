@@ -200,11 +200,12 @@ TEST_F(RallyScreenTest, TheWarPageListsEachGatheringRallyOnce) {
   m_Player.ExpectVisible("LeagueMain/NoLegions");
   const std::string rally = Format(
       "legion {{ id: 9 commander: {0} commanderName: \"<b>Wren</b>\" commanderAvatar: 1 latency: 300 targetCreep: 1 "
-      "armies {{ userId: {0} userAvatar: 1 }} }}",
+      "soldiersCount: 1200 soldiersLimit: 5000 armies {{ userId: {0} userAvatar: 1 }} }}",
       Me() + 1);
   Server("push Msg.NsLegionAssembled " + rally);
   Server("push Msg.NsLegionAssembled " + rally);
   m_Player.ExpectText("LeagueMain/LegionContainer/#1/AllianceName", "<b>Wren</b>");
+  m_Player.ExpectText("LeagueMain/LegionContainer/#1/AllianceTroops", "1200/5000");
   // One row for the rally.
   m_Player.ExpectRows("LeagueMain/LegionContainer", 1);
   Server("push Msg.NsLegionUpdated " + rally.substr(0, rally.size() - 1) + " state: Marching }");
