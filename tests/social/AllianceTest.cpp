@@ -131,6 +131,32 @@ TEST_F(AllianceScreenTest, TheBoardBroughtUpForAnotherAllianceShowsAndPostsThere
   m_Player.ExpectText("LeagueMessage/Content/#1/Message", "Ice ahead");
 }
 
+// A name or a tag that another alliance has is refused by the server's check as soon as it is typed, and no rename is
+// sent for it.
+TEST_F(AllianceScreenTest, ATakenNameOrTagIsRefusedBeforeARenameIsSent) {
+  const struct {
+    bool IsName;
+    const char* Field;
+    const char* Taken;
+    const char* Refusal;
+    const char* Rename;
+  } cases[] = {
+      {true, "InputFieldName", "Jade Tide", "Another alliance has that name.", "NcLeagueChangeName"},
+      {false, "InputFieldShortName", "CWD", "Another alliance has that tag.", "NcLeagueChangeShortName"},
+  };
+  for (const auto& [isName, field, taken, refusal, rename] : cases) {
+    UIExtension::CloseUIForm(UIFormId::LeagueChangeName);
+    m_Player.WaitClosed("LeagueChangeName");
+    Open(UIFormId::LeagueChangeName, isName);
+    m_Player.Type(std::string("LeagueChangeName/") + field, taken);
+    m_Player.Advance(1);
+    CountSent(rename);
+    m_Player.Tap("LeagueChangeName/BtnOk");
+    m_Player.ExpectText("Toast/Text", refusal);
+    EXPECT_EQ(CountSent(rename), 0) << taken;
+  }
+}
+
 // A list that is not asked for again within the filter's time is the one that came for that alliance.
 TEST_F(AllianceScreenTest, AnotherAlliancesMembersStayItsOwnWhenTheirListIsNotAskedAgain) {
   CountSent("NcReqMemberList");
