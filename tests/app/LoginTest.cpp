@@ -150,6 +150,28 @@ TEST_F(LoginTest, TheLoginScreensTipsFollowEachOtherInTheTablesOrder) {
   m_Player.ExpectText("Login/RandomTips", after(second));
 }
 
+// An account server that cannot be reached is tried again and again for a minute from the login screen's opening, with
+// the wheel turning; then the player is told, and the wheel stops.
+TEST_F(LoginTest, AnAccountServerThatCannotBeReachedIsToldAfterAMinuteOfTries) {
+  m_Errors.Allow("Network");
+  EnterGame(Tutorial::Skip);
+  m_Client.Open("SettingAccount");
+  m_Player.Tap("SettingAccount/BtnBinding");
+  m_Player.Tap("SettingAccount/BtnUserCenter");
+  // Nothing listens on the first port.
+  GameCore::BuiltinData().GameConfig.AccountServerPort = "1";
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitOpen("Login");
+  m_Player.Tap("Login/EnterButton");
+  m_Player.Advance(50);
+  m_Player.ExpectVisible("Login/Loading");
+  EXPECT_FALSE(m_Player.Find("Toast"));
+  // The minute runs out within the next few seconds, and the toast shows for a few.
+  m_Player.Advance(7);
+  m_Player.ExpectText("Toast/Text", "Your account couldn't be verified.");
+  m_Player.ExpectHidden("Login/Loading");
+}
+
 TEST_F(LoginTest, AnAccountFrozenWhileTheScenesLoadIsToldAndForgotten) {
   StepUntilIn<ProcedureLoadScene>();
   m_Client.ServerCommand("block");
