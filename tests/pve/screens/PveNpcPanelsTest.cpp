@@ -8,6 +8,7 @@
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/OpenStoreBehavior.h"
 #include "pve/core/behaviours/WaitingBehaviors.h"
@@ -18,6 +19,7 @@
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/npc/PveCollegePanelFormController.h"
+#include "pve/screens/npc/PveDetailRows.h"
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
 #include "pve/screens/npc/PveInteractivePanelFormController.h"
 #include "pve/screens/npc/PveSacrificeItemPanelFormController.h"
@@ -305,6 +307,32 @@ TEST_F(PveNpcPanelsTest, AFormOpenedWithNothingLeaves) {
     EXPECT_THAT(Journal(), testing::IsEmpty()) << EnumName(form) << " answered a run it was not given.";
   }
   m_Player.ExpectVisible("PveBattle");
+}
+
+// A blessing that adds to one of its kind shows what it adds beside it, as a share when the blessing is one.
+TEST_F(PveNpcPanelsTest, ABlessingRowShowsWhatIsAddedToIt) {
+  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemFormController::Sample());
+  m_Player.WaitOpen("PveInteractiveItem");
+  const auto templateRow = m_Player.Find("PveInteractiveItem/AttributeItem");
+  const auto textOf = [](const Handle<SceneObject>& view, const char* key) {
+    const auto element = view->Find(key);
+    return element && element->ActiveSelf() ? element->GetComponent<Text>()->GetText() : std::string();
+  };
+  struct Case {
+    const char* desc;
+    bool isAdd;
+    const char* added;
+  };
+  for (const Case& c : {Case{"Attack +4", true, "+3"}, Case{"Dodge +9%", true, "+3%"}, Case{"Attack +4", false, ""}}) {
+    SCOPED_TRACE(c.desc);
+    const auto view = templateRow->Clone(templateRow->Parent());
+    ListCell cell(view);
+    AttributeItem row(cell);
+    row.OnShowAttDesc(c.desc, "3", c.isAdd);
+    EXPECT_EQ(textOf(view, "Desc"), c.desc);
+    EXPECT_EQ(textOf(view, "AddDesc"), c.added);
+    view->Destroy();
+  }
 }
 
 }  // namespace velmora
