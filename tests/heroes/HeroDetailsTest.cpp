@@ -6,6 +6,7 @@
 #include "heroes/heroes/HeroDetailsFormController.h"
 #include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/forms/UIForm.h"
 
 namespace velmora {
 namespace {
@@ -47,5 +48,14 @@ TEST_F(HeroDetailsTest, AtItsLastStarAHeroShowsItsTokensWithNothingToReach) {
   m_Player.ExpectText("HeroDetails/LabStarUp", "Every star");
 }
 
+// The tutorial's step shows the level that it names, ahead of the hero's own.
+TEST_F(HeroDetailsTest, TheTutorialsStepShowsTheLevelItNames) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  OpenAt(hero->TableId, {hero->TableId});
+  UIExtension::GetUIFormByTableId(UIFormId::HeroDetails)
+      ->ControllerAs<HeroDetailsFormController>()
+      ->OnGuideEnter("HeroLevel_7");
+  m_Player.ExpectText("HeroDetails/LabLv", "Lv.7");
+}
 }  // namespace
 }  // namespace velmora
