@@ -158,11 +158,12 @@ TEST_F(GuideHeroTrainTest, ALevelBeyondTheTableShowsAFullBarAndClimbsNoFurther) 
 namespace velmora {
 namespace {
 
+constexpr int kTavernToken = 100025;
+
 class HeroGetTest : public ScreenFixture {};
 
 // Both ways the panel fills its cell, the first reward and a later one, name the item beside its count.
 TEST_F(HeroGetTest, AnItemRewardIsNamedUnderItsIcon) {
-  constexpr int kTavernToken = 100025;
   Open(UIFormId::HeroGet,
        HeroGetParam{.Results = {{false, {.ID = kTrainingYarn, .Num = 3, .ItemType = LootGoodsType::Slgprop}},
                                 {false, {.ID = kTavernToken, .Num = 1, .ItemType = LootGoodsType::Slgprop}}},
@@ -176,5 +177,12 @@ TEST_F(HeroGetTest, AnItemRewardIsNamedUnderItsIcon) {
   m_Player.ExpectText("HeroGet/FragmentNum", Localize("LuckDrawCard09", 1));
 }
 
+// After a draw, the way to another shows the one token it takes against the tokens held.
+TEST_F(HeroGetTest, AnotherDrawShowsItsTokenAgainstThoseHeld) {
+  Server(Format("item {0} 4", kTavernToken));
+  Open(UIFormId::HeroGet,
+       HeroGetParam{.Results = {{false, {.ID = kTrainingYarn, .Num = 3, .ItemType = LootGoodsType::Slgprop}}}});
+  m_Player.ExpectText("HeroGet/LabPropNum", "1/4");
+}
 }  // namespace
 }  // namespace velmora
