@@ -1,13 +1,19 @@
+#include "base/Enum.h"
 #include "base/Format.h"
 #include "core/world/events/WorldEvents.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRResearchattributes.h"
 #include "heroes/smithy/SmithyDecomposeDetailFormController.h"
 #include "heroes/smithy/SmithyManufactureFormController.h"
+#include "heroes/smithy/SmithyParts.h"
 #include "heroes/smithy/SmithyStrengthenFormController.h"
 #include "messages/Admiral.h"
 #include "messages/Building.h"
+#include "messages/College.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/city/UserCity.h"
 #include "models/player/UserBagModel.h"
+#include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/forms/UIForm.h"
 
@@ -96,6 +102,25 @@ TEST_F(SmithyTest, BreakingUpASparePartTakesItAwayAndGivesBackItsYield) {
   for (size_t i = 0; i < yields.size(); ++i) {
     EXPECT_EQ(Get<UserBagModel>().GetItemNumById(yields[i].first), before[i] + yields[i].second) << yields[i].first;
   }
+}
+
+// A part that no finished research has opened yet is shut, and names the city level whose research opens it.
+TEST_F(SmithyTest, APartNotYetOpenedNamesTheLevelWhoseResearchOpensIt) {
+  // The cannon of the second row, opened by research; the first is open from the start.
+  constexpr int kMerchantCannon = 202;
+  int opening = 0;
+  for (const DRResearchattributes& row : TableMgr::Rows<DRResearchattributes>()) {
+    const bool opensAPart = row.AttributesID >= EnumValue(Msg::TechnologyAttributeType::EtUnlockAccessoriesDeck) &&
+                            row.AttributesID <= EnumValue(Msg::TechnologyAttributeType::EtUnlockAccessoriesBow);
+    if (opensAPart && row.AttributesValue == kMerchantCannon) opening = row.UnlockResearchID;
+  }
+  ASSERT_GT(opening, 0);
+  // What the client believes: no research done, the first city level's under way.
+  Get<CollegeTech>().CurResearchGroup = 1;
+  Get<CollegeTech>().FinishTechState.clear();
+  Open(UIFormId::SmithyManufacture, SmithyManufactureFormController::Parameters{SmithyParts::TabOf(AcCannon)});
+  m_Player.ExpectText("SmithyManufacture/ContentRoot/#2/UnlockDes",
+                      Format("Opens with research of city level {0}", opening / 100));
 }
 
 }  // namespace
