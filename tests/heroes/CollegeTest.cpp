@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchtree.h"
 #include "engine/ui/RectTransform.h"
@@ -195,6 +196,28 @@ TEST_F(CollegeTest, AResearchShowsItsRowsTimeAndCountsDownWhileItRuns) {
   constexpr int kGone = 60;
   Upgrade().OnGuideEnter(Format("Guide_TechUpgrade_{0}_{1}", kLong, kGone));
   m_Player.ExpectText("CollegeTechUpgrade/cdText", clock(row->ResearchTime - kGone));
+}
+
+// A special item that the bag lacks is priced in diamonds with the rest, so many for each one missing; held, only the
+// time is paid for. The veteran holds every resource that the research takes.
+TEST_F(CollegeTest, AMissingSpecialItemIsPricedInDiamondsWithTheTime) {
+  constexpr int kRefit = 507;
+  StartOver(5);
+  const auto row = TableMgr::GetDataRow<DRResearchtree>(kRefit);
+  ASSERT_GT(row->NeedPropNum, 0);
+  const int seconds = static_cast<int>(static_cast<float>(row->ResearchTime) / Get<UserAttr>().GetTechnologySpeedup());
+  const int forTime = (seconds + 59) / 60 * GetIntConst(TableConst::SpeedUpDiamonds);
+  const int perItem = GetIntConst(TableConst::ResearchItemConversionResource);
+
+  Server(Format("item {0} 0", row->SpecialPropID));
+  Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kRefit});
+  m_Player.ExpectText("CollegeTechUpgrade/coin", std::to_string(forTime + row->NeedPropNum * perItem));
+  m_Player.Tap("CollegeTechUpgrade/close");
+  m_Player.WaitClosed("CollegeTechUpgrade");
+
+  Server(Format("item {0} {1}", row->SpecialPropID, row->NeedPropNum));
+  Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kRefit});
+  m_Player.ExpectText("CollegeTechUpgrade/coin", std::to_string(forTime));
 }
 
 }  // namespace
