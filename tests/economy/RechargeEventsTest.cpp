@@ -130,6 +130,19 @@ TEST_F(RechargeScreenTest, AListingRebuiltBeforeItsRowsHaveLoadedShowsEachTierOn
   EXPECT_EQ(ShownRows("ActivityCharge/Content"), 6);
 }
 
+// An event that lasts a hundred days from the captain's first counts down what is left of them: the veteran's account
+// is ninety days old when the test starts, so ten days less the moments since, read a minute apart.
+TEST_F(RechargeScreenTest, AnEventBoundToTheAccountsAgeCountsDownItsDaysLeft) {
+  constexpr int kLimitedByAccountAge = 3;
+  Msg::PbActivity hoard = Running(Kind::CumulativeRecharge);
+  hoard.LimitType = kLimitedByAccountAge;
+  hoard.LimitParam = 100 * 24 * 3600;
+  Open(UIFormId::ActivityCharge, hoard);
+  m_Player.ExpectText("ActivityCharge/TimeText", "9D 23:59:*");
+  m_Player.Advance(60);
+  m_Player.ExpectText("ActivityCharge/TimeText", "9D 23:58:*");
+}
+
 // The rising tide's five steps: four marks split its bar into fifths.
 TEST_F(RechargeScreenTest, TheMarksSplitTheTidesBarIntoItsSteps) {
   Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
