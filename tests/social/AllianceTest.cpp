@@ -6,6 +6,7 @@
 
 #include "drive/Elements.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueBoard.h"
@@ -129,6 +130,22 @@ TEST_F(AllianceScreenTest, TheBoardBroughtUpForAnotherAllianceShowsAndPostsThere
   m_Player.Type("LeagueMessage/InputMessage", "Ice ahead");
   m_Player.Tap("LeagueMessage/SendBtn");
   m_Player.ExpectText("LeagueMessage/Content/#1/Message", "Ice ahead");
+}
+
+// The left arrow pages back towards the first shapes from wherever the list was dragged: of the table's five shapes
+// one page is the whole scroll.
+TEST_F(AllianceScreenTest, TheFlagShapesPageBackFromWhereTheListWasDragged) {
+  Open(UIFormId::LeagueIconSetup);
+  const auto shapes = m_Player.Find("LeagueIconSetup/IconBackScrollView")->GetComponent<ScrollView>();
+  shapes->SetHorizontalNormalizedPosition(0.3f);
+  m_Player.Advance(0.1f);
+  ASSERT_NEAR(shapes->HorizontalNormalizedPosition(), 0.3f, 0.01f);
+  m_Player.Tap("LeagueIconSetup/LeftBtn");
+  m_Player.Advance(1);
+  EXPECT_NEAR(shapes->HorizontalNormalizedPosition(), 0.0f, 0.01f);
+  m_Player.Tap("LeagueIconSetup/RightBtn");
+  m_Player.Advance(1);
+  EXPECT_NEAR(shapes->HorizontalNormalizedPosition(), 1.0f, 0.01f);
 }
 
 // A name or a tag that another alliance has is refused by the server's check as soon as it is typed, and no rename is
