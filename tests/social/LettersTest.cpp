@@ -124,6 +124,9 @@ TEST_F(LettersTest, BeyondTheLimitTheCorrespondentsOldestLetterGoes) {
   ASSERT_EQ(shown.size(), 51);
   EXPECT_THAT(shown.front(), Says("Letter 1"));
   EXPECT_THAT(shown.back(), Says("The last"));
+  // The conversation stays at its newest letter, with the oldest scrolled out of sight above.
+  m_Player.ExpectVisible("SLGMailLetterDetail/=The last");
+  m_Player.ExpectHidden("SLGMailLetterDetail/=Letter 1");
 }
 
 TEST_F(LettersTest, AReplyOfUnicodeBlanksIsNotSent) {
