@@ -17,9 +17,11 @@
 #include "economy/purchase/FirstRechargeFormController.h"
 #include "economy/purchase/WeekCardFormController.h"
 #include "messages/Item.h"
+#include "models/shop/LuckDrawModel.h"
 #include "panels/support/ScreenFixture.h"
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -107,6 +109,19 @@ TEST(TavernTest, APubNeverDrawnAtIsFreeAndTheWaitCountsFromTheLastCup) {
   EXPECT_EQ(SLGPubFormController::OneCupWait(info(0), pub, now), 0);
   EXPECT_EQ(SLGPubFormController::OneCupWait(info(now - 3600 * kTicksPerSecond), pub, now), 25200);
   EXPECT_EQ(SLGPubFormController::OneCupWait(info(now - 9 * 3600 * kTicksPerSecond), pub, now), 0);
+}
+
+using TavernScreenTest = ScreenFixture;
+
+// The Salty Dog pours a free cup every eight hours: one drunk all but two seconds ago is free again two seconds on.
+TEST_F(TavernScreenTest, ACupComesFreeAgainWhenItsWaitRunsOut) {
+  const auto saltyDog = Get<LuckDrawModel>().GetLuckDrawInfoById(1);
+  ASSERT_TRUE(saltyDog);
+  saltyDog->LastDrinkOneTimeStamp = TimeHelper::ClientTicks() - (8 * 3600 - 2) * kTicksPerSecond;
+  Open(UIFormId::SLGPub);
+  m_Player.ExpectText("SLGPub/OneCup_Txt", "One cup");
+  m_Player.Advance(3);
+  m_Player.ExpectText("SLGPub/OneCup_Txt", "Free");
 }
 
 }  // namespace
