@@ -11,6 +11,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueBoard.h"
 #include "messages/LeagueMembers.h"
+#include "models/league/League.h"
 #include "panels/league/LeagueIcon.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/LeagueChangeNameFormController.h"
@@ -146,6 +147,21 @@ TEST_F(AllianceScreenTest, TheFlagShapesPageBackFromWhereTheListWasDragged) {
   m_Player.Tap("LeagueIconSetup/RightBtn");
   m_Player.Advance(1);
   EXPECT_NEAR(shapes->HorizontalNormalizedPosition(), 1.0f, 0.01f);
+}
+
+// A new flag goes to the server, whose word of it is what the alliance then flies.
+TEST_F(AllianceScreenTest, ANewFlagIsTheOneTheServerTellsTheAllianceFlies) {
+  Open(UIFormId::LeagueIconSetup);
+  m_Player.Tap("LeagueIconSetup/ScrollRootIconBack/#3/Button");
+  const auto& setup = dynamic_cast<LeagueIconSetupFormController&>(
+      UIExtension::GetUIFormByTableId(UIFormId::LeagueIconSetup)->Controller());
+  // The veteran's alliance flies the first shape.
+  const int chosen = setup.SelectedBack();
+  ASSERT_NE(chosen, 1);
+  m_Player.Tap("LeagueIconSetup/ConfirmBtn");
+  m_Player.WaitClosed("LeagueIconSetup");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(Get<League>().Icon.BackGround, chosen);
 }
 
 // A name or a tag that another alliance has is refused by the server's check as soon as it is typed, and no rename is
