@@ -1,7 +1,14 @@
+#include "base/Format.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRConferringcomposeitem.h"
+#include "data/rows/DRConferringneeditem.h"
+#include "data/rows/DRMainhero.h"
 #include "data/rows/DRSlgprop.h"
 #include "heroes/heroes/HeroIntensifyFormController.h"
+#include "models/heroes/UserHeros.h"
 #include "models/support/ModelFixture.h"
+#include "panels/support/ScreenFixture.h"
 
 namespace velmora {
 namespace {
@@ -22,6 +29,24 @@ TEST_F(HeroIntensifyComposeTest, ARecipeThatLeadsBackToItselfIsShortWithoutEndle
   Push("NsItemsChange slgProps { id: 9002 count: 3 operateType: 1 }");
   EXPECT_TRUE(HeroIntensifyFormController::CheckComposeEnough(11, true));
   EXPECT_FALSE(HeroIntensifyFormController::CheckComposeEnough(11, false));
+}
+
+class HeroIntensifyStageTest : public ScreenFixture {};
+
+// With every piece of the stage worn, a hero below the stage's level is told the level he must reach first.
+TEST_F(HeroIntensifyStageTest, AHeroBelowTheStagesLevelIsToldTheLevelToReach) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  const auto stage = TableMgr::GetDataRow<DRConferringneeditem>(hero->ConferringId);
+  ASSERT_GT(stage->NeedLevel, 1);
+  hero->Equips.clear();
+  for (const int piece : stage->NeedItem) {
+    if (piece > 0) hero->Equips.push_back(piece);
+  }
+  hero->Level = stage->NeedLevel - 1;
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  const auto card = TableMgr::GetDataRow<DRAvatarcards>(TableMgr::GetDataRow<DRMainhero>(hero->TableId)->Avatarid);
+  m_Player.ExpectText("HeroIntensify/EquipAll",
+                      Format("{0} must reach level {1} first.", card->Name.ToString(), stage->NeedLevel));
 }
 
 }  // namespace
