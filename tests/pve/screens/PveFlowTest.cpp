@@ -374,6 +374,16 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
   EXPECT_EQ(Hero().GetItemCountFromItemBagBySerialId(pair->serialId), 1);
 }
 
+// A suit's bonus lists its attributes before its trait. The turban's suit gives attribute row 35 (attribute 23,
+// attack by percent, +15; attribute 15, max HP, +60: a line each) and trait 300020.
+TEST_F(PveItemBagTest, ASuitsBonusListsItsAttributesThenItsTrait) {
+  const auto turban = Hero().AddNewItemToItemBagByTableId(1070211, 1);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), turban->serialId, false);
+  m_Player.ExpectText("PveItemBag/ItemInfoPopSuitTraitInfoText",
+                      "Attack +15%\nMax HP +60\n20% chance to strike again.");
+}
+
 // A held profession opens the learning of its next level, which goes to the run; a fourth place adds a page.
 TEST_F(PveItemBagTest, AHeldProfessionOffersItsNextLevel) {
   constexpr int kFencer = 1;
