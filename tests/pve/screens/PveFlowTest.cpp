@@ -384,6 +384,19 @@ TEST_F(PveItemBagTest, ASuitsBonusListsItsAttributesThenItsTrait) {
                       "Attack +15%\nMax HP +60\n20% chance to strike again.");
 }
 
+// Two runes that make a word show the word's bonus in the detail of a piece that takes words (1070201's groups
+// hold one): the first runeword row takes runes 1080201 and 1080202 and gives attribute row 48 (attribute 12, attack,
+// +8; attribute 15, max HP, +40).
+TEST_F(PveItemBagTest, RunesThatMakeAWordShowItsBonus) {
+  const auto blade = Hero().AddNewItemToItemBagByTableId(1070201, 1);
+  auto& socketed = dynamic_cast<pve::EquipmentBase&>(*blade);
+  socketed.inlayItems.at(0) = kRune;
+  socketed.inlayItems.at(1) = 1080202;
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), blade->serialId, false);
+  m_Player.ExpectText("PveItemBag/RuneWordText", "Attack +8\nMax HP +40");
+}
+
 // A held profession opens the learning of its next level, which goes to the run; a fourth place adds a page.
 TEST_F(PveItemBagTest, AHeldProfessionOffersItsNextLevel) {
   constexpr int kFencer = 1;
