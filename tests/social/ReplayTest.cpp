@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "base/Format.h"
@@ -9,6 +11,7 @@
 #include "models/world/ReplayBattleParam.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/replay/ReplayBattleFormController.h"
+#include "ui/effects/EffGameObjectHelper.h"
 #include "ui/forms/UIForm.h"
 
 namespace velmora {
@@ -96,6 +99,25 @@ TEST_F(ReplayTest, OnlyTheGroupsThatHaveSoldiersFireAndEachFiresOnce) {
   EXPECT_EQ(swordsmen.Count(), 8);
   EXPECT_EQ(ClipOf(swordsmen), "Soldier_SkillTarget_D");
   EXPECT_EQ(ClipOf(Group(Side::Enemy, 3)), "Soldier_Skill");
+}
+
+// A shot flies nose first. Its picture points left when it is not turned, so it is turned half a circle past the way it
+// flies.
+TEST_F(ReplayTest, AShotFacesTheWayItFlies) {
+  Open(UIFormId::ReplayBattle, Replay(Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 10})})));
+  SoldierInBattle& target = Group(Side::Enemy, 0);
+  for (int frame = 0; frame < kLongestWaitFrames && target.InFlight() == 0; ++frame) {
+    m_Player.Advance(drive::Player::kFrameSeconds);
+  }
+  ASSERT_GT(target.InFlight(), 0);
+  const Handle<SceneObject> shot = target.Shots().front()->Target;
+  const Vector3 before = shot->Position();
+  m_Player.Advance(drive::Player::kFrameSeconds);
+  const Vector3 way = shot->Position() - before;
+  ASSERT_GT(glm::length(way), 0.f);
+  const float flying = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
+  const float facing = shot->LocalEulerAngles().z - 180;
+  EXPECT_NEAR(std::remainder(facing - flying, 360.f), 0.f, 1.f);
 }
 
 TEST_F(ReplayTest, AGroupThatLosesEveryoneShowsTheLossAndFadesAway) {

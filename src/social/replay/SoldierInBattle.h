@@ -69,6 +69,7 @@ class SoldierInBattle : public UIEntityBase {
   int Count() const { return m_iNum; }
   bool IsDead() const { return m_IsDead; }
   int InFlight() const { return static_cast<int>(m_Projectiles.size()); }
+  const std::vector<Ref<EffSceneObject>>& Shots() const { return m_Projectiles; }
 
   // Soldiers by level, as the fight began.
   std::map<int, int> SoldierDic;
