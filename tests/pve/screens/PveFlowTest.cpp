@@ -189,6 +189,22 @@ TEST_F(PveFlowTest, PlacesThatTheTutorialFilledAreTakenAndEmptyWithoutACard) {
 }
 
 // Two more scrolls of fire and one of earth: the tabs count them, a hold shows one's detail, a tap casts it.
+// Where a dungeon shows skill levels, a scroll raised past its first level names its level on its card.
+TEST_F(PveFlowTest, ARaisedScrollNamesItsLevelWhereLevelsShow) {
+  constexpr int kFireScroll = 1090101;
+  OpenBattle();
+  const auto hero = Battle().Run()->GetHero();
+  Battle().Run()->pveData->globalDictionary[pve::PveDefine::SinglePve_UseSkillLevel] = 1;
+  hero->AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, 1);
+  const auto scroll = hero->GetItemFromScrollBag(kFireScroll);
+  ASSERT_TRUE(scroll);
+  scroll->level = 2;
+  UIExtension::OpenUIForm(UIFormId::PveSkillDetail,
+                          PveSkillDetailFormController::Parameters{hero.Get(), scroll.Get(), {}, {}});
+  m_Player.WaitOpen("PveSkillDetail");
+  m_Player.ExpectText("PveSkillDetail/CardLvText", "Lv.2");
+}
+
 TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
   constexpr int kFireScroll = 1090101;
   constexpr int kEarthScroll = 1090201;
