@@ -190,6 +190,39 @@ TEST_F(AllianceScreenTest, ATakenNameOrTagIsRefusedBeforeARenameIsSent) {
   }
 }
 
+// The server's word on a name counts for the name it was asked about. Here its answer is slow: it comes after the
+// captain has typed another name, and must not decide for that one. A free name's late yes lets no name of thirteen
+// letters through, and a taken name's late no refuses no free name typed since.
+TEST_F(AllianceScreenTest, ALateAnswerOnAnEarlierNameDecidesNothingForTheNameTypedSince) {
+  const struct {
+    const char* Asked;
+    const char* Answer;
+    const char* Typed;
+    const char* Refusal;
+  } cases[] = {
+      {"Sea Lanterns", "true", "Coral Wardens", "A name has 3 to 12 letters, digits or spaces."},
+      {"Jade Tide", "false", "Sea Lanterns", nullptr},
+  };
+  for (const auto& [asked, answer, typed, refusal] : cases) {
+    SCOPED_TRACE(typed);
+    UIExtension::CloseUIForm(UIFormId::LeagueChangeName);
+    m_Player.WaitClosed("LeagueChangeName");
+    Open(UIFormId::LeagueChangeName, true);
+    Server("silence Msg.NcCheckNameVaild");
+    m_Player.Type("LeagueChangeName/InputFieldName", asked);
+    m_Player.Type("LeagueChangeName/InputFieldName", typed);
+    Server("resume");
+    Server(std::string("push Msg.NsCheckNameVaild vaild: ") + answer);
+    CountSent("NcLeagueChangeName");
+    m_Player.Tap("LeagueChangeName/BtnOk");
+    if (refusal) m_Player.ExpectText("Toast/Text", refusal);
+    m_Player.Advance(0.5f);
+    EXPECT_EQ(CountSent("NcLeagueChangeName"), refusal ? 0 : 1);
+  }
+  m_Player.WaitClosed("LeagueChangeName");
+  EXPECT_EQ(Get<League>().Name, "Sea Lanterns");
+}
+
 // A list that is not asked for again within the filter's time is the one that came for that alliance.
 TEST_F(AllianceScreenTest, AnotherAlliancesMembersStayItsOwnWhenTheirListIsNotAskedAgain) {
   CountSent("NcReqMemberList");

@@ -52,6 +52,8 @@ void LeagueChangeNameFormController::OnOpen(const UserData& userData) {
   m_ShortName->SetTextWithoutNotify(league.ShortName());
   m_NameValid = true;
   m_ShortNameValid = true;
+  m_NamesAsked.clear();
+  m_ShortNamesAsked.clear();
   RC().Get("CheckName")->SetActive(false);
   RC().Get("CheckShortName")->SetActive(false);
   const auto name = OpenedWith<Parameters>(userData);
@@ -82,6 +84,7 @@ void LeagueChangeNameFormController::NameInputDeselect() {
     m_ErrKey = "U_tipsText04";
     return;
   }
+  m_NamesAsked.push_back(name);
   HotfixMain::NetHelper().Send(Msg::NcCheckNameVaild({.Name = name}));
   SetCheck(RC().Get<Image>("CheckName"), true);
   m_NameValid = true;
@@ -96,18 +99,28 @@ void LeagueChangeNameFormController::ShortNameInputDeselect() {
     m_ErrKey = "U_tipsText06";
     return;
   }
+  m_ShortNamesAsked.push_back(shortName);
   HotfixMain::NetHelper().Send(Msg::NcCheckShortNameVaild({.Name = shortName}));
   SetCheck(RC().Get<Image>("CheckShortName"), true);
   m_ShortNameValid = true;
 }
 
+bool LeagueChangeNameFormController::AnswersFor(std::deque<std::string>& asked, const std::string& text) {
+  if (asked.empty()) return false;
+  const std::string about = std::move(asked.front());
+  asked.pop_front();
+  return about == text;
+}
+
 void LeagueChangeNameFormController::On(const Msg::NsCheckNameVaild& answer) {
+  if (!AnswersFor(m_NamesAsked, m_Name->GetText())) return;
   m_NameValid = answer.Vaild;
   SetCheck(RC().Get<Image>("CheckName"), answer.Vaild);
   if (!answer.Vaild) m_ErrKey = "U_tipsText05";
 }
 
 void LeagueChangeNameFormController::On(const Msg::NsCheckShortNameVaild& answer) {
+  if (!AnswersFor(m_ShortNamesAsked, m_ShortName->GetText())) return;
   m_ShortNameValid = answer.Vaild;
   SetCheck(RC().Get<Image>("CheckShortName"), answer.Vaild);
   if (!answer.Vaild) m_ErrKey = "U_tipsText07";
