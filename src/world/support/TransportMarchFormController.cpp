@@ -135,7 +135,7 @@ void TransportMarchFormController::OnOpen(const UserData& userData) {
   const auto parameters = OpenedWith<Parameters>(userData);
   if (!parameters) return Close();
   marchParameters = *parameters;
-  WhileOpen().Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::RefreshTransportInfo);
+  WhileOpen().Subscribe<CollegeTech::EASyncTechnologyState>(this, &Self::OnTechnologySynced);
   RefreshTransportInfo();
   RefreshResItems();
 }
@@ -146,10 +146,15 @@ void TransportMarchFormController::OnClose(const UserData& userData) {
   m_Icon = nullptr;
 }
 
+// Research may change the tax and the volume: the choice's tax and load are worked out again, not left at 0.
+void TransportMarchFormController::OnTechnologySynced() {
+  RefreshTransportInfo();
+  RefreshTransportVolume();
+}
+
 void TransportMarchFormController::RefreshTransportInfo() {
   const int tax = TaxPerMille();
   RC().Get<Text>("taxRateValueText")->SetText(Format("{0}%", tax / 10));
-  RC().Get<Text>("taxCountText")->SetText("0");
   RC().Get<Text>("reachValueText")->SetText("");
   UIEntityBase::Pop<AdmiralIcon>(WhileOpen(), marchParameters.Avatar, {this, [this](AdmiralIcon& icon) {
                                                                          if (m_Icon) m_Icon->Recycle();

@@ -64,6 +64,7 @@ class TransportMarchFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
+  void OnTechnologySynced();
   void RefreshTransportInfo();
   void RefreshResItems();
   void RefreshTransportVolume();
