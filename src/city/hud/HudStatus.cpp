@@ -188,9 +188,12 @@ void HudStatus::PlaySoldierGain(const UserSoldier::EAGetSoldierSucc& event) {
 }
 
 void HudStatus::RefreshBuildingQueues() {
-  const auto& city = ModelManager::Get<UserCity>();
-  const auto busy = std::ranges::count_if(city.Queues(), &UserCity::UpGradeBuilding::IsUpgrading);
-  SetText("BuildingQueueNum_Txt", std::to_string(city.QueueCount() - busy));
+  // A rented queue stays on the server's list after its rent has run out, but takes no upgrade until it is rented
+  // again, and its cell in the queue panel hides: it is not one of the idle queues.
+  const auto idle = std::ranges::count_if(ModelManager::Get<UserCity>().Queues(), [](const auto& queue) {
+    return !queue.IsUpgrading() && (queue.IsFreeQueue() || queue.GetRentRemainingTimeSeconds() > 0);
+  });
+  SetText("BuildingQueueNum_Txt", std::to_string(idle));
 }
 
 void HudStatus::RefreshChat() {

@@ -20,6 +20,7 @@
 #include "messages/Building.h"
 #include "panels/helpers/UIMsgHelper.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +33,14 @@ constexpr int kVeteranLevel = 25;
 constexpr int kQueueGoods = 5;
 
 class HudFiguresTest : public ScreenFixture {};
+
+// The first goods that rent the second queue for diamonds.
+const DRQuickpurchase* QueueRent() {
+  for (const DRQuickpurchase& goods : TableMgr::Rows<DRQuickpurchase>()) {
+    if (goods.Type == kQueueGoods && goods.Price > 0) return &goods;
+  }
+  return nullptr;
+}
 
 // 500,000 gold and 20,000 diamonds, shortened to four digits at most; then what the server sets.
 TEST_F(HudFiguresTest, TheStoresFollowTheServer) {
@@ -74,10 +83,7 @@ TEST_F(HudFiguresTest, TheActionPowerIsTheAdmiralLevelsMost) {
 // The free queue is idle; renting the second makes two idle queues, and an upgrade in one leaves one.
 TEST_F(HudFiguresTest, TheQueueCountCountsTheIdleQueuesWithTheRentedOne) {
   m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
-  const DRQuickpurchase* rent = nullptr;
-  for (const DRQuickpurchase& goods : TableMgr::Rows<DRQuickpurchase>()) {
-    if (goods.Type == kQueueGoods && goods.Price > 0 && !rent) rent = &goods;
-  }
+  const DRQuickpurchase* rent = QueueRent();
   ASSERT_TRUE(rent);
   UIMsgHelper::QuickBuyBuildingQueueTime(rent->Id);
   m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "2");
@@ -86,6 +92,18 @@ TEST_F(HudFiguresTest, TheQueueCountCountsTheIdleQueuesWithTheRentedOne) {
       Msg::NcBuildingUpgrade({.QueueIndex = 1, .BuildIngType = Msg::EBuildingType::BtClinic, .Pos = -1}));
   m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
   EXPECT_EQ(CountSent("NcBuyBuildingQueueTime"), 1);
+}
+
+// The server keeps a rented queue on its list after the rent has run out, and refuses upgrades in it until it is
+// rented again: the same list with the rent ended a second ago leaves the free queue the only idle one.
+TEST_F(HudFiguresTest, AQueueWhoseRentHasRunOutIsNotCountedIdle) {
+  ASSERT_TRUE(QueueRent());
+  UIMsgHelper::QuickBuyBuildingQueueTime(QueueRent()->Id);
+  m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "2");
+  const int64_t ended = TimeHelper::ClientTicks() - kTicksPerSecond;
+  Server("push Msg.NsBuindingInQueue upgradQueue { qIndex: 0 } upgradQueue { qIndex: 1 rentEndTime: " +
+         std::to_string(ended) + " }");
+  m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
 }
 
 // The chart spans 200 degrees of longitude over its 1000 cells and 140 of latitude over its 700, from 100 W and 70 S:
