@@ -216,6 +216,10 @@ TEST_F(MailTest, SelectModeReadsAndDeletesAtTheServer) {
   m_Player.Tap("Mail/PersonalBtn");
   m_Player.Advance(0.2f);
   m_Player.Tap("Mail/AllSelectBtn");
+  ASSERT_EQ(unread(Kind::MailLetter), 1);
+  m_Player.Tap("Mail/ConReadBtn");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(unread(Kind::MailLetter), 0);
   m_Player.Tap("Mail/ConDelBtn");
   m_Player.Advance(0.5f);
   EXPECT_EQ(Get<MailList>().GetMailCount(Kind::MailLetter), 0);
