@@ -5,6 +5,7 @@
 #include "messages/Mail.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
+#include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailUtils.h"
 #include "social/reports/MonsterChargeReportFormController.h"
@@ -223,6 +224,45 @@ TEST_F(MailTest, SelectModeReadsAndDeletesAtTheServer) {
   m_Player.Tap("Mail/ConDelBtn");
   m_Player.Advance(0.5f);
   EXPECT_EQ(Get<MailList>().GetMailCount(Kind::MailLetter), 0);
+}
+
+// The far side of a battle is named by what it is: a monster by the name its report gives it, and an exercise's
+// opponent, led by a hero, by the text its key names ("Exercise").
+TEST_F(MailTest, ABattleReportNamesTheOtherSideByWhatItIs) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  constexpr int kReefCrab = 1;  // of the monsters' table
+  constexpr int kFirstHero = 1;
+  const int64_t self = Get<UserInfo>().UserId;
+  const struct {
+    Msg::EReportType Type;
+    Msg::PbArmy Opponent;
+    const char* Shown;
+  } cases[] = {
+      {Msg::EReportType::AttackWin,
+       Msg::PbArmy({.OwnerName = "Old Snapper", .HeadIconId = kReefCrab, .IsMonster = true}), "Old Snapper"},
+      {Msg::EReportType::ArmyExerciseWin, Msg::PbArmy({.OwnerName = "MilitaryExerciseText1", .HeadIconId = kFirstHero}),
+       "Exercise"},
+  };
+  int64_t id = 990;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Shown);
+    ++id;
+    const Msg::PbReportHead head(
+        {.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+         .ReportType = each.Type});
+    const Msg::PbArmy fleet({.OwnerId = self, .OwnerName = "Marlow", .HeadIconId = 1});
+    const Msg::PbBattleReportBody body(
+        {.Result = Msg::EFightResule::FrIntruderWin,
+         .AttackTeam = Msg::PbReportTeam({.TeamMaster = self, .Armies = {Msg::PbReportArmy({.Before = fleet})}}),
+         .DefendTeam = Msg::PbReportTeam({.Armies = {Msg::PbReportArmy({.Before = each.Opponent})}})});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    Get<MailList>().On(Msg::NsGetMailBody({.MailId = id, .MailType = kKind, .MailBody = body.ToBytes()}));
+    Open(UIFormId::SLGMailBattleReport,
+         BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, id), .MailType = kKind, .MailId = id});
+    m_Player.ExpectText("SLGMailBattleReport/OtherHeroName", each.Shown);
+    m_Player.Tap("SLGMailBattleReport/ReturnBtn");
+    m_Player.WaitClosed("SLGMailBattleReport");
+  }
 }
 
 // A raid held off, in the battle report's own view: the raiders as their table gives them, the wave's first, the
