@@ -6,6 +6,7 @@
 #include "drive/Elements.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "models/chat/Chat.h"
@@ -56,6 +57,8 @@ TEST_F(ChatTest, AnotherPlayersMarkupIsShownAsTypedButEmojiAndPositionsStay) {
   Server("chat-say world <size=90><b>Loud</b></size> <sprite=2> <link=5,6>there</link>");
   m_Player.Advance(2);
   m_Player.ExpectText("Chat/Content/#1/Talk/text", "<size=90><b>Loud</b></size> * there");
+  // Said within the first minute of the clock, which starts at ten on the morning of Monday 1 June 2026.
+  m_Player.ExpectText("Chat/Content/#1/Talk/time", "2026-06-01 10:00:*");
   Server("chat-say world <color=#43910BFF>(<link=471,323>Here</link>)</color>");
   m_Player.Advance(2);
   m_Player.ExpectText("Chat/Content/#2/Talk/text", "(Here)");
@@ -68,6 +71,18 @@ TEST_F(ChatTest, ASharedPositionWaitsInTheWorldFieldAndGoesOutAsALink) {
   m_Player.ExpectText("Chat/CoinNum", "1");
   m_Player.Tap("Chat/SendButton");
   m_Player.ExpectText("Chat/Content/#1/Talk/text", "(5.8°W 5.4°S) ");
+}
+
+// A face from the picker joins what is being typed as its emoji's tag: the picker's faces are the emoji in order, so
+// the fourth is emoji 3.
+TEST_F(ChatTest, AFacePickedJoinsTheLineBeingTyped) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  m_Player.Type("Chat/InputField", "Ahoy ");
+  m_Player.Tap("Chat/FaceButton");
+  m_Player.Tap("Chat/FaceGridRoot/#4");
+  m_Player.ExpectHidden("Chat/Face");
+  EXPECT_EQ(m_Player.Find("Chat/InputField")->GetComponent<InputField>()->GetText(), "Ahoy <sprite=3>");
 }
 
 // A captain who scrolls back to older lines is offered the way to the newest, and it takes him there.
