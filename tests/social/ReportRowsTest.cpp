@@ -37,7 +37,8 @@ TEST_F(ReportRowsTest, AReportRowShowsItsReportAndOpensOnlyItsOwn) {
 
   row->Init({.MailType = Kind::CollectionReport, .MailId = one(Kind::CollectionReport)}, nullptr);
   EXPECT_EQ(text("Title"), GreenBold(Localize("CollectionSuccess")));
-  EXPECT_FALSE(text("Date").empty());
+  // The sandbox's mail comes on the clock's first day, 1 June.
+  EXPECT_EQ(text("Date"), "06-01");
   EXPECT_TRUE(rc.Get("New")->ActiveSelf());
   EXPECT_EQ(row->MailId(), one(Kind::CollectionReport));
   rc.Get<CommonButton>("Report")->OnClick.Invoke();
