@@ -94,6 +94,17 @@ TEST(ActivityOrderTest, OpenRewardsComeFirstThenThoseAheadThenTheClaimedOnes) {
   EXPECT_EQ(goals[2].cfg->Id, 1);
 }
 
+using OnlineRewardScreenTest = ScreenFixture;
+
+// After the second chest of onlinecollectionbox.txt comes the third, which holds twice the haul. While the server has
+// drawn nothing for it yet, the dialog says in words how much more it holds.
+TEST_F(OnlineRewardScreenTest, AMultipliedChestWithNothingDrawnYetSaysHowManyTimesItHolds) {
+  Server("push Msg.NsTreasureChestState lastRewardTableId: 2 roundNum: 1 rewardTableId: 0");
+  Open(UIFormId::OnlineReward);
+  m_Player.ExpectText("OnlineReward/DynamicX_Txt", "2X");
+  m_Player.ExpectText("OnlineReward/ReceiveDec_Txt", "This chest holds 2 times its usual haul!");
+}
+
 using ChapterAniTest = ScreenFixture;
 
 TEST_F(ChapterAniTest, AnOpeningCutShortCallsBackOnceAndStartsNothingLater) {
