@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/Format.h"
@@ -203,6 +204,10 @@ std::vector<std::source_location> ShownWriters(SceneObject& object) {
 }
 
 std::string WriterName(const std::source_location& writer) {
+  return Format("{0}:{1}", CheckoutPath(writer.file_name()), writer.line());
+}
+
+std::string CheckoutPath(std::string_view compiledName) {
   // This file stands in tools/drive of the checkout, and the compiler names every file of a build the same way:
   // absolute, or relative to the build folder.
   static const std::filesystem::path root = std::filesystem::path(std::source_location::current().file_name())
@@ -210,16 +215,23 @@ std::string WriterName(const std::source_location& writer) {
                                                 .parent_path()
                                                 .parent_path()
                                                 .parent_path();
-  std::filesystem::path file = std::filesystem::path(writer.file_name()).lexically_normal();
+  std::filesystem::path file = std::filesystem::path(compiledName).lexically_normal();
   if (file.is_absolute()) {
     file = file.lexically_relative(root);
   }
-  // Relative to the build folder, the file's path climbs out of it first.
+  // Relative to the build folder, the file's path climbs out of it first. The machine's checkouts share one compiler
+  // cache, so a file compiled in another checkout may name that checkout's folder before the checkout's own top
+  // folders: the path starts at the first of those.
+  static constexpr std::string_view kTopFolders[] = {"src", "tools", "tests", "bench"};
+  const auto isTop = [](const std::filesystem::path& part) {
+    return std::ranges::find(kTopFolders, part.generic_string()) != std::end(kTopFolders);
+  };
   auto step = file.begin();
   while (step != file.end() && (*step == ".." || *step == ".")) ++step;
+  if (const auto top = std::find_if(step, file.end(), isTop); top != file.end()) step = top;
   std::filesystem::path relative;
   for (; step != file.end(); ++step) relative /= *step;
-  return Format("{0}:{1}", relative.generic_string(), writer.line());
+  return relative.generic_string();
 }
 
 std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool evenDisabled) {

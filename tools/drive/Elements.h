@@ -30,6 +30,8 @@ std::string ShownText(SceneObject& object);
 std::vector<std::source_location> ShownWriters(SceneObject& object);
 // A writer's file and line, the file relative to the checkout: "src/social/chat/ChatDisplays.cpp:34".
 std::string WriterName(const std::source_location& writer);
+// A file as the compiler named it, relative to the checkout: "../../src/ui/Text.cpp" is "src/ui/Text.cpp".
+std::string CheckoutPath(std::string_view compiledName);
 
 // Why a tap at `point` would not reach the object; nothing when it would. A disabled control is an obstacle unless
 // `evenDisabled` says that a tap on it is wanted all the same.

@@ -14,6 +14,19 @@ using testing::IsEmpty;
 
 class ElementsTest : public testing::Test, protected UIStage {};
 
+// The line of code that set a text is named from the checkout's top, also for a file that the shared compiler cache
+// compiled in another checkout, which names that checkout's folder.
+TEST(CheckoutPathTest, NamesAFileFromTheCheckoutsTopWhereverItWasCompiled) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"../../src/ui/Text.cpp", "src/ui/Text.cpp"},
+      {"src/ui/Text.cpp", "src/ui/Text.cpp"},
+      {"../../../wt-other/src/economy/daily/DailyTourFormController.cpp",
+       "src/economy/daily/DailyTourFormController.cpp"},
+      {"../../tools/sandbox/Realm.cpp", "tools/sandbox/Realm.cpp"},
+  };
+  for (const auto& [compiled, named] : cases) EXPECT_EQ(CheckoutPath(compiled), named) << compiled;
+}
+
 TEST_F(ElementsTest, AControlOffTheScreenIsFoundUnlessADragOrAMaskOrAFadeAccountsForIt) {
   const struct {
     const char* Xml;
