@@ -20,6 +20,7 @@
 #include "social/alliance/LeagueJoinTabs.h"
 #include "social/alliance/LeagueMessageFormController.h"
 #include "social/alliance/LeagueRecruitSetFormController.h"
+#include "social/alliance/LeagueUpgradeInfoFormController.h"
 #include "ui/UIEntityBase.h"
 
 namespace velmora {
@@ -252,6 +253,38 @@ TEST_F(AllianceScreenTest, TheRecruitmentFormLetsGoOfTheConditionsWhenTheBackKey
   EXPECT_EQ(listeners(), before);
   Open(UIFormId::LeagueRecruitSet);
   EXPECT_EQ(listeners(), before + 1);
+}
+
+// Opened again before the server has answered, the level's and the recruitment's forms show nothing of their last
+// opening: today's three figures stand at 0 and the power limit at none until the answer comes, not at the 1200 of
+// experience and the 25000 of the opening before.
+TEST_F(AllianceScreenTest, AFormOpenedAgainShowsNothingOfItsLastOpeningBeforeTheServerAnswers) {
+  const char* const today[] = {"TodayLeagueExp", "TodayMyLeagueExp", "TodayGainLeagueCoin"};
+  Server("league-exp 1200");
+  Open(UIFormId::LeagueUpgradeInfo, LeagueUpgradeInfoFormController::Sample());
+  m_Player.ExpectText("LeagueUpgradeInfo/TodayLeagueExp", "1200");
+  UIExtension::CloseUIForm(UIFormId::LeagueUpgradeInfo);
+  m_Player.WaitClosed("LeagueUpgradeInfo");
+  Server("silence Msg.NcReqTodayLeagueExp");
+  Open(UIFormId::LeagueUpgradeInfo, LeagueUpgradeInfoFormController::Sample());
+  for (const char* figure : today) m_Player.ExpectText(std::string("LeagueUpgradeInfo/") + figure, "0");
+  Server("resume");
+  UIExtension::CloseUIForm(UIFormId::LeagueUpgradeInfo);
+  m_Player.WaitClosed("LeagueUpgradeInfo");
+
+  Open(UIFormId::LeagueRecruitSet);
+  m_Player.ExpectText("LeagueRecruitSet/BattlePowerText", "None");
+  m_Player.Type("LeagueRecruitSet/Writer", "25000");
+  m_Player.Tap("LeagueRecruitSet/ChangeBtn");
+  m_Player.WaitClosed("LeagueRecruitSet");
+  Open(UIFormId::LeagueRecruitSet);
+  m_Player.ExpectText("LeagueRecruitSet/BattlePowerText", "25K");
+  UIExtension::CloseUIForm(UIFormId::LeagueRecruitSet);
+  m_Player.WaitClosed("LeagueRecruitSet");
+  Server("silence Msg.NcReqApplyConditon");
+  Open(UIFormId::LeagueRecruitSet);
+  m_Player.ExpectText("LeagueRecruitSet/BattlePowerText", "None");
+  Server("resume");
 }
 
 // A flag that waits ready in the pool is handed over before Pop returns, so the harbour page must set up the one it is
