@@ -189,6 +189,18 @@ TEST_F(MailTest, EachTabsRowsSayWhatTheirMailIs) {
   expectRow("PersonalBtn", "DateText", "06-01");
 }
 
+// The alliance's tab shows its transports also when their list came before its notices were ever asked for (the
+// player left the tab before its first answer): the visit asks for the notices, and shows the tab with their answer.
+TEST_F(MailTest, TheAllianceTabAsksForItsNoticesWhenOnlyItsTransportsHaveCome) {
+  Server("mail transport");
+  Open(UIFormId::Mail);
+  Get<MailList>().On(Msg::NsGetMailList({.MailType = Msg::EMailType::TransportReport}));
+  ASSERT_FALSE(Get<MailList>().GetIsInit(Msg::EMailType::League));
+  m_Player.Tap("Mail/LeagueBtn");
+  m_Player.Advance(0.5f);
+  m_Player.ExpectText("Mail/Content/#1/Title", "Transport reports");
+}
+
 // What select mode marks read and deletes, the server does: the mailbox changes with its answers, not with the taps.
 TEST_F(MailTest, SelectModeReadsAndDeletesAtTheServer) {
   using Kind = Msg::EMailType;
