@@ -74,10 +74,13 @@ void CreateAttributes(Player& player, const Created&) {
   AddAttr(player, EPlayerAttr::PA_ClinicContain, kBaseClinicBeds);
 }
 
+// The iron mine, the quarry, the sawmill and the fishery were last emptied when the city was founded.
 void CreateBuildings(Player& player, const Created&) {
   for (const EBuildingType type : EnumValues<EBuildingType>()) {
     if (type == EBuildingType::BtNone || type == EBuildingType::BtNull || type == EBuildingType::BtEnd) continue;
-    player.Buildings.Buildings.push_back(PbBuilding({.Type = type, .Level = 1}));
+    PbBuilding& building = player.Buildings.Buildings.emplace_back(PbBuilding({.Type = type, .Level = 1}));
+    if (type >= EBuildingType::BtIron && type <= EBuildingType::BtFishingfactory)
+      building.ProduecRes = PbProduceRes({.LastColectTimeStamp = player.Now()});
   }
 }
 

@@ -1,0 +1,52 @@
+// What a producing building has made since it was last emptied, as its production screen tells it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "city/info/SLGResourceProduceFormController.h"
+#include "drive/Elements.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+class ResourceProduceTest : public ScreenFixture {
+ protected:
+  std::string Shown(const std::string& element) { return drive::ShownText(*m_Player.Find(element)); }
+
+  // The figure after the label: "Produced：75".
+  int64_t Produced() {
+    const std::string text = Shown("SLGResourceProduce/ResourceCurrentProduce_Txt");
+    const auto digits = text.find_last_not_of("0123456789");
+    return digits == std::string::npos || digits + 1 == text.size() ? -1 : std::stoll(text.substr(digits + 1));
+  }
+
+  // "00:01:15" under a day, "1D 00:01:15" from then on, in seconds.
+  int Waited() {
+    int days = 0, hours = 0, minutes = 0, seconds = 0;
+    const std::string text = Shown("SLGResourceProduce/LastTime_Txt");
+    if (std::sscanf(text.c_str(), "%dD %d:%d:%d", &days, &hours, &minutes, &seconds) != 4 &&
+        std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+      return -1;
+    return ((days * 24 + hours) * 60 + minutes) * 60 + seconds;
+  }
+};
+
+// The veteran's fishery makes 3600 an hour, its 3000 and the research's fifth: one a second. The screen works the
+// figures out when it shows them, so a minute later, with the first level chosen again, it has made 60 more and has
+// waited a minute more. The whole seconds of the two readings may each round down, hence the one either way.
+TEST_F(ResourceProduceTest, TheFisheryCountsWhatItHasMadeSinceItWasLastEmptied) {
+  Open(UIFormId::SLGResourceProduce);
+  const int64_t produced = Produced();
+  const int waited = Waited();
+  ASSERT_GE(produced, 0);
+  ASSERT_GE(waited, 0);
+  m_Player.Advance(60);
+  m_Player.Tap("SLGResourceProduce/Level1");
+  EXPECT_NEAR(Produced() - produced, 60, 1);
+  EXPECT_NEAR(Waited() - waited, 60, 1);
+}
+
+}  // namespace
+}  // namespace velmora
