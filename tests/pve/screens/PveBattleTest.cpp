@@ -18,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
+#include "pve/core/effects/States.h"
 #include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveBattleRescue.h"
@@ -431,6 +433,45 @@ TEST_F(PveBattleTest, TheRescuerShowsTenTimesTheNumbersOfHisRow) {
   m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelHpText", "900");
   m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelAttackText", "300");
   m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelIntelligenceText", "400");
+}
+
+// A life link on the hero draws one beam to each card it binds, and each beam stands halfway between the hero and
+// that card: the monsters stand above the hero, so a beam drawn the wrong way round would hang below him.
+TEST_F(PveBattleTest, EachLifeLinkBeamStandsHalfwayBetweenItsTwoCards) {
+  Open(false);
+  auto& screen = Screen();
+  const auto hero = Data().GetHero();
+  ASSERT_TRUE(hero);
+  const auto link = pve::MakeState<pve::LifeLinkState>(*hero, pve::BuffCodeType::LifeLinkState, 3);
+  screen.Run()->SendAddBuffEvent(hero->serialId, link, 0);
+  m_Player.Advance(0.5f);
+  ASSERT_TRUE(pve::EntityHelper::GetEntityBuffByTableId<pve::LifeLinkState>(*hero, link->tableId));
+  screen.Run()->FireEventNow(pve::OnUpdateRoundClientEvent{hero->serialId});
+  m_Player.Advance(1);
+
+  std::vector<Vector3> halfways;
+  const auto heroCard = screen.GetEntityInPve(hero->serialId);
+  ASSERT_TRUE(heroCard);
+  const Vector3 from = heroCard->gameObject->Position();
+  for (const int target : link->GetLinkedTargets()) {
+    const auto card = screen.GetEntityInPve(target);
+    if (target == hero->serialId || !card) continue;
+    halfways.push_back((from + card->gameObject->Position()) * 0.5f);
+  }
+  ASSERT_GE(halfways.size(), 2u);
+
+  std::vector<Handle<SceneObject>> beams;
+  for (const auto& child : heroCard->gameObject->Parent()->Children()) {
+    if (child->ActiveSelf() && child->Name().find("EFF_PveLink") != std::string::npos) beams.push_back(child);
+  }
+  ASSERT_EQ(beams.size(), halfways.size());
+  // The board is flat, so only its plane counts; a card's width is far more than the tolerance.
+  for (const auto& beam : beams) {
+    const Vector3 at = beam->Position();
+    const bool halfway = std::ranges::any_of(
+        halfways, [&](const Vector3& mid) { return std::abs(mid.x - at.x) < 0.01f && std::abs(mid.y - at.y) < 0.01f; });
+    EXPECT_TRUE(halfway) << "a beam at " << at.x << ", " << at.y << " from the hero at " << from.x << ", " << from.y;
+  }
 }
 
 }  // namespace
