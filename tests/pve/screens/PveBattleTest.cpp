@@ -199,6 +199,10 @@ TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNot
   ASSERT_EQ(StripCards(), 1u);
   const auto card = Strip().CardOf(kFireBall);
   ASSERT_TRUE(card);
+  // Held against the most the bag takes: the fire scroll's row 10101 allows ten, and the crew has no trait that
+  // raises it.
+  const auto count = drive::FindBelow(*card->m_Go, "Text");
+  EXPECT_EQ(drive::ShownText(*count), "2/10");
 
   card->UseSkill();
   m_Player.Advance(1);
@@ -219,6 +223,7 @@ TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNot
   m_Player.Advance(3);
   EXPECT_FALSE(TargetOverlay());
   EXPECT_EQ(hero->GetItemFromScrollBag(kFireBall)->count, 1);
+  EXPECT_EQ(drive::ShownText(*count), "1/10");
 }
 
 // At each of the shapes a player's screen may have.
