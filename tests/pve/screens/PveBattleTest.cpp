@@ -361,6 +361,32 @@ TEST_F(PveBattleTest, ABossesBubbleStandsClearOfItsCardsFigures) {
   }
 }
 
+// A bubble hung below a card keeps inside the screen, under the board's leftmost card as under its rightmost.
+TEST_F(PveBattleTest, ABubbleBelowACardStaysOnTheScreenAtEitherEdge) {
+  Open(false);
+  auto& screen = Screen();
+  Ptr<EntityInPve> leftmost, rightmost;
+  const auto x = [](const Ptr<EntityInPve>& card) { return card->gameObject->Position().x; };
+  for (const auto& [serialId, card] : screen.EntitiesInPve()) {
+    if (!card || !card->gameObject || !card->gameObject->ActiveInHierarchy()) continue;
+    if (!leftmost || x(card.Get()) < x(leftmost)) leftmost = card.Get();
+    if (!rightmost || x(card.Get()) > x(rightmost)) rightmost = card.Get();
+  }
+  ASSERT_TRUE(leftmost && rightmost);
+  constexpr float kScreenWidth = 1080;
+  for (const auto& card : {leftmost, rightmost}) {
+    screen.Bubble().SetInfo(LocalizedString("DungeonText87").Val());
+    screen.Bubble().StandBelow(card->gameObject);
+    m_Player.Advance(0.1f);
+    // Its whole rectangle, not the part that the screen shows.
+    const Rect bubble = RectTransform::Of(*screen.Bubble().Object())->ScreenRect();
+    const Rect under = drive::VisibleRect(*card->gameObject);
+    SCOPED_TRACE(Format("below the card at {0} to {1}", under.x, under.Max().x));
+    EXPECT_GE(bubble.x, 0);
+    EXPECT_LE(bubble.Max().x, kScreenWidth);
+  }
+}
+
 // Nothing may be written or reported for a run that never showed.
 TEST_F(PveBattleTest, AResumeWithoutASaveClosesTheScreenAndReportsNothing) {
   m_Errors.Allow("cannot be read");
