@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DREntityattributes.h"
+#include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -503,6 +504,23 @@ TEST_F(PveItemBagTest, TheTabsListProfessionsAndAttributes) {
   }
   m_Player.Tap("PveItemBag/ItemBtn");
   EXPECT_TRUE(Bag().Attributes().Listed().empty());
+}
+
+// Of the bag's pieces only the staff grows by levels: its cell and its detail name its level, and the detail lists
+// what each second level gives. Its group's stage row 1 begins with bundles 38 (intelligence +6), 11 (max HP +40)
+// and 39 (spell damage +10%) and trait 300021, at levels 2, 4, 6 and 8.
+TEST_F(PveItemBagTest, TheStaffShowsItsLevelAndWhatItsLevelsGive) {
+  const auto staff = Hero().AddNewItemToItemBagByTableId(pve::kHoradricStaffId, 1);
+  staff->level = 3;
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  const auto cell = Bag().Cell(staff->serialId);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(drive::ShownText(*drive::FindBelow(*cell->Target, "ItemLevelText")), "Lv.3");
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), staff->serialId, false);
+  m_Player.ExpectText("PveItemBag/ItemInfoPopItemLevelText", "Lv.3");
+  m_Player.ExpectText("PveItemBag/ItemInfoPopTraitInfoText",
+                      "Lv.2: Intelligence +6\nLv.4: Max HP +40\nLv.6: Spell damage +10%\n"
+                      "Lv.8: Boons and curses last 1 rounds longer.\n*");
 }
 
 // A compose asked for on the board opens the bag for it when the bag is closed, so that the run gets its answer.
