@@ -243,6 +243,21 @@ TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
   EXPECT_EQ(held(kFireScroll), fire);
 }
 
+// The route's spoils are the hero fragments in the bag, by the captain each belongs to, with their counts: props
+// 1082001 and 1082002 are fragments of the captains of rows 4201 and 4202.
+TEST_F(PveFlowTest, TheRouteCountsTheFragmentsInTheBag) {
+  OpenBattle();
+  const auto hero = Battle().Run()->GetHero();
+  hero->AddNewItemToItemBagByTableId(1082001, 2);
+  hero->AddNewItemToItemBagByTableId(1082002, 3);
+  UIExtension::OpenUIForm(UIFormId::PveRouteDetails,
+                          PveRouteDetailsParam{.pve = Battle().Run().Get(), .InstanceId = 1033000});
+  m_Player.WaitOpen("PveRouteDetails");
+  m_Player.ExpectRows("PveRouteDetails/SpoilContent", 2);
+  m_Player.ExpectText("PveRouteDetails/SpoilContent/#1/HeroCount", "2");
+  m_Player.ExpectText("PveRouteDetails/SpoilContent/#2/HeroCount", "3");
+}
+
 // The chart lists the dungeons in the table's order, without the dark rooms and without the tutorial's shoals, each
 // revealed a step after the one before; a second opening reuses the views.
 TEST_F(PveFlowTest, TheChartRevealsTheDungeonsInTurnAndReusesItsViews) {
