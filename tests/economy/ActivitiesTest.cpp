@@ -105,6 +105,18 @@ TEST_F(OnlineRewardScreenTest, AMultipliedChestWithNothingDrawnYetSaysHowManyTim
   m_Player.ExpectText("OnlineReward/ReceiveDec_Txt", "This chest holds 2 times its usual haul!");
 }
 
+using WelfareCentreTest = ScreenFixture;
+
+// A week card's banner among the welfare tab's tells the days that the server last said the card has left.
+TEST_F(WelfareCentreTest, AWeekCardsBannerCountsTheDaysTheCardHasLeft) {
+  Open(UIFormId::WelfareCenter);
+  Server("push Msg.NsWeekCard days: 5");
+  Server("push Msg.NsInitActivityCenter activities { id: 1101 type: 101 belongUI: 1 bgImg: \"BannerSevenDay\" }");
+  m_Player.Tap("WelfareCenter/Welfare");
+  m_Player.ExpectRows("WelfareCenter/ActivityGrid", 1);
+  m_Player.ExpectText("WelfareCenter/ActivityGrid/#1/Extra_101/Extra_101", "5");
+}
+
 using ChapterAniTest = ScreenFixture;
 
 TEST_F(ChapterAniTest, AnOpeningCutShortCallsBackOnceAndStartsNothingLater) {
