@@ -288,6 +288,23 @@ TEST_F(HudTest, ALockedBuildingLabelStaysLocked) {
   m_Player.ExpectVisible("SLGMain/BuildingName/Lock_Img");
 }
 
+// A label names its building and level; locked, it keeps the name and drops the level of a building that can be
+// upgraded once it opens.
+TEST_F(HudTest, ALockedLabelOfABuildingThatCanBeUpgradedDropsItsLevel) {
+  using State = SLGBuildingNameTemplate::SLGCityBuildingStateEnum;
+  const auto label = MakeRef<SLGBuildingNameTemplate>();
+  label->Init(Instantiate("BuildingName"), {});
+  label->SetPosition({25, 0, 20});
+  label->SetNameText("Smithy");
+  label->SetLevelText(3);
+  m_Player.ExpectText("SLGMain/BuildingName/BuildingName_Txt", "Smithy");
+  m_Player.ExpectText("SLGMain/BuildingName/BuildingLevel_Txt", "3");
+  label->SetCanUpgrade(true);
+  label->SetBuildingState(State::InLock);
+  m_Player.ExpectHidden("SLGMain/BuildingName/BuildingLevel_Txt");
+  m_Player.ExpectText("SLGMain/BuildingName/BuildingName_Txt", "Smithy");
+}
+
 // A tap on a building's label opens that building's screen. The barracks have none, and take the tap quietly.
 TEST_F(HudTest, ABuildingLabelOpensItsBuildingsScreen) {
   using enum Msg::EBuildingType;
