@@ -70,6 +70,18 @@ class GuideTest : public ScreenFixture {
     Open(UIFormId::SpeedUpCommon, SpeedUpParameters{Msg::ESpeedUpTypeEnum::SuTechnology, "Research", 1, 9000, 9000});
   }
 
+  // The call to arms under its one step, whose finger points at the wide button, laid out.
+  void OpenWideButtonStep() {
+    UseGroups("22\t22\t22");
+    Open(UIFormId::UIGuideAttack);
+    m_Player.WaitOpen("GuideStep");
+    m_Player.Advance(0.5f);
+  }
+
+  Rect ScreenRectOf(const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
+  }
+
   void TouchAnywhere() { m_Player.Tap("GuideStep/RootButton"); }
   static UIComponent& UI() { return HotfixMain::UI(); }
 
@@ -81,10 +93,9 @@ TEST_F(GuideTest, EachKindOfStepEndsInItsOwnWayAndTheGroupIsReportedOnce) {
   UseGroups("11\t11;12;13\t12");
   OpenGuidedForm();
   EXPECT_TRUE(UI().IsGuiding());
-  const auto centre = [&](const std::string& element) {
-    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect().Center();
-  };
-  EXPECT_LT(glm::distance(centre("GuideStep/TouchButton"), centre("SpeedUpCommon/touch_SpeedUpCommon_item1")), 1);
+  EXPECT_LT(glm::distance(ScreenRectOf("GuideStep/TouchButton").Center(),
+                          ScreenRectOf("SpeedUpCommon/touch_SpeedUpCommon_item1").Center()),
+            1);
   Shot("guide-step");
   m_Player.TapAt({60, 60});
   m_Player.Tap("GuideStep/TouchButton");
@@ -111,10 +122,7 @@ TEST_F(GuideTest, AStepOnTheMainScreenPointsAtTheControlThatItsTouchStandsFor) {
   UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
   m_Player.WaitOpen("GuideStep");
   m_Player.Advance(0.5f);
-  const auto centre = [&](const std::string& element) {
-    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect().Center();
-  };
-  EXPECT_LT(glm::distance(centre("GuideStep/TouchButton"), centre("SLGMain/Hero")), 1);
+  EXPECT_LT(glm::distance(ScreenRectOf("GuideStep/TouchButton").Center(), ScreenRectOf("SLGMain/Hero").Center()), 1);
   m_Player.Tap("GuideStep/TouchButton");
   m_Player.WaitClosed("GuideStep");
   EXPECT_FALSE(UI().IsGuiding());
@@ -137,28 +145,25 @@ TEST_F(GuideTest, ABubbleMovedToStayOnTheScreenOrToReachItsTargetPointsItsArrowA
   UseGroups("18\t18\t18\n19\t19\t19\n20\t20\t20\n21\t21\t21");
   auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
   UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
-  const auto rect = [&](const std::string& element) {
-    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
-  };
   for (const auto& [step, arrowKey, target, along] : cases) {
     SCOPED_TRACE(step);
     m_Player.WaitOpen("GuideStep");
     m_Player.Advance(0.5f);
     ASSERT_EQ(Get<UserGuide>().CurRunningGuideGroup, step);
-    const Rect screen = rect("GuideStep/RootButton");
-    const Rect bubble = rect("GuideStep/TipsBg");
-    const Rect arrow = rect("GuideStep/" + arrowKey);
+    const Rect screen = ScreenRectOf("GuideStep/RootButton");
+    const Rect bubble = ScreenRectOf("GuideStep/TipsBg");
+    const Rect arrow = ScreenRectOf("GuideStep/" + arrowKey);
     for (const Rect& shown : {bubble, arrow}) EXPECT_EQ(screen.Intersection(shown), shown);
-    EXPECT_NEAR(arrow.Center()[along], rect(target).Center()[along], 1);
+    EXPECT_NEAR(arrow.Center()[along], ScreenRectOf(target).Center()[along], 1);
     EXPECT_GE(arrow.Min()[along], bubble.Min()[along]);
     EXPECT_LE(arrow.Max()[along], bubble.Max()[along]);
     // Where a finger shows what to tap, the bubble steps off it when the screen has room: 18 is set on it.
     if (step != 21) {
-      EXPECT_FALSE(bubble.Overlaps(rect(target))) << "the bubble covers " << target;
+      EXPECT_FALSE(bubble.Overlaps(ScreenRectOf(target))) << "the bubble covers " << target;
     }
     // 19 covers nothing where its step sets it, beside Set Sail, and stays there.
     if (step == 19) {
-      EXPECT_LT(glm::distance(bubble.Center(), rect("SLGMain/tips_SLGMain_sea").Center()), 1);
+      EXPECT_LT(glm::distance(bubble.Center(), ScreenRectOf("SLGMain/tips_SLGMain_sea").Center()), 1);
     }
     if (step == 18) Shot("guide-step-clamped");
     TouchAnywhere();
@@ -177,10 +182,7 @@ TEST_F(GuideTest, TheToastOfTheFirstResearchLeavesTheLandingBubbleClear) {
   m_Player.WaitOpen("GuideStep");
   ErrorCodeManager::ShowLocalizedMessage("ResearchName20", "Muster Roll");
   m_Player.ExpectText("Toast/Text", "Research complete: Muster Roll");
-  const auto rect = [&](const std::string& element) {
-    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
-  };
-  EXPECT_FALSE(rect("GuideStep/TipsBg").Overlaps(rect("Toast"))) << "the toast covers the bubble";
+  EXPECT_FALSE(ScreenRectOf("GuideStep/TipsBg").Overlaps(ScreenRectOf("Toast"))) << "the toast covers the bubble";
   TouchAnywhere();
   m_Player.WaitClosed("GuideStep");
 }
@@ -200,20 +202,17 @@ TEST_F(GuideTest, TheBarsBubblesPointOntoTheirButtons) {
   UseGroups("23\t23\t23\n24\t24\t24", steps);
   auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
   UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
-  const auto rect = [&](const std::string& element) {
-    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
-  };
   for (const auto& [step, button] : cases) {
     SCOPED_TRACE(step);
     m_Player.WaitOpen("GuideStep");
     m_Player.Advance(0.5f);
-    const Rect arrow = rect("GuideStep/BottomArrow");
-    const Rect disc = rect(button + "/Disc");
+    const Rect arrow = ScreenRectOf("GuideStep/BottomArrow");
+    const Rect disc = ScreenRectOf(button + "/Disc");
     // Screen rectangles count upwards, so the tip of an arrow that points down is its lowest edge.
     EXPECT_LT(arrow.Min().y, disc.Max().y - arrow.height / 4) << "the arrow's tip stops short of the button";
     EXPECT_GT(arrow.Min().y, disc.Center().y);
     EXPECT_NEAR(arrow.Center().x, disc.Center().x, 1);
-    EXPECT_FALSE(rect("GuideStep/TipsBg").Overlaps(rect(button))) << "the bubble covers the button";
+    EXPECT_FALSE(ScreenRectOf("GuideStep/TipsBg").Overlaps(ScreenRectOf(button))) << "the bubble covers the button";
     TouchAnywhere();
   }
   m_Player.WaitClosed("GuideStep");
@@ -222,21 +221,15 @@ TEST_F(GuideTest, TheBarsBubblesPointOntoTheirButtons) {
 // The rings round the finger would hide a wide button's label, so they stand beside it; the whole button takes the
 // touch.
 TEST_F(GuideTest, AFingerOnAWideButtonLeavesItsLabelReadableAndTheWholeButtonTakesTheTouch) {
-  UseGroups("22\t22\t22");
-  Open(UIFormId::UIGuideAttack);
-  m_Player.WaitOpen("GuideStep");
-  m_Player.Advance(0.5f);
-  const auto rect = [&](const std::string& element) {
-    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
-  };
-  const Rect button = rect("UIGuideAttack/AttackButton");
-  EXPECT_TRUE(drive::LiesWithin(button, rect("GuideStep/TouchButton")));
+  OpenWideButtonStep();
+  const Rect button = ScreenRectOf("UIGuideAttack/AttackButton");
+  EXPECT_TRUE(drive::LiesWithin(button, ScreenRectOf("GuideStep/TouchButton")));
   // The outer ring at its largest: 150 units across, grown by 1.4.
-  const Rect box = rect("GuideStep/TouchEffect1");
+  const Rect box = ScreenRectOf("GuideStep/TouchEffect1");
   const auto rings = m_Player.Find("GuideStep/TouchEffect1")->GetComponent<RectTransform>();
   const float across = 1.4f * 150 * box.width / rings->Size().x;
   const Rect ring = Rect::FromMinMax(box.Center() - across * 0.5f, box.Center() + across * 0.5f);
-  EXPECT_FALSE(ring.Overlaps(rect("UIGuideAttack/=Attack!"))) << "the rings cover the label";
+  EXPECT_FALSE(ring.Overlaps(ScreenRectOf("UIGuideAttack/=Attack!"))) << "the rings cover the label";
   Shot("guide-wide-button");
   m_Player.Tap("GuideStep/TouchButton");
   m_Player.WaitClosed("UIGuideAttack");
@@ -250,16 +243,10 @@ class GuideInAWideWindowTest : public GuideTest {
 };
 
 TEST_F(GuideInAWideWindowTest, TheWholeWideButtonTakesTheTouch) {
-  UseGroups("22\t22\t22");
-  Open(UIFormId::UIGuideAttack);
-  m_Player.WaitOpen("GuideStep");
-  m_Player.Advance(0.5f);
-  const auto rect = [&](const std::string& element) {
-    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
-  };
-  const Rect button = rect("UIGuideAttack/AttackButton");
+  OpenWideButtonStep();
+  const Rect button = ScreenRectOf("UIGuideAttack/AttackButton");
   // Within a pixel: the box is the button's own width, scaled there and back.
-  const Rect touch = rect("GuideStep/TouchButton");
+  const Rect touch = ScreenRectOf("GuideStep/TouchButton");
   EXPECT_TRUE(drive::LiesWithin(button, Rect::FromMinMax(touch.Min() - 1.0f, touch.Max() + 1.0f)))
       << "the box " << touch.x << "," << touch.y << " " << touch.width << "x" << touch.height << " leaves out part of "
       << button.x << "," << button.y << " " << button.width << "x" << button.height;
