@@ -21,6 +21,7 @@
 #include "pve/core/effects/States.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
+#include "pve/screens/PveScreenParams.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveBattleRescue.h"
@@ -442,6 +443,28 @@ TEST_F(PveBattleTest, ABossSkillIsShownLevelWithItsCasterAndReportedWhenTheShowE
   m_Player.Advance(2);
   EXPECT_FALSE(BossSkillShow()->ActiveSelf());
   EXPECT_EQ(Journal(), journal + 1);
+}
+
+// The end of a run lists what it did, a line for each count: one row sailed brings the board to depth 2, and every
+// monster of the first row fell.
+TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {
+  Open(false);
+  const auto monsters = std::ranges::count_if(Data().entitiesInBattle, [](const auto& entity) {
+    return entity->IsMonster() && entity->entityPosition.row == 1;
+  });
+  ASSERT_GE(monsters, 1);
+  ClearRowAndGoOn();
+  ASSERT_EQ(Data().currentRow, 2);
+  PveSettlementBehaviorParam end;
+  end.pve = Screen().Run();
+  end.settlementType = OpenSettlementType::Clearance;
+  UIExtension::OpenUIForm(UIFormId::PveSettlement, end);
+  m_Player.WaitOpen("PveSettlement");
+  m_Player.ExpectRows("PveSettlement/SettlementItemList", 2);
+  m_Player.ExpectText("PveSettlement/SettlementItemList/#1/ItemName", "Distance travelled");
+  m_Player.ExpectText("PveSettlement/SettlementItemList/#1/ItemValue", "2");
+  m_Player.ExpectText("PveSettlement/SettlementItemList/#2/ItemName", "Monsters");
+  m_Player.ExpectText("PveSettlement/SettlementItemList/#2/ItemValue", std::to_string(monsters));
 }
 
 // The instance is reused, and the tutorial's marks of the last opening must not lock the next run.
