@@ -13,6 +13,7 @@
 #include "messages/LeagueMembers.h"
 #include "models/league/League.h"
 #include "panels/league/LeagueIcon.h"
+#include "panels/params/LeagueUnjoinTab.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/LeagueChangeNameFormController.h"
 #include "social/alliance/LeagueCreateTab.h"
@@ -222,6 +223,21 @@ TEST_F(AllianceScreenTest, ALateAnswerOnAnEarlierNameDecidesNothingForTheNameTyp
   }
   m_Player.WaitClosed("LeagueChangeName");
   EXPECT_EQ(Get<League>().Name, "Sea Lanterns");
+}
+
+// Founding, likewise: a free name's late yes lets no name of thirteen letters found an alliance.
+TEST_F(AllianceScreenTest, ALateAnswerOnAnEarlierNameFoundsNoAllianceUnderTheNameTypedSince) {
+  Server("league-leave");
+  Open(UIFormId::LeagueUnjoinMain, LeagueUnjoinTab::Create);
+  m_Player.Type("LeagueUnjoinMain/InputFieldShortName", "SLT");
+  Server("silence Msg.NcCheckNameVaild");
+  m_Player.Type("LeagueUnjoinMain/InputFieldName", "Sea Lanterns");
+  m_Player.Type("LeagueUnjoinMain/InputFieldName", "Coral Wardens");
+  Server("resume");
+  Server("push Msg.NsCheckNameVaild vaild: true");
+  m_Player.Tap("LeagueUnjoinMain/BtnCreate");
+  m_Player.ExpectText("Toast/Text", "A name has 3 to 12 letters, digits or spaces.");
+  EXPECT_FALSE(IsOpen(UIFormId::LeagueCreatePrompt));
 }
 
 // A list that is not asked for again within the filter's time is the one that came for that alliance.

@@ -52,8 +52,8 @@ void LeagueChangeNameFormController::OnOpen(const UserData& userData) {
   m_ShortName->SetTextWithoutNotify(league.ShortName());
   m_NameValid = true;
   m_ShortNameValid = true;
-  m_NamesAsked.clear();
-  m_ShortNamesAsked.clear();
+  m_NamesAsked.Clear();
+  m_ShortNamesAsked.Clear();
   RC().Get("CheckName")->SetActive(false);
   RC().Get("CheckShortName")->SetActive(false);
   const auto name = OpenedWith<Parameters>(userData);
@@ -84,7 +84,7 @@ void LeagueChangeNameFormController::NameInputDeselect() {
     m_ErrKey = "U_tipsText04";
     return;
   }
-  m_NamesAsked.push_back(name);
+  m_NamesAsked.Asked(name);
   HotfixMain::NetHelper().Send(Msg::NcCheckNameVaild({.Name = name}));
   SetCheck(RC().Get<Image>("CheckName"), true);
   m_NameValid = true;
@@ -99,28 +99,21 @@ void LeagueChangeNameFormController::ShortNameInputDeselect() {
     m_ErrKey = "U_tipsText06";
     return;
   }
-  m_ShortNamesAsked.push_back(shortName);
+  m_ShortNamesAsked.Asked(shortName);
   HotfixMain::NetHelper().Send(Msg::NcCheckShortNameVaild({.Name = shortName}));
   SetCheck(RC().Get<Image>("CheckShortName"), true);
   m_ShortNameValid = true;
 }
 
-bool LeagueChangeNameFormController::AnswersFor(std::deque<std::string>& asked, const std::string& text) {
-  if (asked.empty()) return false;
-  const std::string about = std::move(asked.front());
-  asked.pop_front();
-  return about == text;
-}
-
 void LeagueChangeNameFormController::On(const Msg::NsCheckNameVaild& answer) {
-  if (!AnswersFor(m_NamesAsked, m_Name->GetText())) return;
+  if (!m_NamesAsked.Answers(m_Name->GetText())) return;
   m_NameValid = answer.Vaild;
   SetCheck(RC().Get<Image>("CheckName"), answer.Vaild);
   if (!answer.Vaild) m_ErrKey = "U_tipsText05";
 }
 
 void LeagueChangeNameFormController::On(const Msg::NsCheckShortNameVaild& answer) {
-  if (!AnswersFor(m_ShortNamesAsked, m_ShortName->GetText())) return;
+  if (!m_ShortNamesAsked.Answers(m_ShortName->GetText())) return;
   m_ShortNameValid = answer.Vaild;
   SetCheck(RC().Get<Image>("CheckShortName"), answer.Vaild);
   if (!answer.Vaild) m_ErrKey = "U_tipsText07";

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "game/network/MessageDispatcher.h"
+#include "social/alliance/NameChecks.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -29,17 +29,13 @@ class LeagueChangeNameFormController : public UGuiFormController {
   void ShortNameInputDeselect();
   void BtnOkClick();
   void SetCheck(const Handle<Image>& mark, bool ok);
-  // Whether an answer of the server's check is about what the field holds now: the answers come in the order of
-  // the checks, and one about a text typed over since decides nothing.
-  static bool AnswersFor(std::deque<std::string>& asked, const std::string& text);
 
   Handle<CommonInputField> m_Name;
   Handle<CommonInputField> m_ShortName;
   bool m_NameValid = true;
   bool m_ShortNameValid = true;
-  // The texts sent to the server's checks and not answered yet, oldest first.
-  std::deque<std::string> m_NamesAsked;
-  std::deque<std::string> m_ShortNamesAsked;
+  NameChecks m_NamesAsked;
+  NameChecks m_ShortNamesAsked;
   // Whether the cost could be paid when the form opened, for each mode.
   bool m_ChangeNameMoneyEnough = false;
   bool m_ChangeShortNameMoneyEnough = false;

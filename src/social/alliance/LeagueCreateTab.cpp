@@ -90,6 +90,8 @@ void LeagueCreateTab::OnHide() {
   m_ShortName->SetTextWithoutNotify("");
   m_NameValid = false;
   m_ShortNameValid = false;
+  m_NamesAsked.Clear();
+  m_ShortNamesAsked.Clear();
   m_CheckName->Object().SetActive(false);
   m_CheckShortName->Object().SetActive(false);
 }
@@ -110,6 +112,7 @@ void LeagueCreateTab::CheckName() {
   m_Name->SetTextWithoutNotify(name);
   m_NameValid = false;
   if (IsNameAllowed(name)) {
+    m_NamesAsked.Asked(name);
     HotfixMain::NetHelper().Send(Msg::NcCheckNameVaild({.Name = name}));
     return;
   }
@@ -121,6 +124,7 @@ void LeagueCreateTab::CheckShortName() {
   m_ShortNameValid = false;
   const std::string& shortName = m_ShortName->GetText();
   if (IsShortNameAllowed(shortName)) {
+    m_ShortNamesAsked.Asked(shortName);
     HotfixMain::NetHelper().Send(Msg::NcCheckShortNameVaild({.Name = shortName}));
     return;
   }
@@ -129,12 +133,14 @@ void LeagueCreateTab::CheckShortName() {
 }
 
 void LeagueCreateTab::On(const Msg::NsCheckNameVaild& answer) {
+  if (!m_NamesAsked.Answers(m_Name->GetText())) return;
   m_NameValid = answer.Vaild;
   SetCheck(m_CheckName, answer.Vaild);
   if (!answer.Vaild) m_ErrorKey = "U_tipsText05";
 }
 
 void LeagueCreateTab::On(const Msg::NsCheckShortNameVaild& answer) {
+  if (!m_ShortNamesAsked.Answers(m_ShortName->GetText())) return;
   m_ShortNameValid = answer.Vaild;
   SetCheck(m_CheckShortName, answer.Vaild);
   if (!answer.Vaild) m_ErrorKey = "U_tipsText07";

@@ -6,6 +6,7 @@
 #include "base/Scope.h"
 #include "game/network/MessageDispatcher.h"
 #include "models/league/League.h"
+#include "social/alliance/NameChecks.h"
 #include "ui/widgets/TabBase.h"
 
 namespace velmora {
@@ -51,6 +52,8 @@ class LeagueCreateTab : public TabBase {
   bool m_FlagReady = false;
   bool m_NameValid = false;
   bool m_ShortNameValid = false;
+  NameChecks m_NamesAsked;
+  NameChecks m_ShortNamesAsked;
   int m_Langue = 0;
   // The key of the check that failed last.
   std::string m_ErrorKey;
