@@ -96,6 +96,30 @@ TEST_F(CollegeTest, AFreeFinishWithoutTheItemLeavesTheEntriesOpenToTaps) {
   EXPECT_EQ(CountSent("NcUseItem"), 1);
 }
 
+// A research that runs into the time that may be skipped for nothing, while its tree is open, turns free just then:
+// not before, and without the tree being opened again. A tap then finishes it with the free item.
+TEST_F(CollegeTest, AResearchTurnsFreeWhenItsRestFallsUnderTheFreeTime) {
+  using State = CollegeTechTreeFormController::ETechState;
+  const int free = UIHelper::FreeAccelerationTime();
+  ASSERT_GT(free, 0);
+  constexpr int kAbove = 10;
+  Research(kFirst, free + kAbove);
+  Server("item 2072 1");
+  Open(UIFormId::CollegeTechTree);
+  const auto state = [] { return static_cast<State>(Tree().TechItems().at(kFirst)->obj->TechState()); };
+  EXPECT_EQ(state(), State::Unlocking);
+  // Some seven seconds later the rest is still above the free time by two or three.
+  m_Player.Advance(kAbove - 3);
+  EXPECT_EQ(state(), State::Unlocking);
+  // Past it by two or three seconds.
+  m_Player.Advance(5);
+  EXPECT_EQ(state(), State::Free);
+
+  m_Errors.Allow("No such queue is running");
+  m_Player.Tap("CollegeTechTree/Content/#3/ClickButton");
+  EXPECT_EQ(CountSent("NcUseItem"), 1);
+}
+
 TEST_F(CollegeTest, APageThatTurnsEndsWithItsEffectAndNeverOnAClosedTree) {
   Open(UIFormId::CollegeTechTree);
   const auto pages = m_Player.Find("CollegeTechTree/CollegeTechTree");
