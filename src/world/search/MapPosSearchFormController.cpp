@@ -1,5 +1,8 @@
 #include "world/search/MapPosSearchFormController.h"
 
+#include <utility>
+
+#include "base/AppStatic.h"
 #include "base/Parse.h"
 #include "core/world/grid/WorldGrid.h"
 #include "engine/ui/Button.h"
@@ -13,12 +16,22 @@
 
 namespace velmora {
 
+// What was typed last outlives the form, whose closed instance the form manager lets go after a minute.
+struct MapPosSearchFormController::LastSearch {
+  std::optional<std::pair<Entry, Entry>> Kept;
+};
+
 void MapPosSearchFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
   m_Longitude.Bind(RC(), "Longitude", "WEImage", "EW");
   m_Latitude.Bind(RC(), "Latitude", "NSImage", "NS");
   RC().Get<Button>("BtnGoto")->OnClick.Add(this, &MapPosSearchFormController::BtnGoClick);
 
+  if (const auto& kept = AppStatic<LastSearch>().Kept) {
+    m_Longitude.Restore(kept->first);
+    m_Latitude.Restore(kept->second);
+    return;
+  }
   const Vector2 home = WorldGrid::PosToLongitudeLatitude(ModelManager::Get<UserCity>().WorldPos);
   m_Longitude.SetDegrees(home.x);
   m_Latitude.SetDegrees(home.y);
@@ -28,6 +41,11 @@ void MapPosSearchFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Longitude.ShowAlternative(false);
   m_Latitude.ShowAlternative(false);
+}
+
+void MapPosSearchFormController::OnClose(const UserData& userData) {
+  AppStatic<LastSearch>().Kept.emplace(m_Longitude.Kept(), m_Latitude.Kept());
+  UGuiFormController::OnClose(userData);
 }
 
 void MapPosSearchFormController::BtnGoClick() {
@@ -62,6 +80,13 @@ void MapPosSearchFormController::Coordinate::Bind(ReferenceCollector& rc, const 
 void MapPosSearchFormController::Coordinate::SetDegrees(float degrees) {
   m_Input->SetText(StringHelper::FormatDegree(std::abs(degrees)));
   SetNegative(degrees < 0);
+}
+
+auto MapPosSearchFormController::Coordinate::Kept() const -> Entry { return {m_Input->GetText(), m_IsNegative}; }
+
+void MapPosSearchFormController::Coordinate::Restore(const Entry& entry) {
+  m_Input->SetText(entry.Typed);
+  SetNegative(entry.IsNegative);
 }
 
 std::optional<float> MapPosSearchFormController::Coordinate::Degrees() const {

@@ -15,8 +15,16 @@ class MapPosSearchFormController : public UGuiFormController {
  public:
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(const UserData& userData) override;
 
  private:
+  // What the player typed in one field, and the hemisphere chosen.
+  struct Entry {
+    std::string Typed;
+    bool IsNegative = false;
+  };
+  struct LastSearch;
+
   // A number of degrees, and a drop-down for its hemisphere.
   class Coordinate : public Trackable {
    public:
@@ -26,6 +34,8 @@ class MapPosSearchFormController : public UGuiFormController {
     // None while the text is no number.
     std::optional<float> Degrees() const;
     void ShowAlternative(bool show);
+    Entry Kept() const;
+    void Restore(const Entry& entry);
 
    private:
     void SetNegative(bool negative);
