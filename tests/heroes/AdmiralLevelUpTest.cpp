@@ -1,0 +1,60 @@
+#include <optional>
+#include <string>
+
+#include "base/Files.h"
+#include "base/Strings.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRLootfix.h"
+#include "data/rows/DRMainlord.h"
+#include "data/support/TestTables.h"
+#include "heroes/admiral/AdmiralLevelUpFormController.h"
+#include "models/player/UserInfo.h"
+#include "panels/support/ScreenFixture.h"
+#include "support/Paths.h"
+
+namespace velmora {
+namespace {
+
+class AdmiralLevelUpTest : public ScreenFixture {
+ protected:
+  void TearDown() override {
+    // The client's own tables again, before it goes.
+    if (m_Tables) TableMgr::SetDataTableManager(m_ClientTables);
+    m_Tables.reset();
+    ScreenFixture::TearDown();
+  }
+
+  // The sample's tables, with one row of the fixed loot as the text gives it.
+  void SetLoot(int id, const std::string& row) {
+    const std::string sample = *ReadFile(SourceDir() / "content/tables/lootfix.txt");
+    std::string loot;
+    for (const auto& line : Split(sample, '\n')) {
+      if (line.empty()) continue;
+      loot += (line.starts_with(std::to_string(id) + "\t") ? std::to_string(id) + "\t" + row : line) + "\n";
+    }
+    ASSERT_NE(loot, sample);
+    m_ClientTables = TableMgr::GetDataTableManager();
+    m_Tables.emplace(TestTables::Sample);
+    m_Tables->Set<DRLootfix>(loot);
+  }
+
+  Ptr<const DataTableSet> m_ClientTables;
+  std::optional<TestTables> m_Tables;
+};
+
+// Up to four rewards share one row; a level of five shows the first three above and the other two in a row below.
+TEST_F(AdmiralLevelUpTest, FiveRewardsTakeTwoRows) {
+  const auto level = TableMgr::GetDataRow<DRMainlord>(Get<UserInfo>().UserLevel);
+  ASSERT_TRUE(TableMgr::FindDataRow<DRLootfix>(level->LevelReward));
+  SetLoot(level->LevelReward,
+          "10000,Slgprop,2041,1,1|10000,Slgprop,2042,1,1|10000,Slgprop,2043,1,1|10000,Slgprop,1051,1,1|"
+          "10000,Slgprop,6011,1,1");
+  Open(UIFormId::AdmiralLevelUp, 1);
+  // One cell every half second.
+  m_Player.Advance(3);
+  m_Player.ExpectRows("AdmiralLevelUp/HL1", 3);
+  m_Player.ExpectRows("AdmiralLevelUp/HL2", 2);
+}
+
+}  // namespace
+}  // namespace velmora
