@@ -17,7 +17,7 @@ class ShipListTest : public ScreenFixture {
  protected:
   void TearDown() override {
     // The client's own tables again, before it goes.
-    TableMgr::SetDataTableManager(m_ClientTables);
+    if (m_Tables) TableMgr::SetDataTableManager(m_ClientTables);
     m_Tables.reset();
     ScreenFixture::TearDown();
   }
