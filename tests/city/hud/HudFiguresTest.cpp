@@ -5,19 +5,23 @@
 #include <cmath>
 #include <string>
 
+#include "base/DateTime.h"
 #include "base/Format.h"
 #include "city/hud/HudStatus.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scene/WorldCamera.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRHistoryyears.h"
 #include "data/rows/DRMainlord.h"
 #include "data/rows/DRQuickpurchase.h"
+#include "data/rows/DRSeverlist.h"
 #include "data/rows/DRSoldier.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Building.h"
+#include "models/player/UserInfo.h"
 #include "panels/helpers/UIMsgHelper.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
@@ -104,6 +108,19 @@ TEST_F(HudFiguresTest, AQueueWhoseRentHasRunOutIsNotCountedIdle) {
   Server("push Msg.NsBuindingInQueue upgradQueue { qIndex: 0 } upgradQueue { qIndex: 1 rentEndTime: " +
          std::to_string(ended) + " }");
   m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
+}
+
+// Each day of the server's life is a year of its history: its first day the year that the history's first row names,
+// and so on.
+TEST_F(HudFiguresTest, TheYearIsTheHistorysRowForTheDaysSinceTheServerOpened) {
+  const auto server = TableMgr::GetDataRow<DRSeverlist>(Get<UserInfo>().ServerId);
+  ASSERT_TRUE(server);
+  const auto opened = DateTime::TryParse(server->OpenServiceTime);
+  ASSERT_TRUE(opened);
+  const int day = static_cast<int>(std::floor((Clock::Now() - *opened).TotalDays())) + 1;
+  const auto history = TableMgr::GetDataRow<DRHistoryyears>(day);
+  ASSERT_TRUE(history) << "day " << day;
+  m_Player.ExpectText("SLGMain/Year_Btn/LabYear", std::to_string(history->Year));
 }
 
 // The chart spans 200 degrees of longitude over its 1000 cells and 140 of latitude over its 700, from 100 W and 70 S:

@@ -2,20 +2,12 @@
 // its button's label, a list's scroll thumb and its cards.
 #include <gmock/gmock.h>
 
-#include <cmath>
-
-#include "base/DateTime.h"
-#include "data/TableMgr.h"
-#include "data/rows/DRHistoryyears.h"
-#include "data/rows/DRSeverlist.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
-#include "models/ModelManager.h"
-#include "models/player/UserInfo.h"
 
 namespace velmora {
 namespace {
@@ -38,16 +30,6 @@ TEST(HudLayoutTest, SideLabelsClearTheNextButtonAndTheYearPillSaysWhatItCounts) 
         << column[i] << "'s label runs into " << column[i + 1];
   }
   player.ExpectText("SLGMain/Year_Btn/LabYearCaption", "Year");
-  // Each day of the server's life is a year of its history: its first day, the year that the history's first row
-  // names, and so on.
-  const auto server = TableMgr::GetDataRow<DRSeverlist>(ModelManager::Get<UserInfo>().ServerId);
-  ASSERT_TRUE(server);
-  const auto opened = DateTime::TryParse(server->OpenServiceTime);
-  ASSERT_TRUE(opened);
-  const int day = static_cast<int>(std::floor((Clock::Now() - *opened).TotalDays())) + 1;
-  const auto history = TableMgr::GetDataRow<DRHistoryyears>(day);
-  ASSERT_TRUE(history) << "day " << day;
-  player.ExpectText("SLGMain/Year_Btn/LabYear", std::to_string(history->Year));
   errors.Check();
 }
 
