@@ -1,45 +1,29 @@
-#include <optional>
 #include <string>
 
-#include "base/Files.h"
 #include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLootfix.h"
 #include "data/rows/DRMainlord.h"
-#include "data/support/TestTables.h"
 #include "heroes/admiral/AdmiralLevelUpFormController.h"
 #include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
-#include "support/Paths.h"
 
 namespace velmora {
 namespace {
 
 class AdmiralLevelUpTest : public ScreenFixture {
  protected:
-  void TearDown() override {
-    // The client's own tables again, before it goes.
-    if (m_Tables) TableMgr::SetDataTableManager(m_ClientTables);
-    m_Tables.reset();
-    ScreenFixture::TearDown();
-  }
-
-  // The sample's tables, with one row of the fixed loot as the text gives it.
+  // The sample's table of fixed loot with one row as the text gives it.
   void SetLoot(int id, const std::string& row) {
-    const std::string sample = *ReadFile(SourceDir() / "content/tables/lootfix.txt");
+    const std::string sample = SampleTable("lootfix.txt");
     std::string loot;
     for (const auto& line : Split(sample, '\n')) {
       if (line.empty()) continue;
       loot += (line.starts_with(std::to_string(id) + "\t") ? std::to_string(id) + "\t" + row : line) + "\n";
     }
     ASSERT_NE(loot, sample);
-    m_ClientTables = TableMgr::GetDataTableManager();
-    m_Tables.emplace(TestTables::Sample);
-    m_Tables->Set<DRLootfix>(loot);
+    SetTable<DRLootfix>(loot);
   }
-
-  Ptr<const DataTableSet> m_ClientTables;
-  std::optional<TestTables> m_Tables;
 };
 
 // Up to four rewards share one row; a level of five shows the first three above and the other two in a row below.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "base/Files.h"
 #include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "engine/assets/AssetLibrary.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "messages/PBTypeDB.h"
 #include "messages/Packet.h"
+#include "support/Paths.h"
 #include "ui/UIComponent.h"
 
 namespace velmora {
@@ -20,6 +23,27 @@ void ScreenFixture::SetUp() {
   m_Player.WaitClosed("Loading", 30);
   m_Player.Advance(3);
   CountSent(kAnyRequest);
+}
+
+void ScreenFixture::TearDown() {
+  // The client's own tables again, before it goes.
+  if (m_Tables) TableMgr::SetDataTableManager(m_ClientTables);
+  m_Tables.reset();
+  m_Errors.Check();
+}
+
+std::string ScreenFixture::SampleTable(const std::string& fileName) {
+  const auto text = ReadFile(SourceDir() / "content/tables" / fileName);
+  if (!text) throw std::runtime_error("The sample has no table " + fileName);
+  return *text;
+}
+
+TestTables& ScreenFixture::ReplacedTables() {
+  if (!m_Tables) {
+    m_ClientTables = TableMgr::GetDataTableManager();
+    m_Tables.emplace(TestTables::Sample);
+  }
+  return *m_Tables;
 }
 
 void ScreenFixture::Open(UIFormId form, const UserData& userData) {

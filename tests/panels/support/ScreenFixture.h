@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/support/TestTables.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -18,7 +23,7 @@ class ScreenFixture : public testing::Test {
   explicit ScreenFixture(Vector2Int screenSize) : m_Client({.Start = {.ScreenSize = screenSize}}) {}
 
   void SetUp() override;
-  void TearDown() override { m_Errors.Check(); }
+  void TearDown() override;
 
   template <class T>
   static T& Get() {
@@ -41,9 +46,24 @@ class ScreenFixture : public testing::Test {
   // For a person to look at: written only while VELMORA_SHOTS names a folder.
   void Shot(const std::string& name);
 
+  // The text of one table of the sample, as content/tables holds it.
+  static std::string SampleTable(const std::string& fileName);
+  // For the rest of the test the client reads the sample's tables with this one replaced (in the notation of the
+  // source files), for a case that the sample has no row for; its own tables come back at the end.
+  template <IDataRow T>
+  void SetTable(std::string_view source) {
+    ReplacedTables().Set<T>(source);
+  }
+
   drive::ErrorWatch m_Errors;
   drive::GameClient m_Client;
   drive::Player m_Player{m_Client};
+
+ private:
+  TestTables& ReplacedTables();
+
+  Ptr<const DataTableSet> m_ClientTables;
+  std::optional<TestTables> m_Tables;
 };
 
 }  // namespace velmora
