@@ -1,4 +1,8 @@
+#include <cstdlib>
+#include <string>
+
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchtree.h"
@@ -118,6 +122,32 @@ TEST_F(CollegeTest, AResearchTurnsFreeWhenItsRestFallsUnderTheFreeTime) {
   m_Errors.Allow("No such queue is running");
   m_Player.Tap("CollegeTechTree/Content/#3/ClickButton");
   EXPECT_EQ(CountSent("NcUseItem"), 1);
+}
+
+// A tree taller than its view opens at the research under way, its row in the middle of the view. The first level's
+// tree, stretched: 101 in the first row, 102 to 104 in the fifth and 105 in the eighth, so that the content is
+// 7 × 300 + 300 = 2400 high and may scroll 2400 − 1397 = 1003.
+TEST_F(CollegeTest, ATallTreeOpensWithTheResearchUnderWayInTheMiddleOfTheView) {
+  std::string tree;
+  for (const auto& line : Split(SampleTable("researchtree.txt"), '\n')) {
+    if (line.empty()) continue;
+    const auto cells = Split(line, '\t');
+    const int id = std::atoi(cells[0].c_str());
+    if (id < 102 || id > kLast) {
+      tree += line + "\n";
+      continue;
+    }
+    auto moved = cells;
+    moved[3] = id == kLast ? "8,2" : Format("5,{0}", id - 101);
+    for (size_t i = 0; i < moved.size(); ++i) tree += (i ? "\t" : "") + moved[i];
+    tree += "\n";
+  }
+  SetTable<DRResearchtree>(tree);
+  Research(103, 600);
+  Open(UIFormId::CollegeTechTree);
+  // The fifth row stands 4 × 300 + 150 below the top; half the view above it puts it in the middle.
+  EXPECT_FLOAT_EQ(m_Player.Find("CollegeTechTree/Content")->GetComponent<RectTransform>()->AnchoredPosition().y,
+                  4 * 300 + 150 - CollegeTechTreeFormController::ViewPortHeigh / 2);
 }
 
 TEST_F(CollegeTest, APageThatTurnsEndsWithItsEffectAndNeverOnAClosedTree) {
