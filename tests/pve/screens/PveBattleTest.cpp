@@ -21,7 +21,6 @@
 #include "pve/core/effects/States.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
-#include "pve/screens/PveScreenParams.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveBattleRescue.h"
@@ -30,6 +29,7 @@
 #include "pve/screens/battle/PveDistributeItem.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/flow/PveSettlementFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -455,7 +455,7 @@ TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {
   ASSERT_GE(monsters, 1);
   ClearRowAndGoOn();
   ASSERT_EQ(Data().currentRow, 2);
-  PveSettlementBehaviorParam end;
+  PveSettlementFormController::Parameters end;
   end.pve = Screen().Run();
   end.settlementType = OpenSettlementType::Clearance;
   UIExtension::OpenUIForm(UIFormId::PveSettlement, end);
