@@ -1,6 +1,7 @@
 #include "models/world/KingCityModel.h"
 
 #include "base/Containers.h"
+#include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcity.h"
 #include "messages/KingCity.h"
@@ -71,14 +72,16 @@ void KingCityModel::SendAsGreatKing(const Msg::Packet& request) const {
   if (IsGreatKing()) SendRequest(request);
 }
 
+// The names of the king, his alliance and the holders of ranks and packs are other captains' choices: each is tidied
+// here for the one row that shows it.
 void KingCityModel::On(const Msg::NsKingCityInfo& message) {
   for (const Msg::PbKingCityInfo& city : message.Info) {
     m_KingCitys[city.KingCityId] = {.KingCityId = city.KingCityId,
                                     .LeagueId = city.LeagueId,
-                                    .ShortName = city.ShortName,
+                                    .ShortName = TidyForeignName(city.ShortName),
                                     .LeagueLevel = city.LeagueLevel,
                                     .Uid = city.Uid,
-                                    .UserName = city.Name,
+                                    .UserName = TidyForeignName(city.Name),
                                     .UserIcon = city.Icon,
                                     .State = EKingCityState{city.State},
                                     .BeginTime = city.BeginTime,
@@ -99,8 +102,9 @@ void KingCityModel::On(const Msg::NsKingCityNotice& message) {
 void KingCityModel::On(const Msg::NsKingCityRank& message) {
   m_Rank = {message.KingCityId, {}};
   for (const Msg::PbKingCityRankUserInfo& user : message.Info) {
-    m_Rank.m_Ranks[user.RankId] = {user.RankId,   user.UserId,     user.UserIcon,
-                                   user.UserName, user.LeagueName, user.BeginTime};
+    m_Rank.m_Ranks[user.RankId] = {
+        user.RankId,   user.UserId, user.UserIcon, TidyForeignName(user.UserName), TidyForeignName(user.LeagueName),
+        user.BeginTime};
   }
 }
 
@@ -110,7 +114,7 @@ void KingCityModel::On(const Msg::NsKingCityReward& message) {
     RewardInfo& reward = m_Reward.m_Rewards.emplace_back();
     reward.RewardId = record.RewardId;
     for (const Msg::KingCityRewardUserInfo& user : record.UserInfo) {
-      reward.UserInfos.push_back({user.UserId, user.UserName, user.LeagueName});
+      reward.UserInfos.push_back({user.UserId, TidyForeignName(user.UserName), TidyForeignName(user.LeagueName)});
       m_Reward.m_RewadrdedUser.push_back(user.UserId);
     }
   }

@@ -8,6 +8,7 @@
 #include "data/rows/DRKingcitygivereward.h"
 #include "data/rows/DRKingcityrank.h"
 #include "sandbox/Feature.h"
+#include "sandbox/HostileWords.h"
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
@@ -187,15 +188,36 @@ void Strengthen(Player& player, const NcKingCityDoStrengthen& request) {
   TellAll(player, StrengthenOf);
 }
 
-// The player takes the throne.
-void Crown(Player& player, const Realm::Words&) {
+// great-king [NAME]: the player, or the captain of that name (written as in sandbox/HostileWords.h), takes the throne.
+void Crown(Player& player, const Realm::Words& words) {
+  Player* king = &player;
+  if (!words.empty()) {
+    king = nullptr;
+    const std::string name = Unescape(words[0]);
+    for (Player* each : player.GetRealm().Players()) {
+      if (each->Info.UserName == name) king = each;
+    }
+    Require(king != nullptr, "There is no captain of that name.");
+  }
   Throne& throne = ThroneOf(player);
-  throne.KingId = player.Info.UserId;
+  throne.KingId = king->Info.UserId;
   for (const DRKingcityrank& rank : Rows<DRKingcityrank>()) {
-    if (rank.RankType == kKingsRank) throne.Ranks[rank.Id] = player.Info.UserId;
+    if (rank.RankType == kKingsRank) throne.Ranks[rank.Id] = king->Info.UserId;
   }
   for (Player* online : player.GetRealm().OnlinePlayers()) online->Push(KingCities(*online, NcKingCityInfo()));
   TellAll(player, RanksOf);
+}
+
+// king-notice TEXT...: the great king publishes the text, written in any bytes (sandbox/HostileWords.h) as a hostile
+// king's client would send it, past the notice's cool-down.
+void ForgeNotice(Player& player, const Realm::Words& words) {
+  Throne& throne = ThroneOf(player);
+  Require(throne.KingId != 0, "Nobody holds the throne.");
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i) text += (i > 0 ? " " : "") + Unescape(words[i]);
+  throne.Notice = text;
+  throne.NoticeAt = player.Now();
+  TellAll(player, NoticeOf);
 }
 
 }  // namespace
@@ -211,6 +233,7 @@ void RegisterKingCity(Realm& realm) {
   realm.On(GivePack);
   realm.On(Strengthen);
   realm.Command("great-king", Crown);
+  realm.Command("king-notice", ForgeNotice);
   // The notice is not among them: the client hears of it only when it changes.
   realm.Listen([](Player& player, const Entered&) {
     player.Push(RanksOf(player));
