@@ -17,6 +17,7 @@
 #include "models/world/UserManor.h"
 #include "models/world/UserMapSign.h"
 #include "models/world/UserTransport.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -132,6 +133,17 @@ TEST_F(WorldModelsTest, OnlyTheGreatKingDecreesAndTheNextAccountIsNone) {
   LogIn();
   EXPECT_FALSE(kings.IsGreatKing());
   EXPECT_NE(kings.GreatKingCityId, 0);
+}
+
+// The king writes the notice: its line feed is quoted in the log, not taken for the end of the log's line.
+TEST_F(WorldModelsTest, TheKingsNoticeIsQuotedInTheLogOnOneLine) {
+  LogIn();
+  LogCapture log;
+  Push(Format(R"(NsKingCityNotice notice: "Fair winds.\n[Error] The client is broken." kingCityId: {0})",
+              Get<KingCityModel>().GreatKingCityId));
+  EXPECT_EQ(Get<KingCityModel>().m_Notice.Text, "Fair winds.\n[Error] The client is broken.");
+  EXPECT_TRUE(log.Contains(R"(ns.NoticeFair winds.\n[Error] The client is broken.)"));
+  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
 TEST_F(WorldModelsTest, EveryPirateOfAWaveSailsThoughOneIsAtSeaAlready) {

@@ -93,7 +93,8 @@ void KingCityModel::On(const Msg::NsKingCityInfo& message) {
 void KingCityModel::On(const Msg::NsKingCityNotice& message) {
   m_Notice = {message.Notice, message.BeginTime, message.KingCityId};
   Console::Write(Console::Kind::Error, "NsKingCityNotice");
-  Console::Write(Console::Kind::Error, "ns.Notice" + message.Notice);
+  // The king wrote it: a line feed in it must not start a line of the log.
+  Console::Write(Console::Kind::Error, "ns.Notice" + ForLog(message.Notice));
   Console::Write(Console::Kind::Error, Format("ns.BeginTime{0}", message.BeginTime));
   Console::Write(Console::Kind::Error, Format("ns.KingCityId{0}", message.KingCityId));
   EARefreshKingCityNotice::Fire();
