@@ -1,5 +1,6 @@
 // From a tap on the sea to the cell's pop-up.
 #include "base/AppStatic.h"
+#include "base/Strings.h"
 #include "core/world/model/WorldObject.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
@@ -117,22 +118,25 @@ void WorldActionManager::On(const Msg::NsResourceGridInfo& message) {
   OpenPopup(std::move(popup));
 }
 
+// The city's owner chose his name and his alliance's: both are tidied here, once, for the rows that show them.
 void WorldActionManager::On(const Msg::NsCityGridInfo& message) {
+  const std::string name = TidyForeignName(message.Name);
+  const std::string leagueName = TidyForeignName(message.LeagueName);
   Person owner;
   owner.Identify(message.OwnerId, message.LeagueId);
-  owner.PlayerName = message.Name;
+  owner.PlayerName = name;
   owner.PlayerIcon = message.Icon;
   owner.FleetLevel = message.Level;
-  owner.LeagueName = message.LeagueName;
+  owner.LeagueName = leagueName;
   owner.PlayerForce = message.BattleForce;
   owner.IsAntiInvestigation = message.IsAntiInvestigation;
 
   const GridDetailPlayerParam city{.m_Level = message.Level,
                                    .m_VipLevel = message.VipLevel,
                                    .m_LeagueId = message.LeagueId,
-                                   .m_LeagueName = message.LeagueName,
+                                   .m_LeagueName = leagueName,
                                    .m_PlayerId = message.OwnerId,
-                                   .m_PlayerName = message.Name,
+                                   .m_PlayerName = name,
                                    .m_BattlePower = message.BattleForce,
                                    .m_InBirthShield = message.InBirthShield,
                                    .m_inWarShield = message.InWarShield,
@@ -151,7 +155,7 @@ void WorldActionManager::On(const Msg::NsOpenSquareGridInfo& message) {
   const Msg::PbGridUserInfo& owner = message.CellOwner.OrDefault().UserInfo.OrDefault();
   GridPopupParameters popup{.DetailType = GridPopupType::SquareDetail,
                             .m_Pos = WorldGrid::CellIdToPos(message.AoiId),
-                            .m_OwnerName = owner.PlayerName,
+                            .m_OwnerName = TidyForeignName(owner.PlayerName),
                             .m_OwnerLevel = owner.PlayerLevel};
   if (message.Deffencer) {
     popup.DetailType = GridPopupType::DefenderDetail;

@@ -1,5 +1,6 @@
 #include "world/popup/SquareArmyInfo.h"
 
+#include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
@@ -19,12 +20,13 @@
 
 namespace velmora {
 
+// The names are another captain's choice, tidied for one row.
 SquareArmyInfo::Parameters::Parameters(const Msg::PbGridUserInfo& user)
-    : PlayerName(user.PlayerName),
+    : PlayerName(TidyForeignName(user.PlayerName)),
       PlayerLevel(user.PlayerLevel),
       PlayerIcon(user.PlayerIcon),
       FleetLevel(user.FleetLevel),
-      LeagueName(user.LeagueName),
+      LeagueName(TidyForeignName(user.LeagueName)),
       PlayerForce(user.PlayerForce),
       IsAntiInvestigation(user.IsAntiInvestigation) {
   Identify(user.Id, user.LeagueId);
