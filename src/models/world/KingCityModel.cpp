@@ -12,6 +12,8 @@ namespace velmora {
 namespace {
 
 constexpr int kGreatKingCityType = 1;
+// Far beyond the notice that the game lets a king write.
+constexpr int kMaxNotice = 1024;
 
 }  // namespace
 
@@ -91,7 +93,9 @@ void KingCityModel::On(const Msg::NsKingCityInfo& message) {
 }
 
 void KingCityModel::On(const Msg::NsKingCityNotice& message) {
-  m_Notice = {message.Notice, message.BeginTime, message.KingCityId};
+  // The king's own words: they keep their line feeds, but no mark stacks over the lines around them.
+  m_Notice = {TidyForeignText(message.Notice, kMaxNotice, /*keepLineFeeds=*/true), message.BeginTime,
+              message.KingCityId};
   Console::Write(Console::Kind::Error, "NsKingCityNotice");
   // The king wrote it: a line feed in it must not start a line of the log.
   Console::Write(Console::Kind::Error, "ns.Notice" + ForLog(message.Notice));
