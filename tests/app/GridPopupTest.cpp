@@ -1,4 +1,8 @@
 #include "app/support/ClientFixture.h"
+#include "core/world/grid/WorldGrid.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
+#include "messages/Cell.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
 #include "world/popup/CellFigures.h"
@@ -67,6 +71,23 @@ TEST_F(GridPopupTest, AnOwnersNameIsNotMarkup) {
   cell.m_Army.PlayerName = "<size=300>Ann";
   Open(cell);
   m_Player.ExpectText("GridPopup/DescriptionText", "<b>Reef</b> <size=300>Ann");
+}
+
+// As the server tells of a territory: its holder named himself with a line feed and a dozen marks on one letter, and
+// his alliance with a DEL.
+TEST_F(GridPopupTest, ATerritoryHoldersNameArrivesOnOneRow) {
+  Msg::NsOpenSquareGridInfo square({.AoiId = WorldGrid::PosToCellId(kOpenWater)});
+  Msg::PbDeffencer holder;
+  holder.UserInfo = Msg::PbGridUserInfo(
+      {.Id = 7000009,
+       .PlayerName = "Ann\nRe\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301ef",
+       .LeagueId = 99,
+       .LeagueName = "Tide\x7F"});
+  square.CellOwner = holder;
+  UIExtension::CloseUIForm(UIFormId::GridPopup);
+  HotfixMain::NetHelper().Dispatch(square);
+  m_Player.Advance(0.5f);
+  m_Player.ExpectText("GridPopup/DescriptionText", "Tide  Ann Re\u0301\u0301\u0301ef");
 }
 
 TEST_F(GridPopupTest, AShieldEndsByTheServersClock) {
