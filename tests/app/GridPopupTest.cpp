@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "app/support/ClientFixture.h"
+#include "base/Format.h"
+#include "base/Strings.h"
 #include "core/world/grid/WorldGrid.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -109,6 +113,28 @@ TEST_F(GridPopupTest, AFleetsPopupTurnsWithItAndClosesWhenItIsHome) {
   ExpectButtons("Fleet Speed up");
   m_Player.WaitClosed("GridPopup", 30);
   EXPECT_EQ(FirstFleet().State, UserArmyQueue::ArmyState::Idle);
+}
+
+// A fleet stationed at the player's own waters drills there: the server plays the exercise back as a replay.
+TEST_F(GridPopupTest, AnExerciseAtAStationedFleetsWatersIsReplayed) {
+  constexpr Vector2Int kManor{471, 320};
+  m_Client.ServerCommand(Format("manor {0} {1} 2", kManor.x, kManor.y));
+  m_Player.Advance(1);
+  m_Player.TapCell(kManor);
+  m_Player.Tap("GridPopup/=Station");
+  m_Player.Tap("March/FleetTab2");
+  m_Player.Tap("March/QuickSelect");
+  m_Player.Tap("March/QuickSelect");
+  m_Player.Tap("March/Confirm");
+  m_Player.WaitClosed("March");
+  m_Player.Advance(30);
+  m_Client.ServerCommand("requests");
+
+  m_Player.TapCell(kManor);
+  m_Player.Tap("GridPopup/=Exercise");
+  m_Player.WaitOpen("ReplayBattle", 10);
+  const std::string requests = m_Client.ServerCommand("requests");
+  EXPECT_EQ(std::ranges::count(Split(requests, ' '), "Msg.NcLigeanceArmyExercise"), 1) << requests;
 }
 
 TEST_F(GridPopupTest, AnUnknownPortClosesIt) {
