@@ -27,6 +27,7 @@
 #include "pve/screens/battle/PveBattleTutorial.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/battle/PveDistributeItem.h"
+#include "pve/screens/battle/PveProfessionSelect.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/flow/PveSettlementFormController.h"
@@ -447,6 +448,37 @@ TEST_F(PveBattleTest, ABossSkillIsShownLevelWithItsCasterAndReportedWhenTheShowE
 
 // The end of a run lists what it did, a line for each count: one row sailed brings the board to depth 2, and every
 // monster of the first row fell.
+// Professions 1, 2 and 3 start at steps 101, 201 and 301, whose cards are 1200001 (Swashbuckler), 1200002 (Berserker)
+// and 1200003 (Boarder). Profession 2 rises through five levels to step 217, and the top step of each level (203,
+// 206, 209, 212, 217) gives reward 1402066, two Grogs: the college lists one line of them for each level.
+TEST_F(PveBattleTest, TheProfessionPickerNamesEachOfferAndATapDescribesIt) {
+  Open(false);
+  auto& screen = Screen();
+  screen.Run()->GetHero()->AddProfessionSelectId({1, 2, 3});
+  screen.ProfessionSelect().OnShowProfession(*screen.Run());
+  const auto panel = screen.RC().Get("ProfessionSelect");
+  ASSERT_TRUE(panel->ActiveSelf());
+  auto& rc = *panel->GetComponent<ReferenceCollector>();
+  const auto slot = [&](int index) { return rc.Get("ProfessionRoot")->Find("Profession" + std::to_string(index)); };
+  const auto slotText = [&](int index) {
+    return slot(index)->GetComponent<ReferenceCollector>()->Get<Text>("ItemName")->GetText();
+  };
+  EXPECT_EQ(slotText(1), "Swashbuckler");
+  EXPECT_EQ(slotText(2), "Berserker");
+  EXPECT_EQ(slotText(3), "Boarder");
+
+  slot(2)->GetComponent<ReferenceCollector>()->Get<CommonButton>("Bg")->OnClick.Invoke();
+  auto& tips = *rc.Get("ClickDownTips")->GetComponent<ReferenceCollector>();
+  ASSERT_TRUE(rc.Get("ClickDownTips")->ActiveSelf());
+  EXPECT_EQ(tips.Get<Text>("CollegeTitle")->GetText(), "Berserker");
+  EXPECT_EQ(tips.Get<Text>("CollegeDescText")->GetText(), "At his best when bleeding.");
+  const std::string attributes = tips.Get<Text>("CollegeAttDescText")->GetText();
+  size_t grogs = 0;
+  for (const auto& line : Split(attributes, '\n')) grogs += line == "2 \u00d7 Grog" ? 1 : 0;
+  EXPECT_EQ(grogs, 5u);
+  EXPECT_EQ(attributes, EntityClientHelper::GetProfessionDescInCollege(2, 217));
+}
+
 TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {
   Open(false);
   const auto monsters = std::ranges::count_if(Data().entitiesInBattle, [](const auto& entity) {

@@ -79,6 +79,8 @@ class PveBattleFormController final : public UGuiFormController {
   PveBattleRows& Rows() { return *m_Rows; }
   CBubbleTips& Bubble() { return *m_CBubbleTips; }
   PveDistributeItem& HandOut() { return *m_PveDistributeItem; }
+  // The panel on which the hero takes one of the professions offered to him.
+  PveProfessionSelect& ProfessionSelect() { return *m_PveProfessionSelect; }
   const PveClient& Client() const { return *m_PveClient; }
 
   // Subscribes the screen and its parts to the run's events, each to the part that shows it.
