@@ -3,6 +3,7 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
 #include "data/rows/DREntityattributes.h"
 #include "drive/Elements.h"
@@ -309,6 +310,18 @@ TEST_F(PveFlowTest, TheChartOffersAnotherCaptainsVoyageOnlyThroughADungeon) {
   m_Player.Tap("InstanceSelect/PopDialogRoot/DecomposeAll");
   m_Player.WaitOpen("PveBattle", 30);
   m_Player.WaitClosed("InstanceSelect");
+}
+
+// The maze's first spoil is prop 4203, Old Barnaby's Token: its name shows while a finger rests on it.
+TEST_F(PveFlowTest, ASpoilNamesItselfWhilePressed) {
+  UIExtension::OpenUIForm(UIFormId::InstanceDetail, InstanceDetailFromParam{.TableId = 1033000});
+  m_Player.WaitOpen("InstanceDetail");
+  const auto button = m_Player.Find("InstanceDetail/InstanceOutputList/#1")->GetComponent<CommonButton>();
+  m_Player.ExpectHidden("InstanceDetail/InstanceOutputList/#1/OutputNameTips");
+  button->onPressDown.Invoke();
+  m_Player.ExpectText("InstanceDetail/InstanceOutputList/#1/OutputName", "Old Barnaby's Token");
+  button->onPressUp.Invoke();
+  m_Player.ExpectHidden("InstanceDetail/InstanceOutputList/#1/OutputNameTips");
 }
 
 // Each opening shows only its own dungeon's spoils, however it was closed; a finished run in a dark room cannot go on.
