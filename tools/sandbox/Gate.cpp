@@ -142,6 +142,13 @@ void Gate::Push(const Msg::Packet& message) {
   for (Connection& connection : m_Connections) connection.Conversation.Send(message);
 }
 
+void Gate::PushBytes(const std::string& bytes) {
+  Require(!m_Connections.empty(), "Nobody is connected.");
+  for (Connection& connection : m_Connections) {
+    if (!connection.IsSilent) connection.Output += bytes;
+  }
+}
+
 std::vector<std::string> Gate::TakeRequestLog() { return std::exchange(m_RequestLog, {}); }
 
 void Gate::TakeStrike(const std::string& request) {

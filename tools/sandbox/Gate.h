@@ -33,6 +33,8 @@ class Gate {
   // Freezes the accounts that are logged in or, if there are none, the next to log in.
   void Block();
   void Push(const Msg::Packet& message);
+  // Bytes as they stand, for a frame that no well-made message gives.
+  void PushBytes(const std::string& bytes);
 
   // The full names of the latest requests, which are then forgotten.
   std::vector<std::string> TakeRequestLog();

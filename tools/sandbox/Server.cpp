@@ -16,6 +16,17 @@ const std::string& RequestNameOrNone(const std::string& name) {
   return name;
 }
 
+// The eight bytes that begin a frame, "LENGTH Msg.Name", with no body behind them.
+std::string FrameHeader(const std::vector<std::string>& words) {
+  Require(words.size() == 2, "A frame header is a length and a message's full name.");
+  const std::string& name = RequestNameOrNone(words[1]);
+  std::string header;
+  for (const int32_t value : {Parse<int32_t>(words[0]), PBUtil::MsgId(name)}) {
+    for (int shift = 0; shift < 32; shift += 8) header += static_cast<char>(static_cast<uint32_t>(value) >> shift);
+  }
+  return header;
+}
+
 }  // namespace
 
 Server::Server(Realm& realm, int httpPort) : m_Realm(realm), m_Gate(realm), m_Http(realm, m_Mutex, httpPort) {
@@ -64,6 +75,8 @@ std::string Server::Dispatch(const std::string& command, const std::string& rest
     m_Realm.State<Accounts>().BlockNextLogin = false;
   } else if (command == "push") {
     m_Gate.Push(*reflect::ParsePacketText(rest));
+  } else if (command == "frame-header") {
+    m_Gate.PushBytes(FrameHeader(Split(rest, ' ')));
   } else if (command == "account") {
     Require(rest == "new" || rest == "veteran", "An account is new or veteran.");
     m_Realm.Settings.Veteran = rest == "veteran";

@@ -77,6 +77,9 @@ std::optional<Ref<Msg::Packet>> FrameReader::Next() {
     if (header.PacketLength < kHeaderSize)
       throw FrameError(NetworkErrorCode::DeserializePacketHeaderError,
                        Format("A message of {0} bytes is shorter than its header.", header.PacketLength));
+    if (header.PacketLength > kMostSkipped)
+      throw FrameError(NetworkErrorCode::DeserializePacketHeaderError,
+                       Format("A message of {0} bytes is beyond any that may be stepped over.", header.PacketLength));
     if (header.PacketLength > PBUtil::MAX_SIZE) {
       // One message too long to take is stepped over as it streams in, so that it costs neither the connection nor
       // the messages after it.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "game/network/NetworkEvents.h"
+#include "messages/PBTypeDB.h"
 #include "messages/Packet.h"
 
 namespace velmora {
@@ -47,8 +48,12 @@ class FrameReader {
  public:
   void Append(std::string_view bytes);
 
+  // A frame that declares more than this is no message of any server but a stream out of step: stepping over it would
+  // swallow what follows for as long as the bytes take to arrive.
+  static constexpr int32_t kMostSkipped = 8 * PBUtil::MAX_SIZE;
+
   // Nothing while the next frame is incomplete. A frame whose id is unknown is logged and gives an empty Ref; one
-  // over the size limit is logged with its name and size and stepped over. Throws FrameError.
+  // over the size limit is logged with its name and size and stepped over, up to kMostSkipped. Throws FrameError.
   std::optional<Ref<Msg::Packet>> Next();
 
   // The messages stepped over for their size.

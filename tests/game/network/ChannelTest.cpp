@@ -3,6 +3,7 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <limits>
 #include <thread>
 
 #include "base/Strings.h"
@@ -131,6 +132,9 @@ TEST_F(ChannelTest, ABrokenFrameClosesTheChannelAfterWhatCameBeforeIt) {
   const std::pair<std::string, const char*> cases[] = {
       {Header(-1, 1), "DeserializePacketHeaderError"},
       {Header(7, Msg::NsBlock::kId), "DeserializePacketHeaderError"},
+      // Past what may be stepped over, the length is taken for a stream out of step at once, without its body.
+      {Header(std::numeric_limits<int32_t>::max(), Msg::NsHeartBeat::kId), "DeserializePacketHeaderError"},
+      {Header(FrameReader::kMostSkipped + 1, Msg::NsHeartBeat::kId), "DeserializePacketHeaderError"},
       {Header(9, Msg::NsHeartBeat::kId) + Hex("08"), "DeserializePacketError"},
   };
   for (const auto& [broken, error] : cases) {
