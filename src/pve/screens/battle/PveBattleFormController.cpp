@@ -188,7 +188,6 @@ bool PveBattleFormController::ResumeRun() {
   m_Rows->ForgetDungeonLook();
   InitPveBattleMap(pveData().instanceZoneId);
   ModelManager::Get<PveModel>().SetInstanceId(pveData().instanceZoneId);
-  m_Tutorial->OnResume(pveData().instanceZoneId);
   m_AdditiveAttribute->SetActive(!pveData().AdditiveDic.empty());
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
   return true;
@@ -258,7 +257,7 @@ void PveBattleFormController::OnEscape() {
 }
 
 void PveBattleFormController::BackToCity() {
-  if (!m_Tutorial->MayGoBack() || !m_HasBoard) return;
+  if (!m_HasBoard) return;
   pveData().ClearBehaviorGroups();
   UIExtension::OpenUIForm(UIFormId::PveRouteDetails,
                           PveRouteDetailsParam{.pve = pve,

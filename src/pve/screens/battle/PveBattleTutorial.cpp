@@ -82,7 +82,6 @@ void PveBattleTutorial::OnOpen() {
 }
 
 void PveBattleTutorial::OnNewRun(int instanceId) {
-  m_IsCanClick = instanceId != kGuidedDungeonId;
   // Only the first landing is the novice's: every ordinary dungeon is of the same mode, and may be left for now.
   ModelManager::Get<PveModel>().IsNovicePve = instanceId == kNoviceDungeonId;
   m_Novice.m_IsNoviceEquipment = false;
@@ -90,13 +89,10 @@ void PveBattleTutorial::OnNewRun(int instanceId) {
   m_Novice.m_IsNoviceScroll = false;
 }
 
-void PveBattleTutorial::OnResume(int instanceId) { m_IsCanClick = instanceId != kGuidedDungeonId; }
-
 void PveBattleTutorial::OnClose() {
   m_Novice.m_IsNovicePveKillBoss = false;
   m_Stage.guide->SetActive(false);
   if (m_GuideUIObj) EffGameObjectHelper::Recycle(std::exchange(m_GuideUIObj, nullptr));
-  m_IsCanClick = true;
 }
 
 void PveBattleTutorial::OnDebutEnd() {
@@ -225,8 +221,9 @@ void PveBattleTutorial::OnAppearCollegeInNovice() {
   if (!m_Novice.m_IsNoviceCollege) m_Stage.bubble.SetInfo(LocalizedString("DungeonText89").Val());
 }
 
+// The finger points at the way home; the way itself is open from the first depth, so that no voyage of this
+// dungeon can only be ended by quitting the game.
 void PveBattleTutorial::GuideHandle() {
-  m_IsCanClick = true;
   m_Stage.guide->SetActive(true);
   EntityClientHelper::OnHandleBeginnerGuide(m_Stage.guideObj, {this, &Self::SetGuideUIObj}, true);
 }

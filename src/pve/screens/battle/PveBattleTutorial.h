@@ -78,17 +78,14 @@ class PveBattleTutorial : public Trackable {
   bool SendsClicks() const { return !m_Novice.m_IsNovicePveKillBoss; }
   // The run button may move on: not once the boss has shown.
   bool MayMoveOn() const { return !m_Novice.m_IsNoviceBossAppear && !m_Novice.m_IsNovicePveKillBoss; }
-  // The back button may leave: not in the guided dungeon before its finger has shown.
-  bool MayGoBack() const { return m_IsCanClick; }
   // The loot now flying home is the boss's, which ends the voyage chest by chest.
   bool CollectsLoot() const { return IsNovicePve() && m_Novice.m_IsNovicePveKillBoss; }
 
   // What happened, for the script to follow.
   // Each opening of the screen starts without the last run's locks.
   void OnOpen();
-  // A new run of this dungeon, or a resumed one.
+  // A new run of this dungeon.
   void OnNewRun(int instanceId);
-  void OnResume(int instanceId);
   void OnClose();
   // The hero's debut is over.
   void OnDebutEnd();
@@ -142,8 +139,6 @@ class PveBattleTutorial : public Trackable {
   PveNoviceMarks m_Novice;
   std::unique_ptr<PveBattleRescue> m_Rescue;
   Ref<EffSceneObject> m_GuideUIObj;
-  // The back button works: off in the guided dungeon until its finger shows.
-  bool m_IsCanClick = true;
 };
 
 }  // namespace velmora
