@@ -315,6 +315,8 @@ void InteractiveAttAdditive::OnShowAttributeItem(const OrderedMap<std::string, i
   ReferenceCollector& rc = RcOf(m_Obj);
   // The list on its own has no blessing to preview, so no heading of one.
   rc.Get("AdditiveTitle")->SetActive(!isAddBuff);
+  // A list with nothing in it says why, or the player takes it for a fault.
+  rc.Get("AdditiveEmpty")->SetActive(isAddBuff && additiveDic.empty());
   m_Lines.clear();
   for (const auto& [format, amount] : additiveDic) {
     const bool marked = !isAddBuff && !isAddStr.empty() && format == isAddStr;
