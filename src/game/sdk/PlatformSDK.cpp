@@ -180,7 +180,8 @@ void PlatformSDK::OnExit() {
     Log::Warning("Exit app!");
     Application::Instance().Quit();
   } else {
-    Log::Warning("Fire EACallExit!");
+    // The back key comes here at every press; it is no trouble, so it stays out of the warnings.
+    Log::Debug("Fire EACallExit!");
     EACallExit::Fire();
   }
 }
