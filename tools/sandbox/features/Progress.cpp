@@ -2,6 +2,7 @@
 #include "data/rows/DRGuidegroup.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSoldier.h"
+#include "messages/Battle.h"
 #include "messages/Guide.h"
 #include "messages/Report.h"
 #include "sandbox/Economy.h"
@@ -55,9 +56,23 @@ NsSyncRedDotSwitch SwitchRedDot(Player& player, const NcRequestToSwitchRedDot& r
   return NsSyncRedDotSwitch({.ID = request.ID, .Num = request.Num});
 }
 
+// The tutorial's beasts stand for the first monsters of their level on the open sea, so that the hunt goes on from them
+// rather than asking for a crab that the player has already sunk twice.
+void CountAsFirstKill(Player& player, const DRMonsterslg& beast) {
+  const auto monsters = Rows<DRMonsterslg>();
+  for (PbKillMonsterOrder& order : player.Info.KillMonsterOrder) {
+    const auto awaited = FindIf(monsters, [&](const DRMonsterslg& row) {
+      return row.BattleGroup == order.BattleGroup && row.BattleOrder == order.BattleOrder;
+    });
+    if (!awaited || awaited->Level > beast.Level || awaited->Type != beast.Type) continue;
+    ++order.BattleOrder;
+    player.Push(NsUpdateKillMonsterOrder({order.BattleGroup, order.BattleOrder}));
+  }
+}
+
 // The tutorial's staged fight: the revealed captains and a squadron of the first soldiers in the harbour sink the
 // beast, losing a few. Nothing is taken from the player's stock; the beast counts as beaten, for the first chapter's
-// hunt, and gives its experience.
+// hunt and the search's order of monsters, and gives its experience.
 NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
   const int monster = request.GuideGroupId <= kLastGroupOfFirstFight ? kFirstFightMonster : kSecondFightMonster;
   Require(FindRow<DRMonsterslg>(monster) != nullptr, "The tutorial's beast is in the tables.");
@@ -80,6 +95,7 @@ NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
   for (size_t i = 0; i < before.Soldiers.size(); ++i) injured += before.Soldiers[i].Health - after.Soldiers[i].Health;
   const DRMonsterslg& beast = Row<DRMonsterslg>(monster);
   CountBeastBeaten(player, beast.Level);
+  CountAsFirstKill(player, beast);
   AddExp(player, beast.LeadExp);
   return NsGuideFight(
       {.GuideGroupId = request.GuideGroupId, .BattleData = battle, .InjuredNum = injured, .AddUserExp = beast.LeadExp});
