@@ -141,8 +141,10 @@ void ChapterTaskFormController::ChapterTaskItem::ChangeBtnState() {
   RC().Get("Btn_GoTo")->SetActive(state == ETaskState::TsOnGoing && m_Task->drTask->GotoType != 0);
   RC().Get("Btn_Receive")->SetActive(state == ETaskState::TsCompleted);
   RC().Get("Btn_Awarded")->SetActive(state == ETaskState::TsAwarded);
-  if (state == ETaskState::TsAwarded) Object()->SetAsLastSibling();
-  if (state == ETaskState::TsCompleted) Object()->SetAsFirstSibling();
+  // A row takes its place by its state when it is first shown, and keeps it while the list is open: one that moved
+  // when it was claimed would put another task's button under the finger that tapped it.
+  if (!m_EProgress && state == ETaskState::TsAwarded) Object()->SetAsLastSibling();
+  if (!m_EProgress && state == ETaskState::TsCompleted) Object()->SetAsFirstSibling();
   m_EProgress = state;
 }
 
