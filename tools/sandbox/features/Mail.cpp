@@ -1,6 +1,7 @@
 // Mailboxes, and letters between players.
 #include "sandbox/features/Mail.h"
 
+#include "base/Log.h"
 #include "data/LootUtil.h"
 #include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRMonsterslg.h"
@@ -21,7 +22,9 @@ struct Mail {
   PbReportHead Head;
   // Encoded, and kept as a list of bytes since a save file holds only text.
   std::vector<uint8_t> Body;
-  VELMORA_SAVED(Head, Body)
+  // Goods sent with the mail that the player has not yet taken: they are taken when it is read.
+  std::vector<PbMailContain> Enclosure;
+  VELMORA_SAVED(Head, Body, Enclosure)
 };
 
 struct Mailbox {
@@ -62,6 +65,27 @@ Mail& MailWithId(Player& player, int64_t id) {
   return mails[id];
 }
 
+void Grant(Player& player, const PbMailContain& contain) {
+  for (const PbResource& goods : contain.Attachs) {
+    switch (static_cast<LootGoodsType>(contain.Type)) {
+      case LootGoodsType::Money: AddMoney(player, static_cast<EMoneyType>(goods.Type), goods.Num); break;
+      case LootGoodsType::Slgprop: AddItem(player, goods.Type, goods.Num); break;
+      default: Log::Warning("A mail encloses goods of type {0}, which are not granted.", contain.Type);
+    }
+  }
+}
+
+// Reading a mail takes what it encloses, once; so does deleting it, so that nothing sent is thrown away unseen.
+void TakeEnclosure(Player& player, Mail& mail) {
+  for (const PbMailContain& contain : std::exchange(mail.Enclosure, {})) Grant(player, contain);
+}
+
+// Marks the mail read and takes its enclosure. True when it was unread.
+bool Read(Player& player, Mail& mail) {
+  TakeEnclosure(player, mail);
+  return std::exchange(mail.Common().Read, EMailRead::Yes) == EMailRead::No;
+}
+
 NsUnreadMailCount CountUnread(Player& player, const NcUnreadMailCount&) {
   std::map<EMailType, int> counts;
   for (auto& [id, mail] : player.State<Mailbox>().Mails)
@@ -99,8 +123,7 @@ NsGetMailBody Open(Player& player, const NcGetMailBody& request) {
   // The client fetches these unasked.
   const bool isAhead =
       mail.Head.ReportType == EReportType::BeScouted || mail.Head.ReportType == EReportType::ManorChange;
-  if (!isAhead && std::exchange(mail.Common().Read, EMailRead::Yes) == EMailRead::No)
-    SyncBadge(player, mail.Common().MailType);
+  if (!isAhead && Read(player, mail)) SyncBadge(player, mail.Common().MailType);
   return NsGetMailBody(
       {.MailId = request.MailId, .MailType = request.MailType, .MailBody = {mail.Body.begin(), mail.Body.end()}});
 }
@@ -108,6 +131,7 @@ NsGetMailBody Open(Player& player, const NcGetMailBody& request) {
 NsRemoveMail Remove(Player& player, const NcRemoveMail& request) {
   Mail& mail = MailWithId(player, request.MailId);
   Require(mail.Common().Lock == EMailLock::Off, "The mail is locked.");
+  TakeEnclosure(player, mail);
   const EMailType kind = mail.Common().MailType;
   player.State<Mailbox>().Mails.erase(request.MailId);
   SyncBadge(player, kind);
@@ -122,9 +146,9 @@ NsChangeMailLock Lock(Player& player, const NcChangeMailLock& request) {
 NsChangeMailRead MarkRead(Player& player, const NcChangeMailRead& request) {
   std::set<EMailType> kinds;
   for (const int64_t id : request.MailIdList) {
-    PbMailHead& mail = MailWithId(player, id).Common();
-    mail.Read = EMailRead::Yes;
-    kinds.insert(mail.MailType);
+    Mail& mail = MailWithId(player, id);
+    Read(player, mail);
+    kinds.insert(mail.Common().MailType);
   }
   for (const EMailType kind : kinds) SyncBadge(player, kind);
   return NsChangeMailRead({.MailType = request.MailType, .MailIdList = request.MailIdList});
@@ -285,7 +309,7 @@ void LetterFlood(Player& player, const Realm::Words& words) {
   }
 }
 
-// What a new captain finds in the mailbox: a welcome with some gold and fish, which are theirs at once.
+// What a new captain finds in the mailbox: a welcome with some gold and fish, which are theirs when it is read.
 void Welcome(Player& player) {
   const std::vector<PbResource> gifts = {PbResource({.Type = EnumValue(EMoneyType::MtGold), .Num = 5000}),
                                          PbResource({.Type = EnumValue(EMoneyType::MtFish), .Num = 200})};
@@ -293,13 +317,15 @@ void Welcome(Player& player) {
   const PbReportHead head({.MailHead = PbMailHead({.MailType = EMailType::SystemNotification}),
                            .ReportType = EReportType::SystemNotification,
                            .Parameters = {std::to_string(type), std::to_string(gifts.size())}});
-  for (const PbResource& gift : gifts) AddMoney(player, static_cast<EMoneyType>(gift.Type), gift.Num);
+  const std::vector<PbMailContain> enclosure = {
+      PbMailContain({.Type = EnumValue(LootGoodsType::Money), .Attachs = gifts})};
   DeliverMail(player, head,
-              PbSystemNotificationReportBody(
-                  {.MailType = EMailType::SystemNotification,
-                   .NotificationType = type,
-                   .Ticks = player.Now(),
-                   .Contains = {PbMailContain({.Type = EnumValue(LootGoodsType::Money), .Attachs = gifts})}}));
+              PbSystemNotificationReportBody({.MailType = EMailType::SystemNotification,
+                                              .NotificationType = type,
+                                              .Ticks = player.Now(),
+                                              .Contains = enclosure}));
+  Mailbox& mailbox = player.State<Mailbox>();
+  mailbox.Mails[mailbox.LastId].Enclosure = enclosure;
 }
 
 // mail KIND [COUNT]: a report of that kind, as the world would send it. `mail battle NAME [COUNT]` names the beaten
