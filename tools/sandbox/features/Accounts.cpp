@@ -8,7 +8,9 @@
 #include "base/Random.h"
 #include "data/IdUtil.h"
 #include "data/LoginUtil.h"
-#include "sandbox/Realm.h"
+#include "data/TableConst.h"
+#include "messages/Session.h"
+#include "sandbox/Feature.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -68,8 +70,21 @@ HttpReply BindAccount(Realm& realm, const HttpRequest& request) {
   const auto owners = std::ranges::count(userIds | std::views::values, deviceUser);
   if (deviceUser != 0 && owners == 1) userIds.emplace(asked["sdkUid"], deviceUser);
   KeyValues reply = Verify(realm, asked);
-  reply["ret"] = ValueOr(userIds, asked["sdkUid"]) == deviceUser ? kLinked : kLogInAgain;
+  const bool isLinked = ValueOr(userIds, asked["sdkUid"]) == deviceUser;
+  if (isLinked && deviceUser != 0) realm.State<Accounts>().Bound.insert(asked["sdkUid"]);
+  reply["ret"] = isLinked ? kLinked : kLogInAgain;
   return Wrap(reply);
+}
+
+// The game server hears of a binding from the client, which it believes only when the account server bound that
+// platform account to this very character. The reward comes once for each character.
+void RewardBinding(Player& player, const Msg::NcUserBindAccount& request) {
+  Accounts& accounts = player.GetRealm().State<Accounts>();
+  const auto& userIds = player.IsVeteran ? accounts.VeteranIds : accounts.NewcomerIds;
+  Require(accounts.Bound.contains(request.SdkUID) && ValueOr(userIds, request.SdkUID) == player.Id(),
+          "That account is not bound to this captain.");
+  if (!accounts.BindRewarded.insert(player.Id()).second) return;
+  AddMoney(player, Msg::EMoneyType::MtDiamond, GetIntConst(TableConst::BindAccountReward));
 }
 
 }  // namespace
@@ -86,7 +101,7 @@ void RegisterAccounts(Realm& realm) {
   realm.Route("/verifyAccount", VerifyAccount);
   realm.Route("/OnLogin", LogIn);
   realm.Route("/OnBindAccount", BindAccount);
-  realm.On([](Player&, const Msg::NcUserBindAccount&) {});
+  realm.On(RewardBinding);
 }
 
 }  // namespace velmora::sandbox

@@ -21,7 +21,10 @@ struct Accounts {
   std::map<std::string, int64_t> VeteranIds;
   std::map<std::string, int64_t> NewcomerIds;
   std::set<int64_t> Blocked;
-  VELMORA_SAVED(VeteranIds, NewcomerIds, Blocked)
+  // Platform accounts that have been bound to a character, and the characters that have had the reward for binding.
+  std::set<std::string> Bound;
+  std::set<int64_t> BindRewarded;
+  VELMORA_SAVED(VeteranIds, NewcomerIds, Blocked, Bound, BindRewarded)
 
   // Identities that have passed verification.
   std::set<std::string> Verified;
