@@ -1,4 +1,5 @@
 #include "data/rows/DRRechargetable.h"
+#include "data/rows/DRSign.h"
 #include "messages/Activity.h"
 #include "messages/Daily.h"
 #include "messages/Recharge.h"
@@ -44,6 +45,25 @@ TEST_F(ActivitiesTest, TheVeteranHasSignedTodayUntilANewDayBegins) {
   EXPECT_FALSE(next.Received);
   EXPECT_EQ(client.Ask<NsSign>(NcSign({.Id = next.Id})).Id, next.Id);
   EXPECT_TRUE(today().Received);
+}
+
+// A client whose calendar is a day behind, signing what it takes for today, is refused rather than charged: a day
+// that has passed is made up only when asked for as such, at its price. The turn of the day brings the new calendar.
+TEST_F(ActivitiesTest, APassedDayCostsOnlyWhenMadeUpAndTheTurnOfTheDayIsTold) {
+  TestClient& client = LogInVeteran();
+  TheRealm().RunCommand("new-day", {});
+  TheRealm().RunCommand("day-ends-in", {"60"});
+  const auto before = client.Ask<NsInitSign>(NcInitSign());
+  const PbSign missed = *FindIf(before.Signs, [&](const PbSign& sign) { return sign.Day == before.Day; });
+  ASSERT_FALSE(missed.Received);
+
+  TheRealm().Advance(61 * kTicksPerSecond);
+  EXPECT_EQ(client.Take<NsInitSign>().Day, before.Day + 1);
+  const int64_t diamonds = MoneyOf(client.Self(), EMoneyType::MtDiamond);
+  EXPECT_EQ(client.Ask<NsError>(NcSign({.Id = missed.Id})).ErrCode, -1);
+  EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtDiamond), diamonds);
+  EXPECT_EQ(client.Ask<NsSign>(NcSignSupplement({.Id = missed.Id})).Id, missed.Id);
+  EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtDiamond), diamonds - Row<DRSign>(missed.Id).SignPrice);
 }
 
 // The sample world's recharge events, and the money chests.

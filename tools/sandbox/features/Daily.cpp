@@ -16,9 +16,10 @@ struct Calendar {
   int Month = 0;
   std::set<int> Signed;
   std::set<int> OpenedBoxes;
-  // How many days the calendar runs ahead of the clock, so that a journey can begin a new day.
+  // How far the calendar runs ahead of the clock, so that a journey can begin a new day, or come close to one.
   int DaysAhead = 0;
-  VELMORA_SAVED(Month, Signed, OpenedBoxes, DaysAhead)
+  int64_t SecondsAhead = 0;
+  VELMORA_SAVED(Month, Signed, OpenedBoxes, DaysAhead, SecondsAhead)
 };
 
 struct Chests {
@@ -28,12 +29,21 @@ struct Chests {
   VELMORA_SAVED(LastClaim, Claims, LastBox)
 };
 
-DateTime Today(Player& player) { return DateTime(player.Now() + player.State<Calendar>().DaysAhead * kTicksPerDay); }
+int64_t TicksAhead(Player& player) {
+  const Calendar& calendar = player.State<Calendar>();
+  return calendar.DaysAhead * kTicksPerDay + calendar.SecondsAhead * kTicksPerSecond;
+}
+
+DateTime Today(Player& player) { return DateTime(player.Now() + TicksAhead(player)); }
+
+// On the clock, when the calendar's day ends.
+int64_t NextDayTurn(Player& player) { return Today(player).Date().AddDays(1).Ticks() - TicksAhead(player); }
 
 Calendar& ThisMonth(Player& player) {
   Calendar& calendar = player.State<Calendar>();
   const int month = Today(player).Month();
-  if (calendar.Month != month) calendar = {.Month = month, .DaysAhead = calendar.DaysAhead};
+  if (calendar.Month != month)
+    calendar = {.Month = month, .DaysAhead = calendar.DaysAhead, .SecondsAhead = calendar.SecondsAhead};
   return calendar;
 }
 
@@ -64,16 +74,21 @@ NsInitSign ShowCalendar(Player& player, const NcInitSign&) {
   return answer;
 }
 
-// A day that has passed costs diamonds.
-NsSign Sign(Player& player, int id) {
+// A plain sign-in is for today only, and free. A day that has passed is made up only when the player asked to make it
+// up, having seen the price: a client whose calendar is a day behind signs nothing for diamonds by mistake.
+NsSign Sign(Player& player, int id, bool isMakeUp) {
   const DRSign& day = Row<DRSign>(id);
   const int today = Today(player).Day();
   Require(day.DayNum <= today && !ThisMonth(player).Signed.contains(id), "That day cannot be signed.");
+  Require(isMakeUp || day.DayNum == today, "That day has passed: it can only be made up.");
   if (day.DayNum < today) Charge(player, EMoneyType::MtDiamond, day.SignPrice);
   ThisMonth(player).Signed.insert(id);
   GrantLoot(player, day.RewardType, day.RewardID);
   return NsSign({.Id = id});
 }
+
+// A player at the game when the day turns sees the new day's calendar.
+void TurnTheDay(Player& player) { player.Push(ShowCalendar(player, NcInitSign())); }
 
 NsOpenSignBox OpenBox(Player& player, const NcOpenSignBox& request) {
   const DRSigntotle& box = Row<DRSigntotle>(request.Id);
@@ -131,8 +146,16 @@ void RegisterDaily(Realm& realm) {
     player.Info.CreateTick = DateTime(today.Year(), today.Month(), Parse<int>(words.at(0))).Ticks();
   });
   realm.On(ShowCalendar);
-  realm.On([](Player& player, const NcSign& request) { return Sign(player, request.Id); });
-  realm.On([](Player& player, const NcSignSupplement& request) { return Sign(player, request.Id); });
+  // day-ends-in SECONDS: the calendar's day ends so many seconds from now, on the clock that the client shares.
+  realm.Command("day-ends-in", [](Player& player, const Realm::Words& words) {
+    Calendar& calendar = player.State<Calendar>();
+    calendar.SecondsAhead = 0;
+    const int64_t left = NextDayTurn(player) - player.Now();
+    calendar.SecondsAhead = (left - Parse<int64_t>(words.at(0)) * kTicksPerSecond) / kTicksPerSecond;
+  });
+  realm.Schedule(NextDayTurn, TurnTheDay);
+  realm.On([](Player& player, const NcSign& request) { return Sign(player, request.Id, false); });
+  realm.On([](Player& player, const NcSignSupplement& request) { return Sign(player, request.Id, true); });
   realm.On(OpenBox);
   realm.On([](Player& player, const NcGetTreasureChestState&) { return ChestState(player); });
   realm.On(ClaimChest);
