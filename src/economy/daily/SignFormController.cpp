@@ -90,11 +90,15 @@ void SignFormController::SignItem::SetSign(const Msg::PbSign& sign) {
   m_Rc->Get("Geted")->SetActive(sign.Day <= m_ServerDay && sign.Received);
   m_Rc->Get("CanSign")->SetActive(isToday && !sign.Received);
   m_Rc->Get("Omissive")->SetActive(isPast && !sign.Received && canMakeUp);
-  m_Rc->Get("Timeout")->SetActive(isPast && !canMakeUp);
+  // The only days that cannot be made up are those before the captaincy began, and those were never missed.
+  m_Rc->Get("Timeout")->SetActive(false);
 }
 
 void SignFormController::SignItem::Signed() {
   if (m_Sign) m_Sign->Received = true;
+  if (m_Sign && m_MakeUpPrice > 0) {
+    ErrorCodeManager::ShowMessage(Localize("SignMadeUp", m_Sign->Day, std::exchange(m_MakeUpPrice, 0)));
+  }
   m_Rc->Get("Geted")->SetActive(true);
   m_Rc->Get("Omissive")->SetActive(false);
   m_Rc->Get("CanSign")->SetActive(false);
@@ -113,6 +117,12 @@ void SignFormController::SignItem::Release() {
   m_Reward = nullptr;
 }
 
+void SignFormController::SignItem::Hide() {
+  Release();
+  m_Sign.reset();
+  m_Object->SetActive(false);
+}
+
 void SignFormController::SignItem::OnClickItem() {
   if (!m_Sign) return;
   const Msg::PbSign& sign = *m_Sign;
@@ -125,14 +135,19 @@ void SignFormController::SignItem::OnClickItem() {
   if (!AllowSign(sign.Day, DateTime(Welfare().CreateTicks), TimeHelper::ClientDateTime())) {
     return ErrorCodeManager::ShowLocalizedMessage("ActivityTIP8");
   }
-  const auto row = TableMgr::GetDataRow<DRSign>(sign.Id);
-  const int price = row ? row->SignPrice : 0;
   UIExtension::OpenUIForm(UIFormId::Confirm,
-                          ConfirmParameters(Localize("ActivityTIP3", price), Action(this, &SignItem::MakeUp)));
+                          ConfirmParameters(Localize("ActivityTIP3", Price()), Action(this, &SignItem::MakeUp)));
 }
 
+int SignFormController::SignItem::Price() const {
+  const auto row = m_Sign ? TableMgr::GetDataRow<DRSign>(m_Sign->Id) : nullptr;
+  return row ? row->SignPrice : 0;
+}
+
+// What the make-up took is told when the server has signed the day.
 void SignFormController::SignItem::MakeUp() {
   if (!m_Sign) return;
+  m_MakeUpPrice = Price();
   DailyWelfareModel::NcSignSupplement(m_Sign->Id);
   ShowEffect();
 }
@@ -218,6 +233,13 @@ void SignFormController::OnOpen(const UserData& userData) {
   ShowBoxReward();
   WhileOpen().Subscribe<DailyWelfareModel::EAWelfareStateChange>(this, &Self::OnWelfareStateChange);
   WhileOpen().Subscribe<DailyWelfareModel::EABoxUpdate>(this, &Self::ShowBoxReward);
+  WhileOpen().Subscribe<DailyWelfareModel::EACalendarChange>(this, &Self::OnCalendarChange);
+}
+
+// The day has turned while the calendar is open: it shows the new day, and signs it as an opening would.
+void SignFormController::OnCalendarChange() {
+  ShowSignReward();
+  ShowBoxReward();
 }
 
 void SignFormController::OnClose(const UserData& userData) {
@@ -229,6 +251,8 @@ void SignFormController::OnClose(const UserData& userData) {
 void SignFormController::ShowSignReward() {
   const DailyWelfareModel& welfare = Welfare();
   const int count = std::min(CountOf(welfare.Signs), MaxNum);
+  // A month shorter than the last, after the day has turned, leaves no day of the last one shown.
+  for (int i = count; i < MaxNum; ++i) m_SignItems[i]->Hide();
   for (int i = 0; i < count; ++i) {
     const Msg::PbSign& sign = welfare.Signs[i];
     const auto row = TableMgr::GetDataRow<DRSign>(sign.Id);

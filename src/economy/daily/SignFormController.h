@@ -47,12 +47,14 @@ class SignFormController : public UGuiFormController {
     void Signed();
     void ShowEffect();
     void Release();
+    void Hide();
     int Id() const { return m_Sign ? m_Sign->Id : 0; }
     bool HasSign() const { return m_Sign.has_value(); }
 
    private:
     void OnClickItem();
     void MakeUp();
+    int Price() const;
 
     Handle<SceneObject> m_Object;
     Handle<ReferenceCollector> m_Rc;
@@ -64,6 +66,8 @@ class SignFormController : public UGuiFormController {
     int m_RewardId = 0;
     int m_RewardNum = 0;
     int m_RewardType = 0;
+    // The price of a make-up that the server has yet to confirm.
+    int m_MakeUpPrice = 0;
   };
 
   // One box for a number of signed days.
@@ -100,6 +104,7 @@ class SignFormController : public UGuiFormController {
   void ShowBoxReward();
   void FillBox(BoxItem& item, int index);
   void OnWelfareStateChange(const DailyWelfareModel::EAWelfareStateChange& change);
+  void OnCalendarChange();
 
   Handle<SceneObject> m_SignItem;
   Handle<GridLayout> m_Rewards;

@@ -18,12 +18,14 @@ void DailyWelfareModel::On(const Msg::NsInitSign& message) {
   IsSignedToday =
       std::ranges::none_of(Signs, [this](const Msg::PbSign& sign) { return sign.Day == Day && !sign.Received; });
   SetRedPoint();
+  EACalendarChange::Fire();
 }
 
 void DailyWelfareModel::On(const Msg::NsSign& message) {
-  IsSignedToday = true;
   if (const auto sign = FindIf(Signs, [&](const Msg::PbSign& each) { return each.Id == message.Id; })) {
     sign->Received = true;
+    // A day made up is not today's sign-in.
+    if (sign->Day == Day) IsSignedToday = true;
     EAWelfareStateChange::Fire(message.Id);
   }
   SetRedPoint();

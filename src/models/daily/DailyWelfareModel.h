@@ -14,6 +14,8 @@ class DailyWelfareModel : public ServerModel<DailyWelfareModel> {
     int Id = 0;
   };
   struct EABoxUpdate : HotfixGameEventArgs<EABoxUpdate> {};
+  // A new calendar has come: at login, or when the day turns while the game runs.
+  struct EACalendarChange : HotfixGameEventArgs<EACalendarChange> {};
 
   static void NcSign(int id) { SendRequest(Msg::NcSign({.Id = id})); }
   // Makes up for a day that was missed.
