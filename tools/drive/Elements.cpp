@@ -7,6 +7,7 @@
 
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "core/widgets/ProgressBar.h"
 #include "drive/Journey.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/Screen.h"
@@ -14,9 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace velmora::drive {
 namespace {
@@ -189,6 +193,34 @@ std::vector<std::string> ControlsOffScreen(SceneObject& root) {
                               std::lround(rect.height)));
   }
   return controls;
+}
+
+std::optional<float> ShownFill(SceneObject& object) {
+  for (SceneObject* below : Family(object)) {
+    if (const auto* bar = below->FindComponent<ProgressBar>()) return bar->Progress();
+    if (const auto* slider = below->FindComponent<Slider>()) return slider->NormalizedValue();
+    const auto* image = below->FindComponent<Image>();
+    if (image && image->Fill != Image::FillMethod::None) return image->FillAmount();
+  }
+  return std::nullopt;
+}
+
+std::string ShownPicture(SceneObject& object) {
+  for (SceneObject* below : Family(object)) {
+    const auto* image = below->FindComponent<Image>();
+    if (!image || !image->Enabled() || !below->ActiveInHierarchy() || !image->GetSprite()) continue;
+    const Sprite& sprite = *image->GetSprite();
+    // A picture loaded as a whole texture is shown through a sprite made for it, which bears no name of its own.
+    return sprite.Name.empty() && sprite.GetTexture() ? sprite.GetTexture()->Name : sprite.Name;
+  }
+  return {};
+}
+
+std::optional<bool> ShownToggle(SceneObject& object) {
+  for (SceneObject* below : Family(object)) {
+    if (const auto* toggle = below->FindComponent<Toggle>()) return toggle->IsOn();
+  }
+  return std::nullopt;
 }
 
 std::string ShownText(SceneObject& object) {

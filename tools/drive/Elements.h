@@ -26,6 +26,15 @@ inline bool LiesWithin(const Rect& inner, const Rect& outer) {
 
 // Without markup: the value of an input field, its own text, or else the texts shown below it, joined by blanks.
 std::string ShownText(SceneObject& object);
+// How full a bar shows, from 0 to 1: a progress bar's share, a slider's place or a filled image's amount, of the
+// object or else of the nearest one below it that has one. Nothing when none has.
+std::optional<float> ShownFill(SceneObject& object);
+// The name of the picture that an image shows, of the object or else of the nearest shown image below it: the asset
+// it was loaded from ("Assets/Velmora/Textures/Monsters/shark.png"). Empty when it shows none.
+std::string ShownPicture(SceneObject& object);
+// Whether a toggle, the object's or the nearest one below it, is on. Nothing when there is none.
+std::optional<bool> ShownToggle(SceneObject& object);
+
 // The lines of code that set the texts of ShownText, one for each text that is not empty, in the same order.
 std::vector<std::source_location> ShownWriters(SceneObject& object);
 // A writer's file and line, the file relative to the checkout: "src/social/chat/ChatDisplays.cpp:34".

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <stdexcept>
@@ -347,6 +348,42 @@ void Player::ExpectRows(const std::string& element, int count) {
     if (problem) return problem;
     const auto rows = std::ranges::count_if(object->ChildSpan(), [](const auto& child) { return child->ActiveSelf(); });
     if (rows != count) return Format("{0} has {1} rows, not {2}.", element, rows, count);
+    return Covered(element, *object);
+  });
+}
+
+void Player::ExpectFill(const std::string& element, float percent) {
+  constexpr float kSlackPercent = 0.5f;
+  Await([&]() -> Objection {
+    const auto [object, problem] = LocateVisible(element);
+    if (problem) return problem;
+    const auto fill = ShownFill(*object);
+    if (!fill) return element + " has no bar.";
+    const float shown = *fill * 100;
+    if (std::abs(shown - percent) > kSlackPercent)
+      return Format("{0} is {1:F1}% full, not {2}%.", element, shown, percent);
+    return Covered(element, *object);
+  });
+}
+
+void Player::ExpectPicture(const std::string& element, const std::string& pattern) {
+  Await([&]() -> Objection {
+    const auto [object, problem] = LocateVisible(element);
+    if (problem) return problem;
+    const std::string picture = ShownPicture(*object);
+    if (picture.empty()) return Format("{0} shows no picture, not \"{1}\".", element, pattern);
+    if (!MatchesPattern(picture, pattern)) return Format("{0} shows \"{1}\", not \"{2}\".", element, picture, pattern);
+    return Covered(element, *object);
+  });
+}
+
+void Player::ExpectToggle(const std::string& element, bool isOn) {
+  Await([&]() -> Objection {
+    const auto [object, problem] = LocateVisible(element);
+    if (problem) return problem;
+    const auto on = ShownToggle(*object);
+    if (!on) return element + " has no toggle.";
+    if (*on != isOn) return Format("{0} is {1}.", element, *on ? "on" : "off");
     return Covered(element, *object);
   });
 }

@@ -66,6 +66,13 @@ class Player {
   // any pattern but an empty one needs a visible element with some text.
   void ExpectText(const std::string& element, const std::string& pattern);
 
+  // A bar that is visible and shows this share filled, in percent, to within half a percent.
+  void ExpectFill(const std::string& element, float percent);
+  // An image that is visible and shows a picture whose asset name matches the pattern.
+  void ExpectPicture(const std::string& element, const std::string& pattern);
+  // A toggle that is visible and is on, or off.
+  void ExpectToggle(const std::string& element, bool isOn);
+
   // It is visible and has this many active children, as the rows of a list.
   void ExpectRows(const std::string& element, int count);
 

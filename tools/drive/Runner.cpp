@@ -25,6 +25,17 @@ constexpr float kSettleSeconds = 0.6f;
 float Number(const Step& step, size_t index) { return Parse<float>(step.Arguments.at(index)); }
 int Integer(const Step& step, size_t index) { return Parse<int>(step.Arguments.at(index)); }
 Vector2 Point(const Step& step, size_t index) { return {Number(step, index), Number(step, index + 1)}; }
+// "50%" or "50".
+float Percent(const Step& step, size_t index) {
+  std::string_view text = step.Arguments.at(index);
+  if (text.ends_with('%')) text.remove_suffix(1);
+  return Parse<float>(text);
+}
+bool Switch(const Step& step, size_t index) {
+  const std::string& text = step.Arguments.at(index);
+  if (text != "on" && text != "off") throw Failure("A toggle is on or off, not " + text + ".");
+  return text == "on";
+}
 float Patience(const Step& step) { return step.Arguments.size() > 1 ? Number(step, 1) : Player::kPatienceSeconds; }
 
 // As ctest names the journey: "journey/social/letters" for tests/journeys/social/letters.journey.
@@ -115,6 +126,9 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"expect", "ELEMENT [TEXT]", Action, [](Runner& r, S s) { r.Expect(s); }},
       {"expect-hidden", "ELEMENT", Action, [](Runner& r, S s) { r.m_Player->ExpectHidden(s.Arguments[0]); }},
       {"expect-rows", "ELEMENT COUNT", Action, [](Runner& r, S s) { r.m_Player->ExpectRows(s.Arguments[0], Integer(s, 1)); }},
+      {"expect-fill", "ELEMENT PERCENT", Action, [](Runner& r, S s) { r.m_Player->ExpectFill(s.Arguments[0], Percent(s, 1)); }},
+      {"expect-picture", "ELEMENT NAME", Action, [](Runner& r, S s) { r.m_Player->ExpectPicture(s.Arguments[0], s.Arguments[1]); }},
+      {"expect-toggle", "ELEMENT on|off", Action, [](Runner& r, S s) { r.m_Player->ExpectToggle(s.Arguments[0], Switch(s, 1)); }},
       {"expect-clipboard", "TEXT", Action, [](Runner& r, S s) { r.m_Player->ExpectClipboard(s.Arguments[0]); }},
       {"open", "FORM [sample]", Action, [](Runner& r, S s) { r.OpenForm(s); }},
       {"server", "COMMAND …", Action, [](Runner& r, S s) { r.m_Client->ServerCommand(s.Rest()); r.m_Player->Advance(Player::kFrameSeconds); }},
