@@ -124,6 +124,19 @@ TEST(SampleTables, EveryFormHasItsEntriesOrStandsOnTheListOfThoseStillToCheck) {
 
 constexpr Vector2Int kFirstScreen(1080, 1920);
 
+void Inspect(drive::Player& player, const SampleCheck& check) {
+  using Kind = SampleCheck::Kind;
+  switch (check.What) {
+    case Kind::Shows: return player.ExpectText(check.Element, check.Expected);
+    case Kind::Rows: return player.ExpectRows(check.Element, Parse<int>(check.Expected));
+    case Kind::Fill:
+      return player.ExpectFill(check.Element,
+                               Parse<float>(std::string_view(check.Expected).substr(0, check.Expected.size() - 1)));
+    case Kind::Picture: return player.ExpectPicture(check.Element, check.Expected);
+    case Kind::Toggle: return player.ExpectToggle(check.Element, check.Expected == "on");
+  }
+}
+
 // Shows a player one form drawn from its template alone, and nothing else. Its frames take no time, since the form is
 // laid out before anyone looks: a check that fails there fails at once.
 class TemplateAloneClient final : public drive::IClient {
@@ -219,11 +232,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     m_Player.CheckName = "EveryFormTest/" + std::string(EnumName(id));
     for (const SampleCheck& check : checks->second) {
       try {
-        if (check.What == SampleCheck::Kind::Rows) {
-          m_Player.ExpectRows(check.Element, Parse<int>(check.Expected));
-        } else {
-          m_Player.ExpectText(check.Element, check.Expected);
-        }
+        Inspect(m_Player, check);
       } catch (const drive::Failure& failure) {
         ADD_FAILURE() << check.Source << ": " << failure.what();
       }
@@ -252,11 +261,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     drive::Player looking(alone);
     for (const SampleCheck& check : checks->second) {
       try {
-        if (check.What == SampleCheck::Kind::Rows) {
-          looking.ExpectRows(check.Element, Parse<int>(check.Expected));
-        } else {
-          looking.ExpectText(check.Element, check.Expected);
-        }
+        Inspect(looking, check);
       } catch (const drive::Failure&) {
         continue;
       }

@@ -12,6 +12,35 @@
 namespace velmora {
 namespace {
 
+using Kind = SampleCheck::Kind;
+const std::map<Kind, std::string_view> kCheckNames = {{Kind::Shows, "shows"},
+                                                      {Kind::Rows, "rows"},
+                                                      {Kind::Fill, "fill"},
+                                                      {Kind::Picture, "picture"},
+                                                      {Kind::Toggle, "toggle"}};
+const std::map<Kind, std::string_view> kWhatEach = {{Kind::Shows, "a pattern"},
+                                                    {Kind::Rows, "a count"},
+                                                    {Kind::Fill, "a percent"},
+                                                    {Kind::Picture, "a pattern"},
+                                                    {Kind::Toggle, "on or off"}};
+
+std::optional<Kind> KindOf(std::string_view name) {
+  for (const auto& [kind, named] : kCheckNames) {
+    if (named == name) return kind;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> BadExpected(Kind kind, std::string_view expected) {
+  if (kind == Kind::Rows && !TryParse<int>(expected)) return std::string(expected) + " is not a count.";
+  if (kind == Kind::Fill && !(expected.ends_with('%') && TryParse<float>(expected.substr(0, expected.size() - 1)))) {
+    return std::string(expected) + " is not a percent, as 50%.";
+  }
+  if (kind == Kind::Toggle && expected != "on" && expected != "off")
+    return std::string(expected) + " is not on or off.";
+  return std::nullopt;
+}
+
 namespace fs = std::filesystem;
 
 std::string Trimmed(std::string_view text) {
@@ -46,16 +75,14 @@ void ReadTable(const fs::path& file, SampleTables& tables) {
     if (fields.empty()) continue;
     const auto problem = [&](const std::string& why) { tables.Problems.push_back(source + ": " + why); };
     if (fields.size() < 2) {
-      problem("a form needs a check: shows, rows, close, over, at-sea or in-npc-city.");
-    } else if (fields[1] == "shows" || fields[1] == "rows") {
-      const bool isRows = fields[1] == "rows";
+      problem("a form needs a check: shows, rows, fill, picture, toggle, close, over, at-sea or in-npc-city.");
+    } else if (const auto kind = KindOf(fields[1])) {
       if (fields.size() != 4) {
-        problem(Format("{0} takes an element and {1}.", fields[1], isRows ? "a count" : "a pattern"));
-      } else if (isRows && !TryParse<int>(fields[3])) {
-        problem(fields[3] + " is not a count.");
+        problem(Format("{0} takes an element and {1}.", fields[1], kWhatEach.at(*kind)));
+      } else if (const auto why = BadExpected(*kind, fields[3])) {
+        problem(*why);
       } else {
-        tables.Checks[fields[0]].push_back(
-            {isRows ? SampleCheck::Kind::Rows : SampleCheck::Kind::Shows, fields[2], fields[3], source});
+        tables.Checks[fields[0]].push_back({*kind, fields[2], fields[3], source});
       }
     } else if (fields[1] == "close") {
       CloseCheck close{.Source = source};
@@ -140,8 +167,7 @@ void ReadEntryList(const fs::path& file, std::map<std::string, std::string>& lis
 }  // namespace
 
 std::string EntryLine(const std::string& form, const SampleCheck& check) {
-  return Join(std::vector<std::string>{form, check.What == SampleCheck::Kind::Rows ? "rows" : "shows", check.Element,
-                                       check.Expected},
+  return Join(std::vector<std::string>{form, std::string(kCheckNames.at(check.What)), check.Element, check.Expected},
               "\t");
 }
 

@@ -17,6 +17,10 @@
 // form whose drawn close control does not work over its sample (it does nothing, or logs an error) stands on
 // close-broken.txt, which only shrinks too.
 //
+// `fill ELEMENT PERCENT`: a bar, visible, shows that share filled ("50%"). `picture ELEMENT PATTERN`: an image,
+// visible, shows a picture whose asset name matches. `toggle ELEMENT on|off`: a toggle, visible, stands so. These count
+// as entries as `shows` and `rows` do.
+//
 // `over FORM`: the form opens in play only over FORM, which the test opens first with its sample.
 //
 // `at-sea`: the form opens in play only at sea, where the test puts the player first and takes him home after.
@@ -39,10 +43,10 @@
 namespace velmora {
 
 struct SampleCheck {
-  enum class Kind { Shows, Rows };
+  enum class Kind { Shows, Rows, Fill, Picture, Toggle };
   Kind What;
   std::string Element;
-  // The pattern, or the count.
+  // The pattern, the count, the percent or on|off.
   std::string Expected;
   // "file:line", for a failure.
   std::string Source;
