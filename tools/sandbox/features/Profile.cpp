@@ -1,4 +1,5 @@
 // Who a character is at first: name, level, icons, home, buildings and base attributes. Action power recovers.
+#include "data/rows/DRKingcity.h"
 #include "data/rows/DRPartsattributelibrary.h"
 #include "data/rows/DRStatisticsattributes.h"
 #include "sandbox/Feature.h"
@@ -16,6 +17,7 @@ constexpr int kCellsBetweenHomes = 4;
 constexpr int kBaseFleetSize = 1000;
 constexpr int kBaseClinicBeds = 2000;
 constexpr int64_t kTicksPerActionPoint = 5 * kTicksPerMinute;
+constexpr int kGreatKingCity = 1;
 
 struct Recovery {
   int64_t NextPointAt = Realm::kNever;
@@ -67,11 +69,25 @@ void CreateProfile(Player& player, const Created&) {
   info.AddBuildingQueue();
 }
 
+// The veteran's captaincy has the bonuses that the lesser king cities' table gives their holders, a tenth more of
+// each of the four resources' output, so that a figure that leaves a production bonus out differs from one that
+// counts it.
+void GiveLesserKingCityEffects(Player& player) {
+  for (const DRKingcity& city : Rows<DRKingcity>()) {
+    if (city.KingCityType == kGreatKingCity) continue;
+    for (const DRKingcity::Effect& effect : city.effect) {
+      if (effect.KingCityEffect > 0 && effect.KingCityEffect < std::ssize(player.Info.UserAttr))
+        AddAttr(player, static_cast<EPlayerAttr>(effect.KingCityEffect), effect.KingCityEffectValue);
+    }
+  }
+}
+
 void CreateAttributes(Player& player, const Created&) {
   player.Info.UserAttr.resize(Rows<DRPartsattributelibrary>().size());
   player.Info.StatisticsAttr.resize(Rows<DRStatisticsattributes>().size());
   AddAttr(player, EPlayerAttr::PA_MaxArmySoldierCount, kBaseFleetSize);
   AddAttr(player, EPlayerAttr::PA_ClinicContain, kBaseClinicBeds);
+  if (player.IsVeteran) GiveLesserKingCityEffects(player);
 }
 
 // The iron mine, the quarry, the sawmill and the fishery were last emptied when the city was founded.
