@@ -2,12 +2,19 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <mutex>
+#include <set>
 
+#include "base/AppStatic.h"
 #include "base/Containers.h"
+#include "base/Format.h"
 #include "base/Random.h"
 #include "base/Strings.h"
 
@@ -72,6 +79,37 @@ void RemoveStaleDrafts(const fs::path& path) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<int> g_SimulatedFullDisks{0};
+
+// Every byte, or false with errno set, as write(2) leaves it.
+bool WriteAll(int descriptor, std::string_view bytes) {
+  if (SimulatedFullDisk::IsFull()) {
+    // A full disk takes some of the bytes before it refuses the rest.
+    if (write(descriptor, bytes.data(), bytes.size() / 2) < 0) return false;
+    errno = ENOSPC;
+    return false;
+  }
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// The rename is on the disk only once the folder that holds it is.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
@@ -79,13 +117,96 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
 
   // The name is unique, because two processes may be writing the same file.
   const fs::path draft = path.string() + "." + NewGuid().substr(0, kDraftTagLength) + std::string(kDraftSuffix);
-  std::ofstream file(draft, std::ios::binary);
-  file.write(bytes.data(), std::ssize(bytes));
-  file.close();
-  if (file) fs::rename(draft, path, error);
-  if (file && !error) return true;
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (descriptor < 0) return false;
+  // Without the flush, a cut of the power soon after the rename could leave the new name over an empty file.
+  bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+  written = close(descriptor) == 0 && written;
+  if (written) fs::rename(draft, path, error);
+  if (written && !error) {
+    SyncFolder(path.parent_path());
+    return true;
+  }
+  // The caller may tell why.
+  const int problem = error ? error.value() : errno;
   fs::remove(draft, error);
+  errno = problem;
   return false;
+}
+
+BoundedRead ReadFileUpTo(const fs::path& path, size_t limit) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return {errno == ENOENT ? BoundedRead::Status::Absent : BoundedRead::Status::Unreadable, {}};
+  BoundedRead result{BoundedRead::Status::Unreadable, {}};
+  struct stat info {};
+  if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+    result.status =
+        static_cast<size_t>(info.st_size) > limit ? BoundedRead::Status::TooLarge : BoundedRead::Status::Read;
+  }
+  // One byte more than the limit tells a file that grew since fstat from one that fits.
+  char buffer[64 * 1024];
+  while (result.status == BoundedRead::Status::Read) {
+    const ssize_t count = read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      if (count < 0) result.status = BoundedRead::Status::Unreadable;
+      break;
+    }
+    result.bytes.append(buffer, static_cast<size_t>(count));
+    if (result.bytes.size() > limit) result.status = BoundedRead::Status::TooLarge;
+  }
+  close(descriptor);
+  if (result.status != BoundedRead::Status::Read) result.bytes.clear();
+  return result;
+}
+
+std::optional<fs::path> KeepAside(const fs::path& path) {
+  constexpr int kMostAsides = 100;
+  for (int copy = 1; copy <= kMostAsides; ++copy) {
+    const fs::path aside = path.string() + (copy == 1 ? std::string(".unreadable") : Format(".unreadable-{0}", copy));
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(aside, error))) continue;
+    fs::rename(path, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+  }
+  return std::nullopt;
+}
+
+SimulatedFullDisk::SimulatedFullDisk() { ++g_SimulatedFullDisks; }
+SimulatedFullDisk::~SimulatedFullDisk() { --g_SimulatedFullDisks; }
+bool SimulatedFullDisk::IsFull() { return g_SimulatedFullDisks.load() > 0; }
+
+namespace {
+
+struct NoticeState {
+  std::mutex mutex;
+  // What has been told, by text and file: a second file lost is told too, the same save failing again is not.
+  std::set<std::pair<std::string, std::string>, std::less<>> told;
+  std::vector<FileNotice> waiting;
+};
+
+}  // namespace
+
+bool FileNotices::Tell(std::string_view textKey, const fs::path& file) {
+  NoticeState& state = AppStatic<NoticeState>();
+  FileNotice notice{std::string(textKey), file.filename().string()};
+  const std::lock_guard lock(state.mutex);
+  if (!state.told.emplace(notice.TextKey, notice.FileName).second) return false;
+  state.waiting.push_back(std::move(notice));
+  return true;
+}
+
+void FileNotices::Settle(std::string_view textKey) {
+  NoticeState& state = AppStatic<NoticeState>();
+  const std::lock_guard lock(state.mutex);
+  std::erase_if(state.told, [&](const auto& told) { return told.first == textKey; });
+}
+
+std::vector<FileNotice> FileNotices::Take() {
+  NoticeState& state = AppStatic<NoticeState>();
+  const std::lock_guard lock(state.mutex);
+  return std::exchange(state.waiting, {});
 }
 
 bool IsSafeRelativePath(std::string_view name) {

@@ -5,15 +5,58 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
 // The bytes of a file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// Writes a new file beside `path` and renames it, creating folders as needed. Whenever the process dies, the path holds
-// either the old content or the new. False on failure, with the old file untouched.
+// A file that the client wrote and reads back, read no further than what such a file can hold.
+struct BoundedRead {
+  enum class Status { Absent, Read, TooLarge, Unreadable };
+  Status status = Status::Absent;
+  std::string bytes;
+};
+BoundedRead ReadFileUpTo(const std::filesystem::path& path, size_t limit);
+
+// Writes a new file beside `path`, flushes it to the disk and renames it over the old one, creating folders as needed.
+// Whenever the process dies or the disk fills, the path holds either the old content or the new. False on failure,
+// with the old file untouched and errno telling why.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Moves a file (or a folder in a file's place) that cannot be read out of the way, to a new name beside it, so that
+// nothing of it is lost and the next write starts afresh. Gives the name it now has, or nothing when it could not be
+// moved; it is never deleted.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+// While one lives, every write of the file layer fails part of the way through, as it does on a full disk.
+class SimulatedFullDisk {
+ public:
+  SimulatedFullDisk();
+  SimulatedFullDisk(const SimulatedFullDisk&) = delete;
+  SimulatedFullDisk& operator=(const SimulatedFullDisk&) = delete;
+  ~SimulatedFullDisk();
+
+  static bool IsFull();
+};
+
+// What the player is to be told about the files: a text of the client's own, by key, with the name of the file that
+// it is about. The screens take the notices and show them.
+struct FileNotice {
+  std::string TextKey;
+  std::string FileName;
+};
+
+namespace FileNotices {
+// Each text is told once for each file, until Settle clears it: a save that keeps failing says so once. True when
+// this is the first time.
+bool Tell(std::string_view textKey, const std::filesystem::path& file);
+// What a key's notice was about has come right again (a save went through), so that it is told again next time.
+void Settle(std::string_view textKey);
+// The notices told since the last call, oldest first.
+std::vector<FileNotice> Take();
+}  // namespace FileNotices
 
 // A file's bytes, mapped read-only: a page takes memory once it is touched, and only until it is let go. Files are
 // replaced by renaming a new one over them, so the mapped one stays whole for as long as this lives.

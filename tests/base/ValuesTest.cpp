@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "base/DateTime.h"
@@ -167,6 +168,71 @@ TEST(Files, ReplaceWholeFilesAndRefuseEscapingNames) {
 
   EXPECT_TRUE(IsSafeRelativePath("ui/forms..dat"));
   for (const char* name : {"", "/etc/passwd", "../x", "a/../../x", "a\\..\\x"}) EXPECT_FALSE(IsSafeRelativePath(name));
+}
+
+TEST(Files, AFullDiskLeavesTheLastWholeFile) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "run.json";
+  ASSERT_TRUE(WriteFileAtomically(file, "good"));
+  {
+    const SimulatedFullDisk full;
+    EXPECT_FALSE(WriteFileAtomically(file, std::string(10'000, 'x')));
+    EXPECT_EQ(errno, ENOSPC);
+  }
+  EXPECT_EQ(ReadFile(file), "good");
+  // No half-written draft is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(Files, BoundedReadsTellWhatTheyFound) {
+  namespace fs = std::filesystem;
+  using Status = BoundedRead::Status;
+  const TemporaryFolder folder;
+  const auto at = [&](const char* name) { return folder.Path() / name; };
+  ASSERT_TRUE(WriteFileAtomically(at("fits"), "12345"));
+  fs::create_directory(at("folder"));
+  std::ofstream(at("huge")).close();
+  fs::resize_file(at("huge"), 200 << 20);  // sparse: costs nothing unless read
+
+  EXPECT_EQ(ReadFileUpTo(at("fits"), 5).status, Status::Read);
+  EXPECT_EQ(ReadFileUpTo(at("fits"), 5).bytes, "12345");
+  EXPECT_EQ(ReadFileUpTo(at("fits"), 4).status, Status::TooLarge);
+  EXPECT_EQ(ReadFileUpTo(at("huge"), 1 << 20).status, Status::TooLarge);
+  EXPECT_EQ(ReadFileUpTo(at("folder"), 5).status, Status::Unreadable);
+  EXPECT_EQ(ReadFileUpTo(at("none"), 5).status, Status::Absent);
+  EXPECT_EQ(ReadFileUpTo(at("fits/below"), 5).status, Status::Unreadable);
+}
+
+TEST(Files, WhatCannotBeReadIsKeptAsideUnderNewNames) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "prefs.json";
+  for (const char* bytes : {"first", "second"}) {
+    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+    ASSERT_TRUE(KeepAside(file));
+  }
+  fs::create_directory(file);
+  EXPECT_EQ(KeepAside(file), folder.Path() / "prefs.json.unreadable-3");
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(ReadFile(folder.Path() / "prefs.json.unreadable"), "first");
+  EXPECT_EQ(ReadFile(folder.Path() / "prefs.json.unreadable-2"), "second");
+  EXPECT_FALSE(KeepAside(file));
+}
+
+TEST(Files, EachNoticeIsToldOnceUntilItSettles) {
+  EXPECT_TRUE(FileNotices::Tell("NotSaved", "/data/a.json"));
+  EXPECT_FALSE(FileNotices::Tell("NotSaved", "/data/a.json"));
+  EXPECT_TRUE(FileNotices::Tell("NotSaved", "/data/b.json"));
+  EXPECT_TRUE(FileNotices::Tell("Unreadable", "/data/a.json"));
+  FileNotices::Settle("NotSaved");
+  EXPECT_TRUE(FileNotices::Tell("NotSaved", "/data/a.json"));
+  const auto told = FileNotices::Take();
+  ASSERT_EQ(told.size(), 4u);
+  EXPECT_EQ(told[0].TextKey, "NotSaved");
+  EXPECT_EQ(told[0].FileName, "a.json");
+  EXPECT_EQ(told[2].TextKey, "Unreadable");
+  EXPECT_TRUE(FileNotices::Take().empty());
 }
 
 }  // namespace
