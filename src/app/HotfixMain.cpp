@@ -16,6 +16,7 @@
 #include "game/tables/DataTableComponent.h"
 #include "platform/Analytics.h"
 #include "ui/ErrorToast.h"
+#include "ui/FileNoticeComponent.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 
@@ -40,6 +41,7 @@ void HotfixMain::Start() {
     Components::StartComponent<SDKComponent>();
     ErrorCodeManager::Init();
     Components::StartComponent<ErrorToast>();
+    Components::StartComponent<FileNoticeComponent>();
     Components::StartComponent<ProcedureComponent>().StartProcedure();
     Components::StartComponent<PlayerDataComponent>();
 
