@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
+
 #include "base/AppStatic.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -11,23 +17,71 @@ namespace velmora {
 
 Preferences& Preferences::Instance() { return AppStatic<Preferences>(); }
 
+namespace {
+
+// The settings are a few hundred short keys; a file far beyond that is not the client's, and is never read whole.
+constexpr size_t kMostPreferenceBytes = 1 << 20;
+
+constexpr std::string_view kUnreadableText = "FileSettingsUnreadable";
+constexpr std::string_view kPartlyUnreadableText = "FileSettingsPartlyUnreadable";
+constexpr std::string_view kNotSavedText = "FileSettingsNotSaved";
+
+std::string_view Problem(BoundedRead::Status status) {
+  return status == BoundedRead::Status::TooLarge ? "it is too large" : "it is no file that can be read";
+}
+
+}  // namespace
+
 Preferences::Preferences() {
   const auto& folder = StoragePaths::Instance().Persistent;
   if (folder.empty()) return;
   m_File = folder / "preferences.json";
-  const auto text = ReadFile(m_File);
-  if (!text) return;
-
-  const auto stored = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!stored.is_object()) {
-    Log::Warning("{0} is damaged; the settings start afresh.", m_File);
+  const BoundedRead read = ReadFileUpTo(m_File, kMostPreferenceBytes);
+  if (read.status == BoundedRead::Status::Absent) return;
+  if (read.status != BoundedRead::Status::Read) {
+    StartAfresh(Problem(read.status), kUnreadableText);
     return;
   }
-  for (const auto& [key, value] : stored.items()) {
-    if (value.is_number_integer()) m_Values[key] = value.get<int>();
-    if (value.is_number_float()) m_Values[key] = value.get<float>();
-    if (value.is_string()) m_Values[key] = value.get<std::string>();
+
+  const auto stored = nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+  if (!stored.is_object()) {
+    StartAfresh("it holds no settings", kUnreadableText);
+    return;
   }
+  size_t dropped = 0;
+  for (const auto& [key, value] : stored.items()) dropped += Keep(key, value) ? 0 : 1;
+  if (dropped == 0) return;
+  StartAfresh(Format("{0} of its values are of no kind that a setting has", dropped), kPartlyUnreadableText);
+  // The rest is written back in a new file.
+  m_HasChanged = true;
+}
+
+// The old file is kept, renamed, so that nothing of it is lost and no new settings are written over it.
+void Preferences::StartAfresh(std::string_view problem, std::string_view notice) {
+  const auto aside = KeepAside(m_File);
+  Log::Warning("{0} cannot be read, since {1}; it is kept as {2}.", m_File, problem,
+               aside ? aside->filename().string() : std::string("it was"));
+  FileNotices::Tell(notice, aside.value_or(m_File));
+}
+
+bool Preferences::Keep(const std::string& key, const nlohmann::json& value) {
+  if (value.is_number_integer()) {
+    // A number that no int holds would come back as another one.
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                          : std::in_range<int>(value.get<int64_t>());
+    if (!fits) return false;
+    m_Values[key] = static_cast<int>(value.get<int64_t>());
+  } else if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) return false;
+    m_Values[key] = static_cast<float>(number);
+  } else if (value.is_string()) {
+    m_Values[key] = value.get<std::string>();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 bool Preferences::Save() {
@@ -35,8 +89,13 @@ bool Preferences::Save() {
   auto stored = nlohmann::json::object();
   for (const auto& entry : m_Values) std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
   m_HasChanged = !WriteFileAtomically(m_File, stored.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
-  if (m_HasChanged) Log::Error("Cannot write {0}.", m_File);
-  return !m_HasChanged;
+  if (!m_HasChanged) {
+    FileNotices::Settle(kNotSavedText);
+    return true;
+  }
+  // Every change tries again, and the log and the player hear of it once.
+  if (FileNotices::Tell(kNotSavedText, m_File)) Log::Error("Cannot write {0}: {1}.", m_File, std::strerror(errno));
+  return false;
 }
 
 void Preferences::DeleteKey(std::string_view key) { m_HasChanged |= m_Values.erase(std::string(key)) > 0; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,7 +11,8 @@
 namespace velmora {
 
 // Values that outlive the program, kept in one file of the persistent folder. They are read on first use and written
-// by Save and at the end. A value of another kind counts as missing.
+// by Save and at the end. A value of another kind counts as missing. A file that cannot be read is kept aside and the
+// player told (docs/saving.md).
 class Preferences {
  public:
   static Preferences& Instance();
@@ -28,7 +31,8 @@ class Preferences {
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-  // False, with the old file kept, when it cannot be written.
+  // False, with the old file kept, when it cannot be written: an error is logged and the player told, once until a save
+  // goes through again.
   bool Save();
 
  private:
@@ -37,6 +41,9 @@ class Preferences {
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
+  void StartAfresh(std::string_view problem, std::string_view notice);
+  // False for a value that no setting can hold.
+  bool Keep(const std::string& key, const nlohmann::json& value);
 
   std::filesystem::path m_File;
   std::map<std::string, Value, std::less<>> m_Values;
