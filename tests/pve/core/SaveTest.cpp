@@ -360,7 +360,7 @@ TEST_F(SaveTest, TextsThatAreNoRunAreRefused) {
   for (const auto& [what, text] : kCases) EXPECT_FALSE(SaveFile::Deserialize(text)) << what;
 }
 
-TEST_F(SaveTest, FilesAreReplacedWholeAndBadOnesDeleted) {
+TEST_F(SaveTest, FilesAreReplacedWhole) {
   Begin();
   const fs::path path = m_Folder / "run.json";
   EXPECT_FALSE(SaveFile::Read(path).run);
@@ -371,14 +371,51 @@ TEST_F(SaveTest, FilesAreReplacedWholeAndBadOnesDeleted) {
   ASSERT_TRUE(SaveFile::Write(*run, path));
   EXPECT_EQ(SaveFile::Read(path).run->MainData().currentRow, 2);
   EXPECT_EQ(SaveFile::Read(m_Folder / "old.json").run->MainData().currentRow, 1);
+  EXPECT_TRUE(FileNotices::Take().empty());
+}
 
-  EXPECT_FALSE(SaveFile::Write(*run, path / "below-a-file"));
-  EXPECT_FALSE(m_Log.Errors().empty());
-  m_Log.Clear();
-
-  ASSERT_TRUE(WriteFileAtomically(path, "{}"));
+// A run cut to half its length is not resumed, nor deleted: it is kept aside as it was, and the player told.
+TEST_F(SaveTest, AFileThatHoldsNoRunIsKeptAsideAndTold) {
+  Begin();
+  const fs::path path = m_Folder / "pve_7.json";
+  const std::string whole = SaveFile::Serialize(*run);
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  ASSERT_TRUE(WriteFileAtomically(path, cut));
   EXPECT_FALSE(SaveFile::Read(path).run);
   EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(ReadFile(m_Folder / "pve_7.json.unreadable"), cut);
+  const auto told = FileNotices::Take();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].TextKey, "FileRunUnreadable");
+  EXPECT_EQ(told[0].FileName, "pve_7.json.unreadable");
+
+  // The next reader finds no run and says nothing more.
+  EXPECT_FALSE(SaveFile::Read(path).run);
+  EXPECT_TRUE(FileNotices::Take().empty());
+}
+
+TEST_F(SaveTest, ASaveThatFailsKeepsTheLastGoodOneAndSaysSoOnce) {
+  Begin();
+  const fs::path path = m_Folder / "run.json";
+  ASSERT_TRUE(SaveFile::Write(*run, path));
+  {
+    const SimulatedFullDisk full;
+    NextRow();
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(SaveFile::Write(*run, path));
+  }
+  EXPECT_EQ(SaveFile::Read(path).run->MainData().currentRow, 1);
+  EXPECT_EQ(m_Log.Errors().size(), 1u);
+  m_Log.Clear();
+  auto told = FileNotices::Take();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].TextKey, "PveRunNotSaved");
+
+  // One that goes through settles it, so that the next failure is told again.
+  ASSERT_TRUE(SaveFile::Write(*run, path));
+  EXPECT_EQ(SaveFile::Read(path).run->MainData().currentRow, 2);
+  EXPECT_FALSE(SaveFile::Write(*run, path / "below-a-file"));
+  EXPECT_EQ(FileNotices::Take().size(), 1u);
+  m_Log.Clear();
 }
 
 }  // namespace

@@ -188,18 +188,38 @@ Ref<Pve> SaveFile::Deserialize(std::string_view text) {
   return nullptr;
 }
 
+namespace {
+
+// A run at its deepest holds a board, a bag and a few hundred effects: some megabytes at most. A file far beyond that
+// is not a save, and is never read whole.
+constexpr size_t kMostSaveBytes = 32 << 20;
+
+constexpr std::string_view kNotSavedText = "PveRunNotSaved";
+constexpr std::string_view kUnreadableText = "FileRunUnreadable";
+
+}  // namespace
+
 bool SaveFile::Write(Pve& pve, const std::filesystem::path& path) {
-  if (WriteFileAtomically(path, Serialize(pve))) return true;
-  Log::Error("The run could not be saved to {0}.", path);
+  if (WriteFileAtomically(path, Serialize(pve))) {
+    FileNotices::Settle(kNotSavedText);
+    return true;
+  }
+  // The player hears of it once, until a save goes through again; the last good save stays.
+  if (FileNotices::Tell(kNotSavedText, path)) Log::Error("The run could not be saved to {0}.", path);
   return false;
 }
 
 SaveFile::Loaded SaveFile::Read(const std::filesystem::path& path) {
-  auto text = ReadFile(path);
-  if (!text) return {};
-  if (auto run = Deserialize(*text)) return {run, std::move(*text)};
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  BoundedRead read = ReadFileUpTo(path, kMostSaveBytes);
+  if (read.status == BoundedRead::Status::Absent) return {};
+  if (read.status == BoundedRead::Status::Read) {
+    if (auto run = Deserialize(read.bytes)) return {run, std::move(read.bytes)};
+  }
+  // Kept aside, the run is no longer offered, and whoever can read it still has it.
+  const auto aside = KeepAside(path);
+  Log::Warning("The saved run {0} cannot be read; it is kept as {1}.", path,
+               aside ? aside->filename().string() : std::string("it was"));
+  FileNotices::Tell(kUnreadableText, aside.value_or(path));
   return {};
 }
 

@@ -21,7 +21,8 @@ std::string Serialize(Pve& pve);
 // whose run it is and how far it got), but has no client and no rules until Pve::RestoreEntityPve.
 Ref<Pve> Deserialize(std::string_view text);
 
-// Replaces the file in one step. On failure the old file is untouched, an error is logged and the result is false.
+// Replaces the file in one step. On failure the old file is untouched, an error is logged, the player is told once
+// (until a save goes through again) and the result is false.
 [[nodiscard]] bool Write(Pve& pve, const std::filesystem::path& path);
 
 struct Loaded {
@@ -30,7 +31,8 @@ struct Loaded {
   std::string text;
 };
 
-// `run` is empty when there is no file. A file that holds no run is deleted and counts as none.
+// `run` is empty when there is no file. A file that holds no run is kept aside under another name, the player is told,
+// and it counts as none.
 Loaded Read(const std::filesystem::path& path);
 
 }  // namespace SaveFile
