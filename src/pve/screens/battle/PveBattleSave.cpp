@@ -1,5 +1,4 @@
 // The suspended run's file and the stage reports that tell the server how far a run has come.
-#include "game/ErrorCodeManager.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Pve.h"
@@ -13,13 +12,11 @@
 
 namespace velmora {
 
-// A file that cannot be written leaves the old one, the journal and the city's marks as they were.
+// A file that cannot be written leaves the old one, the journal and the city's marks as they were; the save file
+// tells the player once.
 bool PveBattleFormController::SavePveBattleDataBySerialize() {
   if (!HasRun()) return false;
-  if (!pve::SaveFile::Write(*pve, PveModel::SavePath())) {
-    ErrorCodeManager::ShowLocalizedMessage("PveRunNotSaved");
-    return false;
-  }
+  if (!pve::SaveFile::Write(*pve, PveModel::SavePath())) return false;
   SendStageToServer();
   ModelManager::Get<PveModel>().LeaveInstanceId = pveData().instanceZoneId;
   EARefreshBuildingEntryState::Fire();
