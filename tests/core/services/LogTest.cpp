@@ -35,6 +35,28 @@ TEST_F(LogTest, FilesRollAndStayInTheirFolder) {
   EXPECT_TRUE(m_Log.Contains("without its Nonsense"));
 }
 
+// A full disk costs the log's lines while it lasts, once on the console, and neither the file nor the lines after it.
+TEST_F(LogTest, AFullDiskIsToldOnceAndTheFileTakesLinesAgainOnceThereIsRoom) {
+  namespace fs = std::filesystem;
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const fs::path file = StoragePaths::Instance().Cache / "Logs" / "full.log";
+  fs::create_directories(file.parent_path());
+  fs::create_symlink("/dev/full", file);
+  Configure(R"(<CacheRollingFileAppender File="full.log" MaxFileSize="100000" MaxBackups="1" Layout="%v"/>)");
+  for (int line = 0; line < 250; ++line) Log::Info("lost {0}", line);
+  EXPECT_EQ(m_Log.Problems().size(), 1u);
+  EXPECT_TRUE(m_Log.Contains("The log file cannot be written"));
+
+  fs::remove(file);
+  ASSERT_TRUE(WriteFileAtomically(file, "earlier\n"));
+  for (int line = 0; line < 60; ++line) Log::Info("kept {0}", line);
+  const std::string kept = LogFile("full.log");
+  EXPECT_THAT(kept, testing::StartsWith("earlier\n300 lines of the log were lost"));
+  EXPECT_THAT(kept, testing::EndsWith("kept 59\n"));
+  EXPECT_EQ(m_Log.Problems().size(), 1u);
+  m_Log.Clear();
+}
+
 TEST_F(LogTest, TheReceiverGetsWhatSeveralThreadsLog) {
   constexpr size_t kLines = 20;
   std::set<std::string> messages;

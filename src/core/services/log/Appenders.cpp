@@ -6,6 +6,7 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <functional>
 #include <mutex>
 
 #include "base/Files.h"
@@ -95,16 +96,76 @@ class UdpSink final : public spdlog::sinks::base_sink<std::mutex> {
   udp::socket m_Socket;
 };
 
+// A log file on a disk that has filled up takes no more lines. They are counted rather than written, so that the
+// file keeps what it holds and nothing rotates the older files away for lines that never reached it; the console
+// hears of it once. Every so many lines the file is opened again, and the first line that goes through tells how
+// many were lost.
+class SparingFileSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  using Opener = std::function<Sink()>;
+  explicit SparingFileSink(Opener open) : m_Open(std::move(open)), m_File(m_Open()) {}
+
+ private:
+  static constexpr size_t kRetryEvery = 100;
+
+  void sink_it_(const Event& event) override {
+    if (m_Lost > 0 && (m_Lost % kRetryEvery != 0 || !Reopen())) {
+      ++m_Lost;
+      return;
+    }
+    try {
+      m_File->log(event);
+      m_File->flush();
+    } catch (const spdlog::spdlog_ex& error) {
+      if (m_Lost++ == 0) {
+        Console::Write(Console::Kind::Warning,
+                       Format("The log file cannot be written ({0}); the log goes on without it.", error.what()));
+      }
+    }
+  }
+  void flush_() override {}
+  void set_pattern_(const std::string& pattern) override {
+    m_Pattern = pattern;
+    if (m_File) m_File->set_pattern(pattern);
+  }
+  void set_formatter_(std::unique_ptr<spdlog::formatter>) override {}
+
+  // The file as it now is: the disk may have room again, or another file may stand in the old one's place.
+  bool Reopen() {
+    try {
+      m_File.reset();
+      Sink file = m_Open();
+      file->set_pattern(m_Pattern);
+      const std::string note = Format("{0} lines of the log were lost while the file could not be written.", m_Lost);
+      file->log(Event("Log", spdlog::level::warn, spdlog::string_view_t(note.data(), note.size())));
+      file->flush();
+      m_File = std::move(file);
+      m_Lost = 0;
+      return true;
+    } catch (const spdlog::spdlog_ex&) {
+      return false;
+    }
+  }
+
+  Opener m_Open;
+  Sink m_File;
+  std::string m_Pattern = "%+";
+  size_t m_Lost = 0;
+};
+
 }  // namespace
 
 Sink DeviceConsoleAppender() { return std::make_shared<ConsoleSink>(); }
 
 Sink CacheFileAppender(const std::string& file) {
-  return std::make_shared<spdlog::sinks::basic_file_sink_mt>(LogFilePath(file));
+  return std::make_shared<SparingFileSink>(
+      [path = LogFilePath(file)] { return std::make_shared<spdlog::sinks::basic_file_sink_st>(path); });
 }
 
 Sink CacheRollingFileAppender(const std::string& file, size_t maxFileSize, size_t maxBackups) {
-  return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(LogFilePath(file), maxFileSize, maxBackups);
+  return std::make_shared<SparingFileSink>([path = LogFilePath(file), maxFileSize, maxBackups] {
+    return std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, maxFileSize, maxBackups);
+  });
 }
 
 Sink UdpRemotingAppender(const std::string& remoteAddress, int remotePort) {
