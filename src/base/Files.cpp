@@ -190,10 +190,9 @@ struct NoticeState {
 
 bool FileNotices::Tell(std::string_view textKey, const fs::path& file) {
   NoticeState& state = AppStatic<NoticeState>();
-  FileNotice notice{std::string(textKey), file.filename().string()};
   const std::lock_guard lock(state.mutex);
-  if (!state.told.emplace(notice.TextKey, notice.FileName).second) return false;
-  state.waiting.push_back(std::move(notice));
+  if (!state.told.emplace(textKey, file.string()).second) return false;
+  state.waiting.push_back({std::string(textKey), file.filename().string()});
   return true;
 }
 
