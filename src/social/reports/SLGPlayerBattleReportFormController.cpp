@@ -48,16 +48,21 @@ SLGPlayerBattleReportFormController::Parameters SLGPlayerBattleReportFormControl
   const Msg::PbVector2 sea({.X = 468, .Y = 318});
   Msg::PbBattle battle(
       {.Defender = Msg::PbArmy({.OwnerId = 1,
-                                .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 900, .Injury = 120})},
+                                .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 900, .Injury = 120}),
+                                             Msg::PbSoldier({.TableId = 102, .Health = 500, .Injury = 30})},
                                 .Pos = sea,
                                 .OwnerName = "Stormwick"}),
        .Intruder = Msg::PbArmy({.OwnerId = user.UserId,
-                                .Soldiers = {Msg::PbSoldier({.TableId = 201, .Health = 600, .Injury = 40})},
+                                .Soldiers = {Msg::PbSoldier({.TableId = 201, .Health = 600, .Injury = 40}),
+                                             Msg::PbSoldier({.TableId = 202, .Health = 400, .Injury = 25})},
                                 .Heros = {Msg::PbHero({.TableId = 1})},
                                 .Pos = sea,
                                 .OwnerName = user.UserName}),
-       .DefenderRounds = {Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 300})}})},
-       .IntruderRounds = {Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 201, .Health = 80})}})},
+       .DefenderRounds = {Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 300})}}),
+                          Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 50}),
+                                                     Msg::PbSoldier({.TableId = 102, .Health = 100})}})},
+       .IntruderRounds = {Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 201, .Health = 80})}}),
+                          Msg::PbRound({.Soldiers = {Msg::PbSoldier({.TableId = 202, .Health = 20})}})},
        .Pos = sea,
        .Result = EFightResule::FrIntruderWin});
   return Msg::NsPlayerBattleReport(
