@@ -40,11 +40,12 @@ if(VELMORA_SANITIZE)
 endif()
 
 # velmora_batches(variable target): with VELMORA_BATCHES, replaces the sources in `variable` by files that each
-# hold eight of them, so that a clean build reads the shared headers once for eight files in place of once for
+# hold about eight of them, so that a clean build reads the shared headers once for eight files in place of once for
 # each. A change to one file compiles its batch again, so only tests and tools are batched, never src/. cmake/Batch.py
-# writes each batch at build time and gives each file's anonymous namespace a name of its own, so that the names
-# local to two files never meet. The batches name their files from the checkout's top, which ccache rewrites like
-# any other path: one cache serves every checkout still.
+# writes the batches at build time: it gives each file's anonymous namespace a name of its own, and keeps apart the
+# files whose names would still meet, so that no file added, removed or renamed can break another's batch. There is
+# one batch more than eight to a batch would need, for the files kept apart. The batches name their files from the
+# checkout's top, which ccache rewrites like any other path: one cache serves every checkout still.
 set(velmora_batch_size 8)
 function(velmora_batches variable target)
   if(NOT VELMORA_BATCHES)
@@ -53,26 +54,32 @@ function(velmora_batches variable target)
   set(sources ${${variable}})
   list(SORT sources)
   list(LENGTH sources count)
+  math(EXPR count "(${count} + ${velmora_batch_size} - 1) / ${velmora_batch_size} + 1")
+  set(named "")
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
+    list(APPEND named ${source})
+  endforeach()
+  # The headers beside the sources say which names are shared.
+  set(headers "")
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    file(GLOB beside CONFIGURE_DEPENDS ${folder}/*.h)
+    list(APPEND headers ${beside})
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
   set(batches "")
-  set(first 0)
-  while(first LESS count)
-    math(EXPR index "${first} / ${velmora_batch_size}")
-    list(SUBLIST sources ${first} ${velmora_batch_size} members)
-    set(named "")
-    foreach(member IN LISTS members)
-      file(RELATIVE_PATH member ${PROJECT_SOURCE_DIR} ${member})
-      list(APPEND named ${member})
-    endforeach()
-    set(batch ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}_${index}.cpp)
-    add_custom_command(
-      OUTPUT ${batch}
-      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/Batch.py ${batch} ${named}
-      DEPENDS ${members} ${PROJECT_SOURCE_DIR}/cmake/Batch.py
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      VERBATIM)
-    list(APPEND batches ${batch})
-    math(EXPR first "${first} + ${velmora_batch_size}")
-  endwhile()
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    list(APPEND batches ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}_${index}.cpp)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${batches}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/Batch.py ${CMAKE_CURRENT_BINARY_DIR}/batches ${target}
+            ${count} ${named}
+    DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/Batch.py
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    VERBATIM)
   set(${variable} ${batches} PARENT_SCOPE)
 endfunction()
 
