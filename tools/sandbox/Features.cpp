@@ -6,6 +6,10 @@ namespace velmora::sandbox {
   void Register##Name(Realm&); \
   Register##Name(realm)
 
+#define VELMORA_COMMANDS(Name)           \
+  void Register##Name##Commands(Realm&); \
+  Register##Name##Commands(realm)
+
 // One line for each file of features/. Listeners run in this order, so a feature follows those that it builds on.
 void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(Accounts);
@@ -57,6 +61,34 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_FEATURE(LeagueMembers);
   VELMORA_FEATURE(LeagueHelp);
   VELMORA_FEATURE(LeagueMonster);
+
+  // And one for each of its files whose name ends in Commands: what journeys and tests drive the realm with, kept apart
+  // from the rules that the client meets.
+  VELMORA_COMMANDS(Profile);
+  VELMORA_COMMANDS(Research);
+  VELMORA_COMMANDS(Supplies);
+  VELMORA_COMMANDS(Parts);
+  VELMORA_COMMANDS(Wall);
+  VELMORA_COMMANDS(Daily);
+  VELMORA_COMMANDS(Activities);
+  VELMORA_COMMANDS(Missions);
+  VELMORA_COMMANDS(Leagues);
+  VELMORA_COMMANDS(Chat);
+  VELMORA_COMMANDS(Mail);
+  VELMORA_COMMANDS(Sea);
+  VELMORA_COMMANDS(Marches);
+  VELMORA_COMMANDS(Errands);
+  VELMORA_COMMANDS(Reinforcements);
+  VELMORA_COMMANDS(Rallies);
+  VELMORA_COMMANDS(Settings);
+  VELMORA_COMMANDS(Dungeons);
+  VELMORA_COMMANDS(Lookouts);
+  VELMORA_COMMANDS(KingCity);
+  VELMORA_COMMANDS(LeagueAffairs);
+  VELMORA_COMMANDS(LeagueGifts);
+  VELMORA_COMMANDS(Trade);
+  VELMORA_COMMANDS(LeagueMembers);
+  VELMORA_COMMANDS(LeagueHelp);
 }
 
 }  // namespace velmora::sandbox

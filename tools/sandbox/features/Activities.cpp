@@ -242,20 +242,6 @@ NsQuestionnaire Answer(Player& player, const NcQuestionnaire& request) {
   return NsQuestionnaire({.HaveTheAnswer = true});
 }
 
-// activity KIND SLOT VALUE: sets one integer of the running activity of that kind, such as the strongest's progress.
-void SetData(Player& player, const Realm::Words& words) {
-  const auto kind = ParseEnumOrValue<Kind>(words.at(0));
-  Require(kind.has_value(), "No such kind of activity.");
-  const auto row = FindActivity(*kind);
-  Require(row != nullptr, "No activity of that kind runs.");
-  const int id = IdOf(*row);
-  const int slot = Parse<int>(words.at(1));
-  auto& data = ProgressOf(player).Data[id];
-  Require(slot >= 0 && slot < CountOf(data), "The activity has no such slot.");
-  data[slot] = Parse<int>(words.at(2));
-  Sync(player, id, {slot}, {});
-}
-
 // The voyage activity counts each kind of goods gathered at sea while it runs.
 void CountGathered(Player& player, const Gathered& haul) {
   const auto voyage = FindActivity(Kind::Velmora);
@@ -288,7 +274,6 @@ void RegisterActivities(Realm& realm) {
   realm.On(ClaimLevel);
   realm.On(ClaimStrongest);
   realm.On(ClaimVoyage);
-  realm.Command("activity", SetData);
   realm.Listen(CountGathered);
 }
 

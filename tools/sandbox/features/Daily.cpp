@@ -8,19 +8,10 @@
 #include "data/rows/DRSlgprop.h"
 #include "messages/Item.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Daily.h"
 
 namespace velmora::sandbox {
 namespace {
-
-struct Calendar {
-  int Month = 0;
-  std::set<int> Signed;
-  std::set<int> OpenedBoxes;
-  // How far the calendar runs ahead of the clock, so that a journey can begin a new day, or come close to one.
-  int DaysAhead = 0;
-  int64_t SecondsAhead = 0;
-  VELMORA_SAVED(Month, Signed, OpenedBoxes, DaysAhead, SecondsAhead)
-};
 
 struct Chests {
   int64_t LastClaim = 0;
@@ -28,16 +19,6 @@ struct Chests {
   int LastBox = 0;
   VELMORA_SAVED(LastClaim, Claims, LastBox)
 };
-
-int64_t TicksAhead(Player& player) {
-  const Calendar& calendar = player.State<Calendar>();
-  return calendar.DaysAhead * kTicksPerDay + calendar.SecondsAhead * kTicksPerSecond;
-}
-
-DateTime Today(Player& player) { return DateTime(player.Now() + TicksAhead(player)); }
-
-// On the clock, when the calendar's day ends.
-int64_t NextDayTurn(Player& player) { return Today(player).Date().AddDays(1).Ticks() - TicksAhead(player); }
 
 Calendar& ThisMonth(Player& player) {
   Calendar& calendar = player.State<Calendar>();
@@ -134,25 +115,18 @@ NsTreasureChestState ClaimChest(Player& player, const NcRewardTreasureChest&) {
 
 }  // namespace
 
+int64_t TicksAhead(Player& player) {
+  const Calendar& calendar = player.State<Calendar>();
+  return calendar.DaysAhead * kTicksPerDay + calendar.SecondsAhead * kTicksPerSecond;
+}
+
+DateTime Today(Player& player) { return DateTime(player.Now() + TicksAhead(player)); }
+
+int64_t NextDayTurn(Player& player) { return Today(player).Date().AddDays(1).Ticks() - TicksAhead(player); }
+
 void RegisterDaily(Realm& realm) {
   realm.Listen(SignTheVeteranIn);
-  // new-day [DAYS]: the calendar moves on, one day unless told otherwise. The client sees it at its next login.
-  realm.Command("new-day", [](Player& player, const Realm::Words& words) {
-    player.State<Calendar>().DaysAhead += words.empty() ? 1 : Parse<int>(words.at(0));
-  });
-  // created DAY: the account was made on that day of the calendar's month.
-  realm.Command("created", [](Player& player, const Realm::Words& words) {
-    const DateTime today = Today(player);
-    player.Info.CreateTick = DateTime(today.Year(), today.Month(), Parse<int>(words.at(0))).Ticks();
-  });
   realm.On(ShowCalendar);
-  // day-ends-in SECONDS: the calendar's day ends so many seconds from now, on the clock that the client shares.
-  realm.Command("day-ends-in", [](Player& player, const Realm::Words& words) {
-    Calendar& calendar = player.State<Calendar>();
-    calendar.SecondsAhead = 0;
-    const int64_t left = NextDayTurn(player) - player.Now();
-    calendar.SecondsAhead = (left - Parse<int64_t>(words.at(0)) * kTicksPerSecond) / kTicksPerSecond;
-  });
   realm.Schedule(NextDayTurn, TurnTheDay);
   realm.On([](Player& player, const NcSign& request) { return Sign(player, request.Id, false); });
   realm.On([](Player& player, const NcSignSupplement& request) { return Sign(player, request.Id, true); });

@@ -9,6 +9,7 @@
 #include "data/rows/DRKingcityrank.h"
 #include "sandbox/Feature.h"
 #include "sandbox/HostileWords.h"
+#include "sandbox/features/KingCity.h"
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
@@ -16,25 +17,8 @@ namespace {
 
 constexpr int kGreatKingCity = 1;
 constexpr int kAtPeace = 1;
-constexpr int kKingsRank = 0;
 // The rank -1 takes a rank away.
 constexpr int kRepeal = -1;
-
-struct Throne {
-  int64_t KingId = 0;
-  std::string Notice;
-  int64_t NoticeAt = 0;
-  // Holders by rank.
-  std::map<int, int64_t> Ranks;
-  std::map<int, int64_t> RankSince;
-  // Receivers by pack.
-  std::map<int, std::vector<int64_t>> Rewards;
-  int StrengthenId = 0;
-  int64_t StrengthenAt = 0;
-  VELMORA_SAVED(KingId, Notice, NoticeAt, Ranks, RankSince, Rewards, StrengthenId, StrengthenAt)
-};
-
-Throne& ThroneOf(Player& player) { return player.GetRealm().State<Throne>(); }
 
 int GreatKingCityId() {
   for (const DRKingcity& city : Rows<DRKingcity>()) {
@@ -52,52 +36,6 @@ std::string LeagueShortName(Realm& realm, int64_t leagueId) {
   const auto& leagues = realm.State<Leagues>().ById;
   const auto league = leagues.find(leagueId);
   return league == leagues.end() ? "" : league->second.Info.ShortName;
-}
-
-NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
-  Realm& realm = player.GetRealm();
-  const Ptr<Player> king = realm.FindPlayer(realm.State<Throne>().KingId);
-  NsKingCityInfo answer;
-  for (const DRKingcity& city : Rows<DRKingcity>()) {
-    PbKingCityInfo info({.KingCityId = city.Id, .State = kAtPeace, .BeginTime = 0, .KeepTime = 0});
-    info.BeginTime = player.Now();
-    info.KeepTime = int64_t{city.CyclePeaceTime} * kTicksPerSecond;
-    if (city.KingCityType == kGreatKingCity && king) {
-      const auto& leagues = realm.State<Leagues>().ById;
-      const auto league = leagues.find(king->Info.LeagueId);
-      info.LeagueId = king->Info.LeagueId;
-      info.LeagueLevel = league == leagues.end() ? 0 : league->second.Info.Level;
-      info.ShortName = LeagueShortName(realm, king->Info.LeagueId);
-      info.Uid = king->Info.UserId;
-      info.Name = king->Info.UserName;
-      info.Icon = king->Info.UserIcon;
-    }
-    answer.Info.push_back(info);
-  }
-  return answer;
-}
-
-NsKingCityNotice NoticeOf(Player& player) {
-  const Throne& throne = ThroneOf(player);
-  return NsKingCityNotice(
-      {.Flag = true, .Notice = throne.Notice, .BeginTime = throne.NoticeAt, .KingCityId = GreatKingCityId()});
-}
-
-NsKingCityRank RanksOf(Player& player) {
-  Realm& realm = player.GetRealm();
-  const Throne& throne = ThroneOf(player);
-  NsKingCityRank answer({.Flag = true, .KingCityId = GreatKingCityId()});
-  for (const auto& [rank, userId] : throne.Ranks) {
-    const Ptr<Player> holder = realm.FindPlayer(userId);
-    if (!holder) continue;
-    answer.Info.push_back(PbKingCityRankUserInfo({.RankId = rank,
-                                                  .UserId = userId,
-                                                  .UserIcon = holder->Info.UserIcon,
-                                                  .UserName = holder->Info.UserName,
-                                                  .LeagueName = LeagueShortName(realm, holder->Info.LeagueId),
-                                                  .BeginTime = ValueOr(throne.RankSince, rank)}));
-  }
-  return answer;
 }
 
 NsKingCityReward RewardsOf(Player& player) {
@@ -122,11 +60,6 @@ NsKingCityStrengthen StrengthenOf(Player& player) {
                                .StrengthenId = throne.StrengthenId,
                                .BeginTime = throne.StrengthenAt,
                                .KingCityId = GreatKingCityId()});
-}
-
-template <class Answer>
-void TellAll(Player& player, Answer (*make)(Player&)) {
-  for (Player* online : player.GetRealm().OnlinePlayers()) online->Push(make(*online));
 }
 
 void Publish(Player& player, const NcKingCityPublishNotice& request) {
@@ -188,39 +121,55 @@ void Strengthen(Player& player, const NcKingCityDoStrengthen& request) {
   TellAll(player, StrengthenOf);
 }
 
-// great-king [NAME]: the player, or the captain of that name (written as in sandbox/HostileWords.h), takes the throne.
-void Crown(Player& player, const Realm::Words& words) {
-  Player* king = &player;
-  if (!words.empty()) {
-    king = nullptr;
-    const std::string name = Unescape(words[0]);
-    for (Player* each : player.GetRealm().Players()) {
-      if (each->Info.UserName == name) king = each;
-    }
-    Require(king != nullptr, "There is no captain of that name.");
-  }
-  Throne& throne = ThroneOf(player);
-  throne.KingId = king->Info.UserId;
-  for (const DRKingcityrank& rank : Rows<DRKingcityrank>()) {
-    if (rank.RankType == kKingsRank) throne.Ranks[rank.Id] = king->Info.UserId;
-  }
-  for (Player* online : player.GetRealm().OnlinePlayers()) online->Push(KingCities(*online, NcKingCityInfo()));
-  TellAll(player, RanksOf);
-}
-
-// king-notice TEXT...: the great king publishes the text, written in any bytes (sandbox/HostileWords.h) as a hostile
-// king's client would send it, past the notice's cool-down.
-void ForgeNotice(Player& player, const Realm::Words& words) {
-  Throne& throne = ThroneOf(player);
-  Require(throne.KingId != 0, "Nobody holds the throne.");
-  std::string text;
-  for (size_t i = 0; i < words.size(); ++i) text += (i > 0 ? " " : "") + Unescape(words[i]);
-  throne.Notice = text;
-  throne.NoticeAt = player.Now();
-  TellAll(player, NoticeOf);
-}
-
 }  // namespace
+
+Throne& ThroneOf(Player& player) { return player.GetRealm().State<Throne>(); }
+
+NsKingCityInfo KingCities(Player& player, const NcKingCityInfo&) {
+  Realm& realm = player.GetRealm();
+  const Ptr<Player> king = realm.FindPlayer(realm.State<Throne>().KingId);
+  NsKingCityInfo answer;
+  for (const DRKingcity& city : Rows<DRKingcity>()) {
+    PbKingCityInfo info({.KingCityId = city.Id, .State = kAtPeace, .BeginTime = 0, .KeepTime = 0});
+    info.BeginTime = player.Now();
+    info.KeepTime = int64_t{city.CyclePeaceTime} * kTicksPerSecond;
+    if (city.KingCityType == kGreatKingCity && king) {
+      const auto& leagues = realm.State<Leagues>().ById;
+      const auto league = leagues.find(king->Info.LeagueId);
+      info.LeagueId = king->Info.LeagueId;
+      info.LeagueLevel = league == leagues.end() ? 0 : league->second.Info.Level;
+      info.ShortName = LeagueShortName(realm, king->Info.LeagueId);
+      info.Uid = king->Info.UserId;
+      info.Name = king->Info.UserName;
+      info.Icon = king->Info.UserIcon;
+    }
+    answer.Info.push_back(info);
+  }
+  return answer;
+}
+
+NsKingCityNotice NoticeOf(Player& player) {
+  const Throne& throne = ThroneOf(player);
+  return NsKingCityNotice(
+      {.Flag = true, .Notice = throne.Notice, .BeginTime = throne.NoticeAt, .KingCityId = GreatKingCityId()});
+}
+
+NsKingCityRank RanksOf(Player& player) {
+  Realm& realm = player.GetRealm();
+  const Throne& throne = ThroneOf(player);
+  NsKingCityRank answer({.Flag = true, .KingCityId = GreatKingCityId()});
+  for (const auto& [rank, userId] : throne.Ranks) {
+    const Ptr<Player> holder = realm.FindPlayer(userId);
+    if (!holder) continue;
+    answer.Info.push_back(PbKingCityRankUserInfo({.RankId = rank,
+                                                  .UserId = userId,
+                                                  .UserIcon = holder->Info.UserIcon,
+                                                  .UserName = holder->Info.UserName,
+                                                  .LeagueName = LeagueShortName(realm, holder->Info.LeagueId),
+                                                  .BeginTime = ValueOr(throne.RankSince, rank)}));
+  }
+  return answer;
+}
 
 void RegisterKingCity(Realm& realm) {
   realm.On(KingCities);
@@ -232,8 +181,6 @@ void RegisterKingCity(Realm& realm) {
   realm.On(Confer);
   realm.On(GivePack);
   realm.On(Strengthen);
-  realm.Command("great-king", Crown);
-  realm.Command("king-notice", ForgeNotice);
   // The notice is not among them: the client hears of it only when it changes.
   realm.Listen([](Player& player, const Entered&) {
     player.Push(RanksOf(player));

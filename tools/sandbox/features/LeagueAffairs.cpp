@@ -1,6 +1,7 @@
 // What an alliance shows the world and says on its board: looking at another alliance, its join conditions, today's
-// experience, the message board, and the rival alliances that a new captain can join. Journeys add experience and
-// funds.
+// experience, the message board, and the rival alliances that a new captain can join.
+#include "sandbox/features/LeagueAffairs.h"
+
 #include "data/StringLengthUtil.h"
 #include "data/TableConst.h"
 #include "data/rows/DRLordhead.h"
@@ -155,15 +156,6 @@ NsDiplomaticMessages Board(Player& player, const NcReqDiplomaticMessages& reques
   return board;
 }
 
-// Ticks name an entry, so no two entries of a board share them.
-int64_t FreeTicks(const NsDiplomaticMessages& board, int64_t now) {
-  int64_t ticks = now;
-  for (const auto& entry : board.LeagueMsgs) ticks = std::max(ticks, entry.Ticks + 1);
-  for (const auto& entry : board.UserMsgs) ticks = std::max(ticks, entry.Ticks + 1);
-  for (const int64_t deleted : board.DelMsgs) ticks = std::max(ticks, deleted + 1);
-  return ticks;
-}
-
 // The writer and the board's members hear of the new entry alone.
 void Post(Player& player, const NcSendDiplomaticMessages& request) {
   League* board = FindLeague(player, request.TargetLeagueId);
@@ -225,54 +217,16 @@ void Delete(Player& player, const NcDeleteDiplomaticMessages& request) {
   if (player.Info.LeagueId != target->Info.LeagueId) player.Push(deleted);
 }
 
-// `league-exp GAIN`: the online player earns experience for the alliance. `league-funds AMOUNT`: its funds grow.
-void GainExp(Player& player, const Realm::Words& words) {
-  League* league = FindLeague(player, player.Info.LeagueId);
-  if (!league) return;
-  const int gain = Parse<int>(words.at(0));
-  league->TodayExpOf[player.Id()] += gain;
-  AddLeagueExp(player, *league, gain);
-}
-
-void GainFunds(Player& player, const Realm::Words& words) {
-  League* league = FindLeague(player, player.Info.LeagueId);
-  if (!league) return;
-  const int amount = Parse<int>(words.at(0));
-  league->Info.Money += amount;
-  league->TodayCoin += amount;
-  PushToMembers(player, *league, league->Info);
-}
-
-// board-post NAME [times=K] TEXT...: a captain of that name, in no alliance, writes the text K times over on the online
-// player's board, past every bound that the board puts on a client's post. NAME and TEXT may carry any bytes
-// (sandbox/HostileWords.h); the post reaches every member at once, as a post does.
-void HostilePost(Player& player, const Realm::Words& words) {
-  constexpr int64_t kHostileWriterId = 980001;
-  Require(words.size() >= 2, "Say who writes and what.");
-  League& board = OwnLeague(player);
-  int64_t times = 1;
-  size_t first = 1;
-  if (words[1].starts_with("times=")) {
-    times = std::clamp<int64_t>(Parse<int64_t>(words[1].substr(6)), 0, 64 << 20);
-    ++first;
-  }
-  std::vector<std::string> text;
-  for (size_t i = first; i < words.size(); ++i) text.push_back(Unescape(words[i]));
-  const std::string once = Join(text, " ");
-  std::string message;
-  message.reserve(once.size() * static_cast<size_t>(times));
-  for (int64_t i = 0; i < times; ++i) message += once;
-  NsDiplomaticMessages added({.LeagueId = board.Info.LeagueId});
-  added.UserMsgs.push_back(PbUserDiplomaticMessages({.Uid = kHostileWriterId,
-                                                     .Name = Unescape(words[0]),
-                                                     .Icon = Rows<DRLordhead>().front().Id,
-                                                     .Message = std::move(message),
-                                                     .Ticks = FreeTicks(board.Board, player.Now())}));
-  board.Board.UserMsgs.push_back(added.UserMsgs.back());
-  PushToMembers(player, board, added);
-}
-
 }  // namespace
+
+// Ticks name an entry, so no two entries of a board share them.
+int64_t FreeTicks(const NsDiplomaticMessages& board, int64_t now) {
+  int64_t ticks = now;
+  for (const auto& entry : board.LeagueMsgs) ticks = std::max(ticks, entry.Ticks + 1);
+  for (const auto& entry : board.UserMsgs) ticks = std::max(ticks, entry.Ticks + 1);
+  for (const int64_t deleted : board.DelMsgs) ticks = std::max(ticks, deleted + 1);
+  return ticks;
+}
 
 void RegisterLeagueAffairs(Realm& realm) {
   realm.Listen(FoundRivals);
@@ -284,9 +238,6 @@ void RegisterLeagueAffairs(Realm& realm) {
   realm.On(Board);
   realm.On(Post);
   realm.On(Delete);
-  realm.Command("league-exp", GainExp);
-  realm.Command("league-funds", GainFunds);
-  realm.Command("board-post", HostilePost);
 }
 
 }  // namespace velmora::sandbox

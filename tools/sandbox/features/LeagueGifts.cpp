@@ -1,6 +1,8 @@
 // The alliance's gifts to a member and its treasure chest. Taking a gift fills the chest with the gift's energy; a full
 // chest opens and becomes the next one. Expired gifts are never listed. The veteran starts with two gifts and a chest
 // one gift short of full.
+#include "sandbox/features/LeagueGifts.h"
+
 #include "base/Parse.h"
 #include "data/rows/DRUniongift.h"
 #include "data/rows/DRUniontreasurechest.h"
@@ -25,14 +27,6 @@ LeagueGiftHold& HoldOf(Player& player) {
   LeagueGiftHold& hold = player.State<LeagueGiftHold>();
   if (hold.Box.CfgId == 0) hold.Box.CfgId = kFirstChest;
   return hold;
-}
-
-void AddGift(Player& player, int cfgId, int64_t seconds) {
-  const DRUniongift& row = Row<DRUniongift>(cfgId);
-  HoldOf(player).Gifts.push_back(
-      PbLeagueGift({.Id = player.GetRealm().NewId(EIdType::ItLeagueGift),
-                    .CfgId = cfgId,
-                    .EndTime = player.Now() + (seconds > 0 ? seconds : row.ExistenceTime) * kTicksPerSecond}));
 }
 
 void CreateGifts(Player& player, const Created&) {
@@ -71,23 +65,21 @@ NsLeagueGift OpenBox(Player& player, const NcLeagueGiftBoxOpen&) {
   return GiftsOf(player);
 }
 
-// league-gift CFG [SECONDS]: a gift of that row, lasting its own time or the seconds given.
-void GiveGift(Player& player, const Realm::Words& words) {
-  Require(!words.empty(), "league-gift CFG [SECONDS]");
-  const auto cfgId = TryParse<int>(words[0]);
-  const auto seconds = words.size() > 1 ? TryParse<int64_t>(words[1]) : std::optional<int64_t>(0);
-  Require(cfgId && FindRow<DRUniongift>(*cfgId) && seconds, "league-gift CFG [SECONDS]");
-  AddGift(player, *cfgId, *seconds);
-}
-
 }  // namespace
+
+void AddGift(Player& player, int cfgId, int64_t seconds) {
+  const DRUniongift& row = Row<DRUniongift>(cfgId);
+  HoldOf(player).Gifts.push_back(
+      PbLeagueGift({.Id = player.GetRealm().NewId(EIdType::ItLeagueGift),
+                    .CfgId = cfgId,
+                    .EndTime = player.Now() + (seconds > 0 ? seconds : row.ExistenceTime) * kTicksPerSecond}));
+}
 
 void RegisterLeagueGifts(Realm& realm) {
   realm.Listen(CreateGifts);
   realm.On([](Player& player, const NcLeagueGift&) { return GiftsOf(player); });
   realm.On(TakeGift);
   realm.On(OpenBox);
-  realm.Command("league-gift", GiveGift);
 }
 
 }  // namespace velmora::sandbox

@@ -1,5 +1,7 @@
 // The alliance's calls for help with the members' upgrades. A help counts once for each member and call, and earns the
-// helper alliance coins up to the cap of the alliance's level. Journeys make an ally call for help.
+// helper alliance coins up to the cap of the alliance's level.
+#include "sandbox/features/LeagueHelp.h"
+
 #include "data/TableConst.h"
 #include "data/rows/DRResearchtree.h"
 #include "data/rows/DRUnionmainlevel.h"
@@ -10,22 +12,6 @@
 
 namespace velmora::sandbox {
 namespace {
-
-constexpr int kHelpsPerCall = 5;
-
-struct Calls {
-  // By alliance, in the order they were made.
-  std::map<int64_t, std::vector<PbLeagueHelp>> ByLeague;
-  // The coins each player has earned by helping.
-  std::map<int64_t, int> Bounty;
-  VELMORA_SAVED(ByLeague, Bounty)
-};
-
-Calls& CallsOf(Player& player) { return player.GetRealm().State<Calls>(); }
-
-NsLeagueHelpList ListOf(Player& player) {
-  return NsLeagueHelpList({.HelpList = ValueOr(CallsOf(player).ByLeague, player.Info.LeagueId)});
-}
 
 void Help(Player& player, const NcLeagueHelpMember& request) {
   League& league = OwnLeague(player);
@@ -54,29 +40,17 @@ void Help(Player& player, const NcLeagueHelpMember& request) {
   PushToMembers(player, league, ListOf(player));
 }
 
-// `league-help-call`: the first ally of the online player's alliance asks for help with a research.
-void Call(Player& player, const Realm::Words&) {
-  League* league = FindLeague(player, player.Info.LeagueId);
-  const auto& allies = player.GetRealm().State<Allies>().Ids;
-  const auto& research = Rows<DRResearchtree>();
-  if (!league || allies.empty() || research.empty()) return;
-  const auto ally = player.GetRealm().FindPlayer(allies.front());
-  if (!ally) return;
-  auto& open = CallsOf(player).ByLeague[league->Info.LeagueId];
-  open.push_back(PbLeagueHelp({.Uid = ally->Id(),
-                               .UserName = ally->Info.UserName,
-                               .UserIcon = ally->Info.UserIcon,
-                               .HelpMaxNum = kHelpsPerCall,
-                               .BuildQueue = research[open.size() % research.size()].Id}));
-  PushToMembers(player, *league, ListOf(player));
-}
-
 }  // namespace
+
+Calls& CallsOf(Player& player) { return player.GetRealm().State<Calls>(); }
+
+NsLeagueHelpList ListOf(Player& player) {
+  return NsLeagueHelpList({.HelpList = ValueOr(CallsOf(player).ByLeague, player.Info.LeagueId)});
+}
 
 void RegisterLeagueHelp(Realm& realm) {
   realm.On([](Player& player, const NcLeagueHelpList&) { return ListOf(player); });
   realm.On(Help);
-  realm.Command("league-help-call", Call);
   realm.Listen([](Player& player, const Entered&) {
     if (const int bounty = ValueOr(CallsOf(player).Bounty, player.Id()))
       player.Push(NsChangeBounty({.Bounty = bounty}));

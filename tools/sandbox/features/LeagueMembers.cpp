@@ -1,6 +1,5 @@
 // Running an alliance's members: applicants accepted or rejected, promotions and demotions, the presidency handed
-// over, expulsions, remarks with their cool-down, and the recall of an absent president. Journeys add an applicant
-// and call for a recall.
+// over, expulsions, remarks with their cool-down, and the recall of an absent president.
 #include "messages/LeagueMembers.h"
 
 #include <algorithm>
@@ -13,33 +12,13 @@
 #include "messages/LeagueServices.h"
 #include "messages/LeagueSettings.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/LeagueMembers.h"
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
 namespace {
 
-// How long an application waits for an answer, and how long a recall gives the president to come back.
-constexpr int64_t kApplicationLasts = 3 * kTicksPerDay;
-constexpr int64_t kRecallLasts = 24 * kTicksPerHour;
-
-struct Recall {
-  int64_t Until = 0;
-  // The member who asked for it, and who takes the helm when it runs out.
-  int64_t By = 0;
-  VELMORA_SAVED(Until, By)
-};
-
-struct Roster {
-  // By player id: when the application lapses.
-  std::map<int64_t, int64_t> ApplyUntil;
-  // By member: the ticks of the last change of the remark.
-  std::map<int64_t, int64_t> RemarkTicks;
-  // By alliance.
-  std::map<int64_t, Recall> Recalls;
-  VELMORA_SAVED(ApplyUntil, RemarkTicks, Recalls)
-};
-
-Roster& RosterOf(Player& player) { return player.GetRealm().State<Roster>(); }
+using Recall = Roster::Recall;
 
 int RankOf(League& league, int64_t uid) {
   const auto found = league.Classes.find(uid);
@@ -74,31 +53,6 @@ void TellRank(Player& player, League& league, int64_t uid, int rank) {
 int Capacity(const League& league) {
   const auto level = FindRow<DRUnionmainlevel>(league.Info.Level);
   return level && !level->ClassNum.empty() ? level->ClassNum[0] : 0;
-}
-
-NsLeagueApplicants Applicants(Player& player, League& league) {
-  NsLeagueApplicants answer({.Id = league.Info.LeagueId});
-  const Roster& roster = RosterOf(player);
-  for (const int64_t uid : league.Applicants) {
-    const auto until = roster.ApplyUntil.find(uid);
-    const int64_t lapses = until == roster.ApplyUntil.end() ? player.Now() + kApplicationLasts : until->second;
-    PbLeagueMember member;
-    if (const auto crew = league.Crew.find(uid); crew != league.Crew.end()) {
-      member = crew->second;
-    } else if (const auto applicant = player.GetRealm().FindPlayer(uid)) {
-      member = PbLeagueMember({.Uid = uid,
-                               .Name = applicant->Info.UserName,
-                               .Authority = static_cast<int>(ELeagueClass::LC_Member),
-                               .Icon = applicant->Info.UserIcon,
-                               .Online = applicant->IsOnline(),
-                               .Pos = applicant->Info.Pos});
-    } else {
-      Log::Error("An applicant to alliance {0} is nobody: {1}", league.Info.LeagueId, uid);
-      continue;
-    }
-    answer.Applicants.push_back(PbLeagueApplicant({.LeagueMember = member, .ApplicateTicks = lapses}));
-  }
-  return answer;
 }
 
 // The applications that have lapsed are gone.
@@ -223,13 +177,6 @@ void ChangeRemark(Player& player, const NcChangeRemark& request) {
   PushToMembers(player, league, NsChangeRemark({.Uid = request.Uid, .Remark = request.Remark}));
 }
 
-NsRespondLeagueRecall RecallTicks(Player& player, const NcReqLeagueRecallTicks& = {}) {
-  const auto& recalls = RosterOf(player).Recalls;
-  const auto recall = recalls.find(player.Info.LeagueId);
-  const int64_t left = recall == recalls.end() ? 0 : (recall->second.Until - player.Now()) / kTicksPerSecond;
-  return NsRespondLeagueRecall({.Ticks = std::max<int64_t>(left, 0)});
-}
-
 void StartRecall(Player& player, const NcReqLeagueRecall&) {
   League& league = OwnLeague(player);
   Require(OwnRank(player, league) != static_cast<int>(ELeagueClass::LC_President), "The president is here.");
@@ -272,42 +219,41 @@ void EndRecalls(Realm& realm) {
   }
 }
 
-// `league-recall`: the first member of the online player's alliance who is not its president calls for the
-// president's recall.
-void CallRecall(Player& player, const Realm::Words&) {
-  League* league = FindLeague(player, player.Info.LeagueId);
-  if (!league) return;
-  const auto caller = std::ranges::find_if(league->Classes, [](const auto& member) {
-    return member.second != static_cast<int>(ELeagueClass::LC_President);
-  });
-  Require(caller != league->Classes.end(), "The president is alone.");
-  auto& recalls = RosterOf(player).Recalls;
-  Require(!recalls.contains(league->Info.LeagueId), "A recall runs already.");
-  recalls[league->Info.LeagueId] = Recall{.Until = player.Now() + kRecallLasts, .By = caller->first};
-  PushToMembers(player, *league, RecallTicks(player));
-}
-
-// `league-applicant NAME`: a captain whom nobody plays applies to the online player's alliance.
-void AddApplicant(Player& player, const Realm::Words& words) {
-  League* league = FindLeague(player, player.Info.LeagueId);
-  if (!league) return;
-  Realm& realm = player.GetRealm();
-  const int64_t uid = realm.NewId(EIdType::ItPlayer);
-  const auto& heads = Rows<DRLordhead>();
-  std::string name;
-  for (const std::string& word : words) name += (name.empty() ? "" : " ") + word;
-  league->Crew[uid] = PbLeagueMember({.Uid = uid,
-                                      .Name = name,
-                                      .BattlePower = 25000,
-                                      .Authority = static_cast<int>(ELeagueClass::LC_Member),
-                                      .Icon = heads.empty() ? 0 : heads[uid % heads.size()].Id,
-                                      .OfflineTick = player.Now() - kTicksPerHour});
-  league->Applicants.push_back(uid);
-  RosterOf(player).ApplyUntil[uid] = player.Now() + kApplicationLasts;
-  PushToMembers(player, *league, Applicants(player, *league));
-}
-
 }  // namespace
+
+Roster& RosterOf(Player& player) { return player.GetRealm().State<Roster>(); }
+
+NsLeagueApplicants Applicants(Player& player, League& league) {
+  NsLeagueApplicants answer({.Id = league.Info.LeagueId});
+  const Roster& roster = RosterOf(player);
+  for (const int64_t uid : league.Applicants) {
+    const auto until = roster.ApplyUntil.find(uid);
+    const int64_t lapses = until == roster.ApplyUntil.end() ? player.Now() + kApplicationLasts : until->second;
+    PbLeagueMember member;
+    if (const auto crew = league.Crew.find(uid); crew != league.Crew.end()) {
+      member = crew->second;
+    } else if (const auto applicant = player.GetRealm().FindPlayer(uid)) {
+      member = PbLeagueMember({.Uid = uid,
+                               .Name = applicant->Info.UserName,
+                               .Authority = static_cast<int>(ELeagueClass::LC_Member),
+                               .Icon = applicant->Info.UserIcon,
+                               .Online = applicant->IsOnline(),
+                               .Pos = applicant->Info.Pos});
+    } else {
+      Log::Error("An applicant to alliance {0} is nobody: {1}", league.Info.LeagueId, uid);
+      continue;
+    }
+    answer.Applicants.push_back(PbLeagueApplicant({.LeagueMember = member, .ApplicateTicks = lapses}));
+  }
+  return answer;
+}
+
+NsRespondLeagueRecall RecallTicks(Player& player, const NcReqLeagueRecallTicks&) {
+  const auto& recalls = RosterOf(player).Recalls;
+  const auto recall = recalls.find(player.Info.LeagueId);
+  const int64_t left = recall == recalls.end() ? 0 : (recall->second.Until - player.Now()) / kTicksPerSecond;
+  return NsRespondLeagueRecall({.Ticks = std::max<int64_t>(left, 0)});
+}
 
 void RegisterLeagueMembers(Realm& realm) {
   realm.On([](Player& player, const NcReqApplicant&) {
@@ -327,8 +273,6 @@ void RegisterLeagueMembers(Realm& realm) {
   realm.On(StartRecall);
   realm.On(CancelRecall);
   realm.Schedule(NextRecall, EndRecalls);
-  realm.Command("league-applicant", AddApplicant);
-  realm.Command("league-recall", CallRecall);
 }
 
 }  // namespace velmora::sandbox

@@ -340,14 +340,12 @@ void Admit(Player& player, League& league, ELeagueClass rank) {
   PushBaseInfo(player, /*isJoin=*/true);
 }
 
+Msg::NsLeagueLeave LeaveLeague(Player& player) { return Leave(player); }
+
 void RegisterLeagues(Realm& realm) {
   realm.On(Found);
   realm.On(Join);
   realm.On(Withdraw);
-  // `league-leave`: the online player leaves the alliance, as if by the menu.
-  realm.Command("league-leave", [](Player& player, const Realm::Words&) {
-    if (player.Info.LeagueId != 0) player.Push(Leave(player));
-  });
   realm.On(Leave);
   realm.On(ListLeagues);
   realm.On(ListMembers);

@@ -48,6 +48,8 @@ int64_t PowerOf(const Player& player);
 League* FindLeague(Player& player, int64_t id);
 // The player's own alliance; refuses a player in none.
 League& OwnLeague(Player& player);
+// The player leaves his alliance, as by the menu; refuses a player in none.
+Msg::NsLeagueLeave LeaveLeague(Player& player);
 // Refuses a member whose rank lacks the right.
 void RequireRight(Player& player, League& league, ELeagueRight right);
 // Sends the message to every member who is online.

@@ -28,4 +28,10 @@ Msg::PbBattle HuntBattle(const Msg::PbKillMonsterReportBody& body);
 void ReportTransport(Player& sender, Player* receiver, const std::vector<Msg::PbResource>& goods,
                      const std::optional<std::string>& forgedGold = std::nullopt);
 
+// A letter from one to the other, who both keep it. Who sent it, when, and the head's parameters come from the realm's
+// records: the text, the sender's alliance and both portraits.
+void Post(Player& sender, Player& receiver, const std::string& text);
+// What a new captain finds in the mailbox: a welcome with some gold and fish, which are theirs at once.
+void Welcome(Player& player);
+
 }  // namespace velmora::sandbox

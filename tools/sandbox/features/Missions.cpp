@@ -1,4 +1,6 @@
 // The daily centre's pastimes: the mission, which counts the day's dungeon rooms, and the tour past five ports.
+#include "sandbox/features/Missions.h"
+
 #include "data/TableConst.h"
 #include "data/rows/DRCityawar.h"
 #include "data/rows/DRNpccity.h"
@@ -9,47 +11,15 @@
 namespace velmora::sandbox {
 namespace {
 
-constexpr int kNotYet = -1;
 constexpr int kPortsOnATour = 5;
 // Today's gifts of the mission.
 constexpr int kGiftItem = 1002;
 constexpr int kGiftCount = 5;
 constexpr int kSecondGiftItem = 2042;
 
-struct DailyMission {
-  int Progress = 0;
-  bool Claimed = false;
-  int64_t NextRefresh = 0;
-  VELMORA_SAVED(Progress, Claimed, NextRefresh)
-};
-
-struct Tour {
-  int64_t Start = kNotYet;
-  int64_t Complete = kNotYet;
-  std::vector<int> Ports;
-  // The seconds that each leg took, or -1.
-  std::vector<int64_t> UseTimes;
-  VELMORA_SAVED(Start, Complete, Ports, UseTimes)
-};
-
 int64_t NextMidnight(int64_t now) {
   const DateTime today(now);
   return DateTime(today.Year(), today.Month(), today.Day()).AddDays(1).Ticks();
-}
-
-DailyMission& MissionOf(Player& player) {
-  DailyMission& mission = player.State<DailyMission>();
-  if (mission.NextRefresh == 0) mission.NextRefresh = NextMidnight(player.Now());
-  return mission;
-}
-
-NsDailyMission MissionState(Player& player, bool receiveGift = false) {
-  const DailyMission& mission = MissionOf(player);
-  return NsDailyMission({.Data = PbDailyMissionData(
-                             {.TaskTimes = 1, .TaskState = mission.Claimed ? 1 : 0, .TaskProgress = mission.Progress}),
-                         .Gifts = {PbDailyMissionGift({.Id = kGiftItem, .Num = kGiftCount}),
-                                   PbDailyMissionGift({.Id = kSecondGiftItem, .Num = 1})},
-                         .ReceiveGift = receiveGift});
 }
 
 // The client sends its own record of the mission; the sandbox goes by the one it keeps.
@@ -69,6 +39,32 @@ void CountRooms(Player& player, const RunEnded& run) {
   if (mission.Claimed || run.Rows < 1) return;
   mission.Progress += run.Rows;
   player.Push(MissionState(player));
+}
+
+// The tour sets out from its first port when the player first looks at it.
+void FirstOpen(Player& player, const NcDailyTourFirstOpen&) {
+  Tour& tour = TourOf(player);
+  if (tour.Start != kNotYet || tour.Ports.empty()) return;
+  tour.Start = player.Now();
+  tour.UseTimes[0] = 0;
+  player.Push(TourState(player));
+}
+
+}  // namespace
+
+DailyMission& MissionOf(Player& player) {
+  DailyMission& mission = player.State<DailyMission>();
+  if (mission.NextRefresh == 0) mission.NextRefresh = NextMidnight(player.Now());
+  return mission;
+}
+
+NsDailyMission MissionState(Player& player, bool receiveGift) {
+  const DailyMission& mission = MissionOf(player);
+  return NsDailyMission({.Data = PbDailyMissionData(
+                             {.TaskTimes = 1, .TaskState = mission.Claimed ? 1 : 0, .TaskProgress = mission.Progress}),
+                         .Gifts = {PbDailyMissionGift({.Id = kGiftItem, .Num = kGiftCount}),
+                                   PbDailyMissionGift({.Id = kSecondGiftItem, .Num = 1})},
+                         .ReceiveGift = receiveGift});
 }
 
 void NewDay(Player& player) {
@@ -100,50 +96,13 @@ NsDailyTourCity TourState(Player& player) {
   return answer;
 }
 
-// The tour sets out from its first port when the player first looks at it.
-void FirstOpen(Player& player, const NcDailyTourFirstOpen&) {
-  Tour& tour = TourOf(player);
-  if (tour.Start != kNotYet || tour.Ports.empty()) return;
-  tour.Start = player.Now();
-  tour.UseTimes[0] = 0;
-  player.Push(TourState(player));
-}
-
-// The fleet reaches the next port: its gifts, and the tour as it now stands.
-void Arrive(Player& player, const Realm::Words&) {
-  Tour& tour = TourOf(player);
-  Require(tour.Start != kNotYet, "The tour has not set out.");
-  const auto next = std::ranges::find(tour.UseTimes, kNotYet);
-  Require(next != tour.UseTimes.end(), "The tour is over.");
-  const int index = static_cast<int>(next - tour.UseTimes.begin());
-  int64_t before = tour.Start;
-  for (int i = 0; i < index; ++i) before += tour.UseTimes[i] * kTicksPerSecond;
-  *next = (player.Now() - before) / kTicksPerSecond;
-  if (index + 1 == CountOf(tour.Ports)) tour.Complete = player.Now();
-  for (const auto& gift : Row<DRCityawar>(tour.Ports[index]).cityAwar) {
-    if (gift.CityAwarItemID > 0) AddItem(player, gift.CityAwarItemID, gift.CityAwarItemNum);
-  }
-  player.Push(NsGetDailyTourGiftPerDaySucc({.Succ = 0, .CityId = tour.Ports[index]}));
-  player.Push(TourState(player));
-}
-
-}  // namespace
-
 void RegisterMissions(Realm& realm) {
   realm.On([](Player& player, const NcGetDailyMission&) { return MissionState(player); });
   realm.On(ClaimMissionGift);
   realm.Listen(CountRooms);
   realm.Schedule([](Player& player) { return MissionOf(player).NextRefresh; }, NewDay);
-  // mission COUNT: the rooms cleared today.
-  realm.Command("mission", [](Player& player, const Realm::Words& words) {
-    MissionOf(player).Progress = Parse<int>(words.at(0));
-    player.Push(MissionState(player));
-  });
-  // midnight: the daily refresh comes now rather than at its hour.
-  realm.Command("midnight", [](Player& player, const Realm::Words&) { NewDay(player); });
   realm.On([](Player& player, const NcGetDailyTourCity&) { return TourState(player); });
   realm.On(FirstOpen);
-  realm.Command("tour-arrive", Arrive);
 }
 
 }  // namespace velmora::sandbox

@@ -1,6 +1,8 @@
 // Ship parts: made in the smithy from a material, strengthened step by step, broken up for materials, and the
 // materials composed from lesser ones. The veteran has a part fitted in every slot and a spare or two beside it, and
 // a figurehead that research has opened and that he has not looked at in the smithy yet.
+#include "sandbox/features/Parts.h"
+
 #include "base/Random.h"
 #include "data/TableConst.h"
 #include "data/rows/LootRows.h"
@@ -22,15 +24,6 @@ constexpr int kLastPartUnlock = 26;
 // The main attributes of the sample's parts, from which a part's extra ones are drawn.
 constexpr int kExtraAttributes[] = {17, 18, 24, 78, 80, 86};
 
-struct Workshop {
-  int64_t LastId = 0;
-  std::vector<PbPart> Fitted;
-  std::vector<PbPart> Spare;
-  VELMORA_SAVED(LastId, Fitted, Spare)
-};
-
-Workshop& WorkshopOf(Player& player) { return player.State<Workshop>(); }
-
 EAdmiralPart SlotOf(const PbPart& part) {
   const auto row = FindRow<DRPartsown>(part.TableId);
   return row ? static_cast<EAdmiralPart>(row->AccessoryType) : EAdmiralPart{};
@@ -38,19 +31,6 @@ EAdmiralPart SlotOf(const PbPart& part) {
 
 Ptr<PbPart> FindPart(std::vector<PbPart>& parts, int64_t id) {
   return FindIf(parts, [id](const PbPart& part) { return part.PartId == id; });
-}
-
-// Made from the material at this position, from 1: the better the material, the more stars and extra attributes.
-PbPart MakePart(Player& player, const DRPartsown& row, int materialPosition, int level = 0) {
-  PbPart part({.PartId = ++WorkshopOf(player).LastId, .TableId = row.Id, .Level = level, .Star = materialPosition});
-  int extras = materialPosition - 1;
-  for (int i = 0; extras > 0 && i < std::ssize(kExtraAttributes); ++i) {
-    const int attribute = kExtraAttributes[(part.PartId + i) % std::size(kExtraAttributes)];
-    if (attribute == row.OwnAttributesType) continue;
-    part.Attrs.push_back(PbUserAttr({.Type = attribute, .Num = 10 * materialPosition}));
-    --extras;
-  }
-  return part;
 }
 
 int SpareCount(Player& player, EAdmiralPart slot) {
@@ -194,17 +174,22 @@ NsDecompoundPart Decompound(Player& player, const NcDecompoundPart& request) {
   return NsDecompoundPart({.PartId = request.PartId});
 }
 
-// part 201 [MATERIAL [LEVEL]]: a spare part, made as if from that material and strengthened so far.
-void GivePart(Player& player, const Realm::Words& words) {
-  const DRPartsown& row = Row<DRPartsown>(Parse<int>(words.at(0)));
-  const int material = words.size() > 1 ? Parse<int>(words[1]) : 1;
-  const int level = words.size() > 2 ? Parse<int>(words[2]) : 0;
-  PbPart part = MakePart(player, row, material, level);
-  WorkshopOf(player).Spare.push_back(part);
-  player.Push(NsGainPart({.Part = part}));
-}
-
 }  // namespace
+
+Workshop& WorkshopOf(Player& player) { return player.State<Workshop>(); }
+
+// Made from the material at this position, from 1: the better the material, the more stars and extra attributes.
+PbPart MakePart(Player& player, const DRPartsown& row, int materialPosition, int level) {
+  PbPart part({.PartId = ++WorkshopOf(player).LastId, .TableId = row.Id, .Level = level, .Star = materialPosition});
+  int extras = materialPosition - 1;
+  for (int i = 0; extras > 0 && i < std::ssize(kExtraAttributes); ++i) {
+    const int attribute = kExtraAttributes[(part.PartId + i) % std::size(kExtraAttributes)];
+    if (attribute == row.OwnAttributesType) continue;
+    part.Attrs.push_back(PbUserAttr({.Type = attribute, .Num = 10 * materialPosition}));
+    --extras;
+  }
+  return part;
+}
 
 // A spare part goes into its slot, and whatever was there goes back among the spares.
 NsRespondPutOnPart PutOn(Player& player, const NcPutOnPart& request) {
@@ -241,7 +226,6 @@ void RegisterParts(Realm& realm) {
   realm.On(Decompound);
   realm.On(PutOn);
   realm.On(PutOff);
-  realm.Command("part", GivePart);
 }
 
 }  // namespace velmora::sandbox

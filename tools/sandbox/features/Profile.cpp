@@ -3,7 +3,6 @@
 #include "data/rows/DRPartsattributelibrary.h"
 #include "data/rows/DRStatisticsattributes.h"
 #include "sandbox/Feature.h"
-#include "sandbox/HostileWords.h"
 #include "sandbox/features/Allies.h"
 #include "worldgen/WorldGenerator.h"
 
@@ -123,16 +122,6 @@ void RegisterProfile(Realm& realm) {
   realm.Listen(CreateAttributes);
   realm.Listen(CreateBuildings);
   realm.Schedule(NextActionPointAt, RecoverActionPoint);
-  realm.Command("exp", [](Player& player, const Realm::Words& words) { AddExp(player, Parse<int>(words.at(0))); });
-  // rename NAME NEW: the captain of that name, the player or another, is called so from now on. NEW may carry any
-  // bytes (sandbox/HostileWords.h), as a hostile client's choice of name would.
-  realm.Command("rename", [](Player& player, const Realm::Words& words) {
-    const std::string& name = words.at(0);
-    const std::string newName = Unescape(words.at(1));
-    for (Player* each : player.GetRealm().Players()) {
-      if (each->Info.UserName == name) each->Info.UserName = newName;
-    }
-  });
 }
 
 }  // namespace velmora::sandbox

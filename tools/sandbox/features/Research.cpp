@@ -91,8 +91,6 @@ void PushQueue(Player& player) {
   player.Push(NsTechnologyInQueue({.TechnologyList = player.Info.TechnologyQueue, .MaxCount = 1}));
 }
 
-void PushState(Player& player) { player.Push(NsSyncTechnologyState({.CollegeData = player.Info.CollegeData})); }
-
 // Once every research of the current group is done and rewarded, the next group begins.
 void CloseGroupIfDone(Player& player) {
   PbCollegeData& college = player.Info.CollegeData.Mutable();
@@ -207,19 +205,9 @@ void OnSpeedUp(Player& player, const SpeedUp& speedUp) {
   speedUp.Applied = true;
 }
 
-// college 5 [501 502 ...]: the player's research group, and the researches of it that are done.
-void SetCollege(Player& player, const Realm::Words& words) {
-  PbCollegeData& college = player.Info.CollegeData.Mutable();
-  college.CurResearchGroup = Row<DRResearchgroup>(Parse<int>(words.at(0))).Id;
-  college.FinishTechList.clear();
-  for (size_t i = 1; i < words.size(); ++i) {
-    const DRResearchtree& research = Row<DRResearchtree>(Parse<int>(words[i]));
-    college.FinishTechList.push_back(PbCollegeTechState({.TechnologyId = research.Id, .HasReceiveReward = true}));
-  }
-  PushState(player);
-}
-
 }  // namespace
+
+void PushState(Player& player) { player.Push(NsSyncTechnologyState({.CollegeData = player.Info.CollegeData})); }
 
 int TechValue(const Player& player, TechnologyAttributeType attribute) {
   const DRResearchattributes* level = ValueOr(ReachedLevels(player), EnumValue(attribute));
@@ -237,7 +225,6 @@ void RegisterResearch(Realm& realm) {
   realm.Schedule(NextResearchEnd, CompleteRunning);
   realm.Schedule([](Player& player) { return player.State<NextGroup>().OpensAt; }, OpenNextGroup);
   realm.Listen(OnSpeedUp);
-  realm.Command("college", SetCollege);
 }
 
 }  // namespace velmora::sandbox

@@ -12,4 +12,7 @@ constexpr int kSoldierIdsPerType = 100;
 // What the player's finished research gives for this attribute, or 0.
 int TechValue(const Player& player, Msg::TechnologyAttributeType attribute);
 
+// Tells the client the player's research.
+void PushState(Player& player);
+
 }  // namespace velmora::sandbox

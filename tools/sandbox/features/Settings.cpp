@@ -1,4 +1,6 @@
 // What the settings screens ask for: names, portraits, public profiles, notices and the operator's console.
+#include "sandbox/features/Settings.h"
+
 #include "base/Strings.h"
 #include "data/StringLengthUtil.h"
 #include "data/TableConst.h"
@@ -80,31 +82,6 @@ NsGetUserInfo Profile(Player& asker, const NcGetUserInfo& request) {
   return profile;
 }
 
-struct Notices {
-  std::vector<GMNoticeInfo> Published;
-  VELMORA_SAVED(Published)
-};
-
-NsListGMNotice ListNotices(Player& player, const NcListGMNotice& = {}) {
-  return NsListGMNotice({.NoticeInfo = player.GetRealm().State<Notices>().Published});
-}
-
-// "notice Title: Text". The newest weighs most.
-void Publish(Player& player, const Realm::Words& words) {
-  const std::vector<std::string> parts = Split(Join(words, " "), ": ");
-  Require(parts.size() == 2, "A notice is \"Title: Text\".");
-  auto& published = player.GetRealm().State<Notices>().Published;
-  if (!FindIf(published, [&](const GMNoticeInfo& notice) { return notice.Title == parts[0]; })) {
-    const int number = CountOf(published) + 1;
-    published.push_back(GMNoticeInfo({.Id = Format("notice{0}", number),
-                                      .Title = parts[0],
-                                      .Content = parts[1],
-                                      .BeginTime = DateTime(player.Now()).UnixSeconds(),
-                                      .Weight = number}));
-  }
-  player.Push(ListNotices(player));
-}
-
 // The console takes the commands of the features, as journeys do.
 NsGMCommand RunOperatorCommand(Player& player, const NcGMCommand& request) {
   const Realm::Words words = Split(Trim(request.Cmd), ' ');
@@ -118,6 +95,10 @@ NsGMCommand RunOperatorCommand(Player& player, const NcGMCommand& request) {
 
 }  // namespace
 
+NsListGMNotice ListNotices(Player& player, const NcListGMNotice&) {
+  return NsListGMNotice({.NoticeInfo = player.GetRealm().State<Notices>().Published});
+}
+
 void RegisterSettings(Realm& realm) {
   realm.Listen(GiveFirstQuill);
   realm.On(Rename);
@@ -125,7 +106,6 @@ void RegisterSettings(Realm& realm) {
   realm.On(Profile);
   realm.On(ListNotices);
   realm.On(RunOperatorCommand);
-  realm.Command("notice", Publish);
 }
 
 }  // namespace velmora::sandbox

@@ -1,4 +1,4 @@
-// The money, items and soldiers that a character starts with, and commands to set them.
+// The money, items and soldiers that a character starts with.
 #include "data/rows/DRMainhero.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Fleets.h"
@@ -62,33 +62,8 @@ void CreateSupplies(Player& player, const Created&) {
   CreateSoldiers(player, allowance);
 }
 
-// money MtDiamond 0
-void SetMoney(Player& player, const Realm::Words& words) {
-  const EMoneyType type = ParseEnum<EMoneyType>(words.at(0)).value_or(EMoneyType::MtNone);
-  AddMoney(player, type, Parse<int64_t>(words.at(1)) - MoneyOf(player, type));
-}
-
-// item 1001 5
-void SetItem(Player& player, const Realm::Words& words) {
-  const int itemId = Row<DRSlgprop>(Parse<int>(words.at(0))).Id;
-  AddItem(player, itemId, Parse<int>(words.at(1)) - ItemCount(player, itemId));
-}
-
-// soldiers 101 500 20: fit, then wounded
-void SetSoldiers(Player& player, const Realm::Words& words) {
-  PbUserSoldier& stock = SoldiersOf(player, Parse<int>(words.at(0)));
-  stock.Garrison = Parse<int>(words.at(1));
-  stock.Injuer = Parse<int>(words.at(2));
-  PushSoldiers(player);
-}
-
 }  // namespace
 
-void RegisterSupplies(Realm& realm) {
-  realm.Listen(CreateSupplies);
-  realm.Command("money", SetMoney);
-  realm.Command("item", SetItem);
-  realm.Command("soldiers", SetSoldiers);
-}
+void RegisterSupplies(Realm& realm) { realm.Listen(CreateSupplies); }
 
 }  // namespace velmora::sandbox

@@ -1,5 +1,7 @@
 // Trade in the NPC cities: what each merchant has, the player's hold, shares bought in the cities, and the routes that
 // carry goods from their home port to another. The cash of the trade is the player's gold.
+#include "sandbox/features/Trade.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,23 +26,7 @@ constexpr double kShareholderPrice = 0.9;
 // A route earns the difference of prices on this many units an hour.
 constexpr int kRouteUnitsPerHour = 5;
 
-struct Route {
-  int Goods = 0;
-  int City = 0;
-  int Benefit = 0;
-  VELMORA_SAVED(Goods, City, Benefit)
-};
-
-struct Trader {
-  // By city, then by goods; a city that has not traded yet has its table's stock.
-  std::map<int, std::map<int, int>> Stocks;
-  std::map<int, int> Hold;
-  std::map<int, double> OwnShares;
-  std::map<int, int64_t> Capitals;
-  std::set<int> Discovered;
-  std::vector<Route> Routes;
-  VELMORA_SAVED(Stocks, Hold, OwnShares, Capitals, Discovered, Routes)
-};
+using Route = Trader::Route;
 
 std::map<int, int>& StockOf(Trader& trader, const DRNpccity& city) {
   auto [stock, isNew] = trader.Stocks.try_emplace(city.Id);
@@ -98,18 +84,6 @@ PbCityDetail Detail(Player& player, const DRNpccity& city) {
                                     .BuyPrice = {goods.Sell.begin(), goods.Sell.end()}}));
   }
   return detail;
-}
-
-NsSyncExploration Exploration(Player& player, const NcSyncExploration&) {
-  Trader& trader = player.State<Trader>();
-  NsSyncExploration answer({.Cash = MoneyOf(player, EMoneyType::MtGold), .Inventory = ToAssets(trader.Hold)});
-  for (const DRNpccity& city : Rows<DRNpccity>()) answer.Citys.push_back(Summary(player, city));
-  for (const Route& route : trader.Routes) {
-    answer.TradeRouteGoods.push_back(route.Goods);
-    answer.TradeRouteCitys.push_back(route.City);
-    answer.TradeRouteBenefits.push_back(route.Benefit);
-  }
-  return answer;
 }
 
 NsSyncCityDetail CityDetail(Player& player, const NcSyncCityDetail& request) {
@@ -224,6 +198,28 @@ NsInvest Invest(Player& player, const NcInvest& request) {
   return NsInvest({.City = city.Id, .Capital = trader.Capitals[city.Id], .OwnShare = own});
 }
 
+NsCancelTradeRoute CancelRoute(Player& player, const NcCancelTradeRoute& request) {
+  const auto removed = std::erase_if(player.State<Trader>().Routes, [&](const Route& route) {
+    return route.Goods == request.GoodsId && route.City == request.City;
+  });
+  Require(removed > 0, "There is no such route.");
+  return NsCancelTradeRoute({.GoodsId = request.GoodsId, .City = request.City});
+}
+
+}  // namespace
+
+NsSyncExploration Exploration(Player& player, const NcSyncExploration&) {
+  Trader& trader = player.State<Trader>();
+  NsSyncExploration answer({.Cash = MoneyOf(player, EMoneyType::MtGold), .Inventory = ToAssets(trader.Hold)});
+  for (const DRNpccity& city : Rows<DRNpccity>()) answer.Citys.push_back(Summary(player, city));
+  for (const Route& route : trader.Routes) {
+    answer.TradeRouteGoods.push_back(route.Goods);
+    answer.TradeRouteCitys.push_back(route.City);
+    answer.TradeRouteBenefits.push_back(route.Benefit);
+  }
+  return answer;
+}
+
 NsBuildTradeRoute BuildRoute(Player& player, const NcBuildTradeRoute& request) {
   const DRNpccity& city = Row<DRNpccity>(request.City);
   Trader& trader = player.State<Trader>();
@@ -245,34 +241,6 @@ NsBuildTradeRoute BuildRoute(Player& player, const NcBuildTradeRoute& request) {
   return answer;
 }
 
-NsCancelTradeRoute CancelRoute(Player& player, const NcCancelTradeRoute& request) {
-  const auto removed = std::erase_if(player.State<Trader>().Routes, [&](const Route& route) {
-    return route.Goods == request.GoodsId && route.City == request.City;
-  });
-  Require(removed > 0, "There is no such route.");
-  return NsCancelTradeRoute({.GoodsId = request.GoodsId, .City = request.City});
-}
-
-// `trade-share CITY SHARE`: the online player owns that share of the city, as if he had invested until then.
-void SetShare(Player& player, const Realm::Words& words) {
-  const DRNpccity& city = Row<DRNpccity>(Parse<int>(words.at(0)));
-  const double share = Parse<double>(words.at(1));
-  Require(share >= 0 && share < 1, "A share is at least 0 and less than 1.");
-  player.State<Trader>().OwnShares[city.Id] = share;
-  player.Push(Exploration(player, {}));
-}
-
-// `trade-route GOODS CITY`: the online player has the route that selling the goods in that city offers, as if he had
-// confirmed it there. It takes the place of the least one when there are as many as can be.
-void AddRoute(Player& player, const Realm::Words& words) {
-  const auto& goods = Row<DRNpcexchangeitem>(Parse<int>(words.at(0)));
-  const DRNpccity& city = Row<DRNpccity>(Parse<int>(words.at(1)));
-  BuildRoute(player, NcBuildTradeRoute({.City = city.Id, .Goods = {goods.Id}}));
-  player.Push(Exploration(player, {}));
-}
-
-}  // namespace
-
 void RegisterTrade(Realm& realm) {
   realm.On(Exploration);
   realm.On(CityDetail);
@@ -282,8 +250,6 @@ void RegisterTrade(Realm& realm) {
   realm.On(Invest);
   realm.On(BuildRoute);
   realm.On(CancelRoute);
-  realm.Command("trade-share", SetShare);
-  realm.Command("trade-route", AddRoute);
 }
 
 }  // namespace velmora::sandbox

@@ -1,4 +1,6 @@
 // The city's wall: its durability, fires, the rebirth of a razed city, and relief after a lost defence.
+#include "sandbox/features/Wall.h"
+
 #include "data/TableConst.h"
 #include "messages/Defense.h"
 #include "sandbox/Feature.h"
@@ -11,30 +13,12 @@ constexpr int kLeastDurability = 1000;
 constexpr int kReliefOfEachResource = 5000;
 constexpr int kReliefItems = 2;
 
-struct Wall {
-  int Damage = 0;
-  bool IsOnFire = false;
-  // Lost defences whose relief has not been claimed.
-  int Defeats = 0;
-  VELMORA_SAVED(Damage, IsOnFire, Defeats)
-};
-
-int MostDurability(Player& player) {
-  return std::max(TechValue(player, TechnologyAttributeType::EtCityDefenseValue), kLeastDurability);
-}
-
 PbDurable Durability(Player& player) {
   const Wall& wall = player.State<Wall>();
   return PbDurable({.DurableValue = std::max(MostDurability(player) - wall.Damage, 0),
                     .DurableMax = MostDurability(player),
                     .IsOnFire = wall.IsOnFire,
                     .IsNeedRebirth = player.Info.IsWandering});
-}
-
-void SetWall(Player& player, int damage, bool isOnFire) {
-  player.State<Wall>().Damage = damage;
-  player.State<Wall>().IsOnFire = isOnFire;
-  player.Push(NsDurableChanged({.Durable = Durability(player)}));
 }
 
 void PutOutFire(Player& player, const NcPutOutFire&) { SetWall(player, player.State<Wall>().Damage, false); }
@@ -47,14 +31,6 @@ NsMoveCity Rebirth(Player& player, const NcCityRebirth&) {
   return NsMoveCity({.Position = player.Info.Pos, .Type = EMoveCityType::McRebirth});
 }
 
-std::vector<PbDefenseReimburse> Relief(Player& player) {
-  using enum EMoneyType;
-  PbDefenseReimburse relief({.BattleTicks = player.Now(), .PropNum = kReliefItems});
-  for (const EMoneyType type : {MtFish, MtWood, MtStone, MtIron})
-    relief.ResourceList.push_back(PbResource({.Type = EnumValue(type), .Num = kReliefOfEachResource}));
-  return std::vector(player.State<Wall>().Defeats, relief);
-}
-
 NsDefenseReimburseChanged ClaimRelief(Player& player, const NcGetDefenseReimburse&) {
   for (const PbDefenseReimburse& relief : Relief(player)) {
     for (const PbResource& resource : relief.ResourceList) AddMoney(player, EMoneyType{resource.Type}, resource.Num);
@@ -64,23 +40,25 @@ NsDefenseReimburseChanged ClaimRelief(Player& player, const NcGetDefenseReimburs
   return NsDefenseReimburseChanged();
 }
 
-// wall 500 [fire]
-void Damage(Player& player, const Realm::Words& words) {
-  SetWall(player, MostDurability(player) - Parse<int>(words.at(0)), words.size() > 1 && words[1] == "fire");
-}
-
-void Raze(Player& player, const Realm::Words&) {
-  player.Info.IsWandering = true;
-  SetWall(player, MostDurability(player), false);
-  player.Push(NsMoveOutCity({.IsWandering = true}));
-}
-
-void LoseDefence(Player& player, const Realm::Words&) {
-  ++player.State<Wall>().Defeats;
-  player.Push(NsDefenseReimburseChanged({.ReimburseList = Relief(player)}));
-}
-
 }  // namespace
+
+int MostDurability(Player& player) {
+  return std::max(TechValue(player, TechnologyAttributeType::EtCityDefenseValue), kLeastDurability);
+}
+
+void SetWall(Player& player, int damage, bool isOnFire) {
+  player.State<Wall>().Damage = damage;
+  player.State<Wall>().IsOnFire = isOnFire;
+  player.Push(NsDurableChanged({.Durable = Durability(player)}));
+}
+
+std::vector<PbDefenseReimburse> Relief(Player& player) {
+  using enum EMoneyType;
+  PbDefenseReimburse relief({.BattleTicks = player.Now(), .PropNum = kReliefItems});
+  for (const EMoneyType type : {MtFish, MtWood, MtStone, MtIron})
+    relief.ResourceList.push_back(PbResource({.Type = EnumValue(type), .Num = kReliefOfEachResource}));
+  return std::vector(player.State<Wall>().Defeats, relief);
+}
 
 void RegisterWall(Realm& realm) {
   realm.On([](Player& player, const NcSyncDurable&) { return NsSyncDurable({.Durable = Durability(player)}); });
@@ -90,9 +68,6 @@ void RegisterWall(Realm& realm) {
   realm.On(PutOutFire);
   realm.On(Rebirth);
   realm.On(ClaimRelief);
-  realm.Command("wall", Damage);
-  realm.Command("raze", Raze);
-  realm.Command("reimburse", LoseDefence);
 }
 
 }  // namespace velmora::sandbox

@@ -261,18 +261,6 @@ PbScoutBody ScoutBodyOf(Realm& realm, Cell cell, int64_t now) {
   return body;
 }
 
-// Its row names the result, the target and its alliance, and what was looked at.
-void FileScoutReport(Player& player, Cell cell) {
-  const PbScoutBody body = ScoutBodyOf(player.GetRealm(), cell, player.Now());
-  DeliverMail(player,
-              PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
-                            .ReportType = EReportType::Scout,
-                            .Pos = PosOf(cell),
-                            .Parameters = {std::to_string(EnumValue(body.ScoutResult)), body.UserName,
-                                           body.LeagionShortName, std::to_string(EnumValue(body.ScoutTaretType))}}),
-              body);
-}
-
 // The scouted player learns of it, with who looked.
 void Scout(Player& player, Voyage& voyage) {
   Realm& realm = player.GetRealm();
@@ -388,14 +376,26 @@ void Deliver(Player& player, Voyage& voyage) {
   SendHome(player, voyage);
 }
 
-void GainManor(Player& player, Cell cell, int level = 1) {
+}  // namespace
+
+void GainManor(Player& player, Cell cell, int level) {
   if (const auto owner = OwnerAt(player.GetRealm(), cell)) LoseManor(*owner, cell);
   const PbManor manor({.Pos = PosOf(cell), .OccupyTime = player.Now(), .ManorLv = level});
   player.Info.Manors.push_back(manor);
   player.Push(NsAddManor({.Manor = manor}));
 }
 
-}  // namespace
+// Its row names the result, the target and its alliance, and what was looked at.
+void FileScoutReport(Player& player, Cell cell) {
+  const PbScoutBody body = ScoutBodyOf(player.GetRealm(), cell, player.Now());
+  DeliverMail(player,
+              PbReportHead({.MailHead = PbMailHead({.MailType = EMailType::BattleReport}),
+                            .ReportType = EReportType::Scout,
+                            .Pos = PosOf(cell),
+                            .Parameters = {std::to_string(EnumValue(body.ScoutResult)), body.UserName,
+                                           body.LeagionShortName, std::to_string(EnumValue(body.ScoutTaretType))}}),
+              body);
+}
 
 void StartErrand(Player& player, Voyage& voyage) {
   const Spot spot = SpotAt(player.GetRealm(), voyage.Target());
@@ -428,16 +428,6 @@ void EndErrand(Player& player, Voyage& voyage) {
 void RegisterErrands(Realm& realm) {
   realm.Listen([](Player& player, const Created&) {
     player.Info.KillMonsterOrder = {PbKillMonsterOrder({kMonsterGroup, player.IsVeteran ? kVeteranKillOrder : 1})};
-  });
-  // manor 471 320 [LEVEL]: the player holds the cell, as if it had been occupied.
-  realm.Command("manor", [](Player& player, const Realm::Words& words) {
-    const Cell cell{Parse<int>(words.at(0)), Parse<int>(words.at(1))};
-    GainManor(player, cell, words.size() > 2 ? Parse<int>(words[2]) : 1);
-    CellChanged(player.GetRealm(), cell);
-  });
-  // scout-report 468 318: the report of a scout that has just looked at the cell.
-  realm.Command("scout-report", [](Player& player, const Realm::Words& words) {
-    FileScoutReport(player, {Parse<int>(words.at(0)), Parse<int>(words.at(1))});
   });
   realm.On([](Player& player, const NcGiveUpLigeance& request) {
     LoseManor(player, CellOf(request.GridId));

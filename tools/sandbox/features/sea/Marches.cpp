@@ -78,19 +78,6 @@ Ptr<Player> VictimOf(Player& player, const Voyage& voyage) {
   return CityAt(player.GetRealm(), voyage.Target());
 }
 
-// A shield that ends at 0 is down.
-void SetShield(Player& player, int64_t endTick) {
-  const bool isUp = endTick != 0;
-  player.Info.InBirthShield = false;
-  player.Info.InWarShield = isUp;
-  player.Info.ShieldValidity = endTick;
-  player.Push(NsShieldUpdate({.InWarShield = isUp, .ShieldValidity = endTick}));
-  for (Player* observer : ObserversOf(player.GetRealm(), HomeOf(player))) {
-    observer->Push(NsAoiShieldUpdate({.AoiId = IdOf(HomeOf(player)), .InWarShield = isUp, .ExpirationTime = endTick}));
-  }
-  CellChanged(player.GetRealm(), HomeOf(player));
-}
-
 // What a transport takes from the stores.
 Cost LoadOf(const PbTransport& transport) {
   Cost load;
@@ -211,6 +198,19 @@ void EndStage(Player& player) {
 
 }  // namespace
 
+// A shield that ends at 0 is down.
+void SetShield(Player& player, int64_t endTick) {
+  const bool isUp = endTick != 0;
+  player.Info.InBirthShield = false;
+  player.Info.InWarShield = isUp;
+  player.Info.ShieldValidity = endTick;
+  player.Push(NsShieldUpdate({.InWarShield = isUp, .ShieldValidity = endTick}));
+  for (Player* observer : ObserversOf(player.GetRealm(), HomeOf(player))) {
+    observer->Push(NsAoiShieldUpdate({.AoiId = IdOf(HomeOf(player)), .InWarShield = isUp, .ExpirationTime = endTick}));
+  }
+  CellChanged(player.GetRealm(), HomeOf(player));
+}
+
 // A team sails in the slot of its own number.
 Voyage Muster(Player& player, const PbArmy& army, EMarchCommand command, Cell target) {
   const auto team = ElementAt(player.State<Fleets>().Teams, army.StaffId);
@@ -322,9 +322,6 @@ void RegisterMarches(Realm& realm) {
   realm.On(HastenNow);
   // The snapshot has told it all.
   realm.On([](Player&, const NcReqMarchInfo&) {});
-  realm.Command("shield", [](Player& player, const Realm::Words& words) {
-    SetShield(player, player.Now() + Parse<int>(words.at(0)) * kTicksPerSecond);
-  });
   realm.Listen(Hasten);
   realm.Listen([](Player& player, const LoggingIn&) {
     player.Info.ArmyQueues = ToQueues(player);

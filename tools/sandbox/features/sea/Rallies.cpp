@@ -2,7 +2,9 @@
 // waits there from the start, and each that joins sails there and waits. When the wait is over the fleets at the rally
 // point sail for the target together, at the pace of the slowest, and those still on their way to it turn back. The
 // rally is then on its way, until its last fleet reaches the target; each fleet there does its errand as a fleet of its
-// own. Journeys make an ally join.
+// own.
+#include "sandbox/features/sea/Rallies.h"
+
 #include <functional>
 #include <numeric>
 
@@ -19,16 +21,6 @@ namespace velmora::sandbox {
 namespace {
 
 constexpr int kSoldiersLimit = 1'000'000;
-// Seconds that a rally called from a journey waits.
-constexpr int kCalledRallyWait = 300;
-
-struct Rallies {
-  std::map<int64_t, PbLegion> ById;
-  // Of a rally on its way: when its last fleet reaches the target.
-  std::map<int64_t, int64_t> ArrivesAt;
-  VELMORA_SAVED(ById, ArrivesAt)
-};
-
 int64_t LaunchOf(const PbLegion& legion) { return legion.LaunchTime + int64_t{legion.Latency} * kTicksPerSecond; }
 
 // When the rally's business is next due: setting out, or arriving.
@@ -41,11 +33,6 @@ void TellAlliance(Realm& realm, int64_t leagueId, const Packet& news) {
   for (Player* player : realm.OnlinePlayers()) {
     if (player->Info.LeagueId == leagueId) player->Push(news);
   }
-}
-
-int64_t LeagueOf(Realm& realm, const PbLegion& legion) {
-  const auto commander = realm.FindPlayer(legion.Commander);
-  return commander ? commander->Info.LeagueId : 0;
 }
 
 int SoldierCount(const PbLegionArmy& army) {
@@ -147,45 +134,6 @@ PbLegion& LegionOf(Realm& realm, int64_t legionId, bool underWay = false) {
   Require(legion != rallies.end() && (underWay || legion->second.State == LegionState::Assembling),
           "There is no such rally.", ErrorCode::ErrInvalidOperation);
   return legion->second;
-}
-
-void Assemble(Player& player, const NcAssembleLegion& request) {
-  Require(player.Info.LeagueId != 0, "Only an alliance rallies.", ErrorCode::ErrInvalidOperation);
-  Require(request.Latency > 0, "A rally waits for its members.", ErrorCode::ErrInvalidOperation);
-  Realm& realm = player.GetRealm();
-  const bool onMonster = request.TargetPlayer == 0;
-  PbLegion legion({.Id = realm.NewId(EIdType::ItLegion),
-                   .LaunchTime = player.Now(),
-                   .Latency = request.Latency,
-                   .Origin = IdOf(HomeOf(player)),
-                   .Destination = request.Destination,
-                   .Commander = player.Id(),
-                   .CommanderName = player.Info.UserName,
-                   .CommanderAvatar = player.Info.UserIcon,
-                   .ArmiesLimit = std::max(TechValue(player, TechnologyAttributeType::EtAssembleLegionMemberMax), 1),
-                   .SoldiersLimit = kSoldiersLimit,
-                   .TargetPlayer = request.TargetPlayer,
-                   .TargetCreep = request.TargetCreep});
-  const auto command = onMonster ? EMarchCommand::Legionfarm : EMarchCommand::Legiongank;
-  legion.Armies.push_back(Lead(player, legion, request.Army.OrDefault(), command));
-  Recount(realm, legion);
-  realm.State<Rallies>().ById[legion.Id] = legion;
-  TellAlliance(realm, player.Info.LeagueId, NsLegionAssembled({.Legion = legion}));
-}
-
-void Join(Player& player, const NcJoinLegion& request) {
-  Realm& realm = player.GetRealm();
-  PbLegion& legion = LegionOf(realm, request.LegionId);
-  Require(player.Info.LeagueId != 0 && player.Info.LeagueId == LeagueOf(realm, legion),
-          "The rally is another alliance's.", ErrorCode::ErrInvalidOperation);
-  Require(std::ranges::none_of(legion.Armies, [&](const PbLegionArmy& army) { return army.UserId == player.Id(); }),
-          "The player has joined already.", ErrorCode::ErrInvalidOperation);
-  Require(legion.ArmiesCount < legion.ArmiesLimit, "The rally is full.", ErrorCode::ErrInvalidOperation);
-  const bool onMonster = legion.TargetPlayer == 0;
-  legion.Armies.push_back(Send(player, legion, request.Army.OrDefault(),
-                               onMonster ? EMarchCommand::Assemble2Farm : EMarchCommand::Assemble2Gank));
-  Recount(realm, legion);
-  TellAlliance(realm, player.Info.LeagueId, NsLegionUpdated({.Legion = legion}));
 }
 
 // The fleets turn back.
@@ -318,63 +266,51 @@ void Proceed(Realm& realm) {
   }
 }
 
-// Half of each kind of soldier in the ally's city, with the first team in harbour.
-PbArmy HalfTheHarbour(Player& ally) {
-  PbArmy army;
-  const auto& teams = ally.State<Fleets>().Teams;
-  const auto team = std::ranges::find_if(teams, [](const PbStaffTeam& t) { return !t.Heroes.empty() && !t.Locked; });
-  Require(team != teams.end(), "The ally has no team in harbour.");
-  army.StaffId = static_cast<int>(team - teams.begin());
-  for (const PbUserSoldier& kind : ally.Info.Soldiers) {
-    if (kind.Garrison > 0) army.Soldiers.push_back(PbSoldier({.TableId = kind.TableId, .Health = kind.Garrison / 2}));
-  }
-  return army;
-}
-
-// The first of the allies in the player's alliance who passes the test.
-Player& AllyWho(Player& player, const std::function<bool(int64_t)>& fits) {
-  Realm& realm = player.GetRealm();
-  for (const int64_t id : realm.State<Allies>().Ids) {
-    const auto ally = realm.FindPlayer(id);
-    if (ally && ally->Info.LeagueId == player.Info.LeagueId && fits(id)) return *ally;
-  }
-  throw Refusal("No ally is left to do that.");
-}
-
-// `league-rally-join`: the first ally of the online player's alliance who is not in its newest gathering rally sends
-// half the soldiers of his city to it.
-void AllyJoins(Player& player, const Realm::Words&) {
-  Realm& realm = player.GetRealm();
-  PbLegion* legion = nullptr;
-  for (auto& [id, each] : realm.State<Rallies>().ById) {
-    if (each.State == LegionState::Assembling && LeagueOf(realm, each) == player.Info.LeagueId) legion = &each;
-  }
-  Require(legion != nullptr, "The alliance has no gathering rally.");
-  Player& ally = AllyWho(player, [&](int64_t id) {
-    return std::ranges::none_of(legion->Armies, [&](const PbLegionArmy& army) { return army.UserId == id; });
-  });
-  Join(ally, NcJoinLegion({.LegionId = legion->Id, .Army = HalfTheHarbour(ally)}));
-}
-
-// `league-rally-call X Y`: the first ally of the online player's alliance who commands no rally calls one of five
-// minutes against the monster on that cell.
-void AllyCalls(Player& player, const Realm::Words& words) {
-  Require(words.size() == 2, "Name the monster's cell: X Y.");
-  Realm& realm = player.GetRealm();
-  const Cell cell{Parse<int>(words[0]), Parse<int>(words[1])};
-  const Spot spot = SpotAt(realm, cell);
-  Require(spot.What == Spot::Kind::Monster, "There is no monster on that cell.");
-  Player& ally = AllyWho(player, [&](int64_t id) {
-    return std::ranges::none_of(realm.State<Rallies>().ById,
-                                [id](const auto& entry) { return entry.second.Commander == id; });
-  });
-  Assemble(ally, NcAssembleLegion({.Destination = IdOf(cell),
-                                   .TargetCreep = spot.TableId,
-                                   .Latency = kCalledRallyWait,
-                                   .Army = HalfTheHarbour(ally)}));
-}
-
 }  // namespace
+
+int64_t LeagueOf(Realm& realm, const PbLegion& legion) {
+  const auto commander = realm.FindPlayer(legion.Commander);
+  return commander ? commander->Info.LeagueId : 0;
+}
+
+void Assemble(Player& player, const NcAssembleLegion& request) {
+  Require(player.Info.LeagueId != 0, "Only an alliance rallies.", ErrorCode::ErrInvalidOperation);
+  Require(request.Latency > 0, "A rally waits for its members.", ErrorCode::ErrInvalidOperation);
+  Realm& realm = player.GetRealm();
+  const bool onMonster = request.TargetPlayer == 0;
+  PbLegion legion({.Id = realm.NewId(EIdType::ItLegion),
+                   .LaunchTime = player.Now(),
+                   .Latency = request.Latency,
+                   .Origin = IdOf(HomeOf(player)),
+                   .Destination = request.Destination,
+                   .Commander = player.Id(),
+                   .CommanderName = player.Info.UserName,
+                   .CommanderAvatar = player.Info.UserIcon,
+                   .ArmiesLimit = std::max(TechValue(player, TechnologyAttributeType::EtAssembleLegionMemberMax), 1),
+                   .SoldiersLimit = kSoldiersLimit,
+                   .TargetPlayer = request.TargetPlayer,
+                   .TargetCreep = request.TargetCreep});
+  const auto command = onMonster ? EMarchCommand::Legionfarm : EMarchCommand::Legiongank;
+  legion.Armies.push_back(Lead(player, legion, request.Army.OrDefault(), command));
+  Recount(realm, legion);
+  realm.State<Rallies>().ById[legion.Id] = legion;
+  TellAlliance(realm, player.Info.LeagueId, NsLegionAssembled({.Legion = legion}));
+}
+
+void Join(Player& player, const NcJoinLegion& request) {
+  Realm& realm = player.GetRealm();
+  PbLegion& legion = LegionOf(realm, request.LegionId);
+  Require(player.Info.LeagueId != 0 && player.Info.LeagueId == LeagueOf(realm, legion),
+          "The rally is another alliance's.", ErrorCode::ErrInvalidOperation);
+  Require(std::ranges::none_of(legion.Armies, [&](const PbLegionArmy& army) { return army.UserId == player.Id(); }),
+          "The player has joined already.", ErrorCode::ErrInvalidOperation);
+  Require(legion.ArmiesCount < legion.ArmiesLimit, "The rally is full.", ErrorCode::ErrInvalidOperation);
+  const bool onMonster = legion.TargetPlayer == 0;
+  legion.Armies.push_back(Send(player, legion, request.Army.OrDefault(),
+                               onMonster ? EMarchCommand::Assemble2Farm : EMarchCommand::Assemble2Gank));
+  Recount(realm, legion);
+  TellAlliance(realm, player.Info.LeagueId, NsLegionUpdated({.Legion = legion}));
+}
 
 void ReachRallyPoint(Player& player, Voyage& voyage) {
   Realm& realm = player.GetRealm();
@@ -405,8 +341,6 @@ void RegisterRallies(Realm& realm) {
         player.Info.ArmyQueues->InLegions.push_back(InLegionOf(player, voyage, *legion));
     }
   });
-  realm.Command("league-rally-join", AllyJoins);
-  realm.Command("league-rally-call", AllyCalls);
 }
 
 }  // namespace velmora::sandbox

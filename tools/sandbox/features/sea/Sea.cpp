@@ -163,13 +163,6 @@ std::optional<Cell> RivalHome(int64_t playerId) {
   return CellOf(playerId);
 }
 
-void RegisterSea(Realm& realm) {
-  realm.Schedule(NextRegrowth, Regrow);
-  realm.Command("monster", [](Player& player, const Realm::Words& words) {
-    const Cell cell{Parse<int>(words.at(1)), Parse<int>(words.at(2))};
-    SetSpot(player.GetRealm(), cell, MonsterSpot(Parse<int>(words.at(0))));
-    CellChanged(player.GetRealm(), cell);
-  });
-}
+void RegisterSea(Realm& realm) { realm.Schedule(NextRegrowth, Regrow); }
 
 }  // namespace velmora::sandbox

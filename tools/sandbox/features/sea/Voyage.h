@@ -104,10 +104,16 @@ void SetSail(Player& player, Voyage& voyage);
 // Embarks and sets sail.
 void SetOut(Player& player, Voyage mustered);
 Ptr<Voyage> FindVoyage(Player& player, int64_t marchId);
+// Raises the player's shield until then, and tells him and those who watch his city; a shield that ends at 0 is down.
+void SetShield(Player& player, int64_t endTick);
 // Rallies.cpp: a fleet has reached the rally point, where it waits or, if the rally has gone, turns back.
 void ReachRallyPoint(Player& player, Voyage& voyage);
 // Errands.cpp: what a fleet does at its target, and what it has gained when it stops.
 void StartErrand(Player& player, Voyage& voyage);
 void EndErrand(Player& player, Voyage& voyage);
+// The player holds the cell, as if a fleet had occupied it.
+void GainManor(Player& player, Cell cell, int level = 1);
+// The report of a scout that has just looked at the cell.
+void FileScoutReport(Player& player, Cell cell);
 
 }  // namespace velmora::sandbox

@@ -1,0 +1,28 @@
+// The experience that a journey gives the player, and the names that it gives the captains.
+#include "sandbox/Feature.h"
+#include "sandbox/HostileWords.h"
+
+namespace velmora::sandbox {
+namespace {
+
+// exp GAIN
+void GainAdmiralExp(Player& player, const Realm::Words& words) { AddExp(player, Parse<int>(words.at(0))); }
+
+// rename NAME NEW: the captain of that name, the player or another, is called so from now on. NEW may carry any
+// bytes (sandbox/HostileWords.h), as a hostile client's choice of name would.
+void Rename(Player& player, const Realm::Words& words) {
+  const std::string& name = words.at(0);
+  const std::string newName = Unescape(words.at(1));
+  for (Player* each : player.GetRealm().Players()) {
+    if (each->Info.UserName == name) each->Info.UserName = newName;
+  }
+}
+
+}  // namespace
+
+void RegisterProfileCommands(Realm& realm) {
+  realm.Command("exp", GainAdmiralExp);
+  realm.Command("rename", Rename);
+}
+
+}  // namespace velmora::sandbox

@@ -1,0 +1,17 @@
+// The shields that a journey raises.
+#include "base/Parse.h"
+#include "sandbox/features/sea/Voyage.h"
+
+namespace velmora::sandbox {
+namespace {
+
+// shield SECONDS
+void RaiseShield(Player& player, const Realm::Words& words) {
+  SetShield(player, player.Now() + Parse<int>(words.at(0)) * kTicksPerSecond);
+}
+
+}  // namespace
+
+void RegisterMarchesCommands(Realm& realm) { realm.Command("shield", RaiseShield); }
+
+}  // namespace velmora::sandbox
