@@ -206,7 +206,8 @@ void MonsterCharge::OnMonsterCharge() {
 void MonsterCharge::OnArmyViewArriver(int64_t armyId) {
   if (!IsPirate(armyId)) return;
   EAIncomingMarchWarning::Fire();
-  if (!PlayAttackOnCity(armyId)) CLientCoreModelManager::Get<Model::World>()->RemoveArmy(armyId, true);
+  // A pirate that is not seen to attack leaves the map all the same; nothing else would take it off.
+  if (!PlayAttackOnCity(armyId)) CLientCoreModelManager::Get<Model::World>()->RemoveArmy(armyId, false);
 }
 
 void MonsterCharge::OnBattleEffectClose(int64_t armyId) {

@@ -69,16 +69,18 @@ std::string World::GetShipDisplayRes(int shipId) {
   return ship ? ship->WorldLook : "ship_01";
 }
 
+// Pirates are sailed by the client alone: no server will ever take them off the map, so they leave it here. Ending
+// only their subscription would leave a beaten ship at the harbour until the next login.
 void World::OnMonsterRetreat(int64_t startTicks, const std::vector<int>& monsterIds) {
   for (const int monsterId : monsterIds) {
     const int64_t armyId = IdUtil::GenID(0, EIdType::ItMonsterCharge, monsterId);
     const auto army = GetArmy(armyId, false);
-    if (army && army->GetComponent<McArmy>()->StartTime == startTicks) RemoveArmy(armyId, true);
+    if (army && army->GetComponent<McArmy>()->StartTime == startTicks) RemoveArmy(armyId, false);
   }
 }
 
 void World::OnBattleEffectClose(int64_t armyId) {
-  if (IdUtil::IsType(armyId, EIdType::ItMonsterCharge)) RemoveArmy(armyId, true);
+  if (IdUtil::IsType(armyId, EIdType::ItMonsterCharge)) RemoveArmy(armyId, false);
 }
 
 void World::OnEvtRemoveCruiseLiner(const EARemoveCruiseLiner& event) { RemoveArmy(event.Id, true); }
