@@ -39,8 +39,6 @@ namespace {
 
 constexpr int kHarbourMusic = 101;
 constexpr float kFadeSeconds = 1;
-// A group that fades in takes touches again from this opacity on.
-constexpr float kTouchableAlpha = 0.95f;
 // The first levels pass without a pop-up.
 constexpr int kFirstCelebratedLevel = 3;
 
@@ -261,15 +259,12 @@ void SLGMainFormController::OnEnterWorldWithPos(const EAEnterWorldWithPos& event
   m_GuideMgr->Hide();
 }
 
+// Buttons on their way back answer at once: a tap on one that can be seen must not fall through to the sea below.
+// Only buttons on their way out let taps through, so that a tap on the flying sea stops it.
 void SLGMainFormController::SetQuicklyMoveUI(bool show) {
-  m_FadeUIGroup->Interactable = m_FadeUIGroup->BlocksRaycasts = false;
+  m_FadeUIGroup->Interactable = m_FadeUIGroup->BlocksRaycasts = show;
   m_QuickMoveFade.Kill();
   m_QuickMoveFade = Tweens::Fade(&m_FadeUIGroup->Object(), show ? 1 : 0, kFadeSeconds);
-  if (!show) return;
-  m_QuickMoveFade.OnUpdate({this, [this] {
-                              if (m_FadeUIGroup->Alpha > kTouchableAlpha)
-                                m_FadeUIGroup->Interactable = m_FadeUIGroup->BlocksRaycasts = true;
-                            }});
 }
 
 void SLGMainFormController::OnTriggerUIClick(const WorldEvents::EATriggerUIClickEvent& event) {
