@@ -1,5 +1,7 @@
 // The cards of the board: each entity that comes into view gets a pooled card on its slot, and leaves in the style of
 // its reason.
+#include "pve/screens/battle/PveBattleBoard.h"
+
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
@@ -11,13 +13,22 @@
 #include "data/rows/DRPveskill.h"
 #include "data/rows/DRTrait.h"
 #include "engine/assets/Sprite.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/ui/Image.h"
 #include "pve/core/PveLog.h"
 #include "pve/core/entities/Attendants.h"
 #include "pve/core/entities/Monsters.h"
 #include "pve/core/rules/EntityHelper.h"
-#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/battle/EntityFlyInPve.h"
+#include "pve/screens/battle/EntityInPve.h"
+#include "pve/screens/battle/PveBattleCards.h"
+#include "pve/screens/battle/PveBattleEffects.h"
+#include "pve/screens/battle/PveBattleRows.h"
+#include "pve/screens/battle/PveBattleTutorial.h"
+#include "pve/screens/battle/PveDistributeItem.h"
 #include "pve/screens/common/EntityClientHelper.h"
+#include "pve/screens/common/PvePoolManager.h"
 #include "ui/effects/EffGameObjectHelper.h"
 
 namespace velmora {
@@ -29,6 +40,12 @@ constexpr int kSpreadForm = 4;
 constexpr int kVisibleRowsAhead = PveBattleRows::kVisibleRowsAhead;
 constexpr float kCardFadeDelay = 0.5f;
 constexpr float kFlyToBagSeconds = 1;
+constexpr float kFlightSpeed = 15;
+constexpr float kFlightSpacing = 0.3f;
+
+bool Flies(EntityType type) {
+  return type != EntityType::Prop && type != EntityType::Scroll && type != EntityType::Missile;
+}
 
 // The effect that a card arrives with: a mirror's, or the spread of the skill that made it.
 std::string ArrivalEffect(int skillTableId, int traitTableId) {
@@ -45,34 +62,65 @@ std::string ArrivalEffect(int skillTableId, int traitTableId) {
 
 }  // namespace
 
-void PveBattleFormController::AddEntity(int entitySerialId, int skillTableId, int traitTableId) {
-  if (!HasRun() || m_Cards.Has(entitySerialId)) return;
-  const int reservation = m_Cards.Reserve(entitySerialId);
-  const auto entity = pveData().GetEntity(entitySerialId);
+PveBattleBoard::PveBattleBoard(Stage stage)
+    : m_Stage(std::move(stage)), entityFlyInPvePool(&PvePoolManager::GetEntityFlyInPvePool()) {}
+
+PveBattleBoard::~PveBattleBoard() = default;
+
+bool PveBattleBoard::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
+
+void PveBattleBoard::RemoveAllEntityInPve() {
+  m_Stage.cards.RemoveAll([this](const Ref<EntityInPve>& card) { UnSpawnEnityInPve(card); });
+}
+
+void PveBattleBoard::OnClose() {
+  RemoveAllEntityInPve();
+  for (const auto& flight : std::exchange(m_TweenList, {})) flight.sequence.Kill();
+  m_BossEntityInPve = nullptr;
+}
+
+void PveBattleBoard::StartRound() {
+  for (const auto& [serialId, card] : m_Stage.cards.All()) {
+    if (card && card->gameObject && card->gameObject->ActiveInHierarchy()) card->UpdateRound();
+  }
+}
+
+void PveBattleBoard::OnUpdateRound(int serialId) {
+  const auto card = m_Stage.cards.All().find(serialId);
+  if (card != m_Stage.cards.All().end() && card->second && card->second->gameObject &&
+      card->second->gameObject->ActiveInHierarchy()) {
+    card->second->UpdateRound();
+  }
+}
+
+void PveBattleBoard::AddEntity(int entitySerialId, int skillTableId, int traitTableId) {
+  if (!HasRun() || m_Stage.cards.Has(entitySerialId)) return;
+  const int reservation = m_Stage.cards.Reserve(entitySerialId);
+  const auto entity = m_Stage.run->pveData->GetEntity(entitySerialId);
   if (!entity) return;
-  const int pictureOf = entity.As<HeroMirrorAttendant>() && pve->GetHero() ? pve->GetHero()->tableId : entity->tableId;
+  const int pictureOf =
+      entity.As<HeroMirrorAttendant>() && m_Stage.run->GetHero() ? m_Stage.run->GetHero()->tableId : entity->tableId;
   const std::string iconPath = EntityClientHelper::GetEntityIconPath(pictureOf);
   const std::string effectName = ArrivalEffect(skillTableId, traitTableId);
-  EntityInPveHelper::Create({&WhileOpen(), [=, this](const Ref<EntityInPve>& card) {
+  EntityInPveHelper::Create({&m_Stage.whileOpen, [=, this](const Ref<EntityInPve>& card) {
                                const auto shown = [=, this](const Ref<Sprite>& icon) {
                                  AddEntityInBattle(entity, card, icon, effectName, reservation);
                                };
                                if (iconPath.empty()) return shown(nullptr);
-                               GameCore::Resource().Load<Sprite>(iconPath, {&WhileOpen(), shown});
+                               GameCore::Resource().Load<Sprite>(iconPath, {&m_Stage.whileOpen, shown});
                              }});
 }
 
-void PveBattleFormController::AddEntityInBattle(const Ref<EntityBase>& entity, const Ref<EntityInPve>& card,
-                                                const Ref<Sprite>& icon, const std::string& effectName,
-                                                int reservation) {
+void PveBattleBoard::AddEntityInBattle(const Ref<EntityBase>& entity, const Ref<EntityInPve>& card,
+                                       const Ref<Sprite>& icon, const std::string& effectName, int reservation) {
   // A card for a reservation that was cancelled or made again is not wanted any more.
-  if (!HasRun() || !m_Cards.Claim(entity->serialId, reservation)) return m_Cards.Unspawn(card);
-  card->Init(*this, *entity, icon);
+  if (!HasRun() || !m_Stage.cards.Claim(entity->serialId, reservation)) return m_Stage.cards.Unspawn(card);
+  card->Init(m_Stage.screen, *entity, icon);
   const int row = entity->entityPosition.row;
-  const bool visible = row < m_Rows->CurrentShowRow() + kVisibleRowsAhead + (m_Rows->IsScrolling() ? 1 : 0);
+  const bool visible = row < m_Stage.rows.CurrentShowRow() + kVisibleRowsAhead + (m_Stage.rows.IsScrolling() ? 1 : 0);
   card->gameObject->SetActive(visible);
   if (visible) {
-    if (entity.As<SummonedMonster>()) m_Effects->PlaySummonedEffectClient(*entity, *card);
+    if (entity.As<SummonedMonster>()) m_Stage.effects.PlaySummonedEffectClient(*entity, *card);
     if (card->NeedRotate()) {
       card->ShowImidiately();
       card->Rotate(false);
@@ -82,16 +130,16 @@ void PveBattleFormController::AddEntityInBattle(const Ref<EntityBase>& entity, c
     }
   }
   card->gameObject->SetName(Format("{0}_{1}", entity->serialId, entity->tableId));
-  m_Cards.Place(entity->serialId, card);
+  m_Stage.cards.Place(entity->serialId, card);
   AttachEntityCardToPosition(entity->entityPosition, card->gameObject);
   if (!card->NeedRotate()) AppearBubbleDriving(*card);
   if (!effectName.empty()) PlaceCardEffect(card, effectName);
-  AddEntityEvent(*card);
+  m_Stage.wireTaps(*card);
   card->UpdateRound();
 }
 
-void PveBattleFormController::PlaceCardEffect(const Ref<EntityInPve>& card, const std::string& effectName) {
-  EffGameObjectHelper::Create(effectName, {&WhileOpen(), [card](const Ref<EffSceneObject>& effect) {
+void PveBattleBoard::PlaceCardEffect(const Ref<EntityInPve>& card, const std::string& effectName) {
+  EffGameObjectHelper::Create(effectName, {&m_Stage.whileOpen, [card](const Ref<EffSceneObject>& effect) {
                                              if (!effect->Target || !card->gameObject) return;
                                              const bool boss = card->GetCardDefine() == CardDefine::Boss;
                                              const auto anchor = boss ? card->GetBossTran() : card->gameObject;
@@ -104,8 +152,7 @@ void PveBattleFormController::PlaceCardEffect(const Ref<EntityInPve>& card, cons
                                            }});
 }
 
-std::optional<std::pair<int, int>> PveBattleFormController::SlotOf(const EntityPosition& position,
-                                                                   bool& outOfRange) const {
+std::optional<std::pair<int, int>> PveBattleBoard::SlotOf(const EntityPosition& position, bool& outOfRange) const {
   outOfRange = false;
   int line = 0;
   if (position.row != 0) {
@@ -113,31 +160,30 @@ std::optional<std::pair<int, int>> PveBattleFormController::SlotOf(const EntityP
     if (q <= -2) return std::nullopt;
     line = q + 1;
   }
-  if (line < 0 || line >= static_cast<int>(m_Rows->Slots().size()) || position.column < 0 ||
-      position.column >= static_cast<int>(m_Rows->Slots()[line].size())) {
+  if (line < 0 || line >= static_cast<int>(m_Stage.rows.Slots().size()) || position.column < 0 ||
+      position.column >= static_cast<int>(m_Stage.rows.Slots()[line].size())) {
     outOfRange = true;
     return std::nullopt;
   }
   return std::pair{line, position.column};
 }
 
-Handle<SceneObject> PveBattleFormController::GetEntityTransformRoot(const OptionalPosition& position) const {
+Handle<SceneObject> PveBattleBoard::GetEntityTransformRoot(const OptionalPosition& position) const {
   if (!position) return nullptr;
   bool outOfRange = false;
   const auto slot = SlotOf(*position, outOfRange);
   if (outOfRange) Log::Error("位置数据错误");
-  return slot ? m_Rows->Slots()[slot->first][slot->second] : nullptr;
+  return slot ? m_Stage.rows.Slots()[slot->first][slot->second] : nullptr;
 }
 
-void PveBattleFormController::AttachEntityCardToPosition(const OptionalPosition& position,
-                                                         const Handle<SceneObject>& child) {
+void PveBattleBoard::AttachEntityCardToPosition(const OptionalPosition& position, const Handle<SceneObject>& child) {
   if (!child) return;
-  Handle<SceneObject> parent = m_DistributeRoot;
+  Handle<SceneObject> parent = m_Stage.distributeRoot;
   if (position) {
     bool outOfRange = false;
     const auto slot = SlotOf(*position, outOfRange);
     if (outOfRange) return Log::Error("位置数据错误");
-    if (slot) parent = m_Rows->Slots()[slot->first][slot->second];
+    if (slot) parent = m_Stage.rows.Slots()[slot->first][slot->second];
   }
   child->SetParent(parent, false);
   child->SetLocalPosition(Vector3(0));
@@ -146,31 +192,31 @@ void PveBattleFormController::AttachEntityCardToPosition(const OptionalPosition&
   child->SetLayer(parent->Layer());
 }
 
-void PveBattleFormController::AttachEntityCardToDistributePosition(const Handle<SceneObject>& child) {
+void PveBattleBoard::AttachEntityCardToDistributePosition(const Handle<SceneObject>& child) {
   if (!child) return;
-  child->SetParent(m_DistributeRoot, true);
+  child->SetParent(m_Stage.distributeRoot, true);
   child->SetLocalScale(1);
   child->SetAsFirstSibling();
 }
 
-Ptr<EntityInPve> PveBattleFormController::GetEntityInPve(int serialId) const { return m_Cards.Find(serialId); }
+Ptr<EntityInPve> PveBattleBoard::GetEntityInPve(int serialId) const { return m_Stage.cards.Find(serialId); }
 
-void PveBattleFormController::RemoveEntity(const RemoveEntityClientEventParam& param) {
+void PveBattleBoard::RemoveEntity(const RemoveEntityClientEventParam& param) {
   if (!HasRun()) return;
-  m_RunButton->Object().SetActive(!m_Rows->IsScrolling() && pveData().CanMoveToNextRow());
+  m_Stage.runButton->Object().SetActive(!m_Stage.rows.IsScrolling() && m_Stage.run->pveData->CanMoveToNextRow());
   const int serialId = param.needRemoveEntitySerialId;
-  const auto entry = m_Cards.All().find(serialId);
-  if (entry == m_Cards.All().end()) return;
+  const auto entry = m_Stage.cards.All().find(serialId);
+  if (entry == m_Stage.cards.All().end()) return;
   const Ref<EntityInPve> card = entry->second;
   const bool leaves =
       param.removeEntityType == RemoveEntityType::ItemAddToBag || param.removeEntityType == RemoveEntityType::Talk ||
       param.removeEntityType == RemoveEntityType::Skill || param.removeEntityType == RemoveEntityType::Move;
   if (!card) {
     // Still loading: it will not be wanted when it comes.
-    if (leaves) m_Cards.Cancel(serialId);
+    if (leaves) m_Stage.cards.Cancel(serialId);
     return;
   }
-  m_Tutorial->OnCardLeaving(card->tableId);
+  m_Stage.tutorial.OnCardLeaving(card->tableId);
   switch (param.removeEntityType) {
     case RemoveEntityType::ItemAddToBag: return RemoveEntityDueToFlyToBag(card);
     case RemoveEntityType::Talk: return RemoveEntityDueToTalk(card);
@@ -180,30 +226,28 @@ void PveBattleFormController::RemoveEntity(const RemoveEntityClientEventParam& p
   }
 }
 
-void PveBattleFormController::Forget(const Ref<EntityInPve>& card) { m_Cards.Forget(card); }
-
-void PveBattleFormController::RemoveEntityDueToFlyToBag(const Ref<EntityInPve>& card) {
-  Forget(card);
+void PveBattleBoard::RemoveEntityDueToFlyToBag(const Ref<EntityInPve>& card) {
+  m_Stage.cards.Forget(card);
   AttachEntityCardToDistributePosition(card->gameObject);
-  Tweens::Move(card->gameObject, m_Hero->Position(), kFlyToBagSeconds)
+  Tweens::Move(card->gameObject, m_Stage.hero->Position(), kFlyToBagSeconds)
       .OnComplete({this, [this, card] { DelayRemoveEntity(card); }})
-      .In(WhileOpen());
+      .In(m_Stage.whileOpen);
 }
 
-void PveBattleFormController::RemoveEntityDueToTalk(const Ref<EntityInPve>& card) {
-  Forget(card);
+void PveBattleBoard::RemoveEntityDueToTalk(const Ref<EntityInPve>& card) {
+  m_Stage.cards.Forget(card);
   DisAppearBubbleDriving(*card);
   DelayRemoveEntity(card);
 }
 
-void PveBattleFormController::RemoveEntityDueToSkill(const Ref<EntityInPve>& card) {
-  Forget(card);
+void PveBattleBoard::RemoveEntityDueToSkill(const Ref<EntityInPve>& card) {
+  m_Stage.cards.Forget(card);
   const auto die = [this, card] {
-    card->Dead().OnComplete({this, [this, card] { UnSpawnEnityInPve(card); }}).In(WhileOpen());
+    card->Dead().OnComplete({this, [this, card] { UnSpawnEnityInPve(card); }}).In(m_Stage.whileOpen);
   };
   // The first voyage's deaths play no scene.
-  if (m_Tutorial->OnKilledBySkill(card->tableId)) return die();
-  if (BubbleDrivingHelper::IsHaveDrivingEntity(*pve, card->tableId, ConditionState::Disappear)) {
+  if (m_Stage.tutorial.OnKilledBySkill(card->tableId)) return die();
+  if (BubbleDrivingHelper::IsHaveDrivingEntity(*m_Stage.run, card->tableId, ConditionState::Disappear)) {
     const auto param = GetDrivingParam(*card, ConditionState::Disappear);
     if (EntityHelper::GetMonsterType(card->tableId) == MonsterType::Boss) {
       param->action = Action(this, die);
@@ -215,58 +259,128 @@ void PveBattleFormController::RemoveEntityDueToSkill(const Ref<EntityInPve>& car
   die();
 }
 
-void PveBattleFormController::RemoveEntityDueToMove(const Ref<EntityInPve>& card) {
-  Forget(card);
+void PveBattleBoard::RemoveEntityDueToMove(const Ref<EntityInPve>& card) {
+  m_Stage.cards.Forget(card);
   DisAppearBubbleDriving(*card);
   UnSpawnEnityInPve(card);
 }
 
-void PveBattleFormController::DelayRemoveEntity(const Ref<EntityInPve>& card) {
-  card->FadeOut().OnComplete({this, [this, card] { UnSpawnEnityInPve(card); }}).In(WhileOpen());
+void PveBattleBoard::DelayRemoveEntity(const Ref<EntityInPve>& card) {
+  card->FadeOut().OnComplete({this, [this, card] { UnSpawnEnityInPve(card); }}).In(m_Stage.whileOpen);
 }
 
-void PveBattleFormController::UnSpawnEnityInPve(const Ref<EntityInPve>& card) {
+void PveBattleBoard::UnSpawnEnityInPve(const Ref<EntityInPve>& card) {
   if (m_BossEntityInPve.Get() == card.Get()) m_BossEntityInPve = nullptr;
-  m_Cards.Unspawn(card);
+  m_Stage.cards.Unspawn(card);
 }
 
-std::shared_ptr<DrivingParam> PveBattleFormController::GetDrivingParam(EntityInPve& card, ConditionState state) {
+std::shared_ptr<DrivingParam> PveBattleBoard::GetDrivingParam(EntityInPve& card, ConditionState state) {
   auto param = std::make_shared<DrivingParam>();
-  param->pve = pve;
+  param->pve = m_Stage.run;
   param->entityTableId = card.tableId;
   param->conditionState = state;
   if (const auto icon = card.GetIcon()) param->obj = &icon->Object();
   param->card = card.gameObject;
-  param->heroObj = m_Hero;
-  param->bubbleTip = m_CBubbleTips.get();
+  param->heroObj = m_Stage.hero;
+  param->bubbleTip = &m_Stage.bubble;
   return param;
 }
 
-bool PveBattleFormController::IsHeroDebutActSelf() const { return m_PveBattleHeroDebut->ActiveSelf(); }
-
-void PveBattleFormController::AppearBubbleDriving(EntityInPve& card) {
+void PveBattleBoard::AppearBubbleDriving(EntityInPve& card) {
   const auto param = GetDrivingParam(card, ConditionState::Appear);
-  if (IsHeroDebutActSelf()) return BubbleDrivingHelper::AddWaitDriving(param);
+  if (m_Stage.heroDebut->ActiveSelf()) return BubbleDrivingHelper::AddWaitDriving(param);
   BubbleDrivingHelper::TriggerDrivingEntity(param);
 }
 
-void PveBattleFormController::DisAppearBubbleDriving(EntityInPve& card) {
+void PveBattleBoard::DisAppearBubbleDriving(EntityInPve& card) {
   BubbleDrivingHelper::TriggerDrivingEntity(GetDrivingParam(card, ConditionState::Disappear));
 }
 
-void PveBattleFormController::ShowBossBubble() {
+void PveBattleBoard::SetBossEntityInPve(EntityInPve& card) { m_BossEntityInPve = &card; }
+
+void PveBattleBoard::ShowBossBubble() {
   if (m_BossEntityInPve) AppearBubbleDriving(*m_BossEntityInPve);
 }
 
-void PveBattleFormController::ChangeIcon(const ChangeIconClientEventParam& param) {
+void PveBattleBoard::ChangeIcon(const ChangeIconClientEventParam& param) {
   const std::string path = param.iconPathType == IconPathType::PveMonster ? AssetUtility::GetPveMonsterCard(param.icon)
                            : param.iconPathType == IconPathType::PveNpc   ? AssetUtility::GetPveNpcCard(param.icon)
                                                                           : std::string();
   if (path.empty()) return;
   const int serialId = param.serialId;
-  GameCore::Resource().Load<Sprite>(path, {&WhileOpen(), [this, serialId](const Ref<Sprite>& picture) {
+  GameCore::Resource().Load<Sprite>(path, {&m_Stage.whileOpen, [this, serialId](const Ref<Sprite>& picture) {
                                              if (const auto card = GetEntityInPve(serialId)) card->SetIcon(picture);
                                            }});
+}
+
+// A hand-out: props are shown on their panel, other bag items fly from the giver to the hero as small icons.
+void PveBattleBoard::DistributeItem(const DistributeItemClientEventParam& param) {
+  m_Stage.handOut.SetDistributeItemInfo(param.itemInfos);
+  std::vector<LoadAssetsInputInfo> inputs{{EntityClientHelper::GetEntityFlyPrefabPath(), AssetType::Of<Prefab>()}};
+  for (const auto& item : param.itemInfos) {
+    if (!Flies(EntityHelper::GetEntityType(item.itemTableId))) continue;
+    inputs.emplace_back(EntityClientHelper::GetEntityIconPath(item.itemTableId), AssetType::Of<Sprite>(),
+                        UserData(item.itemTableId));
+  }
+  if (inputs.size() == 1) return;
+  const auto from = param.entityPosition;
+  const auto type = param.distributeItemType;
+  const size_t itemCount = param.itemInfos.size();
+  GameCore::Resource().LoadAssets(
+      inputs, {&m_Stage.whileOpen, [=, this](const std::vector<LoadAssetsOutputInfo>& loaded) {
+                 const auto view = loaded.front().asset.As<Prefab>();
+                 if (!view) return;
+                 const bool collecting = m_Stage.tutorial.CollectsLoot();
+                 std::vector<Flight> fresh;
+                 std::vector<Flight>& flights = collecting ? m_TweenList : fresh;
+                 for (size_t index = 1; index < loaded.size(); ++index) {
+                   const int tableId = loaded[index].userData.Get<int>();
+                   const auto icon = entityFlyInPvePool->SpawnOr(
+                       [&] { return MakeRef<EntityFlyInPve>(view->Instantiate(m_Stage.distributeRoot)); });
+                   icon->TableId = tableId;
+                   m_Stage.tutorial.OnHandedOut(tableId);
+                   icon->Target->SetActive(false);
+                   icon->SetIcon(Utility::ToSprite(loaded[index].asset));
+                   AttachEntityCardToPosition(from, icon->Target);
+                   AttachEntityCardToDistributePosition(icon->Target);
+                   if (type != DistributeItemType::ItemAddToBag) {
+                     // It would never fly, so it goes back at once.
+                     entityFlyInPvePool->Unspawn(icon);
+                     continue;
+                   }
+                   const Vector3 hero = m_Stage.hero->Position();
+                   const float seconds = glm::length(hero - icon->Target->Position()) / kFlightSpeed;
+                   const Sequence flight = Tweens::Sequence(*icon->Target);
+                   flight.Pause();
+                   flight.Append(icon->FadeIn());
+                   flight.Append(Tweens::Move(icon->Target, hero, seconds));
+                   flight.Append(icon->FadeOut());
+                   flight.AppendCallback({this, [this, icon] {
+                                            m_Stage.tutorial.OnLootArrived(icon->TableId);
+                                            entityFlyInPvePool->Unspawn(icon);
+                                          }});
+                   flights.push_back({flight, icon});
+                 }
+                 StartFlights(flights, itemCount);
+               }});
+}
+
+// Only when every item has its flight; each starts 0.3 s after the one before, and none runs twice. Icons that will
+// not fly go back to the pool, or they would pile up over a long dungeon.
+void PveBattleBoard::StartFlights(std::vector<Flight>& flights, size_t itemCount) {
+  if (flights.size() < itemCount) {
+    for (auto& flight : flights) {
+      if (flight.started) continue;
+      flight.sequence.Kill();
+      entityFlyInPvePool->Unspawn(flight.icon);
+      flight.started = true;
+    }
+    return;
+  }
+  for (size_t index = 0; index < flights.size(); ++index) {
+    if (std::exchange(flights[index].started, true)) continue;
+    flights[index].sequence.SetDelay(static_cast<float>(index) * kFlightSpacing).Play();
+  }
 }
 
 }  // namespace velmora

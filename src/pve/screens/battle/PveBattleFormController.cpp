@@ -93,8 +93,8 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .whileOpen = WhileOpen(),
       .run = pve,
       .cards = m_Cards.All(),
-      .addCard = {this, [this](int serialId) { AddEntity(serialId, -1, -1); }},
-      .removeAllCards = {this, &Self::RemoveAllEntityInPve},
+      .addCard = {this, [this](int serialId) { m_Board->AddEntity(serialId, -1, -1); }},
+      .removeAllCards = {this, [this] { m_Board->RemoveAllEntityInPve(); }},
       .runButton = m_RunButton,
       .darkRoomMask = m_DarkRoomMask,
       .animator = Object()->GetComponent<Animator>(),
@@ -102,7 +102,6 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Rows->Init(RC(), {m_Hero, RC().Get("Attendant00"), RC().Get("Attendant01")});
   m_DarkRoomMask->SetActive(false);
   m_Cards.SetPool(&PvePoolManager::GetEntityInPvePool());
-  entityFlyInPvePool = &PvePoolManager::GetEntityFlyInPvePool();
   m_HeroPopTips = std::make_unique<PvePopTips>(RC().Get("HeroTipsRoot"));
   m_PvePopTips = std::make_unique<PvePopTips>(RC().Get("PveTipsRoot"));
   // The run's refusals land here, also over the panel of the card that was tapped.
@@ -121,7 +120,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .guide = RC().Get("Guide"),
       .guideObj = RC().Get("GuideObj"),
       .canEscape = m_IsCanEsc,
-      .removeByTalk = {this, &Self::RemoveEntityDueToTalk},
+      .removeByTalk = {this, [this](const Ref<EntityInPve>& card) { m_Board->RemoveEntityDueToTalk(card); }},
       .openSettlement = {this, &Self::OnOpenSettlement},
   });
   m_Skills = std::make_unique<PveBattleSkills>(PveBattleSkills::Stage{
@@ -129,20 +128,35 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .cards = m_Cards.All(),
       .tutorial = *m_Tutorial,
       .hero = m_Hero,
-      .slotOf = {this, &Self::GetEntityTransformRoot},
+      .slotOf = {this, [this](const OptionalPosition& slot) { return m_Board->GetEntityTransformRoot(slot); }},
       .depth = {this, [this] { return Depth(); }},
   });
   m_Skills->Init(RC());
   m_PveProfessionSelect->Init(m_ProfessionSelect, *m_pveBattleHeroDebut, *m_CBubbleTips,
                               {m_Tutorial.get(), &PveBattleTutorial::OnHandleNovicePve});
-  m_Effects = std::make_unique<PveBattleEffects>(PveBattleEffects::Stage{.whileOpen = WhileOpen(),
-                                                                         .run = pve,
-                                                                         .cards = m_Cards.All(),
-                                                                         .root = Object(),
-                                                                         .bossShown = {this, &Self::ShowBossBubble}});
+  m_Effects = std::make_unique<PveBattleEffects>(
+      PveBattleEffects::Stage{.whileOpen = WhileOpen(),
+                              .run = pve,
+                              .cards = m_Cards.All(),
+                              .root = Object(),
+                              .bossShown = {this, [this] { m_Board->ShowBossBubble(); }}});
   m_Effects->Init(RC());
   m_ReviveTip->Init(RC().Get("Revive"));
   m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
+  m_Board = std::make_unique<PveBattleBoard>(PveBattleBoard::Stage{.whileOpen = WhileOpen(),
+                                                                   .run = pve,
+                                                                   .cards = m_Cards,
+                                                                   .rows = *m_Rows,
+                                                                   .tutorial = *m_Tutorial,
+                                                                   .effects = *m_Effects,
+                                                                   .bubble = *m_CBubbleTips,
+                                                                   .handOut = *m_PveDistributeItem,
+                                                                   .hero = m_Hero,
+                                                                   .distributeRoot = m_DistributeRoot,
+                                                                   .heroDebut = m_PveBattleHeroDebut,
+                                                                   .runButton = m_RunButton,
+                                                                   .screen = *this,
+                                                                   .wireTaps = {this, &Self::AddEntityEvent}});
 }
 
 void PveBattleFormController::WireButtons() {
@@ -248,10 +262,6 @@ void PveBattleFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGrou
 
 void PveBattleFormController::InitPveBattleMap(int instanceId) { m_Rows->ShowDungeonLook(instanceId); }
 
-void PveBattleFormController::RemoveAllEntityInPve() {
-  m_Cards.RemoveAll([this](const Ref<EntityInPve>& card) { UnSpawnEnityInPve(card); });
-}
-
 void PveBattleFormController::OnEscape() {
   if (m_IsCanEsc) BackToCity();
 }
@@ -286,16 +296,14 @@ void PveBattleFormController::HidePveBattleHeroDebut() {
 
 void PveBattleFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
-  RemoveAllEntityInPve();
+  m_Board->OnClose();
   EAHideSlgMain::Fire();
   m_Skills->OpenStrip();
   PvePoolManager::ClearPools();
   if (m_AdditiveDic) m_AdditiveDic->clear();
   m_AdditiveDic = nullptr;
-  for (const auto& flight : std::exchange(m_TweenList, {})) flight.sequence.Kill();
   if (m_ProfessionSelect->ActiveSelf()) m_PveProfessionSelect->CloseUIByEsc();
   PveModel::LeavePveInstance();
-  m_BossEntityInPve = nullptr;
   m_Tutorial->OnClose();
   // The plots of this run name its cards, which the next run reuses.
   BubbleDrivingHelper::ClearTimerTask();

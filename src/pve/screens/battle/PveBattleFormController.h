@@ -13,6 +13,7 @@
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/EntityFlyInPve.h"
 #include "pve/screens/battle/EntityInPve.h"
+#include "pve/screens/battle/PveBattleBoard.h"
 #include "pve/screens/battle/PveBattleCards.h"
 #include "pve/screens/battle/PveBattleEffects.h"
 #include "pve/screens/battle/PveBattleRows.h"
@@ -86,15 +87,18 @@ class PveBattleFormController final : public UGuiFormController {
   // Subscribes the screen and its parts to the run's events, each to the part that shows it.
   void WireRun(pve::EventManager& events);
 
-  // What the board's cards ask of the screen.
-  void AppearBubbleDriving(EntityInPve& card);
-  std::shared_ptr<DrivingParam> GetDrivingParam(EntityInPve& card, ConditionState state);
-  void SetBossEntityInPve(EntityInPve& card) { m_BossEntityInPve = &card; }
+  // The board's cards, and what they ask of the screen.
+  PveBattleBoard& Board() { return *m_Board; }
+  void AppearBubbleDriving(EntityInPve& card) { m_Board->AppearBubbleDriving(card); }
+  std::shared_ptr<DrivingParam> GetDrivingParam(EntityInPve& card, ConditionState state) {
+    return m_Board->GetDrivingParam(card, state);
+  }
+  void SetBossEntityInPve(EntityInPve& card) { m_Board->SetBossEntityInPve(card); }
   bool IsOpenWarningUI() const;
   void OnDeathWarning(bool isWarning);
   // The cards on the board, by serial id; a card that still loads has an empty entry.
   const std::map<int, Ref<EntityInPve>>& EntitiesInPve() const { return m_Cards.All(); }
-  Ptr<EntityInPve> GetEntityInPve(int serialId) const;
+  Ptr<EntityInPve> GetEntityInPve(int serialId) const { return m_Board->GetEntityInPve(serialId); }
   // The run button's press.
   void MoveToNextRow();
 
@@ -103,7 +107,6 @@ class PveBattleFormController final : public UGuiFormController {
 
   // Life cycle (PveBattleFormController.cpp)
   void InitPveBattleMap(int instanceId);
-  void RemoveAllEntityInPve();
   void SetCanEsc() { m_IsCanEsc = true; }
   void BackToCity();
 
@@ -119,8 +122,6 @@ class PveBattleFormController final : public UGuiFormController {
   void ScrollRow() { m_Rows->ScrollRow(); }
   void SortTransformRoot(int lastRow) { m_Rows->SortTransformRoot(lastRow); }
   void OnNextRow() { m_Rows->OnNextRow(); }
-  void StartRound(const pve::StartRoundClientEventParam& param);
-  void OnUpdateRound(int serialId);
 
   // Forms over the battle (PveBattlePanels.cpp)
   void OnAdditiveAttBtn();
@@ -145,26 +146,6 @@ class PveBattleFormController final : public UGuiFormController {
   void OnCloseReviveUI();
   void OnHidePerformance();
   void Performance() {}
-
-  // The board (PveBattleBoard.cpp)
-  void AddEntity(int entitySerialId, int skillTableId, int traitTableId);
-  void AttachEntityCardToPosition(const pve::OptionalPosition& position, const Handle<SceneObject>& child);
-  void AttachEntityCardToDistributePosition(const Handle<SceneObject>& child);
-  Handle<SceneObject> GetEntityTransformRoot(const pve::OptionalPosition& position) const;
-  void RemoveEntity(const pve::RemoveEntityClientEventParam& param);
-  void RemoveEntityDueToFlyToBag(const Ref<EntityInPve>& card);
-  void RemoveEntityDueToTalk(const Ref<EntityInPve>& card);
-  void RemoveEntityDueToSkill(const Ref<EntityInPve>& card);
-  void RemoveEntityDueToMove(const Ref<EntityInPve>& card);
-  void DelayRemoveEntity(const Ref<EntityInPve>& card);
-  void UnSpawnEnityInPve(const Ref<EntityInPve>& card);
-  void DisAppearBubbleDriving(EntityInPve& card);
-  bool IsHeroDebutActSelf() const;
-  void ShowBossBubble();
-  void ChangeIcon(const pve::ChangeIconClientEventParam& param);
-
-  // Hand-outs (PveBattleDistribute.cpp)
-  void DistributeItem(const pve::DistributeItemClientEventParam& param);
 
   // The debut's end (PveBattleFormController.cpp)
   void HidePveBattleHeroDebut();
@@ -196,18 +177,6 @@ class PveBattleFormController final : public UGuiFormController {
   void ResetBoard();
   void OnTap(int serialId);
   void OnLongPress(int serialId);
-  void AddEntityInBattle(const Ref<pve::EntityBase>& entity, const Ref<EntityInPve>& card, const Ref<Sprite>& icon,
-                         const std::string& effectName, int reservation);
-  void PlaceCardEffect(const Ref<EntityInPve>& card, const std::string& effectName);
-  std::optional<std::pair<int, int>> SlotOf(const pve::EntityPosition& position, bool& outOfRange) const;
-  void Forget(const Ref<EntityInPve>& card);
-  // An icon's way to the bag, prepared before it starts.
-  struct Flight {
-    Sequence sequence;
-    Ref<EntityFlyInPve> icon;
-    bool started = false;
-  };
-  void StartFlights(std::vector<Flight>& flights, size_t itemCount);
 
   Ref<pve::Pve> pve;
   // The same map as the run data's.
@@ -230,20 +199,18 @@ class PveBattleFormController final : public UGuiFormController {
   Handle<CommonButton> m_BgHandle;
 
   std::unique_ptr<PveBattleSkills> m_Skills;
-  // The board's cards.
+  // The board's cards, and the part that shows them.
   PveBattleCards m_Cards;
-  Handle<ObjectPool<EntityFlyInPve>> entityFlyInPvePool;
+  std::unique_ptr<PveBattleBoard> m_Board;
   std::unique_ptr<PvePopTips> m_HeroPopTips;
   std::unique_ptr<PvePopTips> m_PvePopTips;
   std::unique_ptr<PveBattleHeroDebut> m_pveBattleHeroDebut;
   std::unique_ptr<PveProfessionSelect> m_PveProfessionSelect;
   std::unique_ptr<PveBattleEffects> m_Effects;
   std::unique_ptr<PveDistributeItem> m_PveDistributeItem;
-  std::vector<Flight> m_TweenList;
   bool m_IsCanEsc = false;
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
   std::unique_ptr<ReviveTip> m_ReviveTip;
-  Handle<EntityInPve> m_BossEntityInPve;
   // The client of the run now played.
   Ref<PveClient> m_PveClient;
   // This opening's run could be started or resumed.

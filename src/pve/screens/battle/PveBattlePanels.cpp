@@ -45,7 +45,7 @@ void PveBattleFormController::OpenPveScrollBag() {
 
 void PveBattleFormController::OnOpenSettlement() {
   m_IsCanEsc = true;
-  RemoveAllEntityInPve();
+  m_Board->RemoveAllEntityInPve();
   PveSettlementBehaviorParam param;
   param.pve = pve;
   param.settlementType = OpenSettlementType::Clearance;

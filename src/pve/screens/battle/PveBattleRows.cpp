@@ -151,7 +151,7 @@ void PveBattleRows::OnNextRow() {
   }
 }
 
-// The screen's side of a row start, and the rounds on its cards.
+// The screen's side of a row start.
 
 void PveBattleFormController::StartRow(const StartRowClientEventParam& param) {
   if (!HasRun()) return;
@@ -166,20 +166,6 @@ void PveBattleFormController::StartRow(const StartRowClientEventParam& param) {
   if (const auto hero = pve->GetHero()) UpdateAncientCoins(hero->GetFinalAttribute(AttributeDefine::AncientCoins), 0);
   m_AdditiveDic = &pveData().AdditiveDic;
   InitPveBattleMap(instance);
-}
-
-void PveBattleFormController::StartRound(const StartRoundClientEventParam&) {
-  for (const auto& [serialId, card] : m_Cards.All()) {
-    if (card && card->gameObject && card->gameObject->ActiveInHierarchy()) card->UpdateRound();
-  }
-}
-
-void PveBattleFormController::OnUpdateRound(int serialId) {
-  const auto card = m_Cards.All().find(serialId);
-  if (card != m_Cards.All().end() && card->second && card->second->gameObject &&
-      card->second->gameObject->ActiveInHierarchy()) {
-    card->second->UpdateRound();
-  }
 }
 
 }  // namespace velmora

@@ -33,8 +33,9 @@ void PveBattleFormController::WireRun(EventManager& events) {
   VELMORA_SCREEN(InteractivePanelClientEvent, InteractivePanel(e.param));
   VELMORA_SCREEN(PopTipClientEvent, PopTips(LocalizedString(e.param.tip).Val()));
   VELMORA_SCREEN(DistributeItemClientEvent, OnDistributeItem(e.param));
-  VELMORA_SCREEN(RemoveEntityClientEvent, RemoveEntity(e.param));
-  VELMORA_SCREEN(AddEntityClientEvent, AddEntity(e.param.entitySerialId, e.param.skillTableId, e.param.traitTableId));
+  VELMORA_SCREEN(RemoveEntityClientEvent, Board().RemoveEntity(e.param));
+  VELMORA_SCREEN(AddEntityClientEvent,
+                 Board().AddEntity(e.param.entitySerialId, e.param.skillTableId, e.param.traitTableId));
   VELMORA_SCREEN(SubmitItemClientEvent, SubmitItem(e.param));
   VELMORA_SCREEN(OpenCollegeClientEvent, OpenCollege(e.param));
   VELMORA_SCREEN(OpenStoreClientEvent, OpenStore(e.param));
@@ -47,8 +48,8 @@ void PveBattleFormController::WireRun(EventManager& events) {
                  Skills().UpdateSkillPanel(e.param.tableId, true, e.param.entityPosition));
   VELMORA_SCREEN(AttributeChangeClientEvent, OnAttributeChange(e.param));
   VELMORA_SCREEN(StartRowClientEvent, StartRow(e.param));
-  VELMORA_SCREEN(StartRoundClientEvent, StartRound(e.param));
-  VELMORA_SCREEN(ChangeIconClientEvent, ChangeIcon(e.param));
+  VELMORA_SCREEN(StartRoundClientEvent, Board().StartRound());
+  VELMORA_SCREEN(ChangeIconClientEvent, Board().ChangeIcon(e.param));
   VELMORA_SCREEN(BattleFinishClientEvent, BattleFinish());
   VELMORA_SCREEN(UseSkillClientEvent, Skills().UseSkill(e));
   VELMORA_SCREEN(ProfessionChangeClientEvent, ProfessionChange());
@@ -64,7 +65,7 @@ void PveBattleFormController::WireRun(EventManager& events) {
   VELMORA_SCREEN(PlayMusicEvent, Effects().PlaySkillSound(e));
   VELMORA_SCREEN(SavePveBattleDataClientEvent, SerializePveDataByWoodenPlacard());
   VELMORA_SCREEN(PlayMusicClientEvent, Effects().PlayMusicEvent(e.musicId));
-  VELMORA_SCREEN(OnUpdateRoundClientEvent, OnUpdateRound(e.serialId));
+  VELMORA_SCREEN(OnUpdateRoundClientEvent, Board().OnUpdateRound(e.serialId));
   VELMORA_SCREEN(BossSkillEffectClientEvent,
                  Effects().OpenBossSkillEffect(e.serialId, e.skillTableId, e.effectBasetableId));
   VELMORA_SCREEN(NovicePveKillMonsterClientEvent, Tutorial().OnKillReported(e.MonsterId));
@@ -84,7 +85,7 @@ void PveBattleFormController::OnDistributeItem(const DistributeItemClientEventPa
   for (const auto& item : param.itemInfos) {
     PopTips(Format("{0} x{1}", EntityHelper::GetEntityName(item.itemTableId), item.itemCount));
   }
-  DistributeItem(param);
+  m_Board->DistributeItem(param);
   if (!std::ranges::all_of(param.itemInfos, FliesWithoutBag)) OpenItemBag(PveItemBagFormOpenType::None, true);
 }
 
