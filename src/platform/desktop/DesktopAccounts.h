@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// The publisher's accounts on this machine. Every change is written at once.
+// The publisher's accounts on this machine. Every change is written at once. A file that cannot be read whole is kept
+// aside, and the player told (docs/saving.md).
 class DesktopAccounts {
  public:
   struct Account {
@@ -29,6 +30,7 @@ class DesktopAccounts {
  private:
   std::string NextName() const;
   void Save() const;
+  void KeepAsideWithWhatFits() const;
 
   const std::filesystem::path m_File;
   std::vector<Account> m_Accounts;  // The current one is first.
