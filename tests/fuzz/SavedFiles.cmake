@@ -1,1 +1,1 @@
-velmora_fuzz(saved_files SavedFilesFuzz.cpp pve_core_test_support engine)
+velmora_fuzz(saved_files SavedFilesFuzz.cpp pve_core_test_support engine platform)

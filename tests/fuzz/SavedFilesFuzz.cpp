@@ -12,6 +12,7 @@
 #include "base/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoragePaths.h"
+#include "platform/desktop/DesktopAccounts.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/save/SaveFile.h"
 #include "pve/core/support/DungeonTables.h"
@@ -57,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadBack(folder / "preferences.json", bytes, [&] {
     const Preferences read;
     return nlohmann::json::accept(bytes) && nlohmann::json::parse(bytes).is_object();
+  });
+  ReadBack(folder / "PublisherAccounts.txt", bytes, [&] {
+    DesktopAccounts read(folder / "PublisherAccounts.txt");
+    return true;
   });
   ReadBack(folder / "pve_1.json", bytes,
            [&] { return static_cast<bool>(pve::SaveFile::Read(folder / "pve_1.json").run); });
