@@ -11,7 +11,7 @@ from output import *
 
 CITY_LEVELS = 20
 FOUNDATIONS = [
-    ("Muster Roll", "scroll-quill"), ("Sick Bay", "health-normal"), ("Night Watch", "lantern-flame"), ("Ship's Forge", "anvil"),
+    ("Muster Roll", "scroll-quill"), ("Sick Bay", "health-normal"), ("Night Watch", "lantern-flame"), ("Smithy", "anvil"),
     ("Dead Reckoning", "compass"), ("Copper Sheathing", "metal-plate"), ("Signal Flags", "flying-flag"),
     ("Double Entry", "abacus"), ("Star Charts", "star-swirl"), ("Dry Dock", "hand-saw"), ("Lemon Ration", "lemon"),
     ("Chain Pumps", "gears"), ("Sextant", "sextant"), ("Powder Magazine", "barrel"), ("Marine Clock", "pocket-watch"),
