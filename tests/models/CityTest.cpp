@@ -1,6 +1,9 @@
+#include "core/framework/GameCore.h"
+#include "core/services/localization/LocalizationComponent.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRHerocards.h"
+#include "data/rows/DRResearchgroup.h"
 #include "data/rows/DRSoldier.h"
 #include "data/rows/DRStartemplate.h"
 #include "models/admiral/AdmiralConfig.h"
@@ -77,6 +80,23 @@ TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {
   EXPECT_TRUE(college.IsTechFinished(199)) << "Earlier groups are complete.";
   EXPECT_FALSE(college.IsTechFinished(202));
   EXPECT_EQ(college.UpgradeQueue().size(), 1u);
+}
+
+// A level's last research moves the college to the next level with an empty list of finished ones: the toast names
+// the research that ended the level just left, not the one that will end the next.
+TEST_F(CityTest, TheResearchThatEndsALevelIsTheOneNamed) {
+  GameCore::Localization().AddRawString("ResearchName20", "{0}");
+  LogIn();
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 3 }");
+  m_Toasts.clear();
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 4 }");
+  const auto lastOf = [](int group) {
+    const std::string content = TableMgr::GetDataRow<DRResearchgroup>(group)->ResearchContent;
+    return std::stoi(content.substr(content.rfind(',') + 1));
+  };
+  ASSERT_EQ(m_Toasts.size(), 1u);
+  EXPECT_EQ(m_Toasts[0], CollegeTech::GetResearchNameById(lastOf(3)));
+  EXPECT_NE(m_Toasts[0], CollegeTech::GetResearchNameById(lastOf(4)));
 }
 
 TEST_F(FleetTest, ATeamsHeroesAreAwayFromItsDepartureToItsReturn) {
