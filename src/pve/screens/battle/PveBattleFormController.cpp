@@ -44,8 +44,7 @@ PveBattleFormController::PveBattleFormController()
     : m_pveBattleHeroDebut(std::make_unique<PveBattleHeroDebut>()),
       m_PveProfessionSelect(std::make_unique<PveProfessionSelect>()),
       m_PveDistributeItem(std::make_unique<PveDistributeItem>()),
-      m_CBubbleTips(std::make_unique<CBubbleTips>()),
-      m_ReviveTip(std::make_unique<ReviveTip>()) {}
+      m_CBubbleTips(std::make_unique<CBubbleTips>()) {}
 
 PveBattleFormController::~PveBattleFormController() = default;
 
@@ -121,7 +120,11 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .guideObj = RC().Get("GuideObj"),
       .canEscape = m_IsCanEsc,
       .removeByTalk = {this, [this](const Ref<EntityInPve>& card) { m_Board->RemoveEntityDueToTalk(card); }},
-      .openSettlement = {this, &Self::OnOpenSettlement},
+      .openSettlement = {this,
+                         [this] {
+                           m_IsCanEsc = true;
+                           m_Panels->OnOpenSettlement();
+                         }},
   });
   m_Skills = std::make_unique<PveBattleSkills>(PveBattleSkills::Stage{
       .run = pve,
@@ -141,7 +144,6 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                               .root = Object(),
                               .bossShown = {this, [this] { m_Board->ShowBossBubble(); }}});
   m_Effects->Init(RC());
-  m_ReviveTip->Init(RC().Get("Revive"));
   m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
   m_Board = std::make_unique<PveBattleBoard>(PveBattleBoard::Stage{.whileOpen = WhileOpen(),
                                                                    .run = pve,
@@ -157,14 +159,17 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                                                                    .runButton = m_RunButton,
                                                                    .screen = *this,
                                                                    .wireTaps = {this, &Self::AddEntityEvent}});
+  m_Panels = std::make_unique<PveBattlePanels>(
+      PveBattlePanels::Stage{.whileOpen = WhileOpen(), .run = pve, .board = *m_Board});
+  m_Panels->Init(RC());
 }
 
 void PveBattleFormController::WireButtons() {
-  RC().Get<CommonButton>("Profession")->OnClick.Set(this, &Self::OpenPveHeroProfession);
+  RC().Get<CommonButton>("Profession")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveHeroProfession);
   m_RunButton->OnClick.Set(this, &Self::MoveToNextRow);
   RC().Get<CommonButton>("RunBgButton")->OnClick.Set(this, &Self::MoveToNextRow);
-  RC().Get<CommonButton>("ScrollBagBtn")->OnClick.Set(this, &Self::OpenPveScrollBag);
-  RC().Get<CommonButton>("AdditiveAttBtn")->OnClick.Set(this, &Self::OnAdditiveAttBtn);
+  RC().Get<CommonButton>("ScrollBagBtn")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveScrollBag);
+  RC().Get<CommonButton>("AdditiveAttBtn")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OnAdditiveAttBtn);
   m_Skills->WireButtons();
   RC().Get<CommonButton>("TopBack")->OnClick.Set(this, &Self::BackToCity);
 }
@@ -246,7 +251,7 @@ void PveBattleFormController::ResetBoard() {
   m_Skills->Reset();
   m_DeathWarning->SetActive(false);
   m_Effects->Reset();
-  m_ReviveTip->Hide();
+  m_Panels->Reset();
   m_RunButton->Object().SetActive(false);
 }
 

@@ -16,6 +16,7 @@
 #include "pve/screens/battle/PveBattleBoard.h"
 #include "pve/screens/battle/PveBattleCards.h"
 #include "pve/screens/battle/PveBattleEffects.h"
+#include "pve/screens/battle/PveBattlePanels.h"
 #include "pve/screens/battle/PveBattleRows.h"
 #include "pve/screens/battle/PveBattleSkills.h"
 #include "pve/screens/battle/PveBattleTutorial.h"
@@ -35,7 +36,6 @@ class PveModel;
 class PvePopTips;
 class PveProfessionSelect;
 class PveSkillCardPanel;
-class ReviveTip;
 class Text;
 class UIEntityBase;
 
@@ -87,6 +87,8 @@ class PveBattleFormController final : public UGuiFormController {
   // Subscribes the screen and its parts to the run's events, each to the part that shows it.
   void WireRun(pve::EventManager& events);
 
+  // The forms and notices over the battle.
+  PveBattlePanels& Panels() { return *m_Panels; }
   // The board's cards, and what they ask of the screen.
   PveBattleBoard& Board() { return *m_Board; }
   void AppearBubbleDriving(EntityInPve& card) { m_Board->AppearBubbleDriving(card); }
@@ -123,30 +125,6 @@ class PveBattleFormController final : public UGuiFormController {
   void SortTransformRoot(int lastRow) { m_Rows->SortTransformRoot(lastRow); }
   void OnNextRow() { m_Rows->OnNextRow(); }
 
-  // Forms over the battle (PveBattlePanels.cpp)
-  void OnAdditiveAttBtn();
-  void OpenPveItemBag();
-  void OpenPveScrollBag();
-  void OpenPveHeroProfession() {}
-  void OnOpenSettlement();
-  void InteractivePanel(const Ref<pve::InteractivePanelBehaviorParam>& param);
-  void SubmitItem(const Ref<pve::SubmitItemBehaviorParam>& param);
-  void OpenCollege(const Ref<pve::OpenCollegeBehaviorParam>& param);
-  void OpenStore(const Ref<pve::OpenStoreBehaviorParam>& param);
-  void OnThreeChooseOneClientEvent(const Ref<pve::ThreeChooseOneBehaviorParam>& param);
-  void ComposeItem(const Ref<pve::ComposeItemBehaviorParam>& param);
-  void ComposeItemComplete(const Ref<pve::ComposeItemBehaviorParam>& param);
-  void SacrificeItem(const Ref<pve::SacrificeItemBehaviorParam>& param);
-  void SacrificeItemCompelete(const Ref<pve::SacrificeItemBehaviorParam>& param);
-  void OpenInlayUIForm(const OpenInlayFormUIParam& param);
-  void OpenItemBag(pve::PveItemBagFormOpenType openType, bool justRefresh);
-  void OnOpenSettlementUI();
-  void BattleFinish();
-  void OnReviveByItemBag(int tableId);
-  void OnCloseReviveUI();
-  void OnHidePerformance();
-  void Performance() {}
-
   // The debut's end (PveBattleFormController.cpp)
   void HidePveBattleHeroDebut();
 
@@ -163,11 +141,8 @@ class PveBattleFormController final : public UGuiFormController {
   void ProfessionChange() { EAPveBattleProfessionChange::Fire(); }
 
   // The run's events that the screen takes itself (PveBattleWiring.cpp)
-  void OnTalkPanel();
   void OnDistributeItem(const pve::DistributeItemClientEventParam& param);
   void OnAttributeChange(const pve::AttributeChangeClientEventParam& param);
-  void OnOpenInlay(const Ref<pve::OpenInlayUIFormBehaviorParam>& request);
-  void CloseForm(int formId);
 
   void FetchViews();
   void WireButtons();
@@ -202,6 +177,7 @@ class PveBattleFormController final : public UGuiFormController {
   // The board's cards, and the part that shows them.
   PveBattleCards m_Cards;
   std::unique_ptr<PveBattleBoard> m_Board;
+  std::unique_ptr<PveBattlePanels> m_Panels;
   std::unique_ptr<PvePopTips> m_HeroPopTips;
   std::unique_ptr<PvePopTips> m_PvePopTips;
   std::unique_ptr<PveBattleHeroDebut> m_pveBattleHeroDebut;
@@ -210,7 +186,6 @@ class PveBattleFormController final : public UGuiFormController {
   std::unique_ptr<PveDistributeItem> m_PveDistributeItem;
   bool m_IsCanEsc = false;
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
-  std::unique_ptr<ReviveTip> m_ReviveTip;
   // The client of the run now played.
   Ref<PveClient> m_PveClient;
   // This opening's run could be started or resumed.

@@ -1,5 +1,7 @@
 // The forms that the battle opens over itself, each with the run's question as its parameters. While one is open the
 // run waits for its answer.
+#include "pve/screens/battle/PveBattlePanels.h"
+
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
 #include "engine/prefab/ReferenceCollector.h"
@@ -9,7 +11,8 @@
 #include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/behaviours/WaitingBehaviors.h"
 #include "pve/core/rules/EntityHelper.h"
-#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/battle/PveBattleBoard.h"
 #include "pve/screens/battle/RescuePanels.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/UIExtension.h"
@@ -27,33 +30,42 @@ PveItemBagFormOpenParam BagOf(Pve& run, PveItemBagFormOpenType type) {
 
 }  // namespace
 
-void PveBattleFormController::OnAdditiveAttBtn() {
+PveBattlePanels::PveBattlePanels(Stage stage) : m_Stage(std::move(stage)), m_ReviveTip(std::make_unique<ReviveTip>()) {}
+
+PveBattlePanels::~PveBattlePanels() = default;
+
+void PveBattlePanels::Init(ReferenceCollector& view) { m_ReviveTip->Init(view.Get("Revive")); }
+
+void PveBattlePanels::Reset() { m_ReviveTip->Hide(); }
+
+bool PveBattlePanels::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
+
+void PveBattlePanels::OnAdditiveAttBtn() {
   if (!HasRun()) return;
   auto param = MakeRef<InteractivePanelBehaviorParam>();
-  param->pve = pve;
+  param->pve = m_Stage.run;
   param->openType = OpenInteractivePanelType::PveBattleBuff;
   UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.panel = param});
 }
 
-void PveBattleFormController::OpenPveItemBag() {
-  if (HasRun()) UIExtension::OpenUIForm(UIFormId::PveItemBag, BagOf(*pve, PveItemBagFormOpenType::Normal));
+void PveBattlePanels::OpenPveItemBag() {
+  if (HasRun()) UIExtension::OpenUIForm(UIFormId::PveItemBag, BagOf(*m_Stage.run, PveItemBagFormOpenType::Normal));
 }
 
-void PveBattleFormController::OpenPveScrollBag() {
-  if (HasRun()) UIExtension::OpenUIForm(UIFormId::PveScrollBag, Handle<Pve>(pve.Get()));
+void PveBattlePanels::OpenPveScrollBag() {
+  if (HasRun()) UIExtension::OpenUIForm(UIFormId::PveScrollBag, Handle<Pve>(m_Stage.run.Get()));
 }
 
-void PveBattleFormController::OnOpenSettlement() {
-  m_IsCanEsc = true;
-  m_Board->RemoveAllEntityInPve();
+void PveBattlePanels::OnOpenSettlement() {
+  m_Stage.board.RemoveAllEntityInPve();
   PveSettlementBehaviorParam param;
-  param.pve = pve;
+  param.pve = m_Stage.run;
   param.settlementType = OpenSettlementType::Clearance;
   UIExtension::OpenUIForm(UIFormId::PveSettlement, param);
 }
 
 // The run's additive bonuses travel with the run itself: the panel reads them from its data.
-void PveBattleFormController::InteractivePanel(const Ref<InteractivePanelBehaviorParam>& param) {
+void PveBattlePanels::InteractivePanel(const Ref<InteractivePanelBehaviorParam>& param) {
   if (!param) return;
   if (param->openType == OpenInteractivePanelType::SeaDaughter) {
     UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.panel = param});
@@ -62,33 +74,33 @@ void PveBattleFormController::InteractivePanel(const Ref<InteractivePanelBehavio
   }
 }
 
-void PveBattleFormController::SubmitItem(const Ref<SubmitItemBehaviorParam>& param) {
+void PveBattlePanels::SubmitItem(const Ref<SubmitItemBehaviorParam>& param) {
   UIExtension::OpenUIForm(UIFormId::PveSubmitItemPanel, param);
 }
 
-void PveBattleFormController::OpenCollege(const Ref<OpenCollegeBehaviorParam>& param) {
+void PveBattlePanels::OpenCollege(const Ref<OpenCollegeBehaviorParam>& param) {
   UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.college = param});
 }
 
-void PveBattleFormController::OpenStore(const Ref<OpenStoreBehaviorParam>& param) {
+void PveBattlePanels::OpenStore(const Ref<OpenStoreBehaviorParam>& param) {
   UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.store = param});
 }
 
-void PveBattleFormController::OnThreeChooseOneClientEvent(const Ref<ThreeChooseOneBehaviorParam>& param) {
+void PveBattlePanels::OnThreeChooseOneClientEvent(const Ref<ThreeChooseOneBehaviorParam>& param) {
   UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.threeChooseOne = param});
 }
 
 // A compose asked for from the board finds the bag closed; it opens for the compose, or the run would wait for ever.
-void PveBattleFormController::ComposeItem(const Ref<ComposeItemBehaviorParam>&) {
+void PveBattlePanels::ComposeItem(const Ref<ComposeItemBehaviorParam>&) {
   if (!HasRun()) return;
   if (UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)) {
-    UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagOf(*pve, PveItemBagFormOpenType::ComposeItem));
+    UIExtension::RefocusUIForm(UIFormId::PveItemBag, BagOf(*m_Stage.run, PveItemBagFormOpenType::ComposeItem));
   } else {
-    UIExtension::OpenUIForm(UIFormId::PveItemBag, BagOf(*pve, PveItemBagFormOpenType::ComposeItem));
+    UIExtension::OpenUIForm(UIFormId::PveItemBag, BagOf(*m_Stage.run, PveItemBagFormOpenType::ComposeItem));
   }
 }
 
-void PveBattleFormController::ComposeItemComplete(const Ref<ComposeItemBehaviorParam>& param) {
+void PveBattlePanels::ComposeItemComplete(const Ref<ComposeItemBehaviorParam>& param) {
   if (!param || !UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)) return;
   auto done = MakeRef<ComposeItemBehaviorParam>();
   done->composeList = param->composeList;
@@ -96,51 +108,61 @@ void PveBattleFormController::ComposeItemComplete(const Ref<ComposeItemBehaviorP
   UIExtension::RefocusUIForm(UIFormId::PveItemBag, done);
 }
 
-void PveBattleFormController::SacrificeItem(const Ref<SacrificeItemBehaviorParam>& param) {
+void PveBattlePanels::SacrificeItem(const Ref<SacrificeItemBehaviorParam>& param) {
   UIExtension::OpenUIForm(UIFormId::PveSacrificeItemPanel, param);
 }
 
-void PveBattleFormController::SacrificeItemCompelete(const Ref<SacrificeItemBehaviorParam>& param) {
+void PveBattlePanels::SacrificeItemCompelete(const Ref<SacrificeItemBehaviorParam>& param) {
   if (UIExtension::GetUIFormByTableId(UIFormId::PveSacrificeItemPanel)) {
     UIExtension::RefocusUIForm(UIFormId::PveSacrificeItemPanel, param);
   }
 }
 
-void PveBattleFormController::OpenInlayUIForm(const OpenInlayFormUIParam& param) {
+void PveBattlePanels::OnOpenInlay(const Ref<OpenInlayUIFormBehaviorParam>& request) {
+  if (!request) return;
+  OpenInlayFormUIParam param;
+  param.SetPve(m_Stage.run);
+  param.SetOpenUIFromBag(false);
+  param.SetItemSerialId(request->itemSerialId);
   UIExtension::OpenUIForm(UIFormId::PveInlay, param);
 }
 
-void PveBattleFormController::OpenItemBag(PveItemBagFormOpenType openType, bool justRefresh) {
+void PveBattlePanels::CloseForm(int formId) { UIExtension::CloseUIForm(static_cast<UIFormId>(formId)); }
+
+// No panel is shown for a talk: the run hears at once that it is over.
+void PveBattlePanels::OnTalkPanel() {
+  if (m_Stage.run) m_Stage.run->FireEvent(TalkPanelFinishClientEvent());
+}
+
+void PveBattlePanels::OpenItemBag(PveItemBagFormOpenType openType, bool justRefresh) {
   if (!HasRun()) return;
   if (UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)) {
     EAPveItemBagRefresh::FireNow();
   } else if (!justRefresh) {
-    UIExtension::OpenUIForm(UIFormId::PveItemBag, BagOf(*pve, openType));
+    UIExtension::OpenUIForm(UIFormId::PveItemBag, BagOf(*m_Stage.run, openType));
   }
 }
 
-void PveBattleFormController::OnOpenSettlementUI() {
+void PveBattlePanels::OnOpenSettlementUI() {
   PveSettlementBehaviorParam param;
-  param.pve = pve;
+  param.pve = m_Stage.run;
   param.settlementType = OpenSettlementType::ItemClick;
   UIExtension::OpenUIForm(UIFormId::PveSettlement, param);
 }
 
-void PveBattleFormController::BattleFinish() {
+void PveBattlePanels::BattleFinish() {
   PveSettlementBehaviorParam param;
-  param.pve = pve;
+  param.pve = m_Stage.run;
   param.settlementType = OpenSettlementType::DeathExit;
   UIExtension::OpenUIForm(UIFormId::PveSettlement, param);
 }
 
 // The notice that an item of the bag brought the hero back.
-void PveBattleFormController::OnReviveByItemBag(int tableId) {
+void PveBattlePanels::OnReviveByItemBag(int tableId) {
   m_ReviveTip->OnShowReiveTip(tableId);
-  GameCore::Timer().AddTask(WhileOpen(), kReviveNoticeSeconds, false, {this, &Self::OnCloseReviveUI});
+  GameCore::Timer().AddTask(m_Stage.whileOpen, kReviveNoticeSeconds, false, {this, &Self::OnCloseReviveUI});
 }
 
-void PveBattleFormController::OnCloseReviveUI() { m_ReviveTip->Hide(); }
-
-void PveBattleFormController::OnHidePerformance() { RC().Get("Performance")->SetActive(false); }
+void PveBattlePanels::OnCloseReviveUI() { m_ReviveTip->Hide(); }
 
 }  // namespace velmora

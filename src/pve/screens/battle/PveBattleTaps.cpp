@@ -36,7 +36,7 @@ void PveBattleFormController::OnTap(int serialId) {
     pve->SendUseSkillEventToPve(true, serialId);
     m_Skills->CloseTargetSelect(false);
   } else if (entity->GetEntityType() == EntityType::Hero) {
-    OpenPveItemBag();
+    m_Panels->OpenPveItemBag();
   } else if (m_Tutorial->SendsClicks()) {
     pve->SendClickItemEventToPve(serialId, false);
   }
