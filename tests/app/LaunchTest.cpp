@@ -345,6 +345,7 @@ TEST_F(LaunchTest, ABadDownloadedListEndsInADialogAndTheNextStartRecovers) {
   ASSERT_TRUE(WriteFileAtomically(m_Data / "list.dat", "rubbish"));
   Start();
   ExpectTheDialogThatQuits();
+  EXPECT_EQ(ReadFile(m_Data / "list.dat.unreadable"), "rubbish");
   Start();
   EXPECT_TRUE(ReachesTheGame());
 }

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "base/Exception.h"
+#include "base/Files.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "core/resources/lists/ResourceStore.h"
 
 namespace velmora {
@@ -57,6 +59,22 @@ ResourceChecker::Result ResourceChecker::CheckResources() {
   return result;
 }
 
+namespace {
+
+// The launch ends in its dialog, and the next one fetches the list anew. The bad one is kept for whoever looks, and
+// deleted only when it cannot be moved, since the next launch would fail on it again.
+void PutAsideBadList(const std::filesystem::path& list) {
+  if (!std::filesystem::exists(list)) return;
+  if (const auto aside = KeepAside(list)) {
+    Log::Warning("{0} cannot be read; it is kept as {1}.", list, aside->filename().string());
+    return;
+  }
+  std::error_code ignored;
+  std::filesystem::remove(list, ignored);
+}
+
+}  // namespace
+
 ResourceList ResourceChecker::Collect(ResourceListKind kind, std::optional<ResourceRecord> CheckInfo::*slot,
                                       const char* repeated) {
   try {
@@ -69,8 +87,7 @@ ResourceList ResourceChecker::Collect(ResourceListKind kind, std::optional<Resou
     }
     return list;
   } catch (const ClientCoreException&) {
-    std::error_code ignored;
-    if (kind != ResourceListKind::ReadOnly) std::filesystem::remove(m_Store.ListPath(kind), ignored);
+    if (kind != ResourceListKind::ReadOnly) PutAsideBadList(m_Store.ListPath(kind));
     throw;
   }
 }
