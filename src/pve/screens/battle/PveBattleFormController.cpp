@@ -101,11 +101,6 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
   m_Rows->Init(RC(), {m_Hero, RC().Get("Attendant00"), RC().Get("Attendant01")});
   m_DarkRoomMask->SetActive(false);
   m_Cards.SetPool(&PvePoolManager::GetEntityInPvePool());
-  m_HeroPopTips = std::make_unique<PvePopTips>(RC().Get("HeroTipsRoot"));
-  m_PvePopTips = std::make_unique<PvePopTips>(RC().Get("PveTipsRoot"));
-  // The run's refusals land here, also over the panel of the card that was tapped.
-  m_PvePopTips->ShowOnABacking();
-
   m_CBubbleTips->Init(m_BubbleTips, m_BgHandle);
   m_pveBattleHeroDebut->Init(m_PveBattleHeroDebut);
   m_Tutorial = std::make_unique<PveBattleTutorial>(PveBattleTutorial::Stage{
@@ -145,29 +140,40 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                               .bossShown = {this, [this] { m_Board->ShowBossBubble(); }}});
   m_Effects->Init(RC());
   m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
-  m_Board = std::make_unique<PveBattleBoard>(PveBattleBoard::Stage{.whileOpen = WhileOpen(),
-                                                                   .run = pve,
-                                                                   .cards = m_Cards,
-                                                                   .rows = *m_Rows,
-                                                                   .tutorial = *m_Tutorial,
-                                                                   .effects = *m_Effects,
-                                                                   .bubble = *m_CBubbleTips,
-                                                                   .handOut = *m_PveDistributeItem,
-                                                                   .hero = m_Hero,
-                                                                   .distributeRoot = m_DistributeRoot,
-                                                                   .heroDebut = m_PveBattleHeroDebut,
-                                                                   .runButton = m_RunButton,
-                                                                   .screen = *this,
-                                                                   .wireTaps = {this, &Self::AddEntityEvent}});
+  m_Board = std::make_unique<PveBattleBoard>(
+      PveBattleBoard::Stage{.whileOpen = WhileOpen(),
+                            .run = pve,
+                            .cards = m_Cards,
+                            .rows = *m_Rows,
+                            .tutorial = *m_Tutorial,
+                            .effects = *m_Effects,
+                            .bubble = *m_CBubbleTips,
+                            .handOut = *m_PveDistributeItem,
+                            .hero = m_Hero,
+                            .distributeRoot = m_DistributeRoot,
+                            .heroDebut = m_PveBattleHeroDebut,
+                            .runButton = m_RunButton,
+                            .screen = *this,
+                            .wireTaps = {this, [this](EntityInPve& card) { m_Taps->AddEntityEvent(card); }}});
   m_Panels = std::make_unique<PveBattlePanels>(
       PveBattlePanels::Stage{.whileOpen = WhileOpen(), .run = pve, .board = *m_Board});
   m_Panels->Init(RC());
+  m_Taps = std::make_unique<PveBattleTaps>(PveBattleTaps::Stage{.run = pve,
+                                                                .board = *m_Board,
+                                                                .panels = *m_Panels,
+                                                                .skills = *m_Skills,
+                                                                .rows = *m_Rows,
+                                                                .tutorial = *m_Tutorial,
+                                                                .purse = m_TopShellInfo,
+                                                                .blessingsMark = m_AdditiveAttribute,
+                                                                .deathWarning = m_DeathWarning});
+  m_Taps->Init(RC());
 }
 
 void PveBattleFormController::WireButtons() {
   RC().Get<CommonButton>("Profession")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveHeroProfession);
-  m_RunButton->OnClick.Set(this, &Self::MoveToNextRow);
-  RC().Get<CommonButton>("RunBgButton")->OnClick.Set(this, &Self::MoveToNextRow);
+  m_RunButton->OnClick.Set(m_Taps.get(), &PveBattleTaps::MoveToNextRow);
+  RC().Get<CommonButton>("RunBgButton")->OnClick.Set(m_Taps.get(), &PveBattleTaps::MoveToNextRow);
   RC().Get<CommonButton>("ScrollBagBtn")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OpenPveScrollBag);
   RC().Get<CommonButton>("AdditiveAttBtn")->OnClick.Set(m_Panels.get(), &PveBattlePanels::OnAdditiveAttBtn);
   m_Skills->WireButtons();
@@ -177,7 +183,7 @@ void PveBattleFormController::WireButtons() {
 void PveBattleFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   WhileOpen().Subscribe<EATemporarilyPart>(this, &Self::OnSerializePveData);
-  WhileOpen().Subscribe<EAAdditiveAttributeEvent>(this, &Self::OnAdditiveAttribute);
+  WhileOpen().Subscribe<EAAdditiveAttributeEvent>(m_Taps.get(), &PveBattleTaps::OnAdditiveAttribute);
   WhileOpen().Subscribe<EAPveLeavingMaze>(m_Tutorial.get(), &PveBattleTutorial::OnCloseGuide);
   EAShowSlgMain::Fire();
   m_Tutorial->OnOpen();

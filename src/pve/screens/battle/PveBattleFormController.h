@@ -19,6 +19,7 @@
 #include "pve/screens/battle/PveBattlePanels.h"
 #include "pve/screens/battle/PveBattleRows.h"
 #include "pve/screens/battle/PveBattleSkills.h"
+#include "pve/screens/battle/PveBattleTaps.h"
 #include "pve/screens/battle/PveBattleTutorial.h"
 #include "ui/UIFormController.h"
 
@@ -40,8 +41,9 @@ class Text;
 class UIEntityBase;
 
 // The dungeon's battle screen: it owns the run, ticks it once a frame, shows its board of cards and turns the
-// player's taps into the run's inputs. Its code is split by topic over the PveBattle*.cpp files; the rows, the cards,
-// the tutorial's marks and the rescue are objects of their own that it owns.
+// player's taps into the run's inputs. It owns parts, each of which takes the run's events that it shows
+// (PveBattleWiring.cpp): the board of cards, the forms over the battle, the taps and notices, the rows, the scrolls,
+// the effects and the first voyage's script.
 class PveBattleFormController final : public UGuiFormController {
  public:
   using EntityInPve = velmora::EntityInPve;
@@ -96,13 +98,15 @@ class PveBattleFormController final : public UGuiFormController {
     return m_Board->GetDrivingParam(card, state);
   }
   void SetBossEntityInPve(EntityInPve& card) { m_Board->SetBossEntityInPve(card); }
-  bool IsOpenWarningUI() const;
-  void OnDeathWarning(bool isWarning);
+  bool IsOpenWarningUI() const { return m_Taps->IsOpenWarningUI(); }
+  void OnDeathWarning(bool isWarning) { m_Taps->OnDeathWarning(isWarning); }
   // The cards on the board, by serial id; a card that still loads has an empty entry.
   const std::map<int, Ref<EntityInPve>>& EntitiesInPve() const { return m_Cards.All(); }
   Ptr<EntityInPve> GetEntityInPve(int serialId) const { return m_Board->GetEntityInPve(serialId); }
+  // The taps on the board and its small notices.
+  PveBattleTaps& Taps() { return *m_Taps; }
   // The run button's press.
-  void MoveToNextRow();
+  void MoveToNextRow() { m_Taps->MoveToNextRow(); }
 
  private:
   using Self = PveBattleFormController;
@@ -121,28 +125,9 @@ class PveBattleFormController final : public UGuiFormController {
 
   // Rows and rounds; the rows move themselves (PveBattleRows.cpp)
   void StartRow(const pve::StartRowClientEventParam& param);
-  void ScrollRow() { m_Rows->ScrollRow(); }
-  void SortTransformRoot(int lastRow) { m_Rows->SortTransformRoot(lastRow); }
-  void OnNextRow() { m_Rows->OnNextRow(); }
 
   // The debut's end (PveBattleFormController.cpp)
   void HidePveBattleHeroDebut();
-
-  // Taps and notices (PveBattleTaps.cpp)
-  void AddEntityEvent(EntityInPve& card);
-  void PropertyChange(const pve::AttributeChangeClientEventParam& param);
-  void UpdateAncientCoins(int finalValue, int deltaValue);
-  void PopTips(const std::string& tips, const std::string& iconPath = {});
-  void PopHeroTips(const std::string& tips);
-  void OnAdditiveAttribute(const EAAdditiveAttributeEvent& e);
-  void EquipItem() { EAPveBattleEquipItem::Fire(); }
-  void UnequipItem() { EAPveBattleUnequipItem::Fire(); }
-  void RemoveItemFromItemBag() { EAPveBattleUseItem::Fire(); }
-  void ProfessionChange() { EAPveBattleProfessionChange::Fire(); }
-
-  // The run's events that the screen takes itself (PveBattleWiring.cpp)
-  void OnDistributeItem(const pve::DistributeItemClientEventParam& param);
-  void OnAttributeChange(const pve::AttributeChangeClientEventParam& param);
 
   void FetchViews();
   void WireButtons();
@@ -150,8 +135,6 @@ class PveBattleFormController final : public UGuiFormController {
   bool ResumeRun();
   void FailToStart(const std::string& why);
   void ResetBoard();
-  void OnTap(int serialId);
-  void OnLongPress(int serialId);
 
   Ref<pve::Pve> pve;
   // The same map as the run data's.
@@ -178,8 +161,7 @@ class PveBattleFormController final : public UGuiFormController {
   PveBattleCards m_Cards;
   std::unique_ptr<PveBattleBoard> m_Board;
   std::unique_ptr<PveBattlePanels> m_Panels;
-  std::unique_ptr<PvePopTips> m_HeroPopTips;
-  std::unique_ptr<PvePopTips> m_PvePopTips;
+  std::unique_ptr<PveBattleTaps> m_Taps;
   std::unique_ptr<PveBattleHeroDebut> m_pveBattleHeroDebut;
   std::unique_ptr<PveProfessionSelect> m_PveProfessionSelect;
   std::unique_ptr<PveBattleEffects> m_Effects;

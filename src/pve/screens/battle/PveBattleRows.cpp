@@ -157,13 +157,14 @@ void PveBattleFormController::StartRow(const StartRowClientEventParam& param) {
   if (!HasRun()) return;
   const int instance = pveData().instanceZoneId;
   if (param.newRoom) m_Rows->StartNewRoom(instance);
-  ScrollRow();
+  m_Rows->ScrollRow();
   m_RunButton->Object().SetActive(!m_Rows->IsScrolling() && pveData().CanMoveToNextRow());
   Ptr<const DRSlgprop> prop;
   if (EntityHelper::GetEntityAvatarOrSlgProp(instance, prop)) {
     m_TopLayerInfo->SetText(LocalizedString("PveDistance").GetString(pveData().currentRow));
   }
-  if (const auto hero = pve->GetHero()) UpdateAncientCoins(hero->GetFinalAttribute(AttributeDefine::AncientCoins), 0);
+  if (const auto hero = pve->GetHero())
+    m_Taps->UpdateAncientCoins(hero->GetFinalAttribute(AttributeDefine::AncientCoins), 0);
   m_AdditiveDic = &pveData().AdditiveDic;
   InitPveBattleMap(instance);
 }

@@ -1,13 +1,26 @@
 // Taps on cards, the run button and the board's small notices.
+#include "pve/screens/battle/PveBattleTaps.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
 #include "core/framework/AssetUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableConst.h"
+#include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Text.h"
 #include "panels/effects/PvePopTips.h"
 #include "pve/core/PveDefine.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
-#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/core/run/Pve.h"
+#include "pve/screens/battle/BubbleDriving.h"
+#include "pve/screens/battle/EntityInPve.h"
+#include "pve/screens/battle/PveBattleBoard.h"
+#include "pve/screens/battle/PveBattlePanels.h"
+#include "pve/screens/battle/PveBattleRows.h"
+#include "pve/screens/battle/PveBattleSkills.h"
+#include "pve/screens/battle/PveBattleTutorial.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -16,36 +29,54 @@ namespace {
 using namespace pve;
 using Reason = AttributeChangeReasonType;
 
+bool FliesWithoutBag(const DistributeItemInfo& item) {
+  const EntityType type = EntityHelper::GetEntityType(item.itemTableId);
+  return type == EntityType::Scroll || type == EntityType::Missile;
+}
+
 }  // namespace
 
-void PveBattleFormController::AddEntityEvent(EntityInPve& card) {
+PveBattleTaps::PveBattleTaps(Stage stage) : m_Stage(std::move(stage)) {}
+
+PveBattleTaps::~PveBattleTaps() = default;
+
+void PveBattleTaps::Init(ReferenceCollector& view) {
+  m_HeroPopTips = std::make_unique<PvePopTips>(view.Get("HeroTipsRoot"));
+  m_PvePopTips = std::make_unique<PvePopTips>(view.Get("PveTipsRoot"));
+  // The run's refusals land here, also over the panel of the card that was tapped.
+  m_PvePopTips->ShowOnABacking();
+}
+
+bool PveBattleTaps::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
+
+void PveBattleTaps::AddEntityEvent(EntityInPve& card) {
   const auto button = card.gameObject->GetOrAddComponent<CommonButton>();
   const int serialId = card.serialId;
   button->OnClick.Set(this, [this, serialId] { OnTap(serialId); });
   button->onLongPress.Set(this, [this, serialId] { OnLongPress(serialId); });
 }
 
-void PveBattleFormController::OnTap(int serialId) {
-  if (!m_Tutorial->TakesTaps() || !HasRun()) return;
-  const auto entity = pveData().GetEntity(serialId);
+void PveBattleTaps::OnTap(int serialId) {
+  if (!m_Stage.tutorial.TakesTaps() || !HasRun()) return;
+  const auto entity = m_Stage.run->pveData->GetEntity(serialId);
   if (!entity) return;
   // A boss in the last row in sight waits face down until the run wakes it. Its click would let it strike the captain
   // while his blows fall on nothing, so it waits for its turn with the card.
   if (entity->GetEntityType() == EntityType::Monster && entity->GetEntityState() == EntityState::Prepare) return;
-  if (m_Skills->IsTargetSelecting()) {
-    pve->SendUseSkillEventToPve(true, serialId);
-    m_Skills->CloseTargetSelect(false);
+  if (m_Stage.skills.IsTargetSelecting()) {
+    m_Stage.run->SendUseSkillEventToPve(true, serialId);
+    m_Stage.skills.CloseTargetSelect(false);
   } else if (entity->GetEntityType() == EntityType::Hero) {
-    m_Panels->OpenPveItemBag();
-  } else if (m_Tutorial->SendsClicks()) {
-    pve->SendClickItemEventToPve(serialId, false);
+    m_Stage.panels.OpenPveItemBag();
+  } else if (m_Stage.tutorial.SendsClicks()) {
+    m_Stage.run->SendClickItemEventToPve(serialId, false);
   }
-  m_Tutorial->AfterTap(*entity);
+  m_Stage.tutorial.AfterTap(*entity);
 }
 
-void PveBattleFormController::OnLongPress(int serialId) {
+void PveBattleTaps::OnLongPress(int serialId) {
   if (!HasRun()) return;
-  const auto entity = pve->GetEntity(serialId);
+  const auto entity = m_Stage.run->GetEntity(serialId);
   if (!entity) return;
   const EntityType type = entity->GetEntityType();
   if (type != EntityType::Hero && type != EntityType::Monster && type != EntityType::Attendant) return;
@@ -53,19 +84,19 @@ void PveBattleFormController::OnLongPress(int serialId) {
                           OpenEntityDetailParam(entity.Get(), OpenEntityDetailParam::OpenType::Pve));
 }
 
-void PveBattleFormController::MoveToNextRow() {
+void PveBattleTaps::MoveToNextRow() {
   BubbleDrivingHelper::CancelPlot();
-  if (!HasRun() || !m_Tutorial->MayMoveOn() || m_Rows->IsScrolling()) return;
-  m_Tutorial->OnMoveOn();
-  pve->SendNextRowToPve();
+  if (!HasRun() || !m_Stage.tutorial.MayMoveOn() || m_Stage.rows.IsScrolling()) return;
+  m_Stage.tutorial.OnMoveOn();
+  m_Stage.run->SendNextRowToPve();
 }
 
-void PveBattleFormController::PropertyChange(const AttributeChangeClientEventParam& param) {
-  const auto card = GetEntityInPve(param.entitySerialId);
+void PveBattleTaps::PropertyChange(const AttributeChangeClientEventParam& param) {
+  const auto card = m_Stage.board.GetEntityInPve(param.entitySerialId);
   // The purse stands in the top bar: its figure follows the run even before the hero's card is on the board, which
   // is when the run pays its starting coins.
   if (param.attributeDefine == AttributeDefine::AncientCoins) {
-    m_TopShellInfo->SetText(std::to_string(param.finalValue));
+    m_Stage.purse->SetText(std::to_string(param.finalValue));
     const Reason why = param.attributeChangeReason.attributeChangeReasonType;
     if (card && why != Reason::Profession && why != Reason::ProfessionCollege) {
       UpdateAncientCoins(param.finalValue, param.deltaValue);
@@ -73,36 +104,49 @@ void PveBattleFormController::PropertyChange(const AttributeChangeClientEventPar
     return;
   }
   if (!card) return;
-  const auto caster = GetEntityInPve(param.attributeChangeReason.casterSerialId);
+  const auto caster = m_Stage.board.GetEntityInPve(param.attributeChangeReason.casterSerialId);
   card->UpdateAttribute(caster.Get(), param.attributeDefine, param.finalValue, param.deltaValue,
                         param.attributeChangeReason);
 }
 
-void PveBattleFormController::UpdateAncientCoins(int finalValue, int deltaValue) {
-  m_TopShellInfo->SetText(std::to_string(finalValue));
+void PveBattleTaps::UpdateAncientCoins(int finalValue, int deltaValue) {
+  m_Stage.purse->SetText(std::to_string(finalValue));
   if (deltaValue >= 1) {
     PopTips(LocalizedString("UIPvePopupTips14").GetString(deltaValue),
             AssetUtility::GetANewUiAsset("PveView_01_Texture_28"));
   }
 }
 
-void PveBattleFormController::PopTips(const std::string& tips, const std::string& iconPath) {
+void PveBattleTaps::PopTips(const std::string& tips, const std::string& iconPath) {
   if (m_PvePopTips) m_PvePopTips->ShowTips(tips, iconPath);
 }
 
-void PveBattleFormController::PopHeroTips(const std::string& tips) {
+void PveBattleTaps::PopHeroTips(const std::string& tips) {
   if (m_HeroPopTips) m_HeroPopTips->ShowTips(tips);
 }
 
-void PveBattleFormController::OnAdditiveAttribute(const EAAdditiveAttributeEvent& e) {
-  m_AdditiveAttribute->SetActive(e.IsAdditive);
+void PveBattleTaps::OnAdditiveAttribute(const EAAdditiveAttributeEvent& e) {
+  m_Stage.blessingsMark->SetActive(e.IsAdditive);
 }
 
-bool PveBattleFormController::IsOpenWarningUI() const { return m_DeathWarning->ActiveSelf(); }
+bool PveBattleTaps::IsOpenWarningUI() const { return m_Stage.deathWarning->ActiveSelf(); }
 
-void PveBattleFormController::OnDeathWarning(bool isWarning) {
-  m_DeathWarning->SetActive(isWarning);
-  m_Tutorial->OnDeathWarning(isWarning);
+void PveBattleTaps::OnDeathWarning(bool isWarning) {
+  m_Stage.deathWarning->SetActive(isWarning);
+  m_Stage.tutorial.OnDeathWarning(isWarning);
+}
+
+void PveBattleTaps::OnDistributeItem(const DistributeItemClientEventParam& param) {
+  for (const auto& item : param.itemInfos) {
+    PopTips(Format("{0} x{1}", EntityHelper::GetEntityName(item.itemTableId), item.itemCount));
+  }
+  m_Stage.board.DistributeItem(param);
+  if (!std::ranges::all_of(param.itemInfos, FliesWithoutBag))
+    m_Stage.panels.OpenItemBag(PveItemBagFormOpenType::None, true);
+}
+
+void PveBattleTaps::OnAttributeChange(const AttributeChangeClientEventParam& param) {
+  if (m_Stage.run && m_Stage.run->GetEntity(param.entitySerialId)) PropertyChange(param);
 }
 
 }  // namespace velmora

@@ -1,9 +1,6 @@
 // The run's events, each to the part of the battle screen that shows it: the one list of what the screen hears.
-#include <algorithm>
-
-#include "base/Format.h"
+#include "data/LocalizedString.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
-#include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "ui/UIExtension.h"
@@ -12,11 +9,6 @@ namespace velmora {
 namespace {
 
 using namespace pve;
-
-bool FliesWithoutBag(const DistributeItemInfo& item) {
-  const EntityType type = EntityHelper::GetEntityType(item.itemTableId);
-  return type == EntityType::Scroll || type == EntityType::Missile;
-}
 
 }  // namespace
 
@@ -31,13 +23,14 @@ void PveBattleFormController::WireRun(EventManager& events) {
   const Handle<Self> self = this;
   const Handle<PveBattleBoard> board = m_Board.get();
   const Handle<PveBattlePanels> panels = m_Panels.get();
+  const Handle<PveBattleTaps> taps = m_Taps.get();
   const Handle<PveBattleSkills> skills = m_Skills.get();
   const Handle<PveBattleEffects> effects = m_Effects.get();
   const Handle<PveBattleTutorial> tutorial = m_Tutorial.get();
   VELMORA_ON(panels, TalkPanelClientEvent, OnTalkPanel());
   VELMORA_ON(panels, InteractivePanelClientEvent, InteractivePanel(e.param));
-  VELMORA_ON(self, PopTipClientEvent, PopTips(LocalizedString(e.param.tip).Val()));
-  VELMORA_ON(self, DistributeItemClientEvent, OnDistributeItem(e.param));
+  VELMORA_ON(taps, PopTipClientEvent, PopTips(LocalizedString(e.param.tip).Val()));
+  VELMORA_ON(taps, DistributeItemClientEvent, OnDistributeItem(e.param));
   VELMORA_ON(board, RemoveEntityClientEvent, RemoveEntity(e.param));
   VELMORA_ON(board, AddEntityClientEvent,
              AddEntity(e.param.entitySerialId, e.param.skillTableId, e.param.traitTableId));
@@ -45,25 +38,25 @@ void PveBattleFormController::WireRun(EventManager& events) {
   VELMORA_ON(panels, OpenCollegeClientEvent, OpenCollege(e.param));
   VELMORA_ON(panels, OpenStoreClientEvent, OpenStore(e.param));
   VELMORA_ON(effects, PlayEffectClientEvent, PlayEffectClient(e.param));
-  VELMORA_ON(self, EquipItemClientEvent, EquipItem());
-  VELMORA_ON(self, UnequipItemClientEvent, UnequipItem());
-  VELMORA_ON(self, RemoveItemFromItemBagClientEvent, RemoveItemFromItemBag());
+  VELMORA_ON(taps, EquipItemClientEvent, EquipItem());
+  VELMORA_ON(taps, UnequipItemClientEvent, UnequipItem());
+  VELMORA_ON(taps, RemoveItemFromItemBagClientEvent, RemoveItemFromItemBag());
   VELMORA_ON(skills, RemoveItemFromScrollBagClientEvent, UpdateSkillPanel(e.param.tableId, false, std::nullopt));
   VELMORA_ON(skills, AddItemToScrollBagClientEvent, UpdateSkillPanel(e.param.tableId, true, e.param.entityPosition));
-  VELMORA_ON(self, AttributeChangeClientEvent, OnAttributeChange(e.param));
+  VELMORA_ON(taps, AttributeChangeClientEvent, OnAttributeChange(e.param));
   VELMORA_ON(self, StartRowClientEvent, StartRow(e.param));
   VELMORA_ON(board, StartRoundClientEvent, StartRound());
   VELMORA_ON(board, ChangeIconClientEvent, ChangeIcon(e.param));
   VELMORA_ON(panels, BattleFinishClientEvent, BattleFinish());
   VELMORA_ON(skills, UseSkillClientEvent, UseSkill(e));
-  VELMORA_ON(self, ProfessionChangeClientEvent, ProfessionChange());
+  VELMORA_ON(taps, ProfessionChangeClientEvent, ProfessionChange());
   VELMORA_ON(panels, ComposeItemClientEvent, ComposeItem(e.param));
   VELMORA_ON(panels, OpenInlayUIFormClientEvent, OnOpenInlay(e.param));
   VELMORA_ON(panels, ComposeItemCompleteClientEvent, ComposeItemComplete(e.param));
   VELMORA_ON(panels, CloseUIClientEvent, CloseForm(e.param.uiId));
   VELMORA_ON(panels, SacrificeItemClientEvent, SacrificeItem(e.param));
   VELMORA_ON(panels, SacrificeItemCompleteClientEvent, SacrificeItemCompelete(e.param));
-  VELMORA_ON(self, HeroPopTipsClientEvent, PopHeroTips(e.tips));
+  VELMORA_ON(taps, HeroPopTipsClientEvent, PopHeroTips(e.tips));
   VELMORA_ON(panels, PerformanceClientEvent, Performance());
   VELMORA_ON(panels, OpenItemBagClientEvent, OpenItemBag(e.openType, e.justRefresh));
   VELMORA_ON(effects, PlayMusicEvent, PlaySkillSound(e));
@@ -78,17 +71,5 @@ void PveBattleFormController::WireRun(EventManager& events) {
 }
 
 #undef VELMORA_ON
-
-void PveBattleFormController::OnDistributeItem(const DistributeItemClientEventParam& param) {
-  for (const auto& item : param.itemInfos) {
-    PopTips(Format("{0} x{1}", EntityHelper::GetEntityName(item.itemTableId), item.itemCount));
-  }
-  m_Board->DistributeItem(param);
-  if (!std::ranges::all_of(param.itemInfos, FliesWithoutBag)) m_Panels->OpenItemBag(PveItemBagFormOpenType::None, true);
-}
-
-void PveBattleFormController::OnAttributeChange(const AttributeChangeClientEventParam& param) {
-  if (pve && pve->GetEntity(param.entitySerialId)) PropertyChange(param);
-}
 
 }  // namespace velmora
