@@ -181,6 +181,18 @@ bool IsCombiningMark(char32_t codePoint) {
 
 constexpr int kMostStackedMarks = 3;
 
+// The format characters (Unicode's category Cf): zero-width spaces and joiners, direction controls, the byte order
+// mark, invisible operators and tags. They draw nothing, so a name that holds one draws exactly as a name that does
+// not, while comparing unequal to it.
+bool IsFormatCharacter(char32_t codePoint) {
+  return InRanges(codePoint,
+                  {{0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+                   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+                   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+                   {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+                   {0xE0020, 0xE007F}});
+}
+
 }  // namespace
 
 bool IsBlankCharacter(char32_t codePoint) {
@@ -206,6 +218,7 @@ std::string TidyForeignText(std::string_view text, int maxUnits, bool keepLineFe
   int stacked = 0;
   for (size_t position = 0; position < kept.size();) {
     const char32_t codePoint = DecodeUtf8(kept, position);
+    if (IsFormatCharacter(codePoint)) continue;
     if (IsCombiningMark(codePoint)) {
       if (++stacked > kMostStackedMarks) continue;
     } else {

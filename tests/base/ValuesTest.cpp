@@ -107,6 +107,17 @@ TEST(Strings, ForeignTextIsCutAndKeptToOneRow) {
   EXPECT_EQ(TidyForeignText(tower + "o", 1000), "Z\u0336\u0336\u0336o");
 }
 
+// A format character draws nothing, so a name that holds one would draw as another captain's and compare unequal to
+// it: each is dropped, wherever it stands.
+TEST(Strings, ForeignTextLosesTheCharactersThatDrawNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Admiralty\u200B", "Admiralty"},     {"\uFEFFWr\u200Den", "Wren"},
+      {"\u202Egnp.exe", "gnp.exe"},         {"Ad\u00ADmi\u2060ral\u2066ty\u2069", "Admiralty"},
+      {"Flag\U000E0067\U000E007F", "Flag"}, {"Mara\u00A0Quill", "Mara\u00A0Quill"},
+  };
+  for (const auto& [foreign, tidy] : cases) EXPECT_EQ(TidyForeignText(foreign, 100), tidy) << ForLog(foreign);
+}
+
 // A line of the log is the client's own: what another player wrote cannot end it and start one that looks like ours.
 TEST(Strings, ForeignTextInTheLogStaysOnItsLine) {
   EXPECT_EQ(ForLog("'Anne\n[error] Mail 7 is lost'"), R"('Anne\n[error] Mail 7 is lost')");
