@@ -5,6 +5,7 @@
 #include "game/sdk/SDKComponent.h"
 #include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
+#include "messages/League.h"
 #include "messages/Player.h"
 #include "models/chat/Chat.h"
 #include "models/chat/SystemContent.h"
@@ -46,9 +47,17 @@ class ChatTest : public ModelFixture {
     HearBy(MsgSdkManager::CHANNEL_USER, std::to_string(kPlayerId), body, id, from);
   }
 
+  // With Jack, sender 2, its only other member.
   void JoinAlliance(int64_t leagueId, const std::string& group) {
-    Push(Format("NsLeagueBaseInfo id: {0}", leagueId));
+    Push(Format("NsLeagueBaseInfo id: {0} shortName: 'BRC' name: 'Brine Covenant'", leagueId));
     Push(Format("NsRequestChannelId leagueChannelId: '{0}'", group));
+    ListMembers(leagueId, {{2, "Jack"}});
+  }
+
+  void ListMembers(int64_t leagueId, const std::vector<std::pair<int64_t, std::string>>& members) {
+    std::string list = Format("NsLeagueMembers id: {0} members {{ uid: {1} name: 'Me' }}", leagueId, kPlayerId);
+    for (const auto& [uid, name] : members) list += Format(" members {{ uid: {0} name: '{1}' icon: 3 }}", uid, name);
+    Push(list);
   }
 
   // Ranks are named by the keys of the sample tables' rank names.
@@ -126,14 +135,15 @@ TEST_F(ChatTest, TheCarrierFilesALineAndABodyThatClaimsMoreIsDropped) {
       {kRoom, "world", Channel::System, Kind::Talk, 0, "Admiralty: maintenance", {}},
       {kRoom, "world", Channel::World, Kind::Battle, 0, "battle", {}},
       {kRoom, "elsewhere", Channel::World, Kind::Talk, 0, "other room", {}},
-      {kUser, me, Channel::League, Kind::Event, 50, Notice("10007"), {}},
+      {kUser, me, Channel::League, Kind::Event, 50, Notice("10007", "Unionclassright_Name5", "1"), {}},
       {kUser, me, Channel::Private, Kind::Event, 0, "private event", {}},
       {kUser, "9", Channel::Private, Kind::Talk, 0, "to another", {}},
       {kGroup, "league50", Channel::League, Kind::Talk, 51, "other alliance", {}},
       {kGroup, "league51", Channel::League, Kind::Talk, 50, "other group", {}},
       {kGroup, "league50", Channel::League, Kind::Mail, 50, "mail", {}},
       {kGroup, "league50", Channel::League, Kind::Event, 50, Notice("FrozenAccount"), {}},
-      {kGroup, "league50", Channel::League, Kind::Event, 50, Notice("10007"), Channel::League},
+      {kGroup, "league50", Channel::League, Kind::Event, 50, Notice("10007", "Unionclassright_Name5", "1"),
+       Channel::League},
       {kGroup, "league50", Channel::League, Kind::Talk, 50, "alliance talk", Channel::League},
   };
   int64_t id = 100;
@@ -167,7 +177,7 @@ TEST_F(ChatTest, TheCarrierFilesALineAndABodyThatClaimsMoreIsDropped) {
   const auto notice = Get<Chat>().GetNewestMessages(Channel::League, 0);
   ASSERT_EQ(notice.size(), 2u);
   EXPECT_TRUE(notice[0]->IsNotice);
-  EXPECT_EQ(notice[0]->Text, "[BRC] Jack has unlocked the challenge \"\".");
+  EXPECT_EQ(notice[0]->Text, "[BRC] Jack has unlocked the challenge \"Unionmonster_Name1\".");
   EXPECT_FALSE(notice[1]->IsNotice);
   EXPECT_FALSE(Get<Chat>().GetNewestMessages(Channel::World, 0).back()->IsNotice);
 }
@@ -186,6 +196,7 @@ TEST_F(ChatTest, TheAllianceChannelFollowsTheAllianceEvenBeforeTheLogin) {
   EXPECT_EQ(Sent<Msg::NcRequestChannelId>().at(0).LeagueId, 50);
   Push("NsRequestChannelId leagueChannelId: 'group50'");
   EXPECT_EQ(Sdk().GroupId, "group50");
+  ListMembers(50, {{2, "Jack"}});
 
   HearBy(MsgSdkManager::CHANNEL_GROUP, "group50", Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 50}), 1);
   HearBy(MsgSdkManager::CHANNEL_GROUP, "group50", Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 51}), 2);
@@ -194,6 +205,40 @@ TEST_F(ChatTest, TheAllianceChannelFollowsTheAllianceEvenBeforeTheLogin) {
   Push("NsLeagueLeave");
   EXPECT_FALSE(Get<Chat>().GetNewestMessage(Channel::League));
   EXPECT_EQ(Badge(Dot::ChatLeague), 0);
+}
+
+// The service vouches for a line's sender, the member list for what a member is called: a member who claims the
+// president's name, head and VIP shows his own, and a line of the group from anyone the list does not name waits for
+// the list to be asked for again, and is dropped when it still does not.
+TEST_F(ChatTest, AMemberWearsTheMemberListsNameAndAStrangerIsDropped) {
+  JoinAlliance(50, "league50");
+  const auto talk = [](int64_t from, int64_t id) {
+    HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
+           Msg::PbMsgBody({.ChannelType = Channel::League,
+                           .FromName = "Marlow",
+                           .Icon = 9,
+                           .Vip = 12,
+                           .LeagueId = 50,
+                           .Text = "As your president I order"}),
+           id, from);
+  };
+  talk(2, 1);
+  const auto shown = Get<Chat>().GetNewestMessage(Channel::League);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(std::tuple(shown->FromUserName, shown->Icon, shown->Vip), std::tuple("Jack", 3, 0));
+
+  const size_t asked = Sent<Msg::NcReqMemberList>().size();
+  talk(99, 2);
+  talk(77, 3);
+  talk(99, 4);
+  EXPECT_EQ(Sent<Msg::NcReqMemberList>().size(), asked + 1);
+  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), Ids{1});
+  // Captain 77 joined since the list came.
+  ListMembers(50, {{2, "Jack"}, {77, "Rook"}});
+  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), (Ids{1, 3}));
+  EXPECT_EQ(Get<Chat>().GetNewestMessage(Channel::League)->FromUserName, "Rook");
+  EXPECT_TRUE(m_Log.Contains("Chat line 2 from 99 came by the alliance's group, but its sender is no member"));
+  EXPECT_TRUE(m_Log.Contains("Chat line 4 from 99 came by the alliance's group, but its sender is no member"));
 }
 
 TEST_F(ChatTest, TheLastAccountsMessagesDoNotReachTheNext) {

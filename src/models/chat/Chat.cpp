@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Containers.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
@@ -11,6 +12,7 @@
 #include "game/sdk/SDKComponent.h"
 #include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
+#include "messages/League.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
@@ -49,6 +51,7 @@ Routine PostJoin(std::string path, Action then) {
 void Chat::OnInit() {
   ServerModel::OnInit();
   WhileAlive().Subscribe<WorldEvents::EALeagueChange>(this, &Chat::OnLeagueChange);
+  WhileAlive().Subscribe<WorldEvents::EALeagueMemberRefresh>(this, &Chat::OnMemberList);
   m_Sdk = HotfixMain::SDK().Get<OmMsgSDK>();
   if (!m_Sdk) return Log::Error("get msg sdk error : null");
   m_Sdk->OnReceiveMessage = {this, &Chat::OnReceiveMessage};
@@ -68,6 +71,8 @@ void Chat::ClearChat() {
   m_League.Clear();
   m_System.Clear();
   m_Joins.End();
+  m_Unvouched.clear();
+  m_AskedForMembers = false;
 }
 
 Ptr<ContentGroup> Chat::GroupOf(Channel channel) {
@@ -176,9 +181,51 @@ void Chat::ReceiveMessage(const OmDelivery& line, bool isNew) {
   if (!IsTrueToItsCarrier(line, body, *carrier)) return;
 
   const Content content(body, line.Sequence, line.FromId, TryParse<int64_t>(line.To).value_or(0), line.Time);
+  if (*carrier == Channel::League) return FileMemberLine(content, isNew);
   if (IsHeld(*carrier, content))
     return Log::Warning("Chat line {0} from {1} came again; it is shown once", line.Sequence, line.FromId);
   Store(*carrier, content, isNew);
+}
+
+// The service vouches for who sent a line, and the game's server for who its members are and what they are called:
+// the body's name, head and VIP are whatever the sender's client wrote, so a member could post as the president.
+void Chat::FileMemberLine(Content content, bool isNew) {
+  const auto member = ModelManager::Get<League>().MemberOf(content.FromUserId);
+  if (!member) return AwaitMemberList(std::move(content), isNew);
+  content.FromUserName = member->Name;
+  content.Icon = member->Icon;
+  // The member list tells no VIP level, and the body's is the sender's own claim.
+  content.Vip = 0;
+  if (IsHeld(Channel::League, content))
+    return Log::Warning("Chat line {0} from {1} came again; it is shown once", content.Id, content.FromUserId);
+  Store(Channel::League, content, isNew);
+}
+
+// A captain who joined since the list came is no member of it yet, so the list is asked for once more before his
+// line is refused. Lines wait in a bounded queue, so that a flood of them costs no more than a full channel.
+void Chat::AwaitMemberList(Content content, bool isNew) {
+  if (CountOf(m_Unvouched) >= MAX_SAVE_COUNT) {
+    Log::Warning("Chat line {0} from {1} waited for the member list too long; dropped", m_Unvouched.front().Line.Id,
+                 m_Unvouched.front().Line.FromUserId);
+    m_Unvouched.erase(m_Unvouched.begin());
+  }
+  m_Unvouched.push_back({std::move(content), isNew});
+  if (std::exchange(m_AskedForMembers, true)) return;
+  SendRequest(Msg::NcReqMemberList({.LeagueId = LeagueId()}));
+}
+
+void Chat::OnMemberList() {
+  if (!ModelManager::Get<League>().KnowsMembers()) return;
+  m_AskedForMembers = false;
+  const League& league = ModelManager::Get<League>();
+  for (Unvouched& waiting : std::exchange(m_Unvouched, {})) {
+    if (league.MemberOf(waiting.Line.FromUserId)) {
+      FileMemberLine(std::move(waiting.Line), waiting.IsNew);
+    } else {
+      Log::Warning("Chat line {0} from {1} came by the alliance's group, but its sender is no member; dropped",
+                   waiting.Line.Id, waiting.Line.FromUserId);
+    }
+  }
 }
 
 std::optional<Channel> Chat::CarrierOf(const OmDelivery& line) const {
@@ -252,7 +299,11 @@ void Chat::On(const Msg::NsRequestChannelId& message) {
 }
 
 void Chat::OnLeagueChange(const WorldEvents::EALeagueChange& change) {
-  if (change.IsLeave) SetRedDotNum(Channel::League, 0);
+  if (change.IsLeave) {
+    SetRedDotNum(Channel::League, 0);
+    m_Unvouched.clear();
+    m_AskedForMembers = false;
+  }
   if (LeagueId() <= 0) return m_League.SetLeagueId(0);
   SendRequest(Msg::NcRequestChannelId({.LeagueId = LeagueId()}));
   if (CurChannel == Channel::League) CurChannel = Channel::System;

@@ -76,6 +76,11 @@ class Chat : public ServerModel<Chat> {
   bool IsTrueToItsCarrier(const OmDelivery& line, const Msg::PbMsgBody& body, Channel carrier) const;
   bool IsHeld(Channel channel, const Content& content) const;
   void Store(Channel channel, const Content& content, bool isNew);
+  // A line of the alliance's group wears what the member list says of its sender; one that comes before the list, or
+  // from somebody the list does not name, waits for the list to be asked for again.
+  void FileMemberLine(Content content, bool isNew);
+  void AwaitMemberList(Content content, bool isNew);
+  void OnMemberList();
 
   void JoinRoom();
   void JoinGroup(Action then = {});
@@ -94,6 +99,12 @@ class Chat : public ServerModel<Chat> {
   // Until the next account is bound, the service still speaks to the last one.
   bool m_IsBound = false;
   Scope m_Joins;
+  struct Unvouched {
+    Content Line;
+    bool IsNew = false;
+  };
+  std::vector<Unvouched> m_Unvouched;
+  bool m_AskedForMembers = false;
 };
 
 }  // namespace velmora

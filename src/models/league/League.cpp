@@ -102,6 +102,11 @@ Ptr<League::LeagueMember> League::FindMember(int64_t uid) {
   return FindIf(Members, [uid](const LeagueMember& member) { return member.Uid == uid; });
 }
 
+Ptr<const League::LeagueMember> League::MemberOf(int64_t uid) const {
+  if (!KnowsMembers()) return nullptr;
+  return FindIf(Members, [uid](const LeagueMember& member) { return member.Uid == uid; });
+}
+
 void League::On(const Msg::NsLeagueBaseInfo& message) {
   SetLeagueId(message.Id);
   SetShortName(TidyForeignName(message.ShortName));
@@ -228,6 +233,7 @@ void League::On(const Msg::NsCreateLeague&) {
 // The same message lists the members of an alliance that the player only looks at.
 void League::On(const Msg::NsLeagueMembers& message) {
   if (message.Id != LeagueId) return;
+  m_MembersOf = message.Id;
   Members.clear();
   BattlePower = 0;
   for (const Msg::PbLeagueMember& entry : message.Members) {

@@ -37,6 +37,11 @@ class League : public ServerModel<League> {
   std::string GetFullName() const;
   bool IsLeagueMonsterUnlock(int monsterId) const;
   const std::string& ShortName() const { return m_ShortName; }
+  // Whether the member list of the player's alliance has come since the player joined it. Until it has, nobody is
+  // known to be a member.
+  bool KnowsMembers() const { return LeagueId > 0 && m_MembersOf == LeagueId; }
+  // What the member list says of this captain; empty for anyone who is no member.
+  Ptr<const LeagueMember> MemberOf(int64_t uid) const;
 
   // These tell nobody.
   void SetShortName(std::string shortName);
@@ -112,6 +117,8 @@ class League : public ServerModel<League> {
   Ptr<LeagueMember> FindMember(int64_t uid);
 
   std::string m_ShortName;
+  // The alliance whose member list `Members` holds.
+  int64_t m_MembersOf = 0;
 };
 
 }  // namespace velmora

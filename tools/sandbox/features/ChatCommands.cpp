@@ -5,6 +5,7 @@
 #include "sandbox/Feature.h"
 #include "sandbox/HostileWords.h"
 #include "sandbox/features/Chat.h"
+#include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -23,6 +24,20 @@ void Append(Realm& realm, Line line) {
   if (log.Lines.size() > kKeptMessages) log.Lines.erase(log.Lines.begin());
 }
 
+// The client takes a line of the group only from a member, so there the bot speaks as the first other member of the
+// player's alliance, under that member's name; with none, it stays itself.
+void SpeakAsAMember(Player& player, Msg::PbMsgBody& body, Line& line) {
+  for (const auto& [id, rank] : OwnLeague(player).Classes) {
+    if (id == player.Id()) continue;
+    const auto member = player.GetRealm().FindPlayer(id);
+    if (!member) continue;
+    line.From = std::to_string(id);
+    body.FromName = member->Info.UserName;
+    body.Icon = member->Info.UserIcon;
+    return;
+  }
+}
+
 // Where the bot's line goes: the body's channel, and the service's channel and addressee.
 void Address(Player& player, const std::string& where, Msg::PbMsgBody& body, Line& line) {
   if (where == "world") {
@@ -39,6 +54,7 @@ void Address(Player& player, const std::string& where, Msg::PbMsgBody& body, Lin
     body.ChannelType = Msg::EChatChannelType::League;
     line.Channel = kGroupChannel;
     line.To = GroupOf(player);
+    SpeakAsAMember(player, body, line);
   }
 }
 
