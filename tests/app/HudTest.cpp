@@ -70,8 +70,8 @@ TEST(HudChatTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
 }
 
 // Whatever the line's body claims, only what the chat model put into words from one of the game's notices keeps its
-// markup.
-TEST(HudChatTest, OnlyTheGamesNoticeIsShownAsTheGameWroteIt) {
+// markup, and every other line names the captain who wrote it.
+TEST_F(HudTest, OnlyTheGamesNoticeIsShownAsTheGameWroteItAndEveryOtherLineNamesItsSender) {
   using Channel = Msg::EChatChannelType;
   using Kind = Msg::EChatContentType;
   const std::string notice = "<color=#FFD700>Marlow</color> joined the alliance";
@@ -87,10 +87,19 @@ TEST(HudChatTest, OnlyTheGamesNoticeIsShownAsTheGameWroteIt) {
     line.ChannelType = channel;
     line.ContentType = kind;
     line.IsNotice = isNotice;
+    line.FromUserId = 7000077;
+    line.FromUserName = "<b>Admiralty</b>";
     line.Text = notice;
-    EXPECT_EQ(HudStatus::ChatLine(line), isNotice ? notice : RichText::Escape(notice))
+    EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(line)),
+              isNotice ? "Marlow joined the alliance" : "<b>Admiralty</b>: " + notice)
         << EnumName(channel) << " " << static_cast<int>(kind);
   }
+  // A sender whose name shows nothing is named by his id.
+  ChatContent nameless;
+  nameless.FromUserId = 7000077;
+  nameless.FromUserName = "\u3000";
+  nameless.Text = "Ahoy";
+  EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(nameless)), "7000077: Ahoy");
 }
 
 TEST_F(HudTest, TheBackKeyLeavesNothingBeforeTheMainScreenHasOpened) {

@@ -30,6 +30,7 @@ using Kind = Msg::EChatContentType;
 
 constexpr int64_t kSender = 7000001;
 const Color kPositionColour = *RichText::ParseColor("#43910BFF");
+const Color kSenderColour = *RichText::ParseColor("#E8C872");
 
 void CheckPlayersText(const std::string& markup) {
   const StyledText shown = RichText::Parse(markup);
@@ -69,12 +70,25 @@ void CheckRows(fuzz::ShownToPlayer& client) {
   }
 }
 
+// The main screen names the sender in the game's own colour, before what he wrote: that colour is the line's only
+// from its start, and the rest is the player's text.
 void CheckHudLine() {
   const auto& chat = ModelManager::Get<Chat>();
   const auto newest = chat.GetNewestMessage(chat.CurChannel);
   if (newest && newest->IsNotice) return;
   const auto label = fuzz::TheClient().m_Player.Find("SLGMain/ChatLabel");
-  if (label && label->ActiveInHierarchy()) CheckPlayersText(label->GetComponent<Text>()->GetText());
+  if (!label || !label->ActiveInHierarchy()) return;
+  const std::string markup = label->GetComponent<Text>()->GetText();
+  const StyledText shown = RichText::Parse(markup);
+  size_t named = 0;
+  while (named < shown.Characters.size() && shown.Styles.at(shown.StyleOfCharacter.at(named)).Tint == kSenderColour)
+    ++named;
+  for (size_t i = named; i < shown.Characters.size(); ++i) {
+    if (shown.Styles.at(shown.StyleOfCharacter.at(i)).Tint == kSenderColour) std::abort();
+  }
+  const size_t end = markup.find("</color>");
+  if (end == std::string::npos) std::abort();
+  CheckPlayersText(markup.substr(end + std::string_view("</color>").size()));
 }
 
 // Which channel the line must be filed in, by its carrier and what its body claims; nothing when it must be dropped.

@@ -4,9 +4,11 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
+#include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/world/events/WorldEvents.h"
 #include "core/world/scene/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "data/rows/DRSeverlist.h"
 #include "engine/motion/Animator.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -203,9 +206,13 @@ void HudStatus::RefreshChat() {
 }
 
 // The chat model puts the game's notices into words from the game's own texts, with the members' names already
-// escaped, so their markup stays; every other line comes from another player's client, whatever its body claims.
+// escaped, so their markup stays; every other line comes from another player's client, whatever its body claims, and
+// names him: on the main screen nothing else tells a captain's words from the game's.
 std::string HudStatus::ChatLine(const ChatContent& content) {
-  return content.IsNotice ? content.Text : EscapeChat(content.Text);
+  if (content.IsNotice) return content.Text;
+  const std::string sender =
+      IsBlank(content.FromUserName) ? std::to_string(content.FromUserId) : RichText::Escape(content.FromUserName);
+  return Localize("SlgChatLineBy", sender, EscapeChat(content.Text));
 }
 
 // Each day of the server's life is a year of history.
