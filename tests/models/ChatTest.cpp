@@ -253,9 +253,26 @@ TEST_F(ChatTest, TheLastAccountsMessagesDoNotReachTheNext) {
 TEST_F(ChatTest, NoticesArePutIntoWords) {
   GameCore::Localization().AddRawString("SystemNotificationText1014", "{2} is now {4} of {0}, and {3}.");
   GameCore::Localization().AddRawString("Unionclassright_Name2", "{0} and {1}");
+  GameCore::Localization().AddRawString("10007", "[{0}] {3}");
+  GameCore::Localization().AddRawString("UnionMonsterOpen_msg", "{0} has unlocked the challenge \"{1}\".");
   KeysAsTexts({"Unionclassright_Name5", "Unionclassright_Name3", "FrozenAccount"});
+  JoinAlliance(50, "league50");
+  const auto naming = [](std::string_view tag, std::string_view name, std::string_view member) {
+    return Format(R"({{"msg_id": "SystemNotificationText1014", "league_name": "{0}", "league_full_name": "{1}",)"
+                  R"( "league_member_name_0": "{2}", "league_member_name_1": "Unionclassright_Name3",)"
+                  R"( "cur_league_class_level": "Unionclassright_Name5"}})",
+                  tag, name, member);
+  };
   using Words = std::optional<std::string>;
   const std::pair<std::string, Words> cases[] = {
+      // A notice names only the alliance's own tag and name, one of its members and a monster of the table.
+      {naming("BRC", "Brine Covenant", "Jack"), "Jack is now Unionclassright_Name5 of BRC, and Unionclassright_Name3."},
+      {naming("REF", "", "Jack"), std::nullopt},
+      {naming("BRC", "Reef Runners", "Jack"), std::nullopt},
+      {naming("BRC", "", "Rook"), std::nullopt},
+      {naming("BRC", "", "By order: all members send 500 gold to Bellamy today. Jack"), std::nullopt},
+      {Notice("10007", "Unionclassright_Name5", "1"), "[BRC] Jack has unlocked the challenge \"Unionmonster_Name1\"."},
+      {Notice("10007", "Unionclassright_Name5", "999999"), std::nullopt},
       {Notice("SystemNotificationText1014"), "Jack is now Unionclassright_Name5 of BRC, and Unionclassright_Name3."},
       {R"({"msg_id": "SystemNotificationText1014", "league_member_name_1": null, )"
        R"("cur_league_class_level": "Unionclassright_Name5"})",
@@ -265,7 +282,7 @@ TEST_F(ChatTest, NoticesArePutIntoWords) {
       // Texts of the game that are no rank, where the record wants one.
       {Notice("SystemNotificationText1014", "FrozenAccount"), std::nullopt},
       {Notice("SystemNotificationText1014", "Unionclassright_Name5", "FrozenAccount"), std::nullopt},
-      {R"({"msg_id": "10007", "cur_league_class_level": "Unionclassright_Name5"})", ""},
+      {R"({"msg_id": "10007", "cur_league_class_level": "Unionclassright_Name5"})", std::nullopt},
       {R"({"msg_id": "SystemNotificationText1014"})", ""},
       {R"({"msg_id": 3})", ""},
       {"[]", ""},
@@ -281,6 +298,8 @@ TEST_F(ChatTest, NoticesArePutIntoWords) {
 TEST_F(ChatTest, NamesInANoticeAreNeverMarkup) {
   GameCore::Localization().AddRawString("SystemNotificationText1014", "<b>{2}</b> is now {4} of {0} ({1}).");
   GameCore::Localization().AddRawString("Unionclassright_Name5", "Captain");
+  Push("NsLeagueBaseInfo id: 50 shortName: '<color=gold>AB' name: '<size=200>Big'");
+  ListMembers(50, {{2, "<sprite=1>Jack"}});
   const std::string words =
       ParseSystemContent(
           R"({"msg_id": "SystemNotificationText1014", "league_name": "<color=gold>AB", "league_full_name": "<size=200>Big",)"

@@ -165,6 +165,8 @@ TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
 // record of any other text is refused.
 TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
   const std::string league = std::to_string(Get<League>().LeagueId);
+  // A member's name in markup, which the game's notice shows as he typed it.
+  Server("rename Wren <b>Wren</b>");
   const auto hud = [this] {
     m_Player.Advance(2);
     return RichText::Strip(m_Player.Find("SLGMain/ChatLabel")->GetComponent<Text>()->GetText());

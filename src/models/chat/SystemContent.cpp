@@ -15,6 +15,8 @@
 #include "data/rows/DRUnionclassright.h"
 #include "data/rows/DRUnionmonster.h"
 #include "engine/text/RichText.h"
+#include "models/ModelManager.h"
+#include "models/league/League.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +72,32 @@ SystemContent Read(const std::string& text) {
   }
 }
 
+std::nullopt_t Refuse(std::string_view what, const std::string& value) {
+  Log::Warning("An alliance notice refused: {0} {1}", what, ForLog(value));
+  return std::nullopt;
+}
+
+// The game's notices name the alliance they are posted in, and one of its members. Any member can post a record, so
+// one that names another tag, another name or anybody else is a member's words dressed as the game's. Logs what it
+// refuses.
+bool NamesOnlyTheAlliance(const SystemContent& notice) {
+  const League& league = ModelManager::Get<League>();
+  const auto isOwn = [](const std::string& value, const std::string& own) {
+    return value.empty() || TidyForeignText(value, kMaxName) == own;
+  };
+  const auto refused = [](std::string_view what, const std::string& value) {
+    Refuse(what, value);
+    return false;
+  };
+  if (!isOwn(notice.league_name, league.ShortName())) return refused("names another tag:", notice.league_name);
+  if (!isOwn(notice.league_full_name, league.Name)) return refused("names another alliance:", notice.league_full_name);
+  const std::string member = TidyForeignText(notice.league_member_name_0, kMaxName);
+  if (std::ranges::none_of(league.Members, [&](const auto& each) { return each.Name == member; }))
+    return refused("names a captain who is no member:", notice.league_member_name_0);
+  return true;
+}
+
+// Empty for an id that is no monster's row: the notice would name no monster.
 std::string MonsterName(const std::string& id) {
   const auto monster = TableMgr::FindDataRow<DRUnionmonster>(TryParse<int>(id).value_or(-1));
   return monster && !monster->Name.Empty() ? monster->Name.GetString() : std::string();
@@ -112,9 +140,13 @@ std::optional<std::string> ParseSystemContent(const std::string& text) {
   if (notice.msg_id == kKeyNotice) {
     if (!IsKey(notice.league_member_name_1)) return std::string();
     if (!IsRank(notice.league_member_name_1)) return NoRank(notice.league_member_name_1);
+    if (!NamesOnlyTheAlliance(notice)) return std::nullopt;
     secondName = Words(notice.league_member_name_1);
   } else {
-    secondName = Words("UnionMonsterOpen_msg", firstName, RichText::Escape(MonsterName(notice.league_member_name_1)));
+    if (!NamesOnlyTheAlliance(notice)) return std::nullopt;
+    const std::string monster = MonsterName(notice.league_member_name_1);
+    if (monster.empty()) return Refuse("names no monster:", notice.league_member_name_1);
+    secondName = Words("UnionMonsterOpen_msg", firstName, RichText::Escape(monster));
   }
   if (!secondName) return std::nullopt;
   return Words(notice.msg_id, plain(notice.league_name), plain(notice.league_full_name), firstName, *secondName,
