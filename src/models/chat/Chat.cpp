@@ -7,6 +7,7 @@
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/launch/BuiltinDataComponent.h"
+#include "core/services/localization/Localize.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Routine.h"
 #include "game/sdk/SDKComponent.h"
@@ -114,6 +115,37 @@ ChatContents Chat::GetNewestMessages(Channel channel, int64_t startId, int64_t u
 int64_t Chat::GetUserId(const Content& content) {
   return content.ChannelType == Channel::Private && content.FromUserId == PlayerId() ? content.ToUserId
                                                                                      : content.FromUserId;
+}
+
+namespace {
+
+// What a name looks like, near enough: without the marks stacked on its letters, the characters that draw nothing,
+// and the case of its ASCII letters, so that "Wren", "wren" and "Wŕen" look alike.
+std::u32string LooksOf(std::string_view name) {
+  constexpr std::pair<char32_t, char32_t> kMarks[] = {
+      {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}};
+  std::u32string looks;
+  for (const char32_t each : ToUtf32(name)) {
+    if (IsBlankCharacter(each)) continue;
+    if (std::ranges::any_of(kMarks, [each](const auto& marks) { return each >= marks.first && each <= marks.second; }))
+      continue;
+    looks += each >= U'A' && each <= U'Z' ? each - U'A' + U'a' : each;
+  }
+  return looks;
+}
+
+}  // namespace
+
+std::string Chat::PartnerLabel(int64_t userId) const {
+  const League& league = ModelManager::Get<League>();
+  const auto member = league.MemberOf(userId);
+  const std::string name = member ? member->Name : GetUserName(userId);
+  if (name.empty()) return name;
+  const std::u32string looks = LooksOf(name);
+  bool alike = LooksOf(ModelManager::Get<UserInfo>().UserName) == looks;
+  for (const auto& [id, other] : m_Private.GetUserNames()) alike = alike || (id != userId && LooksOf(other) == looks);
+  for (const auto& other : league.Members) alike = alike || (other.Uid != userId && LooksOf(other.Name) == looks);
+  return alike ? Localize("SlgChatPartnerWithId", name, userId) : name;
 }
 
 int Chat::GetCurSeconds() { return static_cast<int>(Clock::UtcNow().UnixSeconds()); }

@@ -377,8 +377,10 @@ void ChatFormController::ShowCountdown() {
 void ChatFormController::UpdatePartnerBar() {
   const bool isPrivate = m_CurChannel == Channel::Private;
   RC().Get("SelectPlayerRoot")->SetActive(isPrivate && !RC().Get("UserListRoot")->ActiveSelf());
-  m_UserName->SetText(m_TargetUserId > 0 && !m_TargetUserName.empty() ? RichText::Escape(m_TargetUserName)
-                                                                      : Localize("SlgChat08"));
+  std::string partner = m_TargetUserId > 0 ? ModelManager::Get<Chat>().PartnerLabel(m_TargetUserId) : "";
+  // A captain opened from his profile has said nothing yet: he is named as he was opened.
+  if (partner.empty() && m_TargetUserId > 0) partner = m_TargetUserName;
+  m_UserName->SetText(partner.empty() ? Localize("SlgChat08") : RichText::Escape(partner));
 }
 
 void ChatFormController::OnSelectPlayerClick() {
@@ -391,7 +393,7 @@ void ChatFormController::FillPartner(ListCell& cell, int index) {
   const auto& [userId, name] = m_PartnerRows.at(index);
   PrivateChatUserDisplay row(cell.transform());
   // The tick is the template's; it shows on the partner being talked to.
-  row.SetData(DisplayParam{.Id = userId, .Name = RichText::Escape(name)});
+  row.SetData(DisplayParam{.Id = userId, .Name = RichText::Escape(ModelManager::Get<Chat>().PartnerLabel(userId))});
   row.SetIconEnable(userId == m_TargetUserId);
   const int64_t id = userId;
   const std::string partnerName = name;
