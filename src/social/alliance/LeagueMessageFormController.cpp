@@ -6,6 +6,7 @@
 #include "core/framework/TextUtility.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
+#include "core/world/events/WorldEvents.h"
 #include "data/StringLengthUtil.h"
 #include "data/TableConst.h"
 #include "engine/text/RichText.h"
@@ -14,6 +15,7 @@
 #include "game/ErrorCodeManager.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "messages/League.h"
 #include "messages/LeagueBoard.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
@@ -90,6 +92,7 @@ void LeagueMessageFormController::OnInit(const UserData& userData, UIForm& form)
 void LeagueMessageFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
+  WhileOpen().Subscribe<WorldEvents::EALeagueMemberRefresh>(this, &LeagueMessageFormController::OnMemberList);
   const auto param = OpenedWith<Param>(userData);
   if (!param) return Close();
   ShowBoard(*param);
@@ -111,6 +114,23 @@ void LeagueMessageFormController::ShowBoard(const Param& param) {
   RC().Get<Text>("LeagueNameText")
       ->SetText(Format("[{0}]{1}", RichText::Escape(m_Param.ShortName), RichText::Escape(m_Param.Name)));
   HotfixMain::NetHelper().Send(Msg::NcReqDiplomaticMessages({.LeagueId = m_Param.LeagueId}));
+  const League& league = ModelManager::Get<League>();
+  if (m_Param.LeagueId == league.LeagueId && !league.KnowsMembers())
+    HotfixMain::NetHelper().Send(Msg::NcReqMemberList({.LeagueId = league.LeagueId}));
+}
+
+LeagueMessageFormController::Entry LeagueMessageFormController::Marked(Entry entry) const {
+  const auto user = std::dynamic_pointer_cast<const UserMessage>(entry);
+  if (!user) return entry;
+  const League& league = ModelManager::Get<League>();
+  auto marked = std::make_shared<UserMessage>(*user);
+  marked->IsOutsider = m_Param.LeagueId == league.LeagueId && league.KnowsMembers() && !league.MemberOf(user->Uid);
+  return marked;
+}
+
+void LeagueMessageFormController::OnMemberList() {
+  for (Entry& entry : m_Messages) entry = Marked(entry);
+  ReflashMessageList();
 }
 
 void LeagueMessageFormController::OnClose(const UserData& userData) {
@@ -122,7 +142,7 @@ void LeagueMessageFormController::OnClose(const UserData& userData) {
 void LeagueMessageFormController::On(const Msg::NsDiplomaticMessages& message) {
   if (message.LeagueId != m_Param.LeagueId) return;
   for (const auto& entry : message.LeagueMsgs) m_Messages.push_back(std::make_shared<LeagueMessage>(entry));
-  for (const auto& entry : message.UserMsgs) m_Messages.push_back(std::make_shared<UserMessage>(entry));
+  for (const auto& entry : message.UserMsgs) m_Messages.push_back(Marked(std::make_shared<UserMessage>(entry)));
   for (const int64_t ticks : message.DelMsgs) m_Messages.push_back(std::make_shared<MessageBase>(ticks));
   Sort(m_Messages);
   ReflashMessageList();
@@ -214,12 +234,14 @@ void DiplomaticMessage::Setup(const UserData& userData) {
   const auto anchor = RC().Get("IconAnchor");
   if (const auto user = std::dynamic_pointer_cast<const LeagueMessageFormController::UserMessage>(m_Data)) {
     RC().Get<Text>("PlayerName")->SetText(RichText::Escape(user->Name));
+    RC().Get("Outsider")->SetActive(user->IsOutsider);
     m_PlayerIcon = UIEntityBase::Pop<AdmiralIcon>(
         user->Icon, WhileInUse().Bind(Delegate<void(AdmiralIcon&)>(this, [this, anchor](AdmiralIcon& icon) {
           icon.SetParent(anchor);
           icon.BtnClick->OnClick.Add(this, &DiplomaticMessage::OnClickAdmiralIcon);
         })));
   } else if (const auto league = std::dynamic_pointer_cast<const LeagueMessageFormController::LeagueMessage>(m_Data)) {
+    RC().Get("Outsider")->SetActive(false);
     RC().Get<Text>("PlayerName")
         ->SetText(Format("[{0}]{1}", RichText::Escape(league->ShortName), RichText::Escape(league->Name)));
     m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(

@@ -52,6 +52,8 @@ class LeagueMessageFormController : public UGuiFormController {
   struct UserMessage : DiplomaticMessageBase {
     explicit UserMessage(const Msg::PbUserDiplomaticMessages& message);
     int Icon = 0;
+    // Posted on the player's own alliance's board by a captain whom its member list does not name.
+    bool IsOutsider = false;
   };
   using Entry = std::shared_ptr<const MessageBase>;
 
@@ -72,6 +74,9 @@ class LeagueMessageFormController : public UGuiFormController {
 
  private:
   void ShowBoard(const Param& param);
+  // Anyone may post on a board; on the player's own, a post by a captain who is none of its members says so.
+  Entry Marked(Entry entry) const;
+  void OnMemberList();
   void OnClickSendMessage();
   void ClearMessagesUI();
   void ReflashMessageList();
