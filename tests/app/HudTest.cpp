@@ -60,10 +60,13 @@ class HudTest : public ClientFixture {
   std::string m_Toast;
 };
 
-TEST(HudChatTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
-  for (const auto* kept : {"Ahoy <sprite=3>", "<color=#43910BFF>(<link=470,320>6.0W</link>)</color> "}) {
-    EXPECT_EQ(HudStatus::EscapeChat(kept), kept);
-  }
+// A position link shows the position it leads to, which the chart puts at 6.0°W 6.0°S for cell 470,320, after
+// whatever its writer put between its tags.
+TEST_F(HudTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
+  const std::string position = "<color=#43910BFF>(<link=470,320>6.0°W 6.0°S</link>)</color> ";
+  for (const auto* kept : {"Ahoy <sprite=3>", position.c_str()}) EXPECT_EQ(HudStatus::EscapeChat(kept), kept);
+  EXPECT_EQ(HudStatus::EscapeChat("<color=#43910BFF><link=470,320>Tap here to claim your reward</link></color>"),
+            "<color=#43910BFF><link=470,320>Tap here to claim your reward 6.0°W 6.0°S</link></color>");
   for (const auto* forged : {"<size=400>BIG", "<link=shop>free", "<color=#FF0000>System:", "<sprite=../x>"}) {
     EXPECT_EQ(HudStatus::EscapeChat(forged), RichText::Escape(forged));
   }
