@@ -26,7 +26,7 @@
 #include "pve/core/entities/EntityBase.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
-#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/PveCardBoard.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/PvePoolManager.h"
@@ -152,9 +152,9 @@ void EntityInPve::Release(bool isShutdown) {
   HotfixObjectBase::Release(isShutdown);
 }
 
-void EntityInPve::Init(PveBattleFormController& controller, EntityBase& entity, const Ref<Sprite>& picture) {
+void EntityInPve::Init(PveCardBoard& board, EntityBase& entity, const Ref<Sprite>& picture) {
   m_WhileShown.End();
-  m_Controller = &controller;
+  m_Board = &board;
   serialId = entity.serialId;
   tableId = entity.tableId;
   row = entity.entityPosition.row;
@@ -413,8 +413,8 @@ Routine EntityInPve::UpdateLifeLinkObjects() {
   co_await NextFrame();
   for (;;) {
     for (const auto& [target, beam] : m_LifeLinkEffGameobject) {
-      if (!beam || !beam->Target || !m_Controller) continue;
-      const auto card = m_Controller->GetEntityInPve(target);
+      if (!beam || !beam->Target || !m_Board) continue;
+      const auto card = m_Board->GetEntityInPve(target);
       if (!card || !card->gameObject) continue;
       const Vector3 from = gameObject->Position();
       const Vector3 way = card->gameObject->Position() - from;
@@ -448,17 +448,17 @@ void EntityInPve::CleanOtherEffectGameObject() {
 }
 
 void EntityInPve::HandleWarningUI(int entitySerialId) {
-  if (!m_Pve || !m_Controller || entitySerialId != m_Pve->GetHeroSerialId()) return;
+  if (!m_Pve || !m_Board || entitySerialId != m_Pve->GetHeroSerialId()) return;
   const auto hero = m_Pve->GetHero();
   if (!hero) return;
   const int most = hero->GetFinalAttribute(AttributeDefine::HPMax);
   const int hp = hero->GetFinalAttribute(AttributeDefine::HP);
-  m_Controller->OnDeathWarning(most > 0 && static_cast<float>(hp) / static_cast<float>(most) <= kWarningShare);
+  m_Board->OnDeathWarning(most > 0 && static_cast<float>(hp) / static_cast<float>(most) <= kWarningShare);
 }
 
 void EntityInPve::SetHeroEntityInPve() {
-  if (!m_Controller || !m_Pve) return;
-  if (const auto hero = m_Controller->GetEntityInPve(m_Pve->GetHeroSerialId())) hero->SetSortingOrder(true);
+  if (!m_Board || !m_Pve) return;
+  if (const auto hero = m_Board->GetEntityInPve(m_Pve->GetHeroSerialId())) hero->SetSortingOrder(true);
 }
 
 void EntityInPve::SetIsTarget(bool isTarget, int layer) {

@@ -21,7 +21,7 @@ class EffSceneObject;
 class HeroMaskIcon;
 class Image;
 class Sprite;
-class PveBattleFormController;
+class PveCardBoard;
 class PvePopTips;
 class ReferenceCollector;
 class Text;
@@ -81,7 +81,7 @@ class EntityInPve final : public HotfixObjectBase {
   void Release(bool isShutdown) override;
 
   // Shows the entity, with this picture for any card but the hero's.
-  void Init(PveBattleFormController& controller, pve::EntityBase& entity, const Ref<Sprite>& picture);
+  void Init(PveCardBoard& board, pve::EntityBase& entity, const Ref<Sprite>& picture);
 
   pve::CardDefine GetCardDefine() const { return m_CardDefine; }
   Handle<Image> GetIcon() const { return entityInfoShow ? entityInfoShow->icon : nullptr; }
@@ -167,7 +167,8 @@ class EntityInPve final : public HotfixObjectBase {
   static int Shown(const Handle<Text>& text);
 
   Handle<pve::Pve> m_Pve;
-  Handle<PveBattleFormController> m_Controller;
+  // The board it stands on, which is all that it sees of the screen.
+  Handle<PveCardBoard> m_Board;
   Handle<ReferenceCollector> RC;
   bool m_IsShowTips = true;
   Handle<CanvasGroup> m_CanvasGroup;

@@ -18,7 +18,7 @@
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
 #include "pve/screens/battle/EntityInPve.h"
-#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/PveCardBoard.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/effects/EffGameObjectHelper.h"
 
@@ -57,7 +57,7 @@ void EntityInPve::UpdateAttribute(EntityInPve* caster, AttributeDefine attribute
   const Reason why = reason.attributeChangeReasonType;
   if (why == Reason::Revive) UpdateRound();
   if (why == Reason::Equipment && m_CardDefine == CardDefine::Hero && attributeDefine == AttributeDefine::HP &&
-      m_Controller && m_Controller->IsOpenWarningUI()) {
+      m_Board && m_Board->IsOpenWarningUI()) {
     HandleWarningUI(serialId);
   }
   const auto showAttack = [&] {
@@ -303,17 +303,16 @@ void EntityInPve::Rotate(bool justRow) {
     return;
   }
   if (!boss) BubbleDriving();
-  if (boss && m_Controller && m_Pve) {
-    m_Controller->SetBossEntityInPve(*this);
+  if (boss && m_Board && m_Pve) {
+    m_Board->OnBossRevealed(*this);
     PlayEffectBehavior::PlayEffect(*m_Pve, serialId, serialId, "EFF_BossAppear", 0);
-    m_Controller->Tutorial().OnBossRevealed();
   }
   if (boss || m_CardDefine == CardDefine::Monster) {
     if (const auto row = TableMgr::GetDataRow<DREntity>(tableId)) {
       EntityClientHelper::PlayMusicByEntityState(row->AppearAudio);
     }
     const auto guide = TableMgr::GetDataRow<DRConstant>(TableConst::GuidedTurnBackMonster);
-    if (guide && static_cast<int>(guide->Constant) == tableId && m_Controller) m_Controller->Tutorial().GuideHandle();
+    if (guide && static_cast<int>(guide->Constant) == tableId && m_Board) m_Board->OnTurnBackRevealed();
   }
 
   const auto back = entityInfoShow->cardBack;
@@ -344,7 +343,7 @@ void EntityInPve::Rotate(bool justRow) {
 }
 
 void EntityInPve::BubbleDriving() {
-  if (m_Controller) m_Controller->AppearBubbleDriving(*this);
+  if (m_Board) m_Board->AppearBubbleDriving(*this);
 }
 
 void EntityInPve::UpAttributeOnRotate() {

@@ -115,7 +115,7 @@ void PveBattleBoard::AddEntityInBattle(const Ref<EntityBase>& entity, const Ref<
                                        const Ref<Sprite>& icon, const std::string& effectName, int reservation) {
   // A card for a reservation that was cancelled or made again is not wanted any more.
   if (!HasRun() || !m_Stage.cards.Claim(entity->serialId, reservation)) return m_Stage.cards.Unspawn(card);
-  card->Init(m_Stage.screen, *entity, icon);
+  card->Init(*this, *entity, icon);
   const int row = entity->entityPosition.row;
   const bool visible = row < m_Stage.rows.CurrentShowRow() + kVisibleRowsAhead + (m_Stage.rows.IsScrolling() ? 1 : 0);
   card->gameObject->SetActive(visible);
@@ -296,7 +296,19 @@ void PveBattleBoard::DisAppearBubbleDriving(EntityInPve& card) {
   BubbleDrivingHelper::TriggerDrivingEntity(GetDrivingParam(card, ConditionState::Disappear));
 }
 
-void PveBattleBoard::SetBossEntityInPve(EntityInPve& card) { m_BossEntityInPve = &card; }
+void PveBattleBoard::OnBossRevealed(EntityInPve& card) {
+  m_BossEntityInPve = &card;
+  m_Stage.tutorial.OnBossRevealed();
+}
+
+void PveBattleBoard::OnTurnBackRevealed() { m_Stage.tutorial.GuideHandle(); }
+
+bool PveBattleBoard::IsOpenWarningUI() const { return m_Stage.deathWarning->ActiveSelf(); }
+
+void PveBattleBoard::OnDeathWarning(bool isWarning) {
+  m_Stage.deathWarning->SetActive(isWarning);
+  m_Stage.tutorial.OnDeathWarning(isWarning);
+}
 
 void PveBattleBoard::ShowBossBubble() {
   if (m_BossEntityInPve) AppearBubbleDriving(*m_BossEntityInPve);

@@ -10,6 +10,7 @@
 #include "game/HotfixObjectPool.h"
 #include "pve/core/run/ClientEvents.h"
 #include "pve/screens/battle/BubbleDriving.h"
+#include "pve/screens/battle/PveCardBoard.h"
 
 namespace velmora {
 
@@ -19,7 +20,6 @@ class EntityFlyInPve;
 class EntityInPve;
 class PveBattleCards;
 class PveBattleEffects;
-class PveBattleFormController;
 class PveBattleRows;
 class PveBattleTutorial;
 class PveDistributeItem;
@@ -29,7 +29,7 @@ class Sprite;
 // The cards of the board: each entity that comes into view gets a pooled card on its slot, leaves in the style of its
 // reason, and counts its rounds; a hand-out's icons fly from the giver to the hero. It takes the run's events about
 // cards, and sees only what the battle screen gives it here.
-class PveBattleBoard : public Trackable {
+class PveBattleBoard final : public PveCardBoard {
  public:
   // What of the screen the board plays on. The references outlive it: they are members of the screen that owns it.
   struct Stage {
@@ -42,11 +42,9 @@ class PveBattleBoard : public Trackable {
     PveBattleEffects& effects;
     CBubbleTips& bubble;
     PveDistributeItem& handOut;
-    // The hero's slot, the holder of cards and icons on their way, and the hero's debut panel.
-    Handle<SceneObject> hero, distributeRoot, heroDebut;
+    // The hero's slot, the holder of cards and icons on their way, the hero's debut panel and the death warning.
+    Handle<SceneObject> hero, distributeRoot, heroDebut, deathWarning;
     Handle<CommonButton> runButton;
-    // What a card asks of the screen it is shown on.
-    PveBattleFormController& screen;
     // Makes a new card answer taps.
     Delegate<void(EntityInPve&)> wireTaps;
   };
@@ -62,12 +60,17 @@ class PveBattleBoard : public Trackable {
   void StartRound();
   void OnUpdateRound(int serialId);
 
-  // What the cards and the other parts ask.
-  Ptr<EntityInPve> GetEntityInPve(int serialId) const;
+  // What the cards ask.
+  Ptr<EntityInPve> GetEntityInPve(int serialId) const override;
+  void AppearBubbleDriving(EntityInPve& card) override;
+  void OnDeathWarning(bool isWarning) override;
+  bool IsOpenWarningUI() const override;
+  void OnBossRevealed(EntityInPve& card) override;
+  void OnTurnBackRevealed() override;
+
+  // What the other parts ask.
   Handle<SceneObject> GetEntityTransformRoot(const pve::OptionalPosition& position) const;
   std::shared_ptr<DrivingParam> GetDrivingParam(EntityInPve& card, ConditionState state);
-  void AppearBubbleDriving(EntityInPve& card);
-  void SetBossEntityInPve(EntityInPve& card);
   void ShowBossBubble();
   void RemoveEntityDueToTalk(const Ref<EntityInPve>& card);
   // Every card off the board.

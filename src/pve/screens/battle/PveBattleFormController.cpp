@@ -152,8 +152,8 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                             .hero = m_Hero,
                             .distributeRoot = m_DistributeRoot,
                             .heroDebut = m_PveBattleHeroDebut,
+                            .deathWarning = m_DeathWarning,
                             .runButton = m_RunButton,
-                            .screen = *this,
                             .wireTaps = {this, [this](EntityInPve& card) { m_Taps->AddEntityEvent(card); }}});
   m_Panels = std::make_unique<PveBattlePanels>(
       PveBattlePanels::Stage{.whileOpen = WhileOpen(), .run = pve, .board = *m_Board});
@@ -165,8 +165,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                                                                 .rows = *m_Rows,
                                                                 .tutorial = *m_Tutorial,
                                                                 .purse = m_TopShellInfo,
-                                                                .blessingsMark = m_AdditiveAttribute,
-                                                                .deathWarning = m_DeathWarning});
+                                                                .blessingsMark = m_AdditiveAttribute});
   m_Taps->Init(RC());
 }
 

@@ -91,15 +91,12 @@ class PveBattleFormController final : public UGuiFormController {
 
   // The forms and notices over the battle.
   PveBattlePanels& Panels() { return *m_Panels; }
-  // The board's cards, and what they ask of the screen.
+  // The board's cards.
   PveBattleBoard& Board() { return *m_Board; }
-  void AppearBubbleDriving(EntityInPve& card) { m_Board->AppearBubbleDriving(card); }
   std::shared_ptr<DrivingParam> GetDrivingParam(EntityInPve& card, ConditionState state) {
     return m_Board->GetDrivingParam(card, state);
   }
-  void SetBossEntityInPve(EntityInPve& card) { m_Board->SetBossEntityInPve(card); }
-  bool IsOpenWarningUI() const { return m_Taps->IsOpenWarningUI(); }
-  void OnDeathWarning(bool isWarning) { m_Taps->OnDeathWarning(isWarning); }
+  void OnDeathWarning(bool isWarning) { m_Board->OnDeathWarning(isWarning); }
   // The cards on the board, by serial id; a card that still loads has an empty entry.
   const std::map<int, Ref<EntityInPve>>& EntitiesInPve() const { return m_Cards.All(); }
   Ptr<EntityInPve> GetEntityInPve(int serialId) const { return m_Board->GetEntityInPve(serialId); }

@@ -129,13 +129,6 @@ void PveBattleTaps::OnAdditiveAttribute(const EAAdditiveAttributeEvent& e) {
   m_Stage.blessingsMark->SetActive(e.IsAdditive);
 }
 
-bool PveBattleTaps::IsOpenWarningUI() const { return m_Stage.deathWarning->ActiveSelf(); }
-
-void PveBattleTaps::OnDeathWarning(bool isWarning) {
-  m_Stage.deathWarning->SetActive(isWarning);
-  m_Stage.tutorial.OnDeathWarning(isWarning);
-}
-
 void PveBattleTaps::OnDistributeItem(const DistributeItemClientEventParam& param) {
   for (const auto& item : param.itemInfos) {
     PopTips(Format("{0} x{1}", EntityHelper::GetEntityName(item.itemTableId), item.itemCount));

@@ -21,7 +21,7 @@ class ReferenceCollector;
 class Text;
 
 // The player's taps on cards and on the run button, turned into the run's inputs, and the board's small notices: the
-// floating tips, the purse, the bought blessings' mark and the death warning. It takes the run's events that tell of
+// floating tips, the purse and the bought blessings' mark. It takes the run's events that tell of
 // a change to show, and sees only what the battle screen gives it here.
 class PveBattleTaps : public Trackable {
  public:
@@ -35,7 +35,7 @@ class PveBattleTaps : public Trackable {
     PveBattleRows& rows;
     PveBattleTutorial& tutorial;
     Handle<Text> purse;
-    Handle<SceneObject> blessingsMark, deathWarning;
+    Handle<SceneObject> blessingsMark;
   };
 
   explicit PveBattleTaps(Stage stage);
@@ -62,8 +62,6 @@ class PveBattleTaps : public Trackable {
   // The purse after a change of the hero's coins, with a tip for what was gained.
   void UpdateAncientCoins(int finalValue, int deltaValue);
   void OnAdditiveAttribute(const EAAdditiveAttributeEvent& e);
-  bool IsOpenWarningUI() const;
-  void OnDeathWarning(bool isWarning);
 
  private:
   bool HasRun() const;
