@@ -307,7 +307,7 @@ void Chat::On(const Msg::NsOmMsgBindAccount& message) {
   m_Sdk->RoomId = message.WorldChannelId;
   m_Sdk->RoomType = message.WorldChannelType;
   m_Sdk->GroupId = message.LeagueChannelId;
-  m_League.SetLeagueId(LeagueId());
+  m_League.Clear();
   // Last, since an SDK may report the login before it returns.
   m_Sdk->BindAccount(std::to_string(PlayerId()), message.PublicKey, message.Token, message.PublicId);
 }
@@ -318,13 +318,12 @@ void Chat::OnSdkLogined() {
   JoinRoom();
   m_Sdk->PullOldUserMessage();
   if (LeagueId() <= 0) return;
-  m_League.SetLeagueId(LeagueId());
   JoinGroup({&*m_Sdk, &OmMsgSDK::PullOldGroupMessage});
 }
 
 void Chat::On(const Msg::NsRequestChannelId& message) {
   if (!m_Sdk || LeagueId() <= 0) return;
-  m_League.SetLeagueId(LeagueId());
+  m_League.Clear();
   // Kept also while logged out, so that the join after the next login goes to this alliance and not the last one.
   m_Sdk->GroupId = message.LeagueChannelId;
   if (m_IsBound && m_Sdk->IsLogined) JoinGroup();
@@ -336,7 +335,7 @@ void Chat::OnLeagueChange(const WorldEvents::EALeagueChange& change) {
     m_Unvouched.clear();
     m_AskedForMembers = false;
   }
-  if (LeagueId() <= 0) return m_League.SetLeagueId(0);
+  if (LeagueId() <= 0) return m_League.Clear();
   SendRequest(Msg::NcRequestChannelId({.LeagueId = LeagueId()}));
   if (CurChannel == Channel::League) CurChannel = Channel::System;
 }

@@ -6,7 +6,6 @@
 #include "models/ModelManager.h"
 #include "models/chat/Chat.h"
 #include "models/chat/SystemContent.h"
-#include "models/league/League.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {
@@ -18,7 +17,6 @@ constexpr int kListedPartners = 10;
 
 ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUserId, int64_t toUserId, int time)
     : Id(id), FromUserId(fromUserId), ToUserId(toUserId), Time(time) {
-  if (body.ChannelType == Msg::EChatChannelType::League && ModelManager::Get<League>().LeagueId <= 0) return;
   ChannelType = body.ChannelType;
   ContentType = body.ContentType;
   FromUserName = TidyForeignText(body.FromName, kMaxReceivedName);
@@ -96,10 +94,6 @@ std::string PrivateCotentGroup::GetUserName(int64_t userId) const {
 }
 
 void LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
-  if (content.LeagueId != m_LeagueId) {
-    return Log::Warning(" add league message error :   {0}   {1}   {2}", m_LeagueId, content.LeagueId,
-                        ForLog(content.Text));
-  }
   if (content.ContentType == Msg::EChatContentType::Event) {
     std::optional<std::string> words = ParseSystemContent(content.Text);
     if (!words) return;
@@ -107,13 +101,6 @@ void LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
     content.IsNotice = true;
   }
   ContentGroup::AddMessage(std::move(content), isNew);
-}
-
-void LeagueContentGroup::Clear() { SetLeagueId(-1); }
-
-void LeagueContentGroup::SetLeagueId(int64_t leagueId) {
-  ContentGroup::Clear();
-  m_LeagueId = leagueId;
 }
 
 }  // namespace velmora

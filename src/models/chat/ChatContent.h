@@ -20,7 +20,6 @@ struct ChatContent {
   static constexpr int kMaxReceivedName = 64;
 
   ChatContent() = default;
-  // Of an alliance's message, a player without an alliance gets only the four values that are given apart.
   ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUserId, int64_t toUserId, int time);
 
   // The service's sequence number or, for a message sent since the login, one more than the highest before it. Two
@@ -103,17 +102,11 @@ class PrivateCotentGroup : public ContentGroup {
   OrderedMap<int64_t, Conversation> m_Conversations;
 };
 
-// The alliance's channel. It takes the messages of one alliance only, and puts its notices into words; an event line
-// that is none of the game's notices is dropped.
+// The alliance's channel. It puts the alliance's notices into words, and drops an event line that is none of the
+// game's notices. Which lines are the alliance's at all is the model's to decide, once (`Chat::ReceiveMessage`).
 class LeagueContentGroup : public ContentGroup {
  public:
   void AddMessage(ChatContent content, bool isNew) override;
-  void Clear() override;
-  // Also empties it.
-  void SetLeagueId(int64_t leagueId);
-
- private:
-  int64_t m_LeagueId = -1;
 };
 
 }  // namespace velmora

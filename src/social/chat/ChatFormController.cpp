@@ -243,9 +243,6 @@ void ChatFormController::AddMessages() {
   for (const auto& content : contents) {
     if (content->Serial <= m_MaxSerial) continue;
     m_MaxSerial = content->Serial;
-    // Battle and mail messages have no line of their own.
-    if (content->ContentType != Msg::EChatContentType::Talk && content->ContentType != Msg::EChatContentType::Event)
-      continue;
     m_Lines.push_back({content});
     added = true;
   }
