@@ -241,6 +241,24 @@ TEST_F(ChatTest, AMemberWearsTheMemberListsNameAndAStrangerIsDropped) {
   EXPECT_TRUE(m_Log.Contains("Chat line 4 from 99 came by the alliance's group, but its sender is no member"));
 }
 
+// Screens hear of a line only when the model kept it: an alliance's record that is none of the game's notices is
+// dropped without a word to them.
+TEST_F(ChatTest, OnlyAKeptLineIsToldOf) {
+  KeysAsTexts({"FrozenAccount"});
+  JoinAlliance(50, "league50");
+  const auto& told = Record<Chat::EAChatContentChanged>();
+  const auto hear = [](Msg::EChatContentType kind, const std::string& text, int64_t id) {
+    HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
+           Msg::PbMsgBody({.ChannelType = Channel::League, .ContentType = kind, .LeagueId = 50, .Text = text}), id);
+  };
+  hear(Msg::EChatContentType::Event, Notice("FrozenAccount"), 1);
+  hear(Msg::EChatContentType::Talk, "Muster", 2);
+  Step(0);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].m_Channel, Channel::League);
+  EXPECT_EQ(IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)), Ids{2});
+}
+
 TEST_F(ChatTest, TheLastAccountsMessagesDoNotReachTheNext) {
   ModelManager::Clear();
   LogIn();

@@ -179,10 +179,12 @@ void Chat::SendMessage(Channel channel, Msg::EChatContentType contentType, const
     SendRequest(Msg::NcOmMsgChannelCurrencyCost({.ChannelType = Msg::EOmMsgChannelType::World}));
 }
 
+// Screens hear of a line only once it is kept: an alliance's record that is none of the game's notices is not.
 void Chat::Store(Channel channel, const Content& content, bool isNew) {
   Content stored = content;
-  stored.Serial = ++m_LastSerial;
-  GroupOf(channel)->AddMessage(std::move(stored), isNew);
+  stored.Serial = m_LastSerial + 1;
+  if (!GroupOf(channel)->AddMessage(std::move(stored), isNew)) return;
+  ++m_LastSerial;
   EAChatContentChanged::Fire(channel, GetUserId(content));
 }
 

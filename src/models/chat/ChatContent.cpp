@@ -30,13 +30,14 @@ ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUse
              : TidyForeignText(body.Text, kMaxReceivedText);
 }
 
-void ContentGroup::AddMessage(ChatContent content, bool isNew) {
+bool ContentGroup::AddMessage(ChatContent content, bool isNew) {
   if (isNew) Chat::AddRedDotNum(content.ChannelType);
   m_MaxId = std::max(m_MaxId, content.Id);
   // The oldest are dropped before the new one is sorted in, so that even a message older than all the others gets in.
   m_Contents.push_back(MakeRef<ChatContent>(std::move(content)));
   CheckMaxSaveCount();
   std::ranges::inplace_merge(m_Contents, std::prev(m_Contents.end()), {}, [](const auto& held) { return held->Id; });
+  return true;
 }
 
 void ContentGroup::CheckMaxSaveCount() {
@@ -59,14 +60,14 @@ int ContentGroup::FindStartIndex(int64_t id) const {
   return static_cast<int>(last.base() - m_Contents.begin());
 }
 
-void PrivateCotentGroup::AddMessage(ChatContent content, bool isNew) {
+bool PrivateCotentGroup::AddMessage(ChatContent content, bool isNew) {
   const bool isOwn = content.FromUserId == ModelManager::Get<UserInfo>().UserId;
   NewestUserId = isOwn ? content.ToUserId : content.FromUserId;
   if (!m_Conversations.contains(NewestUserId)) {
     m_Conversations[NewestUserId].PartnerName = isOwn ? content.ToUserName : content.FromUserName;
     EAPrivateChatUserListChanged::Fire();
   }
-  m_Conversations[NewestUserId].Messages.AddMessage(std::move(content), isNew);
+  return m_Conversations[NewestUserId].Messages.AddMessage(std::move(content), isNew);
 }
 
 ChatContents PrivateCotentGroup::GetNewest(int64_t startId, int64_t userId) const {
@@ -93,14 +94,14 @@ std::string PrivateCotentGroup::GetUserName(int64_t userId) const {
   return conversation ? conversation->PartnerName : std::string();
 }
 
-void LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
+bool LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
   if (content.ContentType == Msg::EChatContentType::Event) {
     std::optional<std::string> words = ParseSystemContent(content.Text);
-    if (!words) return;
+    if (!words) return false;
     content.Text = std::move(*words);
     content.IsNotice = true;
   }
-  ContentGroup::AddMessage(std::move(content), isNew);
+  return ContentGroup::AddMessage(std::move(content), isNew);
 }
 
 }  // namespace velmora

@@ -55,8 +55,8 @@ class ContentGroup {
 
   virtual ~ContentGroup() = default;
 
-  // A new message raises the badge of its own channel, whichever group holds it.
-  virtual void AddMessage(ChatContent content, bool isNew);
+  // A new message raises the badge of its own channel, whichever group holds it. Whether it was kept.
+  virtual bool AddMessage(ChatContent content, bool isNew);
   virtual void Clear();
 
   // The highest id since the last clear.
@@ -80,7 +80,7 @@ class PrivateCotentGroup : public ContentGroup {
   // There is a new partner.
   struct EAPrivateChatUserListChanged : HotfixGameEventArgs<EAPrivateChatUserListChanged> {};
 
-  void AddMessage(ChatContent content, bool isNew) override;
+  bool AddMessage(ChatContent content, bool isNew) override;
   void Clear() override { m_Conversations.clear(); }
 
   ChatContents GetNewest(int64_t startId, int64_t userId) const;
@@ -106,7 +106,7 @@ class PrivateCotentGroup : public ContentGroup {
 // game's notices. Which lines are the alliance's at all is the model's to decide, once (`Chat::ReceiveMessage`).
 class LeagueContentGroup : public ContentGroup {
  public:
-  void AddMessage(ChatContent content, bool isNew) override;
+  bool AddMessage(ChatContent content, bool isNew) override;
 };
 
 }  // namespace velmora
