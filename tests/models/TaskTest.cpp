@@ -17,8 +17,9 @@ class TaskTest : public ModelFixture {
         "1\t1\t3\t9\t1\t2\t2|0|0\n"      // Level 2; also in the chapter.
         "96\t1\t1\t5\t1\t2\t3|0|0\n"     // Level 3, of the same kind.
         "2082\t2\t1\t7\t1\t11\t2|0|0\n"  // Two speed-ups.
-        "2083\t3\t2\t1\t0\t2\t1|0|0");   // Level 1; only in the chapter.
-    m_Tables.Set<DRChaptertask>("#Id\tBranchTask\n1\t1|0|2083");
+        "2083\t3\t2\t1\t0\t2\t1|0|0\n"   // Level 1; only in the chapter.
+        "4\t1\t3\t1\t1\t2\t1|0|0");      // Level 1; also in the second chapter.
+    m_Tables.Set<DRChaptertask>("#Id\tBranchTask\n1\t1|0|2083\n2\t4|0|0");
   }
 
   void LogInWithAwarded(std::vector<int> flags, std::vector<int> blocks) {
@@ -61,6 +62,14 @@ TEST_F(TaskTest, ACompletedTaskLeadsTheListAndMakesRoomForTheNextOfItsKind) {
 
   Push("NsTaskComplete taskId: 1");
   EXPECT_EQ(Get<TaskModel>().GetChapterTasks(1).front()->State, TsAwarded);
+}
+
+// The second chapter's task is done from the start, and waits for its chapter to show on the main list.
+TEST_F(TaskTest, AChaptersSharedTaskJoinsTheMainListWithItsChapter) {
+  LogInWithAwarded({}, {});
+  EXPECT_EQ(MainList(), (std::vector{2082, 1}));
+  Push("NsChapterComplete chapterId: 2");
+  EXPECT_EQ(MainList(), (std::vector{4, 2082, 1}));
 }
 
 TEST_F(TaskTest, StatisticsCountFromTheLogin) {

@@ -4,7 +4,8 @@ from attributes import counter
 from items import *
 from output import *
 
-MAIN, CHAPTER = 1, 2
+# A chapter's task is shared with the main line, which shows it while its chapter runs.
+MAIN, SHARED = 1, 3
 OPEN_FORM, GO_TO_SEA, GO_TO_BUILDING = 1, 2, 3
 COLLEGE, BARRACKS = 1, 2
 # By Maintasktype.
@@ -46,11 +47,11 @@ def territories(count):
     return SEA, f"Territories held: {count}", 10, [count, 1], (GO_TO_SEA, "")
 
 
-def add_task(id, use, size, kind, text, achieve_type, parameters, goto):
+def add_task(id, use, size, kind, text, achieve_type, parameters, goto, listed=True):
     return row("Maintask", id, TaskType=kind, TaskUseType=use, TaskPriority=id, TaskInfo=Text(text),
                TaskIcon=picture("ANewUI", ICONS[kind], back="sea"), AchieveType=achieve_type, AchievePara=parameters,
                RewardType="LootFix", RewardID=task_rewards[min(size // 6, 2)], resources=[(FISH, 500 * size), (WOOD, 500 * size)],
-               LeadExp=60 * size, TaskStatus=1, GotoType=goto[0], GotoPara=goto[1])
+               LeadExp=60 * size, TaskStatus=1 if listed else 0, GotoType=goto[0], GotoPara=goto[1])
 
 
 task_rewards = [loot(item(speed_up)) for speed_up in SPEED]
@@ -69,10 +70,13 @@ CHAPTERS = [
 for chapter, (title, story, icon, goals) in enumerate(CHAPTERS, 1):
     row("Chaptertask", chapter, TaskTitle=Text(title), TaskStory=Text(story),
         TaskBg=picture("ANewUI", icon, back="navy", frame="banner", size="1024x400"),
-        BranchTask=[add_task(chapter * 100 + n, CHAPTER, chapter, *goal) for n, goal in enumerate(goals, 1)],
+        BranchTask=[add_task(chapter * 100 + n, SHARED, chapter, *goal) for n, goal in enumerate(goals, 1)],
         **reward(item(DIAMOND_PACKS[0], 5 * chapter), item(DRAW_TICKET), item(BLUEPRINT)))
 
+# A goal that a chapter sets is that chapter's task: the main line's row of the same goal stays, for the ids that
+# saved games hold, but is not listed, so that one goal is never paid twice.
+chapter_goals = {goal[1] for _, _, _, goals in CHAPTERS for goal in goals}
 for size in range(2, 21):
     goals = [refit(size), admiral(size + 3), hunt(size + 1), train("Swordsmen", 50 * size**2), gather("Fish", 2000 * size**2)]
     for n, goal in enumerate(goals, 1):
-        add_task(1000 * n + size, MAIN, size, *goal)
+        add_task(1000 * n + size, MAIN, size, *goal, listed=goal[1] not in chapter_goals)

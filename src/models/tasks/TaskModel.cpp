@@ -129,7 +129,9 @@ void TaskModel::OnUpdateManor() { RefleshTask(TaLigeances); }
 void TaskModel::ReadTables() {
   for (const DRChaptertask& chapter : TableMgr::Rows<DRChaptertask>()) {
     for (const int taskId : chapter.BranchTask) {
-      if (taskId != 0) m_ChapterDic[chapter.Id].push_back(taskId);
+      if (taskId == 0) continue;
+      m_ChapterDic[chapter.Id].push_back(taskId);
+      m_ChapterOfTask.emplace(taskId, chapter.Id);
     }
   }
   MaxChapterId = CountOf(TableMgr::Rows<DRChaptertask>());
@@ -226,13 +228,20 @@ std::vector<Ref<TaskModel::Task>> TaskModel::MainTaskList() const {
   std::vector<Ref<Task>> tasks;
   std::set<int> runningKinds;
   for (const auto& [id, task] : m_MainTaskDic) {
-    if (task->State == TsAwarded || task->drTask->TaskStatus == 0) continue;
+    if (task->State == TsAwarded || task->drTask->TaskStatus == 0 || IsOfLaterChapter(id)) continue;
     if (task->State == TsCompleted || runningKinds.insert(task->drTask->TaskType).second) tasks.push_back(task);
   }
   std::ranges::sort(tasks, {}, [](const Ref<Task>& task) {
     return std::tuple(task->State != TsCompleted, task->drTask->TaskPriority, task->drTask->Id);
   });
   return tasks;
+}
+
+// A task that the main list shares with a chapter waits for its chapter: the main screen's line does not send the
+// player ahead of the story, to a task that the chapter's list does not show yet.
+bool TaskModel::IsOfLaterChapter(int taskId) const {
+  const auto chapter = FindValue(m_ChapterOfTask, taskId);
+  return chapter && *chapter > m_ChapterProgress;
 }
 
 Ref<TaskModel::Task> TaskModel::GetTaskWithId(int taskId, ETaskGroup group) const {

@@ -79,12 +79,15 @@ class TaskModel : public ServerModel<TaskModel> {
   void OnUpdateManor();
   void RefleshTask(ETaskAchieveType achieve);
   std::vector<Ref<Task>> MainTaskList() const;
+  bool IsOfLaterChapter(int taskId) const;
   Ref<Task> FindTask(int taskId) const;
 
   // In table order. A shared task is one record in both.
   OrderedMap<int, Ref<Task>> m_MainTaskDic;
   OrderedMap<int, Ref<Task>> m_ChapterTaskDic;
   std::map<int, std::vector<int>> m_ChapterDic;
+  // The chapter that each chapter task belongs to.
+  std::map<int, int> m_ChapterOfTask;
   int m_ChapterProgress = 1;
 };
 
