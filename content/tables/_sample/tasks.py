@@ -43,8 +43,9 @@ def heroes(count, level):
     return ADMIRAL, f"Have {count} heroes of level {level}", 9, [count, level], (0, "")
 
 
+# Its go-to asks the server for the way to the waters that the player may take.
 def territories(count):
-    return SEA, f"Territories held: {count}", 10, [count, 1], (GO_TO_SEA, "")
+    return SEA, f"Territories held: {count}", 10, [count, 1], (GO_TO_SEA, "GuideManors")
 
 
 def add_task(id, use, size, kind, text, achieve_type, parameters, goto, listed=True):

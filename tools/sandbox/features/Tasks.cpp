@@ -51,9 +51,23 @@ NsChapterComplete ClaimChapter(Player& player, const NcChapterTaskReward&) {
   return NsChapterComplete({.ChapterId = ++tasks.Chapter});
 }
 
+// chapter N: the story stands at that chapter, every task of the chapters before it claimed. The client sees it at its
+// next login.
+void SkipToChapter(Player& player, const Realm::Words& words) {
+  Tasks& tasks = player.State<Tasks>();
+  tasks.Chapter = Parse<int>(words.at(0));
+  for (const DRChaptertask& chapter : Rows<DRChaptertask>()) {
+    if (chapter.Id >= tasks.Chapter) continue;
+    for (const int id : chapter.BranchTask) {
+      if (id != 0) tasks.Awarded.insert(id);
+    }
+  }
+}
+
 }  // namespace
 
 void RegisterTasks(Realm& realm) {
+  realm.Command("chapter", SkipToChapter);
   realm.Listen(WriteSnapshot);
   realm.On(ClaimTask);
   realm.On(ClaimChapter);

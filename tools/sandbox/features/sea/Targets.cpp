@@ -1,7 +1,9 @@
 // Finding one's way about the sea: what is on a cell, the search for a target, and bookmarks.
+#include "base/Log.h"
 #include "data/TableConst.h"
 #include "data/rows/DRCollectionyard.h"
 #include "data/rows/DRMonsterslg.h"
+#include "messages/Guide.h"
 #include "messages/MapSign.h"
 #include "sandbox/features/sea/Areas.h"
 #include "sandbox/features/sea/Sea.h"
@@ -132,6 +134,29 @@ NsTargetSearch Search(Player& player, const NcTargetSearch& search) {
   return NsTargetSearch({.SearchResults = true, .GridId = IdOf(*found)});
 }
 
+bool IsFreeWater(Realm& realm, Cell cell) {
+  return IsSea(cell) && SpotAt(realm, cell).What == Spot::Kind::Empty && !CityAt(realm, cell) &&
+         !OwnerAt(realm, cell) && !WorkerAt(realm, cell);
+}
+
+// The guide to a territory: the pop-up of the first free cell that the player may occupy, one that touches the city or
+// a chain of the player's own waters that leads to it, as the client's offer of Occupy asks. The cell comes from the
+// realm's record of where the city stands, whatever the request names.
+void GuideToWaters(Player& player, const NcGuideManors&) {
+  Realm& realm = player.GetRealm();
+  std::vector<Cell> reached{HomeOf(player)};
+  std::set<std::pair<int, int>> seen{{reached[0].x, reached[0].y}};
+  for (size_t next = 0; next < reached.size(); ++next) {
+    for (const Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+      const Cell cell = reached[next] + step;
+      if (!seen.insert({cell.x, cell.y}).second) continue;
+      if (IsFreeWater(realm, cell)) return player.Push(SquareDetail(realm, cell));
+      if (OwnerAt(realm, cell).Get() == &player) reached.push_back(cell);
+    }
+  }
+  Log::Warning("No free water touches the waters of player {0}.", player.Id());
+}
+
 NsRemoveMapSign RemoveSign(Player& player, const NcRemoveMapSign& request) {
   std::erase_if(player.State<MapSigns>().Signs,
                 [cell = CellOf(request.Pos.OrDefault())](const PbMapSign& sign) { return CellOf(*sign.Pos) == cell; });
@@ -158,6 +183,7 @@ void RegisterTargets(Realm& realm) {
   realm.On(Search);
   realm.On(AddSign);
   realm.On(RemoveSign);
+  realm.On(GuideToWaters);
   realm.On(
       [](Player& player, const NcInitMapSigns&) { return NsInitMapSigns({.Signs = player.State<MapSigns>().Signs}); });
 }
