@@ -68,6 +68,8 @@ void GuideMgr::Subscribe() {
   m_WhileAlive.Subscribe<TaskModel::EARefleshTask>(this, &Self::ShowText);
   m_WhileAlive.Subscribe<TaskModel::EATaskComplete>(this, &Self::ShowText);
   m_WhileAlive.Subscribe<TaskModel::EATaskInit>(this, &Self::ShowText);
+  // A new chapter brings its tasks to the main line.
+  m_WhileAlive.Subscribe<TaskModel::EAChapterComplete>(this, &Self::ShowText);
   m_WhileAlive.Subscribe<EAShowTips>(this, &Self::ShowIfAllowed);
   m_WhileAlive.Subscribe<EAHideTips>(this, &Self::Hide);
   m_WhileAlive.Subscribe<EAEnterCity>(this, &Self::ShowIfAllowed);
