@@ -123,6 +123,27 @@ bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
   return &object == &ancestor || object.IsChildOf(ancestor);
 }
 
+std::optional<float> OwnFill(SceneObject& object) {
+  if (const auto* bar = object.FindComponent<ProgressBar>()) return bar->Progress();
+  if (const auto* slider = object.FindComponent<Slider>()) return slider->NormalizedValue();
+  const auto* image = object.FindComponent<Image>();
+  if (image && image->Fill != Image::FillMethod::None) return image->FillAmount();
+  return std::nullopt;
+}
+
+std::string OwnPicture(SceneObject& object) {
+  const auto* image = object.FindComponent<Image>();
+  if (!image || !image->Enabled() || !object.ActiveInHierarchy() || !image->GetSprite()) return {};
+  const Sprite& sprite = *image->GetSprite();
+  // A picture loaded as a whole texture is shown through a sprite made for it, which bears no name of its own.
+  return sprite.Name.empty() && sprite.GetTexture() ? sprite.GetTexture()->Name : sprite.Name;
+}
+
+std::optional<bool> OwnToggle(SceneObject& object) {
+  if (const auto* toggle = object.FindComponent<Toggle>()) return toggle->IsOn();
+  return std::nullopt;
+}
+
 void AppendElements(SceneObject& object, const std::string& path, std::vector<std::string>& lines) {
   if (!object.ActiveInHierarchy()) return;
   if (const Rect rect = VisibleRect(object); !rect.IsEmpty()) {
@@ -131,6 +152,9 @@ void AppendElements(SceneObject& object, const std::string& path, std::vector<st
                        std::lround(rect.height)};
     if (const auto text = OwnText(object)) element["text"] = *text;
     if (const auto* control = object.FindComponent<Selectable>()) element["usable"] = control->IsUsable();
+    if (const auto picture = OwnPicture(object); !picture.empty()) element["picture"] = picture;
+    if (const auto fill = OwnFill(object)) element["fill"] = std::lround(*fill * 1000) / 10.0;
+    if (const auto on = OwnToggle(object)) element["on"] = *on;
     lines.push_back(element.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
   for (const auto& child : object.ChildSpan()) AppendElements(*child, path + "/" + child->Name(), lines);
@@ -197,28 +221,21 @@ std::vector<std::string> ControlsOffScreen(SceneObject& root) {
 
 std::optional<float> ShownFill(SceneObject& object) {
   for (SceneObject* below : Family(object)) {
-    if (const auto* bar = below->FindComponent<ProgressBar>()) return bar->Progress();
-    if (const auto* slider = below->FindComponent<Slider>()) return slider->NormalizedValue();
-    const auto* image = below->FindComponent<Image>();
-    if (image && image->Fill != Image::FillMethod::None) return image->FillAmount();
+    if (const auto fill = OwnFill(*below)) return fill;
   }
   return std::nullopt;
 }
 
 std::string ShownPicture(SceneObject& object) {
   for (SceneObject* below : Family(object)) {
-    const auto* image = below->FindComponent<Image>();
-    if (!image || !image->Enabled() || !below->ActiveInHierarchy() || !image->GetSprite()) continue;
-    const Sprite& sprite = *image->GetSprite();
-    // A picture loaded as a whole texture is shown through a sprite made for it, which bears no name of its own.
-    return sprite.Name.empty() && sprite.GetTexture() ? sprite.GetTexture()->Name : sprite.Name;
+    if (auto picture = OwnPicture(*below); !picture.empty()) return picture;
   }
   return {};
 }
 
 std::optional<bool> ShownToggle(SceneObject& object) {
   for (SceneObject* below : Family(object)) {
-    if (const auto* toggle = below->FindComponent<Toggle>()) return toggle->IsOn();
+    if (const auto on = OwnToggle(*below)) return on;
   }
   return std::nullopt;
 }

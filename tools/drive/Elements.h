@@ -59,7 +59,8 @@ std::vector<std::string> ControlsOffScreen(SceneObject& root);
 // control that acts on a tap is a fault too.
 std::vector<Vector2> TappablePoints(bool withDisabled = false);
 
-// JSON: the visible elements of the forms, each with its path, its rectangle in the screenshot and its text.
+// JSON: the visible elements of the forms, each with its path, its rectangle in the screenshot, its text and, where
+// it has them, its picture, its bar's fill in percent and its toggle's state.
 std::string DumpElements(const std::vector<OpenForm>& forms);
 
 }  // namespace velmora::drive
