@@ -6,6 +6,7 @@
 #include "base/Strings.h"
 #include "core/widgets/CommonButton.h"
 #include "data/LocalizedString.h"
+#include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRPveskill.h"
 #include "drive/Elements.h"
@@ -417,6 +418,30 @@ TEST_F(PveBattleTest, TheHintToMoveOnNeverShowsOnceTheBossIsUp) {
   EXPECT_EQ(rescuer, LocalizedString("DungeonText92").Val());
   screen.Tutorial().OnBulleTips();
   EXPECT_EQ(BubbleText(), rescuer);
+}
+
+// From the kraken's fall to the voyage's settlement the hoard collects itself, and the back key waits; the settlement
+// frees it again.
+TEST_F(PveBattleTest, TheBackKeyWaitsWhileTheKrakensHoardCollectsItself) {
+  Open(false, PveBattleFormController::kNoviceDungeonId);
+  m_Player.Advance(7);
+  auto& screen = Screen();
+  screen.Tutorial().OnKillBoss();
+  screen.OnEscape();
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(UIExtension::GetUIFormByTableId(UIFormId::PveRouteDetails));
+
+  // The chests are not on this board, which the script logs; only their count matters here.
+  m_Errors.Allow("chest no have!");
+  for (const TableConst prize :
+       {TableConst::NovicePrize1, TableConst::NovicePrize2, TableConst::NovicePrize3, TableConst::NovicePrize4}) {
+    screen.Tutorial().RemoveChestInNovicePve(GetIntConst(prize));
+  }
+  m_Player.Advance(1);
+  ASSERT_TRUE(UIExtension::GetUIFormByTableId(UIFormId::PveSettlement));
+  screen.OnEscape();
+  m_Player.Advance(0.5f);
+  EXPECT_TRUE(UIExtension::GetUIFormByTableId(UIFormId::PveRouteDetails));
 }
 
 // The show of a boss's skill stands level with the boss, a little below its middle, however far up the board it is,

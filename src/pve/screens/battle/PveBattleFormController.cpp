@@ -113,13 +113,8 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .ally = RC().Get("QuorvelInBattle"),
       .guide = RC().Get("Guide"),
       .guideObj = RC().Get("GuideObj"),
-      .canEscape = m_IsCanEsc,
       .removeByTalk = {this, [this](const Ref<EntityInPve>& card) { m_Board->RemoveEntityDueToTalk(card); }},
-      .openSettlement = {this,
-                         [this] {
-                           m_IsCanEsc = true;
-                           m_Panels->OnOpenSettlement();
-                         }},
+      .openSettlement = {this, [this] { m_Panels->OnOpenSettlement(); }},
   });
   m_Skills = std::make_unique<PveBattleSkills>(PveBattleSkills::Stage{
       .run = pve,
@@ -273,7 +268,7 @@ void PveBattleFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGrou
 void PveBattleFormController::InitPveBattleMap(int instanceId) { m_Rows->ShowDungeonLook(instanceId); }
 
 void PveBattleFormController::OnEscape() {
-  if (m_IsCanEsc) BackToCity();
+  if (m_IsCanEsc && m_Tutorial->MayEscape()) BackToCity();
 }
 
 void PveBattleFormController::BackToCity() {

@@ -163,6 +163,7 @@ class PveBattleFormController final : public UGuiFormController {
   std::unique_ptr<PveProfessionSelect> m_PveProfessionSelect;
   std::unique_ptr<PveBattleEffects> m_Effects;
   std::unique_ptr<PveDistributeItem> m_PveDistributeItem;
+  // The back key waits out the first seconds of an opening; the tutorial holds it for a while too.
   bool m_IsCanEsc = false;
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
   // The client of the run now played.

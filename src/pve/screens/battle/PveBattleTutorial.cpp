@@ -78,6 +78,7 @@ void PveBattleTutorial::OnOpen() {
   // The instance is reused, so what the last run's script left must go.
   m_Novice.m_IsNoviceBossAppear = false;
   m_Novice.m_IsNoviceWarning = false;
+  m_EscapeHeld = false;
   m_Rescue->Reset();
 }
 
@@ -242,7 +243,7 @@ Ptr<EntityInPve> PveBattleTutorial::GetEntityInNovicePve(int entityId) const {
 }
 
 void PveBattleTutorial::OnKillBoss() {
-  m_Stage.canEscape = false;
+  m_EscapeHeld = true;
   ModelManager::Get<PveModel>().IsNovicePve = false;
   if (!HasRun()) return;
   std::vector<int> loot;
@@ -287,7 +288,7 @@ void PveBattleTutorial::RemoveChestInNovicePve(int itemId) {
     break;
   }
   if (m_Novice.m_ChestCancelCount == m_ChestCount) {
-    GameCore::Timer().AddTask(m_Stage.whileOpen, kSettlementDelay, false, m_Stage.openSettlement);
+    GameCore::Timer().AddTask(m_Stage.whileOpen, kSettlementDelay, false, {this, &Self::OpenSettlement});
   }
 }
 
@@ -305,6 +306,11 @@ void PveBattleTutorial::OnRescued() {
   m_Novice.m_IsNovicePveKillBoss = true;
   if (HasRun()) m_Stage.run->pveData->IsNovicePveKillBoss = true;
   GameCore::Timer().AddTask(m_Stage.whileOpen, kKillBossSeconds, false, {this, &Self::OnKillBoss});
+}
+
+void PveBattleTutorial::OpenSettlement() {
+  m_EscapeHeld = false;
+  m_Stage.openSettlement();
 }
 
 void PveBattleTutorial::OnNoviceBossAppear() { m_Novice.m_IsNoviceBossAppear = true; }

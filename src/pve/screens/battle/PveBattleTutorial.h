@@ -57,8 +57,6 @@ class PveBattleTutorial : public Trackable {
     CBubbleTips& bubble;
     // The bubble's view, the hero's card, the rescuer's panel and the guide's finger with its anchor.
     Handle<SceneObject> bubbleView, hero, ally, guide, guideObj;
-    // Whether the back key may leave the run.
-    bool& canEscape;
     // A card leaves the board as after a talk.
     Delegate<void(const Ref<EntityInPve>&)> removeByTalk;
     // The voyage is over: its settlement opens.
@@ -78,6 +76,8 @@ class PveBattleTutorial : public Trackable {
   bool SendsClicks() const { return !m_Novice.m_IsNovicePveKillBoss; }
   // The run button may move on: not once the boss has shown.
   bool MayMoveOn() const { return !m_Novice.m_IsNoviceBossAppear && !m_Novice.m_IsNovicePveKillBoss; }
+  // The back key may leave: not from the boss's fall to the settlement, while the loot collects itself.
+  bool MayEscape() const { return !m_EscapeHeld; }
   // The loot now flying home is the boss's, which ends the voyage chest by chest.
   bool CollectsLoot() const { return IsNovicePve() && m_Novice.m_IsNovicePveKillBoss; }
 
@@ -134,11 +134,14 @@ class PveBattleTutorial : public Trackable {
   void NoviceRemoval(int entityType);
   // The rescuer has gone: the boss is dead and its loot may be collected.
   void OnRescued();
+  // The voyage's settlement opens, and the back key works again.
+  void OpenSettlement();
 
   Stage m_Stage;
   PveNoviceMarks m_Novice;
   std::unique_ptr<PveBattleRescue> m_Rescue;
   Ref<EffSceneObject> m_GuideUIObj;
+  bool m_EscapeHeld = false;
 };
 
 }  // namespace velmora
