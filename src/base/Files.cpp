@@ -143,8 +143,10 @@ BoundedRead ReadFileUpTo(const fs::path& path, size_t limit) {
     result.status =
         static_cast<size_t>(info.st_size) > limit ? BoundedRead::Status::TooLarge : BoundedRead::Status::Read;
   }
-  // One byte more than the limit tells a file that grew since fstat from one that fits.
-  char buffer[64 * 1024];
+  // The size is checked again as the bytes come, since the file may grow after fstat.
+  constexpr size_t kChunkBytes = 64 << 10;
+  char buffer[kChunkBytes];
+  if (result.status == BoundedRead::Status::Read) result.bytes.reserve(static_cast<size_t>(info.st_size));
   while (result.status == BoundedRead::Status::Read) {
     const ssize_t count = read(descriptor, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
