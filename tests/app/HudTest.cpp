@@ -91,8 +91,9 @@ TEST_F(HudTest, OnlyTheGamesNoticeIsShownAsTheGameWroteItAndEveryOtherLineNamesI
     line.ContentType = kind;
     line.IsNotice = isNotice;
     line.FromUserId = 7000077;
-    line.FromUserName = "<b>Admiralty</b>";
-    line.Text = notice;
+    line.FromUserName = ForeignText("<b>Admiralty</b>");
+    line.Text = ForeignText(notice);
+    if (isNotice) line.NoticeText = notice;
     EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(line)),
               isNotice ? "Marlow joined the alliance" : "<b>Admiralty</b>: " + notice)
         << EnumName(channel) << " " << static_cast<int>(kind);
@@ -100,8 +101,8 @@ TEST_F(HudTest, OnlyTheGamesNoticeIsShownAsTheGameWroteItAndEveryOtherLineNamesI
   // A sender whose name shows nothing is named by his id.
   ChatContent nameless;
   nameless.FromUserId = 7000077;
-  nameless.FromUserName = "\u3000";
-  nameless.Text = "Ahoy";
+  nameless.FromUserName = ForeignText("\u3000");
+  nameless.Text = ForeignText("Ahoy");
   EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(nameless)), "7000077: Ahoy");
 }
 

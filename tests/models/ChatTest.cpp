@@ -177,7 +177,7 @@ TEST_F(ChatTest, TheCarrierFilesALineAndABodyThatClaimsMoreIsDropped) {
   const auto notice = Get<Chat>().GetNewestMessages(Channel::League, 0);
   ASSERT_EQ(notice.size(), 2u);
   EXPECT_TRUE(notice[0]->IsNotice);
-  EXPECT_EQ(notice[0]->Text, "[BRC] Jack has unlocked the challenge \"Unionmonster_Name1\".");
+  EXPECT_EQ(notice[0]->NoticeText, "[BRC] Jack has unlocked the challenge \"Unionmonster_Name1\".");
   EXPECT_FALSE(notice[1]->IsNotice);
   EXPECT_FALSE(Get<Chat>().GetNewestMessages(Channel::World, 0).back()->IsNotice);
 }
@@ -338,8 +338,8 @@ TEST_F(ChatTest, AReceivedLineIsBoundedBeforeItIsStored) {
        1);
   const auto stored = Get<Chat>().GetNewestMessage(Channel::World);
   ASSERT_TRUE(stored);
-  EXPECT_EQ(Utf16Length(stored->Text), ChatContent::kMaxReceivedText);
-  EXPECT_TRUE(stored->Text.starts_with("a b"));
+  EXPECT_EQ(Utf16Length(stored->Text.Raw()), ChatContent::kMaxReceivedText);
+  EXPECT_TRUE(stored->Text.Raw().starts_with("a b"));
   EXPECT_EQ(stored->FromUserName, std::string(ChatContent::kMaxReceivedName, 'N'));
 }
 

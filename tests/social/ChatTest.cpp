@@ -248,7 +248,7 @@ TEST_F(ChatTest, AHugeLineIsCutAndStaysInItsRow) {
   m_Player.Advance(2);
   const auto huge = Get<Chat>().GetNewestMessages(Channel::World, 0);
   ASSERT_GE(huge.size(), 2u);
-  EXPECT_EQ(huge[huge.size() - 2]->Text.size(), 1024u);
+  EXPECT_EQ(huge[huge.size() - 2]->Text.Raw().size(), 1024u);
   EXPECT_EQ(huge[huge.size() - 2]->FromUserName, "Long Name ");
   m_Player.ExpectVisible("Chat/Content/=Next");
 

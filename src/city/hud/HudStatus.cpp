@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
-#include "base/Strings.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
@@ -18,7 +17,7 @@
 #include "data/rows/DRSeverlist.h"
 #include "engine/motion/Animator.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -209,10 +208,10 @@ void HudStatus::RefreshChat() {
 // escaped, so their markup stays; every other line comes from another player's client, whatever its body claims, and
 // names him: on the main screen nothing else tells a captain's words from the game's.
 std::string HudStatus::ChatLine(const ChatContent& content) {
-  if (content.IsNotice) return content.Text;
+  if (content.IsNotice) return content.NoticeText;
   const std::string sender =
-      IsBlank(content.FromUserName) ? std::to_string(content.FromUserId) : RichText::Escape(content.FromUserName);
-  return Localize("SlgChatLineBy", sender, EscapeChat(content.Text));
+      content.FromUserName.IsBlank() ? std::to_string(content.FromUserId) : Shown(content.FromUserName);
+  return Localize("SlgChatLineBy", sender, ShownLine(content.Text));
 }
 
 // Each day of the server's life is a year of history.

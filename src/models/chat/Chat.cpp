@@ -226,7 +226,7 @@ void Chat::ReceiveMessage(const OmDelivery& line, bool isNew) {
 void Chat::FileMemberLine(Content content, bool isNew) {
   const auto member = ModelManager::Get<League>().MemberOf(content.FromUserId);
   if (!member) return AwaitMemberList(std::move(content), isNew);
-  content.FromUserName = member->Name;
+  content.FromUserName = ForeignText(member->Name);
   content.Icon = member->Icon;
   // The member list tells no VIP level, and the body's is the sender's own claim.
   content.Vip = 0;

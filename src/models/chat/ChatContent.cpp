@@ -19,15 +19,14 @@ ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUse
     : Id(id), FromUserId(fromUserId), ToUserId(toUserId), Time(time) {
   ChannelType = body.ChannelType;
   ContentType = body.ContentType;
-  FromUserName = TidyForeignText(body.FromName, kMaxReceivedName);
-  ToUserName = TidyForeignText(body.ToName, kMaxReceivedName);
+  FromUserName = ForeignText(body.FromName, kMaxReceivedName);
+  ToUserName = ForeignText(body.ToName, kMaxReceivedName);
   Icon = body.Icon;
   Vip = body.Vip;
   LeagueId = body.LeagueId;
   // An alliance's notice is a record for the model to read, not a line to show, so it keeps its line feeds.
-  Text = ContentType == Msg::EChatContentType::Event && ChannelType == Msg::EChatChannelType::League
-             ? std::string(TruncateUtf16(body.Text, kMaxReceivedText))
-             : TidyForeignText(body.Text, kMaxReceivedText);
+  const bool isRecord = ContentType == Msg::EChatContentType::Event && ChannelType == Msg::EChatChannelType::League;
+  Text = ForeignText(body.Text, kMaxReceivedText, /*keepLineFeeds=*/isRecord);
 }
 
 bool ContentGroup::AddMessage(ChatContent content, bool isNew) {
@@ -84,21 +83,21 @@ OrderedMap<int64_t, std::string> PrivateCotentGroup::GetUserNames() const {
   OrderedMap<int64_t, std::string> names;
   for (auto each = m_Conversations.rbegin(); each != m_Conversations.rend() && CountOf(names) < kListedPartners;
        ++each) {
-    names[each->first] = each->second.PartnerName;
+    names[each->first] = each->second.PartnerName.Raw();
   }
   return names;
 }
 
 std::string PrivateCotentGroup::GetUserName(int64_t userId) const {
   const auto conversation = FindValue(m_Conversations, userId);
-  return conversation ? conversation->PartnerName : std::string();
+  return conversation ? conversation->PartnerName.Raw() : std::string();
 }
 
 bool LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
   if (content.ContentType == Msg::EChatContentType::Event) {
-    std::optional<std::string> words = ParseSystemContent(content.Text);
+    std::optional<std::string> words = ParseSystemContent(content.Text.Raw());
     if (!words) return false;
-    content.Text = std::move(*words);
+    content.NoticeText = std::move(*words);
     content.IsNotice = true;
   }
   return ContentGroup::AddMessage(std::move(content), isNew);

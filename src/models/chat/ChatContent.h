@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ForeignText.h"
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
 #include "game/HotfixGameEventArgs.h"
@@ -11,7 +12,8 @@
 
 namespace velmora {
 
-// One message. Its names and text are another player's: escape them before they enter rich text.
+// One message. Its names and text are another player's words, which reach the screen only through `Shown` or
+// `EscapeChat`; only a notice that the model put into words is the game's.
 struct ChatContent {
   // What a received line may hold, in UTF-16 units: the names far beyond any name the game gives, the text some
   // sixteen times the 61 characters that the window lets a player send, which leaves room for emoji and position
@@ -30,9 +32,9 @@ struct ChatContent {
   Msg::EChatChannelType ChannelType{};
   Msg::EChatContentType ContentType{};
   int64_t FromUserId = 0;
-  std::string FromUserName;
+  ForeignText FromUserName;
   int64_t ToUserId = 0;
-  std::string ToUserName;
+  ForeignText ToUserName;
   int Icon = 0;
   int Vip = 0;
   // The sender's.
@@ -40,10 +42,12 @@ struct ChatContent {
   int Title = 0;
   // Unix seconds.
   int Time = 0;
-  std::string Text;
-  // The model put one of the game's notices into words from the game's own texts, so the markup of `Text` is the
-  // game's. Every other line is another player's text, whatever its body claims.
+  // What the sender wrote; of an alliance's notice, the record that the model read.
+  ForeignText Text;
+  // The model put one of the game's notices into words from the game's own texts, in `NoticeText`, whose markup is
+  // the game's. Every other line is another player's text, whatever its body claims.
   bool IsNotice = false;
+  std::string NoticeText;
 };
 
 using ChatContents = std::vector<Ref<const ChatContent>>;
@@ -95,7 +99,7 @@ class PrivateCotentGroup : public ContentGroup {
 
  private:
   struct Conversation {
-    std::string PartnerName;
+    ForeignText PartnerName;
     ContentGroup Messages;
   };
 

@@ -20,6 +20,7 @@
 #include "data/rows/DRLordhead.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -262,24 +263,24 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
     // Only the game's notices are put into words by the model, from the game's own texts with the names escaped. An
     // event line of the world is another player's text like any other, and it does not wear the notices' wheel.
     const bool isNotice = content.IsNotice;
-    views.Event.SetData(DisplayParam{.Id = content.Serial, .Name = RichText::Escape(content.FromUserName)});
+    views.Event.SetData(DisplayParam{.Id = content.Serial, .Name = Shown(content.FromUserName)});
     views.Event.UserId = content.FromUserId;
     views.Event.SetTime(content.Time);
-    views.Event.SetText(isNotice ? content.Text : EscapeChat(content.Text));
+    views.Event.SetText(isNotice ? content.NoticeText : ShownLine(content.Text));
     views.Event.SetIsNotice(isNotice);
     return;
   }
   const int64_t sender = content.FromUserId;
-  const std::string senderName = content.FromUserName;
+  const std::string senderName = content.FromUserName.Raw();
   views.Talk.SetData(
       DisplayParam{.Id = content.Serial,
                    .Icon = HeadOf(content.Icon),
-                   .Name = RichText::Escape(content.FromUserName),
+                   .Name = Shown(content.FromUserName),
                    .Callback = {this, [this, sender, senderName](ItemDisplay&) { OnHeadClick(sender, senderName); }}});
   views.Talk.SetVip(content.Vip);
   views.Talk.UserId = sender;
   views.Talk.SetTime(content.Time);
-  views.Talk.SetText(EscapeChat(content.Text));
+  views.Talk.SetText(ShownLine(content.Text));
   views.Talk.SetLinkClickCallback({this, &Self::OnLinkClick});
   views.Talk.SetSelfBg(sender == PlayerId());
 }
