@@ -95,7 +95,7 @@ TEST_F(RallyScreenTest, TheSoldiersOfAFleetAndOfTheWholeRallyShowKindByKind) {
     const char* Name;
     const char* Level;
     const char* Count;
-  } fleet[] = {{"Green Swordsmen", "Level 1", "700"}, {"Green Musketeers", "Level 1", "500"}};
+  } fleet[] = {{"Swordsmen", "Level 1", "700"}, {"Musketeers", "Level 1", "500"}};
   for (int line = 1; const auto& [name, level, count] : fleet) {
     const std::string at = Format("Legion/ArmyContainer/#1/DropDown/#{0}/", line++);
     m_Player.ExpectText(at + "Name", name);
@@ -112,9 +112,9 @@ TEST_F(RallyScreenTest, TheSoldiersOfAFleetAndOfTheWholeRallyShowKindByKind) {
     const char* Level;
     const char* Count;
     const char* Share;
-  } rally[] = {{"Trained Grenadiers", "Level 2", "200", "11.76%"},
-               {"Green Swordsmen", "Level 1", "1000", "58.82%"},
-               {"Green Musketeers", "Level 1", "500", "29.41%"}};
+  } rally[] = {{"Grenadiers", "Level 2", "200", "11.76%"},
+               {"Swordsmen", "Level 1", "1000", "58.82%"},
+               {"Musketeers", "Level 1", "500", "29.41%"}};
   for (int row = 1; const auto& [name, level, count, share] : rally) {
     const std::string at = Format("LegionMilitaryDetails/SoldiersContent/#{0}/", row++);
     m_Player.ExpectText(at + "Name", name);

@@ -4,7 +4,6 @@ from attributes import bonus
 from output import *
 
 SOLDIER_LEVELS = 5
-RANKS = ["Green", "Trained", "Seasoned", "Veteran", "Royal"]
 RANK_COLORS = ["slate", "moss", "sea", "plum", "bronze"]
 # By ESoldierType: name, icon, description, health, attack, speed in cells a second, load, cost in fish and wood, and
 # what a replay shows them fire.
@@ -21,7 +20,7 @@ for kind, (name, icon, description, health, attack, speed, load, (fish, wood), s
     for level in range(1, SOLDIER_LEVELS + 1):
         growth = 1.4 ** (level - 1)
         card = picture("Icon", icon, back=RANK_COLORS[level - 1])
-        row("Soldier", kind * 100 + level, ArmsName=Text(f"{RANKS[level - 1]} {name}"), Information=Text(description),
+        row("Soldier", kind * 100 + level, ArmsName=Text(name), Information=Text(description),
             Sort=(SOLDIER_LEVELS - level) * 10 + kind, Icon=card, ArtResources=card, Type=kind, TypeLevel=level,
             BirthSpeed=2 + 2 * level, NeedFish=nice(fish * growth), NeedWood=nice(wood * growth),
             NeedStone=5 * max(level - 2, 0), NeedIron=4 * max(level - 3, 0), TreatmentResource=0.4, TreatmentTime=0.25,
