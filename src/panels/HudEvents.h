@@ -13,6 +13,8 @@ struct EAShowBuildingEntry : HotfixGameEventArgs<EAShowBuildingEntry> {
 // Points a finger at a building.
 struct EAGuideTouchBuildingEntry : HotfixGameEventArgs<EAGuideTouchBuildingEntry> {
   int BuildingId = 0;
+  // The main task whose way there this is, or 0: the room may open on what the task asks for.
+  int TaskId = 0;
 };
 
 // The player has done something, so the wait for the next hint starts over.

@@ -49,7 +49,7 @@ void GoToBuilding(const DRMaintask& task) {
   const auto building = TryParse<int>(task.GotoPara);
   if (!building) return LogBadGotoParameter(task);
   UIHelper::UICameraTweenToBuilding(*building, false);
-  EAGuideTouchBuildingEntry::Fire(*building);
+  EAGuideTouchBuildingEntry::Fire({.BuildingId = *building, .TaskId = task.Id});
 }
 
 }  // namespace
