@@ -6,6 +6,7 @@
 #include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryGameObject.h"
 #include "city/harbour/BuildingEntryKinds.h"
+#include "city/training/SLGProduceSoldierFormController.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
@@ -78,8 +79,10 @@ void BuildingEntryMgr::AddEventListener() {
   m_WhileAlive.Subscribe<WorldEvents::EABuildingNameDestroy>(this, &BuildingEntryMgr::Destroy);
   m_WhileAlive.Subscribe<EAShowBuildingEntry>(
       this, [](const EAShowBuildingEntry& event) { ShowBuildingEntry(static_cast<BuildingID>(event.BuildingId)); });
-  m_WhileAlive.Subscribe<EAGuideTouchBuildingEntry>(
-      this, [this](const EAGuideTouchBuildingEntry& event) { GuideTouch(static_cast<BuildingID>(event.BuildingId)); });
+  m_WhileAlive.Subscribe<EAGuideTouchBuildingEntry>(this, [this](const EAGuideTouchBuildingEntry& event) {
+    SLGProduceSoldierFormController::PreferTabOfTask(event.TaskId);
+    GuideTouch(static_cast<BuildingID>(event.BuildingId));
+  });
   m_WhileAlive.Subscribe<EAHideGuideTouchBuildingEntry>(this, &BuildingEntryMgr::HideGuideTouch);
   m_WhileAlive.Subscribe<EARefreshBuildingEntryState>(this, &BuildingEntryMgr::RefreshBuildingEntryState);
 }

@@ -1,6 +1,7 @@
 #include "city/training/SLGProduceSoldierFormController.h"
 
 #include "base/AppStatic.h"
+#include "base/Containers.h"
 #include "base/Log.h"
 #include "city/forms/CityFormHelper.h"
 #include "city/forms/ResourceKinds.h"
@@ -9,8 +10,11 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
+#include "data/PlayerAttributes.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
+#include "data/TaskConditionCheckUtil.h"
+#include "data/rows/DRMaintask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -78,6 +82,17 @@ void SLGProduceSoldierFormController::OpenSoldierSpeedUpUI() {
 }
 
 TechnologyAttributeType SLGProduceSoldierFormController::CurrentSelectType() { return AppStatic<LastTab>().Unlock; }
+
+void SLGProduceSoldierFormController::PreferTabOfTask(int taskId) {
+  const auto task = taskId != 0 ? TableMgr::FindDataRow<DRMaintask>(taskId) : nullptr;
+  if (!task || ETaskAchieveType{task->AchieveType} != ETaskAchieveType::TaStatisticsAttr) return;
+  const auto counter = ElementAt(task->AchievePara, 0);
+  // The counters of trained soldiers stand in the order of the soldier types.
+  const int offset = counter ? *counter - EnumValue(EStatisticsattr::PA_SwordsmanTrainingNum) : -1;
+  if (offset < 0 || offset >= static_cast<int>(std::size(kTabs))) return;
+  const SoldierTab& tab = kTabs[offset];
+  if (UserSoldier::IsSoldierUnlock(tab.Type)) AppStatic<LastTab>().Unlock = tab.Unlock;
+}
 
 void SLGProduceSoldierFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);

@@ -27,6 +27,8 @@ class SLGProduceSoldierFormController : public UGuiFormController {
   static void OpenSoldierSpeedUpUI();
   // The tab that was shown last; EtNone before the first opening.
   static Msg::TechnologyAttributeType CurrentSelectType();
+  // A task that counts trained soldiers of one type makes the next opening show that type, once it can be trained.
+  static void PreferTabOfTask(int taskId);
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
