@@ -94,6 +94,23 @@ TEST(ActivityOrderTest, OpenRewardsComeFirstThenThoseAheadThenTheClaimedOnes) {
   EXPECT_EQ(goals[2].cfg->Id, 1);
 }
 
+using DailyMissionScreenTest = ScreenFixture;
+
+// With the day's rooms done and the gift taken, the form counts down to the refresh. It asks the server again when the
+// day turns, not at every second of the count.
+TEST_F(DailyMissionScreenTest, TheCountDownToTheRefreshAsksNothingWhileItRuns) {
+  Server("mission 5");
+  Open(UIFormId::DailyMission);
+  m_Player.Tap("DailyMission/ClickBtn");
+  m_Player.WaitOpen("ItemGet");
+  m_Player.Back();
+  m_Player.WaitClosed("ItemGet");
+  m_Player.ExpectVisible("DailyMission/RefreshWaitArea");
+  CountSent(kAnyRequest);
+  m_Player.Advance(10);
+  EXPECT_EQ(CountSent("NcGetDailyMission"), 0);
+}
+
 using OnlineRewardScreenTest = ScreenFixture;
 
 // After the second chest of onlinecollectionbox.txt comes the third, which holds twice the haul. While the server has

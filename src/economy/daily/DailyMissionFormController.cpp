@@ -106,8 +106,10 @@ void DailyMissionFormController::ShowProgressText() {
 void DailyMissionFormController::ShowCutDownTimer() {
   const int64_t seconds = SecondsToRefresh(TimeHelper::ClientDateTime());
   m_RefreshWaitTimer->StopTimer();
-  // While it counts, the state is asked for every second; each answer starts the count again.
-  m_RefreshWaitTimer->StartTimer(static_cast<float>(seconds), 1.0f, Action(&DailyMissionModel::GetDailyMission));
+  // The state is asked for once, when the day turns. Asking at every tick of the count, as the form once did, sent a
+  // request a second for hours while nothing could change.
+  m_RefreshWaitTimer->StartTimer(static_cast<float>(seconds), 1.0f);
+  m_RefreshWaitTimer->OnFinish = Action(&DailyMissionModel::GetDailyMission);
 }
 
 void DailyMissionFormController::ChangeGiftState() {
