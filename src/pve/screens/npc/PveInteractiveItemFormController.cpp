@@ -28,7 +28,6 @@ namespace {
 using Self = PveInteractiveItemFormController;
 using pve::OpenInteractivePanelType;
 
-constexpr int kAllProfessionsAtTheirBest = 9;
 constexpr const char* kStoreCoinsKey = "NpcStoreAncientCoins";
 
 }  // namespace
@@ -55,16 +54,12 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_AttributeAdditive = RC().Get("AttributeAdditive");
   m_Rummaging = RC().Get("Rummaging");
   m_Store = RC().Get("Store");
-  m_College = RC().Get("College");
   m_Mask = RC().Get<CommonButton>("Mask");
-  m_LevelUpBtn = RC().Get<CommonButton>("LevelUpBtn");
-  m_ProfessionTip = RC().Get("ProfessionTip");
   m_Back->OnClick.Set(Action(this, &Self::CloseUI));
   m_Mask->OnClick.Set(Action(this, &Self::CloseUI));
   m_OKBtn->OnClick.Set(Action(this, &Self::OnOkBtn));
-  m_LevelUpBtn->OnClick.Set(Action(this, &Self::OnLevelUpBtn));
-  m_InterCollege.Init(m_College);
-  m_InterCollege.InitDetail(RC().Get("ProfessionDetail"));
+  RC().Get<CommonButton>("LevelUpBtn")->OnClick.Set(Action(this, &Self::OnLevelUpBtn));
+  m_CollegeKind.Init(RC());
   m_InterStore.Init(m_Store);
   m_InteractiveAttAdditive.Init(m_AttributeAdditive);
   m_InteractiveRummaging.Init(m_Rummaging);
@@ -80,22 +75,19 @@ void Self::OnOpen(const UserData& userData) {
   m_Group->SetActive(true);
   m_CellItem->SetActive(true);
   m_DetailInfomation->SetActive(false);
-  m_LevelUpBtn->Object().SetActive(false);
   m_OKBtn->Object().SetActive(true);
-  m_ProfessionTip->SetActive(false);
   m_Pve = nullptr;
+  m_Kind = nullptr;
   m_OpenType = OpenInteractivePanelType::Normal;
 
   if (const auto& college = param.college) {
     m_Pve = college->pve;
-    m_OpenType = OpenInteractivePanelType::College;
+    m_Kind = &m_CollegeKind;
+    m_OpenType = m_Kind->Mode();
     SetHeader(pve::kCollegeId);
-    if (IsProfessionFullLevel()) {
-      m_ProfessionTip->SetActive(true);
-      m_OKBtn->Object().SetActive(false);
-      m_CellItem->SetActive(false);
-    } else {
-      RefreshCollegeProfessionGrid(college->professionTableIds);
+    if (m_Pve) {
+      const bool offers = m_CollegeKind.Open(*college, *m_Pve);
+      ShowKindCells(offers, m_CollegeKind.FirstOffer());
     }
   }
   m_OpenStoreParam = param.store;
@@ -165,39 +157,30 @@ void Self::SetHeader(int entityTableId) {
                      card ? card->Des.Val() : "");
 }
 
-bool Self::IsProfessionFullLevel() const {
-  const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
-  return hero && hero->GetProfessionMaxLevelCount() == kAllProfessionsAtTheirBest;
+// A kind with nothing to offer shows neither cells nor OK; one with offers may have the first chosen at once.
+void Self::ShowKindCells(bool offers, std::optional<int> chosen) {
+  m_ShownCells.clear();
+  m_Cells.Show(offers ? m_Kind->CellCount() : 0);
+  if (!offers) {
+    m_OKBtn->Object().SetActive(false);
+    m_CellItem->SetActive(false);
+    return;
+  }
+  if (chosen) OnSelectedCellItem(*chosen);
 }
 
 void Self::FillCell(PveItemCell& cell, int index) {
   cell.Reset();
   m_ShownCells.push_back(&cell);
   const auto at = static_cast<size_t>(index);
+  if (m_Kind) return m_Kind->FillCell(cell, index, *m_Pve, OnCell());
   switch (m_OpenType) {
-    case OpenInteractivePanelType::College: return cell.SetProfessionInfo(m_CellProfessionIds.at(at), *m_Pve, OnCell());
     case OpenInteractivePanelType::Store: return cell.SetStoreInfo(m_CellOffers.at(at), *m_Pve, OnCell());
     case OpenInteractivePanelType::SeaDaughter:
       return cell.SetAttAdditiveInfo(m_Behaviors.at(at), m_PriceIds.at(at), *m_Pve, OnCell(), index);
     case OpenInteractivePanelType::Rummaging: return cell.SetRummagingInfo(index, *m_Pve, OnCell());
     default: return;
   }
-}
-
-// An offer of no profession is passed by, and those after it move up.
-void Self::RefreshCollegeProfessionGrid(const std::vector<int>& professionTableIds) {
-  if (!m_Pve) return;
-  m_CellProfessionIds.clear();
-  std::ranges::copy_if(professionTableIds, std::back_inserter(m_CellProfessionIds), [](int id) { return id > 0; });
-  m_ShownCells.clear();
-  m_Cells.Show(static_cast<int>(m_CellProfessionIds.size()));
-  if (m_CellProfessionIds.empty()) {
-    Log::Warning("The college offers no profession");
-    m_OKBtn->Object().SetActive(false);
-    m_CellItem->SetActive(false);
-    return;
-  }
-  OnSelectedCellItem(m_CellProfessionIds.front());
 }
 
 void Self::RefreshStoreGrid(const pve::OpenStoreBehaviorParam& param) {
@@ -247,7 +230,7 @@ void Self::OnShowDetailInfomationObj() {
   m_AttributeAdditive->SetActive(m_OpenType == OpenInteractivePanelType::SeaDaughter);
   m_Rummaging->SetActive(m_OpenType == OpenInteractivePanelType::Rummaging);
   m_Store->SetActive(m_OpenType == OpenInteractivePanelType::Store);
-  m_College->SetActive(m_OpenType == OpenInteractivePanelType::College);
+  m_CollegeKind.ShowWidget(m_Kind == &m_CollegeKind);
 }
 
 void Self::OnSelectedCellItem(int id) {
@@ -258,13 +241,6 @@ void Self::OnSelectedCellItem(int id) {
     OnShowDetailInfomationObj();
   }
   HanleByOpenType(OperateType::OpenInfo, id);
-  if (m_OpenType == OpenInteractivePanelType::College) {
-    m_ProfessionId = id;
-    const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
-    const bool owned = hero && hero->GetProfessionById(id);
-    m_LevelUpBtn->Object().SetActive(owned);
-    m_OKBtn->Object().SetActive(!owned);
-  }
 }
 
 void Self::HanleByOpenType(OperateType operate, int id) {
@@ -272,6 +248,7 @@ void Self::HanleByOpenType(OperateType operate, int id) {
   const bool cancel = operate == OperateType::CloseUI;
   // One refusal for each question, however the form is left.
   if (cancel && std::exchange(m_Answered, true)) return;
+  if (m_Kind) return AnswerByKind(operate, id);
   switch (m_OpenType) {
     case OpenInteractivePanelType::SeaDaughter:
       if (cancel) {
@@ -304,15 +281,6 @@ void Self::HanleByOpenType(OperateType operate, int id) {
         OnHandlePveStore();
       }
       break;
-    case OpenInteractivePanelType::College:
-      if (cancel) {
-        m_Pve->SendOpenCollegeFinishClientEvent(false, 0, false);
-      } else if (operate == OperateType::OpenInfo) {
-        m_InterCollege.SetProfessionInfo(id, *m_Pve);
-      } else {
-        OnHandleProfession();
-      }
-      break;
     default: break;
   }
 }
@@ -325,9 +293,11 @@ void Self::OnHandlePveStore() {
   }));
 }
 
-void Self::OnHandleProfession() {
-  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText31");
-  m_InterCollege.OnClickStudy(Action(this, [this] {
+void Self::AnswerByKind(OperateType operate, int id) {
+  if (operate == OperateType::CloseUI) return m_Kind->Refuse(*m_Pve);
+  if (operate == OperateType::OpenInfo) return m_Kind->ShowInfo(id, *m_Pve);
+  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, m_Kind->NoChoiceTip());
+  m_Kind->Answer(*m_Pve, Action(this, [this] {
     m_Answered = true;
     BuySeccessClose();
   }));
@@ -372,14 +342,13 @@ void Self::HandlerClose() {
   m_DetailInfomation->SetActive(false);
   m_ShownCells.clear();
   m_Cells.Clear();
-  m_CellProfessionIds.clear();
   m_CellOffers.clear();
   m_IsSelected = false;
   m_Behaviors.clear();
   m_PriceIds.clear();
   m_InteractiveAttAdditive.ClearList();
-  m_InterCollege.ClearObjs();
-  m_InterCollege.Detail().CloseUI();
+  m_CollegeKind.Clear();
+  m_Kind = nullptr;
   m_IsBuff = false;
   m_Pve = nullptr;
   m_AdditiveDic = nullptr;

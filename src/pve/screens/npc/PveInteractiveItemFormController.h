@@ -7,6 +7,7 @@
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
 #include "pve/screens/PveScreenParams.h"
+#include "pve/screens/npc/PveInteractiveKinds.h"
 #include "pve/screens/npc/PveInteractiveWidgets.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
@@ -45,24 +46,23 @@ class PveInteractiveItemFormController : public UGuiFormController {
   pve::OpenInteractivePanelType Mode() const { return m_OpenType; }
   int Cells() const { return m_Cells.Count(); }
   const InteractiveAttAdditive& Bonuses() const { return m_InteractiveAttAdditive; }
-  InteractiveCollege& College() { return m_InterCollege; }
+  InteractiveCollege& College() { return m_CollegeKind.Widget(); }
 
  private:
   using Self = PveInteractiveItemFormController;
 
   void SetInteractiveInfo(const std::string& iconPath, const std::string& name, const std::string& desc);
   void SetHeader(int entityTableId);
-  bool IsProfessionFullLevel() const;
-  void RefreshCollegeProfessionGrid(const std::vector<int>& professionTableIds);
   void RefreshStoreGrid(const pve::OpenStoreBehaviorParam& param);
   void RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param);
   void RefreshRummagingGrid();
   void RefreshAttAdditiveItems();
   void FillCell(PveItemCell& cell, int index);
+  void ShowKindCells(bool offers, std::optional<int> chosen);
+  void AnswerByKind(OperateType operate, int id);
   void OnShowDetailInfomationObj();
   void HanleByOpenType(OperateType operate, int id);
   void OnHandlePveStore();
-  void OnHandleProfession();
   void OnHandleAttAdditive();
   void OnHandleRummaging();
   void OpenPveStoreInfo(int serialId);
@@ -81,14 +81,13 @@ class PveInteractiveItemFormController : public UGuiFormController {
   Handle<SceneObject> m_AttributeAdditive;
   Handle<SceneObject> m_Rummaging;
   Handle<SceneObject> m_Store;
-  Handle<SceneObject> m_College;
   Handle<CommonButton> m_Mask;
-  Handle<CommonButton> m_LevelUpBtn;
-  Handle<SceneObject> m_ProfessionTip;
   Handle<pve::Pve> m_Pve;
-  // What the cells offer: the professions or the goods, by the kind of the opening; a blessing's cell takes
-  // m_Behaviors and m_PriceIds, and a place to search only its index.
-  std::vector<int> m_CellProfessionIds;
+  // The kind of this opening, which answers for its cells and its choice, when it has a part of its own.
+  PveInteractiveKind* m_Kind = nullptr;
+  PveInteractiveCollege m_CollegeKind;
+  // What the cells offer: the goods of a store; a blessing's cell takes m_Behaviors and m_PriceIds, and a place to
+  // search only its index.
   std::vector<pve::PveStoreItemInfo> m_CellOffers;
   ShortList<PveItemCell> m_Cells;
   // The cells shown, in their order.
@@ -97,8 +96,6 @@ class PveInteractiveItemFormController : public UGuiFormController {
   bool m_IsSelected = false;
   // The bonus view: no header and no cells, so the list takes their place.
   bool m_IsBuff = false;
-  InteractiveCollege m_InterCollege;
-  int m_ProfessionId = 0;
   bool m_IsStoreTip = false;
   Ref<pve::OpenStoreBehaviorParam> m_OpenStoreParam;
   InteractiveStore m_InterStore;

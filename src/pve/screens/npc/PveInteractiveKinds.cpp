@@ -1,0 +1,78 @@
+// The kinds of offer of the interactive item form, each with its cells, its widget and its answers to the run.
+#include "pve/screens/npc/PveInteractiveKinds.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "base/Log.h"
+#include "core/widgets/CommonButton.h"
+#include "engine/prefab/ReferenceCollector.h"
+#include "pve/core/entities/HeroEntity.h"
+#include "pve/core/run/Pve.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kAllProfessionsAtTheirBest = 9;
+
+}  // namespace
+
+// The college
+
+void PveInteractiveCollege::Init(ReferenceCollector& view) {
+  m_Root = view.Get("College");
+  m_ProfessionTip = view.Get("ProfessionTip");
+  m_OKBtn = view.Get<CommonButton>("OKBtn");
+  m_LevelUpBtn = view.Get<CommonButton>("LevelUpBtn");
+  m_InterCollege.Init(m_Root);
+  m_InterCollege.InitDetail(view.Get("ProfessionDetail"));
+}
+
+// With every profession at its best there is nothing to learn, and an offer of no profession is passed by, so that
+// those after it move up.
+bool PveInteractiveCollege::Open(const pve::OpenCollegeBehaviorParam& param, pve::Pve& run) {
+  m_CellProfessionIds.clear();
+  const auto hero = run.GetHero();
+  if (hero && hero->GetProfessionMaxLevelCount() == kAllProfessionsAtTheirBest) {
+    m_ProfessionTip->SetActive(true);
+    return false;
+  }
+  std::ranges::copy_if(param.professionTableIds, std::back_inserter(m_CellProfessionIds),
+                       [](int id) { return id > 0; });
+  if (m_CellProfessionIds.empty()) Log::Warning("The college offers no profession");
+  return !m_CellProfessionIds.empty();
+}
+
+std::optional<int> PveInteractiveCollege::FirstOffer() const {
+  if (m_CellProfessionIds.empty()) return std::nullopt;
+  return m_CellProfessionIds.front();
+}
+
+void PveInteractiveCollege::FillCell(PveItemCell& cell, int index, pve::Pve& run, const Delegate<void(int)>& onCell) {
+  cell.SetProfessionInfo(m_CellProfessionIds.at(static_cast<size_t>(index)), run, onCell);
+}
+
+void PveInteractiveCollege::ShowWidget(bool shown) { m_Root->SetActive(shown); }
+
+// A profession the hero has is raised a level, one he lacks is learnt: the button says which.
+void PveInteractiveCollege::ShowInfo(int id, pve::Pve& run) {
+  m_InterCollege.SetProfessionInfo(id, run);
+  const auto hero = run.GetHero();
+  const bool owned = hero && hero->GetProfessionById(id);
+  m_LevelUpBtn->Object().SetActive(owned);
+  m_OKBtn->Object().SetActive(!owned);
+}
+
+void PveInteractiveCollege::Answer(pve::Pve& /*run*/, const Action& done) { m_InterCollege.OnClickStudy(done); }
+
+void PveInteractiveCollege::Refuse(pve::Pve& run) { run.SendOpenCollegeFinishClientEvent(false, 0, false); }
+
+void PveInteractiveCollege::Clear() {
+  m_CellProfessionIds.clear();
+  m_ProfessionTip->SetActive(false);
+  m_LevelUpBtn->Object().SetActive(false);
+  m_InterCollege.ClearObjs();
+  m_InterCollege.Detail().CloseUI();
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "base/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "pve/core/behaviours/PanelBehaviors.h"
+#include "pve/core/behaviours/WaitingBehaviors.h"
+#include "pve/screens/npc/PveInteractiveWidgets.h"
+
+namespace velmora {
+
+class CommonButton;
+class ReferenceCollector;
+
+// One kind of offer on the interactive item form. The form shows the header, the cells and the chosen cell's place,
+// and keeps the question's one answer; the kind says what its cells hold, what a chosen one shows, what OK does and
+// how the run hears of a refusal.
+class PveInteractiveKind {
+ public:
+  virtual ~PveInteractiveKind() = default;
+
+  // As the form reports it; the bonus view is recorded as the sea daughter's.
+  virtual pve::OpenInteractivePanelType Mode() const = 0;
+  // Whether the run waits for this opening's answer.
+  virtual bool Asks() const { return true; }
+  virtual int CellCount() const { return 0; }
+  virtual void FillCell(PveItemCell& /*cell*/, int /*index*/, pve::Pve& /*run*/,
+                        const Delegate<void(int)>& /*onCell*/) {}
+  // The widget of the chosen cell, shown or hidden.
+  virtual void ShowWidget(bool shown) = 0;
+  // A cell was chosen.
+  virtual void ShowInfo(int id, pve::Pve& run) = 0;
+  // OK without a choice pops this.
+  virtual std::string NoChoiceTip() const = 0;
+  // OK with a choice; `done` closes the form once the run has had its answer.
+  virtual void Answer(pve::Pve& run, const Action& done) = 0;
+  // The run hears that nothing was chosen.
+  virtual void Refuse(pve::Pve& run) = 0;
+  // The form closes.
+  virtual void Clear() {}
+};
+
+// The college: the professions on offer, one to learn or to raise a level.
+class PveInteractiveCollege final : public PveInteractiveKind {
+ public:
+  // The college's widget with its overlay of levels, the buttons that it shows in turn, and the notice that all is
+  // learnt.
+  void Init(ReferenceCollector& view);
+  // False when the form shows nothing to choose.
+  bool Open(const pve::OpenCollegeBehaviorParam& param, pve::Pve& run);
+  // The first offer, chosen at the opening.
+  std::optional<int> FirstOffer() const;
+
+  pve::OpenInteractivePanelType Mode() const override { return pve::OpenInteractivePanelType::College; }
+  int CellCount() const override { return static_cast<int>(m_CellProfessionIds.size()); }
+  void FillCell(PveItemCell& cell, int index, pve::Pve& run, const Delegate<void(int)>& onCell) override;
+  void ShowWidget(bool shown) override;
+  void ShowInfo(int id, pve::Pve& run) override;
+  std::string NoChoiceTip() const override { return "DungeonText31"; }
+  void Answer(pve::Pve& run, const Action& done) override;
+  void Refuse(pve::Pve& run) override;
+  void Clear() override;
+
+  InteractiveCollege& Widget() { return m_InterCollege; }
+
+ private:
+  Handle<SceneObject> m_Root, m_ProfessionTip;
+  Handle<CommonButton> m_OKBtn, m_LevelUpBtn;
+  InteractiveCollege m_InterCollege;
+  // The professions of the cells, in their order.
+  std::vector<int> m_CellProfessionIds;
+};
+
+}  // namespace velmora
