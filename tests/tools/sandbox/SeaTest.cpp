@@ -1,4 +1,5 @@
 #include "messages/Battle.h"
+#include "messages/Guide.h"
 #include "messages/Investigation.h"
 #include "messages/Item.h"
 #include "messages/Legion.h"
@@ -135,6 +136,20 @@ TEST_F(SeaTest, ASecondPlayerSeesTheFleetAndTheCellItTakes) {
   EXPECT_EQ(CellOf(*first.Take<NsAddManor>().Manor->Pos), cell);
   second.Send(NcReqGridDetial(), IdOf(cell));
   EXPECT_EQ(second.Take<NsOpenSquareGridInfo>().CellOwner->UserInfo->Id, first.Self().Id());
+}
+
+// The guide to a territory shows the first free cell beside the city, whatever cell the request names; once that cell
+// is the player's, the next beside the city, or beside his waters.
+TEST_F(SeaTest, TheGuideToATerritoryShowsAFreeCellBesideTheCityOrItsWaters) {
+  TestClient& client = LogInVeteran();
+  const Cell home = HomeOf(client.Self());
+  const NcGuideManors forged({.GridPos = PbVector2({.X = 10, .Y = 10})});
+  const Cell east = home + Cell{1, 0};
+  EXPECT_EQ(CellOf(client.Ask<NsOpenSquareGridInfo>(forged).AoiId), east);
+  TheRealm().RunCommand("manor", {std::to_string(east.x), std::to_string(east.y)});
+  const Cell next = CellOf(client.Ask<NsOpenSquareGridInfo>(forged).AoiId);
+  const auto touches = [](Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; };
+  EXPECT_TRUE(next != east && (touches(next, home) || touches(next, east))) << next.x << "," << next.y;
 }
 
 TEST_F(SeaTest, AnAllysCityTakesATransportAndKeepsAReinforcement) {
