@@ -28,8 +28,6 @@ namespace {
 using Self = PveInteractiveItemFormController;
 using pve::OpenInteractivePanelType;
 
-constexpr const char* kStoreCoinsKey = "NpcStoreAncientCoins";
-
 }  // namespace
 
 Self::Parameters Self::Sample() {
@@ -53,14 +51,13 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_Back = RC().Get<CommonButton>("Back");
   m_AttributeAdditive = RC().Get("AttributeAdditive");
   m_Rummaging = RC().Get("Rummaging");
-  m_Store = RC().Get("Store");
   m_Mask = RC().Get<CommonButton>("Mask");
   m_Back->OnClick.Set(Action(this, &Self::CloseUI));
   m_Mask->OnClick.Set(Action(this, &Self::CloseUI));
   m_OKBtn->OnClick.Set(Action(this, &Self::OnOkBtn));
   RC().Get<CommonButton>("LevelUpBtn")->OnClick.Set(Action(this, &Self::OnLevelUpBtn));
   m_CollegeKind.Init(RC());
-  m_InterStore.Init(m_Store);
+  m_StoreKind.Init(RC());
   m_InteractiveAttAdditive.Init(m_AttributeAdditive);
   m_InteractiveRummaging.Init(m_Rummaging);
 }
@@ -90,18 +87,14 @@ void Self::OnOpen(const UserData& userData) {
       ShowKindCells(offers, m_CollegeKind.FirstOffer());
     }
   }
-  m_OpenStoreParam = param.store;
-  if (m_OpenStoreParam && m_OpenStoreParam->pve) {
-    m_Pve = m_OpenStoreParam->pve;
-    m_OpenType = OpenInteractivePanelType::Store;
-    auto& global = m_Pve->pveData->globalDictionary;
-    if (!global.contains(kStoreCoinsKey)) {
-      global[kStoreCoinsKey] = 0;
-      m_IsStoreTip = false;
-    }
-    RefreshStoreGrid(*m_OpenStoreParam);
-    const auto merchant = m_Pve->GetEntity(m_OpenStoreParam->serialId);
-    if (merchant) SetHeader(merchant->tableId);
+  if (param.store && param.store->pve) {
+    m_Pve = param.store->pve;
+    m_Kind = &m_StoreKind;
+    m_OpenType = m_Kind->Mode();
+    m_StoreKind.Open(param.store, *m_Pve);
+    ShowKindCells(true, std::nullopt);
+    m_StoreKind.TellOfBetterGoods(*m_Pve);
+    if (const auto merchant = m_Pve->GetEntity(param.store->serialId)) SetHeader(merchant->tableId);
   }
   m_InteractiveAdditiveParam = param.panel;
   if (m_InteractiveAdditiveParam && m_InteractiveAdditiveParam->pve) {
@@ -175,25 +168,11 @@ void Self::FillCell(PveItemCell& cell, int index) {
   const auto at = static_cast<size_t>(index);
   if (m_Kind) return m_Kind->FillCell(cell, index, *m_Pve, OnCell());
   switch (m_OpenType) {
-    case OpenInteractivePanelType::Store: return cell.SetStoreInfo(m_CellOffers.at(at), *m_Pve, OnCell());
     case OpenInteractivePanelType::SeaDaughter:
       return cell.SetAttAdditiveInfo(m_Behaviors.at(at), m_PriceIds.at(at), *m_Pve, OnCell(), index);
     case OpenInteractivePanelType::Rummaging: return cell.SetRummagingInfo(index, *m_Pve, OnCell());
     default: return;
   }
-}
-
-void Self::RefreshStoreGrid(const pve::OpenStoreBehaviorParam& param) {
-  m_CellOffers = param.storeItemInfos;
-  const auto spent = m_Pve->pveData->globalDictionary.find(kStoreCoinsKey);
-  const bool unlocked = spent != m_Pve->pveData->globalDictionary.end() && spent->second >= kCoinOffersFrom;
-  const bool better =
-      param.openStoreType == pve::OpenStoreType::CostCoin && !param.storeItemInfosByCoins.empty() && unlocked;
-  if (better)
-    m_CellOffers.insert(m_CellOffers.end(), param.storeItemInfosByCoins.begin(), param.storeItemInfosByCoins.end());
-  m_ShownCells.clear();
-  m_Cells.Show(static_cast<int>(m_CellOffers.size()));
-  if (better && !std::exchange(m_IsStoreTip, true)) pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips15");
 }
 
 void Self::RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param) {
@@ -229,7 +208,7 @@ void Self::RefreshAttAdditiveItems() {
 void Self::OnShowDetailInfomationObj() {
   m_AttributeAdditive->SetActive(m_OpenType == OpenInteractivePanelType::SeaDaughter);
   m_Rummaging->SetActive(m_OpenType == OpenInteractivePanelType::Rummaging);
-  m_Store->SetActive(m_OpenType == OpenInteractivePanelType::Store);
+  m_StoreKind.ShowWidget(m_Kind == &m_StoreKind);
   m_CollegeKind.ShowWidget(m_Kind == &m_CollegeKind);
 }
 
@@ -272,25 +251,8 @@ void Self::HanleByOpenType(OperateType operate, int id) {
         OnHandleRummaging();
       }
       break;
-    case OpenInteractivePanelType::Store:
-      if (cancel) {
-        m_Pve->SendOpenStoreFinishClientEvent(false, 0);
-      } else if (operate == OperateType::OpenInfo) {
-        OpenPveStoreInfo(id);
-      } else {
-        OnHandlePveStore();
-      }
-      break;
     default: break;
   }
-}
-
-void Self::OnHandlePveStore() {
-  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText44");
-  m_InterStore.OnClickeBuyBtn(Action(this, [this] {
-    m_Answered = true;
-    BuySeccessClose();
-  }));
 }
 
 void Self::AnswerByKind(OperateType operate, int id) {
@@ -321,18 +283,6 @@ void Self::OnHandleRummaging() {
   Close();
 }
 
-void Self::OpenPveStoreInfo(int serialId) {
-  if (!m_OpenStoreParam) return;
-  const auto matches = [serialId](const pve::PveStoreItemInfo& offer) {
-    return offer.itemEntity && offer.itemEntity->serialId == serialId;
-  };
-  for (const auto* list : {&m_OpenStoreParam->storeItemInfos, &m_OpenStoreParam->storeItemInfosByCoins}) {
-    if (const auto found = std::ranges::find_if(*list, matches); found != list->end()) {
-      return m_InterStore.SetStoreInfo(*found, *m_Pve);
-    }
-  }
-}
-
 void Self::CloseUI() {
   HanleByOpenType(OperateType::CloseUI, 0);
   Close();
@@ -342,7 +292,7 @@ void Self::HandlerClose() {
   m_DetailInfomation->SetActive(false);
   m_ShownCells.clear();
   m_Cells.Clear();
-  m_CellOffers.clear();
+  m_StoreKind.Clear();
   m_IsSelected = false;
   m_Behaviors.clear();
   m_PriceIds.clear();

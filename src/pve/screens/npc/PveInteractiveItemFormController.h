@@ -29,8 +29,7 @@ class PveInteractiveItemFormController : public UGuiFormController {
   VELMORA_NESTED_ENUM(OperateType, CloseUI, OpenInfo, Handle);
   static constexpr int AttCount = 3;
   static constexpr int m_ThreeChooseOneCount = 3;
-  // The store's dearer goods are offered once this much has been spent in such stores.
-  static constexpr int kCoinOffersFrom = 300;
+  static constexpr int kCoinOffersFrom = PveInteractiveStore::kCoinOffersFrom;
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
@@ -53,7 +52,6 @@ class PveInteractiveItemFormController : public UGuiFormController {
 
   void SetInteractiveInfo(const std::string& iconPath, const std::string& name, const std::string& desc);
   void SetHeader(int entityTableId);
-  void RefreshStoreGrid(const pve::OpenStoreBehaviorParam& param);
   void RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param);
   void RefreshRummagingGrid();
   void RefreshAttAdditiveItems();
@@ -62,10 +60,8 @@ class PveInteractiveItemFormController : public UGuiFormController {
   void AnswerByKind(OperateType operate, int id);
   void OnShowDetailInfomationObj();
   void HanleByOpenType(OperateType operate, int id);
-  void OnHandlePveStore();
   void OnHandleAttAdditive();
   void OnHandleRummaging();
-  void OpenPveStoreInfo(int serialId);
   void BuySeccessClose() { Close(); }
   void HandlerClose();
   Delegate<void(int)> OnCell() { return Delegate<void(int)>(this, &Self::OnSelectedCellItem); }
@@ -80,15 +76,13 @@ class PveInteractiveItemFormController : public UGuiFormController {
   Handle<CommonButton> m_Back;
   Handle<SceneObject> m_AttributeAdditive;
   Handle<SceneObject> m_Rummaging;
-  Handle<SceneObject> m_Store;
   Handle<CommonButton> m_Mask;
   Handle<pve::Pve> m_Pve;
   // The kind of this opening, which answers for its cells and its choice, when it has a part of its own.
   PveInteractiveKind* m_Kind = nullptr;
   PveInteractiveCollege m_CollegeKind;
-  // What the cells offer: the goods of a store; a blessing's cell takes m_Behaviors and m_PriceIds, and a place to
-  // search only its index.
-  std::vector<pve::PveStoreItemInfo> m_CellOffers;
+  PveInteractiveStore m_StoreKind;
+  // A blessing's cell takes m_Behaviors and m_PriceIds, and a place to search only its index.
   ShortList<PveItemCell> m_Cells;
   // The cells shown, in their order.
   std::vector<PveItemCell*> m_ShownCells;
@@ -96,9 +90,6 @@ class PveInteractiveItemFormController : public UGuiFormController {
   bool m_IsSelected = false;
   // The bonus view: no header and no cells, so the list takes their place.
   bool m_IsBuff = false;
-  bool m_IsStoreTip = false;
-  Ref<pve::OpenStoreBehaviorParam> m_OpenStoreParam;
-  InteractiveStore m_InterStore;
   Ref<pve::ThreeChooseOneBehaviorParam> m_ThreeChooseOneParam;
   std::vector<Ref<pve::BehaviorBase>> m_Behaviors;
   std::vector<int> m_PriceIds;

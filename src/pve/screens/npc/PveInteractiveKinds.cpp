@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "core/widgets/CommonButton.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/run/Pve.h"
 
@@ -14,6 +15,7 @@ namespace velmora {
 namespace {
 
 constexpr int kAllProfessionsAtTheirBest = 9;
+constexpr const char* kStoreCoinsKey = "NpcStoreAncientCoins";
 
 }  // namespace
 
@@ -73,6 +75,63 @@ void PveInteractiveCollege::Clear() {
   m_LevelUpBtn->Object().SetActive(false);
   m_InterCollege.ClearObjs();
   m_InterCollege.Detail().CloseUI();
+}
+
+// The store
+
+void PveInteractiveStore::Init(ReferenceCollector& view) {
+  m_Root = view.Get("Store");
+  m_InterStore.Init(m_Root);
+}
+
+// The first store of a run starts the count of what such stores were paid, and its announcement with it.
+void PveInteractiveStore::Open(const Ref<pve::OpenStoreBehaviorParam>& param, pve::Pve& run) {
+  m_OpenStoreParam = param;
+  auto& global = run.pveData->globalDictionary;
+  if (!global.contains(kStoreCoinsKey)) {
+    global[kStoreCoinsKey] = 0;
+    m_IsStoreTip = false;
+  }
+  m_CellOffers = param->storeItemInfos;
+  const auto spent = global.find(kStoreCoinsKey);
+  const bool unlocked = spent != global.end() && spent->second >= kCoinOffersFrom;
+  m_Better = param->openStoreType == pve::OpenStoreType::CostCoin && !param->storeItemInfosByCoins.empty() && unlocked;
+  if (m_Better) {
+    m_CellOffers.insert(m_CellOffers.end(), param->storeItemInfosByCoins.begin(), param->storeItemInfosByCoins.end());
+  }
+}
+
+void PveInteractiveStore::TellOfBetterGoods(pve::Pve& run) {
+  if (m_Better && !std::exchange(m_IsStoreTip, true)) pve::PopTipBehavior::ClientPopTip(run, "UIPvePopupTips15");
+}
+
+void PveInteractiveStore::FillCell(PveItemCell& cell, int index, pve::Pve& run, const Delegate<void(int)>& onCell) {
+  cell.SetStoreInfo(m_CellOffers.at(static_cast<size_t>(index)), run, onCell);
+}
+
+void PveInteractiveStore::ShowWidget(bool shown) { m_Root->SetActive(shown); }
+
+// A cell names its good by the serial id of the item on offer; the plain goods are looked through first.
+void PveInteractiveStore::ShowInfo(int serialId, pve::Pve& run) {
+  if (!m_OpenStoreParam) return;
+  const auto matches = [serialId](const pve::PveStoreItemInfo& offer) {
+    return offer.itemEntity && offer.itemEntity->serialId == serialId;
+  };
+  for (const auto* list : {&m_OpenStoreParam->storeItemInfos, &m_OpenStoreParam->storeItemInfosByCoins}) {
+    if (const auto found = std::ranges::find_if(*list, matches); found != list->end()) {
+      return m_InterStore.SetStoreInfo(*found, run);
+    }
+  }
+}
+
+void PveInteractiveStore::Answer(pve::Pve& /*run*/, const Action& done) { m_InterStore.OnClickeBuyBtn(done); }
+
+void PveInteractiveStore::Refuse(pve::Pve& run) { run.SendOpenStoreFinishClientEvent(false, 0); }
+
+void PveInteractiveStore::Clear() {
+  m_CellOffers.clear();
+  m_OpenStoreParam = nullptr;
+  m_Better = false;
 }
 
 }  // namespace velmora

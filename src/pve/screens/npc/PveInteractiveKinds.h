@@ -75,4 +75,36 @@ class PveInteractiveCollege final : public PveInteractiveKind {
   std::vector<int> m_CellProfessionIds;
 };
 
+// A trader's goods, the dearer ones among them once enough has been spent in such stores.
+class PveInteractiveStore final : public PveInteractiveKind {
+ public:
+  // The store's dearer goods are offered once this much has been spent in such stores.
+  static constexpr int kCoinOffersFrom = 300;
+
+  void Init(ReferenceCollector& view);
+  void Open(const Ref<pve::OpenStoreBehaviorParam>& param, pve::Pve& run);
+  // Once the cells show: the dearer goods are announced, once for each run.
+  void TellOfBetterGoods(pve::Pve& run);
+
+  pve::OpenInteractivePanelType Mode() const override { return pve::OpenInteractivePanelType::Store; }
+  int CellCount() const override { return static_cast<int>(m_CellOffers.size()); }
+  void FillCell(PveItemCell& cell, int index, pve::Pve& run, const Delegate<void(int)>& onCell) override;
+  void ShowWidget(bool shown) override;
+  void ShowInfo(int id, pve::Pve& run) override;
+  std::string NoChoiceTip() const override { return "DungeonText44"; }
+  void Answer(pve::Pve& run, const Action& done) override;
+  void Refuse(pve::Pve& run) override;
+  void Clear() override;
+
+ private:
+  Handle<SceneObject> m_Root;
+  InteractiveStore m_InterStore;
+  Ref<pve::OpenStoreBehaviorParam> m_OpenStoreParam;
+  // The goods of the cells, in their order.
+  std::vector<pve::PveStoreItemInfo> m_CellOffers;
+  bool m_Better = false;
+  // The dearer goods have been announced in this run.
+  bool m_IsStoreTip = false;
+};
+
 }  // namespace velmora
