@@ -10,6 +10,7 @@
 #include "data/StringLengthUtil.h"
 #include "data/TableConst.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -39,24 +40,24 @@ void OpenOrRefocus(UIFormId form, const UserData& value) {
 // to keep and lay out than a long one; it keeps its line feeds. Names are tidied for one row.
 constexpr int kMaxPost = 2048;
 
-std::string BoundPost(std::string_view post) { return TidyForeignText(post, kMaxPost, /*keepLineFeeds=*/true); }
+ForeignText BoundPost(std::string_view post) { return ForeignText(post, kMaxPost, /*keepLineFeeds=*/true); }
 
 }  // namespace
 
 LeagueMessageFormController::LeagueMessage::LeagueMessage(const Msg::PbLeagueDiplomaticMessages& message)
     : DiplomaticMessageBase(message.Ticks) {
   Uid = message.Uid;
-  Name = TidyForeignName(message.Name);
+  Name = ForeignText(message.Name);
   Message = BoundPost(message.Message);
   LeagueId = message.LeagueId;
-  ShortName = TidyForeignName(message.ShortName);
+  ShortName = ForeignText(message.ShortName);
   LeagueIcon.Setup(message.LeagueIcon.OrDefault());
 }
 
 LeagueMessageFormController::UserMessage::UserMessage(const Msg::PbUserDiplomaticMessages& message)
     : DiplomaticMessageBase(message.Ticks) {
   Uid = message.Uid;
-  Name = TidyForeignName(message.Name);
+  Name = ForeignText(message.Name);
   Message = BoundPost(message.Message);
   Icon = message.Icon;
 }
@@ -227,13 +228,13 @@ void DiplomaticMessage::Setup(const UserData& userData) {
   const auto entry = SetupWith(userData, LeagueMessageFormController::Entry());
   m_Data = std::dynamic_pointer_cast<const LeagueMessageFormController::DiplomaticMessageBase>(entry);
   if (!m_Data) return;
-  RC().Get<Text>("Message")->SetText(RichText::Escape(m_Data->Message));
+  RC().Get<Text>("Message")->SetText(Shown(m_Data->Message));
   const int64_t since = TimeHelper::ClientTicks() - m_Data->Ticks;
   RC().Get<Text>("Date")->SetText(
       Localize("PassTime", Utility::Text::FormatPassTime(since > 0 ? TimeHelper::ToSeconds(since) : 0)));
   const auto anchor = RC().Get("IconAnchor");
   if (const auto user = std::dynamic_pointer_cast<const LeagueMessageFormController::UserMessage>(m_Data)) {
-    RC().Get<Text>("PlayerName")->SetText(RichText::Escape(user->Name));
+    RC().Get<Text>("PlayerName")->SetText(Shown(user->Name));
     RC().Get("Outsider")->SetActive(user->IsOutsider);
     m_PlayerIcon = UIEntityBase::Pop<AdmiralIcon>(
         user->Icon, WhileInUse().Bind(Delegate<void(AdmiralIcon&)>(this, [this, anchor](AdmiralIcon& icon) {
@@ -242,8 +243,7 @@ void DiplomaticMessage::Setup(const UserData& userData) {
         })));
   } else if (const auto league = std::dynamic_pointer_cast<const LeagueMessageFormController::LeagueMessage>(m_Data)) {
     RC().Get("Outsider")->SetActive(false);
-    RC().Get<Text>("PlayerName")
-        ->SetText(Format("[{0}]{1}", RichText::Escape(league->ShortName), RichText::Escape(league->Name)));
+    RC().Get<Text>("PlayerName")->SetText(Format("[{0}]{1}", Shown(league->ShortName), Shown(league->Name)));
     m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(
         league->LeagueIcon, WhileInUse().Bind(Delegate<void(LeagueIcon&)>(this, [this, anchor](LeagueIcon& flag) {
           flag.SetParent(anchor);

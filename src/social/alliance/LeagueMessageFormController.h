@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ForeignText.h"
 #include "base/Scope.h"
 #include "game/network/MessageDispatcher.h"
 #include "models/league/League.h"
@@ -38,14 +39,14 @@ class LeagueMessageFormController : public UGuiFormController {
   struct DiplomaticMessageBase : MessageBase {
     using MessageBase::MessageBase;
     int64_t Uid = 0;
-    std::string Name;
-    std::string Message;
+    ForeignText Name;
+    ForeignText Message;
   };
   // Written under an alliance's flag.
   struct LeagueMessage : DiplomaticMessageBase {
     explicit LeagueMessage(const Msg::PbLeagueDiplomaticMessages& message);
     int64_t LeagueId = 0;
-    std::string ShortName;
+    ForeignText ShortName;
     League::LeagueIcon LeagueIcon;
   };
   // Written by a captain alone, with his head.
