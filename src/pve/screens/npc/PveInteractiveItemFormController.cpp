@@ -50,7 +50,6 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_OKBtn = RC().Get<CommonButton>("OKBtn");
   m_Back = RC().Get<CommonButton>("Back");
   m_AttributeAdditive = RC().Get("AttributeAdditive");
-  m_Rummaging = RC().Get("Rummaging");
   m_Mask = RC().Get<CommonButton>("Mask");
   m_Back->OnClick.Set(Action(this, &Self::CloseUI));
   m_Mask->OnClick.Set(Action(this, &Self::CloseUI));
@@ -59,7 +58,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_CollegeKind.Init(RC());
   m_StoreKind.Init(RC());
   m_InteractiveAttAdditive.Init(m_AttributeAdditive);
-  m_InteractiveRummaging.Init(m_Rummaging);
+  m_RummagingKind.Init(RC());
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -118,12 +117,13 @@ void Self::OnOpen(const UserData& userData) {
       SetHeader(pve::kSeaDaughterId);
     }
   }
-  m_ThreeChooseOneParam = param.threeChooseOne;
-  if (m_ThreeChooseOneParam && m_ThreeChooseOneParam->pve) {
-    m_Pve = m_ThreeChooseOneParam->pve;
-    m_OpenType = OpenInteractivePanelType::Rummaging;
-    if (const auto owner = m_ThreeChooseOneParam->Owner()) SetHeader(owner->tableId);
-    RefreshRummagingGrid();
+  if (param.threeChooseOne && param.threeChooseOne->pve) {
+    m_Pve = param.threeChooseOne->pve;
+    m_Kind = &m_RummagingKind;
+    m_OpenType = m_Kind->Mode();
+    if (const auto owner = param.threeChooseOne->Owner()) SetHeader(owner->tableId);
+    m_RummagingKind.Open(param.threeChooseOne);
+    ShowKindCells(true, std::nullopt);
   }
   // The bonus view asks nothing: the run's turn is left as it is.
   if (m_Pve && !m_IsBuff) m_Pve->pveData->waitForPlayer = true;
@@ -170,7 +170,6 @@ void Self::FillCell(PveItemCell& cell, int index) {
   switch (m_OpenType) {
     case OpenInteractivePanelType::SeaDaughter:
       return cell.SetAttAdditiveInfo(m_Behaviors.at(at), m_PriceIds.at(at), *m_Pve, OnCell(), index);
-    case OpenInteractivePanelType::Rummaging: return cell.SetRummagingInfo(index, *m_Pve, OnCell());
     default: return;
   }
 }
@@ -193,13 +192,6 @@ void Self::RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& para
   m_Cells.Show(static_cast<int>(offered));
 }
 
-void Self::RefreshRummagingGrid() {
-  const size_t places = m_ThreeChooseOneParam->lootWeightIds.size();
-  if (places < m_ThreeChooseOneCount) Log::Warning("Only {0} places to search of {1}", places, m_ThreeChooseOneCount);
-  m_ShownCells.clear();
-  m_Cells.Show(static_cast<int>(std::min(places, size_t{m_ThreeChooseOneCount})));
-}
-
 void Self::RefreshAttAdditiveItems() {
   m_InteractiveAttAdditive.ClearList();
   if (m_AdditiveDic) m_InteractiveAttAdditive.OnShowAttributeItem(*m_AdditiveDic, "", "", true);
@@ -207,7 +199,7 @@ void Self::RefreshAttAdditiveItems() {
 
 void Self::OnShowDetailInfomationObj() {
   m_AttributeAdditive->SetActive(m_OpenType == OpenInteractivePanelType::SeaDaughter);
-  m_Rummaging->SetActive(m_OpenType == OpenInteractivePanelType::Rummaging);
+  m_RummagingKind.ShowWidget(m_Kind == &m_RummagingKind);
   m_StoreKind.ShowWidget(m_Kind == &m_StoreKind);
   m_CollegeKind.ShowWidget(m_Kind == &m_CollegeKind);
 }
@@ -241,16 +233,6 @@ void Self::HanleByOpenType(OperateType operate, int id) {
         OnHandleAttAdditive();
       }
       break;
-    case OpenInteractivePanelType::Rummaging:
-      if (cancel) {
-        m_Pve->SendThreeChooseOneToPveEvent(false, -1);
-      } else if (operate == OperateType::OpenInfo) {
-        m_ThreeChooseOneIndex = id;
-        if (const auto owner = m_ThreeChooseOneParam->Owner()) m_InteractiveRummaging.SetRummagingInfo(*owner, id);
-      } else {
-        OnHandleRummaging();
-      }
-      break;
     default: break;
   }
 }
@@ -273,16 +255,6 @@ void Self::OnHandleAttAdditive() {
   }));
 }
 
-void Self::OnHandleRummaging() {
-  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText46");
-  const auto& places = m_ThreeChooseOneParam->lootWeightIds;
-  if (m_ThreeChooseOneIndex < 0 || m_ThreeChooseOneIndex >= static_cast<int>(places.size())) return;
-  m_InteractiveRummaging.OnClickRummaging();
-  m_Answered = true;
-  m_Pve->SendThreeChooseOneToPveEvent(true, places[m_ThreeChooseOneIndex]);
-  Close();
-}
-
 void Self::CloseUI() {
   HanleByOpenType(OperateType::CloseUI, 0);
   Close();
@@ -293,6 +265,7 @@ void Self::HandlerClose() {
   m_ShownCells.clear();
   m_Cells.Clear();
   m_StoreKind.Clear();
+  m_RummagingKind.Clear();
   m_IsSelected = false;
   m_Behaviors.clear();
   m_PriceIds.clear();

@@ -28,7 +28,7 @@ class PveInteractiveItemFormController : public UGuiFormController {
 
   VELMORA_NESTED_ENUM(OperateType, CloseUI, OpenInfo, Handle);
   static constexpr int AttCount = 3;
-  static constexpr int m_ThreeChooseOneCount = 3;
+  static constexpr int m_ThreeChooseOneCount = PveInteractiveRummaging::m_ThreeChooseOneCount;
   static constexpr int kCoinOffersFrom = PveInteractiveStore::kCoinOffersFrom;
 
   void OnInit(const UserData& userData, UIForm& form) override;
@@ -53,7 +53,6 @@ class PveInteractiveItemFormController : public UGuiFormController {
   void SetInteractiveInfo(const std::string& iconPath, const std::string& name, const std::string& desc);
   void SetHeader(int entityTableId);
   void RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param);
-  void RefreshRummagingGrid();
   void RefreshAttAdditiveItems();
   void FillCell(PveItemCell& cell, int index);
   void ShowKindCells(bool offers, std::optional<int> chosen);
@@ -61,7 +60,6 @@ class PveInteractiveItemFormController : public UGuiFormController {
   void OnShowDetailInfomationObj();
   void HanleByOpenType(OperateType operate, int id);
   void OnHandleAttAdditive();
-  void OnHandleRummaging();
   void BuySeccessClose() { Close(); }
   void HandlerClose();
   Delegate<void(int)> OnCell() { return Delegate<void(int)>(this, &Self::OnSelectedCellItem); }
@@ -75,14 +73,14 @@ class PveInteractiveItemFormController : public UGuiFormController {
   Handle<CommonButton> m_OKBtn;
   Handle<CommonButton> m_Back;
   Handle<SceneObject> m_AttributeAdditive;
-  Handle<SceneObject> m_Rummaging;
   Handle<CommonButton> m_Mask;
   Handle<pve::Pve> m_Pve;
   // The kind of this opening, which answers for its cells and its choice, when it has a part of its own.
   PveInteractiveKind* m_Kind = nullptr;
   PveInteractiveCollege m_CollegeKind;
   PveInteractiveStore m_StoreKind;
-  // A blessing's cell takes m_Behaviors and m_PriceIds, and a place to search only its index.
+  PveInteractiveRummaging m_RummagingKind;
+  // A blessing's cell takes m_Behaviors and m_PriceIds.
   ShortList<PveItemCell> m_Cells;
   // The cells shown, in their order.
   std::vector<PveItemCell*> m_ShownCells;
@@ -90,14 +88,11 @@ class PveInteractiveItemFormController : public UGuiFormController {
   bool m_IsSelected = false;
   // The bonus view: no header and no cells, so the list takes their place.
   bool m_IsBuff = false;
-  Ref<pve::ThreeChooseOneBehaviorParam> m_ThreeChooseOneParam;
   std::vector<Ref<pve::BehaviorBase>> m_Behaviors;
   std::vector<int> m_PriceIds;
   OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
   Ref<pve::InteractivePanelBehaviorParam> m_InteractiveAdditiveParam;
   InteractiveAttAdditive m_InteractiveAttAdditive;
-  int m_ThreeChooseOneIndex = 0;
-  InteractiveRummaging m_InteractiveRummaging;
   // The question of this opening has had its answer.
   bool m_Answered = false;
 };

@@ -134,4 +134,42 @@ void PveInteractiveStore::Clear() {
   m_Better = false;
 }
 
+// Rummaging
+
+void PveInteractiveRummaging::Init(ReferenceCollector& view) {
+  m_Root = view.Get("Rummaging");
+  m_InteractiveRummaging.Init(m_Root);
+}
+
+// A search offers as many places as it has loot for, three at most.
+void PveInteractiveRummaging::Open(const Ref<pve::ThreeChooseOneBehaviorParam>& param) {
+  m_ThreeChooseOneParam = param;
+  const size_t places = param->lootWeightIds.size();
+  if (places < m_ThreeChooseOneCount) Log::Warning("Only {0} places to search of {1}", places, m_ThreeChooseOneCount);
+  m_Places = static_cast<int>(std::min(places, size_t{m_ThreeChooseOneCount}));
+}
+
+void PveInteractiveRummaging::FillCell(PveItemCell& cell, int index, pve::Pve& run, const Delegate<void(int)>& onCell) {
+  cell.SetRummagingInfo(index, run, onCell);
+}
+
+void PveInteractiveRummaging::ShowWidget(bool shown) { m_Root->SetActive(shown); }
+
+void PveInteractiveRummaging::ShowInfo(int id, pve::Pve& /*run*/) {
+  m_ThreeChooseOneIndex = id;
+  if (!m_ThreeChooseOneParam) return;
+  if (const auto owner = m_ThreeChooseOneParam->Owner()) m_InteractiveRummaging.SetRummagingInfo(*owner, id);
+}
+
+void PveInteractiveRummaging::Answer(pve::Pve& run, const Action& done) {
+  if (!m_ThreeChooseOneParam) return;
+  const auto& places = m_ThreeChooseOneParam->lootWeightIds;
+  if (m_ThreeChooseOneIndex < 0 || m_ThreeChooseOneIndex >= static_cast<int>(places.size())) return;
+  m_InteractiveRummaging.OnClickRummaging();
+  run.SendThreeChooseOneToPveEvent(true, places[m_ThreeChooseOneIndex]);
+  done();
+}
+
+void PveInteractiveRummaging::Refuse(pve::Pve& run) { run.SendThreeChooseOneToPveEvent(false, -1); }
+
 }  // namespace velmora

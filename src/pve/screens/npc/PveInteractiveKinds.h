@@ -107,4 +107,30 @@ class PveInteractiveStore final : public PveInteractiveKind {
   bool m_IsStoreTip = false;
 };
 
+// Three places to search, one of which the crew goes through.
+class PveInteractiveRummaging final : public PveInteractiveKind {
+ public:
+  static constexpr int m_ThreeChooseOneCount = 3;
+
+  void Init(ReferenceCollector& view);
+  void Open(const Ref<pve::ThreeChooseOneBehaviorParam>& param);
+
+  pve::OpenInteractivePanelType Mode() const override { return pve::OpenInteractivePanelType::Rummaging; }
+  int CellCount() const override { return m_Places; }
+  void FillCell(PveItemCell& cell, int index, pve::Pve& run, const Delegate<void(int)>& onCell) override;
+  void ShowWidget(bool shown) override;
+  void ShowInfo(int id, pve::Pve& run) override;
+  std::string NoChoiceTip() const override { return "DungeonText46"; }
+  void Answer(pve::Pve& run, const Action& done) override;
+  void Refuse(pve::Pve& run) override;
+  void Clear() override { m_ThreeChooseOneParam = nullptr; }
+
+ private:
+  Handle<SceneObject> m_Root;
+  InteractiveRummaging m_InteractiveRummaging;
+  Ref<pve::ThreeChooseOneBehaviorParam> m_ThreeChooseOneParam;
+  int m_Places = 0;
+  int m_ThreeChooseOneIndex = 0;
+};
+
 }  // namespace velmora
