@@ -1,8 +1,12 @@
 // Whatever another captain types, as a name, a line or a letter, every row that shows it draws it as typed: its markup
-// is never taken for the client's own.
+// is never taken for the client's own. The last case sweeps every form that play opens.
 #include <string>
 
+#include "app/support/FormSamples.h"
+#include "app/support/SampleTables.h"
+#include "base/Enum.h"
 #include "base/Strings.h"
+#include "core/world/scene/SceneManager.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
@@ -28,6 +32,13 @@ class OtherPlayersWordsTest : public ScreenFixture {
   // that form's texts did.
   int ExpectShownAsTyped(const std::string& formUnderTest, const std::string& where) {
     m_Player.Advance(1);
+    const int shown = CountShownAsTyped(formUnderTest, where);
+    EXPECT_GT(shown, 0) << where << ": " << formUnderTest << " shows the word nowhere";
+    return shown;
+  }
+
+  // How many texts of the form show the word; a text of any open form that shows it without its markup fails.
+  int CountShownAsTyped(const std::string& formUnderTest, const std::string& where) {
     const std::u32string typed = RichText::Unstyled(kMarkup).Characters;
     const std::u32string word = U"Hostile";
     int shown = 0;
@@ -41,10 +52,40 @@ class OtherPlayersWordsTest : public ScreenFixture {
             << where << ": " << form.Name << " draws \"" << text->GetText() << "\" as markup";
       }
     }
-    EXPECT_GT(shown, 0) << where << ": " << formUnderTest << " shows the word nowhere";
     return shown;
   }
 
+  // As play opens it: at sea, in a port or over the form it always stands on, when the samples' tables say so.
+  void OpenAsInPlay(UIFormId id) {
+    static const SampleTables tables = ReadSampleTables();
+    const std::string name(EnumName(id));
+    if (tables.AtSea.contains(name) && SceneManager::SceneType() == GameSceneType::City) {
+      SceneManager::LeaveCity();
+      m_Player.Advance(kSceneSwitchSeconds);
+    }
+    if (tables.InNpcCity.contains(name) && SceneManager::SceneType() != GameSceneType::NpcCity) {
+      SceneManager::ChangeScene(GameSceneType::NpcCity, SampleFor(id));
+      m_Player.Advance(kSceneSwitchSeconds);
+      return;
+    }
+    if (const auto over = tables.Over.find(name); over != tables.Over.end()) {
+      const auto under = ParseEnum<UIFormId>(over->second.Form);
+      if (under && !UIExtension::GetUIFormByTableId(*under)) UIExtension::OpenUIForm(*under, SampleFor(*under));
+    }
+    UIExtension::OpenUIForm(id, SampleFor(id));
+    m_Player.Advance(kSettleSeconds);
+  }
+
+  void BackToTheHarbour() {
+    UIExtension::CloseAllUiFormWithOutMain();
+    m_Player.Advance(kSettleSeconds);
+    if (SceneManager::SceneType() == GameSceneType::City) return;
+    SceneManager::EnterCity();
+    m_Player.Advance(kSceneSwitchSeconds);
+  }
+
+  static constexpr float kSettleSeconds = 0.8f;
+  static constexpr float kSceneSwitchSeconds = 4;
   const std::string m_Markup{kMarkup};
 };
 
@@ -116,6 +157,29 @@ TEST_F(OtherPlayersWordsTest, NamesInMemberApplicantRankingReportAndKingCityRows
   Server("great-king");
   Open(UIFormId::KingCityInfo, KingCityInfoFormController::Sample());
   ExpectShownAsTyped("KingCityInfo", "the great king city");
+}
+
+// Every form that play opens, with its sample, once the captains, the alliance's members and applicants, the lines,
+// the letter and the board post that the player can meet all carry markup in their names and words: wherever one of
+// them shows, it shows as typed. The cases above make sure that the places that matter show one.
+TEST_F(OtherPlayersWordsTest, EveryFormShowsAnotherCaptainsMarkupAsTyped) {
+  Server("rename Wren " + m_Markup);
+  Server("rename " + Get<UserInfo>().UserName + " " + m_Markup + "Marlow");
+  Server("league-applicant " + m_Markup + "Rook");
+  Server("chat-say world " + m_Markup);
+  Server("chat-say league " + m_Markup);
+  Server("chat-forge private name=" + m_Markup + "Mara from=20001 " + m_Markup);
+  Server("letter " + m_Markup + "Bonny " + m_Markup);
+  Server("board-post " + m_Markup + "Pell " + m_Markup);
+  ReceiveSampleMail(m_Client, m_Player);
+  int shown = 0;
+  for (const UIFormId id : SampleForms()) {
+    SCOPED_TRACE(EnumName(id));
+    OpenAsInPlay(id);
+    shown += CountShownAsTyped(std::string(EnumName(id)), std::string(EnumName(id)));
+    BackToTheHarbour();
+  }
+  EXPECT_GT(shown, 0);
 }
 
 }  // namespace
