@@ -59,6 +59,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_StoreKind.Init(RC());
   m_InteractiveAttAdditive.Init(m_AttributeAdditive);
   m_RummagingKind.Init(RC());
+  m_BlessingsKind.Init(RC());
 }
 
 void Self::OnOpen(const UserData& userData) {
@@ -67,7 +68,6 @@ void Self::OnOpen(const UserData& userData) {
   if (!found) return Close();
   const Parameters& param = *found;
   m_Answered = false;
-  m_IsBuff = false;
   m_Group->SetActive(true);
   m_CellItem->SetActive(true);
   m_DetailInfomation->SetActive(false);
@@ -100,16 +100,15 @@ void Self::OnOpen(const UserData& userData) {
     m_Pve = m_InteractiveAdditiveParam->pve;
     m_AdditiveDic = &m_Pve->MainData().AdditiveDic;
     if (m_InteractiveAdditiveParam->openType == OpenInteractivePanelType::PveBattleBuff) {
-      // Recorded as the sea daughter's: its close answers as she would be answered.
-      m_OpenType = OpenInteractivePanelType::SeaDaughter;
-      m_IsBuff = true;
+      // No header and no cells, so the list takes their place: a list to read, with nothing to confirm.
+      m_Kind = &m_BlessingsKind;
+      m_OpenType = m_Kind->Mode();
       m_Group->SetActive(false);
       m_CellItem->SetActive(false);
       m_DetailInfomation->SetActive(true);
-      // A list to read, with nothing to confirm.
       m_OKBtn->Object().SetActive(false);
       m_EntityName->SetText(Localize("PveAdditiveInformation_Title"));
-      RefreshAttAdditiveItems();
+      m_BlessingsKind.Open(*m_Pve);
       OnShowDetailInfomationObj();
     } else {
       m_OpenType = OpenInteractivePanelType::SeaDaughter;
@@ -126,7 +125,7 @@ void Self::OnOpen(const UserData& userData) {
     ShowKindCells(true, std::nullopt);
   }
   // The bonus view asks nothing: the run's turn is left as it is.
-  if (m_Pve && !m_IsBuff) m_Pve->pveData->waitForPlayer = true;
+  if (m_Pve && (!m_Kind || m_Kind->Asks())) m_Pve->pveData->waitForPlayer = true;
 }
 
 void Self::OnClose(const UserData& userData) {
@@ -192,12 +191,8 @@ void Self::RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& para
   m_Cells.Show(static_cast<int>(offered));
 }
 
-void Self::RefreshAttAdditiveItems() {
-  m_InteractiveAttAdditive.ClearList();
-  if (m_AdditiveDic) m_InteractiveAttAdditive.OnShowAttributeItem(*m_AdditiveDic, "", "", true);
-}
-
 void Self::OnShowDetailInfomationObj() {
+  // The sea daughter's widget is the list of blessings too.
   m_AttributeAdditive->SetActive(m_OpenType == OpenInteractivePanelType::SeaDaughter);
   m_RummagingKind.ShowWidget(m_Kind == &m_RummagingKind);
   m_StoreKind.ShowWidget(m_Kind == &m_StoreKind);
@@ -272,7 +267,6 @@ void Self::HandlerClose() {
   m_InteractiveAttAdditive.ClearList();
   m_CollegeKind.Clear();
   m_Kind = nullptr;
-  m_IsBuff = false;
   m_Pve = nullptr;
   m_AdditiveDic = nullptr;
 }

@@ -53,7 +53,6 @@ class PveInteractiveItemFormController : public UGuiFormController {
   void SetInteractiveInfo(const std::string& iconPath, const std::string& name, const std::string& desc);
   void SetHeader(int entityTableId);
   void RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param);
-  void RefreshAttAdditiveItems();
   void FillCell(PveItemCell& cell, int index);
   void ShowKindCells(bool offers, std::optional<int> chosen);
   void AnswerByKind(OperateType operate, int id);
@@ -80,14 +79,13 @@ class PveInteractiveItemFormController : public UGuiFormController {
   PveInteractiveCollege m_CollegeKind;
   PveInteractiveStore m_StoreKind;
   PveInteractiveRummaging m_RummagingKind;
+  PveInteractiveBlessings m_BlessingsKind{m_InteractiveAttAdditive};
   // A blessing's cell takes m_Behaviors and m_PriceIds.
   ShortList<PveItemCell> m_Cells;
   // The cells shown, in their order.
   std::vector<PveItemCell*> m_ShownCells;
   pve::OpenInteractivePanelType m_OpenType = pve::OpenInteractivePanelType::Normal;
   bool m_IsSelected = false;
-  // The bonus view: no header and no cells, so the list takes their place.
-  bool m_IsBuff = false;
   std::vector<Ref<pve::BehaviorBase>> m_Behaviors;
   std::vector<int> m_PriceIds;
   OrderedMap<std::string, int>* m_AdditiveDic = nullptr;

@@ -172,4 +172,17 @@ void PveInteractiveRummaging::Answer(pve::Pve& run, const Action& done) {
 
 void PveInteractiveRummaging::Refuse(pve::Pve& run) { run.SendThreeChooseOneToPveEvent(false, -1); }
 
+// The list of blessings
+
+void PveInteractiveBlessings::Init(ReferenceCollector& view) { m_Root = view.Get("AttributeAdditive"); }
+
+void PveInteractiveBlessings::Open(pve::Pve& run) {
+  m_Widget.ClearList();
+  m_Widget.OnShowAttributeItem(run.MainData().AdditiveDic, "", "", true);
+}
+
+void PveInteractiveBlessings::ShowWidget(bool shown) { m_Root->SetActive(shown); }
+
+void PveInteractiveBlessings::Refuse(pve::Pve& run) { run.SendInteractivePanelFinishEventToPve(false, -1); }
+
 }  // namespace velmora

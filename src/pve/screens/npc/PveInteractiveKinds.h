@@ -133,4 +133,27 @@ class PveInteractiveRummaging final : public PveInteractiveKind {
   int m_ThreeChooseOneIndex = 0;
 };
 
+// The battle's list of the blessings bought on this voyage: nothing to choose and nothing asked, though its close is
+// answered as the sea daughter's would be, since it is recorded as hers.
+class PveInteractiveBlessings final : public PveInteractiveKind {
+ public:
+  // The list is the sea daughter's widget, on the root that she shows too.
+  explicit PveInteractiveBlessings(InteractiveAttAdditive& widget) : m_Widget(widget) {}
+
+  void Init(ReferenceCollector& view);
+  void Open(pve::Pve& run);
+
+  pve::OpenInteractivePanelType Mode() const override { return pve::OpenInteractivePanelType::SeaDaughter; }
+  bool Asks() const override { return false; }
+  void ShowWidget(bool shown) override;
+  void ShowInfo(int /*id*/, pve::Pve& /*run*/) override {}
+  std::string NoChoiceTip() const override { return "DungeonText45"; }
+  void Answer(pve::Pve& /*run*/, const Action& /*done*/) override {}
+  void Refuse(pve::Pve& run) override;
+
+ private:
+  InteractiveAttAdditive& m_Widget;
+  Handle<SceneObject> m_Root;
+};
+
 }  // namespace velmora
