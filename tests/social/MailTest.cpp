@@ -193,6 +193,8 @@ TEST_F(MailTest, EachTabsRowsSayWhatTheirMailIs) {
 // player left the tab before its first answer): the visit asks for the notices, and shows the tab with their answer.
 TEST_F(MailTest, TheAllianceTabAsksForItsNoticesWhenOnlyItsTransportsHaveCome) {
   Server("mail transport");
+  // With a battle to show, the mail stays on the battles until the alliance's tab is tapped.
+  Server("mail battle");
   Open(UIFormId::Mail);
   Get<MailList>().On(Msg::NsGetMailList({.MailType = Msg::EMailType::TransportReport}));
   ASSERT_FALSE(Get<MailList>().GetIsInit(Msg::EMailType::League));

@@ -1,6 +1,7 @@
 #include "social/mail/MailFormController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Containers.h"
 #include "base/Parse.h"
@@ -19,6 +20,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/player/RedDotModel.h"
 #include "models/player/UserInfo.h"
 #include "panels/helpers/ChatEscape.h"
 #include "panels/reddots/RedDotController.h"
@@ -50,6 +52,15 @@ constexpr TabInfo kTabs[] = {
 };
 
 MailList& Mails() { return ModelManager::Get<MailList>(); }
+
+// The first tab after the battles whose badge is lit.
+std::optional<Kind> BadgedTab() {
+  for (const TabInfo& tab : kTabs) {
+    if (tab.MailType == Kind::BattleReport) continue;
+    if (ModelManager::Get<RedDotModel>().GetRedDotNum(tab.BadgeId) > 0) return tab.MailType;
+  }
+  return std::nullopt;
+}
 
 bool IsMuster(EReportType type) { return type == EReportType::BeScouted || type == EReportType::ManorChange; }
 bool IsKillMonster(EReportType type) {
@@ -139,8 +150,10 @@ void MailFormController::OnOpen(const UserData& userData) {
   GenLetterListData();
   m_Rows.clear();
   ShowRows();
+  m_LeavesEmptyBattles = true;
   OnClickTapBtnHandle(Kind::KillMonsterReport);
   OnClickTapBtnHandle(Kind::BattleReport);
+  LeaveEmptyBattles();
 }
 
 void MailFormController::OnClose(const UserData& userData) {
@@ -161,6 +174,23 @@ void MailFormController::OnRefocus(const UserData& userData) {
     return;
   }
   if (TabOf(*kind) == m_EMailType) Render(*kind);
+  LeaveEmptyBattles();
+}
+
+// The mail opens on the battles. When both of their lists have come and hold nothing, a letter that a badge announces
+// on another tab is what the player came for.
+void MailFormController::LeaveEmptyBattles() {
+  if (!m_LeavesEmptyBattles || m_EMailType != Kind::BattleReport) return;
+  for (const Kind kind : {Kind::KillMonsterReport, Kind::BattleReport}) {
+    if (!Mails().GetIsInit(kind)) return;
+    const auto heads = Mails().GetMailHeads(kind);
+    if (heads && !heads->empty()) {
+      m_LeavesEmptyBattles = false;
+      return;
+    }
+  }
+  m_LeavesEmptyBattles = false;
+  if (const auto badged = BadgedTab()) OnClickTapBtn(*badged);
 }
 
 void MailFormController::OnClickTapBtnHandle(Kind kind) {
@@ -172,6 +202,7 @@ void MailFormController::OnClickTapBtnHandle(Kind kind) {
 }
 
 void MailFormController::OnClickTapBtn(Kind kind) {
+  m_LeavesEmptyBattles = false;
   SetAllItem(false, false);
   ClearReportItems();
   m_EMailType = kind;

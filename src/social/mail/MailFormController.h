@@ -54,6 +54,7 @@ class MailFormController : public UGuiFormController {
   using Self = MailFormController;
 
   void OnClickTapBtn(Kind kind);
+  void LeaveEmptyBattles();
   void OnClickTapBtnHandle(Kind kind);
   void SetTapBtnState(Kind kind);
   void Render(Kind kind);
@@ -102,6 +103,8 @@ class MailFormController : public UGuiFormController {
   bool m_IsAllSelected = false;
   bool m_IsSelectMode = false;
   Kind m_EMailType = Kind::BattleReport;
+  // Until the player picks a tab, battles that turn out empty give way to a tab whose badge is lit.
+  bool m_LeavesEmptyBattles = false;
   std::vector<ReportRow> m_Rows;
 
   // The letter index: each correspondent's letters, newest first, in the order of their newest.
