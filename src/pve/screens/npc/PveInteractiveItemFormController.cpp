@@ -48,16 +48,13 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   m_CellItem = RC().Get("CellItem");
   m_Cells.Bind(RC().Get("CellItemRoot"), RC().Get("PveItemCell"), {this, &Self::FillCell});
   m_OKBtn = RC().Get<CommonButton>("OKBtn");
-  m_Back = RC().Get<CommonButton>("Back");
-  m_AttributeAdditive = RC().Get("AttributeAdditive");
-  m_Mask = RC().Get<CommonButton>("Mask");
-  m_Back->OnClick.Set(Action(this, &Self::CloseUI));
-  m_Mask->OnClick.Set(Action(this, &Self::CloseUI));
+  RC().Get<CommonButton>("Back")->OnClick.Set(Action(this, &Self::CloseUI));
+  RC().Get<CommonButton>("Mask")->OnClick.Set(Action(this, &Self::CloseUI));
   m_OKBtn->OnClick.Set(Action(this, &Self::OnOkBtn));
   RC().Get<CommonButton>("LevelUpBtn")->OnClick.Set(Action(this, &Self::OnLevelUpBtn));
   m_CollegeKind.Init(RC());
   m_StoreKind.Init(RC());
-  m_InteractiveAttAdditive.Init(m_AttributeAdditive);
+  m_SeaDaughterKind.Init(RC());
   m_RummagingKind.Init(RC());
   m_BlessingsKind.Init(RC());
 }
@@ -95,11 +92,9 @@ void Self::OnOpen(const UserData& userData) {
     m_StoreKind.TellOfBetterGoods(*m_Pve);
     if (const auto merchant = m_Pve->GetEntity(param.store->serialId)) SetHeader(merchant->tableId);
   }
-  m_InteractiveAdditiveParam = param.panel;
-  if (m_InteractiveAdditiveParam && m_InteractiveAdditiveParam->pve) {
-    m_Pve = m_InteractiveAdditiveParam->pve;
-    m_AdditiveDic = &m_Pve->MainData().AdditiveDic;
-    if (m_InteractiveAdditiveParam->openType == OpenInteractivePanelType::PveBattleBuff) {
+  if (param.panel && param.panel->pve) {
+    m_Pve = param.panel->pve;
+    if (param.panel->openType == OpenInteractivePanelType::PveBattleBuff) {
       // No header and no cells, so the list takes their place: a list to read, with nothing to confirm.
       m_Kind = &m_BlessingsKind;
       m_OpenType = m_Kind->Mode();
@@ -111,8 +106,10 @@ void Self::OnOpen(const UserData& userData) {
       m_BlessingsKind.Open(*m_Pve);
       OnShowDetailInfomationObj();
     } else {
-      m_OpenType = OpenInteractivePanelType::SeaDaughter;
-      RefreshAttAdditiveGrid(*m_InteractiveAdditiveParam);
+      m_Kind = &m_SeaDaughterKind;
+      m_OpenType = m_Kind->Mode();
+      m_SeaDaughterKind.Open(param.panel, *m_Pve);
+      ShowKindCells(true, std::nullopt);
       SetHeader(pve::kSeaDaughterId);
     }
   }
@@ -125,7 +122,7 @@ void Self::OnOpen(const UserData& userData) {
     ShowKindCells(true, std::nullopt);
   }
   // The bonus view asks nothing: the run's turn is left as it is.
-  if (m_Pve && (!m_Kind || m_Kind->Asks())) m_Pve->pveData->waitForPlayer = true;
+  if (m_Pve && m_Kind && m_Kind->Asks()) m_Pve->pveData->waitForPlayer = true;
 }
 
 void Self::OnClose(const UserData& userData) {
@@ -164,39 +161,12 @@ void Self::ShowKindCells(bool offers, std::optional<int> chosen) {
 void Self::FillCell(PveItemCell& cell, int index) {
   cell.Reset();
   m_ShownCells.push_back(&cell);
-  const auto at = static_cast<size_t>(index);
-  if (m_Kind) return m_Kind->FillCell(cell, index, *m_Pve, OnCell());
-  switch (m_OpenType) {
-    case OpenInteractivePanelType::SeaDaughter:
-      return cell.SetAttAdditiveInfo(m_Behaviors.at(at), m_PriceIds.at(at), *m_Pve, OnCell(), index);
-    default: return;
-  }
-}
-
-void Self::RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param) {
-  m_Behaviors.clear();
-  const auto owner = param.Owner();
-  if (owner) {
-    for (const auto& group : owner->GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange)) {
-      if (group && !group->GetBehaviors().empty()) m_Behaviors.push_back(group->GetBehaviors().front());
-    }
-  }
-  m_PriceIds = PveAttributeAward::PriceIds();
-  // A blessing needs its offer and its price; what lacks either is not offered.
-  const size_t offered = std::min({size_t{AttCount}, m_Behaviors.size(), m_PriceIds.size()});
-  if (offered < AttCount) Log::Warning("The sea daughter offers {0} blessings of {1}", offered, AttCount);
-  m_Behaviors.resize(offered);
-  m_PriceIds.resize(offered);
-  m_ShownCells.clear();
-  m_Cells.Show(static_cast<int>(offered));
+  if (m_Kind && m_Pve) m_Kind->FillCell(cell, index, *m_Pve, OnCell());
 }
 
 void Self::OnShowDetailInfomationObj() {
-  // The sea daughter's widget is the list of blessings too.
-  m_AttributeAdditive->SetActive(m_OpenType == OpenInteractivePanelType::SeaDaughter);
-  m_RummagingKind.ShowWidget(m_Kind == &m_RummagingKind);
-  m_StoreKind.ShowWidget(m_Kind == &m_StoreKind);
-  m_CollegeKind.ShowWidget(m_Kind == &m_CollegeKind);
+  for (PveInteractiveKind* kind : Kinds()) kind->ShowWidget(false);
+  if (m_Kind) m_Kind->ShowWidget(true);
 }
 
 void Self::OnSelectedCellItem(int id) {
@@ -210,41 +180,15 @@ void Self::OnSelectedCellItem(int id) {
 }
 
 void Self::HanleByOpenType(OperateType operate, int id) {
-  if (!m_Pve) return;
-  const bool cancel = operate == OperateType::CloseUI;
+  if (!m_Pve || !m_Kind) return;
   // One refusal for each question, however the form is left.
-  if (cancel && std::exchange(m_Answered, true)) return;
-  if (m_Kind) return AnswerByKind(operate, id);
-  switch (m_OpenType) {
-    case OpenInteractivePanelType::SeaDaughter:
-      if (cancel) {
-        m_Pve->SendInteractivePanelFinishEventToPve(false, -1);
-      } else if (operate == OperateType::OpenInfo) {
-        const auto owner = m_InteractiveAdditiveParam ? m_InteractiveAdditiveParam->Owner() : nullptr;
-        if (owner && m_AdditiveDic && id >= 0 && id < static_cast<int>(m_Behaviors.size())) {
-          m_InteractiveAttAdditive.SetAttAdditiveInfo(*owner, m_Behaviors[id], m_PriceIds[id], *m_AdditiveDic, *m_Pve);
-        }
-      } else {
-        OnHandleAttAdditive();
-      }
-      break;
-    default: break;
+  if (operate == OperateType::CloseUI) {
+    if (!std::exchange(m_Answered, true)) m_Kind->Refuse(*m_Pve);
+    return;
   }
-}
-
-void Self::AnswerByKind(OperateType operate, int id) {
-  if (operate == OperateType::CloseUI) return m_Kind->Refuse(*m_Pve);
   if (operate == OperateType::OpenInfo) return m_Kind->ShowInfo(id, *m_Pve);
   if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, m_Kind->NoChoiceTip());
   m_Kind->Answer(*m_Pve, Action(this, [this] {
-    m_Answered = true;
-    BuySeccessClose();
-  }));
-}
-
-void Self::OnHandleAttAdditive() {
-  if (!m_IsSelected) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "DungeonText45");
-  m_InteractiveAttAdditive.OnClickAttAdditive(Action(this, [this] {
     m_Answered = true;
     BuySeccessClose();
   }));
@@ -259,16 +203,14 @@ void Self::HandlerClose() {
   m_DetailInfomation->SetActive(false);
   m_ShownCells.clear();
   m_Cells.Clear();
-  m_StoreKind.Clear();
-  m_RummagingKind.Clear();
   m_IsSelected = false;
-  m_Behaviors.clear();
-  m_PriceIds.clear();
-  m_InteractiveAttAdditive.ClearList();
-  m_CollegeKind.Clear();
+  for (PveInteractiveKind* kind : Kinds()) kind->Clear();
   m_Kind = nullptr;
   m_Pve = nullptr;
-  m_AdditiveDic = nullptr;
+}
+
+std::array<PveInteractiveKind*, 5> Self::Kinds() {
+  return {&m_CollegeKind, &m_StoreKind, &m_RummagingKind, &m_SeaDaughterKind, &m_BlessingsKind};
 }
 
 }  // namespace velmora

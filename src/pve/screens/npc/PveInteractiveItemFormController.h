@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ class PveInteractiveItemFormController : public UGuiFormController {
   static Parameters Sample();
 
   VELMORA_NESTED_ENUM(OperateType, CloseUI, OpenInfo, Handle);
-  static constexpr int AttCount = 3;
+  static constexpr int AttCount = PveInteractiveSeaDaughter::AttCount;
   static constexpr int m_ThreeChooseOneCount = PveInteractiveRummaging::m_ThreeChooseOneCount;
   static constexpr int kCoinOffersFrom = PveInteractiveStore::kCoinOffersFrom;
 
@@ -44,7 +45,7 @@ class PveInteractiveItemFormController : public UGuiFormController {
 
   pve::OpenInteractivePanelType Mode() const { return m_OpenType; }
   int Cells() const { return m_Cells.Count(); }
-  const InteractiveAttAdditive& Bonuses() const { return m_InteractiveAttAdditive; }
+  const InteractiveAttAdditive& Bonuses() { return m_SeaDaughterKind.Widget(); }
   InteractiveCollege& College() { return m_CollegeKind.Widget(); }
 
  private:
@@ -52,13 +53,11 @@ class PveInteractiveItemFormController : public UGuiFormController {
 
   void SetInteractiveInfo(const std::string& iconPath, const std::string& name, const std::string& desc);
   void SetHeader(int entityTableId);
-  void RefreshAttAdditiveGrid(const pve::InteractivePanelBehaviorParam& param);
   void FillCell(PveItemCell& cell, int index);
   void ShowKindCells(bool offers, std::optional<int> chosen);
-  void AnswerByKind(OperateType operate, int id);
+  std::array<PveInteractiveKind*, 5> Kinds();
   void OnShowDetailInfomationObj();
   void HanleByOpenType(OperateType operate, int id);
-  void OnHandleAttAdditive();
   void BuySeccessClose() { Close(); }
   void HandlerClose();
   Delegate<void(int)> OnCell() { return Delegate<void(int)>(this, &Self::OnSelectedCellItem); }
@@ -70,27 +69,20 @@ class PveInteractiveItemFormController : public UGuiFormController {
   Handle<Text> m_MessageText;
   Handle<SceneObject> m_CellItem;
   Handle<CommonButton> m_OKBtn;
-  Handle<CommonButton> m_Back;
-  Handle<SceneObject> m_AttributeAdditive;
-  Handle<CommonButton> m_Mask;
   Handle<pve::Pve> m_Pve;
-  // The kind of this opening, which answers for its cells and its choice, when it has a part of its own.
+  // The kind of this opening, one of the five below, which answers for its cells and its choice.
   PveInteractiveKind* m_Kind = nullptr;
   PveInteractiveCollege m_CollegeKind;
   PveInteractiveStore m_StoreKind;
   PveInteractiveRummaging m_RummagingKind;
-  PveInteractiveBlessings m_BlessingsKind{m_InteractiveAttAdditive};
-  // A blessing's cell takes m_Behaviors and m_PriceIds.
+  PveInteractiveSeaDaughter m_SeaDaughterKind;
+  // Made after the sea daughter, whose widget it shows.
+  PveInteractiveBlessings m_BlessingsKind{m_SeaDaughterKind.Widget()};
   ShortList<PveItemCell> m_Cells;
   // The cells shown, in their order.
   std::vector<PveItemCell*> m_ShownCells;
   pve::OpenInteractivePanelType m_OpenType = pve::OpenInteractivePanelType::Normal;
   bool m_IsSelected = false;
-  std::vector<Ref<pve::BehaviorBase>> m_Behaviors;
-  std::vector<int> m_PriceIds;
-  OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
-  Ref<pve::InteractivePanelBehaviorParam> m_InteractiveAdditiveParam;
-  InteractiveAttAdditive m_InteractiveAttAdditive;
   // The question of this opening has had its answer.
   bool m_Answered = false;
 };

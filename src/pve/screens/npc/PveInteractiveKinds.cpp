@@ -10,6 +10,8 @@
 #include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/run/Pve.h"
+#include "pve/core/run/PveData.h"
+#include "pve/screens/npc/PveAttributeAward.h"
 
 namespace velmora {
 namespace {
@@ -171,6 +173,59 @@ void PveInteractiveRummaging::Answer(pve::Pve& run, const Action& done) {
 }
 
 void PveInteractiveRummaging::Refuse(pve::Pve& run) { run.SendThreeChooseOneToPveEvent(false, -1); }
+
+// The sea daughter
+
+void PveInteractiveSeaDaughter::Init(ReferenceCollector& view) {
+  m_Root = view.Get("AttributeAdditive");
+  m_InteractiveAttAdditive.Init(m_Root);
+}
+
+// A blessing needs its offer and its price; what lacks either is not offered.
+void PveInteractiveSeaDaughter::Open(const Ref<pve::InteractivePanelBehaviorParam>& param, pve::Pve& run) {
+  m_InteractiveAdditiveParam = param;
+  m_AdditiveDic = &run.MainData().AdditiveDic;
+  m_Behaviors.clear();
+  if (const auto owner = param->Owner()) {
+    for (const auto& group : owner->GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange)) {
+      if (group && !group->GetBehaviors().empty()) m_Behaviors.push_back(group->GetBehaviors().front());
+    }
+  }
+  m_PriceIds = PveAttributeAward::PriceIds();
+  const size_t offered = std::min({size_t{AttCount}, m_Behaviors.size(), m_PriceIds.size()});
+  if (offered < AttCount) Log::Warning("The sea daughter offers {0} blessings of {1}", offered, AttCount);
+  m_Behaviors.resize(offered);
+  m_PriceIds.resize(offered);
+}
+
+void PveInteractiveSeaDaughter::FillCell(PveItemCell& cell, int index, pve::Pve& run,
+                                         const Delegate<void(int)>& onCell) {
+  const auto at = static_cast<size_t>(index);
+  cell.SetAttAdditiveInfo(m_Behaviors.at(at), m_PriceIds.at(at), run, onCell, index);
+}
+
+void PveInteractiveSeaDaughter::ShowWidget(bool shown) { m_Root->SetActive(shown); }
+
+void PveInteractiveSeaDaughter::ShowInfo(int id, pve::Pve& run) {
+  const auto owner = m_InteractiveAdditiveParam ? m_InteractiveAdditiveParam->Owner() : nullptr;
+  if (!owner || !m_AdditiveDic || id < 0 || id >= static_cast<int>(m_Behaviors.size())) return;
+  const auto at = static_cast<size_t>(id);
+  m_InteractiveAttAdditive.SetAttAdditiveInfo(*owner, m_Behaviors[at], m_PriceIds[at], *m_AdditiveDic, run);
+}
+
+void PveInteractiveSeaDaughter::Answer(pve::Pve& /*run*/, const Action& done) {
+  m_InteractiveAttAdditive.OnClickAttAdditive(done);
+}
+
+void PveInteractiveSeaDaughter::Refuse(pve::Pve& run) { run.SendInteractivePanelFinishEventToPve(false, -1); }
+
+void PveInteractiveSeaDaughter::Clear() {
+  m_Behaviors.clear();
+  m_PriceIds.clear();
+  m_InteractiveAttAdditive.ClearList();
+  m_InteractiveAdditiveParam = nullptr;
+  m_AdditiveDic = nullptr;
+}
 
 // The list of blessings
 

@@ -133,6 +133,37 @@ class PveInteractiveRummaging final : public PveInteractiveKind {
   int m_ThreeChooseOneIndex = 0;
 };
 
+// The sea daughter's three blessings, each for a price; the chosen one shows among those bought so far.
+class PveInteractiveSeaDaughter final : public PveInteractiveKind {
+ public:
+  static constexpr int AttCount = 3;
+
+  void Init(ReferenceCollector& view);
+  void Open(const Ref<pve::InteractivePanelBehaviorParam>& param, pve::Pve& run);
+
+  pve::OpenInteractivePanelType Mode() const override { return pve::OpenInteractivePanelType::SeaDaughter; }
+  int CellCount() const override { return static_cast<int>(m_Behaviors.size()); }
+  void FillCell(PveItemCell& cell, int index, pve::Pve& run, const Delegate<void(int)>& onCell) override;
+  void ShowWidget(bool shown) override;
+  void ShowInfo(int id, pve::Pve& run) override;
+  std::string NoChoiceTip() const override { return "DungeonText45"; }
+  void Answer(pve::Pve& run, const Action& done) override;
+  void Refuse(pve::Pve& run) override;
+  void Clear() override;
+
+  InteractiveAttAdditive& Widget() { return m_InteractiveAttAdditive; }
+
+ private:
+  Handle<SceneObject> m_Root;
+  InteractiveAttAdditive m_InteractiveAttAdditive;
+  Ref<pve::InteractivePanelBehaviorParam> m_InteractiveAdditiveParam;
+  // The blessings on offer and their prices, in the cells' order.
+  std::vector<Ref<pve::BehaviorBase>> m_Behaviors;
+  std::vector<int> m_PriceIds;
+  // The run's blessings bought so far.
+  OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
+};
+
 // The battle's list of the blessings bought on this voyage: nothing to choose and nothing asked, though its close is
 // answered as the sea daughter's would be, since it is recorded as hers.
 class PveInteractiveBlessings final : public PveInteractiveKind {
