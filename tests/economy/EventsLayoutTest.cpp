@@ -1,5 +1,5 @@
-// The events screen in a tall and in a wide window: its tabs and its list are as wide as the banners they lead to, and
-// the banners' marks stay inside the list.
+// The events screen and the daily centre in a tall and in a wide window: the events' tabs and list are as wide as the
+// banners they lead to, the banners' marks stay inside the list, and the daily tour's panel stays on its banner.
 #include <gtest/gtest.h>
 
 #include "drive/Elements.h"
@@ -31,6 +31,22 @@ TEST(EventsLayoutTest, TheTabsAndTheListKeepToTheBannersWidth) {
     const Rect dot = player.Find("WelfareCenter/ActivityGrid/#1/RedIcon")->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_TRUE(drive::LiesWithin(dot, player.Shown("WelfareCenter/ActivityScroll")))
         << "the first card's red dot is cut by the list's edge";
+    errors.Check();
+  }
+}
+
+TEST(EventsLayoutTest, TheDailyToursPanelLiesOnItsBanner) {
+  for (const Vector2Int& shape : {Vector2Int(546, 972), Vector2Int(1920, 1080)}) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    drive::GameClient client({.Start = {.ScreenSize = shape}});
+    drive::ErrorWatch errors;
+    drive::Player player(client);
+    player.WaitOpen("SLGMain", 30);
+    player.Tap("SLGMain/Daily");
+    player.WaitOpen("Daily");
+    player.ExpectText("Daily/Content/#2/Start", "Sets out from *");
+    EXPECT_TRUE(drive::LiesWithin(player.Shown("Daily/Content/#2/Extra_3"), player.Shown("Daily/Content/#2/Img")))
+        << "the tour's panel stands out of its banner";
     errors.Check();
   }
 }
