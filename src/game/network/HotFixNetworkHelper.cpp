@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "base/AppStatic.h"
 #include "base/Containers.h"
 #include "base/Log.h"
-#include "core/framework/ClientCoreTimeHelper.h"
 #include "core/world/events/WorldEvents.h"
+#include "game/network/HeartBeatClock.h"
 #include "game/network/NetworkChannel.h"
 #include "messages/Player.h"
 #include "messages/Session.h"
@@ -73,12 +74,13 @@ void HotFixNetworkHelper::OnNetWorkClose() {
 void HotFixNetworkHelper::ForgetAccount() {
   Clear();
   m_Filter.Reset();
+  AppStatic<HeartBeatClock>().Reset();
 }
 
 void HotFixNetworkHelper::SendHeartBeat() { Send(Msg::NcHeartBeat()); }
 
 void HotFixNetworkHelper::On(const Msg::NsHeartBeat& heartBeat) {
-  ClientCoreTimeHelper::SetTimeDiff(heartBeat.ServerTicks);
+  AppStatic<HeartBeatClock>().Report(heartBeat.ServerTicks);
 }
 
 }  // namespace velmora
