@@ -1,5 +1,7 @@
 #include "economy/draw/LuckDrawMainFormController.h"
 
+#include <algorithm>
+
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/Parse.h"
@@ -116,8 +118,10 @@ void LuckDrawItem::SetData(const Ref<LuckDrawModel::LuckDrawInfo>& info) {
   } else if (row->Opencondition == EnumValue(ELuckDrawOpenType::CreateUserTime)) {
     m_Disappear->SetActive(true);
     const int64_t seconds = TryParse<int64_t>(Trim(row->Timepara)).value_or(0);
-    const int64_t left =
-        ModelManager::Get<UserInfo>().CreateTick + seconds * kTicksPerSecond - ClientCoreTimeHelper::ClientTicks();
+    // A clock set back by a broken server cannot make the pub stay open longer than it ever does.
+    const int64_t left = std::min(
+        ModelManager::Get<UserInfo>().CreateTick + seconds * kTicksPerSecond - ClientCoreTimeHelper::ClientTicks(),
+        seconds * kTicksPerSecond);
     if (left <= 0) {
       m_LabDisappearTime->StopTimer();
       return m_View->SetActive(false);

@@ -1,5 +1,7 @@
 #include "models/shop/LuckDrawModel.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Parse.h"
 #include "core/framework/ClientCoreTimeHelper.h"
@@ -49,7 +51,8 @@ LuckDrawModel::LuckDrawInfo::LuckDrawInfo(const Msg::PBLuckDrawInfo& info)
 
 int64_t LuckDrawModel::LuckDrawInfo::NextFreeDownTime() const {
   const int64_t wait = LastFreeTime + m_FreeTimeCd * kTicksPerSecond - ClientCoreTimeHelper::ClientTicks();
-  return std::max<int64_t>(0, wait / kTicksPerSecond);
+  // A clock set back by a broken server puts the last free round in the future; the next is a wait away at most.
+  return std::clamp<int64_t>(wait / kTicksPerSecond, 0, std::max(m_FreeTimeCd, 0));
 }
 
 void LuckDrawModel::OnClear() {
