@@ -8,7 +8,8 @@ namespace velmora {
 namespace {
 
 TEST(HotfixUtility, PassedTimeShowsItsLargestUnitWithTwoDigits) {
-  const std::pair<int, std::string> cases[] = {{59, "59s"}, {60, "01m"}, {86'399, "23h"}, {86'400, "01d"}};
+  const std::pair<int, std::string> cases[] = {
+      {-51, "00s"}, {59, "59s"}, {60, "01m"}, {86'399, "23h"}, {86'400, "01d"}};
   for (const auto& [seconds, shown] : cases) EXPECT_EQ(HotfixUtility::Text::FormatPassTime(seconds), shown) << seconds;
 }
 

@@ -1,5 +1,6 @@
 #include "core/framework/TextUtility.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/Exception.h"
@@ -30,7 +31,9 @@ std::optional<char> EscapedByte(std::string_view text) {
 
 namespace Utility::Text {
 
+// A duration is never drawn below zero, whatever a broken clock has made of it.
 std::string FormatTime(int64_t seconds, std::string_view format) {
+  seconds = std::max<int64_t>(seconds, 0);
   const int64_t hours = seconds / kHour % 24;
   const int64_t minutes = seconds / kMinute % 60;
   if (seconds < kDay) return Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, seconds % 60);
@@ -38,6 +41,7 @@ std::string FormatTime(int64_t seconds, std::string_view format) {
 }
 
 std::string FormatPassTime(int seconds) {
+  seconds = std::max(seconds, 0);
   if (seconds >= kDay) return Format("{0}d", seconds / kDay);
   if (seconds >= kHour) return Format("{0:D2}h", seconds / kHour);
   if (seconds >= kMinute) return Format("{0:D2}m", seconds / kMinute);

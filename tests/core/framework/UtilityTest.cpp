@@ -28,7 +28,10 @@ TEST_F(UtilityTest, BuildsTexts) {
   const std::pair<std::string, const char*> cases[] = {
       {FormatTime(86399, ""), "23:59:59"},
       {FormatTime(90062, "{0}d {1}h {2}m {3}s"), "1d 1h 1m 2s"},
+      {FormatTime(-51, "{0}D"), "00:00:00"},
+      {FormatTime(INT64_MIN, "{0}D"), "00:00:00"},
       {FormatPassTime(0), "00s"},
+      {FormatPassTime(-51), "00s"},
       {FormatPassTime(60), "01m"},
       {FormatPassTime(7322), "02h"},
       {FormatPassTime(172800), "2d"},
