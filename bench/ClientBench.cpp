@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +45,10 @@ constexpr int kMostFramesPerOpening = 60;
 // The words that start this program again, for a figure that needs a process of its own.
 constexpr std::string_view kCityReadyRun = "--city-ready-since";
 constexpr std::string_view kIdleRun = "--idle";
+// `--callgrind PveBattle,StaffTeam` (or `all`): opens every form as the full run does, but counts instructions under
+// callgrind only while the named ones open, each into a dump of its own named after the form, and measures nothing
+// else.
+constexpr std::string_view kCallgrindRun = "--callgrind";
 constexpr float kIdleSeconds = 4;
 // A replay or a dungeon run that takes longer than this has stalled.
 constexpr int kMostPlayFrames = 20'000;
@@ -128,10 +133,11 @@ struct OpeningWatch : Trackable {
 
 // From the request until the form's open event has arrived and its first layout is done. Only the engine runs: the
 // sandbox stands still, so no round trip is in the figure. Nothing when the form does not open.
-std::optional<double> FirstOpening(drive::GameClient& client, UIFormId id) {
+std::optional<double> FirstOpening(drive::GameClient& client, UIFormId id, bool isCounted) {
   OpeningWatch watch(UIExtension::GetUIFormAssetName(id));
   OpenUIFormSuccessEventArgs::Subscribe(&watch, &OpeningWatch::OnOpen);
   const UserData sample = SampleFor(id);
+  if (isCounted) CALLGRIND_START_INSTRUMENTATION;
   const auto start = RealClock::now();
   UIExtension::OpenUIForm(id, sample);
   for (int frame = 0; !watch.IsOpen && frame < kMostFramesPerOpening; ++frame) {
@@ -139,18 +145,28 @@ std::optional<double> FirstOpening(drive::GameClient& client, UIFormId id) {
   }
   if (watch.IsOpen) Canvas::UpdateAll();
   const double milliseconds = MillisecondsSince(start);
+  if (isCounted) {
+    CALLGRIND_STOP_INSTRUMENTATION;
+    // The request reads the name after the statement that makes it, so the name must outlive that statement.
+    const std::string name = EnumName(id);
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+  }
   OpenUIFormSuccessEventArgs::Unsubscribe(&watch, &OpeningWatch::OnOpen);
   return watch.IsOpen ? std::optional(milliseconds) : std::nullopt;
 }
 
-bool MeasureForms(drive::GameClient& client) {
+// `counted`: the forms whose openings callgrind counts; none, when it does not run.
+bool MeasureForms(drive::GameClient& client, const std::vector<std::string>& counted = {}) {
   std::vector<std::pair<double, UIFormId>> openings;
   std::vector<std::string> unopened;
   for (const UIFormId id : SampleForms()) {
-    if (const auto milliseconds = FirstOpening(client, id)) {
+    const bool isCounted =
+        std::ranges::find(counted, EnumName(id)) != counted.end() || std::ranges::find(counted, "all") != counted.end();
+    if (const auto milliseconds = FirstOpening(client, id, isCounted)) {
       openings.emplace_back(*milliseconds, id);
-      // Drawn once, outside the figure, so that its pictures reach the driver and count in the memory.
-      client.GetEngine().Capture();
+      // Drawn once, outside the figure, so that its pictures reach the driver and count in the memory. Under
+      // callgrind, where drawing is slow and the memory is not measured, it is not.
+      if (counted.empty()) client.GetEngine().Capture();
     } else {
       unopened.push_back(EnumName(id));
     }
@@ -244,9 +260,20 @@ bool MeasureMemory(drive::GameClient& client, drive::Player& player) {
 
 }  // namespace
 
+// Under `valgrind --tool=callgrind --instr-atstart=no`, the instructions of the named forms' first openings.
+int CountOpenings(const std::string& forms) {
+  drive::GameClient client;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  player.WaitClosed("Loading", 30);
+  player.Advance(2);
+  return MeasureForms(client, Split(forms, ',')) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int main(int argc, char** argv) {
   if (argc == 3 && argv[1] == kCityReadyRun) return ReportCityReady(argv[2]);
   if (argc == 2 && argv[1] == kIdleRun) return ReportIdle();
+  if (argc == 3 && argv[1] == kCallgrindRun) return CountOpenings(argv[2]);
   if (!RunCityReady(argv[0]) || !RunAgain(argv[0], {std::string(kIdleRun)})) {
     std::fprintf(stderr, "The client did not reach the city.\n");
     return EXIT_FAILURE;
