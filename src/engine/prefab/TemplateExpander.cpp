@@ -24,7 +24,9 @@ bool IsTrue(const std::string& value) { return !value.empty() && value != "false
 std::pair<const std::string*, size_t> MatchVariable(std::string_view text, const Variables& variables) {
   std::pair<const std::string*, size_t> best{nullptr, 0};
   for (const auto& [name, value] : variables) {
-    if (text.starts_with("{" + name + "}")) return {&value, name.size() + 2};
+    const bool isBraced = text.starts_with('{') && text.substr(1).starts_with(name) && text.size() > name.size() + 1 &&
+                          text[name.size() + 1] == '}';
+    if (isBraced) return {&value, name.size() + 2};
     if (!text.starts_with(name) || name.size() <= best.second) continue;
     const bool wordGoesOn = text.size() > name.size() && std::isalnum(static_cast<unsigned char>(text[name.size()]));
     if (!wordGoesOn) best = {&value, name.size()};
@@ -51,7 +53,10 @@ std::string Substituted(std::string_view text, const Variables& variables) {
 }
 
 void Substitute(TemplateNode& node, const Variables& variables) {
-  for (TemplateAttribute& attribute : node.Attributes) attribute.Value = Substituted(attribute.Value, variables);
+  for (TemplateAttribute& attribute : node.Attributes) {
+    // Most values mention no variable, and a copy of each was a large share of a macro's use.
+    if (attribute.Value.find('$') != std::string::npos) attribute.Value = Substituted(attribute.Value, variables);
+  }
   for (TemplateNode& child : node.Children) Substitute(child, variables);
 }
 
@@ -98,6 +103,7 @@ class Expander {
 
   TemplateNode ExpandFile(const std::string& fileName, std::string_view xml, int depth) {
     m_Files.push_back(fileName);
+    m_HoldsEscapes |= xml.find("$$") != std::string_view::npos;
     Theme theme(&Theme::Shared());
     Nodes roots;
     for (TemplateNode& node : TemplateNode::ParseFile(fileName, xml)) {
@@ -113,6 +119,9 @@ class Expander {
     }
     return std::move(roots.front());
   }
+
+  // Whether a file that it read writes a "$$": only then can a value of the result hold one.
+  bool HoldsEscapes() const { return m_HoldsEscapes; }
 
  private:
   void Expand(TemplateNode node, const Theme& theme, int depth, Nodes& into) {
@@ -221,6 +230,7 @@ class Expander {
   std::vector<std::string>& m_Files;
   std::map<std::string, Included> m_Included;
   int m_ElementCount = 0;
+  bool m_HoldsEscapes = false;
 };
 
 // Few values hold a "$$", and a copy of every one of them was a tenth of a large form's first opening.
@@ -235,8 +245,9 @@ void UnescapeDollars(TemplateNode& node) {
 
 ExpandedTemplate ExpandTemplate(const std::string& fileName, std::string_view xml) {
   ExpandedTemplate result{.Colors = Theme(&Theme::Shared())};
-  result.Root = Expander(result.Colors, result.Files).ExpandFile(fileName, xml, 0);
-  UnescapeDollars(result.Root);
+  Expander expander(result.Colors, result.Files);
+  result.Root = expander.ExpandFile(fileName, xml, 0);
+  if (expander.HoldsEscapes() || Theme::Shared().HoldsEscapes()) UnescapeDollars(result.Root);
   return result;
 }
 

@@ -81,6 +81,7 @@ void Theme::Import(const std::string& assetName, const SourcePosition& from, int
   if (!source) throw TemplateError(from, "there is no '" + assetName + "'");
   if (depth > kDeepestImport) throw TemplateError(from, "theme files import each other");
   const std::string folder = assetName.substr(0, assetName.rfind('/') + 1);
+  m_HoldsEscapes |= source->Text().find("$$") != std::string_view::npos;
   for (TemplateNode& root : TemplateNode::ParseFile(source->Origin, source->Text())) {
     for (TemplateNode& node : root.Children) {
       if (node.Tag == "Import") {

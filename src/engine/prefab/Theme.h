@@ -35,6 +35,9 @@ class Theme {
   void ApplyStyles(TemplateNode& node) const;
   void ApplyDefaults(std::string_view tag, TemplateNode& node) const;
 
+  // Whether a file that it was read from writes a "$$", which its macros may pass on.
+  bool HoldsEscapes() const { return m_HoldsEscapes || (m_Base && m_Base->HoldsEscapes()); }
+
  private:
   template <class T>
   using ByName = std::map<std::string, T, std::less<>>;
@@ -46,6 +49,7 @@ class Theme {
   void DefineMacro(TemplateNode definition);
 
   const Theme* m_Base;
+  bool m_HoldsEscapes = false;
   ByName<std::string> m_Colors;
   ByName<std::vector<TemplateAttribute>> m_Styles;
   ByName<std::vector<TemplateAttribute>> m_Defaults;
