@@ -17,6 +17,7 @@ namespace {
 
 // A blank after a comma is for looks, but one at the end of a key is part of it.
 std::vector<std::string> KeysOf(TemplateAttributes& attributes) {
+  if (!attributes.Has("key")) return {};
   const std::string list = ReplaceAll(attributes.Get<std::string>("key"), ", ", ",");
   std::vector<std::string> keys;
   for (const auto& key : Split(list, ',')) {

@@ -36,7 +36,7 @@ Handle<SceneObject> NearestNamed(const SceneObject& root, std::string_view name)
 bool TemplateAttributes::Read(std::string_view name, std::string& value) {
   const TemplateAttribute* attribute = m_Node.Find(name);
   if (!attribute) return false;
-  m_Read.insert(attribute);
+  m_Read[static_cast<size_t>(attribute - m_Node.Attributes.data())] = true;
   value = attribute->Value;
   return true;
 }
@@ -54,8 +54,18 @@ bool TemplateAttributes::Read(std::string_view name, int& value) {
 }
 
 bool TemplateAttributes::Read(std::string_view name, float& value) {
-  if (Has(name)) value = Numbers(name, {1}).front();
-  return Has(name);
+  const TemplateAttribute* attribute = m_Node.Find(name);
+  if (!attribute) return false;
+  // A plain number, as nearly all are, is read without splitting it into words.
+  if (attribute->Value.find_first_of(" '") != std::string::npos) {
+    value = Numbers(name, {1}).front();
+    return true;
+  }
+  m_Read[static_cast<size_t>(attribute - m_Node.Attributes.data())] = true;
+  const auto number = TryParse<float>(attribute->Value);
+  if (!number || !std::isfinite(*number)) FailValue(name);
+  value = *number;
+  return true;
 }
 
 bool TemplateAttributes::Read(std::string_view name, Vector2& value) {
@@ -140,8 +150,9 @@ void TemplateAttributes::FailValue(std::string_view name) const {
 }
 
 void TemplateAttributes::CheckAllRead() const {
-  for (const TemplateAttribute& attribute : m_Node.Attributes) {
-    if (attribute.FromStyle || m_Read.contains(&attribute)) continue;
+  for (size_t i = 0; i < m_Node.Attributes.size(); ++i) {
+    const TemplateAttribute& attribute = m_Node.Attributes[i];
+    if (attribute.FromStyle || m_Read[i]) continue;
     throw TemplateError(attribute.Position, "<" + m_Node.Tag + "> has no use for '" + attribute.Name + "'");
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +23,7 @@ class TemplateAttributes {
   using Choices = std::initializer_list<std::pair<std::string_view, T>>;
 
   TemplateAttributes(const TemplateNode& node, const Theme& theme, SceneObject& object)
-      : m_Node(node), m_Theme(theme), m_Object(object) {}
+      : m_Node(node), m_Theme(theme), m_Object(object), m_Read(node.Attributes.size()) {}
 
   bool Has(std::string_view name) const { return m_Node.Find(name) != nullptr; }
 
@@ -86,7 +85,8 @@ class TemplateAttributes {
   const TemplateNode& m_Node;
   const Theme& m_Theme;
   SceneObject& m_Object;
-  std::set<const TemplateAttribute*> m_Read;
+  // By the attribute's place in the node.
+  std::vector<bool> m_Read;
 };
 
 }  // namespace velmora

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/prefab/TemplateAttributes.h"
 
@@ -55,7 +56,12 @@ class TemplateComponents {
   std::function<std::string(std::string_view key)> Localize;
 
  private:
-  std::map<std::string, Kind, std::less<>> m_Kinds;
+  // Each element looks up its tag two or three times, so by hash. Nothing lists the kinds in order.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, Kind, NameHash, std::equal_to<>> m_Kinds;
 };
 
 class Button;

@@ -52,9 +52,14 @@ std::string SourcePosition::ToString() const { return (File ? *File : "?") + ":"
 TemplateError::TemplateError(const SourcePosition& position, const std::string& problem)
     : std::runtime_error(position.ToString() + ": " + problem) {}
 
+// Every element is asked for some forty names, most of which it does not hold: the length and the first letter
+// settle nearly every comparison before the bytes are.
 const TemplateAttribute* TemplateNode::Find(std::string_view name) const {
-  const auto found = std::ranges::find(Attributes, name, &TemplateAttribute::Name);
-  return found != Attributes.end() ? &*found : nullptr;
+  for (const TemplateAttribute& attribute : Attributes) {
+    const std::string& own = attribute.Name;
+    if (own.size() == name.size() && (name.empty() || (own[0] == name[0] && own == name))) return &attribute;
+  }
+  return nullptr;
 }
 
 std::string TemplateNode::ValueOf(std::string_view name) const {
