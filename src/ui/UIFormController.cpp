@@ -99,11 +99,24 @@ void UGuiFormController::OnOpen(const UserData& userData) {
 
 void UGuiFormController::OnBack(const UserData&) { CheckGuide(GuideRequestType::UIOnBack); }
 
+namespace {
+
+// Canvas is final, so its type is compared: a cast of every component of a large form's tree, hidden pages and
+// pooled rows included, was a third of the form's first opening.
+void ShiftCanvases(const SceneObject& object, int shift) {
+  for (const auto& component : object.ComponentSpan()) {
+    if (typeid(*component) == typeid(Canvas) && !component->IsDestroyed())
+      static_cast<Canvas&>(*component).SortingOrder += shift;
+  }
+  for (const auto& child : object.ChildSpan()) ShiftCanvases(*child, shift);
+}
+
+}  // namespace
+
 void UGuiFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   // Nested canvases keep their distance from the form's own.
   const int shift = uiGroupDepth * UIGroup::DepthFactor + depthInUIGroup * DepthFactor + m_OriginalDepth - Depth();
-  if (shift == 0) return;
-  for (const auto& canvas : Object()->GetComponentsInChildren<Canvas>(true)) canvas->SortingOrder += shift;
+  if (shift != 0) ShiftCanvases(*Object(), shift);
 }
 
 int UGuiFormController::Depth() const { return m_CachedCanvas->SortingOrder; }

@@ -37,10 +37,28 @@ void ReadNodeTransform(SceneObject& object, TemplateAttributes& attributes) {
   object.SetLocalScale(attributes.Get("scale", Vector3(1)));
 }
 
+// What an element's components are, in one pass. The rectangle, which every element of the interface has, is neither,
+// and the casts of it to the interfaces were a twentieth of a large form's first opening.
+struct Roles {
+  Graphic* Drawing = nullptr;
+  bool IsControl = false;
+};
+
+Roles RolesOf(const SceneObject& object) {
+  Roles roles;
+  for (const auto& component : object.ComponentSpan()) {
+    if (typeid(*component) == typeid(RectTransform)) continue;
+    if (!roles.Drawing) roles.Drawing = dynamic_cast<Graphic*>(component.get());
+    roles.IsControl = roles.IsControl || dynamic_cast<IPointerHandler*>(component.get()) ||
+                      dynamic_cast<IDragHandler*>(component.get());
+  }
+  return roles;
+}
+
 void AddBackground(SceneObject& object, TemplateAttributes& attributes) {
-  const bool isControl = object.FindComponent<IPointerHandler>() || object.FindComponent<IDragHandler>();
+  const auto [drawing, isControl] = RolesOf(object);
   const bool isDrawn = attributes.Has("bg") || attributes.Has("tint");
-  if (auto* own = object.FindComponent<Graphic>()) {
+  if (auto* own = drawing) {
     own->RaycastTarget = attributes.Get("raycast", isControl);
   } else if (isDrawn || isControl || attributes.Get("raycast", false)) {
     const auto* kind = TemplateComponents::Instance().Find("Image");
