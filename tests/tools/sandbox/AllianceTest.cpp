@@ -1,5 +1,7 @@
 #include "data/TableConst.h"
+#include "data/rows/DRUniongift.h"
 #include "data/rows/DRUnionmainlevel.h"
+#include "data/rows/DRUniontreasurechest.h"
 #include "messages/LeagueServices.h"
 #include "sandbox/features/LeagueHelp.h"
 #include "sandbox/features/Leagues.h"
@@ -34,6 +36,25 @@ TEST_F(AllianceTest, AHelpPaysItsCoinsOnceForEachCallAndNeverPastTheLevelsCap) {
   client.Send(NcLeagueHelpMember({.HelpList = {NewestCall(client)}}));
   EXPECT_EQ(client.Take<NsChangeBounty>().Bounty, cap);
   EXPECT_EQ(MoneyOf(player, EMoneyType::MtLeagueCoin), before + coins + 1);
+}
+
+TEST_F(AllianceTest, AGiftIsTakenOnceAndFillsTheChestWhichOpensOnlyWhenFull) {
+  TestClient& client = LogInVeteran();
+  const NsLeagueGift start = client.Ask<NsLeagueGift>(NcLeagueGift());
+  ASSERT_FALSE(start.Gifts.empty());
+  EXPECT_NO_THROW(client.Ask<NsError>(NcLeagueGiftBoxOpen()));
+
+  const PbLeagueGift gift = start.Gifts.front();
+  const NsLeagueGift taken = client.Ask<NsLeagueGift>(NcLeagueGiftGet({.Id = gift.Id}));
+  EXPECT_EQ(taken.Box->Exp, start.Box->Exp + Row<DRUniongift>(gift.CfgId).UGiftEnergy);
+  EXPECT_EQ(taken.Gifts.size(), start.Gifts.size() - 1);
+  EXPECT_NO_THROW(client.Ask<NsError>(NcLeagueGiftGet({.Id = gift.Id})));
+
+  const int openAt = Row<DRUniontreasurechest>(start.Box->CfgId).OpenEnergy;
+  ASSERT_GE(taken.Box->Exp, openAt);
+  const NsLeagueGift opened = client.Ask<NsLeagueGift>(NcLeagueGiftBoxOpen());
+  EXPECT_EQ(opened.Box->Exp, taken.Box->Exp - openAt);
+  EXPECT_EQ(opened.Box->CfgId, start.Box->CfgId + 1);
 }
 
 }  // namespace
