@@ -1,7 +1,10 @@
 #include "social/mail/MailUtils.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
+#include "base/AppStatic.h"
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -264,23 +267,55 @@ float MailUtils::CalcFightLoss(int soldierId, int lost) {
   return soldier->Battlepower * static_cast<float>(lost);
 }
 
-// Kinds that only the army after the fight has count nothing.
-MailUtils::CalcArmyInfoRes MailUtils::CalcArmyInfos(const Msg::PbReportArmy& army) {
+// Kinds that only the army after the fight has count nothing. The sums are taken in 64 bits, so that no count of a
+// broken report wraps round.
+MailUtils::CalcArmyInfoRes MailUtils::CalcArmyInfos(const Msg::PbReportArmy& army, int64_t mailId) {
   CalcArmyInfoRes result;
+  std::array<int64_t, DescriptionNum> sums{};
+  const auto count = [&result](int64_t value) {
+    result.impossible |= value < 0;
+    return std::max<int64_t>(value, 0);
+  };
   const std::vector<Msg::PbSoldier> none;
   const auto& before = army.Before ? army.Before->Soldiers : none;
   const auto& after = army.After ? army.After->Soldiers : none;
   for (const Msg::PbSoldier& was : before) {
     const auto found = Find(after, was.TableId);
     const Msg::PbSoldier is = found ? *found : Msg::PbSoldier();
-    result.values[DescriptionTotal] += was.Health;
-    result.values[DescriptionInjure] += is.Injury;
-    result.values[DescriptionDeath] += was.Health - is.Health - is.Injury;
-    result.values[DescriptionLoss] += was.Health - is.Health;
-    result.values[DescriptionSurvival] += is.Health;
-    result.fightLoss += CalcFightLoss(was.TableId, was.Health - is.Health);
+    const int64_t sailed = count(was.Health);
+    const int64_t healthy = count(is.Health);
+    const int64_t injured = count(is.Injury);
+    const int64_t lost = count(sailed - healthy);
+    sums[DescriptionTotal] += sailed;
+    sums[DescriptionInjure] += injured;
+    sums[DescriptionDeath] += count(lost - injured);
+    sums[DescriptionLoss] += lost;
+    sums[DescriptionSurvival] += healthy;
+    result.fightLoss += CalcFightLoss(was.TableId, ShownCount(lost));
   }
+  for (size_t i = 0; i < sums.size(); ++i) {
+    result.impossible |= sums[i] > INT32_MAX;
+    result.values[i] = ShownCount(sums[i]);
+  }
+  if (result.impossible)
+    WarnImpossible(mailId, "a count of soldiers below zero, beyond the largest, or more lost than sailed");
   return result;
+}
+
+int32_t MailUtils::ShownCount(int64_t count) { return static_cast<int32_t>(std::clamp<int64_t>(count, 0, INT32_MAX)); }
+
+std::string MailUtils::PowerText(float power) {
+  constexpr float kWholeFrom = 1e7f;
+  if (std::isnan(power)) return "0";
+  return std::abs(power) < kWholeFrom ? Format("{0}", power) : std::to_string(ToLong(power));
+}
+
+void MailUtils::WarnImpossible(int64_t mailId, std::string_view what) {
+  struct Warned {
+    std::set<int64_t> MailIds;
+  };
+  if (!AppStatic<Warned>().MailIds.insert(mailId).second) return;
+  Log::Warning("Mail {0} holds figures that cannot be ({1}); each is shown as the nearest that can.", mailId, what);
 }
 
 void MailUtils::AddMailLetter(int64_t receiverId, const std::string& receiverName, const std::string& text,

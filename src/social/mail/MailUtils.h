@@ -28,6 +28,9 @@ class MailUtils {
     Figures values{};
     // The battle power lost.
     float fightLoss = 0;
+    // A figure of the army could not be (a count below zero, more lost than sailed, a sum past the largest count);
+    // each stands as the nearest count that can.
+    bool impossible = false;
   };
 
   static Ptr<Msg::PbMailHead> ToMailHead(const Ref<Msg::Packet>& head) { return MailList::ToMailHead(head); }
@@ -67,7 +70,15 @@ class MailUtils {
   static Ptr<const Msg::PbReportArmy> Find(const std::vector<Msg::PbReportArmy>& armies, int64_t userId);
   static bool InArmies(const std::vector<Msg::PbReportArmy>& armies, int64_t userId);
   static float CalcFightLoss(int soldierId, int lost);
-  static CalcArmyInfoRes CalcArmyInfos(const Msg::PbReportArmy& army);
+  // Figures that cannot be are said once for the mail (see WarnImpossible).
+  static CalcArmyInfoRes CalcArmyInfos(const Msg::PbReportArmy& army, int64_t mailId = 0);
+  // A count as a report shows it: never below zero, and held at the largest int above it.
+  static int32_t ShownCount(int64_t count);
+  // The battle power lost in the float's own text, and in whole digits from where that text would turn to
+  // "2.147484E+09".
+  static std::string PowerText(float power);
+  // Logs, once for each mail while the client runs, that its report holds figures that cannot be.
+  static void WarnImpossible(int64_t mailId, std::string_view what);
 
   // Sends a letter from the player. The server fills in who sent it and when from its own records.
   static void AddMailLetter(int64_t receiverId, const std::string& receiverName, const std::string& text,

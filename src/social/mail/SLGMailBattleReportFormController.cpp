@@ -271,8 +271,8 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   }
 
   ReferenceCollector& detail = Elements(rc.Get("BattleDetail"));
-  SetArmyDetail(detail, true, *attacker, attack);
-  SetArmyDetail(detail, false, *defender, defend);
+  SetArmyDetail(detail, true, *attacker, attack, mail.Id);
+  SetArmyDetail(detail, false, *defender, defend, mail.Id);
   if (defendBefore.IsMonster) {
     SetMonsterIcon(defendBefore.HeadIconId, detail.Get<Image>("BOtherHeroIcon"), detail.Get<Text>("BOtherHeroName"),
                    defendBefore.OwnerName);
@@ -282,7 +282,7 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
   }
 
   const bool isMine = attackBefore.OwnerId == ModelManager::Get<UserInfo>().UserId;
-  const auto figures = MailUtils::CalcArmyInfos(isMine ? *attacker : *defender).values;
+  const auto figures = MailUtils::CalcArmyInfos(isMine ? *attacker : *defender, mail.Id).values;
   const Msg::EMailType mailType = mail.MailType;
   const int64_t mailId = mail.Id;
   SetReplay(m_Battle, {this, [=] {
@@ -293,13 +293,14 @@ void SLGMailBattleReportFormController::FillBattle(const Msg::PbReportHead& head
 }
 
 void SLGMailBattleReportFormController::SetArmyDetail(ReferenceCollector& detail, bool isAttacker,
-                                                      const Msg::PbReportArmy& army, const Msg::PbReportTeam& team) {
+                                                      const Msg::PbReportArmy& army, const Msg::PbReportTeam& team,
+                                                      int64_t mailId) {
   const Msg::PbArmy before = army.Before.OrDefault();
   SetAdmiralIcon(before.HeadIconId, detail.Get<Image>(isAttacker ? "BSelfHeroIcon" : "BOtherHeroIcon"),
                  detail.Get<Text>(isAttacker ? "BSelftHeroName" : "BOtherHeroName"), before.OwnerName);
-  const auto figures = MailUtils::CalcArmyInfos(army);
+  const auto figures = MailUtils::CalcArmyInfos(army, mailId);
   SetFigures(detail, isAttacker ? "SL" : "SO", figures);
-  SetText(detail, isAttacker ? "BSelfHeroCombatText" : "BOtherHeroCombatText", Format("{0}", figures.fightLoss));
+  SetText(detail, isAttacker ? "BSelfHeroCombatText" : "BOtherHeroCombatText", MailUtils::PowerText(figures.fightLoss));
   SetText(detail, isAttacker ? "SDTotalTrapText" : "ODTotalTrapText", std::to_string(army.DestroyTrap));
   SetText(detail, isAttacker ? "SDRepairText" : "ODRepairText",
           team.DefenceInstallations ? std::to_string(team.DefenceInstallations->ToPair) : std::string());
@@ -331,7 +332,7 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   m_Pos = CellOf(head.Pos.OrDefault());
   SetText(rc, "CoordinateText", MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
   SetText(rc, "TimeText", MailUtils::FormatDate(mail.Ticks, kTimePattern));
-  const auto figures = MailUtils::CalcArmyInfos(army);
+  const auto figures = MailUtils::CalcArmyInfos(army, mail.Id);
   const Msg::PbArmy before = army.Before.OrDefault();
   SetAdmiralIcon(before.HeadIconId, rc.Get<Image>("SelfHeroIcon"), rc.Get<Text>("SelfHeroName"), before.OwnerName);
 
@@ -352,7 +353,7 @@ void SLGMailBattleReportFormController::FillKillMonster(const Msg::PbReportHead&
   SetAdmiralIcon(before.HeadIconId, detail.Get<Image>("BSelfHeroIcon"), detail.Get<Text>("BSelftHeroName"),
                  before.OwnerName);
   SetFigures(detail, "SL", figures);
-  SetText(detail, "BSelfHeroCombatText", Format("{0}", figures.fightLoss));
+  SetText(detail, "BSelfHeroCombatText", MailUtils::PowerText(figures.fightLoss));
   SetText(detail, "SDTotalTrapText", std::to_string(army.DestroyTrap));
   SetText(detail, "SDRepairText",
           attack.DefenceInstallations ? std::to_string(attack.DefenceInstallations->ToPair) : std::string());

@@ -51,7 +51,7 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   void FillPirate(const Msg::PbReportHead& head);
   void SetPosUIDefult(bool isPvP);
   void SetArmyDetail(ReferenceCollector& detail, bool isAttacker, const Msg::PbReportArmy& army,
-                     const Msg::PbReportTeam& team);
+                     const Msg::PbReportTeam& team, int64_t mailId);
   void SetLootResults(const std::vector<Msg::PbLootResult>& goods);
   void SetFailedShow(int monsterId);
   void SetReplay(const Handle<SceneObject>& view, Action replay);

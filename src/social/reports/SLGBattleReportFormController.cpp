@@ -102,7 +102,7 @@ void SLGBattleReportFormController::OnOpen(const UserData& userData) {
   RC().Get("ReportEntity")->SetActive(true);
 
   const int type = EnumValue(head->ReportType);
-  m_Figures = MailUtils::CalcArmyInfos(*own).values;
+  m_Figures = MailUtils::CalcArmyInfos(*own, m_Mail.Id).values;
   RC().Get<Text>("Back_Text")->SetText(MailUtils::BattleReportTitle(m_Parameters.IsShare, hasAttacked, IsWin(type)));
   RC().Get<Text>("Pos_text")->SetText(MailUtils::ToLongitudeAndLatitude(head->Pos.OrDefault()));
   RC().Get<Text>("Time_text")->SetText(MailUtils::FormatDate(m_Mail.Ticks, kTimePattern));

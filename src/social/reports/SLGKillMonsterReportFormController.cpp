@@ -107,7 +107,7 @@ void SLGKillMonsterReportFormController::FillReport(const Msg::PbReportHead& hea
   const Msg::PbReportArmy& army = armies.front();
   rc.Get<Text>("Pos_text")->SetText(MailUtils::ToLongitudeAndLatitude(head.Pos.OrDefault()));
   rc.Get<Text>("Time_text")->SetText(MailUtils::FormatDate(head.MailHead->Ticks, kTimePattern));
-  const auto figures = MailUtils::CalcArmyInfos(army);
+  const auto figures = MailUtils::CalcArmyInfos(army, head.MailHead->Id);
   rc.Get<Text>("Description_text")->SetText(MailUtils::BattleReportDescription(true, body.Result, figures.values));
 
   const bool hasRewards = !army.Goods.empty() || body.AddLeadExp > 0;

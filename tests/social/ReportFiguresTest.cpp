@@ -1,0 +1,87 @@
+#include "messages/Battle.h"
+#include "messages/Mail.h"
+#include "panels/support/ScreenFixture.h"
+#include "social/mail/MailUtils.h"
+#include "support/LogCapture.h"
+
+namespace velmora {
+namespace {
+
+using Soldier = Msg::PbSoldier;
+constexpr int kSailor = 101;  // one battle power a head
+constexpr int kGunner = 102;  // 1.4
+constexpr int32_t kMost = INT32_MAX;
+
+Msg::PbReportArmy Army(std::vector<Soldier> before, std::vector<Soldier> after) {
+  return Msg::PbReportArmy(
+      {.Before = Msg::PbArmy({.Soldiers = std::move(before)}), .After = Msg::PbArmy({.Soldiers = std::move(after)})});
+}
+
+class ReportFiguresTest : public ScreenFixture {
+ protected:
+  LogCapture m_Log;
+};
+
+// Figures in the order of MailUtils: sailed, wounded, killed, survived, lost.
+TEST_F(ReportFiguresTest, NoCountOfAnArmyWrapsOrReadsBelowZero) {
+  const struct {
+    const char* Name;
+    std::vector<Soldier> Before, After;
+    MailUtils::Figures Shown;
+    const char* Power;
+    bool Impossible;
+  } cases[] = {
+      {"two kinds",
+       {{{.TableId = kSailor, .Health = 300}}, {{.TableId = kGunner, .Health = 100}}},
+       {{{.TableId = kSailor, .Health = 260, .Injury = 30}}, {{.TableId = kGunner, .Health = 50, .Injury = 10}}},
+       {400, 40, 50, 310, 90},
+       "110",
+       false},
+      {"all of the largest count lost",
+       {{{.TableId = kSailor, .Health = kMost}}},
+       {},
+       {kMost, 0, kMost, 0, kMost},
+       "2147483648",
+       false},
+      {"soldiers -5", {{{.TableId = kSailor, .Health = -5}}}, {{{.TableId = kSailor}}}, {0, 0, 0, 0, 0}, "0", true},
+      {"more wounded than lost",
+       {{{.TableId = kSailor, .Health = 100}}},
+       {{{.TableId = kSailor, .Health = 100, .Injury = 35}}},
+       {100, 35, 0, 100, 0},
+       "0",
+       true},
+      {"survived -2147483648",
+       {{{.TableId = kSailor, .Health = 100}}},
+       {{{.TableId = kSailor, .Health = INT32_MIN}}},
+       {100, 0, 100, 0, 100},
+       "100",
+       true},
+      {"two kinds past the largest count",
+       {{{.TableId = kSailor, .Health = kMost}}, {{.TableId = kGunner, .Health = kMost}}},
+       {},
+       {kMost, 0, kMost, 0, kMost},
+       "5153960960",
+       true},
+  };
+  int64_t mailId = 700;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Name);
+    m_Log.Clear();
+    const auto figures = MailUtils::CalcArmyInfos(Army(each.Before, each.After), ++mailId);
+    EXPECT_EQ(figures.values, each.Shown);
+    EXPECT_EQ(MailUtils::PowerText(figures.fightLoss), each.Power);
+    EXPECT_EQ(figures.impossible, each.Impossible);
+    // Once for the mail, however often its report is read.
+    MailUtils::CalcArmyInfos(Army(each.Before, each.After), mailId);
+    EXPECT_EQ(m_Log.Problems().size(), each.Impossible ? 1u : 0u);
+  }
+}
+
+TEST_F(ReportFiguresTest, PowerLostReadsInDigitsHoweverLarge) {
+  EXPECT_EQ(MailUtils::PowerText(9.8f), "9.8");
+  EXPECT_EQ(MailUtils::PowerText(9'999'999.0f), "9999999");
+  EXPECT_EQ(MailUtils::PowerText(2.147483647e9f), "2147483648");
+}
+
+}  // namespace
+}  // namespace velmora
