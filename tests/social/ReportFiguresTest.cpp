@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "messages/Battle.h"
 #include "messages/Mail.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailUtils.h"
+#include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "support/LogCapture.h"
 
 namespace velmora {
@@ -81,6 +84,31 @@ TEST_F(ReportFiguresTest, PowerLostReadsInDigitsHoweverLarge) {
   EXPECT_EQ(MailUtils::PowerText(9.8f), "9.8");
   EXPECT_EQ(MailUtils::PowerText(9'999'999.0f), "9999999");
   EXPECT_EQ(MailUtils::PowerText(2.147483647e9f), "2147483648");
+}
+
+// A battle between captains, as the server pushes it, with one count below zero and one sum past the largest count:
+// the rest of each side reads as it stands, and the report says so once.
+TEST_F(ReportFiguresTest, APlayersBattleReportShowsEveryOtherCountAsItStands) {
+  auto report = SLGPlayerBattleReportFormController::Sample();
+  Msg::PbBattle& battle = report.Battle.Mutable();
+  battle.Intruder.Mutable().Soldiers = {Soldier({.TableId = 201, .Health = 600, .Injury = -5}),
+                                        Soldier({.TableId = 202, .Health = 400, .Injury = 25})};
+  battle.DefenderRounds = {Msg::PbRound({.Soldiers = {Soldier({.TableId = 101, .Health = kMost})}}),
+                           Msg::PbRound({.Soldiers = {Soldier({.TableId = 102, .Health = 100})}})};
+  Open(UIFormId::SLGPlayerBattleReport, report);
+  // The player attacked: his side is the friend's. He lost 80 + 20 of 1000, and wounded 25 with one figure gone.
+  m_Player.ExpectText("SLGPlayerBattleReport/Friend/DeadNum", "100");
+  m_Player.ExpectText("SLGPlayerBattleReport/Friend/SurvivalNum", "900");
+  m_Player.ExpectText("SLGPlayerBattleReport/Friend/InjuryNum", "25");
+  m_Player.ExpectText("SLGPlayerBattleReport/Friend/DestoryNum", "2147483647");
+  // The defender sailed 1400 and lost more than the largest count: none survived.
+  m_Player.ExpectText("SLGPlayerBattleReport/Enemy/DeadNum", "2147483647");
+  m_Player.ExpectText("SLGPlayerBattleReport/Enemy/SurvivalNum", "0");
+  m_Player.ExpectText("SLGPlayerBattleReport/Enemy/InjuryNum", "150");
+  const auto problems = m_Log.Problems();
+  EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                          [](const std::string& line) { return line.find("cannot be") != std::string::npos; }),
+            1);
 }
 
 }  // namespace

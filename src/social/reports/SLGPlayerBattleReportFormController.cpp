@@ -1,6 +1,9 @@
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
+#include "base/Log.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
@@ -33,10 +36,26 @@ constexpr Vector3 kLordScale{1, 1, 1};
 std::string Green(const std::string& text) { return "<color=#379407><b>" + text + "</b></color>"; }
 std::string Red(const std::string& text) { return "<color=#B42B28><b>" + text + "</b></color>"; }
 
-int32_t HealthOf(const std::vector<Msg::PbRound>& rounds) {
-  int32_t sum = 0;
+// A sum of a report's counts, in 64 bits, that remembers whether a count could not be: below zero, or a sum past the
+// largest count.
+struct Tally {
+  int64_t Sum = 0;
+  bool Impossible = false;
+
+  void Add(int64_t count) {
+    Impossible |= count < 0;
+    Sum += std::max<int64_t>(count, 0);
+  }
+  int32_t Shown() {
+    Impossible |= Sum > INT32_MAX;
+    return MailUtils::ShownCount(Sum);
+  }
+};
+
+Tally HealthOf(const std::vector<Msg::PbRound>& rounds) {
+  Tally sum;
   for (const Msg::PbRound& round : rounds) {
-    for (const Msg::PbSoldier& soldier : round.Soldiers) sum += soldier.Health;
+    for (const Msg::PbSoldier& soldier : round.Soldiers) sum.Add(soldier.Health);
   }
   return sum;
 }
@@ -130,13 +149,18 @@ void SLGPlayerBattleReportFormController::FillData(const Parameters& report) {
   const bool isGood = key == "AttackSuccess" || key == "DefenceSuccess" || key == "BattleSuccess";
   RC().Get<Text>("ResultText")->SetText(isGood ? Green(Localize(key)) : Red(Localize(key)));
 
-  const int32_t defenderLoss = HealthOf(battle.DefenderRounds);
-  const int32_t intruderLoss = HealthOf(battle.IntruderRounds);
+  Tally defenderTally = HealthOf(battle.DefenderRounds);
+  Tally intruderTally = HealthOf(battle.IntruderRounds);
+  const int32_t defenderLoss = defenderTally.Shown();
+  const int32_t intruderLoss = intruderTally.Shown();
   ResultInfo& intruderPanel = isIntruder ? m_FriendInfo : m_EnemyInfo;
   ResultInfo& defenderPanel = isIntruder ? m_EnemyInfo : m_FriendInfo;
-  intruderPanel.SetArmy(WhileOpen(), intruder, defenderLoss, intruderLoss);
+  bool impossible = defenderTally.Impossible || intruderTally.Impossible;
+  impossible |= intruderPanel.SetArmy(WhileOpen(), intruder, defenderLoss, intruderLoss);
   intruderPanel.SetCityDefence(0);
-  defenderPanel.SetArmy(WhileOpen(), defender, intruderLoss, defenderLoss);
+  impossible |= defenderPanel.SetArmy(WhileOpen(), defender, intruderLoss, defenderLoss);
+  if (impossible)
+    Log::Warning("A battle report holds counts of soldiers that cannot be; each is shown as the nearest that can.");
   defenderPanel.SetCityDefence(report.CityDefence);
   const Msg::PbArmy own = isIntruder ? intruder : defender;
   const auto detail = RC().Get<CommonButton>("Detial");
@@ -161,8 +185,9 @@ void SLGPlayerBattleReportFormController::ResultInfo::Init(const Handle<SceneObj
   rc.Get<Text>("Injury")->SetText(Localize("InjuryCount"));
 }
 
-// Survivors are what the army had less its dead, and may read below 0.
-void SLGPlayerBattleReportFormController::ResultInfo::SetArmy(Scope& opening, const Msg::PbArmy& army, int destroyed,
+// Survivors are what the army had less its dead. True when a count could not be: each reads as the nearest that can,
+// never below zero.
+bool SLGPlayerBattleReportFormController::ResultInfo::SetArmy(Scope& opening, const Msg::PbArmy& army, int destroyed,
                                                               int dead) {
   ReferenceCollector& rc = *Root->GetComponent<ReferenceCollector>();
   const Msg::PbVector2 pos = army.Pos.OrDefault();
@@ -182,16 +207,19 @@ void SLGPlayerBattleReportFormController::ResultInfo::SetArmy(Scope& opening, co
                                   {&opening, [request](const std::vector<LoadAssetsOutputInfo>& assets) {
                                      LordInfo::OnLordAssetsLoadSuccess(assets, request);
                                    }});
-  int32_t health = 0;
-  int32_t injured = 0;
+  Tally health;
+  Tally injured;
   for (const Msg::PbSoldier& soldier : army.Soldiers) {
-    health += soldier.Health;
-    injured += soldier.Injury;
+    health.Add(soldier.Health);
+    injured.Add(soldier.Injury);
   }
+  Tally survivors;
+  survivors.Add(health.Sum - dead);
   rc.Get<Text>("DestoryNum")->SetText(std::to_string(destroyed));
   rc.Get<Text>("DeadNum")->SetText(std::to_string(dead));
-  rc.Get<Text>("SurvivalNum")->SetText(std::to_string(health - dead));
-  rc.Get<Text>("InjuryNum")->SetText(std::to_string(injured));
+  rc.Get<Text>("SurvivalNum")->SetText(std::to_string(survivors.Shown()));
+  rc.Get<Text>("InjuryNum")->SetText(std::to_string(injured.Shown()));
+  return health.Impossible || injured.Impossible || survivors.Impossible;
 }
 
 void SLGPlayerBattleReportFormController::ResultInfo::SetCityDefence(int defence) {

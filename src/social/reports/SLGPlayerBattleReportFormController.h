@@ -31,7 +31,7 @@ class SLGPlayerBattleReportFormController : public UGuiFormController {
   // One side: its captain's card, what it destroyed and lost, and for the defender the city's defence.
   struct ResultInfo {
     void Init(const Handle<SceneObject>& root, const std::string& title);
-    void SetArmy(Scope& opening, const Msg::PbArmy& army, int destroyed, int dead);
+    bool SetArmy(Scope& opening, const Msg::PbArmy& army, int destroyed, int dead);
     void SetCityDefence(int defence);
     void ClearLordInfo();
 
