@@ -99,7 +99,7 @@ TEST_F(ForeignTextTest, AReportsRowShowsItsRivalsNameAsWrittenOnOneLine) {
   EXPECT_NE(shown.find("Storm wick<link=470,320>Reef</link>"), std::string::npos) << shown;
   bool warned = false;
   for (const std::string& line : log.Problems()) {
-    if (line.find("cannot be shown") == std::string::npos) continue;
+    if (line.find("cannot be") == std::string::npos) continue;
     warned = true;
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
   }

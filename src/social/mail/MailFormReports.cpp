@@ -36,6 +36,16 @@ int IntParameter(const Msg::PbReportHead& head, int index) { return Parse<int>(P
 
 void SetActive(ReferenceCollector& rc, std::string_view key, bool active) { rc.Get(key)->SetActive(active); }
 
+// The count of spoils only marks the row. One that is no count marks nothing, and the rest of the row stands.
+int SpoilsCount(const Msg::PbReportHead& head) {
+  const std::string& text = Parameter(head, 0);
+  const auto count = TryParse<int64_t>(text);
+  if (!count || *count < 0 || *count > INT32_MAX) {
+    MailUtils::WarnImpossible(head.MailHead->Id, Format("its count of spoils is '{0}'", ForLog(text)));
+  }
+  return count ? MailUtils::ShownCount(*count) : 0;
+}
+
 }  // namespace
 
 // A fill that fails leaves the row empty rather than showing another mail's texts.
@@ -68,7 +78,7 @@ void MailFormController::FillReport(ReferenceCollector& rc, ReportRow& row) {
 }
 
 void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head) {
-  const auto count = [&] { return IntParameter(head, 0); };
+  const auto count = [&] { return SpoilsCount(head); };
   const auto attackView = [&](const std::string& name) { return MailUtils::MailListBattleDescription(name, true); };
   const auto defenceView = [&](const std::string& name) { return MailUtils::MailListBattleDescription(name, false); };
   const std::string cityOrSea = head.CityFight ? "SlgBuildingView_851_Texture" : "SlgBuildingView_853_Texture";
