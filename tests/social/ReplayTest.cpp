@@ -252,6 +252,18 @@ TEST_F(ReplayTest, TheCommandersFigureCountsTheSoldiersLostSoFar) {
   EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/EnemyHero/Numer")), "-20");
 }
 
+// 200 million swordsmen of 14 hit points each hold more strength than an int, and half of them are lost in the one
+// round: the bar falls to half, and the figure counts them all.
+TEST_F(ReplayTest, AStrengthPastTheLargestIntFallsByItsShare) {
+  Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 200'000'000})}, 1);
+  battle.IntruderRounds[0].Soldiers[0].Health = 100'000'000;
+  Open(UIFormId::ReplayBattle, Replay(battle));
+  m_Player.Advance(90);
+  m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
+  m_Player.ExpectFill("ReplayBattle/PlayerHero/HP", 50);
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/PlayerHero/Numer")), "-100000000");
+}
+
 // The quick finish waits for the fourth round, and for the level that opens it.
 TEST_F(ReplayTest, TheResultButtonComesWithTheFourthRoundAndIsLockedBelowItsLevel) {
   Get<UserInfo>().UserLevel = 1;

@@ -308,7 +308,8 @@ void ReplayBattleFormController::SetupHero(Side side) {
     Utility::SetSprite(portrait, AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
     rc.Get<Text>("UserName")->SetText(monster->Name.Val());
     rc.Get<Text>("LeagueName")->SetText("");
-    for (const auto& group : monster->soldier) hero.m_iTotalHP += group.SoldierNum * group.SoldierHP;
+    for (const auto& group : monster->soldier)
+      hero.m_iTotalHP += static_cast<int64_t>(group.SoldierNum) * group.SoldierHP;
     hero.m_iHP = hero.m_iTotalHP;
     return;
   }
@@ -330,15 +331,15 @@ void ReplayBattleFormController::SetupHero(Side side) {
       Log::Error("HeroInBattle Setup DRSoldier drSoldier == null soldier.TableId = {0}", soldier.TableId);
       continue;
     }
-    hero.m_iTotalHP += row->Hp * (soldier.Health + soldier.Injury);
-    hero.m_iHP += row->Hp * soldier.Health;
+    hero.m_iTotalHP += row->Hp * (Headcount(soldier.Health) + Headcount(soldier.Injury));
+    hero.m_iHP += row->Hp * Headcount(soldier.Health);
   }
   if (hero.m_iTotalHP > 0)
     rc.Get<Image>("HP")->SetFillAmount(static_cast<float>(hero.m_iHP) / static_cast<float>(hero.m_iTotalHP));
 }
 
 // The strength that the entry's losses stand for; with `apply` they also wait on their group to be shown.
-int ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& soldier, bool apply) {
+int64_t ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& soldier, bool apply) {
   SideData& data = m_Sides[side];
   if (!data.Army.IsMonster) {
     const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
@@ -351,7 +352,7 @@ int ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& soldier,
       return 0;
     }
     if (apply) data.Soldiers[static_cast<size_t>(row->Type - 1)]->SubNum += soldier.Health;
-    return soldier.Health * row->Hp;
+    return Headcount(soldier.Health) * row->Hp;
   }
   if (soldier.TableId < 1 || soldier.TableId > kGroups) {
     Log::Error("MonsterBeAttack pbSoldier.TableId[{0}] >= Soldiers.Count[{1}].", soldier.TableId, kGroups);
@@ -364,14 +365,14 @@ int ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& soldier,
     return 0;
   }
   const auto group = ElementAt(monster->soldier, soldier.TableId - 1);
-  return group ? soldier.Health * group->SoldierHP : 0;
+  return group ? Headcount(soldier.Health) * group->SoldierHP : 0;
 }
 
 // Three stars for a light loss, two for a moderate one; a side that had nothing to lose has one.
 int ReplayBattleFormController::CacleStart() {
   const SideData& data = m_Sides[Player];
   if (data.Rounds.empty() || data.Hero.m_iTotalHP == 0) return 1;
-  int lost = 0;
+  int64_t lost = 0;
   for (const Msg::PbRound& round : data.Rounds) {
     for (const Msg::PbSoldier& soldier : round.Soldiers) lost += LossOf(Player, soldier, false);
   }

@@ -52,12 +52,13 @@ class ReplayBattleFormController : public UGuiFormController {
   struct HeroInBattle {
     Handle<SceneObject> Obj;
     int m_IconTableId = 0;
-    int m_iTotalHP = 0;
-    int m_iHP = 0;
-    int reduceHp = 0;
+    // Strength and soldiers in 64 bits, so that a side of two billion soldiers of many hit points never wraps round.
+    int64_t m_iTotalHP = 0;
+    int64_t m_iHP = 0;
+    int64_t reduceHp = 0;
     // Soldiers lost so far: the panel counts them up to what the report lists.
-    int m_LostSoldiers = 0;
-    int pendingSoldiers = 0;
+    int64_t m_LostSoldiers = 0;
+    int64_t pendingSoldiers = 0;
   };
 
   struct SideData {
@@ -97,7 +98,9 @@ class ReplayBattleFormController : public UGuiFormController {
   void RefleshSide(Side side);
   void SetupSoldiers(Side side);
   void SetupHero(Side side);
-  int LossOf(Side side, const Msg::PbSoldier& soldier, bool apply);
+  int64_t LossOf(Side side, const Msg::PbSoldier& soldier, bool apply);
+  // A record's count of soldiers, none where a broken one says fewer than none.
+  static int64_t Headcount(int32_t count) { return count > 0 ? count : 0; }
   int CacleStart();
   void ClearSide(Side side);
   static void ClearHero(HeroInBattle& hero);

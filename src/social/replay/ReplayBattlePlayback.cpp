@@ -161,11 +161,11 @@ void ReplayBattleFormController::HideSkillEff(Side side) {
 void ReplayBattleFormController::ApplyLosses(Side side, int round) {
   const auto entry = ElementAt(m_Sides[side].Rounds, round);
   if (!entry) return;
-  int pending = 0;
-  int soldiers = 0;
+  int64_t pending = 0;
+  int64_t soldiers = 0;
   for (const Msg::PbSoldier& soldier : entry->Soldiers) {
     pending += LossOf(side, soldier, true);
-    soldiers += soldier.Health;
+    soldiers += Headcount(soldier.Health);
   }
   m_Sides[side].Hero.reduceHp += pending;
   m_Sides[side].Hero.pendingSoldiers += soldiers;
