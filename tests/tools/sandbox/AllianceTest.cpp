@@ -2,8 +2,10 @@
 #include "data/rows/DRUniongift.h"
 #include "data/rows/DRUnionmainlevel.h"
 #include "data/rows/DRUniontreasurechest.h"
+#include "messages/LeagueMembers.h"
 #include "messages/LeagueServices.h"
 #include "sandbox/features/LeagueHelp.h"
+#include "sandbox/features/LeagueMembers.h"
 #include "sandbox/features/Leagues.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
@@ -55,6 +57,30 @@ TEST_F(AllianceTest, AGiftIsTakenOnceAndFillsTheChestWhichOpensOnlyWhenFull) {
   const NsLeagueGift opened = client.Ask<NsLeagueGift>(NcLeagueGiftBoxOpen());
   EXPECT_EQ(opened.Box->Exp, taken.Box->Exp - openAt);
   EXPECT_EQ(opened.Box->CfgId, start.Box->CfgId + 1);
+}
+
+TEST_F(AllianceTest, AnApplicationLapsesAfterItsDaysAndARecallHandsTheHelmAfterItsOwn) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  TheRealm().RunCommand("league-applicant", {"Corwin"});
+  EXPECT_EQ(client.Take<NsLeagueApplicants>().Applicants.size(), 1u);
+  EXPECT_EQ(client.Ask<NsLeagueApplicants>(NcReqApplicant()).Applicants.size(), 1u);
+  TheRealm().Advance(kApplicationLasts + kTicksPerSecond);
+  EXPECT_TRUE(client.Ask<NsLeagueApplicants>(NcReqApplicant()).Applicants.empty());
+
+  const auto president = [&] {
+    for (const auto& [uid, rank] : OwnLeague(player).Classes)
+      if (rank == static_cast<int>(ELeagueClass::LC_President)) return uid;
+    return int64_t{0};
+  };
+  EXPECT_EQ(president(), player.Id());
+  TheRealm().RunCommand("league-recall", {});
+  EXPECT_EQ(client.Take<NsRespondLeagueRecall>().Ticks, kRecallLasts / kTicksPerSecond);
+  TheRealm().Advance(kRecallLasts - kTicksPerMinute);
+  EXPECT_EQ(president(), player.Id());
+  TheRealm().Advance(2 * kTicksPerMinute);
+  EXPECT_NE(president(), player.Id());
+  EXPECT_EQ(client.Ask<NsRespondLeagueRecall>(NcReqLeagueRecallTicks()).Ticks, 0);
 }
 
 }  // namespace
