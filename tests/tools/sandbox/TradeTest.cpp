@@ -1,0 +1,48 @@
+#include "data/rows/DRNpccity.h"
+#include "data/rows/DRNpcexchangeitem.h"
+#include "messages/Explore.h"
+#include "tools/sandbox/support/SandboxTest.h"
+
+namespace velmora::sandbox {
+namespace {
+
+using namespace Msg::Explore;
+using TradeTest = SandboxTest;
+
+constexpr int kHoldUnits = 40;
+
+// A city whose merchant has goods, and the first of them.
+std::pair<const DRNpccity*, const DRNpcexchangeitem*> Market() {
+  for (const DRNpccity& city : Rows<DRNpccity>()) {
+    for (const auto& entry : city.goodsInfo) {
+      if (const auto goods = FindRow<DRNpcexchangeitem>(entry.Goods); goods && goods->RetailSum >= kHoldUnits)
+        return {&city, goods.Get()};
+    }
+  }
+  throw std::runtime_error("no merchant has goods");
+}
+
+TEST_F(TradeTest, APurchasePaysItsPriceInGoldLessForAMajorShareholderAndFitsTheHold) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const auto [city, goods] = Market();
+  const int64_t gold = MoneyOf(player, EMoneyType::MtGold);
+
+  const NsTrade bought = client.Ask<NsTrade>(NcTrade({.City = city->Id, .GoodsBuyFromNpc = {PbAsset({goods->Id, 2})}}));
+  EXPECT_EQ(bought.BuyAmount, 2 * goods->BuyPrice);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtGold), gold - 2 * goods->BuyPrice);
+  EXPECT_FALSE(bought.IsMajorShareholder);
+
+  TheRealm().RunCommand("trade-share", {std::to_string(city->Id), "0.3"});
+  const NsTrade cheaper =
+      client.Ask<NsTrade>(NcTrade({.City = city->Id, .GoodsBuyFromNpc = {PbAsset({goods->Id, 10})}}));
+  EXPECT_TRUE(cheaper.IsMajorShareholder);
+  EXPECT_EQ(cheaper.BuyAmount, std::llround(10 * goods->BuyPrice * 0.9));
+
+  EXPECT_NO_THROW(
+      client.Ask<NsError>(NcTrade({.City = city->Id, .GoodsBuyFromNpc = {PbAsset({goods->Id, kHoldUnits - 11})}})));
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtGold), gold - 2 * goods->BuyPrice - cheaper.BuyAmount);
+}
+
+}  // namespace
+}  // namespace velmora::sandbox
