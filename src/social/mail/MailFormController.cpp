@@ -566,8 +566,9 @@ void MailFormController::FillPersonal(ReferenceCollector& rc, const ReportRow& r
   SetActive(rc, "RedPoint", row.Unread > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(row.Unread));
   const auto league = ElementAt(head->Parameters, 1);
-  const std::string tag = league && !league->empty() ? "[" + MailUtils::ShownName(*league) + "]" : std::string();
-  rc.Get<Text>("LetterTo")->SetText(Format("{0} {1}", tag, MailUtils::ShownName(other.Name)));
+  const std::string name = MailUtils::ShownName(other.Name);
+  const bool tagged = league && !league->empty();
+  rc.Get<Text>("LetterTo")->SetText(tagged ? Format("[{0}] {1}", MailUtils::ShownName(*league), name) : name);
   if (const auto picture = TableMgr::FindDataRow<DRLordhead>(other.HeadId))
     Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(picture->Picture));
 }
