@@ -160,13 +160,58 @@ std::string LeagueTagOf(Player& player) {
   return league == leagues.end() ? std::string() : league->second.Info.ShortName;
 }
 
-// Names are compared as they are written.
+// How far from the writer's harbour a rival of the name is sought, in cells each way.
+constexpr int kRivalSearchReach = 40;
+
+// The nearest rival city of that name, ring by ring round the writer's harbour: the one the writer has seen.
+std::optional<PbGridUserInfo> RivalNamed(Player& player, const std::string& name) {
+  const Cell home = HomeOf(player);
+  for (int ring = 1; ring <= kRivalSearchReach; ++ring) {
+    for (int dx = -ring; dx <= ring; ++dx) {
+      for (int dy = -ring; dy <= ring; ++dy) {
+        if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+        const Cell cell = home + Cell{dx, dy};
+        if (!IsSea(cell)) continue;
+        const Spot spot = SpotAt(player.GetRealm(), cell);
+        if (spot.What != Spot::Kind::Rival) continue;
+        PbGridUserInfo rival = DescribeRival(cell, spot.TableId);
+        if (rival.PlayerName == name) return rival;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Names are compared as they are written. The rivals named on the sea are captains too, though no one plays them.
 NsCheckName CheckName(Player& player, const NcCheckName& request) {
   for (Player* each : player.GetRealm().Players()) {
     if (each->Info.UserName != request.Name) continue;
     return NsCheckName({.Name = each->Info.UserName, .Uid = each->Id(), .HeadId = each->Info.UserIcon, .IsHave = true});
   }
+  if (const auto rival = RivalNamed(player, request.Name)) {
+    return NsCheckName({.Name = rival->PlayerName, .Uid = rival->Id, .HeadId = rival->PlayerIcon, .IsHave = true});
+  }
   return NsCheckName({.Name = request.Name, .IsHave = false});
+}
+
+// A rival reads nothing and answers nothing; the writer keeps a copy, as of any letter.
+void PostToRival(Player& sender, const PbGridUserInfo& rival, const std::string& text) {
+  const PbMailLetterBody letter({.MainBody = text,
+                                 .SendName = sender.Info.UserName,
+                                 .ReceiveName = rival.PlayerName,
+                                 .Ticks = sender.Now(),
+                                 .SendId = sender.Id(),
+                                 .ReceiveId = rival.Id});
+  PbMailHead head({.MailType = EMailType::MailLetter,
+                   .ReceiverId = rival.Id,
+                   .SenderId = sender.Id(),
+                   .ReceiverName = rival.PlayerName,
+                   .SenderName = sender.Info.UserName});
+  head.Read = EMailRead::Yes;
+  // The row names the other party with this alliance's tag, and a rival has none.
+  const std::vector<std::string> parameters = {text, "", std::to_string(sender.Info.UserIcon),
+                                               std::to_string(rival.PlayerIcon)};
+  DeliverMail(sender, PbReportHead({.MailHead = head, .Parameters = parameters}), letter);
 }
 
 // A letter may hold 300 characters, and its markup; what is far beyond that is no letter.
@@ -176,6 +221,11 @@ void SendLetter(Player& player, const NcAddMailLetter& request) {
   const PbMailLetterBody& letter = request.Report.OrDefault().Body.OrDefault();
   Require(Utf16Length(letter.MainBody) <= kLongestLetter, "The letter is too long.");
   const auto receiver = player.GetRealm().FindPlayer(letter.ReceiveId);
+  if (const auto home = receiver ? std::nullopt : RivalHome(letter.ReceiveId)) {
+    const Spot spot = SpotAt(player.GetRealm(), *home);
+    Require(spot.What == Spot::Kind::Rival, "There is no such player.");
+    return PostToRival(player, DescribeRival(*home, spot.TableId), letter.MainBody);
+  }
   Require(static_cast<bool>(receiver), "There is no such player.");
   Require(receiver->Id() != player.Id(), "A letter to oneself is not sent.");
   Post(player, *receiver, letter.MainBody);
