@@ -1,6 +1,7 @@
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRNpcexchangeitem.h"
 #include "messages/Explore.h"
+#include "messages/TradeKing.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
@@ -42,6 +43,33 @@ TEST_F(TradeTest, APurchasePaysItsPriceInGoldLessForAMajorShareholderAndFitsTheH
   EXPECT_NO_THROW(
       client.Ask<NsError>(NcTrade({.City = city->Id, .GoodsBuyFromNpc = {PbAsset({goods->Id, kHoldUnits - 11})}})));
   EXPECT_EQ(MoneyOf(player, EMoneyType::MtGold), gold - 2 * goods->BuyPrice - cheaper.BuyAmount);
+}
+
+TEST_F(TradeTest, TheTradeKingsPortTradesOnlyOnceItsBossIsBeatenAndLeavingItOpensTheNext) {
+  TestClient& client = LogInVeteran();
+  const NsTradeKingData start = client.Ask<NsTradeKingData>(NcTradeKingData());
+  ASSERT_GE(start.CityStateList.size(), 2u);
+  const PbTradeCity first = start.CityStateList[0];
+  EXPECT_EQ(first.CityState, ETradeCityState::Esreach);
+  EXPECT_EQ(start.CityStateList[1].CityState, ETradeCityState::EsunReach);
+  const DRNpccity& city = Row<DRNpccity>(first.CityId);
+  ASSERT_FALSE(city.goodsInfo.empty());
+  const PbTradeItem two({.GoodsId = city.goodsInfo.front().Goods, .BuyCount = 2});
+  EXPECT_NO_THROW(client.Ask<NsError>(NcTradeBuy({.CityId = first.CityId, .BuyList = {two}})));
+
+  const PbHero hero({.TableId = client.Self().Info.Heros.at(0).TableId});
+  const PbArmy army({.Soldiers = {PbSoldier({.TableId = 101, .Health = 100})}, .Heros = {hero}});
+  client.Send(NcTradeFight({.CityId = first.CityId, .Army = army}));
+  EXPECT_EQ(client.Take<NsTradeFight>().BattleData->Result, EFightResule::FrIntruderWin);
+  EXPECT_EQ(client.Take<NsTradeKingData>().CityStateList[0].CityState, ETradeCityState::EsfightSucc);
+  const int64_t gold = MoneyOf(client.Self(), EMoneyType::MtGold);
+  const NsTradeBuy bought = client.Ask<NsTradeBuy>(NcTradeBuy({.CityId = first.CityId, .BuyList = {two}}));
+  EXPECT_EQ(bought.TradeData->TradeExpenses, gold - MoneyOf(client.Self(), EMoneyType::MtGold));
+
+  client.Ask<NsTradeLeaveCity>(NcTradeLeaveCity({.CityId = first.CityId}));
+  const NsTradeKingData after = client.Ask<NsTradeKingData>(NcTradeKingData());
+  EXPECT_EQ(after.CityStateList[0].CityState, ETradeCityState::Esleave);
+  EXPECT_EQ(after.CityStateList[1].CityState, ETradeCityState::Esreach);
 }
 
 }  // namespace
