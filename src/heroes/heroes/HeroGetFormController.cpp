@@ -80,7 +80,10 @@ void HeroGetFormController::OnOpen(const UserData& userData) {
     RC().Get("Return_Btn")->SetActive(false);
     // There is no summary of draws to skip to.
     RC().Get("BtnSkip")->SetActive(false);
+    RC().Get("BtnNext")->SetActive(true);
   } else {
+    // A single draw's reveal has nothing after it: "Done" and "Draw again" say what comes next.
+    RC().Get("BtnNext")->SetActive(count > 1);
     RC().Get("BtnSkip")->SetActive(count > 1);
     RC().Get("Once")->SetActive(count < 2);
     RC().Get("Ten")->SetActive(count > 1);
