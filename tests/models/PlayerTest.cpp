@@ -2,6 +2,7 @@
 #include "data/rows/DRSpeedaddition.h"
 #include "messages/March.h"
 #include "messages/Player.h"
+#include "messages/Session.h"
 #include "models/activities/ActivityDataModel.h"
 #include "models/admiral/UserTalent.h"
 #include "models/city/UserCity.h"
@@ -134,6 +135,30 @@ TEST_F(PlayerTest, AServersTimerIgnoresItsFirstDelayAndEndsWithTheLogin) {
   ModelManager::Clear();
   Advance(60);
   EXPECT_EQ(SentNames().size(), 1u);
+}
+
+// No interval makes the timers report more than a few times a second, however many the server sets.
+TEST_F(PlayerTest, TheServersTimersReportAFewTimesASecondAtMost) {
+  LogIn();
+  for (const char* interval : {"0", "-1", "nan"}) {
+    for (int tag = 0; tag < 1000; ++tag)
+      Push(Format("NsCreateClientTimer tag: 't{0}' interval: {1} repeat: true", tag, interval));
+    const size_t before = SentNames().size();
+    Advance(10);
+    const size_t reports = SentNames().size() - before;
+    EXPECT_GT(reports, 0u) << interval;
+    EXPECT_LE(reports, 40u) << interval;  // Eight timers, one report each 2 seconds.
+  }
+}
+
+// A one-time timer that has reported leaves room for another.
+TEST_F(PlayerTest, AServersOneTimeTimerThatHasRunOutMakesRoom) {
+  LogIn();
+  for (int tag = 0; tag < 8; ++tag) Push(Format("NsCreateClientTimer tag: 'once{0}' interval: 3", tag));
+  Advance(4);
+  Push("NsCreateClientTimer tag: 'later' interval: 3");
+  Advance(4);
+  EXPECT_EQ(Sent<Msg::NcOnClientTimer>().back().Tag, "later");
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// Timers that the server asks the client to run, and to report on each time they fire.
+// Timers that the server asks the client to run, and to report on each time they fire. Their number and their shortest
+// interval are bounded, so that no server can make them flood it.
 class ClientTimer : public ServerModel<ClientTimer> {
  public:
   using Handles = Messages<Msg::NsCreateClientTimer>;
@@ -18,7 +19,8 @@ class ClientTimer : public ServerModel<ClientTimer> {
   void OnClear() override;
 
  private:
-  static void OnTimer(const std::string& tag);
+  // By value, since a timer that has run out is erased from the map while this runs.
+  void OnTimer(std::string tag, bool repeat);
 
   std::map<std::string, Action> m_TimerDic;
 };
