@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "base/AppStatic.h"
+#include "base/DateTime.h"
 #include "base/Random.h"
 
 namespace velmora {
@@ -25,12 +26,84 @@ ConsoleState& TheConsole() {
   return state;
 }
 
+// A warning or an error that comes again within kRepeatWindow is written kMostOfALine times and then counted, and the
+// count is written with the first line after the window, so that a server that sends the same fault every frame cannot
+// push the rest of the log out. A line of one pattern with other values (an unknown id after another) is written
+// kMostOfAPattern times in a window before it is counted.
+constexpr TimeSpan kRepeatWindow = TimeSpan::FromSeconds(60);
+constexpr int kMostOfALine = 5;
+constexpr int kMostOfAPattern = 20;
+constexpr size_t kMostRepeatsKept = 256;
+
+struct Repeats {
+  DateTime Since;
+  int Written = 0;
+  int Counted = 0;
+  std::string Last;
+};
+
+// Keyed by level and text; the patterns' keys begin with a tab, which no message of the console's holds at its start.
+using RepeatTable = std::map<std::pair<InternalLogLevel, std::string>, Repeats>;
+
 struct LogState {
   std::mutex mutex;
   Ref<ILogHelper> helper;
   std::string identifier;
   int32_t sequence = 1;
+  RepeatTable repeats;
 };
+
+struct Line {
+  InternalLogLevel level;
+  std::string message;
+};
+
+std::string CountedLine(const Repeats& repeats, DateTime now) {
+  return Format("{0} [and {1} more like it in {2} s]", repeats.Last, repeats.Counted,
+                static_cast<int64_t>((now - repeats.Since).TotalSeconds()));
+}
+
+// Takes the counts of the windows that have passed, and of the oldest ones where too many are kept.
+void TakeCounts(RepeatTable& table, DateTime now, std::vector<Line>& lines) {
+  while (!table.empty()) {
+    auto oldest = table.begin();
+    for (auto entry = table.begin(); entry != table.end(); ++entry) {
+      if (entry->second.Since < oldest->second.Since) oldest = entry;
+    }
+    if (now - oldest->second.Since < kRepeatWindow && table.size() < kMostRepeatsKept) return;
+    if (oldest->second.Counted > 0) lines.push_back({oldest->first.first, CountedLine(oldest->second, now)});
+    table.erase(oldest);
+  }
+}
+
+// The lines to write for a message: none while it repeats, and the counts of those whose windows have passed.
+std::vector<Line> LinesFor(InternalLogLevel level, std::string_view format, std::string message) {
+  std::vector<Line> lines;
+  LogState& state = AppStatic<LogState>();
+  const DateTime now = Clock::UtcNow();
+  const std::lock_guard lock(state.mutex);
+  TakeCounts(state.repeats, now, lines);
+  if (level < InternalLogLevel::Warning) {
+    lines.push_back({level, std::move(message)});
+    return lines;
+  }
+  const auto same = state.repeats.find({level, message});
+  Repeats& pattern = state.repeats[{level, "\t" + std::string(format)}];
+  if (pattern.Written == 0 && pattern.Counted == 0) pattern.Since = now;
+  pattern.Last = message;
+  const bool isNew = same == state.repeats.end();
+  if (isNew ? pattern.Written >= kMostOfAPattern : same->second.Written >= kMostOfALine) {
+    ++(isNew ? pattern : same->second).Counted;
+    return lines;
+  }
+  if (isNew) {
+    ++pattern.Written;
+    state.repeats[{level, message}] = {.Since = now, .Last = message};
+  }
+  ++state.repeats[{level, message}].Written;
+  lines.push_back({level, std::move(message)});
+  return lines;
+}
 
 std::string NumberedLine(std::string_view message) {
   LogState& state = AppStatic<LogState>();
@@ -104,10 +177,12 @@ Ref<ILogHelper> Log::Helper() {
 }
 
 void Log::Write(InternalLogLevel level, std::string_view format, std::initializer_list<FormatArg> args) {
-  const std::string message =
+  std::string message =
       args.size() == 0 ? std::string(format) : FormatList(format, std::span(args.begin(), args.size()));
-  Console::Write(ConsoleKind(level), NumberedLine(message));
-  if (const auto helper = Helper()) helper->Log(level, message);
+  for (const Line& line : LinesFor(level, format, std::move(message))) {
+    Console::Write(ConsoleKind(line.level), NumberedLine(line.message));
+    if (const auto helper = Helper()) helper->Log(line.level, line.message);
+  }
 }
 
 }  // namespace velmora
