@@ -9,12 +9,17 @@ namespace velmora {
 
 int32_t PBUtil::MsgId(std::string_view msgFullName) { return static_cast<int32_t>(Crc32(msgFullName)); }
 
-const Msg::PacketClass* PBTypeDB::FindType(int32_t hashCode) {
+const Msg::PacketClass* PBTypeDB::Find(int32_t hashCode) {
   const auto types = Types();
   const auto found = std::ranges::lower_bound(types, hashCode, {}, &Msg::PacketClass::Id);
-  if (found != types.end() && (*found)->Id == hashCode) return *found;
-  Log::Error("MsgId:{0} not exist", hashCode);
-  return nullptr;
+  return found != types.end() && (*found)->Id == hashCode ? *found : nullptr;
+}
+
+// A server that sends one unknown id every frame is written once with a count, as every repeated error is (Log).
+const Msg::PacketClass* PBTypeDB::FindType(int32_t hashCode) {
+  const Msg::PacketClass* type = Find(hashCode);
+  if (!type) Log::Error("MsgId:{0} not exist", hashCode);
+  return type;
 }
 
 }  // namespace velmora

@@ -27,6 +27,8 @@ class PBTypeDB {
 
   // Logs an id that no class has, and returns null for it.
   static const Msg::PacketClass* FindType(int32_t hashCode);
+  // The same without a word.
+  static const Msg::PacketClass* Find(int32_t hashCode);
 };
 
 }  // namespace velmora

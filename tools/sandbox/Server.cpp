@@ -11,8 +11,7 @@ namespace {
 
 // A misspelt name would otherwise wait for ever.
 const std::string& RequestNameOrNone(const std::string& name) {
-  if (!name.empty() && !PBTypeDB::FindType(PBUtil::MsgId(name)))
-    throw Refusal("There is no message class '" + name + "'.");
+  if (!name.empty() && !PBTypeDB::Find(PBUtil::MsgId(name))) throw Refusal("There is no message class '" + name + "'.");
   return name;
 }
 
@@ -25,6 +24,15 @@ std::string FrameHeader(const std::vector<std::string>& words) {
     for (int shift = 0; shift < 32; shift += 8) header += static_cast<char>(static_cast<uint32_t>(value) >> shift);
   }
   return header;
+}
+
+// A whole frame of "LENGTH Msg.Name" over the frame limit, whose body is zeros: the client steps over it unread.
+std::string OversizedFrame(const std::vector<std::string>& words) {
+  std::string frame = FrameHeader(words);
+  const int32_t length = Parse<int32_t>(words[0]);
+  Require(length > PBUtil::MAX_SIZE, "An oversized frame is longer than the frame limit.");
+  frame.resize(static_cast<size_t>(length), '\0');
+  return frame;
 }
 
 }  // namespace
@@ -77,6 +85,8 @@ std::string Server::Dispatch(const std::string& command, const std::string& rest
     m_Gate.Push(*reflect::ParsePacketText(rest));
   } else if (command == "frame-header") {
     m_Gate.PushBytes(FrameHeader(Split(rest, ' ')));
+  } else if (command == "oversized") {
+    m_Gate.PushBytes(OversizedFrame(Split(rest, ' ')));
   } else if (command == "account") {
     Require(rest == "new" || rest == "veteran", "An account is new or veteran.");
     m_Realm.Settings.Veteran = rest == "veteran";

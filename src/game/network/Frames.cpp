@@ -83,12 +83,13 @@ std::optional<Ref<Msg::Packet>> FrameReader::Next() {
     if (header.PacketLength > PBUtil::MAX_SIZE) {
       // One message too long to take is stepped over as it streams in, so that it costs neither the connection nor
       // the messages after it.
-      const Msg::PacketClass* type = PBTypeDB::FindType(header.Id);
+      const Msg::PacketClass* type = PBTypeDB::Find(header.Id);
       Log::Error("Skipped {0} of {1} bytes: a message may have at most {2}.",
                  type ? std::string(type->FullName) : Format("the unknown message {0}", header.Id), header.PacketLength,
                  PBUtil::MAX_SIZE);
       m_Skipping = static_cast<size_t>(header.PacketLength);
       ++m_Skipped;
+      m_SkippedHeaders.push_back(header);
       continue;
     }
     if (std::ssize(unread) < header.PacketLength) return std::nullopt;

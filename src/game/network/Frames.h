@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/network/NetworkEvents.h"
 #include "messages/PBTypeDB.h"
@@ -58,6 +59,8 @@ class FrameReader {
 
   // The messages stepped over for their size.
   int Skipped() const { return m_Skipped; }
+  // The headers of those stepped over since the last call, so that whoever waits for them can be told.
+  std::vector<Msg::SCPacketHeader> TakeSkipped() { return std::exchange(m_SkippedHeaders, {}); }
 
  private:
   std::string m_Buffer;
@@ -65,6 +68,7 @@ class FrameReader {
   // What is left of a message that is being stepped over.
   size_t m_Skipping = 0;
   int m_Skipped = 0;
+  std::vector<Msg::SCPacketHeader> m_SkippedHeaders;
 };
 
 }  // namespace velmora

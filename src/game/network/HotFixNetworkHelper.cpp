@@ -59,6 +59,11 @@ void HotFixNetworkHelper::Dispatch(const Msg::Packet& message, int64_t handlerId
   }
 }
 
+// Before the snapshot no screen waits for anything but the login, which has its own time-out.
+void HotFixNetworkHelper::OnSkipped(int32_t messageId, int32_t length) {
+  if (IsMsgInitFinish) EAAnswerSkipped::Fire(messageId, length);
+}
+
 void HotFixNetworkHelper::CloseNetWork() {
   HotfixMain::NetworkChannel().Close();
   ForgetAccount();

@@ -14,6 +14,12 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
  public:
   // The connection has closed, for whatever reason.
   struct EANetWorkClose : HotfixGameEventArgs<EANetWorkClose> {};
+  // A message of the game was too long to take and was stepped over. A screen that waits for it tells the player with
+  // TellSkipped, so that it does not wait in silence.
+  struct EAAnswerSkipped : HotfixGameEventArgs<EAAnswerSkipped> {
+    int32_t MessageId = 0;
+    int32_t Length = 0;
+  };
 
   using Handles = Messages<Msg::NsHeartBeat>;
 
@@ -31,6 +37,8 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   void LockSend() { m_CanSend = false; }
 
   void Dispatch(const Msg::Packet& message, int64_t handlerId = 0);
+  // A message of this id and length was stepped over for its size.
+  void OnSkipped(int32_t messageId, int32_t length);
 
   // Forgets the alliance.
   void Clear() { m_LeagueId = 0; }
@@ -50,6 +58,9 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   // app/ fills these two, since the alliance model and the forms are out of this folder's reach.
   Delegate<int64_t()> CurrentLeagueId;
   Action OpenWaitImage;
+  // Says that the answer of this length was too long to take, and offers `back`, the way back from the screen that
+  // waited for it.
+  Delegate<void(int32_t length, const Action& back)> TellSkipped;
 
  private:
   static constexpr int64_t kNoGrid = -1;

@@ -67,9 +67,13 @@ void NetworkChannel::Update(float realElapseSeconds) {
   }
 
   while (!link->Received.empty()) {
-    const Ref<Msg::Packet> message = std::move(link->Received.front());
+    const auto received = std::move(link->Received.front());
     link->Received.pop_front();
-    m_Helper->Dispatch(*message);
+    if (const auto* message = std::get_if<Ref<Msg::Packet>>(&received)) {
+      m_Helper->Dispatch(**message);
+    } else {
+      m_Helper->Skipped(std::get<Msg::SCPacketHeader>(received));
+    }
     if (link != m_Link) return;
   }
 
@@ -125,11 +129,13 @@ void NetworkChannel::ProcessReceive(Link& link) {
 
 void NetworkChannel::ParseFrames(Link& link) {
   while (const auto message = link.Reader.Next()) {
+    for (const Msg::SCPacketHeader& skipped : link.Reader.TakeSkipped()) link.Received.emplace_back(skipped);
     ++link.ReceivedFrames;
     link.MissHeartBeatCount = 0;
     if (ResetHeartBeatElapseSecondsWhenReceivePacket) link.HeartBeatElapseSeconds = 0;
-    if (*message) link.Received.push_back(*message);
+    if (*message) link.Received.emplace_back(*message);
   }
+  for (const Msg::SCPacketHeader& skipped : link.Reader.TakeSkipped()) link.Received.emplace_back(skipped);
 }
 
 void NetworkChannel::UpdateHeartBeat(Link& link, float realElapseSeconds) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "game/network/Frames.h"
 #include "game/network/NetworkEvents.h"
@@ -19,6 +20,8 @@ class INetworkChannelHelper : public Trackable {
   // True when a heartbeat was queued.
   virtual bool SendHeartBeat() = 0;
   virtual void Dispatch(const Msg::Packet& message) = 0;
+  // A message that was stepped over for its size, in its turn among the others.
+  virtual void Skipped(const Msg::SCPacketHeader&) {}
 };
 
 // A connection to the game server. All of its work happens in `Update`, on the main thread, and it reports through
@@ -75,7 +78,8 @@ class NetworkChannel : public Trackable {
 
     std::string Unsent;
     FrameReader Reader;
-    std::deque<Ref<Msg::Packet>> Received;
+    // A skipped message stands as its header.
+    std::deque<std::variant<Ref<Msg::Packet>, Msg::SCPacketHeader>> Received;
     // How the connection ended. It is reported only when everything received before has been delivered.
     bool EndOfStream = false;
     std::optional<NetworkErrorEventArgs> Failure;

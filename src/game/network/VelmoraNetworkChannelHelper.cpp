@@ -43,6 +43,10 @@ bool VelmoraNetworkChannelHelper::SendHeartBeat() {
 
 void VelmoraNetworkChannelHelper::Dispatch(const Msg::Packet& message) { m_NetHelper->Dispatch(message); }
 
+void VelmoraNetworkChannelHelper::Skipped(const Msg::SCPacketHeader& header) {
+  m_NetHelper->OnSkipped(header.Id, header.PacketLength);
+}
+
 void VelmoraNetworkChannelHelper::OnNetworkConnected(const NetworkConnectedEventArgs&) {
   const NetworkChannel& channel = *m_NetworkChannel;
   // The event is a frame old, and the server may have hung up since.

@@ -16,6 +16,7 @@ class VelmoraNetworkChannelHelper : public INetworkChannelHelper {
   void Shutdown() override;
   bool SendHeartBeat() override;
   void Dispatch(const Msg::Packet& message) override;
+  void Skipped(const Msg::SCPacketHeader& header) override;
 
  private:
   template <class Event>
