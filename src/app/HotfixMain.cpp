@@ -1,5 +1,6 @@
 #include "game/HotfixMain.h"
 
+#include "account/login/TooLongAnswerNotice.h"
 #include "app/Features.h"
 #include "app/procedures/ProcedureComponent.h"
 #include "base/Log.h"
@@ -35,6 +36,7 @@ void HotfixMain::Start() {
     Components::StartComponent<UIComponent>();
     StartNetwork();
     NetHelper().OpenWaitImage = [] { UIExtension::OpenUIForm(UIFormId::WaitImage); };
+    NetHelper().TellSkipped = &TellTooLongAnswer;
     Log::Info("hot fix start begin");
 
     Components::StartComponent<DataTableComponent>();
