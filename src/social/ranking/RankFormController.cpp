@@ -128,6 +128,7 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
 void Self::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   WhileOpen().Subscribe<RankModel::ERankNoData>(this, &Self::OnNoData);
+  WhileOpen().Subscribe<HotFixNetworkHelper::EAAnswerSkipped>(this, &Self::OnAnswerSkipped);
   WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [](const WorldEvents::EALeagueChange& change) {
     if (!change.IsLeave) League::OnNcLeagueInfo();
   });
@@ -256,6 +257,13 @@ void Self::FillRow(ListCell& cell, int index) {
     UIExtension::OpenUIForm(UIFormId::RankPop,
                             RankPopParam(target.IsPersonal, target.UserId, target.UserName, target.LeagueId));
   });
+}
+
+// A ranking too long to take would leave the tab blank without a word.
+void Self::OnAnswerSkipped(const HotFixNetworkHelper::EAAnswerSkipped& skipped) {
+  const bool isRanking = skipped.MessageId == Msg::NsRankingListInfoPersonal::kId ||
+                         skipped.MessageId == Msg::NsRankingListInfoLeague::kId;
+  if (isRanking) HotfixMain::NetHelper().TellSkipped(skipped.Length, {this, &Self::Close});
 }
 
 void Self::OnNoData(const RankModel::ERankNoData& event) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/network/HotFixNetworkHelper.h"
 #include "models/ranking/RankModel.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
@@ -61,6 +62,7 @@ class RankFormController : public UGuiFormController {
   void FillTop(Type type);
   void FillRow(ListCell& cell, int index);
   void OnNoData(const RankModel::ERankNoData& event);
+  void OnAnswerSkipped(const HotFixNetworkHelper::EAAnswerSkipped& skipped);
 
   RankModel* m_Model = nullptr;
   Type curShowType = Type::BattlePower;

@@ -116,6 +116,7 @@ void ReplayBattleFormController::OnSoldierReady(Side side, SoldierInBattle& sold
 void ReplayBattleFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   WhileOpen().Subscribe<MailList::EAGetBattleInfo>(this, &Self::OnRcvBattleInfo);
+  WhileOpen().Subscribe<HotFixNetworkHelper::EAAnswerSkipped>(this, &Self::OnAnswerSkipped);
   m_Param.reset();
   m_AdapterParam.reset();
   m_CurBattleIndex = 0;
@@ -147,6 +148,12 @@ void ReplayBattleFormController::OnOpen(const UserData& userData) {
   for (const auto key : {"ReturnBtn", "Exit"}) RC().Get(key)->SetActive(canLeave);
   RefleshUI();
   m_bPause = false;
+}
+
+// A battle too long to take would leave the scene blurred and empty, with no way out drawn yet.
+void ReplayBattleFormController::OnAnswerSkipped(const HotFixNetworkHelper::EAAnswerSkipped& skipped) {
+  if (skipped.MessageId == Msg::NsRspMailBattleInfo::kId)
+    HotfixMain::NetHelper().TellSkipped(skipped.Length, {this, &Self::closeUI});
 }
 
 void ReplayBattleFormController::OnClose(const UserData& userData) {

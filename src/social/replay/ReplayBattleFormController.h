@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/Battle.h"
 #include "models/mail/MailList.h"
 #include "models/world/ReplayBattleParam.h"
@@ -93,6 +94,7 @@ class ReplayBattleFormController : public UGuiFormController {
   void OnQuickFinish();
   void OnSkipButtonClick();
   void OnRcvBattleInfo(const MailList::EAGetBattleInfo& event);
+  void OnAnswerSkipped(const HotFixNetworkHelper::EAAnswerSkipped& skipped);
 
   void OnSoldierReady(Side side, SoldierInBattle& soldier);
   void RefleshSide(Side side);
