@@ -3,14 +3,18 @@
 #include "account/AccountServer.h"
 #include "base/Log.h"
 #include "core/framework/GameCore.h"
+#include "core/framework/TimerComponent.h"
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/launch/screen/LaunchFormController.h"
+#include "core/services/localization/Localize.h"
 #include "core/services/web/WebRequestComponent.h"
 #include "core/widgets/CommonButton.h"
 #include "data/ErrorCode.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "game/GameSetting.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "game/sdk/SDKComponent.h"
 #include "platform/Analytics.h"
 
@@ -20,6 +24,10 @@ namespace {
 // Failed requests are repeated for this long after an opening. A form that is back within it waits for the player.
 constexpr TimeSpan kLoginWindow = TimeSpan::FromSeconds(60);
 constexpr float kSecondsPerTurn = 2;
+// The waits before logging in again after one and two sessions in a row that the server ended soon after their login.
+// After one more the form waits for the player: another device or window is playing this account, and each would
+// otherwise end the other's session for ever.
+constexpr float kRetryWaits[] = {3, 15};
 
 bool WasSdkLoggedIn() { return GameSetting::GetBool(GameSetting::SDK_LOGINED); }
 
@@ -32,6 +40,8 @@ void LoginFormController::OnInit(const UserData& userData, UIForm& form) {
   m_EnterButton->OnClick.Add(this, &Self::OnClickEnterButton);
   m_Loading = RC().Get("Loading");
   m_RandomTips = LoadingRandomTips(RC().Get("LoadingRandomTips"));
+  m_NoticeBox = RC().Get("Notice");
+  m_Notice = RC().Get<Text>("Notice_Txt");
 }
 
 void LoginFormController::OnOpen(const UserData& userData) {
@@ -51,11 +61,51 @@ void LoginFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<WebRequestFailureEventArgs>(this, &Self::OnWebRequestFailure);
   m_GateServerIp.clear();
   m_VerifyAccountReqId = m_ReqLoginReqId = kNoRequest;
-  StartLogin(sinceLastOpening);
+  StartOrWait(sinceLastOpening);
+}
+
+void LoginFormController::OnUpdate(float elapseSeconds, float) {
+  m_RandomTips.Update(elapseSeconds);
+  if (m_RetryAt) ShowRetry();
 }
 
 void LoginFormController::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
+  HideLoading();
+}
+
+void LoginFormController::StartOrWait(TimeSpan sinceLastOpening) {
+  m_RetryAt.reset();
+  m_IsInUseElsewhere = false;
+  m_NoticeBox->SetActive(false);
+  const int endedSoon = HotfixMain::NetHelper().SessionsEndedSoon();
+  if (endedSoon > std::ssize(kRetryWaits)) return ShowInUseElsewhere();
+  if (endedSoon <= 0) return StartLogin(sinceLastOpening);
+
+  const float wait = kRetryWaits[endedSoon - 1];
+  Log::Info("Logging in again in {0} s, after {1} sessions that the server ended soon.", wait, endedSoon);
+  m_RetryAt = Clock::UtcNow() + TimeSpan::FromSeconds(wait);
+  ShowLoading();
+  ShowRetry();
+  GameCore::Timer().AddTask(WhileOpen(), wait, false, {this, [this, sinceLastOpening] {
+                                                         m_RetryAt.reset();
+                                                         m_NoticeBox->SetActive(false);
+                                                         HideLoading();
+                                                         StartLogin(sinceLastOpening);
+                                                       }});
+}
+
+void LoginFormController::ShowRetry() {
+  const double left = std::max(0.0, (*m_RetryAt - Clock::UtcNow()).TotalSeconds());
+  m_Notice->SetText(Localize("Login_SessionEnded", static_cast<int>(std::ceil(left))));
+  m_NoticeBox->SetActive(true);
+}
+
+void LoginFormController::ShowInUseElsewhere() {
+  Log::Warning("The account is in use elsewhere: the login waits for the player.");
+  m_IsInUseElsewhere = true;
+  m_Notice->SetText(Localize("Login_InUseElsewhere"));
+  m_NoticeBox->SetActive(true);
   HideLoading();
 }
 
@@ -84,6 +134,10 @@ void LoginFormController::TryLogin() {
 }
 
 void LoginFormController::OnClickEnterButton() {
+  if (std::exchange(m_IsInUseElsewhere, false)) {
+    HotfixMain::NetHelper().TakeSessionBack();
+    m_NoticeBox->SetActive(false);
+  }
   if (WasSdkLoggedIn() || m_SDK->IsInited) {
     m_SDK->Login();
   } else {

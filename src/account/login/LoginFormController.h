@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "account/login/LoadingRandomTips.h"
@@ -12,6 +13,7 @@
 namespace velmora {
 
 class CommonButton;
+class Text;
 struct WebRequestFailureEventArgs;
 struct WebRequestSuccessEventArgs;
 
@@ -23,14 +25,18 @@ class LoginFormController : public UGuiFormController, public IShieldSimpleBlur 
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
-  void OnUpdate(float elapseSeconds, float) override { m_RandomTips.Update(elapseSeconds); }
+  void OnUpdate(float elapseSeconds, float) override;
   void OnClose(const UserData& userData) override;
 
  private:
   using Self = LoginFormController;
   static constexpr int kNoRequest = -1;
 
+  // Logs in at once, after a wait that grows with each session that the server ended soon, or not by itself at all.
+  void StartOrWait(TimeSpan sinceLastOpening);
   void StartLogin(TimeSpan sinceLastOpening);
+  void ShowRetry();
+  void ShowInUseElsewhere();
   void TryLogin();
   void OnClickEnterButton();
   void OnSDKInited(const PlatformSDK::EAInit& init);
@@ -62,6 +68,10 @@ class LoginFormController : public UGuiFormController, public IShieldSimpleBlur 
   int m_VerifyAccountReqId = kNoRequest;
   int m_ReqLoginReqId = kNoRequest;
   DateTime m_lEnterUITick;
+  Handle<SceneObject> m_NoticeBox;
+  Handle<Text> m_Notice;
+  std::optional<DateTime> m_RetryAt;
+  bool m_IsInUseElsewhere = false;
 };
 
 }  // namespace velmora

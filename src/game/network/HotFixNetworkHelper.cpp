@@ -51,7 +51,10 @@ void HotFixNetworkHelper::Update(float deltaTime) {
 void HotFixNetworkHelper::Dispatch(const Msg::Packet& message, int64_t handlerId) {
   const int32_t id = message.MessageId();
   Log::Info("Receive packet name:{0} id:{1} context:{2}", message.Class().Name(), id, message.ToJson(kLogged));
-  if (id == Msg::NsRespondUserInfo::kId) IsMsgInitFinish = true;
+  if (id == Msg::NsRespondUserInfo::kId) {
+    IsMsgInitFinish = true;
+    m_SessionStart = Clock::UtcNow();
+  }
   if (IsMsgInitFinish || Contains(kLoginMessages, id)) {
     CallHandlers(message, handlerId);
   } else {
@@ -69,7 +72,14 @@ void HotFixNetworkHelper::CloseNetWork() {
   ForgetAccount();
 }
 
-void HotFixNetworkHelper::OnNetWorkClose() {
+void HotFixNetworkHelper::OnNetWorkClose(bool byServer) {
+  if (const auto start = std::exchange(m_SessionStart, std::nullopt)) {
+    if (Clock::UtcNow() - *start >= kShortSession) {
+      m_SessionsEndedSoon = 0;
+    } else if (byServer) {
+      Log::Warning("The server ended a session soon after its login, {0} in a row.", ++m_SessionsEndedSoon);
+    }
+  }
   ForgetAccount();
   EANetWorkClose::Fire();
   FreeSend();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "base/DateTime.h"
 #include "core/framework/ClientCoreComponent.h"
 #include "game/HotfixGameEventArgs.h"
 #include "game/HotfixMain.h"
@@ -47,7 +50,13 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   void OnLeagueChange() { m_LeagueId = CurrentLeagueId(); }
 
   void SendHeartBeat();
-  void OnNetWorkClose();
+  void OnNetWorkClose(bool byServer = false);
+
+  // The sessions in a row that the server ended soon after their snapshot, as it ends the older of two logins of one
+  // account. A session that lasted starts the count again.
+  int SessionsEndedSoon() const { return m_SessionsEndedSoon; }
+  // The player asks to play here all the same: the next such end is forgiven, so that this client outlasts the other.
+  void TakeSessionBack() { m_SessionsEndedSoon = -1; }
   void On(const Msg::NsHeartBeat& heartBeat);
 
   // Only the login's messages are delivered while this is false. The login clears it, and the snapshot sets it.
@@ -68,7 +77,12 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   void InternalSend(const Msg::Packet& packet, int64_t grid);
   void ForgetAccount();
 
+  // Shorter sessions than this, when the server ends them, are counted in m_SessionsEndedSoon.
+  static constexpr TimeSpan kShortSession = TimeSpan::FromSeconds(60);
+
   int64_t m_LeagueId = 0;
+  std::optional<DateTime> m_SessionStart;
+  int m_SessionsEndedSoon = 0;
   bool m_CanSend = true;
   Msg::PacketHashCodeFilter m_Filter;
 };

@@ -34,10 +34,12 @@ void NetworkChannel::Connect(const std::string& ipAddress, int port, UserData us
   m_Link->ConnectUserData = std::move(userData);
 }
 
-void NetworkChannel::Close() {
+void NetworkChannel::Close() { CloseLink(false); }
+
+void NetworkChannel::CloseLink(bool byServer) {
   if (!m_Link) return;
   m_Link = nullptr;
-  NetworkClosedEventArgs::Fire(this);
+  NetworkClosedEventArgs::Fire(this, byServer);
 }
 
 void NetworkChannel::Shutdown() {
@@ -78,7 +80,7 @@ void NetworkChannel::Update(float realElapseSeconds) {
   }
 
   if (link->EndOfStream) {
-    Close();
+    CloseLink(true);
   } else if (link->Failure) {
     link->State = LinkState::Failed;
     NetworkErrorEventArgs::Fire(*link->Failure);

@@ -92,6 +92,7 @@ class NetworkChannel : public Trackable {
   };
 
   const TcpSocket& Socket() const;
+  void CloseLink(bool byServer);
   void PollConnect(Link& link);
   void ProcessSend(Link& link);
   void ProcessReceive(Link& link);

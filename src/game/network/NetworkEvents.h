@@ -20,6 +20,8 @@ struct NetworkConnectedEventArgs : HotfixGameEventArgs<NetworkConnectedEventArgs
 
 struct NetworkClosedEventArgs : HotfixGameEventArgs<NetworkClosedEventArgs> {
   Handle<velmora::NetworkChannel> NetworkChannel;
+  // The server ended the stream; otherwise the client closed it, on request or after an error.
+  bool ByServer = false;
 };
 
 struct NetworkMissHeartBeatEventArgs : HotfixGameEventArgs<NetworkMissHeartBeatEventArgs> {

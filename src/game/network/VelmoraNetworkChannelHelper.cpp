@@ -58,9 +58,9 @@ void VelmoraNetworkChannelHelper::OnNetworkConnected(const NetworkConnectedEvent
   Log::Info("deviceUniqueIdentifier: {0}, hash: {1}", "***", static_cast<int32_t>(Crc32(deviceId)));
 }
 
-void VelmoraNetworkChannelHelper::OnNetworkClosed(const NetworkClosedEventArgs&) {
-  Log::Info("Network channel '{0}' closed.", m_NetworkChannel->Name());
-  m_NetHelper->OnNetWorkClose();
+void VelmoraNetworkChannelHelper::OnNetworkClosed(const NetworkClosedEventArgs& event) {
+  Log::Info("Network channel '{0}' closed{1}.", m_NetworkChannel->Name(), event.ByServer ? " by the server" : "");
+  m_NetHelper->OnNetWorkClose(event.ByServer);
 }
 
 void VelmoraNetworkChannelHelper::OnNetworkMissHeartBeat(const NetworkMissHeartBeatEventArgs& event) {
