@@ -385,10 +385,10 @@ TEST_F(SharedViewsTest, AReinforcementLineShowsTheKindItsLevelAndTheCount) {
   ReinforeSoldierItem line(object);
   line.RefreshWith(101, 12500);
   m_Player.Advance(0.3f);
-  EXPECT_EQ(TextOf(object), "Swordsmen<color=#7B5644>Lv.1</color> 12K");
+  EXPECT_EQ(TextOf(object), "Swordsmen <color=#7B5644>Lv.1</color> 12K");
   EXPECT_THAT(SpriteOf(object->FindDescendant("SoliderImage")), EndsWith("Icon/CrossedSabresSlate.png"));
   line.RefreshWith(999, 3);
-  EXPECT_EQ(TextOf(object), "Swordsmen<color=#7B5644>Lv.1</color> 12K");
+  EXPECT_EQ(TextOf(object), "Swordsmen <color=#7B5644>Lv.1</color> 12K");
 }
 
 }  // namespace
