@@ -25,7 +25,8 @@ void ReinforeSoldierItem::RefreshWith(int soldierTableId, int num) {
   const auto soldier = TableMgr::GetDataRow<DRSoldier>(soldierTableId);
   if (!soldier) return;
   if (m_SoliderInfoText) {
-    m_SoliderInfoText->SetText(Format("{0} <color=#7B5644>Lv.{1}</color>", soldier->ArmsName.Val(), soldier->TypeLevel));
+    m_SoliderInfoText->SetText(
+        Format("{0} <color=#7B5644>Lv.{1}</color>", soldier->ArmsName.Val(), soldier->TypeLevel));
   }
   if (m_SoliderNumText) m_SoliderNumText->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(num)));
   Utility::SetSprite(m_SoliderImage, AssetUtility::GetCardIconAsset(soldier->ArtResources), true, false);
