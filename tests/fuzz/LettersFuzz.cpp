@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Msg::NsGetMailBody({.MailId = mail.Id, .MailType = Msg::EMailType::MailLetter, .MailBody = body.ToBytes()}));
     client.m_Player.Advance(0.5f);
     client.Open(UIFormId::SLGMailLetterDetail,
-                MailLetterDetailHead{.MailIds = {mail.Id}, .ToUserId = mail.SenderId, .ToUserName = mail.SenderName});
+                MailLetterDetailHead{
+                    .MailIds = {mail.Id}, .ToUserId = mail.SenderId, .ToUserName = ForeignText(mail.SenderName)});
     client.m_Player.Advance(1);
   });
   return 0;

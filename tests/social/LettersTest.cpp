@@ -53,7 +53,7 @@ class LettersTest : public ScreenFixture {
   }
 
   static MailLetterDetailHead Conversation(const std::vector<Letter>& letters, const std::string& name) {
-    MailLetterDetailHead head{.ToUserId = letters.at(0).SenderId, .ToUserName = name};
+    MailLetterDetailHead head{.ToUserId = letters.at(0).SenderId, .ToUserName = ForeignText(name)};
     for (const Letter& letter : letters) head.MailIds.push_back(letter.MailId);
     return head;
   }

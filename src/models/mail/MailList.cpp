@@ -100,6 +100,27 @@ Ptr<Msg::PbMailHead> MailList::ToMailHead(const Ref<Msg::Packet>& head) {
   return head.As<Msg::PbMailHead>();
 }
 
+// A letter's head carries, by position, its first words, the sender's alliance tag and the two portraits.
+constexpr int kFirstWordsAt = 0;
+constexpr int kSenderTagAt = 1;
+
+MailList::HeadWords MailList::WordsOf(const Msg::PbReportHead& head) {
+  HeadWords words;
+  if (const auto firstWords = ElementAt(head.Parameters, kFirstWordsAt))
+    words.FirstWords = ForeignText(*firstWords, kMaxMailText);
+  if (const auto tag = ElementAt(head.Parameters, kSenderTagAt)) words.SenderTag = ForeignText(*tag);
+  if (head.MailHead) {
+    words.SenderName = ForeignText(head.MailHead->SenderName);
+    words.ReceiverName = ForeignText(head.MailHead->ReceiverName);
+  }
+  return words;
+}
+
+MailList::BodyWords MailList::WordsOf(const Msg::PbMailLetterBody& body) {
+  return {ForeignText(body.SendName), ForeignText(body.ReceiveName),
+          ForeignText(body.MainBody, kMaxMailText, /*keepLineFeeds=*/true)};
+}
+
 Ptr<MailList::Folder> MailList::FolderOf(Kind kind) { return ElementAt(m_Folders, static_cast<int>(kind)); }
 
 Ptr<const MailList::Folder> MailList::FolderOf(Kind kind) const { return ElementAt(m_Folders, static_cast<int>(kind)); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "base/ForeignText.h"
 #include "base/OrderedMap.h"
 #include "messages/Mail.h"
 #include "models/ServerModel.h"
@@ -60,6 +61,25 @@ class MailList : public ServerModel<MailList> {
 
   // The part that both classes of head have.
   static Ptr<Msg::PbMailHead> ToMailHead(const Ref<Msg::Packet>& head);
+
+  // What a letter's writer chose, as the mail forms read it: names and the alliance tag go to the screen through
+  // Shown, the letter's words through ShownLine, which keeps the position links that its writer put in.
+  struct HeadWords {
+    ForeignText SenderName;
+    ForeignText ReceiverName;
+    // The letter's first words, for its row in the list.
+    ForeignText FirstWords;
+    // The tag of the sender's alliance; empty outside one.
+    ForeignText SenderTag;
+  };
+  struct BodyWords {
+    ForeignText SendName;
+    ForeignText ReceiveName;
+    ForeignText Text;
+  };
+  // A head with no MailHead, or a head of a letter that left out its parameters, has empty words there.
+  static HeadWords WordsOf(const Msg::PbReportHead& head);
+  static BodyWords WordsOf(const Msg::PbMailLetterBody& body);
 
   // Whether the list of this kind has arrived.
   bool GetIsInit(Kind kind) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "base/ForeignText.h"
 #include "base/Ref.h"
 #include "messages/Forward.h"
 
@@ -43,7 +44,7 @@ struct LetterParameter {
 struct MailLetterDetailHead {
   std::vector<int64_t> MailIds;
   int64_t ToUserId = 0;
-  std::string ToUserName;
+  ForeignText ToUserName;
   int HeadId = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
 #include "data/rows/DRSystemnotificationtype.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -89,7 +90,7 @@ void SetActive(ReferenceCollector& rc, std::string_view key, bool active) { rc.G
 // The other party of a letter, and the picture that it sent or was sent.
 struct Correspondent {
   int64_t Id = 0;
-  std::string Name;
+  ForeignText Name;
   int HeadId = 0;
 };
 
@@ -98,8 +99,9 @@ Correspondent CorrespondentOf(const Msg::PbReportHead& head) {
   const bool fromOther = mail.SenderId != ModelManager::Get<UserInfo>().UserId;
   const auto icon = ElementAt(head.Parameters, fromOther ? 2 : 3);
   const int headId = icon ? TryParse<int>(*icon).value_or(0) : 0;
-  if (fromOther) return {mail.SenderId, mail.SenderName, headId};
-  return {mail.ReceiverId, mail.ReceiverName, headId};
+  MailList::HeadWords words = MailList::WordsOf(head);
+  if (fromOther) return {mail.SenderId, std::move(words.SenderName), headId};
+  return {mail.ReceiverId, std::move(words.ReceiverName), headId};
 }
 
 }  // namespace
@@ -348,8 +350,8 @@ void MailFormController::GenLetterListData() {
     const bool isNew = !m_User2LetterIdsDic.contains(other.Id);
     auto& ids = m_User2LetterIdsDic[other.Id];
     if (isNew && static_cast<int>(m_RecentContactsList.size()) < kMaxRecentContacts) {
-      const auto text = ElementAt(report->Parameters, 0);
-      m_RecentContactsList.push_back({other.Id, other.Name, other.HeadId, text ? *text : std::string()});
+      m_RecentContactsList.push_back(
+          {other.Id, other.Name.Raw(), other.HeadId, MailList::WordsOf(*report).FirstWords.Raw()});
     }
     // The conversation deletes what is beyond the limit on the server.
     if (limit <= 0 || static_cast<int>(ids.size()) < limit) ids.push_back(report->MailHead->Id);
@@ -561,14 +563,13 @@ void MailFormController::FillPersonal(ReferenceCollector& rc, const ReportRow& r
   if (!head || !head->MailHead) return;
   const Correspondent other = CorrespondentOf(*head);
   rc.Get<Text>("DateText")->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
-  const auto text = ElementAt(head->Parameters, 0);
-  rc.Get<Text>("LetterContent")->SetText(text ? EscapeChat(*text) : std::string());
+  const MailList::HeadWords words = MailList::WordsOf(*head);
+  rc.Get<Text>("LetterContent")->SetText(ShownLine(words.FirstWords));
   SetActive(rc, "RedPoint", row.Unread > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(row.Unread));
-  const auto league = ElementAt(head->Parameters, 1);
-  const std::string name = MailUtils::ShownName(other.Name);
-  const bool tagged = league && !league->empty();
-  rc.Get<Text>("LetterTo")->SetText(tagged ? Format("[{0}] {1}", MailUtils::ShownName(*league), name) : name);
+  const std::string name = Shown(other.Name);
+  const bool tagged = !words.SenderTag.Empty();
+  rc.Get<Text>("LetterTo")->SetText(tagged ? Format("[{0}] {1}", Shown(words.SenderTag), name) : name);
   if (const auto picture = TableMgr::FindDataRow<DRLordhead>(other.HeadId))
     Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(picture->Picture));
 }

@@ -6,6 +6,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,13 +46,14 @@ void MailLetterDetailItem::ShowMessage(bool isSelf, const Msg::PbMailLetterBody&
   rc.Get("Self")->SetActive(isSelf);
   rc.Get("Other")->SetActive(!isSelf);
   const std::string prefix = isSelf ? "" : "Other";
-  rc.Get<Text>(prefix + "LetterContent")->SetText(EscapeChat(body.MainBody));
+  const MailList::BodyWords words = MailList::WordsOf(body);
+  rc.Get<Text>(prefix + "LetterContent")->SetText(ShownLine(words.Text));
   // A letter keeps the position links that its writer put in it, and a tap on one offers to sail there.
   rc.Get<TextMeshClick>(prefix + "LetterClick")->OnClick.Set(kUnowned, [](const std::string& link) {
     MailUtils::OfferVoyageTo(link, {UIFormId::SLGMailLetterDetail, UIFormId::Mail});
   });
   rc.Get<Text>(prefix + "DateTime")->SetText(MailUtils::FormatDate(body.Ticks, "yyyy-MM-dd HH:mm:ss"));
-  rc.Get<Text>(isSelf ? "SelfName" : "OtherName")->SetText(MailUtils::ShownName(body.SendName));
+  rc.Get<Text>(isSelf ? "SelfName" : "OtherName")->SetText(Shown(words.SendName));
   if (iconId > 0) {
     if (const auto row = TableMgr::FindDataRow<DRLordhead>(iconId))
       Utility::SetSprite(rc.Get<Image>(prefix + "HeadIcon"), AssetUtility::GetSlgLordHeadAsset(row->Picture));

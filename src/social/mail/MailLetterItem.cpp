@@ -3,6 +3,7 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Text.h"
 #include "messages/Report.h"
 #include "models/ModelManager.h"
@@ -28,20 +29,20 @@ MailLetterItem::MailLetterItem(const Handle<SceneObject>& go) : Go(go) {
 
 void MailLetterItem::RefreshUI(const std::vector<int64_t>& ids, int unreadCount) {
   m_HeadIdList = ids;
-  talkToName.clear();
+  talkToName = {};
   if (ids.empty()) return;
   const auto head = MailUtils::GetMailHead<Msg::PbReportHead>(Msg::EMailType::MailLetter, ids.back());
   if (!head || !head->MailHead) return;
   const Msg::PbMailHead& mail = *head->MailHead;
+  const MailList::HeadWords words = MailList::WordsOf(*head);
   ReferenceCollector& rc = Elements(Go);
   rc.Get<Text>("DateText")->SetText(MailUtils::FormatDate(mail.Ticks, "yyyy-MM-dd HH:mm:ss"));
   const bool isSendOut = mail.SenderId == ModelManager::Get<UserInfo>().UserId;
-  talkToName = isSendOut ? mail.ReceiverName : mail.SenderName;
+  talkToName = isSendOut ? words.ReceiverName : words.SenderName;
   talkToId = isSendOut ? mail.ReceiverId : mail.SenderId;
   SetIcon(isSendOut, unreadCount < 1);
-  rc.Get<Text>("LetterTo")
-      ->SetText(Localize("MailPtoP28", MailUtils::ShownName(mail.SenderName), MailUtils::ShownName(mail.ReceiverName)));
-  rc.Get<Text>("LetterContent")->SetText(head->Parameters.empty() ? std::string() : EscapeChat(head->Parameters[0]));
+  rc.Get<Text>("LetterTo")->SetText(Localize("MailPtoP28", Shown(words.SenderName), Shown(words.ReceiverName)));
+  rc.Get<Text>("LetterContent")->SetText(ShownLine(words.FirstWords));
   SetRedPoint(unreadCount > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(unreadCount));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ForeignText.h"
 #include "base/Scope.h"
 #include "base/Trackable.h"
 
@@ -28,7 +29,7 @@ class MailLetterItem : public Trackable {
   void CloseUI();
 
   bool isSelected = false;
-  std::string talkToName;
+  ForeignText talkToName;
   int64_t talkToId = 0;
 
  private:

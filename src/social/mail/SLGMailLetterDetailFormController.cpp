@@ -7,6 +7,7 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableConst.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -39,13 +40,13 @@ SLGMailLetterDetailFormController::~SLGMailLetterDetailFormController() = defaul
 
 // The conversation with the sender of the newest letter held, or an empty one with Bonny.
 SLGMailLetterDetailFormController::Parameters SLGMailLetterDetailFormController::Sample() {
-  Parameters sample{.ToUserId = 990001, .ToUserName = "Bonny", .HeadId = 1};
+  Parameters sample{.ToUserId = 990001, .ToUserName = ForeignText("Bonny"), .HeadId = 1};
   const auto heads = ModelManager::Get<MailList>().GetMailHeads(Kind::MailLetter);
   if (!heads) return sample;
   const auto sorted = MailUtils::GetSortedHeads(*heads);
-  const auto newest = sorted.empty() ? nullptr : MailList::ToMailHead(sorted.front());
-  if (!newest) return sample;
-  sample = {.ToUserId = newest->SenderId, .ToUserName = newest->SenderName, .HeadId = 1};
+  const auto newest = sorted.empty() ? nullptr : sorted.front().As<const Msg::PbReportHead>();
+  if (!newest || !newest->MailHead) return sample;
+  sample = {.ToUserId = newest->MailHead->SenderId, .ToUserName = MailList::WordsOf(*newest).SenderName, .HeadId = 1};
   for (const auto& packet : sorted) {
     const auto mail = MailList::ToMailHead(packet);
     if (mail && mail->SenderId == sample.ToUserId) sample.MailIds.push_back(mail->Id);
@@ -76,7 +77,7 @@ void SLGMailLetterDetailFormController::OnOpen(const UserData& userData) {
   m_UserId = head.ToUserId;
   m_UserName = head.ToUserName;
   m_IconId = head.HeadId;
-  RC().Get<Text>("ContactName")->SetText(MailUtils::ShownName(m_UserName));
+  RC().Get<Text>("ContactName")->SetText(Shown(m_UserName));
   MoveRootTo(0);
   m_ScrollViewHeigt = RectTransform::Of(*RC().Get("ScrollView"))->Height();
   m_RootY = RootY();
@@ -93,7 +94,7 @@ void SLGMailLetterDetailFormController::OnClose(const UserData& userData) {
   m_Root->SetHeight(0);
   m_HaveBody = true;
   m_IsNewMail = false;
-  m_UserName.clear();
+  m_UserName = {};
   RC().Get("NoReadTipBtn")->SetActive(false);
   UGuiFormController::OnClose(userData);
 }
@@ -234,7 +235,7 @@ void SLGMailLetterDetailFormController::SendMailLetter() {
   const auto input = RC().Get<InputField>("InputField");
   const std::string text = input->GetText();
   if (IsBlank(text)) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
-  MailUtils::AddMailLetter(m_UserId, m_UserName, text, m_IconId);
+  MailUtils::AddMailLetter(m_UserId, m_UserName.Raw(), text, m_IconId);
   input->SetText("");
 }
 

@@ -78,7 +78,7 @@ class SLGMailLetterDetailFormController : public UGuiFormController {
   float m_ScrollViewHeigt = 0;
   bool m_HaveBody = true;
   int64_t m_UserId = 0;
-  std::string m_UserName;
+  ForeignText m_UserName;
   int m_IconId = 0;
   float m_RootY = 0;
   float m_NewPos = 0;
