@@ -23,6 +23,8 @@ class ForeignText {
   std::string ForLog() const { return velmora::ForLog(m_Text); }
   bool IsBlank() const { return velmora::IsBlank(m_Text); }
   bool Empty() const { return m_Text.empty(); }
+  // For a search among names: whether the words hold what the player typed.
+  bool Contains(std::string_view typed) const { return m_Text.find(typed) != std::string::npos; }
 
   friend bool operator==(const ForeignText&, const ForeignText&) = default;
   friend bool operator==(const ForeignText& words, std::string_view text) { return words.m_Text == text; }

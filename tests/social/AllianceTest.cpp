@@ -33,14 +33,14 @@ constexpr int64_t kCoralWardens = 101;
 constexpr int64_t kNorthernWatch = 102;
 
 League::LeagueSimpleInfo Alliance(std::string name, int language, int members) {
-  League::LeagueSimpleInfo info(std::move(name), "TAG", language, {});
+  League::LeagueSimpleInfo info(name, "TAG", language, {});
   info.MemberCount = members;
   return info;
 }
 
 std::vector<std::string> NamesOf(const std::vector<League::LeagueSimpleInfo>& leagues) {
   std::vector<std::string> names;
-  for (const auto& league : leagues) names.push_back(league.Name);
+  for (const auto& league : leagues) names.push_back(league.Name.Raw());
   return names;
 }
 

@@ -64,8 +64,10 @@ void League::SetShortName(std::string shortName) {
 void League::OnNcLeagueInfo() { SendRequest(Msg::NcReqLeagueInfo()); }
 
 void League::NcCreateLeague(const LeagueSimpleInfo& info) {
-  SendRequest(Msg::NcCreateLeague(
-      {.Name = info.Name, .ShortName = info.ShortName, .Language = info.Langue, .Icon = info.Icon.GenPb()}));
+  SendRequest(Msg::NcCreateLeague({.Name = info.Name.Raw(),
+                                   .ShortName = info.ShortName.Raw(),
+                                   .Language = info.Langue,
+                                   .Icon = info.Icon.GenPb()}));
 }
 
 void League::NcReqApplicantLeague(bool onlyApply) { SendRequest(Msg::NcReqApplicantLeague({.OnlyApply = onlyApply})); }

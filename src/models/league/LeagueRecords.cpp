@@ -14,20 +14,20 @@ Msg::PbLeagueIcon LeagueFlag::GenPb() const {
   return Msg::PbLeagueIcon({.BackGround = BackGround, .BackColors = BackColors, .Icons = Icons});
 }
 
-// Every name here was chosen by another player, so each is tidied for one row as it arrives (base/Strings.h).
+// Every name here was chosen by another player, so each is kept as their words, tidied for one row as it arrives.
 LeagueSimpleInfo::LeagueSimpleInfo(const Msg::PbLeagueSimpleInfo& info)
     : Id(info.Uid),
-      Name(TidyForeignName(info.Name)),
-      ShortName(TidyForeignName(info.ShortName)),
+      Name(info.Name),
+      ShortName(info.ShortName),
       Level(info.Level),
       Icon(info.Icon.OrDefault()),
       Langue(info.Language),
-      ChiefName(TidyForeignName(info.ChiefName)),
+      ChiefName(info.ChiefName),
       BattlePower(info.BattlePower),
       MemberCount(info.MemberCount) {}
 
-LeagueSimpleInfo::LeagueSimpleInfo(std::string name, std::string shortName, int language, LeagueFlag icon)
-    : Name(std::move(name)), ShortName(std::move(shortName)), Icon(std::move(icon)), Langue(language) {}
+LeagueSimpleInfo::LeagueSimpleInfo(std::string_view name, std::string_view shortName, int language, LeagueFlag icon)
+    : Name(name), ShortName(shortName), Icon(std::move(icon)), Langue(language) {}
 
 LeagueMemberRecord::LeagueMemberRecord(const Msg::PbLeagueMember& member)
     : Uid(member.Uid),
@@ -46,7 +46,7 @@ LeagueApplicate::LeagueApplicate(const Msg::PbLeagueApplicant& applicant)
 
 LeagueHelpItem::LeagueHelpItem(const Msg::PbLeagueHelp& help)
     : Uid(help.Uid),
-      UserName(TidyForeignName(help.UserName)),
+      UserName(help.UserName),
       UserIcon(help.UserIcon),
       IsBuild(help.IsBuild),
       BuildType(help.BuildType),

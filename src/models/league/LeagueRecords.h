@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ForeignText.h"
 #include "data/LeagueRights.h"
 #include "engine/scene/Math.h"
 #include "messages/Forward.h"
@@ -30,18 +31,19 @@ struct LeagueFlag {
 struct LeagueSimpleInfo {
   LeagueSimpleInfo() = default;
   explicit LeagueSimpleInfo(const Msg::PbLeagueSimpleInfo& info);
-  LeagueSimpleInfo(std::string name, std::string shortName, int language, LeagueFlag icon);
+  // The one that the player is about to found, with the names that they typed.
+  LeagueSimpleInfo(std::string_view name, std::string_view shortName, int language, LeagueFlag icon);
 
   void SetApplied(bool applied) { Applied = applied; }
   void SetIndex(int index) { Index = index; }
 
   int64_t Id = 0;
-  std::string Name;
-  std::string ShortName;
+  ForeignText Name;
+  ForeignText ShortName;
   int Level = 0;
   LeagueFlag Icon;
   int Langue = 0;
-  std::string ChiefName;
+  ForeignText ChiefName;
   int64_t BattlePower = 0;
   int MemberCount = 0;
   bool Applied = false;
@@ -78,7 +80,7 @@ struct LeagueHelpItem {
   explicit LeagueHelpItem(const Msg::PbLeagueHelp& help);
 
   int64_t Uid = 0;
-  std::string UserName;
+  ForeignText UserName;
   int UserIcon = 0;
   bool IsBuild = false;
   Msg::EBuildingType BuildType{};

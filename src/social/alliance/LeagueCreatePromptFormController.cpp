@@ -6,6 +6,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRMainlanguage.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/player/UserInfo.h"
@@ -41,8 +42,7 @@ void LeagueCreatePromptFormController::OnOpen(const UserData& userData) {
   if (!given) return Close();
   m_Info = *given;
   const League::LeagueSimpleInfo& info = *m_Info;
-  RC().Get<Text>("LabName")->SetText(
-      Localize("U_UnionName", RichText::Escape(info.ShortName), RichText::Escape(info.Name)));
+  RC().Get<Text>("LabName")->SetText(Localize("U_UnionName", Shown(info.ShortName), Shown(info.Name)));
   RC().Get<Text>("LabMaster")
       ->SetText(Localize("U_LeaderShow", RichText::Escape(ModelManager::Get<UserInfo>().UserName)));
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Langue);

@@ -18,7 +18,7 @@
 #include "data/rows/DRSlgcurrency.h"
 #include "data/rows/DRUnionmainlevel.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -79,7 +79,7 @@ HelpOtherItem::HelpOtherItem(ListCell& cell) : ListRow(cell) {
 void HelpOtherItem::SetData(const League::LeagueHelpItem& request) {
   Request = request;
   RC().Get<CommonButton>("BtnHelp")->SetEnable(!HelpedByPlayer(request));
-  RC().Get<Text>("LabName")->SetText(RichText::Escape(request.UserName));
+  RC().Get<Text>("LabName")->SetText(Shown(request.UserName));
   RC().Get<Text>("LabProgress")->SetText(Format("{0}/{1}", request.HelpCount, request.HelpMaxNum));
   RC().Get<Slider>("ProgressBar")
       ->SetValueWithoutNotify(LeagueHelpTab::Progress(request.HelpCount, request.HelpMaxNum));

@@ -5,7 +5,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRMainlanguage.h"
 #include "data/rows/DRUnionmainlevel.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -40,9 +40,8 @@ void LeagueItem::Setup(const UserData& userData) {
 
 void LeagueItem::SetLeagueData(const League::LeagueSimpleInfo& info) {
   m_LeagueId = info.Id;
-  RC().Get<Text>("LabName")->SetText(
-      Localize("U_UnionName", RichText::Escape(info.ShortName), RichText::Escape(info.Name)));
-  RC().Get<Text>("LabMaster")->SetText(RichText::Escape(info.ChiefName));
+  RC().Get<Text>("LabName")->SetText(Localize("U_UnionName", Shown(info.ShortName), Shown(info.Name)));
+  RC().Get<Text>("LabMaster")->SetText(Shown(info.ChiefName));
   RC().Get<Text>("LabPower")->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(info.BattlePower)));
   SetApplied(info.Applied);
   const auto level = TableMgr::FindDataRow<DRUnionmainlevel>(info.Level);

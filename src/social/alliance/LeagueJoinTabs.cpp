@@ -89,7 +89,7 @@ std::vector<League::LeagueSimpleInfo> LeagueJoinTab::Filter(const std::vector<Le
                                                             const std::string& text, int language) {
   std::vector<League::LeagueSimpleInfo> kept;
   for (const auto& league : leagues) {
-    if (!text.empty() && league.Name.find(text) == std::string::npos) continue;
+    if (!text.empty() && !league.Name.Contains(text)) continue;
     if (language >= 1 && league.Langue != language) continue;
     kept.push_back(league);
   }
