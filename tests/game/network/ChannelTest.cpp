@@ -11,6 +11,7 @@
 #include "game/support/GameFixture.h"
 #include "messages/PBTypeDB.h"
 #include "messages/Session.h"
+#include "messages/Snapshot.h"
 
 namespace velmora {
 namespace {
@@ -158,6 +159,27 @@ TEST_F(ChannelTest, AMessageOverTheLimitIsSkippedAndTheRestArrive) {
   EXPECT_THAT(Hear(3), ElementsAre("block", "0", "block"));
   EXPECT_TRUE(m_Log.Contains("Skipped Msg.NsBlock of " + std::to_string(length) + " bytes"));
   EXPECT_TRUE(m_Channel.Connected());
+}
+
+// The server's ends of sessions soon after their snapshot are counted in a row, as it ends the older of two logins of
+// one account; a session that lasted starts again, and one that the client closed counts nothing.
+TEST_F(ChannelTest, SessionsThatTheServerEndsSoonAreCountedInARow) {
+  m_Channel.HeartBeatInterval = 0;
+  const auto session = [&](float seconds, bool byServer) {
+    Connect();
+    Write(Frame(Msg::NsRespondUserInfo()));
+    Await([&] { return m_Net.IsMsgInitFinish; });
+    Advance(seconds);
+    byServer ? m_Server.close() : m_Net.CloseNetWork();
+    Hear(1);
+    m_Net.IsMsgInitFinish = false;
+    return m_Net.SessionsEndedSoon();
+  };
+  EXPECT_EQ(session(5, true), 1);
+  EXPECT_EQ(session(59, true), 2);
+  EXPECT_EQ(session(5, false), 2);
+  EXPECT_EQ(session(61, true), 0);
+  EXPECT_EQ(session(1, true), 1);
 }
 
 TEST_F(ChannelTest, TheServersLastWordsAreDeliveredEvenPastAThrowingHandler) {
