@@ -117,7 +117,8 @@ void SlgBagPropNew::SetHeroInfo(int tableId, bool isShowName) {
   const auto hero = TableMgr::GetDataRow<DRMainhero>(tableId);
   const auto avatar = hero ? AvatarOf(*hero) : nullptr;
   if (!avatar) return;
-  ShowPortrait(AssetUtility::GetHeroCardSD(avatar->HeroHead));
+  // The hero is drawn as the hero list draws it, by its figure: the head picture is only a symbol on a medal.
+  ShowPortrait(AssetUtility::GetHeroIconAsset(avatar->Texture));
   ShowHeroGrade(avatar->Grade);
   m_Name->SetText(avatar->Name.Val());
   ShowName(isShowName);
