@@ -62,6 +62,9 @@ class GuideHeroTrainTest : public ScreenFixture {
 };
 
 TEST_F(GuideHeroTrainTest, TheStepsSetTheCountsAndTheLevelAndWithoutTheItemsConfirmRunsTheBarWithoutARequest) {
+  // The tutorial trains a hero who has just joined.
+  m_Hero->Level = 1;
+  m_Hero->Exp = 0;
   Server(Format("item {0} 0", kTrainingYarn));
   CountSent("any");
   Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
@@ -133,6 +136,19 @@ TEST_F(GuideHeroTrainTest, WhatTheStepOfferedBeyondWhatWasFedIsStillOffered) {
   m_Player.Advance(8);
   // Two of the three were fed to the hero; the third is offered still.
   EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/1");
+  Form().OnGuideTouch("touch_HeroTrain_cancel");
+  m_Player.WaitClosed("GuideHeroTrain");
+}
+
+// The game was left after the training and before the steps ended, so they come again with the hero above their level.
+TEST_F(GuideHeroTrainTest, AHeroAboveTheStepsLevelIsShownAtHisOwn) {
+  m_Hero->Level = 2;
+  m_Hero->Exp = 40;
+  Server(Format("item {0} 0", kTrainingYarn));
+  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
+  Form().OnGuideEnter("1_1_1");
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", 2));
   Form().OnGuideTouch("touch_HeroTrain_cancel");
   m_Player.WaitClosed("GuideHeroTrain");
 }

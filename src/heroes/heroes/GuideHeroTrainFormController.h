@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "heroes/heroes/HeroTrainFormController.h"
@@ -22,7 +23,11 @@ class GuideHeroTrainFormController : public HeroTrainFormController {
   int HeroLevel = 1;
 
  protected:
-  int CurrentLevel() const override { return m_Trained && m_Hero ? m_Hero->Level : HeroLevel; }
+  // A hero trained before the game was left stands above the step's level when the steps come again.
+  int CurrentLevel() const override {
+    if (!m_Hero) return HeroLevel;
+    return m_Trained ? m_Hero->Level : std::max(m_Hero->Level, HeroLevel);
+  }
   // The step's count while the form is open; once it has closed, what the bag holds.
   int64_t Available(const HeroExpItem& item) const override;
   void Confirm() override;
