@@ -130,7 +130,7 @@ TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
       "NsRankingListInfoPersonal pageCount: 2 currentPage: 2 rankingList { userId: 3 weight: 9 }"
       "rankingList { userId: 2 userName: 'Early' weight: 5 lastUpdateTime: 10 }");
   Names names;
-  for (const RankItemParame& row : ranks.m_AllDataDic.at(kType)) names.push_back(row.UserName);
+  for (const RankItemParame& row : ranks.m_AllDataDic.at(kType)) names.push_back(row.UserName.Raw());
   EXPECT_EQ(names, (Names{"_BattlePower", "Early", "Anne"}));
   EXPECT_EQ(ranks.m_SelfDataDic.at(kType).Order, 3);
 

@@ -75,8 +75,9 @@ TEST_F(RankingScreenTest, TheOwnRowShowsPlacesAndAnAbsentAlliance) {
   } places[] = {{1, "First"}, {2, "Second"}, {3, "Third"}, {4, nullptr}, {12, nullptr}};
   for (const auto& [order, medal] : places) {
     Item::Reset(row);
-    Item::SetData(row, {.Type = Type::Trade, .IsPersonal = true, .UserName = "<b>Wren</b>", .Order = order}, true,
-                  model);
+    Item::SetData(row,
+                  {.Type = Type::Trade, .IsPersonal = true, .UserName = ForeignText("<b>Wren</b>"), .Order = order},
+                  true, model);
     for (const char* each : {"First", "Second", "Third"}) {
       EXPECT_EQ(row.Get(each)->ActiveSelf(), medal && std::string(medal) == each) << order;
     }

@@ -20,16 +20,16 @@ RankItemParame ToRow(Type type, const Msg::PbRankingListInfoPersonal& entry) {
   return {.Type = type,
           .IsPersonal = true,
           .UserId = entry.UserId,
-          .UserName = entry.UserName,
+          .UserName = ForeignText(entry.UserName),
           .LeagueId = entry.LeagueId,
-          .LeagueShortName = entry.LeagueShortName,
+          .LeagueShortName = ForeignText(entry.LeagueShortName),
           .Weight = entry.Weight};
 }
 
 RankItemParame ToRow(Type type, const Msg::PbRankingListInfoLeague& entry) {
   return {.Type = type,
           .LeagueId = entry.LeagueId,
-          .LeagueShortName = entry.LeagueShortName,
+          .LeagueShortName = ForeignText(entry.LeagueShortName),
           .MemberCount = entry.CurMemberCount,
           .MaxCount = entry.MaxMemberCount,
           .Weight = entry.Weight};
@@ -89,7 +89,7 @@ void RankModel::On(const Msg::NsRankingListInfoPersonal& page) {
   std::vector<RankItemParame> rows = Ranked(type, pages.Entries);
   myOrderDic.erase(type);
   for (RankItemParame& row : rows) {
-    if (row.UserName.empty()) row.UserName = Format("_{0}", type);
+    if (row.UserName.Empty()) row.UserName = ForeignText(Format("_{0}", type));
     if (row.UserId == selfUserId) myOrderDic[type] = row.Order;
   }
   if (pages.Self) {
@@ -144,9 +144,9 @@ void RankModel::SetSelfDataByType(Type type) {
   const UserInfo& user = ModelManager::Get<UserInfo>();
   const League& league = ModelManager::Get<League>();
   row->UserId = user.UserId;
-  row->UserName = user.UserName;
+  row->UserName = ForeignText(user.UserName);
   row->LeagueId = league.LeagueId;
-  row->LeagueShortName = league.ShortName();
+  row->LeagueShortName = ForeignText(league.ShortName());
   if (!row->IsPersonal) {
     myOrderDic[type] = GetLeagueNewOrder(selfLeagueId, Type::League);
     row->MemberCount = league.MemberCount;

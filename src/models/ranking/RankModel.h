@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ForeignText.h"
 #include "messages/Ranking.h"
 #include "models/ServerModel.h"
 
@@ -14,10 +15,10 @@ struct RankItemParame {
   Msg::eRankingListType Type{};
   bool IsPersonal = false;
   int64_t UserId = 0;
-  std::string UserName;
+  ForeignText UserName;
   int UserIcon = 0;
   int64_t LeagueId = 0;
-  std::string LeagueShortName;
+  ForeignText LeagueShortName;
   Msg::PbLeagueIcon LeagueIcon;
   // The place, from 1.
   int Order = 0;

@@ -8,7 +8,7 @@
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
 #include "core/world/events/WorldEvents.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
@@ -75,8 +75,8 @@ std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceC
   const auto value = row.Get<Text>("DataValue");
   value->SetText(std::to_string(data.Weight));
   if (data.IsPersonal) {
-    first->SetText(RichText::Escape(TidyForeignName(data.UserName)));
-    second->SetText(RichText::Escape(TidyForeignName(data.LeagueShortName)));
+    first->SetText(Shown(data.UserName));
+    second->SetText(Shown(data.LeagueShortName));
     row.Get("NoLeague")->SetActive(data.LeagueId <= 0);
     second->Object().SetActive(data.LeagueId > 0);
   } else if (data.LeagueId <= 0) {
@@ -84,12 +84,12 @@ std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceC
     second->SetText(Localize(kNoLeague));
     value->SetText(kNoValue);
   } else {
-    first->SetText(RichText::Escape(TidyForeignName(data.LeagueShortName)));
+    first->SetText(Shown(data.LeagueShortName));
     second->SetText(Format("{0}/{1}", data.MemberCount, data.MaxCount));
   }
   ShowPlace(row, data.Order);
 
-  Target target{data.IsPersonal, data.UserId, data.UserName, data.LeagueId};
+  Target target{data.IsPersonal, data.UserId, data.UserName.Raw(), data.LeagueId};
   if (isSelfRow) return std::nullopt;
   row.Get("BgJishu")->SetActive(false);
   row.Get("BgSelf")->SetActive(false);
@@ -200,9 +200,9 @@ void Self::FillSelfRow(Type type) {
     m_Model->m_SelfDataDic[type] = RankItemParame{.Type = type,
                                                   .IsPersonal = type != Type::League,
                                                   .UserId = 0,
-                                                  .UserName = ModelManager::Get<UserInfo>().UserName,
+                                                  .UserName = ForeignText(ModelManager::Get<UserInfo>().UserName),
                                                   .LeagueId = -1,
-                                                  .LeagueShortName = kNoValue,
+                                                  .LeagueShortName = ForeignText(kNoValue),
                                                   .Order = RankModel::kNotListed};
   }
   if (m_Model->IsRankInit(type)) m_Model->RefreshSelfData(IndexOf(type));
@@ -226,10 +226,8 @@ void Self::FillTop(Type type) {
       if (IsOwn(*row, *m_Model)) {
         if (const auto own = FindValue(m_Model->m_SelfDataDic, type)) row = &*own;
       }
-      first = RichText::Escape(TidyForeignName(league ? row->LeagueShortName : row->UserName));
-      second = league ? ""
-                      : (row->LeagueShortName.empty() ? Localize(kNoLeague)
-                                                      : RichText::Escape(TidyForeignName(row->LeagueShortName)));
+      first = Shown(league ? row->LeagueShortName : row->UserName);
+      second = league ? "" : (row->LeagueShortName.Empty() ? Localize(kNoLeague) : Shown(row->LeagueShortName));
       value = std::to_string(row->Weight);
     }
     top.Get("UNameTop")->SetActive(true);
