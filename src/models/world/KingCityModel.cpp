@@ -80,10 +80,10 @@ void KingCityModel::On(const Msg::NsKingCityInfo& message) {
   for (const Msg::PbKingCityInfo& city : message.Info) {
     m_KingCitys[city.KingCityId] = {.KingCityId = city.KingCityId,
                                     .LeagueId = city.LeagueId,
-                                    .ShortName = TidyForeignName(city.ShortName),
+                                    .ShortName = ForeignText(city.ShortName),
                                     .LeagueLevel = city.LeagueLevel,
                                     .Uid = city.Uid,
-                                    .UserName = TidyForeignName(city.Name),
+                                    .UserName = ForeignText(city.Name),
                                     .UserIcon = city.Icon,
                                     .State = EKingCityState{city.State},
                                     .BeginTime = city.BeginTime,
@@ -108,7 +108,7 @@ void KingCityModel::On(const Msg::NsKingCityRank& message) {
   m_Rank = {message.KingCityId, {}};
   for (const Msg::PbKingCityRankUserInfo& user : message.Info) {
     m_Rank.m_Ranks[user.RankId] = {
-        user.RankId,   user.UserId, user.UserIcon, TidyForeignName(user.UserName), TidyForeignName(user.LeagueName),
+        user.RankId,   user.UserId, user.UserIcon, ForeignText(user.UserName), ForeignText(user.LeagueName),
         user.BeginTime};
   }
 }
@@ -119,7 +119,7 @@ void KingCityModel::On(const Msg::NsKingCityReward& message) {
     RewardInfo& reward = m_Reward.m_Rewards.emplace_back();
     reward.RewardId = record.RewardId;
     for (const Msg::KingCityRewardUserInfo& user : record.UserInfo) {
-      reward.UserInfos.push_back({user.UserId, TidyForeignName(user.UserName), TidyForeignName(user.LeagueName)});
+      reward.UserInfos.push_back({user.UserId, ForeignText(user.UserName), ForeignText(user.LeagueName)});
       m_Reward.m_RewadrdedUser.push_back(user.UserId);
     }
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "base/ForeignText.h"
 #include "base/OrderedMap.h"
 #include "models/ServerModel.h"
 
@@ -20,11 +21,11 @@ class KingCityModel : public ServerModel<KingCityModel> {
   struct KingCityInfo {
     int KingCityId = 0;
     int64_t LeagueId = 0;
-    std::string ShortName;
+    ForeignText ShortName;
     int LeagueLevel = 0;
     // The king, or 0.
     int64_t Uid = 0;
-    std::string UserName;
+    ForeignText UserName;
     int UserIcon = 0;
     EKingCityState State{};
     int64_t BeginTime = 0;
@@ -41,8 +42,8 @@ class KingCityModel : public ServerModel<KingCityModel> {
     int RankId = 0;
     int64_t UserId = 0;
     int UserIcon = 0;
-    std::string UserName;
-    std::string LeagueName;
+    ForeignText UserName;
+    ForeignText LeagueName;
     int64_t BeginTime = 0;
   };
   struct Rank {
@@ -52,8 +53,8 @@ class KingCityModel : public ServerModel<KingCityModel> {
 
   struct RewardUserInfo {
     int64_t UserId = 0;
-    std::string UserName;
-    std::string LeagueName;
+    ForeignText UserName;
+    ForeignText LeagueName;
   };
   struct RewardInfo {
     int RewardId = 0;

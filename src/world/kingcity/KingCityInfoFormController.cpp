@@ -10,7 +10,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRPartsattributelibrary.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -81,10 +81,10 @@ void KingCityInfoFormController::RefreshInfo() {
   if (found == cities.end()) return;
   const KingCityModel::KingCityInfo& city = found->second;
   const bool hasKing = city.Uid != 0;
-  const std::string name = hasKing ? RichText::Escape(city.UserName) : "-";
+  const std::string name = hasKing ? Shown(city.UserName) : "-";
   RC().Get<Text>("KingName")->SetText(Localize("KingCityUiText06", name));
   RC().Get<Text>("KingBattlePower")->SetText(Localize("KingCityUiText07", name));
-  RC().Get<Text>("LeagueName")->SetText(Localize("KingCityUiText08", hasKing ? RichText::Escape(city.ShortName) : "-"));
+  RC().Get<Text>("LeagueName")->SetText(Localize("KingCityUiText08", hasKing ? Shown(city.ShortName) : "-"));
   RC().Get<Text>("LeagueLevel")
       ->SetText(hasKing ? Localize("KingCityUiText09", city.LeagueLevel) : Localize("KingCityUiText09", "-"));
   const bool atPeace = city.State == KingCityModel::EKingCityState::Peace;

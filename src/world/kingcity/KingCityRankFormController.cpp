@@ -11,6 +11,7 @@
 #include "data/rows/DRKingcityrank.h"
 #include "data/rows/DRPartsattributelibrary.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
@@ -83,8 +84,7 @@ void KingCityRankFormController::Staff::SetData(const KingCityModel::RankInfo* h
     RC->Get<Text>("Name")->SetText("[ - ] : - ");
     return Utility::SetSprite(icon, AssetUtility::GetPveProfessionIcon(m_Dr.RankIcon));
   }
-  RC->Get<Text>("Name")->SetText(
-      Format("[{0}] :{1} ", RichText::Escape(holder->LeagueName), RichText::Escape(holder->UserName)));
+  RC->Get<Text>("Name")->SetText(Format("[{0}] :{1} ", Shown(holder->LeagueName), Shown(holder->UserName)));
   const auto avatar = TableMgr::GetDataRow<DRAvatarcards>(holder->UserIcon);
   Utility::SetSprite(
       icon, avatar ? AssetUtility::GetHeroCardSD(avatar->HeroHead) : AssetUtility::GetPveProfessionIcon(m_Dr.RankIcon));
@@ -95,12 +95,12 @@ void KingCityRankFormController::Staff::OnClickBtn() {
   const KingCityModel& model = ModelManager::Get<KingCityModel>();
   if (m_Action == RankAction::Repeal && m_Data) {
     const int64_t holder = m_Data->UserId;
-    return Ask(Localize("KingCityUiText37", RichText::Escape(m_Data->UserName), rank),
+    return Ask(Localize("KingCityUiText37", Shown(m_Data->UserName), rank),
                Action(this, [&model, holder] { model.ConferRank(kRepeal, holder); }));
   }
   if (m_Action != RankAction::Confer) return;
   const std::string user = RichText::Escape(m_Param.UserName);
-  const std::string text = m_Data ? Localize("KingCityUiText35", rank, RichText::Escape(m_Data->UserName), user, rank)
+  const std::string text = m_Data ? Localize("KingCityUiText35", rank, Shown(m_Data->UserName), user, rank)
                                   : Localize("KingCityUiText34", rank, user, rank);
   Ask(text, Action(this, [&model, id = m_Dr.Id, user = m_Param.UserId] { model.ConferRank(id, user); }));
 }

@@ -8,7 +8,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcitygivereward.h"
 #include "data/rows/DRSlgprop.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
@@ -63,8 +63,7 @@ void KingCityRewardListFormController::SetStaffList() {
 
 void KingCityRewardListFormController::FillStaff(ListCell& row, int index) {
   const KingCityModel::RewardUserInfo& user = m_RewardInfo->UserInfos.at(index);
-  row.RC().Get<Text>("Text")->SetText(
-      Format("[{0}] :{1} ", RichText::Escape(user.LeagueName), RichText::Escape(user.UserName)));
+  row.RC().Get<Text>("Text")->SetText(Format("[{0}] :{1} ", Shown(user.LeagueName), Shown(user.UserName)));
 }
 
 void KingCityRewardListFormController::SetPropList() {

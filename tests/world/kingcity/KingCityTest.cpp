@@ -67,7 +67,7 @@ using KingCityStrengthenTest = KingCityFormTest;
 // Without its parameter the form names no one to confer on: it leaves the blocks as drawn and shows no holder.
 TEST_F(KingCityFormTest, TheRankFormOpenedWithoutItsParameterShowsNoHolder) {
   auto& ranks = ModelManager::Get<KingCityModel>().m_Rank.m_Ranks;
-  ranks[1] = {.RankId = 1, .UserId = 9, .UserName = "Usurper", .LeagueName = "BRC"};
+  ranks[1] = {.RankId = 1, .UserId = 9, .UserName = ForeignText("Usurper"), .LeagueName = ForeignText("BRC")};
   // Opening a form that needs its value with nothing is a mistake, and the log says so.
   m_Errors.Allow("'KingCityRankFormController' needs KingCityRankParam to show anything, and was opened with nothing.");
   UIExtension::OpenUIForm(UIFormId::KingCityRank);
