@@ -71,8 +71,8 @@ TEST_F(GridPopupTest, TheButtonsDependOnTheCellAndWhoIsOnIt) {
 
 TEST_F(GridPopupTest, AnOwnersNameIsNotMarkup) {
   auto cell = CellOf(Kind::TerritoryDetail, Side::Foreign);
-  cell.m_Army.LeagueName = "<b>Reef</b>";
-  cell.m_Army.PlayerName = "<size=300>Ann";
+  cell.m_Army.LeagueName = ForeignText("<b>Reef</b>");
+  cell.m_Army.PlayerName = ForeignText("<size=300>Ann");
   Open(cell);
   m_Player.ExpectText("GridPopup/DescriptionText", "<b>Reef</b> <size=300>Ann");
 }

@@ -124,10 +124,10 @@ void WorldActionManager::On(const Msg::NsCityGridInfo& message) {
   const std::string leagueName = TidyForeignName(message.LeagueName);
   Person owner;
   owner.Identify(message.OwnerId, message.LeagueId);
-  owner.PlayerName = name;
+  owner.PlayerName = ForeignText(name);
   owner.PlayerIcon = message.Icon;
   owner.FleetLevel = message.Level;
-  owner.LeagueName = leagueName;
+  owner.LeagueName = ForeignText(leagueName);
   owner.PlayerForce = message.BattleForce;
   owner.IsAntiInvestigation = message.IsAntiInvestigation;
 

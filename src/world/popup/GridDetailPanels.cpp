@@ -13,7 +13,7 @@
 #include "data/rows/DRLordhead.h"
 #include "data/rows/DRMonsterslg.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
@@ -91,10 +91,10 @@ void GridDetailCollecterInfo::ShowCollector() {
   if (const auto head = TableMgr::FindDataRow<DRLordhead>(collector.PlayerIcon)) {
     Utility::SetSprite(RC().Get<Image>("PlayerIcon"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
   }
-  RC().Get<Text>("PlayerName")->SetText(RichText::Escape(collector.PlayerName));
+  RC().Get<Text>("PlayerName")->SetText(Shown(collector.PlayerName));
   RC().Get<Text>("PlayerForce")->SetText(Format("{0:N0}", collector.PlayerForce));
   RC().Get<Text>("PlayerLeague")
-      ->SetText(collector.LeagueName.empty() ? Localize("LeagueCreateTab_31") : RichText::Escape(collector.LeagueName));
+      ->SetText(collector.LeagueName.Empty() ? Localize("LeagueCreateTab_31") : Shown(collector.LeagueName));
 }
 
 void GridDetailCollecterInfo::StartTimer() {

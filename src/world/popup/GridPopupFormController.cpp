@@ -17,7 +17,7 @@
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSeaarea.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -219,7 +219,7 @@ std::string GridPopupFormController::Description() const {
   switch (m_param.DetailType) {
     case GridPopupType::SquareDetail: return OpenSeaDescription(m_param.m_Pos);
     case GridPopupType::TerritoryDetail:
-      return person.OwnArmy ? CurrYield(ManorLevel()) : RichText::Escape(person.LeagueName + " " + person.PlayerName);
+      return person.OwnArmy ? CurrYield(ManorLevel()) : Shown(person.LeagueName) + " " + Shown(person.PlayerName);
     case GridPopupType::DefenderDetail: return ManorLevel() > 0 ? CurrYield(ManorLevel()) : OccupyYield();
     case GridPopupType::OccupyDetail:
     case GridPopupType::GrabDetail: return OccupyYield();

@@ -11,7 +11,7 @@
 #include "data/rows/DRLordhead.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "messages/Cell.h"
 #include "models/ModelManager.h"
@@ -22,11 +22,11 @@ namespace velmora {
 
 // The names are another captain's choice, tidied for one row.
 SquareArmyInfo::Parameters::Parameters(const Msg::PbGridUserInfo& user)
-    : PlayerName(TidyForeignName(user.PlayerName)),
+    : PlayerName(user.PlayerName),
       PlayerLevel(user.PlayerLevel),
       PlayerIcon(user.PlayerIcon),
       FleetLevel(user.FleetLevel),
-      LeagueName(TidyForeignName(user.LeagueName)),
+      LeagueName(user.LeagueName),
       PlayerForce(user.PlayerForce),
       IsAntiInvestigation(user.IsAntiInvestigation) {
   Identify(user.Id, user.LeagueId);
@@ -55,10 +55,9 @@ void SquareArmyInfo::OnSquareArmyInfoAssetsLoadSuccess(const Prefab& view, const
 void SquareArmyInfo::Setup() const {
   ReferenceCollector& rc = *m_View->GetComponent<ReferenceCollector>();
   const auto show = [&rc](std::string_view key, const std::string& text) { rc.Get<CommonText>(key)->SetText(text); };
-  show("LeagueName",
-       m_Param.LeagueName.empty() ? Localize("LeagueCreateTab_31") : RichText::Escape(m_Param.LeagueName));
+  show("LeagueName", m_Param.LeagueName.Empty() ? Localize("LeagueCreateTab_31") : Shown(m_Param.LeagueName));
   show("BattlePowerNum", Format("{0:N0}", m_Param.PlayerForce));
-  show("PlayerName", RichText::Escape(m_Param.PlayerName));
+  show("PlayerName", Shown(m_Param.PlayerName));
   show("FleetLevelNum", Format("Lv.{0}", m_Param.FleetLevel));
   show("Level_Txt", std::to_string(m_Param.PlayerLevel));
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/ForeignText.h"
 #include "base/Trackable.h"
 #include "messages/Forward.h"
 
@@ -21,13 +22,13 @@ class SquareArmyInfo : public Trackable {
     // Sets PlayerId, OwnArmy and AllyArmy.
     void Identify(int64_t userId, int64_t leagueId);
 
-    std::string PlayerName;
+    ForeignText PlayerName;
     int PlayerLevel = 0;
     // A row of Lordhead.
     int PlayerIcon = 0;
     // For a city, its level.
     int FleetLevel = 0;
-    std::string LeagueName;
+    ForeignText LeagueName;
     int64_t PlayerForce = 0;
     // Of the collecting, occupying or grabbing, in the server's ticks.
     int64_t StartTime = 0;

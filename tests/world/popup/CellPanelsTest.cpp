@@ -112,8 +112,8 @@ TEST_F(CellPanelsTest, AGatheringFleetShowsWhatItHasTakenAndWhatIsLeftAndBothMov
 
 TEST_F(CellPanelsTest, AnotherCaptainsFleetNamesHimHisMightAndHisAlliance) {
   GridDetailCollecterParam cell{.m_TableId = kFishingGround1, .m_Last = 10000, .m_ArmyWeight = 256};
-  cell.m_Army.PlayerName = "<b>Ann</b>";
-  cell.m_Army.LeagueName = "Reef";
+  cell.m_Army.PlayerName = ForeignText("<b>Ann</b>");
+  cell.m_Army.LeagueName = ForeignText("Reef");
   cell.m_Army.PlayerForce = 12000;
   OpenDetail(GridPopupType::CollecterDetail, cell);
   m_Player.ExpectText("ResourceDetail/ResourceLast", "10K");
@@ -123,7 +123,7 @@ TEST_F(CellPanelsTest, AnotherCaptainsFleetNamesHimHisMightAndHisAlliance) {
   UIExtension::CloseUIForm(UIFormId::ResourceDetail);
   m_Player.WaitClosed("ResourceDetail");
 
-  cell.m_Army.LeagueName.clear();
+  cell.m_Army.LeagueName = {};
   OpenDetail(GridPopupType::CollecterDetail, cell);
   m_Player.ExpectText("ResourceDetail/PlayerLeague", "No alliance");
 }
