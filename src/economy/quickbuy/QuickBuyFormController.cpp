@@ -197,7 +197,8 @@ void QuickBuyFormController::BuyShortfall() const {
 }
 
 QuickBuyFormController::Parameters QuickBuyFormController::Sample() {
-  return QuickBuyParameters(900'000'000, ConditionType::Fish);
+  // Twice the veteran's fish, so that the bar stands half full.
+  return QuickBuyParameters(2'400'000, ConditionType::Fish);
 }
 
 }  // namespace velmora
