@@ -79,13 +79,24 @@ TEST_F(SpeedUpTest, AsksBeforeWasteAndRefusesWithoutDiamonds) {
   m_Player.Tap("Confirm/Cancel");
   EXPECT_EQ(CountSent("NcUseItem"), 0);
 
-  Server("money MtDiamond 3");
+  // The minutes before the free ones, at one diamond each, started minutes counted whole.
+  const int price = (3000 - UIHelper::FreeAccelerationTime() + 59) / 60;
+  Server(Format("money MtDiamond {0}", price - 1));
   m_Player.Tap("SpeedUpCommon/Content/#1/Buy_Btn");
   EXPECT_EQ(m_Finishes, 0);
-  Server("money MtDiamond 50");
+  Server(Format("money MtDiamond {0}", price));
   m_Player.Tap("SpeedUpCommon/Content/#1/Buy_Btn");
   EXPECT_EQ(m_Finishes, 1);
   EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
+}
+
+TEST_F(SpeedUpTest, AnItemIsTooMuchOnlyWhenTheQueueIsShorterThanIt) {
+  // Five minutes off a building queue, and a march's share of the way, which is never too much.
+  const auto fiveMinutes = TableMgr::GetDataRow<DRSlgprop>(2001);
+  const auto shareOfTheWay = TableMgr::GetDataRow<DRSlgprop>(2053);
+  EXPECT_TRUE(SpeedUpRules::IsItemUseOverNeedValue(*fiveMinutes, 299));
+  EXPECT_FALSE(SpeedUpRules::IsItemUseOverNeedValue(*fiveMinutes, 300));
+  EXPECT_FALSE(SpeedUpRules::IsItemUseOverNeedValue(*shareOfTheWay, 1));
 }
 
 TEST_F(SpeedUpTest, CancelsOnceHoweverOftenItWasRebuilt) {
