@@ -12,6 +12,7 @@
 #include "economy/daily/OnlineRewardFormController.h"
 #include "economy/daily/SignFormController.h"
 #include "models/player/UserBagModel.h"
+#include "models/player/UserInfo.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/params/GuideParameters.h"
 #include "panels/support/ScreenFixture.h"
@@ -92,6 +93,24 @@ TEST(ActivityOrderTest, OpenRewardsComeFirstThenThoseAheadThenTheClaimedOnes) {
   EXPECT_EQ(goals[0].cfg->Id, 2);
   EXPECT_EQ(goals[1].cfg->Id, 3);
   EXPECT_EQ(goals[2].cfg->Id, 1);
+}
+
+using GoalScreenTest = ScreenFixture;
+
+// A goal's figure reached exactly is a goal reached: the admiral at rank 10 may claim the rank-10 reward, and 400
+// captains signed up open the goal of 400. Those reached come first, so the second row is the one at the figure.
+TEST_F(GoalScreenTest, AGoalReachedExactlyMayBeClaimed) {
+  Get<UserInfo>().UserLevel = 10;
+  Open(UIFormId::ActivityAdmiralLevel, ActivityAdmiralLevelFormController::Sample());
+  m_Player.ExpectText("ActivityAdmiralLevel/Content/#2/LabLevel", "10");
+  m_Player.ExpectVisible("ActivityAdmiralLevel/Content/#2/BtnGet");
+  m_Player.ExpectVisible("ActivityAdmiralLevel/Content/#3/NotReach");
+
+  Open(UIFormId::ActivityRegister, ActivityRegisterFormController::Sample());
+  Server("push Msg.NsInitRegister count: 400");
+  m_Player.ExpectText("ActivityRegister/Content/#2/LabName", "All Hands II");
+  m_Player.ExpectVisible("ActivityRegister/Content/#2/BtnGet");
+  m_Player.ExpectVisible("ActivityRegister/Content/#3/BtnNotReach");
 }
 
 using DailyMissionScreenTest = ScreenFixture;
