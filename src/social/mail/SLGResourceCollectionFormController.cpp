@@ -35,9 +35,9 @@ SLGResourceCollectionFormController::Parameters SLGResourceCollectionFormControl
   using namespace Msg;
   return {.MailId = 1,
           .body = MakeRef<PbCollectionReportBody>(PbCollectionReportBody(
-              {.TableId = 301,
+              {.TableId = 501,
                .Pos = PbVector2({.X = 469, .Y = 322}),
-               .Resource = PbResource({.Type = 3, .Num = 25000}),
+               .Resource = PbResource({.Type = 5, .Num = 10000}),
                .LootResults = {PbLootResult({.Id = 1002, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 1})},
                .EndLootResults = {PbLootResult({.Id = 1001, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 1})},
                // Gathered an hour ago.
