@@ -18,8 +18,8 @@ TEST_F(FreeSpeedUpTest, AQueueIsFreeToFinishUpToItsLevelsFreeSecondsAndNoLonger)
     int SecondsLeft;
     bool Free;
   };
-  for (const auto& [level, seconds, free] : {Case{3, 1, true}, Case{3, 320, true}, Case{3, 321, false},
-                                             Case{4, 330, true}, Case{4, 331, false}}) {
+  for (const auto& [level, seconds, free] :
+       {Case{3, 1, true}, Case{3, 320, true}, Case{3, 321, false}, Case{4, 330, true}, Case{4, 331, false}}) {
     SCOPED_TRACE(testing::Message() << "level " << level << ", " << seconds << " s");
     Get<UserInfo>().UserLevel = level;
     EXPECT_EQ(IsFreeToFinish(seconds), free);
