@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "heroes/college/CollegeTechTreeFormController.h"
+#include "heroes/college/TechItemObj.h"
 #include "messages/College.h"
 #include "messages/Common.h"
 #include "messages/Item.h"
@@ -187,6 +188,7 @@ void CollegeTechUpgradeFormController::ShowUI(const std::optional<TechUpgradePar
   if (const auto icon = RC().Get<Image>("icon")) {
     Utility::SetSprite(icon, AssetUtility::GetCollegeTechIconAsset(row->ResearchIcon));
   }
+  ShowResearchBackground(*row, RC().Get<Image>("Bg_Normal"), RC().Get<Image>("Bg_Special"));
   const bool finished = Model().IsTechFinished(m_Id);
   RC().Get("MaxLvHide")->SetActive(!finished);
   RC().Get("MaxLvShow")->SetActive(finished);

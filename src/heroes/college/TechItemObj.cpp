@@ -50,6 +50,13 @@ const std::vector<std::string>& ForbidList() { return GameCore::BuiltinData().Ga
 
 }  // namespace
 
+void ShowResearchBackground(const DRResearchtree& row, const Handle<Image>& plain, const Handle<Image>& special) {
+  constexpr int kPlainResearch = 1;
+  constexpr int kSpecialResearch = 2;
+  if (plain) plain->Object().SetActive(row.ResearchType == kPlainResearch);
+  if (special) special->Object().SetActive(row.ResearchType == kSpecialResearch);
+}
+
 TechItemObj::TechItemObj(const Handle<SceneObject>& go, int id, CollegeTechTreeFormController& tree)
     : m_CollegeTechTree(&tree), m_GO(go), m_Id(id) {
   const auto rc = go ? go->GetComponent<ReferenceCollector>() : Handle<ReferenceCollector>();
@@ -67,8 +74,7 @@ TechItemObj::TechItemObj(const Handle<SceneObject>& go, int id, CollegeTechTreeF
   m_Config = tree.GetTechConfig(id);
   if (!m_Config) return;
   Utility::SetSprite(m_Icon, AssetUtility::GetCollegeTechIconAsset(m_Config->ResearchIcon));
-  m_BgNormal->Object().SetActive(m_Config->ResearchType == 1);
-  m_BgSpecial->Object().SetActive(m_Config->ResearchType == 2);
+  ShowResearchBackground(*m_Config, m_BgNormal, m_BgSpecial);
 }
 
 // States

@@ -15,6 +15,9 @@ class Image;
 class Prefab;
 struct DRResearchtree;
 
+// A research's disc, plain or gold by its kind, the same in the tree and in the research form.
+void ShowResearchBackground(const DRResearchtree& row, const Handle<Image>& plain, const Handle<Image>& special);
+
 // One technology of the tree: its icon, its research and reward states, and what a tap on it does.
 class TechItemObj : public Trackable {
  public:
