@@ -208,6 +208,15 @@ TEST_F(ChapterTaskTest, EveryOpeningShowsTheChaptersRewardsOnceInLiveCells) {
   }
 }
 
+// The story's last chapter is a chapter like the others.
+TEST_F(ChapterTaskTest, TheLastChapterShowsItsTasks) {
+  Server("push Msg.NsChapterComplete chapterId: 5");
+  Open(UIFormId::ChapterTask);
+  m_Player.ExpectText("ChapterTask/ChapterLevelText", "Chapter 5");
+  m_Player.ExpectText("ChapterTask/ChapterTirtleText", "The Throne of Tides");
+  m_Player.ExpectRows("ChapterTask/TaskContent", 5);
+}
+
 using QuestionnaireScreenTest = ScreenFixture;
 
 TEST_F(QuestionnaireScreenTest, AnAnsweredSurveyPutsItsRewardInTheBagAndShowsItsThanks) {
