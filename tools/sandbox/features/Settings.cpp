@@ -8,6 +8,7 @@
 #include "messages/Notice.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/Leagues.h"
+#include "sandbox/features/Parts.h"
 #include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
@@ -74,6 +75,8 @@ NsGetUserInfo Profile(Player& asker, const NcGetUserInfo& request) {
                          .IsReinforceRoomOpen = player->IsVeteran,
                          .Level = info.Level,
                          .CurResearchGroup = info.CollegeData->CurResearchGroup});
+  // The profile shows the parts the captain has fitted.
+  profile.Parts = WorkshopOf(*player).Fitted;
   const auto& leagues = asker.GetRealm().State<Leagues>().ById;
   if (const auto league = leagues.find(info.LeagueId); league != leagues.end()) {
     profile.LeagueName = league->second.Info.Name;
