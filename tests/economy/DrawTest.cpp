@@ -1,3 +1,4 @@
+#include "economy/draw/LuckDrawShowtimeFormController.h"
 #include "engine/ui/Image.h"
 #include "panels/support/ScreenFixture.h"
 
@@ -28,6 +29,38 @@ TEST_F(DrawTest, ARoundAtTheAdmiralsTableOffersAnotherForTheBarsToken) {
   m_Player.ExpectText("HeroGet/BtnContinueCall", "Draw again 1/7");
   ASSERT_TRUE(barToken);
   EXPECT_EQ(m_Player.Find("HeroGet/BtnContinueCall/Row/#1")->GetComponent<Image>()->GetSprite(), barToken);
+}
+
+// The reveal's glow turns gold for a rare captain and to the many colours for the rarest, and stays blue for the
+// common ones: a stage for each rarity above the best one dealt.
+TEST_F(DrawTest, TheRevealGlowsAsFarAsTheBestCaptainDealt) {
+  struct Case {
+    int Hero;
+    bool Gold;
+    bool Colours;
+  };
+  // Captains 1, 11 and 16 of avatarcards.txt are of rarity 3, 2 and 1.
+  for (const auto& [hero, gold, colours] : std::vector<Case>{{1, false, false}, {11, true, false}, {16, true, true}}) {
+    Open(UIFormId::LuckDrawShowtime, LuckDrawShowtimeFormController::Parameters{LuckDrawReward::FromHero(hero)});
+    m_Player.Advance(2);
+    m_Player.Drag({300, 900}, {800, 1100});
+    bool sawGold = false;
+    bool sawColours = false;
+    const auto shown = [&](const char* effect) {
+      const auto object = m_Player.Find(std::string("LuckDrawShowtime/") + effect);
+      return object && object->ActiveInHierarchy();
+    };
+    for (int frame = 0; frame < 100 && IsOpen(UIFormId::LuckDrawShowtime); ++frame) {
+      sawGold = sawGold || shown("EFF_chouka_shu_huang");
+      sawColours = sawColours || shown("EFF_chouka_shu_caise");
+      m_Player.Advance(0.1f);
+    }
+    EXPECT_EQ(sawGold, gold) << "captain " << hero;
+    EXPECT_EQ(sawColours, colours) << "captain " << hero;
+    m_Player.WaitOpen("HeroGet");
+    m_Player.Tap("HeroGet/Return_Btn");
+    m_Player.WaitClosed("HeroGet");
+  }
 }
 
 }  // namespace
