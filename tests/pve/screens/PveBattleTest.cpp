@@ -491,6 +491,7 @@ TEST_F(PveBattleTest, TheProfessionPickerNamesEachOfferAndATapDescribesIt) {
   EXPECT_EQ(slotText(1), "Swashbuckler");
   EXPECT_EQ(slotText(2), "Berserker");
   EXPECT_EQ(slotText(3), "Boarder");
+  m_Player.ExpectPicture("PveBattle/ProfessionSelect/Profession1/ItemIcon", "*/PveProfessionIcon/PveFencerRed.png");
 
   slot(2)->GetComponent<ReferenceCollector>()->Get<CommonButton>("Bg")->OnClick.Invoke();
   auto& tips = *rc.Get("ClickDownTips")->GetComponent<ReferenceCollector>();
