@@ -113,6 +113,24 @@ TEST_F(GoalScreenTest, AGoalReachedExactlyMayBeClaimed) {
   m_Player.ExpectVisible("ActivityRegister/Content/#3/BtnNotReach");
 }
 
+using DailyScreenTest = ScreenFixture;
+
+// The daily dungeon's tile (the third by its rate in dailycenter.txt) opens at admiral level 30 itself.
+TEST_F(DailyScreenTest, ATileOpensAtExactlyItsLevel) {
+  for (const auto& [level, locked] : std::vector<std::pair<int, bool>>{{29, true}, {30, false}}) {
+    Get<UserInfo>().UserLevel = level;
+    Open(UIFormId::Daily);
+    m_Player.ExpectPicture("Daily/Content/#3/Img", "*DailyTileDungeon*");
+    if (locked) {
+      m_Player.ExpectText("Daily/Content/#3/LockText", "Opens at admiral level 30.");
+    } else {
+      m_Player.ExpectHidden("Daily/Content/#3/Lock");
+    }
+    m_Player.Back();
+    m_Player.WaitClosed("Daily");
+  }
+}
+
 using DailyMissionScreenTest = ScreenFixture;
 
 // With the day's rooms done and the gift taken, the form counts down to the refresh. It asks the server again when the
