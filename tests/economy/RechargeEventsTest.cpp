@@ -113,6 +113,18 @@ class RechargeScreenTest : public ScreenFixture {
 };
 
 // The rows of the first listing are still loading when the activity changes; only the second listing's may land.
+// A week card's last day may still be taken; once none is left, nothing is offered and nothing counts down.
+TEST_F(RechargeScreenTest, AWeekCardsLastDayIsStillOffered) {
+  Open(UIFormId::WeekCard);
+  Server("push Msg.NsWeekCard days: 1");
+  m_Player.ExpectText("WeekCard/LabDays", "1");
+  m_Player.ExpectVisible("WeekCard/BtnReceive");
+  m_Player.ExpectVisible("WeekCard/CountDown");
+  Server("push Msg.NsWeekCard days: 0 received: true");
+  m_Player.ExpectHidden("WeekCard/BtnReceive");
+  m_Player.ExpectHidden("WeekCard/CountDown");
+}
+
 TEST_F(RechargeScreenTest, AListingRebuiltBeforeItsRowsHaveLoadedShowsEachTierOnce) {
   const Msg::PbActivity hoard = Running(Kind::CumulativeRecharge);
   int rowsAtOpening = -1;
