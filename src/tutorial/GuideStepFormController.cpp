@@ -25,12 +25,29 @@ constexpr std::pair<Self::ETipsArrowType, std::string_view> kArrows[] = {{Self::
                                                                          {Self::TT_Left, "LeftArrow"},
                                                                          {Self::TT_Right, "RightArrow"}};
 constexpr int kTouchEffectCount = 3;
+// The finger's picture in the template, under the touch effects that show it.
+constexpr std::string_view kHandName = "Hand";
 // The side of the finger's box, as the template draws it.
 constexpr float kTouchBoxSize = 200;
 // How near the arrow may come to the bubble's corners: the paper's rounded corner and half the arrow.
 constexpr float kArrowInset = 28 + 36;
 // The bubble keeps this far from the screen's edges.
 constexpr float kScreenMargin = 16;
+// The turns the hand may take about its fingertip, in degrees, tried in this order: first as drawn, hanging down to
+// the right, then level to the right, straight down, and round the other ways.
+constexpr float kHandTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
+// How far the hand sways from the fingertip and back, in the template's units.
+constexpr float kHandSway = 16;
+
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+// How much a hand there hides: the share of each of the words that it covers, so that a label half hidden weighs more
+// than the corner of a long line, and the share of itself that is off the screen.
+float ShareHidden(const Rect& hand, const Rect& screen, const std::vector<Rect>& words) {
+  float hidden = 1 - AreaOf(hand.Intersection(screen)) / std::max(AreaOf(hand), 1.0f);
+  for (const Rect& text : words) hidden += AreaOf(hand.Intersection(text)) / std::max(AreaOf(text), 1.0f);
+  return hidden;
+}
 
 // Across its arrow, the bubble steps back from what it points at until it covers none of it, when the screen has room
 // for it there: a bubble set over a card's name or over its neighbour hid what the step asks the player to tap.
@@ -182,6 +199,49 @@ void GuideStepFormController::ShowTouchEffect() {
   }
   // The form may have laid out or moved what the finger touches while it waited.
   if (RC().Get("TipsBg")->ActiveSelf()) PlaceTips(*m_CurGuideStep);
+  TurnHandClear();
+}
+
+// The hand hangs from the fingertip down to the right, as drawn. Under a round button that is where the button's own
+// label is, and beside a card its name, so the hand turns about the fingertip to the first way that hides no words of
+// the form or the bubble and stays on the screen, or else to the way that hides least of them.
+void GuideStepFormController::TurnHandClear() {
+  const auto effect = RC().Get(Format("TouchEffect{0}", m_CurGuideStep->TouchEffectType));
+  const auto handObject = effect ? effect->FindDescendant(kHandName) : nullptr;
+  const auto hand = handObject ? handObject->GetComponent<RectTransform>() : nullptr;
+  if (!hand) return;
+  const std::vector<Rect> words = WordsUnderTheHand();
+  const Rect screen = RC().Get<RectTransform>("RootButton")->ScreenRect();
+  effect->SetLocalEulerAngles({});
+  // A turned hand's box on the screen grows round its corners, so the hand is taken as a square of its own side round
+  // its middle, as far out as it sways.
+  const float side = hand->ScreenRect().width;
+  const float reach = side * 0.5f + kHandSway * side / std::max(hand->Size().x, 1.0f);
+  float bestTurn = 0;
+  float leastHidden = std::numeric_limits<float>::max();
+  for (const float turn : kHandTurns) {
+    effect->SetLocalEulerAngles({0, 0, turn});
+    const Vector2 middle = hand->ScreenRect().Center();
+    const float hidden = ShareHidden(Rect::FromMinMax(middle - reach, middle + reach), screen, words);
+    if (hidden < leastHidden) std::tie(bestTurn, leastHidden) = std::pair(turn, hidden);
+    if (hidden <= 0) break;
+  }
+  effect->SetLocalEulerAngles({0, 0, bestTurn});
+}
+
+// Where the guided form shows words, and the bubble.
+std::vector<Rect> GuideStepFormController::WordsUnderTheHand() {
+  std::vector<Rect> words;
+  if (const auto bubble = RC().Get<RectTransform>("TipsText"); bubble->Object().ActiveInHierarchy()) {
+    words.push_back(bubble->ScreenRect());
+  }
+  const auto form = m_GuideForm.Object();
+  if (!form) return words;
+  for (const auto& text : form->GetComponentsInChildren<Text>()) {
+    if (text->GetText().empty()) continue;
+    words.push_back(text->Object().GetComponent<RectTransform>()->ScreenRect());
+  }
+  return words;
 }
 
 // The whole of the control that the finger points at takes the touch. The finger and its rings stand at its middle, or

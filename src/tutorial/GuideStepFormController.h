@@ -28,6 +28,8 @@ class GuideStepFormController : public UGuiFormController, public IShieldSimpleB
   void PlaceTips(const DRGuidestep& step);
   void ShowTouchEffect();
   Vector2 FitTouchToControl();
+  void TurnHandClear();
+  std::vector<Rect> WordsUnderTheHand();
   void ShowPicture(const DRGuidestep& step);
   void ShowNpcDialogue(const DRGuidestep& step);
   void SetPosition(std::string_view element, const std::string& anchorName);

@@ -12,6 +12,8 @@ IGuideBase* GuidedForm::Get() const { return dynamic_cast<IGuideBase*>(m_Control
 
 std::string GuidedForm::AssetName() const { return m_Controller ? m_Controller->Form().UIFormAssetName() : ""; }
 
+Handle<SceneObject> GuidedForm::Object() const { return m_Controller ? m_Controller->Object() : nullptr; }
+
 std::vector<int> ParseStepIds(std::string_view steps) {
   std::vector<int> ids;
   for (const std::string_view entry : SplitViews(steps, ';')) {

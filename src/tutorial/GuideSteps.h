@@ -9,6 +9,7 @@
 namespace velmora {
 
 class IGuideBase;
+class SceneObject;
 class UIFormController;
 
 // A guided form, which may be released while a step still points at it.
@@ -20,6 +21,8 @@ class GuidedForm {
   // Null once it is gone, and for a form that takes no part in the tutorial.
   IGuideBase* Get() const;
   std::string AssetName() const;
+  // The form's own root, null once it is gone.
+  Handle<SceneObject> Object() const;
 
  private:
   Handle<UIFormController> m_Controller;

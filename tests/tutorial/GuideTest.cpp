@@ -82,6 +82,21 @@ class GuideTest : public ScreenFixture {
     return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
   }
 
+  // The outer ring at its largest: 150 units across, grown by 1.4.
+  Rect OuterRing() { return SquareOf("GuideStep/TouchEffect1", 1.4f * 150); }
+
+  // The finger's picture, as a square of its own side round its middle: turned, its box on the screen grows round the
+  // corners, which the picture leaves empty.
+  Rect Hand() { return SquareOf("GuideStep/TouchEffect1/Hand", 150); }
+
+  // A square of this many units across round the middle of the element.
+  Rect SquareOf(const std::string& element, float units) {
+    const auto box = m_Player.Find("GuideStep/TouchRoot")->GetComponent<RectTransform>();
+    const float across = units * ScreenRectOf("GuideStep/TouchRoot").width / box->Size().x;
+    const Vector2 middle = ScreenRectOf(element).Center();
+    return Rect::FromMinMax(middle - across * 0.5f, middle + across * 0.5f);
+  }
+
   void TouchAnywhere() { m_Player.Tap("GuideStep/RootButton"); }
   static UIComponent& UI() { return HotfixMain::UI(); }
 
@@ -218,17 +233,53 @@ TEST_F(GuideTest, TheBarsBubblesPointOntoTheirButtons) {
   m_Player.WaitClosed("GuideStep");
 }
 
+// The hand hangs down from the fingertip, where a round button of the bar has its label, so it turns away from the
+// labels of the bar and from the bubble, and stays on the screen.
+TEST_F(GuideTest, TheHandOnABarsButtonHidesNoLabelOfTheBar) {
+  const std::string labels[] = {"SLGMain/Hero/=Heroes", "SLGMain/BtnLuckDraw/=Tavern", "SLGMain/=Bag"};
+  std::string steps;
+  for (int id = 23; const int step : {605, 801}) {
+    const auto row = TableMgr::GetDataRow<DRGuidestep>(step);
+    ASSERT_TRUE(row);
+    steps += Format("{0}\tSLGMain\t2\t1\t\t{1}\t1\t{2}\tGuide_Heroes\t{3}\n", id++, row->TouchEvent, row->Tipspos,
+                    row->TipsArrowType);
+  }
+  UseGroups("23\t23\t23\n24\t24\t24", steps);
+  auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
+  UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
+  for (const char* button : {"Heroes", "Tavern"}) {
+    SCOPED_TRACE(button);
+    m_Player.WaitOpen("GuideStep");
+    m_Player.Advance(0.5f);
+    // Through one whole sway of the hand.
+    for (int moment = 0; moment < 4; ++moment, m_Player.Advance(0.25f)) {
+      const Rect hand = Hand();
+      const Rect ring = OuterRing();
+      for (const auto& label : labels) {
+        EXPECT_FALSE(hand.Overlaps(ScreenRectOf(label))) << "the hand covers " << label;
+        // The rings are round.
+        const Rect box = ScreenRectOf(label);
+        const Vector2 nearest = glm::clamp(ring.Center(), box.Min(), box.Max());
+        EXPECT_GT(glm::distance(nearest, ring.Center()), ring.width * 0.5f) << "the rings cover " << label;
+      }
+      EXPECT_FALSE(hand.Overlaps(ScreenRectOf("GuideStep/TipsText"))) << "the hand covers the bubble's words";
+      EXPECT_TRUE(drive::LiesWithin(hand, ScreenRectOf("GuideStep/RootButton"))) << "the hand leaves the screen";
+    }
+    Shot(std::string("guide-hand-") + button);
+    TouchAnywhere();
+    // The touch opens what the button would have: the next step is the bar's again.
+    UIExtension::CloseAllUiFormWithOutMain();
+  }
+  m_Player.WaitClosed("GuideStep");
+}
+
 // The rings round the finger would hide a wide button's label, so they stand beside it; the whole button takes the
 // touch.
 TEST_F(GuideTest, AFingerOnAWideButtonLeavesItsLabelReadableAndTheWholeButtonTakesTheTouch) {
   OpenWideButtonStep();
   const Rect button = ScreenRectOf("UIGuideAttack/AttackButton");
   EXPECT_TRUE(drive::LiesWithin(button, ScreenRectOf("GuideStep/TouchButton")));
-  // The outer ring at its largest: 150 units across, grown by 1.4.
-  const Rect box = ScreenRectOf("GuideStep/TouchEffect1");
-  const auto rings = m_Player.Find("GuideStep/TouchEffect1")->GetComponent<RectTransform>();
-  const float across = 1.4f * 150 * box.width / rings->Size().x;
-  const Rect ring = Rect::FromMinMax(box.Center() - across * 0.5f, box.Center() + across * 0.5f);
+  const Rect ring = OuterRing();
   EXPECT_FALSE(ring.Overlaps(ScreenRectOf("UIGuideAttack/=Attack!"))) << "the rings cover the label";
   Shot("guide-wide-button");
   m_Player.Tap("GuideStep/TouchButton");
