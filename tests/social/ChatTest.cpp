@@ -51,6 +51,23 @@ TEST_F(ChatTest, ALineOfSixtyOneShownCharactersIsSentAndOneMoreIsNot) {
   m_Player.ExpectText("Chat/InputField", std::string(kLongest, 'a') + "*");
 }
 
+// A world line costs one diamond: a captain with exactly that one may speak, one with none may not.
+TEST_F(ChatTest, AWorldLineIsSentWithExactlyItsDiamondAndRefusedWithNone) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  const int before = WorldLines();
+  Server("money MtDiamond 0");
+  m_Player.Advance(0.5f);
+  Send("Pearls for timber?");
+  EXPECT_EQ(WorldLines(), before);
+  m_Player.ExpectText("Toast/Text", "*");
+  m_Player.Advance(4);
+  Server("money MtDiamond 1");
+  m_Player.Advance(0.5f);
+  Send("Pearls for timber?");
+  EXPECT_EQ(WorldLines(), before + 1);
+}
+
 TEST_F(ChatTest, AnotherPlayersMarkupIsShownAsTypedButEmojiAndPositionsStay) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
   m_Player.Tap("Chat/WorldTab");
