@@ -202,6 +202,27 @@ TEST_F(AllianceMembersTest, ACallIsHelpedByItsOwnButtonAndTheCaptainsOwnCallsSta
   m_Player.ExpectText("LeagueMain/MyHelpGroup/#2/LabProgress", "2/5");
 }
 
+// A call that has all the help it may take is refused at the tap; one a help short still takes it.
+TEST_F(AllianceMembersTest, ACallAtItsMostHelpIsRefusedAndOneShortIsHelped) {
+  Server("league-help-call");
+  Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Help});
+  m_Player.ExpectText("LeagueMain/HelpGrid/#1/LabProgress", "0/5");
+  const LeagueHelpItem ally = Get<League>().HelpList.front();
+  const std::string call = Format("uid: {0} userName: \"Wren\" userIcon: {1} helpMaxNum: 5", ally.Uid, ally.UserIcon);
+  Server(Format("push Msg.NsLeagueHelpList helpList {{ {0} helpCount: 5 buildQueue: 101 }} "
+                "helpList {{ {0} helpCount: 4 buildQueue: 102 }}",
+                call));
+  m_Player.ExpectText("LeagueMain/HelpGrid/#1/LabProgress", "5/5");
+  CountSent("NcLeagueHelpMember");
+  m_Player.Tap("LeagueMain/HelpGrid/#1/BtnHelp");
+  m_Player.ExpectText("Toast/Text", "That call has all the help it can take.");
+  EXPECT_EQ(CountSent("NcLeagueHelpMember"), 0);
+  m_Player.ExpectText("LeagueMain/HelpGrid/#2/LabProgress", "4/5");
+  m_Player.Tap("LeagueMain/HelpGrid/#2/BtnHelp");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(CountSent("NcLeagueHelpMember"), 1);
+}
+
 TEST_F(AllianceMembersTest, HelpForAllSendsOnlyTheCallsNotHelpedYet) {
   Server("league-help-call");
   Server("league-help-call");
