@@ -209,9 +209,10 @@ TEST_F(AllianceMembersTest, ACallAtItsMostHelpIsRefusedAndOneShortIsHelped) {
   m_Player.ExpectText("LeagueMain/HelpGrid/#1/LabProgress", "0/5");
   const LeagueHelpItem ally = Get<League>().HelpList.front();
   const std::string call = Format("uid: {0} userName: \"Wren\" userIcon: {1} helpMaxNum: 5", ally.Uid, ally.UserIcon);
-  Server(Format("push Msg.NsLeagueHelpList helpList {{ {0} helpCount: 5 buildQueue: 101 }} "
-                "helpList {{ {0} helpCount: 4 buildQueue: 102 }}",
-                call));
+  Server(
+      Format("push Msg.NsLeagueHelpList helpList {{ {0} helpCount: 5 buildQueue: 101 }} "
+             "helpList {{ {0} helpCount: 4 buildQueue: 102 }}",
+             call));
   m_Player.ExpectText("LeagueMain/HelpGrid/#1/LabProgress", "5/5");
   CountSent("NcLeagueHelpMember");
   m_Player.Tap("LeagueMain/HelpGrid/#1/BtnHelp");
