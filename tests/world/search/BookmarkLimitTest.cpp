@@ -1,0 +1,49 @@
+// A captain keeps as many bookmarks as the constants allow (30): the last of them is saved, one more is refused.
+#include <gtest/gtest.h>
+
+#include "base/Format.h"
+#include "data/TableConst.h"
+#include "data/TableMgr.h"
+#include "models/world/UserMapSign.h"
+#include "panels/support/ScreenFixture.h"
+#include "world/search/MapSignInsertFormController.h"
+
+namespace velmora {
+namespace {
+
+class BookmarkLimitTest : public ScreenFixture {
+ protected:
+  // Bookmarks on the cells (400, 300), (401, 300) and on, as the server sends them.
+  void Keep(int count) {
+    for (int index = 0; index < count; ++index) {
+      Server(Format("push Msg.NsAddMapSign sign {{ tagId: 1 name: 'Mark{0}' pos {{ x: {1} y: 300 }} }}", index,
+                    400 + index));
+    }
+    ASSERT_EQ(Get<UserMapSign>().GetMapSignNum(), count);
+  }
+
+  // The player names a new cell's bookmark and confirms it.
+  void Bookmark(Vector2Int cell) {
+    Open(UIFormId::MapSignInsert, MapSignInsertParam{.Name = "Herring", .Pos = cell});
+    m_Player.Tap("MapSignInsert/BtnOk");
+  }
+};
+
+TEST_F(BookmarkLimitTest, TheLastBookmarkThatFitsIsSavedAndOneMoreIsRefused) {
+  const int most = GetIntConst(TableConst::MaxMapSigns);
+  ASSERT_EQ(most, 30);
+  Keep(most - 1);
+  CountSent(kAnyRequest);
+
+  Bookmark({469, 322});
+  EXPECT_EQ(CountSent("NcAddMapSign"), 1);
+  m_Player.WaitClosed("MapSignInsert");
+  ASSERT_EQ(Get<UserMapSign>().GetMapSignNum(), most);
+
+  Bookmark({470, 322});
+  m_Player.ExpectText("Toast/Text", "You cannot keep any more bookmarks.");
+  EXPECT_EQ(CountSent("NcAddMapSign"), 0);
+}
+
+}  // namespace
+}  // namespace velmora
