@@ -76,6 +76,14 @@ TEST_F(CellPanelsTest, AResourcePointNamesItsKindLevelReservesAndTheCityLevelItN
   m_Player.ExpectText("ResourceDetail/IsMatchText", "Needs city level 5");
 }
 
+// At the city level that the reef needs, the note goes.
+TEST_F(CellPanelsTest, AResourcePointAtTheCityLevelItNeedsSaysNothingOfIt) {
+  ModelManager::Get<CollegeTech>().CurResearchGroup = 5;
+  OpenDetail(GridPopupType::ResourceDetail, GridDetailResourceParam{.m_TableId = kIronReef2, .m_Last = 12345});
+  m_Player.ExpectText("ResourceDetail/ResourceType", "Iron Reef");
+  m_Player.ExpectHidden("ResourceDetail/IsMatchText");
+}
+
 // The thirtieth monster is the Kraken (a new kind every five levels), the first victory over it is still to be won,
 // and its group is fought from research stage 30 / 2 = 15.
 TEST_F(CellPanelsTest, AMonsterBeyondTheResearchSaysWhatItNeedsAndWhatItsFirstDefeatGives) {
