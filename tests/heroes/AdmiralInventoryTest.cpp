@@ -20,7 +20,25 @@ TEST_F(AdmiralInventoryTest, AHoldsCellsShowWhatEachHoldsOfItsTen) {
   m_Player.ExpectText("AdmiralInventory/Inventory/#2/Count", "10/10");
   m_Player.ExpectText("AdmiralInventory/Inventory/#3/Count", "5/10");
   m_Player.ExpectText("AdmiralInventory/Inventory/#3/Name", goods[0].Name.ToString());
+  m_Player.ExpectPicture("AdmiralInventory/Inventory/#3/Icon", "*/NpcExchangeIcon/" + goods[0].Icon + ".png");
   m_Player.ExpectText("AdmiralInventory/Inventory/#4/Count", "0/0");
+}
+
+// A single unit takes a cell of its own, and what does not fit in the four cells is left out, the cells kept to four.
+TEST_F(AdmiralInventoryTest, ASingleUnitTakesACellAndWhatDoesNotFitIsLeftOut) {
+  const auto goods = TableMgr::Rows<DRNpcexchangeitem>();
+  ASSERT_GE(goods.size(), 3u);
+  Inventory::Items() = {{goods[0].Id, 1}, {goods[1].Id, 35}, {goods[2].Id, 5}};
+  Open(UIFormId::AdmiralInventory);
+  // Thirty-five of the second good fill the other three cells with ten each; neither its last five nor the third
+  // good find a cell.
+  m_Player.ExpectRows("AdmiralInventory/Inventory", 4);
+  m_Player.ExpectText("AdmiralInventory/Inventory/#1/Count", "1/10");
+  m_Player.ExpectText("AdmiralInventory/Inventory/#1/Name", goods[0].Name.ToString());
+  for (const char* cell : {"#2", "#3", "#4"}) {
+    m_Player.ExpectText(std::string("AdmiralInventory/Inventory/") + cell + "/Count", "10/10");
+  }
+  m_Player.ExpectText("AdmiralInventory/Inventory/#4/Name", goods[1].Name.ToString());
 }
 
 }  // namespace
