@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "base/Format.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRProfession.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -16,6 +18,7 @@
 #include "pve/core/entities/Items.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
+#include "pve/core/rules/GlobalInterfaceHelper.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/npc/PveCollegePanelFormController.h"
@@ -292,6 +295,65 @@ TEST_F(PveNpcPanelsTest, TheMerchantsBetterGoodsWaitForThreeHundredCoins) {
     m_Player.Back();
     m_Player.WaitClosed("PveStorePanel");
     EXPECT_EQ(Answers("OpenStoreFinishClientEvent"), 1);
+  }
+}
+
+// The store and the college take exactly their price: a captain with the coins to the last one buys or learns, one
+// coin short is told "Not enough coins." and nothing reaches the run. Turban at price row 54; Swashbuckler, profession 1.
+TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
+  auto& hero = *Run().GetHero();
+  const auto price = [&hero](pve::ConsumeCoinsChannel channel, int base) {
+    return pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(hero, channel, base, false);
+  };
+  struct Case {
+    const char* seller;
+    std::function<PveInteractiveItemParam()> open;
+    std::function<int()> cost;
+    const char* answer;
+  };
+  const std::vector<Case> sellers = {
+      {"store",
+       [] {
+         auto store = MakeRef<pve::OpenStoreBehaviorParam>();
+         store->pve = &Run();
+         store->storeItemInfos.push_back(*pve::PveStoreItemInfo::Create(Run(), 54));
+         return PveInteractiveItemParam{.store = store};
+       },
+       [&] { return price(pve::ConsumeCoinsChannel::Store, pve::PveStoreItemInfo::Create(Run(), 54)->price); },
+       "OpenStoreFinishClientEvent"},
+      {"college",
+       [] {
+         auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
+         college->pve = &Run();
+         college->professionTableIds = {1};
+         college->openType = pve::OpenProfessionDetailType::College;
+         return PveInteractiveItemParam{.college = college};
+       },
+       [&] { return price(pve::ConsumeCoinsChannel::Profession, TableMgr::GetDataRow<DRProfession>(1)->Cost); },
+       "OpenCollegeFinishClientEvent"}};
+  for (const Case& seller : sellers) {
+    for (const int shortBy : {1, 0}) {
+      const int cost = seller.cost();
+      ASSERT_GT(cost, 0) << seller.seller;
+      hero.SetAttribute(pve::AttributeDefine::AncientCoins, cost - shortBy);
+      ASSERT_EQ(hero.GetFinalAttribute(pve::AttributeDefine::AncientCoins), cost - shortBy);
+      Run().pveData->waitForPlayer = true;
+      Journal().clear();
+      UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, seller.open());
+      m_Player.WaitOpen("PveInteractiveItem");
+      m_Player.Tap("PveInteractiveItem/CellItemRoot/#1");
+      m_Player.Tap("PveInteractiveItem/OKBtn");
+      m_Player.Advance(0.5f);
+      const std::string line = Format("{0} with {1} of {2} coins", seller.seller, cost - shortBy, cost);
+      ASSERT_EQ(Answers(seller.answer), shortBy > 0 ? 0 : 1) << line;
+      if (shortBy > 0) {
+        m_Player.ExpectText("PveBattle/PveTipsRoot", "*Not enough coins.*");
+        m_Player.Back();
+      } else {
+        EXPECT_THAT(Journal().back(), testing::HasSubstr("true")) << line;
+      }
+      m_Player.WaitClosed("PveInteractiveItem");
+    }
   }
 }
 
