@@ -16,9 +16,9 @@
 #include "pve/core/behaviours/WaitingBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/entities/Items.h"
+#include "pve/core/rules/GlobalInterfaceHelper.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
-#include "pve/core/rules/GlobalInterfaceHelper.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/npc/PveCollegePanelFormController.h"
@@ -299,7 +299,8 @@ TEST_F(PveNpcPanelsTest, TheMerchantsBetterGoodsWaitForThreeHundredCoins) {
 }
 
 // The store and the college take exactly their price: a captain with the coins to the last one buys or learns, one
-// coin short is told "Not enough coins." and nothing reaches the run. Turban at price row 54; Swashbuckler, profession 1.
+// coin short is told "Not enough coins." and nothing reaches the run. Turban at price row 54; Swashbuckler,
+// profession 1.
 TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
   auto& hero = *Run().GetHero();
   const auto price = [&hero](pve::ConsumeCoinsChannel channel, int base) {
