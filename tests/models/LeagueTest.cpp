@@ -104,6 +104,14 @@ TEST_F(LeagueTest, MonsterChallengesRunOutAndComeBackWithTheDayWhileStarsStay) {
   EXPECT_EQ(fights.GetFightStar(2), 0);
 }
 
+// A monster's stars come at one, four and ten wins, each at exactly its count.
+TEST_F(LeagueTest, AMonstersStarsComeAtExactlyTheirWins) {
+  for (const auto& [wins, stars] : {std::pair(1, 1), {3, 1}, {4, 2}, {9, 2}, {10, 3}}) {
+    Push(Format("NsConfirmLeagueMonsterFightResult monsterId: 2 winTimes: {0}", wins));
+    EXPECT_EQ(Get<UserLeagueMonsterFight>().GetFightStar(2), stars) << wins;
+  }
+}
+
 TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
   const auto& legions = Get<LegionModel>();
   Push("NsSyncLegion legions { id: 1 } legions { id: 2 }");
