@@ -358,6 +358,34 @@ TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
   }
 }
 
+// The college's panel asks "Pay 15 coins for Swashbuckler?" of a captain with exactly 15, and tells one with 14 that
+// he has not enough.
+TEST_F(PveNpcPanelsTest, TheCollegePanelAsksOnceTheCoinsReachThePrice) {
+  auto& hero = *Run().GetHero();
+  const int cost = pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(
+      hero, pve::ConsumeCoinsChannel::Profession, TableMgr::GetDataRow<DRProfession>(1)->Cost, false);
+  for (const int shortBy : {1, 0}) {
+    hero.SetAttribute(pve::AttributeDefine::AncientCoins, cost - shortBy);
+    auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
+    college->pve = &Run();
+    college->professionTableIds = {1};
+    college->openType = pve::OpenProfessionDetailType::College;
+    UIExtension::OpenUIForm(UIFormId::PveCollegePanel, college);
+    m_Player.WaitOpen("PveCollegePanel");
+    m_Player.Tap("PveCollegePanel/CollegeCellGridRoot/#1/StudyBtn");
+    m_Player.Advance(0.5f);
+    if (shortBy > 0) {
+      m_Player.ExpectHidden("PveCollegePanel/StudyTips");
+      m_Player.ExpectText("PveBattle/PveTipsRoot", "*Not enough coins.*");
+    } else {
+      m_Player.ExpectText("PveCollegePanel/StudyTips/Desc", Format("Pay {0} coins for Swashbuckler?", cost));
+      m_Player.Tap("PveCollegePanel/StudyTips/CancelBtn");
+    }
+    m_Player.Tap("PveCollegePanel/CloseCollege");
+    m_Player.WaitClosed("PveCollegePanel");
+  }
+}
+
 // A form that shows nothing true without its value says so and leaves, rather than standing open and empty over the
 // board, where the merchant's grid once waited with no goods and no way to answer the run.
 TEST_F(PveNpcPanelsTest, AFormOpenedWithNothingLeaves) {
