@@ -88,12 +88,29 @@ TEST_F(KingCityStrengthenTest, ABuyWaitsForTheLastEffectAndItsCoolDownAndNeedsTh
     return KingCityStrengthenListFormController::CheckBuyCondition(effect, boughtAt + seconds * kTicksPerSecond,
                                                                    diamonds);
   };
-  EXPECT_EQ(at(10), Buy::EError_Strengthing);
-  EXPECT_EQ(at(8 * 3600 + 70), Buy::EError_CdCooling);
-  EXPECT_EQ(at(9 * 3600), Buy::ESuccess_Perfect);
-  EXPECT_EQ(at(9 * 3600, 999), Buy::EError_NotEnoughDiamond);
-  // One that would outlast the city's peace is still offered.
-  EXPECT_EQ(at(7 * 24 * 3600), Buy::ESuccess_NotEnoughRemaining);
+  constexpr int64_t kHour = 3600;
+  constexpr int64_t kPeace = 7 * 24 * kHour;
+  struct Case {
+    int64_t Seconds;
+    int64_t Diamonds;
+    Buy Expected;
+  };
+  // Each bound is met exactly and missed by a second or a diamond: the decree ends at eight hours, its cool-down at
+  // nine, it costs 1000 diamonds, and one that would outlast the city's peace is still offered.
+  for (const auto& [seconds, diamonds, expected] : {
+           Case{10, 1000, Buy::EError_Strengthing},
+           Case{8 * kHour - 1, 1000, Buy::EError_Strengthing},
+           Case{8 * kHour, 1000, Buy::EError_CdCooling},
+           Case{8 * kHour + 70, 1000, Buy::EError_CdCooling},
+           Case{9 * kHour - 1, 1000, Buy::EError_CdCooling},
+           Case{9 * kHour, 1000, Buy::ESuccess_Perfect},
+           Case{9 * kHour, 999, Buy::EError_NotEnoughDiamond},
+           Case{kPeace - 8 * kHour, 1000, Buy::ESuccess_Perfect},
+           Case{kPeace - 8 * kHour + 1, 1000, Buy::ESuccess_NotEnoughRemaining},
+           Case{kPeace, 1000, Buy::ESuccess_NotEnoughRemaining},
+       }) {
+    EXPECT_EQ(at(seconds, diamonds), expected) << seconds << " s, " << diamonds << " diamonds";
+  }
 }
 
 // A decree lasts eight hours and the throne then waits one (constant 187, 3600 seconds) before the next: bought eight
