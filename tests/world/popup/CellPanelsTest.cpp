@@ -11,11 +11,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
+#include "models/player/UserActionPower.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIEntityBase.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/helpers/TimeHelper.h"
+#include "world/popup/CellFigures.h"
 #include "world/popup/GridPopupParameters.h"
 #include "world/popup/GridSummaryPanels.h"
 
@@ -86,6 +88,16 @@ TEST_F(CellPanelsTest, AResourcePointAtTheCityLevelItNeedsSaysNothingOfIt) {
 
 // The thirtieth monster is the Kraken (a new kind every five levels), the first victory over it is still to be won,
 // and its group is fought from research stage 30 / 2 = 15.
+// An attack's cost turns red only when the captain has less action power than it asks: exactly enough is enough.
+TEST_F(CellPanelsTest, AnActionCostIsRedOnlyWhenThePowerFallsShortOfIt) {
+  constexpr const char* kShort = "#B52B2E";
+  for (const auto& [power, colour] : {std::pair{6, "#432B27"}, {5, "#432B27"}, {4, kShort}}) {
+    ModelManager::Get<UserActionPower>().ActionPowerValue = power;
+    EXPECT_EQ(ActionCostText(5, "#432B27"),
+              "Action power: <color=" + std::string(colour) + ">5</color> (you have " + std::to_string(power) + ")");
+  }
+}
+
 TEST_F(CellPanelsTest, AMonsterBeyondTheResearchSaysWhatItNeedsAndWhatItsFirstDefeatGives) {
   ModelManager::Get<CollegeTech>().CurResearchGroup = 4;
   OpenDetail(GridPopupType::MonsterDetail, GridDetailMonsterParam{30});
