@@ -471,6 +471,16 @@ TEST_F(PveBattleTest, ABossSkillIsShownLevelWithItsCasterAndReportedWhenTheShowE
   EXPECT_EQ(Journal(), journal + 1);
 }
 
+// A straw sailor from the bag that takes the crew's death shows itself and its name for two seconds.
+TEST_F(PveBattleTest, TheSailorWhoTakesTheCrewsDeathIsShownByName) {
+  Open(false);
+  Screen().Run()->SendReviveByItemBag(pve::PveDefine::DungeonScapegoatId);
+  m_Player.ExpectPicture("PveBattle/Revive/ItemIcon", "*/PveOthers/PveVoodooDollViolet.png");
+  m_Player.ExpectText("PveBattle/Revive/ReviveText", "Straw Sailor brings your crew back to its feet!");
+  m_Player.Advance(2.5f);
+  m_Player.ExpectHidden("PveBattle/Revive");
+}
+
 // The end of a run lists what it did, a line for each count: one row sailed brings the board to depth 2, and every
 // monster of the first row fell.
 // Professions 1, 2 and 3 start at steps 101, 201 and 301, whose cards are 1200001 (Swashbuckler), 1200002 (Berserker)
