@@ -5,6 +5,7 @@
 #include "city/harbour/BuildingEntryMgr.h"
 #include "core/framework/GameCore.h"
 #include "core/services/SettingComponent.h"
+#include "models/player/UserInfo.h"
 #include "models/pve/PveModel.h"
 #include "panels/support/ScreenFixture.h"
 
@@ -20,6 +21,15 @@ TEST_F(DungeonGateTest, TheFifthGateOpensWhenTheEarlierDungeonIsTenLayersDeep) {
   GameCore::Setting().SetMaxInt(PveModel::BestLayerKey(kEarlierDungeon), 9);
   EXPECT_FALSE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
   GameCore::Setting().SetMaxInt(PveModel::BestLayerKey(kEarlierDungeon), 10);
+  EXPECT_TRUE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
+}
+
+// With the ten layers, the gate opens at exactly the admiral level it asks for and stays shut a level below.
+TEST_F(DungeonGateTest, TheFifthGateOpensAtTheAdmiralLevelItAsksForAndNotBelow) {
+  GameCore::Setting().SetMaxInt(PveModel::BestLayerKey(kEarlierDungeon), 10);
+  Get<UserInfo>().UserLevel = 15;
+  EXPECT_FALSE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
+  Get<UserInfo>().UserLevel = 16;
   EXPECT_TRUE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
 }
 
