@@ -95,13 +95,13 @@ std::string WithExtra(int value, int extra, const char* pattern) {
   return extra < 1 ? Format("{0}", value) : Format(pattern, value, extra);
 }
 
-// The parts of a title that a hero holds, read as one name.
-std::string TitleName(const std::vector<std::string>& parts) {
+// The parts of a title that a hero holds, read as one name, or as a list of pieces where each is a name of its own.
+std::string TitleName(const std::vector<std::string>& parts, std::string_view between = " ") {
   std::vector<std::string> held;
   for (const std::string& part : parts) {
     if (!part.empty()) held.push_back(part);
   }
-  return Join(held, " ");
+  return Join(held, between);
 }
 
 std::string LandTitleOr(int titleId, const DRSlgprop& item) {
@@ -348,7 +348,8 @@ void HeroDetailsFormController::SetConferName() {
       default: break;
     }
   }
-  text->SetText(TitleName({emblazonment, truncheon, title, nobility}));
+  // The pieces of the next title are items, each with its own name: "Copper Crest, Copper Baton, Copper Patent".
+  text->SetText(TitleName({emblazonment, truncheon, title, nobility}, ", "));
 }
 
 void HeroDetailsFormController::SetLastConferName() {
