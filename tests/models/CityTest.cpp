@@ -82,6 +82,20 @@ TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {
   EXPECT_EQ(college.UpgradeQueue().size(), 1u);
 }
 
+// The one queue is taken while a research runs and free again at the second it ends.
+TEST_F(CityTest, TheResearchQueueIsFreeAtTheSecondItsResearchEnds) {
+  LogIn();
+  const CollegeTech& college = Get<CollegeTech>();
+  EXPECT_TRUE(college.HasIdelQueue());
+  const int64_t end = Clock::Now().AddSeconds(10).Ticks();
+  Push(Format("NsTechnologyInQueue technologyList {{ technologyId: 202 totalTime: 10 endTimeStamp: {0} }}", end));
+  EXPECT_FALSE(college.HasIdelQueue());
+  Clock::Advance(TimeSpan::FromSeconds(9));
+  EXPECT_FALSE(college.HasIdelQueue());
+  Clock::Advance(TimeSpan::FromSeconds(1));
+  EXPECT_TRUE(college.HasIdelQueue());
+}
+
 // A level's last research moves the college to the next level with an empty list of finished ones: the toast names
 // the research that ended the level just left, not the one that will end the next.
 TEST_F(CityTest, TheResearchThatEndsALevelIsTheOneNamed) {
