@@ -67,5 +67,17 @@ TEST_F(ExploreTest, TheTradeKingMovesAlongItsRouteAndBuysTheStockDown) {
   EXPECT_THAT(reached, testing::ElementsAre(2, 0));
 }
 
+// The trade king's level is the best whose score the profit reaches: scores of 1,000, 4,000 and 9,000 for levels 1
+// to 3, each reached at exactly its figure.
+TEST_F(ExploreTest, AProfitReachesATradeLevelAtExactlyItsScore) {
+  LogIn();
+  UserTradeKing& king = Get<UserTradeKing>();
+  for (const auto& [profit, level] : {std::pair(0, 0), {999, 0}, {1000, 1}, {8999, 2}, {9000, 3}, {25000, 5}}) {
+    king.TradeIncome = profit + 500;
+    king.TradeExpenses = 500;
+    EXPECT_EQ(king.GetProfitLevel(), level) << profit;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
