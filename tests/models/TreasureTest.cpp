@@ -1,0 +1,38 @@
+#include "data/rows/DRTreasure.h"
+#include "messages/Hero.h"
+#include "models/support/ModelFixture.h"
+
+namespace velmora {
+namespace {
+
+// Treasures open at level 5, where the admiral wears one. Treasures 2 and 3 are worn once statistic 25 reaches 5.
+class TreasureTest : public ModelFixture {
+ protected:
+  TreasureTest() { m_Tables.Set<DRTreasure>("#Id\tPutConditionType\tPutConditionPara\n2\t1\t25|5\n3\t1\t25|5"); }
+
+  int BadgeAfter(int level, int statistic, const std::string& equipped) {
+    auto snapshot = Snapshot();
+    snapshot.UserInfo.Mutable().Level = level;
+    snapshot.UserInfo.Mutable().StatisticsAttr.at(25) = statistic;
+    LogIn(snapshot);
+    Push("NsInitTreasures treasures { cfgId: 2 } treasures { cfgId: 3 } equippeds: " + equipped);
+    return Badge(Msg::ERedDotId::AdmiralTreasure);
+  }
+};
+
+// The badge asks to put a treasure on from the level that opens them, for a treasure whose condition is exactly met,
+// while a slot is free; an empty slot (0) is free.
+TEST_F(TreasureTest, TheBadgeAsksForATreasureAtExactlyItsThresholds) {
+  struct Case {
+    int Level, Statistic;
+    std::string Equipped;
+    int Badge;
+  };
+  for (const auto& [level, statistic, equipped, badge] :
+       {Case{5, 5, "0", 1}, {4, 5, "0", 0}, {5, 4, "0", 0}, {5, 5, "2", 0}}) {
+    EXPECT_EQ(BadgeAfter(level, statistic, equipped), badge) << level << ", " << statistic << ", " << equipped;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
