@@ -86,6 +86,23 @@ TEST_F(CellPanelsTest, AResourcePointAtTheCityLevelItNeedsSaysNothingOfIt) {
   m_Player.ExpectHidden("ResourceDetail/IsMatchText");
 }
 
+// Gathering at the reef is refused a level short of the city level it needs, and sets out at that level.
+TEST_F(CellPanelsTest, GatheringAsksForTheCityLevelOfTheResourceAndNoMore) {
+  for (const auto& [stage, sailsOut] : {std::pair{4, false}, {5, true}}) {
+    SCOPED_TRACE(stage);
+    ModelManager::Get<CollegeTech>().CurResearchGroup = stage;
+    OpenPopup({.DetailType = GridPopupType::ResourceDetail,
+               .m_Pos = {469, 322},
+               .m_ContentAreaParam = GridDetailResourceParam{.m_TableId = kIronReef2, .m_Last = 12345}});
+    m_Player.Tap("GridPopup/=Gather");
+    if (sailsOut) {
+      m_Player.WaitOpen("March");
+    } else {
+      m_Player.ExpectText("Toast/Text", "Gathering here takes a level 5 city.");
+    }
+  }
+}
+
 // The thirtieth monster is the Kraken (a new kind every five levels), the first victory over it is still to be won,
 // and its group is fought from research stage 30 / 2 = 15.
 // An attack's cost turns red only when the captain has less action power than it asks: exactly enough is enough.
