@@ -257,6 +257,9 @@ TEST_F(PveFlowTest, TheRouteCountsTheFragmentsInTheBag) {
   m_Player.ExpectRows("PveRouteDetails/SpoilContent", 2);
   m_Player.ExpectText("PveRouteDetails/SpoilContent/#1/HeroCount", "2");
   m_Player.ExpectText("PveRouteDetails/SpoilContent/#2/HeroCount", "3");
+  // Each shows its captain's portrait in the frame of his grade.
+  m_Player.ExpectPicture("PveRouteDetails/SpoilContent/#1/HeroIcon", "*/SlgPropIcon/PirateCaptainSky.png");
+  m_Player.ExpectPicture("PveRouteDetails/SpoilContent/#1/HeroFrame", "*/ANewUI/Bg_CommonUI_HeroQualityBg3.png");
 }
 
 // The chart lists the dungeons in the table's order, without the dark rooms and without the tutorial's shoals, each
