@@ -1,4 +1,6 @@
+#include "base/Format.h"
 #include "core/services/localization/Localize.h"
+#include "data/TableConst.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -80,6 +82,22 @@ TEST_F(LettersTest, AnOversizedLetterCostsNeitherTheConnectionNorTheRest) {
   Open(UIFormId::SLGMailLetterDetail, Conversation(bonny, "Bonny"));
   m_Player.Advance(1);
   EXPECT_THAT(ShownLetters(), testing::Contains(testing::HasSubstr("Still afloat")));
+}
+
+// The server keeps fifty letters of a conversation: the fiftieth arriving removes nothing, the fifty-first the oldest.
+TEST_F(LettersTest, TheOldestLetterGoesOnlyOnceAConversationHoldsMoreThanTheServerKeeps) {
+  const int kept = GetIntConst(TableConst::MailLimit);
+  Server(Format("letter-flood Bonny {0}", kept - 1));
+  m_Player.Advance(1);
+  Open(UIFormId::SLGMailLetterDetail, Conversation(LettersFrom("Bonny"), "Bonny"));
+  m_Player.Advance(1);
+  CountSent("NcRemoveMail");
+  Server("letter Bonny The last that fits");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcRemoveMail"), 0);
+  Server("letter Bonny One too many");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcRemoveMail"), 1);
 }
 
 TEST_F(LettersTest, AConversationHoldsOnlyItsCorrespondentsLettersAndNothingOfTheLastOne) {
