@@ -232,6 +232,9 @@ TEST_F(LettersTest, AConversationRowTellsWhoWroteLastAndWhatIsUnread) {
   EXPECT_TRUE(rc->Get<Text>("DateText")->GetText().starts_with("2026-06-01 ")) << rc->Get<Text>("DateText")->GetText();
   item.RefreshUI(ids, 0);
   EXPECT_TRUE(shows("ReadIcon") && !shows("NoReadIcon") && !shows("RedPoint"));
+  // A single letter unread is as unread as two.
+  item.RefreshUI(ids, 1);
+  EXPECT_TRUE(shows("NoReadIcon") && shows("RedPoint") && !shows("ReadIcon"));
   item.SetSendMailIcon(Get<UserInfo>().UserId);
   EXPECT_TRUE(shows("SendOutIcon") && !shows("ReadIcon"));
   EXPECT_FALSE(shows("SelectedIcon"));
