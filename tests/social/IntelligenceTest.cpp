@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "base/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/text/RichText.h"
 #include "messages/Common.h"
 #include "models/player/UserInfo.h"
@@ -139,6 +140,17 @@ TEST_F(IntelligenceTest, TheDetailTellsTheFleetAndCountsDownToItsArrival) {
   // The count-down shows whole seconds, so five seconds on it may read a second either way.
   m_Player.Advance(5);
   EXPECT_NEAR(seconds(), first - 5, 1);
+}
+
+// The pirate fleet's card is as tall as what it holds: below its button the same margin as at its sides.
+TEST_F(IntelligenceTest, ThePirateCardEndsAMarginBelowItsButton) {
+  Open(UIFormId::MonsterChargeDetial, MonsterChargeDetialFormController::Sample());
+  const auto place = [this](const std::string& element) {
+    return RectTransform::Of(*m_Player.Find("MonsterChargeDetial/" + element))->ScreenRect();
+  };
+  const Rect card = place("Window"), fleet = place("Window/Row"), button = place("LocationButton");
+  // The screen counts upwards from its foot.
+  EXPECT_NEAR(button.y - card.y, fleet.x - card.x, 1);
 }
 
 }  // namespace
