@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "base/Format.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/RectTransform.h"
 #include "messages/Common.h"
 #include "models/player/UserInfo.h"
 #include "models/world/InvestigationReportModel.h"
