@@ -239,6 +239,23 @@ TEST_F(SeaTest, AFleetThatDefendsATerritoryDrillsThereAndAlwaysWins) {
   EXPECT_EQ(client.Take<NsAddNewMail>().MailType, EMailType::BattleReport);
 }
 
+// A territory given up is no longer the captain's and is free for anyone; another's cannot be given up for him.
+TEST_F(SeaTest, AGivenUpTerritoryIsFreeAndAnothersCannotBeGivenUp) {
+  TestClient& first = LogInVeteran("first");
+  TestClient& second = LogInVeteran("second");
+  const Cell cell = HomeOf(first.Self()) + Cell{1, 0};
+  GainManor(first.Self(), cell);
+  second.Send(NcGiveUpLigeance({.GridId = IdOf(cell)}));
+  EXPECT_EQ(OwnerAt(TheRealm(), cell).Get(), &first.Self());
+  EXPECT_EQ(first.Self().Info.Manors.size(), 1u);
+
+  first.Inbox.clear();
+  first.Send(NcGiveUpLigeance({.GridId = IdOf(cell)}));
+  EXPECT_EQ(CellOf(*first.Take<NsRemoveManor>().Pos), cell);
+  EXPECT_TRUE(first.Self().Info.Manors.empty());
+  EXPECT_FALSE(OwnerAt(TheRealm(), cell));
+}
+
 // What a fleet carries is told to the captain whose harbour it sails for, and to nobody else.
 TEST_F(SeaTest, OnlyTheTargetOfAFleetLearnsWhatItCarries) {
   TestClient& first = LogInVeteran("first");
