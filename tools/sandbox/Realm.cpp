@@ -108,7 +108,11 @@ void Realm::Handle(Player& player, const Msg::Packet& request) {
     handler->Run(player, request);
   } catch (const Refusal& refusal) {
     Log::Warning("The sandbox refused {0}: {1}", name, refusal.what());
-    player.Push(refusal.Code ? Msg::NsError({.ErrCode = EnumValue(*refusal.Code)}) : ErrorText(kRefusedText));
+    if (refusal.Code) {
+      player.Push(Msg::NsError({.ErrCode = EnumValue(*refusal.Code)}));
+    } else {
+      player.Push(ErrorText(refusal.TextKey.empty() ? kRefusedText : refusal.TextKey.c_str()));
+    }
   } catch (const std::exception& error) {
     Log::Error("The sandbox failed on {0}: {1}", name, error.what());
     player.Push(ErrorText(kRefusedText));

@@ -239,6 +239,35 @@ TEST_F(SeaTest, AFleetThatDefendsATerritoryDrillsThereAndAlwaysWins) {
   EXPECT_EQ(client.Take<NsAddNewMail>().MailType, EMailType::BattleReport);
 }
 
+// A fleet may set out to take a territory only while the captain holds fewer than his research allows, counting
+// those that fleets are already on their way to take.
+TEST_F(SeaTest, NoFleetSetsOutForATerritoryPastTheLimit) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const Cell home = HomeOf(player);
+  ASSERT_GE(player.Info.ManorUpLimit, 2);
+  // Held already, all but one, far from the cells the fleets sail for.
+  for (int i = 0; i < player.Info.ManorUpLimit - 1; ++i) GainManor(player, home + Cell{-5, i});
+  int team = 0;
+  const auto occupy = [&](Cell cell) {
+    PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
+    army.StaffId = team;
+    client.Inbox.clear();
+    client.Send(NcMarchStart({.Army = army, .DestId = IdOf(cell), .Cmd = EMarchCommand::Occupy}));
+  };
+  occupy(home + Cell{1, 0});
+  EXPECT_NO_THROW(client.Take<NsMarchStart>());
+  occupy(home + Cell{2, 0});
+  EXPECT_EQ(client.Take<NsError>().ErrKey, "ServerTerritoriesFull");
+  EXPECT_EQ(VoyagesOf(player).size(), 1u);
+
+  // Once a territory is given up, there is room for one more.
+  client.Send(NcGiveUpLigeance({.GridId = IdOf(home + Cell{-5, 0})}));
+  team = 1;
+  occupy(home + Cell{2, 0});
+  EXPECT_NO_THROW(client.Take<NsMarchStart>());
+}
+
 // A territory given up is no longer the captain's and is free for anyone; another's cannot be given up for him.
 TEST_F(SeaTest, AGivenUpTerritoryIsFreeAndAnothersCannotBeGivenUp) {
   TestClient& first = LogInVeteran("first");

@@ -16,6 +16,21 @@ namespace velmora::sandbox {
 namespace {
 
 constexpr int kSlots = 4;
+constexpr const char* kTerritoriesFullText = "ServerTerritoriesFull";
+
+// The territories held and those a fleet is on its way to take, so that two fleets sent together cannot pass the
+// limit between them.
+int TerritoriesHeldOrSought(Player& player) {
+  const auto held = [&](Cell cell) {
+    return FindIf(player.Info.Manors, [cell](const PbManor& manor) { return CellOf(*manor.Pos) == cell; });
+  };
+  int count = static_cast<int>(player.Info.Manors.size());
+  for (const Voyage& voyage : VoyagesOf(player)) {
+    const bool takesCell = voyage.Command == EMarchCommand::Occupy || voyage.Command == EMarchCommand::Grab;
+    if (takesCell && !held(voyage.Target())) ++count;
+  }
+  return count;
+}
 
 // The player's bonus for a command, as the march form adds it up: each attribute is a share of at most 1.
 float SpeedBonusOf(Player& player, EMarchCommand command) {
@@ -255,9 +270,13 @@ Cost CostOf(Player& player, EMarchCommand command, Cell target) {
       expect(spot.What == Spot::Kind::Monster);
       return {.ActionPower = Row<DRMonsterslg>(spot.TableId).Action};
     case EMarchCommand::Collect: expect(spot.What == Spot::Kind::Resource); return {};
-    case EMarchCommand::Defend:
+    case EMarchCommand::Defend: expect(IsSea(target) && spot.What == Spot::Kind::Empty && !city); return {};
     case EMarchCommand::Occupy:
-    case EMarchCommand::Grab: expect(IsSea(target) && spot.What == Spot::Kind::Empty && !city); return {};
+    case EMarchCommand::Grab:
+      expect(IsSea(target) && spot.What == Spot::Kind::Empty && !city);
+      RequireOrSay(TerritoriesHeldOrSought(player) < player.Info.ManorUpLimit,
+                   "The captain holds as many territories as his research allows.", kTerritoriesFullText);
+      return {};
     case EMarchCommand::Siege:
       expect(spot.What == Spot::Kind::Rival || (city && city.Get() != &player));
       Require(!city || !(city->Info.InBirthShield || city->Info.InWarShield), "The city is shielded.",
