@@ -12,6 +12,7 @@
 #include "models/heroes/UserHeros.h"
 #include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -36,6 +37,13 @@ class HeroTrainTest : public ScreenFixture {
   }
 
   std::string Shown(const std::string& element) { return TextOf(m_Player.Find("HeroTrain/" + element)); }
+
+  static int PerYarn() {
+    const auto yarn = TableMgr::GetDataRow<DRAttribute>(TableMgr::GetDataRow<DRSlgprop>(kYarn)->AttributeId);
+    return yarn->attributeDefine.at(0).SubPara;
+  }
+
+  static int ExpOf(int level) { return TableMgr::GetDataRow<DRHerolevelup>(level)->Exp; }
 
   Ref<HeroData> m_Hero;
 };
@@ -91,6 +99,45 @@ TEST_F(HeroTrainTest, ExperiencePastTheAdmiralsCapIsAskedAboutByWhatGoesBeyond) 
   Press("BtnOK");
   m_Player.WaitOpen("Confirm");
   m_Player.ExpectText("Confirm/Description", Localize("HeroTrainTip5", perYarn - 30));
+}
+
+// The preview climbs a level when the experience added reaches exactly what the level needs, and not one short of it.
+TEST_F(HeroTrainTest, ALevelsWholeExperienceReachesTheNextLevelAndOneShortDoesNot) {
+  const int level = m_Hero->Level;
+  ASSERT_TRUE(TableMgr::FindDataRow<DRHerolevelup>(level + 1));
+  ASSERT_GE(ExpOf(level), PerYarn() + 1);
+  struct Case {
+    int shortBy;
+    int shownLevel;
+    std::string exp;
+  };
+  for (const Case& c : {Case{0, level + 1, Format("0/{0}", ExpOf(level + 1))},
+                        Case{1, level, Format("{0}/{1}", ExpOf(level) - 1, ExpOf(level))}}) {
+    SCOPED_TRACE(c.shortBy);
+    m_Hero->Exp = ExpOf(level) - PerYarn() - c.shortBy;
+    OpenFor(1);
+    Press("Grid/#1/BtnAdd");
+    EXPECT_EQ(Shown("LabLaterLv"), Localize("laboratoryText1", c.shownLevel));
+    EXPECT_EQ(Shown("LabExp"), c.exp);
+    UIExtension::CloseUIForm(UIFormId::HeroTrain);
+    m_Player.Advance(1);
+  }
+}
+
+// Experience that takes the hero exactly to what the admiral's level allows is used at once, with nothing to ask, and
+// a further yarn is refused.
+TEST_F(HeroTrainTest, ExperienceUpToTheAdmiralsCapIsUsedWithoutAsking) {
+  const int cap = TableMgr::GetDataRow<DRMainlord>(Get<UserInfo>().UserLevel)->HeroLevel;
+  m_Hero->Level = cap;
+  m_Hero->Exp = ExpOf(cap) - PerYarn();
+  OpenFor(2);
+  Press("Grid/#1/BtnAdd");
+  Press("Grid/#1/BtnAdd");
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "1/2");
+  CountSent(kAnyRequest);
+  Press("BtnOK");
+  EXPECT_FALSE(IsOpen(UIFormId::Confirm));
+  EXPECT_EQ(CountSent("NcHeroUseExpItem"), 1);
 }
 
 }  // namespace
