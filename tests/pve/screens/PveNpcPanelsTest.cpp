@@ -17,6 +17,7 @@
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/entities/Items.h"
 #include "pve/core/rules/GlobalInterfaceHelper.h"
+#include "pve/core/run/CoreEvents.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
@@ -384,6 +385,22 @@ TEST_F(PveNpcPanelsTest, TheCollegePanelAsksOnceTheCoinsReachThePrice) {
     m_Player.Tap("PveCollegePanel/CloseCollege");
     m_Player.WaitClosed("PveCollegePanel");
   }
+}
+
+// Offered through the board's panel, each of the sea daughter's blessings shows its mark and the coin it is paid in.
+TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
+  Run().FireEventNow(
+      pve::AddEntityEvent{{pve::EntitySetupParam(Run(), pve::kSeaDaughterId)}, pve::AddEntityPosition::Back});
+  const auto daughter = std::ranges::find(Run().pveData->entitiesInBattle, pve::kSeaDaughterId,
+                                          [](const auto& entity) { return entity->tableId; });
+  ASSERT_NE(daughter, Run().pveData->entitiesInBattle.end());
+  auto param = Panel(pve::OpenInteractivePanelType::SeaDaughter, 0);
+  param->tableId = pve::kSeaDaughterId;
+  param->Bind(**daughter);
+  UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, param);
+  m_Player.WaitOpen("PveInteractivePanel");
+  m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/AttIcon", "*/ANewUI/PveCrossedSwordsSea.png");
+  m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/MoneyIcon", "*/ANewUI/PveTwoCoinsGold.png");
 }
 
 // A form that shows nothing true without its value says so and leaves, rather than standing open and empty over the
