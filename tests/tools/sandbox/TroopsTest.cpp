@@ -50,5 +50,46 @@ TEST_F(TroopsTest, ACancelledTrainingReturnsHalfItsPriceAndNoSoldiers) {
   EXPECT_EQ(SoldiersOf(player, kSwordsman).Garrison, garrison);
 }
 
+// A cure takes its patients off the wounded until its end and then sends them to the garrison; it cures no more than
+// are wounded, nor one kind twice, and a second waits for the first.
+TEST_F(TroopsTest, ACureHealsItsPatientsAtItsEndAndNoMoreThanAreWounded) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  TheRealm().RunCommand("soldiers", {std::to_string(kSwordsman), "100", "30"});
+  const auto cure = [&](std::vector<int32_t> ids, std::vector<int32_t> counts) {
+    client.Inbox.clear();
+    client.Send(NcCureSoldier({.TableIDs = std::move(ids), .Counts = std::move(counts)}));
+  };
+  cure({kSwordsman}, {31});
+  EXPECT_NO_THROW(client.Take<NsError>());
+  cure({kSwordsman, kSwordsman}, {10, 10});
+  EXPECT_NO_THROW(client.Take<NsError>());
+  EXPECT_EQ(SoldiersOf(player, kSwordsman).Injuer, 30);
+
+  cure({kSwordsman}, {20});
+  const NsCureBegin begun = client.Take<NsCureBegin>();
+  EXPECT_EQ(SoldiersOf(player, kSwordsman).Injuer, 10);
+  cure({kSwordsman}, {5});
+  EXPECT_NO_THROW(client.Take<NsError>());
+  EXPECT_EQ(SoldiersOf(player, kSwordsman).Injuer, 10);
+  TheRealm().Advance(begun.EndTick - TheRealm().Now() - kTicksPerSecond);
+  EXPECT_EQ(SoldiersOf(player, kSwordsman).Garrison, 100);
+  TheRealm().Advance(2 * kTicksPerSecond);
+  EXPECT_NO_THROW(client.Take<NsCureComplete>());
+  EXPECT_EQ(SoldiersOf(player, kSwordsman).Garrison, 120);
+}
+
+// A cancelled cure leaves its patients wounded again.
+TEST_F(TroopsTest, ACancelledCureLeavesThePatientsWounded) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  TheRealm().RunCommand("soldiers", {std::to_string(kSwordsman), "100", "30"});
+  client.Ask<NsCureBegin>(NcCureSoldier({.TableIDs = {kSwordsman}, .Counts = {20}}));
+  client.Send(NcCureCancel());
+  EXPECT_EQ(SoldiersOf(player, kSwordsman).Injuer, 30);
+  TheRealm().Advance(kTicksPerDay);
+  EXPECT_EQ(SoldiersOf(player, kSwordsman).Garrison, 100);
+}
+
 }  // namespace
 }  // namespace velmora::sandbox
