@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "data/HeroUtil.h"
 #include "data/LeagueRights.h"
 #include "messages/Battle.h"
@@ -13,6 +14,7 @@
 #include "social/challenges/UILeagueMonsterFightResultFormController.h"
 #include "social/challenges/UILeagueMonsterUnlockFormController.h"
 #include "social/replay/ReplayBattleFormController.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -73,6 +75,26 @@ TEST_F(LeagueMonsterTest, TheRankAndTheFundsDecideWhetherToAsk) {
 }
 
 // The spoils show once the chest has been tapped and the server has answered, whichever comes first.
+// A star for more than none, three and six bosses beaten; a hunt that beat none shows no win at all.
+TEST_F(LeagueMonsterTest, TheResultsStarsCountTheBossesBeatenPastEachMark) {
+  const struct {
+    int Wins;
+    bool Won;
+    int Stars;
+  } cases[] = {{0, false, 0}, {1, true, 1}, {3, true, 1}, {4, true, 2}, {6, true, 2}, {7, true, 3}};
+  for (const auto& [wins, won, stars] : cases) {
+    SCOPED_TRACE(wins);
+    Open(UIFormId::UILeagueMonsterFightResult, UILeagueMonsterFightResultFormController::Parameters{.WinTimes = wins});
+    const auto shown = [this](const std::string& key) {
+      return m_Player.Find("UILeagueMonsterFightResult/" + key)->ActiveSelf();
+    };
+    EXPECT_EQ(shown("WinResult"), won);
+    for (int star = 1; star <= 3; ++star) EXPECT_EQ(shown(Format("Star_0{0}", star)), star <= stars) << star;
+    UIExtension::CloseUIForm(UIFormId::UILeagueMonsterFightResult);
+    m_Player.WaitClosed("UILeagueMonsterFightResult");
+  }
+}
+
 TEST_F(LeagueMonsterTest, TheSpoilsShowOnceAfterBothTheTapAndTheAnswer) {
   const std::vector<LootResult> loot = {{.Id = 4001, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 2}};
   for (const bool tapFirst : {true, false}) {
