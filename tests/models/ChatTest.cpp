@@ -96,6 +96,17 @@ TEST_F(ChatTest, WhatThePlayerSendsIsStoredOnceAndOnlyTheWorldCosts) {
   EXPECT_EQ(SentNames(), std::vector<std::string>{"NcOmMsgChannelCurrencyCost"});
 }
 
+// The chat lists its ten latest partners: the eleventh from the newest drops out, and the tenth stays.
+TEST_F(ChatTest, TheTenLatestPartnersAreListed) {
+  for (int64_t sender = 2; sender <= 12; ++sender) {
+    HearPrivate(Msg::PbMsgBody({.FromName = Format("Captain {0}", sender)}), 40 + sender, sender);
+  }
+  const auto names = Get<Chat>().GetUserNames();
+  EXPECT_EQ(names.size(), 10u);
+  EXPECT_TRUE(names.contains(3));
+  EXPECT_FALSE(names.contains(2));
+}
+
 // The player's own copy takes the next id, which the service may give to someone else's line as well.
 TEST_F(ChatTest, LinesThatShareAnIdHaveSerialsOfTheirOwn) {
   Hear(Msg::PbMsgBody({.Text = "one"}), 7);
