@@ -10,9 +10,12 @@
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
+#include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/run/Pve.h"
@@ -260,6 +263,28 @@ TEST_F(PveFlowTest, TheRouteCountsTheFragmentsInTheBag) {
   // Each shows its captain's portrait in the frame of his grade.
   m_Player.ExpectPicture("PveRouteDetails/SpoilContent/#1/HeroIcon", "*/SlgPropIcon/PirateCaptainSky.png");
   m_Player.ExpectPicture("PveRouteDetails/SpoilContent/#1/HeroFrame", "*/ANewUI/Bg_CommonUI_HeroQualityBg3.png");
+}
+
+// The guided voyage's route points its finger at "End the voyage": between the two buttons' labels and low, so that
+// its hand, which hangs down to the right, hides neither.
+TEST_F(PveFlowTest, TheGuidedRoutesFingerHidesNeitherLabel) {
+  OpenBattle();
+  UIExtension::OpenUIForm(UIFormId::PveRouteDetails,
+                          PveRouteDetailsParam{.pve = Battle().Run().Get(), .InstanceId = pve::kGuidedDungeonId});
+  m_Player.WaitOpen("PveRouteDetails");
+  m_Player.Advance(1);
+  const auto finger = m_Player.Find("PveRouteDetails/Cancel")->FindDescendant("EFF_zhiyin");
+  ASSERT_TRUE(finger);
+  const Vector2 tip(Canvas::CameraOf(*finger)->WorldToScreenPoint(finger->Position()));
+  const auto rect = [&](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const Rect end = rect("PveRouteDetails/Cancel/=End the voyage");
+  const Rect later = rect("PveRouteDetails/Confirm/=Leave for now");
+  EXPECT_GT(tip.x, end.Max().x) << "the finger stands on the label it points at";
+  EXPECT_LT(tip.x, later.Min().x) << "the finger stands on the other button's label";
+  // Screen rectangles count upwards: the tip is no higher than the labels' middle, so the hand hangs below them.
+  EXPECT_LT(tip.y, std::min(end.Center().y, later.Center().y)) << "the hand hangs over the labels";
 }
 
 // The chart lists the dungeons in the table's order, without the dark rooms and without the tutorial's shoals, each

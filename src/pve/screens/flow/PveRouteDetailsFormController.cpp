@@ -197,7 +197,10 @@ void Self::ShowGuide() {
     m_GuideUIObj = pointer;
     pointer->SetSortingOrder(Depth() + 1);
   };
-  EntityClientHelper::OnHandleBeginnerGuide(RC().Get("Cancel"), {this, place}, true);
+  // In the button's middle the finger would hide its label, so it points where the button names a place beside it.
+  const auto button = RC().Get("Cancel");
+  const auto beside = button->FindDescendant("FingerAt");
+  EntityClientHelper::OnHandleBeginnerGuide(beside ? beside : button, {this, place}, true);
 }
 
 void Self::CloseRouteDetailsUI() { OnClearRouteDetailsUI(); }
