@@ -264,6 +264,13 @@ TEST_F(ReplayTest, AStrengthPastTheLargestIntFallsByItsShare) {
   EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/PlayerHero/Numer")), "-100000000");
 }
 
+// A fleet that sails with wounded aboard starts the fight with its bar short by their share: 75 fit of 100.
+TEST_F(ReplayTest, AFleetsWoundedLeaveItsBarShortFromTheStart) {
+  Open(UIFormId::ReplayBattle,
+       Replay(Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 75, .Injury = 25})})));
+  m_Player.ExpectFill("ReplayBattle/PlayerHero/HP", 75);
+}
+
 // The quick finish waits for the fourth round, and for the level that opens it.
 TEST_F(ReplayTest, TheResultButtonComesWithTheFourthRoundAndIsLockedBelowItsLevel) {
   Get<UserInfo>().UserLevel = 1;
