@@ -79,5 +79,14 @@ TEST_F(ExploreTest, AProfitReachesATradeLevelAtExactlyItsScore) {
   }
 }
 
+// A captain holding exactly the major shareholder's share (0.3 in the tables) is one, and just below it is not.
+TEST_F(ExploreTest, AMajorShareholderHoldsAtLeastTheTablesShare) {
+  LogIn();
+  for (const auto& [share, major] : {std::pair(0.2999, false), {0.3, true}, {0.5, true}}) {
+    Push(Format("Explore.NsSyncExploration citys {{ id: 1 visible: 1 capital: 1000 ownShare: {0} }}", share));
+    EXPECT_EQ(ForceManager::IsMajorShareholder(1), major) << share;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -74,8 +74,10 @@ double ForceManager::OwnShareOfCity(int cityId) { return ValueOr(ForcesOfCity(ci
 
 bool ForceManager::HasShareOnCity(int cityId) { return OwnShareOfCity(cityId) > kLeastShare; }
 
+// Shares are compared as the server counts them, to four places: the table's 0.3 is a float a hair above the 0.3
+// that a share of exactly thirty per cent arrives as.
 bool ForceManager::IsMajorShareholder(int cityId) {
-  return OwnShareOfCity(cityId) >= GetFloatConst(TableConst::MajorShareholder);
+  return RoundShare(OwnShareOfCity(cityId)) >= RoundShare(GetFloatConst(TableConst::MajorShareholder));
 }
 
 int64_t ForceManager::CapitalOfCity(int cityId) { return ValueOr(TheForces().Capitals, cityId); }
