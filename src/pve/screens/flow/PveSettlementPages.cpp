@@ -140,8 +140,11 @@ bool PveLabyrinthSettlement::ShowLevelBar(int experience) {
   const auto& user = ModelManager::Get<UserInfo>();
   const auto lord = TableMgr::GetDataRow<DRMainlord>(user.UserLevel);
   if (!lord || lord->Exp <= 0) return false;
-  const double share = (static_cast<double>(experience) + user.UserExp) / lord->Exp;
+  const int64_t reached = static_cast<int64_t>(experience) + user.UserExp;
+  const double share = static_cast<double>(reached) / lord->Exp;
   RcOf(m_Page).Get<ProgressBar>("Progress")->SetProgress(static_cast<float>(std::clamp(share, 0.0, 1.0)));
+  // The bar is the admiral's way to his next level, the voyage's experience counted: its caption says so in figures.
+  RcOf(m_Page).Get<Text>("LevelText")->SetText(Localize("PveSettlement_LevelBar", user.UserLevel, reached, lord->Exp));
   return true;
 }
 
