@@ -51,6 +51,16 @@ TEST_F(WorldModelsTest, ACellCanBeOccupiedAlongAChainOfAllianceCellsFromTheCity)
   EXPECT_TRUE(manors.ManorAdjacentBlock({12, 10}));
 }
 
+// Each of the city's four sides leads on, and nothing two cells off or across a corner does.
+TEST_F(WorldModelsTest, EachSideOfTheCityIsAdjacent) {
+  LogInAt(10, 10);
+  const UserManor& manors = Get<UserManor>();
+  for (const auto& [x, y, adjacent] : {std::tuple(11, 10, true), {9, 10, true}, {10, 11, true}, {10, 9, true},
+                                       {12, 10, false}, {10, 8, false}, {9, 9, false}}) {
+    EXPECT_EQ(manors.ManorAdjacentBlock({x, y}), adjacent) << x << ", " << y;
+  }
+}
+
 TEST_F(WorldModelsTest, YieldsFollowTheTerritories) {
   LogIn();
   const auto [currency, amount] = UserManor::GetManorYield(1).front();
