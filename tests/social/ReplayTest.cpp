@@ -266,8 +266,7 @@ TEST_F(ReplayTest, AStrengthPastTheLargestIntFallsByItsShare) {
 
 // A fleet that sails with wounded aboard starts the fight with its bar short by their share: 75 fit of 100.
 TEST_F(ReplayTest, AFleetsWoundedLeaveItsBarShortFromTheStart) {
-  Open(UIFormId::ReplayBattle,
-       Replay(Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 75, .Injury = 25})})));
+  Open(UIFormId::ReplayBattle, Replay(Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 75, .Injury = 25})})));
   m_Player.ExpectFill("ReplayBattle/PlayerHero/HP", 75);
 }
 
