@@ -9,6 +9,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailUtils.h"
 #include "social/reports/MonsterChargeReportFormController.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -121,6 +122,48 @@ TEST_F(MailTest, AScoutingRowReadsItsResultAndTargetByName) {
   m_Player.Tap("Mail/BattleBtn");
   m_Player.Advance(0.2f);
   m_Player.ExpectText("Mail/Content/#1/Title", title(29));
+}
+
+// The other side of a battle shows its own portrait: a sea monster's, or the drill's captain's card.
+TEST_F(MailTest, ABattlesOtherSideShowsTheMonsterOrTheDrillsCaptain) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const int64_t self = Get<UserInfo>().UserId;
+  const struct {
+    int64_t MailId;
+    Msg::EReportType Kind;
+    bool IsMonster;
+    const char* Portrait;
+  } cases[] = {{981, Msg::EReportType::AttackWin, true, "*/MonsterIcon/CrabDeepMedal192.png"},
+               {982, Msg::EReportType::ArmyExerciseWin, false, "*/HeroCard/HeroHead1.png"}};
+  for (const auto& [id, kind, isMonster, portrait] : cases) {
+    SCOPED_TRACE(id);
+    const Msg::PbReportHead head(
+        {.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+         .ReportType = kind});
+    const auto army = [](int64_t owner, bool monster) {
+      // A drill's opponent is named by a text key.
+      const Msg::PbArmy side({.OwnerId = owner,
+                              .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 10})},
+                              .OwnerName = owner == 0 ? "MilitaryExerciseText1" : "Marlow",
+                              .HeadIconId = 1,
+                              .IsMonster = monster});
+      return Msg::PbReportArmy({.Before = side, .After = side});
+    };
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    Get<MailList>().On(Msg::NsGetMailBody(
+        {.MailId = id,
+         .MailType = kKind,
+         .MailBody = Msg::PbBattleReportBody(
+                         {.Result = Msg::EFightResule::FrIntruderWin,
+                          .AttackTeam = Msg::PbReportTeam({.TeamMaster = self, .Armies = {army(self, false)}}),
+                          .DefendTeam = Msg::PbReportTeam({.Armies = {army(0, isMonster)}})})
+                         .ToBytes()}));
+    Open(UIFormId::SLGMailBattleReport,
+         BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, id), .MailType = kKind, .MailId = id});
+    m_Player.ExpectPicture("SLGMailBattleReport/BattleContent/OtherHeroIcon", portrait);
+    UIExtension::CloseUIForm(UIFormId::SLGMailBattleReport);
+    m_Player.WaitClosed("SLGMailBattleReport");
+  }
 }
 
 // A scout report shows each amount that the scouts saw; one below zero cannot be, and shows as none.
