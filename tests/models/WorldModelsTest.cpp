@@ -55,8 +55,9 @@ TEST_F(WorldModelsTest, ACellCanBeOccupiedAlongAChainOfAllianceCellsFromTheCity)
 TEST_F(WorldModelsTest, EachSideOfTheCityIsAdjacent) {
   LogInAt(10, 10);
   const UserManor& manors = Get<UserManor>();
-  for (const auto& [x, y, adjacent] : {std::tuple(11, 10, true), {9, 10, true}, {10, 11, true}, {10, 9, true},
-                                       {12, 10, false}, {10, 8, false}, {9, 9, false}}) {
+  const std::tuple<int, int, bool> cells[] = {{11, 10, true},  {9, 10, true},  {10, 11, true}, {10, 9, true},
+                                              {12, 10, false}, {10, 8, false}, {9, 9, false}};
+  for (const auto& [x, y, adjacent] : cells) {
     EXPECT_EQ(manors.ManorAdjacentBlock({x, y}), adjacent) << x << ", " << y;
   }
 }
