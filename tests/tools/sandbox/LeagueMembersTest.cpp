@@ -1,0 +1,78 @@
+#include "data/LeagueRights.h"
+#include "messages/LeagueMembers.h"
+#include "sandbox/features/Leagues.h"
+#include "tools/sandbox/support/SandboxTest.h"
+
+namespace velmora::sandbox {
+namespace {
+
+class LeagueMembersTest : public SandboxTest {
+ protected:
+  static int RankOf(const League& league, int64_t uid) { return league.Classes.at(uid); }
+
+  // A member of the veteran's alliance other than himself.
+  static int64_t Shipmate(Player& president) {
+    for (const auto& [uid, rank] : OwnLeague(president).Classes) {
+      if (uid != president.Id()) return uid;
+    }
+    throw std::runtime_error("the alliance has no other member");
+  }
+};
+
+constexpr int kMember = static_cast<int>(ELeagueClass::LC_Member);
+constexpr int kVicePresident = static_cast<int>(ELeagueClass::LC_VicePresident);
+constexpr int kPresident = static_cast<int>(ELeagueClass::LC_President);
+
+// A member climbs a rank at a time up to vice-president, never to the presidency, and comes down no lower than a
+// member.
+TEST_F(LeagueMembersTest, RanksClimbToVicePresidentAndFallToMember) {
+  TestClient& client = LogInVeteran();
+  Player& president = client.Self();
+  const League& league = OwnLeague(president);
+  const int64_t mate = Shipmate(president);
+  const int start = RankOf(league, mate);
+  for (int rank = start; rank < kVicePresident; ++rank) client.Send(NcUpgradeMemberAuthority({.Uid = mate}));
+  EXPECT_EQ(RankOf(league, mate), kVicePresident);
+  client.Inbox.clear();
+  EXPECT_NO_THROW(client.Ask<NsError>(NcUpgradeMemberAuthority({.Uid = mate})));
+  EXPECT_EQ(RankOf(league, mate), kVicePresident);
+
+  for (int rank = kVicePresident; rank > kMember; --rank) client.Send(NcDowngradeMemberAuthority({.Uid = mate}));
+  EXPECT_EQ(RankOf(league, mate), kMember);
+  client.Inbox.clear();
+  EXPECT_NO_THROW(client.Ask<NsError>(NcDowngradeMemberAuthority({.Uid = mate})));
+  EXPECT_EQ(RankOf(league, mate), kMember);
+}
+
+// An expelled member is gone from the alliance and from its count.
+TEST_F(LeagueMembersTest, AnExpelledMemberIsGoneFromTheCount) {
+  TestClient& client = LogInVeteran();
+  League& league = OwnLeague(client.Self());
+  const int64_t mate = Shipmate(client.Self());
+  const int members = league.Info.MemberCount;
+  client.Send(NcAbandonMember({.Uid = mate}));
+  EXPECT_FALSE(league.Classes.contains(mate));
+  EXPECT_EQ(league.Info.MemberCount, members - 1);
+}
+
+// The presidency is handed over whole: the new president heads the alliance, the old one is a member, and only a
+// senior expels a junior.
+TEST_F(LeagueMembersTest, ThePresidencyIsHandedOverAndOnlyASeniorExpels) {
+  TestClient& client = LogInVeteran();
+  Player& president = client.Self();
+  League& league = OwnLeague(president);
+  const int64_t mate = Shipmate(president);
+  client.Send(NcAbdicate({.Uid = mate}));
+  EXPECT_EQ(RankOf(league, mate), kPresident);
+  EXPECT_EQ(RankOf(league, president.Id()), kMember);
+  EXPECT_NO_THROW(client.Ask<NsError>(NcAbdicate({.Uid = mate})));
+
+  // Even a vice-president, who may expel, expels nobody above him.
+  league.Classes[president.Id()] = kVicePresident;
+  client.Inbox.clear();
+  EXPECT_NO_THROW(client.Ask<NsError>(NcAbandonMember({.Uid = mate})));
+  EXPECT_TRUE(league.Classes.contains(mate));
+}
+
+}  // namespace
+}  // namespace velmora::sandbox
