@@ -2,8 +2,8 @@
 #include "data/rows/DRAttribute.h"
 #include "data/rows/DRQuickpurchase.h"
 #include "data/rows/DRUnionshop.h"
-#include "messages/LeagueServices.h"
 #include "messages/Item.h"
+#include "messages/LeagueServices.h"
 #include "sandbox/features/Leagues.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
