@@ -61,8 +61,10 @@ void PveBattleTaps::OnTap(int serialId) {
   const auto entity = m_Stage.run->pveData->GetEntity(serialId);
   if (!entity) return;
   // A boss in the last row in sight waits face down until the run wakes it. Its click would let it strike the captain
-  // while his blows fall on nothing, so it waits for its turn with the card.
-  if (entity->GetEntityType() == EntityType::Monster && entity->GetEntityState() == EntityState::Prepare) return;
+  // while his blows fall on nothing, so it waits for its turn with the card, and the player is told why.
+  if (entity->GetEntityType() == EntityType::Monster && entity->GetEntityState() == EntityState::Prepare) {
+    return PopTips(LocalizedString("PveCardFaceDown").Val());
+  }
   if (m_Stage.skills.IsTargetSelecting()) {
     m_Stage.run->SendUseSkillEventToPve(true, serialId);
     m_Stage.skills.CloseTargetSelect(false);
