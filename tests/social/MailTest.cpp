@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSystemnotificationtype.h"
@@ -164,6 +165,22 @@ TEST_F(MailTest, ABattlesOtherSideShowsTheMonsterOrTheDrillsCaptain) {
     UIExtension::CloseUIForm(UIFormId::SLGMailBattleReport);
     m_Player.WaitClosed("SLGMailBattleReport");
   }
+}
+
+// A pirate raid's report opened as a battle report, as a shared one is, shows the raiders' ship and the captain.
+TEST_F(MailTest, ARaidOpenedAsABattleReportShowsTheRaidersShipAndTheCaptain) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  Msg::PbReportHead raid = MonsterChargeReportFormController::Sample();
+  raid.MailHead.Mutable().Id = 983;
+  raid.MailHead.Mutable().MailType = kKind;
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = raid.ToBytes()}));
+  Open(UIFormId::SLGMailBattleReport,
+       BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, 983), .MailType = kKind, .MailId = 983});
+  for (const char* ship : {"PirateIcon", "BDPirateIcon"})
+    m_Player.ExpectPicture(Format("SLGMailBattleReport/BattlePirateContent/{0}", ship),
+                           "*/SlgShipIcon/PirateFlagSteel256.png");
+  m_Player.ExpectPicture("SLGMailBattleReport/BattlePirateContent/SelfHeroIcon",
+                         "*/SlgLordHead/PirateCaptainNavyMedal192.png");
 }
 
 // A scout report shows each amount that the scouts saw; one below zero cannot be, and shows as none.
