@@ -123,6 +123,22 @@ TEST_F(FleetTest, ATeamsHeroesAreAwayFromItsDepartureToItsReturn) {
   EXPECT_TRUE(Get<Staff>().IsHeroAvailable(12));
 }
 
+// Two of the teams are unlocked, of three heroes each: the third team is not the player's yet, a team of three is
+// full and one of two is not, and with both unlocked teams away no team is idle.
+TEST_F(FleetTest, TeamsStopAtTheirCountAndTheirCapacity) {
+  LogIn();
+  Push("NsSyncStaff teamCount: 2 teamCapacity: 3 teams { heroes: [1, 2, 3] } teams { heroes: [4, 5] } teams { }");
+  Staff& staff = Get<Staff>();
+  EXPECT_TRUE(staff.GetTeam(1));
+  EXPECT_FALSE(staff.GetTeam(2));
+  EXPECT_TRUE(staff.IsTeamFullFilled(0));
+  EXPECT_FALSE(staff.IsTeamFullFilled(1));
+  Push("NsMarchStart lockStaff: 0");
+  EXPECT_TRUE(staff.IsHasIdleTeam());
+  Push("NsMarchStart lockStaff: 1");
+  EXPECT_FALSE(staff.IsHasIdleTeam());
+}
+
 TEST_F(FleetTest, AHeroKeepsItsRecordAndShowsABadgeWhileAStarIsAffordable) {
   m_Tables.Set<DRStartemplate>("#Id\tNextId\tItemId\tItemNum\n1\t2\t50\t99\n2\t0\t50\t10");
   LogIn();
