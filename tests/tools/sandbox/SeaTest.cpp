@@ -7,6 +7,7 @@
 #include "messages/Manor.h"
 #include "messages/Reinforce.h"
 #include "sandbox/features/Allies.h"
+#include "sandbox/features/Research.h"
 #include "sandbox/features/sea/Sea.h"
 #include "sandbox/features/sea/Voyage.h"
 #include "tools/sandbox/support/SandboxTest.h"
@@ -193,6 +194,35 @@ TEST_F(SeaTest, AnAllysCityTakesATransportAndKeepsAReinforcement) {
     EXPECT_EQ(head.MailHead->SenderName, first.Self().Info.UserName);
     EXPECT_EQ(head.Parameters, (std::vector<std::string>{"True", "4", "100"}));
   }
+}
+
+// An ally's room counts the fit soldiers of the fleets that have arrived, not of those on their way, and the
+// fleet's own captain sees it under way and then arrived.
+TEST_F(SeaTest, AnAllysRoomCountsTheFleetsThatHaveArrived) {
+  TestClient& first = LogInVeteran("first");
+  TestClient& second = LogInVeteran("second");
+  Player& host = second.Self();
+  first.Self().Info.LeagueId = host.Info.LeagueId = 7;
+  const auto room = [&] {
+    first.Inbox.clear();
+    return first.Ask<NsReceiveArmyInfo>(NcReceiveArmyInfo({.Uid = host.Info.UserId}));
+  };
+  const auto state = [&] {
+    first.Inbox.clear();
+    return first.Ask<NsReinforeArmyInfo>(NcReinforeArmyInfo()).Army->ArmyState;
+  };
+  PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 60})}});
+  army.StaffId = 1;
+  const PbMarchObj march =
+      *first.Ask<NsMarchStart>(NcMarchStart({.Army = army, .DestId = IdOf(HomeOf(host)), .Cmd = EMarchCommand::Reinforce}))
+           .MarchObj;
+  EXPECT_EQ(room().ReceiveNum, 0);
+  EXPECT_EQ(state(), 2);
+  AdvanceTo(march.EndTime + kTicksPerSecond);
+  const NsReceiveArmyInfo arrived = room();
+  EXPECT_EQ(arrived.ReceiveNum, 60);
+  EXPECT_EQ(arrived.RoomCap, TechValue(host, TechnologyAttributeType::EtReinfoceRoomCapacity));
+  EXPECT_EQ(state(), 3);
 }
 
 // The player's fleet that stays with an ally, as the recall form asks for it.
