@@ -213,9 +213,10 @@ TEST_F(SeaTest, AnAllysRoomCountsTheFleetsThatHaveArrived) {
   };
   PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 60})}});
   army.StaffId = 1;
-  const PbMarchObj march =
-      *first.Ask<NsMarchStart>(NcMarchStart({.Army = army, .DestId = IdOf(HomeOf(host)), .Cmd = EMarchCommand::Reinforce}))
-           .MarchObj;
+  const PbMarchObj march = *first
+                                .Ask<NsMarchStart>(NcMarchStart(
+                                    {.Army = army, .DestId = IdOf(HomeOf(host)), .Cmd = EMarchCommand::Reinforce}))
+                                .MarchObj;
   EXPECT_EQ(room().ReceiveNum, 0);
   EXPECT_EQ(state(), 2);
   AdvanceTo(march.EndTime + kTicksPerSecond);
