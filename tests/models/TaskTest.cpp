@@ -84,5 +84,17 @@ TEST_F(TaskTest, StatisticsCountFromTheLogin) {
   EXPECT_EQ(task->State, TsCompleted);
 }
 
+// A task that asks for heroes or territories of a level counts those at exactly that level too.
+TEST_F(TaskTest, HeroesAndTerritoriesCountFromExactlyTheirLevel) {
+  LogIn();
+  for (const auto& [hero, level] : {std::pair(1, 4), {2, 5}, {3, 6}}) {
+    Push(Format("NsHeroGet hero {{ tableId: {0} level: {1} }}", hero, level));
+    Push(Format("NsAddManor manor {{ pos {{ x: {0} y: 1 }} manorLv: {0} }}", level - 3));
+  }
+  const TaskModel::Task task(*TableMgr::GetDataRow<DRMaintask>(1));
+  EXPECT_EQ(task.HaveHeroCount(5), 2);
+  EXPECT_EQ(task.GetLigeancesCount(2), 2);
+}
+
 }  // namespace
 }  // namespace velmora
