@@ -2,6 +2,7 @@
 #include "core/services/localization/Localize.h"
 #include "data/TableConst.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
@@ -301,6 +302,14 @@ TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
       if (line->ActiveSelf()) lines.push_back(TextOf(line));
     }
     EXPECT_EQ(lines, each.Lines) << each.Parameters.size();
+    // A shipment sent out and one received have marks of their own, loaded by the next frame.
+    m_Player.Advance(drive::Player::kFrameSeconds);
+    const char* mark = each.Type == EReportType::TransportSend ? "657" : "656";
+    const auto sprite = rc->Get<Image>("ItemStateIcon")->GetSprite();
+    ASSERT_TRUE(sprite);
+    const std::string picture =
+        sprite->Name.empty() && sprite->GetTexture() ? sprite->GetTexture()->Name : sprite->Name;
+    EXPECT_THAT(picture, testing::HasSubstr(Format("SlgBuildingView_{0}_", mark)));
   }
 }
 
