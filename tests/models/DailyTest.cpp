@@ -109,6 +109,18 @@ TEST_F(PubTest, TheBadgeLightsWhenAFreeDrawFallsDue) {
   EXPECT_EQ(Badge(Dot::LuckDraw), 1);
 }
 
+// Pub 3 is for newcomers and closes sixty seconds after the account was made: its free draw is offered up to the
+// last second and not at the sixtieth.
+TEST_F(PubTest, ANewcomersPubClosesAtExactlyItsTime) {
+  for (const auto& [age, badge] : {std::pair(59, 1), {60, 0}}) {
+    auto snapshot = Snapshot();
+    snapshot.UserInfo.Mutable().CreateTick = Clock::Now().AddSeconds(-age).Ticks();
+    LogIn(snapshot);
+    Push("NsResponseLuckDrawInfos infos { luckDrawTableId: 3 }");
+    EXPECT_EQ(Badge(Dot::LuckDraw), badge) << age;
+  }
+}
+
 TEST_F(PubTest, ItsTimerEndsWithTheLogin) {
   ReportFreeDrawJustUsed();
   ModelManager::Clear();
