@@ -62,7 +62,10 @@ void PveDetailInfoFormController::OnOpen(const UserData& userData) {
   ShowRewards(row->DropID);
   // A dungeon opened from elsewhere than its island has no host on the quay to show, and one without spoils no list.
   RC().Get("HostFrame")->SetActive(m_Param.CityId > 0);
-  RC().Get("RewardsTitle")->SetActive(std::ranges::any_of(row->DropID, [](int id) { return id > 0; }));
+  // Waters without spoils say so under the title, rather than leave an empty row of cells.
+  const bool spoils = std::ranges::any_of(row->DropID, [](int id) { return id > 0; });
+  RC().Get("Rewards")->SetActive(spoils);
+  RC().Get("RewardsNone")->SetActive(!spoils);
   if (m_Param.CityId > 0) OnShowSpine(m_Param.CityId);
 }
 
