@@ -125,8 +125,9 @@ TEST_F(MailTest, AScoutingRowReadsItsResultAndTargetByName) {
   m_Player.ExpectText("Mail/Content/#1/Title", title(29));
 }
 
-// The other side of a battle shows its own portrait: a sea monster's, or the drill's captain's card.
-TEST_F(MailTest, ABattlesOtherSideShowsTheMonsterOrTheDrillsCaptain) {
+// The other side of a battle shows its own portrait: a sea monster's, or the drill's captain's card. The spoils show
+// by kind, gold and iron to stone, each kind's own amount and none for a kind not taken.
+TEST_F(MailTest, ABattleReportShowsTheOtherSidesPortraitAndTheSpoilsByKind) {
   constexpr auto kKind = Msg::EMailType::BattleReport;
   const int64_t self = Get<UserInfo>().UserId;
   const struct {
@@ -148,7 +149,8 @@ TEST_F(MailTest, ABattlesOtherSideShowsTheMonsterOrTheDrillsCaptain) {
                               .OwnerName = owner == 0 ? "MilitaryExerciseText1" : "Marlow",
                               .HeadIconId = 1,
                               .IsMonster = monster});
-      return Msg::PbReportArmy({.Before = side, .After = side});
+      const auto goods = [](int kind) { return Msg::PbResource({.Type = kind, .Num = 100 * kind}); };
+      return Msg::PbReportArmy({.Before = side, .After = side, .Resources = {goods(1), goods(3), goods(6)}});
     };
     Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
     Get<MailList>().On(Msg::NsGetMailBody(
@@ -162,6 +164,8 @@ TEST_F(MailTest, ABattlesOtherSideShowsTheMonsterOrTheDrillsCaptain) {
     Open(UIFormId::SLGMailBattleReport,
          BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, id), .MailType = kKind, .MailId = id});
     m_Player.ExpectPicture("SLGMailBattleReport/BattleContent/OtherHeroIcon", portrait);
+    for (const auto& [kind, shown] : {std::pair{1, "x100"}, {3, "x300"}, {4, "x0"}, {6, "x600"}})
+      m_Player.ExpectText(Format("SLGMailBattleReport/BattleContent/ProfitNum{0}", kind), shown);
     UIExtension::CloseUIForm(UIFormId::SLGMailBattleReport);
     m_Player.WaitClosed("SLGMailBattleReport");
   }
