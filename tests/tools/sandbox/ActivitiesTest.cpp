@@ -106,5 +106,28 @@ TEST_F(ActivitiesTest, AStepIsClaimedOnceClimbedAndOpensTheNext) {
   EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoostSuper({.ActivityId = kTide})).ErrCode, -1);
 }
 
+// A tier of the hoard is claimed once the diamonds bought reach its figure, exactly or more, and only once; the next
+// waits for its own.
+TEST_F(ActivitiesTest, AHoardsTierIsClaimedOnceItsDiamondsAreBought) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  // The second tier of cumulativerecharge.txt: 500 diamonds, for 2 tokens and 4 of item 2042.
+  TheRealm().RunCommand("activity", {"CumulativeRecharge", "0", "500"});
+  const int tokens = ItemCount(player, 100025);
+  const int horns = ItemCount(player, 2042);
+  const auto claim = [&](int tier) {
+    client.Inbox.clear();
+    client.Send(NcGetActivityCumulativeRecharge({.ActivityId = kHoard, .Id = tier}));
+  };
+  claim(2);
+  EXPECT_EQ(ItemCount(player, 100025), tokens + 2);
+  EXPECT_EQ(ItemCount(player, 2042), horns + 4);
+  claim(2);
+  EXPECT_NO_THROW(client.Take<NsError>());
+  claim(3);
+  EXPECT_NO_THROW(client.Take<NsError>());
+  EXPECT_EQ(ItemCount(player, 100025), tokens + 2);
+}
+
 }  // namespace
 }  // namespace velmora::sandbox
