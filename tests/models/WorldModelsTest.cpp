@@ -117,14 +117,19 @@ TEST_F(WorldModelsTest, ATransportKeepsItsTargetUntilItIsHome) {
 TEST_F(WorldModelsTest, MonstersAreLockedByTheirGateAndThenByTheirOrder) {
   m_Tables.Set<DRMonsterslg>(
       "#Id\tLevel\tBattleGroup\tBattleOrder\tBattleType\tBattleLevel\n"
-      "1\t7\t1\t1\t2\t1\n2\t8\t1\t2\t0\t0\n3\t9\t1\t3\t2\t5\n4\t9\t2\t3\t0\t0\n");
+      "1\t7\t1\t1\t2\t1\n2\t8\t1\t2\t0\t0\n3\t9\t1\t3\t2\t5\n4\t9\t2\t3\t0\t0\n"
+      "5\t9\t3\t1\t1\t2\n6\t9\t4\t1\t1\t3\n");
   GameCore::Localization().AddRawString("MonsterFirstKill2", "beat {0}");
+  GameCore::Localization().AddRawString("MonsterFirstKill3", "research {0}");
   GameCore::Localization().AddRawString("MonsterFirstKill4", "level {0}");
   LogIn();
   Push("NsUpdateKillMonsterOrder battleGroup: 1 battleOrder: 1");
+  // Monsters 5 and 6 wait for the college's levels 2 and 3; the college stands at 2.
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 2 }");
 
-  const std::tuple<int, bool, const char*> cases[] = {
-      {1, false, ""}, {2, true, "beat 7"}, {3, true, "level 5"}, {4, false, ""}, {99, true, ""}};
+  const std::tuple<int, bool, const char*> cases[] = {{1, false, ""}, {2, true, "beat 7"}, {3, true, "level 5"},
+                                                      {4, false, ""}, {5, false, ""},      {6, true, "research 3"},
+                                                      {99, true, ""}};
   for (const auto& [monster, isLocked, reason] : cases) {
     const auto limit = Get<UserKillMonsterLimitModel>().GetLimitTheChallengeText(monster);
     EXPECT_EQ(limit.VerificationFailed, isLocked) << monster;
