@@ -57,6 +57,9 @@ TEST(LeagueJoinTab, SearchesNamesWithTheirCaseAndFiltersByLanguage) {
   EXPECT_EQ(NamesOf(LeagueJoinTab::Filter(leagues, "Coral", 0)), std::vector<std::string>{"Coral Wardens"});
   EXPECT_EQ(NamesOf(LeagueJoinTab::Filter(leagues, "", 39)), std::vector<std::string>{"Northern Watch"});
   EXPECT_TRUE(LeagueJoinTab::Filter(leagues, "Coral", 39).empty());
+  // The first language of the list filters as any other; only none (0) keeps every alliance.
+  const std::vector withFirst = {Alliance("Coral Wardens", 14, 3), Alliance("Harbour Lights", 1, 4)};
+  EXPECT_EQ(NamesOf(LeagueJoinTab::Filter(withFirst, "", 1)), std::vector<std::string>{"Harbour Lights"});
 }
 
 TEST(LeagueCreateTab, NamesHoldLettersDigitsAndBlanksAndTagsThreeCharacters) {
