@@ -49,6 +49,13 @@ TEST_F(PveTest, ASuspendedRunStandsBeforeEveryDungeonButADailyOne) {
   EXPECT_TRUE(HasAskedFor(UIFormId::PveBattle));
 }
 
+// The player, at level 1, may enter a dungeon that asks for level 1, and not one that asks for level 2.
+TEST_F(PveTest, ADungeonOpensAtExactlyThePlayersLevel) {
+  m_Tables.Set<DRCitybasics>("#Id\tUnlockPlayer\tUnlockDungeon\n8\t1\t-1\n9\t2\t-1");
+  EXPECT_TRUE(PveModel::CheckUnlock(8));
+  EXPECT_FALSE(PveModel::CheckUnlock(9));
+}
+
 TEST_F(PveTest, QuickEntryTakesTheLastUnlockedDungeonUnlessARunIsSuspended) {
   m_Tables.Set<DRCitybasics>(
       "#Id\tBuildingType\tDungeonID\tUnlockDungeon\tUnlockDungeonF\n1\t1\t-1\t-1\t-1\n"
