@@ -6,6 +6,7 @@
 #include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
 #include "data/rows/DREntityattributes.h"
+#include "data/rows/DRScroll.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
@@ -18,6 +19,7 @@
 #include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
+#include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
 #include "pve/core/run/PveData.h"
 #include "pve/core/save/SaveFile.h"
@@ -208,6 +210,28 @@ TEST_F(PveFlowTest, ARaisedScrollNamesItsLevelWhereLevelsShow) {
                           PveSkillDetailFormController::Parameters{hero.Get(), scroll.Get(), {}, {}});
   m_Player.WaitOpen("PveSkillDetail");
   m_Player.ExpectText("PveSkillDetail/CardLvText", "Lv.2");
+}
+
+// A scroll of the captain's own star level may be read, and shows no lock; one a level above his stars shows it.
+TEST_F(PveFlowTest, AScrollOfTheCaptainsOwnStarLevelIsNotLocked) {
+  constexpr int kFireScroll = 1090101;
+  OpenBattle();
+  const auto hero = Battle().Run()->GetHero();
+  hero->AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, 1);
+  const int level = pve::EntityHelper::GetEntityDefineTable<DRScroll>(kFireScroll)->Level;
+  for (const int stars : {level, level - 1}) {
+    hero->SetAttribute(pve::AttributeDefine::UseSkillStar, stars);
+    ASSERT_EQ(hero->GetFinalAttribute(pve::AttributeDefine::UseSkillStar), stars);
+    UIExtension::OpenUIForm(UIFormId::PveScrollBag, Handle<pve::Pve>(Battle().Run().Get()));
+    m_Player.WaitOpen("PveScrollBag");
+    if (stars >= level) {
+      m_Player.ExpectHidden("PveScrollBag/ScrollItemRoot/#1/ScrollItemUseSkillStar");
+    } else {
+      m_Player.ExpectVisible("PveScrollBag/ScrollItemRoot/#1/ScrollItemUseSkillStar");
+    }
+    m_Player.Back();
+    m_Player.WaitClosed("PveScrollBag");
+  }
 }
 
 TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
