@@ -1,5 +1,8 @@
+#include "data/rows/DRSystemlock.h"
 #include "data/rows/DRTreasure.h"
 #include "messages/Hero.h"
+#include "models/admiral/UserTreasure.h"
+#include "models/research/CollegeTech.h"
 #include "models/support/ModelFixture.h"
 
 namespace velmora {
@@ -31,6 +34,16 @@ TEST_F(TreasureTest, TheBadgeAsksForATreasureAtExactlyItsThresholds) {
   for (const auto& [level, statistic, equipped, badge] :
        {Case{5, 5, "0", 1}, {4, 5, "0", 0}, {5, 4, "0", 0}, {5, 5, "2", 0}}) {
     EXPECT_EQ(BadgeAfter(level, statistic, equipped), badge) << level << ", " << statistic << ", " << equipped;
+  }
+}
+
+// Where a table locks them behind the college instead, they open at exactly its level.
+TEST_F(TreasureTest, TreasuresLockedByTheCollegeOpenAtExactlyItsLevel) {
+  m_Tables.Set<DRSystemlock>("#Id\tType\tNum\n5\t1\t3");
+  LogIn();
+  for (const auto& [group, locked] : {std::pair(2, true), {3, false}}) {
+    Get<CollegeTech>().CurResearchGroup = group;
+    EXPECT_EQ(UserTreasure::GetTreasureIsLock(), locked) << group;
   }
 }
 
