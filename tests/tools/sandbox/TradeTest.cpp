@@ -72,5 +72,42 @@ TEST_F(TradeTest, TheTradeKingsPortTradesOnlyOnceItsBossIsBeatenAndLeavingItOpen
   EXPECT_EQ(after.CityStateList[1].CityState, ETradeCityState::Esreach);
 }
 
+// Each investment buys a fiftieth of the city's capital for as much gold, which the capital then holds too.
+TEST_F(TradeTest, AnInvestmentBuysAFiftiethOfTheCapitalForItsPrice) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const DRNpccity& city = *Market().first;
+  const int64_t gold = MoneyOf(player, EMoneyType::MtGold);
+  const NsInvest first = client.Ask<NsInvest>(NcInvest({.City = city.Id}));
+  const int64_t price = std::llround(0.02 * static_cast<double>(city.Capital));
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtGold), gold - price);
+  EXPECT_EQ(first.Capital, city.Capital + price);
+  EXPECT_DOUBLE_EQ(first.OwnShare, 0.02);
+  const NsInvest second = client.Ask<NsInvest>(NcInvest({.City = city.Id}));
+  EXPECT_EQ(second.Capital, first.Capital + std::llround(0.02 * static_cast<double>(first.Capital)));
+  EXPECT_DOUBLE_EQ(second.OwnShare, 0.04);
+}
+
+// Goods bought leave the merchant's stock and are sold where the city's own price pays for them; no more is sold
+// than the hold has.
+TEST_F(TradeTest, GoodsSellAtTheCitysPriceAndNoMoreThanTheHoldHas) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const auto [city, goods] = Market();
+  const NsTrade bought = client.Ask<NsTrade>(NcTrade({.City = city->Id, .GoodsBuyFromNpc = {PbAsset({goods->Id, 5})}}));
+  const auto stock = std::ranges::find(bought.NpcInventory, goods->Id, &PbAsset::Id);
+  ASSERT_NE(stock, bought.NpcInventory.end());
+  EXPECT_EQ(stock->Count, goods->RetailSum - 5);
+
+  const DRNpccity& market = Rows<DRNpccity>().back();
+  const int price = goods->Sell.at(market.Id - 1);
+  const int64_t gold = MoneyOf(player, EMoneyType::MtGold);
+  EXPECT_NO_THROW(client.Ask<NsError>(NcTrade({.City = market.Id, .GoodsSellToNpc = {PbAsset({goods->Id, 6})}})));
+  const NsTrade sold = client.Ask<NsTrade>(NcTrade({.City = market.Id, .GoodsSellToNpc = {PbAsset({goods->Id, 5})}}));
+  EXPECT_EQ(sold.SellAmount, 5 * price);
+  EXPECT_EQ(MoneyOf(player, EMoneyType::MtGold), gold + 5 * price);
+  EXPECT_TRUE(sold.UserInventory.empty());
+}
+
 }  // namespace
 }  // namespace velmora::sandbox
