@@ -82,6 +82,20 @@ TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {
   EXPECT_EQ(college.UpgradeQueue().size(), 1u);
 }
 
+// The first level's last research is named on reaching level 2, and a research finished within a level is named too.
+TEST_F(CityTest, AFinishedResearchIsNamedFromTheSecondLevelAndWithinALevel) {
+  GameCore::Localization().AddRawString("ResearchName20", "{0}");
+  LogIn();
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 1 }");
+  m_Toasts.clear();
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 2 }");
+  const std::string content = TableMgr::GetDataRow<DRResearchgroup>(1)->ResearchContent;
+  const int lastOfFirst = std::stoi(content.substr(content.rfind(',') + 1));
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 2 finishTechList { technologyId: 202 } }");
+  EXPECT_EQ(m_Toasts,
+            (std::vector{CollegeTech::GetResearchNameById(lastOfFirst), CollegeTech::GetResearchNameById(202)}));
+}
+
 // The one queue is taken while a research runs and free again at the second it ends.
 TEST_F(CityTest, TheResearchQueueIsFreeAtTheSecondItsResearchEnds) {
   LogIn();
