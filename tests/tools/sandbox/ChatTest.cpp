@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "data/TableConst.h"
 #include "messages/Chat.h"
 #include "messages/League.h"
 #include "messages/LeagueMembers.h"
@@ -67,8 +68,8 @@ class Chatter {
     return Lines(answer);
   }
 
-  std::vector<Heard> History(const std::string& group) {
-    return Lines(Read(Post("/chat/history", {{"group", group}, {"before", "0"}, {"limit", "50"}})));
+  std::vector<Heard> History(const std::string& group, int limit = 50) {
+    return Lines(Read(Post("/chat/history", {{"group", group}, {"before", "0"}, {"limit", std::to_string(limit)}})));
   }
 
   std::string Id;
@@ -179,6 +180,29 @@ TEST_F(ChatTest, PrivateAndAllianceLinesComeBackAfterANewLogin) {
   EXPECT_THAT(Bea().Poll(), testing::IsEmpty());
   // Another alliance's history stays closed.
   EXPECT_THAT(Cid().History(Ana().Group), testing::IsEmpty());
+}
+
+// A history brings the latest lines before the login, as many as were asked for.
+TEST_F(ChatTest, AHistoryBringsTheLatestLinesBeforeTheLogin) {
+  for (const char* line : {"one", "two", "three", "four"}) ASSERT_EQ(Ana().Say(kUser, Bea().Id, line), 200);
+  Bea().LogIn(LogInVeteran("member"));
+  ASSERT_EQ(Ana().Say(kUser, Bea().Id, "after"), 200);
+  EXPECT_THAT(Bea().History("", 2),
+              testing::ElementsAre(Heard{kUser, Ana().Id, "three"}, Heard{kUser, Ana().Id, "four"}));
+}
+
+using ChatCostTest = SandboxTest;
+
+// A line to the world's room costs its diamonds, and is refused to a captain who has too few.
+TEST_F(ChatCostTest, AWorldLineCostsItsDiamonds) {
+  TestClient& client = LogInVeteran();
+  const int price = GetIntConst(TableConst::WorldChatDiamonds);
+  ASSERT_GT(price, 0);
+  TheRealm().RunCommand("money", {"MtDiamond", std::to_string(price)});
+  client.Send(NcOmMsgChannelCurrencyCost());
+  EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtDiamond), 0);
+  client.Inbox.clear();
+  EXPECT_EQ(client.Ask<NsError>(NcOmMsgChannelCurrencyCost()).ErrCode, EnumValue(ErrorCode::ErrNotEnoughDiamond));
 }
 
 }  // namespace
