@@ -1,3 +1,4 @@
+#include "data/TableConst.h"
 #include "data/rows/DRRechargetable.h"
 #include "data/rows/DRSign.h"
 #include "messages/Activity.h"
@@ -5,6 +6,7 @@
 #include "messages/Recharge.h"
 #include "sandbox/Events.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/Activities.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
@@ -127,6 +129,32 @@ TEST_F(ActivitiesTest, AHoardsTierIsClaimedOnceItsDiamondsAreBought) {
   claim(3);
   EXPECT_NO_THROW(client.Take<NsError>());
   EXPECT_EQ(ItemCount(player, 100025), tokens + 2);
+}
+
+// A finished task of the voyage pays its free reward once; the token, once bought, pays the rest of it once more.
+TEST_F(ActivitiesTest, AVoyageTaskPaysItsFreeRewardAndTheTokensOnce) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const int voyage = IdOf(*FindActivity(EActivityType::Velmora));
+  // The first task of nauticaltoken.txt: 20,000 of any kind, for item 2042 free and 1052 and a token with the token.
+  const NcGetActivityVelmoraReward claim({.ActivityId = voyage, .TableId = 1});
+  EXPECT_NO_THROW(client.Ask<NsError>(claim));
+  TheRealm().RunCommand("activity", {"Velmora", "0", "20000"});
+  const int free = ItemCount(player, 2042);
+  const int paid = ItemCount(player, 1052);
+  client.Send(claim);
+  EXPECT_EQ(ItemCount(player, 2042), free + 1);
+  EXPECT_EQ(ItemCount(player, 1052), paid);
+  client.Inbox.clear();
+  EXPECT_NO_THROW(client.Ask<NsError>(claim));
+
+  TheRealm().Raise(player, Recharged{Row<DRRechargetable>(GetIntConst(TableConst::VoyageTokenCharge))});
+  client.Send(claim);
+  EXPECT_EQ(ItemCount(player, 2042), free + 1);
+  EXPECT_EQ(ItemCount(player, 1052), paid + 1);
+  client.Inbox.clear();
+  EXPECT_NO_THROW(client.Ask<NsError>(claim));
+  EXPECT_EQ(ItemCount(player, 1052), paid + 1);
 }
 
 }  // namespace
