@@ -403,6 +403,23 @@ TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
   m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/MoneyIcon", "*/ANewUI/PveTwoCoinsGold.png");
 }
 
+// The board's merchant, as the store's panel, adds his better goods once 300 coins have gone in such stores.
+TEST_F(PveNpcPanelsTest, TheBoardsMerchantAddsHisBetterGoodsAtThreeHundredCoins) {
+  for (const auto& [spent, cells] : {std::pair{299, 1}, std::pair{300, 2}}) {
+    auto store = MakeRef<pve::OpenStoreBehaviorParam>();
+    store->pve = &Run();
+    store->openStoreType = pve::OpenStoreType::CostCoin;
+    store->storeItemInfos.push_back(*pve::PveStoreItemInfo::Create(Run(), 1));
+    store->storeItemInfosByCoins.push_back(*pve::PveStoreItemInfo::Create(Run(), 57));
+    Run().pveData->globalDictionary[PveStorePanelFormController::kStoreCoinsKey] = spent;
+    UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.store = store});
+    m_Player.WaitOpen("PveInteractiveItem");
+    m_Player.ExpectRows("PveInteractiveItem/CellItemRoot", cells);
+    m_Player.Back();
+    m_Player.WaitClosed("PveInteractiveItem");
+  }
+}
+
 // A form that shows nothing true without its value says so and leaves, rather than standing open and empty over the
 // board, where the merchant's grid once waited with no goods and no way to answer the run.
 TEST_F(PveNpcPanelsTest, AFormOpenedWithNothingLeaves) {
