@@ -233,13 +233,15 @@ TEST_F(PveNpcPanelsTest, TheCollegeOpensOnALevelAndRefusesOnItsWayOut) {
   m_Player.WaitClosed("PveCollegePanel");
   EXPECT_EQ(Answers("OpenCollegeFinishClientEvent"), 1);
 
-  // A level past the tabs shows the last of them.
-  detail->level = 9;
-  UIExtension::OpenUIForm(UIFormId::PveCollegePanel, detail);
-  m_Player.WaitOpen("PveCollegePanel");
-  m_Player.ExpectText("PveCollegePanel/CollegeLearnCell/ProfessionLv", "Lv.5");
-  m_Player.Back();
-  m_Player.WaitClosed("PveCollegePanel");
+  // A level past the tabs, the first past them or any further, shows the last of them.
+  for (const int level : {6, 9}) {
+    detail->level = level;
+    UIExtension::OpenUIForm(UIFormId::PveCollegePanel, detail);
+    m_Player.WaitOpen("PveCollegePanel");
+    m_Player.ExpectText("PveCollegePanel/CollegeLearnCell/ProfessionLv", "Lv.5");
+    m_Player.Back();
+    m_Player.WaitClosed("PveCollegePanel");
+  }
 
   // The offer skips a place without a profession, and a shorter offer hides the cells it no longer needs.
   auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
