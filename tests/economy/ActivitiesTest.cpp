@@ -159,6 +159,30 @@ TEST_F(OnlineRewardScreenTest, AMultipliedChestWithNothingDrawnYetSaysHowManyTim
   m_Player.ExpectText("OnlineReward/ReceiveDec_Txt", "This chest holds 2 times its usual haul!");
 }
 
+// A chest that holds twice its haul says so by its count once its goods are drawn; a plain one shows no count.
+TEST_F(OnlineRewardScreenTest, ADrawnChestShowsHowManyTimesItHoldsOnlyWhenMoreThanOnce) {
+  struct Case {
+    int LastChest;
+    bool Multiplied;
+  };
+  // After the second chest of onlinecollectionbox.txt comes the third, of 2; after the third, the fourth, of 1.
+  for (const auto& [last, multiplied] : std::vector<Case>{{2, true}, {3, false}}) {
+    Server(Format("push Msg.NsTreasureChestState lastRewardTableId: {0} roundNum: 1 rewardTableId: 1001 rewardNum: 5",
+                  last));
+    Open(UIFormId::OnlineReward);
+    if (multiplied) {
+      m_Player.ExpectText("OnlineReward/GetNum_Txt", "2");
+      m_Player.ExpectHidden("OnlineReward/ReceiveDec_Txt");
+    } else {
+      m_Player.ExpectHidden("OnlineReward/GetNum_Txt");
+      m_Player.ExpectHidden("OnlineReward/DynamicX_Txt");
+      m_Player.ExpectVisible("OnlineReward/ReceiveDec_Txt");
+    }
+    m_Player.Tap("OnlineReward/Close_Btn");
+    m_Player.WaitClosed("OnlineReward");
+  }
+}
+
 using WelfareCentreTest = ScreenFixture;
 
 // A week card's banner among the welfare tab's tells the days that the server last said the card has left.
