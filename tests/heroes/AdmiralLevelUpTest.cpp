@@ -40,5 +40,29 @@ TEST_F(AdmiralLevelUpTest, FiveRewardsTakeTwoRows) {
   m_Player.ExpectRows("AdmiralLevelUp/HL2", 2);
 }
 
+
+// Four rewards are the most that one row holds.
+TEST_F(AdmiralLevelUpTest, FourRewardsShareOneRow) {
+  const auto level = TableMgr::GetDataRow<DRMainlord>(Get<UserInfo>().UserLevel);
+  SetLoot(level->LevelReward,
+          "10000,Slgprop,2041,1,1|10000,Slgprop,2042,1,1|10000,Slgprop,2043,1,1|10000,Slgprop,1051,1,1");
+  Open(UIFormId::AdmiralLevelUp, 1);
+  m_Player.Advance(3);
+  m_Player.ExpectRows("AdmiralLevelUp/HL1", 4);
+  m_Player.ExpectHidden("AdmiralLevelUp/HL2");
+}
+
+// What a level adds is told only where it adds something: level 25 recovers action no faster than level 24.
+TEST_F(AdmiralLevelUpTest, AFigureTheLevelDoesNotRaiseShowsNoGain) {
+  const int shown = Get<UserInfo>().UserLevel;
+  const auto now = TableMgr::GetDataRow<DRMainlord>(shown);
+  const auto before = TableMgr::GetDataRow<DRMainlord>(shown - 1);
+  ASSERT_EQ(now->Activnum, before->Activnum);
+  ASSERT_GT(now->Activ, before->Activ);
+  Open(UIFormId::AdmiralLevelUp, 1);
+  m_Player.ExpectText("AdmiralLevelUp/LabAddActionRecovery", "");
+  m_Player.ExpectText("AdmiralLevelUp/LabAddActionPonit", "+" + std::to_string(now->Activ - before->Activ));
+}
+
 }  // namespace
 }  // namespace velmora
