@@ -40,7 +40,6 @@ TEST_F(AdmiralLevelUpTest, FiveRewardsTakeTwoRows) {
   m_Player.ExpectRows("AdmiralLevelUp/HL2", 2);
 }
 
-
 // Four rewards are the most that one row holds.
 TEST_F(AdmiralLevelUpTest, FourRewardsShareOneRow) {
   const auto level = TableMgr::GetDataRow<DRMainlord>(Get<UserInfo>().UserLevel);
