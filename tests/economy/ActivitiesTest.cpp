@@ -11,6 +11,7 @@
 #include "economy/daily/DailyMissionFormController.h"
 #include "economy/daily/OnlineRewardFormController.h"
 #include "economy/daily/SignFormController.h"
+#include "models/daily/DailyTourModel.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserInfo.h"
 #include "panels/effects/ItemGetEffectHelper.h"
@@ -181,6 +182,23 @@ TEST_F(OnlineRewardScreenTest, ADrawnChestShowsHowManyTimesItHoldsOnlyWhenMoreTh
     m_Player.Tap("OnlineReward/Close_Btn");
     m_Player.WaitClosed("OnlineReward");
   }
+}
+
+using DailyTourScreenTest = ScreenFixture;
+
+// The tour's last port says that the tour is done, and gives no clue to a port after it; the one before it still does.
+TEST_F(DailyTourScreenTest, TheLastPortEndsTheTourAndTheOneBeforeGivesAClue) {
+  const auto& cities = Get<DailyTourModel>().TourCtiy();
+  ASSERT_GE(cities.size(), 2u);
+  Open(UIFormId::DailyTourArriveCity, cities.back()->CityId);
+  m_Player.ExpectText("DailyTourArriveCity/Info_Txt", "The tour is complete!");
+  m_Player.ExpectHidden("DailyTourArriveCity/Cull_Txt");
+  m_Player.Back();
+  m_Player.WaitClosed("DailyTourArriveCity");
+
+  Open(UIFormId::DailyTourArriveCity, cities[cities.size() - 2]->CityId);
+  m_Player.ExpectText("DailyTourArriveCity/Info_Txt", "You have reached the port!");
+  m_Player.ExpectVisible("DailyTourArriveCity/Cull_Txt");
 }
 
 using WelfareCentreTest = ScreenFixture;
