@@ -47,6 +47,12 @@ TEST_F(SmithyTest, APartGivesBackItsStarsMaterialsAndWhatItsStepsCost) {
             (Yields{{130110, 5}, {130111, 3}, {130112, 1}, {6011, 2}}));
   // Without a step, the stars alone; the first material of a row without chips is the chip's own id.
   EXPECT_EQ(SmithyDecomposeDetailFormController::YieldOf(GivePart(201, 0, 0)), (Yields{{130110, 2}}));
+  // The first step and the last, the tenth: one star's three chips and one of the first material, with the loot of
+  // that step, one stone or ten.
+  EXPECT_EQ(SmithyDecomposeDetailFormController::YieldOf(GivePart(201, 1, 1)),
+            (Yields{{130110, 3}, {130111, 1}, {6011, 1}}));
+  EXPECT_EQ(SmithyDecomposeDetailFormController::YieldOf(GivePart(201, 1, 10)),
+            (Yields{{130110, 3}, {130111, 1}, {6011, 10}}));
 }
 
 TEST_F(SmithyTest, ARebuiltListKeepsTheChosenPartWhileItIsShownAndForgetsItOnceItIsGone) {
