@@ -1,6 +1,7 @@
 #include "core/framework/ObjectPool.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "base/Containers.h"
@@ -8,6 +9,40 @@
 #include "core/framework/TextUtility.h"
 
 namespace velmora {
+namespace {
+
+// Which free objects go: every expired one, in the pool's order, and beyond them as many as are wanted, the lowest
+// priority first, then the least recently used, then the first in the pool. A pool at its capacity lets one go for
+// each one that it takes in, so only those few are sorted, and the candidates are not copied.
+template <class Entries>
+ObjectPoolBase::Objects DefaultChoice(const Entries& entries, int toReleaseCount, DateTime expireTime) {
+  struct Fresh {
+    int Priority;
+    DateTime LastUseTime;
+    size_t Index;
+  };
+  ObjectPoolBase::Objects chosen;
+  std::vector<Fresh> fresh;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto& [object, spawnCount] = entries[i];
+    if (spawnCount != 0 || object->Locked || !object->CustomCanReleaseFlag()) continue;
+    if (expireTime > DateTime() && object->LastUseTime <= expireTime) {
+      chosen.push_back(object);
+    } else {
+      fresh.push_back({object->Priority, object->LastUseTime, i});
+    }
+  }
+  const auto wanted = std::max<ptrdiff_t>(toReleaseCount - std::ssize(chosen), 0);
+  const auto more = std::min<ptrdiff_t>(wanted, std::ssize(fresh));
+  std::partial_sort(fresh.begin(), fresh.begin() + more, fresh.end(), [](const Fresh& left, const Fresh& right) {
+    return std::tie(left.Priority, left.LastUseTime, left.Index) <
+           std::tie(right.Priority, right.LastUseTime, right.Index);
+  });
+  for (const Fresh& candidate : std::span(fresh).first(more)) chosen.push_back(entries[candidate.Index].Object);
+  return chosen;
+}
+
+}  // namespace
 
 ObjectBase::ObjectBase(std::string name, const void* target, bool locked, int priority) : m_Target(target) {
   if (!target) throw ClientCoreException(Format("Target '{0}' is invalid.", name));
@@ -98,28 +133,37 @@ ObjectPoolBase::Objects ObjectPoolBase::GetCanReleaseObjects() const {
   return candidates;
 }
 
-ObjectPoolBase::Objects ObjectPoolBase::DefaultReleaseObjectFilterCallback(Objects candidates, int toReleaseCount,
-                                                                           DateTime expireTime) {
-  const auto firstFresh = std::stable_partition(candidates.begin(), candidates.end(), [&](const auto& object) {
-    return expireTime > DateTime() && object->LastUseTime <= expireTime;
+DateTime ObjectPoolBase::ExpiredBefore() const {
+  const DateTime now = Clock::Now();
+  const bool expires = ExpireTime() < TimeSpan(now.Ticks()).TotalSeconds();
+  return expires ? now.AddSeconds(-ExpireTime()) : DateTime();
+}
+
+// The default choice lets an object go only if it is free to go and has expired, or the pool is above its capacity.
+// Nearly every spawn and unspawn finds none such (a pool above its capacity is usually one whose objects are all in
+// use), and those are answered without gathering the candidates.
+bool ObjectPoolBase::MayRelease(int toReleaseCount, DateTime expireTime) const {
+  const bool isAbove = toReleaseCount > 0;
+  if (!isAbove && expireTime <= DateTime()) return false;
+  return std::ranges::any_of(m_Objects, [&](const Entry& entry) {
+    const PooledObject& object = *entry.Object;
+    return entry.SpawnCount == 0 && !object.Locked && (isAbove || object.LastUseTime <= expireTime) &&
+           object.CustomCanReleaseFlag();
   });
-  const auto chosen = std::clamp<ptrdiff_t>(toReleaseCount, firstFresh - candidates.begin(), std::ssize(candidates));
-  if (candidates.begin() + chosen > firstFresh) {
-    std::stable_sort(firstFresh, candidates.end(), [](const auto& left, const auto& right) {
-      return std::tie(left->Priority, left->LastUseTime) < std::tie(right->Priority, right->LastUseTime);
-    });
+}
+
+void ObjectPoolBase::Release(int toReleaseCount) {
+  m_AutoReleaseTime = 0;
+  const DateTime expireTime = ExpiredBefore();
+  if (MayRelease(toReleaseCount, expireTime)) {
+    ReleaseObjects(DefaultChoice(m_Objects, std::max(toReleaseCount, 0), expireTime));
   }
-  candidates.resize(chosen);
-  return candidates;
 }
 
 void ObjectPoolBase::Release(int toReleaseCount, const ReleaseObjectFilterCallback& filter) {
   if (!filter) throw ClientCoreException("Release object filter callback is invalid.");
   m_AutoReleaseTime = 0;
-  const DateTime now = Clock::Now();
-  const bool expires = ExpireTime() < TimeSpan(now.Ticks()).TotalSeconds();
-  const DateTime expireTime = expires ? now.AddSeconds(-ExpireTime()) : DateTime();
-  ReleaseObjects(filter(GetCanReleaseObjects(), std::max(toReleaseCount, 0), expireTime));
+  ReleaseObjects(filter(GetCanReleaseObjects(), std::max(toReleaseCount, 0), ExpiredBefore()));
 }
 
 void ObjectPoolBase::ReleaseAllUnused() { ReleaseObjects(GetCanReleaseObjects()); }

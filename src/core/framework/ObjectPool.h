@@ -107,7 +107,7 @@ class ObjectPoolBase : public Trackable {
   void SetPriority(PoolKey key, int priority) { Find(key).Object->Priority = priority; }
 
   void Release() { Release(Count() - Capacity()); }
-  void Release(int toReleaseCount) { Release(toReleaseCount, DefaultReleaseObjectFilterCallback); }
+  void Release(int toReleaseCount);
   void Release(const ReleaseObjectFilterCallback& filter) { Release(Count() - Capacity(), filter); }
   void Release(int toReleaseCount, const ReleaseObjectFilterCallback& filter);
   void ReleaseAllUnused();
@@ -126,10 +126,12 @@ class ObjectPoolBase : public Trackable {
     int SpawnCount = 0;
   };
 
-  static Objects DefaultReleaseObjectFilterCallback(Objects candidates, int toReleaseCount, DateTime expireTime);
   bool IsAvailable(const Entry& entry, std::string_view name) const;
   Entry& Find(PoolKey key);
   Objects GetCanReleaseObjects() const;
+  // Objects last used before this time have expired; none have when it is the default.
+  DateTime ExpiredBefore() const;
+  bool MayRelease(int toReleaseCount, DateTime expireTime) const;
   void ReleaseObjects(const Objects& objects);
 
   const std::type_info& m_ObjectType;

@@ -100,6 +100,18 @@ TEST_F(ObjectPoolTest, AboveItsCapacityItReleasesTheLeastImportantThenTheOldest)
   EXPECT_EQ(m_Released, "cbad!e!");
 }
 
+// Among equals the first in the pool goes first; at its capacity the pool lets one go for each one it takes in.
+TEST_F(ObjectPoolTest, AmongEqualsTheFirstInThePoolGoesFirst) {
+  std::vector<Ref<Boat>> boats;
+  for (const char* name : {"a", "b", "c", "d"}) boats.push_back(Add(name));
+  for (const auto& boat : boats) boat->LastUseTime = boats.front()->LastUseTime;
+  m_Pool->SetCapacity(2);
+  EXPECT_EQ(m_Released, "ab");
+  Add("e");
+  EXPECT_EQ(m_Released, "abc");
+  EXPECT_EQ(m_Pool->Count(), 2);
+}
+
 TEST_F(ObjectPoolTest, ObjectsExpireOnRealTime) {
   m_Pool->SetExpireTime(2);
   m_Pool->SetAutoReleaseInterval(1);
