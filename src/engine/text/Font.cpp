@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_map>
 
 #include "base/AppStatic.h"
 #include "base/Log.h"
@@ -81,11 +82,45 @@ GlyphBitmap FromPicture(const FT_GlyphSlotRec& slot, float scale) {
 
 }  // namespace
 
+// A run of text to shape: its characters and the text around them, which the shaper may look at.
+struct ShapedRun {
+  std::u32string_view Text;
+  size_t First = 0;
+  size_t Count = 0;
+
+  bool operator==(const ShapedRun&) const = default;
+};
+
+struct ShapedRunKey {
+  std::u32string Text;
+  size_t First = 0;
+  size_t Count = 0;
+
+  operator ShapedRun() const { return {Text, First, Count}; }
+};
+
+struct ShapedRunHash {
+  using is_transparent = void;
+  size_t operator()(const ShapedRun& run) const {
+    return std::hash<std::u32string_view>()(run.Text) ^ (run.First * 0x9E3779B97F4A7C15u) ^ (run.Count << 1);
+  }
+};
+
+struct ShapedRunEqual {
+  using is_transparent = void;
+  bool operator()(const ShapedRun& left, const ShapedRun& right) const { return left == right; }
+};
+
 struct FontFace::Shaper {
+  // Forms show the same words many times over (a button's label, a level, a count), and shaping is the dearest part
+  // of setting a text, so each run is shaped once. The runs kept are forgotten all together when there are too many.
+  static constexpr size_t kMostRunsKept = 4096;
+
   std::string Path;
   Owned<hb_font_t, hb_font_destroy> Font;
   Owned<hb_buffer_t, hb_buffer_destroy> Buffer{hb_buffer_create()};
   float UnitsPerEm = 1;
+  std::unordered_map<ShapedRunKey, std::vector<ShapedGlyph>, ShapedRunHash, ShapedRunEqual> Runs;
 };
 
 struct FontFace::Rasterizer {
@@ -152,6 +187,16 @@ bool FontFace::Has(char32_t character) {
 }
 
 std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, size_t first, size_t count) {
+  Shaper& shaper = OpenShaper();
+  const ShapedRun run{text, first, count};
+  if (const auto kept = shaper.Runs.find(run); kept != shaper.Runs.end()) return kept->second;
+  if (shaper.Runs.size() >= Shaper::kMostRunsKept) shaper.Runs.clear();
+  std::vector<ShapedGlyph> glyphs = ShapeAnew(text, first, count);
+  shaper.Runs.emplace(ShapedRunKey{std::u32string(text), first, count}, glyphs);
+  return glyphs;
+}
+
+std::vector<ShapedGlyph> FontFace::ShapeAnew(std::u32string_view text, size_t first, size_t count) {
   Shaper& shaper = OpenShaper();
   hb_buffer_t* buffer = shaper.Buffer.get();
   hb_buffer_clear_contents(buffer);

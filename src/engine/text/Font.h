@@ -48,6 +48,7 @@ class FontFace {
   struct Rasterizer;
 
   Shaper& OpenShaper();
+  std::vector<ShapedGlyph> ShapeAnew(std::u32string_view text, size_t first, size_t count);
 
   std::string m_FileName;
   unsigned m_FaceIndex;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Strings.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 
 namespace velmora {
@@ -63,6 +64,32 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
 TEST(TextLayoutTest, EveryShippedScriptHasGlyphs) {
   for (const auto& item : Shape("Ship Корабль 船 배 ⛵😀 ★→ ספינה سفينة").Items) {
     EXPECT_NE(item.Shape.Id, 0u) << "character " << item.Shape.Character;
+  }
+}
+
+// Runs are shaped once and kept, so a run must be found again by its characters and its place in its text alone,
+// also after the face has forgotten what it kept.
+TEST(TextLayoutTest, AKeptRunIsTheRunAsked) {
+  FontFace& face = FontLibrary::Instance().FaceFor(U'A', FontFamily::Sans, false);
+  const auto ids = [&face](std::u32string_view text, size_t first, size_t count) {
+    std::vector<uint32_t> shaped;
+    for (const ShapedGlyph& glyph : face.Shape(text, first, count)) shaped.push_back(glyph.Id);
+    return shaped;
+  };
+  const uint32_t a = ids(U"A", 0, 1).at(0);
+  const uint32_t v = ids(U"V", 0, 1).at(0);
+  ASSERT_NE(a, v);
+  const struct {
+    std::u32string_view Text;
+    size_t First, Count;
+    std::vector<uint32_t> Ids;
+  } cases[] = {{U"AV", 0, 1, {a}}, {U"AV", 1, 1, {v}}, {U"AV", 0, 2, {a, v}}, {U"VA", 0, 1, {v}}, {U"VAV", 1, 1, {a}}};
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& run : cases) EXPECT_EQ(ids(run.Text, run.First, run.Count), run.Ids) << "round " << round;
+    // Enough other runs that the face forgets the kept ones before the last round.
+    if (round == 1) {
+      for (char32_t c = U'\u4E00'; c < U'\u4E00' + 5000; ++c) face.Shape(std::u32string(1, c), 0, 1);
+    }
   }
 }
 
