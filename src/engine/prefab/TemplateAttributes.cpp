@@ -33,8 +33,24 @@ Handle<SceneObject> NearestNamed(const SceneObject& root, std::string_view name)
 
 }  // namespace
 
+TemplateAttributes::TemplateAttributes(const TemplateNode& node, const Theme& theme, SceneObject& object)
+    : m_Node(node), m_Theme(theme), m_Object(object), m_Read(node.Attributes.size()) {
+  for (const TemplateAttribute& attribute : node.Attributes) m_NameBits |= NameBit(attribute.Name);
+}
+
+uint64_t TemplateAttributes::NameBit(std::string_view name) {
+  if (name.empty()) return 1;
+  const auto first = static_cast<unsigned char>(name.front());
+  const auto last = static_cast<unsigned char>(name.back());
+  return uint64_t{1} << ((name.size() * 7 + first + last * 3) % 64);
+}
+
+const TemplateAttribute* TemplateAttributes::Find(std::string_view name) const {
+  return (m_NameBits & NameBit(name)) != 0 ? m_Node.Find(name) : nullptr;
+}
+
 bool TemplateAttributes::Read(std::string_view name, std::string& value) {
-  const TemplateAttribute* attribute = m_Node.Find(name);
+  const TemplateAttribute* attribute = Find(name);
   if (!attribute) return false;
   m_Read[static_cast<size_t>(attribute - m_Node.Attributes.data())] = true;
   value = attribute->Value;
@@ -54,7 +70,7 @@ bool TemplateAttributes::Read(std::string_view name, int& value) {
 }
 
 bool TemplateAttributes::Read(std::string_view name, float& value) {
-  const TemplateAttribute* attribute = m_Node.Find(name);
+  const TemplateAttribute* attribute = Find(name);
   if (!attribute) return false;
   // A plain number, as nearly all are, is read without splitting it into words.
   if (attribute->Value.find_first_of(" '") != std::string::npos) {

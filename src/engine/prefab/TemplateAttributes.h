@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,9 @@ class TemplateAttributes {
   template <class T>
   using Choices = std::initializer_list<std::pair<std::string_view, T>>;
 
-  TemplateAttributes(const TemplateNode& node, const Theme& theme, SceneObject& object)
-      : m_Node(node), m_Theme(theme), m_Object(object), m_Read(node.Attributes.size()) {}
+  TemplateAttributes(const TemplateNode& node, const Theme& theme, SceneObject& object);
 
-  bool Has(std::string_view name) const { return m_Node.Find(name) != nullptr; }
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
   bool Read(std::string_view name, std::string& value);
   bool Read(std::string_view name, bool& value);
@@ -79,6 +79,10 @@ class TemplateAttributes {
   Color Ink = Color::White();
 
  private:
+  // Each element is asked for some forty names and holds a few of them. A bit for each length and pair of end letters
+  // that it holds answers most of the others without comparing names.
+  static uint64_t NameBit(std::string_view name);
+  const TemplateAttribute* Find(std::string_view name) const;
   std::vector<float> Numbers(std::string_view name, std::initializer_list<size_t> allowedCounts);
   Handle<SceneObject> FindPart(const std::string& word) const;
 
@@ -87,6 +91,7 @@ class TemplateAttributes {
   SceneObject& m_Object;
   // By the attribute's place in the node.
   std::vector<bool> m_Read;
+  uint64_t m_NameBits = 0;
 };
 
 }  // namespace velmora
