@@ -67,9 +67,15 @@ std::string TemplateNode::ValueOf(std::string_view name) const {
   return attribute ? attribute->Value : std::string();
 }
 
+// Most names taken are absent, and those found are moved out rather than copied.
 std::string TemplateNode::Take(std::string_view name) {
-  std::string value = ValueOf(name);
-  std::erase_if(Attributes, [name](const TemplateAttribute& attribute) { return attribute.Name == name; });
+  const TemplateAttribute* found = Find(name);
+  if (!found) return {};
+  const auto first = Attributes.begin() + (found - Attributes.data());
+  std::string value = std::move(first->Value);
+  Attributes.erase(std::remove_if(first, Attributes.end(),
+                                  [name](const TemplateAttribute& attribute) { return attribute.Name == name; }),
+                   Attributes.end());
   return value;
 }
 
