@@ -19,6 +19,9 @@ bool BreaksAnywhere(char32_t c) {
 
 bool IsBlank(char32_t character) { return character == U' ' || character == kNoBreakSpace; }
 
+// Of the Latin alphabet, without accents.
+bool IsLetterOrFigure(char32_t c) { return Within(c, U'a', U'z') || Within(c, U'A', U'Z') || Within(c, U'0', U'9'); }
+
 }  // namespace
 
 char32_t TakeCharacter(std::string_view& text) {
@@ -63,6 +66,8 @@ bool ExtendsPrevious(char32_t c) {
 LineBreak BreakBefore(std::u32string_view text, size_t at) {
   const char32_t before = text[at - 1];
   const char32_t after = text[at];
+  // Most pairs are two letters or figures of a word, which never part; none of the rules below speaks of them.
+  if (IsLetterOrFigure(before) && IsLetterOrFigure(after)) return LineBreak::Never;
   if (IsBlank(after) || ExtendsPrevious(after)) return LineBreak::Never;
   if (before == U' ') return LineBreak::Allowed;
   if (kNeverStartsLine.find(after) != std::u32string_view::npos) return LineBreak::Never;
