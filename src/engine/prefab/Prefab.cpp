@@ -1,7 +1,10 @@
 #include "engine/prefab/Prefab.h"
 
 #include <deque>
+#include <typeindex>
+#include <unordered_map>
 
+#include "base/AppStatic.h"
 #include "base/Strings.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/prefab/TemplateComponents.h"
@@ -44,13 +47,35 @@ struct Roles {
   bool IsControl = false;
 };
 
+// What a kind of component is never changes, and the few kinds that templates use are asked about thousands of times
+// a form, so each kind is asked once; a cast that fails costs most.
+struct KindRoles {
+  bool IsDrawing = false;
+  bool IsControl = false;
+};
+
+struct KnownKindRoles {
+  std::unordered_map<std::type_index, KindRoles> ByKind;
+};
+
+const KindRoles& RolesOfKind(Component& component) {
+  auto& known = AppStatic<KnownKindRoles>().ByKind;
+  const auto [entry, isNew] = known.try_emplace(typeid(component));
+  if (isNew) {
+    entry->second.IsDrawing = dynamic_cast<Graphic*>(&component) != nullptr;
+    entry->second.IsControl =
+        dynamic_cast<IPointerHandler*>(&component) != nullptr || dynamic_cast<IDragHandler*>(&component) != nullptr;
+  }
+  return entry->second;
+}
+
 Roles RolesOf(const SceneObject& object) {
   Roles roles;
   for (const auto& component : object.ComponentSpan()) {
     if (typeid(*component) == typeid(RectTransform)) continue;
-    if (!roles.Drawing) roles.Drawing = dynamic_cast<Graphic*>(component.get());
-    roles.IsControl = roles.IsControl || dynamic_cast<IPointerHandler*>(component.get()) ||
-                      dynamic_cast<IDragHandler*>(component.get());
+    const KindRoles& kind = RolesOfKind(*component);
+    if (!roles.Drawing && kind.IsDrawing) roles.Drawing = dynamic_cast<Graphic*>(component.get());
+    roles.IsControl = roles.IsControl || kind.IsControl;
   }
   return roles;
 }
