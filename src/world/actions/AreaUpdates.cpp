@@ -6,6 +6,7 @@
 #include "base/AppStatic.h"
 #include "base/Containers.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/framework/ClientCoreUserModel.h"
 #include "core/world/model/WorldObserver.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
@@ -13,7 +14,12 @@
 #include "game/world/CoreRecords.h"
 #include "messages/Area.h"
 #include "messages/March.h"
+#include "models/ModelManager.h"
 #include "models/ServerModel.h"
+#include "models/city/UserCity.h"
+#include "models/league/League.h"
+#include "models/player/UserInfo.h"
+#include "models/research/CollegeTech.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/actions/WorldInput.h"
@@ -108,9 +114,34 @@ void AddFollowedArmies(const std::vector<Msg::PbAoiArmyObj>& armies, bool isSubs
   }
 }
 
+// The player's city as the area's word will describe it: his name, his stage of research, his alliance and shields.
+ClientCorePbAoiCity OwnCityRecord() {
+  const auto& league = ModelManager::Get<League>();
+  const auto& city = ModelManager::Get<UserCity>();
+  const bool isInLeague = league.LeagueId > 0;
+  return {.AoiId = CLientCoreModelManager::Get<ClientCoreUserModel>()->ObjId(),
+          .CityLevel = std::max(ModelManager::Get<CollegeTech>().CurResearchGroup, 1),
+          .CityName = ModelManager::Get<UserInfo>().UserName,
+          .OwnerId = ModelManager::Get<UserInfo>().UserId,
+          .InBirthShield = city.InBirthShield,
+          .InWarShield = city.InWarShield,
+          .ExpirationTime = city.ShieldExpirationTime,
+          .LeagueId = isInLeague ? league.LeagueId : 0,
+          .LeagueName = isInLeague ? league.ShortName() : std::string(),
+          .LeagueIcon = isInLeague ? ToCore(league.Icon.GenPb()) : ClientCorePbLeagueIcon()};
+}
+
 }  // namespace
 
 void world_input::OnOBServerLogin() { SendRequest(Msg::NcOBServerLogin()); }
+
+// The server describes the area around the camera only after the player has arrived, which can take a while; his own
+// city need not wait for that. The area's word replaces this record when it comes.
+void world_input::OnEnterWorld() {
+  if (SceneManager::World().IsGuideWolde() || ModelManager::Get<UserCity>().IsWandering) return;
+  const ClientCorePbAoiCity record = OwnCityRecord();
+  if (!WorldModel().GetObj(record.AoiId)) WorldModel().RefreshCity(record);
+}
 
 void world_input::OnOBServerMove(const WorldEvents::EAOBServerMove& event) {
   Msg::NcOBServerMove request({.Pos = ToWire(event.pos)});

@@ -112,6 +112,7 @@ void WorldActionManager::Init() {
   Listen<WorldEvents::EAOpenNpcCityUI>(OnOpenNpcCityUI);
   Listen<WorldEvents::EACloseNpvCityUI>(OnCloseNpcCityUI);
   Listen<WorldEvents::EAOBServerMove>(world_input::OnOBServerMove);
+  Listen<EAEnterWorld>(world_input::OnEnterWorld);
   Listen<WorldEvents::EAOpenPVEUI>(OnOpenPveUI);
   Listen<WorldEvents::EAAddToUIGroup>(OnAddToUIGroup);
   Listen<WorldEvents::EAUICameraTweenToBuilding>(OnCameraToBuilding);

@@ -12,5 +12,7 @@ void OnOpenArmyInfoUI(const EAOpenArmyInfoUI& event);
 
 void OnOBServerLogin();
 void OnOBServerMove(const WorldEvents::EAOBServerMove& event);
+// Puts the player's own city on the sea as soon as he arrives, from what the client knows of it.
+void OnEnterWorld();
 
 }  // namespace velmora::world_input
