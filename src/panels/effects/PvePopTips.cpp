@@ -76,6 +76,7 @@ Routine PvePopTips::PopTip() {
     tipsList.pop_front();
     iconList.pop_front();
     colorList.pop_front();
+    if (m_Stack) LiftShownTips();
     GetPopTipsItem().ShowTips(text, icon, color);
     co_await Seconds(ShowTime);
   }
@@ -83,6 +84,13 @@ Routine PvePopTips::PopTip() {
   iconList.clear();
   colorList.clear();
   m_Showing = false;
+}
+
+void PvePopTips::LiftShownTips() {
+  for (const auto& item : m_PvePopTipsItems) {
+    if (!item->used || !item->m_Go || !item->m_Trans) continue;
+    item->m_Go->SetLocalPosition(item->m_Go->LocalPosition() + Vector3(0, item->m_Trans->Height(), 0));
+  }
 }
 
 PvePopTips::PvePopTipsItem& PvePopTips::GetPopTipsItem() {

@@ -48,6 +48,10 @@ class PvePopTips : public Trackable {
   // Puts every tip from now on over a dark strip, for a spot where a window may lie below.
   void ShowOnABacking();
 
+  // From now on lifts the tips still showing by a tip's height as each new one starts, so that a burst of lines (a
+  // hand-out of several items) reads as a short list instead of one blot.
+  void StackUpward() { m_Stack = true; }
+
   // Every copy made so far.
   const std::vector<std::unique_ptr<PvePopTipsItem>>& Items() const { return m_PvePopTipsItems; }
 
@@ -56,6 +60,7 @@ class PvePopTips : public Trackable {
   void Enqueue(const std::string& text, const std::string& iconPath, const Color& color);
   Routine PopTip();
   PvePopTipsItem& GetPopTipsItem();
+  void LiftShownTips();
 
   Handle<SceneObject> m_TipTemplate;
   Handle<SceneObject> m_Go;
@@ -64,6 +69,7 @@ class PvePopTips : public Trackable {
   std::deque<std::string> iconList;
   std::deque<Color> colorList;
   bool m_Showing = false;
+  bool m_Stack = false;
 };
 
 }  // namespace velmora
