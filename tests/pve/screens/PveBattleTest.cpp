@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
+#include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/effects/States.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
@@ -469,6 +470,24 @@ TEST_F(PveBattleTest, ABossSkillIsShownLevelWithItsCasterAndReportedWhenTheShowE
   m_Player.Advance(2);
   EXPECT_FALSE(BossSkillShow()->ActiveSelf());
   EXPECT_EQ(Journal(), journal + 1);
+}
+
+// Tips fired together over the board stand one above the other while they show, each to be read, the newest lowest.
+TEST_F(PveBattleTest, TipsFiredTogetherStandOneAboveTheOther) {
+  Open(false);
+  for (const char* tip : {"UIPvePopupTips2", "UIPvePopupTips3", "UIPvePopupTips16"}) {
+    pve::PopTipBehavior::ClientPopLocalizedTip(*Screen().Run(), tip);
+  }
+  m_Player.Advance(0.7f);
+  std::vector<Rect> shown;
+  for (const auto& tip : Screen().RC().Get("PveTipsRoot")->Children()) {
+    if (tip->ActiveSelf()) shown.push_back(RectTransform::Of(*tip)->ScreenRect());
+  }
+  ASSERT_EQ(shown.size(), 3u);
+  std::ranges::sort(shown, {}, &Rect::y);
+  for (size_t above = 0; above + 1 < shown.size(); ++above) {
+    EXPECT_LE(shown[above].y + shown[above].height, shown[above + 1].y + 1) << "tip " << above << " overlaps the next";
+  }
 }
 
 // A straw sailor from the bag that takes the crew's death shows itself and its name for two seconds.

@@ -45,6 +45,7 @@ void PveBattleTaps::Init(ReferenceCollector& view) {
   m_PvePopTips = std::make_unique<PvePopTips>(view.Get("PveTipsRoot"));
   // The run's refusals land here, also over the panel of the card that was tapped.
   m_PvePopTips->ShowOnABacking();
+  m_PvePopTips->StackUpward();
 }
 
 bool PveBattleTaps::HasRun() const { return m_Stage.run && m_Stage.run->pveData; }
