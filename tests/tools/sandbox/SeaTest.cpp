@@ -224,6 +224,19 @@ TEST_F(SeaTest, AnAllysRoomCountsTheFleetsThatHaveArrived) {
   EXPECT_EQ(arrived.ReceiveNum, 60);
   EXPECT_EQ(arrived.RoomCap, TechValue(host, TechnologyAttributeType::EtReinfoceRoomCapacity));
   EXPECT_EQ(state(), 3);
+
+  // The room takes no more than it holds: one soldier past what is left is refused, what is left is taken.
+  TheRealm().RunCommand("soldiers", {std::to_string(kSoldier), std::to_string(2 * arrived.RoomCap), "0"});
+  const auto send = [&](int team, int soldiers) {
+    PbArmy more({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = soldiers})}});
+    more.StaffId = team;
+    first.Inbox.clear();
+    first.Send(NcMarchStart({.Army = more, .DestId = IdOf(HomeOf(host)), .Cmd = EMarchCommand::Reinforce}));
+  };
+  send(2, arrived.RoomCap - 60 + 1);
+  EXPECT_EQ(first.Take<NsError>().ErrKey, "SupportText3");
+  send(2, arrived.RoomCap - 60);
+  EXPECT_NO_THROW(first.Take<NsMarchStart>());
 }
 
 // The player's fleet that stays with an ally, as the recall form asks for it.

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kSlots = 4;
 constexpr const char* kTerritoriesFullText = "ServerTerritoriesFull";
+// The client's own words for a room that takes no more.
+constexpr const char* kRoomFullText = "SupportText3";
 
 // The territories held and those a fleet is on its way to take, so that two fleets sent together cannot pass the
 // limit between them.
@@ -108,6 +110,12 @@ void Start(Player& player, const NcMarchStart& request) {
   const Cell target = CellOf(request.DestId);
   Cost cost = CostOf(player, request.Cmd, target);
   Voyage voyage = Muster(player, request.Army.OrDefault(), request.Cmd, target);
+  if (request.Cmd == EMarchCommand::Reinforce) {
+    int soldiers = 0;
+    for (const auto& [id, count] : voyage.Fit) soldiers += count;
+    const auto host = CityAt(player.GetRealm(), target);
+    RequireOrSay(host && HasRoomFor(*host, soldiers), "The ally's room is full.", kRoomFullText);
+  }
   voyage.Attack = request.Attack;
   if (request.Cmd == EMarchCommand::Transport) {
     cost = LoadOf(request.Transport.OrDefault());

@@ -108,6 +108,17 @@ void ReinforcementsChanged(Realm& realm) {
 
 bool IsReinforced(Player& host) { return !Guests(host).empty(); }
 
+bool HasRoomFor(Player& host, int soldiers) {
+  int bound = soldiers;
+  for (Player* ally : host.GetRealm().Players()) {
+    for (const Voyage& voyage : VoyagesOf(*ally)) {
+      if (voyage.Command != EMarchCommand::Reinforce || voyage.Target() != HomeOf(host)) continue;
+      for (const auto& [id, count] : voyage.Fit) bound += count;
+    }
+  }
+  return bound <= TechValue(host, TechnologyAttributeType::EtReinfoceRoomCapacity);
+}
+
 bool Reinforces(Player& player, Cell city) {
   for (const Voyage& voyage : VoyagesOf(player)) {
     if (voyage.Command == EMarchCommand::Reinforce && voyage.Target() == city) return true;

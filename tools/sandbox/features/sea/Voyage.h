@@ -70,6 +70,8 @@ std::vector<Voyage>& VoyagesOf(Player& player);
 bool Reinforces(Player& player, Cell city);
 // Whether an ally's fleet is on its way to stay in the player's city, or stays there.
 bool IsReinforced(Player& host);
+// Whether the host's room takes so many more soldiers, beside those of the fleets there and on their way.
+bool HasRoomFor(Player& host, int soldiers);
 // Tells each online player of a change among the allied fleets bound for the city or standing in it.
 void ReinforcementsChanged(Realm& realm);
 
