@@ -145,7 +145,10 @@ void SLGResourceProduceFormController::ShowSurface() {
 void SLGResourceProduceFormController::ShowOutput() {
   const Output output = OutputOf(Building());
   const int seconds = SecondsSinceCollected(Building());
-  const int64_t produced = ToLong(static_cast<float>(output.PerHour) / kSecondsPerHour * static_cast<float>(seconds));
+  // The building yields with the player's production bonus, so what it has made since the last collection grows at
+  // the hourly output shown below it, not at the bare rate.
+  const int withBonus = ToInt(output.Factor * static_cast<float>(output.PerHour));
+  const int64_t produced = ToLong(static_cast<float>(withBonus) / kSecondsPerHour * static_cast<float>(seconds));
   const auto firstLevel = SurfaceOf(Building(), 1);
   const std::string name = firstLevel ? firstLevel->Buildingname.Val() : "";
 
@@ -155,7 +158,6 @@ void SLGResourceProduceFormController::ShowOutput() {
   Show("ResourceTotalCapacity_Txt", Localize("UiSupplement_2") + Figure(output.Protected));
   Show("ResourceCurrentProduce_Txt", Line("ResourceProduceTips_3", produced));
 
-  const int withBonus = ToInt(output.Factor * static_cast<float>(output.PerHour));
   Show("ResourceProduce_Txt", Line("ResourceProduceTips_4", withBonus) + Localize("UiSupplement_1"));
   Show("ResourceCurrentProcude_Txt", Line("ResourceProduceTips_3", produced));
   Show("LastTime_Txt", CityFormHelper::Duration(seconds));

@@ -33,9 +33,10 @@ class ResourceProduceTest : public ScreenFixture {
   }
 };
 
-// The veteran's fishery makes 3600 an hour, its 3000 and the research's fifth: one a second. The screen works the
-// figures out when it shows them, so a minute later, with the first level chosen again, it has made 60 more and has
-// waited a minute more. The whole seconds of the two readings may each round down, hence the one either way.
+// The veteran's fishery makes 3600 an hour, its 3000 and the research's fifth, and a tenth more for the lesser king
+// cities' production bonus: 3960 an hour, 1.1 a second, as its "Output" line says. The screen works the figures out
+// when it shows them, so a minute later, with the first level chosen again, it has made 66 more and has waited a
+// minute more. The whole seconds of the two readings may each round down, hence the one either way.
 TEST_F(ResourceProduceTest, TheFisheryCountsWhatItHasMadeSinceItWasLastEmptied) {
   Open(UIFormId::SLGResourceProduce);
   const int64_t produced = Produced();
@@ -44,7 +45,7 @@ TEST_F(ResourceProduceTest, TheFisheryCountsWhatItHasMadeSinceItWasLastEmptied) 
   ASSERT_GE(waited, 0);
   m_Player.Advance(60);
   m_Player.Tap("SLGResourceProduce/Level1");
-  EXPECT_NEAR(Produced() - produced, 60, 1);
+  EXPECT_NEAR(Produced() - produced, 66, 1);
   EXPECT_NEAR(Waited() - waited, 60, 1);
 }
 
