@@ -49,5 +49,20 @@ TEST_F(HeroIntensifyStageTest, AHeroBelowTheStagesLevelIsToldTheLevelToReach) {
                       Format("{0} must reach level {1} first.", card->Name.ToString(), stage->NeedLevel));
 }
 
+
+// A hero at exactly the stage's level may have the title conferred.
+TEST_F(HeroIntensifyStageTest, AHeroAtTheStagesLevelMayHaveTheTitleConferred) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  const auto stage = TableMgr::GetDataRow<DRConferringneeditem>(hero->ConferringId);
+  hero->Equips.clear();
+  for (const int piece : stage->NeedItem) {
+    if (piece > 0) hero->Equips.push_back(piece);
+  }
+  hero->Level = stage->NeedLevel;
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  m_Player.ExpectText("HeroIntensify/LabBtn", "Confer the title");
+  m_Player.ExpectVisible("HeroIntensify/BtnCefeng");
+}
+
 }  // namespace
 }  // namespace velmora
