@@ -49,7 +49,6 @@ TEST_F(HeroIntensifyStageTest, AHeroBelowTheStagesLevelIsToldTheLevelToReach) {
                       Format("{0} must reach level {1} first.", card->Name.ToString(), stage->NeedLevel));
 }
 
-
 // A hero at exactly the stage's level may have the title conferred.
 TEST_F(HeroIntensifyStageTest, AHeroAtTheStagesLevelMayHaveTheTitleConferred) {
   const auto hero = Get<UserHeros>().HerosDict().begin()->second;
