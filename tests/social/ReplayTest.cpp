@@ -4,6 +4,8 @@
 #include <set>
 
 #include "base/Format.h"
+#include "base/Log.h"
+#include "base/Scope.h"
 #include "core/services/localization/Localize.h"
 #include "engine/motion/Animator.h"
 #include "messages/Battle.h"
@@ -308,8 +310,15 @@ TEST_F(ReplayTest, AReplayClosedDuringItsSetUpPlaysNoMore) {
 }
 
 // Each side is named over its bar, the monster by its table; each round opens with its number on a banner, and a
-// hero's skill with the skill's name and the hero's (skill 9031 of hero 1, whose card is Tam Ferrier's).
+// hero's skill with the skill's name and the hero's (skill 9031 of hero 1, whose card is Tam Ferrier's). A sound
+// replay warns of nothing in the log.
 TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
+  std::vector<std::string> warnings;
+  const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
+    if (kind == Console::Kind::Warning) warnings.emplace_back(text);
+  });
+  Scope listening;
+  listening.Defer([listener] { Console::RemoveListener(listener); });
   constexpr int kSteadyHand = 9031;
   Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 2);
   battle.Intruder->LeagueName = "BRC";
@@ -331,6 +340,7 @@ TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
   EXPECT_EQ(rounds, (std::set<std::string>{"1", "2"}));
   EXPECT_TRUE(skills.contains("Steady Hand")) << testing::PrintToString(skills);
   EXPECT_TRUE(heroes.contains("Tam Ferrier")) << testing::PrintToString(heroes);
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 }  // namespace

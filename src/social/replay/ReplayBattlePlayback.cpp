@@ -128,7 +128,8 @@ Routine ReplayBattleFormController::PlayHeroSkill(Side side, int round) {
 // The hero stands in the banner while the skill's name shows.
 void ReplayBattleFormController::LoadHeroFigure(Side side, const std::string& figure) {
   const auto place = [this](SkeletonEntity& entity) {
-    Log::Warning("ReplayBattle hero figure {0}", entity.SpineParam() ? entity.SpineParam()->AssetName : "");
+    // A trace, not a warning: every skill with a hero places a figure.
+    Log::Debug("ReplayBattle hero figure {0}", entity.SpineParam() ? entity.SpineParam()->AssetName : "");
     entity.SetPosition(Vector3(0));
     entity.SetScale(Vector3(kFigureScale));
     entity.SetOrder(Depth() + 1);
