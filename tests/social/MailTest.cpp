@@ -11,6 +11,7 @@
 #include "social/mail/MailUtils.h"
 #include "social/reports/MonsterChargeReportFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -185,6 +186,25 @@ TEST_F(MailTest, ARaidOpenedAsABattleReportShowsTheRaidersShipAndTheCaptain) {
                            "*/SlgShipIcon/PirateFlagSteel256.png");
   m_Player.ExpectPicture("SLGMailBattleReport/BattlePirateContent/SelfHeroIcon",
                          "*/SlgLordHead/PirateCaptainNavyMedal192.png");
+}
+
+// A report's row marks its spoils only when it brought any: a hunt of one spoil has the mark, one of none has not.
+TEST_F(MailTest, AReportRowMarksItsSpoilsOnlyWhenThereAreAny) {
+  constexpr auto kKind = Msg::EMailType::KillMonsterReport;
+  const int64_t now = TimeHelper::ClientTicks();
+  const auto hunt = [&](int64_t id, const char* spoils, int64_t ticks) {
+    const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = ticks}),
+                                  .ReportType = Msg::EReportType::KillMonsterSucceed,
+                                  .Parameters = {spoils}});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  };
+  hunt(994, "1", now - 1);
+  hunt(995, "0", now);
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/BattleBtn");
+  m_Player.Advance(0.2f);
+  m_Player.ExpectHidden("Mail/Content/#1/ItemIcon");
+  m_Player.ExpectVisible("Mail/Content/#2/ItemIcon");
 }
 
 // A scout report shows each amount that the scouts saw; one below zero cannot be, and shows as none.
