@@ -68,6 +68,13 @@ TEST_F(ChatTest, AWorldLineIsSentWithExactlyItsDiamondAndRefusedWithNone) {
   EXPECT_EQ(WorldLines(), before + 1);
 }
 
+// With nobody to write to yet, a private line asks for a captain first and goes nowhere.
+TEST_F(ChatTest, APrivateLineWithNoPartnerAsksForOneFirst) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::Private});
+  Send("Anyone there?");
+  m_Player.ExpectText("Toast/Text", "Choose a captain to write to first.");
+}
+
 TEST_F(ChatTest, AnotherPlayersMarkupIsShownAsTypedButEmojiAndPositionsStay) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
   m_Player.Tap("Chat/WorldTab");
