@@ -490,6 +490,25 @@ TEST_F(PveBattleTest, TipsFiredTogetherStandOneAboveTheOther) {
   }
 }
 
+// The revival's price reads plain when the diamonds reach it and in red one diamond short: the Sunken Tombs' first
+// revival costs 20.
+TEST_F(PveBattleTest, TheRevivalsPriceTurnsRedOnlyWhenTheDiamondsFallShort) {
+  Open(false);
+  for (const int owned : {20, 19}) {
+    m_Client.ServerCommand(Format("money MtDiamond {0}", owned));
+    m_Player.Advance(0.5f);
+    PveSettlementFormController::Parameters fall;
+    fall.pve = Screen().Run();
+    fall.settlementType = OpenSettlementType::DeathExit;
+    UIExtension::OpenUIForm(UIFormId::PveSettlement, fall);
+    m_Player.WaitOpen("PveSettlement");
+    const std::string price = m_Player.Find("PveSettlement/CostDiamondCount")->GetComponent<Text>()->GetText();
+    EXPECT_EQ(price, owned >= 20 ? "20/20" : "20/<color=#FF0046>19</color>") << owned << " diamonds";
+    UIExtension::CloseUIForm(UIFormId::PveSettlement);
+    m_Player.WaitClosed("PveSettlement");
+  }
+}
+
 // A straw sailor from the bag that takes the crew's death shows itself and its name for two seconds.
 TEST_F(PveBattleTest, TheSailorWhoTakesTheCrewsDeathIsShownByName) {
   Open(false);
