@@ -23,6 +23,7 @@
 #include "pve/core/effects/States.h"
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
+#include "pve/core/run/CoreEvents.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveBattleRescue.h"
@@ -507,6 +508,21 @@ TEST_F(PveBattleTest, TheRevivalsPriceTurnsRedOnlyWhenTheDiamondsFallShort) {
     UIExtension::CloseUIForm(UIFormId::PveSettlement);
     m_Player.WaitClosed("PveSettlement");
   }
+}
+
+// A tide pool has nothing to do when tapped, and says so as the board's rocks do, rather than answer nothing.
+TEST_F(PveBattleTest, ATappedTidePoolSaysThereIsNothingThere) {
+  constexpr int kTidePool = 1130001;
+  Open(false);
+  auto& run = *Screen().Run();
+  run.FireEventNow(pve::AddEntityEvent{{pve::EntitySetupParam(run, kTidePool)}, pve::AddEntityPosition::Back});
+  m_Player.Advance(1);
+  const auto pool =
+      std::ranges::find(run.pveData->entitiesInBattle, kTidePool, [](const auto& e) { return e->tableId; });
+  ASSERT_NE(pool, run.pveData->entitiesInBattle.end());
+  ASSERT_TRUE(Screen().GetEntityInPve((*pool)->serialId));
+  TapCard((*pool)->serialId);
+  m_Player.ExpectText("PveBattle/PveTipsRoot", "Nothing here. Walk on.");
 }
 
 // A straw sailor from the bag that takes the crew's death shows itself and its name for two seconds.

@@ -34,6 +34,15 @@ bool FliesWithoutBag(const DistributeItemInfo& item) {
   return type == EntityType::Scroll || type == EntityType::Missile;
 }
 
+// A decoration or a patch of ground that has nothing to do when tapped answers as the tables' obstacles do, so that a
+// player does not wait for it to do something.
+constexpr const char* kSceneryTip = "PveObstacleTip";
+bool IsScenery(const pve::EntityBase& entity) {
+  const EntityType type = entity.GetEntityType();
+  return (type == EntityType::Decoration || type == EntityType::Surface) &&
+         entity.GetBehaviorGroups(BehaviorGroupEvent::Click).empty();
+}
+
 }  // namespace
 
 PveBattleTaps::PveBattleTaps(Stage stage) : m_Stage(std::move(stage)) {}
@@ -73,6 +82,7 @@ void PveBattleTaps::OnTap(int serialId) {
     m_Stage.panels.OpenPveItemBag();
   } else if (m_Stage.tutorial.SendsClicks()) {
     m_Stage.run->SendClickItemEventToPve(serialId, false);
+    if (IsScenery(*entity)) PopTips(LocalizedString(kSceneryTip).Val());
   }
   m_Stage.tutorial.AfterTap(*entity);
 }
