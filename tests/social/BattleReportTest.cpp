@@ -11,7 +11,9 @@
 #include "social/reports/SLGBattleDetailFormController.h"
 #include "social/reports/SLGBattleFormationFormController.h"
 #include "social/reports/SLGBattleReportFormController.h"
+#include "social/reports/SLGKillMonsterReportFormController.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -157,6 +159,41 @@ TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
   Open(UIFormId::SLGBattleDetail, SLGBattleDetailFormController::Parameters{.MailType = kKind, .MailId = 995});
   m_Player.ExpectText("SLGBattleDetail/AttackTopTitleDescription", "Attackers");
   m_Player.ExpectText("SLGBattleDetail/DefendTopTitleDescription", "Defenders, with your fleet");
+}
+
+// A won hunt without spoils shows its experience when it brought one point or more, and the lost look when none.
+TEST_F(ReportFormTest, AHuntsExperienceShowsFromItsFirstPoint) {
+  constexpr auto kKind = Msg::EMailType::KillMonsterReport;
+  const int64_t self = Get<UserInfo>().UserId;
+  for (const int exp : {0, 1}) {
+    SCOPED_TRACE(exp);
+    const int64_t id = 990 + exp;
+    const Msg::PbReportHead head(
+        {.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+         .ReportType = Msg::EReportType::KillMonsterSucceed});
+    const Msg::PbArmy fleet(
+        {.OwnerId = self, .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 10})}, .HeadIconId = 1});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    Get<MailList>().On(Msg::NsGetMailBody(
+        {.MailId = id,
+         .MailType = kKind,
+         .MailBody =
+             Msg::PbKillMonsterReportBody(
+                 {.AttackTeam = Msg::PbReportTeam({.Armies = {Msg::PbReportArmy({.Before = fleet, .After = fleet})}}),
+                  .MonsterId = 1,
+                  .Result = Msg::EFightResule::FrIntruderWin,
+                  .AddLeadExp = exp})
+                 .ToBytes()}));
+    Open(UIFormId::SLGKillMonsterReport, SLGKillMonsterReportFormController::Parameters{.MailId = id});
+    if (exp > 0) {
+      m_Player.ExpectText("SLGKillMonsterReport/AddLeadExp", "Experience gained +1");
+    } else {
+      m_Player.ExpectHidden("SLGKillMonsterReport/ResourceShow");
+      m_Player.ExpectVisible("SLGKillMonsterReport/FailedShow");
+    }
+    UIExtension::CloseUIForm(UIFormId::SLGKillMonsterReport);
+    m_Player.WaitClosed("SLGKillMonsterReport");
+  }
 }
 
 // A report's lock and its deletion are the server's: the lock shows once the server has it, and the report goes once
