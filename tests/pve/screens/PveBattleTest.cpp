@@ -525,6 +525,26 @@ TEST_F(PveBattleTest, ATappedTidePoolSaysThereIsNothingThere) {
   m_Player.ExpectText("PveBattle/PveTipsRoot", "Nothing here. Walk on.");
 }
 
+// The board warns of death from three tenths of the captain's HP down, that share itself included.
+TEST_F(PveBattleTest, TheDeathWarningStartsAtThreeTenthsOfTheCaptainsHp) {
+  Open(false);
+  auto& hero = *Screen().Run()->GetHero();
+  const int most = hero.GetFinalAttribute(pve::AttributeDefine::HPMax);
+  ASSERT_EQ(most % 10, 0);
+  const auto card = Screen().GetEntityInPve(hero.serialId);
+  ASSERT_TRUE(card);
+  for (const int hp : {most * 3 / 10 + 1, most * 3 / 10}) {
+    hero.SetAttribute(pve::AttributeDefine::HP, hp);
+    card->HandleWarningUI(hero.serialId);
+    m_Player.Advance(0.1f);
+    if (hp * 10 > most * 3) {
+      m_Player.ExpectHidden("PveBattle/DeathWarning");
+    } else {
+      m_Player.ExpectVisible("PveBattle/DeathWarning");
+    }
+  }
+}
+
 // A straw sailor from the bag that takes the crew's death shows itself and its name for two seconds.
 TEST_F(PveBattleTest, TheSailorWhoTakesTheCrewsDeathIsShownByName) {
   Open(false);
