@@ -1,3 +1,4 @@
+#include "base/Enum.h"
 #include "core/services/localization/Localize.h"
 #include "core/world/grid/WorldGrid.h"
 #include "game/HotfixMain.h"
@@ -54,6 +55,15 @@ TEST(PlayerBattleReportTest, TheResultFollowsTheSideAndThePlace) {
                {false, false, EFightResule::FrIntruderWin, "BattleFail"}};
   for (const auto& each : cases)
     EXPECT_EQ(SLGPlayerBattleReportFormController::ResultKey(each.IsCity, each.IsIntruder, each.Result), each.Key);
+}
+
+// The report of a battle is one of an attack or a defence, won or lost, or a drill; a scouting or a hunt is not.
+TEST(BattleReportKindTest, AttacksDefencesAndDrillsAreBattlesAndTheKindsBesideThemAreNot) {
+  using enum Msg::EReportType;
+  for (const auto kind : {AttackWin, AttackFailed, DefendWin, DefendFailed, ArmyExerciseWin, ArmyExerciseFailed})
+    EXPECT_TRUE(SLGBattleReportFormController::IsBattleReport(EnumValue(kind))) << EnumValue(kind);
+  for (const auto kind : {Invalid, Scout, MonsterCharge, ManorChange})
+    EXPECT_FALSE(SLGBattleReportFormController::IsBattleReport(EnumValue(kind))) << EnumValue(kind);
 }
 
 class ReportFormTest : public ScreenFixture {};
