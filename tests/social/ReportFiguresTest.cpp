@@ -83,6 +83,7 @@ TEST_F(ReportFiguresTest, NoCountOfAnArmyWrapsOrReadsBelowZero) {
 TEST_F(ReportFiguresTest, PowerLostReadsInDigitsHoweverLarge) {
   EXPECT_EQ(MailUtils::PowerText(9.8f), "9.8");
   EXPECT_EQ(MailUtils::PowerText(9'999'999.0f), "9999999");
+  EXPECT_EQ(MailUtils::PowerText(10'000'000.0f), "10000000");
   EXPECT_EQ(MailUtils::PowerText(2.147483647e9f), "2147483648");
 }
 
