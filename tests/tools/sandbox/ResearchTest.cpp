@@ -1,6 +1,8 @@
+#include "messages/Area.h"
 #include "messages/College.h"
 #include "messages/Session.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/sea/Sea.h"
 #include "tools/sandbox/support/SandboxTest.h"
 
 namespace velmora::sandbox {
@@ -52,6 +54,27 @@ TEST_F(ResearchTest, TheLastRewardOfAGroupOpensTheNext) {
   EXPECT_EQ(state.CollegeData->CurResearchGroup, 2);
   EXPECT_THAT(state.CollegeData->FinishTechList, IsEmpty());
   EXPECT_NO_THROW(client.Ask<NsError>(NcRequestTechnologyReward({.TechnologyId = 105})));
+}
+
+// The city's badge on the sea is the research stage: a client that looks at the city's area is told of the new stage
+// when the next group opens, and does not keep showing the old one.
+TEST_F(ResearchTest, TheNextGroupRaisesTheCitysLevelOnTheSea) {
+  TestClient& client = LogInNewcomer();
+  Player& player = client.Self();
+  AddMoney(player, EMoneyType::MtDiamond, 100'000);
+  const NsAoiGridInfo grid = client.Ask<NsAoiGridInfo>(NcOBServerLogin());
+  const Cell home = HomeOf(player);
+  const int area = home.x / grid.GridLenght * grid.YLenght + home.y / grid.GridLenght;
+  client.Ask<NsAoiInfo>(NcOBServerMove({.AreaId = {area}, .AreaVersion = {0}}));
+  for (const int id : {101, 102, 103, 104, 105})
+    client.Send(NcTechnologyUpgrade({.TechnologyId = id, .Immediately = true}));
+  client.Send(NcRequestTechnologyReward({.TechnologyId = 105}));
+  client.Inbox.clear();
+  TheRealm().Advance(3 * kTicksPerSecond);
+  const auto update = client.Take<NsAoiInfo>();
+  ASSERT_EQ(update.Citys.size(), 1u);
+  EXPECT_EQ(update.Citys[0].AoiId, IdOf(home));
+  EXPECT_EQ(update.Citys[0].CityLevel, 2);
 }
 
 TEST_F(ResearchTest, ARunningResearchIsFinishedByTimeOrDiamondsOrCancelled) {

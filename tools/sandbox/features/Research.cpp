@@ -5,6 +5,8 @@
 #include "base/Strings.h"
 #include "data/TableConst.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/sea/Areas.h"
+#include "sandbox/features/sea/Sea.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -103,6 +105,8 @@ void CloseGroupIfDone(Player& player) {
   if (std::ranges::any_of(college.FinishTechList, [](const auto& state) { return !state.HasReceiveReward; })) return;
   college.FinishTechList.clear();
   ++college.CurResearchGroup;
+  // The city's badge on the sea is its research stage: those who look at its area must be told of the new one.
+  CellChanged(player.GetRealm(), HomeOf(player));
 }
 
 void Finish(Player& player, const DRResearchtree& research) {
