@@ -545,6 +545,14 @@ TEST_F(PveBattleTest, TheDeathWarningStartsAtThreeTenthsOfTheCaptainsHp) {
   }
 }
 
+// The purse tells of every coin gained, a single one too.
+TEST_F(PveBattleTest, ASingleCoinGainedIsTold) {
+  Open(false);
+  Screen().Taps().UpdateAncientCoins(31, 1);
+  m_Player.ExpectText("PveBattle/PveTipsRoot", "+1 ancient coins");
+  m_Player.ExpectText("PveBattle/TopShellInfo", "31");
+}
+
 // A straw sailor from the bag that takes the crew's death shows itself and its name for two seconds.
 TEST_F(PveBattleTest, TheSailorWhoTakesTheCrewsDeathIsShownByName) {
   Open(false);
