@@ -12,8 +12,10 @@
 #include "models/chat/Chat.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/league/League.h"
+#include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/chat/ChatFormController.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -65,6 +67,22 @@ TEST_F(ChatTest, AWorldLineIsSentWithExactlyItsDiamondAndRefusedWithNone) {
   Server("money MtDiamond 1");
   m_Player.Advance(0.5f);
   Send("Pearls for timber?");
+  EXPECT_EQ(WorldLines(), before + 1);
+}
+
+// A captain who has never chosen his name is asked for one before his first line; one renamed once speaks at once.
+TEST_F(ChatTest, ACaptainWithoutAChosenNameIsAskedForOneFirst) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  const int before = WorldLines();
+  Get<UserInfo>().RenameTimes = 0;
+  Send("Ahoy, all!");
+  m_Player.WaitOpen("ConfirmChangeName");
+  EXPECT_EQ(WorldLines(), before);
+  UIExtension::CloseUIForm(UIFormId::ConfirmChangeName);
+  m_Player.WaitClosed("ConfirmChangeName");
+  Get<UserInfo>().RenameTimes = 1;
+  Send("Ahoy, all!");
   EXPECT_EQ(WorldLines(), before + 1);
 }
 
