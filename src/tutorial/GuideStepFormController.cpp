@@ -38,14 +38,18 @@ constexpr float kScreenMargin = 16;
 constexpr float kHandTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
 // How far the hand sways from the fingertip and back, in the template's units.
 constexpr float kHandSway = 16;
+// The share of its picture's side that the hand itself fills.
+constexpr float kHandInk = 0.8f;
+// What a part of the hand off the screen costs against as much of a word's ink hidden.
+constexpr float kOffScreenWeight = 0.25f;
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
 
-// How much a hand there hides: the share of each of the words that it covers, so that a label half hidden weighs more
-// than the corner of a long line, and the share of itself that is off the screen.
-float ShareHidden(const Rect& hand, const Rect& screen, const std::vector<Rect>& words) {
-  float hidden = 1 - AreaOf(hand.Intersection(screen)) / std::max(AreaOf(hand), 1.0f);
-  for (const Rect& text : words) hidden += AreaOf(hand.Intersection(text)) / std::max(AreaOf(text), 1.0f);
+// How much a hand there hides: the ink of the words under it, and a quarter of the part of itself that is off the
+// screen, where it points from nowhere (a sliver costs little, half a hand as much as a short word).
+float InkHidden(const Rect& hand, const Rect& screen, const std::vector<Rect>& words) {
+  float hidden = kOffScreenWeight * (AreaOf(hand) - AreaOf(hand.Intersection(screen)));
+  for (const Rect& line : words) hidden += AreaOf(hand.Intersection(line));
   return hidden;
 }
 
@@ -204,7 +208,7 @@ void GuideStepFormController::ShowTouchEffect() {
 
 // The hand hangs from the fingertip down to the right, as drawn. Under a round button that is where the button's own
 // label is, and beside a card its name, so the hand turns about the fingertip to the first way that hides no words of
-// the form or the bubble and stays on the screen, or else to the way that hides least of them.
+// the form or the bubble and stays on the screen, or else to the way that hides the least ink.
 void GuideStepFormController::TurnHandClear() {
   const auto effect = RC().Get(Format("TouchEffect{0}", m_CurGuideStep->TouchEffectType));
   const auto handObject = effect ? effect->FindDescendant(kHandName) : nullptr;
@@ -213,34 +217,43 @@ void GuideStepFormController::TurnHandClear() {
   const std::vector<Rect> words = WordsUnderTheHand();
   const Rect screen = RC().Get<RectTransform>("RootButton")->ScreenRect();
   effect->SetLocalEulerAngles({});
-  // A turned hand's box on the screen grows round its corners, so the hand is taken as a square of its own side round
-  // its middle, as far out as it sways.
+  // A turned hand's box on the screen grows round its corners, so the hand is taken as a square round its middle, as
+  // wide as the hand in its picture and as far out as it sways.
   const float side = hand->ScreenRect().width;
-  const float reach = side * 0.5f + kHandSway * side / std::max(hand->Size().x, 1.0f);
+  const float reach = side * kHandInk * 0.5f + kHandSway * side / std::max(hand->Size().x, 1.0f);
   float bestTurn = 0;
   float leastHidden = std::numeric_limits<float>::max();
   for (const float turn : kHandTurns) {
     effect->SetLocalEulerAngles({0, 0, turn});
     const Vector2 middle = hand->ScreenRect().Center();
-    const float hidden = ShareHidden(Rect::FromMinMax(middle - reach, middle + reach), screen, words);
+    const float hidden = InkHidden(Rect::FromMinMax(middle - reach, middle + reach), screen, words);
     if (hidden < leastHidden) std::tie(bestTurn, leastHidden) = std::pair(turn, hidden);
     if (hidden <= 0) break;
   }
   effect->SetLocalEulerAngles({0, 0, bestTurn});
 }
 
-// Where the guided form shows words, and the bubble.
+// Where the guided form and the bubble show words: each line's ink, since a text's box may run far past its words
+// (a title's box spans the whole header).
 std::vector<Rect> GuideStepFormController::WordsUnderTheHand() {
   std::vector<Rect> words;
-  if (const auto bubble = RC().Get<RectTransform>("TipsText"); bubble->Object().ActiveInHierarchy()) {
-    words.push_back(bubble->ScreenRect());
-  }
+  const auto add = [&words](Text& text) {
+    if (text.GetText().empty()) return;
+    const auto box = text.Object().GetComponent<RectTransform>();
+    const Rect seen = box->ScreenRect();
+    const Vector2 size = box->Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const Vector2 scale = seen.Size() / size;
+    // Lines are measured from the box's top-left corner downwards; the screen counts upwards.
+    for (const auto& line : text.Layout().Lines()) {
+      const Vector2 low(seen.x + line.Left * scale.x, seen.Max().y - (line.Top + line.Height) * scale.y);
+      words.push_back(Rect{low.x, low.y, line.Width * scale.x, line.Height * scale.y});
+    }
+  };
+  if (const auto bubble = RC().Get<Text>("TipsText"); bubble->Object().ActiveInHierarchy()) add(*bubble);
   const auto form = m_GuideForm.Object();
   if (!form) return words;
-  for (const auto& text : form->GetComponentsInChildren<Text>()) {
-    if (text->GetText().empty()) continue;
-    words.push_back(text->Object().GetComponent<RectTransform>()->ScreenRect());
-  }
+  for (const auto& text : form->GetComponentsInChildren<Text>()) add(*text);
   return words;
 }
 

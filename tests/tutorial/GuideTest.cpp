@@ -9,10 +9,12 @@
 #include "data/support/TestTables.h"
 #include "drive/Elements.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/Item.h"
 #include "models/player/UserGuide.h"
 #include "models/research/CollegeTech.h"
+#include "models/shop/LuckDrawModel.h"
 #include "panels/HudEvents.h"
 #include "panels/guide/GuideShared.h"
 #include "panels/params/SpeedUpParameters.h"
@@ -270,6 +272,27 @@ TEST_F(GuideTest, TheHandOnABarsButtonHidesNoLabelOfTheBar) {
     // The touch opens what the button would have: the next step is the bar's again.
     UIExtension::CloseAllUiFormWithOutMain();
   }
+  m_Player.WaitClosed("GuideStep");
+}
+
+// A page's back arrow stands just before its title, and the hand that hangs from it keeps off the title's words, which
+// are only the start of the title's wide box.
+TEST_F(GuideTest, TheHandOnABackArrowLeavesThePagesTitleReadable) {
+  UseGroups("25\t25\t25", "25\tLuckDraw\t2\t1\t\ttouch_LuckDraw_close\t1\n");
+  const auto& draws = ModelManager::Get<LuckDrawModel>().LuckDrawInfos();
+  ASSERT_FALSE(draws.empty());
+  Open(UIFormId::LuckDraw, draws.front());
+  m_Player.WaitOpen("GuideStep");
+  m_Player.Advance(0.5f);
+  const auto title = m_Player.Find("LuckDraw/=At the Bar")->GetComponent<Text>();
+  const auto box = title->Object().GetComponent<RectTransform>();
+  const Rect seen = box->ScreenRect();
+  const Rect words{seen.x, seen.y, title->PreferredWidth() * seen.width / box->Size().x, seen.height};
+  for (int moment = 0; moment < 4; ++moment, m_Player.Advance(0.25f)) {
+    EXPECT_FALSE(Hand().Overlaps(words)) << "the hand covers the title";
+  }
+  Shot("guide-hand-back-arrow");
+  TouchAnywhere();
   m_Player.WaitClosed("GuideStep");
 }
 
