@@ -86,6 +86,14 @@ TEST_F(ChatTest, ACaptainWithoutAChosenNameIsAskedForOneFirst) {
   EXPECT_EQ(WorldLines(), before + 1);
 }
 
+// A captain of no alliance has no alliance tab: asked for it, the chat opens on the notices.
+TEST_F(ChatTest, WithoutAnAllianceTheChatHasNoAllianceTab) {
+  Get<League>().LeagueId = 0;
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::League});
+  m_Player.ExpectHidden("Chat/LeagueButton");
+  m_Player.ExpectVisible("Chat/SystemTab/Check");
+}
+
 // With nobody to write to yet, a private line asks for a captain first and goes nowhere.
 TEST_F(ChatTest, APrivateLineWithNoPartnerAsksForOneFirst) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::Private});
