@@ -10,6 +10,12 @@ namespace {
 
 float DivideOrZero(float value, float divisor) { return divisor != 0 ? value / divisor : 0; }
 
+size_t CountWithComponents(const SceneObject& object) {
+  size_t count = 1 + object.ComponentSpan().size();
+  for (const auto& child : object.ChildSpan()) count += CountWithComponents(*child);
+  return count;
+}
+
 Vector3 DivideOrZero(const Vector3& value, const Vector3& divisor) {
   return {DivideOrZero(value.x, divisor.x), DivideOrZero(value.y, divisor.y), DivideOrZero(value.z, divisor.z)};
 }
@@ -48,6 +54,8 @@ SceneObject::~SceneObject() = default;
 
 Handle<SceneObject> SceneObject::Clone(Handle<SceneObject> parent) const {
   CloneMap map;
+  // Every object and component of the tree is entered, and growing the map as it goes rehashes it again and again.
+  map.m_Copies.reserve(CountWithComponents(*this));
   std::unique_ptr<SceneObject> tree = CopyTree(map);
   const Handle<SceneObject> copy = tree.get();
   copy->VisitTree([&](SceneObject& object) {
@@ -68,6 +76,8 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
   copy->m_LocalScale = m_LocalScale;
   map.m_Copies[this] = copy.get();
 
+  copy->m_Components.reserve(m_Components.size());
+  copy->m_Children.reserve(m_Children.size());
   for (const auto& component : m_Components) {
     Component& twin = *copy->m_Components.emplace_back(component->Clone());
     const Component& source = *component;
