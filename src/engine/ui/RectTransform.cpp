@@ -27,6 +27,12 @@ void ForEachContentChild(const RectTransform& parent, Visit visit) {
   });
 }
 
+// Where the pivot stands in an anchor area.
+template <class Placement>
+Vector2 PointIn(const Rect& area, const Placement& placement) {
+  return area.Min() + area.Size() * glm::mix(placement.AnchorMin, placement.AnchorMax, placement.Pivot);
+}
+
 }  // namespace
 
 RectTransform* RectTransform::Of(const SceneObject& object) {
@@ -152,17 +158,17 @@ Rect RectTransform::AnchorArea() const {
   return m_Parent ? m_Rules.Margin.Inset(m_Parent->m_Rules.Padding.Inset(m_Parent->CurrentRect())) : Rect{};
 }
 
-Vector2 RectTransform::AnchorPoint() const {
-  const Rect area = AnchorArea();
-  return area.Min() + area.Size() * glm::mix(AnchorMin(), AnchorMax(), Pivot());
-}
+Vector2 RectTransform::AnchorPoint() const { return PointIn(AnchorArea(), m_Placement); }
 
+// Placing the object moves nothing that the anchor area depends on, so one reading of it serves the size too.
 void RectTransform::ApplyPlacement() {
+  const Rect area = AnchorArea();
   m_Moving = true;
-  Object().SetLocalPosition(Vector3(AnchorPoint() + m_Placement.Position + m_Offset, Object().LocalPosition().z));
+  Object().SetLocalPosition(
+      Vector3(PointIn(area, m_Placement) + m_Placement.Position + m_Offset, Object().LocalPosition().z));
   m_Moving = false;
 
-  const Vector2 size = AnchorArea().Size() * (AnchorMax() - AnchorMin()) + m_Placement.SizeDelta;
+  const Vector2 size = area.Size() * (AnchorMax() - AnchorMin()) + m_Placement.SizeDelta;
   if (size == m_Size) return;
   m_Size = size;
   m_LayoutDirty = true;
