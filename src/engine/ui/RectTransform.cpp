@@ -190,8 +190,11 @@ void RectTransform::OnAttached() {
   MarkLayoutDirty();
 }
 
+// Most of the parts are absent, and an empty handle would be looked up in the copies for nothing.
 void RectTransform::Remap(const CloneMap& map) {
-  map(m_Parts.Picture, m_Parts.OwnCanvas, m_Parts.Group, m_Parts.Clip, m_Parts.Control, m_Parts.Flow, m_Parts.Element);
+  const auto remap = [&map](auto&... parts) { ((parts ? map(parts) : void()), ...); };
+  remap(m_Parts.Picture, m_Parts.OwnCanvas, m_Parts.Group, m_Parts.Clip, m_Parts.Control, m_Parts.Flow,
+        m_Parts.Element);
   m_Parent = nullptr;
   m_LayoutDirty = true;
 }
