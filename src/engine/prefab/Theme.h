@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/prefab/TemplateNode.h"
@@ -39,8 +41,13 @@ class Theme {
   bool HoldsEscapes() const { return m_HoldsEscapes || (m_Base && m_Base->HoldsEscapes()); }
 
  private:
+  // Each element of a template asks for its macro, its defaults and its styles by name, so they are found by hash.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
   template <class T>
-  using ByName = std::map<std::string, T, std::less<>>;
+  using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 
   template <class T>
   const T* Find(ByName<T> Theme::*table, std::string_view name) const;
