@@ -2,9 +2,11 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRMainhero.h"
+#include "data/rows/DRMainlord.h"
 #include "data/rows/DRStartemplate.h"
 #include "heroes/heroes/HeroDetailsFormController.h"
 #include "models/heroes/UserHeros.h"
+#include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/forms/UIForm.h"
 
@@ -57,5 +59,22 @@ TEST_F(HeroDetailsTest, TheTutorialsStepShowsTheLevelItNames) {
       ->OnGuideEnter("HeroLevel_7");
   m_Player.ExpectText("HeroDetails/LabLv", "Lv.7");
 }
+
+// Training opens for a hero below the level that the admiral's level allows, and at that level it is refused.
+TEST_F(HeroDetailsTest, TrainingStopsAtTheAdmiralsCapAndNotBelowIt) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  const int cap = TableMgr::GetDataRow<DRMainlord>(Get<UserInfo>().UserLevel)->HeroLevel;
+  hero->Level = cap - 1;
+  OpenAt(hero->TableId, {hero->TableId});
+  m_Player.Tap("HeroDetails/Train");
+  m_Player.WaitOpen("HeroTrain");
+  UIExtension::CloseUIForm(UIFormId::HeroTrain);
+  m_Player.WaitClosed("HeroTrain");
+  hero->Level = cap;
+  m_Player.Tap("HeroDetails/Train");
+  m_Player.ExpectText("Toast/Text", "Raise your admiral's level before training this hero further.");
+  EXPECT_FALSE(IsOpen(UIFormId::HeroTrain));
+}
+
 }  // namespace
 }  // namespace velmora
