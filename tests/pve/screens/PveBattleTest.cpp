@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/Strings.h"
+#include "core/widgets/ColorDefine.h"
 #include "core/widgets/CommonButton.h"
 #include "data/LocalizedString.h"
 #include "data/TableConst.h"
@@ -551,6 +552,33 @@ TEST_F(PveBattleTest, ASingleCoinGainedIsTold) {
   Screen().Taps().UpdateAncientCoins(31, 1);
   m_Player.ExpectText("PveBattle/PveTipsRoot", "+1 ancient coins");
   m_Player.ExpectText("PveBattle/TopShellInfo", "31");
+}
+
+// A card's figure reads white at its own value and takes the colour of a rise or a fall one point either side; a
+// scroll's count reads white below its most and takes the colour of a full stack at it.
+TEST_F(PveBattleTest, FiguresChangeColourOnlyOncePastTheirOwnValue) {
+  constexpr int kFireScroll = 1090101;
+  Open(false);
+  auto& hero = *Screen().Run()->GetHero();
+  const auto text = m_Player.Find("PveBattle/Hero/HeroAttackText")->GetComponent<Text>();
+  ASSERT_TRUE(text);
+  const int own = hero.GetPersistentAttribute(pve::AttributeDefine::Attack);
+  for (const auto& [value, colour] :
+       {std::pair{own, Color::White()}, std::pair{own + 1, ColorDefine::CardAttributeHigh()},
+        std::pair{own - 1, ColorDefine::CardAttributeLow()}}) {
+    PveClient::ResetAttributeTextColor(text, &hero, value, pve::AttributeDefine::Attack);
+    EXPECT_EQ(text->GetColor(), colour) << "attack " << value << " of " << own;
+  }
+  hero.AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, 1);
+  auto& scroll = *hero.GetItemFromScrollBag(kFireScroll);
+  const int most = hero.GetScrollNumMax(scroll.tableId);
+  ASSERT_GT(most, 1);
+  for (const auto& [count, colour] :
+       {std::pair{most - 1, Color::White()}, std::pair{most, ColorDefine::ScrollReachMax()}}) {
+    scroll.count = count;
+    PveClient::UpdateScrollCount(hero, scroll, text);
+    EXPECT_EQ(text->GetColor(), colour) << count << " of " << most << " scrolls";
+  }
 }
 
 // A straw sailor from the bag that takes the crew's death shows itself and its name for two seconds.
