@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Scope.h"
+#include "core/widgets/CommonButton.h"
 #include "drive/Elements.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -140,7 +144,14 @@ TEST_F(AllianceScreenTest, TheBoardBroughtUpForAnotherAllianceShowsAndPostsThere
 
 // The left arrow pages back towards the first shapes from wherever the list was dragged: of the table's five shapes
 // one page is the whole scroll.
+// Paging writes nothing to the log: it is no cause for a warning.
 TEST_F(AllianceScreenTest, TheFlagShapesPageBackFromWhereTheListWasDragged) {
+  std::vector<std::string> warnings;
+  const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
+    if (kind == Console::Kind::Warning) warnings.emplace_back(text);
+  });
+  Scope listening;
+  listening.Defer([listener] { Console::RemoveListener(listener); });
   Open(UIFormId::LeagueIconSetup);
   const auto shapes = m_Player.Find("LeagueIconSetup/IconBackScrollView")->GetComponent<ScrollView>();
   shapes->SetHorizontalNormalizedPosition(0.3f);
@@ -152,6 +163,7 @@ TEST_F(AllianceScreenTest, TheFlagShapesPageBackFromWhereTheListWasDragged) {
   m_Player.Tap("LeagueIconSetup/RightBtn");
   m_Player.Advance(1);
   EXPECT_NEAR(shapes->HorizontalNormalizedPosition(), 1.0f, 0.01f);
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 // A new flag goes to the server, whose word of it is what the alliance then flies.

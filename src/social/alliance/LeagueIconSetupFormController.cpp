@@ -240,7 +240,8 @@ void LeagueIconSetupFormController::Page(int direction) {
   const float s = scollPos;
   const float target =
       direction < 0 ? std::max(0.0f, s * (std::floor(p / s) - 1)) : std::min(1.0f, s * (std::ceil(p / s) + 1));
-  Log::Warning(direction < 0 ? "OnClickLeft" : "OnClickRight");
+  // A trace of the taps, not a warning: paging is no fault.
+  Log::Debug(direction < 0 ? "OnClickLeft" : "OnClickRight");
   Tweens::To(
       *m_ScrollView, [view = m_ScrollView] { return view->HorizontalNormalizedPosition(); },
       [view = m_ScrollView](float x) { view->SetHorizontalNormalizedPosition(x); }, target, kPageSeconds)
