@@ -166,6 +166,22 @@ TEST_F(AllianceScreenTest, TheFlagShapesPageBackFromWhereTheListWasDragged) {
   EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+// A flag's shape has as many areas as its table gives, and only those areas' buttons may be chosen: the first shape
+// one, the second two.
+TEST_F(AllianceScreenTest, AFlagShapeOffersOnlyItsOwnAreas) {
+  Open(UIFormId::LeagueIconSetup);
+  const auto usable = [this](int area) {
+    return m_Player.Find(Format("LeagueIconSetup/AreaBtn{0}", area))->GetComponent<CommonButton>()->Enabled();
+  };
+  for (const int shape : {1, 2}) {
+    SCOPED_TRACE(shape);
+    m_Player.Tap(Format("LeagueIconSetup/ScrollRootIconBack/#{0}/Button", shape));
+    m_Player.Advance(0.2f);
+    for (int area = 1; area <= shape; ++area) EXPECT_TRUE(usable(area)) << area;
+    EXPECT_FALSE(usable(shape + 1));
+  }
+}
+
 // A new flag goes to the server, whose word of it is what the alliance then flies.
 TEST_F(AllianceScreenTest, ANewFlagIsTheOneTheServerTellsTheAllianceFlies) {
   Open(UIFormId::LeagueIconSetup);
