@@ -17,7 +17,9 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/helpers/TimeHelper.h"
+#include "data/rows/DRSeaarea.h"
 #include "world/popup/CellFigures.h"
+#include "world/popup/GridPopupFormController.h"
 #include "world/popup/GridPopupParameters.h"
 #include "world/popup/GridSummaryPanels.h"
 
@@ -105,6 +107,22 @@ TEST_F(CellPanelsTest, GatheringAsksForTheCityLevelOfTheResourceAndNoMore) {
 
 // The thirtieth monster is the Kraken (a new kind every five levels), the first victory over it is still to be won,
 // and its group is fought from research stage 30 / 2 = 15.
+// The nine seas of seaarea.txt divide the chart in thirds each way; a cell on a sea's edge, first or last, is that
+// sea's, and the next cell over the next sea's.
+TEST_F(CellPanelsTest, ACellOnASeasEdgeIsThatSeas) {
+  struct Case {
+    Vector2Int Cell;
+    int Sea;
+  };
+  for (const auto& [cell, sea] : {Case{{0, 0}, 1}, Case{{332, 232}, 1}, Case{{333, 232}, 2}, Case{{332, 233}, 4},
+                                  Case{{999, 699}, 9}}) {
+    SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
+    const auto area = GridPopupFormController::GetDRSeaarea(cell);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->Id, sea);
+  }
+}
+
 // An attack's cost turns red only when the captain has less action power than it asks: exactly enough is enough.
 TEST_F(CellPanelsTest, AnActionCostIsRedOnlyWhenThePowerFallsShortOfIt) {
   constexpr const char* kShort = "#B52B2E";
