@@ -4,6 +4,7 @@
 
 #include "base/Scope.h"
 #include "core/world/scene/SceneManager.h"
+#include "data/rows/DRSeaarea.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -17,7 +18,6 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/helpers/TimeHelper.h"
-#include "data/rows/DRSeaarea.h"
 #include "world/popup/CellFigures.h"
 #include "world/popup/GridPopupFormController.h"
 #include "world/popup/GridPopupParameters.h"
@@ -114,8 +114,8 @@ TEST_F(CellPanelsTest, ACellOnASeasEdgeIsThatSeas) {
     Vector2Int Cell;
     int Sea;
   };
-  for (const auto& [cell, sea] : {Case{{0, 0}, 1}, Case{{332, 232}, 1}, Case{{333, 232}, 2}, Case{{332, 233}, 4},
-                                  Case{{999, 699}, 9}}) {
+  for (const auto& [cell, sea] :
+       {Case{{0, 0}, 1}, Case{{332, 232}, 1}, Case{{333, 232}, 2}, Case{{332, 233}, 4}, Case{{999, 699}, 9}}) {
     SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
     const auto area = GridPopupFormController::GetDRSeaarea(cell);
     ASSERT_TRUE(area);
