@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
+#include "models/league/League.h"
 #include "models/player/UserActionPower.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIEntityBase.h"
@@ -121,6 +122,18 @@ TEST_F(CellPanelsTest, ACellOnASeasEdgeIsThatSeas) {
     ASSERT_TRUE(area);
     EXPECT_EQ(area->Id, sea);
   }
+}
+
+// Two captains of no alliance are not allies: an alliance id of 0 is nobody's.
+TEST_F(CellPanelsTest, OnlyAnAllianceOfItsOwnMakesACaptainAnAlly) {
+  League& league = ModelManager::Get<League>();
+  const int64_t own = league.LeagueId;
+  ASSERT_GT(own, 0);
+  EXPECT_TRUE(GridPopupFormController::IsSameLeague(own));
+  EXPECT_FALSE(GridPopupFormController::IsSameLeague(own + 1));
+  league.LeagueId = 0;
+  EXPECT_FALSE(GridPopupFormController::IsSameLeague(0));
+  league.LeagueId = own;
 }
 
 // An attack's cost turns red only when the captain has less action power than it asks: exactly enough is enough.
