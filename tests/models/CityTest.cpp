@@ -3,6 +3,7 @@
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRHerocards.h"
+#include "data/rows/DRPartsown.h"
 #include "data/rows/DRResearchgroup.h"
 #include "data/rows/DRSoldier.h"
 #include "data/rows/DRStartemplate.h"
@@ -186,6 +187,20 @@ TEST_F(FleetTest, PuttingOnAPartReturnsTheOldOneToTheHold) {
   EXPECT_EQ(ship.GetEquipedPart(Msg::EAdmiralPart{1})->Id, 2);
   EXPECT_TRUE(ship.TryGetPart(1));
   EXPECT_EQ(ship.GetPartCount(Msg::EAdmiralPart{1}), 1);
+}
+
+// A part of exactly the admiral's level may be worn: it is listed with the lower ones, the higher level first, and
+// before a part above the admiral's level.
+TEST_F(FleetTest, APartOfTheAdmiralsOwnLevelIsListedAsWearable) {
+  m_Tables.Set<DRPartsown>("#Id\tLevel\n1\t4\n2\t5\n3\t6");
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().Level = 5;
+  LogIn(snapshot);
+  const AdmiralConfig::Part below(Msg::PbPart({.TableId = 1})), own(Msg::PbPart({.TableId = 2})),
+      above(Msg::PbPart({.TableId = 3}));
+  EXPECT_LT(own.CompareTo(below), 0);
+  EXPECT_LT(below.CompareTo(above), 0);
+  EXPECT_LT(own.CompareTo(above), 0);
 }
 
 }  // namespace
