@@ -131,8 +131,13 @@ TEST_F(CellPanelsTest, OnlyAnAllianceOfItsOwnMakesACaptainAnAlly) {
   ASSERT_GT(own, 0);
   EXPECT_TRUE(GridPopupFormController::IsSameLeague(own));
   EXPECT_FALSE(GridPopupFormController::IsSameLeague(own + 1));
+  SquareArmyInfo::Parameters stranger;
+  stranger.Identify(77, own);
+  EXPECT_TRUE(stranger.AllyArmy);
   league.LeagueId = 0;
   EXPECT_FALSE(GridPopupFormController::IsSameLeague(0));
+  stranger.Identify(77, 0);
+  EXPECT_FALSE(stranger.AllyArmy);
   league.LeagueId = own;
 }
 
