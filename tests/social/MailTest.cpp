@@ -1,4 +1,6 @@
 #include "base/Format.h"
+#include "base/Log.h"
+#include "base/Scope.h"
 #include "core/services/localization/Localize.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSystemnotificationtype.h"
@@ -285,6 +287,24 @@ TEST_F(MailTest, TheAllianceTabAsksForItsNoticesWhenOnlyItsTransportsHaveCome) {
   m_Player.Tap("Mail/LeagueBtn");
   m_Player.Advance(0.5f);
   m_Player.ExpectText("Mail/Content/#1/Title", "Transport reports");
+}
+
+// A hunt's replay fetched from its report plays without a warning in the log.
+TEST_F(MailTest, AHuntsReplayFromItsReportWarnsOfNothing) {
+  std::vector<std::string> warnings;
+  const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
+    if (kind == Console::Kind::Warning) warnings.emplace_back(text);
+  });
+  Scope listening;
+  listening.Defer([listener] { Console::RemoveListener(listener); });
+  Server("mail hunt");
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/=Monster sunk/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailBattleReport");
+  m_Player.Tap("SLGMailBattleReport/KillMonsterContent/ReplayBtn");
+  m_Player.WaitOpen("ReplayBattle");
+  m_Player.Advance(3);
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 // What select mode marks read and deletes, the server does: the mailbox changes with its answers, not with the taps.

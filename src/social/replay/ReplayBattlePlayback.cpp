@@ -298,7 +298,8 @@ void ReplayBattleFormController::OnSkipButtonClick() {
 
 // A record that was asked for when the replay opened. An exercise's opponent is named by a key, read on a copy.
 void ReplayBattleFormController::OnRcvBattleInfo(const MailList::EAGetBattleInfo& event) {
-  Log::Warning("NsRspMailBattleInfo evt.MailId[{0}],evt.BattleId[{1}].", event.MailId, event.BattleId);
+  // A trace: every mail replay's record arrives so.
+  Log::Debug("NsRspMailBattleInfo evt.MailId[{0}],evt.BattleId[{1}].", event.MailId, event.BattleId);
   if (m_ReplayType != EReplayType::MailReplay || !m_Param)
     return Log::Warning("OnRcvBattleInfo m_RepalyType[{0}].", m_ReplayType);
   if (event.MailId != m_Param->MailId) return Log::Warning("OnRcvBattleInfo m_Param.MailId[{0}].", m_Param->MailId);
