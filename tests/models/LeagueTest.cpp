@@ -104,6 +104,15 @@ TEST_F(LeagueTest, MonsterChallengesRunOutAndComeBackWithTheDayWhileStarsStay) {
   EXPECT_EQ(fights.GetFightStar(2), 0);
 }
 
+// The alliances that the player has asked to join are marked, the first of the requests among them.
+TEST_F(LeagueTest, EveryAllianceAskedToJoinIsMarked) {
+  const auto& lists = Record<League::EALeagueList>();
+  Push("NsApplyingLeague leagues { uid: 61 } leagues { uid: 62 } leagues { uid: 63 } appliedIds: [62, 63]");
+  std::vector<bool> applied;
+  for (const LeagueSimpleInfo& league : lists.at(0).LeagueSimples) applied.push_back(league.Applied);
+  EXPECT_EQ(applied, (std::vector{false, true, true}));
+}
+
 // A monster's stars come at one, four and ten wins, each at exactly its count.
 TEST_F(LeagueTest, AMonstersStarsComeAtExactlyTheirWins) {
   for (const auto& [wins, stars] : {std::pair(1, 1), {3, 1}, {4, 2}, {9, 2}, {10, 3}}) {
