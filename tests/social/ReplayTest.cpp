@@ -4,8 +4,6 @@
 #include <set>
 
 #include "base/Format.h"
-#include "base/Log.h"
-#include "base/Scope.h"
 #include "core/services/localization/Localize.h"
 #include "engine/motion/Animator.h"
 #include "messages/Battle.h"
@@ -13,6 +11,7 @@
 #include "models/world/ReplayBattleParam.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/replay/ReplayBattleFormController.h"
+#include "support/LogCapture.h"
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/forms/UIForm.h"
 
@@ -179,8 +178,9 @@ TEST_F(ReplayTest, OnlyTheTutorialsFightHidesItsWayOut) {
   m_Player.WaitClosed("ReplayBattle");
 }
 
-// Whoever watches, only the watcher's side winning is a win; a draw is lost by both.
+// Whoever watches, only the watcher's side winning is a win; a draw is lost by both. No outcome is a warning.
 TEST_F(ReplayTest, TheSettlementTellsTheWatchersOutcome) {
+  const LogCapture log;
   struct Case {
     bool WatcherIsIntruder;
     Msg::EFightResule Result;
@@ -217,6 +217,7 @@ TEST_F(ReplayTest, TheSettlementTellsTheWatchersOutcome) {
     m_Player.Tap("ReplayBattle/SettlementBattle/CloseBtn");
     m_Player.WaitClosed("ReplayBattle");
   }
+  EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 TEST_F(ReplayTest, AWinEarnsItsStarsByTheShareOfTheFleetKept) {
@@ -313,12 +314,7 @@ TEST_F(ReplayTest, AReplayClosedDuringItsSetUpPlaysNoMore) {
 // hero's skill with the skill's name and the hero's (skill 9031 of hero 1, whose card is Tam Ferrier's). A sound
 // replay warns of nothing in the log.
 TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
-  std::vector<std::string> warnings;
-  const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
-    if (kind == Console::Kind::Warning) warnings.emplace_back(text);
-  });
-  Scope listening;
-  listening.Defer([listener] { Console::RemoveListener(listener); });
+  const LogCapture log;
   constexpr int kSteadyHand = 9031;
   Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 2);
   battle.Intruder->LeagueName = "BRC";
@@ -340,7 +336,7 @@ TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
   EXPECT_EQ(rounds, (std::set<std::string>{"1", "2"}));
   EXPECT_TRUE(skills.contains("Steady Hand")) << testing::PrintToString(skills);
   EXPECT_TRUE(heroes.contains("Tam Ferrier")) << testing::PrintToString(heroes);
-  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 }  // namespace

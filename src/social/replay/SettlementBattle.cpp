@@ -60,7 +60,8 @@ void SettlementBattle::Show(const ReplayBattleParam& param, int depth) {
   IsShow = true;
   const int64_t userId = ModelManager::Get<UserInfo>().UserId;
   const int64_t intruderId = battle.Intruder.OrDefault().OwnerId;
-  Log::Warning("ReplayBattleFormController {0} ,{1} {2}", userId, intruderId, battle.Result);
+  // Traces of the outcome shown, not warnings: every replay ends so.
+  Log::Debug("ReplayBattleFormController {0} ,{1} {2}", userId, intruderId, battle.Result);
   m_Win->SetActive(false);
   m_Lost->SetActive(false);
   const bool isWin = userId == intruderId ? battle.Result == Msg::EFightResule::FrIntruderWin
@@ -80,7 +81,7 @@ void SettlementBattle::PlayWinAinm(int stars) {
   const std::string state = Format("jiesuan_shengli0{0}", stars);
   m_SettlementBattle->Play("Idle");
   m_SettlementBattle->Play(state);
-  Log::Warning("PlayWinAinm {0} iStar{1}", state, stars);
+  Log::Debug("PlayWinAinm {0} iStar{1}", state, stars);
 }
 
 void SettlementBattle::Hide() {
