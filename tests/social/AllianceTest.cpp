@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "base/Format.h"
-#include "base/Log.h"
-#include "base/Scope.h"
 #include "core/widgets/CommonButton.h"
 #include "drive/Elements.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +24,7 @@
 #include "social/alliance/LeagueMessageFormController.h"
 #include "social/alliance/LeagueRecruitSetFormController.h"
 #include "social/alliance/LeagueUpgradeInfoFormController.h"
+#include "support/LogCapture.h"
 #include "ui/UIEntityBase.h"
 
 namespace velmora {
@@ -146,12 +145,7 @@ TEST_F(AllianceScreenTest, TheBoardBroughtUpForAnotherAllianceShowsAndPostsThere
 // one page is the whole scroll.
 // Paging writes nothing to the log: it is no cause for a warning.
 TEST_F(AllianceScreenTest, TheFlagShapesPageBackFromWhereTheListWasDragged) {
-  std::vector<std::string> warnings;
-  const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
-    if (kind == Console::Kind::Warning) warnings.emplace_back(text);
-  });
-  Scope listening;
-  listening.Defer([listener] { Console::RemoveListener(listener); });
+  const LogCapture log;
   Open(UIFormId::LeagueIconSetup);
   const auto shapes = m_Player.Find("LeagueIconSetup/IconBackScrollView")->GetComponent<ScrollView>();
   shapes->SetHorizontalNormalizedPosition(0.3f);
@@ -163,7 +157,7 @@ TEST_F(AllianceScreenTest, TheFlagShapesPageBackFromWhereTheListWasDragged) {
   m_Player.Tap("LeagueIconSetup/RightBtn");
   m_Player.Advance(1);
   EXPECT_NEAR(shapes->HorizontalNormalizedPosition(), 1.0f, 0.01f);
-  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 // A flag's shape has as many areas as its table gives, and only those areas' buttons may be chosen: the first shape

@@ -1,6 +1,4 @@
 #include "base/Format.h"
-#include "base/Log.h"
-#include "base/Scope.h"
 #include "core/services/localization/Localize.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSystemnotificationtype.h"
@@ -12,6 +10,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailUtils.h"
 #include "social/reports/MonsterChargeReportFormController.h"
+#include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
 
@@ -291,12 +290,7 @@ TEST_F(MailTest, TheAllianceTabAsksForItsNoticesWhenOnlyItsTransportsHaveCome) {
 
 // A hunt's replay fetched from its report plays without a warning in the log.
 TEST_F(MailTest, AHuntsReplayFromItsReportWarnsOfNothing) {
-  std::vector<std::string> warnings;
-  const int listener = Console::AddListener([&warnings](Console::Kind kind, std::string_view text) {
-    if (kind == Console::Kind::Warning) warnings.emplace_back(text);
-  });
-  Scope listening;
-  listening.Defer([listener] { Console::RemoveListener(listener); });
+  const LogCapture log;
   Server("mail hunt");
   Open(UIFormId::Mail);
   m_Player.Tap("Mail/=Monster sunk/../../../OpenBtn");
@@ -304,7 +298,7 @@ TEST_F(MailTest, AHuntsReplayFromItsReportWarnsOfNothing) {
   m_Player.Tap("SLGMailBattleReport/KillMonsterContent/ReplayBtn");
   m_Player.WaitOpen("ReplayBattle");
   m_Player.Advance(3);
-  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 // What select mode marks read and deletes, the server does: the mailbox changes with its answers, not with the taps.
