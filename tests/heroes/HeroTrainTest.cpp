@@ -140,5 +140,23 @@ TEST_F(HeroTrainTest, ExperienceUpToTheAdmiralsCapIsUsedWithoutAsking) {
   EXPECT_EQ(CountSent("NcHeroUseExpItem"), 1);
 }
 
+// The buttons follow the count: none chosen offers no less, all that the bag holds offers no more, and the later level
+// is the next one.
+TEST_F(HeroTrainTest, TheButtonsFollowTheCountFromNoneToAllThatIsHeld) {
+  OpenFor(2);
+  EXPECT_EQ(Shown("LabLaterLv"), Localize("laboratoryText1", m_Hero->Level + 1));
+  Press("Grid/#1/BtnAdd");
+  m_Player.ExpectVisible("HeroTrain/Grid/#1/BtnSub");
+  m_Player.ExpectVisible("HeroTrain/Grid/#1/BtnAdd");
+  Press("Grid/#1/BtnAdd");
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "2/2");
+  m_Player.ExpectHidden("HeroTrain/Grid/#1/BtnAdd");
+  m_Player.ExpectHidden("HeroTrain/Grid/#1/AddIcon");
+  Press("Grid/#1/BtnSub");
+  Press("Grid/#1/BtnSub");
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "0/2");
+  m_Player.ExpectHidden("HeroTrain/Grid/#1/BtnSub");
+}
+
 }  // namespace
 }  // namespace velmora
