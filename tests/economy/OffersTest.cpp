@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/TableMgr.h"
+#include "data/rows/DRRechargegift.h"
 #include "economy/ChargeGiftList.h"
 #include "economy/WelfareViews.h"
 #include "messages/Activity.h"
 #include "models/activities/ActivityDataModel.h"
 #include "models/player/UserBagModel.h"
+#include "models/player/UserInfo.h"
 #include "panels/params/QuickBuyParameters.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -40,6 +44,22 @@ TEST_F(OffersTest, AChestOfferLeavesTheListOnceItsThreeDaysHaveRunOut) {
   EXPECT_THAT(listed(), Contains(kSatchel));
   // Offered in the captain's first second, long before the veteran's last three days.
   Get<ActivityDataModel>().ActivityData[chests.Id][kSatchel - 1] = 1;
+  EXPECT_THAT(listed(), Not(Contains(kSatchel)));
+}
+
+// The offer is there until its last second, and gone at the first after it.
+TEST_F(OffersTest, AChestOfferLastsToItsLastSecond) {
+  constexpr int kSatchel = 3;
+  const Msg::PbActivity chests = SampleActivity(Msg::EActivityType::DiamondGiftPack);
+  const auto listed = [&] { return RechargeGiftPackList::GetShowChargeList(chests.Type, &chests).value(); };
+  const int64_t now = TimeHelper::ClientTicks() / kTicksPerSecond;
+  const int64_t created = Get<UserInfo>().CreateTick / kTicksPerSecond;
+  const int lasts = TableMgr::GetDataRow<DRRechargegift>(kSatchel)->TimeLimit;
+  auto& offered = Get<ActivityDataModel>().ActivityData[chests.Id][kSatchel - 1];
+  offered = static_cast<int>(now + 1 - lasts - created);
+  ASSERT_GE(offered, 1);
+  EXPECT_THAT(listed(), Contains(kSatchel));
+  offered = static_cast<int>(now - lasts - created);
   EXPECT_THAT(listed(), Not(Contains(kSatchel)));
 }
 
