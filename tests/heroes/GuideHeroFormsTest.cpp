@@ -126,6 +126,19 @@ TEST_F(GuideHeroTrainTest, WithTheItemsInTheBagTheFingerPointsAtThePlusAndConfir
   m_Player.WaitClosed("GuideHeroTrain");
 }
 
+// A bag that holds exactly what the step offers is enough to train.
+TEST_F(GuideHeroTrainTest, ExactlyTheItemsTheStepOffersAreEnoughToTrain) {
+  Server(Format("item {0} 2", kTrainingYarn));
+  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
+  Form().OnGuideEnter(Format("{0}_1_2", m_Hero->Level));
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  Form().OnGuideTouch("touch_HeroTrain_item1");
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "2/2");
+  CountSent("any");
+  Form().OnGuideTouch("touch_HeroTrain_confirm");
+  EXPECT_EQ(CountSent("NcHeroUseExpItem"), 1);
+}
+
 TEST_F(GuideHeroTrainTest, WhatTheStepOfferedBeyondWhatWasFedIsStillOffered) {
   Server(Format("item {0} 5", kTrainingYarn));
   Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
