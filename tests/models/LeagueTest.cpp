@@ -121,6 +121,18 @@ TEST_F(LeagueTest, AMonstersStarsComeAtExactlyTheirWins) {
   }
 }
 
+// A rally's orders name the player as the one who gives them.
+TEST_F(LeagueTest, ARallysOrdersNameThePlayer) {
+  LegionModel::DisbandLegion(5);
+  LegionModel::RecallLegion(5);
+  LegionModel::RecallFromLegion(5);
+  LegionModel::KickFromLegion(5, 2);
+  EXPECT_EQ(Sent<Msg::NcDisbandLegion>().at(0).UserId, kPlayerId);
+  EXPECT_EQ(Sent<Msg::NcRecallLegion>().at(0).UserId, kPlayerId);
+  EXPECT_EQ(Sent<Msg::NcRecallFromLegion>().at(0).UserId, kPlayerId);
+  EXPECT_EQ(Sent<Msg::NcKickFromLegion>().at(0).KickerId, kPlayerId);
+}
+
 TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
   const auto& legions = Get<LegionModel>();
   Push("NsSyncLegion legions { id: 1 } legions { id: 2 }");
