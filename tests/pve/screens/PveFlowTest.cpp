@@ -3,9 +3,11 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "core/widgets/ColorDefine.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
 #include "data/rows/DREntityattributes.h"
+#include "data/rows/DRProfessionattribute.h"
 #include "data/rows/DRScroll.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
 #include "pve/core/PveDefine.h"
@@ -511,6 +514,28 @@ TEST_F(PveItemBagTest, AHeldProfessionOffersItsNextLevel) {
   m_Player.Tap("PveItemBag/StudyProfessionButton");
   m_Player.ExpectHidden("PveItemBag/HeroProfessionPopRoot");
   EXPECT_TRUE(Journalled("LearnProfessionToPveEvent"));
+}
+
+// The next level's price reads in the colour of enough coins when the purse holds it to the coin, and in the other
+// colour one coin short.
+TEST_F(PveItemBagTest, TheNextLevelsPriceReadsEnoughAtExactlyItsCoins) {
+  constexpr int kFencer = 1;
+  Hero().AddProfession(kFencer, pve::EntityProfessionSource::College);
+  const auto held = Hero().GetProfessionById(kFencer);
+  ASSERT_TRUE(held);
+  const auto next = TableMgr::GetDataRow<DRProfessionattribute>(held->nextProfessionAttributeTableId);
+  ASSERT_TRUE(next);
+  for (const int shortBy : {0, 1}) {
+    Hero().SetAttribute(pve::AttributeDefine::AncientCoins, next->Cost - shortBy);
+    OpenBag(pve::PveItemBagFormOpenType::Normal);
+    m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/PveProfessionCellTemplate");
+    const std::string text = m_Player.Find("PveItemBag/CostInfoText")->GetComponent<Text>()->GetText();
+    const Color shade = shortBy > 0 ? ColorDefine::AncientCostNotEnough() : ColorDefine::AncientCostEnough();
+    EXPECT_THAT(text, testing::HasSubstr(UIExtension::WithColor(Format("{0}", next->Cost), shade)))
+        << next->Cost - shortBy << " coins of " << next->Cost;
+    UIExtension::CloseUIForm(UIFormId::PveItemBag);
+    m_Player.WaitClosed("PveItemBag");
+  }
 }
 
 // Without its hero and scroll the detail has nothing to show, and goes.
