@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
+#include "data/TableConst.h"
 #include "engine/motion/Animator.h"
 #include "messages/Battle.h"
 #include "models/player/UserInfo.h"
@@ -285,6 +286,16 @@ TEST_F(ReplayTest, TheResultButtonComesWithTheFourthRoundAndIsLockedBelowItsLeve
   m_Player.ExpectVisible("Toast/=" + Localize("ReplayLockTip1"));
   // No quick finish began.
   EXPECT_FALSE(Form().IsPaused());
+}
+
+// A captain at exactly the level that opens the quick finish has it unlocked.
+TEST_F(ReplayTest, TheResultButtonIsOpenAtExactlyItsLevel) {
+  Get<UserInfo>().UserLevel = GetIntConst(TableConst::ReplayResultLevel);
+  Open(UIFormId::ReplayBattle, Replay());
+  while (Form().CurrentRound() < 3) m_Player.Advance(1);
+  m_Player.Advance(2);
+  m_Player.ExpectVisible("ReplayBattle/Result");
+  m_Player.ExpectHidden("ReplayBattle/ResultDisable");
 }
 
 TEST_F(ReplayTest, AQuickFinishInTheMiddleOfARoundTakesItsLossesOnce) {
