@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Format.h"
 #include "city/info/SLGResourceProduceFormController.h"
 #include "drive/Elements.h"
 #include "panels/support/ScreenFixture.h"
@@ -47,6 +48,19 @@ TEST_F(ResourceProduceTest, TheFisheryCountsWhatItHasMadeSinceItWasLastEmptied) 
   m_Player.Tap("SLGResourceProduce/Level1");
   EXPECT_NEAR(Produced() - produced, 66, 1);
   EXPECT_NEAR(Waited() - waited, 60, 1);
+}
+
+// The fishery's table ends at level 20 (Buildingsurface 1320): there its button says it is the highest level, and one
+// level below it the button offers the upgrade.
+TEST_F(ResourceProduceTest, TheUpgradeButtonKnowsTheHighestLevel) {
+  for (const auto& [level, label] : {std::pair{19, "Upgrade"}, {20, "Highest Level"}}) {
+    SCOPED_TRACE(level);
+    Server(Format("push Msg.NsBuildingUpgrade isSucc: 1 type: BtFishingfactory currLevel: {0}", level));
+    Open(UIFormId::SLGResourceProduce);
+    m_Player.ExpectText("SLGResourceProduce/UpGrade_Txt", label);
+    UIExtension::CloseUIForm(UIFormId::SLGResourceProduce);
+    m_Player.WaitClosed("SLGResourceProduce");
+  }
 }
 
 }  // namespace
