@@ -122,9 +122,11 @@ TEST_F(ReplayTest, AShotFacesTheWayItFlies) {
   EXPECT_NEAR(std::remainder(facing - flying, 360.f), 0.f, 1.f);
 }
 
+// The first group loses everyone and fades; the second, all but one, stays to fight on.
 TEST_F(ReplayTest, AGroupThatLosesEveryoneShowsTheLossAndFadesAway) {
   Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 1);
   battle.DefenderRounds[0].Soldiers[0].Health = kMonsterGroup;
+  battle.DefenderRounds[0].Soldiers[1].Health = kMonsterGroup - 1;
   Open(UIFormId::ReplayBattle, Replay(battle));
   SoldierInBattle& sunk = Group(Side::Enemy, 0);
   ShotsUntilHit(sunk);
@@ -133,7 +135,9 @@ TEST_F(ReplayTest, AGroupThatLosesEveryoneShowsTheLossAndFadesAway) {
   m_Player.Advance(1);
   EXPECT_TRUE(sunk.IsDead());
   EXPECT_FALSE(sunk.Object()->GetComponent<ReferenceCollector>()->Get("Root")->ActiveSelf());
-  EXPECT_EQ(Count("Enemy", 2), std::to_string(kMonsterGroup - 1));
+  EXPECT_EQ(Count("Enemy", 2), "1");
+  EXPECT_FALSE(Group(Side::Enemy, 1).IsDead());
+  EXPECT_TRUE(Group(Side::Enemy, 1).Object()->GetComponent<ReferenceCollector>()->Get("Root")->ActiveSelf());
 }
 
 TEST_F(ReplayTest, ATapOnAGroupListsItsSoldiersByLevel) {
