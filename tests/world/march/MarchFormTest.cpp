@@ -4,6 +4,7 @@
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
@@ -79,6 +80,16 @@ TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
   Confirm();
   EXPECT_EQ(m_Staff, 1);
   EXPECT_EQ(m_Sent, withoutHeroes);
+}
+
+// An attack sails with the soldiers chosen, and not with none: cleared, the choice leaves the button unusable.
+TEST_F(MarchFormTest, AnAttackWithNoSoldiersChosenCannotSail) {
+  const auto usable = [this] { return m_Player.Find("March/Confirm")->FindComponent<Selectable>()->IsUsable(); };
+  Open(Msg::EMarchCommand::Siege);
+  EXPECT_TRUE(usable());
+  m_Player.Tap("March/QuickSelect");
+  m_Player.ExpectText("March/SelectedArmyCount", "0");
+  EXPECT_FALSE(usable());
 }
 
 // What the fleet brings back out of what it can carry, and what an attack costs beside what the player has.
