@@ -96,6 +96,17 @@ TEST_F(ChatTest, WhatThePlayerSendsIsStoredOnceAndOnlyTheWorldCosts) {
   EXPECT_EQ(SentNames(), std::vector<std::string>{"NcOmMsgChannelCurrencyCost"});
 }
 
+// A private line is told of under the partner's id, whether the partner wrote it or the player did.
+TEST_F(ChatTest, APrivateLineIsToldOfUnderItsPartner) {
+  const auto& told = Record<Chat::EAChatContentChanged>();
+  HearPrivate(Msg::PbMsgBody({.FromName = "Jack"}), 40, 2);
+  Get<Chat>().SendMessage(Channel::Private, Msg::EChatContentType::Talk, "Aye", 2, "Jack");
+  Step(0);
+  Ids partners;
+  for (const auto& change : told) partners.push_back(change.m_UserId);
+  EXPECT_EQ(partners, (Ids{2, 2}));
+}
+
 // The chat lists its ten latest partners: the eleventh from the newest drops out, and the tenth stays.
 TEST_F(ChatTest, TheTenLatestPartnersAreListed) {
   for (int64_t sender = 2; sender <= 12; ++sender) {
