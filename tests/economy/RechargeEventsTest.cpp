@@ -155,6 +155,17 @@ TEST_F(RechargeScreenTest, AnEventBoundToTheAccountsAgeCountsDownItsDaysLeft) {
   m_Player.ExpectText("ActivityCharge/TimeText", "9D 23:58:*");
 }
 
+// Below the last step the count reads against the five steps; on the last, it stands alone.
+TEST_F(RechargeScreenTest, TheTidesCountDropsItsTotalOnTheLastStep) {
+  Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
+  m_Player.ExpectText("ActivityRechargeBoost/LabMaxCount", "5");
+  m_Player.ExpectVisible("ActivityRechargeBoost/MaxSlash");
+  // Step 5 of dailyrecharge.txt is the last of five.
+  Server("activity RechargeBoost 0 5");
+  m_Player.ExpectHidden("ActivityRechargeBoost/MaxSlash");
+  m_Player.ExpectText("ActivityRechargeBoost/LabMaxCount", "");
+}
+
 // The rising tide's five steps: four marks split its bar into fifths.
 TEST_F(RechargeScreenTest, TheMarksSplitTheTidesBarIntoItsSteps) {
   Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
