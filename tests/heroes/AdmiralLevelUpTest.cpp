@@ -1,5 +1,6 @@
 #include <string>
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLootfix.h"
@@ -61,6 +62,20 @@ TEST_F(AdmiralLevelUpTest, AFigureTheLevelDoesNotRaiseShowsNoGain) {
   Open(UIFormId::AdmiralLevelUp, 1);
   m_Player.ExpectText("AdmiralLevelUp/LabAddActionRecovery", "");
   m_Player.ExpectText("AdmiralLevelUp/LabAddActionPonit", "+" + std::to_string(now->Activ - before->Activ));
+}
+
+// Two levels gained at once show one panel each, the earlier first, and the last panel opens no other.
+TEST_F(AdmiralLevelUpTest, TwoLevelsShowTwoPanelsAndTheLastOpensNoOther) {
+  const int level = Get<UserInfo>().UserLevel;
+  Open(UIFormId::AdmiralLevelUp, 2);
+  m_Player.ExpectText("AdmiralLevelUp/LabCurLv", Format("Level {0}", level - 1));
+  m_Player.Tap("AdmiralLevelUp/BtnOk");
+  m_Player.Advance(1);
+  m_Player.WaitOpen("AdmiralLevelUp");
+  m_Player.ExpectText("AdmiralLevelUp/LabCurLv", Format("Level {0}", level));
+  m_Player.Tap("AdmiralLevelUp/BtnOk");
+  m_Player.Advance(1);
+  EXPECT_FALSE(IsOpen(UIFormId::AdmiralLevelUp));
 }
 
 }  // namespace
