@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/widgets/ComponentHandlers.h"
 #include "core/world/grid/WorldGrid.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "models/explore/CityManager.h"
 #include "panels/support/ScreenFixture.h"
 #include "world/minimap/MiniMapFormController.h"
@@ -53,6 +55,17 @@ TEST_F(MiniMapChartTest, APortsMarkerStandsOverItsCellUnderItsName) {
   // The marker is its picture above its name, centred on the cell.
   EXPECT_NEAR(shown.x + shown.width / 2, expected.x, shown.width / 2);
   EXPECT_NEAR(shown.y + shown.height / 2, expected.y, shown.height / 2);
+}
+
+// While two fingers zoom the chart it does not scroll under them; once they let go it scrolls again.
+TEST_F(MiniMapChartTest, TheChartScrollsAgainOnceAPinchEnds) {
+  const auto frame = m_Player.Find("MiniMap/MapFrame")->FindComponent<ScrollView>();
+  const auto zoom = m_Player.Find("MiniMap/BaseMap")->FindComponent<ComponentZoomHandler>();
+  ASSERT_TRUE(frame && zoom);
+  zoom->OnStartContinuousZoom.Invoke();
+  EXPECT_FALSE(frame->Enabled());
+  zoom->OnEndContinuousZoom.Invoke();
+  EXPECT_TRUE(frame->Enabled());
 }
 
 TEST_F(MiniMapChartTest, ATapOnTheChartTakesTheCameraToTheCellUnderIt) {
