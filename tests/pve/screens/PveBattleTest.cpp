@@ -623,6 +623,15 @@ TEST_F(PveBattleTest, TheProfessionPickerNamesEachOfferAndATapDescribesIt) {
   for (const auto& line : Split(attributes, '\n')) grogs += line == "2 \u00d7 Grog" ? 1 : 0;
   EXPECT_EQ(grogs, 5u);
   EXPECT_EQ(attributes, EntityClientHelper::GetProfessionDescInCollege(2, 217));
+
+  // A tap on another offer moves the choice to it.
+  const auto marked = [&](int index) {
+    return slot(index)->GetComponent<ReferenceCollector>()->Get("ItemIconSelected")->ActiveSelf();
+  };
+  EXPECT_TRUE(marked(2));
+  slot(1)->GetComponent<ReferenceCollector>()->Get<CommonButton>("Bg")->OnClick.Invoke();
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(2));
 }
 
 TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {
