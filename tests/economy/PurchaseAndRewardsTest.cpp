@@ -196,6 +196,13 @@ TEST(RewardFlightTest, AGainFliesFromWhereItWasWonToWhereItLands) {
   EXPECT_GT(glm::length(bend), 1);
 }
 
+// The bend turns to the right of a flight straight up, and to the left of one towards the right.
+TEST(RewardFlightTest, TheBendTurnsToOneSideOfTheWay) {
+  constexpr float kBend = ItemGetEffectHelper::CurveCtrl;
+  EXPECT_EQ(ItemGetEffectFormController::FlightPath({0, 0}, {0, 300})[1], Vector3(kBend, 100, 0));
+  EXPECT_EQ(ItemGetEffectFormController::FlightPath({0, 0}, {300, 0})[1], Vector3(100, -kBend, 0));
+}
+
 TEST_F(EconomyTest, GainsFlyOneAfterTheOtherAndATicketIsShownOffFirst) {
   Open(UIFormId::ItemGetEffect);
   const auto flying = [root = m_Player.Find("ItemGetEffect/RootArea")] { return root->ChildCount() - 1; };
