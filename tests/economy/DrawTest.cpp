@@ -1,3 +1,8 @@
+#include <string>
+
+#include "base/DateTime.h"
+#include "base/Strings.h"
+#include "data/rows/DRPub.h"
 #include "economy/draw/LuckDrawShowtimeFormController.h"
 #include "engine/ui/Image.h"
 #include "panels/support/ScreenFixture.h"
@@ -61,6 +66,28 @@ TEST_F(DrawTest, TheRevealGlowsAsFarAsTheBestCaptainDealt) {
     m_Player.Tap("HeroGet/Return_Btn");
     m_Player.WaitClosed("HeroGet");
   }
+}
+
+// A pub of a season that keeps no free round counts down to the season's end alone, and leaves the list when the
+// count runs out.
+TEST_F(DrawTest, ASeasonsPubWithoutAFreeRoundLeavesTheListAsTheSeasonEnds) {
+  // The Admiral's Table of pub.txt without its free round, its season ending a minute or two from now.
+  const DateTime end = Clock::Now() + TimeSpan(2 * kTicksPerMinute);
+  const std::string sample = SampleTable("pub.txt");
+  const std::string pubs =
+      ReplaceAll(sample, "\t172800\tLootWeight\t1020\t1021\t3\t2026-05-01 00:00,2027-05-01 00:00",
+                 "\t0\tLootWeight\t1020\t1021\t3\t2026-05-01 00:00," + end.ToString("yyyy-MM-dd HH:mm"));
+  ASSERT_NE(pubs, sample);
+  SetTable<DRPub>(pubs);
+
+  Open(UIFormId::LuckDrawMain);
+  const auto card = m_Player.Find("LuckDrawMain/Content/#2");
+  ASSERT_TRUE(card);
+  m_Player.ExpectText("LuckDrawMain/Content/#2/LabName", "The Admiral's Table");
+  m_Player.Advance(60);
+  EXPECT_TRUE(card->ActiveInHierarchy());
+  m_Player.Advance(125);
+  EXPECT_FALSE(card->ActiveInHierarchy());
 }
 
 }  // namespace
