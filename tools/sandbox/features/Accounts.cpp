@@ -77,12 +77,15 @@ HttpReply BindAccount(Realm& realm, const HttpRequest& request) {
 }
 
 // The game server hears of a binding from the client, which it believes only when the account server bound that
-// platform account to this very character. The reward comes once for each character.
+// platform account to this very character, through the channel that verified it, and the report names the account
+// that the settings now show the player. The reward comes once for each character.
 void RewardBinding(Player& player, const Msg::NcUserBindAccount& request) {
   Accounts& accounts = player.GetRealm().State<Accounts>();
   const auto& userIds = player.IsVeteran ? accounts.VeteranIds : accounts.NewcomerIds;
   Require(accounts.Bound.contains(request.SdkUID) && ValueOr(userIds, request.SdkUID) == player.Id(),
           "That account is not bound to this captain.");
+  Require(!request.Account.empty(), "The binding names no account.");
+  Require(request.Channel == kChannelId, "The binding comes through a channel that verified nobody.");
   if (!accounts.BindRewarded.insert(player.Id()).second) return;
   AddMoney(player, Msg::EMoneyType::MtDiamond, GetIntConst(TableConst::BindAccountReward));
 }
