@@ -7,6 +7,7 @@
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRUnionclassright.h"
 #include "data/support/TestTables.h"
+#include "drive/Elements.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "messages/Report.h"
 #include "panels/army/Military.h"
 #include "panels/army/ReinforeSoldierItem.h"
+#include "panels/army/SoldierSelectItem.h"
 #include "panels/cells/ItemDisplay.h"
 #include "panels/effects/PvePopTips.h"
 #include "panels/heroes/HeroURFrame.h"
@@ -24,6 +26,7 @@
 #include "panels/league/LeagueIcon.h"
 #include "panels/lords/AdmiralIcon.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {
 namespace {
@@ -389,6 +392,49 @@ TEST_F(SharedViewsTest, AReinforcementLineShowsTheKindItsLevelAndTheCount) {
   EXPECT_THAT(SpriteOf(object->FindDescendant("SoliderImage")), EndsWith("Icon/CrossedSabresSlate.png"));
   line.RefreshWith(999, 3);
   EXPECT_EQ(TextOf(object), "Swordsmen <color=#7B5644>Lv.1</color> 12K");
+}
+
+TEST_F(SharedViewsTest, ASoldierRowStepsOneSoldierAtATimeWithinWhatItMaySend) {
+  const auto object = Show("SoldierSelectItem");
+  Scope shown;
+  std::vector<int> heard;
+  SoldierSelectItem row(object, {&shown, [&](Msg::ESoldierType, int, int amount) { heard.push_back(amount); }});
+  const auto slider = object->FindDescendant("Slider")->GetComponent<ExtendedSlider>();
+  const auto tap = [&](const Handle<Button>& button) { button->OnClick.Invoke(); };
+  // What the player reads: the count beside the name, and how far the slider is filled.
+  const auto read = [&] {
+    return std::pair(object->FindDescendant("AmountValue")->GetComponent<Text>()->GetText(),
+                     std::lround(*drive::ShownFill(slider->Slider->Object()) * 100));
+  };
+  row.Reset(203, 4, 4);
+  m_Player.Advance(0.3f);
+  EXPECT_EQ(read(), std::pair(std::string("4"), 100L));
+  EXPECT_EQ(TextOf(object->FindDescendant("NameAndLevelTxt")), "Lv. 3 Musketeers");
+  tap(slider->Increase);
+  EXPECT_EQ(read(), std::pair(std::string("4"), 100L)) << "past the most";
+  tap(slider->Decrease);
+  EXPECT_EQ(read(), std::pair(std::string("3"), 75L));
+  EXPECT_EQ(heard.back(), 3);
+  row.SetCurValue(5);
+  EXPECT_EQ(row.CurValue(), 3) << "more than it may send is ignored";
+  row.SetCurValue(0);
+  tap(slider->Decrease);
+  EXPECT_EQ(read(), std::pair(std::string("0"), 0L));
+  tap(slider->Increase);
+  EXPECT_EQ(read(), std::pair(std::string("1"), 25L));
+  // A step is one soldier even where the share it leaves is a hair under a whole count (7/23 of 23).
+  row.Reset(203, 23, 8);
+  tap(slider->Decrease);
+  EXPECT_EQ(read().first, "7");
+
+  // A fleet that leads no soldiers: the row is empty and stays so.
+  row.Reset(101, 4, 4);
+  row.Reset(101, 0, 0);
+  EXPECT_EQ(read(), std::pair(std::string("0"), 0L));
+  tap(slider->Increase);
+  tap(slider->Decrease);
+  EXPECT_EQ(read(), std::pair(std::string("0"), 0L));
+  EXPECT_EQ(heard.back(), 0);
 }
 
 }  // namespace
