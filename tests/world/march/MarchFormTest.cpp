@@ -1,9 +1,11 @@
 // The forms of a march in the whole client, for what no journey can reach.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "messages/Common.h"
@@ -16,6 +18,7 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "world/march/ArmyDetailFormController.h"
+#include "world/march/SoldierChoice.h"
 
 namespace velmora {
 namespace {
@@ -37,7 +40,11 @@ class MarchFormTest : public testing::Test {
     const auto onConfirm = [this](int staff, const OrderedMap<int, int>& soldiers) {
       m_Staff = staff;
       m_Sent = 0;
-      for (const auto& [id, count] : soldiers) m_Sent += count;
+      m_Kinds.clear();
+      for (const auto& [id, count] : soldiers) {
+        m_Sent += count;
+        if (count > 0) m_Kinds.push_back(id);
+      }
     };
     UIExtension::OpenUIForm(UIFormId::March, MarchFormControllerParameters{.Command = command,
                                                                            .DestinationInfo = std::move(destination),
@@ -62,6 +69,7 @@ class MarchFormTest : public testing::Test {
   drive::Player m_Player{m_Client};
   int m_Staff = -1;
   int m_Sent = -1;
+  std::vector<int> m_Kinds;
 };
 
 TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
@@ -102,6 +110,27 @@ TEST_F(MarchFormTest, TheSummaryNamesTheShareOfTheLoadAndTheCostOfAnAttack) {
   m_Player.WaitClosed("March");
   Open(Msg::EMarchCommand::Killmonster, true, UserData(1));
   EXPECT_THAT(FormTexts(), Contains(testing::MatchesRegex(R"(Action power: 5 \(you have [0-9]+\))")));
+}
+
+// The quick choice follows the rule picked from its list, with more soldiers of two kinds than the fleet holds and
+// none of any other: the fastest are the sabres (speed 0.22 against 0.16 in soldier.txt), the most load the gunners
+// (22 against 12), and an even spread takes both.
+TEST_F(MarchFormTest, TheQuickChoiceFollowsTheRulePickedFromItsList) {
+  for (int type = 1; type <= 4; ++type) {
+    for (int level = 1; level <= 5; ++level) m_Client.ServerCommand(Format("soldiers {0}0{1} 0 0", type, level));
+  }
+  m_Client.ServerCommand("soldiers 101 900000 0");
+  m_Client.ServerCommand("soldiers 401 900000 0");
+  m_Player.Advance(1);
+  const auto sail = [this](SoldierChoice::Rule rule) {
+    Open(Msg::EMarchCommand::Siege);
+    m_Player.Find("March/QuickSelectType")->GetComponent<Dropdown>()->SetValue(static_cast<int>(rule));
+    Confirm();
+    return m_Kinds;
+  };
+  EXPECT_THAT(sail(SoldierChoice::Rule::Fastest), testing::ElementsAre(101));
+  EXPECT_THAT(sail(SoldierChoice::Rule::MostLoad), testing::ElementsAre(401));
+  EXPECT_THAT(sail(SoldierChoice::Rule::EvenSpread), testing::ElementsAre(101, 401));
 }
 
 TEST_F(MarchFormTest, ItOpensOnAFleetInPortWhileTheLastOneIsAtSea) {
