@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "core/world/scene/SceneManager.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -131,6 +132,18 @@ TEST_F(MarchFormTest, TheQuickChoiceFollowsTheRulePickedFromItsList) {
   EXPECT_THAT(sail(SoldierChoice::Rule::Fastest), testing::ElementsAre(101));
   EXPECT_THAT(sail(SoldierChoice::Rule::MostLoad), testing::ElementsAre(401));
   EXPECT_THAT(sail(SoldierChoice::Rule::EvenSpread), testing::ElementsAre(101, 401));
+}
+
+// Short of soldiers at sea, the barracks' button takes the player home to train them.
+TEST_F(MarchFormTest, TheBarracksButtonGoesHomeFromTheSea) {
+  SceneManager::LeaveCity();
+  m_Player.Advance(3);
+  ASSERT_EQ(SceneManager::SceneType(), GameSceneType::World);
+  Open(Msg::EMarchCommand::Siege);
+  m_Player.Tap("March/GoBarracks");
+  m_Player.WaitClosed("March");
+  m_Player.Advance(3);
+  EXPECT_EQ(SceneManager::SceneType(), GameSceneType::City);
 }
 
 TEST_F(MarchFormTest, ItOpensOnAFleetInPortWhileTheLastOneIsAtSea) {
