@@ -39,12 +39,6 @@ constexpr Color kOpenColor = Color::White();
 
 TaskModel& Tasks() { return ModelManager::Get<TaskModel>(); }
 
-SlgBagPropNew::Param CellOf(const LootResult& loot, bool withCount) {
-  SlgBagPropNew::Param cell = SlgBagPropNew::Param::Of(loot);
-  if (!withCount) cell.Num = 0;
-  return cell;
-}
-
 }  // namespace
 
 // ----- The reward panel -----
@@ -61,7 +55,8 @@ void ChapterTaskFormController::ChapterGetAwarded::Show(int chapterId) {
   const auto chapter = TableMgr::GetDataRow<DRChaptertask>(chapterId);
   if (!chapter) return;
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(chapter->RewardType, chapter->RewardID)) {
-    UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, CellOf(loot, false),
+    // With its count, as the chapter's own reward area shows it: the panel is where the player learns what he got.
+    UIEntityBase::Pop<SlgBagPropNew>(m_WhileShown, SlgBagPropNew::Param::Of(loot),
                                      {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_AwardedsContent); }});
   }
 }
@@ -270,7 +265,7 @@ void ChapterTaskFormController::CreatChapterAwarded() {
   const auto chapter = TableMgr::GetDataRow<DRChaptertask>(m_CurrentChapter);
   if (!chapter) return;
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(chapter->RewardType, chapter->RewardID)) {
-    UIEntityBase::Pop<SlgBagPropNew>(m_WhileAwardShown, CellOf(loot, true),
+    UIEntityBase::Pop<SlgBagPropNew>(m_WhileAwardShown, SlgBagPropNew::Param::Of(loot),
                                      {this, [this](SlgBagPropNew& cell) { cell.SetParent(m_AwardedContent); }});
   }
 }
@@ -306,13 +301,9 @@ void ChapterTaskFormController::TaskStateChange() {
 
 void ChapterTaskFormController::OnClickReceiveChapterAwarded() {
   switch (m_ChapterAwardedState) {
-    case ETaskState::TsAwarded: {
-      const int chapter = Tasks().GetCurrentChapterId();
-      const auto next =
-          chapter + 1 <= Tasks().MaxChapterId ? TableMgr::FindDataRow<DRChaptertask>(chapter + 1) : nullptr;
-      if (next) RC().Get<Text>("ChapterTirtleText")->SetText(next->TaskTitle.GetString());
-      return m_ChapterGetAwarded->Show(chapter);
-    }
+    // The title stays the finished chapter's: "Chapter Complete" is said of it, and the next one's opening names its
+    // own title once the reward is taken.
+    case ETaskState::TsAwarded: return m_ChapterGetAwarded->Show(Tasks().GetCurrentChapterId());
     case ETaskState::TsCompleted: return ErrorCodeManager::ShowMessage(Localize("ChapterTaskError2"));
     default: return ErrorCodeManager::ShowMessage(Localize("ChapterTaskError1"));
   }
