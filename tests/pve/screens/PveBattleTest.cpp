@@ -18,6 +18,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "messages/Pve.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
 #include "pve/core/behaviours/ImmediateBehaviors.h"
@@ -25,6 +26,7 @@
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/CoreEvents.h"
+#include "pve/core/run/SinglePve.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveBattleRescue.h"
@@ -35,6 +37,7 @@
 #include "pve/screens/battle/PveSkillCardPanel.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/flow/PveSettlementFormController.h"
+#include "pve/screens/support/SentRequests.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -51,6 +54,7 @@ class PveBattleTest : public testing::Test {
   void SetUp() override {
     m_Player.WaitOpen("SLGMain", 30);
     m_Player.WaitClosed("Loading", 30);
+    m_Requests.Listen();
     std::filesystem::remove(PveModel::SavePath());
   }
   void TearDown() override { m_Errors.Check(); }
@@ -148,6 +152,7 @@ class PveBattleTest : public testing::Test {
   drive::GameClient m_Client;
   drive::ErrorWatch m_Errors;
   drive::Player m_Player{m_Client};
+  SentRequests m_Requests;
 };
 
 namespace {
@@ -171,6 +176,11 @@ TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndRepor
   EXPECT_EQ(Journal(), 0u);
   EXPECT_EQ(Sent("NcPveStage"), 1);
   EXPECT_EQ(ModelManager::Get<PveModel>().LeaveInstanceId, kPlainDungeon);
+  // The server resumes the run from what the report names.
+  const auto stage = m_Requests.Of<Msg::NcPveStage>();
+  ASSERT_EQ(stage.size(), 1u);
+  EXPECT_EQ(stage[0].InstanceId, kPlainDungeon);
+  EXPECT_EQ(stage[0].CurrentRow, 3);
 }
 
 TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDebut) {
@@ -652,6 +662,14 @@ TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {
   m_Player.ExpectText("PveSettlement/SettlementItemList/#1/ItemValue", "2");
   m_Player.ExpectText("PveSettlement/SettlementItemList/#2/ItemName", "Monsters");
   m_Player.ExpectText("PveSettlement/SettlementItemList/#2/ItemValue", std::to_string(monsters));
+  // The server pays for the dungeon, the depth and the experience that the page counts.
+  const auto settled = m_Requests.Of<Msg::NcPveSettlementLocal>();
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_EQ(settled[0].InstanceId, kPlainDungeon);
+  EXPECT_EQ(settled[0].CurrentRow, 2);
+  const int experience = Data().singlePve->GetExValue();
+  EXPECT_GT(experience, 0);
+  EXPECT_EQ(settled[0].AdmiralExp, experience);
 }
 
 // The instance is reused, and the tutorial's marks of the last opening must not lock the next run.

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "messages/Pve.h"
 #include "models/ModelManager.h"
 #include "models/pve/PveModel.h"
 #include "pve/core/PveDefine.h"
@@ -34,6 +35,7 @@
 #include "pve/screens/flow/PveItemBagFormController.h"
 #include "pve/screens/flow/PveScrollBagFormController.h"
 #include "pve/screens/flow/PveSkillDetailFormController.h"
+#include "pve/screens/support/SentRequests.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -44,6 +46,7 @@ class PveFlowTest : public testing::Test {
   void SetUp() override {
     m_Player.WaitOpen("SLGMain", 30);
     m_Player.WaitClosed("Loading", 30);
+    m_Requests.Listen();
   }
   void TearDown() override { m_Errors.Check(); }
 
@@ -93,6 +96,7 @@ class PveFlowTest : public testing::Test {
   drive::ErrorWatch m_Errors;
   drive::GameClient m_Client;
   drive::Player m_Player{m_Client};
+  SentRequests m_Requests;
 };
 
 // A second confirm before the answer would spend a second of the day's entries.
@@ -100,12 +104,18 @@ TEST_F(PveFlowTest, ConfirmStartsOneRunHoweverOftenItIsPressed) {
   OpenHeroSelect();
   m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
   m_Player.Advance(0.5f);
+  const int captain = HeroSelect().ElectedHeroes()[0];
   HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
   EXPECT_TRUE(HeroSelect().IsStarting());
   HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
   m_Player.WaitOpen("PveBattle", 30);
   m_Player.Advance(3);
   EXPECT_EQ(EntriesToday(), 1);
+  const auto starts = m_Requests.Of<Msg::NcPveStart>();
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].InstanceId, 1033000);
+  EXPECT_EQ(starts[0].HeroIds, (std::vector<int32_t>{captain, 0, 0}));
+  EXPECT_FALSE(starts[0].IsNovicePve);
   LeaveBattle();
 
   // The crew chosen last time is aboard again, and the next start is the day's second.
@@ -136,6 +146,8 @@ TEST_F(PveFlowTest, AStartWithoutACaptainAsksForOne) {
 // The first voyage may not be abandoned: its end button only says so, and the way home leaves the player aboard.
 TEST_F(PveFlowTest, TheWayHomeLeavesThePlayerInHisFirstVoyage) {
   SetSailOnTheFirstVoyage();
+  // The server lends the first voyage its crew only when the start says which voyage it is.
+  EXPECT_TRUE(m_Requests.Of<Msg::NcPveStart>().at(0).IsNovicePve);
   m_Player.Advance(4);
   m_Player.GoHome();
   m_Player.WaitClosed("PveRouteDetails");
