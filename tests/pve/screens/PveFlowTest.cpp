@@ -17,8 +17,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "messages/Hero.h"
 #include "messages/Pve.h"
 #include "models/ModelManager.h"
+#include "models/heroes/UserHeros.h"
 #include "models/pve/PveModel.h"
 #include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
@@ -125,6 +127,25 @@ TEST_F(PveFlowTest, ConfirmStartsOneRunHoweverOftenItIsPressed) {
   m_Player.WaitOpen("PveBattle", 30);
   m_Player.Advance(3);
   EXPECT_EQ(EntriesToday(), 2);
+}
+
+// A captain of two heroes sees both, and one leads while the other follows.
+TEST_F(PveFlowTest, TwoHeroesMakeTwoCandidatesForTheTwoFirstPlaces) {
+  std::vector<Msg::PbHero> two;
+  for (const auto& [id, hero] : ModelManager::Get<UserHeros>().HerosDict()) {
+    if (two.size() < 2)
+      two.push_back(Msg::PbHero({.TableId = id, .Level = hero->Level, .StarTempId = hero->StarTempId}));
+  }
+  ASSERT_EQ(two.size(), 2u);
+  ModelManager::Get<UserHeros>().InitData(two);
+  OpenHeroSelect();
+  m_Player.ExpectRows("InstanceHeroSelect/CandidateArea", 2);
+  m_Player.Tap("InstanceHeroSelect/CandidateArea/#1");
+  m_Player.Advance(0.5f);
+  m_Player.Tap("InstanceHeroSelect/CandidateArea/#2");
+  m_Player.Advance(0.5f);
+  EXPECT_GT(HeroSelect().ElectedHeroes()[0], 0);
+  EXPECT_GT(HeroSelect().ElectedHeroes()[1], 0);
 }
 
 // Without a captain, even one sent ashore just as the start is pressed, the start only asks for one.
