@@ -12,10 +12,9 @@ namespace velmora::sandbox {
 namespace {
 
 constexpr int kPortsOnATour = 5;
-// Today's gifts of the mission.
+// Today's gift of the mission: one, since its form shows one and the claim pays what the form showed.
 constexpr int kGiftItem = 1002;
 constexpr int kGiftCount = 5;
-constexpr int kSecondGiftItem = 2042;
 
 int64_t NextMidnight(int64_t now) {
   const DateTime today(now);
@@ -29,7 +28,6 @@ NsDailyMission ClaimMissionGift(Player& player, const NcGetDailyMissionGift&) {
   Require(mission.Progress >= GetIntConst(TableConst::DailyMissionGoal), "The mission is not done.");
   mission.Claimed = true;
   AddItem(player, kGiftItem, kGiftCount);
-  AddItem(player, kSecondGiftItem, 1);
   return MissionState(player, true);
 }
 
@@ -62,8 +60,7 @@ NsDailyMission MissionState(Player& player, bool receiveGift) {
   const DailyMission& mission = MissionOf(player);
   return NsDailyMission({.Data = PbDailyMissionData(
                              {.TaskTimes = 1, .TaskState = mission.Claimed ? 1 : 0, .TaskProgress = mission.Progress}),
-                         .Gifts = {PbDailyMissionGift({.Id = kGiftItem, .Num = kGiftCount}),
-                                   PbDailyMissionGift({.Id = kSecondGiftItem, .Num = 1})},
+                         .Gifts = {PbDailyMissionGift({.Id = kGiftItem, .Num = kGiftCount})},
                          .ReceiveGift = receiveGift});
 }
 
