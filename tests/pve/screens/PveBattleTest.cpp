@@ -672,6 +672,23 @@ TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {
   EXPECT_EQ(settled[0].AdmiralExp, experience);
 }
 
+// The way home asks before it ends the voyage: "not yet" goes back to the board, "yes" counts the voyage.
+TEST_F(PveBattleTest, TheWayHomeAsksBeforeItCountsTheVoyage) {
+  Open(false);
+  Screen().Panels().OnOpenSettlementUI();
+  m_Player.WaitOpen("PveSettlement");
+  m_Player.Tap("PveSettlement/FinishCancel");
+  m_Player.WaitClosed("PveSettlement");
+  EXPECT_TRUE(m_Requests.Of<Msg::NcPveSettlementLocal>().empty());
+
+  Screen().Panels().OnOpenSettlementUI();
+  m_Player.WaitOpen("PveSettlement");
+  m_Player.Tap("PveSettlement/FinishOK");
+  m_Player.ExpectHidden("PveSettlement/FinishSettlement");
+  m_Player.ExpectText("PveSettlement/SettlementItemList/#1/ItemName", "Distance travelled");
+  EXPECT_EQ(m_Requests.Of<Msg::NcPveSettlementLocal>().size(), 1u);
+}
+
 // The instance is reused, and the tutorial's marks of the last opening must not lock the next run.
 TEST_F(PveBattleTest, ANewOpeningForgetsTheLastRunsTutorialLocks) {
   Open(false);
