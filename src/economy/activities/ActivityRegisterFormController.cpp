@@ -43,7 +43,8 @@ void ActivityRegisterFormController::RegisterItem::SetInfo(const RegisterData& d
   const auto button = RC().Get<CommonButton>("BtnGet");
   button->Object().SetActive(reached);
   RC().Get("BtnNotReach")->SetActive(!reached);
-  RC().Get("Reach")->SetActive(reached);
+  // The tick is worn by a milestone claimed, as on the other activities' rows: beside "Claim" it read as done.
+  RC().Get("Reach")->SetActive(reached && data.Received);
   const int activityId = data.ActivityId;
   const int id = row.Id;
   ClaimWith("BtnGet", Action(&RC(), [activityId, id] {
