@@ -158,5 +158,28 @@ TEST_F(HeroTrainTest, TheButtonsFollowTheCountFromNoneToAllThatIsHeld) {
   m_Player.ExpectHidden("HeroTrain/Grid/#1/BtnSub");
 }
 
+TEST_F(HeroTrainTest, TheGuideAddsOneOfTheCellItNamesFromTheFirstToTheLast) {
+  // The grid holds a cell for each experience item of the table, in its order.
+  std::vector<int> items;
+  for (const DRSlgprop& item : TableMgr::Rows<DRSlgprop>()) {
+    if (item.Type == TableMgr::GetDataRow<DRSlgprop>(kYarn)->Type) items.push_back(item.Id);
+  }
+  ASSERT_GE(items.size(), 2u);
+  const int last = static_cast<int>(items.size());
+  Server(Format("item {0} 2", items.back()));
+  OpenFor(2);
+  auto& form = *UIExtension::GetUIFormByTableId(UIFormId::HeroTrain)->ControllerAs<HeroTrainFormController>();
+  const std::string lastCount = Format("Grid/#{0}/LabNum", last);
+  form.OnGuideTouch("touch_HeroTrain_item1");
+  form.OnGuideTouch(Format("touch_HeroTrain_item{0}", last));
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "1/2");
+  EXPECT_EQ(Shown(lastCount), "1/2");
+  // Names past either end add nothing.
+  form.OnGuideTouch("touch_HeroTrain_item0");
+  form.OnGuideTouch(Format("touch_HeroTrain_item{0}", last + 1));
+  EXPECT_EQ(Shown("Grid/#1/LabNum"), "1/2");
+  EXPECT_EQ(Shown(lastCount), "1/2");
+}
+
 }  // namespace
 }  // namespace velmora
