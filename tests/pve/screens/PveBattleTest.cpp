@@ -672,6 +672,33 @@ TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {
   EXPECT_EQ(settled[0].AdmiralExp, experience);
 }
 
+// Captains' tokens found on the way are the voyage's spoils: the server is told of each with its count, the settlement
+// offers to show them, and their page takes the player home.
+TEST_F(PveBattleTest, TheSpoilsAreToldShownAndCloseTheVoyage) {
+  Open(false);
+  Data().GetHero()->AddNewItemToItemBagByTableId(1082001, 2);
+  Data().GetHero()->AddNewItemToItemBagByTableId(1082002, 3);
+  PveSettlementFormController::Parameters end;
+  end.pve = Screen().Run();
+  end.settlementType = OpenSettlementType::Clearance;
+  UIExtension::OpenUIForm(UIFormId::PveSettlement, end);
+  m_Player.WaitOpen("PveSettlement");
+  const auto settled = m_Requests.Of<Msg::NcPveSettlementLocal>();
+  ASSERT_EQ(settled.size(), 1u);
+  // The coins first, then each token's prop and count.
+  const std::string coins = std::to_string(Data().singlePve->GetCoinCount);
+  EXPECT_EQ(settled[0].Events, (std::vector<std::string>{coins, "4201", "2", "4202", "3"}));
+  m_Player.ExpectText("PveSettlement/Continue/Text", "See the spoils");
+  m_Player.Tap("PveSettlement/Continue");
+  m_Player.ExpectRows("PveSettlement/SpoilsItemList", 2);
+  m_Player.ExpectText("PveSettlement/SpoilsItemList/#1/HeroCount", "2");
+  m_Player.ExpectText("PveSettlement/SpoilsItemList/#2/HeroCount", "3");
+  m_Player.ExpectPicture("PveSettlement/SpoilsItemList/#1/HeroIcon", "*/SlgPropIcon/PirateCaptainSky.png");
+  m_Player.Tap("PveSettlement/Spoils/Close");
+  m_Player.WaitClosed("PveSettlement");
+  m_Player.WaitClosed("PveBattle");
+}
+
 // The way home asks before it ends the voyage: "not yet" goes back to the board, "yes" counts the voyage.
 TEST_F(PveBattleTest, TheWayHomeAsksBeforeItCountsTheVoyage) {
   Open(false);
