@@ -100,6 +100,7 @@ class GuideTest : public ScreenFixture {
   }
 
   void TouchAnywhere() { m_Player.Tap("GuideStep/RootButton"); }
+  void ExpectTheHandOnTheBarsButtonsToHideNoLabel();
   static UIComponent& UI() { return HotfixMain::UI(); }
 
   Ptr<const DataTableSet> m_ClientTables;
@@ -237,7 +238,7 @@ TEST_F(GuideTest, TheBarsBubblesPointOntoTheirButtons) {
 
 // The hand hangs down from the fingertip, where a round button of the bar has its label, so it turns away from the
 // labels of the bar and from the bubble, and stays on the screen.
-TEST_F(GuideTest, TheHandOnABarsButtonHidesNoLabelOfTheBar) {
+void GuideTest::ExpectTheHandOnTheBarsButtonsToHideNoLabel() {
   const std::string labels[] = {"SLGMain/Hero/=Heroes", "SLGMain/BtnLuckDraw/=Tavern", "SLGMain/=Bag"};
   std::string steps;
   for (int id = 23; const int step : {605, 801}) {
@@ -274,6 +275,8 @@ TEST_F(GuideTest, TheHandOnABarsButtonHidesNoLabelOfTheBar) {
   }
   m_Player.WaitClosed("GuideStep");
 }
+
+TEST_F(GuideTest, TheHandOnABarsButtonHidesNoLabelOfTheBar) { ExpectTheHandOnTheBarsButtonsToHideNoLabel(); }
 
 // A page's back arrow stands just before its title, and the hand that hangs from it keeps off the title's words, which
 // are only the start of the title's wide box.
@@ -315,6 +318,11 @@ class GuideInAWideWindowTest : public GuideTest {
  protected:
   GuideInAWideWindowTest() : GuideTest(drive::kLayoutShapes[3]) {}
 };
+
+// Where a unit is not a pixel, the words the hand keeps off are still measured where the screen shows them.
+TEST_F(GuideInAWideWindowTest, TheHandOnABarsButtonHidesNoLabelOfTheBar) {
+  ExpectTheHandOnTheBarsButtonsToHideNoLabel();
+}
 
 TEST_F(GuideInAWideWindowTest, TheWholeWideButtonTakesTheTouch) {
   OpenWideButtonStep();
