@@ -2,6 +2,7 @@
 #include "data/rows/DRConstant.h"
 #include "data/rows/DRMaintask.h"
 #include "data/rows/DRSlgprop.h"
+#include "data/rows/DRSystemlock.h"
 #include "data/support/TestTables.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ErrorCodeManager.h"
@@ -14,7 +15,9 @@
 #include "models/league/League.h"
 #include "models/league/LegionModel.h"
 #include "models/player/UserInfo.h"
+#include "models/research/CollegeTech.h"
 #include "models/research/CollegeTechAttributeModel.h"
+#include "panels/SystemLock.h"
 #include "panels/currency/ConvertDiamondUtil.h"
 #include "panels/currency/CurrencyComponent.h"
 #include "panels/helpers/UIHelper.h"
@@ -209,6 +212,31 @@ TEST_F(PanelsTest, OnlyAnAllianceMemberWithTheResearchAndNoRallyOfHisOwnPicksARa
   m_Player.Tap("LegionLatency/Option2");
   m_Player.WaitClosed("LegionLatency");
   EXPECT_EQ(waits, std::vector{1800});
+}
+
+TEST_F(PanelsTest, AFeatureOpensAtTheLevelItsRowNamesAndTellsWhatOpensItBefore) {
+  SetTable<DRSystemlock>("#Id\tType\tNum\tLockType\tPlayControl\n1\t1\t4\t1\t0\n2\t2\t12\t1\t0\n");
+  std::string toast;
+  Scope listening;
+  ErrorCodeManager::OnOpen().Add(&listening, [&](const std::string& text) { toast = text; });
+  const std::tuple<ESystemLockType, int, bool, const char*> cases[] = {
+      {ESystemLockType::Hero, 3, false, "Opens at city level 4."},
+      {ESystemLockType::Hero, 4, true, ""},
+      {ESystemLockType::Hero, 5, true, ""},
+      {ESystemLockType::Union, 11, false, "Opens at admiral level 12."},
+      {ESystemLockType::Union, 12, true, ""},
+      {ESystemLockType::Union, 13, true, ""}};
+  for (const auto& [feature, reached, open, told] : cases) {
+    Get<CollegeTech>().CurResearchGroup = reached;
+    Get<UserInfo>().UserLevel = reached;
+    toast.clear();
+    EXPECT_EQ(SystemLock::IsMatch(feature, true), open) << EnumName(feature) << " at " << reached;
+    EXPECT_EQ(toast, told) << EnumName(feature) << " at " << reached;
+  }
+  Get<UserInfo>().UserLevel = 11;
+  toast.clear();
+  EXPECT_FALSE(SystemLock::IsMatch(ESystemLockType::Union, false));
+  EXPECT_EQ(toast, "") << "asked quietly";
 }
 
 }  // namespace
