@@ -1,4 +1,8 @@
+#include <set>
+
 #include "data/TableMgr.h"
+#include "data/rows/DRAtificialintelligencecountry.h"
+#include "data/rows/DRAtificialintelligencename.h"
 #include "data/rows/DRConstant.h"
 #include "data/rows/DRMaintask.h"
 #include "data/rows/DRSlgprop.h"
@@ -27,6 +31,7 @@
 #include "panels/league/LegionLatencyFormController.h"
 #include "panels/queues/QueueTemplate.h"
 #include "panels/reddots/RedDotController.h"
+#include "panels/rename/ChangeFleetNameHelper.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
 
@@ -237,6 +242,16 @@ TEST_F(PanelsTest, AFeatureOpensAtTheLevelItsRowNamesAndTellsWhatOpensItBefore) 
   toast.clear();
   EXPECT_FALSE(SystemLock::IsMatch(ESystemLockType::Union, false));
   EXPECT_EQ(toast, "") << "asked quietly";
+}
+
+TEST_F(PanelsTest, ARandomFleetNameIsAWholeNameOfThePlayersLanguage) {
+  SetTable<DRAtificialintelligencecountry>("#Id\tLanguageId\n1\t14\n2\t8\n");
+  SetTable<DRAtificialintelligencename>(
+      "#Id\tCountryId\tLastName\tName\n1\t1\tStorm\trider\n2\t1\tBlack\ttide\n3\t2\tSalt\twind\n");
+  ChangeFleetNameHelper::Init();
+  std::set<std::string> drawn;
+  for (int draw = 0; draw < 60; ++draw) drawn.insert(ChangeFleetNameHelper::RandomName());
+  EXPECT_EQ(drawn, (std::set<std::string>{"Blacktide", "Stormrider"}));
 }
 
 }  // namespace
