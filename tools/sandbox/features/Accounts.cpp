@@ -71,20 +71,27 @@ HttpReply BindAccount(Realm& realm, const HttpRequest& request) {
   if (deviceUser != 0 && owners == 1) userIds.emplace(asked["sdkUid"], deviceUser);
   KeyValues reply = Verify(realm, asked);
   const bool isLinked = ValueOr(userIds, asked["sdkUid"]) == deviceUser;
-  if (isLinked && deviceUser != 0) realm.State<Accounts>().Bound.insert(asked["sdkUid"]);
+  if (isLinked && deviceUser != 0) {
+    realm.State<Accounts>().Bound.insert(asked["sdkUid"]);
+    realm.State<Accounts>().BoundDevices[asked["sdkUid"]] = {.Ua = asked["Ua"], .PhoneId = asked["PhoneId"]};
+  }
   reply["ret"] = isLinked ? kLinked : kLogInAgain;
   return Wrap(reply);
 }
 
 // The game server hears of a binding from the client, which it believes only when the account server bound that
-// platform account to this very character, through the channel that verified it, and the report names the account
-// that the settings now show the player. The reward comes once for each character.
+// platform account to this very character, from the device that asked, through the channel that verified it, and
+// the report names the account that the settings now show the player. The reward comes once for each character.
 void RewardBinding(Player& player, const Msg::NcUserBindAccount& request) {
   Accounts& accounts = player.GetRealm().State<Accounts>();
   const auto& userIds = player.IsVeteran ? accounts.VeteranIds : accounts.NewcomerIds;
   Require(accounts.Bound.contains(request.SdkUID) && ValueOr(userIds, request.SdkUID) == player.Id(),
           "That account is not bound to this captain.");
   Require(!request.Account.empty(), "The binding names no account.");
+  const auto device = accounts.BoundDevices.find(request.SdkUID);
+  Require(device != accounts.BoundDevices.end() && device->second.Ua == request.Ua &&
+              device->second.PhoneId == request.PhoneId,
+          "The binding is reported from another device than the one that linked it.");
   Require(request.Channel == kChannelId, "The binding comes through a channel that verified nobody.");
   if (!accounts.BindRewarded.insert(player.Id()).second) return;
   AddMoney(player, Msg::EMoneyType::MtDiamond, GetIntConst(TableConst::BindAccountReward));

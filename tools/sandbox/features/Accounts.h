@@ -18,13 +18,21 @@ struct Accounts {
     bool IsVeteran = false;
   };
 
+  // The device whose link request bound a platform account: the binding's report must come from it.
+  struct Device {
+    std::string Ua;
+    std::string PhoneId;
+    VELMORA_SAVED(Ua, PhoneId)
+  };
+
   std::map<std::string, int64_t> VeteranIds;
   std::map<std::string, int64_t> NewcomerIds;
   std::set<int64_t> Blocked;
   // Platform accounts that have been bound to a character, and the characters that have had the reward for binding.
   std::set<std::string> Bound;
   std::set<int64_t> BindRewarded;
-  VELMORA_SAVED(VeteranIds, NewcomerIds, Blocked, Bound, BindRewarded)
+  std::map<std::string, Device> BoundDevices;
+  VELMORA_SAVED(VeteranIds, NewcomerIds, Blocked, Bound, BindRewarded, BoundDevices)
 
   // Identities that have passed verification.
   std::set<std::string> Verified;
