@@ -509,6 +509,22 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
 
 // A suit's bonus lists its attributes before its trait. The turban's suit gives attribute row 35 (attribute 23,
 // attack by percent, +15; attribute 15, max HP, +60: a line each) and trait 300020.
+// A stew from the bag is used through the run: the captain is whole again, and the bowl is gone.
+TEST_F(PveItemBagTest, AStewUsedFromTheBagHealsTheCaptainAndIsGone) {
+  constexpr int kStew = 1080331;
+  const auto stew = Hero().AddNewItemToItemBagByTableId(kStew, 1);
+  Hero().SubtractAttribute(pve::AttributeDefine::HP, 100);
+  const int wounded = Hero().GetFinalAttribute(pve::AttributeDefine::HP);
+  ASSERT_LT(wounded, Hero().GetFinalAttribute(pve::AttributeDefine::HPMax));
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), stew->serialId, false);
+  m_Player.ExpectHidden("PveItemBag/ItemInfoPopEquipButton");
+  m_Player.Tap("PveItemBag/ItemInfoPopUseButton");
+  m_Player.Advance(2);
+  EXPECT_EQ(Carried(kStew), 0);
+  EXPECT_EQ(Hero().GetFinalAttribute(pve::AttributeDefine::HP), Hero().GetFinalAttribute(pve::AttributeDefine::HPMax));
+}
+
 TEST_F(PveItemBagTest, ASuitsBonusListsItsAttributesThenItsTrait) {
   const auto turban = Hero().AddNewItemToItemBagByTableId(1070211, 1);
   OpenBag(pve::PveItemBagFormOpenType::Normal);
