@@ -67,6 +67,15 @@ TEST_F(PanelsTest, AnItemTipShowsItsItemAndLeavesWithoutOne) {
   m_Player.ExpectText("CommonItemTips/TipsTitle", "Notice");
   EXPECT_EQ(m_Player.Find("CommonItemTips/StarParent")->ChildCount() - 1, 2);
   CommonItemTipsFormController::CloseTipsUI();
+  m_Player.Advance(0.2f);
+
+  // A part's tip lists each attribute its row appoints, with that attribute's own figure.
+  CommonItemTipsFormController::OpenTipsUI(CommonItemTipsFormController::ItemTableType::DRPart, 209);
+  m_Player.Advance(0.2f);
+  m_Player.ExpectText("CommonItemTips/TipsTitle", "*Lv.5");
+  m_Player.ExpectText("CommonItemTips/TipsDes", "Damage dealt +3.00%, Plunder +5.00%");
+  m_Player.ExpectRows("CommonItemTips/StarParent", 5);
+  CommonItemTipsFormController::CloseTipsUI();
 
   m_Errors.Allow("'CommonItemTipsFormController' needs");
   UIExtension::OpenUIForm(UIFormId::CommonItemTips);
