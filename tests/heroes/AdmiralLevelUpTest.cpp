@@ -64,6 +64,33 @@ TEST_F(AdmiralLevelUpTest, AFigureTheLevelDoesNotRaiseShowsNoGain) {
   m_Player.ExpectText("AdmiralLevelUp/LabAddActionPonit", "+" + std::to_string(now->Activ - before->Activ));
 }
 
+// Each of the five figures shows what the level adds to the one before, and nothing where it adds nothing: the
+// veteran's level 25 against level 24, then a level 25 made the same as level 24 in every figure.
+TEST_F(AdmiralLevelUpTest, EachFigureShowsItsOwnGainAndNoneWhereTheLevelAddsNothing) {
+  const int shown = Get<UserInfo>().UserLevel;
+  ASSERT_EQ(shown, 25);
+  const std::pair<const char*, const char*> gains[] = {{"LabAddActionPonit", "+2"},
+                                                       {"LabAddActionRecovery", ""},
+                                                       {"LabAddFreeSpeedup", "+10 s"},
+                                                       {"LabAddTreasure", "+1"},
+                                                       {"LabAddGift", "+2"}};
+  Open(UIFormId::AdmiralLevelUp, 1);
+  for (const auto& [label, gain] : gains) m_Player.ExpectText(Format("AdmiralLevelUp/{0}", label), gain);
+  m_Player.Tap("AdmiralLevelUp/BtnOk");
+  m_Player.Advance(1);
+
+  std::string levels;
+  std::string before;
+  for (const auto& line : Split(SampleTable("mainlord.txt"), '\n')) {
+    if (line.starts_with("24\t")) before = line.substr(line.find('\t', line.find('\t') + 1));
+    levels += (line.starts_with("25\t") ? "25\t25" + before : line) + "\n";
+  }
+  ASSERT_FALSE(before.empty());
+  SetTable<DRMainlord>(levels);
+  Open(UIFormId::AdmiralLevelUp, 1);
+  for (const auto& [label, gain] : gains) m_Player.ExpectText(Format("AdmiralLevelUp/{0}", label), "");
+}
+
 // Two levels gained at once show one panel each, the earlier first, and the last panel opens no other.
 TEST_F(AdmiralLevelUpTest, TwoLevelsShowTwoPanelsAndTheLastOpensNoOther) {
   const int level = Get<UserInfo>().UserLevel;
