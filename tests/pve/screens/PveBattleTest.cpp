@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "messages/Pve.h"
 #include "models/ModelManager.h"
+#include "models/player/UserCurrency.h"
 #include "models/pve/PveModel.h"
 #include "pve/core/behaviours/ImmediateBehaviors.h"
 #include "pve/core/effects/States.h"
@@ -522,6 +523,47 @@ TEST_F(PveBattleTest, TheRevivalsPriceTurnsRedOnlyWhenTheDiamondsFallShort) {
 }
 
 // A tide pool has nothing to do when tapped, and says so as the board's rocks do, rather than answer nothing.
+// Away from the first voyage a revival costs diamonds: too few are told at once, enough bring the crew back, and a
+// price the server holds higher than the one asked is told as well.
+TEST_F(PveBattleTest, APaidRevivalTakesItsDiamondsAndTooFewAreTold) {
+  Open(false);
+  const auto fall = [&] {
+    PveSettlementFormController::Parameters death;
+    death.pve = Screen().Run();
+    death.settlementType = OpenSettlementType::DeathExit;
+    UIExtension::OpenUIForm(UIFormId::PveSettlement, death);
+    m_Player.WaitOpen("PveSettlement");
+  };
+  const auto diamonds = [&](int owned) {
+    m_Client.ServerCommand(Format("money MtDiamond {0}", owned));
+    m_Player.Advance(0.5f);
+  };
+  diamonds(19);
+  fall();
+  m_Player.Tap("PveSettlement/ReviveBtn");
+  m_Player.ExpectText("PveBattle/PveTipsRoot", "Not enough diamonds.");
+  EXPECT_EQ(Data().ReviveCount, 0);
+  UIExtension::CloseUIForm(UIFormId::PveSettlement);
+  m_Player.WaitClosed("PveSettlement");
+
+  for (const int price : {20, 40}) {
+    diamonds(price);
+    fall();
+    m_Player.Tap("PveSettlement/ReviveBtn");
+    m_Player.WaitClosed("PveSettlement");
+  }
+  EXPECT_EQ(Data().ReviveCount, 2);
+  EXPECT_EQ(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond), 0);
+
+  // The third costs 80 at the server, while the device counts 60 enough.
+  m_Player.Advance(3);
+  diamonds(60);
+  fall();
+  m_Player.Tap("PveSettlement/ReviveBtn");
+  m_Player.ExpectText("PveBattle/PveTipsRoot", "Not enough diamonds.");
+  EXPECT_EQ(Data().ReviveCount, 2);
+}
+
 TEST_F(PveBattleTest, ATappedTidePoolSaysThereIsNothingThere) {
   constexpr int kTidePool = 1130001;
   Open(false);
