@@ -146,6 +146,18 @@ TEST_F(MarchFormTest, TheBarracksButtonGoesHomeFromTheSea) {
   EXPECT_EQ(SceneManager::SceneType(), GameSceneType::City);
 }
 
+// With every fleet at sea the quick choice has no room; a fleet that comes home while the form stands open is filled.
+TEST_F(MarchFormTest, AFleetThatComesHomeIsFilledByTheQuickChoice) {
+  Staff& staff = ModelManager::Get<Staff>();
+  for (int team = 0; team < staff.TeamCount; ++team) staff.GetTeam(team)->Lock();
+  Open(Msg::EMarchCommand::Siege);
+  m_Player.ExpectText("March/SelectedArmyCount", "0");
+  for (int team = 0; team < staff.TeamCount; ++team) staff.GetTeam(team)->Unlock();
+  StaffUpdatEvent::Fire();
+  m_Player.Advance(0.2f);
+  EXPECT_NE(m_Player.Find("March/SelectedArmyCount")->GetComponent<Text>()->GetText(), "0");
+}
+
 TEST_F(MarchFormTest, ItOpensOnAFleetInPortWhileTheLastOneIsAtSea) {
   Staff& staff = ModelManager::Get<Staff>();
   staff.GetTeam(0)->Lock();
