@@ -16,6 +16,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "social/chat/ChatFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -82,6 +83,21 @@ TEST_F(ChatTest, ACaptainWithoutAChosenNameIsAskedForOneFirst) {
   UIExtension::CloseUIForm(UIFormId::ConfirmChangeName);
   m_Player.WaitClosed("ConfirmChangeName");
   Get<UserInfo>().RenameTimes = 1;
+  Send("Ahoy, all!");
+  EXPECT_EQ(WorldLines(), before + 1);
+}
+
+// A muted captain is told until when, and speaks again once that moment has passed.
+TEST_F(ChatTest, AMutedCaptainSpeaksAgainOnlyOnceHisMuteHasRunOut) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  const int before = WorldLines();
+  const int64_t until = TimeHelper::ClientTicks() + kTicksPerSecond * 600;
+  Get<UserInfo>().On(Msg::NsForbiddenTalk({.EndTick = until}));
+  Send("Ahoy, all!");
+  EXPECT_EQ(WorldLines(), before);
+  m_Player.ExpectText("Toast/Text", Format("You are muted until {0:yyyy-MM-dd HH:mm:ss}", DateTime(until)));
+  m_Player.Advance(601);
   Send("Ahoy, all!");
   EXPECT_EQ(WorldLines(), before + 1);
 }
