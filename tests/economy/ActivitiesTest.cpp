@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "data/rows/DRActivityenrolment.h"
 #include "data/rows/DRActivitypersonallevel.h"
+#include "data/rows/DRChaptertask.h"
 #include "data/rows/DRDailytimer.h"
 #include "data/rows/DROnlinecollectionbox.h"
 #include "data/support/TestTables.h"
@@ -14,6 +16,7 @@
 #include "models/daily/DailyTourModel.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserInfo.h"
+#include "models/tasks/TaskModel.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/params/GuideParameters.h"
 #include "panels/support/ScreenFixture.h"
@@ -275,6 +278,30 @@ TEST_F(ChapterTaskTest, TheLastChapterShowsItsTasks) {
   m_Player.ExpectText("ChapterTask/ChapterLevelText", "Chapter 5");
   m_Player.ExpectText("ChapterTask/ChapterTirtleText", "The Throne of Tides");
   m_Player.ExpectRows("ChapterTask/TaskContent", 5);
+}
+
+// A chapter's reward taken closes the list and opens the next chapter's opening, but the story's last chapter has none
+// after it to open.
+TEST_F(ChapterTaskTest, OnlyAChapterBeforeTheLastOpensTheNextOnceItsRewardIsTaken) {
+  // The story is moved on by hand here, so the sandbox, which keeps it at the first chapter, refuses each claim: what
+  // is read is the client's part.
+  for (const int chapter : {4, 5}) {
+    SCOPED_TRACE(Format("chapter {0}", chapter));
+    Server(Format("push Msg.NsChapterComplete chapterId: {0}", chapter));
+    const auto row = TableMgr::GetDataRow<DRChaptertask>(chapter);
+    for (const int task : row->BranchTask) Server(Format("push Msg.NsTaskComplete taskId: {0}", task));
+    // The new chapter's own opening, which the main screen plays when the chapter comes.
+    m_Player.Advance(7);
+    m_Player.WaitClosed("ChapterAni");
+    Open(UIFormId::ChapterTask);
+    m_Player.Tap("ChapterTask/ReceiveChapterAwarded");
+    m_Player.Tap("ChapterTask/ConfirmButton");
+    m_Player.WaitClosed("ChapterTask");
+    EXPECT_EQ(CountSent("NcChapterTaskReward"), 1);
+    EXPECT_EQ(IsOpen(UIFormId::ChapterAni), chapter < Get<TaskModel>().MaxChapterId);
+    m_Player.Advance(7);
+    m_Player.WaitClosed("ChapterAni");
+  }
 }
 
 using QuestionnaireScreenTest = ScreenFixture;
