@@ -154,6 +154,18 @@ TEST_F(FleetTest, TeamsStopAtTheirCountAndTheirCapacity) {
   EXPECT_FALSE(staff.IsHasIdleTeam());
 }
 
+// The line-up goes to the server for the team named, in the order given; a team outside 0 to 4 is not asked for.
+TEST_F(FleetTest, ALineUpIsSentForItsTeamInItsOrder) {
+  LogIn();
+  Staff& staff = Get<Staff>();
+  for (const int team : {-1, 0, 4, 5}) staff.UpdateTeam(team, {12, 11}, false);
+  const auto sent = Sent<Msg::NcUpdateStaff>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].TeamId, 0);
+  EXPECT_EQ(sent[0].Team->Heroes, (std::vector<int>{12, 11}));
+  EXPECT_EQ(sent[1].TeamId, 4);
+}
+
 TEST_F(FleetTest, AHeroKeepsItsRecordAndShowsABadgeWhileAStarIsAffordable) {
   m_Tables.Set<DRStartemplate>("#Id\tNextId\tItemId\tItemNum\n1\t2\t50\t99\n2\t0\t50\t10");
   LogIn();
