@@ -135,6 +135,8 @@ struct EAPveBattleUseItem : HotfixGameEventArgs<EAPveBattleUseItem> {};
 struct EAPveBattleProfessionChange : HotfixGameEventArgs<EAPveBattleProfessionChange> {};
 // The open item bag refills itself and keeps the purpose it was opened for (PveItemBagFormController::RefreshBag).
 struct EAPveItemBagRefresh : HotfixGameEventArgs<EAPveItemBagRefresh> {};
+// A scroll came to the scroll bag or left it: the open scroll bag counts its tabs again.
+struct EAPveScrollBagRefresh : HotfixGameEventArgs<EAPveScrollBagRefresh> {};
 
 // The novice run killed one of its named monsters.
 struct EANovicePveKillMonsterEvent : HotfixGameEventArgs<EANovicePveKillMonsterEvent> {

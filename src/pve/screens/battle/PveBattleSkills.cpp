@@ -12,6 +12,7 @@
 #include "pve/core/entities/HeroEntity.h"
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/Pve.h"
+#include "pve/screens/PveScreenParams.h"
 #include "pve/screens/battle/EntityInPve.h"
 #include "pve/screens/battle/PveBattleTutorial.h"
 #include "pve/screens/battle/PveSkillCardPanel.h"
@@ -66,6 +67,7 @@ void PveBattleSkills::UpdateSkillPanel(int tableId, bool add, const OptionalPosi
         Vector3(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2, depth));
   }
   m_PveSkillCardPanel->UpdateInfos(*hero, tableId, add, from);
+  EAPveScrollBagRefresh::Fire();
 }
 
 bool PveBattleSkills::IsTargetSelecting() const { return m_TargetSelect->ActiveSelf(); }

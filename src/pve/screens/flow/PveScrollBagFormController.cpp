@@ -153,6 +153,8 @@ void Self::OnOpen(const UserData& userData) {
     Log::Warning("The scroll bag opened without a run.");
     return Close();
   }
+  // A scroll broken up from its detail leaves the bag while the bag stays open.
+  WhileOpen().Subscribe<EAPveScrollBagRefresh>(this, [this] { UpdateScrollPage(); });
   InitPanel();
 }
 
