@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRProfession.h"
+#include "data/rows/DRProfessionattribute.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -358,6 +359,51 @@ TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
       }
       m_Player.WaitClosed("PveInteractiveItem");
     }
+  }
+}
+
+// A profession already held rises at the college: the offer shows what its next star gives, its price is the next
+// star's, and the run is asked for the rise, not for a second profession.
+TEST_F(PveNpcPanelsTest, AHeldProfessionRisesALevelAtTheCollege) {
+  auto& hero = *Run().GetHero();
+  hero.AddProfession(1, pve::EntityProfessionSource::HeroSelf);
+  const auto held = hero.GetProfessionById(1);
+  ASSERT_TRUE(held);
+  const auto next = TableMgr::GetDataRow<DRProfessionattribute>(held->nextProfessionAttributeTableId);
+  ASSERT_TRUE(next);
+  const auto price = [&hero](int base) {
+    return pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(hero, pve::ConsumeCoinsChannel::Profession, base,
+                                                                    false);
+  };
+  const int cost = price(next->Cost);
+  ASSERT_GT(cost, price(TableMgr::GetDataRow<DRProfession>(1)->Cost));
+  for (const int shortBy : {1, 0}) {
+    hero.SetAttribute(pve::AttributeDefine::AncientCoins, cost - shortBy);
+    auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
+    college->pve = &Run();
+    college->professionTableIds = {1};
+    college->openType = pve::OpenProfessionDetailType::College;
+    Run().pveData->waitForPlayer = true;
+    Journal().clear();
+    UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.college = college});
+    m_Player.WaitOpen("PveInteractiveItem");
+    m_Player.Tap("PveInteractiveItem/CellItemRoot/#1");
+    // The first level's second star: 2 attack a star, so 2 × 2.
+    m_Player.ExpectText("PveInteractiveItem/nextLevelText", Format("Lv.{0}", next->ProfessionLv));
+    m_Player.ExpectText("PveInteractiveItem/CollegeNextLevel/DescItem0/CollegeAttDescText", "Attack +4");
+    m_Player.ExpectHidden("PveInteractiveItem/OKBtn");
+    m_Player.Tap("PveInteractiveItem/LevelUpBtn");
+    m_Player.Advance(0.5f);
+    const std::string line = Format("{0} of {1} coins", cost - shortBy, cost);
+    if (shortBy > 0) {
+      EXPECT_EQ(Answers("OpenCollegeFinishClientEvent"), 0) << line;
+      m_Player.ExpectText("PveBattle/PveTipsRoot", "*Not enough coins.*");
+      m_Player.Back();
+    } else {
+      ASSERT_EQ(Answers("OpenCollegeFinishClientEvent"), 1) << line;
+      EXPECT_THAT(Journal().back(), testing::HasSubstr("\"professionTableId\":1,\"isUpLevel\":true")) << line;
+    }
+    m_Player.WaitClosed("PveInteractiveItem");
   }
 }
 
