@@ -373,7 +373,7 @@ TEST_F(PveNpcPanelsTest, AHeldProfessionRisesALevelAtTheCollege) {
   ASSERT_TRUE(next);
   const auto price = [&hero](int base) {
     return pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(hero, pve::ConsumeCoinsChannel::Profession, base,
-                                                                    false);
+                                                                   false);
   };
   const int cost = price(next->Cost);
   ASSERT_GT(cost, price(TableMgr::GetDataRow<DRProfession>(1)->Cost));
