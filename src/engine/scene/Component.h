@@ -29,9 +29,7 @@ class CloneMap {
  public:
   template <class T>
   void operator()(Handle<T>& handle) const {
-    if (const auto found = m_Copies.find(handle.Get()); found != m_Copies.end()) {
-      handle = static_cast<T*>(found->second);
-    }
+    if (Trackable* copy = CopyOf(handle.Get())) handle = static_cast<T*>(copy);
   }
   template <class T>
   void operator()(std::vector<Handle<T>>& handles) const {
@@ -42,7 +40,21 @@ class CloneMap {
 
  private:
   friend class SceneObject;
-  std::unordered_map<const Trackable*, Trackable*> m_Copies;
+
+  // Open addressing over a table that the whole tree is entered into: a node of a standard map for each of the
+  // thousands of objects and components of a form took more than the lookups themselves.
+  struct Entry {
+    const Trackable* Source = nullptr;
+    Trackable* Copy = nullptr;
+  };
+
+  void Reserve(size_t count);
+  void Add(const Trackable* source, Trackable* copy);
+  Trackable* CopyOf(const Trackable* source) const;
+  size_t SlotOf(const Trackable* source) const;
+
+  std::vector<Entry> m_Entries;
+  size_t m_Count = 0;
 };
 
 // A member that a clone does not take over: a scope, a cache, a running tween.

@@ -52,10 +52,42 @@ Ref<SceneObject> SceneObject::CreateTemplate(std::string name) {
 
 SceneObject::~SceneObject() = default;
 
+// At most half full, so that a probe ends soon at an empty slot.
+void CloneMap::Reserve(size_t count) {
+  size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  if (size <= m_Entries.size()) return;
+  std::vector<Entry> entries = std::exchange(m_Entries, std::vector<Entry>(size));
+  for (const Entry& entry : entries) {
+    if (entry.Source) m_Entries[SlotOf(entry.Source)] = entry;
+  }
+}
+
+void CloneMap::Add(const Trackable* source, Trackable* copy) {
+  Reserve(m_Count + 1);
+  Entry& entry = m_Entries[SlotOf(source)];
+  if (!entry.Source) ++m_Count;
+  entry = {source, copy};
+}
+
+Trackable* CloneMap::CopyOf(const Trackable* source) const {
+  if (!source || m_Entries.empty()) return nullptr;
+  return m_Entries[SlotOf(source)].Copy;
+}
+
+// The slot that holds the source, or else the empty one where it would go.
+size_t CloneMap::SlotOf(const Trackable* source) const {
+  constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
+  const size_t mask = m_Entries.size() - 1;
+  size_t slot = static_cast<size_t>((reinterpret_cast<uintptr_t>(source) * kSpread) >> 32) & mask;
+  while (m_Entries[slot].Source && m_Entries[slot].Source != source) slot = (slot + 1) & mask;
+  return slot;
+}
+
 Handle<SceneObject> SceneObject::Clone(Handle<SceneObject> parent) const {
   CloneMap map;
   // Every object and component of the tree is entered, and growing the map as it goes rehashes it again and again.
-  map.m_Copies.reserve(CountWithComponents(*this));
+  map.Reserve(CountWithComponents(*this));
   std::unique_ptr<SceneObject> tree = CopyTree(map);
   const Handle<SceneObject> copy = tree.get();
   copy->VisitTree([&](SceneObject& object) {
@@ -74,7 +106,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
   copy->m_LocalPosition = m_LocalPosition;
   copy->m_LocalRotation = m_LocalRotation;
   copy->m_LocalScale = m_LocalScale;
-  map.m_Copies[this] = copy.get();
+  map.Add(this, copy.get());
 
   copy->m_Components.reserve(m_Components.size());
   copy->m_Children.reserve(m_Children.size());
@@ -85,7 +117,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
       throw ClientCoreException(Format("{0} lacks VELMORA_COMPONENT.", TypeName(typeid(source))));
     }
     twin.m_Object = copy.get();
-    map.m_Copies[&source] = &twin;
+    map.Add(&source, &twin);
   }
   for (const auto& child : m_Children) copy->m_Children.emplace_back(child->CopyTree(map))->m_Parent = copy.get();
   return copy;

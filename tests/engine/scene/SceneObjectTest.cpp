@@ -85,6 +85,32 @@ TEST_F(SceneObjectTest, ACloneOfATemplateWakesWithItsReferencesRedirected) {
   EXPECT_EQ(copy->GetScene()->Name(), "Main");
 }
 
+// Enough objects, spread over the heap by blocks of uneven sizes between them, that entries of the copies collide:
+// each reference still finds its own twin.
+TEST_F(SceneObjectTest, ALargeCloneRedirectsEachReferenceToItsOwnTwin) {
+  constexpr int kRows = 300;
+  const auto outside = SceneObject::Create("outside");
+  const auto source = SceneObject::CreateTemplate("list");
+  std::vector<Handle<Witness>> rows;
+  std::vector<std::unique_ptr<char[]>> gaps;
+  for (int i = 0; i < kRows; ++i) {
+    gaps.push_back(std::make_unique<char[]>(16 + (i * 7919) % 301));
+    rows.push_back(Watch("row" + std::to_string(i), source));
+  }
+  for (int i = 0; i < kRows; ++i) {
+    rows[i]->Near = rows[(i + 7) % kRows]->Object();
+    if (i % 3 == 0) rows[i]->Far = outside;
+  }
+
+  const auto copy = source->Clone();
+  const auto copies = copy->GetComponentsInChildren<Witness>();
+  ASSERT_EQ(copies.size(), size_t{kRows});
+  for (int i = 0; i < kRows; ++i) {
+    EXPECT_EQ(copies[i]->Near, copy->Find("row" + std::to_string((i + 7) % kRows))) << i;
+    EXPECT_EQ(copies[i]->Far, i % 3 == 0 ? outside : nullptr) << i;
+  }
+}
+
 TEST_F(SceneObjectTest, CallbacksMayDestroyThrowAndRescue) {
   LogCapture log;
   const auto pool = SceneObject::Create("pool");
