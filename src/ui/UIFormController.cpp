@@ -101,11 +101,11 @@ void UGuiFormController::OnBack(const UserData&) { CheckGuide(GuideRequestType::
 
 namespace {
 
-// Canvas is final, so its type is compared: a cast of every component of a large form's tree, hidden pages and
-// pooled rows included, was a third of the form's first opening.
+// Each kind of component is asked once whether it is a canvas: a cast of every component of a large form's tree,
+// hidden pages and pooled rows included, was a third of the form's first opening.
 void ShiftCanvases(const SceneObject& object, int shift) {
   for (const auto& component : object.ComponentSpan()) {
-    if (typeid(*component) == typeid(Canvas) && !component->IsDestroyed())
+    if (ComponentIs<Canvas>(*component) && !component->IsDestroyed())
       static_cast<Canvas&>(*component).SortingOrder += shift;
   }
   for (const auto& child : object.ChildSpan()) ShiftCanvases(*child, shift);

@@ -9,7 +9,7 @@ template <class Ask>
 bool AskComponents(const SceneObject& object, Ask ask) {
   const auto components = object.ComponentSpan();
   for (size_t i = components.size(); i-- > 0;) {
-    auto* animatable = dynamic_cast<IAnimatable*>(components[i].get());
+    auto* animatable = CastComponent<IAnimatable>(components[i].get());
     if (animatable && ask(*animatable)) return true;
   }
   return false;

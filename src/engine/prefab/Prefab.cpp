@@ -1,10 +1,7 @@
 #include "engine/prefab/Prefab.h"
 
 #include <deque>
-#include <typeindex>
-#include <unordered_map>
 
-#include "base/AppStatic.h"
 #include "base/Strings.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/prefab/TemplateComponents.h"
@@ -40,42 +37,18 @@ void ReadNodeTransform(SceneObject& object, TemplateAttributes& attributes) {
   object.SetLocalScale(attributes.Get("scale", Vector3(1)));
 }
 
-// What an element's components are, in one pass. The rectangle, which every element of the interface has, is neither,
-// and the casts of it to the interfaces were a twentieth of a large form's first opening.
+// What an element's components are, in one pass. The rectangle, which every element of the interface has, is neither.
 struct Roles {
   Graphic* Drawing = nullptr;
   bool IsControl = false;
 };
 
-// What a kind of component is never changes, and the few kinds that templates use are asked about thousands of times
-// a form, so each kind is asked once; a cast that fails costs most.
-struct KindRoles {
-  bool IsDrawing = false;
-  bool IsControl = false;
-};
-
-struct KnownKindRoles {
-  std::unordered_map<std::type_index, KindRoles> ByKind;
-};
-
-const KindRoles& RolesOfKind(Component& component) {
-  auto& known = AppStatic<KnownKindRoles>().ByKind;
-  const auto [entry, isNew] = known.try_emplace(typeid(component));
-  if (isNew) {
-    entry->second.IsDrawing = dynamic_cast<Graphic*>(&component) != nullptr;
-    entry->second.IsControl =
-        dynamic_cast<IPointerHandler*>(&component) != nullptr || dynamic_cast<IDragHandler*>(&component) != nullptr;
-  }
-  return entry->second;
-}
-
 Roles RolesOf(const SceneObject& object) {
   Roles roles;
   for (const auto& component : object.ComponentSpan()) {
-    if (typeid(*component) == typeid(RectTransform)) continue;
-    const KindRoles& kind = RolesOfKind(*component);
-    if (!roles.Drawing && kind.IsDrawing) roles.Drawing = dynamic_cast<Graphic*>(component.get());
-    roles.IsControl = roles.IsControl || kind.IsControl;
+    if (!roles.Drawing) roles.Drawing = CastComponent<Graphic>(component.get());
+    roles.IsControl =
+        roles.IsControl || ComponentIs<IPointerHandler>(*component) || ComponentIs<IDragHandler>(*component);
   }
   return roles;
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -115,5 +117,28 @@ class Component : public Trackable {
   SceneObject* m_Object = nullptr;
   bool m_Destroyed = false;
 };
+
+// Whether a component's own type is the wanted one or derives from it. The answer for a pair of types never changes,
+// so `isWanted` is asked once for each pair on each thread: searching a tree for a kind of component by casts, most of
+// which fail after walking the whole class tree, was a large share of opening a form.
+bool IsKindOf(const Component& component, const std::type_info& wanted, bool (*isWanted)(const Component&));
+
+// Whether dynamic_cast<const T*> would succeed, for a kind of component or an interface that components take. For a
+// final T it is the comparison of types, without comparing their names.
+template <class T>
+bool ComponentIs(const Component& component) {
+  return IsKindOf(component, typeid(T), [](const Component& it) { return dynamic_cast<const T*>(&it) != nullptr; });
+}
+
+// What dynamic_cast<T*> gives.
+template <class T>
+T* CastComponent(Component* component) {
+  if (!component || !ComponentIs<T>(*component)) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 }  // namespace velmora

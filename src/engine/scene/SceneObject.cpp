@@ -52,6 +52,56 @@ Ref<SceneObject> SceneObject::CreateTemplate(std::string name) {
 
 SceneObject::~SceneObject() = default;
 
+namespace {
+
+// The answers of IsKindOf, by the pair of types asked about, at most half full.
+struct KindAnswers {
+  struct Entry {
+    const std::type_info* Wanted = nullptr;
+    const std::type_info* Kind = nullptr;
+    bool Is = false;
+  };
+  static constexpr size_t kFirstSize = 256;
+
+  std::vector<Entry> Entries = std::vector<Entry>(kFirstSize);
+  size_t Count = 0;
+
+  Entry& SlotOf(const std::type_info* wanted, const std::type_info* kind) {
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
+    const size_t mask = Entries.size() - 1;
+    const uint64_t key = reinterpret_cast<uintptr_t>(wanted) ^ (reinterpret_cast<uintptr_t>(kind) * 31);
+    size_t slot = static_cast<size_t>((key * kSpread) >> 32) & mask;
+    while (Entries[slot].Wanted && (Entries[slot].Wanted != wanted || Entries[slot].Kind != kind)) {
+      slot = (slot + 1) & mask;
+    }
+    return Entries[slot];
+  }
+
+  void Grow() {
+    std::vector<Entry> entries = std::exchange(Entries, std::vector<Entry>(2 * Entries.size()));
+    for (const Entry& entry : entries) {
+      if (entry.Wanted) SlotOf(entry.Wanted, entry.Kind) = entry;
+    }
+  }
+};
+
+}  // namespace
+
+bool IsKindOf(const Component& component, const std::type_info& wanted, bool (*isWanted)(const Component&)) {
+  const std::type_info* kind = &typeid(component);
+  if (kind == &wanted) return true;
+  thread_local KindAnswers answers;
+  KindAnswers::Entry* entry = &answers.SlotOf(&wanted, kind);
+  if (entry->Wanted) return entry->Is;
+  if (2 * (answers.Count + 1) > answers.Entries.size()) {
+    answers.Grow();
+    entry = &answers.SlotOf(&wanted, kind);
+  }
+  *entry = {&wanted, kind, isWanted(component)};
+  ++answers.Count;
+  return entry->Is;
+}
+
 // At most half full, so that a probe ends soon at an empty slot.
 void CloneMap::Reserve(size_t count) {
   size_t size = 16;

@@ -134,7 +134,7 @@ class SceneObject final : public Trackable {
   template <class T>
   T* FindComponent() const {
     for (const auto& component : m_Components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = CastComponent<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -188,7 +188,7 @@ class SceneObject final : public Trackable {
   template <class T>
   void AppendComponents(std::vector<Handle<T>>& found) const {
     for (const auto& component : m_Components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = CastComponent<T>(component.get())) found.push_back(match);
     }
   }
   template <class T>

@@ -38,7 +38,7 @@ Vector2 PointIn(const Rect& area, const Placement& placement) {
 RectTransform* RectTransform::Of(const SceneObject& object) {
   for (const auto& entry : object.ComponentSpan()) {
     Component& component = *entry;
-    if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(&component);
+    if (ComponentIs<RectTransform>(component)) return static_cast<RectTransform*>(&component);
   }
   return nullptr;
 }

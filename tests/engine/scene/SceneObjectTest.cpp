@@ -39,6 +39,19 @@ class Witness : public Behaviour {
 };
 VELMORA_DEFINE_COMPONENT(Witness);
 
+class Gauge {
+ public:
+  virtual ~Gauge() = default;
+  virtual int Reading() const = 0;
+};
+
+class Meter : public Behaviour, public Gauge {
+ public:
+  VELMORA_COMPONENT(Meter)
+  int Reading() const override { return 7; }
+};
+VELMORA_DEFINE_COMPONENT(Meter);
+
 class SceneObjectTest : public testing::Test {
  protected:
   Handle<Witness> Watch(std::string name, Handle<SceneObject> parent = nullptr) {
@@ -108,6 +121,22 @@ TEST_F(SceneObjectTest, ALargeCloneRedirectsEachReferenceToItsOwnTwin) {
   for (int i = 0; i < kRows; ++i) {
     EXPECT_EQ(copies[i]->Near, copy->Find("row" + std::to_string((i + 7) % kRows))) << i;
     EXPECT_EQ(copies[i]->Far, i % 3 == 0 ? outside : nullptr) << i;
+  }
+}
+
+// Asked in turn for types that the same kinds are and are not, so that no answer stands in for another's.
+TEST_F(SceneObjectTest, FindsAComponentByItsKindABaseOrAnInterface) {
+  const auto dial = SceneObject::Create("dial");
+  const auto witness = dial->AddComponent<Witness>(m_Journal);
+  const auto meter = dial->AddComponent<Meter>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(dial->GetComponent<Meter>(), meter);
+    EXPECT_EQ(dial->GetComponent<Witness>(), witness);
+    EXPECT_EQ(dial->GetComponent<Behaviour>(), witness);
+    EXPECT_EQ(dial->GetComponents<Behaviour>().size(), 2u);
+    ASSERT_TRUE(dial->FindComponent<Gauge>());
+    EXPECT_EQ(dial->FindComponent<Gauge>()->Reading(), 7);
+    EXPECT_EQ(dial->GetComponents<Witness>().size(), 1u);
   }
 }
 
