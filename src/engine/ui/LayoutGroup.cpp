@@ -53,13 +53,13 @@ void LayoutGroup::OnAttached() {
   Transform().MarkLayoutDirty();
 }
 
-std::vector<RectTransform*> LayoutGroup::Items() const {
-  std::vector<RectTransform*> items;
+std::span<RectTransform* const> LayoutGroup::Items() const {
+  m_Items.clear();
   for (const auto& child : Object().ChildSpan()) {
     RectTransform* item = child->ActiveSelf() ? RectTransform::Of(*child) : nullptr;
-    if (item && !item->Rules().Floating) items.push_back(item);
+    if (item && !item->Rules().Floating) m_Items.push_back(item);
   }
-  return items;
+  return m_Items;
 }
 
 LayoutGroup::Distribution LayoutGroup::Distribute(float spare, size_t itemCount) const {
@@ -237,8 +237,8 @@ float GridLayout::ContentHeight(float width) {
 }
 
 void GridLayout::Arrange(Vector2 size) {
-  const auto items = Items();
   const Vector2 cell = CellSizeAt(size.x);
+  const auto items = Items();
   const Vector2Int grid = Dimensions(CountOf(items), size.x, cell.x);
   const int usedColumns = std::min(grid.x, CountOf(items));
   const auto distribution = Distribute(size.x - Padding.Total().x - Span(usedColumns, cell.x, Spacing.x), usedColumns);

@@ -28,12 +28,17 @@ class LayoutGroup : public UIBehaviour {
     float ExtraGap = 0;
   };
 
-  std::vector<RectTransform*> Items() const;
+  // The shown items, in order, until the next call: a fresh list on every call of the layout's many passes took more
+  // than the passes' own sums.
+  std::span<RectTransform* const> Items() const;
   Distribution Distribute(float spare, size_t itemCount) const;
 
   void OnAttached() override;
   void OnEnable() override { Transform().MarkLayoutDirty(); }
   void OnDisable() override { Transform().MarkLayoutDirty(); }
+
+ private:
+  mutable NotCloned<std::vector<RectTransform*>> m_Items;
 };
 
 // A row or a column.
