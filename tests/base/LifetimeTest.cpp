@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "base/AppStatic.h"
 #include "base/Containers.h"
 #include "base/Log.h"
@@ -35,6 +37,29 @@ TEST(Pointers, ThrowWhenEmptyAndNoticeTheEnd) {
   *FindValue(map, 1) += 1;
   EXPECT_EQ(ValueOr(map, 1), 11);
   EXPECT_THROW(*FindValue(map, 2), NullReferenceError);
+}
+
+// More objects than a chunk of flags holds, ended in turns and their handles let go on two threads, then as many
+// again: each handle tells of its own object alone.
+TEST(Pointers, EachObjectEndsAlone) {
+  constexpr size_t kObjects = 3000;
+  std::vector<Ref<Lookout>> lookouts;
+  std::vector<Handle<Lookout>> handles;
+  const auto make = [&] {
+    for (size_t i = 0; i < kObjects; ++i) handles.emplace_back(lookouts.emplace_back(MakeRef<Lookout>()));
+  };
+  make();
+  for (size_t i = 0; i < kObjects; i += 2) lookouts[i] = nullptr;
+  for (size_t i = 0; i < kObjects; ++i) ASSERT_EQ(static_cast<bool>(handles[i]), i % 2 == 1) << i;
+
+  std::vector<Handle<Lookout>> elsewhere;
+  for (size_t i = 2; i < kObjects; i += 4) elsewhere.push_back(std::exchange(handles[i], nullptr));
+  std::thread([gone = std::move(elsewhere)]() mutable { gone.clear(); }).join();
+  for (size_t i = 0; i < kObjects; i += 4) handles[i] = nullptr;
+
+  make();
+  for (size_t i = 1; i < kObjects; i += 2) lookouts[i] = nullptr;
+  for (size_t i = kObjects; i < 2 * kObjects; ++i) ASSERT_TRUE(handles[i]) << i;
 }
 
 TEST(Delegate, ComparesByReceiverAndMethod) {
