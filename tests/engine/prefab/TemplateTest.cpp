@@ -56,9 +56,12 @@ TEST_F(TemplateTest, MacrosTakeParametersSlotsAndTheRestOfTheirAttributes) {
 
 TEST_F(TemplateTest, KeysBindInTheNearestCollectorAndACopyPointsAtItsOwnParts) {
   AddTemplate("Cell", R"(<Toggle><Box key="Check"/></Toggle>)");
-  const auto view =
-      Show(R"(<Column><Box key="Twice" name="First"/><Box key="Twice"/><Include key="Cell" src="Cell"/></Column>)");
+  const auto view = Show(R"(<Column><Box key="Twice" name="First"/><Box key="Twice"/><Include key="Cell" src="Cell"/>
+                                  <Box key="Left, Right,Far ,, Near"/></Column>)");
   EXPECT_EQ(Get("Twice")->Name(), "First");
+  EXPECT_EQ(Get("Left")->Name(), "Left");
+  for (const char* key : {"Right", "Far ", "Near"}) EXPECT_EQ(Get(key), Get("Left")) << key;
+  EXPECT_FALSE(Get("Far") || Get(" Near") || Get(""));
   EXPECT_FALSE(Get("twice") || Get("Check"));
   EXPECT_FALSE(view->GetComponent<ReferenceCollector>()->Get<Text>("Cell"));
   EXPECT_ANY_THROW(view->GetComponent<ReferenceCollector>()->Add("Twice", view));
