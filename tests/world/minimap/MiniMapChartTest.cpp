@@ -107,5 +107,24 @@ TEST_F(MiniMapChartTest, TheResourceBeltsSpanTheirColumns) {
   for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], expected[i], 1) << i;
 }
 
+// Each arrow of a liner's voyage points along its leg, so mostly at the arrow after it, further along the same leg.
+TEST_F(MiniMapChartTest, ALinersArrowsPointAlongTheirLegs) {
+  std::vector<std::pair<Vector2, float>> arrows;
+  for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
+    if (child->Name() != "CruiseLinerArrowTemplate" || !child->ActiveSelf()) continue;
+    const Vector3 at = child->LocalPosition();
+    arrows.emplace_back(Vector2(at.x, at.y), child->LocalEulerAngles().z);
+  }
+  ASSERT_GE(arrows.size(), 4u);
+  int pointingOn = 0;
+  for (size_t i = 0; i + 1 < arrows.size(); ++i) {
+    // The arrow's picture points up, so its way is a quarter turn on from its angle.
+    const float way = glm::radians(arrows[i].second + 90);
+    const Vector2 ahead = glm::normalize(arrows[i + 1].first - arrows[i].first);
+    if (glm::dot(ahead, Vector2(std::cos(way), std::sin(way))) > 0.99f) ++pointingOn;
+  }
+  EXPECT_GT(pointingOn * 2, static_cast<int>(arrows.size()) - 1) << pointingOn << " of " << arrows.size();
+}
+
 }  // namespace
 }  // namespace velmora
