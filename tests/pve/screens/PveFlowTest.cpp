@@ -525,6 +525,44 @@ TEST_F(PveItemBagTest, AStewUsedFromTheBagHealsTheCaptainAndIsGone) {
   EXPECT_EQ(Hero().GetFinalAttribute(pve::AttributeDefine::HP), Hero().GetFinalAttribute(pve::AttributeDefine::HPMax));
 }
 
+// Twenty things fill the bag's one page; the twenty-first turns to a second, which the arrows lead to and back from.
+TEST_F(PveItemBagTest, TheBagTurnsItsPageAtTheTwentyFirstThing) {
+  for (int piece = 0; piece < 20; ++piece) Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 1);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  m_Player.ExpectHidden("PveItemBag/RightPageButton");
+  m_Player.ExpectHidden("PveItemBag/LeftPageButton");
+  Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 1);
+  Bag().RefreshBag();
+  m_Player.ExpectHidden("PveItemBag/LeftPageButton");
+  m_Player.Tap("PveItemBag/RightPageButton");
+  m_Player.ExpectHidden("PveItemBag/RightPageButton");
+  m_Player.ExpectVisible("PveItemBag/ItemRoot/Grid_00/PveBagItemTemplate");
+  m_Player.ExpectHidden("PveItemBag/ItemRoot/Grid_01/PveBagItemTemplate");
+  m_Player.Tap("PveItemBag/LeftPageButton");
+  m_Player.ExpectHidden("PveItemBag/LeftPageButton");
+  m_Player.ExpectVisible("PveItemBag/ItemRoot/Grid_19/PveBagItemTemplate");
+}
+
+// The hero's places for professions show four at a time: three fit on one page, a fourth opens a page of those still
+// locked, and the way back hides itself on the first.
+TEST_F(PveItemBagTest, AFourthProfessionPlaceOpensASecondPage) {
+  Hero().SetProfessionSlotCount(3);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  m_Player.ExpectHidden("PveItemBag/PveHeroProfessionInItemBag/NextPage");
+  UIExtension::CloseUIForm(UIFormId::PveItemBag);
+  m_Player.WaitClosed("PveItemBag");
+
+  Hero().SetProfessionSlotCount(4);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  m_Player.ExpectHidden("PveItemBag/PveHeroProfessionInItemBag/PrePage");
+  m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/NextPage");
+  m_Player.ExpectVisible("PveItemBag/PveHeroProfessionInItemBag/PrePage");
+  m_Player.ExpectHidden("PveItemBag/PveHeroProfessionInItemBag/NextPage");
+  m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/PrePage");
+  m_Player.ExpectHidden("PveItemBag/PveHeroProfessionInItemBag/PrePage");
+  m_Player.ExpectVisible("PveItemBag/PveHeroProfessionInItemBag/NextPage");
+}
+
 TEST_F(PveItemBagTest, ASuitsBonusListsItsAttributesThenItsTrait) {
   const auto turban = Hero().AddNewItemToItemBagByTableId(1070211, 1);
   OpenBag(pve::PveItemBagFormOpenType::Normal);
