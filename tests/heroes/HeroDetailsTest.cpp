@@ -50,6 +50,18 @@ TEST_F(HeroDetailsTest, AtItsLastStarAHeroShowsItsTokensWithNothingToReach) {
   m_Player.ExpectText("HeroDetails/LabStarUp", "Every star");
 }
 
+// What a hero's titles add stands beside each figure from one point up, and nothing stands beside a figure they do
+// not raise.
+TEST_F(HeroDetailsTest, AFigureShowsWhatTitlesAddFromOnePointUp) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  const auto row = TableMgr::GetDataRow<DRMainhero>(hero->TableId);
+  hero->AttributesExt = {0, 1, 2};
+  OpenAt(hero->TableId, {hero->TableId});
+  m_Player.ExpectText("HeroDetails/HP_Number", Format("{0}", row->Blood));
+  m_Player.ExpectText("HeroDetails/Attack_Number", Format("{0}  +1 ", row->Achieve));
+  m_Player.ExpectText("HeroDetails/Intelligence_Number", Format("{0}  +2 ", row->Intel));
+}
+
 // The tutorial's step shows the level that it names, ahead of the hero's own.
 TEST_F(HeroDetailsTest, TheTutorialsStepShowsTheLevelItNames) {
   const auto hero = Get<UserHeros>().HerosDict().begin()->second;
