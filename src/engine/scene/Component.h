@@ -127,7 +127,11 @@ bool IsKindOf(const Component& component, const std::type_info& wanted, bool (*i
 // final T it is the comparison of types, without comparing their names.
 template <class T>
 bool ComponentIs(const Component& component) {
-  return IsKindOf(component, typeid(T), [](const Component& it) { return dynamic_cast<const T*>(&it) != nullptr; });
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return true;  // every component is one
+  } else {
+    return IsKindOf(component, typeid(T), [](const Component& it) { return dynamic_cast<const T*>(&it) != nullptr; });
+  }
 }
 
 // What dynamic_cast<T*> gives.
