@@ -1,4 +1,5 @@
 #include "base/Enum.h"
+#include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "core/world/grid/WorldGrid.h"
 #include "game/HotfixMain.h"
@@ -169,6 +170,41 @@ TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
   Open(UIFormId::SLGBattleDetail, SLGBattleDetailFormController::Parameters{.MailType = kKind, .MailId = 995});
   m_Player.ExpectText("SLGBattleDetail/AttackTopTitleDescription", "Attackers");
   m_Player.ExpectText("SLGBattleDetail/DefendTopTitleDescription", "Defenders, with your fleet");
+}
+
+// Each side lists its bonuses that are not nothing, the first kind of bonus among them; a side with none says so, and
+// below that it has blank lines, as many as the other side's bonuses.
+TEST_F(ReportFormTest, TheBonusesOfBothSidesStandSideBySideFromTheFirstKind) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const int64_t self = Get<UserInfo>().UserId;
+  const auto army = [](int64_t owner, std::vector<Msg::PbUserAttr> attrs) {
+    Msg::PbArmy side({.OwnerId = owner, .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 100})}, .HeadIconId = 1});
+    side.Attrs = std::move(attrs);
+    return Msg::PbReportArmy({.Before = side, .After = side});
+  };
+  const Msg::PbReportHead head(
+      {.MailHead = Msg::PbMailHead({.Id = 996, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+       .ReportType = Msg::EReportType::AttackWin});
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  const std::vector<Msg::PbUserAttr> bonuses = {Msg::PbUserAttr({.Type = 0, .Num = 50}),
+                                                Msg::PbUserAttr({.Type = 1, .Num = 350})};
+  Get<MailList>().On(Msg::NsGetMailBody(
+      {.MailId = 996,
+       .MailType = kKind,
+       .MailBody = Msg::PbBattleReportBody(
+                       {.Result = Msg::EFightResule::FrIntruderWin,
+                        .AttackTeam = Msg::PbReportTeam({.TeamMaster = self, .Armies = {army(self, bonuses)}}),
+                        .DefendTeam = Msg::PbReportTeam(
+                            {.TeamMaster = 5, .Armies = {army(5, {Msg::PbUserAttr({.Type = 1, .Num = 0})})}})})
+                       .ToBytes()}));
+  Open(UIFormId::SLGBattleReport, SLGBattleReportFormController::Parameters{.MailId = 996});
+  m_Player.Advance(1);
+  for (const char* side : {"AttackAttrList", "DefendAttrList"})
+    m_Player.ExpectRows(Format("SLGBattleReport/{0}", side), 2);
+  m_Player.ExpectText("SLGBattleReport/AttackAttrList/#1", "Fleet size bonus 5.00%");
+  m_Player.ExpectText("SLGBattleReport/AttackAttrList/#2", "Fleet size 350");
+  m_Player.ExpectText("SLGBattleReport/DefendAttrList/#1", "No bonuses");
+  m_Player.ExpectText("SLGBattleReport/DefendAttrList/#2", "");
 }
 
 // A won hunt without spoils shows its experience when it brought one point or more, and the lost look when none.
