@@ -387,6 +387,7 @@ TEST_F(PveNpcPanelsTest, AHeldProfessionRisesALevelAtTheCollege) {
     Journal().clear();
     UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.college = college});
     m_Player.WaitOpen("PveInteractiveItem");
+    m_Player.ExpectText("PveInteractiveItem/CellItemRoot/#1/CostText", std::to_string(cost));
     m_Player.Tap("PveInteractiveItem/CellItemRoot/#1");
     // The first level's second star: 2 attack a star, so 2 × 2.
     m_Player.ExpectText("PveInteractiveItem/nextLevelText", Format("Lv.{0}", next->ProfessionLv));
