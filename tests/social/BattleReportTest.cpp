@@ -178,7 +178,8 @@ TEST_F(ReportFormTest, TheBonusesOfBothSidesStandSideBySideFromTheFirstKind) {
   constexpr auto kKind = Msg::EMailType::BattleReport;
   const int64_t self = Get<UserInfo>().UserId;
   const auto army = [](int64_t owner, std::vector<Msg::PbUserAttr> attrs) {
-    Msg::PbArmy side({.OwnerId = owner, .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 100})}, .HeadIconId = 1});
+    Msg::PbArmy side(
+        {.OwnerId = owner, .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 100})}, .HeadIconId = 1});
     side.Attrs = std::move(attrs);
     return Msg::PbReportArmy({.Before = side, .After = side});
   };
