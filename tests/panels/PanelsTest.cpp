@@ -4,6 +4,7 @@
 #include "data/rows/DRAtificialintelligencecountry.h"
 #include "data/rows/DRAtificialintelligencename.h"
 #include "data/rows/DRConstant.h"
+#include "data/rows/DRLootfix.h"
 #include "data/rows/DRMaintask.h"
 #include "data/rows/DRSlgprop.h"
 #include "data/rows/DRSystemlock.h"
@@ -24,6 +25,8 @@
 #include "panels/SystemLock.h"
 #include "panels/currency/ConvertDiamondUtil.h"
 #include "panels/currency/CurrencyComponent.h"
+#include "panels/effects/ItemGetEffectHelper.h"
+#include "panels/guide/GuideMgr.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/items/CommonItemTipsFormController.h"
 #include "panels/items/SLGItemHelper.h"
@@ -261,6 +264,37 @@ TEST_F(PanelsTest, ARandomFleetNameIsAWholeNameOfThePlayersLanguage) {
   std::set<std::string> drawn;
   for (int draw = 0; draw < 60; ++draw) drawn.insert(ChangeFleetNameHelper::RandomName());
   EXPECT_EQ(drawn, (std::set<std::string>{"Blacktide", "Stormrider"}));
+}
+
+// A task claimed on the main screen's line flies each of its rewards from the line's button: every loot entry that
+// names an item, with its count, the currencies above nothing, and the admiral's experience when there is some.
+TEST_F(PanelsTest, AClaimedTaskFliesEachRewardItNamesWithItsCount) {
+  SetTable<DRLootfix>(
+      "#Id\tlootfix\n9\t10000,Slgprop,2041,3,3|10000,Slgprop,1061,0,0|10000,Slgprop,0,5,5|10000,Money,5,7,7\n");
+  using Flight = std::tuple<std::string, int, float>;
+  std::vector<Flight> flights;
+  Scope listening;
+  listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&listening, [&](const auto& event) {
+    for (const ItemEffectVO& flight : event.Parameters.ItemEffectList) {
+      const auto& path = flight.m_EffectImagePath;
+      flights.emplace_back(path.substr(path.rfind('/') + 1), flight.m_Num, flight.m_SrcScreenPos.x);
+    }
+  });
+  DRMaintask task;
+  task.RewardID = 9;
+  task.resources = {{.ResourcesType = 4, .Value = 1}, {.ResourcesType = 5, .Value = 0}};
+  GuideMgr::ShowRewardEffect(task, {120, 40});
+  task.RewardID = 0;
+  task.resources.clear();
+  task.LeadExp = 1;
+  GuideMgr::ShowRewardEffect(task, {120, 40});
+  m_Player.Advance(0.1f);
+  // Item 2041 is an hourglass, 1061 a book, currency 4 fish and 5 wood.
+  EXPECT_EQ(flights, (std::vector<Flight>{{"HourglassGold.png", 3, 120},
+                                          {"OpenBookSky.png", 0, 120},
+                                          {"WoodPileSand.png", 7, 120},
+                                          {"DoubleFishFoam.png", 1, 120},
+                                          {"EXP_24.png", 1, 120}}));
 }
 
 }  // namespace
