@@ -169,5 +169,23 @@ TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
   EXPECT_TRUE(ranks.CanRequestRank(kType));
 }
 
+// The alliance's own row shows the alliance as the player knows it now, at the place its ranking gave it.
+TEST_F(LeagueTest, TheAlliancesOwnRankingRowIsBroughtUpToDate) {
+  constexpr auto kType = Msg::eRankingListType::League;
+  RankModel& ranks = Get<RankModel>();
+  Push("NsLeagueBaseInfo id: 100");
+  Push("NsLeagueInfo leagueId: 100 shortName: 'BRC' level: 2 memberCount: 4 battlePower: 8800");
+  ranks.RefreshSelfData(EnumValue(kType));
+  Push(
+      "NsRankingListInfoLeague rankingListType: 6 pageCount: 1 currentPage: 1"
+      " rankingListSelf { leagueId: 100 curMemberCount: 3 maxMemberCount: 30 weight: 7 }"
+      " rankingList { leagueId: 200 weight: 9 } rankingList { leagueId: 100 weight: 7 }");
+  ranks.RefreshSelfData(EnumValue(kType));
+  const RankItemParame& own = ranks.m_SelfDataDic.at(kType);
+  // Level 2 of Unionmainlevel holds 35 members.
+  EXPECT_EQ(std::tuple(own.Order, own.MemberCount, own.MaxCount, own.Weight, own.LeagueShortName.Raw()),
+            std::tuple(2, 4, 35, 8800, std::string("BRC")));
+}
+
 }  // namespace
 }  // namespace velmora
