@@ -299,6 +299,23 @@ TEST_F(GuideTest, TheHandOnABackArrowLeavesThePagesTitleReadable) {
   m_Player.WaitClosed("GuideStep");
 }
 
+// A step of the kind that shows a picture, which the tutorial's own groups do not use: the picture stands over the
+// screen until its close control ends the step.
+TEST_F(GuideTest, APictureStepShowsItsPictureUntilItsCloseControlEndsIt) {
+  UseGroups("26\t26\t26");
+  m_Tables->Set<DRGuidestep>(
+      "#Id\tTriggerView\tGuideType\tAnyTouchFinish\tPicShowName\n26\tSpeedUpCommon\t3\t0\tHero23\n");
+  OpenGuidedForm();
+  m_Player.WaitOpen("GuideStep");
+  m_Player.ExpectPicture("GuideStep/ExShowImage", "*ErectDrawing/Hero23*");
+  // A touch beside the picture does not end the step.
+  m_Player.TapAt({60, 60});
+  m_Player.ExpectVisible("GuideStep/ExShowImage");
+  m_Player.Tap("GuideStep/ExCloseBtn");
+  m_Player.WaitClosed("GuideStep");
+  UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
+}
+
 // The rings round the finger would hide a wide button's label, so they stand beside it; the whole button takes the
 // touch.
 TEST_F(GuideTest, AFingerOnAWideButtonLeavesItsLabelReadableAndTheWholeButtonTakesTheTouch) {
@@ -425,6 +442,20 @@ TEST_F(GuideTest, AChaptersStepsSkipAMissingOneAndWaitForTheirForm) {
   EXPECT_FALSE(UI().IsGuiding());
   TouchAnywhere();
   m_Player.WaitClosed("GuideStep");
+}
+
+// The tavern's step raises the mask, and only the draw's end lifts it: while the next step is awaited, a touch on the
+// main screen's bag reaches nothing.
+TEST_F(GuideTest, TheTavernsStepHoldsThePlayerUntilTheDrawsEnd) {
+  UseGroups("7\t801;13\t13", "801\tSLGMain\t2\t1\n");
+  auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
+  UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
+  m_Player.WaitOpen("GuideStep");
+  TouchAnywhere();
+  m_Player.WaitClosed("GuideStep");
+  m_Player.TapOver("SLGMain/Bag");
+  m_Player.Advance(1);
+  EXPECT_FALSE(IsOpen(UIFormId::SLGBag));
 }
 
 TEST_F(GuideTest, APlayerWhoComesBackAfterTheMaskWasLiftedCanTouchTheScreens) {
