@@ -1,5 +1,10 @@
 #include <set>
 
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "core/world/model/McArmy.h"
+#include "core/world/model/World.h"
+#include "data/IdUtil.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAtificialintelligencecountry.h"
 #include "data/rows/DRAtificialintelligencename.h"
@@ -12,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/College.h"
+#include "messages/CruiseLiner.h"
 #include "messages/Item.h"
 #include "messages/League.h"
 #include "messages/Legion.h"
@@ -22,6 +28,7 @@
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
 #include "models/research/CollegeTechAttributeModel.h"
+#include "models/world/CruiseLiner.h"
 #include "panels/SystemLock.h"
 #include "panels/currency/ConvertDiamondUtil.h"
 #include "panels/currency/CurrencyComponent.h"
@@ -295,6 +302,55 @@ TEST_F(PanelsTest, AClaimedTaskFliesEachRewardItNamesWithItsCount) {
                                           {"WoodPileSand.png", 7, 120},
                                           {"DoubleFishFoam.png", 1, 120},
                                           {"EXP_24.png", 1, 120}}));
+}
+
+// Liner 1 calls at ports 1, 3, 6 and 2, whose cells are (446, 296), (330, 380), (450, 590) and (560, 440). It sails
+// each leg at its speed, the next from where the last ended, and the chart carries it on the leg under way.
+TEST_F(PanelsTest, ALinerSailsFromPortToPortOnTheLegUnderWay) {
+  const int64_t start = ClientCoreTimeHelper::ClientTicks() - kTicksPerSecond;
+  CruiseLiner& liners = Get<CruiseLiner>();
+  liners.CruiseLinerDic.clear();
+  const auto sync = [&](int id, int64_t tick) {
+    liners.On(Msg::NsSyncCruiseLiner({.Liners = {Msg::PbCruiseLiner({.TableId = id, .StartTick = tick, .Speed = 2})}}));
+  };
+  sync(1, start);
+  const auto& legs = liners.CruiseLinerDic.at(1).Route;
+  ASSERT_EQ(legs.size(), 3u);
+  using Cells = std::vector<std::pair<Vector2Int, Vector2Int>>;
+  EXPECT_EQ(
+      (Cells{
+          {legs[0].StartPos, legs[0].EndPos}, {legs[1].StartPos, legs[1].EndPos}, {legs[2].StartPos, legs[2].EndPos}}),
+      (Cells{{{446, 296}, {330, 380}}, {{330, 380}, {450, 590}}, {{450, 590}, {560, 440}}}));
+  EXPECT_EQ(legs[0].BeginTick, start);
+  for (size_t leg = 0; leg < legs.size(); ++leg) {
+    EXPECT_FLOAT_EQ(legs[leg].NeedSecond, legs[leg].Distance / 2) << leg;
+    EXPECT_EQ(legs[leg].EndTick - legs[leg].BeginTick, ToLong(legs[leg].NeedSecond * kTicksPerSecond)) << leg;
+    if (leg > 0) EXPECT_EQ(legs[leg].BeginTick, legs[leg - 1].EndTick) << leg;
+  }
+
+  const int64_t armyId = IdUtil::GenID(0, EIdType::ItCruiseLiner, 1);
+  const auto sailing = [&] {
+    const auto army = CLientCoreModelManager::Get<Model::World>()->GetArmy(armyId, false);
+    return army ? std::pair(army->GetComponent<McArmy>()->SrcPos, army->GetComponent<McArmy>()->DstPos)
+                : std::pair(Vector2Int(-1, -1), Vector2Int(-1, -1));
+  };
+  EXPECT_EQ(sailing(), std::pair(Vector2Int(446, 296), Vector2Int(330, 380)));
+  // To the last tick of the first leg, and one tick past it.
+  Clock::Advance(TimeSpan(legs[0].EndTick - ClientCoreTimeHelper::ClientTicks()));
+  liners.OnSetSail(1);
+  EXPECT_EQ(liners.CruiseLinerDic.at(1).Step, 0);
+  Clock::Advance(TimeSpan(1));
+  liners.OnSetSail(1);
+  EXPECT_EQ(liners.CruiseLinerDic.at(1).Step, 1);
+  EXPECT_EQ(sailing(), std::pair(Vector2Int(330, 380), Vector2Int(450, 590)));
+  // Past its last port the liner leaves the sea, as does one whose voyage has not begun.
+  Clock::Advance(TimeSpan(legs[2].EndTick + 1 - ClientCoreTimeHelper::ClientTicks()));
+  liners.OnSetSail(1);
+  EXPECT_FALSE(liners.CruiseLinerDic.contains(1));
+  sync(2, ClientCoreTimeHelper::ClientTicks() + 1);
+  EXPECT_FALSE(liners.CruiseLinerDic.contains(2));
+  sync(2, ClientCoreTimeHelper::ClientTicks());
+  EXPECT_TRUE(liners.CruiseLinerDic.contains(2));
 }
 
 }  // namespace
