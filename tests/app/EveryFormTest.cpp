@@ -134,6 +134,7 @@ void Inspect(drive::Player& player, const SampleCheck& check) {
                                Parse<float>(std::string_view(check.Expected).substr(0, check.Expected.size() - 1)));
     case Kind::Picture: return player.ExpectPicture(check.Element, check.Expected);
     case Kind::Toggle: return player.ExpectToggle(check.Element, check.Expected == "on");
+    case Kind::Tint: return player.ExpectTint(check.Element, check.Expected);
   }
 }
 

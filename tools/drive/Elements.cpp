@@ -139,6 +139,19 @@ std::string OwnPicture(SceneObject& object) {
   return sprite.Name.empty() && sprite.GetTexture() ? sprite.GetTexture()->Name : sprite.Name;
 }
 
+std::optional<Color> OwnTint(SceneObject& object) {
+  const auto* graphic = object.FindComponent<Graphic>();
+  if (!graphic || !graphic->Enabled() || !object.ActiveInHierarchy()) return std::nullopt;
+  if (const auto* text = dynamic_cast<const Text*>(graphic); text && text->Style().Rich) {
+    const StyledText styled = RichText::Parse(text->GetText());
+    for (size_t at = 0; at < styled.Characters.size(); ++at) {
+      if (styled.Characters[at] == U' ') continue;
+      if (const auto& tint = styled.Styles[styled.StyleOfCharacter[at]].Tint) return *tint;
+    }
+  }
+  return graphic->GetColor();
+}
+
 std::optional<bool> OwnToggle(SceneObject& object) {
   if (const auto* toggle = object.FindComponent<Toggle>()) return toggle->IsOn();
   return std::nullopt;
@@ -231,6 +244,13 @@ std::string ShownPicture(SceneObject& object) {
     if (auto picture = OwnPicture(*below); !picture.empty()) return picture;
   }
   return {};
+}
+
+std::optional<Color> ShownTint(SceneObject& object) {
+  for (SceneObject* below : Family(object)) {
+    if (const auto tint = OwnTint(*below)) return tint;
+  }
+  return std::nullopt;
 }
 
 std::optional<bool> ShownToggle(SceneObject& object) {

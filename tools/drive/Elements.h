@@ -34,6 +34,10 @@ std::optional<float> ShownFill(SceneObject& object);
 std::string ShownPicture(SceneObject& object);
 // Whether a toggle, the object's or the nearest one below it, is on. Nothing when there is none.
 std::optional<bool> ShownToggle(SceneObject& object);
+// The colour that the object, or else the nearest shown graphic below it, is drawn in: for a text whose markup
+// colours some of its words, the colour of the first of them (the red figure of "Cost: <color=red>100</color>"), else
+// the graphic's own tint. Nothing when no shown graphic is there.
+std::optional<Color> ShownTint(SceneObject& object);
 
 // The lines of code that set the texts of ShownText, one for each text that is not empty, in the same order.
 std::vector<std::source_location> ShownWriters(SceneObject& object);

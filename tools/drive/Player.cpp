@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "base/Format.h"
+#include "base/Hex.h"
 #include "base/Random.h"
 #include "base/Strings.h"
 #include "core/services/localization/Localize.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -384,6 +386,27 @@ void Player::ExpectToggle(const std::string& element, bool isOn) {
     const auto on = ShownToggle(*object);
     if (!on) return element + " has no toggle.";
     if (*on != isOn) return Format("{0} is {1}.", element, *on ? "on" : "off");
+    return Covered(element, *object);
+  });
+}
+
+void Player::ExpectTint(const std::string& element, const std::string& colour) {
+  const auto wanted = RichText::ParseColor(colour);
+  if (!wanted) throw std::runtime_error(colour + " is not a colour, as #808080.");
+  // "#RGBA" and "#RRGGBBAA" name an alpha; the rest mean whatever alpha it is drawn with.
+  const bool withAlpha = colour.starts_with('#') && (colour.size() == 5 || colour.size() == 9);
+  const auto hex = [](const Color& c, bool alpha) {
+    const Color32 bytes(c);
+    const std::array<unsigned char, 4> channels{bytes.r, bytes.g, bytes.b, bytes.a};
+    return "#" + ToUpper(ToHex(std::span(channels).first(alpha ? 4 : 3)));
+  };
+  Await([&]() -> Objection {
+    const auto [object, problem] = LocateVisible(element);
+    if (problem) return problem;
+    const auto tint = ShownTint(*object);
+    if (!tint) return element + " draws nothing.";
+    if (hex(*tint, withAlpha) != hex(*wanted, withAlpha))
+      return Format("{0} is drawn in {1}, not {2}.", element, hex(*tint, withAlpha), colour);
     return Covered(element, *object);
   });
 }

@@ -72,6 +72,8 @@ class Player {
   void ExpectPicture(const std::string& element, const std::string& pattern);
   // A toggle that is visible and is on, or off.
   void ExpectToggle(const std::string& element, bool isOn);
+  // The colour the element is drawn in (ShownTint), "#RRGGBB" or a colour's name; its alpha too where given.
+  void ExpectTint(const std::string& element, const std::string& colour);
 
   // It is visible and has this many active children, as the rows of a list.
   void ExpectRows(const std::string& element, int count);

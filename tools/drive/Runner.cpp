@@ -129,6 +129,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"expect-fill", "ELEMENT PERCENT", Action, [](Runner& r, S s) { r.m_Player->ExpectFill(s.Arguments[0], Percent(s, 1)); }},
       {"expect-picture", "ELEMENT NAME", Action, [](Runner& r, S s) { r.m_Player->ExpectPicture(s.Arguments[0], s.Arguments[1]); }},
       {"expect-toggle", "ELEMENT on|off", Action, [](Runner& r, S s) { r.m_Player->ExpectToggle(s.Arguments[0], Switch(s, 1)); }},
+      {"expect-tint", "ELEMENT COLOUR", Action, [](Runner& r, S s) { r.m_Player->ExpectTint(s.Arguments[0], s.Arguments[1]); }},
       {"expect-clipboard", "TEXT", Action, [](Runner& r, S s) { r.m_Player->ExpectClipboard(s.Arguments[0]); }},
       {"open", "FORM [sample]", Action, [](Runner& r, S s) { r.OpenForm(s); }},
       {"server", "COMMAND …", Action, [](Runner& r, S s) { r.m_Client->ServerCommand(s.Rest()); r.m_Player->Advance(Player::kFrameSeconds); }},

@@ -7,22 +7,19 @@
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
+#include "engine/text/RichText.h"
 #include "support/Paths.h"
 
 namespace velmora {
 namespace {
 
 using Kind = SampleCheck::Kind;
-const std::map<Kind, std::string_view> kCheckNames = {{Kind::Shows, "shows"},
-                                                      {Kind::Rows, "rows"},
-                                                      {Kind::Fill, "fill"},
-                                                      {Kind::Picture, "picture"},
-                                                      {Kind::Toggle, "toggle"}};
-const std::map<Kind, std::string_view> kWhatEach = {{Kind::Shows, "a pattern"},
-                                                    {Kind::Rows, "a count"},
-                                                    {Kind::Fill, "a percent"},
-                                                    {Kind::Picture, "a pattern"},
-                                                    {Kind::Toggle, "on or off"}};
+const std::map<Kind, std::string_view> kCheckNames = {{Kind::Shows, "shows"},   {Kind::Rows, "rows"},
+                                                      {Kind::Fill, "fill"},     {Kind::Picture, "picture"},
+                                                      {Kind::Toggle, "toggle"}, {Kind::Tint, "tint"}};
+const std::map<Kind, std::string_view> kWhatEach = {{Kind::Shows, "a pattern"},  {Kind::Rows, "a count"},
+                                                    {Kind::Fill, "a percent"},   {Kind::Picture, "a pattern"},
+                                                    {Kind::Toggle, "on or off"}, {Kind::Tint, "a colour"}};
 
 std::optional<Kind> KindOf(std::string_view name) {
   for (const auto& [kind, named] : kCheckNames) {
@@ -38,6 +35,8 @@ std::optional<std::string> BadExpected(Kind kind, std::string_view expected) {
   }
   if (kind == Kind::Toggle && expected != "on" && expected != "off")
     return std::string(expected) + " is not on or off.";
+  if (kind == Kind::Tint && !RichText::ParseColor(expected))
+    return std::string(expected) + " is not a colour, as #808080.";
   return std::nullopt;
 }
 
@@ -75,7 +74,7 @@ void ReadTable(const fs::path& file, SampleTables& tables) {
     if (fields.empty()) continue;
     const auto problem = [&](const std::string& why) { tables.Problems.push_back(source + ": " + why); };
     if (fields.size() < 2) {
-      problem("a form needs a check: shows, rows, fill, picture, toggle, close, over, at-sea or in-npc-city.");
+      problem("a form needs a check: shows, rows, fill, picture, toggle, tint, close, over, at-sea or in-npc-city.");
     } else if (const auto kind = KindOf(fields[1])) {
       if (fields.size() != 4) {
         problem(Format("{0} takes an element and {1}.", fields[1], kWhatEach.at(*kind)));

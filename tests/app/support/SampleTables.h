@@ -43,10 +43,10 @@
 namespace velmora {
 
 struct SampleCheck {
-  enum class Kind { Shows, Rows, Fill, Picture, Toggle };
+  enum class Kind { Shows, Rows, Fill, Picture, Toggle, Tint };
   Kind What;
   std::string Element;
-  // The pattern, the count, the percent or on|off.
+  // The pattern, the count, the percent, on|off or the colour.
   std::string Expected;
   // "file:line", for a failure.
   std::string Source;

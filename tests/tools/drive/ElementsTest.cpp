@@ -3,6 +3,7 @@
 
 #include "drive/Elements.h"
 #include "engine/support/UIStage.h"
+#include "engine/text/RichText.h"
 
 namespace velmora::drive {
 namespace {
@@ -57,6 +58,33 @@ TEST_F(ElementsTest, AControlOffTheScreenIsFoundUnlessADragOrAMaskOrAFadeAccount
 TEST_F(ElementsTest, AControlOffTheScreenIsNamedWithItsFrame) {
   const auto view = Show(R"(<Box><Button key="It" at="bottom-left" size="200 100" y="-50"/></Box>)");
   EXPECT_THAT(ControlsOffScreen(*view), ElementsAre(EndsWith("/It at (0, 1870) 200x100")));
+}
+
+// A greyed control or a red shortage is read by its colour: the element's own, else the nearest shown graphic below
+// it, and for a text whose markup colours some words, the colour of the first of them.
+TEST_F(ElementsTest, TheTintOfAnElementIsWhatAPlayerSeesItDrawnIn) {
+  const struct {
+    const char* Xml;
+    std::optional<std::string> Tint;
+  } cases[] = {
+      {R"(<Image key="It" color="#808080" size="100"/>)", "#808080"},
+      {R"(<Box key="It" size="100"><Image color="#FF0000" size="100"/></Box>)", "#FF0000"},
+      {R"(<Box key="It" size="100"><Image color="#FF0000" size="100" active="false"/></Box>)", std::nullopt},
+      {R"(<Text key="It" color="#FFFFFF" size="400 100" text="Cost: &lt;color=#00FF00&gt;100&lt;/color&gt;"/>)",
+       "#00FF00"},
+      {R"(<Text key="It" color="#0000FF" size="400 100" text="Cost: 100"/>)", "#0000FF"},
+  };
+  for (const auto& [xml, tint] : cases) {
+    const auto view = Show(std::string("<Box>") + xml + "</Box>");
+    const auto shown = ShownTint(*view->Find("It"));
+    if (!tint) {
+      EXPECT_FALSE(shown) << xml;
+      continue;
+    }
+    ASSERT_TRUE(shown) << xml;
+    const auto wanted = *RichText::ParseColor(*tint);
+    EXPECT_EQ(Color32(*shown), Color32(wanted)) << xml;
+  }
 }
 
 }  // namespace
