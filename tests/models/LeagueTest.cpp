@@ -169,6 +169,16 @@ TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
   EXPECT_TRUE(ranks.CanRequestRank(kType));
 }
 
+// A page of players for the alliance ranking is refused: that ranking lists alliances, and its rows stay as they were.
+TEST_F(LeagueTest, APageOfPlayersForTheAllianceRankingIsRefused) {
+  RankModel& ranks = Get<RankModel>();
+  Push("NsRankingListInfoPersonal rankingListType: 6 pageCount: 1 currentPage: 1 rankingList { userId: 3 weight: 9 }");
+  EXPECT_FALSE(ranks.IsRankInit(Msg::eRankingListType::League));
+  EXPECT_TRUE(m_Log.Contains("Ranking League does not list players."));
+  Push("NsRankingListInfoPersonal rankingListType: 0 pageCount: 1 currentPage: 1 rankingList { userId: 3 weight: 9 }");
+  EXPECT_TRUE(ranks.IsRankInit(Msg::eRankingListType::BattlePower));
+}
+
 // The alliance's own row shows the alliance as the player knows it now, at the place its ranking gave it.
 TEST_F(LeagueTest, TheAlliancesOwnRankingRowIsBroughtUpToDate) {
   constexpr auto kType = Msg::eRankingListType::League;
