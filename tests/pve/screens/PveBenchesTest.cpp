@@ -192,6 +192,18 @@ TEST_F(PveBenchesTest, AnEffectRowNamesATraitOrABuff) {
 
 // The companion that mirrors the captain describes the captain's last damaging skill, or the fire pot before there is
 // one.
+// A monster's trait is told with its own numbers: the pack hunter's attack, by 6 per cent for each friend in sight.
+TEST_F(PveBenchesTest, AMonstersTraitNamesItsAttributeAndItsShare) {
+  constexpr int kPackWolf = 1020513;
+  Run().FireEventNow(pve::AddEntityEvent{{pve::EntitySetupParam(Run(), kPackWolf)}, pve::AddEntityPosition::Back});
+  m_Player.Advance(1);
+  const auto wolf =
+      std::ranges::find(Run().pveData->entitiesInBattle, kPackWolf, [](const auto& entity) { return entity->tableId; });
+  ASSERT_NE(wolf, Run().pveData->entitiesInBattle.end());
+  OpenDetail(**wolf, OpenEntityDetailParam::OpenType::Pve);
+  m_Player.ExpectText("PveEntityDetail/CardDescText", "Pack Hunter*Attack +6% for every friend in sight.");
+}
+
 TEST_F(PveBenchesTest, TheMirrorCompanionDescribesTheCaptainsLastSkill) {
   constexpr int kMirror = 1110204;
   constexpr int kHotShot = 10102;
