@@ -130,6 +130,8 @@ NsGetMailBody Open(Player& player, const NcGetMailBody& request) {
 
 NsRemoveMail Remove(Player& player, const NcRemoveMail& request) {
   Mail& mail = MailWithId(player, request.MailId);
+  // Mail is kept by kind, so a request that names another kind finds nothing to remove.
+  Require(mail.Common().MailType == request.MailType, "The mail is of another kind.");
   Require(mail.Common().Lock == EMailLock::Off, "The mail is locked.");
   TakeEnclosure(player, mail);
   const EMailType kind = mail.Common().MailType;
