@@ -155,6 +155,9 @@ TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
          .After =
              Msg::PbArmy({.OwnerId = owner, .Soldiers = {Msg::PbSoldier({.TableId = soldier, .Health = after})}})});
   };
+  Msg::PbReportArmy raider = army(5, 201, 400, 150);
+  raider.DestroyTrap = 3;
+  raider.DestroyArmies = 2;
   const Msg::PbReportHead head(
       {.MailHead = Msg::PbMailHead({.Id = 995, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
        .ReportType = Msg::EReportType::DefendWin});
@@ -164,12 +167,15 @@ TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
        .MailType = kKind,
        .MailBody = Msg::PbBattleReportBody(
                        {.Result = Msg::EFightResule::FrDefenderWin,
-                        .AttackTeam = Msg::PbReportTeam({.TeamMaster = 5, .Armies = {army(5, 201, 400, 150)}}),
+                        .AttackTeam = Msg::PbReportTeam({.TeamMaster = 5, .Armies = {raider}}),
                         .DefendTeam = Msg::PbReportTeam({.TeamMaster = self, .Armies = {army(self, 101, 500, 400)}})})
                        .ToBytes()}));
   Open(UIFormId::SLGBattleDetail, SLGBattleDetailFormController::Parameters{.MailType = kKind, .MailId = 995});
   m_Player.ExpectText("SLGBattleDetail/AttackTopTitleDescription", "Attackers");
   m_Player.ExpectText("SLGBattleDetail/DefendTopTitleDescription", "Defenders, with your fleet");
+  // What the raider destroyed: three traps and two fleets.
+  m_Player.ExpectText("SLGBattleDetail/AttackDetail/#1/DestroyTrap", "3");
+  m_Player.ExpectText("SLGBattleDetail/AttackDetail/#1/DestroyArmies", "2");
 }
 
 // Each side lists its bonuses that are not nothing, the first kind of bonus among them; a side with none says so, and
