@@ -323,5 +323,24 @@ TEST_F(LettersTest, ThePickerNamesTheContacts) {
   m_Player.ExpectVisible("SLGCreateMailLetter/SelectContacts/=Wren");
 }
 
+// The picker's recent correspondents stop at twenty: the first of twenty-one writers is not among them.
+TEST_F(LettersTest, ThePickerNamesTwentyRecentCorrespondentsAtMost) {
+  constexpr int kWriters = 21;
+  for (int writer = 1; writer <= kWriters; ++writer) Server(Format("letter Writer{0} Ahoy", writer));
+  m_Player.Advance(1);
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/PersonalBtn");
+  m_Player.Tap("Mail/LetterBtn");
+  m_Player.WaitOpen("SLGCreateMailLetter");
+  m_Player.Tap("SLGCreateMailLetter/ContactsBtn");
+  // The newest twenty wrote from the second writer on: dragged to its end, the list ends with him.
+  const Rect list = m_Player.Shown("SLGCreateMailLetter/SelectContacts/Grid");
+  const Vector2 reach(0, list.height * 0.4f);
+  for (int drag = 0; drag < 5; ++drag) m_Player.Drag(list.Center() + reach, list.Center() - reach);
+  m_Player.Advance(1);
+  EXPECT_TRUE(m_Player.Find("SLGCreateMailLetter/SelectContacts/=Writer2"));
+  EXPECT_FALSE(m_Player.Find("SLGCreateMailLetter/SelectContacts/=Writer1"));
+}
+
 }  // namespace
 }  // namespace velmora
