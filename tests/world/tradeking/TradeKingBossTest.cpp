@@ -1,0 +1,29 @@
+// A trade port's lord lists the troops of the day's difficulty, one row to a kind of soldier: a troop of a single
+// soldier is listed, a troop of none is not.
+#include <gtest/gtest.h>
+
+#include "base/Format.h"
+#include "data/rows/DRTradeofkingdifficulty.h"
+#include "models/explore/UserTradeKing.h"
+#include "panels/support/ScreenFixture.h"
+#include "world/tradeking/UITradeKingBossFormController.h"
+
+namespace velmora {
+namespace {
+
+class TradeKingBossTest : public ScreenFixture {};
+
+TEST_F(TradeKingBossTest, ATroopOfOneSoldierIsListedAndOneOfNoneIsNot) {
+  // The voyage's own page asks the server for the day's difficulty.
+  Open(UIFormId::UITradeKingMain);
+  m_Player.Advance(1);
+  const int difficulty = Get<UserTradeKing>().CityDifficulty;
+  SetTable<DRTradeofkingdifficulty>(Format("#Id\tsoldier\tsupply\n{0}\t101,1|201,0|303,2\t101,150\n", difficulty));
+  Open(UIFormId::UITradeKingBoss, UITradeKingBossFormController::Parameters{1});
+  m_Player.ExpectRows("UITradeKingBoss/SolderRoot", 2);
+  m_Player.ExpectText("UITradeKingBoss/SolderRoot/#1", "*Lv. 1 1");
+  m_Player.ExpectText("UITradeKingBoss/SolderRoot/#2", "*Lv. 3 2");
+}
+
+}  // namespace
+}  // namespace velmora
