@@ -36,6 +36,16 @@ TEST_F(ActivityTest, ASyncChangesWhatItsMaskNamesAndSkipsWhatDoesNotFit) {
   EXPECT_EQ(m_Log.Errors().size(), 4u);
 }
 
+// A claim flag is read within the words the server sent: the last bit of a word, and none past it or before the first.
+TEST_F(ActivityTest, AClaimFlagIsReadWithinItsWords) {
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().Activities = {Msg::PbActivityInfo({.ActivityId = 1010, .BitSet = {int32_t(0x80000001)}})};
+  LogIn(snapshot);
+  const std::pair<int, bool> cases[] = {{-1, false}, {0, true}, {1, false}, {31, true}, {32, false}};
+  for (const auto& [bit, set] : cases) EXPECT_EQ(Activities().GetActivityBiteSet(1010, bit), set) << bit;
+  EXPECT_FALSE(Activities().GetActivityBiteSet(2010, 0)) << "an activity the server named no flags for";
+}
+
 TEST_F(ActivityTest, TheLastRewardHasABitEvenAtAWordBoundary) {
   m_Tables.Set<DRSevendays>("#Id\tDayNum\n32\t2");
   LogIn();
