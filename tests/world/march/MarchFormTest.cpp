@@ -3,6 +3,8 @@
 
 #include "base/Format.h"
 #include "core/world/scene/SceneManager.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMonsterslg.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -144,6 +146,31 @@ TEST_F(MarchFormTest, TheBarracksButtonGoesHomeFromTheSea) {
   m_Player.WaitClosed("March");
   m_Player.Advance(3);
   EXPECT_EQ(SceneManager::SceneType(), GameSceneType::City);
+}
+
+// The forecast against a monster turns at its two thresholds: the reef crab of monsterslg.txt (row 1) is an even match
+// from 26 might and beaten with ease above 52, and a sabre is worth one. Each is played one soldier either side.
+TEST_F(MarchFormTest, TheForecastTurnsAtTheMonstersThresholds) {
+  for (int type = 1; type <= 4; ++type) {
+    for (int level = 1; level <= 5; ++level) m_Client.ServerCommand(Format("soldiers {0}0{1} 0 0", type, level));
+  }
+  const auto crab = TableMgr::GetDataRow<DRMonsterslg>(1);
+  ASSERT_TRUE(crab);
+  const std::pair<int, const char*> cases[] = {
+      {25, "*far stronger*"}, {26, "*even match*"}, {52, "*even match*"}, {53, "*win with ease*"}};
+  for (const auto& [sabres, forecast] : cases) {
+    m_Client.ServerCommand(Format("soldiers 101 {0} 0", sabres));
+    m_Player.Advance(1);
+    UIExtension::OpenUIForm(UIFormId::March, MarchFormControllerParameters{.Command = Msg::EMarchCommand::Killmonster,
+                                                                           .DestinationInfo = UserData(1),
+                                                                           .Reachable = true,
+                                                                           .TotalLength = 10,
+                                                                           .DRMonster = crab});
+    m_Player.WaitOpen("March");
+    m_Player.ExpectText("March/Foresee", forecast);
+    m_Player.Back();
+    m_Player.WaitClosed("March");
+  }
 }
 
 // With every fleet at sea the quick choice has no room; a fleet that comes home while the form stands open is filled.
