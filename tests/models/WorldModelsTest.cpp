@@ -151,6 +151,26 @@ TEST_F(WorldModelsTest, OnlyTheGreatKingDecreesAndTheNextAccountIsNone) {
   EXPECT_NE(kings.GreatKingCityId, 0);
 }
 
+// The great king's decrees name his city and whom and what they are for.
+TEST_F(WorldModelsTest, TheGreatKingsDecreesNameHisCityAndTheirSubject) {
+  LogIn();
+  KingCityModel& kings = Get<KingCityModel>();
+  const int city = kings.GreatKingCityId;
+  Push(Format("NsKingCityInfo info {{ kingCityId: {0} uid: {1} }}", city, kPlayerId));
+  kings.SendNotice("Fair winds.");
+  kings.ConferRank(3, 7004);
+  kings.SendReward(5, 7006);
+  kings.DoStrengthen(8);
+  const auto notice = Sent<Msg::NcKingCityPublishNotice>().at(0);
+  EXPECT_EQ(std::tuple(notice.Notice, notice.KingCityId), std::tuple(std::string("Fair winds."), city));
+  const auto rank = Sent<Msg::NcKingCityConferRank>().at(0);
+  EXPECT_EQ(std::tuple(rank.RankId, rank.UserId, rank.KingCityId), std::tuple(3, int64_t{7004}, city));
+  const auto reward = Sent<Msg::NcKingCityGrantReward>().at(0);
+  EXPECT_EQ(std::tuple(reward.RewardId, reward.UserId, reward.KingCityId), std::tuple(5, int64_t{7006}, city));
+  const auto strengthen = Sent<Msg::NcKingCityDoStrengthen>().at(0);
+  EXPECT_EQ(std::tuple(strengthen.StrengthenId, strengthen.KingCityId), std::tuple(8, city));
+}
+
 // The king writes the notice: its line feed is quoted in the log, not taken for the end of the log's line.
 TEST_F(WorldModelsTest, TheKingsNoticeIsQuotedInTheLogOnOneLine) {
   LogIn();
