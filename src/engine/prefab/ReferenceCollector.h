@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,14 @@ class ReferenceCollector final : public Component {
  public:
   VELMORA_COMPONENT(ReferenceCollector)
 
+  ReferenceCollector() = default;
+  // A copy's keys are the source's, in the same places, so the two share one index.
+  ReferenceCollector(const ReferenceCollector& other);
+
   // In the template's order.
   std::vector<ReferenceCollectorData> Data;
 
-  // Indexes Data afresh. The first lookup does it by itself.
+  // Indexes Data afresh. The first lookup or copy does it by itself.
   void Refresh();
   // Throws, once the index exists, for a key that is taken.
   void Add(std::string key, Handle<SceneObject> object);
@@ -50,9 +55,21 @@ class ReferenceCollector final : public Component {
   void Remap(const CloneMap& map) override;
 
  private:
-  const ReferenceCollectorData* Find(std::string_view key);
+  // The places in Data of the first binding of each key, sorted by key, and how many bindings Data held then.
+  struct Index {
+    std::vector<size_t> Places;
+    size_t Count = 0;
+  };
 
-  NotCloned<std::map<std::string, size_t, std::less<>>> m_Index;
+  const ReferenceCollectorData* Find(std::string_view key);
+  std::shared_ptr<const Index> MakeIndex() const;
+  // The index, made afresh when Data has grown or shrunk since.
+  const std::shared_ptr<const Index>& CurrentIndex() const;
+  // Where the key is or would go among the index's places.
+  std::vector<size_t>::const_iterator PlaceOf(const Index& index, std::string_view key) const;
+
+  // Shared with the copies, which are made by the thousand from one template.
+  mutable std::shared_ptr<const Index> m_Index;
 };
 
 }  // namespace velmora

@@ -70,6 +70,14 @@ TEST_F(TemplateTest, KeysBindInTheNearestCollectorAndACopyPointsAtItsOwnParts) {
   copy->GetComponent<Toggle>()->SetIsOn(true);
   EXPECT_TRUE(copy->GetComponent<ReferenceCollector>()->Get("Check")->ActiveSelf());
   EXPECT_FALSE(Get<ReferenceCollector>("Cell")->Get("Check")->ActiveSelf());
+
+  // A key that one copy binds is its own, and the others may bind it too.
+  const auto other = Get("Cell")->Clone(view);
+  copy->GetComponent<ReferenceCollector>()->Add("Extra", copy);
+  EXPECT_NO_THROW(other->GetComponent<ReferenceCollector>()->Add("Extra", other));
+  EXPECT_EQ(other->GetComponent<ReferenceCollector>()->Get("Extra"), other);
+  EXPECT_EQ(copy->GetComponent<ReferenceCollector>()->Get("Extra"), copy);
+  EXPECT_FALSE(Get<ReferenceCollector>("Cell")->Get("Extra"));
 }
 
 // A list of seven cells, each with a badge: the cell and the badge are each read once, and every use is a copy.
