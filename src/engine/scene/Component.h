@@ -130,6 +130,7 @@ bool ComponentIs(const Component& component) {
   if constexpr (std::is_base_of_v<T, Component>) {
     return true;  // every component is one
   } else {
+    if (&typeid(component) == &typeid(T)) return true;
     return IsKindOf(component, typeid(T), [](const Component& it) { return dynamic_cast<const T*>(&it) != nullptr; });
   }
 }
