@@ -114,7 +114,7 @@ void CloneMap::Reserve(size_t count) {
 }
 
 void CloneMap::Add(const Trackable* source, Trackable* copy) {
-  Reserve(m_Count + 1);
+  if (2 * (m_Count + 1) > m_Entries.size()) Reserve(m_Count + 1);
   Entry& entry = m_Entries[SlotOf(source)];
   if (!entry.Source) ++m_Count;
   entry = {source, copy};
