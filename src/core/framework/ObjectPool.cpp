@@ -100,7 +100,7 @@ Ref<PooledObject> ObjectPoolBase::SpawnObject(std::string_view name) {
   if (!entry) return nullptr;
   const Ref<PooledObject> object = entry->Object;
   ++entry->SpawnCount;
-  object->LastUseTime = Clock::Now();
+  object->LastUseTime = Clock::UtcNow();
   object->OnSpawn();
   return object;
 }
@@ -116,7 +116,7 @@ ObjectPoolBase::Entry& ObjectPoolBase::Find(PoolKey key) {
 void ObjectPoolBase::Unspawn(PoolKey key) {
   const Ref<PooledObject> object = Find(key).Object;
   object->OnUnspawn();
-  object->LastUseTime = Clock::Now();
+  object->LastUseTime = Clock::UtcNow();
   // Looked up again, since the hook may have changed the pool. The count never goes below 0, which would let the
   // object be handed to two owners.
   Entry& entry = Find(object);
@@ -134,7 +134,7 @@ ObjectPoolBase::Objects ObjectPoolBase::GetCanReleaseObjects() const {
 }
 
 DateTime ObjectPoolBase::ExpiredBefore() const {
-  const DateTime now = Clock::Now();
+  const DateTime now = Clock::UtcNow();
   const bool expires = ExpireTime() < TimeSpan(now.Ticks()).TotalSeconds();
   return expires ? now.AddSeconds(-ExpireTime()) : DateTime();
 }

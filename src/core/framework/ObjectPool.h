@@ -25,7 +25,9 @@ class PooledObject : public Trackable {
   std::string Name;
   bool Locked = false;
   int Priority = 0;  // Lower is released first.
-  DateTime LastUseTime = Clock::Now();
+  // In universal time: a pool only compares it with its own clock, and the local time took a conversion through the
+  // time zone at every spawn and unspawn.
+  DateTime LastUseTime = Clock::UtcNow();
 };
 
 // The base of the core's pooled objects. A subclass owns its target and passes the address.
