@@ -2,6 +2,7 @@
 
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/widgets/CommonButton.h"
 #include "core/world/model/McArmy.h"
 #include "core/world/model/World.h"
 #include "data/IdUtil.h"
@@ -351,6 +352,21 @@ TEST_F(PanelsTest, ALinerSailsFromPortToPortOnTheLegUnderWay) {
   EXPECT_FALSE(liners.CruiseLinerDic.contains(2));
   sync(2, ClientCoreTimeHelper::ClientTicks());
   EXPECT_TRUE(liners.CruiseLinerDic.contains(2));
+}
+
+// A member's portrait opens his profile, and so does its frame, as before the portrait has come.
+TEST_F(PanelsTest, AMembersPortraitFrameOpensHisProfile) {
+  Open(UIFormId::LeagueMain);
+  m_Player.Tap("LeagueMain/Member");
+  m_Player.ExpectText("LeagueMain/ScrollItemRoot/#2/Name", "Marlow");
+  m_Player.Tap("LeagueMain/ScrollItemRoot/#2/MemberIcon/Icon");
+  m_Player.WaitOpen("UserInfo");
+  m_Player.ExpectText("UserInfo/UserName", "Marlow");
+  UIExtension::CloseUIForm(UIFormId::UserInfo);
+  m_Player.WaitClosed("UserInfo");
+  m_Player.Find("LeagueMain/ScrollItemRoot/#2/MemberIcon")->GetComponent<CommonButton>()->OnClick.Invoke();
+  m_Player.WaitOpen("UserInfo");
+  m_Player.ExpectText("UserInfo/UserName", "Marlow");
 }
 
 }  // namespace
