@@ -45,5 +45,17 @@ TEST_F(BookmarkLimitTest, TheLastBookmarkThatFitsIsSavedAndOneMoreIsRefused) {
   EXPECT_EQ(CountSent("NcAddMapSign"), 0);
 }
 
+// The count of bookmarks turns red once they reach the limit, and keeps the label's own colour one before.
+TEST_F(BookmarkLimitTest, TheCountTurnsRedAtTheLimitAndNotBefore) {
+  const int most = GetIntConst(TableConst::MaxMapSigns);
+  Keep(most - 1);
+  Open(UIFormId::MapSignList);
+  m_Player.ExpectText("MapSignList/TextCount", Format("Bookmarks: {0}/{1}", most - 1, most));
+  m_Player.ExpectTint("MapSignList/TextCount", "#A5BFD4");
+  Server("push Msg.NsAddMapSign sign { tagId: 1 name: 'Last' pos { x: 469 y: 322 } }");
+  m_Player.ExpectText("MapSignList/TextCount", Format("Bookmarks: {0}/{1}", most, most));
+  m_Player.ExpectTint("MapSignList/TextCount", "#FF0000");
+}
+
 }  // namespace
 }  // namespace velmora
