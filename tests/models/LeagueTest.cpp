@@ -5,6 +5,7 @@
 #include "data/TableConst.h"
 #include "data/rows/DRUnionmonster.h"
 #include "messages/League.h"
+#include "messages/LeagueMembers.h"
 #include "messages/LeagueSettings.h"
 #include "messages/Legion.h"
 #include "messages/Player.h"
@@ -167,6 +168,28 @@ TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
   EXPECT_FALSE(ranks.CanRequestRank(kType));
   Clock::Advance(TimeSpan::FromMilliseconds(1));
   EXPECT_TRUE(ranks.CanRequestRank(kType));
+}
+
+// What the player types and picks for his alliance reaches the server as he chose it.
+TEST_F(LeagueTest, AnAlliancesNamesAndChoicesAreSentAsChosen) {
+  LeagueFlag flag;
+  flag.BackGround = 5;
+  League::NcCreateLeague(LeagueSimpleInfo("Coral Wardens", "CWD", 3, flag));
+  const auto created = Sent<Msg::NcCreateLeague>().at(0);
+  EXPECT_EQ(std::tuple(created.Name, created.ShortName, created.Language, created.Icon->BackGround),
+            std::tuple(std::string("Coral Wardens"), std::string("CWD"), 3, 5));
+  League::NcChangeName("Reef Guard");
+  League::NcChangeShortName("RFG");
+  League::NcChangeLangue(4);
+  League::NcChangeNotice("Muster at dawn.");
+  League::NcChangeDesc("Shipmates of the reef.");
+  League::NcReqApplicantLeague(true);
+  EXPECT_EQ(Sent<Msg::NcLeagueChangeName>().at(0).Name, "Reef Guard");
+  EXPECT_EQ(Sent<Msg::NcLeagueChangeShortName>().at(0).ShortName, "RFG");
+  EXPECT_EQ(Sent<Msg::NcChangeLanguage>().at(0).Language, 4);
+  EXPECT_EQ(Sent<Msg::NcChangeNotice>().at(0).Notice, "Muster at dawn.");
+  EXPECT_EQ(Sent<Msg::NcChangeDesc>().at(0).Desc, "Shipmates of the reef.");
+  EXPECT_TRUE(Sent<Msg::NcReqApplicantLeague>().at(0).OnlyApply);
 }
 
 // A page of players for the alliance ranking is refused: that ranking lists alliances, and its rows stay as they were.
