@@ -17,6 +17,8 @@
 #include "models/city/UserSoldier.h"
 #include "models/world/CruiseLiner.h"
 #include "models/world/MonsterCharge.h"
+#include "models/world/UserManor.h"
+#include "panels/effects/ItemGetEffectHelper.h"
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 #include "world/actions/CoreModels.h"
@@ -69,6 +71,24 @@ class WorldActionsTest : public testing::Test {
 
 int CountOf(const std::string& requests, const std::string& name) {
   return static_cast<int>(std::ranges::count(Split(requests, ' '), name));
+}
+
+// An exercise's spoils fly home one by one, each currency and each item with its own count: 500 fish (currency 4)
+// and three hourglasses (item 2041).
+TEST_F(WorldActionsTest, AnExercisesSpoilsFlyEachWithItsCount) {
+  std::vector<std::pair<std::string, int>> flights;
+  Scope listening;
+  listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&listening, [&](const auto& event) {
+    for (const ItemEffectVO& flight : event.Parameters.ItemEffectList) {
+      const auto& path = flight.m_EffectImagePath;
+      flights.emplace_back(path.substr(path.rfind('/') + 1), flight.m_Num);
+    }
+  });
+  UserManor::EAArmyExerciseLoot::Fire(
+      std::vector<LootResult>{{.Id = 4, .Type = EnumValue(LootGoodsType::Money), .Num = 500},
+                              {.Id = 2041, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 3}});
+  m_Player.Advance(0.1f);
+  EXPECT_EQ(flights, (std::vector<std::pair<std::string, int>>{{"DoubleFishFoam.png", 500}, {"HourglassGold.png", 3}}));
 }
 
 TEST_F(WorldActionsTest, AnEntryAndATapOnACellAskTheServerOnce) {
