@@ -5,15 +5,19 @@
 
 #include "base/Log.h"
 #include "core/widgets/CommonButton.h"
+#include "core/widgets/CommonTab.h"
 #include "data/rows/DRUnionclassright.h"
 #include "data/support/TestTables.h"
 #include "drive/Elements.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ErrorCodeManager.h"
 #include "messages/Army.h"
 #include "messages/Common.h"
 #include "messages/Report.h"
+#include "models/heroes/Staff.h"
+#include "panels/army/MarchSelectQueue.h"
 #include "panels/army/Military.h"
 #include "panels/army/ReinforeSoldierItem.h"
 #include "panels/army/SoldierSelectItem.h"
@@ -435,6 +439,45 @@ TEST_F(SharedViewsTest, ASoldierRowStepsOneSoldierAtATimeWithinWhatItMaySend) {
   tap(slider->Decrease);
   EXPECT_EQ(read(), std::pair(std::string("0"), 0L));
   EXPECT_EQ(heard.back(), 0);
+}
+
+// With one fleet, the second fleet's tab is shut and names the research that opens a second fleet; a tap on an open tab
+// picks that fleet.
+TEST_F(SharedViewsTest, AFleetTabShutByResearchNamesTheResearchThatOpensIt) {
+  Get<Staff>().TeamCount = 1;
+  const auto object = Show("MarchSelectQueue");
+  Scope shown;
+  std::vector<int> picked;
+  MarchSelectQueue queue(object);
+  queue.Init(MarchSelectQueue::EType::SlgMarch, {&shown, [&](int staff) { picked.push_back(staff); }});
+  queue.Refresh();
+  std::string toast;
+  ErrorCodeManager::OnOpen().Add(&shown, [&](const std::string& text) { toast = text; });
+  const auto click = [&](const char* tab) {
+    object->FindDescendant(tab)->GetComponent<CommonTab>()->OnPointerClick(PointerEventData());
+  };
+  click("FleetTab2");
+  EXPECT_EQ(toast, "Research Squadrons II at city level 3 first.");
+  toast.clear();
+  click("FleetTab1");
+  EXPECT_EQ(toast, "");
+  EXPECT_EQ(picked.back(), 0);
+  EXPECT_TRUE(object->FindDescendant("FleetTab1")->Find("Name")->ActiveSelf());
+  EXPECT_FALSE(object->FindDescendant("FleetTab2")->Find("Name")->ActiveSelf()) << "a shut tab names no fleet";
+
+  // The fleet picked last is picked again, unless it is no longer the player's.
+  Get<Staff>().TeamCount = 2;
+  queue.Refresh();
+  click("FleetTab2");
+  EXPECT_EQ(picked.back(), 1);
+  Get<Staff>().TeamCount = 1;
+  queue.Refresh();
+  EXPECT_EQ(picked.back(), 0);
+
+  // The fleet's heroes in their battle order.
+  object->FindDescendant("StaffInfoButton")->GetComponent<Button>()->OnClick.Invoke();
+  m_Player.Advance(0.5f);
+  EXPECT_TRUE(IsOpen(UIFormId::BattleFormation));
 }
 
 }  // namespace
