@@ -5,6 +5,7 @@
 #include "core/world/events/WorldEvents.h"
 #include "core/world/grid/WorldGrid.h"
 #include "core/world/model/World.h"
+#include "data/rows/DRKingcity.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRPirateattack.h"
 #include "messages/KingCity.h"
@@ -149,6 +150,13 @@ TEST_F(WorldModelsTest, OnlyTheGreatKingDecreesAndTheNextAccountIsNone) {
   LogIn();
   EXPECT_FALSE(kings.IsGreatKing());
   EXPECT_NE(kings.GreatKingCityId, 0);
+}
+
+// The great king city is the one of the great kind, wherever a deployment's table puts it.
+TEST_F(WorldModelsTest, TheGreatKingCityIsTheOneOfItsKind) {
+  m_Tables.Set<DRKingcity>("#Id\tKingCityName\tKingCityType\tKingName\n1\tA\t2\tB\n5\tC\t1\tD\n");
+  LogIn();
+  EXPECT_EQ(Get<KingCityModel>().GreatKingCityId, 5);
 }
 
 // The great king's decrees name his city and whom and what they are for.
