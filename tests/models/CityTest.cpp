@@ -7,14 +7,18 @@
 #include "data/rows/DRResearchgroup.h"
 #include "data/rows/DRSoldier.h"
 #include "data/rows/DRStartemplate.h"
+#include "messages/Hero.h"
+#include "messages/Item.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/admiral/UserTalent.h"
+#include "models/admiral/UserTreasure.h"
 #include "models/city/ProduceSoldierModel.h"
 #include "models/city/UserCity.h"
 #include "models/city/UserSoldier.h"
 #include "models/heroes/Staff.h"
 #include "models/heroes/UserHeros.h"
 #include "models/player/RedPoint.h"
+#include "models/player/UserBagModel.h"
 #include "models/research/CollegeTech.h"
 #include "models/support/ModelFixture.h"
 
@@ -152,6 +156,29 @@ TEST_F(FleetTest, TeamsStopAtTheirCountAndTheirCapacity) {
   EXPECT_TRUE(staff.IsHasIdleTeam());
   Push("NsMarchStart lockStaff: 1");
   EXPECT_FALSE(staff.IsHasIdleTeam());
+}
+
+// What the player does to a hero, a fleet, an item or a treasure reaches the server for what he chose.
+TEST_F(FleetTest, EachOrderNamesWhatThePlayerChose) {
+  LogIn();
+  UserHeros::NcHeroEquip(11, 205);
+  UserHeros::NcHeroConferring(12);
+  UserHeros::NcCallHero(13);
+  UserHeros::NcHeroStarUp(14);
+  Staff::NcEquipShip(2, 7);
+  Get<UserBagModel>().NcComposeItem(1002, 3);
+  UserTreasure::NcEquipTreasure(4, 61);
+  const auto equip = Sent<Msg::NcHeroEquip>().at(0);
+  EXPECT_EQ(std::pair(equip.HeroId, equip.EquipId), std::pair(11, 205));
+  EXPECT_EQ(Sent<Msg::NcHeroConferring>().at(0).HeroId, 12);
+  EXPECT_EQ(Sent<Msg::NcCallHero>().at(0).HeroId, 13);
+  EXPECT_EQ(Sent<Msg::NcHeroStarUp>().at(0).HeroId, 14);
+  const auto ship = Sent<Msg::NcEquipShip>().at(0);
+  EXPECT_EQ(std::pair(ship.Team, ship.ShipId), std::pair(2, 7));
+  const auto compose = Sent<Msg::NcComposeItem>().at(0);
+  EXPECT_EQ(std::pair(compose.Id, compose.Num), std::pair(1002, 3));
+  const auto treasure = Sent<Msg::NcEquipTreasure>().at(0);
+  EXPECT_EQ(std::pair(treasure.Slot, treasure.Id), std::pair(4, 61));
 }
 
 // The line-up goes to the server for the team named, in the order given; a team outside 0 to 4 is not asked for.
