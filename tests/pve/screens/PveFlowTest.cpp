@@ -605,6 +605,28 @@ TEST_F(PveItemBagTest, AHeldProfessionOffersItsNextLevel) {
 
 // The next level's price reads in the colour of enough coins when the purse holds it to the coin, and in the other
 // colour one coin short.
+// A level's last star brings a reward besides its attributes, and the bag names it as the star to come.
+TEST_F(PveItemBagTest, ALevelsLastStarNamesItsReward) {
+  constexpr int kFencer = 1;
+  constexpr int kSecondStar = 102;
+  Hero().AddProfession(kFencer, pve::EntityProfessionSource::College);
+  auto held = Hero().GetProfessionById(kFencer);
+  ASSERT_TRUE(held);
+  Hero().SetAttribute(pve::AttributeDefine::AncientCoins, 1000);
+  const auto rise = [&](int toRow) {
+    for (int star = 0; star < 3 && held->professionAttributeTableId < toRow; ++star) {
+      ASSERT_TRUE(Hero().LevelupProfession(*held));
+    }
+    ASSERT_EQ(held->professionAttributeTableId, toRow);
+  };
+  rise(kSecondStar);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/PveProfessionCellTemplate");
+  // The third star: 3 × 2 attack and 3 × 6 HP, and the level's two Weather Gauges.
+  m_Player.ExpectText("PveItemBag/NextProfessionTraitInfo",
+                      "Attack +6\nMax HP +18\n2 × Weather Gauge\n10% chance to strike again.");
+}
+
 TEST_F(PveItemBagTest, TheNextLevelsPriceReadsEnoughAtExactlyItsCoins) {
   constexpr int kFencer = 1;
   Hero().AddProfession(kFencer, pve::EntityProfessionSource::College);
