@@ -326,7 +326,9 @@ TEST_F(PanelsTest, ALinerSailsFromPortToPortOnTheLegUnderWay) {
   for (size_t leg = 0; leg < legs.size(); ++leg) {
     EXPECT_FLOAT_EQ(legs[leg].NeedSecond, legs[leg].Distance / 2) << leg;
     EXPECT_EQ(legs[leg].EndTick - legs[leg].BeginTick, ToLong(legs[leg].NeedSecond * kTicksPerSecond)) << leg;
-    if (leg > 0) EXPECT_EQ(legs[leg].BeginTick, legs[leg - 1].EndTick) << leg;
+    if (leg > 0) {
+      EXPECT_EQ(legs[leg].BeginTick, legs[leg - 1].EndTick) << leg;
+    }
   }
 
   const int64_t armyId = IdUtil::GenID(0, EIdType::ItCruiseLiner, 1);
