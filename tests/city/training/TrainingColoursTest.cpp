@@ -1,0 +1,28 @@
+// The training screen shows a stock green while it covers the order's cost and red once it falls short.
+#include <gtest/gtest.h>
+
+#include "base/Format.h"
+#include "city/training/SLGProduceSoldierFormController.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+using TrainingColoursTest = ScreenFixture;
+
+// The musketeers' first order costs 92K fish: ten times that covers it, a thousand does not.
+TEST_F(TrainingColoursTest, AStockThatCoversTheCostIsGreenAndOneShortIsRed) {
+  for (const auto& [stock, shown, colour] : {std::tuple{920000, "920K/", "#11E11B"}, {1000, "1000/", "#FA5555"}}) {
+    SCOPED_TRACE(stock);
+    Server(Format("money MtFish {0}", stock));
+    Open(UIFormId::SLGProduceSoldier, SLGProduceSoldierFormController::Sample());
+    m_Player.ExpectText("SLGProduceSoldier/FishNum_Txt", "92K");
+    m_Player.ExpectText("SLGProduceSoldier/SurplusFishNum_Txt", shown);
+    m_Player.ExpectTint("SLGProduceSoldier/SurplusFishNum_Txt", colour);
+    UIExtension::CloseUIForm(UIFormId::SLGProduceSoldier);
+    m_Player.WaitClosed("SLGProduceSoldier");
+  }
+}
+
+}  // namespace
+}  // namespace velmora
