@@ -36,6 +36,18 @@ TEST_F(DailyTest, TheMissionsGiftIsDueAtItsGoal) {
   EXPECT_EQ(Badge(Dot::DailyMissionNode), 0);
 }
 
+// A mission done today shows its progress until the day turns; then it may be done again and shows none. The daily
+// tour's timer is not the day's.
+TEST_F(DailyTest, ADoneMissionStartsAgainWhenTheDayTurns) {
+  LogIn();
+  Push("NsDailyMission data { taskState: 1 taskProgress: 30 }");
+  const DailyMissionModel& mission = Get<DailyMissionModel>();
+  Push("NsDailyTimer timerType: 2");
+  EXPECT_EQ(mission.GetProgress(), 30);
+  Push("NsDailyTimer timerType: 1");
+  EXPECT_EQ(mission.GetProgress(), 0);
+}
+
 TEST_F(DailyTest, EnoughSignedDaysLightTheBadgeUntilTheBoxIsOpened) {
   m_Tables.Set<DRSigntotle>("#Id\tDayNum\n1\t2");
   LogIn();
