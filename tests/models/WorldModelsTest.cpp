@@ -98,6 +98,7 @@ TEST_F(WorldModelsTest, SignsAreListedNewestFirstAndARenamedOneKeepsItsPlace) {
     return all;
   };
   EXPECT_EQ(names(-1), "CBa");
+  EXPECT_EQ(names(0), "") << "a tag that no sign has lists none; only -1 lists all";
   Push("NsRemoveMapSign pos { x: 3 }");
   EXPECT_EQ(names(1), "a");
 }
