@@ -48,11 +48,14 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
 }
 
-// The line without its comment. A # inside a pattern needs a tab or the line's start before it to count as a comment.
+// The line without its comment. A # after a tab opens a comment only with a space after it, or at the line's end, so
+// that a tint's colour (#B2353B) is read as a field.
 std::string WithoutComment(const std::string& line) {
   if (line.starts_with('#')) return "";
-  const auto comment = line.find("\t#");
-  return Trimmed(comment == std::string::npos ? line : line.substr(0, comment));
+  const std::string text = Trimmed(line);
+  size_t comment = text.find("\t# ");
+  if (comment == std::string::npos && text.ends_with("\t#")) comment = text.size() - 2;
+  return Trimmed(comment == std::string::npos ? text : text.substr(0, comment));
 }
 
 std::vector<std::string> Fields(const std::string& line) {
