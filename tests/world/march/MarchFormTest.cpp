@@ -218,6 +218,20 @@ TEST_F(MarchFormTest, ScoutsNeedGoldAndAWayButNoSoldiers) {
   EXPECT_EQ(m_Sent, 0);
 }
 
+// The scouts' price reads red from one gold short of it, and in the label's own colour once it is in hand.
+TEST_F(MarchFormTest, TheScoutsPriceIsRedOnlyWhileTheGoldIsShort) {
+  for (const auto& [gold, colour] : {std::pair{99, "#FF0000"}, {100, "#9A8865"}}) {
+    SCOPED_TRACE(gold);
+    m_Client.ServerCommand(Format("money MtGold {0}", gold));
+    m_Player.Advance(1);
+    Open(Msg::EMarchCommand::Scout);
+    m_Player.ExpectText("March/GoldCostNum", "100");
+    m_Player.ExpectTint("March/GoldCostNum", colour);
+    m_Player.Back();
+    m_Player.WaitClosed("March");
+  }
+}
+
 TEST_F(MarchFormTest, FeaturesBesideTheWorldOpenItThroughTheHook) {
   const Vector2Int home = ModelManager::Get<UserCity>().Pos;
   MarchHooks::Instance().OpenMarchController(Msg::EMarchCommand::Siege, home, home + Vector2Int{3, 0}, false, {}, 0);
