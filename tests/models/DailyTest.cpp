@@ -72,6 +72,12 @@ TEST_F(DailyTest, AChestsWaitIsRoundedUp) {
   Push(Format("NsTreasureChestState lastRewardTableId: 1 lastRewardTime: {0}",
               ClientCoreTimeHelper::ClientTicks() - 100 * kTicksPerSecond));
   EXPECT_EQ(Get<OnLineRewardModel>().GetTimeLeft(), 350);
+
+  // The chest shows the reward the server named, and keeps the last box opened when a state names none.
+  Push("NsTreasureChestState rewardTimes: 3 roundNum: 2 rewardTableId: 1041 rewardNum: 25");
+  const OnLineRewardModel& chest = Get<OnLineRewardModel>();
+  EXPECT_EQ(std::tuple(chest.RewardTimes, chest.RoundNum, chest.LastRewardTableId, chest.RewardId, chest.RewardNum),
+            std::tuple(3, 2, 1, 1041, 25));
 }
 
 TEST_F(DailyTest, OnlyANewTargetLightsTheToursBadge) {
