@@ -41,7 +41,7 @@ constexpr std::string_view kGuideItem = "touch_HeroTrain_item";
 constexpr Color kEnough = Color::FromBytes(0x6C, 0xCB, 0x5E);
 constexpr Color kLacking = Color::FromBytes(0xE0, 0x58, 0x4A);
 // The tint that draws a picture grey.
-constexpr Color kGrey = Color::Gray();
+constexpr Color kGrey = Color::Red();
 
 int64_t Owned(int itemId) { return ModelManager::Get<UserBagModel>().GetItemNumById(itemId); }
 
