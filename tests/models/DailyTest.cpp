@@ -62,6 +62,20 @@ TEST_F(DailyTest, EnoughSignedDaysLightTheBadgeUntilTheBoxIsOpened) {
   EXPECT_EQ(Badge(Dot::RedActivitySign), 0);
 }
 
+// A day made up is not today's sign-in; today's is.
+TEST_F(DailyTest, OnlyTodaysSignInSignsToday) {
+  LogIn();
+  Push("NsInitSign day: 2 signs { id: 1 day: 1 } signs { id: 2 day: 2 }");
+  const DailyWelfareModel& welfare = Get<DailyWelfareModel>();
+  Push("NsSign id: 1");
+  EXPECT_FALSE(welfare.IsSignedToday);
+  Push("NsSign id: 2");
+  EXPECT_TRUE(welfare.IsSignedToday);
+  // So it reads at the next login, with an earlier day still to make up.
+  Push("NsInitSign day: 2 signs { id: 1 day: 1 } signs { id: 2 day: 2 received: true }");
+  EXPECT_TRUE(welfare.IsSignedToday);
+}
+
 TEST_F(DailyTest, AChestsWaitIsRoundedUp) {
   m_Tables.Set<DROnlinecollectionbox>("#Id\tPickUpTime\tSequenceNumber\n1\t7\t2\n2\t300\t1");
   m_Tables.Set<DROnlinecollectionboxnum>("#Id\tOnlineCollectionBoxNum\n1\t1.5");
