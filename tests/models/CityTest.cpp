@@ -7,12 +7,14 @@
 #include "data/rows/DRResearchgroup.h"
 #include "data/rows/DRSoldier.h"
 #include "data/rows/DRStartemplate.h"
+#include "messages/Guide.h"
 #include "messages/Hero.h"
 #include "messages/Item.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/admiral/UserTalent.h"
 #include "models/admiral/UserTreasure.h"
 #include "models/city/ProduceSoldierModel.h"
+#include "models/city/UnlockEntranceModel.h"
 #include "models/city/UserCity.h"
 #include "models/city/UserSoldier.h"
 #include "models/heroes/Staff.h"
@@ -156,6 +158,18 @@ TEST_F(FleetTest, TeamsStopAtTheirCountAndTheirCapacity) {
   EXPECT_TRUE(staff.IsHasIdleTeam());
   Push("NsMarchStart lockStaff: 1");
   EXPECT_FALSE(staff.IsHasIdleTeam());
+}
+
+// An entrance of the main screen that opens is told to the server once, by its name, so that its unveiling is not
+// played again; one the server listed already is not told.
+TEST_F(CityTest, AnOpenedEntranceIsToldOnceByName) {
+  LogIn();
+  Push("NsUnlockEntrances unlockEntrances: 'Hero_Btn'");
+  UnlockEntranceModel& entrances = Get<UnlockEntranceModel>();
+  for (const char* name : {"Hero_Btn", "Union_Btn", "Union_Btn"}) entrances.AddNewUnlockEntrance(name);
+  const auto told = Sent<Msg::NcEntranceUnLock>();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].UnlockEntrances, std::vector<std::string>{"Union_Btn"});
 }
 
 // What the player does to a hero, a fleet, an item or a treasure reaches the server for what he chose.
