@@ -54,6 +54,19 @@ TEST_F(ChatTest, ALineOfSixtyOneShownCharactersIsSentAndOneMoreIsNot) {
   m_Player.ExpectText("Chat/InputField", std::string(kLongest, 'a') + "*");
 }
 
+// A shared position is sent with its colour and link, which are markup and no part of the count: a port's long name
+// fits, though the line's markup alone is longer than the limit.
+TEST_F(ChatTest, ASharedPositionCountsOnlyTheWordsItShows) {
+  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+  m_Player.Tap("Chat/WorldTab");
+  const int before = WorldLines();
+  const std::string words = "Port Merrow, where the salt cod is cheap";
+  Send("<color=#43910BFF>(<link=471,323>" + words + "</link>)</color>");
+  EXPECT_EQ(WorldLines(), before + 1);
+  Send("<color=#43910BFF>(<link=471,323>" + words + words + "</link>)</color>");
+  EXPECT_EQ(WorldLines(), before + 1);
+}
+
 // A world line costs one diamond: a captain with exactly that one may speak, one with none may not.
 TEST_F(ChatTest, AWorldLineIsSentWithExactlyItsDiamondAndRefusedWithNone) {
   Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});

@@ -65,10 +65,12 @@ std::string HeadOf(int icon) {
   return "";
 }
 
+// What a line shows to those who get it: a shared position's colour and link are markup, and an emoji is one picture.
+StyledText AsShown(const std::string& text) { return RichText::Parse(EscapeChat(text)); }
+
 // Whether a line would show nothing to those who get it: blanks of any script, characters that draw nothing, and
 // emoji that no picture stands for.
-bool ShowsNothing(const std::string& text) {
-  const StyledText shown = RichText::Parse(EscapeChat(text));
+bool ShowsNothing(const StyledText& shown) {
   for (size_t i = 0; i < shown.Characters.size(); ++i) {
     const int sprite = shown.Styles.at(shown.StyleOfCharacter.at(i)).Sprite;
     if (sprite >= 0 ? static_cast<bool>(AssetLibrary::Instance().FindSprite(Format("Emoji/{0}", sprite)))
@@ -332,8 +334,10 @@ void ChatFormController::OnSendClick() {
     m_Input->SetText("");
     return ErrorCodeManager::ShowLocalizedMessage("SlgChat14");
   }
-  if (ShowsNothing(text)) return;
-  if (m_Input->CharacterCount() > kMaxTextLength) return ErrorCodeManager::ShowLocalizedMessage("SlgChat09");
+  const StyledText shown = AsShown(text);
+  if (ShowsNothing(shown)) return;
+  // The limit counts the characters the line shows, not the markup of a shared position.
+  if (std::ssize(shown.Characters) > kMaxTextLength) return ErrorCodeManager::ShowLocalizedMessage("SlgChat09");
 
   ModelManager::Get<Chat>().SendMessage(m_CurChannel, Msg::EChatContentType::Talk, text, m_TargetUserId,
                                         m_TargetUserName);
