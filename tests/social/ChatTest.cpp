@@ -32,6 +32,12 @@ class ChatTest : public ScreenFixture {
     m_Player.Advance(3);
   }
 
+  // The chat on its world channel, where most of these lines are said.
+  void OpenWorldChannel() {
+    Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
+    m_Player.Tap("Chat/WorldTab");
+  }
+
   int WorldLines() { return static_cast<int>(Get<Chat>().GetNewestMessages(Channel::World, 0).size()); }
 
   void Send(const std::string& text) {
@@ -43,8 +49,7 @@ class ChatTest : public ScreenFixture {
 
 // The limit counts what the line shows, in which an emoji is one character.
 TEST_F(ChatTest, ALineOfSixtyOneShownCharactersIsSentAndOneMoreIsNot) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   constexpr int kLongest = ChatFormController::kMaxTextLength;
   const int before = WorldLines();
   Send(std::string(kLongest - 1, 'a') + "<sprite=3>");
@@ -57,8 +62,7 @@ TEST_F(ChatTest, ALineOfSixtyOneShownCharactersIsSentAndOneMoreIsNot) {
 // A shared position is sent with its colour and link, which are markup and no part of the count: a port's long name
 // fits, though the line's markup alone is longer than the limit.
 TEST_F(ChatTest, ASharedPositionCountsOnlyTheWordsItShows) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   const int before = WorldLines();
   const std::string words = "Port Merrow, where the salt cod is cheap";
   Send("<color=#43910BFF>(<link=471,323>" + words + "</link>)</color>");
@@ -69,8 +73,7 @@ TEST_F(ChatTest, ASharedPositionCountsOnlyTheWordsItShows) {
 
 // A world line costs one diamond: a captain with exactly that one may speak, one with none may not.
 TEST_F(ChatTest, AWorldLineIsSentWithExactlyItsDiamondAndRefusedWithNone) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   const int before = WorldLines();
   Server("money MtDiamond 0");
   m_Player.Advance(0.5f);
@@ -86,8 +89,7 @@ TEST_F(ChatTest, AWorldLineIsSentWithExactlyItsDiamondAndRefusedWithNone) {
 
 // A captain who has never chosen his name is asked for one before his first line; one renamed once speaks at once.
 TEST_F(ChatTest, ACaptainWithoutAChosenNameIsAskedForOneFirst) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   const int before = WorldLines();
   Get<UserInfo>().RenameTimes = 0;
   Send("Ahoy, all!");
@@ -102,8 +104,7 @@ TEST_F(ChatTest, ACaptainWithoutAChosenNameIsAskedForOneFirst) {
 
 // A muted captain is told until when, and speaks again once that moment has passed.
 TEST_F(ChatTest, AMutedCaptainSpeaksAgainOnlyOnceHisMuteHasRunOut) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   const int before = WorldLines();
   const int64_t until = TimeHelper::ClientTicks() + kTicksPerSecond * 600;
   Get<UserInfo>().On(Msg::NsForbiddenTalk({.EndTick = until}));
@@ -131,8 +132,7 @@ TEST_F(ChatTest, APrivateLineWithNoPartnerAsksForOneFirst) {
 }
 
 TEST_F(ChatTest, AnotherPlayersMarkupIsShownAsTypedButEmojiAndPositionsStay) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   Server("chat-say world <size=90><b>Loud</b></size> <sprite=2> <link=471,323>there</link>");
   m_Player.Advance(2);
   // A link shows the position it leads to after what its writer put in it.
@@ -156,8 +156,7 @@ TEST_F(ChatTest, ASharedPositionWaitsInTheWorldFieldAndGoesOutAsALink) {
 // A face from the picker joins what is being typed as its emoji's tag: the picker's faces are the emoji in order, so
 // the fourth is emoji 3.
 TEST_F(ChatTest, AFacePickedJoinsTheLineBeingTyped) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   m_Player.Type("Chat/InputField", "Ahoy ");
   m_Player.Tap("Chat/FaceButton");
   m_Player.Tap("Chat/FaceGridRoot/#4");
@@ -167,8 +166,7 @@ TEST_F(ChatTest, AFacePickedJoinsTheLineBeingTyped) {
 
 // A captain who scrolls back to older lines is offered the way to the newest, and it takes him there.
 TEST_F(ChatTest, ScrollingBackOffersTheWayToTheNewestLine) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   for (int line = 1; line <= 24; ++line) Server(Format("chat-forge world Line {0}", line));
   m_Player.Advance(2);
   m_Player.ExpectVisible("Chat/Content/=Line 24");
@@ -216,8 +214,7 @@ TEST_F(ChatTest, ARefocusOnANewPartnerShowsAndAddressesThatPartner) {
 // the notices that the game puts into words, and it never reaches the System tab; a VIP level shows only where there
 // is one, and the highest stays within the head.
 TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   Server(
       R"(chat-forge world type=Event name=Admiralty <color=gold><b><size=80>[Admiralty]</size></b></color>\sSend\sme)");
   m_Player.Advance(2);
@@ -285,8 +282,7 @@ TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
 // The service may tell of one line twice, or tell its cursor as a text: the line is shown once, and the lines that
 // came with a cursor that is no number are kept.
 TEST_F(ChatTest, ARepeatedLineIsShownOnceAndAnOddCursorCostsNoLine) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   Server("chat-say world Once");
   m_Player.Advance(2);
   const auto once = Get<Chat>().GetNewestMessage(Channel::World);
@@ -304,8 +300,7 @@ TEST_F(ChatTest, ARepeatedLineIsShownOnceAndAnOddCursorCostsNoLine) {
 
 // One entry of a poll that is no chat line at all is skipped with a warning; the lines around it are kept.
 TEST_F(ChatTest, AMalformedLineOfAPollCostsOnlyItself) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   const int before = WorldLines();
   Server("chat-say world Before");
   Server("chat-broken world");
@@ -319,8 +314,7 @@ TEST_F(ChatTest, AMalformedLineOfAPollCostsOnlyItself) {
 // A line of megabytes is cut before it is stored, and what is shown is cut to its row: the text keeps inside it, clear
 // of the rows below, and moves with it when the list is dragged.
 TEST_F(ChatTest, AHugeLineIsCutAndStaysInItsRow) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   for (int i = 0; i < 6; ++i) Server(Format("chat-say world Before{0}", i));
   Server(R"(chat-forge world name=Long\nName\x7F times=400000 Wave\n)");
   Server("chat-say world Next");
@@ -351,8 +345,7 @@ TEST_F(ChatTest, AHugeLineIsCutAndStaysInItsRow) {
 
 // The frame's close control closes the chat, and a link to a cell off the chart offers no voyage.
 TEST_F(ChatTest, TheCloseControlClosesAndALinkOffTheChartIsRefused) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   // Long enough to fill the bubble, so that a tap on it lands on the link.
   std::string nowhere;
   for (int i = 0; i < 30; ++i) nowhere += " Nowhere";
@@ -369,8 +362,7 @@ TEST_F(ChatTest, TheCloseControlClosesAndALinkOffTheChartIsRefused) {
 // Blanks of any script are as empty as ASCII ones, and so are characters that draw nothing and emoji that no picture
 // stands for: nothing is sent, and the quiet world channel says that it is.
 TEST_F(ChatTest, ALineThatShowsNothingIsNotSent) {
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::World});
-  m_Player.Tap("Chat/WorldTab");
+  OpenWorldChannel();
   m_Player.ExpectText("Chat/EmptyTip", "All quiet on the world channel.*");
   for (const char* blank : {"\u3000\u3000", "\u00A0", "\u200B\u200B", "\U0001D173", "<sprite=999> <sprite=16>"})
     Send(blank);
