@@ -57,6 +57,12 @@ class GuideHeroTrainTest : public ScreenFixture {
         UIExtension::GetUIFormByTableId(UIFormId::GuideHeroTrain)->Controller());
   }
   std::string Shown(const std::string& element) { return TextOf(m_Player.Find("GuideHeroTrain/" + element)); }
+  // The training form opened on the hero with this much yarn in the bag, at a step of the tutorial.
+  void OpenAtStep(int yarn, const std::string& step) {
+    Server(Format("item {0} {1}", kTrainingYarn, yarn));
+    Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
+    Form().OnGuideEnter(step);
+  }
 
   Ref<HeroData> m_Hero;
 };
@@ -128,9 +134,7 @@ TEST_F(GuideHeroTrainTest, WithTheItemsInTheBagTheFingerPointsAtThePlusAndConfir
 
 // A bag that holds exactly what the step offers is enough to train.
 TEST_F(GuideHeroTrainTest, ExactlyTheItemsTheStepOffersAreEnoughToTrain) {
-  Server(Format("item {0} 2", kTrainingYarn));
-  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
-  Form().OnGuideEnter(Format("{0}_1_2", m_Hero->Level));
+  OpenAtStep(2, Format("{0}_1_2", m_Hero->Level));
   Form().OnGuideTouch("touch_HeroTrain_item1");
   Form().OnGuideTouch("touch_HeroTrain_item1");
   EXPECT_EQ(Shown("Grid/#1/LabNum"), "2/2");
@@ -140,9 +144,7 @@ TEST_F(GuideHeroTrainTest, ExactlyTheItemsTheStepOffersAreEnoughToTrain) {
 }
 
 TEST_F(GuideHeroTrainTest, WhatTheStepOfferedBeyondWhatWasFedIsStillOffered) {
-  Server(Format("item {0} 5", kTrainingYarn));
-  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
-  Form().OnGuideEnter(Format("{0}_1_3", m_Hero->Level));
+  OpenAtStep(5, Format("{0}_1_3", m_Hero->Level));
   Form().OnGuideTouch("touch_HeroTrain_item1");
   Form().OnGuideTouch("touch_HeroTrain_item1");
   Form().OnGuideTouch("touch_HeroTrain_confirm");
@@ -157,9 +159,7 @@ TEST_F(GuideHeroTrainTest, WhatTheStepOfferedBeyondWhatWasFedIsStillOffered) {
 TEST_F(GuideHeroTrainTest, AHeroAboveTheStepsLevelIsShownAtHisOwn) {
   m_Hero->Level = 2;
   m_Hero->Exp = 40;
-  Server(Format("item {0} 0", kTrainingYarn));
-  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
-  Form().OnGuideEnter("1_1_1");
+  OpenAtStep(0, "1_1_1");
   Form().OnGuideTouch("touch_HeroTrain_item1");
   EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", 2));
   Form().OnGuideTouch("touch_HeroTrain_cancel");
@@ -168,9 +168,7 @@ TEST_F(GuideHeroTrainTest, AHeroAboveTheStepsLevelIsShownAtHisOwn) {
 
 TEST_F(GuideHeroTrainTest, ALevelBeyondTheTableShowsAFullBarAndClimbsNoFurther) {
   m_Errors.Allow("Herolevelup has no level");
-  Server(Format("item {0} 0", kTrainingYarn));
-  Open(UIFormId::GuideHeroTrain, m_Hero->TableId);
-  Form().OnGuideEnter("9999_1_2");
+  OpenAtStep(0, "9999_1_2");
   Form().OnGuideTouch("touch_HeroTrain_confirm");
   m_Player.Advance(40);
   EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", 9999));
