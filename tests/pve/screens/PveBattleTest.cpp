@@ -538,10 +538,13 @@ TEST_F(PveBattleTest, APaidRevivalTakesItsDiamondsAndTooFewAreTold) {
     m_Client.ServerCommand(Format("money MtDiamond {0}", owned));
     m_Player.Advance(0.5f);
   };
-  diamonds(19);
-  fall();
-  m_Player.Tap("PveSettlement/ReviveBtn");
-  m_Player.ExpectText("PveBattle/PveTipsRoot", "Not enough diamonds.");
+  const auto refused = [&](int owned) {
+    diamonds(owned);
+    fall();
+    m_Player.Tap("PveSettlement/ReviveBtn");
+    m_Player.ExpectText("PveBattle/PveTipsRoot", "Not enough diamonds.");
+  };
+  refused(19);
   EXPECT_EQ(Data().ReviveCount, 0);
   UIExtension::CloseUIForm(UIFormId::PveSettlement);
   m_Player.WaitClosed("PveSettlement");
@@ -557,10 +560,7 @@ TEST_F(PveBattleTest, APaidRevivalTakesItsDiamondsAndTooFewAreTold) {
 
   // The third costs 80 at the server, while the device counts 60 enough.
   m_Player.Advance(3);
-  diamonds(60);
-  fall();
-  m_Player.Tap("PveSettlement/ReviveBtn");
-  m_Player.ExpectText("PveBattle/PveTipsRoot", "Not enough diamonds.");
+  refused(60);
   EXPECT_EQ(Data().ReviveCount, 2);
 }
 
