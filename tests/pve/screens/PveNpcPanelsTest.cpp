@@ -47,6 +47,14 @@ class PveNpcPanelsTest : public testing::Test {
     m_Player.Advance(4);
   }
   void TearDown() override { m_Errors.Check(); }
+  // The dungeon's college offering these professions.
+  static Ref<pve::OpenCollegeBehaviorParam> College(std::vector<int> professions) {
+    auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
+    college->pve = &Run();
+    college->professionTableIds = std::move(professions);
+    college->openType = pve::OpenProfessionDetailType::College;
+    return college;
+  }
 
   static pve::Pve& Run() {
     return *dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller())
@@ -245,10 +253,7 @@ TEST_F(PveNpcPanelsTest, TheCollegeOpensOnALevelAndRefusesOnItsWayOut) {
   }
 
   // The offer skips a place without a profession, and a shorter offer hides the cells it no longer needs.
-  auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
-  college->pve = &Run();
-  college->professionTableIds = {0, 7};
-  college->openType = pve::OpenProfessionDetailType::College;
+  const auto college = College({0, 7});
   Run().pveData->waitForPlayer = false;
   Journal().clear();
   UIExtension::OpenUIForm(UIFormId::PveCollegePanel, college);
@@ -328,10 +333,7 @@ TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
        "OpenStoreFinishClientEvent"},
       {"college",
        [] {
-         auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
-         college->pve = &Run();
-         college->professionTableIds = {1};
-         college->openType = pve::OpenProfessionDetailType::College;
+         const auto college = College({1});
          return PveInteractiveItemParam{.college = college};
        },
        [&] { return price(pve::ConsumeCoinsChannel::Profession, TableMgr::GetDataRow<DRProfession>(1)->Cost); },
@@ -379,10 +381,7 @@ TEST_F(PveNpcPanelsTest, AHeldProfessionRisesALevelAtTheCollege) {
   ASSERT_GT(cost, price(TableMgr::GetDataRow<DRProfession>(1)->Cost));
   for (const int shortBy : {1, 0}) {
     hero.SetAttribute(pve::AttributeDefine::AncientCoins, cost - shortBy);
-    auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
-    college->pve = &Run();
-    college->professionTableIds = {1};
-    college->openType = pve::OpenProfessionDetailType::College;
+    const auto college = College({1});
     Run().pveData->waitForPlayer = true;
     Journal().clear();
     UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.college = college});
@@ -416,10 +415,7 @@ TEST_F(PveNpcPanelsTest, TheCollegePanelAsksOnceTheCoinsReachThePrice) {
       hero, pve::ConsumeCoinsChannel::Profession, TableMgr::GetDataRow<DRProfession>(1)->Cost, false);
   for (const int shortBy : {1, 0}) {
     hero.SetAttribute(pve::AttributeDefine::AncientCoins, cost - shortBy);
-    auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
-    college->pve = &Run();
-    college->professionTableIds = {1};
-    college->openType = pve::OpenProfessionDetailType::College;
+    const auto college = College({1});
     UIExtension::OpenUIForm(UIFormId::PveCollegePanel, college);
     m_Player.WaitOpen("PveCollegePanel");
     m_Player.Tap("PveCollegePanel/CollegeCellGridRoot/#1/StudyBtn");
@@ -475,10 +471,7 @@ TEST_F(PveNpcPanelsTest, AFormOpenedWithNothingLeaves) {
   m_Errors.Allow("was opened with nothing");
   m_Errors.Allow("opened without");
   // The college's last opening held a run, which the empty one must not answer as it leaves.
-  auto college = MakeRef<pve::OpenCollegeBehaviorParam>();
-  college->pve = &Run();
-  college->professionTableIds = {1};
-  college->openType = pve::OpenProfessionDetailType::College;
+  const auto college = College({1});
   UIExtension::OpenUIForm(UIFormId::PveCollegePanel, college);
   m_Player.WaitOpen("PveCollegePanel");
   m_Player.Back();
