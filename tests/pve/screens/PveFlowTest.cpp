@@ -1,6 +1,8 @@
 // The way into a run in the whole client, for what a journey cannot see: the requests behind the taps.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "core/widgets/ColorDefine.h"
@@ -469,6 +471,12 @@ class PveItemBagTest : public PveFlowTest {
   std::vector<std::string>& Journal() {
     return dynamic_cast<PveClient&>(*Battle().Run()->pveClient.Get()).PveEventRecords;
   }
+  void ExpectShown(const std::string& path, bool shown) {
+    if (shown)
+      m_Player.ExpectVisible(path);
+    else
+      m_Player.ExpectHidden(path);
+  }
   bool Journalled(std::string_view input) {
     return std::ranges::any_of(Journal(),
                                [input](const std::string& line) { return line.find(input) != std::string::npos; });
@@ -505,6 +513,50 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
   m_Player.Tap("PveItemBag/ItemInfoPopRoot/PopDialogRoot/DecomposeOne");
   m_Player.Advance(1);
   EXPECT_EQ(Hero().GetItemCountFromItemBagBySerialId(pair->serialId), 1);
+}
+
+// What an item's detail offers follows what the item is and where it lies: a piece in the bag is put on or broken
+// up, a worn one taken off, a stew used, a rune only read. The blocks show only what the item has: the suit's for a
+// piece of a suit (1070001 is of suit 1, the blade of none), the attributes' for one with an attribute row (the
+// stew has none, the rune row 44), the level's for the staff alone.
+TEST_F(PveItemBagTest, AnItemsDetailOffersAndDescribesWhatTheItemIs) {
+  struct Case {
+    const char* what;
+    int tableId;
+    bool worn;
+    std::set<std::string> buttons;
+    bool suit;
+    bool attributes;
+  };
+  constexpr int kStew = 1080331;
+  constexpr int kSuitPiece = 1070001;
+  const Case cases[] = {
+      {"a piece in the bag", kBladeWithSocket, false, {"Equip", "Decompose"}, false, true},
+      {"a worn piece", kBladeWithSocket, true, {"Unequip"}, false, true},
+      {"a piece of a suit", kSuitPiece, false, {"Equip", "Decompose"}, true, true},
+      {"a stew", kStew, false, {"Use"}, false, false},
+      {"a rune", kRune, false, {}, false, true},
+  };
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto item = Hero().AddNewItemToItemBagByTableId(c.tableId, 1);
+    Bag().RefreshBag();
+    if (c.worn) {
+      Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), item->serialId, false);
+      m_Player.Tap("PveItemBag/ItemInfoPopEquipButton");
+      m_Player.Advance(1);
+      ASSERT_TRUE(Hero().GetItemFromEquipmentBagBySerialId(item->serialId));
+    }
+    Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), item->serialId, c.worn);
+    for (const char* button : {"Equip", "Unequip", "Use", "Decompose", "Buy", "Sacrifice"})
+      ExpectShown(Format("PveItemBag/ItemInfoPop{0}Button", button), c.buttons.contains(button));
+    ExpectShown("PveItemBag/ItemInfoPopButtonRoot", !c.buttons.empty());
+    ExpectShown("PveItemBag/ItemInfoPopSuitInfoRoot", c.suit);
+    ExpectShown("PveItemBag/ItemInfoPopTraitInfoRoot", c.attributes);
+    m_Player.ExpectHidden("PveItemBag/ItemInfoPopItemLevelRoot");
+    m_Player.ExpectHidden("PveItemBag/ItemCurrentCountText");
+  }
 }
 
 // A suit's bonus lists its attributes before its trait. The turban's suit gives attribute row 35 (attribute 23,
