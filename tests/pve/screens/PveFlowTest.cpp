@@ -370,6 +370,14 @@ TEST_F(PveFlowTest, TheChartRevealsTheDungeonsInTurnAndReusesItsViews) {
   EXPECT_TRUE(model.IsEnterPve);
   EXPECT_FALSE(model.IsNovicePve);
   EXPECT_EQ(listed[2], kCove);
+  // Each stands at its own row's place on the chart: the labyrinth at (-240, 240), the Isle of Mists at (280, 160).
+  const std::tuple<const char*, float, float> places[] = {{"The Drowned Labyrinth", -240, 240},
+                                                          {"Isle of Mists", 280, 160}};
+  for (const auto& [name, x, y] : places) {
+    const auto view = m_Player.Find(Format("InstanceSelect/={0}/../../..", name));
+    ASSERT_TRUE(view) << name;
+    EXPECT_EQ(view->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(x, y)) << name;
+  }
 
   const int views = chart.ViewCount();
   m_Player.Tap("InstanceSelect/ReturnBtn");
