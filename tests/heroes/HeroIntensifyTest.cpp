@@ -63,5 +63,41 @@ TEST_F(HeroIntensifyStageTest, AHeroAtTheStagesLevelMayHaveTheTitleConferred) {
   m_Player.ExpectVisible("HeroIntensify/BtnCefeng");
 }
 
+// A silver piece is made of three copper ones, and each copper one of two guild seals. A tap on a material shows how
+// that material is made in the middle, a tap on the middle goes back to the piece it was for, and a material that is
+// made of nothing shows where it is found.
+TEST_F(HeroIntensifyStageTest, AMaterialShowsHowItIsMadeAndTheMiddleGoesBack) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  constexpr int kSilverStage = 3;
+  hero->ConferringId = kSilverStage;
+  hero->Equips.clear();
+  hero->Level = TableMgr::GetDataRow<DRConferringneeditem>(kSilverStage)->NeedLevel;
+  Server("item 4114 0");
+  Server("item 4104 1");
+  Server("item 4100 2");
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  m_Player.Tap("HeroIntensify/CostGroup/#4");
+  m_Player.ExpectText("HeroIntensify/CenterSlot/#1/LabNum", "0/1");
+  m_Player.ExpectText("HeroIntensify/ComposeGroup/#1/LabNum", "1/3");
+
+  // Down to the copper baton: three are needed, one is held, and its seals are all there.
+  m_Player.Tap("HeroIntensify/ComposeGroup/#1");
+  m_Player.ExpectText("HeroIntensify/CenterSlot/#1/LabNum", "1/3");
+  m_Player.ExpectText("HeroIntensify/ComposeGroup/#1/LabNum", "2/2");
+
+  // Back up to the silver baton, one needed, none held.
+  m_Player.Advance(1.0f);
+  m_Player.Tap("HeroIntensify/CenterSlot/#1");
+  m_Player.ExpectText("HeroIntensify/CenterSlot/#1/LabNum", "0/1");
+  m_Player.ExpectText("HeroIntensify/ComposeGroup/#1/LabNum", "1/3");
+
+  // A seal is made of nothing: the way it is found opens.
+  m_Player.Advance(1.0f);
+  m_Player.Tap("HeroIntensify/ComposeGroup/#1");
+  m_Player.Advance(1.0f);
+  m_Player.Tap("HeroIntensify/ComposeGroup/#1");
+  m_Player.ExpectText("ItemGetWay/ItemNameLab", "Guild Seal");
+}
+
 }  // namespace
 }  // namespace velmora
