@@ -3,6 +3,7 @@
 
 #include "base/Strings.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/widgets/CommonTimer.h"
 #include "core/world/model/McArmy.h"
 #include "core/world/model/WorldObserver.h"
 #include "core/world/scene/SceneManager.h"
@@ -128,6 +129,22 @@ TEST_F(WorldActionsTest, AFleetSinksAMonsterAndComesHomeWithWounded) {
   EXPECT_FALSE(WorldModel().GetArmy(marchId, false));
   EXPECT_FALSE(SceneManager::World().FindWorldObj(Id(kMonster)));
   EXPECT_GT(ModelManager::Get<UserSoldier>().SoldierDic.at(kSoldier).Injuer, woundedBefore);
+}
+
+// A gale in a bottle halves what is left of the voyage, and the fleet's cell on the main screen counts down from the
+// new end at once, not from the old one.
+TEST_F(WorldActionsTest, ASpedUpFleetsCellCountsFromItsNewEnd) {
+  March(Msg::EMarchCommand::Killmonster, kDistantMonster);
+  m_Player.Advance(1);
+  const float before = Slot().TimeLeft();
+  ASSERT_GT(before, 10);
+  m_Player.Tap("SLGMain/ArmyQueue1/BtnQueue");
+  m_Player.Tap("GridPopup/=Speed up");
+  m_Player.Tap("SpeedUpCommon/Content/=Gale in a Bottle/../../UseItem_Btn");
+  m_Player.Advance(0.5f);
+  ASSERT_LT(Slot().TimeLeft(), before / 2 + 1);
+  const auto timer = m_Player.Find("SLGMain/ArmyQueue1/Timer")->GetComponent<CommonTimer>();
+  EXPECT_NEAR(timer->RemainingTime(), Slot().TimeLeft(), 1);
 }
 
 TEST_F(WorldActionsTest, AFleetKeepsItsCourseThroughARestart) {
