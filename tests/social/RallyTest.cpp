@@ -132,14 +132,16 @@ TEST_F(RallyScreenTest, ListsOwnRalliesThenJoinedOnesThenTheSoonestToSetOut) {
   const PbLegion late = Rally(4, other, {other}, 1200);
   PbLegion over = Rally(5, other, {other}, 1200);
   over.LaunchTime -= 1300 * kTicksPerSecond;
+  // A wait that runs out this very tick is over as much as one long gone: the two keep their order.
+  const PbLegion due = Rally(6, other, {other}, 0);
 
-  std::vector<PbLegion> legions = {late, soon, joined, over, own};
+  std::vector<PbLegion> legions = {late, soon, joined, due, over, own};
   const int64_t now = ClientCoreTimeHelper::ClientTicks();
   std::ranges::stable_sort(
       legions, [now](const PbLegion& a, const PbLegion& b) { return LeagueTabLegion::ListedBefore(a, b, now); });
   std::vector<int64_t> ids;
   for (const PbLegion& legion : legions) ids.push_back(legion.Id);
-  EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 5, 3, 4}));
+  EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 6, 5, 3, 4}));
 }
 
 TEST_F(RallyScreenTest, TheLeftButtonOffersWhatThePlayerMayDoWithTheRally) {
