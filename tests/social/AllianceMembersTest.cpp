@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "models/league/League.h"
 #include "models/player/UserInfo.h"
+#include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/params/LeagueParams.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/CancelLeagueRecallFormController.h"
@@ -224,7 +225,12 @@ TEST_F(AllianceMembersTest, ACallAtItsMostHelpIsRefusedAndOneShortIsHelped) {
   EXPECT_EQ(CountSent("NcLeagueHelpMember"), 1);
 }
 
+// Help for all sends only the calls not helped yet, and a coin flies to the bounty for each one.
 TEST_F(AllianceMembersTest, HelpForAllSendsOnlyTheCallsNotHelpedYet) {
+  int coins = 0;
+  Scope listening;
+  listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(
+      &listening, [&](const auto& event) { coins += static_cast<int>(event.Parameters.ItemEffectList.size()); });
   Server("league-help-call");
   Server("league-help-call");
   Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Help});
@@ -235,11 +241,21 @@ TEST_F(AllianceMembersTest, HelpForAllSendsOnlyTheCallsNotHelpedYet) {
   m_Player.Tap("LeagueMain/BtnHelpAll");
   m_Player.ExpectText("LeagueMain/HelpGrid/#2/LabProgress", "1/5");
   EXPECT_EQ(CountSent("NcLeagueHelpMember"), 1);
+  EXPECT_EQ(coins, 2);
   EXPECT_FALSE(m_Player.Find("LeagueMain/HelpGrid/#1/BtnHelp")->GetComponent<CommonButton>()->Enabled());
   EXPECT_FALSE(helpAll->Enabled());
   m_Player.Advance(0.5f);
   EXPECT_EQ(CountSent("NcLeagueHelpMember"), 0);
   EXPECT_EQ(Get<League>().Bounty, 2 * GetIntConst(TableConst::UnionHelpCoins));
+
+  // A third call, and help for all again: that one alone, with its one coin.
+  coins = 0;
+  Server("league-help-call");
+  m_Player.ExpectText("LeagueMain/HelpGrid/#3/LabProgress", "0/5");
+  m_Player.Tap("LeagueMain/BtnHelpAll");
+  m_Player.ExpectText("LeagueMain/HelpGrid/#3/LabProgress", "1/5");
+  EXPECT_EQ(CountSent("NcLeagueHelpMember"), 1);
+  EXPECT_EQ(coins, 1);
 }
 
 }  // namespace
