@@ -776,6 +776,12 @@ TEST_F(PveItemBagTest, TheTabsListProfessionsAndAttributes) {
     ASSERT_TRUE(row);
     EXPECT_TRUE(EqualsIgnoreCase(row->Display, "true"));
   }
+  // The plain figures stand apart from the shares, which the table counts by percent: attack leads the first (the
+  // crew's 40 + 30 + 30), accuracy the second.
+  m_Player.ExpectText("PveItemBag/AttributeGroup/BaseAttRoot/#1/AttName", "Attack");
+  m_Player.ExpectText("PveItemBag/AttributeGroup/BaseAttRoot/#1/AttValue", "100");
+  m_Player.ExpectText("PveItemBag/AttributeGroup/AttachAttRoot/#1/AttName", "Accuracy");
+  m_Player.ExpectText("PveItemBag/AttributeGroup/AttachAttRoot/#1/AttValue", "*%");
   m_Player.Tap("PveItemBag/ItemBtn");
   EXPECT_TRUE(Bag().Attributes().Listed().empty());
 }
