@@ -285,6 +285,23 @@ TEST_F(LoginTest, AnotherPlayersCardLeadsToWhatCanBeDoneWithThem) {
   m_Player.Tap("UserInfo/ReturnBtn");
   m_Player.WaitClosed("UserInfo");
 
+  // Two captains of no alliance are no allies either: once the veteran has left his, there is nothing to ship to
+  // the newcomer or station with him.
+  const int64_t newcomer = User().UserId;
+  m_Client.ServerCommand("account veteran");
+  m_Client.ServerCommand("drop");
+  EnterGame();
+  m_Client.ServerCommand("league-leave");
+  m_Player.Advance(1);
+  UIExtension::OpenUIForm(UIFormId::UserInfo, newcomer);
+  m_Player.Tap("UserInfo/BtnInteract");
+  m_Player.ExpectVisible("UserInteract/BtnChat");
+  for (const char* ally : {"BtnCarriageRes", "BtnStationed", "BtnReinforcement"})
+    m_Player.ExpectHidden(std::string("UserInteract/") + ally);
+  m_Player.Tap("UserInteract/BtnClose");
+  m_Player.Tap("UserInfo/ReturnBtn");
+  m_Player.WaitClosed("UserInfo");
+
   // The server knows no such player: there is nobody to write to or visit.
   UIExtension::OpenUIForm(UIFormId::UserInfo, int64_t{987654321});
   m_Player.Advance(1);
