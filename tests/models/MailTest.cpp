@@ -92,7 +92,8 @@ TEST_F(MailTest, ALettersTextAndNamesAreBoundedAsTheyArrive) {
   Receive(Msg::NsGetMailBody(
       {.MailId = 1,
        .MailType = Kind::MailLetter,
-       .MailBody = Msg::PbMailLetterBody({.MainBody = huge, .SendName = std::string(500, 'N')}).ToBytes()}));
+       .MailBody = Msg::PbMailLetterBody({.MainBody = huge, .SendName = std::string(500, 'N'), .ReceiveName = "To\nme"})
+                       .ToBytes()}));
   Step();
   const auto stored = Mail().GetMailHead(Kind::MailLetter, 1).As<Msg::PbReportHead>();
   ASSERT_TRUE(stored);
@@ -103,7 +104,30 @@ TEST_F(MailTest, ALettersTextAndNamesAreBoundedAsTheyArrive) {
   ASSERT_TRUE(body);
   EXPECT_EQ(body->MainBody.size(), 2048u);
   EXPECT_TRUE(body->MainBody.starts_with("Dear\nw"));
-  EXPECT_EQ(body->SendName.size(), 64u);
+  EXPECT_EQ(body->SendName, std::string(64, 'N'));
+  EXPECT_EQ(body->ReceiveName, "To me");
+}
+
+// Each of a letter's words is read from its own place: a row that showed the receiver as the sender, or the tag as
+// the first words, would send a reply to the wrong captain.
+TEST_F(MailTest, ALettersWordsAreReadEachFromItsOwnPlace) {
+  const Msg::PbReportHead head(
+      {.MailHead = Msg::PbMailHead({.ReceiverName = "Bo", .SenderName = "Ada"}), .Parameters = {"Ahoy", "[SEA]"}});
+  const auto words = MailList::WordsOf(head);
+  EXPECT_EQ(words.SenderName, "Ada");
+  EXPECT_EQ(words.ReceiverName, "Bo");
+  EXPECT_EQ(words.FirstWords, "Ahoy");
+  EXPECT_EQ(words.SenderTag, "[SEA]");
+
+  const auto untagged = MailList::WordsOf(Msg::PbReportHead({.Parameters = {"Ahoy"}}));
+  EXPECT_EQ(untagged.FirstWords, "Ahoy");
+  EXPECT_TRUE(untagged.SenderTag.Empty() && untagged.SenderName.Empty());
+
+  const auto body =
+      MailList::WordsOf(Msg::PbMailLetterBody({.MainBody = "Hi\nthere", .SendName = "Ada", .ReceiveName = "Bo"}));
+  EXPECT_EQ(body.SendName, "Ada");
+  EXPECT_EQ(body.ReceiveName, "Bo");
+  EXPECT_EQ(body.Text, "Hi\nthere");
 }
 
 }  // namespace
