@@ -98,21 +98,32 @@ TEST_F(PlayerTest, AttributeFormulasRoundLikeTheServers) {
   EXPECT_EQ(Get<UserAttr>().GetCureSpeedUp(), 0.0f);
 }
 
+// Every factor of the table and every research bonus differs from the others, so that a command that sails at
+// another command's factor, or earns another's bonus, shows in its speed.
 TEST_F(PlayerTest, MarchSpeedsFollowTheirCommand) {
   using Command = Msg::EMarchCommand;
-  m_Tables.Set<DRSpeedaddition>("#Id\tCollectspeed\tSiegespeed\tEnterspeed\tGrabspeed\n1\t1\t2\t4\t64");
+  m_Tables.Set<DRSpeedaddition>(
+      "#Id\tCollectspeed\tKillmonsterspeed\tDefendspeed\tOccupantspeed\tSiegespeed\tEnterspeed\tGrabspeed\t"
+      "Reinforcementspeed\n1\t3\t2\t5\t7\t11\t13\t64\t17");
   LogIn();
-  SetAttr(PA_MarchSpeedUp, ToInt(UserAttr::DIV_NUM / 2));
-  SetAttr(PA_CollotionMarchSpeedUp, ToInt(UserAttr::DIV_NUM / 4));
+  const std::pair<EPlayerAttr, int> bonuses[] = {
+      {PA_MarchSpeedUp, 100},           {PA_MonsterMarchSpeedUp, 200}, {PA_CollotionMarchSpeedUp, 300},
+      {PA_DefendMarchSpeedUp, 400},     {PA_OccupyMarchSpeedUp, 500},  {PA_GrabMarchSpeedUp, 600},
+      {PA_AttackCityMarchSpeedUp, 700},
+  };
+  for (const auto& [type, tenthsOfAPercent] : bonuses) SetAttr(type, tenthsOfAPercent);
 
   const std::pair<Command, float> cases[] = {
-      {Command::Collect, 1.75f},
-      {Command::Grab, 2 * 1.5f},          // At the speed of a siege.
-      {Command::Enter, 4 * 1.5f * 1.5f},  // The bonus counts twice.
-      {Command::Transport, 1},
+      {Command::Killmonster, 2 * 1.3f},   {Command::Assemble2Farm, 2 * 1.3f},
+      {Command::Legionfarm, 2 * 1.3f},    {Command::Collect, 3 * 1.4f},
+      {Command::Defend, 5 * 1.5f},        {Command::Occupy, 7 * 1.6f},
+      {Command::Siege, 11 * 1.8f},        {Command::Assemble2Gank, 11 * 1.8f},
+      {Command::Legiongank, 11 * 1.8f},   {Command::Grab, 11 * 1.7f},  // At the speed of a siege, with its own bonus.
+      {Command::Enter, 13 * 1.1f * 1.1f},                              // The general bonus counts twice.
+      {Command::Reinforce, 17 * 1.1f},    {Command::Transport, 1},
   };
   for (const auto& [command, speed] : cases)
-    EXPECT_EQ(Get<UserAttr>().CalcMarchSpeed(1, command), speed) << EnumValue(command);
+    EXPECT_FLOAT_EQ(Get<UserAttr>().CalcMarchSpeed(1, command), speed) << EnumValue(command);
 }
 
 TEST_F(PlayerTest, ABadgeCountsItsChildrenAndACycleOfParentsIsLeftOut) {
