@@ -82,6 +82,21 @@ TEST_F(ChargeTest, APaymentOutlastsALoginButCountsOnlyForItsPayer) {
   }
 }
 
+// The store describes a product once a session; a later description, from a store that changed its mind
+// mid-session, does not change a price the player has already been shown.
+TEST_F(ChargeTest, AProductIsDescribedOnce) {
+  Describe("gems");
+  Describe("gems", "9");
+  EXPECT_EQ(Shop().GetPrice(1), "HKD 8");
+}
+
+TEST_F(ChargeTest, AnOrderForAProductTheStoreNeverDescribedFailsByItsOrder) {
+  Push("NsChargeRsp productId: 'chest' orderId: 'lost'");
+  EXPECT_EQ(FailedOrders(), Names{"lost"});
+  Describe("gems");
+  EXPECT_TRUE(Shop().TryPay("gems"));
+}
+
 TEST_F(ChargeTest, AFailedPaymentReportsItsOrder) {
   BeginPayment();
   PlatformSDK::EAPayResult::FireNow(false);
