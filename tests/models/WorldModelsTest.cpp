@@ -116,27 +116,39 @@ TEST_F(WorldModelsTest, ATransportKeepsItsTargetUntilItIsHome) {
   EXPECT_TRUE(transports.TransportTeams().empty());
 }
 
+// Each row's level, group, order and gate differ where a swap of two of them would open or lock another monster.
 TEST_F(WorldModelsTest, MonstersAreLockedByTheirGateAndThenByTheirOrder) {
   m_Tables.Set<DRMonsterslg>(
       "#Id\tLevel\tBattleGroup\tBattleOrder\tBattleType\tBattleLevel\n"
-      "1\t7\t1\t1\t2\t1\n2\t8\t1\t2\t0\t0\n3\t9\t1\t3\t2\t5\n4\t9\t2\t3\t0\t0\n"
-      "5\t9\t3\t1\t1\t2\n6\t9\t4\t1\t1\t3\n");
+      "1\t7\t1\t1\t2\t4\n2\t8\t1\t2\t0\t0\n3\t9\t1\t3\t2\t5\n4\t9\t2\t3\t0\t0\n"
+      "5\t9\t3\t1\t1\t2\n6\t9\t4\t1\t1\t3\n7\t10\t1\t4\t0\t0\n");
   GameCore::Localization().AddRawString("MonsterFirstKill2", "beat {0}");
   GameCore::Localization().AddRawString("MonsterFirstKill3", "research {0}");
   GameCore::Localization().AddRawString("MonsterFirstKill4", "level {0}");
-  LogIn();
-  Push("NsUpdateKillMonsterOrder battleGroup: 1 battleOrder: 1");
+  auto snapshot = Snapshot();
+  snapshot.UserInfo->Level = 4;
+  LogIn(snapshot);
+  // The first monster of the group is beaten: the second, of level 8, is the one to beat next.
+  Push("NsUpdateKillMonsterOrder battleGroup: 1 battleOrder: 2");
   // Monsters 5 and 6 wait for the college's levels 2 and 3; the college stands at 2.
   Push("NsSyncTechnologyState collegeData { curResearchGroup: 2 }");
 
-  const std::tuple<int, bool, const char*> cases[] = {{1, false, ""}, {2, true, "beat 7"}, {3, true, "level 5"},
-                                                      {4, false, ""}, {5, false, ""},      {6, true, "research 3"},
-                                                      {99, true, ""}};
+  // Monster 1 waits for the captain's level 4, which he has; monster 3 for level 5.
+  const std::tuple<int, bool, const char*> cases[] = {
+      {1, false, ""}, {2, false, ""},          {3, true, "level 5"}, {4, false, ""},
+      {5, false, ""}, {6, true, "research 3"}, {7, true, "beat 8"},  {99, true, ""},
+  };
   for (const auto& [monster, isLocked, reason] : cases) {
     const auto limit = Get<UserKillMonsterLimitModel>().GetLimitTheChallengeText(monster);
     EXPECT_EQ(limit.VerificationFailed, isLocked) << monster;
     EXPECT_EQ(limit.ReasonStr, reason) << monster;
   }
+  // The next to beat is a first kill, and so is any later one; one beaten before is not, nor is a group never fought.
+  const auto& kills = Get<UserKillMonsterLimitModel>();
+  EXPECT_EQ(
+      (std::vector{kills.IsFirstKill(1, 1), kills.IsFirstKill(1, 2), kills.IsFirstKill(1, 3), kills.IsFirstKill(2, 1)}),
+      (std::vector{false, true, true, false}));
+  EXPECT_EQ((std::pair(kills.GetMaxChallengeLevel(1), kills.GetMaxChallengeLevel(2))), (std::pair(1, 0)));
 }
 
 TEST_F(WorldModelsTest, OnlyTheGreatKingDecreesAndTheNextAccountIsNone) {
