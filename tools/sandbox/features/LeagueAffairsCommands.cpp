@@ -3,18 +3,23 @@
 #include "data/rows/DRLordhead.h"
 #include "sandbox/Feature.h"
 #include "sandbox/HostileWords.h"
+#include "sandbox/features/Allies.h"
 #include "sandbox/features/LeagueAffairs.h"
 #include "sandbox/features/Leagues.h"
 
 namespace velmora::sandbox {
 namespace {
 
-// `league-exp GAIN`: the online player earns experience for the alliance. `league-funds AMOUNT`: its funds grow.
+// `league-exp GAIN [ally]`: the online player, or with `ally` the first of his allies, earns experience for the
+// alliance. `league-funds AMOUNT`: its funds grow.
 void GainExp(Player& player, const Realm::Words& words) {
   League* league = FindLeague(player, player.Info.LeagueId);
   if (!league) return;
   const int gain = Parse<int>(words.at(0));
-  league->TodayExpOf[player.Id()] += gain;
+  const bool byAlly = words.size() > 1 && words[1] == "ally";
+  const auto& allies = player.GetRealm().State<Allies>().Ids;
+  Require(!byAlly || !allies.empty(), "The player has no ally to earn it.");
+  league->TodayExpOf[byAlly ? allies.front() : player.Id()] += gain;
   AddLeagueExp(player, *league, gain);
 }
 
