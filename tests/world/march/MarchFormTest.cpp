@@ -121,21 +121,21 @@ TEST_F(MarchFormTest, TheSummaryNamesTheShareOfTheLoadAndTheCostOfAnAttack) {
 // bonus, or none, loads otherwise.
 TEST_F(MarchFormTest, EachKindCarriesWithItsOwnBonus) {
   using enum EPlayerAttr;
-  m_Client.ServerCommand(Format("push Msg.NsSyncUserAttr attrs {{ type: {0} num: 1 }} attrs {{ type: {1} num: 250 }} "
-                                "attrs {{ type: {2} num: 2 }} attrs {{ type: {3} num: 500 }} "
-                                "attrs {{ type: {4} num: 3 }} attrs {{ type: {5} num: 750 }} "
-                                "attrs {{ type: {6} num: 4 }} attrs {{ type: {7} num: 0 }}",
-                                EnumValue(PA_SwordManCarry), EnumValue(PA_SwordManCarryRate),
-                                EnumValue(PA_GunnerCarry), EnumValue(PA_GunnerCarryRate),
-                                EnumValue(PA_GrenadierCarry), EnumValue(PA_GrenadierCarryRate),
-                                EnumValue(PA_CannonCarry), EnumValue(PA_CannonCarryRate)));
+  m_Client.ServerCommand(
+      Format("push Msg.NsSyncUserAttr attrs {{ type: {0} num: 1 }} attrs {{ type: {1} num: 250 }} "
+             "attrs {{ type: {2} num: 2 }} attrs {{ type: {3} num: 500 }} "
+             "attrs {{ type: {4} num: 3 }} attrs {{ type: {5} num: 750 }} "
+             "attrs {{ type: {6} num: 4 }} attrs {{ type: {7} num: 0 }}",
+             EnumValue(PA_SwordManCarry), EnumValue(PA_SwordManCarryRate), EnumValue(PA_GunnerCarry),
+             EnumValue(PA_GunnerCarryRate), EnumValue(PA_GrenadierCarry), EnumValue(PA_GrenadierCarryRate),
+             EnumValue(PA_CannonCarry), EnumValue(PA_CannonCarryRate)));
   struct Case {
     int Soldier;
     const char* Load;
   };
   // 1.25 x 100 x (12 + 1), 1.5 x 100 x (10 + 2), 1.75 x 100 x (14 + 3), 1 x 100 x (22 + 4).
-  for (const auto& [soldier, load] : {Case{101, "Load: 1625"}, Case{201, "Load: 1800"}, Case{301, "Load: 2975"},
-                                      Case{401, "Load: 2600"}}) {
+  for (const auto& [soldier, load] :
+       {Case{101, "Load: 1625"}, Case{201, "Load: 1800"}, Case{301, "Load: 2975"}, Case{401, "Load: 2600"}}) {
     for (int type = 1; type <= 4; ++type) {
       for (int level = 1; level <= 5; ++level) m_Client.ServerCommand(Format("soldiers {0}0{1} 0 0", type, level));
     }
