@@ -803,6 +803,26 @@ TEST_F(PveItemBagTest, TheStaffShowsItsLevelAndWhatItsLevelsGive) {
                       "Lv.8: Boons and curses last 1 rounds longer.\n*");
 }
 
+// The staff's levels still to come are greyed, those reached are not, the level itself counted as reached.
+TEST_F(PveItemBagTest, TheStaffGreysOnlyTheLevelsItHasNotReached) {
+  constexpr std::string_view kGreyed = "<color=#9b8b6aff>Lv.";
+  const auto staff = Hero().AddNewItemToItemBagByTableId(pve::kHoradricStaffId, 1);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  for (const int level : {3, 4}) {
+    SCOPED_TRACE(level);
+    staff->level = level;
+    Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), staff->serialId, false);
+    const std::string shown = m_Player.Find("PveItemBag/ItemInfoPopTraitInfoText")->GetComponent<Text>()->GetText();
+    const std::vector<std::string> lines = Split(shown, '\n');
+    ASSERT_GE(lines.size(), 4u);
+    // One line to each second level: Lv.2, Lv.4, Lv.6, Lv.8.
+    for (int stage = 0; stage < 4; ++stage) {
+      const bool reached = 2 * (stage + 1) <= level;
+      EXPECT_EQ(lines[stage].starts_with(kGreyed), !reached) << lines[stage];
+    }
+  }
+}
+
 // A compose asked for on the board opens the bag for it when the bag is closed, so that the run gets its answer.
 TEST_F(PveItemBagTest, AComposeFromTheBoardOpensTheBag) {
   Battle().Run()->FireEventNow(pve::ComposeItemClientEvent{MakeRef<pve::ComposeItemBehaviorParam>()});
