@@ -1,4 +1,7 @@
 #include "heroes/staff/StaffTeamFormController.h"
+#include "messages/Defense.h"
+#include "models/city/DefenseModels.h"
+#include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
@@ -34,6 +37,39 @@ TEST_F(StaffTeamTest, TheGuidesTapsOpenTheFirstHeroesAndCloseTheFleet) {
   }
   Form().OnGuideTouch("touch_StaffTeam_close");
   m_Player.WaitClosed("StaffTeam");
+}
+
+// A hero taken aboard a fleet whose places are all filled is refused, and the walls, once manned, say so in their own
+// words; the places stay as they were.
+TEST_F(StaffTeamTest, AHeroTakenAboardWhenEveryPlaceIsFilledIsRefused) {
+  constexpr int kWalls = 3;
+  std::vector<int> defenders;
+  for (const auto& [id, hero] : Get<UserHeros>().HerosDict()) {
+    if (std::ssize(defenders) < kWalls) defenders.push_back(id);
+  }
+  Get<UserDefenseHero>().On(Msg::NsDefenseHerosChanged({.Heroes = defenders, .HeroCapacity = kWalls}));
+  const struct {
+    StaffTeamParameters open;
+    const char* info;
+    const char* refusal;
+  } cases[] = {
+      {StaffTeamFormController::Sample(), "5/5", "That can't be done right now."},
+      {{StaffTeamParameters::OperateType::Defense}, "3/3", "Every defender's place is taken."},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.info);
+    Open(UIFormId::StaffTeam, each.open);
+    m_Player.ExpectText("StaffTeam/Info", each.info);
+    Form().OnGuideTouch("touch_StaffTeam_hero_01");
+    m_Player.WaitOpen("StaffHeroOperate");
+    m_Player.Tap("StaffHeroOperate/InTeamButton");
+    m_Player.ExpectText("Toast/Text", each.refusal);
+    m_Player.ExpectText("StaffTeam/Info", each.info);
+    UIExtension::CloseUIForm(UIFormId::StaffHeroOperate);
+    UIExtension::CloseUIForm(UIFormId::StaffTeam);
+    m_Player.WaitClosed("StaffTeam");
+    m_Player.Advance(5.0f);
+  }
 }
 
 }  // namespace
