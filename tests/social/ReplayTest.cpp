@@ -260,6 +260,30 @@ TEST_F(ReplayTest, TheCommandersFigureCountsTheSoldiersLostSoFar) {
   EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/EnemyHero/Numer")), "-20");
 }
 
+// Each kind of soldier is its own group, the last kind too, and loses its own: 1, 2, 3 and 4 a round of 10, 20, 30
+// and 40, so that after two rounds 8, 16, 24 and 32 are left and the commander has lost 20.
+TEST_F(ReplayTest, EachKindOfSoldierCountsItsOwnLosses) {
+  constexpr int kKinds[] = {101, 201, 301, 401};
+  std::vector<Msg::PbSoldier> fleet;
+  for (int kind = 0; kind < 4; ++kind)
+    fleet.push_back(Msg::PbSoldier({.TableId = kKinds[kind], .Health = 10 * (kind + 1)}));
+  Msg::PbBattle battle = Battle(fleet, 2);
+  for (Msg::PbRound& round : battle.IntruderRounds) {
+    round.Soldiers.clear();
+    for (int kind = 0; kind < 4; ++kind)
+      round.Soldiers.push_back(Msg::PbSoldier({.TableId = kKinds[kind], .Health = kind + 1}));
+  }
+  const LogCapture log;
+  Open(UIFormId::ReplayBattle, Replay(battle));
+  m_Player.Advance(1);
+  for (int group = 1; group <= 4; ++group) EXPECT_EQ(Count("Player", group), std::to_string(10 * group));
+  m_Player.Advance(120);
+  m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
+  for (int group = 1; group <= 4; ++group) EXPECT_EQ(Count("Player", group), std::to_string(8 * group));
+  EXPECT_EQ(TextOf(m_Player.Find("ReplayBattle/PlayerHero/Numer")), "-20");
+  EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
 // 200 million swordsmen of 14 hit points each hold more strength than an int, and half of them are lost in the one
 // round: the bar falls to half, and the figure counts them all.
 TEST_F(ReplayTest, AStrengthPastTheLargestIntFallsByItsShare) {
