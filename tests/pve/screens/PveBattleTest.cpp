@@ -846,9 +846,11 @@ TEST_F(EntityClientHelperTest, MergedBundlesAddUpInTheFirstAndDropTheEmptiedOnes
 }
 
 TEST_F(EntityClientHelperTest, TheCollegeSlotsPointAtFixedStepsAndAnUnknownEntityHasNoPicture) {
-  EXPECT_EQ(EntityClientHelper::GetShowProfessionFixIndex(0, -1), EntityClientHelper::GetShowProfessionFixIndex(0, 0));
-  EXPECT_EQ(EntityClientHelper::GetShowProfessionFixIndex(0, 7) - EntityClientHelper::GetShowProfessionFixIndex(0, 0),
-            14);
+  // The college's four slots point at the steps 2, 5, 8 and 11 past a profession's first; any slot past them at
+  // its last step, 16 past; one before them at the first slot's. No profession row 0, so the first step is 0.
+  const std::pair<int, int> slots[] = {{-1, 2}, {0, 2}, {1, 5}, {3, 11}, {4, 16}, {7, 16}};
+  for (const auto& [slot, step] : slots)
+    EXPECT_EQ(EntityClientHelper::GetShowProfessionFixIndex(0, slot), step) << slot;
   EXPECT_EQ(EntityClientHelper::GetEntityIconPath(0), "");
 }
 
