@@ -3,6 +3,8 @@
 #include "base/Strings.h"
 #include "data/rows/DRSubship.h"
 #include "heroes/staff/ShipListFormController.h"
+#include "messages/Hero.h"
+#include "models/heroes/SubshipModel.h"
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
@@ -22,6 +24,18 @@ TEST_F(ShipListTest, AShipThatAddsNothingSaysSo) {
   m_Player.ExpectText("ShipList/LabName", "Petrel");
   m_Player.ExpectText("ShipList/LabDes4", "This ship adds nothing to the fleet.");
   m_Player.ExpectHidden("ShipList/LabDes5");
+}
+
+// A ship that no shipyard sells offers no button at all, where one bought with money offers to buy her.
+TEST_F(ShipListTest, AShipNotForSaleOffersNoButton) {
+  // The fleets' own ships, and none of those that are bought or given.
+  Get<SubshipModel>().On(Msg::NsInitSubships({.Subships = {1, 2}}));
+  Open(UIFormId::ShipList, ShipListFormController::Parameters{0});
+  m_Player.Tap("ShipList/ShipGrid/#6/ShipStyleItem");
+  m_Player.ExpectText("ShipList/LabName", "Black Gull");
+  m_Player.ExpectHidden("ShipList/BtnChangeAvatar");
+  m_Player.Tap("ShipList/ShipGrid/#5/ShipStyleItem");
+  m_Player.ExpectText("ShipList/LabBtnInfo", "Buy");
 }
 
 }  // namespace
