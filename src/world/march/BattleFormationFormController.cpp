@@ -121,9 +121,10 @@ void BattleFormationFormController::FillLine(ListCell& row, const SkillLine& lin
   Utility::SetSprite(rc.Get<Image>("HeroImg"), AssetUtility::GetHeroIconAsset(card.Texture));
 }
 
+// Three heroes whose health, attack and wit add up to three different totals, so that one shown for another is seen.
 BattleFormationFormController::Parameters BattleFormationFormController::Sample() {
   const auto cards = TableMgr::Rows<DRMainhero>();
-  return {cards[0].Id, cards[1].Id, cards[2].Id};
+  return {cards[0].Id, cards[1].Id, cards[3].Id};
 }
 
 }  // namespace velmora
