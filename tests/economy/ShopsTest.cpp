@@ -14,6 +14,7 @@
 #include "economy/draw/LuckDrawShowtimeFormController.h"
 #include "economy/draw/SLGPubFormController.h"
 #include "economy/items/SLGBagFormController.h"
+#include "economy/items/ShopFormController.h"
 #include "economy/purchase/FirstRechargeFormController.h"
 #include "economy/purchase/WeekCardFormController.h"
 #include "messages/Item.h"
@@ -122,6 +123,25 @@ TEST_F(TavernScreenTest, ACupComesFreeAgainWhenItsWaitRunsOut) {
   m_Player.ExpectText("SLGPub/OneCup_Txt", "One cup");
   m_Player.Advance(3);
   m_Player.ExpectText("SLGPub/OneCup_Txt", "Free");
+}
+
+using ShopScreenTest = ScreenFixture;
+
+// The alliance shop's first goods cost 100 alliance coins: a member with exactly that buys one, and one coin short he
+// is told so and nothing is asked of the server.
+TEST_F(ShopScreenTest, TheAllianceShopSellsForExactlyItsPriceAndNotForACoinLess) {
+  Server("money MtLeagueCoin 100");
+  Open(UIFormId::Shop, EShopType::StLeagueShop);
+  m_Player.ExpectText("Shop/CurrencyNum", "100");
+  m_Player.Tap("Shop/ShopItemContent/#1/Button1");
+  EXPECT_EQ(CountSent("Msg.NcLeagueShopBuy"), 1);
+  m_Player.ExpectText("Shop/CurrencyNum", "0");
+
+  Server("money MtLeagueCoin 99");
+  m_Player.Advance(1);
+  m_Player.Tap("Shop/ShopItemContent/#1/Button1");
+  m_Player.ExpectText("Toast/Text", "Not enough alliance coins.");
+  EXPECT_EQ(CountSent("Msg.NcLeagueShopBuy"), 0);
 }
 
 }  // namespace
