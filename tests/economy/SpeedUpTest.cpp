@@ -15,6 +15,8 @@ using enum Msg::ESpeedUpTypeEnum;
 class SpeedUpTest : public ScreenFixture {
  protected:
   static constexpr int kTech = 201;
+  // Five minutes off research, an item of a type numbered unlike its id.
+  static constexpr int kMidnightOil = 2011;
 
   // One diamond for a minute.
   void OpenResearch(int seconds) {
@@ -54,10 +56,12 @@ TEST_F(SpeedUpTest, KeepsToItsOwnQueueWhenTheBagOrAnotherQueueChanges) {
   m_Player.ExpectText("SpeedUpCommon/Content/#1/Price_Txt", "11");
   Shot("speed-up");
   m_Player.Advance(300);
-  Server("item 2011 3");
+  Server(Format("item {0} 3", kMidnightOil));
   WorldEvents::EASpeedUpRefreDownTime::Fire();
   m_Player.Advance(0.5f);
   EXPECT_EQ(TextOf(m_Player.Find("SpeedUpCommon/Content/#1/Price_Txt")), "6");
+  // The row counts the oil the bag holds under the item's own id.
+  m_Player.ExpectText("SpeedUpCommon/Content/=Midnight Oil (5m)/../../ItemNum_Txt", "3");
 
   Get<CollegeTech>().GetQueue(0)->Reset();
   CollegeTech::EANsTechnologyInQueue::Fire();
