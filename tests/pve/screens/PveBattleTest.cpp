@@ -854,5 +854,14 @@ TEST_F(EntityClientHelperTest, TheCollegeSlotsPointAtFixedStepsAndAnUnknownEntit
   EXPECT_EQ(EntityClientHelper::GetEntityIconPath(0), "");
 }
 
+// A scroll's card is backed in the colour of its kind's element: kinds 1 to 6 are fire, earth, ice, wind, light and
+// dark; the kinds past them (8 to 12: summons, shields and the like) have no element of their own. Scroll 1090k01
+// is of row 10k01, of kind k.
+TEST_F(EntityClientHelperTest, AScrollIsBackedInTheColourOfItsElement) {
+  const std::pair<int, const char*> scrolls[] = {
+      {1090101, "Fire"}, {1090201, "Dirt"}, {1090601, "Dark"}, {1090801, ""}};
+  for (const auto& [scroll, element] : scrolls) EXPECT_EQ(PveClient::GetScrollImageExt(scroll), element) << scroll;
+}
+
 }  // namespace
 }  // namespace velmora
