@@ -293,7 +293,13 @@ TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
   m_Player.Tap("PveScrollBag/LevelTab");
   m_Player.ExpectHidden("PveScrollBag/SubTab05");
   m_Player.ExpectVisible("PveScrollBag/SubTab00Star");
+  // Each tab names what it holds, the second level as the second.
+  m_Player.Tap("PveScrollBag/SubTab01");
+  m_Player.ExpectText("PveScrollBag/ClassNameText", "Second level");
+  m_Player.Tap("PveScrollBag/SubTab00");
+  m_Player.ExpectText("PveScrollBag/ClassNameText", "First level");
   m_Player.Tap("PveScrollBag/ClassTab");
+  m_Player.ExpectText("PveScrollBag/ClassNameText", "Fire");
 
   m_Player.Hold("PveScrollBag/ScrollItemRoot/#1", 1);
   m_Player.WaitOpen("PveSkillDetail");
