@@ -155,5 +155,20 @@ TEST_F(HudFiguresTest, TheBarShowsTheNewestLineOfTheWorldsChat) {
   m_Player.ExpectText("SLGMain/ChatLabel", "*Fair winds to the harbour*");
 }
 
+// The veteran's first chapter has its research task done and unclaimed, and its swordsmen and monster still to do:
+// the chapter's badge shows while a claim waits, and goes once the research is claimed and nothing else waits.
+TEST_F(HudFiguresTest, TheChaptersBadgeShowsOnlyWhileAClaimWaits) {
+  m_Player.ExpectText("SLGMain/ChapterBtn/ProgressText", "1/3");
+  m_Player.ExpectVisible("SLGMain/ChapterRedDot/RedIcon");
+  m_Player.Tap("SLGMain/ChapterBtn");
+  m_Player.WaitOpen("ChapterTask");
+  m_Player.Tap("ChapterTask/TaskContent/#1/TaskButton");
+  m_Player.ExpectVisible("ChapterTask/TaskContent/#1/Btn_Awarded");
+  m_Player.Back();
+  m_Player.WaitClosed("ChapterTask");
+  m_Player.ExpectText("SLGMain/ChapterBtn/ProgressText", "1/3");
+  m_Player.ExpectHidden("SLGMain/ChapterRedDot/RedIcon");
+}
+
 }  // namespace
 }  // namespace velmora
