@@ -1,4 +1,8 @@
+#include "base/Enum.h"
+#include "core/world/events/WorldEvents.h"
 #include "heroes/staff/StaffTeamFormController.h"
+#include "messages/Building.h"
+#include "models/heroes/Staff.h"
 #include "messages/Defense.h"
 #include "models/city/DefenseModels.h"
 #include "models/heroes/UserHeros.h"
@@ -70,6 +74,24 @@ TEST_F(StaffTeamTest, AHeroTakenAboardWhenEveryPlaceIsFilledIsRefused) {
     m_Player.WaitClosed("StaffTeam");
     m_Player.Advance(5.0f);
   }
+}
+
+// The staff room reads its fleets again when the shipyard rises, and not when another building does: the first
+// fleet's new ship and the second fleet, shut since, of which the client has not yet been told.
+TEST_F(StaffTeamTest, TheStaffRoomReadsItsFleetsAgainWhenTheShipyardRises) {
+  using LevelUp = WorldEvents::EABuildingLevelUp;
+  Open(UIFormId::StaffBuilding);
+  m_Player.ExpectText("StaffBuilding/FleetNameText", "Petrel");
+  Get<velmora::Staff>().GetTeam(0)->ChangeShip(2);
+  Get<velmora::Staff>().TeamCount = 1;
+  LevelUp::FireNow({.Type = EnumValue(Msg::EBuildingType::BtSmithy), .NewLevel = 2, .Immediate = true});
+  m_Player.Advance(0.5f);
+  m_Player.ExpectText("StaffBuilding/FleetNameText", "Petrel");
+  LevelUp::FireNow({.Type = EnumValue(Msg::EBuildingType::BtShipBuilding), .NewLevel = 2, .Immediate = true});
+  m_Player.ExpectText("StaffBuilding/FleetNameText", "Plenty");
+  m_Player.Advance(1.0f);
+  m_Player.Tap("StaffBuilding/FleetTab2");
+  m_Player.ExpectText("Toast/Text", "Research *");
 }
 
 }  // namespace
