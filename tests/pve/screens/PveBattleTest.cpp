@@ -355,6 +355,18 @@ TEST_F(PveBattleTest, APlotPlaysOncePerRunAndEndsWithTheScreen) {
   EXPECT_FALSE(BubbleDrivingHelper::IsPlaying());
 }
 
+// Every plot of the tables lets the player cut its line short: a tap beside the bubble puts it away.
+TEST_F(PveBattleTest, ATapPutsAPlotsBubbleAway) {
+  constexpr int kNoviceBoss = 1020903;
+  Open(false, PveBattleFormController::kNoviceDungeonId);
+  TriggerPlot(kNoviceBoss);
+  m_Player.Advance(1);
+  ASSERT_TRUE(BubbleShown(Screen()));
+  m_Player.Tap("PveBattle/BgHandle");
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(BubbleShown(Screen()));
+}
+
 // A boss that speaks keeps its figures in sight: the fight that follows is about them.
 TEST_F(PveBattleTest, ABossesBubbleStandsClearOfItsCardsFigures) {
   constexpr int kNoviceBoss = 1020903;
