@@ -47,11 +47,13 @@ std::vector<std::string> NamesOf(const std::vector<League::LeagueSimpleInfo>& le
   return names;
 }
 
-// The captain's own language comes last, and the fuller alliances first within each part.
+// The captain's own language comes last, and the fuller alliances first within each part; alliances as full as each
+// other stay in the order the server gave.
 TEST(LeagueJoinTab, SortsOtherLanguagesFirstAndMoreMembersFirst) {
-  std::vector leagues = {Alliance("A", 14, 10), Alliance("B", 20, 5), Alliance("C", 20, 20), Alliance("D", 14, 12)};
+  std::vector leagues = {Alliance("A", 14, 10), Alliance("B", 20, 5), Alliance("C", 20, 20), Alliance("D", 14, 12),
+                         Alliance("E", 14, 10)};
   LeagueJoinTab::Sort(leagues, 14);
-  EXPECT_EQ(NamesOf(leagues), (std::vector<std::string>{"C", "B", "D", "A"}));
+  EXPECT_EQ(NamesOf(leagues), (std::vector<std::string>{"C", "B", "D", "A", "E"}));
 }
 
 TEST(LeagueJoinTab, SearchesNamesWithTheirCaseAndFiltersByLanguage) {
