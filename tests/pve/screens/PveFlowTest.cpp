@@ -518,10 +518,24 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
   m_Player.ExpectHidden("PveItemBag/ItemInfoPopEquipButton");
   EXPECT_EQ(Carried(kRune), 3);
 
+  // A single piece is broken up whole, at its price (the sabre's 30 coins); a stack asks how many, at the price of
+  // each and of all.
+  const auto single = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 1);
+  Bag().RefreshBag();
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), single->serialId, false);
+  m_Player.Tap("PveItemBag/ItemInfoPopDecomposeButton");
+  m_Player.ExpectText("PveItemBag/ItemInfoPopRoot/PopDialogDesc", "Break up Captain's Sabre for 30 coins?");
+  m_Player.ExpectVisible("PveItemBag/ItemInfoPopRoot/PopDialogRoot/OnlyOne");
+  m_Player.ExpectHidden("PveItemBag/ItemInfoPopRoot/PopDialogRoot/DecomposeAll");
+  m_Player.ExpectHidden("PveItemBag/ItemInfoPopRoot/PopDialogRoot/DecomposeOne");
+  m_Player.Tap("PveItemBag/ItemInfoPopRoot/PopDialogRoot/Back");
+
   const auto pair = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 2);
   Bag().RefreshBag();
   Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), pair->serialId, false);
   m_Player.Tap("PveItemBag/ItemInfoPopDecomposeButton");
+  m_Player.ExpectText("PveItemBag/ItemInfoPopRoot/PopDialogDesc",
+                      "Break up Captain's Sabre for 30 coins each, or all of them for 60?");
   m_Player.ExpectVisible("PveItemBag/ItemInfoPopRoot/PopDialogRoot/DecomposeAll");
   m_Player.ExpectHidden("PveItemBag/ItemInfoPopRoot/PopDialogRoot/OnlyOne");
   m_Player.Tap("PveItemBag/ItemInfoPopRoot/PopDialogRoot/DecomposeOne");
