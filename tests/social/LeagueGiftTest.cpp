@@ -1,4 +1,10 @@
+#include <utility>
+#include <vector>
+
+#include "base/Scope.h"
+#include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/support/ScreenFixture.h"
+#include "social/challenges/LeagueGiftFormController.h"
 
 namespace velmora {
 namespace {
@@ -34,6 +40,26 @@ TEST_F(LeagueGiftScreenTest, TheChestOpensWhenItsEnergyIsFull) {
   Server("push Msg.NsLeagueGift box { cfgId: 1 exp: 100 }");
   m_Player.ExpectHidden("LeagueGift/ProgressBar");
   m_Player.ExpectText("LeagueGift/BtnOpenBox", "Open");
+}
+
+// What a gift or the chest holds flies in from where it was tapped: the Hunter's Share its hourglass and gold, and
+// the first chest, which the share fills from 90 to 100, its ten diamonds and an hourglass of an hour.
+TEST_F(LeagueGiftScreenTest, TheGiftsAndTheChestsGoodsFlyInAsTheirLootNamesThem) {
+  using Flight = std::pair<std::string, int>;
+  std::vector<Flight> flights;
+  Scope listening;
+  listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&listening, [&](const auto& event) {
+    for (const ItemEffectVO& flight : event.Parameters.ItemEffectList)
+      flights.emplace_back(flight.m_Name, flight.m_Num);
+  });
+  Open(UIFormId::LeagueGift);
+  m_Player.Tap("LeagueGift/GiftGrid/#1/BtnOpen");
+  m_Player.ExpectText("LeagueGift/LabProgress", "100/100");
+  EXPECT_EQ(flights, (std::vector<Flight>{{"Hourglass (5m)", 1}, {"1,000 Gold", 1}}));
+  flights.clear();
+  m_Player.Tap("LeagueGift/BtnOpenBox");
+  m_Player.ExpectText("LeagueGift/LabProgress", "0/200");
+  EXPECT_EQ(flights, (std::vector<Flight>{{"10 Diamonds", 2}, {"Hourglass (1h)", 1}}));
 }
 
 }  // namespace
