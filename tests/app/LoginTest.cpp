@@ -299,6 +299,8 @@ TEST_F(LoginTest, AnotherPlayersCardLeadsToWhatCanBeDoneWithThem) {
   for (const char* ally : {"BtnCarriageRes", "BtnStationed", "BtnReinforcement"})
     m_Player.ExpectHidden(std::string("UserInteract/") + ally);
   m_Player.Tap("UserInteract/BtnClose");
+  // His profile has come, and it names no alliance.
+  m_Player.ExpectText("UserInfo/LeagueName", "None");
   m_Player.Tap("UserInfo/ReturnBtn");
   m_Player.WaitClosed("UserInfo");
 
