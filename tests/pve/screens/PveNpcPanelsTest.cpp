@@ -185,9 +185,12 @@ TEST_F(PveNpcPanelsTest, TheAltarNamesWhatItsOfferingDid) {
     UIExtension::RefocusUIForm(UIFormId::PveSacrificeItemPanel, altar);
     m_Player.ExpectText("PveSacrificeItemPanel/SacrificeResultTitleText", outcome.title);
     m_Player.ExpectText("PveSacrificeItemPanel/SacrificeResultText", outcome.text);
-    m_Player.ExpectVisible(Format("PveSacrificeItemPanel/SacrificeResultRoot/Results/#{0}", outcome.shown));
-    m_Player.ExpectText("PveSacrificeItemPanel/SacrificeResultRoot/Results/#1",
-                        outcome.list.front() == kGift ? "*" : "Lv.7*");
+    m_Player.ExpectRows("PveSacrificeItemPanel/SacrificeResultRoot/Results", outcome.shown);
+    // Only the staff has a level to show; a gift shows none, not a level 0.
+    if (outcome.list.front() == kGift)
+      m_Player.ExpectHidden("PveSacrificeItemPanel/SacrificeResultRoot/Results/#1/ItemLevelRoot");
+    else
+      m_Player.ExpectText("PveSacrificeItemPanel/SacrificeResultRoot/Results/#1", "Lv.7*");
   }
   Journal().clear();
   m_Player.Back();
