@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/world/model/UserArmyQueue.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUidefination.h"
 #include "drive/GameClient.h"
@@ -60,9 +62,18 @@ void ReceiveSampleChat(drive::GameClient& client, drive::Player& player) {
   player.Advance(2);
 }
 
+// The team stands in the ally's city before any form is opened, so that the ally's room counts it whichever forms a
+// run opens, and however soon.
 void SendSampleReinforcement(drive::GameClient& client, drive::Player& player) {
+  constexpr int kMostSailingSeconds = 60;
   client.ServerCommand("reinforce-ally");
   player.Advance(1);
+  UserArmyQueue& queue = *CLientCoreModelManager::Get<UserArmyQueue>();
+  for (int second = 0; second < kMostSailingSeconds; ++second) {
+    const auto team = queue.GetReinforeArmy();
+    if (!team || team->State != UserArmyQueue::ArmyState::March) return;
+    player.Advance(1);
+  }
 }
 
 void LoseSampleDefence(drive::GameClient& client, drive::Player& player) {
