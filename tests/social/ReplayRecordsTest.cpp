@@ -6,6 +6,7 @@
 #include "models/support/RandomMessage.h"
 #include "models/world/ReplayBattleParam.h"
 #include "panels/support/ScreenFixture.h"
+#include "social/replay/ReplayBattleFormController.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -23,7 +24,8 @@ TEST_F(ReplayRecordsTest, AnyRecordPlaysWithoutAnError) {
   for (int record = 0; record < kRecords; ++record) {
     SCOPED_TRACE(Format("record {0}", record));
     const auto battle = RandomMessage(Msg::PbBattle::kClass, random).As<const Msg::PbBattle>();
-    Open(UIFormId::ReplayBattle, ReplayBattleParam{.BattlePb = battle, .MailId = record + 1, .TotalNum = 100});
+    Open(UIFormId::ReplayBattle,
+         ReplayBattleFormController::Param{.BattlePb = battle, .MailId = record + 1, .TotalNum = 100});
     m_Player.Advance(30);
     UIExtension::CloseUIForm(UIFormId::ReplayBattle);
     m_Player.WaitClosed("ReplayBattle");
