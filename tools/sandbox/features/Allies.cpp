@@ -29,8 +29,9 @@ void FoundAlliance(Player& veteran, const Created&) {
   // The ids are known before the allies are made, so that none of them counts as a player or calls for allies.
   for (size_t i = 0; i < std::size(kAllies); ++i) allies.push_back(realm.NewId(EIdType::ItPlayer));
 
-  // An anchor on navy and parchment.
-  const PbLeagueIcon flag({.BackGround = 1, .BackColors = {2, 1}, .Icons = {2, 1}});
+  // A ship's wheel on navy: the colour's id is not the emblem's, so that a flag read with the one for the other is
+  // told apart.
+  const PbLeagueIcon flag({.BackGround = 1, .BackColors = {2, 1}, .Icons = {5, 1}});
   League& league = FoundLeague(veteran, NsLeagueInfo({.Name = "Brine Covenant",
                                                       .ShortName = "BRC",
                                                       .Language = Rows<DRMainlanguage>().front().Id,
