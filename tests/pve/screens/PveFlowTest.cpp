@@ -24,6 +24,7 @@
 #include "models/ModelManager.h"
 #include "models/heroes/UserHeros.h"
 #include "models/pve/PveModel.h"
+#include "models/pve/PveScreenParams.h"
 #include "pve/core/PveDefine.h"
 #include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/core/entities/HeroEntity.h"
@@ -414,6 +415,22 @@ TEST_F(PveFlowTest, TheChartOffersAnotherCaptainsVoyageOnlyThroughADungeon) {
   m_Player.Tap("InstanceSelect/PopDialogRoot/DecomposeAll");
   m_Player.WaitOpen("PveBattle", 30);
   m_Player.WaitClosed("InstanceSelect");
+}
+
+// A dungeon's card shows its host only when it is opened from the host's island (building 8 holds the labyrinth's);
+// from elsewhere, as the daily mission opens it, there is no host on the quay.
+TEST_F(PveFlowTest, TheDungeonsHostShowsOnlyFromHisIsland) {
+  for (const auto& [cityId, hosted] : {std::pair{8, true}, std::pair{0, false}}) {
+    SCOPED_TRACE(cityId);
+    UIExtension::OpenUIForm(UIFormId::PveDetailInfo, OpenDetailInfoParam{.CityId = cityId, .InstanceId = 1033000});
+    m_Player.WaitOpen("PveDetailInfo");
+    if (hosted)
+      m_Player.ExpectVisible("PveDetailInfo/HostFrame");
+    else
+      m_Player.ExpectHidden("PveDetailInfo/HostFrame");
+    UIExtension::CloseUIForm(UIFormId::PveDetailInfo);
+    m_Player.WaitClosed("PveDetailInfo");
+  }
 }
 
 // The maze's first spoil is prop 4203, Old Barnaby's Token: its name shows while a finger rests on it.
