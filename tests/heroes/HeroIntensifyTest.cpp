@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRConferringcomposeitem.h"
@@ -7,6 +8,7 @@
 #include "data/rows/DRSlgprop.h"
 #include "heroes/heroes/HeroIntensifyFormController.h"
 #include "models/heroes/UserHeros.h"
+#include "models/player/UserBagModel.h"
 #include "models/support/ModelFixture.h"
 #include "panels/support/ScreenFixture.h"
 
@@ -31,7 +33,34 @@ TEST_F(HeroIntensifyComposeTest, ARecipeThatLeadsBackToItselfIsShortWithoutEndle
   EXPECT_FALSE(HeroIntensifyFormController::CheckComposeEnough(11, false));
 }
 
-class HeroIntensifyStageTest : public ScreenFixture {};
+class HeroIntensifyStageTest : public ScreenFixture {
+ protected:
+  // The sample makes each title piece by a recipe of its own id. Here the recipes have ids of their own, so that a
+  // piece's id read where its recipe's is meant, or the other way round, shows.
+  void GiveRecipesIdsOfTheirOwn() {
+    std::string items = SampleTable("slgprop.txt");
+    std::string recipes = SampleTable("conferringcomposeitem.txt");
+    for (const int tier : {4100, 4110}) {
+      for (int piece = tier + 1; piece <= tier + 4; ++piece) {
+        items = ReplaceAll(items, Format("\t{0}\n", piece), Format("\t{0}\n", piece + kRecipeOffset));
+        recipes = ReplaceAll(recipes, Format("\n{0}\t", piece), Format("\n{0}\t", piece + kRecipeOffset));
+      }
+    }
+    SetTable<DRSlgprop>(items);
+    SetTable<DRConferringcomposeitem>(recipes);
+    ASSERT_EQ(TableMgr::GetDataRow<DRSlgprop>(4114)->ComposeTempletId, 4114 + kRecipeOffset);
+  }
+
+  static Ref<HeroData> HeroAtStage(int stage) {
+    const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+    hero->ConferringId = stage;
+    hero->Equips.clear();
+    hero->Level = TableMgr::GetDataRow<DRConferringneeditem>(stage)->NeedLevel;
+    return hero;
+  }
+
+  static constexpr int kRecipeOffset = 5000;
+};
 
 // With every piece of the stage worn, a hero below the stage's level is told the level he must reach first.
 TEST_F(HeroIntensifyStageTest, AHeroBelowTheStagesLevelIsToldTheLevelToReach) {
@@ -67,11 +96,9 @@ TEST_F(HeroIntensifyStageTest, AHeroAtTheStagesLevelMayHaveTheTitleConferred) {
 // that material is made in the middle, a tap on the middle goes back to the piece it was for, and a material that is
 // made of nothing shows where it is found.
 TEST_F(HeroIntensifyStageTest, AMaterialShowsHowItIsMadeAndTheMiddleGoesBack) {
-  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  GiveRecipesIdsOfTheirOwn();
   constexpr int kSilverStage = 3;
-  hero->ConferringId = kSilverStage;
-  hero->Equips.clear();
-  hero->Level = TableMgr::GetDataRow<DRConferringneeditem>(kSilverStage)->NeedLevel;
+  const auto hero = HeroAtStage(kSilverStage);
   Server("item 4114 0");
   Server("item 4104 1");
   Server("item 4100 2");
@@ -97,6 +124,26 @@ TEST_F(HeroIntensifyStageTest, AMaterialShowsHowItIsMadeAndTheMiddleGoesBack) {
   m_Player.Advance(1.0f);
   m_Player.Tap("HeroIntensify/ComposeGroup/#1");
   m_Player.ExpectText("ItemGetWay/ItemNameLab", "Guild Seal");
+}
+
+// A piece whose materials are held is made by a tap, and then put on: each by the piece's own id.
+TEST_F(HeroIntensifyStageTest, APieceIsMadeAndPutOnByItsOwnId) {
+  GiveRecipesIdsOfTheirOwn();
+  const auto hero = HeroAtStage(1);
+  constexpr int kBaton = 4104;
+  Server(Format("item {0} 0", kBaton));
+  Server("item 4100 2");
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  m_Player.Tap("HeroIntensify/CostGroup/#4");
+  m_Player.ExpectText("HeroIntensify/LabBtn", "Make");
+  m_Player.Tap("HeroIntensify/BtnEquip");
+  m_Player.Advance(1.0f);
+  EXPECT_EQ(Get<UserBagModel>().GetItemNumById(kBaton), 1);
+  EXPECT_EQ(Get<UserBagModel>().GetItemNumById(4100), 0);
+  m_Player.ExpectText("HeroIntensify/LabBtn", "Put on");
+  m_Player.Tap("HeroIntensify/BtnEquip");
+  m_Player.Advance(1.0f);
+  EXPECT_TRUE(hero->HasEquip(kBaton));
 }
 
 }  // namespace
