@@ -29,5 +29,25 @@ TEST_F(HeroBadgesTest, ATitleIsOfferedAtExactlyItsLevel) {
   }
 }
 
+// A captain's figures, each read from its own field: every one differs from the others.
+TEST_F(HeroBadgesTest, ACaptainsFiguresAreEachReadFromTheirOwnField) {
+  Push(
+      "NsHeroGet hero { tableId: 1 level: 7 exp: 12 starTempId: 101 conferringId: 2 titleDeedRandom: 3 "
+      "lastConferringId: 1 lastTitleDeedRandom: 4 equips: [4101] attributes: [91, 41, 31] attributesExt: [5, 6, 8] }");
+  const auto hero = Get<UserHeros>().GetHeroDataById(1);
+  ASSERT_TRUE(hero);
+  EXPECT_EQ((std::vector{hero->TableId, hero->Level, hero->Exp, hero->StarTempId, hero->ConferringId,
+                         hero->TitleDeepRandom, hero->LastConferringId, hero->LastTitleDeepRandom}),
+            (std::vector{1, 7, 12, 101, 2, 3, 1, 4}));
+  EXPECT_EQ(hero->Attributes, (std::vector{91, 41, 31}));
+  EXPECT_EQ(hero->GetAttrExtByType(2), 8);
+  EXPECT_TRUE(hero->HasEquip(4101));
+
+  // A captain not yet recruited is shown from his row: his first title, his first star and his three attributes.
+  const HeroData unrecruited(1);
+  EXPECT_EQ((std::vector{unrecruited.ConferringId, unrecruited.StarTempId}), (std::vector{1, 101}));
+  EXPECT_EQ(unrecruited.Attributes, (std::vector{90, 40, 30}));
+}
+
 }  // namespace
 }  // namespace velmora
