@@ -7,6 +7,7 @@
 #include "data/rows/DRResearchgroup.h"
 #include "data/rows/DRSoldier.h"
 #include "data/rows/DRStartemplate.h"
+#include "data/rows/DRTalent.h"
 #include "messages/Guide.h"
 #include "messages/Hero.h"
 #include "messages/Item.h"
@@ -228,6 +229,24 @@ TEST_F(FleetTest, AnUnknownOrRepeatedTalentCostsOnlyItself) {
   LogIn(snapshot);
   EXPECT_EQ(Get<UserTalent>().m_TalentDic.at(10), 1001);
   EXPECT_EQ(Get<UserTalent>().m_iTalentPoint, 3);
+}
+
+// Each group of talents is offered at the level after the one learnt, from its first until its last, which it keeps.
+TEST_F(FleetTest, ATalentIsOfferedAtTheLevelAfterTheOneLearnt) {
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().Talents = {1002};
+  snapshot.UserInfo.Mutable().TalentPoint = 3;
+  LogIn(snapshot);
+  UserTalent& talents = Get<UserTalent>();
+  const auto next = [&talents](int group) { return talents.GetNextDRtalent(group)->Id; };
+  EXPECT_EQ((std::vector{next(10), next(11)}), (std::vector{1003, 1101}));
+
+  Push("NsTalentUpgrade talentId: 1004 talentPoint: 2");
+  EXPECT_EQ(talents.m_TalentDic.at(10), 1004);
+  EXPECT_EQ(talents.m_iTalentPoint, 2);
+  EXPECT_EQ(next(10), 1005);
+  Push("NsTalentUpgrade talentId: 1005 talentPoint: 1");
+  EXPECT_EQ(next(10), 1005);
 }
 
 TEST_F(FleetTest, PuttingOnAPartReturnsTheOldOneToTheHold) {
