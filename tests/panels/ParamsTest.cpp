@@ -44,7 +44,7 @@ using CollegeTechAttributeStrTest = ModelFixture;
 TEST_F(CollegeTechAttributeStrTest, DescribesEachKindOfAttribute) {
   m_Tables.Set<DRResearchattributes>(
       "#Id\tAttributesID\tAttributesOrder\tAttributesValue\tType\n"
-      "1\t1\t1\t2\t1\n2\t1\t2\t5\t1\n3\t6\t1\t203\t2\n4\t7\t1\t101\t3\n5\t8\t1\t1\t4\n6\t9\t1\t1\t9");
+      "1\t1\t1\t2\t1\n2\t1\t2\t5\t1\n3\t6\t1\t205\t2\n4\t7\t1\t101\t3\n5\t8\t1\t1\t4\n6\t9\t1\t1\t9");
   // Without an engine a table's text is its key.
   m_Tables.Set<DRPartsown>("#Id\tName\n101\tBow");
   for (const auto& [key, text] : {std::pair("TechAttributesDis_1", "Fleets"),
@@ -75,7 +75,7 @@ TEST_F(CollegeTechAttributeStrTest, DescribesEachKindOfAttribute) {
 
   const CollegeTechAttributeStr soldier = line(3, true);
   EXPECT_EQ(std::tie(soldier.ShowMessage, soldier.Key, soldier.Value),
-            std::tuple("Gunners to level 3", "Unlocks Gunners", "Lv.3"));
+            std::tuple("Gunners to level 5", "Unlocks Gunners", "Lv.5"));
   const CollegeTechAttributeStr part = line(4, true);
   EXPECT_EQ(std::tie(part.ShowMessage, part.Key, part.Value), std::tuple("Part Bow", "Part ", "Bow"));
   const CollegeTechAttributeStr unlock = line(5, true);
