@@ -3,6 +3,7 @@
 #include "messages/March.h"
 #include "messages/Player.h"
 #include "messages/Session.h"
+#include "models/account/GameNoticeModel.h"
 #include "models/activities/ActivityDataModel.h"
 #include "models/admiral/UserTalent.h"
 #include "models/city/UserCity.h"
@@ -124,6 +125,26 @@ TEST_F(PlayerTest, MarchSpeedsFollowTheirCommand) {
   };
   for (const auto& [command, speed] : cases)
     EXPECT_FLOAT_EQ(Get<UserAttr>().CalcMarchSpeed(1, command), speed) << EnumValue(command);
+}
+
+// A notice is kept under its own id, read marks and all, with its title and text apart, weightiest first.
+TEST_F(PlayerTest, NoticesAreListedWeightiestFirstAndAReadOneStaysRead) {
+  LogIn();
+  GameNoticeModel& notices = Get<GameNoticeModel>();
+  const std::string list =
+      "NsListGMNotice noticeInfo { id: 'n1' title: 'Tide' content: 'High water' weight: 1 } "
+      "noticeInfo { id: 'n2' title: 'Storm' content: 'Stay in port' weight: 5 }";
+  Push(list);
+  ASSERT_EQ(notices.NoticeValueList().size(), 2u);
+  const GameNoticeValue& first = notices.NoticeValueList()[0];
+  EXPECT_EQ((std::vector{first.Id, first.Title, first.Content}),
+            (std::vector<std::string>{"n2", "Storm", "Stay in port"}));
+  EXPECT_TRUE(notices.IsNoticeUnRead("n1") && notices.IsNoticeUnRead("n2"));
+
+  notices.SetNoticeAsRead("n2");
+  Push(list);
+  EXPECT_FALSE(notices.IsNoticeUnRead("n2"));
+  EXPECT_TRUE(notices.IsNoticeUnRead("n1"));
 }
 
 TEST_F(PlayerTest, ABadgeCountsItsChildrenAndACycleOfParentsIsLeftOut) {
