@@ -7,8 +7,10 @@
 #include "data/rows/DRResearchattributes.h"
 #include "data/support/TestTables.h"
 #include "messages/College.h"
+#include "models/city/DefenseModels.h"
 #include "models/research/CollegeTechAttributeModel.h"
 #include "models/support/ModelFixture.h"
+#include "panels/AutoPopupUIMgr.h"
 #include "panels/params/CollegeTechAttributeStr.h"
 #include "panels/params/SmithyStrengthenParam.h"
 
@@ -82,6 +84,29 @@ TEST_F(CollegeTechAttributeStrTest, DescribesEachKindOfAttribute) {
   EXPECT_EQ(std::tie(unlock.ShowMessage, unlock.Key, unlock.Value), std::tuple("Unlocks Rally", "Unlocks ", "Rally"));
   const CollegeTechAttributeStr other = line(6, true);
   EXPECT_EQ(std::tie(other.ShowMessage, other.Key, other.Value), std::tuple("", "", ""));
+}
+
+using CityPlightTest = ModelFixture;
+
+// The wall's record, each figure in its own place, and the fire fighting it calls for: only a wall that burns and
+// can still be saved asks for it; a city that must be reborn asks for nothing here.
+TEST_F(CityPlightTest, AWallThatBurnsAndCanBeSavedCallsForFireFighting) {
+  LogIn();
+  AutoPopupUIMgr popups;
+  popups.InitEvents();
+  Push(
+      "NsDurableChanged durable { durableValue: 300 durableMax: 500 isOnFire: true isNeedRebirth: true "
+      "lastRestoreTicks: 77 }");
+  const UserDurable& wall = Get<UserDurable>();
+  EXPECT_EQ((std::tuple(wall.CurValue, wall.MaxValue, wall.IsOnFire, wall.IsNeedRebirth, wall.LastRestoreTicks)),
+            (std::tuple(300, 500, true, true, int64_t{77})));
+  EXPECT_FALSE(HasAskedFor(UIFormId::DefensePutOutFire));
+  EXPECT_FALSE(AutoPopupUIMgr::Check());
+
+  Push("NsDurableChanged durable { durableValue: 300 durableMax: 500 isOnFire: true }");
+  EXPECT_TRUE(HasAskedFor(UIFormId::DefensePutOutFire));
+  EXPECT_TRUE(AutoPopupUIMgr::Check());
+  popups.Destroy();
 }
 
 }  // namespace
