@@ -47,5 +47,26 @@ TEST_F(TreasureTest, TreasuresLockedByTheCollegeOpenAtExactlyItsLevel) {
   }
 }
 
+// The sample tables lock treasures behind the admiral's level 5.
+TEST_F(TreasureTest, TreasuresLockedByLevelOpenAtExactlyThatLevel) {
+  for (const auto& [level, locked] : {std::pair(4, true), {5, false}}) {
+    auto snapshot = Snapshot();
+    snapshot.UserInfo.Mutable().Level = level;
+    LogIn(snapshot);
+    EXPECT_EQ(UserTreasure::GetTreasureIsLock(), locked) << level;
+  }
+}
+
+// A treasure put on is worn in the slot the server names, and the news names both.
+TEST_F(TreasureTest, ATreasurePutOnIsWornInItsSlot) {
+  LogIn();
+  const auto& worn = Record<UserTreasure::EAEquipTreasure>();
+  Push("NsInitTreasures treasures { cfgId: 3 } equippeds: [0, 0, 0]");
+  Push("NsEquipTreasure slot: 2 id: 3");
+  EXPECT_EQ(Get<UserTreasure>().EquipedSlot(3), 2);
+  ASSERT_EQ(worn.size(), 1u);
+  EXPECT_EQ(std::pair(worn[0].Id, worn[0].Slot), std::pair(3, 2));
+}
+
 }  // namespace
 }  // namespace velmora
