@@ -1,4 +1,5 @@
-// At Port Merrow's exchange salt cod costs 40: a captain with exactly 40 in cash buys one, and with 39 none.
+// At Port Merrow's exchange salt cod costs 40: a captain with exactly 40 in cash buys one, which
+// the hold shows, and with 39 none.
 #include <gtest/gtest.h>
 
 #include "models/explore/CityScreenParams.h"
@@ -17,6 +18,8 @@ TEST_F(ExchangeCashTest, CashForExactlyOneUnitBuysOneAndLessBuysNone) {
   m_Player.Tap("Exchange/NpcInventoryGrid/=Salt Cod");
   m_Player.ExpectText("Exchange/BuyNumValue", "1");
   m_Player.ExpectText("Exchange/BuyAmountValue", "40");
+  // The one unit waits in the hold's first cell, of ten.
+  m_Player.ExpectText("Exchange/UserInventoryGrid/#1/Supply", "1/10");
 
   UIExtension::CloseUIForm(UIFormId::Exchange);
   m_Player.WaitClosed("Exchange");
