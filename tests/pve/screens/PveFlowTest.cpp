@@ -530,6 +530,10 @@ TEST_F(PveItemBagTest, EquippingAndBreakingUpGoThroughTheRun) {
   EXPECT_TRUE(Hero().GetItemFromEquipmentBagBySerialId(blade->serialId));
   ASSERT_TRUE(Bag().Cell(blade->serialId));
   EXPECT_TRUE(Bag().Cell(blade->serialId)->isEquiped);
+  // A worn piece is no count of the bag's; the stack of runes shows its three.
+  EXPECT_FALSE(drive::FindBelow(*Bag().Cell(blade->serialId)->Target, "ItemNumber_Txt")->ActiveSelf());
+  ASSERT_TRUE(Bag().Cell(runes->serialId));
+  EXPECT_EQ(drive::ShownText(*drive::FindBelow(*Bag().Cell(runes->serialId)->Target, "ItemNumber_Txt")), "3");
 
   Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), runes->serialId, false);
   m_Player.ExpectHidden("PveItemBag/ItemInfoPopEquipButton");
