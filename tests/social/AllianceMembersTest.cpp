@@ -135,6 +135,19 @@ TEST_F(AllianceMembersTest, ARecallCountsDownAndThenTheRowOffersTheRecallAgain) 
   EXPECT_EQ(Entry(menu, Slot::LO_PresidentChange), recall);
 }
 
+// The account of a recall under way counts its seconds down and closes as the last one runs out, for a member and
+// for the president alike.
+TEST_F(AllianceMembersTest, ARecallsAccountClosesAsItsLastSecondRunsOut) {
+  for (const UIFormId form : {UIFormId::LeagueRecallInfo, UIFormId::CancelLeagueRecall}) {
+    SCOPED_TRACE(static_cast<int>(form));
+    Open(form, int64_t{3});
+    m_Player.Advance(2);
+    EXPECT_TRUE(IsOpen(form));
+    m_Player.Advance(1);
+    EXPECT_FALSE(IsOpen(form));
+  }
+}
+
 // Reopened after the back key, the rights are 21 lines again, striped on the odd ones.
 TEST_F(AllianceMembersTest, TheRightsAreTwentyOneLinesAfterTheBackKeyAndAReopening) {
   Open(UIFormId::LeagueRight);
