@@ -202,6 +202,8 @@ TEST_F(PveBenchesTest, AMonstersTraitNamesItsAttributeAndItsShare) {
   ASSERT_NE(wolf, Run().pveData->entitiesInBattle.end());
   OpenDetail(**wolf, OpenEntityDetailParam::OpenType::Pve);
   m_Player.ExpectText("PveEntityDetail/CardDescText", "Pack Hunter*Attack +6% for every friend in sight.");
+  // Only the heroes' cards are numbered: the wolf's row has no number.
+  m_Player.ExpectText("PveEntityDetail/CardNumberText", "");
 }
 
 TEST_F(PveBenchesTest, TheMirrorCompanionDescribesTheCaptainsLastSkill) {
