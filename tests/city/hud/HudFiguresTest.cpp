@@ -123,6 +123,28 @@ TEST_F(HudFiguresTest, TheYearIsTheHistorysRowForTheDaysSinceTheServerOpened) {
   m_Player.ExpectText("SLGMain/Year_Btn/LabYear", std::to_string(history->Year));
 }
 
+// The bar's year leads, through the settings, to the chronicle. A server older than its chronicle is long: opened on 1
+// May 2024, two years before the client's clock starts, it is in its 762nd year, past the 730 rows of historyyears.txt. The
+// chronicle's pages of ten then go to the last, years 721 to 730, and no further.
+TEST_F(HudFiguresTest, AServerOlderThanItsChronicleBrowsesToTheChroniclesLastPage) {
+  SetTable<DRSeverlist>("#Id\tOpenServiceTime\n1\t2024-05-01 00:00:00\n");
+  const auto& years = TableMgr::Rows<DRHistoryyears>();
+  ASSERT_EQ(years.size(), 730u);
+  const std::string last = Format("{0} – {1}", years[720].Year, years.back().Year);
+  const std::string before = Format("{0} – {1}", years[710].Year, years[719].Year);
+
+  Open(UIFormId::GameHistory);
+  m_Player.Tap("GameHistory/BtnHistory");
+  m_Player.ExpectText("GameHistory/LabYearRange", last);
+  m_Player.ExpectRows("GameHistory/YearGrid", 10);
+  m_Player.ExpectHidden("GameHistory/BtnNext");
+  m_Player.Tap("GameHistory/BtnPre");
+  m_Player.ExpectText("GameHistory/LabYearRange", before);
+  m_Player.Tap("GameHistory/BtnNext");
+  m_Player.ExpectText("GameHistory/LabYearRange", last);
+  m_Player.ExpectHidden("GameHistory/BtnNext");
+}
+
 // The chart spans 200 degrees of longitude over its 1000 cells and 140 of latitude over its 700, from 100 W and 70 S:
 // 0.2 degrees a cell. The city stands on (470, 320); the camera looks 20 cells east and 15 north of it, 25 cells off,
 // at two nautical miles a cell (MilesPerCell of constant.txt).
