@@ -377,6 +377,31 @@ TEST_F(MailTest, ABattleReportNamesTheOtherSideByWhatItIs) {
   }
 }
 
+// A scouted captain's alliance reads by its full name; its tag alone, or no name, is no alliance.
+TEST_F(MailTest, AScoutReportNamesTheScoutedCaptainsAllianceInFull) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const struct {
+    const char* Name;
+    const char* Tag;
+    const char* Shown;
+  } cases[] = {{"Corvo Bay", "CB", "Corvo Bay"}, {"Corvo Bay", "", "Corvo Bay"}, {"", "CB", "No alliance"}};
+  int64_t id = 970;
+  for (const auto& [name, tag, shown] : cases) {
+    SCOPED_TRACE(Format("{0} [{1}]", name, tag));
+    ++id;
+    const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = 1}),
+                                  .ReportType = Msg::EReportType::Scout});
+    const Msg::PbScoutBody body({.UserIcon = 1, .LeagionName = name, .LeagionShortName = tag, .UserName = "Stormwick"});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    Get<MailList>().On(Msg::NsGetMailBody({.MailId = id, .MailType = kKind, .MailBody = body.ToBytes()}));
+    Open(UIFormId::SLGMailBattleReport,
+         BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, id), .MailType = kKind, .MailId = id});
+    m_Player.ExpectText("SLGMailBattleReport/BattleScout/SHLeagueName", shown);
+    m_Player.Tap("SLGMailBattleReport/ReturnBtn");
+    m_Player.WaitClosed("SLGMailBattleReport");
+  }
+}
+
 // A raid held off, in the battle report's own view: the raiders as their table gives them, the wave's first, the
 // Wreckers of level 1.
 TEST_F(MailTest, ARaidsReportNamesTheRaiders) {
