@@ -124,8 +124,8 @@ TEST_F(HudFiguresTest, TheYearIsTheHistorysRowForTheDaysSinceTheServerOpened) {
 }
 
 // The bar's year leads, through the settings, to the chronicle. A server older than its chronicle is long: opened on 1
-// May 2024, two years before the client's clock starts, it is in its 762nd year, past the 730 rows of historyyears.txt. The
-// chronicle's pages of ten then go to the last, years 721 to 730, and no further.
+// May 2024, two years before the client's clock starts, it is in its 762nd year, past the 730 rows of historyyears.txt.
+// The chronicle's pages of ten then go to the last, years 721 to 730, and no further.
 TEST_F(HudFiguresTest, AServerOlderThanItsChronicleBrowsesToTheChroniclesLastPage) {
   SetTable<DRSeverlist>("#Id\tOpenServiceTime\n1\t2024-05-01 00:00:00\n");
   const auto& years = TableMgr::Rows<DRHistoryyears>();
