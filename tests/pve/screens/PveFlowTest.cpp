@@ -249,6 +249,15 @@ TEST_F(PveFlowTest, ARaisedScrollNamesItsLevelWhereLevelsShow) {
                           PveSkillDetailFormController::Parameters{hero.Get(), scroll.Get(), {}, {}});
   m_Player.WaitOpen("PveSkillDetail");
   m_Player.ExpectText("PveSkillDetail/CardLvText", "Lv.2");
+  UIExtension::CloseUIForm(UIFormId::PveSkillDetail);
+  m_Player.WaitClosed("PveSkillDetail");
+
+  // A scroll never raised names no level.
+  scroll->level = 1;
+  UIExtension::OpenUIForm(UIFormId::PveSkillDetail,
+                          PveSkillDetailFormController::Parameters{hero.Get(), scroll.Get(), {}, {}});
+  m_Player.WaitOpen("PveSkillDetail");
+  m_Player.ExpectHidden("PveSkillDetail/CardLvText");
 }
 
 // A scroll of the captain's own star level may be read, and shows no lock; one a level above his stars shows it.
