@@ -1,3 +1,6 @@
+#include <sstream>
+#include <string>
+
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "data/TableMgr.h"
@@ -35,6 +38,32 @@ TEST_F(HeroIntensifyComposeTest, ARecipeThatLeadsBackToItselfIsShortWithoutEndle
 
 class HeroIntensifyStageTest : public ScreenFixture {
  protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    GiveCardsIdsOfTheirOwn();
+  }
+
+  // The sample gives each hero the card of the hero's own id. Here every card's id is another, so that a hero's id
+  // read where his card's is meant, or the other way round, shows.
+  void GiveCardsIdsOfTheirOwn() {
+    const auto offsetColumn = [](const std::string& table, size_t column) {
+      std::istringstream lines(table);
+      std::string result;
+      for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#') {
+          size_t begin = 0;
+          for (size_t i = 0; i < column; ++i) begin = line.find('\t', begin) + 1;
+          const size_t end = line.find('\t', begin);
+          line.replace(begin, end - begin, std::to_string(std::stoi(line.substr(begin, end - begin)) + kCardOffset));
+        }
+        result += line + "\n";
+      }
+      return result;
+    };
+    SetTable<DRMainhero>(offsetColumn(SampleTable("mainhero.txt"), 1));
+    SetTable<DRAvatarcards>(offsetColumn(SampleTable("avatarcards.txt"), 0));
+  }
+
   // The sample makes each title piece by a recipe of its own id. Here the recipes have ids of their own, so that a
   // piece's id read where its recipe's is meant, or the other way round, shows.
   void GiveRecipesIdsOfTheirOwn() {
@@ -60,6 +89,7 @@ class HeroIntensifyStageTest : public ScreenFixture {
   }
 
   static constexpr int kRecipeOffset = 5000;
+  static constexpr int kCardOffset = 100;
 };
 
 // With every piece of the stage worn, a hero below the stage's level is told the level he must reach first.
@@ -90,6 +120,10 @@ TEST_F(HeroIntensifyStageTest, AHeroAtTheStagesLevelMayHaveTheTitleConferred) {
   Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
   m_Player.ExpectText("HeroIntensify/LabBtn", "Confer the title");
   m_Player.ExpectVisible("HeroIntensify/BtnCefeng");
+  // What the worn pieces give: health from the deed and the crest, wit from the patent, attack from the baton.
+  m_Player.ExpectText("HeroIntensify/LabHp", "10");
+  m_Player.ExpectText("HeroIntensify/LabWit", "5");
+  m_Player.ExpectText("HeroIntensify/LabAttack", "5");
 }
 
 // A silver piece is made of three copper ones, and each copper one of two guild seals. A tap on a material shows how
