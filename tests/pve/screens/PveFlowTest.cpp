@@ -617,6 +617,29 @@ TEST_F(PveItemBagTest, AnItemsDetailOffersAndDescribesWhatTheItemIs) {
   }
 }
 
+// A good on offer counts what the captain has of it wherever it lies: a sabre worn and two in the bag make three, and
+// a scroll counts its stack in the scroll bag.
+TEST_F(PveItemBagTest, AGoodOnOfferCountsWhatTheCaptainHasOfIt) {
+  constexpr int kFireScroll = 1090101;
+  const auto worn = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 1);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), worn->serialId, false);
+  m_Player.Tap("PveItemBag/ItemInfoPopEquipButton");
+  m_Player.Advance(1);
+  ASSERT_TRUE(Hero().GetItemFromEquipmentBagBySerialId(worn->serialId));
+  const auto pair = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 2);
+  Bag().InfoPop().UpdateInfoAsStore(*Battle().Run(), pair, {});
+  m_Player.ExpectText("PveItemBag/ItemCurrentCountText", "You have 3");
+
+  const auto before = Hero().GetItemFromScrollBag(kFireScroll);
+  const int scrolls = (before ? before->count : 0) + 2;
+  Hero().AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, 2);
+  const auto stack = Hero().GetItemFromScrollBag(kFireScroll);
+  ASSERT_TRUE(stack);
+  Bag().InfoPop().UpdateInfoAsStore(*Battle().Run(), stack, {});
+  m_Player.ExpectText("PveItemBag/ItemCurrentCountText", Format("You have {0}", scrolls));
+}
+
 // A suit's bonus lists its attributes before its trait. The turban's suit gives attribute row 35 (attribute 23,
 // attack by percent, +15; attribute 15, max HP, +60: a line each) and trait 300020.
 // A stew from the bag is used through the run: the captain is whole again, and the bowl is gone.
