@@ -2,6 +2,7 @@
 // for admiral level 16, which the veteran has, and for ten layers of dungeon 1033002, which a settlement records.
 #include <gtest/gtest.h>
 
+#include "city/harbour/BuildingEntryBase.h"
 #include "city/harbour/BuildingEntryMgr.h"
 #include "core/framework/GameCore.h"
 #include "core/services/SettingComponent.h"
@@ -31,6 +32,21 @@ TEST_F(DungeonGateTest, TheFifthGateOpensAtTheAdmiralLevelItAsksForAndNotBelow) 
   EXPECT_FALSE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
   Get<UserInfo>().UserLevel = 16;
   EXPECT_TRUE(BuildingEntryMgr::CheckBuildingUnlock(BuildingID::ID_Pve_5));
+}
+
+// A tap on a shut gate says what opens it: the second gate only the admiral's level 4, the fifth the level and the
+// earlier dungeon's layers.
+TEST_F(DungeonGateTest, AShutGateSaysWhatOpensIt) {
+  Get<UserInfo>().UserLevel = 3;
+  const std::pair<BuildingID, const char*> gates[] = {
+      {BuildingID::ID_Pve_2, "Opens at admiral level 4."},
+      {BuildingID::ID_Pve_5, "Needs admiral level 16 and floor 10 of *."},
+  };
+  for (const auto& [gate, says] : gates) {
+    ASSERT_TRUE(BuildingEntryMgr::FindEntry(gate)->IsLocked());
+    BuildingEntryMgr::FindEntry(gate)->OnEntryClick();
+    m_Player.ExpectText("Toast/Text", says);
+  }
 }
 
 }  // namespace
