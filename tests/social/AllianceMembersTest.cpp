@@ -133,6 +133,11 @@ TEST_F(AllianceMembersTest, ARecallCountsDownAndThenTheRowOffersTheRecallAgain) 
   EXPECT_FALSE(slot->RecallImg->Object().ActiveSelf());
   const std::pair<std::string, bool> recall("Recall the president", true);
   EXPECT_EQ(Entry(menu, Slot::LO_PresidentChange), recall);
+  // A recall with its last second to run still counts down; one with none left is over.
+  Server("push Msg.NsRespondLeagueRecall ticks: 0");
+  EXPECT_FALSE(slot->RecallImg->Object().ActiveSelf());
+  Server("push Msg.NsRespondLeagueRecall ticks: 1");
+  EXPECT_TRUE(slot->RecallImg->Object().ActiveSelf());
 }
 
 // The account of a recall under way counts its seconds down and closes as the last one runs out, for a member and
