@@ -299,6 +299,9 @@ TEST_F(PveFlowTest, TheScrollBagSortsCountsShowsAndCasts) {
   m_Player.ExpectText("PveScrollBag/SubTab00Num", std::to_string(fire));
   m_Player.ExpectText("PveScrollBag/ClassNameText", "Fire");
   EXPECT_EQ(ScrollBag().ShownCells(), 1);
+  // A scroll ready to cast shows no cooling.
+  ASSERT_EQ(hero->GetItemFromScrollBag(kFireScroll).As<pve::ScrollBase>()->cd, 0);
+  m_Player.ExpectHidden("PveScrollBag/ScrollItemRoot/#1/ScrollItemCdSprite");
 
   m_Player.Tap("PveScrollBag/LevelTab");
   m_Player.ExpectHidden("PveScrollBag/SubTab05");
