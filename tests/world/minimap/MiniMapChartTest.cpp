@@ -8,6 +8,7 @@
 
 #include "core/widgets/ComponentHandlers.h"
 #include "core/world/grid/WorldGrid.h"
+#include "core/world/grid/WorldMapData.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scene/WorldCamera.h"
@@ -86,6 +87,30 @@ TEST_F(MiniMapChartTest, TheChartIsAPixelForEachTwoCells) {
   ASSERT_TRUE(image && image->MainTexture);
   EXPECT_EQ(image->MainTexture->Width(), WorldGrid::GridSize.x / 2);
   EXPECT_EQ(image->MainTexture->Height(), WorldGrid::GridSize.y / 2);
+}
+
+// Every pixel of the chart is land where the cell under it is land, and sea where it is sea: land is drawn in sand
+// (red 0xD9) or its shore (0xB8), the sea in blues whose red is below 0x40. The chart's top row is the grid's last.
+TEST_F(MiniMapChartTest, EachPixelIsLandWhereItsCellIsLand) {
+  const auto image = m_Player.Find("MiniMap/BaseMap")->GetComponent<RawImage>();
+  ASSERT_TRUE(image && image->MainTexture);
+  const Texture& chart = *image->MainTexture;
+  const std::span<const uint8_t> pixels = chart.Pixels();
+  const WorldMapData& data = SceneManager::World().Data();
+  const int width = chart.Width();
+  const int height = chart.Height();
+  int land = 0;
+  int wrong = 0;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const bool drawnAsLand = pixels[(static_cast<size_t>(row) * width + column) * 4] > 0x80;
+      const bool isLand = data.IsLand(column * 2, (height - 1 - row) * 2);
+      land += isLand;
+      wrong += drawnAsLand != isLand;
+    }
+  }
+  EXPECT_GT(land, 0);
+  EXPECT_EQ(wrong, 0);
 }
 
 // Each belt of resourcesarea.txt spans the columns from the previous belt's edge to its own, across the chart.
