@@ -1,3 +1,4 @@
+#include "base/DateTime.h"
 #include "core/framework/GameCore.h"
 #include "core/services/localization/LocalizationComponent.h"
 #include "core/world/events/WorldEvents.h"
@@ -58,8 +59,19 @@ TEST_F(CityTest, TrainedSoldiersJoinTheGarrison) {
   snapshot.UserInfo.Mutable().AddProduceSoldiers().SoldierType = Msg::ESoldierType::StSwordsman;
   LogIn(snapshot);
   const int soldier = TableMgr::Rows<DRSoldier>().front().Id;
-  Push(Format("NsTrainingBegin tableID: {0} num: 20", soldier));
+  // Twenty soldiers in 30 seconds, then sped up to end 10 seconds after they began.
+  constexpr int64_t kBegin = 500 * kTicksPerSecond;
+  Push(Format("NsTrainingBegin tableID: {0} num: 20 beginTime: {1} endTime: {2}", soldier, kBegin,
+              kBegin + 30 * kTicksPerSecond));
   EXPECT_TRUE(Get<ProduceSoldierModel>().IsProduce());
+  const auto training = Get<ProduceSoldierModel>().GetProduceSoldierBySodierId(soldier);
+  ASSERT_TRUE(training);
+  EXPECT_EQ((std::vector<int64_t>{training->TableId, training->SoldierNum, training->BeginTime, training->EndTime,
+                                  training->TotalSecond}),
+            (std::vector<int64_t>{soldier, 20, kBegin, kBegin + 30 * kTicksPerSecond, 30}));
+  Push(Format("NsTrainingSpeedUp tableID: {0} beginTime: {1} endTime: {2}", soldier, kBegin,
+              kBegin + 10 * kTicksPerSecond));
+  EXPECT_EQ(training->EndTime, kBegin + 10 * kTicksPerSecond);
   Push(Format("NsTrainingComplete tableID: {0} num: 20", soldier));
   EXPECT_FALSE(Get<ProduceSoldierModel>().IsProduce());
   EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Garrison, 20);
