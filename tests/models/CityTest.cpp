@@ -57,8 +57,12 @@ TEST_F(CityTest, BuildingsAreKnownFromTheLoginAndAFirstUpgradeIsToasted) {
 TEST_F(CityTest, TrainedSoldiersJoinTheGarrison) {
   auto snapshot = Snapshot();
   snapshot.UserInfo.Mutable().AddProduceSoldiers().SoldierType = Msg::ESoldierType::StSwordsman;
-  LogIn(snapshot);
   const int soldier = TableMgr::Rows<DRSoldier>().front().Id;
+  snapshot.UserInfo.Mutable().Soldiers = {
+      Msg::PbUserSoldier({.TableId = soldier, .Garrison = 5, .March = 7, .Injuer = 3})};
+  LogIn(snapshot);
+  const UserSoldier::Soldier& held = Get<UserSoldier>().SoldierDic.at(soldier);
+  EXPECT_EQ((std::vector{held.Garrison, held.Injuer, held.March}), (std::vector{5, 3, 7}));
   // Twenty soldiers in 30 seconds, then sped up to end 10 seconds after they began.
   constexpr int64_t kBegin = 500 * kTicksPerSecond;
   Push(Format("NsTrainingBegin tableID: {0} num: 20 beginTime: {1} endTime: {2}", soldier, kBegin,
@@ -74,7 +78,7 @@ TEST_F(CityTest, TrainedSoldiersJoinTheGarrison) {
   EXPECT_EQ(training->EndTime, kBegin + 10 * kTicksPerSecond);
   Push(Format("NsTrainingComplete tableID: {0} num: 20", soldier));
   EXPECT_FALSE(Get<ProduceSoldierModel>().IsProduce());
-  EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Garrison, 20);
+  EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Garrison, 25);
 }
 
 TEST_F(CityTest, ACureTakesOnlyTheEntriesThatPairUp) {
