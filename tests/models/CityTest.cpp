@@ -81,6 +81,21 @@ TEST_F(CityTest, TrainedSoldiersJoinTheGarrison) {
   EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Garrison, 25);
 }
 
+// The newcomer's shield and the war shield are two: which one the city has tells when it may be attacked again.
+TEST_F(CityTest, TheCitysShieldsAreEachKeptInTheirOwnPlace) {
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().InWarShield = true;
+  snapshot.UserInfo.Mutable().ShieldValidity = 900;
+  LogIn(snapshot);
+  const UserCity& city = Get<UserCity>();
+  EXPECT_EQ((std::tuple(city.IsWandering, city.InBirthShield, city.InWarShield, city.ShieldExpirationTime)),
+            (std::tuple(false, false, true, int64_t{900})));
+
+  Push("NsShieldUpdate inBirthShield: true shieldValidity: 1200");
+  EXPECT_EQ((std::tuple(city.InBirthShield, city.InWarShield, city.ShieldExpirationTime)),
+            (std::tuple(true, false, int64_t{1200})));
+}
+
 TEST_F(CityTest, ACureTakesOnlyTheEntriesThatPairUp) {
   LogIn();
   const int soldier = TableMgr::Rows<DRSoldier>().front().Id;
