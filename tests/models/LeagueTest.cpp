@@ -25,9 +25,12 @@ class LeagueTest : public ModelFixture {
   LeagueTest() {
     m_Tables.Set<DRUnionmonster>("#Id\tChallenge\tUnionConsume\n1\t1\t0\n2\t1\t500");
     LogIn();
-    Push("NsLeagueBaseInfo id: 50 name: 'Sea' shortName: 'AB' authority: 1 publicMoney: 900");
     Push(
-        "NsLeagueMembers id: 50 members { uid: 1 name: 'Mary' battlePower: 2000000000 authority: 1 }"
+        "NsLeagueBaseInfo id: 50 name: 'Sea' shortName: 'AB' authority: 1 publicMoney: 900 joinLevel: 15 "
+        "language: 3 level: 4");
+    Push(
+        "NsLeagueMembers id: 50 members { uid: 1 name: 'Mary' remark: 'Quartermaster' battlePower: 2000000000 "
+        "authority: 1 }"
         "members { uid: 2 name: 'Jack' battlePower: 2000000000 authority: 5 }");
   }
 };
@@ -53,6 +56,16 @@ TEST_F(LeagueTest, ListsOfAnotherAllianceLeaveThePlayersOwnAlone) {
   EXPECT_EQ(league.Members.size(), 2u);
   EXPECT_EQ(league.BattlePower, 4'000'000'000);
   EXPECT_EQ(league.ChiefName, "Jack");
+}
+
+// Each of the alliance's figures comes from its own field, in its summary and in its full information.
+TEST_F(LeagueTest, TheAlliancesFiguresAreEachReadFromTheirOwnField) {
+  League& league = Get<League>();
+  EXPECT_EQ((std::vector{league.JoinLevel, league.Language, league.Level}), (std::vector{15, 3, 4}));
+  Push("NsLeagueInfo leagueId: 50 chiefName: 'Ada' desc: 'Harbour' memberCount: 12 level: 6 battlePowerLimit: 70");
+  EXPECT_EQ(league.ChiefName, "Ada");
+  EXPECT_EQ(league.Desc, "Harbour");
+  EXPECT_EQ((std::vector{league.MemberCount, league.Level, league.BattlePowerLimit}), (std::vector{12, 6, 70}));
 }
 
 TEST_F(LeagueTest, AbdicationLeavesOnePresident) {
