@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "heroes/heroes/GuideHeroGetFormController.h"
 #include "heroes/heroes/GuideHeroTrainFormController.h"
+#include "heroes/heroes/HeroGetFormController.h"
 #include "models/heroes/HeroScreenParams.h"
 #include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
@@ -210,6 +211,14 @@ TEST_F(HeroGetTest, AnotherDrawShowsItsTokenAgainstThoseHeld) {
   Open(UIFormId::HeroGet,
        HeroGetParam{.Results = {{false, {.ID = kTrainingYarn, .Num = 3, .ItemType = LootGoodsType::Slgprop}}}});
   m_Player.ExpectText("HeroGet/LabPropNum", "1/4");
+}
+// A draw's tokens show the hero whose tokens they are, after the hero drawn whole before them.
+TEST_F(HeroGetTest, TokensShowTheHeroTheyBelongTo) {
+  Open(UIFormId::HeroGet, HeroGetFormController::Sample());
+  m_Player.ExpectText("HeroGet/HeroName", "Tam Ferrier");
+  m_Player.Advance(2.0f);
+  m_Player.Tap("HeroGet/BtnNext");
+  m_Player.ExpectText("HeroGet/HeroName", "Nessa Quill");
 }
 }  // namespace
 }  // namespace velmora
