@@ -90,8 +90,9 @@ TEST_F(MiniMapChartTest, TheChartIsAPixelForEachTwoCells) {
 }
 
 // Every pixel of the chart is land where the cell under it is land, and sea where it is sea: land is drawn in sand
-// (red 0xD9) or its shore (0xB8), the sea in blues whose red is below 0x40. The chart's top row is the grid's last.
-TEST_F(MiniMapChartTest, EachPixelIsLandWhereItsCellIsLand) {
+// (red 0xD9) or its shore (0xB8), the sea in deep blue (0x1F) or its shallows (0x3A). Shore and shallows are where a
+// pixel beside, above or below is of the other kind, and off the chart is land. The chart's top row is the grid's last.
+TEST_F(MiniMapChartTest, EachPixelIsLandWhereItsCellIsLandAndCoastWhereItsNeighbourDiffers) {
   const auto image = m_Player.Find("MiniMap/BaseMap")->GetComponent<RawImage>();
   ASSERT_TRUE(image && image->MainTexture);
   const Texture& chart = *image->MainTexture;
@@ -99,18 +100,30 @@ TEST_F(MiniMapChartTest, EachPixelIsLandWhereItsCellIsLand) {
   const WorldMapData& data = SceneManager::World().Data();
   const int width = chart.Width();
   const int height = chart.Height();
+  const auto isLand = [&](int column, int row) {
+    return column < 0 || row < 0 || column >= width || row >= height ||
+           data.IsLand(column * 2, (height - 1 - row) * 2);
+  };
   int land = 0;
-  int wrong = 0;
+  int coast = 0;
+  int wrongKind = 0;
+  int wrongCoast = 0;
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
-      const bool drawnAsLand = pixels[(static_cast<size_t>(row) * width + column) * 4] > 0x80;
-      const bool isLand = data.IsLand(column * 2, (height - 1 - row) * 2);
-      land += isLand;
-      wrong += drawnAsLand != isLand;
+      const uint8_t red = pixels[(static_cast<size_t>(row) * width + column) * 4];
+      const bool here = isLand(column, row);
+      const bool atCoast = isLand(column - 1, row) != here || isLand(column + 1, row) != here ||
+                           isLand(column, row - 1) != here || isLand(column, row + 1) != here;
+      land += here;
+      coast += atCoast;
+      wrongKind += (red > 0x80) != here;
+      wrongCoast += (red == 0xB8 || red == 0x3A) != atCoast;
     }
   }
   EXPECT_GT(land, 0);
-  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(coast, 0);
+  EXPECT_EQ(wrongKind, 0);
+  EXPECT_EQ(wrongCoast, 0);
 }
 
 // Each belt of resourcesarea.txt spans the columns from the previous belt's edge to its own, across the chart.
