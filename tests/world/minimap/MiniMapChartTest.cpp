@@ -101,8 +101,7 @@ TEST_F(MiniMapChartTest, EachPixelIsLandWhereItsCellIsLandAndCoastWhereItsNeighb
   const int width = chart.Width();
   const int height = chart.Height();
   const auto isLand = [&](int column, int row) {
-    return column < 0 || row < 0 || column >= width || row >= height ||
-           data.IsLand(column * 2, (height - 1 - row) * 2);
+    return column < 0 || row < 0 || column >= width || row >= height || data.IsLand(column * 2, (height - 1 - row) * 2);
   };
   int land = 0;
   int coast = 0;
