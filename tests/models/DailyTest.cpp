@@ -114,6 +114,20 @@ TEST_F(DailyTest, OnlyANewTargetLightsTheToursBadge) {
   EXPECT_EQ(Get<DailyTourModel>().GetNextNpcCityId(13), 0);
 }
 
+// The day's tour keeps when it began and when it was done apart, and a gift only the server granted opens its
+// arrival.
+TEST_F(DailyTest, TheToursDayAndItsGiftAreReadAsSent) {
+  LogIn();
+  Push("NsDailyTourCity startTime: 100 completeTime: 250 citys { cityId: 11 useTime: -1 }");
+  const DailyTourModel& tour = Get<DailyTourModel>();
+  EXPECT_EQ(std::pair(tour.StartTimeCurrentDay, tour.CompleteTimeCurrentDay), (std::pair<int64_t, int64_t>(100, 250)));
+
+  Push("NsGetDailyTourGiftPerDaySucc succ: 1 cityId: 11");
+  EXPECT_FALSE(HasAskedFor(UIFormId::DailyTourArriveCity));
+  Push("NsGetDailyTourGiftPerDaySucc succ: 0 cityId: 11");
+  EXPECT_TRUE(HasAskedFor(UIFormId::DailyTourArriveCity));
+}
+
 class PubTest : public ModelFixture {
  protected:
   PubTest() {
