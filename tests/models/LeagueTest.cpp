@@ -158,6 +158,12 @@ TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
   EXPECT_EQ(legions.Legions().size(), 2u);
   EXPECT_EQ(legions.Legions().front(), held);
   EXPECT_EQ(held->TimeLeft(), 200);
+
+  // Every cell and captain of a rally is read from its own field.
+  Push("NsLegionUpdated legion { id: 2 origin: 31 destination: 32 commander: 33 targetPlayer: 34 targetCreep: 35 }");
+  EXPECT_EQ((std::vector<int64_t>{held->Id, held->Origin, held->Destination, held->Commander, held->TargetPlayer,
+                                  held->TargetCreep}),
+            (std::vector<int64_t>{2, 31, 32, 33, 34, 35}));
 }
 
 TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
