@@ -1,9 +1,11 @@
 #include "base/Format.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRHerolevelup.h"
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRMainlord.h"
 #include "data/rows/DRStartemplate.h"
+#include "heroes/HeroCardIds.h"
 #include "heroes/heroes/HeroDetailsFormController.h"
 #include "models/heroes/UserHeros.h"
 #include "models/player/UserInfo.h"
@@ -15,6 +17,14 @@ namespace {
 
 class HeroDetailsTest : public ScreenFixture {
  protected:
+  // The sample gives each hero the card of his own id; here every card has another, so that one read for the other
+  // shows.
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    SetTable<DRMainhero>(hero_card_ids::Offset(SampleTable("mainhero.txt"), 1));
+    SetTable<DRAvatarcards>(hero_card_ids::Offset(SampleTable("avatarcards.txt"), 0));
+  }
+
   void OpenAt(int heroId, std::vector<int> heroes) {
     Open(UIFormId::HeroDetails,
          HeroDetailsFormController::Parameters{
@@ -60,6 +70,11 @@ TEST_F(HeroDetailsTest, AFigureShowsWhatTitlesAddFromOnePointUp) {
   m_Player.ExpectText("HeroDetails/HP_Number", Format("{0}", row->Blood));
   m_Player.ExpectText("HeroDetails/Attack_Number", Format("{0}  +1 ", row->Achieve));
   m_Player.ExpectText("HeroDetails/Intelligence_Number", Format("{0}  +2 ", row->Intel));
+  // The command that the hero's level gives a hero of his grade.
+  const auto grade = TableMgr::GetDataRow<DRAvatarcards>(row->Avatarid)->UR;
+  const int command = TableMgr::GetDataRow<DRHerolevelup>(hero->Level)->Command.at(grade - 1);
+  ASSERT_LT(command, 1000);
+  m_Player.ExpectText("HeroDetails/LabCommander", Format("{0}", command));
 }
 
 // The tutorial's step shows the level that it names, ahead of the hero's own.

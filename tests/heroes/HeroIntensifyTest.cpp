@@ -1,4 +1,3 @@
-#include <sstream>
 #include <string>
 
 #include "base/Format.h"
@@ -9,6 +8,7 @@
 #include "data/rows/DRConferringneeditem.h"
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRSlgprop.h"
+#include "heroes/HeroCardIds.h"
 #include "heroes/heroes/HeroIntensifyFormController.h"
 #include "models/heroes/UserHeros.h"
 #include "models/player/UserBagModel.h"
@@ -46,22 +46,8 @@ class HeroIntensifyStageTest : public ScreenFixture {
   // The sample gives each hero the card of the hero's own id. Here every card's id is another, so that a hero's id
   // read where his card's is meant, or the other way round, shows.
   void GiveCardsIdsOfTheirOwn() {
-    const auto offsetColumn = [](const std::string& table, size_t column) {
-      std::istringstream lines(table);
-      std::string result;
-      for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != '#') {
-          size_t begin = 0;
-          for (size_t i = 0; i < column; ++i) begin = line.find('\t', begin) + 1;
-          const size_t end = line.find('\t', begin);
-          line.replace(begin, end - begin, std::to_string(std::stoi(line.substr(begin, end - begin)) + kCardOffset));
-        }
-        result += line + "\n";
-      }
-      return result;
-    };
-    SetTable<DRMainhero>(offsetColumn(SampleTable("mainhero.txt"), 1));
-    SetTable<DRAvatarcards>(offsetColumn(SampleTable("avatarcards.txt"), 0));
+    SetTable<DRMainhero>(hero_card_ids::Offset(SampleTable("mainhero.txt"), 1));
+    SetTable<DRAvatarcards>(hero_card_ids::Offset(SampleTable("avatarcards.txt"), 0));
   }
 
   // The sample makes each title piece by a recipe of its own id. Here the recipes have ids of their own, so that a
@@ -89,7 +75,6 @@ class HeroIntensifyStageTest : public ScreenFixture {
   }
 
   static constexpr int kRecipeOffset = 5000;
-  static constexpr int kCardOffset = 100;
 };
 
 // With every piece of the stage worn, a hero below the stage's level is told the level he must reach first.
