@@ -166,6 +166,16 @@ TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
             (std::vector<int64_t>{2, 31, 32, 33, 34, 35}));
 }
 
+// Only the rally's commander hears that it has assembled, not the captain it sails against.
+TEST_F(LeagueTest, ARallyAssembledIsToldToItsCommander) {
+  KeysAsTexts({"message1113"});
+  Push(Format("NsLegionAssembled legion {{ id: 7 commander: 33 destination: {0} targetPlayer: {0} }}", kPlayerId));
+  EXPECT_TRUE(m_Toasts.empty());
+  Push(Format("NsLegionAssembled legion {{ id: 8 commander: {0} destination: 32 targetPlayer: 34 }}", kPlayerId));
+  EXPECT_EQ(m_Toasts, Names{"message1113"});
+  EXPECT_EQ(Get<LegionModel>().Legions().size(), 2u);
+}
+
 TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
   constexpr auto kType = Msg::eRankingListType::BattlePower;
   RankModel& ranks = Get<RankModel>();
