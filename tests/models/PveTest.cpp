@@ -35,6 +35,17 @@ TEST_F(PveTest, TheHashAlternatesBetweenTwoSums) {
   EXPECT_EQ(PveModel::DataHash("abc"), 1099313834);
 }
 
+// The dungeons' state at the login, each figure and flag from its own field.
+TEST_F(PveTest, TheDungeonsStateIsReadAsSent) {
+  Push(
+      "NsInitPveInfo sprite: 40 reviveCount: 2 instanceId: 1031004 isEnterPve: true isNovicePve: false "
+      "isGuidePveFighting: false leaveInstanceId: 1035001");
+  PveModel& pve = Dungeons();
+  EXPECT_EQ((std::vector{pve.UserPveSprite, pve.UserPveReviveCount, pve.UserPveInstanceId}),
+            (std::vector{40, 2, 1031004}));
+  EXPECT_EQ((std::vector{pve.IsEnterPve, pve.IsNovicePve, pve.IsGuidePveFighting}), (std::vector{true, false, false}));
+}
+
 TEST_F(PveTest, ASuspendedRunStandsBeforeEveryDungeonButADailyOne) {
   const std::string saved = SuspendRunIn(kDungeon);
   Dungeons().EnterDream(kDaily);
