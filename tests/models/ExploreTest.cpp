@@ -1,3 +1,5 @@
+#include "data/TableMgr.h"
+#include "data/rows/DRNpcexchangeitem.h"
 #include "messages/Explore.h"
 #include "messages/TradeKing.h"
 #include "models/explore/CityManager.h"
@@ -56,9 +58,16 @@ TEST_F(ExploreTest, TheTradeKingMovesAlongItsRouteAndBuysTheStockDown) {
   const NpcExchangeGoods goods = king.GetNpcCityGoodsInventory(1).front().second;
   Push(
       Format("NsTradeKingData cityStateList {{ cityId: 1 }} cityStateList {{ cityId: 2 }} "
-             "tradeData {{ tradeItemList {{ goodsId: {0} buyCount: 3 }} }}",
+             "tradeData {{ tradeItemList {{ goodsId: {0} buyCount: 3 sellCount: 2 }} tradeIncome: 900 "
+             "tradeExpenses: 400 }}",
              goods.ID));
-  EXPECT_EQ(king.GetNpcCityGoodsInventory(1).at(goods.ID).WholesaleAmount, goods.WholesaleAmount - 3);
+  // What the city holds is its row's stock less what the king bought; the profit is what he earned less he spent.
+  const auto stock = TableMgr::GetDataRow<DRNpcexchangeitem>(goods.ID);
+  ASSERT_TRUE(stock);
+  EXPECT_EQ(king.GetNpcCityGoodsInventory(1).at(goods.ID).WholesaleAmount, stock->RetailSum - 3);
+  const TradeItemVO& traded = king.TradeItemDic.at(goods.ID);
+  EXPECT_EQ((std::vector{traded.GoodsId, traded.BuyCount, traded.SellCount}), (std::vector{goods.ID, 3, 2}));
+  EXPECT_EQ(king.GetProfit(), 500);
 
   std::vector<int> reached;
   m_Scope.Subscribe<UserTradeKing::EALeaveTradeCity>(
