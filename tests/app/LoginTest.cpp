@@ -282,6 +282,8 @@ TEST_F(LoginTest, AnotherPlayersCardLeadsToWhatCanBeDoneWithThem) {
   m_Player.ExpectText("UserInteract/LabLv", "Level 25");
   m_Player.ExpectHidden("UserInteract/BtnCarriageRes");
   m_Player.Tap("UserInteract/BtnClose");
+  // His alliance's page can be opened: the button is not greyed.
+  m_Player.ExpectTint("UserInfo/BtnShowLeague", "#FFFFFF");
   m_Player.Tap("UserInfo/ReturnBtn");
   m_Player.WaitClosed("UserInfo");
 
@@ -299,8 +301,9 @@ TEST_F(LoginTest, AnotherPlayersCardLeadsToWhatCanBeDoneWithThem) {
   for (const char* ally : {"BtnCarriageRes", "BtnStationed", "BtnReinforcement"})
     m_Player.ExpectHidden(std::string("UserInteract/") + ally);
   m_Player.Tap("UserInteract/BtnClose");
-  // His profile has come, and it names no alliance.
+  // His profile has come, and it names no alliance, whose page is greyed.
   m_Player.ExpectText("UserInfo/LeagueName", "None");
+  m_Player.ExpectTint("UserInfo/BtnShowLeague", "#808080");
   m_Player.Tap("UserInfo/ReturnBtn");
   m_Player.WaitClosed("UserInfo");
 
