@@ -187,6 +187,8 @@ TEST_F(MailTest, ARaidOpenedAsABattleReportShowsTheRaidersShipAndTheCaptain) {
                            "*/SlgShipIcon/PirateFlagSteel256.png");
   m_Player.ExpectPicture("SLGMailBattleReport/BattlePirateContent/SelfHeroIcon",
                          "*/SlgLordHead/PirateCaptainNavyMedal192.png");
+  // The raid was held off seven minutes before the clock's time, on its first day.
+  m_Player.ExpectText("SLGMailBattleReport/BattlePirateContent/TimeText", "2026-06-01 *");
 }
 
 // A report's row marks its spoils only when it brought any: a hunt of one spoil has the mark, one of none has not.
