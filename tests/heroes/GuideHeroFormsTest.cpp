@@ -1,6 +1,8 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "data/LootResult.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainhero.h"
 #include "engine/ui/RectTransform.h"
 #include "heroes/heroes/GuideHeroGetFormController.h"
 #include "heroes/heroes/GuideHeroTrainFormController.h"
@@ -8,6 +10,7 @@
 #include "models/heroes/HeroScreenParams.h"
 #include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -219,6 +222,32 @@ TEST_F(HeroGetTest, TokensShowTheHeroTheyBelongTo) {
   m_Player.Advance(2.0f);
   m_Player.Tap("HeroGet/BtnNext");
   m_Player.ExpectText("HeroGet/HeroName", "Nessa Quill");
+}
+// A single draw's reveal offers to draw once more and nothing to page to; a draw of two offers the next, a skip and
+// ten more.
+TEST_F(HeroGetTest, ASingleDrawOffersOneMoreAndADrawOfTwoPagesOn) {
+  const auto heroes = TableMgr::Rows<DRMainhero>();
+  for (const int count : {1, 2}) {
+    SCOPED_TRACE(count);
+    HeroGetParam param{.OnlyShow = false};
+    for (int i = 0; i < count; ++i) param.Results.push_back(LuckDrawReward::FromHero(heroes[i].Id));
+    Open(UIFormId::HeroGet, param);
+    m_Player.ExpectText("HeroGet/HeroName", "Tam Ferrier");
+    for (const char* paging : {"HeroGet/BtnNext", "HeroGet/BtnSkip", "HeroGet/Ten"}) {
+      if (count > 1) {
+        m_Player.ExpectVisible(paging);
+      } else {
+        m_Player.ExpectHidden(paging);
+      }
+    }
+    if (count > 1) {
+      m_Player.ExpectHidden("HeroGet/Once");
+    } else {
+      m_Player.ExpectVisible("HeroGet/Once");
+    }
+    UIExtension::CloseUIForm(UIFormId::HeroGet);
+    m_Player.WaitClosed("HeroGet");
+  }
 }
 }  // namespace
 }  // namespace velmora
