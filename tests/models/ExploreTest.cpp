@@ -19,11 +19,15 @@ TEST_F(ExploreTest, TheSyncFillsEveryModelAndNothingSurvivesIntoTheNextAccount) 
   LogIn();
   Push(R"(Explore.NsSyncExploration cash: 70 inventory { id: 5 count: 3 }
           citys { id: 999 }
-          citys { id: 1 visible: 1 buildings: 1 capital: 1000 ownShare: 0.30004 forces { id: 2 share: 0.4 } }
+          citys { id: 1 visible: 1 buildings: 3 capital: 1000 ownShare: 0.30004 forces { id: 2 share: 0.4 } }
+          citys { id: 2 visible: 1 }
           tradeRouteGoods: [5, 6] tradeRouteCitys: [1, 2] tradeRouteBenefits: [40])");
   EXPECT_TRUE(m_Log.Contains("Can't find city[999] when syncing."));
   EXPECT_TRUE(CityManager::GetCity(1)->IsInvisible());
   EXPECT_TRUE(WorldNpcCityModel::GetCity(1)->IsInvisible());
+  EXPECT_EQ(CityManager::GetCity(1)->BuildingId, 3);
+  EXPECT_EQ(WorldNpcCityModel::GetCity(1)->BuildingId, 3);
+  EXPECT_TRUE(CityManager::GetCity(2)->IsInvisible() && WorldNpcCityModel::GetCity(2)->IsInvisible());
   EXPECT_EQ(ForceManager::AvailableInvestmentOfCity(1), 300);
   EXPECT_EQ(CityManager::SpeedToCity(1), CityManager::SpeedToInvestedCity);
   EXPECT_EQ(Goods::TradeRoutes().size(), 1u) << "The second route has no benefit.";
