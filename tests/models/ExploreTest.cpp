@@ -43,6 +43,21 @@ TEST_F(ExploreTest, TheSyncFillsEveryModelAndNothingSurvivesIntoTheNextAccount) 
   EXPECT_EQ(Wallet::Cash(), 0);
 }
 
+// A route is cancelled by its goods and its city together: another route of the same goods or city stays.
+TEST_F(ExploreTest, ACancelledRouteIsTheOneOfItsGoodsAndCity) {
+  LogIn();
+  Push("Explore.NsBuildTradeRoute goods: [5, 6, 6] citys: [1, 2, 1] benefits: [40, 30, 20]");
+  const auto routes = [] {
+    std::vector<std::tuple<int, int, int>> all;
+    for (const TradeRoute& route : Goods::TradeRoutes()) all.emplace_back(route.GoodsId, route.CityId, route.Benefit);
+    return all;
+  };
+  Push("Explore.NsCancelTradeRoute goodsId: 5 city: 2");
+  EXPECT_EQ(routes().size(), 3u);
+  Push("Explore.NsCancelTradeRoute goodsId: 6 city: 2");
+  EXPECT_EQ(routes(), (std::vector<std::tuple<int, int, int>>{{5, 1, 40}, {6, 1, 20}}));
+}
+
 TEST_F(ExploreTest, ATradeShowsItsResultOnlyWhenSomethingChangedHands) {
   LogIn();
   Push("Explore.NsTrade city: 1 npcInventory { id: 5 count: 8 }");
