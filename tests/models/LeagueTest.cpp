@@ -23,7 +23,7 @@ using Names = std::vector<std::string>;
 class LeagueTest : public ModelFixture {
  protected:
   LeagueTest() {
-    m_Tables.Set<DRUnionmonster>("#Id\tChallenge\tUnionConsume\n1\t1\t0\n2\t1\t500");
+    m_Tables.Set<DRUnionmonster>("#Id\tChallenge\tUnionConsume\n1\t2\t0\n2\t1\t500");
     LogIn();
     Push(
         "NsLeagueBaseInfo id: 50 name: 'Sea' shortName: 'AB' authority: 1 publicMoney: 900 joinLevel: 15 "
@@ -103,7 +103,9 @@ TEST_F(LeagueTest, MonsterChallengesRunOutAndComeBackWithTheDayWhileStarsStay) {
   const auto& fights = Get<UserLeagueMonsterFight>();
   EXPECT_EQ(Badge(Msg::ERedDotId::RedActivityLeagueMonster), 1);
 
+  // The first monster may be fought twice a day.
   Push("NsConfirmLeagueMonsterFightResult monsterId: 1 winTimes: 4");
+  EXPECT_TRUE(fights.HasCanFightLeagueMonster());
   Push("NsConfirmLeagueMonsterFightResult monsterId: 1 winTimes: 3");
   EXPECT_FALSE(fights.HasCanFightLeagueMonster()) << "The other monster is locked.";
   EXPECT_EQ(Badge(Msg::ERedDotId::RedActivityLeagueMonster), 0);
