@@ -1,4 +1,5 @@
 #include "data/rows/DRReddottable.h"
+#include "data/rows/DRSlgprop.h"
 #include "data/rows/DRSpeedaddition.h"
 #include "messages/March.h"
 #include "messages/Player.h"
@@ -74,6 +75,17 @@ TEST_F(PlayerTest, SubtractingAnItemThatIsNotHeldAddsNothing) {
   EXPECT_FALSE(Get<UserBagModel>().GetItemById(1));
   EXPECT_EQ((std::vector{refreshes.at(0).AddItem, refreshes.at(1).AddItem, refreshes.at(2).AddItem}),
             (std::vector{false, true, false}));
+}
+
+// More of an item already held adds to it; the bag lists it among the items of its type, which is not its id.
+TEST_F(PlayerTest, MoreOfAHeldItemAddsToItAndItIsListedByItsType) {
+  LogIn();
+  Push("NsItemsChange slgProps { id: 4201 count: 5 operateType: 1 }");
+  Push("NsItemsChange slgProps { id: 4201 count: 4 operateType: 1 }");
+  EXPECT_EQ(Get<UserBagModel>().GetItemNumById(4201), 9);
+  const auto listed = Get<UserBagModel>().GetItemByType({Msg::EItemType{17}});
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]->Id, 4201);
 }
 
 TEST_F(PlayerTest, AnAttributeOutsideTheListIsSkipped) {
