@@ -1,3 +1,5 @@
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/framework/ClientCoreUserModel.h"
 #include "data/rows/DRReddottable.h"
 #include "data/rows/DRSlgprop.h"
 #include "data/rows/DRSpeedaddition.h"
@@ -86,6 +88,23 @@ TEST_F(PlayerTest, MoreOfAHeldItemAddsToItAndItIsListedByItsType) {
   const auto listed = Get<UserBagModel>().GetItemByType({Msg::EItemType{17}});
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0]->Id, 4201);
+}
+
+// The captain's profile, each figure from its own field; the world's own copy of who he is, his alliance with it.
+TEST_F(PlayerTest, TheCaptainsProfileIsReadAsSent) {
+  auto snapshot = Snapshot();
+  Msg::PbUserInfo& user = snapshot.UserInfo.Mutable();
+  user.Level = 3;
+  user.Exp = 30;
+  user.UserIcon = 5;
+  user.RenameTimes = 2;
+  user.LeagueId = 42;
+  LogIn(snapshot);
+  const UserInfo& info = Get<UserInfo>();
+  EXPECT_EQ((std::vector<int64_t>{info.UserId, info.UserLevel, info.UserExp, info.UserIcon, info.RenameTimes}),
+            (std::vector<int64_t>{kPlayerId, 3, 30, 5, 2}));
+  const auto& core = *CLientCoreModelManager::Get<ClientCoreUserModel>();
+  EXPECT_EQ(std::pair(core.UserId, core.LeagueId), (std::pair<int64_t, int64_t>(kPlayerId, 42)));
 }
 
 TEST_F(PlayerTest, AnAttributeOutsideTheListIsSkipped) {
