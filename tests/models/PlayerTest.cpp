@@ -179,10 +179,14 @@ TEST_F(PlayerTest, NoticesAreListedWeightiestFirstAndAReadOneStaysRead) {
 }
 
 TEST_F(PlayerTest, ABadgeCountsItsChildrenAndACycleOfParentsIsLeftOut) {
-  m_Tables.Set<DRReddottable>("#Id\tParentId\n1\t0\n2\t1\n3\t1\n4\t5\n5\t4\n6\t4");
+  // Dots 6 and 7 are each other's parent; dot 4, a child of the cycle, comes first. The cycle is broken at its first
+  // dot, and only dot 3 shows its count.
+  m_Tables.Set<DRReddottable>("#Id\tParentId\tShowNum\n1\t0\t0\n2\t1\t0\n3\t1\t1\n4\t6\t0\n6\t7\t0\n7\t6\t0");
   LogIn();
-  for (const int id : {2, 3, 4, 6}) Push(Format("NsSyncRedDotSwitch iD: {0} num: 2", id));
-  EXPECT_EQ((std::vector{Badge(Dot{1}), Badge(Dot{4}), Badge(Dot{6})}), (std::vector{4, 0, 2}));
+  for (const int id : {2, 3, 4, 6, 7}) Push(Format("NsSyncRedDotSwitch iD: {0} num: 2", id));
+  EXPECT_EQ((std::vector{Badge(Dot{1}), Badge(Dot{4}), Badge(Dot{6}), Badge(Dot{7})}), (std::vector{4, 2, 0, 2}));
+  EXPECT_EQ((std::vector{Get<RedDotModel>().GetRedDotShowNum(Dot{2}), Get<RedDotModel>().GetRedDotShowNum(Dot{3})}),
+            (std::vector{false, true}));
 
   Get<RedDotModel>().SubRedDotNumLocal(Dot{2}, 5);
   EXPECT_EQ(Badge(Dot{1}), 2);
