@@ -17,6 +17,7 @@
 #include "models/world/UserKillMonsterLimitModel.h"
 #include "models/world/UserManor.h"
 #include "models/world/UserMapSign.h"
+#include "models/world/UserReinforce.h"
 #include "models/world/UserTransport.h"
 #include "support/LogCapture.h"
 
@@ -117,6 +118,30 @@ TEST_F(WorldModelsTest, ATransportKeepsItsTargetUntilItIsHome) {
 }
 
 // Each row's level, group, order and gate differ where a swap of two of them would open or lock another monster.
+// The fleets that allies send to the city: each with its own fleet and owner, its soldiers fit and wounded apart, and
+// the city told of a defender only once one has arrived (states 3 and 5). A record without its fleet is skipped.
+TEST_F(WorldModelsTest, AlliedReinforcementsAreKeptAsSentAndArriveAtTheirState) {
+  LogIn();
+  const UserReinforce& reinforcements = Get<UserReinforce>();
+  const auto receive = [this](int state) {
+    Push(Format(
+        "NsReinforeReceiveArmyChange reinforeArmyList {{ armyState: 3 }} reinforeArmyList {{ army {{ marchId: 11 "
+        "ownerId: 21 soldiers {{ tableId: 101 health: 30 injury: 4 }} }} armyState: {0} }}",
+        state));
+  };
+  receive(2);
+  ASSERT_EQ(reinforcements.ReceiveArmys.size(), 1u);
+  const ReinforeArmy& army = reinforcements.ReceiveArmys[0];
+  EXPECT_EQ(std::pair(army.MarchId, army.ArmyOwner), (std::pair<int64_t, int64_t>(11, 21)));
+  const UserSoldier::Soldier& soldiers = army.DicSoldiers.at(101);
+  EXPECT_EQ(std::pair(soldiers.Garrison, soldiers.Injuer), std::pair(30, 4));
+  EXPECT_FALSE(reinforcements.HasArrivedArmy());
+  for (const int state : {3, 5}) {
+    receive(state);
+    EXPECT_TRUE(reinforcements.HasArrivedArmy()) << state;
+  }
+}
+
 TEST_F(WorldModelsTest, MonstersAreLockedByTheirGateAndThenByTheirOrder) {
   m_Tables.Set<DRMonsterslg>(
       "#Id\tLevel\tBattleGroup\tBattleOrder\tBattleType\tBattleLevel\n"
