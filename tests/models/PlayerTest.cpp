@@ -12,6 +12,7 @@
 #include "models/city/UserCity.h"
 #include "models/city/UserSoldier.h"
 #include "models/heroes/UserHeros.h"
+#include "models/player/ItemBuffModel.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserActionPower.h"
 #include "models/player/UserAttr.h"
@@ -105,6 +106,19 @@ TEST_F(PlayerTest, TheCaptainsProfileIsReadAsSent) {
             (std::vector<int64_t>{kPlayerId, 3, 30, 5, 2}));
   const auto& core = *CLientCoreModelManager::Get<ClientCoreUserModel>();
   EXPECT_EQ(std::pair(core.UserId, core.LeagueId), (std::pair<int64_t, int64_t>(kPlayerId, 42)));
+}
+
+// An item's lasting effect (a shield, say) is kept under its kind, with the item, its length and its start apart,
+// until the server ends it.
+TEST_F(PlayerTest, AnItemsEffectIsKeptUnderItsKindUntilItEnds) {
+  LogIn();
+  Push("NsEnableItemBuff itemBuff { itemId: 4301 itemType: ItGetProtect effectiveDuration: 3600 activationTime: 90 }");
+  const auto buff = Get<ItemBuffModel>().GetBuff(Msg::EItemType::ItGetProtect);
+  ASSERT_TRUE(buff);
+  EXPECT_EQ((std::vector<int64_t>{buff->ItemId, buff->EffectiveDuration, buff->ActivationTime}),
+            (std::vector<int64_t>{4301, 3600, 90}));
+  Push("NsDisableItemBuff itemType: ItGetProtect");
+  EXPECT_FALSE(Get<ItemBuffModel>().GetBuff(Msg::EItemType::ItGetProtect));
 }
 
 TEST_F(PlayerTest, AnAttributeOutsideTheListIsSkipped) {
