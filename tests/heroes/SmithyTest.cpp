@@ -129,5 +129,16 @@ TEST_F(SmithyTest, APartNotYetOpenedNamesTheLevelWhoseResearchOpensIt) {
                       Format("Opens with research of city level {0}", opening / 100));
 }
 
+// A part at its full tenth level is not strengthened further: the smithy says so and asks the server nothing.
+TEST_F(SmithyTest, APartAtItsFullLevelIsNotStrengthenedFurther) {
+  constexpr int kFullLevel = 10;
+  const int64_t full = GivePart(201, 1, kFullLevel);
+  Open(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, full));
+  m_Player.Advance(0.5f);
+  CountSent(kAnyRequest);
+  m_Player.Tap("SmithyStrengthen/OkButton");
+  m_Player.ExpectText("Toast/Text", "Already at the highest level.");
+  EXPECT_EQ(CountSent("NcReiforcePart"), 0);
+}
 }  // namespace
 }  // namespace velmora
