@@ -86,6 +86,20 @@ TEST_F(CollegeTechAttributeStrTest, DescribesEachKindOfAttribute) {
   EXPECT_EQ(std::tie(other.ShowMessage, other.Key, other.Value), std::tuple("", "", ""));
 }
 
+// A research lists what it unlocks by the research's own id, whichever attributes those are.
+TEST_F(CollegeTechAttributeStrTest, AResearchListsTheAttributesItUnlocks) {
+  m_Tables.Set<DRResearchattributes>("#Id\tAttributesID\tUnlockResearchID\n1\t1\t7\n2\t6\t7\n3\t1\t8");
+  LogIn();
+  const auto& attributes = Get<CollegeTechAttributeModel>();
+  const auto unlocked = [&attributes](int research) {
+    const auto ids = attributes.GetUnlockAttributes(research);
+    return ids ? *ids : std::vector<int>{};
+  };
+  EXPECT_EQ(unlocked(7), (std::vector{1, 2}));
+  EXPECT_EQ(unlocked(8), (std::vector{3}));
+  EXPECT_TRUE(unlocked(1).empty());
+}
+
 using CityPlightTest = ModelFixture;
 
 // The wall's record, each figure in its own place, and the fire fighting it calls for: only a wall that burns and
