@@ -190,6 +190,23 @@ TEST_F(WorldModelsTest, OnlyTheGreatKingDecreesAndTheNextAccountIsNone) {
   EXPECT_NE(kings.GreatKingCityId, 0);
 }
 
+// The ranks a king has conferred are kept by rank, each holder's figures from their own fields.
+TEST_F(WorldModelsTest, AKingsRanksAreKeptByRankWithTheirHolders) {
+  LogIn();
+  Push(
+      "NsKingCityRank kingCityId: 5 info { rankId: 2 userId: 9 userIcon: 4 userName: 'Ada' leagueName: 'Sea' "
+      "beginTime: 77 } info { rankId: 3 userId: 8 userIcon: 6 userName: 'Bo' }");
+  const KingCityModel::Rank& ranks = Get<KingCityModel>().m_Rank;
+  EXPECT_EQ(ranks.KingCityId, 5);
+  ASSERT_EQ(ranks.m_Ranks.size(), 2u);
+  const KingCityModel::RankInfo& second = ranks.m_Ranks.at(2);
+  EXPECT_EQ((std::vector<int64_t>{second.RankId, second.UserId, second.UserIcon, second.BeginTime}),
+            (std::vector<int64_t>{2, 9, 4, 77}));
+  EXPECT_EQ(std::pair(second.UserName.Raw(), second.LeagueName.Raw()),
+            (std::pair<std::string, std::string>("Ada", "Sea")));
+  EXPECT_EQ(ranks.m_Ranks.at(3).UserName, "Bo");
+}
+
 // The great king city is the one of the great kind, wherever a deployment's table puts it.
 TEST_F(WorldModelsTest, TheGreatKingCityIsTheOneOfItsKind) {
   m_Tables.Set<DRKingcity>("#Id\tKingCityName\tKingCityType\tKingName\n1\tA\t2\tB\n5\tC\t1\tD\n");
