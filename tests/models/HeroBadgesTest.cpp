@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "messages/Hero.h"
 #include "messages/Item.h"
+#include "models/heroes/HeroScreenParams.h"
 #include "models/heroes/UserHeros.h"
 #include "models/support/ModelFixture.h"
 
@@ -47,6 +48,15 @@ TEST_F(HeroBadgesTest, ACaptainsFiguresAreEachReadFromTheirOwnField) {
   const HeroData unrecruited(1);
   EXPECT_EQ((std::vector{unrecruited.ConferringId, unrecruited.StarTempId}), (std::vector{1, 101}));
   EXPECT_EQ(unrecruited.Attributes, (std::vector{90, 40, 30}));
+}
+
+// A drawn reward is shown as the loot names it: its id, its kind, its count and whether it is new.
+TEST_F(HeroBadgesTest, ADrawnRewardIsShownAsItsLootNamesIt) {
+  const auto reward =
+      LuckDrawReward::FromLoot(Msg::PbLootResult({.Id = 4201, .Type = 2, .Num = 3, .New = true}), false);
+  EXPECT_FALSE(reward.IsHero);
+  EXPECT_EQ((std::tuple(reward.Item.ID, reward.Item.ItemType, reward.Item.Num, reward.Item.New)),
+            (std::tuple(4201, LootGoodsType{2}, int64_t{3}, true)));
 }
 
 }  // namespace
