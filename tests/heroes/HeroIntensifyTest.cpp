@@ -165,5 +165,28 @@ TEST_F(HeroIntensifyStageTest, APieceIsMadeAndPutOnByItsOwnId) {
   EXPECT_TRUE(hero->HasEquip(kBaton));
 }
 
+// With no seals to make more, a piece held once is offered to be put on, and a piece not held is marked short.
+TEST_F(HeroIntensifyStageTest, APieceHeldOnceIsOfferedAndOneNotHeldIsShort) {
+  const auto hero = HeroAtStage(1);
+  Server("item 4100 0");
+  Server("item 4103 0");
+  Server("item 4104 1");
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  const struct {
+    const char* cell;
+    bool offered;
+  } cases[] = {{"HeroIntensify/CostGroup/=Baton/..", true}, {"HeroIntensify/CostGroup/=Crest/..", false}};
+  for (const auto& [cell, offered] : cases) {
+    SCOPED_TRACE(cell);
+    const std::string add = std::string(cell) + "/CanAdd", shortMark = std::string(cell) + "/CanNot";
+    if (offered) {
+      m_Player.ExpectVisible(add);
+      m_Player.ExpectHidden(shortMark);
+    } else {
+      m_Player.ExpectHidden(add);
+      m_Player.ExpectVisible(shortMark);
+    }
+  }
+}
 }  // namespace
 }  // namespace velmora
