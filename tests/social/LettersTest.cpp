@@ -215,6 +215,26 @@ TEST_F(LettersTest, BeyondTheLimitTheOldestNoticesGo) {
   EXPECT_EQ(Get<MailList>().GetMailCount(Kind::SystemNotification), 50);
 }
 
+// A correspondent's row opens on the letters the server keeps of the conversation, the newest fifty: of fifty-one,
+// each a moment after the last, all but the first.
+TEST_F(LettersTest, AConversationOpensOnAsManyOfItsNewestLettersAsTheServerKeeps) {
+  const int kept = GetIntConst(TableConst::MailLimit);
+  for (int letter = 1; letter <= kept + 1; ++letter) {
+    Server(Format("letter Bonny Letter {0}.", letter));
+    m_Player.Advance(drive::Player::kFrameSeconds);
+  }
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/PersonalBtn");
+  m_Player.Advance(1);
+  m_Player.Tap("Mail/=*Bonny*/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailLetterDetail");
+  m_Player.Advance(1);
+  const auto shown = ShownLetters();
+  ASSERT_EQ(static_cast<int>(shown.size()), kept);
+  EXPECT_THAT(shown.front(), Says("Letter 2."));
+  EXPECT_THAT(shown.back(), Says(Format("Letter {0}.", kept + 1)));
+}
+
 TEST_F(LettersTest, AConversationRowTellsWhoWroteLastAndWhatIsUnread) {
   Server("letter Bonny Fair winds");
   Server("letter Bonny Timber?");
