@@ -4,6 +4,8 @@
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRHerocards.h"
+#include "data/rows/DRIntensivedata.h"
+#include "data/rows/DRPartsattributelibrary.h"
 #include "data/rows/DRPartsown.h"
 #include "data/rows/DRResearchgroup.h"
 #include "data/rows/DRSoldier.h"
@@ -304,6 +306,27 @@ TEST_F(FleetTest, APartOfTheAdmiralsOwnLevelIsListedAsWearable) {
   EXPECT_LT(own.CompareTo(below), 0);
   EXPECT_LT(below.CompareTo(above), 0);
   EXPECT_LT(own.CompareTo(above), 0);
+  const AdmiralConfig::Part alike(Msg::PbPart({.TableId = 2}));
+  EXPECT_EQ(own.CompareTo(alike), 0) << "two parts of one level keep their order";
+}
+
+// A part's strengthening is read level by level, from its first, and what the next level adds to its power is shown
+// up to the last level, after which there is none.
+TEST_F(FleetTest, APartsStrengtheningIsReadLevelByLevelUpToItsLast) {
+  std::string levels;
+  for (int level = 1; level <= 10; ++level) levels += Format("{0}{1},0,0,0,0,0,0", level > 1 ? "|" : "", level * 10);
+  m_Tables.Set<DRIntensivedata>("#Id\tintensiveData\n10\t" + levels);
+  m_Tables.Set<DRPartsown>("#Id\tLevel\tOwnAttributesType\n10\t1\t1");
+  m_Tables.Set<DRPartsattributelibrary>("#Id\tBattlepower\n1\t2");
+  LogIn();
+  for (const auto& [level, value] : {std::pair(0, 0), {1, 10}, {2, 20}, {10, 100}, {11, 0}})
+    EXPECT_EQ(AdmiralConfig::GetPartIntensiveAttr(10, level), value) << level;
+
+  // Each level adds 10 of an attribute worth 2.
+  for (const auto& [level, gain] : {std::pair(3, 20), {9, 20}, {10, 0}}) {
+    const AdmiralConfig::Part part(Msg::PbPart({.TableId = 10, .Level = level}));
+    EXPECT_EQ(part.GetIntensiveBattlePowerDifference(), gain) << level;
+  }
 }
 
 }  // namespace
