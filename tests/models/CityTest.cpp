@@ -7,6 +7,7 @@
 #include "data/rows/DRIntensivedata.h"
 #include "data/rows/DRPartsattributelibrary.h"
 #include "data/rows/DRPartsown.h"
+#include "data/rows/DRResearchattributes.h"
 #include "data/rows/DRResearchgroup.h"
 #include "data/rows/DRSoldier.h"
 #include "data/rows/DRStartemplate.h"
@@ -81,6 +82,23 @@ TEST_F(CityTest, TrainedSoldiersJoinTheGarrison) {
   Push(Format("NsTrainingComplete tableID: {0} num: 20", soldier));
   EXPECT_FALSE(Get<ProduceSoldierModel>().IsProduce());
   EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Garrison, 25);
+}
+
+// The college's unlock of a kind of soldier names the best of that kind that may be trained: swordsmen up to level 2
+// here, musketeers not yet.
+TEST_F(CityTest, ASoldiersKindIsOpenUpToTheLevelItsResearchNames) {
+  m_Tables.Set<DRResearchattributes>("#Id\tAttributesID\tAttributesValue\n50\t17\t102\n51\t18\t0");
+  LogIn();
+  Push(
+      "NsCollegeTechAttributes attributes { technologyAttributeId: 17 technologyAttributeValue: 50 } "
+      "attributes { technologyAttributeId: 18 technologyAttributeValue: 51 }");
+  using Type = Msg::ESoldierType;
+  EXPECT_EQ(
+      (std::pair(UserSoldier::IsSoldierUnlock(Type::StSwordsman), UserSoldier::IsSoldierUnlock(Type::StMusketeer))),
+      (std::pair(true, false)));
+  EXPECT_EQ((std::pair(UserSoldier::GetSolderProductMaxLevel(Type::StSwordsman),
+                       UserSoldier::GetSolderProductMaxLevel(Type::StMusketeer))),
+            (std::pair(2, 0)));
 }
 
 // The newcomer's shield and the war shield are two: which one the city has tells when it may be attacked again.
