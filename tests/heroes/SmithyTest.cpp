@@ -140,5 +140,18 @@ TEST_F(SmithyTest, APartAtItsFullLevelIsNotStrengthenedFurther) {
   m_Player.ExpectText("Toast/Text", "Already at the highest level.");
   EXPECT_EQ(CountSent("NcReiforcePart"), 0);
 }
+// The first slot's list, the figureheads', is drawn again when a figurehead arrives, as every other slot's is.
+TEST_F(SmithyTest, TheFirstSlotsListGrowsWhenAPartOfItsSlotArrives) {
+  constexpr int kFigurehead = 601;
+  const int64_t spare = GivePart(kFigurehead, 1, 0);
+  Open(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, spare));
+  ASSERT_EQ(FormOf<SmithyStrengthenFormController>(UIFormId::SmithyStrengthen).SelectedTab(), 0);
+  // The fitted figurehead, then the spares.
+  ASSERT_TRUE(Get<AdmiralConfig>().GetEquipedPart(AcBow));
+  const int before = 1 + Get<AdmiralConfig>().GetPartCount(AcBow);
+  m_Player.ExpectRows("SmithyStrengthen/Content", before);
+  GivePart(kFigurehead, 2, 0);
+  m_Player.ExpectRows("SmithyStrengthen/Content", before + 1);
+}
 }  // namespace
 }  // namespace velmora
