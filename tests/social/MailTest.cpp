@@ -203,11 +203,23 @@ TEST_F(MailTest, AReportRowMarksItsSpoilsOnlyWhenThereAreAny) {
   };
   hunt(994, "1", now - 1);
   hunt(995, "0", now);
+  // A raid's row counts the captain's power in its place: marked for any power, unmarked for none.
+  const auto raid = [&](int64_t id, const char* power, int64_t ticks) {
+    Msg::PbReportHead head = MonsterChargeReportFormController::Sample();
+    head.MailHead = Msg::PbMailHead({.Id = id, .MailType = Msg::EMailType::BattleReport, .Ticks = ticks});
+    head.Parameters.at(0) = power;
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = Msg::EMailType::BattleReport, .Head = head.ToBytes()}));
+  };
+  raid(996, "1", now - 3);
+  raid(997, "0", now - 2);
   Open(UIFormId::Mail);
   m_Player.Tap("Mail/BattleBtn");
   m_Player.Advance(0.2f);
+  m_Player.ExpectRows("Mail/Content", 4);
   m_Player.ExpectHidden("Mail/Content/#1/ItemIcon");
   m_Player.ExpectVisible("Mail/Content/#2/ItemIcon");
+  m_Player.ExpectHidden("Mail/Content/#3/ItemIcon");
+  m_Player.ExpectVisible("Mail/Content/#4/ItemIcon");
 }
 
 // A scout report shows each amount that the scouts saw; one below zero cannot be, and shows as none.
