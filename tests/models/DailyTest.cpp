@@ -114,6 +114,21 @@ TEST_F(DailyTest, OnlyANewTargetLightsTheToursBadge) {
   EXPECT_EQ(Get<DailyTourModel>().GetNextNpcCityId(13), 0);
 }
 
+// The day's five cities: each leads to the next, and only the fifth is the last.
+TEST_F(DailyTest, EachCityOfTheTourLeadsToTheNextAndOnlyTheFifthIsLast) {
+  LogIn();
+  std::string tour = "NsDailyTourCity";
+  for (int index = 0; index < 5; ++index)
+    tour += Format(" citys {{ index: {0} cityId: {1} useTime: -1 }}", index, 11 + index);
+  Push(tour);
+  const DailyTourModel& cities = Get<DailyTourModel>();
+  std::vector<bool> last;
+  for (const auto& city : cities.TourCtiy()) last.push_back(city->IsLastCity);
+  EXPECT_EQ(last, (std::vector{false, false, false, false, true}));
+  EXPECT_EQ((std::vector{cities.GetNextNpcCityId(11), cities.GetNextNpcCityId(14), cities.GetNextNpcCityId(15)}),
+            (std::vector{12, 15, 0}));
+}
+
 // The day's tour keeps when it began and when it was done apart, and a gift only the server granted opens its
 // arrival.
 TEST_F(DailyTest, TheToursDayAndItsGiftAreReadAsSent) {
