@@ -69,6 +69,15 @@ class ChatTest : public ModelFixture {
   }
 };
 
+// The service's world room, its kind and the alliance's group are each kept where the joins read them.
+TEST_F(ChatTest, TheServicesChannelsAreEachKeptInTheirOwnPlace) {
+  Push(
+      "NsOmMsgBindAccount token: 't' publicKey: 'k' publicId: 'p' worldChannelId: 'sea' worldChannelType: 'open' "
+      "leagueChannelId: 'crew'");
+  EXPECT_EQ((std::vector{Sdk().RoomId, Sdk().RoomType, Sdk().GroupId}),
+            (std::vector<std::string>{"sea", "open", "crew"}));
+}
+
 TEST_F(ChatTest, AChannelKeepsItsLatestHundredInOrder) {
   for (const int id : {5, 3, 9}) Hear({}, id);
   const auto after = [](int64_t id) { return IdsOf(Get<Chat>().GetNewestMessages(Channel::World, id)); };
