@@ -140,12 +140,17 @@ TEST_F(SmithyTest, APartAtItsFullLevelIsNotStrengthenedFurther) {
   m_Player.ExpectText("Toast/Text", "Already at the highest level.");
   EXPECT_EQ(CountSent("NcReiforcePart"), 0);
 }
-// The first slot's list, the figureheads', is drawn again when a figurehead arrives, as every other slot's is.
+// The first slot, the figureheads', opens on the part it was asked for, and its list is drawn again when a figurehead
+// arrives, as every other slot's is.
 TEST_F(SmithyTest, TheFirstSlotsListGrowsWhenAPartOfItsSlotArrives) {
   constexpr int kFigurehead = 601;
   const int64_t spare = GivePart(kFigurehead, 1, 0);
   Open(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, spare));
-  ASSERT_EQ(FormOf<SmithyStrengthenFormController>(UIFormId::SmithyStrengthen).SelectedTab(), 0);
+  const auto& form = FormOf<SmithyStrengthenFormController>(UIFormId::SmithyStrengthen);
+  ASSERT_EQ(form.SelectedTab(), 0);
+  // Opened on the spare, the first tab is marked as chosen, and so is the spare.
+  m_Player.ExpectVisible("SmithyStrengthen/ButtonGroup/#1/SelectedBg");
+  EXPECT_EQ(form.RememberedPart(), spare);
   // The fitted figurehead, then the spares.
   ASSERT_TRUE(Get<AdmiralConfig>().GetEquipedPart(AcBow));
   const int before = 1 + Get<AdmiralConfig>().GetPartCount(AcBow);
