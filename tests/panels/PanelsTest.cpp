@@ -33,6 +33,7 @@
 #include "panels/SystemLock.h"
 #include "panels/currency/ConvertDiamondUtil.h"
 #include "panels/currency/CurrencyComponent.h"
+#include "panels/effects/GiftManager.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/guide/GuideMgr.h"
 #include "panels/helpers/UIHelper.h"
@@ -306,6 +307,28 @@ TEST_F(PanelsTest, AClaimedTaskFliesEachRewardItNamesWithItsCount) {
                                           {"WoodPileSand.png", 7, 120},
                                           {"DoubleFishFoam.png", 1, 120},
                                           {"EXP_24.png", 1, 120}}));
+}
+
+// The gifts that arrive while the player is away fly in from the screen's corner once he is back: each item with its
+// count, and a gift of gold (kind 1) as gold; then they are gone.
+TEST_F(PanelsTest, NewGiftsFlyTheirItemsAndTheirGoldWithTheirCounts) {
+  using Flight = std::tuple<std::string, int, float>;
+  std::vector<Flight> flights;
+  Scope listening;
+  listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&listening, [&](const auto& event) {
+    for (const ItemEffectVO& flight : event.Parameters.ItemEffectList) {
+      const auto& path = flight.m_EffectImagePath;
+      flights.emplace_back(path.substr(path.rfind('/') + 1), flight.m_Num, flight.m_SrcScreenPos.x);
+    }
+  });
+  GiftManager gifts;
+  Get<GiftModel>().On(Msg::NsPropGift({.Gifts = {Msg::PbPropGift({.Id = 2041, .Num = 3, .Type = 2041}),
+                                                 Msg::PbPropGift({.Id = 7, .Num = 500, .Type = 1})}}));
+  m_Player.Advance(0.1f);
+  // Item 2041 is an hourglass; gold is drawn as two coins.
+  EXPECT_EQ(flights, (std::vector<Flight>{{"HourglassGold.png", 3, 0}, {"TwoCoinsGold.png", 500, 0}}));
+  EXPECT_FALSE(gifts.CheckHaveNewGifts());
+  gifts.RemoveEvent();
 }
 
 // Liner 1 calls at ports 1, 3, 6 and 2, whose cells are (446, 296), (330, 380), (450, 590) and (560, 440). It sails
