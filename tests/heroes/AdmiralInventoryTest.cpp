@@ -41,5 +41,14 @@ TEST_F(AdmiralInventoryTest, ASingleUnitTakesACellAndWhatDoesNotFitIsLeftOut) {
   m_Player.ExpectText("AdmiralInventory/Inventory/#4/Name", goods[1].Name.ToString());
 }
 
+// A hold whose goods fill one cell does not say that it is empty.
+TEST_F(AdmiralInventoryTest, AHoldOfOneCellsGoodsIsNotEmpty) {
+  const auto goods = TableMgr::Rows<DRNpcexchangeitem>();
+  ASSERT_FALSE(goods.empty());
+  Inventory::Items() = {{goods[0].Id, 5}};
+  Open(UIFormId::AdmiralInventory);
+  m_Player.ExpectText("AdmiralInventory/Inventory/#1/Count", "5/10");
+  m_Player.ExpectHidden("AdmiralInventory/Fallback");
+}
 }  // namespace
 }  // namespace velmora
