@@ -147,6 +147,18 @@ TEST_F(LeagueTest, ARallysOrdersNameThePlayer) {
   EXPECT_EQ(Sent<Msg::NcRecallLegion>().at(0).UserId, kPlayerId);
   EXPECT_EQ(Sent<Msg::NcRecallFromLegion>().at(0).UserId, kPlayerId);
   EXPECT_EQ(Sent<Msg::NcKickFromLegion>().at(0).KickerId, kPlayerId);
+
+  // A rally called or joined, and the list asked for, name him too, beside what he chose.
+  LegionModel::LaunchLegion(31, 34, 0, 300, true, 1, {});
+  LegionModel::JoinLegion(6, false, 2, {});
+  LegionModel::SyncLegions();
+  const auto launched = Sent<Msg::NcAssembleLegion>().at(0);
+  EXPECT_EQ((std::vector<int64_t>{launched.UserId, launched.Destination, launched.TargetPlayer, launched.Latency}),
+            (std::vector<int64_t>{kPlayerId, 31, 34, 300}));
+  EXPECT_TRUE(launched.BreakShield);
+  const auto joined = Sent<Msg::NcJoinLegion>().at(0);
+  EXPECT_EQ(std::pair(joined.UserId, joined.LegionId), (std::pair<int64_t, int64_t>(kPlayerId, 6)));
+  EXPECT_EQ(Sent<Msg::NcSyncLegion>().at(0).UserId, kPlayerId);
 }
 
 TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
