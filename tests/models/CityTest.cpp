@@ -125,6 +125,20 @@ TEST_F(CityTest, ACureTakesOnlyTheEntriesThatPairUp) {
   EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Injuer, 20);
 }
 
+// A cure begun in play gives its length in seconds, one in the login's record in ticks: either way the clinic shows
+// the cure's whole length, here 30 seconds.
+TEST_F(CityTest, ACuresLengthIsItsWholeTimeWhateverUnitItCameIn) {
+  constexpr int64_t kStart = 500 * kTicksPerSecond;
+  constexpr int64_t kEnd = kStart + 30 * kTicksPerSecond;
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().Cure =
+      Msg::PbCureInfo({.TimerId = 1, .StartTick = kStart, .EndTick = kEnd, .TotalTime = 30 * kTicksPerSecond});
+  LogIn(snapshot);
+  EXPECT_EQ(Get<UserSoldier>().Cure.TotalSecond(), 30);
+  Push(Format("NsCureBegin timerId: 2 startTick: {0} endTick: {1} totalTime: 30", kStart, kEnd));
+  EXPECT_EQ(Get<UserSoldier>().Cure.TotalSecond(), 30);
+}
+
 TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {
   LogIn();
   Push("NsSyncTechnologyState collegeData { curResearchGroup: 2 finishTechList { technologyId: 201 } }");
