@@ -278,20 +278,27 @@ TEST_F(PanelsTest, ARandomFleetNameIsAWholeNameOfThePlayersLanguage) {
   EXPECT_EQ(drawn, (std::set<std::string>{"Blacktide", "Stormrider"}));
 }
 
+// The reward flights asked for while it lives: each one's picture, count and the x it starts from.
+using Flight = std::tuple<std::string, int, float>;
+struct Flights {
+  std::vector<Flight> Seen;
+  Scope Listening;
+  Flights() {
+    Listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&Listening, [this](const auto& event) {
+      for (const ItemEffectVO& flight : event.Parameters.ItemEffectList) {
+        const auto& path = flight.m_EffectImagePath;
+        Seen.emplace_back(path.substr(path.rfind('/') + 1), flight.m_Num, flight.m_SrcScreenPos.x);
+      }
+    });
+  }
+};
+
 // A task claimed on the main screen's line flies each of its rewards from the line's button: every loot entry that
 // names an item, with its count, the currencies above nothing, and the admiral's experience when there is some.
 TEST_F(PanelsTest, AClaimedTaskFliesEachRewardItNamesWithItsCount) {
   SetTable<DRLootfix>(
       "#Id\tlootfix\n9\t10000,Slgprop,2041,3,3|10000,Slgprop,1061,0,0|10000,Slgprop,0,5,5|10000,Money,5,7,7\n");
-  using Flight = std::tuple<std::string, int, float>;
-  std::vector<Flight> flights;
-  Scope listening;
-  listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&listening, [&](const auto& event) {
-    for (const ItemEffectVO& flight : event.Parameters.ItemEffectList) {
-      const auto& path = flight.m_EffectImagePath;
-      flights.emplace_back(path.substr(path.rfind('/') + 1), flight.m_Num, flight.m_SrcScreenPos.x);
-    }
-  });
+  Flights flown;
   DRMaintask task;
   task.RewardID = 9;
   task.resources = {{.ResourcesType = 4, .Value = 1}, {.ResourcesType = 5, .Value = 0}};
@@ -302,7 +309,7 @@ TEST_F(PanelsTest, AClaimedTaskFliesEachRewardItNamesWithItsCount) {
   GuideMgr::ShowRewardEffect(task, {120, 40});
   m_Player.Advance(0.1f);
   // Item 2041 is an hourglass, 1061 a book, currency 4 fish and 5 wood.
-  EXPECT_EQ(flights, (std::vector<Flight>{{"HourglassGold.png", 3, 120},
+  EXPECT_EQ(flown.Seen, (std::vector<Flight>{{"HourglassGold.png", 3, 120},
                                           {"OpenBookSky.png", 0, 120},
                                           {"WoodPileSand.png", 7, 120},
                                           {"DoubleFishFoam.png", 1, 120},
@@ -312,21 +319,13 @@ TEST_F(PanelsTest, AClaimedTaskFliesEachRewardItNamesWithItsCount) {
 // The gifts that arrive while the player is away fly in from the screen's corner once he is back: each item with its
 // count, and a gift of gold (kind 1) as gold; then they are gone.
 TEST_F(PanelsTest, NewGiftsFlyTheirItemsAndTheirGoldWithTheirCounts) {
-  using Flight = std::tuple<std::string, int, float>;
-  std::vector<Flight> flights;
-  Scope listening;
-  listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&listening, [&](const auto& event) {
-    for (const ItemEffectVO& flight : event.Parameters.ItemEffectList) {
-      const auto& path = flight.m_EffectImagePath;
-      flights.emplace_back(path.substr(path.rfind('/') + 1), flight.m_Num, flight.m_SrcScreenPos.x);
-    }
-  });
+  Flights flown;
   GiftManager gifts;
   Get<GiftModel>().On(Msg::NsPropGift({.Gifts = {Msg::PbPropGift({.Id = 2041, .Num = 3, .Type = 2041}),
                                                  Msg::PbPropGift({.Id = 7, .Num = 500, .Type = 1})}}));
   m_Player.Advance(0.1f);
   // Item 2041 is an hourglass; gold is drawn as two coins.
-  EXPECT_EQ(flights, (std::vector<Flight>{{"HourglassGold.png", 3, 0}, {"TwoCoinsGold.png", 500, 0}}));
+  EXPECT_EQ(flown.Seen, (std::vector<Flight>{{"HourglassGold.png", 3, 0}, {"TwoCoinsGold.png", 500, 0}}));
   EXPECT_FALSE(gifts.CheckHaveNewGifts());
   gifts.RemoveEvent();
 }
