@@ -310,10 +310,10 @@ TEST_F(PanelsTest, AClaimedTaskFliesEachRewardItNamesWithItsCount) {
   m_Player.Advance(0.1f);
   // Item 2041 is an hourglass, 1061 a book, currency 4 fish and 5 wood.
   EXPECT_EQ(flown.Seen, (std::vector<Flight>{{"HourglassGold.png", 3, 120},
-                                          {"OpenBookSky.png", 0, 120},
-                                          {"WoodPileSand.png", 7, 120},
-                                          {"DoubleFishFoam.png", 1, 120},
-                                          {"EXP_24.png", 1, 120}}));
+                                             {"OpenBookSky.png", 0, 120},
+                                             {"WoodPileSand.png", 7, 120},
+                                             {"DoubleFishFoam.png", 1, 120},
+                                             {"EXP_24.png", 1, 120}}));
 }
 
 // The gifts that arrive while the player is away fly in from the screen's corner once he is back: each item with its
