@@ -4,6 +4,10 @@
 #include <sstream>
 #include <string>
 
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
+#include "panels/support/ScreenFixture.h"
+
 namespace velmora::hero_card_ids {
 
 // How far each card's id stands from its hero's.
@@ -24,5 +28,20 @@ inline std::string Offset(const std::string& table, size_t column) {
   }
   return result;
 }
+
+// A screen over the sample tables, but for the cards: the sample gives each hero the card of the hero's own id, and
+// here every card's id is another, so that a hero's id read where his card's is meant, or the other way round, shows.
+class Fixture : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    GiveCardsIdsOfTheirOwn();
+  }
+
+  void GiveCardsIdsOfTheirOwn() {
+    SetTable<DRMainhero>(Offset(SampleTable("mainhero.txt"), 1));
+    SetTable<DRAvatarcards>(Offset(SampleTable("avatarcards.txt"), 0));
+  }
+};
 
 }  // namespace velmora::hero_card_ids

@@ -15,16 +15,8 @@
 namespace velmora {
 namespace {
 
-class HeroDetailsTest : public ScreenFixture {
+class HeroDetailsTest : public hero_card_ids::Fixture {
  protected:
-  // The sample gives each hero the card of his own id; here every card has another, so that one read for the other
-  // shows.
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    SetTable<DRMainhero>(hero_card_ids::Offset(SampleTable("mainhero.txt"), 1));
-    SetTable<DRAvatarcards>(hero_card_ids::Offset(SampleTable("avatarcards.txt"), 0));
-  }
-
   void OpenAt(int heroId, std::vector<int> heroes) {
     Open(UIFormId::HeroDetails,
          HeroDetailsFormController::Parameters{

@@ -36,20 +36,8 @@ TEST_F(HeroIntensifyComposeTest, ARecipeThatLeadsBackToItselfIsShortWithoutEndle
   EXPECT_FALSE(HeroIntensifyFormController::CheckComposeEnough(11, false));
 }
 
-class HeroIntensifyStageTest : public ScreenFixture {
+class HeroIntensifyStageTest : public hero_card_ids::Fixture {
  protected:
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    GiveCardsIdsOfTheirOwn();
-  }
-
-  // The sample gives each hero the card of the hero's own id. Here every card's id is another, so that a hero's id
-  // read where his card's is meant, or the other way round, shows.
-  void GiveCardsIdsOfTheirOwn() {
-    SetTable<DRMainhero>(hero_card_ids::Offset(SampleTable("mainhero.txt"), 1));
-    SetTable<DRAvatarcards>(hero_card_ids::Offset(SampleTable("avatarcards.txt"), 0));
-  }
-
   // The sample makes each title piece by a recipe of its own id. Here the recipes have ids of their own, so that a
   // piece's id read where its recipe's is meant, or the other way round, shows.
   void GiveRecipesIdsOfTheirOwn() {

@@ -7,14 +7,7 @@ namespace velmora {
 namespace {
 
 // The hero list, with cards whose ids are not the heroes' own, so that one read for the other shows.
-class HeroListTest : public ScreenFixture {
- protected:
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    SetTable<DRMainhero>(hero_card_ids::Offset(SampleTable("mainhero.txt"), 1));
-    SetTable<DRAvatarcards>(hero_card_ids::Offset(SampleTable("avatarcards.txt"), 0));
-  }
-};
+using HeroListTest = hero_card_ids::Fixture;
 
 // Each card shows its hero's name, level and portrait, the rarest heroes first.
 TEST_F(HeroListTest, EachCardShowsItsHeroTheRarestFirst) {
