@@ -1,4 +1,4 @@
-// The experience that a journey gives the player, and the names that it gives the captains.
+// The experience and the statistics that a journey gives the player, and the names that it gives the captains.
 #include "sandbox/Feature.h"
 #include "sandbox/HostileWords.h"
 
@@ -7,6 +7,11 @@ namespace {
 
 // exp GAIN
 void GainAdmiralExp(Player& player, const Realm::Words& words) { AddExp(player, Parse<int>(words.at(0))); }
+
+// statistic ID GAIN: adds to one of the player's statistics, such as the fish gathered that a treasure may ask for.
+void GainStatistic(Player& player, const Realm::Words& words) {
+  AddStatistic(player, EStatisticsattr{Parse<int>(words.at(0))}, Parse<int>(words.at(1)));
+}
 
 // rename NAME NEW: the captain of that name, the player or another, is called so from now on. NEW may carry any
 // bytes (sandbox/HostileWords.h), as a hostile client's choice of name would.
@@ -22,6 +27,7 @@ void Rename(Player& player, const Realm::Words& words) {
 
 void RegisterProfileCommands(Realm& realm) {
   realm.Command("exp", GainAdmiralExp);
+  realm.Command("statistic", GainStatistic);
   realm.Command("rename", Rename);
 }
 
