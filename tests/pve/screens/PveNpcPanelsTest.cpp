@@ -410,6 +410,33 @@ TEST_F(PveNpcPanelsTest, AHeldProfessionRisesALevelAtTheCollege) {
   }
 }
 
+// A profession one star short of its best opens its levels at the last, where there is no page further on; a page
+// back shows the star before it and the way on again. A swashbuckler gains 2 attack a star: 2 × 17, then 2 × 16.
+TEST_F(PveNpcPanelsTest, AProfessionsLevelsEndAtItsLastStar) {
+  auto& hero = *Run().GetHero();
+  hero.AddProfession(1, pve::EntityProfessionSource::HeroSelf);
+  const auto held = hero.GetProfessionById(1);
+  ASSERT_TRUE(held);
+  const int last = TableMgr::GetDataRow<DRProfession>(1)->ProfessionMax;
+  hero.SetAttribute(pve::AttributeDefine::AncientCoins, 10000);
+  while (held->nextProfessionAttributeTableId != last) ASSERT_TRUE(hero.LevelupProfession(*held));
+  const auto college = College({1});
+  Run().pveData->waitForPlayer = true;
+  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.college = college});
+  m_Player.WaitOpen("PveInteractiveItem");
+  m_Player.Tap("PveInteractiveItem/CellItemRoot/#1");
+  m_Player.Tap("PveInteractiveItem/OpenDetailBtn");
+  m_Player.ExpectText("PveInteractiveItem/ProfessionDetail/LevelText", "Lv.5");
+  m_Player.ExpectText("PveInteractiveItem/ProfessionDetail/DescItem0/CollegeAttDescText", "Attack +34");
+  m_Player.ExpectHidden("PveInteractiveItem/ProfessionDetail/RightPageButton");
+  m_Player.ExpectVisible("PveInteractiveItem/ProfessionDetail/LeftPageButton");
+  m_Player.Tap("PveInteractiveItem/ProfessionDetail/LeftPageButton");
+  m_Player.ExpectText("PveInteractiveItem/ProfessionDetail/DescItem0/CollegeAttDescText", "Attack +32");
+  m_Player.ExpectVisible("PveInteractiveItem/ProfessionDetail/RightPageButton");
+  m_Player.Back();
+  m_Player.WaitClosed("PveInteractiveItem");
+}
+
 // The college's panel asks "Pay 15 coins for Swashbuckler?" of a captain with exactly 15, and tells one with 14 that
 // he has not enough.
 TEST_F(PveNpcPanelsTest, TheCollegePanelAsksOnceTheCoinsReachThePrice) {
