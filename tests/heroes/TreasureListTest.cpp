@@ -25,8 +25,8 @@ TEST_F(TreasureListTest, ATreasureThatAsksForAnAttributeIsPutInAtExactlyItsFigur
     const char* Shown;
     bool PutIn;
   };
-  for (const Case& each : {Case{499, "Needs Plunder of 500: 499/500", false},
-                           Case{500, "Needs Plunder of 500: 500/500", true}}) {
+  for (const Case& each :
+       {Case{499, "Needs Plunder of 500: 499/500", false}, Case{500, "Needs Plunder of 500: 500/500", true}}) {
     SCOPED_TRACE(each.Plunder);
     UserAttr& attributes = Get<UserAttr>();
     attributes.Attrs.resize(std::max<size_t>(attributes.Attrs.size(), 30));
