@@ -17,6 +17,7 @@
 #include "social/mail/MailLetterItem.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/TransportReportItem.h"
+#include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
 namespace {
@@ -201,6 +202,49 @@ TEST_F(LettersTest, ANoticeOpenedAgainForAMailThatIsNotHereShowsNothingOfTheLast
   m_Player.ExpectText("SLGSystemNotification/TitleText", "");
   EXPECT_FALSE(m_Player.Find("SLGSystemNotification/Panel")->ActiveSelf());
   EXPECT_TRUE(m_Player.Find("SLGSystemNotification/PropBodyPanel")->Children().empty());
+}
+
+// An operator's notice is free text: its row takes the title from the head and the table's line for such notices,
+// marked only when it encloses goods; opened, it shows the body's own title and text, the text on one unbroken line.
+TEST_F(LettersTest, AnOperatorsNoticeShowsItsOwnTitleAndText) {
+  constexpr auto kKind = Kind::SystemNotification;
+  const std::string gm = std::to_string(static_cast<int>(Msg::ESystemNotification::Gmsystem));
+  const int64_t now = TimeHelper::ClientTicks();
+  const auto notice = [&](int64_t id, const char* title, const char* goods, int64_t ticks) {
+    Get<MailList>().On(Msg::NsAddNewMail(
+        {.MailType = kKind,
+         .Head = Msg::PbReportHead({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = ticks}),
+                                    .ReportType = Msg::EReportType::SystemNotification,
+                                    .Parameters = {gm, title, goods}})
+                     .ToBytes()}));
+  };
+  notice(961, "Harbour closed", "0", now - 1);
+  notice(962, "Storm gifts", "1", now);
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/SystemBtn");
+  m_Player.Advance(0.2f);
+  m_Player.ExpectRows("Mail/Content", 2);
+  m_Player.ExpectText("Mail/Content/#1/Title", "Storm gifts");
+  m_Player.ExpectText("Mail/Content/#1/Desc", "A word from the harbour master.");
+  m_Player.ExpectVisible("Mail/Content/#1/ItemIcon");
+  m_Player.ExpectText("Mail/Content/#2/Title", "Harbour closed");
+  m_Player.ExpectHidden("Mail/Content/#2/ItemIcon");
+
+  // The sandbox never sent this notice, so its body comes here as the server's answer to the tap.
+  m_Errors.Allow("There is no such mail");
+  m_Player.Tap("Mail/Content/#1/OpenBtn");
+  m_Player.Advance(0.2f);
+  EXPECT_EQ(CountSent("NcGetMailBody"), 1);
+  Get<MailList>().On(Msg::NsGetMailBody(
+      {.MailId = 962,
+       .MailType = kKind,
+       .MailBody = Msg::PbSystemNotificationReportBody(
+                       {.Ticks = now, .Title = "Gifts after the storm", .MainBody = "Keep to harbour tonight."})
+                       .ToBytes()}));
+  m_Player.WaitOpen("SLGSystemNotification");
+  m_Player.ExpectText("SLGSystemNotification/TitleText", "Gifts after the storm");
+  EXPECT_EQ(m_Player.Find("SLGSystemNotification/BodyText")->GetComponent<Text>()->GetText(),
+            "Keep\u00a0to\u00a0harbour\u00a0tonight.");
 }
 
 TEST_F(LettersTest, BeyondTheLimitTheOldestNoticesGo) {
