@@ -18,6 +18,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "heroes/HeroCardIds.h"
 #include "messages/Pve.h"
 #include "models/ModelManager.h"
 #include "models/player/UserCurrency.h"
@@ -873,6 +874,16 @@ TEST_F(EntityClientHelperTest, AScrollIsBackedInTheColourOfItsElement) {
   const std::pair<int, const char*> scrolls[] = {
       {1090101, "Fire"}, {1090201, "Dirt"}, {1090601, "Dark"}, {1090801, ""}};
   for (const auto& [scroll, element] : scrolls) EXPECT_EQ(PveClient::GetScrollImageExt(scroll), element) << scroll;
+}
+
+// The captain's debut, with cards whose ids are not the heroes' own: the portrait is the hero's, found by his id, and
+// the card's frame is the one his card's id names.
+using PveDebutCardsTest = hero_card_ids::Fixture;
+
+TEST_F(PveDebutCardsTest, TheDebutShowsTheCaptainsPortraitAndCard) {
+  Open(UIFormId::PveBattle, PveBattleFormController::Sample());
+  m_Player.ExpectPicture("PveBattle/PveBattleHeroDebut/HeroIcon/Hero_img", "*/Hero1.png");
+  m_Player.ExpectPicture("PveBattle/PveBattleHeroDebut/Figure", "*/ANewUI/CardDecorative_Common_R.png");
 }
 
 }  // namespace
