@@ -1,5 +1,8 @@
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scene/WorldCamera.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSystemnotificationtype.h"
 #include "engine/ui/Text.h"
@@ -425,6 +428,59 @@ TEST_F(MailTest, ARaidsReportNamesTheRaiders) {
   m_Player.ExpectText("SLGMailBattleReport/PirateName", "Wreckers");
   m_Player.ExpectText("SLGMailBattleReport/PirateLevel", "LV.1 Wreckers");
   m_Player.ExpectText("SLGMailBattleReport/PirateBDesc", "A level 1 raiding fleet: Wreckers.");
+}
+
+// The changes of the captain's sea territories: one row in the mail that opens them all, newest first, each with its
+// day, its place and the notice its kind names, which a change of no kind has none of. A place leads to its cell.
+TEST_F(MailTest, TheTerritoryChangesListEachChangeByItsKindAndLeadToItsCell) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const int64_t now = TimeHelper::ClientTicks();
+  const auto change = [&](int64_t id, Msg::EManorChangeType type, int x, int y, int64_t ticks) {
+    const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = ticks}),
+                                  .ReportType = Msg::EReportType::ManorChange,
+                                  .Parameters = {"0"}});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    const Msg::PbManorChangeBody body({.UserName = "Stormwick",
+                                       .LeagueShortName = "CB",
+                                       .GridId = Msg::PbVector2({.X = x, .Y = y}),
+                                       .ManorChangeType = type});
+    Get<MailList>().On(Msg::NsGetMailBody({.MailId = id, .MailType = kKind, .MailBody = body.ToBytes()}));
+  };
+  change(951, Msg::EManorChangeType::BeGrabed, 471, 323, now - 2);
+  change(952, Msg::EManorChangeType::Normal, 490, 340, now - 1);
+  change(953, Msg::EManorChangeType::GiveUp, 480, 345, now);
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/BattleBtn");
+  m_Player.Advance(0.2f);
+  EXPECT_EQ(Rows(), 1);
+  m_Player.Tap("Mail/=Territory changes/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailBattleReport");
+  m_Player.Advance(0.2f);
+  const std::string root = "SLGMailBattleReport/SeaAreaReportRoot/";
+  m_Player.ExpectHidden(root + "EmptyList");
+  m_Player.ExpectRows(root + "SeaAreaContent/#1", 3);
+  // Newest first; a cell is a fifth of a degree from the chart's middle at (500, 350).
+  const struct {
+    const char* Name;
+    const char* Desc;
+    const char* Place;
+  } shown[] = {{"Territory Given Up", "You have struck your flag here.", "4.0°W 1.0°S"},
+               {"", "", "2.0°W 2.0°S"},
+               {"Territory Lost", "[CB] Stormwick has taken one of your territories.", "5.8°W 5.4°S"}};
+  int cell = 0;
+  for (const auto& [name, desc, place] : shown) {
+    const std::string row = Format("{0}SeaAreaContent/#1/#{1}/", root, ++cell);
+    SCOPED_TRACE(row);
+    m_Player.ExpectText(row + "SeaAreaName", name);
+    m_Player.ExpectText(row + "SeaAreaDesc", desc);
+    m_Player.ExpectText(row + "CoordinateText", place);
+    m_Player.ExpectText(row + "DateText", "2026-06-01 *");
+  }
+  m_Player.Tap(root + "SeaAreaContent/#1/#3/CoordinateBtn");
+  m_Player.WaitClosed("SLGMailBattleReport");
+  m_Player.WaitClosed("Mail");
+  m_Player.Advance(1.5f);
+  EXPECT_EQ(SceneManager::World().Camera().LookAtCell(), Vector2Int(471, 323));
 }
 
 }  // namespace
