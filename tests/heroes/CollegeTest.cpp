@@ -1,8 +1,11 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "core/framework/GameCore.h"
+#include "core/launch/BuiltinDataComponent.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchtree.h"
@@ -98,6 +101,34 @@ TEST_F(CollegeTest, AFreeFinishWithoutTheItemLeavesTheEntriesOpenToTaps) {
   m_Player.Tap(entry);
   m_Player.Tap(entry);
   EXPECT_EQ(CountSent("NcUseItem"), 1);
+}
+
+// A launch switch "QuickUnlock_<id>" turns a tap on any entry into a request for that research at once; a switch that
+// names no research is passed over, and the entry opens as it would without it.
+TEST_F(CollegeTest, AQuickUnlockSwitchThatNamesAResearchTakesTheEntrysTap) {
+  auto& switches = GameCore::BuiltinData().GameConfig.ForbidList;
+  const std::vector<std::string> before = switches;
+  const struct Restore {
+    std::vector<std::string>& Switches;
+    const std::vector<std::string>& Before;
+    ~Restore() { Switches = Before; }
+  } restore{switches, before};
+  switches.push_back("QuickUnlock");
+  Open(UIFormId::CollegeTechTree);
+  const std::string entry = "CollegeTechTree/Content/#3/ClickButton";
+  CountSent(kAnyRequest);
+  m_Player.Tap(entry);
+  m_Player.WaitOpen("CollegeTechUpgrade");
+  EXPECT_EQ(CountSent("NcQuickUnlockTech"), 0);
+  m_Player.Tap("CollegeTechUpgrade/close");
+  m_Player.WaitClosed("CollegeTechUpgrade");
+
+  // The sandbox serves no such switch; what is asked is what counts here.
+  m_Errors.Allow("does not handle Msg.NcQuickUnlockTech");
+  switches.push_back("QuickUnlock_104");
+  m_Player.Tap(entry);
+  EXPECT_EQ(CountSent("NcQuickUnlockTech"), 1);
+  EXPECT_FALSE(IsOpen(UIFormId::CollegeTechUpgrade));
 }
 
 // A research that runs into the time that may be skipped for nothing, while its tree is open, turns free just then:
