@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "base/Strings.h"
 #include "core/widgets/ColorDefine.h"
@@ -884,6 +885,65 @@ TEST_F(PveDebutCardsTest, TheDebutShowsTheCaptainsPortraitAndCard) {
   Open(UIFormId::PveBattle, PveBattleFormController::Sample());
   m_Player.ExpectPicture("PveBattle/PveBattleHeroDebut/HeroIcon/Hero_img", "*/Hero1.png");
   m_Player.ExpectPicture("PveBattle/PveBattleHeroDebut/Figure", "*/ANewUI/CardDecorative_Common_R.png");
+}
+
+// An elite monster's card, of Type 2, wears its own frame, and its lace where its row names one; a plain card has
+// neither. The dungeon's tables hold no elite yet, so the hound and the gecko are made elite here.
+class PveEliteCardTest : public ScreenFixture {
+ protected:
+  static constexpr int kHound = 1020513;
+  static constexpr int kGecko = 1020420;
+  static constexpr int kWolf = 1020003;
+
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    std::string dungeonCards;
+    std::istringstream lines(SampleTable("pve/avatarcards.txt"));
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with(std::to_string(kHound)) && !line.starts_with(std::to_string(kGecko)))
+        dungeonCards += line + "\n";
+    }
+    SetTable<DRAvatarcards>(SampleTable("avatarcards.txt") + dungeonCards +
+                            "#Id\tType\tName\tTexture\tUR\tDungeonFrame\tDungeonFramelace\n"
+                            "1020513\t2\tPveCard1020513\tPveHoundSlate\t1\tPveAnchorWood\tPveBarrelWood\n"
+                            "1020420\t2\tPveCard1020420\tPveGeckoSlate\t1\tPveAnchorWood\t\n");
+    Open(UIFormId::PveBattle, PveBattleFormController::Sample());
+    m_Player.Advance(4);
+  }
+  // The card's frame and lace as they show: the picture, or "" when hidden.
+  std::pair<std::string, std::string> FrameAndLace(int monster) {
+    auto& screen =
+        dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller());
+    auto& run = *screen.Run();
+    run.FireEventNow(pve::AddEntityEvent{{pve::EntitySetupParam(run, monster)}, pve::AddEntityPosition::Back});
+    m_Player.Advance(1);
+    const auto entity =
+        std::ranges::find(run.pveData->entitiesInBattle, monster, [](const auto& each) { return each->tableId; });
+    if (entity == run.pveData->entitiesInBattle.end()) return {"no card", ""};
+    const auto card = screen.GetEntityInPve((*entity)->serialId);
+    if (!card) return {"no card", ""};
+    const auto shown = [&](const char* name) {
+      const auto part = card->gameObject->GetComponent<ReferenceCollector>()->Get(name);
+      return part && part->ActiveInHierarchy() ? drive::ShownPicture(*part) : std::string();
+    };
+    return {shown("MonsterFrame"), shown("MonsterLace")};
+  }
+};
+
+TEST_F(PveEliteCardTest, AnEliteMonsterWearsItsFrameAndLace) {
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {kHound, "/PveOthers/PveAnchorWood.png", "/PveOthers/PveBarrelWood.png"},
+      {kGecko, "/PveOthers/PveAnchorWood.png", ""},
+      {kWolf, "", ""},
+  };
+  const auto shows = [](const std::string& shown, const std::string& picture) {
+    return picture.empty() ? shown.empty() : shown.ends_with(picture);
+  };
+  for (const auto& [monster, frame, lace] : cases) {
+    const auto [shownFrame, shownLace] = FrameAndLace(monster);
+    EXPECT_TRUE(shows(shownFrame, frame)) << monster << "'s frame shows \"" << shownFrame << "\"";
+    EXPECT_TRUE(shows(shownLace, lace)) << monster << "'s lace shows \"" << shownLace << "\"";
+  }
 }
 
 }  // namespace
