@@ -396,5 +396,21 @@ TEST_F(PanelsTest, AMembersPortraitFrameOpensHisProfile) {
   m_Player.ExpectText("UserInfo/UserName", "Marlow");
 }
 
+// Each rank's header counts its members against the places that the alliance's level gives the rank: at level 1 the
+// sailors have 30 and the president 1, at level 2 35 and still 1. A level gained while the list is up is kept for the
+// list's next drawing, here when the player looks at another tab and comes back.
+TEST_F(PanelsTest, ARanksPlacesAreThoseOfTheLevelGainedWhileTheListWasUp) {
+  Open(UIFormId::LeagueMain);
+  m_Player.Tap("LeagueMain/Member");
+  m_Player.ExpectText("LeagueMain/ScrollItemRoot/#7/MemberCountText", "1/30");
+  Server("league-exp 5000");
+  m_Player.WaitOpen("LeagueLevelUp");
+  m_Player.WaitClosed("LeagueLevelUp");
+  m_Player.Tap("LeagueMain/Info");
+  m_Player.Tap("LeagueMain/Member");
+  m_Player.ExpectText("LeagueMain/ScrollItemRoot/#7/MemberCountText", "1/35");
+  m_Player.ExpectText("LeagueMain/ScrollItemRoot/#1/MemberCountText", "1/1");
+}
+
 }  // namespace
 }  // namespace velmora
