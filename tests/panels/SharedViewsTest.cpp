@@ -26,6 +26,7 @@
 #include "panels/heroes/HeroURFrame.h"
 #include "panels/heroes/LongTimeClickCard.h"
 #include "panels/items/Output.h"
+#include "panels/items/SlgBagPropNew.h"
 #include "panels/league/LeagueHelper.h"
 #include "panels/league/LeagueIcon.h"
 #include "panels/lords/AdmiralIcon.h"
@@ -294,6 +295,27 @@ TEST_F(SharedViewsTest, ADropShowsAnItemOrAHeroAndNamesItWhileHeld) {
   EXPECT_EQ(TextOf(object), "");
   object->SetActive(true);
   EXPECT_EQ(TextOf(object), hero);
+}
+
+// A part won is drawn by its own icon in the frame of its attributes' grade: part 209, a red cannon, has attributes of
+// grade 5; part 101, a crate, has none and takes the plainest frame. A part that no row names draws nothing.
+TEST_F(SharedViewsTest, APartWonIsDrawnByItsIconInItsAttributesFrame) {
+  const auto list = Show("Attr");
+  Scope shown;
+  const auto cellOf = [&](int part) {
+    // The owner's number differs from the part's id, so that the one cannot stand for the other.
+    const auto cell = UIEntityBase::Pop<SlgBagPropNew>(
+        shown, SlgBagPropNew::Param{.Num = 1, .Id = part, .GoodsType = LootGoodsType::Part, .ver = part + 1},
+        {&shown, [&](SlgBagPropNew& made) { made.SetParent(list); }});
+    m_Player.Advance(0.3f);
+    return cell->Object();
+  };
+  const auto cannon = cellOf(209);
+  EXPECT_THAT(SpriteOf(cannon->FindDescendant("Icon")), EndsWith("/CannonRed.png"));
+  EXPECT_THAT(SpriteOf(cannon->FindDescendant("BackImg")), EndsWith("/Bg_CommonUI_QualityBg5.png"));
+  const auto crate = cellOf(101);
+  EXPECT_THAT(SpriteOf(crate->FindDescendant("Icon")), EndsWith("/WoodenCrateSand.png"));
+  EXPECT_THAT(SpriteOf(crate->FindDescendant("BackImg")), EndsWith("/Bg_CommonUI_QualityBg1.png"));
 }
 
 TEST_F(SharedViewsTest, AHeroCardHeldForOverHalfASecondOpensTheDetailsOncePerPress) {
