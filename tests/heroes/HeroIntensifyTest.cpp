@@ -153,6 +153,22 @@ TEST_F(HeroIntensifyStageTest, APieceIsMadeAndPutOnByItsOwnId) {
   EXPECT_TRUE(hero->HasEquip(kBaton));
 }
 
+// A piece that no recipe makes is found elsewhere: its button says so and opens the ways to find that very piece.
+TEST_F(HeroIntensifyStageTest, APieceThatNoRecipeMakesOpensTheWaysToFindIt) {
+  const std::string sample = SampleTable("slgprop.txt");
+  const std::string items = ReplaceAll(sample, "\t4103\t\t\t4103\n", "\t4103\t\t\t0\n");
+  ASSERT_NE(items, sample);
+  SetTable<DRSlgprop>(items);
+  const auto hero = HeroAtStage(1);
+  Server("item 4103 0");
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  m_Player.Tap("HeroIntensify/CostGroup/=Crest/..");
+  m_Player.ExpectText("HeroIntensify/LabBtn", "Find");
+  m_Player.Tap("HeroIntensify/BtnEquip");
+  m_Player.WaitOpen("ItemGetWay");
+  m_Player.ExpectText("ItemGetWay/ItemNameLab", "Copper Crest");
+}
+
 // With no seals to make more, a piece held once is offered to be put on, and a piece not held is marked short.
 TEST_F(HeroIntensifyStageTest, APieceHeldOnceIsOfferedAndOneNotHeldIsShort) {
   const auto hero = HeroAtStage(1);
