@@ -6,8 +6,10 @@ from output import *
 DAILY_GIFTS = [item(FISH_PACKS[1]), item(SPEED[1]), item(WOOD_PACKS[1]), item(HERO_EXPERIENCE[1], 2), item(GOLD_PACKS[0], 3),
                item(DIAMOND_PACKS[0], 5), item(DRAW_TICKET)]
 daily_rewards = [reward(gift) for gift in DAILY_GIFTS]
+# A day's id is not its date: the calendar names its days to the server by id, and shows the date the server gives.
+FIRST_SIGN_DAY = 101
 for day in range(1, 32):
-    row("Sign", day, DayNum=day, **daily_rewards[(day - 1) % 7], SignPrice=20)
+    row("Sign", FIRST_SIGN_DAY + day - 1, DayNum=day, **daily_rewards[(day - 1) % 7], SignPrice=20)
 for id, (days, color) in enumerate([(3, "wood"), (7, "steel"), (14, "brass"), (21, "rose"), (28, "gold")], 1):
     row("Signtotle", id, DayNum=days, **reward(item(DIAMOND_PACKS[1], id), item(SPEED[1], id)),
         MonthCardAdd=picture("Icon", "locked-chest", color))
