@@ -410,8 +410,9 @@ TEST_F(PveNpcPanelsTest, AHeldProfessionRisesALevelAtTheCollege) {
   }
 }
 
-// A profession one star short of its best opens its levels at the last, where there is no page further on; a page
-// back shows the star before it and the way on again. A swashbuckler gains 2 attack a star: 2 × 17, then 2 × 16.
+// A profession one star short of its best opens its levels at the last, where there is no page further on, with what
+// all its levels give; a page back shows the star before it and the way on again. A swashbuckler gains 2 attack a star:
+// 2 × 17, then 2 × 16.
 TEST_F(PveNpcPanelsTest, AProfessionsLevelsEndAtItsLastStar) {
   auto& hero = *Run().GetHero();
   hero.AddProfession(1, pve::EntityProfessionSource::HeroSelf);
@@ -428,6 +429,8 @@ TEST_F(PveNpcPanelsTest, AProfessionsLevelsEndAtItsLastStar) {
   m_Player.Tap("PveInteractiveItem/OpenDetailBtn");
   m_Player.ExpectText("PveInteractiveItem/ProfessionDetail/LevelText", "Lv.5");
   m_Player.ExpectText("PveInteractiveItem/ProfessionDetail/DescItem0/CollegeAttDescText", "Attack +34");
+  // Under the attributes, each level's reward: its last star gives two weather gauges.
+  m_Player.ExpectText("PveInteractiveItem/ProfessionDetail/DescItem2/CollegeAttDescText", "2 × Weather Gauge");
   m_Player.ExpectHidden("PveInteractiveItem/ProfessionDetail/RightPageButton");
   m_Player.ExpectVisible("PveInteractiveItem/ProfessionDetail/LeftPageButton");
   m_Player.Tap("PveInteractiveItem/ProfessionDetail/LeftPageButton");
