@@ -378,5 +378,18 @@ TEST_F(ReplayTest, TheBannersNameTheSidesTheRoundsAndTheSkill) {
   EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
+// An exercise replayed from its report a second time comes with its record already at hand: the opponent is still
+// named by the text of its key, and the record the mail keeps still holds the key, for the next replay.
+TEST_F(ReplayTest, AnExercisesOpponentIsNamedByItsKeyWhenItsRecordIsAtHand) {
+  Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 2);
+  battle.Defender = Msg::PbArmy({.OwnerName = "MilitaryExerciseText1"});
+  ReplayBattleParam param = Replay(battle);
+  param.IsArmyExercise = true;
+  const Ref<const Msg::PbBattle> kept = param.BattlePb;
+  Open(UIFormId::ReplayBattle, param);
+  m_Player.ExpectText("ReplayBattle/EnemyHero/UserName", "Exercise");
+  EXPECT_EQ(kept->Defender->OwnerName, "MilitaryExerciseText1");
+}
+
 }  // namespace
 }  // namespace velmora
