@@ -10,6 +10,8 @@ namespace {
 
 // Item 1002 costs 50 of currency 2 (bit 4 of a money mask): two of them cost 100.
 constexpr int kItem = 1002;
+// The toast of a shortage of diamonds, as its key: the fixture loads no texts.
+constexpr const char* kNotEnoughDiamonds = "message1050";
 
 class PriceTest : public ModelFixture {
  protected:
@@ -24,7 +26,8 @@ class PriceTest : public ModelFixture {
   }
 };
 
-// What the player holds pays at exactly the cost, in items or else in money, and not one short of it.
+// What the player holds pays at exactly the cost, in items or else in money, and not one short of it; paying what
+// he cannot tells him which money he lacks, here the diamonds, and paying what he can tells him nothing.
 TEST_F(PriceTest, ExactlyEnoughPays) {
   struct Case {
     int Items;
@@ -34,6 +37,9 @@ TEST_F(PriceTest, ExactlyEnoughPays) {
   for (const auto& [items, money, pays] : {Case{2, 0, true}, {1, 99, false}, {1, 100, true}, {0, 99, false}}) {
     Hold(items, money);
     EXPECT_EQ(SlgPropHelper::CanPay(kItem, 2), pays) << items << " items, " << money << " money";
+    m_Toasts.clear();
+    EXPECT_EQ(SlgPropHelper::CostSlgprop(kItem, 2), pays) << items << " items, " << money << " money";
+    EXPECT_EQ(m_Toasts, pays ? std::vector<std::string>{} : std::vector<std::string>{kNotEnoughDiamonds});
   }
 }
 
