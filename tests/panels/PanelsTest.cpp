@@ -185,6 +185,25 @@ TEST_F(PanelsTest, TaskProgressTakesItsTargetFromTheRightParameter) {
   }
 }
 
+// A task whose way there opens a form takes the player home and opens the form its parameter names; a parameter that
+// names no form is logged and opens nothing. The tables have no such task yet, so the row is made here.
+TEST_F(PanelsTest, ATaskThatLeadsToAFormOpensTheFormItNames) {
+  DRMaintask row;
+  row.Id = 7;
+  row.GotoType = 1;
+  row.GotoPara = "LeagueMain";
+  UIHelper::GuideBehavior(row);
+  m_Player.WaitOpen("LeagueMain");
+  UIExtension::CloseUIForm(UIFormId::LeagueMain);
+  m_Player.WaitClosed("LeagueMain");
+
+  m_Errors.Allow("parse drmaintask 7 gotoparam failed");
+  row.GotoPara = "NoSuchForm";
+  UIHelper::GuideBehavior(row);
+  m_Player.Advance(1.0f);
+  EXPECT_FALSE(IsOpen(UIFormId::LeagueMain));
+}
+
 TEST_F(PanelsTest, AShopRowTakesItsCellAlongWhenItIsRecycled) {
   const auto list = Show("Attr");
   Scope shown;
