@@ -12,6 +12,7 @@
 #include "data/rows/DRConstant.h"
 #include "data/rows/DRLootfix.h"
 #include "data/rows/DRMaintask.h"
+#include "data/rows/DRPartsappointattribute.h"
 #include "data/rows/DRSlgprop.h"
 #include "data/rows/DRSystemlock.h"
 #include "data/support/TestTables.h"
@@ -90,6 +91,22 @@ TEST_F(PanelsTest, AnItemTipShowsItsItemAndLeavesWithoutOne) {
   m_Player.ExpectText("CommonItemTips/TipsTitle", "*Lv.5");
   m_Player.ExpectText("CommonItemTips/TipsDes", "Damage dealt +3.00%, Plunder +5.00%");
   m_Player.ExpectRows("CommonItemTips/StarParent", 5);
+  CommonItemTipsFormController::CloseTipsUI();
+  m_Player.Advance(0.2f);
+
+  // An attribute counted in whole numbers shows its figure as it stands.
+  SetTable<DRPartsappointattribute>("#Id\tGrade\tStar\tAttributesNum\tattributesGroup\n1\t5\t5\t2\t17,30|1,7\n");
+  CommonItemTipsFormController::OpenTipsUI(CommonItemTipsFormController::ItemTableType::DRPart, 209);
+  m_Player.Advance(0.2f);
+  m_Player.ExpectText("CommonItemTips/TipsDes", "Damage dealt +3.00%, Fleet size +7");
+  CommonItemTipsFormController::CloseTipsUI();
+  m_Player.Advance(0.2f);
+
+  // A hero's tip is his card's: its name over its description.
+  CommonItemTipsFormController::OpenTipsUI(CommonItemTipsFormController::ItemTableType::DRMainhero, 2);
+  m_Player.Advance(0.2f);
+  m_Player.ExpectText("CommonItemTips/TipsTitle", "Nessa Quill");
+  m_Player.ExpectText("CommonItemTips/TipsDes", "A clerk who corrected the charts, then the captain.");
   CommonItemTipsFormController::CloseTipsUI();
 
   m_Errors.Allow("'CommonItemTipsFormController' needs");
