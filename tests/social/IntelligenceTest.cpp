@@ -3,7 +3,9 @@
 #include "base/Format.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
+#include "messages/Area.h"
 #include "messages/Common.h"
+#include "messages/March.h"
 #include "models/player/UserInfo.h"
 #include "models/world/InvestigationReportModel.h"
 #include "panels/support/ScreenFixture.h"
@@ -100,9 +102,11 @@ TEST(PirateReportTest, TheResultFollowsTheShareOfPowerLeftOver) {
 // The detail names the captain, his alliance, levels and harbour, counts his heroes and his soldiers kind by kind,
 // and counts down to the arrival: a minute out, and five seconds less five seconds later.
 TEST_F(IntelligenceTest, TheDetailTellsTheFleetAndCountsDownToItsArrival) {
-  Get<InvestigationReportModel>().AddInvItem(Siege(1, "Ada"));
+  // Its own id, unlike any other figure of the detail.
+  constexpr int64_t kArmy = 7;
+  Get<InvestigationReportModel>().AddInvItem(Siege(kArmy, "Ada"));
   InvItemDetailReportData detail;
-  detail.ArmyId = 1;
+  detail.ArmyId = kArmy;
   detail.UserIcon = 1;
   detail.LeagueShortName = "BRC";
   detail.AdmiralLevel = 12;
@@ -140,6 +144,14 @@ TEST_F(IntelligenceTest, TheDetailTellsTheFleetAndCountsDownToItsArrival) {
   // The count-down shows whole seconds, so five seconds on it may read a second either way.
   m_Player.Advance(5);
   EXPECT_NEAR(seconds(), first - 5, 1);
+
+  // A speed-up brings the arrival to twenty seconds off; a fleet called back is no warning, and its detail closes.
+  Get<InvestigationReportModel>().On(
+      Msg::NsMarchSpeedUp({.MarchId = kArmy, .EndTime = TimeHelper::ClientTicks() + 20 * kTicksPerSecond}));
+  m_Player.Advance(0.1f);
+  EXPECT_NEAR(seconds(), 20, 1);
+  Get<InvestigationReportModel>().On(Msg::NsArmysInfo({.ReCallArmys = {Msg::PbAoiArmyObj({.MarchArmyId = kArmy})}}));
+  m_Player.WaitClosed("InvItemDetail");
 }
 
 // The pirate fleet's card is as tall as what it holds: below its button the same margin as at its sides.
