@@ -678,6 +678,11 @@ TEST_F(PveBattleTest, TheProfessionPickerNamesEachOfferAndATapDescribesIt) {
   EXPECT_EQ(slotText(2), "Berserker");
   EXPECT_EQ(slotText(3), "Boarder");
   m_Player.ExpectPicture("PveBattle/ProfessionSelect/Profession1/ItemIcon", "*/PveProfessionIcon/PveFencerRed.png");
+  // Nothing chosen yet: the confirmation asks for a choice and the offer stays.
+  const auto confirm = [&] { rc.Get<CommonButton>("OKButton")->OnClick.Invoke(); };
+  confirm();
+  m_Player.ExpectText("PveBattle/PveTipsRoot", "*Choose a calling first.*");
+  EXPECT_TRUE(rc.Get("SelectObj")->ActiveSelf());
 
   slot(2)->GetComponent<ReferenceCollector>()->Get<CommonButton>("Bg")->OnClick.Invoke();
   auto& tips = *rc.Get("ClickDownTips")->GetComponent<ReferenceCollector>();
@@ -698,6 +703,16 @@ TEST_F(PveBattleTest, TheProfessionPickerNamesEachOfferAndATapDescribesIt) {
   slot(1)->GetComponent<ReferenceCollector>()->Get<CommonButton>("Bg")->OnClick.Invoke();
   EXPECT_TRUE(marked(1));
   EXPECT_FALSE(marked(2));
+  // The one marked is the captain's once confirmed, and shows as the choice's effect plays, which then closes it all.
+  confirm();
+  EXPECT_FALSE(rc.Get("SelectObj")->ActiveSelf());
+  EXPECT_TRUE(screen.Run()->GetHero()->GetProfessionById(1));
+  EXPECT_FALSE(screen.Run()->GetHero()->GetProfessionById(2));
+  m_Player.ExpectText("PveBattle/ProfessionSelect/ProfessionEffect/ItemName", "Swashbuckler");
+  m_Player.ExpectPicture("PveBattle/ProfessionSelect/ProfessionEffect/ItemIcon",
+                         "*/PveProfessionIcon/PveFencerRed.png");
+  m_Player.Advance(1.5f);
+  EXPECT_FALSE(panel->ActiveSelf());
 }
 
 TEST_F(PveBattleTest, TheSettlementListsTheDepthAndTheMonstersThatFell) {

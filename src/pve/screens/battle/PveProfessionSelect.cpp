@@ -120,7 +120,9 @@ void PveProfessionSelect::Init(const Handle<SceneObject>& panel, PveBattleHeroDe
   if (m_CommonEvents) {
     m_CommonEvents->OnPlayFinishCallBack = Action(this, &PveProfessionSelect::OnCloseProfessionSelect);
   }
+  // The result shows the profession confirmed, in the effect's own picture and name.
   m_ProfessionInfo = std::make_unique<ProfessionInfo>();
+  m_ProfessionInfo->Init(m_ProfessionEffect, m_Tips, {});
   m_ProfessionEffect->SetActive(false);
 }
 
