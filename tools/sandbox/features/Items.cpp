@@ -6,6 +6,7 @@
 #include "messages/Defense.h"
 #include "messages/LeagueServices.h"
 #include "sandbox/Feature.h"
+#include "sandbox/features/sea/Rallies.h"
 
 namespace velmora::sandbox {
 namespace {
@@ -118,6 +119,10 @@ void UseItem(Player& player, const NcUseItem& request) {
   const DRSlgprop& item = Row<DRSlgprop>(request.TableId);
   Require(request.Num > 0 && ItemCount(player, item.Id) >= request.Num, "The bag holds too few.",
           ErrorCode::ErrNotEnoughItem);
+  if (static_cast<EItemType>(item.Type) == ItGetRallied) {
+    RecallRally(player, request.MarchId);
+    return AddItem(player, item.Id, -1);
+  }
   request.SpeedType == ESpeedUpTypeEnum::SuNone ? UseFromBag(player, item, request.Num)
                                                 : UseOnQueue(player, item, request);
 }

@@ -312,6 +312,12 @@ void Join(Player& player, const NcJoinLegion& request) {
   TellAlliance(realm, player.Info.LeagueId, NsLegionUpdated({.Legion = legion}));
 }
 
+void RecallRally(Player& player, int64_t marchId) {
+  const auto voyage = FindVoyage(player, marchId);
+  Require(voyage && voyage->Rally != 0, "That fleet is in no rally.", ErrorCode::ErrInvalidOperation);
+  RecallAll(player, NcRecallLegion({.LegionId = voyage->Rally}));
+}
+
 void ReachRallyPoint(Player& player, Voyage& voyage) {
   Realm& realm = player.GetRealm();
   const auto legion = FindValue(realm.State<Rallies>().ById, voyage.Rally);

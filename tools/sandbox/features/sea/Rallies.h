@@ -22,5 +22,7 @@ int64_t LeagueOf(Realm& realm, const Msg::PbLegion& legion);
 // What the client's requests do: the player calls a rally, or joins one.
 void Assemble(Player& player, const Msg::NcAssembleLegion& request);
 void Join(Player& player, const Msg::NcJoinLegion& request);
+// The recall rocket, used on the commander's own fleet in a rally: the whole rally turns back, also on its way.
+void RecallRally(Player& player, int64_t marchId);
 
 }  // namespace velmora::sandbox
