@@ -3,8 +3,6 @@
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scene/WorldCamera.h"
-#include "data/TableMgr.h"
-#include "data/rows/DRSystemnotificationtype.h"
 #include "engine/ui/Text.h"
 #include "messages/Mail.h"
 #include "models/mail/MailList.h"
@@ -112,22 +110,71 @@ TEST_F(MailTest, TheVerdictOfABattleFollowsTheShareLost) {
   EXPECT_EQ(verdict(true, Msg::EFightResule::FrCanNotFight, 100, 10), Localize("Mail_Combat30"));
 }
 
-// A scouting's result and target may come as their values' names as well as their numbers.
-TEST_F(MailTest, AScoutingRowReadsItsResultAndTargetByName) {
-  const auto title = [](int row) {
-    return TableMgr::GetDataRow<DRSystemnotificationtype>(row)->NotificationName.Val();
-  };
-  ASSERT_NE(title(29), title(27));
-  std::string head;
-  Msg::PbReportHead({.MailHead = Msg::PbMailHead({.Id = 998, .MailType = Msg::EMailType::BattleReport, .Ticks = 1}),
-                     .ReportType = Msg::EReportType::Scout,
-                     .Parameters = {"EscoutTypeFail", "Wren", "Port", "EscoutCityHall"}})
-      .WriteTo(head);
-  Get<MailList>().On(Msg::NsAddNewMail({.MailType = Msg::EMailType::BattleReport, .Head = head}));
+// A scouting's row says what the scouts found, by its result and whether they went for a city: each result of the
+// two has its notice, any other result reads as a success. Either may come as its value's name or its number.
+TEST_F(MailTest, AScoutingRowSaysWhatTheScoutsFoundByItsResultAndTarget) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const struct {
+    const char* Result;
+    const char* Target;
+    const char* Desc;
+  } cases[] = {{"EscoutTypeFail", "EscoutCityHall", "Your scouts could not get near the city of Wren."},
+               {"2", "EscoutResource", "Your scouts could not get near the fleet of Wren."},
+               {"EscoutTypeUnKnow", "1", "The city was gone when your scouts arrived."},
+               {"3", "EscoutDefence", "The fleet was gone when your scouts arrived."},
+               {"EscoutTypeSuccess", "3", "Your scouts are back from the fleet of Wren."},
+               {"EscoutTypeNormal", "EscoutResource", "Your scouts are back from the city of Wren."}};
+  int64_t id = 940;
+  for (const auto& [result, target, desc] : cases) {
+    ++id;
+    const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = id}),
+                                  .ReportType = Msg::EReportType::Scout,
+                                  .Parameters = {result, "Wren", "Port", target}});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  }
   Open(UIFormId::Mail);
   m_Player.Tap("Mail/BattleBtn");
   m_Player.Advance(0.2f);
-  m_Player.ExpectText("Mail/Content/#1/Title", title(29));
+  // Newest first: the last case is the first row.
+  int row = std::ssize(cases);
+  for (const auto& [result, target, desc] : cases) {
+    SCOPED_TRACE(Format("{0} {1}", result, target));
+    m_Player.ExpectText(Format("Mail/Content/#{0}/Desc", row--), desc);
+  }
+  m_Player.ExpectText(Format("Mail/Content/#{0}/Title", std::ssize(cases)), "Scouting Failed");
+}
+
+// A battle's row in the mail says how it went from the captain's side: an exercise is his attack, its opponent named
+// by the text of its key; a defence names the rival who came.
+TEST_F(MailTest, ABattleRowSaysHowItWentAndWhoWasFought) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  using Msg::EReportType;
+  const struct {
+    EReportType Type;
+    const char* Rival;
+    const char* Title;
+    const char* Desc;
+  } cases[] = {{EReportType::ArmyExerciseWin, "MilitaryExerciseText1", "Attack won", "Attacked Exercise at sea"},
+               {EReportType::ArmyExerciseFailed, "MilitaryExerciseText1", "Attack failed", "Attacked Exercise at sea"},
+               {EReportType::DefendFailed, "Stormwick", "Defence broken", "Stormwick attacked you"}};
+  int64_t id = 930;
+  for (const auto& each : cases) {
+    ++id;
+    const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = id}),
+                                  .ReportType = each.Type,
+                                  .Parameters = {"0", each.Rival}});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  }
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/BattleBtn");
+  m_Player.Advance(0.2f);
+  // Newest first: the last case is the first row.
+  int row = std::ssize(cases);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Title);
+    m_Player.ExpectText(Format("Mail/Content/#{0}/Title", row), each.Title);
+    m_Player.ExpectText(Format("Mail/Content/#{0}/Desc", row--), each.Desc);
+  }
 }
 
 // The other side of a battle shows its own portrait: a sea monster's, or the drill's captain's card. The spoils show
