@@ -135,10 +135,13 @@ NsQuickBuyItem BuyItem(Player& player, const NcQuickBuyItem& request) {
   return NsQuickBuyItem({.Succ = 1});
 }
 
+// As many as the request asks for are bought, each at its price, and used together.
 void BuyAndUse(Player& player, const NcQuickBuyAndUseBuff& request) {
   const DRSlgprop& item = Row<DRSlgprop>(Row<DRQuickpurchase>(request.QuickItemId).ItemId);
-  BuyItem(player, NcQuickBuyItem({.QuickItemId = request.QuickItemId}));
-  UseFromBag(player, item, 1);
+  Require(request.Num > 0, "Nothing is bought.");
+  for (int bought = 0; bought < request.Num; ++bought)
+    BuyItem(player, NcQuickBuyItem({.QuickItemId = request.QuickItemId}));
+  UseFromBag(player, item, request.Num);
 }
 
 // `rate` names the quantity that one diamond buys.
