@@ -249,7 +249,11 @@ TEST_F(PanelsTest, OnlyAnAllianceMemberWithTheResearchAndNoRallyOfHisOwnPicksARa
   Get<League>().On(Msg::NsLeagueBaseInfo({.Id = 0}));
   select();
   m_Player.ExpectText("Confirm/Description", "Only an alliance can rally*");
-  UIExtension::CloseUIForm(UIFormId::Confirm);
+  // Taking the offer leads to the alliances he may join.
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitOpen("LeagueUnjoinMain");
+  UIExtension::CloseUIForm(UIFormId::LeagueUnjoinMain);
+  m_Player.WaitClosed("LeagueUnjoinMain");
 
   Get<League>().On(Msg::NsLeagueBaseInfo({.Id = 100}));
   Get<CollegeTechAttributeModel>().On(Msg::NsCollegeTechAttributes());
