@@ -421,7 +421,8 @@ TEST_F(PanelsTest, ALinerSailsFromPortToPortOnTheLegUnderWay) {
   EXPECT_TRUE(liners.CruiseLinerDic.contains(2));
 }
 
-// A member's portrait opens his profile, and so does its frame, as before the portrait has come.
+// A member's portrait opens his profile, and so does its frame, as before the portrait has come; with a profile up,
+// another's turns it to him.
 TEST_F(PanelsTest, AMembersPortraitFrameOpensHisProfile) {
   Open(UIFormId::LeagueMain);
   m_Player.Tap("LeagueMain/Member");
@@ -434,6 +435,8 @@ TEST_F(PanelsTest, AMembersPortraitFrameOpensHisProfile) {
   m_Player.Find("LeagueMain/ScrollItemRoot/#2/MemberIcon")->GetComponent<CommonButton>()->OnClick.Invoke();
   m_Player.WaitOpen("UserInfo");
   m_Player.ExpectText("UserInfo/UserName", "Marlow");
+  m_Player.Find("LeagueMain/=Wren/../../MemberIcon")->GetComponent<CommonButton>()->OnClick.Invoke();
+  m_Player.ExpectText("UserInfo/UserName", "Wren");
 }
 
 // Each rank's header counts its members against the places that the alliance's level gives the rank: at level 1 the
