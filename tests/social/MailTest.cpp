@@ -488,6 +488,37 @@ TEST_F(MailTest, AScoutReportNamesTheScoutedCaptainsAllianceInFull) {
   }
 }
 
+// The scouted captain's heroes come unfolded, and their header folds and unfolds them; without heroes there is
+// nothing to unfold.
+TEST_F(MailTest, TheScoutedHeroesFoldUnderTheirHeaderWhenThereAreAny) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const struct {
+    std::vector<int> Heroes;
+    const char* Count;
+    std::vector<bool> Shown;  // at the opening, then after each tap on the header
+  } cases[] = {{{1, 2}, "×2", {true, false, true}}, {{}, "×0", {false, false}}};
+  int64_t id = 920;
+  for (const auto& [heroes, count, shown] : cases) {
+    SCOPED_TRACE(count);
+    ++id;
+    const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = 1}),
+                                  .ReportType = Msg::EReportType::Scout});
+    const Msg::PbScoutBody body({.UserIcon = 1, .HeroQueue = heroes, .UserName = "Stormwick"});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    Get<MailList>().On(Msg::NsGetMailBody({.MailId = id, .MailType = kKind, .MailBody = body.ToBytes()}));
+    Open(UIFormId::SLGMailBattleReport,
+         BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, id), .MailType = kKind, .MailId = id});
+    m_Player.ExpectText("SLGMailBattleReport/BattleScout/HeroesAmount", count);
+    for (size_t step = 0; step < shown.size(); ++step) {
+      if (step > 0) m_Player.Tap("SLGMailBattleReport/BattleScout/HeroesHandler");
+      const std::string list = "SLGMailBattleReport/BattleScout/HeroesDropDown";
+      shown[step] ? m_Player.ExpectVisible(list) : m_Player.ExpectHidden(list);
+    }
+    m_Player.Tap("SLGMailBattleReport/ReturnBtn");
+    m_Player.WaitClosed("SLGMailBattleReport");
+  }
+}
+
 // A raid held off, in the battle report's own view: the raiders as their table gives them, the wave's first, the
 // Wreckers of level 1.
 TEST_F(MailTest, ARaidsReportNamesTheRaiders) {
