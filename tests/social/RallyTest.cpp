@@ -124,6 +124,22 @@ TEST_F(RallyScreenTest, TheSoldiersOfAFleetAndOfTheWholeRallyShowKindByKind) {
   }
 }
 
+// A fleet that lists more kinds of soldier than counts shows the kinds that have a count, and says how far the two
+// lists are apart.
+TEST_F(RallyScreenTest, AFleetWithASoldierMissingItsCountShowsTheRest) {
+  m_Errors.Allow("A rally's fleet lists 3 soldiers and 2 counts");
+  const int64_t other = Me() + 1;
+  PbLegion legion = Rally(7, other, {other}, 300);
+  legion.Armies[0].Soldiers = {101, 201, 302};
+  legion.Armies[0].SoldierCounts = {700, 500};
+  Open(UIFormId::Legion, legion);
+  m_Player.Tap("Legion/ArmyContainer/#1/Handler");
+  m_Player.ExpectText("Legion/ArmyContainer/#1/DropDown/#2/Name", "Musketeers");
+  m_Player.ExpectText("Legion/ArmyContainer/#1/DropDown/#2/Count", "500");
+  // The fleet's two lines and its buttons.
+  m_Player.ExpectRows("Legion/ArmyContainer/#1/DropDown", 3);
+}
+
 TEST_F(RallyScreenTest, ListsOwnRalliesThenJoinedOnesThenTheSoonestToSetOut) {
   const int64_t other = Me() + 1;
   const PbLegion own = Rally(1, Me(), {Me()}, 900);
