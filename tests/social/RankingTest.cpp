@@ -54,6 +54,50 @@ TEST_F(RankingScreenTest, ALoadedRankingIsAskedForAgainOnlyAfterFifteenMinutes) 
   m_Player.ExpectText("Rank/RankGroup/#1/UserName", "Marlow");
 }
 
+// A ranking that the server has nothing for says so and still pins the captain's own row: under his name for a
+// ranking of captains, with no place and no alliance yet, and as no alliance at all for the ranking of alliances.
+TEST_F(RankingScreenTest, ARankingWithNothingInItPinsAPlaceholderOwnRow) {
+  Open(UIFormId::Rank);
+  m_Player.ExpectText("Rank/RankGroup/#1/UserName", "Marlow");
+  const struct {
+    const char* Tab;
+    const char* Nothing;
+    const char* Name;
+    const char* Second;
+  } cases[] = {
+      {"Rank/CollectionBtn", "Msg.NsRankingListInfoPersonal rankingListType: 2 currentPage: 0", "Marlow", nullptr},
+      {"Rank/LeagueBtn", "Msg.NsRankingListInfoLeague rankingListType: 6 currentPage: 0", "--", "No alliance"},
+  };
+  for (const auto& [tab, nothing, name, second] : cases) {
+    Server("silence Msg.NcRankingListInfo");
+    m_Player.Tap(tab);
+    Server("resume");
+    Server(std::string("push ") + nothing);
+    m_Player.ExpectVisible("Rank/NoData");
+    m_Player.ExpectHidden("Rank/Content");
+    m_Player.ExpectText("Rank/MyRankItem/UserName", name);
+    m_Player.ExpectVisible("Rank/MyRankItem/NoRank");
+    if (second) {
+      m_Player.ExpectText("Rank/MyRankItem/LeagueName", second);
+    } else {
+      m_Player.ExpectVisible("Rank/MyRankItem/NoLeague");
+    }
+  }
+}
+
+// A list of alliances too long to take is announced like one of captains; an answer of another screen is not.
+TEST_F(RankingScreenTest, AnAllianceRankingTooLongToTakeIsAnnounced) {
+  m_Errors.Allow("Skipped Msg.NsRankingListInfoLeague of 3476784 bytes");
+  m_Errors.Allow("Skipped Msg.NsGetMailList of 3476784 bytes");
+  OpenOnAlliances();
+  Server("oversized 3476784 Msg.NsGetMailList");
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(IsOpen(UIFormId::Confirm));
+  Server("oversized 3476784 Msg.NsRankingListInfoLeague");
+  m_Player.WaitOpen("Confirm");
+  m_Player.ExpectText("Confirm/Title", "Too Much to Show");
+}
+
 // The pinned row of the alliance ranking for a captain in no alliance, and the places with and without medals.
 TEST_F(RankingScreenTest, TheOwnRowShowsPlacesAndAnAbsentAlliance) {
   const auto view = Show("Rank");
