@@ -128,6 +128,21 @@ TEST(LeagueMessage, ListsOldestFirstWithMarksBetweenMessages) {
 // The veteran against the sandbox.
 class AllianceScreenTest : public ScreenFixture {};
 
+// An alliance at a level that the tables do not reach still shows its harbour's name and power, and the log names the
+// level it could not find.
+TEST_F(AllianceScreenTest, AnAllianceAtALevelTheTablesLackShowsItsNameAndPower) {
+  m_Errors.Allow("drLevel == null Level = 99");
+  Open(UIFormId::LeagueMain);
+  m_Player.ExpectText("LeagueMain/LevelText", "1");
+  Server(
+      Format("push Msg.NsLeagueInfo leagueId: {0} name: \"Brine Covenant\" shortName: \"BRC\" level: 99 memberCount: 3 "
+             "chiefName: \"Marlow\" battlePower: 300000",
+             kBrineCovenant));
+  m_Player.ExpectText("LeagueMain/LeagueName", "[BRC]Brine Covenant");
+  m_Player.ExpectText("LeagueMain/BattlePower", "300K");
+  m_Errors.Check();
+}
+
 // Brought up for another alliance, the board shows that one's entries, and a post goes to it.
 TEST_F(AllianceScreenTest, TheBoardBroughtUpForAnotherAllianceShowsAndPostsThere) {
   Open(UIFormId::LeagueMessage,
