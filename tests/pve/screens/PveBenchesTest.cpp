@@ -2,6 +2,7 @@
 // and what reaches the run.
 #include <gmock/gmock.h>
 
+#include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRBuff.h"
 #include "drive/ErrorWatch.h"
@@ -109,12 +110,12 @@ TEST_F(PveBenchesTest, TheHerosBuffsShowOnTheBoardButNotFromTheBag) {
   ItemInfoParam reduction = Detail().BuffRows()[1]->Param();
   ASSERT_EQ(reduction.effectSubType, EffectSubType::Reduction);
   const auto tip = m_Player.Find("PveEntityDetail/Tip")->GetComponent<RectTransform>();
-  reduction.isShow = true;
-  Detail().OnOpenTip(reduction);
+  // A long press on the row shows its tip for as long as the finger stays.
+  const auto press = m_Player.Find("PveEntityDetail/ItemRootBottom/#1/Bg")->GetComponent<CommonButton>();
+  press->onLongPress.Invoke();
   m_Player.ExpectText("PveEntityDetail/Tip/TipText", reduction.desc);
   EXPECT_EQ(tip->AnchoredPosition(), Vector2(-280, -510));
-  reduction.isShow = false;
-  Detail().OnOpenTip(reduction);
+  press->onPressUp.Invoke();
   m_Player.ExpectHidden("PveEntityDetail/Tip");
 
   // Closed and opened again, the card starts empty: a card without gains puts the reduction's tip higher.
