@@ -391,5 +391,27 @@ TEST_F(ReplayTest, AnExercisesOpponentIsNamedByItsKeyWhenItsRecordIsAtHand) {
   EXPECT_EQ(kept->Defender->OwnerName, "MilitaryExerciseText1");
 }
 
+// A battle's record too long to take leaves the replay with nothing to play: it says so, and its way back returns to
+// the report.
+TEST_F(ReplayTest, AReplayWhoseRecordIsTooLongToTakeSaysSoAndLeadsBack) {
+  m_Errors.Allow("Skipped Msg.NsRspMailBattleInfo of 3476784 bytes");
+  Server("mail hunt");
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/=Monster sunk/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailBattleReport");
+  Server("silence Msg.NcReqMailBattleInfo");
+  m_Player.Tap("SLGMailBattleReport/KillMonsterContent/ReplayBtn");
+  m_Player.WaitOpen("ReplayBattle");
+  Server("struck Msg.NcReqMailBattleInfo");
+  Server("resume");
+  Server("oversized 3476784 Msg.NsRspMailBattleInfo");
+  m_Player.WaitOpen("Confirm");
+  m_Player.ExpectText("Confirm/Title", "Too Much to Show");
+  m_Player.ExpectText("Confirm/Description", "*(3.3 MB)*");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitClosed("ReplayBattle");
+  m_Player.ExpectText("SLGMailBattleReport/KillMonsterContent/MonsterName", "Reef Crab*");
+}
+
 }  // namespace
 }  // namespace velmora
