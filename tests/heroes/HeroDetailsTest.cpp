@@ -69,6 +69,21 @@ TEST_F(HeroDetailsTest, AFigureShowsWhatTitlesAddFromOnePointUp) {
   m_Player.ExpectText("HeroDetails/LabCommander", Format("{0}", command));
 }
 
+// A title's deed names the land drawn for it, which is no stage's id: the title taken last reads its own stage's
+// nobility with the land drawn for it, and the one being prepared lists its pieces with the land drawn for it now.
+TEST_F(HeroDetailsTest, TheTitlesNameTheLandsDrawnForThemBesideTheirStagesPieces) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  hero->LastConferringId = 1;
+  hero->LastTitleDeepRandom = 3;
+  hero->ConferringId = 2;
+  hero->TitleDeepRandom = 4;
+  OpenAt(hero->TableId, {hero->TableId});
+  // The first stage's nobility piece is of grade 2, a baronet; land 3 is a lieutenant's.
+  m_Player.ExpectText("HeroDetails/ConferName", "Lieutenant Baronet");
+  // The second stage: its crest, its baton, its deed as land 4 and its patent.
+  m_Player.ExpectText("HeroDetails/LabConferInfo", "Copper Crest, Copper Baton, Commander, Copper Patent");
+}
+
 // The tutorial's step shows the level that it names, ahead of the hero's own.
 TEST_F(HeroDetailsTest, TheTutorialsStepShowsTheLevelItNames) {
   const auto hero = Get<UserHeros>().HerosDict().begin()->second;
