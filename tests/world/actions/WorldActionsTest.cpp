@@ -5,6 +5,7 @@
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/widgets/CommonTimer.h"
 #include "core/world/model/McArmy.h"
+#include "core/world/model/WorldObject.h"
 #include "core/world/model/WorldObserver.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
@@ -219,6 +220,29 @@ TEST_F(WorldActionsTest, NewerWordOfACellDropsWhatStillWaitsForIt) {
   m_Player.Advance(1);
   EXPECT_FALSE(HasMonsterAt(2));
   EXPECT_TRUE(HasMonsterAt(3));
+}
+
+// A shield that a city raises while the update that brings it still waits for its frame comes with that city, and
+// not with its neighbours.
+TEST_F(WorldActionsTest, AShieldRaisedWhileItsCityWaitsComesWithThatCity) {
+  constexpr int64_t kShieldEnds = 640'000'000'000'000'000;
+  Msg::NsAoiInfo update;
+  for (int x = 1; x <= 3; ++x)
+    update.Citys.push_back(
+        Msg::PbAoiCity({.AoiId = Id({x, 5}), .CityLevel = 1, .CityName = "Tarpit", .OwnerId = 9000 + x}));
+  WorldActionManager::On(update);
+  WorldActionManager::On(
+      Msg::NsAoiShieldUpdate({.AoiId = Id({3, 5}), .InWarShield = true, .ExpirationTime = kShieldEnds}));
+  m_Player.Advance(1);
+  const auto cityAt = [](int x) {
+    const auto city = WorldModel().GetObj(Id({x, 5}));
+    return city ? city->GetComponent<McPlayerCity>() : nullptr;
+  };
+  ASSERT_TRUE(cityAt(2) && cityAt(3));
+  EXPECT_TRUE(cityAt(3)->InWarShield);
+  EXPECT_FALSE(cityAt(3)->InBirthShield);
+  EXPECT_EQ(cityAt(3)->ShieldExpirationTime, kShieldEnds);
+  EXPECT_FALSE(cityAt(2)->InShield());
 }
 
 TEST_F(WorldActionsTest, AnUpdateOutlastsLeavingTheSeaButNotTheLogin) {
