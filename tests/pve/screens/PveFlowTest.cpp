@@ -588,13 +588,22 @@ TEST_F(PveItemBagTest, AnItemsDetailOffersAndDescribesWhatTheItemIs) {
     std::set<std::string> buttons;
     bool suit;
     bool attributes;
+    const char* trait = "";
   };
   constexpr int kStew = 1080331;
   constexpr int kSuitPiece = 1070001;
+  constexpr int kLeechingKnife = 1070204;
   const Case cases[] = {
       {"a piece in the bag", kBladeWithSocket, false, {"Equip", "Decompose"}, false, true},
       {"a worn piece", kBladeWithSocket, true, {"Unequip"}, false, true},
       {"a piece of a suit", kSuitPiece, false, {"Equip", "Decompose"}, true, true},
+      {"a piece with a trait of its own",
+       kLeechingKnife,
+       false,
+       {"Equip", "Decompose"},
+       false,
+       true,
+       "*Heal by 8% of the damage you deal."},
       {"a stew", kStew, false, {"Use"}, false, false},
       {"a rune", kRune, false, {}, false, true},
   };
@@ -615,6 +624,7 @@ TEST_F(PveItemBagTest, AnItemsDetailOffersAndDescribesWhatTheItemIs) {
     ExpectShown("PveItemBag/ItemInfoPopButtonRoot", !c.buttons.empty());
     ExpectShown("PveItemBag/ItemInfoPopSuitInfoRoot", c.suit);
     ExpectShown("PveItemBag/ItemInfoPopTraitInfoRoot", c.attributes);
+    if (*c.trait) m_Player.ExpectText("PveItemBag/ItemInfoPopTraitInfoText", c.trait);
     m_Player.ExpectHidden("PveItemBag/ItemInfoPopItemLevelRoot");
     m_Player.ExpectHidden("PveItemBag/ItemCurrentCountText");
   }

@@ -146,7 +146,8 @@ TEST_F(PveNpcPanelsTest, LeavingAStoreRefusesOnce) {
 
 // A suit piece on offer shows its own attributes and its suit's bonus, the attributes before the trait: price row 54
 // sells the turban, whose row gives attribute row 33 (attribute 13, intelligence, +14) and whose suit gives attribute
-// row 35 (attribute 23, attack by percent, +15; attribute 15, max HP, +60) and trait 300020.
+// row 35 (attribute 23, attack by percent, +15; attribute 15, max HP, +60) and trait 300020. Price row 50 sells the
+// knife 1070204, of no suit, whose own trait is 300017.
 TEST_F(PveNpcPanelsTest, ASuitPieceOnOfferShowsItsSuitsBonus) {
   auto store = MakeRef<pve::OpenStoreBehaviorParam>();
   store->pve = &Run();
@@ -156,6 +157,15 @@ TEST_F(PveNpcPanelsTest, ASuitPieceOnOfferShowsItsSuitsBonus) {
   m_Player.Tap("PveInteractiveItem/CellItemRoot/#1");
   m_Player.ExpectText("PveInteractiveItem/SuitTraitDescText", "Attack +15%\nMax HP +60\n20% chance to strike again.");
   m_Player.ExpectText("PveInteractiveItem/SuitAttDescText", "Intelligence +14");
+  m_Player.Back();
+  m_Player.WaitClosed("PveInteractiveItem");
+
+  // A piece of no suit lists its own trait under its attributes: the leeching knife heals by what it deals.
+  store->storeItemInfos = {*pve::PveStoreItemInfo::Create(Run(), 50)};
+  UIExtension::OpenUIForm(UIFormId::PveInteractiveItem, PveInteractiveItemParam{.store = store});
+  m_Player.WaitOpen("PveInteractiveItem");
+  m_Player.Tap("PveInteractiveItem/CellItemRoot/#1");
+  m_Player.ExpectText("PveInteractiveItem/AttDescText", "*\nHeal by 8% of the damage you deal.");
 }
 
 // The altar's word follows the last thing it lists: the staff, changed for better or worse, or a gift.
