@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "data/LootResult.h"
@@ -206,6 +207,34 @@ TEST_F(HeroGetTest, AnItemRewardIsNamedUnderItsIcon) {
   m_Player.Advance(1);
   m_Player.ExpectText("HeroGet/FragmentCell/Name", "Tavern Token");
   m_Player.ExpectText("HeroGet/FragmentNum", Localize("LuckDrawCard09", 1));
+}
+
+// "Draw again" on a round's reveal draws once more at the same table, for that table's own token: the first round of
+// the day is free, so of seven held the second round leaves six.
+TEST_F(HeroGetTest, DrawingAgainDrawsOnceMoreAtTheSameTable) {
+  Server(Format("item {0} -9999", kTavernToken));
+  Server(Format("item {0} 7", kTavernToken));
+  m_Player.Tap("SLGMain/BtnLuckDraw");
+  m_Player.WaitOpen("LuckDrawMain");
+  m_Player.Tap("LuckDrawMain/Content/#2/ItemButton");
+  m_Player.WaitOpen("LuckDraw");
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 1) m_Player.Tap("LuckDraw/BtnOnce");
+    m_Player.WaitOpen("LuckDrawShowtime");
+    m_Player.Advance(2);
+    m_Player.Drag({300, 900}, {800, 1100});
+    m_Player.Advance(4);
+    m_Player.WaitOpen("HeroGet");
+    if (round == 1) {
+      CountSent(kAnyRequest);
+      m_Player.Tap("HeroGet/BtnContinueCall");
+    }
+  }
+  EXPECT_EQ(CountSent("NcLuckDrawOneCup"), 1);
+  UIExtension::CloseUIForm(UIFormId::HeroGet);
+  m_Player.WaitClosed("HeroGet");
+  m_Player.ExpectText("LuckDraw/LabProp", "6");
 }
 
 // After a draw, the way to another shows the one token it takes against the tokens held.
