@@ -69,5 +69,19 @@ TEST_F(PartPowerTest, AForgedPartShowsWhatItAddsToThePowerOfTheFittedOne) {
   m_Player.ExpectText("SmithyManuResult/PowerLabel", Format("Power: {0}", PowerOf(*forged) - PowerOf(*fitted)));
 }
 
+// A forged part of just the fitted one's power moves it by nothing, which counts as no loss: the arrow points up and
+// the figure is green. The deck forged from the fitted one's material and strengthened as far has its power.
+TEST_F(PartPowerTest, AForgedPartOfTheFittedOnesPowerShowsNoLoss) {
+  const auto fitted = Get<AdmiralConfig>().GetEquipedPart(AcDeck);
+  ASSERT_TRUE(fitted);
+  const auto forged = GivePart(101, 2, fitted->Level);
+  ASSERT_EQ(PowerOf(*forged), PowerOf(*fitted));
+  Open(UIFormId::SmithyManuResult, SmithyManuResultFormController::Parameters{forged->Id});
+  m_Player.ExpectText("SmithyManuResult/PowerLabel", "Power: 0");
+  m_Player.ExpectTint("SmithyManuResult/PowerLabel", "#3F9B4F");
+  m_Player.ExpectVisible("SmithyManuResult/powerUp");
+  m_Player.ExpectHidden("SmithyManuResult/powerDown");
+}
+
 }  // namespace
 }  // namespace velmora
