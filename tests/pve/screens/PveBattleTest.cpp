@@ -902,6 +902,26 @@ TEST_F(PveDebutCardsTest, TheDebutShowsTheCaptainsPortraitAndCard) {
   m_Player.ExpectPicture("PveBattle/PveBattleHeroDebut/Figure", "*/ANewUI/CardDecorative_Common_R.png");
 }
 
+// A dash starts from the captain's card and carries his portrait, found by his hero's id, on its way to the foe.
+TEST_F(PveDebutCardsTest, ADashCarriesTheCaptainsPortraitToItsTarget) {
+  Open(UIFormId::PveBattle, PveBattleFormController::Sample());
+  m_Player.Advance(4);
+  auto& screen =
+      dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller());
+  const auto& hero = *screen.Run()->GetHero();
+  const auto& entities = screen.pveData().entitiesInBattle;
+  const auto foe = std::ranges::find_if(entities, [](const auto& entity) { return entity->IsMonster(); });
+  ASSERT_NE(foe, entities.end());
+  const auto card = screen.GetEntityInPve(hero.serialId);
+  ASSERT_TRUE(card);
+  screen.Effects().PlayEffectClient(
+      {.targetSerialId = (*foe)->serialId, .effect = "EFF_PveAttackEffect", .ownerSerialId = hero.serialId});
+  m_Player.Advance(0.1f);
+  const auto rider = card->gameObject->Parent()->FindDescendant("Entity");
+  ASSERT_TRUE(rider) << "No dash beside the captain's card.";
+  EXPECT_THAT(drive::ShownPicture(*rider), testing::EndsWith("/Hero1.png"));
+}
+
 // An elite monster's card, of Type 2, wears its own frame, and its lace where its row names one; a plain card has
 // neither. The dungeon's tables hold no elite yet, so the hound and the gecko are made elite here.
 class PveEliteCardTest : public ScreenFixture {
