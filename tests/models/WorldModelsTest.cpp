@@ -8,6 +8,7 @@
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRPirateattack.h"
+#include "data/rows/DRResourceoutput.h"
 #include "messages/KingCity.h"
 #include "messages/MonsterCharge.h"
 #include "models/support/ModelFixture.h"
@@ -75,6 +76,15 @@ TEST_F(WorldModelsTest, YieldsFollowTheTerritories) {
 
   Push("NsRemoveManor pos { x: 1 }");
   EXPECT_EQ(Get<UserManor>().YieldDic().at(currency), amount);
+}
+
+// A territory's level yields each currency its row names, even one it yields none of yet; an entry that names no
+// currency yields nothing.
+TEST_F(WorldModelsTest, ATerritoryYieldsOnlyTheCurrenciesItsRowNames) {
+  m_Tables.Set<DRResourceoutput>("#Id\tyield\n1\t0,50|4,120|5,0\n");
+  const UserManor::Yield yield = UserManor::GetManorYield(1);
+  EXPECT_EQ((std::vector<std::pair<int, int>>(yield.begin(), yield.end())),
+            (std::vector<std::pair<int, int>>{{4, 120}, {5, 0}}));
 }
 
 TEST_F(WorldModelsTest, AnExerciseIsJudgedOnceWhenItsReplayCloses) {
