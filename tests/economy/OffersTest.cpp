@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRRechargegift.h"
 #include "economy/ChargeGiftList.h"
@@ -11,6 +12,7 @@
 #include "models/player/UserInfo.h"
 #include "panels/params/QuickBuyParameters.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
 
 namespace velmora {
@@ -76,6 +78,29 @@ TEST_F(OffersTest, EachOfferNamesItsItemAndCountsWhatTheBagHolds) {
   m_Player.ExpectText("QuickBuy/Content/#2/ItemNum_Txt", "7");
   m_Player.Tap("QuickBuy/Content/#2/UseItem_Btn");
   m_Player.ExpectText("QuickBuy/Content/#2/ItemNum_Txt", "6");
+}
+
+// Each resource's shortfall is told under its own title, against what the captain holds of that resource.
+TEST_F(OffersTest, EachResourcesShortfallIsCountedInThatResource) {
+  struct Case {
+    ConditionType Lacking;
+    const char* Money;
+    const char* Title;
+  };
+  for (const auto& [lacking, money, title] : std::vector<Case>{{ConditionType::Fish, "MtFish", "Get Fish"},
+                                                               {ConditionType::Wood, "MtWood", "Get Wood"},
+                                                               {ConditionType::Stone, "MtStone", "Get Stone"},
+                                                               {ConditionType::Iron, "MtIron", "Get Iron"},
+                                                               {ConditionType::Gold, "MtGold", "Get Gold"}}) {
+    SCOPED_TRACE(title);
+    for (const char* other : {"MtFish", "MtWood", "MtStone", "MtIron", "MtGold"}) Server(Format("money {0} 0", other));
+    Server(Format("money {0} 300", money));
+    Open(UIFormId::QuickBuy, QuickBuyParameters(900, lacking));
+    m_Player.ExpectText("QuickBuy/TitleTxt", title);
+    m_Player.ExpectText("QuickBuy/ResourceNum_Txt", "300/900");
+    UIExtension::CloseUIForm(UIFormId::QuickBuy);
+    m_Player.WaitClosed("QuickBuy");
+  }
 }
 
 // The daily tour's tile tells where today's tour sets out and how far it has come.
