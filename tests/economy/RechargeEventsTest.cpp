@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "data/rows/DRCumulativerecharge.h"
 #include "data/rows/DRDailyrecharge.h"
+#include "data/rows/DRRechargegift.h"
 #include "data/support/TestTables.h"
 #include "economy/purchase/ActivityChargeFormController.h"
 #include "economy/purchase/ActivityRechargeBoostFormController.h"
@@ -79,6 +81,17 @@ TEST(GiftPackTest, PricesBeforeTheDiscountAndBonusDigits) {
   EXPECT_EQ(Pack::DigitIcons(10), (std::vector<std::string>{"1_04", "0_04"}));
 }
 
+// Packs of the same weight keep the table's order, the first row first; a heavier one leads.
+TEST(GiftPackTest, PacksOfOneWeightStandInTheirTablesOrder) {
+  TestTables tables;
+  tables.Set<DRRechargegift>("#Id\tRate\n1\t5\n2\t5\n3\t9");
+  const auto pack = [](int id) { return *TableMgr::GetDataRow<DRRechargegift>(id); };
+  EXPECT_TRUE(RechargeGiftPackFormController::SortPacks(pack(1), pack(2)));
+  EXPECT_FALSE(RechargeGiftPackFormController::SortPacks(pack(2), pack(1)));
+  EXPECT_FALSE(RechargeGiftPackFormController::SortPacks(pack(1), pack(1)));
+  EXPECT_TRUE(RechargeGiftPackFormController::SortPacks(pack(3), pack(1)));
+}
+
 TEST(RechargeBoostTest, OnlyAFinishedLastStepOpensTheGrandChest) {
   TestTables tables;
   tables.Set<DRDailyrecharge>("#Id\tGearNum\tSupperGearReward\n3\t3\t0\n5\t5\t1211");
@@ -123,6 +136,27 @@ TEST_F(RechargeScreenTest, AWeekCardsLastDayIsStillOffered) {
   Server("push Msg.NsWeekCard days: 0 received: true");
   m_Player.ExpectHidden("WeekCard/BtnReceive");
   m_Player.ExpectHidden("WeekCard/CountDown");
+}
+
+// A week card bought shows its 300 diamonds (rechargetable.txt's row 7); the first purchase shows loot 901's two
+// goods before them, a renewal the diamonds alone.
+TEST_F(RechargeScreenTest, AWeekCardBoughtShowsItsDiamondsAfterTheFirstGiftsGoods) {
+  struct Case {
+    const char* IsFirst;
+    int Rows;
+  };
+  for (const auto& [isFirst, rows] : std::vector<Case>{{"true", 3}, {"false", 1}}) {
+    SCOPED_TRACE(isFirst);
+    Open(UIFormId::WeekCard);
+    Server(Format("push Msg.NsWeekCardRecharge isFirst: {0}", isFirst));
+    m_Player.WaitOpen("ItemGet");
+    m_Player.ExpectRows("ItemGet/Content", rows);
+    m_Player.ExpectText(Format("ItemGet/Content/#{0}", rows), "300");
+    m_Player.Tap("ItemGet/BtnOk");
+    m_Player.WaitClosed("ItemGet");
+    UIExtension::CloseUIForm(UIFormId::WeekCard);
+    m_Player.WaitClosed("WeekCard");
+  }
 }
 
 TEST_F(RechargeScreenTest, AListingRebuiltBeforeItsRowsHaveLoadedShowsEachTierOnce) {
