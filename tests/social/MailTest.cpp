@@ -177,6 +177,34 @@ TEST_F(MailTest, ABattleRowSaysHowItWentAndWhoWasFought) {
   }
 }
 
+// A gathering's completion rewards are framed in light, its chance finds are not; a report opened again frames each
+// completion reward once.
+TEST_F(MailTest, AGatheringFramesItsCompletionRewardsInLight) {
+  Server("mail collection");
+  const auto framed = [this](const std::string& root) {
+    int count = 0;
+    std::function<void(const Handle<SceneObject>&)> look = [&](const Handle<SceneObject>& object) {
+      count += object->Name().starts_with("EFF_tishi_kuang");
+      for (const auto& child : object->Children()) look(child);
+    };
+    look(m_Player.Find("SLGResourceCollection/" + root));
+    return count;
+  };
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/CollectionBtn");
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    m_Player.Tap("Mail/=Gathering complete/../../../OpenBtn");
+    m_Player.WaitOpen("SLGResourceCollection");
+    m_Player.Advance(1);
+    // The sandbox's gathering finds one item by chance and two for its completion.
+    EXPECT_EQ(framed("RandomRewardRoot"), 0);
+    EXPECT_EQ(framed("CompleteRewardRoot"), 2);
+    m_Player.Back();
+    m_Player.WaitClosed("SLGResourceCollection");
+  }
+}
+
 // The other side of a battle shows its own portrait: a sea monster's, or the drill's captain's card. The spoils show
 // by kind, gold and iron to stone, each kind's own amount and none for a kind not taken.
 TEST_F(MailTest, ABattleReportShowsTheOtherSidesPortraitAndTheSpoilsByKind) {
