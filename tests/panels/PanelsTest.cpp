@@ -45,6 +45,7 @@
 #include "panels/queues/QueueTemplate.h"
 #include "panels/reddots/RedDotController.h"
 #include "panels/rename/ChangeFleetNameHelper.h"
+#include "panels/rename/ConfirmChangeNameFormController.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
 
@@ -316,6 +317,48 @@ TEST_F(PanelsTest, ARandomFleetNameIsAWholeNameOfThePlayersLanguage) {
   std::set<std::string> drawn;
   for (int draw = 0; draw < 60; ++draw) drawn.insert(ChangeFleetNameHelper::RandomName());
   EXPECT_EQ(drawn, (std::set<std::string>{"Blacktide", "Stormrider"}));
+}
+
+// The rename dialog shows the controls its opener asks for: the random name, the guide's pointer and either the
+// large confirmation alone (a name that must be chosen) or the usual three buttons; it closes on confirming only when
+// asked to, and one that must be answered stays up when tapped beside. The two dialogs differ in every one of these.
+TEST_F(PanelsTest, TheRenameDialogShowsWhatItsOpenerAsksFor) {
+  struct Case {
+    bool CanRandomName, IsGuide, IsMustChange, CloseUiWhenComfirm;
+  };
+  for (const auto& [random, guide, must, closes] : {Case{true, true, false, false}, Case{false, false, true, true}}) {
+    SCOPED_TRACE(must ? "must change" : "may change");
+    std::vector<std::string> confirmed;
+    Scope listening;
+    auto param = ConfirmChangeNameFormController::Sample();
+    param.m_NeedCost = false;
+    param.m_Confirm = {&listening, [&](const std::string& name) { confirmed.push_back(name); }};
+    param.CanRandomName = random;
+    param.IsGuide = guide;
+    param.IsMustChange = must;
+    param.CloseUiWhenComfirm = closes;
+    Open(UIFormId::ConfirmChangeName, param);
+    const auto expectShown = [&](const char* element, bool shown) {
+      const std::string path = std::string("ConfirmChangeName/") + element;
+      shown ? m_Player.ExpectVisible(path) : m_Player.ExpectHidden(path);
+    };
+    expectShown("RandomBtn", random);
+    expectShown("GuideEffect", guide);
+    expectShown("LargeComfirmBtn", must);
+    for (const char* button : {"CloseBtn", "CancelBtn", "ConfirmBtn"}) expectShown(button, !must);
+
+    m_Player.TapAt({20, 20});
+    m_Player.Advance(0.5f);
+    EXPECT_EQ(IsOpen(UIFormId::ConfirmChangeName), must);
+    if (!must) Open(UIFormId::ConfirmChangeName, param);
+    m_Player.Type("ConfirmChangeName/Writer", "Saltwind");
+    m_Player.Tap(must ? "ConfirmChangeName/LargeComfirmBtn" : "ConfirmChangeName/ConfirmBtn");
+    m_Player.Advance(0.5f);
+    EXPECT_EQ(confirmed, std::vector<std::string>{"Saltwind"});
+    EXPECT_EQ(IsOpen(UIFormId::ConfirmChangeName), !closes);
+    UIExtension::CloseUIForm(UIFormId::ConfirmChangeName);
+    m_Player.Advance(0.5f);
+  }
 }
 
 // The reward flights asked for while it lives: each one's picture, count and the x it starts from.
