@@ -824,13 +824,23 @@ TEST_F(PveItemBagTest, ComposePlacesCountAgainstTheirStack) {
   EXPECT_EQ(Bag().ComposeSlots().at(1), runes->serialId);
 }
 
-// Each way out of a pick answers the run once: the back key in a compose, and the close in an inlay.
+// Each way out of a pick answers the run once: the back key and the cancel in a compose, and the close in an inlay.
 TEST_F(PveItemBagTest, LeavingAPickAnswersTheRun) {
   Journal().clear();
   OpenBag(pve::PveItemBagFormOpenType::ComposeItem);
   m_Player.Back();
   m_Player.WaitClosed("PveItemBag");
   EXPECT_TRUE(Journalled("ComposeItemFinishClientEvent"));
+
+  // The compose's own cancel answers too, and leaves the plain hold open.
+  Journal().clear();
+  OpenBag(pve::PveItemBagFormOpenType::ComposeItem);
+  m_Player.Tap("PveItemBag/ComposeItemCancel");
+  EXPECT_TRUE(Journalled("ComposeItemFinishClientEvent"));
+  m_Player.ExpectHidden("PveItemBag/ComposeObj");
+  m_Player.ExpectVisible("PveItemBag/NoComposeObj");
+  m_Player.Tap("PveItemBag/CloseButton");
+  m_Player.WaitClosed("PveItemBag");
 
   Journal().clear();
   const auto blade = Hero().AddNewItemToItemBagByTableId(kBladeWithSocket, 1);
