@@ -4,7 +4,9 @@
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/world/grid/WorldGrid.h"
 #include "models/player/UserInfo.h"
+#include "models/research/CollegeTech.h"
 #include "panels/params/LeagueParams.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/alliance/LeagueTabLegion.h"
@@ -186,6 +188,29 @@ TEST_F(RallyScreenTest, TheLeftButtonOffersWhatThePlayerMayDoWithTheRally) {
     EXPECT_EQ(button.Action, offered) << label << " " << static_cast<int>(state);
     EXPECT_EQ(button.Label, label);
     EXPECT_EQ(button.Enabled, enabled) << label << " " << static_cast<int>(state);
+  }
+}
+
+// A captain joins from the first research group on, a newcomer's among them; one with none is sent to the college.
+TEST_F(RallyScreenTest, JoiningARallyNeedsTheFirstResearchGroup) {
+  const int64_t other = Me() + 1;
+  PbLegion legion = Rally(7, other, {other}, 300);
+  legion.State = LegionState::Assembling;
+  // Gathering a few cells off the harbour, where a fleet can sail to.
+  legion.Origin = WorldGrid::PosToCellId({474, 324});
+  const struct {
+    int Group;
+    UIFormId Opens;
+    const char* Name;
+  } cases[] = {{1, UIFormId::March, "March"}, {0, UIFormId::Confirm, "Confirm"}};
+  for (const auto& [group, opens, name] : cases) {
+    Get<CollegeTech>().CurResearchGroup = group;
+    Open(UIFormId::Legion, legion);
+    m_Player.Tap("Legion/ButtonLeft");
+    m_Player.WaitOpen(name);
+    UIExtension::CloseUIForm(opens);
+    UIExtension::CloseUIForm(UIFormId::Legion);
+    m_Player.WaitClosed("Legion");
   }
 }
 
