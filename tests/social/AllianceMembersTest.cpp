@@ -166,6 +166,22 @@ TEST_F(AllianceMembersTest, TheRightsAreTwentyOneLinesAfterTheBackKeyAndAReopeni
   EXPECT_TRUE(root->Child(0)->Find("Bg")->ActiveSelf());
   EXPECT_FALSE(root->Child(1)->Find("Bg")->ActiveSelf());
   EXPECT_EQ(TextOf(root->Child(0)), "Rename the alliance");
+  // Each rank that holds a right is ticked, the president's first: renaming is his alone, and the fourth right is
+  // held from the third rank up.
+  const struct {
+    int Line;
+    int Ranks;
+  } held[] = {{1, 1}, {4, 3}};
+  for (const auto& [line, ranks] : held) {
+    for (int image = 1; image <= 5; ++image) {
+      const std::string tick = Format("LeagueRight/ScrollItemRoot/#{0}/Image{1}", line, image);
+      if (image <= ranks) {
+        m_Player.ExpectVisible(tick);
+      } else {
+        m_Player.ExpectHidden(tick);
+      }
+    }
+  }
 }
 
 // An applicant's time left runs each second, and whatever closes the list takes its rows with it.
