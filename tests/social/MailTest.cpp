@@ -430,6 +430,54 @@ TEST_F(MailTest, SelectModeReadsAndDeletesAtTheServer) {
   EXPECT_EQ(Get<MailList>().GetMailCount(Kind::MailLetter), 0);
 }
 
+// A battle's report tells from the captain's side how it went and what it took: his attack won or failed brings
+// plunder, his defence held or broken costs losses; the flag flies for a win only.
+TEST_F(MailTest, ABattleReportTellsHowItWentFromTheCaptainsSide) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  constexpr int64_t kRival = 5;
+  const int64_t self = Get<UserInfo>().UserId;
+  using Msg::EReportType;
+  const struct {
+    EReportType Type;
+    const char* Result;
+    const char* Gains;
+    bool Won;
+  } cases[] = {{EReportType::AttackWin, "Attack won", "Plunder", true},
+               {EReportType::DefendFailed, "Defence broken", "Losses", false},
+               {EReportType::DefendWin, "Defence held", "Losses", true},
+               {EReportType::AttackFailed, "Attack failed", "Plunder", false}};
+  int64_t id = 910;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Result);
+    ++id;
+    const bool attacks = each.Type == EReportType::AttackWin || each.Type == EReportType::AttackFailed;
+    const auto team = [](int64_t owner) {
+      const Msg::PbArmy side({.OwnerId = owner,
+                              .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 10})},
+                              .OwnerName = "Marlow",
+                              .HeadIconId = 1});
+      return Msg::PbReportTeam({.TeamMaster = owner, .Armies = {Msg::PbReportArmy({.Before = side, .After = side})}});
+    };
+    const Msg::PbReportHead head(
+        {.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+         .ReportType = each.Type});
+    const Msg::PbBattleReportBody body({.Result = Msg::EFightResule::FrIntruderWin,
+                                        .AttackTeam = team(attacks ? self : kRival),
+                                        .DefendTeam = team(attacks ? kRival : self)});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    Get<MailList>().On(Msg::NsGetMailBody({.MailId = id, .MailType = kKind, .MailBody = body.ToBytes()}));
+    Open(UIFormId::SLGMailBattleReport,
+         BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, id), .MailType = kKind, .MailId = id});
+    const std::string view = "SLGMailBattleReport/BattleContent/";
+    m_Player.ExpectText(view + "BattleResultText", each.Result);
+    m_Player.ExpectText(view + "GainProfitTitle", each.Gains);
+    each.Won ? m_Player.ExpectVisible(view + "BuntingIcon") : m_Player.ExpectHidden(view + "BuntingIcon");
+    each.Won ? m_Player.ExpectHidden(view + "BuntingIconFail") : m_Player.ExpectVisible(view + "BuntingIconFail");
+    m_Player.Tap("SLGMailBattleReport/ReturnBtn");
+    m_Player.WaitClosed("SLGMailBattleReport");
+  }
+}
+
 // The far side of a battle is named by what it is: a monster by the name its report gives it, and an exercise's
 // opponent, led by a hero, by the text its key names ("Exercise").
 TEST_F(MailTest, ABattleReportNamesTheOtherSideByWhatItIs) {
