@@ -10,6 +10,7 @@
 #include "data/LocalizedString.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRInstance.h"
 #include "data/rows/DRPveskill.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
@@ -979,6 +980,35 @@ TEST_F(PveEliteCardTest, AnEliteMonsterWearsItsFrameAndLace) {
     EXPECT_TRUE(shows(shownFrame, frame)) << monster << "'s frame shows \"" << shownFrame << "\"";
     EXPECT_TRUE(shows(shownLace, lace)) << monster << "'s lace shows \"" << shownLace << "\"";
   }
+}
+
+// A dungeon that is not yet open stands on the chart in grey, under the closed sign; the tables open every dungeon
+// from the start, so here the labyrinth, 1033000, is made closed.
+class PveClosedDungeonTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    std::string instances;
+    std::istringstream lines(SampleTable("pve/instance.txt"));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with(std::to_string(kPlainDungeon) + "\t")) {
+        auto cells = Split(line, '\t');
+        cells.at(kInitializationState) = "0";
+        line = Join(cells, "\t");
+      }
+      instances += line + "\n";
+    }
+    SetTable<DRInstance>(instances);
+  }
+  static constexpr size_t kInitializationState = 4;
+};
+
+TEST_F(PveClosedDungeonTest, AClosedDungeonIsGreyOnTheChart) {
+  Open(UIFormId::InstanceSelect);
+  m_Player.Advance(3);
+  m_Player.ExpectText("InstanceSelect/DungeonRoot/#3/DungeonNameText", "The Drowned Labyrinth");
+  m_Player.ExpectHidden("InstanceSelect/DungeonRoot/#3/DungeonIcon");
+  m_Player.ExpectPicture("InstanceSelect/DungeonRoot/#3/DungeonIconGray", "*/Icon/icon_InstanceSelect_EnterIcon.png");
 }
 
 }  // namespace
