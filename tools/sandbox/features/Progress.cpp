@@ -74,6 +74,8 @@ void CountAsFirstKill(Player& player, const DRMonsterslg& beast) {
 // beast, losing a few. Nothing is taken from the player's stock; the beast counts as beaten, for the first chapter's
 // hunt and the search's order of monsters, and gives its experience.
 NsGuideFight GuideFight(Player& player, const NcGuideFight& request) {
+  // The fight gives its beast's experience, so a group that the player has finished cannot be fought again.
+  Require(request.GuideGroupId > player.State<Progress>().GuideGroup, "That part of the tutorial is over.");
   const int monster = request.GuideGroupId <= kLastGroupOfFirstFight ? kFirstFightMonster : kSecondFightMonster;
   Require(FindRow<DRMonsterslg>(monster) != nullptr, "The tutorial's beast is in the tables.");
   PbArmy before({.OwnerId = player.Id(), .OwnerName = player.Info.UserName, .HeadIconId = player.Info.UserIcon});
