@@ -478,6 +478,22 @@ TEST_F(MailTest, ABattleReportTellsHowItWentFromTheCaptainsSide) {
   }
 }
 
+// A battle replayed from its report ends on the captain's own fleet: the sandbox's 300 swordsmen come home 260 fit
+// and 40 wounded, where the rival's 200 were all lost.
+TEST_F(MailTest, ABattlesReplayEndsOnTheCaptainsOwnFleet) {
+  Server("mail battle");
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/=Attack won/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailBattleReport");
+  m_Player.Tap("SLGMailBattleReport/BattleContent/ReplayBtn");
+  m_Player.WaitOpen("ReplayBattle");
+  m_Player.Advance(90);
+  const std::string shown = "ReplayBattle/SettlementBattle/Win/";
+  for (const auto& [figure, count] :
+       {std::pair{"TotalNum", "300"}, {"LostNum", "40"}, {"InjureNum", "40"}, {"DeadNum", "0"}})
+    m_Player.ExpectText(shown + figure, count);
+}
+
 // The far side of a battle is named by what it is: a monster by the name its report gives it, and an exercise's
 // opponent, led by a hero, by the text its key names ("Exercise").
 TEST_F(MailTest, ABattleReportNamesTheOtherSideByWhatItIs) {
