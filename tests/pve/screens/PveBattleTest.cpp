@@ -947,7 +947,8 @@ class PveEliteCardTest : public ScreenFixture {
     m_Player.Advance(4);
   }
   // The card's frame and lace as they show: the picture, or "" when hidden.
-  std::pair<std::string, std::string> FrameAndLace(int monster) {
+  std::pair<std::string, std::string> FrameAndLace(int monster, const char* frameName = "MonsterFrame",
+                                                   const char* laceName = "MonsterLace") {
     auto& screen =
         dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller());
     auto& run = *screen.Run();
@@ -962,7 +963,7 @@ class PveEliteCardTest : public ScreenFixture {
       const auto part = card->gameObject->GetComponent<ReferenceCollector>()->Get(name);
       return part && part->ActiveInHierarchy() ? drive::ShownPicture(*part) : std::string();
     };
-    return {shown("MonsterFrame"), shown("MonsterLace")};
+    return {shown(frameName), shown(laceName)};
   }
 };
 
@@ -980,6 +981,12 @@ TEST_F(PveEliteCardTest, AnEliteMonsterWearsItsFrameAndLace) {
     EXPECT_TRUE(shows(shownFrame, frame)) << monster << "'s frame shows \"" << shownFrame << "\"";
     EXPECT_TRUE(shows(shownLace, lace)) << monster << "'s lace shows \"" << shownLace << "\"";
   }
+}
+
+// A scroll lying on the board is backed in its element's colour, as on the strip: scroll 1090104 is of fire.
+TEST_F(PveEliteCardTest, AScrollOnTheBoardIsBackedInItsElementsColour) {
+  const auto [backing, none] = FrameAndLace(1090104, "ScrollBg", "");
+  EXPECT_THAT(backing, testing::EndsWith("/ANewUI/CardScroll_Fire.png"));
 }
 
 // A dungeon that is not yet open stands on the chart in grey, under the closed sign; the tables open every dungeon
