@@ -41,6 +41,10 @@ TEST_F(GuideHeroGetTest, ConfirmingShowsTheSecondHeroAndCloseTakesItAwayWithoutA
   m_Player.ExpectText("GuideHeroGet/HeroName", "Rook Tallow");
   m_Player.Tap("GuideHeroGet/BtnOk");
   m_Player.WaitClosed("GuideHeroGet");
+  // A tap on the shade around the hero closes the reveal too.
+  Open(UIFormId::GuideHeroGet);
+  m_Player.TapAt({540, 40});
+  m_Player.WaitClosed("GuideHeroGet");
   EXPECT_EQ(CountSent("any"), 0);
 }
 
