@@ -77,7 +77,8 @@ TEST_F(EconomyTest, EveryKindOfShortageIsTitledAndCounted) {
            Case{Wood, "Get Wood", "QuickBuy/ResourceNum_Txt", "500/3600"},
            Case{LeaseQueue, "Hire a Queue", "QuickBuy/QueueInfo", "00:00:00 /01:00:00"},
            Case{ActionPower, "Get Action Power", "QuickBuy/ResourceNum_Txt", "*/148"},
-           Case{EspecialQueue, "Hire a Queue", nullptr, nullptr},
+           // The veteran has hired no queue: none of its time is left.
+           Case{EspecialQueue, "Hire a Queue", "QuickBuy/EspecialQueueInfo", "Hired for 00:00:00"},
            Case{Gold, "Get Gold", "QuickBuy/ResourceNum_Txt", "*/3600"},
            Case{Item, nullptr, nullptr, nullptr},
        }) {
@@ -86,6 +87,8 @@ TEST_F(EconomyTest, EveryKindOfShortageIsTitledAndCounted) {
     if (type == Exp) Shot("quick-buy-experience");
     if (title) m_Player.ExpectText("QuickBuy/TitleTxt", title);
     if (element) m_Player.ExpectText(element, shows);
+    // The hired queue's time is told only where a queue is to be hired.
+    if (type != EspecialQueue) m_Player.ExpectHidden("QuickBuy/EspecialQueueInfo");
     if (type == Exp) {
       m_Player.ExpectText("QuickBuy/TypeText", "Lv.25");
       // The 16,000 that are lacking, at ten a diamond.
