@@ -10,6 +10,7 @@
 #include "data/LocalizedString.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRDungeonplottext.h"
 #include "data/rows/DRInstance.h"
 #include "data/rows/DRPveskill.h"
 #include "drive/Elements.h"
@@ -987,6 +988,43 @@ TEST_F(PveEliteCardTest, AnEliteMonsterWearsItsFrameAndLace) {
 TEST_F(PveEliteCardTest, AScrollOnTheBoardIsBackedInItsElementsColour) {
   const auto [backing, none] = FrameAndLace(1090104, "ScrollBg", "");
   EXPECT_THAT(backing, testing::EndsWith("/ANewUI/CardScroll_Fire.png"));
+}
+
+// A plot's line is spoken in the bubble that its row names: every row of the tables names the plain bubble, so here
+// the novice boss's first line, row 1, is given the fire card's back instead.
+class PveBubbleFrameTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    std::string lines = SampleTable("pve/dungeonplottext.txt");
+    const std::string plain = "\n1\t2\t3\tPveBubble\t";
+    const size_t at = lines.find(plain);
+    ASSERT_NE(at, std::string::npos);
+    lines.replace(at, plain.size(), "\n1\t2\t3\tCardScroll_Fire\t");
+    SetTable<DRDungeonplottext>(lines);
+  }
+};
+
+TEST_F(PveBubbleFrameTest, APlotLineIsSpokenInTheBubbleItsRowNames) {
+  constexpr int kNoviceBoss = 1020903;
+  auto start = PveBattleFormController::Sample();
+  start.pveStartParam.Instance = PveBattleFormController::kNoviceDungeonId;
+  Open(UIFormId::PveBattle, start);
+  m_Player.Advance(4);
+  auto& screen =
+      dynamic_cast<PveBattleFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveBattle)->Controller());
+  auto param = std::make_shared<DrivingParam>();
+  param->pve = screen.Run();
+  param->entityTableId = kNoviceBoss;
+  param->conditionState = ConditionState::Appear;
+  param->heroObj = screen.RC().Get("Hero");
+  param->bubbleTip = &screen.Bubble();
+  BubbleDrivingHelper::TriggerDrivingEntity(param);
+  m_Player.Advance(1);
+  ASSERT_TRUE(screen.Bubble().IsShown());
+  const auto dialog = screen.Bubble().Object()->GetComponent<ReferenceCollector>()->Get("Dialog");
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(drive::ShownPicture(*dialog), testing::EndsWith("/ANewUI/CardScroll_Fire.png"));
 }
 
 // A dungeon that is not yet open stands on the chart in grey, under the closed sign; the tables open every dungeon
