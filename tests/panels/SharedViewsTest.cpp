@@ -298,24 +298,29 @@ TEST_F(SharedViewsTest, ADropShowsAnItemOrAHeroAndNamesItWhileHeld) {
 }
 
 // A part won is drawn by its own icon in the frame of its attributes' grade: part 209, a red cannon, has attributes of
-// grade 5; part 101, a crate, has none and takes the plainest frame. A part that no row names draws nothing.
-TEST_F(SharedViewsTest, APartWonIsDrawnByItsIconInItsAttributesFrame) {
+// grade 5; part 101, a crate, has none and takes the plainest frame. A hero's fragment, item 4201 of hero 1, is drawn
+// as the hero is, on the portrait's backdrop, under the frame of his card's grade, 3.
+TEST_F(SharedViewsTest, APartOrAFragmentWonIsDrawnAsItsKindIs) {
   const auto list = Show("Attr");
   Scope shown;
-  const auto cellOf = [&](int part) {
-    // The owner's number differs from the part's id, so that the one cannot stand for the other.
+  const auto cellOf = [&](int id, LootGoodsType goods) {
+    // The owner's number differs from the id, so that the one cannot stand for the other.
     const auto cell = UIEntityBase::Pop<SlgBagPropNew>(
-        shown, SlgBagPropNew::Param{.Num = 1, .Id = part, .GoodsType = LootGoodsType::Part, .ver = part + 1},
+        shown, SlgBagPropNew::Param{.Num = 1, .Id = id, .GoodsType = goods, .ver = id + 1},
         {&shown, [&](SlgBagPropNew& made) { made.SetParent(list); }});
     m_Player.Advance(0.3f);
     return cell->Object();
   };
-  const auto cannon = cellOf(209);
+  const auto cannon = cellOf(209, LootGoodsType::Part);
   EXPECT_THAT(SpriteOf(cannon->FindDescendant("Icon")), EndsWith("/CannonRed.png"));
   EXPECT_THAT(SpriteOf(cannon->FindDescendant("BackImg")), EndsWith("/Bg_CommonUI_QualityBg5.png"));
-  const auto crate = cellOf(101);
+  const auto crate = cellOf(101, LootGoodsType::Part);
   EXPECT_THAT(SpriteOf(crate->FindDescendant("Icon")), EndsWith("/WoodenCrateSand.png"));
   EXPECT_THAT(SpriteOf(crate->FindDescendant("BackImg")), EndsWith("/Bg_CommonUI_QualityBg1.png"));
+  const auto fragment = cellOf(4201, LootGoodsType::Slgprop);
+  EXPECT_THAT(SpriteOf(fragment->FindDescendant("HeroIcon")), EndsWith("/PirateCaptainSky.png"));
+  EXPECT_THAT(SpriteOf(fragment->FindDescendant("BackImg")), EndsWith("/UICommon_167@Global.png"));
+  EXPECT_THAT(SpriteOf(fragment->FindDescendant("Quality")), EndsWith("/Bg_CommonUI_HeroQualityBg3.png"));
 }
 
 TEST_F(SharedViewsTest, AHeroCardHeldForOverHalfASecondOpensTheDetailsOncePerPress) {
