@@ -232,6 +232,13 @@ TEST_F(PanelsTest, AShopRowTakesItsCellAlongWhenItIsRecycled) {
   EXPECT_EQ(TextOf(list), "10K 10,000 Fish Gives 10,000 fish. 50");
   shown.End();
   EXPECT_EQ(row->PropTrs()->Object().ChildCount(), 0);
+
+  // The alliance's shop prices its first good, item 1002, at 100 of the alliance's coins (currency 7).
+  Scope league;
+  UIEntityBase::Pop<ShopGoods>(league, ShopGoods::Param{.m_ShopType = EShopType::StLeagueShop, .m_GoodsId = 1},
+                               {&league, [&](ShopGoods& goods) { goods.SetParent(list); }});
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(TextOf(list), "10K 10,000 Fish Gives 10,000 fish. 100");
 }
 
 TEST_F(PanelsTest, OnlyAnAllianceMemberWithTheResearchAndNoRallyOfHisOwnPicksARallysWait) {
