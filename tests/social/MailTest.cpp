@@ -494,6 +494,50 @@ TEST_F(MailTest, ABattlesReplayEndsOnTheCaptainsOwnFleet) {
     m_Player.ExpectText(shown + figure, count);
 }
 
+// A hunt's report tells whether the monster sank, and shows what it brought: a hunt without spoils that earned one
+// point of experience still has gains, a lost one that earned none says the fleet came back empty-handed.
+TEST_F(MailTest, AHuntsReportShowsItsGainsOrThatItCameBackEmptyHanded) {
+  constexpr auto kKind = Msg::EMailType::KillMonsterReport;
+  const int64_t self = Get<UserInfo>().UserId;
+  const struct {
+    Msg::EFightResule Result;
+    int Exp;
+    const char* Title;
+    bool Gains;
+  } cases[] = {{Msg::EFightResule::FrDefenderWin, 0, "Monster hunt failed", false},
+               {Msg::EFightResule::FrIntruderWin, 1, "Monster sunk", true}};
+  int64_t id = 900;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Title);
+    ++id;
+    const Msg::PbReportHead head(
+        {.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+         .ReportType = each.Gains ? Msg::EReportType::KillMonsterSucceed : Msg::EReportType::KillMonsterFailed});
+    const Msg::PbArmy fleet(
+        {.OwnerId = self, .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 10})}, .HeadIconId = 1});
+    const Msg::PbKillMonsterReportBody body(
+        {.AttackTeam = Msg::PbReportTeam({.Armies = {Msg::PbReportArmy({.Before = fleet, .After = fleet})}}),
+         .MonsterId = 1,
+         .Result = each.Result,
+         .AddLeadExp = each.Exp});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    Get<MailList>().On(Msg::NsGetMailBody({.MailId = id, .MailType = kKind, .MailBody = body.ToBytes()}));
+    Open(UIFormId::SLGMailBattleReport,
+         BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, id), .MailType = kKind, .MailId = id});
+    const std::string view = "SLGMailBattleReport/KillMonsterContent/";
+    m_Player.ExpectText(view + "BattleResultText", each.Title);
+    if (each.Gains) {
+      m_Player.ExpectVisible(view + "GainObj");
+      m_Player.ExpectHidden(view + "FailedShow");
+    } else {
+      m_Player.ExpectHidden(view + "GainObj");
+      m_Player.ExpectText(view + "FailDesc", "Your fleet could not sink Reef Crab* and returned empty-handed.");
+    }
+    m_Player.Tap("SLGMailBattleReport/ReturnBtn");
+    m_Player.WaitClosed("SLGMailBattleReport");
+  }
+}
+
 // The far side of a battle is named by what it is: a monster by the name its report gives it, and an exercise's
 // opponent, led by a hero, by the text its key names ("Exercise").
 TEST_F(MailTest, ABattleReportNamesTheOtherSideByWhatItIs) {
