@@ -329,6 +329,20 @@ TEST_F(PveBattleTest, AHandOutRevealsEachPropInTurnAndTheNextStartsAfresh) {
   EXPECT_FALSE(HandOutPanel()->ActiveSelf());
 }
 
+// Sailing on cuts a plot short: its bubble goes at once, and the rest of its lines with it.
+TEST_F(PveBattleTest, SailingOnCutsAPlotShort) {
+  constexpr int kNoviceBoss = 1020903;
+  Open(false, PveBattleFormController::kNoviceDungeonId);
+  TriggerPlot(kNoviceBoss);
+  m_Player.Advance(1);
+  auto& screen = Screen();
+  ASSERT_TRUE(BubbleShown(screen));
+  screen.Taps().MoveToNextRow();
+  EXPECT_FALSE(BubbleShown(screen));
+  m_Player.Advance(4);
+  EXPECT_FALSE(BubbleShown(screen));
+}
+
 // A plot that plays once per new run, and goes with the screen, so that it cannot name the next run's cards.
 TEST_F(PveBattleTest, APlotPlaysOncePerRunAndEndsWithTheScreen) {
   constexpr int kNoviceBoss = 1020903;
