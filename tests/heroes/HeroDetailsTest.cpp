@@ -40,6 +40,26 @@ TEST_F(HeroDetailsTest, PagingGoesOnFromTheHeroItOpenedAt) {
   m_Player.ExpectText("HeroDetails/HeroName", NameOf(heroes[2]));
 }
 
+// The arrows page through the list the view was opened with: a list of one hero has nothing to page to.
+TEST_F(HeroDetailsTest, OnlyAListOfTwoOrMoreHeroesCanBePaged) {
+  std::vector<int> heroes;
+  for (const auto& [id, hero] : Get<UserHeros>().HerosDict()) heroes.push_back(hero->TableId);
+  ASSERT_GE(heroes.size(), 2u);
+  for (const size_t count : {1u, 2u}) {
+    SCOPED_TRACE(count);
+    OpenAt(heroes[0], std::vector<int>(heroes.begin(), heroes.begin() + static_cast<std::ptrdiff_t>(count)));
+    for (const char* arrow : {"HeroDetails/LeftBtn", "HeroDetails/RightBtn"}) {
+      if (count > 1) {
+        m_Player.ExpectVisible(arrow);
+      } else {
+        m_Player.ExpectHidden(arrow);
+      }
+    }
+    UIExtension::CloseUIForm(UIFormId::HeroDetails);
+    m_Player.WaitClosed("HeroDetails");
+  }
+}
+
 // At the last star of its chain a hero shows the tokens it holds, with no next star to reach.
 TEST_F(HeroDetailsTest, AtItsLastStarAHeroShowsItsTokensWithNothingToReach) {
   const auto hero = Get<UserHeros>().HerosDict().begin()->second;
