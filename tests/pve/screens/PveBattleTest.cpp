@@ -862,6 +862,24 @@ TEST_F(PveBattleTest, EachLifeLinkBeamStandsHalfwayBetweenItsTwoCards) {
         halfways, [&](const Vector3& mid) { return std::abs(mid.x - at.x) < 0.01f && std::abs(mid.y - at.y) < 0.01f; });
     EXPECT_TRUE(halfway) << "a beam at " << at.x << ", " << at.y << " from the hero at " << from.x << ", " << from.y;
   }
+
+  // A card that falls leaves the link, and its beam goes at the next round.
+  const std::vector<int> linked = link->GetLinkedTargets();
+  const auto fallen = std::ranges::find_if(linked, [&](int id) { return id != hero->serialId; });
+  ASSERT_NE(fallen, linked.end());
+  const int fallenId = *fallen;
+  for (int blow = 0; blow < 40 && Data().GetEntity(fallenId) && Data().GetEntity(fallenId)->InBattle(); ++blow) {
+    TapCard(fallenId);
+    m_Player.Advance(1);
+  }
+  ASSERT_FALSE(Data().GetEntity(fallenId) && Data().GetEntity(fallenId)->InBattle());
+  screen.Run()->FireEventNow(pve::OnUpdateRoundClientEvent{hero->serialId});
+  m_Player.Advance(1);
+  size_t left = 0;
+  for (const auto& child : heroCard->gameObject->Parent()->Children()) {
+    if (child->ActiveSelf() && child->Name().find("EFF_PveLink") != std::string::npos) ++left;
+  }
+  EXPECT_EQ(left, beams.size() - 1);
 }
 
 }  // namespace
