@@ -65,7 +65,7 @@ std::string Server::Execute(const std::string& line) {
 }
 
 std::string Server::Dispatch(const std::string& command, const std::string& rest) {
-  if (command == "requests") return Join(m_Gate.TakeRequestLog(), " ");
+  if (command == "requests") return velmora::Join(m_Gate.TakeRequestLog(), " ");
 
   if (command == "drop") {
     m_Gate.Drop(RequestNameOrNone(rest));

@@ -29,7 +29,7 @@ HttpReply Wrap(const KeyValues& pairs) {
   std::vector<std::string> pieces;
   for (const auto& [key, value] : pairs) pieces.push_back(key + "=" + value);
   // The client URL-decodes the reply, which would turn a plus into a blank.
-  return {"Data=" + ReplaceAll(LoginUtil::EncodeRequestInfo(Join(pieces, "&")), "+", "%2B")};
+  return {"Data=" + ReplaceAll(LoginUtil::EncodeRequestInfo(velmora::Join(pieces, "&")), "+", "%2B")};
 }
 
 std::map<std::string, int64_t>& UserIds(Realm& realm) {

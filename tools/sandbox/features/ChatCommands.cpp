@@ -70,7 +70,7 @@ void AppendBody(Player& player, Line line, const Msg::PbMsgBody& body) {
 // chat-say world|private|league TEXT: the bot says it where the player hears it.
 void BotSays(Player& player, const Realm::Words& words) {
   Require(words.size() >= 2, "Say where and what.");
-  const std::string text = Join(std::vector(words.begin() + 1, words.end()), " ");
+  const std::string text = velmora::Join(std::vector(words.begin() + 1, words.end()), " ");
   Msg::PbMsgBody body({.ContentType = Msg::EChatContentType::Talk,
                        .FromName = kBotName,
                        .Icon = kBotIcon,
@@ -83,7 +83,7 @@ void BotSays(Player& player, const Realm::Words& words) {
 
 // chat-heard TEXT: refuses unless the player's last private line to the bot says it.
 void BotHeard(Player& player, const Realm::Words& words) {
-  const std::string expected = Join(words, " ");
+  const std::string expected = velmora::Join(words, " ");
   const auto& lines = player.GetRealm().State<ChatLog>().Lines;
   const auto last = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& line) {
     return line.Channel == kUserChannel && line.To == std::to_string(kBotId) &&
@@ -140,7 +140,7 @@ void Forge(Player& player, const Realm::Words& words) {
       text.push_back(Unescape(word));
     }
   }
-  const std::string once = Join(text, " ");
+  const std::string once = velmora::Join(text, " ");
   body.Text.reserve(once.size() * static_cast<size_t>(times));
   for (int64_t i = 0; i < times; ++i) body.Text += once;
   AppendBody(player, std::move(line), body);

@@ -47,7 +47,7 @@ void HostilePost(Player& player, const Realm::Words& words) {
   }
   std::vector<std::string> text;
   for (size_t i = first; i < words.size(); ++i) text.push_back(Unescape(words[i]));
-  const std::string once = Join(text, " ");
+  const std::string once = velmora::Join(text, " ");
   std::string message;
   message.reserve(once.size() * static_cast<size_t>(times));
   for (int64_t i = 0; i < times; ++i) message += once;

@@ -8,7 +8,7 @@ namespace {
 
 // "notice Title: Text". The newest weighs most.
 void Publish(Player& player, const Realm::Words& words) {
-  const std::vector<std::string> parts = Split(Join(words, " "), ": ");
+  const std::vector<std::string> parts = Split(velmora::Join(words, " "), ": ");
   Require(parts.size() == 2, "A notice is \"Title: Text\".");
   auto& published = player.GetRealm().State<Notices>().Published;
   if (!FindIf(published, [&](const GMNoticeInfo& notice) { return notice.Title == parts[0]; })) {
