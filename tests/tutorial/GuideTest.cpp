@@ -445,11 +445,13 @@ TEST_F(GuideTest, AChaptersStepsSkipAMissingOneAndWaitForTheirForm) {
 }
 
 // The tavern's step raises the mask, and only the draw's end lifts it: while the next step is awaited, a touch on the
-// main screen's bag reaches nothing.
+// main screen's bag reaches nothing. It raises it even where it was down, as a captain's return from the login
+// leaves it.
 TEST_F(GuideTest, TheTavernsStepHoldsThePlayerUntilTheDrawsEnd) {
   UseGroups("7\t801;13\t13", "801\tSLGMain\t2\t1\n");
   auto& main = UIExtension::GetUIFormByTableId(UIFormId::SLGMain)->Controller();
   UI().CheckGuide(main.Form().UIFormAssetName(), dynamic_cast<IGuideBase&>(main), GuideRequestType::UIOnBack);
+  UI().SetGuideMaskActivity(false);
   m_Player.WaitOpen("GuideStep");
   TouchAnywhere();
   m_Player.WaitClosed("GuideStep");
