@@ -3,14 +3,17 @@
 #include "drive/Elements.h"
 #include "panels/guide/GuideShared.h"
 #include "panels/support/ScreenFixture.h"
+#include "tutorial/StoryDialogFormController.h"
 
 namespace velmora {
 namespace {
 
 class StoryDialogTest : public ScreenFixture {
  protected:
+  using Story = StoryDialogFormController::Parameters;
+
   void Play(int plotId) {
-    Open(UIFormId::StoryDialog, StoryParameter::Fill(plotId, {kUnowned, [this] { ++m_Finished; }}));
+    Open(UIFormId::StoryDialog, Story::Fill(plotId, {kUnowned, [this] { ++m_Finished; }}));
   }
 
   Handle<SceneObject> Portrait() { return m_Player.Find("StoryDialog/NpcImage"); }
@@ -19,7 +22,7 @@ class StoryDialogTest : public ScreenFixture {
 };
 
 TEST_F(StoryDialogTest, AStoryWithoutLinesEndsAsItOpens) {
-  UIExtension::OpenUIForm(UIFormId::StoryDialog, StoryParameter::Fill(987654, {kUnowned, [this] { ++m_Finished; }}));
+  UIExtension::OpenUIForm(UIFormId::StoryDialog, Story::Fill(987654, {kUnowned, [this] { ++m_Finished; }}));
   m_Player.Advance(1);
   EXPECT_FALSE(IsOpen(UIFormId::StoryDialog));
   EXPECT_EQ(m_Finished, 1);
