@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "core/world/grid/WorldGrid.h"
+#include "engine/ui/ScrollView.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Mail.h"
@@ -70,6 +71,24 @@ TEST(BattleReportKindTest, AttacksDefencesAndDrillsAreBattlesAndTheKindsBesideTh
 class ReportFormTest : public ScreenFixture {};
 
 // Another mail's lock or deletion is not this report's.
+// A fleet of twelve heroes has a strip of two pages beyond its first eight: the arrows page it right and back.
+TEST_F(ReportFormTest, TheFormationsArrowsPageItsHeroesRightAndBack) {
+  Msg::PbArmy fleet;
+  for (int hero = 0; hero < 12; ++hero) fleet.Heros.push_back(Msg::PbHero({.TableId = 1 + hero % 2}));
+  Open(UIFormId::SLGBattleFormation, fleet);
+  m_Player.Advance(1);
+  const auto position = [this] {
+    return m_Player.Find("SLGBattleFormation/ScrollView")->GetComponent<ScrollView>()->HorizontalNormalizedPosition();
+  };
+  ASSERT_FLOAT_EQ(position(), 0);
+  m_Player.Tap("SLGBattleFormation/RightArrow");
+  m_Player.Advance(1);
+  EXPECT_FLOAT_EQ(position(), 0.5f);
+  m_Player.Tap("SLGBattleFormation/LeftArrow");
+  m_Player.Advance(1);
+  EXPECT_FLOAT_EQ(position(), 0);
+}
+
 TEST_F(ReportFormTest, AReportFollowsOnlyItsOwnMail) {
   Msg::PbReportHead head = MonsterChargeReportFormController::Sample();
   head.MailHead.Mutable().Id = 41;
