@@ -9,6 +9,8 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchtree.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroes/college/CollegeTechTreeFormController.h"
@@ -228,6 +230,19 @@ TEST_F(CollegeTest, AShortfallIsPricedFromTheTablesAmountAndRefusesTheQueue) {
   EXPECT_EQ(ActiveChildren("CollegeTechUpgrade/tech/.."), 3);
   m_Player.Tap("CollegeTechUpgrade/upgradenow");
   EXPECT_EQ(CountSent("NcTechnologyUpgrade"), 0);
+}
+
+// The finger that points out a research is drawn above the tree, whose cells are drawn at the form's own depth: the
+// ring and the finger both, however they were ordered in their own picture.
+TEST_F(CollegeTest, TheFingerThatPointsOutAResearchIsDrawnAboveTheTree) {
+  Open(UIFormId::CollegeTechTree);
+  CollegeTechTreeFormController::EAGuideTouchTechEntry::Fire({.techId = kFirst});
+  m_Player.Advance(0.5f);
+  const int tree =
+      UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree)->Object()->GetComponent<Canvas>()->SortingOrder;
+  const auto renderers = m_Player.Find("CollegeTechTree/EFF_zhiyin")->GetComponentsInChildren<Renderer>();
+  ASSERT_EQ(renderers.size(), 2u);
+  for (const auto& renderer : renderers) EXPECT_GT(renderer->SortingOrder, tree);
 }
 
 TEST_F(CollegeTest, AMissingPrerequisiteLeadsBackToItsPlaceInTheTree) {
