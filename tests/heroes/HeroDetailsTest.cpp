@@ -5,6 +5,8 @@
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRMainlord.h"
 #include "data/rows/DRStartemplate.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "heroes/HeroCardIds.h"
 #include "heroes/heroes/HeroDetailsFormController.h"
 #include "models/heroes/UserHeros.h"
@@ -57,6 +59,30 @@ TEST_F(HeroDetailsTest, OnlyAListOfTwoOrMoreHeroesCanBePaged) {
     }
     UIExtension::CloseUIForm(UIFormId::HeroDetails);
     m_Player.WaitClosed("HeroDetails");
+  }
+}
+
+// The hero's figure is drawn above her screen, and stays above it when the screen's depth changes: here the list
+// beneath it closes.
+TEST_F(HeroDetailsTest, TheHerosFigureIsDrawnAboveHerScreenAtEveryDepth) {
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  Open(UIFormId::HeroList);
+  OpenAt(hero->TableId, {hero->TableId});
+  const auto screenOrder = [] {
+    return UIExtension::GetUIFormByTableId(UIFormId::HeroDetails)->Object()->GetComponent<Canvas>()->SortingOrder;
+  };
+  for (const bool listClosed : {false, true}) {
+    SCOPED_TRACE(listClosed);
+    if (listClosed) {
+      const int before = screenOrder();
+      UIExtension::CloseUIForm(UIFormId::HeroList);
+      m_Player.WaitClosed("HeroList");
+      ASSERT_NE(screenOrder(), before);
+    }
+    m_Player.Advance(1);
+    const auto renderers = m_Player.Find("HeroDetails/Hero_Img")->GetComponentsInChildren<Renderer>();
+    ASSERT_FALSE(renderers.empty());
+    for (const auto& renderer : renderers) EXPECT_GT(renderer->SortingOrder, screenOrder());
   }
 }
 
