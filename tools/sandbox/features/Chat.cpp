@@ -136,7 +136,9 @@ NsOmMsgBindAccount Credentials(Player& player, const NcOmMsgBindAccount&) {
                              .WorldChannelType = "public"});
 }
 
-void PayForMessage(Player& player, const NcOmMsgChannelCurrencyCost&) {
+// Only a line to the world costs, as the chat shows the price on that channel alone.
+void PayForMessage(Player& player, const NcOmMsgChannelCurrencyCost& request) {
+  Require(request.ChannelType == EOmMsgChannelType::World, "Only a line to the world costs.");
   Charge(player, EMoneyType::MtDiamond, GetIntConst(TableConst::WorldChatDiamonds));
 }
 
