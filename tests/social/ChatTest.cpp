@@ -9,9 +9,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "messages/Common.h"
 #include "models/chat/Chat.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/league/League.h"
+#include "models/player/UserCurrency.h"
 #include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/chat/ChatFormController.h"
@@ -85,6 +87,8 @@ TEST_F(ChatTest, AWorldLineIsSentWithExactlyItsDiamondAndRefusedWithNone) {
   m_Player.Advance(0.5f);
   Send("Pearls for timber?");
   EXPECT_EQ(WorldLines(), before + 1);
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond), 0);
 }
 
 // A captain who has never chosen his name is asked for one before his first line; one renamed once speaks at once.
