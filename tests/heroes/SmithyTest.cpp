@@ -93,6 +93,21 @@ TEST_F(SmithyTest, TheHallClosesForAnyBuildingQueueButOnlyForTheSmithysOwnBought
   m_Player.WaitClosed("SmithyMain");
 }
 
+// A step is paid by the part's level, not its stars: a cannon of one star at level 5 takes the sixth step, 1200 gold
+// or six stones, so 1199 gold asks nothing of the server and exactly 1200 asks for the step.
+TEST_F(SmithyTest, AStepIsPricedByThePartsLevelNotItsStars) {
+  const int64_t spare = GivePart(201, 1, 5);
+  Server("item 6011 0");
+  Open(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, spare));
+  for (const auto& [gold, asked] : {std::pair{1199, 0}, std::pair{1200, 1}}) {
+    SCOPED_TRACE(gold);
+    Server(Format("money MtGold {0}", gold));
+    CountSent("any");
+    m_Player.Tap("SmithyStrengthen/OkButton");
+    EXPECT_EQ(CountSent("NcReiforcePart"), asked);
+  }
+}
+
 // Breaking up a spare part takes it from the server's stores and gives back what the part yields.
 TEST_F(SmithyTest, BreakingUpASparePartTakesItAwayAndGivesBackItsYield) {
   const int64_t spare = GivePart(201, 2, 1);
