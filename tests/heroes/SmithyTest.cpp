@@ -94,17 +94,24 @@ TEST_F(SmithyTest, TheHallClosesForAnyBuildingQueueButOnlyForTheSmithysOwnBought
 }
 
 // A step is paid by the part's level, not its stars: a cannon of one star at level 5 takes the sixth step, 1200 gold
-// or six stones, so 1199 gold asks nothing of the server and exactly 1200 asks for the step.
+// or six stones. One short of either asks nothing of the server; exactly either asks for the step.
 TEST_F(SmithyTest, AStepIsPricedByThePartsLevelNotItsStars) {
-  const int64_t spare = GivePart(201, 1, 5);
-  Server("item 6011 0");
-  Open(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, spare));
-  for (const auto& [gold, asked] : {std::pair{1199, 0}, std::pair{1200, 1}}) {
-    SCOPED_TRACE(gold);
-    Server(Format("money MtGold {0}", gold));
+  struct Case {
+    int Stones;
+    int Gold;
+    int Asked;
+  };
+  for (const Case& each : {Case{0, 1199, 0}, Case{5, 0, 0}, Case{0, 1200, 1}, Case{6, 0, 1}}) {
+    SCOPED_TRACE(Format("{0} stones, {1} gold", each.Stones, each.Gold));
+    const int64_t spare = GivePart(201, 1, 5);
+    Server(Format("item 6011 {0}", each.Stones));
+    Server(Format("money MtGold {0}", each.Gold));
+    Open(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, spare));
     CountSent("any");
     m_Player.Tap("SmithyStrengthen/OkButton");
-    EXPECT_EQ(CountSent("NcReiforcePart"), asked);
+    EXPECT_EQ(CountSent("NcReiforcePart"), each.Asked);
+    UIExtension::CloseUIForm(UIFormId::SmithyStrengthen);
+    m_Player.WaitClosed("SmithyStrengthen");
   }
 }
 
