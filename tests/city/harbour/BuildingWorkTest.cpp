@@ -93,17 +93,20 @@ TEST_F(BuildingWorkTest, TheStaffRoomBustlesWhileAPostAndAHeroToFillItAreFree) {
   }
 }
 
-// The veteran has more heroes than the walls hold, so it is the room on the walls that decides.
+// The walls bustle while they have room for a hero and a hero is left to man it.
 TEST_F(BuildingWorkTest, TheDefenceRoomBustlesWhileTheWallsHaveRoomForAHero) {
-  ASSERT_GT(HeroCount(), 4);
+  const int heroes = HeroCount();
+  ASSERT_GT(heroes, 4);
   struct Case {
     int Capacity, Manning;
     const char* Pose;
   };
   const Case cases[] = {
-      {4, 3, "Work"},  // a place on the walls free
-      {4, 4, "Idle"},  // the walls full
-      {0, 0, "Idle"},  // no walls to man
+      {4, 3, "Work"},                    // a place on the walls free
+      {4, 4, "Idle"},                    // the walls full
+      {0, 0, "Idle"},                    // no walls to man
+      {heroes + 5, heroes - 1, "Work"},  // places to spare, and one hero left
+      {heroes + 5, heroes, "Idle"},      // places to spare, and every hero on the walls
   };
   for (const Case& c : cases) {
     Walls(c.Capacity, c.Manning);
