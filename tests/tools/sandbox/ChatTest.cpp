@@ -193,16 +193,21 @@ TEST_F(ChatTest, AHistoryBringsTheLatestLinesBeforeTheLogin) {
 
 using ChatCostTest = SandboxTest;
 
-// A line to the world's room costs its diamonds, and is refused to a captain who has too few.
+// A line to the world's room costs its diamonds, and is refused to a captain who has too few; a charge named for
+// another room is refused and takes nothing.
 TEST_F(ChatCostTest, AWorldLineCostsItsDiamonds) {
   TestClient& client = LogInVeteran();
   const int price = GetIntConst(TableConst::WorldChatDiamonds);
   ASSERT_GT(price, 0);
   TheRealm().RunCommand("money", {"MtDiamond", std::to_string(price)});
-  client.Send(NcOmMsgChannelCurrencyCost());
+  client.Ask<NsError>(NcOmMsgChannelCurrencyCost({.ChannelType = EOmMsgChannelType::League}));
+  EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtDiamond), price);
+  client.Inbox.clear();
+  const NcOmMsgChannelCurrencyCost world({.ChannelType = EOmMsgChannelType::World});
+  client.Send(world);
   EXPECT_EQ(MoneyOf(client.Self(), EMoneyType::MtDiamond), 0);
   client.Inbox.clear();
-  EXPECT_EQ(client.Ask<NsError>(NcOmMsgChannelCurrencyCost()).ErrCode, EnumValue(ErrorCode::ErrNotEnoughDiamond));
+  EXPECT_EQ(client.Ask<NsError>(world).ErrCode, EnumValue(ErrorCode::ErrNotEnoughDiamond));
 }
 
 }  // namespace
