@@ -210,6 +210,18 @@ TEST_F(FleetTest, ATeamsHeroesAreAwayFromItsDepartureToItsReturn) {
   EXPECT_TRUE(Get<Staff>().IsHeroAvailable(12));
 }
 
+// A ship put on a fleet reaches that fleet alone, as the ship the server names; a team not yet opened takes none.
+TEST_F(FleetTest, AShipEquippedGoesOnTheTeamNamed) {
+  LogIn();
+  Push("NsSyncStaff teamCount: 2 teamCapacity: 3 teams { heroes: 1 shipId: 3 } teams { heroes: 4 shipId: 5 }");
+  Push("NsEquipShip team: 1 shipId: 7");
+  Push("NsEquipShip team: 2 shipId: 9");
+  Staff& staff = Get<Staff>();
+  EXPECT_EQ(staff.GetTeam(0)->ShipId, 3);
+  EXPECT_EQ(staff.GetTeam(1)->ShipId, 7);
+  EXPECT_FALSE(staff.GetTeam(2));
+}
+
 // Two of the teams are unlocked, of three heroes each: the third team is not the player's yet, a team of three is
 // full and one of two is not, and with both unlocked teams away no team is idle.
 TEST_F(FleetTest, TeamsStopAtTheirCountAndTheirCapacity) {
