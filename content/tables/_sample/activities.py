@@ -15,9 +15,11 @@ for id, (days, color) in enumerate([(3, "wood"), (7, "steel"), (14, "brass"), (2
         MonthCardAdd=picture("Icon", "locked-chest", color))
 
 FEATURED_HEROES = {2: 9, 7: 17}
+# Likewise a welfare day's id (the bit of its claim) is not its login day.
+FIRST_WELFARE_DAY = 11
 for day in range(1, 8):
     gift = reward(("Slghero", FEATURED_HEROES[day], 1)) if day in FEATURED_HEROES else daily_rewards[day - 1]
-    row("Sevendays", day, GroupID=1, DayNum=day, **gift, WordImg=int(day in FEATURED_HEROES))
+    row("Sevendays", FIRST_WELFARE_DAY + day - 1, GroupID=1, DayNum=day, **gift, WordImg=int(day in FEATURED_HEROES))
 
 CHESTS = [(30, 1), (60, 1), (180, 2), (300, 1), (600, 1), (900, 3), (1800, 1), (3600, 5)]
 for id, (seconds, multiplier) in enumerate(CHESTS, 1):
