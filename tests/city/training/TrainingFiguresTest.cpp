@@ -1,0 +1,78 @@
+// The barracks start a soldier's figures from his own row and add what the captain's attributes give his kind:
+// attack, life and load outright, the two shares as marks beside them, and the training rate and speed to the count
+// that one order may hold and to its wait.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Enum.h"
+#include "base/Format.h"
+#include "data/PlayerAttributes.h"
+#include "messages/College.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+using enum EPlayerAttr;
+
+class TrainingFiguresTest : public ScreenFixture {
+ protected:
+  void OpenSwordsmen() {
+    Open(UIFormId::SLGProduceSoldier, Msg::TechnologyAttributeType::EtUnlockSwordsman);
+    m_Player.Type("SLGProduceSoldier/SoldierLevelInputField", "1");
+  }
+
+  std::string Shown(std::string_view element) {
+    return TextOf(m_Player.Find(Format("SLGProduceSoldier/{0}", element)));
+  }
+
+  // The form opens on the most that one order may hold.
+  int Limit() { return std::stoi(Shown("SoldierNumInputField")); }
+
+  // The order's wait, read from its clock.
+  int WaitOf(int count) {
+    m_Player.Type("SLGProduceSoldier/SoldierNumInputField", std::to_string(count));
+    const std::string clock = Shown("ActualTimeTxt");
+    EXPECT_EQ(clock.size(), 8u) << clock;
+    return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6));
+  }
+
+  void Close() {
+    UIExtension::CloseUIForm(UIFormId::SLGProduceSoldier);
+    m_Player.WaitClosed("SLGProduceSoldier");
+  }
+};
+
+// Swordsmen of level 1 (soldier 101): power 1, attack 6, life 14, speed 0.22 and load 12. Each bonus below has a
+// figure of its own, so that one read in place of another shows.
+TEST_F(TrainingFiguresTest, ASoldiersFiguresAreHisRowsWithHisKindsBonuses) {
+  OpenSwordsmen();
+  const int limitBefore = Limit();
+  const int waitBefore = WaitOf(100);
+  Close();
+
+  const std::pair<EPlayerAttr, int> bonuses[] = {
+      {PA_SwordRate, 7},    {PA_SwordManHPRate, 11}, {PA_SwordManCarry, 5},        {PA_Sword, 250},
+      {PA_SwordManHP, 120}, {PA_TrainSwordMan, 40},  {PA_TrainSwordManRate, 1000}, {PA_TrainSwordManTimeReduce, 100}};
+  std::string attrs;
+  for (const auto& [attr, num] : bonuses) attrs += Format(" attrs {{ type: {0} num: {1} }}", EnumValue(attr), num);
+  Server("push Msg.NsSyncUserAttr" + attrs);
+
+  OpenSwordsmen();
+  EXPECT_EQ(Shown("PowerAttr_Txt"), "1");
+  EXPECT_EQ(Shown("AttackAttr_Txt"), "13");
+  EXPECT_EQ(Shown("LifeAttr_Txt"), "25");
+  EXPECT_EQ(Shown("SpeedAttr_Txt"), "0.22");
+  EXPECT_EQ(Shown("WeightBearingAttr_Txt"), "17");
+  EXPECT_EQ(Shown("AddAttackAttr_Txt"), "+25.00%");
+  EXPECT_EQ(Shown("AddLifeAttr_Txt"), "+12.00%");
+  EXPECT_EQ(Shown("AddWeightAttr_Txt"), "+5");
+  // A full rate doubles the places, the forty extra among them; a tenth off the time takes a tenth of the order's
+  // 400 seconds of training off its wait.
+  EXPECT_EQ(Limit(), 2 * (limitBefore + 40));
+  EXPECT_NEAR(WaitOf(100), waitBefore - 40, 1);
+}
+
+}  // namespace
+}  // namespace velmora
