@@ -9,12 +9,13 @@ namespace velmora {
 // The chronicle of the world, in which each day since the server opened is a year. Years are rows of Historyyears.
 class GameHistoryFormController : public UGuiFormController {
  public:
+  // The years that one page of the chronicle lists.
+  static constexpr int YEAR_NUMBER_OF_PAGE = 10;
+
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
 
  private:
-  static constexpr int YEAR_NUMBER_OF_PAGE = 10;
-
   void OnClickHistory();
   void ShowYearInfo(int year);
   void ShowYearPage(int page);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "account/settings/GameHistoryFormController.h"
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "city/hud/HudStatus.h"
@@ -130,13 +131,15 @@ TEST_F(HudFiguresTest, AServerOlderThanItsChronicleBrowsesToTheChroniclesLastPag
   SetTable<DRSeverlist>("#Id\tOpenServiceTime\n1\t2024-05-01 00:00:00\n");
   const auto& years = TableMgr::Rows<DRHistoryyears>();
   ASSERT_EQ(years.size(), 730u);
-  const std::string last = Format("{0} – {1}", years[720].Year, years.back().Year);
-  const std::string before = Format("{0} – {1}", years[710].Year, years[719].Year);
+  constexpr size_t kPage = GameHistoryFormController::YEAR_NUMBER_OF_PAGE;
+  const size_t lastPage = years.size() - kPage;
+  const std::string last = Format("{0} – {1}", years[lastPage].Year, years.back().Year);
+  const std::string before = Format("{0} – {1}", years[lastPage - kPage].Year, years[lastPage - 1].Year);
 
   Open(UIFormId::GameHistory);
   m_Player.Tap("GameHistory/BtnHistory");
   m_Player.ExpectText("GameHistory/LabYearRange", last);
-  m_Player.ExpectRows("GameHistory/YearGrid", 10);
+  m_Player.ExpectRows("GameHistory/YearGrid", static_cast<int>(kPage));
   m_Player.ExpectHidden("GameHistory/BtnNext");
   m_Player.Tap("GameHistory/BtnPre");
   m_Player.ExpectText("GameHistory/LabYearRange", before);
