@@ -20,7 +20,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "models/explore/CityManager.h"
+#include "models/explore/ForceManager.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/UIExtension.h"
 #include "world/minimap/MiniMapFormController.h"
 
 namespace velmora {
@@ -56,6 +58,23 @@ TEST_F(MiniMapChartTest, APortsMarkerStandsOverItsCellUnderItsName) {
   // The marker is its picture above its name, centred on the cell.
   EXPECT_NEAR(shown.x + shown.width / 2, expected.x, shown.width / 2);
   EXPECT_NEAR(shown.y + shown.height / 2, expected.y, shown.height / 2);
+}
+
+// A port's marker tells the captain's own share in it: the slate anchor for none, the sea-blue one for a part and
+// the bronze one once the whole port is his (Port Merrow's row of npccity.txt).
+TEST_F(MiniMapChartTest, APortsMarkerShowsWhetherThePlayerOwnsNoneSomeOrAllOfIt) {
+  constexpr int kPortMerrow = 1;
+  for (const auto& [share, icon] : {std::pair{0.0, "AnchorSlateMedal64"},
+                                    {0.3, "AnchorSeaMedal64"},
+                                    {0.9999, "AnchorSeaMedal64"},
+                                    {1.0, "AnchorBronzeMedal64"}}) {
+    SCOPED_TRACE(share);
+    ForceManager::AddForce(kPortMerrow, 0, 0, 0, 0, share);
+    UIExtension::CloseUIForm(UIFormId::MiniMap);
+    m_Player.WaitClosed("MiniMap");
+    Open(UIFormId::MiniMap);
+    m_Player.ExpectPicture("MiniMap/BaseMap/=Port Merrow/../Icon", std::string("*/") + icon + ".png");
+  }
 }
 
 // While two fingers zoom the chart it does not scroll under them; once they let go it scrolls again.
