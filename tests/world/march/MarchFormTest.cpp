@@ -1,6 +1,9 @@
 // The forms of a march in the whole client, for what no journey can reach.
 #include <gmock/gmock.h>
 
+#include <regex>
+
+#include "base/DateTime.h"
 #include "base/Format.h"
 #include "core/world/scene/SceneManager.h"
 #include "data/PlayerAttributes.h"
@@ -16,6 +19,7 @@
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
 #include "models/heroes/Staff.h"
+#include "models/league/LegionModel.h"
 #include "models/player/UserAttr.h"
 #include "panels/army/MarchFormControllerParameters.h"
 #include "panels/army/MarchHooks.h"
@@ -260,6 +264,46 @@ TEST_F(MarchFormTest, TheScoutsPriceIsRedOnlyWhileTheGoldIsShort) {
     Open(Msg::EMarchCommand::Scout);
     m_Player.ExpectText("March/GoldCostNum", "100");
     m_Player.ExpectTint("March/GoldCostNum", colour);
+    m_Player.Back();
+    m_Player.WaitClosed("March");
+  }
+}
+
+// A fleet that joins a rally is asked first only when the rally sets out before it can arrive: a wait exactly as
+// long as the voyage that the form shows sails at once, a second less asks, naming the wait.
+TEST_F(MarchFormTest, JoiningARallyAsksOnlyWhenItsWaitEndsBeforeTheFleetArrives) {
+  constexpr int64_t kRally = 77;
+  m_Client.ServerCommand("soldiers 101 300 0");
+  m_Client.ServerCommand(Format("push Msg.NsSyncLegion legions {{ id: {0} }}", kRally));
+  m_Player.Advance(1);
+  const auto rally = ModelManager::Get<LegionModel>().GetLegion(kRally);
+  ASSERT_TRUE(rally);
+  for (const int shorter : {0, 1}) {
+    SCOPED_TRACE(shorter);
+    m_Staff = -1;
+    Open(Msg::EMarchCommand::Assemble2Gank, true, UserData(kRally));
+    std::smatch time;
+    int voyage = 0;
+    for (const std::string& text : FormTexts()) {
+      if (std::regex_search(text, time, std::regex(R"(Sailing time: 00:(\d\d):(\d\d))"))) {
+        voyage = std::stoi(time[1]) * 60 + std::stoi(time[2]);
+      }
+    }
+    ASSERT_GT(voyage, 1);
+    rally->Latency = voyage - shorter;
+    rally->LaunchTime = Clock::Now().Ticks();
+    m_Player.Tap("March/Confirm");
+    if (shorter == 0) {
+      m_Player.WaitClosed("March");
+      EXPECT_NE(m_Staff, -1);
+      continue;
+    }
+    m_Player.WaitOpen("Confirm");
+    m_Player.ExpectText("Confirm/Description",
+                        Format("The rally sets out in 00:{0:D2}:{1:D2}, before your fleet can arrive.*",
+                               (voyage - 1) / 60, (voyage - 1) % 60));
+    EXPECT_EQ(m_Staff, -1);
+    m_Player.Tap("Confirm/Cancel");
     m_Player.Back();
     m_Player.WaitClosed("March");
   }
