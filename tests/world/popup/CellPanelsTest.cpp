@@ -141,6 +141,15 @@ TEST_F(CellPanelsTest, OnlyAnAllianceOfItsOwnMakesACaptainAnAlly) {
   league.LeagueId = own;
 }
 
+// A shield guards its city up to the tick before it ends and no longer at that tick, so a march there asks nothing.
+TEST_F(CellPanelsTest, AShieldGuardsUntilTheTickThatItEnds) {
+  const int64_t now = TimeHelper::ClientTicks();
+  for (const auto& [ends, guarded] : {std::pair{now + 1, true}, {now, false}, {now - 1, false}}) {
+    EXPECT_EQ(GridPopupFormController::TargetInShield(true, false, ends), guarded) << ends - now;
+    EXPECT_EQ(GridPopupFormController::TargetInShield(false, true, ends), guarded) << ends - now;
+  }
+}
+
 // An attack's cost turns red only when the captain has less action power than it asks: exactly enough is enough.
 TEST_F(CellPanelsTest, AnActionCostIsRedOnlyWhenThePowerFallsShortOfIt) {
   constexpr const char* kShort = "#B52B2E";
