@@ -247,6 +247,23 @@ TEST_F(LettersTest, AnOperatorsNoticeShowsItsOwnTitleAndText) {
             "Keep\u00a0to\u00a0harbour\u00a0tonight.");
 }
 
+// The notice that brings the list to its limit takes none away; the one after it takes the oldest, and only that.
+TEST_F(LettersTest, TheNoticeThatFillsTheLimitTakesNoneAndTheNextTakesTheOldest) {
+  const int kept = GetIntConst(TableConst::MailLimit);
+  for (int i = 0; i < kept - 1; ++i) Server("mail welcome");
+  const auto oldest = AnyMail(Kind::SystemNotification);
+  Open(UIFormId::SLGMailReport, Kind::SystemNotification);
+  CountSent("any");
+  Server("mail welcome");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcRemoveMail"), 0);
+  Server("mail welcome");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcRemoveMail"), 1);
+  EXPECT_FALSE(Get<MailList>().GetMailHead(Kind::SystemNotification, oldest));
+  EXPECT_EQ(Get<MailList>().GetMailCount(Kind::SystemNotification), kept);
+}
+
 TEST_F(LettersTest, BeyondTheLimitTheOldestNoticesGo) {
   for (int i = 0; i < 51; ++i) Server("mail welcome");
   const auto first = Get<MailList>().GetMailHeads(Kind::SystemNotification)->begin()->first;
