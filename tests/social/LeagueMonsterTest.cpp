@@ -51,8 +51,8 @@ TEST_F(LeagueMonsterTest, ChoosingAnotherFleetSharesOutItsOwnSoldiers) {
   EXPECT_EQ(CountSent("NcLeagueMonsterFight"), 1);
 }
 
-// The price reads as the second condition; a rank without the right asks nothing, nor do funds short of the price;
-// funds just equal to it unlock the monster.
+// The price reads as the second condition, the funds in red while short of it; a rank without the right asks nothing,
+// nor do funds short of the price; funds just equal to it read green and unlock the monster.
 TEST_F(LeagueMonsterTest, TheRankAndTheFundsDecideWhetherToAsk) {
   League& league = Get<League>();
   const int president = league.Authority;
@@ -60,6 +60,7 @@ TEST_F(LeagueMonsterTest, TheRankAndTheFundsDecideWhetherToAsk) {
   league.ChangeLeaguePublicMoney(1999);
   Open(UIFormId::UILeagueMonsterUnlock, UILeagueMonsterUnlockFormController::Parameters{kDearMonster});
   m_Player.ExpectText("UILeagueMonsterUnlock/ConditionCostText", "2.2000");
+  m_Player.ExpectTint("UILeagueMonsterUnlock/CurCoinText", "#FF0000");
   CountSent("NcUnlockLeagueMonster");
   m_Player.Tap("UILeagueMonsterUnlock/BtnUnlock");
   m_Player.ExpectText("Toast/Text", "Your rank may not unlock monsters.");
@@ -69,6 +70,10 @@ TEST_F(LeagueMonsterTest, TheRankAndTheFundsDecideWhetherToAsk) {
   m_Player.ExpectText("Toast/Text", "The alliance has not enough funds.");
   EXPECT_EQ(CountSent("NcUnlockLeagueMonster"), 0);
   league.ChangeLeaguePublicMoney(2000);
+  UIExtension::CloseUIForm(UIFormId::UILeagueMonsterUnlock);
+  m_Player.WaitClosed("UILeagueMonsterUnlock");
+  Open(UIFormId::UILeagueMonsterUnlock, UILeagueMonsterUnlockFormController::Parameters{kDearMonster});
+  m_Player.ExpectTint("UILeagueMonsterUnlock/CurCoinText", "#00FF00");
   m_Player.Tap("UILeagueMonsterUnlock/BtnUnlock");
   m_Player.WaitClosed("UILeagueMonsterUnlock");
   EXPECT_EQ(CountSent("NcUnlockLeagueMonster"), 1);
