@@ -177,6 +177,9 @@ TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
   Msg::PbReportArmy raider = army(5, 201, 400, 150);
   raider.DestroyTrap = 3;
   raider.DestroyArmies = 2;
+  // A second ship of the raid destroyed no trap, and its count of fleets is one that cannot be.
+  Msg::PbReportArmy escort = army(6, 301, 200, 200);
+  escort.DestroyArmies = -1;
   const Msg::PbReportHead head(
       {.MailHead = Msg::PbMailHead({.Id = 995, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
        .ReportType = Msg::EReportType::DefendWin});
@@ -186,7 +189,7 @@ TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
        .MailType = kKind,
        .MailBody = Msg::PbBattleReportBody(
                        {.Result = Msg::EFightResule::FrDefenderWin,
-                        .AttackTeam = Msg::PbReportTeam({.TeamMaster = 5, .Armies = {raider}}),
+                        .AttackTeam = Msg::PbReportTeam({.TeamMaster = 5, .Armies = {raider, escort}}),
                         .DefendTeam = Msg::PbReportTeam({.TeamMaster = self, .Armies = {army(self, 101, 500, 400)}})})
                        .ToBytes()}));
   Open(UIFormId::SLGBattleDetail, SLGBattleDetailFormController::Parameters{.MailType = kKind, .MailId = 995});
@@ -195,6 +198,8 @@ TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
   // What the raider destroyed: three traps and two fleets.
   m_Player.ExpectText("SLGBattleDetail/AttackDetail/#1/DestroyTrap", "3");
   m_Player.ExpectText("SLGBattleDetail/AttackDetail/#1/DestroyArmies", "2");
+  m_Player.ExpectText("SLGBattleDetail/AttackDetail/#2/DestroyTrap", "0");
+  m_Player.ExpectText("SLGBattleDetail/AttackDetail/#2/DestroyArmies", "-");
 }
 
 // Each side lists its bonuses that are not nothing, the first kind of bonus among them; a side with none says so, and
