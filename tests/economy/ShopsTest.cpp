@@ -125,6 +125,18 @@ TEST_F(TavernScreenTest, ACupComesFreeAgainWhenItsWaitRunsOut) {
   m_Player.ExpectText("SLGPub/OneCup_Txt", "Free");
 }
 
+// The tavern has four tables: a fifth open pub that the server names is left out with a word in the log, and the
+// four before it keep their tables.
+TEST_F(TavernScreenTest, AFifthOpenPubIsLeftOutOfTheFourTables) {
+  LogCapture log;
+  std::string pubs;
+  for (const int pub : {1, 2, 1, 2, 1}) pubs += " infos { luckDrawTableId: " + std::to_string(pub) + " isOpen: 1 }";
+  Server("push Msg.NsResponseLuckDrawInfos" + pubs);
+  Open(UIFormId::SLGPub);
+  m_Player.ExpectVisible("SLGPub/WineTable3");
+  EXPECT_TRUE(log.Contains("no table for the pub 1"));
+}
+
 using ShopScreenTest = ScreenFixture;
 
 // The alliance shop's first goods cost 100 alliance coins: a member with exactly that buys one, and one coin short he
