@@ -47,6 +47,9 @@ TEST_F(OffersTest, AChestOfferLeavesTheListOnceItsThreeDaysHaveRunOut) {
   // Offered in the captain's first second, long before the veteran's last three days.
   Get<ActivityDataModel>().ActivityData[chests.Id][kSatchel - 1] = 1;
   EXPECT_THAT(listed(), Not(Contains(kSatchel)));
+  // A captain made this moment, offered it in his first second, has it for his first three days.
+  Get<UserInfo>().CreateTick = TimeHelper::ClientTicks();
+  EXPECT_THAT(listed(), Contains(kSatchel));
 }
 
 // The offer is there until its last second, and gone at the first after it.
