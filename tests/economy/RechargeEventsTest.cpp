@@ -200,6 +200,20 @@ TEST_F(RechargeScreenTest, TheTidesCountDropsItsTotalOnTheLastStep) {
   m_Player.ExpectText("ActivityRechargeBoost/LabMaxCount", "");
 }
 
+// The steps above the one the captain stands on are locked, and that step itself is not, on the first step and on the
+// second (the second row of dailyrecharge.txt).
+TEST_F(RechargeScreenTest, TheTidesStepsAboveTheCurrentOneAreLocked) {
+  Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
+  for (const auto& [step, shown] : std::vector<std::pair<const char*, int>>{{nullptr, 1}, {"2", 2}}) {
+    if (step) Server(Format("activity RechargeBoost 0 {0}", step));
+    const std::string row = Format("ActivityRechargeBoost/Grid/#{0}/", shown);
+    const std::string next = Format("ActivityRechargeBoost/Grid/#{0}/", shown + 1);
+    m_Player.ExpectText(row + "LabCount", Format("{0}/5", shown));
+    m_Player.ExpectHidden(row + "BeforeTheTime");
+    m_Player.ExpectVisible(next + "BeforeTheTime");
+  }
+}
+
 // The rising tide's five steps: four marks split its bar into fifths.
 TEST_F(RechargeScreenTest, TheMarksSplitTheTidesBarIntoItsSteps) {
   Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
