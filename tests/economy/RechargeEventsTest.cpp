@@ -94,10 +94,10 @@ TEST(GiftPackTest, PacksOfOneWeightStandInTheirTablesOrder) {
 
 TEST(RechargeBoostTest, OnlyAFinishedLastStepOpensTheGrandChest) {
   TestTables tables;
-  tables.Set<DRDailyrecharge>("#Id\tGearNum\tSupperGearReward\n3\t3\t0\n5\t5\t1211");
+  tables.Set<DRDailyrecharge>("#Id\tGearNum\tSupperGearReward\n13\t3\t0\n15\t5\t1211");
   using Boost = ActivityRechargeBoostFormController;
-  const auto& third = *TableMgr::GetDataRow<DRDailyrecharge>(3);
-  const auto& last = *TableMgr::GetDataRow<DRDailyrecharge>(5);
+  const auto& third = *TableMgr::GetDataRow<DRDailyrecharge>(13);
+  const auto& last = *TableMgr::GetDataRow<DRDailyrecharge>(15);
   EXPECT_FLOAT_EQ(Boost::Measure(third, false).Done, 2);
   EXPECT_FLOAT_EQ(Boost::Measure(third, true).Done, 3);
   EXPECT_FALSE(Boost::Measure(third, true).BigBoxFinish);
@@ -194,17 +194,17 @@ TEST_F(RechargeScreenTest, TheTidesCountDropsItsTotalOnTheLastStep) {
   Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
   m_Player.ExpectText("ActivityRechargeBoost/LabMaxCount", "5");
   m_Player.ExpectVisible("ActivityRechargeBoost/MaxSlash");
-  // Step 5 of dailyrecharge.txt is the last of five.
-  Server("activity RechargeBoost 0 5");
+  // Step 15 of dailyrecharge.txt is the last of five.
+  Server("activity RechargeBoost 0 15");
   m_Player.ExpectHidden("ActivityRechargeBoost/MaxSlash");
   m_Player.ExpectText("ActivityRechargeBoost/LabMaxCount", "");
 }
 
 // The steps above the one the captain stands on are locked, and that step itself is not, on the first step and on the
-// second (the second row of dailyrecharge.txt).
+// second (step 12 of dailyrecharge.txt).
 TEST_F(RechargeScreenTest, TheTidesStepsAboveTheCurrentOneAreLocked) {
   Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
-  for (const auto& [step, shown] : std::vector<std::pair<const char*, int>>{{nullptr, 1}, {"2", 2}}) {
+  for (const auto& [step, shown] : std::vector<std::pair<const char*, int>>{{nullptr, 1}, {"12", 2}}) {
     if (step) Server(Format("activity RechargeBoost 0 {0}", step));
     const std::string row = Format("ActivityRechargeBoost/Grid/#{0}/", shown);
     const std::string next = Format("ActivityRechargeBoost/Grid/#{0}/", shown + 1);

@@ -45,9 +45,11 @@ for id, (name, back, kind, price, limit, goods) in enumerate(GIFTS, 1):
         Icon=picture("ANewUI", "open-treasure-chest", "gold", size=256), Grade=picture("ANewUI", "laurels", "gold", name=f"Laurels{back.capitalize()}"),
         Rate=len(GIFTS) - id, GiftType=kind, Discount=5, TriesLimit=limit, TimeLimit=3 * 86400 if id == 3 else -1, **price, **reward(*goods))
 
+# A rising tide's step is named by its id and placed by its number, which the table keeps apart.
+FIRST_TIDE_STEP = 11
 for gear, diamonds in enumerate([100, 500, 2000, 5000, 10000], 1):
     row("Cumulativerecharge", gear, Group=1, Des=Text(f"Buy {diamonds:,} diamonds in all."), GerarNum=gear, GearDiamond=diamonds,
         item=[(13, DRAW_TICKET, gear), (13, SPEED[1], 2 * gear)], Daily=1)
     grand = {"SupperRewardType": "LootFix", "SupperGearReward": loot(("Slghero", 19, 1))} if gear == 5 else {}
-    row("Dailyrecharge", gear, Group=1, Des=Text(f"Buy 100 diamonds on day {gear}."), GearNum=gear, GearDiamond=100,
+    row("Dailyrecharge", FIRST_TIDE_STEP + gear - 1, Group=1, Des=Text(f"Buy 100 diamonds on day {gear}."), GearNum=gear, GearDiamond=100,
         RewardType="LootFix", GearReward=loot(item(SPEED[1], gear), item(HERO_EXPERIENCE[1], gear)), **grand)

@@ -72,6 +72,8 @@ TEST_F(ActivitiesTest, APassedDayCostsOnlyWhenMadeUpAndTheTurnOfTheDayIsTold) {
 constexpr int kHoard = 23006;
 constexpr int kBounty = 24009;
 constexpr int kTide = 25010;
+// The rising tide's steps are numbered from 11.
+constexpr int kFirstStep = 11;
 constexpr int kMoneyChests = 21102;
 
 TEST_F(ActivitiesTest, APurchaseCountsItsDiamondsInEveryEventAndTakesOneOfItsChestsPurchases) {
@@ -97,14 +99,14 @@ TEST_F(ActivitiesTest, APurchaseCountsItsDiamondsInEveryEventAndTakesOneOfItsChe
 
 TEST_F(ActivitiesTest, AStepIsClaimedOnceClimbedAndOpensTheNext) {
   TestClient& client = LogInVeteran();
-  EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = 1})).ErrCode, -1);
+  EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = kFirstStep})).ErrCode, -1);
   TheRealm().RunCommand("activity", {"RechargeBoost", "1", "150"});
   client.Take<NsSyncActivity>();
-  client.Send(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = 1}));
-  EXPECT_EQ(client.Take<NsSyncActivity>().BitSet.at(0).Data, std::vector{1 << 1});
+  client.Send(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = kFirstStep}));
+  EXPECT_EQ(client.Take<NsSyncActivity>().BitSet.at(0).Data, std::vector{1 << kFirstStep});
   // The next step, with what was bought beyond this one.
-  EXPECT_EQ(client.Take<NsSyncActivity>().Data.at(0).Data, (std::vector{2, 50}));
-  EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = 1})).ErrCode, -1);
+  EXPECT_EQ(client.Take<NsSyncActivity>().Data.at(0).Data, (std::vector{kFirstStep + 1, 50}));
+  EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoost({.ActivityId = kTide, .Id = kFirstStep})).ErrCode, -1);
   EXPECT_EQ(client.Ask<NsError>(NcGetActivityRechargeBoostSuper({.ActivityId = kTide})).ErrCode, -1);
 }
 
