@@ -689,6 +689,16 @@ TEST_F(PveItemBagTest, TheBagTurnsItsPageAtTheTwentyFirstThing) {
   m_Player.ExpectVisible("PveItemBag/ItemRoot/Grid_19/PveBagItemTemplate");
 }
 
+// A captain's fragment in the bag wears its captain's portrait rather than a card of its own: prop 1082001 is a
+// fragment of the captain of row 4201, whose portrait is the sky-blue pirate captain.
+TEST_F(PveItemBagTest, AFragmentInTheBagWearsItsCaptainsPortrait) {
+  constexpr int kFragment = 1082001;
+  const auto fragment = Hero().AddNewItemToItemBagByTableId(kFragment, 2);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), fragment->serialId, false);
+  m_Player.ExpectPicture("PveItemBag/ItemInfoPopItemIcon", "*/SlgPropIcon/PirateCaptainSky.png");
+}
+
 // The hero's places for professions show four at a time: three fit on one page, a fourth opens a page of those still
 // locked, and the way back hides itself on the first.
 TEST_F(PveItemBagTest, AFourthProfessionPlaceOpensASecondPage) {
