@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "base/Strings.h"
@@ -19,6 +20,7 @@
 #include "drive/Player.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroes/HeroCardIds.h"
@@ -823,6 +825,41 @@ TEST_F(PveBattleTest, TheRescuerShowsTenTimesTheNumbersOfHisRow) {
   m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelHpText", "900");
   m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelAttackText", "300");
   m_Player.ExpectText("PveBattle/QuorvelInBattle/QuorvelIntelligenceText", "400");
+}
+
+// What a trait brings aboard arrives in that trait's shimmer: the parrot of trait 300095 comes in the mirror's effect,
+// and the same parrot put on the board by anything else comes plainly. The captain's mirror wears his portrait, so that
+// it reads as his likeness rather than a card of its own.
+TEST_F(PveBattleTest, ATraitsGuestArrivesInItsShimmerAndTheMirrorWearsTheCaptain) {
+  constexpr int kParrot = 1110205;
+  constexpr int kParrotTrait = 300095;
+  constexpr int kMirror = 1110204;
+  Open(false);
+  auto& run = *Screen().Run();
+  const auto arrive = [&](int tableId, int traitTableId) -> Ptr<EntityInPve> {
+    run.SendAddEntityInBattle(pve::EntitySetupParam(run, tableId), pve::AddEntityPosition::Back, -1, traitTableId);
+    m_Player.Advance(1);
+    const auto& entities = run.pveData->entitiesInBattle;
+    return entities.back()->tableId == tableId ? Screen().GetEntityInPve(entities.back()->serialId) : nullptr;
+  };
+  const std::function<int(const SceneObject&)> shimmers = [&](const SceneObject& object) {
+    int count = object.ActiveSelf() && object.Name().find("EFF_JingXiang") != std::string::npos ? 1 : 0;
+    for (const auto& child : object.Children()) count += shimmers(*child);
+    return count;
+  };
+  const SceneObject& board = *m_Player.Find("PveBattle");
+
+  ASSERT_TRUE(arrive(kParrot, kParrotTrait));
+  EXPECT_EQ(shimmers(board), 1) << "the parrot that the trait brought";
+  ASSERT_TRUE(arrive(kParrot, -1));
+  EXPECT_EQ(shimmers(board), 1) << "a parrot that no trait brought";
+
+  const auto mirror = arrive(kMirror, -1);
+  ASSERT_TRUE(mirror && mirror->GetIcon());
+  const auto captain = Screen().GetEntityInPve(run.GetHero()->serialId);
+  ASSERT_TRUE(captain && captain->GetIcon());
+  EXPECT_EQ(drive::ShownPicture(mirror->GetIcon()->Object()), drive::ShownPicture(captain->GetIcon()->Object()));
+  EXPECT_THAT(drive::ShownPicture(mirror->GetIcon()->Object()), testing::EndsWith("/HeroCard/Hero1.png"));
 }
 
 // A life link on the hero draws one beam to each card it binds, and each beam stands halfway between the hero and
