@@ -210,6 +210,36 @@ TEST_F(CellPanelsTest, AnotherCaptainsFleetNamesHimHisMightAndHisAlliance) {
   m_Player.ExpectText("ResourceDetail/PlayerLeague", "No alliance");
 }
 
+// Who holds a cell decides what its pop-up offers: the captain's own fleet is recalled, an ally's is only looked up,
+// and a stranger's is scouted, fought or seized. Each case stands apart from the one beside it in only one of the two
+// marks, own and ally.
+TEST_F(CellPanelsTest, ThePopupOffersWhatTheCellsHolderAllows) {
+  enum class Side { Own, Ally, Foreign };
+  const auto cellOf = [](GridPopupType kind, Side side, UserData content = {}) {
+    GridPopupParameters cell{.DetailType = kind, .m_Pos = {472, 321}, .m_ContentAreaParam = std::move(content)};
+    cell.m_Army.OwnArmy = side == Side::Own;
+    cell.m_Army.AllyArmy = side != Side::Foreign;
+    return cell;
+  };
+  const GridDetailCollecterParam fish{.m_TableId = kFishingGround1, .m_Last = 100};
+  const std::pair<GridPopupParameters, std::string> cases[] = {
+      {cellOf(GridPopupType::DefenderDetail, Side::Ally), "Profile"},
+      {cellOf(GridPopupType::OccupyDetail, Side::Own), "Recall"},
+      {cellOf(GridPopupType::OccupyDetail, Side::Foreign), "Profile Seize"},
+      {cellOf(GridPopupType::GrabDetail, Side::Ally), "Profile"},
+      {cellOf(GridPopupType::CollecterDetail, Side::Own, fish), "Recall Details"},
+      {cellOf(GridPopupType::PlayerCityDetail, Side::Own, GridDetailPlayerParam{}), "Territory City boosts Enter city"},
+      {cellOf(GridPopupType::PlayerCityDetail, Side::Own, GridDetailPlayerParam{.m_IsBeingReinforced = true}),
+       "Territory City boosts Enter city Reinforcements"},
+      {cellOf(GridPopupType::PlayerCityDetail, Side::Foreign, GridDetailPlayerParam{}), "Profile Scout Rally Attack"},
+  };
+  for (const auto& [cell, captions] : cases) {
+    SCOPED_TRACE(captions);
+    OpenPopup(cell);
+    m_Player.ExpectText("GridPopup/LogicButtonGroup", captions);
+  }
+}
+
 // Two buttons share an arc of 300 degrees open at the bottom: at 140 and 40 degrees, so the first stands on the left
 // and both above the cell. Three stand at 165, 90 and 15.
 TEST_F(CellPanelsTest, ThePopupsButtonsStandOnAnArcOverTheCellTheFirstOnTheLeft) {
