@@ -1,5 +1,6 @@
 #include <set>
 
+#include "base/Format.h"
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/widgets/CommonButton.h"
@@ -185,6 +186,24 @@ TEST_F(PanelsTest, ReplacingAShieldTellsAllTheTimeThatIsLeft) {
   m_Player.ExpectText("Confirm/Description", "*26:00:00*8 hours*");
   m_Player.Tap("Confirm/Confirm");
   EXPECT_EQ(uses, 2);
+}
+
+// A drill's settlement counts the fleet's losses over every kind of soldier: of 300 and 200 sailors, 30 and 12 wounded
+// and 7 and 4 dead, so 42 wounded, 11 dead and a loss of 53.
+TEST_F(PanelsTest, ADrillsSettlementSumsTheWoundedAndTheDeadOfEveryKind) {
+  const std::string drill =
+      "push Msg.NsLigeanceArmyExercise result: FrIntruderWin battlePb {{ result: FrIntruderWin"
+      " intruder {{ ownerId: {0} soldiers {{ tableId: 101 health: 300 }} soldiers {{ tableId: 201 health: 200 }} }}"
+      " intruderDeath {{ tableId: 101 deathNum: 7 injureNum: 30 }}"
+      " intruderDeath {{ tableId: 201 deathNum: 4 injureNum: 12 }} }}";
+  Server(Format(drill, Get<UserInfo>().UserId));
+  m_Player.WaitOpen("ReplayBattle");
+  m_Player.Advance(60);
+  const std::pair<const char*, const char*> figures[] = {
+      {"TotalNum", "500"}, {"InjureNum", "42"}, {"DeadNum", "11"}, {"LostNum", "53"}};
+  for (const auto& [key, figure] : figures) {
+    m_Player.ExpectText(Format("ReplayBattle/SettlementBattle/Win/{0}", key), figure);
+  }
 }
 
 TEST_F(PanelsTest, TaskProgressTakesItsTargetFromTheRightParameter) {
