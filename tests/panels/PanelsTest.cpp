@@ -18,6 +18,7 @@
 #include "data/rows/DRSystemlock.h"
 #include "data/support/TestTables.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/College.h"
 #include "messages/CruiseLiner.h"
@@ -186,6 +187,17 @@ TEST_F(PanelsTest, ReplacingAShieldTellsAllTheTimeThatIsLeft) {
   m_Player.ExpectText("Confirm/Description", "*26:00:00*8 hours*");
   m_Player.Tap("Confirm/Confirm");
   EXPECT_EQ(uses, 2);
+
+  // The time left is green while the new shield would outlast it, and red from exactly the new one's eight hours on.
+  for (const auto& [hours, colour] : {std::pair(2, "green"), {8, "red"}}) {
+    city.ShieldExpirationTime = TimeHelper::ClientTicks() + hours * kTicksPerHour;
+    SLGItemHelper::OnClickUseItem(*flag, use);
+    m_Player.ExpectText("Confirm/Description", Format("*{0:D2}:00:00*", hours));
+    const std::string& shown = m_Player.Find("Confirm/Description")->GetComponent<Text>()->GetText();
+    EXPECT_NE(shown.find(Format("<color={0}>{1:D2}:00:00", colour, hours)), std::string::npos) << shown;
+    m_Player.Tap("Confirm/Confirm");
+  }
+  EXPECT_EQ(uses, 4);
 }
 
 // A drill's settlement counts the fleet's losses over every kind of soldier: of 300 and 200 sailors, 30 and 12 wounded
