@@ -27,6 +27,7 @@
 #include "panels/heroes/LongTimeClickCard.h"
 #include "panels/items/Output.h"
 #include "panels/items/SlgBagPropNew.h"
+#include "panels/items/SlgProp.h"
 #include "panels/league/LeagueHelper.h"
 #include "panels/league/LeagueIcon.h"
 #include "panels/lords/AdmiralIcon.h"
@@ -321,6 +322,26 @@ TEST_F(SharedViewsTest, APartOrAFragmentWonIsDrawnAsItsKindIs) {
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("HeroIcon")), EndsWith("/PirateCaptainSky.png"));
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("BackImg")), EndsWith("/UICommon_167@Global.png"));
   EXPECT_THAT(SpriteOf(fragment->FindDescendant("Quality")), EndsWith("/Bg_CommonUI_HeroQualityBg3.png"));
+}
+
+// A battle report's line shows a gain from exactly one, a loss in red, and no count of none.
+TEST_F(SharedViewsTest, AReportLineShowsAGainFromExactlyOneAndALossInRed) {
+  const auto list = Show("Attr");
+  Scope shown;
+  const std::tuple<int, bool, std::string> cases[] = {
+      {-3, true, "<color=#b52b2e><b>-3</b></color>"}, {0, false, ""}, {1, true, "+1"}, {2500, true, "+2500"}};
+  for (const auto& [count, isShown, text] : cases) {
+    const auto line = UIEntityBase::Pop<SlgProp>(
+        shown,
+        LoadSlgpropAssetParam{.Type = SlgProp::eSlgProp::SP_Resource, .TableId = 4, .name = "Fish", .count = count},
+        {&shown, [&](SlgProp& made) { made.SetParent(list); }});
+    m_Player.Advance(0.3f);
+    const auto label = line->Object()->FindDescendant("Num");
+    EXPECT_EQ(label->ActiveSelf(), isShown) << count;
+    if (isShown) {
+      EXPECT_EQ(label->GetComponent<Text>()->GetText(), text) << count;
+    }
+  }
 }
 
 TEST_F(SharedViewsTest, AHeroCardHeldForOverHalfASecondOpensTheDetailsOncePerPress) {
