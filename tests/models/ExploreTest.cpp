@@ -43,6 +43,20 @@ TEST_F(ExploreTest, TheSyncFillsEveryModelAndNothingSurvivesIntoTheNextAccount) 
   EXPECT_EQ(Wallet::Cash(), 0);
 }
 
+// A city found for the first time is seen as the news says, on the chart and in the harbour's list alike, and only that
+// city: city 2 is seen on the small chart (4), while city 4 stays as it was.
+TEST_F(ExploreTest, ACityFoundIsSeenAsTheNewsSays) {
+  LogIn();
+  Push("Explore.NsSyncExploration citys { id: 2 visible: 1 } citys { id: 4 visible: 1 }");
+  const auto& found = Record<FirstDiscoveredCityEvent>();
+  Push("Explore.NsFirstDiscoveredTheCity city: 2 visible: 4");
+  EXPECT_TRUE(CityManager::GetCity(2)->IsVisibleInMinimap());
+  EXPECT_TRUE(WorldNpcCityModel::GetCity(2)->IsVisibleInMinimap());
+  EXPECT_TRUE(CityManager::GetCity(4)->IsInvisible() && WorldNpcCityModel::GetCity(4)->IsInvisible());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].CityId, 2);
+}
+
 // A route is cancelled by its goods and its city together: another route of the same goods or city stays.
 TEST_F(ExploreTest, ACancelledRouteIsTheOneOfItsGoodsAndCity) {
   LogIn();
