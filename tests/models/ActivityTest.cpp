@@ -102,11 +102,11 @@ TEST_F(ActivityTest, OnlyTheTasksOfTheCentresGroupCount) {
 }
 
 TEST_F(ActivityTest, ARechargeTaskNeedsItsAmountAndItsDay) {
-  m_Tables.Set<DRCumulativerecharge>("#Id\tGearDiamond\tDaily\n1\t100\t2");
+  m_Tables.Set<DRCumulativerecharge>("#Id\tGearDiamond\tDaily\n1\t100\t3");
   LogIn();
   Push("NsSyncActivity data { activityId: 1006 dataBitSet: 3 data: [100, 1] }");
   EXPECT_FALSE(Activities().CanGetReward(1006));
-  Push("NsSyncActivity data { activityId: 1006 dataBitSet: 2 data: 2 }");
+  Push("NsSyncActivity data { activityId: 1006 dataBitSet: 2 data: 3 }");
   EXPECT_TRUE(Activities().CanGetReward(1006));
 }
 

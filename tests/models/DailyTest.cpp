@@ -52,11 +52,11 @@ TEST_F(DailyTest, EnoughSignedDaysLightTheBadgeUntilTheBoxIsOpened) {
   m_Tables.Set<DRSigntotle>("#Id\tDayNum\n1\t2");
   LogIn();
   Push(
-      "NsInitSign day: 2 signs { id: 1 day: 1 received: true } signs { id: 2 day: 2 } signBox { id: 1 } signBox { id: "
-      "9 }");
+      "NsInitSign day: 2 signs { id: 11 day: 1 received: true } signs { id: 12 day: 2 }"
+      " signBox { id: 1 } signBox { id: 9 }");
   EXPECT_FALSE(Get<DailyWelfareModel>().IsSignedToday);
   EXPECT_EQ(Badge(Dot::RedActivitySign), 0);
-  Push("NsSign id: 2");
+  Push("NsSign id: 12");
   EXPECT_EQ(Badge(Dot::RedActivitySign), 1);
   Push("NsOpenSignBox id: 1");
   EXPECT_EQ(Badge(Dot::RedActivitySign), 0);
@@ -65,14 +65,14 @@ TEST_F(DailyTest, EnoughSignedDaysLightTheBadgeUntilTheBoxIsOpened) {
 // A day made up is not today's sign-in; today's is.
 TEST_F(DailyTest, OnlyTodaysSignInSignsToday) {
   LogIn();
-  Push("NsInitSign day: 2 signs { id: 1 day: 1 } signs { id: 2 day: 2 }");
+  Push("NsInitSign day: 2 signs { id: 11 day: 1 } signs { id: 12 day: 2 }");
   const DailyWelfareModel& welfare = Get<DailyWelfareModel>();
-  Push("NsSign id: 1");
+  Push("NsSign id: 11");
   EXPECT_FALSE(welfare.IsSignedToday);
-  Push("NsSign id: 2");
+  Push("NsSign id: 12");
   EXPECT_TRUE(welfare.IsSignedToday);
   // So it reads at the next login, with an earlier day still to make up.
-  Push("NsInitSign day: 2 signs { id: 1 day: 1 } signs { id: 2 day: 2 received: true }");
+  Push("NsInitSign day: 2 signs { id: 11 day: 1 } signs { id: 12 day: 2 received: true }");
   EXPECT_TRUE(welfare.IsSignedToday);
 }
 

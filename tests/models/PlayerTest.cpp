@@ -69,13 +69,13 @@ TEST_F(PlayerTest, ACurrencyMaskNamesItsAmountsAndOnlyChangesAreAnnounced) {
 TEST_F(PlayerTest, SubtractingAnItemThatIsNotHeldAddsNothing) {
   LogIn();
   const auto& refreshes = Record<UserBagModel::EAUserItemRefresh>();
-  Push("NsItemsChange slgProps { id: 1 count: 5 operateType: 2 }");
+  Push("NsItemsChange slgProps { id: 6 count: 5 operateType: 2 }");
   EXPECT_TRUE(Get<UserBagModel>().GetItems().empty());
 
-  Push("NsItemsChange slgProps { id: 1 count: 5 operateType: 1 } slgProps { id: 1 count: 2 operateType: 2 }");
-  EXPECT_EQ(Get<UserBagModel>().GetItemNumById(1), 3);
-  Push("NsItemsChange slgProps { id: 1 count: 3 operateType: 2 }");
-  EXPECT_FALSE(Get<UserBagModel>().GetItemById(1));
+  Push("NsItemsChange slgProps { id: 6 count: 7 operateType: 1 } slgProps { id: 6 count: 4 operateType: 2 }");
+  EXPECT_EQ(Get<UserBagModel>().GetItemNumById(6), 3);
+  Push("NsItemsChange slgProps { id: 6 count: 3 operateType: 2 }");
+  EXPECT_FALSE(Get<UserBagModel>().GetItemById(6));
   EXPECT_EQ((std::vector{refreshes.at(0).AddItem, refreshes.at(1).AddItem, refreshes.at(2).AddItem}),
             (std::vector{false, true, false}));
 }
