@@ -127,7 +127,6 @@ TEST_F(WorldModelsTest, ATransportKeepsItsTargetUntilItIsHome) {
   EXPECT_TRUE(transports.TransportTeams().empty());
 }
 
-// Each row's level, group, order and gate differ where a swap of two of them would open or lock another monster.
 // The fleets that allies send to the city: each with its own fleet and owner, its soldiers fit and wounded apart, and
 // the city told of a defender only once one has arrived (states 3 and 5). A record without its fleet is skipped.
 TEST_F(WorldModelsTest, AlliedReinforcementsAreKeptAsSentAndArriveAtTheirState) {
@@ -152,6 +151,7 @@ TEST_F(WorldModelsTest, AlliedReinforcementsAreKeptAsSentAndArriveAtTheirState) 
   }
 }
 
+// Each row's level, group, order and gate differ where a swap of two of them would open or lock another monster.
 TEST_F(WorldModelsTest, MonstersAreLockedByTheirGateAndThenByTheirOrder) {
   m_Tables.Set<DRMonsterslg>(
       "#Id\tLevel\tBattleGroup\tBattleOrder\tBattleType\tBattleLevel\n"
