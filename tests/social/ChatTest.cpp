@@ -224,6 +224,9 @@ TEST_F(ChatTest, AWorldEventLineIsAnotherPlayersTextNotANotice) {
   m_Player.Advance(2);
   m_Player.ExpectText("Chat/Content/#1/Event/text", "<color=gold><b><size=80>[Admiralty]</size></b></color> Send me*");
   m_Player.ExpectHidden("Chat/Content/#1/Event/notice");
+  // Its head names the sender and the minute it was sent, as a talk line's does.
+  m_Player.ExpectText("Chat/Content/#1/Event/name", "Admiralty");
+  m_Player.ExpectText("Chat/Content/#1/Event/time", "2026-06-01 10:00:*");
   m_Player.Tap("Chat/SystemTab");
   m_Player.ExpectText("Chat/EmptyTip", "No notices yet.");
 
