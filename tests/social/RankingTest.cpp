@@ -96,6 +96,9 @@ TEST_F(RankingScreenTest, AnAllianceRankingTooLongToTakeIsAnnounced) {
   Server("oversized 3476784 Msg.NsRankingListInfoLeague");
   m_Player.WaitOpen("Confirm");
   m_Player.ExpectText("Confirm/Title", "Too Much to Show");
+  m_Player.ExpectText("Confirm/Description", "*(3.3 MB)*");
+  m_Player.Tap("Confirm/Confirm");
+  m_Player.WaitClosed("Rank");
 }
 
 // The pinned row of the alliance ranking for a captain in no alliance, and the places with and without medals.
