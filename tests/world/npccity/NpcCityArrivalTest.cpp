@@ -3,8 +3,11 @@
 // into another port changes nothing here.
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "core/world/model/UserArmyQueue.h"
+#include "core/world/scene/SceneManager.h"
 #include "models/explore/CityScreenParams.h"
+#include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 #include "world/npccity/NpcCityDetailFormController.h"
 
@@ -47,6 +50,40 @@ TEST_F(NpcCityArrivalTest, TheOpenCardOffersTheFleetInPortOnceItComesIntoItsOwnP
   m_Player.ExpectText("Toast/Text", "Your fleet has reached the port.");
   m_Player.ExpectVisible("NpcCityDetail/ButtonGroupMedium");
   m_Player.ExpectHidden("NpcCityDetail/ButtonGroupView");
+}
+
+// In the port the town hall opens from research stage 3 and the exchange from stage 2 (constants 113 and 114): a
+// stage short of either says what it needs and opens nothing.
+using NpcCityBuildingsTest = ScreenFixture;
+
+TEST_F(NpcCityBuildingsTest, TheHallAndTheExchangeOpenFromTheResearchStageTheyNeed) {
+  SceneManager::EnterNpcCity({.CityId = kPortMerrow, .ViewOnlyStatus = false});
+  m_Player.WaitOpen("NpcCity");
+  // The port is found for the first time.
+  m_Player.WaitOpen("FirstDiscoveredCityMask");
+  m_Player.Advance(1);
+  m_Player.Tap("FirstDiscoveredCityMask/MaskButton");
+  m_Player.WaitClosed("FirstDiscoveredCityMask");
+  struct Case {
+    const char* Building;
+    UIFormId Form;
+    const char* FormName;
+    int Needs;
+  };
+  for (const auto& [building, form, formName, needs] : {Case{"Town Hall", UIFormId::NpcCityHall, "NpcCityHall", 3},
+                                                        Case{"Exchange", UIFormId::Exchange, "Exchange", 2}}) {
+    SCOPED_TRACE(building);
+    Get<CollegeTech>().CurResearchGroup = needs - 1;
+    m_Player.Tap(Format("NpcCity/={0}", building));
+    m_Player.ExpectText("Toast/Text", Format("Research up to group {0} to open this.", needs));
+    m_Player.Advance(1);
+    EXPECT_FALSE(IsOpen(form));
+    Get<CollegeTech>().CurResearchGroup = needs;
+    m_Player.Tap(Format("NpcCity/={0}", building));
+    m_Player.WaitOpen(formName);
+    UIExtension::CloseUIForm(form);
+    m_Player.WaitClosed(formName);
+  }
 }
 
 }  // namespace
