@@ -256,20 +256,21 @@ TEST_F(WorldModelsTest, TheKingsNoticeIsQuotedInTheLogOnOneLine) {
 }
 
 TEST_F(WorldModelsTest, EveryPirateOfAWaveSailsThoughOneIsAtSeaAlready) {
-  m_Tables.Set<DRPirateattack>("#Id\tWaveNum\tArriveTime\tModeID\n1\t1\t60\t1\n2\t1\t60\t1\n3\t1\t5\t1\n");
+  m_Tables.Set<DRPirateattack>("#Id\tWaveNum\tArriveTime\tModeID\n1\t1\t60\t1\n2\t1\t60\t1\n3\t1\t5\t1\n4\t1\t10\t1\n");
   LogInAt(10, 10);
   const std::string wave =
       Format("NsInitMonsterCharge beginTicks: {0} ", ClientCoreTimeHelper::ClientTicks() - 10 * kTicksPerSecond);
   const auto pirate = [](int row) { return Format("monsters {{ tableId: {0} dstPos {{ x: 1 }} }} ", row); };
   Push(wave + pirate(1));
-  Push(wave + pirate(1) + pirate(99) + pirate(3) + pirate(2));
-  EXPECT_EQ(CLientCoreModelManager::Get<Model::World>()->Armies().size(), 2u) << "One is unknown and one is past.";
-  EXPECT_EQ(Get<MonsterCharge>().GetInvItemReportData().size(), 2u);
+  Push(wave + pirate(1) + pirate(99) + pirate(3) + pirate(2) + pirate(4));
+  // Pirate 4 lands at this very second, ten seconds into the wave, and still sails in.
+  EXPECT_EQ(CLientCoreModelManager::Get<Model::World>()->Armies().size(), 3u) << "One is unknown and one is past.";
+  EXPECT_EQ(Get<MonsterCharge>().GetInvItemReportData().size(), 3u);
 
   EABattleEffectClose::FireNow(int64_t{2'000'013});
   EXPECT_EQ(Sent<Msg::NcMonsterChargeArriver>().at(0).TableId, 2);
   Push("NsMonsterRetreat beginTicks: 1");
-  EXPECT_EQ(Get<MonsterCharge>().GetInvItemReportData().size(), 1u) << "That was another wave's retreat.";
+  EXPECT_EQ(Get<MonsterCharge>().GetInvItemReportData().size(), 2u) << "That was another wave's retreat.";
 }
 
 TEST_F(WorldModelsTest, ALinerWithoutSpeedOrRowIsSkipped) {
