@@ -192,5 +192,25 @@ TEST_F(HeroIntensifyStageTest, APieceHeldOnceIsOfferedAndOneNotHeldIsShort) {
     }
   }
 }
+
+// A recipe may have the first id of all: the piece it makes still lists its materials and offers to be made.
+TEST_F(HeroIntensifyStageTest, APieceMadeByTheRecipeOfTheFirstIdListsItsMaterials) {
+  constexpr int kBaton = 4104;
+  const std::string items = ReplaceAll(SampleTable("slgprop.txt"), Format("\t{0}\n", kBaton), "\t1\n");
+  const std::string recipes = ReplaceAll(SampleTable("conferringcomposeitem.txt"), Format("\n{0}\t", kBaton), "\n1\t");
+  SetTable<DRSlgprop>(items);
+  SetTable<DRConferringcomposeitem>(recipes);
+  ASSERT_EQ(TableMgr::GetDataRow<DRSlgprop>(kBaton)->ComposeTempletId, 1);
+  ASSERT_TRUE(TableMgr::FindDataRow<DRConferringcomposeitem>(1));
+  const auto hero = HeroAtStage(1);
+  Server(Format("item {0} 0", kBaton));
+  Server("item 4100 2");
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
+  m_Player.Tap("HeroIntensify/CostGroup/=Baton/..");
+  // Two guild seals make the baton, and both are held.
+  m_Player.ExpectText("HeroIntensify/ComposeGroup/#1/LabNum", "2/2");
+  m_Player.ExpectText("HeroIntensify/LabBtn", "Make");
+}
+
 }  // namespace
 }  // namespace velmora
