@@ -180,5 +180,26 @@ TEST_F(SmithyTest, TheFirstSlotsListGrowsWhenAPartOfItsSlotArrives) {
   GivePart(kFigurehead, 2, 0);
   m_Player.ExpectRows("SmithyStrengthen/Content", before + 1);
 }
+
+// The forge opens on the tab it is asked for, the last one too. One past the last opens on none: no tab is marked,
+// and neither a part forged meanwhile nor the closing reads a tab.
+TEST_F(SmithyTest, TheForgeOpensOnItsLastTabAndOnNoneForOnePastIt) {
+  const int last = static_cast<int>(std::ssize(SmithyParts::kTabs)) - 1;
+  Open(UIFormId::SmithyManufacture, SmithyManufactureFormController::Parameters{last});
+  m_Player.ExpectText("SmithyManufacture/SelectedName", SmithyParts::SlotName(SmithyParts::kTabs[last]));
+  m_Player.ExpectVisible(Format("SmithyManufacture/ButtonGroup/#{0}/SelectedBg", last + 1));
+  UIExtension::CloseUIForm(UIFormId::SmithyManufacture);
+  m_Player.WaitClosed("SmithyManufacture");
+
+  Open(UIFormId::SmithyManufacture, SmithyManufactureFormController::Parameters{last + 1});
+  for (int tab = 1; tab <= last + 1; ++tab) {
+    m_Player.ExpectHidden(Format("SmithyManufacture/ButtonGroup/#{0}/SelectedBg", tab));
+  }
+  AdmiralConfig::EAManufacturePartFinish::Fire(int64_t{0});
+  m_Player.Advance(0.5f);
+  UIExtension::CloseUIForm(UIFormId::SmithyManufacture);
+  m_Player.WaitClosed("SmithyManufacture");
+}
+
 }  // namespace
 }  // namespace velmora
