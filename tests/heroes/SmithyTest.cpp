@@ -1,7 +1,9 @@
 #include "base/Enum.h"
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRIntensivedata.h"
 #include "data/rows/DRResearchattributes.h"
 #include "heroes/smithy/SmithyDecomposeDetailFormController.h"
 #include "heroes/smithy/SmithyManufactureFormController.h"
@@ -199,6 +201,24 @@ TEST_F(SmithyTest, TheForgeOpensOnItsLastTabAndOnNoneForOnePastIt) {
   m_Player.Advance(0.5f);
   UIExtension::CloseUIForm(UIFormId::SmithyManufacture);
   m_Player.WaitClosed("SmithyManufacture");
+}
+
+// A step that adds nothing to the part's power is no loss: "Power 0" in green, the arrow up and none down. Here the
+// deck's second step gives the first step's two points again.
+TEST_F(SmithyTest, AStepThatAddsNoPowerShowsNoLoss) {
+  const std::string sample = SampleTable("intensivedata.txt");
+  const std::string steps =
+      ReplaceAll(sample, "\n101\t2,1000,1,200,6011,1,1005|4,", "\n101\t2,1000,1,200,6011,1,1005|2,");
+  ASSERT_NE(steps, sample);
+  SetTable<DRIntensivedata>(steps);
+  const int64_t deck = GivePart(101, 1, 1);
+  Open(UIFormId::SmithyStrengthen, SmithyStrengthenParam::Fill(true, deck));
+  // At its first step the part reads +1.
+  m_Player.ExpectText("SmithyStrengthen/level", "+1");
+  m_Player.ExpectText("SmithyStrengthen/PowerLabel", "Power 0");
+  m_Player.ExpectTint("SmithyStrengthen/PowerLabel", "#3F9B4F");
+  m_Player.ExpectVisible("SmithyStrengthen/powerUp");
+  m_Player.ExpectHidden("SmithyStrengthen/powerDown");
 }
 
 }  // namespace
