@@ -94,5 +94,17 @@ TEST_F(StaffTeamTest, TheStaffRoomReadsItsFleetsAgainWhenTheShipyardRises) {
   m_Player.ExpectText("Toast/Text", "Research *");
 }
 
+// Each of the four fleets opens under its own name; a fleet past the fourth has none of theirs to read.
+TEST_F(StaffTeamTest, EachOfTheFourFleetsOpensUnderItsOwnName) {
+  const char* names[] = {"First Fleet", "Second Fleet", "Third Fleet", "Fourth Fleet"};
+  for (int fleet = 0; fleet <= std::ssize(names); ++fleet) {
+    SCOPED_TRACE(fleet);
+    Open(UIFormId::StaffTeam, StaffTeamParameters{StaffTeamParameters::OperateType::StaffTeam, fleet});
+    if (fleet < std::ssize(names)) m_Player.ExpectText("StaffTeam/Title", names[fleet]);
+    UIExtension::CloseUIForm(UIFormId::StaffTeam);
+    m_Player.WaitClosed("StaffTeam");
+  }
+}
+
 }  // namespace
 }  // namespace velmora
