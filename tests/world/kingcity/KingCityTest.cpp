@@ -7,6 +7,7 @@
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
+#include "engine/ui/Text.h"
 #include "models/ModelManager.h"
 #include "models/world/KingCityModel.h"
 #include "ui/UIExtension.h"
@@ -134,6 +135,12 @@ TEST_F(KingCityStrengthenTest, TheTimerCountsTheDecreeAndThenItsCoolDown) {
   open(UIFormId::KingCityStrengthenList, KingCityStrengthenListFormController::Param{.GroupId = 1});
   m_Player.ExpectText("KingCityStrengthenList/CdTimer", "00:49:5*");
   UIExtension::CloseUIForm(UIFormId::KingCityStrengthenList);
+
+  // Bought exactly eight hours ago, the decree is over and the whole hour of the cool-down is left.
+  boughtSecondsAgo(8 * 3600);
+  open(UIFormId::KingCityStrengthen);
+  const std::string atTheEnd = m_Player.Find("KingCityStrengthen/Timer")->GetComponent<Text>()->GetText();
+  EXPECT_THAT(atTheEnd, testing::AnyOf("01:00:00", "00:59:59"));
 
   // Three seconds before the decree ends, the timer goes on to the cool-down by itself.
   boughtSecondsAgo(8 * 3600 - 3);
