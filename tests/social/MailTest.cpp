@@ -10,6 +10,7 @@
 #include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/mail/MailUtils.h"
+#include "social/mail/SLGResourceCollectionFormController.h"
 #include "social/reports/MonsterChargeReportFormController.h"
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
@@ -201,6 +202,28 @@ TEST_F(MailTest, AGatheringFramesItsCompletionRewardsInLight) {
     EXPECT_EQ(framed("RandomRewardRoot"), 0);
     EXPECT_EQ(framed("CompleteRewardRoot"), 2);
     m_Player.Back();
+    m_Player.WaitClosed("SLGResourceCollection");
+  }
+}
+
+// A gathering says that it brought nothing only when it found nothing by chance and earned nothing by completing.
+TEST_F(MailTest, AGatheringSaysItBroughtNothingOnlyWhenBothItsRewardListsAreEmpty) {
+  const auto sample = SLGResourceCollectionFormController::Sample();
+  const Msg::PbLootResult item = sample.body->EndLootResults.at(0);
+  const struct {
+    std::vector<Msg::PbLootResult> Finds, Rewards;
+    bool Nothing;
+  } cases[] = {{{}, {item}, false}, {{item}, {}, false}, {{}, {}, true}};
+  for (const auto& [finds, rewards, nothing] : cases) {
+    SCOPED_TRACE(Format("{0} found, {1} earned", finds.size(), rewards.size()));
+    Msg::PbCollectionReportBody body = *sample.body;
+    body.LootResults = finds;
+    body.EndLootResults = rewards;
+    Open(UIFormId::SLGResourceCollection, SLGResourceCollectionFormController::Parameters{
+                                              .MailId = 1, .body = MakeRef<Msg::PbCollectionReportBody>(body)});
+    const std::string panel = "SLGResourceCollection/NoHaveRewardPanel";
+    nothing ? m_Player.ExpectVisible(panel) : m_Player.ExpectHidden(panel);
+    UIExtension::CloseUIForm(UIFormId::SLGResourceCollection);
     m_Player.WaitClosed("SLGResourceCollection");
   }
 }
