@@ -1,6 +1,7 @@
 // A harbour building's figure bustles (its Work pose) while the building has something to do, and stands at rest
 // (Idle) once it has none: the staff room while a post and a hero to fill it are free, the defence room while the
-// walls have room for another hero, the college while a research is under way.
+// walls have room for another hero, the college while a research is under way, a dungeon's gate while a voyage of its
+// own was left unfinished.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "models/city/DefenseModels.h"
 #include "models/heroes/Staff.h"
 #include "models/heroes/UserHeros.h"
+#include "models/pve/PveModel.h"
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 
@@ -121,6 +123,15 @@ TEST_F(BuildingWorkTest, TheCollegeBustlesWhileAWholeSecondOfItsResearchIsLeft) 
   EXPECT_EQ(PoseOf(BuildingID::ID_Slg_CityHall), "Work");
   Research(0);  // under a second
   EXPECT_EQ(PoseOf(BuildingID::ID_Slg_CityHall), "Idle");
+}
+
+// A dungeon's gate bustles while a voyage of its own dungeon was left unfinished: the fourth gate's dungeon, 1033002
+// of citybasics.txt, and not the dungeon that opens a gate (none opens the fourth).
+TEST_F(BuildingWorkTest, ADungeonsGateBustlesWhileAVoyageOfItsOwnWasLeftUnfinished) {
+  EXPECT_EQ(PoseOf(BuildingID::ID_Pve_4), "Idle");
+  Get<PveModel>().LeaveInstanceId = 1033002;
+  BuildingEntryMgr::EARefreshBuildingEntryState::Fire();
+  EXPECT_EQ(PoseOf(BuildingID::ID_Pve_4), "Work");
 }
 
 }  // namespace
