@@ -120,6 +120,13 @@ TEST_F(LeagueTest, MonsterChallengesRunOutAndComeBackWithTheDayWhileStarsStay) {
   EXPECT_EQ(fights.GetFightStar(2), 0);
 }
 
+// Out of every alliance the free monster is no one's to fight, and its badge goes out.
+TEST_F(LeagueTest, ACaptainOutOfEveryAllianceHasNoMonsterToFight) {
+  Push("NsLeagueBaseInfo id: 0");
+  EXPECT_FALSE(Get<UserLeagueMonsterFight>().HasCanFightLeagueMonster());
+  EXPECT_EQ(Badge(Msg::ERedDotId::RedActivityLeagueMonster), 0);
+}
+
 // The alliances that the player has asked to join are marked, the first of the requests among them.
 TEST_F(LeagueTest, EveryAllianceAskedToJoinIsMarked) {
   const auto& lists = Record<League::EALeagueList>();
