@@ -99,6 +99,18 @@ TEST_F(EconomyTest, EveryKindOfShortageIsTitledAndCounted) {
   }
 }
 
+// The queue's offer hires the queue, and is not sold as an item: 200 diamonds hire it for two days, which the form
+// then counts down (less the moments since the purchase).
+TEST_F(EconomyTest, TheQueuesOfferHiresTheQueueForItsTwoDays) {
+  Server("money MtDiamond 1000");
+  Server("item 2061 -99");
+  Open(UIFormId::QuickBuy, QuickBuyParameters(3600, ConditionType::EspecialQueue));
+  m_Player.ExpectText("QuickBuy/EspecialQueueInfo", "Hired for 00:00:00");
+  m_Player.Tap("QuickBuy/Content/#1/Buy_Btn");
+  EXPECT_EQ(CountSent("NcBuyBuildingQueueTime"), 1);
+  m_Player.ExpectText("QuickBuy/EspecialQueueInfo", "Hired for 1D 23:59:*");
+}
+
 TEST_F(EconomyTest, RewardsShowAsWhatTheyAreAndTellOfThemselves) {
   using enum LootGoodsType;
   const std::vector loot = {Loot(Money, 2, 50), Loot(Slghero, 1, 1, true), Loot(Slgprop, 4201, 10),
