@@ -228,6 +228,15 @@ TEST_F(RechargeScreenTest, TheMarksSplitTheTidesBarIntoItsSteps) {
   }
 }
 
+// The token's first line sums the extra rewards of all five of the voyage's tasks (nauticaltoken.txt): one of each of
+// its two items a task.
+TEST_F(RechargeScreenTest, TheTokensLineSumsTheExtraRewardsOfEveryTask) {
+  Open(UIFormId::ActivityVelmoraToken, Running(Kind::Velmora));
+  m_Player.ExpectRows("ActivityVelmoraToken/Content1", 2);
+  m_Player.ExpectText("ActivityVelmoraToken/Content1/#1/LeftNum", "5");
+  m_Player.ExpectText("ActivityVelmoraToken/Content1/#2/LeftNum", "5");
+}
+
 TEST_F(RechargeScreenTest, TheTokensBuyButtonWorksAgainAfterAPaymentThatEndedWhileItWasClosed) {
   Open(UIFormId::SettingAccount);
   m_Player.Tap("SettingAccount/BtnBinding");
