@@ -697,6 +697,9 @@ TEST_F(PveItemBagTest, AFragmentInTheBagWearsItsCaptainsPortrait) {
   OpenBag(pve::PveItemBagFormOpenType::Normal);
   Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), fragment->serialId, false);
   m_Player.ExpectPicture("PveItemBag/ItemInfoPopItemIcon", "*/SlgPropIcon/PirateCaptainSky.png");
+  // It has no card, so the detail names and describes it from the captain's token.
+  m_Player.ExpectText("PveItemBag/ItemInfoPopItemName", "Tam Ferrier's Token");
+  m_Player.ExpectText("PveItemBag/ItemInfoPopMainInfoText", "Collect these to earn Tam Ferrier another star.");
 }
 
 // The hero's places for professions show four at a time: three fit on one page, a fourth opens a page of those still
