@@ -2,6 +2,12 @@
 // badges of what it hides.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "core/world/scene/City.h"
+#include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
@@ -62,6 +68,38 @@ TEST(SeaHudTest, TheRightColumnFoldsAwayAtSeaAndStaysFoldedUntilItsTabIsTapped) 
     player.WaitOpen("Daily");
     errors.Check();
   }
+}
+
+// Two fingers spread apart may take the camera a little nearer than it rests; let go, and it springs back to its
+// nearest zoom. At sea the camera looks down at a slant and zooms by its distance to the water; in the harbour it
+// looks straight down and zooms by the height of its view.
+TEST(SeaHudTest, APinchPastTheNearestZoomSpringsBackWhenTheFingersLetGo) {
+  struct Case {
+    const char* Button;
+    bool InHarbour;
+    float Rest;
+  };
+  drive::GameClient client;
+  drive::ErrorWatch errors;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  player.WaitClosed("Loading", 30);
+  player.Advance(2);
+  for (const Case& scene : {Case{"SLGMain/OutCity", false, 9.5f}, Case{"SLGMain/BackCity", true, 11}}) {
+    SCOPED_TRACE(scene.Button);
+    player.Tap(scene.Button);
+    player.Advance(4);
+    WorldCamera& camera = scene.InHarbour ? ClientCore::City::Camera() : SceneManager::World().Camera();
+    const auto zoom = [&] { return scene.InHarbour ? camera.GetOrthSize() : camera.GetLookDistance(); };
+    float nearest = std::numeric_limits<float>::max();
+    player.AfterFrame = [&] { nearest = std::min(nearest, zoom()); };
+    player.Wheel(60);
+    player.AfterFrame = {};
+    EXPECT_LT(nearest, scene.Rest - 0.25f);
+    player.Advance(1);
+    EXPECT_FLOAT_EQ(zoom(), scene.Rest);
+  }
+  errors.Check();
 }
 
 }  // namespace
