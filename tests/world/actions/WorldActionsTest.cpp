@@ -3,6 +3,8 @@
 
 #include "base/Strings.h"
 #include "core/framework/ClientCoreTimeHelper.h"
+#include "core/framework/GameCore.h"
+#include "core/services/sound/SoundComponent.h"
 #include "core/widgets/CommonTimer.h"
 #include "core/world/model/McArmy.h"
 #include "core/world/model/WorldObject.h"
@@ -91,6 +93,27 @@ TEST_F(WorldActionsTest, AnExercisesSpoilsFlyEachWithItsCount) {
                               {.Id = 2041, .Type = EnumValue(LootGoodsType::Slgprop), .Num = 3}});
   m_Player.Advance(0.1f);
   EXPECT_EQ(flights, (std::vector<std::pair<std::string, int>>{{"DoubleFishFoam.png", 500}, {"HourglassGold.png", 3}}));
+}
+
+// The name of the tune that the background music plays, or "(silence)".
+std::string BackgroundMusic() {
+  for (const auto& agent : GameCore::Sound().GetSoundGroup(SoundGroupType::BgMusic)->Agents()) {
+    const auto& clip = agent->Source().Clip;
+    if (agent->IsPlaying() && clip) return clip->Name.substr(clip->Name.rfind('/') + 1);
+  }
+  return "(silence)";
+}
+
+// The sea has its own tune, and the harbour's comes back with the harbour, however often the captain goes out.
+TEST_F(WorldActionsTest, TheSeaAndTheHarbourEachPlayTheirOwnMusic) {
+  for (int voyage = 0; voyage < 2; ++voyage) {
+    EXPECT_THAT(BackgroundMusic(), testing::StartsWith("OpenSea."));
+    m_Player.Tap("SLGMain/BackCity");
+    m_Player.Advance(4);
+    EXPECT_THAT(BackgroundMusic(), testing::StartsWith("Harbour."));
+    m_Player.Tap("SLGMain/OutCity");
+    m_Player.Advance(4);
+  }
 }
 
 TEST_F(WorldActionsTest, AnEntryAndATapOnACellAskTheServerOnce) {
