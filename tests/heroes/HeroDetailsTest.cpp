@@ -1,9 +1,15 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRHerolevelup.h"
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRMainlord.h"
+#include "data/rows/DRSlgskill.h"
 #include "data/rows/DRStartemplate.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -138,6 +144,36 @@ TEST_F(HeroDetailsTest, TheTutorialsStepShowsTheLevelItNames) {
       ->ControllerAs<HeroDetailsFormController>()
       ->OnGuideEnter("HeroLevel_7");
   m_Player.ExpectText("HeroDetails/LabLv", "Lv.7");
+}
+
+// A star may list more sea skills than the view has places. The first two take the two places, of this star and of
+// the next alike, and the third stands nowhere.
+TEST_F(HeroDetailsTest, AStarOfThreeSeaSkillsShowsTheFirstTwoInTheirPlaces) {
+  const std::vector<int> sea = {101, 253, 401};
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  const int star = hero->StarTempId;
+  const int next = TableMgr::GetDataRow<DRStartemplate>(star)->NextId;
+  ASSERT_GT(next, 0);
+  constexpr size_t kSeaColumn = 7;
+  std::string table;
+  for (const auto& line : Split(SampleTable("startemplate.txt"), '\n')) {
+    auto cells = Split(line, '\t');
+    const int id = line.empty() || line[0] == '#' ? 0 : std::atoi(cells[0].c_str());
+    if (id == star || id == next) cells.at(kSeaColumn) = Format("{0}|{1}|{2}", sea[0], sea[1], sea[2]);
+    table += Join(cells, "\t") + "\n";
+  }
+  SetTable<DRStartemplate>(table);
+  OpenAt(hero->TableId, {hero->TableId});
+  const auto name = [](int skill) { return TableMgr::GetDataRow<DRSlgskill>(skill)->Skillname.ToString(); };
+  const char* places[] = {"HeroDetails/SkillItem", "HeroDetails/SkillItem2"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(places[i]);
+    m_Player.Tap(Format("{0}/SkillItem", places[i]));
+    m_Player.ExpectText(Format("{0}/SkillTipsName", places[i]), name(sea[i]));
+    m_Player.ExpectText(Format("{0}/NextSkillName", places[i]), name(sea[i]));
+    m_Player.ExpectHidden(Format("{0}/Lock", places[i]));
+    m_Player.Tap(Format("{0}/SkillItem", places[i]));
+  }
 }
 
 // Training opens for a hero below the level that the admiral's level allows, and at that level it is refused.
