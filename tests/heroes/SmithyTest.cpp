@@ -4,6 +4,7 @@
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRIntensivedata.h"
+#include "data/rows/DRMaterialsynthesis.h"
 #include "data/rows/DRResearchattributes.h"
 #include "heroes/smithy/SmithyDecomposeDetailFormController.h"
 #include "heroes/smithy/SmithyManufactureFormController.h"
@@ -219,6 +220,19 @@ TEST_F(SmithyTest, AStepThatAddsNoPowerShowsNoLoss) {
   m_Player.ExpectTint("SmithyStrengthen/PowerLabel", "#3F9B4F");
   m_Player.ExpectVisible("SmithyStrengthen/powerUp");
   m_Player.ExpectHidden("SmithyStrengthen/powerDown");
+}
+
+// A rule that asks no pieces makes no whole composition to price: composing all of it costs nothing, and the form
+// opens on it as on any other.
+TEST_F(SmithyTest, ARuleOfNoPiecesPricesComposingAllAtNothing) {
+  const std::string sample = SampleTable("materialsynthesis.txt");
+  const std::string rules = ReplaceAll(sample, "\n1\t130111\t130110\t4\t", "\n1\t130111\t130110\t0\t");
+  ASSERT_NE(rules, sample);
+  SetTable<DRMaterialsynthesis>(rules);
+  Server("item 130110 3");
+  Open(UIFormId::SmithyCompose);
+  m_Player.ExpectText("SmithyCompose/OriginalItem/value", "3/0");
+  m_Player.ExpectText("SmithyCompose/NeededValueAll", "0");
 }
 
 }  // namespace
