@@ -501,6 +501,53 @@ TEST_F(MailTest, ABattleReportTellsHowItWentFromTheCaptainsSide) {
   }
 }
 
+// The detail reads each side's figures from that side's army and team: the strength it lost (four swordsmen of one
+// point, ten of 1.4), the defences it destroyed and its own left to repair. No two figures are alike, so that reading
+// one for another shows.
+TEST_F(MailTest, ABattlesDetailReadsEachSidesFiguresFromItsOwnArmy) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  constexpr int64_t kId = 930;
+  constexpr int64_t kRival = 5;
+  const int64_t self = Get<UserInfo>().UserId;
+  const auto team = [](int64_t owner, const char* name, int soldier, int sailed, int fit, int traps, int armies,
+                       int repair) {
+    const auto fleet = [&](int health) {
+      return Msg::PbArmy({.OwnerId = owner,
+                          .Soldiers = {Msg::PbSoldier({.TableId = soldier, .Health = health})},
+                          .OwnerName = name,
+                          .HeadIconId = 1});
+    };
+    return Msg::PbReportTeam(
+        {.TeamMaster = owner,
+         .Armies = {Msg::PbReportArmy(
+             {.Before = fleet(sailed), .After = fleet(fit), .DestroyTrap = traps, .DestroyArmies = armies})},
+         .DefenceInstallations =
+             Msg::PbDefenceInstallations({.ToPair = repair, .Damage = repair + 20, .Residue = repair + 40})});
+  };
+  const Msg::PbReportHead head(
+      {.MailHead = Msg::PbMailHead({.Id = kId, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+       .ReportType = Msg::EReportType::AttackWin});
+  const Msg::PbBattleReportBody body({.Result = Msg::EFightResule::FrIntruderWin,
+                                      .AttackTeam = team(self, "Marlow", 101, 10, 6, 7, 2, 11),
+                                      .DefendTeam = team(kRival, "Wren", 102, 12, 2, 3, 8, 13)});
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  Get<MailList>().On(Msg::NsGetMailBody({.MailId = kId, .MailType = kKind, .MailBody = body.ToBytes()}));
+  Open(UIFormId::SLGMailBattleReport,
+       BattleReportParam{.Head = Get<MailList>().GetMailHead(kKind, kId), .MailType = kKind, .MailId = kId});
+  const std::string detail = "SLGMailBattleReport/BattleContent/BattleDetail/";
+  for (const auto& [element, shown] : {std::pair{"BSelftHeroName", "Marlow"},
+                                       {"BOtherHeroName", "Wren"},
+                                       {"SLTotalLossText", "4"},
+                                       {"SOTotalLossText", "10"},
+                                       {"BSelfHeroCombatText", "4"},
+                                       {"BOtherHeroCombatText", "14"},
+                                       {"SDTotalTrapText", "7"},
+                                       {"ODTotalTrapText", "3"},
+                                       {"SDRepairText", "11"},
+                                       {"ODRepairText", "13"}})
+    m_Player.ExpectText(detail + element, shown);
+}
+
 // A battle replayed from its report ends on the captain's own fleet: the sandbox's 300 swordsmen come home 260 fit
 // and 40 wounded, where the rival's 200 were all lost.
 TEST_F(MailTest, ABattlesReplayEndsOnTheCaptainsOwnFleet) {
