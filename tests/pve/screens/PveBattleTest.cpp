@@ -554,6 +554,24 @@ TEST_F(PveBattleTest, TheRevivalsPriceTurnsRedOnlyWhenTheDiamondsFallShort) {
   }
 }
 
+// The price climbs row by row of the revival table and stays at its tenth row, 1200, from the tenth revival on.
+TEST_F(PveBattleTest, TheRevivalsPriceStopsAtTheTablesLastRow) {
+  Open(false);
+  m_Client.ServerCommand("money MtDiamond 5000");
+  m_Player.Advance(0.5f);
+  for (const auto& [revivals, price] : {std::pair{1, "40"}, {8, "960"}, {9, "1200"}, {10, "1200"}, {14, "1200"}}) {
+    Data().ReviveCount = revivals;
+    PveSettlementFormController::Parameters fall;
+    fall.pve = Screen().Run();
+    fall.settlementType = OpenSettlementType::DeathExit;
+    UIExtension::OpenUIForm(UIFormId::PveSettlement, fall);
+    m_Player.WaitOpen("PveSettlement");
+    m_Player.ExpectText("PveSettlement/CostDiamondCount", Format("{0}/5000", price));
+    UIExtension::CloseUIForm(UIFormId::PveSettlement);
+    m_Player.WaitClosed("PveSettlement");
+  }
+}
+
 // A tide pool has nothing to do when tapped, and says so as the board's rocks do, rather than answer nothing.
 // Away from the first voyage a revival costs diamonds: too few are told at once, enough bring the crew back, and a
 // price the server holds higher than the one asked is told as well.
@@ -578,6 +596,8 @@ TEST_F(PveBattleTest, APaidRevivalTakesItsDiamondsAndTooFewAreTold) {
   };
   refused(19);
   EXPECT_EQ(Data().ReviveCount, 0);
+  // The device knows the first costs 20 and does not ask for it with 19.
+  EXPECT_TRUE(m_Requests.Of<Msg::NcPveRevive>().empty());
   UIExtension::CloseUIForm(UIFormId::PveSettlement);
   m_Player.WaitClosed("PveSettlement");
 
