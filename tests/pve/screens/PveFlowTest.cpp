@@ -132,6 +132,32 @@ TEST_F(PveFlowTest, ConfirmStartsOneRunHoweverOftenItIsPressed) {
   EXPECT_EQ(EntriesToday(), 2);
 }
 
+// A crew of three sets sail with what the server answered: HP, attack and intelligence as it set them, its seed,
+// and each hero's gift by his own star. The first three candidates are heroes 16, 17 and 18, at stars 1601, 1701
+// and 1801, whose gifts are traits 201601, 201701 and 201801.
+TEST_F(PveFlowTest, ACrewOfThreeSailsWithTheServersNumbersAndEachHerosGift) {
+  m_Client.ServerCommand("dungeon-crew 5000 400 300");
+  m_Client.ServerCommand("dungeon-seed 7");
+  OpenHeroSelect();
+  for (const char* candidate : {"#1", "#2", "#3"}) {
+    m_Player.Tap(Format("InstanceHeroSelect/CandidateArea/{0}", candidate));
+    m_Player.Advance(0.5f);
+  }
+  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_start");
+  m_Player.WaitOpen("PveBattle", 30);
+  m_Player.Advance(3);
+  m_Player.ExpectText("PveBattle/Hero/HeroHpText", "5000");
+  m_Player.ExpectText("PveBattle/Hero/HeroAttackText", "400");
+  m_Player.ExpectText("PveBattle/Hero/HeroIntelligenceText", "300");
+  EXPECT_EQ(Battle().Run()->pveSeed, 7);
+  EXPECT_EQ(EntriesToday(), 1);
+  // The mates the hero's detail pages through, in their places.
+  EXPECT_EQ(Battle().pveData().heroIdsList, (std::vector{1010016, 1010017, 1010018}));
+  std::vector<int> gifts;
+  for (const auto& trait : Battle().pveData().GetHero()->GetTraits()) gifts.push_back(trait->tableId);
+  EXPECT_EQ(gifts, (std::vector{201601, 201701, 201801}));
+}
+
 // A captain of two heroes sees both, and one leads while the other follows.
 TEST_F(PveFlowTest, TwoHeroesMakeTwoCandidatesForTheTwoFirstPlaces) {
   std::vector<Msg::PbHero> two;
