@@ -232,6 +232,13 @@ TEST_F(PanelsTest, TaskProgressTakesItsTargetFromTheRightParameter) {
     task.Progress = 2;
     EXPECT_EQ(UIHelper::GetProgress(row, task), text) << type;
   }
+  // A row that names fewer parameters than its kind reads has no target for the ones it lacks.
+  DRMaintask shortRow;
+  shortRow.AchieveType = 5;
+  shortRow.AchievePara = {10, 20};
+  TaskModel::Task task(shortRow);
+  task.Progress = 2;
+  EXPECT_EQ(UIHelper::GetProgress(shortRow, task), " 2/0");
 }
 
 // A task whose way there opens a form takes the player home and opens the form its parameter names; a parameter that
