@@ -50,6 +50,7 @@
 #include "panels/rename/ConfirmChangeNameFormController.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
+#include "world/march/ArmyDetailFormController.h"
 
 namespace velmora {
 namespace {
@@ -541,6 +542,18 @@ TEST_F(PanelsTest, ARanksPlacesAreThoseOfTheLevelGainedWhileTheListWasUp) {
   m_Player.Tap("LeagueMain/Member");
   m_Player.ExpectText("LeagueMain/ScrollItemRoot/#7/MemberCountText", "1/35");
   m_Player.ExpectText("LeagueMain/ScrollItemRoot/#1/MemberCountText", "1/1");
+}
+
+// A scout report lists every kind of soldier, with nobody in the kinds it did not see: such a kind has nothing to
+// unfold, and only a kind with somebody in it shows the arrow.
+TEST_F(PanelsTest, ASoldierKindWithNobodyInItHasNoArrowToUnfold) {
+  UIExtension::OpenUIForm(UIFormId::ArmyDetail, ArmyDetailFormController::Parameters{{}, {{101, 0}, {201, 30}}});
+  m_Player.ExpectText("ArmyDetail/ArmyContent/#2/SoldiersAmount", "×0");
+  m_Player.ExpectHidden("ArmyDetail/ArmyContent/#2/SoldiersArrow");
+  m_Player.ExpectText("ArmyDetail/ArmyContent/#3/SoldiersAmount", "×30");
+  m_Player.ExpectVisible("ArmyDetail/ArmyContent/#3/SoldiersArrow");
+  m_Player.Tap("ArmyDetail/Close");
+  m_Player.WaitClosed("ArmyDetail");
 }
 
 }  // namespace
