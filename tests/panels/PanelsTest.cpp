@@ -5,7 +5,9 @@
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/model/McArmy.h"
+#include "core/world/model/UserArmyQueue.h"
 #include "core/world/model/World.h"
+#include "core/world/scene/SceneManager.h"
 #include "data/IdUtil.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRAtificialintelligencecountry.h"
@@ -554,6 +556,19 @@ TEST_F(PanelsTest, ASoldierKindWithNobodyInItHasNoArrowToUnfold) {
   m_Player.ExpectVisible("ArmyDetail/ArmyContent/#3/SoldiersArrow");
   m_Player.Tap("ArmyDetail/Close");
   m_Player.WaitClosed("ArmyDetail");
+}
+
+// At sea the screen shows a cell for each fleet out, up to four at once: the last of them too.
+TEST_F(PanelsTest, AFourthFleetOutHasItsOwnQueueCell) {
+  SceneManager::LeaveCity();
+  m_Player.Advance(4);
+  UserArmyQueue& queues = *CLientCoreModelManager::Get<UserArmyQueue>();
+  for (const int index : {0, 3}) {
+    queues.GetArmy(index)->State = UserArmyQueue::ArmyState::Defend;
+    UserArmyQueue::EAQueueStateChange::Fire(index);
+  }
+  m_Player.ExpectText("SLGMain/ArmyQueue1/Timer", "On guard");
+  m_Player.ExpectText("SLGMain/ArmyQueue4/Timer", "On guard");
 }
 
 }  // namespace
