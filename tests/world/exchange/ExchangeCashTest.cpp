@@ -2,19 +2,16 @@
 // the hold shows, and with 39 none. A single unit is given back as whole as ten are.
 #include <gtest/gtest.h>
 
-#include "models/explore/CityScreenParams.h"
-#include "panels/support/ScreenFixture.h"
+#include "world/exchange/support/ExchangeFixture.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kPortMerrow = 1;
-
-using ExchangeCashTest = ScreenFixture;
+using ExchangeCashTest = ExchangeFixture;
 
 TEST_F(ExchangeCashTest, CashForExactlyOneUnitBuysOneAndLessBuysNone) {
   Server("money MtGold 40");
-  Open(UIFormId::Exchange, CityInfoParameters{.CityId = kPortMerrow, .ViewOnlyStatus = false});
+  OpenPortMerrow();
   m_Player.Tap("Exchange/NpcInventoryGrid/=Salt Cod");
   m_Player.ExpectText("Exchange/BuyNumValue", "1");
   m_Player.ExpectText("Exchange/BuyAmountValue", "40");
@@ -24,7 +21,7 @@ TEST_F(ExchangeCashTest, CashForExactlyOneUnitBuysOneAndLessBuysNone) {
   UIExtension::CloseUIForm(UIFormId::Exchange);
   m_Player.WaitClosed("Exchange");
   Server("money MtGold 39");
-  Open(UIFormId::Exchange, CityInfoParameters{.CityId = kPortMerrow, .ViewOnlyStatus = false});
+  OpenPortMerrow();
   m_Player.Tap("Exchange/NpcInventoryGrid/=Salt Cod");
   m_Player.ExpectText("Toast/Text", "Not enough cash.");
   m_Player.ExpectText("Exchange/BuyNumValue", "0");
@@ -34,7 +31,7 @@ TEST_F(ExchangeCashTest, CashForExactlyOneUnitBuysOneAndLessBuysNone) {
 // counted, and Confirm sends no trade.
 TEST_F(ExchangeCashTest, APurchaseGivenBackWholeLeavesNothingToTrade) {
   Server("money MtGold 40");
-  Open(UIFormId::Exchange, CityInfoParameters{.CityId = kPortMerrow, .ViewOnlyStatus = false});
+  OpenPortMerrow();
   m_Player.Tap("Exchange/NpcInventoryGrid/=Salt Cod");
   m_Player.ExpectText("Exchange/BuyTypeValue", "1");
   m_Player.Tap("Exchange/UserInventoryGrid/#1/Unlock");
@@ -50,14 +47,7 @@ TEST_F(ExchangeCashTest, APurchaseGivenBackWholeLeavesNothingToTrade) {
 // sale counts nothing.
 TEST_F(ExchangeCashTest, ASingleUnitPutUpForSaleComesBack) {
   Server("money MtGold 40");
-  Open(UIFormId::Exchange, CityInfoParameters{.CityId = kPortMerrow, .ViewOnlyStatus = false});
-  m_Player.Tap("Exchange/NpcInventoryGrid/=Salt Cod");
-  m_Player.Tap("Exchange/Confirm");
-  m_Player.WaitOpen("ExchangeResult");
-  m_Player.Tap("ExchangeResult/Confirm");
-  m_Player.WaitClosed("ExchangeResult");
-  m_Player.Tap("Exchange/SellTab");
-  m_Player.Tap("Exchange/UserInventoryGrid/#1/Unlock");
+  OfferBackOneSaltCod();
   m_Player.ExpectText("Exchange/SellNumValue", "1");
   m_Player.ExpectText("Exchange/UserInventoryGrid/#1/Supply", "0");
   m_Player.Tap("Exchange/NpcInventoryGrid/=Salt Cod");
