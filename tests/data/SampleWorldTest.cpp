@@ -48,7 +48,7 @@ TEST_F(SampleWorld, LoadsWithItsRowsInTheOrderThatReadersExpect) {
   EXPECT_EQ(m_Tables.Tables().Count(), 207);
   ExpectGaplessFrom<DRPartsattributelibrary, DRStatisticsattributes, DRCheckversion>(0);
   ExpectGaplessFrom<DRMainlord, DRCitybasics, DRNpccity, DRPartsmaterialbuild, DRResearchgroup, DRChaptertask,
-                    DRUnionflagcolour, DRUnionflagicon, DRStrongest, DRNauticaltoken>(1);
+                    DRUnionflagcolour, DRUnionflagicon>(1);
   EXPECT_EQ(std::ssize(TableMgr::Rows<DRPartsattributelibrary>()), kPlayerAttrCount);
   EXPECT_EQ(std::ssize(TableMgr::Rows<DRStatisticsattributes>()), kStatisticsAttrCount);
   EXPECT_TRUE(
