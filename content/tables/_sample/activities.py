@@ -27,18 +27,21 @@ for id, (seconds, multiplier) in enumerate(CHESTS, 1):
 for round_number in range(1, 6):
     row("Onlinecollectionboxnum", round_number, OnlineCollectionBoxNum=0.5 + round_number / 2, SequenceNumber=min(round_number + 1, 5))
 
-for id in range(1, 6):
-    prize = reward(item(DIAMOND_PACKS[0], 5 * id), item(SPEED[1], id))
-    row("Activitypersonallevel", id, GroupID=1, ActivityTaskName=Text(f"Rising Star {roman(id)}"),
-        ActivityTaskDescription=Text(f"Reach admiral level {5 * id}."), AchieveType=2, AchievePara=[5 * id], **prize)
-    row("Activityenrolment", id, GroupID=1, ActivityTaskName=Text(f"All Hands {roman(id)}"),
-        ActivityTaskDescription=Text(f"{100 * id**2:,} captains have signed on."), AchievePara1=100 * id**2, **prize)
-    row("Strongest", id, GroupID=1, ActivityTaskName=Text(f"Terror of the Seas {roman(id)}"),
-        ActivityTaskDescription=Text("Raise your power: {0}/{1}"), AchievePara=2000 * id**2,
-        reward=[(DIAMOND_PACKS[0], 5 * id), (HERO_EXPERIENCE[1], id)])
-    goods = ["of any kind", "fish", "wood", "stone", "iron"][id - 1]
-    row("Nauticaltoken", id, GroupID=1, ActivityTaskName=Text(f"Full Holds {roman(id)}"),
-        ActivityTaskDescription=Text(f"Gather 20,000 {goods}."), ResourceType=id - 1, ResourceVolume=20000,
+# A goal's id (the bit of its claim) is neither its place in the list nor its group.
+FIRST_GOAL = 11
+for step in range(1, 6):
+    id = FIRST_GOAL + step - 1
+    prize = reward(item(DIAMOND_PACKS[0], 5 * step), item(SPEED[1], step))
+    row("Activitypersonallevel", id, GroupID=1, ActivityTaskName=Text(f"Rising Star {roman(step)}"),
+        ActivityTaskDescription=Text(f"Reach admiral level {5 * step}."), AchieveType=2, AchievePara=[5 * step], **prize)
+    row("Activityenrolment", id, GroupID=1, ActivityTaskName=Text(f"All Hands {roman(step)}"),
+        ActivityTaskDescription=Text(f"{100 * step**2:,} captains have signed on."), AchievePara1=100 * step**2, **prize)
+    row("Strongest", id, GroupID=1, ActivityTaskName=Text(f"Terror of the Seas {roman(step)}"),
+        ActivityTaskDescription=Text("Raise your power: {0}/{1}"), AchievePara=2000 * step**2,
+        reward=[(DIAMOND_PACKS[0], 5 * step), (HERO_EXPERIENCE[1], step)])
+    goods = ["of any kind", "fish", "wood", "stone", "iron"][step - 1]
+    row("Nauticaltoken", id, GroupID=1, ActivityTaskName=Text(f"Full Holds {roman(step)}"),
+        ActivityTaskDescription=Text(f"Gather 20,000 {goods}."), ResourceType=step - 1, ResourceVolume=20000,
         reward=[(SPEED[1], 1), (DIAMOND_PACKS[1], 1), (DRAW_TICKET, 1)])
 
 SINGLE, MULTIPLE, FREE_TEXT = 1, 2, 3

@@ -16,23 +16,25 @@ class ActivitiesTest : public SandboxTest {};
 
 // The sample world's strongest activity: table row 7, kind 7.
 constexpr int kStrongest = 7007;
+// The first goal of each timed activity's list, in every such table: its id is the bit of its claim.
+constexpr int kFirstGoal = 11;
 
 TEST_F(ActivitiesTest, AGoalIsGrantedOnceItsMarkIsReachedAndThenNoMore) {
   TestClient& client = LogInVeteran();
-  EXPECT_EQ(client.Ask<NsError>(NcGetActivityStrongest({.ActivityId = kStrongest, .Id = 1})).ErrCode, -1);
+  EXPECT_EQ(client.Ask<NsError>(NcGetActivityStrongest({.ActivityId = kStrongest, .Id = kFirstGoal})).ErrCode, -1);
 
   TheRealm().RunCommand("activity", {"Strongest", "0", "2000"});
   const auto progress = client.Take<NsSyncActivity>();
   ASSERT_EQ(progress.Data.size(), 1u);
   EXPECT_EQ(progress.Data[0].Data, std::vector{2000});
 
-  client.Send(NcGetActivityStrongest({.ActivityId = kStrongest, .Id = 1}));
+  client.Send(NcGetActivityStrongest({.ActivityId = kStrongest, .Id = kFirstGoal}));
   const auto claimed = client.Take<NsSyncActivity>();
   ASSERT_EQ(claimed.BitSet.size(), 1u);
-  EXPECT_EQ(claimed.BitSet[0].Data, std::vector{1 << 1});
-  EXPECT_EQ(client.Ask<NsError>(NcGetActivityStrongest({.ActivityId = kStrongest, .Id = 1})).ErrCode, -1);
+  EXPECT_EQ(claimed.BitSet[0].Data, std::vector{1 << kFirstGoal});
+  EXPECT_EQ(client.Ask<NsError>(NcGetActivityStrongest({.ActivityId = kStrongest, .Id = kFirstGoal})).ErrCode, -1);
   // A claim names its activity's kind.
-  EXPECT_EQ(client.Ask<NsError>(NcGetActivityStrongest({.ActivityId = 1001, .Id = 1})).ErrCode, -1);
+  EXPECT_EQ(client.Ask<NsError>(NcGetActivityStrongest({.ActivityId = 1001, .Id = kFirstGoal})).ErrCode, -1);
 }
 
 TEST_F(ActivitiesTest, TheVeteranHasSignedTodayUntilANewDayBegins) {
@@ -139,7 +141,7 @@ TEST_F(ActivitiesTest, AVoyageTaskPaysItsFreeRewardAndTheTokensOnce) {
   Player& player = client.Self();
   const int voyage = IdOf(*FindActivity(EActivityType::Velmora));
   // The first task of nauticaltoken.txt: 20,000 of any kind, for item 2042 free and 1052 and a token with the token.
-  const NcGetActivityVelmoraReward claim({.ActivityId = voyage, .TableId = 1});
+  const NcGetActivityVelmoraReward claim({.ActivityId = voyage, .TableId = kFirstGoal});
   EXPECT_NO_THROW(client.Ask<NsError>(claim));
   TheRealm().RunCommand("activity", {"Velmora", "0", "20000"});
   const int free = ItemCount(player, 2042);
