@@ -229,12 +229,17 @@ TEST_F(RechargeScreenTest, TheMarksSplitTheTidesBarIntoItsSteps) {
 }
 
 // The token's first line sums the extra rewards of all five of the voyage's tasks (nauticaltoken.txt): one of each of
-// its two items a task.
-TEST_F(RechargeScreenTest, TheTokensLineSumsTheExtraRewardsOfEveryTask) {
+// its two items a task. The second sums those of the tasks finished: 25,000 fish finish the task of any kind and the
+// task of fish, and no other.
+TEST_F(RechargeScreenTest, TheTokensLinesSumTheExtraRewardsOfEveryTaskAndOfTheFinishedOnes) {
   Open(UIFormId::ActivityVelmoraToken, Running(Kind::Velmora));
   m_Player.ExpectRows("ActivityVelmoraToken/Content1", 2);
   m_Player.ExpectText("ActivityVelmoraToken/Content1/#1/LeftNum", "5");
   m_Player.ExpectText("ActivityVelmoraToken/Content1/#2/LeftNum", "5");
+  Server("activity Velmora 0 25000");
+  m_Player.ExpectRows("ActivityVelmoraToken/Content2", 2);
+  m_Player.ExpectText("ActivityVelmoraToken/Content2/#1/LeftNum", "2");
+  m_Player.ExpectText("ActivityVelmoraToken/Content2/#2/LeftNum", "2");
 }
 
 TEST_F(RechargeScreenTest, TheTokensBuyButtonWorksAgainAfterAPaymentThatEndedWhileItWasClosed) {
