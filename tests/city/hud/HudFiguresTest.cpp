@@ -148,6 +148,27 @@ TEST_F(HudFiguresTest, AServerOlderThanItsChronicleBrowsesToTheChroniclesLastPag
   m_Player.ExpectHidden("GameHistory/BtnNext");
 }
 
+// The chronicle opens on the page of ten that holds this year, marked: the tenth year is the first page's last, the
+// eleventh the second page's first.
+TEST_F(HudFiguresTest, TheChronicleOpensOnThePageThatHoldsThisYear) {
+  const auto& years = TableMgr::Rows<DRHistoryyears>();
+  constexpr int kPage = GameHistoryFormController::YEAR_NUMBER_OF_PAGE;
+  // Each year with the index of its page's first row.
+  for (const auto& [year, first] : {std::pair{kPage, 0}, {kPage + 1, kPage}}) {
+    SCOPED_TRACE(Format("year {0}", year));
+    // Opened that many days less one before now, and an hour more, so that the whole days gone are one fewer.
+    const DateTime opened = Clock::Now().AddDays(1 - year) - TimeSpan::FromHours(1);
+    SetTable<DRSeverlist>(Format("#Id\tOpenServiceTime\n1\t{0}\n", opened.ToString("yyyy-MM-dd HH:mm:ss")));
+    Open(UIFormId::GameHistory);
+    m_Player.Tap("GameHistory/BtnHistory");
+    m_Player.ExpectText("GameHistory/LabYearRange",
+                        Format("{0} – {1}", years[first].Year, years[first + kPage - 1].Year));
+    m_Player.ExpectVisible(Format("GameHistory/YearGrid/#{0}/SelectYear", year - first));
+    UIExtension::CloseUIForm(UIFormId::GameHistory);
+    m_Player.WaitClosed("GameHistory");
+  }
+}
+
 // The chart spans 200 degrees of longitude over its 1000 cells and 140 of latitude over its 700, from 100 W and 70 S:
 // 0.2 degrees a cell. The city stands on (470, 320); the camera looks 20 cells east and 15 north of it, 25 cells off,
 // at two nautical miles a cell (MilesPerCell of constant.txt).
