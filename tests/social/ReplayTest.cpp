@@ -183,6 +183,20 @@ TEST_F(ReplayTest, OnlyTheTutorialsFightHidesItsWayOut) {
   m_Player.WaitClosed("ReplayBattle");
 }
 
+// The tutorial's fight ends on its own result, which counts the dead, the wounded and the experience that the fight
+// brought, each as it came.
+TEST_F(ReplayTest, TheTutorialsFightEndsOnItsResultWithItsOwnCounts) {
+  Open(UIFormId::ReplayBattle, ReplayAdapaterParam{.ReplayType = ReplayAdapaterParam::EReplayType::GuideMonster,
+                                                   .BattleList = {MakeRef<const Msg::PbBattle>(Battle(
+                                                       {Msg::PbSoldier({.TableId = kSwordsmen, .Health = 40})}, 2))},
+                                                   .DeathNum = 3,
+                                                   .InjuredNum = 9,
+                                                   .AddExp = 250});
+  m_Player.Advance(60);
+  for (const auto& [element, shown] : {std::pair{"DeathNum", "3"}, {"InjuredNum", "9"}, {"AddExp", "250"}})
+    m_Player.ExpectText(Format("UIGuideMonsterFightResult/{0}", element), shown);
+}
+
 // Whoever watches, only the watcher's side winning is a win; a draw is lost by both. No outcome is a warning.
 TEST_F(ReplayTest, TheSettlementTellsTheWatchersOutcome) {
   const LogCapture log;
