@@ -80,6 +80,20 @@ TEST_F(ReportFiguresTest, NoCountOfAnArmyWrapsOrReadsBelowZero) {
   }
 }
 
+// A fleet sunk whole may come back with no army after the fight: every soldier that sailed counts as lost, and its
+// captain's army is still found by who sailed it.
+TEST_F(ReportFiguresTest, AFleetSunkWholeWithNoArmyAfterCountsEveryoneLost) {
+  const std::vector<Msg::PbReportArmy> armies = {
+      Msg::PbReportArmy({.Before = Msg::PbArmy({.OwnerId = 5, .Soldiers = {{{.TableId = kSailor, .Health = 100}}}})}),
+      Army({{{.TableId = kSailor, .Health = 30}}}, {{{.TableId = kSailor, .Health = 30}}})};
+  const auto figures = MailUtils::CalcArmyInfos(armies[0], 800);
+  EXPECT_EQ(figures.values, (MailUtils::Figures{100, 0, 100, 0, 100}));
+  EXPECT_EQ(MailUtils::PowerText(figures.fightLoss), "100");
+  EXPECT_FALSE(figures.impossible);
+  EXPECT_EQ(MailUtils::Find(armies, 5).Get(), &armies[0]);
+  EXPECT_EQ(MailUtils::Find(armies, 0).Get(), &armies[1]);
+}
+
 TEST_F(ReportFiguresTest, PowerLostReadsInDigitsHoweverLarge) {
   EXPECT_EQ(MailUtils::PowerText(9.8f), "9.8");
   EXPECT_EQ(MailUtils::PowerText(9'999'999.0f), "9999999");
