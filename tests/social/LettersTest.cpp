@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "data/TableConst.h"
@@ -196,6 +198,12 @@ TEST_F(LettersTest, ANoticeOpenedAgainForAMailThatIsNotHereShowsNothingOfTheLast
   m_Player.ExpectText("SLGSystemNotification/TitleText", "Welcome, Captain");
   m_Player.Advance(1);
   EXPECT_EQ(m_Player.Find("SLGSystemNotification/PropBodyPanel")->Children().size(), 2);
+  // The welcome's 5,000 gold and 200 fish, each counted under its own picture.
+  for (const auto& [cell, count, picture] :
+       {std::tuple{1, "5000", "*/TwoCoinsGold.png"}, {2, "200", "*/DoubleFishFoam.png"}}) {
+    m_Player.ExpectText(Format("SLGSystemNotification/PropBodyPanel/#{0}/LeftNum", cell), count);
+    m_Player.ExpectPicture(Format("SLGSystemNotification/PropBodyPanel/#{0}/Icon", cell), picture);
+  }
   m_Player.Back();
   m_Player.WaitClosed("SLGSystemNotification");
   Open(UIFormId::SLGSystemNotification, SystemNotificationParam{999});
