@@ -489,6 +489,19 @@ TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
   m_Player.WaitOpen("PveInteractivePanel");
   m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/AttIcon", "*/ANewUI/PveCrossedSwordsSea.png");
   m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/MoneyIcon", "*/ANewUI/PveTwoCoinsGold.png");
+  m_Player.ExpectVisible("PveInteractivePanel/AttributeAwardItem2");
+  UIExtension::CloseUIForm(UIFormId::PveInteractivePanel);
+  m_Player.WaitClosed("PveInteractivePanel");
+
+  // With one of her three offers gone, two blessings show and the third place stands empty.
+  auto& offers =
+      const_cast<pve::EntityBase::Groups&>((*daughter)->GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange));
+  ASSERT_EQ(offers.size(), 3u);
+  offers.pop_back();
+  UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, param);
+  m_Player.WaitOpen("PveInteractivePanel");
+  m_Player.ExpectVisible("PveInteractivePanel/AttributeAwardItem1");
+  m_Player.ExpectHidden("PveInteractivePanel/AttributeAwardItem2");
 }
 
 // The board's merchant, as the store's panel, adds his better goods once 300 coins have gone in such stores.
