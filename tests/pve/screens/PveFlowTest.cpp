@@ -807,6 +807,11 @@ TEST_F(PveItemBagTest, ALevelsLastStarNamesItsReward) {
   rise(kSecondStar);
   OpenBag(pve::PveItemBagFormOpenType::Normal);
   m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/PveProfessionCellTemplate");
+  // The star held is the second of the level's three: three places, the first two lit.
+  m_Player.ExpectVisible("PveItemBag/CurrentProfessionInfo/StarBg01/Star");
+  m_Player.ExpectVisible("PveItemBag/CurrentProfessionInfo/StarBg02");
+  m_Player.ExpectHidden("PveItemBag/CurrentProfessionInfo/StarBg02/Star");
+  m_Player.ExpectHidden("PveItemBag/CurrentProfessionInfo/StarBg03");
   // The third star: 3 × 2 attack and 3 × 6 HP, and the level's two Weather Gauges.
   m_Player.ExpectText("PveItemBag/NextProfessionTraitInfo",
                       "Attack +6\nMax HP +18\n2 × Weather Gauge\n10% chance to strike again.");
