@@ -177,6 +177,19 @@ TEST_F(PveFlowTest, TwoHeroesMakeTwoCandidatesForTheTwoFirstPlaces) {
   EXPECT_GT(HeroSelect().ElectedHeroes()[1], 0);
 }
 
+// With a single hero the tutorial's pointer at the second card finds none, and touching it changes nothing.
+TEST_F(PveFlowTest, OneHeroMakesOneCandidateAndNoSecondCardForTheTutorial) {
+  const auto& [id, hero] = *ModelManager::Get<UserHeros>().HerosDict().begin();
+  std::vector<Msg::PbHero> one{Msg::PbHero({.TableId = id, .Level = hero->Level, .StarTempId = hero->StarTempId})};
+  ModelManager::Get<UserHeros>().InitData(one);
+  OpenHeroSelect();
+  m_Player.ExpectRows("InstanceHeroSelect/CandidateArea", 1);
+  const auto before = HeroSelect().ElectedHeroes();
+  HeroSelect().OnGuideTouch("touch_InstanceHeroSelect_02");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(HeroSelect().ElectedHeroes(), before);
+}
+
 // Without a captain, even one sent ashore just as the start is pressed, the start only asks for one.
 TEST_F(PveFlowTest, AStartWithoutACaptainAsksForOne) {
   OpenHeroSelect();
