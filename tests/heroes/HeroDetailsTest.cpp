@@ -123,17 +123,30 @@ TEST_F(HeroDetailsTest, AFigureShowsWhatTitlesAddFromOnePointUp) {
 
 // A title's deed names the land drawn for it, which is no stage's id: the title taken last reads its own stage's
 // nobility with the land drawn for it, and the one being prepared lists its pieces with the land drawn for it now.
+// Before a land is drawn (0), the deed adds nothing to either.
 TEST_F(HeroDetailsTest, TheTitlesNameTheLandsDrawnForThemBesideTheirStagesPieces) {
   const auto hero = Get<UserHeros>().HerosDict().begin()->second;
-  hero->LastConferringId = 1;
-  hero->LastTitleDeepRandom = 3;
-  hero->ConferringId = 2;
-  hero->TitleDeepRandom = 4;
-  OpenAt(hero->TableId, {hero->TableId});
-  // The first stage's nobility piece is of grade 2, a baronet; land 3 is a lieutenant's.
-  m_Player.ExpectText("HeroDetails/ConferName", "Lieutenant Baronet");
-  // The second stage: its crest, its baton, its deed as land 4 and its patent.
-  m_Player.ExpectText("HeroDetails/LabConferInfo", "Copper Crest, Copper Baton, Commander, Copper Patent");
+  struct Case {
+    int Land;
+    const char* Taken;
+    const char* Prepared;
+  };
+  // The first stage's nobility piece is of grade 2, a baronet; land 3 is a lieutenant's. The second stage: its crest,
+  // its baton, its deed as land 4 and its patent.
+  for (const Case& each : {Case{0, "Baronet", "Copper Crest, Copper Baton, Copper Patent"},
+                           Case{3, "Lieutenant Baronet", "Copper Crest, Copper Baton, Lieutenant, Copper Patent"},
+                           Case{4, "Commander Baronet", "Copper Crest, Copper Baton, Commander, Copper Patent"}}) {
+    SCOPED_TRACE(each.Land);
+    hero->LastConferringId = 1;
+    hero->LastTitleDeepRandom = each.Land;
+    hero->ConferringId = 2;
+    hero->TitleDeepRandom = each.Land;
+    OpenAt(hero->TableId, {hero->TableId});
+    m_Player.ExpectText("HeroDetails/ConferName", each.Taken);
+    m_Player.ExpectText("HeroDetails/LabConferInfo", each.Prepared);
+    UIExtension::CloseUIForm(UIFormId::HeroDetails);
+    m_Player.WaitClosed("HeroDetails");
+  }
 }
 
 // The tutorial's step shows the level that it names, ahead of the hero's own.
