@@ -79,6 +79,9 @@ TEST(GiftPackTest, PricesBeforeTheDiscountAndBonusDigits) {
   EXPECT_EQ(Pack::OriginalPrice(300, 7.5f), 400);
   EXPECT_EQ(Pack::DigitIcons(1250), (std::vector<std::string>{"1_04", "2_04", "5_04", "0_04"}));
   EXPECT_EQ(Pack::DigitIcons(10), (std::vector<std::string>{"1_04", "0_04"}));
+  // A single diamond is still told of; a pack of none (a diamond pack's empty cell) shows no figure.
+  EXPECT_EQ(Pack::DigitIcons(1), (std::vector<std::string>{"1_04"}));
+  EXPECT_EQ(Pack::DigitIcons(0), (std::vector<std::string>{}));
 }
 
 // Packs of the same weight keep the table's order, the first row first; a heavier one leads.

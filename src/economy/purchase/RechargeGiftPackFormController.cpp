@@ -59,6 +59,8 @@ int RechargeGiftPackFormController::GiftPackItem::OriginalPrice(float price, flo
 }
 
 std::vector<std::string> RechargeGiftPackFormController::GiftPackItem::DigitIcons(int diamondCount) {
+  // A pack without diamonds tells of none.
+  if (diamondCount < 1) return {};
   std::vector<std::string> icons;
   for (const char digit : std::to_string(diamondCount)) icons.push_back(Format("{0}_04", std::string(1, digit)));
   return icons;
@@ -153,8 +155,8 @@ void RechargeGiftPackFormController::GiftPackItem::ShowPrices(const DRRechargegi
 }
 
 void RechargeGiftPackFormController::GiftPackItem::ShowDigits(int diamondCount) {
-  m_RewardTips->SetActive(diamondCount >= 1);
-  m_DigitIcons = diamondCount >= 1 ? DigitIcons(diamondCount) : std::vector<std::string>();
+  m_DigitIcons = DigitIcons(diamondCount);
+  m_RewardTips->SetActive(!m_DigitIcons.empty());
   m_Digits.Show(static_cast<int>(m_DigitIcons.size()));
 }
 
