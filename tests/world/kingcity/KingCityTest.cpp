@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/TableMgr.h"
+#include "data/rows/DRKingcity.h"
 #include "data/rows/DRKingcityeffect.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
@@ -74,6 +75,26 @@ TEST_F(KingCityFormTest, TheRankFormOpenedWithoutItsParameterShowsNoHolder) {
   UIExtension::OpenUIForm(UIFormId::KingCityRank);
   m_Player.WaitOpen("KingCityRank");
   m_Player.ExpectText("KingCityRank/GreatKingArea/Name", "");
+}
+
+// An eastern king city (row 3 of kingcity.txt, of the lesser type) shows its own king and its own blessing, fish
+// production, and none of the great king's buttons: not what the city of the south, row 2 of the same type, has.
+TEST_F(KingCityFormTest, ALesserKingCityShowsItsOwnKingAndBlessing) {
+  auto& cities = ModelManager::Get<KingCityModel>().m_KingCitys;
+  cities[2] = {
+      .KingCityId = 2, .ShortName = ForeignText("GUL"), .LeagueLevel = 2, .Uid = 31, .UserName = ForeignText("Gull")};
+  cities[3] = {
+      .KingCityId = 3, .ShortName = ForeignText("REF"), .LeagueLevel = 4, .Uid = 32, .UserName = ForeignText("Marlow")};
+  UIExtension::OpenUIForm(UIFormId::KingCityInfo, TableMgr::GetDataRow<DRKingcity>(3));
+  m_Player.WaitOpen("KingCityInfo");
+  m_Player.ExpectText("KingCityInfo/TitleText", "Warden of the East");
+  m_Player.ExpectText("KingCityInfo/KingName", "King: Marlow");
+  m_Player.ExpectText("KingCityInfo/LeagueName", "Alliance: REF");
+  m_Player.ExpectText("KingCityInfo/LeagueLevel", "Alliance level: 4");
+  m_Player.ExpectRows("KingCityInfo/Content", 1);
+  m_Player.ExpectText("KingCityInfo/Content/#1/BuffTitle", "Fish production");
+  m_Player.ExpectText("KingCityInfo/Content/#1/BuffValue", "+100");
+  m_Player.ExpectHidden("KingCityInfo/BtnContent");
 }
 
 // The sample's decrees last eight hours and cool down for one.
