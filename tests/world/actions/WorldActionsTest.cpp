@@ -25,6 +25,7 @@
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
+#include "ui/helpers/TimeHelper.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/popup/GridPopupParameters.h"
@@ -38,6 +39,7 @@ constexpr Vector2Int kHome{470, 320};
 constexpr Vector2Int kMonster{471, 323};
 constexpr Vector2Int kDistantMonster{485, 333};
 constexpr Vector2Int kFishingGround{469, 322};
+constexpr Vector2Int kBesideHome{471, 320};
 constexpr int kSoldier = 101;
 
 class WorldActionsTest : public testing::Test {
@@ -189,6 +191,24 @@ TEST_F(WorldActionsTest, AGathererIsRecalledFromItsCell) {
   m_Player.Advance(1);
   EXPECT_EQ(Slot().Cmd, ClientCoreEMarchCommand::Back);
   EXPECT_EQ(Slot().DstPos, kHome);
+}
+
+// An occupation whose record gives it no length, one held until the fleet is called home, names what the fleet
+// does on its slot, however long the slot is watched; it never counts down a time that it does not have.
+TEST_F(WorldActionsTest, AnOccupationWithoutALengthNamesItselfOnItsSlot) {
+  March(Msg::EMarchCommand::Occupy, kBesideHome);
+  m_Player.Advance(20);
+  ASSERT_EQ(Slot().State, State::Occupy);
+  const int64_t now = TimeHelper::ClientTicks();
+  WorldActionManager::On(Msg::NsOccupy({.Occupy = Msg::PbOccupy({.QueueIndex = 0,
+                                                                 .GridId = Id(kBesideHome),
+                                                                 .StartTime = now,
+                                                                 .EndTime = now,
+                                                                 .MarchId = Slot().MarchId})}));
+  for (int second = 0; second < 8; ++second) {
+    m_Player.Advance(1);
+    m_Player.ExpectText("SLGMain/ArmyQueue1/Timer", "Occupying");
+  }
 }
 
 TEST_F(WorldActionsTest, AMarchThatBreaksTheShieldAsksFirst) {
