@@ -73,12 +73,14 @@ TEST(LeagueHelpTab, LetsOneCoinFlyForEachCoinEarnedUpToTheCap) {
 // The veteran against the sandbox.
 class AllianceMembersTest : public ScreenFixture {
  protected:
-  Operate& OpenMenu(int viewer, int target) {
+  // On the sample's row, or on the row of the member with this id.
+  Operate& OpenMenu(int viewer, int target, std::optional<int64_t> uid = std::nullopt) {
     UIExtension::CloseUIForm(UIFormId::LeagueMemberOperate);
     m_Player.WaitClosed("LeagueMemberOperate");
     Get<League>().Authority = viewer;
     LeagueMember::Param member = Operate::Sample();
     member.Authority = target;
+    if (uid) member.Uid = *uid;
     Open(UIFormId::LeagueMemberOperate, member);
     return ControllerOf<Operate>(UIFormId::LeagueMemberOperate);
   }
@@ -151,6 +153,34 @@ TEST_F(AllianceMembersTest, ARecallsAccountClosesAsItsLastSecondRunsOut) {
     m_Player.Advance(1);
     EXPECT_FALSE(IsOpen(form));
   }
+}
+
+// A remark given starts its cool-down: the dialog opened again inside it cannot be confirmed, so no remark goes out for
+// the server to refuse, and its button comes on once the wait has run out. The captain's own row is one the sandbox's
+// alliance holds, so the server keeps the time of the change.
+TEST_F(AllianceMembersTest, TheRemarkCannotBeConfirmedWhileItsCoolDownRuns) {
+  const auto confirm = [this] {
+    return m_Player.Find("ConfirmChangeName/ConfirmBtn")->GetComponent<CommonButton>()->Enabled();
+  };
+  const auto openRemark = [this] {
+    OpenMenu(5, 1, Get<UserInfo>().UserId);
+    m_Player.Tap("LeagueMemberOperate/=Remark");
+    m_Player.WaitOpen("ConfirmChangeName");
+    m_Player.Advance(0.5f);
+  };
+  openRemark();
+  ASSERT_TRUE(confirm());
+  m_Player.Type("ConfirmChangeName/Writer", "Lookout");
+  m_Player.Tap("ConfirmChangeName/ConfirmBtn");
+  m_Player.WaitClosed("ConfirmChangeName");
+
+  openRemark();
+  m_Player.ExpectVisible("ConfirmChangeName/Time");
+  EXPECT_FALSE(confirm());
+  m_Player.Advance(30);
+  EXPECT_FALSE(confirm());
+  m_Player.Advance(31);
+  EXPECT_TRUE(confirm());
 }
 
 // Reopened after the back key, the rights are 21 lines again, striped on the odd ones.
