@@ -1,12 +1,14 @@
-// A trade port's lord lists the troops of the day's difficulty, one row to a kind of soldier: a troop of a single
-// soldier is listed, a troop of none is not.
+// A trade port's lord lists the troops of the day's difficulty, one row to a kind of soldier, and the fight page the
+// soldiers the voyage supplies: a troop of a single soldier is listed, a troop of none is not.
 #include <gtest/gtest.h>
 
 #include "base/Format.h"
 #include "data/rows/DRTradeofkingdifficulty.h"
 #include "models/explore/UserTradeKing.h"
+#include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 #include "world/tradeking/UITradeKingBossFormController.h"
+#include "world/tradeking/UITradeKingFightFormController.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +25,20 @@ TEST_F(TradeKingBossTest, ATroopOfOneSoldierIsListedAndOneOfNoneIsNot) {
   m_Player.ExpectRows("UITradeKingBoss/SolderRoot", 2);
   m_Player.ExpectText("UITradeKingBoss/SolderRoot/#1", "*Lv. 1 1");
   m_Player.ExpectText("UITradeKingBoss/SolderRoot/#2", "*Lv. 3 2");
+}
+
+// The fight page starts each kind's slider at the whole supply of the player's research group, a supply of a single
+// soldier included, and leaves a kind of none out.
+TEST_F(TradeKingBossTest, TheFightSuppliesATroopOfOneSoldierAndNotOneOfNone) {
+  const int group = Get<CollegeTech>().CurResearchGroup;
+  SetTable<DRTradeofkingdifficulty>(Format("#Id\tsoldier\tsupply\n{0}\t101,150\t101,1|201,0|303,2\n", group));
+  Open(UIFormId::UITradeKingFight, UITradeKingFightFormController::Parameters{1});
+  m_Player.ExpectRows("UITradeKingFight/ScrollView/Content", 2);
+  m_Player.ExpectText("UITradeKingFight/ScrollView/Content/#1/NameAndLevelTxt", "Lv. 1*");
+  m_Player.ExpectText("UITradeKingFight/ScrollView/Content/#1/AmountValue", "1");
+  m_Player.ExpectFill("UITradeKingFight/ScrollView/Content/#1/Slider", 100);
+  m_Player.ExpectText("UITradeKingFight/ScrollView/Content/#2/NameAndLevelTxt", "Lv. 3*");
+  m_Player.ExpectText("UITradeKingFight/ScrollView/Content/#2/AmountValue", "2");
 }
 
 }  // namespace
