@@ -2,6 +2,7 @@
 // the small summary panels, and where the pop-up's buttons and arrows stand.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "base/Scope.h"
 #include "core/world/scene/SceneManager.h"
 #include "data/rows/DRSeaarea.h"
@@ -19,6 +20,7 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/helpers/TimeHelper.h"
+#include "world/npccity/NpcCityRecommendFormController.h"
 #include "world/popup/CellFigures.h"
 #include "world/popup/GridPopupFormController.h"
 #include "world/popup/GridPopupParameters.h"
@@ -58,6 +60,19 @@ class CellPanelsTest : public testing::Test {
   }
 
   std::string TextOf(const std::string& element) { return m_Player.Find(element)->GetComponent<Text>()->GetText(); }
+
+  // An arrow drawn along x, turned, points the way of the port from the cell: from the land at 478, 327, Port Merrow
+  // (446, 296) lies towards lower x and y, Highcastle (560, 440) towards higher x and y. The path names the row's
+  // arrow, with {0} for the row.
+  void ExpectArrowsTowardsMerrowAndHighcastle(const std::string& arrow) {
+    const auto pointsTo = [&](int row) { return m_Player.Find(Format(arrow, row))->LocalRotation() * kRight; };
+    const Vector3 merrow = pointsTo(1);
+    EXPECT_LT(merrow.x, 0);
+    EXPECT_LT(merrow.y, 0);
+    const Vector3 highcastle = pointsTo(2);
+    EXPECT_GT(highcastle.x, 0);
+    EXPECT_GT(highcastle.y, 0);
+  }
 
   // Where the element stands on the screen, from the bottom left.
   Vector2 Middle(const std::string& element) {
@@ -262,17 +277,15 @@ TEST_F(CellPanelsTest, LandOffersTheThreeNearestPortsWithTheirDistancesAndArrows
   OpenPopup({.DetailType = GridPopupType::NpcCityRecommend, .m_Pos = {478, 327}});
   m_Player.ExpectText("GridPopup/LogicButtonGroup", "Port Merrow 44 nmi Highcastle 139 nmi Vinhara 157 nmi");
   m_Player.ExpectText("GridPopup/LogicButtonGroup/#1/DistanceText", "44 nmi");
-  // An arrow drawn along x, turned, points the way of the port from the cell.
-  const auto pointsTo = [this](int row) {
-    return m_Player.Find("GridPopup/LogicButtonGroup/#" + std::to_string(row) + "/ArrowImage")->LocalRotation() *
-           kRight;
-  };
-  const Vector3 merrow = pointsTo(1);
-  EXPECT_LT(merrow.x, 0);
-  EXPECT_LT(merrow.y, 0);
-  const Vector3 highcastle = pointsTo(2);
-  EXPECT_GT(highcastle.x, 0);
-  EXPECT_GT(highcastle.y, 0);
+  ExpectArrowsTowardsMerrowAndHighcastle("GridPopup/LogicButtonGroup/#{0}/ArrowImage");
+}
+
+// The nearest ports' own form lists the same ports from the same land, its arrows turned the same ways.
+TEST_F(CellPanelsTest, TheNearestPortsFormTurnsItsArrowsTowardsThePorts) {
+  UIExtension::OpenUIForm(UIFormId::NpcCityRecommend, NpcCityRecommendFormController::Parameters{478, 327});
+  m_Player.WaitOpen("NpcCityRecommend");
+  m_Player.ExpectText("NpcCityRecommend/ItemList/#2/name", "Highcastle");
+  ExpectArrowsTowardsMerrowAndHighcastle("NpcCityRecommend/ItemList/#{0}/icon");
 }
 
 // No form shows these panels yet; each is read as its template draws what it was given.
