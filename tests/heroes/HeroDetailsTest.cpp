@@ -104,6 +104,24 @@ TEST_F(HeroDetailsTest, AtItsLastStarAHeroShowsItsTokensWithNothingToReach) {
   m_Player.ExpectText("HeroDetails/LabStarUp", "Every star");
 }
 
+// A star raised lights one glow for each star the hero now has, and the glows past them stay dark.
+TEST_F(HeroDetailsTest, ARaisedStarLightsAGlowForEachStarTheHeroNowHas) {
+  constexpr int kGlows = 5;
+  const auto hero = Get<UserHeros>().HerosDict().begin()->second;
+  const auto next =
+      TableMgr::GetDataRow<DRStartemplate>(TableMgr::GetDataRow<DRStartemplate>(hero->StarTempId)->NextId);
+  // A star of the middle of the chain, whose buff skill is some other figure than its star.
+  ASSERT_TRUE(next->Star > 1 && next->Star < kGlows && next->BuffSkill != next->Star);
+  Server(Format("item {0} {1}", next->ItemId, next->ItemNum));
+  OpenAt(hero->TableId, {hero->TableId});
+  m_Player.Tap("HeroDetails/StarBtn");
+  m_Player.ExpectVisible("HeroDetails/Stars_dh");
+  for (int glow = 1; glow <= kGlows; ++glow) {
+    SCOPED_TRACE(glow);
+    EXPECT_EQ(m_Player.Find(Format("HeroDetails/Stardh{0}", glow))->ActiveSelf(), glow <= next->Star);
+  }
+}
+
 // What a hero's titles add stands beside each figure from one point up, and nothing stands beside a figure they do
 // not raise.
 TEST_F(HeroDetailsTest, AFigureShowsWhatTitlesAddFromOnePointUp) {
