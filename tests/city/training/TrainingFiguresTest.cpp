@@ -74,5 +74,36 @@ TEST_F(TrainingFiguresTest, ASoldiersFiguresAreHisRowsWithHisKindsBonuses) {
   EXPECT_NEAR(WaitOf(100), waitBefore - 40, 1);
 }
 
+// Each mark beside a figure shows only while its own bonus is above nothing: a captain whose research gives his
+// swordsmen one bonus sees that bonus's mark alone, and no mark at all for a bonus that adds to a figure outright.
+TEST_F(TrainingFiguresTest, EachBonusMarkShowsOnlyForItsOwnBonus) {
+  const EPlayerAttr figures[] = {PA_SwordRate, PA_SwordManHPRate, PA_SwordManCarry, PA_Sword, PA_SwordManHP};
+  struct Case {
+    EPlayerAttr Given;
+    bool AttackMark, LifeMark, LoadMark;
+  };
+  const Case cases[] = {
+      {PA_SwordRate, false, false, false},    {PA_SwordManHPRate, false, false, false},
+      {PA_SwordManCarry, false, false, true}, {PA_Sword, true, false, false},
+      {PA_SwordManHP, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumValue(c.Given));
+    std::string attrs;
+    for (const EPlayerAttr attr : figures) {
+      attrs += Format(" attrs {{ type: {0} num: {1} }}", EnumValue(attr), attr == c.Given ? 30 : 0);
+    }
+    Server("push Msg.NsSyncUserAttr" + attrs);
+    OpenSwordsmen();
+    const std::pair<const char*, bool> marks[] = {
+        {"AddAttackAttr_Txt", c.AttackMark}, {"AddLifeAttr_Txt", c.LifeMark}, {"AddWeightAttr_Txt", c.LoadMark}};
+    for (const auto& [mark, shown] : marks) {
+      const std::string path = Format("SLGProduceSoldier/{0}", mark);
+      shown ? m_Player.ExpectVisible(path) : m_Player.ExpectHidden(path);
+    }
+    Close();
+  }
+}
+
 }  // namespace
 }  // namespace velmora
