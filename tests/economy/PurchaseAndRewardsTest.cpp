@@ -47,6 +47,8 @@ TEST_F(EconomyTest, AShortfallIsMadeUpWithABoughtItemAndDiamonds) {
   Open(UIFormId::QuickBuy, QuickBuyParameters(2050, ConditionType::Fish));
   m_Player.ExpectText("QuickBuy/ResourceNum_Txt", "500/2050");
   Shot("quick-buy");
+  // The first of the fish items, sold at its row's own price.
+  m_Player.ExpectText("QuickBuy/Content/#2/Price_Txt", "5");
   m_Player.Tap("QuickBuy/Content/#2/Buy_Btn");
   m_Player.Tap("QuickBuy/Content/#2/UseItem_Btn");
   m_Player.ExpectText("QuickBuy/ResourceNum_Txt", "1500/2050");
