@@ -77,6 +77,31 @@ TEST_F(SpeedUpTest, TheLastMinutesAreFreeAndTheEndClosesIt) {
   EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
 }
 
+// Five free minutes and two diamonds a minute: the queue is free from its last five minutes on, and before them each
+// minute that has begun is paid.
+TEST(FinishNowTest, IsFreeWithinTheFreeMinutesAndPaysForTheMinutesBeforeThem) {
+  struct Case {
+    int Remaining;
+    int Free;
+    bool IsFree;
+    int Price;
+  };
+  for (const auto& [remaining, free, isFree, price] : {
+           Case{299, 300, true, 0},
+           Case{300, 300, true, 0},
+           Case{301, 300, false, 2},
+           Case{360, 300, false, 2},
+           Case{361, 300, false, 4},
+           // Without the free item nothing is free, not even the last second.
+           Case{1, 0, false, 2},
+       }) {
+    SCOPED_TRACE(Format("{0}s left, {1}s free", remaining, free));
+    const auto finish = SpeedUpRules::FinishNowOf(remaining, free, 2);
+    EXPECT_EQ(finish.Free, isFree);
+    EXPECT_EQ(finish.Price, price);
+  }
+}
+
 TEST_F(SpeedUpTest, AsksBeforeWasteAndRefusesWithoutDiamonds) {
   OpenResearch(3000);
   m_Player.Tap("SpeedUpCommon/Content/#2/UseItem_Btn");

@@ -143,8 +143,9 @@ void SpeedUpCommonFormController::RefreshTime() {
   if (remaining < 1) return Close();
   // Where the last minutes are free, diamonds pay only for those before them.
   const int freeSeconds = m_FreeRow ? UIHelper::FreeAccelerationTime() : 0;
-  m_CanFree = remaining <= freeSeconds;
-  m_ImmediatelyCost = m_CanFree ? 0 : SpeedUpRules::PriceOf(remaining - freeSeconds, m_Parameters.DiaMondPrice);
+  const auto finish = SpeedUpRules::FinishNowOf(remaining, freeSeconds, m_Parameters.DiaMondPrice);
+  m_CanFree = finish.Free;
+  m_ImmediatelyCost = finish.Price;
   if (m_FinishNowRow) {
     m_FinishNowRow->SetTxt(m_ImmediatelyCost);
     m_FinishNowRow->SetActive(!m_CanFree);

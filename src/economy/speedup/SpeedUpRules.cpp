@@ -141,4 +141,9 @@ bool IsItemUseOverNeedValue(const DRSlgprop& item, int remainingSeconds) {
 
 int PriceOf(int seconds, int pricePerMinute) { return CeilToInt(static_cast<float>(seconds) / 60) * pricePerMinute; }
 
+FinishNow FinishNowOf(int remainingSeconds, int freeSeconds, int pricePerMinute) {
+  if (remainingSeconds <= freeSeconds) return {.Free = true};
+  return {.Price = PriceOf(remainingSeconds - freeSeconds, pricePerMinute)};
+}
+
 }  // namespace velmora::SpeedUpRules

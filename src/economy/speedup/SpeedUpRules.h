@@ -28,4 +28,12 @@ bool IsItemUseOverNeedValue(const DRSlgprop& item, int remainingSeconds);
 // Diamonds for every minute that has begun.
 int PriceOf(int seconds, int pricePerMinute);
 
+struct FinishNow {
+  bool Free = false;
+  int Price = 0;
+};
+// Finishing a queue with that many seconds left, of which the last freeSeconds cost nothing: free once it is within
+// them, and otherwise the minutes before them paid in diamonds.
+FinishNow FinishNowOf(int remainingSeconds, int freeSeconds, int pricePerMinute);
+
 }  // namespace velmora::SpeedUpRules
