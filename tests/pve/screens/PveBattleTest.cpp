@@ -650,6 +650,58 @@ TEST_F(PveBattleTest, TheDeathWarningStartsAtThreeTenthsOfTheCaptainsHp) {
   }
 }
 
+// What a card's rising figure of one kind shows within the second it lasts; empty when none rose.
+std::string PopOn(drive::Player& player, EntityInPve& card, const char* pops) {
+  const auto root = drive::FindBelow(*card.gameObject, pops);
+  if (!root) return "missing " + std::string(pops);
+  for (float waited = 0; waited < 1; waited += drive::Player::kFrameSeconds) {
+    if (const std::string shown = drive::ShownText(*root); !shown.empty()) return shown;
+    player.Advance(drive::Player::kFrameSeconds);
+  }
+  return "";
+}
+
+// A blow rises off the card it hurts in red, by what it took; a gain of attack or intelligence rises in green.
+TEST_F(PveBattleTest, ACardsChangeRisesInTheColourOfItsDirection) {
+  using enum pve::AttributeDefine;
+  Open(false);
+  auto& hero = *Screen().Run()->GetHero();
+  const auto monster = std::ranges::find_if(Data().entitiesInBattle, [](const auto& entity) {
+    return entity->IsMonster() && entity->InBattle() && entity->entityPosition.row == 1;
+  });
+  ASSERT_NE(monster, Data().entitiesInBattle.end());
+  auto& target = **monster;
+  // A sure, plain blow that leaves the monster standing: no dodge, no block, no critical hit.
+  hero.SetAttribute(CritRate, 0);
+  target.SetAttribute(DodgeRate, 0);
+  target.SetAttribute(BlockRate, 0);
+  target.SetAttribute(HPMax, 1000);
+  target.SetAttribute(HP, 1000);
+  // The sample crew's attack: 40 + 30 + 30 of the first three captains.
+  constexpr int kCrewAttack = 100;
+  ASSERT_EQ(hero.GetFinalAttribute(Attack), kCrewAttack);
+  const auto card = Screen().GetEntityInPve(target.serialId);
+  ASSERT_TRUE(card);
+  TapCard(target.serialId);
+  EXPECT_EQ(PopOn(m_Player, *card, "HpChangeText_Red"), Format("-{0}", kCrewAttack));
+  EXPECT_EQ(target.GetFinalAttribute(HP), 1000 - kCrewAttack);
+  m_Player.Advance(2);
+
+  const auto heroCard = Screen().GetEntityInPve(hero.serialId);
+  ASSERT_TRUE(heroCard);
+  const auto raise = [&](pve::AttributeDefine attribute, int by) {
+    Screen().Run()->SendAttributeChangeEvent(hero.serialId, hero.serialId, attribute, by,
+                                             pve::AttributeChangeType::AddByValue,
+                                             pve::AttributeChangeReason::Equipment(), true);
+  };
+  raise(Attack, 7);
+  EXPECT_EQ(PopOn(m_Player, *heroCard, "AttackChangeText_Green"), "+7");
+  m_Player.Advance(2);
+  raise(Intelligence, 5);
+  EXPECT_EQ(PopOn(m_Player, *heroCard, "IntelligenceChangeText_Green"), "+5");
+  EXPECT_EQ(PopOn(m_Player, *heroCard, "IntelligenceChangeText_Red"), "");
+}
+
 // The purse tells of every coin gained, a single one too.
 TEST_F(PveBattleTest, ASingleCoinGainedIsTold) {
   Open(false);
