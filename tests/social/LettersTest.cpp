@@ -151,6 +151,40 @@ TEST_F(LettersTest, BeyondTheLimitTheCorrespondentsOldestLetterGoes) {
   m_Player.ExpectHidden("SLGMailLetterDetail/=Letter 1");
 }
 
+// A mailbox listed again, newest first, as after a restart, need not number its letters in the order they were
+// written: the one that goes beyond the limit is the one written first, whatever its id or its place in the list.
+TEST_F(LettersTest, BeyondTheLimitTheLetterWrittenFirstGoesWhateverItsId) {
+  const int kept = GetIntConst(TableConst::MailLimit);
+  Server(Format("letter-flood Bonny {0}", kept));
+  const auto letters = LettersFrom("Bonny");
+  ASSERT_EQ(static_cast<int>(letters.size()), kept);
+  // Written a minute apart in an order of their own: the first by id last, the eighth by id first of all.
+  constexpr int kStep = 7;
+  constexpr size_t kWrittenFirst = 7;
+  std::vector<std::pair<int64_t, std::string>> listed;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    Msg::PbReportHead head =
+        *Get<MailList>().GetMailHeads(Kind::MailLetter)->at(letters[i].MailId).As<const Msg::PbReportHead>();
+    const int64_t minutesBefore = static_cast<int64_t>(i * kStep % letters.size());
+    head.MailHead->Ticks -= minutesBefore * 60'000;
+    listed.emplace_back(head.MailHead->Ticks, head.ToBytes());
+  }
+  std::ranges::sort(listed, std::greater{});
+  Msg::NsGetMailList list({.MailType = Kind::MailLetter});
+  for (const auto& [ticks, bytes] : listed) list.Heads.push_back(bytes);
+  Get<MailList>().On(list);
+
+  Open(UIFormId::SLGMailLetterDetail, Conversation(letters, "Bonny"));
+  m_Player.Advance(1);
+  CountSent(kAnyRequest);
+  Server("letter Bonny One too many");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcRemoveMail"), 1);
+  EXPECT_FALSE(Get<MailList>().GetMailHead(Kind::MailLetter, letters.at(kWrittenFirst).MailId));
+  EXPECT_TRUE(Get<MailList>().GetMailHead(Kind::MailLetter, letters.front().MailId));
+  EXPECT_EQ(static_cast<int>(LettersFrom("Bonny").size()), kept);
+}
+
 TEST_F(LettersTest, AReplyOfUnicodeBlanksIsNotSent) {
   Server("letter Bonny Fair winds");
   Open(UIFormId::SLGMailLetterDetail, Conversation(LettersFrom("Bonny"), "Bonny"));
