@@ -11,9 +11,11 @@
 #include "data/LocalizedString.h"
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRDungeonplotdrive.h"
 #include "data/rows/DRDungeonplottext.h"
 #include "data/rows/DRInstance.h"
 #include "data/rows/DRPveskill.h"
+#include "data/support/TestTables.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
@@ -343,6 +345,32 @@ TEST_F(PveBattleTest, SailingOnCutsAPlotShort) {
   EXPECT_FALSE(BubbleShown(screen));
   m_Player.Advance(4);
   EXPECT_FALSE(BubbleShown(screen));
+}
+
+// A plot whose row keeps the player from cutting it still plays as its card appears, and sailing on leaves it be.
+TEST_F(PveBattleTest, APlotThePlayerMayNotCutOutlastsSailingOn) {
+  constexpr int kNoviceBoss = 1020903;
+  const auto clientTables = TableMgr::GetDataTableManager();
+  {
+    TestTables tables(TestTables::Sample);
+    // The novice dungeon's plot on an appearance (state 1), once per opening (2), not to be cut (2).
+    tables.Set<DRDungeonplotdrive>(
+        "#Id\tDungeonId\tConditionState\tRepeatShow\tControlHit\tDelayShow\tDungeonConnect\n"
+        "1\t1031004\t1\t2\t2\t0.5\t1\n");
+    Open(false, PveBattleFormController::kNoviceDungeonId);
+    TriggerPlot(kNoviceBoss);
+    m_Player.Advance(1);
+    // The boss's first line, row 1 of the plot texts.
+    constexpr const char* kFirstLine = "Blrrb!";
+    EXPECT_EQ(BubbleText(), kFirstLine);
+    EXPECT_FALSE(BubbleDrivingHelper::IsCanCancelPlot());
+    Screen().Taps().MoveToNextRow();
+    EXPECT_EQ(BubbleText(), kFirstLine);
+    // Before its tables go.
+    UIExtension::CloseUIForm(UIFormId::PveBattle);
+    m_Player.WaitClosed("PveBattle");
+  }
+  TableMgr::SetDataTableManager(clientTables);
 }
 
 // A plot that plays once per new run, and goes with the screen, so that it cannot name the next run's cards.
