@@ -93,6 +93,34 @@ TEST_F(MailTest, TheListOfScoutingsShowsThoseThatHaveComeAndReadsThem) {
   for (const auto& [id, head] : *heads) EXPECT_EQ(MailList::ToMailHead(head)->Read == Msg::EMailRead::No, id == 999);
 }
 
+// A scout is named after his alliance's tag; one of no alliance, or of a tag of blanks, by his name alone.
+TEST_F(MailTest, AScoutOfNoAllianceIsNamedWithoutEmptyBrackets) {
+  constexpr auto kKind = Msg::EMailType::BattleReport;
+  const int64_t now = TimeHelper::ClientTicks();
+  const auto scouting = [&](int64_t id, const char* name, const char* tag, Msg::EScoutTargetType target, int ago) {
+    const Msg::PbReportHead head({.MailHead = Msg::PbMailHead({.Id = id, .MailType = kKind, .Ticks = now - ago}),
+                                  .ReportType = Msg::EReportType::BeScouted,
+                                  .Parameters = {name, tag}});
+    Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+    const Msg::PbScoutBody body({.UserIcon = 1, .LeagionShortName = tag, .UserName = name, .ScoutTaretType = target});
+    Get<MailList>().On(Msg::NsGetMailBody({.MailId = id, .MailType = kKind, .MailBody = body.ToBytes()}));
+  };
+  using Target = Msg::EScoutTargetType;
+  scouting(971, "Captain Rook", "", Target::EscoutCityHall, 3);
+  scouting(972, "Mara", "REF", Target::EscoutCityHall, 2);
+  scouting(973, "Bonny", " \u3000", Target::EscoutResource, 1);
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/BattleBtn");
+  m_Player.Advance(0.2f);
+  m_Player.Tap("Mail/=Scouted/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailBattleReport");
+  m_Player.Advance(0.2f);
+  const std::string rows = "SLGMailBattleReport/BeScoutedReportRoot/BeScoutedContent/#1/";
+  m_Player.ExpectText(rows + "#1/ScoutDesc", "Bonny has scouted your fleet.");
+  m_Player.ExpectText(rows + "#2/ScoutDesc", "[REF] Mara has scouted your city.");
+  m_Player.ExpectText(rows + "#3/ScoutDesc", "Captain Rook has scouted your city.");
+}
+
 TEST_F(MailTest, TheVerdictOfABattleFollowsTheShareLost) {
   using Figures = MailUtils::Figures;
   const auto verdict = [](bool isAttack, Msg::EFightResule result, int total, int lost) {

@@ -59,6 +59,21 @@ std::string MailUtils::MailListTitle(Msg::EMailType kind) {
 
 std::string MailUtils::ShownName(std::string_view name) { return RichText::Escape(TidyForeignName(name)); }
 
+std::string MailUtils::TaggedNotice(const LocalizedString& content, const std::string& shownTag,
+                                    const std::string& shownName) {
+  // The tag's place in the table's text, with its brackets.
+  constexpr std::string_view kBracketedTag = "[{0}]";
+  if (IsBlank(shownTag) && !content.Empty() && content.HasRawString()) {
+    std::string pattern = content.GetRawString();
+    if (const size_t at = pattern.find(kBracketedTag); at != std::string::npos) {
+      const size_t end = at + kBracketedTag.size();
+      pattern.erase(at, kBracketedTag.size() + (end < pattern.size() && pattern[end] == ' ' ? 1 : 0));
+      return Format(pattern, std::string(), shownName);
+    }
+  }
+  return content.GetString(shownTag, shownName);
+}
+
 std::string MailUtils::AmountText(int64_t amount, int64_t mailId) {
   if (amount >= 0) return Format("x{0}", amount);
   Log::Warning("Mail {0} carries an amount below zero: {1}", mailId, amount);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "data/LocalizedString.h"
 #include "messages/Mail.h"
 #include "models/ModelManager.h"
 #include "models/mail/MailList.h"
@@ -57,6 +58,10 @@ class MailUtils {
   // Another captain's or alliance's name, ready for rich text: tidied for one row and escaped whole, since a name is
   // never styled and never a link.
   static std::string ShownName(std::string_view name);
+  // A notice that names a captain after his alliance's tag, as "[{0}] {1} has scouted your city.", the tag and the
+  // name as ShownName gives them: a captain of no alliance is named alone, without the brackets of an empty tag.
+  static std::string TaggedNotice(const LocalizedString& content, const std::string& shownTag,
+                                  const std::string& shownName);
   // An amount that a report carries, as "x{0}". One below zero cannot be, and is shown as none, with a warning that
   // names the mail.
   static std::string AmountText(int64_t amount, int64_t mailId);

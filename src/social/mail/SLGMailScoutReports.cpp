@@ -153,8 +153,9 @@ void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int ind
   const auto config =
       TableMgr::GetDataRow<DRSystemnotificationtype>(isCityHall ? kScoutedCityHallRow : kScoutedOtherRow);
   SetText(rc, "ScoutDesc",
-          config ? config->NotificationContent.GetString(MailUtils::ShownName(body->LeagionShortName), name)
-                 : std::string());
+          config
+              ? MailUtils::TaggedNotice(config->NotificationContent, MailUtils::ShownName(body->LeagionShortName), name)
+              : std::string());
   for (const char* button : {"Coordinate", "CoordinateBtn"})
     cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,
                              [this, cellPos] { OnClickStartPos(cellPos); });
