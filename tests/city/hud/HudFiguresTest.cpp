@@ -218,9 +218,7 @@ TEST_F(HudFiguresTest, TheChaptersBadgeShowsOnlyWhileAClaimWaits) {
 
 // The survey opens to a captain ten minutes after his captaincy began, and the veteran has sailed far longer: the
 // harbour offers it as soon as it has the events' list.
-TEST_F(HudFiguresTest, TheSurveyIsOfferedToACaptainPastItsWait) {
-  m_Player.ExpectVisible("SLGMain/duobao");
-}
+TEST_F(HudFiguresTest, TheSurveyIsOfferedToACaptainPastItsWait) { m_Player.ExpectVisible("SLGMain/duobao"); }
 
 }  // namespace
 }  // namespace velmora
