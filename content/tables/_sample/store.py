@@ -37,7 +37,9 @@ GIFTS = [
     ("Admiral's Locker", "bronze", FOR_MONEY, {"RechargeID": 10, "DiamondCount": 1200}, 3,
      [item(SPEED[2], 2), item(DRAW_TICKET, 5), item(BLUEPRINT, 3), item(TRUCE_FLAG), item(GOLD_PACKS[2])]),
     ("Scholar's Satchel", "sea", FOR_DIAMONDS, {"DiamondPrice": 200}, 5, [item(RESEARCH_SPEED[1], 6), item(BLUEPRINT)]),
-    ("Smith's Crate", "plum", FOR_DIAMONDS, {"DiamondPrice": 300}, -1, [item(WHETSTONE, 20), item(MATERIALS[1], 8)]),
+    # Exactly as many goods as a pack shows, so that none is left for its more button.
+    ("Smith's Crate", "plum", FOR_DIAMONDS, {"DiamondPrice": 300}, -1,
+     [item(WHETSTONE, 20), item(MATERIALS[1], 8), item(SPEED[1], 2), item(FISH_PACKS[1], 4)]),
 ]
 # The scholar's satchel is offered for three days from the player's first look at the packs.
 for id, (name, back, kind, price, limit, goods) in enumerate(GIFTS, 1):
