@@ -46,6 +46,8 @@ TEST_F(EconomyTest, AShortfallIsMadeUpWithABoughtItemAndDiamonds) {
   Server("item 1001 0");
   Open(UIFormId::QuickBuy, QuickBuyParameters(2050, ConditionType::Fish));
   m_Player.ExpectText("QuickBuy/ResourceNum_Txt", "500/2050");
+  // The fish's offers are listed, so the word that there are none is not shown.
+  m_Player.ExpectHidden("QuickBuy/NoProp");
   Shot("quick-buy");
   // The first of the fish items, sold at its row's own price.
   m_Player.ExpectText("QuickBuy/Content/#2/Price_Txt", "5");

@@ -54,6 +54,7 @@ TEST_F(SpeedUpTest, KeepsToItsOwnQueueWhenTheBagOrAnotherQueueChanges) {
   m_Player.ExpectText("SpeedUpCommon/TitleTxt", "Research");
   m_Player.ExpectText("SpeedUpCommon/BuildingName", "Copper Sheathing");
   m_Player.ExpectText("SpeedUpCommon/Content/#1/Price_Txt", "11");
+  m_Player.ExpectHidden("SpeedUpCommon/NoProp");
   Shot("speed-up");
   m_Player.Advance(300);
   Server(Format("item {0} 3", kMidnightOil));
