@@ -5,6 +5,8 @@
 #include "data/rows/DRPub.h"
 #include "economy/draw/LuckDrawShowtimeFormController.h"
 #include "engine/ui/Image.h"
+#include "messages/Player.h"
+#include "models/player/UserCurrency.h"
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
@@ -34,6 +36,23 @@ TEST_F(DrawTest, ARoundAtTheAdmiralsTableOffersAnotherForTheBarsToken) {
   m_Player.ExpectText("HeroGet/BtnContinueCall", "Draw again 1/7");
   ASSERT_TRUE(barToken);
   EXPECT_EQ(m_Player.Find("HeroGet/BtnContinueCall/Row/#1")->GetComponent<Image>()->GetSprite(), barToken);
+}
+
+// Ten rounds at the Admiral's Table with seven of its tokens pay for the three missing at its own 200 diamonds each
+// (pub.txt), and not at the first pub's 100.
+TEST_F(DrawTest, TenRoundsAtTheAdmiralsTablePayTheMissingTokensAtItsOwnPrice) {
+  Server("item 100025 -9999");
+  Server("item 100025 7");
+  Server("money MtDiamond 1000");
+  m_Player.Tap("SLGMain/BtnLuckDraw");
+  m_Player.WaitOpen("LuckDrawMain");
+  m_Player.Tap("LuckDrawMain/Content/#2/ItemButton");
+  m_Player.WaitOpen("LuckDraw");
+  m_Player.Tap("LuckDraw/BtnTen");
+  m_Player.ExpectText("LuckDraw/LabPayMoney", "×600");
+  m_Player.Tap("LuckDraw/BtnConfirm");
+  m_Player.WaitOpen("LuckDrawShowtime");
+  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond), 400);
 }
 
 // The reveal's glow turns gold for a rare captain and to the many colours for the rarest, and stays blue for the
