@@ -1,5 +1,6 @@
 #include "base/Enum.h"
 #include "core/world/events/WorldEvents.h"
+#include "heroes/HeroCardIds.h"
 #include "heroes/staff/StaffTeamFormController.h"
 #include "messages/Building.h"
 #include "messages/Defense.h"
@@ -13,7 +14,8 @@
 namespace velmora {
 namespace {
 
-class StaffTeamTest : public ScreenFixture {
+// Over cards whose ids are not their heroes', so that a hero's grade is read from his own card.
+class StaffTeamTest : public hero_card_ids::Fixture {
  protected:
   static StaffTeamFormController& Form() {
     return *UIExtension::GetUIFormByTableId(UIFormId::StaffTeam)->ControllerAs<StaffTeamFormController>();
@@ -74,6 +76,17 @@ TEST_F(StaffTeamTest, AHeroTakenAboardWhenEveryPlaceIsFilledIsRefused) {
     m_Player.WaitClosed("StaffTeam");
     m_Player.Advance(5.0f);
   }
+}
+
+// By grade the rarest heroes lead those to choose, after the five aboard and the shut place, in the list's order: Queen
+// Ysolde and Zheng Lian, of the first grade, read from their own cards, ahead of Nessa Quill and Old Barnaby, the
+// first of the list not aboard.
+TEST_F(StaffTeamTest, ByGradeTheRarestLeadTheHeroesToChoose) {
+  Open(UIFormId::StaffTeam, StaffTeamFormController::Sample());
+  m_Player.Tap("StaffTeam/Sort");
+  m_Player.Tap("StaffTeam/=By grade");
+  m_Player.ExpectText("StaffTeam/Content/#7/HeroName_Text", "Queen Ysolde");
+  m_Player.ExpectText("StaffTeam/Content/#8/HeroName_Text", "Zheng Lian");
 }
 
 // The staff room reads its fleets again when the shipyard rises, and not when another building does: the first
