@@ -120,6 +120,8 @@ TEST_F(HeroDetailsTest, ARaisedStarLightsAGlowForEachStarTheHeroNowHas) {
     SCOPED_TRACE(glow);
     EXPECT_EQ(m_Player.Find(Format("HeroDetails/Stardh{0}", glow))->ActiveSelf(), glow <= next->Star);
   }
+  // The show ends once each lit glow has burst, and the glows go with it.
+  m_Player.ExpectHidden("HeroDetails/Stars_dh");
 }
 
 // What a hero's titles add stands beside each figure from one point up, and nothing stands beside a figure they do
