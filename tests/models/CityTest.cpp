@@ -125,8 +125,9 @@ TEST_F(CityTest, ACureTakesOnlyTheEntriesThatPairUp) {
   EXPECT_EQ(Get<UserSoldier>().SoldierDic.at(soldier).Injuer, 20);
 }
 
-// A cure begun in play gives its length in seconds, one in the login's record in ticks: either way the clinic shows
-// the cure's whole length, here 30 seconds.
+// A cure begun in play gives its length in seconds, one in the login's record in ticks. Either way the clinic (its
+// whole seconds) and the voyage's route details (the record's ticks) show the cure's whole length, here 30 seconds,
+// and so they do for a push that leaves out its start tick.
 TEST_F(CityTest, ACuresLengthIsItsWholeTimeWhateverUnitItCameIn) {
   constexpr int64_t kStart = 500 * kTicksPerSecond;
   constexpr int64_t kEnd = kStart + 30 * kTicksPerSecond;
@@ -134,9 +135,13 @@ TEST_F(CityTest, ACuresLengthIsItsWholeTimeWhateverUnitItCameIn) {
   snapshot.UserInfo.Mutable().Cure =
       Msg::PbCureInfo({.TimerId = 1, .StartTick = kStart, .EndTick = kEnd, .TotalTime = 30 * kTicksPerSecond});
   LogIn(snapshot);
-  EXPECT_EQ(Get<UserSoldier>().Cure.TotalSecond(), 30);
+  const UserSoldier::CrueProcess& cure = Get<UserSoldier>().Cure;
+  const auto lengths = [&] { return std::pair(cure.TotalSecond(), cure.TotalTime / kTicksPerSecond); };
+  EXPECT_EQ(lengths(), std::pair(30, int64_t{30})) << "at login";
   Push(Format("NsCureBegin timerId: 2 startTick: {0} endTick: {1} totalTime: 30", kStart, kEnd));
-  EXPECT_EQ(Get<UserSoldier>().Cure.TotalSecond(), 30);
+  EXPECT_EQ(lengths(), std::pair(30, int64_t{30})) << "begun in play";
+  Push(Format("NsCureBegin timerId: 3 endTick: {0} totalTime: 30", kEnd));
+  EXPECT_EQ(lengths(), std::pair(30, int64_t{30})) << "begun in play, without its start";
 }
 
 TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {

@@ -49,8 +49,11 @@ int UnlockedSoldier(Msg::ESoldierType type) {
 
 int UserSoldier::CrueProcess::RemainSecond() const { return SecondsUntil(EndTick); }
 
+// The span from start to end covers a record whose whole time came in another unit. A server may leave the start
+// tick out, and an end alone is no length.
 int UserSoldier::CrueProcess::TotalSecond() const {
-  return ClientCoreTimeHelper::ToSeconds(std::max(TotalTime, EndTick - StartTick));
+  const int64_t span = StartTick > 0 ? EndTick - StartTick : 0;
+  return ClientCoreTimeHelper::ToSeconds(std::max(TotalTime, span));
 }
 
 int64_t UserSoldier::CrueProcess::CureCount() const {
@@ -89,6 +92,8 @@ void UserSoldier::On(const Msg::NsMarchArrive& message) { Refresh(message.Soldie
 
 void UserSoldier::On(const Msg::NsCureBegin& message) {
   Cure = ToCure(message);
+  // A push gives the whole time in seconds, the login's record in ticks: the model keeps ticks for every reader.
+  Cure.TotalTime = ClientCoreTimeHelper::ToTicks(message.TotalTime);
   for (size_t i = 0; i < Cure.TableIds.size(); ++i) {
     if (const auto soldier = FindValue(SoldierDic, Cure.TableIds[i]))
       soldier->Injuer = std::max(soldier->Injuer - Cure.Counts[i], 0);

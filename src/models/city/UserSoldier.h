@@ -32,7 +32,7 @@ class UserSoldier : public ServerModel<UserSoldier> {
     int64_t TimerId = 0;
     int64_t StartTick = 0;
     int64_t EndTick = 0;
-    // Ticks from the snapshot but seconds from a push: read TotalSecond instead.
+    // Ticks, a push's seconds turned to ticks as they come.
     int64_t TotalTime = 0;
   };
 
