@@ -148,6 +148,10 @@ TEST_F(ReplayTest, ATapOnAGroupListsItsSoldiersByLevel) {
   m_Player.Tap("ReplayBattle/PlayerSoldier/#1/Btn");
   m_Player.WaitOpen("ReplaySoldierDetial");
   EXPECT_EQ(TextOf(m_Player.Find("ReplaySoldierDetial/ScrollItemRoot")), "Lv.1 40 Lv.3 120");
+  // Under the kind's name, every other line shaded from the first.
+  m_Player.ExpectText("ReplaySoldierDetial/SoldierName", "Swordsmen");
+  m_Player.ExpectVisible("ReplaySoldierDetial/ScrollItemRoot/#1/Bg");
+  m_Player.ExpectHidden("ReplaySoldierDetial/ScrollItemRoot/#2/Bg");
   m_Player.Tap("ReplaySoldierDetial/Confirm");
   m_Player.WaitClosed("ReplaySoldierDetial");
   m_Player.Tap("ReplayBattle/ReturnBtn");
@@ -322,6 +326,9 @@ TEST_F(ReplayTest, TheResultButtonComesWithTheFourthRoundAndIsLockedBelowItsLeve
   Open(UIFormId::ReplayBattle, Replay());
   m_Player.Advance(10);
   m_Player.ExpectHidden("ReplayBattle/ResultDisable");
+  while (Form().CurrentRound() < 2) m_Player.Advance(1);
+  m_Player.Advance(2);
+  m_Player.ExpectHidden("ReplayBattle/Result");
   while (Form().CurrentRound() < 3) m_Player.Advance(1);
   m_Player.Advance(2);
   m_Player.Tap("ReplayBattle/ResultDisable");
