@@ -89,8 +89,10 @@ TEST_F(LettersTest, AnOversizedLetterCostsNeitherTheConnectionNorTheRest) {
 }
 
 // The server keeps fifty letters of a conversation: the fiftieth arriving removes nothing, the fifty-first the oldest.
+// Another correspondent's letter counts in his own conversation only.
 TEST_F(LettersTest, TheOldestLetterGoesOnlyOnceAConversationHoldsMoreThanTheServerKeeps) {
   const int kept = GetIntConst(TableConst::MailLimit);
+  Server("letter Rackham Mind the reef");
   Server(Format("letter-flood Bonny {0}", kept - 1));
   m_Player.Advance(1);
   Open(UIFormId::SLGMailLetterDetail, Conversation(LettersFrom("Bonny"), "Bonny"));
