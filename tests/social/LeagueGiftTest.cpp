@@ -30,6 +30,20 @@ TEST_F(LeagueGiftScreenTest, AnExpiredGiftAsksForTheListOnlyOnce) {
   EXPECT_EQ(CountSent("NcLeagueGift"), 0);
 }
 
+// The list of chests opens at the alliance's own chest, the last of the five or one that the table lacks, and lists
+// all five.
+TEST_F(LeagueGiftScreenTest, TheListOfChestsOpensAtAnyChestOfTheAlliance) {
+  for (const int boxId : {5, 99}) {
+    SCOPED_TRACE(boxId);
+    Open(UIFormId::LeagueGiftBoxList, boxId);
+    m_Player.Advance(0.5f);
+    m_Player.ExpectVisible("LeagueGiftBoxList/=Oak Chest");
+    m_Player.ExpectVisible("LeagueGiftBoxList/=Royal Chest");
+    UIExtension::CloseUIForm(UIFormId::LeagueGiftBoxList);
+    m_Player.WaitClosed("LeagueGiftBoxList");
+  }
+}
+
 // The chest's bar gives way to the open button exactly when it is full.
 TEST_F(LeagueGiftScreenTest, TheChestOpensWhenItsEnergyIsFull) {
   Open(UIFormId::LeagueGift);
