@@ -84,6 +84,11 @@ TEST_F(RallyScreenTest, TheDetailsListFleetsByCaptainsAndSoldiersByLevelThenType
   // Soldier rows are type * 100 + level.
   EXPECT_EQ(LegionMilitaryDetailsFormController::SoldierTotals(armies),
             (std::vector<std::pair<int, int>>{{205, 50}, {305, 10}, {102, 7}, {101, 350}}));
+  // A fleet that lists a soldier without its count adds only the soldiers it counts.
+  const std::vector<PbLegionArmy> uncounted = {
+      PbLegionArmy({.UserId = 9, .Soldiers = {101, 205}, .SoldierCounts = {100}})};
+  EXPECT_EQ(LegionMilitaryDetailsFormController::SoldierTotals(uncounted),
+            (std::vector<std::pair<int, int>>{{101, 100}}));
 }
 
 // A fleet's soldiers drop down under its place, kind by kind, and the details add up each kind over every fleet with
