@@ -2,20 +2,32 @@
 // the small summary panels, and where the pop-up's buttons and arrows stand.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Scope.h"
+#include "base/Strings.h"
 #include "core/world/scene/SceneManager.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSeaarea.h"
+#include "data/support/TestTables.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "messages/Battle.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
 #include "models/player/UserActionPower.h"
 #include "models/research/CollegeTech.h"
+#include "models/world/UserKillMonsterLimitModel.h"
+#include "support/Paths.h"
 #include "ui/UIEntityBase.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -43,7 +55,31 @@ class CellPanelsTest : public testing::Test {
     SceneManager::LeaveCity();
     m_Player.Advance(4);
   }
-  void TearDown() override { m_Errors.Check(); }
+  void TearDown() override {
+    if (m_Tables) TableMgr::SetDataTableManager(m_ClientTables);
+    m_Errors.Check();
+  }
+
+  // For the rest of the test the client reads the sample's monsters and one more: the Kraken of row 30, under the
+  // id and with the values that the columns named here are given.
+  void AddMonster(const std::map<std::string, std::string>& values) {
+    const auto monsters = ReadFile(SourceDir() / "content/tables/monsterslg.txt");
+    ASSERT_TRUE(monsters);
+    std::vector<std::string> columns, kraken;
+    for (const std::string& line : Split(*monsters, '\n')) {
+      if (line.starts_with("#Id\t")) columns = Split(line.substr(1), '\t');
+      if (line.starts_with("30\t")) kraken = Split(line, '\t');
+    }
+    ASSERT_EQ(kraken.size(), columns.size());
+    for (const auto& [column, value] : values) {
+      const auto at = std::ranges::find(columns, column);
+      ASSERT_NE(at, columns.end()) << column;
+      kraken[static_cast<size_t>(at - columns.begin())] = value;
+    }
+    m_ClientTables = TableMgr::GetDataTableManager();
+    m_Tables.emplace(TestTables::Sample);
+    m_Tables->Set<DRMonsterslg>(*monsters + Join(kraken, "\t") + "\n");
+  }
 
   void OpenDetail(GridPopupType kind, UserData content) {
     UIExtension::OpenUIForm(
@@ -83,6 +119,8 @@ class CellPanelsTest : public testing::Test {
   drive::GameClient m_Client;
   drive::ErrorWatch m_Errors;
   drive::Player m_Player{m_Client};
+  Ptr<const DataTableSet> m_ClientTables;
+  std::optional<TestTables> m_Tables;
 };
 
 TEST_F(CellPanelsTest, AResourcePointNamesItsKindLevelReservesAndTheCityLevelItNeeds) {
@@ -182,6 +220,30 @@ TEST_F(CellPanelsTest, AMonsterBeyondTheResearchSaysWhatItNeedsAndWhatItsFirstDe
   m_Player.ExpectText("ResourceDetail/MonsterName", "Kraken");
   m_Player.ExpectText("ResourceDetail/MonsterLv", "Level 30");
   m_Player.ExpectText("ResourceDetail/TipText", "First victory");
+  m_Player.ExpectText("ResourceDetail/LimitTheChallengeText", "Requires research stage 15.");
+}
+
+// A monster whose id, level, place in its group and action cost all differ: the panel names its level and cost, and
+// reads its first victory and its gate by its group and place and by its own id. The college stands at 4 and the
+// second group's next to beat is the third, this one.
+TEST_F(CellPanelsTest, AMonsterIsReadByItsOwnIdLevelGroupAndPlace) {
+  AddMonster({{"Id", "42"},
+              {"Level", "7"},
+              {"Action", "6"},
+              {"BattleGroup", "2"},
+              {"BattleOrder", "3"},
+              {"BattleType", "1"},
+              {"BattleLevel", "15"}});
+  ModelManager::Get<CollegeTech>().CurResearchGroup = 4;
+  ModelManager::Get<UserKillMonsterLimitModel>().On(
+      Msg::NsUpdateKillMonsterOrder({.BattleGroup = 2, .BattleOrder = 3}));
+  OpenDetail(GridPopupType::MonsterDetail, GridDetailMonsterParam{42});
+  m_Player.ExpectText("ResourceDetail/MonsterName", "Kraken");
+  m_Player.ExpectText("ResourceDetail/MonsterLv", "Level 7");
+  m_Player.ExpectText("ResourceDetail/Condition", "Action power: 6 (*");
+  m_Player.ExpectText("ResourceDetail/TipText", "First victory");
+  // The first victory's spoils lead with the cut diamond (1051), every later one's with the double fish (1003).
+  m_Player.ExpectPicture("ResourceDetail/DroppableLayout/#1/Icon", "*CutDiamondSky*");
   m_Player.ExpectText("ResourceDetail/LimitTheChallengeText", "Requires research stage 15.");
 }
 
