@@ -39,6 +39,28 @@ TEST_F(TradeKingBossTest, TheFightSuppliesATroopOfOneSoldierAndNotOneOfNone) {
   m_Player.ExpectFill("UITradeKingFight/ScrollView/Content/#1/Slider", 100);
   m_Player.ExpectText("UITradeKingFight/ScrollView/Content/#2/NameAndLevelTxt", "Lv. 3*");
   m_Player.ExpectText("UITradeKingFight/ScrollView/Content/#2/AmountValue", "2");
+  // Both go to sea: the replay's first group is the single soldier.
+  m_Player.Tap("UITradeKingFight/BtnFight");
+  m_Player.WaitOpen("ReplayBattle");
+  m_Player.ExpectText("ReplayBattle/PlayerSoldier/#1/Num", "1");
+  m_Player.ExpectText("ReplayBattle/PlayerSoldier/#2/Num", "2");
+}
+
+// With every slider taken down to none the fight is refused, and nothing is sent.
+TEST_F(TradeKingBossTest, AFightWithNoSoldierChosenIsRefused) {
+  const int group = Get<CollegeTech>().CurResearchGroup;
+  SetTable<DRTradeofkingdifficulty>(Format("#Id\tsoldier\tsupply\n{0}\t101,150\t101,1|303,2\n", group));
+  Open(UIFormId::UITradeKingFight, UITradeKingFightFormController::Parameters{1});
+  m_Player.Tap("UITradeKingFight/ScrollView/Content/#1/Decrease");
+  m_Player.Tap("UITradeKingFight/ScrollView/Content/#2/Decrease");
+  m_Player.Tap("UITradeKingFight/ScrollView/Content/#2/Decrease");
+  m_Player.ExpectText("UITradeKingFight/ScrollView/Content/#2/AmountValue", "0");
+  CountSent(kAnyRequest);
+  m_Player.Tap("UITradeKingFight/BtnFight");
+  m_Player.ExpectText("Toast/Text", "No soldiers, no fight!");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcTradeFight"), 0);
+  EXPECT_TRUE(IsOpen(UIFormId::UITradeKingFight));
 }
 
 }  // namespace
