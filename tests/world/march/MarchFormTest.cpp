@@ -98,6 +98,17 @@ TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
   EXPECT_EQ(m_Sent, withoutHeroes);
 }
 
+// A fleet holds the captain's own number and the command of each of its heroes, by the hero's level and his card's
+// rarity: hero 3, of the third rarity, commands 400 at the veteran's level 10 (herolevelup.txt). His id, his level
+// and his rarity all differ from those of hero 10, so that a hero looked up by his level, or a level by his id, shows.
+TEST_F(MarchFormTest, AHeroAddsTheCommandOfHisLevelAndRarity) {
+  ModelManager::Get<Staff>().GetTeam(1)->Heroes = {3};
+  const int withoutHeroes = ModelManager::Get<UserAttr>().GetMaxArmySoldierCount();
+  Open(Msg::EMarchCommand::Siege);
+  m_Player.Tap("March/FleetTab2");
+  m_Player.ExpectText("March/MaximumArmyCount", "/" + std::to_string(withoutHeroes + 400));
+}
+
 // An attack sails with the soldiers chosen, and not with none: cleared, the choice leaves the button unusable.
 TEST_F(MarchFormTest, AnAttackWithNoSoldiersChosenCannotSail) {
   const auto usable = [this] { return m_Player.Find("March/Confirm")->FindComponent<Selectable>()->IsUsable(); };
