@@ -689,7 +689,8 @@ std::string PopOn(drive::Player& player, EntityInPve& card, const char* pops) {
   return "";
 }
 
-// A blow rises off the card it hurts in red, by what it took; a gain of attack or intelligence rises in green.
+// A blow rises off the card it hurts in red, by what it took, and says so when it was critical or missed; a gain of
+// attack or intelligence rises in green.
 TEST_F(PveBattleTest, ACardsChangeRisesInTheColourOfItsDirection) {
   using enum pve::AttributeDefine;
   Open(false);
@@ -699,21 +700,40 @@ TEST_F(PveBattleTest, ACardsChangeRisesInTheColourOfItsDirection) {
   });
   ASSERT_NE(monster, Data().entitiesInBattle.end());
   auto& target = **monster;
-  // A sure, plain blow that leaves the monster standing: no dodge, no block, no critical hit.
-  hero.SetAttribute(CritRate, 0);
-  target.SetAttribute(DodgeRate, 0);
-  target.SetAttribute(BlockRate, 0);
-  target.SetAttribute(HPMax, 1000);
-  target.SetAttribute(HP, 1000);
-  // The sample crew's attack: 40 + 30 + 30 of the first three captains.
+  // The sample crew's attack: 40 + 30 + 30 of the first three captains. A critical hit deals 150 of each 100.
   constexpr int kCrewAttack = 100;
   ASSERT_EQ(hero.GetFinalAttribute(Attack), kCrewAttack);
   const auto card = Screen().GetEntityInPve(target.serialId);
   ASSERT_TRUE(card);
-  TapCard(target.serialId);
-  EXPECT_EQ(PopOn(m_Player, *card, "HpChangeText_Red"), Format("-{0}", kCrewAttack));
-  EXPECT_EQ(target.GetFinalAttribute(HP), 1000 - kCrewAttack);
-  m_Player.Advance(2);
+  struct Blow {
+    const char* kind;
+    int critRate;
+    int dodgeRate;
+    const char* pop;
+    int taken;
+  };
+  // Each is sure, none is blocked, and all three leave the monster standing.
+  const Blow blows[] = {
+      {"plain", 0, 0, "-100", kCrewAttack},
+      {"critical", 100, 0, "Critical! -150", kCrewAttack * 3 / 2},
+      {"dodged", 0, 100, "Dodged!", 0},
+  };
+  int hp = 1000;
+  target.SetAttribute(BlockRate, 0);
+  target.SetAttribute(HPMax, hp);
+  target.SetAttribute(HP, hp);
+  hero.SetAttribute(CritRateMax, 100);
+  target.SetAttribute(DodgeRateMax, 100);
+  for (const Blow& blow : blows) {
+    hero.SetAttribute(CritRate, blow.critRate);
+    // A monster has no dodge of its own until it is given one.
+    target.AddAttribute(DodgeRate, blow.dodgeRate);
+    TapCard(target.serialId);
+    EXPECT_EQ(PopOn(m_Player, *card, "HpChangeText_Red"), blow.pop) << blow.kind;
+    hp -= blow.taken;
+    EXPECT_EQ(target.GetFinalAttribute(HP), hp) << blow.kind;
+    m_Player.Advance(2);
+  }
 
   const auto heroCard = Screen().GetEntityInPve(hero.serialId);
   ASSERT_TRUE(heroCard);
