@@ -897,10 +897,13 @@ TEST_F(PveBattleTest, TheSpoilsAreToldShownAndCloseTheVoyage) {
   // The coins first, then each token's prop and count.
   const std::string coins = std::to_string(Data().singlePve->GetCoinCount);
   EXPECT_EQ(settled[0].Events, (std::vector<std::string>{coins, "4201", "2", "4202", "3"}));
+  // What the server granted stands over what the device counted: here five of the first token.
+  m_Client.ServerCommand("push Msg.NsPveSettlementResult items { tableId: 4201 num: 5 }");
+  m_Player.Advance(0.5f);
   m_Player.ExpectText("PveSettlement/Continue/Text", "See the spoils");
   m_Player.Tap("PveSettlement/Continue");
   m_Player.ExpectRows("PveSettlement/SpoilsItemList", 2);
-  m_Player.ExpectText("PveSettlement/SpoilsItemList/#1/HeroCount", "2");
+  m_Player.ExpectText("PveSettlement/SpoilsItemList/#1/HeroCount", "5");
   m_Player.ExpectText("PveSettlement/SpoilsItemList/#2/HeroCount", "3");
   m_Player.ExpectPicture("PveSettlement/SpoilsItemList/#1/HeroIcon", "*/SlgPropIcon/PirateCaptainSky.png");
   m_Player.Tap("PveSettlement/Spoils/Close");
