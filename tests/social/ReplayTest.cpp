@@ -256,6 +256,19 @@ TEST_F(ReplayTest, AWinEarnsItsStarsByTheShareOfTheFleetKept) {
   EXPECT_EQ(Count("Player", 1), "70");
 }
 
+// A star is earned only above its share kept: of a hundred, 80 kept earns two and 81 three, 50 kept one and 51 two.
+TEST_F(ReplayTest, AStarIsEarnedOnlyAboveItsShareKept) {
+  for (const auto& [lost, stars] : {std::pair{20, 2}, {19, 3}, {50, 1}, {49, 2}}) {
+    SCOPED_TRACE(lost);
+    Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 1);
+    battle.IntruderRounds[0].Soldiers[0].Health = lost;
+    Open(UIFormId::ReplayBattle, Replay(battle));
+    EXPECT_EQ(Form().Stars(), stars);
+    UIExtension::CloseUIForm(UIFormId::ReplayBattle);
+    m_Player.WaitClosed("ReplayBattle");
+  }
+}
+
 // The figure beside each bar counts the soldiers lost so far, so that it ends at what the report lists; the bar
 // itself falls by strength. Two swordsmen a round for the fleet, one of each of four groups for the monster.
 TEST_F(ReplayTest, TheCommandersFigureCountsTheSoldiersLostSoFar) {
