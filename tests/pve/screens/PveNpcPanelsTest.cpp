@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "data/TableMgr.h"
+#include "data/rows/DRPrice.h"
 #include "data/rows/DRProfession.h"
 #include "data/rows/DRProfessionattribute.h"
 #include "drive/ErrorWatch.h"
@@ -23,6 +24,7 @@
 #include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
+#include "pve/screens/npc/PveAttributeAward.h"
 #include "pve/screens/npc/PveCollegePanelFormController.h"
 #include "pve/screens/npc/PveDetailRows.h"
 #include "pve/screens/npc/PveInteractiveItemFormController.h"
@@ -320,11 +322,19 @@ TEST_F(PveNpcPanelsTest, TheMerchantsBetterGoodsWaitForThreeHundredCoins) {
   }
 }
 
-// The store and the college take exactly their price: a captain with the coins to the last one buys or learns, one
-// coin short is told "Not enough coins." and nothing reaches the run. Turban at price row 54; Swashbuckler,
-// profession 1.
+// The store, the college and the sea daughter take exactly their price: a captain with the coins to the last one
+// buys, learns or is blessed, one coin short is told "Not enough coins." and nothing reaches the run. Turban at price
+// row 54; Swashbuckler, profession 1; the daughter's first blessing at her first price.
 TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
   auto& hero = *Run().GetHero();
+  Run().FireEventNow(
+      pve::AddEntityEvent{{pve::EntitySetupParam(Run(), pve::kSeaDaughterId)}, pve::AddEntityPosition::Back});
+  const auto daughter = std::ranges::find(Run().pveData->entitiesInBattle, pve::kSeaDaughterId,
+                                          [](const auto& entity) { return entity->tableId; });
+  ASSERT_NE(daughter, Run().pveData->entitiesInBattle.end());
+  auto blessing = Panel(pve::OpenInteractivePanelType::SeaDaughter, 0);
+  blessing->tableId = pve::kSeaDaughterId;
+  blessing->Bind(**daughter);
   const auto price = [&hero](pve::ConsumeCoinsChannel channel, int base) {
     return pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(hero, channel, base, false);
   };
@@ -350,7 +360,13 @@ TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
          return PveInteractiveItemParam{.college = college};
        },
        [&] { return price(pve::ConsumeCoinsChannel::Profession, TableMgr::GetDataRow<DRProfession>(1)->Cost); },
-       "OpenCollegeFinishClientEvent"}};
+       "OpenCollegeFinishClientEvent"},
+      {"sea daughter", [&blessing] { return PveInteractiveItemParam{.panel = blessing}; },
+       [&] {
+         return price(pve::ConsumeCoinsChannel::All,
+                      TableMgr::GetDataRow<DRPrice>(PveAttributeAward::PriceIds().at(0))->Num);
+       },
+       "NpcAttChange"}};
   for (const Case& seller : sellers) {
     for (const int shortBy : {1, 0}) {
       const int cost = seller.cost();
@@ -370,7 +386,12 @@ TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
         m_Player.ExpectText("PveBattle/PveTipsRoot", "*Not enough coins.*");
         m_Player.Back();
       } else {
-        EXPECT_THAT(Journal().back(), testing::HasSubstr("true")) << line;
+        if (seller.answer == std::string_view("NpcAttChange")) {
+          // The daughter takes her coins at once and grants by her own event; the panel then closes unanswered.
+          EXPECT_EQ(hero.GetFinalAttribute(pve::AttributeDefine::AncientCoins), 0) << line;
+        } else {
+          EXPECT_THAT(Journal().back(), testing::HasSubstr("true")) << line;
+        }
       }
       m_Player.WaitClosed("PveInteractiveItem");
     }
