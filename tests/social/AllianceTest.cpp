@@ -298,6 +298,34 @@ TEST_F(AllianceScreenTest, AnotherAlliancesMembersStayItsOwnWhenTheirListIsNotAs
   EXPECT_EQ(CountSent("NcReqMemberList"), 2);
 }
 
+// Another alliance's harbour page and its members show one at a time, and the window opens again on the harbour page
+// alone, whichever of the two it was closed on.
+TEST_F(AllianceScreenTest, AnotherAlliancesPageAndMembersShowOneAtATime) {
+  const auto harbourAlone = [this] {
+    m_Player.ExpectText("LeagueObserveMain/LabJoinType", "Joining needs approval");
+    m_Player.ExpectHidden("LeagueObserveMain/ScrollItemRoot");
+  };
+  const auto membersAlone = [this] {
+    m_Player.ExpectText("LeagueObserveMain/ScrollItemRoot/#2/Name", "Isolde Marr");
+    m_Player.ExpectHidden("LeagueObserveMain/LabJoinType");
+  };
+  for (const char* closedOn : {"TabMember", "TabInfo"}) {
+    SCOPED_TRACE(closedOn);
+    Open(UIFormId::LeagueObserveMain, kCoralWardens);
+    m_Player.Tap("LeagueObserveMain/TabMember");
+    membersAlone();
+    m_Player.Tap("LeagueObserveMain/TabInfo");
+    harbourAlone();
+    m_Player.Tap(std::string("LeagueObserveMain/") + closedOn);
+    m_Player.Tap("LeagueObserveMain/BtnClose");
+    m_Player.WaitClosed("LeagueObserveMain");
+    Open(UIFormId::LeagueObserveMain, kCoralWardens);
+    harbourAlone();
+    m_Player.Tap("LeagueObserveMain/BtnClose");
+    m_Player.WaitClosed("LeagueObserveMain");
+  }
+}
+
 // However it closes, the recruitment form stops hearing the conditions, and opens again as new.
 TEST_F(AllianceScreenTest, TheRecruitmentFormLetsGoOfTheConditionsWhenTheBackKeyClosesIt) {
   const auto listeners = [] { return HotfixMain::NetHelper().HandlersOf(Msg::NsSyncApplyConditon::kClass.Id).size(); };
