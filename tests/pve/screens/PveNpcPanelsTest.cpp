@@ -525,6 +525,39 @@ TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
   m_Player.ExpectHidden("PveInteractivePanel/AttributeAwardItem2");
 }
 
+// Through the board's panel too, the sea daughter's first blessing takes exactly its price: one coin short is told
+// "Not enough coins." and nothing reaches the run; the last coin buys it.
+TEST_F(PveNpcPanelsTest, TheSeaDaughtersPanelBlessesAtExactlyThePrice) {
+  Run().FireEventNow(
+      pve::AddEntityEvent{{pve::EntitySetupParam(Run(), pve::kSeaDaughterId)}, pve::AddEntityPosition::Back});
+  const auto daughter = std::ranges::find(Run().pveData->entitiesInBattle, pve::kSeaDaughterId,
+                                          [](const auto& entity) { return entity->tableId; });
+  ASSERT_NE(daughter, Run().pveData->entitiesInBattle.end());
+  auto param = Panel(pve::OpenInteractivePanelType::SeaDaughter, 0);
+  param->tableId = pve::kSeaDaughterId;
+  param->Bind(**daughter);
+  auto& hero = *Run().GetHero();
+  const int cost = TableMgr::GetDataRow<DRPrice>(PveAttributeAward::PriceIds().at(0))->Num;
+  ASSERT_GT(cost, 0);
+  for (const int shortBy : {1, 0}) {
+    hero.SetAttribute(pve::AttributeDefine::AncientCoins, cost - shortBy);
+    Journal().clear();
+    UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, param);
+    m_Player.WaitOpen("PveInteractivePanel");
+    m_Player.Tap("PveInteractivePanel/AttributeAwardItem0/Bg");
+    m_Player.Tap("PveInteractivePanel/OKBtn");
+    m_Player.Advance(0.5f);
+    const std::string line = Format("{0} of {1} coins", cost - shortBy, cost);
+    EXPECT_EQ(Answers("NpcAttChange"), shortBy > 0 ? 0 : 1) << line;
+    EXPECT_EQ(hero.GetFinalAttribute(pve::AttributeDefine::AncientCoins), shortBy > 0 ? cost - shortBy : 0) << line;
+    if (shortBy > 0) {
+      m_Player.ExpectText("PveBattle/PveTipsRoot", "*Not enough coins.*");
+      UIExtension::CloseUIForm(UIFormId::PveInteractivePanel);
+    }
+    m_Player.WaitClosed("PveInteractivePanel");
+  }
+}
+
 // The board's merchant, as the store's panel, adds his better goods once 300 coins have gone in such stores.
 TEST_F(PveNpcPanelsTest, TheBoardsMerchantAddsHisBetterGoodsAtThreeHundredCoins) {
   for (const auto& [spent, cells] : {std::pair{299, 1}, std::pair{300, 2}}) {
