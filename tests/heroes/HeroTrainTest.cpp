@@ -101,6 +101,18 @@ TEST_F(HeroTrainTest, ExperiencePastTheAdmiralsCapIsAskedAboutByWhatGoesBeyond) 
   m_Player.ExpectText("Confirm/Description", Localize("HeroTrainTip5", perYarn - 30));
 }
 
+// Experience that leaves the hero at his level runs the bar without the glow of a level gained.
+TEST_F(HeroTrainTest, ExperienceWithinALevelRunsTheBarWithoutTheGlowOfALevelGained) {
+  const int level = m_Hero->Level;
+  ASSERT_GT(ExpOf(level) - m_Hero->Exp, PerYarn());
+  OpenFor(1);
+  Press("Grid/#1/BtnAdd");
+  Press("BtnOK");
+  m_Player.Advance(2);
+  EXPECT_EQ(Shown("LabCurLv"), Localize("laboratoryText1", level));
+  m_Player.ExpectHidden("HeroTrain/Effect");
+}
+
 // The preview climbs a level when the experience added reaches exactly what the level needs, and not one short of it.
 TEST_F(HeroTrainTest, ALevelsWholeExperienceReachesTheNextLevelAndOneShortDoesNot) {
   const int level = m_Hero->Level;
