@@ -63,5 +63,18 @@ TEST_F(BuildingNamesTest, OpenBuildingsAreNamedWhileTheHarbourIsDraggedAndALocke
   EXPECT_EQ(NameOver(BuildingID::ID_Pve_5), "");
 }
 
+// The labels hang in the interface's layer, not in the harbour's scene, so they must be put away with the harbour: at
+// sea the fifth gate's lock stays off the chart, and back home it is there again.
+TEST_F(BuildingNamesTest, TheHarboursLabelsLeaveWithTheHarbourAndComeBackWithIt) {
+  const auto label = [] { return BuildingEntryMgr::FindEntry(BuildingID::ID_Pve_5)->GetObj().GO; };
+  ASSERT_TRUE(label() && label()->ActiveInHierarchy());
+  m_Player.Tap("SLGMain/OutCity");
+  m_Player.Advance(3);
+  EXPECT_FALSE(label()->ActiveInHierarchy());
+  m_Player.Tap("SLGMain/BackCity");
+  m_Player.Advance(3);
+  EXPECT_TRUE(label()->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace velmora
