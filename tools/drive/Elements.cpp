@@ -344,6 +344,17 @@ std::vector<Vector2> TappablePoints(bool withDisabled) {
   return points;
 }
 
+int ActiveControls(const std::vector<OpenForm>& forms) {
+  int count = 0;
+  for (const OpenForm& form : forms) {
+    if (!form.Root) continue;
+    for (SceneObject* object : Family(*form.Root)) {
+      if (object->ActiveInHierarchy() && object->FindComponent<IPointerHandler>()) ++count;
+    }
+  }
+  return count;
+}
+
 std::string DumpElements(const std::vector<OpenForm>& forms) {
   // One element to a line, so that the file can be searched with grep.
   std::vector<std::string> lines;

@@ -62,6 +62,9 @@ std::vector<std::string> ControlsOffScreen(SceneObject& root);
 // The middles of the controls that a tap would reach now, with the disabled ones among them if asked: a disabled
 // control that acts on a tap is a fault too.
 std::vector<Vector2> TappablePoints(bool withDisabled = false);
+// How many controls the forms hold that are active, wherever they stand: a panel inside a form that opens or closes
+// changes it, though no form opens or closes, and a list that scrolls does not.
+int ActiveControls(const std::vector<OpenForm>& forms);
 
 // JSON: the visible elements of the forms, each with its path, its rectangle in the screenshot, its text and, where
 // it has them, its picture, its bar's fill in percent and its toggle's state.

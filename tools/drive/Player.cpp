@@ -240,14 +240,19 @@ void Player::GoHome() {
     Await([&] { return isLoading() ? Objection("The game does not finish loading.") : std::nullopt; }, kLoadingSeconds);
     const std::vector<std::string> before = StayingForms(m_Client.Forms());
     const auto openingsBefore = StayingOpenings(m_Client.Forms());
+    // The back key may close a panel inside the top form first, as a letter's contact picker, and the form itself
+    // at the next press.
+    const int controlsBefore = ActiveControls(m_Client.Forms());
     const bool wasTyping = IsTyping();
     Back();
     std::vector<std::string> after = before;
     bool isChanged = false;
+    bool isPanelClosed = false;
     for (int frame = 0; !isChanged && frame * kFrameSeconds < kBackSeconds; ++frame) {
       Frame();
       after = StayingForms(m_Client.Forms());
       isChanged = StayingOpenings(m_Client.Forms()) != openingsBefore;
+      isPanelClosed = isPanelClosed || ActiveControls(m_Client.Forms()) < controlsBefore;
     }
     // The first back only puts the keyboard away.
     if (!isChanged && wasTyping && !IsTyping()) continue;
@@ -268,6 +273,7 @@ void Player::GoHome() {
       if (!LeaveDungeon()) return;
       continue;
     }
+    if (!isChanged && isPanelClosed) continue;
     if (!isChanged) {
       throw Failure(Format("The back key leaves everything as it is. Open forms: {0}.", Join(before, ", ")));
     }
