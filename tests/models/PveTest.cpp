@@ -93,5 +93,15 @@ TEST_F(PveTest, OnlyTheGuidedRunStartsFromTheModel) {
             (std::vector{1031004, 7, 0, 0, 3}));
 }
 
+// A captain who comes back during the tutorial's voyage sets out again on it, as the newcomer's run: the server
+// lends the tutorial's crew only to that run, so a start sent as any other would be refused.
+TEST_F(PveTest, TheGuidedVoyageResumedAtLoginSetsOutAsTheNewcomersRun) {
+  Push("NsInitPveInfo isGuidePveFighting: true instanceId: 1031004 heroIds: [7, -1]");
+  Dungeons().EnterNoviceInstance(Dungeons().UserPveInstanceId);
+  const auto start = Sent<Msg::NcPveStart>().at(0);
+  EXPECT_EQ(std::tuple(start.InstanceId, start.HeroIds, start.IsNovicePve),
+            std::tuple(PveModel::kNoviceDungeonId, std::vector{7, -1}, true));
+}
+
 }  // namespace
 }  // namespace velmora
