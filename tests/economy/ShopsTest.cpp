@@ -149,6 +149,13 @@ TEST_F(ShopScreenTest, TheAllianceShopSellsForExactlyItsPriceAndNotForACoinLess)
   EXPECT_EQ(CountSent("Msg.NcLeagueShopBuy"), 1);
   m_Player.ExpectText("Shop/CurrencyNum", "0");
 
+  // The coins have changed twice since the shop opened, and each change sets the buttons anew: a tap still buys one.
+  Server("money MtLeagueCoin 250");
+  m_Player.Advance(1);
+  m_Player.Tap("Shop/ShopItemContent/#1/Button1");
+  EXPECT_EQ(CountSent("Msg.NcLeagueShopBuy"), 1);
+  m_Player.ExpectText("Shop/CurrencyNum", "150");
+
   Server("money MtLeagueCoin 99");
   m_Player.Advance(1);
   m_Player.Tap("Shop/ShopItemContent/#1/Button1");
