@@ -43,6 +43,8 @@ TEST_F(SocialTest, AChestOpensOnlyAfterItsWait) {
   EXPECT_NO_THROW(client.Ask<NsError>(NcRewardTreasureChest({.TableId = 1})));
 
   TheRealm().Advance(kTicksPerHour);
+  // Only the chest that is due opens: the first, and not the one after it.
+  EXPECT_NO_THROW(client.Ask<NsError>(NcRewardTreasureChest({.TableId = 2})));
   EXPECT_EQ(client.Ask<NsTreasureChestState>(NcRewardTreasureChest({.TableId = 1})).LastRewardTableId, 1);
   EXPECT_EQ(ItemCount(client.Self(), state.RewardTableId), before + state.RewardNum);
 }

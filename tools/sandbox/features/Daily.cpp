@@ -101,9 +101,10 @@ NsTreasureChestState ChestState(Player& player) {
                                .RewardNum = NextBox(player).Num});
 }
 
-NsTreasureChestState ClaimChest(Player& player, const NcRewardTreasureChest&) {
+NsTreasureChestState ClaimChest(Player& player, const NcRewardTreasureChest& request) {
   const NsTreasureChestState state = ChestState(player);
   const DROnlinecollectionbox& box = NextBox(player);
+  Require(request.TableId == box.Id, "That is not the next chest.");
   // The client cuts off the last fraction of a second.
   const float wait =
       static_cast<float>(box.PickUpTime) * Row<DROnlinecollectionboxnum>(state.RoundNum).OnlineCollectionBoxNum - 1;
