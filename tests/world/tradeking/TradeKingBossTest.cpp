@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "data/rows/DRTradeofkingdifficulty.h"
 #include "models/explore/UserTradeKing.h"
+#include "models/heroes/Staff.h"
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 #include "world/tradeking/UITradeKingBossFormController.h"
@@ -61,6 +62,18 @@ TEST_F(TradeKingBossTest, AFightWithNoSoldierChosenIsRefused) {
   m_Player.Advance(1);
   EXPECT_EQ(CountSent("NcTradeFight"), 0);
   EXPECT_TRUE(IsOpen(UIFormId::UITradeKingFight));
+}
+
+// A fleet without a hero is refused whatever soldiers it takes.
+TEST_F(TradeKingBossTest, AFightWithoutAHeroIsRefused) {
+  auto& staff = Get<Staff>();
+  for (int team = 0; team < staff.TeamCount; ++team) staff.GetTeam(team)->Heroes.clear();
+  Open(UIFormId::UITradeKingFight, UITradeKingFightFormController::Parameters{1});
+  CountSent(kAnyRequest);
+  m_Player.Tap("UITradeKingFight/BtnFight");
+  m_Player.ExpectText("Toast/Text", "The fleet needs a hero.");
+  m_Player.Advance(1);
+  EXPECT_EQ(CountSent("NcTradeFight"), 0);
 }
 
 }  // namespace
