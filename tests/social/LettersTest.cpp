@@ -95,7 +95,8 @@ TEST_F(LettersTest, TheOldestLetterGoesOnlyOnceAConversationHoldsMoreThanTheServ
   Server("letter Rackham Mind the reef");
   Server(Format("letter-flood Bonny {0}", kept - 1));
   m_Player.Advance(1);
-  Open(UIFormId::SLGMailLetterDetail, Conversation(LettersFrom("Bonny"), "Bonny"));
+  const auto letters = LettersFrom("Bonny");
+  Open(UIFormId::SLGMailLetterDetail, Conversation(letters, "Bonny"));
   m_Player.Advance(1);
   CountSent("NcRemoveMail");
   Server("letter Bonny The last that fits");
@@ -104,6 +105,9 @@ TEST_F(LettersTest, TheOldestLetterGoesOnlyOnceAConversationHoldsMoreThanTheServ
   Server("letter Bonny One too many");
   m_Player.Advance(1);
   EXPECT_EQ(CountSent("NcRemoveMail"), 1);
+  // Letters of the same moment go in the order they came: the first of the flood, not the one that just came.
+  EXPECT_FALSE(Get<MailList>().GetMailHead(Kind::MailLetter, letters.front().MailId));
+  EXPECT_THAT(ShownLetters(), testing::Contains(Says("One too many")));
 }
 
 TEST_F(LettersTest, AConversationHoldsOnlyItsCorrespondentsLettersAndNothingOfTheLastOne) {
