@@ -79,6 +79,19 @@ class PveNpcPanelsTest : public testing::Test {
       param->buttons.push_back({.textLocalizationKey = "PveFavour1140102Button1"});
     return param;
   }
+  // The sea daughter brought onto the board, and her blessings' panel bound to her; no daughter when she did not come.
+  static std::pair<Ref<pve::EntityBase>, Ref<pve::InteractivePanelBehaviorParam>> SeaDaughterAndHerPanel() {
+    Run().FireEventNow(
+        pve::AddEntityEvent{{pve::EntitySetupParam(Run(), pve::kSeaDaughterId)}, pve::AddEntityPosition::Back});
+    const auto& entities = Run().pveData->entitiesInBattle;
+    const auto daughter =
+        std::ranges::find(entities, pve::kSeaDaughterId, [](const auto& entity) { return entity->tableId; });
+    auto param = Panel(pve::OpenInteractivePanelType::SeaDaughter, 0);
+    param->tableId = pve::kSeaDaughterId;
+    if (daughter == entities.end()) return {nullptr, param};
+    param->Bind(**daughter);
+    return {*daughter, param};
+  }
 
   drive::ErrorWatch m_Errors;
   drive::GameClient m_Client;
@@ -327,14 +340,8 @@ TEST_F(PveNpcPanelsTest, TheMerchantsBetterGoodsWaitForThreeHundredCoins) {
 // row 54; Swashbuckler, profession 1; the daughter's first blessing at her first price.
 TEST_F(PveNpcPanelsTest, ExactlyThePriceBuysAndACoinShortDoesNot) {
   auto& hero = *Run().GetHero();
-  Run().FireEventNow(
-      pve::AddEntityEvent{{pve::EntitySetupParam(Run(), pve::kSeaDaughterId)}, pve::AddEntityPosition::Back});
-  const auto daughter = std::ranges::find(Run().pveData->entitiesInBattle, pve::kSeaDaughterId,
-                                          [](const auto& entity) { return entity->tableId; });
-  ASSERT_NE(daughter, Run().pveData->entitiesInBattle.end());
-  auto blessing = Panel(pve::OpenInteractivePanelType::SeaDaughter, 0);
-  blessing->tableId = pve::kSeaDaughterId;
-  blessing->Bind(**daughter);
+  const auto [daughter, blessing] = SeaDaughterAndHerPanel();
+  ASSERT_TRUE(daughter);
   const auto price = [&hero](pve::ConsumeCoinsChannel channel, int base) {
     return pve::GlobalInterfaceHelper::GetReducingConsumptionCoins(hero, channel, base, false);
   };
@@ -498,14 +505,8 @@ TEST_F(PveNpcPanelsTest, TheCollegePanelAsksOnceTheCoinsReachThePrice) {
 
 // Offered through the board's panel, each of the sea daughter's blessings shows its mark and the coin it is paid in.
 TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
-  Run().FireEventNow(
-      pve::AddEntityEvent{{pve::EntitySetupParam(Run(), pve::kSeaDaughterId)}, pve::AddEntityPosition::Back});
-  const auto daughter = std::ranges::find(Run().pveData->entitiesInBattle, pve::kSeaDaughterId,
-                                          [](const auto& entity) { return entity->tableId; });
-  ASSERT_NE(daughter, Run().pveData->entitiesInBattle.end());
-  auto param = Panel(pve::OpenInteractivePanelType::SeaDaughter, 0);
-  param->tableId = pve::kSeaDaughterId;
-  param->Bind(**daughter);
+  const auto [daughter, param] = SeaDaughterAndHerPanel();
+  ASSERT_TRUE(daughter);
   UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, param);
   m_Player.WaitOpen("PveInteractivePanel");
   m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/AttIcon", "*/ANewUI/PveCrossedSwordsSea.png");
@@ -516,7 +517,7 @@ TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
 
   // With one of her three offers gone, two blessings show and the third place stands empty.
   auto& offers =
-      const_cast<pve::EntityBase::Groups&>((*daughter)->GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange));
+      const_cast<pve::EntityBase::Groups&>(daughter->GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange));
   ASSERT_EQ(offers.size(), 3u);
   offers.pop_back();
   UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, param);
@@ -528,14 +529,8 @@ TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
 // Through the board's panel too, the sea daughter's first blessing takes exactly its price: one coin short is told
 // "Not enough coins." and nothing reaches the run; the last coin buys it.
 TEST_F(PveNpcPanelsTest, TheSeaDaughtersPanelBlessesAtExactlyThePrice) {
-  Run().FireEventNow(
-      pve::AddEntityEvent{{pve::EntitySetupParam(Run(), pve::kSeaDaughterId)}, pve::AddEntityPosition::Back});
-  const auto daughter = std::ranges::find(Run().pveData->entitiesInBattle, pve::kSeaDaughterId,
-                                          [](const auto& entity) { return entity->tableId; });
-  ASSERT_NE(daughter, Run().pveData->entitiesInBattle.end());
-  auto param = Panel(pve::OpenInteractivePanelType::SeaDaughter, 0);
-  param->tableId = pve::kSeaDaughterId;
-  param->Bind(**daughter);
+  const auto [daughter, param] = SeaDaughterAndHerPanel();
+  ASSERT_TRUE(daughter);
   auto& hero = *Run().GetHero();
   const int cost = TableMgr::GetDataRow<DRPrice>(PveAttributeAward::PriceIds().at(0))->Num;
   ASSERT_GT(cost, 0);
