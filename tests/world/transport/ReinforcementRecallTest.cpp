@@ -1,8 +1,10 @@
 // The recall card of the captain's reinforcement counts its fit and its wounded apart, kind by kind, a kind that the
-// server lists twice added up.
+// server lists twice added up; an ally's room of no places shows no count and an empty bar.
 #include <gtest/gtest.h>
 
+#include "base/Format.h"
 #include "panels/support/ScreenFixture.h"
+#include "world/support/ReinforeLeagueInfoFormController.h"
 #include "world/support/ReinforeRecallFormController.h"
 
 namespace velmora {
@@ -30,6 +32,19 @@ TEST_F(ReinforcementRecallTest, TheFitAndTheWoundedAreCountedApartKindByKind) {
   m_Player.ExpectText("ReinforeRecall/InjuryScrollContent/#1/SoliderNumText", "7");
   m_Player.ExpectText("ReinforeRecall/InjuryScrollContent/#2/SoliderNumText", "5");
   m_Player.ExpectHidden("ReinforeRecall/NoInjuryState");
+}
+
+// The server tells the ally's room first with its places and then with none: the count goes and the bar empties.
+TEST_F(ReinforcementRecallTest, AnAllysRoomOfNoPlacesShowsNoCountAndAnEmptyBar) {
+  const auto ally = ReinforeLeagueInfoFormController::Sample();
+  Open(UIFormId::ReinforeLeagueInfo, ally);
+  m_Player.Advance(1);
+  Server(Format("push Msg.NsReceiveArmyInfo uid: {0} receiveNum: 3000 roomCap: 30000", ally.TargetId));
+  m_Player.ExpectText("ReinforeLeagueInfo/progressTex", "3000/30000");
+  m_Player.ExpectFill("ReinforeLeagueInfo/ProgressImage_Img", 10);
+  Server(Format("push Msg.NsReceiveArmyInfo uid: {0} receiveNum: 0 roomCap: 0", ally.TargetId));
+  m_Player.ExpectFill("ReinforeLeagueInfo/ProgressImage_Img", 0);
+  EXPECT_EQ(TextOf(m_Player.Find("ReinforeLeagueInfo/progressTex")), "");
 }
 
 }  // namespace
