@@ -512,6 +512,12 @@ TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
   m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/AttIcon", "*/ANewUI/PveCrossedSwordsSea.png");
   m_Player.ExpectPicture("PveInteractivePanel/AttributeAwardItem0/MoneyIcon", "*/ANewUI/PveTwoCoinsGold.png");
   m_Player.ExpectVisible("PveInteractivePanel/AttributeAwardItem2");
+  // One blessing is chosen at a time: choosing the second takes the mark off the first.
+  m_Player.Tap("PveInteractivePanel/AttributeAwardItem0/Bg");
+  m_Player.ExpectVisible("PveInteractivePanel/AttributeAwardItem0/SelectedIcon");
+  m_Player.Tap("PveInteractivePanel/AttributeAwardItem1/Bg");
+  m_Player.ExpectVisible("PveInteractivePanel/AttributeAwardItem1/SelectedIcon");
+  m_Player.ExpectHidden("PveInteractivePanel/AttributeAwardItem0/SelectedIcon");
   UIExtension::CloseUIForm(UIFormId::PveInteractivePanel);
   m_Player.WaitClosed("PveInteractivePanel");
 
