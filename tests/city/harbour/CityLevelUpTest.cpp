@@ -4,6 +4,9 @@
 
 #include "base/Format.h"
 #include "city/harbour/MainCityView.h"
+#include "core/world/scene/City.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 
@@ -28,6 +31,30 @@ TEST_F(CityLevelUpTest, ALevelUpPlaysOnceAStageWithItsEffectIsPassed) {
     Server(Format("push Msg.NsCityViewLevel cityViewLevel: {0}", c.Shown));
     EXPECT_EQ(MainCityView::IsNeedPlayLevelUpAnimation(), c.Plays) << "group " << c.Earned << ", shown " << c.Shown;
   }
+}
+
+// The wipe draws the new look through a camera of its own, so the flagship must lie between that camera's planes for
+// the whole sweep: outside them the old ship would show until the end.
+TEST_F(CityLevelUpTest, TheWipeCameraSeesTheNewFlagshipMidSweep) {
+  Get<CollegeTech>().CurResearchGroup = 16;
+  Server("push Msg.NsCityViewLevel cityViewLevel: 14");
+  ASSERT_TRUE(MainCityView::IsNeedPlayLevelUpAnimation());
+  MainCityView::EAPlayLevelUpAni::Fire();
+  m_Player.Advance(4);
+  ASSERT_TRUE(MainCityView::IsPlayCityLevelUpAnimation());
+
+  const auto wipe = ClientCore::City::Camera().Cam()->Object().FindDescendant("WipeCamera");
+  ASSERT_TRUE(wipe);
+  const Camera& camera = *wipe->GetComponent<Camera>();
+  Handle<SceneObject> ship;
+  for (const auto& root : SceneTree::Instance().Active().Roots()) {
+    if (!ship) ship = root->FindDescendant("CityDynamicModular2");
+  }
+  ASSERT_TRUE(ship && ship->ActiveInHierarchy());
+  EXPECT_TRUE(camera.Sees(ship->Layer()));
+  const float depth = camera.WorldToViewportPoint(ship->Position()).z;
+  EXPECT_GT(depth, camera.NearClip);
+  EXPECT_LT(depth, camera.FarClip);
 }
 
 }  // namespace
