@@ -6,9 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "core/framework/CLientCoreModelManager.h"
 #include "core/widgets/ComponentHandlers.h"
 #include "core/world/grid/WorldGrid.h"
 #include "core/world/grid/WorldMapData.h"
+#include "core/world/model/UserArmyQueue.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
 #include "core/world/scene/WorldCamera.h"
@@ -98,6 +100,46 @@ TEST_F(MiniMapChartTest, ATapOnTheChartTakesTheCameraToTheCellUnderIt) {
   const Vector2Int now = SceneManager::World().Camera().LookAtCell();
   EXPECT_NEAR(now.x, cell.x, 1);
   EXPECT_NEAR(now.y, cell.y, 1);
+}
+
+// Only a fleet that lies somewhere has a marker on the chart: one gathering, on guard, in a port or at work. A fleet
+// under way, idle, or busy on a seizure, an occupation or another's city has none. The fleet stands in the third slot,
+// out at sea north-east of the harbour, clear of every port.
+TEST_F(MiniMapChartTest, OnlyAFleetThatLiesSomewhereHasAMarkerAtItsCell) {
+  using State = UserArmyQueue::ArmyState;
+  const Vector2Int cell(600, 500);
+  UserArmyQueue& queue = *CLientCoreModelManager::Get<UserArmyQueue>();
+  for (const auto& [state, marked] : {std::pair{State::Collect, true},
+                                      {State::Defend, true},
+                                      {State::Enter, true},
+                                      {State::Work, true},
+                                      {State::Idle, false},
+                                      {State::March, false},
+                                      {State::Occupy, false},
+                                      {State::Grab, false},
+                                      {State::Reinforce, false},
+                                      {State::InLegion, false}}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    for (UserArmyQueue::Army& army : queue.GetArmies()) {
+      army.State = State::Idle;
+      army.GridId = -1;
+    }
+    queue.GetArmy(2)->State = state;
+    queue.GetArmy(2)->GridId = WorldGrid::PosToCellId(cell);
+    UIExtension::CloseUIForm(UIFormId::MiniMap);
+    m_Player.WaitClosed("MiniMap");
+    Open(UIFormId::MiniMap);
+    std::vector<Rect> markers;
+    for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
+      if (child->Name() == "FleetTemplate" && child->ActiveInHierarchy())
+        markers.push_back(RectTransform::Of(*child)->ScreenRect());
+    }
+    ASSERT_EQ(markers.size(), marked ? 1u : 0u);
+    if (!marked) continue;
+    const Vector2 expected = OnScreen(cell);
+    EXPECT_NEAR(markers[0].x + markers[0].width / 2, expected.x, markers[0].width / 2);
+    EXPECT_NEAR(markers[0].y + markers[0].height / 2, expected.y, markers[0].height / 2);
+  }
 }
 
 // A pixel for each two cells of the grid each way.
