@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "base/Format.h"
 #include "data/rows/DRActivityenrolment.h"
 #include "data/rows/DRActivitypersonallevel.h"
 #include "data/rows/DRChaptertask.h"
+#include "data/rows/DRDailycenter.h"
 #include "data/rows/DRDailytimer.h"
 #include "data/rows/DROnlinecollectionbox.h"
 #include "data/support/TestTables.h"
@@ -133,6 +138,28 @@ TEST_F(DailyScreenTest, ATileOpensAtExactlyItsLevel) {
     m_Player.Back();
     m_Player.WaitClosed("Daily");
   }
+}
+
+// The alliance's beasts are unlocked from what the alliance's info says, so the beasts' tile asks for it fresh, and
+// the other tiles, which show nothing of the alliance, ask for nothing of it.
+TEST_F(DailyScreenTest, OnlyTheBeastsTileAsksForTheAlliancesInfo) {
+  SetTable<DRDailycenter>(
+      "#Id\tBg\tOpenUI\tType\tParam\tLimitType\tLimitParam\tRate\n"
+      "1\tDailyTileMission\tDailyMission\t1\t0\t0\t0\t9\n"
+      "2\tDailyTileTradeKing\tUILeagueMonsterMain\t0\t0\t0\t0\t8\n");
+  for (const auto& [tile, form, asked] : std::vector<std::tuple<std::string, std::string, int>>{
+           {"#1", "DailyMission", 0}, {"#2", "UILeagueMonsterMain", 1}}) {
+    Open(UIFormId::Daily);
+    CountSent(kAnyRequest);
+    m_Player.Tap("Daily/Content/" + tile + "/Item");
+    m_Player.WaitOpen(form);
+    EXPECT_EQ(CountSent("NcReqLeagueInfo"), asked) << form;
+    m_Player.Back();
+    m_Player.WaitClosed(form);
+  }
+  // Its tiles read the rows above, which go when the test ends.
+  m_Player.Back();
+  m_Player.WaitClosed("Daily");
 }
 
 using DailyMissionScreenTest = ScreenFixture;
