@@ -256,6 +256,9 @@ TEST_F(AllianceMembersTest, OnlyTheLastRowDrawnHidesItsDivider) {
 TEST_F(AllianceMembersTest, ACallIsHelpedByItsOwnButtonAndTheCaptainsOwnCallsStandApart) {
   Server("league-help-call");
   Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Help});
+  // The veteran has every research done, so a help saves what the help attribute's last level gives: 120 s, where a
+  // newcomer's first level gives 60.
+  m_Player.ExpectText("LeagueMain/HelpTime", "Each help saves 120 s.");
   m_Player.ExpectText("LeagueMain/HelpGrid/#1/LabDes", "Muster Roll");
   m_Player.Tap("LeagueMain/HelpGrid/#1/BtnHelp");
   m_Player.ExpectText("LeagueMain/HelpGrid/#1/LabProgress", "1/5");
