@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Scope.h"
 #include "base/Strings.h"
+#include "core/world/grid/WorldGrid.h"
 #include "core/world/scene/SceneManager.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMonsterslg.h"
@@ -22,9 +24,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "messages/Battle.h"
+#include "messages/Cell.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
 #include "models/player/UserActionPower.h"
+#include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
 #include "models/world/UserKillMonsterLimitModel.h"
 #include "support/Paths.h"
@@ -32,6 +36,7 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 #include "ui/helpers/TimeHelper.h"
+#include "world/actions/WorldActionManager.h"
 #include "world/npccity/NpcCityRecommendFormController.h"
 #include "world/popup/CellFigures.h"
 #include "world/popup/GridPopupFormController.h"
@@ -314,6 +319,80 @@ TEST_F(CellPanelsTest, ThePopupOffersWhatTheCellsHolderAllows) {
     SCOPED_TRACE(captions);
     OpenPopup(cell);
     m_Player.ExpectText("GridPopup/LogicButtonGroup", captions);
+  }
+}
+
+// A city's record from the server decides its pop-up mark by mark: whose city it is, a fleet of the captain's inside,
+// the allies' room, allies on guard in it, and the two shields. Each case sets one mark alone, on Wren's city (whom
+// the sandbox plays), and every record's shield ends a tick ago, at a figure that is nobody's id.
+TEST_F(CellPanelsTest, ACitysPopupFollowsEachMarkOfItsRecord) {
+  constexpr int64_t kWren = 2'000'100;
+  constexpr int64_t kAnHour = 36'000'000'000;
+  const int64_t me = ModelManager::Get<UserInfo>().UserId;
+  const int64_t ours = ModelManager::Get<League>().LeagueId;
+  const int64_t now = TimeHelper::ClientTicks();
+  ASSERT_GT(ours, 0);
+  const auto cityOf = [&](int64_t owner, int64_t league, bool Msg::NsCityGridInfo::*mark) {
+    Msg::NsCityGridInfo city({.AoiId = WorldGrid::PosToCellId({472, 319}),
+                              .OwnerId = owner,
+                              .Level = 13,
+                              .BattleForce = 12'345,
+                              .VipLevel = 4,
+                              .Name = "Wren",
+                              .ShieldValidity = now - 1,
+                              .LeagueId = league,
+                              .Icon = 2});
+    if (mark) city.*mark = true;
+    return city;
+  };
+  const auto show = [&](const Msg::NsCityGridInfo& city) {
+    UIExtension::CloseUIForm(UIFormId::GridPopup);
+    m_Player.WaitClosed("GridPopup");
+    WorldActionManager::On(city);
+    m_Player.WaitOpen("GridPopup");
+    m_Player.Advance(0.5f);
+  };
+  using City = Msg::NsCityGridInfo;
+  const std::pair<City, std::string> cases[] = {
+      {cityOf(me, ours, &City::IsReceiveContexReinfore), "Territory City boosts Enter city"},
+      {cityOf(me, ours, &City::IsBeingReinforced), "Territory City boosts Enter city Reinforcements"},
+      {cityOf(kWren, ours, &City::IsReceiveContexReinfore), "Profile Recall Transport"},
+      {cityOf(kWren, ours, &City::IsReinforeRoomOpen), "Profile Reinforce Transport"},
+      {cityOf(kWren, ours + 1, &City::IsReinforeRoomOpen), "Profile Scout Rally Attack"},
+  };
+  for (const auto& [city, captions] : cases) {
+    SCOPED_TRACE(captions);
+    show(city);
+    m_Player.ExpectText("GridPopup/LogicButtonGroup", captions);
+  }
+
+  // The allies' room is asked of Wren herself: hers holds 30,000.
+  show(cityOf(kWren, ours, &City::IsReinforeRoomOpen));
+  m_Player.Tap("GridPopup/=Reinforce");
+  m_Player.WaitOpen("ReinforeLeagueInfo");
+  m_Player.ExpectText("ReinforeLeagueInfo/progressTex", "0/30000");
+  UIExtension::CloseUIForm(UIFormId::ReinforeLeagueInfo);
+  m_Player.WaitClosed("ReinforeLeagueInfo");
+
+  // Either shield turns an attack away until it ends; once it has ended the march opens.
+  for (const auto& [shield, ends, refused] : {std::tuple{&City::InBirthShield, now + kAnHour, true},
+                                              {&City::InWarShield, now + kAnHour, true},
+                                              {&City::InBirthShield, now - 1, false}}) {
+    SCOPED_TRACE(ends - now);
+    City city = cityOf(kWren, ours + 1, shield);
+    city.ShieldValidity = ends;
+    show(city);
+    m_Player.Tap("GridPopup/=Attack");
+    if (!refused) {
+      m_Player.WaitOpen("March");
+      UIExtension::CloseUIForm(UIFormId::March);
+      m_Player.WaitClosed("March");
+      continue;
+    }
+    m_Player.ExpectText("Toast/Text", "The fleet is turned away.");
+    EXPECT_TRUE(UIExtension::IsOpenOrLoading(UIFormId::GridPopup));
+    EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::March));
+    m_Player.WaitClosed("Toast", 10);
   }
 }
 
