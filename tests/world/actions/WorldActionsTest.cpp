@@ -1,6 +1,8 @@
 // The whole client at sea, against the sandbox.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "base/Strings.h"
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/framework/GameCore.h"
@@ -211,11 +213,29 @@ TEST_F(WorldActionsTest, AnOccupationWithoutALengthNamesItselfOnItsSlot) {
   }
 }
 
+// Under his own shield the captain is asked first before a march that would end it: an attack on a city, a scouting,
+// a rally against a captain, called or joined, or any march forced into a fight. Occupying waters, gathering and
+// guarding leave the shield up and ask nothing.
 TEST_F(WorldActionsTest, AMarchThatBreaksTheShieldAsksFirst) {
+  using Command = Msg::EMarchCommand;
   m_Client.ServerCommand("push Msg.NsShieldUpdate inWarShield: true");
   m_Player.Advance(1);
-  WorldActionManager::OpenMarchController(Msg::EMarchCommand::Siege, kHome, {468, 318});
-  m_Player.WaitOpen("Confirm");
+  for (const auto& [command, forced, asks] : {std::tuple{Command::Siege, false, true},
+                                              {Command::Scout, false, true},
+                                              {Command::Assemble2Gank, false, true},
+                                              {Command::Legiongank, false, true},
+                                              {Command::Occupy, true, true},
+                                              {Command::Occupy, false, false},
+                                              {Command::Collect, false, false},
+                                              {Command::Defend, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    WorldActionManager::OpenMarchController(command, kHome, {468, 318}, forced);
+    const char* opened = asks ? "Confirm" : "March";
+    m_Player.WaitOpen(opened);
+    EXPECT_FALSE(UIExtension::IsOpenOrLoading(asks ? UIFormId::March : UIFormId::Confirm));
+    UIExtension::CloseUIForm(asks ? UIFormId::Confirm : UIFormId::March);
+    m_Player.WaitClosed(opened);
+  }
 }
 
 TEST_F(WorldActionsTest, ARallyOnABeastAsksForAnAllianceAndThenForItsWaitBeforeTheFleet) {
