@@ -11,6 +11,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "game/network/NetworkChannel.h"
 #include "messages/Mail.h"
+#include "messages/Player.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserInfo.h"
@@ -56,6 +57,18 @@ class LettersTest : public ScreenFixture {
       if (view->ActiveSelf()) texts.push_back(TextOf(view));
     }
     return texts;
+  }
+
+  // The path of the shown row of the list whose texts hold the words, by its place among the shown rows.
+  std::string RowShowing(const std::string& list, const std::string& words) {
+    int place = 0;
+    for (const auto& view : m_Player.Find(list)->Children()) {
+      if (!view->ActiveSelf()) continue;
+      ++place;
+      if (TextOf(view).find(words) != std::string::npos) return Format("{0}/#{1}", list, place);
+    }
+    ADD_FAILURE() << "No row of " << list << " shows " << words;
+    return list;
   }
 
   static MailLetterDetailHead Conversation(const std::vector<Letter>& letters, const std::string& name) {
@@ -189,6 +202,31 @@ TEST_F(LettersTest, BeyondTheLimitTheLetterWrittenFirstGoesWhateverItsId) {
   EXPECT_FALSE(Get<MailList>().GetMailHead(Kind::MailLetter, letters.at(kWrittenFirst).MailId));
   EXPECT_TRUE(Get<MailList>().GetMailHead(Kind::MailLetter, letters.front().MailId));
   EXPECT_EQ(static_cast<int>(LettersFrom("Bonny").size()), kept);
+}
+
+// The captain's reply stands on his own side, under his name and portrait, and the correspondent's letter on hers.
+// His portrait is made to differ from Bonny's, so that a row drawn with the other side's shows.
+TEST_F(LettersTest, EachSideOfAConversationShowsItsOwnWriter) {
+  constexpr int kBeardPortrait = 3;
+  HotfixMain::NetHelper().Send(Msg::NcChangeUserIcon({.IconId = kBeardPortrait}));
+  Server("letter Bonny Fair winds");
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/PersonalBtn");
+  m_Player.Tap("Mail/=*Bonny*/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailLetterDetail");
+  m_Player.Type("SLGMailLetterDetail/InputField", "Gladly");
+  m_Player.Tap("SLGMailLetterDetail/SendBtn");
+  m_Player.Advance(1);
+
+  const std::string mine = RowShowing("SLGMailLetterDetail/ScrollItemRoot", "Gladly");
+  m_Player.ExpectText(mine + "/SelfName", Get<UserInfo>().UserName);
+  m_Player.ExpectText(mine + "/DateTime", "2026-*");
+  m_Player.ExpectPicture(mine + "/HeadIcon", "*/SlgLordHead/BeardSlateMedal192.png");
+  m_Player.ExpectHidden(mine + "/Other");
+  const std::string hers = RowShowing("SLGMailLetterDetail/ScrollItemRoot", "Fair winds");
+  m_Player.ExpectText(hers + "/OtherName", "Bonny");
+  m_Player.ExpectPicture(hers + "/OtherHeadIcon", "*/SlgLordHead/PirateCaptainNavyMedal192.png");
+  m_Player.ExpectHidden(hers + "/Self");
 }
 
 TEST_F(LettersTest, AReplyOfUnicodeBlanksIsNotSent) {
