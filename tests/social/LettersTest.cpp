@@ -488,6 +488,12 @@ TEST_F(LettersTest, ThePickerNamesTheContacts) {
   m_Player.ExpectVisible("SLGCreateMailLetter/SelectContacts/=Bonny");
   m_Player.Tap("SLGCreateMailLetter/SelectContacts/LeagueBtn");
   m_Player.ExpectVisible("SLGCreateMailLetter/SelectContacts/=Wren");
+  // The captain is no contact of his own, and the contact tapped is marked, he alone.
+  EXPECT_FALSE(m_Player.Find("SLGCreateMailLetter/SelectContacts/=" + Get<UserInfo>().UserName));
+  m_Player.Tap("SLGCreateMailLetter/SelectContacts/=Wren");
+  const std::string list = "SLGCreateMailLetter/SelectContacts/Grid";
+  m_Player.ExpectVisible(RowShowing(list, "Wren") + "/SelectBgIcon");
+  m_Player.ExpectHidden(RowShowing(list, "Bellamy") + "/SelectBgIcon");
 }
 
 // The picker's recent correspondents stop at twenty: the first of twenty-one writers is not among them.
