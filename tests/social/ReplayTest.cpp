@@ -254,6 +254,13 @@ TEST_F(ReplayTest, AWinEarnsItsStarsByTheShareOfTheFleetKept) {
   EXPECT_EQ(ClipOf(*m_Player.Find("ReplayBattle/SettlementBattle")), "jiesuan_shengli02");
   Shot("replay-two-stars");
   EXPECT_EQ(Count("Player", 1), "70");
+  // Watched again, the battle starts over from the whole fleet and ends as it did.
+  m_Player.Tap("ReplayBattle/SettlementBattle/ReplayBtn");
+  m_Player.ExpectHidden("ReplayBattle/SettlementBattle/Win");
+  EXPECT_EQ(Count("Player", 1), "100");
+  m_Player.Advance(90);
+  m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
+  EXPECT_EQ(Count("Player", 1), "70");
 }
 
 // A star is earned only above its share kept: of a hundred, 80 kept earns two and 81 three, 50 kept one and 51 two.
