@@ -238,7 +238,8 @@ TEST_F(ReportFormTest, TheBonusesOfBothSidesStandSideBySideFromTheFirstKind) {
   m_Player.ExpectText("SLGBattleReport/DefendAttrList/#2", "");
 }
 
-// A won hunt without spoils shows its experience when it brought one point or more, and the lost look when none.
+// A won hunt without spoils shows its experience when it brought one point or more, and when none the lost look,
+// which names the monster that held.
 TEST_F(ReportFormTest, AHuntsExperienceShowsFromItsFirstPoint) {
   constexpr auto kKind = Msg::EMailType::KillMonsterReport;
   const int64_t self = Get<UserInfo>().UserId;
@@ -257,7 +258,7 @@ TEST_F(ReportFormTest, AHuntsExperienceShowsFromItsFirstPoint) {
          .MailBody =
              Msg::PbKillMonsterReportBody(
                  {.AttackTeam = Msg::PbReportTeam({.Armies = {Msg::PbReportArmy({.Before = fleet, .After = fleet})}}),
-                  .MonsterId = 1,
+                  .MonsterId = 2,
                   .Result = Msg::EFightResule::FrIntruderWin,
                   .AddLeadExp = exp})
                  .ToBytes()}));
@@ -267,6 +268,8 @@ TEST_F(ReportFormTest, AHuntsExperienceShowsFromItsFirstPoint) {
     } else {
       m_Player.ExpectHidden("SLGKillMonsterReport/ResourceShow");
       m_Player.ExpectVisible("SLGKillMonsterReport/FailedShow");
+      m_Player.ExpectText("SLGKillMonsterReport/FailedDescription",
+                          "Your fleet could not sink Reef Crab Lv.2 and returned empty-handed.");
     }
     UIExtension::CloseUIForm(UIFormId::SLGKillMonsterReport);
     m_Player.WaitClosed("SLGKillMonsterReport");
