@@ -8,6 +8,7 @@
 #include "data/rows/DRConferringneeditem.h"
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRSlgprop.h"
+#include "engine/scene/Screen.h"
 #include "heroes/HeroCardIds.h"
 #include "heroes/heroes/HeroIntensifyFormController.h"
 #include "models/heroes/UserHeros.h"
@@ -63,6 +64,8 @@ class HeroIntensifyStageTest : public hero_card_ids::Fixture {
   }
 
   static constexpr int kRecipeOffset = 5000;
+  // A height on the screen above the dialog's window, where only the shade lies.
+  static constexpr float kAboveTheWindow = 60;
 };
 
 // With every piece of the stage worn, a hero below the stage's level is told the level he must reach first.
@@ -191,6 +194,14 @@ TEST_F(HeroIntensifyStageTest, APieceHeldOnceIsOfferedAndOneNotHeldIsShort) {
       m_Player.ExpectVisible(shortMark);
     }
   }
+}
+
+// A tap on the shade around the dialog closes it, as its close button does.
+TEST_F(HeroIntensifyStageTest, ATapOnTheShadeAroundTheDialogClosesIt) {
+  Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{HeroAtStage(1)->TableId});
+  m_Player.ExpectVisible("HeroIntensify/BlackBg");
+  m_Player.TapAt({Screen::Width() * 0.5f, kAboveTheWindow});
+  m_Player.WaitClosed("HeroIntensify");
 }
 
 // A recipe may have the first id of all: the piece it makes still lists its materials and offers to be made.
