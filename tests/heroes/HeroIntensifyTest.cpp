@@ -64,6 +64,8 @@ class HeroIntensifyStageTest : public hero_card_ids::Fixture {
   }
 
   static constexpr int kRecipeOffset = 5000;
+  // The colour of a count held short of its need.
+  static constexpr const char* kShort = "#E0584A";
   // A height on the screen above the dialog's window, where only the shade lies.
   static constexpr float kAboveTheWindow = 60;
 };
@@ -116,11 +118,14 @@ TEST_F(HeroIntensifyStageTest, AMaterialShowsHowItIsMadeAndTheMiddleGoesBack) {
   m_Player.Tap("HeroIntensify/CostGroup/#4");
   m_Player.ExpectText("HeroIntensify/CenterSlot/#1/LabNum", "0/1");
   m_Player.ExpectText("HeroIntensify/ComposeGroup/#1/LabNum", "1/3");
+  // A material held short of the need reads in the colour of a lack; one held exactly as needed reads plainly.
+  m_Player.ExpectTint("HeroIntensify/ComposeGroup/#1/LabNum", kShort);
 
   // Down to the copper baton: three are needed, one is held, and its seals are all there.
   m_Player.Tap("HeroIntensify/ComposeGroup/#1");
   m_Player.ExpectText("HeroIntensify/CenterSlot/#1/LabNum", "1/3");
   m_Player.ExpectText("HeroIntensify/ComposeGroup/#1/LabNum", "2/2");
+  m_Player.ExpectTint("HeroIntensify/ComposeGroup/#1/LabNum", "#FFFFFF");
 
   // Back up to the silver baton, one needed, none held.
   m_Player.Advance(1.0f);
