@@ -558,6 +558,23 @@ TEST_F(PanelsTest, ASoldierKindWithNobodyInItHasNoArrowToUnfold) {
   m_Player.WaitClosed("ArmyDetail");
 }
 
+// A kind's header folds its levels away and a second tap brings them back; the other kind's levels stay as they were.
+TEST_F(PanelsTest, ASoldierKindsHeaderFoldsItsLevelsAndUnfoldsThem) {
+  UIExtension::OpenUIForm(UIFormId::ArmyDetail,
+                          ArmyDetailFormController::Parameters{{}, {{101, 7}, {102, 5}, {201, 30}}});
+  const std::string swordsmen = "ArmyDetail/ArmyContent/#2/";
+  m_Player.ExpectRows(swordsmen + "SoldiersDropDown", 2);
+  m_Player.Tap(swordsmen + "SoldiersHandler");
+  m_Player.ExpectHidden(swordsmen + "SoldiersDropDown");
+  m_Player.ExpectRows("ArmyDetail/ArmyContent/#3/SoldiersDropDown", 1);
+  m_Player.Tap(swordsmen + "SoldiersHandler");
+  m_Player.ExpectRows(swordsmen + "SoldiersDropDown", 2);
+  m_Player.ExpectText(swordsmen + "SoldiersDropDown/#2/Level", "Level 2");
+  m_Player.ExpectText(swordsmen + "SoldiersDropDown/#2/Amount", "5");
+  m_Player.Tap("ArmyDetail/Close");
+  m_Player.WaitClosed("ArmyDetail");
+}
+
 // At sea the screen shows a cell for each fleet out, up to four at once: the last of them too.
 TEST_F(PanelsTest, AFourthFleetOutHasItsOwnQueueCell) {
   SceneManager::LeaveCity();
