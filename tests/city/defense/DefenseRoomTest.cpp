@@ -1,5 +1,5 @@
-// The defence room's hero entrance: an unmanned wall's picture and a red dot while nobody stands on the walls, the
-// defenders' picture once one does, and the dot until the walls are full.
+// The defence room's hero entrance: an unmanned wall's picture, a red figure and a red dot while nobody stands on the
+// walls, the defenders' picture once one does, and the dot until the walls are full.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +51,8 @@ TEST_F(DefenseRoomTest, TheHeroEntranceAsksForDefendersUntilTheWallsAreFull) {
     ExpectShown("HeroAddImage", c.Unmanned);
     ExpectShown("HeroIconImg", c.Manned);
     ExpectShown("HeroRedImage", c.Dot);
+    m_Player.ExpectText("DefenseRoom/EntranceItem_Hero/Progress_Txt", Format("{0}/{1}", c.Defenders, kPlaces));
+    m_Player.ExpectTint("DefenseRoom/EntranceItem_Hero/Progress_Txt", c.Unmanned ? "#B52B2E" : "#3A2814");
     UIExtension::CloseUIForm(UIFormId::DefenseRoom);
     m_Player.WaitClosed("DefenseRoom");
   }
