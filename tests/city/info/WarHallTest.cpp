@@ -1,0 +1,38 @@
+// The war hall's buttons lead to the alliance: its war for a member, whether to join a rally or to help an ally, and
+// the list of alliances to join for a captain of none.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "panels/support/ScreenFixture.h"
+#include "ui/UIFormId.h"
+
+namespace velmora {
+namespace {
+
+class WarHallTest : public ScreenFixture {};
+
+TEST_F(WarHallTest, BothButtonsOfAMemberOpenTheAlliancesWar) {
+  for (const std::string button : {"AddToBattle_Btn", "AddToDefense_Btn"}) {
+    SCOPED_TRACE(button);
+    Open(UIFormId::AggregationBin);
+    m_Player.Tap("AggregationBin/" + button);
+    m_Player.WaitClosed("AggregationBin");
+    m_Player.WaitOpen("LeagueMain");
+    m_Player.ExpectVisible("LeagueMain/War/Check");
+    m_Player.ExpectHidden("LeagueMain/Info/Check");
+    m_Player.GoHome();
+  }
+}
+
+TEST_F(WarHallTest, ACaptainOfNoAllianceIsOfferedTheListToJoin) {
+  Server("league-leave");
+  Open(UIFormId::AggregationBin);
+  m_Player.ExpectHidden("AggregationBin/HaveUnion");
+  m_Player.Tap("AggregationBin/AddUnion_Btn");
+  m_Player.WaitClosed("AggregationBin");
+  m_Player.WaitOpen("LeagueUnjoin");
+}
+
+}  // namespace
+}  // namespace velmora
