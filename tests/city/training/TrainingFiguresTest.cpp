@@ -105,5 +105,28 @@ TEST_F(TrainingFiguresTest, EachBonusMarkShowsOnlyForItsOwnBonus) {
   }
 }
 
+// An order of no soldiers is refused with a word and the form stays open; one of a single soldier is sent.
+TEST_F(TrainingFiguresTest, AnOrderOfOneSoldierIsSentAndOfNoneRefused) {
+  struct Case {
+    int Count;
+    bool Sent;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.Count);
+    OpenSwordsmen();
+    m_Player.Type("SLGProduceSoldier/SoldierNumInputField", std::to_string(c.Count));
+    CountSent("NcProduceSoldier");
+    m_Player.Tap("SLGProduceSoldier/ProduceSoldier_Btn");
+    if (c.Sent) {
+      m_Player.WaitClosed("SLGProduceSoldier");
+    } else {
+      m_Player.ExpectText("Toast/Text", "Choose how many soldiers to train.");
+      m_Player.ExpectVisible("SLGProduceSoldier/ProduceSoldier_Btn");
+      Close();
+    }
+    EXPECT_EQ(CountSent("NcProduceSoldier"), c.Sent ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
