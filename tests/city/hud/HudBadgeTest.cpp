@@ -1,0 +1,22 @@
+// The heroes button's badge on the main screen says whether some hero can be raised, and follows it while the screen
+// stays open.
+#include <gtest/gtest.h>
+
+#include "models/player/RedPoint.h"
+#include "panels/support/ScreenFixture.h"
+
+namespace velmora {
+namespace {
+
+using HudBadgeTest = ScreenFixture;
+
+TEST_F(HudBadgeTest, TheHeroBadgeComesAndGoesWithWhatTheHeroesAllow) {
+  for (const bool raisable : {true, false, true}) {
+    SCOPED_TRACE(raisable);
+    RedPoint::Instance().SetRedPoint(RedPoint::RedPointType::Main_Hero, raisable);
+    raisable ? m_Player.ExpectVisible("SLGMain/HeroRedPoint") : m_Player.ExpectHidden("SLGMain/HeroRedPoint");
+  }
+}
+
+}  // namespace
+}  // namespace velmora
