@@ -32,15 +32,18 @@ TEST_F(StoryDialogTest, ThePortraitStandsOnItsSideAndTheLastTouchCallsBackOnce) 
   Play(1);
   m_Player.Advance(1);
   m_Player.ExpectText("StoryDialog/DialogueText", "*Pirates are making for the harbour*");
-  // The first line speaks from the left at full size, the second from the right a little further back.
+  // The first line speaks from the left at full size, the second from the right a little further back, each with
+  // its own speaker's portrait.
   EXPECT_EQ(Portrait()->Parent()->Name(), "NpcLeftPos");
   EXPECT_FLOAT_EQ(Portrait()->LocalScale().x, 1);
+  m_Player.ExpectPicture("StoryDialog/NpcImage", "*ErectDrawing/Hero23*");
   m_Player.Tap("StoryDialog/RootButton");
   m_Player.Advance(1);
   Shot("story-dialog");
   EXPECT_EQ(Portrait()->Parent()->Name(), "NpcRightPos");
   EXPECT_FLOAT_EQ(Portrait()->LocalScale().x, 0.75f);
   EXPECT_TRUE(drive::IsVisible(*Portrait()));
+  m_Player.ExpectPicture("StoryDialog/NpcImage", "*ErectDrawing/Hero37*");
   // The third line has a figure and no picture.
   m_Player.Tap("StoryDialog/RootButton");
   m_Player.Advance(1);
