@@ -1,3 +1,5 @@
+#include <string>
+
 #include "data/rows/DRQuickpurchase.h"
 #include "data/support/TestTables.h"
 #include "drive/Journey.h"
@@ -5,6 +7,7 @@
 #include "economy/rewards/ItemGetEffectFormController.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "messages/Item.h"
 #include "messages/Player.h"
 #include "models/player/UserCurrency.h"
@@ -235,6 +238,17 @@ TEST_F(EconomyTest, GainsFlyOneAfterTheOtherAndATicketIsShownOffFirst) {
   EXPECT_EQ(flying(), 1);
   m_Player.Advance(0.7f);
   EXPECT_EQ(flying(), 3);
+  // Each flies as its own picture: the gold as its coins (slgcurrency.txt), the goods as their icons in slgprop.txt.
+  m_Player.ExpectPicture("ItemGetEffect/RootArea/#1/ValueEffectImage", "*/Icon/TwoCoinsGold.png");
+  m_Player.ExpectPicture("ItemGetEffect/RootArea/#2/PropBg/Icon", "*/SlgPropIcon/HourglassGold.png");
+  m_Player.ExpectPicture("ItemGetEffect/RootArea/#3/PropBg/Icon", "*/SlgPropIcon/BeerSteinGold.png");
+  // Nine tenths of its second on the way, the gold is all but at the counters of diamonds and gold.
+  const auto centre = [this](const std::string& element) {
+    return m_Player.Find(element)->GetComponent<RectTransform>()->ScreenRect().Center();
+  };
+  const Vector2 counters = centre("ItemGetEffect/DiamondAndGoldArea");
+  EXPECT_LT(glm::distance(centre("ItemGetEffect/RootArea/#1"), counters),
+            glm::distance(Vector2(500, 600), counters) / 4);
   Shot("flying");
   m_Player.Advance(1);
   EXPECT_EQ(TextOf(m_Player.Find("ItemGetEffect/RootArea")), "Tavern Token ×3");
