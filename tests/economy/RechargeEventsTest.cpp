@@ -56,11 +56,14 @@ TEST_F(ChargeActivityTest, TheBarRunsFromTheLastTierReachedToTheNext) {
            // An activity without a record reads -1, and the bar stays empty rather than running backwards.
            {-1, 1000, {0, 100, 0}},
        }) {
-    const std::vector tiers = {Make(1, amount), Make(2, amount), Make(3, amount)};
-    const auto gauge = ActivityChargeFormController::Measure(tiers, amount, top);
-    EXPECT_EQ(gauge.Begin, expected.Begin) << amount;
-    EXPECT_EQ(gauge.End, expected.End) << amount;
-    EXPECT_FLOAT_EQ(gauge.Progress, expected.Progress) << amount;
+    // Nor does the order of the table's rows move the bar: the highest tier is listed first as well as last.
+    for (const std::vector<Tier>& tiers : {std::vector{Make(1, amount), Make(2, amount), Make(3, amount)},
+                                           std::vector{Make(3, amount), Make(2, amount), Make(1, amount)}}) {
+      const auto gauge = ActivityChargeFormController::Measure(tiers, amount, top);
+      EXPECT_EQ(gauge.Begin, expected.Begin) << amount << " from tier " << tiers.front().m_DR->Id;
+      EXPECT_EQ(gauge.End, expected.End) << amount << " from tier " << tiers.front().m_DR->Id;
+      EXPECT_FLOAT_EQ(gauge.Progress, expected.Progress) << amount << " from tier " << tiers.front().m_DR->Id;
+    }
   }
 }
 
