@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "base/Format.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
@@ -19,6 +22,7 @@
 #include "panels/guide/GuideShared.h"
 #include "panels/params/SpeedUpParameters.h"
 #include "panels/support/ScreenFixture.h"
+#include "platform/Analytics.h"
 #include "tutorial/CollegeTechGuideHelper.h"
 #include "ui/UIComponent.h"
 #include "ui/dialogs/ConfirmFormController.h"
@@ -122,8 +126,14 @@ TEST_F(GuideTest, EachKindOfStepEndsInItsOwnWayAndTheGroupIsReportedOnce) {
   EXPECT_TRUE(drive::IsVisible(*m_Player.Find("SpeedUpCommon/UseItem_GreenBtn")));
   EXPECT_EQ(CountSent("NcGuideFinishRequest"), 0);
 
+  const auto completions = [] {
+    return std::ranges::count(Analytics::Recorded(), std::string("tutorial_completion"), &Analytics::Event::Name);
+  };
+  const auto completedBefore = completions();
   TouchAnywhere();
   EXPECT_EQ(CountSent("NcGuideFinishRequest"), 1);
+  // Only the end of the very first group counts as the tutorial completed.
+  EXPECT_EQ(completions(), completedBefore);
   TouchAnywhere();
   EXPECT_TRUE(UI().IsGuiding());
   EAStepFinish::Fire();
