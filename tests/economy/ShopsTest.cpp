@@ -130,11 +130,11 @@ TEST_F(TavernScreenTest, ACupComesFreeAgainWhenItsWaitRunsOut) {
 TEST_F(TavernScreenTest, AFifthOpenPubIsLeftOutOfTheFourTables) {
   LogCapture log;
   std::string pubs;
-  for (const int pub : {1, 2, 1, 2, 1}) pubs += " infos { luckDrawTableId: " + std::to_string(pub) + " isOpen: 1 }";
+  for (const int pub : {1, 2, 1, 1, 2}) pubs += " infos { luckDrawTableId: " + std::to_string(pub) + " isOpen: 1 }";
   Server("push Msg.NsResponseLuckDrawInfos" + pubs);
   Open(UIFormId::SLGPub);
   m_Player.ExpectVisible("SLGPub/WineTable3");
-  EXPECT_TRUE(log.Contains("no table for the pub 1"));
+  EXPECT_TRUE(log.Contains("no table for the pub 2"));
 }
 
 using ShopScreenTest = ScreenFixture;
