@@ -268,6 +268,7 @@ TEST_F(AllianceMembersTest, ACallIsHelpedByItsOwnButtonAndTheCaptainsOwnCallsSta
   // The group's title comes first.
   m_Player.ExpectText("LeagueMain/MyHelpGroup/#2/LabDes", "Drift Nets I");
   m_Player.ExpectText("LeagueMain/MyHelpGroup/#2/LabProgress", "2/5");
+  m_Player.ExpectFill("LeagueMain/MyHelpGroup/#2/Progress", 40);
 }
 
 // A call that has all the help it may take is refused at the tap; one a help short still takes it.
