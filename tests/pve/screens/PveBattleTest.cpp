@@ -158,6 +158,22 @@ class PveBattleTest : public testing::Test {
     return true;
   }
 
+  // The board lays the cards of the rows in view and of the one beyond them; that last row's cards wait face down,
+  // hidden, until the board moves on to them.
+  static bool CardsShowOnlyTheRowsInView() {
+    const auto& screen = Screen();
+    int waiting = 0;
+    for (const auto& entity : Data().entitiesInBattle) {
+      const int row = entity->entityPosition.row;
+      const auto card = screen.GetEntityInPve(entity->serialId);
+      if (!card || row < ShowRow()) continue;
+      const bool inView = row < ShowRow() + PveBattleRows::kVisibleRowsAhead;
+      waiting += inView ? 0 : 1;
+      if (card->gameObject->ActiveSelf() != inView) return false;
+    }
+    return waiting > 0;
+  }
+
   drive::GameClient m_Client;
   drive::ErrorWatch m_Errors;
   drive::Player m_Player{m_Client};
@@ -170,6 +186,7 @@ TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndRepor
   Open(false);
   EXPECT_EQ(ShowRow(), 1);
   EXPECT_TRUE(CardsMatchTheView());
+  EXPECT_TRUE(CardsShowOnlyTheRowsInView());
   EXPECT_FALSE(std::filesystem::exists(PveModel::SavePath()));
   m_Client.ServerCommand("requests");
 
@@ -177,6 +194,7 @@ TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndRepor
   EXPECT_EQ(Data().currentRow, 2);
   EXPECT_EQ(ShowRow(), 2);
   EXPECT_TRUE(CardsMatchTheView());
+  EXPECT_TRUE(CardsShowOnlyTheRowsInView());
   EXPECT_FALSE(std::filesystem::exists(PveModel::SavePath()));
 
   ClearRowAndGoOn();
