@@ -46,6 +46,7 @@
 #include "pve/screens/battle/PveSkillCardPanel.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/flow/PveSettlementFormController.h"
+#include "pve/screens/flow/PveSkillDetailFormController.h"
 #include "pve/screens/support/SentRequests.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
@@ -229,6 +230,36 @@ TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDeb
   EXPECT_TRUE(CardsMatchTheView());
   EXPECT_EQ(StripCards(), scrolls);
   EXPECT_FALSE(DebutShown());
+}
+
+// An elite scroll wears the elite's frame on its strip card and in its detail, a plain one the plain frame: rows 10102
+// (a fire scroll of the elite quality) and 10101 (a plain fire scroll).
+TEST_F(PveBattleTest, AnEliteScrollWearsItsFrameOnTheStripAndInItsDetail) {
+  constexpr int kPlainFire = 1090101;
+  constexpr int kEliteFire = 1090102;
+  Open(false);
+  for (const int scroll : {kPlainFire, kEliteFire}) {
+    Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
+                                            pve::EntityPosition{.row = 1, .column = 1}, 1);
+  }
+  m_Player.Advance(2);
+  const auto hero = Data().GetHero();
+  for (const auto& [scroll, elite] : {std::pair{kPlainFire, false}, std::pair{kEliteFire, true}}) {
+    SCOPED_TRACE(scroll);
+    const auto card = Strip().CardOf(scroll);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(drive::FindBelow(*card->m_Go, "Elite")->ActiveSelf(), elite);
+    EXPECT_EQ(drive::FindBelow(*card->m_Go, "EliteSelected")->ActiveSelf(), elite);
+    EXPECT_EQ(drive::FindBelow(*card->m_Go, "NormalSelected")->ActiveSelf(), !elite);
+    const auto item = hero->GetItemFromScrollBag(scroll);
+    ASSERT_TRUE(item);
+    UIExtension::OpenUIForm(UIFormId::PveSkillDetail,
+                            PveSkillDetailFormController::Parameters{hero.Get(), item.Get(), {}, {}});
+    m_Player.WaitOpen("PveSkillDetail");
+    EXPECT_EQ(m_Player.Find("PveSkillDetail/CardEliteBg")->ActiveSelf(), elite);
+    UIExtension::CloseUIForm(UIFormId::PveSkillDetail);
+    m_Player.WaitClosed("PveSkillDetail");
+  }
 }
 
 // A scroll comes to the strip; a cast asks for a target, which a cancel or a tap on a monster answers.
