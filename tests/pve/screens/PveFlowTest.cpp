@@ -769,6 +769,41 @@ TEST_F(PveItemBagTest, ASuitsBonusListsItsAttributesThenItsTrait) {
                       "Attack +15%\nMax HP +60\n20% chance to strike again.");
 }
 
+// A suit with every piece worn shows its count plain and its trait lit; a piece short, the count stands in red and the
+// trait is greyed. Each piece's row is orange and ticked while worn, brown and unticked while not. The Corsair suit is
+// the turban (1070211) and the sash (1070212), in that order, and its bonus ends in trait 300020.
+TEST_F(PveItemBagTest, ASuitLightsItsBonusOnlyWithEveryPieceWorn) {
+  constexpr int kTurban = 1070211;
+  constexpr int kSash = 1070212;
+  constexpr std::string_view kLit = "#dc8011";
+  constexpr std::string_view kGreyed = "#9b8b6a";
+  const auto turban = Hero().AddItemToEquipmentBagBySerialId(Hero().AddNewItemToItemBagByTableId(kTurban, 1)->serialId);
+  ASSERT_TRUE(turban);
+  const int sash = Hero().AddNewItemToItemBagByTableId(kSash, 1)->serialId;
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  const auto raw = [&](const std::string& element) { return m_Player.Find(element)->GetComponent<Text>()->GetText(); };
+  const Color worn = ColorDefine::SuitEquipedOrange();
+  for (const bool whole : {false, true}) {
+    SCOPED_TRACE(whole ? "both worn" : "the turban alone worn");
+    if (whole) {
+      ASSERT_TRUE(Hero().AddItemToEquipmentBagBySerialId(sash));
+    }
+    Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), turban->serialId, true);
+    EXPECT_THAT(raw("PveItemBag/ItemInfoPopSuitInfoNameText"),
+                testing::HasSubstr(whole ? "(2/2)"
+                                         : "(" + UIExtension::WithColor("1", ColorDefine::SuitNeedEquipRed()) + "/2)"));
+    const std::string bonus = raw("PveItemBag/ItemInfoPopSuitTraitInfoText");
+    EXPECT_THAT(bonus, testing::HasSubstr(whole ? kLit : kGreyed));
+    EXPECT_THAT(bonus, testing::Not(testing::HasSubstr(whole ? kGreyed : kLit)));
+    EXPECT_EQ(raw("PveItemBag/SuitInfoRows/#1/SuitTemplateText"), UIExtension::WithColor("Corsair's Turban", worn));
+    EXPECT_EQ(raw("PveItemBag/SuitInfoRows/#2/SuitTemplateText"),
+              whole ? UIExtension::WithColor("Corsair's Sash", worn)
+                    : UIExtension::WithColor("Corsair's Sash\u00a0(in the bag)", ColorDefine::SuitBrown()));
+    ExpectShown("PveItemBag/SuitInfoRows/#1/EquipedToggle", true);
+    ExpectShown("PveItemBag/SuitInfoRows/#2/EquipedToggle", whole);
+  }
+}
+
 // Two runes that make a word show the word's bonus in the detail of a piece that takes words (1070201's groups
 // hold one): the first runeword row takes runes 1080201 and 1080202 and gives attribute row 48 (attribute 12, attack,
 // +8; attribute 15, max HP, +40).
