@@ -804,6 +804,17 @@ TEST_F(PveItemBagTest, ASuitLightsItsBonusOnlyWithEveryPieceWorn) {
   }
 }
 
+// A piece's cell in the bag lights as many of its six stars as its card has: the Ember Charm's card has two.
+TEST_F(PveItemBagTest, APiecesCellLightsItsCardsStars) {
+  constexpr int kEmberCharm = 1070004;
+  const auto charm = Hero().AddNewItemToItemBagByTableId(kEmberCharm, 1);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  const auto cell = Bag().Cell(charm->serialId);
+  ASSERT_TRUE(cell);
+  for (int star = 1; star <= 6; ++star)
+    EXPECT_EQ(drive::FindBelow(*cell->Target, Format("Star_{0:D2}", star))->ActiveSelf(), star <= 2) << star;
+}
+
 // Two runes that make a word show the word's bonus in the detail of a piece that takes words (1070201's groups
 // hold one): the first runeword row takes runes 1080201 and 1080202 and gives attribute row 48 (attribute 12, attack,
 // +8; attribute 15, max HP, +40).
