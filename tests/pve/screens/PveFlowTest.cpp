@@ -849,6 +849,17 @@ TEST_F(PveItemBagTest, AHeldProfessionOffersItsNextLevel) {
 
 // The next level's price reads in the colour of enough coins when the purse holds it to the coin, and in the other
 // colour one coin short.
+// Each profession held names itself in the hold, whatever its level: the swashbuckler (profession 1) and the berserker
+// (profession 2), both at their first level.
+TEST_F(PveItemBagTest, EachHeldProfessionNamesItselfInTheHold) {
+  Hero().AddProfession(1, pve::EntityProfessionSource::College);
+  Hero().AddProfession(2, pve::EntityProfessionSource::College);
+  OpenBag(pve::PveItemBagFormOpenType::Normal);
+  m_Player.Tap("PveItemBag/ProfessionBtn");
+  m_Player.ExpectText("PveItemBag/HeldProfessions/#1/ProfessionNameText", "Swashbuckler");
+  m_Player.ExpectText("PveItemBag/HeldProfessions/#2/ProfessionNameText", "Berserker");
+}
+
 // A level's last star brings a reward besides its attributes, and the bag names it as the star to come.
 TEST_F(PveItemBagTest, ALevelsLastStarNamesItsReward) {
   constexpr int kFencer = 1;
