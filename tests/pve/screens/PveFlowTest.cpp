@@ -860,6 +860,32 @@ TEST_F(PveItemBagTest, EachHeldProfessionNamesItselfInTheHold) {
   m_Player.ExpectText("PveItemBag/HeldProfessions/#2/ProfessionNameText", "Berserker");
 }
 
+// A profession one step short of its top still offers the last step, its price and the button to learn it; at its top
+// it offers none of them. Profession 1's steps run from 101 to 117, and 117 leads nowhere.
+TEST_F(PveItemBagTest, AProfessionAtItsTopOffersNoFurtherStep) {
+  constexpr int kFencer = 1;
+  constexpr int kTopStep = 117;
+  Hero().AddProfession(kFencer, pve::EntityProfessionSource::College);
+  const auto held = Hero().GetProfessionById(kFencer);
+  ASSERT_TRUE(held);
+  Hero().SetAttribute(pve::AttributeDefine::AncientCoins, 100000);
+  for (const int step : {kTopStep - 1, kTopStep}) {
+    SCOPED_TRACE(step);
+    for (int rise = 0; rise < 20 && held->professionAttributeTableId < step; ++rise) {
+      ASSERT_TRUE(Hero().LevelupProfession(*held));
+    }
+    ASSERT_EQ(held->professionAttributeTableId, step);
+    const bool further = step < kTopStep;
+    OpenBag(pve::PveItemBagFormOpenType::Normal);
+    m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/PveProfessionCellTemplate");
+    m_Player.ExpectVisible("PveItemBag/CurrentProfessionInfoRoot");
+    for (const char* element : {"NextProfessionInfoRoot", "CostInfoText", "StudyProfessionButton"})
+      ExpectShown(Format("PveItemBag/{0}", element), further);
+    UIExtension::CloseUIForm(UIFormId::PveItemBag);
+    m_Player.WaitClosed("PveItemBag");
+  }
+}
+
 // A level's last star brings a reward besides its attributes, and the bag names it as the star to come.
 TEST_F(PveItemBagTest, ALevelsLastStarNamesItsReward) {
   constexpr int kFencer = 1;
