@@ -481,6 +481,40 @@ TEST_F(MailTest, SelectModeReadsAndDeletesAtTheServer) {
   EXPECT_EQ(Get<MailList>().GetMailCount(Kind::MailLetter), 0);
 }
 
+// In select mode a tap on a row marks or unmarks that row alone, the mark of the whole list follows whether every row
+// is marked, and a read reads the marked rows only.
+TEST_F(MailTest, SelectModeMarksRowsOneByOne) {
+  using Kind = Msg::EMailType;
+  Server("mail battle");
+  Server("mail hunt");
+  const auto unread = [this] {
+    int count = 0;
+    for (const Kind kind : {Kind::BattleReport, Kind::KillMonsterReport}) {
+      for (const auto& [id, head] : *Get<MailList>().GetMailHeads(kind))
+        count += MailList::ToMailHead(head)->Read == Msg::EMailRead::No;
+    }
+    return count;
+  };
+  Open(UIFormId::Mail);
+  m_Player.Advance(0.2f);
+  ASSERT_EQ(unread(), 2);
+  m_Player.Tap("Mail/AllSelectBtn");
+  m_Player.ExpectVisible("Mail/AllSelectedIcon");
+  m_Player.ExpectVisible("Mail/Content/#1/SelectedIcon");
+  m_Player.Tap("Mail/Content/#1/SelectedBg");
+  m_Player.ExpectHidden("Mail/Content/#1/SelectedIcon");
+  m_Player.ExpectVisible("Mail/Content/#2/SelectedIcon");
+  m_Player.ExpectHidden("Mail/AllSelectedIcon");
+  m_Player.Tap("Mail/ConReadBtn");
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(unread(), 1);
+  m_Player.Tap("Mail/Content/#1/SelectedBg");
+  m_Player.ExpectVisible("Mail/AllSelectedIcon");
+  m_Player.Tap("Mail/AllSelectBtn");
+  m_Player.ExpectHidden("Mail/Content/#1/SelectedIcon");
+  m_Player.ExpectHidden("Mail/Content/#2/SelectedIcon");
+}
+
 // A battle's report tells from the captain's side how it went and what it took: his attack won or failed brings
 // plunder, his defence held or broken costs losses; the flag flies for a win only.
 TEST_F(MailTest, ABattleReportTellsHowItWentFromTheCaptainsSide) {
