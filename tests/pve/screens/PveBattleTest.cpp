@@ -262,6 +262,41 @@ TEST_F(PveBattleTest, AnEliteScrollWearsItsFrameOnTheStripAndInItsDetail) {
   }
 }
 
+// A scroll that strikes every foe asks only for a confirmation, which casts it; one of a single target asks for the
+// target. The fire scroll of row 10102 casts skill 10102, on every foe; that of row 10101 casts on one.
+TEST_F(PveBattleTest, AScrollThatStrikesEveryFoeAsksOnlyForAConfirmation) {
+  constexpr int kOneFoe = 1090101;
+  constexpr int kEveryFoe = 1090102;
+  Open(false);
+  const auto hero = Data().GetHero();
+  // Of the third level, as the wider scroll is.
+  hero->SetAttribute(pve::AttributeDefine::UseSkillStar, 3);
+  for (const int scroll : {kOneFoe, kEveryFoe}) {
+    Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
+                                            pve::EntityPosition{.row = 1, .column = 1}, 1);
+  }
+  m_Player.Advance(2);
+  for (const auto& [scroll, everyFoe] : {std::pair{kOneFoe, false}, std::pair{kEveryFoe, true}}) {
+    SCOPED_TRACE(scroll);
+    const auto card = Strip().CardOf(scroll);
+    ASSERT_TRUE(card);
+    card->UseSkill();
+    m_Player.Advance(1);
+    ASSERT_TRUE(TargetOverlay());
+    EXPECT_EQ(m_Player.Find("PveBattle/TargetSelect/AllTargetSelectMask")->ActiveSelf(), everyFoe);
+    EXPECT_EQ(m_Player.Find("PveBattle/TargetSelect/TargetSelectMask")->ActiveSelf(), !everyFoe);
+    EXPECT_EQ(m_Player.Find("PveBattle/TargetSelect/InteractiveBtn")->ActiveSelf(), everyFoe);
+    // Pressed through its own button, whatever the board shows over it.
+    m_Player.Find(everyFoe ? "PveBattle/TargetSelect/InteractiveBtn" : "PveBattle/TargetSelect/TSBack")
+        ->GetComponent<CommonButton>()
+        ->OnClick.Invoke();
+    m_Player.Advance(3);
+    EXPECT_FALSE(TargetOverlay());
+    const auto left = hero->GetItemFromScrollBag(scroll);
+    EXPECT_EQ(left ? left->count : 0, everyFoe ? 0 : 1);
+  }
+}
+
 // A scroll comes to the strip; a cast asks for a target, which a cancel or a tap on a monster answers.
 TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNothing) {
   constexpr int kFireBall = 1090101;
