@@ -13,6 +13,8 @@
 #include "base/Strings.h"
 #include "core/world/grid/WorldGrid.h"
 #include "core/world/scene/SceneManager.h"
+#include "core/world/scene/World.h"
+#include "core/world/scene/WorldCamera.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSeaarea.h"
@@ -394,6 +396,47 @@ TEST_F(CellPanelsTest, ACitysPopupFollowsEachMarkOfItsRecord) {
     EXPECT_FALSE(UIExtension::IsOpenOrLoading(UIFormId::March));
     m_Player.WaitClosed("Toast", 10);
   }
+}
+
+// About a king city lie its forbidden waters, where nobody settles, and the misty ones beyond, which are open sea.
+// Ember Citadel stands at 300, 200: its own cells reach one cell out (its size of 2), the forbidden waters three
+// further, the misty four further again. Each ring's last cell and the next ring's first are read, by what the pop-up
+// says and offers and by the name a bookmark of the cell is given.
+TEST_F(CellPanelsTest, AKingCitysRingsEachSayWhatTheyAre) {
+  constexpr const char* kForbidden = "Forbidden waters: nobody may settle here";
+  constexpr const char* kOpen = "Occupied waters yield resources";
+  struct Case {
+    Vector2Int Cell;
+    const char* Description;
+    const char* Captions;
+    const char* Title;
+  };
+  for (const auto& [cell, description, captions, title] :
+       {Case{{301, 199}, "", "Details", "Ember Citadel"}, Case{{302, 200}, kForbidden, "Details", "Ember Citadel"},
+        Case{{300, 196}, kForbidden, "Details", "Ember Citadel"},
+        Case{{305, 200}, kOpen, "Move city Station", "Ember Citadel"},
+        Case{{308, 192}, kOpen, "Move city Station", "Ember Citadel"},
+        Case{{309, 200}, kOpen, "Move city Station", "Sea of Embers"}}) {
+    SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
+    SceneManager::World().Camera().SetLookAtCell(cell, false);
+    OpenPopup({.DetailType = GridPopupType::SquareDetail, .m_Pos = cell});
+    m_Player.ExpectText("GridPopup/LogicButtonGroup", captions);
+    if (*description) {
+      m_Player.ExpectText("GridPopup/DescriptionText", description);
+    } else {
+      m_Player.ExpectHidden("GridPopup/Description");
+    }
+    m_Player.Tap("GridPopup/WidgetsButtonGroup/#1");
+    m_Player.WaitOpen("MapSignInsert");
+    m_Player.ExpectText("MapSignInsert/SignName", title);
+    UIExtension::CloseUIForm(UIFormId::MapSignInsert);
+    m_Player.WaitClosed("MapSignInsert");
+  }
+  // The forbidden waters' details are a notice of why.
+  SceneManager::World().Camera().SetLookAtCell({302, 200}, false);
+  OpenPopup({.DetailType = GridPopupType::SquareDetail, .m_Pos = {302, 200}});
+  m_Player.Tap("GridPopup/=Details");
+  m_Player.WaitOpen("PromptMessage");
 }
 
 // Two buttons share an arc of 300 degrees open at the bottom: at 140 and 40 degrees, so the first stands on the left
