@@ -308,6 +308,8 @@ TEST_F(CellPanelsTest, ThePopupOffersWhatTheCellsHolderAllows) {
   const GridDetailCollecterParam fish{.m_TableId = kFishingGround1, .m_Last = 100};
   const std::pair<GridPopupParameters, std::string> cases[] = {
       {cellOf(GridPopupType::DefenderDetail, Side::Ally), "Profile"},
+      // Waters that are not his territory hold no exercise.
+      {cellOf(GridPopupType::DefenderDetail, Side::Own), "Recall"},
       {cellOf(GridPopupType::OccupyDetail, Side::Own), "Recall"},
       {cellOf(GridPopupType::OccupyDetail, Side::Foreign), "Profile Seize"},
       {cellOf(GridPopupType::GrabDetail, Side::Ally), "Profile"},
