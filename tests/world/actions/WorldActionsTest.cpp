@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "base/Strings.h"
 #include "core/framework/ClientCoreTimeHelper.h"
@@ -13,11 +15,13 @@
 #include "core/world/model/WorldObserver.h"
 #include "core/world/scene/SceneManager.h"
 #include "core/world/scene/World.h"
+#include "core/world/view/VcArmySkill.h"
 #include "core/world/view/WorldObjectView.h"
 #include "drive/ErrorWatch.h"
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "messages/Area.h"
+#include "messages/Battle.h"
 #include "messages/March.h"
 #include "models/ModelManager.h"
 #include "models/city/UserSoldier.h"
@@ -157,6 +161,36 @@ TEST_F(WorldActionsTest, AFleetSinksAMonsterAndComesHomeWithWounded) {
   EXPECT_FALSE(WorldModel().GetArmy(marchId, false));
   EXPECT_FALSE(SceneManager::World().FindWorldObj(Id(kMonster)));
   EXPECT_GT(ModelManager::Get<UserSoldier>().SoldierDic.at(kSoldier).Injuer, woundedBefore);
+}
+
+// The blows of a fight at sea, round by round, two rounds at most: each side's skill of the round, by the hero who
+// casts it, or its leader's plain attack where it has none; in the last round only the winner strikes, with a blow of
+// no skill. Every hero, skill and leader of the word differs, so a blow read from the wrong one shows.
+TEST_F(WorldActionsTest, AFightShowsEachRoundsBlowsAndOnlyTheWinnerStrikesLast) {
+  using Blows = std::vector<std::pair<int, int>>;
+  const auto blowsOf = [](const std::vector<VcArmySkill::BattleRound::SkillInfo>& skills) {
+    Blows blows;
+    for (const auto& skill : skills) blows.emplace_back(skill.HeroId, skill.SkillId);
+    return blows;
+  };
+  March(Msg::EMarchCommand::Killmonster, kMonster);
+  m_Player.Advance(1);
+  const auto monster = SceneManager::World().FindWorldObj(Id(kMonster));
+  ASSERT_TRUE(monster);
+  const auto shown = monster->GetComponent<VcArmySkill>();
+  ASSERT_TRUE(shown);
+  WorldActionManager::On(
+      Msg::NsBroadCastBattleInfo({.BattlePosId = Id(kMonster),
+                                  .DefenderSkill = {Msg::PbSkill({.TableId = 204, .HeroTableId = 5})},
+                                  .IntruderId = Slot().MarchId,
+                                  .DefenderId = Id(kMonster),
+                                  .IntruderLeaderId = 7,
+                                  .DefenderLeaderId = 8,
+                                  .Result = Msg::EFightResule::FrDefenderWin,
+                                  .RoundCount = 3}));
+  ASSERT_TRUE(shown->CurrentBattle());
+  EXPECT_EQ(blowsOf(shown->CurrentBattle()->IntruderSkills), (Blows{{7, -1}}));
+  EXPECT_EQ(blowsOf(shown->CurrentBattle()->DefenderSkills), (Blows{{5, 204}, {8, 0}}));
 }
 
 // A gale in a bottle halves what is left of the voyage, and the fleet's cell on the main screen counts down from the
