@@ -340,6 +340,14 @@ TEST_F(WorldActionsTest, AShieldRaisedWhileItsCityWaitsComesWithThatCity) {
   EXPECT_FALSE(cityAt(3)->InBirthShield);
   EXPECT_EQ(cityAt(3)->ShieldExpirationTime, kShieldEnds);
   EXPECT_FALSE(cityAt(2)->InShield());
+
+  // A city already on the chart takes the shield at once, the newcomer's one here.
+  WorldActionManager::On(
+      Msg::NsAoiShieldUpdate({.AoiId = Id({1, 5}), .InBirthShield = true, .ExpirationTime = kShieldEnds + 1}));
+  ASSERT_TRUE(cityAt(1));
+  EXPECT_TRUE(cityAt(1)->InBirthShield);
+  EXPECT_FALSE(cityAt(1)->InWarShield);
+  EXPECT_EQ(cityAt(1)->ShieldExpirationTime, kShieldEnds + 1);
 }
 
 TEST_F(WorldActionsTest, AnUpdateOutlastsLeavingTheSeaButNotTheLogin) {
