@@ -692,8 +692,6 @@ TEST_F(PveItemBagTest, AGoodOnOfferCountsWhatTheCaptainHasOfIt) {
   m_Player.ExpectText("PveItemBag/ItemCurrentCountText", Format("You have {0}", scrolls));
 }
 
-// A suit's bonus lists its attributes before its trait. The turban's suit gives attribute row 35 (attribute 23,
-// attack by percent, +15; attribute 15, max HP, +60: a line each) and trait 300020.
 // A stew from the bag is used through the run: the captain is whole again, and the bowl is gone.
 TEST_F(PveItemBagTest, AStewUsedFromTheBagHealsTheCaptainAndIsGone) {
   constexpr int kStew = 1080331;
@@ -761,6 +759,8 @@ TEST_F(PveItemBagTest, AFourthProfessionPlaceOpensASecondPage) {
   m_Player.ExpectVisible("PveItemBag/PveHeroProfessionInItemBag/NextPage");
 }
 
+// A suit's bonus lists its attributes before its trait. The turban's suit gives attribute row 35 (attribute 23,
+// attack by percent, +15; attribute 15, max HP, +60: a line each) and trait 300020.
 TEST_F(PveItemBagTest, ASuitsBonusListsItsAttributesThenItsTrait) {
   const auto turban = Hero().AddNewItemToItemBagByTableId(1070211, 1);
   OpenBag(pve::PveItemBagFormOpenType::Normal);
@@ -847,8 +847,6 @@ TEST_F(PveItemBagTest, AHeldProfessionOffersItsNextLevel) {
   EXPECT_TRUE(Journalled("LearnProfessionToPveEvent"));
 }
 
-// The next level's price reads in the colour of enough coins when the purse holds it to the coin, and in the other
-// colour one coin short.
 // Each profession held names itself in the hold, whatever its level: the swashbuckler (profession 1) and the berserker
 // (profession 2), both at their first level.
 TEST_F(PveItemBagTest, EachHeldProfessionNamesItselfInTheHold) {
@@ -913,6 +911,8 @@ TEST_F(PveItemBagTest, ALevelsLastStarNamesItsReward) {
                       "Attack +6\nMax HP +18\n2 × Weather Gauge\n10% chance to strike again.");
 }
 
+// The next level's price reads in the colour of enough coins when the purse holds it to the coin, and in the other
+// colour one coin short.
 TEST_F(PveItemBagTest, TheNextLevelsPriceReadsEnoughAtExactlyItsCoins) {
   constexpr int kFencer = 1;
   Hero().AddProfession(kFencer, pve::EntityProfessionSource::College);
