@@ -103,6 +103,8 @@ TEST_F(ChatTest, WhatThePlayerSendsIsStoredOnceAndOnlyTheWorldCosts) {
   EXPECT_EQ(Get<Chat>().GetUserNames().front().second, "Mary");
   EXPECT_EQ(std::pair(Badge(Dot::ChatPrivate), Badge(Dot::ChatWorld)), std::pair(2, 0));
   EXPECT_EQ(SentNames(), std::vector<std::string>{"NcOmMsgChannelCurrencyCost"});
+  // The charge names the world's channel, the only one a line is paid for on.
+  EXPECT_EQ(Sent<Msg::NcOmMsgChannelCurrencyCost>().at(0).ChannelType, Msg::EOmMsgChannelType::World);
 }
 
 // A private line is told of under the partner's id, whether the partner wrote it or the player did.
