@@ -175,6 +175,16 @@ class PveBattleTest : public testing::Test {
     return waiting > 0;
   }
 
+  // Where a row's first card stands on the screen, by the middle of its drawn rectangle.
+  static std::optional<float> RowHeightOnScreen(int row) {
+    for (const auto& entity : Data().entitiesInBattle) {
+      if (entity->entityPosition.row != row) continue;
+      if (const auto card = Screen().GetEntityInPve(entity->serialId))
+        return drive::VisibleRect(*card->gameObject).Center().y;
+    }
+    return std::nullopt;
+  }
+
   drive::GameClient m_Client;
   drive::ErrorWatch m_Errors;
   drive::Player m_Player{m_Client};
@@ -221,6 +231,8 @@ TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDeb
   ASSERT_EQ(Data().currentRow, 3);
   const size_t scrolls = Data().GetHero()->GetScrollBagItems().size();
   ASSERT_GE(scrolls, 1u);
+  const auto rowHeight = RowHeightOnScreen(3);
+  ASSERT_TRUE(rowHeight);
   UIExtension::CloseUIForm(UIFormId::PveBattle);
   m_Player.WaitClosed("PveBattle");
 
@@ -228,6 +240,11 @@ TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDeb
   EXPECT_EQ(Data().currentRow, 3);
   EXPECT_EQ(ShowRow(), 3);
   EXPECT_TRUE(CardsMatchTheView());
+  EXPECT_TRUE(CardsShowOnlyTheRowsInView());
+  // The board stands where the run left it: its row's cards just above the crew, as before.
+  const auto resumedHeight = RowHeightOnScreen(3);
+  ASSERT_TRUE(resumedHeight);
+  EXPECT_NEAR(*resumedHeight, *rowHeight, 1);
   EXPECT_EQ(StripCards(), scrolls);
   EXPECT_FALSE(DebutShown());
 }
