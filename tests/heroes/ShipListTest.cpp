@@ -1,11 +1,13 @@
 #include <string>
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "data/rows/DRSubship.h"
 #include "heroes/staff/ShipListFormController.h"
 #include "messages/Hero.h"
 #include "models/heroes/SubshipModel.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -36,6 +38,25 @@ TEST_F(ShipListTest, AShipNotForSaleOffersNoButton) {
   m_Player.ExpectHidden("ShipList/BtnChangeAvatar");
   m_Player.Tap("ShipList/ShipGrid/#5/ShipStyleItem");
   m_Player.ExpectText("ShipList/LabBtnInfo", "Buy");
+}
+
+// The header names the fleet whose ship is being chosen, and none of the others.
+TEST_F(ShipListTest, TheHeaderNamesTheFleetWhoseShipIsChosen) {
+  const char* names[] = {"First Fleet", "Second Fleet", "Third Fleet", "Fourth Fleet"};
+  for (const int fleet : {0, 2}) {
+    SCOPED_TRACE(fleet);
+    Open(UIFormId::ShipList, ShipListFormController::Parameters{fleet});
+    for (int mark = 0; mark < std::ssize(names); ++mark) {
+      const std::string element = Format("ShipList/Num{0}", mark + 1);
+      if (mark == fleet) {
+        m_Player.ExpectText(element, names[mark]);
+      } else {
+        m_Player.ExpectHidden(element);
+      }
+    }
+    UIExtension::CloseUIForm(UIFormId::ShipList);
+    m_Player.WaitClosed("ShipList");
+  }
 }
 
 }  // namespace
