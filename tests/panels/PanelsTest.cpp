@@ -563,6 +563,8 @@ TEST_F(PanelsTest, ASoldierKindsHeaderFoldsItsLevelsAndUnfoldsThem) {
   UIExtension::OpenUIForm(UIFormId::ArmyDetail,
                           ArmyDetailFormController::Parameters{{}, {{101, 7}, {102, 5}, {201, 30}}});
   const std::string swordsmen = "ArmyDetail/ArmyContent/#2/";
+  m_Player.ExpectText(swordsmen + "SoldiersName", "Swordsmen");
+  m_Player.ExpectText("ArmyDetail/ArmyContent/#3/SoldiersName", "Musketeers");
   m_Player.ExpectRows(swordsmen + "SoldiersDropDown", 2);
   m_Player.Tap(swordsmen + "SoldiersHandler");
   m_Player.ExpectHidden(swordsmen + "SoldiersDropDown");
