@@ -1,5 +1,9 @@
 #include "base/Enum.h"
+#include "base/Format.h"
 #include "core/world/events/WorldEvents.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRAvatarcards.h"
+#include "data/rows/DRMainhero.h"
 #include "heroes/HeroCardIds.h"
 #include "heroes/staff/StaffTeamFormController.h"
 #include "messages/Building.h"
@@ -17,6 +21,8 @@ namespace {
 // Over cards whose ids are not their heroes', so that a hero's grade is read from his own card.
 class StaffTeamTest : public hero_card_ids::Fixture {
  protected:
+  static constexpr int kFleets = 4;
+
   static StaffTeamFormController& Form() {
     return *UIExtension::GetUIFormByTableId(UIFormId::StaffTeam)->ControllerAs<StaffTeamFormController>();
   }
@@ -105,6 +111,40 @@ TEST_F(StaffTeamTest, TheStaffRoomReadsItsFleetsAgainWhenTheShipyardRises) {
   m_Player.Advance(1.0f);
   m_Player.Tap("StaffBuilding/FleetTab2");
   m_Player.ExpectText("Toast/Text", "Research *");
+}
+
+// A hero's card bears the number of the fleet he sails with: those of the fleet shown bear its own, one of another
+// fleet among the heroes to choose bears that fleet's.
+TEST_F(StaffTeamTest, EachHeroBearsTheNumberOfHisFleet) {
+  const auto second = Get<velmora::Staff>().GetTeam(1);
+  ASSERT_TRUE(second && !second->Heroes.empty());
+  Open(UIFormId::StaffTeam, StaffTeamParameters{StaffTeamParameters::OperateType::StaffTeam, 0});
+  const auto bears = [this](const std::string& place, int fleet) {
+    SCOPED_TRACE(place);
+    for (int number = 1; number <= kFleets; ++number) {
+      const std::string tag = Format("{0}/Num{1}", place, number);
+      if (number == fleet) {
+        m_Player.ExpectVisible(tag);
+      } else {
+        m_Player.ExpectHidden(tag);
+      }
+    }
+  };
+  bears("StaffTeam/Content/#1", 1);
+  const auto hero = TableMgr::GetDataRow<DRMainhero>(second->Heroes.front());
+  ASSERT_TRUE(hero);
+  const auto card = TableMgr::GetDataRow<DRAvatarcards>(hero->Avatarid);
+  ASSERT_TRUE(card);
+  std::string cell;
+  for (int index = 2; cell.empty() && m_Player.Find(Format("StaffTeam/Content/#{0}", index)); ++index) {
+    const std::string each = Format("StaffTeam/Content/#{0}", index);
+    const auto name = m_Player.Find(each + "/HeroName_Text");
+    if (name && TextOf(name) == card->Name.ToString()) cell = each;
+  }
+  ASSERT_FALSE(cell.empty());
+  // The list is taller than the screen: the tag is brought into view before it is read.
+  m_Player.ScrollTo(cell + "/Num2");
+  bears(cell, 2);
 }
 
 // Each of the four fleets opens under its own name; a fleet past the fourth has none of theirs to read.
