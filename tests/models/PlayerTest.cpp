@@ -232,6 +232,16 @@ TEST_F(PlayerTest, TheServersTimersReportAFewTimesASecondAtMost) {
   }
 }
 
+// Eight timers run at once; a ninth new tag is refused while they do, and never reports.
+TEST_F(PlayerTest, AServersNinthTimerIsRefusedWhileEightRun) {
+  LogIn();
+  for (int tag = 0; tag < 9; ++tag) Push(Format("NsCreateClientTimer tag: 'once{0}' interval: 3", tag));
+  Advance(4);
+  const auto reports = Sent<Msg::NcOnClientTimer>();
+  EXPECT_EQ(reports.size(), 8u);
+  EXPECT_TRUE(std::ranges::none_of(reports, [](const auto& report) { return report.Tag == "once8"; }));
+}
+
 // A one-time timer that has reported leaves room for another.
 TEST_F(PlayerTest, AServersOneTimeTimerThatHasRunOutMakesRoom) {
   LogIn();
