@@ -1,12 +1,16 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Format.h"
+#include "base/Scope.h"
 #include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLootfix.h"
 #include "data/rows/DRMainlord.h"
 #include "heroes/admiral/AdmiralLevelUpFormController.h"
 #include "models/player/UserInfo.h"
+#include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
@@ -103,6 +107,34 @@ TEST_F(AdmiralLevelUpTest, TwoLevelsShowTwoPanelsAndTheLastOpensNoOther) {
   m_Player.Tap("AdmiralLevelUp/BtnOk");
   m_Player.Advance(1);
   EXPECT_FALSE(IsOpen(UIFormId::AdmiralLevelUp));
+}
+
+// Closing the panel sends the level's rewards flying to the counters, one icon for each reward row and its count:
+// level 25 gives two eight-hour hourglasses and ten diamonds. A level whose loot draws nothing sends no flight.
+TEST_F(AdmiralLevelUpTest, ClosingThePanelFliesTheLevelsRewards) {
+  using Flight = std::pair<std::string, int>;
+  std::vector<std::vector<Flight>> effects;
+  Scope listening;
+  listening.Subscribe<ItemGetEffectHelper::EAAddItemGetEffect>(&listening, [&](const auto& event) {
+    auto& flights = effects.emplace_back();
+    for (const ItemEffectVO& flight : event.Parameters.ItemEffectList)
+      flights.emplace_back(flight.m_Name, flight.m_Num);
+  });
+  const auto level = TableMgr::GetDataRow<DRMainlord>(Get<UserInfo>().UserLevel);
+  ASSERT_EQ(level->LevelReward, 1004);
+  Open(UIFormId::AdmiralLevelUp, 1);
+  EXPECT_TRUE(effects.empty());
+  m_Player.Tap("AdmiralLevelUp/BtnOk");
+  m_Player.Advance(1);
+  EXPECT_EQ(effects, (std::vector<std::vector<Flight>>{{{"Hourglass (8h)", 2}, {"10 Diamonds", 10}}}));
+
+  effects.clear();
+  SetLoot(level->LevelReward, "0,Slgprop,2043,2,2");
+  Open(UIFormId::AdmiralLevelUp, 1);
+  m_Player.Tap("AdmiralLevelUp/BtnOk");
+  m_Player.Advance(1);
+  EXPECT_FALSE(IsOpen(UIFormId::AdmiralLevelUp));
+  EXPECT_TRUE(effects.empty());
 }
 
 }  // namespace
