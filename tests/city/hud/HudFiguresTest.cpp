@@ -23,6 +23,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Building.h"
 #include "models/player/UserInfo.h"
+#include "models/tasks/TaskModel.h"
 #include "panels/helpers/UIMsgHelper.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
@@ -214,6 +215,23 @@ TEST_F(HudFiguresTest, TheChaptersBadgeShowsOnlyWhileAClaimWaits) {
   m_Player.WaitClosed("ChapterTask");
   m_Player.ExpectText("SLGMain/ChapterBtn/ProgressText", "1/3");
   m_Player.ExpectHidden("SLGMain/ChapterRedDot/RedIcon");
+}
+
+// The story's last chapter, the fifth of chaptertask.txt with its five tasks, keeps the button and its count like any
+// other: the veteran has done two of them already, with his 2000 gunners of the 500 asked and his admiral level 25 of
+// the 10. Only once that chapter is done too is there no chapter left to show.
+TEST_F(HudFiguresTest, TheChapterButtonShowsThroughTheLastChapterAndGoesAfterIt) {
+  const int last = Get<TaskModel>().MaxChapterId;
+  ASSERT_EQ(last, 5);
+  Server(Format("push Msg.NsChapterComplete chapterId: {0}", last));
+  // The chapter's own opening plays first.
+  m_Player.Advance(7);
+  m_Player.WaitClosed("ChapterAni");
+  m_Player.ExpectText("SLGMain/ChapterBtn/ProgressText", "2/5");
+  Server(Format("push Msg.NsChapterComplete chapterId: {0}", last + 1));
+  m_Player.Advance(7);
+  m_Player.WaitClosed("ChapterAni");
+  m_Player.ExpectHidden("SLGMain/ChapterBtn");
 }
 
 // The survey opens to a captain ten minutes after his captaincy began, and the veteran has sailed far longer: the
