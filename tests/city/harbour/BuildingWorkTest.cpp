@@ -77,7 +77,7 @@ class BuildingWorkTest : public ScreenFixture {
 
 TEST_F(BuildingWorkTest, TheStaffRoomBustlesWhileAPostAndAHeroToFillItAreFree) {
   const int heroes = HeroCount();
-  ASSERT_GE(heroes, 7) << "the cases need more heroes than six posts";
+  ASSERT_GE(heroes, 9) << "the cases need more heroes than eight posts";
   struct Case {
     int Teams, Capacity, Placed;
     const char* Pose;
@@ -85,6 +85,8 @@ TEST_F(BuildingWorkTest, TheStaffRoomBustlesWhileAPostAndAHeroToFillItAreFree) {
   const Case cases[] = {
       {2, 3, 5, "Work"},            // one post of six free
       {2, 3, 6, "Idle"},            // every post taken
+      {4, 2, 7, "Work"},            // more teams than posts to a team: the last team's second post free
+      {4, 2, 8, "Idle"},            // and every post of the four teams taken
       {4, 10, heroes - 1, "Work"},  // posts to spare, and one hero left
       {4, 10, heroes, "Idle"},      // posts to spare, and every hero placed
   };
