@@ -5,6 +5,8 @@
 
 #include "base/DateTime.h"
 #include "base/Format.h"
+#include "core/framework/CLientCoreModelManager.h"
+#include "core/world/model/UserArmyQueue.h"
 #include "core/world/scene/SceneManager.h"
 #include "data/PlayerAttributes.h"
 #include "data/TableMgr.h"
@@ -318,6 +320,39 @@ TEST_F(MarchFormTest, JoiningARallyAsksOnlyWhenItsWaitEndsBeforeTheFleetArrives)
     m_Player.Back();
     m_Player.WaitClosed("March");
   }
+}
+
+// A fleet that lies in an NPC port sails on to the next with the crew it has, which the form shows in place of the
+// garrison's sliders: one soldier is a crew, and a kind of none is no row. A fleet whose every kind is down to none
+// has no crew and shows the empty panel.
+TEST_F(MarchFormTest, AFleetInPortSailsOnWithEvenASingleSoldier) {
+  UserArmyQueue& queue = *CLientCoreModelManager::Get<UserArmyQueue>();
+  ModelManager::Get<Staff>().GetTeam(1)->Lock();
+  const auto moorFleet = [&](std::vector<int> soldiers, std::vector<int> counts) {
+    ClientCorePbEnter record;
+    record.StaffId = 1;
+    record.Soldiers = std::move(soldiers);
+    record.SoldierCounts = std::move(counts);
+    queue.GetArmy(0)->SetEnter(record);
+  };
+
+  moorFleet({101, 201}, {1, 0});
+  Open(Msg::EMarchCommand::Enter, true, UserData(1));
+  m_Player.Tap("March/FleetTab2");
+  m_Player.ExpectVisible("March/LockedArmy");
+  m_Player.ExpectHidden("March/Empty");
+  m_Player.ExpectRows("March/LockedArmyContent", 1);
+  m_Player.ExpectText("March/SelectedArmyCount", "1");
+  Confirm();
+  EXPECT_EQ(m_Staff, 1);
+
+  moorFleet({101, 201}, {0, 0});
+  Open(Msg::EMarchCommand::Enter, true, UserData(1));
+  m_Player.Tap("March/FleetTab2");
+  m_Player.ExpectVisible("March/Empty");
+  m_Player.ExpectHidden("March/LockedArmy");
+  m_Player.Back();
+  m_Player.WaitClosed("March");
 }
 
 TEST_F(MarchFormTest, FeaturesBesideTheWorldOpenItThroughTheHook) {
