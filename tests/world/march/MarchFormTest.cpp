@@ -160,19 +160,21 @@ TEST_F(MarchFormTest, EachKindCarriesWithItsOwnBonus) {
     m_Player.Advance(1);
     Open(Msg::EMarchCommand::Siege);
     EXPECT_THAT(FormTexts(), Contains(std::string(load))) << soldier;
+    // The kinds the barracks hold none of are no rows to choose from.
+    m_Player.ExpectRows("March/ArmyContent", 1);
     m_Player.Back();
     m_Player.WaitClosed("March");
   }
 }
 
 // The quick choice follows the rule picked from its list, with more soldiers of two kinds than the fleet holds and
-// none of any other: the fastest are the sabres (speed 0.22 against 0.16 in soldier.txt), the most load the gunners
-// (22 against 12), and an even spread takes both.
+// none of any other: the fastest are the second sabres (speed 0.22 against 0.16 in soldier.txt), the most load the
+// first gunners (22 against 14), the highest level the sabres again (2 against 1), and an even spread takes both.
 TEST_F(MarchFormTest, TheQuickChoiceFollowsTheRulePickedFromItsList) {
   for (int type = 1; type <= 4; ++type) {
     for (int level = 1; level <= 5; ++level) m_Client.ServerCommand(Format("soldiers {0}0{1} 0 0", type, level));
   }
-  m_Client.ServerCommand("soldiers 101 900000 0");
+  m_Client.ServerCommand("soldiers 102 900000 0");
   m_Client.ServerCommand("soldiers 401 900000 0");
   m_Player.Advance(1);
   const auto sail = [this](SoldierChoice::Rule rule) {
@@ -181,9 +183,10 @@ TEST_F(MarchFormTest, TheQuickChoiceFollowsTheRulePickedFromItsList) {
     Confirm();
     return m_Kinds;
   };
-  EXPECT_THAT(sail(SoldierChoice::Rule::Fastest), testing::ElementsAre(101));
+  EXPECT_THAT(sail(SoldierChoice::Rule::Fastest), testing::ElementsAre(102));
   EXPECT_THAT(sail(SoldierChoice::Rule::MostLoad), testing::ElementsAre(401));
-  EXPECT_THAT(sail(SoldierChoice::Rule::EvenSpread), testing::ElementsAre(101, 401));
+  EXPECT_THAT(sail(SoldierChoice::Rule::HighestLevel), testing::ElementsAre(102));
+  EXPECT_THAT(sail(SoldierChoice::Rule::EvenSpread), testing::ElementsAre(102, 401));
 }
 
 // Short of soldiers at sea, the barracks' button takes the player home to train them.
