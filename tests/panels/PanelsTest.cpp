@@ -31,6 +31,7 @@
 #include "models/city/UserCity.h"
 #include "models/league/League.h"
 #include "models/league/LegionModel.h"
+#include "models/player/RedDotModel.h"
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
 #include "models/research/CollegeTechAttributeModel.h"
@@ -528,6 +529,23 @@ TEST_F(PanelsTest, AMembersPortraitFrameOpensHisProfile) {
   m_Player.ExpectText("UserInfo/UserName", "Marlow");
   m_Player.Find("LeagueMain/=Wren/../../MemberIcon")->GetComponent<CommonButton>()->OnClick.Invoke();
   m_Player.ExpectText("UserInfo/UserName", "Wren");
+}
+
+// A recall called against an absent president marks the manage button on the president's own row, as the login
+// finds it, and on no other member's row: neither the vice-president's nor the sailor's.
+TEST_F(PanelsTest, ARecallOfThePresidentMarksOnlyThePresidentsRow) {
+  RedDotModel::SendMessage(Msg::ERedDotId::LeagueMemberManageRecallPresident, 1);
+  m_Player.Advance(0.5f);
+  m_Client.Restart();
+  m_Player.WaitOpen("SLGMain", 30);
+  m_Player.WaitClosed("Loading", 30);
+  m_Player.Advance(2);
+
+  Open(UIFormId::LeagueMain);
+  m_Player.Tap("LeagueMain/Member");
+  const auto row = [](const std::string& name) { return "LeagueMain/=" + name + "/../../../"; };
+  m_Player.ExpectVisible(row("Marlow") + "ManageRedPoint/RedIcon");
+  for (const char* member : {"Wren", "Bellamy"}) m_Player.ExpectHidden(row(member) + "ManageRedPoint");
 }
 
 // Each rank's header counts its members against the places that the alliance's level gives the rank: at level 1 the
