@@ -167,6 +167,40 @@ TEST_F(MarchFormTest, EachKindCarriesWithItsOwnBonus) {
   }
 }
 
+// The summary adds the fleet's speed bonus, the general one and that of the order's own kind, and names none while
+// there is none: 10% for every voyage, 5% more against a city, 2% more against a monster, and an NPC port takes the
+// general one alone.
+TEST_F(MarchFormTest, TheSpeedBonusAddsTheOrdersOwnAndShowsOnlyWhileThereIsOne) {
+  using enum EPlayerAttr;
+  const auto bonuses = [this](int general, int city, int monster) {
+    m_Client.ServerCommand(
+        Format("push Msg.NsSyncUserAttr attrs {{ type: {0} num: {1} }} "
+               "attrs {{ type: {2} num: {3} }} attrs {{ type: {4} num: {5} }}",
+               EnumValue(PA_MarchSpeedUp), general, EnumValue(PA_AttackCityMarchSpeedUp), city,
+               EnumValue(PA_MonsterMarchSpeedUp), monster));
+    m_Player.Advance(1);
+  };
+  const auto bonusLines = [] {
+    std::vector<std::string> lines;
+    for (const std::string& text : FormTexts()) {
+      if (text.starts_with("Speed bonus")) lines.push_back(text);
+    }
+    return lines;
+  };
+  bonuses(100, 50, 20);
+  for (const auto& [command, line] : {std::pair{Msg::EMarchCommand::Siege, "Speed bonus: +15.00%"},
+                                      {Msg::EMarchCommand::Killmonster, "Speed bonus: +12.00%"},
+                                      {Msg::EMarchCommand::Enter, "Speed bonus: +10.00%"}}) {
+    Open(command, true, UserData(1));
+    EXPECT_THAT(bonusLines(), testing::ElementsAre(line));
+    m_Player.Back();
+    m_Player.WaitClosed("March");
+  }
+  bonuses(0, 0, 0);
+  Open(Msg::EMarchCommand::Siege);
+  EXPECT_THAT(bonusLines(), testing::IsEmpty());
+}
+
 // The quick choice follows the rule picked from its list, with more soldiers of two kinds than the fleet holds and
 // none of any other: the fastest are the second sabres (speed 0.22 against 0.16 in soldier.txt), the most load the
 // first gunners (22 against 14), the highest level the sabres again (2 against 1), and an even spread takes both.
