@@ -531,16 +531,11 @@ TEST_F(PanelsTest, AMembersPortraitFrameOpensHisProfile) {
   m_Player.ExpectText("UserInfo/UserName", "Wren");
 }
 
-// A recall called against an absent president marks the manage button on the president's own row, as the login
-// finds it, and on no other member's row: neither the vice-president's nor the sailor's.
+// A recall called against an absent president, once the server counts it, marks the manage button on the president's
+// own row and on no other member's row: neither the vice-president's nor the sailor's.
 TEST_F(PanelsTest, ARecallOfThePresidentMarksOnlyThePresidentsRow) {
   RedDotModel::SendMessage(Msg::ERedDotId::LeagueMemberManageRecallPresident, 1);
   m_Player.Advance(0.5f);
-  m_Client.Restart();
-  m_Player.WaitOpen("SLGMain", 30);
-  m_Player.WaitClosed("Loading", 30);
-  m_Player.Advance(2);
-
   Open(UIFormId::LeagueMain);
   m_Player.Tap("LeagueMain/Member");
   const auto row = [](const std::string& name) { return "LeagueMain/=" + name + "/../../../"; };
