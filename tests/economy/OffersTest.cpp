@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRRechargegift.h"
+#include "data/rows/DRSevendays.h"
 #include "economy/ChargeGiftList.h"
 #include "economy/WelfareViews.h"
 #include "messages/Activity.h"
@@ -35,6 +37,26 @@ TEST_F(OffersTest, ADayOfTheSevenIsClaimedOnceAndItsGiftReachesTheBag) {
   m_Player.Tap("ActivitySevenDayWelfare/Reward0/BG");
   m_Player.ExpectText("Toast/Text", "*");
   EXPECT_EQ(CountSent("Msg.NcGetSevenDayWelfare"), 0);
+}
+
+// A calendar of six days fills six of the form's seven places and leaves the last empty.
+TEST_F(OffersTest, ASixDayCalendarLeavesTheSeventhPlaceEmpty) {
+  const std::string sample = SampleTable("sevendays.txt");
+  const std::string seventhDay = "17\t1\t7\tLootFix\t1195\t1\n";
+  ASSERT_NE(sample.find(seventhDay), std::string::npos);
+  SetTable<DRSevendays>(ReplaceAll(sample, seventhDay, ""));
+  Open(UIFormId::ActivitySevenDayWelfare, SampleActivity(Msg::EActivityType::SevenDay));
+  // The sixth day gives five of item 1051 (loot 1187).
+  m_Player.ExpectText("ActivitySevenDayWelfare/Reward5/LeftNum", "5");
+  m_Player.ExpectHidden("ActivitySevenDayWelfare/Reward6/WelfareItem");
+}
+
+// A calendar of eight days shows its first seven, the seventh day's captain in the last place.
+TEST_F(OffersTest, AnEightDayCalendarShowsItsFirstSevenDays) {
+  const std::string sample = SampleTable("sevendays.txt");
+  SetTable<DRSevendays>(sample + "18\t1\t8\tLootFix\t1182\t0\n");
+  Open(UIFormId::ActivitySevenDayWelfare, SampleActivity(Msg::EActivityType::SevenDay));
+  m_Player.ExpectPicture("ActivitySevenDayWelfare/Reward6/HeroIcon", "*/HeroCard/Hero17.png");
 }
 
 // The satchel (pack 3) is on offer for three days from the moment the server offered it, in seconds of the captain's
