@@ -98,6 +98,12 @@ void Regrow(Realm& realm) {
   CellChanged(realm, CellOf(cellId));
 }
 
+// A sea fog from the bag hides the city from scouts for as long as its boost lasts.
+bool IsFogged(const PbUserInfo& info) {
+  return std::ranges::any_of(
+      info.ItemBuffs, [](const PbItemBuff& buff) { return buff.ItemType == EItemType::ItAntiInvestigationItem; });
+}
+
 }  // namespace
 
 Spot SpotAt(Realm& realm, Cell cell) {
@@ -143,7 +149,8 @@ PbGridUserInfo Describe(Player& player) {
                          .PlayerIcon = info.UserIcon,
                          .LeagueId = info.LeagueId,
                          .LeagueName = league ? league->Info.ShortName : "",
-                         .PlayerForce = info.StatisticsAttr.at(EnumValue(EStatisticsattr::PA_TotalCombatPower))});
+                         .PlayerForce = info.StatisticsAttr.at(EnumValue(EStatisticsattr::PA_TotalCombatPower)),
+                         .IsAntiInvestigation = IsFogged(info)});
 }
 
 PbGridUserInfo DescribeRival(Cell cell, int level) {

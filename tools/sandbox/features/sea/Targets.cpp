@@ -28,7 +28,8 @@ NsCityGridInfo CityDetail(Cell cell, const PbGridUserInfo& lord) {
                          .Name = lord.PlayerName,
                          .LeagueName = lord.LeagueName,
                          .LeagueId = lord.LeagueId,
-                         .Icon = lord.PlayerIcon});
+                         .Icon = lord.PlayerIcon,
+                         .IsAntiInvestigation = lord.IsAntiInvestigation});
 }
 
 NsCityGridInfo CityDetail(Player& lord) {
