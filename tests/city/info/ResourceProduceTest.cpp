@@ -6,6 +6,7 @@
 
 #include "base/Format.h"
 #include "city/info/SLGResourceProduceFormController.h"
+#include "core/framework/ClientCoreTimeHelper.h"
 #include "drive/Elements.h"
 #include "panels/support/ScreenFixture.h"
 
@@ -61,6 +62,20 @@ TEST_F(ResourceProduceTest, TheUpgradeButtonKnowsTheHighestLevel) {
     UIExtension::CloseUIForm(UIFormId::SLGResourceProduce);
     m_Player.WaitClosed("SLGResourceProduce");
   }
+}
+
+// An upgrade of the fishery a quarter done, 1000 of its 4000 seconds gone: the speed-up that the screen's button offers
+// fills its bar by the share done.
+TEST_F(ResourceProduceTest, TheUpgradesSpeedUpFillsItsBarByTheShareDone) {
+  const int64_t end = ClientCoreTimeHelper::ClientTicks() + ClientCoreTimeHelper::ToTicks(3000);
+  Server(
+      Format("push Msg.NsBuindingInQueue upgradQueue {{ building {{ type: BtFishingfactory endTick: {0} "
+             "totalTime: 4000 }} }}",
+             end));
+  Open(UIFormId::SLGResourceProduce);
+  m_Player.Tap("SLGResourceProduce/BtnSpeed");
+  m_Player.WaitOpen("SpeedUpCommon");
+  m_Player.ExpectFill("SpeedUpCommon/Diamond_Txt/..", 25);
 }
 
 }  // namespace
