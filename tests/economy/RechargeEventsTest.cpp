@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "data/rows/DRCumulativerecharge.h"
 #include "data/rows/DRDailyrecharge.h"
 #include "data/rows/DRRechargegift.h"
@@ -204,6 +205,20 @@ TEST_F(RechargeScreenTest, TheTidesCountDropsItsTotalOnTheLastStep) {
   Server("activity RechargeBoost 0 15");
   m_Player.ExpectHidden("ActivityRechargeBoost/MaxSlash");
   m_Player.ExpectText("ActivityRechargeBoost/LabMaxCount", "");
+}
+
+// A tide whose group has no steps in the table (here they all belong to another) draws an empty bar and marks nothing
+// off on it, even once the step the server names has been climbed.
+TEST_F(RechargeScreenTest, ATideWithoutStepsDrawsAnEmptyBar) {
+  const std::string sample = SampleTable("dailyrecharge.txt");
+  const std::string elsewhere = ReplaceAll(sample, "\t1\tDailyrecharge_", "\t2\tDailyrecharge_");
+  ASSERT_NE(elsewhere, sample);
+  SetTable<DRDailyrecharge>(elsewhere);
+  const Msg::PbActivity tide = Running(Kind::RechargeBoost);
+  Server("activity RechargeBoost 1 100");
+  Open(UIFormId::ActivityRechargeBoost, tide);
+  m_Player.ExpectFill("ActivityRechargeBoost/Slider", 0);
+  EXPECT_EQ(ShownRows("ActivityRechargeBoost/SliderSplitParent"), 0);
 }
 
 // The steps above the one the captain stands on are locked, and that step itself is not, on the first step and on the
