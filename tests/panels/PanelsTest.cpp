@@ -79,6 +79,9 @@ TEST(ItemTipTest, StaysOnScreenAndClearOfTheFinger) {
   EXPECT_EQ(place(400, 900), Vector2(620, 1050));
   EXPECT_EQ(place(10, 1900), Vector2(300, 1750));
   EXPECT_EQ(place(1070, 0), Vector2(780, 150));
+  // A finger on the screen's middle line counts as left of it, and its tip opens to its right.
+  EXPECT_EQ(place(540, 900), Vector2(760, 1050));
+  EXPECT_EQ(place(541, 900), Vector2(321, 1050));
   // A tip that just fits above the finger, its top on the screen's edge, stays above; a point higher and it goes below.
   EXPECT_EQ(place(400, 1620), Vector2(620, 1770));
   EXPECT_EQ(place(400, 1621), Vector2(620, 1471));
