@@ -122,7 +122,9 @@ TEST_F(ReplayTest, AShotFacesTheWayItFlies) {
   EXPECT_NEAR(std::remainder(facing - flying, 360.f), 0.f, 1.f);
 }
 
-// The first group loses everyone and fades; the second, all but one, stays to fight on.
+// The first group loses everyone and fades; the second, all but one, stays to fight on. The monster's bar falls by
+// the strength lost: four groups of eight of 9 hit points are 288, and 8 + 7 + 1 + 1 lost take 153 of it, 46.875%
+// being left.
 TEST_F(ReplayTest, AGroupThatLosesEveryoneShowsTheLossAndFadesAway) {
   Msg::PbBattle battle = Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 100})}, 1);
   battle.DefenderRounds[0].Soldiers[0].Health = kMonsterGroup;
@@ -138,6 +140,9 @@ TEST_F(ReplayTest, AGroupThatLosesEveryoneShowsTheLossAndFadesAway) {
   EXPECT_EQ(Count("Enemy", 2), "1");
   EXPECT_FALSE(Group(Side::Enemy, 1).IsDead());
   EXPECT_TRUE(Group(Side::Enemy, 1).Object()->GetComponent<ReferenceCollector>()->Get("Root")->ActiveSelf());
+  m_Player.Advance(90);
+  m_Player.ExpectVisible("ReplayBattle/SettlementBattle/Win");
+  m_Player.ExpectFill("ReplayBattle/EnemyHero/HP", 46.875f);
 }
 
 TEST_F(ReplayTest, ATapOnAGroupListsItsSoldiersByLevel) {
