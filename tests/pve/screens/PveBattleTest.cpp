@@ -36,6 +36,7 @@
 #include "pve/core/rules/EntityHelper.h"
 #include "pve/core/run/CoreEvents.h"
 #include "pve/core/run/SinglePve.h"
+#include "pve/core/traits/Conditions.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveBattleRescue.h"
@@ -777,6 +778,58 @@ TEST_F(PveBattleTest, TheDeathWarningStartsAtThreeTenthsOfTheCaptainsHp) {
       m_Player.ExpectVisible("PveBattle/DeathWarning");
     }
   }
+}
+
+// A monster's count of rounds to its special move shows down to 0: the captain's Doldrums held the move back a round,
+// and with the slate gone the round it waited for has come. A monster without such a move shows no count at all.
+TEST_F(PveBattleTest, AMonstersCountToItsMoveShowsNoughtAndAMonsterWithoutOneShowsNone) {
+  constexpr int kDoldrums = 300008;
+  Open(false);
+  auto& hero = *Screen().Run()->GetHero();
+  const auto periodsOf = [](const pve::EntityBase& entity) {
+    std::vector<Ptr<pve::CC_RoundTime>> periods;
+    for (const auto& trait : entity.GetTraits()) {
+      for (const auto& condition : trait->GetConditions()) {
+        if (const auto period = condition.As<pve::CC_RoundTime>()) periods.push_back(period);
+      }
+    }
+    return periods;
+  };
+  const auto roundShown = [](const pve::EntityBase& entity) {
+    const auto card = Screen().GetEntityInPve(entity.serialId);
+    return card ? drive::FindBelow(*card->gameObject, "MonsterAttackRound") : nullptr;
+  };
+  pve::EntityBase* counting = nullptr;
+  pve::EntityBase* plain = nullptr;
+  for (const auto& entity : Data().entitiesInBattle) {
+    if (!entity->IsMonster() || !entity->InBattle() || !roundShown(*entity)) continue;
+    const size_t periods = periodsOf(*entity).size();
+    if (periods == 1 && !counting) counting = entity.Get();
+    if (periods == 0 && !plain) plain = entity.Get();
+  }
+  ASSERT_TRUE(counting);
+  ASSERT_TRUE(plain);
+  const auto period = periodsOf(*counting).front();
+
+  pve::EntityHelper::GiveTrait(hero, kDoldrums);
+  const auto doldrums =
+      std::ranges::find(hero.GetTraits(), kDoldrums, [](const auto& trait) { return trait->tableId; });
+  ASSERT_NE(doldrums, hero.GetTraits().end());
+  // Round after round, until the one round that the Doldrums add is all that is left to wait.
+  for (int round = 0; period->GetRound() > 1 && round < 20; ++round) {
+    ++Data().currentRound;
+    ASSERT_FALSE(period->Check());
+  }
+  ASSERT_EQ(period->GetRound(), 1);
+  hero.RemoveTrait(**doldrums);
+  ASSERT_EQ(period->GetRound(), 0);
+  Screen().GetEntityInPve(counting->serialId)->UpdateRound();
+  Screen().GetEntityInPve(plain->serialId)->UpdateRound();
+  m_Player.Advance(0.1f);
+  const auto shown = roundShown(*counting);
+  EXPECT_TRUE(shown->ActiveInHierarchy());
+  EXPECT_EQ(drive::ShownText(*shown), "0");
+  EXPECT_FALSE(roundShown(*plain)->ActiveSelf());
 }
 
 // What a card's rising figure of one kind shows within the second it lasts; empty when none rose.
