@@ -299,25 +299,32 @@ TEST_F(PveFlowTest, ARaisedScrollNamesItsLevelWhereLevelsShow) {
   m_Player.ExpectHidden("PveSkillDetail/CardLvText");
 }
 
-// A scroll of the captain's own star level may be read, and shows no lock; one a level above his stars shows it.
+// A scroll of the captain's own star level may be read, and shows no lock; one a level above his stars shows it. The
+// fire scrolls of rows 10101 and 10102 are of levels 1 and 3, both of the fire kind.
 TEST_F(PveFlowTest, AScrollOfTheCaptainsOwnStarLevelIsNotLocked) {
-  constexpr int kFireScroll = 1090101;
   OpenBattle();
   const auto hero = Battle().Run()->GetHero();
-  hero->AddItemToScrollBag(kFireScroll, pve::DistributeItemType::ItemAddToBag, 1);
-  const int level = pve::EntityHelper::GetEntityDefineTable<DRScroll>(kFireScroll)->Level;
-  for (const int stars : {level, level - 1}) {
-    hero->SetAttribute(pve::AttributeDefine::UseSkillStar, stars);
-    ASSERT_EQ(hero->GetFinalAttribute(pve::AttributeDefine::UseSkillStar), stars);
-    UIExtension::OpenUIForm(UIFormId::PveScrollBag, Handle<pve::Pve>(Battle().Run().Get()));
-    m_Player.WaitOpen("PveScrollBag");
-    if (stars >= level) {
-      m_Player.ExpectHidden("PveScrollBag/ScrollItemRoot/#1/ScrollItemUseSkillStar");
-    } else {
-      m_Player.ExpectVisible("PveScrollBag/ScrollItemRoot/#1/ScrollItemUseSkillStar");
+  for (const int scroll : {1090101, 1090102}) {
+    hero->AddItemToScrollBag(scroll, pve::DistributeItemType::ItemAddToBag, 1);
+    const int level = pve::EntityHelper::GetEntityDefineTable<DRScroll>(scroll)->Level;
+    for (const int stars : {level, level - 1}) {
+      SCOPED_TRACE(Format("scroll {0} of level {1}, {2} stars", scroll, level, stars));
+      hero->SetAttribute(pve::AttributeDefine::UseSkillStar, stars);
+      ASSERT_EQ(hero->GetFinalAttribute(pve::AttributeDefine::UseSkillStar), stars);
+      UIExtension::OpenUIForm(UIFormId::PveScrollBag, Handle<pve::Pve>(Battle().Run().Get()));
+      m_Player.WaitOpen("PveScrollBag");
+      ASSERT_EQ(ScrollBag().ShownCells(), 1);
+      if (stars >= level) {
+        m_Player.ExpectHidden("PveScrollBag/ScrollItemRoot/#1/ScrollItemUseSkillStar");
+      } else {
+        m_Player.ExpectVisible("PveScrollBag/ScrollItemRoot/#1/ScrollItemUseSkillStar");
+      }
+      m_Player.Back();
+      m_Player.WaitClosed("PveScrollBag");
     }
-    m_Player.Back();
-    m_Player.WaitClosed("PveScrollBag");
+    const auto held = hero->GetItemFromScrollBag(scroll);
+    ASSERT_TRUE(held);
+    hero->RemoveItemFromScrollBagBySerialId(held->serialId, held->count);
   }
 }
 
