@@ -16,6 +16,7 @@
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -476,16 +477,24 @@ TEST_F(PveFlowTest, TheChartOffersAnotherCaptainsVoyageOnlyThroughADungeon) {
 }
 
 // A dungeon's card shows its host only when it is opened from the host's island (building 8 holds the labyrinth's);
-// from elsewhere, as the daily mission opens it, there is no host on the quay.
+// from elsewhere, as the daily mission opens it, there is no host on the quay. The host's figure stands in front of
+// his frame, which the card draws at its own depth.
 TEST_F(PveFlowTest, TheDungeonsHostShowsOnlyFromHisIsland) {
   for (const auto& [cityId, hosted] : {std::pair{8, true}, std::pair{0, false}}) {
     SCOPED_TRACE(cityId);
     UIExtension::OpenUIForm(UIFormId::PveDetailInfo, OpenDetailInfoParam{.CityId = cityId, .InstanceId = 1033000});
     m_Player.WaitOpen("PveDetailInfo");
-    if (hosted)
+    if (hosted) {
       m_Player.ExpectVisible("PveDetailInfo/HostFrame");
-    else
+      m_Player.Advance(1);
+      const int card =
+          UIExtension::GetUIFormByTableId(UIFormId::PveDetailInfo)->Object()->GetComponent<Canvas>()->SortingOrder;
+      const auto figure = m_Player.Find("PveDetailInfo/HeroIcon")->GetComponentsInChildren<Renderer>();
+      ASSERT_FALSE(figure.empty());
+      for (const auto& part : figure) EXPECT_GT(part->SortingOrder, card);
+    } else {
       m_Player.ExpectHidden("PveDetailInfo/HostFrame");
+    }
     UIExtension::CloseUIForm(UIFormId::PveDetailInfo);
     m_Player.WaitClosed("PveDetailInfo");
   }
