@@ -980,6 +980,18 @@ TEST_F(PveItemBagTest, ComposePlacesCountAgainstTheirStack) {
   EXPECT_EQ(Bag().ComposeSlots().at(1), runes->serialId);
 }
 
+// The bench has four places: a stack of five runes fills them all, and a fifth tap finds none left, so one rune stays
+// in the bag.
+TEST_F(PveItemBagTest, AStackOfFiveFillsTheFourComposePlacesAndNoMore) {
+  const auto runes = Hero().AddNewItemToItemBagByTableId(kRune, 5);
+  OpenBag(pve::PveItemBagFormOpenType::ComposeItem);
+  const std::string cell =
+      "PveItemBag/" + Bag().Cell(runes->serialId)->Target->Parent()->Name() + "/PveBagItemTemplate";
+  for (int tap = 0; tap < 5; ++tap) m_Player.Tap(cell);
+  EXPECT_EQ(Bag().ComposeSlots().size(), 4u);
+  m_Player.ExpectText(cell + "/ItemNumber_Txt", "1");
+}
+
 // Each way out of a pick answers the run once: the back key and the cancel in a compose, and the close in an inlay.
 TEST_F(PveItemBagTest, LeavingAPickAnswersTheRun) {
   Journal().clear();
