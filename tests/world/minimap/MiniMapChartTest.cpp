@@ -224,5 +224,53 @@ TEST_F(MiniMapChartTest, ALinersArrowsPointAlongTheirLegs) {
   EXPECT_GT(pointingOn * 2, static_cast<int>(arrows.size()) - 1) << pointingOn << " of " << arrows.size();
 }
 
+// A trade route runs from its goods' home port to the port that buys them: a sign stands at each end, the arrows
+// between them stand along the way and point on towards the buyer, and the tip names what the route earns an hour
+// and opens the route's details.
+TEST_F(MiniMapChartTest, ATradeRoutesArrowsLeadFromItsOriginToItsDestination) {
+  Server("push Msg.Explore.NsBuildTradeRoute goods: 11 citys: 2 benefits: 40");
+  m_Player.Advance(1);
+  UIExtension::CloseUIForm(UIFormId::MiniMap);
+  m_Player.WaitClosed("MiniMap");
+  Open(UIFormId::MiniMap);
+  const auto marks = [this](const std::string& name) {
+    std::vector<std::pair<Vector2, float>> found;
+    for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
+      if (child->Name() != name || !child->ActiveSelf()) continue;
+      const Vector3 at = child->LocalPosition();
+      found.emplace_back(Vector2(at.x, at.y), child->LocalEulerAngles().z);
+    }
+    return found;
+  };
+  const auto origins = marks("OriginationTemplate");
+  const auto destinations = marks("DestinationTemplate");
+  ASSERT_EQ(origins.size(), 1u);
+  ASSERT_EQ(destinations.size(), 1u);
+  const Vector2 from = origins[0].first;
+  const Vector2 to = destinations[0].first;
+  ASSERT_GT(glm::length(to - from), 60);
+  // Salt cod comes from Port Merrow.
+  const Vector3 merrow = m_Player.Find("MiniMap/BaseMap/=Port Merrow/..")->LocalPosition();
+  EXPECT_LT(glm::length(from - Vector2(merrow.x, merrow.y)), 8);
+
+  const auto arrows = marks("ArrowTemplate");
+  ASSERT_GE(arrows.size(), 2u);
+  int pointingOn = 0;
+  for (const auto& [at, angle] : arrows) {
+    // Between the two ends, along the way from one to the other.
+    const float along = glm::dot(at - from, glm::normalize(to - from));
+    EXPECT_GT(along, 0);
+    EXPECT_LT(along, glm::length(to - from));
+    // The arrow's picture points up, so its way is a quarter turn on from its angle.
+    const float way = glm::radians(angle + 90);
+    if (glm::dot(glm::normalize(to - at), Vector2(std::cos(way), std::sin(way))) > 0) ++pointingOn;
+  }
+  EXPECT_GT(pointingOn * 2, static_cast<int>(arrows.size())) << pointingOn << " of " << arrows.size();
+  m_Player.ExpectText("MiniMap/BaseMap/TipTemplate/Benefit", "+40/h");
+  m_Player.Tap("MiniMap/BaseMap/TipTemplate/TipTemplateButton");
+  m_Player.WaitOpen("RouteDetails");
+  m_Player.ExpectText("RouteDetails/Benefit", "Earns 40 an hour");
+}
+
 }  // namespace
 }  // namespace velmora
