@@ -29,6 +29,7 @@
 #include "messages/Legion.h"
 #include "messages/Player.h"
 #include "models/city/UserCity.h"
+#include "models/heroes/Staff.h"
 #include "models/league/League.h"
 #include "models/league/LegionModel.h"
 #include "models/player/RedDotModel.h"
@@ -37,6 +38,7 @@
 #include "models/research/CollegeTechAttributeModel.h"
 #include "models/world/CruiseLiner.h"
 #include "panels/SystemLock.h"
+#include "panels/army/MarchFormControllerParameters.h"
 #include "panels/currency/ConvertDiamondUtil.h"
 #include "panels/currency/CurrencyComponent.h"
 #include "panels/effects/GiftManager.h"
@@ -560,6 +562,37 @@ TEST_F(PanelsTest, ARanksPlacesAreThoseOfTheLevelGainedWhileTheListWasUp) {
   m_Player.Tap("LeagueMain/Member");
   m_Player.ExpectText("LeagueMain/ScrollItemRoot/#7/MemberCountText", "1/35");
   m_Player.ExpectText("LeagueMain/ScrollItemRoot/#1/MemberCountText", "1/1");
+}
+
+// Of four fleets' tabs, those past the fleets that the research has opened are locked and show no number, and a tap
+// on one names the research that opens it: the third fleet's is Squadrons III, at city level 8.
+TEST_F(PanelsTest, AFleetTabPastThoseOpenIsLockedAndNamesTheResearchThatOpensIt) {
+  Get<Staff>().TeamCount = 2;
+  UIExtension::OpenUIForm(
+      UIFormId::March,
+      MarchFormControllerParameters{.Command = Msg::EMarchCommand::Siege, .Reachable = true, .TotalLength = 10});
+  m_Player.WaitOpen("March");
+  m_Player.ExpectVisible("March/FleetTab2/Name");
+  m_Player.ExpectHidden("March/FleetTab2/Lock");
+  m_Player.ExpectVisible("March/FleetTab3/Lock");
+  m_Player.ExpectHidden("March/FleetTab3/Name");
+  m_Player.Tap("March/FleetTab3");
+  m_Player.ExpectText("Toast/Text", "Research Squadrons III at city level 8 first.");
+}
+
+// A soldier row's buttons take one soldier off the fleet and put him back.
+TEST_F(PanelsTest, ASoldierRowsButtonsMoveItsCountByOne) {
+  UIExtension::OpenUIForm(
+      UIFormId::March,
+      MarchFormControllerParameters{.Command = Msg::EMarchCommand::Siege, .Reachable = true, .TotalLength = 10});
+  m_Player.WaitOpen("March");
+  const std::string row = "March/ArmyContent/#1/";
+  m_Player.Advance(0.5f);
+  const int before = std::stoi(TextOf(m_Player.Find(row + "AmountValue")));
+  m_Player.Tap(row + "Slider/Decrease");
+  m_Player.ExpectText(row + "AmountValue", std::to_string(before - 1));
+  m_Player.Tap(row + "Slider/Increase");
+  m_Player.ExpectText(row + "AmountValue", std::to_string(before));
 }
 
 // A scout report lists every kind of soldier, with nobody in the kinds it did not see: such a kind has nothing to
