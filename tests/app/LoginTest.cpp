@@ -19,9 +19,12 @@
 #include "drive/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
 #include "game/ProcedureEvents.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "game/network/NetworkChannel.h"
 #include "messages/Player.h"
+#include "messages/Session.h"
 #include "models/ModelManager.h"
 #include "models/player/UserCurrency.h"
 #include "models/player/UserInfo.h"
@@ -118,6 +121,27 @@ TEST_F(LoginTest, TheLoginScreenTellsTheTimeSinceItsLastOpeningOnlyWhenThereWasO
       std::ranges::find_if(lines, [](const std::string& line) { return line.find("passTime") != std::string::npos; });
   ASSERT_NE(found, lines.end());
   EXPECT_THAT(*found, testing::ContainsRegex("passTime =[0-9]+\\.[0-9] s since the login screen last opened"));
+}
+
+// The game server hears of a binding from a report that names the account bound: the one that the settings now show,
+// which the platform calls captain1 as its first account.
+TEST_F(LoginTest, ABindingsReportNamesTheAccountThatTheSettingsShow) {
+  EnterGame(Tutorial::Skip);
+  HotFixNetworkHelper& net = HotfixMain::NetHelper();
+  const auto toChannel = net.OnSend;
+  Trackable watcher;
+  std::vector<Ref<const Msg::NcUserBindAccount>> reports;
+  net.OnSend = {&watcher, [&](const Msg::Context& head, const Msg::Packet& body) {
+                  if (const auto report = body.Clone().As<const Msg::NcUserBindAccount>()) reports.push_back(report);
+                  toChannel(head, body);
+                }};
+  m_Client.Open("SettingAccount");
+  m_Player.Tap("SettingAccount/BtnBinding");
+  m_Player.ExpectText("SettingAccount/AccountInfo", "Your progress is bound to captain1");
+  m_Player.Advance(1);
+  net.OnSend = toChannel;
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports.front()->Account, "captain1");
 }
 
 // The login screen shows the tips of tables/checkversion.txt one after another, each for its ShowTime, in the table's
