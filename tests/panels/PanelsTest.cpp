@@ -48,6 +48,7 @@
 #include "panels/items/CommonItemTipsFormController.h"
 #include "panels/items/SLGItemHelper.h"
 #include "panels/items/ShopGoods.h"
+#include "panels/league/LeagueIcon.h"
 #include "panels/league/LegionLatencyFormController.h"
 #include "panels/queues/QueueTemplate.h"
 #include "panels/reddots/RedDotController.h"
@@ -516,6 +517,21 @@ TEST_F(PanelsTest, ALinerSailsFromPortToPortOnTheLegUnderWay) {
   EXPECT_FALSE(liners.CruiseLinerDic.contains(2));
   sync(2, ClientCoreTimeHelper::ClientTicks());
   EXPECT_TRUE(liners.CruiseLinerDic.contains(2));
+}
+
+// A flag drawn at random takes each shape of the flag table, from the first to the last, and none that it lacks.
+TEST_F(PanelsTest, AFlagDrawnAtRandomTakesEveryShapeOfTheTable) {
+  const Ref<LeagueIcon> flag = UIEntityBase::Pop<LeagueIcon>();
+  m_Player.Advance(0.5f);
+  ASSERT_TRUE(flag->IsInited());
+  std::set<int> shapes, table;
+  for (int draw = 0; draw < 200; ++draw) {
+    flag->Random();
+    shapes.insert(flag->GenPb().BackGround);
+  }
+  for (int shape = 1; shape <= flag->TypeCount(); ++shape) table.insert(shape);
+  EXPECT_EQ(shapes, table);
+  flag->Recycle();
 }
 
 // A member's portrait opens his profile, and so does its frame, as before the portrait has come; with a profile up,
