@@ -86,8 +86,10 @@ TEST_F(HeroIntensifyStageTest, AHeroBelowTheStagesLevelIsToldTheLevelToReach) {
                       Format("{0} must reach level {1} first.", card->Name.ToString(), stage->NeedLevel));
 }
 
-// A hero at exactly the stage's level may have the title conferred.
+// A hero at exactly the stage's level may have the title conferred. The pieces are made by recipes of ids of their
+// own, so that what a worn piece gives is read from its own attributes and not from those of its recipe's id.
 TEST_F(HeroIntensifyStageTest, AHeroAtTheStagesLevelMayHaveTheTitleConferred) {
+  GiveRecipesIdsOfTheirOwn();
   const auto hero = Get<UserHeros>().HerosDict().begin()->second;
   const auto stage = TableMgr::GetDataRow<DRConferringneeditem>(hero->ConferringId);
   hero->Equips.clear();
@@ -151,6 +153,8 @@ TEST_F(HeroIntensifyStageTest, APieceIsMadeAndPutOnByItsOwnId) {
   Open(UIFormId::HeroIntensify, HeroIntensifyFormController::Parameters{hero->TableId});
   m_Player.Tap("HeroIntensify/CostGroup/#4");
   m_Player.ExpectText("HeroIntensify/LabBtn", "Make");
+  // What the baton gives is read from its own attributes, not from those of its recipe's id.
+  m_Player.ExpectText("HeroIntensify/LabAddAttack", "+5");
   m_Player.Tap("HeroIntensify/BtnEquip");
   m_Player.Advance(1.0f);
   EXPECT_EQ(Get<UserBagModel>().GetItemNumById(kBaton), 1);
