@@ -102,13 +102,15 @@ TEST_F(LettersTest, AnOversizedLetterCostsNeitherTheConnectionNorTheRest) {
 }
 
 // The server keeps fifty letters of a conversation: the fiftieth arriving removes nothing, the fifty-first the oldest.
-// Another correspondent's letter counts in his own conversation only.
+// The captain's own reply is one of them; another correspondent's letter counts in his own conversation only.
 TEST_F(LettersTest, TheOldestLetterGoesOnlyOnceAConversationHoldsMoreThanTheServerKeeps) {
   const int kept = GetIntConst(TableConst::MailLimit);
   Server("letter Rackham Mind the reef");
-  Server(Format("letter-flood Bonny {0}", kept - 1));
+  Server(Format("letter-flood Bonny {0}", kept - 2));
   m_Player.Advance(1);
   const auto letters = LettersFrom("Bonny");
+  MailUtils::AddMailLetter(letters.at(0).SenderId, "Bonny", "Aye", 0);
+  m_Player.Advance(1);
   Open(UIFormId::SLGMailLetterDetail, Conversation(letters, "Bonny"));
   m_Player.Advance(1);
   CountSent("NcRemoveMail");
