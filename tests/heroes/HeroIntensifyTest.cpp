@@ -160,6 +160,8 @@ TEST_F(HeroIntensifyStageTest, APieceIsMadeAndPutOnByItsOwnId) {
   EXPECT_EQ(Get<UserBagModel>().GetItemNumById(kBaton), 1);
   EXPECT_EQ(Get<UserBagModel>().GetItemNumById(4100), 0);
   m_Player.ExpectText("HeroIntensify/LabBtn", "Put on");
+  // Held and needed, the baton no longer shows how it is made.
+  m_Player.ExpectHidden("HeroIntensify/Compose");
   m_Player.Tap("HeroIntensify/BtnEquip");
   m_Player.Advance(1.0f);
   EXPECT_TRUE(hero->HasEquip(kBaton));
