@@ -276,6 +276,39 @@ TEST_F(ReportFormTest, AHuntsExperienceShowsFromItsFirstPoint) {
   }
 }
 
+// A hunt's detail names each fleet that sailed: the captain's own as his, an ally's by his alliance and his name.
+TEST_F(ReportFormTest, AHuntsDetailNamesEachFleetByItsCaptain) {
+  constexpr auto kKind = Msg::EMailType::KillMonsterReport;
+  constexpr int64_t kId = 995;
+  const int64_t self = Get<UserInfo>().UserId;
+  const Msg::PbReportHead head(
+      {.MailHead = Msg::PbMailHead({.Id = kId, .MailType = kKind, .ReceiverId = self, .Ticks = 1}),
+       .ReportType = Msg::EReportType::KillMonsterSucceed});
+  const auto fleet = [](int64_t owner, const char* name, const char* league) {
+    const Msg::PbArmy army({.OwnerId = owner,
+                            .Soldiers = {Msg::PbSoldier({.TableId = 101, .Health = 10})},
+                            .OwnerName = name,
+                            .HeadIconId = 1,
+                            .LeagueName = league});
+    return Msg::PbReportArmy({.Before = army, .After = army});
+  };
+  Get<MailList>().On(Msg::NsAddNewMail({.MailType = kKind, .Head = head.ToBytes()}));
+  Get<MailList>().On(Msg::NsGetMailBody(
+      {.MailId = kId,
+       .MailType = kKind,
+       .MailBody =
+           Msg::PbKillMonsterReportBody({.AttackTeam = Msg::PbReportTeam({.Armies = {fleet(self, "Marlow", "BRC"),
+                                                                                     fleet(self + 1, "Bonny", "REF")}}),
+                                         .MonsterId = 2,
+                                         .Result = Msg::EFightResule::FrIntruderWin})
+               .ToBytes()}));
+  Open(UIFormId::SLGKillMonsterReport, SLGKillMonsterReportFormController::Parameters{.MailId = kId});
+  m_Player.ExpectText("SLGKillMonsterReport/User/Name", "(BRC)Marlow");
+  m_Player.Tap("SLGKillMonsterReport/Detail_btn");
+  m_Player.ExpectText("SLGKillMonsterReport/AttackDetail/#1/UserName", "You");
+  m_Player.ExpectText("SLGKillMonsterReport/AttackDetail/#2/UserName", "(REF)Bonny");
+}
+
 // A report's lock and its deletion are the server's: the lock shows once the server has it, and the report goes once
 // the server has removed it, after the player has unlocked it and confirmed.
 TEST_F(ReportFormTest, LockingAndDeletingAReportGoThroughTheServer) {
