@@ -215,6 +215,8 @@ TEST_F(PveBenchesTest, TheMirrorCompanionDescribesTheCaptainsLastSkill) {
   Run().pveData->globalDictionary.erase(pve::PveDefine::Hero_LastDamageSkill);
   OpenDetail(*mirror, OpenEntityDetailParam::OpenType::Pve);
   m_Player.ExpectText("PveEntityDetail/CardDescText", "Fire Pot*");
+  // The mirror wears the captain's portrait, the first captain's card picture.
+  m_Player.ExpectPicture("PveEntityDetail/CardIcon", "*/Hero1.png");
   m_Player.ExpectHidden("PveEntityDetail/Intelligence");
   m_Player.Tap("PveEntityDetail/Back");
   m_Player.WaitClosed("PveEntityDetail");
