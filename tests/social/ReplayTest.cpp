@@ -104,7 +104,7 @@ TEST_F(ReplayTest, OnlyTheGroupsThatHaveSoldiersFireAndEachFiresOnce) {
 }
 
 // A shot flies nose first. Its picture points left when it is not turned, so it is turned half a circle past the way it
-// flies.
+// flies. The swordsmen's shot is their sabre's, not the glow they raise when they make ready.
 TEST_F(ReplayTest, AShotFacesTheWayItFlies) {
   Open(UIFormId::ReplayBattle, Replay(Battle({Msg::PbSoldier({.TableId = kSwordsmen, .Health = 10})})));
   SoldierInBattle& target = Group(Side::Enemy, 0);
@@ -113,6 +113,7 @@ TEST_F(ReplayTest, AShotFacesTheWayItFlies) {
   }
   ASSERT_GT(target.InFlight(), 0);
   const Handle<SceneObject> shot = target.Shots().front()->Target;
+  EXPECT_THAT(shot->Name(), testing::HasSubstr("EFF_ReplayShot_Sabre"));
   const Vector3 before = shot->Position();
   m_Player.Advance(drive::Player::kFrameSeconds);
   const Vector3 way = shot->Position() - before;
