@@ -232,6 +232,23 @@ TEST_F(CollegeTest, AShortfallIsPricedFromTheTablesAmountAndRefusesTheQueue) {
   EXPECT_EQ(CountSent("NcTechnologyUpgrade"), 0);
 }
 
+// A research's power counts the attribute levels it opens: a first level whole, and a later level by what it adds to
+// the level before. Neither research here has attributes of its own.
+TEST_F(CollegeTest, APowerCountsAFirstLevelWholeAndALaterOneByWhatItAdds) {
+  struct Case {
+    int Research;
+    const char* Power;
+  };
+  // 102 opens the fish output's first level (50); 302 the fleet queues' second level (100, against 50 before it).
+  for (const Case& c : {Case{102, "Power +50"}, Case{302, "Power +50"}}) {
+    SCOPED_TRACE(c.Research);
+    Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = c.Research});
+    m_Player.ExpectText("CollegeTechUpgrade/totalDes", c.Power);
+    m_Player.Tap("CollegeTechUpgrade/close");
+    m_Player.Advance(1);
+  }
+}
+
 // The finger that points out a research is drawn above the tree, whose cells are drawn at the form's own depth: the
 // ring and the finger both, however they were ordered in their own picture.
 TEST_F(CollegeTest, TheFingerThatPointsOutAResearchIsDrawnAboveTheTree) {
