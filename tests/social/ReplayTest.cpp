@@ -95,9 +95,11 @@ TEST_F(ReplayTest, OnlyTheGroupsThatHaveSoldiersFireAndEachFiresOnce) {
   EXPECT_EQ(ClipOf(Group(Side::Player, 1)), "");
   EXPECT_EQ(ClipOf(Group(Side::Player, 2)), "Soldier_Skill_D");
 
-  // Later the monster fires back at the swordsmen, with all four of its groups.
+  // Later the monster fires back at the swordsmen, with all four of its groups, each making ready with its own glow.
   SoldierInBattle& swordsmen = Group(Side::Player, 0);
   EXPECT_EQ(ShotsUntilHit(swordsmen), 4);
+  EXPECT_TRUE(Group(Side::Enemy, 3).Object()->FindDescendant("EFF_ReplayReady_Deep"));
+  EXPECT_FALSE(Group(Side::Enemy, 3).Object()->FindDescendant("EFF_ReplayShot_Brine"));
   EXPECT_EQ(swordsmen.Count(), 8);
   EXPECT_EQ(ClipOf(swordsmen), "Soldier_SkillTarget_D");
   EXPECT_EQ(ClipOf(Group(Side::Enemy, 3)), "Soldier_Skill");
