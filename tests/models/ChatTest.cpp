@@ -144,7 +144,8 @@ TEST_F(ChatTest, TheTenLatestPartnersAreListed) {
   EXPECT_FALSE(names.contains(2));
 }
 
-// The player's own copy takes the next id, which the service may give to someone else's line as well.
+// The player's own copy takes the next id, which the service may give to someone else's line as well. Serials count
+// from 1: the chat screen draws the lines past the last serial it drew, which is 0 as it opens.
 TEST_F(ChatTest, LinesThatShareAnIdHaveSerialsOfTheirOwn) {
   Hear(Msg::PbMsgBody({.Text = "one"}), 7);
   Get<Chat>().SendMessage(Channel::World, Msg::EChatContentType::Talk, "mine");
@@ -153,6 +154,7 @@ TEST_F(ChatTest, LinesThatShareAnIdHaveSerialsOfTheirOwn) {
   const ChatContents world = Get<Chat>().GetNewestMessages(Channel::World, 0);
   ASSERT_EQ(IdsOf(world), (Ids{7, 8, 8}));
   EXPECT_EQ(world[2]->Text, "theirs");
+  EXPECT_EQ(world[0]->Serial, 1);
   EXPECT_LT(world[0]->Serial, world[1]->Serial);
   EXPECT_LT(world[1]->Serial, world[2]->Serial);
 }
