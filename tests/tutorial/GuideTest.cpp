@@ -480,6 +480,19 @@ TEST_F(GuideTest, APlayerWhoComesBackAfterTheMaskWasLiftedCanTouchTheScreens) {
   m_Player.WaitOpen("SLGBag");
 }
 
+// One who comes back a group before the draw's end is still held: the mask stays over the screens, whichever group
+// the table lists first.
+TEST_F(GuideTest, APlayerWhoComesBackBeforeTheMaskIsLiftedIsStillHeld) {
+  UseGroups("7\t99\t99\n8\t802\t802\n9\t99\t99");
+  Server("push Msg.NsSyncGuide curFinishGuideGroup: 7");
+  OpenGuidedForm();
+  UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
+  m_Player.WaitClosed("SpeedUpCommon");
+  m_Player.TapOver("SLGMain/Bag");
+  m_Player.Advance(1);
+  EXPECT_FALSE(IsOpen(UIFormId::SLGBag));
+}
+
 TEST_F(GuideTest, AResearchGroupOpensItsPageWhileTheTutorialRunsAndEndsWithTheResearchFree) {
   UseGroups("5\t15\t15\n6\t15\t15");
   constexpr CollegeTechGuideHelper::StagedResearch kStaged[] = {
