@@ -154,6 +154,24 @@ TEST_F(LettersTest, AConversationHoldsOnlyItsCorrespondentsLettersAndNothingOfTh
   m_Client.ServerCommand("resume");
 }
 
+// A letter that goes while the mailbox is open leaves its conversation's row with the rest: opened, the
+// conversation shows the letter that stays.
+TEST_F(LettersTest, AConversationOpenedAfterOneOfItsLettersWentShowsTheRest) {
+  Server("letter Bonny Fair winds");
+  Server("letter Bonny Timber?");
+  m_Player.Advance(1);
+  const auto letters = LettersFrom("Bonny");
+  ASSERT_EQ(letters.size(), 2);
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/PersonalBtn");
+  m_Player.Advance(0.5f);
+  Remove(Kind::MailLetter, letters.front().MailId);
+  m_Player.Tap("Mail/=*Bonny*/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailLetterDetail");
+  m_Player.Advance(1);
+  EXPECT_THAT(ShownLetters(), testing::ElementsAre(Says("Timber?")));
+}
+
 TEST_F(LettersTest, BeyondTheLimitTheCorrespondentsOldestLetterGoes) {
   for (int i = 0; i <= 50; ++i) Server("letter Bonny Letter " + std::to_string(i));
   const auto letters = LettersFrom("Bonny");
