@@ -70,5 +70,39 @@ TEST(LookoutTest, ASiegeGlowsRedInItsLastMinute) {
   errors.Check();
 }
 
+// A friend's fleet glows green in its last minute, as marchinfo.txt has it for a shipment (14) and a reinforcement
+// (15), and a siege coming at the same time outshines it in red.
+TEST(LookoutTest, AFriendsFleetGlowsGreenAndASiegeOutshinesIt) {
+  drive::GameClient client;
+  drive::ErrorWatch errors;
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  player.Advance(1);
+  const auto isGlowing = [&](const char* glow) {
+    return player.Find(std::string("SLGMain/Lookout/") + glow)->ActiveSelf();
+  };
+  auto& marches = ModelManager::Get<InvestigationReportModel>();
+  const int64_t halfAMinute = TimeHelper::ClientTicks() + 30 * kTicksPerSecond;
+  for (const auto command : {Msg::EMarchCommand::Transport, Msg::EMarchCommand::Reinforce}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    marches.AddInvItem({.ArmyId = 8, .ActionType = command, .UserName = "Wren", .EndTime = halfAMinute});
+    SLGInvestigationManager::Refresh();
+    player.Advance(1);
+    EXPECT_TRUE(isGlowing("EFF_tishi_lv"));
+    EXPECT_FALSE(isGlowing("EFF_tishi_hong"));
+    marches.RemoveInvItem(8);
+  }
+  // The siege first, so that the shipment is the later of the two whichever way they are gone through.
+  marches.AddInvItem(
+      {.ArmyId = 7, .ActionType = Msg::EMarchCommand::Siege, .UserName = "Rook", .EndTime = halfAMinute});
+  marches.AddInvItem(
+      {.ArmyId = 8, .ActionType = Msg::EMarchCommand::Transport, .UserName = "Wren", .EndTime = halfAMinute});
+  SLGInvestigationManager::Refresh();
+  player.Advance(1);
+  EXPECT_TRUE(isGlowing("EFF_tishi_hong"));
+  EXPECT_FALSE(isGlowing("EFF_tishi_lv"));
+  errors.Check();
+}
+
 }  // namespace
 }  // namespace velmora
