@@ -170,6 +170,8 @@ TEST_F(AllianceMembersTest, TheRemarkCannotBeConfirmedWhileItsCoolDownRuns) {
   };
   openRemark();
   ASSERT_TRUE(confirm());
+  // Never given before, the remark has no wait to show.
+  m_Player.ExpectHidden("ConfirmChangeName/Time");
   m_Player.Type("ConfirmChangeName/Writer", "Lookout");
   m_Player.Tap("ConfirmChangeName/ConfirmBtn");
   m_Player.WaitClosed("ConfirmChangeName");
