@@ -155,8 +155,9 @@ TEST_F(LettersTest, AConversationHoldsOnlyItsCorrespondentsLettersAndNothingOfTh
 }
 
 // A letter that goes while the mailbox is open leaves its conversation's row with the rest: opened, the
-// conversation shows the letter that stays.
+// conversation shows the letter that stays. When its last letter goes, its row goes, and only its row.
 TEST_F(LettersTest, AConversationOpenedAfterOneOfItsLettersWentShowsTheRest) {
+  Server("letter Rackham Mind the reef");
   Server("letter Bonny Fair winds");
   Server("letter Bonny Timber?");
   m_Player.Advance(1);
@@ -170,6 +171,11 @@ TEST_F(LettersTest, AConversationOpenedAfterOneOfItsLettersWentShowsTheRest) {
   m_Player.WaitOpen("SLGMailLetterDetail");
   m_Player.Advance(1);
   EXPECT_THAT(ShownLetters(), testing::ElementsAre(Says("Timber?")));
+  m_Player.Back();
+  m_Player.WaitClosed("SLGMailLetterDetail");
+  Remove(Kind::MailLetter, letters.back().MailId);
+  m_Player.ExpectRows("Mail/Content", 1);
+  m_Player.ExpectVisible("Mail/=*Rackham*");
 }
 
 TEST_F(LettersTest, BeyondTheLimitTheCorrespondentsOldestLetterGoes) {
