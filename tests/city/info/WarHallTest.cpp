@@ -34,5 +34,17 @@ TEST_F(WarHallTest, ACaptainOfNoAllianceIsOfferedTheListToJoin) {
   m_Player.WaitOpen("LeagueUnjoin");
 }
 
+// A level that the war hall finishes in its queue, or another building's bought outright, leaves the hall open; a
+// level of its own bought outright closes it.
+TEST_F(WarHallTest, OnlyALevelOfItsOwnBoughtOutrightClosesTheHall) {
+  Open(UIFormId::AggregationBin);
+  Server("push Msg.NsBuildingUpgrade isSucc: 1 type: BtWarHall currLevel: 3");
+  Server("push Msg.NsBuildingUpgrade isSucc: 1 type: BtWarehouse currLevel: 4 immediate: true");
+  m_Player.Advance(1);
+  EXPECT_TRUE(IsOpen(UIFormId::AggregationBin));
+  Server("push Msg.NsBuildingUpgrade isSucc: 1 type: BtWarHall currLevel: 4 immediate: true");
+  m_Player.WaitClosed("AggregationBin");
+}
+
 }  // namespace
 }  // namespace velmora
