@@ -71,6 +71,17 @@ class RallyScreenTest : public ScreenFixture {
   }
 };
 
+// A rally against a captain shows him by his name and his own head; the rally's monster row, left at 1, is not his.
+TEST_F(RallyScreenTest, ARallyAgainstACaptainShowsHisNameAndHead) {
+  PbLegion legion = Rally(7, Me() + 1, {Me() + 1}, 300);
+  legion.TargetPlayer = Me() + 2;
+  legion.TargetName = "Stormwick";
+  legion.TargetAvatar = 3;
+  Open(UIFormId::Legion, legion);
+  m_Player.ExpectText("Legion/EnemyName", "Stormwick");
+  m_Player.ExpectPicture("Legion/EnemyAvatar", "*/SlgLordHead/BeardSlateMedal192.png");
+}
+
 TEST_F(RallyScreenTest, TheDetailsListFleetsByCaptainsAndSoldiersByLevelThenType) {
   PbLegion legion;
   legion.Armies = {PbLegionArmy({.UserId = 9, .Heroes = {1}, .Soldiers = {101, 205}, .SoldierCounts = {100, 50}}),
