@@ -4,6 +4,8 @@
 #include "core/world/scene/World.h"
 #include "core/world/scene/WorldCamera.h"
 #include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
+#include "game/network/HotFixNetworkHelper.h"
 #include "messages/Mail.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
@@ -42,6 +44,21 @@ TEST_F(MailTest, ThreeScoutingsAreOneRowThatReadsAndDeletesThemAll) {
   EXPECT_EQ(CountSent("NcRemoveMail"), 3);
   m_Player.Advance(0.2f);
   EXPECT_EQ(Rows(), 0);
+}
+
+// A report that goes while the mailbox is open takes its own row, and the others stay.
+TEST_F(MailTest, AReportThatGoesTakesOnlyItsOwnRow) {
+  Server("mail battle");
+  Server("mail hunt");
+  Open(UIFormId::Mail);
+  m_Player.Advance(0.2f);
+  ASSERT_EQ(Rows(), 2);
+  constexpr auto kHunts = Msg::EMailType::KillMonsterReport;
+  const int64_t hunt = Get<MailList>().GetMailHeads(kHunts)->begin()->first;
+  HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kHunts, .MailId = hunt}));
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(Rows(), 1);
+  m_Player.ExpectText("Mail/Content/#1/Title", "Attack won");
 }
 
 // The instance is reused: its Return button must work at every opening, and the rows of an answer that comes
