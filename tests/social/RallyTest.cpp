@@ -71,6 +71,24 @@ class RallyScreenTest : public ScreenFixture {
   }
 };
 
+// A rally's bar fills with the share of its wait that has gone: 150 of 300 seconds is half, in its window and on the
+// war page alike.
+TEST_F(RallyScreenTest, ARallysBarFillsWithTheShareOfItsWaitGone) {
+  PbLegion legion = Rally(9, Me() + 1, {Me() + 1}, 300);
+  legion.LaunchTime -= 150 * kTicksPerSecond;
+  Open(UIFormId::Legion, legion);
+  m_Player.ExpectFill("Legion/Deadline", 50);
+  UIExtension::CloseUIForm(UIFormId::Legion);
+  m_Player.WaitClosed("Legion");
+
+  Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::War});
+  Server(
+      Format("push Msg.NsLegionAssembled legion {{ id: 9 commander: {0} commanderAvatar: 1 launchTime: {1} "
+             "latency: 300 targetCreep: 1 armies {{ userId: {0} userAvatar: 1 }} }}",
+             Me() + 1, legion.LaunchTime));
+  m_Player.ExpectFill("LeagueMain/LegionContainer/#1/Deadline", 50);
+}
+
 // A rally against a captain shows him by his name and his own head; the rally's monster row, left at 1, is not his.
 TEST_F(RallyScreenTest, ARallyAgainstACaptainShowsHisNameAndHead) {
   PbLegion legion = Rally(7, Me() + 1, {Me() + 1}, 300);
