@@ -434,6 +434,27 @@ TEST_F(MailTest, EachTabsRowsSayWhatTheirMailIs) {
   expectRow("PersonalBtn", "DateText", "06-01");
 }
 
+// The alliance's tab shows each of its notices, and one row for all its transports.
+TEST_F(MailTest, TheAllianceTabShowsEachNoticeAndOneRowForItsTransports) {
+  Server("mail transport");
+  Server("mail transport");
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/LeagueBtn");
+  m_Player.Advance(0.5f);
+  const auto notice = [](int64_t id) {
+    const std::string type = std::to_string(EnumValue(Msg::ESystemNotification::FirstLogin));
+    return Msg::PbReportHead({.MailHead = Msg::PbMailHead({.Id = id, .MailType = Msg::EMailType::League, .Ticks = id}),
+                              .ReportType = Msg::EReportType::SystemNotification,
+                              .Parameters = {type, "0"}})
+        .ToBytes();
+  };
+  Get<MailList>().On(Msg::NsGetMailList({.MailType = Msg::EMailType::League, .Heads = {notice(961), notice(962)}}));
+  m_Player.Advance(0.5f);
+  EXPECT_EQ(Rows(), 3);
+  m_Player.ExpectText("Mail/Content/#1/Title", "Transport reports");
+  m_Player.ExpectText("Mail/Content/#3/Title", "Welcome, Captain");
+}
+
 // The alliance's tab shows its transports also when their list came before its notices were ever asked for (the
 // player left the tab before its first answer): the visit asks for the notices, and shows the tab with their answer.
 TEST_F(MailTest, TheAllianceTabAsksForItsNoticesWhenOnlyItsTransportsHaveCome) {
