@@ -122,7 +122,7 @@ TEST_F(ReportFormTest, ARaidInTheListOpensItsReport) {
 
 // The harbour held: the player defended his own cell, with its defences, so his side is the defender's and shows
 // what the defences stood at; the fleet's formation lists its bonuses. The raider lost 250 of 400, the player 100 of
-// his 500 fit and 30 wounded: 500 - 100 = 400 survive.
+// his 500 fit and 30 wounded: 500 - 100 = 400 survive. The defence held reads green; had it fallen, red.
 TEST_F(ReportFormTest, ADefenceOfTheHarbourShowsTheDefencesAndTheFleetsBonuses) {
   const Vector2Int harbour{470, 320};
   const Msg::PbVector2 cell({.X = harbour.x, .Y = harbour.y});
@@ -149,6 +149,7 @@ TEST_F(ReportFormTest, ADefenceOfTheHarbourShowsTheDefencesAndTheFleetsBonuses) 
     return TextOf(m_Player.Find("SLGPlayerBattleReport/" + element));
   };
   m_Player.ExpectText("SLGPlayerBattleReport/ResultText", "The defence held");
+  m_Player.ExpectTint("SLGPlayerBattleReport/ResultText", "#379407");
   EXPECT_EQ(text("ResourceText"), "Resources taken");
   EXPECT_EQ(text("Friend/DestoryNum"), "250");
   EXPECT_EQ(text("Friend/DeadNum"), "100");
@@ -161,6 +162,13 @@ TEST_F(ReportFormTest, ADefenceOfTheHarbourShowsTheDefencesAndTheFleetsBonuses) 
   m_Player.WaitOpen("SLGBattleFormation");
   m_Player.ExpectText("SLGBattleFormation/ScrollAttrRoot/#1/AttName", "Fleet size");
   m_Player.ExpectText("SLGBattleFormation/ScrollAttrRoot/#1/AttNum", "350");
+  UIExtension::CloseUIForm(UIFormId::SLGBattleFormation);
+  UIExtension::CloseUIForm(UIFormId::SLGPlayerBattleReport);
+  m_Player.WaitClosed("SLGPlayerBattleReport");
+  Msg::PbBattle fallen = battle;
+  fallen.Result = Msg::EFightResule::FrIntruderWin;
+  Open(UIFormId::SLGPlayerBattleReport, Msg::NsPlayerBattleReport({.Battle = fallen}));
+  m_Player.ExpectTint("SLGPlayerBattleReport/ResultText", "#B42B28");
 }
 
 // The detail's headings say on which side the player's fleet fought.
