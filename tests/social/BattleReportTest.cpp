@@ -208,6 +208,11 @@ TEST_F(ReportFormTest, TheDetailsHeadingsFindThePlayersFleetOnItsSide) {
   m_Player.ExpectText("SLGBattleDetail/AttackDetail/#1/DestroyArmies", "2");
   m_Player.ExpectText("SLGBattleDetail/AttackDetail/#2/DestroyTrap", "0");
   m_Player.ExpectText("SLGBattleDetail/AttackDetail/#2/DestroyArmies", "-");
+  // A replay tells one fleet's fight: the report of a raid of two ships offers none.
+  UIExtension::CloseUIForm(UIFormId::SLGBattleDetail);
+  m_Player.WaitClosed("SLGBattleDetail");
+  Open(UIFormId::SLGBattleReport, SLGBattleReportFormController::Parameters{.MailId = 995});
+  m_Player.ExpectHidden("SLGBattleReport/Replay_btn");
 }
 
 // Each side lists its bonuses that are not nothing, the first kind of bonus among them; a side with none says so, and
@@ -238,6 +243,7 @@ TEST_F(ReportFormTest, TheBonusesOfBothSidesStandSideBySideFromTheFirstKind) {
                        .ToBytes()}));
   Open(UIFormId::SLGBattleReport, SLGBattleReportFormController::Parameters{.MailId = 996});
   m_Player.Advance(1);
+  m_Player.ExpectVisible("SLGBattleReport/Replay_btn");
   for (const char* side : {"AttackAttrList", "DefendAttrList"})
     m_Player.ExpectRows(Format("SLGBattleReport/{0}", side), 2);
   m_Player.ExpectText("SLGBattleReport/AttackAttrList/#1", "Fleet size bonus 5.00%");
@@ -271,6 +277,7 @@ TEST_F(ReportFormTest, AHuntsExperienceShowsFromItsFirstPoint) {
                   .AddLeadExp = exp})
                  .ToBytes()}));
     Open(UIFormId::SLGKillMonsterReport, SLGKillMonsterReportFormController::Parameters{.MailId = id});
+    m_Player.ExpectVisible("SLGKillMonsterReport/RePlay_btn");
     if (exp > 0) {
       m_Player.ExpectText("SLGKillMonsterReport/AddLeadExp", "Experience gained +1");
     } else {
@@ -312,6 +319,8 @@ TEST_F(ReportFormTest, AHuntsDetailNamesEachFleetByItsCaptain) {
                .ToBytes()}));
   Open(UIFormId::SLGKillMonsterReport, SLGKillMonsterReportFormController::Parameters{.MailId = kId});
   m_Player.ExpectText("SLGKillMonsterReport/User/Name", "(BRC)Marlow");
+  // A replay tells one fleet's fight: a hunt of two offers none.
+  m_Player.ExpectHidden("SLGKillMonsterReport/RePlay_btn");
   m_Player.Tap("SLGKillMonsterReport/Detail_btn");
   m_Player.ExpectText("SLGKillMonsterReport/AttackDetail/#1/UserName", "You");
   m_Player.ExpectText("SLGKillMonsterReport/AttackDetail/#2/UserName", "(REF)Bonny");
