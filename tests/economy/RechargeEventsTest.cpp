@@ -196,6 +196,27 @@ TEST_F(RechargeScreenTest, AnEventBoundToTheAccountsAgeCountsDownItsDaysLeft) {
   m_Player.ExpectText("ActivityCharge/TimeText", "9D 23:58:*");
 }
 
+// The diamond rides the hoard's bar while a tier is still ahead, one diamond short of the grand tier's 20,000 too
+// (economy/purchase/cumulativerecharge.txt), and leaves it once the bar is full.
+TEST_F(RechargeScreenTest, TheHoardsDiamondLeavesTheBarOnlyOnceItIsFull) {
+  Open(UIFormId::ActivityCharge, Running(Kind::CumulativeRecharge));
+  struct Case {
+    const char* Amount;
+    const char* Shown;
+    bool Riding;
+  };
+  for (const auto& [amount, shown, riding] :
+       std::vector<Case>{{"0", "0", true}, {"19999", "19K", true}, {"20000", "20K", false}}) {
+    Server(Format("activity CumulativeRecharge 0 {0}", amount));
+    m_Player.ExpectText("ActivityCharge/CurNum", shown);
+    if (riding) {
+      m_Player.ExpectVisible("ActivityCharge/DiamondIcon");
+    } else {
+      m_Player.ExpectHidden("ActivityCharge/DiamondIcon");
+    }
+  }
+}
+
 // Below the last step the count reads against the five steps; on the last, it stands alone.
 TEST_F(RechargeScreenTest, TheTidesCountDropsItsTotalOnTheLastStep) {
   Open(UIFormId::ActivityRechargeBoost, Running(Kind::RechargeBoost));
