@@ -18,7 +18,9 @@
 #include "economy/daily/DailyMissionFormController.h"
 #include "economy/daily/OnlineRewardFormController.h"
 #include "economy/daily/SignFormController.h"
+#include "game/ErrorCodeManager.h"
 #include "models/daily/DailyTourModel.h"
+#include "models/daily/DailyWelfareModel.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserInfo.h"
 #include "models/tasks/TaskModel.h"
@@ -177,6 +179,23 @@ TEST_F(DailyMissionScreenTest, TheCountDownToTheRefreshAsksNothingWhileItRuns) {
   CountSent(kAnyRequest);
   m_Player.Advance(10);
   EXPECT_EQ(CountSent("NcGetDailyMission"), 0);
+}
+
+using SignScreenTest = ScreenFixture;
+
+// The day that turns while the calendar is open signs itself, and that sign took no diamonds, so nothing is told of a
+// make-up.
+TEST_F(SignScreenTest, ADaySignedOnItsOwnDayTellsOfNoMakeUp) {
+  std::vector<std::string> toasts;
+  Scope listening;
+  ErrorCodeManager::OnOpen().Add(&listening, [&toasts](const std::string& text) { toasts.push_back(text); });
+  Open(UIFormId::Sign);
+  const int signedDays =
+      static_cast<int>(std::ranges::count_if(Get<DailyWelfareModel>().Signs, &Msg::PbSign::Received));
+  Server("day-ends-in 5");
+  m_Player.Advance(10);
+  m_Player.ExpectText("Sign/LabSignCount", Format("*: {0}", signedDays + 1));
+  EXPECT_EQ(toasts, std::vector<std::string>{});
 }
 
 using OnlineRewardScreenTest = ScreenFixture;
