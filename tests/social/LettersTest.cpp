@@ -178,6 +178,26 @@ TEST_F(LettersTest, AConversationOpenedAfterOneOfItsLettersWentShowsTheRest) {
   m_Player.ExpectVisible("Mail/=*Rackham*");
 }
 
+// A letter that comes while its conversation is open is read there: back in the mailbox, its row counts it unread no
+// more.
+TEST_F(LettersTest, ALetterReadInItsOpenConversationIsNoLongerCountedOnItsRow) {
+  Server("letter Bonny Fair winds");
+  m_Player.Advance(1);
+  Open(UIFormId::Mail);
+  m_Player.Tap("Mail/PersonalBtn");
+  m_Player.Advance(1);
+  m_Player.Tap("Mail/=*Bonny*/../../../OpenBtn");
+  m_Player.WaitOpen("SLGMailLetterDetail");
+  m_Player.Advance(1);
+  Server("letter Bonny Timber?");
+  m_Player.Advance(1);
+  ASSERT_THAT(ShownLetters(), testing::ElementsAre(Says("Fair winds"), Says("Timber?")));
+  m_Player.Back();
+  m_Player.WaitClosed("SLGMailLetterDetail");
+  m_Player.ExpectVisible("Mail/=*Bonny*");
+  m_Player.ExpectHidden("Mail/=*Bonny*/../../../RedPoint");
+}
+
 TEST_F(LettersTest, BeyondTheLimitTheCorrespondentsOldestLetterGoes) {
   for (int i = 0; i <= 50; ++i) Server("letter Bonny Letter " + std::to_string(i));
   const auto letters = LettersFrom("Bonny");

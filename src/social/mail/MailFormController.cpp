@@ -512,12 +512,9 @@ void MailFormController::OnEventRefreshAddLetter(const MailList::EAAddMail& even
   if (Mails().GetMailHead(Kind::MailLetter, event.MailId)) RefeshLetterShow();
 }
 
-void MailFormController::OnEventRefreshLetter(const MailList::EAGetBody& event) {
-  const bool isListed = std::ranges::any_of(m_User2LetterIdsDic, [&](const auto& entry) {
-    return std::ranges::find(entry.second, event.MailId) != entry.second.end();
-  });
-  if (!isListed) RefeshLetterShow();
-}
+// A letter's body that comes has marked the letter read, whether or not the list holds it yet, so the rows are
+// counted afresh either way.
+void MailFormController::OnEventRefreshLetter(const MailList::EAGetBody&) { RefeshLetterShow(); }
 
 void MailFormController::CreateLetter() {
   UIExtension::OpenUIForm(UIFormId::SLGCreateMailLetter,
