@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/Format.h"
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/widgets/ComponentHandlers.h"
 #include "core/world/grid/WorldGrid.h"
@@ -203,6 +204,24 @@ TEST_F(MiniMapChartTest, TheResourceBeltsSpanTheirColumns) {
   std::ranges::sort(shown);
   ASSERT_EQ(shown.size(), expected.size());
   for (size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], expected[i], 1) << i;
+}
+
+// From west to east, each belt is shaded for its own level alone: the waters deepen from the first level at both
+// edges to the fifth in the middle (resourcesarea.txt).
+TEST_F(MiniMapChartTest, EachResourceBeltShowsTheShadeOfItsLevel) {
+  std::vector<std::pair<float, std::vector<int>>> belts;
+  for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
+    if (child->Name() != "BeltTemplate" || !child->ActiveSelf()) continue;
+    std::vector<int> shaded;
+    for (int level = 1; level <= 5; ++level) {
+      if (child->FindDescendant(Format("Level{0}", level))->ActiveSelf()) shaded.push_back(level);
+    }
+    belts.emplace_back(RectTransform::Of(*child)->ScreenRect().x, shaded);
+  }
+  std::ranges::sort(belts, {}, &std::pair<float, std::vector<int>>::first);
+  std::vector<std::vector<int>> shown;
+  for (const auto& belt : belts) shown.push_back(belt.second);
+  EXPECT_EQ(shown, (std::vector<std::vector<int>>{{1}, {2}, {3}, {4}, {5}, {4}, {3}, {2}, {1}}));
 }
 
 // Each arrow of a liner's voyage points along its leg, so mostly at the arrow after it, further along the same leg.
