@@ -843,8 +843,26 @@ std::string PopOn(drive::Player& player, EntityInPve& card, const char* pops) {
   return "";
 }
 
-// A blow rises off the card it hurts in red, by what it took, and says so when it was critical or missed; a gain of
-// attack or intelligence rises in green.
+// What a card shows within the second after a blow: the first of its rising red figures, and whether it flinched (the
+// card shrinks for a moment as it takes a hit; its own strike swells it instead).
+struct BlowSeen {
+  std::string pop;
+  bool flinched = false;
+};
+BlowSeen WatchBlow(drive::Player& player, EntityInPve& card) {
+  BlowSeen seen;
+  const auto root = drive::FindBelow(*card.gameObject, "HpChangeText_Red");
+  if (!root) return {"missing HpChangeText_Red", false};
+  for (float waited = 0; waited < 1; waited += drive::Player::kFrameSeconds) {
+    if (seen.pop.empty()) seen.pop = drive::ShownText(*root);
+    seen.flinched = seen.flinched || card.gameObject->LocalScale().x < 0.99f;
+    player.Advance(drive::Player::kFrameSeconds);
+  }
+  return seen;
+}
+
+// A blow rises off the card it hurts in red, by what it took, and says so when it was critical or missed; a card
+// flinches under a blow that hurt it, and not under one that missed. A gain of attack or intelligence rises in green.
 TEST_F(PveBattleTest, ACardsChangeRisesInTheColourOfItsDirection) {
   using enum pve::AttributeDefine;
   Open(false);
@@ -865,12 +883,13 @@ TEST_F(PveBattleTest, ACardsChangeRisesInTheColourOfItsDirection) {
     int dodgeRate;
     const char* pop;
     int taken;
+    bool flinches;
   };
   // Each is sure, none is blocked, and all three leave the monster standing.
   const Blow blows[] = {
-      {"plain", 0, 0, "-100", kCrewAttack},
-      {"critical", 100, 0, "Critical! -150", kCrewAttack * 3 / 2},
-      {"dodged", 0, 100, "Dodged!", 0},
+      {"plain", 0, 0, "-100", kCrewAttack, true},
+      {"critical", 100, 0, "Critical! -150", kCrewAttack * 3 / 2, true},
+      {"dodged", 0, 100, "Dodged!", 0, false},
   };
   int hp = 1000;
   target.SetAttribute(BlockRate, 0);
@@ -883,7 +902,9 @@ TEST_F(PveBattleTest, ACardsChangeRisesInTheColourOfItsDirection) {
     // A monster has no dodge of its own until it is given one.
     target.AddAttribute(DodgeRate, blow.dodgeRate);
     TapCard(target.serialId);
-    EXPECT_EQ(PopOn(m_Player, *card, "HpChangeText_Red"), blow.pop) << blow.kind;
+    const BlowSeen seen = WatchBlow(m_Player, *card);
+    EXPECT_EQ(seen.pop, blow.pop) << blow.kind;
+    EXPECT_EQ(seen.flinched, blow.flinches) << blow.kind;
     hp -= blow.taken;
     EXPECT_EQ(target.GetFinalAttribute(HP), hp) << blow.kind;
     m_Player.Advance(2);

@@ -7,6 +7,7 @@
 #include "data/rows/DREntity.h"
 #include "data/rows/DRPveskill.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -201,9 +202,10 @@ void EntityInPve::EndUpdateHpEffect(int finalValue, int deltaValue, const Ref<Ef
   EffGameObjectHelper::Recycle(hitEffect, kHitEffectSeconds);
 }
 
-void EntityInPve::InternalDefend() { Tweens::Restart(*gameObject, "defend"); }
+// The card's template holds both tweens; they play only when asked for by id.
+void EntityInPve::InternalDefend() { TweenAnimation::RestartById(*gameObject, "defend"); }
 
-void EntityInPve::InternalAttack() { Tweens::Restart(*gameObject, "attack"); }
+void EntityInPve::InternalAttack() { TweenAnimation::RestartById(*gameObject, "attack"); }
 
 bool EntityInPve::IsCanUpdateByHp(int finalValue, int deltaValue) const {
   if (m_DamageSubType == DamageSubType::SuckBlood) return true;
