@@ -78,6 +78,19 @@ TEST_F(SpeedUpTest, TheLastMinutesAreFreeAndTheEndClosesIt) {
   EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
 }
 
+// The speed-up stays through a queue's last second, opened with a second left or counted down into it, and goes only
+// when the queue ends. An opening takes half a second, so the queue of five seconds is in its last when looked at.
+TEST_F(SpeedUpTest, StaysOpenThroughTheQueuesLastSecond) {
+  for (const auto& [seconds, wait] : std::vector<std::pair<int, float>>{{1, 0.0f}, {5, 3.75f}}) {
+    SCOPED_TRACE(Format("{0}s left", seconds));
+    OpenResearch(seconds);
+    m_Player.Advance(wait);
+    EXPECT_TRUE(IsOpen(UIFormId::SpeedUpCommon));
+    m_Player.Advance(1);
+    EXPECT_FALSE(IsOpen(UIFormId::SpeedUpCommon));
+  }
+}
+
 // Five free minutes and two diamonds a minute: the queue is free from its last five minutes on, and before them each
 // minute that has begun is paid.
 TEST(FinishNowTest, IsFreeWithinTheFreeMinutesAndPaysForTheMinutesBeforeThem) {
