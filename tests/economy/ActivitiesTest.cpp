@@ -21,6 +21,7 @@
 #include "game/ErrorCodeManager.h"
 #include "models/daily/DailyTourModel.h"
 #include "models/daily/DailyWelfareModel.h"
+#include "models/league/League.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserInfo.h"
 #include "models/tasks/TaskModel.h"
@@ -260,6 +261,18 @@ TEST_F(WelfareCentreTest, AWeekCardsBannerCountsTheDaysTheCardHasLeft) {
   m_Player.Tap("WelfareCenter/Welfare");
   m_Player.ExpectRows("WelfareCenter/ActivityGrid", 1);
   m_Player.ExpectText("WelfareCenter/ActivityGrid/#1/Extra_101/Extra_101", "5");
+}
+
+// A captain of no alliance is told to join one by the sea monster's banner, and the hunt does not open.
+TEST_F(WelfareCentreTest, TheSeaMonstersBannerAsksACaptainWithoutAnAllianceToJoinOne) {
+  Open(UIFormId::WelfareCenter);
+  Server("push Msg.NsInitActivityCenter activities { id: 1109 type: 105 belongUI: 1 bgImg: \"BannerLeagueMonster\" }");
+  m_Player.Tap("WelfareCenter/Welfare");
+  Get<League>().LeagueId = 0;
+  m_Player.Tap("WelfareCenter/ActivityGrid/#1/ActivityItem");
+  m_Player.ExpectText("Toast/Text", "Join an alliance to hunt the sea monster.");
+  m_Player.Advance(1);
+  EXPECT_FALSE(IsOpen(UIFormId::UILeagueMonsterMain));
 }
 
 using ChapterAniTest = ScreenFixture;
