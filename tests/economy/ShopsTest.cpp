@@ -147,6 +147,8 @@ TEST_F(ShopScreenTest, TheAllianceShopSellsForExactlyItsPriceAndNotForACoinLess)
   m_Player.ExpectText("Shop/CurrencyNum", "100");
   m_Player.Tap("Shop/ShopItemContent/#1/Button1");
   EXPECT_EQ(CountSent("Msg.NcLeagueShopBuy"), 1);
+  // What was bought flies off as its picture: the fish of item 1002 (slgprop.txt).
+  m_Player.ExpectPicture("ItemGetEffect/RootArea/#1/PropBg/Icon", "*/SlgPropIcon/DoubleFishFoam.png");
   m_Player.ExpectText("Shop/CurrencyNum", "0");
 
   // The coins have changed twice since the shop opened, and each change sets the buttons anew: a tap still buys one.
