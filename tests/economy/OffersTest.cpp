@@ -39,6 +39,18 @@ TEST_F(OffersTest, ADayOfTheSevenIsClaimedOnceAndItsGiftReachesTheBag) {
   EXPECT_EQ(CountSent("Msg.NcGetSevenDayWelfare"), 0);
 }
 
+// On the seventh day each day is claimed in turn, and each keeps its tick, the last claim too.
+TEST_F(OffersTest, EveryDayOfTheSevenKeepsItsTickOnceAllAreClaimed) {
+  Server("activity SevenDay 0 7");
+  Open(UIFormId::ActivitySevenDayWelfare, SampleActivity(Msg::EActivityType::SevenDay));
+  for (int day = 0; day < 7; ++day) {
+    m_Player.Tap(Format("ActivitySevenDayWelfare/Reward{0}/BG", day));
+    m_Player.ExpectVisible(Format("ActivitySevenDayWelfare/Reward{0}/Geted", day));
+  }
+  EXPECT_EQ(CountSent("Msg.NcGetSevenDayWelfare"), 7);
+  for (int day = 0; day < 7; ++day) m_Player.ExpectVisible(Format("ActivitySevenDayWelfare/Reward{0}/Geted", day));
+}
+
 // A calendar of six days fills six of the form's seven places and leaves the last empty.
 TEST_F(OffersTest, ASixDayCalendarLeavesTheSeventhPlaceEmpty) {
   const std::string sample = SampleTable("sevendays.txt");

@@ -72,8 +72,11 @@ void ActivitySevenDayWelfareFormController::ShowWelfare() {
   const auto& store = ModelManager::Get<ActivityDataModel>();
   const int activityId = m_Activity->Id;
   for (ActivitySevenDay& day : m_List) day.m_Received = SevenDayWelfare::CheckReward(store, activityId, day.m_DR->Id);
+  // Days are claimed in order, so none after the first unclaimed one is open yet; with every day claimed, each day
+  // reached is shown as taken.
   const int firstUnclaimed = ShowBanner();
-  const int canGetDay = std::min(firstUnclaimed, SevenDayWelfare::GetDay(store, activityId));
+  const int day = SevenDayWelfare::GetDay(store, activityId);
+  const int canGetDay = firstUnclaimed == -1 ? day : std::min(firstUnclaimed, day);
 
   for (int i = 0; i < CountOf(m_List) && i < kSlots; ++i) {
     const DRSevendays& row = *m_List[i].m_DR;
