@@ -208,11 +208,13 @@ TEST_F(LeagueTest, ARankingIsSortedAfterItsLastPageAndRestsForAQuarterHour) {
 
   Push(
       "NsRankingListInfoPersonal pageCount: 2 currentPage: 2 rankingList { userId: 3 weight: 9 }"
-      "rankingList { userId: 2 userName: 'Early' weight: 5 lastUpdateTime: 10 }");
+      "rankingList { userId: 2 userName: 'Early' weight: 5 lastUpdateTime: 10 }"
+      "rankingList { userId: 4 userName: 'Twin' weight: 5 lastUpdateTime: 10 }");
+  // Of two rows tied on score and time, the one the server listed first stays first.
   Names names;
   for (const RankItemParame& row : ranks.m_AllDataDic.at(kType)) names.push_back(row.UserName.Raw());
-  EXPECT_EQ(names, (Names{"_BattlePower", "Early", "Anne"}));
-  EXPECT_EQ(ranks.m_SelfDataDic.at(kType).Order, 3);
+  EXPECT_EQ(names, (Names{"_BattlePower", "Early", "Twin", "Anne"}));
+  EXPECT_EQ(ranks.m_SelfDataDic.at(kType).Order, 4);
 
   Clock::Advance(TimeSpan::FromMinutes(15));
   EXPECT_FALSE(ranks.CanRequestRank(kType));
