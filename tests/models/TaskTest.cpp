@@ -70,6 +70,9 @@ TEST_F(TaskTest, AChaptersSharedTaskJoinsTheMainListWithItsChapter) {
   EXPECT_EQ(MainList(), (std::vector{2082, 1}));
   Push("NsChapterComplete chapterId: 2");
   EXPECT_EQ(MainList(), (std::vector{4, 2082, 1}));
+  // The last chapter offers its reward like any other, and there is none past it.
+  EXPECT_EQ(Get<TaskModel>().GetChapterState(0), TsCompleted);
+  EXPECT_EQ(Get<TaskModel>().GetChapterState(3), TsOnGoing);
 }
 
 TEST_F(TaskTest, StatisticsCountFromTheLogin) {
