@@ -1,3 +1,5 @@
+#include "core/framework/ClientCoreTimeHelper.h"
+#include "data/TableConst.h"
 #include "data/rows/DRRechargetable.h"
 #include "game/sdk/SDKComponent.h"
 #include "messages/Recharge.h"
@@ -113,6 +115,23 @@ TEST_F(ChargeTest, APurchaseWithoutAnOrderDoesNotBlockLaterOnes) {
   ModelManager::Clear();
   LogIn();
   EXPECT_TRUE(Shop().TryPay("chest"));
+}
+
+// A product bought before the bonuses' reset is still bought at the reset's very tick, and earns its first-purchase
+// bonus again from the tick after.
+TEST_F(ChargeTest, AFirstPurchaseBonusComesBackOnlyAfterItsReset) {
+  auto snapshot = Snapshot();
+  snapshot.UserInfo.Mutable().ChargeInfo.Mutable().FirstCharges = {"gems"};
+  ModelManager::Clear();
+  LogIn(snapshot);
+  const auto reset = DateTime::TryParse(GetStringConst(TableConst::FirstChargeReset));
+  ASSERT_TRUE(reset);
+  Clock::Advance(TimeSpan(reset->Ticks() - ClientCoreTimeHelper::ClientTicks() - 1));
+  EXPECT_FALSE(Shop().CheckFirstCharge("gems"));
+  Clock::Advance(TimeSpan(1));
+  EXPECT_FALSE(Shop().CheckFirstCharge("gems"));
+  Clock::Advance(TimeSpan(1));
+  EXPECT_TRUE(Shop().CheckFirstCharge("gems"));
 }
 
 }  // namespace
