@@ -148,6 +148,8 @@ TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {
   LogIn();
   Push("NsSyncTechnologyState collegeData { curResearchGroup: 2 finishTechList { technologyId: 201 } }");
   const auto& syncs = Record<CollegeTech::EASyncTechnologyState>();
+  // Only then does the tree take the camera to the building that the research brings.
+  EXPECT_FALSE(Get<CollegeTech>().IsTechReceiveReward(201)) << "Its reward is not taken yet.";
   Push(
       "NsSyncTechnologyState collegeData { curResearchGroup: 2 finishTechList { technologyId: 201 hasReceiveReward: "
       "true } }");
@@ -157,6 +159,9 @@ TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {
   EXPECT_EQ(syncs.at(0).GetAwardedTechs, std::vector{201});
   EXPECT_TRUE(college.IsTechFinished(199)) << "Earlier groups are complete.";
   EXPECT_FALSE(college.IsTechFinished(202));
+  EXPECT_EQ((std::vector{college.IsTechReceiveReward(199), college.IsTechReceiveReward(201),
+                         college.IsTechReceiveReward(202)}),
+            (std::vector{true, true, false}));
   EXPECT_EQ(college.UpgradeQueue().size(), 1u);
 }
 
