@@ -110,6 +110,8 @@ TEST_F(OffersTest, EachOfferNamesItsItemAndCountsWhatTheBagHolds) {
   Open(UIFormId::QuickBuy, QuickBuyParameters(2050, ConditionType::Fish));
   m_Player.ExpectText("QuickBuy/Content/#1/ItemName_Txt", "All You Lack");
   m_Player.ExpectText("QuickBuy/Content/#1/ItemDes_Txt", "Buys exactly the missing fish.");
+  // The shortfall is bought, never held, so it shows no count.
+  m_Player.ExpectText("QuickBuy/Content/#1/ItemNum_Txt", "");
   m_Player.ExpectText("QuickBuy/Content/#2/ItemName_Txt", "1,000 Fish");
   m_Player.ExpectText("QuickBuy/Content/#2/ItemDes_Txt", "Gives 1,000 fish.");
   m_Player.ExpectText("QuickBuy/Content/#2/ItemNum_Txt", "7");
