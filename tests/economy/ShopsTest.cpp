@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "base/DateTime.h"
+#include "base/Format.h"
 #include "data/ChargeUtil.h"
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRMainhero.h"
@@ -114,15 +115,21 @@ TEST(TavernTest, APubNeverDrawnAtIsFreeAndTheWaitCountsFromTheLastCup) {
 
 using TavernScreenTest = ScreenFixture;
 
-// The Salty Dog pours a free cup every eight hours: one drunk all but two seconds ago is free again two seconds on.
+// The Salty Dog pours a free cup every eight hours: one drunk all but two seconds ago, or all but one, is still paid
+// for when the tavern opens and free again once those seconds have run out.
 TEST_F(TavernScreenTest, ACupComesFreeAgainWhenItsWaitRunsOut) {
   const auto saltyDog = Get<LuckDrawModel>().GetLuckDrawInfoById(1);
   ASSERT_TRUE(saltyDog);
-  saltyDog->LastDrinkOneTimeStamp = TimeHelper::ClientTicks() - (8 * 3600 - 2) * kTicksPerSecond;
-  Open(UIFormId::SLGPub);
-  m_Player.ExpectText("SLGPub/OneCup_Txt", "One cup");
-  m_Player.Advance(3);
-  m_Player.ExpectText("SLGPub/OneCup_Txt", "Free");
+  for (const int left : {2, 1}) {
+    SCOPED_TRACE(Format("{0}s left", left));
+    saltyDog->LastDrinkOneTimeStamp = TimeHelper::ClientTicks() - (8 * 3600 - left) * kTicksPerSecond;
+    Open(UIFormId::SLGPub);
+    m_Player.ExpectText("SLGPub/OneCup_Txt", "One cup");
+    m_Player.Advance(static_cast<float>(left + 1));
+    m_Player.ExpectText("SLGPub/OneCup_Txt", "Free");
+    UIExtension::CloseUIForm(UIFormId::SLGPub);
+    m_Player.WaitClosed("SLGPub");
+  }
 }
 
 // The tavern has four tables: a fifth open pub that the server names is left out with a word in the log, and the
