@@ -46,7 +46,8 @@ using CollegeTechAttributeStrTest = ModelFixture;
 TEST_F(CollegeTechAttributeStrTest, DescribesEachKindOfAttribute) {
   m_Tables.Set<DRResearchattributes>(
       "#Id\tAttributesID\tAttributesOrder\tAttributesValue\tType\n"
-      "1\t1\t1\t2\t1\n2\t1\t2\t5\t1\n3\t6\t1\t205\t2\n4\t7\t1\t101\t3\n5\t8\t1\t1\t4\n6\t9\t1\t1\t9");
+      "1\t1\t1\t2\t1\n2\t1\t2\t5\t1\n3\t6\t1\t205\t2\n4\t7\t1\t101\t3\n5\t8\t1\t1\t4\n6\t9\t1\t1\t9\n"
+      "7\t6\t1\t4\t1");
   // Without an engine a table's text is its key.
   m_Tables.Set<DRPartsown>("#Id\tName\n101\tBow");
   for (const auto& [key, text] : {std::pair("TechAttributesDis_1", "Fleets"),
@@ -74,6 +75,8 @@ TEST_F(CollegeTechAttributeStrTest, DescribesEachKindOfAttribute) {
   EXPECT_EQ(step.Value, "2");
   EXPECT_EQ(line(2, true).ShowMessage, "Fleets<color=#34A534FF> +3</color>");
   EXPECT_EQ(line(1, true).ShowMessage, "Fleets<color=#34A534FF> +2</color>");
+  // An attribute's first step adds its whole value, whatever the row before it holds.
+  EXPECT_EQ(line(7, true).ShowMessage, "Gunners<color=#34A534FF> +4</color>");
 
   const CollegeTechAttributeStr soldier = line(3, true);
   EXPECT_EQ(std::tie(soldier.ShowMessage, soldier.Key, soldier.Value),
