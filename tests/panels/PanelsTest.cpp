@@ -167,6 +167,22 @@ TEST_F(PanelsTest, ALateGainNeverShowsAnOldTotal) {
   EXPECT_EQ(iron(), "700");
 }
 
+// A gain the harbour produced glows on its money for four seconds; a gain that came otherwise counts up without it.
+TEST_F(PanelsTest, OnlyAProducedGainGlowsOnItsMoney) {
+  const auto bar = Show("CurrencyBar");
+  const auto currencies = MakeRef<CurrencyComponent>(bar);
+  const auto glows = [&] { return bar->FindDescendant("Gold")->FindDescendant("Add_Eff")->ActiveInHierarchy(); };
+  UserCurrency::EAUserCurrencyChange::Fire(MtGold, EMoneyChangeType::MctIncrease, 300, 1300, false);
+  m_Player.Advance(0.5f);
+  EXPECT_FALSE(glows());
+  m_Player.Advance(4);
+  UserCurrency::EAUserCurrencyChange::Fire(MtGold, EMoneyChangeType::MctIncrease, 300, 1600, true);
+  m_Player.Advance(0.5f);
+  EXPECT_TRUE(glows());
+  m_Player.Advance(4);
+  EXPECT_FALSE(glows());
+}
+
 TEST_F(PanelsTest, AQueueCellAlternatesItsTextAndGoesIdleByItself) {
   const auto object = Show("QueueCell");
   const auto cell = MakeRef<QueueTemplate>(object);
