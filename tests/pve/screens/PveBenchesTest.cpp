@@ -164,6 +164,16 @@ TEST_F(PveBenchesTest, ABuffRowCountsItsActiveRoundsAndThenItsLingeringOnes) {
     EXPECT_EQ(row.Param().extendDesc, "Name\nFades");
     view->Destroy();
   }
+  // A row that counted one buff's rounds and is given next a buff without a round count shows neither the fill nor the
+  // count of the last.
+  const auto view = templateRow->Clone(templateRow->Parent());
+  ListCell cell(view);
+  ItemInfo row(cell);
+  row.SetRound(3, DRBuff{.RoundNum = 3, .UnableRound = 1});
+  ASSERT_FLOAT_EQ(row.Fill(), 1.0f / 3);
+  row.SetRound(3, DRBuff{.RoundNum = 0});
+  EXPECT_FLOAT_EQ(row.Fill(), 0);
+  EXPECT_FALSE(view->Find("Round")->ActiveSelf());
 }
 
 // An effect row names a trait or a buff with its icon, and shows nothing for any other effect.
