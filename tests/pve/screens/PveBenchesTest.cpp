@@ -217,6 +217,25 @@ TEST_F(PveBenchesTest, AMonstersTraitNamesItsAttributeAndItsShare) {
   m_Player.ExpectText("PveEntityDetail/CardNumberText", "");
 }
 
+// Only a boss's card wears the gold glow in its detail: the novice dungeon's boss does, the pack wolf does not.
+TEST_F(PveBenchesTest, OnlyABossWearsTheGoldGlowInItsDetail) {
+  constexpr int kNoviceBoss = 1020903;
+  constexpr int kPackWolf = 1020513;
+  for (const auto& [monster, glows] : {std::pair{kNoviceBoss, true}, std::pair{kPackWolf, false}}) {
+    SCOPED_TRACE(monster);
+    const auto entity = pve::EntityHelper::CreateEntity(Run(), monster);
+    ASSERT_TRUE(entity);
+    OpenDetail(*entity, OpenEntityDetailParam::OpenType::Pve);
+    if (glows) {
+      m_Player.ExpectVisible("PveEntityDetail/BossDecoration");
+    } else {
+      m_Player.ExpectHidden("PveEntityDetail/BossDecoration");
+    }
+    m_Player.Tap("PveEntityDetail/Back");
+    m_Player.WaitClosed("PveEntityDetail");
+  }
+}
+
 TEST_F(PveBenchesTest, TheMirrorCompanionDescribesTheCaptainsLastSkill) {
   constexpr int kMirror = 1110204;
   constexpr int kHotShot = 10102;
