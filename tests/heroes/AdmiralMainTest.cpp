@@ -1,9 +1,14 @@
 #include "base/Enum.h"
 #include "core/world/events/WorldEvents.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRMainlord.h"
 #include "heroes/admiral/AdmiralMainFormController.h"
 #include "messages/Building.h"
+#include "models/player/UserActionPower.h"
+#include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +28,25 @@ TEST_F(AdmiralMainTest, TheShipIsDrawnAgainWhenTheHallRises) {
   m_Player.ExpectPicture("AdmiralMain/ShipConfigBG", "*/GalleonGold512.png");
   LevelUp::FireNow({.Type = EnumValue(Msg::EBuildingType::BtCityHall), .NewLevel = 2, .Immediate = true});
   m_Player.ExpectPicture("AdmiralMain/ShipConfigBG", "*/GalleonSand512.png");
+}
+
+// The action power's bar is blue up to the admiral level's most, that most itself included, and red beyond it.
+TEST_F(AdmiralMainTest, TheActionPowerBarTurnsRedOnlyPastItsMost) {
+  const int most = TableMgr::GetDataRow<DRMainlord>(Get<UserInfo>().UserLevel)->Activ;
+  for (const int power : {most, most + 1}) {
+    SCOPED_TRACE(power);
+    Get<UserActionPower>().ActionPowerValue = power;
+    Open(UIFormId::AdmiralMain);
+    if (power > most) {
+      m_Player.ExpectHidden("AdmiralMain/ActionProceBlue");
+      m_Player.ExpectVisible("AdmiralMain/ActionProceRed");
+    } else {
+      m_Player.ExpectVisible("AdmiralMain/ActionProceBlue");
+      m_Player.ExpectHidden("AdmiralMain/ActionProceRed");
+    }
+    UIExtension::CloseUIForm(UIFormId::AdmiralMain);
+    m_Player.WaitClosed("AdmiralMain");
+  }
 }
 
 }  // namespace
