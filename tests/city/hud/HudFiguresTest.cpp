@@ -182,11 +182,11 @@ TEST_F(HudFiguresTest, AtSeaTheBarNamesWhereTheCameraLooksAndHowFarHomeIs) {
   m_Player.ExpectText("SLGMain/DistanceNauticalMileText", "50 nmi");
 }
 
-// The chests of onlinecollectionbox.txt open after 30 and 60 seconds and hold one share each; the third holds two,
-// and the bar says so while it waits.
+// The chests of onlinecollectionbox.txt open after 30 and 60 seconds and hold one share each, of which the bar says
+// nothing; the third holds two, and the bar says so while it waits.
 TEST_F(HudFiguresTest, TheChestNamesHowManySharesTheNextOneHolds) {
-  m_Player.ExpectHidden("SLGMain/TreasureChest/Multiple_Txt");
   for (const float wait : {30.0f, 60.0f}) {
+    m_Player.ExpectHidden("SLGMain/TreasureChest/Multiple_Txt");
     m_Player.Advance(wait + 1);
     m_Player.Tap("SLGMain/TreasureChest");
     m_Player.WaitOpen("OnlineReward");
