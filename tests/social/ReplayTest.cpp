@@ -384,6 +384,10 @@ TEST_F(ReplayTest, AQuickFinishInTheMiddleOfARoundTakesItsLossesOnce) {
   EXPECT_EQ(Count("Enemy", 1), "3");
   EXPECT_EQ(Count("Enemy", 4), "3");
   EXPECT_EQ(Count("Player", 1), "90");
+  // The monster fires last, with each of its groups, at the swordsmen; the fleet's groups without soldiers never move.
+  for (int group = 0; group < 4; ++group) EXPECT_EQ(ClipOf(Group(Side::Enemy, group)), "Soldier_Skill") << group;
+  EXPECT_EQ(ClipOf(Group(Side::Player, 0)), "Soldier_SkillTarget_D");
+  EXPECT_EQ(ClipOf(Group(Side::Player, 1)), "");
 }
 
 TEST_F(ReplayTest, AReplayClosedDuringItsSetUpPlaysNoMore) {
