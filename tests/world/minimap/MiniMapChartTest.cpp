@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "base/Format.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "models/daily/DailyTourModel.h"
 #include "models/explore/CityManager.h"
 #include "models/explore/ForceManager.h"
 #include "panels/support/ScreenFixture.h"
@@ -222,6 +225,19 @@ TEST_F(MiniMapChartTest, EachResourceBeltShowsTheShadeOfItsLevel) {
   std::vector<std::vector<int>> shown;
   for (const auto& belt : belts) shown.push_back(belt.second);
   EXPECT_EQ(shown, (std::vector<std::vector<int>>{{1}, {2}, {3}, {4}, {5}, {4}, {3}, {2}, {1}}));
+}
+
+// The compass marks the port where the day's tour begins, and that port alone.
+TEST_F(MiniMapChartTest, OnlyTheFirstPortOfTheDaysTourWearsTheCompass) {
+  const auto first = CityManager::GetCity(ModelManager::Get<DailyTourModel>().GetDailyTourFirstCity());
+  ASSERT_TRUE(first);
+  std::vector<std::string> marked;
+  for (const auto& child : m_Player.Find("MiniMap/BaseMap")->ChildSpan()) {
+    if (child->Name() != "NpcTemplate" || !child->ActiveSelf()) continue;
+    if (!child->FindDescendant("DailyTourIcon")->ActiveSelf()) continue;
+    marked.push_back(child->FindDescendant("Label")->GetComponent<Text>()->GetText());
+  }
+  EXPECT_EQ(marked, std::vector<std::string>{first->Name});
 }
 
 // Each arrow of a liner's voyage points along its leg, so mostly at the arrow after it, further along the same leg.
