@@ -51,6 +51,16 @@ class LettersTest : public ScreenFixture {
     m_Player.Advance(0.5f);
   }
 
+  // The mailbox on its letters, and the conversation of that correspondent's row opened from it.
+  void OpenConversationWith(const std::string& correspondent) {
+    Open(UIFormId::Mail);
+    m_Player.Tap("Mail/PersonalBtn");
+    m_Player.Advance(1);
+    m_Player.Tap("Mail/=*" + correspondent + "*/../../../OpenBtn");
+    m_Player.WaitOpen("SLGMailLetterDetail");
+    m_Player.Advance(1);
+  }
+
   std::vector<std::string> ShownLetters() {
     std::vector<std::string> texts;
     for (const auto& view : m_Player.Find("SLGMailLetterDetail/ScrollItemRoot")->Children()) {
@@ -183,12 +193,7 @@ TEST_F(LettersTest, AConversationOpenedAfterOneOfItsLettersWentShowsTheRest) {
 TEST_F(LettersTest, ALetterReadInItsOpenConversationIsNoLongerCountedOnItsRow) {
   Server("letter Bonny Fair winds");
   m_Player.Advance(1);
-  Open(UIFormId::Mail);
-  m_Player.Tap("Mail/PersonalBtn");
-  m_Player.Advance(1);
-  m_Player.Tap("Mail/=*Bonny*/../../../OpenBtn");
-  m_Player.WaitOpen("SLGMailLetterDetail");
-  m_Player.Advance(1);
+  OpenConversationWith("Bonny");
   Server("letter Bonny Timber?");
   m_Player.Advance(1);
   ASSERT_THAT(ShownLetters(), testing::ElementsAre(Says("Fair winds"), Says("Timber?")));
@@ -416,12 +421,7 @@ TEST_F(LettersTest, AConversationOpensOnAsManyOfItsNewestLettersAsTheServerKeeps
     Server(Format("letter Bonny Letter {0}.", letter));
     m_Player.Advance(drive::Player::kFrameSeconds);
   }
-  Open(UIFormId::Mail);
-  m_Player.Tap("Mail/PersonalBtn");
-  m_Player.Advance(1);
-  m_Player.Tap("Mail/=*Bonny*/../../../OpenBtn");
-  m_Player.WaitOpen("SLGMailLetterDetail");
-  m_Player.Advance(1);
+  OpenConversationWith("Bonny");
   const auto shown = ShownLetters();
   ASSERT_EQ(static_cast<int>(shown.size()), kept);
   EXPECT_THAT(shown.front(), Says("Letter 2."));
