@@ -257,9 +257,10 @@ std::vector<Rect> GuideStepFormController::WordsUnderTheHand() {
   return words;
 }
 
-// The whole of the control that the finger points at takes the touch. The finger and its rings stand at its middle, or
-// where its child `FingerAt` is: a control with its label in the middle names a place beside the label, which the rings
-// would hide. Returns where they stand from the middle.
+// The whole of the control that the finger points at takes the touch, and so does the finger's own box round its
+// rings. The finger and its rings stand at the control's middle, or where its child `FingerAt` is: a control with its
+// label in the middle names a place beside the label, which the rings would hide, and a player taps the rings there.
+// Returns where they stand from the middle of the touch box.
 Vector2 GuideStepFormController::FitTouchToControl() {
   const auto root = RC().Get<RectTransform>("TouchRoot");
   root->SetSize({kTouchBoxSize, kTouchBoxSize});
@@ -268,11 +269,16 @@ Vector2 GuideStepFormController::FitTouchToControl() {
   const float pixels = root->ScreenRect().width;
   if (!control || pixels <= 0) return {};
   const Vector2 size = control->ScreenRect().Size() * (kTouchBoxSize / pixels);
-  root->SetSize({std::max(size.x, kTouchBoxSize), std::max(size.y, kTouchBoxSize)});
   const auto spot = control->Object().FindDescendant("FingerAt");
   const auto at = spot ? spot->GetComponent<RectTransform>() : nullptr;
-  if (!at) return {};
-  return Utility::UI::SwitchToRectTransform(at, root) - Utility::UI::SwitchToRectTransform(control, root);
+  const Vector2 fingerAt =
+      at ? Utility::UI::SwitchToRectTransform(at, root) - Utility::UI::SwitchToRectTransform(control, root) : Vector2{};
+  // The box round the control's middle and the finger's box, both in the frame of the box's middle.
+  const Vector2 half(kTouchBoxSize * 0.5f, kTouchBoxSize * 0.5f);
+  const Rect touch = Rect::FromMinMax(glm::min(size * -0.5f, fingerAt - half), glm::max(size * 0.5f, fingerAt + half));
+  root->SetSize(touch.Size());
+  root->SetAnchoredPosition(root->AnchoredPosition() + touch.Center());
+  return fingerAt - touch.Center();
 }
 
 void GuideStepFormController::ShowPicture(const DRGuidestep& step) {

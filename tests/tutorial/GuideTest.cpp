@@ -150,7 +150,10 @@ TEST_F(GuideTest, AStepOnTheMainScreenPointsAtTheControlThatItsTouchStandsFor) {
   UIExtension::CloseUIForm(UIFormId::SpeedUpCommon);
   m_Player.WaitOpen("GuideStep");
   m_Player.Advance(0.5f);
-  EXPECT_LT(glm::distance(ScreenRectOf("GuideStep/TouchButton").Center(), ScreenRectOf("SLGMain/Hero").Center()), 1);
+  // The touch takes the whole button and the rings on the top of its disc, where the player taps.
+  const Rect touch = ScreenRectOf("GuideStep/TouchButton");
+  EXPECT_TRUE(drive::LiesWithin(ScreenRectOf("SLGMain/Hero"), touch));
+  EXPECT_TRUE(touch.Contains(ScreenRectOf("GuideStep/TouchEffect1").Center()));
   m_Player.Tap("GuideStep/TouchButton");
   m_Player.WaitClosed("GuideStep");
   EXPECT_FALSE(UI().IsGuiding());
