@@ -20,6 +20,12 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 # Wrapping integers and unfused floats make the game's arithmetic the same in every build.
 add_compile_options(-fwrapv -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 add_link_options(-fuse-ld=mold)
+# Every test program links the whole client, some thirty times over in one build folder: compressed debug sections and
+# no position-independent executables keep each a third smaller, so that several checkouts fit on one disk.
+add_link_options(-Wl,--compress-debug-sections=zlib)
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_link_options(-no-pie)
+endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # With optimisation, GCC 12 raises these inside the standard library's own strings, vectors and optionals.
