@@ -1,1 +1,1 @@
-velmora_bench(dungeon DungeonBench.cpp pve_core_test_support)
+velmora_bench(dungeon DungeonBench.cpp dungeon_test_support)

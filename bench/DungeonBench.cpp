@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "pve/core/save/SaveFile.h"
-#include "pve/core/support/Bot.h"
-#include "pve/core/support/DungeonTables.h"
+#include "dungeon/save/SaveFile.h"
+#include "dungeon/support/Bot.h"
+#include "dungeon/support/DungeonTables.h"
 
 namespace {
 

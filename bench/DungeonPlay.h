@@ -3,7 +3,7 @@
 
 #include "core/widgets/CommonButton.h"
 #include "drive/Player.h"
-#include "pve/core/entities/HeroEntity.h"
+#include "dungeon/entities/HeroEntity.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"

@@ -1,1 +1,1 @@
-velmora_fuzz(dungeon_save DungeonSaveFuzz.cpp pve_core_test_support)
+velmora_fuzz(dungeon_save DungeonSaveFuzz.cpp dungeon_test_support)

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/save/SaveFile.h"
-#include "pve/core/support/DungeonTables.h"
-#include "pve/core/support/TestClient.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/save/SaveFile.h"
+#include "dungeon/support/DungeonTables.h"
+#include "dungeon/support/TestClient.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;

@@ -1,1 +1,1 @@
-velmora_fuzz(saved_files SavedFilesFuzz.cpp pve_core_test_support engine platform)
+velmora_fuzz(saved_files SavedFilesFuzz.cpp dungeon_test_support engine platform)

@@ -10,12 +10,12 @@
 #include <functional>
 
 #include "base/Files.h"
+#include "dungeon/run/Pve.h"
+#include "dungeon/save/SaveFile.h"
+#include "dungeon/support/DungeonTables.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoragePaths.h"
 #include "platform/desktop/DesktopAccounts.h"
-#include "pve/core/run/Pve.h"
-#include "pve/core/save/SaveFile.h"
-#include "pve/core/support/DungeonTables.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "base/Format.h"
 #include "base/Random.h"
 #include "core/resources/lists/ResourceStore.h"
+#include "dungeon/save/SaveFile.h"
+#include "dungeon/support/DungeonTables.h"
+#include "dungeon/support/TestClient.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoragePaths.h"
 #include "platform/desktop/DesktopAccounts.h"
-#include "pve/core/save/SaveFile.h"
-#include "pve/core/support/DungeonTables.h"
-#include "pve/core/support/TestClient.h"
 #include "support/DriveProcess.h"
 
 namespace velmora {

@@ -2,12 +2,12 @@
 #include "data/rows/DRCitybasics.h"
 #include "data/rows/DREntity.h"
 #include "data/rows/DRInstance.h"
+#include "dungeon/save/SaveFile.h"
+#include "dungeon/support/Bot.h"
 #include "engine/storage/Preferences.h"
 #include "messages/Pve.h"
 #include "models/pve/PveModel.h"
 #include "models/support/ModelFixture.h"
-#include "pve/core/save/SaveFile.h"
-#include "pve/core/support/Bot.h"
 
 namespace velmora {
 namespace {

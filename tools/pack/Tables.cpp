@@ -1,12 +1,12 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "data/source/TableReferences.h"
+#include "dungeon/behaviours/Behavior.h"
+#include "dungeon/save/ClassRegistry.h"
+#include "dungeon/skills/SkillBase.h"
+#include "dungeon/traits/Condition.h"
+#include "dungeon/traits/TraitBase.h"
 #include "pack/Steps.h"
-#include "pve/core/behaviours/Behavior.h"
-#include "pve/core/save/ClassRegistry.h"
-#include "pve/core/skills/SkillBase.h"
-#include "pve/core/traits/Condition.h"
-#include "pve/core/traits/TraitBase.h"
 
 namespace velmora::pack {
 namespace {

@@ -13,6 +13,7 @@
 #include "data/rows/DRCitybasics.h"
 #include "data/rows/DRResearchtree.h"
 #include "data/rows/DRSlgprop.h"
+#include "dungeon/rules/EntityHelper.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
@@ -25,7 +26,6 @@
 #include "models/player/UserInfo.h"
 #include "models/pve/PveModel.h"
 #include "models/research/CollegeTech.h"
-#include "pve/core/rules/EntityHelper.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {

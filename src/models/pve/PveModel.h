@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/PveDefine.h"
 #include "models/ServerModel.h"
-#include "pve/core/PveDefine.h"
 
 namespace velmora {
 

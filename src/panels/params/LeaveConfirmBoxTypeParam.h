@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Enum.h"
-#include "pve/core/behaviours/WaitingBehavior.h"
+#include "dungeon/behaviours/WaitingBehavior.h"
 
 namespace velmora {
 

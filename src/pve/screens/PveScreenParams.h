@@ -5,15 +5,15 @@
 #include "base/Delegate.h"
 #include "base/Enum.h"
 #include "base/Trackable.h"
+#include "dungeon/PveDefine.h"
+#include "dungeon/behaviours/OpenStoreBehavior.h"
+#include "dungeon/behaviours/PanelBehaviors.h"
+#include "dungeon/behaviours/WaitingBehavior.h"
+#include "dungeon/behaviours/WaitingBehaviors.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/entities/Items.h"
 #include "game/HotfixGameEventArgs.h"
 #include "panels/params/LeaveConfirmBoxTypeParam.h"
-#include "pve/core/PveDefine.h"
-#include "pve/core/behaviours/OpenStoreBehavior.h"
-#include "pve/core/behaviours/PanelBehaviors.h"
-#include "pve/core/behaviours/WaitingBehavior.h"
-#include "pve/core/behaviours/WaitingBehaviors.h"
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/entities/Items.h"
 
 // What the dungeon's forms open each other with, and the events that pass between them and the battle screen.
 namespace velmora {

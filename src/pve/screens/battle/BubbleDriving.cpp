@@ -16,13 +16,13 @@
 #include "data/rows/DRDungeonplotdrive.h"
 #include "data/rows/DRDungeonplottext.h"
 #include "data/rows/DREntity.h"
+#include "dungeon/rules/EntityHelper.h"
+#include "dungeon/run/Pve.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "pve/core/rules/EntityHelper.h"
-#include "pve/core/run/Pve.h"
 
 namespace velmora {
 namespace {

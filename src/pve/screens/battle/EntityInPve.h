@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/Scope.h"
+#include "dungeon/PveDefine.h"
+#include "dungeon/effects/AttributeChange.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Routine.h"
 #include "game/HotfixObjectPool.h"
-#include "pve/core/PveDefine.h"
-#include "pve/core/effects/AttributeChange.h"
 
 namespace velmora {
 

@@ -5,10 +5,10 @@
 
 #include "base/Delegate.h"
 #include "base/Ref.h"
+#include "dungeon/run/ClientEvents.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneObject.h"
 #include "game/HotfixObjectPool.h"
-#include "pve/core/run/ClientEvents.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/PveCardBoard.h"
 

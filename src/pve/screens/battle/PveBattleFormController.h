@@ -7,8 +7,8 @@
 
 #include "base/OrderedMap.h"
 #include "core/world/events/WorldEvents.h"
-#include "pve/core/run/ClientEvents.h"
-#include "pve/core/run/Pve.h"
+#include "dungeon/run/ClientEvents.h"
+#include "dungeon/run/Pve.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/EntityFlyInPve.h"

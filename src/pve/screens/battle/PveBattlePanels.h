@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/Ref.h"
+#include "dungeon/run/ClientEvents.h"
 #include "engine/scene/SceneObject.h"
-#include "pve/core/run/ClientEvents.h"
 #include "pve/screens/PveScreenParams.h"
 
 namespace velmora {

@@ -6,13 +6,13 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRInstance.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/rules/EntityHelper.h"
+#include "dungeon/run/PveData.h"
 #include "engine/motion/Animator.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/rules/EntityHelper.h"
-#include "pve/core/run/PveData.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 
 namespace velmora {

@@ -1,11 +1,11 @@
 // The suspended run's file and the stage reports that tell the server how far a run has come.
+#include "dungeon/save/SaveFile.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Pve.h"
 #include "models/ModelManager.h"
 #include "models/city/BuildingEntryEvents.h"
 #include "models/pve/PveModel.h"
-#include "pve/core/save/SaveFile.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
 #include "ui/UIExtension.h"

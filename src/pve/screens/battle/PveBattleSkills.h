@@ -6,8 +6,8 @@
 
 #include "base/Delegate.h"
 #include "base/Ref.h"
+#include "dungeon/run/ClientEvents.h"
 #include "engine/scene/SceneObject.h"
-#include "pve/core/run/ClientEvents.h"
 
 namespace velmora {
 

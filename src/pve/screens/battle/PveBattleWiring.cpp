@@ -1,7 +1,7 @@
 // The run's events, each to the part of the battle screen that shows it: the one list of what the screen hears.
 #include "data/LocalizedString.h"
-#include "pve/core/behaviours/PanelBehaviors.h"
-#include "pve/core/run/Pve.h"
+#include "dungeon/behaviours/PanelBehaviors.h"
+#include "dungeon/run/Pve.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "ui/UIExtension.h"
 

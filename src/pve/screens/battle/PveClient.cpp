@@ -1,8 +1,8 @@
 #include "pve/screens/battle/PveClient.h"
 
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/rules/EntityHelper.h"
-#include "pve/core/run/Pve.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/rules/EntityHelper.h"
+#include "dungeon/run/Pve.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "ui/UIExtension.h"
 

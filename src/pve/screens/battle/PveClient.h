@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "base/Delegate.h"
-#include "pve/core/AttributeDefine.h"
-#include "pve/core/run/ClientEvents.h"
-#include "pve/core/run/EventManager.h"
-#include "pve/core/run/IPveClient.h"
+#include "dungeon/AttributeDefine.h"
+#include "dungeon/run/ClientEvents.h"
+#include "dungeon/run/EventManager.h"
+#include "dungeon/run/IPveClient.h"
 
 namespace velmora {
 

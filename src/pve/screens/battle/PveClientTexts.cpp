@@ -11,10 +11,10 @@
 #include "data/rows/DRLevelstage.h"
 #include "data/rows/DRScroll.h"
 #include "data/rows/DRTrait.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/rules/EntityHelper.h"
+#include "dungeon/traits/TraitBase.h"
 #include "engine/ui/Text.h"
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/rules/EntityHelper.h"
-#include "pve/core/traits/TraitBase.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/common/EntityClientHelper.h"
 

@@ -6,10 +6,10 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "data/TableMgr.h"
 #include "data/rows/DREntity.h"
+#include "dungeon/PveDefine.h"
 #include "engine/motion/Tween.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
-#include "pve/core/PveDefine.h"
 #include "pve/screens/common/EntityClientHelper.h"
 
 namespace velmora {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "dungeon/entities/EntityRecords.h"
 #include "engine/scene/SceneObject.h"
-#include "pve/core/entities/EntityRecords.h"
 #include "ui/widgets/ShortList.h"
 
 namespace velmora {

@@ -8,14 +8,14 @@
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRSlgprop.h"
+#include "dungeon/PveLog.h"
+#include "dungeon/entities/EntityBase.h"
+#include "dungeon/rules/EntityHelper.h"
+#include "dungeon/run/Pve.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "panels/heroes/HeroMaskIcon.h"
-#include "pve/core/PveLog.h"
-#include "pve/core/entities/EntityBase.h"
-#include "pve/core/rules/EntityHelper.h"
-#include "pve/core/run/Pve.h"
 
 namespace velmora {
 

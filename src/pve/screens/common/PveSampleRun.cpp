@@ -6,12 +6,12 @@
 #include "base/AppStatic.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMainhero.h"
-#include "pve/core/entities/EntityBase.h"
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/entities/Items.h"
-#include "pve/core/run/CoreEvents.h"
-#include "pve/core/run/IPveClient.h"
-#include "pve/core/run/Pve.h"
+#include "dungeon/entities/EntityBase.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/entities/Items.h"
+#include "dungeon/run/CoreEvents.h"
+#include "dungeon/run/IPveClient.h"
+#include "dungeon/run/Pve.h"
 
 namespace velmora {
 namespace {

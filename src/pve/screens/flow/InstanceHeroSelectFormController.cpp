@@ -19,6 +19,8 @@
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRProfession.h"
 #include "data/rows/DRStartemplate.h"
+#include "dungeon/PveLog.h"
+#include "dungeon/rules/EntityHelper.h"
 #include "engine/motion/Tween.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
@@ -36,8 +38,6 @@
 #include "panels/helpers/SoundExtension.h"
 #include "panels/heroes/HeroMaskIcon.h"
 #include "panels/heroes/LongTimeClickCard.h"
-#include "pve/core/PveLog.h"
-#include "pve/core/rules/EntityHelper.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/ViewElements.h"
 

@@ -10,11 +10,11 @@
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRCompose.h"
 #include "data/rows/DRSlgprop.h"
+#include "dungeon/rules/EntityHelper.h"
+#include "dungeon/run/Pve.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "pve/core/rules/EntityHelper.h"
-#include "pve/core/run/Pve.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/ViewElements.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "dungeon/entities/EntityRecords.h"
 #include "engine/scene/SceneObject.h"
-#include "pve/core/entities/EntityRecords.h"
 #include "ui/widgets/ShortList.h"
 
 namespace velmora {

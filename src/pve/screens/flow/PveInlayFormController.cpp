@@ -2,11 +2,11 @@
 
 #include "base/Log.h"
 #include "core/widgets/CommonButton.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/entities/Items.h"
+#include "dungeon/run/Pve.h"
+#include "dungeon/run/PveData.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/entities/Items.h"
-#include "pve/core/run/Pve.h"
-#include "pve/core/run/PveData.h"
 #include "pve/screens/common/PveSampleRun.h"
 #include "ui/UIExtension.h"
 

@@ -10,7 +10,7 @@
 #include "base/Enum.h"
 #include "base/OrderedMap.h"
 #include "base/Scope.h"
-#include "pve/core/AttributeDefine.h"
+#include "dungeon/AttributeDefine.h"
 #include "pve/screens/flow/PveProfessionCells.h"
 #include "ui/widgets/ShortList.h"
 

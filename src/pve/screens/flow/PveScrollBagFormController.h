@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/entities/Items.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/entities/Items.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "core/widgets/CommonButton.h"
-#include "pve/core/run/Pve.h"
-#include "pve/core/run/PveData.h"
+#include "dungeon/run/Pve.h"
+#include "dungeon/run/PveData.h"
 #include "pve/screens/common/PveSampleRun.h"
 #include "ui/UIExtension.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "dungeon/behaviours/PanelBehaviors.h"
 #include "panels/cells/QuestionPanels.h"
-#include "pve/core/behaviours/PanelBehaviors.h"
 #include "pve/screens/flow/PveProfessionCells.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"

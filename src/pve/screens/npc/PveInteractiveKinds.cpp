@@ -6,11 +6,11 @@
 
 #include "base/Log.h"
 #include "core/widgets/CommonButton.h"
+#include "dungeon/behaviours/ImmediateBehaviors.h"
+#include "dungeon/entities/HeroEntity.h"
+#include "dungeon/run/Pve.h"
+#include "dungeon/run/PveData.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "pve/core/behaviours/ImmediateBehaviors.h"
-#include "pve/core/entities/HeroEntity.h"
-#include "pve/core/run/Pve.h"
-#include "pve/core/run/PveData.h"
 #include "pve/screens/npc/PveAttributeAward.h"
 
 namespace velmora {

@@ -6,9 +6,9 @@
 
 #include "base/Delegate.h"
 #include "base/Ref.h"
+#include "dungeon/behaviours/PanelBehaviors.h"
+#include "dungeon/behaviours/WaitingBehaviors.h"
 #include "engine/scene/SceneObject.h"
-#include "pve/core/behaviours/PanelBehaviors.h"
-#include "pve/core/behaviours/WaitingBehaviors.h"
 #include "pve/screens/npc/PveInteractiveWidgets.h"
 
 namespace velmora {

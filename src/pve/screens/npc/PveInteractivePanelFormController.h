@@ -6,7 +6,7 @@
 
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
-#include "pve/core/behaviours/WaitingBehaviors.h"
+#include "dungeon/behaviours/WaitingBehaviors.h"
 #include "pve/screens/npc/PveAttributeAward.h"
 #include "pve/screens/npc/PveDetailRows.h"
 #include "ui/UIFormController.h"

@@ -7,8 +7,8 @@
 #include "base/Delegate.h"
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
+#include "dungeon/behaviours/OpenStoreBehavior.h"
 #include "engine/scene/SceneObject.h"
-#include "pve/core/behaviours/OpenStoreBehavior.h"
 #include "pve/screens/npc/PveDetailRows.h"
 #include "ui/widgets/ShortList.h"
 

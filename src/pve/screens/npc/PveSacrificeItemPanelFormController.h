@@ -3,8 +3,8 @@
 #include <array>
 
 #include "base/Ref.h"
-#include "pve/core/behaviours/PanelBehaviors.h"
-#include "pve/core/behaviours/WaitingBehaviors.h"
+#include "dungeon/behaviours/PanelBehaviors.h"
+#include "dungeon/behaviours/WaitingBehaviors.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {

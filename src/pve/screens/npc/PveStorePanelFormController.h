@@ -5,7 +5,7 @@
 
 #include "base/Delegate.h"
 #include "base/Ref.h"
-#include "pve/core/behaviours/OpenStoreBehavior.h"
+#include "dungeon/behaviours/OpenStoreBehavior.h"
 #include "pve/screens/flow/PveItemInfoPop.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Ref.h"
-#include "pve/core/behaviours/PanelBehaviors.h"
-#include "pve/core/behaviours/WaitingBehaviors.h"
+#include "dungeon/behaviours/PanelBehaviors.h"
+#include "dungeon/behaviours/WaitingBehaviors.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {

@@ -1,0 +1,190 @@
+#include "dungeon/behaviours/OpenStoreBehavior.h"
+#include "dungeon/behaviours/WaitingBehaviors.h"
+#include "dungeon/support/Arena.h"
+
+namespace velmora::pve {
+namespace {
+
+using enum AttributeDefine;
+using testing::ElementsAre;
+
+constexpr int kSprayRuneId = 1080201, kKelpRuneId = 1080202;
+constexpr int kCutlassId = 1070361, kRuneBladeId = 1070201;
+
+class BagsAndPanelsTest : public Arena {
+ protected:
+  // The bag opens over a waiting panel, and drops its batch.
+  Pve& AnswerFromTheBag() {
+    Data().ClearBehaviorGroups();
+    return Answer();
+  }
+};
+
+TEST_F(BagsAndPanelsTest, ARefusedUnequipKeepsTheItemAndItsSuit) {
+  Begin({.hp = 100});
+  const auto turban = Give(1070211);
+  Give(1070212);
+  ASSERT_EQ(Final(HPMax), 100 + 70 + 60);
+  ASSERT_EQ(Final(HP), Final(HPMax));
+
+  // The turban has no HP of its own, but the suit's 60 would go with it.
+  Hero().SetAttribute(HP, 60);
+  run->SendUnequipItemEventToPve(turban->serialId);
+  Settle();
+  EXPECT_THAT(tips, ElementsAre("UIPvePopupTips1"));
+  EXPECT_TRUE(Hero().IsItemEquiped(*turban));
+  EXPECT_EQ(Final(HPMax), 230);
+
+  Hero().SetAttribute(HP, 61);
+  run->SendUnequipItemEventToPve(turban->serialId);
+  Settle();
+  EXPECT_EQ(Final(HPMax), 170);
+  EXPECT_EQ(Final(HP), 1);
+}
+
+TEST_F(BagsAndPanelsTest, TheHeroCanTakeAnItemOffStraightIntoTheBag) {
+  Begin();
+  const auto cutlass = Give(kCutlassId);
+  ASSERT_EQ(Final(Attack), 54);
+  EXPECT_EQ(Hero().UnequipItemFromEquipmentBagBySerialId(cutlass->serialId), cutlass);
+  EXPECT_FALSE(Hero().IsItemEquiped(*cutlass));
+  EXPECT_EQ(InBag(kCutlassId), 1);
+  EXPECT_EQ(Final(Attack), 50);
+  EXPECT_FALSE(Hero().UnequipItemFromEquipmentBagBySerialId(cutlass->serialId)) << "It is no longer worn.";
+}
+
+TEST_F(BagsAndPanelsTest, OnlyCountsThatTheBagHoldsCanBeDecomposed) {
+  Begin();
+  const auto spare = Give(kCutlassId, 3);
+  const auto scrolls = Give(1090101, 2);
+  for (const int count : {0, -5, 3}) {
+    run->SendDecomposeItemEventToPve(spare->serialId, count);
+    run->SendDecomposeSkillEventToPve(scrolls->serialId, count);
+  }
+  Settle();
+  EXPECT_EQ(spare->count, 2);
+  EXPECT_EQ(scrolls->count, 2);
+  EXPECT_EQ(Final(AncientCoins), 0);
+
+  run->SendDecomposeItemEventToPve(spare->serialId, 2);
+  Settle();
+  EXPECT_EQ(Final(AncientCoins), 20);
+}
+
+TEST_F(BagsAndPanelsTest, ASubmissionFromTheBagIsRewardedOnce) {
+  constexpr int kQueenId = 1060009, kBullId = 1080010, kAxeId = 1070003;
+  Begin();
+  Give(kCutlassId);
+  const auto bulls = Give(kBullId, 2);
+  const auto queen = Spawn(kQueenId);
+  for (const int count : {0, 1}) {
+    Click(*queen);
+    run->FireEvent(TalkPanelFinishClientEvent());
+    Settle();
+    AnswerFromTheBag().SendSubmitItemFinishEventToPve(true, bulls->serialId, count);
+    Settle();
+    EXPECT_EQ(InBag(kBullId), 2 - count);
+    EXPECT_EQ(InBag(kAxeId), count);
+  }
+  EXPECT_FALSE(run->GetEntity(queen->serialId));
+}
+
+TEST_F(BagsAndPanelsTest, ComposingNeedsEveryIngredientInTheBag) {
+  Begin();
+  const int runes = Give(kSprayRuneId, 2)->serialId;
+  const std::map<int, int> three = {{0, runes}, {1, runes}, {2, runes}};
+  Click(*Spawn(1140113));
+  Answer().SendComposeItemFinishClientEvent(true, three);
+  Settle();
+  EXPECT_EQ(InBag(kSprayRuneId), 2);
+  EXPECT_EQ(InBag(kKelpRuneId), 0);
+
+  Give(kSprayRuneId);
+  Answer().SendComposeItemFinishClientEvent(true, three);
+  Settle();
+  EXPECT_EQ(InBag(kSprayRuneId), 0);
+  EXPECT_EQ(InBag(kKelpRuneId), 1);
+}
+
+TEST_F(BagsAndPanelsTest, RunesThatFormAWordGiveItsBonusInsteadOfTheirOwn) {
+  Begin();
+  Give(kCutlassId);
+  const auto blade = EntityHelper::GetChangingAttributeItem(Hero(), Give(kRuneBladeId)).As<EquipmentBase>();
+  Click(*Spawn(1140112));
+  AnswerFromTheBag().SendInlayRunewordToItemClientEvent(kSprayRuneId, 12345, true, blade->serialId);
+  for (int socket = 0; const int runeId : {kKelpRuneId, kSprayRuneId}) {
+    const auto rune = Give(runeId);
+    blade->inlayItems[socket++] = runeId;
+    Answer().SendInlayRunewordToItemClientEvent(runeId, rune->serialId, true, blade->serialId);
+    Settle();
+    EXPECT_EQ(InBag(runeId), 0);
+  }
+  run->SendCloseOpenInlayUIBehavior();
+  run->SendEquipItemEventToPve(blade->serialId);
+  Settle();
+  EXPECT_EQ(Final(Attack), 50 + 8 + 8);
+  EXPECT_EQ(Final(HPMax), 800 + 40);
+}
+
+TEST_F(BagsAndPanelsTest, OnlyAnOfferedPlaceCanBeSearched) {
+  Begin({}, {{"Lootweight", "#Id\tlootweight\n9\tEntity,1090101,1,1,1"}});
+  const auto flotsam = Spawn(1140135);
+  const int offered = EntityHelper::GetBehavior<ThreeChooseOneBehavior>(*flotsam)->param->lootWeightIds.front();
+  for (const int place : {9, offered}) {
+    Click(*flotsam);
+    Answer().SendThreeChooseOneToPveEvent(true, place);
+    Settle();
+    EXPECT_EQ(Hero().GetScrollBagItems().size(), place == offered ? 1u : 0u);
+  }
+}
+
+TEST_F(BagsAndPanelsTest, TheStaffGrowsToLevelTwentyAndEarnsItsAmuletOnce) {
+  constexpr int kSunlitAltarId = 1140117, kAmuletId = 1071025;
+  Begin();
+  Give(1070207);
+  Give(1070411);
+  const auto staff = Give(kHoradricStaffId);
+  for (int i = 0; i < 21; ++i) {
+    Click(*Spawn(kSunlitAltarId));
+    Answer().SendSacrificeItemFinishClientEvent(true, staff->serialId);
+    Settle();
+  }
+  EXPECT_EQ(staff->level, 20);
+  EXPECT_EQ(staff->GetTraits().size(), 3u);
+  EXPECT_EQ(InBag(kAmuletId), 1);
+  EXPECT_THAT(tips, ElementsAre("UIPvePopupTips23", "UIPvePopupTips23"));
+}
+
+TEST_F(BagsAndPanelsTest, APoolRunsDryAndIsFullAgainInTheNextRun) {
+  const auto draw = [&] { return Data().globalDynamicRandomGroup.at("Gifts").Random(*run, LootGoodsType::Entity); };
+  Begin({}, {{"Dynamicrandomgroup",
+              "#Id\tInstanceId\tRandomGroupKey\tdynamicRandomCell\n900\t9000001\tGifts\t1,1090101,10,2,1,1"}});
+  for (int runs = 0; runs < 2; ++runs, Begin()) {
+    EXPECT_THAT(draw(), ElementsAre(1090101));
+    EXPECT_THAT(draw(), ElementsAre(1090101));
+    EXPECT_THAT(draw(), testing::IsEmpty());
+  }
+}
+
+TEST_F(BagsAndPanelsTest, AStoreWithTooFewWaresOffersWhatItHas) {
+  Begin({}, {{"Behavior", "#Id\tCodeType\tParams\n9\tOpenStoreBehavior\t1|12|1|3"}});
+  const auto store = EntityHelper::CreateBehavior(*Spawn(kDummyId), 9).As<OpenStoreBehavior>();
+  EXPECT_EQ(store->param->storeItemInfos.size(), 1u);
+}
+
+TEST_F(BagsAndPanelsTest, InputsCountOnlyOnThePlayersTurn) {
+  Begin();
+  const auto dummy = Spawn(kDummyId);
+  run->SendClickItemEventToPve(dummy->serialId);
+  run->SendClickItemEventToPve(dummy->serialId);
+  Settle();
+  EXPECT_EQ(Hp(*dummy), 950);
+  EXPECT_THAT(
+      journal,
+      ElementsAre(testing::StartsWith(Format(
+          R"({{"$type":"VelmoraPveCore.ItemClickToPveEvent, VelmoraPveCore","success":false,"itemSerialId":{0},)",
+          dummy->serialId))));
+}
+
+}  // namespace
+}  // namespace velmora::pve

@@ -1,0 +1,64 @@
+#include "dungeon/rules/LayerPositionLogic.h"
+#include "dungeon/run/SinglePve.h"
+#include "dungeon/support/Arena.h"
+
+namespace velmora::pve {
+namespace {
+
+class BoardAndScoreTest : public Arena {};
+
+// Of two that want one place and have the same priority, the one planned first gets it.
+TEST_F(BoardAndScoreTest, TiesForACellOrACarrierGoToTheFirstPlanned) {
+  constexpr int kGuardId = 1020003;
+  Begin();
+  for (const bool dummyFirst : {true, false}) {
+    const EntitySetupParam dummy(*run, kDummyId, EntityPosition{1, 2}, 5);
+    const EntitySetupParam guard(*run, kGuardId, EntityPosition{1, 2}, 5);
+    const EntitySetupParam firstDrop(*run, 1090101), secondDrop(*run, 1070361);
+    const auto layer =
+        LayerPositionLogic::Place(*run, dummyFirst ? std::vector{dummy, guard} : std::vector{guard, dummy},
+                                  dummyFirst ? std::vector{firstDrop, secondDrop} : std::vector{secondDrop, firstDrop});
+    ASSERT_EQ(layer.size(), 1u);
+    EXPECT_EQ(layer[0].setup.tableId, dummyFirst ? kDummyId : kGuardId);
+    EXPECT_EQ(layer[0].dropItems, std::vector{dummyFirst ? 1090101 : 1070361}) << "A monster carries one item.";
+  }
+}
+
+// Every kind of measure that a settlement row names is divided by its step, even a step of 0.
+TEST_F(BoardAndScoreTest, ExperienceCountsWholeStepsOfEachMeasure) {
+  Begin({}, {{"Settlement", "#Id\tSettlement\tType\tBaseValues\tExpValues\tPlayerExp\n8\t\t1\t0\t0\t3"}});
+  SinglePve& dungeon = *Data().singlePve;
+  dungeon.RowMax = 23;
+  dungeon.MonsterBossCount = 2;
+  dungeon.AttackMax = 100;
+  dungeon.IntelligenceMax = 59;
+  // 23 / 5 × 2.5, 2 / 1 × 15, 100 / 20 × 1 and 59 / 20 × 1; the row of step 0 adds nothing.
+  EXPECT_EQ(dungeon.GetExValue(), 10 + 30 + 5 + 2);
+}
+
+// The hero's best attack and intelligence of the run are worth experience: the sample tables pay 1 for every whole
+// 20 of each. A fall does not take the best back, and a monster's numbers do not count.
+TEST_F(BoardAndScoreTest, ExperiencePaysForTheHerosBestAttackAndIntelligence) {
+  Begin({.attack = 130, .intelligence = 65});
+  const SinglePve& dungeon = *Data().singlePve;
+  ASSERT_LT(dungeon.RowMax, 5) << "Fewer than 5 rows sailed and no boss sunk add nothing.";
+  EXPECT_EQ(dungeon.GetExValue(), 130 / 20 + 65 / 20);
+
+  // Each strike on the dummy notes everyone's numbers.
+  const auto dummy = Spawn(kDummyId);
+  Hero().SetAttribute(AttributeDefine::Attack, 40);
+  Click(*dummy);
+  EXPECT_EQ(dungeon.GetExValue(), 130 / 20 + 65 / 20) << "The best stays when the attack falls.";
+
+  Hero().SetAttribute(AttributeDefine::Attack, 250);
+  Hero().SetAttribute(AttributeDefine::Intelligence, 99);
+  Click(*dummy);
+  EXPECT_EQ(dungeon.GetExValue(), 250 / 20 + 99 / 20);
+
+  Begin({.attack = 5});
+  Click(*Spawn(kDummyId));
+  EXPECT_EQ(Data().singlePve->AttackMax, 5) << "The dummy's 10 attack is not the hero's.";
+}
+
+}  // namespace
+}  // namespace velmora::pve

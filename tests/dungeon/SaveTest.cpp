@@ -1,0 +1,422 @@
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "dungeon/effects/States.h"
+#include "dungeon/effects/TransferStates.h"
+#include "dungeon/rules/DynamicRandomGroup.h"
+#include "dungeon/run/SinglePve.h"
+#include "dungeon/save/SaveFile.h"
+#include "dungeon/support/Arena.h"
+
+namespace velmora::pve {
+namespace {
+
+namespace fs = std::filesystem;
+using enum AttributeDefine;
+
+class SaveTest : public Arena {
+ protected:
+  SaveTest() { fs::create_directories(m_Folder); }
+  ~SaveTest() override { fs::remove_all(m_Folder); }
+
+  void Enter(int darkRoomId) {
+    run->EnterDarkroom(darkRoomId);
+    Settle();
+  }
+
+  const fs::path m_Folder = fs::temp_directory_path() / ("velmora-" + NewGuid());
+};
+
+TEST_F(SaveTest, LootThatIsStillOnItsWayIsNotLost) {
+  Begin();
+  Spawn(1090101);
+  run->SendNextRowToPve();
+  run->Update();
+  ASSERT_GT(run->EventCount(), 0);
+  Reload();
+  EXPECT_TRUE(Hero().GetItemFromScrollBag(1090101));
+}
+
+TEST_F(SaveTest, AnOpenQuestionIsAskedAgain) {
+  Begin();
+  const int askerId = Spawn(1140102)->serialId;
+  Click(*run->GetEntity(askerId));
+  ASSERT_TRUE(Resume(SaveFile::Serialize(*run)));
+  const auto& batch = *Data().currentBehaviorGroups.back();
+  const auto asker = run->GetEntity(askerId);
+  EXPECT_EQ(batch.pveEntity, asker);
+  EXPECT_EQ(batch.behaviorGroups, asker->GetBehaviorGroups(BehaviorGroupEvent::Click))
+      << "The batch must go on with the asker's own groups.";
+  int asked = 0;
+  m_Events.Subscribe<InteractivePanelClientEvent>(&asked, [&](const auto&) { ++asked; });
+  Settle();
+  EXPECT_EQ(asked, 1);
+
+  Answer().SendInteractivePanelFinishEventToPve(true, 0);
+  Settle();
+  EXPECT_EQ(Final(Attack), 53);
+  EXPECT_TRUE(Data().currentBehaviorGroups.empty());
+}
+
+TEST_F(SaveTest, TheDungeonWaitsIntactBehindADarkRoom) {
+  Begin();
+  const int harpyId = Spawn(1020006)->serialId;
+  Enter(kCaveId);
+  Enter(kPasturesId);
+  EXPECT_EQ(Data().instanceZoneId, kCaveId);
+  EXPECT_EQ(m_Log.Errors().size(), 1u);
+  m_Log.Clear();
+
+  Reload();
+  Give(1070361);
+  run->ExitDarkroom();
+  Settle();
+  EXPECT_FALSE(Data().IsDarkroom);
+  EXPECT_EQ(Final(Attack), 54) << "Both states must share the one hero.";
+  EXPECT_EQ(run->GetEntity(harpyId)->GetFinalAttribute(DodgeRate), 20);
+}
+
+TEST_F(SaveTest, ThePasturesKeepCountAcrossSaves) {
+  constexpr int kTreasureId = 1140114;
+  Begin({.attack = 100'000});
+  Enter(kPasturesId);
+  for (int wave = 0; wave < 10; ++wave) {
+    ASSERT_EQ(EntityHelper::EnemyCountInVision(Hero()), 12) << "wave " << wave;
+    Cast(Hero(), SkillId("TenThousandArrowsSkill"), Hero());
+    // Lucky finds would stand in the next wave's way.
+    while (const auto find = FindIf(Data().entitiesInBattle,
+                                    [](const auto& card) { return card->GetEntityType() == EntityType::Prop; })) {
+      run->SendRemoveEntityInBattle(RemoveEntityType::Talk, (*find)->serialId);
+      Settle();
+    }
+    Reload();
+    EndTurn();
+  }
+  EndTurn();
+  EXPECT_EQ(EntityHelper::EnemyCountInVision(Hero()), 0);
+  EXPECT_EQ(std::ranges::count(Data().entitiesInBattle, kTreasureId, [](const auto& card) { return card->tableId; }),
+            1);
+}
+
+// Other programs read the file too, so its members are named and laid out alike everywhere.
+TEST_F(SaveTest, TheFileNamesTheRunAndItsStateAsEveryReaderExpects) {
+  Begin();
+  Enter(kCaveId);
+  const std::string text = SaveFile::Serialize(*run);
+  const auto members = [&](std::string_view indent, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+      EXPECT_THAT(text, testing::HasSubstr(Format("\n{0}\"{1}\": ", indent, name))) << name;
+    }
+  };
+  members("\t",
+          {"$type", "pveData", "serialId", "tableId", "entityPosition", "campDefine", "remainBetweenLayer", "pveSeed",
+           "canUpdateBattle", "EventCount", "m_BakPveData", "m_DarkroomId", "m_ExitDarkroom", "entitySerialId"});
+  members("\t\t", {"entitiesInBattle",
+                   "heroIdsList",
+                   "currentRound",
+                   "lastRound",
+                   "waitForPlayer",
+                   "traits",
+                   "entitiesBeforeRealBattle",
+                   "dropItemsBeforeRealBattle",
+                   "instanceZoneId",
+                   "singlePve",
+                   "currentBehaviorGroups",
+                   "globalDictionary",
+                   "globalDynamicRandomGroup",
+                   "pveEntitiesInBattleDict",
+                   "heroSerialId",
+                   "currentRow",
+                   "currentDataRow",
+                   "currentDataLayer",
+                   "ReviveCount",
+                   "UserId",
+                   "IsDarkroom",
+                   "LayerCount",
+                   "IsNovicePveKillBoss",
+                   "AdditiveDic",
+                   "IsClearance",
+                   "EnterPveCountPreDay",
+                   "DropItemPoss",
+                   "heroesNotInBattle",
+                   "allHeros"});
+  EXPECT_THAT(text, testing::StartsWith("{\n\t\"$type\": \"VelmoraPveCore.Pve, VelmoraPveCore\",\n"));
+  EXPECT_THAT(text,
+              testing::HasSubstr(
+                  R"("$type": "Velmora.Collections.List[[VelmoraPveCore.EntityBase, VelmoraPveCore]], VelmoraBase")"));
+  EXPECT_THAT(text, testing::HasSubstr(R"("$type": "Velmora.Collections.Dictionary[[String],[Int32]], VelmoraBase")"));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("\"$id\"")));
+  EXPECT_EQ(
+      std::ranges::count(Split(text, '\n'), "\t\t\t\t\t\"$type\": \"VelmoraPveCore.HeroEntity, VelmoraPveCore\","), 2)
+      << "The hero is written with the dungeon and again with the dark room.";
+}
+
+TEST_F(SaveTest, FilesOfTheOlderLayoutAreStillRead) {
+  Begin();
+  Give(1070361);
+  std::string text = SaveFile::Serialize(*run);
+  // Collections were named by their kind alone, and the bonuses bought were a list of entries.
+  for (const auto& [kind, older] : {std::pair{"\"Velmora.Collections.List", "\"VelmoraPveCore.List, VelmoraPveCore\""},
+                                    {"\"Velmora.Collections.Dictionary", "\"VelmoraPveCore.Map, VelmoraPveCore\""}}) {
+    for (size_t at = text.find(kind); at != std::string::npos; at = text.find(kind, at)) {
+      text.replace(at, text.find('"', at + 1) + 1 - at, older);
+    }
+  }
+  const std::string bonuses = R"("AdditiveDic": {)";
+  const size_t at = text.find(bonuses);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, text.find('}', at) + 1 - at,
+               R"("AdditiveDic": {"$type": "VelmoraPveCore.List, VelmoraPveCore", "$values": [)"
+               R"({"$type": "VelmoraPveCore.Entry, VelmoraPveCore", "Key": "Attack", "Value": 4}]})");
+
+  // Nor did they file the properties by source.
+  int filed = 0;
+  for (size_t at = text.find("\"m_Properties\": {"); at != std::string::npos; at = text.find("\"m_Properties\"", at)) {
+    const size_t line = text.rfind('\n', at);
+    const std::string close = "\n" + text.substr(line + 1, at - line - 1) + "},";
+    text.erase(line, text.find(close, at) + close.size() - line);
+    ++filed;
+  }
+  ASSERT_GT(filed, 1);
+
+  ASSERT_TRUE(Resume(text));
+  Settle();
+  EXPECT_EQ(Final(Attack), 54);
+  EXPECT_EQ(Data().AdditiveDic.at("Attack"), 4);
+  EXPECT_EQ(Hero().GetAttribute(EffectSource::None, Attack), 50);
+  Hero().SetAttribute(Attack, 60);
+  EXPECT_EQ(Final(Attack), 64);
+}
+
+// Each state names its strength as its class does; files that named them all `value` still give it back.
+TEST_F(SaveTest, EachStateKeepsItsStrengthUnderItsOwnName) {
+  using Code = BuffCodeType;
+  Begin();
+  EntityBase& hero = Hero();
+  const std::tuple<Ref<BuffBase>, Code, std::string_view> cases[] = {
+      {MakeState<FiringState>(hero, Code::FiringState, 3, 7), Code::FiringState, "Value"},
+      {MakeState<ResurrectionState>(hero, Code::ResurrectionState, 0, 7), Code::ResurrectionState, "m_HpAdd"},
+      {MakeState<SpellStealState>(hero, Code::SpellStealState, 3, 7), Code::SpellStealState, "m_StealCount"},
+      {MakeState<DenseFogState>(hero, Code::DenseFogState, 3, 7), Code::DenseFogState, "m_Value"},
+      {MakeState<DamnationState>(hero, Code::DamnationState, 3, 7), Code::DamnationState, "value"},
+  };
+  for (const auto& [state, code, name] : cases) hero.AddBuff(state);
+  std::string text = SaveFile::Serialize(*run);
+  EXPECT_THAT(text, testing::HasSubstr("\"roundCount\": 3"));
+  EXPECT_THAT(text, testing::HasSubstr("\"m_IsInfected\": false"));
+  for (const auto& [state, code, name] : cases) {
+    const std::string member = Format("\"{0}\": 7", name);
+    const size_t at = text.find(member);
+    ASSERT_NE(at, std::string::npos) << name;
+    if (name != "value") text.replace(at, member.size(), "\"value\": 7");
+  }
+  ASSERT_TRUE(Resume(text));
+  for (const auto& [state, code, name] : cases) {
+    const auto read = Hero().GetBuffById(EnumValue(code)).As<BuffBase>();
+    ASSERT_TRUE(read) << name;
+    EXPECT_EQ(read->value, 7) << name;
+  }
+}
+
+// A card's groups are filed under the names of the events that start them; files that listed them still give them.
+TEST_F(SaveTest, ACardsGroupsAreKeptByTheirEvents) {
+  Begin();
+  const int askerId = Spawn(1140102)->serialId;
+  std::string text = SaveFile::Serialize(*run);
+  const std::string dictionary =
+      R"("$type": "Velmora.Collections.Dictionary[[VelmoraPveCore.BehaviorGroupEvent, VelmoraPveCore],)"
+      R"([Velmora.Collections.List[[VelmoraPveCore.BehaviorGroup, VelmoraPveCore]], VelmoraBase]], VelmoraBase",)";
+  const size_t at = text.find(dictionary + "\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_THAT(text, testing::HasSubstr("\"needCheckBuff\": true"));
+
+  // The same groups as one entry of a list.
+  const size_t key = text.find('"', at + dictionary.size());
+  ASSERT_EQ(text.substr(key, 9), "\"Click\": ");
+  const size_t lineStart = text.rfind('\n', at) + 1;
+  const std::string close = "\n" + text.substr(lineStart, at - lineStart - 1) + "}";
+  const size_t end = text.find(close, key);
+  text.insert(end + close.size() - 1, "}]");
+  text.replace(at, key + 9 - at,
+               "\"$type\": \"" + Archive::TypeNameOf<std::vector<EntityBase::Trigger>>() +
+                   "\", \"$values\": [{\"$type\": \"" + Archive::TypeNameOf<EntityBase::Trigger>() +
+                   "\", \"event\": " + std::to_string(EnumValue(BehaviorGroupEvent::Click)) + ", \"groups\": ");
+  ASSERT_TRUE(Resume(text));
+  const auto asker = run->GetEntity(askerId);
+  EXPECT_FALSE(asker->GetBehaviorGroups(BehaviorGroupEvent::Click).empty());
+  const std::string again = SaveFile::Serialize(*run);
+  EXPECT_EQ(again.find(dictionary + "\n"), at) << "It is written in the new layout again.";
+
+  // An event that has no name is written as its number, and read back by it.
+  const std::string unnamed = std::string(again).replace(again.find("\"Click\": "), 9, "\"99\": ");
+  const auto read = SaveFile::Deserialize(unnamed);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(SaveFile::Serialize(*read), unnamed);
+}
+
+// One property for each source and attribute: a second one takes the first one's place there, while both act. The
+// file holds each twice, and what is read must be one object again, or the copy that acts and the copy that is
+// found would part.
+TEST_F(SaveTest, AnAttributeIsFiledOnceForItsSourceAndReadBackAsOneObject) {
+  Begin();
+  const auto dummy = Spawn(kDummyId);
+  const int dummyId = dummy->serialId;
+  const size_t listed = dummy->GetAttributes().size();
+  const auto first = dummy->AddAttribute(AttackAddByValue, 5, EffectSource::Suit, 7);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->filedUnder, AttackAddByValue);
+  EXPECT_EQ(first->effectSourceParam, 7);
+  EXPECT_THAT(dummy->GetAttributeDefines(), testing::IsSupersetOf({Attack, AttackSubtractByValueToEnemy}));
+  EXPECT_EQ(dummy->AddAttribute(AttackAddByValue, 3, EffectSource::Suit, 8),
+            dummy->GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue));
+  EXPECT_EQ(dummy->GetAttribute(EffectSource::Suit, AttackAddByValue), 3);
+  EXPECT_EQ(dummy->GetFinalAttribute(Attack), 18) << "Both bonuses act.";
+  // A stored attribute is only set, whatever the source; one that the entity lacks is kept apart under the source.
+  EXPECT_FALSE(dummy->AddAttribute(HitRate, 50, EffectSource::Suit));
+  EXPECT_EQ(dummy->GetAttribute(HitRate), 50);
+  EXPECT_TRUE(dummy->AddAttribute(CritRate, 30, EffectSource::Suit));
+  EXPECT_EQ(dummy->GetAttribute(CritRate), 0);
+  EXPECT_EQ(dummy->GetAttribute(EffectSource::Suit, CritRate), 30);
+  EXPECT_FALSE(dummy->AddAttribute(MagicDamageAddByValue, 4, EffectSource::Suit));
+  EXPECT_EQ(dummy->GetAttributes().size(), listed + 3);
+
+  Reload();
+  const auto read = run->GetEntity(dummyId);
+  for (const auto& [source, properties] : read->GetAllAttributes()) {
+    for (const auto& [attribute, property] : properties) {
+      EXPECT_TRUE(Contains(read->GetAttributes(), property)) << EnumName(source) << " " << EnumValue(attribute);
+    }
+  }
+  read->SetAttribute(HP, 400);
+  EXPECT_EQ(Hp(*read), 400);
+  EXPECT_EQ(read->GetFinalAttribute(Attack), 18);
+  // The older bonus of the source takes the place of the one removed.
+  read->RemoveAttribute(*read->GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue));
+  EXPECT_EQ(read->GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
+  EXPECT_EQ(read->GetFinalAttribute(Attack), 15);
+
+  // Once it leaves the run, none of its properties acts, though its stored values can still be read.
+  const std::vector properties = read->GetAttributes();
+  run->SendRemoveEntityInBattle(RemoveEntityType::Skill, dummyId, true);
+  Settle();
+  EXPECT_TRUE(read->GetAttributes().empty());
+  EXPECT_EQ(read->GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
+  EXPECT_EQ(read->GetAttribute(HP), 400);
+  for (const auto& property : properties) {
+    EXPECT_FALSE(run->hooks.IsRegistered<IAttributeAddByValue>(*property) ||
+                 run->hooks.IsRegistered<IAttributeAddByPercent>(*property) ||
+                 run->hooks.IsRegistered<IAttributeSubtractByValue>(*property) ||
+                 run->hooks.IsRegistered<IAttributeSubtractByPercent>(*property));
+  }
+}
+
+TEST_F(SaveTest, APoolKeepsItsCellsInTheirOrderUnderTheirKeys) {
+  Begin();
+  DynamicRandomGroup pool;
+  pool.SetKey("College");
+  pool.AddCell({11, 7, 10, 2, 1, 1});
+  pool.AddCell({1, 1090101, 5, -1, 1, 1});
+  pool.AddCell({11, 7, 99, 99, 1, 1});
+  Data().globalDynamicRandomGroup["College"] = pool;
+  const std::string text = SaveFile::Serialize(*run);
+  ASSERT_THAT(text, testing::HasSubstr("\"11_7\": {"));
+  EXPECT_LT(text.find("\"11_7\""), text.find("\"1_1090101\""));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("\"UnitWeight\": 99"))) << "The first cell of a key stays.";
+
+  Reload();
+  EXPECT_EQ(SaveFile::Serialize(*run), text);
+  DynamicRandomGroup& read = Data().globalDynamicRandomGroup.at("College");
+  EXPECT_EQ(read.GetKey(), "College");
+  read.ReduceCellMaxNum("1_1090101", 100);
+  read.ReduceCellMaxNum("11_7", 2);
+  EXPECT_EQ(read.Random(*run, LootGoodsType::Entity), std::vector{1090101}) << "Only the unlimited cell is left.";
+}
+
+TEST_F(SaveTest, LookingAtASavedRunLeavesTheRunningOneAlone) {
+  Begin();
+  Give(1070361);
+  const std::string text = SaveFile::Serialize(*run);
+  const auto other = SaveFile::Deserialize(text);
+  EXPECT_EQ(other->MainData().currentRow, 1);
+  EXPECT_EQ(Final(Attack), 54);
+  EXPECT_EQ(SaveFile::Serialize(*run), text);
+}
+
+TEST_F(SaveTest, TextsThatAreNoRunAreRefused) {
+  Begin();
+  const std::string good = SaveFile::Serialize(*run);
+  const auto with = [&](std::string_view from, std::string_view to) {
+    return std::string(good).replace(good.find(from), from.size(), to);
+  };
+  const std::pair<const char*, std::string> kCases[] = {
+      {"empty", ""},
+      {"cut short", good.substr(0, good.size() / 2)},
+      {"a foreign class", with("VelmoraPveCore.HeroEntity", "System.Diagnostics.Process")},
+      {"an unknown class", with("VelmoraPveCore.HeroEntity", "VelmoraPveCore.Nobody")},
+      {"a class that does not fit", with("VelmoraPveCore.HeroEntity", "VelmoraPveCore.BehaviorGroup")},
+      {"no hero", with("\"heroSerialId\": 100", "\"heroSerialId\": 5")},
+      {"a text for a number", with("\"currentRow\": 1", "\"currentRow\": \"1\"")},
+  };
+  for (const auto& [what, text] : kCases) EXPECT_FALSE(SaveFile::Deserialize(text)) << what;
+}
+
+TEST_F(SaveTest, FilesAreReplacedWhole) {
+  Begin();
+  const fs::path path = m_Folder / "run.json";
+  EXPECT_FALSE(SaveFile::Read(path).run);
+  ASSERT_TRUE(SaveFile::Write(*run, path));
+  // A second name for the old file, which writing in place would change.
+  fs::create_hard_link(path, m_Folder / "old.json");
+  NextRow();
+  ASSERT_TRUE(SaveFile::Write(*run, path));
+  EXPECT_EQ(SaveFile::Read(path).run->MainData().currentRow, 2);
+  EXPECT_EQ(SaveFile::Read(m_Folder / "old.json").run->MainData().currentRow, 1);
+  EXPECT_TRUE(FileNotices::Take().empty());
+}
+
+// A run cut to half its length is not resumed, nor deleted: it is kept aside as it was, and the player told.
+TEST_F(SaveTest, AFileThatHoldsNoRunIsKeptAsideAndTold) {
+  Begin();
+  const fs::path path = m_Folder / "pve_7.json";
+  const std::string whole = SaveFile::Serialize(*run);
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  ASSERT_TRUE(WriteFileAtomically(path, cut));
+  EXPECT_FALSE(SaveFile::Read(path).run);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(ReadFile(m_Folder / "pve_7.json.unreadable"), cut);
+  const auto told = FileNotices::Take();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].TextKey, "FileRunUnreadable");
+  EXPECT_EQ(told[0].FileName, "pve_7.json.unreadable");
+
+  // The next reader finds no run and says nothing more.
+  EXPECT_FALSE(SaveFile::Read(path).run);
+  EXPECT_TRUE(FileNotices::Take().empty());
+}
+
+TEST_F(SaveTest, ASaveThatFailsKeepsTheLastGoodOneAndSaysSoOnce) {
+  Begin();
+  const fs::path path = m_Folder / "run.json";
+  ASSERT_TRUE(SaveFile::Write(*run, path));
+  {
+    const SimulatedFullDisk full;
+    NextRow();
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(SaveFile::Write(*run, path));
+  }
+  EXPECT_EQ(SaveFile::Read(path).run->MainData().currentRow, 1);
+  EXPECT_EQ(m_Log.Errors().size(), 1u);
+  m_Log.Clear();
+  auto told = FileNotices::Take();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].TextKey, "PveRunNotSaved");
+
+  // One that goes through settles it, so that the next failure is told again.
+  ASSERT_TRUE(SaveFile::Write(*run, path));
+  EXPECT_EQ(SaveFile::Read(path).run->MainData().currentRow, 2);
+  EXPECT_FALSE(SaveFile::Write(*run, path / "below-a-file"));
+  EXPECT_EQ(FileNotices::Take().size(), 1u);
+  m_Log.Clear();
+}
+
+}  // namespace
+}  // namespace velmora::pve
