@@ -18,7 +18,6 @@ namespace pve {
 class EntityBase;
 class IPveEntity;
 class ItemBase;
-class TraitBase;
 enum class AttributeDefine : int32_t;
 }  // namespace pve
 
@@ -57,8 +56,6 @@ class PveClient final : public pve::IPveClient {
                                       pve::AttributeDefine attributeDefine);
   // "count/most", coloured once the bag holds the most it can.
   static void UpdateScrollCount(const pve::EntityBase& hero, const pve::ItemBase& scroll, const Handle<Text>& text);
-  // The texts of the trait classes that say more than their row; empty for the others.
-  static std::string GetSpecialTraitDesc(const pve::TraitBase& trait);
   // The stages of the equipment that grows with its level.
   static std::string GetHoradricDesc(int itemTableId, int level);
 

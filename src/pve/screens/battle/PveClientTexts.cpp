@@ -1,19 +1,14 @@
-#include <functional>
-#include <map>
 
 #include "base/Format.h"
 #include "base/Log.h"
-#include "base/Parse.h"
 #include "core/framework/AssetUtility.h"
 #include "core/widgets/ColorDefine.h"
 #include "data/LootUtil.h"
 #include "data/rows/DREquip.h"
 #include "data/rows/DRLevelstage.h"
 #include "data/rows/DRScroll.h"
-#include "data/rows/DRTrait.h"
 #include "dungeon/entities/HeroEntity.h"
 #include "dungeon/rules/EntityHelper.h"
-#include "dungeon/traits/TraitBase.h"
 #include "engine/ui/Text.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/common/EntityClientHelper.h"
@@ -26,64 +21,6 @@ using namespace pve;
 constexpr int kLevelledEquipment = 1;
 constexpr int kHoradricSteps = 10;
 constexpr std::string_view kDamageTypeNames[] = {"Fire", "Dirt", "Ice", "Wind", "Light", "Dark"};
-
-int Param(const std::vector<std::string>& params, size_t index) {
-  return index < params.size() ? TryParse<int>(params[index]).value_or(0) : 0;
-}
-
-std::string Text(const std::vector<std::string>& params, size_t index) {
-  return index < params.size() ? params[index] : "";
-}
-
-std::string AttributeName(const std::vector<std::string>& params) {
-  return EntityHelper::GetAttributeName(static_cast<AttributeDefine>(Param(params, 0)));
-}
-
-std::string TargetName(const std::vector<std::string>& params) {
-  return EntityHelper::GetTargetTypeName(static_cast<TargetType>(Param(params, 2)));
-}
-
-std::string SkillDesc(const TraitBase& trait, int skillId) {
-  const auto owner = trait.GetOwner();
-  return owner ? EntityHelper::GetSkillDesc(*owner, skillId) : "";
-}
-
-using Builder = std::function<std::string(const TraitBase&, const DRTrait&)>;
-
-const std::map<std::string, Builder, std::less<>>& TraitDescFunction() {
-  static const auto* const builders = [] {
-    auto* table = new std::map<std::string, Builder, std::less<>>();
-    const auto& tips = [](const DRTrait& row) { return row.InstanceTips; };
-    (*table)["AttributeAddByValueTrait"] = [tips](const TraitBase&, const DRTrait& row) {
-      const auto& params = row.Params;
-      const bool percent = EntityHelper::IsAttributeShowPercent(static_cast<AttributeDefine>(Param(params, 0)));
-      return tips(row).GetString(AttributeName(params), Text(params, 1) + (percent ? "%" : ""), TargetName(params));
-    };
-    (*table)["AttributeAddByPercentTrait"] = [tips](const TraitBase&, const DRTrait& row) {
-      const auto& params = row.Params;
-      return tips(row).GetString(AttributeName(params), Text(params, 1) + "%", TargetName(params));
-    };
-    (*table)["AttributeAddByPercentWithFriendCountInVisionTrait"] = [tips](const TraitBase&, const DRTrait& row) {
-      return tips(row).GetString(AttributeName(row.Params), Text(row.Params, 1));
-    };
-    const Builder appended = [tips](const TraitBase& trait, const DRTrait& row) {
-      const int skill = Param(row.Params, 0);
-      return tips(row).GetString(EntityHelper::GetSkillName(skill), Text(row.Params, 1) + "%") +
-             SkillDesc(trait, skill);
-    };
-    for (const auto* name : {"UseSkillBeforeEntityDieTrait", "FriendAppendSkillTrait", "AppendSkillAfterAttackTrait",
-                             "AppendSkillAfterDamageTrait"}) {
-      (*table)[name] = appended;
-    }
-    (*table)["UseSkillOnSingleEntityStartRoundTrait"] = [tips](const TraitBase& trait, const DRTrait& row) {
-      const int skill = Param(row.Params, 0);
-      return tips(row).GetString(EntityHelper::GetRound(trait), EntityHelper::GetSkillName(skill)) +
-             SkillDesc(trait, skill);
-    };
-    return table;
-  }();
-  return *builders;
-}
 
 }  // namespace
 
@@ -117,14 +54,6 @@ void PveClient::UpdateScrollCount(const EntityBase& hero, const ItemBase& scroll
   const int most = bag ? const_cast<HeroEntity*>(bag)->GetScrollNumMax(scroll.tableId) : 0;
   text->SetText(Format("{0}/{1}", scroll.count, most));
   text->SetColor(scroll.count < most ? Color::White() : ColorDefine::ScrollReachMax());
-}
-
-std::string PveClient::GetSpecialTraitDesc(const TraitBase& trait) {
-  const auto& builders = TraitDescFunction();
-  const auto builder = builders.find(trait.ClassName());
-  if (builder == builders.end()) return "";
-  const auto row = TableMgr::GetDataRow<DRTrait>(trait.tableId);
-  return row ? builder->second(trait, *row) : "";
 }
 
 std::string PveClient::GetHoradricDesc(int itemTableId, int level) {

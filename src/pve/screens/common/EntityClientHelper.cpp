@@ -31,7 +31,7 @@
 #include "models/heroes/HeroData.h"
 #include "models/heroes/UserHeros.h"
 #include "panels/helpers/SoundExtension.h"
-#include "pve/screens/battle/PveClient.h"
+#include "pve/screens/common/TraitTexts.h"
 #include "ui/UIExtension.h"
 #include "ui/effects/EffGameObjectHelper.h"
 
@@ -242,7 +242,7 @@ std::string EntityClientHelper::GetTraitDesc(int traitId) {
 }
 
 std::string EntityClientHelper::GetTraitDesc(const pve::TraitBase& trait) {
-  std::string special = PveClient::GetSpecialTraitDesc(trait);
+  std::string special = SpecialTraitDesc(trait);
   return special.empty() ? GetTraitDesc(trait.tableId) : special;
 }
 
