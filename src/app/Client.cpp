@@ -1,5 +1,6 @@
 #include "app/Client.h"
 
+#include <optional>
 #include <thread>
 
 #include "app/DesktopPublisherPages.h"
@@ -10,6 +11,7 @@
 #include "core/launch/BuiltinDataComponent.h"
 #include "core/launch/HotfixComponent.h"
 #include "core/launch/config/GameBuiltinInfo.h"
+#include "core/services/ZipHelper.h"
 #include "core/services/debugger/DebuggerComponent.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetLibrary.h"
@@ -81,13 +83,17 @@ Client::Client(const ClientOptions& options) {
 Client::~Client() = default;
 
 bool Client::StepUntil(const std::function<bool()>& condition, float seconds) {
+  std::optional<std::chrono::steady_clock::time_point> asked;
   while (!condition()) {
     if (seconds <= 0) return false;
-    if (HttpRequest::PendingCount() > 0) {
+    if (HttpRequest::PendingCount() > 0 || ZipHelper::Running() > 0) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - asked.value_or(now) > kLongestAnswerWait) return false;
+      if (!asked) asked = now;
       std::this_thread::sleep_for(kHttpPollInterval);
-      seconds -= kHttpPollInterval.count();
       Step(0);
     } else {
+      asked.reset();
       seconds -= kFrameSeconds;
       Step();
     }

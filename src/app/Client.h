@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ struct ClientOptions {
 class Client : public Trackable {
  public:
   static constexpr float kFrameSeconds = 1.0f / 30;
+  // Far longer than any answer of a local server takes on a loaded machine.
+  static constexpr std::chrono::seconds kLongestAnswerWait{300};
 
   // Throws DisplayError, or ClientCoreException when the content is missing.
   explicit Client(const ClientOptions& options);
@@ -44,8 +47,10 @@ class Client : public Trackable {
   void Run() { m_Engine->Run(); }
   // One frame of virtual time.
   void Step(float seconds = kFrameSeconds) { m_Engine->Step(seconds); }
-  // Frames until the condition holds, or that much time has passed. Virtual time stands still while an HTTP request is
-  // out, and the real time that this takes counts towards the limit.
+  // Frames until the condition holds, or that much of the client's time has passed. The client's time stands still
+  // while an HTTP request is out or an archive is being extracted, and the wait for either counts for nothing, so that
+  // a slow machine changes nothing; only one that has not ended after kLongestAnswerWait of real time ends the wait,
+  // as a hang.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
 
   bool IsInGameLayer() const;

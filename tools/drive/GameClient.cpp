@@ -24,8 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kRequestPollInterval = 1ms;
-// After this much real time virtual time moves on, so that the client's own time-outs can end a request that hangs.
-constexpr auto kLongestRequestWait = 2s;
+// The sandbox answers every request, so the client's time waits for the answer however long a loaded machine takes:
+// a journey goes the same way on any machine. Only an answer that has not come after this much real time is a hang.
+constexpr auto kLongestRequestWait = 300s;
 
 constexpr std::string_view kClockFile = "clock";
 constexpr std::string_view kLaunchForm = "LaunchForm";
@@ -138,7 +139,9 @@ void GameClient::Frame(float seconds) {
 
 void GameClient::FinishRequests() {
   const auto deadline = std::chrono::steady_clock::now() + kLongestRequestWait;
-  while (m_Sandbox && HttpRequest::PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+  while (m_Sandbox && HttpRequest::PendingCount() > 0) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw Failure("The sandbox has not answered a request for minutes.");
     std::this_thread::sleep_for(kRequestPollInterval);
     Frame(0);
   }

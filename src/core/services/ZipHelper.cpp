@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -27,6 +28,8 @@ constexpr std::array<uint8_t, 4> kGzipTime = {0x19, 0x86, 0x02, 0x20};
 constexpr size_t kInflateStep = 4096;
 constexpr size_t kExtractStep = 64 * 1024;
 constexpr zip_uint32_t kZipLevel = 9;
+
+std::atomic<int> runningExtractions;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using ArchiveEntry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
@@ -207,7 +210,10 @@ bool ZipHelper::ZipFolder(const fs::path& srcFolder, const fs::path& targetFile)
   }
 }
 
+int ZipHelper::Running() { return runningExtractions; }
+
 std::jthread ZipHelper::UnZip(fs::path zipFile, fs::path targetFolder, UnZipCallbacks callbacks) const {
+  ++runningExtractions;
   return std::jthread([zipFile = std::move(zipFile), targetFolder = std::move(targetFolder),
                        callbacks = std::move(callbacks)](const std::stop_token& stop) {
     try {
@@ -216,6 +222,7 @@ std::jthread ZipHelper::UnZip(fs::path zipFile, fs::path targetFolder, UnZipCall
       Console::Write(Console::Kind::Error, error.what());
       callbacks.Failed();
     }
+    --runningExtractions;
   });
 }
 

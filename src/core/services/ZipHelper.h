@@ -18,6 +18,9 @@ class ZipHelper final : public IZipHelper {
   // Extracts on a thread of its own. Dropping the result abandons the extraction without a further callback.
   [[nodiscard]] std::jthread UnZip(std::filesystem::path zipFile, std::filesystem::path targetFolder,
                                    UnZipCallbacks callbacks) const override;
+  // How many extractions are running, each until its last callback has been made: while one is, a test that steps
+  // the client waits for it as for an answer, in no time of the client's.
+  static int Running();
 };
 
 }  // namespace velmora
