@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "base/Format.h"
 #include "base/Parse.h"
@@ -276,21 +277,39 @@ std::string WriterName(const std::source_location& writer) {
   return Format("{0}:{1}", CheckoutPath(writer.file_name()), writer.line());
 }
 
+namespace {
+
+// The checkout that holds an absolute path's file: the nearest folder above it with the checkout's presets and its
+// driver. Empty where the file is not found in one.
+std::filesystem::path CheckoutOf(const std::filesystem::path& file) {
+  static std::map<std::filesystem::path, std::filesystem::path> found;
+  const std::filesystem::path folder = file.parent_path();
+  if (const auto known = found.find(folder); known != found.end()) return known->second;
+  std::filesystem::path checkout;
+  std::error_code error;
+  for (std::filesystem::path above = folder; above.has_relative_path(); above = above.parent_path()) {
+    if (std::filesystem::is_regular_file(above / "CMakePresets.json", error) &&
+        std::filesystem::is_directory(above / "tools/drive", error)) {
+      checkout = above;
+      break;
+    }
+  }
+  return found[folder] = checkout;
+}
+
+}  // namespace
+
 std::string CheckoutPath(std::string_view compiledName) {
-  // This file stands in tools/drive of the checkout, and the compiler names every file of a build the same way:
-  // absolute, or relative to the build folder.
-  static const std::filesystem::path root = std::filesystem::path(std::source_location::current().file_name())
-                                                .lexically_normal()
-                                                .parent_path()
-                                                .parent_path()
-                                                .parent_path();
+  // The compiler names a file absolute, or relative to the build folder, or, in a batch of the release build, from
+  // the checkout's top; and the machine's checkouts share one compiler cache, so a file compiled in another checkout
+  // may name that checkout's folder. An absolute name is cut at the checkout that holds the file.
   std::filesystem::path file = std::filesystem::path(compiledName).lexically_normal();
   if (file.is_absolute()) {
-    file = file.lexically_relative(root);
+    if (const auto checkout = CheckoutOf(file); !checkout.empty())
+      return file.lexically_relative(checkout).generic_string();
   }
-  // Relative to the build folder, the file's path climbs out of it first. The machine's checkouts share one compiler
-  // cache, so a file compiled in another checkout may name that checkout's folder before the checkout's own top
-  // folders: the path starts at the first of those.
+  // Otherwise the path starts at the first of the checkout's top folders, after whatever climbs out of the build
+  // folder or names another checkout.
   static constexpr std::string_view kTopFolders[] = {"src", "tools", "tests", "bench"};
   const auto isTop = [](const std::filesystem::path& part) {
     return std::ranges::find(kTopFolders, part.generic_string()) != std::end(kTopFolders);

@@ -4,6 +4,7 @@
 #include "drive/Elements.h"
 #include "engine/support/UIStage.h"
 #include "engine/text/RichText.h"
+#include "support/Paths.h"
 
 namespace velmora::drive {
 namespace {
@@ -16,11 +17,18 @@ using testing::IsEmpty;
 class ElementsTest : public testing::Test, protected UIStage {};
 
 // The line of code that set a text is named from the checkout's top, also for a file that the shared compiler cache
-// compiled in another checkout, which names that checkout's folder.
+// compiled in another checkout, which names that checkout's folder, and for one of a batch of the release build, which
+// names it from the top while the compiler names the others absolute.
 TEST(CheckoutPathTest, NamesAFileFromTheCheckoutsTopWhereverItWasCompiled) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::string dropdown = (SourceDir() / "src/engine/ui/Dropdown.cpp").string();
+  const std::string beside = (SourceDir() / "tests/tools/drive/ElementsTest.cpp").string();
+  const std::pair<std::string, const char*> cases[] = {
       {"../../src/ui/Text.cpp", "src/ui/Text.cpp"},
       {"src/ui/Text.cpp", "src/ui/Text.cpp"},
+      {"tools/drive/Elements.cpp", "tools/drive/Elements.cpp"},
+      {dropdown, "src/engine/ui/Dropdown.cpp"},
+      {beside, "tests/tools/drive/ElementsTest.cpp"},
+      {"/nowhere/src/ui/Text.cpp", "src/ui/Text.cpp"},
       {"../../../wt-other/src/economy/daily/DailyTourFormController.cpp",
        "src/economy/daily/DailyTourFormController.cpp"},
       {"../../tools/sandbox/Realm.cpp", "tools/sandbox/Realm.cpp"},
