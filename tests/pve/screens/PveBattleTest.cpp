@@ -237,7 +237,10 @@ TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDeb
   UIExtension::CloseUIForm(UIFormId::PveBattle);
   m_Player.WaitClosed("PveBattle");
 
+  // A login may have called the captain a novice; a voyage out of the tutorial's shoals is not a novice's.
+  ModelManager::Get<PveModel>().IsNovicePve = true;
   Open(true);
+  EXPECT_FALSE(ModelManager::Get<PveModel>().IsNovicePve);
   EXPECT_EQ(Data().currentRow, 3);
   EXPECT_EQ(ShowRow(), 3);
   EXPECT_TRUE(CardsMatchTheView());

@@ -413,6 +413,13 @@ TEST_F(PveFlowTest, TheGuidedRoutesFingerHidesNeitherLabel) {
   EXPECT_LT(tip.x, later.Min().x) << "the finger stands on the other button's label";
   // Screen rectangles count upwards: the tip is no higher than the labels' middle, so the hand hangs below them.
   EXPECT_LT(tip.y, std::min(end.Center().y, later.Center().y)) << "the hand hangs over the labels";
+
+  // The confirmation covers the buttons, and the hand does not stand over it; staying brings it back.
+  m_Player.Tap("PveRouteDetails/Cancel");
+  m_Player.ExpectText("PveRouteDetails/LeavingMaze/TitleText", "End the voyage?");
+  EXPECT_FALSE(finger->ActiveInHierarchy()) << "the hand points through the confirmation";
+  m_Player.Tap("PveRouteDetails/LeaveCancel");
+  EXPECT_TRUE(finger->ActiveInHierarchy());
 }
 
 // The chart lists the dungeons in the table's order, without the dark rooms and without the tutorial's shoals, each

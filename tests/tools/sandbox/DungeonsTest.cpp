@@ -37,6 +37,18 @@ TEST_F(DungeonsTest, TheGuideCommandStartsTheTutorialsRunAtTheNextLoginOnly) {
   EXPECT_FALSE(client.Ask<NsInitPveInfo>(NcInitPveInfo()).IsGuidePveFighting);
 }
 
+// A newcomer is a novice only while his run in the tutorial's shoals lasts: a later voyage, resumed after a login, may
+// be left and ended like any other.
+TEST_F(DungeonsTest, ANewcomerIsANoviceOnlyInTheTutorialsShoals) {
+  TestClient& client = LogInNewcomer();
+  client.Send(NcPveStage({.InstanceId = DungeonRuns::kNoviceDungeonId, .CurrentRow = 2}));
+  EXPECT_TRUE(client.Ask<NsInitPveInfo>(NcInitPveInfo()).IsNovicePve);
+  client.Ask<NsPveSettlementResult>(NcPveSettlementLocal({.InstanceId = DungeonRuns::kNoviceDungeonId}));
+  EXPECT_FALSE(client.Ask<NsInitPveInfo>(NcInitPveInfo()).IsNovicePve);
+  client.Send(NcPveStage({.InstanceId = 1033000, .CurrentRow = 1}));
+  EXPECT_FALSE(client.Ask<NsInitPveInfo>(NcInitPveInfo()).IsNovicePve);
+}
+
 // Three landings a day in the labyrinth; the crew's numbers and stars come from the heroes who sail.
 TEST_F(DungeonsTest, AStartCountsTheDaysEntriesAndRefusesWithATextKey) {
   TestClient& client = LogInVeteran();

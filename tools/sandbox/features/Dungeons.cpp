@@ -23,7 +23,7 @@ NsInitPveInfo Dungeons(Player& player, const NcInitPveInfo&) {
   NsInitPveInfo answer({.ReviveCount = runs.ReviveCount,
                         .InstanceId = runs.InstanceId,
                         .IsEnterPve = player.IsVeteran,
-                        .IsNovicePve = !player.IsVeteran,
+                        .IsNovicePve = runs.InstanceId == DungeonRuns::kNoviceDungeonId,
                         .HeroIds = runs.HeroIds,
                         .LeaveInstanceId = runs.InstanceId});
   if (std::exchange(runs.GuideAtNextLogin, false)) {

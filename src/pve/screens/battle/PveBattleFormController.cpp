@@ -204,6 +204,8 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
 
 bool PveBattleFormController::ResumeRun() {
   if (!SerializePveData(true)) return false;
+  // A captain is a novice in his first landing only, whatever the login said of him.
+  ModelManager::Get<PveModel>().IsNovicePve = pveData().instanceZoneId == PveModel::kNoviceDungeonId;
   m_Rows->ForgetDungeonLook();
   InitPveBattleMap(pveData().instanceZoneId);
   ModelManager::Get<PveModel>().SetInstanceId(pveData().instanceZoneId);

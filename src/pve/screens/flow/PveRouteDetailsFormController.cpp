@@ -105,7 +105,10 @@ void Self::OnInit(const UserData& userData, UIForm& form) {
   RC().Get<CommonButton>("Close_Btn")->OnClick.Add(this, &Self::CloseRouteDetailsUI);
   RC().Get<CommonButton>("Cancel")->OnClick.Add(this, &Self::OnEnd);
   RC().Get<CommonButton>("Confirm")->OnClick.Add(this, &Self::OnTemporarily);
-  RC().Get<CommonButton>("LeaveCancel")->OnClick.Add(this, [this] { RC().Get("LeavingMaze")->SetActive(false); });
+  RC().Get<CommonButton>("LeaveCancel")->OnClick.Add(this, [this] {
+    RC().Get("LeavingMaze")->SetActive(false);
+    ShowGuidePointer(true);
+  });
   RC().Get<CommonButton>("LeaveConfirm")->OnClick.Add(this, &Self::OnLeaveConfirm);
 }
 
@@ -196,6 +199,7 @@ void Self::ShowGuide() {
     if (!IsOpen()) return EffGameObjectHelper::Recycle(pointer);
     m_GuideUIObj = pointer;
     pointer->SetSortingOrder(Depth() + 1);
+    ShowGuidePointer(!RC().Get("LeavingMaze")->ActiveSelf());
   };
   // In the button's middle the finger would hide its label, so it points where the button names a place beside it.
   const auto button = RC().Get("Cancel");
@@ -225,7 +229,13 @@ void Self::OnEnd() {
   LeaveSettlement();
 }
 
+// The finger points at "End the voyage", which the confirmation covers: it would stand over the box's own buttons.
+void Self::ShowGuidePointer(bool show) {
+  if (m_GuideUIObj && m_GuideUIObj->Target) m_GuideUIObj->Target->SetActive(show);
+}
+
 void Self::LeaveSettlement() {
+  ShowGuidePointer(false);
   RC().Get("LeavingMaze")->SetActive(true);
   RC().Get<Text>("CardDes")->SetText(Localize("DungeonText2"));
   RC().Get<Text>("TitleText")->SetText(Localize("DungeonText1"));

@@ -60,6 +60,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
   void SetSpoilsInfo();
   void ShowEstimate();
   void ShowGuide();
+  void ShowGuidePointer(bool show);
   void CloseRouteDetailsUI();
   void OnTemporarily();
   void OnEnd();
