@@ -1,7 +1,11 @@
 #include "base/Strings.h"
 
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
 #include <algorithm>
-#include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace velmora {
@@ -152,56 +156,131 @@ std::string_view TruncateUtf16(std::string_view text, int maxUnits) {
 
 namespace {
 
-bool InRanges(char32_t codePoint, std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
-  return std::ranges::any_of(
-      ranges, [codePoint](const auto& range) { return codePoint >= range.first && codePoint <= range.second; });
-}
-
 bool IsControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+
+bool Has(char32_t codePoint, UProperty property) {
+  return u_hasBinaryProperty(static_cast<UChar32>(codePoint), property) != 0;
+}
 
 // The marks that stack on the character before them. A few are needed by real scripts (Vietnamese, Thai, Hebrew
 // points); dozens only pile up over the rows above and below.
 bool IsCombiningMark(char32_t codePoint) {
-  return InRanges(codePoint, {{0x0300, 0x036F},
-                              {0x0483, 0x0489},
-                              {0x0591, 0x05BD},
-                              {0x05BF, 0x05C7},
-                              {0x0610, 0x061A},
-                              {0x064B, 0x065F},
-                              {0x0670, 0x0670},
-                              {0x06D6, 0x06ED},
-                              {0x0E31, 0x0E31},
-                              {0x0E34, 0x0E3A},
-                              {0x0E47, 0x0E4E},
-                              {0x1AB0, 0x1AFF},
-                              {0x1DC0, 0x1DFF},
-                              {0x20D0, 0x20FF},
-                              {0xFE20, 0xFE2F}});
+  return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0;
 }
 
 constexpr int kMostStackedMarks = 3;
 
-// The format characters (Unicode's category Cf): zero-width spaces and joiners, direction controls, the byte order
-// mark, invisible operators and tags. They draw nothing, so a name that holds one draws exactly as a name that does
-// not, while comparing unequal to it.
-bool IsFormatCharacter(char32_t codePoint) {
-  return InRanges(codePoint,
-                  {{0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
-                   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
-                   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
-                   {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-                   {0xE0020, 0xE007F}});
+// The characters that draw nothing of their own and exist to steer others: zero-width spaces and joiners, direction
+// controls, the byte order mark, variation selectors, fillers and tags. A name that holds one draws exactly as a name
+// that does not, while comparing unequal to it.
+bool DrawsNothing(char32_t codePoint) {
+  return Has(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         u_charType(static_cast<UChar32>(codePoint)) == U_FORMAT_CHAR;
+}
+
+// What an emoji sequence needs to stay one picture: the joiner of a family or a rainbow flag, the selector that asks
+// for the coloured form, and the tags of a flag of a region.
+bool JoinsEmoji(char32_t codePoint) {
+  return codePoint == 0x200D || codePoint == 0xFE0E || codePoint == 0xFE0F ||
+         (codePoint >= 0xE0020 && codePoint <= 0xE007F);
+}
+
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+// Walks a UTF-8 text by the characters a reader sees (grapheme clusters), whatever their code points. One per thread,
+// since opening one reads the rules anew.
+class Graphemes {
+ public:
+  static Graphemes& Instance() {
+    thread_local Graphemes graphemes;
+    return graphemes;
+  }
+
+  // The byte offsets where clusters end, in order, the text's end last. Empty for an empty text.
+  std::vector<size_t> Ends(std::string_view text) {
+    std::vector<size_t> ends;
+    if (text.empty()) return ends;
+    UErrorCode status = U_ZERO_ERROR;
+    UText utf8 = UTEXT_INITIALIZER;
+    utext_openUTF8(&utf8, text.data(), static_cast<int64_t>(text.size()), &status);
+    if (m_Breaks) ubrk_setUText(m_Breaks.get(), &utf8, &status);
+    if (U_FAILURE(status) || !m_Breaks) {
+      // Without the rules every code point stands alone.
+      for (size_t position = 0; position < text.size();) {
+        DecodeUtf8(text, position);
+        ends.push_back(position);
+      }
+    } else {
+      ubrk_first(m_Breaks.get());
+      for (int32_t end = ubrk_next(m_Breaks.get()); end != UBRK_DONE; end = ubrk_next(m_Breaks.get())) {
+        ends.push_back(static_cast<size_t>(end));
+      }
+      // The iterator keeps no pointer into the text beyond this call.
+      UText none = UTEXT_INITIALIZER;
+      utext_openUTF8(&none, "", 0, &status);
+      ubrk_setUText(m_Breaks.get(), &none, &status);
+      utext_close(&none);
+    }
+    utext_close(&utf8);
+    return ends;
+  }
+
+ private:
+  Graphemes() {
+    UErrorCode status = U_ZERO_ERROR;
+    m_Breaks.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    if (U_FAILURE(status)) m_Breaks.reset();
+  }
+
+  struct Close {
+    void operator()(UBreakIterator* breaks) const { ubrk_close(breaks); }
+  };
+  std::unique_ptr<UBreakIterator, Close> m_Breaks;
+};
+
+// Where the last whole cluster of text[0, end) ends: one code point past `end` tells whether the cluster at the cut
+// goes on. A first cluster longer than the cut (a letter under hundreds of marks) is cut where the units run out.
+size_t WholeClustersUpTo(std::string_view text, size_t end) {
+  size_t lookAhead = end;
+  if (lookAhead < text.size()) DecodeUtf8(text, lookAhead);
+  const std::string_view window = text.substr(0, lookAhead);
+  if (IsAscii(window)) return end;
+  size_t whole = 0;
+  for (const size_t clusterEnd : Graphemes::Instance().Ends(window)) {
+    if (clusterEnd > end) break;
+    whole = clusterEnd;
+  }
+  return whole > 0 ? whole : end;
+}
+
+void AppendTidyCluster(std::string& tidy, std::string_view cluster, bool keepLineFeeds) {
+  bool emoji = false;
+  for (size_t position = 0; position < cluster.size() && !emoji;) {
+    const char32_t codePoint = DecodeUtf8(cluster, position);
+    emoji = Has(codePoint, UCHAR_EXTENDED_PICTOGRAPHIC) || Has(codePoint, UCHAR_REGIONAL_INDICATOR);
+  }
+  int stacked = 0;
+  for (size_t position = 0; position < cluster.size();) {
+    const char32_t codePoint = DecodeUtf8(cluster, position);
+    if (DrawsNothing(codePoint) && !(emoji && JoinsEmoji(codePoint))) continue;
+    if (IsCombiningMark(codePoint)) {
+      if (++stacked > kMostStackedMarks) continue;
+    } else {
+      stacked = 0;
+    }
+    AppendUtf8(tidy, IsControl(codePoint) && !(keepLineFeeds && codePoint == U'\n') ? U' ' : codePoint);
+  }
 }
 
 }  // namespace
 
 bool IsBlankCharacter(char32_t codePoint) {
-  return IsControl(codePoint) ||
-         InRanges(codePoint,
-                  {{0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F},   {0x061C, 0x061C},
-                   {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x2000, 0x200F},
-                   {0x2028, 0x202F}, {0x205F, 0x206F}, {0x2800, 0x2800}, {0x3000, 0x3000},   {0x3164, 0x3164},
-                   {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0x1D173, 0x1D17A}, {0xE0000, 0xE007F}});
+  if (codePoint < 0x80) return codePoint <= U' ' || codePoint == 0x7F;
+  // The Braille pattern without dots is a symbol that shows nothing.
+  return IsControl(codePoint) || codePoint == 0x2800 || Has(codePoint, UCHAR_WHITE_SPACE) || DrawsNothing(codePoint) ||
+         IsCombiningMark(codePoint);
 }
 
 bool IsBlank(std::string_view text) {
@@ -212,19 +291,19 @@ bool IsBlank(std::string_view text) {
 }
 
 std::string TidyForeignText(std::string_view text, int maxUnits, bool keepLineFeeds) {
-  const std::string_view kept = TruncateUtf16(text, maxUnits);
+  std::string_view kept = TruncateUtf16(text, maxUnits);
+  if (kept.size() < text.size()) kept = kept.substr(0, WholeClustersUpTo(text, kept.size()));
   std::string tidy;
   tidy.reserve(kept.size());
-  int stacked = 0;
-  for (size_t position = 0; position < kept.size();) {
-    const char32_t codePoint = DecodeUtf8(kept, position);
-    if (IsFormatCharacter(codePoint)) continue;
-    if (IsCombiningMark(codePoint)) {
-      if (++stacked > kMostStackedMarks) continue;
-    } else {
-      stacked = 0;
-    }
-    AppendUtf8(tidy, IsControl(codePoint) && !(keepLineFeeds && codePoint == U'\n') ? U' ' : codePoint);
+  if (IsAscii(kept)) {
+    for (const char byte : kept)
+      tidy += IsControl(static_cast<unsigned char>(byte)) && !(keepLineFeeds && byte == '\n') ? ' ' : byte;
+    return tidy;
+  }
+  size_t start = 0;
+  for (const size_t end : Graphemes::Instance().Ends(kept)) {
+    AppendTidyCluster(tidy, kept.substr(start, end - start), keepLineFeeds);
+    start = end;
   }
   return tidy;
 }

@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Hex.h"
+#include "base/LookAlike.h"
 #include "base/Parse.h"
 #include "base/Random.h"
 #include "base/Strings.h"
@@ -90,9 +91,11 @@ TEST(Strings, CountUtf16UnitsAndSurviveBadBytes) {
 // Blanks of every script count, and so do the characters that draw nothing at all.
 TEST(Strings, BlankIsWhatDrawsNothing) {
   for (const char* blank : {"", " \t\r\n", "\u00A0", "\u3000\u3000", "\u200B", "\u2060\uFEFF", "\u3164", "\u2800",
-                            "\u00AD\u034F", "\x7F", "\u180E", "\U000E0020", "\U0001D173\U0001D17A"})
-    EXPECT_TRUE(IsBlank(blank)) << blank;
-  for (const char* shown : {"a", " .", "\u3000海", "\u200B😀", "\uFFFD", "\xE4"}) EXPECT_FALSE(IsBlank(shown)) << shown;
+                            "\u00AD\u034F", "\x7F", "\u180E", "\U000E0020", "\U0001D173\U0001D17A", "\U000E0100",
+                            "\uFE0F\U000E01EF", "\u0301\u0301\u20DD", " \u0336\u0336"})
+    EXPECT_TRUE(IsBlank(blank)) << ForLog(blank);
+  for (const char* shown : {"a", " .", "\u3000海", "\u200B😀", "\uFFFD", "\xE4", "e\u0301", "\u05E9", "\u0645"})
+    EXPECT_FALSE(IsBlank(shown)) << ForLog(shown);
 }
 
 TEST(Strings, ForeignTextIsCutAndKeptToOneRow) {
@@ -105,15 +108,59 @@ TEST(Strings, ForeignTextIsCutAndKeptToOneRow) {
   std::string tower = "Z";
   for (int i = 0; i < 40; ++i) tower += "\u0336";
   EXPECT_EQ(TidyForeignText(tower + "o", 1000), "Z\u0336\u0336\u0336o");
+  EXPECT_EQ(TidyForeignText(tower, 10), "Z\u0336\u0336\u0336") << "a letter too tall for the cut is cut in its marks";
+}
+
+// A cut falls between the characters a reader sees: a letter keeps its marks and an emoji stays whole, or goes.
+TEST(Strings, ForeignTextIsCutBetweenWholeCharacters) {
+  const std::string family = "👨\u200D👩\u200D👧";  // eight units
+  const struct {
+    std::string Text;
+    int Units;
+    std::string Tidy;
+  } cases[] = {
+      {"Ab" + family, 9, "Ab"}, {"Ab" + family, 10, "Ab" + family}, {"Ab" + family + "c", 10, "Ab" + family},
+      {"Rene\u0301", 4, "Ren"}, {"Rene\u0301", 5, "Rene\u0301"},    {"🇫🇷🇩🇪", 6, "🇫🇷"},
+  };
+  for (const auto& [text, units, tidy] : cases) EXPECT_EQ(TidyForeignText(text, units), tidy) << units << ForLog(text);
+}
+
+// Names that one cannot tell apart at a glance have one skeleton: another script's look-alike letters, a small "l"
+// for a capital "I", marks, the case of the letters and characters that draw nothing.
+TEST(Strings, LookAlikeNamesHaveOneSkeleton) {
+  const std::vector<std::vector<std::string>> alike = {
+      {"Ines Corvo", "lnes Corvo", "Ines C\u043Ervo", "Ines Corvo\U000E0100", "INES CORVO", "Ine\u0301s Corvo"},
+      {"Marlow", "M\u0430rlow", "Marl\u043Ew", "marlow", "Marlow\u200B"},
+      {"Wren", "W\u0433en"},
+  };
+  for (const auto& names : alike) {
+    for (const std::string& name : names) EXPECT_EQ(Skeleton(name), Skeleton(names.front())) << ForLog(name);
+  }
+  EXPECT_NE(Skeleton("Marlow"), Skeleton("Harlow"));
+  EXPECT_NE(Skeleton("Ines Corvo"), Skeleton("Ines Corvi"));
+  EXPECT_NE(Skeleton("\u05E9\u05DC\u05D5\u05DD"), Skeleton("\u05E9\u05DC\u05D5"));
 }
 
 // A format character draws nothing, so a name that holds one would draw as another captain's and compare unequal to
 // it: each is dropped, wherever it stands.
 TEST(Strings, ForeignTextLosesTheCharactersThatDrawNothing) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Admiralty\u200B", "Admiralty"},     {"\uFEFFWr\u200Den", "Wren"},
-      {"\u202Egnp.exe", "gnp.exe"},         {"Ad\u00ADmi\u2060ral\u2066ty\u2069", "Admiralty"},
-      {"Flag\U000E0067\U000E007F", "Flag"}, {"Mara\u00A0Quill", "Mara\u00A0Quill"},
+      {"Admiralty\u200B", "Admiralty"},
+      {"\uFEFFWr\u200Den", "Wren"},
+      {"\u202Egnp.exe", "gnp.exe"},
+      {"Ad\u00ADmi\u2060ral\u2066ty\u2069", "Admiralty"},
+      {"Flag\U000E0067\U000E007F", "Flag"},
+      {"Mara\u00A0Quill", "Mara\u00A0Quill"},
+      {"Ines Corvo\U000E0100", "Ines Corvo"},
+      {"\u0645\u0631\u062D\u0628\u0627\u200F", "\u0645\u0631\u062D\u0628\u0627"},
+      // Inside an emoji sequence the joiners and selectors make one picture of several: a family, a rainbow flag,
+      // a heart in colour, Scotland's flag.
+      {"👨\u200D👩\u200D👧", "👨\u200D👩\u200D👧"},
+      {"🏳\uFE0F\u200D🌈", "🏳\uFE0F\u200D🌈"},
+      {"\u2764\uFE0F", "\u2764\uFE0F"},
+      {"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
+       "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"},
+      {"a\u200Db", "ab"},
   };
   for (const auto& [foreign, tidy] : cases) EXPECT_EQ(TidyForeignText(foreign, 100), tidy) << ForLog(foreign);
 }

@@ -1,5 +1,7 @@
 #include "engine/text/Unicode.h"
 
+#include <unicode/uchar.h>
+
 #include <bit>
 
 namespace velmora::Unicode {
@@ -11,10 +13,22 @@ constexpr std::u32string_view kNeverEndsLine = U"([{（【《「『";
 
 bool Within(char32_t character, char32_t first, char32_t last) { return character >= first && character <= last; }
 
-// Ideographs, kana, emoji and inline pictures are written without blanks between the words.
+int Property(char32_t character, UProperty property) {
+  return u_getIntPropertyValue(static_cast<UChar32>(character), property);
+}
+
+// Ideographs, kana, emoji and inline pictures are written without blanks between the words. Korean is written with
+// blanks, and its words stay whole.
 bool BreaksAnywhere(char32_t c) {
-  return Within(c, 0x2E80, 0x9FFF) || Within(c, 0xF900, 0xFAFF) || Within(c, 0xFF00, 0xFFFC) ||
-         Within(c, 0x1F300, 0x3FFFF);
+  if (c < 0x2E80) return false;
+  switch (Property(c, UCHAR_LINE_BREAK)) {
+    case U_LB_IDEOGRAPHIC:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:
+    case U_LB_E_BASE:
+    case U_LB_E_MODIFIER:
+    case U_LB_CONTINGENT_BREAK: return true;
+    default: return false;
+  }
 }
 
 bool IsBlank(char32_t character) { return character == U' ' || character == kNoBreakSpace; }
@@ -60,7 +74,13 @@ std::string Encode(std::u32string_view characters) {
 }
 
 bool ExtendsPrevious(char32_t c) {
-  return Within(c, 0x0300, 0x036F) || c == 0x200D || Within(c, 0xFE00, 0xFE0F) || Within(c, 0x1F3FB, 0x1F3FF);
+  if (c < 0x300) return false;
+  switch (Property(c, UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+    case U_GCB_EXTEND:
+    case U_GCB_ZWJ:
+    case U_GCB_SPACING_MARK: return true;
+    default: return false;
+  }
 }
 
 LineBreak BreakBefore(std::u32string_view text, size_t at) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// What a name looks like to a player: its confusable skeleton (Unicode's UTS #39), with blanks, marks and the case of
+// its letters set aside. Two names with one skeleton are one name to the eye: "Ines Corvo", "lnes Corvo" and
+// "Ines Cоrvo" with a Cyrillic "о" all give one. It is for comparing names, never for showing one.
+std::string Skeleton(std::string_view name);
+
+}  // namespace velmora
