@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Containers.h"
+#include "base/LookAlike.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
@@ -119,20 +120,9 @@ int64_t Chat::GetUserId(const Content& content) {
 
 namespace {
 
-// What a name looks like, near enough: without the marks stacked on its letters, the characters that draw nothing,
-// and the case of its ASCII letters, so that "Wren", "wren" and "Wŕen" look alike.
-std::u32string LooksOf(std::string_view name) {
-  constexpr std::pair<char32_t, char32_t> kMarks[] = {
-      {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}};
-  std::u32string looks;
-  for (const char32_t each : ToUtf32(name)) {
-    if (IsBlankCharacter(each)) continue;
-    if (std::ranges::any_of(kMarks, [each](const auto& marks) { return each >= marks.first && each <= marks.second; }))
-      continue;
-    looks += each >= U'A' && each <= U'Z' ? each - U'A' + U'a' : each;
-  }
-  return looks;
-}
+// What a name looks like to a player, so that "Ines Corvo", "lnes Corvo" and "Ines Cоrvo" with a Cyrillic "о" look
+// alike.
+std::string LooksOf(std::string_view name) { return Skeleton(name); }
 
 }  // namespace
 
@@ -141,7 +131,7 @@ std::string Chat::PartnerLabel(int64_t userId) const {
   const auto member = league.MemberOf(userId);
   const std::string name = member ? member->Name : GetUserName(userId);
   if (name.empty()) return name;
-  const std::u32string looks = LooksOf(name);
+  const std::string looks = LooksOf(name);
   bool alike = LooksOf(ModelManager::Get<UserInfo>().UserName) == looks;
   for (const auto& [id, other] : m_Private.GetUserNames()) alike = alike || (id != userId && LooksOf(other) == looks);
   for (const auto& other : league.Members) alike = alike || (other.Uid != userId && LooksOf(other.Name) == looks);
