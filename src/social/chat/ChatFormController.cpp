@@ -81,6 +81,12 @@ bool ShowsNothing(const StyledText& shown) {
   return true;
 }
 
+// A sender whose name draws nothing (characters that draw nothing, marks alone) is told by his id, as on the main
+// screen.
+std::string SenderOf(const ChatContent& content) {
+  return content.FromUserName.IsBlank() ? std::to_string(content.FromUserId) : Shown(content.FromUserName);
+}
+
 }  // namespace
 
 // The two shapes of a line, over one cell of the list.
@@ -265,7 +271,7 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
     // Only the game's notices are put into words by the model, from the game's own texts with the names escaped. An
     // event line of the world is another player's text like any other, and it does not wear the notices' wheel.
     const bool isNotice = content.IsNotice;
-    views.Event.SetData(DisplayParam{.Id = content.Serial, .Name = Shown(content.FromUserName)});
+    views.Event.SetData(DisplayParam{.Id = content.Serial, .Name = SenderOf(content)});
     views.Event.UserId = content.FromUserId;
     views.Event.SetTime(content.Time);
     views.Event.SetText(isNotice ? content.NoticeText : ShownLine(content.Text));
@@ -277,7 +283,7 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
   views.Talk.SetData(
       DisplayParam{.Id = content.Serial,
                    .Icon = HeadOf(content.Icon),
-                   .Name = Shown(content.FromUserName),
+                   .Name = SenderOf(content),
                    .Callback = {this, [this, sender, senderName](ItemDisplay&) { OnHeadClick(sender, senderName); }}});
   views.Talk.SetVip(content.Vip);
   views.Talk.UserId = sender;
