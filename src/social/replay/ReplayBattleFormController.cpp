@@ -17,6 +17,7 @@
 #include "data/rows/DRMonsterslg.h"
 #include "data/rows/DRSoldier.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -320,8 +321,10 @@ void ReplayBattleFormController::SetupHero(Side side) {
     hero.m_iHP = hero.m_iTotalHP;
     return;
   }
-  rc.Get<Text>("UserName")->SetText(army.OwnerName.empty() ? Localize("Admir") : RichText::Escape(army.OwnerName));
-  rc.Get<Text>("LeagueName")->SetText(RichText::Escape(army.LeagueName));
+  // Another captain's names, tidied to one row of their panel; a name that draws nothing is the admiral's title.
+  const ForeignText owner(army.OwnerName);
+  rc.Get<Text>("UserName")->SetText(owner.IsBlank() ? Localize("Admir") : Shown(owner));
+  rc.Get<Text>("LeagueName")->SetText(Shown(ForeignText(army.LeagueName)));
   portrait->SetActive(false);
   if (!army.Heros.empty()) {
     hero.m_IconTableId = army.Heros.front().TableId;
