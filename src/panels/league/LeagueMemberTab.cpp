@@ -1,6 +1,9 @@
 #include "panels/league/LeagueMemberTab.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
+#include "base/LookAlike.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/TextUtility.h"
 #include "core/services/localization/Localize.h"
@@ -21,6 +24,7 @@
 #include "messages/League.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/player/UserInfo.h"
 #include "panels/lords/AdmiralIcon.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
@@ -46,11 +50,26 @@ void LeagueMember::Param::Setup(const League::LeagueMember& member) {
   Pos = member.Pos;
   IsReinforeRoomOpen = member.IsReinforeRoomOpen;
   OfflineTick = member.OfflineTick;
+  LooksAlike = LooksLikeAnother(Uid, Name);
 }
 
 std::string LeagueMember::Param::GetFullName() const {
-  if (Remark.empty()) return RichText::Escape(Name);
-  return Format("{0}<color=#1D6492>-{1}</color>", RichText::Escape(Name), RichText::Escape(Remark));
+  const std::string name =
+      LooksAlike ? Localize("SlgChatPartnerWithId", RichText::Escape(Name), Uid) : RichText::Escape(Name);
+  if (Remark.empty()) return name;
+  return Format("{0}<color=#1D6492>-{1}</color>", name, RichText::Escape(Remark));
+}
+
+// A member renamed "Marlоw" with a Cyrillic "о" would stand beside the president Marlow as if he were him: both are
+// told by their ids, wherever a list shows them.
+bool LeagueMember::LooksLikeAnother(int64_t uid, std::string_view name) {
+  const std::string looks = Skeleton(name);
+  if (looks.empty()) return false;
+  const UserInfo& player = ModelManager::Get<UserInfo>();
+  if (player.UserId != uid && Skeleton(player.UserName) == looks) return true;
+  return std::ranges::any_of(OwnLeague().Members, [uid, &looks](const League::LeagueMember& other) {
+    return other.Uid != uid && Skeleton(other.Name) == looks;
+  });
 }
 
 void LeagueMember::Init() {

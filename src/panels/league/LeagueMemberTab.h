@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -35,7 +36,8 @@ class LeagueMember : public UIEntityBase {
     Param() = default;
     explicit Param(const League::LeagueMember& member) { Setup(member); }
     void Setup(const League::LeagueMember& member);
-    // The name, and the alliance's remark on the member after a hyphen, escaped for rich text.
+    // The name, with the id after it when it looks like another's, and the alliance's remark on the member after a
+    // hyphen, escaped for rich text.
     std::string GetFullName() const;
 
     int64_t Uid = 0;
@@ -51,7 +53,12 @@ class LeagueMember : public UIEntityBase {
     bool IsReinforeRoomOpen = false;
     // Server ticks of going offline; 0 when unknown.
     int64_t OfflineTick = 0;
+    // Another member, or the player, bears a name that a player cannot tell from this one.
+    bool LooksAlike = false;
   };
+
+  // Whether a captain's name looks like that of another member of the player's alliance, or the player's own.
+  static bool LooksLikeAnother(int64_t uid, std::string_view name);
 
   LeagueMember() : UIEntityBase("LeagueMember") {}
 

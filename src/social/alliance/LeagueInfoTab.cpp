@@ -1,5 +1,7 @@
 #include "social/alliance/LeagueInfoTab.h"
 
+#include <algorithm>
+
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "core/services/localization/Localize.h"
@@ -20,6 +22,7 @@
 #include "models/league/League.h"
 #include "panels/items/ShopGoods.h"
 #include "panels/league/LeagueIcon.h"
+#include "panels/league/LeagueMemberTab.h"
 #include "panels/reddots/RedDotController.h"
 #include "social/alliance/LeagueMessageParam.h"
 #include "ui/UIExtension.h"
@@ -29,6 +32,17 @@ namespace velmora {
 namespace {
 
 const League& Model() { return ModelManager::Get<League>(); }
+
+// The president's name, with his id when a member's looks like it.
+std::string PresidentName(const League& league) {
+  const std::string name = RichText::Escape(league.ChiefName);
+  const auto president = std::ranges::find_if(league.Members, [](const League::LeagueMember& member) {
+    return member.Authority == ELeagueClass::LC_President;
+  });
+  if (president == league.Members.end() || !LeagueMember::LooksLikeAnother(president->Uid, league.ChiefName))
+    return name;
+  return Localize("SlgChatPartnerWithId", name, president->Uid);
+}
 
 }  // namespace
 
@@ -72,6 +86,7 @@ void LeagueInfoTab::OnShow() {
   m_WhileShown.Subscribe<WorldEvents::EALeagueNoticeChange>(this, [this](const auto&) { ShowNotice(); });
   m_WhileShown.Subscribe<WorldEvents::EALeagueIconChange>(this, [this](const auto&) { ShowFlag(); });
   m_WhileShown.Subscribe<WorldEvents::EALeagueRefreshInfo>(this, [this](const auto&) { Refresh(); });
+  m_WhileShown.Subscribe<WorldEvents::EALeagueMemberRefresh>(this, [this](const auto&) { ShowPresident(); });
   auto& dots = RedDotController::Instance();
   dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoDiplomaticMessage, RC().Get("DiplomaticMessageRedPoint"));
   dots.BindUI(m_WhileShown, Msg::ERedDotId::LeagueInfoLeagueGift, RC().Get("LeagueGiftRedPoint"));
@@ -109,6 +124,9 @@ void LeagueInfoTab::ShowLanguage() {
   m_LanguageText->SetText(language->MainLanguage.GetString());
 }
 
+// A member's name may look like the president's only once the member list is at hand.
+void LeagueInfoTab::ShowPresident() { m_PresidentName->SetText(Localize("U_LeaderShow", PresidentName(Model()))); }
+
 void LeagueInfoTab::ShowFlag() {
   if (m_FlagReady) m_Flag->Setup(Model().Icon);
 }
@@ -116,7 +134,7 @@ void LeagueInfoTab::ShowFlag() {
 void LeagueInfoTab::Refresh() {
   const League& league = Model();
   ShowName();
-  m_PresidentName->SetText(Localize("U_LeaderShow", RichText::Escape(league.ChiefName)));
+  ShowPresident();
   m_BattlePower->SetText(NumberFormatUtils::FormatNum(static_cast<float>(league.BattlePower)));
   m_LeagueMoney->SetText(
       Localize("UnionPlayerInteraction_6", NumberFormatUtils::FormatNum(static_cast<float>(league.PublicMoney))));

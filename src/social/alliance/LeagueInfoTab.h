@@ -27,6 +27,7 @@ class LeagueInfoTab : public TabBase {
   void ShowNotice();
   void ShowLanguage();
   void ShowFlag();
+  void ShowPresident();
   void OpenBoard();
 
   Handle<Text> m_LeagueName;
