@@ -291,6 +291,46 @@ TEST_F(ChatTest, AMemberWearsTheMemberListsNameAndAStrangerIsDropped) {
   EXPECT_TRUE(m_Log.Contains("Chat line 4 from 99 came by the alliance's group, but its sender is no member"));
 }
 
+// Two captains who join within the filter's window: the second's ask for the list is held back, not lost, and goes
+// out as the window ends, so that his lines show with its answer. A line that no list vouches for in 30 s is dropped,
+// and the log names its sender.
+TEST_F(ChatTest, ANewcomersLineWaitsForTheNextListThatTheFilterLetsOut) {
+  JoinAlliance(50, "league50");
+  const auto talk = [](int64_t from, int64_t id) {
+    HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
+           Msg::PbMsgBody({.ChannelType = Channel::League, .LeagueId = 50, .Text = "Ahoy"}), id, from);
+  };
+  const auto asked = [this] { return Sent<Msg::NcReqMemberList>().size(); };
+  const auto shown = [] { return IdsOf(Get<Chat>().GetNewestMessages(Channel::League, 0)); };
+  const size_t before = asked();
+  talk(77, 1);
+  EXPECT_EQ(asked(), before + 1);
+  ListMembers(50, {{2, "Jack"}, {77, "Rook"}});
+  EXPECT_EQ(shown(), Ids{1});
+
+  Advance(5);
+  talk(88, 2);
+  talk(88, 3);
+  Advance(5);
+  EXPECT_EQ(asked(), before + 1);
+  EXPECT_EQ(shown(), Ids{1});
+  // The window of the first ask ends 20 s after it.
+  ASSERT_TRUE(StepUntil([&] { return asked() == before + 2; }, 400));
+  ListMembers(50, {{2, "Jack"}, {77, "Rook"}, {88, "Tamsin"}});
+  EXPECT_EQ(shown(), (Ids{1, 2, 3}));
+  EXPECT_EQ(Get<Chat>().GetNewestMessage(Channel::League)->FromUserName, "Tamsin");
+
+  // Nothing answers the next ask: the line waits its 30 s, and then the log says why it went.
+  talk(99, 4);
+  Advance(29);
+  EXPECT_FALSE(m_Log.Contains("from 99"));
+  Advance(2);
+  EXPECT_TRUE(
+      m_Log.Contains("Chat line 4 from 99 came by the alliance's group, but no member list named its sender in 30 s"));
+  ListMembers(50, {{2, "Jack"}, {77, "Rook"}, {88, "Tamsin"}, {99, "Late"}});
+  EXPECT_EQ(shown(), (Ids{1, 2, 3}));
+}
+
 // Screens hear of a line only when the model kept it: an alliance's record that is none of the game's notices is
 // dropped without a word to them.
 TEST_F(ChatTest, OnlyAKeptLineIsToldOf) {

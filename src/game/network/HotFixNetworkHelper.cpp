@@ -38,6 +38,16 @@ void HotFixNetworkHelper::Send(const Msg::Packet& packet) {
   }
 }
 
+DateTime HotFixNetworkHelper::SendWhenAllowed(const Msg::Packet& packet) {
+  const DateTime leaves = m_Filter.AllowedAt(packet);
+  if (!m_CanSend) {
+    Log::Warning("try send {0} but login Not complete!", packet.Class().Name());
+  } else if (m_Filter.CanSend(packet, /*park=*/true)) {
+    InternalSend(packet, kNoGrid);
+  }
+  return leaves;
+}
+
 void HotFixNetworkHelper::InternalSend(const Msg::Packet& packet, int64_t grid) {
   const Msg::Context head(
       {.GridId = grid, .LeagueId = m_LeagueId, .MsgId = packet.MessageId(), .MsgSize = packet.CalculateSize()});

@@ -30,6 +30,9 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
 
   // Through the send gate and the duplicate filter. The request is copied, and leaves in the next frame.
   void Send(const Msg::Packet& packet);
+  // The same, but a repeat that the filter holds back goes out when the filter allows, instead of being dropped. When
+  // the request leaves: now, or when its window ends.
+  DateTime SendWhenAllowed(const Msg::Packet& packet);
   // A request about one cell or object of the world. It passes neither the gate nor the filter.
   void Send(const Msg::Packet& packet, int64_t grid) { InternalSend(packet, grid); }
   // Sends the parked requests that are due.

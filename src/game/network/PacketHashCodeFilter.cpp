@@ -4,15 +4,15 @@
 
 namespace velmora::Msg {
 
-bool PacketHashCodeFilter::CanSend(const Packet& packet) {
-  const Key key{packet.MessageId(), packet.GetPacketHashCode()};
+// In UTC, so that the end of summer time does not hold requests back for an hour.
+bool PacketHashCodeFilter::CanSend(const Packet& packet, bool park) {
+  const Key key = KeyOf(packet);
   if (key.second == Packet::kNeverFiltered) return true;
 
-  // In UTC, so that the end of summer time does not hold requests back for an hour.
   const DateTime now = Clock::UtcNow();
-  const auto last = m_LastPassed.find(key);
+  const DateTime allowed = AllowedAt(packet);
   const auto parked = std::ranges::find(m_PacketPool, key, &WaitePacket::Of);
-  if (last == m_LastPassed.end() || now - last->second >= TimeSpan::FromSeconds(packet.GetFilterSecond())) {
+  if (now >= allowed) {
     m_LastPassed[key] = now;
     // The parked request is older than this one, and would undo it.
     if (parked != m_PacketPool.end()) m_PacketPool.erase(parked);
@@ -20,18 +20,32 @@ bool PacketHashCodeFilter::CanSend(const Packet& packet) {
   }
 
   if (parked != m_PacketPool.end()) {
+    // The newest goes, when the oldest would have.
     parked->Request = packet.Clone();
-  } else if (packet.DelaySend()) {
-    m_PacketPool.push_back({key, packet.GetFilterSecond(), packet.Clone()});
+    parked->StartsWindow = parked->StartsWindow || park;
+  } else if (park || packet.DelaySend()) {
+    const float wait = park ? static_cast<float>((allowed - now).TotalSeconds()) : packet.GetFilterSecond();
+    m_PacketPool.push_back({key, wait, packet.Clone(), park});
   }
   return false;
+}
+
+DateTime PacketHashCodeFilter::AllowedAt(const Packet& packet) const {
+  const DateTime now = Clock::UtcNow();
+  const Key key = KeyOf(packet);
+  if (key.second == Packet::kNeverFiltered) return now;
+  const auto last = m_LastPassed.find(key);
+  if (last == m_LastPassed.end()) return now;
+  return std::max(now, last->second + TimeSpan::FromSeconds(packet.GetFilterSecond()));
 }
 
 std::vector<Ref<Packet>> PacketHashCodeFilter::TakeDue(float deltaTime) {
   std::vector<Ref<Packet>> due;
   for (WaitePacket& parked : m_PacketPool) {
     parked.SecondsLeft -= deltaTime;
-    if (parked.SecondsLeft <= 0) due.push_back(std::move(parked.Request));
+    if (parked.SecondsLeft > 0) continue;
+    if (parked.StartsWindow) m_LastPassed[parked.Of] = Clock::UtcNow();
+    due.push_back(std::move(parked.Request));
   }
   std::erase_if(m_PacketPool, [](const WaitePacket& parked) { return !parked.Request; });
   return due;

@@ -9,10 +9,14 @@
 namespace velmora::Msg {
 
 // Holds back the repeats of a request for as long as its class asks. A repeat is dropped; or, if the class wants
-// that, the newest one is parked and goes out later.
+// that, the newest one is parked and goes out later. A sender may also have a held repeat parked until its window
+// ends: that one then goes out as the first of a new window, so that one request of the key leaves in each.
 class PacketHashCodeFilter {
  public:
-  bool CanSend(const Packet& packet);
+  // Whether the request may go now. `park` keeps a held repeat until the filter allows it.
+  bool CanSend(const Packet& packet, bool park = false);
+  // When a request like this one may go next: now, or when its window ends.
+  DateTime AllowedAt(const Packet& packet) const;
   // The parked requests whose wait has ended.
   std::vector<Ref<Packet>> TakeDue(float deltaTime);
   void Reset() { *this = {}; }
@@ -25,7 +29,11 @@ class PacketHashCodeFilter {
     Key Of;
     float SecondsLeft;
     Ref<Packet> Request;
+    // Parked by its sender until the window ends: it starts the next window when it leaves.
+    bool StartsWindow = false;
   };
+
+  static Key KeyOf(const Packet& packet) { return {packet.MessageId(), packet.GetPacketHashCode()}; }
 
   std::map<Key, DateTime> m_LastPassed;
   std::vector<WaitePacket> m_PacketPool;

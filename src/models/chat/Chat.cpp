@@ -27,6 +27,8 @@ namespace {
 using Channel = Chat::Channel;
 
 constexpr float kJoinTimeoutSeconds = 10;
+// How long a line of the alliance's group waits for a member list that names its sender.
+constexpr TimeSpan kUnvouchedWait = TimeSpan::FromSeconds(30);
 
 int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
 
@@ -74,7 +76,8 @@ void Chat::ClearChat() {
   m_System.Clear();
   m_Joins.End();
   m_Unvouched.clear();
-  m_AskedForMembers = false;
+  m_MembersAsked.reset();
+  m_WhileUnvouched.End();
 }
 
 Ptr<ContentGroup> Chat::GroupOf(Channel channel) {
@@ -226,29 +229,63 @@ void Chat::FileMemberLine(Content content, bool isNew) {
 }
 
 // A captain who joined since the list came is no member of it yet, so the list is asked for once more before his
-// line is refused. Lines wait in a bounded queue, so that a flood of them costs no more than a full channel.
+// line is refused. Lines wait in a bounded queue, so that a flood of them costs no more than a full channel, and for a
+// bounded time, so that a list that never answers loses none of them without a word.
 void Chat::AwaitMemberList(Content content, bool isNew) {
   if (CountOf(m_Unvouched) >= MAX_SAVE_COUNT) {
-    Log::Warning("Chat line {0} from {1} waited for the member list too long; dropped", m_Unvouched.front().Line.Id,
-                 m_Unvouched.front().Line.FromUserId);
+    Log::Warning("Chat line {0} from {1} dropped: {2} lines of the alliance's group wait for the member list already",
+                 m_Unvouched.front().Line.Id, m_Unvouched.front().Line.FromUserId, MAX_SAVE_COUNT);
     m_Unvouched.erase(m_Unvouched.begin());
   }
-  m_Unvouched.push_back({std::move(content), isNew});
-  if (std::exchange(m_AskedForMembers, true)) return;
-  SendRequest(Msg::NcReqMemberList({.LeagueId = LeagueId()}));
+  const DateTime now = Clock::UtcNow();
+  m_Unvouched.push_back({std::move(content), isNew, now});
+  if (m_Unvouched.size() == 1) StartRoutine(m_WhileUnvouched, DropUnvouchedInTime());
+  // An ask that is out is answered first; one that was never answered is made again.
+  if (!m_MembersAsked || now - *m_MembersAsked > kUnvouchedWait) AskForMembers();
 }
 
+// The request filter lets one ask for the list go out in its window; one that it holds goes out when the window ends.
+void Chat::AskForMembers() {
+  m_MembersAsked = HotfixMain::NetHelper().SendWhenAllowed(Msg::NcReqMemberList({.LeagueId = LeagueId()}));
+}
+
+// A line is shown as soon as a list names its sender; the answer to an ask that left after the line came refuses it
+// when it does not name him. A line that came while the ask was out waits for the next one.
 void Chat::OnMemberList() {
   if (!ModelManager::Get<League>().KnowsMembers()) return;
-  m_AskedForMembers = false;
+  const DateTime now = Clock::UtcNow();
+  const std::optional<DateTime> asked = m_MembersAsked;
+  const bool answersTheAsk = asked && *asked <= now;
+  if (answersTheAsk) m_MembersAsked.reset();
   const League& league = ModelManager::Get<League>();
-  for (Unvouched& waiting : std::exchange(m_Unvouched, {})) {
-    if (league.MemberOf(waiting.Line.FromUserId)) {
-      FileMemberLine(std::move(waiting.Line), waiting.IsNew);
-    } else {
+  std::vector<Unvouched> waiting;
+  for (Unvouched& each : std::exchange(m_Unvouched, {})) {
+    if (league.MemberOf(each.Line.FromUserId)) {
+      FileMemberLine(std::move(each.Line), each.IsNew);
+    } else if (answersTheAsk && each.Since <= *asked) {
       Log::Warning("Chat line {0} from {1} came by the alliance's group, but its sender is no member; dropped",
-                   waiting.Line.Id, waiting.Line.FromUserId);
+                   each.Line.Id, each.Line.FromUserId);
+    } else {
+      waiting.push_back(std::move(each));
     }
+  }
+  m_Unvouched = std::move(waiting);
+  if (m_Unvouched.empty()) return m_WhileUnvouched.End();
+  if (!m_MembersAsked) AskForMembers();
+}
+
+// Runs while lines wait.
+Routine Chat::DropUnvouchedInTime() {
+  while (!m_Unvouched.empty()) {
+    const DateTime now = Clock::UtcNow();
+    while (!m_Unvouched.empty() && now - m_Unvouched.front().Since >= kUnvouchedWait) {
+      Log::Warning(
+          "Chat line {0} from {1} came by the alliance's group, but no member list named its sender in {2} s; "
+          "dropped",
+          m_Unvouched.front().Line.Id, m_Unvouched.front().Line.FromUserId, kUnvouchedWait.TotalSeconds());
+      m_Unvouched.erase(m_Unvouched.begin());
+    }
+    co_await NextFrame();
   }
 }
 
@@ -325,7 +362,8 @@ void Chat::OnLeagueChange(const WorldEvents::EALeagueChange& change) {
   if (change.IsLeave) {
     SetRedDotNum(Channel::League, 0);
     m_Unvouched.clear();
-    m_AskedForMembers = false;
+    m_MembersAsked.reset();
+    m_WhileUnvouched.End();
   }
   if (LeagueId() <= 0) return m_League.Clear();
   SendRequest(Msg::NcRequestChannelId({.LeagueId = LeagueId()}));

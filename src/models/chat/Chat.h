@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "base/DateTime.h"
 #include "core/world/events/WorldEvents.h"
+#include "engine/scene/Routine.h"
 #include "messages/Chat.h"
 #include "models/ServerModel.h"
 #include "models/chat/ChatContent.h"
@@ -83,7 +85,9 @@ class Chat : public ServerModel<Chat> {
   // from somebody the list does not name, waits for the list to be asked for again.
   void FileMemberLine(Content content, bool isNew);
   void AwaitMemberList(Content content, bool isNew);
+  void AskForMembers();
   void OnMemberList();
+  Routine DropUnvouchedInTime();
 
   void JoinRoom();
   void JoinGroup(Action then = {});
@@ -105,9 +109,13 @@ class Chat : public ServerModel<Chat> {
   struct Unvouched {
     Content Line;
     bool IsNew = false;
+    DateTime Since;
   };
+  // By their arrival.
   std::vector<Unvouched> m_Unvouched;
-  bool m_AskedForMembers = false;
+  // When the latest ask for the member list left, or leaves once the request filter lets it; empty once answered.
+  std::optional<DateTime> m_MembersAsked;
+  Scope m_WhileUnvouched;
 };
 
 }  // namespace velmora

@@ -144,6 +144,22 @@ TEST_F(MessagingTest, RepeatsAreDroppedForTwentySecondsPerKey) {
   EXPECT_EQ(m_Sent.size(), 3u);
 }
 
+// A repeat that its sender wants sent is held only until the window ends, and then starts a window of its own.
+TEST_F(MessagingTest, AHeldRepeatThatItsSenderParksLeavesAsTheWindowEnds) {
+  const Msg::NcReqMemberList ask({.LeagueId = 1});
+  const DateTime start = Clock::UtcNow();
+  m_Net.Send(ask);
+  Step(5);
+  EXPECT_EQ(m_Net.SendWhenAllowed(ask), start + TimeSpan::FromSeconds(20));
+  Advance(14);
+  EXPECT_EQ(m_Sent.size(), 1u);
+  Advance(2);
+  EXPECT_EQ(m_Sent.size(), 2u);
+  m_Net.Send(ask);
+  Advance(10);
+  EXPECT_EQ(m_Sent.size(), 2u);
+}
+
 TEST_F(MessagingTest, OnlyTheNewestParkedMoveLeavesAndNeverAfterANewerOne) {
   Move(1);
   Move(2);

@@ -38,6 +38,23 @@ void SpeakAsAMember(Player& player, Msg::PbMsgBody& body, Line& line) {
   }
 }
 
+// The line comes from the member of the player's alliance who has that name, under his name and head, whether
+// somebody plays him or not.
+void SpeakAs(Player& player, const std::string& name, Msg::PbMsgBody& body, Line& line) {
+  const League& league = OwnLeague(player);
+  for (const auto& [id, rank] : league.Classes) {
+    const auto crew = league.Crew.find(id);
+    const auto member = player.GetRealm().FindPlayer(id);
+    const std::string memberName = crew != league.Crew.end() ? crew->second.Name : member ? member->Info.UserName : "";
+    if (memberName != name) continue;
+    line.From = std::to_string(id);
+    body.FromName = memberName;
+    body.Icon = crew != league.Crew.end() ? crew->second.Icon : member->Info.UserIcon;
+    return;
+  }
+  throw Refusal("No member is called " + name + ".");
+}
+
 // Where the bot's line goes: the body's channel, and the service's channel and addressee.
 void Address(Player& player, const std::string& where, Msg::PbMsgBody& body, Line& line) {
   if (where == "world") {
@@ -95,11 +112,12 @@ void BotHeard(Player& player, const Realm::Words& words) {
   if (body.Text != expected) throw Refusal("The bot heard \"" + body.Text + "\".");
 }
 
-// chat-forge world|private|league [channel=C] [type=T] [name=N] [icon=I] [vip=V] [league=L] [from=ID] [seq=S]
-// [times=K] TEXT...: the chat service carries a line through the world's room, to the player or through the player's
-// alliance's group, and its body says whatever a hostile sender put in it: any channel and content type (by name or
-// number), any name, head, VIP and alliance, the text repeated K times. Unless `from` names another, the bot is the
-// sender; `seq` makes the service tell the line under that sequence number, repeating an earlier one.
+// chat-forge world|private|league [channel=C] [type=T] [name=N] [icon=I] [vip=V] [league=L] [from=ID] [as=NAME]
+// [seq=S] [times=K] TEXT...: the chat service carries a line through the world's room, to the player or through the
+// player's alliance's group, and its body says whatever a hostile sender put in it: any channel and content type (by
+// name or number), any name, head, VIP and alliance, the text repeated K times. Unless `from` names another sender, or
+// `as` a member of the player's alliance by his name, the bot is the sender; `seq` makes the service tell the line
+// under that sequence number, repeating an earlier one.
 void Forge(Player& player, const Realm::Words& words) {
   Require(!words.empty(), "Say where.");
   Msg::PbMsgBody body({.ContentType = Msg::EChatContentType::Talk,
@@ -134,6 +152,8 @@ void Forge(Player& player, const Realm::Words& words) {
       body.LeagueId = *number;
     } else if (key == "from") {
       line.From = value;
+    } else if (key == "as") {
+      SpeakAs(player, value, body, line);
     } else if (key == "times" && number) {
       times = std::clamp<int64_t>(*number, 0, 64 << 20);
     } else {

@@ -1,4 +1,5 @@
 // The applicants and recalls that a journey brings to the online player's alliance.
+#include "base/Strings.h"
 #include "sandbox/Feature.h"
 #include "sandbox/features/LeagueMembers.h"
 
@@ -27,6 +28,22 @@ void AddApplicant(Player& player, const Realm::Words& words) {
   PushToMembers(player, *league, Applicants(player, *league));
 }
 
+// `league-join NAME`: a captain whom nobody plays joins the online player's alliance as a member. As on the game's
+// server, nobody is told: the members meet him in the next member list they ask for.
+void JoinCrew(Player& player, const Realm::Words& words) {
+  Require(!words.empty(), "Name the captain.");
+  League& league = OwnLeague(player);
+  const int64_t uid = player.GetRealm().NewId(EIdType::ItPlayer);
+  const auto& heads = Rows<DRLordhead>();
+  league.Crew[uid] = PbLeagueMember({.Uid = uid,
+                                     .Name = velmora::Join(words, " "),
+                                     .BattlePower = 25000,
+                                     .Authority = static_cast<int>(ELeagueClass::LC_Member),
+                                     .Icon = heads.empty() ? 0 : heads[uid % heads.size()].Id,
+                                     .Online = true});
+  league.Classes[uid] = static_cast<int>(ELeagueClass::LC_Member);
+}
+
 // `league-recall`: the first member of the online player's alliance who is not its president calls for the
 // president's recall.
 void CallRecall(Player& player, const Realm::Words&) {
@@ -47,6 +64,7 @@ void CallRecall(Player& player, const Realm::Words&) {
 void RegisterLeagueMembersCommands(Realm& realm) {
   realm.Command("league-applicant", AddApplicant);
   realm.Command("league-recall", CallRecall);
+  realm.Command("league-join", JoinCrew);
 }
 
 }  // namespace velmora::sandbox
