@@ -20,10 +20,16 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 # Wrapping integers and unfused floats make the game's arithmetic the same in every build.
 add_compile_options(-fwrapv -ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 add_link_options(-fuse-ld=mold)
-# Every test program links the whole client, some thirty times over in one build folder: compressed debug sections and
-# no position-independent executables keep each a third smaller, so that several checkouts fit on one disk.
+# Some thirty test programs link the whole client. Outside the release build the libraries are shared, so that each
+# program holds only its own files and a build folder fits beside others on one disk; the release build links them
+# into the programs as players get them.
 add_link_options(-Wl,--compress-debug-sections=zlib)
-if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+if(CMAKE_BUILD_TYPE STREQUAL "Release" OR VELMORA_FUZZ)
+  set(VELMORA_LIBRARY_KIND STATIC)
+else()
+  set(VELMORA_LIBRARY_KIND SHARED)
+  # Every file, a program's own among them, so that all share one precompiled header.
+  add_compile_options(-fPIC)
   add_link_options(-no-pie)
 endif()
 
