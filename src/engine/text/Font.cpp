@@ -12,6 +12,7 @@
 
 #include "base/AppStatic.h"
 #include "base/Log.h"
+#include "engine/text/Bidi.h"
 
 namespace velmora {
 namespace {
@@ -202,7 +203,12 @@ std::vector<ShapedGlyph> FontFace::ShapeAnew(std::u32string_view text, size_t fi
   hb_buffer_clear_contents(buffer);
   hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
                       static_cast<unsigned>(first), static_cast<int>(count));
-  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  // The script, found from the letters, picks their forms (Arabic's four of a letter, joined to its neighbours); the
+  // direction, from the bidirectional algorithm over the whole text, how they stand. A run reads one way throughout,
+  // and its glyphs come in the order they are drawn, from left to right.
+  const std::vector<uint8_t> levels = Unicode::BidiLevels(text);
+  const bool rightToLeft = first < levels.size() && levels[first] % 2 != 0;
+  hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer);
 
   // Without ligatures a caret can stand between any two letters.
@@ -238,7 +244,7 @@ FontLibrary::FontLibrary() {
     FontFace* sans = add("NotoSans" + weight + ".ttf");
     FontFace* serif = add("NotoSerif" + weight + ".ttf");
     FontFace* eastAsian = add("NotoSansCJK" + weight + ".ttc", kSimplifiedChineseFace);
-    // Last, so that only a captain who writes in these scripts opens their files. Their letters stand left to right.
+    // Last, so that only a captain who writes in these scripts opens their files.
     FontFace* hebrew = add("NotoSansHebrew" + weight + ".ttf");
     FontFace* arabic = add("NotoSansArabic" + weight + ".ttf");
     m_Chains[static_cast<int>(FontFamily::Sans)][bold] = {sans, eastAsian, emoji, symbols, hebrew, arabic};

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+
+#include "engine/text/Bidi.h"
 
 namespace velmora {
 namespace {
@@ -27,9 +30,13 @@ bool HasInk(const TextLayout::Glyph& glyph) {
   return glyph.Item.Type == Kind::Glyph || glyph.Item.Type == Kind::Sprite;
 }
 
-void AppendRun(ShapedText& text, FontFace& face, size_t first, size_t end) {
+// The items stand in the order of the characters, which lines are broken in; a run that reads from right to left is
+// drawn from its last character, and is turned round once its line is set (SetInReadingOrder).
+void AppendRun(ShapedText& text, FontFace& face, size_t first, size_t end, bool rightToLeft) {
   const StyledText& source = text.Source;
-  for (const ShapedGlyph& shape : face.Shape(source.Characters, first, end - first)) {
+  std::vector<ShapedGlyph> shapes = face.Shape(source.Characters, first, end - first);
+  if (rightToLeft) std::ranges::reverse(shapes);
+  for (const ShapedGlyph& shape : shapes) {
     const char32_t character = source.Characters[shape.Character];
     const bool startsCluster = !text.Items.empty() && text.Items.back().Shape.Character != shape.Character;
     ShapedText::Item& item = text.Items.emplace_back();
@@ -43,6 +50,41 @@ void AppendRun(ShapedText& text, FontFace& face, size_t first, size_t end) {
   }
 }
 
+// Right-to-left words stand from right to left, and a left-to-right stretch inside them (a figure) from left to right
+// again: from the highest level down, every stretch at that level or above turns round (Unicode's rule L2). The blanks
+// at a line's end stay at its end. A line that reads from left to right throughout is left as it is.
+void SetInReadingOrder(std::vector<TextLayout::Glyph>& glyphs, const TextLayout::Line& line,
+                       const std::vector<uint8_t>& levelOfCharacter, const ShapedText::Item& dot) {
+  // An ellipsis's dots close the line, whichever way it reads.
+  const auto levelOf = [&levelOfCharacter, &dot](const TextLayout::Glyph& glyph) -> uint8_t {
+    const ShapedGlyph& shape = glyph.Item.Shape;
+    if (glyph.Item.Face == dot.Face && shape.Id == dot.Shape.Id && shape.Character == dot.Shape.Character) return 0;
+    return shape.Character < levelOfCharacter.size() ? levelOfCharacter[shape.Character] : 0;
+  };
+  std::vector<uint8_t> levels;
+  for (size_t i = line.FirstGlyph; i < line.EndGlyph; ++i) levels.push_back(levelOf(glyphs[i]));
+  for (size_t i = levels.size(); i > 0 && !HasInk(glyphs[line.FirstGlyph + i - 1]); --i) levels[i - 1] = 0;
+  if (std::ranges::none_of(levels, [](uint8_t level) { return level % 2 != 0; })) return;
+
+  std::vector<size_t> order(levels.size());
+  std::iota(order.begin(), order.end(), 0);
+  for (int level = *std::ranges::max_element(levels); level >= 1; --level) {
+    for (size_t start = 0; start < order.size();) {
+      size_t end = start;
+      while (end < order.size() && levels[order[end]] >= level) ++end;
+      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
+                   order.begin() + static_cast<std::ptrdiff_t>(end));
+      start = end == start ? end + 1 : end;
+    }
+  }
+  float pen = glyphs[line.FirstGlyph].X;
+  for (const size_t index : order) {
+    TextLayout::Glyph& glyph = glyphs[line.FirstGlyph + index];
+    glyph.X = pen;
+    pen += glyph.Advance;
+  }
+}
+
 }  // namespace
 
 ShapedText::ShapedText(StyledText text, FontFamily family, bool bold) : Source(std::move(text)) {
@@ -51,19 +93,23 @@ ShapedText::ShapedText(StyledText text, FontFamily family, bool bold) : Source(s
   if (Source.Characters.empty()) return;
   if (const auto dot = Dot.Face->Shape(U".", 0, 1); !dot.empty()) Dot.Shape = dot.front();
 
+  // A run is shaped by one face, in one direction.
+  const std::vector<uint8_t> levels = Unicode::BidiLevels(Source.Characters);
+  const auto levelAt = [&levels](size_t i) -> uint8_t { return levels.empty() ? 0 : levels[i]; };
   FontFace* runFace = nullptr;
   size_t runStart = 0;
   for (size_t i = 0; i < Source.Characters.size(); ++i) {
     const SpanStyle& style = Source.Styles[Source.StyleOfCharacter[i]];
     const char32_t character = style.Sprite >= 0 ? U' ' : Source.Characters[i];
-    if (runFace && Unicode::ExtendsPrevious(character)) continue;
+    const bool sameLevel = levelAt(i) == levelAt(runStart);
+    if (runFace && sameLevel && Unicode::ExtendsPrevious(character)) continue;
     FontFace* face = &fonts.FaceFor(character, family, bold || style.Bold);
-    if (face == runFace) continue;
-    if (runFace) AppendRun(*this, *runFace, runStart, i);
+    if (face == runFace && sameLevel) continue;
+    if (runFace) AppendRun(*this, *runFace, runStart, i, levelAt(runStart) % 2 != 0);
     runFace = face;
     runStart = i;
   }
-  AppendRun(*this, *runFace, runStart, Source.Characters.size());
+  AppendRun(*this, *runFace, runStart, Source.Characters.size(), levelAt(runStart) % 2 != 0);
 }
 
 TextLayout::TextLayout(const ShapedText& text, const TextFormat& format, Vector2 box) : m_Box(box) {
@@ -72,6 +118,11 @@ TextLayout::TextLayout(const ShapedText& text, const TextFormat& format, Vector2
     Flow(text, format, std::max(format.SmallestFontSize, std::floor(m_FontSize * kShrinkStep)));
   }
   if (format.Ellipsis && Overflows()) Truncate(text);
+  if (const std::vector<uint8_t> levels = Unicode::BidiLevels(text.Source.Characters); !levels.empty()) {
+    for (const Line& line : m_Lines) {
+      if (line.EndGlyph > line.FirstGlyph) SetInReadingOrder(m_Glyphs, line, levels, text.Dot);
+    }
+  }
   Align(format.Alignment);
 }
 

@@ -67,6 +67,53 @@ TEST(TextLayoutTest, EveryShippedScriptHasGlyphs) {
   }
 }
 
+// The characters of a text as its glyphs stand on its first line, from left to right.
+std::u32string DrawnOrder(const ShapedText& shaped) {
+  const TextLayout layout(shaped, {.Wrap = false}, {TextLayout::kUnbounded, 100});
+  std::vector<TextLayout::Glyph> glyphs = layout.Glyphs();
+  std::ranges::stable_sort(glyphs, {}, &TextLayout::Glyph::X);
+  std::u32string drawn;
+  for (const auto& glyph : glyphs) {
+    const char32_t character = shaped.Source.Characters[glyph.Item.Shape.Character];
+    if (drawn.empty() || glyph.Advance > 0) drawn += character;
+  }
+  return drawn;
+}
+
+// Hebrew and Arabic read from right to left, inside a line of the game's that reads from left to right, with a figure
+// in them from left to right again; what reads from left to right alone stands as it did.
+TEST(TextLayoutTest, RightToLeftWordsStandAsTheyRead) {
+  const std::pair<const char*, const char32_t*> cases[] = {
+      {"\u05E9\u05DC\u05D5\u05DD", U"\u05DD\u05D5\u05DC\u05E9"},
+      {"Marlow: \u05E9\u05DC\u05D5\u05DD 42!", U"Marlow: 42 \u05DD\u05D5\u05DC\u05E9!"},
+      {"\u0646\u0648\u0631", U"\u0631\u0648\u0646"},
+      {"all hands (on) deck", U"all hands (on) deck"},
+      // A family is one picture: its people and joiners give one glyph.
+      {"Ahoy \U0001F468\u200D\U0001F469\u200D\U0001F467!", U"Ahoy \U0001F468!"},
+  };
+  for (const auto& [text, drawn] : cases) EXPECT_EQ(ToUtf8(DrawnOrder(Shape(text))), ToUtf8(drawn)) << text;
+}
+
+// Arabic letters join their neighbours: inside a word each takes another form than it has alone, and the first
+// letter, in the form that opens a word, stands rightmost, so that the strokes meet.
+TEST(TextLayoutTest, ArabicLettersJoin) {
+  const std::u32string word = U"\u0633\u0644\u0645";  // sīn, lām, mīm: first, middle and last forms
+  FontFace& face = FontLibrary::Instance().FaceFor(word[0], FontFamily::Sans, false);
+  std::vector<uint32_t> alone;
+  for (const char32_t letter : word) alone.push_back(face.Shape(std::u32string(1, letter), 0, 1).at(0).Id);
+  const ShapedText shaped = Shape(ToUtf8(word));
+  const TextLayout layout(shaped, {.Wrap = false}, {TextLayout::kUnbounded, 100});
+  std::vector<TextLayout::Glyph> glyphs = layout.Glyphs();
+  ASSERT_EQ(glyphs.size(), word.size());
+  std::ranges::stable_sort(glyphs, {}, &TextLayout::Glyph::X);
+  std::vector<uint32_t> drawn;
+  for (const auto& glyph : glyphs) {
+    drawn.push_back(glyph.Item.Shape.Character);
+    EXPECT_NE(glyph.Item.Shape.Id, alone.at(glyph.Item.Shape.Character)) << glyph.Item.Shape.Character;
+  }
+  EXPECT_THAT(drawn, ElementsAre(2, 1, 0));
+}
+
 // Runs are shaped once and kept, so a run must be found again by its characters and its place in its text alone,
 // also after the face has forgotten what it kept.
 TEST(TextLayoutTest, AKeptRunIsTheRunAsked) {
