@@ -9,11 +9,14 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUidefination.h"
 #include "drive/Elements.h"
 #include "drive/ErrorWatch.h"
 #include "drive/Player.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Text.h"
 #include "ui/UIFormId.h"
 
 namespace velmora::drive {
@@ -37,6 +40,35 @@ bool Switch(const Step& step, size_t index) {
   return text == "on";
 }
 float Patience(const Step& step) { return step.Arguments.size() > 1 ? Number(step, 1) : Player::kPatienceSeconds; }
+
+// The characters of the object's text, or else of the first shown text below it, in the order its glyphs are drawn:
+// each line from left to right, the lines joined by a blank, one character for each glyph that moves the pen on (the
+// first of those it draws). So a Hebrew word reads backwards, and a family emoji drawn as one picture is one
+// character. Nothing when no text is shown there.
+std::optional<std::string> DrawnGlyphs(SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return std::nullopt;
+  if (auto* text = object.FindComponent<Text>(); text && text->Enabled() && !text->GetText().empty()) {
+    const std::u32string characters =
+        text->Style().Rich ? RichText::Parse(text->GetText()).Characters : ToUtf32(text->GetText());
+    const TextLayout& layout = text->Layout();
+    std::string drawn;
+    for (const TextLayout::Line& line : layout.Lines()) {
+      std::vector<const TextLayout::Glyph*> glyphs;
+      for (size_t i = line.FirstGlyph; i < line.EndGlyph; ++i) glyphs.push_back(&layout.Glyphs()[i]);
+      std::ranges::stable_sort(glyphs, {}, [](const TextLayout::Glyph* glyph) { return glyph->X; });
+      if (!drawn.empty()) drawn += ' ';
+      for (const TextLayout::Glyph* glyph : glyphs) {
+        const uint32_t character = glyph->Item.Shape.Character;
+        if (glyph->Advance > 0 && character < characters.size()) AppendUtf8(drawn, characters[character]);
+      }
+    }
+    return drawn;
+  }
+  for (const auto& child : object.ChildSpan()) {
+    if (auto drawn = DrawnGlyphs(*child)) return drawn;
+  }
+  return std::nullopt;
+}
 
 // As ctest names the journey: "journey/social/letters" for tests/journeys/social/letters.journey.
 std::string CheckName(const std::filesystem::path& journey) {
@@ -77,6 +109,7 @@ class Runner {
   void Start();
   void ChooseAccount(const std::string& kind);
   void Expect(const Step& step);
+  void ExpectGlyphs(const Step& step);
   void OpenForm(const Step& step);
   void Shoot(const std::filesystem::path& name);
   void Dump(const std::filesystem::path& name);
@@ -130,6 +163,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"expect-picture", "ELEMENT NAME", Action, [](Runner& r, S s) { r.m_Player->ExpectPicture(s.Arguments[0], s.Arguments[1]); }},
       {"expect-toggle", "ELEMENT on|off", Action, [](Runner& r, S s) { r.m_Player->ExpectToggle(s.Arguments[0], Switch(s, 1)); }},
       {"expect-tint", "ELEMENT COLOUR", Action, [](Runner& r, S s) { r.m_Player->ExpectTint(s.Arguments[0], s.Arguments[1]); }},
+      {"expect-glyphs", "ELEMENT TEXT", Action, [](Runner& r, S s) { r.ExpectGlyphs(s); }},
       {"expect-clipboard", "TEXT", Action, [](Runner& r, S s) { r.m_Player->ExpectClipboard(s.Arguments[0]); }},
       {"open", "FORM [sample]", Action, [](Runner& r, S s) { r.OpenForm(s); }},
       {"server", "COMMAND …", Action, [](Runner& r, S s) { r.m_Client->ServerCommand(s.Rest()); r.m_Player->Advance(Player::kFrameSeconds); }},
@@ -249,6 +283,21 @@ void Runner::Expect(const Step& step) {
   } else {
     m_Player->ExpectText(step.Arguments[0], step.Arguments[1]);
   }
+}
+
+// It waits as `expect` does, for the element to show those glyphs.
+void Runner::ExpectGlyphs(const Step& step) {
+  const std::string& element = step.Arguments[0];
+  const std::string& pattern = step.Arguments[1];
+  std::optional<std::string> drawn;
+  for (float waited = 0;; waited += Player::kFrameSeconds) {
+    if (const auto object = m_Player->Find(element)) drawn = DrawnGlyphs(*object);
+    if (drawn && MatchesPattern(*drawn, pattern)) return;
+    if (waited >= Player::kPatienceSeconds) break;
+    m_Player->Advance(Player::kFrameSeconds);
+  }
+  if (!drawn) throw Failure(element + " draws no text.");
+  throw Failure(Format("{0} draws \"{1}\", not \"{2}\".", element, *drawn, pattern));
 }
 
 void Runner::Shoot(const std::filesystem::path& name) {
