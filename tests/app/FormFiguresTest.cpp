@@ -132,8 +132,9 @@ TEST_F(FormFiguresTest, TheBarracksShowASoldiersLifeAndAttackFromHisRow) {
   EXPECT_EQ(TextOf("SLGProduceSoldier/AttackAttr_Txt"), std::to_string(soldier->Attack));
 }
 
-// An order's bill: each resource the soldier's cost times the count, the wait his training time times the count, and
-// the diamonds to skip it so many for each minute begun of the wait that the research leaves.
+// An order's bill: each resource the soldier's cost times the count less the captain's reduction, the wait his
+// training time times the count, and the diamonds to skip it so many for each minute begun of the wait that the
+// research leaves.
 TEST_F(FormFiguresTest, ATrainingOrdersBillIsTheSoldiersRowTimesTheCount) {
   constexpr int kCount = 15;
   Open(UIFormId::SLGProduceSoldier, Msg::TechnologyAttributeType::EtUnlockSwordsman);
@@ -143,15 +144,18 @@ TEST_F(FormFiguresTest, ATrainingOrdersBillIsTheSoldiersRowTimesTheCount) {
   const auto clock = [](int seconds) {
     return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
   };
-  // The veteran has no research that cheapens training.
+  // The veteran's research takes an eighth off each resource of the bill, rounded up: 15 swordsmen at 30 fish are
+  // 393.75 fish, a bill of 394, and at 10 wood 131.25, a bill of 132.
   const std::pair<const char*, int> bills[] = {{"FishNum_Txt", soldier.NeedFish},
                                                {"IronNum_Txt", soldier.NeedIron},
                                                {"WoodNum_Txt", soldier.NeedWood},
                                                {"StoneNum_Txt", soldier.NeedStone}};
   for (const auto& [element, ofOne] : bills) {
-    EXPECT_EQ(TextOf(Format("SLGProduceSoldier/{0}", element)), NumberFormatUtils::FormatNum2String(ofOne * kCount))
-        << element;
+    const int64_t bill = (ofOne * kCount * 7 + 7) / 8;
+    EXPECT_EQ(TextOf(Format("SLGProduceSoldier/{0}", element)), NumberFormatUtils::FormatNum2String(bill)) << element;
   }
+  EXPECT_EQ(TextOf("SLGProduceSoldier/FishNum_Txt"), "394");
+  EXPECT_EQ(TextOf("SLGProduceSoldier/WoodNum_Txt"), "132");
   EXPECT_EQ(TextOf("SLGProduceSoldier/OriginalTimeTxt"), clock(soldier.BirthSpeed * kCount));
   const std::string actual = TextOf("SLGProduceSoldier/ActualTimeTxt");
   ASSERT_EQ(actual.size(), 8u) << actual;

@@ -27,6 +27,18 @@ TEST_F(TroopsTest, ATrainingHoldsItsTypeUntilItsEndAndThenJoinsTheGarrison) {
   EXPECT_NO_THROW(client.Ask<NsTrainingBegin>(NcProduceSoldier({.Num = 1, .TableId = kSwordsman})));
 }
 
+// The veteran's research takes an eighth off a training's resources, rounded up for each: ten swordsmen at 30 fish and
+// 10 wood cost 262.5 fish and 87.5 wood, so 263 and 88, as the barracks' bill shows them.
+TEST_F(TroopsTest, TheVeteransTrainingCostsAnEighthLessRoundedUp) {
+  TestClient& client = LogInVeteran();
+  Player& player = client.Self();
+  const int64_t fish = MoneyOf(player, EMoneyType::MtFish);
+  const int64_t wood = MoneyOf(player, EMoneyType::MtWood);
+  client.Ask<NsTrainingBegin>(NcProduceSoldier({.Num = 10, .TableId = kSwordsman}));
+  EXPECT_EQ(fish - MoneyOf(player, EMoneyType::MtFish), 263);
+  EXPECT_EQ(wood - MoneyOf(player, EMoneyType::MtWood), 88);
+}
+
 TEST_F(TroopsTest, ACancelledTrainingReturnsHalfItsPriceAndNoSoldiers) {
   TestClient& client = LogInVeteran();
   Player& player = client.Self();

@@ -81,12 +81,23 @@ void GiveLesserKingCityEffects(Player& player) {
   }
 }
 
+// The veteran's research takes a share off what a training costs, so that a bill that leaves it out reads otherwise:
+// an eighth of each resource (125 of 1000), which single precision holds exactly, as the client's preview and the
+// server's charge both work it.
+void GiveVeteranBonuses(Player& player) {
+  using enum EPlayerAttr;
+  constexpr std::pair<EPlayerAttr, int> kBonuses[] = {{PA_TrainResourceRate, 125}};
+  for (const auto& [attr, num] : kBonuses) AddAttr(player, attr, num);
+}
+
 void CreateAttributes(Player& player, const Created&) {
   player.Info.UserAttr.resize(Rows<DRPartsattributelibrary>().size());
   player.Info.StatisticsAttr.resize(Rows<DRStatisticsattributes>().size());
   AddAttr(player, EPlayerAttr::PA_MaxArmySoldierCount, kBaseFleetSize);
   AddAttr(player, EPlayerAttr::PA_ClinicContain, kBaseClinicBeds);
-  if (player.IsVeteran) GiveLesserKingCityEffects(player);
+  if (!player.IsVeteran) return;
+  GiveLesserKingCityEffects(player);
+  GiveVeteranBonuses(player);
 }
 
 // The iron mine, the quarry, the sawmill and the fishery were last emptied when the city was founded.
