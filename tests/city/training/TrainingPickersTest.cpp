@@ -20,7 +20,7 @@ constexpr const char* kCount = "SLGProduceSoldier/SoldierNumInputField";
 // Swordsmen are soldier type 1, their rows 101, 102, … by level.
 constexpr int kSwordsmen = 1;
 constexpr int kFirstSwordsman = 101;
-// More than any int holds: the player meant the most.
+// More digits than any int holds; the field takes seven of them, which are still beyond every range.
 constexpr const char* kTooLong = "99999999999";
 
 class TrainingPickersTest : public ScreenFixture {
