@@ -171,17 +171,20 @@ void StaffBuildingFormController::ShowStaff(int index) {
   RC().Get<Text>("TitleLabel")->SetText(index >= 0 && index < 4 ? Localize(titles[index]) : "");
 
   std::vector<std::string> lines;
-  if (const auto ship = TableMgr::GetDataRow<DRSubship>(team->ShipId)) {
-    const auto icon = RC().Get<Image>("FleetIcon");
+  // A fleet that the research has just opened has no ship yet (0): it shows none, not the last tab's.
+  const auto ship = team->ShipId > 0 ? TableMgr::GetDataRow<DRSubship>(team->ShipId) : nullptr;
+  const auto icon = RC().Get<Image>("FleetIcon");
+  icon->Object().SetActive(static_cast<bool>(ship));
+  RC().Get<Text>("FleetNameText")
+      ->SetText(ship ? RichText::Escape(FleetName(index, ship->Name.ToString())) : Localize("StaffBuilding_NoShip"));
+  if (ship) {
     Utility::SetSprite(icon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
-    icon->Object().SetActive(true);
-    RC().Get<Text>("FleetNameText")->SetText(RichText::Escape(FleetName(index, ship->Name.ToString())));
     for (size_t i = 0; i < std::min<size_t>(ship->attributeValue.size(), m_AttrDescCount); ++i)
       lines.push_back(
           ShipAttributeText(ship->attributeValue[i].EffectType, ship->attributeValue[i].UpgradeValue, "{0} +{1}"));
   }
   const bool hasAttributes = !lines.empty() && !lines.front().empty();
-  RC().Get("NoAttributesTips")->SetActive(!hasAttributes);
+  RC().Get("NoAttributesTips")->SetActive(ship && !hasAttributes);
   RC().Get("AttrInfo")->SetActive(hasAttributes);
   for (size_t i = 0; i < m_ArrtDescList.size(); ++i) m_ArrtDescList[i]->SetText(i < lines.size() ? lines[i] : "");
 

@@ -71,11 +71,13 @@ void MarchSelectQueue::OnTabSwitch(int index) {
 void MarchSelectQueue::RefreshStaffInfo(int staffIndex) {
   const auto fleet = ModelManager::Get<Staff>().GetTeam(staffIndex);
   if (!fleet) return;
-  if (const auto ship = TableMgr::GetDataRow<DRSubship>(fleet->ShipId)) {
-    Utility::SetSprite(m_Rc->Get<Image>("FleetImage"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
-    const std::string name = GameSetting::GetUserString(fleet->NameSettingKey(), ship->Name.Val());
-    m_Rc->Get<Text>("FleetNameText")->SetText(RichText::Escape(name));
-  }
+  // A fleet that the research has just opened has no ship yet (0), and must not show the ship of the last tab.
+  const auto ship = fleet->ShipId > 0 ? TableMgr::GetDataRow<DRSubship>(fleet->ShipId) : nullptr;
+  m_Rc->Get("FleetImage")->SetActive(static_cast<bool>(ship));
+  if (ship) Utility::SetSprite(m_Rc->Get<Image>("FleetImage"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
+  const std::string byDefault = ship ? ship->Name.Val() : Localize(Format("StaffShipsName{0}", staffIndex + 1));
+  m_Rc->Get<Text>("FleetNameText")
+      ->SetText(RichText::Escape(GameSetting::GetUserString(fleet->NameSettingKey(), byDefault)));
   if (m_MarchType != EType::SlgMarch) SetAttrDesc({Format("{0} {1}", Localize("StaffHeroNum"), fleet->Heroes.size())});
 }
 

@@ -205,6 +205,11 @@ void MarchFormController::SelectStaff(int staff) {
   ShowChoice();
 }
 
+bool MarchFormController::HasCaptain() const {
+  const auto fleet = ModelManager::Get<Staff>().GetTeam(m_SelectedStaff);
+  return !fleet || !fleet->Heroes.empty();
+}
+
 void MarchFormController::InitStaff() { SelectStaff(m_SelectedStaff); }
 
 // The picker keeps the fleet of the last order, which is then often still at sea and can take no other.
@@ -306,6 +311,8 @@ void MarchFormController::UpdateSummary() {
   }
 
   std::vector<std::string> lines;
+  // The research opens a fleet without heroes, and the sea takes no fleet without a captain: say so first.
+  if (!HasCaptain()) lines.push_back(Localize("MarchNoCaptain"));
   if (const auto purpose = PurposeLine(m_Parameters, load)) lines.push_back(*purpose);
   // Without soldiers (a scout) or a way there the client cannot tell the time, and "00:00:00" would be a lie.
   if (const int seconds = TravelSeconds(); seconds > 0)
@@ -356,6 +363,8 @@ bool MarchFormController::CheckChoice() const {
     ErrorCodeManager::ShowMessage(ErrorCode::NoStaffAvailable);
   } else if (m_Mode == MarchMode::AlreadyOnMarch) {
     ErrorCodeManager::ShowLocalizedMessage("WorldInteractionText22");
+  } else if (!HasCaptain()) {
+    ErrorCodeManager::ShowLocalizedMessage("MarchNoCaptain");
   } else if (needsSoldiers && m_Choice.Total() == 0) {
     ModelManager::Get<UserCity>().CheckBuildingUnlock(BuildingID::ID_SlgStaffBuilding)
         ? ErrorCodeManager::ShowMessage(ErrorCode::NoSoilderAvailable)

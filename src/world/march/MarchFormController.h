@@ -77,6 +77,8 @@ class MarchFormController : public UGuiFormController, public IGuideBase {
 
   void Confirm();
   bool CheckChoice() const;
+  // Whether the chosen fleet has a hero to command it; a fleet that is not there is left to the other checks.
+  bool HasCaptain() const;
   void JoinRally();
   void HandOver();
   void GoToBarracks();

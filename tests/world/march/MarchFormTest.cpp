@@ -85,19 +85,33 @@ class MarchFormTest : public testing::Test {
 TEST_F(MarchFormTest, ASmallerFleetTakesNoMoreThanItHolds) {
   m_Client.ServerCommand("soldiers 101 900000 0");
   m_Player.Advance(1);
-  ModelManager::Get<Staff>().GetTeam(1)->Heroes.clear();
-  const int withoutHeroes = ModelManager::Get<UserAttr>().GetMaxArmySoldierCount();
+  // Hero 3 alone commands 400 (herolevelup.txt), far fewer than the first fleet's heroes.
+  ModelManager::Get<Staff>().GetTeam(1)->Heroes = {3};
+  const int holds = ModelManager::Get<UserAttr>().GetMaxArmySoldierCount() + 400;
   Open(Msg::EMarchCommand::Siege);
   EXPECT_THAT(FormTexts(), Contains(HasSubstr("Sailing time")));
   Confirm();
-  EXPECT_GT(m_Sent, withoutHeroes);
+  EXPECT_GT(m_Sent, holds);
 
   Open(Msg::EMarchCommand::Siege);
   m_Player.Tap("March/FleetTab2");
-  m_Player.ExpectText("March/SelectedArmyCount", std::to_string(withoutHeroes));
+  m_Player.ExpectText("March/SelectedArmyCount", std::to_string(holds));
   Confirm();
   EXPECT_EQ(m_Staff, 1);
-  EXPECT_EQ(m_Sent, withoutHeroes);
+  EXPECT_EQ(m_Sent, holds);
+}
+
+// A fleet that the research opened has no hero yet, and the sea takes none without: the muster says so, and where
+// to find one, and sends nothing.
+TEST_F(MarchFormTest, AFleetWithoutAHeroSaysWhereToFindOneAndStaysInPort) {
+  ModelManager::Get<Staff>().GetTeam(1)->Heroes.clear();
+  Open(Msg::EMarchCommand::Siege);
+  m_Player.Tap("March/FleetTab2");
+  m_Player.ExpectText("March/AttrInfo/#1", "No hero aboard. Choose one in the Staff Room.");
+  m_Player.Tap("March/Confirm");
+  m_Player.ExpectText("Toast/Text", "No hero aboard. Choose one in the Staff Room.");
+  EXPECT_TRUE(m_Player.Find("March"));
+  EXPECT_EQ(m_Staff, -1);
 }
 
 // A fleet holds the captain's own number and the command of each of its heroes, by the hero's level and his card's
