@@ -93,6 +93,10 @@ void PveBattleTaps::OnLongPress(int serialId) {
   if (!entity) return;
   const EntityType type = entity->GetEntityType();
   if (type != EntityType::Hero && type != EntityType::Monster && type != EntityType::Attendant) return;
+  // A face-down card keeps its face to itself: held, it says what a tap says.
+  if (type == EntityType::Monster && entity->GetEntityState() == EntityState::Prepare) {
+    return PopTips(LocalizedString("PveCardFaceDown").Val());
+  }
   UIExtension::OpenUIForm(UIFormId::PveEntityDetail,
                           OpenEntityDetailParam(entity.Get(), OpenEntityDetailParam::OpenType::Pve));
 }
