@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "base/Ref.h"
+#include "base/WorkMeter.h"
 
 namespace velmora {
 
@@ -23,7 +24,10 @@ bool IsValidIndex(const Container& list, int64_t index) {
 // The element at an index that may be out of range.
 template <class Container>
 auto ElementAt(Container& list, int64_t index) {
-  return Ptr<std::remove_reference_t<decltype(list[0])>>(IsValidIndex(list, index) ? &list[index] : nullptr);
+  using Element = std::remove_reference_t<decltype(list[0])>;
+  if (IsValidIndex(list, index)) return Ptr<Element>(&list[index]);
+  detail::CountMissedIndex();
+  return Ptr<Element>(nullptr);
 }
 
 // The value under a key that may be absent.

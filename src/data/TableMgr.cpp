@@ -2,6 +2,7 @@
 
 #include "base/AppStatic.h"
 #include "base/Parse.h"
+#include "base/WorkMeter.h"
 #include "data/LogManager.h"
 #include "data/table/DataTableSet.h"
 
@@ -25,6 +26,7 @@ T ToNumber(std::string_view cell) {
 }  // namespace
 
 Ptr<const DataTableBase> TableMgr::GetDataTable(const DataRowType& type) {
+  WorkMeter::Step();
   const auto tables = GetDataTableManager();
   const auto table = tables ? tables->GetDataTable(type) : nullptr;
   if (!table) Log().WarnFormat("Can not find dataTable in Type {0}", type.FullName);
