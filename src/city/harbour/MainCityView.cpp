@@ -63,8 +63,9 @@ void TakeControl() {
 bool MainCityView::IsNeedPlayLevelUpAnimation() {
   const auto earned = TableMgr::GetDataRow<DRResearchgroup>(EarnedLevel());
   if (!earned || (earned->Shipsail.empty() && earned->Shiphull.empty())) return false;
-  for (int level = std::max(ShownLevel(), 0) + 1; level <= earned->Id; ++level) {
-    const auto row = TableMgr::GetDataRow<DRResearchgroup>(level);
+  // In 64 bits: the level shown comes from the server, and the one after the last of 32 bits is no level.
+  for (int64_t level = std::max(ShownLevel(), 0) + int64_t{1}; level <= earned->Id; ++level) {
+    const auto row = TableMgr::GetDataRow<DRResearchgroup>(static_cast<int>(level));
     if (row && row->IsShowEffect == 1) return true;
   }
   return false;

@@ -2,6 +2,8 @@
 
 #include "base/Containers.h"
 #include "base/Format.h"
+#include "base/Log.h"
+#include "base/Numeric.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchattributes.h"
 #include "messages/College.h"
@@ -55,8 +57,13 @@ void Staff::UpdateTeam(int team, const std::vector<int>& teammate, bool isNoNeed
 void Staff::NcEquipShip(int team, int shipId) { SendRequest(Msg::NcEquipShip({.Team = team, .ShipId = shipId})); }
 
 void Staff::On(const Msg::NsSyncStaff& message) {
-  TeamCount = message.TeamCount;
-  TeamCapacity = message.TeamCapacity;
+  // A count beyond the teams there are, or the heroes a team can hold, would only drive loops over nothing.
+  TeamCount = Clamp(message.TeamCount, 0, kMaxTeams);
+  TeamCapacity = Clamp(message.TeamCapacity, 0, kMaxCapacity);
+  if (TeamCount != message.TeamCount || TeamCapacity != message.TeamCapacity) {
+    Log::Warning("NsSyncStaff: {0} teams of {1} taken as {2} of {3}.", message.TeamCount, message.TeamCapacity,
+                 TeamCount, TeamCapacity);
+  }
   UpdateTeams(message.Teams);
 }
 
