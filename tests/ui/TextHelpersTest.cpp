@@ -14,13 +14,20 @@ TEST(TextHelpers, AmountsAreCutOffAndNotRounded) {
   for (const auto& [amount, text] : cases) EXPECT_EQ(NumberFormatUtils::FormatNum(amount), text);
 }
 
-// Amounts of 64 bits keep their digits, whether they come whole or as a float.
-TEST(TextHelpers, AmountsBeyondThirtyTwoBitsKeepTheirDigits) {
-  EXPECT_EQ(NumberFormatUtils::FormatNum(INT64_MAX), "9223372036854M");
-  EXPECT_EQ(NumberFormatUtils::FormatNum2String(static_cast<float>(INT64_MAX)), "9223372036854M");
+// Amounts of 64 bits keep their digits, whether they come whole or as a float, up to the widest that the short form
+// writes; past it they show that, marked as more. A count below zero shows as none.
+TEST(TextHelpers, AmountsBeyondThirtyTwoBitsKeepTheirDigitsUpToTheWidest) {
   EXPECT_EQ(NumberFormatUtils::FormatNum(int64_t{5'000'000'000}), "5000M");
+  EXPECT_EQ(NumberFormatUtils::FormatNum(int64_t{9'999'999'999}), "9999M");
+  EXPECT_EQ(NumberFormatUtils::FormatNum(int64_t{10'000'000'000}), "9999M+");
+  EXPECT_EQ(NumberFormatUtils::FormatNum(INT64_MAX), "9999M+");
+  EXPECT_EQ(NumberFormatUtils::FormatNum2String(static_cast<float>(INT64_MAX)), "9999M+");
+  EXPECT_EQ(NumberFormatUtils::FormatNum(5e9f), "5000M");
   EXPECT_EQ(NumberFormatUtils::FormatNum(12'999), "12K");
   EXPECT_EQ(NumberFormatUtils::FormatNum(-3), "-3");
+  const std::pair<int64_t, const char*> counts[] = {
+      {INT64_MIN, "0"}, {-1, "0"}, {0, "0"}, {12'999, "12K"}, {INT32_MAX, "2147M"}, {INT64_MAX, "9999M+"}};
+  for (const auto& [count, text] : counts) EXPECT_EQ(NumberFormatUtils::FormatCount(count), text) << count;
 }
 
 TEST(TextHelpers, PositionsZerosAndColours) {

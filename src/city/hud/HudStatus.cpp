@@ -58,7 +58,7 @@ constexpr auto kHeroFlag = RedPoint::RedPointType::Main_Hero;
 // The limit type of an activity that begins some time after the account was created.
 constexpr int kBeginsAfterCreation = 2;
 
-std::string Suffixed(int64_t count) { return NumberFormatUtils::FormatNum2String(static_cast<float>(count)); }
+std::string Suffixed(int64_t count) { return NumberFormatUtils::FormatCount(count); }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void HudStatus::WatchAdmiral(Scope& scope) {
   scope.Subscribe<UserInfo::EALevelUp>(this, &Self::RefreshLevel);
   scope.Subscribe<UserActionPower::EAUserActionPowerInit>(this, &Self::RefreshActionPower);
   scope.Subscribe<PowerChange>(
-      this, [this](const PowerChange& change) { SetText("Sailboat_Txt", std::to_string(change.CurrentCount)); });
+      this, [this](const PowerChange& change) { SetText("Sailboat_Txt", Suffixed(change.CurrentCount)); });
   scope.Subscribe<UserAttr::EAInit>(this, &Self::RefreshCombatPower);
   scope.Subscribe<UserAttr::EAUpdate>(this, &Self::RefreshCombatPower);
 }
@@ -165,7 +165,7 @@ void HudStatus::RefreshHeadIcon() {
 void HudStatus::RefreshLevel() { SetText("Level_Txt", std::to_string(ModelManager::Get<UserInfo>().UserLevel)); }
 
 void HudStatus::RefreshActionPower() {
-  SetText("Sailboat_Txt", std::to_string(ModelManager::Get<UserActionPower>().ActionPowerValue));
+  SetText("Sailboat_Txt", Suffixed(ModelManager::Get<UserActionPower>().ActionPowerValue));
 }
 
 void HudStatus::RefreshCombatPower() {

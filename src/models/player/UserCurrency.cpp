@@ -22,7 +22,7 @@ void UserCurrency::InitData(const std::vector<int64_t>& moneys) {
 int64_t UserCurrency::GetCurrenciesValue(Msg::EMoneyType type) const { return ValueOr(m_Currencies, type); }
 
 std::string UserCurrency::GetCurrenciesText(Msg::EMoneyType type) const {
-  return NumberFormatUtils::FormatNum(static_cast<float>(GetCurrenciesValue(type)));
+  return NumberFormatUtils::FormatCount(GetCurrenciesValue(type));
 }
 
 // Bit t of the mask says that the next amount belongs to currency t.

@@ -1,5 +1,7 @@
 #include "models/world/UserManor.h"
 
+#include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "base/Containers.h"
@@ -34,13 +36,22 @@ auto FindManor(Manors& manors, Vector2Int cell) {
   return FindIf(manors, [cell](const ManorInfo& manor) { return manor.Position == cell; });
 }
 
+// Counts from the record are summed in 64 bits; none is below zero, and the fleet loses no more than it sailed with.
 ReplayBattleParam ExerciseReplay(Msg::PbBattle battle) {
   ReplayBattleParam replay{.MailId = -1, .BattleId = -1, .IsArmyExercise = true};
-  for (const Msg::PbSoldier& soldier : battle.Intruder.OrDefault().Soldiers) replay.TotalNum += soldier.Health;
+  const auto count = [](int64_t value) { return std::max<int64_t>(value, 0); };
+  int64_t total = 0;
+  int64_t injured = 0;
+  int64_t dead = 0;
+  for (const Msg::PbSoldier& soldier : battle.Intruder.OrDefault().Soldiers) total += count(soldier.Health);
   for (const Msg::PbSoldierDeath& loss : battle.IntruderDeath) {
-    replay.InjureNum += loss.InjureNum;
-    replay.DeadNum += loss.DeathNum;
+    injured += count(loss.InjureNum);
+    dead += count(loss.DeathNum);
   }
+  total = std::min<int64_t>(total, std::numeric_limits<int>::max());
+  replay.TotalNum = static_cast<int>(total);
+  replay.DeadNum = static_cast<int>(std::min(dead, total));
+  replay.InjureNum = static_cast<int>(std::min(injured, total - replay.DeadNum));
   replay.LostNum = replay.DeadNum + replay.InjureNum;
   if (battle.Defender) battle.Defender->OwnerName = Localize(battle.Defender->OwnerName);
   replay.BattlePb = MakeRef<Msg::PbBattle>(std::move(battle));

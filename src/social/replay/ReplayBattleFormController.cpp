@@ -349,8 +349,16 @@ void ReplayBattleFormController::SetupHero(Side side) {
 }
 
 // The strength that the entry's losses stand for; with `apply` they also wait on their group to be shown.
-int64_t ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& soldier, bool apply) {
+int64_t ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& soldier, bool apply, int64_t* soldiers) {
   SideData& data = m_Sides[side];
+  // Applied, a group loses at most what it holds, whatever the record claims, so that its figure, the panel's and the
+  // strength agree.
+  const auto lose = [&](SoldierInBattle& group) -> int64_t {
+    if (!apply) return Headcount(soldier.Health);
+    const int taken = group.Take(soldier.Health);
+    if (soldiers) *soldiers += taken;
+    return taken;
+  };
   if (!data.Army.IsMonster) {
     const auto row = TableMgr::GetDataRow<DRSoldier>(soldier.TableId);
     if (!row) {
@@ -361,21 +369,20 @@ int64_t ReplayBattleFormController::LossOf(Side side, const Msg::PbSoldier& sold
       Log::Error("PlayerBeAttack drSoldier.Type[{0}] >= Soldiers.Count[{1}].", row->Type, kGroups);
       return 0;
     }
-    if (apply) data.Soldiers[static_cast<size_t>(row->Type - 1)]->SubNum += soldier.Health;
-    return Headcount(soldier.Health) * row->Hp;
+    return lose(*data.Soldiers[static_cast<size_t>(row->Type - 1)]) * row->Hp;
   }
   if (soldier.TableId < 1 || soldier.TableId > kGroups) {
     Log::Error("MonsterBeAttack pbSoldier.TableId[{0}] >= Soldiers.Count[{1}].", soldier.TableId, kGroups);
     return 0;
   }
-  if (apply) data.Soldiers[static_cast<size_t>(soldier.TableId - 1)]->SubNum += soldier.Health;
+  const int64_t lost = lose(*data.Soldiers[static_cast<size_t>(soldier.TableId - 1)]);
   const auto monster = TableMgr::GetDataRow<DRMonsterslg>(data.Army.HeadIconId);
   if (!monster) {
     Log::Error("DRMonsterslg drMonster == null m_pbBattle.Defender.HeadIconId = {0}", data.Army.HeadIconId);
     return 0;
   }
   const auto group = ElementAt(monster->soldier, soldier.TableId - 1);
-  return group ? Headcount(soldier.Health) * group->SoldierHP : 0;
+  return group ? lost * group->SoldierHP : 0;
 }
 
 // Three stars for a light loss, two for a moderate one; a side that had nothing to lose has one.

@@ -100,7 +100,8 @@ class ReplayBattleFormController : public UGuiFormController {
   void RefleshSide(Side side);
   void SetupSoldiers(Side side);
   void SetupHero(Side side);
-  int64_t LossOf(Side side, const Msg::PbSoldier& soldier, bool apply);
+  // With `apply`, counts the soldiers that the groups could lose in `soldiers`.
+  int64_t LossOf(Side side, const Msg::PbSoldier& soldier, bool apply, int64_t* soldiers = nullptr);
   // A record's count of soldiers, none where a broken one says fewer than none.
   static int64_t Headcount(int32_t count) { return count > 0 ? count : 0; }
   int CacleStart();

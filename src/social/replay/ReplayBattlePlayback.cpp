@@ -164,10 +164,7 @@ void ReplayBattleFormController::ApplyLosses(Side side, int round) {
   if (!entry) return;
   int64_t pending = 0;
   int64_t soldiers = 0;
-  for (const Msg::PbSoldier& soldier : entry->Soldiers) {
-    pending += LossOf(side, soldier, true);
-    soldiers += Headcount(soldier.Health);
-  }
+  for (const Msg::PbSoldier& soldier : entry->Soldiers) pending += LossOf(side, soldier, true, &soldiers);
   m_Sides[side].Hero.reduceHp += pending;
   m_Sides[side].Hero.pendingSoldiers += soldiers;
 }

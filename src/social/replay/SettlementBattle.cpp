@@ -11,6 +11,7 @@
 #include "messages/Battle.h"
 #include "models/ModelManager.h"
 #include "models/player/UserInfo.h"
+#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 
@@ -22,10 +23,10 @@ SettlementBattle::Result::Result(ReferenceCollector& rc)
       m_Anim(rc.Get("Anim")) {}
 
 void SettlementBattle::Result::Setup(const ReplayBattleParam& param, const std::string& animation, int depth) {
-  m_TotalNum->SetText(std::to_string(param.TotalNum));
-  m_InjureNum->SetText(std::to_string(param.InjureNum));
-  m_DeadNum->SetText(std::to_string(param.DeadNum));
-  m_LostNum->SetText(std::to_string(param.LostNum));
+  m_TotalNum->SetText(NumberFormatUtils::FormatCount(param.TotalNum));
+  m_InjureNum->SetText(NumberFormatUtils::FormatCount(param.InjureNum));
+  m_DeadNum->SetText(NumberFormatUtils::FormatCount(param.DeadNum));
+  m_LostNum->SetText(NumberFormatUtils::FormatCount(param.LostNum));
   Play(animation, depth);
 }
 

@@ -1,8 +1,11 @@
 #include "social/replay/SoldierInBattle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "core/framework/AssetUtility.h"
 #include "core/framework/GameCore.h"
 #include "core/resources/ResourceComponent.h"
@@ -24,6 +27,7 @@
 #include "ui/UIExtension.h"
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/effects/EffectPlacement.h"
+#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +36,7 @@ constexpr int kEnemyGroups = 4;
 constexpr int kEnemySide = 1;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kTurnAround = 180;
+constexpr int64_t kMostSoldiers = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -64,7 +69,7 @@ void SoldierInBattle::Setup(const DRMonsterslg& monster, int index, bool forbidD
   m_iNum = group.SoldierNum;
   if (m_iNum == 0) return;
   SetActive(true);
-  m_Num->SetText(std::to_string(m_iNum));
+  m_Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
   Utility::SetSprite(Icon, AssetUtility::GetSlgMonsterIconAsset(monster.Bust));
   AttackEffect = group.SoldierAttackEff;
   SoldierDic[monster.Level] += m_iNum;
@@ -90,15 +95,23 @@ void SoldierInBattle::OpenDetailOnTap(int soldierType, bool forbidDetail) {
   });
 }
 
+// A count from the record below zero adds nothing, and the sum stops at the most a count holds.
 void SoldierInBattle::AddNum(int level, int count) {
-  SoldierDic[level] += count;
-  m_iNum += count;
-  m_Num->SetText(std::to_string(m_iNum));
+  const int64_t added = std::max(count, 0);
+  SoldierDic[level] = static_cast<int>(std::min<int64_t>(SoldierDic[level] + added, kMostSoldiers));
+  m_iNum = static_cast<int>(std::min<int64_t>(m_iNum + added, kMostSoldiers));
+  m_Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
 }
 
 void SoldierInBattle::Sub(int count) {
   m_iNum -= count;
-  m_Num->SetText(std::to_string(m_iNum));
+  m_Num->SetText(NumberFormatUtils::FormatCount(m_iNum));
+}
+
+int SoldierInBattle::Take(int64_t lost) {
+  const int taken = static_cast<int>(Clamp<int64_t>(lost, 0, std::max(m_iNum - SubNum, 0)));
+  SubNum += taken;
+  return taken;
 }
 
 Tween SoldierInBattle::Dead() {
@@ -156,7 +169,7 @@ void SoldierInBattle::BeAttackQuickly(const std::vector<Group>& enemies) {
 
 void SoldierInBattle::ShowLosses() {
   Sub(SubNum);
-  m_SubHP->ShowTips(Format("-{0}", SubNum));
+  m_SubHP->ShowTips("-" + NumberFormatUtils::FormatCount(SubNum));
   SubNum = 0;
   if (m_iNum >= 1) return BeHit();
   m_IsDead = true;

@@ -73,8 +73,11 @@ class SoldierInBattle : public UIEntityBase {
 
   // Soldiers by level, as the fight began.
   std::map<int, int> SoldierDic;
-  // Losses waiting to be shown.
+  // Losses waiting to be shown. Through Take, never more than the group holds.
   int SubNum = 0;
+  // Adds a loss that the record claims to those waiting, as far as the group still has soldiers, and says how many
+  // that took.
+  int Take(int64_t lost);
   // What this group fires at its enemies.
   std::string AttackEffect;
   int side = 0;
