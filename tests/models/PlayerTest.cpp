@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreUserModel.h"
 #include "data/rows/DRReddottable.h"
@@ -64,6 +66,20 @@ TEST_F(PlayerTest, ACurrencyMaskNamesItsAmountsAndOnlyChangesAreAnnounced) {
   EXPECT_EQ(std::pair(EnumValue(changes[1].MoneyType), changes[1].CurrentCount), std::pair(5, int64_t{70}));
   EXPECT_EQ(std::pair(changes[2].ChangeType, changes[2].ChangeNum),
             std::pair(EMoneyChangeType::MctDecrease, int64_t{-300}));
+}
+
+// From -1 to the most a total holds is a gain, and from there to the least a loss, though neither difference fits.
+TEST_F(PlayerTest, AChangeBetweenExtremeTotalsKeepsItsDirection) {
+  LogIn();
+  const auto& changes = Record<UserCurrency::EAUserCurrencyChange>();
+  for (const char* gold : {"-1", "9223372036854775807", "-9223372036854775808"})
+    Push(std::string("NsSyncUserInfo money { bitFlag: 2 count: ") + gold + " }");
+
+  ASSERT_EQ(changes.size(), 3u);
+  EXPECT_EQ(std::pair(changes[1].ChangeType, changes[1].ChangeNum),
+            std::pair(EMoneyChangeType::MctIncrease, std::numeric_limits<int64_t>::max()));
+  EXPECT_EQ(std::pair(changes[2].ChangeType, changes[2].ChangeNum),
+            std::pair(EMoneyChangeType::MctDecrease, std::numeric_limits<int64_t>::min()));
 }
 
 TEST_F(PlayerTest, SubtractingAnItemThatIsNotHeldAddsNothing) {

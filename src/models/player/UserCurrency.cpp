@@ -1,5 +1,7 @@
 #include "models/player/UserCurrency.h"
 
+#include <limits>
+
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "messages/Player.h"
@@ -43,7 +45,11 @@ void UserCurrency::On(const Msg::NsSyncUserInfo& message) {
 
 void UserCurrency::SetAmount(Msg::EMoneyType type, int64_t amount, bool isProduce) {
   const auto [held, isFirst] = m_Currencies.emplace(type, amount);
-  const int64_t change = amount - held->second;
+  // Totals from the server may be anything: the change saturates rather than turn a gain into a loss.
+  int64_t change = 0;
+  if (__builtin_sub_overflow(amount, held->second, &change)) {
+    change = amount > held->second ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  }
   if (change == 0 && !isFirst) return;
   held->second = amount;
   EAUserCurrencyChange::Fire({.MoneyType = type,
