@@ -276,6 +276,8 @@ void AppendTidyCluster(std::string& tidy, std::string_view cluster, bool keepLin
 
 }  // namespace
 
+// Unicode's own properties say what shows nothing: white space, controls, what draws nothing (among it every variation
+// selector, so that a name of U+E0100 is blank) and marks, which show nothing without a letter under them.
 bool IsBlankCharacter(char32_t codePoint) {
   if (codePoint < 0x80) return codePoint <= U' ' || codePoint == 0x7F;
   // The Braille pattern without dots is a symbol that shows nothing.
