@@ -29,6 +29,8 @@ namespace {
 constexpr float kFaintestVisible = 0.01f;
 // Frames are laid out in floats; a control this near the edge still shows whole.
 constexpr float kEdgeSlack = 1;
+// A picture drawn in front of a text hides it from this alpha on; a fainter one lets it be read through.
+constexpr float kOpaqueEnoughToCover = 0.5f;
 
 // The object and all below it, nearest first.
 std::vector<SceneObject*> Family(SceneObject& root) {
@@ -335,9 +337,41 @@ std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool 
   return Format("the tap would go to {0}", hit->Path());
 }
 
+namespace {
+
+// A picture that no form holds, drawn in front of the object over the middle of what shows of it, as the clouds of a
+// switch between harbour and sea: they catch no pointer, so a tap goes through them, but a player reads nothing
+// below them. Named by the object that holds its canvas.
+std::optional<std::string> CoveringPicture(SceneObject& object, Vector2 middle, const std::vector<OpenForm>& forms) {
+  const auto canvases = Canvas::FrontToBack();
+  const auto mine = std::ranges::find(canvases, SortingCanvas(object));
+  if (mine == canvases.end()) return std::nullopt;
+  // A form's canvas lies within its root or holds it.
+  const auto isFormsOwn = [&](const SceneObject& part) {
+    return std::ranges::any_of(forms, [&](const OpenForm& open) {
+      return open.Root && (IsWithin(part, *open.Root) || IsWithin(*open.Root, part));
+    });
+  };
+  for (auto canvas = canvases.begin(); canvas != mine; ++canvas) {
+    SceneObject& top = (*canvas)->Object();
+    if (IsWithin(object, top) || isFormsOwn(top)) continue;
+    for (SceneObject* part : Family(top)) {
+      const auto* graphic = part->FindComponent<Graphic>();
+      if (!graphic || !graphic->Enabled() || graphic->GetColor().a < kOpaqueEnoughToCover) continue;
+      if (!VisibleRect(*part).Contains(middle)) continue;
+      return top.Name();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<OpenForm>& forms) {
   const Rect rect = VisibleRect(object);
-  const auto hit = rect.IsEmpty() ? nullptr : EventSystem::Raycast(rect.Center());
+  if (rect.IsEmpty()) return std::nullopt;
+  if (auto picture = CoveringPicture(object, rect.Center(), forms)) return picture;
+  const auto hit = EventSystem::Raycast(rect.Center());
   if (!hit) return std::nullopt;
   const auto form =
       std::ranges::find_if(forms, [&](const OpenForm& open) { return open.Root && IsWithin(*hit, *open.Root); });

@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "core/widgets/CoreWidgets.h"
+#include "drive/Elements.h"
 #include "drive/Runner.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/AssetLibrary.h"
@@ -63,6 +64,7 @@ class GalleryClient final : public IClient, public Trackable {
   }
 
   std::string ServerCommand(const std::string& line) override {
+    if (line == "clouds") return ShowClouds();
     Log::Error("Asked to " + line);
     return "";
   }
@@ -70,6 +72,16 @@ class GalleryClient final : public IClient, public Trackable {
  private:
   static Ref<Prefab> Template(const std::string& name) {
     return AssetLibrary::Instance().Find<Prefab>("Assets/Res/UI/UIForms/Gallery/" + name + ".prefab");
+  }
+
+  // The game's clouds of a switch between harbour and sea, over every form, as the game shows them.
+  std::string ShowClouds() {
+    const auto canvas = SceneObject::Create("Clouds");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<Canvas>()->SortAt(1000);
+    AssetLibrary::Instance().Find<Prefab>("Assets/Res/Prefabs/Effects/EFF_zhuanchang.prefab")->Instantiate(canvas);
+    return "";
   }
 
   void OnClick(SceneObject& root, std::string_view key, std::function<void()> action) {
@@ -189,6 +201,21 @@ TEST(Journey, RecordsTheLineThatSetEachTextThatItsChecksRead) {
                                              // The option tapped by its text, then the caption read.
                                              "journey/gallery/reads\tsrc/engine/ui/Dropdown\\.cpp:[0-9]+\n"
                                              "journey/gallery/reads\tsrc/engine/ui/Dropdown\\.cpp:[0-9]+\n")));
+}
+
+// The clouds catch no pointer, but while they have closed over the screen a player reads nothing below them.
+TEST(Journey, ReadsNothingBehindTheCloudsOfASceneSwitch) {
+  GalleryClient client({}, "Controls");
+  const auto title = [&] { return FindBelow(*client.Forms().front().Root, "Title"); };
+  ASSERT_TRUE(title());
+  client.ServerCommand("clouds");
+  const auto coverAt = [&](float seconds) {
+    for (float time = 0; time < seconds; time += 0.05f) client.Step(0.05f);
+    return CoveringForm(*title(), client.Forms());
+  };
+  EXPECT_EQ(coverAt(0.6f), "EFF_zhuanchang");
+  EXPECT_EQ(coverAt(0.9f), std::nullopt);
+  ResetAppStatics();
 }
 
 TEST(Journey, FailsWithTheLineAndTheReason) {
