@@ -39,8 +39,9 @@ def hunt(level):
     return SEA, f"Beat a level {level} monster", 4, [level, counter(f"Level {level} monsters beaten"), 1], (GO_TO_SEA, "")
 
 
+# Its go-to opens the heroes, where they are trained.
 def heroes(count, level):
-    return ADMIRAL, f"Have {count} heroes of level {level}", 9, [count, level], (0, "")
+    return ADMIRAL, f"Have {count} heroes of level {level}", 9, [count, level], (OPEN_FORM, "HeroList")
 
 
 # Its go-to asks the server for the way to the waters that the player may take.
