@@ -131,6 +131,21 @@ void StartFeatures() {
   WorldActionManager::Init();
   StartCityHud();
   StartTutorial();
+  // What the models tell that a screen must answer.
+  StartMiniMap();
+  StartNpcCity();
+  StartExchange();
+  StartPveBattle();
+  StartPveFlow();
+  StartHeroes();
+  StartMail();
+  StartReplay();
+  StartReports();
+  StartAlliance();
+  StartRanking();
+  StartPurchase();
+  StartRewards();
+  StartDaily();
 }
 
 void ConnectModels() {

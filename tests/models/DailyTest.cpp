@@ -137,10 +137,12 @@ TEST_F(DailyTest, TheToursDayAndItsGiftAreReadAsSent) {
   const DailyTourModel& tour = Get<DailyTourModel>();
   EXPECT_EQ(std::pair(tour.StartTimeCurrentDay, tour.CompleteTimeCurrentDay), (std::pair<int64_t, int64_t>(100, 250)));
 
+  const auto& gifts = Record<DailyTourModel::EAArrivalGift>();
   Push("NsGetDailyTourGiftPerDaySucc succ: 1 cityId: 11");
-  EXPECT_FALSE(HasAskedFor(UIFormId::DailyTourArriveCity));
+  EXPECT_TRUE(gifts.empty());
   Push("NsGetDailyTourGiftPerDaySucc succ: 0 cityId: 11");
-  EXPECT_TRUE(HasAskedFor(UIFormId::DailyTourArriveCity));
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_EQ(gifts[0].CityId, 11);
 }
 
 class PubTest : public ModelFixture {

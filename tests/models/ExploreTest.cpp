@@ -74,15 +74,18 @@ TEST_F(ExploreTest, ACancelledRouteIsTheOneOfItsGoodsAndCity) {
 
 TEST_F(ExploreTest, ATradeShowsItsResultOnlyWhenSomethingChangedHands) {
   LogIn();
+  const auto& trades = Record<NpcExchangeGoodsManager::EATraded>();
   Push("Explore.NsTrade city: 1 npcInventory { id: 5 count: 8 }");
   EXPECT_TRUE(Goods::HasGoods(1, 5));
-  EXPECT_FALSE(HasAskedFor(UIFormId::ExchangeResult));
+  EXPECT_TRUE(trades.empty());
 
   Push("Explore.NsTrade buyAmount: 1 isMajorShareholder: true");
-  EXPECT_TRUE(HasAskedFor(UIFormId::ExchangeResult));
-  EXPECT_FALSE(HasAskedFor(UIFormId::DiscountResult));
+  ASSERT_EQ(trades.size(), 1u);
+  EXPECT_FALSE(trades[0].Discounted);
   Push("Explore.NsTrade buyAmount: 1 isMajorShareholder: true originalPrice: 9");
-  EXPECT_TRUE(HasAskedFor(UIFormId::DiscountResult));
+  ASSERT_EQ(trades.size(), 2u);
+  EXPECT_TRUE(trades[1].Discounted);
+  EXPECT_EQ(trades[1].Result.OriginalPrice, 9);
 }
 
 TEST_F(ExploreTest, TheTradeKingMovesAlongItsRouteAndBuysTheStockDown) {

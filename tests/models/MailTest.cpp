@@ -47,13 +47,15 @@ TEST_F(MailTest, AnUnreadableHeadIsSkipped) {
 
 TEST_F(MailTest, OpeningFetchesTheBodyOnceAndMarksItRead) {
   constexpr Kind kKind = Kind::KillMonsterReport;
+  const auto& shown = Record<MailList::EAShowMail>();
   Receive(Msg::NsAddNewMail({.MailType = kKind, .Head = Head(kKind, 1)}));
   MailList::EAOpenMail::FireNow(kKind, 1);
-  EXPECT_FALSE(HasAskedFor(UIFormId::SLGMailBattleReport));
+  EXPECT_TRUE(shown.empty());
 
   Receive(Msg::NsGetMailBody(
       {.MailId = 1, .MailType = kKind, .MailBody = Msg::PbKillMonsterReportBody({.MonsterId = 4}).ToBytes()}));
-  EXPECT_TRUE(HasAskedFor(UIFormId::SLGMailBattleReport));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(MailList::ToMailHead(shown[0].Head)->Id, 1);
   EXPECT_EQ(Mail().GetKillMonsterReportBody(kKind, 1)->MonsterId, 4);
   EXPECT_EQ(Mail().GetUnreadMailCount(kKind), 0);
 
@@ -63,6 +65,7 @@ TEST_F(MailTest, OpeningFetchesTheBodyOnceAndMarksItRead) {
 
 TEST_F(MailTest, ABodyThatIsFetchedAheadStaysUnreadAndShut) {
   constexpr Kind kKind = Kind::BattleReport;
+  const auto& shown = Record<MailList::EAShowMail>();
   Receive(Msg::NsGetMailList({.MailType = kKind}));
   Receive(Msg::NsAddNewMail({.MailType = kKind, .Head = Head(kKind, 1, EReportType::BeScouted)}));
   EXPECT_EQ(Sent<Msg::NcGetMailBody>().size(), 1u);
@@ -70,7 +73,7 @@ TEST_F(MailTest, ABodyThatIsFetchedAheadStaysUnreadAndShut) {
   Receive(Msg::NsGetMailBody({.MailId = 1, .MailType = kKind}));
   EXPECT_TRUE(Mail().GetMailBody(kKind, 1).As<Msg::PbScoutBody>());
   EXPECT_EQ(Mail().GetUnreadMailCount(kKind), 1);
-  EXPECT_FALSE(HasAskedFor(UIFormId::SLGMailBattleReport));
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(MailTest, ThePlayersOwnLetterArrivesRead) {

@@ -48,16 +48,21 @@ TEST_F(PveTest, TheDungeonsStateIsReadAsSent) {
 
 TEST_F(PveTest, ASuspendedRunStandsBeforeEveryDungeonButADailyOne) {
   const std::string saved = SuspendRunIn(kDungeon);
+  const auto& shown = Record<PveModel::EAShowDungeon>();
+  const auto& offers = Record<PveModel::EAOfferToResume>();
+  const auto& resumed = Record<PveModel::EAResumeRun>();
   Dungeons().EnterDream(kDaily);
-  EXPECT_TRUE(HasAskedFor(UIFormId::PveDetailInfo));
-  EXPECT_FALSE(HasAskedFor(UIFormId::Confirm));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Dungeon.InstanceId, kDaily);
+  EXPECT_TRUE(offers.empty());
   Dungeons().EnterDream(kLaterDungeon);
-  EXPECT_TRUE(HasAskedFor(UIFormId::Confirm));
+  EXPECT_EQ(offers.size(), 1u);
+  EXPECT_EQ(shown.size(), 1u);
 
   Dungeons().EnterDreamLeaveConfirm();
   const auto request = Sent<Msg::NcPveRestorePve>().at(0);
   EXPECT_EQ(std::pair(request.InstanceId, request.DataHash), std::pair(kDungeon, PveModel::DataHash(saved)));
-  EXPECT_TRUE(HasAskedFor(UIFormId::PveBattle));
+  EXPECT_EQ(resumed.size(), 1u);
 }
 
 // The player, at level 1, may enter a dungeon that asks for level 1, and not one that asks for level 2.

@@ -90,8 +90,10 @@ TEST_F(WorldModelsTest, ATerritoryYieldsOnlyTheCurrenciesItsRowNames) {
 TEST_F(WorldModelsTest, AnExerciseIsJudgedOnceWhenItsReplayCloses) {
   LogIn();
   KeysAsTexts({"MilitaryExerciseText5"});
+  const auto& drills = Record<UserManor::EAExercise>();
   Push("NsLigeanceArmyExercise result: FrDeuce battlePb {}");
-  EXPECT_TRUE(HasAskedFor(UIFormId::ReplayBattle));
+  ASSERT_EQ(drills.size(), 1u);
+  EXPECT_TRUE(drills[0].Replay.IsArmyExercise);
   EXPECT_THAT(m_Toasts, ElementsAre());
   UserManor::EAReplayBattleOver::FireNow();
   UserManor::EAReplayBattleOver::FireNow();

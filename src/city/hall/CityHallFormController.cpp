@@ -104,7 +104,8 @@ void CityHallFormController::RefreshResources() {
   for (const ResourceLine& line : kResourceLines) {
     const int kept = GetResourceProtectionCapcity(line.Building);
     const int produced = CollegeTechMgr::GetAttributeValue(line.Production);
-    Show(Format("Have{0}_Txt", line.Name), ModelManager::Get<UserCurrency>().GetCurrenciesText(line.Money));
+    Show(Format("Have{0}_Txt", line.Name),
+         NumberFormatUtils::FormatCount(ModelManager::Get<UserCurrency>().GetCurrenciesValue(line.Money)));
     Show(Format("{0}TotalCapacity_Txt", line.Name), NumberFormatUtils::FormatNum(static_cast<float>(kept)));
     Show(line.IncomeElement, NumberFormatUtils::FormatNum(GetFloatConst(line.BaseIncome)));
     Show(Format("{0}ProductionValue_Txt", line.Name), Format("{0}/h", produced));

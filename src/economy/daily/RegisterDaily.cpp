@@ -7,9 +7,18 @@
 #include "economy/daily/DailyTourInfoFormController.h"
 #include "economy/daily/OnlineRewardFormController.h"
 #include "economy/daily/SignFormController.h"
+#include "models/daily/DailyTourModel.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
+namespace {
+
+void OnArrivalGift(const DailyTourModel::EAArrivalGift& gift) {
+  UIExtension::OpenUIForm(UIFormId::DailyTourArriveCity, gift.CityId);
+}
+
+}  // namespace
 
 void RegisterDaily() {
   auto& forms = FormControllers();
@@ -21,5 +30,7 @@ void RegisterDaily() {
   forms.Add<OnlineRewardFormController>();
   forms.Add<SignFormController>();
 }
+
+void StartDaily() { DailyTourModel::EAArrivalGift::Subscribe(&OnArrivalGift); }
 
 }  // namespace velmora

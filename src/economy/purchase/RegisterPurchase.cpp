@@ -1,5 +1,6 @@
 #include "economy/purchase/RegisterPurchase.h"
 
+#include "core/services/localization/Localize.h"
 #include "economy/purchase/ActivityChargeFormController.h"
 #include "economy/purchase/ActivityRechargeBoostFormController.h"
 #include "economy/purchase/ActivityVelmoraTokenFormController.h"
@@ -7,9 +8,21 @@
 #include "economy/purchase/FirstRechargeFormController.h"
 #include "economy/purchase/RechargeGiftPackFormController.h"
 #include "economy/purchase/WeekCardFormController.h"
+#include "models/shop/Charge.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/dialogs/ConfirmFormController.h"
 
 namespace velmora {
+namespace {
+
+void OfferToSignIn() {
+  const Action openAccount = [] { UIExtension::OpenUIForm(UIFormId::SettingAccount); };
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("DefenseRoomText15"),
+                                                               Localize("Recharge_Description_6"), openAccount));
+}
+
+}  // namespace
 
 void RegisterPurchase() {
   auto& forms = FormControllers();
@@ -22,5 +35,7 @@ void RegisterPurchase() {
   forms.Add<ActivityChargeFormController>();
   forms.Add<ActivityDailyChargeFormController>();
 }
+
+void StartPurchase() { Charge::EAOfferToSignIn::Subscribe(&OfferToSignIn); }
 
 }  // namespace velmora

@@ -5,9 +5,18 @@
 #include "economy/rewards/ItemGetWayFormController.h"
 #include "economy/rewards/RandomBoxFormController.h"
 #include "economy/rewards/RewardShowFormController.h"
+#include "models/player/UserBagModel.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
+namespace {
+
+void OnRandomBoxOpened(const UserBagModel::EARandomBoxOpened& opened) {
+  UIExtension::OpenUIForm(UIFormId::RandomBox, opened.Results);
+}
+
+}  // namespace
 
 void RegisterRewards() {
   auto& forms = FormControllers();
@@ -17,5 +26,7 @@ void RegisterRewards() {
   forms.Add<RandomBoxFormController>();
   forms.Add<RewardShowFormController>();
 }
+
+void StartRewards() { UserBagModel::EARandomBoxOpened::Subscribe(&OnRandomBoxOpened); }
 
 }  // namespace velmora

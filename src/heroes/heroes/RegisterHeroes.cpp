@@ -7,9 +7,16 @@
 #include "heroes/heroes/HeroIntensifyFormController.h"
 #include "heroes/heroes/HeroListFormController.h"
 #include "heroes/heroes/HeroTrainFormController.h"
+#include "models/heroes/UserHeros.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
+namespace {
+
+void OnShowHeroes(const UserHeros::EAShowHeroes& shown) { UIExtension::OpenUIForm(UIFormId::HeroGet, shown.Heroes); }
+
+}  // namespace
 
 void RegisterHeroes() {
   FormControllers().Add<HeroListFormController>();
@@ -20,5 +27,7 @@ void RegisterHeroes() {
   FormControllers().Add<GuideHeroGetFormController>();
   FormControllers().Add<GuideHeroTrainFormController>();
 }
+
+void StartHeroes() { UserHeros::EAShowHeroes::Subscribe(&OnShowHeroes); }
 
 }  // namespace velmora

@@ -9,7 +9,6 @@
 #include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "models/player/RedDotModel.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 
@@ -26,7 +25,7 @@ void DailyTourModel::On(const Msg::NsDailyTourCity& message) {
 }
 
 void DailyTourModel::On(const Msg::NsGetDailyTourGiftPerDaySucc& message) {
-  if (message.Succ == 0) UIExtension::OpenUIForm(UIFormId::DailyTourArriveCity, message.CityId);
+  if (message.Succ == 0) EAArrivalGift::FireNow(message.CityId);
 }
 
 void DailyTourModel::GetCurrentCity() {

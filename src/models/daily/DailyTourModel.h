@@ -37,6 +37,10 @@ struct EARefreshTourCityUI : HotfixGameEventArgs<EARefreshTourCityUI> {};
 // Today's voyage from port to port. The server decides when a port has been reached.
 class DailyTourModel : public ServerModel<DailyTourModel> {
  public:
+  // The gift of the city that the tour has reached today, to be shown.
+  struct EAArrivalGift : HotfixGameEventArgs<EAArrivalGift> {
+    int CityId = 0;
+  };
   static constexpr int64_t kNotYet = -1;
 
   const std::vector<Ref<TourCity>>& TourCtiy() const { return m_TourCtiy; }

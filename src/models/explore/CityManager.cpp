@@ -10,7 +10,6 @@
 #include "messages/Explore.h"
 #include "models/explore/CityScreenParams.h"
 #include "models/explore/ForceManager.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -92,8 +91,7 @@ void CityManager::InvokeBuildingFunction(int cityId, int position) {
   const CityInfoParameters opened{.CityId = cityId,
                                   .ViewOnlyStatus = SceneManager::SceneType() != GameSceneType::NpcCity ||
                                                     visit.CityId != cityId || visit.ViewOnlyStatus};
-  if (building->Type == BuildingType::Exchange) UIExtension::OpenUIForm(UIFormId::Exchange, opened);
-  if (building->Type == BuildingType::CityHall) UIExtension::OpenUIForm(UIFormId::NpcCityHall, opened);
+  EAUseBuilding::FireNow(building->Type, opened);
 }
 
 float CityManager::SpeedToCity(int cityId) {

@@ -5,6 +5,7 @@
 
 #include "core/world/model/WorldNpcCityModel.h"
 #include "models/ServerModel.h"
+#include "models/explore/CityScreenParams.h"
 
 namespace velmora {
 
@@ -30,6 +31,12 @@ class CityManager : public ServerModel<CityManager> {
   static constexpr float SpeedToExplore = 5;
   static constexpr float SpeedToAttack = 4;
 
+  // The player has tapped a building of a city: its form is to open for this city.
+  struct EAUseBuilding : HotfixGameEventArgs<EAUseBuilding> {
+    City::Building::BuildingType Type{};
+    CityInfoParameters Opened;
+  };
+
   // Builds the list from the table, unless it is there already.
   static void LoadCitys();
   static const std::vector<City>& Citys();
@@ -39,7 +46,7 @@ class CityManager : public ServerModel<CityManager> {
 
   // Asks the server for the city's detail.
   static void EnterCity(int cityId);
-  // Opens the form of the building at this position of the city's layout, for trading when the player's visit to
+  // Has the form of the building at this position of the city's layout opened, for trading when the player's visit to
   // this city has a fleet inside and for a look otherwise.
   static void InvokeBuildingFunction(int cityId, int position);
 

@@ -9,7 +9,6 @@
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRNpcexchangeitem.h"
 #include "messages/Explore.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -72,7 +71,7 @@ void ShowResult(const NsTrade& trade) {
   }
   const bool hasDiscount = trade.IsMajorShareholder && trade.OriginalPrice > 0;
   if (hasDiscount) result.OriginalPrice = trade.OriginalPrice;
-  UIExtension::OpenUIForm(hasDiscount ? UIFormId::DiscountResult : UIFormId::ExchangeResult, result);
+  NpcExchangeGoodsManager::EATraded::FireNow(std::move(result), hasDiscount);
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ struct CancelTradeRoute : HotfixGameEventArgs<CancelTradeRoute> {};
 // The trade goods, what each city's merchant has in stock, and the player's trade routes.
 class NpcExchangeGoodsManager : public ServerModel<NpcExchangeGoodsManager> {
  public:
+  // A trade is done, to be shown; `Discounted` when the major shareholder paid less than the price.
+  struct EATraded : HotfixGameEventArgs<EATraded> {
+    ExchangeResult Result;
+    bool Discounted = false;
+  };
   static void LoadGoods();
   static const std::vector<NpcExchangeGoods>& AllGoods();
   static Ptr<const NpcExchangeGoods> FindGoods(int goodsId);

@@ -9,7 +9,6 @@
 #include "models/heroes/HeroScreenParams.h"
 #include "models/player/RedPoint.h"
 #include "models/player/UserBagModel.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 
@@ -117,7 +116,7 @@ void UserHeros::On(const Msg::NsCallHero& message) { EAHeroCall::Fire(message.He
 void UserHeros::On(const Msg::NsShowGetHero& message) {
   HeroGetParam param{.OnlyShow = true};
   for (const Msg::PbLootResult& loot : message.Heros) param.Results.push_back(LuckDrawReward::FromLoot(loot, true));
-  UIExtension::OpenUIForm(UIFormId::HeroGet, std::move(param));
+  EAShowHeroes::FireNow(std::move(param));
 }
 
 HeroData& UserHeros::Store(const Msg::PbHero& hero) {

@@ -3,6 +3,7 @@
 #include "base/OrderedMap.h"
 #include "models/ServerModel.h"
 #include "models/heroes/HeroData.h"
+#include "models/heroes/HeroScreenParams.h"
 
 namespace velmora {
 
@@ -31,6 +32,10 @@ class UserHeros : public ServerModel<UserHeros> {
     int NewLevel = 0;
   };
   struct EAHeroUpdate : HotfixGameEventArgs<EAHeroUpdate> {};
+  // Heroes that the server shows the player, who does not gain them here.
+  struct EAShowHeroes : HotfixGameEventArgs<EAShowHeroes> {
+    HeroGetParam Heroes;
+  };
 
   // The bag must be filled first, since the badges read it.
   void InitData(const std::vector<Msg::PbHero>& heros);

@@ -20,7 +20,6 @@
 #include "messages/LeagueSettings.h"
 #include "models/activities/ActivityDataModel.h"
 #include "platform/Analytics.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -209,7 +208,6 @@ void League::On(const Msg::NsAuthorityChange& message) {
 void League::On(const Msg::NsLeagueLevelUp& message) {
   Level = message.Level;
   WorldEvents::EALeagueLevelUp::Fire();
-  UIExtension::OpenUIForm(UIFormId::LeagueLevelUp);
 }
 
 void League::On(const Msg::NsLeagueHelpList& message) {

@@ -8,7 +8,6 @@
 #include "models/ModelManager.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserInfo.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -208,32 +207,9 @@ void MailList::OnEventOpenMail(const EAOpenMail& request) {
     throw ClientCoreException(
         Format("can not find mail head, impossible, mailType = {0}, mailId = {1}", request.MailType, request.MailId));
   if (const auto body = GetMailBody(request.MailType, request.MailId)) {
-    OpenMail(head, body, request.IsShare);
+    EAShowMail::FireNow(head, body, request.IsShare);
   } else {
     RequestBody(request.MailType, request.MailId);
-  }
-}
-
-// Letters and transport reports are shown by the screens that list them.
-void MailList::OpenMail(const Ref<Msg::Packet>& head, const Ref<Msg::Packet>& body, bool isShare) {
-  const Msg::PbMailHead& mail = *ToMailHead(head);
-  switch (mail.MailType) {
-    case Kind::BattleReport:
-    case Kind::KillMonsterReport:
-      UIExtension::OpenUIForm(
-          UIFormId::SLGMailBattleReport,
-          BattleReportParam{.Head = head, .MailType = mail.MailType, .MailId = mail.Id, .IsShare = isShare});
-      break;
-    case Kind::CollectionReport:
-      UIExtension::OpenUIForm(
-          UIFormId::SLGResourceCollection,
-          ResourceCollectionParam{.MailId = mail.Id, .body = body.As<Msg::PbCollectionReportBody>()});
-      break;
-    case Kind::SystemNotification:
-    case Kind::League:
-      UIExtension::OpenUIForm(UIFormId::SLGSystemNotification, SystemNotificationParam{.MailId = mail.Id});
-      break;
-    default: break;
   }
 }
 
@@ -257,7 +233,7 @@ void MailList::On(const Msg::NsGetMailList& message) {
   }
   folder->IsInit = true;
   if (kind == Kind::TransportReport) EAStartNextNC::Fire(kind);
-  UIExtension::RefocusUIForm(UIFormId::Mail, kind);
+  EAListArrived::FireNow(kind);
 }
 
 void MailList::On(const Msg::NsAddNewMail& message) {
@@ -298,7 +274,7 @@ void MailList::On(const Msg::NsGetMailBody& message) {
   if (kind == Kind::MailLetter) {
     EAGetBody::Fire({.MailId = message.MailId, .MailBody = body.As<Msg::PbMailLetterBody>()});
   } else if (isBeingRead) {
-    OpenMail(head, body, /*isShare=*/false);
+    EAShowMail::FireNow(head, body, false);
   }
 }
 

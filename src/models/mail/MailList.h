@@ -58,6 +58,16 @@ class MailList : public ServerModel<MailList> {
     int64_t MailId = 0;
     bool IsShare = false;
   };
+  // A mail that was asked for is here with its body, to be shown.
+  struct EAShowMail : HotfixGameEventArgs<EAShowMail> {
+    Ref<Msg::Packet> Head;
+    Ref<Msg::Packet> Body;
+    bool IsShare = false;
+  };
+  // A folder's list of heads has arrived.
+  struct EAListArrived : HotfixGameEventArgs<EAListArrived> {
+    Kind MailType{};
+  };
 
   // The part that both classes of head have.
   static Ptr<Msg::PbMailHead> ToMailHead(const Ref<Msg::Packet>& head);
@@ -104,7 +114,6 @@ class MailList : public ServerModel<MailList> {
   void SetAllTransMailRead() const;
   // On this device only.
   void MailChangeRead(const Ref<Msg::Packet>& head);
-  static void OpenMail(const Ref<Msg::Packet>& head, const Ref<Msg::Packet>& body, bool isShare);
 
   using Handles = Messages<Msg::NsRespondUserInfo, Msg::NsUnreadMailCount, Msg::NsGetMailList, Msg::NsGetMailBody,
                            Msg::NsRspMailBattleInfo, Msg::NsRemoveMail, Msg::NsChangeMailLock, Msg::NsChangeMailRead,

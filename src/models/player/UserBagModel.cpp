@@ -6,7 +6,6 @@
 #include "data/rows/DRSlgprop.h"
 #include "messages/Item.h"
 #include "models/Loot.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -94,7 +93,7 @@ void UserBagModel::On(const Msg::NsQuickBuyFull& message) {
 }
 
 void UserBagModel::On(const Msg::NsOpenRandomBox& message) {
-  UIExtension::OpenUIForm(UIFormId::RandomBox, ToLootResults(message.Results));
+  EARandomBoxOpened::FireNow(ToLootResults(message.Results));
 }
 
 }  // namespace velmora

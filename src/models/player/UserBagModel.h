@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/OrderedMap.h"
+#include "data/LootResult.h"
 #include "models/ServerModel.h"
 
 namespace velmora {
@@ -30,6 +31,10 @@ class UserBagModel : public ServerModel<UserBagModel> {
   struct EAItemCompose : HotfixGameEventArgs<EAItemCompose> {};
   struct EAQuickBuyItemSucc : HotfixGameEventArgs<EAQuickBuyItemSucc> {};
   struct EAQuickBuyFullSucc : HotfixGameEventArgs<EAQuickBuyFullSucc> {};
+  // A box of chance has been opened: what came out of it.
+  struct EARandomBoxOpened : HotfixGameEventArgs<EARandomBoxOpened> {
+    std::vector<LootResult> Results;
+  };
 
   void InitData(const std::vector<Msg::PbSlgprop>& slgProps);
   void AddSlgProp(int id, int count, bool isNew);

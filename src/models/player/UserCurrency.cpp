@@ -5,7 +5,6 @@
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "messages/Player.h"
-#include "ui/helpers/NumberFormatUtils.h"
 
 namespace velmora {
 namespace {
@@ -22,10 +21,6 @@ void UserCurrency::InitData(const std::vector<int64_t>& moneys) {
 }
 
 int64_t UserCurrency::GetCurrenciesValue(Msg::EMoneyType type) const { return ValueOr(m_Currencies, type); }
-
-std::string UserCurrency::GetCurrenciesText(Msg::EMoneyType type) const {
-  return NumberFormatUtils::FormatCount(GetCurrenciesValue(type));
-}
 
 // Bit t of the mask says that the next amount belongs to currency t.
 void UserCurrency::On(const Msg::NsSyncUserInfo& message) {

@@ -30,8 +30,6 @@ class UserCurrency : public ServerModel<UserCurrency> {
   void InitData(const std::vector<int64_t>& moneys);
 
   int64_t GetCurrenciesValue(Msg::EMoneyType type) const;
-  // The amount in its short form, such as "12K".
-  std::string GetCurrenciesText(Msg::EMoneyType type) const;
 
   using Handles = Messages<Msg::NsSyncUserInfo>;
   void On(const Msg::NsSyncUserInfo& message);

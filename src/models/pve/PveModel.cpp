@@ -18,8 +18,6 @@
 #include "models/city/BuildingEntryEvents.h"
 #include "models/player/UserInfo.h"
 #include "models/pve/PveScreenParams.h"
-#include "ui/UIExtension.h"
-#include "ui/dialogs/ConfirmFormController.h"
 
 namespace velmora {
 namespace {
@@ -122,23 +120,19 @@ int PveModel::GetQuickEntryPveId() const {
 
 bool PveModel::OfferToResume(int instanceId) {
   if (!IsLeave(instanceId, true)) return false;
-  UIExtension::OpenUIForm(UIFormId::Confirm,
-                          ConfirmParameters(Localize("UIPrefabPopupDynamicTitle"), Localize("DungeonText43"),
-                                            {this, &PveModel::EnterDreamLeaveConfirm}));
+  EAOfferToResume::FireNow();
   return true;
 }
 
 void PveModel::EnterDream(int id, int instanceId, Action action) {
   if (OfferToResume(instanceId)) return;
-  UIExtension::OpenUIForm(UIFormId::PveDetailInfo,
-                          OpenDetailInfoParam{.CityId = id, .InstanceId = instanceId, .action = std::move(action)});
+  EAShowDungeon::FireNow(OpenDetailInfoParam{.CityId = id, .InstanceId = instanceId, .action = std::move(action)});
 }
 
 bool PveModel::QuickEnterPve(Action action) {
   const int instanceId = GetQuickEntryPveId();
   if (OfferToResume(instanceId)) return false;
-  UIExtension::OpenUIForm(
-      UIFormId::PveDetailInfo,
+  EAShowDungeon::FireNow(
       OpenDetailInfoParam{.InstanceId = instanceId < 1 ? kDefaultDungeonId : instanceId, .action = std::move(action)});
   return true;
 }
@@ -183,15 +177,7 @@ void PveModel::EnterDreamLeaveConfirm() {
 }
 
 void PveModel::On(const Msg::NsPveRestorePve& message) {
-  // The run resumes without waiting for the server, so its answer finds the battle on show already and must not
-  // start the battle over.
-  if (!message.IsIdIdentical || UIExtension::IsOpenOrLoading(UIFormId::PveBattle)) return;
-  // The forms go first: a loading screen whose template is at hand opens at once, and would go with them.
-  UIExtension::CloseAllUiFormWithOutMain();
-  const int loadingForm = UIExtension::OpenUIForm(UIFormId::InstanceLoading).value_or(kNone);
-  WorldEvents::InstanceHeroSelectedEvent start;
-  start.pveStartParam = WorldEvents::PveStartParam(/*isTem=*/true, /*userInfoId=*/0, {loadingForm});
-  UIExtension::OpenUIForm(UIFormId::PveBattle, start);
+  if (message.IsIdIdentical) EAResumeRun::FireNow();
 }
 
 void PveModel::EnterPveInstance() { SceneManager::EnterInstance(); }

@@ -6,6 +6,7 @@
 
 #include "dungeon/PveDefine.h"
 #include "models/ServerModel.h"
+#include "models/pve/PveScreenParams.h"
 
 namespace velmora {
 
@@ -20,6 +21,16 @@ class PveModel : public ServerModel<PveModel> {
  public:
   static constexpr int kNoviceDungeonId = 1031004;
   static constexpr int kDefaultDungeonId = 1033000;
+
+  // A suspended run is on this device: the player is asked whether it resumes (EnterDreamLeaveConfirm).
+  struct EAOfferToResume : HotfixGameEventArgs<EAOfferToResume> {};
+  // A dungeon is to be shown, to start a run in it.
+  struct EAShowDungeon : HotfixGameEventArgs<EAShowDungeon> {
+    OpenDetailInfoParam Dungeon;
+  };
+  // The suspended run resumes: the battle is to come back, unless it is on show already, as it is when the run resumed
+  // on this device without waiting for the server.
+  struct EAResumeRun : HotfixGameEventArgs<EAResumeRun> {};
 
   // Where the player's suspended run is kept.
   static std::filesystem::path SavePath();

@@ -9,7 +9,6 @@
 #include "models/player/UserAttr.h"
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -125,7 +124,7 @@ void RankModel::SetSelfDataDic(RankItemParame row) {
 void RankModel::Publish(Type type, std::vector<RankItemParame> rows) {
   m_AllDataDic[type] = std::move(rows);
   lastTimeDic[type] = ClientCoreTimeHelper::ClientNow();
-  UIExtension::RefocusUIForm(UIFormId::Rank, type);
+  EARankArrived::FireNow(type);
 }
 
 void RankModel::RefreshSelfData(int typeIndex) {

@@ -41,6 +41,10 @@ class RankModel : public ServerModel<RankModel> {
   struct ERankNoData : HotfixGameEventArgs<ERankNoData> {
     Type RankType{};
   };
+  // A ranking has arrived whole.
+  struct EARankArrived : HotfixGameEventArgs<EARankArrived> {
+    Type RankType{};
+  };
 
   bool IsRankInit(Type type) const { return m_AllDataDic.contains(type); }
   bool CanRequestRank(Type type) const;

@@ -19,8 +19,6 @@
 #include "messages/Recharge.h"
 #include "models/ModelManager.h"
 #include "models/player/UserInfo.h"
-#include "ui/UIExtension.h"
-#include "ui/dialogs/ConfirmFormController.h"
 
 namespace velmora {
 namespace {
@@ -58,12 +56,6 @@ Currency StartingCurrency() {
 bool BuildHasStore() {
   const std::string& sdkType = GameCore::BuiltinData().GameConfig.SdkType;
   return sdkType != "0" && sdkType != "2";
-}
-
-void OfferToSignIn() {
-  const Action openAccount = [] { UIExtension::OpenUIForm(UIFormId::SettingAccount); };
-  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("DefenseRoomText15"),
-                                                               Localize("Recharge_Description_6"), openAccount));
 }
 
 void ReportFailure(const std::string& orderId) {
@@ -152,7 +144,7 @@ bool Charge::TryPay(const std::string& productId) {
   if (!BuildHasStore()) {
     ErrorCodeManager::ShowLocalizedMessage("message1119");
   } else if (!SDK || !SDK->IsInited) {
-    OfferToSignIn();
+    EAOfferToSignIn::FireNow();
   } else if (!PayingOrder.empty() || !PayingProduct.empty()) {
     ErrorCodeManager::ShowLocalizedMessage(kNotPaidText);
   } else if (ProductDic.contains(productId)) {

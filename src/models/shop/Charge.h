@@ -27,6 +27,8 @@ class Charge : public ServerModel<Charge> {
   struct EAPaySuccess : HotfixGameEventArgs<EAPaySuccess> {};
   struct EAChangeCurrencyType : HotfixGameEventArgs<EAChangeCurrencyType> {};
   struct EAReceiveFirstReward : HotfixGameEventArgs<EAReceiveFirstReward> {};
+  // The store cannot take a payment before the player signs in to an account: he is offered the account's settings.
+  struct EAOfferToSignIn : HotfixGameEventArgs<EAOfferToSignIn> {};
 
   static EChargeCurrency StrToChargeCurrency(std::string_view code);
   // The three letters of a currency; none for Invlid.

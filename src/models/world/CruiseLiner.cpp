@@ -14,7 +14,6 @@
 #include "messages/CruiseLiner.h"
 #include "models/InitModel.h"
 #include "models/world/ClientMarch.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -61,8 +60,6 @@ void CruiseLiner::OnInit() {
   ServerModel::OnInit();
   WhileAlive().Subscribe<EAArmyViewArriver>(
       this, [this](const EAArmyViewArriver& event) { OnArmyViewArriver(event.ArmyId); });
-  WhileAlive().Subscribe<EAOpenCruiseLinerInfoUI>(
-      this, [](const EAOpenCruiseLinerInfoUI& event) { OnOpenArmyInfoUI(event.TableId); });
   WhileAlive().Subscribe<InitModel::EAGameInitFinish>(this, &CruiseLiner::OnGameInitFinish);
 }
 
@@ -71,8 +68,6 @@ void CruiseLiner::OnGameInitFinish() { SendRequest(Msg::NcGetCruiseLiner()); }
 void CruiseLiner::OnArmyViewArriver(int64_t armyId) {
   if (IdUtil::IsType(armyId, EIdType::ItCruiseLiner)) OnSetSail(TableIdOf(armyId));
 }
-
-void CruiseLiner::OnOpenArmyInfoUI(int tableId) { UIExtension::OpenUIForm(UIFormId::CruiseLiner, tableId); }
 
 Ptr<const CruiseLiner::Liner> CruiseLiner::GetLiner(int64_t armyId) const {
   return IdUtil::IsType(armyId, EIdType::ItCruiseLiner) ? FindValue(CruiseLinerDic, TableIdOf(armyId)) : nullptr;

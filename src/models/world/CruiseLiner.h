@@ -53,7 +53,6 @@ class CruiseLiner : public ServerModel<CruiseLiner> {
  private:
   void OnGameInitFinish();
   void OnArmyViewArriver(int64_t armyId);
-  static void OnOpenArmyInfoUI(int tableId);
 };
 
 }  // namespace velmora

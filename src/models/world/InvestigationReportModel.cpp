@@ -8,7 +8,6 @@
 #include "messages/March.h"
 #include "models/ModelManager.h"
 #include "models/player/UserInfo.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +83,7 @@ void InvestigationReportModel::On(const Msg::NsInvestigationItemReport& message)
 void InvestigationReportModel::On(const Msg::NsInvestigationItemDetailReport& message) {
   if (!message.InvReport) return;
   EAInvestigationReportClose::Fire();
-  UIExtension::OpenUIForm(UIFormId::InvItemDetail, InvItemDetailReportData(*message.InvReport));
+  EAItemDetail::FireNow(InvItemDetailReportData(*message.InvReport));
 }
 
 void InvestigationReportModel::On(const Msg::NsArmysInfo& message) {

@@ -55,6 +55,10 @@ class InvestigationReportModel : public ServerModel<InvestigationReportModel> {
   using Warnings = OrderedMap<int64_t, InvItemReportData>;
 
   struct UpdateModel : HotfixGameEventArgs<UpdateModel> {};
+  // The details of one report have arrived, to be shown.
+  struct EAItemDetail : HotfixGameEventArgs<EAItemDetail> {
+    InvItemDetailReportData Report;
+  };
 
   const Warnings& GetInvQueue() const { return m_InvQueue; }
   Ptr<const InvItemReportData> GetInvQueue(int64_t armyId) const;

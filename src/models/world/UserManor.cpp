@@ -23,7 +23,6 @@
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
 #include "models/world/ReplayBattleParam.h"
-#include "ui/UIExtension.h"
 
 namespace velmora {
 namespace {
@@ -208,7 +207,7 @@ void UserManor::On(const Msg::NsLeagueBaseInfo& message) { AddLeagueManors(messa
 
 void UserManor::On(const Msg::NsLigeanceArmyExercise& message) {
   if (!HasRecord(message, message.BattlePb)) return;
-  UIExtension::OpenUIForm(UIFormId::ReplayBattle, ExerciseReplay(*message.BattlePb));
+  EAExercise::FireNow(ExerciseReplay(*message.BattlePb));
   m_LigeanceArmyExercise = MakeRef<Msg::NsLigeanceArmyExercise>(message);
 }
 

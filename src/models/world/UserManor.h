@@ -7,6 +7,7 @@
 #include "data/LootResult.h"
 #include "engine/scene/Math.h"
 #include "models/ServerModel.h"
+#include "models/world/ReplayBattleParam.h"
 
 namespace velmora {
 
@@ -29,6 +30,10 @@ class UserManor : public ServerModel<UserManor> {
   struct EARefreshManor : HotfixGameEventArgs<EARefreshManor> {};
   // The replay form fires this when it closes.
   struct EAReplayBattleOver : HotfixGameEventArgs<EAReplayBattleOver> {};
+  // A drill of the territory's fleets has been fought, to be replayed.
+  struct EAExercise : HotfixGameEventArgs<EAExercise> {
+    ReplayBattleParam Replay;
+  };
   // What a won exercise has brought, for the world's screens to show.
   struct EAArmyExerciseLoot : HotfixGameEventArgs<EAArmyExerciseLoot> {
     std::vector<LootResult> Loots;

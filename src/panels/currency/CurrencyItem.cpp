@@ -27,7 +27,9 @@ CurrencyItem::CurrencyItem(Msg::EMoneyType moneyType, const Handle<SceneObject>&
   go->GetComponent<CommonEvents>()->OnPlayFinishCallBack = Action(this, &CurrencyItem::RefreshText);
 }
 
-void CurrencyItem::RefreshText() { m_Count_Txt->SetText(ModelManager::Get<UserCurrency>().GetCurrenciesText(m_Type)); }
+void CurrencyItem::RefreshText() {
+  m_Count_Txt->SetText(NumberFormatUtils::FormatCount(ModelManager::Get<UserCurrency>().GetCurrenciesValue(m_Type)));
+}
 
 void CurrencyItem::Change(EMoneyChangeType changeType, float changeNum, bool playAddEff) {
   if (changeType == EMoneyChangeType::MctNone) return;

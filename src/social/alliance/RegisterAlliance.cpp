@@ -1,6 +1,7 @@
 // The alliance: its main screen, members, rights, board, help, gifts, shop and challenges.
 #include "social/alliance/RegisterAlliance.h"
 
+#include "core/world/events/WorldEvents.h"
 #include "social/alliance/CancelLeagueRecallFormController.h"
 #include "social/alliance/LeagueApplicantListFormController.h"
 #include "social/alliance/LeagueChangeNameFormController.h"
@@ -24,9 +25,15 @@
 #include "social/alliance/LegionArmyHeroesFormController.h"
 #include "social/alliance/LegionFormController.h"
 #include "social/alliance/LegionMilitaryDetailsFormController.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
+namespace {
+
+void OnLeagueLevelUp() { UIExtension::OpenUIForm(UIFormId::LeagueLevelUp); }
+
+}  // namespace
 
 void RegisterAlliance() {
   auto& forms = FormControllers();
@@ -54,5 +61,7 @@ void RegisterAlliance() {
   forms.Add<LegionArmyHeroesFormController>();
   forms.Add<LegionMilitaryDetailsFormController>();
 }
+
+void StartAlliance() { WorldEvents::EALeagueLevelUp::Subscribe(&OnLeagueLevelUp); }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "social/reports/RegisterReports.h"
 
+#include "models/world/InvestigationReportModel.h"
 #include "social/reports/InvItemDetailFormController.h"
 #include "social/reports/InvestigationReportFormController.h"
 #include "social/reports/MonsterChargeDetialFormController.h"
@@ -9,9 +10,17 @@
 #include "social/reports/SLGBattleReportFormController.h"
 #include "social/reports/SLGKillMonsterReportFormController.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
+namespace {
+
+void OnItemDetail(const InvestigationReportModel::EAItemDetail& detail) {
+  UIExtension::OpenUIForm(UIFormId::InvItemDetail, detail.Report);
+}
+
+}  // namespace
 
 void RegisterReports() {
   auto& forms = FormControllers();
@@ -25,5 +34,7 @@ void RegisterReports() {
   forms.Add<SLGPlayerBattleReportFormController>();
   forms.Add<SLGKillMonsterReportFormController>();
 }
+
+void StartReports() { InvestigationReportModel::EAItemDetail::Subscribe(&OnItemDetail); }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "world/npccity/RegisterNpcCity.h"
 
+#include "models/explore/CityManager.h"
+#include "models/explore/NpcExchangeGoodsManager.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 #include "world/npccity/CancelLeastTradeRouteFormController.h"
 #include "world/npccity/DiscountResultFormController.h"
@@ -14,6 +17,17 @@
 #include "world/npccity/TradeRouteFormController.h"
 
 namespace velmora {
+namespace {
+
+void OnUseBuilding(const CityManager::EAUseBuilding& used) {
+  if (used.Type == City::Building::BuildingType::CityHall) UIExtension::OpenUIForm(UIFormId::NpcCityHall, used.Opened);
+}
+
+void OnTraded(const NpcExchangeGoodsManager::EATraded& traded) {
+  UIExtension::OpenUIForm(traded.Discounted ? UIFormId::DiscountResult : UIFormId::ExchangeResult, traded.Result);
+}
+
+}  // namespace
 
 void RegisterNpcCity() {
   FormControllers().Add<NpcCityFormController>();
@@ -27,6 +41,11 @@ void RegisterNpcCity() {
   FormControllers().Add<RouteDetailsFormController>();
   FormControllers().Add<NpcCityRecommendFormController>();
   FormControllers().Add<NpcCityDetailFormController>();
+}
+
+void StartNpcCity() {
+  CityManager::EAUseBuilding::Subscribe(&OnUseBuilding);
+  NpcExchangeGoodsManager::EATraded::Subscribe(&OnTraded);
 }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "pve/screens/flow/RegisterPveFlow.h"
 
+#include "core/services/localization/Localize.h"
+#include "models/ModelManager.h"
+#include "models/pve/PveModel.h"
 #include "pve/screens/flow/InstanceDetailFormController.h"
 #include "pve/screens/flow/InstanceHeroSelectFormController.h"
 #include "pve/screens/flow/InstanceLoadingFormController.h"
@@ -13,9 +16,25 @@
 #include "pve/screens/flow/PveScrollBagFormController.h"
 #include "pve/screens/flow/PveSettlementFormController.h"
 #include "pve/screens/flow/PveSkillDetailFormController.h"
+#include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/dialogs/ConfirmFormController.h"
 
 namespace velmora {
+namespace {
+
+void OnOfferToResume() {
+  PveModel& dungeons = ModelManager::Get<PveModel>();
+  UIExtension::OpenUIForm(UIFormId::Confirm,
+                          ConfirmParameters(Localize("UIPrefabPopupDynamicTitle"), Localize("DungeonText43"),
+                                            {&dungeons, &PveModel::EnterDreamLeaveConfirm}));
+}
+
+void OnShowDungeon(const PveModel::EAShowDungeon& shown) {
+  UIExtension::OpenUIForm(UIFormId::PveDetailInfo, shown.Dungeon);
+}
+
+}  // namespace
 
 void RegisterPveFlow() {
   FormControllers().Add<PveDetailInfoFormController>();
@@ -31,6 +50,11 @@ void RegisterPveFlow() {
   FormControllers().Add<PveEntityDetailFormController>();
   FormControllers().Add<PveInlayFormController>();
   FormControllers().Add<PveComposeItemPanelFormController>();
+}
+
+void StartPveFlow() {
+  PveModel::EAOfferToResume::Subscribe(&OnOfferToResume);
+  PveModel::EAShowDungeon::Subscribe(&OnShowDungeon);
 }
 
 }  // namespace velmora
