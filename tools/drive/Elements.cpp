@@ -339,9 +339,9 @@ std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool 
 
 namespace {
 
-// A picture that no form holds, drawn in front of the object over the middle of what shows of it, as the clouds of a
-// switch between harbour and sea: they catch no pointer, so a tap goes through them, but a player reads nothing
-// below them. Named by the object that holds its canvas.
+// A picture that no form holds, drawn in front of the object over the middle of what shows of it on a canvas that lets
+// the pointer through, as the clouds of a switch between harbour and sea: a tap goes through them, but a player reads
+// nothing below them. Named by the object that holds its canvas.
 std::optional<std::string> CoveringPicture(SceneObject& object, Vector2 middle, const std::vector<OpenForm>& forms) {
   const auto canvases = Canvas::FrontToBack();
   const auto mine = std::ranges::find(canvases, SortingCanvas(object));
@@ -353,8 +353,10 @@ std::optional<std::string> CoveringPicture(SceneObject& object, Vector2 middle, 
     });
   };
   for (auto canvas = canvases.begin(); canvas != mine; ++canvas) {
+    // Only a canvas that lets the pointer through all of it: a form, even one that a client does not list, catches it.
     SceneObject& top = (*canvas)->Object();
-    if (IsWithin(object, top) || isFormsOwn(top)) continue;
+    const auto* group = top.FindComponent<CanvasGroup>();
+    if (!group || group->BlocksRaycasts || IsWithin(object, top) || isFormsOwn(top)) continue;
     for (SceneObject* part : Family(top)) {
       const auto* graphic = part->FindComponent<Graphic>();
       if (!graphic || !graphic->Enabled() || graphic->GetColor().a < kOpaqueEnoughToCover) continue;

@@ -51,8 +51,8 @@ std::string CheckoutPath(std::string_view compiledName);
 std::optional<std::string> TapObstacle(SceneObject& object, Vector2 point, bool evenDisabled = false);
 
 // What covers the middle of what shows of the object: the form, other than the object's own, that catches the pointer
-// there, or a picture that no form holds drawn in front of it at least half opaque, as the clouds of a switch between
-// harbour and sea, which catch no pointer. Nothing when none does.
+// there, or a picture that no form holds, drawn in front of it at least half opaque on a canvas that lets the pointer
+// through, as the clouds of a switch between harbour and sea. Nothing when none does.
 std::optional<std::string> CoveringForm(SceneObject& object, const std::vector<OpenForm>& forms);
 
 // The controls below `root` that a player cannot wholly see, each with its frame: those that stand partly or wholly
