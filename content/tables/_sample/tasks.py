@@ -46,7 +46,7 @@ def heroes(count, level):
 
 # Its go-to asks the server for the way to the waters that the player may take.
 def territories(count):
-    return SEA, f"Territories held: {count}", 10, [count, 1], (GO_TO_SEA, "GuideManors")
+    return SEA, f"Hold {count} territor{'y' if count == 1 else 'ies'}", 10, [count, 1], (GO_TO_SEA, "GuideManors")
 
 
 def add_task(id, use, size, kind, text, achieve_type, parameters, goto, listed=True):
