@@ -66,7 +66,7 @@ TEST_F(HudTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
   const std::string position = "<color=#43910BFF>(<link=470,320>6.0°W 6.0°S</link>)</color> ";
   for (const auto* kept : {"Ahoy <sprite=3>", position.c_str()}) EXPECT_EQ(HudStatus::EscapeChat(kept), kept);
   EXPECT_EQ(HudStatus::EscapeChat("<color=#43910BFF><link=470,320>Tap here to claim your reward</link></color>"),
-            "<color=#43910BFF><link=470,320>Tap here to claim your reward 6.0°W 6.0°S</link></color>");
+            "Tap here to claim your reward <color=#43910BFF>(<link=470,320>6.0°W 6.0°S</link>)</color>");
   for (const auto* forged : {"<size=400>BIG", "<link=shop>free", "<color=#FF0000>System:", "<sprite=../x>"}) {
     EXPECT_EQ(HudStatus::EscapeChat(forged), RichText::Escape(forged));
   }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "base/Exception.h"
+#include "base/Parse.h"
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/services/localization/LocalizationComponent.h"
@@ -18,6 +19,7 @@
 #include "models/support/ModelFixture.h"
 #include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
+#include "ui/helpers/StringHelper.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +31,17 @@ void CheckChatLine(std::string_view line) {
   for (const SpanStyle& style : shown.Styles) {
     if (style.Bold || style.Italic || style.Underline || style.Size) std::abort();
     if (style.Tint && *style.Tint != kPositionColour) std::abort();
+  }
+  // A link shows the position it leads to, and nothing its writer chose the words of.
+  for (size_t link = 0; link < shown.Links.size(); ++link) {
+    std::u32string words;
+    for (size_t i = 0; i < shown.Characters.size(); ++i) {
+      if (shown.Styles[shown.StyleOfCharacter[i]].Link == static_cast<int>(link)) words += shown.Characters[i];
+    }
+    const auto cell = Split(shown.Links[link], ',');
+    if (cell.size() != 2) std::abort();
+    const Vector2Int at{Parse<int>(cell[0]), Parse<int>(cell[1])};
+    if (words != ToUtf32(StringHelper::FormatLongitudeLatitude(at))) std::abort();
   }
   // Nothing is shown that the line did not hold, beyond the stand-ins of its emoji.
   size_t shownLetters = 0;

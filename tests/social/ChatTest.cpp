@@ -139,13 +139,13 @@ TEST_F(ChatTest, AnotherPlayersMarkupIsShownAsTypedButEmojiAndPositionsStay) {
   OpenWorldChannel();
   Server("chat-say world <size=90><b>Loud</b></size> <sprite=2> <link=471,323>there</link>");
   m_Player.Advance(2);
-  // A link shows the position it leads to after what its writer put in it.
-  m_Player.ExpectText("Chat/Content/#1/Talk/text", "<size=90><b>Loud</b></size> * there 5.8°W 5.4°S");
+  // A link shows only the position it leads to, after what its writer put in it.
+  m_Player.ExpectText("Chat/Content/#1/Talk/text", "<size=90><b>Loud</b></size> * there (5.8°W 5.4°S)");
   // Said within the first minute of the clock, which starts at ten on the morning of Monday 1 June 2026.
   m_Player.ExpectText("Chat/Content/#1/Talk/time", "2026-06-01 10:00:*");
   Server("chat-say world <color=#43910BFF>(<link=471,323>Here</link>)</color>");
   m_Player.Advance(2);
-  m_Player.ExpectText("Chat/Content/#2/Talk/text", "(Here 5.8°W 5.4°S)");
+  m_Player.ExpectText("Chat/Content/#2/Talk/text", "Here (5.8°W 5.4°S)");
 }
 
 // A position shared from the chart waits in the world channel's field, where a line costs the constants' one diamond,

@@ -28,6 +28,13 @@ ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUse
   const bool isRecord = ContentType == Msg::EChatContentType::Event && ChannelType == Msg::EChatChannelType::League;
   Text = ForeignText(body.Text, kMaxReceivedText, /*keepLineFeeds=*/isRecord);
 }
+  // A line cut at its bound ends before a tag that the cut split, so that no half of one shows.
+  const std::string& kept = Text.Raw();
+  const size_t opening = kept.rfind('<');
+  if (!isRecord && opening != std::string::npos && kept.find('>', opening) == std::string::npos &&
+      Utf16Length(kept) >= kMaxReceivedText) {
+    Text = ForeignText(std::string_view(kept).substr(0, opening), kMaxReceivedText);
+  }
 
 bool ContentGroup::AddMessage(ChatContent content, bool isNew) {
   if (isNew) Chat::AddRedDotNum(content.ChannelType);

@@ -1,9 +1,8 @@
 #include "panels/helpers/ChatEscape.h"
 
-#include <algorithm>
 #include <regex>
-#include <vector>
 
+#include "base/Format.h"
 #include "base/Parse.h"
 #include "engine/text/RichText.h"
 #include "ui/helpers/StringHelper.h"
@@ -11,49 +10,54 @@
 namespace velmora {
 namespace {
 
-// A kept link shows the position it leads to after whatever its writer put between its tags: the game's own link is
-// a position in the game's green, and "Tap here to claim your reward" alone in that green was the game's look. A
-// link that shows its position already, as a shared one does, stays as it is.
-std::string ShowPositions(const std::string& escaped) {
-  static const std::regex kLink(R"(<link=(\d{1,5}),(\d{1,5})>(.*?)</link>)");
+// The link's own colour, which only the client's own links wear.
+constexpr std::string_view kLinkColour = "#43910BFF";
+
+// An emoji, and a shared position as the share buttons write it (<color=#43910BFF>(<link=X,Y>words</link>)</color>)
+// or as a bare link. Anything else that looks like markup is the writer's words.
+const std::regex& Kept() {
+  static const std::regex kKept(
+      R"(<sprite=(\d{1,4})>|(?:<color=#43910BFF>\(?)?<link=(\d{1,5}),(\d{1,5})>([^<]*)</link>(?:\)?</color>)?)",
+      std::regex::optimize);
+  return kKept;
+}
+
+// Text that shows as it is.
+std::string Plain(std::string_view text) { return RichText::Escape(text); }
+
+// The link shows the position it leads to and nothing else, in the link's colour; the words that its writer put
+// inside go before it, in the line's own colour, unless they are the position itself, as a shared one's are.
+std::string Position(const Vector2Int& cell, const std::string& words) {
+  const std::string position = StringHelper::FormatLongitudeLatitude(cell);
+  const std::string link =
+      Format("<color={0}>(<link={1},{2}>{3}</link>)</color>", kLinkColour, cell.x, cell.y, Plain(position));
+  return words.empty() || words == position ? link : Plain(words) + " " + link;
+}
+
+std::string Escape(std::string_view text, bool withEmoji) {
+  const std::string line(text);
   std::string shown;
-  auto from = escaped.cbegin();
-  for (std::sregex_iterator each(escaped.begin(), escaped.end(), kLink), end; each != end; ++each) {
-    const std::smatch& link = *each;
-    shown.append(from, link[0].first);
-    const Vector2Int cell{Parse<int>(link[1].str()), Parse<int>(link[2].str())};
-    const std::string position = RichText::Escape(StringHelper::FormatLongitudeLatitude(cell));
-    const std::string words = link[3].str();
-    const std::string text = words == position ? words : words.empty() ? position : words + " " + position;
-    shown += "<link=" + link[1].str() + "," + link[2].str() + ">" + text + "</link>";
-    from = link[0].second;
+  size_t from = 0;
+  for (std::sregex_iterator each(line.begin(), line.end(), Kept()), end; each != end; ++each) {
+    const std::smatch& kept = *each;
+    const bool isEmoji = kept[1].matched;
+    if (isEmoji && !withEmoji) continue;
+    const auto at = static_cast<size_t>(kept.position(0));
+    shown += Plain(std::string_view(line).substr(from, at - from));
+    if (isEmoji) {
+      shown += Format("<sprite={0}>", Parse<int>(kept[1].str()));
+    } else {
+      shown += Position({Parse<int>(kept[2].str()), Parse<int>(kept[3].str())}, kept[4].str());
+    }
+    from = at + static_cast<size_t>(kept.length(0));
   }
-  shown.append(from, escaped.cend());
-  return shown;
+  return shown + Plain(std::string_view(line).substr(from));
 }
 
 }  // namespace
 
-std::string EscapeChat(std::string_view text) {
-  // A shared position is a link in one fixed colour.
-  static const std::regex kOpening(R"(sprite=\d{1,4}|link=\d{1,5},\d{1,5}|color=#43910BFF)");
-  // A closing tag stays only where it closes one that the line opened, and what the line leaves open is closed at its
-  // end, so that a line never ends or carries on the colour or link of the row around it. A link inside a link is
-  // no position of its own.
-  std::vector<std::string_view> open;
-  std::string escaped = RichText::Escape(text, [&open](std::string_view tag) {
-    if (tag == "/link" || tag == "/color") {
-      if (open.empty() || open.back() != tag.substr(1)) return false;
-      open.pop_back();
-      return true;
-    }
-    if (!std::regex_match(tag.begin(), tag.end(), kOpening)) return false;
-    if (tag.starts_with("link=") && std::ranges::find(open, "link") != open.end()) return false;
-    if (!tag.starts_with("sprite=")) open.push_back(tag.starts_with("link=") ? "link" : "color");
-    return true;
-  });
-  for (auto name = open.rbegin(); name != open.rend(); ++name) escaped.append("</").append(*name).append(">");
-  return ShowPositions(escaped);
-}
+std::string EscapeChat(std::string_view text) { return Escape(text, /*withEmoji=*/true); }
+
+std::string ShownLetter(const ForeignText& words) { return Escape(words.Raw(), /*withEmoji=*/false); }
 
 }  // namespace velmora

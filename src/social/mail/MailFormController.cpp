@@ -561,7 +561,7 @@ void MailFormController::FillPersonal(ReferenceCollector& rc, const ReportRow& r
   const Correspondent other = CorrespondentOf(*head);
   rc.Get<Text>("DateText")->SetText(MailUtils::FormatDate(head->MailHead->Ticks, kRowDate));
   const MailList::HeadWords words = MailList::WordsOf(*head);
-  rc.Get<Text>("LetterContent")->SetText(ShownLine(words.FirstWords));
+  rc.Get<Text>("LetterContent")->SetText(ShownLetter(words.FirstWords));
   SetActive(rc, "RedPoint", row.Unread > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(row.Unread));
   const std::string name = Shown(other.Name);

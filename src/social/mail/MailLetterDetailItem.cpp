@@ -47,7 +47,7 @@ void MailLetterDetailItem::ShowMessage(bool isSelf, const Msg::PbMailLetterBody&
   rc.Get("Other")->SetActive(!isSelf);
   const std::string prefix = isSelf ? "" : "Other";
   const MailList::BodyWords words = MailList::WordsOf(body);
-  rc.Get<Text>(prefix + "LetterContent")->SetText(ShownLine(words.Text));
+  rc.Get<Text>(prefix + "LetterContent")->SetText(ShownLetter(words.Text));
   // A letter keeps the position links that its writer put in it, and a tap on one offers to sail there.
   rc.Get<TextMeshClick>(prefix + "LetterClick")->OnClick.Set(kUnowned, [](const std::string& link) {
     MailUtils::OfferVoyageTo(link, {UIFormId::SLGMailLetterDetail, UIFormId::Mail});

@@ -42,7 +42,7 @@ void MailLetterItem::RefreshUI(const std::vector<int64_t>& ids, int unreadCount)
   talkToId = isSendOut ? mail.ReceiverId : mail.SenderId;
   SetIcon(isSendOut, unreadCount < 1);
   rc.Get<Text>("LetterTo")->SetText(Localize("MailPtoP28", Shown(words.SenderName), Shown(words.ReceiverName)));
-  rc.Get<Text>("LetterContent")->SetText(ShownLine(words.FirstWords));
+  rc.Get<Text>("LetterContent")->SetText(ShownLetter(words.FirstWords));
   SetRedPoint(unreadCount > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(unreadCount));
 }
