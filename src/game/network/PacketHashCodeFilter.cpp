@@ -22,10 +22,10 @@ bool PacketHashCodeFilter::CanSend(const Packet& packet, bool park) {
   if (parked != m_PacketPool.end()) {
     // The newest goes, when the oldest would have.
     parked->Request = packet.Clone();
-    parked->StartsWindow = parked->StartsWindow || park;
+    if (park && !parked->WindowEnds) parked->WindowEnds = allowed;
   } else if (park || packet.DelaySend()) {
-    const float wait = park ? static_cast<float>((allowed - now).TotalSeconds()) : packet.GetFilterSecond();
-    m_PacketPool.push_back({key, wait, packet.Clone(), park});
+    m_PacketPool.push_back(
+        {key, packet.GetFilterSecond(), packet.Clone(), park ? std::optional(allowed) : std::nullopt});
   }
   return false;
 }
@@ -40,11 +40,12 @@ DateTime PacketHashCodeFilter::AllowedAt(const Packet& packet) const {
 }
 
 std::vector<Ref<Packet>> PacketHashCodeFilter::TakeDue(float deltaTime) {
+  const DateTime now = Clock::UtcNow();
   std::vector<Ref<Packet>> due;
   for (WaitePacket& parked : m_PacketPool) {
     parked.SecondsLeft -= deltaTime;
-    if (parked.SecondsLeft > 0) continue;
-    if (parked.StartsWindow) m_LastPassed[parked.Of] = Clock::UtcNow();
+    if (parked.WindowEnds ? now < *parked.WindowEnds : parked.SecondsLeft > 0) continue;
+    if (parked.WindowEnds) m_LastPassed[parked.Of] = now;
     due.push_back(std::move(parked.Request));
   }
   std::erase_if(m_PacketPool, [](const WaitePacket& parked) { return !parked.Request; });

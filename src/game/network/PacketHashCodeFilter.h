@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -29,8 +30,9 @@ class PacketHashCodeFilter {
     Key Of;
     float SecondsLeft;
     Ref<Packet> Request;
-    // Parked by its sender until the window ends: it starts the next window when it leaves.
-    bool StartsWindow = false;
+    // Parked by its sender until the window ends, by the clock that the window is counted on: it leaves then, and
+    // starts the next window.
+    std::optional<DateTime> WindowEnds;
   };
 
   static Key KeyOf(const Packet& packet) { return {packet.MessageId(), packet.GetPacketHashCode()}; }
