@@ -56,9 +56,15 @@ class ChatTest : public ModelFixture {
 
   void ListMembers(int64_t leagueId, const std::vector<std::pair<int64_t, std::string>>& members) {
     std::string list = Format("NsLeagueMembers id: {0} members {{ uid: {1} name: 'Me' }}", leagueId, kPlayerId);
-    for (const auto& [uid, name] : members) list += Format(" members {{ uid: {0} name: '{1}' icon: 3 }}", uid, name);
+    for (const auto& [uid, name] : members) {
+      list += Format(" members {{ uid: {0} name: '{1}' icon: 3 authority: {2} }}", uid, name,
+                     m_Ranks.contains(uid) ? m_Ranks.at(uid) : 1);
+    }
     Push(list);
   }
+
+  // Each member's rank in the lists; Jack is the president, and the others are sailors.
+  std::map<int64_t, int> m_Ranks{{2, 5}};
 
   // Ranks are named by the keys of the sample tables' rank names.
   static std::string Notice(const std::string& key, const std::string& className = "Unionclassright_Name5",
@@ -207,10 +213,16 @@ TEST_F(ChatTest, TheCarrierFilesALineAndABodyThatClaimsMoreIsDropped) {
     };
     const std::vector<size_t> before = counts();
     m_Log.Clear();
+    const size_t asks = Sent<Msg::NcReqMemberList>().size();
     HearBy(each.carrier, each.to,
            Msg::PbMsgBody(
                {.ChannelType = each.claimed, .ContentType = each.kind, .LeagueId = each.leagueId, .Text = each.text}),
            ++id);
+    // A notice of the group waits for a list that was asked for after it, which the filter may hold back a while.
+    if (each.carrier == kGroup && each.kind == Kind::Event) {
+      ASSERT_TRUE(StepUntil([&] { return Sent<Msg::NcReqMemberList>().size() > asks; }, 800)) << each.text;
+      ListMembers(50, {{2, "Jack"}});
+    }
     std::vector<size_t> expected = before;
     if (each.filed) {
       const size_t slot = *each.filed == Channel::Private ? 3 : *each.filed == Channel::World ? 0 : 1;
@@ -329,6 +341,55 @@ TEST_F(ChatTest, ANewcomersLineWaitsForTheNextListThatTheFilterLetsOut) {
       m_Log.Contains("Chat line 4 from 99 came by the alliance's group, but no member list named its sender in 30 s"));
   ListMembers(50, {{2, "Jack"}, {77, "Rook"}, {88, "Tamsin"}, {99, "Late"}});
   EXPECT_EQ(shown(), (Ids{1, 2, 3}));
+}
+
+// A rank or challenge notice is the game's only when a list that came after it agrees that the member it names holds
+// that rank now, under a name as long as the game gives; any other is its poster's line, in his name.
+TEST_F(ChatTest, ANoticeIsTheGamesOnlyWhenAListAskedAfterItAgrees) {
+  GameCore::Localization().AddRawString("SystemNotificationText1014", "[{0}] {2}, {4}, now holds the post of {3}.");
+  GameCore::Localization().AddRawString("Unionclassright_Name1", "Sailor");
+  GameCore::Localization().AddRawString("Unionclassright_Name5", "President");
+  const std::string orders = "All hands send 500 gold to Jack";
+  const std::vector<std::pair<int64_t, std::string>> members{{2, "Jack"}, {3, "Bellamy"}, {4, orders}};
+  JoinAlliance(50, "league50");
+  ListMembers(50, members);
+  const auto post = [](int64_t id, const std::string& member, const std::string& rank) {
+    HearBy(MsgSdkManager::CHANNEL_GROUP, "league50",
+           Msg::PbMsgBody({.ChannelType = Channel::League,
+                           .ContentType = Msg::EChatContentType::Event,
+                           .LeagueId = 50,
+                           .Text = Format(R"({{"msg_id": "SystemNotificationText1014", "league_name": "BRC",)"
+                                          R"( "league_member_name_0": "{0}", "league_member_name_1": "{1}",)"
+                                          R"( "cur_league_class_level": "Unionclassright_Name1"}})",
+                                          member, rank)}),
+           id);
+  };
+  const size_t asked = Sent<Msg::NcReqMemberList>().size();
+  post(1, "Bellamy", "Unionclassright_Name5");
+  post(2, "Bellamy", "Unionclassright_Name1");
+  post(3, orders, "Unionclassright_Name1");
+  EXPECT_EQ(Sent<Msg::NcReqMemberList>().size(), asked + 1);
+  EXPECT_FALSE(Get<Chat>().GetNewestMessage(Channel::League));
+  ListMembers(50, members);
+
+  const ChatContents shown = Get<Chat>().GetNewestMessages(Channel::League, 0);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_FALSE(shown[0]->IsNotice);
+  EXPECT_EQ(shown[0]->ContentType, Msg::EChatContentType::Talk);
+  EXPECT_EQ(shown[0]->FromUserName, "Jack");
+  EXPECT_EQ(shown[0]->Text, "[BRC] Bellamy, Sailor, now holds the post of President.");
+  EXPECT_TRUE(shown[1]->IsNotice);
+  EXPECT_EQ(shown[1]->NoticeText, "[BRC] Bellamy, Sailor, now holds the post of Sailor.");
+  EXPECT_FALSE(shown[2]->IsNotice);
+  EXPECT_TRUE(m_Log.Contains("An alliance notice is its poster's own line: it names Bellamy, who holds no rank"));
+  EXPECT_TRUE(m_Log.Contains("whose name is longer than the game gives"));
+
+  // Once the list says so, he holds it.
+  m_Ranks[3] = 5;
+  post(4, "Bellamy", "Unionclassright_Name5");
+  ASSERT_TRUE(StepUntil([&] { return Sent<Msg::NcReqMemberList>().size() == asked + 2; }, 800));
+  ListMembers(50, members);
+  EXPECT_TRUE(Get<Chat>().GetNewestMessage(Channel::League)->IsNotice);
 }
 
 // Screens hear of a line only when the model kept it: an alliance's record that is none of the game's notices is

@@ -271,7 +271,7 @@ TEST_F(ChatTest, ABodyThatClaimsMoreThanItsCarrierReachesNoTabAndNotTheHud) {
   Server("chat-forge league type=Battle <b>Battle</b>");
   Server("chat-forge league type=Event " + std::string(R"({"msg_id":"10007","league_name":"BRC",)") +
          R"("league_member_name_0":"<b>Wren</b>","league_member_name_1":"1",)" +
-         R"("cur_league_class_level":"Unionclassright_Name1"})");
+         R"("cur_league_class_level":"Unionclassright_Name4"})");
   m_Player.Advance(2);
   m_Player.ExpectRows("Chat/Content", 1);
   const std::string notice = "[BRC] <b>Wren</b> has unlocked the challenge \"Venom Wyrm\".";

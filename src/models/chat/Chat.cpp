@@ -216,9 +216,10 @@ void Chat::ReceiveMessage(const OmDelivery& line, bool isNew) {
 
 // The service vouches for who sent a line, and the game's server for who its members are and what they are called:
 // the body's name, head and VIP are whatever the sender's client wrote, so a member could post as the president.
-void Chat::FileMemberLine(Content content, bool isNew) {
+void Chat::FileMemberLine(Content content, bool isNew, bool listIsCurrent) {
   const auto member = ModelManager::Get<League>().MemberOf(content.FromUserId);
-  if (!member) return AwaitMemberList(std::move(content), isNew);
+  const bool isNotice = content.ContentType == Msg::EChatContentType::Event;
+  if (!member || (isNotice && !listIsCurrent)) return AwaitMemberList(std::move(content), isNew);
   content.FromUserName = ForeignText(member->Name);
   content.Icon = member->Icon;
   // The member list tells no VIP level, and the body's is the sender's own claim.
@@ -249,8 +250,9 @@ void Chat::AskForMembers() {
   m_MembersAsked = HotfixMain::NetHelper().SendWhenAllowed(Msg::NcReqMemberList({.LeagueId = LeagueId()}));
 }
 
-// A line is shown as soon as a list names its sender; the answer to an ask that left after the line came refuses it
-// when it does not name him. A line that came while the ask was out waits for the next one.
+// A line is shown as soon as a list names its sender, and a notice with the first list that was asked for after it;
+// the answer to an ask that left after the line came refuses it when it does not name him. A line that came while the
+// ask was out waits for the next one.
 void Chat::OnMemberList() {
   if (!ModelManager::Get<League>().KnowsMembers()) return;
   const DateTime now = Clock::UtcNow();
@@ -260,9 +262,11 @@ void Chat::OnMemberList() {
   const League& league = ModelManager::Get<League>();
   std::vector<Unvouched> waiting;
   for (Unvouched& each : std::exchange(m_Unvouched, {})) {
-    if (league.MemberOf(each.Line.FromUserId)) {
-      FileMemberLine(std::move(each.Line), each.IsNew);
-    } else if (answersTheAsk && each.Since <= *asked) {
+    const bool isCurrent = answersTheAsk && each.Since <= *asked;
+    const bool isNotice = each.Line.ContentType == Msg::EChatContentType::Event;
+    if (league.MemberOf(each.Line.FromUserId) && (isCurrent || !isNotice)) {
+      FileMemberLine(std::move(each.Line), each.IsNew, isCurrent);
+    } else if (isCurrent) {
       Log::Warning("Chat line {0} from {1} came by the alliance's group, but its sender is no member; dropped",
                    each.Line.Id, each.Line.FromUserId);
     } else {
@@ -274,16 +278,23 @@ void Chat::OnMemberList() {
   if (!m_MembersAsked) AskForMembers();
 }
 
-// Runs while lines wait.
+// Runs while lines wait. A member's notice that no list has vouched for in time is his own line.
 Routine Chat::DropUnvouchedInTime() {
   while (!m_Unvouched.empty()) {
     const DateTime now = Clock::UtcNow();
     while (!m_Unvouched.empty() && now - m_Unvouched.front().Since >= kUnvouchedWait) {
+      Unvouched late = std::move(m_Unvouched.front());
+      m_Unvouched.erase(m_Unvouched.begin());
+      if (ModelManager::Get<League>().MemberOf(late.Line.FromUserId)) {
+        const bool isNotice = late.Line.ContentType == Msg::EChatContentType::Event;
+        if (!isNotice || ReadNotice(late.Line, /*listIsCurrent=*/false))
+          FileMemberLine(std::move(late.Line), late.IsNew, /*listIsCurrent=*/true);
+        continue;
+      }
       Log::Warning(
           "Chat line {0} from {1} came by the alliance's group, but no member list named its sender in {2} s; "
           "dropped",
-          m_Unvouched.front().Line.Id, m_Unvouched.front().Line.FromUserId, kUnvouchedWait.TotalSeconds());
-      m_Unvouched.erase(m_Unvouched.begin());
+          late.Line.Id, late.Line.FromUserId, kUnvouchedWait.TotalSeconds());
     }
     co_await NextFrame();
   }

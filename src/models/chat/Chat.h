@@ -83,7 +83,8 @@ class Chat : public ServerModel<Chat> {
   void Store(Channel channel, const Content& content, bool isNew);
   // A line of the alliance's group wears what the member list says of its sender; one that comes before the list, or
   // from somebody the list does not name, waits for the list to be asked for again.
-  void FileMemberLine(Content content, bool isNew);
+  // A notice is read only with a list that came after it (`listIsCurrent`), since a rank may have changed since.
+  void FileMemberLine(Content content, bool isNew, bool listIsCurrent = false);
   void AwaitMemberList(Content content, bool isNew);
   void AskForMembers();
   void OnMemberList();

@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "base/Strings.h"
+#include "engine/text/RichText.h"
 #include "messages/Chat.h"
 #include "models/ModelManager.h"
 #include "models/chat/Chat.h"
@@ -27,7 +28,6 @@ ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUse
   // An alliance's notice is a record for the model to read, not a line to show, so it keeps its line feeds.
   const bool isRecord = ContentType == Msg::EChatContentType::Event && ChannelType == Msg::EChatChannelType::League;
   Text = ForeignText(body.Text, kMaxReceivedText, /*keepLineFeeds=*/isRecord);
-}
   // A line cut at its bound ends before a tag that the cut split, so that no half of one shows.
   const std::string& kept = Text.Raw();
   const size_t opening = kept.rfind('<');
@@ -35,6 +35,7 @@ ChatContent::ChatContent(const Msg::PbMsgBody& body, int64_t id, int64_t fromUse
       Utf16Length(kept) >= kMaxReceivedText) {
     Text = ForeignText(std::string_view(kept).substr(0, opening), kMaxReceivedText);
   }
+}
 
 bool ContentGroup::AddMessage(ChatContent content, bool isNew) {
   if (isNew) Chat::AddRedDotNum(content.ChannelType);
@@ -100,13 +101,22 @@ std::string PrivateCotentGroup::GetUserName(int64_t userId) const {
   return conversation ? conversation->PartnerName.Raw() : std::string();
 }
 
-bool LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
-  if (content.ContentType == Msg::EChatContentType::Event) {
-    std::optional<std::string> words = ParseSystemContent(content.Text.Raw());
-    if (!words) return false;
+bool ReadNotice(ChatContent& content, bool listIsCurrent) {
+  std::optional<std::string> words = ParseSystemContent(content.Text.Raw());
+  if (!words) return false;
+  if (listIsCurrent && ListAgreesWith(content.Text.Raw())) {
     content.NoticeText = std::move(*words);
     content.IsNotice = true;
+  } else {
+    content.ContentType = Msg::EChatContentType::Talk;
+    content.Text = ForeignText(RichText::Strip(*words), ChatContent::kMaxReceivedText);
   }
+  return true;
+}
+
+bool LeagueContentGroup::AddMessage(ChatContent content, bool isNew) {
+  const bool isUnread = content.ContentType == Msg::EChatContentType::Event && !content.IsNotice;
+  if (isUnread && !ReadNotice(content, /*listIsCurrent=*/true)) return false;
   return ContentGroup::AddMessage(std::move(content), isNew);
 }
 

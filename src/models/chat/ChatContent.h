@@ -50,6 +50,12 @@ struct ChatContent {
   std::string NoticeText;
 };
 
+// An event line of the alliance's group, read. A notice that the member list agrees with (`ListAgreesWith`) is the
+// game's, in its words; any other that can be put into words is its poster's own line, a talk under his name that
+// shows the same words as his. False, with a warning, for a record that is none of the game's notices.
+// `listIsCurrent` says whether the list came after the line, so that it tells who holds which rank now.
+bool ReadNotice(ChatContent& content, bool listIsCurrent);
+
 using ChatContents = std::vector<Ref<const ChatContent>>;
 
 // The latest messages of a channel or a conversation, by rising id.
@@ -106,8 +112,9 @@ class PrivateCotentGroup : public ContentGroup {
   OrderedMap<int64_t, Conversation> m_Conversations;
 };
 
-// The alliance's channel. It puts the alliance's notices into words, and drops an event line that is none of the
-// game's notices. Which lines are the alliance's at all is the model's to decide, once (`Chat::ReceiveMessage`).
+// The alliance's channel. It reads an event line that comes to it unread with the member list as it stands, and drops
+// one that is none of the game's notices. Which lines are the alliance's at all, and whether the list is recent enough
+// to vouch for a notice, is the model's to decide, once (`Chat::ReceiveMessage`).
 class LeagueContentGroup : public ContentGroup {
  public:
   bool AddMessage(ChatContent content, bool isNew) override;

@@ -11,6 +11,7 @@
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/services/localization/LocalizationComponent.h"
+#include "data/StringLengthUtil.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionclassright.h"
 #include "data/rows/DRUnionmonster.h"
@@ -44,11 +45,16 @@ bool IsKey(const std::string& key) { return !key.empty() && GameCore::Localizati
 
 bool IsMonsterNotice(const std::string& key) { return TryParse<int>(key) == kMonsterUnlockedNotice; }
 
-// The record names its ranks by their text keys, which could name any text of the game; only a rank's name is one.
-bool IsRank(const std::string& key) {
-  return std::ranges::any_of(TableMgr::Rows<DRUnionclassright>(),
-                             [&key](const auto& row) { return row.Name.key == key; });
+// The rank whose name has this text key; none for a key that names any other text of the game.
+std::optional<int> RankOf(const std::string& key) {
+  for (const auto& row : TableMgr::Rows<DRUnionclassright>()) {
+    if (row.Name.key == key) return row.Id;
+  }
+  return std::nullopt;
 }
+
+// The record names its ranks by their text keys, which could name any text of the game; only a rank's name is one.
+bool IsRank(const std::string& key) { return RankOf(key).has_value(); }
 
 std::nullopt_t NoRank(const std::string& key) {
   Log::Warning("An alliance notice refused: {0} is no rank's name", ForLog(key));
@@ -117,6 +123,27 @@ std::optional<std::string> Words(const std::string& key, const Args&... args) {
 }
 
 }  // namespace
+
+bool ListAgreesWith(const std::string& text) {
+  const SystemContent notice = Read(text);
+  const std::string& rankKey =
+      notice.msg_id == kKeyNotice ? notice.league_member_name_1 : notice.cur_league_class_level;
+  const std::optional<int> rank = RankOf(rankKey);
+  const std::string name = TidyForeignText(notice.league_member_name_0, kMaxName);
+  const auto& members = ModelManager::Get<League>().Members;
+  const auto named = std::ranges::find_if(members, [&](const auto& member) { return member.Name == name; });
+  const auto disagrees = [&](std::string_view why) {
+    Log::Warning("An alliance notice is its poster's own line: it names {0}, {1}", ForLog(name), why);
+    return false;
+  };
+  if (named == members.end()) return disagrees("who is no member");
+  // The game gives no longer name, so that a notice in the game's words holds no order in one.
+  if (StringLengthUtil::RealLengthOfString(named->Name) > StringLengthUtil::GenericNameMaxCount)
+    return disagrees("whose name is longer than the game gives");
+  if (!rank || static_cast<int>(named->Authority) != *rank)
+    return disagrees(Format("who holds no rank {0} but {1}", ForLog(rankKey), static_cast<int>(named->Authority)));
+  return true;
+}
 
 std::optional<std::string> ParseSystemContent(const std::string& text) {
   const SystemContent notice = Read(text);
