@@ -52,7 +52,7 @@ void HotfixMain::Start() {
     RequiredHooks::Check();
     Analytics::SendEventWithReachability("custom_start_hotfix_end");
   } catch (const std::exception& error) {
-    Log::Error(error.what());
+    Log::Error("{0}", error.what());
   }
 }
 

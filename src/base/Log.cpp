@@ -176,10 +176,14 @@ Ref<ILogHelper> Log::Helper() {
   return state.helper;
 }
 
-void Log::Write(InternalLogLevel level, std::string_view format, std::initializer_list<FormatArg> args) {
-  std::string message =
-      args.size() == 0 ? std::string(format) : FormatList(format, std::span(args.begin(), args.size()));
-  for (const Line& line : LinesFor(level, format, std::move(message))) {
+void Log::Write(InternalLogLevel level, LogPattern format, std::initializer_list<FormatArg> args) {
+  WriteFilled(
+      level, format,
+      args.size() == 0 ? std::string(format.Text()) : FormatList(format.Text(), std::span(args.begin(), args.size())));
+}
+
+void Log::WriteFilled(InternalLogLevel level, LogPattern pattern, std::string message) {
+  for (const Line& line : LinesFor(level, pattern.Text(), std::move(message))) {
     Console::Write(ConsoleKind(line.level), NumberedLine(line.message));
     if (const auto helper = Helper()) helper->Log(line.level, line.message);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,30 +38,47 @@ class Console {
   static void SetPrintThreshold(Kind lowest);
 };
 
+// A line's pattern before its values are filled in, which is what the log limits repeats by. Only a constant makes
+// one (a literal, or a constexpr name of one), so that a text made at run time goes in as a value of a pattern,
+// Log::Error("{0}", error.what()), and a storm of one warning whose values change every time is still one pattern.
+class LogPattern {
+ public:
+  template <class T>
+  requires std::convertible_to<const T&, std::string_view>
+  consteval LogPattern(const T& text) : m_Text(text) {}  // NOLINT: a literal stands for its pattern.
+
+  constexpr std::string_view Text() const { return m_Text; }
+
+ private:
+  std::string_view m_Text;
+};
+
 // Every call writes a numbered line to the console and hands the message to the back end. Any thread may log.
 // A message without arguments is written as it is, braces and all.
 class Log {
  public:
   template <class... Args>
-  static void Debug(std::string_view format, const Args&... args) {
+  static void Debug(LogPattern format, const Args&... args) {
     Write(InternalLogLevel::Debug, format, {FormatArg(args)...});
   }
   template <class... Args>
-  static void Info(std::string_view format, const Args&... args) {
+  static void Info(LogPattern format, const Args&... args) {
     Write(InternalLogLevel::Info, format, {FormatArg(args)...});
   }
   template <class... Args>
-  static void Warning(std::string_view format, const Args&... args) {
+  static void Warning(LogPattern format, const Args&... args) {
     Write(InternalLogLevel::Warning, format, {FormatArg(args)...});
   }
   template <class... Args>
-  static void Error(std::string_view format, const Args&... args) {
+  static void Error(LogPattern format, const Args&... args) {
     Write(InternalLogLevel::Error, format, {FormatArg(args)...});
   }
   template <class... Args>
-  static void Fatal(std::string_view format, const Args&... args) {
+  static void Fatal(LogPattern format, const Args&... args) {
     Write(InternalLogLevel::Fatal, format, {FormatArg(args)...});
   }
+  // A message that another logger filled in from its pattern, limited by that pattern.
+  static void WriteFilled(InternalLogLevel level, LogPattern pattern, std::string message);
 
   // Starts a new sequence: a new id, and the counter back at 1.
   static void ResetSequence();
@@ -69,7 +87,7 @@ class Log {
   static Ref<ILogHelper> Helper();
 
  private:
-  static void Write(InternalLogLevel level, std::string_view format, std::initializer_list<FormatArg> args);
+  static void Write(InternalLogLevel level, LogPattern format, std::initializer_list<FormatArg> args);
 };
 
 }  // namespace velmora

@@ -11,15 +11,8 @@ class FrameworkLogImpl : public ILog {
  public:
   explicit FrameworkLogImpl(std::string_view name) : m_Name(name) {}
 
-  void Write(InternalLogLevel level, std::string_view message) override {
-    const std::string line = Format("[{0}] {1}", m_Name, message);
-    switch (level) {
-      case InternalLogLevel::Debug: return Log::Debug(line);
-      case InternalLogLevel::Info: return Log::Info(line);
-      case InternalLogLevel::Warning: return Log::Warning(line);
-      case InternalLogLevel::Error: return Log::Error(line);
-      case InternalLogLevel::Fatal: return Log::Fatal(line);
-    }
+  void Write(InternalLogLevel level, LogPattern pattern, std::string_view message) override {
+    Log::WriteFilled(level, pattern, Format("[{0}] {1}", m_Name, message));
   }
 
  private:

@@ -13,28 +13,29 @@ class ILog {
  public:
   virtual ~ILog() = default;
 
-  virtual void Write(InternalLogLevel level, std::string_view message) = 0;
+  // The message is filled in from its pattern, which the log limits repeats by (base/Log.h).
+  virtual void Write(InternalLogLevel level, LogPattern pattern, std::string_view message) = 0;
   // Every level is written unless a registered factory says otherwise.
   virtual bool IsEnabled(InternalLogLevel /*level*/) const { return true; }
 
-  void Debug(std::string_view message) { Write(InternalLogLevel::Debug, message); }
-  void Info(std::string_view message) { Write(InternalLogLevel::Info, message); }
-  void Warn(std::string_view message) { Write(InternalLogLevel::Warning, message); }
-  void Error(std::string_view message) { Write(InternalLogLevel::Error, message); }
-  void Fatal(std::string_view message) { Write(InternalLogLevel::Fatal, message); }
+  void Debug(LogPattern message) { Write(InternalLogLevel::Debug, message, message.Text()); }
+  void Info(LogPattern message) { Write(InternalLogLevel::Info, message, message.Text()); }
+  void Warn(LogPattern message) { Write(InternalLogLevel::Warning, message, message.Text()); }
+  void Error(LogPattern message) { Write(InternalLogLevel::Error, message, message.Text()); }
+  void Fatal(LogPattern message) { Write(InternalLogLevel::Fatal, message, message.Text()); }
 
-  void DebugFormat(std::string_view format, const auto&... args) { Debug(Format(format, args...)); }
-  void InfoFormat(std::string_view format, const auto&... args) { Info(Format(format, args...)); }
-  void WarnFormat(std::string_view format, const auto&... args) { Warn(Format(format, args...)); }
-  void ErrorFormat(std::string_view format, const auto&... args) { Error(Format(format, args...)); }
-  void FatalFormat(std::string_view format, const auto&... args) { Fatal(Format(format, args...)); }
+  void DebugFormat(LogPattern format, const auto&... args) { Filled(InternalLogLevel::Debug, format, args...); }
+  void InfoFormat(LogPattern format, const auto&... args) { Filled(InternalLogLevel::Info, format, args...); }
+  void WarnFormat(LogPattern format, const auto&... args) { Filled(InternalLogLevel::Warning, format, args...); }
+  void ErrorFormat(LogPattern format, const auto&... args) { Filled(InternalLogLevel::Error, format, args...); }
+  void FatalFormat(LogPattern format, const auto&... args) { Filled(InternalLogLevel::Fatal, format, args...); }
 
   // The failure's text follows the message on a line of its own.
-  void Debug(std::string_view message, const std::exception& error) { Debug(WithFailure(message, error)); }
-  void Info(std::string_view message, const std::exception& error) { Info(WithFailure(message, error)); }
-  void Warn(std::string_view message, const std::exception& error) { Warn(WithFailure(message, error)); }
-  void Error(std::string_view message, const std::exception& error) { Error(WithFailure(message, error)); }
-  void Fatal(std::string_view message, const std::exception& error) { Fatal(WithFailure(message, error)); }
+  void Debug(LogPattern message, const std::exception& error) { WithFailure(InternalLogLevel::Debug, message, error); }
+  void Info(LogPattern message, const std::exception& error) { WithFailure(InternalLogLevel::Info, message, error); }
+  void Warn(LogPattern message, const std::exception& error) { WithFailure(InternalLogLevel::Warning, message, error); }
+  void Error(LogPattern message, const std::exception& error) { WithFailure(InternalLogLevel::Error, message, error); }
+  void Fatal(LogPattern message, const std::exception& error) { WithFailure(InternalLogLevel::Fatal, message, error); }
 
   bool IsDebugEnabled() const { return IsEnabled(InternalLogLevel::Debug); }
   bool IsInfoEnabled() const { return IsEnabled(InternalLogLevel::Info); }
@@ -43,8 +44,11 @@ class ILog {
   bool IsFatalEnabled() const { return IsEnabled(InternalLogLevel::Fatal); }
 
  private:
-  static std::string WithFailure(std::string_view message, const std::exception& error) {
-    return Format("{0}\n{1}", message, error.what());
+  void Filled(InternalLogLevel level, LogPattern format, const auto&... args) {
+    Write(level, format, Format(format.Text(), args...));
+  }
+  void WithFailure(InternalLogLevel level, LogPattern message, const std::exception& error) {
+    Write(level, message, Format("{0}\n{1}", message.Text(), error.what()));
   }
 };
 

@@ -11,17 +11,17 @@ namespace velmora::pve::PveLog {
 bool IsTracing();
 
 template <class... Args>
-void Info(std::string_view format, const Args&... args) {
+void Info(LogPattern format, const Args&... args) {
   if (IsTracing()) Log::Info(format, args...);
 }
 
 template <class... Args>
-void Warning(std::string_view format, const Args&... args) {
+void Warning(LogPattern format, const Args&... args) {
   if (IsTracing()) Log::Warning(format, args...);
 }
 
 template <class... Args>
-void Error(std::string_view format, const Args&... args) {
+void Error(LogPattern format, const Args&... args) {
   Log::Error(format, args...);
 }
 

@@ -36,7 +36,7 @@ void HotfixMain::Update() {
   try {
     NetHelper().Update(Time::Delta());
   } catch (const std::exception& error) {
-    Log::Error(error.what());
+    Log::Error("{0}", error.what());
   }
 }
 

@@ -47,9 +47,8 @@ const std::vector<Ref<GameModel>>& ModelManager::Models() { return TheModels().m
 GameModel& ModelManager::Get(const std::type_info& type) {
   const auto found = TheModels().byType.find(type);
   if (found != TheModels().byType.end()) return *found->second;
-  const std::string message = Format("Can not find Model {0}!", TypeName(type));
-  Log::Error(message);
-  throw NullReferenceError(message);
+  Log::Error("Can not find Model {0}!", TypeName(type));
+  throw NullReferenceError(Format("Can not find Model {0}!", TypeName(type)));
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "base/DateTime.h"
 #include "data/LogManager.h"
 #include "data/rows/PveRows.h"
 #include "data/rows/SystemRows.h"
@@ -213,10 +214,23 @@ TEST(TableMgr, WarnsOfWhatIsMissing) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// A loop over ids that no table holds warns of each, and the log takes the first twenty of that one pattern in a minute
+// and counts the rest, however the ids differ: the other lines of the log stay.
+TEST(TableMgr, AStormOfMissesIsLimitedAsOnePattern) {
+  LogCapture log;
+  TestTables tables;
+  Clock::Freeze(DateTime(2026, 1, 5));
+  for (int id = 1; id <= 5000; ++id) TableMgr::GetDataRow<DRItem>(1'000'000 + id);
+  EXPECT_EQ(log.Problems().size(), 20u);
+  Clock::Advance(TimeSpan::FromSeconds(61));
+  TableMgr::GetDataRow<DRItem>(7'000'000);
+  EXPECT_THAT(log.Problems(), testing::Contains(HasSubstr("[and 4980 more like it in 61 s]")));
+}
+
 TEST(LogManager, TakesOneFactoryOnly) {
   struct Recorder : ILogFactory, ILog {
     ILog& GetLogger(std::string_view) override { return *this; }
-    void Write(InternalLogLevel, std::string_view message) override { last = message; }
+    void Write(InternalLogLevel, LogPattern, std::string_view message) override { last = message; }
     std::string last;
   };
   EXPECT_EQ(&LogManager::GetLogger("TableMgr"), &TableMgr::Log());

@@ -13,7 +13,7 @@ using namespace velmora;
 
 struct CountingLog : ILogFactory, ILog {
   ILog& GetLogger(std::string_view) override { return *this; }
-  void Write(InternalLogLevel, std::string_view) override { ++lines; }
+  void Write(InternalLogLevel, LogPattern, std::string_view) override { ++lines; }
   int lines = 0;
 };
 

@@ -31,7 +31,7 @@ class AssetsLoader {
   }
 
   void OnFailure(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage) {
-    Log::Error(errorMessage);
+    Log::Error("{0}", errorMessage);
     for (LoadAssetsOutputInfo& result : m_Results) {
       if (result.assetName != assetName) continue;
       result.status = status;

@@ -203,7 +203,7 @@ void ResourceManager::ReadPendingLists() {
   try {
     complete = std::exchange(m_PendingListRead, nullptr)();
   } catch (const ClientCoreException& error) {
-    Log::Error(error.what());
+    Log::Error("{0}", error.what());
     ResourceListFailure.Invoke();
   }
   m_Store->FetchedLists.clear();

@@ -56,8 +56,8 @@ int RollAttributeSetId(Pve& pve, Source source) {
 }
 
 struct Complaints {
-  const char* duplicate;
-  const char* missing;
+  LogPattern duplicate;
+  LogPattern missing;
 };
 
 constexpr Complaints kAboutEntity{"实体{0} 属性{1}配置里面有多个{2}", "无法在表格中找到 {0} 的属性 "};

@@ -53,7 +53,7 @@ bool GiveItem(HeroEntity& hero, const DistributeItemInfo& item, DistributeItemTy
 }
 
 template <class List>
-void LogClassNames(const char* title, const List& objects) {
+void LogClassNames(LogPattern title, const List& objects) {
   if (!objects.empty()) Log::Info(title);
   for (const auto& object : objects) Log::Info("\t\t\t\t{0}", object->ClassName());
 }

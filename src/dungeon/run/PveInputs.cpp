@@ -19,7 +19,7 @@ std::string JournalLine(E& input) {
 }
 
 // Passes an input on to the entity that it names.
-void Trigger(const Ref<EntityBase>& entity, void (EntityBase::*trigger)(), const char* notFound, int serialId) {
+void Trigger(const Ref<EntityBase>& entity, void (EntityBase::*trigger)(), LogPattern notFound, int serialId) {
   if (entity) {
     (entity.Get()->*trigger)();
   } else {

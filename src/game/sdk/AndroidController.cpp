@@ -52,7 +52,7 @@ void OnInitResult(PlatformSDK& sdk, const NativeArgs& args) {
     device.*member = *++field;
     report += Format("\n{0}[{1}]", label, isId ? std::string_view("***") : std::string_view(device.*member));
   }
-  Log::Warning(report + ".");
+  Log::Warning("{0}.", report);
   sdk.OnInit(result, fields[0], device);
 }
 

@@ -62,7 +62,7 @@ std::nullopt_t NoRank(const std::string& key) {
 }
 
 std::string Malformed(const std::string& text) {
-  Log::Error(" system chat content error : " + ForLog(text));
+  Log::Error(" system chat content error : {0}", ForLog(text));
   return {};
 }
 

@@ -241,7 +241,11 @@ void LeagueIconSetupFormController::Page(int direction) {
   const float target =
       direction < 0 ? std::max(0.0f, s * (std::floor(p / s) - 1)) : std::min(1.0f, s * (std::ceil(p / s) + 1));
   // A trace of the taps, not a warning: paging is no fault.
-  Log::Debug(direction < 0 ? "OnClickLeft" : "OnClickRight");
+  if (direction < 0) {
+    Log::Debug("OnClickLeft");
+  } else {
+    Log::Debug("OnClickRight");
+  }
   Tweens::To(
       *m_ScrollView, [view = m_ScrollView] { return view->HorizontalNormalizedPosition(); },
       [view = m_ScrollView](float x) { view->SetHorizontalNormalizedPosition(x); }, target, kPageSeconds)

@@ -169,7 +169,7 @@ void ReportItem::OnClickBattle() {
     case Kind::Num:
       if (!ModelManager::Get<MailList>().IsHaveMailBody(_mailType, _mailId)) MailList::RequestBody(_mailType, _mailId);
       return;
-    default: Log::Error(Format("report item: no report opens for mail type {0}", _mailType)); return;
+    default: Log::Error("report item: no report opens for mail type {0}", _mailType); return;
   }
 }
 

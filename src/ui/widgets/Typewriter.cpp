@@ -33,7 +33,7 @@ void Typewriter::Update() {
   try {
     OnComplete.Invoke();
   } catch (const std::exception& error) {
-    Log::Error(error.what());
+    Log::Error("{0}", error.what());
   }
 }
 

@@ -105,7 +105,7 @@ void InitMarch(const Msg::NsAoiGridInfo& message) {
   for (const Msg::PbAoiArmyObj& army : message.Armys) WorldModel().AddArmy(ToCore(army), false);
 }
 
-void AddFollowedArmies(const std::vector<Msg::PbAoiArmyObj>& armies, bool isSubscribe, std::string_view logLine) {
+void AddFollowedArmies(const std::vector<Msg::PbAoiArmyObj>& armies, bool isSubscribe, LogPattern logLine) {
   for (const Msg::PbAoiArmyObj& army : armies) {
     if (IsOwnMarch(army.MarchArmyId)) continue;
     Log::Warning(logLine, army.MarchArmyId);

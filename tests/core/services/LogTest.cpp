@@ -26,7 +26,7 @@ TEST_F(LogTest, FilesRollAndStayInTheirFolder) {
   Configure(R"(<CacheRollingFileAppender File="a.log" MaxFileSize="16" MaxBackups="1" Layout="%v" Threshold="Info"/>
                <Nonsense/>
                <CacheFileAppender File="../../b.log" Layout="%l %v"/>)");
-  for (const char* line : {"first line", "second line", "third line"}) Log::Info(line);
+  for (const char* line : {"first line", "second line", "third line"}) Log::Info("{0}", line);
   Log::Debug("detail");
   EXPECT_EQ(LogFile("a.log"), "third line\n");
   EXPECT_EQ(LogFile("a.1.log"), "second line\n");

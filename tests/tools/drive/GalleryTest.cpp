@@ -65,7 +65,7 @@ class GalleryClient final : public IClient, public Trackable {
 
   std::string ServerCommand(const std::string& line) override {
     if (line == "clouds") return ShowClouds();
-    Log::Error("Asked to " + line);
+    Log::Error("Asked to {0}", line);
     return "";
   }
 

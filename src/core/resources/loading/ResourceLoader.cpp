@@ -252,7 +252,7 @@ Ref<AssetPackage> ResourceLoader::PinPackageOf(std::string_view assetName) {
     if (std::exchange(resource->IsPinned, true)) m_ResourcePool->Unspawn(resource);
     return resource->Package;
   } catch (const LoadError& error) {
-    Log::Error(error.what());
+    Log::Error("{0}", error.what());
     return nullptr;
   }
 }
@@ -303,7 +303,7 @@ void ResourceLoader::DeliverResults() {
 void ResourceLoader::Deliver(const LoadResourceTask& task) {
   const LoadAssetCallbacks& callbacks = task.Callbacks;
   if (!task.Result) {
-    if (!callbacks.Failure) Log::Error(task.ErrorMessage);
+    if (!callbacks.Failure) Log::Error("{0}", task.ErrorMessage);
     callbacks.Failure(task.AssetName, task.Status, task.ErrorMessage, task.UserData);
   } else if (!callbacks.Success) {
     m_AssetPool->Unspawn(task.Result);

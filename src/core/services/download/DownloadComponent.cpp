@@ -86,7 +86,7 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
       try {
         Flush();
       } catch (const fs::filesystem_error& error) {
-        Log::Warning(error.what());
+        Log::Warning("{0}", error.what());
       }
     }
     m_Request = nullptr;
@@ -126,7 +126,7 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
       try {
         Flush();
       } catch (const fs::filesystem_error& error) {
-        Log::Warning(error.what());
+        Log::Warning("{0}", error.what());
       }
     }
     const DownloadInfo& info = m_Task->Info;

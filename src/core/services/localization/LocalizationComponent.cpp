@@ -136,7 +136,7 @@ std::string LocalizationComponent::GetStringList(std::string_view key, std::span
   const auto found = m_Dictionary.find(key);
   if (found == m_Dictionary.end()) {
     const std::string complaint = key.empty() ? kInvalidKey : NoKeyText(key);
-    Log::Error(complaint);
+    Log::Error("{0}", complaint);
     return complaint;
   }
   if (args.empty()) return found->second;

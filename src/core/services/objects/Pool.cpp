@@ -50,7 +50,8 @@ void Pool::ReturnObjectToPool(const Handle<PoolObject>& object) {
   if (object->poolName != m_PoolName) {
     Log::Error("Trying to add object to incorrect pool {0} {1}", object->poolName, m_PoolName);
   } else if (object->isPooled) {
-    Log::Warning(object->Object().Name() + " is already in pool. Why are you trying to return it again? Check usage.");
+    Log::Warning("{0} is already in pool. Why are you trying to return it again? Check usage.",
+                 object->Object().Name());
   } else {
     m_ObjectsInUse = std::max(m_ObjectsInUse - 1, 0);
     AddObjectToPool(*object);

@@ -108,13 +108,12 @@ void SoundManager::OnLoadFailed(const std::string& assetName, LoadResourceStatus
 }
 
 void SoundManager::ReportFailure(const PlaySoundInfo& info, PlaySoundErrorCode code, std::string message) const {
-  const std::string line =
-      Format("Play sound failure, asset name '{0}', sound group name '{1}', error code '{2}', error message '{3}'.",
-             info.AssetName, info.GroupName, code, message);
+  constexpr std::string_view kFailure =
+      "Play sound failure, asset name '{0}', sound group name '{1}', error code '{2}', error message '{3}'.";
   if (code == PlaySoundErrorCode::IgnoredDueToLowPriority) {
-    Log::Info(line);
+    Log::Info(kFailure, info.AssetName, info.GroupName, code, message);
   } else {
-    Log::Warning(line);
+    Log::Warning(kFailure, info.AssetName, info.GroupName, code, message);
   }
   if (!EnablePlaySoundFailureEvent) return;
   PlaySoundFailureEventArgs::Fire(info.SerialId, info.AssetName, info.GroupName, info.Options.Params, code,

@@ -15,7 +15,7 @@ namespace {
 
 // Chat is a side matter: whatever goes wrong in it, the game goes on. `failure` names the operation and takes the
 // error's message and kind.
-void Guarded(const char* failure, const std::function<void()>& work) {
+void Guarded(LogPattern failure, const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
@@ -84,7 +84,7 @@ class OmMsgSDK::OmMsgListener final : public IMXMsgCallback {
     return true;
   }
 
-  void Post(const char* failure, std::function<void(OmMsgSDK&)> work) const {
+  void Post(LogPattern failure, std::function<void(OmMsgSDK&)> work) const {
     GameCore::Custom().DispatchMain().Enqueue([failure, work, owner = &m_Owner, life = m_OwnerLife] {
       if (life.IsAlive()) Guarded(failure, [&] { work(*owner); });
     });

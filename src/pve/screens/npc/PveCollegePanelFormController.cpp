@@ -150,7 +150,7 @@ void Self::SelectLevel(int professionTableId, int level) {
   m_CurrentNeedLearnProfessionId = professionTableId;
   int index = level - 1;
   if (index < 0 || index >= kLevelTabs) {
-    Log::Warning(Format("A profession has no level tab {0}; the nearest is shown.", level));
+    Log::Warning("A profession has no level tab {0}; the nearest is shown.", level);
     index = std::clamp(index, 0, kLevelTabs - 1);
   }
   const Handle<Toggle>& toggle = professionAttributeToggleInfos[index].toggle;
@@ -167,7 +167,7 @@ void Self::UpdateCollegeLearnToggleName() {
     const int row = EntityClientHelper::GetShowProfessionFixIndex(m_CurrentNeedLearnProfessionId, index);
     const auto card = pve::EntityHelper::GetProfessionAttributeAvatar(row);
     const std::string name = card ? card->Name.Val() : "";
-    if (!card) Log::Warning(Format("The level row {0} of a profession has no card.", row));
+    if (!card) Log::Warning("The level row {0} of a profession has no card.", row);
     const ProfessionAttributeToggleInfo& info = professionAttributeToggleInfos[index];
     info.professionAttributeName->SetText(name);
     info.professionAttributeNameSelect->SetText(name);
