@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <mutex>
 #include <set>
 
@@ -22,8 +21,24 @@ namespace velmora {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A FIFO opened to be read would wait for a writer, and a device may never answer: a file is opened without waiting,
+// and only a regular one is taken. `flags` may add O_NOFOLLOW.
+int OpenRegularFile(const fs::path& path, int flags) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+  if (descriptor < 0) return descriptor;
+  struct stat info {};
+  if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) return descriptor;
+  close(descriptor);
+  errno = EINVAL;
+  return -1;
+}
+
+}  // namespace
+
 std::unique_ptr<const MappedFile> MappedFile::Open(const fs::path& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = OpenRegularFile(path, 0);
   if (descriptor < 0) return nullptr;
   const off_t size = lseek(descriptor, 0, SEEK_END);
   void* mapped =
@@ -44,13 +59,20 @@ void MappedFile::LetGo(std::string_view part) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  const auto size = fs::file_size(path, error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
+  const int descriptor = OpenRegularFile(path, 0);
+  if (descriptor < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[64 << 10];
+  for (;;) {
+    const ssize_t count = read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      close(descriptor);
+      if (count < 0) return std::nullopt;
+      return bytes;
+    }
+    bytes.append(buffer, static_cast<size_t>(count));
+  }
 }
 
 namespace {
@@ -135,11 +157,12 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
 }
 
 BoundedRead ReadFileUpTo(const fs::path& path, size_t limit) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // The client's own file is never one that a link stands for.
+  const int descriptor = OpenRegularFile(path, O_NOFOLLOW);
   if (descriptor < 0) return {errno == ENOENT ? BoundedRead::Status::Absent : BoundedRead::Status::Unreadable, {}};
   BoundedRead result{BoundedRead::Status::Unreadable, {}};
   struct stat info {};
-  if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+  if (fstat(descriptor, &info) == 0) {
     result.status =
         static_cast<size_t>(info.st_size) > limit ? BoundedRead::Status::TooLarge : BoundedRead::Status::Read;
   }
@@ -173,6 +196,14 @@ std::optional<fs::path> KeepAside(const fs::path& path) {
     return aside;
   }
   return std::nullopt;
+}
+
+FileClaim ClaimFileToAppend(const fs::path& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? FileClaim::Own : FileClaim::Refused;
+  if (S_ISREG(info.st_mode)) return FileClaim::Own;
+  if (S_ISLNK(info.st_mode)) return unlink(path.c_str()) == 0 ? FileClaim::LinkRemoved : FileClaim::Refused;
+  return KeepAside(path) ? FileClaim::KeptAside : FileClaim::Refused;
 }
 
 SimulatedFullDisk::SimulatedFullDisk() { ++g_SimulatedFullDisks; }

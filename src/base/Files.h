@@ -9,10 +9,13 @@
 
 namespace velmora {
 
-// The bytes of a file, or nothing when it cannot be read.
+// The bytes of a file, or nothing when it cannot be read or is no regular file (a FIFO, a socket, a device, a folder),
+// which is opened without waiting for anything. A symbolic link is followed.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// A file that the client wrote and reads back, read no further than what such a file can hold.
+// A file that the client wrote and reads back, read no further than what such a file can hold. Only a regular file of
+// the client's own is read: a symbolic link, a FIFO, a socket, a device or a folder in its place is Unreadable, and
+// opening it never waits.
 struct BoundedRead {
   enum class Status { Absent, Read, TooLarge, Unreadable };
   Status status = Status::Absent;
@@ -29,6 +32,13 @@ BoundedRead ReadFileUpTo(const std::filesystem::path& path, size_t limit);
 // nothing of it is lost and the next write starts afresh. Gives the name it now has, or nothing when it could not be
 // moved; it is never deleted.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+// What ClaimFileToAppend found.
+enum class FileClaim { Own, LinkRemoved, KeptAside, Refused };
+// Makes the path fit to be appended to as the client's own file, before it is opened: a symbolic link there is
+// removed and its target left as it is, and anything else that is no regular file (a FIFO, a socket, a device, a
+// folder) is kept aside. Own when it holds a regular file or nothing; Refused when it could not be cleared.
+FileClaim ClaimFileToAppend(const std::filesystem::path& path);
 
 // While one lives, every write of the file layer fails part of the way through, as it does on a full disk.
 class SimulatedFullDisk {

@@ -6,6 +6,7 @@
 #include "core/support/CoreFixture.h"
 #include "engine/app/DeviceInfo.h"
 #include "engine/storage/StoragePaths.h"
+#include "support/OddFiles.h"
 
 namespace velmora {
 namespace {
@@ -37,24 +38,50 @@ TEST_F(LogTest, FilesRollAndStayInTheirFolder) {
 
 // A full disk costs the log's lines while it lasts, once on the console, and neither the file nor the lines after it.
 TEST_F(LogTest, AFullDiskIsToldOnceAndTheFileTakesLinesAgainOnceThereIsRoom) {
-  namespace fs = std::filesystem;
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  const fs::path file = StoragePaths::Instance().Cache / "Logs" / "full.log";
-  fs::create_directories(file.parent_path());
-  fs::create_symlink("/dev/full", file);
-  Configure(R"(<CacheRollingFileAppender File="full.log" MaxFileSize="100000" MaxBackups="1" Layout="%v"/>)");
-  for (int line = 0; line < 250; ++line) Log::Info("lost {0}", line);
-  EXPECT_EQ(m_Log.Problems().size(), 1u);
-  EXPECT_TRUE(m_Log.Contains("The log file cannot be written"));
-
-  fs::remove(file);
+  const std::filesystem::path file = StoragePaths::Instance().Cache / "Logs" / "full.log";
   ASSERT_TRUE(WriteFileAtomically(file, "earlier\n"));
+  Configure(R"(<CacheRollingFileAppender File="full.log" MaxFileSize="100000" MaxBackups="1" Layout="%v"/>)");
+  {
+    const SimulatedFullDisk full;
+    for (int line = 0; line < 250; ++line) Log::Info("lost {0}", line);
+  }
+  EXPECT_EQ(m_Log.Problems().size(), 1u);
+  EXPECT_TRUE(m_Log.Contains("The log file cannot be written (No space left on device)"));
+
   for (int line = 0; line < 60; ++line) Log::Info("kept {0}", line);
   const std::string kept = LogFile("full.log");
   EXPECT_THAT(kept, testing::StartsWith("earlier\n300 lines of the log were lost"));
   EXPECT_THAT(kept, testing::EndsWith("kept 59\n"));
   EXPECT_EQ(m_Log.Problems().size(), 1u);
   m_Log.Clear();
+}
+
+// Whatever stands where the log and its older files go, the log starts without waiting on it, writes to a file of its
+// own and to nothing outside its folder: a link is replaced, its target untouched, and anything else is kept aside.
+TEST_F(LogTest, TheLogWritesOnlyToAFileOfItsOwn) {
+  namespace fs = std::filesystem;
+  using namespace testing_odd_files;
+  const fs::path logs = StoragePaths::Instance().Cache / "Logs";
+  const TemporaryFolder outside;
+  for (const OddFile kind : kOddFiles) {
+    for (const char* name : {"odd.log", "odd.1.log"}) {
+      SCOPED_TRACE(Format("{0} in place of {1}", NameOf(kind), name));
+      fs::remove_all(logs);
+      fs::remove_all(outside.Path() / "outside-folder");
+      if (!MakeOddFile(kind, logs / name, outside.Path())) continue;  // a device, where a test may not make one
+      EXPECT_TRUE(EndsWellInChild([] {
+        Configure(R"(<CacheRollingFileAppender File="odd.log" MaxFileSize="30" MaxBackups="1" Layout="%v"/>)");
+        for (const char* line : {"a line of the log", "another line of the log"}) Log::Info("{0}", line);
+        Log::SetLogHelper(nullptr);
+        return true;
+      }));
+      EXPECT_EQ(LogFile("odd.log"), "another line of the log\n");
+      EXPECT_EQ(LogFile("odd.1.log"), "a line of the log\n");
+      EXPECT_TRUE(IsOutsideUntouched(outside.Path()));
+      const bool isLink = kind == OddFile::LinkOutOfFolder || kind == OddFile::LinkToFolder;
+      EXPECT_EQ(fs::exists(fs::symlink_status(logs / (std::string(name) + ".unreadable"))), !isLink);
+    }
+  }
 }
 
 TEST_F(LogTest, TheReceiverGetsWhatSeveralThreadsLog) {

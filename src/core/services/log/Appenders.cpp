@@ -114,6 +114,7 @@ class SparingFileSink final : public spdlog::sinks::base_sink<std::mutex> {
       return;
     }
     try {
+      if (SimulatedFullDisk::IsFull()) throw spdlog::spdlog_ex("No space left on device");
       m_File->log(event);
       m_File->flush();
     } catch (const spdlog::spdlog_ex& error) {
@@ -134,6 +135,7 @@ class SparingFileSink final : public spdlog::sinks::base_sink<std::mutex> {
   bool Reopen() {
     try {
       m_File.reset();
+      if (SimulatedFullDisk::IsFull()) return false;
       Sink file = m_Open();
       file->set_pattern(m_Pattern);
       const std::string note = Format("{0} lines of the log were lost while the file could not be written.", m_Lost);
@@ -153,18 +155,38 @@ class SparingFileSink final : public spdlog::sinks::base_sink<std::mutex> {
   size_t m_Lost = 0;
 };
 
+// The log is appended to only in a regular file of the client's own: a FIFO in its place would hold the start for
+// ever, and a link would send the lines to a file outside the folder. A link is removed, leaving its target as it
+// is, and anything else is kept aside, before the file is opened; so are the older files that it rolls into.
+void ClaimLogFile(const std::string& path) {
+  switch (ClaimFileToAppend(path)) {
+    case FileClaim::Own: return;
+    case FileClaim::LinkRemoved:
+      return Console::Write(Console::Kind::Warning,
+                            Format("The log file {0} was a link; the log is written to a file of its own.", path));
+    case FileClaim::KeptAside:
+      return Console::Write(Console::Kind::Warning,
+                            Format("{0} is no file that the log can be written to; it is kept aside.", path));
+    case FileClaim::Refused: throw spdlog::spdlog_ex(Format("{0} is no file that the log can be written to.", path));
+  }
+}
+
 }  // namespace
 
 Sink DeviceConsoleAppender() { return std::make_shared<ConsoleSink>(); }
 
 Sink CacheFileAppender(const std::string& file) {
-  return std::make_shared<SparingFileSink>(
-      [path = LogFilePath(file)] { return std::make_shared<spdlog::sinks::basic_file_sink_st>(path); });
+  return std::make_shared<SparingFileSink>([path = LogFilePath(file)] {
+    ClaimLogFile(path);
+    return std::make_shared<spdlog::sinks::basic_file_sink_st>(path);
+  });
 }
 
 Sink CacheRollingFileAppender(const std::string& file, size_t maxFileSize, size_t maxBackups) {
   return std::make_shared<SparingFileSink>([path = LogFilePath(file), maxFileSize, maxBackups] {
-    return std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, maxFileSize, maxBackups);
+    using Rolling = spdlog::sinks::rotating_file_sink_st;
+    for (size_t backup = 0; backup <= maxBackups; ++backup) ClaimLogFile(Rolling::calc_filename(path, backup));
+    return std::make_shared<Rolling>(path, maxFileSize, maxBackups);
   });
 }
 
