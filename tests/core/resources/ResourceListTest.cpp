@@ -1,5 +1,9 @@
 #include "base/Exception.h"
+#include "base/Files.h"
+#include "base/Format.h"
 #include "core/resources/lists/ResourceList.h"
+#include "core/resources/lists/ResourceStore.h"
+#include "support/OddFiles.h"
 
 namespace velmora {
 namespace {
@@ -70,6 +74,66 @@ TEST(ResourceListTest, SaysWhatIsWrong) {
   };
   for (const auto& entry : cases) {
     EXPECT_THAT([&] { ResourceList::Read(Package, entry.first); }, IsRefusedWith(entry.second));
+  }
+}
+
+// The list of downloads is saved one way, as every file is: a backup that an earlier client left beside a whole list
+// is older than it and goes, so that a kill after a write that went through never brings the older list back; a
+// backup alone is that client's only list, and is taken.
+TEST(ResourceListTest, TheListOfDownloadsIsTheLastWrittenWhole) {
+  const TemporaryFolder folder;
+  ResourceStore store;
+  store.ReadWritePath = folder.Path();
+  const auto downloads = [&](int count) {
+    store.ReadWriteResourceInfos.clear();
+    for (int index = 0; index < count; ++index) {
+      const ResourceName name{Format("Package{0}", index)};
+      store.ReadWriteResourceInfos.emplace(name, ResourceRecord{name, LoadType::LoadFromFile, 4, index});
+    }
+    store.GenerateReadWriteList();
+    return ReadFile(store.ListPath(ReadWrite)).value();
+  };
+  const std::string path = store.ListPath(ReadWrite);
+  const std::string older = downloads(1);
+  const std::string newer = downloads(2);
+  ASSERT_NE(older, newer);
+  EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+
+  ASSERT_TRUE(WriteFileAtomically(path + ".bak", older));
+  store.RecoverReadWriteList();
+  EXPECT_EQ(store.ReadList(ReadWrite).Resources.size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+
+  std::filesystem::rename(path, path + ".bak");
+  store.RecoverReadWriteList();
+  EXPECT_EQ(ReadFile(path), newer);
+  EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+}
+
+// Whatever stands in the list's place, the client neither waits on it nor writes through it: the next list written
+// takes its place, and what a link pointed at stays as it was.
+TEST(ResourceListTest, TheListOfDownloadsTakesThePlaceOfAnOddFile) {
+  using namespace testing_odd_files;
+  for (const OddFile kind : kOddFiles) {
+    SCOPED_TRACE(NameOf(kind));
+    const TemporaryFolder folder;
+    const TemporaryFolder outside;
+    ResourceStore store;
+    store.ReadWritePath = folder.Path();
+    const std::string path = store.ListPath(ReadWrite);
+    if (!MakeOddFile(kind, path, outside.Path())) continue;  // a device, where a test may not make one
+    EXPECT_TRUE(EndsWellInChild([&] {
+      try {
+        store.ReadList(ReadWrite);
+      } catch (const ClientCoreException&) {
+        // What a link to a file outside holds is no list.
+      }
+      const ResourceName name{"charts"};
+      store.ReadWriteResourceInfos.emplace(name, ResourceRecord{name, LoadType::LoadFromFile, 4, 1});
+      store.GenerateReadWriteList();
+      return store.ReadList(ReadWrite).Resources.size() == 1;
+    }));
+    EXPECT_TRUE(IsOutsideUntouched(outside.Path()));
   }
 }
 

@@ -20,6 +20,17 @@ ResourceList::Key NewListKey() {
   return key;
 }
 
+bool IsWholeList(const std::string& path) {
+  const auto bytes = ReadFile(path);
+  if (!bytes || bytes->empty()) return false;
+  try {
+    ResourceList::Read(ResourceListKind::ReadWrite, *bytes);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::string ResourceStore::ListPath(ResourceListKind kind) const {
@@ -55,24 +66,26 @@ void ResourceStore::GenerateReadWriteList() const {
   ResourceList list;
   for (const auto& [name, record] : ReadWriteResourceInfos) list.Resources.push_back(record);
 
+  // The old list stays whole until the new one is renamed over it, however the write ends.
   const std::string path = ListPath(ResourceListKind::ReadWrite);
-  const std::string backup = path + kBackupFileSuffixName;
-  try {
-    if (fs::exists(path)) fs::rename(path, backup);
-    if (!WriteFileAtomically(path, list.Write(ResourceListKind::ReadWrite, NewListKey()))) {
-      throw ClientCoreException(Format("Can not write '{0}'.", path));
-    }
-    fs::remove(backup);
-  } catch (const std::exception& error) {
-    RecoverReadWriteList();
-    throw ClientCoreException(Format("Pack save exception '{0}'.", error.what()));
+  if (!WriteFileAtomically(path, list.Write(ResourceListKind::ReadWrite, NewListKey()))) {
+    throw ClientCoreException(Format("Pack save exception 'Can not write '{0}'.'.", path));
   }
 }
 
 void ResourceStore::RecoverReadWriteList() const {
+  // Earlier clients moved the list to a backup while they wrote the next. A backup beside a whole list is older than
+  // it and goes; one alone, or beside a list that cannot be read, is the last whole list there is, and it names
+  // downloads that are still on the device.
   const std::string path = ListPath(ResourceListKind::ReadWrite);
+  const std::string backup = path + kBackupFileSuffixName;
   std::error_code noBackup;
-  fs::rename(path + kBackupFileSuffixName, path, noBackup);
+  if (!fs::exists(fs::symlink_status(backup, noBackup))) return;
+  if (IsWholeList(path)) {
+    fs::remove(backup, noBackup);
+  } else {
+    fs::rename(backup, path, noBackup);
+  }
 }
 
 }  // namespace velmora

@@ -28,9 +28,11 @@ class ResourceStore {
   // A read-only or read-write list that is absent counts as empty. Throws ClientCoreException.
   ResourceList ReadList(ResourceListKind kind) const;
 
-  // Keeps the old list as a backup for as long as the new one is being written. Throws ClientCoreException.
+  // Writes the list with WriteFileAtomically: the path holds the old list or the new, whenever the process dies.
+  // Throws ClientCoreException, the old list left as it was.
   void GenerateReadWriteList() const;
-  // Undoes a rewrite that was interrupted.
+  // Brings back the list of an earlier client that was killed while it wrote one, where only its backup is left or
+  // the list beside it cannot be read, and removes a backup that a whole list stands beside.
   void RecoverReadWriteList() const;
 };
 
