@@ -57,8 +57,10 @@ class FrameReader {
   // over the size limit is logged with its name and size and stepped over, up to kMostSkipped. Throws FrameError.
   std::optional<Ref<Msg::Packet>> Next();
 
-  // The messages stepped over for their size.
+  // The messages stepped over for their size, the last one included while the rest of it is still to come.
   int Skipped() const { return m_Skipped; }
+  // Bytes of a message stepped over that have not come yet.
+  size_t SkippedBytesToCome() const { return m_Skipping; }
   // The headers of those stepped over since the last call, so that whoever waits for them can be told.
   std::vector<Msg::SCPacketHeader> TakeSkipped() { return std::exchange(m_SkippedHeaders, {}); }
 

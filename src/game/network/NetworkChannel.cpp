@@ -86,6 +86,7 @@ void NetworkChannel::Update(float realElapseSeconds) {
     NetworkErrorEventArgs::Fire(*link->Failure);
   } else if (link->State == LinkState::Active) {
     UpdateHeartBeat(*link, realElapseSeconds);
+    AwaitSkippedRest(*link, realElapseSeconds);
   }
 }
 
@@ -147,6 +148,23 @@ void NetworkChannel::UpdateHeartBeat(Link& link, float realElapseSeconds) {
   link.HeartBeatElapseSeconds = 0;
   const int missed = link.MissHeartBeatCount++;
   if (m_Helper->SendHeartBeat() && missed > 0) NetworkMissHeartBeatEventArgs::Fire(this, missed);
+}
+
+// A header that declares a long message and is followed by nothing would leave the client deaf for as long as the
+// server likes: the rest of a message that is stepped over has one heartbeat's time to come, and then the connection
+// ends, so that the procedures log in again.
+void NetworkChannel::AwaitSkippedRest(Link& link, float realElapseSeconds) {
+  if (link.Reader.SkippedBytesToCome() == 0) return;
+  if (link.AwaitedSkip != link.Reader.Skipped()) {
+    link.AwaitedSkip = link.Reader.Skipped();
+    link.AwaitedSkipSeconds = 0;
+  }
+  link.AwaitedSkipSeconds += realElapseSeconds;
+  const float deadline = HeartBeatInterval > 0 ? HeartBeatInterval : DefaultHeartBeatInterval;
+  if (link.AwaitedSkipSeconds < deadline) return;
+  Fail(link, NetworkErrorCode::ReceiveError,
+       Format("{0} bytes of a message that is stepped over did not come within {1} s.",
+              link.Reader.SkippedBytesToCome(), deadline));
 }
 
 void NetworkChannel::Fail(Link& link, NetworkErrorCode code, std::string message) {

@@ -62,7 +62,8 @@ class NetworkChannel : public Trackable {
   int MissHeartBeatCount() const { return m_Link ? m_Link->MissHeartBeatCount : 0; }
   float HeartBeatElapseSeconds() const { return m_Link ? m_Link->HeartBeatElapseSeconds : 0; }
 
-  float HeartBeatInterval = DefaultHeartBeatInterval;  // Zero switches the heartbeat off.
+  // Zero switches the heartbeat off. It is also how long the rest of a message that is stepped over may take.
+  float HeartBeatInterval = DefaultHeartBeatInterval;
   bool ResetHeartBeatElapseSecondsWhenReceivePacket = false;
 
  private:
@@ -89,6 +90,9 @@ class NetworkChannel : public Trackable {
     int ReceivedFrames = 0;
     int MissHeartBeatCount = 0;
     float HeartBeatElapseSeconds = 0;
+    // The message being stepped over, by its number among those skipped, and how long its rest has been awaited.
+    int AwaitedSkip = 0;
+    float AwaitedSkipSeconds = 0;
   };
 
   const TcpSocket& Socket() const;
@@ -98,6 +102,7 @@ class NetworkChannel : public Trackable {
   void ProcessReceive(Link& link);
   void ParseFrames(Link& link);
   void UpdateHeartBeat(Link& link, float realElapseSeconds);
+  void AwaitSkippedRest(Link& link, float realElapseSeconds);
   void Fail(Link& link, NetworkErrorCode code, std::string message);
   void ReportError(NetworkErrorCode code, std::string message);
 

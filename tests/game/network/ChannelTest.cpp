@@ -161,6 +161,34 @@ TEST_F(ChannelTest, AMessageOverTheLimitIsSkippedAndTheRestArrive) {
   EXPECT_TRUE(m_Channel.Connected());
 }
 
+// A header of the longest message that may be stepped over, with no body after it, costs one heartbeat's time and then
+// the connection, where it would leave the client deaf until the heartbeats gave up. A body that keeps coming takes
+// the time that it takes, and a second such header has its own heartbeat's time.
+TEST_F(ChannelTest, TheRestOfASkippedMessageHasOneHeartbeatToCome) {
+  Connect();
+  Write(Header(FrameReader::kMostSkipped, Msg::NsBlock::kId));
+  Step(0);
+  Step(29);
+  Write(std::string(1000, '\x08'));
+  Step(0.5f);
+  EXPECT_THAT(m_Heard, IsEmpty());
+  Step(0.5f);
+  Step(0);
+  EXPECT_THAT(Hear(2), ElementsAre("ReceiveError", "closed"));
+  EXPECT_TRUE(m_Log.Contains("did not come within 30 s"));
+
+  Connect();
+  const int32_t length = PBUtil::MAX_SIZE + 8;
+  Write(Header(length, Msg::NsBlock::kId));
+  Step(20);
+  Write(std::string(length - 8, '\x08') + Header(length, Msg::NsBlock::kId));
+  Step(0);
+  Step(20);
+  Write(std::string(length - 8, '\x08') + Frame(Msg::NsBlock()));
+  EXPECT_THAT(Hear(1), ElementsAre("block"));
+  EXPECT_TRUE(m_Channel.Connected());
+}
+
 // The server's ends of sessions soon after their snapshot are counted in a row, as it ends the older of two logins of
 // one account; a session that lasted starts again, and one that the client closed counts nothing.
 TEST_F(ChannelTest, SessionsThatTheServerEndsSoonAreCountedInARow) {
