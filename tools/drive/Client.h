@@ -34,6 +34,8 @@ class IClient {
   virtual std::string ServerCommand(const std::string& line) = 0;
   // Quits the client and starts it again, with its data and its server.
   virtual void Restart() = 0;
+  // Where the client keeps its files; empty where it keeps none.
+  virtual std::filesystem::path DataFolder() const { return {}; }
 };
 
 }  // namespace velmora::drive

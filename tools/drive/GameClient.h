@@ -48,6 +48,7 @@ class GameClient final : public IClient {
   void OpenSample(const std::string& formId) override;
   std::string ServerCommand(const std::string& line) override;
   void Restart() override;
+  std::filesystem::path DataFolder() const override { return m_Options.DataFolder / "client"; }
 
   Engine& GetEngine();
   // What each of the client's own frames in the last Step took, without the sandbox's work or the waiting: first the

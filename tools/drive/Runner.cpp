@@ -1,5 +1,7 @@
 #include "drive/Runner.h"
 
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -112,6 +114,7 @@ class Runner {
   void ExpectGlyphs(const Step& step);
   void OpenForm(const Step& step);
   void Shoot(const std::filesystem::path& name);
+  void CutFiles(const std::string& name);
   void Dump(const std::filesystem::path& name);
   std::filesystem::path OutputPath(const std::filesystem::path& name) const;
   std::string RecordFailure();
@@ -168,6 +171,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
       {"open", "FORM [sample]", Action, [](Runner& r, S s) { r.OpenForm(s); }},
       {"server", "COMMAND …", Action, [](Runner& r, S s) { r.m_Client->ServerCommand(s.Rest()); r.m_Player->Advance(Player::kFrameSeconds); }},
       {"restart", "", Action, [](Runner& r, S) { r.m_Client->Restart(); }},
+      {"cut", "FILE", Action, [](Runner& r, S s) { r.CutFiles(s.Arguments[0]); }},
       {"shot", "FILE", Action, [](Runner& r, S s) { r.Shoot(s.Arguments[0]); }},
       {"dump", "FILE", Action, [](Runner& r, S s) { r.Dump(s.Arguments[0]); }},
   };
@@ -306,6 +310,21 @@ void Runner::Shoot(const std::filesystem::path& name) {
   const auto path = OutputPath(name);
   m_Player->Advance(kSettleSeconds);
   if (m_Options.Screenshots && !m_Client->SaveScreenshot(path)) throw Failure("Cannot write " + path.string());
+}
+
+// As a write in place that was cut short would leave them: the first half of each file of the client's that the name
+// matches (`pve_*.json`).
+void Runner::CutFiles(const std::string& name) {
+  namespace fs = std::filesystem;
+  int cut = 0;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(m_Client->DataFolder(), error)) {
+    if (!entry.is_regular_file() || fnmatch(name.c_str(), entry.path().filename().c_str(), 0) != 0) continue;
+    const std::string bytes = ReadFile(entry.path()).value_or("");
+    if (!WriteFileAtomically(entry.path(), bytes.substr(0, bytes.size() / 2))) throw Failure("Cannot cut " + name);
+    ++cut;
+  }
+  if (cut == 0) throw Failure("The client has no file " + name);
 }
 
 void Runner::Dump(const std::filesystem::path& name) {
