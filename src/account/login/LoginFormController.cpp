@@ -25,8 +25,8 @@ namespace {
 constexpr TimeSpan kLoginWindow = TimeSpan::FromSeconds(60);
 constexpr float kSecondsPerTurn = 2;
 // The waits before logging in again after one and two sessions in a row that the server ended soon after their login.
-// After one more the form waits for the player: another device or window is playing this account, and each would
-// otherwise end the other's session for ever.
+// After one more (the "three times" of the player's text) the form waits for the player: another device or window may
+// be playing this account, and each would otherwise end the other's session for ever; or the server is failing.
 constexpr float kRetryWaits[] = {3, 15};
 
 bool WasSdkLoggedIn() { return GameSetting::GetBool(GameSetting::SDK_LOGINED); }
@@ -102,7 +102,9 @@ void LoginFormController::ShowRetry() {
 }
 
 void LoginFormController::ShowInUseElsewhere() {
-  Log::Warning("The account is in use elsewhere: the login waits for the player.");
+  // Nothing of the protocol names a second login, so that is only a guess; the player is told what is known.
+  Log::Warning("The server ended {0} sessions in a row soon after their login: the login waits for the player.",
+               HotfixMain::NetHelper().SessionsEndedSoon());
   m_IsInUseElsewhere = true;
   m_Notice->SetText(Localize("Login_InUseElsewhere"));
   m_NoticeBox->SetActive(true);
