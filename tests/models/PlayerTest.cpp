@@ -1,7 +1,9 @@
 #include <limits>
 
+#include "core/framework/BaseComponent.h"
 #include "core/framework/CLientCoreModelManager.h"
 #include "core/framework/ClientCoreUserModel.h"
+#include "core/framework/GameCore.h"
 #include "data/rows/DRReddottable.h"
 #include "data/rows/DRSlgprop.h"
 #include "data/rows/DRSpeedaddition.h"
@@ -246,6 +248,20 @@ TEST_F(PlayerTest, TheServersTimersReportAFewTimesASecondAtMost) {
     EXPECT_GT(reports, 0u) << interval;
     EXPECT_LE(reports, 40u) << interval;  // Eight timers, one report each 2 seconds.
   }
+}
+
+// A game that runs faster than the clock (its speed set above 1) runs the server's timers faster too, but their reports
+// keep to the same rate: eight at once, and four a second beyond them.
+TEST_F(PlayerTest, TheServersTimersKeepTheirRateInAGameSpedUp) {
+  LogIn();
+  GameCore::Base().SetGameSpeed(4);
+  for (int tag = 0; tag < 8; ++tag) Push(Format("NsCreateClientTimer tag: 't{0}' interval: 2 repeat: true", tag));
+  const size_t before = SentNames().size();
+  Advance(10);
+  GameCore::Base().SetGameSpeed(1);
+  const size_t reports = SentNames().size() - before;
+  EXPECT_GE(reports, 40u);
+  EXPECT_LE(reports, 48u);
 }
 
 // Eight timers run at once; a ninth new tag is refused while they do, and never reports.

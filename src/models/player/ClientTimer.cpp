@@ -6,15 +6,19 @@
 #include "base/Strings.h"
 #include "core/framework/GameCore.h"
 #include "core/framework/TimerComponent.h"
+#include "engine/scene/Time.h"
 #include "messages/Session.h"
 
 namespace velmora {
 namespace {
 
 // However the server sets its timers, their reports leave at most kMostTimers / kShortestInterval times a second: an
-// interval of 0, below 0 or NaN would otherwise report every frame.
+// interval of 0, below 0 or NaN would otherwise report every frame. The timers run on game time; the reports are
+// also counted on unscaled time, kMostTimers at once and kMostReportsPerSecond beyond that, so that nothing that
+// speeds the game up speeds them past the rate.
 constexpr float kShortestInterval = 2;
 constexpr size_t kMostTimers = 8;
+constexpr double kMostReportsPerSecond = kMostTimers / kShortestInterval;
 
 float BoundedInterval(float interval) {
   return std::isnan(interval) || interval < kShortestInterval ? kShortestInterval : interval;
@@ -42,7 +46,16 @@ void ClientTimer::OnClear() {
 
 void ClientTimer::OnTimer(std::string tag, bool repeat) {
   Log::Warning("OnTimer {0}!", ForLog(tag));
-  SendRequest(Msg::NcOnClientTimer({.Tag = tag}));
+  const double now = Time::UnscaledNow();
+  m_ReportsLeft = std::min<double>(kMostTimers, m_ReportsLeft + (now - m_CountedAt) * kMostReportsPerSecond);
+  m_CountedAt = now;
+  if (m_ReportsLeft < 1) {
+    Log::Warning("The server's timer '{0}' fired beyond {1} reports a second; the report is dropped.", ForLog(tag),
+                 kMostReportsPerSecond);
+  } else {
+    m_ReportsLeft -= 1;
+    SendRequest(Msg::NcOnClientTimer({.Tag = tag}));
+  }
   // A timer that has run out leaves room for another.
   if (!repeat) m_TimerDic.erase(tag);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -23,6 +24,9 @@ class ClientTimer : public ServerModel<ClientTimer> {
   void OnTimer(std::string tag, bool repeat);
 
   std::map<std::string, Action> m_TimerDic;
+  // Reports that may leave now, as counted at an unscaled time; the first count fills it.
+  double m_ReportsLeft = 0;
+  double m_CountedAt = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace velmora
