@@ -1,5 +1,7 @@
 #include "city/info/SLGResourceProduceFormController.h"
 
+#include <limits>
+
 #include "base/Numeric.h"
 #include "city/forms/BuildingWatch.h"
 #include "city/forms/CityFormHelper.h"
@@ -74,7 +76,8 @@ Output OutputOf(EBuildingType building) {
 int SecondsSinceCollected(EBuildingType building) {
   const auto record = ModelManager::Get<UserCity>().GetResBuilding(building);
   if (!record || record->LastCollectTime == 0) return 0;
-  return std::max(TimeHelper::ToSeconds(TimeHelper::ClientTicks() - record->LastCollectTime), 0);
+  return static_cast<int>(std::clamp<int64_t>(
+      TimeHelper::ToSeconds(TimeHelper::ClientTicks() - record->LastCollectTime), 0, std::numeric_limits<int>::max()));
 }
 
 Ptr<const DRBuildingsurface> SurfaceOf(EBuildingType building, int level) {

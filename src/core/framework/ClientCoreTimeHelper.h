@@ -33,7 +33,8 @@ class ClientCoreTimeHelper {
   // On a Monday, the one a week later.
   static DateTime GetNextMondayDateTime();
 
-  static int ToSeconds(int64_t ticks) { return static_cast<int>(ticks / kTicksPerSecond); }
+  // Whole seconds, in 64 bits: a span of more than 68 years does not fit an int.
+  static int64_t ToSeconds(int64_t ticks) { return ticks / kTicksPerSecond; }
   static int64_t ToTicks(int64_t second) { return second * kTicksPerSecond; }
 };
 

@@ -19,7 +19,8 @@ void ProduceSoldier::Set(const Msg::PbProduceSoldier& training) {
            .TableId = training.TableId,
            .SoldierNum = training.SoldierNum,
            .EndTime = training.ProduceEndTime,
-           .TotalSecond = ClientCoreTimeHelper::ToSeconds(training.TotalTime)};
+           .TotalSecond = static_cast<int>(
+               std::clamp<int64_t>(ClientCoreTimeHelper::ToSeconds(training.TotalTime), INT32_MIN, INT32_MAX))};
 }
 
 int ProduceSoldier::RemainSecond() const { return SecondsUntil(EndTime); }

@@ -264,7 +264,8 @@ void GridPopupFormController::OnBtnSpeedUpClick() {
                              .Title = title,
                              .DiaMondPrice = kSpeedUpDiamondPrice,
                              .RemainingTime = ToInt(fleet->TimeLeft()),
-                             .TotalTime = TimeHelper::ToSeconds(fleet->EndTime - fleet->StartTime),
+                             .TotalTime = static_cast<int>(std::clamp<int64_t>(
+                                 TimeHelper::ToSeconds(fleet->EndTime - fleet->StartTime), INT32_MIN, INT32_MAX)),
                              .MarchId = fleet->MarchId,
                              .OnClickSpeedUp = {&ArmyQueue(), [slot = Content<int>()] { SpeedUpImmediately(slot); }},
                              .SpeedUpName = title});

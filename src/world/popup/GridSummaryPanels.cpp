@@ -1,6 +1,7 @@
 #include "world/popup/GridSummaryPanels.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Log.h"
 #include "core/services/localization/Localize.h"
@@ -28,11 +29,12 @@ void GridDetailOccupyInfo::Setup(const UserData& userData) {
   RC().Get("Description")->SetActive(!occupier.OwnArmy);
   RC().Get<Text>("Description")->SetText(description);
 
-  const int total = TimeHelper::ToSeconds(occupier.EndTime - occupier.StartTime);
+  const int total = static_cast<int>(std::clamp<int64_t>(TimeHelper::ToSeconds(occupier.EndTime - occupier.StartTime),
+                                                         0, std::numeric_limits<int>::max()));
   const bool showsTimer = occupier.OwnArmy && total >= 1;
   RC().Get("TimeDes")->SetActive(showsTimer);
   if (!showsTimer) return;
-  const int left = std::clamp(TimeHelper::ToSeconds(occupier.EndTime - TimeHelper::ClientTicks()), 0, total);
+  const auto left = std::clamp<int64_t>(TimeHelper::ToSeconds(occupier.EndTime - TimeHelper::ClientTicks()), 0, total);
   const auto timer = RC().Get<CommonTimer>("Time");
   timer->StartTimer(static_cast<float>(left), static_cast<float>(total), 1);
   WhileInUse().Defer([timer] {

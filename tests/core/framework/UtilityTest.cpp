@@ -91,6 +91,12 @@ TEST_F(UtilityTest, FollowsTheServersClockAndCalendar) {
   EXPECT_FALSE(Helper::IsInSameWeek(monday.AddDays(-1), monday, 0, 1));
   EXPECT_TRUE(Helper::IsInSameWeek(monday.AddDays(-1), monday, 3600, 1));
   EXPECT_EQ(Helper::GetNextMondayDateTime(), DateTime(2024, 3, 11));
+
+  // A time a century away, as a broken server may name, is a century of seconds (2100 is no leap year), not a wrapped
+  // int.
+  const int64_t century = (DateTime(2124, 3, 4) - DateTime(2024, 3, 4)).Ticks();
+  EXPECT_EQ(Helper::ToSeconds(century), int64_t{36524} * 86400);
+  EXPECT_EQ(Helper::ToSeconds(-century), -int64_t{36524} * 86400);
 }
 
 TEST_F(UtilityTest, HandsWorkToTheInstalledHelpers) {
