@@ -126,6 +126,24 @@ TEST_F(TransferTest, ADownloadTimesOutOnlyOnSilenceAndTheNextOneResumesIt) {
   EXPECT_EQ(download.CurrentSpeed(), 0);
 }
 
+// A link where a download's bytes are gathered is replaced by a file of the client's own: what it points at, outside
+// the folder, stays as it was.
+TEST_F(TransferTest, ADownloadNeverWritesThroughALink) {
+  const auto& successes = Record<DownloadSuccessEventArgs>();
+  const TemporaryFolder outside;
+  ASSERT_TRUE(WriteFileAtomically(outside.Path() / "elsewhere", "kept"));
+  const std::string target = m_DataFolder.Path() / "charts/map";
+  std::filesystem::create_directories(m_DataFolder.Path() / "charts");
+  std::filesystem::create_symlink(outside.Path() / "elsewhere", target + ".download");
+
+  GameCore::Download().AddDownload(target, m_Url);
+  EXPECT_THAT(NextRequest(), testing::Not(HasSubstr("Range")));
+  Send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc");
+  ASSERT_TRUE(WaitFor([&] { return !successes.empty(); }));
+  EXPECT_EQ(ReadFile(target), "abc");
+  EXPECT_EQ(ReadFile(outside.Path() / "elsewhere"), "kept");
+}
+
 TEST_F(TransferTest, ADownloadThatCannotBeWrittenFails) {
   const auto& failures = Record<DownloadFailureEventArgs>();
   ASSERT_TRUE(WriteFileAtomically(m_DataFolder.Path() / "file", ""));

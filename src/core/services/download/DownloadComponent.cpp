@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/net/HttpRequest.h"
 
@@ -98,6 +99,11 @@ class DownloadManager::DownloadAgent final : public ITaskAgent<DownloadTask> {
   int64_t PrepareTemporaryFile() const {
     const fs::path path = TemporaryPath(m_Task->Info.DownloadPath);
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    // The bytes go to a file of the client's own: a link there is removed, its target untouched, and a FIFO or a
+    // folder kept aside, so that a download neither waits on one nor writes outside its folder.
+    if (ClaimFileToAppend(path) == FileClaim::Refused) {
+      throw fs::filesystem_error("cannot claim", path, std::error_code(errno, std::generic_category()));
+    }
     AppendToFile(path, {});
     return static_cast<int64_t>(fs::file_size(path));
   }
