@@ -9,10 +9,10 @@
 namespace velmora {
 namespace {
 
-Markup Lines(const std::vector<FileNotice>& notices, std::string_view between) {
-  Markup lines;
+std::string Lines(const std::vector<FileNotice>& notices, std::string_view between) {
+  std::string lines;
   for (const FileNotice& notice : notices) {
-    if (!lines.Empty()) lines += between;
+    if (!lines.empty()) lines += between;
     lines += Localize(notice.TextKey, notice.FileName);
   }
   return lines;

@@ -70,18 +70,17 @@ std::string UIExtension::GetUIFormAssetName(UIFormId formId) {
   return {};
 }
 
-Markup UIExtension::WithColor(const ShownText& text, const Color& color) {
+std::string UIExtension::WithColor(std::string_view text, const Color& color) {
   const std::string hex =
       Format("{0:X2}{1:X2}{2:X2}{3:X2}", ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-  return Format("<color=#{0}>{1}</color>"_markup, hex, text.AsMarkup());
+  return Format("<color=#{0}>{1}</color>", hex, text);
 }
 
-Markup UIExtension::ReverseWithColor(const Markup& text) {
+std::string UIExtension::ReverseWithColor(std::string_view text) {
   constexpr std::string_view kEnd = "</color>";
-  const std::string_view source = text.Source();
-  std::string plain(source.substr(source.find('>') + 1));
+  std::string plain(text.substr(text.find('>') + 1));
   const size_t end = plain.find(kEnd);
-  return end == std::string::npos ? text : Markup::OfGame(plain.erase(end, kEnd.size()));
+  return end == std::string::npos ? std::string(text) : plain.erase(end, kEnd.size());
 }
 
 }  // namespace velmora

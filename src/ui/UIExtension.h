@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "base/UserData.h"
-#include "engine/text/Markup.h"
 #include "ui/UIFormId.h"
 
 namespace velmora {
@@ -30,9 +29,9 @@ class UIExtension {
   // Empty without a row.
   static std::string GetUIFormAssetName(UIFormId formId);
 
-  static Markup WithColor(const ShownText& text, const Color& color);
+  static std::string WithColor(std::string_view text, const Color& color);
   // Takes one such colour off again.
-  static Markup ReverseWithColor(const Markup& text);
+  static std::string ReverseWithColor(std::string_view text);
 };
 
 }  // namespace velmora

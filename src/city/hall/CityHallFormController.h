@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
 
@@ -37,7 +36,7 @@ class CityHallFormController : public UGuiFormController, public IShieldSimpleBl
   void OnBuildingInQueue();
   void ShieldTimeFinish();
   void ScrollRectChange(Vector2 position);
-  void Show(std::string_view element, const ShownText& text);
+  void Show(std::string_view element, const std::string& text);
 
   Handle<CommonTimer> m_ShieldTimer;
 };

@@ -59,8 +59,7 @@ void CommonTimer::ShowText(double elapsed) {
   m_RemainingTime = IsCountDown ? std::max(ToLong(m_TotalTime - elapsed), int64_t{0}) : ToLong(elapsed);
   const auto text = GetComponent<Text>();
   if (!text || m_StaticText) return;
-  text->SetText(m_TimerFrontStr + Markup::OfGame(Utility::Text::FormatTime(m_RemainingTime, m_Format.Source())) +
-                m_TimerBehindStr);
+  text->SetText(m_TimerFrontStr + Utility::Text::FormatTime(m_RemainingTime, m_Format) + m_TimerBehindStr);
   if (m_CustomColors) {
     text->SetColor(m_CustomColors->WarningSeconds > m_RemainingTime ? m_CustomColors->Warning : m_CustomColors->Normal);
   }
@@ -70,7 +69,7 @@ void CommonTimer::ShowProgress(double elapsed) {
   if (Bar) Bar->SetProgress(m_TotalTime < kShortestTotalTime ? 0 : static_cast<float>(elapsed / m_TotalTime));
 }
 
-void CommonTimer::ShowStaticText(bool isStatic, const ShownText& text) {
+void CommonTimer::ShowStaticText(bool isStatic, const std::string& text) {
   m_StaticText = isStatic;
   if (const auto label = GetComponent<Text>()) label->SetText(text);
 }

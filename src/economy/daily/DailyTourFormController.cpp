@@ -29,16 +29,16 @@ DailyTourFormController::Parameters DailyTourFormController::Sample() {
   return SampleActivity(Msg::EActivityType::DailyTour);
 }
 
-Markup DailyTourFormController::RandomClue(int npcCityId) {
+std::string DailyTourFormController::RandomClue(int npcCityId) {
   const auto port = TableMgr::GetDataRow<DRNpccity>(npcCityId);
-  if (!port) return {};
-  std::vector<Markup> clues;
+  if (!port) return "";
+  std::vector<std::string> clues;
   for (const auto& clue : port->CityCluesText) {
     if (!clue.empty()) clues.push_back(Localize(clue));
   }
   if (clues.empty()) {
     Log::Warning("The port {0} has no clue.", npcCityId);
-    return {};
+    return "";
   }
   return clues[Utility::Random::GetRandom(0, CountOf(clues))];
 }

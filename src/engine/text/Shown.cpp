@@ -1,7 +1,9 @@
 #include "engine/text/Shown.h"
 
+#include "engine/text/RichText.h"
+
 namespace velmora {
 
-Markup Shown(const ForeignText& words) { return Markup::Escaped(words.Raw()); }
+std::string Shown(const ForeignText& words) { return RichText::Escape(words.Raw()); }
 
 }  // namespace velmora

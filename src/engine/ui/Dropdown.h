@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Signal.h"
-#include "engine/text/Markup.h"
 #include "engine/ui/Selectable.h"
 
 namespace velmora {
@@ -25,9 +24,9 @@ class Dropdown : public Selectable, public IFocusHandler {
   // Hidden in the list, and copied for each option.
   Handle<Toggle> Item;
 
-  const std::vector<Markup>& Options() const { return m_Options; }
-  // Chooses the first, without an event. Plain words go in as Markup::Escaped.
-  void SetOptions(std::vector<Markup> options);
+  const std::vector<std::string>& Options() const { return m_Options; }
+  // Chooses the first, without an event.
+  void SetOptions(std::vector<std::string> options);
   int Value() const { return m_Value; }
   void SetValue(int index);
 
@@ -47,7 +46,7 @@ class Dropdown : public Selectable, public IFocusHandler {
   void AddItem(int index);
   void ShowCaption();
 
-  std::vector<Markup> m_Options;
+  std::vector<std::string> m_Options;
   int m_Value = 0;
   std::vector<Handle<SceneObject>> m_Items;
 };

@@ -43,11 +43,10 @@ std::array<Vector2, 4> CornersOf(const Rect& rect) {
 
 }  // namespace
 
-void Text::SetText(const ShownText& text, std::source_location writer) {
+void Text::SetText(std::string_view text, std::source_location writer) {
   m_Writer = writer;
-  if (text.AsMarkup() == m_Text && text.Literal() == m_Literal) return;
-  m_Text = text.AsMarkup();
-  m_Literal = text.Literal();
+  if (text == m_Text) return;
+  m_Text = text;
   Invalidate();
 }
 
@@ -96,9 +95,7 @@ void Text::Invalidate() {
   Transform().MarkLayoutDirty();
 }
 
-StyledText Text::Styled() const {
-  return m_Style.Rich ? RichText::Parse(m_Text.Source()) : RichText::Unstyled(m_Literal);
-}
+StyledText Text::Styled() const { return m_Style.Rich ? RichText::Parse(m_Text) : RichText::Unstyled(m_Text); }
 
 const ShapedText& Text::Shaped() {
   if (!m_Shaped) m_Shaped.emplace(Styled(), m_Style.Family, m_Style.Bold);

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/text/Markup.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
@@ -29,7 +28,7 @@ class AdmiralConfigFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
   // The name of a place; empty for none.
-  static Markup GetEAdmiralPartName(Msg::EAdmiralPart eType);
+  static std::string GetEAdmiralPartName(Msg::EAdmiralPart eType);
 
  private:
   using Self = AdmiralConfigFormController;

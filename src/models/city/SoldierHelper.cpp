@@ -27,9 +27,9 @@ Ptr<const SoldierLook> LookOf(Msg::ESoldierType type) { return ElementAt(kLooks,
 
 }  // namespace
 
-Markup SoldierHelper::GetSoldierName(Msg::ESoldierType type) {
+std::string SoldierHelper::GetSoldierName(Msg::ESoldierType type) {
   const auto look = LookOf(type);
-  return look ? Localize(look->nameKey) : Markup();
+  return look ? Localize(look->nameKey) : "";
 }
 
 std::string SoldierHelper::GetSoldierTypeIconPath(Msg::ESoldierType type) {

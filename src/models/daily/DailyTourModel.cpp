@@ -57,15 +57,15 @@ int DailyTourModel::GetNextNpcCityId(int npccityId) const {
   return city && IsValidIndex(m_TourCtiy, city->Index + 1) ? m_TourCtiy[city->Index + 1]->CityId : 0;
 }
 
-Markup DailyTourModel::GetStartCityNameStr() const {
+std::string DailyTourModel::GetStartCityNameStr() const {
   const auto row = TableMgr::FindDataRow<DRNpccity>(GetDailyTourFirstCity());
-  return Localize("CityAwarText11", row && !row->Name.Empty() ? Markup::OfGame(row->Name) : Markup());
+  return Localize("CityAwarText11", row && !row->Name.Empty() ? row->Name.GetString() : std::string());
 }
 
-Markup DailyTourModel::GetCurrentCityProgress() const {
+std::string DailyTourModel::GetCurrentCityProgress() const {
   if (!CurrentTargetCity) return Localize("CityAwarText17");
-  const Markup reached = Format("<color=#00ff00>{0}</color>"_markup, CurrentTargetCity->Index);
-  return Localize("CityAwarText12", Format("{0}/{1}"_markup, reached, CountOf(m_TourCtiy)));
+  const std::string reached = Format("<color=#00ff00>{0}</color>", CurrentTargetCity->Index);
+  return Localize("CityAwarText12", Format("{0}/{1}", reached, CountOf(m_TourCtiy)));
 }
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/Markup.h"
 #include "models/ServerModel.h"
 #include "models/league/LeagueRecords.h"
 
@@ -35,7 +34,7 @@ class League : public ServerModel<League> {
   static void NcLeagueHelpList();
 
   // "[TAG]Name", or the text for having no alliance.
-  Markup GetFullName() const;
+  std::string GetFullName() const;
   bool IsLeagueMonsterUnlock(int monsterId) const;
   const std::string& ShortName() const { return m_ShortName; }
   // Whether the member list of the player's alliance has come since the player joined it. Until it has, nobody is

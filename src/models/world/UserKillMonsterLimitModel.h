@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/Markup.h"
 #include "models/ServerModel.h"
 
 namespace velmora {
@@ -22,7 +21,7 @@ class UserKillMonsterLimitModel : public ServerModel<UserKillMonsterLimitModel> 
     // The monster may not be attacked.
     bool VerificationFailed = false;
     // Empty when there is nothing to tell the player.
-    Markup ReasonStr;
+    std::string ReasonStr;
   };
 
   void InitData(const std::vector<Msg::PbKillMonsterOrder>& orders);

@@ -5,7 +5,6 @@
 
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -26,7 +25,7 @@ class MarchSelectQueue : public Trackable {
   void Refresh();
   // Makes that fleet's tab the current one at the next Refresh.
   void SetCurrent(int index) { m_CurSelectIndex = index; }
-  void SetAttrDesc(const std::vector<Markup>& lines);
+  void SetAttrDesc(const std::vector<std::string>& lines);
   int CurSelectIndex() const { return m_CurSelectIndex; }
 
  private:

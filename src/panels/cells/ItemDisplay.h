@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/text/Markup.h"
 #include "ui/UIEntityBase.h"
 
 namespace velmora {
@@ -25,10 +24,10 @@ class ItemDisplay : public UIEntityBase {
     int Quality = 0;
     // An asset name; empty hides the icon.
     std::string Icon = {};
-    ShownText Name = {};
+    std::string Name = {};
     int Level = 0;
     int Num = 0;
-    ShownText Value = {};
+    std::string Value = {};
     Delegate<void(ItemDisplay&)> Callback = {};
   };
 
@@ -38,9 +37,9 @@ class ItemDisplay : public UIEntityBase {
 
   // Empty shows nothing.
   virtual void SetData(const std::optional<DisplayParam>& param);
-  virtual void SetName(const ShownText& name);
+  virtual void SetName(const std::string& name);
   virtual void SetLevel(int level);
-  virtual void SetValue(const ShownText& value);
+  virtual void SetValue(const std::string& value);
   virtual void SetNum(int num);
   virtual void SetIcon(const std::string& path);
   virtual void SetQuality(int grade);

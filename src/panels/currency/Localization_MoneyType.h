@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 
 namespace velmora {
@@ -10,7 +9,7 @@ namespace velmora {
 class Localization_MoneyType {
  public:
   // Empty for alliance coins and unknown types.
-  static Markup ToLocalization(Msg::EMoneyType type);
+  static std::string ToLocalization(Msg::EMoneyType type);
 };
 
 }  // namespace velmora

@@ -56,9 +56,8 @@ std::string Escape(std::string_view text, bool withEmoji) {
 
 }  // namespace
 
-// Built here from the escaped line and the emoji and positions that the client writes.
-Markup EscapeChat(std::string_view text) { return Markup::OfGame(Escape(text, /*withEmoji=*/true)); }
+std::string EscapeChat(std::string_view text) { return Escape(text, /*withEmoji=*/true); }
 
-Markup ShownLetter(const ForeignText& words) { return Markup::OfGame(Escape(words.Raw(), /*withEmoji=*/false)); }
+std::string ShownLetter(const ForeignText& words) { return Escape(words.Raw(), /*withEmoji=*/false); }
 
 }  // namespace velmora

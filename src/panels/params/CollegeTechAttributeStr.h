@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/text/Markup.h"
-
 namespace velmora {
 
 struct DRResearchattributes;
@@ -17,10 +15,10 @@ struct CollegeTechAttributeStr {
   // Of the row that the line was made from.
   int AttributesOrder = 0;
   // The line shown; empty for a kind that shows none.
-  ShownText ShowMessage;
+  std::string ShowMessage;
   // A label and a value, for a list of attributes.
-  ShownText Key;
-  ShownText Value;
+  std::string Key;
+  std::string Value;
 };
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/Delegate.h"
-#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -12,8 +11,8 @@ struct ConfirmCostParam {
   // A row of Slgprop.
   int m_ItemId = 0;
   int m_ItemNum = 0;
-  ShownText m_BtnText = {};
-  ShownText m_Desc = {};
+  std::string m_BtnText = {};
+  std::string m_Desc = {};
   Action m_Comfirm = {};
 };
 

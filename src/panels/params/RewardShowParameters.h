@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/LootResult.h"
-#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -16,10 +15,10 @@ struct RewardShowParameters {
 
 // The user data of the form ShowRewards: the goods of one drop under a title.
 struct ShowRewardsParam {
-  ShowRewardsParam(ShownText title, int rewardType, int rewardId)
+  ShowRewardsParam(std::string title, int rewardType, int rewardId)
       : Title(std::move(title)), RewardType(rewardType), RewardId(rewardId) {}
 
-  ShownText Title;
+  std::string Title;
   // A LootGoodsType.
   int RewardType = 0;
   int RewardId = 0;

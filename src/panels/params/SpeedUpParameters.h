@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/Delegate.h"
-#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 
 namespace velmora {
@@ -17,7 +16,7 @@ struct SpeedUpParameters {
   };
 
   Msg::ESpeedUpTypeEnum SpeedType{};
-  ShownText Title = {};
+  std::string Title = {};
   // Diamonds for each minute that has begun.
   int DiaMondPrice = 0;
   int RemainingTime = 0;
@@ -28,7 +27,7 @@ struct SpeedUpParameters {
   Action OnClickSpeedUp = {};
   Action OnClickClose = {};
   std::optional<UpgradeBuilding> Building = {};
-  ShownText SpeedUpName = {};
+  std::string SpeedUpName = {};
 };
 
 }  // namespace velmora

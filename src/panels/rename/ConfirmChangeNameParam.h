@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/Delegate.h"
-#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -13,8 +12,8 @@ struct ConfirmChangeNameParam {
   // The row of Slgprop that a rename uses up.
   int m_ItemId = 0;
   int m_ItemNum = 0;
-  ShownText m_Title;
-  ShownText m_Desc;
+  std::string m_Title;
+  std::string m_Desc;
   Delegate<void(const std::string& name)> m_Confirm;
   // What the field holds at first.
   std::string m_Originate;

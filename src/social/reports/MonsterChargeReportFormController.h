@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/text/Markup.h"
 #include "messages/Report.h"
 #include "ui/UIFormController.h"
 
@@ -22,7 +21,7 @@ class MonsterChargeReportFormController : public UGuiFormController {
  private:
   using Self = MonsterChargeReportFormController;
 
-  void FillSide(std::string_view side, const ShownText& name, const std::string& power, const std::string& pos);
+  void FillSide(std::string_view side, const std::string& name, const std::string& power, const std::string& pos);
 
   Parameters m_ReportHead;
 };

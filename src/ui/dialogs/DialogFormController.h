@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -13,14 +12,14 @@ struct DialogParams {
 
   // The number of buttons: confirm, then cancel, then the other one.
   int Mode = 1;
-  ShownText Title = {};
-  ShownText Message = {};
+  std::string Title = {};
+  std::string Message = {};
   bool PauseGame = false;
-  ShownText ConfirmText = {};
+  std::string ConfirmText = {};
   Answer OnClickConfirm = {};
-  ShownText CancelText = {};
+  std::string CancelText = {};
   Answer OnClickCancel = {};
-  ShownText OtherText = {};
+  std::string OtherText = {};
   Answer OnClickOther = {};
   std::string UserData = {};
 };
@@ -34,7 +33,7 @@ class DialogFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
-  void SetUpButton(const std::string& name, bool shown, const ShownText& label, std::string_view defaultKey,
+  void SetUpButton(const std::string& name, bool shown, const std::string& label, std::string_view defaultKey,
                    const DialogParams::Answer& answer);
 
   DialogParams m_Params;

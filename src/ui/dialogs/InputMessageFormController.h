@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -12,7 +11,7 @@ class CommonTimer;
 class InputField;
 
 struct InputMessageOpenParam {
-  ShownText Title;
+  std::string Title;
   std::string Content;
   Delegate<void(const std::string&)> ConfirmCallback;
   // Seconds for which the text cannot be confirmed yet.

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
 struct PromptMessageParam {
-  ShownText Title;
-  ShownText Content;
+  std::string Title;
+  std::string Content;
 };
 
 // A text to read, such as the rules of a screen.

@@ -28,7 +28,7 @@ float SecondsBetween(int64_t fromTicks, int64_t toTicks) {
   return static_cast<float>(toTicks - fromTicks) / kTicksInSecond;
 }
 
-Markup ActionCostText(int cost, std::string_view normalColor) {
+std::string ActionCostText(int cost, std::string_view normalColor) {
   const int power = ModelManager::Get<UserActionPower>().ActionPowerValue;
   return Localize("FightSet59", std::string(power < cost ? "#B52B2E" : normalColor), cost, power);
 }

@@ -58,7 +58,7 @@ constexpr int kSpeedUpDiamondPrice = 300;
 
 void Toast(std::string_view key) { ErrorCodeManager::ShowLocalizedMessage(key); }
 
-void AskFirst(ShownText question, Action onConfirm) {
+void AskFirst(std::string question, Action onConfirm) {
   UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(std::move(question), std::move(onConfirm)));
 }
 
@@ -258,7 +258,7 @@ void GridPopupFormController::OnBtnSpeedUpClick() {
   const auto fleet = ShownFleet();
   if (!fleet) return;
   using Type = Msg::ESpeedUpTypeEnum;
-  const Markup title = Localize("SpeedUpUiDisplay_3");
+  const std::string title = Localize("SpeedUpUiDisplay_3");
   LeaveFor(UIFormId::SpeedUpCommon,
            SpeedUpParameters{.SpeedType = IsRally(fleet->OriginalCmd) ? Type::SuLegionMarch : Type::SuArmyMarch,
                              .Title = title,

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/Math.h"
-#include "engine/text/Markup.h"
 #include "ui/UIEntityBase.h"
 
 namespace velmora {
@@ -11,12 +10,12 @@ namespace velmora {
 class GridPopupLogicButton : public UIEntityBase {
  public:
   struct Param {
-    ShownText ButtonName;
+    std::string ButtonName;
     // One of the icons below.
     std::string logicButtonBGImg;
     Action ClilckAction;
     // For a button that points the way to a port.
-    ShownText DistanceText = {};
+    std::string DistanceText = {};
     Quaternion ArrowRotate{};
   };
 

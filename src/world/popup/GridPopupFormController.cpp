@@ -49,18 +49,18 @@ std::string SeaAreaName(Vector2Int pos) {
   return area ? area->Name.GetString() : "";
 }
 
-Markup OccupyYield() { return Localize("TerritorialWatersText9"); }
+std::string OccupyYield() { return Localize("TerritorialWatersText9"); }
 
-Markup CurrYield(int level) { return Localize("TerritorialWatersText8", level); }
+std::string CurrYield(int level) { return Localize("TerritorialWatersText8", level); }
 
-Markup ResourceCapacity(int amount) {
+std::string ResourceCapacity(int amount) {
   return Localize("WorldInteractionText6", NumberFormatUtils::FormatNum(static_cast<float>(amount)));
 }
 
-Markup OpenSeaDescription(Vector2Int pos) {
+std::string OpenSeaDescription(Vector2Int pos) {
   Ptr<const DRKingcity> kingCity;
   const Zone zone = KingCityUtil::GetZoneGridType(pos.x, pos.y, kingCity);
-  if (zone == Zone::KC_City) return {};
+  if (zone == Zone::KC_City) return "";
   return zone == Zone::KC_Forbidden ? Localize("WorldInteractionText39") : OccupyYield();
 }
 
@@ -203,8 +203,8 @@ std::string GridPopupFormController::HeadTitle() const {
 void GridPopupFormController::ShowDescriptionText() {
   RC().Get<Text>("PosText")->SetText(StringHelper::FormatLongitudeLatitude(m_param.m_Pos));
   RC().Get("PosAndWidgets")->SetActive(m_param.DetailType != GridPopupType::NpcCityRecommend);
-  const Markup description = Description();
-  RC().Get("Description")->SetActive(!description.Empty());
+  const std::string description = Description();
+  RC().Get("Description")->SetActive(!description.empty());
   RC().Get<Text>("DescriptionText")->SetText(description);
   if (m_param.DetailType == GridPopupType::OccupyDetail && !m_param.m_Army.OwnArmy) DescribeOccupiedArea();
 }
@@ -214,7 +214,7 @@ void GridPopupFormController::DescribeOccupiedArea() {
   if (area) m_param.m_ContentAreaParam = GridDetailOccupyParam{m_param.m_Army, area->Dis.GetString()};
 }
 
-Markup GridPopupFormController::Description() const {
+std::string GridPopupFormController::Description() const {
   const SquareArmyInfo::Parameters& person = m_param.m_Army;
   switch (m_param.DetailType) {
     case GridPopupType::SquareDetail: return OpenSeaDescription(m_param.m_Pos);
@@ -228,10 +228,10 @@ Markup GridPopupFormController::Description() const {
       return ResourceCapacity(AmountLeft(Content<GridDetailCollecterParam>(), TimeHelper::ClientTicks()));
     case GridPopupType::MonsterDetail: {
       const auto monster = TableMgr::FindDataRow<DRMonsterslg>(Content<GridDetailMonsterParam>().m_TableId);
-      return monster ? ActionCostText(monster->Action, "#FBFBFB") : Markup();
+      return monster ? ActionCostText(monster->Action, "#FBFBFB") : "";
     }
     case GridPopupType::NpcCityRecommend: return Localize("ClickGoNearbyPort");
-    default: return {};
+    default: return "";
   }
 }
 

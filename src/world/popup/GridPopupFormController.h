@@ -5,7 +5,6 @@
 #include "core/world/model/UserArmyQueue.h"
 #include "core/world/model/World.h"
 #include "core/world/model/WorldObserver.h"
-#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 #include "ui/UIFormId.h"
 #include "world/popup/GridPopupButtons.h"
@@ -75,7 +74,7 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   void ShowDescriptionText();
   void DescribeOccupiedArea();
   // Empty for a pop-up without that line.
-  Markup Description() const;
+  std::string Description() const;
 
   void OnEvtExploreComplete(const Model::World::EAExploreComplete& event);
   void OnEvtQueueStateChange(const UserArmyQueue::EAQueueStateChange& event);
@@ -92,8 +91,8 @@ class GridPopupFormController : public UGuiFormController, public IShieldSimpleB
   void AddLogicButton(GridPopupLogicButton::Param button);
   void OnLoadLogicButton(GridPopupLogicButton& button);
   // The caption is the city's name itself.
-  void AddNpcCityRecommendLogicButton(const char* icon, std::string name, const ShownText& distance,
-                                      Quaternion arrowRotate, Action onClick);
+  void AddNpcCityRecommendLogicButton(const char* icon, std::string name, std::string distance, Quaternion arrowRotate,
+                                      Action onClick);
   void AddLogicButton(const char* icon, std::string_view captionKey, Action onClick);
   void AddMarchButton(const char* icon, std::string_view captionKey, Msg::EMarchCommand command,
                       bool forceAttack = false, UserData destinationInfo = {});

@@ -105,13 +105,12 @@ void GridPopupFormController::OnLoadLogicButton(GridPopupLogicButton& button) {
   button.SetParent(RC().Get("LogicButtonGroup"));
 }
 
-void GridPopupFormController::AddNpcCityRecommendLogicButton(const char* icon, std::string name,
-                                                             const ShownText& distance, Quaternion arrowRotate,
-                                                             Action onClick) {
+void GridPopupFormController::AddNpcCityRecommendLogicButton(const char* icon, std::string name, std::string distance,
+                                                             Quaternion arrowRotate, Action onClick) {
   AddLogicButton({.ButtonName = std::move(name),
                   .logicButtonBGImg = icon,
                   .ClilckAction = std::move(onClick),
-                  .DistanceText = distance,
+                  .DistanceText = std::move(distance),
                   .ArrowRotate = arrowRotate});
 }
 

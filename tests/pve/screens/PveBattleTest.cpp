@@ -1236,11 +1236,11 @@ class EntityClientHelperTest : public testing::Test {
 
 // Rows 1 and 2 both raise attribute 12, by 4 and by 8.
 TEST_F(EntityClientHelperTest, MergedBundlesAddUpInTheFirstAndDropTheEmptiedOnes) {
-  const std::string apart = EntityClientHelper::GetAttributeDesc({1, 2}, false, false).Source();
+  const std::string apart = EntityClientHelper::GetAttributeDesc({1, 2}, false, false);
   EXPECT_THAT(apart, HasSubstr("+4"));
   EXPECT_THAT(apart, HasSubstr("+8"));
   EXPECT_THAT(apart, HasSubstr("\n"));
-  const std::string merged = EntityClientHelper::GetAttributeDesc({1, 2}, true, false).Source();
+  const std::string merged = EntityClientHelper::GetAttributeDesc({1, 2}, true, false);
   EXPECT_THAT(merged, HasSubstr("+12"));
   EXPECT_THAT(merged, testing::Not(HasSubstr("\n")));
   EXPECT_EQ(EntityClientHelper::GetAttributeDesc({}, true, false), "");
