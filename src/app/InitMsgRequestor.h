@@ -1,7 +1,5 @@
 #pragma once
 
-#include "messages/Forward.h"
-
 namespace velmora {
 
 // Fetches what the login snapshot lacks, one request at a time: each answer sends the next request. The models take
@@ -10,8 +8,6 @@ class InitMsgRequestor {
  public:
   static void Init();
   static void Destroy();
-  // One request of the chain. The network helper lets the chain, and the models' request layer, send.
-  static void Ask(const Msg::Packet& request);
 };
 
 }  // namespace velmora

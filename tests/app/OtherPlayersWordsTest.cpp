@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
-#include "game/support/NetworkTestAccess.h"
 #include "messages/LeagueSettings.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/mail/MailScreenParams.h"
@@ -114,7 +113,7 @@ TEST_F(OtherPlayersWordsTest, ChatLettersTheNoticeAndTheBoardShowMarkupAsTyped) 
   m_Player.WaitClosed("Mail");
 
   // The alliance's notice, as an officer writes it for the members.
-  NetworkTestAccess::Send(Msg::NcChangeNotice({.Notice = m_Markup}));
+  HotfixMain::NetHelper().Send(Msg::NcChangeNotice({.Notice = m_Markup}));
   Open(UIFormId::LeagueMain);
   ExpectShownAsTyped("LeagueMain", "the alliance's notice");
   m_Player.Tap("LeagueMain/DiplomaticMessageBtn");

@@ -65,7 +65,7 @@ void ChangeHeadIconFormController::ResetHeadIconShow(int iconId) {
 
 void ChangeHeadIconFormController::OnClickConfirm() {
   Close();
-  UserInfo::NcChangeUserIcon(m_SelectIcon);
+  SendRequest(Msg::NcChangeUserIcon({.IconId = m_SelectIcon}));
 }
 
 }  // namespace velmora

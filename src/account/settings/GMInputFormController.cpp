@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Session.h"
-#include "models/player/UserInfo.h"
 
 namespace velmora {
 
@@ -25,7 +24,7 @@ void GMInputFormController::On(const Msg::NsGMCommand& reply) { RC().Get<Text>("
 void GMInputFormController::SendMsg() {
   const std::string command = RC().Get<InputField>("InputField")->GetText();
   if (command.empty()) return RC().Get<Text>("ResponseText")->SetText("Please Input GMCommand");
-  UserInfo::NcGMCommand(command);
+  HotfixMain::NetHelper().Send(Msg::NcGMCommand({.Cmd = command}));
 }
 
 }  // namespace velmora

@@ -101,7 +101,11 @@ void SettingAccountFormController::OnPrivateResult(const PlatformSDK::EAPrivateR
 void SettingAccountFormController::OnBindResult(const PlatformSDK::EABindAccount& binding) {
   const PlatformSDK& sdk = *m_PlatformSDK;
   if (binding.Result) {
-    UserInfo::NcUserBindAccount(sdk.AccountName, sdk.Ua, sdk.PhoneId, sdk.ChannelId, sdk.Uid);
+    SendRequest(Msg::NcUserBindAccount({.Account = sdk.AccountName,
+                                        .Ua = sdk.Ua,
+                                        .PhoneId = sdk.PhoneId,
+                                        .Channel = sdk.ChannelId,
+                                        .SdkUID = sdk.Uid}));
   }
   UpdatePlatformInfo();
 }

@@ -28,7 +28,7 @@ void OpenCureSpeedUp() {
 
 void FinishCureImmediately() {
   const int64_t timerId = ModelManager::Get<UserSoldier>().Cure.TimerId;
-  UserSoldier::NcCureCompleteImmediately(timerId);
+  HotfixMain::NetHelper().Send(Msg::NcCureCompleteImmediately({.TimerId = timerId}));
 }
 
 }  // namespace velmora

@@ -17,7 +17,6 @@
 #include "messages/Defense.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
-#include "models/city/DefenseModels.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "ui/helpers/NumberFormatUtils.h"
 
@@ -102,7 +101,7 @@ void DefenseReimburseReceiveFormController::HideAll() {
 }
 
 void DefenseReimburseReceiveFormController::OnReceive() {
-  UserDefenseReimburse::NcGetDefenseReimburse();
+  HotfixMain::NetHelper().Send(Msg::NcGetDefenseReimburse());
   ShowGetEffect();
   Close();
 }

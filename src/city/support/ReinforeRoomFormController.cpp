@@ -110,7 +110,7 @@ void ReinforeRoomFormController::OnReinforeButtonClick() {
 void ReinforeRoomFormController::OnLayoffButtonClick() {
   UIExtension::OpenUIForm(UIFormId::Confirm,
                           ConfirmParameters(Localize("SupportText5"), Action(this, [] {
-                                              UserReinforce::NcReinforceLayOff();
+                                              HotfixMain::NetHelper().Send(Msg::NcReinforceLayOff());
                                               ErrorCodeManager::ShowLocalizedMessage("SupportText27");
                                             })));
 }

@@ -21,7 +21,6 @@
 #include "messages/Item.h"
 #include "messages/March.h"
 #include "models/ModelManager.h"
-#include "models/heroes/Staff.h"
 #include "models/league/League.h"
 #include "models/research/CollegeTechMgr.h"
 #include "panels/lords/AdmiralIcon.h"
@@ -120,7 +119,7 @@ void TransportItem::OnSpeedButtonClick() {
 void TransportItem::SpeedUpImmediately() {
   if (!CurTeam) return;
   if (const auto army = Queue().GetArmy(CurTeam->QueueIndex)) {
-    Staff::NcMarchSpeedUp(army->MarchId);
+    HotfixMain::NetHelper().Send(Msg::NcMarchSpeedUp({.MarchId = army->MarchId}));
   }
 }
 

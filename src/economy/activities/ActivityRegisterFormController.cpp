@@ -47,7 +47,9 @@ void ActivityRegisterFormController::RegisterItem::SetInfo(const RegisterData& d
   RC().Get("Reach")->SetActive(reached && data.Received);
   const int activityId = data.ActivityId;
   const int id = row.Id;
-  ClaimWith("BtnGet", Action(&RC(), [activityId, id] { ActivityDataModel::NcGetRegister(id, activityId); }));
+  ClaimWith("BtnGet", Action(&RC(), [activityId, id] {
+              HotfixMain::NetHelper().Send(Msg::NcGetRegister({.Id = id, .ActivityId = activityId}));
+            }));
   if (!reached) return;
   button->SetEnable(!data.Received);
   RC().Get<Text>("LabState")->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
@@ -70,7 +72,7 @@ void ActivityRegisterFormController::OnOpen(const UserData& userData) {
   RC().Get<Text>("LabDes")->SetText(Localize(activity.Des));
   m_Shown = false;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::RefreshUI);
-  ActivityDataModel::NcInitRegister();
+  HotfixMain::NetHelper().Send(Msg::NcInitRegister());
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
 }
 

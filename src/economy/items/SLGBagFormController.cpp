@@ -15,7 +15,6 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Item.h"
 #include "models/ModelManager.h"
-#include "models/player/UserBagModel.h"
 #include "panels/items/SLGItemHelper.h"
 #include "panels/items/ShopGoods.h"
 #include "panels/items/SlgBagPropNew.h"
@@ -271,7 +270,7 @@ void SLGBagFormController::RefleshBagItem() {
   }
   m_Noitem->SetActive(popped == 0);
   if (newIds.empty()) return;
-  UserBagModel::NcCloseSlgPropNewTag(newIds);
+  HotfixMain::NetHelper().Send(Msg::NcCloseSlgPropNewTag({.Ids = newIds}));
   Bag().ClearNewTag(newIds);
 }
 

@@ -21,7 +21,6 @@
 #include "messages/LeagueServices.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
-#include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/items/SlgPropHelper.h"
@@ -192,7 +191,7 @@ void ShopFormController::OnDiamondBuy(int tableId, int num, ShopGoods& cell) {
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   effect.AddItem(row->ItemId, 1, Utility::UI::RectTransform2ScreenP(cell.PropTrs()));
   ItemGetEffectHelper::ShowEffect(std::move(effect));
-  UserBagModel::NcQuickBuySlgProp(tableId, num);
+  HotfixMain::NetHelper().Send(Msg::NcQuickBuySlgProp({.TableId = tableId, .Num = num}));
 }
 
 void ShopFormController::OnLeagueBuy(int tableId, int num, ShopGoods& cell) {
@@ -203,7 +202,7 @@ void ShopFormController::OnLeagueBuy(int tableId, int num, ShopGoods& cell) {
   if (Balance(currency) < int64_t{num} * row->MoneyNum) {
     return ErrorCodeManager::ShowMessage(SlgPropHelper::GetNotEntoghtErrorCode(currency));
   }
-  League::NcLeagueShopBuy(tableId, num);
+  HotfixMain::NetHelper().Send(Msg::NcLeagueShopBuy({.GoodsId = tableId, .Num = num}));
   ShowEffect(tableId, num, Utility::UI::RectTransform2ScreenP(cell.PropTrs()));
 }
 

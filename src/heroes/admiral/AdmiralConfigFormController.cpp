@@ -16,7 +16,6 @@
 #include "messages/Admiral.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
-#include "models/admiral/AdmiralConfig.h"
 #include "models/city/BuildingID.h"
 #include "models/city/UserCity.h"
 #include "models/player/UserInfo.h"
@@ -245,13 +244,13 @@ void AdmiralConfigFormController::BattlePowerCompare(const Ref<AdmiralConfig::Pa
 
 void AdmiralConfigFormController::OnPutOnClick() {
   if (!m_PartData) return;
-  AdmiralConfig::NcPutOnPart(m_PartData->Id);
+  HotfixMain::NetHelper().Send(Msg::NcPutOnPart({.PartId = m_PartData->Id}));
   m_defaultSelect = m_PartData;
 }
 
 void AdmiralConfigFormController::OnPutOffClick() {
   if (!Worn()) return;
-  AdmiralConfig::NcPutOffPart(m_Type);
+  HotfixMain::NetHelper().Send(Msg::NcPutOffPart({.PartType = m_Type}));
   m_defaultSelect = m_PartData;
 }
 

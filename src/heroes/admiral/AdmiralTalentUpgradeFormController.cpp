@@ -119,9 +119,9 @@ void AdmiralTalentUpgradeFormController::Reflesh(Ptr<const DRTalentteam> group) 
 void AdmiralTalentUpgradeFormController::Learn(bool toMax) {
   if (!m_DRTalenttram) return;
   if (toMax) {
-    UserTalent::NcUpgradeTalentToMax(m_DRTalenttram->Id);
+    HotfixMain::NetHelper().Send(Msg::NcUpgradeTalentToMax({.TalentGroupId = m_DRTalenttram->Id}));
   } else {
-    UserTalent::NcUpgradeTalent(m_DRTalenttram->Id);
+    HotfixMain::NetHelper().Send(Msg::NcUpgradeTalent({.TalentGroupId = m_DRTalenttram->Id}));
   }
   Close();
 }

@@ -23,7 +23,6 @@
 #include "messages/Admiral.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
-#include "models/admiral/AdmiralConfig.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
@@ -198,7 +197,7 @@ void SmithyManuDetailFormController::ManuFactureButtonClick() {
   }
   ShowButtons(chosen.Value - m_MaterialNum >= m_MaterialNum);
   // The server counts the materials from 1 in the table's order.
-  AdmiralConfig::NcManufacturePart(m_PartId, m_SelectedIndex + 1);
+  HotfixMain::NetHelper().Send(Msg::NcManufacturePart({.TableId = m_PartId, .MaterialId = m_SelectedIndex + 1}));
 }
 
 void SmithyManuDetailFormController::ManufacturePartFinish(const AdmiralConfig::EAManufacturePartFinish& e) {

@@ -1,7 +1,6 @@
 #include "models/city/CityViewModel.h"
 
 #include "messages/Building.h"
-#include "models/RequestLayer.h"
 
 namespace velmora {
 

@@ -2,7 +2,6 @@
 
 #include "base/Containers.h"
 #include "messages/Guide.h"
-#include "models/RequestLayer.h"
 
 namespace velmora {
 

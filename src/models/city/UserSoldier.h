@@ -10,12 +10,6 @@ namespace velmora {
 // The player's soldiers and the clinic's one cure. A soldier id is type * 100 + level, and a row of Soldier.
 class UserSoldier : public ServerModel<UserSoldier> {
  public:
-  // The requests that the screens send; each builds its message and sends it.
-  static void NcCureCompleteImmediately(int64_t timerId);
-  static void NcCureCancel();
-  static void NcCureSoldier(const Msg::NcCureSoldier& request);
-  static void NcCureSoldierImmediately(const Msg::NcCureSoldierImmediately& request);
-
   struct Soldier {
     int Count() const { return Injuer + Garrison + March; }
 

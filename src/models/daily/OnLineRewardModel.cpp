@@ -5,7 +5,6 @@
 #include "data/rows/DROnlinecollectionbox.h"
 #include "data/rows/DROnlinecollectionboxnum.h"
 #include "messages/Daily.h"
-#include "models/RequestLayer.h"
 
 namespace velmora {
 namespace {
@@ -41,10 +40,6 @@ void OnLineRewardModel::On(const Msg::NsTreasureChestState& message) {
   RewardNum = message.RewardNum;
   PickNeedTime = WaitSeconds(NextPickId, RoundNum);
   EAOnlineRewardStateChange::Fire();
-}
-
-void OnLineRewardModel::NcRewardTreasureChest(int32_t tableId) {
-  SendRequest(Msg::NcRewardTreasureChest({.TableId = tableId}));
 }
 
 }  // namespace velmora

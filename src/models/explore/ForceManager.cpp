@@ -11,7 +11,6 @@
 #include "data/rows/DRNpcpower.h"
 #include "messages/Explore.h"
 #include "models/ModelManager.h"
-#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {

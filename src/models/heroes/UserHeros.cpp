@@ -6,7 +6,6 @@
 #include "data/rows/DRStartemplate.h"
 #include "messages/Hero.h"
 #include "models/ModelManager.h"
-#include "models/RequestLayer.h"
 #include "models/heroes/HeroScreenParams.h"
 #include "models/player/RedPoint.h"
 #include "models/player/UserBagModel.h"
@@ -127,7 +126,5 @@ HeroData& UserHeros::Store(const Msg::PbHero& hero) {
   }
   return *(m_HeroDict[hero.TableId] = MakeRef<HeroData>(hero));
 }
-
-void UserHeros::NcHeroUseExpItem(const Msg::NcHeroUseExpItem& request) { SendRequest(request); }
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 #include "game/ErrorCodeManager.h"
 #include "messages/Legion.h"
 #include "models/ModelManager.h"
-#include "models/RequestLayer.h"
 #include "models/city/UserCity.h"
 #include "models/heroes/Staff.h"
 #include "models/player/UserInfo.h"

@@ -8,7 +8,6 @@
 #include "messages/Session.h"
 #include "models/Loot.h"
 #include "models/ModelManager.h"
-#include "models/RequestLayer.h"
 #include "models/activities/ActivityDataModel.h"
 #include "models/league/League.h"
 
@@ -65,14 +64,6 @@ void UserLeagueMonsterFight::On(const Msg::NsDailyTimer& message) {
   LeagueMonsterFightTimes.clear();
   ActivityDataModel::RefreshLeagueMonsterRedPoint();
   EALeagueMonsterFightTimesChanged::Fire();
-}
-
-void UserLeagueMonsterFight::NcLeagueMonsterFight(int32_t monsterId, Msg::Nested<Msg::PbArmy> army) {
-  SendRequest(Msg::NcLeagueMonsterFight({.MonsterId = monsterId, .Army = std::move(army)}));
-}
-
-void UserLeagueMonsterFight::NcConfirmLeagueMonsterFightResult(int32_t monsterId) {
-  SendRequest(Msg::NcConfirmLeagueMonsterFightResult({.MonsterId = monsterId}));
 }
 
 }  // namespace velmora

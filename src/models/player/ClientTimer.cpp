@@ -8,7 +8,6 @@
 #include "core/framework/TimerComponent.h"
 #include "engine/scene/Time.h"
 #include "messages/Session.h"
-#include "models/RequestLayer.h"
 
 namespace velmora {
 namespace {

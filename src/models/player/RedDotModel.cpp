@@ -5,7 +5,6 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRReddottable.h"
 #include "messages/Player.h"
-#include "models/RequestLayer.h"
 
 namespace velmora {
 

@@ -4,7 +4,6 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchattributes.h"
 #include "messages/College.h"
-#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {

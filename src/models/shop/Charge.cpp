@@ -18,7 +18,6 @@
 #include "game/sdk/SDKComponent.h"
 #include "messages/Recharge.h"
 #include "models/ModelManager.h"
-#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {
@@ -227,7 +226,5 @@ void Charge::On(const Msg::NsReceiveFirstReward&) {
   ReceiveAward = true;
   EAReceiveFirstReward::Fire();
 }
-
-void Charge::NcReceiveFirstReward() { SendRequest(Msg::NcReceiveFirstReward()); }
 
 }  // namespace velmora

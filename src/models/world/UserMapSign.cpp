@@ -3,7 +3,6 @@
 #include "base/Containers.h"
 #include "game/world/CoreRecords.h"
 #include "messages/MapSign.h"
-#include "models/RequestLayer.h"
 
 namespace velmora {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "messages/Reinforce.h"
-#include "models/RequestLayer.h"
 
 namespace velmora {
 
@@ -32,11 +31,5 @@ void UserReinforce::On(const Msg::NsReinforeReceiveArmyChange& message) {
   InitData(message.ReinforeArmyList);
   EAReceiveReinforceArmyChanged::Fire();
 }
-
-void UserReinforce::NcReinforceLayOff() { SendRequest(Msg::NcReinforceLayOff()); }
-
-void UserReinforce::NcReceiveArmyInfo(int64_t uid) { SendRequest(Msg::NcReceiveArmyInfo({.Uid = uid})); }
-
-void UserReinforce::NcReinforeArmyInfo() { SendRequest(Msg::NcReinforeArmyInfo()); }
 
 }  // namespace velmora

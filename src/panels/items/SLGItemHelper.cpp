@@ -13,7 +13,6 @@
 #include "models/ModelManager.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/city/UserCity.h"
-#include "models/player/UserBagModel.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 
@@ -23,6 +22,8 @@ namespace {
 using namespace Msg;
 
 constexpr int kSecondsPerHour = 3600;
+
+void Send(const Packet& request) { HotfixMain::NetHelper().Send(request); }
 
 void Ask(std::string question, Action onConfirm = {}) {
   UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(std::move(question), std::move(onConfirm)));
@@ -39,18 +40,18 @@ void AskToReplaceShield(const DRSlgprop& item, const Action& use) {
 }  // namespace
 
 void SLGItemHelper::UseItem2Server(int itemId, int64_t marchId, ESpeedUpTypeEnum speedUp, int num) {
-  UserBagModel::NcUseItem(itemId, marchId, speedUp, num);
+  Send(NcUseItem({.TableId = itemId, .MarchId = marchId, .SpeedType = speedUp, .Num = num}));
 }
 
-void SLGItemHelper::QuickBuyItem(int quickId) { UserBagModel::NcQuickBuyItem(quickId); }
+void SLGItemHelper::QuickBuyItem(int quickId) { Send(NcQuickBuyItem({.QuickItemId = quickId})); }
 
 void SLGItemHelper::QuickBuyResource(EMoneyType resourceType, int num) {
-  UserBagModel::NcQuickBuyResource(resourceType, num);
+  Send(NcQuickBuyResource({.ResourceType = resourceType, .Num = num}));
 }
 
-void SLGItemHelper::QuickBuyExp() { UserBagModel::NcQuickBuyExp(); }
+void SLGItemHelper::QuickBuyExp() { Send(NcQuickBuyExp()); }
 
-void SLGItemHelper::QuickBuyPowerAction() { UserBagModel::NcQuickBuyPowerAction(); }
+void SLGItemHelper::QuickBuyPowerAction() { Send(NcQuickBuyPowerAction()); }
 
 void SLGItemHelper::OnClickUseItem(const DRSlgprop& item, const Action& use) {
   if (static_cast<EItemType>(item.Type) != EItemType::ItGetProtect) return use();

@@ -73,9 +73,9 @@ void LeagueClassChangeFormController::SetBadge(std::string_view image, int autho
 void LeagueClassChangeFormController::OnConfirm() {
   const int64_t uid = m_Param->m_Member.Uid;
   if (m_Param->m_bUpgrade) {
-    League::NcUpgradeMemberAuthority(uid);
+    HotfixMain::NetHelper().Send(Msg::NcUpgradeMemberAuthority({.Uid = uid}));
   } else {
-    League::NcDowngradeMemberAuthority(uid);
+    HotfixMain::NetHelper().Send(Msg::NcDowngradeMemberAuthority({.Uid = uid}));
   }
   Close();
 }

@@ -18,7 +18,6 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueSettings.h"
 #include "models/ModelManager.h"
-#include "models/league/League.h"
 #include "models/research/CollegeTech.h"
 #include "panels/league/LeagueIcon.h"
 #include "social/alliance/LeagueLangueFormController.h"
@@ -114,7 +113,7 @@ void LeagueCreateTab::CheckName() {
   m_NameValid = false;
   if (IsNameAllowed(name)) {
     m_NamesAsked.Asked(name);
-    League::NcCheckNameVaild(name);
+    HotfixMain::NetHelper().Send(Msg::NcCheckNameVaild({.Name = name}));
     return;
   }
   SetCheck(m_CheckName, false);
@@ -126,7 +125,7 @@ void LeagueCreateTab::CheckShortName() {
   const std::string& shortName = m_ShortName->GetText();
   if (IsShortNameAllowed(shortName)) {
     m_ShortNamesAsked.Asked(shortName);
-    League::NcCheckShortNameVaild(shortName);
+    HotfixMain::NetHelper().Send(Msg::NcCheckShortNameVaild({.Name = shortName}));
     return;
   }
   SetCheck(m_CheckShortName, false);

@@ -128,7 +128,7 @@ void LeagueMemberOperateFormController::OnOpen(const UserData& userData) {
     AddButton(EOperate::LO_PresidentChange, "UR_Abdicate", true, {this, &Self::Abdicate});
   } else if (target == kPresident) {
     AddButton(EOperate::LO_PresidentChange, "UR_Recall", viewer != kPresident, {this, &Self::Recall});
-    League::NcReqLeagueRecallTicks();
+    HotfixMain::NetHelper().Send(Msg::NcReqLeagueRecallTicks());
   }
   if (ViewerMay(ELeagueRight::UR_PromoteClass)) {
     AddButton(EOperate::LO_Upgrade, "UR_Upgrade", target < viewer, {this, [this] { ChangeClass(true); }});
@@ -187,18 +187,19 @@ void LeagueMemberOperateFormController::MemberInfo() { UIExtension::OpenUIForm(U
 
 void LeagueMemberOperateFormController::Abdicate() {
   const int64_t uid = m_Param->Uid;
-  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("UR_Abdicate"),
-                                                               Localize("UR_Abdicate_DESC", m_Param->GetFullName()),
-                                                               Action(this, [this, uid] {
-                                                                 League::NcAbdicate(uid);
-                                                                 if (IsOpen()) Close();
-                                                               })));
+  UIExtension::OpenUIForm(
+      UIFormId::Confirm,
+      ConfirmParameters(Localize("UR_Abdicate"), Localize("UR_Abdicate_DESC", m_Param->GetFullName()),
+                        Action(this, [this, uid] {
+                          HotfixMain::NetHelper().Send(Msg::NcAbdicate({.Uid = uid}));
+                          if (IsOpen()) Close();
+                        })));
 }
 
 void LeagueMemberOperateFormController::Recall() {
   UIExtension::OpenUIForm(
       UIFormId::Confirm, ConfirmParameters(Localize("UR_Recall"), Localize("RecallPresidentInfo"), Action(this, [this] {
-                                             League::NcReqLeagueRecall();
+                                             HotfixMain::NetHelper().Send(Msg::NcReqLeagueRecall());
                                              if (IsOpen()) Close();
                                            })));
 }
@@ -211,11 +212,12 @@ void LeagueMemberOperateFormController::ChangeClass(bool upgrade) {
 
 void LeagueMemberOperateFormController::Abandon() {
   const int64_t uid = m_Param->Uid;
-  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("UR_Abandon"), Localize("LeagueAbadonDesc"),
-                                                               Action(this, [this, uid] {
-                                                                 League::NcAbandonMember(uid);
-                                                                 if (IsOpen()) Close();
-                                                               })));
+  UIExtension::OpenUIForm(
+      UIFormId::Confirm,
+      ConfirmParameters(Localize("UR_Abandon"), Localize("LeagueAbadonDesc"), Action(this, [this, uid] {
+                          HotfixMain::NetHelper().Send(Msg::NcAbandonMember({.Uid = uid}));
+                          if (IsOpen()) Close();
+                        })));
 }
 
 void LeagueMemberOperateFormController::ChangeRemark() {
@@ -228,11 +230,11 @@ void LeagueMemberOperateFormController::ChangeRemark() {
   dialog.IsTimeLmt = true;
   dialog.CloseUiWhenComfirm = true;
   dialog.m_Confirm = {this, [this, uid](const std::string& remark) {
-                        League::NcChangeRemark(uid, remark);
+                        HotfixMain::NetHelper().Send(Msg::NcChangeRemark({.Uid = uid, .Remark = remark}));
                         if (IsOpen()) Close();
                       }};
   m_ChangeRemarkUI = UIExtension::OpenUIForm(UIFormId::ConfirmChangeName, dialog);
-  League::NcReqChangeRemarkTime(uid);
+  HotfixMain::NetHelper().Send(Msg::NcReqChangeRemarkTime({.Uid = uid}));
 }
 
 void LeagueMemberOperateFormController::On(const Msg::NsRespondChangeRemarkTime& message) {

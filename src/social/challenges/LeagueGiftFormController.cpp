@@ -22,7 +22,6 @@
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
-#include "models/league/League.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "ui/UIExtension.h"
 
@@ -33,7 +32,7 @@ namespace {
 constexpr const char* kLevel = "SlgBuildingNameGrade";
 constexpr AssetUtility::Pattern<1> kQualityBorder{"Bg_CommonUI_QualityBg{0}"};
 
-void AskForGifts() { League::NcLeagueGift(); }
+void AskForGifts() { HotfixMain::NetHelper().Send(Msg::NcLeagueGift()); }
 
 // The goods fly in from the widget that was tapped.
 void FlyIn(LootType type, int id, const Handle<SceneObject>& from) {
@@ -124,14 +123,14 @@ void LeagueGiftFormController::OnGiftEnded(int64_t giftId) {
 }
 
 void LeagueGiftFormController::OnTakeGift(const Msg::PbLeagueGift& gift, const Handle<SceneObject>& button) {
-  League::NcLeagueGiftGet(gift.Id);
+  HotfixMain::NetHelper().Send(Msg::NcLeagueGiftGet({.Id = gift.Id}));
   if (const auto row = TableMgr::FindDataRow<DRUniongift>(gift.CfgId)) {
     FlyIn(LootType{row->EnergyRewardType}, row->EnergyRewardId, button);
   }
 }
 
 void LeagueGiftFormController::OnOpenBox() {
-  League::NcLeagueGiftBoxOpen();
+  HotfixMain::NetHelper().Send(Msg::NcLeagueGiftBoxOpen());
   if (const auto chest = TableMgr::FindDataRow<DRUniontreasurechest>(m_BoxId)) {
     FlyIn(LootType{chest->RewardType}, chest->RewardTd, RC().Get("BoxIcon"));
   }

@@ -21,7 +21,6 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
-#include "models/mail/MailList.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserInfo.h"
 #include "panels/helpers/ChatEscape.h"
@@ -200,7 +199,7 @@ void MailFormController::OnClickTapBtnHandle(Kind kind) {
   if (Mails().GetIsInit(kind)) {
     Render(kind);
   } else {
-    MailList::NcGetMailList(kind);
+    HotfixMain::NetHelper().Send(Msg::NcGetMailList({.MailType = kind}));
   }
 }
 
@@ -213,7 +212,7 @@ void MailFormController::OnClickTapBtn(Kind kind) {
     if (Mails().GetIsInit(Kind::League)) {
       OnClickTapBtnHandle(Kind::League);
     } else if (Mails().GetIsInit(Kind::TransportReport)) {
-      MailList::NcGetMailList(Kind::League);
+      HotfixMain::NetHelper().Send(Msg::NcGetMailList({.MailType = Kind::League}));
     } else {
       OnClickTapBtnHandle(Kind::TransportReport);
     }
@@ -410,7 +409,7 @@ void MailFormController::ReadLetters() {
     row.Unread = 0;
     m_User2UnReadNumDic.erase(row.Key);
   }
-  if (!request.MailIdList.empty()) MailList::NcChangeMailRead(request.MailType, std::move(request.MailIdList));
+  if (!request.MailIdList.empty()) HotfixMain::NetHelper().Send(request);
 }
 
 void MailFormController::ReadMusterMails(EReportType type) {
@@ -420,7 +419,7 @@ void MailFormController::ReadMusterMails(EReportType type) {
     if (report && report->ReportType == type && report->MailHead->Read == Msg::EMailRead::No)
       request.MailIdList.push_back(report->MailHead->Id);
   }
-  if (!request.MailIdList.empty()) MailList::NcChangeMailRead(request.MailType, std::move(request.MailIdList));
+  if (!request.MailIdList.empty()) HotfixMain::NetHelper().Send(request);
 }
 
 void MailFormController::ReadMail() {
@@ -441,7 +440,8 @@ void MailFormController::ReadMail() {
     }
     row.ShowsRead = true;
   }
-  for (const auto& [kind, ids] : byKind) MailList::NcChangeMailRead(kind, ids);
+  for (const auto& [kind, ids] : byKind)
+    HotfixMain::NetHelper().Send(Msg::NcChangeMailRead({.MailType = kind, .MailIdList = ids}));
 }
 
 void MailFormController::OnClickDelete() {
@@ -456,7 +456,8 @@ void MailFormController::OnClickDelete() {
 void MailFormController::DeleteLetters() {
   for (const ReportRow& row : m_Rows) {
     if (!row.IsSelfSelected) continue;
-    for (const int64_t id : row.LetterIds) MailList::NcRemoveMail(Kind::MailLetter, id);
+    for (const int64_t id : row.LetterIds)
+      HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::MailLetter, .MailId = id}));
     m_User2UnReadNumDic.erase(row.Key);
   }
 }
@@ -469,14 +470,15 @@ void MailFormController::DeleteMails() {
       for (const auto& head : SortedHeads(Kind::BattleReport)) {
         const auto report = head.As<Msg::PbReportHead>();
         if (report && report->ReportType == row.ReportType) {
-          MailList::NcRemoveMail(report->MailHead->MailType, report->MailHead->Id);
+          HotfixMain::NetHelper().Send(
+              Msg::NcRemoveMail({.MailType = report->MailHead->MailType, .MailId = report->MailHead->Id}));
         }
       }
     } else {
       const Kind kind = IsKillMonster(row.ReportType) ? Kind::KillMonsterReport
                         : IsTransport(row.ReportType) ? Kind::TransportReport
                                                       : row.MailType;
-      MailList::NcRemoveMail(kind, row.Key);
+      HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kind, .MailId = row.Key}));
     }
   }
 }

@@ -16,7 +16,6 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
-#include "models/mail/MailList.h"
 #include "models/player/UserInfo.h"
 #include "social/mail/MailLetterDetailItem.h"
 #include "social/mail/MailUtils.h"
@@ -218,7 +217,8 @@ void SLGMailLetterDetailFormController::DeleteMailLetterByLimitCount() {
     ++count;
     if (!oldest || mail->Ticks < oldest->Ticks) oldest = mail;
   }
-  if (oldest && count > GetIntConst(TableConst::MailLimit)) MailList::NcRemoveMail(Kind::MailLetter, oldest->Id);
+  if (oldest && count > GetIntConst(TableConst::MailLimit))
+    HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::MailLetter, .MailId = oldest->Id}));
 }
 
 // Only this letter's view goes; the others keep their places.

@@ -11,7 +11,6 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
-#include "models/mail/MailList.h"
 #include "social/mail/MailListItem.h"
 #include "social/mail/MailUtils.h"
 
@@ -105,7 +104,7 @@ void SLGMailReportFormController::DeleteSystemNotificationByLimitCount() {
   for (const int64_t id : oldestFirst) {
     if (sent == excess) break;
     if (!Mails().GetReportHead(Kind::SystemNotification, id)) continue;
-    MailList::NcRemoveMail(Kind::SystemNotification, id);
+    HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::SystemNotification, .MailId = id}));
     ++sent;
   }
 }

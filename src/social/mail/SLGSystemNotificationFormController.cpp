@@ -108,7 +108,8 @@ void SLGSystemNotificationFormController::OnClickDelete() {
   if (mail->Lock == Msg::EMailLock::On) return ErrorCodeManager::ShowMessage(kMailLockedCode);
   const Kind kind = mail->MailType;
   const int64_t id = m_parameters.MailId;
-  MailUtils::SecondConfirm({}, {this, [kind, id] { MailList::NcRemoveMail(kind, id); }});
+  MailUtils::SecondConfirm(
+      {}, {this, [kind, id] { HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kind, .MailId = id})); }});
 }
 
 // Any deletion closes the notice.

@@ -25,7 +25,6 @@
 #include "models/ModelManager.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/city/UserCity.h"
-#include "models/heroes/Staff.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserActionPower.h"
 #include "models/research/CollegeTech.h"
@@ -124,12 +123,12 @@ Ptr<const DRSlgprop> RallyRecallItem() {
   return nullptr;
 }
 
-void SendRecall(int64_t marchId) { Staff::NcMarchRecall(marchId); }
+void SendRecall(int64_t marchId) { HotfixMain::NetHelper().Send(Msg::NcMarchRecall({.MarchId = marchId})); }
 
 void SpeedUpImmediately(int queueIndex) {
   const auto fleet = ArmyQueue().GetArmy(queueIndex);
   if (!fleet || fleet->State == UserArmyQueue::ArmyState::Idle) return;
-  Staff::NcMarchSpeedUp(fleet->MarchId);
+  HotfixMain::NetHelper().Send(Msg::NcMarchSpeedUp({.MarchId = fleet->MarchId}));
 }
 
 }  // namespace
@@ -287,7 +286,8 @@ void GridPopupFormController::OnClickAbandonArea() {
 void GridPopupFormController::OnClickArmyExercise() {
   const auto army = WorkingArmy();
   if (!army) return;
-  UserManor::NcLigeanceArmyExercise(WorldGrid::PosToCellId(m_param.m_Pos), army->StaffId);
+  HotfixMain::NetHelper().Send(
+      Msg::NcLigeanceArmyExercise({.GridId = WorldGrid::PosToCellId(m_param.m_Pos), .StaffId = army->StaffId}));
   Close();
 }
 
@@ -301,7 +301,7 @@ void GridPopupFormController::OnClickExplore() {
   Msg::Explore::NcExplore request;
   request.Location = MathHelper::ToPbVector(m_param.m_Pos.x, m_param.m_Pos.y);
   request.ArmyQueueIndex = army->QueueIndex;
-  Staff::NcExplore(request);
+  HotfixMain::NetHelper().Send(request);
   Close();
 }
 

@@ -14,7 +14,6 @@
 #include "messages/Reinforce.h"
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
-#include "models/world/UserReinforce.h"
 #include "panels/army/MarchFormControllerParameters.h"
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIExtension.h"
@@ -41,7 +40,7 @@ void ReinforeLeagueInfoFormController::OnOpen(const UserData& userData) {
   m_Param = *param;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   RefreshUi();
-  UserReinforce::NcReceiveArmyInfo(m_Param.TargetId);
+  HotfixMain::NetHelper().Send(Msg::NcReceiveArmyInfo({.Uid = m_Param.TargetId}));
 }
 
 void ReinforeLeagueInfoFormController::RefreshUi() {

@@ -13,8 +13,6 @@
 #include "messages/March.h"
 #include "messages/Reinforce.h"
 #include "models/city/SoldierHelper.h"
-#include "models/heroes/Staff.h"
-#include "models/world/UserReinforce.h"
 #include "ui/helpers/StringHelper.h"
 #include "world/actions/CoreModels.h"
 
@@ -52,7 +50,7 @@ void ReinforeRecallFormController::OnOpen(const UserData& userData) {
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   RC().Get<Text>("TargetPosText")->SetText(StringHelper::FormatLongitudeLatitude(m_Param.m_Pos));
   RefreshSolders(Msg::PbReinforeArmy());
-  UserReinforce::NcReinforeArmyInfo();
+  HotfixMain::NetHelper().Send(Msg::NcReinforeArmyInfo());
 }
 
 void ReinforeRecallFormController::On(const Msg::NsReinforeArmyInfo& message) {
@@ -89,7 +87,7 @@ auto ReinforeRecallFormController::Sorted(const Counts& counts) -> Lines {
 void ReinforeRecallFormController::OnRecallButtonClick() {
   const auto army = ArmyQueue().GetReinforeArmy();
   if (!army) return;
-  Staff::NcMarchRecall(army->MarchId);
+  HotfixMain::NetHelper().Send(Msg::NcMarchRecall({.MarchId = army->MarchId}));
   Close();
 }
 

@@ -14,7 +14,6 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/TradeKing.h"
 #include "models/ModelManager.h"
-#include "models/explore/UserTradeKing.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/NumberFormatUtils.h"
@@ -73,7 +72,7 @@ void UITradeKingMainFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<UserTradeKing::EATradeKingDataRefresh>(this, &Self::RefreshUI);
   WhileOpen().Subscribe<UserTradeKing::EALeaveTradeCity>(this, &Self::RefreshUI);
   WhileOpen().Subscribe<UserTradeKing::EATradeDataRefresh>(this, &Self::RefreshUI);
-  UserTradeKing::NcTradeKingData();
+  HotfixMain::NetHelper().Send(Msg::NcTradeKingData());
 }
 
 void UITradeKingMainFormController::OnRelease() {
@@ -145,7 +144,7 @@ void UITradeKingMainFormController::OnLeaveButtonClick() {
 }
 
 void UITradeKingMainFormController::OnUserConfirmLeave() {
-  UserTradeKing::NcTradeLeaveCity(CurOperteCityId);
+  HotfixMain::NetHelper().Send(Msg::NcTradeLeaveCity({.CityId = CurOperteCityId}));
   HideCityOperate();
 }
 

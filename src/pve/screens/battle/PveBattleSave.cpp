@@ -27,7 +27,9 @@ void PveBattleFormController::SendStageToServer() {
   if (!m_PveClient) return;
   // In a dark room this is the room's data, whose id the server is told.
   const pve::PveData& data = pveData();
-  PveModel::NcPveStage(data.instanceZoneId, std::exchange(m_PveClient->PveEventRecords, {}), data.currentRow);
+  HotfixMain::NetHelper().Send(Msg::NcPveStage({.InstanceId = data.instanceZoneId,
+                                                .Events = std::exchange(m_PveClient->PveEventRecords, {}),
+                                                .CurrentRow = data.currentRow}));
 }
 
 bool PveBattleFormController::SerializePveData(bool isTemporarily) {

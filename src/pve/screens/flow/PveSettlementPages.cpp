@@ -92,7 +92,10 @@ void PveLabyrinthSettlement::ShowSettlementAttribute() {
   }
   // The answer belongs to this showing only.
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
-  PveModel::NcPveSettlementLocal(data.instanceZoneId, std::move(events), data.currentRow, experience);
+  HotfixMain::NetHelper().Send(Msg::NcPveSettlementLocal({.InstanceId = data.instanceZoneId,
+                                                          .Events = std::move(events),
+                                                          .CurrentRow = data.currentRow,
+                                                          .AdmiralExp = experience}));
   ForgetSuspendedRun();
 
   IsSpoilsItem();
@@ -275,7 +278,7 @@ void PveRevive::OnRevive() {
     if (owned < needed) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
   }
   m_IsRequesting = true;
-  PveModel::NcPveRevive();
+  HotfixMain::NetHelper().Send(Msg::NcPveRevive());
 }
 
 void PveRevive::On(const Msg::NsPveRevive& msg) {
