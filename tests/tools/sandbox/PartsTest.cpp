@@ -83,5 +83,25 @@ TEST_F(PartsTest, AStrengtheningStepRaisesTheLevelOrFailsWithItsCostPaid) {
   EXPECT_EQ(client.Ask<NsError>(NcReiforcePart({.PartId = full->PartId})).ErrCode, 1098);
 }
 
+// A step that failed is not bound to fail again: asked over and over, a part of level 4 meets failures on its way and
+// still reaches its full level, each failure keeping the level it had.
+TEST_F(PartsTest, AStepThatFailedMaySucceedWhenTriedAgain) {
+  TestClient& client = LogInVeteran();
+  Run("money MtGold 100000");
+  Run("item 6011 0");
+  Run("part 101 1 4");
+  const int64_t id = client.Take<NsGainPart>().Part->PartId;
+  int level = 4;
+  int failures = 0;
+  for (int ask = 0; ask < 40 && level < 10; ++ask) {
+    const auto answer = client.Ask<NsReiforcePart>(NcReiforcePart({.PartId = id}));
+    failures += answer.Result != 0;
+    EXPECT_EQ(answer.Part->Level, answer.Result == 0 ? level + 1 : level);
+    level = answer.Part->Level;
+  }
+  EXPECT_EQ(level, 10);
+  EXPECT_GT(failures, 0);
+}
+
 }  // namespace
 }  // namespace velmora::sandbox

@@ -92,10 +92,14 @@ NsManufacturePart Manufacture(Player& player, const NcManufacturePart& request) 
   return NsManufacturePart({.Part = part});
 }
 
-// The same part at the same level always meets the same luck, so that a journey knows what comes.
-bool StepSucceeds(const PbPart& part, const DRIntensivedata::IntensiveData& step) {
-  Random luck(static_cast<int32_t>(part.PartId * 31 + part.Level));
-  return luck.Next(kChanceScale) < step.Probability;
+// The account's luck moves on with every step, so that a step that failed may succeed when tried again; from the
+// first seed the draws are 264, 887 and 669 in a thousand, so a journey's first step succeeds at any chance above 264
+// in a thousand, its second fails at any up to 887, and its third succeeds again at any above 669.
+bool StepSucceeds(Workshop& workshop, const DRIntensivedata::IntensiveData& step) {
+  Random luck(workshop.Luck);
+  const bool succeeds = luck.Next(kChanceScale) < step.Probability;
+  workshop.Luck = luck.Next();
+  return succeeds;
 }
 
 NsReiforcePart Reinforce(Player& player, const NcReiforcePart& request) {
@@ -112,7 +116,7 @@ NsReiforcePart Reinforce(Player& player, const NcReiforcePart& request) {
   } else {
     Charge(player, static_cast<EMoneyType>(step.CurrencyType), step.CurrencyNum);
   }
-  if (!StepSucceeds(*part, step)) {
+  if (!StepSucceeds(workshop, step)) {
     return NsReiforcePart({.Result = static_cast<int>(ErrorCode::ErrUnknown), .Part = *part});
   }
   ++part->Level;

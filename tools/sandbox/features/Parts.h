@@ -14,10 +14,15 @@ namespace velmora::sandbox {
 class Player;
 
 struct Workshop {
+  // Every account's strengthening luck starts from the same seed, so that a journey knows what its first steps meet.
+  static constexpr int32_t kFirstLuck = 24;
+
   int64_t LastId = 0;
   std::vector<Msg::PbPart> Fitted;
   std::vector<Msg::PbPart> Spare;
-  VELMORA_SAVED(LastId, Fitted, Spare)
+  // The seed of the next strengthening step's draw; each draw leaves the next one's.
+  int32_t Luck = kFirstLuck;
+  VELMORA_SAVED(LastId, Fitted, Spare, Luck)
 };
 
 Workshop& WorkshopOf(Player& player);
