@@ -1,5 +1,6 @@
 #include "world/support/TransportMarchFormController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Format.h"
@@ -80,29 +81,35 @@ void TransportResTemplate::Reset() {
   RefreshValue();
 }
 
+// The amount is kept as it is given; the slider only shows it. A stock of millions has more amounts than a float's
+// fraction of it tells apart, so an amount that went through the slider's fraction could come back one off.
 void TransportResTemplate::ResetSelectedAmount(int64_t amount) {
-  SelectedAmount = std::min(amount, AmountMax);
-  Slider->OnValueChange(AmountMax >= 1 ? static_cast<float>(static_cast<double>(SelectedAmount) / AmountMax) : 0);
+  SelectedAmount = std::clamp<int64_t>(amount, 0, AmountMax);
+  Slider->Slider->SetValueWithoutNotify(
+      AmountMax >= 1 ? static_cast<float>(static_cast<double>(SelectedAmount) / static_cast<double>(AmountMax)) : 0);
+  RefreshValue();
 }
 
 void TransportResTemplate::SliderChanged(float value) {
-  SelectedAmount = ToInt(Clamp01(value) * static_cast<float>(AmountMax) + 0.5f);
+  SelectedAmount = std::clamp<int64_t>(ToInt(Clamp01(value) * static_cast<float>(AmountMax) + 0.5f), 0, AmountMax);
   RefreshValue();
   OnChanged(*this);
 }
 
 void TransportResTemplate::Tune(int change) {
   if (AmountMax < 1) return;
-  Slider->OnValueChange(static_cast<float>(static_cast<double>(SelectedAmount + change) / AmountMax));
+  ResetSelectedAmount(SelectedAmount + change);
+  OnChanged(*this);
 }
 
-void TransportResTemplate::RefreshValue() { AmountInputField->SetText(Format("{0}", SelectedAmount)); }
+void TransportResTemplate::RefreshValue() { AmountInputField->SetTextWithoutNotify(Format("{0}", SelectedAmount)); }
 
-// More than the stock is written back as the stock, which runs this again.
+// What is typed is kept between nothing and the stock, and the field shows what is kept.
 void TransportResTemplate::ChangeAmountInputFieldValue(const std::string& text) {
-  const int64_t typed = TryParse<int64_t>(text).value_or(0);
-  if (typed > AmountMax) return AmountInputField->SetText(Format("{0}", AmountMax));
-  if (AmountMax != 0) Slider->OnValueChange(static_cast<float>(static_cast<double>(typed) / AmountMax));
+  ResetSelectedAmount(TryParse<int64_t>(text).value_or(0));
+  OnChanged(*this);
+  // The player is about to type another number, and a digit put there now would become part of it.
+  if (text.empty()) AmountInputField->SetTextWithoutNotify("");
 }
 
 TransportMarchFormController::Parameters TransportMarchFormController::Sample() { return AllySample(); }

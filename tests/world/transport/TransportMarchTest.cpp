@@ -1,6 +1,15 @@
-// What a transport may carry before tax, the tax on it and how long it sails.
+// What a transport may carry before tax, the tax on it and how long it sails, and the amounts that may be typed.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "messages/College.h"
+#include "messages/Common.h"
+#include "models/player/UserCurrency.h"
+#include "models/research/CollegeTechMgr.h"
+#include "panels/support/ScreenFixture.h"
 #include "world/support/TransportMarchFormController.h"
 
 namespace velmora {
@@ -23,6 +32,80 @@ TEST(TransportMarchTest, AUnitOfPathTakesAHundredSeconds) {
   EXPECT_EQ(TransportMarchFormController::TravelTime(12.5f), "00:20:50");
   EXPECT_EQ(TransportMarchFormController::TravelTime(900), "1D 01:00:00");
   EXPECT_EQ(TransportMarchFormController::TravelTime(0), "00:00:00");
+}
+
+// The amount typed on a resource's line, at its edges and beyond them: the line shows what may go, the lesser of the
+// stock and what the cap leaves, and the transport takes that much from the server's stock. Fish is the first line,
+// gold the fifth.
+class TransportTypedAmountTest : public ScreenFixture {
+ protected:
+  static constexpr const char* kFish = "TransportMarch/scrollContent/#1/AmountInputField";
+
+  // What the research lets a transport carry before tax.
+  static int64_t Cap() {
+    using enum Msg::TechnologyAttributeType;
+    return TransportMarchFormController::GrossCap(CollegeTechMgr::GetAttributeValue(EtTransportResourceMax),
+                                                  CollegeTechMgr::GetAttributeValue(EtTransportTax));
+  }
+
+  void OpenWithFish(int64_t fish) {
+    Server(Format("money MtFish {0}", fish));
+    Open(UIFormId::TransportMarch, TransportMarchFormController::Sample());
+  }
+
+  void Sail() {
+    m_Player.Tap("TransportMarch/transportButton");
+    m_Player.WaitOpen("March");
+    m_Player.Tap("March/Confirm");
+    m_Player.WaitClosed("TransportMarch");
+  }
+
+  struct Case {
+    std::string Typed;
+    int64_t Kept;
+  };
+  void Play(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.Typed);
+      m_Player.Type(kFish, c.Typed);
+      m_Player.ExpectText(kFish, std::to_string(c.Kept));
+    }
+  }
+};
+
+TEST_F(TransportTypedAmountTest, ATypedAmountIsKeptWithinTheStock) {
+  const int64_t cap = Cap();
+  const int64_t stock = cap / 3;
+  ASSERT_GT(stock, 2);
+  OpenWithFish(stock);
+  Play({{"0", 0},
+        {"1", 1},
+        {"-5", 0},
+        {std::to_string(stock - 1), stock - 1},
+        {std::to_string(stock), stock},
+        {std::to_string(stock + 1), stock},
+        {"9999999999", stock}});
+  // What was typed last sails, and the server's stock gives it up.
+  Sail();
+  m_Player.Advance(1);
+  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtFish), 0);
+}
+
+TEST_F(TransportTypedAmountTest, ATypedAmountIsKeptWithinWhatTheCapLeaves) {
+  const int64_t cap = Cap();
+  // A stock far above the cap, so that the cap alone bounds the line.
+  const int64_t stock = 50 * cap + 7;
+  OpenWithFish(stock);
+  Play({{"1", 1},
+        {std::to_string(cap - 1), cap - 1},
+        {std::to_string(cap), cap},
+        {std::to_string(cap + 1), cap},
+        {std::to_string(stock), cap},
+        {"9999999999", cap},
+        {std::to_string(cap - 1), cap - 1}});
+  Sail();
+  m_Player.Advance(1);
+  EXPECT_EQ(Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtFish), stock - (cap - 1));
 }
 
 }  // namespace
