@@ -69,6 +69,7 @@ void RegisterFeatures(Realm& realm) {
   VELMORA_COMMANDS(Supplies);
   VELMORA_COMMANDS(Parts);
   VELMORA_COMMANDS(Wall);
+  VELMORA_COMMANDS(Tasks);
   VELMORA_COMMANDS(Daily);
   VELMORA_COMMANDS(Activities);
   VELMORA_COMMANDS(Missions);

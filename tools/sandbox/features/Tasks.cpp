@@ -1,4 +1,6 @@
 // The rewards of tasks and chapters. The client's word that a task is done is taken on trust.
+#include "sandbox/features/Tasks.h"
+
 #include "data/TaskConditionCheckUtil.h"
 #include "data/rows/DRChaptertask.h"
 #include "data/rows/DRMaintask.h"
@@ -9,12 +11,6 @@ namespace velmora::sandbox {
 namespace {
 
 constexpr int kBitsPerWord = 32;
-
-struct Tasks {
-  std::set<int> Awarded;
-  int Chapter = 1;
-  VELMORA_SAVED(Awarded, Chapter)
-};
 
 // One mask for each block of 32 tasks that has any awarded, and a flag for each such block.
 void WriteSnapshot(Player& player, const LoggingIn&) {
@@ -51,23 +47,9 @@ NsChapterComplete ClaimChapter(Player& player, const NcChapterTaskReward&) {
   return NsChapterComplete({.ChapterId = ++tasks.Chapter});
 }
 
-// chapter N: the story stands at that chapter, every task of the chapters before it claimed. The client sees it at its
-// next login.
-void SkipToChapter(Player& player, const Realm::Words& words) {
-  Tasks& tasks = player.State<Tasks>();
-  tasks.Chapter = Parse<int>(words.at(0));
-  for (const DRChaptertask& chapter : Rows<DRChaptertask>()) {
-    if (chapter.Id >= tasks.Chapter) continue;
-    for (const int id : chapter.BranchTask) {
-      if (id != 0) tasks.Awarded.insert(id);
-    }
-  }
-}
-
 }  // namespace
 
 void RegisterTasks(Realm& realm) {
-  realm.Command("chapter", SkipToChapter);
   realm.Listen(WriteSnapshot);
   realm.On(ClaimTask);
   realm.On(ClaimChapter);
