@@ -74,6 +74,7 @@ class Realm {
   // A command for tests and journeys. It gets the words after its name, and runs for every player who is online. A name
   // that another feature has taken throws.
   void Command(const std::string& name, void (*run)(Player&, const Words&));
+  bool HasCommand(const std::string& name) const { return m_Commands.contains(name); }
 
   // Answers GET and POST, with ranges. `pattern` is a regular expression for the whole path.
   void Route(const std::string& pattern, HttpReply (*handler)(Realm&, const HttpRequest&));

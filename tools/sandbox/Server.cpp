@@ -37,7 +37,48 @@ std::string OversizedFrame(const std::vector<std::string>& words) {
 
 }  // namespace
 
-Server::Server(Realm& realm, int httpPort) : m_Realm(realm), m_Gate(realm), m_Http(realm, m_Mutex, httpPort) {
+// What the server answers itself, before the features' commands; `step` is answered even before these.
+const Server::OwnCommand Server::kOwnCommands[] = {
+    {"requests", [](Server& server, const std::string&) { return velmora::Join(server.m_Gate.TakeRequestLog(), " "); }},
+    {"drop", [](Server& server, const std::string& rest) { server.m_Gate.Drop(RequestNameOrNone(rest)); }},
+    {"silence", [](Server& server, const std::string& rest) { server.m_Gate.Silence(RequestNameOrNone(rest)); }},
+    {"struck",
+     [](Server& server, const std::string& rest) {
+       Require(!rest.empty(), "Name the request.");
+       server.m_Gate.TakeStrike(RequestNameOrNone(rest));
+     }},
+    {"resume", [](Server& server, const std::string&) { server.m_Gate.Resume(); }},
+    {"block", [](Server& server, const std::string&) { server.m_Gate.Block(); }},
+    {"unblock",
+     [](Server& server, const std::string&) {
+       server.m_Realm.State<Accounts>().Blocked.clear();
+       server.m_Realm.State<Accounts>().BlockNextLogin = false;
+     }},
+    {"push", [](Server& server, const std::string& rest) { server.m_Gate.Push(*reflect::ParsePacketText(rest)); }},
+    {"frame-header",
+     [](Server& server, const std::string& rest) { server.m_Gate.PushBytes(FrameHeader(Split(rest, ' '))); }},
+    {"oversized",
+     [](Server& server, const std::string& rest) { server.m_Gate.PushBytes(OversizedFrame(Split(rest, ' '))); }},
+    {"account",
+     [](Server& server, const std::string& rest) {
+       Require(rest == "new" || rest == "veteran", "An account is new or veteran.");
+       server.m_Realm.Settings.Veteran = rest == "veteran";
+     }},
+};
+
+// A feature's command named like one of the server's own would never run, so the server does not start with one.
+Realm& Server::RefuseShadowedCommands(Realm& realm) {
+  std::vector<std::string_view> names = {kStep};
+  for (const OwnCommand& own : kOwnCommands) names.push_back(own.Name);
+  for (const std::string_view name : names) {
+    if (realm.HasCommand(std::string(name)))
+      throw ClientCoreException(Format("A feature defines the command {0}, which the server answers itself.", name));
+  }
+  return realm;
+}
+
+Server::Server(Realm& realm, int httpPort)
+    : m_Realm(RefuseShadowedCommands(realm)), m_Gate(realm), m_Http(realm, m_Mutex, httpPort) {
   const std::lock_guard lock(m_Mutex);
   realm.Settings.GateAddress = Format("127.0.0.1:{0}", m_Gate.Port());
   realm.Settings.HttpAddress = Format("127.0.0.1:{0}", m_Http.Port());
@@ -53,7 +94,7 @@ void Server::Step(int64_t ticks) {
 std::string Server::Execute(const std::string& line) {
   const std::string command = line.substr(0, line.find(' '));
   const std::string rest(Trim(std::string_view(line).substr(command.size())));
-  if (command == "step") {
+  if (command == kStep) {
     Step(Parse<int64_t>(rest));
     return "";
   }
@@ -65,34 +106,13 @@ std::string Server::Execute(const std::string& line) {
 }
 
 std::string Server::Dispatch(const std::string& command, const std::string& rest) {
-  if (command == "requests") return velmora::Join(m_Gate.TakeRequestLog(), " ");
-
-  if (command == "drop") {
-    m_Gate.Drop(RequestNameOrNone(rest));
-  } else if (command == "silence") {
-    m_Gate.Silence(RequestNameOrNone(rest));
-  } else if (command == "struck") {
-    Require(!rest.empty(), "Name the request.");
-    m_Gate.TakeStrike(RequestNameOrNone(rest));
-  } else if (command == "resume") {
-    m_Gate.Resume();
-  } else if (command == "block") {
-    m_Gate.Block();
-  } else if (command == "unblock") {
-    m_Realm.State<Accounts>().Blocked.clear();
-    m_Realm.State<Accounts>().BlockNextLogin = false;
-  } else if (command == "push") {
-    m_Gate.Push(*reflect::ParsePacketText(rest));
-  } else if (command == "frame-header") {
-    m_Gate.PushBytes(FrameHeader(Split(rest, ' ')));
-  } else if (command == "oversized") {
-    m_Gate.PushBytes(OversizedFrame(Split(rest, ' ')));
-  } else if (command == "account") {
-    Require(rest == "new" || rest == "veteran", "An account is new or veteran.");
-    m_Realm.Settings.Veteran = rest == "veteran";
-  } else {
-    m_Realm.RunCommand(command, rest.empty() ? Realm::Words() : Split(rest, ' '));
+  for (const OwnCommand& own : kOwnCommands) {
+    if (command != own.Name) continue;
+    if (own.Run) return own.Run(*this, rest);
+    own.Act(*this, rest);
+    return "";
   }
+  m_Realm.RunCommand(command, rest.empty() ? Realm::Words() : Split(rest, ' '));
   return "";
 }
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "sandbox/Gate.h"
 #include "sandbox/HttpServer.h"
@@ -12,6 +13,7 @@ namespace velmora::sandbox {
 // A realm with its gate and its HTTP server.
 class Server {
  public:
+  // Throws when a feature defines a command that the server answers itself.
   Server(Realm& realm, int httpPort);
 
   // Handles what has arrived, moves the clock and sends what is due.
@@ -21,6 +23,18 @@ class Server {
   void Save();
 
  private:
+  // Its output is what `Execute` returns: none, but for `requests`.
+  struct OwnCommand {
+    OwnCommand(std::string_view name, std::string (*run)(Server&, const std::string&)) : Name(name), Run(run) {}
+    OwnCommand(std::string_view name, void (*act)(Server&, const std::string&)) : Name(name), Act(act) {}
+    std::string_view Name;
+    std::string (*Run)(Server&, const std::string& rest) = nullptr;
+    void (*Act)(Server&, const std::string& rest) = nullptr;
+  };
+  static constexpr std::string_view kStep = "step";
+  static const OwnCommand kOwnCommands[];
+
+  static Realm& RefuseShadowedCommands(Realm& realm);
   std::string Dispatch(const std::string& command, const std::string& rest);
 
   Realm& m_Realm;
