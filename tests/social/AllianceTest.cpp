@@ -373,6 +373,41 @@ TEST_F(AllianceScreenTest, AFormOpenedAgainShowsNothingOfItsLastOpeningBeforeThe
   Server("resume");
 }
 
+// The least power typed for recruits, at its edges and beyond them: the field shows the limit kept, from nothing to the
+// largest int, and the change sends it, as the form opened again reads from the server.
+TEST_F(AllianceScreenTest, ATypedPowerLimitIsKeptBetweenNothingAndTheLargest) {
+  constexpr const char* kWriter = "LeagueRecruitSet/Writer";
+  const struct {
+    std::string Typed;
+    std::string Kept;
+  } cases[] = {{"-5", "0"},
+               {"0", "0"},
+               {"1", "1"},
+               {"25000", "25000"},
+               {"2147483647", "2147483647"},
+               {"2147483648", "2147483647"},
+               {"99999999999999999999999", "2147483647"}};
+  Open(UIFormId::LeagueRecruitSet);
+  m_Player.ExpectText("LeagueRecruitSet/BattlePowerText", "None");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    m_Player.Type(kWriter, c.Typed);
+    m_Player.ExpectText(kWriter, c.Kept);
+  }
+  m_Player.Tap("LeagueRecruitSet/ChangeBtn");
+  m_Player.WaitClosed("LeagueRecruitSet");
+  Open(UIFormId::LeagueRecruitSet);
+  m_Player.ExpectText("LeagueRecruitSet/BattlePowerText", "2147M");
+
+  // Below nothing is no limit at all.
+  m_Player.Type(kWriter, "-99999999999");
+  m_Player.ExpectText(kWriter, "0");
+  m_Player.Tap("LeagueRecruitSet/ChangeBtn");
+  m_Player.WaitClosed("LeagueRecruitSet");
+  Open(UIFormId::LeagueRecruitSet);
+  m_Player.ExpectText("LeagueRecruitSet/BattlePowerText", "None");
+}
+
 // A flag that waits ready in the pool is handed over before Pop returns, so the harbour page must set up the one it is
 // given; it used to reach for the one that Pop had not yet returned, once a list of alliances had given its flags back.
 TEST_F(AllianceScreenTest, TheHarbourPageTakesAFlagThatComesReadyFromThePool) {
