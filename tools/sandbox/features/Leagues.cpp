@@ -252,6 +252,32 @@ League* FindLeague(Player& player, int64_t id) {
   return found == AllLeagues(player).end() ? nullptr : &found->second;
 }
 
+const League* CrewLeagueOf(Player& anyone, int64_t id) {
+  for (const auto& [leagueId, league] : AllLeagues(anyone)) {
+    if (league.Crew.contains(id)) return &league;
+  }
+  return nullptr;
+}
+
+std::optional<int64_t> CrewMemberNamed(Player& anyone, std::string_view name) {
+  for (const auto& [leagueId, league] : AllLeagues(anyone)) {
+    for (const auto& [id, member] : league.Crew) {
+      if (member.Name == name) return id;
+    }
+  }
+  return std::nullopt;
+}
+
+const PbUserDiplomaticMessages* LatestPostBy(Player& anyone, int64_t id) {
+  const PbUserDiplomaticMessages* latest = nullptr;
+  for (const auto& [leagueId, league] : AllLeagues(anyone)) {
+    for (const PbUserDiplomaticMessages& post : league.Board.UserMsgs) {
+      if (post.Uid == id && (!latest || post.Ticks > latest->Ticks)) latest = &post;
+    }
+  }
+  return latest;
+}
+
 League& OwnLeague(Player& player) { return LeagueWithId(player, player.Info.LeagueId); }
 
 void RequireRight(Player& player, League& league, ELeagueRight right) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "data/LeagueRights.h"
 #include "messages/League.h"
@@ -46,6 +48,12 @@ void Admit(Player& player, League& league, ELeagueClass rank);
 int64_t PowerOf(const Player& player);
 // Null for an alliance that does not exist.
 League* FindLeague(Player& player, int64_t id);
+// The alliance whose members that nobody plays include this captain; null for none.
+const League* CrewLeagueOf(Player& anyone, int64_t id);
+// The id of a captain whom nobody plays, by his name as his alliance lists him.
+std::optional<int64_t> CrewMemberNamed(Player& anyone, std::string_view name);
+// The newest post on any alliance's board by this captain; null for none.
+const Msg::PbUserDiplomaticMessages* LatestPostBy(Player& anyone, int64_t id);
 // The player's own alliance; refuses a player in none.
 League& OwnLeague(Player& player);
 // The player leaves his alliance, as by the menu; refuses a player in none.

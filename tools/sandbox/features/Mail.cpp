@@ -184,7 +184,8 @@ std::optional<PbGridUserInfo> RivalNamed(Player& player, const std::string& name
   return std::nullopt;
 }
 
-// Names are compared as they are written. The rivals named on the sea are captains too, though no one plays them.
+// Names are compared as they are written. The rivals named on the sea and the members of the alliances that nobody
+// plays are captains too.
 NsCheckName CheckName(Player& player, const NcCheckName& request) {
   for (Player* each : player.GetRealm().Players()) {
     if (each->Info.UserName != request.Name) continue;
@@ -193,10 +194,14 @@ NsCheckName CheckName(Player& player, const NcCheckName& request) {
   if (const auto rival = RivalNamed(player, request.Name)) {
     return NsCheckName({.Name = rival->PlayerName, .Uid = rival->Id, .HeadId = rival->PlayerIcon, .IsHave = true});
   }
+  if (const auto id = CrewMemberNamed(player, request.Name)) {
+    const PbLeagueMember& member = CrewLeagueOf(player, *id)->Crew.at(*id);
+    return NsCheckName({.Name = member.Name, .Uid = member.Uid, .HeadId = member.Icon, .IsHave = true});
+  }
   return NsCheckName({.Name = request.Name, .IsHave = false});
 }
 
-// A rival reads nothing and answers nothing; the writer keeps a copy, as of any letter.
+// A captain whom nobody plays reads nothing and answers nothing; the writer keeps a copy, as of any letter.
 void PostToRival(Player& sender, const PbGridUserInfo& rival, const std::string& text) {
   const PbMailLetterBody letter({.MainBody = text,
                                  .SendName = sender.Info.UserName,
@@ -227,6 +232,11 @@ void SendLetter(Player& player, const NcAddMailLetter& request) {
     const Spot spot = SpotAt(player.GetRealm(), *home);
     Require(spot.What == Spot::Kind::Rival, "There is no such player.");
     return PostToRival(player, DescribeRival(*home, spot.TableId), letter.MainBody);
+  }
+  if (const League* crew = receiver ? nullptr : CrewLeagueOf(player, letter.ReceiveId)) {
+    const PbLeagueMember& member = crew->Crew.at(letter.ReceiveId);
+    return PostToRival(player, PbGridUserInfo({.Id = member.Uid, .PlayerName = member.Name, .PlayerIcon = member.Icon}),
+                       letter.MainBody);
   }
   Require(static_cast<bool>(receiver), "There is no such player.");
   Require(receiver->Id() != player.Id(), "A letter to oneself is not sent.");

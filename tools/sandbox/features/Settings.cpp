@@ -59,12 +59,25 @@ NsGetUserInfo RivalProfile(Realm& realm, Cell home) {
                         .CurResearchGroup = rival.FleetLevel});
 }
 
+// A member whom nobody plays is known by what his alliance lists.
+NsGetUserInfo CrewProfile(const League& league, const PbLeagueMember& member) {
+  return NsGetUserInfo({.Name = member.Name,
+                        .LeagueId = league.Info.LeagueId,
+                        .LeagueName = league.Info.Name,
+                        .LeagueShortName = league.Info.ShortName,
+                        .FightPower = member.BattlePower,
+                        .HeadIcon = member.Icon});
+}
+
 NsGetUserInfo Profile(Player& asker, const NcGetUserInfo& request) {
   const Ptr<Player> player = asker.GetRealm().FindPlayer(request.Uid);
   if (!player) {
-    const auto rivalHome = RivalHome(request.Uid);
-    Require(rivalHome.has_value(), "There is no such player.");
-    return RivalProfile(asker.GetRealm(), *rivalHome);
+    if (const auto rivalHome = RivalHome(request.Uid)) return RivalProfile(asker.GetRealm(), *rivalHome);
+    if (const League* crew = CrewLeagueOf(asker, request.Uid)) return CrewProfile(*crew, crew->Crew.at(request.Uid));
+    // Someone who has only posted on a board is known by his post.
+    const auto post = LatestPostBy(asker, request.Uid);
+    Require(post != nullptr, "There is no such player.");
+    return NsGetUserInfo({.Name = post->Name, .HeadIcon = post->Icon});
   }
   const PbUserInfo& info = player->Info;
   NsGetUserInfo profile({.Name = info.UserName,
