@@ -1,8 +1,11 @@
 #include "social/mail/SelectContacts.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "core/framework/AssetUtility.h"
+#include "core/services/localization/Localize.h"
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/TableMgr.h"
@@ -84,6 +87,19 @@ void SelectContacts::OnClickTapBtn(CantactType kind) {
     }
   }
   m_List.Show(CountOf(m_Contacts));
+  ShowChoice(kind);
+}
+
+void SelectContacts::ShowChoice(CantactType kind) {
+  m_ShownKind = kind;
+  ReferenceCollector& rc = *m_Panel->GetComponent<ReferenceCollector>();
+  const bool chosenShown = m_LetterParameter && std::ranges::any_of(m_Contacts, [this](const LetterParameter& contact) {
+                             return contact.ToUserId == m_LetterParameter->ToUserId;
+                           });
+  rc.Get<CommonButton>("ConfirmBtn")->SetEnable(chosenShown);
+  rc.Get("NoContacts")->SetActive(m_Contacts.empty());
+  rc.Get<Text>("NoContactsText")
+      ->SetText(Localize(kind == CantactType::League ? "MailContactsNoneLeague" : "MailContactsNoneRecent"));
 }
 
 void SelectContacts::FillRow(ListCell& cell, int index) {
@@ -97,6 +113,7 @@ void SelectContacts::FillRow(ListCell& cell, int index) {
 void SelectContacts::ClickContactItem(const LetterParameter& contact) {
   m_LetterParameter = contact;
   m_List.Show(CountOf(m_Contacts), true);
+  ShowChoice(m_ShownKind);
 }
 
 // Without a contact ever chosen, the panel only closes.

@@ -41,6 +41,8 @@ class SelectContacts : public Trackable {
   void OnConfirm();
   void ClickContactItem(const LetterParameter& contact);
   void FillRow(ListCell& cell, int index);
+  // Choose is lit only while a row of the shown tab is chosen, and an empty tab says why it is empty.
+  void ShowChoice(CantactType kind);
 
   Handle<SceneObject> m_Panel;
   LoopList<> m_List;
@@ -50,6 +52,7 @@ class SelectContacts : public Trackable {
   std::map<CantactType, std::unique_ptr<LetterTapBtn>> m_TapBtns;
   // The rows of the shown tab.
   std::vector<LetterParameter> m_Contacts;
+  CantactType m_ShownKind = CantactType::Recent;
   // The contact chosen last; it is kept when the panel closes.
   std::optional<LetterParameter> m_LetterParameter;
 };
