@@ -152,8 +152,10 @@ void ChatFormController::OnOpen(const UserData& userData) {
   if (channel == Channel::League && !IsInLeague()) channel = Channel::System;
   if (const auto param = OpenedWith<Param>(userData)) {
     if (!param->m_Content.empty()) {
-      // A shared position, for the player to send on.
-      m_Input->SetText(m_Input->GetText() + param->m_Content);
+      // A shared position, for the player to send on, shown as the words its link shows.
+      const std::string shown = RichText::Strip(param->m_Content);
+      m_SharedPositions.push_back({std::string(Trim(shown)), std::string(Trim(param->m_Content))});
+      m_Input->SetText(m_Input->GetText() + shown);
       if (channel == Channel::System) channel = Channel::World;
     } else {
       channel = param->m_Channel;
@@ -330,7 +332,7 @@ void ChatFormController::OnSendClick() {
       ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond) < WorldMessageCost()) {
     return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughMoney);
   }
-  const std::string text = m_Input->GetText();
+  const std::string text = WithSharedPositions(m_Input->GetText());
   if (text.empty()) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP23");
   if (user.ForbiddenTalkEndTicks >= TimeHelper::ClientTicks()) {
     return ErrorCodeManager::ShowMessage(Localize("message1127") +
@@ -348,10 +350,22 @@ void ChatFormController::OnSendClick() {
   ModelManager::Get<Chat>().SendMessage(m_CurChannel, Msg::EChatContentType::Talk, text, m_TargetUserId,
                                         m_TargetUserName);
   m_Input->SetText("");
+  m_SharedPositions.clear();
   if (m_CurChannel == Channel::League) {
     m_LastSendTime = NowSeconds();
     UpdateSendButton();
   }
+}
+
+// Each shared position's words, where the line still holds them, become its link again; words that the player has
+// changed stay his own.
+std::string ChatFormController::WithSharedPositions(std::string text) const {
+  for (const SharedPosition& position : m_SharedPositions) {
+    if (position.Shown.empty()) continue;
+    if (const size_t at = text.find(position.Shown); at != std::string::npos)
+      text.replace(at, position.Shown.size(), position.Markup);
+  }
+  return text;
 }
 
 void ChatFormController::UpdateSendButton() {

@@ -84,6 +84,7 @@ class ChatFormController : public UGuiFormController {
 
   void OnHeadClick(int64_t userId, const std::string& name);
   void OnLinkClick(const std::string& id);
+  std::string WithSharedPositions(std::string text) const;
   void InsertEmoji(int index);
 
   Views& ViewsOf(const Handle<SceneObject>& cell);
@@ -107,6 +108,12 @@ class ChatFormController : public UGuiFormController {
 
   int64_t m_TargetUserId = 0;
   std::string m_TargetUserName;
+  // A shared position waits in the input line as the words it shows, and the send puts its link back in their place.
+  struct SharedPosition {
+    std::string Shown;
+    std::string Markup;
+  };
+  std::vector<SharedPosition> m_SharedPositions;
   // In seconds of the clock; never sent.
   double m_LastSendTime = std::numeric_limits<double>::lowest();
   bool m_isViewDraged = false;
