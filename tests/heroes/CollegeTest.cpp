@@ -15,7 +15,9 @@
 #include "engine/ui/Text.h"
 #include "heroes/college/CollegeTechTreeFormController.h"
 #include "heroes/college/CollegeTechUpgradeFormController.h"
+#include "messages/Common.h"
 #include "models/player/UserAttr.h"
+#include "models/player/UserCurrency.h"
 #include "models/research/CollegeTech.h"
 #include "panels/helpers/UIHelper.h"
 #include "panels/support/ScreenFixture.h"
@@ -335,6 +337,36 @@ TEST_F(CollegeTest, AMissingSpecialItemIsPricedInDiamondsWithTheTime) {
   Server(Format("item {0} {1}", row->SpecialPropID, row->NeedPropNum));
   Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kRefit});
   m_Player.ExpectText("CollegeTechUpgrade/coin", std::to_string(forTime));
+}
+
+// The veteran's research bonuses: an eighth off the four resources (PA_ResearchResourceRate 125), taken up, and a
+// tenth more speed (PA_ResearchSpeedUp 100 from his research). Research 405 asks 5600 fish, 5600 wood and 1400
+// stone for 560 s, so the form asks 4900, 4900 and 1225 for 509 s (560 / 1.1 = 509.09); the server takes that and
+// runs the research for as long.
+TEST_F(CollegeTest, TheVeteransResearchBonusesCutThePriceAndTheTimeAlikeOnBothSides) {
+  constexpr int kLong = 405;
+  Server("college 4 401 402 403 404");
+  m_Player.Advance(1);
+  StartOver(4);
+  for (const int done : {401, 402, 403, 404}) Get<CollegeTech>().FinishTechState[done] = true;
+  using enum Msg::EMoneyType;
+  const auto held = [this](Msg::EMoneyType money) { return Get<UserCurrency>().GetCurrenciesValue(money); };
+  const int64_t fish = held(MtFish);
+  const int64_t wood = held(MtWood);
+  const int64_t stone = held(MtStone);
+  Open(UIFormId::CollegeTechUpgrade, TechUpgradeParam{.Id = kLong});
+  m_Player.ExpectText("CollegeTechUpgrade/fish/Num_Txt", "*/4900");
+  m_Player.ExpectText("CollegeTechUpgrade/wood/Num_Txt", "*/4900");
+  m_Player.ExpectText("CollegeTechUpgrade/stone/Num_Txt", "*/1225");
+  m_Player.ExpectText("CollegeTechUpgrade/curTime", "With your bonuses: 00:08:29");
+  m_Player.Tap("CollegeTechUpgrade/upgrade");
+  m_Player.Advance(1);
+  EXPECT_EQ(held(MtFish), fish - 4900);
+  EXPECT_EQ(held(MtWood), wood - 4900);
+  EXPECT_EQ(held(MtStone), stone - 1225);
+  const auto running = Get<CollegeTech>().GetQueue(0);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(running->TotalTime, 509);
 }
 
 }  // namespace

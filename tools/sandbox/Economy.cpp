@@ -69,14 +69,19 @@ int64_t DiamondsFor(int64_t ticks) {
   return GetIntConst(TableConst::SpeedUpDiamonds) * ((std::max<int64_t>(ticks, 0) / kTicksPerSecond + 59) / 60);
 }
 
-void ChargeOutright(Player& player, Cost price, int64_t ticks) {
+void ChargeOutright(Player& player, Cost price, int64_t ticks) { ChargeOutright(player, price, ticks, price); }
+
+void ChargeOutright(Player& player, Cost price, int64_t ticks, const Cost& shortOf) {
   int64_t diamonds = DiamondsFor(ticks);
   for (const Conversion& resource : kResourcesForDiamonds) {
     const auto need = price.Money.find(resource.Money);
     if (need == price.Money.end()) continue;
-    const int64_t shortage = std::max<int64_t>(need->second - MoneyOf(player, resource.Money), 0);
+    const int64_t held = MoneyOf(player, resource.Money);
+    const auto listed = shortOf.Money.find(resource.Money);
+    const int64_t shortage =
+        std::max<int64_t>((listed == shortOf.Money.end() ? need->second : listed->second) - held, 0);
     diamonds += CeilToInt(static_cast<float>(shortage) / GetFloatConst(resource.PerDiamond));
-    need->second -= shortage;
+    need->second = std::min(need->second, held);
   }
   price.Money[EMoneyType::MtDiamond] += diamonds;
   Charge(player, price);
@@ -169,6 +174,10 @@ void AddHero(Player& player, int heroId) {
 }
 
 int AttrOf(Player& player, EPlayerAttr attr) { return *ElementAt(player.Info.UserAttr, EnumValue(attr)); }
+
+float Reduced(Player& player, EPlayerAttr attr) {
+  return 1 - Clamp01(static_cast<float>(AttrOf(player, attr)) / kPerMille);
+}
 
 void AddAttr(Player& player, EPlayerAttr attr, int amount) {
   player.Push(NsSyncUserAttr({.Attrs = {AddAt(player.Info.UserAttr, EnumValue(attr), amount)}}));

@@ -27,6 +27,8 @@ void Charge(Player& player, Msg::EMoneyType type, int64_t amount);
 int64_t DiamondsFor(int64_t ticks);
 // Diamonds pay for the time, and for what the stores lack of the price's resources.
 void ChargeOutright(Player& player, Cost price, int64_t ticks);
+// The same, with the stores' shortfall priced from another price, such as the one before the player's bonus.
+void ChargeOutright(Player& player, Cost price, int64_t ticks, const Cost& shortOf);
 // What a cancellation gives back: half of the money of the price, and none of its items.
 void RefundHalf(Player& player, const Cost& price);
 
@@ -49,6 +51,8 @@ void AddHero(Player& player, int heroId);
 // Attributes that are shares or rates are kept in thousandths.
 constexpr float kPerMille = 1000;
 int AttrOf(Player& player, EPlayerAttr attr);
+// The part of a cost or a wait that is left after an attribute has taken its thousandths off, from 0 to 1.
+float Reduced(Player& player, EPlayerAttr attr);
 void AddAttr(Player& player, EPlayerAttr attr, int amount);
 void AddStatistic(Player& player, EStatisticsattr statistic, int amount);
 // A beast sunk: the count of all beasts and that of its level, which the hunting tasks read.

@@ -68,7 +68,8 @@ NsCollegeTechAttributes Attributes(Player& player, const NcCollegeTechAttributes
 
 // The queue
 
-Cost PriceOf(const DRResearchtree& research) {
+// The row's price, before the player's bonus.
+Cost TablePriceOf(const DRResearchtree& research) {
   Cost price;
   for (size_t i = 0; i < std::min(research.Resource.size(), std::size(kResearchResources)); ++i) {
     if (research.Resource[i] > 0) price.Money[kResearchResources[i]] = research.Resource[i];
@@ -76,6 +77,30 @@ Cost PriceOf(const DRResearchtree& research) {
   if (research.SpecialPropID > 0 && research.NeedPropNum > 0)
     price.Items[research.SpecialPropID] = research.NeedPropNum;
   return price;
+}
+
+// What a research costs the player: the research cost bonus takes its share off the four resources, taken up to a
+// whole unit, and nothing off gold or the special item, in single precision as the research form works it out.
+Cost PriceOf(Player& player, const DRResearchtree& research) {
+  Cost price = TablePriceOf(research);
+  const float share = Reduced(player, EPlayerAttr::PA_ResearchResourceRate);
+  for (auto& [money, amount] : price.Money) {
+    if (money != EMoneyType::MtGold) amount = ToInt(std::ceil(share * static_cast<float>(amount)));
+  }
+  return price;
+}
+
+// The row's time over the research speed bonus, cut to whole seconds, as the research form shows it.
+int SecondsOf(Player& player, const DRResearchtree& research) {
+  const float speed = 1 + static_cast<float>(AttrOf(player, EPlayerAttr::PA_ResearchSpeedUp)) / kPerMille;
+  return ToInt(static_cast<float>(research.ResearchTime) / speed);
+}
+
+// Diamonds pay for the time and for what the stores lack of the row's resources before the bonus, as the research
+// form prices it; of the resources, what the stores hold of the price after the bonus is taken.
+void ChargeOutright(Player& player, const DRResearchtree& research) {
+  sandbox::ChargeOutright(player, PriceOf(player, research), int64_t{SecondsOf(player, research)} * kTicksPerSecond,
+                          TablePriceOf(research));
 }
 
 const DRResearchtree& Researchable(const Player& player, int researchId) {
@@ -123,15 +148,15 @@ void Finish(Player& player, const DRResearchtree& research) {
 
 void Upgrade(Player& player, const NcTechnologyUpgrade& request) {
   const DRResearchtree& research = Researchable(player, request.TechnologyId);
-  const int64_t ticks = int64_t{research.ResearchTime} * kTicksPerSecond;
   if (request.Immediately) {
-    ChargeOutright(player, PriceOf(research), ticks);
+    ChargeOutright(player, research);
     return Finish(player, research);
   }
   Require(player.Info.TechnologyQueue.empty(), "The college is busy.", ErrorCode::ErrNotHaveQueue);
-  Charge(player, PriceOf(research));
+  Charge(player, PriceOf(player, research));
+  const int seconds = SecondsOf(player, research);
   player.Info.TechnologyQueue.push_back(TechnologyInQueue(
-      {.TechnologyId = research.Id, .TotalTime = research.ResearchTime, .EndTimeStamp = player.Now() + ticks}));
+      {.TechnologyId = research.Id, .TotalTime = seconds, .EndTimeStamp = player.Now() + seconds * kTicksPerSecond}));
   PushQueue(player);
 }
 
@@ -153,7 +178,7 @@ void Cancel(Player& player, const NcTechnologyUpgradeCancel& request) {
   Running(player, request.TechnologyId);
   std::erase_if(player.Info.TechnologyQueue,
                 [&](const TechnologyInQueue& running) { return running.TechnologyId == request.TechnologyId; });
-  RefundHalf(player, PriceOf(Row<DRResearchtree>(request.TechnologyId)));
+  RefundHalf(player, PriceOf(player, Row<DRResearchtree>(request.TechnologyId)));
   PushQueue(player);
 }
 

@@ -33,11 +33,6 @@ struct Bill {
   float Seconds = 0;
 };
 
-// The part that is left after an attribute has taken its thousandths off.
-float Reduced(Player& player, EPlayerAttr attr) {
-  return 1 - Clamp01(static_cast<float>(AttrOf(player, attr)) / kPerMille);
-}
-
 void ChargeOutright(Player& player, const Bill& bill) { sandbox::ChargeOutright(player, bill.Price, bill.Ticks()); }
 
 // Training
