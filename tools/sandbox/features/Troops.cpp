@@ -27,6 +27,14 @@ struct Bill {
       Price.Money[resource.Money] +=
           CeilToInt(share * static_cast<float>(soldier.*resource.CostOfOne) * static_cast<float>(count));
   }
+  // A cure's share of a soldier's cost, for so many, with the clinic's bonus taken off last, in the clinic form's
+  // order of single-precision steps.
+  void AddCure(const DRSoldier& soldier, int count, float share) {
+    for (const Resource& resource : kResources) {
+      const float ofOne = soldier.TreatmentResource * static_cast<float>(soldier.*resource.CostOfOne);
+      Price.Money[resource.Money] += CeilToInt(share * (ofOne * static_cast<float>(count)));
+    }
+  }
   int64_t Ticks() const { return CeilToInt(Seconds) * kTicksPerSecond; }
 
   Cost Price;
@@ -147,7 +155,7 @@ Bill CureBill(Player& player, const Request& request) {
     const DRSoldier& soldier = Row<DRSoldier>(request.TableIDs[i]);
     const int count = request.Counts[i];
     Require(count > 0 && count <= SoldiersOf(player, soldier.Id).Injuer, "There are not so many wounded.");
-    bill.Add(soldier, count, Reduced(player, EPlayerAttr::PA_ClinicResourceReduce) * soldier.TreatmentResource);
+    bill.AddCure(soldier, count, Reduced(player, EPlayerAttr::PA_ClinicResourceReduce));
     bill.Seconds += soldier.TreatmentTime * static_cast<float>(soldier.BirthSpeed * count);
   }
   bill.Seconds *= Reduced(player, EPlayerAttr::PA_CureSpeedUp);
