@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "messages/Building.h"
 #include "messages/Player.h"
+#include "models/player/UserAttr.h"
+#include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
 
@@ -50,6 +52,9 @@ void CityStoreFormController::OnInit(const UserData& userData, UIForm& form) {
 void CityStoreFormController::OnOpen(const UserData& userData) {
   BuildingFormController::OnOpen(userData);
   ShowBuilding(kBuilding, CloseOnQueue::AnyBuilding);
+  // The bars stand for what is in store, which production and spending change while the form is open.
+  WhileOpen().Subscribe<UserCurrency::EAUserCurrencyRefresh>(this, &CityStoreFormController::RefleshUI);
+  WhileOpen().Subscribe<UserAttr::EAUpdate>(this, &CityStoreFormController::RefleshUI);
 }
 
 void CityStoreFormController::RefleshUI() {
