@@ -347,5 +347,17 @@ TEST_F(HudTest, AnIdleBuildingQueueSaysSo) {
   cell->Destroy();
 }
 
+// A notice shows below the dialogs that stand in the middle of the screen, clear of their titles and buttons.
+TEST_F(HudTest, ANoticeLeavesADialogsTitleAndButtonsClear) {
+  UIExtension::OpenUIForm(UIFormId::DailyMission);
+  m_Player.WaitOpen("DailyMission");
+  ErrorCodeManager::ShowMessage(std::string("Rooms cleared today: 5/5"));
+  m_Player.Advance(0.5f);
+  const Rect notice = m_Player.Shown("Toast/Text");
+  for (const char* part : {"DailyMission/Window/Title", "DailyMission/Window/ClickBtn"}) {
+    EXPECT_FALSE(notice.Overlaps(m_Player.Shown(part))) << part;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
