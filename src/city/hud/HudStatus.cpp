@@ -118,7 +118,8 @@ void HudStatus::WatchBadges(Scope& scope) {
   RefreshHeroBadge();
   scope.Subscribe<WorldEvents::EABuildingLevelUp>(this, &Self::RefreshHeroBadge);
   scope.Subscribe<RedPoint::EARedPointChange>(this, [this](const RedPoint::EARedPointChange& event) {
-    if (event.type == kHeroFlag) Show("HeroRedPoint", RedPoint::Instance().IsShown(kHeroFlag));
+    // The heroes' entrance stays locked for a new captain while their flag comes and goes.
+    if (event.type == kHeroFlag) RefreshHeroBadge();
   });
   Show("LeagueEffect", false);
   scope.Subscribe<WorldEvents::EALeagueCreate>(this, [this] {

@@ -2,7 +2,9 @@
 // stays open.
 #include <gtest/gtest.h>
 
+#include "models/ModelManager.h"
 #include "models/player/RedPoint.h"
+#include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 
 namespace velmora {
@@ -15,6 +17,17 @@ TEST_F(HudBadgeTest, TheHeroBadgeComesAndGoesWithWhatTheHeroesAllow) {
     SCOPED_TRACE(raisable);
     RedPoint::Instance().SetRedPoint(RedPoint::RedPointType::Main_Hero, raisable);
     raisable ? m_Player.ExpectVisible("SLGMain/HeroRedPoint") : m_Player.ExpectHidden("SLGMain/HeroRedPoint");
+  }
+}
+
+// Below the first research group the heroes' entrance is locked, and its badge stays away whatever the flag does.
+TEST_F(HudBadgeTest, TheHeroBadgeStaysAwayWhileTheHeroesAreLocked) {
+  ModelManager::Get<CollegeTech>().CurResearchGroup = 0;
+  for (const bool raisable : {true, false, true}) {
+    SCOPED_TRACE(raisable);
+    RedPoint::Instance().SetRedPoint(RedPoint::RedPointType::Main_Hero, raisable);
+    m_Player.Advance(0.5f);
+    m_Player.ExpectHidden("SLGMain/HeroRedPoint");
   }
 }
 
