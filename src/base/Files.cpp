@@ -10,6 +10,7 @@
 #include <chrono>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "base/AppStatic.h"
 #include "base/Containers.h"
@@ -132,28 +133,91 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::unique_ptr<FileDraft> FileDraft::Begin(const fs::path& path) {
+  RemoveStaleDrafts(path);
+  // The name is unique, because two processes may be writing the same file; O_EXCL never opens through a link.
+  fs::path draft = path.string() + "." + NewGuid().substr(0, kDraftTagLength) + std::string(kDraftSuffix);
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (descriptor < 0) return nullptr;
+  return std::unique_ptr<FileDraft>(new FileDraft(path, std::move(draft), descriptor));
+}
+
+FileDraft::FileDraft(fs::path path, fs::path draft, int descriptor)
+    : m_Path(std::move(path)), m_Draft(std::move(draft)), m_Descriptor(descriptor) {}
+
+FileDraft::~FileDraft() { Discard(); }
+
+bool FileDraft::Write(std::string_view bytes) {
+  if (m_Descriptor < 0 || m_Failed) {
+    errno = EBADF;
+    return false;
+  }
+  m_Failed = !WriteAll(m_Descriptor, bytes);
+  return !m_Failed;
+}
+
+bool FileDraft::Commit() {
+  if (m_Descriptor < 0 || m_Failed) {
+    errno = EBADF;
+    return false;
+  }
+  // Without the flush, a cut of the power soon after the rename could leave the new name over an empty file.
+  bool written = fsync(m_Descriptor) == 0;
+  written = close(std::exchange(m_Descriptor, -1)) == 0 && written;
+  std::error_code error;
+  if (written) fs::rename(m_Draft, m_Path, error);
+  if (!written || error) {
+    // The caller may tell why.
+    const int problem = error ? error.value() : errno;
+    Discard();
+    errno = problem;
+    return false;
+  }
+  m_Draft.clear();
+  SyncFolder(m_Path.parent_path());
+  return true;
+}
+
+// Keeps errno, which tells the caller why the write failed.
+void FileDraft::Discard() {
+  const int problem = errno;
+  if (m_Descriptor >= 0) close(std::exchange(m_Descriptor, -1));
+  std::error_code ignored;
+  if (!m_Draft.empty()) fs::remove(std::exchange(m_Draft, {}), ignored);
+  errno = problem;
+}
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
-  RemoveStaleDrafts(path);
+  const auto draft = FileDraft::Begin(path);
+  if (!draft || !draft->Write(bytes)) return false;
+  return draft->Commit();
+}
 
-  // The name is unique, because two processes may be writing the same file.
-  const fs::path draft = path.string() + "." + NewGuid().substr(0, kDraftTagLength) + std::string(kDraftSuffix);
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (descriptor < 0) return false;
-  // Without the flush, a cut of the power soon after the rename could leave the new name over an empty file.
-  bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
-  written = close(descriptor) == 0 && written;
-  if (written) fs::rename(draft, path, error);
-  if (written && !error) {
-    SyncFolder(path.parent_path());
-    return true;
+bool CreateOwnFolders(const fs::path& root, const fs::path& relative) {
+  fs::path folder = root;
+  for (const fs::path& part : relative) {
+    folder /= part;
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) == 0) {
+      if (S_ISDIR(info.st_mode)) continue;
+      if (!S_ISLNK(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+      }
+      if (unlink(folder.c_str()) != 0) return false;
+    } else if (errno != ENOENT) {
+      return false;
+    }
+    if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    // Whatever another process put there meanwhile is looked at once more.
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+      errno = ENOTDIR;
+      return false;
+    }
   }
-  // The caller may tell why.
-  const int problem = error ? error.value() : errno;
-  fs::remove(draft, error);
-  errno = problem;
-  return false;
+  return true;
 }
 
 BoundedRead ReadFileUpTo(const fs::path& path, size_t limit) {

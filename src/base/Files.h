@@ -28,6 +28,37 @@ BoundedRead ReadFileUpTo(const std::filesystem::path& path, size_t limit);
 // with the old file untouched and errno telling why.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// A file written in parts, as an extraction writes one. The bytes go to a new file beside `path`, and Commit flushes it
+// to the disk and renames it over the path, so that the path holds either what it held or the whole new content. A
+// symbolic link at the path is replaced, its target left as it is. Dropped without Commit, the draft is removed.
+class FileDraft {
+ public:
+  // Nothing when the draft cannot be made, with errno telling why. The folder must exist.
+  static std::unique_ptr<FileDraft> Begin(const std::filesystem::path& path);
+  FileDraft(const FileDraft&) = delete;
+  FileDraft& operator=(const FileDraft&) = delete;
+  ~FileDraft();
+
+  // False with errno set; the draft is then of no use.
+  [[nodiscard]] bool Write(std::string_view bytes);
+  // False with errno set, and the path untouched.
+  [[nodiscard]] bool Commit();
+
+ private:
+  FileDraft(std::filesystem::path path, std::filesystem::path draft, int descriptor);
+  void Discard();
+
+  std::filesystem::path m_Path;
+  std::filesystem::path m_Draft;
+  int m_Descriptor = -1;
+  bool m_Failed = false;
+};
+
+// Makes each folder of `relative` beneath `root`, which exists, as a folder of the client's own: a symbolic link that
+// stands where one goes is removed, its target left as it is, and a real folder is made in its place. False, with
+// errno set, when a folder cannot be made there, as when a file stands in its way.
+[[nodiscard]] bool CreateOwnFolders(const std::filesystem::path& root, const std::filesystem::path& relative);
+
 // Moves a file (or a folder in a file's place) that cannot be read out of the way, to a new name beside it, so that
 // nothing of it is lost and the next write starts afresh. Gives the name it now has, or nothing when it could not be
 // moved; it is never deleted.

@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <memory>
 
 #include "base/Exception.h"
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
 
@@ -84,31 +85,35 @@ class Extraction {
     if (zip_stat_index(m_Archive.get(), index, 0, &entry) != 0) {
       throw ClientCoreException(zip_strerror(m_Archive.get()));
     }
-    const fs::path target = TargetOf(entry.name);
-    fs::create_directories(target.parent_path());
-    if (target.has_filename()) {
-      CopyEntry(entry, target, stop);
+    const fs::path relative = RelativeOf(entry.name);
+    if (!CreateOwnFolders(m_TargetFolder, relative.parent_path())) {
+      throw ClientCoreException(Format("Can not make the folder of '{0}': {1}", entry.name, std::strerror(errno)));
+    }
+    if (relative.has_filename()) {
+      CopyEntry(entry, m_TargetFolder / relative, stop);
     }
     m_Position += static_cast<int64_t>(entry.comp_size);
   }
 
-  fs::path TargetOf(const char* entryName) const {
+  static fs::path RelativeOf(const char* entryName) {
     const fs::path relative = fs::path(entryName).lexically_normal();
     if (relative.empty() || relative.has_root_path() || *relative.begin() == "..") {
       throw ClientCoreException(Format("Entry '{0}' lies outside the target folder.", entryName));
     }
-    return m_TargetFolder / relative;
+    return relative;
   }
 
+  // The entry is written as the client writes its own files: whole or not at all, and never through a link that
+  // stands at its place, which is replaced.
   void CopyEntry(const zip_stat_t& entry, const fs::path& target, const std::stop_token& stop) {
     const ArchiveEntry input(zip_fopen_index(m_Archive.get(), entry.index, 0), &zip_fclose);
     if (!input) {
       throw ClientCoreException(zip_strerror(m_Archive.get()));
     }
-    std::ofstream output;
-    output.exceptions(std::ios::failbit | std::ios::badbit);
-    output.open(target, std::ios::binary);
-
+    const auto output = FileDraft::Begin(target);
+    if (!output) {
+      throw ClientCoreException(Format("Can not write '{0}': {1}", target.string(), std::strerror(errno)));
+    }
     int64_t written = 0;
     while (!stop.stop_requested()) {
       const zip_int64_t count = zip_fread(input.get(), m_Buffer.data(), m_Buffer.size());
@@ -118,11 +123,16 @@ class Extraction {
       if (count == 0) {
         break;
       }
-      output.write(m_Buffer.data(), count);
+      if (!output->Write(std::string_view(m_Buffer.data(), static_cast<size_t>(count)))) {
+        throw ClientCoreException(Format("Can not write '{0}': {1}", target.string(), std::strerror(errno)));
+      }
       written += count;
       ReportProgress(entry, written);
     }
-    output.close();
+    // An extraction abandoned half way leaves the file as it was.
+    if (!stop.stop_requested() && !output->Commit()) {
+      throw ClientCoreException(Format("Can not write '{0}': {1}", target.string(), std::strerror(errno)));
+    }
   }
 
   // Progress counts bytes of the archive, and the library tells only how much of an entry has come out.

@@ -42,5 +42,44 @@ TEST(ZipHelperTest, ExtractsAFolderButNothingThatClimbsOutOfIt) {
   EXPECT_EQ(Extract(root.Path() / "absent.zip", root.Path() / "out"), "failed");
 }
 
+// A link planted where an entry goes, at its file or at one of its folders, is replaced; what it points at is kept.
+TEST(ZipHelperTest, ExtractionReplacesLinksAndLeavesWhatTheyPointAt) {
+  const TemporaryFolder root;
+  const fs::path archive = root.Path() / "files.zip";
+  ASSERT_TRUE(WriteFileAtomically(root.Path() / "in/up/file", "packed"));
+  ASSERT_TRUE(WriteFileAtomically(root.Path() / "in/top", "top"));
+  ASSERT_TRUE(ZipHelper().ZipFolder(root.Path() / "in", archive));
+  ASSERT_TRUE(WriteFileAtomically(root.Path() / "outside/file", "mine"));
+  const auto outside = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root.Path() / "outside")) {
+      names.push_back(entry.path().lexically_relative(root.Path()).generic_string() + "=" +
+                      ReadFile(entry.path()).value_or("?"));
+    }
+    std::ranges::sort(names);
+    return names;
+  };
+  const std::vector<std::string> untouched = {"outside/file=mine"};
+
+  struct Plant {
+    const char* at;
+    const char* pointsAt;
+  };
+  for (const Plant plant : {Plant{"out/up/file", "outside/file"}, Plant{"out/top", "outside/file"},
+                            Plant{"out/up", "outside"}, Plant{"out/up", "nowhere"}}) {
+    SCOPED_TRACE(plant.at);
+    fs::remove_all(root.Path() / "out");
+    fs::create_directories((root.Path() / plant.at).parent_path());
+    fs::create_symlink(root.Path() / plant.pointsAt, root.Path() / plant.at);
+    EXPECT_EQ(Extract(archive, root.Path() / "out"), "all complete");
+    EXPECT_FALSE(fs::is_symlink(root.Path() / plant.at));
+    EXPECT_EQ(ReadFile(root.Path() / "out/up/file"), "packed");
+    EXPECT_EQ(ReadFile(root.Path() / "out/top"), "top");
+    EXPECT_EQ(outside(), untouched);
+  }
+  // No draft is left beside what was written.
+  EXPECT_EQ(std::distance(fs::directory_iterator(root.Path() / "out/up"), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace velmora
