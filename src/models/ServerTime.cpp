@@ -9,9 +9,17 @@ namespace velmora {
 
 int SecondsUntil(int64_t serverTicks) {
   // An instant more than 68 years ahead is as far as an int reaches, never a time past.
-  return static_cast<int>(std::min<int64_t>(
-      ClientCoreTimeHelper::ToSeconds(std::max<int64_t>(serverTicks - ClientCoreTimeHelper::ClientTicks(), 0)),
-      std::numeric_limits<int>::max()));
+  return ClampSecondsToInt(std::max<int64_t>(WholeSecondsBetween(ClientCoreTimeHelper::ClientTicks(), serverTicks), 0));
+}
+
+int64_t WholeSecondsBetween(int64_t fromTicks, int64_t toTicks) {
+  const __int128 ticks = static_cast<__int128>(toTicks) - fromTicks;
+  return static_cast<int64_t>(ticks / ClientCoreTimeHelper::TicksPerSecond);
+}
+
+int ClampSecondsToInt(int64_t seconds) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<int64_t>(seconds, Limits::min(), Limits::max()));
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -249,6 +250,29 @@ TEST_F(DailyTourScreenTest, TheLastPortEndsTheTourAndTheOneBeforeGivesAClue) {
   Open(UIFormId::DailyTourArriveCity, cities[cities.size() - 2]->CityId);
   m_Player.ExpectText("DailyTourArriveCity/Info_Txt", "You have reached the port!");
   m_Player.ExpectVisible("DailyTourArriveCity/Cull_Txt");
+}
+
+// A finished tour reads the time it took however far apart the server puts its start and its end, and a tour that
+// ends before it starts took no time.
+TEST_F(DailyTourScreenTest, AFinishedToursTimeReadsInFullAtTheEdges) {
+  Open(UIFormId::DailyTour);
+  constexpr int64_t kSecond = kTicksPerSecond;
+  constexpr int64_t kLatest = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t Start, Complete;
+    const char* Took;
+  } cases[] = {
+      {1'000 * kSecond, (1'000 + 86'400 + 3'661) * kSecond, "1D 01:01:01"},
+      // (2^63 - 2) ticks are 922,337,203,685 s: 10,675,199 days and 10,085 s.
+      {1, kLatest, "10675199D 02:48:05"},
+      // (2^64 - 1) ticks are 1,844,674,407,370 s: 21,350,398 days and 20,170 s.
+      {std::numeric_limits<int64_t>::min(), kLatest, "21350398D 05:36:10"},
+      {2'000 * kSecond, 1'000 * kSecond, "00:00:00"},
+  };
+  for (const auto& c : cases) {
+    Server(Format("push Msg.NsDailyTourCity startTime: {0} completeTime: {1}", c.Start, c.Complete));
+    m_Player.ExpectText("DailyTour/Complete_Txt", Format("Tour completed in {0}", c.Took));
+  }
 }
 
 using WelfareCentreTest = ScreenFixture;

@@ -144,6 +144,41 @@ TEST_F(CityTest, ACuresLengthIsItsWholeTimeWhateverUnitItCameIn) {
   EXPECT_EQ(lengths(), std::pair(30, int64_t{30})) << "begun in play, without its start";
 }
 
+// Counts and times from the server at the ends of their fields: a soldier's three counts stop at the top of an int, and
+// a cure's length in whole seconds is as long as its ticks say, up to that top, and never below nothing.
+TEST(UserSoldierTest, CountsAndACuresLengthStopAtTheirLimits) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const struct {
+    int Injured, Garrison, March, Count;
+  } soldiers[] = {
+      {1, 2, 3, 6},          {kMost, 0, 0, kMost},        {kMost, kMost, kMost, kMost}, {kMost - 2, 1, 1, kMost},
+      {kMost, 1, -1, kMost}, {kLeast, kLeast, -1, kLeast}};
+  for (const auto& s : soldiers) {
+    const UserSoldier::Soldier soldier{.Injuer = s.Injured, .Garrison = s.Garrison, .March = s.March};
+    EXPECT_EQ(soldier.Count(), s.Count) << s.Injured << " " << s.Garrison << " " << s.March;
+  }
+
+  constexpr int64_t kFar = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kEarliest = std::numeric_limits<int64_t>::min();
+  const struct {
+    int64_t Start, End, TotalTicks;
+    int Seconds;
+  } cures[] = {
+      {kTicksPerSecond, 31 * kTicksPerSecond, 0, 30},
+      {1, kFar, 0, kMost},     // 922,337,203,685 seconds
+      {0, kFar, kFar, kMost},  // its whole time alone
+      {kFar, 1, 0, 0},         // ends before it starts
+      {0, 0, kEarliest, 0},
+      {1, kEarliest, -kTicksPerSecond, 0},
+      {kTicksPerSecond, int64_t{kMost} * kTicksPerSecond + kTicksPerSecond, 0, kMost},
+  };
+  for (const auto& c : cures) {
+    const UserSoldier::CrueProcess cure{.StartTick = c.Start, .EndTick = c.End, .TotalTime = c.TotalTicks};
+    EXPECT_EQ(cure.TotalSecond(), c.Seconds) << c.Start << " " << c.End << " " << c.TotalTicks;
+  }
+}
+
 TEST_F(CityTest, ResearchAnnouncesNewRewardsAndKeepsOneQueue) {
   LogIn();
   Push("NsSyncTechnologyState collegeData { curResearchGroup: 2 finishTechList { technologyId: 201 } }");

@@ -187,6 +187,49 @@ TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
             (std::vector<int64_t>{2, 31, 32, 33, 34, 35}));
 }
 
+// A rally's launch from the server at the ends of its field: its seconds left stop at an int's limits, on both sides.
+TEST_F(LeagueTest, ARallysTimeLeftStopsAtTheLimitsOfAnInt) {
+  const int64_t now = Clock::Now().Ticks();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const struct {
+    int64_t Launch;
+    int Latency;
+    int Left;
+  } cases[] = {
+      {now - 100 * kTicksPerSecond, 300, 200},
+      {now + 10 * kTicksPerSecond, 300, 310},
+      {std::numeric_limits<int64_t>::min(), 300, kLeast},
+      {std::numeric_limits<int64_t>::max(), 300, kMost},
+      {now + kTicksPerSecond, kMost, kMost},
+      {now - kTicksPerSecond, kLeast, kLeast},
+  };
+  for (const auto& c : cases) {
+    const LegionModel::Legion legion{.LaunchTime = c.Launch, .Latency = c.Latency};
+    EXPECT_EQ(legion.TimeLeft(), c.Left) << c.Launch << " " << c.Latency;
+  }
+}
+
+// A time of editing from the server at the ends of its field: one long past leaves no wait, and one ahead of the clock
+// waits the whole cooldown of five minutes, no more.
+TEST_F(LeagueTest, ARefusedEditWaitsNoLongerThanTheCooldownWhateverItsTime) {
+  KeysAsTexts({"message1146"});
+  const struct {
+    int64_t Modified;
+    Names Toasts;
+  } cases[] = {
+      {std::numeric_limits<int64_t>::min(), {}},
+      {std::numeric_limits<int64_t>::max(), {"message114600:05:00"}},
+      {ClientCoreTimeHelper::ClientTicks() + 3600 * kTicksPerSecond, {"message114600:05:00"}},
+      {ClientCoreTimeHelper::ClientTicks() - 299 * kTicksPerSecond, {"message114600:00:01"}},
+  };
+  for (const auto& c : cases) {
+    m_Toasts.clear();
+    Push(Format("NsChangeNoticeTimeLimt modifyTime: {0}", c.Modified));
+    EXPECT_EQ(m_Toasts, c.Toasts) << c.Modified;
+  }
+}
+
 // Only the rally's commander hears that it has assembled, not the captain it sails against.
 TEST_F(LeagueTest, ARallyAssembledIsToldToItsCommander) {
   KeysAsTexts({"message1113"});

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "base/Format.h"
@@ -49,6 +50,7 @@
 #include "panels/items/SLGItemHelper.h"
 #include "panels/items/ShopGoods.h"
 #include "panels/league/LeagueIcon.h"
+#include "panels/league/LeagueMemberTab.h"
 #include "panels/league/LegionLatencyFormController.h"
 #include "panels/queues/QueueTemplate.h"
 #include "panels/reddots/RedDotController.h"
@@ -73,6 +75,26 @@ TEST(DiamondPriceTest, RoundsUpInSinglePrecision) {
   EXPECT_EQ(ConvertDiamondUtil::ConvertWith(MtLeagueCoin, 1), 100);
   EXPECT_EQ(ConvertDiamondUtil::ConvertWithTime(16'777'217), 16'777'216);
   EXPECT_EQ(ConvertDiamondUtil::ConverWithTechCenter(10), 20);
+}
+
+// How long a member has been gone, from a moment of the server's at the ends of its field: one unknown or ahead of now
+// is just now, and one further back than an int's seconds reach is as far as they go.
+TEST(LeagueMemberTest, TheTimeGoneStopsAtTheLimitsOfItsText) {
+  constexpr int64_t kNow = 638'453'664'000'000'000;  // 2024-03-06 12:00
+  constexpr int64_t kSecond = 10'000'000;
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    int64_t Offline, Now;
+    int Seconds;
+  } cases[] = {
+      {kNow - 90 * kSecond, kNow, 90},
+      {0, kNow, 0},
+      {kNow + kSecond, kNow, 0},
+      {std::numeric_limits<int64_t>::max(), kNow, 0},
+      {std::numeric_limits<int64_t>::min(), kNow, kMost},
+      {1, std::numeric_limits<int64_t>::max(), kMost},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeagueMember::SecondsGone(c.Offline, c.Now), c.Seconds) << c.Offline;
 }
 
 TEST(ItemTipTest, StaysOnScreenAndClearOfTheFinger) {

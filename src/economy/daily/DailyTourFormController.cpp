@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/ServerTime.h"
 #include "panels/helpers/UIMsgHelper.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
@@ -73,9 +74,9 @@ void DailyTourFormController::DailyTourItem::Show() {
     m_Rc->Get("Complete")->SetActive(true);
     useTime->Object().SetActive(true);
     m_Rc->Get("UnComplete")->SetActive(false);
-    useTime->SetText(city.IsFirstCity ? Localize("CityAwarText16")
-                                      : Localize("CityAwarText10", Utility::Text::FormatTime(
-                                                                       static_cast<int>(city.UserTime), kLongTime)));
+    useTime->SetText(city.IsFirstCity
+                         ? Localize("CityAwarText16")
+                         : Localize("CityAwarText10", Utility::Text::FormatTime(city.UserTime, kLongTime)));
     return;
   }
   useTime->Object().SetActive(city.IsFirstCity);
@@ -127,7 +128,8 @@ void DailyTourFormController::RefleshUI() {
   const bool started = tour.StartTimeCurrentDay != DailyTourModel::kNotYet;
   const bool completed = tour.CompleteTimeCurrentDay != DailyTourModel::kNotYet;
   const int64_t end = completed ? tour.CompleteTimeCurrentDay : TimeHelper::ClientTicks();
-  const int elapsed = started ? TimeHelper::ToSeconds(end - tour.StartTimeCurrentDay) : 0;
+  // In 64 bits, as far apart as the server puts the two: the text and the timer take as much.
+  const int64_t elapsed = started ? WholeSecondsBetween(tour.StartTimeCurrentDay, end) : 0;
   const auto useTime = RC().Get("UseTime_Txt");
   const auto complete = RC().Get<Text>("Complete_Txt");
   m_Timer->StopTimer();

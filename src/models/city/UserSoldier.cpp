@@ -50,10 +50,10 @@ int UnlockedSoldier(Msg::ESoldierType type) {
 int UserSoldier::CrueProcess::RemainSecond() const { return SecondsUntil(EndTick); }
 
 // The span from start to end covers a record whose whole time came in another unit. A server may leave the start
-// tick out, and an end alone is no length.
+// tick out, and an end alone is no length; nor is a span that ends before it starts.
 int UserSoldier::CrueProcess::TotalSecond() const {
-  const int64_t span = StartTick > 0 ? EndTick - StartTick : 0;
-  return ClientCoreTimeHelper::ToSeconds(std::max(TotalTime, span));
+  const int64_t span = StartTick > 0 ? WholeSecondsBetween(StartTick, EndTick) : 0;
+  return ClampSecondsToInt(std::max({ClientCoreTimeHelper::ToSeconds(TotalTime), span, int64_t{0}}));
 }
 
 int64_t UserSoldier::CrueProcess::CureCount() const {

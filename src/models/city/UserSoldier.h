@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "base/OrderedMap.h"
@@ -11,7 +14,12 @@ namespace velmora {
 class UserSoldier : public ServerModel<UserSoldier> {
  public:
   struct Soldier {
-    int Count() const { return Injuer + Garrison + March; }
+    // Summed in 64 bits, so that three counts near the top of an int stop at its top rather than turn negative.
+    int Count() const {
+      const int64_t sum = int64_t{Injuer} + Garrison + March;
+      return static_cast<int>(
+          std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
 
     int Injuer = 0;
     // In the city and fit to sail.

@@ -18,6 +18,7 @@
 #include "messages/LeagueMonster.h"
 #include "messages/LeagueServices.h"
 #include "messages/LeagueSettings.h"
+#include "models/ServerTime.h"
 #include "models/activities/ActivityDataModel.h"
 #include "platform/Analytics.h"
 
@@ -35,8 +36,9 @@ Ptr<const DRUnionclassright> ClassRow(int authority) {
 
 // Tells the player how long it is until the text may be edited again.
 void ShowEditWait(int64_t modifyTime, TableConst cooldown) {
-  const int elapsed = ClientCoreTimeHelper::ToSeconds(ClientCoreTimeHelper::ClientTicks() - modifyTime);
-  const int remaining = GetIntConst(cooldown) - elapsed;
+  // A time of editing ahead of the clock waits no longer than the whole cooldown.
+  const int64_t elapsed = std::max<int64_t>(WholeSecondsBetween(modifyTime, ClientCoreTimeHelper::ClientTicks()), 0);
+  const int64_t remaining = GetIntConst(cooldown) - elapsed;
   if (remaining < 0) return;
   ErrorCodeManager::ShowMessage(Localize("message1146") +
                                 Utility::Text::FormatTime(remaining, "{0}D {1:D2}:{2:D2}:{3:D2}"));

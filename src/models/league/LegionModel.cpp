@@ -5,6 +5,7 @@
 #include "game/ErrorCodeManager.h"
 #include "messages/Legion.h"
 #include "models/ModelManager.h"
+#include "models/ServerTime.h"
 #include "models/city/UserCity.h"
 #include "models/heroes/Staff.h"
 #include "models/player/UserInfo.h"
@@ -29,7 +30,7 @@ void LegionModel::Legion::Update(const Msg::PbLegion& legion) {
 }
 
 int LegionModel::Legion::TimeLeft() const {
-  return Latency - ClientCoreTimeHelper::ToSeconds(Clock::Now().Ticks() - LaunchTime);
+  return ClampSecondsToInt(Latency - WholeSecondsBetween(LaunchTime, Clock::Now().Ticks()));
 }
 
 Ref<LegionModel::Legion> LegionModel::GetLegion(int64_t id) const {

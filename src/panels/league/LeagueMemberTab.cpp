@@ -24,6 +24,7 @@
 #include "messages/League.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/ServerTime.h"
 #include "models/player/UserInfo.h"
 #include "panels/lords/AdmiralIcon.h"
 #include "panels/reddots/RedDotController.h"
@@ -105,6 +106,11 @@ void LeagueMember::Setup(const Param& param) {
   Show();
 }
 
+int LeagueMember::SecondsGone(int64_t offlineTick, int64_t now) {
+  const int64_t since = WholeSecondsBetween(offlineTick, now);
+  return offlineTick == 0 || since < 0 ? 0 : ClampSecondsToInt(since);
+}
+
 bool LeagueMember::IsPresident() const {
   return m_HasParam && m_Param.Authority == static_cast<int>(ELeagueClass::LC_President);
 }
@@ -115,9 +121,7 @@ void LeagueMember::Show() {
   if (m_Param.Online) {
     m_Online->SetText(Localize("Online"));
   } else {
-    // A missing or future moment counts as just now.
-    const int64_t since = TimeHelper::ClientTicks() - m_Param.OfflineTick;
-    const int seconds = m_Param.OfflineTick == 0 || since < 0 ? 0 : TimeHelper::ToSeconds(since);
+    const int seconds = SecondsGone(m_Param.OfflineTick, TimeHelper::ClientTicks());
     m_Online->SetText(UIExtension::WithColor(Localize("PassTime", Utility::Text::FormatPassTime(seconds)),
                                              ColorDefine::AncientCostNotEnough()));
   }

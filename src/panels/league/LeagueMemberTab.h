@@ -59,6 +59,9 @@ class LeagueMember : public UIEntityBase {
 
   // Whether a captain's name looks like that of another member of the player's alliance, or the player's own.
   static bool LooksLikeAnother(int64_t uid, std::string_view name);
+  // The whole seconds that a member has been gone at `now`, as far as the row's text counts them. An unknown (0) or
+  // future moment counts as just now.
+  static int SecondsGone(int64_t offlineTick, int64_t now);
 
   LeagueMember() : UIEntityBase("LeagueMember") {}
 
