@@ -163,14 +163,17 @@ void HudStatus::RefreshHeadIcon() {
   Utility::SetSprite(m_Rc->Get<Image>("HeadIcon_Img"), AssetUtility::GetSlgLordHeadAsset(head->Picture));
 }
 
-void HudStatus::RefreshLevel() { SetText("Level_Txt", std::to_string(ModelManager::Get<UserInfo>().UserLevel)); }
+// Any level up to 9999 reads in full, and one past that short like the HUD's other figures, so that it fits its badge.
+void HudStatus::RefreshLevel() { SetText("Level_Txt", Suffixed(ModelManager::Get<UserInfo>().UserLevel)); }
 
 void HudStatus::RefreshActionPower() {
   SetText("Sailboat_Txt", Suffixed(ModelManager::Get<UserActionPower>().ActionPowerValue));
 }
 
 void HudStatus::RefreshCombatPower() {
-  SetText("Arms_Txt", std::to_string(ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr::PA_TotalCombatPower)));
+  // Written in full, which the readout has room for up to the largest power the server can send; none is below 0.
+  const int power = ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr::PA_TotalCombatPower);
+  SetText("Arms_Txt", std::to_string(std::max(power, 0)));
 }
 
 void HudStatus::ShowCurrency(Msg::EMoneyType type, int64_t count) {
