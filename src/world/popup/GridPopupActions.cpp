@@ -1,4 +1,6 @@
 // What the buttons of the cell pop-up do.
+#include "world/popup/GridPopupActions.h"
+
 #include "core/framework/AssetUtility.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/scene/SceneManager.h"
@@ -133,28 +135,32 @@ void SpeedUpImmediately(int queueIndex) {
 
 }  // namespace
 
-void GridPopupFormController::LeaveFor(UIFormId form, const UserData& userData) {
+GridPopupActions::GridPopupActions(const GridPopupTarget& target, Action close, Handle<Text> position)
+    : m_Target(target), m_Close(std::move(close)), m_Position(std::move(position)) {}
+
+void GridPopupActions::LeaveFor(UIFormId form, const UserData& userData) {
   UIExtension::OpenUIForm(form, userData);
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::OnClickMarch(Command command, bool forceAttack, UserData destinationInfo) {
-  WorldActionManager::OpenMarchController(command, Home(), m_param.m_Pos, forceAttack, std::move(destinationInfo));
-  Close();
+void GridPopupActions::OnClickMarch(Command command, bool forceAttack, UserData destinationInfo) {
+  WorldActionManager::OpenMarchController(command, Home(), m_Target.Param.m_Pos, forceAttack,
+                                          std::move(destinationInfo));
+  m_Close();
 }
 
-void GridPopupFormController::OnClickOccupy() { OnClickMarch(Command::Occupy, false, {}); }
+void GridPopupActions::OnClickOccupy() { OnClickMarch(Command::Occupy, false, {}); }
 
-void GridPopupFormController::OnClickDefend() { OnClickMarch(Command::Defend, false, {}); }
+void GridPopupActions::OnClickDefend() { OnClickMarch(Command::Defend, false, {}); }
 
-void GridPopupFormController::OnClickGrab() { OnClickMarch(Command::Grab, true, {}); }
+void GridPopupActions::OnClickGrab() { OnClickMarch(Command::Grab, true, {}); }
 
-void GridPopupFormController::OnClickScout() {
-  if (MayScout(m_param.m_Army)) OnClickMarch(Command::Scout, false, m_param.m_Army.PlayerId);
+void GridPopupActions::OnClickScout() {
+  if (MayScout(m_Target.Param.m_Army)) OnClickMarch(Command::Scout, false, m_Target.Param.m_Army.PlayerId);
 }
 
-void GridPopupFormController::OnClickCollect() {
-  const auto& resource = Content<GridDetailResourceParam>();
+void GridPopupActions::OnClickCollect() {
+  const auto& resource = m_Target.Content<GridDetailResourceParam>();
   const auto row = TableMgr::FindDataRow<DRCollectionyard>(resource.m_TableId);
   if (!row) return;
   if (ModelManager::Get<CollegeTech>().CurResearchGroup < row->LimitLevel) {
@@ -163,75 +169,77 @@ void GridPopupFormController::OnClickCollect() {
   OnClickMarch(Command::Collect, false, resource.m_Last);
 }
 
-void GridPopupFormController::OnKillmonster() {
-  const int monsterId = Content<GridDetailMonsterParam>().m_TableId;
+void GridPopupActions::OnKillmonster() {
+  const int monsterId = m_Target.Content<GridDetailMonsterParam>().m_TableId;
   if (MayChallenge(monsterId)) OnClickMarch(Command::Killmonster, false, monsterId);
 }
 
-void GridPopupFormController::OnClickAttackMonster() {
-  const auto monster = TableMgr::FindDataRow<DRMonsterslg>(Content<GridDetailMonsterParam>().m_TableId);
+void GridPopupActions::OnClickAttackMonster() {
+  const auto monster = TableMgr::FindDataRow<DRMonsterslg>(m_Target.Content<GridDetailMonsterParam>().m_TableId);
   if (!monster || !MayChallenge(monster->Id)) return;
-  StartRally({m_param.m_Pos, monster->Name, monster->Level, AssetUtility::GetSlgMonsterIconAsset(monster->Icon), 0, {}},
-             Command::Legionfarm, false, monster->Id);
-  Close();
+  StartRally(
+      {m_Target.Param.m_Pos, monster->Name, monster->Level, AssetUtility::GetSlgMonsterIconAsset(monster->Icon), 0, {}},
+      Command::Legionfarm, false, monster->Id);
+  m_Close();
 }
 
-void GridPopupFormController::OnClickScoutPlayer() {
-  if (!MayScout(m_param.m_Army) || !MayAssail(Content<GridDetailPlayerParam>())) return;
-  OnClickMarch(Command::Scout, false, m_param.m_Army.PlayerId);
+void GridPopupActions::OnClickScoutPlayer() {
+  if (!MayScout(m_Target.Param.m_Army) || !MayAssail(m_Target.Content<GridDetailPlayerParam>())) return;
+  OnClickMarch(Command::Scout, false, m_Target.Param.m_Army.PlayerId);
 }
 
-void GridPopupFormController::OnClickAttackPlayer() {
-  if (MayAssail(Content<GridDetailPlayerParam>())) OnClickMarch(Command::Siege, false, {});
+void GridPopupActions::OnClickAttackPlayer() {
+  if (MayAssail(m_Target.Content<GridDetailPlayerParam>())) OnClickMarch(Command::Siege, false, {});
 }
 
-void GridPopupFormController::OnClickBuildUpAttackPlayer() {
-  const auto& city = Content<GridDetailPlayerParam>();
+void GridPopupActions::OnClickBuildUpAttackPlayer() {
+  const auto& city = m_Target.Content<GridDetailPlayerParam>();
   if (!MayAssail(city)) return;
-  StartRally({m_param.m_Pos, city.m_PlayerName, city.m_Level, AvatarOf(city.m_Icon), city.m_PlayerId, {}},
+  StartRally({m_Target.Param.m_Pos, city.m_PlayerName, city.m_Level, AvatarOf(city.m_Icon), city.m_PlayerId, {}},
              Command::Legiongank, true, city.m_PlayerId);
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::OnTransportButtonClick() {
-  const auto& city = Content<GridDetailPlayerParam>();
-  if (!IsSameLeague(city.m_LeagueId)) return;
+void GridPopupActions::OnTransportButtonClick() {
+  const auto& city = m_Target.Content<GridDetailPlayerParam>();
+  if (!GridPopupFormController::IsSameLeague(city.m_LeagueId)) return;
   if (!IsUnlocked(Msg::TechnologyAttributeType::EtUnlockTransport)) return Toast("message1118");
   if (!ModelManager::Get<UserTransport>().IsCapEnough()) return Toast("message1110");
-  LeaveFor(UIFormId::TransportMarch, AllyAt(m_param.m_Pos, city));
+  LeaveFor(UIFormId::TransportMarch, AllyAt(m_Target.Param.m_Pos, city));
 }
 
-void GridPopupFormController::OnReinforeButtonClick() {
-  const auto& city = Content<GridDetailPlayerParam>();
-  if (!IsSameLeague(city.m_LeagueId)) return;
+void GridPopupActions::OnReinforeButtonClick() {
+  const auto& city = m_Target.Content<GridDetailPlayerParam>();
+  if (!GridPopupFormController::IsSameLeague(city.m_LeagueId)) return;
   if (city.m_IsReceiveContexReinfore)
-    return LeaveFor(UIFormId::ReinforeRecall, ReinforeRecallParameters{m_param.m_Pos});
+    return LeaveFor(UIFormId::ReinforeRecall, ReinforeRecallParameters{m_Target.Param.m_Pos});
   if (!city.m_IsReinforeRoomOpen) return Toast("SupportText12");
   if (!IsUnlocked(Msg::TechnologyAttributeType::EtUnlockReinforce)) return Toast("SupportText11");
-  LeaveFor(UIFormId::ReinforeLeagueInfo, AllyAt(m_param.m_Pos, city));
+  LeaveFor(UIFormId::ReinforeLeagueInfo, AllyAt(m_Target.Param.m_Pos, city));
 }
 
-void GridPopupFormController::OnClickShowArmy(ArmyState state) {
-  if (IsWorking(state)) ShowArmy(*WorkingArmy());
+void GridPopupActions::OnClickShowArmy(ArmyState state) {
+  if (m_Target.IsWorking(state)) ShowArmy(*m_Target.WorkingArmy());
 }
 
-void GridPopupFormController::OnBtnArmyDetailClick() {
-  if (const auto fleet = ShownFleet()) ShowArmy(*fleet);
+void GridPopupActions::OnBtnArmyDetailClick() {
+  if (const auto fleet = m_Target.ShownFleet()) ShowArmy(*fleet);
 }
 
-void GridPopupFormController::ShowArmy(const Army& army) {
+void GridPopupActions::ShowArmy(const Army& army) {
   LeaveFor(UIFormId::ArmyDetail, ArmyDetailFormController::Parameters{army.Heroes, army.Soldiers});
 }
 
-void GridPopupFormController::OnClickBack() {
-  const bool isExploring = m_param.DetailType == GridPopupType::DefenderDetail && m_param.m_Army.OnExplore;
+void GridPopupActions::OnClickBack() {
+  const bool isExploring =
+      m_Target.Param.DetailType == GridPopupType::DefenderDetail && m_Target.Param.m_Army.OnExplore;
   if (isExploring) return Toast("WorldInteractionText8");
-  WorldActionManager::CallbackArmy(m_param.m_Pos);
-  Close();
+  WorldActionManager::CallbackArmy(m_Target.Param.m_Pos);
+  m_Close();
 }
 
-void GridPopupFormController::OnBtnCallBackClick() {
-  const auto fleet = ShownFleet();
+void GridPopupActions::OnBtnCallBackClick() {
+  const auto fleet = m_Target.ShownFleet();
   if (!fleet) return;
   if (fleet->Cmd == FleetCommand::Back) return ErrorCodeManager::ShowMessage(ErrorCode::ErrInvalidOperation);
   const int64_t marchId = fleet->MarchId;
@@ -251,116 +259,117 @@ void GridPopupFormController::OnBtnCallBackClick() {
   } else {
     SendRecall(marchId);
   }
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::OnBtnSpeedUpClick() {
-  const auto fleet = ShownFleet();
+void GridPopupActions::OnBtnSpeedUpClick() {
+  const auto fleet = m_Target.ShownFleet();
   if (!fleet) return;
   using Type = Msg::ESpeedUpTypeEnum;
   const std::string title = Localize("SpeedUpUiDisplay_3");
   LeaveFor(UIFormId::SpeedUpCommon,
-           SpeedUpParameters{.SpeedType = IsRally(fleet->OriginalCmd) ? Type::SuLegionMarch : Type::SuArmyMarch,
-                             .Title = title,
-                             .DiaMondPrice = kSpeedUpDiamondPrice,
-                             .RemainingTime = ToInt(fleet->TimeLeft()),
-                             .TotalTime = static_cast<int>(std::clamp<int64_t>(
-                                 TimeHelper::ToSeconds(fleet->EndTime - fleet->StartTime), INT32_MIN, INT32_MAX)),
-                             .MarchId = fleet->MarchId,
-                             .OnClickSpeedUp = {&ArmyQueue(), [slot = Content<int>()] { SpeedUpImmediately(slot); }},
-                             .SpeedUpName = title});
+           SpeedUpParameters{
+               .SpeedType = IsRally(fleet->OriginalCmd) ? Type::SuLegionMarch : Type::SuArmyMarch,
+               .Title = title,
+               .DiaMondPrice = kSpeedUpDiamondPrice,
+               .RemainingTime = ToInt(fleet->TimeLeft()),
+               .TotalTime = static_cast<int>(
+                   std::clamp<int64_t>(TimeHelper::ToSeconds(fleet->EndTime - fleet->StartTime), INT32_MIN, INT32_MAX)),
+               .MarchId = fleet->MarchId,
+               .OnClickSpeedUp = {&ArmyQueue(), [slot = m_Target.Content<int>()] { SpeedUpImmediately(slot); }},
+               .SpeedUpName = title});
 }
 
-void GridPopupFormController::OnClickMoveCity() {
+void GridPopupActions::OnClickMoveCity() {
   if (!ArmyQueue().IsAllArmyIdle()) return ErrorCodeManager::ShowMessage(ErrorCode::ArmyOutside);
   SceneManager::World().View().CloseSelectCellEffect();
-  LeaveFor(UIFormId::MoveCity, m_param.m_Pos);
+  LeaveFor(UIFormId::MoveCity, m_Target.Param.m_Pos);
 }
 
-void GridPopupFormController::OnClickAbandonArea() {
-  const auto giveUp = [cell = m_param.m_Pos] { UserManor::SendGiveUpLigeance(cell); };
+void GridPopupActions::OnClickAbandonArea() {
+  const auto giveUp = [cell = m_Target.Param.m_Pos] { UserManor::SendGiveUpLigeance(cell); };
   AskFirst(Localize("TerritorialWatersText11"), {&ModelManager::Get<UserManor>(), giveUp});
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::OnClickArmyExercise() {
-  const auto army = WorkingArmy();
+void GridPopupActions::OnClickArmyExercise() {
+  const auto army = m_Target.WorkingArmy();
   if (!army) return;
   HotfixMain::NetHelper().Send(
-      Msg::NcLigeanceArmyExercise({.GridId = WorldGrid::PosToCellId(m_param.m_Pos), .StaffId = army->StaffId}));
-  Close();
+      Msg::NcLigeanceArmyExercise({.GridId = WorldGrid::PosToCellId(m_Target.Param.m_Pos), .StaffId = army->StaffId}));
+  m_Close();
 }
 
-void GridPopupFormController::OnClickExplore() {
+void GridPopupActions::OnClickExplore() {
   if (ModelManager::Get<UserActionPower>().ActionPowerValue < GetIntConst(TableConst::ExploreActionPower)) {
     return ErrorCodeManager::ShowMessage(ErrorCode::ErrLackOfActionPower);
   }
-  if (m_param.m_Army.OnExplore) return Toast("WorldInteractionText8");
-  const auto army = WorkingArmy();
+  if (m_Target.Param.m_Army.OnExplore) return Toast("WorldInteractionText8");
+  const auto army = m_Target.WorkingArmy();
   if (!army) return;
   Msg::Explore::NcExplore request;
-  request.Location = MathHelper::ToPbVector(m_param.m_Pos.x, m_param.m_Pos.y);
+  request.Location = MathHelper::ToPbVector(m_Target.Param.m_Pos.x, m_Target.Param.m_Pos.y);
   request.ArmyQueueIndex = army->QueueIndex;
   HotfixMain::NetHelper().Send(request);
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::OnDefenceButtonClick() {
-  const auto city = m_param.m_ContentAreaParam.As<GridDetailPlayerParam>();
-  if (!city || !IsSameLeague(city->m_LeagueId)) return;
+void GridPopupActions::OnDefenceButtonClick() {
+  const auto city = m_Target.Param.m_ContentAreaParam.As<GridDetailPlayerParam>();
+  if (!city || !GridPopupFormController::IsSameLeague(city->m_LeagueId)) return;
   Toast("error.common.function_unavailable");
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::OnClickBuildUpAttack() { Close(); }
+void GridPopupActions::OnClickBuildUpAttack() { m_Close(); }
 
-void GridPopupFormController::OnClickMail(int64_t playerId, const std::string& playerName) {
+void GridPopupActions::OnClickMail(int64_t playerId, const std::string& playerName) {
   OpenCreateLetterUIParam letter;
   letter.m_LtterParameter.ToUserId = playerId;
   letter.m_LtterParameter.ToUserName = playerName;
   LeaveFor(UIFormId::SLGCreateMailLetter, letter);
 }
 
-void GridPopupFormController::OnClickMessage(int64_t playerId, const std::string& playerName) {
+void GridPopupActions::OnClickMessage(int64_t playerId, const std::string& playerName) {
   LeaveFor(UIFormId::Chat, ChatParam{Msg::EChatChannelType::Private, "", playerId, playerName});
 }
 
-void GridPopupFormController::OpenUserInfo() { LeaveFor(UIFormId::UserInfo, m_param.m_Army.PlayerId); }
+void GridPopupActions::OpenUserInfo() { LeaveFor(UIFormId::UserInfo, m_Target.Param.m_Army.PlayerId); }
 
-void GridPopupFormController::OnShowManorsDetail() { LeaveFor(UIFormId::ManorsDetail); }
+void GridPopupActions::OnShowManorsDetail() { LeaveFor(UIFormId::ManorsDetail); }
 
-void GridPopupFormController::OpenMainCityBuff() { LeaveFor(UIFormId::MainCityBuff); }
+void GridPopupActions::OpenMainCityBuff() { LeaveFor(UIFormId::MainCityBuff); }
 
-void GridPopupFormController::OpenReinfore() { LeaveFor(UIFormId::ReinforeRoom); }
+void GridPopupActions::OpenReinfore() { LeaveFor(UIFormId::ReinforeRoom); }
 
-void GridPopupFormController::OpenResourceDetailUI() { LeaveFor(UIFormId::ResourceDetail, m_param); }
+void GridPopupActions::OpenResourceDetailUI() { LeaveFor(UIFormId::ResourceDetail, m_Target.Param); }
 
-void GridPopupFormController::EnterCity() {
+void GridPopupActions::EnterCity() {
   SceneManager::EnterCity();
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::EnterNpcCity(int cityTableId, bool viewOnlyStatus) {
+void GridPopupActions::EnterNpcCity(int cityTableId, bool viewOnlyStatus) {
   SceneManager::EnterNpcCity({cityTableId, viewOnlyStatus});
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::OnClickItem(int npcCityId) {
+void GridPopupActions::OnClickItem(int npcCityId) {
   const auto city = TableMgr::FindDataRow<DRNpccity>(npcCityId);
   if (!city) return;
   EAEnterWorldWithPos::Fire(Vector2Int{city->Longitude, city->Latitude});
-  Close();
+  m_Close();
 }
 
-void GridPopupFormController::OnClickFavourite() {
-  LeaveFor(UIFormId::MapSignInsert, MapSignInsertParam{m_param.m_OwnerName, m_param.m_Pos});
+void GridPopupActions::OnClickFavourite() {
+  LeaveFor(UIFormId::MapSignInsert, MapSignInsertParam{m_Target.Param.m_OwnerName, m_Target.Param.m_Pos});
 }
 
-void GridPopupFormController::OnClickSharePosition() {
+void GridPopupActions::OnClickSharePosition() {
   LeaveFor(UIFormId::Chat,
            ChatParam{.m_Channel = Msg::EChatChannelType::World,
-                     .m_Content = Format("<color=#43910BFF>(<link={0},{1}>{2}</link>)</color> ", m_param.m_Pos.x,
-                                         m_param.m_Pos.y, RC().Get<Text>("PosText")->GetText())});
+                     .m_Content = Format("<color=#43910BFF>(<link={0},{1}>{2}</link>)</color> ", m_Target.Param.m_Pos.x,
+                                         m_Target.Param.m_Pos.y, m_Position->GetText())});
 }
 
 }  // namespace velmora

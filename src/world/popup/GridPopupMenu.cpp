@@ -1,4 +1,5 @@
-// Which buttons the cell pop-up offers, and where they stand.
+#include "world/popup/GridPopupMenu.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,6 +16,7 @@
 #include "models/explore/CityManager.h"
 #include "models/world/UserManor.h"
 #include "ui/dialogs/PromptMessageFormController.h"
+#include "world/popup/GridPopupActions.h"
 #include "world/popup/GridPopupFormController.h"
 
 namespace velmora {
@@ -35,32 +37,38 @@ Quaternion Bearing(Vector2Int from, Vector2Int to) { return FromToRotation(kRigh
 
 }  // namespace
 
-void GridPopupFormController::ShowWidgetsButtonGroup() {
-  if (m_param.DetailType == GridPopupType::NpcCityRecommend) return;
-  if (m_param.DetailType != GridPopupType::ArmyInfo) {
-    AddWidgetsButton(GridPopupWidgetsButton::FavouriteButton, {this, &Self::OnClickFavourite});
+GridPopupMenu::GridPopupMenu(const GridPopupTarget& target, GridPopupActions& actions, ReferenceCollector& view,
+                             Action close)
+    : m_Target(target), m_Actions(actions), m_View(view), m_Close(std::move(close)) {}
+
+void GridPopupMenu::ShowWidgets(Scope& whileOpen) {
+  if (m_Target.Param.DetailType == GridPopupType::NpcCityRecommend) return;
+  if (m_Target.Param.DetailType != GridPopupType::ArmyInfo) {
+    AddWidgetsButton(whileOpen, GridPopupWidgetsButton::FavouriteButton,
+                     {&m_Actions, &GridPopupActions::OnClickFavourite});
   }
-  AddWidgetsButton(GridPopupWidgetsButton::ShareButton, {this, &Self::OnClickSharePosition});
+  AddWidgetsButton(whileOpen, GridPopupWidgetsButton::ShareButton,
+                   {&m_Actions, &GridPopupActions::OnClickSharePosition});
 }
 
-void GridPopupFormController::AddWidgetsButton(const char* icon, Action onClick) {
-  UIEntityBase::Pop<GridPopupWidgetsButton>(WhileOpen(), GridPopupWidgetsButton::Param{icon, std::move(onClick)},
-                                            {&WhileOpen(), [this](auto& widget) { OnLoadWidgetsButton(widget); }});
+void GridPopupMenu::AddWidgetsButton(Scope& whileOpen, const char* icon, Action onClick) {
+  UIEntityBase::Pop<GridPopupWidgetsButton>(whileOpen, GridPopupWidgetsButton::Param{icon, std::move(onClick)},
+                                            {&whileOpen, [this](auto& widget) { OnLoadWidgetsButton(widget); }});
 }
 
-void GridPopupFormController::OnLoadWidgetsButton(GridPopupWidgetsButton& widget) {
-  widget.SetParent(RC().Get("WidgetsButtonGroup"));
+void GridPopupMenu::OnLoadWidgetsButton(GridPopupWidgetsButton& widget) {
+  widget.SetParent(m_View.Get("WidgetsButtonGroup"));
 }
 
-void GridPopupFormController::ShowGridPopupLogicButton() {
-  RemoveLogicButtons();
-  switch (m_param.DetailType) {
+void GridPopupMenu::ShowActions() {
+  RemoveActions();
+  switch (m_Target.Param.DetailType) {
     case GridPopupType::SquareDetail: AddSquareButtons(); break;
     case GridPopupType::TerritoryDetail: AddTerritoryButtons(); break;
     case GridPopupType::DefenderDetail: AddDefenderButtons(); break;
     case GridPopupType::ResourceDetail:
       AddDetailButton(Icon::ResourceDetail);
-      AddLogicButton(Icon::Collect, "Collect", {this, &Self::OnClickCollect});
+      AddLogicButton(Icon::Collect, "Collect", {&m_Actions, &GridPopupActions::OnClickCollect});
       break;
     case GridPopupType::MonsterDetail: AddMonsterButtons(); break;
     case GridPopupType::PlayerCityDetail: AddPlayerCityButtons(); break;
@@ -74,17 +82,15 @@ void GridPopupFormController::ShowGridPopupLogicButton() {
   SetButtonStyle();
 }
 
-void GridPopupFormController::RemoveLogicButtons() {
+void GridPopupMenu::RemoveActions() {
   m_WhileButtonsShown.End();
   m_LogicButtons.clear();
 }
 
-void GridPopupFormController::SetButtonStyle() {
-  SetLogicPoint(static_cast<int>(m_LogicButtons.size()), kArcRadius, 0, 0);
-}
+void GridPopupMenu::SetButtonStyle() { SetLogicPoint(static_cast<int>(m_LogicButtons.size()), kArcRadius, 0, 0); }
 
 // Evenly over an arc that is open at the bottom, the first button on the left.
-void GridPopupFormController::SetLogicPoint(int count, double r, double ox, double oy) {
+void GridPopupMenu::SetLogicPoint(int count, double r, double ox, double oy) {
   constexpr float kSpan = 300;
   constexpr float kRightEnd = -60;
   for (int i = 0; i < std::min(count, static_cast<int>(m_LogicButtons.size())); ++i) {
@@ -95,18 +101,18 @@ void GridPopupFormController::SetLogicPoint(int count, double r, double ox, doub
   }
 }
 
-void GridPopupFormController::AddLogicButton(GridPopupLogicButton::Param button) {
+void GridPopupMenu::AddLogicButton(GridPopupLogicButton::Param button) {
   m_LogicButtons.push_back(UIEntityBase::Pop<GridPopupLogicButton>(
       m_WhileButtonsShown, std::move(button),
       {&m_WhileButtonsShown, [this](auto& loaded) { OnLoadLogicButton(loaded); }}));
 }
 
-void GridPopupFormController::OnLoadLogicButton(GridPopupLogicButton& button) {
-  button.SetParent(RC().Get("LogicButtonGroup"));
+void GridPopupMenu::OnLoadLogicButton(GridPopupLogicButton& button) {
+  button.SetParent(m_View.Get("LogicButtonGroup"));
 }
 
-void GridPopupFormController::AddNpcCityRecommendLogicButton(const char* icon, std::string name, std::string distance,
-                                                             Quaternion arrowRotate, Action onClick) {
+void GridPopupMenu::AddNpcCityRecommendLogicButton(const char* icon, std::string name, std::string distance,
+                                                   Quaternion arrowRotate, Action onClick) {
   AddLogicButton({.ButtonName = std::move(name),
                   .logicButtonBGImg = icon,
                   .ClilckAction = std::move(onClick),
@@ -114,107 +120,109 @@ void GridPopupFormController::AddNpcCityRecommendLogicButton(const char* icon, s
                   .ArrowRotate = arrowRotate});
 }
 
-void GridPopupFormController::AddLogicButton(const char* icon, std::string_view captionKey, Action onClick) {
+void GridPopupMenu::AddLogicButton(const char* icon, std::string_view captionKey, Action onClick) {
   AddLogicButton({Localize(captionKey), icon, std::move(onClick)});
 }
 
-void GridPopupFormController::AddMarchButton(const char* icon, std::string_view captionKey, Command command,
-                                             bool forceAttack, UserData destinationInfo) {
-  AddLogicButton(icon, captionKey, {this, [=, this] { OnClickMarch(command, forceAttack, destinationInfo); }});
+void GridPopupMenu::AddMarchButton(const char* icon, std::string_view captionKey, Command command, bool forceAttack,
+                                   UserData destinationInfo) {
+  AddLogicButton(icon, captionKey,
+                 {this, [=, this] { m_Actions.OnClickMarch(command, forceAttack, destinationInfo); }});
 }
 
-void GridPopupFormController::AddFormButton(const char* icon, std::string_view captionKey, UIFormId form,
-                                            UserData userData) {
-  AddLogicButton(icon, captionKey, {this, [=, this] { LeaveFor(form, userData); }});
+void GridPopupMenu::AddFormButton(const char* icon, std::string_view captionKey, UIFormId form, UserData userData) {
+  AddLogicButton(icon, captionKey, {this, [=, this] { m_Actions.LeaveFor(form, userData); }});
 }
 
-void GridPopupFormController::AddOwnFleetButtons(const char* icon, ArmyState state) {
-  if (IsWorking(state)) AddLogicButton(icon, "WorldInteractionText7", {this, [=, this] { OnClickShowArmy(state); }});
-  AddLogicButton(Icon::Back, "Recall", {this, &Self::OnClickBack});
+void GridPopupMenu::AddOwnFleetButtons(const char* icon, ArmyState state) {
+  if (m_Target.IsWorking(state))
+    AddLogicButton(icon, "WorldInteractionText7", {this, [=, this] { m_Actions.OnClickShowArmy(state); }});
+  AddLogicButton(Icon::Back, "Recall", {&m_Actions, &GridPopupActions::OnClickBack});
 }
 
-void GridPopupFormController::AddUserInfoButton() {
-  AddLogicButton(Icon::UserInfo, "WorldInteractionText11", {this, &Self::OpenUserInfo});
+void GridPopupMenu::AddUserInfoButton() {
+  AddLogicButton(Icon::UserInfo, "WorldInteractionText11", {&m_Actions, &GridPopupActions::OpenUserInfo});
 }
 
-void GridPopupFormController::AddDetailButton(const char* icon) {
-  AddLogicButton(icon, "CheckDetial", {this, &Self::OpenResourceDetailUI});
+void GridPopupMenu::AddDetailButton(const char* icon) {
+  AddLogicButton(icon, "CheckDetial", {&m_Actions, &GridPopupActions::OpenResourceDetailUI});
 }
 
-void GridPopupFormController::AddSquareButtons() {
+void GridPopupMenu::AddSquareButtons() {
   Ptr<const DRKingcity> kingCity;
-  const Zone zone = KingCityUtil::GetZoneGridType(m_param.m_Pos.x, m_param.m_Pos.y, kingCity);
+  const Zone zone = KingCityUtil::GetZoneGridType(m_Target.Param.m_Pos.x, m_Target.Param.m_Pos.y, kingCity);
   if (zone == Zone::KC_City) return AddFormButton(Icon::ShowNpcCity, "CheckDetial", UIFormId::KingCityInfo, kingCity);
   if (zone == Zone::KC_Forbidden) {
     const PromptMessageParam notice{Localize("WorldInteractionText38"), Localize("WorldInteractionText40")};
     return AddFormButton(Icon::ShowNpcCity, "CheckDetial", UIFormId::PromptMessage, notice);
   }
-  AddLogicButton(Icon::MoveCity, "MoveCity", {this, &Self::OnClickMoveCity});
-  AddLogicButton(Icon::Defend, "DefenceArea", {this, &Self::OnClickDefend});
-  if (ModelManager::Get<UserManor>().ManorAdjacentBlock(m_param.m_Pos)) {
-    AddLogicButton(Icon::Occupy, "Occupy", {this, &Self::OnClickOccupy});
+  AddLogicButton(Icon::MoveCity, "MoveCity", {&m_Actions, &GridPopupActions::OnClickMoveCity});
+  AddLogicButton(Icon::Defend, "DefenceArea", {&m_Actions, &GridPopupActions::OnClickDefend});
+  if (ModelManager::Get<UserManor>().ManorAdjacentBlock(m_Target.Param.m_Pos)) {
+    AddLogicButton(Icon::Occupy, "Occupy", {&m_Actions, &GridPopupActions::OnClickOccupy});
   }
 }
 
-void GridPopupFormController::AddTerritoryButtons() {
-  const auto& owner = m_param.m_Army;
+void GridPopupMenu::AddTerritoryButtons() {
+  const auto& owner = m_Target.Param.m_Army;
   if (owner.OwnArmy) {
-    AddLogicButton(Icon::AbandonArea, "AbadonArea", {this, &Self::OnClickAbandonArea});
-    AddLogicButton(Icon::MoveCity, "MoveCity", {this, &Self::OnClickMoveCity});
+    AddLogicButton(Icon::AbandonArea, "AbadonArea", {&m_Actions, &GridPopupActions::OnClickAbandonArea});
+    AddLogicButton(Icon::MoveCity, "MoveCity", {&m_Actions, &GridPopupActions::OnClickMoveCity});
   }
-  AddLogicButton(Icon::Defend, "DefenceArea", {this, &Self::OnClickDefend});
-  if (!owner.OwnArmy && !owner.AllyArmy) AddLogicButton(Icon::Grab, "GrabArea", {this, &Self::OnClickGrab});
+  AddLogicButton(Icon::Defend, "DefenceArea", {&m_Actions, &GridPopupActions::OnClickDefend});
+  if (!owner.OwnArmy && !owner.AllyArmy)
+    AddLogicButton(Icon::Grab, "GrabArea", {&m_Actions, &GridPopupActions::OnClickGrab});
 }
 
-void GridPopupFormController::AddDefenderButtons() {
-  if (m_param.m_Army.OwnArmy) {
+void GridPopupMenu::AddDefenderButtons() {
+  if (m_Target.Param.m_Army.OwnArmy) {
     AddOwnFleetButtons(Icon::Defend, ArmyState::Defend);
-    if (ManorLevel() > 0)
-      AddLogicButton(Icon::ArmyExercise, "MilitaryExerciseText1", {this, &Self::OnClickArmyExercise});
+    if (m_Target.ManorLevel() > 0)
+      AddLogicButton(Icon::ArmyExercise, "MilitaryExerciseText1", {&m_Actions, &GridPopupActions::OnClickArmyExercise});
     return;
   }
   AddUserInfoButton();
-  if (m_param.m_Army.AllyArmy) return;
-  AddLogicButton(Icon::Scout, "Scout", {this, &Self::OnClickScout});
+  if (m_Target.Param.m_Army.AllyArmy) return;
+  AddLogicButton(Icon::Scout, "Scout", {&m_Actions, &GridPopupActions::OnClickScout});
   AddMarchButton(Icon::Defend, "Attack", Command::Defend, kForced);
 }
 
-void GridPopupFormController::AddMonsterButtons() {
+void GridPopupMenu::AddMonsterButtons() {
   AddDetailButton(Icon::MonsterDetail);
-  const auto monster = TableMgr::FindDataRow<DRMonsterslg>(Content<GridDetailMonsterParam>().m_TableId);
+  const auto monster = TableMgr::FindDataRow<DRMonsterslg>(m_Target.Content<GridDetailMonsterParam>().m_TableId);
   if (!monster) return;
   if (monster->Type == kRallyMonsterType) {
-    AddLogicButton(Icon::BuildupAttack, "BuildUpAttack", {this, &Self::OnClickAttackMonster});
+    AddLogicButton(Icon::BuildupAttack, "BuildUpAttack", {&m_Actions, &GridPopupActions::OnClickAttackMonster});
   } else {
-    AddLogicButton(Icon::Attack, "Attack", {this, &Self::OnKillmonster});
+    AddLogicButton(Icon::Attack, "Attack", {&m_Actions, &GridPopupActions::OnKillmonster});
   }
 }
 
-void GridPopupFormController::AddPlayerCityButtons() {
-  const auto city = m_param.m_ContentAreaParam.As<GridDetailPlayerParam>();
+void GridPopupMenu::AddPlayerCityButtons() {
+  const auto city = m_Target.Param.m_ContentAreaParam.As<GridDetailPlayerParam>();
   if (!city) return;
-  if (m_param.m_Army.OwnArmy) {
-    AddLogicButton(Icon::ManorsDetail, "WorldInteractionText1", {this, &Self::OnShowManorsDetail});
-    AddLogicButton(Icon::CityBuff, "WorldInteractionText3", {this, &Self::OpenMainCityBuff});
-    AddLogicButton(Icon::EnterCity, "WorldInteractionText2", {this, &Self::EnterCity});
+  if (m_Target.Param.m_Army.OwnArmy) {
+    AddLogicButton(Icon::ManorsDetail, "WorldInteractionText1", {&m_Actions, &GridPopupActions::OnShowManorsDetail});
+    AddLogicButton(Icon::CityBuff, "WorldInteractionText3", {&m_Actions, &GridPopupActions::OpenMainCityBuff});
+    AddLogicButton(Icon::EnterCity, "WorldInteractionText2", {&m_Actions, &GridPopupActions::EnterCity});
     if (city->m_IsBeingReinforced)
-      AddLogicButton(Icon::Reinfore, "WorldInteractionText42", {this, &Self::OpenReinfore});
+      AddLogicButton(Icon::Reinfore, "WorldInteractionText42", {&m_Actions, &GridPopupActions::OpenReinfore});
     return;
   }
   AddUserInfoButton();
-  if (m_param.m_Army.AllyArmy) {
+  if (m_Target.Param.m_Army.AllyArmy) {
     AddLogicButton(Icon::Reinfore, city->m_IsReceiveContexReinfore ? "Recall" : "SupportText2",
-                   {this, &Self::OnReinforeButtonClick});
-    AddLogicButton(Icon::Transport, "BuildingTransport04", {this, &Self::OnTransportButtonClick});
+                   {&m_Actions, &GridPopupActions::OnReinforeButtonClick});
+    AddLogicButton(Icon::Transport, "BuildingTransport04", {&m_Actions, &GridPopupActions::OnTransportButtonClick});
   } else {
-    AddLogicButton(Icon::Scout, "Scout", {this, &Self::OnClickScoutPlayer});
-    AddLogicButton(Icon::BuildupAttack, "BuildUpAttack", {this, &Self::OnClickBuildUpAttackPlayer});
-    AddLogicButton(Icon::Attack, "Attack", {this, &Self::OnClickAttackPlayer});
+    AddLogicButton(Icon::Scout, "Scout", {&m_Actions, &GridPopupActions::OnClickScoutPlayer});
+    AddLogicButton(Icon::BuildupAttack, "BuildUpAttack", {&m_Actions, &GridPopupActions::OnClickBuildUpAttackPlayer});
+    AddLogicButton(Icon::Attack, "Attack", {&m_Actions, &GridPopupActions::OnClickAttackPlayer});
   }
 }
 
-void GridPopupFormController::AddCollecterButtons() {
-  const auto& collector = m_param.m_Army;
+void GridPopupMenu::AddCollecterButtons() {
+  const auto& collector = m_Target.Param.m_Army;
   if (collector.OwnArmy) {
     AddOwnFleetButtons(Icon::Collect, ArmyState::Collect);
   } else {
@@ -222,54 +230,51 @@ void GridPopupFormController::AddCollecterButtons() {
   }
   AddDetailButton(Icon::ResourceDetail);
   if (collector.OwnArmy || collector.AllyArmy) return;
-  AddLogicButton(Icon::Scout, "Scout", {this, &Self::OnClickScout});
-  AddMarchButton(Icon::Attack, "Attack", Command::Collect, kForced, Content<GridDetailCollecterParam>().m_Last);
+  AddLogicButton(Icon::Scout, "Scout", {&m_Actions, &GridPopupActions::OnClickScout});
+  AddMarchButton(Icon::Attack, "Attack", Command::Collect, kForced,
+                 m_Target.Content<GridDetailCollecterParam>().m_Last);
 }
 
 // For a cell that a fleet is occupying or grabbing.
-void GridPopupFormController::AddClaimButtons(const char* icon, ArmyState state, Command command) {
-  if (m_param.m_Army.OwnArmy) return AddOwnFleetButtons(icon, state);
+void GridPopupMenu::AddClaimButtons(const char* icon, ArmyState state, Command command) {
+  if (m_Target.Param.m_Army.OwnArmy) return AddOwnFleetButtons(icon, state);
   AddUserInfoButton();
-  if (!m_param.m_Army.AllyArmy) AddMarchButton(icon, "GrabArea", command, kForced);
+  if (!m_Target.Param.m_Army.AllyArmy) AddMarchButton(icon, "GrabArea", command, kForced);
 }
 
-void GridPopupFormController::AddNpcCityButtons() {
-  const int id = Content<int>();
+void GridPopupMenu::AddNpcCityButtons() {
+  const int id = m_Target.Content<int>();
   const auto city = CityManager::GetCity(id);
-  if (!city) return Close();
-  if (IsWorking(ArmyState::Enter)) {
+  if (!city) return m_Close();
+  if (m_Target.IsWorking(ArmyState::Enter)) {
     AddOwnFleetButtons(Icon::ShowArmy, ArmyState::Enter);
-    AddLogicButton(Icon::EnterNpcCity, "Enter", {this, [this, id] { EnterNpcCity(id, false); }});
+    AddLogicButton(Icon::EnterNpcCity, "Enter", {this, [this, id] { m_Actions.EnterNpcCity(id, false); }});
     return;
   }
   if (city->IsVisibleInZoomedMinimap() || city->IsVisibleInMinimap()) {
-    AddLogicButton(Icon::ShowNpcCity, "BigWorldText1", {this, [this, id] { EnterNpcCity(id, true); }});
+    AddLogicButton(Icon::ShowNpcCity, "BigWorldText1", {this, [this, id] { m_Actions.EnterNpcCity(id, true); }});
   }
   AddMarchButton(Icon::EnterNpcCity, "Arrival", Command::Enter, !kForced, id);
 }
 
-void GridPopupFormController::AddFleetButtons() {
-  AddLogicButton(Icon::ShowArmy, "WorldInteractionText7", {this, &Self::OnBtnArmyDetailClick});
-  if (ShownFleet()->Cmd != ClientCoreEMarchCommand::Back) {
-    AddLogicButton(Icon::Back, "Recall", {this, &Self::OnBtnCallBackClick});
+void GridPopupMenu::AddFleetButtons() {
+  AddLogicButton(Icon::ShowArmy, "WorldInteractionText7", {&m_Actions, &GridPopupActions::OnBtnArmyDetailClick});
+  if (m_Target.ShownFleet()->Cmd != ClientCoreEMarchCommand::Back) {
+    AddLogicButton(Icon::Back, "Recall", {&m_Actions, &GridPopupActions::OnBtnCallBackClick});
   }
-  AddLogicButton(Icon::SpeedUp, "SpeedUp", {this, &Self::OnBtnSpeedUpClick});
+  AddLogicButton(Icon::SpeedUp, "SpeedUp", {&m_Actions, &GridPopupActions::OnBtnSpeedUpClick});
 }
 
-void GridPopupFormController::LoadNpcCityRecommendLogicButton() {
-  for (const CityDistance& city : GetNearestThreeCity(m_param.m_Pos)) {
+void GridPopupMenu::LoadNpcCityRecommendLogicButton() {
+  for (const GridPopupFormController::CityDistance& city :
+       GridPopupFormController::GetNearestThreeCity(m_Target.Param.m_Pos)) {
     const auto row = TableMgr::FindDataRow<DRNpccity>(city.id);
     if (!row) return;
-    AddNpcCityRecommendLogicButton(
-        Icon::CityRecommend, city.name, Localize("DistanceNauticalMile", ToInt(std::sqrt(city.distance))),
-        Bearing(m_param.m_Pos, {row->Longitude, row->Latitude}), {this, [this, id = city.id] { OnClickItem(id); }});
+    AddNpcCityRecommendLogicButton(Icon::CityRecommend, city.name,
+                                   Localize("DistanceNauticalMile", ToInt(std::sqrt(city.distance))),
+                                   Bearing(m_Target.Param.m_Pos, {row->Longitude, row->Latitude}),
+                                   {this, [this, id = city.id] { m_Actions.OnClickItem(id); }});
   }
-}
-
-GridPopupFormController::Parameters GridPopupFormController::Sample() {
-  // A monster beside the veteran's harbour.
-  return {
-      .DetailType = GridPopupType::MonsterDetail, .m_Pos = {471, 323}, .m_ContentAreaParam = GridDetailMonsterParam{1}};
 }
 
 }  // namespace velmora
