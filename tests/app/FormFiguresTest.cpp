@@ -26,12 +26,14 @@
 #include "heroes/college/CollegeTechUpgradeFormController.h"
 #include "messages/College.h"
 #include "models/ModelManager.h"
+#include "models/city/ProduceSoldierModel.h"
 #include "models/explore/ForceManager.h"
 #include "models/heroes/HeroScreenParams.h"
 #include "models/heroes/UserHeros.h"
 #include "models/mail/MailList.h"
 #include "models/player/UserAttr.h"
 #include "models/player/UserInfo.h"
+#include "models/research/CollegeTechMgr.h"
 #include "panels/items/ShopGoods.h"
 #include "social/alliance/LegionFormController.h"
 #include "social/mail/MailUtils.h"
@@ -157,14 +159,25 @@ TEST_F(FormFiguresTest, ATrainingOrdersBillIsTheSoldiersRowTimesTheCount) {
   EXPECT_EQ(TextOf("SLGProduceSoldier/FishNum_Txt"), "394");
   EXPECT_EQ(TextOf("SLGProduceSoldier/WoodNum_Txt"), "132");
   EXPECT_EQ(TextOf("SLGProduceSoldier/OriginalTimeTxt"), clock(soldier.BirthSpeed * kCount));
-  const std::string actual = TextOf("SLGProduceSoldier/ActualTimeTxt");
-  ASSERT_EQ(actual.size(), 8u) << actual;
+  // The veteran's swordsmen train a quarter faster, and his research takes its own thousandths off on top: of the
+  // 60 s of 15 swordsmen at 4 s, three quarters less the research's share, cut to whole seconds.
+  const float researched =
+      static_cast<float>(CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtSolderProductSpeed)) / 1000;
   const int seconds =
-      std::stoi(actual.substr(0, 2)) * 3600 + std::stoi(actual.substr(3, 2)) * 60 + std::stoi(actual.substr(6));
-  EXPECT_LE(seconds, soldier.BirthSpeed * kCount);
+      std::max(static_cast<int>((0.75f - researched) * static_cast<float>(soldier.BirthSpeed * kCount)), 0);
+  EXPECT_LT(seconds, 45);
+  EXPECT_EQ(TextOf("SLGProduceSoldier/ActualTimeTxt"), clock(seconds));
   EXPECT_EQ(TextOf("SLGProduceSoldier/ImmediatelyDiamond_Num"),
             NumberFormatUtils::FormatNum2String(static_cast<int64_t>(GetFloatConst(TableConst::SpeedUpDiamonds) *
                                                                      std::ceil(static_cast<float>(seconds) / 60))));
+  // The server trains them for as long.
+  m_Player.Tap("SLGProduceSoldier/ProduceSoldier_Btn");
+  m_Player.WaitClosed("SLGProduceSoldier");
+  m_Player.Advance(0.5f);
+  const auto training = ModelManager::Get<ProduceSoldierModel>().GetProduceSoldier(Msg::ESoldierType::StSwordsman);
+  ASSERT_TRUE(training);
+  EXPECT_EQ(training->SoldierNum, kCount);
+  EXPECT_EQ(training->TotalSecond, seconds);
 }
 
 // The city hall counts every soldier, the wounded among them, and those at home out of the fit; each resource earns

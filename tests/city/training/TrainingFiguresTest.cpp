@@ -68,10 +68,10 @@ TEST_F(TrainingFiguresTest, ASoldiersFiguresAreHisRowsWithHisKindsBonuses) {
   EXPECT_EQ(Shown("AddAttackAttr_Txt"), "+25.00%");
   EXPECT_EQ(Shown("AddLifeAttr_Txt"), "+12.00%");
   EXPECT_EQ(Shown("AddWeightAttr_Txt"), "+5");
-  // A full rate doubles the places, the forty extra among them; a tenth off the time takes a tenth of the order's
-  // 400 seconds of training off its wait.
+  // A full rate doubles the places, the forty extra among them; a tenth off the time, in place of the quarter that
+  // the veteran had, gives back 60 of the order's 400 seconds of training.
   EXPECT_EQ(Limit(), 2 * (limitBefore + 40));
-  EXPECT_NEAR(WaitOf(100), waitBefore - 40, 1);
+  EXPECT_NEAR(WaitOf(100), waitBefore + 60, 1);
 }
 
 // Each mark beside a figure shows only while its own bonus is above nothing: a captain whose research gives his

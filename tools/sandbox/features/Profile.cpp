@@ -81,15 +81,16 @@ void GiveLesserKingCityEffects(Player& player) {
   }
 }
 
-// The veteran's research takes a share off what a training, a research and a cure cost and gives the clinic more
-// beds, so that a figure that leaves a bonus out reads otherwise: an eighth or a quarter (125 or 250 of 1000), which
-// single precision holds exactly, as the client's preview and the server's charge both work it.
+// The veteran's research takes a share off what a training, a research and a cure cost and off how long each kind
+// of soldier trains, and gives the clinic more beds, so that a figure that leaves a bonus out reads otherwise: an
+// eighth or a quarter (125 or 250 of 1000), which single precision holds exactly, as the client's preview and the
+// server's charge both work it.
 void GiveVeteranBonuses(Player& player) {
   using enum EPlayerAttr;
-  constexpr std::pair<EPlayerAttr, int> kBonuses[] = {{PA_TrainResourceRate, 125},
-                                                      {PA_ResearchResourceRate, 125},
-                                                      {PA_ClinicResourceReduce, 250},
-                                                      {PA_ClinicContainRate, 250}};
+  constexpr std::pair<EPlayerAttr, int> kBonuses[] = {
+      {PA_TrainResourceRate, 125},        {PA_ResearchResourceRate, 125},    {PA_ClinicResourceReduce, 250},
+      {PA_ClinicContainRate, 250},        {PA_TrainSwordManTimeReduce, 250}, {PA_TrainGunnerTimeReduce, 250},
+      {PA_TrainGrenadierTimeReduce, 250}, {PA_TrainCannonTimeReduce, 250}};
   for (const auto& [attr, num] : kBonuses) AddAttr(player, attr, num);
 }
 
