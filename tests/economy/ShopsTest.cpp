@@ -172,5 +172,21 @@ TEST_F(ShopScreenTest, TheAllianceShopSellsForExactlyItsPriceAndNotForACoinLess)
   EXPECT_EQ(CountSent("Msg.NcLeagueShopBuy"), 0);
 }
 
+using BagScreenTest = ScreenFixture;
+
+// The tip's pointer stands under the middle of the cell chosen, for the first of a row and for those further along it.
+TEST_F(BagScreenTest, TheTipPointsAtTheChosenCell) {
+  Open(UIFormId::SLGBag);
+  for (const char* cell :
+       {"SLGBag/ItemHorizontalContent/#4", "SLGBag/ItemHorizontalContent/#2", "SLGBag/ItemHorizontalContent/#1"}) {
+    SCOPED_TRACE(cell);
+    m_Player.Tap(cell);
+    m_Player.Advance(0.5f);
+    const Rect chosen = m_Player.Shown(cell);
+    const Rect pointer = m_Player.Shown("SLGBag/Arrow_GO");
+    EXPECT_NEAR(pointer.x + pointer.width / 2, chosen.x + chosen.width / 2, 1.0f);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

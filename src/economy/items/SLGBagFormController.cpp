@@ -10,6 +10,7 @@
 #include "core/widgets/CommonText.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSlgprop.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -73,13 +74,31 @@ void SLGBagFormController::ItemTip::OnCellReady(SlgBagPropNew& cell) {
   }
 }
 
+namespace {
+
+float MiddleX(SceneObject& object) {
+  RectTransform& rect = *RectTransform::Of(object);
+  rect.UpdateLayout();
+  const auto corners = rect.WorldCorners();
+  return (corners[0].x + corners[2].x) / 2;
+}
+
+}  // namespace
+
+// The cell stands in a row of the list and the pointer in the tip, which share no parent: the pointer moves from its
+// place in the template by the distance between the two middles.
+void SLGBagFormController::ItemTip::PointAt(SceneObject& cell) {
+  m_Arrow_GO->SetLocalPosition(m_ArrowGo_Pos);
+  Vector3 position = m_Arrow_GO->Position();
+  position.x += MiddleX(cell) - MiddleX(*m_Arrow_GO);
+  m_Arrow_GO->SetPosition(position);
+}
+
 bool SLGBagFormController::ItemTip::IsActive() const { return m_Panel->ActiveInHierarchy(); }
 
 void SLGBagFormController::ItemTip::Setup(SlgBagPropNew& cell, const Handle<SceneObject>& /*parent*/) {
   m_Panel->SetActive(true);
-  Vector3 arrow = m_ArrowGo_Pos;
-  arrow.x = cell.Object()->LocalPosition().x + m_ArrowGo_Pos.x;
-  m_Arrow_GO->SetLocalPosition(arrow);
+  PointAt(*cell.Object());
   const int id = cell.GetParam() ? cell.GetParam()->Id : 0;
   Setup(TableMgr::FindDataRow<DRSlgprop>(id));
 }

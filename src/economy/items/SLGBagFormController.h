@@ -34,6 +34,8 @@ class SLGBagFormController : public UGuiFormController {
 
     void Setup(SlgBagPropNew& cell, const Handle<SceneObject>& parent);
     void Setup(Ptr<const DRSlgprop> row);
+    // Under the middle of the chosen cell.
+    void PointAt(SceneObject& cell);
     void SetItemCount(int64_t num);
     void Clear();
     int TableId() const { return m_TableId; }
