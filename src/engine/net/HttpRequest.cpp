@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 
+#include "base/DateTime.h"
 #include "base/Format.h"
 #include "base/Numeric.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 constexpr long kMaxRedirects = 8;
 constexpr int kPollMilliseconds = 50;
+// A transfer that has not ended in this much of the machine's time has hung, whatever the device's clock says.
+constexpr long kLongestRealMilliseconds = 300'000;
 
 std::atomic<int> pendingCount;
 
@@ -77,8 +81,12 @@ void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
   m_Transfer->headers[std::string(name)] = value;
 }
 
+// The time allowed is the device's clock's, as every other wait of the client is: on a frozen clock (tests and
+// journeys) a slow machine makes no answer late. The machine's own time ends only a transfer that has hung.
 void HttpRequest::SetTimeout(float seconds) {
-  curl_easy_setopt(m_Transfer->easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ToInt(seconds * 1000)));
+  m_Timeout = TimeSpan::FromSeconds(seconds);
+  curl_easy_setopt(m_Transfer->easy, CURLOPT_TIMEOUT_MS,
+                   std::max(kLongestRealMilliseconds, static_cast<long>(ToInt(seconds * 1000))));
 }
 
 void HttpRequest::Send() {
@@ -89,6 +97,7 @@ void HttpRequest::Send() {
   }
   curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headerList);
   curl_multi_add_handle(transfer.multi, transfer.easy);
+  m_SentAt = Clock::UtcNow();
   m_IsPending = true;
   ++pendingCount;
 }
@@ -103,6 +112,8 @@ bool HttpRequest::IsDone() {
     curl_easy_getinfo(m_Transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     m_Status = static_cast<int>(status);
     Finish(done->data.result == CURLE_OK ? "" : curl_easy_strerror(done->data.result));
+  } else if (m_Timeout && Clock::UtcNow() - m_SentAt >= *m_Timeout) {
+    Finish(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
   }
   return m_IsDone;
 }

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/DateTime.h"
 #include "base/Ref.h"
 #include "engine/net/WWWForm.h"
 
@@ -27,6 +29,7 @@ class HttpRequest {
 
   // Before Send. A header replaces an earlier one of its name.
   void SetHeader(std::string_view name, std::string_view value);
+  // Counted on the device's clock from Send; see the definition.
   void SetTimeout(float seconds);
   void Send();
 
@@ -47,6 +50,8 @@ class HttpRequest {
   void Finish(std::string error);
 
   std::unique_ptr<Transfer> m_Transfer;
+  std::optional<TimeSpan> m_Timeout;
+  DateTime m_SentAt;
   bool m_IsPending = false;
   bool m_IsDone = false;
   int m_Status = 0;

@@ -7,6 +7,7 @@
 #include "core/services/download/DownloadComponent.h"
 #include "core/services/web/WebRequestComponent.h"
 #include "core/support/CoreFixture.h"
+#include "engine/net/HttpRequest.h"
 
 namespace velmora {
 namespace {
@@ -88,6 +89,27 @@ TEST_F(TransferTest, WebRequestsRunOneAtATimeByPriorityAndAnyStatusIsAnAnswer) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].SerialId, silent);
   EXPECT_EQ(failures[0].ErrorMessage, "Timeout");
+}
+
+// A slow machine makes no answer late: the time a request is given is the device's, which tests hold still.
+TEST_F(TransferTest, ARequestsOwnTimeoutIsCountedOnTheDevicesClock) {
+  const Ref<HttpRequest> request = HttpRequest::Get(m_Url + "/chat/login");
+  request->SetTimeout(10);
+  request->Send();
+  std::string asked;
+  ASSERT_TRUE(WaitFor([&] {
+    EXPECT_FALSE(request->IsDone());
+    if (m_Connection < 0) m_Connection = accept(m_Listener, nullptr, nullptr);
+    for (char byte; m_Connection >= 0 && recv(m_Connection, &byte, 1, MSG_DONTWAIT) == 1;) asked += byte;
+    return asked.ends_with("\r\n\r\n");
+  }));
+  EXPECT_THAT(asked, StartsWith("GET /chat/login"));
+  Advance(9);
+  EXPECT_FALSE(request->IsDone());
+  Advance(2);
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_THAT(request->Error(), HasSubstr("Timeout"));
+  EXPECT_EQ(HttpRequest::PendingCount(), 0);
 }
 
 TEST_F(TransferTest, ADownloadTimesOutOnlyOnSilenceAndTheNextOneResumesIt) {
