@@ -20,10 +20,12 @@
 #include "dungeon/run/CoreEvents.h"
 #include "dungeon/run/Pve.h"
 #include "dungeon/run/PveData.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "pve/screens/battle/PveClient.h"
+#include "pve/screens/flow/PveItemBagFormController.h"
 #include "pve/screens/npc/PveAttributeAward.h"
 #include "pve/screens/npc/PveCollegePanelFormController.h"
 #include "pve/screens/npc/PveDetailRows.h"
@@ -117,6 +119,44 @@ TEST_F(PveNpcPanelsTest, APanelAnswersTheRunOnceByEveryWayOut) {
   m_Player.WaitClosed("PveInteractivePanel");
   EXPECT_EQ(Answers("InteractivePanelFinishClientEvent"), 2);
   EXPECT_THAT(Journal().back(), testing::HasSubstr("true"));
+}
+
+// A panel of the board fades in at each opening, and a cell as it comes into the bag: clear at first, whole a
+// quarter of a second later.
+TEST_F(PveNpcPanelsTest, PanelsAndTheBagsCellsFadeInAsTheyOpen) {
+  const auto alpha = [](const Handle<SceneObject>& object) {
+    const auto group = object ? object->GetComponentInChildren<CanvasGroup>() : nullptr;
+    return group ? group->Alpha : -1.0f;
+  };
+  const auto fadesIn = [&](const Handle<SceneObject>& object, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_GE(alpha(object), 0.0f);
+    EXPECT_LT(alpha(object), 0.9f);
+    m_Player.Advance(0.5f);
+    EXPECT_EQ(alpha(object), 1.0f);
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, Panel(pve::OpenInteractivePanelType::Normal, 1));
+    m_Player.WaitOpen("PveInteractivePanel");
+    fadesIn(m_Player.Find("PveInteractivePanel"), "the speaker's panel");
+    m_Player.Tap("PveInteractivePanel/Button00");
+    m_Player.WaitClosed("PveInteractivePanel");
+  }
+
+  const auto tonics = Run().GetHero()->AddNewItemToItemBagByTableId(1040001, 7);
+  auto request = MakeRef<pve::SubmitItemBehaviorParam>();
+  request->pve = &Run();
+  request->items = {1040001};
+  UIExtension::OpenUIForm(UIFormId::PveSubmitItemPanel, request);
+  m_Player.WaitOpen("PveSubmitItemPanel");
+  fadesIn(m_Player.Find("PveSubmitItemPanel"), "the requester's panel");
+  m_Player.Tap("PveSubmitItemPanel/SubmitItemBag");
+  m_Player.WaitOpen("PveItemBag");
+  const auto* cell =
+      dynamic_cast<PveItemBagFormController&>(UIExtension::GetUIFormByTableId(UIFormId::PveItemBag)->Controller())
+          .Cell(tonics->serialId);
+  ASSERT_TRUE(cell);
+  fadesIn(cell->Target, "the tonics' cell");
 }
 
 // The list of blessings asks nothing, so the run's turn stays as it was; its rows follow the run's blessings.

@@ -23,7 +23,7 @@
 #include "dungeon/rules/EntityHelper.h"
 #include "dungeon/run/Pve.h"
 #include "dungeon/run/PveData.h"
-#include "engine/motion/Tween.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -72,7 +72,7 @@ bool IsRune(const pve::ItemBase& item) {
 void EntityInItemBag::Show() {
   if (!Target || Target->ActiveSelf()) return;
   Target->SetActive(true);
-  Tweens::Restart(*Target, "fade");
+  TweenAnimation::RestartById(*Target, "fade");
 }
 
 void EntityInItemBag::Hide() {

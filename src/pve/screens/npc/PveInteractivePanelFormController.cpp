@@ -9,7 +9,7 @@
 #include "dungeon/rules/EntityHelper.h"
 #include "dungeon/run/Pve.h"
 #include "dungeon/run/PveData.h"
-#include "engine/motion/Tween.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -135,7 +135,7 @@ void Self::OnOpen(const UserData& userData) {
     Utility::SetSprite(m_Icon, EntityClientHelper::GetEntityIconPath(param->tableId), true, false);
   }
   if (m_Pve) m_Pve->pveData->waitForPlayer = true;
-  Tweens::Restart(*Object(), "fade");
+  TweenAnimation::RestartById(*Object(), "fade", true);
 }
 
 void Self::OnClose(const UserData& userData) {

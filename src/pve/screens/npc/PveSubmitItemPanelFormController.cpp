@@ -10,7 +10,7 @@
 #include "dungeon/rules/EntityHelper.h"
 #include "dungeon/run/Pve.h"
 #include "dungeon/run/PveData.h"
-#include "engine/motion/Tween.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -76,7 +76,7 @@ void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
   m_Slider->SetValue(0);
   // As at the altar: the answer is the player's move.
   if (m_Pve) m_Pve->pveData->waitForPlayer = true;
-  Tweens::Restart(*Object(), "fade");
+  TweenAnimation::RestartById(*Object(), "fade", true);
 }
 
 void PveSubmitItemPanelFormController::OnRefocus(const UserData& userData) {
