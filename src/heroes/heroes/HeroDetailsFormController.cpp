@@ -172,6 +172,7 @@ void HeroDetailsFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<EAPlayCefengEffect>(this, &Self::OnPlayCefengEffect);
   WhileOpen().Subscribe<UserHeros::EAHeroStarUp>(this, &Self::OnHeroStarUp);
   WhileOpen().Subscribe<UserHeros::EAHeroUseExpItem>(this, &Self::OnHeroUseExpItem);
+  WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::OnItemsChanged);
 }
 
 void HeroDetailsFormController::OnClose(const UserData& userData) {
@@ -429,6 +430,14 @@ void HeroDetailsFormController::Train(UIFormId form) {
 void HeroDetailsFormController::OnHeroEquip() {
   SetConferName();
   SetAttrInfo();
+  RefreshRedPoints();
+}
+
+// Tokens and titles that reach the bag while the hero is shown count at once. A star-up's show puts its own counts
+// in place when it ends.
+void HeroDetailsFormController::OnItemsChanged() {
+  if (!m_HeroEntity) return;
+  if (!m_BStarUpResult) SetStarInfo();
   RefreshRedPoints();
 }
 

@@ -68,6 +68,7 @@ class HeroDetailsFormController : public UGuiFormController, public IGuideBase {
   void OnPlayCefengEffect();
   void OnHeroStarUp();
   void OnHeroUseExpItem() { SetTrainInfo(); }
+  void OnItemsChanged();
   void AnimationFinish();
   void Shake();
   void StarupFinish();
