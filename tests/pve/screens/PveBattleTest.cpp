@@ -706,8 +706,8 @@ TEST_F(PveBattleTest, TheRevivalsPriceStopsAtTheTablesLastRow) {
 }
 
 // A tide pool has nothing to do when tapped, and says so as the board's rocks do, rather than answer nothing.
-// Away from the first voyage a revival costs diamonds: too few are told at once, enough bring the crew back, and a
-// price the server holds higher than the one asked is told as well.
+// Away from the first voyage a revival costs diamonds: too few are told at once and enough bring the crew back, at the
+// price the page shows.
 TEST_F(PveBattleTest, APaidRevivalTakesItsDiamondsAndTooFewAreTold) {
   Open(false);
   const auto fall = [&] {
@@ -743,10 +743,19 @@ TEST_F(PveBattleTest, APaidRevivalTakesItsDiamondsAndTooFewAreTold) {
   EXPECT_EQ(Data().ReviveCount, 2);
   EXPECT_EQ(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond), 0);
 
-  // The third costs 80 at the server, while the device counts 60 enough.
+  // The third costs 80, as the page shows and the server charges: a diamond short is told at once, and 80 revive.
   m_Player.Advance(3);
-  refused(60);
+  refused(79);
   EXPECT_EQ(Data().ReviveCount, 2);
+  EXPECT_EQ(m_Requests.Of<Msg::NcPveRevive>().size(), 2u);
+  UIExtension::CloseUIForm(UIFormId::PveSettlement);
+  m_Player.WaitClosed("PveSettlement");
+  diamonds(80);
+  fall();
+  m_Player.Tap("PveSettlement/ReviveBtn");
+  m_Player.WaitClosed("PveSettlement");
+  EXPECT_EQ(Data().ReviveCount, 3);
+  EXPECT_EQ(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond), 0);
 }
 
 TEST_F(PveBattleTest, ATappedTidePoolSaysThereIsNothingThere) {

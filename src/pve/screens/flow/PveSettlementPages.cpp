@@ -10,9 +10,7 @@
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/ProgressBar.h"
-#include "data/TableConst.h"
 #include "data/TableMgr.h"
-#include "data/rows/DRConstant.h"
 #include "data/rows/DRDungeonsrevive.h"
 #include "data/rows/DRInstance.h"
 #include "data/rows/DRMainlord.h"
@@ -266,17 +264,11 @@ void PveRevive::OpenReviveUI() {
 void PveRevive::OnRevive() {
   if (m_IsRequesting || !m_Pve) return;
   const pve::PveData& data = m_Pve->MainData();
-  // A count that the table has no row for cannot be revived.
-  if (ShownCost(data.instanceZoneId, data.ReviveCount) < 0) {
-    return pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
-  }
-  if (data.instanceZoneId != PveModel::kNoviceDungeonId) {
-    const auto price = TableMgr::GetDataRow<DRConstant>(TableConst::ReviveDiamonds);
-    const float owned =
-        static_cast<float>(ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond));
-    const float needed = price ? price->Constant * static_cast<float>(data.ReviveCount + 1) : 0;
-    if (owned < needed) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
-  }
+  // The diamonds are weighed against the price that the page shows, which is the one the server charges. A count
+  // that the table has no row for cannot be revived.
+  const int cost = ShownCost(data.instanceZoneId, data.ReviveCount);
+  const int64_t owned = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
+  if (cost < 0 || owned < cost) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
   m_IsRequesting = true;
   HotfixMain::NetHelper().Send(Msg::NcPveRevive());
 }
