@@ -99,6 +99,7 @@ void SLGPubFormController::AddEvents() {
   m_TenCup_Btn->OnClick.Add(this, &Self::ShowTenTips);
   m_OneCup_Btn->OnClick.Add(this, &Self::ShowOneTips);
   WhileOpen().Subscribe<LuckDrawModel::UserLuckDrawInfosRefresh>(this, &Self::FillPanel);
+  WhileOpen().Subscribe<UserBagModel::EAUserItemRefresh>(this, &Self::ShowPrices);
 }
 
 void SLGPubFormController::OnClose(const UserData& userData) {
@@ -154,10 +155,16 @@ void SLGPubFormController::OnSwitchTable(WineTableTemplate& table) {
   // The timer forgets its finish action whenever it stops, so each start sets it again.
   m_DownTime->StartTimer(static_cast<float>(table.CurrentDownTime), 1);
   m_DownTime->OnFinish = Action(this, &Self::HidePrice);
+  ShowPrices();
+  m_OneCup_Txt->SetText(Localize(table.CurrentDownTime < 1 ? "SLGPubFree" : "SLGPubOneCup"));
+}
+
+void SLGPubFormController::ShowPrices() {
+  const auto pub = m_CurrentTable ? TableMgr::FindDataRow<DRPub>(m_CurrentTable->TableId()) : nullptr;
+  if (!pub) return;
   const int64_t owned = Tickets(*pub);
   m_OneTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum, owned));
   m_TenTimesPrice_Txt->SetText(Format("{0}/{1}", pub->Itemnum * 10, owned));
-  m_OneCup_Txt->SetText(Localize(table.CurrentDownTime < 1 ? "SLGPubFree" : "SLGPubOneCup"));
 }
 
 void SLGPubFormController::AskToPay(int64_t cost, const DRPub& pub, const Action& draw) {

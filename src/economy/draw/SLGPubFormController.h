@@ -54,6 +54,8 @@ class SLGPubFormController : public UGuiFormController {
   void AddEvents();
   void FillPanel();
   void OnSwitchTable(WineTableTemplate& table);
+  // The chosen table's prices against the tokens held, which may change while the room is open.
+  void ShowPrices();
   void ShowOneTips();
   void ShowTenTips();
   void AskToPay(int64_t cost, const DRPub& pub, const Action& draw);
