@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "app/support/ClientFixture.h"
 #include "base/Format.h"
@@ -164,6 +165,17 @@ TEST(CellFiguresTest, ACellEmptiesByWhatTheFleetCanCarry) {
   EXPECT_EQ(AmountLeft(cell, 101 * kSecond), 1000);
   cell.m_ArmyWeight = 5000;
   EXPECT_EQ(AmountLeft(cell, 75 * kSecond), 250);
+
+  // A voyage from the first tick to the last is half done at tick 0; the other way round it has no length.
+  constexpr int64_t kFirst = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kLast = std::numeric_limits<int64_t>::max();
+  cell.m_ArmyWeight = 400;
+  cell.m_Army.StartTime = kFirst;
+  cell.m_Army.EndTime = kLast;
+  EXPECT_EQ(AmountLeft(cell, 0), 800);
+  cell.m_Army.StartTime = kLast;
+  cell.m_Army.EndTime = kFirst;
+  EXPECT_EQ(AmountLeft(cell, 0), 1000);
 }
 
 }  // namespace

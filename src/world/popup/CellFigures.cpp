@@ -23,9 +23,10 @@ int AmountLeft(const GridDetailCollecterParam& cell, int64_t nowTicks) {
   return cell.m_Last - CollectedAmount(cell, left, SecondsBetween(cell.m_Army.StartTime, cell.m_Army.EndTime));
 }
 
+// The difference is taken in 128 bits: two ticks from the server may lie further apart than 64 bits reach.
 float SecondsBetween(int64_t fromTicks, int64_t toTicks) {
   constexpr float kTicksInSecond = 1e7f;
-  return static_cast<float>(toTicks - fromTicks) / kTicksInSecond;
+  return static_cast<float>(static_cast<__int128>(toTicks) - fromTicks) / kTicksInSecond;
 }
 
 std::string ActionCostText(int cost, std::string_view normalColor) {
