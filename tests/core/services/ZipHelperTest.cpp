@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "core/services/ZipHelper.h"
@@ -42,7 +44,8 @@ TEST(ZipHelperTest, ExtractsAFolderButNothingThatClimbsOutOfIt) {
   EXPECT_EQ(Extract(root.Path() / "absent.zip", root.Path() / "out"), "failed");
 }
 
-// A link planted where an entry goes, at its file or at one of its folders, is replaced; what it points at is kept.
+// A link or a FIFO planted where an entry goes, at its file or at one of its folders, is replaced; what a link points
+// at is kept.
 TEST(ZipHelperTest, ExtractionReplacesLinksAndLeavesWhatTheyPointAt) {
   const TemporaryFolder root;
   const fs::path archive = root.Path() / "files.zip";
@@ -61,18 +64,25 @@ TEST(ZipHelperTest, ExtractionReplacesLinksAndLeavesWhatTheyPointAt) {
   };
   const std::vector<std::string> untouched = {"outside/file=mine"};
 
+  // A plant that points at nothing is a FIFO, which a writer that opened the entry's path would wait on.
   struct Plant {
     const char* at;
     const char* pointsAt;
   };
-  for (const Plant plant : {Plant{"out/up/file", "outside/file"}, Plant{"out/top", "outside/file"},
-                            Plant{"out/up", "outside"}, Plant{"out/up", "nowhere"}}) {
+  for (const Plant plant :
+       {Plant{"out/up/file", "outside/file"}, Plant{"out/top", "outside/file"}, Plant{"out/top", "outside"},
+        Plant{"out/up", "outside"}, Plant{"out/up", "nowhere"}, Plant{"out/top", nullptr}}) {
     SCOPED_TRACE(plant.at);
     fs::remove_all(root.Path() / "out");
     fs::create_directories((root.Path() / plant.at).parent_path());
-    fs::create_symlink(root.Path() / plant.pointsAt, root.Path() / plant.at);
+    if (plant.pointsAt) {
+      fs::create_symlink(root.Path() / plant.pointsAt, root.Path() / plant.at);
+    } else {
+      ASSERT_EQ(mkfifo((root.Path() / plant.at).c_str(), 0600), 0);
+    }
     EXPECT_EQ(Extract(archive, root.Path() / "out"), "all complete");
-    EXPECT_FALSE(fs::is_symlink(root.Path() / plant.at));
+    const fs::file_type kind = fs::symlink_status(root.Path() / plant.at).type();
+    EXPECT_TRUE(kind == fs::file_type::regular || kind == fs::file_type::directory);
     EXPECT_EQ(ReadFile(root.Path() / "out/up/file"), "packed");
     EXPECT_EQ(ReadFile(root.Path() / "out/top"), "top");
     EXPECT_EQ(outside(), untouched);
