@@ -1,9 +1,12 @@
 #include "engine/assets/AssetLibrary.h"
 
 #include "base/AppStatic.h"
+#include "base/Crc32.h"
 #include "engine/assets/AssetPackage.h"
 
 namespace velmora {
+
+SourceDigest SourceDigest::Of(std::string_view bytes) { return {static_cast<uint32_t>(bytes.size()), Crc32(bytes)}; }
 
 AssetLibrary& AssetLibrary::Instance() { return AppStatic<AssetLibrary>(); }
 
@@ -32,6 +35,15 @@ Ref<TextAsset> AssetLibrary::FindSource(std::string_view name) const {
   if (const auto added = m_Added.find(name); added != m_Added.end()) return added->second.As<TextAsset>();
   const auto package = PackageOf(name);
   return package ? package->LoadSource(name) : nullptr;
+}
+
+std::optional<SourceDigest> AssetLibrary::FindDigest(std::string_view name) const {
+  if (const auto added = m_Added.find(name); added != m_Added.end()) {
+    const auto source = added->second.As<TextAsset>();
+    return source ? std::optional(SourceDigest::Of(source->Text())) : std::nullopt;
+  }
+  const auto package = PackageOf(name);
+  return package ? package->DigestOf(name) : std::nullopt;
 }
 
 Ref<Asset> AssetLibrary::FindAsset(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -39,6 +40,8 @@ class AssetLibrary {
   Ref<Sprite> FindSprite(std::string_view path) const;
   // A file's text, whatever loader its extension has.
   Ref<TextAsset> FindSource(std::string_view name) const;
+  // Of what FindSource gives, without copying it.
+  std::optional<SourceDigest> FindDigest(std::string_view name) const;
 
  private:
   Ref<Asset> FindAsset(std::string_view name) const;

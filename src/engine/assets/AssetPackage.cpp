@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/prefab/PackedTemplate.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/render/Material.h"
 
@@ -148,14 +149,32 @@ Ref<Asset> AssetPackage::Load(std::string_view name) {
   return made;
 }
 
-Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const {
+std::string_view AssetPackage::SourceBytes(const Entry& entry) {
+  return entry.kind == Kind::Template ? PackedTemplate::SourceOf(entry.bytes) : entry.bytes;
+}
+
+Ref<TextAsset> AssetPackage::LoadSource(std::string_view name) const try {
   const auto entry = FindValue(m_Entries, name);
-  if (!entry || entry->kind != Kind::File) return nullptr;
-  auto source = MakeRef<TextAsset>(std::string(entry->bytes));
-  m_Bytes->LetGo(entry->bytes);
+  if (!entry || (entry->kind != Kind::File && entry->kind != Kind::Template)) return nullptr;
+  const std::string_view bytes = SourceBytes(*entry);
+  auto source = MakeRef<TextAsset>(std::string(bytes));
+  m_Bytes->LetGo(bytes);
   source->Name = name;
   source->Origin = entry->origin;
   return source;
+} catch (const FormatError& error) {
+  Log::Error("Cannot read '{0}': {1}", name, error.what());
+  return nullptr;
+}
+
+std::optional<SourceDigest> AssetPackage::DigestOf(std::string_view name) const try {
+  const auto entry = FindValue(m_Entries, name);
+  if (!entry || (entry->kind != Kind::File && entry->kind != Kind::Template)) return std::nullopt;
+  if (!entry->digest) entry->digest = SourceDigest::Of(SourceBytes(*entry));
+  return entry->digest;
+} catch (const FormatError& error) {
+  Log::Error("Cannot read '{0}': {1}", name, error.what());
+  return std::nullopt;
 }
 
 Ref<Asset> AssetPackage::Make(std::string_view name, const Entry& entry) {
@@ -167,6 +186,11 @@ Ref<Asset> AssetPackage::Make(std::string_view name, const Entry& entry) {
       Ref<Asset> sound = MakeSound(entry.bytes);
       m_Bytes->LetGo(entry.bytes);
       return sound;
+    }
+    case Kind::Template: {
+      Ref<Asset> prefab = Prefab::FromPacked(entry.bytes, std::string(entry.origin));
+      m_Bytes->LetGo(entry.bytes);
+      return prefab;
     }
   }
   throw FormatError("The asset is of an unknown kind.");

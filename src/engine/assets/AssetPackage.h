@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,10 @@ class AssetPackage {
 
   // By full asset name. Empty when there is none, or when it is broken, which is logged.
   Ref<Asset> Load(std::string_view name);
-  // A file as it was packed, whatever loader its extension has.
+  // A file as it was packed, whatever loader its extension has. A packed template gives the source it was made from.
   Ref<TextAsset> LoadSource(std::string_view name) const;
+  // Of the bytes that LoadSource would give, without copying them; worked out once.
+  std::optional<SourceDigest> DigestOf(std::string_view name) const;
 
  private:
   struct Entry {
@@ -51,7 +54,10 @@ class AssetPackage {
     std::string_view origin;
     std::string_view bytes;
     WeakRef<Asset> asset;
+    mutable std::optional<SourceDigest> digest;
   };
+
+  static std::string_view SourceBytes(const Entry& entry);
 
   static Ref<AssetPackage> FromShared(std::shared_ptr<const Bytes> bytes);
 

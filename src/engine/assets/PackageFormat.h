@@ -16,10 +16,11 @@ namespace velmora::package_format {
 inline constexpr uint32_t kMagic = 0x314B5056;  // "VPK1"
 
 enum class Kind : uint32_t {
-  File,     // The source's bytes; the name's extension says how to read them.
-  Texture,  // A TextureHead, then the deflated pixels.
-  Sprite,   // A SpriteHead, then the name of its texture, which is in the same package.
-  Sound,    // Its length in seconds as a float, then a sound file.
+  File,      // The source's bytes; the name's extension says how to read them.
+  Texture,   // A TextureHead, then the deflated pixels.
+  Sprite,    // A SpriteHead, then the name of its texture, which is in the same package.
+  Sound,     // Its length in seconds as a float, then a sound file.
+  Template,  // A template expanded ahead of time, with its source (engine/prefab/PackedTemplate.h).
 };
 
 struct TextureHead {

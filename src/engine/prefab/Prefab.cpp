@@ -2,7 +2,10 @@
 
 #include <deque>
 
+#include "base/Format.h"
 #include "base/Strings.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/prefab/PackedTemplate.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/prefab/TemplateComponents.h"
 #include "engine/prefab/TemplateExpander.h"
@@ -190,10 +193,32 @@ class TreeBuilder {
   std::vector<Unread> m_Unread;
 };
 
+// An expansion is only as good as the files it was made from: a theme or an included template that has changed since
+// would give another tree.
+void CheckInputs(const PackedTemplate& packed, const std::string& fileName) {
+  for (const PackedTemplate::Input& input : packed.Inputs) {
+    const auto digest = AssetLibrary::Instance().FindDigest(input.Name);
+    if (!digest) throw FormatError(Format("'{0}' was expanded with '{1}', which is missing.", fileName, input.Name));
+    if (*digest != input.Digest) {
+      throw FormatError(
+          Format("'{0}' was expanded with another '{1}' than there is: pack the content again.", fileName, input.Name));
+    }
+  }
+}
+
 }  // namespace
 
 Ref<Prefab> Prefab::FromText(std::string_view xml, const std::string& fileName) {
-  const ExpandedTemplate expanded = ExpandTemplate(fileName, xml);
+  return Build(ExpandTemplate(fileName, xml), fileName);
+}
+
+Ref<Prefab> Prefab::FromPacked(std::string_view bytes, const std::string& fileName) {
+  const PackedTemplate packed = PackedTemplate::Read(bytes);
+  CheckInputs(packed, fileName);
+  return Build(packed.Expanded, fileName);
+}
+
+Ref<Prefab> Prefab::Build(const ExpandedTemplate& expanded, const std::string& fileName) {
   const auto root = SceneObject::CreateTemplate(std::filesystem::path(fileName).stem());
   if (!IsSpatialTag(expanded.Root.Tag)) root->SetLayer(Layers::kUI);
   TreeBuilder(expanded.Colors).Build(expanded.Root, *root);

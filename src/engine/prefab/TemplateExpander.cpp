@@ -1,5 +1,6 @@
 #include "engine/prefab/TemplateExpander.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/Parse.h"
@@ -99,7 +100,8 @@ int Count(const TemplateNode& repeat, const std::string& attribute) {
 
 class Expander {
  public:
-  Expander(Theme& colors, std::vector<std::string>& files) : m_Colors(colors), m_Files(files) {}
+  explicit Expander(ExpandedTemplate& result)
+      : m_Colors(result.Colors), m_Files(result.Files), m_Names(result.Included) {}
 
   TemplateNode ExpandFile(const std::string& fileName, std::string_view xml, int depth) {
     m_Files.push_back(fileName);
@@ -171,6 +173,7 @@ class Expander {
       const int before = m_ElementCount;
       TemplateNode file = ExpandFile(source->Origin, source->Text(), depth + 1);
       expanded = m_Included.emplace(source->Origin, Included{std::move(file), m_ElementCount - before}).first;
+      if (std::ranges::find(m_Names, name) == m_Names.end()) m_Names.push_back(name);
     } else if ((m_ElementCount += expanded->second.Elements) > kMostElements) {
       throw TemplateError(use.Position, "the template has too many elements");
     }
@@ -228,6 +231,7 @@ class Expander {
 
   Theme& m_Colors;
   std::vector<std::string>& m_Files;
+  std::vector<std::string>& m_Names;
   std::map<std::string, Included> m_Included;
   int m_ElementCount = 0;
   bool m_HoldsEscapes = false;
@@ -245,7 +249,7 @@ void UnescapeDollars(TemplateNode& node) {
 
 ExpandedTemplate ExpandTemplate(const std::string& fileName, std::string_view xml) {
   ExpandedTemplate result{.Colors = Theme(&Theme::Shared())};
-  Expander expander(result.Colors, result.Files);
+  Expander expander(result);
   result.Root = expander.ExpandFile(fileName, xml, 0);
   if (expander.HoldsEscapes() || Theme::Shared().HoldsEscapes()) UnescapeDollars(result.Root);
   return result;

@@ -16,6 +16,8 @@ struct ExpandedTemplate {
   Theme Colors;
   // The files that went into it, in the order they were read. A file that is included several times is read once.
   std::vector<std::string> Files;
+  // The asset names of the templates it includes, each once.
+  std::vector<std::string> Included;
 };
 
 // Works out styles, macros, includes, repeats and conditions. Throws TemplateError.

@@ -1,5 +1,7 @@
 #include "engine/prefab/Theme.h"
 
+#include <algorithm>
+
 #include "base/AppStatic.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/TextAsset.h"
@@ -36,6 +38,8 @@ const Theme& Theme::Shared() {
   return shared.Value;
 }
 
+void Theme::ForgetShared() { AppStatic<SharedTheme>() = SharedTheme(); }
+
 bool Theme::IsDefinition(const TemplateNode& node) {
   return node.Tag == "Color" || node.Tag == "Style" || node.Tag == "Define";
 }
@@ -63,6 +67,12 @@ const Theme::Macro* Theme::FindMacro(std::string_view tag) const { return Find(&
 
 const std::string* Theme::FindColor(std::string_view name) const { return Find(&Theme::m_Colors, name); }
 
+std::map<std::string, std::string> Theme::AllColors() const {
+  std::map<std::string, std::string> colors = m_Base ? m_Base->AllColors() : std::map<std::string, std::string>();
+  for (const auto& [name, value] : m_Colors) colors[name] = value;
+  return colors;
+}
+
 void Theme::ApplyStyles(TemplateNode& node) const {
   const auto names = SplitWords(node.Take("style"));
   for (auto name = names.rbegin(); name != names.rend(); ++name) {
@@ -82,6 +92,7 @@ void Theme::Import(const std::string& assetName, const SourcePosition& from, int
   if (depth > kDeepestImport) throw TemplateError(from, "theme files import each other");
   const std::string folder = assetName.substr(0, assetName.rfind('/') + 1);
   m_HoldsEscapes |= source->Text().find("$$") != std::string_view::npos;
+  if (std::ranges::find(m_Files, assetName) == m_Files.end()) m_Files.push_back(assetName);
   for (TemplateNode& root : TemplateNode::ParseFile(source->Origin, source->Text())) {
     for (TemplateNode& node : root.Children) {
       if (node.Tag == "Import") {

@@ -26,12 +26,19 @@ class Theme {
 
   // The game's, read on first use. It is empty while the library has none.
   static const Theme& Shared();
+  // The next use reads it again, from what the library holds then.
+  static void ForgetShared();
 
   static bool IsDefinition(const TemplateNode& node);
   void Define(TemplateNode definition);
 
   const Macro* FindMacro(std::string_view tag) const;
   const std::string* FindColor(std::string_view name) const;
+  void DefineColor(const std::string& name, std::string value) { m_Colors[name] = std::move(value); }
+  // Its own and its base's, by name; its own win.
+  std::map<std::string, std::string> AllColors() const;
+  // The asset names of the theme files it was read from, each once, in the order they were read.
+  const std::vector<std::string>& Files() const { return m_Files; }
 
   // Each gives the node the attributes that it lacks. The first replaces its "style" attribute.
   void ApplyStyles(TemplateNode& node) const;
@@ -57,6 +64,7 @@ class Theme {
 
   const Theme* m_Base;
   bool m_HoldsEscapes = false;
+  std::vector<std::string> m_Files;
   ByName<std::string> m_Colors;
   ByName<std::vector<TemplateAttribute>> m_Styles;
   ByName<std::vector<TemplateAttribute>> m_Defaults;

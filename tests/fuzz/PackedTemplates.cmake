@@ -1,0 +1,2 @@
+velmora_fuzz(packed_templates PackedTemplatesFuzz.cpp ui)
+add_dependencies(fuzz_packed_templates content)
