@@ -6,13 +6,14 @@ namespace velmora::pack {
 
 bool Pack(Build& build) {
   const auto steps = {
-      AddFiles,       //
-      AddTexts,       //
-      AddPictures,    //
-      AddTables,      //
-      AddSounds,      //
-      AddWorld,       //
-      WritePackages,  //
+      AddFiles,         //
+      ExpandTemplates,  //
+      AddTexts,         //
+      AddPictures,      //
+      AddTables,        //
+      AddSounds,        //
+      AddWorld,         //
+      WritePackages,    //
       WriteResourceLists,
   };
   for (const auto step : steps) step(build);

@@ -9,6 +9,8 @@ bool Pack(Build& build);
 
 // Templates, prefabs, shaders, built-in assets and other files that are packed as they are.
 void AddFiles(Build& build);
+// Turns the templates and prefabs that AddFiles added into their expanded trees, which hold their sources too.
+void ExpandTemplates(Build& build);
 void AddTexts(Build& build);
 void AddTables(Build& build);
 void AddPictures(Build& build);

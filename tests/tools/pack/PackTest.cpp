@@ -7,6 +7,8 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/ui/Image.h"
 #include "pack/Stamp.h"
 #include "pack/Steps.h"
 #include "support/LogCapture.h"
@@ -44,7 +46,7 @@ class Packer : public testing::Test {
 
   bool Pack() {
     Build build(m_Options);
-    for (const auto step : {AddFiles, AddTexts, AddPictures, AddSounds, WritePackages}) step(build);
+    for (const auto step : {AddFiles, ExpandTemplates, AddTexts, AddPictures, AddSounds, WritePackages}) step(build);
     m_Library = {};
     m_Library.MountAll(m_Options.Out);
     return !build.HasFailed();
@@ -131,6 +133,44 @@ TEST_F(Packer, RefusesMistakesWithFileAndLine) {
     EXPECT_FALSE(Pack()) << file;
     EXPECT_THAT(m_Log.Errors(), Contains(HasSubstr("content/" + file)));
   }
+}
+
+// A template is packed expanded, with the theme and the templates it includes as they were; the client builds it
+// from that, and refuses it beside a theme that has changed since.
+TEST_F(Packer, ExpandsTemplatesAndTheirExpansionFollowsTheTheme) {
+  const auto theme = [this](const std::string& badge) {
+    Write("res/theme/UI/Theme/Theme.xml", R"(<Theme><Color name="sea" value="#0000FF"/>
+                                               <Define name="Badge" params="n"><Box name=")" +
+                                              badge + R"($n"/></Define></Theme>)");
+  };
+  theme("Badge");
+  Write("templates/city/Cell.prefab", R"(<Badge n="1"/>)");
+  Write("templates/city/Hall.prefab", R"(<Box tint="sea"><Include src="Cell"/></Box>)");
+  ASSERT_TRUE(Pack());
+  AssetLibrary& library = AssetLibrary::Instance();
+  library.MountAll(m_Options.Out);
+  const auto hall = library.Find<Prefab>("Assets/Res/UI/UIForms/Hall.prefab");
+  ASSERT_TRUE(hall);
+  EXPECT_TRUE(hall->Root().Find("Badge1"));
+  EXPECT_EQ(hall->Root().GetComponent<Image>()->GetColor(), Color(0, 0, 1, 1));
+  EXPECT_EQ(library.FindSource("Assets/Res/UI/UIForms/Cell.prefab")->Text(), R"(<Badge n="1"/>)");
+  const std::string packedBefore = ReadFile(m_Options.Out / "city.dat").value();
+
+  theme("Mark");
+  ASSERT_TRUE(Pack());
+  library = {};
+  library.MountAll(m_Options.Out);
+  EXPECT_TRUE(library.Find<Prefab>("Assets/Res/UI/UIForms/Hall.prefab")->Root().Find("Mark1"));
+
+  library = {};
+  library.MountBuiltin(m_Options.Out);
+  library.Mount(AssetPackage::FromBytes(packedBefore));
+  EXPECT_FALSE(library.Find<Prefab>("Assets/Res/UI/UIForms/Hall.prefab"));
+  EXPECT_THAT(m_Log.Errors(), Contains(HasSubstr("pack the content again")));
+
+  Write("templates/city/Broken.prefab", "<Box>\n<Text>");
+  EXPECT_FALSE(Pack());
+  EXPECT_THAT(m_Log.Errors(), Contains(HasSubstr("content/templates/city/Broken.prefab:2: bad XML")));
 }
 
 TEST_F(Packer, ADamagedPackageNeverCrashesTheReader) {
