@@ -243,6 +243,10 @@ TEST_F(CityTest, TheResearchThatEndsALevelIsTheOneNamed) {
   ASSERT_EQ(m_Toasts.size(), 1u);
   EXPECT_EQ(m_Toasts[0], CollegeTech::GetResearchNameById(lastOf(3)));
   EXPECT_NE(m_Toasts[0], CollegeTech::GetResearchNameById(lastOf(4)));
+  // Each page turn of the tree asks again and gets the same level with the same empty list: nothing new finished.
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 4 }");
+  Push("NsSyncTechnologyState collegeData { curResearchGroup: 4 }");
+  EXPECT_EQ(m_Toasts.size(), 1u);
 }
 
 TEST_F(FleetTest, ATeamsHeroesAreAwayFromItsDepartureToItsReturn) {

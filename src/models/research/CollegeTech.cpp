@@ -112,14 +112,15 @@ void CollegeTech::On(const Msg::NsSyncTechnologyState& message) {
 void CollegeTech::On(const Msg::NsTechnologyInQueue& message) { RefreshQueue(message.TechnologyList); }
 
 // Names the research that has just finished. When that completed a group, the server's list is empty, and what
-// finished is the last research of the group just left: the new group's own last one is still ahead.
+// finished is the last research of the group just left: the new group's own last one is still ahead. The tree asks
+// for the state again on every page turn, so an empty list in the group already held names nothing.
 void CollegeTech::ShowUnlockTips(const std::vector<int>& unlockTechs, int newGroup) const {
   if (newGroup < CurResearchGroup) return;
   int finished = 0;
   for (const int tech : unlockTechs) {
     if (!FinishTechState.contains(tech)) finished = std::max(finished, tech);
   }
-  if (unlockTechs.empty() && newGroup >= 2) finished = LastTechOfGroup(newGroup - 1);
+  if (unlockTechs.empty() && newGroup >= 2 && newGroup > CurResearchGroup) finished = LastTechOfGroup(newGroup - 1);
   if (finished != 0) ErrorCodeManager::ShowLocalizedMessage("ResearchName20", GetResearchNameById(finished));
 }
 
