@@ -134,5 +134,23 @@ TEST_F(ChargeTest, AFirstPurchaseBonusComesBackOnlyAfterItsReset) {
   EXPECT_TRUE(Shop().CheckFirstCharge("gems"));
 }
 
+// A login a tick before the reset or at its very tick still has the reset ahead of it; one a tick after has the
+// server's list as it stands after the reset, and keeps it.
+TEST_F(ChargeTest, ALoginUpToTheResetsTickStillResetsTheBonuses) {
+  const auto reset = DateTime::TryParse(GetStringConst(TableConst::FirstChargeReset));
+  ASSERT_TRUE(reset);
+  for (const auto& [offset, reopened] : {std::pair{-1, true}, {0, true}, {1, false}}) {
+    SCOPED_TRACE(offset);
+    Clock::Advance(TimeSpan(reset->Ticks() + offset - ClientCoreTimeHelper::ClientTicks()));
+    auto snapshot = Snapshot();
+    snapshot.UserInfo.Mutable().ChargeInfo.Mutable().FirstCharges = {"gems"};
+    ModelManager::Clear();
+    LogIn(snapshot);
+    ASSERT_EQ(ClientCoreTimeHelper::ClientTicks(), reset->Ticks() + offset);
+    Clock::Advance(TimeSpan(2));
+    EXPECT_EQ(Shop().CheckFirstCharge("gems"), reopened);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -111,7 +111,8 @@ int64_t Charge::NextBonusReset() {
   const std::string text = GetStringConst(TableConst::FirstChargeReset);
   const auto date = DateTime::TryParse(text);
   if (!date) Log::Error("RechargetableDoubleRewardResetTime date error drConst.StrConstants = {0}", text);
-  return date && ClientCoreTimeHelper::ClientTicks() < date->Ticks() ? date->Ticks() : kNever;
+  // The list empties once the clock has passed the date, so a login at its very tick still has the reset ahead.
+  return date && ClientCoreTimeHelper::ClientTicks() <= date->Ticks() ? date->Ticks() : kNever;
 }
 
 bool Charge::CheckFirstCharge(const std::string& productId) {
