@@ -2,6 +2,9 @@
 
 #include "base/Files.h"
 #include "core/services/localization/Localize.h"
+#include "data/TableMgr.h"
+#include "data/rows/DRUidefination.h"
+#include "data/table/DataTableSet.h"
 #include "game/ErrorCodeManager.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/PromptMessageFormController.h"
@@ -20,8 +23,11 @@ std::string Lines(const std::vector<FileNotice>& notices, std::string_view betwe
 
 // The screen of the game that the player is on: a dungeon's run, or else the harbour (the sea included); none while the
 // game's or the dungeon's loading is over it. A run opens over the harbour, which stays open beneath it, so nothing
-// else is asked before the harbour is there: each question reads the table of forms, which the start has not loaded.
+// else is asked before the harbour is there: each question reads the table of forms, which the start has not loaded,
+// so nothing at all is asked before that table is there.
 std::optional<UIFormId> ScreenOn() {
+  const auto tables = TableMgr::GetDataTableManager();
+  if (!tables || !tables->HasDataTable<DRUidefination>()) return std::nullopt;
   if (!UIExtension::GetUIFormByTableId(UIFormId::SLGMain)) return std::nullopt;
   if (UIExtension::IsOpenOrLoading(UIFormId::Loading) || UIExtension::IsOpenOrLoading(UIFormId::InstanceLoading)) {
     return std::nullopt;

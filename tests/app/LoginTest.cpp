@@ -64,6 +64,7 @@ class LoginTest : public testing::Test {
 
   static UserInfo& User() { return ModelManager::Get<UserInfo>(); }
 
+  LogCapture m_Log;
   drive::GameClient m_Client;
   drive::ErrorWatch m_Errors;
   drive::Player m_Player{m_Client};
@@ -86,6 +87,15 @@ TEST_F(LoginTest, AGuestGetsACharacterAndThenAsksForTheRestInOrder) {
     position = requests.find(request, position);
     ASSERT_NE(position, std::string::npos) << request << " is missing or early in: " << requests;
   }
+}
+
+// A new account's start, into the tutorial's first story at sea, is normal play: nothing in it is worth a warning.
+TEST_F(LoginTest, ANewAccountsStartLogsNoWarning) {
+  m_Client.ServerCommand("account new");
+  EnterGame();
+  m_Player.WaitOpen("StoryDialog", 10);
+  m_Player.Advance(5);
+  EXPECT_THAT(m_Log.Problems(), testing::IsEmpty());
 }
 
 // The loading bar, read frame by frame from its opening to its closing, rises through the middle, never falls, and
