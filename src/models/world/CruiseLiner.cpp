@@ -98,7 +98,7 @@ void CruiseLiner::OnSetSail(int tableId) {
   }
   const int shipId = TableMgr::GetDataRow<DRLocalcruiseship>(tableId)->ShipId;
   if (ClientMarch{armyId, shipId, leg->StartPos, leg->EndPos, leg->BeginTick, leg->EndTick}.SetSail()) {
-    Log::Warning(
+    Log::Debug(
         "OnSetSail tableId[{0}] route.BeginTick[{1}] route.EndTick[{2}] route.StartPos[{3}] route.EndPos[{4}] "
         "cruiseLiner.Step[{5}].",
         tableId, leg->BeginTick, leg->EndTick, CellText(leg->StartPos), CellText(leg->EndPos), liner->Step);

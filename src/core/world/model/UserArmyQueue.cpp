@@ -61,7 +61,7 @@ void Army::SetMarch(const ClientCorePbMarchObj& record) {
   Cmd = record.Cmd;
   OriginalCmd = record.OriginalCmd;
   Attack = record.Attack;
-  Log::Warning("March end at [{0:yyyy-MM-dd HH:mm:ss}]", DateTime(EndTime));
+  Log::Debug("March end at [{0:yyyy-MM-dd HH:mm:ss}]", DateTime(EndTime));
 }
 
 void Army::SetCollect(const ClientCorePbCollect& record) { SetStation(ArmyState::Collect, Command::Collect, record); }

@@ -177,7 +177,7 @@ void VcArmySkill::CloseFirstBattle() {
   SetVisible(false);
   if (const auto intruder = IntruderWidget(battle)) intruder->SetVisible(false);
   if (battle.IntruderId != 0) EABattleEffectClose::Fire(battle.IntruderId);
-  Log::Warning("VcArmy Show Complete!");
+  Log::Debug("VcArmy Show Complete!");
 }
 
 Ref<VcArmySkill> VcArmySkill::IntruderWidget(const Battle& battle) {
