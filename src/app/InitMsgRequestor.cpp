@@ -33,8 +33,8 @@ template <class... Pairs>
 struct Chain {
   using Handles = Messages<typename Pairs::ResponseType...>;
 
-  static void SendRequest(size_t index) {
-    constexpr void (*kSenders[])() = {[] { HotfixMain::NetHelper().Send(typename Pairs::RequestType()); }...};
+  static void SendAt(size_t index) {
+    constexpr void (*kSenders[])() = {[] { InitMsgRequestor::Ask(typename Pairs::RequestType()); }...};
     kSenders[index]();
   }
 
@@ -46,7 +46,7 @@ struct Chain {
   }
 
   static void SendNextMsg(int32_t responseId) {
-    if (const auto next = GetRequestMsgType(responseId)) SendRequest(*next);
+    if (const auto next = GetRequestMsgType(responseId)) SendAt(*next);
   }
 
   // It keeps no position, so an answer that comes twice sends the next request twice. The last answer ends the chain.
@@ -87,8 +87,10 @@ using InitMsg = Chain<
 
 void InitMsgRequestor::Init() {
   HotfixMain::NetHelper().AddHandler<InitMsg>();
-  InitMsg::SendRequest(0);
+  InitMsg::SendAt(0);
 }
+
+void InitMsgRequestor::Ask(const Msg::Packet& request) { HotfixMain::NetHelper().Send(request); }
 
 void InitMsgRequestor::Destroy() { HotfixMain::NetHelper().RemoveHandler<InitMsg>(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/Forward.h"
+
 namespace velmora {
 
 // Fetches what the login snapshot lacks, one request at a time: each answer sends the next request. The models take
@@ -8,6 +10,8 @@ class InitMsgRequestor {
  public:
   static void Init();
   static void Destroy();
+  // One request of the chain. The network helper lets the chain, and the models' request layer, send.
+  static void Ask(const Msg::Packet& request);
 };
 
 }  // namespace velmora

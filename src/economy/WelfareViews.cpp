@@ -15,6 +15,7 @@
 #include "messages/Activity.h"
 #include "models/ModelManager.h"
 #include "models/activities/ActivityDataModel.h"
+#include "models/activities/SevenDayWelfareModel.h"
 #include "models/daily/DailyTourModel.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/items/SlgBagPropNew.h"
@@ -93,7 +94,7 @@ void WelfareItem::OnClickItem() {
   if (!m_Welfare) return;
   if (m_Welfare->m_Received) return ErrorCodeManager::ShowLocalizedMessage("ActivityTIP4");
   if (m_CanGetDay < m_Welfare->m_DR->DayNum) return ErrorCodeManager::ShowLocalizedMessage("ActivityTIP5");
-  HotfixMain::NetHelper().Send(Msg::NcGetSevenDayWelfare({.ActivityId = m_ActivityId, .WelfareId = Id()}));
+  SevenDayWelfareModel::NcGetSevenDayWelfare(m_ActivityId, Id());
   ShowEffect();
 }
 

@@ -9,8 +9,6 @@
 
 namespace velmora {
 
-inline void SendRequest(const Msg::Packet& request) { HotfixMain::NetHelper().Send(request); }
-
 // Whether a message holds a record that it should. Logs when it does not.
 template <class Record>
 bool HasRecord(const Msg::Packet& message, const Msg::Nested<Record>& record) {

@@ -223,7 +223,7 @@ void GuideManager::GoOnAfter(const DRGuidestep& step) {
 void GuideManager::FinishGuideGroup(int groupId) {
   if (groupId == GuideConst::LastGuide) SetGuideMaskActivity(false);
   Progress().FinishGuide(groupId);
-  HotfixMain::NetHelper().Send(Msg::NcGuideFinishRequest({.GuideId = groupId}));
+  UserGuide::NcGuideFinishRequest(groupId);
   if (groupId == GuideConst::FirstGuide) Analytics::SendEvent("tutorial_completion");
   if (IsLastGroup(groupId)) GuideMgr::EAShowTips::Fire();
 }

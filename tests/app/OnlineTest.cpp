@@ -70,7 +70,7 @@ class Chatter : public Player {
   bool Step() {
     Player::Step();
     if (!IsLoggedIn()) return false;
-    if (!std::exchange(m_HasBound, true)) SendRequest(Msg::NcOmMsgBindAccount());
+    if (!std::exchange(m_HasBound, true)) Chat::NcOmMsgBindAccount(0);
     if (!HotfixMain::SDK().Get<OmMsgSDK>()->IsLogined) return false;
 
     Chat& chat = ModelManager::Get<Chat>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/LeagueSettings.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/mail/MailScreenParams.h"
@@ -113,7 +114,7 @@ TEST_F(OtherPlayersWordsTest, ChatLettersTheNoticeAndTheBoardShowMarkupAsTyped) 
   m_Player.WaitClosed("Mail");
 
   // The alliance's notice, as an officer writes it for the members.
-  HotfixMain::NetHelper().Send(Msg::NcChangeNotice({.Notice = m_Markup}));
+  NetworkTestAccess::Send(Msg::NcChangeNotice({.Notice = m_Markup}));
   Open(UIFormId::LeagueMain);
   ExpectShownAsTyped("LeagueMain", "the alliance's notice");
   m_Player.Tap("LeagueMain/DiplomaticMessageBtn");

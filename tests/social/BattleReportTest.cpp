@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/Mail.h"
 #include "messages/Report.h"
 #include "models/mail/MailList.h"
@@ -332,7 +333,7 @@ TEST_F(ReportFormTest, LockingAndDeletingAReportGoThroughTheServer) {
   constexpr auto kKind = Msg::EMailType::BattleReport;
   Server("mail battle");
   const int64_t id = Get<MailList>().GetMailHeads(kKind)->begin()->first;
-  HotfixMain::NetHelper().Send(Msg::NcGetMailBody({.MailType = kKind, .MailId = id}));
+  NetworkTestAccess::Send(Msg::NcGetMailBody({.MailType = kKind, .MailId = id}));
   m_Player.Advance(0.5f);
   Open(UIFormId::SLGBattleReport, SLGBattleReportFormController::Parameters{.MailId = id});
   const auto lock = [&] { return MailList::ToMailHead(Get<MailList>().GetMailHead(kKind, id))->Lock; };

@@ -10,6 +10,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "game/network/NetworkChannel.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/Mail.h"
 #include "messages/Player.h"
 #include "models/mail/MailList.h"
@@ -47,7 +48,7 @@ class LettersTest : public ScreenFixture {
   int64_t AnyMail(Kind kind) { return Get<MailList>().GetMailHeads(kind)->begin()->first; }
 
   void Remove(Kind kind, int64_t id) {
-    HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kind, .MailId = id}));
+    NetworkTestAccess::Send(Msg::NcRemoveMail({.MailType = kind, .MailId = id}));
     m_Player.Advance(0.5f);
   }
 
@@ -259,7 +260,7 @@ TEST_F(LettersTest, BeyondTheLimitTheLetterWrittenFirstGoesWhateverItsId) {
 // His portrait is made to differ from Bonny's, so that a row drawn with the other side's shows.
 TEST_F(LettersTest, EachSideOfAConversationShowsItsOwnWriter) {
   constexpr int kBeardPortrait = 3;
-  HotfixMain::NetHelper().Send(Msg::NcChangeUserIcon({.IconId = kBeardPortrait}));
+  NetworkTestAccess::Send(Msg::NcChangeUserIcon({.IconId = kBeardPortrait}));
   Server("letter Bonny Fair winds");
   Open(UIFormId::Mail);
   m_Player.Tap("Mail/PersonalBtn");

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/Mail.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
@@ -55,7 +56,7 @@ TEST_F(MailTest, AReportThatGoesTakesOnlyItsOwnRow) {
   ASSERT_EQ(Rows(), 2);
   constexpr auto kHunts = Msg::EMailType::KillMonsterReport;
   const int64_t hunt = Get<MailList>().GetMailHeads(kHunts)->begin()->first;
-  HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kHunts, .MailId = hunt}));
+  NetworkTestAccess::Send(Msg::NcRemoveMail({.MailType = kHunts, .MailId = hunt}));
   m_Player.Advance(0.5f);
   EXPECT_EQ(Rows(), 1);
   m_Player.ExpectText("Mail/Content/#1/Title", "Attack won");

@@ -65,7 +65,7 @@ void ChangeHeadIconFormController::ResetHeadIconShow(int iconId) {
 
 void ChangeHeadIconFormController::OnClickConfirm() {
   Close();
-  SendRequest(Msg::NcChangeUserIcon({.IconId = m_SelectIcon}));
+  UserInfo::NcChangeUserIcon(m_SelectIcon);
 }
 
 }  // namespace velmora

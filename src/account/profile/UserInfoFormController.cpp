@@ -68,7 +68,7 @@ void UserInfoFormController::InitInfo(int64_t uid) {
 
 void UserInfoFormController::GetUserInfo(int64_t uid) {
   m_Player.Uid = uid;
-  SendRequest(Msg::NcGetUserInfo({.Uid = uid}));
+  UserInfo::NcGetUserInfo(uid);
 }
 
 // The names were chosen by another player, and are tidied for one row as they arrive, so that every form that the

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Session.h"
+#include "models/player/UserInfo.h"
 
 namespace velmora {
 
@@ -24,7 +25,7 @@ void GMInputFormController::On(const Msg::NsGMCommand& reply) { RC().Get<Text>("
 void GMInputFormController::SendMsg() {
   const std::string command = RC().Get<InputField>("InputField")->GetText();
   if (command.empty()) return RC().Get<Text>("ResponseText")->SetText("Please Input GMCommand");
-  HotfixMain::NetHelper().Send(Msg::NcGMCommand({.Cmd = command}));
+  UserInfo::NcGMCommand(command);
 }
 
 }  // namespace velmora

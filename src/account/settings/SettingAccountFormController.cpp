@@ -101,11 +101,7 @@ void SettingAccountFormController::OnPrivateResult(const PlatformSDK::EAPrivateR
 void SettingAccountFormController::OnBindResult(const PlatformSDK::EABindAccount& binding) {
   const PlatformSDK& sdk = *m_PlatformSDK;
   if (binding.Result) {
-    SendRequest(Msg::NcUserBindAccount({.Account = sdk.AccountName,
-                                        .Ua = sdk.Ua,
-                                        .PhoneId = sdk.PhoneId,
-                                        .Channel = sdk.ChannelId,
-                                        .SdkUID = sdk.Uid}));
+    UserInfo::NcUserBindAccount(sdk.AccountName, sdk.Ua, sdk.PhoneId, sdk.ChannelId, sdk.Uid);
   }
   UpdatePlatformInfo();
 }

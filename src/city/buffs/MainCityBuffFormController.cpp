@@ -12,6 +12,7 @@
 #include "messages/Item.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/player/ItemBuffModel.h"
 #include "models/player/UserBagModel.h"
 #include "panels/items/SLGItemHelper.h"
 #include "panels/items/SlgBagPropNew.h"
@@ -88,7 +89,7 @@ void MainCityBuffFormController::OnClickUseItem(const DRSlgprop& item) {
 void MainCityBuffFormController::OnClickBuyAndUseItem(const DRQuickpurchase& goods, const DRSlgprop& item) {
   if (Diamonds() < goods.Price) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
   const Action buy(&WhileOpen(), [this, goodsId = goods.Id] {
-    HotfixMain::NetHelper().Send(Msg::NcQuickBuyAndUseBuff({.QuickItemId = goodsId, .Num = 1}));
+    ItemBuffModel::NcQuickBuyAndUseBuff(goodsId, 1);
     Close();
   });
   SLGItemHelper::OnClickUseItem(item, buy);

@@ -240,7 +240,7 @@ void CityClinicCureFormController::OnClickCure() {
     if (CityFormHelper::Stock(resource.Kind.Money) < resource.Need)
       return ErrorCodeManager::ShowMessage(resource.Kind.Shortage);
   }
-  HotfixMain::NetHelper().Send(Selection<Msg::NcCureSoldier>());
+  UserSoldier::NcCureSoldier(Selection<Msg::NcCureSoldier>());
   Close();
 }
 
@@ -249,7 +249,7 @@ void CityClinicCureFormController::OnClickCureImmediately() {
     return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughDiamond);
   if (Cure().IsProcessing()) return FinishCureImmediately();
   const auto request = Selection<Msg::NcCureSoldierImmediately>();
-  if (!request.TableIDs.empty()) HotfixMain::NetHelper().Send(request);
+  if (!request.TableIDs.empty()) UserSoldier::NcCureSoldierImmediately(request);
 }
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ void OpenCureSpeedUp() {
 
 void FinishCureImmediately() {
   const int64_t timerId = ModelManager::Get<UserSoldier>().Cure.TimerId;
-  HotfixMain::NetHelper().Send(Msg::NcCureCompleteImmediately({.TimerId = timerId}));
+  UserSoldier::NcCureCompleteImmediately(timerId);
 }
 
 }  // namespace velmora

@@ -4,12 +4,13 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Defense.h"
+#include "models/city/DefenseModels.h"
 
 namespace velmora {
 
 void DefensePutOutFireFormController::OnInit(const UserData& userData, UIForm& form) {
   UGuiFormController::OnInit(userData, form);
-  RC().Get<CommonButton>("ConformButton")->OnClick.Add(this, [] { HotfixMain::NetHelper().Send(Msg::NcPutOutFire()); });
+  RC().Get<CommonButton>("ConformButton")->OnClick.Add(this, [] { UserDurable::NcPutOutFire(); });
 }
 
 }  // namespace velmora

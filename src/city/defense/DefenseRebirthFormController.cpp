@@ -5,6 +5,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Defense.h"
 #include "messages/Session.h"
+#include "models/city/DefenseModels.h"
 
 namespace velmora {
 
@@ -22,7 +23,7 @@ void DefenseRebirthFormController::OnOpen(const UserData& userData) {
 
 void DefenseRebirthFormController::OnConfirm() {
   m_ConformButton->SetEnable(false);
-  HotfixMain::NetHelper().Send(Msg::NcCityRebirth());
+  UserDurable::NcCityRebirth();
 }
 
 // An error does not say which request it answers, and the button is the player's only way on.

@@ -17,6 +17,7 @@
 #include "messages/Defense.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/city/DefenseModels.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "ui/helpers/NumberFormatUtils.h"
 
@@ -101,7 +102,7 @@ void DefenseReimburseReceiveFormController::HideAll() {
 }
 
 void DefenseReimburseReceiveFormController::OnReceive() {
-  HotfixMain::NetHelper().Send(Msg::NcGetDefenseReimburse());
+  UserDefenseReimburse::NcGetDefenseReimburse();
   ShowGetEffect();
   Close();
 }

@@ -110,7 +110,7 @@ void HudStatus::WatchChat(Scope& scope) {
   scope.Subscribe<Chat::EAChatContentChanged>(this, [this](const Chat::EAChatContentChanged& event) {
     if (event.m_Channel == ModelManager::Get<Chat>().CurChannel) RefreshChat();
   });
-  HotfixMain::NetHelper().Send(Msg::NcOmMsgBindAccount({.LeagueId = ModelManager::Get<League>().LeagueId}));
+  Chat::NcOmMsgBindAccount(ModelManager::Get<League>().LeagueId);
 }
 
 void HudStatus::WatchBadges(Scope& scope) {

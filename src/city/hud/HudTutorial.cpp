@@ -94,7 +94,7 @@ void OpenStaffRoom() {
 }
 
 void StartFight() {
-  HotfixMain::NetHelper().Send(Msg::NcGuideFight({.GuideGroupId = ModelManager::Get<UserGuide>().NextGuideGroup()}));
+  UserGuide::NcGuideFight(ModelManager::Get<UserGuide>().NextGuideGroup());
   FinishStep();
 }
 
@@ -150,7 +150,7 @@ constexpr Reaction kTouchReactions[] = {
 void RequestManors(const EATaskGuide& event) {
   if (event.TaskGuide != "GuideManors") return;
   const Vector2Int cell = ModelManager::Get<UserCity>().Pos;
-  HotfixMain::NetHelper().Send(Msg::NcGuideManors({.GridPos = MathHelper::ToPbVector(cell.x, cell.y)}));
+  UserGuide::NcGuideManors(MathHelper::ToPbVector(cell.x, cell.y));
 }
 
 void ReplayFight(const UserGuide::EAGuideFight& fight) {

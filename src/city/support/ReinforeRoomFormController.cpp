@@ -110,7 +110,7 @@ void ReinforeRoomFormController::OnReinforeButtonClick() {
 void ReinforeRoomFormController::OnLayoffButtonClick() {
   UIExtension::OpenUIForm(UIFormId::Confirm,
                           ConfirmParameters(Localize("SupportText5"), Action(this, [] {
-                                              HotfixMain::NetHelper().Send(Msg::NcReinforceLayOff());
+                                              UserReinforce::NcReinforceLayOff();
                                               ErrorCodeManager::ShowLocalizedMessage("SupportText27");
                                             })));
 }

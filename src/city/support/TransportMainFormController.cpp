@@ -21,6 +21,7 @@
 #include "messages/Item.h"
 #include "messages/March.h"
 #include "models/ModelManager.h"
+#include "models/heroes/Staff.h"
 #include "models/league/League.h"
 #include "models/research/CollegeTechMgr.h"
 #include "panels/lords/AdmiralIcon.h"
@@ -119,7 +120,7 @@ void TransportItem::OnSpeedButtonClick() {
 void TransportItem::SpeedUpImmediately() {
   if (!CurTeam) return;
   if (const auto army = Queue().GetArmy(CurTeam->QueueIndex)) {
-    HotfixMain::NetHelper().Send(Msg::NcMarchSpeedUp({.MarchId = army->MarchId}));
+    Staff::NcMarchSpeedUp(army->MarchId);
   }
 }
 

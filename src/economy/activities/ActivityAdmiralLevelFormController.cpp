@@ -52,9 +52,7 @@ void ActivityAdmiralLevelFormController::LevelItem::SetInfo(const LevelData& dat
   if (reached) RC().Get<Text>("LabState")->SetText(Localize(data.m_Received ? "ActivityText12" : "ActivityText1"));
   const int activityId = data.m_ActivityId;
   const int id = row.Id;
-  ClaimWith("BtnGet", Action(&RC(), [activityId, id] {
-              HotfixMain::NetHelper().Send(Msg::NcGetActivityLevel({.AcitivityId = activityId, .Id = id}));
-            }));
+  ClaimWith("BtnGet", Action(&RC(), [activityId, id] { ActivityDataModel::NcGetActivityLevel(activityId, id); }));
 }
 
 void ActivityAdmiralLevelFormController::OnInit(const UserData& userData, UIForm& form) {

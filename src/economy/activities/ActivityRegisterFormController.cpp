@@ -47,9 +47,7 @@ void ActivityRegisterFormController::RegisterItem::SetInfo(const RegisterData& d
   RC().Get("Reach")->SetActive(reached && data.Received);
   const int activityId = data.ActivityId;
   const int id = row.Id;
-  ClaimWith("BtnGet", Action(&RC(), [activityId, id] {
-              HotfixMain::NetHelper().Send(Msg::NcGetRegister({.Id = id, .ActivityId = activityId}));
-            }));
+  ClaimWith("BtnGet", Action(&RC(), [activityId, id] { ActivityDataModel::NcGetRegister(id, activityId); }));
   if (!reached) return;
   button->SetEnable(!data.Received);
   RC().Get<Text>("LabState")->SetText(Localize(data.Received ? "ActivityText12" : "ActivityText1"));
@@ -72,7 +70,7 @@ void ActivityRegisterFormController::OnOpen(const UserData& userData) {
   RC().Get<Text>("LabDes")->SetText(Localize(activity.Des));
   m_Shown = false;
   WhileOpen().Subscribe<ActivityDataModel::EAActivityUpdate>(this, &Self::RefreshUI);
-  HotfixMain::NetHelper().Send(Msg::NcInitRegister());
+  ActivityDataModel::NcInitRegister();
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
 }
 

@@ -12,6 +12,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
+#include "models/activities/ActivityDataModel.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/PromptMessageFormController.h"
 
@@ -81,9 +82,8 @@ void ActivityStrongestFormController::RefleshUI() {
     } else {
       goal.m_State = EState::ES_Finish;
       const int rowId = row.Id;
-      goal.m_GetReward = Action(this, [activityId, rowId] {
-        HotfixMain::NetHelper().Send(Msg::NcGetActivityStrongest({.ActivityId = activityId, .Id = rowId}));
-      });
+      goal.m_GetReward =
+          Action(this, [activityId, rowId] { ActivityDataModel::NcGetActivityStrongest(activityId, rowId); });
     }
     goals.push_back(std::move(goal));
   }

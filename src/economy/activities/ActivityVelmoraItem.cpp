@@ -13,6 +13,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Activity.h"
+#include "models/activities/ActivityDataModel.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "ui/helpers/NumberFormatUtils.h"
@@ -96,8 +97,7 @@ void ActivityVelmoraItem::Show(const Param& param) {
     return;
   }
   shown.Listen(button->OnClick, &shown, [param, rewards] {
-    HotfixMain::NetHelper().Send(
-        Msg::NcGetActivityVelmoraReward({.ActivityId = param.m_ActivityId, .TableId = param.m_DR->Id}));
+    ActivityDataModel::NcGetActivityVelmoraReward(param.m_ActivityId, param.m_DR->Id);
     if (!param.m_bGetReward1) rewards[0].OnGet();
     if (param.m_bTokenGet && !param.m_bGetReward2) {
       rewards[1].OnGet();

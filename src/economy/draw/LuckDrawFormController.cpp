@@ -19,6 +19,7 @@
 #include "models/ModelManager.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
+#include "models/shop/LuckDrawModel.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
 
@@ -168,9 +169,9 @@ void LuckDrawFormController::LuckDrawTen() { Send(10); }
 void LuckDrawFormController::Send(int times) {
   if (!m_DrPub) return;
   if (times == 1) {
-    HotfixMain::NetHelper().Send(Msg::NcLuckDrawOneCup({.PubTableId = m_DrPub->Id}));
+    LuckDrawModel::NcLuckDrawOneCup(m_DrPub->Id);
   } else {
-    HotfixMain::NetHelper().Send(Msg::NcLuckDrawTenCup({.PubTableId = m_DrPub->Id}));
+    LuckDrawModel::NcLuckDrawTenCup(m_DrPub->Id);
   }
   m_WaitResult = true;
   // The answer does not lift the lock: only the time does.

@@ -20,6 +20,7 @@
 #include "messages/Item.h"
 #include "models/ModelManager.h"
 #include "models/player/UserBagModel.h"
+#include "models/shop/LuckDrawModel.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 
@@ -195,11 +196,11 @@ void SLGPubFormController::ShowTenTips() {
 }
 
 void SLGPubFormController::OnClickOne() {
-  if (m_CurrentTable) HotfixMain::NetHelper().Send(Msg::NcLuckDrawOneCup({.PubTableId = m_CurrentTable->TableId()}));
+  if (m_CurrentTable) LuckDrawModel::NcLuckDrawOneCup(m_CurrentTable->TableId());
 }
 
 void SLGPubFormController::OnclickTen() {
-  if (m_CurrentTable) HotfixMain::NetHelper().Send(Msg::NcLuckDrawTenCup({.PubTableId = m_CurrentTable->TableId()}));
+  if (m_CurrentTable) LuckDrawModel::NcLuckDrawTenCup(m_CurrentTable->TableId());
 }
 
 void SLGPubFormController::HidePrice() {

@@ -16,6 +16,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Item.h"
 #include "models/ModelManager.h"
+#include "models/player/UserBagModel.h"
 #include "panels/items/SLGItemHelper.h"
 #include "panels/items/ShopGoods.h"
 #include "panels/items/SlgBagPropNew.h"
@@ -289,7 +290,7 @@ void SLGBagFormController::RefleshBagItem() {
   }
   m_Noitem->SetActive(popped == 0);
   if (newIds.empty()) return;
-  HotfixMain::NetHelper().Send(Msg::NcCloseSlgPropNewTag({.Ids = newIds}));
+  UserBagModel::NcCloseSlgPropNewTag(newIds);
   Bag().ClearNewTag(newIds);
 }
 

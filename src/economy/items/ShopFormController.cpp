@@ -21,6 +21,7 @@
 #include "messages/LeagueServices.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
+#include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/items/SlgPropHelper.h"
@@ -191,7 +192,7 @@ void ShopFormController::OnDiamondBuy(int tableId, int num, ShopGoods& cell) {
   auto effect = ItemGetEffectHelper::CreateEffectParameters();
   effect.AddItem(row->ItemId, 1, Utility::UI::RectTransform2ScreenP(cell.PropTrs()));
   ItemGetEffectHelper::ShowEffect(std::move(effect));
-  HotfixMain::NetHelper().Send(Msg::NcQuickBuySlgProp({.TableId = tableId, .Num = num}));
+  UserBagModel::NcQuickBuySlgProp(tableId, num);
 }
 
 void ShopFormController::OnLeagueBuy(int tableId, int num, ShopGoods& cell) {
@@ -202,7 +203,7 @@ void ShopFormController::OnLeagueBuy(int tableId, int num, ShopGoods& cell) {
   if (Balance(currency) < int64_t{num} * row->MoneyNum) {
     return ErrorCodeManager::ShowMessage(SlgPropHelper::GetNotEntoghtErrorCode(currency));
   }
-  HotfixMain::NetHelper().Send(Msg::NcLeagueShopBuy({.GoodsId = tableId, .Num = num}));
+  League::NcLeagueShopBuy(tableId, num);
   ShowEffect(tableId, num, Utility::UI::RectTransform2ScreenP(cell.PropTrs()));
 }
 

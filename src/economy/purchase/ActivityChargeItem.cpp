@@ -9,6 +9,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Activity.h"
+#include "models/activities/ActivityDataModel.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/items/SlgBagPropNew.h"
 
@@ -55,8 +56,7 @@ void ActivityChargeItem::Setup(const UserData& data) {
 
 void ActivityChargeItem::Claim() {
   if (!m_Param) return;
-  HotfixMain::NetHelper().Send(
-      Msg::NcGetActivityCumulativeRecharge({.ActivityId = m_Param->m_ActivityId, .Id = m_Param->m_DR->Id}));
+  ActivityDataModel::NcGetActivityCumulativeRecharge(m_Param->m_ActivityId, m_Param->m_DR->Id);
   for (const auto& cell : m_Items) {
     const auto& shown = cell->GetParam();
     if (!shown || !cell->Object()) continue;

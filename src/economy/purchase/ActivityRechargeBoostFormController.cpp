@@ -51,7 +51,7 @@ void ActivityRechargeBoostFormController::RechargeBoostItem::SetInfo(const Recha
   const auto rewards = RC().Get<RectTransform>("Rewards");
   auto loot = LootUtil::GetLootGoodListStatic(data.cfg->RewardType, data.cfg->GearReward);
   WhileShown().Listen(button->OnClick, &WhileShown(), [activityId, id, rewards, loot] {
-    HotfixMain::NetHelper().Send(Msg::NcGetActivityRechargeBoost({.ActivityId = activityId, .Id = id}));
+    ActivityDataModel::NcGetActivityRechargeBoost(activityId, id);
     auto effect = ItemGetEffectHelper::CreateEffectParameters();
     const Vector2 source = Utility::UI::RectTransform2ScreenP(rewards);
     for (const LootResult& entry : loot) effect.AddLoot(entry, source);
@@ -183,7 +183,7 @@ void ActivityRechargeBoostFormController::FillItem(RechargeBoostItem& item, int 
 void ActivityRechargeBoostFormController::BoxUnOpenClick() {
   if (!m_BigBoxFinish) return ErrorCodeManager::ShowLocalizedMessage("Rechargesignin_Msg_05");
   if (!m_Activity || ActivityRechargeBoost::CheckSpuerReward(Store(), m_Activity->Id)) return;
-  HotfixMain::NetHelper().Send(Msg::NcGetActivityRechargeBoostSuper({.ActivityId = m_Activity->Id}));
+  ActivityDataModel::NcGetActivityRechargeBoostSuper(m_Activity->Id);
 }
 
 void ActivityRechargeBoostFormController::On(const Msg::NsGetActivityRechargeBoostSuper& message) {

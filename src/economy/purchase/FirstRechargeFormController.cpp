@@ -97,7 +97,7 @@ void FirstRechargeFormController::PreviewClick() {
       HeroDetailOpenParam{.HeroId = m_HeroId, .OpenType = OpenHeroDetailType::HeroSelect, .Initialized = true});
 }
 
-void FirstRechargeFormController::ReceiveClick() { HotfixMain::NetHelper().Send(Msg::NcReceiveFirstReward()); }
+void FirstRechargeFormController::ReceiveClick() { Charge::NcReceiveFirstReward(); }
 
 void FirstRechargeFormController::OnPayInfoChange() {
   m_BtnRechrage->Object().SetActive(false);

@@ -25,6 +25,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
+#include "models/activities/ActivityDataModel.h"
 #include "models/shop/Charge.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "panels/params/RewardShowParameters.h"
@@ -181,7 +182,7 @@ void RechargeGiftPackFormController::GiftPackItem::ShowRewards(const DRRechargeg
 void RechargeGiftPackFormController::GiftPackItem::RechargeClick() {
   if (!m_Gift) return;
   if (m_Gift->GiftType == EnumValue(Kind::DiamondGiftPack)) {
-    HotfixMain::NetHelper().Send(Msg::NcGetRechargeGiftByDiamond({.ActivityId = ActivityId, .Id = GiftTableId}));
+    ActivityDataModel::NcGetRechargeGiftByDiamond(ActivityId, GiftTableId);
   } else if (m_Gift->GiftType == EnumValue(Kind::ChargeGiftPack)) {
     ModelManager::Get<Charge>().TryPay(ChargeUtil::GetProductId(m_Gift->RechargeID));
   }
@@ -243,7 +244,7 @@ void RechargeGiftPackFormController::OnOpen(const UserData& userData) {
 }
 
 void RechargeGiftPackFormController::OnClose(const UserData& userData) {
-  if (m_Activity) HotfixMain::NetHelper().Send(Msg::NcSetOldGiftPack({.ActivityId = m_Activity->Id}));
+  if (m_Activity) ActivityDataModel::NcSetOldGiftPack(m_Activity->Id);
   Release();
   m_Activity.reset();
   UGuiFormController::OnClose(userData);

@@ -15,6 +15,7 @@
 #include "messages/Common.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/activities/ActivityDataModel.h"
 #include "models/heroes/HeroScreenParams.h"
 #include "models/shop/Charge.h"
 #include "panels/items/SlgBagPropNew.h"
@@ -63,7 +64,7 @@ void WeekCardFormController::OnInit(const UserData& userData, UIForm& form) {
 void WeekCardFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
-  HotfixMain::NetHelper().Send(Msg::NcWeekCard());
+  ActivityDataModel::NcWeekCard();
   m_Items.End();
   m_BtnRechrage->Object().SetActive(m_WeekCardRecharge != nullptr);
   if (!m_WeekCardRecharge) return;
@@ -98,7 +99,7 @@ void WeekCardFormController::RechargeClick() {
   if (m_WeekCardRecharge) Purchases().TryPay(ChargeUtil::GetProductId(m_WeekCardRecharge->RechargeID));
 }
 
-void WeekCardFormController::ReceiveClick() { HotfixMain::NetHelper().Send(Msg::NcWeekCardReceiveAward()); }
+void WeekCardFormController::ReceiveClick() { ActivityDataModel::NcWeekCardReceiveAward(); }
 
 void WeekCardFormController::On(const Msg::NsWeekCard& message) {
   m_BtnReceive->Object().SetActive(message.Days > 0);

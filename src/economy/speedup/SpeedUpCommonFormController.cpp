@@ -200,7 +200,7 @@ void SpeedUpCommonFormController::CancelUpgrade() {
   if (const auto& building = m_Parameters.Building; type == SuBuilding && building) {
     UIMsgHelper::SendCancelUpgrade(type, EnumValue(building->BuildingType), building->PosIndex);
   } else if (type == SuCureSoldier) {
-    HotfixMain::NetHelper().Send(Msg::NcCureCancel());
+    UserSoldier::NcCureCancel();
   } else if (type == SuProduceSoldier && SpeedUpRules::TimeOf(m_Parameters)) {
     UIMsgHelper::SendCancelUpgrade(type, static_cast<int>(m_Parameters.MarchId));
   } else if (type == SuTechnology) {

@@ -28,13 +28,6 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
 
   void Init() override;
 
-  // Through the send gate and the duplicate filter. The request is copied, and leaves in the next frame.
-  void Send(const Msg::Packet& packet);
-  // The same, but a repeat that the filter holds back goes out when the filter allows, instead of being dropped. When
-  // the request leaves: now, or when its window ends.
-  DateTime SendWhenAllowed(const Msg::Packet& packet);
-  // A request about one cell or object of the world. It passes neither the gate nor the filter.
-  void Send(const Msg::Packet& packet, int64_t grid) { InternalSend(packet, grid); }
   // Sends the parked requests that are due.
   void Update(float deltaTime);
   using ClientCoreComponent::Update;
@@ -75,6 +68,21 @@ class HotFixNetworkHelper : public ClientCoreComponent, public MessageDispatcher
   Delegate<void(int32_t length, const Action& back)> TellSkipped;
 
  private:
+  // A request leaves through the models' request layer (models/RequestLayer.h), and the session's own (the login and
+  // the questions at the start) through app/'s procedures; nothing else reaches these two.
+  friend class RequestLayer;
+  friend class ProcedureConnect;
+  friend class InitMsgRequestor;
+  friend struct NetworkTestAccess;
+
+  // Through the send gate and the duplicate filter. The request is copied, and leaves in the next frame.
+  void Send(const Msg::Packet& packet);
+  // The same, but a repeat that the filter holds back goes out when the filter allows, instead of being dropped. When
+  // the request leaves: now, or when its window ends.
+  DateTime SendWhenAllowed(const Msg::Packet& packet);
+  // A request about one cell or object of the world. It passes neither the gate nor the filter.
+  void Send(const Msg::Packet& packet, int64_t grid) { InternalSend(packet, grid); }
+
   static constexpr int64_t kNoGrid = -1;
 
   void InternalSend(const Msg::Packet& packet, int64_t grid);

@@ -16,6 +16,7 @@
 #include "messages/Admiral.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/admiral/AdmiralConfig.h"
 #include "models/city/BuildingID.h"
 #include "models/city/UserCity.h"
 #include "models/player/UserInfo.h"
@@ -244,13 +245,13 @@ void AdmiralConfigFormController::BattlePowerCompare(const Ref<AdmiralConfig::Pa
 
 void AdmiralConfigFormController::OnPutOnClick() {
   if (!m_PartData) return;
-  HotfixMain::NetHelper().Send(Msg::NcPutOnPart({.PartId = m_PartData->Id}));
+  AdmiralConfig::NcPutOnPart(m_PartData->Id);
   m_defaultSelect = m_PartData;
 }
 
 void AdmiralConfigFormController::OnPutOffClick() {
   if (!Worn()) return;
-  HotfixMain::NetHelper().Send(Msg::NcPutOffPart({.PartType = m_Type}));
+  AdmiralConfig::NcPutOffPart(m_Type);
   m_defaultSelect = m_PartData;
 }
 

@@ -161,7 +161,7 @@ void AdmiralTalentMainFormController::Reset() {
   UIExtension::OpenUIForm(
       UIFormId::ConfirmCostSlgProp,
       ConfirmCostParam{GetIntConst(TableConst::ResetTalent), 1, Localize("ResetTalent"), Localize("ResetTalentDesc"),
-                       Action(this, [] { HotfixMain::NetHelper().Send(Msg::NcRsetTalent()); })});
+                       Action(this, [] { UserTalent::NcRsetTalent(); })});
 }
 
 }  // namespace velmora

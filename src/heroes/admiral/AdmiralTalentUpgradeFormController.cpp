@@ -119,9 +119,9 @@ void AdmiralTalentUpgradeFormController::Reflesh(Ptr<const DRTalentteam> group) 
 void AdmiralTalentUpgradeFormController::Learn(bool toMax) {
   if (!m_DRTalenttram) return;
   if (toMax) {
-    HotfixMain::NetHelper().Send(Msg::NcUpgradeTalentToMax({.TalentGroupId = m_DRTalenttram->Id}));
+    UserTalent::NcUpgradeTalentToMax(m_DRTalenttram->Id);
   } else {
-    HotfixMain::NetHelper().Send(Msg::NcUpgradeTalent({.TalentGroupId = m_DRTalenttram->Id}));
+    UserTalent::NcUpgradeTalent(m_DRTalenttram->Id);
   }
   Close();
 }

@@ -279,7 +279,7 @@ void HeroTrainFormController::UseItem() {
     request.ItemNum.push_back(item->Count);
   }
   m_Waiting = true;
-  HotfixMain::NetHelper().Send(request);
+  UserHeros::NcHeroUseExpItem(request);
 }
 
 // The bar runs from where the view was filled to the level that the hero has reached, through the levels that the

@@ -178,8 +178,7 @@ void SmithyComposeFormController::Compose(bool all) {
   if (!m_HasEnoughMaterial) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughItem);
   if (!m_HasEnoughCurrency) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughtCurrency);
   if (m_SelectedIndex < 0 || m_SelectedIndex >= std::ssize(m_Items)) return;
-  HotfixMain::NetHelper().Send(
-      Msg::NcCompoundMaterial({.MaterialId = m_Items[m_SelectedIndex].id, .CompoundAll = all ? 1 : 0}));
+  AdmiralConfig::NcCompoundMaterial(m_Items[m_SelectedIndex].id, all ? 1 : 0);
 }
 
 void SmithyComposeFormController::RefreshMaterialCount() {

@@ -121,7 +121,7 @@ void SmithyDecomposeDetailFormController::ShowItemList(const Yields& yields) {
 
 // The effect plays at once; the items arrive with the server's changes to the bag.
 void SmithyDecomposeDetailFormController::DecomposeClick() {
-  HotfixMain::NetHelper().Send(Msg::NcDecompoundPart({.PartId = m_partId}));
+  AdmiralConfig::NcDecompoundPart(m_partId);
   auto effects = ItemGetEffectHelper::CreateEffectParameters();
   for (const auto& cell : m_rcList) {
     if (!cell->Param || !cell->Object()) continue;

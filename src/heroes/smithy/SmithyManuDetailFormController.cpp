@@ -23,6 +23,7 @@
 #include "messages/Admiral.h"
 #include "messages/Common.h"
 #include "models/ModelManager.h"
+#include "models/admiral/AdmiralConfig.h"
 #include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
@@ -197,7 +198,7 @@ void SmithyManuDetailFormController::ManuFactureButtonClick() {
   }
   ShowButtons(chosen.Value - m_MaterialNum >= m_MaterialNum);
   // The server counts the materials from 1 in the table's order.
-  HotfixMain::NetHelper().Send(Msg::NcManufacturePart({.TableId = m_PartId, .MaterialId = m_SelectedIndex + 1}));
+  AdmiralConfig::NcManufacturePart(m_PartId, m_SelectedIndex + 1);
 }
 
 void SmithyManuDetailFormController::ManufacturePartFinish(const AdmiralConfig::EAManufacturePartFinish& e) {

@@ -342,7 +342,7 @@ void SmithyStrengthenFormController::OnReinforceClick() {
   const bool money = ModelManager::Get<UserCurrency>().GetCurrenciesValue(
                          static_cast<Msg::EMoneyType>(step->CurrencyType)) >= step->CurrencyNum;
   if (!material && !money) return ErrorCodeManager::ShowMessage(ErrorCode::ErrNotEnoughtCurrency);
-  HotfixMain::NetHelper().Send(Msg::NcReiforcePart({.PartId = m_PartId}));
+  AdmiralConfig::NcReiforcePart(m_PartId);
 }
 
 void SmithyStrengthenFormController::OnDecomposeClick() {

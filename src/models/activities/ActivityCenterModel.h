@@ -12,7 +12,7 @@ class ActivityCenterModel : public ServerModel<ActivityCenterModel> {
  public:
   struct EAInitActivityCenter : HotfixGameEventArgs<EAInitActivityCenter> {};
 
-  static void NcInitActivityCenter() { SendRequest(Msg::NcInitActivityCenter()); }
+  static void NcInitActivityCenter();
 
   using Handles = Messages<Msg::NsInitActivityCenter>;
   void On(const Msg::NsInitActivityCenter& message) {

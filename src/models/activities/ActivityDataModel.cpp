@@ -12,10 +12,12 @@
 #include "data/rows/DRRechargegift.h"
 #include "data/rows/DRSevendays.h"
 #include "data/rows/DRStrongest.h"
+#include "messages/Activity.h"
 #include "messages/Player.h"
 #include "messages/Recharge.h"
 #include "messages/Snapshot.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/activities/ActivityCenterModel.h"
 #include "models/league/UserLeagueMonsterFight.h"
 #include "models/player/RedDotModel.h"
@@ -245,6 +247,48 @@ bool ActivityDataModel::SyncBits(const Msg::PbSyncActivity& change) {
   InitActivity(change.ActivityId);
   const auto bits = FindValue(ActivityBit, change.ActivityId);
   return bits && Patch(bits->Bits, change);
+}
+
+void ActivityDataModel::NcGetActivityLevel(int32_t acitivityId, int32_t id) {
+  SendRequest(Msg::NcGetActivityLevel({.AcitivityId = acitivityId, .Id = id}));
+}
+
+void ActivityDataModel::NcGetRegister(int32_t id, int32_t activityId) {
+  SendRequest(Msg::NcGetRegister({.Id = id, .ActivityId = activityId}));
+}
+
+void ActivityDataModel::NcInitRegister() { SendRequest(Msg::NcInitRegister()); }
+
+void ActivityDataModel::NcGetActivityStrongest(int32_t activityId, int32_t id) {
+  SendRequest(Msg::NcGetActivityStrongest({.ActivityId = activityId, .Id = id}));
+}
+
+void ActivityDataModel::NcGetActivityRechargeBoost(int32_t activityId, int32_t id) {
+  SendRequest(Msg::NcGetActivityRechargeBoost({.ActivityId = activityId, .Id = id}));
+}
+
+void ActivityDataModel::NcGetActivityRechargeBoostSuper(int32_t activityId) {
+  SendRequest(Msg::NcGetActivityRechargeBoostSuper({.ActivityId = activityId}));
+}
+
+void ActivityDataModel::NcGetRechargeGiftByDiamond(int32_t activityId, int32_t id) {
+  SendRequest(Msg::NcGetRechargeGiftByDiamond({.ActivityId = activityId, .Id = id}));
+}
+
+void ActivityDataModel::NcSetOldGiftPack(int32_t activityId) {
+  SendRequest(Msg::NcSetOldGiftPack({.ActivityId = activityId}));
+}
+
+void ActivityDataModel::NcWeekCard() { SendRequest(Msg::NcWeekCard()); }
+
+void ActivityDataModel::NcWeekCardReceiveAward() { SendRequest(Msg::NcWeekCardReceiveAward()); }
+
+void ActivityDataModel::NcGetActivityVelmoraReward(int32_t activityId, int32_t tableId) {
+  SendRequest(Msg::NcGetActivityVelmoraReward({.ActivityId = activityId, .TableId = tableId}));
+}
+
+void ActivityDataModel::NcGetActivityCumulativeRecharge(int32_t activityId, int32_t id) {
+  SendRequest(Msg::NcGetActivityCumulativeRecharge({.ActivityId = activityId, .Id = id}));
 }
 
 }  // namespace velmora

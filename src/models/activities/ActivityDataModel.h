@@ -13,6 +13,20 @@ namespace velmora {
 // The player's progress in each activity, and the badges of those that have a reward waiting.
 class ActivityDataModel : public GameModel, public IActivityData {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcGetActivityLevel(int32_t acitivityId, int32_t id);
+  static void NcGetRegister(int32_t id, int32_t activityId);
+  static void NcInitRegister();
+  static void NcGetActivityStrongest(int32_t activityId, int32_t id);
+  static void NcGetActivityRechargeBoost(int32_t activityId, int32_t id);
+  static void NcGetActivityRechargeBoostSuper(int32_t activityId);
+  static void NcGetRechargeGiftByDiamond(int32_t activityId, int32_t id);
+  static void NcSetOldGiftPack(int32_t activityId);
+  static void NcWeekCard();
+  static void NcWeekCardReceiveAward();
+  static void NcGetActivityVelmoraReward(int32_t activityId, int32_t tableId);
+  static void NcGetActivityCumulativeRecharge(int32_t activityId, int32_t id);
+
   struct EAInitActivityData : HotfixGameEventArgs<EAInitActivityData> {};
   struct EAActivityUpdate : HotfixGameEventArgs<EAActivityUpdate> {
     std::vector<int> Activities;

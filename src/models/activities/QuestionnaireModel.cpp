@@ -3,6 +3,7 @@
 #include "messages/Activity.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/RedDotModel.h"
 
 namespace velmora {

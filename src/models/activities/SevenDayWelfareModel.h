@@ -11,6 +11,9 @@ namespace velmora {
 // ActivityDataModel's; no message fills this model.
 class SevenDayWelfareModel : public GameModel {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcGetSevenDayWelfare(int32_t activityId, int32_t welfareId);
+
   int Day = 1;
   std::vector<Msg::PbSevenDayWelfare> Welfares;
   bool IsCanReward = false;

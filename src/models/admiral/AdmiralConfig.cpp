@@ -9,6 +9,7 @@
 #include "data/rows/DRPartsown.h"
 #include "messages/Admiral.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {
@@ -193,6 +194,22 @@ void AdmiralConfig::On(const Msg::NsReiforcePart& message) {
     UpdatePart(part->Position(), part, true);
   }
   EAStrengthenPartFinish::Fire({.m_PartId = record.PartId, .result = ErrorCode{message.Result}});
+}
+
+void AdmiralConfig::NcPutOnPart(int64_t partId) { SendRequest(Msg::NcPutOnPart({.PartId = partId})); }
+
+void AdmiralConfig::NcPutOffPart(Msg::EAdmiralPart partType) { SendRequest(Msg::NcPutOffPart({.PartType = partType})); }
+
+void AdmiralConfig::NcDecompoundPart(int64_t partId) { SendRequest(Msg::NcDecompoundPart({.PartId = partId})); }
+
+void AdmiralConfig::NcManufacturePart(int32_t tableId, int32_t materialId) {
+  SendRequest(Msg::NcManufacturePart({.TableId = tableId, .MaterialId = materialId}));
+}
+
+void AdmiralConfig::NcReiforcePart(int64_t partId) { SendRequest(Msg::NcReiforcePart({.PartId = partId})); }
+
+void AdmiralConfig::NcCompoundMaterial(int32_t materialId, int32_t compoundAll) {
+  SendRequest(Msg::NcCompoundMaterial({.MaterialId = materialId, .CompoundAll = compoundAll}));
 }
 
 }  // namespace velmora

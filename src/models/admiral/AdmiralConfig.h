@@ -13,6 +13,14 @@ enum class ErrorCode : int32_t;
 // The admiral's ship parts. Each is either worn at its position or lies among the spare parts of that position.
 class AdmiralConfig : public ServerModel<AdmiralConfig> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcPutOnPart(int64_t partId);
+  static void NcPutOffPart(Msg::EAdmiralPart partType);
+  static void NcDecompoundPart(int64_t partId);
+  static void NcManufacturePart(int32_t tableId, int32_t materialId);
+  static void NcReiforcePart(int64_t partId);
+  static void NcCompoundMaterial(int32_t materialId, int32_t compoundAll);
+
   // It touches no model, so it can also show another player's part. A part without a row has no power.
   struct Part {
     explicit Part(const Msg::PbPart& part);

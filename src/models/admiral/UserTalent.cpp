@@ -6,6 +6,7 @@
 #include "data/rows/DRTalent.h"
 #include "messages/Admiral.h"
 #include "messages/Snapshot.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 
@@ -62,6 +63,16 @@ void UserTalent::IndexTable() {
       Log::Error("DRTalent level {0} talentGroupId {1} duplicated.", row.Level, row.Item);
     }
   }
+}
+
+void UserTalent::NcRsetTalent() { SendRequest(Msg::NcRsetTalent()); }
+
+void UserTalent::NcUpgradeTalentToMax(int32_t talentGroupId) {
+  SendRequest(Msg::NcUpgradeTalentToMax({.TalentGroupId = talentGroupId}));
+}
+
+void UserTalent::NcUpgradeTalent(int32_t talentGroupId) {
+  SendRequest(Msg::NcUpgradeTalent({.TalentGroupId = talentGroupId}));
 }
 
 }  // namespace velmora

@@ -12,6 +12,11 @@ struct DRTalent;
 // The admiral's talents. A group is one node of the tree and has a row of Talent for each of its levels.
 class UserTalent : public ServerModel<UserTalent> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcRsetTalent();
+  static void NcUpgradeTalentToMax(int32_t talentGroupId);
+  static void NcUpgradeTalent(int32_t talentGroupId);
+
   struct EAInit : HotfixGameEventArgs<EAInit> {};
   struct EATalentUpgrade : HotfixGameEventArgs<EATalentUpgrade> {};
   struct EAResetTalent : HotfixGameEventArgs<EAResetTalent> {};

@@ -9,6 +9,7 @@
 #include "messages/Hero.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserAttr.h"
 #include "models/player/UserInfo.h"

@@ -14,9 +14,11 @@
 #include "game/sdk/SDKComponent.h"
 #include "game/sdk/chat/MsgSdkManager.h"
 #include "game/sdk/chat/OmMsgSDK.h"
+#include "messages/Chat.h"
 #include "messages/League.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/league/League.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserInfo.h"
@@ -247,7 +249,7 @@ void Chat::AwaitMemberList(Content content, bool isNew) {
 
 // The request filter lets one ask for the list go out in its window; one that it holds goes out when the window ends.
 void Chat::AskForMembers() {
-  m_MembersAsked = HotfixMain::NetHelper().SendWhenAllowed(Msg::NcReqMemberList({.LeagueId = LeagueId()}));
+  m_MembersAsked = RequestLayer::SendWhenAllowed(Msg::NcReqMemberList({.LeagueId = LeagueId()}));
 }
 
 // A line is shown as soon as a list names its sender, and a notice with the first list that was asked for after it;
@@ -393,5 +395,7 @@ void Chat::JoinGroup(Action then) {
                                   UrlEncode(m_Sdk->AppKey), UrlEncode(m_Sdk->GroupId), PlayerId());
   StartRoutine(m_Joins, PostJoin(path, std::move(then)));
 }
+
+void Chat::NcOmMsgBindAccount(int64_t leagueId) { SendRequest(Msg::NcOmMsgBindAccount({.LeagueId = leagueId})); }
 
 }  // namespace velmora

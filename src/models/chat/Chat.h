@@ -19,6 +19,9 @@ struct OmDelivery;
 // channel ids, and charges for the world channel. See docs/chat.md.
 class Chat : public ServerModel<Chat> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcOmMsgBindAccount(int64_t leagueId);
+
   using Channel = Msg::EChatChannelType;
   using Content = ChatContent;
 

@@ -1,6 +1,7 @@
 #include "models/city/CityViewModel.h"
 
 #include "messages/Building.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "messages/Defense.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 
@@ -54,5 +55,11 @@ void UserDurable::Set(const Msg::Nested<Msg::PbDurable>& durable) {
   IsNeedRebirth = durable->IsNeedRebirth;
   EAUserDurableChange::Fire();
 }
+
+void UserDurable::NcPutOutFire() { SendRequest(Msg::NcPutOutFire()); }
+
+void UserDurable::NcCityRebirth() { SendRequest(Msg::NcCityRebirth()); }
+
+void UserDefenseReimburse::NcGetDefenseReimburse() { SendRequest(Msg::NcGetDefenseReimburse()); }
 
 }  // namespace velmora

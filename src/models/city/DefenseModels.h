@@ -42,6 +42,8 @@ class UserDefenseHero : public ServerModel<UserDefenseHero> {
 // What the player may collect to make up for attacks on the city.
 class UserDefenseReimburse : public ServerModel<UserDefenseReimburse> {
  public:
+  static void NcGetDefenseReimburse();
+
   struct DefenseReimburse {
     int64_t BattleTicks = 0;
     std::vector<Msg::PbResource> ResourceList;
@@ -75,6 +77,10 @@ class UserDefenseReimburse : public ServerModel<UserDefenseReimburse> {
 // The state of the walls. The numbers are -1 until the server has sent them.
 class UserDurable : public ServerModel<UserDurable> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcPutOutFire();
+  static void NcCityRebirth();
+
   struct EAUserDurableChange : HotfixGameEventArgs<EAUserDurableChange> {};
 
   void Reset() { *this = {}; }

@@ -8,6 +8,7 @@
 #include "data/rows/DRSoldier.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/Soldier.h"
+#include "models/RequestLayer.h"
 #include "models/ServerTime.h"
 
 namespace velmora {
@@ -99,6 +100,22 @@ void ProduceSoldierModel::On(const Msg::NsTrainingCancel& message) {
   if (!record) return;
   record->ResetState();
   EARefreshProduceSoldiers::Fire(record->SoldierType);
+}
+
+void ProduceSoldierModel::NcCancelProcudeSoldier(Msg::ESoldierType type) {
+  SendRequest(Msg::NcCancelProcudeSoldier({.Type = type}));
+}
+
+void ProduceSoldierModel::NcProduceSoldier(Msg::ESoldierType type, int32_t num, int32_t tableId) {
+  SendRequest(Msg::NcProduceSoldier({.Type = type, .Num = num, .TableId = tableId}));
+}
+
+void ProduceSoldierModel::NcProduceSoldierImmediately(int32_t tableId, int32_t num) {
+  SendRequest(Msg::NcProduceSoldierImmediately({.TableId = tableId, .Num = num}));
+}
+
+void ProduceSoldierModel::NcAccelerateProduceSoldierImmediately(Msg::ESoldierType currentType) {
+  SendRequest(Msg::NcAccelerateProduceSoldierImmediately({.CurrentType = currentType}));
 }
 
 }  // namespace velmora

@@ -10,6 +10,12 @@ namespace velmora {
 // The training in progress: one record for each soldier type that the snapshot listed.
 class ProduceSoldierModel : public ServerModel<ProduceSoldierModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcCancelProcudeSoldier(Msg::ESoldierType type);
+  static void NcProduceSoldier(Msg::ESoldierType type, int32_t num, int32_t tableId);
+  static void NcProduceSoldierImmediately(int32_t tableId, int32_t num);
+  static void NcAccelerateProduceSoldierImmediately(Msg::ESoldierType currentType);
+
   struct ProduceSoldier {
     void Set(const Msg::PbProduceSoldier& training);
     void ResetState() { *this = {.SoldierType = SoldierType, .TotalSecond = TotalSecond}; }

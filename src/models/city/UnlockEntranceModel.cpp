@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "messages/Guide.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 

@@ -18,6 +18,7 @@
 #include "messages/Building.h"
 #include "messages/Defense.h"
 #include "messages/Snapshot.h"
+#include "models/RequestLayer.h"
 #include "models/ServerTime.h"
 
 namespace velmora {
@@ -189,6 +190,30 @@ UserCity::BuildingBase& UserCity::BuildingOf(EBuildingType type) {
 void UserCity::MoveTo(Vector2Int cell) {
   CoreUser().Pos = Pos = cell;
   CoreUser().WorldPos = WorldPos = WorldGrid::GridToWorld(cell);
+}
+
+void UserCity::NcMoveCity(Msg::Nested<Msg::PbVector2> destination, bool useMoney) {
+  SendRequest(Msg::NcMoveCity({.Destination = std::move(destination), .UseMoney = useMoney}));
+}
+
+void UserCity::NcBuildingUpgrade(int32_t queueIndex, Msg::EBuildingType buildIngType, int32_t pos) {
+  SendRequest(Msg::NcBuildingUpgrade({.QueueIndex = queueIndex, .BuildIngType = buildIngType, .Pos = pos}));
+}
+
+void UserCity::NcImmediatelyUpgrade(int32_t pos, int32_t queueIndex) {
+  SendRequest(Msg::NcImmediatelyUpgrade({.Pos = pos, .QueueIndex = queueIndex}));
+}
+
+void UserCity::NCBuildingImmediatelyUpgradeWithOutQueue(Msg::EBuildingType buildingType, int32_t pos) {
+  SendRequest(Msg::NCBuildingImmediatelyUpgradeWithOutQueue({.BuildingType = buildingType, .Pos = pos}));
+}
+
+void UserCity::NcBuildingUpgradeCancel(Msg::EBuildingType buildIngType, int32_t pos) {
+  SendRequest(Msg::NcBuildingUpgradeCancel({.BuildIngType = buildIngType, .Pos = pos}));
+}
+
+void UserCity::NcBuyBuildingQueueTime(int32_t queueId) {
+  SendRequest(Msg::NcBuyBuildingQueueTime({.QueueId = queueId}));
 }
 
 }  // namespace velmora

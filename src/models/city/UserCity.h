@@ -18,6 +18,14 @@ enum class BuildingID : int32_t;
 // The player's harbour city: its place on the sea, its shields, its buildings and their upgrade queues.
 class UserCity : public ServerModel<UserCity> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcMoveCity(Msg::Nested<Msg::PbVector2> destination, bool useMoney);
+  static void NcBuildingUpgrade(int32_t queueIndex, Msg::EBuildingType buildIngType, int32_t pos);
+  static void NcImmediatelyUpgrade(int32_t pos, int32_t queueIndex);
+  static void NCBuildingImmediatelyUpgradeWithOutQueue(Msg::EBuildingType buildingType, int32_t pos);
+  static void NcBuildingUpgradeCancel(Msg::EBuildingType buildIngType, int32_t pos);
+  static void NcBuyBuildingQueueTime(int32_t queueId);
+
   static constexpr std::array eSoldierBuilding{Msg::EBuildingType::BtSwordsman, Msg::EBuildingType::BtGrenades,
                                                Msg::EBuildingType::BtGunner, Msg::EBuildingType::BtMusketeers};
   static constexpr std::array eResBuilding{Msg::EBuildingType::BtIron, Msg::EBuildingType::BtStone,

@@ -10,6 +10,7 @@
 #include "messages/March.h"
 #include "messages/Snapshot.h"
 #include "messages/Soldier.h"
+#include "models/RequestLayer.h"
 #include "models/ServerTime.h"
 #include "models/city/SoldierHelper.h"
 #include "models/research/CollegeTechMgr.h"
@@ -106,5 +107,15 @@ void UserSoldier::On(const Msg::NsCureComplete& message) {
   Cure.Clear();
   Refresh(message.Soldiers);
 }
+
+void UserSoldier::NcCureCompleteImmediately(int64_t timerId) {
+  SendRequest(Msg::NcCureCompleteImmediately({.TimerId = timerId}));
+}
+
+void UserSoldier::NcCureCancel() { SendRequest(Msg::NcCureCancel()); }
+
+void UserSoldier::NcCureSoldier(const Msg::NcCureSoldier& request) { SendRequest(request); }
+
+void UserSoldier::NcCureSoldierImmediately(const Msg::NcCureSoldierImmediately& request) { SendRequest(request); }
 
 }  // namespace velmora

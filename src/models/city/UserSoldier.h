@@ -13,6 +13,12 @@ namespace velmora {
 // The player's soldiers and the clinic's one cure. A soldier id is type * 100 + level, and a row of Soldier.
 class UserSoldier : public ServerModel<UserSoldier> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcCureCompleteImmediately(int64_t timerId);
+  static void NcCureCancel();
+  static void NcCureSoldier(const Msg::NcCureSoldier& request);
+  static void NcCureSoldierImmediately(const Msg::NcCureSoldierImmediately& request);
+
   struct Soldier {
     // Summed in 64 bits, so that three counts near the top of an int stop at its top rather than turn negative.
     int Count() const {

@@ -5,6 +5,7 @@
 #include "messages/Player.h"
 #include "messages/Session.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserInfo.h"
 

@@ -8,6 +8,7 @@
 #include "messages/Daily.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/RedDotModel.h"
 
 namespace velmora {
@@ -67,5 +68,11 @@ std::string DailyTourModel::GetCurrentCityProgress() const {
   const std::string reached = Format("<color=#00ff00>{0}</color>", CurrentTargetCity->Index);
   return Localize("CityAwarText12", Format("{0}/{1}", reached, CountOf(m_TourCtiy)));
 }
+
+void DailyTourModel::NcDailyTourFirstOpen() { SendRequest(Msg::NcDailyTourFirstOpen()); }
+
+void DailyTourModel::NcGetDailyTourCity() { SendRequest(Msg::NcGetDailyTourCity()); }
+
+void DailyTourModel::NcGetDailyTourGiftPerDay() { SendRequest(Msg::NcGetDailyTourGiftPerDay()); }
 
 }  // namespace velmora

@@ -37,6 +37,11 @@ struct EARefreshTourCityUI : HotfixGameEventArgs<EARefreshTourCityUI> {};
 // Today's voyage from port to port. The server decides when a port has been reached.
 class DailyTourModel : public ServerModel<DailyTourModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcDailyTourFirstOpen();
+  static void NcGetDailyTourCity();
+  static void NcGetDailyTourGiftPerDay();
+
   // The gift of the city that the tour has reached today, to be shown.
   struct EAArrivalGift : HotfixGameEventArgs<EAArrivalGift> {
     int CityId = 0;

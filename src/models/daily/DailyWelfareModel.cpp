@@ -5,6 +5,7 @@
 #include "data/rows/DRSigntotle.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/RedDotModel.h"
 
 namespace velmora {
@@ -47,5 +48,11 @@ void DailyWelfareModel::SetRedPoint() const {
   });
   ModelManager::Get<RedDotModel>().SetRedDotNumLocal(Msg::ERedDotId::RedActivitySign, canOpenBox ? 1 : 0);
 }
+
+void DailyWelfareModel::NcSign(int id) { SendRequest(Msg::NcSign({.Id = id})); }
+
+void DailyWelfareModel::NcSignSupplement(int id) { SendRequest(Msg::NcSignSupplement({.Id = id})); }
+
+void DailyWelfareModel::OpenSignBox(int id) { SendRequest(Msg::NcOpenSignBox({.Id = id})); }
 
 }  // namespace velmora

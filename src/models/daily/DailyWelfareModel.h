@@ -17,10 +17,10 @@ class DailyWelfareModel : public ServerModel<DailyWelfareModel> {
   // A new calendar has come: at login, or when the day turns while the game runs.
   struct EACalendarChange : HotfixGameEventArgs<EACalendarChange> {};
 
-  static void NcSign(int id) { SendRequest(Msg::NcSign({.Id = id})); }
+  static void NcSign(int id);
   // Makes up for a day that was missed.
-  static void NcSignSupplement(int id) { SendRequest(Msg::NcSignSupplement({.Id = id})); }
-  static void OpenSignBox(int id) { SendRequest(Msg::NcOpenSignBox({.Id = id})); }
+  static void NcSignSupplement(int id);
+  static void OpenSignBox(int id);
 
   using Handles = Messages<Msg::NsInitSign, Msg::NsSign, Msg::NsOpenSignBox>;
   void On(const Msg::NsInitSign& message);

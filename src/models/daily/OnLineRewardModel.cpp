@@ -5,6 +5,7 @@
 #include "data/rows/DROnlinecollectionbox.h"
 #include "data/rows/DROnlinecollectionboxnum.h"
 #include "messages/Daily.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 namespace {
@@ -40,6 +41,10 @@ void OnLineRewardModel::On(const Msg::NsTreasureChestState& message) {
   RewardNum = message.RewardNum;
   PickNeedTime = WaitSeconds(NextPickId, RoundNum);
   EAOnlineRewardStateChange::Fire();
+}
+
+void OnLineRewardModel::NcRewardTreasureChest(int32_t tableId) {
+  SendRequest(Msg::NcRewardTreasureChest({.TableId = tableId}));
 }
 
 }  // namespace velmora

@@ -7,6 +7,9 @@ namespace velmora {
 // The chain of chests that open one after another while the player is online. A box is a row of Onlinecollectionbox.
 class OnLineRewardModel : public ServerModel<OnLineRewardModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcRewardTreasureChest(int32_t tableId);
+
   struct EAOnlineRewardStateChange : HotfixGameEventArgs<EAOnlineRewardStateChange> {};
 
   // Seconds until the current box can be claimed; 0 or less when it can.

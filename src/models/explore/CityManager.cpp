@@ -8,6 +8,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRNpccity.h"
 #include "messages/Explore.h"
+#include "models/RequestLayer.h"
 #include "models/explore/CityScreenParams.h"
 #include "models/explore/ForceManager.h"
 
@@ -116,6 +117,10 @@ void CityManager::On(const NsFirstDiscoveredTheCity& message) {
   city->SetVisible(message.Visible);
   if (const auto coreCity = WorldNpcCityModel::GetCity(message.City)) coreCity->SetVisible(message.Visible);
   FirstDiscoveredCityEvent::Fire(message.City);
+}
+
+void CityManager::NcCheckIfTheCityWasFirstDiscovered(int32_t city) {
+  SendRequest(Msg::Explore::NcCheckIfTheCityWasFirstDiscovered({.City = city}));
 }
 
 }  // namespace velmora

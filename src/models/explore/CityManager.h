@@ -26,6 +26,9 @@ struct FirstDiscoveredCityEvent : HotfixGameEventArgs<FirstDiscoveredCityEvent> 
 // drawn, in step.
 class CityManager : public ServerModel<CityManager> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcCheckIfTheCityWasFirstDiscovered(int32_t city);
+
   static constexpr float SpeedToInvestedCity = 10;
   static constexpr float SpeedToNonInvestedCity = 8;
   static constexpr float SpeedToExplore = 5;

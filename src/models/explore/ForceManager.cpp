@@ -11,6 +11,7 @@
 #include "data/rows/DRNpcpower.h"
 #include "messages/Explore.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {

@@ -9,6 +9,8 @@
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRNpcexchangeitem.h"
 #include "messages/Explore.h"
+#include "messages/TradeKing.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 namespace {
@@ -158,6 +160,22 @@ void NpcExchangeGoodsManager::On(const NsCityChangedPush& message) { SetInventor
 
 void NpcExchangeGoodsManager::On(const NsRefreshCityGoodsInventory& message) {
   SetInventory(message.City, ToGoodsAmounts(message.NpcInventory));
+}
+
+void NpcExchangeGoodsManager::NcRefreshCityGoodsInventory(int32_t city) {
+  SendRequest(Msg::Explore::NcRefreshCityGoodsInventory({.City = city}));
+}
+
+void NpcExchangeGoodsManager::NcTradeBuy(int32_t cityId, std::vector<Msg::PbTradeItem> buyList) {
+  SendRequest(Msg::NcTradeBuy({.CityId = cityId, .BuyList = std::move(buyList)}));
+}
+
+void NpcExchangeGoodsManager::NcTradeSell(int32_t cityId, std::vector<Msg::PbTradeItem> sellList) {
+  SendRequest(Msg::NcTradeSell({.CityId = cityId, .SellList = std::move(sellList)}));
+}
+
+void NpcExchangeGoodsManager::NcCancelTradeRoute(int32_t goodsId, int32_t city) {
+  SendRequest(Msg::Explore::NcCancelTradeRoute({.GoodsId = goodsId, .City = city}));
 }
 
 }  // namespace velmora

@@ -37,6 +37,12 @@ struct CancelTradeRoute : HotfixGameEventArgs<CancelTradeRoute> {};
 // The trade goods, what each city's merchant has in stock, and the player's trade routes.
 class NpcExchangeGoodsManager : public ServerModel<NpcExchangeGoodsManager> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcRefreshCityGoodsInventory(int32_t city);
+  static void NcTradeBuy(int32_t cityId, std::vector<Msg::PbTradeItem> buyList);
+  static void NcTradeSell(int32_t cityId, std::vector<Msg::PbTradeItem> sellList);
+  static void NcCancelTradeRoute(int32_t goodsId, int32_t city);
+
   // A trade is done, to be shown; `Discounted` when the major shareholder paid less than the price.
   struct EATraded : HotfixGameEventArgs<EATraded> {
     ExchangeResult Result;

@@ -7,6 +7,7 @@
 #include "data/rows/DRTradeofkingreward.h"
 #include "messages/TradeKing.h"
 #include "models/Loot.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 
@@ -80,5 +81,13 @@ void UserTradeKing::On(const Msg::NsTradeFight& message) {
                           .m_LootResultList = ToLootResults(message.Results),
                           .m_SupplySoldiers = message.SupplyList});
 }
+
+void UserTradeKing::NcTradeFight(int32_t cityId, Msg::Nested<Msg::PbArmy> army) {
+  SendRequest(Msg::NcTradeFight({.CityId = cityId, .Army = std::move(army)}));
+}
+
+void UserTradeKing::NcTradeKingData() { SendRequest(Msg::NcTradeKingData()); }
+
+void UserTradeKing::NcTradeLeaveCity(int32_t cityId) { SendRequest(Msg::NcTradeLeaveCity({.CityId = cityId})); }
 
 }  // namespace velmora

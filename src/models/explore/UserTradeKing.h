@@ -24,6 +24,11 @@ struct TradeItemVO {
 // requests, and the server keeps the score.
 class UserTradeKing : public ServerModel<UserTradeKing> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcTradeFight(int32_t cityId, Msg::Nested<Msg::PbArmy> army);
+  static void NcTradeKingData();
+  static void NcTradeLeaveCity(int32_t cityId);
+
   struct EATradeKingDataRefresh : HotfixGameEventArgs<EATradeKingDataRefresh> {};
   struct EATradeDataRefresh : HotfixGameEventArgs<EATradeDataRefresh> {};
   struct EALeaveTradeCity : HotfixGameEventArgs<EALeaveTradeCity> {

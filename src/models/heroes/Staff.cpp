@@ -7,8 +7,10 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchattributes.h"
 #include "messages/College.h"
+#include "messages/Explore.h"
 #include "messages/Hero.h"
 #include "messages/March.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 
@@ -92,5 +94,28 @@ void Staff::UpdateTeams(const std::vector<Msg::PbStaffTeam>& teams) {
   }
   StaffUpdatEvent::Fire();
 }
+
+void Staff::NcMarchSpeedUp(int64_t marchId) { SendRequest(Msg::NcMarchSpeedUp({.MarchId = marchId})); }
+
+void Staff::NcMarchRecall(int64_t marchId) { SendRequest(Msg::NcMarchRecall({.MarchId = marchId})); }
+
+void Staff::NcMarchStart(Msg::Nested<Msg::PbArmy> army, int64_t destId, int64_t srcId, Msg::EMarchCommand cmd,
+                         bool attack, bool breakShield, int64_t targetUId) {
+  SendRequest(Msg::NcMarchStart({.Army = std::move(army),
+                                 .DestId = destId,
+                                 .SrcId = srcId,
+                                 .Cmd = cmd,
+                                 .Attack = attack,
+                                 .BreakShield = breakShield,
+                                 .TargetUId = targetUId}));
+}
+
+void Staff::NcGoToCity(int32_t city, Msg::Nested<Msg::PbArmy> army) {
+  SendRequest(Msg::Explore::NcGoToCity({.City = city, .Army = std::move(army)}));
+}
+
+void Staff::NcMarchStart(const Msg::NcMarchStart& request) { SendRequest(request); }
+
+void Staff::NcExplore(const Msg::Explore::NcExplore& request) { SendRequest(request); }
 
 }  // namespace velmora

@@ -15,6 +15,15 @@ struct StaffUpdatEvent : HotfixGameEventArgs<StaffUpdatEvent> {};
 // The player's fleets: each a team of heroes on a ship.
 class Staff : public ServerModel<Staff> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcMarchSpeedUp(int64_t marchId);
+  static void NcMarchRecall(int64_t marchId);
+  static void NcMarchStart(Msg::Nested<Msg::PbArmy> army, int64_t destId, int64_t srcId, Msg::EMarchCommand cmd,
+                           bool attack, bool breakShield, int64_t targetUId);
+  static void NcGoToCity(int32_t city, Msg::Nested<Msg::PbArmy> army);
+  static void NcMarchStart(const Msg::NcMarchStart& request);
+  static void NcExplore(const Msg::Explore::NcExplore& request);
+
   static constexpr int kMaxTeams = 4;
 
   struct StaffTeam {

@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "messages/Hero.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 

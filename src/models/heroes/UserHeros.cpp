@@ -6,6 +6,7 @@
 #include "data/rows/DRStartemplate.h"
 #include "messages/Hero.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/heroes/HeroScreenParams.h"
 #include "models/player/RedPoint.h"
 #include "models/player/UserBagModel.h"
@@ -126,5 +127,7 @@ HeroData& UserHeros::Store(const Msg::PbHero& hero) {
   }
   return *(m_HeroDict[hero.TableId] = MakeRef<HeroData>(hero));
 }
+
+void UserHeros::NcHeroUseExpItem(const Msg::NcHeroUseExpItem& request) { SendRequest(request); }
 
 }  // namespace velmora

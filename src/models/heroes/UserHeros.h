@@ -10,6 +10,9 @@ namespace velmora {
 // The heroes that the player owns, by their row of Mainhero. A hero stays the same object through every update.
 class UserHeros : public ServerModel<UserHeros> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcHeroUseExpItem(const Msg::NcHeroUseExpItem& request);
+
   struct EAHerosDataInit : HotfixGameEventArgs<EAHerosDataInit> {};
   struct EAHeroEquip : HotfixGameEventArgs<EAHeroEquip> {
     int HeroId = 0;

@@ -11,6 +11,40 @@ namespace velmora {
 // The player's alliance. Its changes are announced on the core bus, by the events of WorldEvents.
 class League : public ServerModel<League> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcLeagueShopBuy(int32_t goodsId, int32_t num);
+  static void NcReqMemberList(int64_t leagueId);
+  static void NcCancleLeagueRecall();
+  static void NcReqApplicant();
+  static void NcAcceptApplicant(int64_t uid);
+  static void NcRejectApplicant(int64_t uid);
+  static void NcCheckNameVaild(std::string name);
+  static void NcCheckShortNameVaild(std::string name);
+  static void NcUpgradeMemberAuthority(int64_t uid);
+  static void NcDowngradeMemberAuthority(int64_t uid);
+  static void NcLeagueHelpMember(std::vector<Msg::PbLeagueHelp> helpList);
+  static void NcReqChangLeagueIcon(Msg::Nested<Msg::PbLeagueIcon> leagueIcon);
+  static void NcApplyLeague(int64_t leagueId);
+  static void NcRevocationApply(int64_t leagueId);
+  static void NcLeaveLeague();
+  static void NcReqLeagueRecallTicks();
+  static void NcAbdicate(int64_t uid);
+  static void NcReqLeagueRecall();
+  static void NcAbandonMember(int64_t uid);
+  static void NcChangeRemark(int64_t uid, std::string remark);
+  static void NcReqChangeRemarkTime(int64_t uid);
+  static void NcReqDiplomaticMessages(int64_t leagueId);
+  static void NcSendDiplomaticMessages(int64_t targetLeagueId, std::string message);
+  static void NcDeleteDiplomaticMessages(int64_t ticks);
+  static void NcReqLeagueObserveInfo(int64_t leagueId);
+  static void NcReqApplyConditon();
+  static void NcChangeApplyConditon(int32_t battlePower, bool needConfim);
+  static void NcReqTodayLeagueExp();
+  static void NcLeagueGift();
+  static void NcLeagueGiftGet(int64_t id);
+  static void NcLeagueGiftBoxOpen();
+  static void NcUnlockLeagueMonster(int32_t monsterId);
+
   using LeagueIcon = velmora::LeagueFlag;
   using LeagueSimpleInfo = velmora::LeagueSimpleInfo;
   using LeagueMember = velmora::LeagueMemberRecord;

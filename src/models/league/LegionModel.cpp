@@ -5,6 +5,7 @@
 #include "game/ErrorCodeManager.h"
 #include "messages/Legion.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/ServerTime.h"
 #include "models/city/UserCity.h"
 #include "models/heroes/Staff.h"

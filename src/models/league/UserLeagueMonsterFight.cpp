@@ -8,6 +8,7 @@
 #include "messages/Session.h"
 #include "models/Loot.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/activities/ActivityDataModel.h"
 #include "models/league/League.h"
 
@@ -64,6 +65,14 @@ void UserLeagueMonsterFight::On(const Msg::NsDailyTimer& message) {
   LeagueMonsterFightTimes.clear();
   ActivityDataModel::RefreshLeagueMonsterRedPoint();
   EALeagueMonsterFightTimesChanged::Fire();
+}
+
+void UserLeagueMonsterFight::NcLeagueMonsterFight(int32_t monsterId, Msg::Nested<Msg::PbArmy> army) {
+  SendRequest(Msg::NcLeagueMonsterFight({.MonsterId = monsterId, .Army = std::move(army)}));
+}
+
+void UserLeagueMonsterFight::NcConfirmLeagueMonsterFightResult(int32_t monsterId) {
+  SendRequest(Msg::NcConfirmLeagueMonsterFightResult({.MonsterId = monsterId}));
 }
 
 }  // namespace velmora

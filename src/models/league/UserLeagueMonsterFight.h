@@ -12,6 +12,10 @@ namespace velmora {
 // The player's challenges of the alliance's monsters. A monster is a row of Unionmonster.
 class UserLeagueMonsterFight : public ServerModel<UserLeagueMonsterFight> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcLeagueMonsterFight(int32_t monsterId, Msg::Nested<Msg::PbArmy> army);
+  static void NcConfirmLeagueMonsterFightResult(int32_t monsterId);
+
   struct EALeagueMonsterFight : HotfixGameEventArgs<EALeagueMonsterFight> {
     int m_MonsterId = 0;
     std::vector<Msg::PbBattle> m_PbBattles;

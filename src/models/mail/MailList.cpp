@@ -4,8 +4,11 @@
 #include "base/Exception.h"
 #include "base/Strings.h"
 #include "game/ErrorCodeManager.h"
+#include "messages/Mail.h"
+#include "messages/Player.h"
 #include "messages/Snapshot.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserInfo.h"
 
@@ -302,6 +305,30 @@ void MailList::On(const Msg::NsChangeMailLock& message) {
 
 void MailList::On(const Msg::NsChangeMailRead& message) {
   for (const int64_t id : message.MailIdList) MailChangeRead(GetMailHead(message.MailType, id));
+}
+
+void MailList::NcGetMailList(Msg::EMailType mailType) { SendRequest(Msg::NcGetMailList({.MailType = mailType})); }
+
+void MailList::NcChangeMailRead(Msg::EMailType mailType, std::vector<int64_t> mailIdList) {
+  SendRequest(Msg::NcChangeMailRead({.MailType = mailType, .MailIdList = std::move(mailIdList)}));
+}
+
+void MailList::NcRemoveMail(Msg::EMailType mailType, int64_t mailId) {
+  SendRequest(Msg::NcRemoveMail({.MailType = mailType, .MailId = mailId}));
+}
+
+void MailList::NcAddMailLetter(Msg::Nested<Msg::PbMailLetterReport> report) {
+  SendRequest(Msg::NcAddMailLetter({.Report = std::move(report)}));
+}
+
+void MailList::NcCheckName(std::string name) { SendRequest(Msg::NcCheckName({.Name = std::move(name)})); }
+
+void MailList::NcChangeMailLock(Msg::EMailType mailType, int64_t mailId, Msg::EMailLock mailLock) {
+  SendRequest(Msg::NcChangeMailLock({.MailType = mailType, .MailId = mailId, .MailLock = mailLock}));
+}
+
+void MailList::NcReqMailBattleInfo(Msg::EMailType mailType, int64_t mailId, int32_t battleId) {
+  SendRequest(Msg::NcReqMailBattleInfo({.MailType = mailType, .MailId = mailId, .BattleId = battleId}));
 }
 
 }  // namespace velmora

@@ -16,6 +16,15 @@ namespace velmora {
 // others. Bodies and battles are fetched when they are wanted.
 class MailList : public ServerModel<MailList> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcGetMailList(Msg::EMailType mailType);
+  static void NcChangeMailRead(Msg::EMailType mailType, std::vector<int64_t> mailIdList);
+  static void NcRemoveMail(Msg::EMailType mailType, int64_t mailId);
+  static void NcAddMailLetter(Msg::Nested<Msg::PbMailLetterReport> report);
+  static void NcCheckName(std::string name);
+  static void NcChangeMailLock(Msg::EMailType mailType, int64_t mailId, Msg::EMailLock mailLock);
+  static void NcReqMailBattleInfo(Msg::EMailType mailType, int64_t mailId, int32_t battleId);
+
   using Kind = Msg::EMailType;
   using Heads = OrderedMap<int64_t, Ref<Msg::Packet>>;
 

@@ -8,6 +8,7 @@
 #include "core/framework/TimerComponent.h"
 #include "engine/scene/Time.h"
 #include "messages/Session.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 namespace {

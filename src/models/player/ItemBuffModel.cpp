@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "messages/Item.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 
@@ -28,6 +29,10 @@ void ItemBuffModel::On(const Msg::NsDisableItemBuff& message) {
 
 void ItemBuffModel::Store(const Msg::PbItemBuff& buff) {
   EffectiveItemBuff[buff.ItemType] = {buff.ItemId, buff.ItemType, buff.EffectiveDuration, buff.ActivationTime};
+}
+
+void ItemBuffModel::NcQuickBuyAndUseBuff(int32_t quickItemId, int32_t num) {
+  SendRequest(Msg::NcQuickBuyAndUseBuff({.QuickItemId = quickItemId, .Num = num}));
 }
 
 }  // namespace velmora

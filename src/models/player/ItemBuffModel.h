@@ -10,6 +10,9 @@ namespace velmora {
 // The timed effects of used items, at most one for each kind of item. Only the server ends one.
 class ItemBuffModel : public ServerModel<ItemBuffModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcQuickBuyAndUseBuff(int32_t quickItemId, int32_t num);
+
   struct BuffItem {
     int ItemId = 0;
     Msg::EItemType ItemType{};

@@ -5,6 +5,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRReddottable.h"
 #include "messages/Player.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 

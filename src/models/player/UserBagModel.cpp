@@ -6,6 +6,7 @@
 #include "data/rows/DRSlgprop.h"
 #include "messages/Item.h"
 #include "models/Loot.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 namespace {
@@ -95,5 +96,29 @@ void UserBagModel::On(const Msg::NsQuickBuyFull& message) {
 void UserBagModel::On(const Msg::NsOpenRandomBox& message) {
   EARandomBoxOpened::FireNow(ToLootResults(message.Results));
 }
+
+void UserBagModel::NcCloseSlgPropNewTag(std::vector<int32_t> ids) {
+  SendRequest(Msg::NcCloseSlgPropNewTag({.Ids = std::move(ids)}));
+}
+
+void UserBagModel::NcQuickBuySlgProp(int32_t tableId, int32_t num) {
+  SendRequest(Msg::NcQuickBuySlgProp({.TableId = tableId, .Num = num}));
+}
+
+void UserBagModel::NcUseItem(int32_t tableId, int64_t marchId, Msg::ESpeedUpTypeEnum speedType, int32_t num) {
+  SendRequest(Msg::NcUseItem({.TableId = tableId, .MarchId = marchId, .SpeedType = speedType, .Num = num}));
+}
+
+void UserBagModel::NcQuickBuyItem(int32_t quickItemId) {
+  SendRequest(Msg::NcQuickBuyItem({.QuickItemId = quickItemId}));
+}
+
+void UserBagModel::NcQuickBuyResource(Msg::EMoneyType resourceType, int32_t num) {
+  SendRequest(Msg::NcQuickBuyResource({.ResourceType = resourceType, .Num = num}));
+}
+
+void UserBagModel::NcQuickBuyExp() { SendRequest(Msg::NcQuickBuyExp()); }
+
+void UserBagModel::NcQuickBuyPowerAction() { SendRequest(Msg::NcQuickBuyPowerAction()); }
 
 }  // namespace velmora

@@ -13,6 +13,15 @@ enum class LootGoodsType : int32_t;
 
 class UserBagModel : public ServerModel<UserBagModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcCloseSlgPropNewTag(std::vector<int32_t> ids);
+  static void NcQuickBuySlgProp(int32_t tableId, int32_t num);
+  static void NcUseItem(int32_t tableId, int64_t marchId, Msg::ESpeedUpTypeEnum speedType, int32_t num);
+  static void NcQuickBuyItem(int32_t quickItemId);
+  static void NcQuickBuyResource(Msg::EMoneyType resourceType, int32_t num);
+  static void NcQuickBuyExp();
+  static void NcQuickBuyPowerAction();
+
   struct Item {
     // A row of Slgprop.
     int ID = 0;

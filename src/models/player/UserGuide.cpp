@@ -7,6 +7,7 @@
 #include "data/rows/DRGuidegroup.h"
 #include "messages/Guide.h"
 #include "models/Loot.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 
@@ -36,5 +37,13 @@ void UserGuide::SetCurFinishGuide(int groupId) {
   while (!groups.empty() && groups.front() <= groupId) groups.pop_front();
   EAGuideGroupFinish::Fire(groupId);
 }
+
+void UserGuide::NcGuideFight(int32_t guideGroupId) { SendRequest(Msg::NcGuideFight({.GuideGroupId = guideGroupId})); }
+
+void UserGuide::NcGuideManors(Msg::Nested<Msg::PbVector2> gridPos) {
+  SendRequest(Msg::NcGuideManors({.GridPos = std::move(gridPos)}));
+}
+
+void UserGuide::NcGuideFinishRequest(int32_t guideId) { SendRequest(Msg::NcGuideFinishRequest({.GuideId = guideId})); }
 
 }  // namespace velmora

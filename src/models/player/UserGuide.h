@@ -11,6 +11,11 @@ namespace velmora {
 // How far the player has come through the tutorial, whose groups are the rows of Guidegroup.
 class UserGuide : public ServerModel<UserGuide> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcGuideFight(int32_t guideGroupId);
+  static void NcGuideManors(Msg::Nested<Msg::PbVector2> gridPos);
+  static void NcGuideFinishRequest(int32_t guideId);
+
   struct EAGuideGroupFinish : HotfixGameEventArgs<EAGuideGroupFinish> {
     int m_FinishGroup = 0;
   };

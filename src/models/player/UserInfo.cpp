@@ -8,7 +8,10 @@
 #include "game/sdk/PlatformSDK.h"
 #include "game/sdk/SDKComponent.h"
 #include "messages/Chat.h"
+#include "messages/Player.h"
+#include "messages/Session.h"
 #include "messages/Snapshot.h"
+#include "models/RequestLayer.h"
 #include "models/player/LoginSnapshot.h"
 #include "platform/Analytics.h"
 
@@ -88,5 +91,24 @@ void UserInfo::On(const Msg::NsGainUserIcon& message) {
 }
 
 void UserInfo::On(const Msg::NsForbiddenTalk& message) { ForbiddenTalkEndTicks = message.EndTick; }
+
+void UserInfo::NcChangeUserIcon(int32_t iconId) { SendRequest(Msg::NcChangeUserIcon({.IconId = iconId})); }
+
+void UserInfo::NcGetUserInfo(int64_t uid) { SendRequest(Msg::NcGetUserInfo({.Uid = uid})); }
+
+void UserInfo::NcGMCommand(std::string cmd) { SendRequest(Msg::NcGMCommand({.Cmd = std::move(cmd)})); }
+
+void UserInfo::NcUserBindAccount(std::string account, std::string ua, std::string phoneId, std::string channel,
+                                 std::string sdkUID) {
+  SendRequest(Msg::NcUserBindAccount({.Account = std::move(account),
+                                      .Ua = std::move(ua),
+                                      .PhoneId = std::move(phoneId),
+                                      .Channel = std::move(channel),
+                                      .SdkUID = std::move(sdkUID)}));
+}
+
+void UserInfo::NcChangeName(std::string name, bool isForGuide) {
+  SendRequest(Msg::NcChangeName({.Name = std::move(name), .IsForGuide = isForGuide}));
+}
 
 }  // namespace velmora

@@ -10,6 +10,14 @@ namespace velmora {
 // Who the player is. It also takes the login snapshot and hands each part to the model that owns it.
 class UserInfo : public ServerModel<UserInfo> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcChangeUserIcon(int32_t iconId);
+  static void NcGetUserInfo(int64_t uid);
+  static void NcGMCommand(std::string cmd);
+  static void NcUserBindAccount(std::string account, std::string ua, std::string phoneId, std::string channel,
+                                std::string sdkUID);
+  static void NcChangeName(std::string name, bool isForGuide);
+
   // Every model has taken its part of the snapshot.
   struct EAInit : HotfixGameEventArgs<EAInit> {};
   struct EARefleshExp : HotfixGameEventArgs<EARefleshExp> {};

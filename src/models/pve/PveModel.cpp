@@ -15,6 +15,7 @@
 #include "game/ErrorCodeManager.h"
 #include "messages/Pve.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/city/BuildingEntryEvents.h"
 #include "models/player/UserInfo.h"
 #include "models/pve/PveScreenParams.h"
@@ -183,5 +184,21 @@ void PveModel::On(const Msg::NsPveRestorePve& message) {
 void PveModel::EnterPveInstance() { SceneManager::EnterInstance(); }
 
 void PveModel::LeavePveInstance() { SceneManager::LeaveInstance(); }
+
+void PveModel::NcPveStage(int32_t instanceId, std::vector<std::string> events, int32_t currentRow) {
+  SendRequest(Msg::NcPveStage({.InstanceId = instanceId, .Events = std::move(events), .CurrentRow = currentRow}));
+}
+
+void PveModel::NcPveSettlementLocal(int32_t instanceId, std::vector<std::string> events, int32_t currentRow,
+                                    int32_t admiralExp) {
+  SendRequest(Msg::NcPveSettlementLocal(
+      {.InstanceId = instanceId, .Events = std::move(events), .CurrentRow = currentRow, .AdmiralExp = admiralExp}));
+}
+
+void PveModel::NcPveRevive() { SendRequest(Msg::NcPveRevive()); }
+
+void PveModel::NcPveStart(int32_t instanceId, std::vector<int32_t> heroIds, bool isNovicePve) {
+  SendRequest(Msg::NcPveStart({.InstanceId = instanceId, .HeroIds = std::move(heroIds), .IsNovicePve = isNovicePve}));
+}
 
 }  // namespace velmora

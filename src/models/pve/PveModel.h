@@ -19,6 +19,13 @@ class PveData;
 // The player's standing in the dungeons, and the one door into a run. A dungeon is named by its row of Entity.
 class PveModel : public ServerModel<PveModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcPveStage(int32_t instanceId, std::vector<std::string> events, int32_t currentRow);
+  static void NcPveSettlementLocal(int32_t instanceId, std::vector<std::string> events, int32_t currentRow,
+                                   int32_t admiralExp);
+  static void NcPveRevive();
+  static void NcPveStart(int32_t instanceId, std::vector<int32_t> heroIds, bool isNovicePve);
+
   static constexpr int kNoviceDungeonId = 1031004;
   static constexpr int kDefaultDungeonId = 1033000;
 

@@ -5,6 +5,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionmainlevel.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/league/League.h"
 #include "models/player/UserAttr.h"
 #include "models/player/UserInfo.h"

@@ -8,6 +8,7 @@
 #include "data/rows/DRResearchtree.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/College.h"
+#include "models/RequestLayer.h"
 #include "models/ServerTime.h"
 
 namespace velmora {

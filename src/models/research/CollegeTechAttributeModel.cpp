@@ -4,6 +4,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRResearchattributes.h"
 #include "messages/College.h"
+#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {

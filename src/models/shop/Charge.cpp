@@ -18,6 +18,7 @@
 #include "game/sdk/SDKComponent.h"
 #include "messages/Recharge.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {
@@ -227,5 +228,7 @@ void Charge::On(const Msg::NsReceiveFirstReward&) {
   ReceiveAward = true;
   EAReceiveFirstReward::Fire();
 }
+
+void Charge::NcReceiveFirstReward() { SendRequest(Msg::NcReceiveFirstReward()); }
 
 }  // namespace velmora

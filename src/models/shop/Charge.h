@@ -14,6 +14,9 @@ namespace velmora {
 // store takes the payment. The goods come from the server.
 class Charge : public ServerModel<Charge> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcReceiveFirstReward();
+
   enum class EChargeCurrency { Invlid, CNY, USD, SGD, MYR, IDR, THB, HKD, KRW, RUB, NUM };
 
   // As the store describes it.

@@ -1,6 +1,7 @@
 #include "models/shop/GiftModel.h"
 
 #include "messages/Item.h"
+#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {

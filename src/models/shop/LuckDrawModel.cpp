@@ -12,6 +12,7 @@
 #include "messages/Item.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserInfo.h"
 
@@ -100,6 +101,14 @@ void LuckDrawModel::WatchFreeDraw(const LuckDrawInfo& pub) {
   } else {
     GameCore::Timer().AddTask(static_cast<float>(wait), /*repeat=*/false, {&m_BadgeTimers, [] { SetBadge(1); }});
   }
+}
+
+void LuckDrawModel::NcLuckDrawOneCup(int32_t pubTableId) {
+  SendRequest(Msg::NcLuckDrawOneCup({.PubTableId = pubTableId}));
+}
+
+void LuckDrawModel::NcLuckDrawTenCup(int32_t pubTableId) {
+  SendRequest(Msg::NcLuckDrawTenCup({.PubTableId = pubTableId}));
 }
 
 }  // namespace velmora

@@ -14,6 +14,10 @@ VELMORA_ENUM(ELuckDrawOpenType, Elnone, Alaways, WorldEvent, NormalTime, ServerT
 // The pubs at which the player draws heroes and items, and the badge for a free draw.
 class LuckDrawModel : public ServerModel<LuckDrawModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcLuckDrawOneCup(int32_t pubTableId);
+  static void NcLuckDrawTenCup(int32_t pubTableId);
+
   using LuckDrawReward = velmora::LuckDrawReward;
 
   // One pub. Times are server ticks.

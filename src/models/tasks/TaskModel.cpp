@@ -10,6 +10,7 @@
 #include "data/rows/DRMaintask.h"
 #include "messages/Task.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/city/UserCity.h"
 #include "models/heroes/UserHeros.h"
 #include "models/player/UserAttr.h"
@@ -250,5 +251,9 @@ Ref<TaskModel::Task> TaskModel::GetTaskWithId(int taskId, ETaskGroup group) cons
   Console::Write(Console::Kind::Error, "Task Error--------------- 读取任务时 任务类型错误");
   return nullptr;
 }
+
+void TaskModel::NcTaskReward(int32_t taskTableId) { SendRequest(Msg::NcTaskReward({.TaskTableId = taskTableId})); }
+
+void TaskModel::NcChapterTaskReward() { SendRequest(Msg::NcChapterTaskReward()); }
 
 }  // namespace velmora

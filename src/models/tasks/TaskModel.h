@@ -13,6 +13,10 @@ namespace velmora {
 // The main tasks and the chapters' tasks. The client works out which are completed; the server says which are awarded.
 class TaskModel : public ServerModel<TaskModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcTaskReward(int32_t taskTableId);
+  static void NcChapterTaskReward();
+
   struct Task : ITaskContionSource {
     explicit Task(const DRMaintask& row) : drTask(&row) {}
 

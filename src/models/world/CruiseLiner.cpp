@@ -13,6 +13,7 @@
 #include "data/rows/DRNpccity.h"
 #include "messages/CruiseLiner.h"
 #include "models/InitModel.h"
+#include "models/RequestLayer.h"
 #include "models/world/ClientMarch.h"
 
 namespace velmora {

@@ -7,6 +7,7 @@
 #include "messages/Investigation.h"
 #include "messages/March.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {
@@ -98,6 +99,10 @@ void InvestigationReportModel::On(const Msg::NsMarchSpeedUp& message) {
   if (!warning) return;
   warning->EndTime = message.EndTime;
   OnModelUpdate();
+}
+
+void InvestigationReportModel::NcSingleInvestigationReportMessage(int64_t armyId, int64_t legionId) {
+  SendRequest(Msg::NcSingleInvestigationReportMessage({.ArmyId = armyId, .LegionId = legionId}));
 }
 
 }  // namespace velmora

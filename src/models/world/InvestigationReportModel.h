@@ -51,6 +51,9 @@ struct EAInvestigationReportClose : HotfixGameEventArgs<EAInvestigationReportClo
 // The warnings of incoming fleets. None expires here: readers compare its arrival with the clock.
 class InvestigationReportModel : public ServerModel<InvestigationReportModel> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcSingleInvestigationReportMessage(int64_t armyId, int64_t legionId);
+
   // By army id.
   using Warnings = OrderedMap<int64_t, InvItemReportData>;
 

@@ -6,6 +6,7 @@
 #include "data/rows/DRKingcity.h"
 #include "messages/KingCity.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {

@@ -27,6 +27,7 @@
 #include "messages/MonsterCharge.h"
 #include "models/InitModel.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/city/DefenseModels.h"
 #include "models/city/UserCity.h"
 #include "models/tasks/TaskModel.h"

@@ -21,6 +21,7 @@
 #include "messages/Snapshot.h"
 #include "models/Loot.h"
 #include "models/ModelManager.h"
+#include "models/RequestLayer.h"
 #include "models/city/UserCity.h"
 #include "models/world/ReplayBattleParam.h"
 
@@ -237,6 +238,10 @@ void UserManor::PlayArmyExerciseEffect(Vector3 position) {
 
 void UserManor::PlayArmyExerciseCallback() {
   if (m_ArmyExerciseEffect) m_ArmyExerciseEffect->SetActive(false);
+}
+
+void UserManor::NcLigeanceArmyExercise(int64_t gridId, int32_t staffId) {
+  SendRequest(Msg::NcLigeanceArmyExercise({.GridId = gridId, .StaffId = staffId}));
 }
 
 }  // namespace velmora

@@ -24,6 +24,9 @@ struct ManorInfo {
 // The cells that the player holds, what they yield, and the alliance's cells, from which more can be reached.
 class UserManor : public ServerModel<UserManor> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcLigeanceArmyExercise(int64_t gridId, int32_t staffId);
+
   // Amounts by row of Slgcurrency.
   using Yield = OrderedMap<int, int>;
 

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "game/world/CoreRecords.h"
 #include "messages/MapSign.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "messages/Reinforce.h"
+#include "models/RequestLayer.h"
 
 namespace velmora {
 
@@ -31,5 +32,11 @@ void UserReinforce::On(const Msg::NsReinforeReceiveArmyChange& message) {
   InitData(message.ReinforeArmyList);
   EAReceiveReinforceArmyChanged::Fire();
 }
+
+void UserReinforce::NcReinforceLayOff() { SendRequest(Msg::NcReinforceLayOff()); }
+
+void UserReinforce::NcReceiveArmyInfo(int64_t uid) { SendRequest(Msg::NcReceiveArmyInfo({.Uid = uid})); }
+
+void UserReinforce::NcReinforeArmyInfo() { SendRequest(Msg::NcReinforeArmyInfo()); }
 
 }  // namespace velmora

@@ -21,6 +21,11 @@ struct ReinforeArmy {
 // The fleets that allies have sent to defend the player's city.
 class UserReinforce : public ServerModel<UserReinforce> {
  public:
+  // The requests that the screens send; each builds its message and sends it.
+  static void NcReinforceLayOff();
+  static void NcReceiveArmyInfo(int64_t uid);
+  static void NcReinforeArmyInfo();
+
   struct EAReceiveReinforceArmyChanged : HotfixGameEventArgs<EAReceiveReinforceArmyChanged> {};
 
   void InitData(const std::vector<Msg::PbReinforeArmy>& armies);

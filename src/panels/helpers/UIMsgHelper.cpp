@@ -10,8 +10,12 @@
 #include "messages/Soldier.h"
 #include "messages/Task.h"
 #include "models/ModelManager.h"
+#include "models/city/ProduceSoldierModel.h"
 #include "models/city/UserCity.h"
+#include "models/daily/DailyTourModel.h"
+#include "models/daily/OnLineRewardModel.h"
 #include "models/research/CollegeTech.h"
+#include "models/tasks/TaskModel.h"
 
 namespace velmora {
 namespace {
@@ -20,59 +24,56 @@ using namespace Msg;
 
 constexpr int kNoFreeQueueMessage = 1094;
 
-void Send(const Packet& request) { HotfixMain::NetHelper().Send(request); }
-
 }  // namespace
 
 void UIMsgHelper::SendUpgradeMsg(EBuildingType type, int pos) {
   const int queue = ModelManager::Get<UserCity>().GetFreeQueue();
   if (queue < 0) return ErrorCodeManager::ShowMessage(kNoFreeQueueMessage);
-  Send(NcBuildingUpgrade({.QueueIndex = queue, .BuildIngType = type, .Pos = pos}));
+  UserCity::NcBuildingUpgrade(queue, type, pos);
 }
 
 void UIMsgHelper::SendUpgradeImmediatelyMsg(EBuildingType type, int pos) {
-  Send(NcImmediatelyUpgrade({.Pos = pos, .QueueIndex = ModelManager::Get<UserCity>().GetBuildingQueueIndex(type)}));
+  UserCity::NcImmediatelyUpgrade(pos, ModelManager::Get<UserCity>().GetBuildingQueueIndex(type));
 }
 
 void UIMsgHelper::SendBuildingUpgradeImediatelyMsg(EBuildingType type, int pos) {
-  Send(NCBuildingImmediatelyUpgradeWithOutQueue({.BuildingType = type, .Pos = pos}));
+  UserCity::NCBuildingImmediatelyUpgradeWithOutQueue(type, pos);
 }
 
 void UIMsgHelper::SendCancelUpgrade(ESpeedUpTypeEnum queue, int subType, int pos) {
   using enum ESpeedUpTypeEnum;
   switch (queue) {
     case SuTechnology: return CollegeTech::TechnologyUpgradeCancel(subType);
-    case SuProduceSoldier: return Send(NcCancelProcudeSoldier({.Type = static_cast<ESoldierType>(subType)}));
-    case SuBuilding:
-      return Send(NcBuildingUpgradeCancel({.BuildIngType = static_cast<EBuildingType>(subType), .Pos = pos}));
+    case SuProduceSoldier: return ProduceSoldierModel::NcCancelProcudeSoldier(static_cast<ESoldierType>(subType));
+    case SuBuilding: return UserCity::NcBuildingUpgradeCancel(static_cast<EBuildingType>(subType), pos);
     default: return;
   }
 }
 
-void UIMsgHelper::QuickBuyBuildingQueueTime(int quickId) { Send(NcBuyBuildingQueueTime({.QueueId = quickId})); }
+void UIMsgHelper::QuickBuyBuildingQueueTime(int quickId) { UserCity::NcBuyBuildingQueueTime(quickId); }
 
 void UIMsgHelper::SendProduceSoldierMsg(ESoldierType type, int num, int tableId) {
-  Send(NcProduceSoldier({.Type = type, .Num = num, .TableId = tableId}));
+  ProduceSoldierModel::NcProduceSoldier(type, num, tableId);
 }
 
 void UIMsgHelper::ProduceSoldierImmediately(int tableId, int num) {
-  Send(NcProduceSoldierImmediately({.TableId = tableId, .Num = num}));
+  ProduceSoldierModel::NcProduceSoldierImmediately(tableId, num);
 }
 
 void UIMsgHelper::AccelerateProduceSoldierImmediately(ESoldierType type) {
-  Send(NcAccelerateProduceSoldierImmediately({.CurrentType = type}));
+  ProduceSoldierModel::NcAccelerateProduceSoldierImmediately(type);
 }
 
-void UIMsgHelper::ReceiveTaskReward(int taskId) { Send(NcTaskReward({.TaskTableId = taskId})); }
+void UIMsgHelper::ReceiveTaskReward(int taskId) { TaskModel::NcTaskReward(taskId); }
 
-void UIMsgHelper::ReceiveChapterTaskReward() { Send(NcChapterTaskReward()); }
+void UIMsgHelper::ReceiveChapterTaskReward() { TaskModel::NcChapterTaskReward(); }
 
-void UIMsgHelper::SendReceveOnlineRewardMsg(int chestId) { Send(NcRewardTreasureChest({.TableId = chestId})); }
+void UIMsgHelper::SendReceveOnlineRewardMsg(int chestId) { OnLineRewardModel::NcRewardTreasureChest(chestId); }
 
-void UIMsgHelper::OpenCityTourUI() { Send(NcDailyTourFirstOpen()); }
+void UIMsgHelper::OpenCityTourUI() { DailyTourModel::NcDailyTourFirstOpen(); }
 
-void UIMsgHelper::GetDailyTourCity() { Send(NcGetDailyTourCity()); }
+void UIMsgHelper::GetDailyTourCity() { DailyTourModel::NcGetDailyTourCity(); }
 
-void UIMsgHelper::ReceiveCurrentTourCityReward() { Send(NcGetDailyTourGiftPerDay()); }
+void UIMsgHelper::ReceiveCurrentTourCityReward() { DailyTourModel::NcGetDailyTourGiftPerDay(); }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "models/ModelManager.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "models/city/UserCity.h"
+#include "models/player/UserBagModel.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 
@@ -22,8 +23,6 @@ namespace {
 using namespace Msg;
 
 constexpr int kSecondsPerHour = 3600;
-
-void Send(const Packet& request) { HotfixMain::NetHelper().Send(request); }
 
 void Ask(std::string question, Action onConfirm = {}) {
   UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(std::move(question), std::move(onConfirm)));
@@ -40,18 +39,18 @@ void AskToReplaceShield(const DRSlgprop& item, const Action& use) {
 }  // namespace
 
 void SLGItemHelper::UseItem2Server(int itemId, int64_t marchId, ESpeedUpTypeEnum speedUp, int num) {
-  Send(NcUseItem({.TableId = itemId, .MarchId = marchId, .SpeedType = speedUp, .Num = num}));
+  UserBagModel::NcUseItem(itemId, marchId, speedUp, num);
 }
 
-void SLGItemHelper::QuickBuyItem(int quickId) { Send(NcQuickBuyItem({.QuickItemId = quickId})); }
+void SLGItemHelper::QuickBuyItem(int quickId) { UserBagModel::NcQuickBuyItem(quickId); }
 
 void SLGItemHelper::QuickBuyResource(EMoneyType resourceType, int num) {
-  Send(NcQuickBuyResource({.ResourceType = resourceType, .Num = num}));
+  UserBagModel::NcQuickBuyResource(resourceType, num);
 }
 
-void SLGItemHelper::QuickBuyExp() { Send(NcQuickBuyExp()); }
+void SLGItemHelper::QuickBuyExp() { UserBagModel::NcQuickBuyExp(); }
 
-void SLGItemHelper::QuickBuyPowerAction() { Send(NcQuickBuyPowerAction()); }
+void SLGItemHelper::QuickBuyPowerAction() { UserBagModel::NcQuickBuyPowerAction(); }
 
 void SLGItemHelper::OnClickUseItem(const DRSlgprop& item, const Action& use) {
   if (static_cast<EItemType>(item.Type) != EItemType::ItGetProtect) return use();

@@ -25,6 +25,7 @@
 #include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "models/ServerTime.h"
+#include "models/league/League.h"
 #include "models/player/UserInfo.h"
 #include "panels/lords/AdmiralIcon.h"
 #include "panels/reddots/RedDotController.h"
@@ -341,7 +342,7 @@ void LeagueMemberTab::OnShow() {
         m_WhileShown, param, m_WhileShown.Bind(Delegate<void(LeagueClass&)>(this, &LeagueMemberTab::OnAddLeagueClass)));
   }
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
-  HotfixMain::NetHelper().Send(Msg::NcReqMemberList({.LeagueId = m_Param.LeagueId}));
+  League::NcReqMemberList(m_Param.LeagueId);
   // The player's own alliance may change while the page is up; what it hears of its members ends with the showing.
   m_WhileShown.Subscribe<WorldEvents::EALeagueMemberRefresh>(this, [this](const auto&) {
     if (IsOwnLeague()) RefleshUI();

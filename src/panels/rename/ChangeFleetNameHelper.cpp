@@ -84,7 +84,7 @@ void ChangeFleetNameHelper::OnChangeNameConfirm(const std::string& name) {
     return ErrorCodeManager::ShowLocalizedMessage("message1147", kShortestName, kLongestName);
   }
   if (!SlgPropHelper::CostSlgprop(GetIntConst(TableConst::RenameItem), 1)) return;
-  SendRequest(Msg::NcChangeName({.Name = name, .IsForGuide = true}));
+  UserInfo::NcChangeName(name, true);
 }
 
 void ChangeFleetNameHelper::On(const Msg::NsChangeName&) {

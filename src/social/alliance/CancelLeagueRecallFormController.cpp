@@ -33,7 +33,7 @@ namespace velmora {
 void CancelLeagueRecallFormController::OnInit(const UserData& userData, UIForm& form) {
   LeagueRecallInfoFormController::OnInit(userData, form);
   RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
-    HotfixMain::NetHelper().Send(Msg::NcCancleLeagueRecall());
+    League::NcCancleLeagueRecall();
     UIExtension::CloseUIForm(UIFormId::LeagueMemberOperate);
     Close();
   });

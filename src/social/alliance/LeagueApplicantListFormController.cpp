@@ -49,7 +49,7 @@ void LeagueApplicantListFormController::OnInit(const UserData& userData, UIForm&
 void LeagueApplicantListFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_NoApplicant->SetActive(true);
-  HotfixMain::NetHelper().Send(Msg::NcReqApplicant());
+  League::NcReqApplicant();
   WhileOpen().Subscribe<WorldEvents::EALeagueRefreshApplicant>(this, [this](const auto&) { RefleshUI(); });
   // Whatever closes the list, the back key too, sends its rows back to their pool.
   WhileOpen().Defer([this] {
@@ -108,11 +108,11 @@ void LeagueApplicantListFormController::OnAddApplicat(LeagueMember& row, int64_t
   }
   if (!allowed) return;
   row.Btn1()->OnClick.Add(this, [this, uid] {
-    HotfixMain::NetHelper().Send(Msg::NcAcceptApplicant({.Uid = uid}));
+    League::NcAcceptApplicant(uid);
     AfterClickApplicat(uid);
   });
   row.Btn2()->OnClick.Add(this, [this, uid] {
-    HotfixMain::NetHelper().Send(Msg::NcRejectApplicant({.Uid = uid}));
+    League::NcRejectApplicant(uid);
     AfterClickApplicat(uid);
   });
 }

@@ -85,7 +85,7 @@ void LeagueChangeNameFormController::NameInputDeselect() {
     return;
   }
   m_NamesAsked.Asked(name);
-  HotfixMain::NetHelper().Send(Msg::NcCheckNameVaild({.Name = name}));
+  League::NcCheckNameVaild(name);
   SetCheck(RC().Get<Image>("CheckName"), true);
   m_NameValid = true;
 }
@@ -100,7 +100,7 @@ void LeagueChangeNameFormController::ShortNameInputDeselect() {
     return;
   }
   m_ShortNamesAsked.Asked(shortName);
-  HotfixMain::NetHelper().Send(Msg::NcCheckShortNameVaild({.Name = shortName}));
+  League::NcCheckShortNameVaild(shortName);
   SetCheck(RC().Get<Image>("CheckShortName"), true);
   m_ShortNameValid = true;
 }

@@ -73,9 +73,9 @@ void LeagueClassChangeFormController::SetBadge(std::string_view image, int autho
 void LeagueClassChangeFormController::OnConfirm() {
   const int64_t uid = m_Param->m_Member.Uid;
   if (m_Param->m_bUpgrade) {
-    HotfixMain::NetHelper().Send(Msg::NcUpgradeMemberAuthority({.Uid = uid}));
+    League::NcUpgradeMemberAuthority(uid);
   } else {
-    HotfixMain::NetHelper().Send(Msg::NcDowngradeMemberAuthority({.Uid = uid}));
+    League::NcDowngradeMemberAuthority(uid);
   }
   Close();
 }

@@ -18,6 +18,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueSettings.h"
 #include "models/ModelManager.h"
+#include "models/league/League.h"
 #include "models/research/CollegeTech.h"
 #include "panels/league/LeagueIcon.h"
 #include "social/alliance/LeagueLangueFormController.h"
@@ -113,7 +114,7 @@ void LeagueCreateTab::CheckName() {
   m_NameValid = false;
   if (IsNameAllowed(name)) {
     m_NamesAsked.Asked(name);
-    HotfixMain::NetHelper().Send(Msg::NcCheckNameVaild({.Name = name}));
+    League::NcCheckNameVaild(name);
     return;
   }
   SetCheck(m_CheckName, false);
@@ -125,7 +126,7 @@ void LeagueCreateTab::CheckShortName() {
   const std::string& shortName = m_ShortName->GetText();
   if (IsShortNameAllowed(shortName)) {
     m_ShortNamesAsked.Asked(shortName);
-    HotfixMain::NetHelper().Send(Msg::NcCheckShortNameVaild({.Name = shortName}));
+    League::NcCheckShortNameVaild(shortName);
     return;
   }
   SetCheck(m_CheckShortName, false);

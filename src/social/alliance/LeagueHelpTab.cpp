@@ -28,6 +28,7 @@
 #include "messages/College.h"
 #include "messages/LeagueServices.h"
 #include "models/ModelManager.h"
+#include "models/league/League.h"
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTechMgr.h"
 #include "panels/effects/ItemGetEffectHelper.h"
@@ -93,7 +94,7 @@ void HelpOtherItem::SetData(const League::LeagueHelpItem& request) {
 
 void HelpOtherItem::BtnHelpClick() {
   if (Request->HelpCount >= Request->HelpMaxNum) return ErrorCodeManager::ShowLocalizedMessage("UnionHelpTips4");
-  HotfixMain::NetHelper().Send(Msg::NcLeagueHelpMember({.HelpList = {HelpFor(*Request)}}));
+  League::NcLeagueHelpMember({HelpFor(*Request)});
 }
 
 void HelpOtherItem::Click() { UIExtension::OpenUIForm(UIFormId::UserInfo, Request->Uid); }
@@ -181,7 +182,7 @@ void LeagueHelpTab::BtnHelpAllClick() {
   Msg::NcLeagueHelpMember help;
   // Calls that are full already go too.
   for (const League::LeagueHelpItem& request : m_NotHelped) help.HelpList.push_back(HelpFor(request));
-  HotfixMain::NetHelper().Send(help);
+  League::NcLeagueHelpMember(std::move(help.HelpList));
 
   const auto coin = TableMgr::FindDataRow<DRSlgcurrency>(kLeagueCoin);
   if (!coin) return;

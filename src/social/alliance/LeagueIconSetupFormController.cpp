@@ -230,7 +230,7 @@ void LeagueIconSetupFormController::OnConfirm() {
   }
   if (CheckSameIcon()) return ErrorCodeManager::ShowLocalizedMessage("U_tipsText19");
   if (!SlgPropHelper::CostSlgprop(FlagItem(), 1)) return;
-  HotfixMain::NetHelper().Send(Msg::NcReqChangLeagueIcon({.LeagueIcon = m_LeagueIcon->GenPb()}));
+  League::NcReqChangLeagueIcon(m_LeagueIcon->GenPb());
   Close();
 }
 

@@ -10,6 +10,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueMembers.h"
+#include "models/league/League.h"
 #include "panels/league/LeagueIcon.h"
 #include "ui/helpers/NumberFormatUtils.h"
 
@@ -19,9 +20,8 @@ void LeagueItem::Init() {
   UIEntityBase::Init();
   m_BtnJoin = RC().Get<CommonButton>("BtnJoin");
   m_BtnRevocation = RC().Get<CommonButton>("BtnRevocation");
-  m_BtnJoin->OnClick.Add(this, [this] { HotfixMain::NetHelper().Send(Msg::NcApplyLeague({.LeagueId = m_LeagueId})); });
-  m_BtnRevocation->OnClick.Add(
-      this, [this] { HotfixMain::NetHelper().Send(Msg::NcRevocationApply({.LeagueId = m_LeagueId})); });
+  m_BtnJoin->OnClick.Add(this, [this] { League::NcApplyLeague(m_LeagueId); });
+  m_BtnRevocation->OnClick.Add(this, [this] { League::NcRevocationApply(m_LeagueId); });
   RC().Get<CommonButton>("BtnObserve")->OnClick.Add(this, [this] {
     if (OnObserve) OnObserve(m_LeagueId);
   });

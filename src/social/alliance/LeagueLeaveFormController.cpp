@@ -31,7 +31,7 @@ void LeagueLeaveFormController::OnInit(const UserData& userData, UIForm& form) {
   for (const char* button : {"CloseBtn", "Mask", "CancelBtn"})
     RC().Get<CommonButton>(button)->OnClick.Add(this, &LeagueLeaveFormController::Close);
   RC().Get<CommonButton>("ConfirmBtn")->OnClick.Add(this, [this] {
-    HotfixMain::NetHelper().Send(Msg::NcLeaveLeague());
+    League::NcLeaveLeague();
     Close();
   });
 }

@@ -128,7 +128,7 @@ void LeagueMemberOperateFormController::OnOpen(const UserData& userData) {
     AddButton(EOperate::LO_PresidentChange, "UR_Abdicate", true, {this, &Self::Abdicate});
   } else if (target == kPresident) {
     AddButton(EOperate::LO_PresidentChange, "UR_Recall", viewer != kPresident, {this, &Self::Recall});
-    HotfixMain::NetHelper().Send(Msg::NcReqLeagueRecallTicks());
+    League::NcReqLeagueRecallTicks();
   }
   if (ViewerMay(ELeagueRight::UR_PromoteClass)) {
     AddButton(EOperate::LO_Upgrade, "UR_Upgrade", target < viewer, {this, [this] { ChangeClass(true); }});
@@ -187,19 +187,18 @@ void LeagueMemberOperateFormController::MemberInfo() { UIExtension::OpenUIForm(U
 
 void LeagueMemberOperateFormController::Abdicate() {
   const int64_t uid = m_Param->Uid;
-  UIExtension::OpenUIForm(
-      UIFormId::Confirm,
-      ConfirmParameters(Localize("UR_Abdicate"), Localize("UR_Abdicate_DESC", m_Param->GetFullName()),
-                        Action(this, [this, uid] {
-                          HotfixMain::NetHelper().Send(Msg::NcAbdicate({.Uid = uid}));
-                          if (IsOpen()) Close();
-                        })));
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("UR_Abdicate"),
+                                                               Localize("UR_Abdicate_DESC", m_Param->GetFullName()),
+                                                               Action(this, [this, uid] {
+                                                                 League::NcAbdicate(uid);
+                                                                 if (IsOpen()) Close();
+                                                               })));
 }
 
 void LeagueMemberOperateFormController::Recall() {
   UIExtension::OpenUIForm(
       UIFormId::Confirm, ConfirmParameters(Localize("UR_Recall"), Localize("RecallPresidentInfo"), Action(this, [this] {
-                                             HotfixMain::NetHelper().Send(Msg::NcReqLeagueRecall());
+                                             League::NcReqLeagueRecall();
                                              if (IsOpen()) Close();
                                            })));
 }
@@ -212,12 +211,11 @@ void LeagueMemberOperateFormController::ChangeClass(bool upgrade) {
 
 void LeagueMemberOperateFormController::Abandon() {
   const int64_t uid = m_Param->Uid;
-  UIExtension::OpenUIForm(
-      UIFormId::Confirm,
-      ConfirmParameters(Localize("UR_Abandon"), Localize("LeagueAbadonDesc"), Action(this, [this, uid] {
-                          HotfixMain::NetHelper().Send(Msg::NcAbandonMember({.Uid = uid}));
-                          if (IsOpen()) Close();
-                        })));
+  UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(Localize("UR_Abandon"), Localize("LeagueAbadonDesc"),
+                                                               Action(this, [this, uid] {
+                                                                 League::NcAbandonMember(uid);
+                                                                 if (IsOpen()) Close();
+                                                               })));
 }
 
 void LeagueMemberOperateFormController::ChangeRemark() {
@@ -230,11 +228,11 @@ void LeagueMemberOperateFormController::ChangeRemark() {
   dialog.IsTimeLmt = true;
   dialog.CloseUiWhenComfirm = true;
   dialog.m_Confirm = {this, [this, uid](const std::string& remark) {
-                        HotfixMain::NetHelper().Send(Msg::NcChangeRemark({.Uid = uid, .Remark = remark}));
+                        League::NcChangeRemark(uid, remark);
                         if (IsOpen()) Close();
                       }};
   m_ChangeRemarkUI = UIExtension::OpenUIForm(UIFormId::ConfirmChangeName, dialog);
-  HotfixMain::NetHelper().Send(Msg::NcReqChangeRemarkTime({.Uid = uid}));
+  League::NcReqChangeRemarkTime(uid);
 }
 
 void LeagueMemberOperateFormController::On(const Msg::NsRespondChangeRemarkTime& message) {

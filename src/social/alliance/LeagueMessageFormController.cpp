@@ -20,6 +20,7 @@
 #include "messages/LeagueBoard.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/league/League.h"
 #include "models/player/UserInfo.h"
 #include "panels/league/LeagueIcon.h"
 #include "panels/lords/AdmiralIcon.h"
@@ -114,10 +115,9 @@ void LeagueMessageFormController::ShowBoard(const Param& param) {
   m_Param = param;
   RC().Get<Text>("LeagueNameText")
       ->SetText(Format("[{0}]{1}", RichText::Escape(m_Param.ShortName), RichText::Escape(m_Param.Name)));
-  HotfixMain::NetHelper().Send(Msg::NcReqDiplomaticMessages({.LeagueId = m_Param.LeagueId}));
+  League::NcReqDiplomaticMessages(m_Param.LeagueId);
   const League& league = ModelManager::Get<League>();
-  if (m_Param.LeagueId == league.LeagueId && !league.KnowsMembers())
-    HotfixMain::NetHelper().Send(Msg::NcReqMemberList({.LeagueId = league.LeagueId}));
+  if (m_Param.LeagueId == league.LeagueId && !league.KnowsMembers()) League::NcReqMemberList(league.LeagueId);
 }
 
 LeagueMessageFormController::Entry LeagueMessageFormController::Marked(Entry entry) const {
@@ -166,7 +166,7 @@ void LeagueMessageFormController::OnClickSendMessage() {
     return ErrorCodeManager::ShowLocalizedMessage("AllianceInformationTipsMsg");
   }
   if (IsBlank(text)) return;
-  HotfixMain::NetHelper().Send(Msg::NcSendDiplomaticMessages({.TargetLeagueId = m_Param.LeagueId, .Message = text}));
+  League::NcSendDiplomaticMessages(m_Param.LeagueId, text);
   m_Input->SetTextWithoutNotify("");
 }
 
@@ -219,7 +219,7 @@ void LeagueMessageFormController::AfterAddUIEntity() {
 void DiplomaticMessage::Init() {
   UIEntityBase::Init();
   RC().Get<CommonButton>("DeleteBtn")->OnClick.Add(this, [this] {
-    if (m_Data) HotfixMain::NetHelper().Send(Msg::NcDeleteDiplomaticMessages({.Ticks = m_Data->Ticks}));
+    if (m_Data) League::NcDeleteDiplomaticMessages(m_Data->Ticks);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/League.h"
+#include "models/league/League.h"
 #include "models/mail/MailScreenParams.h"
 #include "panels/league/LeagueIcon.h"
 #include "social/alliance/LeagueMessageParam.h"
@@ -47,9 +48,7 @@ void LeagueObserveInfoTab::OnShow() {
 
 void LeagueObserveInfoTab::OnHide() { m_WhileShown.End(); }
 
-void LeagueObserveInfoTab::Request() {
-  HotfixMain::NetHelper().Send(Msg::NcReqLeagueObserveInfo({.LeagueId = m_LeagueId}));
-}
+void LeagueObserveInfoTab::Request() { League::NcReqLeagueObserveInfo(m_LeagueId); }
 
 void LeagueObserveInfoTab::On(const Msg::NsReqLeagueObserveInfo& answer) {
   const Msg::PbLeagueSimpleInfo& info = answer.LeagueInfo.OrDefault();

@@ -63,7 +63,7 @@ void LeagueRecruitSetFormController::OnOpen(const UserData& userData) {
   RC().Get<Text>("BattlePowerText")->SetText(Localize("Null"));
   // Whatever closes the form, the back key too, ends its handlers.
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
-  HotfixMain::NetHelper().Send(Msg::NcReqApplyConditon());
+  League::NcReqApplyConditon();
   m_WhileShown.Listen(m_ChangeBtn->OnClick, this, [this] { OnChangeClick(); });
   m_WhileShown.Listen(RC().Get<CommonButton>("OpenRecruitBtn")->OnClick, this, [this] { OnOpenRecruitClick(); });
   m_WhileShown.Listen(RC().Get<CommonButton>("NeedApplyBtn")->OnClick, this, [this] { OnNeedApplyClick(); });
@@ -128,7 +128,7 @@ void LeagueRecruitSetFormController::CheckChange() {
 }
 
 void LeagueRecruitSetFormController::OnChangeClick() {
-  HotfixMain::NetHelper().Send(Msg::NcChangeApplyConditon({.BattlePower = BattlePowerLmt, .NeedConfim = bNeedConfim}));
+  League::NcChangeApplyConditon(BattlePowerLmt, bNeedConfim);
   Close();
 }
 

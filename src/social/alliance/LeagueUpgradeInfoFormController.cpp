@@ -35,7 +35,7 @@ void LeagueUpgradeInfoFormController::OnOpen(const UserData& userData) {
   m_Exp = *exp;
   WhileOpen().Subscribe<WorldEvents::EALeagueLangueChange>(this, [this](const auto&) { Close(); });
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
-  HotfixMain::NetHelper().Send(Msg::NcReqTodayLeagueExp());
+  League::NcReqTodayLeagueExp();
   for (const char* key : {"TodayLeagueExp", "TodayMyLeagueExp", "TodayGainLeagueCoin"})
     RC().Get<Text>(key)->SetText("0");
 

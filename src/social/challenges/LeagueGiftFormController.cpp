@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "models/league/League.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "ui/UIExtension.h"
 
@@ -32,7 +33,7 @@ namespace {
 constexpr const char* kLevel = "SlgBuildingNameGrade";
 constexpr AssetUtility::Pattern<1> kQualityBorder{"Bg_CommonUI_QualityBg{0}"};
 
-void AskForGifts() { HotfixMain::NetHelper().Send(Msg::NcLeagueGift()); }
+void AskForGifts() { League::NcLeagueGift(); }
 
 // The goods fly in from the widget that was tapped.
 void FlyIn(LootType type, int id, const Handle<SceneObject>& from) {
@@ -123,14 +124,14 @@ void LeagueGiftFormController::OnGiftEnded(int64_t giftId) {
 }
 
 void LeagueGiftFormController::OnTakeGift(const Msg::PbLeagueGift& gift, const Handle<SceneObject>& button) {
-  HotfixMain::NetHelper().Send(Msg::NcLeagueGiftGet({.Id = gift.Id}));
+  League::NcLeagueGiftGet(gift.Id);
   if (const auto row = TableMgr::FindDataRow<DRUniongift>(gift.CfgId)) {
     FlyIn(LootType{row->EnergyRewardType}, row->EnergyRewardId, button);
   }
 }
 
 void LeagueGiftFormController::OnOpenBox() {
-  HotfixMain::NetHelper().Send(Msg::NcLeagueGiftBoxOpen());
+  League::NcLeagueGiftBoxOpen();
   if (const auto chest = TableMgr::FindDataRow<DRUniontreasurechest>(m_BoxId)) {
     FlyIn(LootType{chest->RewardType}, chest->RewardTd, RC().Get("BoxIcon"));
   }

@@ -15,6 +15,7 @@
 #include "models/heroes/Staff.h"
 #include "models/heroes/UserHeros.h"
 #include "models/league/League.h"
+#include "models/league/UserLeagueMonsterFight.h"
 #include "models/player/UserAttr.h"
 #include "panels/params/ReplayParams.h"
 #include "ui/UIExtension.h"
@@ -108,7 +109,7 @@ void UILeagueMonsterFightFormController::OnBtnFightClick() {
     army.Soldiers.push_back(Msg::PbSoldier(
         {.TableId = SoldierHelper::GetSoldierTableId(soldier.SoldierType, soldier.Level), .Health = soldier.Count}));
   }
-  HotfixMain::NetHelper().Send(Msg::NcLeagueMonsterFight({.MonsterId = m_LeagueMonsterId, .Army = army}));
+  UserLeagueMonsterFight::NcLeagueMonsterFight(m_LeagueMonsterId, army);
 }
 
 void UILeagueMonsterFightFormController::OnLeagueMonsterFight(

@@ -5,6 +5,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueMonster.h"
+#include "models/league/UserLeagueMonsterFight.h"
 #include "panels/params/RewardShowParameters.h"
 #include "ui/UIExtension.h"
 
@@ -44,7 +45,7 @@ void UILeagueMonsterFightResultFormController::Refresh() {
   for (int star = 0; star < 3; ++star) RC().Get(Format("Star_0{0}", star + 1))->SetActive(wins > kWinsAbove[star]);
   // Every challenge is of some monster; without one there is nothing to confirm and no loot to wait for.
   if (!m_Parameters || m_Parameters->LeagueMonsterId == 0) return;
-  HotfixMain::NetHelper().Send(Msg::NcConfirmLeagueMonsterFightResult({.MonsterId = m_Parameters->LeagueMonsterId}));
+  UserLeagueMonsterFight::NcConfirmLeagueMonsterFightResult(m_Parameters->LeagueMonsterId);
 }
 
 void UILeagueMonsterFightResultFormController::OnFightResult(

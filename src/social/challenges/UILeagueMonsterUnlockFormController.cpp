@@ -47,7 +47,7 @@ void UILeagueMonsterUnlockFormController::OnUnlockClick() {
   const auto row = TableMgr::FindDataRow<DRUnionmonster>(m_LeagueMonsterId);
   if (!row) return Log::Error("can't find DRUnionmonster with id {0}", m_LeagueMonsterId);
   if (league.PublicMoney < row->UnionConsume) return ErrorCodeManager::ShowMessage(Localize("UnionMonster_4"));
-  HotfixMain::NetHelper().Send(Msg::NcUnlockLeagueMonster({.MonsterId = m_LeagueMonsterId}));
+  League::NcUnlockLeagueMonster(m_LeagueMonsterId);
   Close();
 }
 

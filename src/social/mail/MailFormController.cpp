@@ -21,6 +21,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
+#include "models/mail/MailList.h"
 #include "models/player/RedDotModel.h"
 #include "models/player/UserInfo.h"
 #include "panels/helpers/ChatEscape.h"
@@ -199,7 +200,7 @@ void MailFormController::OnClickTapBtnHandle(Kind kind) {
   if (Mails().GetIsInit(kind)) {
     Render(kind);
   } else {
-    HotfixMain::NetHelper().Send(Msg::NcGetMailList({.MailType = kind}));
+    MailList::NcGetMailList(kind);
   }
 }
 
@@ -212,7 +213,7 @@ void MailFormController::OnClickTapBtn(Kind kind) {
     if (Mails().GetIsInit(Kind::League)) {
       OnClickTapBtnHandle(Kind::League);
     } else if (Mails().GetIsInit(Kind::TransportReport)) {
-      HotfixMain::NetHelper().Send(Msg::NcGetMailList({.MailType = Kind::League}));
+      MailList::NcGetMailList(Kind::League);
     } else {
       OnClickTapBtnHandle(Kind::TransportReport);
     }
@@ -409,7 +410,7 @@ void MailFormController::ReadLetters() {
     row.Unread = 0;
     m_User2UnReadNumDic.erase(row.Key);
   }
-  if (!request.MailIdList.empty()) HotfixMain::NetHelper().Send(request);
+  if (!request.MailIdList.empty()) MailList::NcChangeMailRead(request.MailType, std::move(request.MailIdList));
 }
 
 void MailFormController::ReadMusterMails(EReportType type) {
@@ -419,7 +420,7 @@ void MailFormController::ReadMusterMails(EReportType type) {
     if (report && report->ReportType == type && report->MailHead->Read == Msg::EMailRead::No)
       request.MailIdList.push_back(report->MailHead->Id);
   }
-  if (!request.MailIdList.empty()) HotfixMain::NetHelper().Send(request);
+  if (!request.MailIdList.empty()) MailList::NcChangeMailRead(request.MailType, std::move(request.MailIdList));
 }
 
 void MailFormController::ReadMail() {
@@ -440,8 +441,7 @@ void MailFormController::ReadMail() {
     }
     row.ShowsRead = true;
   }
-  for (const auto& [kind, ids] : byKind)
-    HotfixMain::NetHelper().Send(Msg::NcChangeMailRead({.MailType = kind, .MailIdList = ids}));
+  for (const auto& [kind, ids] : byKind) MailList::NcChangeMailRead(kind, ids);
 }
 
 void MailFormController::OnClickDelete() {
@@ -456,8 +456,7 @@ void MailFormController::OnClickDelete() {
 void MailFormController::DeleteLetters() {
   for (const ReportRow& row : m_Rows) {
     if (!row.IsSelfSelected) continue;
-    for (const int64_t id : row.LetterIds)
-      HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::MailLetter, .MailId = id}));
+    for (const int64_t id : row.LetterIds) MailList::NcRemoveMail(Kind::MailLetter, id);
     m_User2UnReadNumDic.erase(row.Key);
   }
 }
@@ -470,15 +469,14 @@ void MailFormController::DeleteMails() {
       for (const auto& head : SortedHeads(Kind::BattleReport)) {
         const auto report = head.As<Msg::PbReportHead>();
         if (report && report->ReportType == row.ReportType) {
-          HotfixMain::NetHelper().Send(
-              Msg::NcRemoveMail({.MailType = report->MailHead->MailType, .MailId = report->MailHead->Id}));
+          MailList::NcRemoveMail(report->MailHead->MailType, report->MailHead->Id);
         }
       }
     } else {
       const Kind kind = IsKillMonster(row.ReportType) ? Kind::KillMonsterReport
                         : IsTransport(row.ReportType) ? Kind::TransportReport
                                                       : row.MailType;
-      HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kind, .MailId = row.Key}));
+      MailList::NcRemoveMail(kind, row.Key);
     }
   }
 }

@@ -25,6 +25,7 @@
 #include "models/ModelManager.h"
 #include "models/heroes/Staff.h"
 #include "models/league/League.h"
+#include "models/mail/MailList.h"
 #include "models/player/UserInfo.h"
 #include "models/world/ReplayBattleParam.h"
 #include "panels/helpers/ChatEscape.h"
@@ -352,9 +353,8 @@ void MailUtils::AddMailLetter(int64_t receiverId, const std::string& receiverNam
                                     .Ticks = TimeHelper::ClientTicks(),
                                     .SendId = user.UserId,
                                     .ReceiveId = receiverId});
-  HotfixMain::NetHelper().Send(Msg::NcAddMailLetter(
-      {.Report = Msg::PbMailLetterReport(
-           {.Head = Msg::PbReportHead({.MailHead = mail, .Parameters = parameters}), .Body = body})}));
+  MailList::NcAddMailLetter(
+      Msg::PbMailLetterReport({.Head = Msg::PbReportHead({.MailHead = mail, .Parameters = parameters}), .Body = body}));
 }
 
 void MailUtils::SecondConfirm(Action onCancel, Action onConfirm) {
@@ -367,8 +367,7 @@ void MailUtils::ReplayBattle(Msg::EMailType mailType, int64_t mailId, int battle
                              bool isArmyExercise) {
   const auto battle = ModelManager::Get<MailList>().GetPbBattle(mailType, mailId, battleId);
   if (!battle) {
-    HotfixMain::NetHelper().Send(
-        Msg::NcReqMailBattleInfo({.MailType = mailType, .MailId = mailId, .BattleId = battleId}));
+    MailList::NcReqMailBattleInfo(mailType, mailId, battleId);
   }
   UIExtension::OpenUIForm(UIFormId::ReplayBattle, ReplayBattleParam{.BattlePb = battle,
                                                                     .MailId = mailId,
@@ -409,7 +408,7 @@ void MailUtils::SortHeads(std::vector<Ref<Msg::Packet>>& heads) {
 
 void MailUtils::SetMailRead(const Msg::PbMailHead& head) {
   if (head.Read != Msg::EMailRead::No) return;
-  HotfixMain::NetHelper().Send(Msg::NcChangeMailRead({.MailType = head.MailType, .MailIdList = {head.Id}}));
+  MailList::NcChangeMailRead(head.MailType, {head.Id});
 }
 
 }  // namespace velmora

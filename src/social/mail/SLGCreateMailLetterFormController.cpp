@@ -50,7 +50,7 @@ void SLGCreateMailLetterFormController::OnOpen(const UserData& userData) {
     m_RecentContactsList = param.RecentList;
     // The picker's alliance list is to be current.
     const int64_t league = ModelManager::Get<League>().LeagueId;
-    if (league != 0) HotfixMain::NetHelper().Send(Msg::NcReqMemberList({.LeagueId = league}));
+    if (league != 0) League::NcReqMemberList(league);
   } else {
     m_LetterParameter = param.m_LtterParameter;
     RC().Get<InputField>("InputContacts")->SetText(m_LetterParameter.ToUserName);
@@ -87,7 +87,7 @@ void SLGCreateMailLetterFormController::OnSendLetter() {
   if (name == ModelManager::Get<UserInfo>().UserName) return ErrorCodeManager::ShowLocalizedMessage("MailPtoP29");
   if (IsBlank(RC().Get<InputField>("InputBody")->GetText()))
     return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
-  HotfixMain::NetHelper().Send(Msg::NcCheckName({.Name = name}));
+  MailList::NcCheckName(name);
 }
 
 void SLGCreateMailLetterFormController::On(const Msg::NsCheckName& answer) {

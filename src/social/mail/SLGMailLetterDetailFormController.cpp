@@ -16,6 +16,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
+#include "models/mail/MailList.h"
 #include "models/player/UserInfo.h"
 #include "social/mail/MailLetterDetailItem.h"
 #include "social/mail/MailUtils.h"
@@ -217,8 +218,7 @@ void SLGMailLetterDetailFormController::DeleteMailLetterByLimitCount() {
     ++count;
     if (!oldest || mail->Ticks < oldest->Ticks) oldest = mail;
   }
-  if (oldest && count > GetIntConst(TableConst::MailLimit))
-    HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::MailLetter, .MailId = oldest->Id}));
+  if (oldest && count > GetIntConst(TableConst::MailLimit)) MailList::NcRemoveMail(Kind::MailLetter, oldest->Id);
 }
 
 // Only this letter's view goes; the others keep their places.

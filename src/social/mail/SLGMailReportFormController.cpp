@@ -11,6 +11,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
+#include "models/mail/MailList.h"
 #include "social/mail/MailListItem.h"
 #include "social/mail/MailUtils.h"
 
@@ -104,7 +105,7 @@ void SLGMailReportFormController::DeleteSystemNotificationByLimitCount() {
   for (const int64_t id : oldestFirst) {
     if (sent == excess) break;
     if (!Mails().GetReportHead(Kind::SystemNotification, id)) continue;
-    HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::SystemNotification, .MailId = id}));
+    MailList::NcRemoveMail(Kind::SystemNotification, id);
     ++sent;
   }
 }

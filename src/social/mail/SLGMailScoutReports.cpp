@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "models/mail/MailList.h"
 #include "panels/army/ArmyDetailRows.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/ReportViews.h"
@@ -127,7 +128,7 @@ std::vector<SLGMailBattleReportFormController::ListedReport> SLGMailBattleReport
     if (mail.Read == Msg::EMailRead::No) read.MailIdList.push_back(mail.Id);
     listed.push_back({head, body});
   }
-  if (!read.MailIdList.empty()) HotfixMain::NetHelper().Send(read);
+  if (!read.MailIdList.empty()) MailList::NcChangeMailRead(read.MailType, std::move(read.MailIdList));
   return listed;
 }
 

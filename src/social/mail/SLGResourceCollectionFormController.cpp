@@ -15,6 +15,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Mail.h"
+#include "models/mail/MailList.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "social/mail/MailUtils.h"
 #include "ui/effects/EffectPlacement.h"
@@ -129,10 +130,7 @@ void SLGResourceCollectionFormController::OnClickDelete() {
   if (!head || !head->MailHead) return;
   if (head->MailHead->Lock == Msg::EMailLock::On) return ErrorCodeManager::ShowMessage(kMailLockedCode);
   const int64_t id = m_parameters.MailId;
-  MailUtils::SecondConfirm(
-      {}, {this, [id] {
-             HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = Kind::CollectionReport, .MailId = id}));
-           }});
+  MailUtils::SecondConfirm({}, {this, [id] { MailList::NcRemoveMail(Kind::CollectionReport, id); }});
 }
 
 // Any deletion closes the report.

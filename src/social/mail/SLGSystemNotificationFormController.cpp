@@ -108,8 +108,7 @@ void SLGSystemNotificationFormController::OnClickDelete() {
   if (mail->Lock == Msg::EMailLock::On) return ErrorCodeManager::ShowMessage(kMailLockedCode);
   const Kind kind = mail->MailType;
   const int64_t id = m_parameters.MailId;
-  MailUtils::SecondConfirm(
-      {}, {this, [kind, id] { HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = kind, .MailId = id})); }});
+  MailUtils::SecondConfirm({}, {this, [kind, id] { MailList::NcRemoveMail(kind, id); }});
 }
 
 // Any deletion closes the notice.

@@ -8,6 +8,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/LeagueMembers.h"
 #include "models/chat/ChatScreenParams.h"
+#include "models/league/League.h"
 #include "panels/items/CommonItemTipsFormController.h"
 #include "ui/UIExtension.h"
 
@@ -58,8 +59,6 @@ void RankPopFormController::OnTalk() {
 
 void RankPopFormController::OnLeagueInfo() { UIExtension::OpenUIForm(UIFormId::LeagueObserveMain, m_Param.LeagueId); }
 
-void RankPopFormController::OnLeagueApply() {
-  HotfixMain::NetHelper().Send(Msg::NcApplyLeague({.LeagueId = m_Param.LeagueId}));
-}
+void RankPopFormController::OnLeagueApply() { League::NcApplyLeague(m_Param.LeagueId); }
 
 }  // namespace velmora

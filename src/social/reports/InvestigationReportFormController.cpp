@@ -32,6 +32,7 @@
 #include "models/ModelManager.h"
 #include "models/city/SoldierHelper.h"
 #include "models/player/UserInfo.h"
+#include "models/world/InvestigationReportModel.h"
 #include "models/world/MonsterCharge.h"
 #include "panels/helpers/CellFocus.h"
 #include "panels/helpers/ChatEscape.h"
@@ -115,8 +116,7 @@ void InvestigationReportFormController::OnClickDetailBtn(const InvItemReportData
   if (IsPirate(warning.ArmyId)) {
     UIExtension::OpenUIForm(UIFormId::MonsterChargeDetial, warning.ArmyId);
   } else {
-    HotfixMain::NetHelper().Send(
-        Msg::NcSingleInvestigationReportMessage({.ArmyId = warning.ArmyId, .LegionId = warning.LegionId}));
+    InvestigationReportModel::NcSingleInvestigationReportMessage(warning.ArmyId, warning.LegionId);
   }
 }
 

@@ -24,17 +24,14 @@ void ReportActions::ToggleLock(Msg::EMailType mailType, int64_t mailId) {
   const auto head = HeldHead(mailType, mailId);
   if (!head) return;
   const auto lock = head->Lock == Msg::EMailLock::On ? Msg::EMailLock::Off : Msg::EMailLock::On;
-  HotfixMain::NetHelper().Send(Msg::NcChangeMailLock({.MailType = mailType, .MailId = mailId, .MailLock = lock}));
+  MailList::NcChangeMailLock(mailType, mailId, lock);
 }
 
 void ReportActions::Delete(Msg::EMailType mailType, int64_t mailId) {
   const auto head = HeldHead(mailType, mailId);
   if (!head) return;
   if (head->Lock == Msg::EMailLock::On) return ErrorCodeManager::ShowMessage(kMailLockedCode);
-  MailUtils::SecondConfirm({},
-                           {kUnowned, [mailType, mailId] {
-                              HotfixMain::NetHelper().Send(Msg::NcRemoveMail({.MailType = mailType, .MailId = mailId}));
-                            }});
+  MailUtils::SecondConfirm({}, {kUnowned, [mailType, mailId] { MailList::NcRemoveMail(mailType, mailId); }});
 }
 
 void ReportActions::Follow(Scope& scope, Msg::EMailType mailType, int64_t mailId, const Handle<Text>& lockLabel,

@@ -20,6 +20,7 @@
 #include "models/league/League.h"
 #include "models/player/UserInfo.h"
 #include "models/research/CollegeTech.h"
+#include "models/world/SeaView.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/actions/WorldInput.h"
@@ -133,7 +134,7 @@ ClientCorePbAoiCity OwnCityRecord() {
 
 }  // namespace
 
-void world_input::OnOBServerLogin() { SendRequest(Msg::NcOBServerLogin()); }
+void world_input::OnOBServerLogin() { SeaView::NcOBServerLogin(); }
 
 // The server describes the area around the camera only after the player has arrived, which can take a while; his own
 // city need not wait for that. The area's word replaces this record when it comes.
@@ -153,14 +154,14 @@ void world_input::OnOBServerMove(const WorldEvents::EAOBServerMove& event) {
       Log::Error("There is no area {0} to observe.", areaId);
     }
   }
-  SendRequest(request);
+  SeaView::NcOBServerMove(request);
 }
 
 void WorldActionManager::On(const Msg::NsAoiGridInfo& message) {
   SceneManager::World().Observer().RefreshAoiGridInfo(message.AOIXLenght, message.AOIYLenght, message.GridLenght,
                                                       message.XLenght, message.YLenght);
   InitMarch(message);
-  SendRequest(Msg::NcReqMarchInfo());
+  SeaView::NcReqMarchInfo();
 }
 
 void WorldActionManager::On(const Msg::NsAoiInfo& message) {

@@ -9,6 +9,7 @@
 #include "data/rows/DRNpccity.h"
 #include "messages/Cell.h"
 #include "models/explore/CityManager.h"
+#include "models/world/SeaView.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "world/actions/CoreModels.h"
@@ -32,7 +33,7 @@ bool IsAtSea() {
 }
 
 // The request has no body: the cell travels in the frame's head.
-void RequestGridDetail(int64_t cellId) { HotfixMain::NetHelper().Send(Msg::NcReqGridDetial(), cellId); }
+void RequestGridDetail(int64_t cellId) { SeaView::NcReqGridDetial(cellId); }
 
 void OpenPopup(GridPopupParameters popup) { WorldActionManager::OpenGridPopupUI(std::move(popup)); }
 

@@ -74,7 +74,7 @@ void SendTransport(const MarchOrder& order, int staff) {
                              .SrcId = WorldGrid::PosToCellId(order.StartPoint),
                              .Cmd = EMarchCommand::Transport});
   if (const auto load = order.DestinationInfo.As<Msg::PbTransport>()) request.Transport = *load;
-  SendRequest(request);
+  Staff::NcMarchStart(request);
   ErrorCodeManager::ShowLocalizedMessage("BuildingTransport20");
 }
 
@@ -133,21 +133,15 @@ void WorldActionManager::OpenMarchController(EMarchCommand command, Vector2Int s
 
 void WorldActionManager::RequestMarch(int64_t origin, int64_t destination, EMarchCommand command, bool forceAttack,
                                       bool breakShield, int staff, const Soldiers& armys, int64_t targetUId) {
-  SendRequest(Msg::NcMarchStart({.Army = BuildArmy(staff, armys),
-                                 .DestId = destination,
-                                 .SrcId = origin,
-                                 .Cmd = command,
-                                 .Attack = forceAttack,
-                                 .BreakShield = breakShield,
-                                 .TargetUId = targetUId}));
+  Staff::NcMarchStart(BuildArmy(staff, armys), destination, origin, command, forceAttack, breakShield, targetUId);
 }
 
 void WorldActionManager::GoToCity(int city, int staff, const Soldiers& armies) {
-  SendRequest(Msg::Explore::NcGoToCity({.City = city, .Army = BuildArmy(staff, armies)}));
+  Staff::NcGoToCity(city, BuildArmy(staff, armies));
 }
 
 void WorldActionManager::CallbackArmy(Vector2Int pos) {
-  if (const auto army = ArmyQueue().GetWorkArmy(pos)) SendRequest(Msg::NcMarchRecall({.MarchId = army->MarchId}));
+  if (const auto army = ArmyQueue().GetWorkArmy(pos)) Staff::NcMarchRecall(army->MarchId);
 }
 
 }  // namespace velmora

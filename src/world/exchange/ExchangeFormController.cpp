@@ -104,7 +104,7 @@ void ExchangeFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<NpcCityInventoryUpdateEvent>(this, &Self::Reset);
   WhileOpen().Subscribe<InventoryUpdateEvent>(this, &Self::Reset);
   WhileOpen().Subscribe<UserArmyQueue::EAEnterArmyArrived>(this, &Self::EnterArmyArrived);
-  HotfixMain::NetHelper().Send(Msg::Explore::NcRefreshCityGoodsInventory({.City = m_cityId}));
+  NpcExchangeGoodsManager::NcRefreshCityGoodsInventory(m_cityId);
 }
 
 void ExchangeFormController::OnClose(const UserData& userData) {
@@ -240,10 +240,9 @@ void ExchangeFormController::Confirm() {
 // The trade king takes purchases and sales in separate requests, purchases first.
 void ExchangeFormController::ConfirmForTradeKing() {
   if (!m_goodsToBuy.empty()) {
-    HotfixMain::NetHelper().Send(Msg::NcTradeBuy({.CityId = m_cityId, .BuyList = ToTradeItems(m_goodsToBuy, true)}));
+    NpcExchangeGoodsManager::NcTradeBuy(m_cityId, ToTradeItems(m_goodsToBuy, true));
   } else if (!m_goodsToSell.empty()) {
-    HotfixMain::NetHelper().Send(
-        Msg::NcTradeSell({.CityId = m_cityId, .SellList = ToTradeItems(m_goodsToSell, false)}));
+    NpcExchangeGoodsManager::NcTradeSell(m_cityId, ToTradeItems(m_goodsToSell, false));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Defense.h"
 #include "models/ModelManager.h"
+#include "models/city/UserCity.h"
 #include "models/player/UserBagModel.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "ui/helpers/StringHelper.h"
@@ -51,8 +52,7 @@ void MoveCityConfirmFormController::OnRelease() {
 
 void MoveCityConfirmFormController::Confirm() {
   Close();
-  HotfixMain::NetHelper().Send(Msg::NcMoveCity(
-      {.Destination = Msg::PbVector2({.X = destination_.x, .Y = destination_.y}), .UseMoney = use_money_}));
+  UserCity::NcMoveCity(Msg::PbVector2({.X = destination_.x, .Y = destination_.y}), use_money_);
 }
 
 void MoveCityConfirmFormController::OnAddItem(SlgBagPropNew& item) { item.SetParent(RC().Get("Avatar")); }

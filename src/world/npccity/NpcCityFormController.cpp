@@ -16,6 +16,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Explore.h"
 #include "models/ModelManager.h"
+#include "models/explore/CityManager.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIExtension.h"
 #include "world/exchange/ExchangeFormController.h"
@@ -82,9 +83,7 @@ void NpcCityFormController::OnEscape() {
   Close();
 }
 
-void NpcCityFormController::EnterCity() const {
-  HotfixMain::NetHelper().Send(Msg::Explore::NcCheckIfTheCityWasFirstDiscovered({.City = npc_city_}));
-}
+void NpcCityFormController::EnterCity() const { CityManager::NcCheckIfTheCityWasFirstDiscovered(npc_city_); }
 
 void NpcCityFormController::FirstDiscoveredCity(const FirstDiscoveredCityEvent& event) {
   if (event.CityId != npc_city_) return;

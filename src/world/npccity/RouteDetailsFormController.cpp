@@ -7,6 +7,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Explore.h"
 #include "models/explore/CityManager.h"
+#include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 
@@ -54,8 +55,7 @@ void RouteDetailsFormController::OnButtonLeftClicked() {
 
 void RouteDetailsFormController::OnConfirm() {
   if (!m_Route) return;
-  HotfixMain::NetHelper().Send(
-      Msg::Explore::NcCancelTradeRoute({.GoodsId = m_Route->GoodsId, .City = m_Route->CityId}));
+  NpcExchangeGoodsManager::NcCancelTradeRoute(m_Route->GoodsId, m_Route->CityId);
   Close();
 }
 

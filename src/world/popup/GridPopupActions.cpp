@@ -27,6 +27,7 @@
 #include "models/ModelManager.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/city/UserCity.h"
+#include "models/heroes/Staff.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserActionPower.h"
 #include "models/research/CollegeTech.h"
@@ -125,12 +126,12 @@ Ptr<const DRSlgprop> RallyRecallItem() {
   return nullptr;
 }
 
-void SendRecall(int64_t marchId) { HotfixMain::NetHelper().Send(Msg::NcMarchRecall({.MarchId = marchId})); }
+void SendRecall(int64_t marchId) { Staff::NcMarchRecall(marchId); }
 
 void SpeedUpImmediately(int queueIndex) {
   const auto fleet = ArmyQueue().GetArmy(queueIndex);
   if (!fleet || fleet->State == UserArmyQueue::ArmyState::Idle) return;
-  HotfixMain::NetHelper().Send(Msg::NcMarchSpeedUp({.MarchId = fleet->MarchId}));
+  Staff::NcMarchSpeedUp(fleet->MarchId);
 }
 
 }  // namespace
@@ -295,8 +296,7 @@ void GridPopupActions::OnClickAbandonArea() {
 void GridPopupActions::OnClickArmyExercise() {
   const auto army = m_Target.WorkingArmy();
   if (!army) return;
-  HotfixMain::NetHelper().Send(
-      Msg::NcLigeanceArmyExercise({.GridId = WorldGrid::PosToCellId(m_Target.Param.m_Pos), .StaffId = army->StaffId}));
+  UserManor::NcLigeanceArmyExercise(WorldGrid::PosToCellId(m_Target.Param.m_Pos), army->StaffId);
   m_Close();
 }
 
@@ -310,7 +310,7 @@ void GridPopupActions::OnClickExplore() {
   Msg::Explore::NcExplore request;
   request.Location = MathHelper::ToPbVector(m_Target.Param.m_Pos.x, m_Target.Param.m_Pos.y);
   request.ArmyQueueIndex = army->QueueIndex;
-  HotfixMain::NetHelper().Send(request);
+  Staff::NcExplore(request);
   m_Close();
 }
 

@@ -26,6 +26,7 @@
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
 #include "models/research/CollegeTech.h"
+#include "models/world/SeaView.h"
 #include "models/world/UserKillMonsterLimitModel.h"
 #include "panels/helpers/CellFocus.h"
 #include "ui/helpers/MathHelper.h"
@@ -154,9 +155,8 @@ void WorldTargetSearchFormController::RefreshInfo() {
 void WorldTargetSearchFormController::Confirm() {
   if (!m_TargetItem) return;
   const Vector2Int home = ModelManager::Get<UserCity>().Pos;
-  SendRequest(Msg::NcTargetSearch({.SearchType = m_TargetItem->TargetType,
-                                   .SearchLevel = m_TargetItem->GetCurrLevel(),
-                                   .Pos = MathHelper::ToPbVector(home.x, home.y)}));
+  SeaView::NcTargetSearch(m_TargetItem->TargetType, m_TargetItem->GetCurrLevel(),
+                          MathHelper::ToPbVector(home.x, home.y));
   SetSearching(true);
 }
 

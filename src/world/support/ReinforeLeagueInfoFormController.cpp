@@ -14,6 +14,7 @@
 #include "messages/Reinforce.h"
 #include "models/ModelManager.h"
 #include "models/city/UserCity.h"
+#include "models/world/UserReinforce.h"
 #include "panels/army/MarchFormControllerParameters.h"
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIExtension.h"
@@ -40,7 +41,7 @@ void ReinforeLeagueInfoFormController::OnOpen(const UserData& userData) {
   m_Param = *param;
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   RefreshUi();
-  HotfixMain::NetHelper().Send(Msg::NcReceiveArmyInfo({.Uid = m_Param.TargetId}));
+  UserReinforce::NcReceiveArmyInfo(m_Param.TargetId);
 }
 
 void ReinforeLeagueInfoFormController::RefreshUi() {

@@ -13,6 +13,8 @@
 #include "messages/March.h"
 #include "messages/Reinforce.h"
 #include "models/city/SoldierHelper.h"
+#include "models/heroes/Staff.h"
+#include "models/world/UserReinforce.h"
 #include "ui/helpers/StringHelper.h"
 #include "world/actions/CoreModels.h"
 
@@ -50,7 +52,7 @@ void ReinforeRecallFormController::OnOpen(const UserData& userData) {
   HotfixMain::NetHelper().AddHandler(WhileOpen(), this);
   RC().Get<Text>("TargetPosText")->SetText(StringHelper::FormatLongitudeLatitude(m_Param.m_Pos));
   RefreshSolders(Msg::PbReinforeArmy());
-  HotfixMain::NetHelper().Send(Msg::NcReinforeArmyInfo());
+  UserReinforce::NcReinforeArmyInfo();
 }
 
 void ReinforeRecallFormController::On(const Msg::NsReinforeArmyInfo& message) {
@@ -87,7 +89,7 @@ auto ReinforeRecallFormController::Sorted(const Counts& counts) -> Lines {
 void ReinforeRecallFormController::OnRecallButtonClick() {
   const auto army = ArmyQueue().GetReinforeArmy();
   if (!army) return;
-  HotfixMain::NetHelper().Send(Msg::NcMarchRecall({.MarchId = army->MarchId}));
+  Staff::NcMarchRecall(army->MarchId);
   Close();
 }
 

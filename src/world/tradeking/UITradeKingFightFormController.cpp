@@ -11,6 +11,7 @@
 #include "messages/TradeKing.h"
 #include "models/ModelManager.h"
 #include "models/city/SoldierHelper.h"
+#include "models/explore/UserTradeKing.h"
 #include "models/heroes/Staff.h"
 #include "models/research/CollegeTech.h"
 #include "panels/army/MarchSelectQueue.h"
@@ -97,7 +98,7 @@ void UITradeKingFightFormController::OnBtnFightClick() {
   for (const auto& [soldier, count] : SelectSoldierNum) {
     if (count >= 1) army.Soldiers.push_back(Msg::PbSoldier({.TableId = soldier, .Health = count}));
   }
-  HotfixMain::NetHelper().Send(Msg::NcTradeFight({.CityId = CityId, .Army = army}));
+  UserTradeKing::NcTradeFight(CityId, army);
 }
 
 void UITradeKingFightFormController::OnTradeKingFight(const UserTradeKing::EATradeKingFight& event) {

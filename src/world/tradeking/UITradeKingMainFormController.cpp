@@ -14,6 +14,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/TradeKing.h"
 #include "models/ModelManager.h"
+#include "models/explore/UserTradeKing.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/NumberFormatUtils.h"
@@ -72,7 +73,7 @@ void UITradeKingMainFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<UserTradeKing::EATradeKingDataRefresh>(this, &Self::RefreshUI);
   WhileOpen().Subscribe<UserTradeKing::EALeaveTradeCity>(this, &Self::RefreshUI);
   WhileOpen().Subscribe<UserTradeKing::EATradeDataRefresh>(this, &Self::RefreshUI);
-  HotfixMain::NetHelper().Send(Msg::NcTradeKingData());
+  UserTradeKing::NcTradeKingData();
 }
 
 void UITradeKingMainFormController::OnRelease() {
@@ -144,7 +145,7 @@ void UITradeKingMainFormController::OnLeaveButtonClick() {
 }
 
 void UITradeKingMainFormController::OnUserConfirmLeave() {
-  HotfixMain::NetHelper().Send(Msg::NcTradeLeaveCity({.CityId = CurOperteCityId}));
+  UserTradeKing::NcTradeLeaveCity(CurOperteCityId);
   HideCityOperate();
 }
 

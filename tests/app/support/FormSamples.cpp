@@ -10,6 +10,7 @@
 #include "drive/Player.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/Mail.h"
 #include "models/ModelManager.h"
 #include "models/mail/MailList.h"
@@ -51,7 +52,7 @@ void ReceiveSampleMail(drive::GameClient& client, drive::Player& player) {
       for (const auto& [id, head] : *heads) requests.push_back(Msg::NcGetMailBody({.MailType = kind, .MailId = id}));
     }
   }
-  for (const Msg::NcGetMailBody& request : requests) HotfixMain::NetHelper().Send(request);
+  for (const Msg::NcGetMailBody& request : requests) NetworkTestAccess::Send(request);
   player.Advance(2);
   UIExtension::CloseAllUiFormWithOutMain();
   player.Advance(1);

@@ -21,6 +21,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/Building.h"
 #include "models/player/UserInfo.h"
 #include "models/tasks/TaskModel.h"
@@ -94,7 +95,7 @@ TEST_F(HudFiguresTest, TheQueueCountCountsTheIdleQueuesWithTheRentedOne) {
   UIMsgHelper::QuickBuyBuildingQueueTime(rent->Id);
   m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "2");
 
-  HotfixMain::NetHelper().Send(
+  NetworkTestAccess::Send(
       Msg::NcBuildingUpgrade({.QueueIndex = 1, .BuildIngType = Msg::EBuildingType::BtClinic, .Pos = -1}));
   m_Player.ExpectText("SLGMain/BuildingQueueNum_Txt", "1");
   EXPECT_EQ(CountSent("NcBuyBuildingQueueTime"), 1);

@@ -9,6 +9,7 @@
 #include "base/Strings.h"
 #include "game/network/NetworkChannel.h"
 #include "game/support/GameFixture.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/PBTypeDB.h"
 #include "messages/Session.h"
 #include "messages/Snapshot.h"
@@ -99,18 +100,18 @@ TEST_F(ChannelTest, RequestsAreFramedByteForByte) {
   const std::string noGrid = "10 FF FF FF FF FF FF FF FF FF 01 ";
   const std::string id = "28 98 A3 C4 AF F8 FF FF FF FF 01";
   m_Channel.Connect("127.0.0.1", m_Acceptor.local_endpoint().port());
-  m_Net.Send(Msg::NcHeartBeat());
-  m_Net.Send(Msg::NcHeartBeat(), 100020000002);
+  NetworkTestAccess::Send(m_Net, Msg::NcHeartBeat());
+  NetworkTestAccess::Send(m_Net, Msg::NcHeartBeat(), 100020000002);
   m_Net.CurrentLeagueId = [] { return 5; };
   m_Net.OnLeagueChange();
-  m_Net.Send(Msg::NcHeartBeat());
+  NetworkTestAccess::Send(m_Net, Msg::NcHeartBeat());
   m_Server = m_Acceptor.accept();
 
   const std::string expected = Hex("1A 00 00 00 " + noGrid + id + " 16 00 00 00 10 82 AA A0 CD F4 02 " + id +
                                    " 1C 00 00 00 " + noGrid + "18 05 " + id);
   EXPECT_EQ(Read(expected.size()), expected);
 
-  m_Net.Send(Msg::NcLogin({.Token = "abc"}));
+  NetworkTestAccess::Send(m_Net, Msg::NcLogin({.Token = "abc"}));
   EXPECT_THAT(Read(35), testing::EndsWith(Hex("30 05 0A 03") + "abc"));
 }
 
@@ -222,14 +223,14 @@ TEST_F(ChannelTest, TheServersLastWordsAreDeliveredEvenPastAThrowingHandler) {
 TEST_F(ChannelTest, ClosingFromAHandlerDropsTheRestInBothDirections) {
   Connect();
   m_OnBlock = {this, [this] {
-                 m_Net.Send(Msg::NcLogin({.Token = "stale"}));
+                 NetworkTestAccess::Send(m_Net, Msg::NcLogin({.Token = "stale"}));
                  m_Net.CloseNetWork();
                }};
   Write(Frame(Msg::NsBlock()) + Frame(Msg::NsHeartBeat()));
   EXPECT_THAT(Hear(2), ElementsAre("block", "closed"));
 
   Connect();
-  m_Net.Send(Msg::NcHeartBeat());
+  NetworkTestAccess::Send(m_Net, Msg::NcHeartBeat());
   EXPECT_EQ(Read(26).size(), 26u);
   EXPECT_THAT(m_Heard, IsEmpty());
 }
@@ -253,7 +254,7 @@ TEST_F(ChannelTest, ASilentServerBringsTheWaitingFormAndThenTheClose) {
 }
 
 TEST_F(ChannelTest, WhatCannotBeSentOrReachedIsReported) {
-  m_Net.Send(Msg::NcHeartBeat());
+  NetworkTestAccess::Send(m_Net, Msg::NcHeartBeat());
   EXPECT_THAT(Hear(1), ElementsAre("SocketError"));
   m_Channel.Connect("harbour", 1);
   EXPECT_THAT(Hear(1), ElementsAre("AddressFamilyError"));

@@ -2,6 +2,7 @@
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "core/world/events/WorldEvents.h"
 #include "game/support/GameFixture.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/Area.h"
 #include "messages/League.h"
 #include "messages/LeagueBoard.h"
@@ -42,7 +43,7 @@ struct MessagingTest : GameFixture {
     return std::exchange(Calls(), "");
   }
 
-  void Move(int x) { m_Net.Send(Msg::NcOBServerMove({.Pos = Msg::PbVector2({.X = x})})); }
+  void Move(int x) { NetworkTestAccess::Send(m_Net, Msg::NcOBServerMove({.Pos = Msg::PbVector2({.X = x})})); }
   std::vector<int> Moves() const {
     std::vector<int> moves;
     for (const auto& move : Sent<Msg::NcOBServerMove>()) moves.push_back(move.Pos->X);
@@ -131,7 +132,7 @@ TEST_F(MessagingTest, TheReceiveLogHidesSecretsAndLettersAndStaysShort) {
 }
 
 TEST_F(MessagingTest, RepeatsAreDroppedForTwentySecondsPerKey) {
-  const auto ask = [&](int64_t league) { m_Net.Send(Msg::NcReqMemberList({.LeagueId = league})); };
+  const auto ask = [&](int64_t league) { NetworkTestAccess::Send(m_Net, Msg::NcReqMemberList({.LeagueId = league})); };
   ask(1);
   Step(19);
   ask(1);
@@ -148,14 +149,14 @@ TEST_F(MessagingTest, RepeatsAreDroppedForTwentySecondsPerKey) {
 TEST_F(MessagingTest, AHeldRepeatThatItsSenderParksLeavesAsTheWindowEnds) {
   const Msg::NcReqMemberList ask({.LeagueId = 1});
   const DateTime start = Clock::UtcNow();
-  m_Net.Send(ask);
+  NetworkTestAccess::Send(m_Net, ask);
   Step(5);
-  EXPECT_EQ(m_Net.SendWhenAllowed(ask), start + TimeSpan::FromSeconds(20));
+  EXPECT_EQ(NetworkTestAccess::SendWhenAllowed(m_Net, ask), start + TimeSpan::FromSeconds(20));
   Advance(14);
   EXPECT_EQ(m_Sent.size(), 1u);
   Advance(2);
   EXPECT_EQ(m_Sent.size(), 2u);
-  m_Net.Send(ask);
+  NetworkTestAccess::Send(m_Net, ask);
   Advance(10);
   EXPECT_EQ(m_Sent.size(), 2u);
 }
@@ -182,20 +183,20 @@ TEST_F(MessagingTest, NothingOfOneAccountReachesTheNext) {
   WorldEvents::EALeagueChange::FireNow();
   Move(1);
   Move(2);
-  m_Net.Send(Msg::NcReqLeagueInfo());
+  NetworkTestAccess::Send(m_Net, Msg::NcReqLeagueInfo());
   EXPECT_EQ(m_Sent.back().LeagueId, 5);
 
   m_Net.OnNetWorkClose();
   Advance(2);
-  m_Net.Send(Msg::NcReqLeagueInfo());
+  NetworkTestAccess::Send(m_Net, Msg::NcReqLeagueInfo());
   EXPECT_THAT(SentNames(), ElementsAre("NcOBServerMove", "NcReqLeagueInfo", "NcReqLeagueInfo"));
   EXPECT_EQ(m_Sent.back().LeagueId, 0);
 }
 
 TEST_F(MessagingTest, OnlyARequestAboutACellPassesAClosedGate) {
   m_Net.LockSend();
-  m_Net.Send(Msg::NcHeartBeat());
-  m_Net.Send(Msg::NcHeartBeat(), 42);
+  NetworkTestAccess::Send(m_Net, Msg::NcHeartBeat());
+  NetworkTestAccess::Send(m_Net, Msg::NcHeartBeat(), 42);
   ASSERT_EQ(m_Sent.size(), 1u);
   EXPECT_EQ(m_Sent[0].GridId, 42);
 }

@@ -27,9 +27,7 @@ void PveBattleFormController::SendStageToServer() {
   if (!m_PveClient) return;
   // In a dark room this is the room's data, whose id the server is told.
   const pve::PveData& data = pveData();
-  HotfixMain::NetHelper().Send(Msg::NcPveStage({.InstanceId = data.instanceZoneId,
-                                                .Events = std::exchange(m_PveClient->PveEventRecords, {}),
-                                                .CurrentRow = data.currentRow}));
+  PveModel::NcPveStage(data.instanceZoneId, std::exchange(m_PveClient->PveEventRecords, {}), data.currentRow);
 }
 
 bool PveBattleFormController::SerializePveData(bool isTemporarily) {

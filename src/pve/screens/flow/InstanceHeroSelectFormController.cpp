@@ -372,10 +372,8 @@ void Self::Confirm() {
   if (m_ElectHeroCardDic[kCaptain] < 1) return ErrorCodeManager::ShowMessage(Localize("UIPvePopupTips16"));
   m_IsCanESC = false;
   m_IsStarting = true;
-  HotfixMain::NetHelper().Send(
-      Msg::NcPveStart({.InstanceId = instance_id_,
-                       .HeroIds = {m_ElectHeroCardDic[kCaptain], MateId(kFirstMate), MateId(kSecondMate)},
-                       .IsNovicePve = instance_id_ == PveModel::kNoviceDungeonId}));
+  PveModel::NcPveStart(instance_id_, {m_ElectHeroCardDic[kCaptain], MateId(kFirstMate), MateId(kSecondMate)},
+                       instance_id_ == PveModel::kNoviceDungeonId);
 }
 
 void Self::On(const Msg::NsPveStart& msg) {

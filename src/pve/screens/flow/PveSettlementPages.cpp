@@ -90,10 +90,7 @@ void PveLabyrinthSettlement::ShowSettlementAttribute() {
   }
   // The answer belongs to this showing only.
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
-  HotfixMain::NetHelper().Send(Msg::NcPveSettlementLocal({.InstanceId = data.instanceZoneId,
-                                                          .Events = std::move(events),
-                                                          .CurrentRow = data.currentRow,
-                                                          .AdmiralExp = experience}));
+  PveModel::NcPveSettlementLocal(data.instanceZoneId, std::move(events), data.currentRow, experience);
   ForgetSuspendedRun();
 
   IsSpoilsItem();
@@ -270,7 +267,7 @@ void PveRevive::OnRevive() {
   const int64_t owned = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
   if (cost < 0 || owned < cost) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "message1050");
   m_IsRequesting = true;
-  HotfixMain::NetHelper().Send(Msg::NcPveRevive());
+  PveModel::NcPveRevive();
 }
 
 void PveRevive::On(const Msg::NsPveRevive& msg) {
