@@ -22,6 +22,9 @@ class ILocalizedStringHelper {
 
 // A localization key. Its text is looked up each time it is asked for, so it follows a change of language.
 struct LocalizedString {
+  // The game's own text: a text element takes it as markup (engine/text/Markup.h).
+  using IsGameText = void;
+
   LocalizedString() = default;
   explicit LocalizedString(std::string_view key) : key(key) {}
 

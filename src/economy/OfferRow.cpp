@@ -10,7 +10,7 @@
 namespace velmora {
 
 void OfferRow::ShowItem(const DRSlgprop& item, const std::string& description, int64_t count) {
-  RC().Get<Text>("ItemName_Txt")->SetText(item.Name.Val());
+  RC().Get<Text>("ItemName_Txt")->SetText(item.Name);
   RC().Get<Text>("ItemDes_Txt")->SetText(description);
   RC().Get<Text>("ItemNum_Txt")->SetText(count > 0 ? std::to_string(count) : "");
   Utility::SetSprite(RC().Get<Image>("ItemIcon_Img"), AssetUtility::GetSlgPropIconAsset(item.Texture));

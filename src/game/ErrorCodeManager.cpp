@@ -4,7 +4,7 @@
 #include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMessage.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Session.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kMaxToastParam = 256;
 
 struct Toasts {
-  Signal<const std::string&> onOpen;
+  Signal<const Markup&> onOpen;
 };
 
 }  // namespace
@@ -24,11 +24,11 @@ void ErrorCodeManager::Init() { HotfixMain::NetHelper().AddHandler<ErrorCodeMana
 
 void ErrorCodeManager::Destroy() { HotfixMain::NetHelper().RemoveHandler<ErrorCodeManager>(); }
 
-Signal<const std::string&>& ErrorCodeManager::OnOpen() { return AppStatic<Toasts>().onOpen; }
+Signal<const Markup&>& ErrorCodeManager::OnOpen() { return AppStatic<Toasts>().onOpen; }
 
 void ErrorCodeManager::ShowMessage(int errorCode) {
   const auto row = TableMgr::GetDataRow<DRMessage>(errorCode);
-  ShowMessage(row ? row->Key.ToString() : "can't find localization string");
+  ShowMessage(row ? ShownText(row->Key) : ShownText("can't find localization string"));
 }
 
 void ErrorCodeManager::On(const Msg::NsError& error) {
@@ -42,10 +42,9 @@ void ErrorCodeManager::On(const Msg::NsError& error) {
 // The pattern is the game's, but what fills it is anybody's: a captain's name, an alliance's, a line. Each goes in as
 // plain text, so that nobody styles a toast that names him.
 void ErrorCodeManager::On(const Msg::NsMessage& message) {
-  std::string text = Localize(message.MessageKey);
-  std::vector<std::string> params;
-  for (const std::string& param : message.Params)
-    params.push_back(RichText::Escape(TidyForeignText(param, kMaxToastParam)));
+  Markup text = Localize(message.MessageKey);
+  std::vector<Markup> params;
+  for (const std::string& param : message.Params) params.push_back(Shown(ForeignText(param, kMaxToastParam)));
   try {
     text = FormatList(text, params);
   } catch (const FormatError&) {

@@ -22,14 +22,14 @@ class ErrorCodeManager {
   // The text of the code's row in the table Message.
   static void ShowMessage(int errorCode);
   static void ShowMessage(ErrorCode errorCode) { ShowMessage(static_cast<int>(errorCode)); }
-  static void ShowMessage(const std::string& text) { OnOpen().Invoke(text); }
+  static void ShowMessage(const ShownText& text) { OnOpen().Invoke(text.AsMarkup()); }
   template <class... Args>
   static void ShowLocalizedMessage(std::string_view key, const Args&... args) {
     ShowMessage(Localize(key, args...));
   }
 
   // The toast line listens here.
-  static Signal<const std::string&>& OnOpen();
+  static Signal<const Markup&>& OnOpen();
 
   using Handles = Messages<Msg::NsError, Msg::NsMessage>;
   static void On(const Msg::NsError& error);

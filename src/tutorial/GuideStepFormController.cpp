@@ -134,7 +134,7 @@ void GuideStepFormController::RefreshUI(const DRGuidestep& step) {
 void GuideStepFormController::ShowTips(const DRGuidestep& step) {
   if (step.Tipspos.empty()) return;
   RC().Get("TipsBg")->SetActive(true);
-  RC().Get<Text>("TipsText")->SetText(step.TipsContent.Val());
+  RC().Get<Text>("TipsText")->SetText(step.TipsContent);
   for (const auto& [type, key] : kArrows) RC().Get(key)->SetActive(step.TipsArrowType == type);
   PlaceTips(step);
 }

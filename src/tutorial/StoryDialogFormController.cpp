@@ -65,8 +65,8 @@ void StoryDialogFormController::NextStep() {
   ClearView();
   if (Step >= static_cast<int>(m_PlotRows.size())) return FinishStory();
   const DRPlot& line = *m_PlotRows[Step];
-  RC().Get<Text>("NameText")->SetText(line.TalkTitle.Val());
-  RC().Get<Text>("DialogueText")->SetText(line.TalkContent.Val());
+  RC().Get<Text>("NameText")->SetText(line.TalkTitle);
+  RC().Get<Text>("DialogueText")->SetText(line.TalkContent);
   if (line.TalkImage.empty()) return;
   if (line.Type == static_cast<int>(EHeroType::Spine)) {
     ShowFigure(line);

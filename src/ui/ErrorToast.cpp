@@ -33,7 +33,7 @@ void ErrorToast::Init() {
   GameCore::Resource().Load<Prefab>(AssetUtility::GetUIFormAsset("ErrorMessage"), {this, loaded});
 }
 
-void ErrorToast::Open(const std::string& text) {
+void ErrorToast::Open(const Markup& text) {
   if (!m_View) {
     m_Waiting = text;
     return;

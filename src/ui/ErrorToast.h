@@ -5,6 +5,7 @@
 
 #include "core/framework/ClientCoreComponent.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -19,13 +20,13 @@ class ErrorToast : public ClientCoreComponent {
   Handle<SceneObject> View() const { return m_View; }
 
  private:
-  void Open(const std::string& text);
+  void Open(const Markup& text);
   void Reset();
 
   Handle<SceneObject> m_View;
   Handle<Text> m_Text;
   // The last notice that came before the view.
-  std::optional<std::string> m_Waiting;
+  std::optional<Markup> m_Waiting;
 };
 
 }  // namespace velmora

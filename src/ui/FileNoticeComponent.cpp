@@ -12,10 +12,10 @@
 namespace velmora {
 namespace {
 
-std::string Lines(const std::vector<FileNotice>& notices, std::string_view between) {
-  std::string lines;
+Markup Lines(const std::vector<FileNotice>& notices, std::string_view between) {
+  Markup lines;
   for (const FileNotice& notice : notices) {
-    if (!lines.empty()) lines += between;
+    if (!lines.Empty()) lines += between;
     lines += Localize(notice.TextKey, notice.FileName);
   }
   return lines;

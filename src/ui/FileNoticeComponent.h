@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "core/framework/ClientCoreComponent.h"
+#include "engine/text/Markup.h"
 #include "ui/UIFormId.h"
 
 namespace velmora {
@@ -18,7 +18,7 @@ class FileNoticeComponent : public ClientCoreComponent {
  private:
   struct Dialog {
     UIFormId Screen;
-    std::string Content;
+    Markup Content;
   };
   void OpenDialog() const;
 

@@ -70,17 +70,18 @@ std::string UIExtension::GetUIFormAssetName(UIFormId formId) {
   return {};
 }
 
-std::string UIExtension::WithColor(std::string_view text, const Color& color) {
+Markup UIExtension::WithColor(const ShownText& text, const Color& color) {
   const std::string hex =
       Format("{0:X2}{1:X2}{2:X2}{3:X2}", ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-  return Format("<color=#{0}>{1}</color>", hex, text);
+  return Format("<color=#{0}>{1}</color>"_markup, hex, text.AsMarkup());
 }
 
-std::string UIExtension::ReverseWithColor(std::string_view text) {
+Markup UIExtension::ReverseWithColor(const Markup& text) {
   constexpr std::string_view kEnd = "</color>";
-  std::string plain(text.substr(text.find('>') + 1));
+  const std::string_view source = text.Source();
+  std::string plain(source.substr(source.find('>') + 1));
   const size_t end = plain.find(kEnd);
-  return end == std::string::npos ? std::string(text) : plain.erase(end, kEnd.size());
+  return end == std::string::npos ? text : Markup::OfGame(plain.erase(end, kEnd.size()));
 }
 
 }  // namespace velmora

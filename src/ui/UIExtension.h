@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/UserData.h"
+#include "engine/text/Markup.h"
 #include "ui/UIFormId.h"
 
 namespace velmora {
@@ -29,9 +30,9 @@ class UIExtension {
   // Empty without a row.
   static std::string GetUIFormAssetName(UIFormId formId);
 
-  static std::string WithColor(std::string_view text, const Color& color);
+  static Markup WithColor(const ShownText& text, const Color& color);
   // Takes one such colour off again.
-  static std::string ReverseWithColor(std::string_view text);
+  static Markup ReverseWithColor(const Markup& text);
 };
 
 }  // namespace velmora

@@ -161,7 +161,7 @@ class TemplateAloneClient final : public drive::IClient {
 class EveryFormTest : public testing::TestWithParam<Vector2Int> {
  protected:
   void SetUp() override {
-    ErrorCodeManager::OnOpen().Add(&m_Listening, [this](const std::string& text) { m_Toasts.push_back(text); });
+    ErrorCodeManager::OnOpen().Add(&m_Listening, [this](const Markup& text) { m_Toasts.push_back(text.Source()); });
   }
 
   // A toast is the server's refusal or the form's own complaint: either way the sample or the form is wrong, and the

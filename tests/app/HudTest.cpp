@@ -46,7 +46,7 @@ class HudTest : public ClientFixture {
  protected:
   void SetUp() override {
     ClientFixture::SetUp();
-    ErrorCodeManager::OnOpen().Add(&m_Owner, [this](const std::string& text) { m_Toast = text; });
+    ErrorCodeManager::OnOpen().Add(&m_Owner, [this](const Markup& text) { m_Toast = text.Source(); });
   }
 
   static SLGMainUnlockEntranceManager& Entrances() { return SLGMainUnlockEntranceManager::Instance(); }
@@ -93,8 +93,8 @@ TEST_F(HudTest, OnlyTheGamesNoticeIsShownAsTheGameWroteItAndEveryOtherLineNamesI
     line.FromUserId = 7000077;
     line.FromUserName = ForeignText("<b>Admiralty</b>");
     line.Text = ForeignText(notice);
-    if (isNotice) line.NoticeText = notice;
-    EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(line)),
+    if (isNotice) line.NoticeText = Markup::OfGame(notice);
+    EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(line).Source()),
               isNotice ? "Marlow joined the alliance" : "<b>Admiralty</b>: " + notice)
         << EnumName(channel) << " " << static_cast<int>(kind);
   }
@@ -103,7 +103,7 @@ TEST_F(HudTest, OnlyTheGamesNoticeIsShownAsTheGameWroteItAndEveryOtherLineNamesI
   nameless.FromUserId = 7000077;
   nameless.FromUserName = ForeignText("\u3000");
   nameless.Text = ForeignText("Ahoy");
-  EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(nameless)), "7000077: Ahoy");
+  EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(nameless).Source()), "7000077: Ahoy");
 }
 
 TEST_F(HudTest, TheBackKeyLeavesNothingBeforeTheMainScreenHasOpened) {

@@ -74,7 +74,7 @@ TEST(SavedSettingsTest, SettingsThatCannotBeReadAreToldOverTheHarbour) {
 // the switch is turned.
 TEST_F(SavedFilesTest, SettingsChangedOnAFullDiskAreToldOnceAndTheOldFileKept) {
   int toasts = 0;
-  ErrorCodeManager::OnOpen().Add(this, [&toasts](const std::string&) { ++toasts; });
+  ErrorCodeManager::OnOpen().Add(this, [&toasts](const Markup&) { ++toasts; });
   const fs::path file = StoragePaths::Instance().Persistent / "preferences.json";
   m_Player.Tap("SLGMain/Year_Btn");
   m_Player.Tap("SettingCenter/BtnSetting");

@@ -190,7 +190,7 @@ using SignScreenTest = ScreenFixture;
 TEST_F(SignScreenTest, ADaySignedOnItsOwnDayTellsOfNoMakeUp) {
   std::vector<std::string> toasts;
   Scope listening;
-  ErrorCodeManager::OnOpen().Add(&listening, [&toasts](const std::string& text) { toasts.push_back(text); });
+  ErrorCodeManager::OnOpen().Add(&listening, [&toasts](const Markup& text) { toasts.push_back(text.Source()); });
   Open(UIFormId::Sign);
   const int signedDays =
       static_cast<int>(std::ranges::count_if(Get<DailyWelfareModel>().Signs, &Msg::PbSign::Received));

@@ -27,7 +27,7 @@ namespace {
 const Color kPositionColour = *RichText::ParseColor("#43910BFF");
 
 void CheckChatLine(std::string_view line) {
-  const StyledText shown = RichText::Parse(EscapeChat(line));
+  const StyledText shown = RichText::Parse(EscapeChat(line).Source());
   for (const SpanStyle& style : shown.Styles) {
     if (style.Bold || style.Italic || style.Underline || style.Size) std::abort();
     if (style.Tint && *style.Tint != kPositionColour) std::abort();
@@ -55,7 +55,7 @@ void CheckNotice(std::string_view fields) {
   head.Parameters = Split(fields, '\0');
   for (const size_t first : {size_t{1}, size_t{2}, head.Parameters.size()}) {
     try {
-      const StyledText shown = RichText::Parse(MailUtils::SystemNotificationContent(head, first));
+      const StyledText shown = RichText::Parse(MailUtils::SystemNotificationContent(head, first).Source());
       for (const SpanStyle& style : shown.Styles) {
         if (style.Bold || style.Italic || style.Underline || style.Size) std::abort();
       }

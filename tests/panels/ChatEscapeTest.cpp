@@ -6,7 +6,9 @@ namespace velmora {
 namespace {
 
 // A line sits inside a row's own markup, as a chat bubble or a mail row puts it.
-std::string InRow(std::string_view line) { return "<color=#FFFFFF>" + EscapeChat(line) + " 12:00</color>"; }
+std::string InRow(std::string_view line) {
+  return ("<color=#FFFFFF>"_markup + EscapeChat(line) + " 12:00</color>").Source();
+}
 
 // The time after the line keeps the row's colour and no link, whatever the line opens or closes.
 TEST(ChatEscapeTest, ALineNeitherEndsNorCarriesOnTheRowsMarkup) {

@@ -330,7 +330,7 @@ TEST_F(PanelsTest, AShopRowTakesItsCellAlongWhenItIsRecycled) {
 TEST_F(PanelsTest, OnlyAnAllianceMemberWithTheResearchAndNoRallyOfHisOwnPicksARallysWait) {
   std::string toast;
   Scope listening;
-  ErrorCodeManager::OnOpen().Add(&listening, [&](const std::string& text) { toast = text; });
+  ErrorCodeManager::OnOpen().Add(&listening, [&](const Markup& text) { toast = text.Source(); });
   std::vector<int> waits;
   const auto select = [&] {
     toast.clear();
@@ -381,7 +381,7 @@ TEST_F(PanelsTest, AFeatureOpensAtTheLevelItsRowNamesAndTellsWhatOpensItBefore) 
   SetTable<DRSystemlock>("#Id\tType\tNum\tLockType\tPlayControl\n1\t1\t4\t1\t0\n2\t2\t12\t1\t0\n");
   std::string toast;
   Scope listening;
-  ErrorCodeManager::OnOpen().Add(&listening, [&](const std::string& text) { toast = text; });
+  ErrorCodeManager::OnOpen().Add(&listening, [&](const Markup& text) { toast = text.Source(); });
   const std::tuple<ESystemLockType, int, bool, const char*> cases[] = {
       {ESystemLockType::Hero, 3, false, "Opens at city level 4."},
       {ESystemLockType::Hero, 4, true, ""},

@@ -70,23 +70,26 @@ TEST_F(CollegeTechAttributeStrTest, DescribesEachKindOfAttribute) {
   };
   const CollegeTechAttributeStr step = line(2, false);
   EXPECT_EQ(step.AttributesOrder, 2);
-  EXPECT_EQ(step.ShowMessage, "Fleets 2<color=#34A534FF> +3</color>");
-  EXPECT_EQ(step.Key, "Fleets");
-  EXPECT_EQ(step.Value, "2");
-  EXPECT_EQ(line(2, true).ShowMessage, "Fleets<color=#34A534FF> +3</color>");
-  EXPECT_EQ(line(1, true).ShowMessage, "Fleets<color=#34A534FF> +2</color>");
+  EXPECT_EQ(step.ShowMessage.AsMarkup(), "Fleets 2<color=#34A534FF> +3</color>");
+  EXPECT_EQ(step.Key.AsMarkup(), "Fleets");
+  EXPECT_EQ(step.Value.AsMarkup(), "2");
+  EXPECT_EQ(line(2, true).ShowMessage.AsMarkup(), "Fleets<color=#34A534FF> +3</color>");
+  EXPECT_EQ(line(1, true).ShowMessage.AsMarkup(), "Fleets<color=#34A534FF> +2</color>");
   // An attribute's first step adds its whole value, whatever the row before it holds.
-  EXPECT_EQ(line(7, true).ShowMessage, "Gunners<color=#34A534FF> +4</color>");
+  EXPECT_EQ(line(7, true).ShowMessage.AsMarkup(), "Gunners<color=#34A534FF> +4</color>");
 
   const CollegeTechAttributeStr soldier = line(3, true);
-  EXPECT_EQ(std::tie(soldier.ShowMessage, soldier.Key, soldier.Value),
-            std::tuple("Gunners to level 5", "Unlocks Gunners", "Lv.5"));
+  const auto texts = [](const CollegeTechAttributeStr& shown) {
+    return std::tuple(shown.ShowMessage.AsMarkup().Source(), shown.Key.AsMarkup().Source(),
+                      shown.Value.AsMarkup().Source());
+  };
+  EXPECT_EQ(texts(soldier), std::tuple("Gunners to level 5", "Unlocks Gunners", "Lv.5"));
   const CollegeTechAttributeStr part = line(4, true);
-  EXPECT_EQ(std::tie(part.ShowMessage, part.Key, part.Value), std::tuple("Part Bow", "Part ", "Bow"));
+  EXPECT_EQ(texts(part), std::tuple("Part Bow", "Part ", "Bow"));
   const CollegeTechAttributeStr unlock = line(5, true);
-  EXPECT_EQ(std::tie(unlock.ShowMessage, unlock.Key, unlock.Value), std::tuple("Unlocks Rally", "Unlocks ", "Rally"));
+  EXPECT_EQ(texts(unlock), std::tuple("Unlocks Rally", "Unlocks ", "Rally"));
   const CollegeTechAttributeStr other = line(6, true);
-  EXPECT_EQ(std::tie(other.ShowMessage, other.Key, other.Value), std::tuple("", "", ""));
+  EXPECT_EQ(texts(other), std::tuple("", "", ""));
 }
 
 // A research lists what it unlocks by the research's own id, whichever attributes those are.

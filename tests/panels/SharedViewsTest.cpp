@@ -500,7 +500,7 @@ TEST_F(SharedViewsTest, AFleetTabShutByResearchNamesTheResearchThatOpensIt) {
   queue.Init(MarchSelectQueue::EType::SlgMarch, {&shown, [&](int staff) { picked.push_back(staff); }});
   queue.Refresh();
   std::string toast;
-  ErrorCodeManager::OnOpen().Add(&shown, [&](const std::string& text) { toast = text; });
+  ErrorCodeManager::OnOpen().Add(&shown, [&](const Markup& text) { toast = text.Source(); });
   const auto click = [&](const char* tab) {
     object->FindDescendant(tab)->GetComponent<CommonTab>()->OnPointerClick(PointerEventData());
   };

@@ -460,18 +460,22 @@ TEST_F(LettersTest, AConversationRowTellsWhoWroteLastAndWhatIsUnread) {
 // A notice's arguments from the third parameter on, with the names and times that its type looks up.
 TEST_F(LettersTest, ANoticesArgumentsAreLookedUpByItsType) {
   const auto arguments = [](std::vector<std::string> parameters) {
-    return MailUtils::SystemNotificationArguments(Msg::PbReportHead({.Parameters = std::move(parameters)}), 2);
+    std::vector<std::string> shown;
+    for (const Markup& argument :
+         MailUtils::SystemNotificationArguments(Msg::PbReportHead({.Parameters = std::move(parameters)}), 2))
+      shown.push_back(argument.Source());
+    return shown;
   };
   using List = std::vector<std::string>;
-  EXPECT_EQ(arguments({"4", "0", "Wren", "1"}), (List{"Wren", Localize("Unionclassright_Name1")}));
+  EXPECT_EQ(arguments({"4", "0", "Wren", "1"}), (List{"Wren", Localize("Unionclassright_Name1").Source()}));
   EXPECT_EQ(arguments({"16", "0", "Brine", "", "Mail_Combat75"}),
-            (List{"Brine", Localize("Mail_Combat75"), "Mail_Combat75"}));
+            (List{"Brine", Localize("Mail_Combat75").Source(), "Mail_Combat75"}));
   EXPECT_EQ(arguments({"18", "0", "x", "Mail_Combat75", "639159066050000000"}),
-            (List{"x", Localize("Mail_Combat75"), "2026-06-01 10:30:05"}));
+            (List{"x", Localize("Mail_Combat75").Source(), "2026-06-01 10:30:05"}));
   EXPECT_EQ(arguments({"9", "0", "", "", "Reef"}), (List{"Reef", ""}));
   EXPECT_EQ(arguments({"9", "0", "North", "South", "Reef"}),
-            (List{"Reef", Localize("SystemNotificationText10001", "North", "South")}));
-  EXPECT_EQ(arguments({"5", "0", "<b>Wren</b> <sprite=3>"}).at(0), EscapeChat("<b>Wren</b> <sprite=3>"));
+            (List{"Reef", Localize("SystemNotificationText10001", "North", "South").Source()}));
+  EXPECT_EQ(arguments({"5", "0", "<b>Wren</b> <sprite=3>"}).at(0), EscapeChat("<b>Wren</b> <sprite=3>").Source());
   EXPECT_NE(arguments({"5", "0", "<b>Wren</b>"}).at(0), "<b>Wren</b>");
   EXPECT_ANY_THROW(arguments({"18", "0", "x"}));
   EXPECT_ANY_THROW(arguments({"12", "0", "99", "a sea monster", "99"}));

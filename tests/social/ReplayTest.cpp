@@ -360,7 +360,7 @@ TEST_F(ReplayTest, TheResultButtonComesWithTheFourthRoundAndIsLockedBelowItsLeve
   while (Form().CurrentRound() < 3) m_Player.Advance(1);
   m_Player.Advance(2);
   m_Player.Tap("ReplayBattle/ResultDisable");
-  m_Player.ExpectVisible("Toast/=" + Localize("ReplayLockTip1"));
+  m_Player.ExpectVisible("Toast/=" + Localize("ReplayLockTip1").Source());
   // No quick finish began.
   EXPECT_FALSE(Form().IsPaused());
 }

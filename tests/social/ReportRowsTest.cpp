@@ -102,9 +102,9 @@ TEST_F(ReportRowsTest, AReportRowSaysWhatItsReportIs) {
   const struct {
     Kind MailType;
     std::string Title, Description;
-  } cases[] = {{Kind::CollectionReport, GreenBold("Gathering complete"), "Gathered 12000"},
-               {Kind::KillMonsterReport, GreenBold("Monster sunk"), "Attacked Reef Crab at sea"},
-               {Kind::BattleReport, GreenBold("Attack won"), "Attacked Stormwick at sea"}};
+  } cases[] = {{Kind::CollectionReport, GreenBold("Gathering complete").Source(), "Gathered 12000"},
+               {Kind::KillMonsterReport, GreenBold("Monster sunk").Source(), "Attacked Reef Crab at sea"},
+               {Kind::BattleReport, GreenBold("Attack won").Source(), "Attacked Stormwick at sea"}};
   for (const auto& each : cases) {
     row->Init({.MailType = each.MailType, .MailId = Get<MailList>().GetMailHeads(each.MailType)->begin()->first},
               nullptr);

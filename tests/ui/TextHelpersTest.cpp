@@ -37,7 +37,7 @@ TEST(TextHelpers, PositionsZerosAndColours) {
   for (const char* zero : {"", "0.0", "0%"}) EXPECT_TRUE(StringHelper::GetItIsZero(zero));
   for (const char* other : {"5%", "abc"}) EXPECT_FALSE(StringHelper::GetItIsZero(other));
   EXPECT_EQ(UIExtension::WithColor("ahoy", {1, 0.5f, 0, 1}), "<color=#FF8000FF>ahoy</color>");
-  EXPECT_EQ(UIExtension::ReverseWithColor("<color=#FF8000FF>ahoy</color>"), "ahoy");
+  EXPECT_EQ(UIExtension::ReverseWithColor("<color=#FF8000FF>ahoy</color>"_markup), "ahoy");
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ void Player::GoHome() {
     // While the tutorial runs the back key only asks to quit, which it cannot do again while the question is open.
     const bool isConfirming =
         std::ranges::any_of(m_Client.Forms(), [](const OpenForm& form) { return form.Name == "Confirm"; });
-    if (!isChanged && isConfirming && Find("Confirm/=" + Localize("ExitTheGame_2"))) {
+    if (!isChanged && isConfirming && Find("Confirm/=" + Localize("ExitTheGame_2").Source())) {
       Tap("Confirm/Window/Buttons/Cancel");
       WaitClosed("Confirm");
       continue;

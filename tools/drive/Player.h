@@ -7,6 +7,7 @@
 
 #include "drive/Client.h"
 #include "drive/Journey.h"
+#include "engine/text/Markup.h"
 
 namespace velmora::drive {
 
@@ -65,6 +66,8 @@ class Player {
   // Shows the text, and is not covered by another form. A * in the pattern stands for anything, but not for nothing:
   // any pattern but an empty one needs a visible element with some text.
   void ExpectText(const std::string& element, const std::string& pattern);
+  // The client's own text, as its markup reads.
+  void ExpectText(const std::string& element, const Markup& pattern) { ExpectText(element, pattern.Source()); }
 
   // A bar that is visible and shows this share filled, in percent, to within half a percent.
   void ExpectFill(const std::string& element, float percent);

@@ -27,7 +27,7 @@ void LoadingRandomTips::ShowNext() {
   m_CurIndex = (m_CurIndex + 1) % m_Count;
   const auto tip = TableMgr::FindDataRow<DRCheckversion>(m_CurIndex);
   if (!tip) return;
-  m_RandomTips->SetText(tip->CheckVersionlanguageText.GetString());
+  m_RandomTips->SetText(tip->CheckVersionlanguageText);
   m_NextDeltaSecond = tip->ShowTime;
   m_ElapseSeconds = 0;
 }

@@ -59,8 +59,8 @@ void ChangeHeadIconFormController::ResetHeadIconShow(int iconId) {
   const auto row = FindHeadIcon(iconId);
   if (!row) return;
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), iconId);
-  RC().Get<Text>("IconName")->SetText(row->Name.GetString());
-  RC().Get<Text>("IconDesc")->SetText(row->Dis.GetString());
+  RC().Get<Text>("IconName")->SetText(row->Name);
+  RC().Get<Text>("IconDesc")->SetText(row->Dis);
 }
 
 void ChangeHeadIconFormController::OnClickConfirm() {

@@ -9,7 +9,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRBuilding1.h"
 #include "data/rows/DRPartsown.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "messages/Player.h"
@@ -31,10 +31,10 @@ constexpr std::pair<EAdmiralPart, std::string_view> kSlots[] = {
     {EAdmiralPart::AcCable, "Cable"}, {EAdmiralPart::AcAnchor, "Anchor"}, {EAdmiralPart::AcBow, "Bow"}};
 constexpr int kStarsPerQuality = 2;
 
-std::string LeagueTitle(const Msg::NsGetUserInfo& profile) {
-  const std::string shortName = TidyForeignName(profile.LeagueShortName);
-  if (shortName.empty()) return Localize("Empty");
-  return Localize("U_UnionName", RichText::Escape(shortName), RichText::Escape(TidyForeignName(profile.LeagueName)));
+Markup LeagueTitle(const Msg::NsGetUserInfo& profile) {
+  const ForeignText shortName(profile.LeagueShortName);
+  if (shortName.Empty()) return Localize("Empty");
+  return Localize("U_UnionName", shortName, ForeignText(profile.LeagueName));
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
               .Power = profile.FightPower,
               .Level = profile.Level};
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), profile.HeadIcon);
-  RC().Get<Text>("UserName")->SetText(RichText::Escape(m_Player.Name));
+  RC().Get<Text>("UserName")->SetText(m_Player.Name);
   RC().Get<Text>("LeagueName")->SetText(LeagueTitle(profile));
   RC().Get<Text>("FightPower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(profile.FightPower)));
   for (const Msg::PbPart& part : profile.Parts) ShowPart(part);

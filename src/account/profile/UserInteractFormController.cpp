@@ -4,7 +4,7 @@
 #include "base/Strings.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -52,7 +52,7 @@ void UserInteractFormController::OnOpen(const UserData& userData) {
   m_Param = *param;
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), m_Param.IconId);
   m_Param.Name = TidyForeignName(m_Param.Name);
-  RC().Get<Text>("LabName")->SetText(RichText::Escape(m_Param.Name));
+  RC().Get<Text>("LabName")->SetText(m_Param.Name);
   RC().Get<Text>("LabLv")->SetText(Localize("UnionPlayerInteraction_1", m_Param.Level));
   RC().Get<Text>("LabPower")
       ->SetText(Localize("UnionPlayerInteraction_2", NumberFormatUtils::FormatNum(static_cast<float>(m_Param.Power))));

@@ -72,7 +72,7 @@ void GameHistoryFormController::ShowYearInfo(int year) {
   RC().Get("BtnLeft")->SetActive(year > 1);
   RC().Get("BtnRight")->SetActive(year < m_ElapsedYear);
   if (const auto row = TableMgr::FindDataRow<DRHistoryyears>(year)) {
-    RC().Get<Text>("LabInfo")->SetText(row->News.GetString());
+    RC().Get<Text>("LabInfo")->SetText(row->News);
     RC().Get<Text>("LabYear")->SetText(std::to_string(row->Year));
   }
 }

@@ -5,7 +5,7 @@
 #include "base/Containers.h"
 #include "core/services/web/WebRequestComponent.h"
 #include "data/TableConst.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,7 +50,7 @@ void SettingAccountFormController::OnInit(const UserData& userData, UIForm& form
 void SettingAccountFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   const UserInfo& user = ModelManager::Get<UserInfo>();
-  RC().Get<Text>("LabUserName")->SetText(RichText::Escape(user.UserName));
+  RC().Get<Text>("LabUserName")->SetText(user.UserName);
   RC().Get<Text>("LabUserWorld")->SetText(Localize("AccountSettings_world", user.ServerId));
   RC().Get<Text>("LabUserLv")->SetText(Localize("MainCityLevel", user.UserLevel));
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), user.UserIcon);
@@ -67,8 +67,7 @@ void SettingAccountFormController::UpdatePlatformInfo() {
   RC().Get("Binded")->SetActive(isLoggedIn && !isTourist);
   RC().Get("AccountInfo")->SetActive(isLoggedIn);
   RC().Get<Text>("AccountInfo")
-      ->SetText(isTourist ? Localize("SDKGameWaring_6")
-                          : Localize("SDKGameWaring_9") + RichText::Escape(m_PlatformSDK->AccountName));
+      ->SetText(isTourist ? Localize("SDKGameWaring_6") : Localize("SDKGameWaring_9") + m_PlatformSDK->AccountName);
 }
 
 void SettingAccountFormController::OnClickRetry() {

@@ -32,8 +32,8 @@ using Msg::EMoneyType;
 const UserSoldier::CrueProcess& Cure() { return ModelManager::Get<UserSoldier>().Cure; }
 int Capacity() { return ModelManager::Get<UserAttr>().GetClinicContainCount(); }
 
-std::string RedIf(bool lacking, const std::string& text) {
-  return lacking ? Format("<color=#B2353B><b>{0}</b></color>", text) : text;
+Markup RedIf(bool lacking, const ShownText& text) {
+  return lacking ? Format("<color=#B2353B><b>{0}</b></color>"_markup, text.AsMarkup()) : text.AsMarkup();
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void CityClinicCureFormController::AddResource(const ResourceKind& kind, std::st
 
 void CityClinicCureFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
-  RC().Get<Text>("Text1")->SetText(Format("{0}:", Localize("CureCount")));
+  RC().Get<Text>("Text1")->SetText(Format("{0}:"_markup, Localize("CureCount")));
   m_NeedSelectAll = true;
   RefleshUI();
   WatchBuilding(*this, Msg::EBuildingType::BtClinic, CloseOnQueue::ThisBuilding, {this, &Self::RefleshUI});
@@ -204,13 +204,13 @@ void CityClinicCureFormController::ShowBill(int64_t selected) {
     const int64_t stock = CityFormHelper::Stock(resource.Kind.Money);
     const bool isShort = stock < resource.Need;
     resource.RC->Get("AddBtn")->SetActive(isShort);
-    resource.RC->Get<Text>("Num_Txt")->SetText(Format("{0}/{1}",
+    resource.RC->Get<Text>("Num_Txt")->SetText(Format("{0}/{1}"_markup,
                                                       RedIf(isShort, NumberFormatUtils::FormatNum2String(stock)),
                                                       NumberFormatUtils::FormatNum2String(resource.Need)));
   }
   const bool fits = selected <= Capacity();
   const bool tooDear = CityFormHelper::Stock(EMoneyType::MtDiamond) < m_NeedDiamond;
-  RC().Get<Text>("Text2")->SetText(Format("{0}/{1}", RedIf(!fits, std::to_string(selected)), Capacity()));
+  RC().Get<Text>("Text2")->SetText(Format("{0}/{1}"_markup, RedIf(!fits, std::to_string(selected)), Capacity()));
   RC().Get<Text>("DiamondsNum")->SetText(RedIf(tooDear, NumberFormatUtils::FormatNum2String(m_NeedDiamond)));
   RC().Get<CommonButton>("Cure")->SetEnable(selected > 0 && fits);
 }

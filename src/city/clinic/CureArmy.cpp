@@ -39,9 +39,9 @@ void CureArmy::ResetSelectedAmount(int amount) {
   m_SelectedAmount = Clamp(amount, 0, Amount());
   const float share = Amount() > 0 ? static_cast<float>(m_SelectedAmount) / static_cast<float>(Amount()) : 0;
   m_Slider->Slider->SetValueWithoutNotify(share);
-  const std::string selected =
+  const Markup selected =
       UIExtension::WithColor(NumberFormatUtils::FormatNum2String(m_SelectedAmount), ColorDefine::AttributeAdd());
-  RC().Get<Text>("Value")->SetText(Format("{0}/{1}", selected, NumberFormatUtils::FormatNum2String(Amount())));
+  RC().Get<Text>("Value")->SetText(Format("{0}/{1}"_markup, selected, NumberFormatUtils::FormatNum2String(Amount())));
 }
 
 void CureArmy::ResetAmount(int amount) {

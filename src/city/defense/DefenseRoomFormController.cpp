@@ -23,7 +23,7 @@ void DefenseRoomFormController::EntranceItem::SetProgress(int current, int most)
   const float share = most > 0 ? static_cast<float>(current) / static_cast<float>(most) : 0;
   GO->Get<ProgressBar>("ProgressImage_Img")->SetProgress(share);
   GO->Get<Text>("Progress_Txt")
-      ->SetText(Format(current != 0 ? "{0}/{1}" : "<color=#B52B2E>{0}</color>/{1}",
+      ->SetText(Format(current != 0 ? "{0}/{1}"_markup : "<color=#B52B2E>{0}</color>/{1}"_markup,
                        NumberFormatUtils::FormatNum2String(current), NumberFormatUtils::FormatNum2String(most)));
 }
 

@@ -43,12 +43,12 @@ constexpr ResourceLine kResourceLines[] = {
     {"Iron", "IncomeIronPerHour_Txt", MtIron, BtIron, TableConst::BaseIncomeIron, EtIronProductValue},
 };
 
-std::string RedIf(bool lacking, const std::string& text) {
-  return lacking ? Format("<color=#B52B2E>{0}</color>", text) : text;
+Markup RedIf(bool lacking, const ShownText& text) {
+  return lacking ? Format("<color=#B52B2E>{0}</color>"_markup, text.AsMarkup()) : text.AsMarkup();
 }
 
-std::string OutOf(int64_t value, int64_t most) {
-  return Format("{0}/{1}", RedIf(value < 1, std::to_string(value)), most);
+Markup OutOf(int64_t value, int64_t most) {
+  return Format("{0}/{1}"_markup, RedIf(value < 1, std::to_string(value)), most);
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void CityHallFormController::ScrollRectChange(Vector2 position) {
   RC().Get("xiahuatishi")->SetActive(overflows && position.y > 0);
 }
 
-void CityHallFormController::Show(std::string_view element, const std::string& text) {
+void CityHallFormController::Show(std::string_view element, const ShownText& text) {
   RC().Get<Text>(element)->SetText(text);
 }
 

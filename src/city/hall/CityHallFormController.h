@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
 
@@ -36,7 +37,7 @@ class CityHallFormController : public UGuiFormController, public IShieldSimpleBl
   void OnBuildingInQueue();
   void ShieldTimeFinish();
   void ScrollRectChange(Vector2 position);
-  void Show(std::string_view element, const std::string& text);
+  void Show(std::string_view element, const ShownText& text);
 
   Handle<CommonTimer> m_ShieldTimer;
 };

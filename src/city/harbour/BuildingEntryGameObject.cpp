@@ -39,7 +39,7 @@ void BuildingEntryGameObject::CreatObj(const Handle<SceneObject>& root) {
   GO->SetName(EntryVO.m_Config.AnimationResources);
   RC = GO->GetComponent<ReferenceCollector>();
   RC->Get<RectTransform>("Content")->SetSizeDelta(EntryVO.m_Content);
-  RC->Get<Text>("Name")->SetText(EntryVO.m_Config.Buildingname.GetString());
+  RC->Get<Text>("Name")->SetText(EntryVO.m_Config.Buildingname);
   SetNameState(false);
   SetPosition();
   EntryVO.ChangeState();

@@ -63,7 +63,7 @@ void BuildingQueueItem::ShowUpgrade(const UserCity::UpGradeBuilding& queue) {
   const auto building = ModelManager::Get<UserCity>().GetBuilding(queue.Type);
   const int rowId = SLGItemHelper::GetBuildingTableIdByLevel(queue.Type, building ? building->Level : 1);
   const auto row = TableMgr::GetDataRow<DRBuildingsurface>(rowId);
-  AlternateShowTime(static_cast<bool>(row), row ? Localize("marchinfoText17", row->Buildingname.GetString()) : "");
+  AlternateShowTime(static_cast<bool>(row), row ? Localize("marchinfoText17", row->Buildingname) : Markup());
 }
 
 void BuildingQueueItem::RefreshTime() {

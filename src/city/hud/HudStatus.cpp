@@ -205,16 +205,16 @@ void HudStatus::RefreshBuildingQueues() {
 void HudStatus::RefreshChat() {
   const auto& chat = ModelManager::Get<Chat>();
   const auto newest = chat.GetNewestMessage(chat.CurChannel);
-  SetText("ChatLabel", newest ? ChatLine(*newest) : "");
+  SetText("ChatLabel", newest ? ChatLine(*newest) : Markup());
 }
 
 // The chat model puts the game's notices into words from the game's own texts, with the members' names already
 // escaped, so their markup stays; every other line comes from another player's client, whatever its body claims, and
 // names him: on the main screen nothing else tells a captain's words from the game's.
-std::string HudStatus::ChatLine(const ChatContent& content) {
+Markup HudStatus::ChatLine(const ChatContent& content) {
   if (content.IsNotice) return content.NoticeText;
-  const std::string sender =
-      content.FromUserName.IsBlank() ? std::to_string(content.FromUserId) : Shown(content.FromUserName);
+  const Markup sender =
+      content.FromUserName.IsBlank() ? Format("{0}"_markup, content.FromUserId) : Shown(content.FromUserName);
   return Localize("SlgChatLineBy", sender, ShownLine(content.Text));
 }
 
@@ -236,7 +236,7 @@ void HudStatus::RefreshReimburse() {
   Show("ReimburseButton", isOwed && SceneManager::SceneType() == GameSceneType::City);
 }
 
-void HudStatus::SetText(std::string_view element, const std::string& text) { m_Rc->Get<Text>(element)->SetText(text); }
+void HudStatus::SetText(std::string_view element, const ShownText& text) { m_Rc->Get<Text>(element)->SetText(text); }
 
 void HudStatus::Show(std::string_view element, bool visible) { m_Rc->Get(element)->SetActive(visible); }
 

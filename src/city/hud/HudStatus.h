@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "base/Trackable.h"
+#include "engine/text/Markup.h"
 #include "models/city/UserSoldier.h"
 #include "models/player/UserCurrency.h"
 #include "panels/helpers/ChatEscape.h"
@@ -24,9 +25,9 @@ class HudStatus : public Trackable {
   void Open(Scope& whileOpen);
   void RefreshReimburse();
 
-  static std::string EscapeChat(std::string_view text) { return velmora::EscapeChat(text); }
+  static Markup EscapeChat(std::string_view text) { return velmora::EscapeChat(text); }
   // The newest chat line as the main screen shows it: a player's text escaped, an alliance's notice as written.
-  static std::string ChatLine(const ChatContent& content);
+  static Markup ChatLine(const ChatContent& content);
 
  private:
   using Self = HudStatus;
@@ -51,7 +52,7 @@ class HudStatus : public Trackable {
   void PlaySoldierGain(const UserSoldier::EAGetSoldierSucc& event);
   void ScheduleQuestionnaire(Scope& scope);
   void OfferQuestionnaire();
-  void SetText(std::string_view element, const std::string& text);
+  void SetText(std::string_view element, const ShownText& text);
   void Show(std::string_view element, bool visible);
 
   Handle<ReferenceCollector> m_Rc;

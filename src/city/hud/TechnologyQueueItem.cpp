@@ -104,7 +104,7 @@ void TechnologyQueueItem::OpenCollege() {
 void TechnologyQueueItem::OpenSpeedUp() {
   const auto& research = Research();
   if (!IsInCity() || research.GetRemainedTime() < 1) return;
-  const std::string title = Localize("SpeedUpUiDisplay_2");
+  const Markup title = Localize("SpeedUpUiDisplay_2");
   const SpeedUpParameters parameters{.SpeedType = Msg::ESpeedUpTypeEnum::SuTechnology,
                                      .Title = title,
                                      .DiaMondPrice = GetIntConst(TableConst::SpeedUpDiamonds),

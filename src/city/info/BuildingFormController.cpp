@@ -39,7 +39,7 @@ void BuildingFormController::LoadRowTemplate(const std::string& name,
   GameCore::Resource().Load<Prefab>(AssetUtility::GetUIEntityAsset(name), WhileOpen().Bind(onLoaded));
 }
 
-void BuildingFormController::Show(std::string_view element, const std::string& text) {
+void BuildingFormController::Show(std::string_view element, const ShownText& text) {
   RC().Get<Text>(element)->SetText(text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
 
@@ -23,7 +24,7 @@ class BuildingFormController : public UGuiFormController {
   int Level() const;
   BuildingLevelUpButton& LevelUpButton() const { return *m_LevelUp_Btn; }
   void LoadRowTemplate(const std::string& name, const Delegate<void(const Ref<Prefab>&)>& onLoaded);
-  void Show(std::string_view element, const std::string& text);
+  void Show(std::string_view element, const ShownText& text);
 
  private:
   Msg::EBuildingType m_Building{};

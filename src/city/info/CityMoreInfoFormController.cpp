@@ -40,8 +40,8 @@ void CityMoreInfoFormController::OnOpen(const UserData& userData) {
   if (!surface)
     return Log::Error("Can not find drBuildingSurface id = {0} m_Param.m_eType = {1}.", surfaceId, param->m_type);
   m_Building = param->m_type;
-  RC().Get<Text>("Title")->SetText(surface->Buildingname.Val());
-  RC().Get<Text>("InfoText")->SetText(surface->BuildingDescription.Val());
+  RC().Get<Text>("Title")->SetText(surface->Buildingname);
+  RC().Get<Text>("InfoText")->SetText(surface->BuildingDescription);
   FillRows(*param);
   RefleshLevel();
   WhileOpen().Subscribe<WorldEvents::EABuildingLevelUp>(this, &CityMoreInfoFormController::RefleshLevel);

@@ -84,11 +84,11 @@ Ptr<const DRBuildingsurface> SurfaceOf(EBuildingType building, int level) {
   return TableMgr::GetDataRow<DRBuildingsurface>(SLGItemHelper::GetBuildingTableIdByLevel(building, level));
 }
 
-std::string Figure(int64_t amount) {
-  return Format("<color=#7b5644>{0}</color>", NumberFormatUtils::FormatNum2String(amount));
+Markup Figure(int64_t amount) {
+  return Format("<color=#7b5644>{0}</color>"_markup, NumberFormatUtils::FormatNum2String(amount));
 }
-std::string Line(std::string_view labelKey, int64_t amount) {
-  return Format("{0}：{1}", Localize(labelKey), Figure(amount));
+Markup Line(std::string_view labelKey, int64_t amount) {
+  return Format("{0}：{1}"_markup, Localize(labelKey), Figure(amount));
 }
 
 void ShowAddNotice() {

@@ -10,7 +10,7 @@
 #include "core/widgets/CommonTimer.h"
 #include "core/world/events/SceneEvents.h"
 #include "core/world/model/UserArmyQueue.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -75,8 +75,7 @@ void TransportItem::RefreshTransporting() {
                                                    {"stoneNumText", Money::MtStone},
                                                    {"fishNumText", Money::MtFish}};
   for (const auto& [text, type] : amounts) RC().Get<Text>(text)->SetText(Number(GetTransportNum(type)));
-  RC().Get<Text>("targtNameText")
-      ->SetText(Localize("BuildingTransport18", RichText::Escape(CurTeam->Transport->TargetName)));
+  RC().Get<Text>("targtNameText")->SetText(Localize("BuildingTransport18", CurTeam->Transport->TargetName));
   UIEntityBase::Pop<AdmiralIcon>(WhileShown(), CurTeam->Transport->TargetAvatar,
                                  {this, [this](AdmiralIcon& icon) {
                                     icon.SetParent(RC().Get("targetAvatar"));

@@ -44,7 +44,7 @@ void TaskItem::Setup(const UserData& userData) {
   UIEntityBase::Setup(userData);
   const TaskModel::Task& task = **SetupWith<Ref<TaskModel::Task>>(userData);
   m_Row = task.drTask;
-  RC().Get<Text>("TaskDec_Txt")->SetText(m_Row->TaskInfo.GetString());
+  RC().Get<Text>("TaskDec_Txt")->SetText(m_Row->TaskInfo);
   RC().Get<Text>("Progress_Txt")->SetText(UIHelper::GetProgress(*m_Row, task));
   Utility::SetSprite(RC().Get<Image>("TaskIcon"), AssetUtility::GetANewUiAsset(m_Row->TaskIcon));
   if (const auto type = TableMgr::GetDataRow<DRMaintasktype>(m_Row->TaskType)) {

@@ -211,7 +211,8 @@ void SLGProduceSoldierFormController::RefreshResource() {
     const bool isShort = stock < cost;
     Show(Format("{0}Num_Txt", resource.Name), NumberFormatUtils::FormatNum2String(cost));
     Show(Format("Surplus{0}Num_Txt", resource.Name),
-         Format("<color={0}>{1}</color>/", isShort ? RedStr : GreenStr, NumberFormatUtils::FormatNum2String(stock)));
+         Format("<color={0}>{1}</color>/"_markup, isShort ? RedStr : GreenStr,
+                NumberFormatUtils::FormatNum2String(stock)));
     RC().Get(Format("{0}Add", resource.Name))->SetActive(isShort);
     RC().Get(Format("{0}Enough", resource.Name))->SetActive(!isShort);
   }
@@ -252,7 +253,7 @@ void SLGProduceSoldierFormController::OnClickAdd(const ResourceKind& resource) {
 
 TrainingOrder SLGProduceSoldierFormController::Order() const { return {*m_CurrentSelectSoldierData, m_Number.Value()}; }
 
-void SLGProduceSoldierFormController::Show(std::string_view element, const std::string& text) {
+void SLGProduceSoldierFormController::Show(std::string_view element, const ShownText& text) {
   RC().Get<Text>(element)->SetText(text);
 }
 

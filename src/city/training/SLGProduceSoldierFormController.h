@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "city/training/CountPicker.h"
+#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 #include "ui/UIFormController.h"
 
@@ -51,7 +52,7 @@ class SLGProduceSoldierFormController : public UGuiFormController {
   void OnClickAdd(const ResourceKind& resource);
 
   TrainingOrder Order() const;
-  void Show(std::string_view element, const std::string& text);
+  void Show(std::string_view element, const ShownText& text);
   void ShowIf(bool shown, std::string_view element, const std::string& text);
 
   Msg::ESoldierType m_CurrentSoldierType{};

@@ -19,7 +19,7 @@ void CommonTab::SetLock(bool lock) {
   if (IsOn() && CheckMark) CheckMark->SetActive(!lock);
 }
 
-void CommonTab::SetTabText(const std::string& text) {
+void CommonTab::SetTabText(const ShownText& text) {
   for (const auto& label : Object().GetComponentsInChildren<Text>(true)) label->SetText(text);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "engine/ui/Toggle.h"
 
 namespace velmora {
@@ -39,7 +40,7 @@ class CommonTab : public Toggle {
   bool IsLocked() const { return m_IsLock; }
   void SetLock(bool lock);
   // Writes every text of the tab.
-  void SetTabText(const std::string& text);
+  void SetTabText(const ShownText& text);
   void AddTabClickEvent(PointerTabFunc handler) { m_OnTabClick.Add(std::move(handler)); }
   void RemoveTabClickEvent(const PointerTabFunc& handler) { m_OnTabClick.Remove(handler); }
 

@@ -59,7 +59,8 @@ void CommonTimer::ShowText(double elapsed) {
   m_RemainingTime = IsCountDown ? std::max(ToLong(m_TotalTime - elapsed), int64_t{0}) : ToLong(elapsed);
   const auto text = GetComponent<Text>();
   if (!text || m_StaticText) return;
-  text->SetText(m_TimerFrontStr + Utility::Text::FormatTime(m_RemainingTime, m_Format) + m_TimerBehindStr);
+  text->SetText(m_TimerFrontStr + Markup::OfGame(Utility::Text::FormatTime(m_RemainingTime, m_Format.Source())) +
+                m_TimerBehindStr);
   if (m_CustomColors) {
     text->SetColor(m_CustomColors->WarningSeconds > m_RemainingTime ? m_CustomColors->Warning : m_CustomColors->Normal);
   }
@@ -69,7 +70,7 @@ void CommonTimer::ShowProgress(double elapsed) {
   if (Bar) Bar->SetProgress(m_TotalTime < kShortestTotalTime ? 0 : static_cast<float>(elapsed / m_TotalTime));
 }
 
-void CommonTimer::ShowStaticText(bool isStatic, const std::string& text) {
+void CommonTimer::ShowStaticText(bool isStatic, const ShownText& text) {
   m_StaticText = isStatic;
   if (const auto label = GetComponent<Text>()) label->SetText(text);
 }

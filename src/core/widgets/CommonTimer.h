@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "base/Numeric.h"
 #include "core/widgets/ProgressBar.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -34,11 +35,11 @@ class CommonTimer : public UIBehaviour {
   int RemainingTime() const { return Saturate<int32_t>(static_cast<double>(m_RemainingTime)); }
 
   // Writes the text now. While `isStatic`, the running time does not overwrite it.
-  void ShowStaticText(bool isStatic, const std::string& text);
+  void ShowStaticText(bool isStatic, const ShownText& text);
   // For a day or more: days, hours, minutes and seconds.
-  void SetTimeFormat(std::string format) { m_Format = std::move(format); }
-  void SetTimerFrontStr(std::string text) { m_TimerFrontStr = std::move(text); }
-  void SetTimerBehindStr(std::string text) { m_TimerBehindStr = std::move(text); }
+  void SetTimeFormat(const ShownText& format) { m_Format = format.AsMarkup(); }
+  void SetTimerFrontStr(const ShownText& text) { m_TimerFrontStr = text.AsMarkup(); }
+  void SetTimerBehindStr(const ShownText& text) { m_TimerBehindStr = text.AsMarkup(); }
 
   // The warning colour is for fewer than `warningSeconds`.
   void SetAsCustomColor(const Color& normalColor, const Color& warningColor, float warningSeconds);
@@ -70,9 +71,9 @@ class CommonTimer : public UIBehaviour {
   // Rises with every start and stop, so that the timer notices when a callback has taken it over.
   int m_Run = 0;
   bool m_StaticText = false;
-  std::string m_Format = "{0}D {1:D2}:{2:D2}:{3:D2}";
-  std::string m_TimerFrontStr;
-  std::string m_TimerBehindStr;
+  Markup m_Format = "{0}D {1:D2}:{2:D2}:{3:D2}"_markup;
+  Markup m_TimerFrontStr;
+  Markup m_TimerBehindStr;
   std::optional<Color> m_OldColor;
   std::optional<CustomColors> m_CustomColors;
 };

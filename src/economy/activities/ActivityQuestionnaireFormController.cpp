@@ -97,8 +97,8 @@ ActivityQuestionnaireFormController::QuestionItem::QuestionItem(ListCell& cell) 
 
 void ActivityQuestionnaireFormController::QuestionItem::SetData(const DRQuestionnaires& row) {
   m_Question = &row;
-  std::string text = row.QuestionText.GetString();
-  if (row.MustAnswer == kRequired) text = Format("{0}  <color=#FF0000>*</color>", text);
+  Markup text = Markup::OfGame(row.QuestionText);
+  if (row.MustAnswer == kRequired) text = Format("{0}  <color=#FF0000>*</color>"_markup, text);
   RC().Get<Text>("LabQuestion")->SetText(text);
   m_Params.clear();
   m_Selecteds.clear();
@@ -116,8 +116,7 @@ void ActivityQuestionnaireFormController::QuestionItem::SetData(const DRQuestion
   m_AnswerRows.Show(static_cast<int>(m_Params.size()));
 }
 
-void ActivityQuestionnaireFormController::QuestionItem::AddAnswer(int index, EAnswerType type,
-                                                                  const std::string& info) {
+void ActivityQuestionnaireFormController::QuestionItem::AddAnswer(int index, EAnswerType type, const ShownText& info) {
   m_Params.push_back({.Index = index, .Type = type, .Info = info});
 }
 

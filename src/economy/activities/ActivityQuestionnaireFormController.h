@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "messages/Activity.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
@@ -27,7 +28,7 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
     struct Param {
       int Index = 0;
       EAnswerType Type = EAnswerType::Text;
-      std::string Info;
+      ShownText Info;
     };
 
     explicit AnswerItem(ListCell& cell);
@@ -63,7 +64,7 @@ class ActivityQuestionnaireFormController : public UGuiFormController {
     bool Valid() const;
 
    private:
-    void AddAnswer(int index, AnswerItem::EAnswerType type, const std::string& info);
+    void AddAnswer(int index, AnswerItem::EAnswerType type, const ShownText& info);
     void FillAnswer(AnswerItem& answer, int index);
 
     std::vector<AnswerItem::Param> m_Params;

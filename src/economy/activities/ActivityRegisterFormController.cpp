@@ -35,8 +35,8 @@ bool ActivityRegisterFormController::SortRegisters(const RegisterData& x, const 
 
 void ActivityRegisterFormController::RegisterItem::SetInfo(const RegisterData& data, int count) {
   const DRActivityenrolment& row = *data.cfg;
-  RC().Get<Text>("LabName")->SetText(row.ActivityTaskName.GetString());
-  RC().Get<Text>("LabDes")->SetText(row.ActivityTaskDescription.GetString());
+  RC().Get<Text>("LabName")->SetText(row.ActivityTaskName);
+  RC().Get<Text>("LabDes")->SetText(row.ActivityTaskDescription);
   const auto loot = LootUtil::GetLootGoodListStatic(row.RewardType, row.RewardID);
   ShowRewards(loot);
   const bool reached = count >= row.AchievePara1;

@@ -97,7 +97,7 @@ void ActivityStrongestFormController::RefleshUI() {
   m_Shown = true;
   RC().Get<Text>("InfoText")->SetText(Localize(m_Activity->Des));
   RC().Get<Text>("ActivityTime")
-      ->SetText(Format("{0} {1}-{2}", Localize("CumulativeRecharge_4"),
+      ->SetText(Format("{0} {1}-{2}"_markup, Localize("CumulativeRecharge_4"),
                        DateTime(m_Activity->StartTime).ToString(kDatePattern),
                        DateTime(m_Activity->EndTime).ToString(kDatePattern)));
 }

@@ -59,7 +59,7 @@ void ActivityVelmoraItem::Show(const Param& param) {
   const DRNauticaltoken& row = *param.m_DR;
   ReferenceCollector& rc = RC();
   Scope& shown = WhileShown();
-  rc.Get<Text>("Collect")->SetText(row.ActivityTaskName.GetString());
+  rc.Get<Text>("Collect")->SetText(row.ActivityTaskName);
   rc.Get<Text>("Num")->SetText(Short(row.ResourceVolume));
   rc.Get<Text>("Desc")->SetText(
       row.ActivityTaskDescription.GetString(Short(param.m_NowCollect), Short(row.ResourceVolume)));

@@ -38,7 +38,7 @@ void ChapterAniFormController::Refresh() {
   const auto row = TableMgr::FindDataRow<DRChaptertask>(chapter);
   if (!row) return;
   RC().Get<Text>("ChapterTirtleText")
-      ->SetText(Format("{0} {1}", Localize("ChapterTaskTip1", chapter), row->TaskTitle.GetString()));
+      ->SetText(Format("{0} {1}"_markup, Localize("ChapterTaskTip1", chapter), row->TaskTitle.GetString()));
 }
 
 void ChapterAniFormController::Finish() {

@@ -116,7 +116,7 @@ void ChapterTaskFormController::ChapterTaskItem::OnCreatReward() {
 void ChapterTaskFormController::ChapterTaskItem::Update(const Ref<TaskModel::Task>& task) {
   m_Task = task;
   const DRMaintask& row = *task->drTask;
-  RC().Get<Text>("TaskDetail")->SetText(row.TaskInfo.GetString());
+  RC().Get<Text>("TaskDetail")->SetText(row.TaskInfo);
   RC().Get<Text>("Progress")->SetText(UIHelper::GetProgress(row, *task));
   ChangeProgressState();
   ChangeBtnState();

@@ -30,16 +30,16 @@ DailyTourFormController::Parameters DailyTourFormController::Sample() {
   return SampleActivity(Msg::EActivityType::DailyTour);
 }
 
-std::string DailyTourFormController::RandomClue(int npcCityId) {
+Markup DailyTourFormController::RandomClue(int npcCityId) {
   const auto port = TableMgr::GetDataRow<DRNpccity>(npcCityId);
-  if (!port) return "";
-  std::vector<std::string> clues;
+  if (!port) return {};
+  std::vector<Markup> clues;
   for (const auto& clue : port->CityCluesText) {
     if (!clue.empty()) clues.push_back(Localize(clue));
   }
   if (clues.empty()) {
     Log::Warning("The port {0} has no clue.", npcCityId);
-    return "";
+    return {};
   }
   return clues[Utility::Random::GetRandom(0, CountOf(clues))];
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "economy/WelfareViews.h"
+#include "engine/text/Markup.h"
 #include "models/daily/DailyTourModel.h"
 #include "ui/UIFormController.h"
 
@@ -41,7 +42,7 @@ class DailyTourFormController : public UGuiFormController {
   };
 
   // One of a port's clues, in the player's language; empty when it has none.
-  static std::string RandomClue(int npcCityId);
+  static Markup RandomClue(int npcCityId);
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;

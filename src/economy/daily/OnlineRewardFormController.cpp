@@ -86,7 +86,7 @@ void OnlineRewardFormController::ShowReward(int multiplier) {
   const auto item = TableMgr::GetDataRow<DRSlgprop>(model.RewardId);
   if (!item) return;
   RC().Get<Text>("ExtText")->SetText(item->Quantity);
-  RC().Get<Text>("Name")->SetText(item->Name.GetString());
+  RC().Get<Text>("Name")->SetText(item->Name);
   Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgPropIconAsset(item->Texture));
 }
 

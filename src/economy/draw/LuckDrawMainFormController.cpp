@@ -63,12 +63,12 @@ void LuckDrawItem::SetCfgData(const DRPub& row) {
   Utility::SetSprite(m_Icon, AssetUtility::GetLuckDrawCard(row.Background));
   Utility::SetSprite(m_NameBg1, AssetUtility::GetANewUiAsset(row.CardNameBg));
   Utility::SetSprite(m_NameBg2, AssetUtility::GetANewUiAsset(row.CardNameBg));
-  m_LabName->SetText(row.Name.Val());
+  m_LabName->SetText(row.Name);
   m_ImgName->Object().SetActive(!row.CardNamePic.empty());
   if (!row.CardNamePic.empty()) m_ImgName->SetKey(row.CardNamePic);
   const bool tagged = !row.CardKeyWord.key.empty();
   m_Tag->SetActive(tagged);
-  if (tagged) m_LabTag->SetText(row.CardKeyWord.Val());
+  if (tagged) m_LabTag->SetText(row.CardKeyWord);
   m_Disappear->SetActive(false);
   m_Free->SetActive(false);
   m_RedPoint->SetActive(false);

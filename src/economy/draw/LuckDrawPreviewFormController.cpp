@@ -29,7 +29,7 @@ void LuckDrawPreviewFormController::OnOpen(const UserData& userData) {
 
 void LuckDrawPreviewFormController::ShowInfo(const DRPub& row) {
   m_Pools.End();
-  m_LabDes->SetText(row.Dis.Val());
+  m_LabDes->SetText(row.Dis);
   std::vector<SlgBagPropNew::Param> cells;
   for (const LootResult& loot : LootUtil::GetLootGoodListStatic(LootGoodsType::LootFix, row.Heropack)) {
     cells.push_back({.Id = loot.Id,

@@ -50,7 +50,7 @@ WineTableTemplate::WineTableTemplate(Handle<SceneObject> target, int64_t seconds
   m_TableName_Txt = rc.Get<Text>("TableName_Txt");
   m_DownTime_Txt = rc.Get<CommonTimer>("DownTime_Txt");
   m_WineTable = rc.Get<CommonButton>("WineTable");
-  if (const auto pub = TableMgr::FindDataRow<DRPub>(tableId)) m_TableName_Txt->SetText(pub->Name.Val());
+  if (const auto pub = TableMgr::FindDataRow<DRPub>(tableId)) m_TableName_Txt->SetText(pub->Name);
   m_HightLight_Img->SetActive(false);
   m_DownTime_Txt->StartTimer(static_cast<float>(seconds), 1, Action(this, &WineTableTemplate::Tick));
   m_Target->SetActive(true);
@@ -147,7 +147,7 @@ void SLGPubFormController::OnSwitchTable(WineTableTemplate& table) {
   table.HightLight_Img()->SetActive(true);
   const auto pub = TableMgr::FindDataRow<DRPub>(table.TableId());
   if (!pub) return;
-  m_Describe_Txt->SetText(pub->Dis.Val());
+  m_Describe_Txt->SetText(pub->Dis);
   Utility::SetSprite(m_Actor_Img, AssetUtility::GetPubAssetsPath(pub->Girl));
   Utility::SetSprite(m_Bg_Img, AssetUtility::GetPubAssetsPath(pub->Background));
   SetTicketIcon(m_OneTimesIcon_Img, *pub);

@@ -115,8 +115,8 @@ void SLGBagFormController::ItemTip::Setup(Ptr<const DRSlgprop> row) {
   if (!row) return;
   const int64_t owned = Bag().GetItemNumById(row->Id);
   SetItemCount(owned);
-  m_Title_Txt->SetText(row->Name.Val());
-  m_UseDes_Tex->SetText(row->Des.Val());
+  m_Title_Txt->SetText(row->Name);
+  m_UseDes_Tex->SetText(row->Des);
   if (owned <= 0 || row->Use != kUsable) return;
   m_Use_Btn->Object().SetActive(true);
   m_Use_Btn->OnClick.Set(this, [this, id = row->Id] {

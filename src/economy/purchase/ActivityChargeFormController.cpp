@@ -165,7 +165,7 @@ int ActivityChargeFormController::ShowHeader() {
         continue;
       }
       Utility::SetSprite(m_HeroQuility, AssetUtility::GetANewUiAsset(Ur2ImageName(card->UR)), true, false);
-      m_HeroName->SetText(card->Name.GetString());
+      m_HeroName->SetText(card->Name);
       const auto star = TableMgr::FindDataRow<DRStartemplate>(hero->Starid);
       if (!star) {
         Log::Error("drStartemplate == null drHero.Avatarid = {0} drHero.Id = {1} drHero.Starid = {2}.", hero->Avatarid,
@@ -173,7 +173,7 @@ int ActivityChargeFormController::ShowHeader() {
         continue;
       }
       if (const auto skill = TableMgr::FindDataRow<DRSlgskill>(star->BuffSkill)) {
-        m_HeroAttr->SetText(skill->Skilldis.GetString());
+        m_HeroAttr->SetText(skill->Skilldis);
         break;
       }
       Log::Error(
@@ -193,7 +193,7 @@ void ActivityChargeFormController::ShowTime() {
     m_TimeText->StartTimer(static_cast<float>(left), 1);
     return;
   }
-  m_TimeText->ShowStaticText(true, Format("{0} {1}-{2}", Localize("CumulativeRecharge_4"),
+  m_TimeText->ShowStaticText(true, Format("{0} {1}-{2}"_markup, Localize("CumulativeRecharge_4"),
                                           DateTime(m_Activity->StartTime).ToString(kDatePattern),
                                           DateTime(m_Activity->EndTime).ToString(kDatePattern)));
 }

@@ -35,7 +35,7 @@ void ChargeGoods::Setup(const UserData& data) {
   Utility::SetSprite(m_Image, AssetUtility::GetCardIconAsset(m_DR->Icon));
   const std::string productId = ChargeUtil::GetProductId(m_DR->RechargeID);
   m_FirstCharge->SetActive(charge.CheckFirstCharge(productId));
-  m_Name->SetText(m_DR->Name.Val());
+  m_Name->SetText(m_DR->Name);
   m_Button1->OnClick.Add(this, [productId] { ModelManager::Get<Charge>().TryPay(productId); });
 }
 

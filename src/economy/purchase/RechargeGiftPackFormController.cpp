@@ -103,7 +103,7 @@ void RechargeGiftPackFormController::GiftPackItem::UpdateDate(const DRRechargegi
   GiftTableId = gift.Id;
   SortRate = gift.Rate;
   ActivityId = activityId;
-  m_TitleText->SetText(gift.GiftName.GetString());
+  m_TitleText->SetText(gift.GiftName);
   Utility::SetSprite(m_TreasureChest, AssetUtility::GetANewUiAsset(gift.Icon));
   Utility::SetSprite(m_Banner, AssetUtility::GetANewUiAsset(gift.Bg));
   Utility::SetSprite(m_TitleBG1, AssetUtility::GetANewUiAsset(gift.Grade));

@@ -137,7 +137,8 @@ void QuickBuyFormController::RefreshTitleAndProgress() {
   }
 
   if (type == ConditionType::Exp) {
-    RC().Get<Text>("TypeText")->SetText(Format("{0}{1}", Localize("Grade"), ModelManager::Get<UserInfo>().UserLevel));
+    RC().Get<Text>("TypeText")
+        ->SetText(Format("{0}{1}"_markup, Localize("Grade"), ModelManager::Get<UserInfo>().UserLevel));
   }
   if (type == ConditionType::EspecialQueue) {
     ShowProgress(0);
@@ -159,7 +160,8 @@ void QuickBuyFormController::ShowAmounts() {
   const std::string need = NumberFormatUtils::FormatNum(m_Shortage.Need);
   const auto label = RC().Get<Text>("ResourceNum_Txt");
   if (m_Shortage.Resource == EMoneyType::MtNone) return label->SetText(Format("{0}/{1}", have, need));
-  label->SetText(Format("<color=#{0}>{2}</color>/{1}", m_Shortage.Lack() <= 0 ? "ffffff" : "b52b2e", need, have));
+  label->SetText(
+      Format("<color=#{0}>{2}</color>/{1}"_markup, m_Shortage.Lack() <= 0 ? "ffffff" : "b52b2e", need, have));
 }
 
 void QuickBuyFormController::ShowLeasedQueue() {

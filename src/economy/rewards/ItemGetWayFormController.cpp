@@ -43,12 +43,12 @@ void ItemGetWayFormController::LoadProduces(int produceListId) {
 }
 
 void ItemGetWayFormController::FillWay(ListCell& row, int index) {
-  row.RC().Get<Text>("wayName")->SetText(m_Ways.at(index)->OriginPlaceDes.Val());
+  row.RC().Get<Text>("wayName")->SetText(m_Ways.at(index)->OriginPlaceDes);
 }
 
 void ItemGetWayFormController::LoadItem(const DRSlgprop& item) {
-  RC().Get<Text>("ItemNameLab")->SetText(item.Name.Val());
-  RC().Get<Text>("ItemDesLab")->SetText(item.Des.Val());
+  RC().Get<Text>("ItemNameLab")->SetText(item.Name);
+  RC().Get<Text>("ItemDesLab")->SetText(item.Des);
   Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetSlgPropIconAsset(item.Texture));
 }
 

@@ -88,7 +88,7 @@ void ReadText(Text& text, TemplateAttributes& attributes) {
   attributes.Read("shadow-offset", style.ShadowOffset);
   text.SetStyle(style);
   text.SetColor(attributes.Get("color", attributes.Ink));
-  text.SetText(attributes.GetText("text"));
+  text.SetText(Markup::OfGame(attributes.GetText("text")));
 }
 
 void ReadImage(Image& image, TemplateAttributes& attributes) {
@@ -158,9 +158,11 @@ void ReadDropdown(Dropdown& dropdown, TemplateAttributes& attributes) {
   if (!dropdown.List || !dropdown.Item) attributes.Fail("a drop-down needs its parts 'list' and 'item'");
   dropdown.List->SetActive(false);
   dropdown.Item->SetActive(false);
-  std::vector<std::string> options;
-  if (attributes.Has("options")) options = Split(attributes.Get<std::string>("options"), '|');
-  for (std::string& option : options) option = TemplateAttributes::Resolve(option);
+  std::vector<Markup> options;
+  if (attributes.Has("options")) {
+    for (const std::string& option : Split(attributes.Get<std::string>("options"), '|'))
+      options.push_back(Markup::OfGame(TemplateAttributes::Resolve(option)));
+  }
   dropdown.SetOptions(std::move(options));
   dropdown.SetValue(attributes.Get("value", 0));
 }

@@ -1,9 +1,7 @@
 #include "engine/text/Shown.h"
 
-#include "engine/text/RichText.h"
-
 namespace velmora {
 
-std::string Shown(const ForeignText& words) { return RichText::Escape(words.Raw()); }
+Markup Shown(const ForeignText& words) { return Markup::Escaped(words.Raw()); }
 
 }  // namespace velmora

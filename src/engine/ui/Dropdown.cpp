@@ -12,7 +12,7 @@ constexpr int kListSortingOrder = 30'000;
 
 }  // namespace
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
+void Dropdown::SetOptions(std::vector<Markup> options) {
   Hide();
   m_Options = std::move(options);
   m_Value = 0;
@@ -78,7 +78,7 @@ void Dropdown::AddItem(int index) {
 }
 
 void Dropdown::ShowCaption() {
-  if (Caption) Caption->SetText(m_Options.empty() ? "" : m_Options[m_Value]);
+  if (Caption) Caption->SetText(m_Options.empty() ? Markup() : m_Options[m_Value]);
 }
 
 VELMORA_DEFINE_COMPONENT(Dropdown);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Selectable.h"
 
 namespace velmora {
@@ -24,9 +25,9 @@ class Dropdown : public Selectable, public IFocusHandler {
   // Hidden in the list, and copied for each option.
   Handle<Toggle> Item;
 
-  const std::vector<std::string>& Options() const { return m_Options; }
-  // Chooses the first, without an event.
-  void SetOptions(std::vector<std::string> options);
+  const std::vector<Markup>& Options() const { return m_Options; }
+  // Chooses the first, without an event. Plain words go in as Markup::Escaped.
+  void SetOptions(std::vector<Markup> options);
   int Value() const { return m_Value; }
   void SetValue(int index);
 
@@ -46,7 +47,7 @@ class Dropdown : public Selectable, public IFocusHandler {
   void AddItem(int index);
   void ShowCaption();
 
-  std::vector<std::string> m_Options;
+  std::vector<Markup> m_Options;
   int m_Value = 0;
   std::vector<Handle<SceneObject>> m_Items;
 };

@@ -49,13 +49,13 @@ std::optional<std::pair<char32_t, size_t>> LeadingEmoji(std::string_view text) {
 }
 
 // Rich text that shows each character as one: an emoji as its picture, and every other bracket as itself.
-std::string Markup(std::u32string_view characters) {
-  std::string markup;
+Markup EmojiMarkup(std::u32string_view characters) {
+  Markup markup;
   for (const char32_t character : characters) {
     if (IsEmoji(character))
-      markup += EmojiTag(character);
+      markup += Markup::Escaped(EmojiTag(character), RichText::IsEmojiTag);
     else
-      markup += character == '<' ? "<lt>" : ToUtf8({&character, 1});
+      markup += ToUtf8({&character, 1});
   }
   return markup;
 }
@@ -268,7 +268,10 @@ void InputField::ShowText() {
     Display->SetStyle(style);
   }
   Object().GetOrAddComponent<Mask>();
-  Display->SetText(showsMarkup ? Markup(shown) : ToUtf8(shown), m_Writer);
+  if (showsMarkup)
+    Display->SetText(EmojiMarkup(shown), m_Writer);
+  else
+    Display->SetText(ToUtf8(shown), m_Writer);
 }
 
 // One image serves as the caret and as the selection, which over several lines covers them whole.

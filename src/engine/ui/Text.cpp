@@ -43,10 +43,11 @@ std::array<Vector2, 4> CornersOf(const Rect& rect) {
 
 }  // namespace
 
-void Text::SetText(std::string_view text, std::source_location writer) {
+void Text::SetText(const ShownText& text, std::source_location writer) {
   m_Writer = writer;
-  if (text == m_Text) return;
-  m_Text = text;
+  if (text.AsMarkup() == m_Text && text.Literal() == m_Literal) return;
+  m_Text = text.AsMarkup();
+  m_Literal = text.Literal();
   Invalidate();
 }
 
@@ -95,7 +96,9 @@ void Text::Invalidate() {
   Transform().MarkLayoutDirty();
 }
 
-StyledText Text::Styled() const { return m_Style.Rich ? RichText::Parse(m_Text) : RichText::Unstyled(m_Text); }
+StyledText Text::Styled() const {
+  return m_Style.Rich ? RichText::Parse(m_Text.Source()) : RichText::Unstyled(m_Literal);
+}
 
 const ShapedText& Text::Shaped() {
   if (!m_Shaped) m_Shaped.emplace(Styled(), m_Style.Family, m_Style.Bold);

@@ -4,6 +4,7 @@
 #include <source_location>
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -21,13 +22,16 @@ struct TextStyle {
   Vector2 ShadowOffset{0, -2};
 };
 
-// Shows a text. `<sprite=3>` in it is the picture "Emoji/3".
+// Shows a text: the client's markup as such, plain words as they are (escaped). `<sprite=3>` in markup is the picture
+// "Emoji/3".
 class Text : public Graphic {
  public:
   VELMORA_COMPONENT(Text)
 
-  const std::string& GetText() const { return m_Text; }
-  virtual void SetText(std::string_view text, std::source_location writer = std::source_location::current());
+  // The markup that it shows.
+  const std::string& GetText() const { return m_Text.Source(); }
+  const Markup& GetMarkup() const { return m_Text; }
+  virtual void SetText(const ShownText& text, std::source_location writer = std::source_location::current());
   // The line of code that last set the text, so that a test can say which line fills what it read.
   const std::source_location& Writer() const { return m_Writer; }
 
@@ -66,7 +70,9 @@ class Text : public Graphic {
   void PaintPass(Painter& painter, const Rect& rect, const Pass& pass);
   void PaintGlyph(Painter& painter, const TextLayout::Glyph& glyph, Vector2 pen, const Pass& pass);
 
-  std::string m_Text;
+  Markup m_Text;
+  // What it shows while its style takes no tags.
+  std::string m_Literal;
   std::source_location m_Writer;
   TextStyle m_Style;
   std::optional<ShapedText> m_Shaped;

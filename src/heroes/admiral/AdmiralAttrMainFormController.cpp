@@ -34,15 +34,16 @@ AdmiralAttrMainFormController::Group::Group(const Handle<SceneObject>& root) : R
   Title = rc->Get<Text>("Title");
   Layout = rc->Get("List");
   Splider = rc->Get("Splider");
-  Properties.Bind(
-      Layout, rc->Get("PropertyTemplate"),
-      {this, [this](ListCell& cell, int index) {
-         const auto& [label, value] = Lines.at(index);
-         const Color color = StringHelper::GetItIsZero(value) ? ColorDefine::AdmiralAttributeZero()
-                                                              : ColorDefine::AdmiralAttributeAdd();
-         cell.RC().Get<Text>("Key")->SetText(Format("{0}<color=#{1}> +{2}</color>", label, Hex(color), value));
-         cell.RC().Get<Text>("Value")->SetText("");
-       }});
+  Properties.Bind(Layout, rc->Get("PropertyTemplate"),
+                  {this, [this](ListCell& cell, int index) {
+                     const auto& [label, value] = Lines.at(index);
+                     const Color color = StringHelper::GetItIsZero(value.Literal())
+                                             ? ColorDefine::AdmiralAttributeZero()
+                                             : ColorDefine::AdmiralAttributeAdd();
+                     cell.RC().Get<Text>("Key")->SetText(
+                         Format("{0}<color=#{1}> +{2}</color>"_markup, label.AsMarkup(), Hex(color), value.AsMarkup()));
+                     cell.RC().Get<Text>("Value")->SetText("");
+                   }});
 }
 
 AdmiralAttrMainFormController::Group::~Group() {
@@ -55,7 +56,7 @@ void AdmiralAttrMainFormController::Group::Reset() {
   ShowSplider(true);
 }
 
-void AdmiralAttrMainFormController::Group::Add(const std::string& label, const std::string& value) {
+void AdmiralAttrMainFormController::Group::Add(const ShownText& label, const ShownText& value) {
   Lines.emplace_back(label, value);
   Root->SetActive(true);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Containers.h"
+#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
 
@@ -24,7 +25,7 @@ class AdmiralAttrMainFormController : public UGuiFormController {
 
     void Reset();
     // A line for the next filling; Show fills them.
-    void Add(const std::string& label, const std::string& value);
+    void Add(const ShownText& label, const ShownText& value);
     void Show() { Properties.Show(CountOf(Lines)); }
     void ShowSplider(bool show) { Splider->SetActive(show); }
     bool IsShown() const { return Root->ActiveSelf(); }
@@ -34,7 +35,7 @@ class AdmiralAttrMainFormController : public UGuiFormController {
     Handle<SceneObject> Layout;
     Handle<SceneObject> Splider;
     // Each line's name and value.
-    std::vector<std::pair<std::string, std::string>> Lines;
+    std::vector<std::pair<ShownText, ShownText>> Lines;
     ShortList<> Properties;
   };
 

@@ -10,7 +10,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
 #include "data/rows/DRMainlord.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -97,7 +97,7 @@ void AdmiralBaseInfo::RefleshActionPower() {
   RC->Get("ActionProceRed")->SetActive(power > cap);
 }
 
-void AdmiralBaseInfo::RefleshPlayerName() { RC->Get<Text>("AdmirName")->SetText(RichText::Escape(User().UserName)); }
+void AdmiralBaseInfo::RefleshPlayerName() { RC->Get<Text>("AdmirName")->SetText(User().UserName); }
 
 void AdmiralBaseInfo::RefleshIcon() {
   const auto head = TableMgr::FindDataRow<DRLordhead>(User().UserIcon);
@@ -115,7 +115,7 @@ void AdmiralBaseInfo::RefleshBattlePower() {
 
 // The alliance's name and tag are its members' own text.
 void AdmiralBaseInfo::RefleshLeagueName() {
-  RC->Get<Text>("LeagueNameText")->SetText(RichText::Escape(ModelManager::Get<League>().GetFullName()));
+  RC->Get<Text>("LeagueNameText")->SetText(ModelManager::Get<League>().GetFullName());
 }
 
 void AdmiralBaseInfo::AddPower() {

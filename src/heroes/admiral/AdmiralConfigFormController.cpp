@@ -48,8 +48,8 @@ constexpr EAdmiralPart kSmithyTabs[] = {EAdmiralPart::AcBow,     EAdmiralPart::A
 
 AdmiralConfig& Model() { return ModelManager::Get<AdmiralConfig>(); }
 
-std::string Colored(const std::string& text, const Color& color) {
-  return Format("<color=#{0:X2}{1:X2}{2:X2}>{3}</color>", static_cast<int>(color.r * 255),
+Markup Colored(const Markup& text, const Color& color) {
+  return Format("<color=#{0:X2}{1:X2}{2:X2}>{3}</color>"_markup, static_cast<int>(color.r * 255),
                 static_cast<int>(color.g * 255), static_cast<int>(color.b * 255), text);
 }
 
@@ -57,7 +57,7 @@ std::string Colored(const std::string& text, const Color& color) {
 
 AdmiralConfigFormController::Parameters AdmiralConfigFormController::Sample() { return EAdmiralPart::AcBow; }
 
-std::string AdmiralConfigFormController::GetEAdmiralPartName(EAdmiralPart eType) {
+Markup AdmiralConfigFormController::GetEAdmiralPartName(EAdmiralPart eType) {
   switch (eType) {
     case EAdmiralPart::AcDeck: return Localize("Deck");
     case EAdmiralPart::AcCannon: return Localize("Cannon");
@@ -65,7 +65,7 @@ std::string AdmiralConfigFormController::GetEAdmiralPartName(EAdmiralPart eType)
     case EAdmiralPart::AcCable: return Localize("Cable");
     case EAdmiralPart::AcAnchor: return Localize("Anchor");
     case EAdmiralPart::AcBow: return Localize("Bow");
-    default: return "";
+    default: return {};
   }
 }
 
@@ -238,7 +238,7 @@ void AdmiralConfigFormController::BattlePowerCompare(const Ref<AdmiralConfig::Pa
   const bool up = !equiped || b >= a;
   RC().Get("PowerUp")->SetActive(up);
   RC().Get("PowerDown")->SetActive(!up);
-  const std::string text = Localize("BattlePower", NumberFormatUtils::FormatNum(static_cast<float>(std::abs(a - b))));
+  const Markup text = Localize("BattlePower", NumberFormatUtils::FormatNum(static_cast<float>(std::abs(a - b))));
   RC().Get<Text>("BattlePowerNum")
       ->SetText(Colored(text, up ? ColorDefine::CardAttributeHigh() : ColorDefine::CardAttributeLow()));
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
@@ -28,7 +29,7 @@ class AdmiralConfigFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
   // The name of a place; empty for none.
-  static std::string GetEAdmiralPartName(Msg::EAdmiralPart eType);
+  static Markup GetEAdmiralPartName(Msg::EAdmiralPart eType);
 
  private:
   using Self = AdmiralConfigFormController;

@@ -40,7 +40,8 @@ void AdmiralConfigPart::SetLevelLimit(int partTableId, const Handle<Text>& text,
   const auto row = RowOf(partTableId);
   if (!row || !text) return;
   text->SetText(
-      Format(bSelf && AdmiralLevel() < row->Level ? "Lv.<color=#B2353B><b>{0}</b></color>" : "Lv.{0}", row->Level));
+      Format(bSelf && AdmiralLevel() < row->Level ? "Lv.<color=#B2353B><b>{0}</b></color>"_markup : "Lv.{0}"_markup,
+             row->Level));
 }
 
 void AdmiralConfigPart::Init() {

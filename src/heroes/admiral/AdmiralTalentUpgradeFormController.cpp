@@ -110,8 +110,8 @@ void AdmiralTalentUpgradeFormController::Reflesh(Ptr<const DRTalentteam> group) 
       ->SetText(Localize("AdmirLevelInformation07", current ? EffectText(*current, had) : "",
                          EffectText(*next, next->Effecnum - had)));
   slider->SetLocalPosition({place.x, m_OldSliderPosY, place.z});
-  RC().Get<Text>("NowLevelText")->SetText(Format("{0}{1}", Localize("Grade"), level));
-  RC().Get<Text>("NextLevelText")->SetText(Format("{0}{1}", Localize("Grade"), level + 1));
+  RC().Get<Text>("NowLevelText")->SetText(Format("{0}{1}"_markup, Localize("Grade"), level));
+  RC().Get<Text>("NextLevelText")->SetText(Format("{0}{1}"_markup, Localize("Grade"), level + 1));
   RC().Get<CommonButton>("LearnBtn")->SetEnable(points > 0);
   RC().Get<CommonButton>("LearnAllBtn")->SetEnable(points > 0);
 }

@@ -135,29 +135,29 @@ void TreasureListFormController::ShowTreasureInfo(const DRTreasure& row) {
 
 // A treasure without a condition (fewer than two values, or a kind of condition that this client does not know) may
 // always be put in. The flag is set at every showing, so that the button never follows the treasure shown before.
-std::string TreasureListFormController::GetUseCondition(const DRTreasure& row) {
+Markup TreasureListFormController::GetUseCondition(const DRTreasure& row) {
   const auto& para = row.PutConditionPara;
   m_ConditionEnough = true;
-  if (para.size() < 2) return "";
-  std::string name;
+  if (para.size() < 2) return {};
+  Markup name;
   int have = 0;
   if (row.PutConditionType == kNeedsStatistic) {
     if (const auto attribute = TableMgr::GetDataRow<DRStatisticsattributes>(para[0]))
-      name = attribute->AttributesDis.ToString();
+      name = Markup::OfGame(attribute->AttributesDis);
     have = ModelManager::Get<UserAttr>().GetAttr(EStatisticsattr{para[0]});
   } else if (row.PutConditionType == kNeedsAttribute) {
     if (const auto attribute = TableMgr::GetDataRow<DRPartsattributelibrary>(para[0]))
-      name = attribute->AttributesDis.ToString();
+      name = Markup::OfGame(attribute->AttributesDis);
     have = ModelManager::Get<UserAttr>().GetAttr(EPlayerAttr{para[0]});
   } else {
-    return "";
+    return {};
   }
-  std::string haveText = Format("{0}", have);
+  Markup haveText = Format("{0}"_markup, have);
   if (have < para[1]) {
     m_ConditionEnough = false;
     haveText = UIExtension::WithColor(haveText, ColorDefine::TreasureUseConditionNotEnough());
   }
-  return Localize("Treasure_Display", name, para[1], Format("{0}/{1}", haveText, para[1]));
+  return Localize("Treasure_Display", name, para[1], Format("{0}/{1}"_markup, haveText, para[1]));
 }
 
 void TreasureListFormController::TreasureState(const DRTreasure& row) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
 
@@ -60,7 +61,7 @@ class TreasureListFormController : public UGuiFormController {
   void CacheTreasures();
   void SelectTreasure(TreasureItem& item);
   void ShowTreasureInfo(const DRTreasure& row);
-  std::string GetUseCondition(const DRTreasure& row);
+  Markup GetUseCondition(const DRTreasure& row);
   void TreasureState(const DRTreasure& row);
   void BtnExhibitClick();
 

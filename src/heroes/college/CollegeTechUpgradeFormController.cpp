@@ -47,7 +47,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kGain = "<color=#34A534FF> +{0}</color>";
+const Markup kGain = "<color=#34A534FF> +{0}</color>"_markup;
 constexpr const char* kTimePattern = "{0}D {1:D2}:{2:D2}:{3:D2}";
 // The special item of a research is won in this dungeon.
 constexpr int kSpecialItemDungeon = 1034002;
@@ -118,7 +118,7 @@ CollegeTechUpgradeFormController::TechCondition::TechCondition(const Handle<Scen
 
 void CollegeTechUpgradeFormController::TechCondition::SetData(const Data& data, const Scope& shown) {
   if (m_Static_Txt)
-    m_Static_Txt->SetText(Format("<color=#{1}>{0}</color>", data.des, data.isAble ? "7B5644" : "B52B2E"));
+    m_Static_Txt->SetText(Format("<color=#{1}>{0}</color>"_markup, data.des, data.isAble ? "7B5644" : "B52B2E"));
   if (m_icon && !data.path.empty()) Utility::SetSprite(m_icon, data.path);
   const bool offer = !data.isAble && !data.isUpgrading;
   if (m_Flag_GO) m_Flag_GO->SetActive(offer);
@@ -184,7 +184,7 @@ void CollegeTechUpgradeFormController::ShowUI(const std::optional<TechUpgradePar
   const auto row = TableMgr::GetDataRow<DRResearchtree>(m_Id);
   if (!row) return Log::Error("config error for researchtree with id {0}", m_Id);
 
-  RC().Get<Text>("name")->SetText(row->ResearchName.GetString());
+  RC().Get<Text>("name")->SetText(row->ResearchName);
   if (const auto icon = RC().Get<Image>("icon")) {
     Utility::SetSprite(icon, AssetUtility::GetCollegeTechIconAsset(row->ResearchIcon));
   }
@@ -197,33 +197,33 @@ void CollegeTechUpgradeFormController::ShowUI(const std::optional<TechUpgradePar
   CreatAttrInfo(*row, finished);
   CalculatePartDes(*row);
   RC().Get<Text>("time")->SetText(Localize("laboratoryText3", TimeText(row->ResearchTime)));
-  RC().Get<Text>("curTime")->SetText(
-      Localize("laboratoryText4",
-               Format("<color=#{0}>{1}</color>", "34A534FF", TimeText(CalculateUltimaUpgradeTime(row->ResearchTime)))));
+  RC().Get<Text>("curTime")->SetText(Localize(
+      "laboratoryText4",
+      Format("<color=#{0}>{1}</color>"_markup, "34A534FF", TimeText(CalculateUltimaUpgradeTime(row->ResearchTime)))));
   UpdateUpgradingUI();
   ShowConditions(*row);
 }
 
 void CollegeTechUpgradeFormController::CreatAttrInfo(const DRResearchtree& row, bool finished) {
-  std::vector<std::string> lines;
+  std::vector<Markup> lines;
   for (const auto& attribute : row.attributes) {
     if (attribute.AttributesType == -1) continue;
     const auto type = static_cast<EPlayerAttr>(attribute.AttributesType);
-    const std::string gain = Format(kGain, StringHelper::GetFormatAttr(type, attribute.AttributesValue));
+    const Markup gain = Format(kGain, StringHelper::GetFormatAttr(type, attribute.AttributesValue));
     const std::string name = AttributeName(attribute.AttributesType);
     if (finished) {
       lines.push_back(name + gain);
     } else {
       const int current = ModelManager::Get<UserAttr>().GetAttr(type);
-      lines.push_back(Format("{0} {1}", name, StringHelper::GetFormatAttr(type, current)) + gain);
+      lines.push_back(Format("{0} {1}"_markup, name, StringHelper::GetFormatAttr(type, current)) + gain);
     }
   }
   const auto unlocked = ModelManager::Get<CollegeTechAttributeModel>().GetUnlockAttributes(m_Id);
   const auto des = RC().Get<Text>("des");
   if (lines.empty() && (!unlocked || unlocked->empty())) return des->SetText("");
 
-  std::string text;
-  for (const std::string& line : lines) text += "\n" + line;
+  Markup text;
+  for (const Markup& line : lines) text += "\n" + line;
   if (unlocked) {
     // Of the levels of one attribute, the highest; in the place where the attribute first came.
     std::vector<int> order;
@@ -241,7 +241,7 @@ void CollegeTechUpgradeFormController::CreatAttrInfo(const DRResearchtree& row, 
     }
     for (const int attribute : order) {
       const AttributeStr line(*kept[attribute], finished);
-      if (!line.ShowMessage.empty()) text += "\n" + line.ShowMessage;
+      if (!line.ShowMessage.Empty()) text += "\n" + line.ShowMessage.AsMarkup();
     }
   }
   des->SetText(text);
@@ -313,8 +313,8 @@ void CollegeTechUpgradeFormController::UpdateUpgradingUI() {
   price += static_cast<float>(specialDiamonds);
   const auto diamonds = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
   m_IsMatchinDiamond = price <= static_cast<float>(diamonds);
-  RC().Get<Text>("coin")->SetText(
-      Format(m_IsMatchinDiamond ? "<color=#7B5644>{0}</color>" : "<color=#FF4040>{0}</color>", ToInt(price)));
+  RC().Get<Text>("coin")->SetText(Format(
+      m_IsMatchinDiamond ? "<color=#7B5644>{0}</color>"_markup : "<color=#FF4040>{0}</color>"_markup, ToInt(price)));
 }
 
 void CollegeTechUpgradeFormController::RefreshUi() {
@@ -349,7 +349,7 @@ void CollegeTechUpgradeFormController::OpenSpeedUpCommon() {
   const auto queue = index == -1 ? nullptr : Model().GetQueue(index);
   if (!queue || queue->GetRemainedTime() <= 0) return;
   const int techId = m_Id;
-  const std::string title = Localize("ResearchAcceleration");
+  const Markup title = Localize("ResearchAcceleration");
   UIExtension::OpenUIForm(UIFormId::SpeedUpCommon,
                           SpeedUpParameters{.SpeedType = Msg::ESpeedUpTypeEnum::SuTechnology,
                                             .Title = title,

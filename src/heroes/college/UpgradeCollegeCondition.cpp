@@ -91,7 +91,7 @@ void UpgradeCollegeCondition::ConditionResource(bool& show) {
   const bool enough = CheckConditionEnough(resource.Money, ModelManager::Get<UserCurrency>());
   const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(resource.Money);
   if (m_Num_Txt) {
-    m_Num_Txt->SetText(Format("<color={0}>{2}</color>/{1}", enough ? BrownStr : RedStr,
+    m_Num_Txt->SetText(Format("<color={0}>{2}</color>/{1}"_markup, enough ? BrownStr : RedStr,
                               NumberFormatUtils::FormatNum(static_cast<float>(m_ConditionNum)),
                               NumberFormatUtils::FormatNum(static_cast<float>(held))));
   }

@@ -91,8 +91,8 @@ int ScoreLevel(int value) {
   return std::max(level, 1);
 }
 
-std::string WithExtra(int value, int extra, const char* pattern) {
-  return extra < 1 ? Format("{0}", value) : Format(pattern, value, extra);
+Markup WithExtra(int value, int extra, const Markup& pattern) {
+  return extra < 1 ? Format("{0}"_markup, value) : Format(pattern, value, extra);
 }
 
 // The parts of a title that a hero holds, read as one name, or as a list of pieces where each is a name of its own.
@@ -223,7 +223,7 @@ void HeroDetailsFormController::RefreshRedPoints() {
 void HeroDetailsFormController::LoadHeroCard() {
   const auto card = TableMgr::GetDataRow<DRAvatarcards>(m_HeroEntity->Avatarid);
   if (!card) return;
-  RC().Get<Text>("HeroName")->SetText(card->Name.ToString());
+  RC().Get<Text>("HeroName")->SetText(card->Name);
   RC().Get<Text>("HeroNumber")->SetText(Format("No.{0}", card->Number));
   LoadFigure(card->SpanDrawTexture);
   Utility::SetSprite(RC().Get<Image>("HeroUR"), Ur2ImageAsset(card->UR));
@@ -251,9 +251,11 @@ void HeroDetailsFormController::SetAttrInfo() {
     for (int type = 0; type < 3; ++type) extra[type] = m_HeroData->GetAttrExtByType(type);
     power = m_HeroData->BattlePower;
   }
-  RC().Get<Text>("HP_Number")->SetText(WithExtra(hero.Blood, extra[0], "{0} <color=#00ff00>+{1} </color>"));
-  RC().Get<Text>("Attack_Number")->SetText(WithExtra(hero.Achieve, extra[1], "{0}  <color=#00ff00>+{1} </color>"));
-  RC().Get<Text>("Intelligence_Number")->SetText(WithExtra(hero.Intel, extra[2], "{0}  <color=#00ff00>+{1} </color>"));
+  RC().Get<Text>("HP_Number")->SetText(WithExtra(hero.Blood, extra[0], "{0} <color=#00ff00>+{1} </color>"_markup));
+  RC().Get<Text>("Attack_Number")
+      ->SetText(WithExtra(hero.Achieve, extra[1], "{0}  <color=#00ff00>+{1} </color>"_markup));
+  RC().Get<Text>("Intelligence_Number")
+      ->SetText(WithExtra(hero.Intel, extra[2], "{0}  <color=#00ff00>+{1} </color>"_markup));
   const auto score = [this](const char* image, int value) {
     Utility::SetSprite(RC().Get<Image>(image),
                        AssetUtility::GetANewUiAsset(Format("AttributeScore{0}", ScoreLevel(value))));
@@ -295,13 +297,11 @@ void HeroDetailsFormController::SetSkillInfo() {
   if (!star) return;
 
   if (const auto [buff, later] = FindAlongStars<DRSlgskill>(*star, BuffOf); buff) {
-    m_Skills[kBuffSlot]->SetSkill(buff->Skillname.ToString(), buff->Skilldis.ToString(), buff->Icon,
-                                  Localize("HeroSkillTypeName1"));
+    m_Skills[kBuffSlot]->SetSkill(buff->Skillname, buff->Skilldis, buff->Icon, Localize("HeroSkillTypeName1"));
     m_Skills[kBuffSlot]->SetLock(later);
   }
   if (const auto trait = TraitOf(*star)) {
-    m_Skills[kPveSlot]->SetSkill(trait->Name.ToString(), trait->InstanceTips.ToString(), trait->Icon,
-                                 Localize("HeroSkillTypeName2"));
+    m_Skills[kPveSlot]->SetSkill(trait->Name, trait->InstanceTips, trait->Icon, Localize("HeroSkillTypeName2"));
     m_Skills[kPveSlot]->SetLock(false);
   }
   for (int i = 0; i < kSeaSlots; ++i) {
@@ -309,22 +309,20 @@ void HeroDetailsFormController::SetSkillInfo() {
         FindAlongStars<DRSlgskill>(*star, [i](const DRStartemplate& row) { return SeaSkillOf(row, i); });
     if (!skill) continue;
     HeroSkill& slot = *m_Skills[kFirstSeaSlot + i];
-    slot.SetSkill(skill->Skillname.ToString(), skill->Skilldis.ToString(), skill->Icon, Localize("HeroSkillTypeName3"));
+    slot.SetSkill(skill->Skillname, skill->Skilldis, skill->Icon, Localize("HeroSkillTypeName3"));
     slot.SetLock(later);
   }
 
   for (const auto& skill : m_Skills) skill->SetNextSkill("", "");
   const auto next = NextStar(*star);
   if (!next) return;
-  if (const auto buff = BuffOf(*next))
-    m_Skills[kBuffSlot]->SetNextSkill(buff->Skillname.ToString(), buff->Skilldis.ToString());
-  if (const auto trait = TraitOf(*next))
-    m_Skills[kPveSlot]->SetNextSkill(trait->Name.ToString(), trait->InstanceTips.ToString());
+  if (const auto buff = BuffOf(*next)) m_Skills[kBuffSlot]->SetNextSkill(buff->Skillname, buff->Skilldis);
+  if (const auto trait = TraitOf(*next)) m_Skills[kPveSlot]->SetNextSkill(trait->Name, trait->InstanceTips);
   int slot = kFirstSeaSlot;
   for (const int id : next->SLGSkill) {
     const auto skill = id > 0 ? TableMgr::FindDataRow<DRSlgskill>(id) : nullptr;
     if (!skill || slot >= kFirstSeaSlot + kSeaSlots) continue;
-    m_Skills[slot++]->SetNextSkill(skill->Skillname.ToString(), skill->Skilldis.ToString());
+    m_Skills[slot++]->SetNextSkill(skill->Skillname, skill->Skilldis);
   }
 }
 
@@ -343,9 +341,9 @@ void HeroDetailsFormController::SetConferName() {
       case EItemType::ItTitleDeed:
         if (m_HeroData->TitleDeepRandom > 0) title = LandTitleOr(m_HeroData->TitleDeepRandom, *item);
         break;
-      case EItemType::ItTitleNobility: nobility = item->Name.ToString(); break;
-      case EItemType::ItEmblazonment: emblazonment = item->Name.ToString(); break;
-      case EItemType::ItTruncheon: truncheon = item->Name.ToString(); break;
+      case EItemType::ItTitleNobility: nobility = item->Name; break;
+      case EItemType::ItEmblazonment: emblazonment = item->Name; break;
+      case EItemType::ItTruncheon: truncheon = item->Name; break;
       default: break;
     }
   }
@@ -365,7 +363,7 @@ void HeroDetailsFormController::SetLastConferName() {
     const auto item = id > 0 ? TableMgr::FindDataRow<DRSlgprop>(id) : nullptr;
     if (!item) continue;
     if (EItemType{item->Type} == EItemType::ItTitleNobility) {
-      nobility = Localize(Localize("HeroNobility", item->Grade));
+      nobility = Localize(Localize("HeroNobility", item->Grade).Source()).Source();
     } else if (EItemType{item->Type} == EItemType::ItTitleDeed && m_HeroData->LastTitleDeepRandom > 0) {
       title = LandTitleOr(m_HeroData->LastTitleDeepRandom, *item);
     }

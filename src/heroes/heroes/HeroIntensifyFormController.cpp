@@ -80,7 +80,7 @@ void CostTypeItem::SetData(const DRSlgprop& item, CostItemState state) {
   CostProp = &item;
   Id = item.Id;
   const char* label = TypeLabel(item.Type);
-  m_Rc->Get<Text>("LabType")->SetText(label ? Localize(label) : "");
+  m_Rc->Get<Text>("LabType")->SetText(label ? Localize(label) : Markup());
   UIEntityBase::Pop<SlgBagPropNew>(WhileShown(),
                                    SlgBagPropNew::Param{.Id = item.Id,
                                                         .ClilckAction = {this, [this](SlgBagPropNew&) { ClickItem(); }},
@@ -381,7 +381,7 @@ void HeroIntensifyFormController::ShowCefengName() {
     for (const int id : m_Need->NeedItem) {
       const auto item = id > 0 ? TableMgr::FindDataRow<DRSlgprop>(id) : nullptr;
       if (!item || item->Type != 14) continue;
-      title = Localize(Localize("HeroNobility", item->Grade));
+      title = Localize(Localize("HeroNobility", item->Grade).Source()).Source();
       break;
     }
   }

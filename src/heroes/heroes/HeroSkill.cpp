@@ -15,14 +15,14 @@ Handle<ReferenceCollector> CollectorOf(const Handle<SceneObject>& go) {
 
 }  // namespace
 
-void HeroSkillTips::SetSkill(const std::string& name, const std::string& des, const std::string& type) {
+void HeroSkillTips::SetSkill(const ShownText& name, const ShownText& des, const ShownText& type) {
   m_Rc->Get<Text>("SkillTipsName")->SetText(name);
   m_Rc->Get<Text>("SkillTipsDes")->SetText(des);
   m_Rc->Get<Text>("SkillType")->SetText(type);
 }
 
-void HeroSkillTips::SetNextSkill(const std::string& name, const std::string& des) {
-  const bool shown = !name.empty();
+void HeroSkillTips::SetNextSkill(const ShownText& name, const ShownText& des) {
+  const bool shown = !name.Empty();
   for (const char* element : {"NextSkillName", "NextSkillDes", "Split"}) m_Rc->Get(element)->SetActive(shown);
   if (!shown) return;
   m_Rc->Get<Text>("NextSkillName")->SetText(name);
@@ -50,8 +50,7 @@ void HeroSkill::HideTips() {
   m_Tips.SetActive(false);
 }
 
-void HeroSkill::SetSkill(const std::string& name, const std::string& des, const std::string& icon,
-                         const std::string& type) {
+void HeroSkill::SetSkill(const ShownText& name, const ShownText& des, const std::string& icon, const ShownText& type) {
   Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSkillIcon(icon));
   m_Tips.SetSkill(name, des, type);
   HideTips();

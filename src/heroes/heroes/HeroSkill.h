@@ -4,6 +4,7 @@
 
 #include "base/Delegate.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -13,9 +14,9 @@ class HeroSkillTips {
   // The texts are keys of the slot's collector.
   HeroSkillTips(const Handle<SceneObject>& go, const Handle<ReferenceCollector>& rc) : m_Go(go), m_Rc(rc) {}
 
-  void SetSkill(const std::string& name, const std::string& des, const std::string& type);
+  void SetSkill(const ShownText& name, const ShownText& des, const ShownText& type);
   // An empty name hides the next star's part.
-  void SetNextSkill(const std::string& name, const std::string& des);
+  void SetNextSkill(const ShownText& name, const ShownText& des);
   void SetActive(bool active);
 
  private:
@@ -32,8 +33,8 @@ class HeroSkill : public Trackable {
   // Told when a tap leaves this slot's tips shown, so that the other slots put theirs away.
   Delegate<void(HeroSkill&)> OnShown;
 
-  void SetSkill(const std::string& name, const std::string& des, const std::string& icon, const std::string& type);
-  void SetNextSkill(const std::string& name, const std::string& des) { m_Tips.SetNextSkill(name, des); }
+  void SetSkill(const ShownText& name, const ShownText& des, const std::string& icon, const ShownText& type);
+  void SetNextSkill(const ShownText& name, const ShownText& des) { m_Tips.SetNextSkill(name, des); }
   void SetLock(bool locked);
   void SetActive(bool active);
   void OnPress(bool pressed) { m_Tips.SetActive(pressed || m_Kept); }

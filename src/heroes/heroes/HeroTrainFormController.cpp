@@ -57,7 +57,7 @@ int ExpOf(int level) {
 // A level that needs nothing is full.
 float Fraction(int64_t exp, int need) { return need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.0f; }
 
-std::string Level(int level) { return Localize("laboratoryText1", level); }
+Markup Level(int level) { return Localize("laboratoryText1", level); }
 
 }  // namespace
 

@@ -125,7 +125,7 @@ void SmithyDecomposeDetailFormController::DecomposeClick() {
   auto effects = ItemGetEffectHelper::CreateEffectParameters();
   for (const auto& cell : m_rcList) {
     if (!cell->Param || !cell->Object()) continue;
-    effects.AddItem(static_cast<int>(cell->Param->Id), std::stoi(cell->Param->Value),
+    effects.AddItem(static_cast<int>(cell->Param->Id), std::stoi(cell->Param->Value.Literal()),
                     Utility::UI::RectTransform2ScreenP(cell->Object()->GetComponent<RectTransform>()));
   }
   ItemGetEffectHelper::ShowEffect(std::move(effects));

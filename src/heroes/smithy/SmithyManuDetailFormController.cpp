@@ -70,7 +70,7 @@ void SmithyManuDetailFormController::ItemDisplay::Show(int rowId, int bgIndex, c
   if (action) m_Button->OnClick.Add(action);
 }
 
-void SmithyManuDetailFormController::ItemDisplay::SetValue(const std::string& text) {
+void SmithyManuDetailFormController::ItemDisplay::SetValue(const ShownText& text) {
   if (m_Value) m_Value->SetText(text);
 }
 
@@ -100,7 +100,7 @@ void SmithyManuDetailFormController::OnClose(const UserData& userData) {
   m_DefaultIndex = 0;
 }
 
-std::string SmithyManuDetailFormController::CountText() const {
+Markup SmithyManuDetailFormController::CountText() const {
   const auto row = TableMgr::GetDataRow<DRPartsown>(m_PartId);
   const int count =
       row ? ModelManager::Get<AdmiralConfig>().GetPartCount(static_cast<Msg::EAdmiralPart>(row->AccessoryType)) : 0;
@@ -135,7 +135,7 @@ void SmithyManuDetailFormController::ShowUI(const ManuDetailParam& param) {
 
   const auto target = RC().Get<ReferenceCollector>("TargetItem");
   Utility::SetSprite(target->Get<Image>("icon"), AssetUtility::GetSlgPartsownIcon(row->Icon));
-  target->Get<Text>("name")->SetText(row->Name.GetString());
+  target->Get<Text>("name")->SetText(row->Name);
   target->Get<Text>("level")->SetText(Format("Lv.{0}", row->Level));
   target->Get<Text>("des")->SetText(
       StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(row->OwnAttributesType), row->OwnAttributesData));
@@ -153,13 +153,13 @@ void SmithyManuDetailFormController::UpdateMaterialNum() {
     const int64_t stock = ModelManager::Get<UserBagModel>().GetItemNumById(material->MaterialId);
     slot.Value = static_cast<int>(stock);
     slot.SetValue(stock < m_MaterialNum
-                      ? Format("<color=#{0}>{1}</color>", Hex(ColorDefine::AncientCostNotEnough()), stock)
-                      : std::to_string(stock));
+                      ? Format("<color=#{0}>{1}</color>"_markup, Hex(ColorDefine::AncientCostNotEnough()), stock)
+                      : Format("{0}"_markup, stock));
     if (stock > 0) m_DefaultIndex = i;
   }
   const int64_t held = ModelManager::Get<UserCurrency>().GetCurrenciesValue(static_cast<Msg::EMoneyType>(m_CostType));
   RC().Get<Text>("ResourceValue")
-      ->SetText(Format("<color=#{0}>{1}</color>", held < m_CostNum ? "DB002F" : "7B5644", m_CostNum));
+      ->SetText(Format("<color=#{0}>{1}</color>"_markup, held < m_CostNum ? "DB002F" : "7B5644", m_CostNum));
 }
 
 void SmithyManuDetailFormController::ShowButtons(bool enough) {

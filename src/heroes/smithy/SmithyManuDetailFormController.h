@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "heroes/smithy/SmithyManuDetailParam.h"
 #include "models/admiral/AdmiralConfig.h"
 #include "ui/UIFormController.h"
@@ -27,7 +28,7 @@ class SmithyManuDetailFormController : public UGuiFormController {
     explicit ItemDisplay(const Handle<SceneObject>& go);
     void Show(int id, int bgIndex, const std::string& iconName, const std::string& name, const std::string& bgName,
               const Action& action);
-    void SetValue(const std::string& text);
+    void SetValue(const ShownText& text);
 
     int id = 0;
     int BgIndex = 0;
@@ -59,7 +60,7 @@ class SmithyManuDetailFormController : public UGuiFormController {
   void ManuFactureButtonClick();
   void ManufacturePartFinish(const AdmiralConfig::EAManufacturePartFinish& e);
   void ShowButtons(bool enough);
-  std::string CountText() const;
+  Markup CountText() const;
 
   int m_PartId = 0;
   std::string m_DesName;

@@ -64,7 +64,7 @@ void SmithyManuResultFormController::ShowUI(int64_t partId) {
   const auto row = part->DRPart;
   m_TableId = part->TableId();
   if (!row) return;
-  RC().Get<Text>("Name")->SetText(row->Name.GetString());
+  RC().Get<Text>("Name")->SetText(row->Name);
   RC().Get<Text>("Level")->SetText(Localize("Smithy_ResultLevel", row->Level));
   Utility::SetSprite(RC().Get<Image>("itemBg"), SmithyParts::QualityBg(SmithyParts::QualityOf(part->Star)));
   Utility::SetSprite(RC().Get<Image>("icon"), AssetUtility::GetSlgPartsownIcon(row->Icon));
@@ -78,7 +78,7 @@ void SmithyManuResultFormController::ShowUI(int64_t partId) {
   const int difference = part->GetBattlePower() - (fitted ? fitted->GetBattlePower() : 0);
   const Color colour = difference < 0 ? ColorDefine::AttributeSubtract() : ColorDefine::AttributeAdd();
   RC().Get<Text>("PowerLabel")
-      ->SetText(Localize("Smithy_ResultPower", Format("<color=#{0}>{1}</color>", Hex(colour), difference)));
+      ->SetText(Localize("Smithy_ResultPower", Format("<color=#{0}>{1}</color>"_markup, Hex(colour), difference)));
   RC().Get("powerDown")->SetActive(difference < 0);
   RC().Get("powerUp")->SetActive(difference >= 0);
 }

@@ -74,9 +74,9 @@ void SmithyManufactureFormController::ItemDisplay::SetData(const DRPartsown& row
   m_UnlockObj->SetActive(!unlocked);
   m_Button->SetEnable(unlocked);
   Utility::SetSprite(m_Icon, AssetUtility::GetSlgPartsownIcon(row.Icon));
-  m_Name->SetText(row.Name.GetString());
+  m_Name->SetText(row.Name);
   const bool tooLow = ModelManager::Get<UserInfo>().UserLevel < row.Level;
-  m_Level->SetText(Format("<color=#{0}>{1}</color>", tooLow ? "B52B2E" : "7B5644", row.Level));
+  m_Level->SetText(Format("<color=#{0}>{1}</color>"_markup, tooLow ? "B52B2E" : "7B5644", row.Level));
   m_Des->SetText(StringHelper::GetPartAttrDes(static_cast<EPlayerAttr>(row.OwnAttributesType), row.OwnAttributesData));
   m_Button->OnClick.Clear();
   m_Button->OnClick.Add(action);

@@ -261,7 +261,7 @@ void SmithyStrengthenFormController::ShowReinforceDetail(int64_t id) {
   const auto step = steps ? StepAt(*steps, part->Level) : nullptr;
   if (!step) return;
   const DRPartsown& row = *part->DRPart;
-  RC().Get<Text>("PartNameLabel")->SetText(row.Name.GetString());
+  RC().Get<Text>("PartNameLabel")->SetText(row.Name);
   RC().Get<Text>("AttrDesLabel")->SetText(MainAttribute(row));
   RC().Get<Text>("RatioLabel")->SetText(Localize("lordButton16", step->Probability / 10));
   const int next = std::clamp(part->Level + 1, 1, kFullLevel);
@@ -300,7 +300,7 @@ void SmithyStrengthenFormController::ShowNeededMaterial(int64_t id) {
   m_Item->SetIcon(AssetUtility::GetSlgPropIconAsset(material->Texture));
   m_Item->SetName(material->Name.GetString());
   m_Item->SetValue(
-      Format("<color=#{0}>{1}</color>/{2}", Hex(ColorDefine::AncientCostEnough()), stock, step->ConsumeNumId));
+      Format("<color=#{0}>{1}</color>/{2}"_markup, Hex(ColorDefine::AncientCostEnough()), stock, step->ConsumeNumId));
   RC().Get("item")->SetActive(true);
   RC().Get("currency")->SetActive(false);
 }

@@ -11,7 +11,7 @@
 #include "data/rows/DRBuildingsurface.h"
 #include "data/rows/DRSubship.h"
 #include "data/rows/DRSubshipopen.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -71,8 +71,7 @@ void AdmiralFleetTab::ShipInfo::SetStaffInfo(Ptr<Staff::StaffTeam> team) {
     m_Rc->Get<Text>(Format("LabDes{0}", i + 1))->SetText(text ? text->ToString() : "");
   }
   Utility::SetSprite(m_Rc->Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
-  m_Rc->Get<Text>("LabName")->SetText(
-      RichText::Escape(GameSetting::GetUserString(team->NameSettingKey(), ship->Name.ToString())));
+  m_Rc->Get<Text>("LabName")->SetText(GameSetting::GetUserString(team->NameSettingKey(), ship->Name.ToString()));
 }
 
 void AdmiralFleetTab::ShipInfo::Lock(bool locked) {
@@ -106,7 +105,7 @@ void AdmiralFleetTab::ShipInfo::EditNameConfirm(const std::string& text) {
   if (!team) return;
   GameSetting::SetUserString(team->NameSettingKey(), text);
   GameSetting::Save();
-  m_Rc->Get<Text>("LabName")->SetText(RichText::Escape(text));
+  m_Rc->Get<Text>("LabName")->SetText(text);
   UIExtension::CloseUIForm(UIFormId::ConfirmChangeName);
 }
 

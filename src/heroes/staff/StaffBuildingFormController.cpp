@@ -13,7 +13,7 @@
 #include "data/rows/DRMainhero.h"
 #include "data/rows/DRResearchtree.h"
 #include "data/rows/DRSubship.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -168,7 +168,7 @@ void StaffBuildingFormController::ShowStaff(int index) {
   const auto team = Teams().GetTeam(index);
   if (!team) return;
   const char* titles[] = {"StaffShipsName1", "StaffShipsName2", "StaffShipsName3", "StaffShipsName4"};
-  RC().Get<Text>("TitleLabel")->SetText(index >= 0 && index < 4 ? Localize(titles[index]) : "");
+  RC().Get<Text>("TitleLabel")->SetText(index >= 0 && index < 4 ? Localize(titles[index]) : Markup());
 
   std::vector<std::string> lines;
   // A fleet that the research has just opened has no ship yet (0): it shows none, not the last tab's.
@@ -176,7 +176,8 @@ void StaffBuildingFormController::ShowStaff(int index) {
   const auto icon = RC().Get<Image>("FleetIcon");
   icon->Object().SetActive(static_cast<bool>(ship));
   RC().Get<Text>("FleetNameText")
-      ->SetText(ship ? RichText::Escape(FleetName(index, ship->Name.ToString())) : Localize("StaffBuilding_NoShip"));
+      ->SetText(ship ? ShownText(FleetName(index, ship->Name.ToString()))
+                     : ShownText(Localize("StaffBuilding_NoShip")));
   if (ship) {
     Utility::SetSprite(icon, AssetUtility::GetSlgShipIconAsset(ship->Icon));
     for (size_t i = 0; i < std::min<size_t>(ship->attributeValue.size(), m_AttrDescCount); ++i)
@@ -231,7 +232,7 @@ void StaffBuildingFormController::Rename(const std::string& name) {
   if (!team) return;
   GameSetting::SetUserString(team->NameSettingKey(), name);
   GameSetting::Save();
-  RC().Get<Text>("FleetNameText")->SetText(RichText::Escape(name));
+  RC().Get<Text>("FleetNameText")->SetText(name);
 }
 
 void StaffBuildingFormController::AttrOverview() {

@@ -131,16 +131,16 @@ std::string LooksOf(std::string_view name) { return Skeleton(name); }
 
 }  // namespace
 
-std::string Chat::PartnerLabel(int64_t userId) const {
+Markup Chat::PartnerLabel(int64_t userId) const {
   const League& league = ModelManager::Get<League>();
   const auto member = league.MemberOf(userId);
   const std::string name = member ? member->Name : GetUserName(userId);
-  if (name.empty()) return name;
+  if (name.empty()) return {};
   const std::string looks = LooksOf(name);
   bool alike = LooksOf(ModelManager::Get<UserInfo>().UserName) == looks;
   for (const auto& [id, other] : m_Private.GetUserNames()) alike = alike || (id != userId && LooksOf(other) == looks);
   for (const auto& other : league.Members) alike = alike || (other.Uid != userId && LooksOf(other.Name) == looks);
-  return alike ? Localize("SlgChatPartnerWithId", name, userId) : name;
+  return alike ? Localize("SlgChatPartnerWithId", name, userId) : Markup::Escaped(name);
 }
 
 int Chat::GetCurSeconds() { return static_cast<int>(Clock::UtcNow().UnixSeconds()); }

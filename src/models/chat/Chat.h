@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "core/world/events/WorldEvents.h"
 #include "engine/scene/Routine.h"
+#include "engine/text/Markup.h"
 #include "messages/Chat.h"
 #include "models/ServerModel.h"
 #include "models/chat/ChatContent.h"
@@ -53,9 +54,9 @@ class Chat : public ServerModel<Chat> {
   ChatContents GetNewestMessages(Channel channel, int64_t startId, int64_t userId = 0) const;
   OrderedMap<int64_t, std::string> GetUserNames() const { return m_Private.GetUserNames(); }
   std::string GetUserName(int64_t userId) const { return m_Private.GetUserName(userId); }
-  // A partner as the window names him, not yet escaped: what the member list calls a member, else the name his lines
-  // gave, with his id beside it when another partner, a member or the player looks the same.
-  std::string PartnerLabel(int64_t userId) const;
+  // A partner as the window names him: what the member list calls a member, else the name his lines gave, with his id
+  // beside it when another partner, a member or the player looks the same.
+  Markup PartnerLabel(int64_t userId) const;
   int64_t GetNewestUserId() const { return m_Private.NewestUserId; }
   // The partner in a private message, and the sender of any other.
   static int64_t GetUserId(const Content& content);

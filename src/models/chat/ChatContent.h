@@ -7,6 +7,7 @@
 #include "base/ForeignText.h"
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
+#include "engine/text/Markup.h"
 #include "game/HotfixGameEventArgs.h"
 #include "messages/Forward.h"
 
@@ -47,7 +48,7 @@ struct ChatContent {
   // The model put one of the game's notices into words from the game's own texts, in `NoticeText`, whose markup is
   // the game's. Every other line is another player's text, whatever its body claims.
   bool IsNotice = false;
-  std::string NoticeText;
+  Markup NoticeText;
 };
 
 // An event line of the alliance's group, read. A notice that the member list agrees with (`ListAgreesWith`) is the

@@ -27,9 +27,9 @@ Ptr<const SoldierLook> LookOf(Msg::ESoldierType type) { return ElementAt(kLooks,
 
 }  // namespace
 
-std::string SoldierHelper::GetSoldierName(Msg::ESoldierType type) {
+Markup SoldierHelper::GetSoldierName(Msg::ESoldierType type) {
   const auto look = LookOf(type);
-  return look ? Localize(look->nameKey) : "";
+  return look ? Localize(look->nameKey) : Markup();
 }
 
 std::string SoldierHelper::GetSoldierTypeIconPath(Msg::ESoldierType type) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "messages/Common.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ struct SoldierHelper {
   static int GetSoldierLevel(int tableId) { return tableId % kIdsPerType; }
 
   // All three are empty for what is not a real type.
-  static std::string GetSoldierName(Msg::ESoldierType type);
+  static Markup GetSoldierName(Msg::ESoldierType type);
   static std::string GetSoldierTypeIconPath(Msg::ESoldierType type);
   static std::string GetSoldierTypeImagePath(Msg::ESoldierType type);
 

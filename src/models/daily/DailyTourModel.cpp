@@ -58,15 +58,15 @@ int DailyTourModel::GetNextNpcCityId(int npccityId) const {
   return city && IsValidIndex(m_TourCtiy, city->Index + 1) ? m_TourCtiy[city->Index + 1]->CityId : 0;
 }
 
-std::string DailyTourModel::GetStartCityNameStr() const {
+Markup DailyTourModel::GetStartCityNameStr() const {
   const auto row = TableMgr::FindDataRow<DRNpccity>(GetDailyTourFirstCity());
-  return Localize("CityAwarText11", row && !row->Name.Empty() ? row->Name.GetString() : std::string());
+  return Localize("CityAwarText11", row && !row->Name.Empty() ? Markup::OfGame(row->Name) : Markup());
 }
 
-std::string DailyTourModel::GetCurrentCityProgress() const {
+Markup DailyTourModel::GetCurrentCityProgress() const {
   if (!CurrentTargetCity) return Localize("CityAwarText17");
-  const std::string reached = Format("<color=#00ff00>{0}</color>", CurrentTargetCity->Index);
-  return Localize("CityAwarText12", Format("{0}/{1}", reached, CountOf(m_TourCtiy)));
+  const Markup reached = Format("<color=#00ff00>{0}</color>"_markup, CurrentTargetCity->Index);
+  return Localize("CityAwarText12", Format("{0}/{1}"_markup, reached, CountOf(m_TourCtiy)));
 }
 
 void DailyTourModel::NcDailyTourFirstOpen() { SendRequest(Msg::NcDailyTourFirstOpen()); }

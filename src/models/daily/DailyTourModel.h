@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "models/ServerModel.h"
 
 namespace velmora {
@@ -53,8 +54,8 @@ class DailyTourModel : public ServerModel<DailyTourModel> {
   int GetDailyTourFirstCity() const { return m_TourCtiy.empty() ? -1 : m_TourCtiy.front()->CityId; }
   // 0 when none follows.
   int GetNextNpcCityId(int npccityId) const;
-  std::string GetStartCityNameStr() const;
-  std::string GetCurrentCityProgress() const;
+  Markup GetStartCityNameStr() const;
+  Markup GetCurrentCityProgress() const;
 
   // Makes the first port that has not been reached the target. A new target lights the badge.
   void GetCurrentCity();

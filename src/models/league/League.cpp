@@ -11,7 +11,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionclassright.h"
 #include "data/rows/DRUnionmonster.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/League.h"
 #include "messages/LeagueBoard.h"
@@ -89,8 +89,8 @@ void League::NcChangeDesc(const std::string& desc) { SendRequest(Msg::NcChangeDe
 
 void League::NcLeagueHelpList() { SendRequest(Msg::NcLeagueHelpList()); }
 
-std::string League::GetFullName() const {
-  return LeagueId != 0 ? Format("[{0}]{1}", m_ShortName, Name) : Localize("LeagueCreateTab_31");
+Markup League::GetFullName() const {
+  return LeagueId != 0 ? Format("[{0}]{1}"_markup, m_ShortName, Name) : Localize("LeagueCreateTab_31");
 }
 
 bool League::IsLeagueMonsterUnlock(int monsterId) const {
@@ -261,7 +261,7 @@ void League::On(const Msg::NsRespondAuthorityChange& message) {
   member->Authority = ELeagueClass{message.Authority};
   WorldEvents::EALeagueMemberChangeAuthority::Fire({.Uid = member->Uid, .Authority = member->Authority});
   if (const auto row = ClassRow(message.Authority)) {
-    ErrorCodeManager::ShowLocalizedMessage("U_tipsText11", RichText::Escape(TidyForeignName(message.Name)), row->Name);
+    ErrorCodeManager::ShowLocalizedMessage("U_tipsText11", Markup::Escaped(TidyForeignName(message.Name)), row->Name);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "models/ServerModel.h"
 #include "models/league/LeagueRecords.h"
 
@@ -68,7 +69,7 @@ class League : public ServerModel<League> {
   static void NcLeagueHelpList();
 
   // "[TAG]Name", or the text for having no alliance.
-  std::string GetFullName() const;
+  Markup GetFullName() const;
   bool IsLeagueMonsterUnlock(int monsterId) const;
   const std::string& ShortName() const { return m_ShortName; }
   // Whether the member list of the player's alliance has come since the player joined it. Until it has, nobody is

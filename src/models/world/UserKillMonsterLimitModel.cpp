@@ -48,7 +48,7 @@ auto UserKillMonsterLimitModel::GetLimitTheChallengeText(int monstersTableId) co
   const auto row = TableMgr::GetDataRow<DRMonsterslg>(monstersTableId);
   if (!row) {
     Log::Error("DRMonsterslg id {0} invalid", monstersTableId);
-    return {true, ""};
+    return {true, {}};
   }
   if (row->BattleGroup < 1) return {};
 
@@ -62,7 +62,7 @@ auto UserKillMonsterLimitModel::GetLimitTheChallengeText(int monstersTableId) co
   const auto next = FindValue(m_KillMonsterLimit, row->BattleGroup);
   if (!next || *next >= row->BattleOrder) return {};
   const auto toBeat = GetMonsterInfo(row->BattleGroup, *next);
-  return {true, toBeat ? Localize("MonsterFirstKill2", toBeat->Level, toBeat->Name) : ""};
+  return {true, toBeat ? Localize("MonsterFirstKill2", toBeat->Level, toBeat->Name) : Markup()};
 }
 
 void UserKillMonsterLimitModel::On(const Msg::NsUpdateKillMonsterOrder& message) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "models/ServerModel.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ class UserKillMonsterLimitModel : public ServerModel<UserKillMonsterLimitModel> 
     // The monster may not be attacked.
     bool VerificationFailed = false;
     // Empty when there is nothing to tell the player.
-    std::string ReasonStr;
+    Markup ReasonStr;
   };
 
   void InitData(const std::vector<Msg::PbKillMonsterOrder>& orders);

@@ -53,7 +53,7 @@ ReplayBattleParam ExerciseReplay(Msg::PbBattle battle) {
   replay.DeadNum = static_cast<int>(std::min(dead, total));
   replay.InjureNum = static_cast<int>(std::min(injured, total - replay.DeadNum));
   replay.LostNum = replay.DeadNum + replay.InjureNum;
-  if (battle.Defender) battle.Defender->OwnerName = Localize(battle.Defender->OwnerName);
+  if (battle.Defender) battle.Defender->OwnerName = Localize(battle.Defender->OwnerName).Source();
   replay.BattlePb = MakeRef<Msg::PbBattle>(std::move(battle));
   return replay;
 }

@@ -7,7 +7,7 @@
 #include "data/rows/DRResearchtree.h"
 #include "data/rows/DRSubship.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -75,10 +75,11 @@ void MarchSelectQueue::RefreshStaffInfo(int staffIndex) {
   const auto ship = fleet->ShipId > 0 ? TableMgr::GetDataRow<DRSubship>(fleet->ShipId) : nullptr;
   m_Rc->Get("FleetImage")->SetActive(static_cast<bool>(ship));
   if (ship) Utility::SetSprite(m_Rc->Get<Image>("FleetImage"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
-  const std::string byDefault = ship ? ship->Name.Val() : Localize(Format("StaffShipsName{0}", staffIndex + 1));
-  m_Rc->Get<Text>("FleetNameText")
-      ->SetText(RichText::Escape(GameSetting::GetUserString(fleet->NameSettingKey(), byDefault)));
-  if (m_MarchType != EType::SlgMarch) SetAttrDesc({Format("{0} {1}", Localize("StaffHeroNum"), fleet->Heroes.size())});
+  const std::string byDefault =
+      ship ? ship->Name.Val() : Localize(Format("StaffShipsName{0}", staffIndex + 1)).Source();
+  m_Rc->Get<Text>("FleetNameText")->SetText(GameSetting::GetUserString(fleet->NameSettingKey(), byDefault));
+  if (m_MarchType != EType::SlgMarch)
+    SetAttrDesc({Format("{0} {1}"_markup, Localize("StaffHeroNum"), fleet->Heroes.size())});
 }
 
 void MarchSelectQueue::OnLockTabClick(int index) {
@@ -90,8 +91,8 @@ void MarchSelectQueue::OnLockTabClick(int index) {
                                          research->ResearchName.Val());
 }
 
-void MarchSelectQueue::SetAttrDesc(const std::vector<std::string>& lines) {
-  for (size_t i = 0; i < m_ArrtDescList.size(); ++i) m_ArrtDescList[i]->SetText(i < lines.size() ? lines[i] : "");
+void MarchSelectQueue::SetAttrDesc(const std::vector<Markup>& lines) {
+  for (size_t i = 0; i < m_ArrtDescList.size(); ++i) m_ArrtDescList[i]->SetText(i < lines.size() ? lines[i] : Markup());
 }
 
 void MarchSelectQueue::OnSaffInfoButtonClick() {

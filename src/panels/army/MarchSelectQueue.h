@@ -5,6 +5,7 @@
 
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -25,7 +26,7 @@ class MarchSelectQueue : public Trackable {
   void Refresh();
   // Makes that fleet's tab the current one at the next Refresh.
   void SetCurrent(int index) { m_CurSelectIndex = index; }
-  void SetAttrDesc(const std::vector<std::string>& lines);
+  void SetAttrDesc(const std::vector<Markup>& lines);
   int CurSelectIndex() const { return m_CurSelectIndex; }
 
  private:

@@ -26,7 +26,7 @@ void ReinforeSoldierItem::RefreshWith(int soldierTableId, int num) {
   if (!soldier) return;
   if (m_SoliderInfoText) {
     m_SoliderInfoText->SetText(
-        Format("{0} <color=#7B5644>Lv.{1}</color>", soldier->ArmsName.Val(), soldier->TypeLevel));
+        Format("{0} <color=#7B5644>Lv.{1}</color>"_markup, soldier->ArmsName.Val(), soldier->TypeLevel));
   }
   if (m_SoliderNumText) m_SoliderNumText->SetText(NumberFormatUtils::FormatNum2String(static_cast<float>(num)));
   Utility::SetSprite(m_SoliderImage, AssetUtility::GetCardIconAsset(soldier->ArtResources), true, false);

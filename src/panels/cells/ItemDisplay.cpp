@@ -67,7 +67,7 @@ void ItemDisplay::SetData(const std::optional<DisplayParam>& param) {
   }
 }
 
-void ItemDisplay::SetName(const std::string& name) {
+void ItemDisplay::SetName(const ShownText& name) {
   if (m_Name) m_Name->SetText(name);
 }
 
@@ -75,7 +75,7 @@ void ItemDisplay::SetLevel(int level) {
   if (m_Level) m_Level->SetText(Localize("SlgBuildingNameGrade", level));
 }
 
-void ItemDisplay::SetValue(const std::string& value) {
+void ItemDisplay::SetValue(const ShownText& value) {
   if (m_Value) m_Value->SetText(value);
 }
 

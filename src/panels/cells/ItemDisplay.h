@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "ui/UIEntityBase.h"
 
 namespace velmora {
@@ -24,10 +25,10 @@ class ItemDisplay : public UIEntityBase {
     int Quality = 0;
     // An asset name; empty hides the icon.
     std::string Icon = {};
-    std::string Name = {};
+    ShownText Name = {};
     int Level = 0;
     int Num = 0;
-    std::string Value = {};
+    ShownText Value = {};
     Delegate<void(ItemDisplay&)> Callback = {};
   };
 
@@ -37,9 +38,9 @@ class ItemDisplay : public UIEntityBase {
 
   // Empty shows nothing.
   virtual void SetData(const std::optional<DisplayParam>& param);
-  virtual void SetName(const std::string& name);
+  virtual void SetName(const ShownText& name);
   virtual void SetLevel(int level);
-  virtual void SetValue(const std::string& value);
+  virtual void SetValue(const ShownText& value);
   virtual void SetNum(int num);
   virtual void SetIcon(const std::string& path);
   virtual void SetQuality(int grade);

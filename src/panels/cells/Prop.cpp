@@ -14,8 +14,8 @@ namespace velmora {
 Prop::Prop(const Handle<SceneObject>& go, const DRKingcityeffectgroup& group) {
   const auto rc = go->GetComponent<ReferenceCollector>();
   Utility::SetSprite(rc->Get<Image>("HeadIcon"), AssetUtility::GetSkillIcon(group.EffectGroupIcon));
-  rc->Get<Text>("Name")->SetText(group.EffectGroupName.Val());
-  rc->Get<Text>("Des")->SetText(group.EffectGroupDesc.Val());
+  rc->Get<Text>("Name")->SetText(group.EffectGroupName);
+  rc->Get<Text>("Des")->SetText(group.EffectGroupDesc);
   rc->Get<Button>("ClickBtn")->OnClick.Set(this, [id = group.Id] {
     UIExtension::OpenUIForm(UIFormId::KingCityStrengthenList, KingCityStrengthenListParam{id});
   });

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-std::string Localization_MoneyType::ToLocalization(Msg::EMoneyType type) {
+Markup Localization_MoneyType::ToLocalization(Msg::EMoneyType type) {
   using enum Msg::EMoneyType;
   switch (type) {
     case MtGold: return Localize("goldname");

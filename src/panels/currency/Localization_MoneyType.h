@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 
 namespace velmora {
@@ -9,7 +10,7 @@ namespace velmora {
 class Localization_MoneyType {
  public:
   // Empty for alliance coins and unknown types.
-  static std::string ToLocalization(Msg::EMoneyType type);
+  static Markup ToLocalization(Msg::EMoneyType type);
 };
 
 }  // namespace velmora

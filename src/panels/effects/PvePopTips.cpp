@@ -18,7 +18,7 @@ void PvePopTips::PvePopTipsItem::Init(const Handle<SceneObject>& view) {
   used = false;
 }
 
-void PvePopTips::PvePopTipsItem::ShowTips(const std::string& text, const std::string& iconPath, const Color& color) {
+void PvePopTips::PvePopTipsItem::ShowTips(const ShownText& text, const std::string& iconPath, const Color& color) {
   if (m_Tips) {
     m_Tips->SetText(text);
     m_Tips->SetColor(color);
@@ -51,13 +51,13 @@ void PvePopTips::ShowOnABacking() {
     backing->SetActive(true);
 }
 
-void PvePopTips::ShowTips(const std::string& text, const std::string& iconPath) {
+void PvePopTips::ShowTips(const ShownText& text, const std::string& iconPath) {
   Enqueue(text, iconPath, Color::White());
 }
 
-void PvePopTips::ShowTips(const std::string& text, const Color& color) { Enqueue(text, {}, color); }
+void PvePopTips::ShowTips(const ShownText& text, const Color& color) { Enqueue(text, {}, color); }
 
-void PvePopTips::Enqueue(const std::string& text, const std::string& iconPath, const Color& color) {
+void PvePopTips::Enqueue(const ShownText& text, const std::string& iconPath, const Color& color) {
   tipsList.push_back(text);
   iconList.push_back(iconPath);
   colorList.push_back(color);
@@ -70,7 +70,7 @@ Routine PvePopTips::PopTip() {
   while (!tipsList.empty()) {
     // Its root may go with the screen while tips still wait.
     if (!m_TipTemplate) break;
-    const std::string text = tipsList.front();
+    const ShownText text = tipsList.front();
     const std::string icon = iconList.front();
     const Color color = colorList.front();
     tipsList.pop_front();

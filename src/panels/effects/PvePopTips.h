@@ -8,6 +8,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -29,7 +30,7 @@ class PvePopTips : public Trackable {
    public:
     void Init(const Handle<SceneObject>& view);
     // An empty icon path shows no icon.
-    void ShowTips(const std::string& text, const std::string& iconPath, const Color& color);
+    void ShowTips(const ShownText& text, const std::string& iconPath, const Color& color);
     void Disable();
 
     Handle<Image> m_Image;
@@ -42,8 +43,8 @@ class PvePopTips : public Trackable {
   explicit PvePopTips(const Handle<SceneObject>& root);
 
   // In white.
-  void ShowTips(const std::string& text, const std::string& iconPath = {});
-  void ShowTips(const std::string& text, const Color& color);
+  void ShowTips(const ShownText& text, const std::string& iconPath = {});
+  void ShowTips(const ShownText& text, const Color& color);
 
   // Puts every tip from now on over a dark strip, for a spot where a window may lie below.
   void ShowOnABacking();
@@ -57,7 +58,7 @@ class PvePopTips : public Trackable {
 
  private:
   void Init(const Handle<SceneObject>& root);
-  void Enqueue(const std::string& text, const std::string& iconPath, const Color& color);
+  void Enqueue(const ShownText& text, const std::string& iconPath, const Color& color);
   Routine PopTip();
   PvePopTipsItem& GetPopTipsItem();
   void LiftShownTips();
@@ -65,7 +66,7 @@ class PvePopTips : public Trackable {
   Handle<SceneObject> m_TipTemplate;
   Handle<SceneObject> m_Go;
   std::vector<std::unique_ptr<PvePopTipsItem>> m_PvePopTipsItems;
-  std::deque<std::string> tipsList;
+  std::deque<ShownText> tipsList;
   std::deque<std::string> iconList;
   std::deque<Color> colorList;
   bool m_Showing = false;

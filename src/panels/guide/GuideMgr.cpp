@@ -114,7 +114,7 @@ void GuideMgr::ShowText() {
   if (!GameCore::Localization().HasRawString(kClaimText)) return;
 
   const bool isCompleted = m_NeedGuideTask->State == ETaskState::TsCompleted;
-  const std::string caption = Localize(isCompleted ? kClaimText : "UIPrefabButton1");
+  const Markup caption = Localize(isCompleted ? kClaimText : "UIPrefabButton1");
   m_Goto_Txt->SetText(caption);
   m_Goto_Txt_1->SetText(caption);
   // The old picture stays until the new one is there, so that the button never blinks.

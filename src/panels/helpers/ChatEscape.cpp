@@ -56,8 +56,9 @@ std::string Escape(std::string_view text, bool withEmoji) {
 
 }  // namespace
 
-std::string EscapeChat(std::string_view text) { return Escape(text, /*withEmoji=*/true); }
+// Built here from the escaped line and the emoji and positions that the client writes.
+Markup EscapeChat(std::string_view text) { return Markup::OfGame(Escape(text, /*withEmoji=*/true)); }
 
-std::string ShownLetter(const ForeignText& words) { return Escape(words.Raw(), /*withEmoji=*/false); }
+Markup ShownLetter(const ForeignText& words) { return Markup::OfGame(Escape(words.Raw(), /*withEmoji=*/false)); }
 
 }  // namespace velmora

@@ -31,23 +31,23 @@ std::string FormatValue(int dataType, int value) {
   return dataType == kWholeNumber ? std::to_string(value) : "";
 }
 
-std::string DescribeAttributes(const DRPartsappointattribute& row) {
-  std::string text;
+Markup DescribeAttributes(const DRPartsappointattribute& row) {
+  Markup text;
   for (int index = 0; index < std::min<int>(row.AttributesNum, row.attributesGroup.size()); ++index) {
     const auto& entry = row.attributesGroup[index];
     const auto attribute = TableMgr::GetDataRow<DRPartsattributelibrary>(entry.Attributes);
     if (!attribute) continue;
     if (index > 0) text += ", ";
-    text += Localize("ProTipDesc2", attribute->AttributesDis.Val(),
+    text += Localize("ProTipDesc2", attribute->AttributesDis,
                      FormatValue(attribute->AttributesDataType, entry.AttributesValue));
   }
   return text;
 }
 
 void OpenForPart(const DRPartsown& part) {
-  const std::string title = Format("{0} Lv.{1}", part.Name.Val(), part.Level);
+  const Markup title = Format("{0} Lv.{1}"_markup, part.Name, part.Level);
   const auto attributes = TableMgr::FindDataRow<DRPartsappointattribute>(part.PartsAttributes);
-  Self::OpenTipsUI(title, attributes ? DescribeAttributes(*attributes) : "", attributes ? attributes->Star : 0);
+  Self::OpenTipsUI(title, attributes ? DescribeAttributes(*attributes) : Markup(), attributes ? attributes->Star : 0);
 }
 
 void OpenForHero(const DRMainhero& hero) {
@@ -76,7 +76,7 @@ void CommonItemTipsFormController::OpenTipsUI(ItemTableType tableType, int table
   }
 }
 
-void CommonItemTipsFormController::OpenTipsUI(std::string title, std::string description, int starNum) {
+void CommonItemTipsFormController::OpenTipsUI(ShownText title, ShownText description, int starNum) {
   UIExtension::OpenUIForm(UIFormId::CommonItemTips, TipsParameters{std::move(title), std::move(description), starNum});
 }
 
@@ -106,7 +106,7 @@ void CommonItemTipsFormController::OnOpen(const UserData& userData) {
   // A tip is about the item under the finger: without one it has nothing to say.
   const auto tip = OpenedWith<TipsParameters>(userData);
   if (!tip) return Close();
-  m_TipsTitle->SetText(tip->Title.empty() ? Localize("UIPrefabPopupDynamicTitle") : tip->Title);
+  m_TipsTitle->SetText(tip->Title.Empty() ? ShownText(Localize("UIPrefabPopupDynamicTitle")) : tip->Title);
   m_TipsDes->SetText(tip->Description);
   ShowStars(tip->StarNum);
   MoveToFinger();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Enum.h"
+#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/ShortList.h"
 
@@ -17,8 +18,8 @@ class CommonItemTipsFormController : public UGuiFormController, public IShieldSi
   enum class ItemTableType { Invlid, DRSlgcurrency, DRSlgprop, DRMainhero, DRPart };
 
   struct TipsParameters {
-    std::string Title;
-    std::string Description;
+    ShownText Title;
+    ShownText Description;
     int StarNum = 0;
   };
   using Parameters = TipsParameters;
@@ -26,7 +27,7 @@ class CommonItemTipsFormController : public UGuiFormController, public IShieldSi
 
   // Opens nothing for a missing row.
   static void OpenTipsUI(ItemTableType tableType, int tableId);
-  static void OpenTipsUI(std::string title, std::string description, int starNum = 0);
+  static void OpenTipsUI(ShownText title, ShownText description, int starNum = 0);
   static void CloseTipsUI();
 
   // The centre of a box that reaches from the touch towards the middle of the area, above the finger if it fits.

@@ -24,15 +24,15 @@ using namespace Msg;
 
 constexpr int kSecondsPerHour = 3600;
 
-void Ask(std::string question, Action onConfirm = {}) {
+void Ask(ShownText question, Action onConfirm = {}) {
   UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(std::move(question), std::move(onConfirm)));
 }
 
 void AskToReplaceShield(const DRSlgprop& item, const Action& use) {
   const int length = SLGItemHelper::GetAttributeValue(item, ItemAttributeEnum::WarShield);
   const int left = std::max(ModelManager::Get<UserCity>().ShieldTimeRemaining(), 0);
-  const std::string time = Format("<color={0}>{1:D2}:{2:D2}:{3:D2}</color>", left < length ? "green" : "red",
-                                  left / kSecondsPerHour, left / 60 % 60, left % 60);
+  const Markup time = Format("<color={0}>{1:D2}:{2:D2}:{3:D2}</color>"_markup, left < length ? "green" : "red",
+                             left / kSecondsPerHour, left / 60 % 60, left % 60);
   Ask(Localize("ui.prop.confirm_to_reset_shield", time, length / kSecondsPerHour), use);
 }
 

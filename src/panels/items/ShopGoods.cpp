@@ -71,8 +71,8 @@ bool ShopGoods::ShowItem(SlgBagPropNew& cell, int itemId, int price) {
   cell.SetSlgPropBaseInfo(itemId, false, true);
   const auto item = TableMgr::FindDataRow<DRSlgprop>(itemId);
   if (!item) return false;
-  RC().Get<Text>("Name")->SetText(item->Name.Val());
-  RC().Get<Text>("Desc")->SetText(item->Des.Val());
+  RC().Get<Text>("Name")->SetText(item->Name);
+  RC().Get<Text>("Desc")->SetText(item->Des);
   cell.SetParent(RC().Get("SlgPropAnchor"));
   return true;
 }

@@ -101,7 +101,7 @@ void SlgBagPropNew::SetSlgPropBaseInfo(int tableId, bool isShowName, bool bShowT
   if (!item) return;
   HidePictures();
   m_ExtText->SetText(item->Quantity);
-  m_Name->SetText(item->Name.Val());
+  m_Name->SetText(item->Name);
   ShowName(isShowName);
   const std::string icon = AssetUtility::GetSlgPropIconAsset(item->Texture);
   if (static_cast<Msg::EItemType>(item->Type) == Msg::EItemType::ItHeroPatch) {
@@ -120,7 +120,7 @@ void SlgBagPropNew::SetHeroInfo(int tableId, bool isShowName) {
   // The hero is drawn as the hero list draws it, by its figure: the head picture is only a symbol on a medal.
   ShowPortrait(AssetUtility::GetHeroIconAsset(avatar->Texture));
   ShowHeroGrade(avatar->Grade);
-  m_Name->SetText(avatar->Name.Val());
+  m_Name->SetText(avatar->Name);
   ShowName(isShowName);
 }
 

@@ -35,7 +35,7 @@ void SlgProp::Setup(const UserData& userData) {
 void SlgProp::SetCount(int count) {
   const auto label = RC().Get<Text>("Num");
   label->Object().SetActive(count != 0);
-  label->SetText(Format(count < 1 ? "<color=#b52b2e><b>{0}</b></color>" : "+{0}", count));
+  label->SetText(Format(count < 1 ? "<color=#b52b2e><b>{0}</b></color>"_markup : "+{0}"_markup, count));
 }
 
 }  // namespace velmora

@@ -39,7 +39,7 @@ std::optional<Price> PriceOf(int itemId, int num) {
 
 bool SlgPropHelper::CostSlgprop(int tableId, int num, const Handle<Image>& image, const Handle<Text>& typeText,
                                 const Handle<Text>& numText) {
-  const auto show = [&](const std::string& icon, const std::string& name, const std::string& amount) {
+  const auto show = [&](const std::string& icon, const Markup& name, const ShownText& amount) {
     if (image) Utility::SetSprite(image, icon);
     if (typeText) typeText->SetText(Localize("Consume", name));
     if (numText) numText->SetText(amount);
@@ -50,7 +50,7 @@ bool SlgPropHelper::CostSlgprop(int tableId, int num, const Handle<Image>& image
       Log::Error("Can't find drSlgProp itemid = {0}.", tableId);
       return false;
     }
-    show(AssetUtility::GetSlgPropIconAsset(item->Texture), item->Name, std::to_string(num));
+    show(AssetUtility::GetSlgPropIconAsset(item->Texture), Markup::OfGame(item->Name), std::to_string(num));
     return true;
   }
   const auto price = PriceOf(tableId, num);
@@ -60,8 +60,8 @@ bool SlgPropHelper::CostSlgprop(int tableId, int num, const Handle<Image>& image
     Log::Error("Can't find drCurrency type = {0}.", static_cast<int>(price->Currency));
     return false;
   }
-  show(AssetUtility::GetCardIconAsset(currency->Icon), currency->Name,
-       Format(price->IsAffordable() ? "{0}" : "<color=#b52b2e><b>{0}</b></color>", price->Amount));
+  show(AssetUtility::GetCardIconAsset(currency->Icon), Markup::OfGame(currency->Name),
+       Format(price->IsAffordable() ? "{0}"_markup : "<color=#b52b2e><b>{0}</b></color>"_markup, price->Amount));
   return price->IsAffordable();
 }
 

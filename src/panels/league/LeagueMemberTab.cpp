@@ -15,7 +15,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRUnionclassright.h"
 #include "data/rows/DRUnionmainlevel.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -55,11 +55,10 @@ void LeagueMember::Param::Setup(const League::LeagueMember& member) {
   LooksAlike = LooksLikeAnother(Uid, Name);
 }
 
-std::string LeagueMember::Param::GetFullName() const {
-  const std::string name =
-      LooksAlike ? Localize("SlgChatPartnerWithId", RichText::Escape(Name), Uid) : RichText::Escape(Name);
+Markup LeagueMember::Param::GetFullName() const {
+  const Markup name = LooksAlike ? Localize("SlgChatPartnerWithId", Name, Uid) : Format("{0}"_markup, Name);
   if (Remark.empty()) return name;
-  return Format("{0}<color=#1D6492>-{1}</color>", name, RichText::Escape(Remark));
+  return Format("{0}<color=#1D6492>-{1}</color>"_markup, name, Remark);
 }
 
 // A member renamed "Marlоw" with a Cyrillic "о" would stand beside the president Marlow as if he were him: both are
@@ -201,7 +200,7 @@ void LeagueClass::Setup(const UserData& userData) {
     Log::Error("dRUnionclassright == null m_Param.m_Authority = {0}", static_cast<int>(m_Param.m_Authority));
     return;
   }
-  m_LeagueClassName->SetText(row->Name.GetString());
+  m_LeagueClassName->SetText(row->Name);
   Utility::SetSprite(m_Icon, AssetUtility::GetANewUiAsset(row->Picture));
   SetLeagueMemberText();
   m_LeagueClass->OnClick.Add(this, &LeagueClass::OnClick);

@@ -11,6 +11,7 @@
 #include "base/OrderedMap.h"
 #include "base/Scope.h"
 #include "data/LeagueRights.h"
+#include "engine/text/Markup.h"
 #include "game/network/MessageDispatcher.h"
 #include "models/league/League.h"
 #include "ui/UIEntityBase.h"
@@ -37,8 +38,8 @@ class LeagueMember : public UIEntityBase {
     explicit Param(const League::LeagueMember& member) { Setup(member); }
     void Setup(const League::LeagueMember& member);
     // The name, with the id after it when it looks like another's, and the alliance's remark on the member after a
-    // hyphen, escaped for rich text.
-    std::string GetFullName() const;
+    // hyphen.
+    Markup GetFullName() const;
 
     int64_t Uid = 0;
     std::string Name;

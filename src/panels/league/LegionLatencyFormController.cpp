@@ -7,7 +7,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRMonsterslg.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -74,7 +74,7 @@ void LegionLatencyFormController::OnOpen(const UserData& userData) {
     Utility::SetSprite(avatar, m_Parameters.Avatar);
   }
   // A player's name, or a monster's from the tables: either goes in as it reads.
-  RC().Get<Text>("Name")->SetText(RichText::Escape(m_Parameters.Name));
+  RC().Get<Text>("Name")->SetText(m_Parameters.Name);
   RC().Get<Text>("Level")->SetText(Localize("SlgBuildingNameGrade", m_Parameters.Level));
 }
 

@@ -4,7 +4,7 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
@@ -39,7 +39,7 @@ void LordInfo::Init(const Ref<Sprite>& portrait, const LoadLordAssetParam& reque
   elements.Get("Name")->SetActive(hasPlace);
   elements.Get("Pos")->SetActive(hasPlace);
   if (!hasPlace) return;
-  elements.Get<Text>("Name")->SetText(RichText::Escape(request.name));
+  elements.Get<Text>("Name")->SetText(request.name);
   elements.Get<Text>("Pos")->SetText(StringHelper::FormatLongitudeLatitude(Vector2Int(request.x, request.y)));
 }
 

@@ -26,7 +26,7 @@ Handle<Text> CityMoreInfoRow::Cell(std::string_view name) const {
   return gameObject->FindDescendant(name)->GetComponent<Text>();
 }
 
-void CityMoreInfoThreeColRow::Setup(const std::string& text1, const std::string& text2) {
+void CityMoreInfoThreeColRow::Setup(const ShownText& text1, const ShownText& text2) {
   Cell("Text1")->SetText(text1);
   Cell("Text2")->SetText(text2);
 }

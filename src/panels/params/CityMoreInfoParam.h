@@ -7,6 +7,7 @@
 #include "base/Delegate.h"
 #include "base/Ref.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 
 namespace velmora {
@@ -35,7 +36,7 @@ class CityMoreInfoRow {
 
 class CityMoreInfoThreeColRow : public CityMoreInfoRow {
  public:
-  void Setup(const std::string& text1, const std::string& text2);
+  void Setup(const ShownText& text1, const ShownText& text2);
 };
 
 template <std::derived_from<CityMoreInfoRow> T>

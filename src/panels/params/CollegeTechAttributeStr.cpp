@@ -30,8 +30,8 @@ CollegeTechAttributeStr::CollegeTechAttributeStr(const DRResearchattributes& row
   switch (row.Type) {
     case kValueStep: {
       const int current = ModelManager::Get<CollegeTechAttributeModel>().GetAttributeValue(type);
-      ShowMessage = finished ? Format("{0}<color=#34A534FF> +{1}</color>", name(), StepOf(row))
-                             : Format("{0} {1}<color=#34A534FF> +{2}</color>", name(), current, StepOf(row));
+      ShowMessage = finished ? Format("{0}<color=#34A534FF> +{1}</color>"_markup, name(), StepOf(row))
+                             : Format("{0} {1}<color=#34A534FF> +{2}</color>"_markup, name(), current, StepOf(row));
       Key = name();
       Value = std::to_string(current);
       break;
@@ -43,7 +43,7 @@ CollegeTechAttributeStr::CollegeTechAttributeStr(const DRResearchattributes& row
       break;
     case kShipPart: {
       const auto part = TableMgr::GetDataRow<DRPartsown>(row.AttributesValue);
-      const std::string partName = part ? part->Name.GetString() : "";
+      const Markup partName = part ? Markup::OfGame(part->Name) : Markup();
       ShowMessage = Localize("ScienceTip5", partName, row.AttributesValue);
       Key = Localize("ScienceTip5", "");
       Value = partName;

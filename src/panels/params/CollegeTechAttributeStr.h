@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/text/Markup.h"
+
 namespace velmora {
 
 struct DRResearchattributes;
@@ -15,10 +17,10 @@ struct CollegeTechAttributeStr {
   // Of the row that the line was made from.
   int AttributesOrder = 0;
   // The line shown; empty for a kind that shows none.
-  std::string ShowMessage;
+  ShownText ShowMessage;
   // A label and a value, for a list of attributes.
-  std::string Key;
-  std::string Value;
+  ShownText Key;
+  ShownText Value;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Delegate.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -11,8 +12,8 @@ struct ConfirmCostParam {
   // A row of Slgprop.
   int m_ItemId = 0;
   int m_ItemNum = 0;
-  std::string m_BtnText = {};
-  std::string m_Desc = {};
+  ShownText m_BtnText = {};
+  ShownText m_Desc = {};
   Action m_Comfirm = {};
 };
 

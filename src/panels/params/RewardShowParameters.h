@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LootResult.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -15,10 +16,10 @@ struct RewardShowParameters {
 
 // The user data of the form ShowRewards: the goods of one drop under a title.
 struct ShowRewardsParam {
-  ShowRewardsParam(std::string title, int rewardType, int rewardId)
+  ShowRewardsParam(ShownText title, int rewardType, int rewardId)
       : Title(std::move(title)), RewardType(rewardType), RewardId(rewardId) {}
 
-  std::string Title;
+  ShownText Title;
   // A LootGoodsType.
   int RewardType = 0;
   int RewardId = 0;

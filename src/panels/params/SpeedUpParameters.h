@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Delegate.h"
+#include "engine/text/Markup.h"
 #include "messages/Forward.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ struct SpeedUpParameters {
   };
 
   Msg::ESpeedUpTypeEnum SpeedType{};
-  std::string Title = {};
+  ShownText Title = {};
   // Diamonds for each minute that has begun.
   int DiaMondPrice = 0;
   int RemainingTime = 0;
@@ -27,7 +28,7 @@ struct SpeedUpParameters {
   Action OnClickSpeedUp = {};
   Action OnClickClose = {};
   std::optional<UpgradeBuilding> Building = {};
-  std::string SpeedUpName = {};
+  ShownText SpeedUpName = {};
 };
 
 }  // namespace velmora

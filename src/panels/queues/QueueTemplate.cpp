@@ -63,21 +63,21 @@ void QueueTemplate::StartTimer(float timeLeft, float totalTime, float tick, Acti
 
 void QueueTemplate::StopTimer() { m_Timer->StopTimer(); }
 
-void QueueTemplate::AlternateShowTime(bool alternate, const std::string& text) {
+void QueueTemplate::AlternateShowTime(bool alternate, const ShownText& text) {
   const Action step(this, &QueueTemplate::Alternate);
   if (alternate) {
     GameCore::Timer().AddTask(m_WhileAlive, kAlternateSeconds, true, step);
     m_ShowTime = true;
     m_AlternateText = text;
   } else {
-    m_AlternateText.clear();
+    m_AlternateText = {};
     GameCore::Timer().RemoveTask(step);
   }
 }
 
 void QueueTemplate::Alternate() { ShowStaticText(std::exchange(m_ShowTime, !m_ShowTime), m_AlternateText); }
 
-void QueueTemplate::ShowStaticText(bool isStatic, const std::string& text) { m_Timer->ShowStaticText(isStatic, text); }
+void QueueTemplate::ShowStaticText(bool isStatic, const ShownText& text) { m_Timer->ShowStaticText(isStatic, text); }
 
 void QueueTemplate::SetIcon(const std::string& path) { Utility::SetSprite(m_Icon, path); }
 

@@ -4,6 +4,7 @@
 
 #include "base/Scope.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -28,8 +29,8 @@ class QueueTemplate : public Trackable {
   void StartTimer(float timeLeft, float totalTime, float tick = 1, Action tickAction = {});
   void StopTimer();
   // Shows the text and the time in turns.
-  void AlternateShowTime(bool alternate, const std::string& text = {});
-  void ShowStaticText(bool isStatic, const std::string& text);
+  void AlternateShowTime(bool alternate, const ShownText& text = {});
+  void ShowStaticText(bool isStatic, const ShownText& text);
   void SetIcon(const std::string& path);
   // Takes the place of the effect before it.
   void SetWorkEffect(const std::string& name, const Vector3& scale);
@@ -55,7 +56,7 @@ class QueueTemplate : public Trackable {
   void Alternate();
 
   bool m_ShowTime = false;
-  std::string m_AlternateText;
+  ShownText m_AlternateText;
   Scope m_WorkEffect;
   Scope m_WhileAlive;
 };

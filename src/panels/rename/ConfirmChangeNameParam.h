@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Delegate.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -12,8 +13,8 @@ struct ConfirmChangeNameParam {
   // The row of Slgprop that a rename uses up.
   int m_ItemId = 0;
   int m_ItemNum = 0;
-  std::string m_Title;
-  std::string m_Desc;
+  ShownText m_Title;
+  ShownText m_Desc;
   Delegate<void(const std::string& name)> m_Confirm;
   // What the field holds at first.
   std::string m_Originate;

@@ -5,7 +5,7 @@
 #include "core/world/events/WorldEvents.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRMainlanguage.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/text/Shown.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
@@ -43,8 +43,7 @@ void LeagueCreatePromptFormController::OnOpen(const UserData& userData) {
   m_Info = *given;
   const League::LeagueSimpleInfo& info = *m_Info;
   RC().Get<Text>("LabName")->SetText(Localize("U_UnionName", Shown(info.ShortName), Shown(info.Name)));
-  RC().Get<Text>("LabMaster")
-      ->SetText(Localize("U_LeaderShow", RichText::Escape(ModelManager::Get<UserInfo>().UserName)));
+  RC().Get<Text>("LabMaster")->SetText(Localize("U_LeaderShow", ModelManager::Get<UserInfo>().UserName));
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Langue);
   RC().Get<Text>("LabLangue")->SetText(language ? language->MainLanguage.GetString() : "");
   ShowFlag();

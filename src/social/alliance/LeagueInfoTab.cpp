@@ -10,7 +10,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRMainlanguage.h"
 #include "data/rows/DRUnionmainlevel.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -34,14 +34,14 @@ namespace {
 const League& Model() { return ModelManager::Get<League>(); }
 
 // The president's name, with his id when a member's looks like it.
-std::string PresidentName(const League& league) {
-  const std::string name = RichText::Escape(league.ChiefName);
+Markup PresidentName(const League& league) {
+  const Markup name = Format("{0}"_markup, league.ChiefName);
   const auto president = std::ranges::find_if(league.Members, [](const League::LeagueMember& member) {
     return member.Authority == ELeagueClass::LC_President;
   });
   if (president == league.Members.end() || !LeagueMember::LooksLikeAnother(president->Uid, league.ChiefName))
     return name;
-  return Localize("SlgChatPartnerWithId", name, president->Uid);
+  return Localize("SlgChatPartnerWithId", league.ChiefName, president->Uid);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void LeagueInfoTab::OnHide() { m_WhileShown.End(); }
 
 void LeagueInfoTab::ShowName() {
   const League& league = Model();
-  m_LeagueName->SetText(Format("[{0}]{1}", RichText::Escape(league.ShortName()), RichText::Escape(league.Name)));
+  m_LeagueName->SetText(Format("[{0}]{1}"_markup, league.ShortName(), league.Name));
 }
 
 void LeagueInfoTab::ShowNotice() {
@@ -109,7 +109,7 @@ void LeagueInfoTab::ShowNotice() {
     m_Date->SetText("");
     return;
   }
-  m_Notice->SetText(RichText::Escape(league.Notice));
+  m_Notice->SetText(league.Notice);
   m_Date->SetText(DateTime(league.NoticeModifyTime).ToString("d"));
 }
 
@@ -121,7 +121,7 @@ void LeagueInfoTab::ShowLanguage() {
     m_LanguageText->SetText("");
     return;
   }
-  m_LanguageText->SetText(language->MainLanguage.GetString());
+  m_LanguageText->SetText(language->MainLanguage);
 }
 
 // A member's name may look like the president's only once the member list is at hand.

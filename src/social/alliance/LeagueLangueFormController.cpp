@@ -21,7 +21,7 @@ void LeagueLangueFormController::OnInit(const UserData& userData, UIForm& form) 
   for (const DRMainlanguage& row : TableMgr::Rows<DRMainlanguage>()) {
     const auto item = pattern->Clone(grid);
     auto& rc = *item->GetComponent<ReferenceCollector>();
-    rc.Get<Text>("LabName")->SetText(row.MainLanguage.GetString());
+    rc.Get<Text>("LabName")->SetText(row.MainLanguage);
     const int id = row.Id;
     rc.Get<CommonButton>("BtnItem")->OnClick.Add(this, [this, id] { SelectLangue(id); });
     item->SetActive(true);

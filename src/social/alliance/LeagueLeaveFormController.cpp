@@ -39,7 +39,7 @@ void LeagueLeaveFormController::OnInit(const UserData& userData, UIForm& form) {
 void LeagueLeaveFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   RC().Get<Text>("Desc")->SetText(
-      Format("{0}<color=#BA2D36>{1}</color>", Localize("LeagueLeaveDesc1"), Localize("LeagueLeaveDesc2")));
+      Format("{0}<color=#BA2D36>{1}</color>"_markup, Localize("LeagueLeaveDesc1"), Localize("LeagueLeaveDesc2")));
 }
 
 }  // namespace velmora

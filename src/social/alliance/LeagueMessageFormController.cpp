@@ -9,7 +9,7 @@
 #include "core/world/events/WorldEvents.h"
 #include "data/StringLengthUtil.h"
 #include "data/TableConst.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/text/Shown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -113,8 +113,7 @@ void LeagueMessageFormController::OnRefocus(const UserData& userData) {
 
 void LeagueMessageFormController::ShowBoard(const Param& param) {
   m_Param = param;
-  RC().Get<Text>("LeagueNameText")
-      ->SetText(Format("[{0}]{1}", RichText::Escape(m_Param.ShortName), RichText::Escape(m_Param.Name)));
+  RC().Get<Text>("LeagueNameText")->SetText(Format("[{0}]{1}"_markup, m_Param.ShortName, m_Param.Name));
   League::NcReqDiplomaticMessages(m_Param.LeagueId);
   const League& league = ModelManager::Get<League>();
   if (m_Param.LeagueId == league.LeagueId && !league.KnowsMembers()) League::NcReqMemberList(league.LeagueId);
@@ -243,7 +242,7 @@ void DiplomaticMessage::Setup(const UserData& userData) {
         })));
   } else if (const auto league = std::dynamic_pointer_cast<const LeagueMessageFormController::LeagueMessage>(m_Data)) {
     RC().Get("Outsider")->SetActive(false);
-    RC().Get<Text>("PlayerName")->SetText(Format("[{0}]{1}", Shown(league->ShortName), Shown(league->Name)));
+    RC().Get<Text>("PlayerName")->SetText(Format("[{0}]{1}"_markup, Shown(league->ShortName), Shown(league->Name)));
     m_LeagueIcon = UIEntityBase::Pop<LeagueIcon>(
         league->LeagueIcon, WhileInUse().Bind(Delegate<void(LeagueIcon&)>(this, [this, anchor](LeagueIcon& flag) {
           flag.SetParent(anchor);

@@ -8,7 +8,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRMainlanguage.h"
 #include "data/rows/DRUnionmainlevel.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
@@ -59,14 +59,12 @@ void LeagueObserveInfoTab::On(const Msg::NsReqLeagueObserveInfo& answer) {
   m_ChiefId = info.ChiefId;
   m_Name = TidyForeignName(info.Name);
   m_ShortName = TidyForeignName(info.ShortName);
-  RC().Get<Text>("LeagueName")
-      ->SetText(Localize("U_UnionName", RichText::Escape(m_ShortName), RichText::Escape(m_Name)));
-  RC().Get<Text>("PresidentName")->SetText(Localize("U_LeaderShow", RichText::Escape(m_ChiefName)));
+  RC().Get<Text>("LeagueName")->SetText(Localize("U_UnionName", m_ShortName, m_Name));
+  RC().Get<Text>("PresidentName")->SetText(Localize("U_LeaderShow", m_ChiefName));
   RC().Get<Text>("BattlePower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(info.BattlePower)));
   const bool noDesc = info.Desc.empty();
-  RC().Get<Text>("Notice")->SetText(
-      noDesc ? Localize("U_tipsText10")
-             : RichText::Escape(TidyForeignText(info.Desc, kMaxDescription, /*keepLineFeeds=*/true)));
+  RC().Get<Text>("Notice")->SetText(noDesc ? Localize("U_tipsText10")
+                                           : Shown(ForeignText(info.Desc, kMaxDescription, /*keepLineFeeds=*/true)));
   RC().Get<Text>("Date")->SetText(noDesc ? "" : DateTime(info.DescModifyTime).ToString("d"));
   if (OnLeagueLevelChange) OnLeagueLevelChange(info.Level);
 
@@ -75,7 +73,7 @@ void LeagueObserveInfoTab::On(const Msg::NsReqLeagueObserveInfo& answer) {
   RC().Get<Text>("MemberCountText")->SetText(Format("{0}/{1}", info.MemberCount, level->ClassNum[0]));
   const auto language = TableMgr::FindDataRow<DRMainlanguage>(info.Language);
   if (!language) return Log::Error("drLanguage == null Language = {0}", info.Language);
-  RC().Get<Text>("LanguageText")->SetText(language->MainLanguage.GetString());
+  RC().Get<Text>("LanguageText")->SetText(language->MainLanguage);
   RC().Get<Text>("LabJoinType")->SetText(Localize(info.NeedConfirm ? "NeedApply" : "OpenRecruit"));
   RC().Get<Text>("LabJoinPower")
       ->SetText(

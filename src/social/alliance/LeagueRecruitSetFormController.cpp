@@ -59,7 +59,7 @@ void LeagueRecruitSetFormController::Clear() {
 void LeagueRecruitSetFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_bShow = true;
-  RC().Get<InputField>("Writer")->SetTextWithoutNotify(Localize("InputNum"));
+  RC().Get<InputField>("Writer")->SetTextWithoutNotify(Localize("InputNum").Source());
   RC().Get<Text>("BattlePowerText")->SetText(Localize("Null"));
   // Whatever closes the form, the back key too, ends its handlers.
   HotfixMain::NetHelper().AddHandler(m_WhileShown, this);
@@ -83,8 +83,9 @@ void LeagueRecruitSetFormController::On(const Msg::NsSyncApplyConditon& conditio
   BattlePowerLmt = BattlePowerLmt_Bak = conditions.BattlePower;
   bNeedConfim = bNeedConfim_Bak = conditions.NeedConfim;
   RC().Get<Text>("BattlePowerText")
-      ->SetText(conditions.BattlePower == 0 ? Localize("Null")
-                                            : NumberFormatUtils::FormatNum(static_cast<float>(conditions.BattlePower)));
+      ->SetText(conditions.BattlePower == 0
+                    ? Localize("Null")
+                    : Format("{0}"_markup, NumberFormatUtils::FormatNum(static_cast<float>(conditions.BattlePower))));
   RC().Get<CommonButton>("OpenRecruitBtn")->SetInteractable(true);
   RC().Get<CommonButton>("NeedApplyBtn")->SetInteractable(true);
   RC().Get<InputField>("Writer")->SetInteractable(true);

@@ -28,7 +28,7 @@ void LeagueRight::Setup(const UserData& userData) {
     Log::Error("LeagueRight Setup DRUnionclassright drRight == null m_eRight = {0}", EnumValue(m_eRight));
     return;
   }
-  m_Right->SetText(drRight->Name.GetString());
+  m_Right->SetText(drRight->Name);
   const auto index = static_cast<size_t>(EnumValue(m_eRight) - 1);
   for (size_t rank = 1; rank <= m_LeagueClass.size(); ++rank) {
     const auto drClassRight = TableMgr::FindDataRow<DRUnionclassright>(static_cast<int>(rank));

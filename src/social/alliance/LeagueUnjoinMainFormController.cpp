@@ -3,7 +3,7 @@
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTab.h"
 #include "core/world/events/WorldEvents.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "game/ErrorCodeManager.h"
 #include "models/ModelManager.h"
 #include "models/league/League.h"
@@ -45,7 +45,7 @@ void LeagueUnjoinMainFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<WorldEvents::EALeagueChange>(this, [this](const WorldEvents::EALeagueChange& change) {
     const League& league = ModelManager::Get<League>();
     if (!change.IsLeave && league.LeagueId != 0) {
-      ErrorCodeManager::ShowLocalizedMessage("LeagueJoinWelcome", RichText::Escape(league.GetFullName()));
+      ErrorCodeManager::ShowLocalizedMessage("LeagueJoinWelcome", league.GetFullName());
     }
     Close();
   });

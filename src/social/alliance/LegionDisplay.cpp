@@ -16,7 +16,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRLordhead.h"
 #include "data/rows/DRMonsterslg.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -37,7 +37,7 @@ CountDown CountDownAt(int64_t launchTime, int latency, int64_t nowTicks) {
   return {.Passed = latency == 0 ? 0.0f : Clamp01(elapsed / wait), .SecondsLeft = ToInt(rest), .Over = rest <= 0};
 }
 
-std::string CountDownText(int secondsLeft) { return Localize("FightSet62", secondsLeft / 60, secondsLeft % 60); }
+Markup CountDownText(int secondsLeft) { return Localize("FightSet62", secondsLeft / 60, secondsLeft % 60); }
 
 void ShowCountDown(const CountDown& countDown, Slider& deadline, Text& timer) {
   deadline.SetValueWithoutNotify(countDown.Passed);
@@ -69,14 +69,14 @@ bool SelfInLegion(const Msg::PbLegion& legion) {
 
 bool AgainstPlayer(const Msg::PbLegion& legion) { return legion.TargetPlayer > 0; }
 
-std::string TargetName(const Msg::PbLegion& legion) {
-  if (AgainstPlayer(legion)) return RichText::Escape(TidyForeignName(legion.TargetName));
+Markup TargetName(const Msg::PbLegion& legion) {
+  if (AgainstPlayer(legion)) return Shown(ForeignText(legion.TargetName));
   const auto monster = TableMgr::FindDataRow<DRMonsterslg>(legion.TargetCreep);
   if (!monster) {
     Log::Error("drMonster == null TargetCreep = {0}", legion.TargetCreep);
-    return "";
+    return {};
   }
-  return monster->Name.Val();
+  return Markup::OfGame(monster->Name);
 }
 
 void ShowHead(int headId, const Handle<Image>& avatar) {
@@ -89,7 +89,7 @@ void ShowHead(int headId, const Handle<Image>& avatar) {
 
 void ShowCommander(const Msg::PbLegion& legion, const Handle<Image>& avatar, Text& name) {
   ShowHead(legion.CommanderAvatar, avatar);
-  name.SetText(RichText::Escape(TidyForeignName(legion.CommanderName)));
+  name.SetText(Shown(ForeignText(legion.CommanderName)));
 }
 
 void ShowTarget(const Msg::PbLegion& legion, const Handle<Image>& avatar, Text& name) {

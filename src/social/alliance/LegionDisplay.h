@@ -6,6 +6,7 @@
 
 #include "base/Scope.h"
 #include "base/Trackable.h"
+#include "engine/text/Markup.h"
 #include "messages/Legion.h"
 
 namespace velmora {
@@ -25,7 +26,7 @@ struct CountDown {
 };
 CountDown CountDownAt(int64_t launchTime, int latency, int64_t nowTicks);
 // Minutes, not capped at an hour, and seconds.
-std::string CountDownText(int secondsLeft);
+Markup CountDownText(int secondsLeft);
 void ShowCountDown(const CountDown& countDown, Slider& deadline, Text& timer);
 // Shows the count-down now and then each second, until it is over or the scope ends.
 void StartCountDown(Scope& scope, int64_t launchTime, int latency, Handle<Slider> deadline, Handle<Text> timer);
@@ -36,7 +37,7 @@ bool SelfInLegion(const Msg::PbLegion& legion);
 bool AgainstPlayer(const Msg::PbLegion& legion);
 
 // As it may enter rich text.
-std::string TargetName(const Msg::PbLegion& legion);
+Markup TargetName(const Msg::PbLegion& legion);
 void ShowCommander(const Msg::PbLegion& legion, const Handle<Image>& avatar, Text& name);
 void ShowTarget(const Msg::PbLegion& legion, const Handle<Image>& avatar, Text& name);
 // A captain's head by its row; a row that the tables lack leaves the picture as it is.

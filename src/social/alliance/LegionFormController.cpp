@@ -15,7 +15,7 @@
 #include "core/world/scene/WorldCamera.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSoldier.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -53,7 +53,7 @@ int SoldierTotal(const Msg::PbLegionArmy& army) {
   return std::accumulate(army.SoldierCounts.begin(), army.SoldierCounts.end(), 0);
 }
 
-void AskFirst(std::string question, Action onConfirm) {
+void AskFirst(ShownText question, Action onConfirm) {
   UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(std::move(question), std::move(onConfirm)));
 }
 
@@ -68,7 +68,7 @@ void FillSoldierLine(SceneObject& line, int soldierId, int count) {
   auto& rc = *line.GetComponent<ReferenceCollector>();
   Utility::SetSprite(rc.Get<Image>("Icon"),
                      SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier->Type)));
-  rc.Get<Text>("Name")->SetText(soldier->ArmsName.Val());
+  rc.Get<Text>("Name")->SetText(soldier->ArmsName);
   rc.Get<Text>("Level")->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
   rc.Get<Text>("Count")->SetText(std::to_string(count));
 }
@@ -138,7 +138,7 @@ void LegionFormController::Update() {
       ->SetText(Localize("FightSet55", m_Legion.ArmiesCount,
                          CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtAssembleLegionMemberMax)));
   RC().Get<Text>("AllianceTroops")
-      ->SetText(Format("{0}{1}/{2}", Localize("FightSet34"), m_Legion.SoldiersCount, m_Legion.SoldiersLimit));
+      ->SetText(Format("{0}{1}/{2}"_markup, Localize("FightSet34"), m_Legion.SoldiersCount, m_Legion.SoldiersLimit));
   RC().Get<Text>("AllianceLocation")->SetText(StringHelper::FormatLongitudeLatitude(m_Legion.Origin));
   LegionDisplay::ShowTarget(m_Legion, RC().Get<Image>("EnemyAvatar"), *RC().Get<Text>("EnemyName"));
   RC().Get<Text>("EnemyLocation")->SetText(StringHelper::FormatLongitudeLatitude(m_Legion.Destination));
@@ -239,7 +239,7 @@ void LegionFormController::FillSlot(SlotRow& slot, int index) {
 void LegionFormController::ShowArmy(SlotRow& slot, const Msg::PbLegionArmy& army, bool removable) {
   ReferenceCollector& rc = slot.RC();
   LegionDisplay::ShowHead(army.UserAvatar, rc.Get<Image>("Avatar"));
-  rc.Get<Text>("Name")->SetText(RichText::Escape(TidyForeignName(army.UserName)));
+  rc.Get<Text>("Name")->SetText(velmora::Shown(ForeignText(army.UserName)));
   rc.Get<Text>("TroopsCount")->SetText(Localize("FightSet66", SoldierTotal(army)));
   rc.Get("Assembled")->SetActive(army.Arrived);
   rc.Get("Assembling")->SetActive(!army.Arrived);
@@ -289,7 +289,7 @@ void LegionFormController::ShowLocked(SlotRow& slot) {
 }
 
 void LegionFormController::OnRemove(int64_t userId, const std::string& userName) {
-  const std::string name = RichText::Escape(TidyForeignName(userName));
+  const Markup name = velmora::Shown(ForeignText(userName));
   AskFirst(Localize("FightSet44", name), {this, [legionId = m_Legion.Id, userId, name] {
                                             LegionModel::KickFromLegion(legionId, userId);
                                             ErrorCodeManager::ShowLocalizedMessage("message1114", name);

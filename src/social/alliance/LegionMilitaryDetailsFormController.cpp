@@ -12,7 +12,7 @@
 #include "core/widgets/CommonTab.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRSoldier.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -126,7 +126,7 @@ LegionMilitaryDetailsFormController::ArmyRow::ArmyRow(ListCell& cell) : ListRow(
 }
 
 void LegionMilitaryDetailsFormController::ArmyRow::Show(const Msg::PbLegionArmy& army) {
-  RC().Get<Text>("PlayerName")->SetText(RichText::Escape(TidyForeignName(army.UserName)));
+  RC().Get<Text>("PlayerName")->SetText(Shown(ForeignText(army.UserName)));
   m_HeroIds = army.Heroes;
   m_Heroes.Show(CountOf(m_HeroIds));
 }
@@ -148,7 +148,7 @@ void LegionMilitaryDetailsFormController::FillSoldiers(ListCell& row, int index)
   if (!soldier) return;
   Utility::SetSprite(rc.Get<Image>("Icon"),
                      SoldierHelper::GetSoldierTypeIconPath(static_cast<Msg::ESoldierType>(soldier->Type)));
-  rc.Get<Text>("Name")->SetText(soldier->ArmsName.Val());
+  rc.Get<Text>("Name")->SetText(soldier->ArmsName);
   rc.Get<Text>("Lever")->SetText(Localize("SlgBuildingNameGrade", soldier->TypeLevel));
 }
 

@@ -50,8 +50,8 @@ void LeagueGiftBoxListFormController::OnOpen(const UserData& userData) {
       ReferenceCollector& view = *item->GetOrAddComponent<ReferenceCollector>();
       Utility::SetSprite(view.Get<Image>("Icon"), AssetUtility::GetANewUiAsset(chest.TreasureChestIcon));
       view.Get<Text>("LabLv")->SetText(Localize(kLevel, chest.Id));
-      view.Get<Text>("LabName")->SetText(chest.TreasureChestName.Val());
-      view.Get<Text>("LabDes")->SetText(chest.TreasureChestTxt.Val());
+      view.Get<Text>("LabName")->SetText(chest.TreasureChestName);
+      view.Get<Text>("LabDes")->SetText(chest.TreasureChestTxt);
     }
   }
   // The list starts at the player's chest; one that is not in the table puts it at the end.

@@ -89,7 +89,7 @@ void LeagueGiftFormController::ShowBox(const Msg::PbLeagueBox& box) {
   m_Slider->SetNormalizedValue(static_cast<float>(box.Exp) / static_cast<float>(chest->OpenEnergy));
   m_Slider->Object().SetActive(!full);
   RC().Get("BtnOpenBox")->SetActive(full);
-  RC().Get<Text>("BoxName")->SetText(chest->TreasureChestName.Val());
+  RC().Get<Text>("BoxName")->SetText(chest->TreasureChestName);
   Utility::SetSprite(RC().Get<Image>("BoxIcon"), AssetUtility::GetANewUiAsset(chest->TreasureChestIcon));
   RC().Get<Text>("BoxLv")->SetText(Localize(kLevel, chest->Id));
 }
@@ -105,7 +105,7 @@ void LeagueGiftFormController::FillGift(ListCell& cell, int index) {
     return view.Object().SetActive(false);
   }
   view.Object().SetActive(true);
-  view.Get<Text>("LabName")->SetText(row->UGiftName.Val());
+  view.Get<Text>("LabName")->SetText(row->UGiftName);
   Utility::SetSprite(view.Get<Image>("Icon"), AssetUtility::GetANewUiAsset(row->UGiftIcon));
   Utility::SetSprite(view.Get<Image>("Border"), AssetUtility::GetANewUiAsset(kQualityBorder(row->UGiftLevel)));
   // Counted in 64 bits: a long-past or far-off end would not fit the seconds of an int.

@@ -101,12 +101,12 @@ void UILeagueMonsterMainFormController::ShowMonster(int leagueMonsterId) {
 
   m_NameText->SetText(Localize("UnionMonster_7", row->Name.GetString()));
   m_BattlePowerText->SetText(Localize("UnionMonster_8", row->PowerShow));
-  m_DescriptionText->SetText(row->Description.GetString());
+  m_DescriptionText->SetText(row->Description);
   if (!unlocked) return;
   // A count above the day's allowance, from a table that has shrunk, still shows none left.
   const int allowed = row->Challenge;
   const int used = fights.GetFightTimes(leagueMonsterId);
-  const char* pattern = used >= allowed ? "<color=#ff0000ff>{0}</color>/{1}" : "{0}/{1}";
+  const Markup pattern = used >= allowed ? "<color=#ff0000ff>{0}</color>/{1}"_markup : "{0}/{1}"_markup;
   m_FightTimesText->SetText(Localize("UnionMonster_9", Format(pattern, std::max(0, allowed - used), allowed)));
 }
 

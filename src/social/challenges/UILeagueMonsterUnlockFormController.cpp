@@ -35,7 +35,8 @@ void UILeagueMonsterUnlockFormController::Refresh() {
   if (!row) return;
   RC().Get<Text>("ConditionCostText")->SetText(Format("2.{0}", row->UnionConsume));
   const int64_t funds = ModelManager::Get<League>().PublicMoney;
-  const char* pattern = funds < row->UnionConsume ? "<color=#FF0000>{0}</color>/{1}" : "<color=#00ff00>{0}</color>/{1}";
+  const Markup pattern =
+      funds < row->UnionConsume ? "<color=#FF0000>{0}</color>/{1}"_markup : "<color=#00ff00>{0}</color>/{1}"_markup;
   RC().Get<Text>("CurCoinText")->SetText(Format(pattern, funds, row->UnionConsume));
 }
 

@@ -1,6 +1,7 @@
 #include "social/chat/ChatDetailFormController.h"
 
 #include "core/widgets/CommonButton.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "models/chat/ChatScreenParams.h"
 #include "models/mail/MailScreenParams.h"
@@ -23,7 +24,7 @@ void ChatDetailFormController::OnOpen(const UserData& userData) {
   const Param& param = *found;
   m_UserId = param.m_UserId;
   m_UserName = param.m_UserName;
-  RC().Get<Text>("Name")->SetText(RichText::Escape(m_UserName));
+  RC().Get<Text>("Name")->SetText(m_UserName);
 }
 
 void ChatDetailFormController::OnDetailClick() {

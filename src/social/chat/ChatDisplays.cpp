@@ -30,7 +30,7 @@ void ChatTalkDisplay::CollectUI() {
   m_SelfBg = m_Refs->Get("selfBg");
 }
 
-void ChatTalkDisplay::SetText(const std::string& text, std::source_location writer) {
+void ChatTalkDisplay::SetText(const ShownText& text, std::source_location writer) {
   if (m_Label) m_Label->SetText(text, writer);
 }
 
@@ -58,7 +58,7 @@ void ChatEventDisplay::CollectUI() {
   m_Notice = m_Refs->Get("notice");
 }
 
-void ChatEventDisplay::SetText(const std::string& text, std::source_location writer) {
+void ChatEventDisplay::SetText(const ShownText& text, std::source_location writer) {
   if (m_Label) m_Label->SetText(text, writer);
 }
 

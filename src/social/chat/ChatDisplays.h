@@ -3,6 +3,7 @@
 #include <source_location>
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "panels/cells/ItemDisplay.h"
 
 namespace velmora {
@@ -33,7 +34,7 @@ class ChatTalkDisplay : public ChatContentDisplay {
   explicit ChatTalkDisplay(const Handle<SceneObject>& go);
 
   // Rich text that is ready to show: another player's text is escaped by the caller.
-  void SetText(const std::string& text, std::source_location writer = std::source_location::current());
+  void SetText(const ShownText& text, std::source_location writer = std::source_location::current());
   void SetLinkClickCallback(const Delegate<void(const std::string&)>& action);
   void SetSelfBg(bool isSelf);
   // The sender's VIP level beside the head; a sender without one shows none.
@@ -52,7 +53,7 @@ class ChatEventDisplay : public ChatContentDisplay {
  public:
   explicit ChatEventDisplay(const Handle<SceneObject>& go);
 
-  void SetText(const std::string& text, std::source_location writer = std::source_location::current());
+  void SetText(const ShownText& text, std::source_location writer = std::source_location::current());
   // The wheel marks a notice that the game put into words.
   void SetIsNotice(bool isNotice);
 

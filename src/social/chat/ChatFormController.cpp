@@ -66,7 +66,7 @@ std::string HeadOf(int icon) {
 }
 
 // What a line shows to those who get it: a shared position's colour and link are markup, and an emoji is one picture.
-StyledText AsShown(const std::string& text) { return RichText::Parse(EscapeChat(text)); }
+StyledText AsShown(const std::string& text) { return RichText::Parse(EscapeChat(text).Source()); }
 
 // Whether a line would show nothing to those who get it: blanks of any script, characters that draw nothing, and
 // emoji that no picture stands for.
@@ -83,8 +83,8 @@ bool ShowsNothing(const StyledText& shown) {
 
 // A sender whose name draws nothing (characters that draw nothing, marks alone) is told by his id, as on the main
 // screen.
-std::string SenderOf(const ChatContent& content) {
-  return content.FromUserName.IsBlank() ? std::to_string(content.FromUserId) : Shown(content.FromUserName);
+Markup SenderOf(const ChatContent& content) {
+  return content.FromUserName.IsBlank() ? Format("{0}"_markup, content.FromUserId) : Shown(content.FromUserName);
 }
 
 }  // namespace
@@ -399,10 +399,10 @@ void ChatFormController::ShowCountdown() {
 void ChatFormController::UpdatePartnerBar() {
   const bool isPrivate = m_CurChannel == Channel::Private;
   RC().Get("SelectPlayerRoot")->SetActive(isPrivate && !RC().Get("UserListRoot")->ActiveSelf());
-  std::string partner = m_TargetUserId > 0 ? ModelManager::Get<Chat>().PartnerLabel(m_TargetUserId) : "";
+  Markup partner = m_TargetUserId > 0 ? ModelManager::Get<Chat>().PartnerLabel(m_TargetUserId) : Markup();
   // A captain opened from his profile has said nothing yet: he is named as he was opened.
-  if (partner.empty() && m_TargetUserId > 0) partner = m_TargetUserName;
-  m_UserName->SetText(partner.empty() ? Localize("SlgChat08") : RichText::Escape(partner));
+  if (partner.Empty() && m_TargetUserId > 0) partner = Format("{0}"_markup, m_TargetUserName);
+  m_UserName->SetText(partner.Empty() ? Localize("SlgChat08") : partner);
 }
 
 void ChatFormController::OnSelectPlayerClick() {
@@ -415,7 +415,7 @@ void ChatFormController::FillPartner(ListCell& cell, int index) {
   const auto& [userId, name] = m_PartnerRows.at(index);
   PrivateChatUserDisplay row(cell.transform());
   // The tick is the template's; it shows on the partner being talked to.
-  row.SetData(DisplayParam{.Id = userId, .Name = RichText::Escape(ModelManager::Get<Chat>().PartnerLabel(userId))});
+  row.SetData(DisplayParam{.Id = userId, .Name = ModelManager::Get<Chat>().PartnerLabel(userId)});
   row.SetIconEnable(userId == m_TargetUserId);
   const int64_t id = userId;
   const std::string partnerName = name;

@@ -562,9 +562,9 @@ void MailFormController::FillPersonal(ReferenceCollector& rc, const ReportRow& r
   rc.Get<Text>("LetterContent")->SetText(ShownLetter(words.FirstWords));
   SetActive(rc, "RedPoint", row.Unread > 0);
   rc.Get<Text>("LetterCount")->SetText(std::to_string(row.Unread));
-  const std::string name = Shown(other.Name);
+  const Markup name = Shown(other.Name);
   const bool tagged = !words.SenderTag.Empty();
-  rc.Get<Text>("LetterTo")->SetText(tagged ? Format("[{0}] {1}", Shown(words.SenderTag), name) : name);
+  rc.Get<Text>("LetterTo")->SetText(tagged ? Format("[{0}] {1}"_markup, Shown(words.SenderTag), name) : name);
   if (const auto picture = TableMgr::FindDataRow<DRLordhead>(other.HeadId))
     Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgLordHeadAsset(picture->Picture));
 }

@@ -79,11 +79,12 @@ void MailFormController::FillReport(ReferenceCollector& rc, ReportRow& row) {
 
 void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row, const Msg::PbReportHead& head) {
   const auto count = [&] { return SpoilsCount(head); };
-  const auto attackView = [&](const std::string& name) { return MailUtils::MailListBattleDescription(name, true); };
-  const auto defenceView = [&](const std::string& name) { return MailUtils::MailListBattleDescription(name, false); };
+  const auto attackView = [&](const ShownText& name) { return MailUtils::MailListBattleDescription(name, true); };
+  const auto defenceView = [&](const ShownText& name) { return MailUtils::MailListBattleDescription(name, false); };
   const std::string cityOrSea = head.CityFight ? "SlgBuildingView_851_Texture" : "SlgBuildingView_853_Texture";
   int items = 0;
-  std::string title, desc, icon;
+  Markup title, desc;
+  std::string icon;
   switch (row.ReportType) {
     case EReportType::AttackWin:
     case EReportType::AttackFailed:
@@ -92,9 +93,9 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
       const bool isAttack = row.ReportType == EReportType::AttackWin || row.ReportType == EReportType::AttackFailed;
       const bool isWin = row.ReportType == EReportType::AttackWin || row.ReportType == EReportType::DefendWin;
       items = count();
-      const std::string text = MailUtils::BattleReportTitle(false, isAttack, isWin);
+      const Markup text = MailUtils::BattleReportTitle(false, isAttack, isWin);
       title = isWin ? GreenBold(text) : RedBold(text);
-      const std::string name = MailUtils::ShownName(Parameter(head, 1));
+      const Markup name = Shown(ForeignText(Parameter(head, 1)));
       desc = isAttack ? attackView(name) : defenceView(name);
       icon = cityOrSea;
       break;
@@ -111,9 +112,9 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
                                                              : 27;
       const auto config = TableMgr::GetDataRow<DRSystemnotificationtype>(rowId);
       if (config) {
-        title = config->NotificationName.Val();
-        desc = config->NotificationContent.GetString(MailUtils::ShownName(Parameter(head, 2)),
-                                                     MailUtils::ShownName(Parameter(head, 1)));
+        title = Markup::OfGame(config->NotificationName);
+        desc = Localize(config->NotificationContent.key, Shown(ForeignText(Parameter(head, 2))),
+                        Shown(ForeignText(Parameter(head, 1))));
       }
       icon = "SlgBuildingView_250";
       break;
@@ -139,7 +140,7 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
       const auto pirate = TableMgr::GetDataRow<DRPirateattack>(head.TableId);
       if (!pirate) Log::Error("dr == null reportHead.TableId = {0}.", head.TableId);
       title = GreenBold(Localize("Mail_Combat4"));
-      desc = defenceView(pirate ? pirate->Name.Val() : std::string());
+      desc = defenceView(pirate ? Markup::OfGame(pirate->Name) : Markup());
       icon = "SlgBuildingView_856_Texture";
       break;
     }
@@ -147,7 +148,7 @@ void MailFormController::FillBattle(ReferenceCollector& rc, const ReportRow& row
     case EReportType::ArmyExerciseFailed: {
       const bool isWin = row.ReportType == EReportType::ArmyExerciseWin;
       items = count();
-      const std::string text = MailUtils::BattleReportTitle(false, true, isWin);
+      const Markup text = MailUtils::BattleReportTitle(false, true, isWin);
       title = isWin ? GreenBold(text) : RedBold(text);
       desc = attackView(Localize(Parameter(head, 1)));
       icon = "SlgBuildingView_855_Texture";
@@ -188,8 +189,8 @@ void MailFormController::FillNotification(ReferenceCollector& rc, const ReportRo
   }
   const int type = IntParameter(head, 0);
   const bool isGm = type == static_cast<int>(Msg::ESystemNotification::Gmsystem);
-  const std::string title = isGm ? EscapeChat(Parameter(head, 1)) : MailUtils::SystemNotificationTitle(type);
-  rc.Get<Text>("Title")->SetText("<color=#379407>" + title + "</color>");
+  const Markup title = isGm ? EscapeChat(Parameter(head, 1)) : MailUtils::SystemNotificationTitle(type);
+  rc.Get<Text>("Title")->SetText("<color=#379407>"_markup + title + "</color>"_markup);
   const int attachments = IntParameter(head, isGm ? 2 : 1);
   // A free notice has no arguments.
   rc.Get<Text>("Desc")->SetText(MailUtils::SystemNotificationContent(head, isGm ? head.Parameters.size() : 2));

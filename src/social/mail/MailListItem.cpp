@@ -141,8 +141,8 @@ void MailListItem::Setup(const Parameters& parameters) {
 // from 2.
 void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
   const EReportType type = head.ReportType;
-  std::string title;
-  std::string description;
+  Markup title;
+  Markup description;
   switch (type) {
     case EReportType::Scout:
     case EReportType::BeScouted: return;
@@ -163,23 +163,23 @@ void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
       const auto pirate = TableMgr::FindDataRow<DRPirateattack>(head.TableId);
       if (!pirate) Log::Error("dr == null reportHead.TableId = {0}.", head.TableId);
       title = GreenBold(Localize("Mail_Combat4"));
-      description = MailUtils::MailListBattleDescription(pirate ? pirate->Name.Val() : std::string(), false);
+      description = MailUtils::MailListBattleDescription(pirate ? Markup::OfGame(pirate->Name) : Markup(), false);
       break;
     }
     case EReportType::SystemNotification: {
       const int notice = Parse<int>(Parameter(head, 0));
-      title = "<color=#379407>" + MailUtils::SystemNotificationTitle(notice) + "</color>";
+      title = "<color=#379407>"_markup + MailUtils::SystemNotificationTitle(notice) + "</color>"_markup;
       description = MailUtils::SystemNotificationContent(head, 2);
       break;
     }
     default: {
       if (!IsBattleReport(type)) return;
       const bool isWin = SLGMailBattleReportFormController::IsWin(type);
-      const std::string text = MailUtils::BattleReportTitle(false, IsAttack(type), isWin);
+      const Markup text = MailUtils::BattleReportTitle(false, IsAttack(type), isWin);
       title = isWin ? GreenBold(text) : RedBold(text);
       const std::string& other = Parameter(head, 1);
-      const std::string name =
-          SLGMailBattleReportFormController::IsArmyExercise(type) ? Localize(other) : MailUtils::ShownName(other);
+      const Markup name =
+          SLGMailBattleReportFormController::IsArmyExercise(type) ? Localize(other) : Shown(ForeignText(other));
       description = MailUtils::MailListBattleDescription(name, IsAttack(type));
       break;
     }

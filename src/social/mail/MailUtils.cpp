@@ -19,7 +19,7 @@
 #include "data/rows/DRSubship.h"
 #include "data/rows/DRSystemnotificationtype.h"
 #include "data/rows/DRUnionclassright.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
@@ -36,8 +36,10 @@
 
 namespace velmora {
 
-std::string GreenBold(const std::string& text) { return "<color=#379407><b>" + text + "</b></color>"; }
-std::string RedBold(const std::string& text) { return "<color=#B42B28><b>" + text + "</b></color>"; }
+Markup GreenBold(const ShownText& text) {
+  return "<color=#379407><b>"_markup + text.AsMarkup() + "</b></color>"_markup;
+}
+Markup RedBold(const ShownText& text) { return "<color=#B42B28><b>"_markup + text.AsMarkup() + "</b></color>"_markup; }
 
 Ptr<const Msg::PbMailHead> MailUtils::ToMailHead(const Ref<const Msg::Packet>& head) {
   const auto report = head.As<const Msg::PbReportHead>();
@@ -45,34 +47,31 @@ Ptr<const Msg::PbMailHead> MailUtils::ToMailHead(const Ref<const Msg::Packet>& h
   return head.As<const Msg::PbMailHead>();
 }
 
-std::string MailUtils::MailListTitle(Msg::EMailType kind) {
+Markup MailUtils::MailListTitle(Msg::EMailType kind) {
   using Kind = Msg::EMailType;
   switch (kind) {
-    case Kind::Normal: return "\u90AE\u4EF6";
+    case Kind::Normal: return "\u90AE\u4EF6"_markup;
     case Kind::BattleReport: return Localize("BattleReport");
     case Kind::CollectionReport: return Localize("ResourceCollectionReport");
     case Kind::KillMonsterReport: return Localize("MonsterReport");
     case Kind::SystemNotification:
     case Kind::League: return Localize("SystemNotificationText1");
-    default: return Format("Invalid EMailType {0}", kind);
+    default: return Format("Invalid EMailType {0}"_markup, kind);
   }
 }
 
-std::string MailUtils::ShownName(std::string_view name) { return RichText::Escape(TidyForeignName(name)); }
-
-std::string MailUtils::TaggedNotice(const LocalizedString& content, const std::string& shownTag,
-                                    const std::string& shownName) {
+Markup MailUtils::TaggedNotice(const LocalizedString& content, const Markup& shownTag, const Markup& shownName) {
   // The tag's place in the table's text, with its brackets.
   constexpr std::string_view kBracketedTag = "[{0}]";
-  if (IsBlank(shownTag) && !content.Empty() && content.HasRawString()) {
+  if (IsBlank(shownTag.Source()) && !content.Empty() && content.HasRawString()) {
     std::string pattern = content.GetRawString();
     if (const size_t at = pattern.find(kBracketedTag); at != std::string::npos) {
       const size_t end = at + kBracketedTag.size();
       pattern.erase(at, kBracketedTag.size() + (end < pattern.size() && pattern[end] == ' ' ? 1 : 0));
-      return Format(pattern, std::string(), shownName);
+      return Format(Markup::OfGame(pattern), Markup(), shownName);
     }
   }
-  return content.GetString(shownTag, shownName);
+  return Localize(content.key, shownTag, shownName);
 }
 
 std::string MailUtils::AmountText(int64_t amount, int64_t mailId) {
@@ -97,58 +96,58 @@ void MailUtils::OfferVoyageTo(const std::string& link, const std::vector<UIFormI
                                                                })));
 }
 
-std::string MailUtils::SystemNotificationTitle(int notificationType) {
+Markup MailUtils::SystemNotificationTitle(int notificationType) {
   const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(notificationType);
   if (!row) throw std::out_of_range(Format("no notice type {0}", notificationType));
-  return row->NotificationName.Val();
+  return Markup::OfGame(row->NotificationName);
 }
 
 namespace {
 
-std::string& ArgumentAt(std::vector<std::string>& arguments, size_t index) {
+Markup& ArgumentAt(std::vector<Markup>& arguments, size_t index) {
   if (index >= arguments.size()) throw std::out_of_range(Format("argument {0} is missing", index));
   return arguments[index];
 }
 
 // Some arguments are names or times to be looked up before they are shown.
-void TranslateArguments(Msg::ESystemNotification notice, std::vector<std::string>& arguments) {
+void TranslateArguments(Msg::ESystemNotification notice, std::vector<Markup>& arguments) {
   using Msg::ESystemNotification;
   switch (notice) {
     case ESystemNotification::EallianceIdentityChange:
     case ESystemNotification::DesignateDeputyLeader:
       if (!arguments.empty()) {
-        const auto rank = TableMgr::GetDataRow<DRUnionclassright>(Parse<int>(arguments.back()));
-        if (!rank) throw std::out_of_range(Format("no alliance class {0}", arguments.back()));
-        arguments.back() = rank->Name.Val();
+        const auto rank = TableMgr::GetDataRow<DRUnionclassright>(Parse<int>(arguments.back().Source()));
+        if (!rank) throw std::out_of_range(Format("no alliance class {0}", arguments.back().Source()));
+        arguments.back() = Markup::OfGame(rank->Name);
       }
       break;
     case ESystemNotification::MarchingTargetChangeInformation:
       if (!arguments.empty()) {
-        const auto team = ModelManager::Get<Staff>().GetTeam(Parse<int>(arguments[0]));
-        if (!team) throw std::out_of_range(Format("no fleet {0}", arguments[0]));
+        const auto team = ModelManager::Get<Staff>().GetTeam(Parse<int>(arguments[0].Source()));
+        if (!team) throw std::out_of_range(Format("no fleet {0}", arguments[0].Source()));
         const auto ship = TableMgr::GetDataRow<DRSubship>(team->ShipId);
         if (!ship) throw std::out_of_range(Format("no ship {0}", team->ShipId));
-        arguments[0] = ship->Name.Val();
-        ArgumentAt(arguments, 2) = ship->Name.Val();
+        arguments[0] = Markup::OfGame(ship->Name);
+        ArgumentAt(arguments, 2) = Markup::OfGame(ship->Name);
       }
       break;
     case ESystemNotification::DisbandLegion: {
-      std::string& name = ArgumentAt(arguments, 1);
-      if (name.empty()) name = Localize(ArgumentAt(arguments, 2));
+      Markup& name = ArgumentAt(arguments, 1);
+      if (name.Empty()) name = Localize(ArgumentAt(arguments, 2).Source());
       break;
     }
     case ESystemNotification::WarShieldEnabled: {
-      std::string& key = ArgumentAt(arguments, 1);
-      std::string& ticks = ArgumentAt(arguments, 2);
-      key = Localize(key);
-      ticks = MailUtils::FormatDate(Parse<int64_t>(ticks), "yyyy-MM-dd HH:mm:ss");
+      Markup& key = ArgumentAt(arguments, 1);
+      Markup& ticks = ArgumentAt(arguments, 2);
+      key = Localize(key.Source());
+      ticks = Format("{0}"_markup, MailUtils::FormatDate(Parse<int64_t>(ticks.Source()), "yyyy-MM-dd HH:mm:ss"));
       break;
     }
     case ESystemNotification::EpassiveRelocation: {
-      const std::string from = ArgumentAt(arguments, 0);
-      const std::string to = ArgumentAt(arguments, 1);
+      const Markup from = ArgumentAt(arguments, 0);
+      const Markup to = ArgumentAt(arguments, 1);
       arguments.erase(arguments.begin(), arguments.begin() + 2);
-      arguments.push_back(from.empty() ? std::string() : Localize("SystemNotificationText10001", from, to));
+      arguments.push_back(from.Empty() ? Markup() : Localize("SystemNotificationText10001", from, to));
       break;
     }
     default: break;
@@ -158,22 +157,29 @@ void TranslateArguments(Msg::ESystemNotification notice, std::vector<std::string
 }  // namespace
 
 // The arguments come from other players too, so they are escaped like chat before they are placed.
-std::vector<std::string> MailUtils::SystemNotificationArguments(const Msg::PbReportHead& head, size_t firstArgument) {
+std::vector<Markup> MailUtils::SystemNotificationArguments(const Msg::PbReportHead& head, size_t firstArgument) {
   if (head.Parameters.empty()) throw std::out_of_range("the notice has no type");
   const int type = Parse<int>(head.Parameters[0]);
-  std::vector<std::string> arguments;
+  std::vector<Markup> arguments;
   for (size_t i = firstArgument; i < head.Parameters.size(); ++i) arguments.push_back(EscapeChat(head.Parameters[i]));
   TranslateArguments(static_cast<Msg::ESystemNotification>(type), arguments);
   return arguments;
 }
 
-std::string MailUtils::SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument) {
-  const std::vector<std::string> arguments = SystemNotificationArguments(head, firstArgument);
+Markup MailUtils::SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument) {
+  const std::vector<Markup> arguments = SystemNotificationArguments(head, firstArgument);
   const int type = Parse<int>(head.Parameters[0]);
   const auto row = TableMgr::GetDataRow<DRSystemnotificationtype>(type);
   if (!row) throw std::out_of_range(Format("no notice type {0}", type));
-  const std::vector<FormatArg> args(arguments.begin(), arguments.end());
-  return row->NotificationContent.GetStringList(args);
+  try {
+    return FormatList(Markup::OfGame(row->NotificationContent), arguments);
+  } catch (const FormatError&) {
+    // The dictionary's own words for a text that does not fit its arguments.
+    std::vector<std::string> sources;
+    for (const Markup& argument : arguments) sources.push_back(argument.Source());
+    const std::vector<FormatArg> args(sources.begin(), sources.end());
+    return Markup::OfGame(row->NotificationContent.GetStringList(args));
+  }
 }
 
 std::string NoBreakingSpaces(std::string_view text) {
@@ -189,40 +195,42 @@ std::string NoBreakingSpaces(std::string_view text) {
   return result;
 }
 
-std::string MailUtils::BattleReportTitle(bool isShare, bool isAttack, bool isWin) {
+Markup NoBreakingSpaces(const Markup& text) { return Markup::OfGame(NoBreakingSpaces(text.Source())); }
+
+Markup MailUtils::BattleReportTitle(bool isShare, bool isAttack, bool isWin) {
   if (isShare) return Localize("Mail_Combat10");
   if (isAttack) return Localize(isWin ? "Mail_Combat2" : "Mail_Combat3");
   return Localize(isWin ? "Mail_Combat4" : "Mail_Combat5");
 }
 
-std::string MailUtils::LockButtonString(Msg::EMailLock lock) {
+Markup MailUtils::LockButtonString(Msg::EMailLock lock) {
   return Localize(lock == Msg::EMailLock::On ? "Mail_Combat82" : "Mail_Combat62");
 }
 
-std::string MailUtils::BattleReportArmyTitle(bool isAttacker, bool inArmies) {
+Markup MailUtils::BattleReportArmyTitle(bool isAttacker, bool inArmies) {
   if (isAttacker) return Localize(inArmies ? "Mail_Combat53" : "Mail_Combat52");
   return Localize(inArmies ? "Mail_Combat55" : "Mail_Combat54");
 }
 
-std::string MailUtils::KillMonsterTitle(bool isWin) { return Localize(isWin ? "Mail_Combat6" : "Mail_Combat7"); }
+Markup MailUtils::KillMonsterTitle(bool isWin) { return Localize(isWin ? "Mail_Combat6" : "Mail_Combat7"); }
 
-std::string MailUtils::MailListBattleDescription(const std::string& userName, bool isAttack) {
-  if (isAttack) return Localize("Mail_Combat13") + " " + userName + " " + Localize("Mail_Combat14");
-  return userName + " " + Localize("Mail_Combat83");
+Markup MailUtils::MailListBattleDescription(const ShownText& userName, bool isAttack) {
+  if (isAttack) return Localize("Mail_Combat13") + " " + userName.AsMarkup() + " " + Localize("Mail_Combat14");
+  return userName.AsMarkup() + " " + Localize("Mail_Combat83");
 }
 
-std::string MailUtils::MailListKillMonsterDescription(int monsterId) {
+Markup MailUtils::MailListKillMonsterDescription(int monsterId) {
   const auto monster = TableMgr::GetDataRow<DRMonsterslg>(monsterId);
-  const std::string name = monster ? monster->Name.Val() : std::string();
+  const Markup name = monster ? Markup::OfGame(monster->Name) : Markup();
   return Localize("Mail_Combat13") + " " + name + " " + Localize("Mail_Combat14");
 }
 
-std::string MailUtils::MailListCollectionDescription(const std::string& amount) {
-  return Localize("CollectionText1", amount);
+Markup MailUtils::MailListCollectionDescription(const ShownText& amount) {
+  return Localize("CollectionText1", amount.AsMarkup());
 }
 
 // The share of soldiers lost picks the band; a fight with nobody in it counts as the heaviest.
-std::string MailUtils::BattleReportDescription(bool isAttack, Msg::EFightResule result, const Figures& figures) {
+Markup MailUtils::BattleReportDescription(bool isAttack, Msg::EFightResule result, const Figures& figures) {
   const int total = figures[DescriptionTotal];
   const int share = total == 0 ? 100 : 100 * figures[DescriptionLoss] / total;
   const int band = share < 30 ? 0 : share < 70 ? 1 : 2;
@@ -236,19 +244,19 @@ std::string MailUtils::BattleReportDescription(bool isAttack, Msg::EFightResule 
   return Localize(kKeys[band][column]);
 }
 
-std::string MailUtils::ReportUserName(const std::string& userName, const std::string& leagueName, int64_t ownerId) {
+Markup MailUtils::ReportUserName(const ShownText& userName, const ShownText& leagueName, int64_t ownerId) {
   if (ownerId == ModelManager::Get<UserInfo>().UserId) return Localize("Mail_Combat75");
-  if (leagueName.empty()) return userName;
-  return "(" + leagueName + ")" + userName;
+  if (leagueName.Empty()) return userName.AsMarkup();
+  return "(" + leagueName.AsMarkup() + ")" + userName.AsMarkup();
 }
 
-std::string MailUtils::ReportMonsterName(int monsterId) {
+Markup MailUtils::ReportMonsterName(int monsterId) {
   const auto monster = TableMgr::GetDataRow<DRMonsterslg>(monsterId);
   if (!monster) {
     Log::Error("SetFailedShow failed, monsterId = {0}", monsterId);
-    return "Unknown";
+    return "Unknown"_markup;
   }
-  return Format("{0} Lv.{1}", monster->Name.Val(), monster->Level);
+  return Format("{0} Lv.{1}"_markup, monster->Name, monster->Level);
 }
 
 std::string MailUtils::ToLongitudeAndLatitude(const Msg::PbVector2& cell) {

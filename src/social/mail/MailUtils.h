@@ -6,6 +6,7 @@
 
 #include "base/Ref.h"
 #include "data/LocalizedString.h"
+#include "engine/text/Markup.h"
 #include "messages/Mail.h"
 #include "models/ModelManager.h"
 #include "models/mail/MailList.h"
@@ -37,31 +38,27 @@ class MailUtils {
   static Ptr<Msg::PbMailHead> ToMailHead(const Ref<Msg::Packet>& head) { return MailList::ToMailHead(head); }
   static Ptr<const Msg::PbMailHead> ToMailHead(const Ref<const Msg::Packet>& head);
 
-  static std::string MailListTitle(Msg::EMailType kind);
-  static std::string SystemNotificationTitle(int notificationType);
+  static Markup MailListTitle(Msg::EMailType kind);
+  static Markup SystemNotificationTitle(int notificationType);
   // The text of a notice of a type from the table, its arguments taken from `firstArgument` of the head's parameters
   // on. Throws when the head does not give what its type needs.
-  static std::string SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument);
+  static Markup SystemNotificationContent(const Msg::PbReportHead& head, size_t firstArgument);
   // The arguments of that text, escaped and with the names and times that their type calls for.
-  static std::vector<std::string> SystemNotificationArguments(const Msg::PbReportHead& head, size_t firstArgument);
-  static std::string BattleReportTitle(bool isShare, bool isAttack, bool isWin);
-  static std::string KillMonsterTitle(bool isWin);
-  static std::string LockButtonString(Msg::EMailLock lock);
-  static std::string BattleReportArmyTitle(bool isAttacker, bool inArmies);
-  static std::string MailListBattleDescription(const std::string& userName, bool isAttack);
-  static std::string MailListKillMonsterDescription(int monsterId);
-  static std::string MailListCollectionDescription(const std::string& amount);
-  static std::string BattleReportDescription(bool isAttack, Msg::EFightResule result, const Figures& figures);
-  static std::string ReportUserName(const std::string& userName, const std::string& leagueName, int64_t ownerId);
-  static std::string ReportMonsterName(int monsterId);
+  static std::vector<Markup> SystemNotificationArguments(const Msg::PbReportHead& head, size_t firstArgument);
+  static Markup BattleReportTitle(bool isShare, bool isAttack, bool isWin);
+  static Markup KillMonsterTitle(bool isWin);
+  static Markup LockButtonString(Msg::EMailLock lock);
+  static Markup BattleReportArmyTitle(bool isAttacker, bool inArmies);
+  static Markup MailListBattleDescription(const ShownText& userName, bool isAttack);
+  static Markup MailListKillMonsterDescription(int monsterId);
+  static Markup MailListCollectionDescription(const ShownText& amount);
+  static Markup BattleReportDescription(bool isAttack, Msg::EFightResule result, const Figures& figures);
+  static Markup ReportUserName(const ShownText& userName, const ShownText& leagueName, int64_t ownerId);
+  static Markup ReportMonsterName(int monsterId);
   static std::string ToLongitudeAndLatitude(const Msg::PbVector2& cell);
-  // Another captain's or alliance's name, ready for rich text: tidied for one row and escaped whole, since a name is
-  // never styled and never a link.
-  static std::string ShownName(std::string_view name);
   // A notice that names a captain after his alliance's tag, as "[{0}] {1} has scouted your city.", the tag and the
-  // name as ShownName gives them: a captain of no alliance is named alone, without the brackets of an empty tag.
-  static std::string TaggedNotice(const LocalizedString& content, const std::string& shownTag,
-                                  const std::string& shownName);
+  // name as Shown gives them: a captain of no alliance is named alone, without the brackets of an empty tag.
+  static Markup TaggedNotice(const LocalizedString& content, const Markup& shownTag, const Markup& shownName);
   // An amount that a report carries, as "x{0}". One below zero cannot be, and is shown as none, with a warning that
   // names the mail.
   static std::string AmountText(int64_t amount, int64_t mailId);
@@ -115,9 +112,11 @@ class MailUtils {
 
 // Keeps a line of text whole: the text renderer breaks lines at plain spaces only.
 std::string NoBreakingSpaces(std::string_view text);
+// The same within markup: its blanks, none of which stands inside one of its tags.
+Markup NoBreakingSpaces(const Markup& text);
 
 // Green or red, bold: the titles of the report rows.
-std::string GreenBold(const std::string& text);
-std::string RedBold(const std::string& text);
+Markup GreenBold(const ShownText& text);
+Markup RedBold(const ShownText& text);
 
 }  // namespace velmora

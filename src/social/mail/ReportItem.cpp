@@ -131,9 +131,9 @@ void ReportItem::Init(const LoadReportItemAssetParam& param, const Ref<Sprite>& 
       case EReportType::ArmyExerciseWin:
       case EReportType::ArmyExerciseFailed: {
         report.OnClick.Set(this, &ReportItem::OnClickBattle);
-        const std::string text = MailUtils::BattleReportTitle(false, IsAttack(type), IsWin(type));
+        const Markup text = MailUtils::BattleReportTitle(false, IsAttack(type), IsWin(type));
         title.SetText(IsWin(type) ? GreenBold(text) : RedBold(text));
-        description.SetText(MailUtils::MailListBattleDescription(MailUtils::ShownName(Subject(*head)), IsAttack(type)));
+        description.SetText(MailUtils::MailListBattleDescription(Shown(ForeignText(Subject(*head))), IsAttack(type)));
         break;
       }
       default:

@@ -7,6 +7,7 @@
 
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "messages/Mail.h"
 #include "models/ModelManager.h"
@@ -20,7 +21,7 @@ inline ReferenceCollector& Elements(const Handle<SceneObject>& view) {
   return *view->GetComponent<ReferenceCollector>();
 }
 
-inline void SetText(ReferenceCollector& rc, std::string_view key, const std::string& text) {
+inline void SetText(ReferenceCollector& rc, std::string_view key, const ShownText& text) {
   rc.Get<Text>(key)->SetText(text);
 }
 

@@ -17,6 +17,7 @@
 #include "data/rows/DRPirateattack.h"
 #include "data/rows/DRSubship.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "messages/Mail.h"
@@ -76,11 +77,11 @@ void SLGMailBattleReportFormController::SetAdmiralIcon(int iconId, const Handle<
   const auto row = TableMgr::FindDataRow<DRLordhead>(iconId);
   if (!row) return Log::Error("SetAdmiralIcon DRLordhead == null, iconId = {0}", iconId);
   Utility::SetSprite(image, AssetUtility::GetSlgLordHeadAsset(row->Picture));
-  text->SetText(MailUtils::ShownName(name));
+  text->SetText(Shown(ForeignText(name)));
 }
 
 void SLGMailBattleReportFormController::SetMonsterIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text,
-                                                       const std::string& name) {
+                                                       const ShownText& name) {
   const auto row = TableMgr::FindDataRow<DRMonsterslg>(iconId);
   if (!row) return Log::Error("SetAdmiralIcon dRMonster == null, iconId = {0}", iconId);
   Utility::SetSprite(image, AssetUtility::GetSlgMonsterIconAsset(row->Icon));
@@ -88,7 +89,7 @@ void SLGMailBattleReportFormController::SetMonsterIcon(int iconId, const Handle<
 }
 
 void SLGMailBattleReportFormController::SetHeroIcon(int mainheroId, const Handle<Image>& image,
-                                                    const Handle<Text>& text, const std::string& name) {
+                                                    const Handle<Text>& text, const ShownText& name) {
   const auto hero = TableMgr::FindDataRow<DRMainhero>(mainheroId);
   if (!hero) return Log::Error("HeroInBattle Setup DRMainhero drMainHero == null m_IconTableId = {0}", mainheroId);
   const auto avatar = TableMgr::FindDataRow<DRAvatarcards>(hero->Avatarid);
@@ -394,8 +395,8 @@ void SLGMailBattleReportFormController::SetFailedShow(int monsterId) {
   if (!TableMgr::FindDataRow<DRMonsterslg>(monsterId))
     return Log::Error("SetFailedShow failed, monsterId = {0}", monsterId);
   SetText(Elements(m_KillMonster), "FailDesc",
-          Localize("Mail_Combat35") + " <color=#433022><b>" + MailUtils::ReportMonsterName(monsterId) +
-              "</b></color> " + Localize("Mail_Combat36"));
+          Localize("Mail_Combat35") + " <color=#433022><b>"_markup + MailUtils::ReportMonsterName(monsterId) +
+              "</b></color> "_markup + Localize("Mail_Combat36"));
 }
 
 // -- The pirates: always a defence that held
@@ -414,7 +415,7 @@ void SLGMailBattleReportFormController::FillPirate(const Msg::PbReportHead& head
   const UserInfo& user = ModelManager::Get<UserInfo>();
   if (const auto lord = TableMgr::GetDataRow<DRLordhead>(user.UserIcon))
     Utility::SetSprite(rc.Get<Image>("SelfHeroIcon"), AssetUtility::GetSlgLordHeadAsset(lord->Picture));
-  SetText(rc, "SelfHeroName", RichText::Escape(user.UserName));
+  SetText(rc, "SelfHeroName", user.UserName);
   SetText(rc, "PirateCoordinateText", where);
   SetText(rc, "PirateReportDesc", Localize("PirateAttackSummary"));
   const auto pirate = TableMgr::GetDataRow<DRPirateattack>(head.TableId);
@@ -423,9 +424,9 @@ void SLGMailBattleReportFormController::FillPirate(const Msg::PbReportHead& head
     Utility::SetSprite(rc.Get<Image>("PirateIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
     Utility::SetSprite(rc.Get<Image>("BDPirateIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
   }
-  const std::string name = pirate->Name.Val();
+  const Markup name = Markup::OfGame(pirate->Name);
   SetText(rc, "PirateName", name);
-  SetText(rc, "PirateLevel", Format("LV.{0} {1}", pirate->Level, name));
+  SetText(rc, "PirateLevel", Format("LV.{0} {1}"_markup, pirate->Level, name));
   SetText(rc, "PirateBDesc", Localize("Pirate_Name101", pirate->Level, name));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Math.h"
+#include "engine/text/Markup.h"
 #include "messages/Report.h"
 #include "models/mail/MailScreenParams.h"
 #include "panels/army/ArmyDetailRows.h"
@@ -38,9 +39,8 @@ class SLGMailBattleReportFormController : public UGuiFormController {
   static bool IsKillMonster(Msg::EReportType type);
 
   static void SetAdmiralIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text, const std::string& name);
-  static void SetMonsterIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text, const std::string& name);
-  static void SetHeroIcon(int mainheroId, const Handle<Image>& image, const Handle<Text>& text,
-                          const std::string& name);
+  static void SetMonsterIcon(int iconId, const Handle<Image>& image, const Handle<Text>& text, const ShownText& name);
+  static void SetHeroIcon(int mainheroId, const Handle<Image>& image, const Handle<Text>& text, const ShownText& name);
 
  private:
   using Self = SLGMailBattleReportFormController;

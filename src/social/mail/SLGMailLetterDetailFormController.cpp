@@ -258,7 +258,7 @@ void SLGMailLetterDetailFormController::OnOpenExplain() {
   UIExtension::OpenUIForm(
       UIFormId::PromptMessage,
       PromptMessageParam{.Title = Localize("MailPtoP25"),
-                         .Content = Format("1、{0}\n 2、{1}", Localize("MailPtoP26"), Localize("MailPtoP27"))});
+                         .Content = Format("1、{0}\n 2、{1}"_markup, Localize("MailPtoP26"), Localize("MailPtoP27"))});
 }
 
 }  // namespace velmora

@@ -39,13 +39,13 @@ void SLGMailBattleReportFormController::FillScout(const Msg::PbReportHead& head)
   if (!body) return;
   MailUtils::SetMailRead(mail);
   rc.Get("ContentRoot")->SetActive(true);
-  const std::string name = MailUtils::ShownName(body->UserName);
+  const Markup name = Shown(ForeignText(body->UserName));
   SetText(rc, "ScoutHeroName", name);
   SetAdmiralIcon(body->UserIcon, rc.Get<Image>("ScoutHeroIcon"), rc.Get<Text>("ScoutHeroName"), body->UserName);
   // The scouts' own time, which may be earlier than the mail's.
   SetText(rc, "ScoutTimeText", MailUtils::FormatDate(body->Time, kTimePattern));
   SetText(rc, "SHLeagueName",
-          body->LeagionName.empty() ? Localize("Mail_Combat38") : MailUtils::ShownName(body->LeagionName));
+          body->LeagionName.empty() ? Localize("Mail_Combat38") : Shown(ForeignText(body->LeagionName)));
   SetText(rc, "SHLevelText", std::to_string(body->AdmiralLevel));
   SetText(rc, "SHFlagshipText", std::to_string(body->ShipLevel));
   m_ScoutPos = CellOf(body->Location.OrDefault());
@@ -145,7 +145,7 @@ void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int ind
   const auto body = report.Body.As<const Msg::PbScoutBody>();
   if (!body) return;
   SetText(rc, "DateText", MailUtils::FormatDate(report.Head->MailHead->Ticks, kTimePattern));
-  const std::string name = MailUtils::ShownName(body->UserName);
+  const Markup name = Shown(ForeignText(body->UserName));
   SetText(rc, "ScoutName", name);
   SetAdmiralIcon(body->UserIcon, rc.Get<Image>("HeadIcon"), rc.Get<Text>("ScoutName"), body->UserName);
   const Vector2Int cellPos = CellOf(body->Location.OrDefault());
@@ -155,8 +155,8 @@ void SLGMailBattleReportFormController::FillBeScoutedRow(ListCell& cell, int ind
       TableMgr::GetDataRow<DRSystemnotificationtype>(isCityHall ? kScoutedCityHallRow : kScoutedOtherRow);
   SetText(rc, "ScoutDesc",
           config
-              ? MailUtils::TaggedNotice(config->NotificationContent, MailUtils::ShownName(body->LeagionShortName), name)
-              : std::string());
+              ? MailUtils::TaggedNotice(config->NotificationContent, Shown(ForeignText(body->LeagionShortName)), name)
+              : Markup());
   for (const char* button : {"Coordinate", "CoordinateBtn"})
     cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,
                              [this, cellPos] { OnClickStartPos(cellPos); });
@@ -181,11 +181,11 @@ void SLGMailBattleReportFormController::FillSeaAreaRow(ListCell& cell, int index
   const auto rowId = ElementAt(kManorChangeRows, EnumValue(body->ManorChangeType));
   const auto config = rowId && *rowId != 0 ? TableMgr::GetDataRow<DRSystemnotificationtype>(*rowId) : nullptr;
   if (!config) Log::Warning("No notice names the territory change {0}.", body->ManorChangeType);
-  SetText(rc, "SeaAreaName", config ? config->NotificationName.Val() : std::string());
+  SetText(rc, "SeaAreaName", config ? Markup::OfGame(config->NotificationName) : Markup());
   SetText(rc, "SeaAreaDesc",
-          config ? config->NotificationContent.GetString(MailUtils::ShownName(body->LeagueShortName),
-                                                         MailUtils::ShownName(body->UserName))
-                 : std::string());
+          config ? Localize(config->NotificationContent.key, Shown(ForeignText(body->LeagueShortName)),
+                            Shown(ForeignText(body->UserName)))
+                 : Markup());
   for (const char* button : {"Coordinate", "CoordinateBtn"})
     cell.WhileShown().Listen(rc.Get<CommonButton>(button)->OnClick, this,
                              [this, cellPos] { OnClickStartPos(cellPos); });

@@ -77,7 +77,7 @@ void SLGSystemNotificationFormController::OnShowNotification() {
   }
 }
 
-void SLGSystemNotificationFormController::ShowInfo(const std::string& title, const std::string& text) {
+void SLGSystemNotificationFormController::ShowInfo(const ShownText& title, const ShownText& text) {
   RC().Get<Text>("TitleText")->SetText(title);
   RC().Get<Text>("TimeText")->SetText(MailUtils::FormatDate(m_ReportBody->Ticks, "yyyy-MM-dd"));
   RC().Get<Text>("BodyText")->SetText(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Markup.h"
 #include "messages/Report.h"
 #include "models/mail/MailList.h"
 #include "models/mail/MailScreenParams.h"
@@ -22,7 +23,7 @@ class SLGSystemNotificationFormController : public UGuiFormController {
 
   void Clear();
   void OnShowNotification();
-  void ShowInfo(const std::string& title, const std::string& text);
+  void ShowInfo(const ShownText& title, const ShownText& text);
   void SetProps();
   void OnClickDelete();
   void OnEventDelete(const MailList::EADeleteMail& event);

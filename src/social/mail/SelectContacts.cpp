@@ -21,7 +21,7 @@ namespace velmora {
 
 void ContactsItem::RefreshUI(const LetterParameter& contact, Scope& whileShown,
                              Delegate<void(const LetterParameter&)> callback) {
-  m_RC.Get<Text>("CantactName")->SetText(MailUtils::ShownName(contact.ToUserName));
+  m_RC.Get<Text>("CantactName")->SetText(Shown(ForeignText(contact.ToUserName)));
   m_RC.Get("CantactDesc")->SetActive(false);
   // A contact without a portrait shows the bare frame.
   const auto portrait = m_RC.Get<Image>("HeadIcon");

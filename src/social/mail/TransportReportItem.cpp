@@ -37,7 +37,7 @@ void TransportReportItem::TransportItem::SetResNum(int resourceType, const std::
   const std::string icon = ResourceIcon(resourceType);
   m_ItemIcon->Object().SetActive(!icon.empty());
   if (!icon.empty()) Utility::SetSprite(m_ItemIcon, AssetUtility::GetCardIconAsset(icon));
-  m_Description->SetText(Format("x{0}", EscapeChat(amount)));
+  m_Description->SetText(Format("x{0}"_markup, EscapeChat(amount)));
 }
 
 TransportReportItem::TransportReportItem(ListCell& cell)
@@ -60,7 +60,7 @@ void TransportReportItem::Refresh(const Msg::PbReportHead& head) {
   const char* key = !m_IsSuccessTran ? "BuildingTransport19" : isSent ? "BuildingTransport14" : "BuildingTransport15";
   // Supplies that arrived name the harbour they reached; the sender, who reads this, would be naming himself.
   const bool namesReceiver = m_IsSuccessTran && isSent && !mail.ReceiverName.empty();
-  m_Title->SetText(Localize(key, MailUtils::ShownName(namesReceiver ? mail.ReceiverName : mail.SenderName)));
+  m_Title->SetText(Localize(key, Shown(ForeignText(namesReceiver ? mail.ReceiverName : mail.SenderName))));
   m_Date->SetText(MailUtils::FormatDate(mail.Ticks, "MM-dd"));
 
   // The goods come in pairs of a kind and its amount after the flag. The amount is shown as it was written (it may

@@ -218,8 +218,8 @@ void Self::FillTop(Type type) {
   const bool league = type == Type::League;
   for (int place = 0; place < kTopCount; ++place) {
     ReferenceCollector& top = *m_Tops[place];
-    std::string first = kNoValue;
-    std::string second = kNoValue;
+    Markup first = Format("{0}"_markup, kNoValue);
+    Markup second = Format("{0}"_markup, kNoValue);
     std::string value = kNoValue;
     if (rows && place < CountOf(*rows)) {
       const RankItemParame* row = &(*rows)[place];
@@ -227,7 +227,7 @@ void Self::FillTop(Type type) {
         if (const auto own = FindValue(m_Model->m_SelfDataDic, type)) row = &*own;
       }
       first = Shown(league ? row->LeagueShortName : row->UserName);
-      second = league ? "" : (row->LeagueShortName.Empty() ? Localize(kNoLeague) : Shown(row->LeagueShortName));
+      second = league ? Markup() : (row->LeagueShortName.Empty() ? Localize(kNoLeague) : Shown(row->LeagueShortName));
       value = std::to_string(row->Weight);
     }
     top.Get("UNameTop")->SetActive(true);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ranking/RankModel.h"
 #include "ui/UIFormController.h"
@@ -68,7 +69,7 @@ class RankFormController : public UGuiFormController {
   Type curShowType = Type::BattlePower;
   std::array<Handle<CommonTab>, kTypeCount> m_Tabs;
   std::array<Handle<SceneObject>, kTypeCount> m_ValueTitles;
-  std::array<std::string, kTypeCount> m_TopTitles;
+  std::array<Markup, kTypeCount> m_TopTitles;
   std::array<Handle<ReferenceCollector>, kTopCount> m_Tops;
   Handle<ReferenceCollector> myRankItem;
   LoopList<> m_List;

@@ -130,7 +130,7 @@ void ReplayBattleFormController::OnOpen(const UserData& userData) {
     const bool isReport = param->MailId != -1;
     if (m_Param->IsArmyExercise && isReport && m_Param->BattlePb && m_Param->BattlePb->Defender) {
       Msg::PbBattle battle = *m_Param->BattlePb;
-      battle.Defender->OwnerName = Localize(battle.Defender->OwnerName);
+      battle.Defender->OwnerName = Localize(battle.Defender->OwnerName).Source();
       m_Param->BattlePb = MakeRef<const Msg::PbBattle>(std::move(battle));
     }
   } else if (const auto adapter = OpenedWith<AdapaterParam>(userData)) {
@@ -314,7 +314,7 @@ void ReplayBattleFormController::SetupHero(Side side) {
     if (!monster)
       return Log::Error("HeroInBattle Setup DRMonsterslg drMonster == null m_IconTableId = {0}", army.HeadIconId);
     Utility::SetSprite(portrait, AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
-    rc.Get<Text>("UserName")->SetText(monster->Name.Val());
+    rc.Get<Text>("UserName")->SetText(monster->Name);
     rc.Get<Text>("LeagueName")->SetText("");
     for (const auto& group : monster->soldier)
       hero.m_iTotalHP += static_cast<int64_t>(group.SoldierNum) * group.SoldierHP;
@@ -400,7 +400,8 @@ int ReplayBattleFormController::CacleStart() {
 }
 
 void ReplayBattleFormController::SetRoundText(int played) {
-  RC().Get<Text>("RoundText")->SetText(Format("{0} {1}/{2}", Localize("Mail_Combat96"), played, m_iTotalRoundCount));
+  RC().Get<Text>("RoundText")
+      ->SetText(Format("{0} {1}/{2}"_markup, Localize("Mail_Combat96"), played, m_iTotalRoundCount));
 }
 
 // The button is locked below the level that opens it.

@@ -110,13 +110,13 @@ Routine ReplayBattleFormController::PlayHeroSkill(Side side, int round) {
     co_await Seconds(0.5f);
     const auto skillName = RC().Get<Text>(isMine ? "MySkillName_Txt" : "EnemySkillName_Txt");
     const auto skillRow = skill.TableId >= 1 ? TableMgr::FindDataRow<DRSlgskill>(skill.TableId) : nullptr;
-    if (skillRow) skillName->SetText(skillRow->Skillname.Val());
+    if (skillRow) skillName->SetText(skillRow->Skillname);
     const auto hero = TableMgr::FindDataRow<DRMainhero>(skill.HeroTableId);
     if (const auto card = hero ? TableMgr::FindDataRow<DRAvatarcards>(hero->Avatarid) : nullptr) {
       LoadHeroFigure(side, card->SpanDrawTexture);
-      RC().Get<Text>(isMine ? "MyHeroName_Txt" : "EnemyHeroName_Txt")->SetText(card->Name.Val());
+      RC().Get<Text>(isMine ? "MyHeroName_Txt" : "EnemyHeroName_Txt")->SetText(card->Name);
     }
-    skillName->SetText(skillRow ? skillRow->Skillname.Val() : Localize("SkillAttackConvention"));
+    skillName->SetText(skillRow ? Markup::OfGame(skillRow->Skillname) : Localize("SkillAttackConvention"));
     OnSkill(side, skillRow ? skillRow->Type : 0);
     co_await Seconds(1.0f);
     banner->SetActive(false);
@@ -304,7 +304,8 @@ void ReplayBattleFormController::OnRcvBattleInfo(const MailList::EAGetBattleInfo
     return Log::Warning("OnRcvBattleInfo m_Param.BattleId[{0}].", m_Param->BattleId);
   if (!event.Battle) return;
   Msg::PbBattle battle = *event.Battle;
-  if (m_Param->IsArmyExercise && battle.Defender) battle.Defender->OwnerName = Localize(battle.Defender->OwnerName);
+  if (m_Param->IsArmyExercise && battle.Defender)
+    battle.Defender->OwnerName = Localize(battle.Defender->OwnerName).Source();
   m_Param->BattlePb = MakeRef<const Msg::PbBattle>(std::move(battle));
   RefleshUI();
 }

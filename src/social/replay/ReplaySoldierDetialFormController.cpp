@@ -30,7 +30,7 @@ void ReplaySoldierDetialFormController::OnOpen(const UserData& userData) {
 void ReplaySoldierDetialFormController::FillLevel(ListCell& row, int index) {
   const auto& [level, count] = m_Shown.at(static_cast<size_t>(index));
   row.RC().Get("Bg")->SetActive(index % 2 == 0);
-  row.RC().Get<Text>("Level")->SetText(Format("{0}{1}", Localize("Grade"), level));
+  row.RC().Get<Text>("Level")->SetText(Format("{0}{1}"_markup, Localize("Grade"), level));
   row.RC().Get<Text>("Num")->SetText(std::to_string(count));
 }
 

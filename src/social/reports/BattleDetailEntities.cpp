@@ -20,11 +20,11 @@ namespace {
 using Msg::PbReportArmy;
 
 // Another player's names are escaped before they are put together.
-std::string OwnerName(const std::string& userName, const std::string& leagueName, int64_t ownerId) {
-  return MailUtils::ReportUserName(MailUtils::ShownName(userName), MailUtils::ShownName(leagueName), ownerId);
+Markup OwnerName(const std::string& userName, const std::string& leagueName, int64_t ownerId) {
+  return MailUtils::ReportUserName(Shown(ForeignText(userName)), Shown(ForeignText(leagueName)), ownerId);
 }
 
-void SetTexts(ReferenceCollector& rc, std::initializer_list<std::pair<const char*, std::string>> texts) {
+void SetTexts(ReferenceCollector& rc, std::initializer_list<std::pair<const char*, ShownText>> texts) {
   for (const auto& [key, text] : texts) rc.Get<Text>(key)->SetText(text);
 }
 
@@ -38,8 +38,9 @@ void BattleDetailSoldier::Setup(const UserData& userData) {
   if (!line) return Log::Error("{0} has no parameters.", Object()->Name());
   const bool isTrap = dynamic_cast<const BattleDetailTrap*>(this) != nullptr;
   const auto soldier = isTrap || line->TableId == 0 ? nullptr : TableMgr::GetDataRow<DRSoldier>(line->TableId);
-  const std::string name =
-      soldier ? Format("{0} {1}", soldier->ArmsName.Val(), Localize("SlgBuildingNameGrade", soldier->TypeLevel)) : "-";
+  const Markup name =
+      soldier ? Format("{0} {1}"_markup, soldier->ArmsName, Localize("SlgBuildingNameGrade", soldier->TypeLevel))
+              : "-"_markup;
   SetTexts(RC(), {{"Soldier", name},
                   {"Survival", std::to_string(line->Survival)},
                   {"Injure", std::to_string(line->Injure)},
@@ -143,9 +144,9 @@ void BattleReportArmy::Setup(const UserData& userData) {
   if (card->IsArmyExercise) {
     SLGMailBattleReportFormController::SetHeroIcon(before.HeadIconId, portrait, nameText, Localize(before.OwnerName));
   } else if (before.IsMonster) {
-    SLGMailBattleReportFormController::SetMonsterIcon(before.HeadIconId, portrait, nameText, nameText->GetText());
+    SLGMailBattleReportFormController::SetMonsterIcon(before.HeadIconId, portrait, nameText, nameText->GetMarkup());
   } else {
-    const std::string shown = nameText->GetText();
+    const Markup shown = nameText->GetMarkup();
     SLGMailBattleReportFormController::SetAdmiralIcon(before.HeadIconId, portrait, nameText, before.OwnerName);
     nameText->SetText(shown);
   }

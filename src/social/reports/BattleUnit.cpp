@@ -5,7 +5,7 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
@@ -39,7 +39,7 @@ void BattleUnit::OnUnspawn() { Target->SetParent(HotfixMain::HotfixObjectPool().
 void BattleUnit::Init(const Ref<Sprite>& icon, const LoadBattleUnitAssetParam& request) {
   ReferenceCollector& rc = *Target->GetComponent<ReferenceCollector>();
   rc.Get<Image>("Icon")->SetSprite(icon);
-  rc.Get<Text>("Name")->SetText(RichText::Escape(request.name));
+  rc.Get<Text>("Name")->SetText(request.name);
   rc.Get<Text>("HP")->SetText(std::to_string(request.hp));
 }
 

@@ -1,5 +1,7 @@
 #include "social/reports/FleetWarnings.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Format.h"
 #include "base/Log.h"
@@ -24,6 +26,7 @@
 #include "data/rows/DRSoldier.h"
 #include "data/rows/DRSubship.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/HotfixMain.h"
@@ -45,18 +48,20 @@ namespace velmora {
 namespace {
 
 // "{0}" is the sender and "{1}" the player, in one pass: a name that holds "{1}" stays as it is.
-std::string MarchSentence(const std::string& pattern, const std::string& sender) {
-  const std::string names[] = {MailUtils::ShownName(sender), RichText::Escape(ModelManager::Get<UserInfo>().UserName)};
-  std::string text;
+Markup MarchSentence(const Markup& shownPattern, const std::string& sender) {
+  const Markup names[] = {Shown(ForeignText(sender)), Format("{0}"_markup, ModelManager::Get<UserInfo>().UserName)};
+  const std::string& pattern = shownPattern.Source();
+  Markup text;
+  size_t from = 0;
   for (size_t at = 0; at < pattern.size(); ++at) {
     if (pattern.compare(at, 3, "{0}") == 0 || pattern.compare(at, 3, "{1}") == 0) {
+      text += Markup::OfGame(pattern.substr(from, at - from));
       text += names[pattern[at + 1] - '0'];
       at += 2;
-    } else {
-      text += pattern[at];
+      from = at + 1;
     }
   }
-  return text;
+  return text + Markup::OfGame(pattern.substr(std::min(from, pattern.size())));
 }
 
 }  // namespace

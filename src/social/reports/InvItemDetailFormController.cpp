@@ -75,7 +75,7 @@ void InvItemDetailFormController::SoliderGroup::FillLine(ListCell& line, int ind
   if (!row) return;
   ReferenceCollector& cells = line.RC();
   Utility::SetSprite(cells.Get<Image>("SoliderIcon"), AssetUtility::GetCardIconAsset(row->ArtResources));
-  cells.Get<Text>("SoliderType")->SetText(row->ArmsName.Val());
+  cells.Get<Text>("SoliderType")->SetText(row->ArmsName);
   cells.Get<Text>("SoliderLevel")->SetText(Format("Lv.{0}", row->TypeLevel));
   cells.Get<Text>("SoliderNumText")->SetText(std::to_string(soldier.SoliderCount));
 }
@@ -128,8 +128,8 @@ void InvItemDetailFormController::Fill(const InvItemReportData& warning) {
   } else {
     Log::Error("dRLordhead == null userInfo.UserIcon = {0}", m_Data.UserIcon);
   }
-  RC().Get<Text>("UserName")->SetText(MailUtils::ShownName(warning.UserName));
-  RC().Get<Text>("LeagueName")->SetText(MailUtils::ShownName(m_Data.LeagueShortName));
+  RC().Get<Text>("UserName")->SetText(Shown(ForeignText(warning.UserName)));
+  RC().Get<Text>("LeagueName")->SetText(Shown(ForeignText(m_Data.LeagueShortName)));
   RC().Get<Text>("AdmiralLevel")->SetText(std::to_string(m_Data.AdmiralLevel));
   RC().Get<Text>("ArmyLevel")->SetText(std::to_string(m_Data.ArmyLevel));
   RC().Get<Text>("StartPos")->SetText(StringHelper::FormatLongitudeLatitude(m_Data.StartPos));

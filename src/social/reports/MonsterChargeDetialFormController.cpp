@@ -65,15 +65,17 @@ void MonsterChargeDetialFormController::OnOpen(const UserData& userData) {
   const int key = static_cast<int>(IdUtil::GetSeqId(m_ArmyId));
   const auto pirate = TableMgr::GetDataRow<DRPirateattack>(key);
   if (!pirate) return Log::Error("dr == null tableId = {0}.", key);
-  RC().Get<Text>("NameText")->SetText(pirate->Name.Val());
-  RC().Get<Text>("LevelText")->SetText(Format("{0}{1}{2}", Localize("EnemyLevel"), Localize("Grade"), pirate->Level));
+  RC().Get<Text>("NameText")->SetText(pirate->Name);
+  RC().Get<Text>("LevelText")
+      ->SetText(Format("{0}{1}{2}"_markup, Localize("EnemyLevel"), Localize("Grade"), pirate->Level));
   RC().Get<Text>("BattlePowerText")->SetText(Format(":{0}", pirate->Force));
   if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID))
     Utility::SetSprite(RC().Get<Image>("ArmyIcon"), AssetUtility::GetSlgShipIconAsset(ship->Icon));
   const MonsterCharge& wave = ModelManager::Get<MonsterCharge>();
   const auto target = FindValue(wave.ChargeDic, key);
   RC().Get<Text>("PosText")->SetText(
-      target ? Format("{0}{1}", Localize("EnemyPosition"), StringHelper::FormatLongitudeLatitude(*target)) : "");
+      target ? Format("{0}{1}"_markup, Localize("EnemyPosition"), StringHelper::FormatLongitudeLatitude(*target))
+             : Markup());
   const int64_t arrival = wave.BeginChargeTicks + static_cast<int64_t>(pirate->ArriveTime) * kTicksPerSecond;
   RC().Get<CommonTimer>("TimeText")
       ->StartTimer(SecondsToArrival(arrival),

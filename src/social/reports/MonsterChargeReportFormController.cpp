@@ -14,6 +14,7 @@
 #include "data/rows/DRPirateattack.h"
 #include "data/rows/DRSubship.h"
 #include "engine/prefab/ReferenceCollector.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/world/CoreRecords.h"
@@ -113,16 +114,16 @@ void MonsterChargeReportFormController::OnOpen(const UserData& userData) {
   RC().Get<Text>("BattleTimeText")->SetText(MailUtils::FormatDate(mail.Ticks, kTimePattern));
   const int64_t power = NumberAt(m_ReportHead, 0);
   const std::string result = ResultKey(power, pirate->Force);
-  RC().Get<Text>("ResultText")->SetText(result.empty() ? std::string() : Localize(result));
+  RC().Get<Text>("ResultText")->SetText(result.empty() ? Markup() : Localize(result));
 
   const int64_t fleetCell = NumberAt(m_ReportHead, 1);
-  FillSide("Attacker", pirate->Name.Val(), std::to_string(pirate->Force),
+  FillSide("Attacker", pirate->Name, std::to_string(pirate->Force),
            fleetCell != 0 ? StringHelper::FormatLongitudeLatitude(fleetCell) : std::string());
   if (const auto ship = TableMgr::GetDataRow<DRSubship>(pirate->ModeID))
     Utility::SetSprite(RC().Get("Attacker")->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
                        AssetUtility::GetSlgShipIconAsset(ship->Icon));
   const UserInfo& user = ModelManager::Get<UserInfo>();
-  FillSide("Deferencer", RichText::Escape(user.UserName), std::to_string(power), where);
+  FillSide("Deferencer", user.UserName, std::to_string(power), where);
   if (const auto lord = TableMgr::GetDataRow<DRLordhead>(user.UserIcon))
     Utility::SetSprite(RC().Get("Deferencer")->GetComponent<ReferenceCollector>()->Get<Image>("Icon"),
                        AssetUtility::GetSlgLordHeadAsset(lord->Picture));
@@ -131,8 +132,8 @@ void MonsterChargeReportFormController::OnOpen(const UserData& userData) {
   MailUtils::SetMailRead(mail);
 }
 
-void MonsterChargeReportFormController::FillSide(std::string_view side, const std::string& name,
-                                                 const std::string& power, const std::string& pos) {
+void MonsterChargeReportFormController::FillSide(std::string_view side, const ShownText& name, const std::string& power,
+                                                 const std::string& pos) {
   ReferenceCollector& rc = *RC().Get(side)->GetComponent<ReferenceCollector>();
   rc.Get<Text>("Name_text")->SetText(name);
   rc.Get<Text>("BattlePowerText")->SetText(power);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Markup.h"
 #include "messages/Report.h"
 #include "ui/UIFormController.h"
 
@@ -21,7 +22,7 @@ class MonsterChargeReportFormController : public UGuiFormController {
  private:
   using Self = MonsterChargeReportFormController;
 
-  void FillSide(std::string_view side, const std::string& name, const std::string& power, const std::string& pos);
+  void FillSide(std::string_view side, const ShownText& name, const std::string& power, const std::string& pos);
 
   Parameters m_ReportHead;
 };

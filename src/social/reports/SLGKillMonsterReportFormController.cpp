@@ -41,7 +41,7 @@ void KillMonsterSLGBagProp::Setup(const UserData& userData) {
   if (!reward) return Log::Error("KillMonsterSLGBagProp has no parameters.");
   if (const auto item = TableMgr::GetDataRow<DRSlgprop>(reward->ItemId)) {
     Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgPropIconAsset(item->Texture));
-    RC().Get<Text>("Name")->SetText(item->Name.Val());
+    RC().Get<Text>("Name")->SetText(item->Name);
     RC().Get<Text>("ExtText")->SetText(item->Quantity);
   }
   RC().Get("Name")->SetActive(false);
@@ -124,11 +124,11 @@ void SLGKillMonsterReportFormController::FillReport(const Msg::PbReportHead& hea
     rc.Get("AddLeadExpDeco")->SetActive(hasExp);
     rc.Get("AddLeadExp")->SetActive(hasExp);
     rc.Get<Text>("AddLeadExp")
-        ->SetText(Format("{0}<color=#379407><b>+{1}</b></color>", Localize("Mail_Combat85"), body.AddLeadExp));
+        ->SetText(Format("{0}<color=#379407><b>+{1}</b></color>"_markup, Localize("Mail_Combat85"), body.AddLeadExp));
   } else if (TableMgr::FindDataRow<DRMonsterslg>(body.MonsterId)) {
     rc.Get<Text>("FailedDescription")
-        ->SetText(Localize("Mail_Combat35") + " <color=#433022><b>" + MailUtils::ReportMonsterName(body.MonsterId) +
-                  "</b></color> " + Localize("Mail_Combat36"));
+        ->SetText(Localize("Mail_Combat35") + " <color=#433022><b>"_markup +
+                  MailUtils::ReportMonsterName(body.MonsterId) + "</b></color> "_markup + Localize("Mail_Combat36"));
   } else {
     Log::Error("SetFailedShow failed, monsterId = {0}", body.MonsterId);
   }
@@ -153,7 +153,7 @@ void SLGKillMonsterReportFormController::FillUser(const Msg::PbReportArmy& army)
     Log::Error("AdmiralIcon Setup DRLordhead dRLordhead == null m_IconId = {0}", before.HeadIconId);
   }
   rc.Get<Text>("Name")->SetText(
-      MailUtils::ReportUserName(MailUtils::ShownName(before.OwnerName), MailUtils::ShownName(before.LeagueName), 0));
+      MailUtils::ReportUserName(Shown(ForeignText(before.OwnerName)), Shown(ForeignText(before.LeagueName)), 0));
   rc.Get<Text>("Pos")->SetText(StringHelper::FormatLongitudeLatitude(before.CityId));
   const auto figures = MailUtils::CalcArmyInfos(army);
   const auto& values = figures.values;

@@ -33,8 +33,8 @@ using Msg::EFightResule;
 constexpr std::string_view kTimePattern = "yyyy-MM-dd HH:mm:ss";
 constexpr Vector3 kLordScale{1, 1, 1};
 
-std::string Green(const std::string& text) { return "<color=#379407><b>" + text + "</b></color>"; }
-std::string Red(const std::string& text) { return "<color=#B42B28><b>" + text + "</b></color>"; }
+Markup Green(const Markup& text) { return "<color=#379407><b>"_markup + text + "</b></color>"_markup; }
+Markup Red(const Markup& text) { return "<color=#B42B28><b>"_markup + text + "</b></color>"_markup; }
 
 // A sum of a report's counts, in 64 bits, that remembers whether a count could not be: below zero, or a sum past the
 // largest count.
@@ -173,7 +173,7 @@ void SLGPlayerBattleReportFormController::ClearResources() {
   m_Resources.clear();
 }
 
-void SLGPlayerBattleReportFormController::ResultInfo::Init(const Handle<SceneObject>& root, const std::string& title) {
+void SLGPlayerBattleReportFormController::ResultInfo::Init(const Handle<SceneObject>& root, const ShownText& title) {
   Root = root;
   ReferenceCollector& rc = *Root->GetComponent<ReferenceCollector>();
   rc.Get<Text>("TitleText")->SetText(title);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/text/Markup.h"
 #include "messages/Report.h"
 #include "ui/UIFormController.h"
 
@@ -30,7 +31,7 @@ class SLGPlayerBattleReportFormController : public UGuiFormController {
 
   // One side: its captain's card, what it destroyed and lost, and for the defender the city's defence.
   struct ResultInfo {
-    void Init(const Handle<SceneObject>& root, const std::string& title);
+    void Init(const Handle<SceneObject>& root, const ShownText& title);
     bool SetArmy(Scope& opening, const Msg::PbArmy& army, int destroyed, int dead);
     void SetCityDefence(int defence);
     void ClearLordInfo();

@@ -19,8 +19,8 @@ void ConfirmFormController::OnOpen(const UserData& userData) {
   AnswerWith("Confirm", question.OnConfirm);
 }
 
-void ConfirmFormController::ShowText(std::string_view element, const std::string& text, std::string_view defaultKey) {
-  RC().Get<Text>(element)->SetText(text.empty() ? Localize(defaultKey) : text);
+void ConfirmFormController::ShowText(std::string_view element, const ShownText& text, std::string_view defaultKey) {
+  RC().Get<Text>(element)->SetText(text.Empty() ? ShownText(Localize(defaultKey)) : text);
 }
 
 void ConfirmFormController::AnswerWith(std::string_view button, const Action& answer) {

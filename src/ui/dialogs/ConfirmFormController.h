@@ -2,21 +2,22 @@
 
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
 // An empty text shows the default one.
 struct ConfirmParameters {
-  ConfirmParameters(std::string description, Action onConfirm)
+  ConfirmParameters(ShownText description, Action onConfirm)
       : ConfirmParameters("", std::move(description), std::move(onConfirm)) {}
-  ConfirmParameters(std::string title, std::string description, Action onConfirm)
+  ConfirmParameters(ShownText title, ShownText description, Action onConfirm)
       : ConfirmParameters(std::move(title), std::move(description), Action(), std::move(onConfirm)) {}
-  ConfirmParameters(std::string title, std::string description, Action onCancel, Action onConfirm)
+  ConfirmParameters(ShownText title, ShownText description, Action onCancel, Action onConfirm)
       : ConfirmParameters(std::move(title), std::move(description), "", "", std::move(onCancel), std::move(onConfirm)) {
   }
-  ConfirmParameters(std::string title, std::string description, std::string cancel, std::string confirm,
-                    Action onCancel, Action onConfirm)
+  ConfirmParameters(ShownText title, ShownText description, ShownText cancel, ShownText confirm, Action onCancel,
+                    Action onConfirm)
       : Title(std::move(title)),
         Description(std::move(description)),
         Cancel(std::move(cancel)),
@@ -24,10 +25,10 @@ struct ConfirmParameters {
         OnCancel(std::move(onCancel)),
         OnConfirm(std::move(onConfirm)) {}
 
-  std::string Title;
-  std::string Description;
-  std::string Cancel;
-  std::string Confirm;
+  ShownText Title;
+  ShownText Description;
+  ShownText Cancel;
+  ShownText Confirm;
   Action OnCancel;
   Action OnConfirm;
 };
@@ -42,7 +43,7 @@ class ConfirmFormController : public UGuiFormController {
   void OnOpen(const UserData& userData) override;
 
  private:
-  void ShowText(std::string_view element, const std::string& text, std::string_view defaultKey);
+  void ShowText(std::string_view element, const ShownText& text, std::string_view defaultKey);
   void AnswerWith(std::string_view button, const Action& answer);
 };
 

@@ -25,10 +25,10 @@ void DialogFormController::OnOpen(const UserData& userData) {
   SetUpButton("Other", m_Params.Mode >= 3, m_Params.OtherText, "Dialog.OtherButton", m_Params.OnClickOther);
 }
 
-void DialogFormController::SetUpButton(const std::string& name, bool shown, const std::string& label,
+void DialogFormController::SetUpButton(const std::string& name, bool shown, const ShownText& label,
                                        std::string_view defaultKey, const DialogParams::Answer& answer) {
   RC().Get(name)->SetActive(shown);
-  RC().Get<Text>(name + "Label")->SetText(label.empty() ? Localize(defaultKey) : label);
+  RC().Get<Text>(name + "Label")->SetText(label.Empty() ? ShownText(Localize(defaultKey)) : label);
   WhileOpen().Listen(RC().Get<Button>(name)->OnClick, this, [this, answer, data = m_Params.UserData] {
     Close();
     answer(data);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -12,14 +13,14 @@ struct DialogParams {
 
   // The number of buttons: confirm, then cancel, then the other one.
   int Mode = 1;
-  std::string Title = {};
-  std::string Message = {};
+  ShownText Title = {};
+  ShownText Message = {};
   bool PauseGame = false;
-  std::string ConfirmText = {};
+  ShownText ConfirmText = {};
   Answer OnClickConfirm = {};
-  std::string CancelText = {};
+  ShownText CancelText = {};
   Answer OnClickCancel = {};
-  std::string OtherText = {};
+  ShownText OtherText = {};
   Answer OnClickOther = {};
   std::string UserData = {};
 };
@@ -33,7 +34,7 @@ class DialogFormController : public UGuiFormController {
   void OnClose(const UserData& userData) override;
 
  private:
-  void SetUpButton(const std::string& name, bool shown, const std::string& label, std::string_view defaultKey,
+  void SetUpButton(const std::string& name, bool shown, const ShownText& label, std::string_view defaultKey,
                    const DialogParams::Answer& answer);
 
   DialogParams m_Params;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -11,7 +12,7 @@ class CommonTimer;
 class InputField;
 
 struct InputMessageOpenParam {
-  std::string Title;
+  ShownText Title;
   std::string Content;
   Delegate<void(const std::string&)> ConfirmCallback;
   // Seconds for which the text cannot be confirmed yet.

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
 
 struct PromptMessageParam {
-  std::string Title;
-  std::string Content;
+  ShownText Title;
+  ShownText Content;
 };
 
 // A text to read, such as the rules of a screen.

@@ -81,10 +81,10 @@ void KingCityInfoFormController::RefreshInfo() {
   if (found == cities.end()) return;
   const KingCityModel::KingCityInfo& city = found->second;
   const bool hasKing = city.Uid != 0;
-  const std::string name = hasKing ? Shown(city.UserName) : "-";
+  const Markup name = hasKing ? Shown(city.UserName) : "-"_markup;
   RC().Get<Text>("KingName")->SetText(Localize("KingCityUiText06", name));
   RC().Get<Text>("KingBattlePower")->SetText(Localize("KingCityUiText07", name));
-  RC().Get<Text>("LeagueName")->SetText(Localize("KingCityUiText08", hasKing ? Shown(city.ShortName) : "-"));
+  RC().Get<Text>("LeagueName")->SetText(Localize("KingCityUiText08", hasKing ? Shown(city.ShortName) : "-"_markup));
   RC().Get<Text>("LeagueLevel")
       ->SetText(hasKing ? Localize("KingCityUiText09", city.LeagueLevel) : Localize("KingCityUiText09", "-"));
   const bool atPeace = city.State == KingCityModel::EKingCityState::Peace;
@@ -117,7 +117,7 @@ void KingCityInfoFormController::CreatBuffItems() {
 
 void KingCityInfoFormController::FillBuff(ListCell& row, int index) {
   const auto& [attribute, value] = m_Buffs.at(index);
-  row.RC().Get<Text>("BuffTitle")->SetText(attribute->AttributesDis.Val());
+  row.RC().Get<Text>("BuffTitle")->SetText(attribute->AttributesDis);
   row.RC().Get<Text>("BuffValue")->SetText(Format("+{0}", value));
   row.RC().Get<Image>("Bg")->SetEnabled(index % 2 == 1);
 }

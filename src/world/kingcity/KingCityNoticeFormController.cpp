@@ -10,7 +10,7 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRKingcity.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ErrorCodeManager.h"
@@ -97,7 +97,7 @@ void KingCityNoticeFormController::RefreshNotice() {
   // Until a notice has come there is none to show.
   const bool hasNotice = notice.NoticeBeginTime != 0 || !notice.Text.empty();
   if (isTranslate) return RC().Get<Text>("TranslateText")->SetText(Localize("KingCityUiText80"));
-  RC().Get<Text>("ShowMessage")->SetText(hasNotice ? RichText::Escape(notice.Text) : Localize("KingCityUiText19"));
+  RC().Get<Text>("ShowMessage")->SetText(hasNotice ? ShownText(notice.Text) : ShownText(Localize("KingCityUiText19")));
   RC().Get<Text>("TranslateText")->SetText(Localize("Translation"));
 }
 

@@ -10,7 +10,7 @@
 #include "data/rows/DRAvatarcards.h"
 #include "data/rows/DRKingcityrank.h"
 #include "data/rows/DRPartsattributelibrary.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,11 +33,11 @@ void FillAttr(ReferenceCollector& line, const DRKingcityrank::Effect& effect) {
   if (!attribute) return;
   const int value =
       attribute->AttributesDataType == kPerMilleType ? effect.RankEffectValue / 1000 : effect.RankEffectValue;
-  line.Get<Text>("AttrName")->SetText(attribute->AttributesDis.Val());
+  line.Get<Text>("AttrName")->SetText(attribute->AttributesDis);
   line.Get<Text>("AttrValue")->SetText(Format("{0}{1}%", effect.RankEffectValue > 0 ? "+" : "", value));
 }
 
-void Ask(const std::string& text, Action onConfirm) {
+void Ask(const ShownText& text, Action onConfirm) {
   UIExtension::OpenUIForm(UIFormId::Confirm,
                           ConfirmParameters(Localize("KingCityUiText33"), text, std::move(onConfirm)));
 }
@@ -57,7 +57,7 @@ KingCityRankFormController::Staff::Staff(const Handle<SceneObject>& go, std::str
   RC->Refresh();
   const auto attrTemplate = RC->Get(attrKey);
   attrTemplate->SetActive(false);
-  RC->Get<Text>("RankTitle")->SetText(row.RankName.Val());
+  RC->Get<Text>("RankTitle")->SetText(row.RankName);
   if (const auto button = RC->Get<CommonButton>("ClickBtn")) button->OnClick.Add(this, &Staff::OnClickBtn);
   for (const DRKingcityrank::Effect& effect : row.effect) {
     if (effect.RankEffect <= 0) continue;
@@ -84,14 +84,14 @@ void KingCityRankFormController::Staff::SetData(const KingCityModel::RankInfo* h
     RC->Get<Text>("Name")->SetText("[ - ] : - ");
     return Utility::SetSprite(icon, AssetUtility::GetPveProfessionIcon(m_Dr.RankIcon));
   }
-  RC->Get<Text>("Name")->SetText(Format("[{0}] :{1} ", Shown(holder->LeagueName), Shown(holder->UserName)));
+  RC->Get<Text>("Name")->SetText(Format("[{0}] :{1} "_markup, Shown(holder->LeagueName), Shown(holder->UserName)));
   const auto avatar = TableMgr::GetDataRow<DRAvatarcards>(holder->UserIcon);
   Utility::SetSprite(
       icon, avatar ? AssetUtility::GetHeroCardSD(avatar->HeroHead) : AssetUtility::GetPveProfessionIcon(m_Dr.RankIcon));
 }
 
 void KingCityRankFormController::Staff::OnClickBtn() {
-  const std::string rank = m_Dr.RankName.Val();
+  const Markup rank = Markup::OfGame(m_Dr.RankName);
   const KingCityModel& model = ModelManager::Get<KingCityModel>();
   if (m_Action == RankAction::Repeal && m_Data) {
     const int64_t holder = m_Data->UserId;
@@ -99,9 +99,9 @@ void KingCityRankFormController::Staff::OnClickBtn() {
                Action(this, [&model, holder] { model.ConferRank(kRepeal, holder); }));
   }
   if (m_Action != RankAction::Confer) return;
-  const std::string user = RichText::Escape(m_Param.UserName);
-  const std::string text = m_Data ? Localize("KingCityUiText35", rank, Shown(m_Data->UserName), user, rank)
-                                  : Localize("KingCityUiText34", rank, user, rank);
+  const Markup user = Format("{0}"_markup, m_Param.UserName);
+  const Markup text = m_Data ? Localize("KingCityUiText35", rank, Shown(m_Data->UserName), user, rank)
+                             : Localize("KingCityUiText34", rank, user, rank);
   Ask(text, Action(this, [&model, id = m_Dr.Id, user = m_Param.UserId] { model.ConferRank(id, user); }));
 }
 

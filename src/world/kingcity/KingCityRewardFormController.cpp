@@ -37,7 +37,7 @@ void KingCityRewardFormController::OnInit(const UserData& userData, UIForm& form
     row->SetActive(true);
     const auto rc = row->GetComponent<ReferenceCollector>();
     Utility::SetSprite(rc->Get<Image>("Icon"), AssetUtility::GetCardIconAsset(pack.RewardIcon));
-    rc->Get<Text>("RewardName")->SetText(pack.RewardName.Val());
+    rc->Get<Text>("RewardName")->SetText(pack.RewardName);
     rc->Get<Text>("RewarrdInfo")->SetText(ContentsOf(pack));
     rc->Get<Text>("SurplusCount")->SetText(Format("{0}", pack.GiveNum));
     rc->Get<CommonButton>("StaffButton")->OnClick.Add(this, [id = pack.Id] {

@@ -52,7 +52,7 @@ void KingCityRewardListFormController::OnClose(const UserData& userData) {
 
 void KingCityRewardListFormController::SetRewardAwarded() {
   Utility::SetSprite(RC().Get<Image>("PropIcon"), AssetUtility::GetCardIconAsset(m_Dr->RewardIcon));
-  RC().Get<Text>("Name")->SetText(m_Dr->RewardName.Val());
+  RC().Get<Text>("Name")->SetText(m_Dr->RewardName);
   const int given = m_RewardInfo ? static_cast<int>(m_RewardInfo->UserInfos.size()) : 0;
   RC().Get<Text>("Count")->SetText(Format("{0}", m_Dr->GiveNum - given));
 }
@@ -63,7 +63,7 @@ void KingCityRewardListFormController::SetStaffList() {
 
 void KingCityRewardListFormController::FillStaff(ListCell& row, int index) {
   const KingCityModel::RewardUserInfo& user = m_RewardInfo->UserInfos.at(index);
-  row.RC().Get<Text>("Text")->SetText(Format("[{0}] :{1} ", Shown(user.LeagueName), Shown(user.UserName)));
+  row.RC().Get<Text>("Text")->SetText(Format("[{0}] :{1} "_markup, Shown(user.LeagueName), Shown(user.UserName)));
 }
 
 void KingCityRewardListFormController::SetPropList() {
@@ -79,8 +79,8 @@ void KingCityRewardListFormController::FillProp(ListCell& row, int index) {
   const auto& [item, count] = m_PropRows.at(index);
   ReferenceCollector& rc = row.RC();
   Utility::SetSprite(rc.Get<Image>("HeadIcon"), AssetUtility::GetSlgPropIconAsset(item->Texture));
-  rc.Get<Text>("Name")->SetText(item->Name.Val());
-  rc.Get<Text>("Des")->SetText(item->Des.Val());
+  rc.Get<Text>("Name")->SetText(item->Name);
+  rc.Get<Text>("Des")->SetText(item->Des);
   rc.Get<Text>("Count")->SetText(Format("{0}", count));
 }
 

@@ -87,8 +87,8 @@ void KingCityStrengthenListFormController::PropRow::Show(const DRKingcityeffect&
   m_Effect = &effect;
   m_OnBuy = std::move(onBuy);
   Utility::SetSprite(RC().Get<Image>("HeadIcon"), AssetUtility::GetSkillIcon(effect.EffectIcon));
-  RC().Get<Text>("Name")->SetText(effect.EffectName.Val());
-  RC().Get<Text>("Des")->SetText(effect.EffectDesc.Val());
+  RC().Get<Text>("Name")->SetText(effect.EffectName);
+  RC().Get<Text>("Des")->SetText(effect.EffectDesc);
   RC().Get<CommonButton>("BuyBtn")->Object().SetActive(canBuy);
 }
 

@@ -104,7 +104,8 @@ void BattleFormationFormController::ShowHeroInfo(const std::vector<int>& heroIds
   RC().Get<Text>("LabIntellect")->SetText(Localize("HeroInformationSummary08", totals.Intelligence));
   RC().Get<Text>("HeroNum")->SetText(Localize("HeroInformationSummary05", totals.Heroes, heroIds.size()));
   const std::string command = NumberFormatUtils::FormatNum2String(static_cast<float>(totals.Command));
-  RC().Get<Text>("LabCommand")->SetText(Format("{0}<color=#00ff00>+{1}</color>", Localize("HeroTrainTip2"), command));
+  RC().Get<Text>("LabCommand")
+      ->SetText(Format("{0}<color=#00ff00>+{1}</color>"_markup, Localize("HeroTrainTip2"), command));
   RC().Get("HaveHero")->SetActive(totals.Heroes > 0);
   RC().Get("NotHaveHero")->SetActive(totals.Heroes == 0);
 }
@@ -114,7 +115,7 @@ void BattleFormationFormController::FillLine(ListCell& row, const SkillLine& lin
   const DRSlgskill& skill = *line.Skill;
   ReferenceCollector& rc = row.RC();
   rc.Get<Text>("LabName")->SetText(Localize("NewHeroAttribute_5", skill.Skillname.Val(), card.Name.Val()));
-  rc.Get<Text>("LabDes")->SetText(skill.Skilldis.Val());
+  rc.Get<Text>("LabDes")->SetText(skill.Skilldis);
   rc.Get<Text>("LabRate")->SetText(Localize("NewHeroAttribute_4", skill.Chance));
   rc.Get("Mask")->SetActive(locked);
   Utility::SetSprite(rc.Get<Image>("Icon"), AssetUtility::GetSkillIcon(skill.Icon));

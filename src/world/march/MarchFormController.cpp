@@ -79,7 +79,7 @@ int LoadOf(const DRSoldier& soldier, int count) {
 }
 
 // What the march is for: the load it can carry, or the action power it costs.
-std::optional<std::string> PurposeLine(const MarchFormControllerParameters& march, int64_t load) {
+std::optional<Markup> PurposeLine(const MarchFormControllerParameters& march, int64_t load) {
   const auto destination = march.DestinationInfo.As<int>();
   if (march.Command == Command::Siege) return Localize("ui.march.weight", load);
   if (!destination) return std::nullopt;
@@ -310,7 +310,7 @@ void MarchFormController::UpdateSummary() {
     if (const auto soldier = TableMgr::GetDataRow<DRSoldier>(id)) load += LoadOf(*soldier, count);
   }
 
-  std::vector<std::string> lines;
+  std::vector<Markup> lines;
   // The research opens a fleet without heroes, and the sea takes no fleet without a captain: say so first.
   if (!HasCaptain()) lines.push_back(Localize("MarchNoCaptain"));
   if (const auto purpose = PurposeLine(m_Parameters, load)) lines.push_back(*purpose);

@@ -29,11 +29,11 @@ void CruiseLinerFormController::OnOpen(const UserData& userData) {
   const auto ship = TableMgr::GetDataRow<DRSubship>(liner->ShipId);
   if (!ship) return Log::Warning("Cruise liner {0} sails ship {1}, which has no row.", id, liner->ShipId);
   Utility::SetSprite(RC().Get<Image>("Icon"), AssetUtility::GetSlgShipIconAsset(ship->Icon), true, false);
-  RC().Get<Text>("Name")->SetText(ship->Name.Val());
+  RC().Get<Text>("Name")->SetText(ship->Name);
   if (ship->Dis.empty()) {
     Log::Warning("Ship {0} has no description.", ship->Id);
   } else {
-    RC().Get<Text>("Description")->SetText(ship->Dis.front().Val());
+    RC().Get<Text>("Description")->SetText(ship->Dis.front());
   }
   RC().Get<Text>("TaxValue")->SetText(Format("{0}", liner->Tax));
   RC().Get<Text>("Content1")->SetText(liner->ShipLength);

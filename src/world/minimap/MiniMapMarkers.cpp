@@ -118,7 +118,7 @@ Self::KingCity::KingCity(const Handle<SceneObject>& root, const DRKingcity& row,
     : Root(root), Grid{row.KingCityPoxx, row.KingCityPoxy} {
   Place(Root, transform(AsFloats(Grid)));
   Root->SetActive(false);
-  RcOf(root).Get<Text>("Text")->SetText(row.KingCityName.Val());
+  RcOf(root).Get<Text>("Text")->SetText(row.KingCityName);
   Utility::SetSprite(RcOf(root).Get<Image>("Icon"), AssetUtility::GetANewUiAsset(row.MapIcon));
   RcOf(root).Get<CommonButton>("Button")->OnClick.Add(this, [this, onClick] { onClick(Grid); });
 }

@@ -111,12 +111,12 @@ std::string ManorsDetailFormController::TransNodeLongitudeAndLatitude(Vector2Int
   return StringHelper::FormatLongitudeLatitude(position);
 }
 
-std::string ManorsDetailFormController::TransNodeState(Msg::EManorState state) {
+Markup ManorsDetailFormController::TransNodeState(Msg::EManorState state) {
   switch (state) {
     case Msg::EManorState::MsDefend: return Localize("ManorNodeDefendState");
     case Msg::EManorState::MsGrab: return Localize("ManorNodeGrabState");
     case Msg::EManorState::MsOccupy: return Localize("ManorNodeOccupyState");
-    default: return "";
+    default: return {};
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Math.h"
+#include "engine/text/Markup.h"
 #include "models/world/UserManor.h"
 #include "ui/UIFormController.h"
 #include "ui/widgets/LoopList.h"
@@ -46,7 +47,7 @@ class ManorsDetailFormController : public UGuiFormController {
   static std::string TransNodeDateTime(int64_t occupyTime);
   static std::string TransNodeLongitudeAndLatitude(Vector2Int position);
   // Empty for a state without a name.
-  static std::string TransNodeState(Msg::EManorState state);
+  static Markup TransNodeState(Msg::EManorState state);
 
  private:
   void OnEventRefresh() { RefreshUiForm(); }

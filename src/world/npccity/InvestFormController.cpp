@@ -5,7 +5,7 @@
 #include "base/Format.h"
 #include "core/services/localization/Localize.h"
 #include "core/widgets/CommonButton.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/explore/CityManager.h"
@@ -102,7 +102,7 @@ void InvestFormController::ShowPie(const std::string& pie, const std::string& na
   rc.Get("Tag")->SetLocalRotation(glm::inverse(TurnOf(start + share * 0.5f)));
   rc.Get<Text>("Share")->SetText(Format("{0:n2}%", share * 100));
   if (nameObject) {
-    nameObject->GetComponent<ReferenceCollector>()->Get<Text>("Name")->SetText(RichText::Escape(name));
+    nameObject->GetComponent<ReferenceCollector>()->Get<Text>("Name")->SetText(name);
   }
 }
 

@@ -58,7 +58,7 @@ void NpcCityFormController::OnOpen(const UserData& userData) {
   npc_city_ = parameters.CityId;
   view_only_status_ = parameters.ViewOnlyStatus;
   if (const auto row = TableMgr::GetDataRow<DRNpccity>(npc_city_)) {
-    RC().Get<Text>("CityName")->SetText(row->Name.GetString());
+    RC().Get<Text>("CityName")->SetText(row->Name);
     city_hall_->Init(row->TownHallIcon, row->TownHallName.GetString());
     exchange_->Init(row->ExchangeIcon, row->ExchangeName.GetString());
     pub_->Init(row->PubIcon, row->PubName.GetString());

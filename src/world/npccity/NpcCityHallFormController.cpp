@@ -10,7 +10,7 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "data/TableConst.h"
 #include "engine/prefab/Prefab.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -32,7 +32,7 @@ ForceShareRow::ForceShareRow(ListCell& cell)
     : ListRow(cell), m_Fill(RC().Get<Image>("Fill")), m_TemplateFill(m_Fill->GetSprite()) {}
 
 void ForceShareRow::Show(int force, double share, std::optional<TableConst> fill) {
-  RC().Get<Text>("Name")->SetText(RichText::Escape(ForceManager::ForceName(force)));
+  RC().Get<Text>("Name")->SetText(ForceManager::ForceName(force));
   RC().Get<Slider>("Slider")->SetValueWithoutNotify(static_cast<float>(share));
   RC().Get<Text>("Percent")->SetText(Format("{0}%", NpcCityHallFormController::SharePercent(share)));
   if (fill) {

@@ -6,7 +6,7 @@
 #include "core/world/events/SceneEvents.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRNpccity.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "world/popup/GridPopupFormController.h"
 
@@ -31,7 +31,7 @@ void NpcCityRecommendFormController::SetData(int x, int y) {
   m_Position = {static_cast<float>(x), static_cast<float>(y), 0};
   for (const auto& city : GridPopupFormController::GetNearestThreeCity({x, y})) {
     DisplayParam param{.Id = city.id,
-                       .Name = RichText::Escape(city.name),
+                       .Name = city.name,
                        .Value = Localize("DistanceNauticalMile", static_cast<int>(std::sqrt(city.distance))),
                        .Callback = {this, &Self::OnClickItem}};
     UIEntityBase::Pop<NpcCityDisplay>(WhileOpen(), param, {this, &Self::OnCreateItem});

@@ -29,7 +29,7 @@ float SecondsBetween(int64_t fromTicks, int64_t toTicks) {
   return static_cast<float>(static_cast<__int128>(toTicks) - fromTicks) / kTicksInSecond;
 }
 
-std::string ActionCostText(int cost, std::string_view normalColor) {
+Markup ActionCostText(int cost, std::string_view normalColor) {
   const int power = ModelManager::Get<UserActionPower>().ActionPowerValue;
   return Localize("FightSet59", std::string(power < cost ? "#B52B2E" : normalColor), cost, power);
 }

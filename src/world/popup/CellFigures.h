@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/Markup.h"
+
 namespace velmora {
 
 struct GridDetailCollecterParam;
@@ -16,6 +18,6 @@ int AmountLeft(const GridDetailCollecterParam& cell, int64_t nowTicks);
 float SecondsBetween(int64_t fromTicks, int64_t toTicks);
 
 // An attack's cost in action power beside what the player has; red if that is too little.
-std::string ActionCostText(int cost, std::string_view normalColor);
+Markup ActionCostText(int cost, std::string_view normalColor);
 
 }  // namespace velmora

@@ -31,7 +31,7 @@ std::string Amount(int amount) { return NumberFormatUtils::FormatNum(static_cast
 
 void ShowResource(ReferenceCollector& view, const DRCollectionyard& resource) {
   Utility::SetSprite(view.Get<Image>("ResourceIcon"), AssetUtility::GetSlgPropIconAsset(resource.Icon));
-  view.Get<Text>("ResourceType")->SetText(resource.Name.GetString());
+  view.Get<Text>("ResourceType")->SetText(resource.Name);
   view.Get<Text>("ResourceLevel")->SetText(Localize("SlgBuildingNameGrade", resource.Level));
 }
 
@@ -56,7 +56,7 @@ void GridDetailMonsterInfo::Setup(const UserData& userData) {
   Object()->SetActive(static_cast<bool>(monster));
   if (!monster) return;
   Utility::SetSprite(RC().Get<Image>("MonsterIcon"), AssetUtility::GetSlgMonsterIconAsset(monster->Icon));
-  RC().Get<Text>("MonsterName")->SetText(monster->Name.GetString());
+  RC().Get<Text>("MonsterName")->SetText(monster->Name);
   RC().Get<Text>("MonsterLv")->SetText(Localize("SlgBuildingNameGrade", monster->Level));
   RC().Get<Text>("Condition")->SetText(ActionCostText(monster->Action, "#432B27"));
 
@@ -126,7 +126,7 @@ void GridDetailCollecterInfo::UpdateResourceLast() {
   const int load = std::min(m_param.m_ArmyWeight, m_param.m_Last);
   RC().Get<Text>("ResourceLast")->SetText(Amount(m_param.m_Last - collected));
   RC().Get<Text>("CanCarryNum")->SetText(Localize("CollectionProgress", Amount(collected), Amount(load)));
-  RC().Get<Text>("TimeInfo")->SetText(m_Timer->GetComponent<Text>()->GetText());
+  RC().Get<Text>("TimeInfo")->SetText(m_Timer->GetComponent<Text>()->GetMarkup());
 }
 
 void GridDetailCollecterInfo::HideProgress() {

@@ -61,7 +61,7 @@ constexpr int kSpeedUpDiamondPrice = 300;
 
 void Toast(std::string_view key) { ErrorCodeManager::ShowLocalizedMessage(key); }
 
-void AskFirst(std::string question, Action onConfirm) {
+void AskFirst(ShownText question, Action onConfirm) {
   UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters(std::move(question), std::move(onConfirm)));
 }
 
@@ -267,7 +267,7 @@ void GridPopupActions::OnBtnSpeedUpClick() {
   const auto fleet = m_Target.ShownFleet();
   if (!fleet) return;
   using Type = Msg::ESpeedUpTypeEnum;
-  const std::string title = Localize("SpeedUpUiDisplay_3");
+  const Markup title = Localize("SpeedUpUiDisplay_3");
   LeaveFor(UIFormId::SpeedUpCommon,
            SpeedUpParameters{
                .SpeedType = IsRally(fleet->OriginalCmd) ? Type::SuLegionMarch : Type::SuArmyMarch,

@@ -20,7 +20,7 @@ void GridPopupLogicButton::Setup(const UserData& userData) {
   RC().Get<Text>("ButtonText")->SetText(m_Param.ButtonName);
   if (!userData) return;
   Utility::SetSprite(RC().Get<Image>("ButtonIcon"), AssetUtility::GetANewUiAsset(m_Param.logicButtonBGImg));
-  RC().Get("NpcCityRecommend")->SetActive(!m_Param.DistanceText.empty());
+  RC().Get("NpcCityRecommend")->SetActive(!m_Param.DistanceText.Empty());
   RC().Get<Text>("DistanceText")->SetText(m_Param.DistanceText);
   RC().Get("ArrowImage")->SetLocalRotation(m_Param.ArrowRotate);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Math.h"
+#include "engine/text/Markup.h"
 #include "ui/UIEntityBase.h"
 
 namespace velmora {
@@ -10,12 +11,12 @@ namespace velmora {
 class GridPopupLogicButton : public UIEntityBase {
  public:
   struct Param {
-    std::string ButtonName;
+    ShownText ButtonName;
     // One of the icons below.
     std::string logicButtonBGImg;
     Action ClilckAction;
     // For a button that points the way to a port.
-    std::string DistanceText = {};
+    ShownText DistanceText = {};
     Quaternion ArrowRotate{};
   };
 

@@ -41,18 +41,18 @@ std::string SeaAreaName(Vector2Int pos) {
   return area ? area->Name.GetString() : "";
 }
 
-std::string OccupyYield() { return Localize("TerritorialWatersText9"); }
+Markup OccupyYield() { return Localize("TerritorialWatersText9"); }
 
-std::string CurrYield(int level) { return Localize("TerritorialWatersText8", level); }
+Markup CurrYield(int level) { return Localize("TerritorialWatersText8", level); }
 
-std::string ResourceCapacity(int amount) {
+Markup ResourceCapacity(int amount) {
   return Localize("WorldInteractionText6", NumberFormatUtils::FormatNum(static_cast<float>(amount)));
 }
 
-std::string OpenSeaDescription(Vector2Int pos) {
+Markup OpenSeaDescription(Vector2Int pos) {
   Ptr<const DRKingcity> kingCity;
   const Zone zone = KingCityUtil::GetZoneGridType(pos.x, pos.y, kingCity);
-  if (zone == Zone::KC_City) return "";
+  if (zone == Zone::KC_City) return {};
   return zone == Zone::KC_Forbidden ? Localize("WorldInteractionText39") : OccupyYield();
 }
 
@@ -116,8 +116,8 @@ void GridPopupHeader::ShowDescription() {
   const GridPopupParameters& param = m_Target.Param;
   m_View.Get<Text>("PosText")->SetText(StringHelper::FormatLongitudeLatitude(param.m_Pos));
   m_View.Get("PosAndWidgets")->SetActive(param.DetailType != GridPopupType::NpcCityRecommend);
-  const std::string description = Description();
-  m_View.Get("Description")->SetActive(!description.empty());
+  const Markup description = Description();
+  m_View.Get("Description")->SetActive(!description.Empty());
   m_View.Get<Text>("DescriptionText")->SetText(description);
   if (param.DetailType == GridPopupType::OccupyDetail && !param.m_Army.OwnArmy) DescribeOccupiedArea();
 }
@@ -128,7 +128,7 @@ void GridPopupHeader::DescribeOccupiedArea() {
   if (area) param.m_ContentAreaParam = GridDetailOccupyParam{param.m_Army, area->Dis.GetString()};
 }
 
-std::string GridPopupHeader::Description() const {
+Markup GridPopupHeader::Description() const {
   const GridPopupParameters& param = m_Target.Param;
   const SquareArmyInfo::Parameters& person = param.m_Army;
   switch (param.DetailType) {
@@ -145,10 +145,10 @@ std::string GridPopupHeader::Description() const {
       return ResourceCapacity(AmountLeft(m_Target.Content<GridDetailCollecterParam>(), TimeHelper::ClientTicks()));
     case GridPopupType::MonsterDetail: {
       const auto monster = TableMgr::FindDataRow<DRMonsterslg>(m_Target.Content<GridDetailMonsterParam>().m_TableId);
-      return monster ? ActionCostText(monster->Action, "#FBFBFB") : "";
+      return monster ? ActionCostText(monster->Action, "#FBFBFB") : Markup();
     }
     case GridPopupType::NpcCityRecommend: return Localize("ClickGoNearbyPort");
-    default: return "";
+    default: return {};
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 #include "world/popup/GridPopupTarget.h"
 
 namespace velmora {
@@ -30,7 +31,7 @@ class GridPopupHeader {
   std::string Title() const;
   void DescribeOccupiedArea();
   // Empty for a pop-up without that line.
-  std::string Description() const;
+  Markup Description() const;
 
   GridPopupTarget& m_Target;
   ReferenceCollector& m_View;

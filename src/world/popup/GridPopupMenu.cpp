@@ -111,12 +111,12 @@ void GridPopupMenu::OnLoadLogicButton(GridPopupLogicButton& button) {
   button.SetParent(m_View.Get("LogicButtonGroup"));
 }
 
-void GridPopupMenu::AddNpcCityRecommendLogicButton(const char* icon, std::string name, std::string distance,
+void GridPopupMenu::AddNpcCityRecommendLogicButton(const char* icon, std::string name, const ShownText& distance,
                                                    Quaternion arrowRotate, Action onClick) {
   AddLogicButton({.ButtonName = std::move(name),
                   .logicButtonBGImg = icon,
                   .ClilckAction = std::move(onClick),
-                  .DistanceText = std::move(distance),
+                  .DistanceText = distance,
                   .ArrowRotate = arrowRotate});
 }
 

@@ -37,8 +37,8 @@ class GridPopupMenu : public Trackable {
   void AddLogicButton(GridPopupLogicButton::Param button);
   void OnLoadLogicButton(GridPopupLogicButton& button);
   // The caption is the city's name itself.
-  void AddNpcCityRecommendLogicButton(const char* icon, std::string name, std::string distance, Quaternion arrowRotate,
-                                      Action onClick);
+  void AddNpcCityRecommendLogicButton(const char* icon, std::string name, const ShownText& distance,
+                                      Quaternion arrowRotate, Action onClick);
   void AddLogicButton(const char* icon, std::string_view captionKey, Action onClick);
   void AddMarchButton(const char* icon, std::string_view captionKey, Msg::EMarchCommand command,
                       bool forceAttack = false, UserData destinationInfo = {});

@@ -8,7 +8,7 @@
 #include "core/widgets/CommonTimer.h"
 #include "data/LocalizedString.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "ui/helpers/TimeHelper.h"
 
@@ -49,7 +49,8 @@ void GridDetailPlayerInfo::Setup(const UserData& userData) {
   const Param& city = *SetupWith<Param>(userData);
   RC().Get<Text>("CastleLv")->SetText(Localize("SlgBuildingNameGrade", city.m_Level));
   RC().Get<Text>("DamageVal")->SetText(std::to_string(city.m_BattlePower));
-  RC().Get<Text>("AllianceVal")->SetText(city.m_LeagueId > 0 ? RichText::Escape(city.m_LeagueName) : Localize("Empty"));
+  RC().Get<Text>("AllianceVal")
+      ->SetText(city.m_LeagueId > 0 ? ShownText(city.m_LeagueName) : ShownText(Localize("Empty")));
 }
 
 void GridDetailTerritoryInfo::Setup(const UserData& userData) {

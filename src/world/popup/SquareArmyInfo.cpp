@@ -54,7 +54,7 @@ void SquareArmyInfo::OnSquareArmyInfoAssetsLoadSuccess(const Prefab& view, const
 
 void SquareArmyInfo::Setup() const {
   ReferenceCollector& rc = *m_View->GetComponent<ReferenceCollector>();
-  const auto show = [&rc](std::string_view key, const std::string& text) { rc.Get<CommonText>(key)->SetText(text); };
+  const auto show = [&rc](std::string_view key, const ShownText& text) { rc.Get<CommonText>(key)->SetText(text); };
   show("LeagueName", m_Param.LeagueName.Empty() ? Localize("LeagueCreateTab_31") : Shown(m_Param.LeagueName));
   show("BattlePowerNum", Format("{0:N0}", m_Param.PlayerForce));
   show("PlayerName", Shown(m_Param.PlayerName));

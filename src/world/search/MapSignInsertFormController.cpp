@@ -6,6 +6,7 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRQuerypagetab.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -31,7 +32,7 @@ void MapSignInsertFormController::InitSignTags() {
     const auto choice = RC().Get("SignTagItem")->Clone(RC().Get("TagGroup"));
     choice->SetActive(true);
     const auto view = choice->GetComponent<ReferenceCollector>();
-    view->Get<Text>("Name")->SetText(tag.TabName.GetString());
+    view->Get<Text>("Name")->SetText(tag.TabName);
     Utility::SetSprite(view->Get<Image>("Icon"), AssetUtility::GetSignTagIconAsset(tag.TabIcon));
     view->Get<Button>("BtnSelect")->OnClick.Add(this, [this, id = tag.Id] { SelectTag(id); });
     m_TagItems.push_back({tag.Id, view});
@@ -71,7 +72,7 @@ void MapSignInsertFormController::BtnOkClick() {
   }
   const auto& signs = ModelManager::Get<UserMapSign>();
   if (const auto old = signs.GetMapSignByPos(m_Param.Pos)) {
-    const std::string question = Localize("TabContent", RichText::Escape(old->Name));
+    const Markup question = Localize("TabContent", old->Name);
     UIExtension::OpenUIForm(UIFormId::Confirm,
                             ConfirmParameters(Localize("TabTitle"), question, {this, &Self::SendAddMapSign}));
   } else if (signs.GetMapSignNum() < GetIntConst(TableConst::MaxMapSigns)) {

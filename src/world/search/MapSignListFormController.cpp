@@ -6,6 +6,7 @@
 #include "data/TableConst.h"
 #include "data/TableMgr.h"
 #include "data/rows/DRQuerypagetab.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,7 +44,7 @@ void MapSignListFormController::TagButton::Show(const SignTag& tag, bool selecte
 }
 
 void MapSignListFormController::InitSignTagBtns() {
-  m_Tags = {{kAllTags, Localize("TabWhole")}};
+  m_Tags = {{kAllTags, Localize("TabWhole").Source()}};
   for (const DRQuerypagetab& tag : TableMgr::Rows<DRQuerypagetab>())
     m_Tags.push_back({tag.Id, tag.TabName.GetString()});
   m_TagButtons.Bind(RC().Get("TagBtnGroup"), RC().Get("TagBtnItem"), {this, &Self::FillTag});
@@ -92,7 +93,7 @@ void MapSignListFormController::OnSignsChanged() {
 
 void MapSignListFormController::FillRow(ListCell& row, int index) {
   const UserMapSign::MapSign& sign = m_Signs.at(index);
-  row.RC().Get<Text>("SignName")->SetText(RichText::Escape(sign.Name));
+  row.RC().Get<Text>("SignName")->SetText(sign.Name);
   row.RC().Get<Text>("SignPos")->SetText(StringHelper::FormatLongitudeLatitude(sign.Pos));
   if (const auto tag = TableMgr::GetDataRow<DRQuerypagetab>(sign.TagId)) {
     Utility::SetSprite(row.RC().Get<Image>("SignTagIcon"), AssetUtility::GetSignTagIconAsset(tag->TabIcon));

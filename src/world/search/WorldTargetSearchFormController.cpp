@@ -56,12 +56,12 @@ Ptr<const Row> FindTarget(Kind kind, int level) {
 }
 
 // Why the player cannot take on such a target yet; empty when nothing stands in the way.
-std::string Obstacle(Kind kind, int level) {
+Markup Obstacle(Kind kind, int level) {
   if (kind == Kind::EMonster || kind == Kind::EAssemble) {
     const auto monster = FindTarget<DRMonsterslg>(kind, level);
     if (!monster) return {};
     const auto limit = ModelManager::Get<UserKillMonsterLimitModel>().GetLimitTheChallengeText(monster->Id);
-    return limit.VerificationFailed ? limit.ReasonStr : std::string();
+    return limit.VerificationFailed ? limit.ReasonStr : Markup();
   }
   const auto resource = FindTarget<DRCollectionyard>(kind, level);
   if (!resource || ModelManager::Get<CollegeTech>().CurResearchGroup >= resource->LimitLevel) return {};
@@ -96,7 +96,7 @@ void WorldTargetSearchFormController::AddTarget(const DRTargetsearch& row) {
 
   item.View->SetActive(true);
   const auto view = item.View->GetComponent<ReferenceCollector>();
-  view->Get<Text>("Name")->SetText(row.Name.GetString());
+  view->Get<Text>("Name")->SetText(row.Name);
   Utility::SetSprite(view->Get<Image>("Avatar"), AssetUtility::GetANewUiAsset(row.Icon));
   view->Get<Button>("TargetBtn")->OnClick.Add(this, [this, type = item.TargetType] { TargetSearchItemClick(type); });
 

@@ -10,7 +10,7 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/grid/Navigator.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -168,7 +168,7 @@ void TransportMarchFormController::RefreshTransportInfo() {
                                                                          icon.SetParent(RC().Get("targetAvatar"));
                                                                          m_Icon = &icon;
                                                                        }});
-  RC().Get<Text>("targetName")->SetText(RichText::Escape(marchParameters.Name));
+  RC().Get<Text>("targetName")->SetText(marchParameters.Name);
   float length = 0;
   Navigator::FindPath(ModelManager::Get<UserCity>().Pos, marchParameters.TargetPos, length, nullptr, false);
   RC().Get<Text>("reachValueText")->SetText(TravelTime(length));
@@ -211,7 +211,7 @@ void TransportMarchFormController::RefreshTransportVolume() {
   }
   const bool over = static_cast<float>(gross) > static_cast<float>(m_TransportResourceMax) / NetShare(tax);
   RC().Get<Text>("volumeValueText")
-      ->SetText(Format(over ? "<color=#B52B2E>{0}</color>/{1}" : "{0}/{1}",
+      ->SetText(Format(over ? "<color=#B52B2E>{0}</color>/{1}"_markup : "{0}/{1}"_markup,
                        Number(NetShare(tax) * static_cast<float>(gross)),
                        Number(static_cast<double>(m_TransportResourceMax))));
   const int64_t taxTotal = TaxOf(amounts, tax);

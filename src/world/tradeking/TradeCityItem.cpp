@@ -28,7 +28,7 @@ void TradeCityItem::Refresh(const TradeCityVO& cityVo, bool /*withAnimation*/) {
   const auto row = TableMgr::FindDataRow<DRNpccity>(cityVo.CityId);
   if (!row) return Log::Error("Missing key values in table <<DRNpccity>> ! key = {0}", cityVo.CityId);
   Utility::SetSprite(m_CityImage, AssetUtility::GetTradeKingCityIcon(row->TradeIcon), true, true);
-  m_CityNameText->SetText(row->Name.GetString());
+  m_CityNameText->SetText(row->Name);
   using State = Msg::ETradeCityState;
   m_FightSucc->SetActive(cityVo.CityState > State::Esreach);
   m_FleetPostion->SetActive(cityVo.CityState == State::Esreach || cityVo.CityState == State::EsfightSucc);

@@ -110,8 +110,8 @@ void UITradeKingBossFormController::RefreshSkill(const std::string& lordId) {
     const SkillItem& cell = SkillItems[filled++];
     cell.Root->SetActive(true);
     auto& rc = ElementsOf(cell.Root);
-    rc.Get<Text>("SkillText")->SetText(skill->Skillname.GetString());
-    rc.Get<Text>("SkillDesc")->SetText(skill->Skilldis.GetString());
+    rc.Get<Text>("SkillText")->SetText(skill->Skillname);
+    rc.Get<Text>("SkillDesc")->SetText(skill->Skilldis);
     Utility::SetSprite(rc.Get<Image>("SkillImage"), AssetUtility::GetSkillIcon(skill->Icon));
   }
 }

@@ -17,7 +17,7 @@ TEST_F(LocalizationTest, FormatsTextsAndShowsMistakesInPlaceOfThrowing) {
       GameCore::Localization().ParseDictionary(Dictionary(R"(<String Key="Ships" Value="{0}&#10;of {1:D2}"/>)")));
   EXPECT_EQ(Localize("Ships", "Three", 7), "Three\nof 07");
   EXPECT_EQ(Localize("Ships"), "{0}\nof {1:D2}");
-  EXPECT_THAT(Localize("Ships", 3), testing::StartsWith("<Error>Ships,{0}\nof {1:D2},3,"));
+  EXPECT_THAT(Localize("Ships", 3).Source(), testing::StartsWith("<Error>Ships,{0}\nof {1:D2},3,"));
   EXPECT_THAT(m_Log.Errors(), testing::IsEmpty());
 
   EXPECT_EQ(Localize("Other"), "<NoKey>Other");

@@ -26,7 +26,7 @@ ModelFixture::ModelFixture() {
   InstallDesktopPlatform(
       {.DataFolder = m_DataFolder.Path(), .ChatAddress = [&config] { return config.ChatAddress(); }});
   m_AfterCoreUpdate = [] { NativeBridge::Instance().Update(); };
-  ErrorCodeManager::OnOpen().Add(this, [this](const std::string& text) { m_Toasts.push_back(text); });
+  ErrorCodeManager::OnOpen().Add(this, [this](const Markup& text) { m_Toasts.push_back(text.Source()); });
 }
 
 ModelFixture::~ModelFixture() {

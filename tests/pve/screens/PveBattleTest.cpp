@@ -1245,11 +1245,11 @@ class EntityClientHelperTest : public testing::Test {
 
 // Rows 1 and 2 both raise attribute 12, by 4 and by 8.
 TEST_F(EntityClientHelperTest, MergedBundlesAddUpInTheFirstAndDropTheEmptiedOnes) {
-  const std::string apart = EntityClientHelper::GetAttributeDesc({1, 2}, false, false);
+  const std::string apart = EntityClientHelper::GetAttributeDesc({1, 2}, false, false).Source();
   EXPECT_THAT(apart, HasSubstr("+4"));
   EXPECT_THAT(apart, HasSubstr("+8"));
   EXPECT_THAT(apart, HasSubstr("\n"));
-  const std::string merged = EntityClientHelper::GetAttributeDesc({1, 2}, true, false);
+  const std::string merged = EntityClientHelper::GetAttributeDesc({1, 2}, true, false).Source();
   EXPECT_THAT(merged, HasSubstr("+12"));
   EXPECT_THAT(merged, testing::Not(HasSubstr("\n")));
   EXPECT_EQ(EntityClientHelper::GetAttributeDesc({}, true, false), "");

@@ -812,9 +812,10 @@ TEST_F(PveItemBagTest, ASuitLightsItsBonusOnlyWithEveryPieceWorn) {
       ASSERT_TRUE(Hero().AddItemToEquipmentBagBySerialId(sash));
     }
     Bag().InfoPop().UpdateInfoAsItemBag(*Battle().Run(), turban->serialId, true);
-    EXPECT_THAT(raw("PveItemBag/ItemInfoPopSuitInfoNameText"),
-                testing::HasSubstr(whole ? "(2/2)"
-                                         : "(" + UIExtension::WithColor("1", ColorDefine::SuitNeedEquipRed()) + "/2)"));
+    EXPECT_THAT(
+        raw("PveItemBag/ItemInfoPopSuitInfoNameText"),
+        testing::HasSubstr(
+            whole ? "(2/2)" : "(" + UIExtension::WithColor("1", ColorDefine::SuitNeedEquipRed()).Source() + "/2)"));
     const std::string bonus = raw("PveItemBag/ItemInfoPopSuitTraitInfoText");
     EXPECT_THAT(bonus, testing::HasSubstr(whole ? kLit : kGreyed));
     EXPECT_THAT(bonus, testing::Not(testing::HasSubstr(whole ? kGreyed : kLit)));
@@ -949,7 +950,7 @@ TEST_F(PveItemBagTest, TheNextLevelsPriceReadsEnoughAtExactlyItsCoins) {
     m_Player.Tap("PveItemBag/PveHeroProfessionInItemBag/PveProfessionCellTemplate");
     const std::string text = m_Player.Find("PveItemBag/CostInfoText")->GetComponent<Text>()->GetText();
     const Color shade = shortBy > 0 ? ColorDefine::AncientCostNotEnough() : ColorDefine::AncientCostEnough();
-    EXPECT_THAT(text, testing::HasSubstr(UIExtension::WithColor(Format("{0}", next->Cost), shade)))
+    EXPECT_THAT(text, testing::HasSubstr(UIExtension::WithColor(Format("{0}", next->Cost), shade).Source()))
         << next->Cost - shortBy << " coins of " << next->Cost;
     UIExtension::CloseUIForm(UIFormId::PveItemBag);
     m_Player.WaitClosed("PveItemBag");

@@ -74,7 +74,7 @@ LaunchFormController::LaunchFormController(Handle<SceneObject> view)
 
 void LaunchFormController::Show(bool isShow) { m_LaunchFormGo->SetActive(isShow); }
 
-void LaunchFormController::ShowCheckInfo(const std::string& message) { SetText("UpgradeInfo", message); }
+void LaunchFormController::ShowCheckInfo(const ShownText& message) { SetText("UpgradeInfo", message); }
 
 void LaunchFormController::ShowNetCircle(bool isShow) {
   if (isShow) {
@@ -84,7 +84,7 @@ void LaunchFormController::ShowNetCircle(bool isShow) {
   }
 }
 
-void LaunchFormController::ShowAniMsg(const std::string& message) {
+void LaunchFormController::ShowAniMsg(const ShownText& message) {
   m_TextAniSequence.Kill();
   SetText("TextMessage", message);
   const auto group = m_Elements->Get<CanvasGroup>("TextAniRoot");
@@ -97,7 +97,7 @@ void LaunchFormController::ShowAniMsg(const std::string& message) {
                                                 [group](float alpha) { group->Alpha = alpha; }));
 }
 
-void LaunchFormController::ShowAnnouncement(const std::string& title, const std::string& content) {
+void LaunchFormController::ShowAnnouncement(const ShownText& title, const ShownText& content) {
   SetActive("Announcement", true);
   SetText("AnnouncementTitle", title);
   SetText("AnnouncementContent", content);
@@ -107,14 +107,14 @@ void LaunchFormController::ShowDownloadDialog(int64_t zipLength) {
   ShowDialog(Localize("CheckVersion.Tips2", ByteCountText(zipLength)), /*isError=*/false);
 }
 
-void LaunchFormController::ShowErrorDialog(const std::string& text, Action clickCallback) {
+void LaunchFormController::ShowErrorDialog(const ShownText& text, Action clickCallback) {
   m_ClickErrorComfirmAction = std::move(clickCallback);
   ShowDialog(text, /*isError=*/true);
 }
 
 void LaunchFormController::HideErrorDialog() { SetActive("ComfirmDialog", false); }
 
-void LaunchFormController::ShowDialog(const std::string& message, bool isError) {
+void LaunchFormController::ShowDialog(const ShownText& message, bool isError) {
   SetActive("ComfirmDialog", true);
   SetActive("Comfirm", !isError);
   SetActive("Cancel", !isError);
@@ -156,7 +156,7 @@ void LaunchFormController::ShowSimulationProgress() {
 
 void LaunchFormController::SetActive(const char* key, bool active) { m_Elements->Get(key)->SetActive(active); }
 
-void LaunchFormController::SetText(const char* key, const std::string& text) {
+void LaunchFormController::SetText(const char* key, const ShownText& text) {
   m_Elements->Get<Text>(key)->SetText(text);
 }
 

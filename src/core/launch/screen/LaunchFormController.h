@@ -6,6 +6,7 @@
 #include "core/framework/GameEventArgs.h"
 #include "core/launch/screen/LaunchNetCircle.h"
 #include "core/launch/screen/SimulationProgress.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -29,14 +30,14 @@ class LaunchFormController : public Trackable {
   explicit LaunchFormController(Handle<SceneObject> view);
 
   void Show(bool isShow);
-  void ShowCheckInfo(const std::string& message);
+  void ShowCheckInfo(const ShownText& message);
   void ShowNetCircle(bool isShow);
-  void ShowAniMsg(const std::string& message);
-  void ShowAnnouncement(const std::string& title, const std::string& content);
+  void ShowAniMsg(const ShownText& message);
+  void ShowAnnouncement(const ShownText& title, const ShownText& content);
 
   void ShowDownloadDialog(int64_t zipLength);
   // The button leaves the dialog up: a callback that retries hides it.
-  void ShowErrorDialog(const std::string& text, Action clickCallback);
+  void ShowErrorDialog(const ShownText& text, Action clickCallback);
   void HideErrorDialog();
 
   // Showing the bar also empties it.
@@ -46,13 +47,13 @@ class LaunchFormController : public Trackable {
   void ShowSimulationProgress();
 
  private:
-  void ShowDialog(const std::string& message, bool isError);
+  void ShowDialog(const ShownText& message, bool isError);
   void OnComfirmButtonClick();
   void OnCancelButtonClick();
   void OnErrorButtonClick();
   void OnAnnouncementCloseButtonClick();
   void SetActive(const char* key, bool active);
-  void SetText(const char* key, const std::string& text);
+  void SetText(const char* key, const ShownText& text);
   void SetProgress(int64_t done, int64_t total);
 
   Handle<SceneObject> m_LaunchFormGo;

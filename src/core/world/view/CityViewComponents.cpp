@@ -14,24 +14,24 @@
 #include "data/rows/DRNpccity.h"
 #include "data/rows/DRResearchgroup.h"
 #include "engine/prefab/ReferenceCollector.h"
-#include "engine/text/RichText.h"
+#include "engine/text/Shown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace velmora {
 namespace {
 
-std::string NameLine(const McPlayerCity& city) {
+Markup NameLine(const McPlayerCity& city) {
   const auto& user = *CLientCoreModelManager::Get<ClientCoreUserModel>();
   const bool isOwn = city.OwnerId == user.UserId;
   const bool isAlly = !user.ShortName.empty() && user.ShortName == city.LeagueName;
 
   // Other captains' names are cut to what a pill over the sea has room for: twice the longest name one may choose.
-  std::string name = isOwn ? Localize("SlgMyFlagship") : RichText::Escape(TidyForeignText(city.PlayerName, 24));
-  if (!city.LeagueName.empty())
-    name = Localize("SlgConsortiumName", RichText::Escape(TidyForeignText(city.LeagueName, 8)), name);
+  Markup name = isOwn ? Localize("SlgMyFlagship") : Shown(ForeignText(city.PlayerName, 24));
+  if (!city.LeagueName.empty()) name = Localize("SlgConsortiumName", ForeignText(city.LeagueName, 8), name);
   const TableConst othersColor = isAlly ? TableConst::AllyCityNameColor : TableConst::OtherCityNameColor;
-  return Format("<color=#{0}>{1}</color>", GetStringConst(isOwn ? TableConst::OwnCityNameColor : othersColor), name);
+  return Format("<color=#{0}>{1}</color>"_markup, GetStringConst(isOwn ? TableConst::OwnCityNameColor : othersColor),
+                name);
 }
 
 void StandOn(PrefabInstance& effect, const WorldObjectView& view) {
@@ -73,7 +73,7 @@ bool VcNpcCity::Init(WorldObjectView& view) {
 void VcNpcCity::OnLoadResComplete() {
   Place(m_View->PosInWorld, {0, 0, -1.8f}, m_View->RadiusInWorld);
   if (const auto city = m_View->Model->GetComponent<McNpcCity>()) {
-    RC().Get<Text>("LblName")->SetText(city->Data->Name.Val());
+    RC().Get<Text>("LblName")->SetText(city->Data->Name);
   }
 }
 

@@ -216,7 +216,7 @@ void VcArmySkill::ShowHeroIcon(int id) { ShowHeroPortrait(RC().Get<Image>("Avata
 
 void VcArmySkill::ShowSkillDialog(int id) {
   const auto skill = id > 0 ? TableMgr::GetDataRow<DRSlgskill>(id) : nullptr;
-  RC().Get<Text>("DialogText")->SetText(skill ? skill->Skillname.Val() : Localize("SkillAttackConvention"));
+  RC().Get<Text>("DialogText")->SetText(skill ? Markup::OfGame(skill->Skillname) : Localize("SkillAttackConvention"));
   const auto bubble = RC().Get("DialogTime");
   Tweens::Kill(*bubble);
   Tweens::Sequence(*bubble)

@@ -95,7 +95,7 @@ PveBossAppearBossInfo::SkillItem::SkillItem(ListCell& cell)
       m_SkillFirstName(RC().Get<Text>("SkillFirstName")),
       m_SkillFirstDesc(RC().Get<Text>("SkillFirstDesc")) {}
 
-void PveBossAppearBossInfo::SkillItem::SetSkillInfo(int traitTableId, const std::string& desc) {
+void PveBossAppearBossInfo::SkillItem::SetSkillInfo(int traitTableId, const ShownText& desc) {
   m_SkillFirstName->SetText(pve::EntityHelper::GetTraitName(traitTableId));
   m_SkillFirstDesc->SetText(desc);
 }
@@ -130,7 +130,7 @@ void PveBossAppearBossInfo::SetBossInfo(pve::EntityBase& entity) {
   Ptr<const DRSlgprop> prop;
   if (const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(entity.tableId, prop)) {
     Utility::SetSprite(m_BossIcon, AssetUtility::GetPveMonsterCard(card->Texture));
-    m_BossName->SetText(card->Name.Val());
+    m_BossName->SetText(card->Name);
   }
   ClearSkillItemObj();
   for (const auto& trait : entity.GetTraits()) {

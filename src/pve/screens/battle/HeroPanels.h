@@ -8,6 +8,7 @@
 #include "base/Delegate.h"
 #include "base/Enum.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 #include "ui/widgets/ShortList.h"
 
 namespace velmora {
@@ -55,7 +56,7 @@ class PveBossAppearBossInfo : public Trackable {
     Handle<Text> m_SkillFirstDesc;
 
     explicit SkillItem(ListCell& cell);
-    void SetSkillInfo(int traitTableId, const std::string& desc);
+    void SetSkillInfo(int traitTableId, const ShownText& desc);
   };
 
   void Init(const Handle<SceneObject>& go, const Handle<SceneObject>& bossEffectObj, Action action);
@@ -72,7 +73,7 @@ class PveBossAppearBossInfo : public Trackable {
   Handle<SceneObject> m_Obj, m_BossEffectObj;
   Handle<CommonButton> m_Bg;
   // The boss's traits, each with its description, in the order of its rows.
-  std::vector<std::pair<int, std::string>> m_Traits;
+  std::vector<std::pair<int, Markup>> m_Traits;
   ShortList<SkillItem> m_SkillItemList;
   Handle<CommonEvents> m_CommonEvent;
   bool m_IsBgCanUse = false;

@@ -79,8 +79,8 @@ std::string PveClient::GetHoradricDesc(int itemTableId, int level) {
       if (!text.empty()) text += "\n";
       text += line.GetString(stageLevel, desc);
     };
-    for (const auto& result : attributes) add(EntityClientHelper::GetAttributeDesc(result.Id, true));
-    for (const auto& result : traits) add(EntityClientHelper::GetTraitDesc(result.Id));
+    for (const auto& result : attributes) add(EntityClientHelper::GetAttributeDesc(result.Id, true).Source());
+    for (const auto& result : traits) add(EntityClientHelper::GetTraitDesc(result.Id).Source());
   }
   return text;
 }

@@ -46,8 +46,8 @@ void PveProfessionSelect::ClickDownTips::Init(const Handle<SceneObject>& root) {
 void PveProfessionSelect::ClickDownTips::SetProfessionInfo(int professionId) {
   m_ProfessionId = professionId;
   if (const auto card = CardOf(professionId)) {
-    m_CollegeTitle->SetText(card->Name.Val());
-    m_CollegeDescText->SetText(card->Des.Val());
+    m_CollegeTitle->SetText(card->Name);
+    m_CollegeDescText->SetText(card->Des);
   }
   OnShowAttribute();
   m_Obj->SetActive(true);
@@ -56,7 +56,8 @@ void PveProfessionSelect::ClickDownTips::SetProfessionInfo(int professionId) {
 void PveProfessionSelect::ClickDownTips::OnShowAttribute() {
   const auto profession = TableMgr::GetDataRow<DRProfession>(m_ProfessionId);
   m_CollegeAttDescText->SetText(
-      profession ? EntityClientHelper::GetProfessionDescInCollege(m_ProfessionId, profession->ProfessionMax) : "");
+      profession ? EntityClientHelper::GetProfessionDescInCollege(m_ProfessionId, profession->ProfessionMax)
+                 : Markup());
 }
 
 void PveProfessionSelect::ClickDownTips::HideTips() {
@@ -87,7 +88,7 @@ void PveProfessionSelect::ProfessionInfo::SetProfessionIconAndName(int tableId) 
   const auto card = CardOf(tableId);
   if (!card) return;
   Utility::SetSprite(m_ItemIcon, AssetUtility::GetPveProfessionIcon(card->Texture));
-  m_ItemName->SetText(card->Name.Val());
+  m_ItemName->SetText(card->Name);
 }
 
 void PveProfessionSelect::ProfessionInfo::OnClickShowTips() {

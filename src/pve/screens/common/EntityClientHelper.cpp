@@ -149,9 +149,9 @@ std::vector<int> StepTraits(const DRProfessionattribute& step) {
 
 std::string ProfessionText(const std::vector<int>& attributes, bool isMerge, const OrderedMap<int, int>& rewards,
                            const std::vector<int>& traits) {
-  const std::string attributeText = EntityClientHelper::GetAttributeDesc(attributes, isMerge, false);
-  const std::string rewardText = EntityClientHelper::GetRewardDesc(rewards);
-  const std::string traitText = EntityClientHelper::GetTraitsDesc(traits);
+  const std::string attributeText = EntityClientHelper::GetAttributeDesc(attributes, isMerge, false).Source();
+  const std::string rewardText = EntityClientHelper::GetRewardDesc(rewards).Source();
+  const std::string traitText = EntityClientHelper::GetTraitsDesc(traits).Source();
   std::string text = Format("{0}{1}{2}{3}{4}", attributeText, attributeText.empty() ? "" : kLineBreak, rewardText,
                             rewardText.empty() ? "" : kLineBreak, traitText);
   if (text.ends_with(kLineBreak)) text.resize(text.size() - kLineBreak.size());
@@ -184,43 +184,47 @@ std::optional<EntityClientHelper::EntityAttributeDesc> EntityClientHelper::GetAt
     const auto attribute = TableMgr::GetDataRow<DREntityattributes>(entry.AttributeType);
     const std::string name = attribute ? attribute->Des.Val() : "";
     const bool percent = attribute && attribute->Percent == kPercent;
-    desc.param.push_back(UIExtension::WithColor(name, ColorDefine::AttributeName()));
-    desc.param.push_back(UIExtension::WithColor(percent ? "+{0}%" : "+{0}", ColorDefine::AttributeAdd()));
+    desc.param.push_back(UIExtension::WithColor(Markup::OfGame(name), ColorDefine::AttributeName()).Source());
+    desc.param.push_back(
+        UIExtension::WithColor(percent ? "+{0}%"_markup : "+{0}"_markup, ColorDefine::AttributeAdd()).Source());
     desc.param.push_back(std::to_string(entry.SubPara));
   }
   return desc;
 }
 
-std::string EntityClientHelper::GetAttributeDesc(int attributeTableId, bool isEquipmentAtt) {
+Markup EntityClientHelper::GetAttributeDesc(int attributeTableId, bool isEquipmentAtt) {
   return GetAttributeDesc(std::vector<int>{attributeTableId}, false, isEquipmentAtt);
 }
 
-std::string EntityClientHelper::GetAttributeDesc(const std::vector<int>& attributeTableIds, bool isMerge,
-                                                 bool isEquipmentAtt) {
-  return DescribeBundles(Bundles(attributeTableIds), isMerge, isEquipmentAtt,
-                         [](const std::string&, const std::string&) {});
+Markup EntityClientHelper::GetAttributeDesc(const std::vector<int>& attributeTableIds, bool isMerge,
+                                            bool isEquipmentAtt) {
+  return Markup::OfGame(DescribeBundles(Bundles(attributeTableIds), isMerge, isEquipmentAtt,
+                                        [](const std::string&, const std::string&) {}));
 }
 
-std::string EntityClientHelper::GetProfessionAttributeDesc(int professionId, int level, int attributeTableId,
-                                                           bool isEquipmentAtt) {
+Markup EntityClientHelper::GetProfessionAttributeDesc(int professionId, int level, int attributeTableId,
+                                                      bool isEquipmentAtt) {
   return GetProfessionAttributeDesc(professionId, level, std::vector<int>{attributeTableId}, false, isEquipmentAtt);
 }
 
-std::string EntityClientHelper::GetProfessionAttributeDesc(int professionId, int level,
-                                                           const std::vector<int>& attributeTableIds, bool isMerge,
-                                                           bool isEquipmentAtt) {
+Markup EntityClientHelper::GetProfessionAttributeDesc(int professionId, int level,
+                                                      const std::vector<int>& attributeTableIds, bool isMerge,
+                                                      bool isEquipmentAtt) {
   auto& record = AppStatic<ProfessionRecord>().values[professionId];
   record.professionId = professionId;
-  return DescribeBundles(
+  return Markup::OfGame(DescribeBundles(
       Bundles(attributeTableIds), isMerge, isEquipmentAtt,
-      [&](const std::string& name, const std::string& value) { record.SetProfessionInfo(level, name, value); });
+      [&](const std::string& name, const std::string& value) { record.SetProfessionInfo(level, name, value); }));
 }
 
 const std::map<int, EntityClientHelper::ProfessionDesc>& EntityClientHelper::ProfessionDescRecord() {
   return AppStatic<ProfessionRecord>().values;
 }
 
-std::string EntityClientHelper::GetTraitDesc(int traitId) {
+namespace {
+
+// The descriptions below are built as the markup of the game's texts, and handed out as such.
+std::string TraitText(int traitId) {
   const auto row = traitId > 0 ? TableMgr::GetDataRow<DRTrait>(traitId) : nullptr;
   if (!row) return "";
   std::vector<std::string> params;
@@ -241,53 +245,65 @@ std::string EntityClientHelper::GetTraitDesc(int traitId) {
   }
 }
 
-std::string EntityClientHelper::GetTraitDesc(const pve::TraitBase& trait) {
-  std::string special = SpecialTraitDesc(trait);
-  return special.empty() ? GetTraitDesc(trait.tableId) : special;
-}
-
-std::string EntityClientHelper::GetTraitsDesc(const std::vector<int>& traitIds) {
-  std::vector<std::string> parts;
-  for (const int id : traitIds) parts.push_back(GetTraitDesc(id));
-  return JoinLines(parts);
-}
-
-std::string EntityClientHelper::GetRuneDesc(int runeTableId) {
-  const auto item = pve::EntityHelper::GetEntityDefineTable<DRItem>(runeTableId);
-  Ptr<const DRSlgprop> prop;
-  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(runeTableId, prop);
-  const std::string name = card ? card->Name.Val() : prop ? prop->Name.Val() : "";
-  return Format("{0}: {1}", name, item ? GetAttributeDesc(item->PropertyRandomId, false) : "");
-}
-
-std::string EntityClientHelper::GetRewardDesc(const OrderedMap<int, int>& rewards) {
-  std::vector<std::string> parts;
-  for (const auto& [row, reward] : rewards) parts.push_back(GetRewardDesc(row, reward));
-  return JoinLines(parts);
-}
-
-std::string EntityClientHelper::GetRewardDesc(int professionAttributeId, int rewardId) {
-  if (professionAttributeId <= 0 || rewardId <= 0) return "";
-  const auto step = TableMgr::GetDataRow<DRProfessionattribute>(professionAttributeId);
-  if (!step) return "";
-  if (step->Reward == kRewardEntity) return GetEntityDesc(rewardId, -1);
-  if (step->Reward != kRewardIndependentRandom && step->Reward != kRewardWeightedRandom) return "";
-  const auto loot = TableMgr::GetDataRow<DRLootfix>(rewardId);
-  if (!loot) return "";
-  std::vector<std::string> parts;
-  for (const auto& entry : loot->lootfix) {
-    if (entry.Type == kLootEntity) parts.push_back(GetEntityDesc(entry.Id, entry.Min));
-  }
-  return JoinLines(parts);
-}
-
-std::string EntityClientHelper::GetEntityDesc(int entityId, int count) {
+std::string EntityText(int entityId, int count) {
   const auto entity = TableMgr::GetDataRow<DREntity>(entityId);
   const auto card = entity ? TableMgr::GetDataRow<DRAvatarcards>(entity->AvatarId) : nullptr;
   if (!card) return "";
   const std::string name = card->Name.Val();
   return count < 0 ? LocalizedString("PveTraitCommonDes7").GetString(name)
                    : LocalizedString("PveTraitCommonDes6").GetString(count, name);
+}
+
+std::string RewardText(int professionAttributeId, int rewardId) {
+  if (professionAttributeId <= 0 || rewardId <= 0) return "";
+  const auto step = TableMgr::GetDataRow<DRProfessionattribute>(professionAttributeId);
+  if (!step) return "";
+  if (step->Reward == kRewardEntity) return EntityText(rewardId, -1);
+  if (step->Reward != kRewardIndependentRandom && step->Reward != kRewardWeightedRandom) return "";
+  const auto loot = TableMgr::GetDataRow<DRLootfix>(rewardId);
+  if (!loot) return "";
+  std::vector<std::string> parts;
+  for (const auto& entry : loot->lootfix) {
+    if (entry.Type == kLootEntity) parts.push_back(EntityText(entry.Id, entry.Min));
+  }
+  return JoinLines(parts);
+}
+
+}  // namespace
+
+Markup EntityClientHelper::GetTraitDesc(int traitId) { return Markup::OfGame(TraitText(traitId)); }
+
+Markup EntityClientHelper::GetTraitDesc(const pve::TraitBase& trait) {
+  std::string special = SpecialTraitDesc(trait);
+  return special.empty() ? GetTraitDesc(trait.tableId) : Markup::OfGame(std::move(special));
+}
+
+Markup EntityClientHelper::GetTraitsDesc(const std::vector<int>& traitIds) {
+  std::vector<std::string> parts;
+  for (const int id : traitIds) parts.push_back(TraitText(id));
+  return Markup::OfGame(JoinLines(parts));
+}
+
+Markup EntityClientHelper::GetRuneDesc(int runeTableId) {
+  const auto item = pve::EntityHelper::GetEntityDefineTable<DRItem>(runeTableId);
+  Ptr<const DRSlgprop> prop;
+  const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(runeTableId, prop);
+  const Markup name = card ? Markup::OfGame(card->Name) : prop ? Markup::OfGame(prop->Name) : Markup();
+  return Format("{0}: {1}"_markup, name, item ? GetAttributeDesc(item->PropertyRandomId, false) : Markup());
+}
+
+Markup EntityClientHelper::GetRewardDesc(const OrderedMap<int, int>& rewards) {
+  std::vector<std::string> parts;
+  for (const auto& [row, reward] : rewards) parts.push_back(RewardText(row, reward));
+  return Markup::OfGame(JoinLines(parts));
+}
+
+Markup EntityClientHelper::GetRewardDesc(int professionAttributeId, int rewardId) {
+  return Markup::OfGame(RewardText(professionAttributeId, rewardId));
+}
+
+Markup EntityClientHelper::GetEntityDesc(int entityId, int count) {
+  return Markup::OfGame(EntityText(entityId, count));
 }
 
 std::vector<int> EntityClientHelper::GetProfessionAttributeIds(int /*professionId*/, int professionAttributeId) {
@@ -342,16 +358,16 @@ OrderedMap<int, int> EntityClientHelper::GetProfessionRewardIds_Old(int professi
   return rewards;
 }
 
-std::string EntityClientHelper::GetProfessionDesc(int professionId, int professionAttributeId) {
-  return ProfessionText(GetProfessionAttributeIds(professionId, professionAttributeId), false,
-                        GetProfessionRewardIds(professionId, professionAttributeId),
-                        GetProfessionTraitIds(professionId, professionAttributeId));
+Markup EntityClientHelper::GetProfessionDesc(int professionId, int professionAttributeId) {
+  return Markup::OfGame(ProfessionText(GetProfessionAttributeIds(professionId, professionAttributeId), false,
+                                       GetProfessionRewardIds(professionId, professionAttributeId),
+                                       GetProfessionTraitIds(professionId, professionAttributeId)));
 }
 
-std::string EntityClientHelper::GetProfessionDescInCollege(int professionId, int professionAttributeId) {
-  return ProfessionText(GetProfessionAttributeIds_Old(professionId, professionAttributeId), true,
-                        GetProfessionRewardIds_Old(professionId, professionAttributeId),
-                        GetProfessionTraitIds_Old(professionId, professionAttributeId));
+Markup EntityClientHelper::GetProfessionDescInCollege(int professionId, int professionAttributeId) {
+  return Markup::OfGame(ProfessionText(GetProfessionAttributeIds_Old(professionId, professionAttributeId), true,
+                                       GetProfessionRewardIds_Old(professionId, professionAttributeId),
+                                       GetProfessionTraitIds_Old(professionId, professionAttributeId)));
 }
 
 int EntityClientHelper::GetShowProfessionFixIndex(int professionId, int index) {

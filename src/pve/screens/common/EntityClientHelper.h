@@ -10,6 +10,7 @@
 #include "base/Ref.h"
 #include "data/LocalizedString.h"
 #include "data/TableMgr.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -60,28 +61,28 @@ class EntityClientHelper {
 
   static std::optional<EntityAttributeDesc> GetAttributeParam(int attributeTableId);
   // Bundles that bring their own text pass `isEquipmentAtt`; the others take "ProfessionTips{n}" for n attributes.
-  static std::string GetAttributeDesc(int attributeTableId, bool isEquipmentAtt);
+  static Markup GetAttributeDesc(int attributeTableId, bool isEquipmentAtt);
   // With `isMerge` equal attributes of later bundles are added to the first that has them.
-  static std::string GetAttributeDesc(const std::vector<int>& attributeTableIds, bool isMerge, bool isEquipmentAtt);
+  static Markup GetAttributeDesc(const std::vector<int>& attributeTableIds, bool isMerge, bool isEquipmentAtt);
   // The same, and it keeps the values for the college's comparison of levels.
-  static std::string GetProfessionAttributeDesc(int professionId, int level, int attributeTableId, bool isEquipmentAtt);
-  static std::string GetProfessionAttributeDesc(int professionId, int level, const std::vector<int>& attributeTableIds,
-                                                bool isMerge, bool isEquipmentAtt);
+  static Markup GetProfessionAttributeDesc(int professionId, int level, int attributeTableId, bool isEquipmentAtt);
+  static Markup GetProfessionAttributeDesc(int professionId, int level, const std::vector<int>& attributeTableIds,
+                                           bool isMerge, bool isEquipmentAtt);
   static const std::map<int, ProfessionDesc>& ProfessionDescRecord();
 
   // Traits and rewards
 
-  static std::string GetTraitDesc(int traitId);
+  static Markup GetTraitDesc(int traitId);
   // A trait of a class with a text of its own shows that.
-  static std::string GetTraitDesc(const pve::TraitBase& trait);
-  static std::string GetTraitsDesc(const std::vector<int>& traitIds);
+  static Markup GetTraitDesc(const pve::TraitBase& trait);
+  static Markup GetTraitsDesc(const std::vector<int>& traitIds);
   // Professionattribute row id to reward id, in order.
-  static std::string GetRewardDesc(const OrderedMap<int, int>& rewards);
-  static std::string GetRewardDesc(int professionAttributeId, int rewardId);
+  static Markup GetRewardDesc(const OrderedMap<int, int>& rewards);
+  static Markup GetRewardDesc(int professionAttributeId, int rewardId);
   // A negative count leaves the count out.
-  static std::string GetEntityDesc(int entityId, int count);
+  static Markup GetEntityDesc(int entityId, int count);
   // A rune's name and what it gives when set into a socket: "name: attributes".
-  static std::string GetRuneDesc(int runeTableId);
+  static Markup GetRuneDesc(int runeTableId);
 
   // Professions
 
@@ -93,8 +94,8 @@ class EntityClientHelper {
   static std::vector<int> GetProfessionAttributeIds_Old(int professionId, int professionAttributeId);
   static std::vector<int> GetProfessionTraitIds_Old(int professionId, int professionAttributeId);
   static OrderedMap<int, int> GetProfessionRewardIds_Old(int professionId, int professionAttributeId);
-  static std::string GetProfessionDesc(int professionId, int professionAttributeId);
-  static std::string GetProfessionDescInCollege(int professionId, int professionAttributeId);
+  static Markup GetProfessionDesc(int professionId, int professionAttributeId);
+  static Markup GetProfessionDescInCollege(int professionId, int professionAttributeId);
   // The step that a slot of the college shows.
   static int GetShowProfessionFixIndex(int professionId, int index);
 

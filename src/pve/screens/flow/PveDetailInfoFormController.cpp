@@ -51,9 +51,9 @@ void PveDetailInfoFormController::OnOpen(const UserData& userData) {
   Utility::SetSprite(RC().Get<Image>("PveIcon"), AssetUtility::GetPveIcons(row ? row->DungeonImg : ""));
   if (!row) return Log::Warning("The dungeon {0} has no row of Instance.", m_InstanceId);
 
-  RC().Get<Text>("HeroDesc")->SetText(row->DungeonNpcDes.Val());
-  RC().Get<Text>("NameText")->SetText(row->DungeonNpcName.Val());
-  RC().Get<Text>("Title_Txt")->SetText(row->DungeonName.Val());
+  RC().Get<Text>("HeroDesc")->SetText(row->DungeonNpcDes);
+  RC().Get<Text>("NameText")->SetText(row->DungeonNpcName);
+  RC().Get<Text>("Title_Txt")->SetText(row->DungeonName);
 
   const int best = GameCore::Setting().GetInt(PveModel::BestLayerKey(m_InstanceId));
   RC().Get("MaxLayRoot")->SetActive(best > 0);

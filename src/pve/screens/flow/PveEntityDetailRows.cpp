@@ -95,7 +95,8 @@ void ItemInfo::OnHideTip() {
 void EffectInfo::Init(const Handle<SceneObject>& view) { m_Obj = view; }
 
 void EffectInfo::RefreshData(const pve::EffectBase& effect) {
-  std::string iconPath, name, desc;
+  std::string iconPath, name;
+  Markup desc;
   if (const auto* trait = dynamic_cast<const pve::TraitBase*>(&effect)) {
     const auto row = TableMgr::GetDataRow<DRTrait>(trait->tableId);
     iconPath = row ? AssetUtility::GetSkillIcon(row->Icon) : "";
@@ -105,7 +106,7 @@ void EffectInfo::RefreshData(const pve::EffectBase& effect) {
     const auto row = TableMgr::GetDataRow<DRBuff>(buff->tableId);
     iconPath = row ? AssetUtility::GetSkillIcon(row->BuffIcon) : "";
     name = pve::EntityHelper::GetBuffName(buff->tableId);
-    desc = buff->GetDesc();
+    desc = Markup::OfGame(buff->GetDesc());
   }
   ReferenceCollector& rc = RcOf(m_Obj);
   const auto icon = rc.Get<Image>("EffectIcon");

@@ -172,7 +172,7 @@ void ProfessionAttDesItem::Init(const Handle<SceneObject>& go) {
 void ProfessionAttDesItem::OnShowAtt(const std::string& desc) {
   RcOf(m_Go).Get("CollegeAttDescText")->SetActive(true);
   RcOf(m_Go).Get("CollegeAttDescBg")->SetActive(true);
-  RcOf(m_Go).Get<Text>("CollegeAttDescText")->SetText(desc);
+  RcOf(m_Go).Get<Text>("CollegeAttDescText")->SetText(Markup::OfGame(desc));
 }
 
 void ProfessionAttInfo::Init(const Handle<SceneObject>& go) {
@@ -186,7 +186,7 @@ void ProfessionAttInfo::Init(const Handle<SceneObject>& go) {
 
 void ProfessionAttInfo::OnShowAttribute(int professionId, int professionAttributeId, int index) {
   const std::vector<std::string> parts =
-      Split(EntityClientHelper::GetProfessionDescInCollege(professionId, professionAttributeId), '\n');
+      Split(EntityClientHelper::GetProfessionDescInCollege(professionId, professionAttributeId).Source(), '\n');
   RcOf(m_Go).Get<Text>("BodyTitleText")->SetText(Format("Lv.{0}", index));
   if (m_Items.empty()) {
     for (const auto& line : m_Lines) m_Items.emplace_back().Init(line);
@@ -429,10 +429,10 @@ void PveHeroProfession::OpenLearnPanel(int professionTableId) {
     const auto step = TableMgr::GetDataRow<DRProfessionattribute>(next);
     const int price = step ? step->Cost : 0;
     const bool enough = hero->GetFinalAttribute(AttributeDefine::AncientCoins) >= price;
-    const std::string priceText = UIExtension::WithColor(
+    const Markup priceText = UIExtension::WithColor(
         Decimal(price), enough ? ColorDefine::AncientCostEnough() : ColorDefine::AncientCostNotEnough());
     rc.Get<Text>("CostInfoText")
-        ->SetText(UIExtension::WithColor(Format("{0}{1}", Localize("UIPrefabProfessionText1"), priceText),
+        ->SetText(UIExtension::WithColor(Format("{0}{1}"_markup, Localize("UIPrefabProfessionText1"), priceText),
                                          ColorDefine::AncientCostEnough()));
     rc.Get<Text>("NextProfessionTraitInfo")->SetText(EntityClientHelper::GetProfessionDesc(professionTableId, next));
   }

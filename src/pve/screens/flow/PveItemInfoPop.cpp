@@ -49,8 +49,8 @@ constexpr const char* kSuitTogetherStr = "#dc8011";
 // The colour of the figures in an attribute text, which a suit's bonus takes on.
 constexpr const char* kAttributeFigureColour = "#7B5644FF";
 
-std::string Painted(std::string_view text, std::string_view code) {
-  return Format("<color={0}>{1}</color>", code, text);
+Markup Painted(const Markup& text, std::string_view code) {
+  return Format("<color={0}>{1}</color>"_markup, code, text);
 }
 
 int BonusItemId() { return GetIntConst(TableConst::NoviceBonusItem); }
@@ -286,7 +286,7 @@ void PveItemInfoPop::OnDecompose(Pve& pve, int itemSerialId) {
   const int price = equip ? equip->DecomposePrice : 0;
   const int count = hero->GetItemCountFromItemBagBySerialId(itemSerialId);
   const std::string name = EntityHelper::GetEntityName(item->tableId);
-  std::string text;
+  Markup text;
   if (count == 1) text = Localize("UIPvePopupTips13", name, price);
   if (count > 1) text = Localize("UIPvePopupTips19", name, price, count * price);
   const Handle<Pve> run = &pve;
@@ -326,7 +326,7 @@ void PveItemInfoPop::RefreshTraitInfo(ItemBase& item) {
   const auto block = rc.Get("ItemInfoPopTraitInfoRoot");
   block->SetActive(attributeId > 0 || !traits.empty());
   if (block->ActiveSelf()) {
-    std::string text = attributeId > 0 ? EntityClientHelper::GetAttributeDesc(attributeId, true) : "";
+    Markup text = attributeId > 0 ? EntityClientHelper::GetAttributeDesc(attributeId, true) : Markup();
     for (const auto& trait : traits) {
       if (trait) text += "\n" + EntityClientHelper::GetTraitDesc(trait->tableId);
     }
@@ -337,7 +337,7 @@ void PveItemInfoPop::RefreshTraitInfo(ItemBase& item) {
   if (item.tableId == pve::kHoradricStaffId) {
     block->SetActive(true);
     SetLineHeight(m_ItemInfoPopTraitInfoText, kStageSpacing);
-    m_ItemInfoPopTraitInfoText->SetText(PveClient::GetHoradricDesc(item.tableId, item.level));
+    m_ItemInfoPopTraitInfoText->SetText(Markup::OfGame(PveClient::GetHoradricDesc(item.tableId, item.level)));
   }
 }
 
@@ -366,23 +366,25 @@ void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
 
   const bool together = equipped >= members;
   const std::string_view code = together ? kSuitTogetherStr : kSuitNotTogetherStr;
-  const std::string count = together ? Format("{0}", equipped)
-                                     : UIExtension::WithColor(Format("{0}", equipped), ColorDefine::SuitNeedEquipRed());
+  const Markup count = together ? Format("{0}"_markup, equipped)
+                                : UIExtension::WithColor(Format("{0}", equipped), ColorDefine::SuitNeedEquipRed());
   rc.Get<Text>("ItemInfoPopSuitInfoNameText")
-      ->SetText(UIExtension::WithColor(Localize("UIPrefabPveEquipPopupSuitFormat", suit->Name.Val(), count, members),
+      ->SetText(UIExtension::WithColor(Localize("UIPrefabPveEquipPopupSuitFormat", suit->Name, count, members),
                                        ColorDefine::SuitBrown()));
 
-  std::string attributes = suit->Attribute > 0 ? ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true),
-                                                            kAttributeFigureColour, code)
-                                               : "";
-  const std::string trait =
-      suit->TraitRandomId > 0 ? Painted(EntityClientHelper::GetTraitDesc(suit->TraitRandomId), code) : "";
-  std::string bonus = !attributes.empty() && !trait.empty() ? Format("{0}\n{1}", attributes, trait)
-                      : attributes.empty()                  ? trait
-                                                            : attributes;
+  const Markup attributes =
+      suit->Attribute > 0
+          ? Markup::OfGame(ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true).Source(),
+                                      kAttributeFigureColour, code))
+          : Markup();
+  const Markup trait =
+      suit->TraitRandomId > 0 ? Painted(EntityClientHelper::GetTraitDesc(suit->TraitRandomId), code) : Markup();
+  Markup bonus = !attributes.Empty() && !trait.Empty() ? Format("{0}\n{1}"_markup, attributes, trait)
+                 : attributes.Empty()                  ? trait
+                                                       : attributes;
   const auto bonusItem = EntityHelper::GetEntityDefineTable<DREquip>(BonusItemId());
   if (InNoviceDungeon(hero) && bonusItem && suitId == bonusItem->SuitId) {
-    bonus = Painted(Format("{0}\n{1}", UIExtension::ReverseWithColor(bonus), Localize("DungeonText76")), code);
+    bonus = Painted(Format("{0}\n{1}"_markup, UIExtension::ReverseWithColor(bonus), Localize("DungeonText76")), code);
   }
   // A rune view hides the bonus, and each suit shows it again.
   const auto bonusText = rc.Get<Text>("ItemInfoPopSuitTraitInfoText");
@@ -396,12 +398,12 @@ void PveItemInfoPop::FillSuitMember(ListCell& row, int index) {
   row.RC().Get("EquipedToggle")->SetActive(worn);
   Ptr<const DRSlgprop> prop;
   const auto card = EntityHelper::GetEntityAvatarOrSlgProp(member, prop);
-  const std::string name = card ? card->Name.Val() : "";
+  const Markup name = card ? Markup::OfGame(card->Name) : Markup();
   const auto text = row.RC().Get<Text>("SuitTemplateText");
   if (worn) {
     text->SetText(UIExtension::WithColor(name, ColorDefine::SuitEquipedOrange()));
   } else if (m_SuitWearer && m_SuitWearer->HaveItemFromItemBagByTableId(member)) {
-    text->SetText(UIExtension::WithColor(Format("{0}{1}", name, Localize("UIPrefabPveEquipPopupState")),
+    text->SetText(UIExtension::WithColor(Format("{0}{1}"_markup, name, Localize("UIPrefabPveEquipPopupState")),
                                          ColorDefine::SuitBrown()));
   } else {
     text->SetText(UIExtension::WithColor(name, ColorDefine::SuitBrown()));

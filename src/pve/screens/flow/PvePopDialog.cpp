@@ -18,7 +18,7 @@ void PvePopDialog::Hide() {
   if (m_View) m_View->SetActive(false);
 }
 
-void PvePopDialog::Show(const std::string& text, int count, const Confirm& confirm, const Action&) {
+void PvePopDialog::Show(const ShownText& text, int count, const Confirm& confirm, const Action&) {
   ReferenceCollector& rc = RcOf(m_View);
   rc.Get("DecomposeAll")->SetActive(count > 1);
   rc.Get("DecomposeOne")->SetActive(count > 1);
@@ -30,7 +30,7 @@ void PvePopDialog::Show(const std::string& text, int count, const Confirm& confi
   m_View->SetActive(true);
 }
 
-void PvePopDialog::UseInstance(const std::string& text, int, const Confirm& confirm, const Action&) {
+void PvePopDialog::UseInstance(const ShownText& text, int, const Confirm& confirm, const Action&) {
   ReferenceCollector& rc = RcOf(m_View);
   rc.Get("DecomposeAll")->SetActive(true);
   rc.Get("DecomposeOne")->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
@@ -13,9 +14,9 @@ class PvePopDialog : public Trackable {
   void Init(const Handle<SceneObject>& view);
   void Hide();
   // One confirm for a single item; one and all for more. The confirm does what the host needs, hiding included.
-  void Show(const std::string& text, int count, const Confirm& confirm, const Action& cancel = {});
+  void Show(const ShownText& text, int count, const Confirm& confirm, const Action& cancel = {});
   // Yes or no: yes confirms with 0 and hides.
-  void UseInstance(const std::string& text, int count, const Confirm& confirm, const Action& cancel = {});
+  void UseInstance(const ShownText& text, int count, const Confirm& confirm, const Action& cancel = {});
 
  private:
   Handle<SceneObject> m_View;

@@ -47,8 +47,7 @@ int FreeSeconds() {
 
 // A row
 
-void Self::RouteDetailItem::SetInfo(const std::string& name, float timeLeft, float totalTime,
-                                    RouteDetailType routeType) {
+void Self::RouteDetailItem::SetInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType) {
   m_Type = routeType;
   ReferenceCollector& rc = RC();
   Utility::SetSprite(rc.Get<Image>("Icon"), AssetUtility::GetPveIcons(IconPath(routeType)));
@@ -165,7 +164,7 @@ void Self::SetRouteDetailInfo() {
   if (m_RouteDetails.empty()) RC().Get("RouteDetailDesc")->SetActive(true);
 }
 
-void Self::OnShowRouteDetailInfo(const std::string& name, float timeLeft, float totalTime, RouteDetailType routeType) {
+void Self::OnShowRouteDetailInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType) {
   m_RouteDetails.push_back({.name = name, .timeLeft = timeLeft, .totalTime = totalTime, .type = routeType});
 }
 

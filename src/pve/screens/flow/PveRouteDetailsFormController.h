@@ -6,6 +6,7 @@
 
 #include "base/Enum.h"
 #include "base/Ref.h"
+#include "engine/text/Markup.h"
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/flow/SpoilsInfo.h"
 #include "ui/UIFormController.h"
@@ -32,7 +33,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
   class RouteDetailItem : public ListRow {
    public:
     explicit RouteDetailItem(ListCell& cell) : ListRow(cell) {}
-    void SetInfo(const std::string& name, float timeLeft, float totalTime, RouteDetailType routeType);
+    void SetInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType);
     // Stops the count-down and hides the row.
     void ClearObj();
     static std::string IconPath(RouteDetailType routeType);
@@ -55,7 +56,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
   using Self = PveRouteDetailsFormController;
 
   void SetRouteDetailInfo();
-  void OnShowRouteDetailInfo(const std::string& name, float timeLeft, float totalTime, RouteDetailType routeType);
+  void OnShowRouteDetailInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType);
   void FillRouteDetail(RouteDetailItem& row, int index);
   void SetSpoilsInfo();
   void ShowEstimate();
@@ -73,7 +74,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
   int m_InstanceId = 0;
   // What each row counts down, in the order of the rows.
   struct RouteDetail {
-    std::string name;
+    ShownText name;
     float timeLeft = 0;
     float totalTime = 0;
     RouteDetailType type = RouteDetailType::None;

@@ -69,7 +69,7 @@ void PveScrollItem::Init(PveScrollBagFormController& controller, int serialId, i
   Utility::SetSprite(rc.Get<Image>("ScrollItemIcon"), icon);
   Ptr<const DRSlgprop> prop;
   if (const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(tableId, prop)) {
-    rc.Get<Text>("ScrollItemNameText")->SetText(card->Name.Val());
+    rc.Get<Text>("ScrollItemNameText")->SetText(card->Name);
   }
   rc.Get<Text>("ScrollItemCountText")->SetText(Format("x{0}", count));
 

@@ -134,7 +134,7 @@ void PveSelectionRuneInfoPop::SetRuneDesIconText(const pve::ItemBase& item) {
     const auto word = TableMgr::GetDataRow<DRRunewords>(runeword);
     m_RuneDesImgList[row]->Object().SetActive(true);
     m_RuneDesImgList[row]->SetEnabled(false);
-    m_RuneDesTextList[row]->SetText(word ? EntityClientHelper::GetAttributeDesc(word->Property, false) : "");
+    m_RuneDesTextList[row]->SetText(word ? EntityClientHelper::GetAttributeDesc(word->Property, false) : Markup());
     ++row;
   }
   for (const int rune : runes) {

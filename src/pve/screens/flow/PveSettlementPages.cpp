@@ -249,7 +249,7 @@ void PveRevive::OpenReviveUI() {
   const int64_t owned = ModelManager::Get<UserCurrency>().GetCurrenciesValue(Msg::EMoneyType::MtDiamond);
   const bool isShort = owned < static_cast<int64_t>(std::max(cost, 0));
   rc.Get<Text>("CostDiamondCount")
-      ->SetText(Format(isShort ? "{0}/<color=#FF0046>{1}</color>" : "{0}/{1}", std::max(cost, 0), owned));
+      ->SetText(Format(isShort ? "{0}/<color=#FF0046>{1}</color>"_markup : "{0}/{1}"_markup, std::max(cost, 0), owned));
   m_IsRequesting = false;
   m_View->SetActive(true);
   OnShowEff();

@@ -91,7 +91,7 @@ void PveSkillDetailFormController::ShowCard() {
     RC().Get(ring)->SetActive(false);
     Utility::SetSpriteWithBorder(RC().Get<Image>(ring), PveClient::GetScrollRingBgPath(tableId), true, false);
   }
-  RC().Get<Text>("CardNameText")->SetText(pve::EntityHelper::GetEntityName(tableId));
+  RC().Get<Text>("CardNameText")->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(tableId)));
   RC().Get("CardEliteBg")->SetActive(scroll && scroll->QualityType == kEliteQuality);
 
   auto* hero = dynamic_cast<pve::EntityBase*>(m_Entity.Get());
@@ -121,7 +121,7 @@ void PveSkillDetailFormController::OnDecompose() {
   const auto scroll = pve::EntityHelper::GetEntityDefineTable<DRScroll>(m_Item->tableId);
   const int price = scroll ? scroll->DecomposePrice : 0;
   const std::string name = pve::EntityHelper::GetEntityName(m_Item->tableId);
-  std::string text;
+  Markup text;
   if (count == 1) text = Localize("UIPvePopupTips13", name, price);
   if (count > 1) text = Localize("UIPvePopupTips19", name, price, count * price);
   m_DecomposePopDialog.Show(text, count, {this, &Self::Decompose});

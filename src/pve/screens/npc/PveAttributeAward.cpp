@@ -64,7 +64,7 @@ void PveAttributeAward::AttributeAwardItem::SetItemInfo(const Ref<pve::BehaviorB
     Utility::SetSprite(rc.Get<Image>("MoneyIcon"), AssetUtility::GetANewUiAsset(price->MoneyTypeIcon));
     rc.Get<Text>("MoneyText")->SetText(Format("{0}", price->Num));
   }
-  rc.Get<Text>("Desc")->SetText(FormatList(Localize(change->DescIndex), std::array{Format("{0}", change->value)}));
+  rc.Get<Text>("Desc")->SetText(Localize(change->DescIndex, Format("{0}", change->value)));
 }
 
 void PveAttributeAward::AttributeAwardItem::OnSelected() {
@@ -191,7 +191,7 @@ void PveAttributeAward::OnOk() {
   }
   run.SendNpcAttChangeToPve(m_Entity->serialId);
   if (const auto change = FirstChange(chosen); change && m_AdditiveDic) {
-    (*m_AdditiveDic)[Localize(change->DescIndex)] += change->value;
+    (*m_AdditiveDic)[Localize(change->DescIndex).Source()] += change->value;
   }
   const bool bought = m_AdditiveDic && !m_AdditiveDic->empty();
   ClearList();

@@ -188,8 +188,8 @@ void Self::RefreshCollegeLearnPanel(int index) {
     const int coins = hero ? hero->GetFinalAttribute(pve::AttributeDefine::AncientCoins) : 0;
     const Color shade =
         coins < profession->Cost ? ColorDefine::AncientCostNotEnough() : ColorDefine::AncientCostEnough();
-    const std::string price = UIExtension::WithColor(Format("{0}", profession->Cost), shade);
-    cost->SetText(UIExtension::WithColor(Format("{0}{1}", Localize("UIPrefabProfessionText1"), price),
+    const Markup price = UIExtension::WithColor(Format("{0}", profession->Cost), shade);
+    cost->SetText(UIExtension::WithColor(Format("{0}{1}"_markup, Localize("UIPrefabProfessionText1"), price),
                                          ColorDefine::AncientCostEnough()));
   }
   const int row = EntityClientHelper::GetShowProfessionFixIndex(m_CurrentNeedLearnProfessionId, index);

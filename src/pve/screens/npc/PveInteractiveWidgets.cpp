@@ -94,7 +94,7 @@ std::vector<Handle<SceneObject>> DescRows(const Handle<SceneObject>& parent) {
 void CollegeDescItem::OnShowAttInfo(const std::string& desc) {
   if (!m_Obj) return;
   m_Obj->SetActive(true);
-  RcOf(m_Obj).Get<Text>("CollegeAttDescText")->SetText(desc);
+  RcOf(m_Obj).Get<Text>("CollegeAttDescText")->SetText(Markup::OfGame(desc));
 }
 
 void CollegeDescItem::ClearObj() {
@@ -145,8 +145,7 @@ void PveItemCell::SetAttAdditiveInfo(const Ref<pve::BehaviorBase>& behaviour, in
   Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetANewUiAsset(change->IconName));
   const auto price = TableMgr::GetDataRow<DRPrice>(priceId);
   SetCost(Reduced(run, ConsumeCoinsChannel::All, price ? price->Num : 0));
-  RC().Get<Text>("ItemCellNameText")
-      ->SetText(FormatList(Localize(change->DescIndex), std::array{Format("{0}", change->value)}));
+  RC().Get<Text>("ItemCellNameText")->SetText(Localize(change->DescIndex, Format("{0}", change->value)));
 }
 
 void PveItemCell::SetRummagingInfo(int index, pve::Pve& run, const Delegate<void(int)>& callback) {
@@ -177,7 +176,7 @@ void PveItemCell::SetProfessionRes(int professionId) {
   const auto card = start ? TableMgr::GetDataRow<DRAvatarcards>(start->AvatarId) : nullptr;
   if (card) {
     Utility::SetSprite(RC().Get<Image>("ItemIcon"), AssetUtility::GetPveProfessionIcon(card->Texture));
-    RC().Get<Text>("ItemCellNameText")->SetText(card->Name.Val());
+    RC().Get<Text>("ItemCellNameText")->SetText(card->Name);
   }
   const auto hero = m_Pve ? m_Pve->GetHero() : nullptr;
   const auto owned = hero ? hero->GetProfessionById(professionId) : nullptr;
@@ -227,7 +226,7 @@ void InteractiveStore::SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve
 
 void InteractiveStore::RefreshInfo(const pve::PveStoreItemInfo& offer) {
   ReferenceCollector& rc = RcOf(m_Obj);
-  const std::string text = offer.itemEntity ? RefreshTraitInfo(*offer.itemEntity) : "";
+  const Markup text = offer.itemEntity ? RefreshTraitInfo(*offer.itemEntity) : Markup();
   const auto equip = pve::EntityHelper::GetEntityDefineTable<DREquip>(offer.itemTableId);
   if (!equip || equip->SuitId < 1) {
     SetSuitView(false);
@@ -236,23 +235,23 @@ void InteractiveStore::RefreshInfo(const pve::PveStoreItemInfo& offer) {
   }
   SetSuitView(true);
   const auto suit = TableMgr::GetDataRow<DRSuit>(equip->SuitId);
-  std::string attributes;
-  std::string traits;
+  Markup attributes;
+  Markup traits;
   if (suit && suit->Attribute >= 1) {
-    attributes = ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true), kSuitAttributeColour,
-                            kSuitNotTogetherStr);
+    attributes = Markup::OfGame(ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true).Source(),
+                                           kSuitAttributeColour, kSuitNotTogetherStr));
   }
   if (suit && suit->TraitRandomId >= 1) {
     traits = UIExtension::WithColor(EntityClientHelper::GetTraitDesc(suit->TraitRandomId), kSuitNotTogether);
   }
   rc.Get<Text>("SuitAttDescText")->SetText(text);
-  rc.Get<Text>("SuitTraitDescText")->SetText(Format("{0}{1}{2}", attributes, "\n", traits));
+  rc.Get<Text>("SuitTraitDescText")->SetText(Format("{0}{1}{2}"_markup, attributes, "\n", traits));
 }
 
-std::string InteractiveStore::RefreshTraitInfo(const pve::ItemBase& entity) {
+Markup InteractiveStore::RefreshTraitInfo(const pve::ItemBase& entity) {
   const int attributeId = entity.GetAttributeTableId();
-  if (attributeId < 1 && entity.GetTraits().empty()) return "";
-  std::string text = attributeId > 0 ? EntityClientHelper::GetAttributeDesc(attributeId, true) : "";
+  if (attributeId < 1 && entity.GetTraits().empty()) return {};
+  Markup text = attributeId > 0 ? EntityClientHelper::GetAttributeDesc(attributeId, true) : Markup();
   for (const auto& trait : entity.GetTraits()) {
     if (trait) text += "\n" + EntityClientHelper::GetTraitDesc(trait->tableId);
   }
@@ -299,7 +298,7 @@ void InteractiveAttAdditive::SetAttAdditiveInfo(pve::EntityBase& npc, const Ref<
   m_Pve = &run;
   ClearList();
   OrderedMap<std::string, int> preview = additiveDic;
-  const std::string key = Localize(change->DescIndex);
+  const std::string key = Localize(change->DescIndex).Source();
   RcOf(m_Obj).Get<Text>("AdditiveTitle")->SetText(Localize("DungeonText47"));
   if (const auto found = preview.find(key); found != preview.end()) {
     OnShowAttributeItem(preview, Format("{0}", found->second + change->value), key, false);
@@ -352,7 +351,7 @@ void InteractiveAttAdditive::SendAdditiveAttEvent() {
   }
   m_Pve->SendNpcAttChangeToPve(m_Entity->serialId);
   if (const auto change = FirstChange(m_Behavior); change && m_AdditiveDic) {
-    (*m_AdditiveDic)[Localize(change->DescIndex)] += change->value;
+    (*m_AdditiveDic)[Localize(change->DescIndex).Source()] += change->value;
   }
   if (m_AdditiveDic && !m_AdditiveDic->empty()) EAAdditiveAttributeEvent::Fire({.IsAdditive = true});
   m_Pve->SendInteractivePanelFinishEventToPve(false, -1);
@@ -510,9 +509,10 @@ void InteractiveCollege::OnShowAttribute() {
   OnSetDescItem(EntityClientHelper::GetProfessionDescInCollege(m_ProfessionId, row), m_NextLvObjList, m_DescList);
 }
 
-void InteractiveCollege::OnSetDescItem(const std::string& text, const std::vector<Handle<SceneObject>>& rows,
+void InteractiveCollege::OnSetDescItem(const Markup& text, const std::vector<Handle<SceneObject>>& rows,
                                        std::vector<CollegeDescItem>& shown) {
-  const auto lines = Split(text, '\n');
+  // A line of the description, cut where the game's text breaks it.
+  const auto lines = Split(text.Source(), '\n');
   const size_t count = std::min(lines.size(), rows.size());
   for (size_t index = 0; index < count; ++index) {
     CollegeDescItem& item = shown.emplace_back();

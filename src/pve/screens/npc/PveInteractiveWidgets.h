@@ -9,6 +9,7 @@
 #include "base/Ref.h"
 #include "dungeon/behaviours/OpenStoreBehavior.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Markup.h"
 #include "pve/screens/npc/PveDetailRows.h"
 #include "ui/widgets/ShortList.h"
 
@@ -69,7 +70,7 @@ class InteractiveStore {
   void Init(const Handle<SceneObject>& element);
   void SetStoreInfo(const pve::PveStoreItemInfo& offer, pve::Pve& run);
   void RefreshInfo(const pve::PveStoreItemInfo& offer);
-  static std::string RefreshTraitInfo(const pve::ItemBase& entity);
+  static Markup RefreshTraitInfo(const pve::ItemBase& entity);
   void SetSuitView(bool isSuit);
   void OnClickeBuyBtn(const Action& callback);
   void SendBuyStoreEvent();
@@ -177,7 +178,7 @@ class InteractiveCollege {
   PveOpenProfessionDetailInfo& Detail() { return m_DetailInfo; }
 
   // The lines of a level's description, as many as there are rows for.
-  static void OnSetDescItem(const std::string& text, const std::vector<Handle<SceneObject>>& rows,
+  static void OnSetDescItem(const Markup& text, const std::vector<Handle<SceneObject>>& rows,
                             std::vector<CollegeDescItem>& shown);
 
  private:

@@ -139,7 +139,8 @@ void Self::OnOpenStorePanel() {
   RefreshStoreGrid(m_OpenStoreBehaviorParam->storeItemInfos, m_OpenStoreBehaviorParam->storeItemInfosByCoins);
   const auto merchant = m_Pve->GetEntity(m_OpenStoreBehaviorParam->serialId);
   RC().Get<Text>("StoreTitleText")
-      ->SetText(merchant ? pve::EntityHelper::GetEntityName(merchant->tableId) : Localize("PveStore_Title"));
+      ->SetText(merchant ? Markup::OfGame(pve::EntityHelper::GetEntityName(merchant->tableId))
+                         : Localize("PveStore_Title"));
 }
 
 void Self::FillCell(PveStoreCellInfo& cell, int index) {

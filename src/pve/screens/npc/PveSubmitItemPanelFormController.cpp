@@ -25,10 +25,10 @@ namespace velmora {
 
 PveSubmitItemPanelFormController::Parameters PveSubmitItemPanelFormController::Sample() {
   auto param = MakeRef<pve::SubmitItemBehaviorParam>();
-  param->tipText = Localize("PveMazeWalkerTip");
-  param->descText = Localize("PveMazeWalkerDesc");
-  param->traitText = Localize("PveMazeWalkerTrait");
-  param->buttonText = Localize("PveSubmitButton");
+  param->tipText = Localize("PveMazeWalkerTip").Source();
+  param->descText = Localize("PveMazeWalkerDesc").Source();
+  param->traitText = Localize("PveMazeWalkerTrait").Source();
+  param->buttonText = Localize("PveSubmitButton").Source();
   return param;
 }
 
@@ -61,14 +61,15 @@ void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
     Utility::SetSprite(RC().Get<Image>(attendant ? "IconAttendant" : "IconOther"),
                        EntityClientHelper::GetEntityIconPath(asker->tableId), true, false);
   }
-  RC().Get<Text>("Name")->SetText(asker ? pve::EntityHelper::GetEntityName(asker->tableId)
+  RC().Get<Text>("Name")->SetText(asker ? Markup::OfGame(pve::EntityHelper::GetEntityName(asker->tableId))
                                         : Localize("PveSubmit_Title"));
   itemSerialId = 0;
-  RC().Get<Text>("TipText")->SetText(param->tipText);
-  RC().Get<Text>("DescText")->SetText(param->descText);
-  RC().Get<Text>("TraitText")->SetText(param->traitText);
+  // The dungeon's run hands the game's texts on as they stand.
+  RC().Get<Text>("TipText")->SetText(Markup::OfGame(param->tipText));
+  RC().Get<Text>("DescText")->SetText(Markup::OfGame(param->descText));
+  RC().Get<Text>("TraitText")->SetText(Markup::OfGame(param->traitText));
   RC().Get<Text>("SubmitButtonText")
-      ->SetText(param->buttonText.empty() ? Localize("PveSubmitButton") : param->buttonText);
+      ->SetText(param->buttonText.empty() ? Localize("PveSubmitButton") : Markup::OfGame(param->buttonText));
   RC().Get("ItemIcon")->SetActive(false);
   RC().Get("InfoRoot")->SetActive(true);
   RC().Get("SubmitItemRoot")->SetActive(false);
