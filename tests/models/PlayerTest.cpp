@@ -84,6 +84,19 @@ TEST_F(PlayerTest, AChangeBetweenExtremeTotalsKeepsItsDirection) {
             std::pair(EMoneyChangeType::MctDecrease, std::numeric_limits<int64_t>::min()));
 }
 
+// Levels that lie further apart than an int reaches are told as the furthest it does, not as a gain turned loss.
+TEST_F(PlayerTest, ALevelUpBetweenExtremeLevelsKeepsItsDirection) {
+  LogIn();
+  const auto& levelUps = Record<UserInfo::EALevelUp>();
+  for (const char* level : {"-2147483648", "2147483647", "-2147483648"})
+    Push(std::string("NsOnLevelUp level: ") + level);
+
+  ASSERT_EQ(levelUps.size(), 3u);
+  EXPECT_EQ(levelUps[1].AddLv, std::numeric_limits<int>::max());
+  EXPECT_EQ(levelUps[2].AddLv, std::numeric_limits<int>::min());
+  EXPECT_EQ(Get<UserInfo>().UserLevel, std::numeric_limits<int>::min());
+}
+
 TEST_F(PlayerTest, SubtractingAnItemThatIsNotHeldAddsNothing) {
   LogIn();
   const auto& refreshes = Record<UserBagModel::EAUserItemRefresh>();

@@ -1,5 +1,9 @@
 #include "models/player/UserInfo.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "core/framework/CLientCoreModelManager.h"
@@ -66,7 +70,9 @@ void UserInfo::On(const Msg::NsSyncUserExp& message) {
 }
 
 void UserInfo::On(const Msg::NsOnLevelUp& message) {
-  const int gained = message.Level - UserLevel;
+  // Two levels from the server may lie further apart than an int reaches.
+  const int gained = static_cast<int>(std::clamp<int64_t>(
+      int64_t{message.Level} - UserLevel, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   UserExp = message.EXP;
   UserLevel = message.Level;
   EALevelUp::Fire(gained);
