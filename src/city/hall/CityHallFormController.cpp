@@ -156,7 +156,7 @@ void CityHallFormController::RefreshDefenseSoldier() {
   int64_t fit = 0;
   for (const auto& [id, kind] : ModelManager::Get<UserSoldier>().SoldierDic) {
     atHome += kind.Garrison;
-    fit += kind.Garrison + kind.March;
+    fit += int64_t{kind.Garrison} + kind.March;
   }
   Show("Soldier_Txt", fit < 1 ? RedIf(true, Format("{0}/{1}", atHome, fit)) : OutOf(atHome, fit));
 }
