@@ -8,6 +8,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/FormId.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -18,7 +19,7 @@ ReferenceCollector& AddCell(const Handle<SceneObject>& cellTemplate, const Handl
   return *cell->GetComponent<ReferenceCollector>();
 }
 
-void OpenOnClick(ReferenceCollector& elements, std::string_view button, UIFormId form) {
+void OpenOnClick(ReferenceCollector& elements, std::string_view button, FormId form) {
   elements.Get<Button>(button)->OnClick.Add(&elements, [form] { UIExtension::OpenUIForm(form); });
 }
 

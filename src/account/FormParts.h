@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/Trackable.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 
 namespace velmora {
 
@@ -16,7 +16,7 @@ struct DRLordhead;
 // A shown copy of a hidden cell, as the last child of `parent`. The cell has a collector of its own.
 ReferenceCollector& AddCell(const Handle<SceneObject>& cellTemplate, const Handle<SceneObject>& parent);
 
-void OpenOnClick(ReferenceCollector& elements, std::string_view button, UIFormId form);
+void OpenOnClick(ReferenceCollector& elements, std::string_view button, FormId form);
 
 // Logs a missing row.
 Ptr<const DRLordhead> FindHeadIcon(int iconId);

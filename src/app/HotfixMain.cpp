@@ -20,6 +20,7 @@
 #include "ui/FileNoticeComponent.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 

@@ -6,6 +6,7 @@
 #include "models/city/UserCity.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/city/Defense.h"
 
 namespace velmora {
 namespace {
@@ -37,7 +38,7 @@ bool AutoPopupUIMgr::Check() {
 
 void AutoPopupUIMgr::ShowUI(EPriorityUIType type) {
   for (const EPriorityUIType other : {UI_CityRebirthConform, UI_PutOutFire}) {
-    const UIFormId form = *TryGetFormId(other);
+    const FormId form = *TryGetFormId(other);
     if (other > type && UIExtension::GetUIFormByTableId(form)) return;
     if (other == type) UIExtension::OpenUIForm(form);
     if (other < type) UIExtension::CloseUIForm(form);
@@ -48,7 +49,7 @@ void AutoPopupUIMgr::CloseUI(EPriorityUIType type) {
   if (const auto form = TryGetFormId(type)) UIExtension::CloseUIForm(*form);
 }
 
-std::optional<UIFormId> AutoPopupUIMgr::TryGetFormId(EPriorityUIType type) {
+std::optional<FormId> AutoPopupUIMgr::TryGetFormId(EPriorityUIType type) {
   switch (type) {
     case UI_PutOutFire: return UIFormId::DefensePutOutFire;
     case UI_CityRebirthConform: return UIFormId::DefenseRebirth;

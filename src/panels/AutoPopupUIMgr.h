@@ -4,7 +4,7 @@
 
 #include "base/Scope.h"
 #include "game/HotfixGameEventArgs.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 
 namespace velmora {
 
@@ -27,7 +27,7 @@ class AutoPopupUIMgr : public Trackable {
   static bool Check();
   static void ShowUI(EPriorityUIType type);
   static void CloseUI(EPriorityUIType type);
-  static std::optional<UIFormId> TryGetFormId(EPriorityUIType type);
+  static std::optional<FormId> TryGetFormId(EPriorityUIType type);
 
  private:
   void OnRequest(const EAAutoPopupUI& request);

@@ -31,6 +31,7 @@
 #include "ui/UIEvents.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/Tutorial.h"
 
 namespace velmora {
 namespace {

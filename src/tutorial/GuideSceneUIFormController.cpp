@@ -18,6 +18,10 @@
 #include "panels/params/ReplayParams.h"
 #include "ui/UIExtension.h"
 #include "ui/effects/SpineHelper.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/heroes/Heroes.h"
+#include "ui/ids/social/Replay.h"
+#include "ui/ids/world/March.h"
 
 namespace velmora {
 namespace {

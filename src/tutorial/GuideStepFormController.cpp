@@ -14,6 +14,7 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/Tutorial.h"
 
 namespace velmora {
 namespace {

@@ -3,6 +3,7 @@
 #include "base/Parse.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 

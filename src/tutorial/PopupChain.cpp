@@ -9,12 +9,16 @@
 #include "models/tasks/TaskModel.h"
 #include "panels/guide/GuideShared.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/account/Notices.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/economy/Daily.h"
 
 namespace velmora {
 namespace {
 
 // A reminder that is due ends this check, even when its form cannot open; the form manager logs that.
-bool OpenOnce(UIFormId form, bool isDue, bool& hasBeenOpened) {
+bool OpenOnce(FormId form, bool isDue, bool& hasBeenOpened) {
   if (!isDue || std::exchange(hasBeenOpened, true)) return false;
   UIExtension::OpenUIForm(form);
   return true;

@@ -9,6 +9,7 @@
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/Tutorial.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,11 @@
 #include "game/ErrorCodeManager.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/PromptMessageFormController.h"
+#include "ui/ids/account/Login.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/pve/screens/Flow.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +30,7 @@ Markup Lines(const std::vector<FileNotice>& notices, std::string_view between) {
 // game's or the dungeon's loading is over it. A run opens over the harbour, which stays open beneath it, so nothing
 // else is asked before the harbour is there: each question reads the table of forms, which the start has not loaded,
 // so nothing at all is asked before that table is there.
-std::optional<UIFormId> ScreenOn() {
+std::optional<FormId> ScreenOn() {
   const auto tables = TableMgr::GetDataTableManager();
   if (!tables || !tables->HasDataTable<DRUidefination>()) return std::nullopt;
   if (!UIExtension::GetUIFormByTableId(UIFormId::SLGMain)) return std::nullopt;
@@ -40,7 +45,7 @@ std::optional<UIFormId> ScreenOn() {
 void FileNoticeComponent::Update() {
   if (!m_ScreenShown) {
     // During the loading and the login the player is looking elsewhere, and a form opened then would be closed.
-    const std::optional<UIFormId> screen = ScreenOn();
+    const std::optional<FormId> screen = ScreenOn();
     if (!screen) return;
     m_ScreenShown = true;
     const auto notices = FileNotices::Take();
@@ -53,7 +58,7 @@ void FileNoticeComponent::Update() {
   // closes what was over it: the dialog goes with the player to the screen where he now is, and stays there until he
   // closes it.
   if (m_Dialog && !UIExtension::IsOpenOrLoading(UIFormId::PromptMessage)) {
-    if (const std::optional<UIFormId> screen = ScreenOn(); screen == m_Dialog->Screen) {
+    if (const std::optional<FormId> screen = ScreenOn(); screen == m_Dialog->Screen) {
       m_Dialog.reset();
     } else if (screen) {
       m_Dialog->Screen = *screen;

@@ -4,7 +4,7 @@
 
 #include "core/framework/ClientCoreComponent.h"
 #include "engine/text/Markup.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 
 namespace velmora {
 
@@ -17,7 +17,7 @@ class FileNoticeComponent : public ClientCoreComponent {
 
  private:
   struct Dialog {
-    UIFormId Screen;
+    FormId Screen;
     Markup Content;
   };
   void OpenDialog() const;

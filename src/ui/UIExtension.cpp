@@ -5,6 +5,7 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRUidefination.h"
 #include "ui/UIComponent.h"
+#include "ui/ids/city/Hud.h"
 
 namespace velmora {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr int kUIFormAssetPriority = 50;
 
 // Empty for a form that has no row or allows several instances.
-std::string SingleInstanceAsset(UIFormId formId) {
+std::string SingleInstanceAsset(FormId formId) {
   const auto row = TableMgr::FindDataRow<DRUidefination>(formId);
   if (!row) return {};
   if (!row->AllowMultiInstance) return AssetUtility::GetUIFormAsset(row->AssetName);
@@ -24,7 +25,7 @@ int ToByte(float channel) { return static_cast<int>(std::lround(std::clamp(chann
 
 }  // namespace
 
-std::optional<int> UIExtension::OpenUIForm(UIFormId formId, const UserData& userData) {
+std::optional<int> UIExtension::OpenUIForm(FormId formId, const UserData& userData) {
   const auto row = TableMgr::FindDataRow<DRUidefination>(formId);
   if (!row) {
     Log::Warning("Can not load UI form '{0}' from data table.", EnumValue(formId));
@@ -36,7 +37,7 @@ std::optional<int> UIExtension::OpenUIForm(UIFormId formId, const UserData& user
   return ui.OpenUIForm(assetName, row->GroupName, kUIFormAssetPriority, row->PauseCoveredUIForm, userData);
 }
 
-void UIExtension::CloseUIForm(UIFormId formId) {
+void UIExtension::CloseUIForm(FormId formId) {
   const std::string assetName = SingleInstanceAsset(formId);
   if (assetName.empty()) return;
   UIComponent& ui = HotfixMain::UI();
@@ -44,17 +45,17 @@ void UIExtension::CloseUIForm(UIFormId formId) {
   if (const auto form = ui.GetUIForm(assetName)) ui.CloseUIForm(*form);
 }
 
-Ref<UIForm> UIExtension::GetUIFormByTableId(UIFormId formId) {
+Ref<UIForm> UIExtension::GetUIFormByTableId(FormId formId) {
   const std::string assetName = SingleInstanceAsset(formId);
   return assetName.empty() ? nullptr : HotfixMain::UI().GetUIForm(assetName);
 }
 
-bool UIExtension::IsOpenOrLoading(UIFormId formId) {
+bool UIExtension::IsOpenOrLoading(FormId formId) {
   const std::string assetName = SingleInstanceAsset(formId);
   return !assetName.empty() && (HotfixMain::UI().IsLoadingUIForm(assetName) || HotfixMain::UI().HasUIForm(assetName));
 }
 
-void UIExtension::RefocusUIForm(UIFormId formId, const UserData& userData) {
+void UIExtension::RefocusUIForm(FormId formId, const UserData& userData) {
   if (const auto form = GetUIFormByTableId(formId)) HotfixMain::UI().RefocusUIForm(*form, userData);
 }
 
@@ -63,7 +64,7 @@ void UIExtension::CloseAllUiFormWithOutMain() {
     HotfixMain::UI().CloseAllLoadedUIFormsWithOutOne(main->SerialId());
 }
 
-std::string UIExtension::GetUIFormAssetName(UIFormId formId) {
+std::string UIExtension::GetUIFormAssetName(FormId formId) {
   if (const auto row = TableMgr::FindDataRow<DRUidefination>(formId))
     return AssetUtility::GetUIFormAsset(row->AssetName);
   Log::Warning("Can not get UIForm '{0}' from data table.", formId);

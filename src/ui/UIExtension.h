@@ -6,7 +6,7 @@
 
 #include "base/UserData.h"
 #include "engine/text/Markup.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 
 namespace velmora {
 
@@ -18,17 +18,17 @@ class UIExtension {
  public:
   // The serial id of the request. None for a form without a row, and for a form that allows one instance and is open
   // or loading already: that request is dropped.
-  static std::optional<int> OpenUIForm(UIFormId formId, const UserData& userData = {});
+  static std::optional<int> OpenUIForm(FormId formId, const UserData& userData = {});
   // Cancels the form while it loads. These four are for forms that allow one instance.
-  static void CloseUIForm(UIFormId formId);
-  static Ref<UIForm> GetUIFormByTableId(UIFormId formId);
-  static bool IsOpenOrLoading(UIFormId formId);
+  static void CloseUIForm(FormId formId);
+  static Ref<UIForm> GetUIFormByTableId(FormId formId);
+  static bool IsOpenOrLoading(FormId formId);
   // Does nothing unless the form is open.
-  static void RefocusUIForm(UIFormId formId, const UserData& userData);
+  static void RefocusUIForm(FormId formId, const UserData& userData);
   // Does nothing unless the main screen is open.
   static void CloseAllUiFormWithOutMain();
   // Empty without a row.
-  static std::string GetUIFormAssetName(UIFormId formId);
+  static std::string GetUIFormAssetName(FormId formId);
 
   static Markup WithColor(const ShownText& text, const Color& color);
   // Takes one such colour off again.

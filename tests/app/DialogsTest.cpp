@@ -9,6 +9,7 @@
 #include "ui/UIExtension.h"
 #include "ui/dialogs/DialogFormController.h"
 #include "ui/dialogs/InputMessageFormController.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

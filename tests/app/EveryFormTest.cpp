@@ -40,6 +40,8 @@
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {
@@ -54,14 +56,14 @@ constexpr float kBesideTheWindow = 60;
 
 using testing::IsEmpty;
 
-std::string TemplateOf(UIFormId id) { return TableMgr::GetDataRow<DRUidefination>(id)->AssetName; }
+std::string TemplateOf(FormId id) { return TableMgr::GetDataRow<DRUidefination>(id)->AssetName; }
 
 // The forms that VELMORA_FORMS names, or all of them.
-std::vector<UIFormId> FormsToOpen() {
-  std::vector<UIFormId> forms = SampleForms();
+std::vector<FormId> FormsToOpen() {
+  std::vector<FormId> forms = SampleForms();
   if (const char* named = std::getenv("VELMORA_FORMS")) {
     const std::vector<std::string> wanted = Split(named, ',');
-    std::erase_if(forms, [&](UIFormId id) { return std::ranges::find(wanted, EnumName(id)) == wanted.end(); });
+    std::erase_if(forms, [&](FormId id) { return std::ranges::find(wanted, EnumName(id)) == wanted.end(); });
   }
   return forms;
 }
@@ -80,7 +82,7 @@ TEST(SampleTables, EveryFormHasItsEntriesOrStandsOnTheListOfThoseStillToCheck) {
   const SampleTables& tables = Tables();
   EXPECT_THAT(tables.Problems, IsEmpty());
   std::set<std::string> forms;
-  for (const UIFormId id : SampleForms()) forms.insert(std::string(EnumName(id)));
+  for (const FormId id : SampleForms()) forms.insert(std::string(EnumName(id)));
 
   for (const std::string& form : forms) {
     const bool isChecked = tables.Checks.contains(form);
@@ -168,7 +170,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
   // player would see it.
   std::vector<std::string> TakeToasts() { return std::exchange(m_Toasts, {}); }
 
-  Ref<UIForm> Open(UIFormId id) {
+  Ref<UIForm> Open(FormId id) {
     if (Tables().AtSea.contains(std::string(EnumName(id))) && SceneManager::SceneType() == GameSceneType::City) {
       SceneManager::LeaveCity();
       m_Player.Advance(kSceneSwitchSeconds);
@@ -181,7 +183,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     }
     // The form that play always opens it over, first.
     if (const auto over = Tables().Over.find(std::string(EnumName(id))); over != Tables().Over.end()) {
-      const auto under = ParseEnum<UIFormId>(over->second.Form);
+      const auto under = ParseEnum<FormId>(over->second.Form);
       if (under && !UIExtension::GetUIFormByTableId(*under)) {
         UIExtension::OpenUIForm(*under, SampleFor(*under));
         m_Player.Advance(kSettleSeconds);
@@ -212,14 +214,14 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     }
   }
 
-  void Dump(UIFormId id) {
+  void Dump(FormId id) {
     if (const char* folder = std::getenv("VELMORA_DUMPS"); folder && GetParam() == kFirstScreen) {
       const auto file = std::filesystem::path(folder) / Format("{0}.json", id);
       if (!WriteFileAtomically(file, drive::DumpElements(m_Client.Forms()))) ADD_FAILURE() << "Cannot write " << file;
     }
   }
 
-  void Shoot(UIFormId id) {
+  void Shoot(FormId id) {
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
       m_Client.SaveScreenshot(std::filesystem::path(folder) /
                               Format("{0}-{1}x{2}.png", id, GetParam().x, GetParam().y));
@@ -227,7 +229,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
   }
 
   // What its table says that the sample shows.
-  void InspectContent(UIFormId id) {
+  void InspectContent(FormId id) {
     const auto checks = Tables().Checks.find(std::string(EnumName(id)));
     if (checks == Tables().Checks.end()) return;
     m_Player.CheckName = "EveryFormTest/" + std::string(EnumName(id));
@@ -242,7 +244,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
 
   // The entries that hold on the form as its template alone draws it, where the form would be, framed as the form is
   // but with nothing of its controller: no OnInit, no OnOpen. Such an entry checks nothing.
-  void InspectTemplateAlone(UIFormId id) {
+  void InspectTemplateAlone(FormId id) {
     const auto checks = Tables().Checks.find(std::string(EnumName(id)));
     if (checks == Tables().Checks.end()) return;
     const auto source = AssetLibrary::Instance().FindSource(UIExtension::GetUIFormAssetName(id));
@@ -289,7 +291,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
   // Taps the control that the frame draws to leave the form, or the one its table names, and expects what its table
   // says: closed, by default. One on the list of those that do nothing must still do nothing, so that the list shrinks.
   // Closes the form in any case.
-  void TapClose(UIFormId id, UIForm& form) {
+  void TapClose(FormId id, UIForm& form) {
     const std::string name(EnumName(id));
     const auto entry = Tables().Closes.find(name);
     const CloseCheck close = entry == Tables().Closes.end() ? CloseCheck{} : entry->second;
@@ -346,7 +348,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     m_Player.Advance(kSettleSeconds);
   }
 
-  void Check(UIFormId id) {
+  void Check(FormId id) {
     const Ref<UIForm> form = Open(id);
     ASSERT_TRUE(form);
     InspectTexts(*form);
@@ -403,7 +405,7 @@ TEST_P(EveryFormTest, OpensReadsWellAndReopens) {
   EXPECT_THAT(TakeToasts(), IsEmpty()) << "Toasts on reading the mail.";
   InspectTexts(*UIExtension::GetUIFormByTableId(UIFormId::SLGMain));
 
-  for (const UIFormId id : FormsToOpen()) {
+  for (const FormId id : FormsToOpen()) {
     SCOPED_TRACE(EnumName(id));
     Check(id);
     EXPECT_NO_THROW(m_Errors.Check());

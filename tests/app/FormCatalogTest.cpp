@@ -15,7 +15,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "support/Paths.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 
 namespace velmora {
 namespace {
@@ -122,7 +122,7 @@ std::vector<Form> Catalog() {
       const auto cells = Split(line, '\t');
       if (line.starts_with('#') || cells.size() < 2) continue;
       Form form{.Id = std::stoi(cells[0]), .Asset = cells[1], .Row = Relative(file)};
-      form.Name = std::string(EnumName(static_cast<UIFormId>(form.Id)));
+      form.Name = std::string(EnumName(static_cast<FormId>(form.Id)));
       if (const auto found = templates.find(form.Asset); found != templates.end()) form.Template = found->second;
       if (const auto found = controllers.find(form.Asset); found != controllers.end()) {
         form.Controller = found->second;

@@ -40,6 +40,19 @@
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/city/Clinic.h"
+#include "ui/ids/city/Hall.h"
+#include "ui/ids/city/Training.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/economy/Purchase.h"
+#include "ui/ids/heroes/Admiral.h"
+#include "ui/ids/heroes/College.h"
+#include "ui/ids/heroes/Heroes.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Chat.h"
+#include "ui/ids/social/Reports.h"
+#include "ui/ids/world/March.h"
+#include "ui/ids/world/Npccity.h"
 #include "world/march/MarchFormController.h"
 
 namespace velmora {
@@ -49,7 +62,7 @@ using testing::HasSubstr;
 
 class FormFiguresTest : public ClientFixture {
  protected:
-  void Open(UIFormId form, const UserData& userData) {
+  void Open(FormId form, const UserData& userData) {
     UIExtension::OpenUIForm(form, userData);
     m_Player.WaitOpen(std::string(EnumName(form)));
     m_Player.Advance(0.5f);

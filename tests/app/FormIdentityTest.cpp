@@ -12,7 +12,8 @@
 #include "data/support/TestTables.h"
 #include "support/Paths.h"
 #include "ui/UIFormController.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 namespace {
@@ -38,9 +39,9 @@ TEST(FormIdentity, EachRowIsNamedAfterItsIdAndHasItsController) {
   for (const DRUidefination& row : TableMgr::Rows<DRUidefination>()) {
     SCOPED_TRACE(row.Id);
     // The login's reminders open the activity centre under an id of its own.
-    const std::map<UIFormId, std::string> borrowed = {{UIFormId::ActivityCenter, "WelfareCenter"},
-                                                      {UIFormId::LeagueShop, "LeagueShopManager"}};
-    const auto id = static_cast<UIFormId>(row.Id);
+    const std::map<FormId, std::string> borrowed = {{UIFormId::ActivityCenter, "WelfareCenter"},
+                                                    {UIFormId::LeagueShop, "LeagueShopManager"}};
+    const auto id = static_cast<FormId>(row.Id);
     EXPECT_EQ(borrowed.contains(id) ? borrowed.at(id) : EnumName(id), row.AssetName);
     rows.insert(row.AssetName);
     const std::string controller = row.AssetName + "FormController";
@@ -51,7 +52,7 @@ TEST(FormIdentity, EachRowIsNamedAfterItsIdAndHasItsController) {
   // A registered controller drives a form that has a row, unless it is a base that other forms' templates share.
   for (const std::string& name : FormControllers().Names()) {
     const std::string form = name.substr(0, name.rfind("FormController"));
-    if (ParseEnum<UIFormId>(form)) {
+    if (ParseEnum<FormId>(form)) {
       EXPECT_TRUE(rows.contains(form)) << name << " has an id but no row.";
     }
   }

@@ -10,6 +10,7 @@
 #include "messages/Cell.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/world/Popup.h"
 #include "world/popup/CellFigures.h"
 #include "world/popup/GridPopupFormController.h"
 #include "world/popup/GridSummaryPanels.h"

@@ -38,6 +38,9 @@
 #include "panels/SystemLock.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/economy/Daily.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

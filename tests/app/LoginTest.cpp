@@ -34,6 +34,8 @@
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/account/Login.h"
+#include "ui/ids/account/Profile.h"
 
 namespace velmora {
 namespace {

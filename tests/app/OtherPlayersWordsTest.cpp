@@ -18,6 +18,11 @@
 #include "models/player/UserInfo.h"
 #include "panels/params/LeagueParams.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Chat.h"
+#include "ui/ids/social/Mail.h"
+#include "ui/ids/social/Ranking.h"
+#include "ui/ids/world/Kingcity.h"
 #include "world/kingcity/KingCityInfoFormController.h"
 
 namespace velmora {
@@ -57,7 +62,7 @@ class OtherPlayersWordsTest : public ScreenFixture {
   }
 
   // As play opens it: at sea, in a port or over the form it always stands on, when the samples' tables say so.
-  void OpenAsInPlay(UIFormId id) {
+  void OpenAsInPlay(FormId id) {
     static const SampleTables tables = ReadSampleTables();
     const std::string name(EnumName(id));
     if (tables.AtSea.contains(name) && SceneManager::SceneType() == GameSceneType::City) {
@@ -70,7 +75,7 @@ class OtherPlayersWordsTest : public ScreenFixture {
       return;
     }
     if (const auto over = tables.Over.find(name); over != tables.Over.end()) {
-      const auto under = ParseEnum<UIFormId>(over->second.Form);
+      const auto under = ParseEnum<FormId>(over->second.Form);
       if (under && !UIExtension::GetUIFormByTableId(*under)) UIExtension::OpenUIForm(*under, SampleFor(*under));
     }
     UIExtension::OpenUIForm(id, SampleFor(id));
@@ -174,7 +179,7 @@ TEST_F(OtherPlayersWordsTest, EveryFormShowsAnotherCaptainsMarkupAsTyped) {
   Server("board-post " + m_Markup + "Pell " + m_Markup);
   ReceiveSampleMail(m_Client, m_Player);
   int shown = 0;
-  for (const UIFormId id : SampleForms()) {
+  for (const FormId id : SampleForms()) {
     SCOPED_TRACE(EnumName(id));
     OpenAsInPlay(id);
     shown += CountShownAsTyped(std::string(EnumName(id)), std::string(EnumName(id)));

@@ -19,6 +19,7 @@
 #include "sandbox_control/SandboxProcess.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/account/Login.h"
 
 namespace velmora {
 namespace {

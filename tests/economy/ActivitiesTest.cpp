@@ -30,6 +30,10 @@
 #include "panels/params/GuideParameters.h"
 #include "panels/support/ScreenFixture.h"
 #include "support/LogCapture.h"
+#include "ui/ids/city/Tasks.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/economy/Daily.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,7 @@
 #include "messages/Player.h"
 #include "models/player/UserCurrency.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/economy/Draw.h"
 
 namespace velmora {
 namespace {

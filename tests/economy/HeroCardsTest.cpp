@@ -10,6 +10,9 @@
 #include "economy/draw/LuckDrawShowtimeFormController.h"
 #include "economy/purchase/ActivityChargeFormController.h"
 #include "heroes/HeroCardIds.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/economy/Draw.h"
+#include "ui/ids/economy/Purchase.h"
 
 namespace velmora {
 namespace {

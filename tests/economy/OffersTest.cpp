@@ -16,6 +16,9 @@
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/economy/Daily.h"
+#include "ui/ids/economy/Quickbuy.h"
 
 namespace velmora {
 namespace {

@@ -16,6 +16,14 @@
 #include "panels/params/QuickBuyParameters.h"
 #include "panels/params/RewardShowParameters.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/Economy.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/economy/Draw.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/economy/Purchase.h"
+#include "ui/ids/economy/Quickbuy.h"
+#include "ui/ids/economy/Rewards.h"
+#include "ui/ids/economy/Speedup.h"
 
 namespace velmora {
 namespace {
@@ -177,29 +185,29 @@ TEST_F(EconomyTest, ACostCanBeConfirmedAsSoonAsItCanBePaid) {
 // A form that shows what it was opened with leaves when opened with nothing, rather than stand empty or throw.
 TEST_F(EconomyTest, AFormThatNeedsItsValueLeavesWhenOpenedWithNothing) {
   m_Errors.Allow("to show anything, and was opened with nothing.");
-  for (const UIFormId form : {UIFormId::QuickBuy,
-                              UIFormId::SpeedUpCommon,
-                              UIFormId::ConfirmCostSlgProp,
-                              UIFormId::ItemGet,
-                              UIFormId::RandomBox,
-                              UIFormId::RewardShow,
-                              UIFormId::ItemGetWay,
-                              UIFormId::ShowRewards,
-                              UIFormId::Shop,
-                              UIFormId::LuckDraw,
-                              UIFormId::LuckDrawPreview,
-                              UIFormId::LuckDrawResult,
-                              UIFormId::LuckDrawShowtime,
-                              UIFormId::ActivityCharge,
-                              UIFormId::ActivityDailyCharge,
-                              UIFormId::ActivityRechargeBoost,
-                              UIFormId::ActivityVelmoraToken,
-                              UIFormId::RechargeGiftPack,
-                              UIFormId::ActivitySevenDayWelfare,
-                              UIFormId::ActivityStrongest,
-                              UIFormId::ActivityVelmora,
-                              UIFormId::ActivityAdmiralLevel,
-                              UIFormId::ActivityRegister}) {
+  for (const FormId form : {UIFormId::QuickBuy,
+                            UIFormId::SpeedUpCommon,
+                            UIFormId::ConfirmCostSlgProp,
+                            UIFormId::ItemGet,
+                            UIFormId::RandomBox,
+                            UIFormId::RewardShow,
+                            UIFormId::ItemGetWay,
+                            UIFormId::ShowRewards,
+                            UIFormId::Shop,
+                            UIFormId::LuckDraw,
+                            UIFormId::LuckDrawPreview,
+                            UIFormId::LuckDrawResult,
+                            UIFormId::LuckDrawShowtime,
+                            UIFormId::ActivityCharge,
+                            UIFormId::ActivityDailyCharge,
+                            UIFormId::ActivityRechargeBoost,
+                            UIFormId::ActivityVelmoraToken,
+                            UIFormId::RechargeGiftPack,
+                            UIFormId::ActivitySevenDayWelfare,
+                            UIFormId::ActivityStrongest,
+                            UIFormId::ActivityVelmora,
+                            UIFormId::ActivityAdmiralLevel,
+                            UIFormId::ActivityRegister}) {
     UIExtension::OpenUIForm(form);
     m_Player.Advance(0.5f);
     EXPECT_FALSE(IsOpen(form)) << EnumName(form);

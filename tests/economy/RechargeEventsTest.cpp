@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "models/activities/ActivityCenterModel.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/account/Settings.h"
+#include "ui/ids/economy/Purchase.h"
 
 namespace velmora {
 namespace {

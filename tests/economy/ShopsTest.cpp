@@ -24,6 +24,9 @@
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Draw.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

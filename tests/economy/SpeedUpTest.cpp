@@ -6,6 +6,7 @@
 #include "panels/helpers/UIHelper.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Speedup.h"
 
 namespace velmora {
 namespace {

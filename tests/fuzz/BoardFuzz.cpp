@@ -2,6 +2,7 @@
 #include "ShownToPlayer.h"
 #include "messages/LeagueBoard.h"
 #include "social/alliance/LeagueMessageFormController.h"
+#include "ui/ids/social/Alliance.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;

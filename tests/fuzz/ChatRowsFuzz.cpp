@@ -21,6 +21,7 @@
 #include "models/chat/ChatScreenParams.h"
 #include "models/league/League.h"
 #include "models/player/UserInfo.h"
+#include "ui/ids/social/Chat.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "data/rows/DRKingcityrank.h"
 #include "messages/KingCity.h"
 #include "models/world/KingCityRankParam.h"
+#include "ui/ids/world/Kingcity.h"
 #include "world/kingcity/KingCityInfoFormController.h"
 #include "world/kingcity/KingCityNoticeFormController.h"
 #include "world/kingcity/KingCityRewardListFormController.h"

@@ -4,6 +4,7 @@
 #include "messages/Mail.h"
 #include "messages/Report.h"
 #include "models/mail/MailScreenParams.h"
+#include "ui/ids/social/Mail.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;

@@ -11,6 +11,8 @@
 #include "models/ModelManager.h"
 #include "models/league/League.h"
 #include "panels/params/LeagueParams.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Ranking.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +34,7 @@ void OfOwnLeague(Message& message) {
 }
 
 struct List {
-  UIFormId Form;
+  FormId Form;
   UserData Param;
   Answer Reply;
 };

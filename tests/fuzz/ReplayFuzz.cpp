@@ -2,6 +2,7 @@
 #include "ShownToPlayer.h"
 #include "messages/Battle.h"
 #include "models/world/ReplayBattleParam.h"
+#include "ui/ids/social/Replay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;

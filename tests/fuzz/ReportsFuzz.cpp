@@ -3,6 +3,7 @@
 #include "ShownToPlayer.h"
 #include "messages/Mail.h"
 #include "messages/Report.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

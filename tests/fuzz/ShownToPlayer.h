@@ -17,6 +17,7 @@
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/support/RandomMessage.h"
+#include "ui/FormId.h"
 #include "ui/UIExtension.h"
 
 namespace velmora::fuzz {
@@ -89,7 +90,7 @@ class ShownToPlayer {
     HotfixMain::NetHelper().Dispatch(*received);
   }
 
-  void Open(UIFormId form, const UserData& userData = {}) {
+  void Open(FormId form, const UserData& userData = {}) {
     UIExtension::OpenUIForm(form, userData);
     m_Player.WaitOpen(std::string(EnumName(form)));
     m_Player.Advance(0.5f);

@@ -7,6 +7,8 @@
 #include "models/city/BuildingID.h"
 #include "models/city/UserCity.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/heroes/Admiral.h"
+#include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
 namespace {

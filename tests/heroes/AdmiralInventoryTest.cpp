@@ -3,6 +3,7 @@
 #include "heroes/admiral/AdmiralInventoryFormController.h"
 #include "models/explore/Inventory.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

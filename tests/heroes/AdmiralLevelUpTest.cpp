@@ -12,6 +12,7 @@
 #include "models/player/UserInfo.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

@@ -9,6 +9,7 @@
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

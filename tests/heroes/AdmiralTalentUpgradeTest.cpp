@@ -5,6 +5,7 @@
 #include "models/admiral/UserTalent.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

@@ -23,6 +23,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "ui/forms/UIForm.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/heroes/College.h"
 
 namespace velmora {
 namespace {

@@ -12,6 +12,7 @@
 #include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

@@ -19,6 +19,7 @@
 #include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

@@ -15,6 +15,7 @@
 #include "models/player/UserBagModel.h"
 #include "models/support/ModelFixture.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

@@ -2,6 +2,7 @@
 #include "data/rows/DRMainhero.h"
 #include "heroes/HeroCardIds.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

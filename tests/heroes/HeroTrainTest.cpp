@@ -13,6 +13,8 @@
 #include "models/player/UserInfo.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Heroes.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

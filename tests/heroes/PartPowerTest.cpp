@@ -12,6 +12,8 @@
 #include "models/admiral/AdmiralConfig.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/heroes/Admiral.h"
+#include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,7 @@
 #include "models/heroes/SubshipModel.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Staff.h"
 
 namespace velmora {
 namespace {

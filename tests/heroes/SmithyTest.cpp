@@ -19,6 +19,7 @@
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +40,7 @@ class SmithyTest : public ScreenFixture {
   }
 
   template <class T>
-  static T& FormOf(UIFormId id) {
+  static T& FormOf(FormId id) {
     return *UIExtension::GetUIFormByTableId(id)->ControllerAs<T>();
   }
 };

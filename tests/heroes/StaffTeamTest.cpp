@@ -14,6 +14,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/heroes/Staff.h"
 
 namespace velmora {
 namespace {

@@ -6,6 +6,7 @@
 #include "heroes/admiral/TreasureListFormController.h"
 #include "models/player/UserAttr.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

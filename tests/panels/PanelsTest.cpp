@@ -58,6 +58,12 @@
 #include "panels/rename/ConfirmChangeNameFormController.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/panels/Items.h"
+#include "ui/ids/panels/League.h"
+#include "ui/ids/panels/Rename.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/world/March.h"
 #include "world/march/ArmyDetailFormController.h"
 
 namespace velmora {

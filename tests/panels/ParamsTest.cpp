@@ -13,6 +13,7 @@
 #include "panels/AutoPopupUIMgr.h"
 #include "panels/params/CollegeTechAttributeStr.h"
 #include "panels/params/SmithyStrengthenParam.h"
+#include "ui/ids/city/Defense.h"
 
 namespace velmora {
 namespace {

@@ -32,6 +32,8 @@
 #include "panels/league/LeagueIcon.h"
 #include "panels/lords/AdmiralIcon.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/heroes/Heroes.h"
+#include "ui/ids/world/March.h"
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {

@@ -23,6 +23,7 @@
 #include "social/alliance/LeagueRecallInfoFormController.h"
 #include "social/alliance/LeagueRightFormController.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {
@@ -31,7 +32,7 @@ using Operate = LeagueMemberOperateFormController;
 using Slot = Operate::EOperate;
 
 template <class T>
-T& ControllerOf(UIFormId form) {
+T& ControllerOf(FormId form) {
   return dynamic_cast<T&>(UIExtension::GetUIFormByTableId(form)->Controller());
 }
 
@@ -145,7 +146,7 @@ TEST_F(AllianceMembersTest, ARecallCountsDownAndThenTheRowOffersTheRecallAgain) 
 // The account of a recall under way counts its seconds down and closes as the last one runs out, for a member and
 // for the president alike.
 TEST_F(AllianceMembersTest, ARecallsAccountClosesAsItsLastSecondRunsOut) {
-  for (const UIFormId form : {UIFormId::LeagueRecallInfo, UIFormId::CancelLeagueRecall}) {
+  for (const FormId form : {UIFormId::LeagueRecallInfo, UIFormId::CancelLeagueRecall}) {
     SCOPED_TRACE(static_cast<int>(form));
     Open(form, int64_t{3});
     m_Player.Advance(2);

@@ -26,6 +26,7 @@
 #include "social/alliance/LeagueUpgradeInfoFormController.h"
 #include "support/LogCapture.h"
 #include "ui/UIEntityBase.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {

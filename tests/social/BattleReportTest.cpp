@@ -18,6 +18,8 @@
 #include "social/reports/SLGKillMonsterReportFormController.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Mail.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 namespace {

@@ -19,6 +19,9 @@
 #include "social/chat/ChatFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/panels/Rename.h"
+#include "ui/ids/social/Chat.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

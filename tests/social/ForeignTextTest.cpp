@@ -14,6 +14,9 @@
 #include "social/alliance/LeagueMessageParam.h"
 #include "support/LogCapture.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

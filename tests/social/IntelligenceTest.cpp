@@ -14,6 +14,7 @@
 #include "social/reports/MonsterChargeDetialFormController.h"
 #include "social/reports/MonsterChargeReportFormController.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 namespace {

@@ -5,6 +5,7 @@
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/challenges/LeagueGiftFormController.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 namespace {

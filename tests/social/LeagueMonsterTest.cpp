@@ -15,6 +15,8 @@
 #include "social/challenges/UILeagueMonsterUnlockFormController.h"
 #include "social/replay/ReplayBattleFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Rewards.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 namespace {

@@ -22,6 +22,7 @@
 #include "social/mail/MailUtils.h"
 #include "social/mail/TransportReportItem.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

@@ -18,6 +18,7 @@
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

@@ -14,6 +14,9 @@
 #include "social/alliance/LegionDisplay.h"
 #include "social/alliance/LegionFormController.h"
 #include "social/alliance/LegionMilitaryDetailsFormController.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/world/March.h"
 
 namespace velmora {
 namespace {
@@ -234,7 +237,7 @@ TEST_F(RallyScreenTest, JoiningARallyNeedsTheFirstResearchGroup) {
   legion.Origin = WorldGrid::PosToCellId({474, 324});
   const struct {
     int Group;
-    UIFormId Opens;
+    FormId Opens;
     const char* Name;
   } cases[] = {{1, UIFormId::March, "March"}, {0, UIFormId::Confirm, "Confirm"}};
   for (const auto& [group, opens, name] : cases) {

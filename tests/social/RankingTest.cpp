@@ -4,6 +4,8 @@
 #include "models/ranking/RankModel.h"
 #include "panels/support/ScreenFixture.h"
 #include "social/ranking/RankFormController.h"
+#include "ui/ids/social/Ranking.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

@@ -6,6 +6,7 @@
 #include "models/player/UserInfo.h"
 #include "models/world/ReplayBattleParam.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/social/Replay.h"
 
 namespace velmora {
 namespace {

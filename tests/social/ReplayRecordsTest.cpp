@@ -8,6 +8,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "social/replay/ReplayBattleFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Replay.h"
 
 namespace velmora {
 namespace {

@@ -15,6 +15,8 @@
 #include "support/LogCapture.h"
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/social/Mail.h"
+#include "ui/ids/social/Replay.h"
 
 namespace velmora {
 namespace {

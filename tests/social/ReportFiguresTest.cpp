@@ -6,6 +6,7 @@
 #include "social/mail/MailUtils.h"
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "support/LogCapture.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 namespace {

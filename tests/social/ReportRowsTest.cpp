@@ -15,6 +15,7 @@
 #include "social/mail/ReportItem.h"
 #include "social/reports/BattleUnit.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

@@ -4,6 +4,8 @@
 #include "panels/guide/GuideShared.h"
 #include "panels/support/ScreenFixture.h"
 #include "tutorial/GuideSceneUIFormController.h"
+#include "ui/ids/Tutorial.h"
+#include "ui/ids/world/March.h"
 
 namespace velmora {
 namespace {

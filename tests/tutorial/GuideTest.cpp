@@ -26,6 +26,13 @@
 #include "tutorial/CollegeTechGuideHelper.h"
 #include "ui/UIComponent.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/Tutorial.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/economy/Draw.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/economy/Speedup.h"
+#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/world/March.h"
 
 namespace velmora {
 namespace {

@@ -9,6 +9,9 @@
 #include "models/daily/DailyWelfareModel.h"
 #include "panels/support/ScreenFixture.h"
 #include "tutorial/PopupChain.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/economy/Daily.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +24,7 @@ class PopupChainTest : public ScreenFixture {
   }
 
   // As if this build had no row for the form, so that it cannot open.
-  void RemoveFormRow(UIFormId form) {
+  void RemoveFormRow(FormId form) {
     std::string rows = "#Id\tAssetName\tGroupName\tPauseCoveredUIForm\tAllowMultiInstance\tControllerName\n";
     for (const DRUidefination& row : TableMgr::Rows<DRUidefination>()) {
       if (row.Id == EnumValue(form)) continue;

@@ -4,6 +4,7 @@
 #include "panels/guide/GuideShared.h"
 #include "panels/support/ScreenFixture.h"
 #include "tutorial/StoryDialogFormController.h"
+#include "ui/ids/Tutorial.h"
 
 namespace velmora {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/ui/Canvas.h"
 #include "support/LogCapture.h"
+#include "ui/FormId.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 #include "ui/support/UIFixture.h"
@@ -13,7 +14,7 @@
 namespace velmora {
 namespace {
 
-constexpr UIFormId kA{1}, kPauser{2}, kC{3}, kHint{4}, kLoading{5}, kMissing{6}, kCounter{7};
+constexpr FormId kA{1}, kPauser{2}, kC{3}, kHint{4}, kLoading{5}, kMissing{6}, kCounter{7};
 
 // What the forms have been told, and what they do when they are told it.
 struct Script {
@@ -80,12 +81,12 @@ class UIManagerTest : public Script, public UIFixture {
     }
   }
 
-  void Open(std::initializer_list<UIFormId> forms) {
-    for (const UIFormId form : forms) UIExtension::OpenUIForm(form);
+  void Open(std::initializer_list<FormId> forms) {
+    for (const FormId form : forms) UIExtension::OpenUIForm(form);
     ASSERT_TRUE(StepUntil([] { return UI().GetAllLoadingUIFormSerialIds().empty(); }));
     Step();
   }
-  static Ref<Probe> Get(UIFormId form) {
+  static Ref<Probe> Get(FormId form) {
     const auto open = UIExtension::GetUIFormByTableId(form);
     return open ? open->ControllerAs<Probe>() : nullptr;
   }
@@ -172,9 +173,9 @@ class KeptTemplatesTest : public Script, public UIFixture {
 TEST_F(KeptTemplatesTest, TheTemplateOpenedLongestAgoGoesFirst) {
   ASSERT_EQ(kForms, 2 * UI().InstanceCapacity() + 1);
   for (int id = 1; id <= kForms; ++id) {
-    UIExtension::OpenUIForm(UIFormId{id});
+    UIExtension::OpenUIForm(FormId{id});
     ASSERT_TRUE(StepUntil([] { return UI().GetAllLoadingUIFormSerialIds().empty(); }));
-    UIExtension::CloseUIForm(UIFormId{id});
+    UIExtension::CloseUIForm(FormId{id});
     Step();
   }
   Advance(130);
@@ -182,10 +183,10 @@ TEST_F(KeptTemplatesTest, TheTemplateOpenedLongestAgoGoesFirst) {
   Step();
   EXPECT_EQ(GameCore::Resource().Loader().AssetPool().Count(), kForms - 1) << "the first template's use is given back";
 
-  UIExtension::OpenUIForm(UIFormId{2});
-  EXPECT_TRUE(UIExtension::GetUIFormByTableId(UIFormId{2})) << "copied at once from its kept template";
-  UIExtension::OpenUIForm(UIFormId{1});
-  EXPECT_FALSE(UIExtension::GetUIFormByTableId(UIFormId{1})) << "its template is loaded again";
+  UIExtension::OpenUIForm(FormId{2});
+  EXPECT_TRUE(UIExtension::GetUIFormByTableId(FormId{2})) << "copied at once from its kept template";
+  UIExtension::OpenUIForm(FormId{1});
+  EXPECT_FALSE(UIExtension::GetUIFormByTableId(FormId{1})) << "its template is loaded again";
 }
 
 TEST_F(UIManagerTest, NestedCanvasesKeepTheirDistanceAndTheBlurFollows) {

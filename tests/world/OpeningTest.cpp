@@ -8,7 +8,15 @@
 #include "models/explore/CityManager.h"
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/world/Exchange.h"
+#include "ui/ids/world/Kingcity.h"
+#include "ui/ids/world/March.h"
+#include "ui/ids/world/Minimap.h"
+#include "ui/ids/world/Movecity.h"
+#include "ui/ids/world/Npccity.h"
+#include "ui/ids/world/Search.h"
+#include "ui/ids/world/Support.h"
+#include "ui/ids/world/Tradeking.h"
 
 namespace velmora {
 namespace {
@@ -30,15 +38,15 @@ class OpeningTest : public testing::Test {
 // failed to open.
 TEST_F(OpeningTest, AFormThatNeedsItsValueLeavesWithoutIt) {
   m_Errors.Allow("to show anything, and was opened with nothing.");
-  for (const UIFormId form : {UIFormId::KingCityInfo,    UIFormId::KingCityRewardList, UIFormId::KingCityStrengthenList,
-                              UIFormId::UITradeKingBoss, UIFormId::UITradeKingFight,   UIFormId::UITradeKingFightResult,
-                              UIFormId::MapSignInsert,   UIFormId::Exchange,           UIFormId::Goods,
-                              UIFormId::MoveCity,        UIFormId::MoveCityConfirm,    UIFormId::NpcCity,
-                              UIFormId::NpcCityHall,     UIFormId::NpcCityDetail,      UIFormId::NpcCityRecommend,
-                              UIFormId::RouteDetails,    UIFormId::ExchangeResult,     UIFormId::DiscountResult,
-                              UIFormId::Invest,          UIFormId::ReinforeRecall,     UIFormId::ReinforeLeagueInfo,
-                              UIFormId::TransportMarch,  UIFormId::TransportMembers,   UIFormId::March,
-                              UIFormId::ArmyDetail,      UIFormId::BattleFormation,    UIFormId::CruiseLiner}) {
+  for (const FormId form : {UIFormId::KingCityInfo,    UIFormId::KingCityRewardList, UIFormId::KingCityStrengthenList,
+                            UIFormId::UITradeKingBoss, UIFormId::UITradeKingFight,   UIFormId::UITradeKingFightResult,
+                            UIFormId::MapSignInsert,   UIFormId::Exchange,           UIFormId::Goods,
+                            UIFormId::MoveCity,        UIFormId::MoveCityConfirm,    UIFormId::NpcCity,
+                            UIFormId::NpcCityHall,     UIFormId::NpcCityDetail,      UIFormId::NpcCityRecommend,
+                            UIFormId::RouteDetails,    UIFormId::ExchangeResult,     UIFormId::DiscountResult,
+                            UIFormId::Invest,          UIFormId::ReinforeRecall,     UIFormId::ReinforeLeagueInfo,
+                            UIFormId::TransportMarch,  UIFormId::TransportMembers,   UIFormId::March,
+                            UIFormId::ArmyDetail,      UIFormId::BattleFormation,    UIFormId::CruiseLiner}) {
     SCOPED_TRACE(EnumName(form));
     UIExtension::OpenUIForm(form);
     m_Player.Advance(0.5f);

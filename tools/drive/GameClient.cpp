@@ -13,6 +13,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Scene.h"
 #include "ui/ErrorToast.h"
+#include "ui/FormId.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
@@ -77,21 +78,21 @@ std::vector<OpenForm> GameClient::Forms() {
 }
 
 bool GameClient::IsForm(const std::string& name) {
-  if (name == kLaunchForm || name == kToast || ParseEnum<UIFormId>(name)) return true;
+  if (name == kLaunchForm || name == kToast || ParseEnum<FormId>(name)) return true;
   // Some forms are opened by their template's name alone.
   const auto resources = GameComponentManager::GetComponent<ResourceComponent>();
   return resources && resources->HasAsset(AssetUtility::GetUIFormAsset(name));
 }
 
 void GameClient::Open(const std::string& formId) {
-  const auto id = ParseEnum<UIFormId>(formId);
+  const auto id = ParseEnum<FormId>(formId);
   if (!id) throw Failure(Format("There is no form id {0}.", formId));
   if (!GameComponentManager::GetComponent<UIComponent>()) throw Failure("The game has not started: wait for a form.");
   UIExtension::OpenUIForm(*id);
 }
 
 void GameClient::OpenSample(const std::string& formId) {
-  const auto id = ParseEnum<UIFormId>(formId);
+  const auto id = ParseEnum<FormId>(formId);
   if (!id) throw Failure(Format("There is no form id {0}.", formId));
   if (!GameComponentManager::GetComponent<UIComponent>()) throw Failure("The game has not started: wait for a form.");
   const UserData sample = FormControllers().SampleOf(formId + "FormController");

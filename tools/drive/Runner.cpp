@@ -19,7 +19,7 @@
 #include "drive/Player.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 
 namespace velmora::drive {
 namespace {
@@ -274,7 +274,7 @@ void Runner::OpenForm(const Step& step) {
     throw Failure("A form opens with nothing or with its sample.");
   }
   // A form that its row names otherwise, such as one borrowed under a second id, opens under the row's name.
-  const auto id = ParseEnum<UIFormId>(form);
+  const auto id = ParseEnum<FormId>(form);
   const auto row = id ? TableMgr::FindDataRow<DRUidefination>(static_cast<int>(*id)) : nullptr;
   m_Player->WaitOpen(row ? row->AssetName : form);
   NoteForms();

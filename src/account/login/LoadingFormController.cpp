@@ -5,6 +5,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "game/ProcedureEvents.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/account/Login.h"
 
 namespace velmora {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/services/localization/Localize.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

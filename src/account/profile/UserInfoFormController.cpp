@@ -20,6 +20,8 @@
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {

@@ -23,6 +23,10 @@
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/social/Chat.h"
+#include "ui/ids/social/Mail.h"
+#include "ui/ids/world/Kingcity.h"
+#include "ui/ids/world/Support.h"
 
 namespace velmora {
 namespace {
@@ -95,7 +99,7 @@ void UserInteractFormController::ConferRank() {
   UIExtension::OpenUIForm(UIFormId::KingCityRank, KingCityRankParam{m_Param.Uid, m_Param.Name});
 }
 
-void UserInteractFormController::OpenMarchForm(UIFormId form) const {
+void UserInteractFormController::OpenMarchForm(FormId form) const {
   UIExtension::OpenUIForm(form, MarchLeagueParameters{.TargetId = m_Param.Uid,
                                                       .Avatar = m_Param.IconId,
                                                       .Name = m_Param.Name,

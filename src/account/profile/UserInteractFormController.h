@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/Math.h"
+#include "ui/FormId.h"
 #include "ui/UIFormController.h"
-#include "ui/UIFormId.h"
 
 namespace velmora {
 
@@ -35,7 +35,7 @@ class UserInteractFormController : public UGuiFormController {
   void SendTransport();
   void SendReinforcement();
   void ConferRank();
-  void OpenMarchForm(UIFormId form) const;
+  void OpenMarchForm(FormId form) const;
 
   UserInteractOpenParam m_Param;
 };

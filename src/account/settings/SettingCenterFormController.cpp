@@ -11,6 +11,9 @@
 #include "models/account/GameNoticeModel.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/PromptMessageFormController.h"
+#include "ui/ids/account/Notices.h"
+#include "ui/ids/account/Settings.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

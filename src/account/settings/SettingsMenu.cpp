@@ -7,6 +7,7 @@
 #include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/ids/account/Settings.h"
 
 namespace velmora {
 

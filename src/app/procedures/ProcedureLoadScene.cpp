@@ -12,6 +12,7 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "messages/Session.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/city/Hud.h"
 
 namespace velmora {
 namespace {

@@ -9,6 +9,8 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/account/Login.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 

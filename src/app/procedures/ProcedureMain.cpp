@@ -28,6 +28,7 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/city/Hud.h"
 
 namespace velmora {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/resources/SceneComponent.h"
 #include "core/services/sound/SoundComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/Tutorial.h"
 
 namespace velmora {
 

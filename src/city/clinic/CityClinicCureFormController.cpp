@@ -23,6 +23,7 @@
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Quickbuy.h"
 
 namespace velmora {
 namespace {

@@ -10,6 +10,7 @@
 #include "models/city/UserSoldier.h"
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Speedup.h"
 
 namespace velmora {
 

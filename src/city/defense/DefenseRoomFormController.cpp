@@ -11,6 +11,8 @@
 #include "panels/params/StaffTeamParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/city/Defense.h"
+#include "ui/ids/heroes/Staff.h"
 
 namespace velmora {
 

@@ -11,6 +11,7 @@
 #include "game/ErrorCodeManager.h"
 #include "models/ModelManager.h"
 #include "models/research/CollegeTech.h"
+#include "ui/FormId.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -58,7 +59,7 @@ void BuildingEntryBase::ShowName() { m_View->SetNameState(true); }
 
 void BuildingEntryBase::HideName() { m_View->SetNameState(false); }
 
-void BuildingEntryBase::OpenWhenUnlocked(UIFormId form) const {
+void BuildingEntryBase::OpenWhenUnlocked(FormId form) const {
   if (IsLocked()) return ShowUnlockErrorMessage();
   UIExtension::OpenUIForm(form);
 }

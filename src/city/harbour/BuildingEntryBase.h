@@ -9,7 +9,7 @@
 namespace velmora {
 
 class BuildingEntryGameObject;
-enum class UIFormId : int32_t;
+enum class FormId : int32_t;
 struct DRCitybasics;
 
 enum class BuildingType { BuilingType_SLG = 1, BuilingType_Pve, BuilingType_Activity };
@@ -55,7 +55,7 @@ class BuildingEntryBase : public Trackable {
   // The tap.
   virtual void Enter() = 0;
   // A locked building says what unlocks it instead.
-  void OpenWhenUnlocked(UIFormId form) const;
+  void OpenWhenUnlocked(FormId form) const;
 
   template <class Event>
   void RefreshOn() {

@@ -27,6 +27,14 @@
 #include "models/pve/PveModel.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/city/Clinic.h"
+#include "ui/ids/city/Defense.h"
+#include "ui/ids/city/Training.h"
+#include "ui/ids/economy/Daily.h"
+#include "ui/ids/heroes/College.h"
+#include "ui/ids/heroes/Smithy.h"
+#include "ui/ids/heroes/Staff.h"
+#include "ui/ids/social/Ranking.h"
 
 namespace velmora {
 namespace {

@@ -18,6 +18,7 @@
 #include "panels/items/SLGItemHelper.h"
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Speedup.h"
 
 namespace velmora {
 namespace {

@@ -16,6 +16,10 @@
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/city/Hall.h"
+#include "ui/ids/city/Info.h"
+#include "ui/ids/economy/Draw.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

@@ -22,6 +22,7 @@
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Speedup.h"
 
 namespace velmora {
 namespace {

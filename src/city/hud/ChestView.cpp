@@ -18,6 +18,7 @@
 #include "panels/SystemLock.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Daily.h"
 
 namespace velmora {
 namespace {

@@ -16,11 +16,26 @@
 #include "panels/SystemLock.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/account/Settings.h"
+#include "ui/ids/city/Defense.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/economy/Daily.h"
+#include "ui/ids/economy/Draw.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/economy/Purchase.h"
+#include "ui/ids/heroes/Admiral.h"
+#include "ui/ids/heroes/Heroes.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Chat.h"
+#include "ui/ids/social/Mail.h"
+#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/world/Minimap.h"
+#include "ui/ids/world/Search.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::pair<std::string_view, UIFormId> kFormButtons[] = {
+constexpr std::pair<std::string_view, FormId> kFormButtons[] = {
     {"Bag", UIFormId::SLGBag},
     {"Avatar", UIFormId::AdmiralMain},
     {"Mail", UIFormId::Mail},

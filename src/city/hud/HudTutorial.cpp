@@ -39,6 +39,14 @@
 #include "panels/params/ReplayParams.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/MathHelper.h"
+#include "ui/ids/economy/Activities.h"
+#include "ui/ids/economy/Draw.h"
+#include "ui/ids/heroes/Admiral.h"
+#include "ui/ids/heroes/College.h"
+#include "ui/ids/heroes/Heroes.h"
+#include "ui/ids/heroes/Staff.h"
+#include "ui/ids/pve/screens/Flow.h"
+#include "ui/ids/social/Replay.h"
 
 namespace velmora {
 namespace {
@@ -74,7 +82,7 @@ void EndOpening() {
 
 void LookAt(BuildingID building) { UIHelper::UICameraTweenToBuilding(static_cast<int>(building), false); }
 
-void FinishAndOpen(float delay, UIFormId form, UserData userData) {
+void FinishAndOpen(float delay, FormId form, UserData userData) {
   FinishStep();
   GameCore::Timer().AddTask(delay, false, {kUnowned, [form, userData] { UIExtension::OpenUIForm(form, userData); }});
 }

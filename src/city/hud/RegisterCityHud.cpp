@@ -11,6 +11,7 @@
 #include "panels/queues/QueueMgr.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/city/Hud.h"
 
 namespace velmora {
 namespace {

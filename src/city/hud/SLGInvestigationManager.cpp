@@ -19,6 +19,7 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 namespace {

@@ -33,6 +33,9 @@
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/Tutorial.h"
+#include "ui/ids/economy/Rewards.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

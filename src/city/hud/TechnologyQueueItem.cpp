@@ -25,6 +25,8 @@
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Speedup.h"
+#include "ui/ids/heroes/College.h"
 
 namespace velmora {
 namespace {

@@ -15,6 +15,7 @@
 #include "panels/params/LeagueParams.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {

@@ -12,6 +12,7 @@
 #include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/city/Info.h"
 
 namespace velmora {
 namespace {

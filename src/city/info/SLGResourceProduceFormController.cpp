@@ -29,6 +29,8 @@
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/city/Info.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

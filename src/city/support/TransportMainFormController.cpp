@@ -29,6 +29,8 @@
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Speedup.h"
+#include "ui/ids/world/Support.h"
 
 namespace velmora {
 namespace {

@@ -21,6 +21,7 @@
 #include "panels/helpers/UIHelper.h"
 #include "panels/helpers/UIMsgHelper.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/city/Tasks.h"
 
 namespace velmora {
 

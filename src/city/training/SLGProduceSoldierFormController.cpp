@@ -30,6 +30,8 @@
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Quickbuy.h"
+#include "ui/ids/economy/Speedup.h"
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {

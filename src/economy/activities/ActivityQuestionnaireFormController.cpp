@@ -18,6 +18,7 @@
 #include "models/activities/QuestionnaireModel.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Activities.h"
 #include "ui/widgets/CommonInputField.h"
 
 namespace velmora {

@@ -19,6 +19,8 @@
 #include "ui/dialogs/PromptMessageFormController.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Purchase.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 

@@ -27,6 +27,7 @@
 #include "panels/items/SlgBagPropNew.h"
 #include "panels/params/GuideParameters.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Activities.h"
 
 namespace velmora {
 namespace {

@@ -27,6 +27,9 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Daily.h"
+#include "ui/ids/economy/Purchase.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 namespace {
@@ -129,7 +132,7 @@ void WelfareCenterFormController::ActivityItem::ClickItem() {
       return;
     default: break;
   }
-  const auto form = ParseEnumOrValue<UIFormId>(activity.OpenUI);
+  const auto form = ParseEnumOrValue<FormId>(activity.OpenUI);
   if (!form) return Log::Error("OpenUIForm {0} failed", activity.OpenUI);
   UIExtension::OpenUIForm(*form, activity);
 }

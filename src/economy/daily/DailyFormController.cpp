@@ -21,6 +21,8 @@
 #include "models/pve/PveModel.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Daily.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 namespace {
@@ -75,7 +77,7 @@ bool DailyFormController::DailyItem::CheckOpen() const {
 void DailyFormController::DailyItem::OnClick() {
   if (!m_Daily || !CheckOpen()) return;
   if (m_Daily->Type == kDungeonTile) return ModelManager::Get<PveModel>().EnterDream(m_Daily->Param, Action(&CloseUI));
-  const auto form = ParseEnumOrValue<UIFormId>(m_Daily->OpenUI);
+  const auto form = ParseEnumOrValue<FormId>(m_Daily->OpenUI);
   if (!form) return Log::Error("OpenUIForm {0} failed", m_Daily->OpenUI);
   if (*form == UIFormId::UILeagueMonsterMain) League::OnNcLeagueInfo();
   UIExtension::OpenUIForm(*form);

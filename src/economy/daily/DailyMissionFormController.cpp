@@ -16,6 +16,7 @@
 #include "panels/items/SlgBagPropNew.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
 namespace {

@@ -18,6 +18,7 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Daily.h"
 
 namespace velmora {
 namespace {

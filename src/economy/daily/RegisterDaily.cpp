@@ -10,6 +10,7 @@
 #include "models/daily/DailyTourModel.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/economy/Daily.h"
 
 namespace velmora {
 namespace {

@@ -26,6 +26,8 @@
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

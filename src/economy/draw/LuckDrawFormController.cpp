@@ -22,6 +22,8 @@
 #include "models/shop/LuckDrawModel.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Draw.h"
+#include "ui/ids/economy/Purchase.h"
 
 namespace velmora {
 namespace {

@@ -26,6 +26,7 @@
 #include "models/player/UserInfo.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Draw.h"
 
 namespace velmora {
 namespace {

@@ -7,6 +7,7 @@
 #include "models/heroes/HeroScreenParams.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 

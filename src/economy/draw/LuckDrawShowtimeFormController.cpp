@@ -15,6 +15,7 @@
 #include "ui/UIExtension.h"
 #include "ui/effects/TimedEffects.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

@@ -21,6 +21,8 @@
 #include "panels/items/ShopGoods.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

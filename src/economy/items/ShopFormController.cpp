@@ -27,6 +27,7 @@
 #include "panels/items/SlgPropHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Items.h"
 
 namespace velmora {
 namespace {

@@ -24,6 +24,7 @@
 #include "panels/params/RewardShowParameters.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
 namespace {

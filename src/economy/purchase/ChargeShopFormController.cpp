@@ -13,6 +13,7 @@
 #include "models/shop/Charge.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Purchase.h"
 
 namespace velmora {
 

@@ -22,6 +22,8 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Rewards.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

@@ -32,6 +32,8 @@
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
 namespace {

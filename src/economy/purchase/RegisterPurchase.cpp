@@ -12,6 +12,8 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/account/Settings.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

@@ -22,6 +22,7 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
 namespace {

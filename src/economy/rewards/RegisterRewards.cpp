@@ -8,6 +8,7 @@
 #include "models/player/UserBagModel.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
 namespace {

@@ -30,6 +30,7 @@
 #include "panels/items/SLGItemHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

@@ -26,6 +26,9 @@
 #include "panels/rename/ChangeFleetNameHelper.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/economy/Quickbuy.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

@@ -13,6 +13,8 @@
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "panels/SystemLock.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 

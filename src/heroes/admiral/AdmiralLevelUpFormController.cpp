@@ -17,6 +17,8 @@
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "panels/items/SlgBagPropNew.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

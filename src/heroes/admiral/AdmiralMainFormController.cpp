@@ -22,6 +22,7 @@
 #include "panels/items/SLGItemHelper.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

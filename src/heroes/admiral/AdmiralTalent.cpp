@@ -16,6 +16,7 @@
 #include "models/admiral/UserTalent.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

@@ -21,6 +21,7 @@
 #include "panels/params/ConfirmCostParam.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/Economy.h"
 
 namespace velmora {
 namespace {

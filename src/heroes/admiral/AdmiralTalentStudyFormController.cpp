@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "heroes/admiral/AdmiralTalent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 

@@ -17,6 +17,7 @@
 #include "models/admiral/UserTreasure.h"
 #include "models/player/UserInfo.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Admiral.h"
 
 namespace velmora {
 namespace {

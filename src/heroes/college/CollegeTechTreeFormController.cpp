@@ -29,6 +29,8 @@
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/city/Hall.h"
+#include "ui/ids/heroes/College.h"
 
 namespace velmora {
 namespace {

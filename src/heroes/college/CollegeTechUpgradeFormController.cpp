@@ -43,6 +43,10 @@
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/MathHelper.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/economy/Speedup.h"
+#include "ui/ids/heroes/College.h"
+#include "ui/ids/pve/screens/Flow.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

@@ -34,6 +34,8 @@
 #include "panels/items/SLGItemHelper.h"
 #include "panels/params/SpeedUpParameters.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Speedup.h"
+#include "ui/ids/heroes/College.h"
 
 namespace velmora {
 namespace {

@@ -15,6 +15,7 @@
 #include "models/research/CollegeTech.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Quickbuy.h"
 
 namespace velmora {
 namespace {

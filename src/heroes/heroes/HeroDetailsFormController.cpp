@@ -38,6 +38,8 @@
 #include "ui/UIExtension.h"
 #include "ui/effects/SpineHelper.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Rewards.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {
@@ -418,7 +420,7 @@ void HeroDetailsFormController::CefengClick() {
   UIExtension::OpenUIForm(UIFormId::HeroIntensify, m_HeroEntity->Id);
 }
 
-void HeroDetailsFormController::Train(UIFormId form) {
+void HeroDetailsFormController::Train(FormId form) {
   if (!m_HeroData) return;
   const auto lord = TableMgr::GetDataRow<DRMainlord>(ModelManager::Get<UserInfo>().UserLevel);
   if (lord && m_HeroData->Level >= lord->HeroLevel) return ErrorCodeManager::ShowLocalizedMessage("HeroTrainTip8");

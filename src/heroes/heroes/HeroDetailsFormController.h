@@ -8,7 +8,7 @@
 #include "models/heroes/HeroScreenParams.h"
 #include "panels/guide/GuideNodeMgr.h"
 #include "ui/UIFormController.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 
@@ -61,7 +61,7 @@ class HeroDetailsFormController : public UGuiFormController, public IGuideBase {
   void StarUpgradeClick();
   void CefengClick();
   void TrainClick() { Train(UIFormId::HeroTrain); }
-  void Train(UIFormId form);
+  void Train(FormId form);
   bool IsAnimating() const;
 
   void OnHeroEquip();

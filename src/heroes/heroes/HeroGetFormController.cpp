@@ -19,6 +19,7 @@
 #include "panels/params/LuckDrawContinue.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Draw.h"
 
 namespace velmora {
 namespace {

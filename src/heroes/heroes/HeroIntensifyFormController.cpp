@@ -21,6 +21,7 @@
 #include "panels/items/SlgBagPropNew.h"
 #include "ui/UIExtension.h"
 #include "ui/effects/TimedEffects.h"
+#include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
 namespace {

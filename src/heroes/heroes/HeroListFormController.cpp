@@ -12,6 +12,8 @@
 #include "models/heroes/HeroScreenParams.h"
 #include "models/player/UserBagModel.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Rewards.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

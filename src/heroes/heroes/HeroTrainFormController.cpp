@@ -28,6 +28,7 @@
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

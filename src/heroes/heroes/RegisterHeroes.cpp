@@ -10,6 +10,7 @@
 #include "models/heroes/UserHeros.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 namespace {

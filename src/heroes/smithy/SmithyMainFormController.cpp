@@ -20,6 +20,9 @@
 #include "panels/items/SLGItemHelper.h"
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/city/Info.h"
+#include "ui/ids/heroes/Admiral.h"
+#include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
 

@@ -28,6 +28,7 @@
 #include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
 namespace {

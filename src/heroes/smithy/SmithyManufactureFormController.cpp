@@ -31,6 +31,7 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
 namespace {

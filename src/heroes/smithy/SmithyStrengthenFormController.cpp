@@ -33,6 +33,7 @@
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/heroes/Smithy.h"
 
 namespace velmora {
 namespace {

@@ -21,6 +21,9 @@
 #include "panels/params/SimpleBuildingParam.h"
 #include "panels/rename/ConfirmChangeNameParam.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/city/Info.h"
+#include "ui/ids/heroes/Staff.h"
+#include "ui/ids/panels/Rename.h"
 
 namespace velmora {
 namespace {

@@ -31,6 +31,10 @@
 #include "panels/params/StaffTeamParameters.h"
 #include "panels/rename/ConfirmChangeNameParam.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Heroes.h"
+#include "ui/ids/heroes/Staff.h"
+#include "ui/ids/panels/Rename.h"
+#include "ui/ids/world/March.h"
 
 namespace velmora {
 namespace {

@@ -26,6 +26,9 @@
 #include "models/heroes/UserHeros.h"
 #include "models/research/CollegeTechAttributeModel.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Heroes.h"
+#include "ui/ids/heroes/Staff.h"
+#include "ui/ids/world/March.h"
 
 namespace velmora {
 namespace {

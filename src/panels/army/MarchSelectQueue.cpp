@@ -18,7 +18,7 @@
 #include "models/heroes/Staff.h"
 #include "models/research/CollegeTechAttributeModel.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/world/March.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Kingcity.h"
 
 namespace velmora {
 

@@ -28,6 +28,7 @@
 #include "panels/helpers/UIHelper.h"
 #include "panels/helpers/UIMsgHelper.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Activities.h"
 
 namespace velmora {
 namespace {

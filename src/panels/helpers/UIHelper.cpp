@@ -15,6 +15,7 @@
 #include "models/ModelManager.h"
 #include "models/player/UserInfo.h"
 #include "panels/HudEvents.h"
+#include "ui/FormId.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 
@@ -31,7 +32,7 @@ void LogBadGotoParameter(const DRMaintask& task) { Log::Error("parse drmaintask 
 
 void GoToForm(const DRMaintask& task) {
   SceneManager::EnterCity();
-  const auto form = ParseEnum<UIFormId>(task.GotoPara);
+  const auto form = ParseEnum<FormId>(task.GotoPara);
   if (!form) return LogBadGotoParameter(task);
   UIExtension::OpenUIForm(*form);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "models/heroes/HeroScreenParams.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/Heroes.h"
 
 namespace velmora {
 

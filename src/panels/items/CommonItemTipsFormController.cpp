@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/panels/Items.h"
 
 namespace velmora {
 namespace {

@@ -31,6 +31,8 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/text/Markup.h"
 #include "game/network/MessageDispatcher.h"
 #include "models/league/League.h"
+#include "ui/FormId.h"
 #include "ui/UIEntityBase.h"
-#include "ui/UIFormId.h"
 #include "ui/widgets/TabBase.h"
 
 namespace velmora {
@@ -170,7 +170,8 @@ class LeagueMemberTab : public TabBase {
   struct Param {
     // Once for each new row, after it is placed and filled.
     Delegate<void(LeagueMember&)> m_OnAddMember;
-    UIFormId m_eParentId = UIFormId::LeagueMain;
+    // The host: LeagueMain (the player's own alliance or another) or TransportMembers.
+    FormId m_eParentId{};
     int64_t LeagueId = 0;
     int LeagueLevel = 0;
   };

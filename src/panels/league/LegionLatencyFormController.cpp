@@ -21,6 +21,10 @@
 #include "panels/params/LeagueUnjoinTab.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/Rowless.h"
+#include "ui/ids/panels/League.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

@@ -18,6 +18,7 @@
 #include "panels/rename/ConfirmChangeNameParam.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/panels/Rename.h"
 
 namespace velmora {
 namespace {

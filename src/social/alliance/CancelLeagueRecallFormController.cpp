@@ -27,6 +27,7 @@
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 

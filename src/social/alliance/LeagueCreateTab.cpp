@@ -23,6 +23,7 @@
 #include "panels/league/LeagueIcon.h"
 #include "social/alliance/LeagueLangueFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
 #include "ui/widgets/CommonInputField.h"
 
 namespace velmora {

@@ -33,6 +33,7 @@
 #include "models/research/CollegeTechMgr.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/account/Profile.h"
 
 namespace velmora {
 namespace {

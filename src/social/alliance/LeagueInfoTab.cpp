@@ -27,6 +27,9 @@
 #include "social/alliance/LeagueMessageParam.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 namespace {

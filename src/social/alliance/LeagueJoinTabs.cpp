@@ -15,6 +15,7 @@
 #include "social/alliance/LeagueItem.h"
 #include "social/alliance/LeagueLangueFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {

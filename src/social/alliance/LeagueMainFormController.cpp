@@ -16,6 +16,7 @@
 #include "social/alliance/LeagueInfoTab.h"
 #include "social/alliance/LeagueTabLegion.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {

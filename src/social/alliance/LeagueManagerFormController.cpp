@@ -21,6 +21,8 @@
 #include "ui/UIExtension.h"
 #include "ui/dialogs/InputMessageFormController.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 
@@ -58,7 +60,7 @@ void LeagueManagerFormController::OnInit(const UserData& userData, UIForm& form)
 void LeagueManagerFormController::OnOpen(const UserData& userData) {
   UGuiFormController::OnOpen(userData);
   m_Shown.fill(false);
-  const auto open = [this](UIFormId form, UserData data = {}) {
+  const auto open = [this](FormId form, UserData data = {}) {
     return Action(this, [form, data] { UIExtension::OpenUIForm(form, data); });
   };
   const Action comingSoon(this, [] { ErrorCodeManager::ShowMessage(1051); });

@@ -28,6 +28,10 @@
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/panels/Rename.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 

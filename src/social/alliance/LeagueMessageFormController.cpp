@@ -27,12 +27,15 @@
 #include "panels/reddots/RedDotController.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/heroes/Admiral.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {
 
 // Opens the form, or brings it to the front with the value when it is open.
-void OpenOrRefocus(UIFormId form, const UserData& value) {
+void OpenOrRefocus(FormId form, const UserData& value) {
   if (UIExtension::GetUIFormByTableId(form)) return UIExtension::RefocusUIForm(form, value);
   UIExtension::OpenUIForm(form, value);
 }

@@ -19,6 +19,8 @@
 #include "social/alliance/LeagueMessageParam.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

@@ -11,6 +11,8 @@
 #include "panels/league/LeagueMemberTab.h"
 #include "social/alliance/LeagueObserveInfoTab.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 

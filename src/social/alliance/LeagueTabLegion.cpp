@@ -20,6 +20,7 @@
 #include "models/research/CollegeTechMgr.h"
 #include "social/alliance/LegionDisplay.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {

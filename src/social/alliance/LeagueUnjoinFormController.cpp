@@ -10,6 +10,7 @@
 #include "social/alliance/LeagueCreateTab.h"
 #include "social/alliance/LeagueJoinTabs.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 

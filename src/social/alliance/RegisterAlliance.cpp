@@ -27,6 +27,7 @@
 #include "social/alliance/LegionMilitaryDetailsFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 namespace {

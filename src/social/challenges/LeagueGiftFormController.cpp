@@ -25,6 +25,7 @@
 #include "models/league/League.h"
 #include "panels/effects/ItemGetEffectHelper.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 

@@ -19,6 +19,7 @@
 #include "models/player/UserAttr.h"
 #include "panels/params/ReplayParams.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Replay.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,7 @@
 #include "models/league/UserLeagueMonsterFight.h"
 #include "panels/params/RewardShowParameters.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
 namespace {

@@ -21,6 +21,7 @@
 #include "social/challenges/UILeagueMonsterFightFormController.h"
 #include "social/challenges/UILeagueMonsterUnlockFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Challenges.h"
 
 namespace velmora {
 namespace {

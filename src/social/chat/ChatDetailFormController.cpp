@@ -6,6 +6,9 @@
 #include "models/chat/ChatScreenParams.h"
 #include "models/mail/MailScreenParams.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/social/Chat.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 

@@ -42,6 +42,8 @@
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/social/Chat.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

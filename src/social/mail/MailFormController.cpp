@@ -28,6 +28,7 @@
 #include "panels/reddots/RedDotController.h"
 #include "social/mail/MailUtils.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

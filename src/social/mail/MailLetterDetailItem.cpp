@@ -15,7 +15,7 @@
 #include "models/player/UserInfo.h"
 #include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/social/Mail.h"
 #include "ui/widgets/ListRows.h"
 #include "ui/widgets/TextMeshClick.h"
 

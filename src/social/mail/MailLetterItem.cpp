@@ -12,6 +12,7 @@
 #include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

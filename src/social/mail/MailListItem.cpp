@@ -18,6 +18,7 @@
 #include "social/mail/MailUtils.h"
 #include "social/mail/SLGMailBattleReportFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 namespace {

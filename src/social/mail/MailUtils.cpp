@@ -33,6 +33,8 @@
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/social/Replay.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 
@@ -80,7 +82,7 @@ std::string MailUtils::AmountText(int64_t amount, int64_t mailId) {
   return "x0";
 }
 
-void MailUtils::OfferVoyageTo(const std::string& link, const std::vector<UIFormId>& closing) {
+void MailUtils::OfferVoyageTo(const std::string& link, const std::vector<FormId>& closing) {
   const auto parts = Split(link, ',');
   const auto x = parts.size() == 2 ? TryParse<int>(parts[0]) : std::nullopt;
   const auto y = parts.size() == 2 ? TryParse<int>(parts[1]) : std::nullopt;
@@ -90,7 +92,7 @@ void MailUtils::OfferVoyageTo(const std::string& link, const std::vector<UIFormI
   const std::string position = StringHelper::FormatLongitudeLatitude(cell);
   UIExtension::OpenUIForm(UIFormId::Confirm, ConfirmParameters("", Localize("SlgChat07", position), "", "", Action(),
                                                                Action(kUnowned, [cell, closing] {
-                                                                 for (const UIFormId form : closing)
+                                                                 for (const FormId form : closing)
                                                                    UIExtension::CloseUIForm(form);
                                                                  EAEnterWorldWithPos::Fire(cell);
                                                                })));

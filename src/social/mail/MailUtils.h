@@ -13,7 +13,7 @@
 
 namespace velmora {
 
-enum class UIFormId : int32_t;
+enum class FormId : int32_t;
 
 // The texts, names and figures that the mail window's rows and the report forms share.
 class MailUtils {
@@ -64,7 +64,7 @@ class MailUtils {
   static std::string AmountText(int64_t amount, int64_t mailId);
   // A position link that another player wrote, tapped: asks whether to sail there, as the chat does, and then closes
   // these forms and goes to the cell. A link to a cell off the chart is refused with a warning.
-  static void OfferVoyageTo(const std::string& link, const std::vector<UIFormId>& closing);
+  static void OfferVoyageTo(const std::string& link, const std::vector<FormId>& closing);
   // Dates as the server wrote them, in no time zone.
   static std::string FormatDate(int64_t ticks, std::string_view pattern);
 

@@ -13,6 +13,7 @@
 #include "social/mail/SLGTransportReportFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

@@ -31,6 +31,7 @@
 #include "social/mail/ReportViews.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/social/Mail.h"
 
 namespace velmora {
 namespace {

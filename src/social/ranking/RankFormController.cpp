@@ -15,6 +15,7 @@
 #include "models/player/UserInfo.h"
 #include "social/ranking/RankPopFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Ranking.h"
 
 namespace velmora {
 namespace {

@@ -11,6 +11,8 @@
 #include "models/league/League.h"
 #include "panels/items/CommonItemTipsFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/social/Chat.h"
 
 namespace velmora {
 

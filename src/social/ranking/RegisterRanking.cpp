@@ -5,6 +5,7 @@
 #include "social/ranking/RankPopFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/social/Ranking.h"
 
 namespace velmora {
 namespace {

@@ -5,6 +5,7 @@
 #include "social/replay/ReplaySoldierDetialFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/social/Replay.h"
 
 namespace velmora {
 namespace {

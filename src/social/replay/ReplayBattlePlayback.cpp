@@ -17,6 +17,8 @@
 #include "ui/UIExtension.h"
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/effects/SpineHelper.h"
+#include "ui/ids/social/Challenges.h"
+#include "ui/ids/world/Tradeking.h"
 
 namespace velmora {
 namespace {

@@ -28,6 +28,7 @@
 #include "ui/effects/EffGameObjectHelper.h"
 #include "ui/effects/EffectPlacement.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/social/Replay.h"
 
 namespace velmora {
 namespace {

@@ -42,6 +42,8 @@
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/city/Info.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 

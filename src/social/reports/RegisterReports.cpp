@@ -12,6 +12,7 @@
 #include "social/reports/SLGPlayerBattleReportFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 namespace {

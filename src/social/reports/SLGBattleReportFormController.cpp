@@ -18,6 +18,7 @@
 #include "social/reports/ReportActions.h"
 #include "social/reports/SLGBattleDetailFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 

@@ -25,6 +25,7 @@
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/social/Reports.h"
 
 namespace velmora {
 namespace {

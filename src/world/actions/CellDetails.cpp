@@ -12,6 +12,8 @@
 #include "models/world/SeaView.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/Rowless.h"
+#include "ui/ids/world/Popup.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/actions/WorldInput.h"

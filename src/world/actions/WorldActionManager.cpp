@@ -19,6 +19,10 @@
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/pve/screens/Flow.h"
+#include "ui/ids/world/March.h"
+#include "ui/ids/world/Npccity.h"
 #include "world/actions/WorldInput.h"
 
 namespace velmora {

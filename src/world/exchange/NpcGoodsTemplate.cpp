@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/ErrorCodeManager.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Exchange.h"
 #include "world/exchange/TradeColors.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 #include "models/explore/CityManager.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/world/Exchange.h"
 #include "world/exchange/ExchangeFormController.h"
 #include "world/exchange/GoodsFormController.h"
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "panels/items/SLGItemHelper.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Exchange.h"
 
 namespace velmora {
 

@@ -19,6 +19,7 @@
 #include "models/world/KingCityRankParam.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/world/Kingcity.h"
 
 namespace velmora {
 namespace {

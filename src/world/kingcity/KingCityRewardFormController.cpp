@@ -12,6 +12,7 @@
 #include "models/ModelManager.h"
 #include "models/world/KingCityModel.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Kingcity.h"
 #include "world/kingcity/KingCityRewardListFormController.h"
 
 namespace velmora {

@@ -14,6 +14,7 @@
 #include "models/ModelManager.h"
 #include "panels/params/LeagueParams.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
 
 namespace velmora {
 

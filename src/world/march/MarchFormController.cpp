@@ -30,8 +30,9 @@
 #include "panels/guide/GuideNodeMgr.h"
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

@@ -7,6 +7,7 @@
 #include "panels/army/MarchFormControllerParameters.h"
 #include "panels/guide/GuideShared.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/March.h"
 
 namespace velmora {
 namespace {

@@ -42,6 +42,7 @@
 #include "models/world/CruiseLiner.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/world/Npccity.h"
 #include "world/actions/CoreModels.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 #include "core/world/events/SceneEvents.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/world/Minimap.h"
 #include "world/minimap/CruiseLinerFormController.h"
 #include "world/minimap/MiniMapFormController.h"
 

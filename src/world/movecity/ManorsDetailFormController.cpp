@@ -13,9 +13,9 @@
 #include "models/ModelManager.h"
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 

@@ -19,8 +19,8 @@
 #include "models/ModelManager.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/world/Movecity.h"
 
 namespace velmora {
 

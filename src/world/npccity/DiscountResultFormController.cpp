@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Npccity.h"
 
 namespace velmora {
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Npccity.h"
 #include "world/exchange/TradeColors.h"
 
 namespace velmora {

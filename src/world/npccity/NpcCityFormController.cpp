@@ -19,6 +19,9 @@
 #include "models/explore/CityManager.h"
 #include "models/research/CollegeTech.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Alliance.h"
+#include "ui/ids/world/Exchange.h"
+#include "ui/ids/world/Npccity.h"
 #include "world/exchange/ExchangeFormController.h"
 
 namespace velmora {

@@ -20,6 +20,7 @@
 #include "models/explore/ForceManager.h"
 #include "ui/UIExtension.h"
 #include "ui/effects/EffectPlacement.h"
+#include "ui/ids/world/Npccity.h"
 
 namespace velmora {
 namespace {

@@ -4,6 +4,7 @@
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/world/Npccity.h"
 #include "world/npccity/CancelLeastTradeRouteFormController.h"
 #include "world/npccity/DiscountResultFormController.h"
 #include "world/npccity/ExchangeResultFormController.h"

@@ -10,6 +10,7 @@
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 void RouteDetailsFormController::OnInit(const UserData& userData, UIForm& form) {

@@ -44,6 +44,18 @@
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/MathHelper.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/account/Profile.h"
+#include "ui/ids/city/Buffs.h"
+#include "ui/ids/city/Support.h"
+#include "ui/ids/economy/Speedup.h"
+#include "ui/ids/social/Chat.h"
+#include "ui/ids/social/Mail.h"
+#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/world/March.h"
+#include "ui/ids/world/Movecity.h"
+#include "ui/ids/world/Popup.h"
+#include "ui/ids/world/Search.h"
+#include "ui/ids/world/Support.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/march/ArmyDetailFormController.h"
@@ -139,7 +151,7 @@ void SpeedUpImmediately(int queueIndex) {
 GridPopupActions::GridPopupActions(const GridPopupTarget& target, Action close, Handle<Text> position)
     : m_Target(target), m_Close(std::move(close)), m_Position(std::move(position)) {}
 
-void GridPopupActions::LeaveFor(UIFormId form, const UserData& userData) {
+void GridPopupActions::LeaveFor(FormId form, const UserData& userData) {
   UIExtension::OpenUIForm(form, userData);
   m_Close();
 }

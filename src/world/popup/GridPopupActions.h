@@ -6,7 +6,7 @@
 #include "base/Delegate.h"
 #include "engine/scene/SceneObject.h"
 #include "messages/Common.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 #include "world/popup/GridPopupTarget.h"
 
 namespace velmora {
@@ -56,7 +56,7 @@ class GridPopupActions : public Trackable {
   void OnClickMessage(int64_t playerId, const std::string& playerName);
 
   // Other forms and scenes.
-  void LeaveFor(UIFormId form, const UserData& userData = {});
+  void LeaveFor(FormId form, const UserData& userData = {});
   void OpenUserInfo();
   void OnShowManorsDetail();
   void OpenMainCityBuff();

@@ -16,6 +16,8 @@
 #include "models/explore/CityManager.h"
 #include "models/world/UserManor.h"
 #include "ui/dialogs/PromptMessageFormController.h"
+#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/world/Kingcity.h"
 #include "world/popup/GridPopupActions.h"
 #include "world/popup/GridPopupFormController.h"
 
@@ -130,7 +132,7 @@ void GridPopupMenu::AddMarchButton(const char* icon, std::string_view captionKey
                  {this, [=, this] { m_Actions.OnClickMarch(command, forceAttack, destinationInfo); }});
 }
 
-void GridPopupMenu::AddFormButton(const char* icon, std::string_view captionKey, UIFormId form, UserData userData) {
+void GridPopupMenu::AddFormButton(const char* icon, std::string_view captionKey, FormId form, UserData userData) {
   AddLogicButton(icon, captionKey, {this, [=, this] { m_Actions.LeaveFor(form, userData); }});
 }
 

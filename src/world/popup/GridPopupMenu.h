@@ -7,7 +7,7 @@
 #include "base/Delegate.h"
 #include "base/Scope.h"
 #include "messages/Common.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 #include "world/popup/GridPopupButtons.h"
 #include "world/popup/GridPopupTarget.h"
 
@@ -42,7 +42,7 @@ class GridPopupMenu : public Trackable {
   void AddLogicButton(const char* icon, std::string_view captionKey, Action onClick);
   void AddMarchButton(const char* icon, std::string_view captionKey, Msg::EMarchCommand command,
                       bool forceAttack = false, UserData destinationInfo = {});
-  void AddFormButton(const char* icon, std::string_view captionKey, UIFormId form, UserData userData = {});
+  void AddFormButton(const char* icon, std::string_view captionKey, FormId form, UserData userData = {});
   void AddOwnFleetButtons(const char* icon, ArmyState state);
   void AddUserInfoButton();
   void AddDetailButton(const char* icon);

@@ -17,6 +17,7 @@
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 

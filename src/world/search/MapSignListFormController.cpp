@@ -14,6 +14,7 @@
 #include "panels/helpers/CellFocus.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/StringHelper.h"
+#include "ui/ids/world/Search.h"
 #include "world/search/MapSignInsertFormController.h"
 
 namespace velmora {

@@ -18,7 +18,7 @@
 #include "panels/army/MarchFormControllerParameters.h"
 #include "panels/helpers/UIHelper.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/world/March.h"
 #include "world/actions/WorldActionManager.h"
 #include "world/support/AllySample.h"
 

@@ -14,6 +14,7 @@
 #include "models/world/MarchLeagueParameters.h"
 #include "panels/league/LeagueMemberTab.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Support.h"
 #include "world/actions/CoreModels.h"
 
 namespace velmora {

@@ -21,6 +21,7 @@
 #include "models/explore/UserTradeKing.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/world/Tradeking.h"
 #include "world/tradeking/UITradeKingFightFormController.h"
 
 namespace velmora {

@@ -18,6 +18,7 @@
 #include "panels/army/SoldierSelectItem.h"
 #include "panels/params/ReplayParams.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Replay.h"
 
 namespace velmora {
 namespace {

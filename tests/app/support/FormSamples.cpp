@@ -16,24 +16,30 @@
 #include "models/mail/MailList.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/Tutorial.h"
+#include "ui/ids/account/Login.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/economy/Rewards.h"
+#include "ui/ids/social/Reports.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 
-std::vector<UIFormId> SampleForms() {
+std::vector<FormId> SampleForms() {
   // The journeys cover these: they belong to the start of the game or to a tutorial step, or are open all the time.
   // The wait sign closes at the next heartbeat; EveryFormTest looks at it between two. A fleet's detail closes while
   // no warning of that fleet is held.
-  const std::set<UIFormId> fixtures = {UIFormId::Login,         UIFormId::Loading,   UIFormId::SLGMain,
-                                       UIFormId::ItemGetEffect, UIFormId::GuideStep, UIFormId::WaitImage,
-                                       UIFormId::InvItemDetail};
-  std::vector<UIFormId> forms;
+  const std::set<FormId> fixtures = {UIFormId::Login,         UIFormId::Loading,   UIFormId::SLGMain,
+                                     UIFormId::ItemGetEffect, UIFormId::GuideStep, UIFormId::WaitImage,
+                                     UIFormId::InvItemDetail};
+  std::vector<FormId> forms;
   for (const DRUidefination& row : TableMgr::Rows<DRUidefination>()) {
-    if (const auto id = static_cast<UIFormId>(row.Id); !fixtures.contains(id)) forms.push_back(id);
+    if (const auto id = static_cast<FormId>(row.Id); !fixtures.contains(id)) forms.push_back(id);
   }
   return forms;
 }
 
-UserData SampleFor(UIFormId form) {
+UserData SampleFor(FormId form) {
   const auto row = TableMgr::GetDataRow<DRUidefination>(form);
   return FormControllers().SampleOf(row->AssetName + "FormController");
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/UserData.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 
 namespace velmora {
 
@@ -13,9 +13,9 @@ class Player;
 }  // namespace drive
 
 // The forms of Uidefination that can be opened over the veteran's city.
-std::vector<UIFormId> SampleForms();
+std::vector<FormId> SampleForms();
 // What to open one with, in a client that is logged in as the veteran.
-UserData SampleFor(UIFormId form);
+UserData SampleFor(FormId form);
 // Gives the veteran a battle, a hunt, a notice and letters from Bonny, with their bodies held, as after a read of each,
 // so that the samples of the report and letter forms have something to show.
 void ReceiveSampleMail(drive::GameClient& client, drive::Player& player);

@@ -5,6 +5,7 @@
 #include "data/rows/DRQuickpurchase.h"
 #include "models/player/UserBagModel.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Buffs.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,7 @@
 #include "models/city/UserSoldier.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/NumberFormatUtils.h"
+#include "ui/ids/city/Clinic.h"
 
 namespace velmora {
 namespace {

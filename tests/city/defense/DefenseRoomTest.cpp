@@ -11,6 +11,7 @@
 #include "models/city/DefenseModels.h"
 #include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Defense.h"
 
 namespace velmora {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "base/Format.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/economy/Rewards.h"
 
 namespace velmora {
 namespace {

@@ -11,6 +11,7 @@
 #include "models/city/UserSoldier.h"
 #include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Hall.h"
 
 namespace velmora {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "base/Format.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Defense.h"
+#include "ui/ids/city/Hall.h"
 
 namespace velmora {
 namespace {

@@ -28,6 +28,7 @@
 #include "panels/helpers/UIMsgHelper.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/account/Settings.h"
 
 namespace velmora {
 namespace {

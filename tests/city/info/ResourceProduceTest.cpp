@@ -9,6 +9,7 @@
 #include "core/framework/ClientCoreTimeHelper.h"
 #include "drive/Elements.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Info.h"
 
 namespace velmora {
 namespace {

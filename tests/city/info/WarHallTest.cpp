@@ -5,7 +5,7 @@
 #include <string>
 
 #include "panels/support/ScreenFixture.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/city/Info.h"
 
 namespace velmora {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "models/league/League.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Support.h"
+#include "ui/ids/world/Support.h"
 
 namespace velmora {
 namespace {
@@ -13,7 +15,7 @@ using NoAllianceTest = ScreenFixture;
 TEST_F(NoAllianceTest, TheRoomsOfAllianceHelpAskForAnAllianceFirst) {
   Get<League>().LeagueId = 0;
   struct Case {
-    UIFormId Form;
+    FormId Form;
     const char* Button;
     const char* Toast;
   };

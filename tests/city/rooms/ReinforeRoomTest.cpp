@@ -8,7 +8,7 @@
 #include "models/ModelManager.h"
 #include "models/world/UserReinforce.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/city/Support.h"
 
 namespace velmora {
 namespace {

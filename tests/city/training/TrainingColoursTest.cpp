@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "city/training/SLGProduceSoldierFormController.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Training.h"
 
 namespace velmora {
 namespace {

@@ -10,6 +10,7 @@
 #include "data/PlayerAttributes.h"
 #include "messages/College.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Training.h"
 
 namespace velmora {
 namespace {

@@ -11,6 +11,7 @@
 #include "messages/Common.h"
 #include "models/city/ProduceSoldierModel.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/city/Training.h"
 
 namespace velmora {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/NativeBridge.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "reflect/DynamicSchemas.h"
+#include "ui/FormId.h"
 
 namespace velmora {
 
@@ -70,7 +71,7 @@ void ModelFixture::NoteEvent(std::string_view typeName) {
 int ModelFixture::Badge(Msg::ERedDotId id) { return Get<RedDotModel>().GetRedDotNum(id); }
 
 // Without a row no form opens, and the log says which one was wanted.
-bool ModelFixture::HasAskedFor(UIFormId form) const {
+bool ModelFixture::HasAskedFor(FormId form) const {
   return m_Log.Contains(Format("Can not load UI form '{0}'", EnumValue(form)));
 }
 

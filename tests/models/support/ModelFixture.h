@@ -7,7 +7,7 @@
 #include "game/support/GameFixture.h"
 #include "messages/Snapshot.h"
 #include "models/ModelManager.h"
-#include "ui/UIFormId.h"
+#include "ui/FormId.h"
 
 namespace velmora {
 
@@ -39,7 +39,7 @@ class ModelFixture : public GameFixture {
   }
 
   static int Badge(Msg::ERedDotId id);
-  bool HasAskedFor(UIFormId form) const;
+  bool HasAskedFor(FormId form) const;
   // The texts of these keys are the keys themselves.
   static void KeysAsTexts(const std::vector<std::string>& keys);
 

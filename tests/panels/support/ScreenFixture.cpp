@@ -14,6 +14,7 @@
 #include "messages/PBTypeDB.h"
 #include "messages/Packet.h"
 #include "support/Paths.h"
+#include "ui/FormId.h"
 #include "ui/UIComponent.h"
 
 namespace velmora {
@@ -46,13 +47,13 @@ TestTables& ScreenFixture::ReplacedTables() {
   return *m_Tables;
 }
 
-void ScreenFixture::Open(UIFormId form, const UserData& userData) {
+void ScreenFixture::Open(FormId form, const UserData& userData) {
   UIExtension::OpenUIForm(form, userData);
   m_Player.WaitOpen(std::string(EnumName(form)));
   m_Player.Advance(0.5f);
 }
 
-bool ScreenFixture::IsOpen(UIFormId form) { return static_cast<bool>(UIExtension::GetUIFormByTableId(form)); }
+bool ScreenFixture::IsOpen(FormId form) { return static_cast<bool>(UIExtension::GetUIFormByTableId(form)); }
 
 Handle<SceneObject> ScreenFixture::Show(const std::string& templateName) {
   const auto prefab = AssetLibrary::Instance().Find<Prefab>(AssetUtility::GetUIFormAsset(templateName));

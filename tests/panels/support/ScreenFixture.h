@@ -11,6 +11,7 @@
 #include "drive/GameClient.h"
 #include "drive/Player.h"
 #include "models/ModelManager.h"
+#include "ui/FormId.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -31,8 +32,8 @@ class ScreenFixture : public testing::Test {
   }
 
   // Waits until the form is open.
-  void Open(UIFormId form, const UserData& userData = {});
-  static bool IsOpen(UIFormId form);
+  void Open(FormId form, const UserData& userData = {});
+  static bool IsOpen(FormId form);
   // A copy of a template, on top of the screens.
   static Handle<SceneObject> Show(const std::string& templateName);
   // What the visible texts below the object say, joined by blanks.

@@ -50,7 +50,8 @@
 #include "pve/screens/flow/PveSkillDetailFormController.h"
 #include "pve/screens/support/SentRequests.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 

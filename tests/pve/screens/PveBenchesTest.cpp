@@ -26,7 +26,8 @@
 #include "pve/screens/flow/PveInlayFormController.h"
 #include "pve/screens/flow/PveItemBagFormController.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {
@@ -40,7 +41,7 @@ constexpr int kGainBuff = 2;
 constexpr int kReductionBuff = 20000;
 
 template <class Controller>
-Controller& FormOf(UIFormId id) {
+Controller& FormOf(FormId id) {
   return dynamic_cast<Controller&>(UIExtension::GetUIFormByTableId(id)->Controller());
 }
 

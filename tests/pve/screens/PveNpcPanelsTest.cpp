@@ -35,7 +35,9 @@
 #include "pve/screens/npc/PveStorePanelFormController.h"
 #include "pve/screens/npc/PveSubmitItemPanelFormController.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/pve/screens/Flow.h"
+#include "ui/ids/pve/screens/Npc.h"
 
 namespace velmora {
 
@@ -627,7 +629,7 @@ TEST_F(PveNpcPanelsTest, AFormOpenedWithNothingLeaves) {
   m_Player.WaitOpen("PveCollegePanel");
   m_Player.Back();
   m_Player.WaitClosed("PveCollegePanel");
-  for (const UIFormId form :
+  for (const FormId form :
        {UIFormId::PveStorePanel, UIFormId::PveSubmitItemPanel, UIFormId::PveSacrificeItemPanel,
         UIFormId::PveInteractivePanel, UIFormId::PveInteractiveItem, UIFormId::PveCollegePanel,
         UIFormId::PveComposeItemPanel, UIFormId::PveScrollBag, UIFormId::PveItemBag, UIFormId::PveSettlement,

@@ -2,6 +2,7 @@
 // the hold shows, and with 39 none. A single unit is given back as whole as ten are.
 #include <gtest/gtest.h>
 
+#include "ui/ids/world/Exchange.h"
 #include "world/exchange/support/ExchangeFixture.h"
 
 namespace velmora {

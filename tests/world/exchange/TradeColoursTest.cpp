@@ -1,6 +1,7 @@
 // The trade screens colour a gain green and a loss red: a sale's result, a row of goods on offer and the total.
 #include <gtest/gtest.h>
 
+#include "ui/ids/world/Npccity.h"
 #include "world/exchange/support/ExchangeFixture.h"
 #include "world/npccity/ExchangeResultFormController.h"
 

@@ -12,8 +12,8 @@
 #include "models/ModelManager.h"
 #include "models/world/KingCityModel.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/helpers/TimeHelper.h"
+#include "ui/ids/world/Kingcity.h"
 #include "world/kingcity/KingCityNoticeFormController.h"
 #include "world/kingcity/KingCityRankFormController.h"
 #include "world/kingcity/KingCityStrengthenListFormController.h"
@@ -142,7 +142,7 @@ TEST_F(KingCityStrengthenTest, TheTimerCountsTheDecreeAndThenItsCoolDown) {
   const auto boughtSecondsAgo = [&](int64_t seconds) {
     model.m_Strengthen = {.StrengthenId = 11, .BeginTime = TimeHelper::ClientTicks() - seconds * kTicksPerSecond};
   };
-  const auto open = [&](UIFormId form, const UserData& with = {}) {
+  const auto open = [&](FormId form, const UserData& with = {}) {
     UIExtension::CloseUIForm(form);
     UIExtension::OpenUIForm(form, with);
     m_Player.WaitOpen(std::string(EnumName(form)));

@@ -5,6 +5,7 @@
 
 #include "models/heroes/UserHeros.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/March.h"
 #include "world/march/BattleFormationFormController.h"
 
 namespace velmora {

@@ -26,7 +26,7 @@
 #include "panels/army/MarchFormControllerParameters.h"
 #include "panels/army/MarchHooks.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/world/March.h"
 #include "world/march/ArmyDetailFormController.h"
 #include "world/march/SoldierChoice.h"
 

@@ -6,7 +6,7 @@
 #include "drive/Player.h"
 #include "panels/guide/GuideShared.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/world/March.h"
 #include "world/march/UIGuideAttackFormController.h"
 
 namespace velmora {

@@ -29,6 +29,7 @@
 #include "models/explore/ForceManager.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Minimap.h"
 #include "world/minimap/MiniMapFormController.h"
 
 namespace velmora {

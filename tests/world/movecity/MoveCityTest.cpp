@@ -12,7 +12,7 @@
 #include "models/player/UserBagModel.h"
 #include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/world/Movecity.h"
 #include "world/movecity/ManorsDetailFormController.h"
 #include "world/movecity/MoveCityFormController.h"
 

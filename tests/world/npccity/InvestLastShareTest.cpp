@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Npccity.h"
 
 namespace velmora {
 namespace {

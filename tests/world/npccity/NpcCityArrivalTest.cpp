@@ -9,6 +9,8 @@
 #include "models/explore/CityScreenParams.h"
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Exchange.h"
+#include "ui/ids/world/Npccity.h"
 #include "world/npccity/NpcCityDetailFormController.h"
 
 namespace velmora {
@@ -66,7 +68,7 @@ TEST_F(NpcCityBuildingsTest, TheHallAndTheExchangeOpenFromTheResearchStageTheyNe
   m_Player.WaitClosed("FirstDiscoveredCityMask");
   struct Case {
     const char* Building;
-    UIFormId Form;
+    FormId Form;
     const char* FormName;
     int Needs;
   };

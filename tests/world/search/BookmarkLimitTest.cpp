@@ -6,6 +6,7 @@
 #include "data/TableMgr.h"
 #include "models/world/UserMapSign.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Search.h"
 #include "world/search/MapSignInsertFormController.h"
 
 namespace velmora {

@@ -7,6 +7,7 @@
 
 #include "core/world/scene/SceneManager.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Search.h"
 
 namespace velmora {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/world/scene/SceneManager.h"
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Search.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,7 @@
 #include "models/heroes/Staff.h"
 #include "models/research/CollegeTech.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Tradeking.h"
 #include "world/tradeking/UITradeKingBossFormController.h"
 #include "world/tradeking/UITradeKingFightFormController.h"
 

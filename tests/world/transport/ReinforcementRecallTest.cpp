@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Support.h"
 #include "world/support/ReinforeLeagueInfoFormController.h"
 #include "world/support/ReinforeRecallFormController.h"
 

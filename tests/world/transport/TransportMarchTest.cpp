@@ -10,6 +10,7 @@
 #include "models/player/UserCurrency.h"
 #include "models/research/CollegeTechMgr.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Support.h"
 #include "world/support/TransportMarchFormController.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-enum class UIFormId : int32_t;
+enum class FormId : int32_t;
 
 // Taps on the sea.
 
@@ -77,7 +77,7 @@ struct EAPlaySounde : GameEventArgs<EAPlaySounde> {
   int MusicId = 0;
 };
 struct EAOpenUI : GameEventArgs<EAOpenUI> {
-  UIFormId UIId{};
+  FormId UIId{};
   int tableId = 0;
 };
 struct EASLGBagItemPoolInitSucc : GameEventArgs<EASLGBagItemPoolInitSucc> {

@@ -29,6 +29,7 @@
 #include "pve/screens/common/PvePoolManager.h"
 #include "ui/UIExtension.h"
 #include "ui/effects/EffGameObjectHelper.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

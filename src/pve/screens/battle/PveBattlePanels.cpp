@@ -16,6 +16,8 @@
 #include "pve/screens/battle/RescuePanels.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
+#include "ui/ids/pve/screens/Npc.h"
 
 namespace velmora {
 namespace {
@@ -127,7 +129,7 @@ void PveBattlePanels::OnOpenInlay(const Ref<OpenInlayUIFormBehaviorParam>& reque
   UIExtension::OpenUIForm(UIFormId::PveInlay, param);
 }
 
-void PveBattlePanels::CloseForm(int formId) { UIExtension::CloseUIForm(static_cast<UIFormId>(formId)); }
+void PveBattlePanels::CloseForm(int formId) { UIExtension::CloseUIForm(static_cast<FormId>(formId)); }
 
 // No panel is shown for a talk: the run hears at once that it is over.
 void PveBattlePanels::OnTalkPanel() {

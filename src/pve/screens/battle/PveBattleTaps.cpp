@@ -22,6 +22,7 @@
 #include "pve/screens/battle/PveBattleSkills.h"
 #include "pve/screens/battle/PveBattleTutorial.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

@@ -5,6 +5,7 @@
 #include "dungeon/run/Pve.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Battle.h"
 
 namespace velmora {
 

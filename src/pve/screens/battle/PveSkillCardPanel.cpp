@@ -20,6 +20,7 @@
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 #include "ui/widgets/ContentSort.h"
 #include "ui/widgets/DragButtons.h"
 

@@ -5,6 +5,8 @@
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

@@ -22,6 +22,7 @@
 #include "pve/screens/common/ViewElements.h"
 #include "pve/screens/flow/InstanceHeroSelectParam.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

@@ -29,6 +29,8 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

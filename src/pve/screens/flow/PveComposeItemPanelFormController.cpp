@@ -11,6 +11,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/PveSampleRun.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

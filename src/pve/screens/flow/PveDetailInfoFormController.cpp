@@ -21,6 +21,7 @@
 #include "pve/screens/flow/InstanceHeroSelectParam.h"
 #include "ui/UIExtension.h"
 #include "ui/effects/SpineHelper.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/prefab/ReferenceCollector.h"
 #include "pve/screens/common/PveSampleRun.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

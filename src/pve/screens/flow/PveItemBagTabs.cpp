@@ -31,6 +31,7 @@
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIEntityBase.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

@@ -32,6 +32,8 @@
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
+#include "ui/ids/pve/screens/Npc.h"
 
 namespace velmora {
 namespace {

@@ -19,6 +19,7 @@
 #include "panels/cells/QuestionPanels.h"
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Npc.h"
 
 namespace velmora {
 namespace {

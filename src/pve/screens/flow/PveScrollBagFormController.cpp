@@ -25,6 +25,7 @@
 #include "pve/screens/common/PveSampleRun.h"
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

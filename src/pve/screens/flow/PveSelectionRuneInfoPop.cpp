@@ -20,6 +20,7 @@
 #include "pve/screens/PveScreenParams.h"
 #include "pve/screens/common/EntityClientHelper.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

@@ -35,6 +35,8 @@
 #include "pve/screens/common/ViewElements.h"
 #include "pve/screens/flow/PveSettlementFormController.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/pve/screens/Flow.h"
 
 namespace velmora {
 namespace {

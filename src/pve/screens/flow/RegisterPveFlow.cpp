@@ -19,6 +19,8 @@
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
 #include "ui/dialogs/ConfirmFormController.h"
+#include "ui/ids/pve/screens/Flow.h"
+#include "ui/ids/ui/Dialogs.h"
 
 namespace velmora {
 namespace {

@@ -19,6 +19,7 @@
 #include "pve/screens/common/EntityClientHelper.h"
 #include "pve/screens/common/ViewElements.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/pve/screens/Flow.h"
 #include "ui/widgets/ExtendedSlider.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 
 #include "models/explore/CityScreenParams.h"
 #include "panels/support/ScreenFixture.h"
+#include "ui/ids/world/Exchange.h"
 
 namespace velmora {
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/FormId.h"
+
+// The forms whose rows are in content/tables/account/profile/uidefination.txt. A new one takes the next free number
+// (docs/adding-a-form.md) and goes at the end.
+namespace velmora {
+
+// clang-format off
+VELMORA_FORM_IDS(AccountProfile,
+    (ChangeHeadIcon, 89),
+    (UserInfo, 131),
+    (UserInteract, 133));
+// clang-format on
+
+}  // namespace velmora

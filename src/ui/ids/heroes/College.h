@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/FormId.h"
+
+// The forms whose rows are in content/tables/heroes/college/uidefination.txt. A new one takes the next free number
+// (docs/adding-a-form.md) and goes at the end.
+namespace velmora {
+
+// clang-format off
+VELMORA_FORM_IDS(HeroesCollege,
+    (CollegeTechTree, 82),
+    (CollegeTechUpgrade, 84));
+// clang-format on
+
+}  // namespace velmora

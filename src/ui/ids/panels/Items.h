@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/FormId.h"
+
+// The forms whose rows are in content/tables/panels/items/uidefination.txt. A new one takes the next free number
+// (docs/adding-a-form.md) and goes at the end.
+namespace velmora {
+
+// clang-format off
+VELMORA_FORM_IDS(PanelsItems,
+    (CommonItemTips, 218));
+// clang-format on
+
+}  // namespace velmora

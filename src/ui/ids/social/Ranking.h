@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/FormId.h"
+
+// The forms whose rows are in content/tables/social/ranking/uidefination.txt. A new one takes the next free number
+// (docs/adding-a-form.md) and goes at the end.
+namespace velmora {
+
+// clang-format off
+VELMORA_FORM_IDS(SocialRanking,
+    (Rank, 266),
+    (RankPop, 267));
+// clang-format on
+
+}  // namespace velmora
