@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -281,6 +282,21 @@ TEST(FormCatalog, EachRowStandsBesideItsControllerUnlessListed) {
   }
   for (const auto& [name, source] : listed) {
     if (!names.contains(name)) ADD_FAILURE() << source << ": " << name << " has no row.";
+  }
+}
+
+// A new form's id rebuilds what names the forms of its own folder, and no more, only while it is declared with them.
+TEST(FormCatalog, EachFormIdIsDeclaredInTheHeaderNamedAfterTheFolderOfItsRow) {
+  for (const Form& form : Forms()) {
+    const std::string folder = fs::path(form.Row).parent_path().lexically_relative("content/tables").generic_string();
+    std::string group;
+    for (std::string part : Split(folder, '/')) {
+      part[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(part[0])));
+      group += part;
+    }
+    EXPECT_EQ(FormIdGroup(FormId{form.Id}), group)
+        << form.Name << "'s row is in " << form.Row << ": its id goes into the VELMORA_FORM_IDS(" << group
+        << ", ...) of src/ui/ids/.";
   }
 }
 
