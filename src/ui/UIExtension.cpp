@@ -5,6 +5,8 @@
 #include "data/TableMgr.h"
 #include "data/rows/DRUidefination.h"
 #include "ui/UIComponent.h"
+#include "ui/forms/UIForm.h"
+#include "ui/forms/UIGroup.h"
 #include "ui/ids/city/Hud.h"
 
 namespace velmora {
@@ -35,6 +37,21 @@ std::optional<int> UIExtension::OpenUIForm(FormId formId, const UserData& userDa
   const std::string assetName = AssetUtility::GetUIFormAsset(row->AssetName);
   if (!row->AllowMultiInstance && (ui.IsLoadingUIForm(assetName) || ui.HasUIForm(assetName))) return std::nullopt;
   return ui.OpenUIForm(assetName, row->GroupName, kUIFormAssetPriority, row->PauseCoveredUIForm, userData);
+}
+
+std::optional<int> UIExtension::OpenUIFormOver(FormId formId, const UIForm& opener, const UserData& userData) {
+  const auto row = TableMgr::FindDataRow<DRUidefination>(formId);
+  if (!row) {
+    Log::Warning("Can not load UI form '{0}' from data table.", EnumValue(formId));
+    return std::nullopt;
+  }
+  UIComponent& ui = HotfixMain::UI();
+  const auto own = ui.GetUIGroup(row->GroupName);
+  const UIGroup& above = opener.Group();
+  if (!own || own->Depth() >= above.Depth()) return OpenUIForm(formId, userData);
+  const std::string assetName = AssetUtility::GetUIFormAsset(row->AssetName);
+  if (!row->AllowMultiInstance && (ui.IsLoadingUIForm(assetName) || ui.HasUIForm(assetName))) return std::nullopt;
+  return ui.OpenUIForm(assetName, above.Name(), kUIFormAssetPriority, row->PauseCoveredUIForm, userData);
 }
 
 void UIExtension::CloseUIForm(FormId formId) {

@@ -19,6 +19,9 @@ class UIExtension {
   // The serial id of the request. None for a form without a row, and for a form that allows one instance and is open
   // or loading already: that request is dropped.
   static std::optional<int> OpenUIForm(FormId formId, const UserData& userData = {});
+  // The same, for a form that a form of a higher group opens: it goes into the opener's group, on top of it, so that
+  // it is not hidden beneath the form it came from.
+  static std::optional<int> OpenUIFormOver(FormId formId, const UIForm& opener, const UserData& userData = {});
   // Cancels the form while it loads. These four are for forms that allow one instance.
   static void CloseUIForm(FormId formId);
   static Ref<UIForm> GetUIFormByTableId(FormId formId);

@@ -41,7 +41,8 @@ void AdmiralLevelUpFormController::OnInit(const UserData& userData, UIForm& form
   m_GuideNodeManager = MakeRef<GuideNodeMgr>(RC().Get("GuideNodeMgr"));
   RC().Get<CommonButton>("BtnOk")->OnClick.Add(this, &Self::Close);
   RC().Get<CommonButton>("BtnClose")->OnClick.Add(this, &Self::Close);
-  RC().Get<CommonButton>("BtnShow")->OnClick.Add(this, [] { UIExtension::OpenUIForm(UIFormId::AdmiralLevel); });
+  RC().Get<CommonButton>("BtnShow")->OnClick.Add(
+      this, [this] { UIExtension::OpenUIFormOver(UIFormId::AdmiralLevel, Form()); });
   const auto pattern = RC().Get("RewardItem");
   m_FirstRow.Bind(RC().Get("HL1"), pattern, {this, &Self::FillReward});
   m_SecondRow.Bind(RC().Get("HL2"), pattern,

@@ -157,7 +157,14 @@ int UIManager::OpenUIForm(const std::string& uiFormAssetName, std::string_view u
   // The form still opens, as it would with nothing.
   FormControllers().Accepts(UIForm::ControllerClassOf(uiFormAssetName), userData);
   const OpenUIFormInfo request{m_Serial++, uiFormAssetName, std::string(uiGroupName), pauseCoveredUIForm, userData};
-  if (const auto pooled = m_InstancePool->Spawn(uiFormAssetName)) {
+  auto pooled = m_InstancePool->Spawn(uiFormAssetName);
+  // A kept instance stays in the group it was made for: a form opened in another group, over a panel of a higher
+  // one, gets a new instance there.
+  if (pooled && &pooled->Form->Group() != GetUIGroup(uiGroupName).Get()) {
+    Discard(*pooled);
+    pooled = nullptr;
+  }
+  if (pooled) {
     InternalOpenUIForm(request, *pooled, 0);
   } else if (const auto kept = m_Templates.find(uiFormAssetName); kept != m_Templates.end()) {
     kept->second.LastOpening = ++m_Openings;
