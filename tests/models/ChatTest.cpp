@@ -126,16 +126,17 @@ TEST_F(ChatTest, APrivateLineIsToldOfUnderItsPartner) {
 
 // A partner whose name looks like another's, the marks stacked on its letters and the case of its capitals set aside,
 // is told by his id, as the other is. The marks are those of their whole ranges, from the first to the last, and the
-// capitals run from A to Z.
+// capitals run from A to Z. A partner whose name draws nothing, marks alone or a selector, is his id alone.
 TEST_F(ChatTest, APartnerWhoseNameLooksLikeAnothersIsToldByHisId) {
   GameCore::Localization().AddRawString("SlgChatPartnerWithId", "{0} #{1}");
   JoinAlliance(50, "league50");
-  const std::pair<int64_t, std::string> partners[] = {{3, "J\u0300ack"}, {4, "Ro\u036Fok"}, {5, "Rook"}, {6, "Abe"},
-                                                      {7, "abe"},        {8, "Zed"},        {9, "zed"},  {10, "Jacky"}};
+  const std::pair<int64_t, std::string> partners[] = {
+      {3, "J\u0300ack"}, {4, "Ro\u036Fok"}, {5, "Rook"},   {6, "Abe"},           {7, "abe"},
+      {8, "Zed"},        {9, "zed"},        {10, "Jacky"}, {11, "\u0301\u0302"}, {12, "\U000E0100"}};
   for (const auto& [id, name] : partners) HearPrivate(Msg::PbMsgBody({.FromName = name}), 40 + id, id);
-  const std::pair<int64_t, std::string> labels[] = {{2, "Jack #2"}, {3, "J\u0300ack #3"}, {4, "Ro\u036Fok #4"},
-                                                    {5, "Rook #5"}, {6, "Abe #6"},        {7, "abe #7"},
-                                                    {8, "Zed #8"},  {9, "zed #9"},        {10, "Jacky"}};
+  const std::pair<int64_t, std::string> labels[] = {
+      {2, "Jack #2"}, {3, "J\u0300ack #3"}, {4, "Ro\u036Fok #4"}, {5, "Rook #5"}, {6, "Abe #6"}, {7, "abe #7"},
+      {8, "Zed #8"},  {9, "zed #9"},        {10, "Jacky"},        {11, "11"},     {12, "12"}};
   for (const auto& [id, label] : labels) EXPECT_EQ(Get<Chat>().PartnerLabel(id), label) << id;
 }
 

@@ -135,7 +135,9 @@ Markup Chat::PartnerLabel(int64_t userId) const {
   const League& league = ModelManager::Get<League>();
   const auto member = league.MemberOf(userId);
   const std::string name = member ? member->Name : GetUserName(userId);
-  if (name.empty()) return {};
+  // A partner whose name draws nothing (marks alone, selectors, format characters) is told by his id; a stranger the
+  // chat has not heard from has no label.
+  if (IsBlank(name)) return member || m_Private.IsPartner(userId) ? Format("{0}"_markup, userId) : Markup();
   const std::string looks = LooksOf(name);
   bool alike = LooksOf(ModelManager::Get<UserInfo>().UserName) == looks;
   for (const auto& [id, other] : m_Private.GetUserNames()) alike = alike || (id != userId && LooksOf(other) == looks);

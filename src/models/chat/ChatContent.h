@@ -100,6 +100,8 @@ class PrivateCotentGroup : public ContentGroup {
   OrderedMap<int64_t, std::string> GetUserNames() const;
   // Empty for a stranger.
   std::string GetUserName(int64_t userId) const;
+  // Whether the player has a conversation with him, whatever his name.
+  bool IsPartner(int64_t userId) const { return m_Conversations.count(userId) > 0; }
 
   // The partner in the last message.
   int64_t NewestUserId = 0;

@@ -82,7 +82,7 @@ class MailList : public ServerModel<MailList> {
   static Ptr<Msg::PbMailHead> ToMailHead(const Ref<Msg::Packet>& head);
 
   // What a letter's writer chose, as the mail forms read it: names and the alliance tag go to the screen through
-  // Shown, the letter's words through ShownLine, which keeps the position links that its writer put in.
+  // Shown, the letter's words through ShownLetter, which keeps the position links that its writer put in.
   struct HeadWords {
     ForeignText SenderName;
     ForeignText ReceiverName;
