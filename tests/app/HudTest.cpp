@@ -36,6 +36,7 @@
 #include "models/research/CollegeTech.h"
 #include "models/world/InvestigationReportModel.h"
 #include "panels/SystemLock.h"
+#include "panels/helpers/ChatEscape.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/city/Hud.h"
@@ -67,11 +68,11 @@ class HudTest : public ClientFixture {
 // whatever its writer put between its tags.
 TEST_F(HudTest, OnlyEmojiAndPositionLinksKeepTheirMarkup) {
   const std::string position = "<color=#43910BFF>(<link=470,320>6.0°W 6.0°S</link>)</color> ";
-  for (const auto* kept : {"Ahoy <sprite=3>", position.c_str()}) EXPECT_EQ(HudStatus::EscapeChat(kept), kept);
-  EXPECT_EQ(HudStatus::EscapeChat("<color=#43910BFF><link=470,320>Tap here to claim your reward</link></color>"),
+  for (const auto* kept : {"Ahoy <sprite=3>", position.c_str()}) EXPECT_EQ(EscapeChat(kept), kept);
+  EXPECT_EQ(EscapeChat("<color=#43910BFF><link=470,320>Tap here to claim your reward</link></color>"),
             "Tap here to claim your reward <color=#43910BFF>(<link=470,320>6.0°W 6.0°S</link>)</color>");
   for (const auto* forged : {"<size=400>BIG", "<link=shop>free", "<color=#FF0000>System:", "<sprite=../x>"}) {
-    EXPECT_EQ(HudStatus::EscapeChat(forged), RichText::Escape(forged));
+    EXPECT_EQ(EscapeChat(forged), RichText::Escape(forged));
   }
 }
 

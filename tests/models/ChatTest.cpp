@@ -100,7 +100,7 @@ TEST_F(ChatTest, AChannelKeepsItsLatestHundredInOrder) {
 TEST_F(ChatTest, WhatThePlayerSendsIsStoredOnceAndOnlyTheWorldCosts) {
   HearPrivate(Msg::PbMsgBody({.FromName = "Jack"}), 40, 2);
   HearPrivate(Msg::PbMsgBody({.FromName = "Mary"}), 41, 3);
-  Get<Chat>().SendMessage(Channel::Private, Msg::EChatContentType::Talk, "Aye", 2, "Jack");
+  Get<Chat>().SendMessage(Channel::Private, Msg::EChatContentType::Talk, "Aye", 2, ForeignText("Jack"));
   Get<Chat>().SendMessage(Channel::World, Msg::EChatContentType::Talk, "Ahoy");
   Hear(Msg::PbMsgBody({.Text = "Ahoy"}), 42, kPlayerId);
 
@@ -117,7 +117,7 @@ TEST_F(ChatTest, WhatThePlayerSendsIsStoredOnceAndOnlyTheWorldCosts) {
 TEST_F(ChatTest, APrivateLineIsToldOfUnderItsPartner) {
   const auto& told = Record<Chat::EAChatContentChanged>();
   HearPrivate(Msg::PbMsgBody({.FromName = "Jack"}), 40, 2);
-  Get<Chat>().SendMessage(Channel::Private, Msg::EChatContentType::Talk, "Aye", 2, "Jack");
+  Get<Chat>().SendMessage(Channel::Private, Msg::EChatContentType::Talk, "Aye", 2, ForeignText("Jack"));
   Step(0);
   Ids partners;
   for (const auto& change : told) partners.push_back(change.m_UserId);

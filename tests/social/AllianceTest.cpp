@@ -147,12 +147,13 @@ TEST_F(AllianceScreenTest, AnAllianceAtALevelTheTablesLackShowsItsNameAndPower) 
 // Brought up for another alliance, the board shows that one's entries, and a post goes to it.
 TEST_F(AllianceScreenTest, TheBoardBroughtUpForAnotherAllianceShowsAndPostsThere) {
   Open(UIFormId::LeagueMessage,
-       LeagueMessageParam{.LeagueId = kBrineCovenant, .ShortName = "BRC", .Name = "Brine Covenant"});
+       LeagueMessageParam{
+           .LeagueId = kBrineCovenant, .ShortName = ForeignText("BRC"), .Name = ForeignText("Brine Covenant")});
   m_Player.ExpectText("LeagueMessage/Content/#1/PlayerName", "[CWD]Coral Wardens");
 
-  UIExtension::RefocusUIForm(
-      UIFormId::LeagueMessage,
-      LeagueMessageParam{.LeagueId = kNorthernWatch, .ShortName = "NWT", .Name = "Northern Watch"});
+  UIExtension::RefocusUIForm(UIFormId::LeagueMessage, LeagueMessageParam{.LeagueId = kNorthernWatch,
+                                                                         .ShortName = ForeignText("NWT"),
+                                                                         .Name = ForeignText("Northern Watch")});
   m_Player.ExpectText("LeagueMessage/LeagueNameText", "[NWT]Northern Watch");
   m_Player.Type("LeagueMessage/InputMessage", "Ice ahead");
   m_Player.Tap("LeagueMessage/SendBtn");

@@ -190,7 +190,8 @@ TEST_F(ChatTest, ScrollingBackOffersTheWayToTheNewestLine) {
 TEST_F(ChatTest, ThePartnerListTicksThePartnerBeingTalkedTo) {
   Server("chat-say private First word");
   m_Player.Advance(2);
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::Private, .m_UserId = 7000001, .m_UserName = "Ines Corvo"});
+  Open(UIFormId::Chat,
+       ChatParam{.m_Channel = Channel::Private, .m_UserId = 7000001, .m_UserName = ForeignText("Ines Corvo")});
   m_Player.Tap("Chat/SelectPlayerButton");
   m_Player.ExpectVisible("Chat/UserList/=Ines Corvo/../icon");
   m_Player.Tap("Chat/UserList/=Ines Corvo/../button");
@@ -202,12 +203,13 @@ TEST_F(ChatTest, ThePartnerListTicksThePartnerBeingTalkedTo) {
 TEST_F(ChatTest, ARefocusOnANewPartnerShowsAndAddressesThatPartner) {
   Server("chat-say private First word");
   m_Player.Advance(2);
-  Open(UIFormId::Chat, ChatParam{.m_Channel = Channel::Private, .m_UserId = 7000001, .m_UserName = "Ines Corvo"});
+  Open(UIFormId::Chat,
+       ChatParam{.m_Channel = Channel::Private, .m_UserId = 7000001, .m_UserName = ForeignText("Ines Corvo")});
   m_Player.Advance(0.5f);
   m_Player.ExpectText("Chat/Content/#1/Talk/text", "First word");
 
-  UIExtension::RefocusUIForm(UIFormId::Chat,
-                             ChatParam{.m_Channel = Channel::Private, .m_UserId = 424242, .m_UserName = "Tom"});
+  UIExtension::RefocusUIForm(
+      UIFormId::Chat, ChatParam{.m_Channel = Channel::Private, .m_UserId = 424242, .m_UserName = ForeignText("Tom")});
   m_Player.Advance(0.5f);
   m_Player.ExpectText("Chat/UserName", "Tom");
   Send("For Tom");

@@ -76,7 +76,8 @@ TEST_F(ForeignTextTest, AShipmatesNameIsOneTidyRowInTheMemberListAndOnHisProfile
 // lets anyone write, and its writer's name is one line.
 TEST_F(ForeignTextTest, AHugeBoardPostIsCutAsItArrives) {
   Server("board-post Ma\\nra times=40000 Ahoy\\s");
-  Open(UIFormId::LeagueMessage, LeagueMessageParam{.LeagueId = kBrineCovenant, .ShortName = "BRC", .Name = "Brine"});
+  Open(UIFormId::LeagueMessage,
+       LeagueMessageParam{.LeagueId = kBrineCovenant, .ShortName = ForeignText("BRC"), .Name = ForeignText("Brine")});
   const auto post = TextStartingWith("LeagueMessage/Content", "Ahoy");
   ASSERT_TRUE(post);
   EXPECT_LE(Utf16Length(post->GetText()), 2048);

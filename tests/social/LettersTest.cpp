@@ -121,7 +121,7 @@ TEST_F(LettersTest, TheOldestLetterGoesOnlyOnceAConversationHoldsMoreThanTheServ
   Server(Format("letter-flood Bonny {0}", kept - 2));
   m_Player.Advance(1);
   const auto letters = LettersFrom("Bonny");
-  MailUtils::AddMailLetter(letters.at(0).SenderId, "Bonny", "Aye", 0);
+  MailList::NcAddMailLetter(letters.at(0).SenderId, ForeignText("Bonny"), "Aye", 0);
   m_Player.Advance(1);
   Open(UIFormId::SLGMailLetterDetail, Conversation(letters, "Bonny"));
   m_Player.Advance(1);
@@ -145,7 +145,7 @@ TEST_F(LettersTest, AConversationHoldsOnlyItsCorrespondentsLettersAndNothingOfTh
   ASSERT_THAT(ShownLetters(), testing::ElementsAre(Says("Fair winds")));
 
   // The player's copy of a letter to someone else is fetched but not shown here; a new one from Bonny is.
-  MailUtils::AddMailLetter(rackham.at(0).SenderId, "Rackham", "Aye", 0);
+  MailList::NcAddMailLetter(rackham.at(0).SenderId, ForeignText("Rackham"), "Aye", 0);
   Server("letter Bonny Timber?");
   m_Player.Advance(1);
   EXPECT_THAT(ShownLetters(), testing::ElementsAre(Says("Fair winds"), Says("Timber?")));
@@ -295,7 +295,8 @@ TEST_F(LettersTest, AReplyOfUnicodeBlanksIsNotSent) {
 TEST_F(LettersTest, ALetterGoesOnlyToANameThatTheServerKnows) {
   Server("letter Bonny Ahoy");
   const std::string self = Get<UserInfo>().UserName;
-  Open(UIFormId::SLGCreateMailLetter, OpenCreateLetterUIParam{.m_LtterParameter = {.ToUserId = 1, .ToUserName = self}});
+  Open(UIFormId::SLGCreateMailLetter,
+       OpenCreateLetterUIParam{.m_LtterParameter = {.ToUserId = 1, .ToUserName = ForeignText(self)}});
   EXPECT_FALSE(m_Player.Find("SLGCreateMailLetter/ContactsBtn")->ActiveInHierarchy());
   m_Player.Type("SLGCreateMailLetter/InputBody", "Ahoy");
   m_Player.Tap("SLGCreateMailLetter/SendBtn");
@@ -535,7 +536,8 @@ TEST_F(LettersTest, ATransportRowReadsItsFlagAndPairsOfGoods) {
 // The contact picker names the recent correspondents, and on its alliance tab the alliance's members.
 TEST_F(LettersTest, ThePickerNamesTheContacts) {
   Open(UIFormId::SLGCreateMailLetter,
-       OpenCreateLetterUIParam{.IsOpenContactBtn = true, .RecentList = {LetterParameter{.ToUserName = "Bonny"}}});
+       OpenCreateLetterUIParam{.IsOpenContactBtn = true,
+                               .RecentList = {LetterParameter{.ToUserName = ForeignText("Bonny")}}});
   m_Player.Tap("SLGCreateMailLetter/ContactsBtn");
   m_Player.ExpectVisible("SLGCreateMailLetter/SelectContacts/=Bonny");
   m_Player.Tap("SLGCreateMailLetter/SelectContacts/LeagueBtn");

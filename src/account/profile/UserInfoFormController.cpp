@@ -73,11 +73,11 @@ void UserInfoFormController::GetUserInfo(int64_t uid) {
   UserInfo::NcGetUserInfo(uid);
 }
 
-// The names were chosen by another player, and are tidied for one row as they arrive, so that every form that the
-// profile leads to shows them so too.
+// The name was chosen by another player, and is kept as his words, so that every form that the profile leads to shows
+// it as typed.
 void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
   m_Player = {.Uid = m_Player.Uid,
-              .Name = TidyForeignName(profile.Name),
+              .Name = ForeignText(profile.Name),
               .LeagueId = profile.LeagueId,
               .Pos = {profile.Pos.OrDefault().X, profile.Pos.OrDefault().Y},
               .IconId = profile.HeadIcon,
@@ -85,7 +85,7 @@ void UserInfoFormController::On(const Msg::NsGetUserInfo& profile) {
               .Power = profile.FightPower,
               .Level = profile.Level};
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), profile.HeadIcon);
-  RC().Get<Text>("UserName")->SetText(m_Player.Name);
+  RC().Get<Text>("UserName")->SetText(Shown(m_Player.Name));
   RC().Get<Text>("LeagueName")->SetText(LeagueTitle(profile));
   RC().Get<Text>("FightPower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(profile.FightPower)));
   for (const Msg::PbPart& part : profile.Parts) ShowPart(part);

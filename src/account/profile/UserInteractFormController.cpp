@@ -55,8 +55,7 @@ void UserInteractFormController::OnOpen(const UserData& userData) {
   if (!param) return Close();
   m_Param = *param;
   ShowHeadIcon(RC().Get<Image>("HeadIcon"), m_Param.IconId);
-  m_Param.Name = TidyForeignName(m_Param.Name);
-  RC().Get<Text>("LabName")->SetText(m_Param.Name);
+  RC().Get<Text>("LabName")->SetText(Shown(m_Param.Name));
   RC().Get<Text>("LabLv")->SetText(Localize("UnionPlayerInteraction_1", m_Param.Level));
   RC().Get<Text>("LabPower")
       ->SetText(Localize("UnionPlayerInteraction_2", NumberFormatUtils::FormatNum(static_cast<float>(m_Param.Power))));
@@ -108,7 +107,8 @@ void UserInteractFormController::OpenMarchForm(FormId form) const {
 }
 
 UserInteractFormController::Parameters UserInteractFormController::Sample() {
-  return {.Uid = 9, .Name = "Anne", .IconId = TableMgr::Rows<DRLordhead>()[0].Id, .Power = 52000, .Level = 12};
+  return {
+      .Uid = 9, .Name = ForeignText("Anne"), .IconId = TableMgr::Rows<DRLordhead>()[0].Id, .Power = 52000, .Level = 12};
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/ForeignText.h"
 #include "engine/scene/Math.h"
 #include "ui/FormId.h"
 #include "ui/UIFormController.h"
@@ -13,7 +14,7 @@ class UserInteractFormController : public UGuiFormController {
  public:
   struct UserInteractOpenParam {
     int64_t Uid = 0;
-    std::string Name;
+    ForeignText Name;
     int64_t LeagueId = 0;
     Vector2Int Pos{};
     int IconId = 0;

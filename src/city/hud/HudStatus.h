@@ -25,7 +25,6 @@ class HudStatus : public Trackable {
   void Open(Scope& whileOpen);
   void RefreshReimburse();
 
-  static Markup EscapeChat(std::string_view text) { return velmora::EscapeChat(text); }
   // The newest chat line as the main screen shows it: a player's text escaped, an alliance's notice as written.
   static Markup ChatLine(const ChatContent& content);
 

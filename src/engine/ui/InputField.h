@@ -3,6 +3,7 @@
 #include <source_location>
 #include <string>
 
+#include "base/ForeignText.h"
 #include "base/Signal.h"
 #include "engine/ui/Selectable.h"
 
@@ -42,6 +43,10 @@ class InputField : public Selectable, public IFocusHandler {
   const std::string& GetText() const { return m_Text; }
   void SetText(std::string_view text, std::source_location writer = std::source_location::current());
   void SetTextWithoutNotify(std::string_view text, std::source_location writer = std::source_location::current());
+  // Another person's words as the value to edit or send on (an addressee, a remark): a field shows its value as typed.
+  void SetText(const ForeignText& words, std::source_location writer = std::source_location::current()) {
+    SetText(std::string_view(words.Raw()), writer);
+  }
   // The line of code that last set the text; an empty one once the player has typed.
   const std::source_location& Writer() const { return m_Writer; }
   // The characters shown, each emoji one.

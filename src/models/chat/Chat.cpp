@@ -148,13 +148,13 @@ Markup Chat::PartnerLabel(int64_t userId) const {
 int Chat::GetCurSeconds() { return static_cast<int>(Clock::UtcNow().UnixSeconds()); }
 
 void Chat::SendMessage(Channel channel, Msg::EChatContentType contentType, const std::string& text, int64_t toId,
-                       const std::string& toName) {
+                       const ForeignText& toName) {
   if (!m_Sdk || !IsChannel(channel)) return;
   const UserInfo& user = ModelManager::Get<UserInfo>();
   const Msg::PbMsgBody body({.ChannelType = channel,
                              .ContentType = contentType,
                              .FromName = user.UserName,
-                             .ToName = toName,
+                             .ToName = toName.Raw(),
                              .Icon = user.UserIcon,
                              .LeagueId = LeagueId(),
                              .Text = text});

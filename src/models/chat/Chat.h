@@ -42,7 +42,7 @@ class Chat : public ServerModel<Chat> {
 
   void SetChannel(Channel channel);
   void SendMessage(Channel channel, Msg::EChatContentType contentType, const std::string& text, int64_t toId = 0,
-                   const std::string& toName = {});
+                   const ForeignText& toName = {});
 
   // 0 for a value that is no channel.
   static Msg::ERedDotId GetRedDotId(Channel channel);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ForeignText.h"
 #include "messages/Chat.h"
 
 namespace velmora {
@@ -13,7 +14,7 @@ struct ChatParam {
   std::string m_Content;
   // The partner of a private talk.
   int64_t m_UserId = 0;
-  std::string m_UserName;
+  ForeignText m_UserName;
 };
 
 }  // namespace velmora

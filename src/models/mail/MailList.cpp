@@ -3,12 +3,14 @@
 #include "base/Containers.h"
 #include "base/Exception.h"
 #include "base/Strings.h"
+#include "core/framework/ClientCoreTimeHelper.h"
 #include "game/ErrorCodeManager.h"
 #include "messages/Mail.h"
 #include "messages/Player.h"
 #include "messages/Snapshot.h"
 #include "models/ModelManager.h"
 #include "models/RequestLayer.h"
+#include "models/league/League.h"
 #include "models/mail/MailScreenParams.h"
 #include "models/player/UserInfo.h"
 
@@ -121,6 +123,16 @@ MailList::HeadWords MailList::WordsOf(const Msg::PbReportHead& head) {
 MailList::BodyWords MailList::WordsOf(const Msg::PbMailLetterBody& body) {
   return {ForeignText(body.SendName), ForeignText(body.ReceiveName),
           ForeignText(body.MainBody, kMaxMailText, /*keepLineFeeds=*/true)};
+}
+
+ForeignText MailList::ParameterWords(const Msg::PbReportHead& head, int index) {
+  const auto value = ElementAt(head.Parameters, index);
+  if (!value) throw std::out_of_range(Format("parameter {0} is missing", index));
+  return ForeignText(*value, kMaxMailText);
+}
+
+MailList::NoticeWords MailList::WordsOf(const Msg::PbSystemNotificationReportBody& body) {
+  return {ForeignText(body.Title, kMaxMailText), ForeignText(body.MainBody, kMaxMailText, /*keepLineFeeds=*/true)};
 }
 
 Ptr<MailList::Folder> MailList::FolderOf(Kind kind) { return ElementAt(m_Folders, static_cast<int>(kind)); }
@@ -317,8 +329,29 @@ void MailList::NcRemoveMail(Msg::EMailType mailType, int64_t mailId) {
   SendRequest(Msg::NcRemoveMail({.MailType = mailType, .MailId = mailId}));
 }
 
-void MailList::NcAddMailLetter(Msg::Nested<Msg::PbMailLetterReport> report) {
-  SendRequest(Msg::NcAddMailLetter({.Report = std::move(report)}));
+void MailList::NcAddMailLetter(int64_t receiverId, const ForeignText& receiverName, const std::string& text,
+                               int receiverHeadId) {
+  const UserInfo& user = ModelManager::Get<UserInfo>();
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
+  const Msg::PbMailHead mail({.MailType = Msg::EMailType::MailLetter,
+                              .Read = Msg::EMailRead::No,
+                              .ReceiverId = receiverId,
+                              .SenderId = user.UserId,
+                              .ReceiverName = receiverName.Raw(),
+                              .SenderName = user.UserName,
+                              .Lock = Msg::EMailLock::Off,
+                              .Ticks = now});
+  const std::vector<std::string> parameters = {text, ModelManager::Get<League>().ShortName(),
+                                               std::to_string(user.UserIcon), std::to_string(receiverHeadId)};
+  const Msg::PbMailLetterBody body({.MainBody = text,
+                                    .SendName = user.UserName,
+                                    .ReceiveName = receiverName.Raw(),
+                                    .Ticks = now,
+                                    .SendId = user.UserId,
+                                    .ReceiveId = receiverId});
+  const Msg::PbMailLetterReport report(
+      {.Head = Msg::PbReportHead({.MailHead = mail, .Parameters = parameters}), .Body = body});
+  SendRequest(Msg::NcAddMailLetter({.Report = report}));
 }
 
 void MailList::NcCheckName(std::string name) { SendRequest(Msg::NcCheckName({.Name = std::move(name)})); }

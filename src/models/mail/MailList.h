@@ -20,7 +20,10 @@ class MailList : public ServerModel<MailList> {
   static void NcGetMailList(Msg::EMailType mailType);
   static void NcChangeMailRead(Msg::EMailType mailType, std::vector<int64_t> mailIdList);
   static void NcRemoveMail(Msg::EMailType mailType, int64_t mailId);
-  static void NcAddMailLetter(Msg::Nested<Msg::PbMailLetterReport> report);
+  // Sends a letter from the player to a captain, under the name the server gave for him. The server fills in who sent
+  // it and when from its own records.
+  static void NcAddMailLetter(int64_t receiverId, const ForeignText& receiverName, const std::string& text,
+                              int receiverHeadId);
   static void NcCheckName(std::string name);
   static void NcChangeMailLock(Msg::EMailType mailType, int64_t mailId, Msg::EMailLock mailLock);
   static void NcReqMailBattleInfo(Msg::EMailType mailType, int64_t mailId, int32_t battleId);
@@ -99,6 +102,15 @@ class MailList : public ServerModel<MailList> {
   // A head with no MailHead, or a head of a letter that left out its parameters, has empty words there.
   static HeadWords WordsOf(const Msg::PbReportHead& head);
   static BodyWords WordsOf(const Msg::PbMailLetterBody& body);
+  // A parameter of a report's or a notice's head that quotes someone's words (a game master's title, a place, an
+  // argument of a notice); std::out_of_range when the head has no such parameter.
+  static ForeignText ParameterWords(const Msg::PbReportHead& head, int index);
+  // A game master's notice, its title on one line and its text with its line feeds.
+  struct NoticeWords {
+    ForeignText Title;
+    ForeignText Text;
+  };
+  static NoticeWords WordsOf(const Msg::PbSystemNotificationReportBody& body);
 
   // Whether the list of this kind has arrived.
   bool GetIsInit(Kind kind) const;

@@ -35,9 +35,10 @@ struct SystemNotificationParam {
 // A correspondent, and the last that was written.
 struct LetterParameter {
   int64_t ToUserId = 0;
-  std::string ToUserName;
+  ForeignText ToUserName;
   int HeadId = 0;
-  std::string LastContent;
+  // What was last written, in the letter's own words.
+  ForeignText LastContent;
 };
 
 // For the form SLGMailLetterDetail: a conversation, its letters newest first.

@@ -27,7 +27,9 @@ class LeagueMessageFormController : public UGuiFormController {
  public:
   using Param = LeagueMessageParam;
   using Parameters = LeagueMessageParam;
-  static Parameters Sample() { return {.LeagueId = 100, .ShortName = "BRC", .Name = "Brine Covenant"}; }
+  static Parameters Sample() {
+    return {.LeagueId = 100, .ShortName = ForeignText("BRC"), .Name = ForeignText("Brine Covenant")};
+  }
 
   // A bare entry stands for a deleted message.
   struct MessageBase {

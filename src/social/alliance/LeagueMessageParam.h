@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "base/ForeignText.h"
 
 namespace velmora {
 
 // The user data of the form LeagueMessage: whose board it shows.
 struct LeagueMessageParam {
   int64_t LeagueId = 0;
-  std::string ShortName;
-  std::string Name;
+  ForeignText ShortName;
+  ForeignText Name;
 };
 
 }  // namespace velmora

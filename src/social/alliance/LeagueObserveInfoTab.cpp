@@ -56,11 +56,12 @@ void LeagueObserveInfoTab::On(const Msg::NsReqLeagueObserveInfo& answer) {
   const Msg::PbLeagueSimpleInfo& info = answer.LeagueInfo.OrDefault();
   // An answer for an alliance that this page no longer shows is old news.
   if (info.Uid != m_LeagueId) return;
-  // The names were chosen by other players, and are tidied for one row as they arrive.
-  m_ChiefName = TidyForeignName(info.ChiefName);
+  // The names were chosen by other players, and are kept as their words.
+  const LeagueSimpleInfo league(info);
+  m_ChiefName = league.ChiefName;
   m_ChiefId = info.ChiefId;
-  m_Name = TidyForeignName(info.Name);
-  m_ShortName = TidyForeignName(info.ShortName);
+  m_Name = league.Name;
+  m_ShortName = league.ShortName;
   RC().Get<Text>("LeagueName")->SetText(Localize("U_UnionName", m_ShortName, m_Name));
   RC().Get<Text>("PresidentName")->SetText(Localize("U_LeaderShow", m_ChiefName));
   RC().Get<Text>("BattlePower")->SetText(NumberFormatUtils::FormatNum(static_cast<float>(info.BattlePower)));

@@ -39,10 +39,10 @@ class LeagueObserveInfoTab : public TabBase {
   void WriteToChief();
 
   int64_t m_LeagueId = 0;
-  std::string m_Name;
-  std::string m_ShortName;
+  ForeignText m_Name;
+  ForeignText m_ShortName;
   int64_t m_ChiefId = 0;
-  std::string m_ChiefName;
+  ForeignText m_ChiefName;
   League::LeagueIcon m_Icon;
   Ref<LeagueIcon> m_Flag;
   bool m_FlagReady = false;

@@ -27,7 +27,7 @@ void ChatDetailFormController::OnOpen(const UserData& userData) {
   const Param& param = *found;
   m_UserId = param.m_UserId;
   m_UserName = param.m_UserName;
-  RC().Get<Text>("Name")->SetText(m_UserName);
+  RC().Get<Text>("Name")->SetText(Shown(m_UserName));
 }
 
 void ChatDetailFormController::OnDetailClick() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ForeignText.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -12,10 +13,10 @@ class ChatDetailFormController : public UGuiFormController {
  public:
   struct Param {
     int64_t m_UserId = 0;
-    std::string m_UserName;
+    ForeignText m_UserName;
   };
   using Parameters = Param;
-  static Parameters Sample() { return {20001, "Mara <b>Quill</b>"}; }
+  static Parameters Sample() { return {20001, ForeignText("Mara <b>Quill</b>")}; }
 
   void OnInit(const UserData& userData, UIForm& form) override;
   void OnOpen(const UserData& userData) override;
@@ -28,7 +29,7 @@ class ChatDetailFormController : public UGuiFormController {
   void OnMailClick();
 
   int64_t m_UserId = 0;
-  std::string m_UserName;
+  ForeignText m_UserName;
 };
 
 }  // namespace velmora

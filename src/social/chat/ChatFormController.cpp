@@ -68,7 +68,9 @@ std::string HeadOf(int icon) {
 }
 
 // What a line shows to those who get it: a shared position's colour and link are markup, and an emoji is one picture.
-StyledText AsShown(const std::string& text) { return RichText::Parse(EscapeChat(text).Source()); }
+StyledText AsShown(const std::string& text) {
+  return RichText::Parse(ShownLine(ForeignText(text, ChatContent::kMaxReceivedText)).Source());
+}
 
 // Whether a line would show nothing to those who get it: blanks of any script, characters that draw nothing, and
 // emoji that no picture stands for.
@@ -102,7 +104,7 @@ ChatFormController::ChatFormController() = default;
 ChatFormController::~ChatFormController() = default;
 
 ChatFormController::Parameters ChatFormController::Sample() {
-  return {.m_Channel = Channel::Private, .m_UserId = 20001, .m_UserName = "Mara <b>Quill</b>"};
+  return {.m_Channel = Channel::Private, .m_UserId = 20001, .m_UserName = ForeignText("Mara <b>Quill</b>")};
 }
 
 void ChatFormController::OnInit(const UserData& userData, UIForm& form) {
@@ -214,7 +216,7 @@ void ChatFormController::SwitchChannel(Channel channel) {
   Chat& chat = ModelManager::Get<Chat>();
   if (channel == Channel::Private && m_TargetUserId <= 0) {
     m_TargetUserId = chat.GetNewestUserId();
-    m_TargetUserName = chat.GetUserName(m_TargetUserId);
+    m_TargetUserName = ForeignText(chat.GetUserName(m_TargetUserId));
   }
   ClearList();
   AddMessages();
@@ -283,7 +285,7 @@ void ChatFormController::FillLine(ListCell& cell, int index) {
     return;
   }
   const int64_t sender = content.FromUserId;
-  const std::string senderName = content.FromUserName.Raw();
+  const ForeignText senderName = content.FromUserName;
   views.Talk.SetData(
       DisplayParam{.Id = content.Serial,
                    .Icon = HeadOf(content.Icon),
@@ -420,12 +422,12 @@ void ChatFormController::FillPartner(ListCell& cell, int index) {
   row.SetData(DisplayParam{.Id = userId, .Name = ModelManager::Get<Chat>().PartnerLabel(userId)});
   row.SetIconEnable(userId == m_TargetUserId);
   const int64_t id = userId;
-  const std::string partnerName = name;
+  const ForeignText partnerName = name;
   cell.WhileShown().Listen(cell.RC().Get<Button>("button")->OnClick, this,
                            [this, id, partnerName] { SelectPartner(id, partnerName); });
 }
 
-void ChatFormController::SelectPartner(int64_t userId, const std::string& name) {
+void ChatFormController::SelectPartner(int64_t userId, const ForeignText& name) {
   RC().Get("UserListRoot")->SetActive(false);
   m_isViewDraged = false;
   if (userId != m_TargetUserId) {
@@ -441,17 +443,17 @@ void ChatFormController::OnPartnersChanged() {
   Chat& chat = ModelManager::Get<Chat>();
   if (RC().Get("UserListRoot")->ActiveSelf()) {
     m_PartnerRows.clear();
-    for (const auto& [id, name] : chat.GetUserNames()) m_PartnerRows.emplace_back(id, name);
+    for (const auto& [id, name] : chat.GetUserNames()) m_PartnerRows.emplace_back(id, ForeignText(name));
     m_Partners.Show(CountOf(m_PartnerRows));
   }
   if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
     m_TargetUserId = chat.GetNewestUserId();
-    m_TargetUserName = chat.GetUserName(m_TargetUserId);
+    m_TargetUserName = ForeignText(chat.GetUserName(m_TargetUserId));
     ClearList();
     AddMessages();
   } else if (m_CurChannel != Channel::Private) {
     m_TargetUserId = chat.GetNewestUserId();
-    m_TargetUserName = chat.GetUserName(m_TargetUserId);
+    m_TargetUserName = ForeignText(chat.GetUserName(m_TargetUserId));
   }
   UpdatePartnerBar();
 }
@@ -462,13 +464,13 @@ void ChatFormController::OnContentChanged(const Chat::EAChatContentChanged& chan
   if (m_CurChannel == Channel::Private && m_TargetUserId > 0 && change.m_UserId != m_TargetUserId) return;
   if (m_CurChannel == Channel::Private && m_TargetUserId <= 0) {
     m_TargetUserId = change.m_UserId;
-    m_TargetUserName = ModelManager::Get<Chat>().GetUserName(m_TargetUserId);
+    m_TargetUserName = ForeignText(ModelManager::Get<Chat>().GetUserName(m_TargetUserId));
     UpdatePartnerBar();
   }
   AddMessages();
 }
 
-void ChatFormController::OnHeadClick(int64_t userId, const std::string& name) {
+void ChatFormController::OnHeadClick(int64_t userId, const ForeignText& name) {
   if (userId == PlayerId() || m_CurChannel == Channel::System) return;
   UIExtension::OpenUIForm(UIFormId::ChatDetail, ChatDetailFormController::Param{userId, name});
 }

@@ -78,11 +78,11 @@ class ChatFormController : public UGuiFormController {
   void UpdatePartnerBar();
   void OnSelectPlayerClick();
   void FillPartner(ListCell& cell, int index);
-  void SelectPartner(int64_t userId, const std::string& name);
+  void SelectPartner(int64_t userId, const ForeignText& name);
   void OnPartnersChanged();
   void OnContentChanged(const Chat::EAChatContentChanged& change);
 
-  void OnHeadClick(int64_t userId, const std::string& name);
+  void OnHeadClick(int64_t userId, const ForeignText& name);
   void OnLinkClick(const std::string& id);
   std::string WithSharedPositions(std::string text) const;
   void InsertEmoji(int index);
@@ -97,7 +97,7 @@ class ChatFormController : public UGuiFormController {
   LoopList<> m_Partners;
   std::vector<Line> m_Lines;
   int64_t m_MaxSerial = 0;
-  std::vector<std::pair<int64_t, std::string>> m_PartnerRows;
+  std::vector<std::pair<int64_t, ForeignText>> m_PartnerRows;
   std::unordered_map<const SceneObject*, std::unique_ptr<Views>> m_Views;
 
   Handle<ScrollView> m_ChatView;
@@ -107,7 +107,7 @@ class ChatFormController : public UGuiFormController {
   Handle<Text> m_UserName;
 
   int64_t m_TargetUserId = 0;
-  std::string m_TargetUserName;
+  ForeignText m_TargetUserName;
   // A shared position waits in the input line as the words it shows, and the send puts its link back in their place.
   struct SharedPosition {
     std::string Shown;

@@ -352,8 +352,7 @@ void MailFormController::GenLetterListData() {
     const bool isNew = !m_User2LetterIdsDic.contains(other.Id);
     auto& ids = m_User2LetterIdsDic[other.Id];
     if (isNew && static_cast<int>(m_RecentContactsList.size()) < kMaxRecentContacts) {
-      m_RecentContactsList.push_back(
-          {other.Id, other.Name.Raw(), other.HeadId, MailList::WordsOf(*report).FirstWords.Raw()});
+      m_RecentContactsList.push_back({other.Id, other.Name, other.HeadId, MailList::WordsOf(*report).FirstWords});
     }
     // The conversation deletes what is beyond the limit on the server.
     if (limit <= 0 || static_cast<int>(ids.size()) < limit) ids.push_back(report->MailHead->Id);

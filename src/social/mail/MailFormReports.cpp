@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "messages/Player.h"
+#include "models/mail/MailList.h"
 #include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailFormController.h"
 #include "social/mail/MailUtils.h"
@@ -189,7 +190,7 @@ void MailFormController::FillNotification(ReferenceCollector& rc, const ReportRo
   }
   const int type = IntParameter(head, 0);
   const bool isGm = type == static_cast<int>(Msg::ESystemNotification::Gmsystem);
-  const Markup title = isGm ? EscapeChat(Parameter(head, 1)) : MailUtils::SystemNotificationTitle(type);
+  const Markup title = isGm ? ShownLine(MailList::ParameterWords(head, 1)) : MailUtils::SystemNotificationTitle(type);
   rc.Get<Text>("Title")->SetText("<color=#379407>"_markup + title + "</color>"_markup);
   const int attachments = IntParameter(head, isGm ? 2 : 1);
   // A free notice has no arguments.

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/ModelManager.h"
+#include "models/mail/MailList.h"
 #include "panels/helpers/ChatEscape.h"
 #include "social/mail/MailUtils.h"
 #include "social/mail/SLGMailBattleReportFormController.h"
@@ -151,7 +152,7 @@ void MailListItem::SetTitleAndDescription(const Msg::PbReportHead& head) {
     case EReportType::CollectionFailed:
       title = type == EReportType::CollectionSucceed ? GreenBold(Localize("CollectionSuccess"))
                                                      : RedBold(Localize("CollectionFail"));
-      description = MailUtils::MailListCollectionDescription(EscapeChat(Parameter(head, 1)));
+      description = MailUtils::MailListCollectionDescription(ShownLine(MailList::ParameterWords(head, 1)));
       break;
     case EReportType::KillMonsterSucceed:
     case EReportType::KillMonsterFailed: {

@@ -24,7 +24,6 @@
 #include "game/network/HotFixNetworkHelper.h"
 #include "models/ModelManager.h"
 #include "models/heroes/Staff.h"
-#include "models/league/League.h"
 #include "models/mail/MailList.h"
 #include "models/player/UserInfo.h"
 #include "models/world/ReplayBattleParam.h"
@@ -163,7 +162,8 @@ std::vector<Markup> MailUtils::SystemNotificationArguments(const Msg::PbReportHe
   if (head.Parameters.empty()) throw std::out_of_range("the notice has no type");
   const int type = Parse<int>(head.Parameters[0]);
   std::vector<Markup> arguments;
-  for (size_t i = firstArgument; i < head.Parameters.size(); ++i) arguments.push_back(EscapeChat(head.Parameters[i]));
+  for (size_t i = firstArgument; i < head.Parameters.size(); ++i)
+    arguments.push_back(ShownLine(MailList::ParameterWords(head, static_cast<int>(i))));
   TranslateArguments(static_cast<Msg::ESystemNotification>(type), arguments);
   return arguments;
 }
@@ -342,29 +342,6 @@ void MailUtils::WarnImpossible(int64_t mailId, std::string_view what) {
   };
   if (!AppStatic<Warned>().MailIds.insert(mailId).second) return;
   Log::Warning("Mail {0} holds figures that cannot be ({1}); each is shown as the nearest that can.", mailId, what);
-}
-
-void MailUtils::AddMailLetter(int64_t receiverId, const std::string& receiverName, const std::string& text,
-                              int receiverHeadId) {
-  const UserInfo& user = ModelManager::Get<UserInfo>();
-  const Msg::PbMailHead mail({.MailType = Msg::EMailType::MailLetter,
-                              .Read = Msg::EMailRead::No,
-                              .ReceiverId = receiverId,
-                              .SenderId = user.UserId,
-                              .ReceiverName = receiverName,
-                              .SenderName = user.UserName,
-                              .Lock = Msg::EMailLock::Off,
-                              .Ticks = TimeHelper::ClientTicks()});
-  const std::vector<std::string> parameters = {text, ModelManager::Get<League>().ShortName(),
-                                               std::to_string(user.UserIcon), std::to_string(receiverHeadId)};
-  const Msg::PbMailLetterBody body({.MainBody = text,
-                                    .SendName = user.UserName,
-                                    .ReceiveName = receiverName,
-                                    .Ticks = TimeHelper::ClientTicks(),
-                                    .SendId = user.UserId,
-                                    .ReceiveId = receiverId});
-  MailList::NcAddMailLetter(
-      Msg::PbMailLetterReport({.Head = Msg::PbReportHead({.MailHead = mail, .Parameters = parameters}), .Body = body}));
 }
 
 void MailUtils::SecondConfirm(Action onCancel, Action onConfirm) {

@@ -82,9 +82,6 @@ class MailUtils {
   // Logs, once for each mail while the client runs, that its report holds figures that cannot be.
   static void WarnImpossible(int64_t mailId, std::string_view what);
 
-  // Sends a letter from the player. The server fills in who sent it and when from its own records.
-  static void AddMailLetter(int64_t receiverId, const std::string& receiverName, const std::string& text,
-                            int receiverHeadId);
   // Asks before a report is deleted.
   static void SecondConfirm(Action onCancel, Action onConfirm);
   // Opens the replay of one fight of a report, asking for its record when it is not yet here.

@@ -21,11 +21,11 @@ SLGCreateMailLetterFormController::~SLGCreateMailLetterFormController() = defaul
 
 // A reply to the captain's newest correspondent, whose name the form writes in at once.
 SLGCreateMailLetterFormController::Parameters SLGCreateMailLetterFormController::Sample() {
-  LetterParameter to{.ToUserId = 990001, .ToUserName = "Bonny", .HeadId = 1};
+  LetterParameter to{.ToUserId = 990001, .ToUserName = ForeignText("Bonny"), .HeadId = 1};
   if (const auto heads = ModelManager::Get<MailList>().GetMailHeads(Msg::EMailType::MailLetter)) {
     const auto sorted = MailUtils::GetSortedHeads(*heads);
     if (const auto newest = sorted.empty() ? nullptr : MailList::ToMailHead(sorted.front()))
-      to = {.ToUserId = newest->SenderId, .ToUserName = newest->SenderName, .HeadId = 1};
+      to = {.ToUserId = newest->SenderId, .ToUserName = ForeignText(newest->SenderName), .HeadId = 1};
   }
   return {.IsOpenContactBtn = false, .m_LtterParameter = to};
 }
@@ -92,7 +92,8 @@ void SLGCreateMailLetterFormController::OnSendLetter() {
 
 void SLGCreateMailLetterFormController::On(const Msg::NsCheckName& answer) {
   if (!answer.IsHave) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText3");
-  MailUtils::AddMailLetter(answer.Uid, answer.Name, RC().Get<InputField>("InputBody")->GetText(), answer.HeadId);
+  MailList::NcAddMailLetter(answer.Uid, ForeignText(answer.Name), RC().Get<InputField>("InputBody")->GetText(),
+                            answer.HeadId);
   ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText1");
   Close();
 }

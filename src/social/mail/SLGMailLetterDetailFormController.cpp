@@ -236,7 +236,7 @@ void SLGMailLetterDetailFormController::SendMailLetter() {
   const auto input = RC().Get<InputField>("InputField");
   const std::string text = input->GetText();
   if (IsBlank(text)) return ErrorCodeManager::ShowLocalizedMessage("MailIntegrationText4");
-  MailUtils::AddMailLetter(m_UserId, m_UserName.Raw(), text, m_IconId);
+  MailList::NcAddMailLetter(m_UserId, m_UserName, text, m_IconId);
   input->SetText("");
 }
 

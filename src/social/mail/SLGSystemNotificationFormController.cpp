@@ -67,7 +67,8 @@ void SLGSystemNotificationFormController::OnShowNotification() {
   try {
     const int type = Parse<int>(m_Head->Parameters.at(0));
     if (type == static_cast<int>(Msg::ESystemNotification::Gmsystem)) {
-      ShowInfo(EscapeChat(m_ReportBody->Title), NoBreakingSpaces(EscapeChat(m_ReportBody->MainBody)));
+      const MailList::NoticeWords words = MailList::WordsOf(*m_ReportBody);
+      ShowInfo(ShownLine(words.Title), NoBreakingSpaces(ShownLine(words.Text)));
     } else {
       ShowInfo(MailUtils::SystemNotificationTitle(type),
                NoBreakingSpaces(MailUtils::SystemNotificationContent(*m_Head, 2)));

@@ -21,7 +21,7 @@ namespace velmora {
 
 void ContactsItem::RefreshUI(const LetterParameter& contact, Scope& whileShown,
                              Delegate<void(const LetterParameter&)> callback) {
-  m_RC.Get<Text>("CantactName")->SetText(Shown(ForeignText(contact.ToUserName)));
+  m_RC.Get<Text>("CantactName")->SetText(Shown(contact.ToUserName));
   m_RC.Get("CantactDesc")->SetActive(false);
   // A contact without a portrait shows the bare frame.
   const auto portrait = m_RC.Get<Image>("HeadIcon");
@@ -79,11 +79,11 @@ void SelectContacts::OnClickTapBtn(CantactType kind) {
   m_Contacts.clear();
   if (kind == CantactType::League) {
     for (const auto& member : ModelManager::Get<League>().Members) {
-      if (member.Uid != self) m_Contacts.push_back({member.Uid, member.Name, member.Icon, ""});
+      if (member.Uid != self) m_Contacts.push_back({member.Uid, ForeignText(member.Name), member.Icon, {}});
     }
   } else if (kind == CantactType::Recent) {
     for (const LetterParameter& contact : m_RecentContactsList) {
-      if (contact.ToUserId != self) m_Contacts.push_back({contact.ToUserId, contact.ToUserName, contact.HeadId, ""});
+      if (contact.ToUserId != self) m_Contacts.push_back({contact.ToUserId, contact.ToUserName, contact.HeadId, {}});
     }
   }
   m_List.Show(CountOf(m_Contacts));

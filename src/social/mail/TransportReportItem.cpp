@@ -32,12 +32,12 @@ std::string TransportReportItem::ResourceIcon(int resourceType) {
 TransportReportItem::TransportItem::TransportItem(ListCell& cell)
     : ListRow(cell), m_ItemIcon(RC().Get<Image>("ItemIcon")), m_Description(RC().Get<Text>("Description")) {}
 
-// The amount is shown as it was written.
+// The amount is shown as it was written, and as plain words: no picture or colour in it is the game's.
 void TransportReportItem::TransportItem::SetResNum(int resourceType, const std::string& amount) {
   const std::string icon = ResourceIcon(resourceType);
   m_ItemIcon->Object().SetActive(!icon.empty());
   if (!icon.empty()) Utility::SetSprite(m_ItemIcon, AssetUtility::GetCardIconAsset(icon));
-  m_Description->SetText(Format("x{0}"_markup, EscapeChat(amount)));
+  m_Description->SetText(Format("x{0}"_markup, amount));
 }
 
 TransportReportItem::TransportReportItem(ListCell& cell)

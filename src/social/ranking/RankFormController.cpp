@@ -90,7 +90,7 @@ std::optional<Self::RankInfoItem::Target> Self::RankInfoItem::SetData(ReferenceC
   }
   ShowPlace(row, data.Order);
 
-  Target target{data.IsPersonal, data.UserId, data.UserName.Raw(), data.LeagueId};
+  Target target{data.IsPersonal, data.UserId, data.UserName, data.LeagueId};
   if (isSelfRow) return std::nullopt;
   row.Get("BgJishu")->SetActive(false);
   row.Get("BgSelf")->SetActive(false);

@@ -35,7 +35,7 @@ class RankFormController : public UGuiFormController {
     struct Target {
       bool IsPersonal = false;
       int64_t UserId = 0;
-      std::string UserName;
+      ForeignText UserName;
       int64_t LeagueId = 0;
     };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ForeignText.h"
 #include "engine/scene/Math.h"
 #include "ui/UIFormController.h"
 
@@ -13,12 +14,12 @@ class RectTransform;
 // Who was tapped in a ranking.
 struct RankPopParam {
   RankPopParam() = default;
-  RankPopParam(bool isPersonal, int64_t userId, std::string userName, int64_t leagueId)
+  RankPopParam(bool isPersonal, int64_t userId, ForeignText userName, int64_t leagueId)
       : IsPersonal(isPersonal), UserId(userId), UserName(std::move(userName)), LeagueId(leagueId) {}
 
   bool IsPersonal = false;
   int64_t UserId = 0;
-  std::string UserName;
+  ForeignText UserName;
   int64_t LeagueId = 0;
 };
 
@@ -27,7 +28,7 @@ class RankPopFormController : public UGuiFormController, public IShieldSimpleBlu
  public:
   using Self = RankPopFormController;
   using Parameters = RankPopParam;
-  static Parameters Sample() { return {true, 2, "Wren", 0}; }
+  static Parameters Sample() { return {true, 2, ForeignText("Wren"), 0}; }
 
   // Where the card goes when no finger is down.
   static Vector2 DefaultPoint() { return {450, 660}; }

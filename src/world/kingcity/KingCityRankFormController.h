@@ -19,7 +19,7 @@ class KingCityRankFormController : public UGuiFormController {
   using Self = KingCityRankFormController;
   using Param = KingCityRankParam;
   using Parameters = Param;
-  static Parameters Sample() { return {.UserId = 2, .UserName = "Wren"}; }
+  static Parameters Sample() { return {.UserId = 2, .UserName = ForeignText("Wren")}; }
 
   VELMORA_NESTED_ENUM(EStaffType, GreatKing, Officer, Servant);
 

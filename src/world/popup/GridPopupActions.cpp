@@ -111,7 +111,7 @@ std::string AvatarOf(int headId) {
 MarchLeagueParameters AllyAt(Vector2Int pos, const GridDetailPlayerParam& city) {
   return {.TargetId = city.m_PlayerId,
           .Avatar = city.m_Icon,
-          .Name = city.m_PlayerName,
+          .Name = ForeignText(city.m_PlayerName),
           .TargetPos = pos,
           .IsReinforeRoomOpen = city.m_IsReinforeRoomOpen};
 }
@@ -338,12 +338,12 @@ void GridPopupActions::OnClickBuildUpAttack() { m_Close(); }
 void GridPopupActions::OnClickMail(int64_t playerId, const std::string& playerName) {
   OpenCreateLetterUIParam letter;
   letter.m_LtterParameter.ToUserId = playerId;
-  letter.m_LtterParameter.ToUserName = playerName;
+  letter.m_LtterParameter.ToUserName = ForeignText(playerName);
   LeaveFor(UIFormId::SLGCreateMailLetter, letter);
 }
 
 void GridPopupActions::OnClickMessage(int64_t playerId, const std::string& playerName) {
-  LeaveFor(UIFormId::Chat, ChatParam{Msg::EChatChannelType::Private, "", playerId, playerName});
+  LeaveFor(UIFormId::Chat, ChatParam{Msg::EChatChannelType::Private, "", playerId, ForeignText(playerName)});
 }
 
 void GridPopupActions::OpenUserInfo() { LeaveFor(UIFormId::UserInfo, m_Target.Param.m_Army.PlayerId); }

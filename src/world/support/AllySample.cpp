@@ -8,13 +8,13 @@ namespace velmora {
 
 MarchLeagueParameters AllySample() {
   MarchLeagueParameters ally{
-      .TargetId = 2, .Avatar = 1, .Name = "Wren", .TargetPos = {472, 319}, .IsReinforeRoomOpen = true};
+      .TargetId = 2, .Avatar = 1, .Name = ForeignText("Wren"), .TargetPos = {472, 319}, .IsReinforeRoomOpen = true};
   const int64_t self = ModelManager::Get<UserInfo>().UserId;
   for (const auto& member : ModelManager::Get<League>().Members) {
     if (member.Uid == self) continue;
     ally.TargetId = member.Uid;
     ally.Avatar = member.Icon;
-    ally.Name = member.Name;
+    ally.Name = ForeignText(member.Name);
     ally.TargetPos = member.Pos;
     break;
   }

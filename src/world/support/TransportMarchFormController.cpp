@@ -168,7 +168,7 @@ void TransportMarchFormController::RefreshTransportInfo() {
                                                                          icon.SetParent(RC().Get("targetAvatar"));
                                                                          m_Icon = &icon;
                                                                        }});
-  RC().Get<Text>("targetName")->SetText(marchParameters.Name);
+  RC().Get<Text>("targetName")->SetText(Shown(marchParameters.Name));
   float length = 0;
   Navigator::FindPath(ModelManager::Get<UserCity>().Pos, marchParameters.TargetPos, length, nullptr, false);
   RC().Get<Text>("reachValueText")->SetText(TravelTime(length));
@@ -221,7 +221,7 @@ void TransportMarchFormController::RefreshTransportVolume() {
 
 void TransportMarchFormController::OnTransportButtonClick() {
   if (!ModelManager::Get<UserTransport>().IsCapEnough()) return ErrorCodeManager::ShowMessage(kAllTeamsBusy);
-  Msg::PbTransport transport({.TargetUId = marchParameters.TargetId});
+  Msg::PbTransport transport = marchParameters.Transport();
   int64_t gross = 0;
   for (const auto& line : transportResItemList) {
     if (line->SelectedAmount < 1) continue;
@@ -232,8 +232,6 @@ void TransportMarchFormController::OnTransportButtonClick() {
   if (gross == 0) return ErrorCodeManager::ShowMessage(kNothingChosen);
   if (static_cast<float>(gross) > static_cast<float>(m_TransportResourceMax) / NetShare(TaxPerMille()))
     return ErrorCodeManager::ShowMessage(kOverVolume);
-  transport.TargetAvatar = marchParameters.Avatar;
-  transport.TargetName = marchParameters.Name;
   WorldActionManager::OpenMarchController(Msg::EMarchCommand::Transport, ModelManager::Get<UserCity>().Pos,
                                           marchParameters.TargetPos, false, transport, 0);
   Close();

@@ -27,7 +27,7 @@ TEST(KingCityRankTest, TheButtonConfersOnThePlayerOpenedForAndRepealsOnlyFromAHo
   const KingCityModel::RankInfo wren{.RankId = 2, .UserId = 7};
   const KingCityModel::RankInfo bellamy{.RankId = 3, .UserId = 8};
   const KingCityRankParam none;
-  const KingCityRankParam forWren{.UserId = 7, .UserName = "Wren"};
+  const KingCityRankParam forWren{.UserId = 7, .UserName = ForeignText("Wren")};
   struct Case {
     bool isKing;
     const KingCityRankParam& param;
