@@ -11,8 +11,8 @@ namespace velmora {
 // wire (cut to their bound, controls and format characters gone, stacked marks thinned), and reach rich text only
 // through `Shown` (engine/text/Shown.h), which escapes their markup, so that no screen shows them as the client's own
 // by forgetting a call. What is inside is read only by name: `ForLog` for the log, comparisons, and `Raw` where the
-// bytes must go on as they are (a request that sends them back, a look-alike test); scripts/lint counts the raw reads
-// outside the models.
+// bytes must go on as they are (a request that sends them back, a look-alike test); scripts/lint keeps the raw reads to
+// the models and the few files it names.
 class ForeignText {
  public:
   ForeignText() = default;

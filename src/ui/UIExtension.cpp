@@ -99,7 +99,7 @@ Markup UIExtension::ReverseWithColor(const Markup& text) {
   const std::string_view source = text.Source();
   std::string plain(source.substr(source.find('>') + 1));
   const size_t end = plain.find(kEnd);
-  return end == std::string::npos ? text : Markup::OfGame(plain.erase(end, kEnd.size()));
+  return end == std::string::npos ? text : Markup::OfGameString(plain.erase(end, kEnd.size()));
 }
 
 }  // namespace velmora

@@ -97,7 +97,7 @@ TEST_F(HudTest, OnlyTheGamesNoticeIsShownAsTheGameWroteItAndEveryOtherLineNamesI
     line.FromUserId = 7000077;
     line.FromUserName = ForeignText("<b>Admiralty</b>");
     line.Text = ForeignText(notice);
-    if (isNotice) line.NoticeText = Markup::OfGame(notice);
+    if (isNotice) line.NoticeText = Markup::OfGameString(notice);
     EXPECT_EQ(RichText::Strip(HudStatus::ChatLine(line).Source()),
               isNotice ? "Marlow joined the alliance" : "<b>Admiralty</b>: " + notice)
         << EnumName(channel) << " " << static_cast<int>(kind);

@@ -10,7 +10,7 @@ void CommonText::SetKey(std::string key) {
   const auto localization = GameComponentManager::GetComponent<LocalizationComponent>();
   if (Localized && localization) {
     const bool known = !m_Key.empty() && localization->HasRawString(m_Key);
-    SetText(known ? Markup::OfGame(localization->GetString(m_Key)) : Format("<NoKey>{0}"_markup, m_Key));
+    SetText(known ? Markup::OfGameString(localization->GetString(m_Key)) : Format("<NoKey>{0}"_markup, m_Key));
   }
   m_KeyText = GetText();
 }

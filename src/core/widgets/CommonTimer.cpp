@@ -59,7 +59,7 @@ void CommonTimer::ShowText(double elapsed) {
   m_RemainingTime = IsCountDown ? std::max(ToLong(m_TotalTime - elapsed), int64_t{0}) : ToLong(elapsed);
   const auto text = GetComponent<Text>();
   if (!text || m_StaticText) return;
-  text->SetText(m_TimerFrontStr + Markup::OfGame(Utility::Text::FormatTime(m_RemainingTime, m_Format.Source())) +
+  text->SetText(m_TimerFrontStr + Markup::OfGameString(Utility::Text::FormatTime(m_RemainingTime, m_Format.Source())) +
                 m_TimerBehindStr);
   if (m_CustomColors) {
     text->SetColor(m_CustomColors->WarningSeconds > m_RemainingTime ? m_CustomColors->Warning : m_CustomColors->Normal);

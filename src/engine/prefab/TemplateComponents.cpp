@@ -88,7 +88,7 @@ void ReadText(Text& text, TemplateAttributes& attributes) {
   attributes.Read("shadow-offset", style.ShadowOffset);
   text.SetStyle(style);
   text.SetColor(attributes.Get("color", attributes.Ink));
-  text.SetText(Markup::OfGame(attributes.GetText("text")));
+  text.SetText(Markup::OfGameString(attributes.GetText("text")));
 }
 
 void ReadImage(Image& image, TemplateAttributes& attributes) {
@@ -161,7 +161,7 @@ void ReadDropdown(Dropdown& dropdown, TemplateAttributes& attributes) {
   std::vector<Markup> options;
   if (attributes.Has("options")) {
     for (const std::string& option : Split(attributes.Get<std::string>("options"), '|'))
-      options.push_back(Markup::OfGame(TemplateAttributes::Resolve(option)));
+      options.push_back(Markup::OfGameString(TemplateAttributes::Resolve(option)));
   }
   dropdown.SetOptions(std::move(options));
   dropdown.SetValue(attributes.Get("value", 0));

@@ -14,7 +14,7 @@ Markup Markup::Escaped(std::string_view words, const std::function<bool(std::str
 Markup FormatList(const Markup& pattern, std::span<const Markup> args) {
   std::vector<std::string> sources;
   for (const Markup& arg : args) sources.push_back(arg.Source());
-  return Markup::OfGame(FormatList(pattern.Source(), std::span<const std::string>(sources)));
+  return Markup::OfGameString(FormatList(pattern.Source(), std::span<const std::string>(sources)));
 }
 
 std::ostream& operator<<(std::ostream& out, const Markup& markup) { return out << markup.Source(); }

@@ -33,11 +33,14 @@ class Markup {
   Markup() = default;
 
   // The game's own texts: what its dictionary and its tables say, tags and all.
-  static Markup OfGame(std::string text) { return Markup(std::move(text)); }
   template <GameText T>
   static Markup OfGame(const T& text) {
     return Markup(text.Val());
   }
+  // A string that the client vouches for as its own markup: a text of its dictionary or its rules that reaches it as a
+  // string, or markup that it built of such texts alone. Whatever passes here is drawn as the client's, so
+  // scripts/lint keeps this call to the files that may make it.
+  static Markup OfGameString(std::string text) { return Markup(std::move(text)); }
   // Plain words, shown as they are. Tags that `keep` accepts (it gets "sprite=3" for <sprite=3>) stay in force.
   static Markup Escaped(std::string_view words, const std::function<bool(std::string_view tag)>& keep = {});
 
@@ -83,7 +86,9 @@ class Markup {
 };
 
 // The client's own formatting, from a literal in its code: "<color=#B52B2E>{0}</color>"_markup.
-inline Markup operator""_markup(const char* literal, size_t size) { return Markup::OfGame(std::string(literal, size)); }
+inline Markup operator""_markup(const char* literal, size_t size) {
+  return Markup::OfGameString(std::string(literal, size));
+}
 
 // Another person's words as markup that shows them as typed: the one way they become markup. A chat line that keeps
 // its emoji and position links goes through ShownLine (panels/helpers/ChatEscape.h), which escapes them too.
@@ -124,7 +129,7 @@ Markup Format(const Markup& pattern, const Args&... args) {
   const std::tuple<detail::MarkupArgument<Args>...> wrapped{detail::MarkupArgument<Args>(args)...};
   const auto list = std::apply(
       [](const auto&... each) { return std::array<FormatArg, sizeof...(Args)>{FormatArg(each)...}; }, wrapped);
-  return Markup::OfGame(FormatList(pattern.Source(), std::span<const FormatArg>(list)));
+  return Markup::OfGameString(FormatList(pattern.Source(), std::span<const FormatArg>(list)));
 }
 
 // For arguments whose number is known only at run time.

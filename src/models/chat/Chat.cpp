@@ -142,7 +142,7 @@ Markup Chat::PartnerLabel(int64_t userId) const {
   bool alike = LooksOf(ModelManager::Get<UserInfo>().UserName) == looks;
   for (const auto& [id, other] : m_Private.GetUserNames()) alike = alike || (id != userId && LooksOf(other) == looks);
   for (const auto& other : league.Members) alike = alike || (other.Uid != userId && LooksOf(other.Name) == looks);
-  return alike ? Localize("SlgChatPartnerWithId", name, userId) : Markup::Escaped(name);
+  return alike ? Localize("SlgChatPartnerWithId", name, userId) : Shown(ForeignText(name));
 }
 
 int Chat::GetCurSeconds() { return static_cast<int>(Clock::UtcNow().UnixSeconds()); }

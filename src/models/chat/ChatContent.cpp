@@ -105,7 +105,7 @@ bool ReadNotice(ChatContent& content, bool listIsCurrent) {
   std::optional<std::string> words = ParseSystemContent(content.Text.Raw());
   if (!words) return false;
   if (listIsCurrent && ListAgreesWith(content.Text.Raw())) {
-    content.NoticeText = Markup::OfGame(std::move(*words));
+    content.NoticeText = Markup::OfGameString(std::move(*words));
     content.IsNotice = true;
   } else {
     content.ContentType = Msg::EChatContentType::Talk;

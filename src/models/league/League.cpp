@@ -261,7 +261,7 @@ void League::On(const Msg::NsRespondAuthorityChange& message) {
   member->Authority = ELeagueClass{message.Authority};
   WorldEvents::EALeagueMemberChangeAuthority::Fire({.Uid = member->Uid, .Authority = member->Authority});
   if (const auto row = ClassRow(message.Authority)) {
-    ErrorCodeManager::ShowLocalizedMessage("U_tipsText11", Markup::Escaped(TidyForeignName(message.Name)), row->Name);
+    ErrorCodeManager::ShowLocalizedMessage("U_tipsText11", ForeignText(message.Name), row->Name);
   }
 }
 

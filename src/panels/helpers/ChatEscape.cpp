@@ -57,8 +57,8 @@ std::string Escape(std::string_view text, bool withEmoji) {
 }  // namespace
 
 // Built here from the escaped line and the emoji and positions that the client writes.
-Markup EscapeChat(std::string_view text) { return Markup::OfGame(Escape(text, /*withEmoji=*/true)); }
+Markup EscapeChat(std::string_view text) { return Markup::OfGameString(Escape(text, /*withEmoji=*/true)); }
 
-Markup ShownLetter(const ForeignText& words) { return Markup::OfGame(Escape(words.Raw(), /*withEmoji=*/false)); }
+Markup ShownLetter(const ForeignText& words) { return Markup::OfGameString(Escape(words.Raw(), /*withEmoji=*/false)); }
 
 }  // namespace velmora

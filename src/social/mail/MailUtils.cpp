@@ -69,7 +69,7 @@ Markup MailUtils::TaggedNotice(const LocalizedString& content, const Markup& sho
     if (const size_t at = pattern.find(kBracketedTag); at != std::string::npos) {
       const size_t end = at + kBracketedTag.size();
       pattern.erase(at, kBracketedTag.size() + (end < pattern.size() && pattern[end] == ' ' ? 1 : 0));
-      return Format(Markup::OfGame(pattern), Markup(), shownName);
+      return Format(Markup::OfGameString(pattern), Markup(), shownName);
     }
   }
   return Localize(content.key, shownTag, shownName);
@@ -180,7 +180,7 @@ Markup MailUtils::SystemNotificationContent(const Msg::PbReportHead& head, size_
     std::vector<std::string> sources;
     for (const Markup& argument : arguments) sources.push_back(argument.Source());
     const std::vector<FormatArg> args(sources.begin(), sources.end());
-    return Markup::OfGame(row->NotificationContent.GetStringList(args));
+    return Markup::OfGameString(row->NotificationContent.GetStringList(args));
   }
 }
 
@@ -197,7 +197,7 @@ std::string NoBreakingSpaces(std::string_view text) {
   return result;
 }
 
-Markup NoBreakingSpaces(const Markup& text) { return Markup::OfGame(NoBreakingSpaces(text.Source())); }
+Markup NoBreakingSpaces(const Markup& text) { return Markup::OfGameString(NoBreakingSpaces(text.Source())); }
 
 Markup MailUtils::BattleReportTitle(bool isShare, bool isAttack, bool isWin) {
   if (isShare) return Localize("Mail_Combat10");

@@ -55,13 +55,13 @@ Markup MarchSentence(const Markup& shownPattern, const std::string& sender) {
   size_t from = 0;
   for (size_t at = 0; at < pattern.size(); ++at) {
     if (pattern.compare(at, 3, "{0}") == 0 || pattern.compare(at, 3, "{1}") == 0) {
-      text += Markup::OfGame(pattern.substr(from, at - from));
+      text += Markup::OfGameString(pattern.substr(from, at - from));
       text += names[pattern[at + 1] - '0'];
       at += 2;
       from = at + 1;
     }
   }
-  return text + Markup::OfGame(pattern.substr(std::min(from, pattern.size())));
+  return text + Markup::OfGameString(pattern.substr(std::min(from, pattern.size())));
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ concept BecomesMarkup = requires(const Words& words) {
   Markup(words);
 }
 || requires(const Words& words, Markup& markup) { markup = words; };
+// Whether the words pass for one of the game's texts, which are markup as they stand.
+template <class Words>
+concept PassesForTheGames = requires(const Words& words) {
+  Markup::OfGame(words);
+};
 
 // Neither another person's words nor a plain string becomes markup on its way to a text element: a text takes plain
 // words only as plain words, which it escapes, and another person's words not at all, but only as markup through
@@ -33,6 +38,9 @@ static_assert(!BecomesMarkup<ForeignText> && !BecomesMarkup<std::string> && !Bec
 static_assert(!std::is_convertible_v<ForeignText, ShownText>);
 static_assert(ShowsAsText<Text, std::string> && ShowsAsText<Text, Markup> && ShowsAsText<Text, const char*>);
 static_assert(!std::is_convertible_v<Markup, std::string> && !std::is_convertible_v<Markup, std::string_view>);
+// Only a text of the game's tables passes for the game's own; a string that the client vouches for takes the one call
+// that scripts/lint keeps to the files that may make it.
+static_assert(!PassesForTheGames<std::string> && !PassesForTheGames<ForeignText> && !PassesForTheGames<const char*>);
 
 constexpr std::string_view kHostile = "<color=red><b><size=90>Hostile</size></b></color>";
 

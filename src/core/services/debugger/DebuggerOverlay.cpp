@@ -46,7 +46,7 @@ DebuggerOverlay::~DebuggerOverlay() {
 
 void DebuggerOverlay::Show(const std::string& title, const DebuggerGui& gui, Rect& rect, float scale) {
   // The pages write their titles and cells as the debugger's own rich text, with what they show of the log escaped.
-  m_Elements->Get<Text>("Title")->SetText(Markup::OfGame(title));
+  m_Elements->Get<Text>("Title")->SetText(Markup::OfGameString(title));
   ShowLines("Fixed", gui, 0, gui.FixedLineCount());
   ShowLines("Scrolled", gui, gui.FixedLineCount(), gui.Lines().size());
   Place(rect, scale);
@@ -79,7 +79,7 @@ void DebuggerOverlay::ShowLines(const char* containerKey, const DebuggerGui& gui
 }
 
 void DebuggerOverlay::ShowCell(SceneObject& view, const DebuggerGui::Cell& cell, DebuggerGui::Position position) {
-  view.GetComponentInChildren<Text>()->SetText(Markup::OfGame(cell.Text));
+  view.GetComponentInChildren<Text>()->SetText(Markup::OfGameString(cell.Text));
   view.GetComponent<Image>()->SetColor(!cell.IsButton ? Color::Clear() : cell.IsOn ? kSelectedColor : kButtonColor);
   const auto button = view.GetComponent<Button>();
   button->SetEnabled(cell.IsButton);

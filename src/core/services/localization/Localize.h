@@ -19,7 +19,7 @@ Markup Localize(std::string_view key, const Args&... args) {
   const std::tuple<detail::MarkupArgument<Args>...> wrapped{detail::MarkupArgument<Args>(args)...};
   const auto list = std::apply(
       [](const auto&... each) { return std::array<FormatArg, sizeof...(Args)>{FormatArg(each)...}; }, wrapped);
-  return Markup::OfGame(LocalizeList(key, list));
+  return Markup::OfGameString(LocalizeList(key, list));
 }
 
 }  // namespace velmora

@@ -184,7 +184,7 @@ std::optional<EntityClientHelper::EntityAttributeDesc> EntityClientHelper::GetAt
     const auto attribute = TableMgr::GetDataRow<DREntityattributes>(entry.AttributeType);
     const std::string name = attribute ? attribute->Des.Val() : "";
     const bool percent = attribute && attribute->Percent == kPercent;
-    desc.param.push_back(UIExtension::WithColor(Markup::OfGame(name), ColorDefine::AttributeName()).Source());
+    desc.param.push_back(UIExtension::WithColor(Markup::OfGameString(name), ColorDefine::AttributeName()).Source());
     desc.param.push_back(
         UIExtension::WithColor(percent ? "+{0}%"_markup : "+{0}"_markup, ColorDefine::AttributeAdd()).Source());
     desc.param.push_back(std::to_string(entry.SubPara));
@@ -198,8 +198,8 @@ Markup EntityClientHelper::GetAttributeDesc(int attributeTableId, bool isEquipme
 
 Markup EntityClientHelper::GetAttributeDesc(const std::vector<int>& attributeTableIds, bool isMerge,
                                             bool isEquipmentAtt) {
-  return Markup::OfGame(DescribeBundles(Bundles(attributeTableIds), isMerge, isEquipmentAtt,
-                                        [](const std::string&, const std::string&) {}));
+  return Markup::OfGameString(DescribeBundles(Bundles(attributeTableIds), isMerge, isEquipmentAtt,
+                                              [](const std::string&, const std::string&) {}));
 }
 
 Markup EntityClientHelper::GetProfessionAttributeDesc(int professionId, int level, int attributeTableId,
@@ -212,7 +212,7 @@ Markup EntityClientHelper::GetProfessionAttributeDesc(int professionId, int leve
                                                       bool isEquipmentAtt) {
   auto& record = AppStatic<ProfessionRecord>().values[professionId];
   record.professionId = professionId;
-  return Markup::OfGame(DescribeBundles(
+  return Markup::OfGameString(DescribeBundles(
       Bundles(attributeTableIds), isMerge, isEquipmentAtt,
       [&](const std::string& name, const std::string& value) { record.SetProfessionInfo(level, name, value); }));
 }
@@ -271,17 +271,17 @@ std::string RewardText(int professionAttributeId, int rewardId) {
 
 }  // namespace
 
-Markup EntityClientHelper::GetTraitDesc(int traitId) { return Markup::OfGame(TraitText(traitId)); }
+Markup EntityClientHelper::GetTraitDesc(int traitId) { return Markup::OfGameString(TraitText(traitId)); }
 
 Markup EntityClientHelper::GetTraitDesc(const pve::TraitBase& trait) {
   std::string special = SpecialTraitDesc(trait);
-  return special.empty() ? GetTraitDesc(trait.tableId) : Markup::OfGame(std::move(special));
+  return special.empty() ? GetTraitDesc(trait.tableId) : Markup::OfGameString(std::move(special));
 }
 
 Markup EntityClientHelper::GetTraitsDesc(const std::vector<int>& traitIds) {
   std::vector<std::string> parts;
   for (const int id : traitIds) parts.push_back(TraitText(id));
-  return Markup::OfGame(JoinLines(parts));
+  return Markup::OfGameString(JoinLines(parts));
 }
 
 Markup EntityClientHelper::GetRuneDesc(int runeTableId) {
@@ -295,15 +295,15 @@ Markup EntityClientHelper::GetRuneDesc(int runeTableId) {
 Markup EntityClientHelper::GetRewardDesc(const OrderedMap<int, int>& rewards) {
   std::vector<std::string> parts;
   for (const auto& [row, reward] : rewards) parts.push_back(RewardText(row, reward));
-  return Markup::OfGame(JoinLines(parts));
+  return Markup::OfGameString(JoinLines(parts));
 }
 
 Markup EntityClientHelper::GetRewardDesc(int professionAttributeId, int rewardId) {
-  return Markup::OfGame(RewardText(professionAttributeId, rewardId));
+  return Markup::OfGameString(RewardText(professionAttributeId, rewardId));
 }
 
 Markup EntityClientHelper::GetEntityDesc(int entityId, int count) {
-  return Markup::OfGame(EntityText(entityId, count));
+  return Markup::OfGameString(EntityText(entityId, count));
 }
 
 std::vector<int> EntityClientHelper::GetProfessionAttributeIds(int /*professionId*/, int professionAttributeId) {
@@ -359,15 +359,15 @@ OrderedMap<int, int> EntityClientHelper::GetProfessionRewardIds_Old(int professi
 }
 
 Markup EntityClientHelper::GetProfessionDesc(int professionId, int professionAttributeId) {
-  return Markup::OfGame(ProfessionText(GetProfessionAttributeIds(professionId, professionAttributeId), false,
-                                       GetProfessionRewardIds(professionId, professionAttributeId),
-                                       GetProfessionTraitIds(professionId, professionAttributeId)));
+  return Markup::OfGameString(ProfessionText(GetProfessionAttributeIds(professionId, professionAttributeId), false,
+                                             GetProfessionRewardIds(professionId, professionAttributeId),
+                                             GetProfessionTraitIds(professionId, professionAttributeId)));
 }
 
 Markup EntityClientHelper::GetProfessionDescInCollege(int professionId, int professionAttributeId) {
-  return Markup::OfGame(ProfessionText(GetProfessionAttributeIds_Old(professionId, professionAttributeId), true,
-                                       GetProfessionRewardIds_Old(professionId, professionAttributeId),
-                                       GetProfessionTraitIds_Old(professionId, professionAttributeId)));
+  return Markup::OfGameString(ProfessionText(GetProfessionAttributeIds_Old(professionId, professionAttributeId), true,
+                                             GetProfessionRewardIds_Old(professionId, professionAttributeId),
+                                             GetProfessionTraitIds_Old(professionId, professionAttributeId)));
 }
 
 int EntityClientHelper::GetShowProfessionFixIndex(int professionId, int index) {

@@ -136,7 +136,7 @@ void Self::ShowSceneCard() {
   const auto icon = RC().Get<Image>("SceneCardIcon");
   icon->Object().SetActive(false);
   EntityClientHelper::LoadSpriteByTableId(m_TableId, icon, true);
-  RC().Get<Text>("SceneCardNameText")->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(m_TableId)));
+  RC().Get<Text>("SceneCardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(m_TableId)));
   Ptr<const DRSlgprop> prop;
   const auto card = pve::EntityHelper::GetEntityAvatarOrSlgProp(m_TableId, prop);
   RC().Get<Text>("SceneCardDescText")->SetText(card ? card->Des.Val() : "");

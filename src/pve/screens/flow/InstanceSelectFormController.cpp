@@ -71,7 +71,7 @@ void Self::DungeonInfo::RefreshData(InstanceSelectFormController& form, int tabl
   Utility::SetSprite(m_DungeonIcon, icon, active);
   Utility::SetSprite(m_DungeonIconGray, icon, !active);
   if (row) m_Go->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(row->DungeonEnterX, row->DungeonEnterY));
-  m_DungeonNameText->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(tableId)));
+  m_DungeonNameText->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(tableId)));
   // Hidden until its turn comes; the reveal ends with the listing.
   m_Go->SetActive(false);
   Tweens::DelayedCall(*this, time, {this, &DungeonInfo::PlayAnimation}).In(WhileShown());
@@ -173,7 +173,8 @@ void Self::AbsendOnClickEvent() {
   const bool ours = saved.run && saved.run->pveData->UserId == ModelManager::Get<UserInfo>().UserId;
   m_Absent->Object().SetActive(ours);
   m_PveName->Object().SetActive(ours);
-  if (ours) m_PveName->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(saved.run->pveData->instanceZoneId)));
+  if (ours)
+    m_PveName->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(saved.run->pveData->instanceZoneId)));
   const Ref<pve::Pve> run = saved.run;
   const std::string text = std::move(saved.text);
   m_Absent->OnClick.Set(Action(this, [this, run, text] {

@@ -158,7 +158,7 @@ void PveComposeObtainItem::ShowObtainItem(const std::vector<pve::DistributeItemI
   if (composeList.empty()) return;
   const int tableId = composeList.front().itemTableId;
   Utility::SetSprite(m_ObtainIcon, EntityClientHelper::GetEntityIconPath(tableId), true, false);
-  m_ObtainName->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(tableId)));
+  m_ObtainName->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(tableId)));
 }
 
 void PveComposeObtainItem::ObtainUIClose() {

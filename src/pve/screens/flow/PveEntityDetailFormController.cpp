@@ -119,7 +119,7 @@ void Self::ShowHeroEntity(pve::EntityBase& entity, OpenType openType) {
   if (const auto mainHero = EntityClientHelper::GetMainHeroData(entity.tableId)) {
     UIEntityBase::Pop<HeroMaskIcon>(m_WhileMaskIcon, mainHero->Id, {this, &Self::OnAddItem});
   }
-  RC().Get<Text>("CardNameText")->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(entity.tableId)));
+  RC().Get<Text>("CardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
   SetAttInfo(entity);
   SetHeroTraitInfo(entity);
   if (openType == OpenType::ItemBag) {
@@ -137,7 +137,7 @@ void Self::ShowAttendantEntity(pve::EntityBase& entity) {
   const auto hero = entity.pve ? entity.pve->GetHero() : nullptr;
   const bool mirror = entity.tableId == kHeroMirrorAttendant;
   EntityClientHelper::LoadSpriteByTableId(mirror && hero ? hero->tableId : entity.tableId, icon, true);
-  RC().Get<Text>("CardNameText")->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(entity.tableId)));
+  RC().Get<Text>("CardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
   SetAttInfo(entity);
   SetTraitInfo(entity);
   SetBuffInfo(entity);
@@ -161,7 +161,7 @@ void Self::ShowMonsterEntity(pve::EntityBase& entity) {
   } else {
     EntityClientHelper::LoadSpriteByTableId(entity.tableId, icon, true);
   }
-  RC().Get<Text>("CardNameText")->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(entity.tableId)));
+  RC().Get<Text>("CardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(entity.tableId)));
   SetAttInfo(entity);
   RC().Get("BossDecoration")->SetActive(entity.GetMonsterType() == pve::MonsterType::Boss);
   SetTraitInfo(entity);
@@ -218,7 +218,7 @@ void Self::SetTraitInfo(const pve::EntityBase& entity) {
                    EntityClientHelper::GetTraitDesc(*trait));
   }
   const auto text = RC().Get<Text>("CardDescText");
-  text->SetText(Markup::OfGame(std::string(Trim(desc.Source()))));
+  text->SetText(Markup::OfGameString(std::string(Trim(desc.Source()))));
   text->Object().SetActive(!entity.GetTraits().empty());
 }
 

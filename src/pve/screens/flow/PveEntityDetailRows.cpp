@@ -106,7 +106,7 @@ void EffectInfo::RefreshData(const pve::EffectBase& effect) {
     const auto row = TableMgr::GetDataRow<DRBuff>(buff->tableId);
     iconPath = row ? AssetUtility::GetSkillIcon(row->BuffIcon) : "";
     name = pve::EntityHelper::GetBuffName(buff->tableId);
-    desc = Markup::OfGame(buff->GetDesc());
+    desc = Markup::OfGameString(buff->GetDesc());
   }
   ReferenceCollector& rc = RcOf(m_Obj);
   const auto icon = rc.Get<Image>("EffectIcon");

@@ -173,7 +173,7 @@ void ProfessionAttDesItem::Init(const Handle<SceneObject>& go) {
 void ProfessionAttDesItem::OnShowAtt(const std::string& desc) {
   RcOf(m_Go).Get("CollegeAttDescText")->SetActive(true);
   RcOf(m_Go).Get("CollegeAttDescBg")->SetActive(true);
-  RcOf(m_Go).Get<Text>("CollegeAttDescText")->SetText(Markup::OfGame(desc));
+  RcOf(m_Go).Get<Text>("CollegeAttDescText")->SetText(Markup::OfGameString(desc));
 }
 
 void ProfessionAttInfo::Init(const Handle<SceneObject>& go) {

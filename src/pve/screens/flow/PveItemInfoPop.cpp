@@ -339,7 +339,7 @@ void PveItemInfoPop::RefreshTraitInfo(ItemBase& item) {
   if (item.tableId == pve::kHoradricStaffId) {
     block->SetActive(true);
     SetLineHeight(m_ItemInfoPopTraitInfoText, kStageSpacing);
-    m_ItemInfoPopTraitInfoText->SetText(Markup::OfGame(PveClient::GetHoradricDesc(item.tableId, item.level)));
+    m_ItemInfoPopTraitInfoText->SetText(Markup::OfGameString(PveClient::GetHoradricDesc(item.tableId, item.level)));
   }
 }
 
@@ -376,8 +376,8 @@ void PveItemInfoPop::RefreshSuitInfo(int itemTableId, HeroEntity& hero) {
 
   const Markup attributes =
       suit->Attribute > 0
-          ? Markup::OfGame(ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true).Source(),
-                                      kAttributeFigureColour, code))
+          ? Markup::OfGameString(ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true).Source(),
+                                            kAttributeFigureColour, code))
           : Markup();
   const Markup trait =
       suit->TraitRandomId > 0 ? Painted(EntityClientHelper::GetTraitDesc(suit->TraitRandomId), code) : Markup();

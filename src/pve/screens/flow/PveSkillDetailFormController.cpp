@@ -91,7 +91,7 @@ void PveSkillDetailFormController::ShowCard() {
     RC().Get(ring)->SetActive(false);
     Utility::SetSpriteWithBorder(RC().Get<Image>(ring), PveClient::GetScrollRingBgPath(tableId), true, false);
   }
-  RC().Get<Text>("CardNameText")->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(tableId)));
+  RC().Get<Text>("CardNameText")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(tableId)));
   RC().Get("CardEliteBg")->SetActive(scroll && scroll->QualityType == kEliteQuality);
 
   auto* hero = dynamic_cast<pve::EntityBase*>(m_Entity.Get());

@@ -131,7 +131,7 @@ void Self::OnOpen(const UserData& userData) {
     m_Name->SetText(Localize("PveAdditiveInformation_Title"));
   } else if (param) {
     m_MessageText->SetText(Localize(param->messageLocalizationKey));
-    m_Name->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(param->tableId)));
+    m_Name->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(param->tableId)));
     Utility::SetSprite(m_Icon, EntityClientHelper::GetEntityIconPath(param->tableId), true, false);
   }
   if (m_Pve) m_Pve->pveData->waitForPlayer = true;

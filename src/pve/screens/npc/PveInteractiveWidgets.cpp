@@ -94,7 +94,7 @@ std::vector<Handle<SceneObject>> DescRows(const Handle<SceneObject>& parent) {
 void CollegeDescItem::OnShowAttInfo(const std::string& desc) {
   if (!m_Obj) return;
   m_Obj->SetActive(true);
-  RcOf(m_Obj).Get<Text>("CollegeAttDescText")->SetText(Markup::OfGame(desc));
+  RcOf(m_Obj).Get<Text>("CollegeAttDescText")->SetText(Markup::OfGameString(desc));
 }
 
 void CollegeDescItem::ClearObj() {
@@ -238,8 +238,8 @@ void InteractiveStore::RefreshInfo(const pve::PveStoreItemInfo& offer) {
   Markup attributes;
   Markup traits;
   if (suit && suit->Attribute >= 1) {
-    attributes = Markup::OfGame(ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true).Source(),
-                                           kSuitAttributeColour, kSuitNotTogetherStr));
+    attributes = Markup::OfGameString(ReplaceAll(EntityClientHelper::GetAttributeDesc(suit->Attribute, true).Source(),
+                                                 kSuitAttributeColour, kSuitNotTogetherStr));
   }
   if (suit && suit->TraitRandomId >= 1) {
     traits = UIExtension::WithColor(EntityClientHelper::GetTraitDesc(suit->TraitRandomId), kSuitNotTogether);

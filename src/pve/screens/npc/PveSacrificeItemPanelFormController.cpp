@@ -42,7 +42,7 @@ void PveSacrificeItemPanelFormController::ItemInfoInSacrifice::RefreshData(int i
   ReferenceCollector& rc = RcOf(m_Obj);
   rc.Get("ItemIcon")->SetActive(false);
   EntityClientHelper::LoadSpriteByTableId(itemTableId, rc.Get<Image>("ItemIcon"), true);
-  rc.Get<Text>("ItemName")->SetText(Markup::OfGame(pve::EntityHelper::GetEntityName(itemTableId)));
+  rc.Get<Text>("ItemName")->SetText(Markup::OfGameString(pve::EntityHelper::GetEntityName(itemTableId)));
   rc.Get("ItemLevelRoot")->SetActive(level > 0);
   if (level > 0) rc.Get<Text>("LevelText")->SetText(Format("Lv.{0}", level));
 }
@@ -66,7 +66,7 @@ void PveSacrificeItemPanelFormController::OnOpen(const UserData& userData) {
   m_Pve = param ? param->pve : nullptr;
   const auto altar = m_Pve ? param->Owner() : nullptr;
   if (altar) EntityClientHelper::LoadSpriteByTableId(altar->tableId, RC().Get<Image>("Icon"), true);
-  RC().Get<Text>("Name")->SetText(altar ? Markup::OfGame(pve::EntityHelper::GetEntityName(altar->tableId))
+  RC().Get<Text>("Name")->SetText(altar ? Markup::OfGameString(pve::EntityHelper::GetEntityName(altar->tableId))
                                         : Localize("PveSacrifice_Title"));
   RC().Get("ItemIcon")->SetActive(false);
   RC().Get("ItemPlusIcon")->SetActive(true);

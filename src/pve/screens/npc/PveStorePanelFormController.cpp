@@ -139,7 +139,7 @@ void Self::OnOpenStorePanel() {
   RefreshStoreGrid(m_OpenStoreBehaviorParam->storeItemInfos, m_OpenStoreBehaviorParam->storeItemInfosByCoins);
   const auto merchant = m_Pve->GetEntity(m_OpenStoreBehaviorParam->serialId);
   RC().Get<Text>("StoreTitleText")
-      ->SetText(merchant ? Markup::OfGame(pve::EntityHelper::GetEntityName(merchant->tableId))
+      ->SetText(merchant ? Markup::OfGameString(pve::EntityHelper::GetEntityName(merchant->tableId))
                          : Localize("PveStore_Title"));
 }
 

@@ -62,15 +62,15 @@ void PveSubmitItemPanelFormController::OnOpen(const UserData& userData) {
     Utility::SetSprite(RC().Get<Image>(attendant ? "IconAttendant" : "IconOther"),
                        EntityClientHelper::GetEntityIconPath(asker->tableId), true, false);
   }
-  RC().Get<Text>("Name")->SetText(asker ? Markup::OfGame(pve::EntityHelper::GetEntityName(asker->tableId))
+  RC().Get<Text>("Name")->SetText(asker ? Markup::OfGameString(pve::EntityHelper::GetEntityName(asker->tableId))
                                         : Localize("PveSubmit_Title"));
   itemSerialId = 0;
   // The dungeon's run hands the game's texts on as they stand.
-  RC().Get<Text>("TipText")->SetText(Markup::OfGame(param->tipText));
-  RC().Get<Text>("DescText")->SetText(Markup::OfGame(param->descText));
-  RC().Get<Text>("TraitText")->SetText(Markup::OfGame(param->traitText));
+  RC().Get<Text>("TipText")->SetText(Markup::OfGameString(param->tipText));
+  RC().Get<Text>("DescText")->SetText(Markup::OfGameString(param->descText));
+  RC().Get<Text>("TraitText")->SetText(Markup::OfGameString(param->traitText));
   RC().Get<Text>("SubmitButtonText")
-      ->SetText(param->buttonText.empty() ? Localize("PveSubmitButton") : Markup::OfGame(param->buttonText));
+      ->SetText(param->buttonText.empty() ? Localize("PveSubmitButton") : Markup::OfGameString(param->buttonText));
   RC().Get("ItemIcon")->SetActive(false);
   RC().Get("InfoRoot")->SetActive(true);
   RC().Get("SubmitItemRoot")->SetActive(false);
