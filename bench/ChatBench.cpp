@@ -11,6 +11,7 @@
 #include "social/chat/ChatFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/social/Chat.h"
 
 int main() {
   using namespace velmora;

@@ -12,6 +12,10 @@
 #include "drive/Player.h"
 #include "engine/app/Engine.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/city/Buffs.h"
+#include "ui/ids/city/Tasks.h"
+#include "ui/ids/economy/Items.h"
+#include "ui/ids/social/Mail.h"
 
 int main() {
   using namespace velmora;
@@ -46,7 +50,7 @@ int main() {
   std::printf("city_frame_ms %.2f\ncity_draw_calls %d\n", cityFrame, drawCalls);
 
   // A player's usual stack over the HUD: the building queue, the bag, the mail and the city's buffs.
-  for (const UIFormId form : {UIFormId::BuildingTask, UIFormId::SLGBag, UIFormId::Mail, UIFormId::MainCityBuff}) {
+  for (const FormId form : {UIFormId::BuildingTask, UIFormId::SLGBag, UIFormId::Mail, UIFormId::MainCityBuff}) {
     UIExtension::OpenUIForm(form, SampleFor(form));
     player.Advance(1);
     if (!UIExtension::GetUIFormByTableId(form)) {

@@ -32,6 +32,9 @@
 #include "ui/UIEvents.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/city/Hud.h"
+#include "ui/ids/pve/screens/Battle.h"
+#include "ui/ids/social/Replay.h"
 
 extern char** environ;
 
@@ -133,7 +136,7 @@ struct OpeningWatch : Trackable {
 
 // From the request until the form's open event has arrived and its first layout is done. Only the engine runs: the
 // sandbox stands still, so no round trip is in the figure. Nothing when the form does not open.
-std::optional<double> FirstOpening(drive::GameClient& client, UIFormId id, bool isCounted) {
+std::optional<double> FirstOpening(drive::GameClient& client, FormId id, bool isCounted) {
   OpeningWatch watch(UIExtension::GetUIFormAssetName(id));
   OpenUIFormSuccessEventArgs::Subscribe(&watch, &OpeningWatch::OnOpen);
   const UserData sample = SampleFor(id);
@@ -157,9 +160,9 @@ std::optional<double> FirstOpening(drive::GameClient& client, UIFormId id, bool 
 
 // `counted`: the forms whose openings callgrind counts; none, when it does not run.
 bool MeasureForms(drive::GameClient& client, const std::vector<std::string>& counted = {}) {
-  std::vector<std::pair<double, UIFormId>> openings;
+  std::vector<std::pair<double, FormId>> openings;
   std::vector<std::string> unopened;
-  for (const UIFormId id : SampleForms()) {
+  for (const FormId id : SampleForms()) {
     const bool isCounted =
         std::ranges::find(counted, EnumName(id)) != counted.end() || std::ranges::find(counted, "all") != counted.end();
     if (const auto milliseconds = FirstOpening(client, id, isCounted)) {

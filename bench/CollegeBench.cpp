@@ -13,6 +13,7 @@
 #include "models/research/CollegeTech.h"
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/heroes/College.h"
 
 namespace {
 

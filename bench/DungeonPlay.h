@@ -6,7 +6,7 @@
 #include "dungeon/entities/HeroEntity.h"
 #include "pve/screens/battle/PveBattleFormController.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
+#include "ui/ids/pve/screens/Battle.h"
 
 namespace velmora::dungeon_play {
 

@@ -10,6 +10,7 @@
 #include "social/mail/MailFormController.h"
 #include "ui/UIExtension.h"
 #include "ui/forms/UIForm.h"
+#include "ui/ids/social/Mail.h"
 
 int main() {
   using namespace velmora;

@@ -14,6 +14,7 @@
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "models/world/CruiseLiner.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/world/Minimap.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "models/player/UserInfo.h"
 #include "models/world/ReplayBattleParam.h"
 #include "ui/UIExtension.h"
+#include "ui/ids/social/Replay.h"
 
 namespace {
 
