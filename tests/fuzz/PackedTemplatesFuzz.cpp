@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ContentPackages.h"
 #include "base/AppStatic.h"
 #include "core/widgets/CoreWidgets.h"
 #include "engine/assets/AssetLibrary.h"
@@ -14,26 +15,11 @@
 #include "engine/prefab/PackedTemplate.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/Canvas.h"
-#include "support/Paths.h"
 #include "ui/widgets/WidgetComponents.h"
 
 namespace {
 
 using namespace velmora;
-
-// What comes with the program, and the gallery's pictures, which the seeds use.
-std::vector<Ref<AssetPackage>> ReadPackages() {
-  std::vector<Ref<AssetPackage>> packages;
-  for (const char* name : {AssetLibrary::kBuiltinPackageFile, "gallery.dat"}) {
-    const auto file = BuildDir() / "content" / name;
-    packages.push_back(AssetPackage::FromFile(file));
-    if (!packages.back()) {
-      std::fprintf(stderr, "There is no %s: build the content first.\n", file.c_str());
-      std::abort();
-    }
-  }
-  return packages;
-}
 
 bool Same(const TemplateNode& one, const TemplateNode& other) {
   const auto sameAttribute = [](const TemplateAttribute& a, const TemplateAttribute& b) {
@@ -48,7 +34,7 @@ bool Same(const TemplateNode& one, const TemplateNode& other) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::vector<Ref<AssetPackage>> kPackages = ReadPackages();
+  static const std::vector<Ref<AssetPackage>> kPackages = ReadContentPackages();
   PackedTemplate packed;
   try {
     packed = PackedTemplate::Read({reinterpret_cast<const char*>(data), size});

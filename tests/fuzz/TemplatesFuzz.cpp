@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ContentPackages.h"
 #include "base/AppStatic.h"
 #include "core/widgets/CoreWidgets.h"
 #include "engine/assets/AssetLibrary.h"
@@ -12,31 +13,12 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/TemplateNode.h"
 #include "engine/ui/Canvas.h"
-#include "support/Paths.h"
 #include "ui/widgets/WidgetComponents.h"
-
-namespace {
 
 using namespace velmora;
 
-// What comes with the program, and the gallery's pictures, which the seeds use.
-std::vector<Ref<AssetPackage>> ReadPackages() {
-  std::vector<Ref<AssetPackage>> packages;
-  for (const char* name : {AssetLibrary::kBuiltinPackageFile, "gallery.dat"}) {
-    const auto file = BuildDir() / "content" / name;
-    packages.push_back(AssetPackage::FromFile(file));
-    if (!packages.back()) {
-      std::fprintf(stderr, "There is no %s: build the content first.\n", file.c_str());
-      std::abort();
-    }
-  }
-  return packages;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::vector<Ref<AssetPackage>> kPackages = ReadPackages();
+  static const std::vector<Ref<AssetPackage>> kPackages = ReadContentPackages();
   for (const Ref<AssetPackage>& package : kPackages) AssetLibrary::Instance().Mount(package);
   RegisterCoreWidgets();
   RegisterWidgetComponents();
