@@ -2,10 +2,13 @@
 #include <optional>
 #include <string>
 
+#include "base/Containers.h"
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "core/widgets/CommonButton.h"
 #include "core/world/events/WorldEvents.h"
 #include "data/TableConst.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "models/league/League.h"
@@ -230,6 +233,34 @@ TEST_F(AllianceMembersTest, AnApplicantsTimeRunsAndTheRowsGoWithAnyClosing) {
   m_Player.Back();
   m_Player.WaitClosed("LeagueApplicantList");
   EXPECT_TRUE(list.Rows().empty());
+}
+
+// A captain whose name draws nothing once tidied (a variation selector alone, marks alone) is told by his id: as a
+// member, as an applicant and, as the president, on the alliance's page; his officers' remark still follows it.
+TEST_F(AllianceMembersTest, ACaptainWhoseNameDrawsNothingIsToldByHisId) {
+  const int64_t self = Get<UserInfo>().UserId;
+  Server("rename Wren \\u{E0100}");
+  Server("rename " + Get<UserInfo>().UserName + " \\u{301}\\u{302}");
+  Server("league-applicant \u0301\u0301\u0301");
+  Open(UIFormId::LeagueMain, LeagueMainParam{.LeagueTabType = ELeagueMainTab::Member});
+  m_Player.Advance(1);
+  const auto wren = FindIf(Get<League>().Members, [self](const auto& member) { return member.Uid != self; });
+  ASSERT_TRUE(wren);
+  EXPECT_TRUE(wren->Name.IsBlank()) << wren->Name.ForLog();
+  m_Player.ExpectVisible(Format("LeagueMain/={0}", wren->Uid));
+  m_Player.ExpectVisible(Format("LeagueMain/={0}", self));
+  m_Player.Tap("LeagueMain/Info");
+  m_Player.ExpectText("LeagueMain/PresidentName", Format("President: {0}", self));
+
+  LeagueMember::Param remarked(*wren);
+  remarked.Remark = ForeignText("<b>Scout</b>");
+  EXPECT_EQ(ToUtf8(RichText::Parse(remarked.GetFullName().Source()).Characters), Format("{0}-<b>Scout</b>", wren->Uid));
+  m_Player.Back();
+  m_Player.WaitClosed("LeagueMain");
+
+  Open(UIFormId::LeagueApplicantList);
+  ASSERT_EQ(Get<League>().Applicats.size(), 1u);
+  m_Player.ExpectVisible(Format("LeagueApplicantList/={0}", Get<League>().Applicats.front().Uid));
 }
 
 // Only the last row drawn hides its divider, also when the model still holds an application that has run out.

@@ -63,7 +63,7 @@ TEST_F(ForeignTextTest, AShipmatesNameIsOneTidyRowInTheMemberListAndOnHisProfile
   EXPECT_EQ(row->GetText(), kTidyName);
   ExpectOneLine(row);
 
-  const auto member = FindIf(Get<League>().Members, [](const auto& each) { return each.Name.starts_with("Wr"); });
+  const auto member = FindIf(Get<League>().Members, [](const auto& each) { return each.Name.Raw().starts_with("Wr"); });
   ASSERT_TRUE(member);
   Open(UIFormId::UserInfo, member->Uid);
   m_Player.ExpectText("UserInfo/UserName", "*Bay");

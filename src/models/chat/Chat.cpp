@@ -134,14 +134,14 @@ std::string LooksOf(std::string_view name) { return Skeleton(name); }
 Markup Chat::PartnerLabel(int64_t userId) const {
   const League& league = ModelManager::Get<League>();
   const auto member = league.MemberOf(userId);
-  const std::string name = member ? member->Name : GetUserName(userId);
+  const std::string name = member ? member->Name.Raw() : GetUserName(userId);
   // A partner whose name draws nothing (marks alone, selectors, format characters) is told by his id; a stranger the
   // chat has not heard from has no label.
   if (IsBlank(name)) return member || m_Private.IsPartner(userId) ? Format("{0}"_markup, userId) : Markup();
   const std::string looks = LooksOf(name);
   bool alike = LooksOf(ModelManager::Get<UserInfo>().UserName) == looks;
   for (const auto& [id, other] : m_Private.GetUserNames()) alike = alike || (id != userId && LooksOf(other) == looks);
-  for (const auto& other : league.Members) alike = alike || (other.Uid != userId && LooksOf(other.Name) == looks);
+  for (const auto& other : league.Members) alike = alike || (other.Uid != userId && LooksOf(other.Name.Raw()) == looks);
   return alike ? Localize("SlgChatPartnerWithId", name, userId) : Shown(ForeignText(name));
 }
 
@@ -224,7 +224,7 @@ void Chat::FileMemberLine(Content content, bool isNew, bool listIsCurrent) {
   const auto member = ModelManager::Get<League>().MemberOf(content.FromUserId);
   const bool isNotice = content.ContentType == Msg::EChatContentType::Event;
   if (!member || (isNotice && !listIsCurrent)) return AwaitMemberList(std::move(content), isNew);
-  content.FromUserName = ForeignText(member->Name);
+  content.FromUserName = member->Name;
   content.Icon = member->Icon;
   // The member list tells no VIP level, and the body's is the sender's own claim.
   content.Vip = 0;

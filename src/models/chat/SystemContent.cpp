@@ -138,7 +138,7 @@ bool ListAgreesWith(const std::string& text) {
   };
   if (named == members.end()) return disagrees("who is no member");
   // The game gives no longer name, so that a notice in the game's words holds no order in one.
-  if (StringLengthUtil::RealLengthOfString(named->Name) > StringLengthUtil::GenericNameMaxCount)
+  if (StringLengthUtil::RealLengthOfString(named->Name.Raw()) > StringLengthUtil::GenericNameMaxCount)
     return disagrees("whose name is longer than the game gives");
   if (!rank || static_cast<int>(named->Authority) != *rank)
     return disagrees(Format("who holds no rank {0} but {1}", ForLog(rankKey), static_cast<int>(named->Authority)));

@@ -136,7 +136,7 @@ void League::On(const Msg::NsLeagueInfo& message) {
   DescModifyTime = message.DescModifyTime;
   Notice = TidyForeignText(message.Notice, kMaxForeignText, /*keepLineFeeds=*/true);
   NoticeModifyTime = message.NoticeModifyTime;
-  ChiefName = TidyForeignName(message.ChiefName);
+  ChiefName = ForeignText(message.ChiefName);
   BattlePower = message.BattlePower;
   MemberCount = message.MemberCount;
   BattlePowerLimit = message.BattlePowerLimit;
@@ -285,7 +285,7 @@ void League::On(const Msg::NsLeagueApplicants& message) {
 void League::On(const Msg::NsChangeRemark& message) {
   const auto member = FindMember(message.Uid);
   if (!member) return;
-  member->Remark = TidyForeignName(message.Remark);
+  member->Remark = ForeignText(message.Remark);
   WorldEvents::EALeagueMemberRefresh::Fire();
 }
 

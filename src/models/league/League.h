@@ -129,7 +129,7 @@ class League : public ServerModel<League> {
   int64_t NoticeModifyTime = 0;
   // The player's ELeagueClass.
   int Authority = -1;
-  std::string ChiefName;
+  ForeignText ChiefName;
   int64_t BattlePower = 0;
   int MemberCount = 0;
   LeagueIcon Icon;

@@ -32,11 +32,11 @@ LeagueSimpleInfo::LeagueSimpleInfo(std::string_view name, std::string_view short
 LeagueMemberRecord::LeagueMemberRecord(const Msg::PbLeagueMember& member)
     : Uid(member.Uid),
       Authority(ELeagueClass{member.Authority}),
-      Name(TidyForeignName(member.Name)),
+      Name(member.Name),
       BattlePower(member.BattlePower),
       Icon(member.Icon),
       Online(member.Online),
-      Remark(TidyForeignName(member.Remark)),
+      Remark(member.Remark),
       Pos(member.Pos.OrDefault().X, member.Pos.OrDefault().Y),
       IsReinforeRoomOpen(member.IsReinforeRoomOpen),
       OfflineTick(member.OfflineTick) {}

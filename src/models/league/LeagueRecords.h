@@ -58,11 +58,12 @@ struct LeagueMemberRecord {
 
   int64_t Uid = 0;
   ELeagueClass Authority{};
-  std::string Name;
+  ForeignText Name;
   int BattlePower = 0;
   int Icon = 0;
   bool Online = false;
-  std::string Remark;
+  // What an officer of the alliance wrote of the member.
+  ForeignText Remark;
   // The cell of the member's city.
   Vector2Int Pos{};
   bool IsReinforeRoomOpen = false;

@@ -58,14 +58,16 @@ void LeagueMember::Param::Setup(const League::LeagueMember& member) {
 }
 
 Markup LeagueMember::Param::GetFullName() const {
-  const Markup name = LooksAlike ? Localize("SlgChatPartnerWithId", Name, Uid) : Format("{0}"_markup, Name);
-  if (Remark.empty()) return name;
+  const Markup name = Name.IsBlank() ? Format("{0}"_markup, Uid)
+                      : LooksAlike   ? Localize("SlgChatPartnerWithId", Name, Uid)
+                                     : Shown(Name);
+  if (Remark.IsBlank()) return name;
   return Format("{0}<color=#1D6492>-{1}</color>"_markup, name, Remark);
 }
 
 // A member renamed "Marlоw" with a Cyrillic "о" would stand beside the president Marlow as if he were him: both are
 // told by their ids, wherever a list shows them.
-bool LeagueMember::LooksLikeAnother(int64_t uid, std::string_view name) {
+bool LeagueMember::LooksLikeAnother(int64_t uid, const ForeignText& name) {
   const std::string looks = Skeleton(name);
   if (looks.empty()) return false;
   const UserInfo& player = ModelManager::Get<UserInfo>();

@@ -37,19 +37,19 @@ class LeagueMember : public UIEntityBase {
     Param() = default;
     explicit Param(const League::LeagueMember& member) { Setup(member); }
     void Setup(const League::LeagueMember& member);
-    // The name, with the id after it when it looks like another's, and the alliance's remark on the member after a
-    // hyphen.
+    // The name, with the id after it when it looks like another's (the id alone when it draws nothing), and the
+    // alliance's remark on the member after a hyphen.
     Markup GetFullName() const;
 
     int64_t Uid = 0;
-    std::string Name;
+    ForeignText Name;
     int BattlePower = 0;
     // An ELeagueClass.
     int Authority = 0;
     // A row of Lordhead.
     int Icon = 0;
     bool Online = false;
-    std::string Remark;
+    ForeignText Remark;
     Vector2Int Pos{};
     bool IsReinforeRoomOpen = false;
     // Server ticks of going offline; 0 when unknown.
@@ -59,7 +59,7 @@ class LeagueMember : public UIEntityBase {
   };
 
   // Whether a captain's name looks like that of another member of the player's alliance, or the player's own.
-  static bool LooksLikeAnother(int64_t uid, std::string_view name);
+  static bool LooksLikeAnother(int64_t uid, const ForeignText& name);
   // The whole seconds that a member has been gone at `now`, as far as the row's text counts them. An unknown (0) or
   // future moment counts as just now.
   static int SecondsGone(int64_t offlineTick, int64_t now);

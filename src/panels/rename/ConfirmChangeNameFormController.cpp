@@ -36,7 +36,7 @@ void ConfirmChangeNameFormController::OnOpen(const UserData& userData) {
   for (const char* button : {"CloseBtn", "CancelBtn", "ConfirmBtn"}) RC().Get(button)->SetActive(!m_Param.IsMustChange);
   RC().Get<Text>("Title")->SetText(m_Param.m_Title);
   RC().Get<Text>("Desc")->SetText(m_Param.m_Desc);
-  m_Writer->SetText(m_Param.m_Originate);
+  std::visit([this](const auto& words) { m_Writer->SetText(words); }, m_Param.m_Originate);
 
   RC().Get("Cost")->SetActive(m_Param.m_NeedCost);
   if (m_Param.m_NeedCost) {

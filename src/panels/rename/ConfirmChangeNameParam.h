@@ -2,8 +2,10 @@
 
 #include <limits>
 #include <string>
+#include <variant>
 
 #include "base/Delegate.h"
+#include "base/ForeignText.h"
 #include "engine/text/Markup.h"
 
 namespace velmora {
@@ -16,8 +18,8 @@ struct ConfirmChangeNameParam {
   ShownText m_Title;
   ShownText m_Desc;
   Delegate<void(const std::string& name)> m_Confirm;
-  // What the field holds at first.
-  std::string m_Originate;
+  // What the field holds at first: the player's own words, or another captain's (a remark that an officer wrote).
+  std::variant<std::string, ForeignText> m_Originate;
   bool m_NeedCost = true;
   int minCharNum = 0;
   int maxCharNum = std::numeric_limits<int>::max();

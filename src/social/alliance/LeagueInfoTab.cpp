@@ -36,14 +36,14 @@ namespace {
 
 const League& Model() { return ModelManager::Get<League>(); }
 
-// The president's name, with his id when a member's looks like it.
+// The president's name, with his id when a member's looks like it, or his id alone when his name draws nothing.
 Markup PresidentName(const League& league) {
-  const Markup name = Format("{0}"_markup, league.ChiefName);
   const auto president = std::ranges::find_if(league.Members, [](const League::LeagueMember& member) {
     return member.Authority == ELeagueClass::LC_President;
   });
-  if (president == league.Members.end() || !LeagueMember::LooksLikeAnother(president->Uid, league.ChiefName))
-    return name;
+  if (president == league.Members.end()) return Shown(league.ChiefName);
+  if (league.ChiefName.IsBlank()) return Format("{0}"_markup, president->Uid);
+  if (!LeagueMember::LooksLikeAnother(president->Uid, league.ChiefName)) return Shown(league.ChiefName);
   return Localize("SlgChatPartnerWithId", league.ChiefName, president->Uid);
 }
 

@@ -93,8 +93,8 @@ void LeagueMemberOperateFormController::OperateButton::SetEnable(bool enable) {
 LeagueMemberOperateFormController::Parameters LeagueMemberOperateFormController::Sample() {
   LeagueMember::Param member;
   member.Uid = 1001;
-  member.Name = "Isolde Marr";
-  member.Remark = "Scout";
+  member.Name = ForeignText("Isolde Marr");
+  member.Remark = ForeignText("Scout");
   member.Authority = static_cast<int>(ELeagueClass::LC_Manager);
   return member;
 }

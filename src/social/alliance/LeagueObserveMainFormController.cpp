@@ -89,7 +89,7 @@ void LeagueObserveMainFormController::OnAddMember(LeagueMember& row) {
     UIExtension::OpenUIForm(
         UIFormId::SLGCreateMailLetter,
         OpenCreateLetterUIParam{.IsOpenContactBtn = false,
-                                .m_LtterParameter = {.ToUserId = member.Uid, .ToUserName = ForeignText(member.Name)}});
+                                .m_LtterParameter = {.ToUserId = member.Uid, .ToUserName = member.Name}});
   });
 }
 

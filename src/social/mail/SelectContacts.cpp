@@ -79,7 +79,7 @@ void SelectContacts::OnClickTapBtn(CantactType kind) {
   m_Contacts.clear();
   if (kind == CantactType::League) {
     for (const auto& member : ModelManager::Get<League>().Members) {
-      if (member.Uid != self) m_Contacts.push_back({member.Uid, ForeignText(member.Name), member.Icon, {}});
+      if (member.Uid != self) m_Contacts.push_back({member.Uid, member.Name, member.Icon, {}});
     }
   } else if (kind == CantactType::Recent) {
     for (const LetterParameter& contact : m_RecentContactsList) {

@@ -14,7 +14,7 @@ MarchLeagueParameters AllySample() {
     if (member.Uid == self) continue;
     ally.TargetId = member.Uid;
     ally.Avatar = member.Icon;
-    ally.Name = ForeignText(member.Name);
+    ally.Name = member.Name;
     ally.TargetPos = member.Pos;
     break;
   }

@@ -81,7 +81,7 @@ void TransportMembersFormController::OnAddMember(LeagueMember& row) {
 
   const MarchLeagueParameters target{.TargetId = member.Uid,
                                      .Avatar = member.Icon,
-                                     .Name = ForeignText(member.Name),
+                                     .Name = member.Name,
                                      .TargetPos = member.Pos,
                                      .IsReinforeRoomOpen = member.IsReinforeRoomOpen};
   button->OnClick.Add(this, [this, target] {
