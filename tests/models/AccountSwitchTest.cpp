@@ -166,7 +166,7 @@ void LookAtWorld(Findings& findings) {
 
 void LookAtSocial(Findings& findings) {
   using Kind = Msg::EMailType;
-  LOOK(League, m.LeagueId, m.ShortName(), m.Members, m.PublicMoney, m.Bounty, m.HelpList, m.UnlockLeagueMonsters);
+  LOOK(League, m.LeagueId, m.ShortName().Raw(), m.Members, m.PublicMoney, m.Bounty, m.HelpList, m.UnlockLeagueMonsters);
   LOOK(UserLeagueMonsterFight, m.LeagueMonsterFightTimes, m.FightHistory);
   LOOK(LegionModel, m.Legions());
   LOOK(Chat, m.GetUserNames(), m.GetNewestUserId());

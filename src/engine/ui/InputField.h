@@ -47,6 +47,9 @@ class InputField : public Selectable, public IFocusHandler {
   void SetText(const ForeignText& words, std::source_location writer = std::source_location::current()) {
     SetText(std::string_view(words.Raw()), writer);
   }
+  void SetTextWithoutNotify(const ForeignText& words, std::source_location writer = std::source_location::current()) {
+    SetTextWithoutNotify(std::string_view(words.Raw()), writer);
+  }
   // The line of code that last set the text; an empty one once the player has typed.
   const std::source_location& Writer() const { return m_Writer; }
   // The characters shown, each emoji one.

@@ -95,8 +95,9 @@ bool NamesOnlyTheAlliance(const SystemContent& notice) {
     Refuse(what, value);
     return false;
   };
-  if (!isOwn(notice.league_name, league.ShortName())) return refused("names another tag:", notice.league_name);
-  if (!isOwn(notice.league_full_name, league.Name)) return refused("names another alliance:", notice.league_full_name);
+  if (!isOwn(notice.league_name, league.ShortName().Raw())) return refused("names another tag:", notice.league_name);
+  if (!isOwn(notice.league_full_name, league.Name.Raw()))
+    return refused("names another alliance:", notice.league_full_name);
   const std::string member = TidyForeignText(notice.league_member_name_0, kMaxName);
   if (std::ranges::none_of(league.Members, [&](const auto& each) { return each.Name == member; }))
     return refused("names a captain who is no member:", notice.league_member_name_0);

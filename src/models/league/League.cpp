@@ -59,9 +59,9 @@ void League::SetLeagueId(int64_t id) {
   CLientCoreModelManager::Get<ClientCoreUserModel>()->LeagueId = id;
 }
 
-void League::SetShortName(std::string shortName) {
+void League::SetShortName(ForeignText shortName) {
   m_ShortName = std::move(shortName);
-  CLientCoreModelManager::Get<ClientCoreUserModel>()->ShortName = m_ShortName;
+  CLientCoreModelManager::Get<ClientCoreUserModel>()->ShortName = m_ShortName.Raw();
 }
 
 void League::OnNcLeagueInfo() { SendRequest(Msg::NcReqLeagueInfo()); }
@@ -114,9 +114,9 @@ Ptr<const League::LeagueMember> League::MemberOf(int64_t uid) const {
 
 void League::On(const Msg::NsLeagueBaseInfo& message) {
   SetLeagueId(message.Id);
-  SetShortName(TidyForeignName(message.ShortName));
+  SetShortName(ForeignText(message.ShortName));
   JoinLevel = message.JoinLevel;
-  Name = TidyForeignName(message.Name);
+  Name = ForeignText(message.Name);
   Level = message.Level;
   Language = message.Language;
   Authority = message.Authority;
@@ -128,9 +128,9 @@ void League::On(const Msg::NsLeagueBaseInfo& message) {
 
 void League::On(const Msg::NsLeagueInfo& message) {
   if (message.LeagueId != LeagueId) return;
-  SetShortName(TidyForeignName(message.ShortName));
+  SetShortName(ForeignText(message.ShortName));
   // What the alliance's officers wrote is cut to a bound far beyond what its forms let them write.
-  Name = TidyForeignName(message.Name);
+  Name = ForeignText(message.Name);
   Language = message.Language;
   Desc = TidyForeignText(message.Desc, kMaxForeignText, /*keepLineFeeds=*/true);
   DescModifyTime = message.DescModifyTime;
@@ -160,8 +160,8 @@ void League::On(const Msg::NsApplyingLeague& message) {
 }
 
 void League::On(const Msg::NsLeagueChangeName& message) {
-  Name = TidyForeignName(message.Name);
-  SetShortName(TidyForeignName(message.ShortName));
+  Name = ForeignText(message.Name);
+  SetShortName(ForeignText(message.ShortName));
   WorldEvents::EALeagueNameChange::Fire();
 }
 

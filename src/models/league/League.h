@@ -71,7 +71,7 @@ class League : public ServerModel<League> {
   // "[TAG]Name", or the text for having no alliance.
   Markup GetFullName() const;
   bool IsLeagueMonsterUnlock(int monsterId) const;
-  const std::string& ShortName() const { return m_ShortName; }
+  const ForeignText& ShortName() const { return m_ShortName; }
   // Whether the member list of the player's alliance has come since the player joined it. Until it has, nobody is
   // known to be a member.
   bool KnowsMembers() const { return LeagueId > 0 && m_MembersOf == LeagueId; }
@@ -79,7 +79,7 @@ class League : public ServerModel<League> {
   Ptr<const LeagueMember> MemberOf(int64_t uid) const;
 
   // These tell nobody.
-  void SetShortName(std::string shortName);
+  void SetShortName(ForeignText shortName);
   void RemoveApplicant(int64_t uid);
   void ChangeLeaguePublicMoney(int money) { PublicMoney = money; }
 
@@ -116,7 +116,7 @@ class League : public ServerModel<League> {
 
   // 0 without an alliance.
   int64_t LeagueId = 0;
-  std::string Name;
+  ForeignText Name;
   int JoinLevel = 0;
   int Language = -1;
   int Level = 0;
@@ -151,7 +151,7 @@ class League : public ServerModel<League> {
   void SetLeagueId(int64_t id);
   Ptr<LeagueMember> FindMember(int64_t uid);
 
-  std::string m_ShortName;
+  ForeignText m_ShortName;
   // The alliance whose member list `Members` holds.
   int64_t m_MembersOf = 0;
 };

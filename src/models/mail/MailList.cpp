@@ -341,7 +341,7 @@ void MailList::NcAddMailLetter(int64_t receiverId, const ForeignText& receiverNa
                               .SenderName = user.UserName,
                               .Lock = Msg::EMailLock::Off,
                               .Ticks = now});
-  const std::vector<std::string> parameters = {text, ModelManager::Get<League>().ShortName(),
+  const std::vector<std::string> parameters = {text, ModelManager::Get<League>().ShortName().Raw(),
                                                std::to_string(user.UserIcon), std::to_string(receiverHeadId)};
   const Msg::PbMailLetterBody body({.MainBody = text,
                                     .SendName = user.UserName,

@@ -146,7 +146,7 @@ void RankModel::SetSelfDataByType(Type type) {
   row->UserId = user.UserId;
   row->UserName = ForeignText(user.UserName);
   row->LeagueId = league.LeagueId;
-  row->LeagueShortName = ForeignText(league.ShortName());
+  row->LeagueShortName = league.ShortName();
   if (!row->IsPersonal) {
     myOrderDic[type] = GetLeagueNewOrder(selfLeagueId, Type::League);
     row->MemberCount = league.MemberCount;

@@ -165,9 +165,9 @@ void LeagueInfoTab::Refresh() {
 void LeagueInfoTab::OpenBoard() {
   const League& league = Model();
   if (league.LeagueId == 0) return ErrorCodeManager::ShowMessage(1124);
-  UIExtension::OpenUIForm(UIFormId::LeagueMessage, LeagueMessageParam{.LeagueId = league.LeagueId,
-                                                                      .ShortName = ForeignText(league.ShortName()),
-                                                                      .Name = ForeignText(league.Name)});
+  UIExtension::OpenUIForm(
+      UIFormId::LeagueMessage,
+      LeagueMessageParam{.LeagueId = league.LeagueId, .ShortName = league.ShortName(), .Name = league.Name});
 }
 
 }  // namespace velmora

@@ -128,7 +128,7 @@ ClientCorePbAoiCity OwnCityRecord() {
           .InWarShield = city.InWarShield,
           .ExpirationTime = city.ShieldExpirationTime,
           .LeagueId = isInLeague ? league.LeagueId : 0,
-          .LeagueName = isInLeague ? league.ShortName() : std::string(),
+          .LeagueName = isInLeague ? CLientCoreModelManager::Get<ClientCoreUserModel>()->ShortName : std::string(),
           .LeagueIcon = isInLeague ? ToCore(league.Icon.GenPb()) : ClientCorePbLeagueIcon()};
 }
 
