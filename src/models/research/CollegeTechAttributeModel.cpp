@@ -5,6 +5,7 @@
 #include "data/rows/DRResearchattributes.h"
 #include "messages/College.h"
 #include "models/RequestLayer.h"
+#include "models/heroes/Staff.h"
 #include "models/player/UserInfo.h"
 
 namespace velmora {
@@ -45,7 +46,16 @@ void CollegeTechAttributeModel::On(const Msg::NsCollegeTechAttributes& message) 
   Store(message.Attributes);
 }
 
-void CollegeTechAttributeModel::On(const Msg::NsCollegeTechAttributesChanged& message) { Store(message.Attributes); }
+void CollegeTechAttributeModel::On(const Msg::NsCollegeTechAttributesChanged& message) {
+  // The staff model learns how many fleets there are, and how many heroes each holds, only when it asks; a research
+  // that changes either must not wait for the next login to open the fleet or the seat.
+  using Type = Msg::TechnologyAttributeType;
+  const int fleets = GetAttributeValue(Type::EtFleetQueueNum);
+  const int seats = GetAttributeValue(Type::EtStaffHeroNum);
+  Store(message.Attributes);
+  if (GetAttributeValue(Type::EtFleetQueueNum) != fleets || GetAttributeValue(Type::EtStaffHeroNum) != seats)
+    Staff::Sync();
+}
 
 void CollegeTechAttributeModel::Store(const std::vector<Msg::CollegeTechAttribute>& attributes) {
   for (const auto& entry : attributes)
