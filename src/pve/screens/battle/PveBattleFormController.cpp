@@ -21,6 +21,7 @@
 #include "pve/screens/battle/BubbleDriving.h"
 #include "pve/screens/battle/HeroPanels.h"
 #include "pve/screens/battle/PveBattleRescue.h"
+#include "pve/screens/battle/PveBattleWiring.h"
 #include "pve/screens/battle/PveClient.h"
 #include "pve/screens/battle/PveDistributeItem.h"
 #include "pve/screens/battle/PveProfessionSelect.h"
@@ -70,25 +71,16 @@ PveBattleFormController::Parameters PveBattleFormController::Sample() {
   return sample;
 }
 
-void PveBattleFormController::FetchViews() {
+void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
+  UGuiFormController::OnInit(userData, form);
   m_Hero = RC().Get("Hero");
-  m_DarkRoomMask = RC().Get("DarkRoomMask");
-  m_DistributeRoot = RC().Get("DistributeRoot");
   m_RunButton = RC().Get<CommonButton>("RunButton");
-  m_TopLayerInfo = RC().Get<Text>("TopLayerInfo");
-  m_TopShellInfo = RC().Get<Text>("TopShellInfo");
   m_PveBattleHeroDebut = RC().Get("PveBattleHeroDebut");
   m_ProfessionSelect = RC().Get("ProfessionSelect");
   m_AdditiveAttribute = RC().Get("AdditiveAttribute");
   m_DeathWarning = RC().Get("DeathWarning");
-  m_BubbleTips = RC().Get("BubbleTips");
-  m_DistributeItem = RC().Get("DistributeItem");
-  m_BgHandle = RC().Get<CommonButton>("BgHandle");
-}
-
-void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
-  UGuiFormController::OnInit(userData, form);
-  FetchViews();
+  const auto darkRoomMask = RC().Get("DarkRoomMask");
+  const auto bubbleTips = RC().Get("BubbleTips");
   m_Rows = std::make_unique<PveBattleRows>(PveBattleRows::Stage{
       .whileOpen = WhileOpen(),
       .run = pve,
@@ -96,20 +88,20 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
       .addCard = {this, [this](int serialId) { m_Board->AddEntity(serialId, -1, -1); }},
       .removeAllCards = {this, [this] { m_Board->RemoveAllEntityInPve(); }},
       .runButton = m_RunButton,
-      .darkRoomMask = m_DarkRoomMask,
+      .darkRoomMask = darkRoomMask,
       .animator = Object()->GetComponent<Animator>(),
   });
   m_Rows->Init(RC(), {m_Hero, RC().Get("Attendant00"), RC().Get("Attendant01")});
-  m_DarkRoomMask->SetActive(false);
+  darkRoomMask->SetActive(false);
   m_Cards.SetPool(&PvePoolManager::GetEntityInPvePool());
-  m_CBubbleTips->Init(m_BubbleTips, m_BgHandle);
+  m_CBubbleTips->Init(bubbleTips, RC().Get<CommonButton>("BgHandle"));
   m_pveBattleHeroDebut->Init(m_PveBattleHeroDebut);
   m_Tutorial = std::make_unique<PveBattleTutorial>(PveBattleTutorial::Stage{
       .whileOpen = WhileOpen(),
       .run = pve,
       .cards = m_Cards.All(),
       .bubble = *m_CBubbleTips,
-      .bubbleView = m_BubbleTips,
+      .bubbleView = bubbleTips,
       .hero = m_Hero,
       .ally = RC().Get("QuorvelInBattle"),
       .guide = RC().Get("Guide"),
@@ -135,7 +127,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                               .root = Object(),
                               .bossShown = {this, [this] { m_Board->ShowBossBubble(); }}});
   m_Effects->Init(RC());
-  m_PveDistributeItem->Init(m_DistributeItem, m_Hero);
+  m_PveDistributeItem->Init(RC().Get("DistributeItem"), m_Hero);
   m_Board = std::make_unique<PveBattleBoard>(
       PveBattleBoard::Stage{.whileOpen = WhileOpen(),
                             .run = pve,
@@ -146,7 +138,7 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                             .bubble = *m_CBubbleTips,
                             .handOut = *m_PveDistributeItem,
                             .hero = m_Hero,
-                            .distributeRoot = m_DistributeRoot,
+                            .distributeRoot = RC().Get("DistributeRoot"),
                             .heroDebut = m_PveBattleHeroDebut,
                             .deathWarning = m_DeathWarning,
                             .runButton = m_RunButton,
@@ -160,9 +152,28 @@ void PveBattleFormController::OnInit(const UserData& userData, UIForm& form) {
                                                                 .skills = *m_Skills,
                                                                 .rows = *m_Rows,
                                                                 .tutorial = *m_Tutorial,
-                                                                .purse = m_TopShellInfo,
+                                                                .purse = RC().Get<Text>("TopShellInfo"),
                                                                 .blessingsMark = m_AdditiveAttribute});
   m_Taps->Init(RC());
+  m_Voyage = std::make_unique<PveBattleVoyage>(PveBattleVoyage::Stage{.run = pve,
+                                                                      .rows = *m_Rows,
+                                                                      .taps = *m_Taps,
+                                                                      .runButton = m_RunButton,
+                                                                      .distance = RC().Get<Text>("TopLayerInfo")});
+  m_Save = std::make_unique<PveBattleSave>(PveBattleSave::Stage{
+      .run = pve, .client = m_PveClient, .hasBoard = m_HasBoard, .close = {this, [this] { Close(); }}});
+}
+
+void PveBattleFormController::WireRun(EventManager& events) {
+  PveBattleWiring({.board = m_Board.get(),
+                   .panels = m_Panels.get(),
+                   .taps = m_Taps.get(),
+                   .skills = m_Skills.get(),
+                   .effects = m_Effects.get(),
+                   .tutorial = m_Tutorial.get(),
+                   .voyage = m_Voyage.get(),
+                   .save = m_Save.get()})
+      .WireRun(events);
 }
 
 void PveBattleFormController::WireButtons() {
@@ -182,7 +193,6 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
   WhileOpen().Subscribe<EAPveLeavingMaze>(m_Tutorial.get(), &PveBattleTutorial::OnCloseGuide);
   EAShowSlgMain::Fire();
   m_Tutorial->OnOpen();
-  m_AdditiveDic = nullptr;
   m_HasBoard = false;
   WireButtons();
   ResetBoard();
@@ -204,15 +214,34 @@ void PveBattleFormController::OnOpen(const UserData& userData) {
 }
 
 bool PveBattleFormController::ResumeRun() {
-  if (!SerializePveData(true)) return false;
+  if (!RestoreSuspendedRun()) return false;
   // A captain is a novice in his first landing only, whatever the login said of him.
   ModelManager::Get<PveModel>().IsNovicePve = pveData().instanceZoneId == PveModel::kNoviceDungeonId;
   m_Rows->ForgetDungeonLook();
-  InitPveBattleMap(pveData().instanceZoneId);
+  m_Rows->ShowDungeonLook(pveData().instanceZoneId);
   ModelManager::Get<PveModel>().SetInstanceId(pveData().instanceZoneId);
   m_AdditiveAttribute->SetActive(!pveData().AdditiveDic.empty());
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
   return true;
+}
+
+bool PveBattleFormController::RestoreSuspendedRun() {
+  const Ref<Pve> saved = PveBattleSave::ReadSuspended();
+  if (!saved) return false;
+  pve = saved;
+  m_PveClient = MakeRef<PveClient>();
+  m_PveClient->SetController(*this);
+  pve->RestoreEntityPve(*m_PveClient, pve->pveSeed);
+  pve->FireEvent(StartRowClientEvent{.param = {.newRoom = true, .restore = true}});
+  return true;
+}
+
+void PveBattleFormController::OnSerializePveData(const EATemporarilyPart& e) {
+  if (e.IsTemporarily) {
+    RestoreSuspendedRun();
+  } else {
+    m_Save->SuspendAndLeave();
+  }
 }
 
 bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& start) {
@@ -235,7 +264,7 @@ bool PveBattleFormController::StartNewRun(const WorldEvents::PveStartParam& star
                                     {this, &Self::HidePveBattleHeroDebut});
   m_AdditiveAttribute->SetActive(false);
   m_Rows->ForgetDungeonLook();
-  InitPveBattleMap(start.Instance);
+  m_Rows->ShowDungeonLook(start.Instance);
   BubbleDrivingHelper::ClearNoRepeatShowIds();
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
   return true;
@@ -267,8 +296,6 @@ void PveBattleFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGrou
   UGuiFormController::OnDepthChanged(uiGroupDepth, depthInUIGroup);
   EffGameObjectHelper::SetEffectSortingOrder(Depth() + kEffectDepthAbove);
 }
-
-void PveBattleFormController::InitPveBattleMap(int instanceId) { m_Rows->ShowDungeonLook(instanceId); }
 
 void PveBattleFormController::OnEscape() {
   if (m_IsCanEsc && m_Tutorial->MayEscape()) BackToCity();
@@ -308,8 +335,7 @@ void PveBattleFormController::OnClose(const UserData& userData) {
   EAHideSlgMain::Fire();
   m_Skills->OpenStrip();
   PvePoolManager::ClearPools();
-  if (m_AdditiveDic) m_AdditiveDic->clear();
-  m_AdditiveDic = nullptr;
+  m_Voyage->ForgetBlessings();
   if (m_ProfessionSelect->ActiveSelf()) m_PveProfessionSelect->CloseUIByEsc();
   PveModel::LeavePveInstance();
   m_Tutorial->OnClose();

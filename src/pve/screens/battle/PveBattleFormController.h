@@ -18,9 +18,11 @@
 #include "pve/screens/battle/PveBattleEffects.h"
 #include "pve/screens/battle/PveBattlePanels.h"
 #include "pve/screens/battle/PveBattleRows.h"
+#include "pve/screens/battle/PveBattleSave.h"
 #include "pve/screens/battle/PveBattleSkills.h"
 #include "pve/screens/battle/PveBattleTaps.h"
 #include "pve/screens/battle/PveBattleTutorial.h"
+#include "pve/screens/battle/PveBattleVoyage.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -41,9 +43,10 @@ class Text;
 class UIEntityBase;
 
 // The dungeon's battle screen: it owns the run, ticks it once a frame, shows its board of cards and turns the
-// player's taps into the run's inputs. It owns parts, each of which takes the run's events that it shows
-// (PveBattleWiring.cpp): the board of cards, the forms over the battle, the taps and notices, the rows, the scrolls,
-// the effects and the first voyage's script.
+// player's taps into the run's inputs. It keeps the life of its openings and owns parts, each built from what it may
+// touch and each taking the run's events that it shows (PveBattleWiring): the board of cards, the forms over the
+// battle, the taps and notices, the rows and a row start's side of the screen, the scrolls, the effects, the save
+// file and the first voyage's script.
 class PveBattleFormController final : public UGuiFormController {
  public:
   using EntityInPve = velmora::EntityInPve;
@@ -86,7 +89,7 @@ class PveBattleFormController final : public UGuiFormController {
   PveProfessionSelect& ProfessionSelect() { return *m_PveProfessionSelect; }
   const PveClient& Client() const { return *m_PveClient; }
 
-  // Subscribes the screen and its parts to the run's events, each to the part that shows it.
+  // Subscribes the screen's parts to the run's events, each to the part that shows it.
   void WireRun(pve::EventManager& events);
 
   // The forms and notices over the battle.
@@ -108,51 +111,38 @@ class PveBattleFormController final : public UGuiFormController {
  private:
   using Self = PveBattleFormController;
 
-  // Life cycle (PveBattleFormController.cpp)
-  void InitPveBattleMap(int instanceId);
-  void SetCanEsc() { m_IsCanEsc = true; }
-  void BackToCity();
-
-  // The save file and the stage report (PveBattleSave.cpp)
-  [[nodiscard]] bool SavePveBattleDataBySerialize();
-  bool SerializePveData(bool isTemporarily);
-  void SerializePveDataByWoodenPlacard();
-  void OnSerializePveData(const EATemporarilyPart& e);
-  void SendStageToServer();
-
-  // Rows and rounds; the rows move themselves (PveBattleRows.cpp)
-  void StartRow(const pve::StartRowClientEventParam& param);
-
-  // The debut's end (PveBattleFormController.cpp)
-  void HidePveBattleHeroDebut();
-
-  void FetchViews();
   void WireButtons();
   bool StartNewRun(const WorldEvents::PveStartParam& start);
   bool ResumeRun();
+  // Reads the suspended run and takes it up; false when there is none that can be read.
+  bool RestoreSuspendedRun();
   void FailToStart(const std::string& why);
   void ResetBoard();
+  void OnSerializePveData(const EATemporarilyPart& e);
+  void SetCanEsc() { m_IsCanEsc = true; }
+  void BackToCity();
+  // The debut's end.
+  void HidePveBattleHeroDebut();
 
   Ref<pve::Pve> pve;
-  // The same map as the run data's.
-  OrderedMap<std::string, int>* m_AdditiveDic = nullptr;
+  // The client of the run now played.
+  Ref<PveClient> m_PveClient;
+  // This opening's run could be started or resumed.
+  bool m_HasBoard = false;
+  // The back key waits out the first seconds of an opening; the tutorial holds it for a while too.
+  bool m_IsCanEsc = false;
+
+  Handle<SceneObject> m_Hero;
+  Handle<CommonButton> m_RunButton;
+  Handle<SceneObject> m_PveBattleHeroDebut;
+  Handle<SceneObject> m_ProfessionSelect;
+  Handle<SceneObject> m_AdditiveAttribute;
+  Handle<SceneObject> m_DeathWarning;
 
   // The first voyage's script and its rescue, and the guided dungeon's finger.
   std::unique_ptr<PveBattleTutorial> m_Tutorial;
   // The board's rows and their slots.
   std::unique_ptr<PveBattleRows> m_Rows;
-
-  Handle<SceneObject> m_Hero;
-  Handle<SceneObject> m_DarkRoomMask;
-  Handle<SceneObject> m_DistributeRoot;
-  Handle<CommonButton> m_RunButton;
-  Handle<Text> m_TopLayerInfo, m_TopShellInfo;
-  Handle<SceneObject> m_PveBattleHeroDebut;
-  Handle<SceneObject> m_ProfessionSelect;
-  Handle<SceneObject> m_AdditiveAttribute;
-  Handle<SceneObject> m_DeathWarning, m_BubbleTips, m_DistributeItem;
-  Handle<CommonButton> m_BgHandle;
-
   std::unique_ptr<PveBattleSkills> m_Skills;
   // The board's cards, and the part that shows them.
   PveBattleCards m_Cards;
@@ -163,13 +153,11 @@ class PveBattleFormController final : public UGuiFormController {
   std::unique_ptr<PveProfessionSelect> m_PveProfessionSelect;
   std::unique_ptr<PveBattleEffects> m_Effects;
   std::unique_ptr<PveDistributeItem> m_PveDistributeItem;
-  // The back key waits out the first seconds of an opening; the tutorial holds it for a while too.
-  bool m_IsCanEsc = false;
   std::unique_ptr<CBubbleTips> m_CBubbleTips;
-  // The client of the run now played.
-  Ref<PveClient> m_PveClient;
-  // This opening's run could be started or resumed.
-  bool m_HasBoard = false;
+  // A row start's side of the screen, and the blessings bought on the way.
+  std::unique_ptr<PveBattleVoyage> m_Voyage;
+  // The suspended run's file and the stage reports.
+  std::unique_ptr<PveBattleSave> m_Save;
 };
 
 }  // namespace velmora

@@ -6,14 +6,13 @@
 #include "core/services/objects/SpriteUtility.h"
 #include "core/widgets/CommonButton.h"
 #include "data/rows/DRInstance.h"
-#include "dungeon/entities/HeroEntity.h"
 #include "dungeon/rules/EntityHelper.h"
+#include "dungeon/run/Pve.h"
 #include "dungeon/run/PveData.h"
 #include "engine/motion/Animator.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/EntityInPve.h"
 
 namespace velmora {
 namespace {
@@ -149,24 +148,6 @@ void PveBattleRows::OnNextRow() {
   for (const auto& [serialId, card] : m_Stage.cards) {
     if (card) card->OnNextRow(m_CurrentShowRow);
   }
-}
-
-// The screen's side of a row start.
-
-void PveBattleFormController::StartRow(const StartRowClientEventParam& param) {
-  if (!HasRun()) return;
-  const int instance = pveData().instanceZoneId;
-  if (param.newRoom) m_Rows->StartNewRoom(instance);
-  m_Rows->ScrollRow();
-  m_RunButton->Object().SetActive(!m_Rows->IsScrolling() && pveData().CanMoveToNextRow());
-  Ptr<const DRSlgprop> prop;
-  if (EntityHelper::GetEntityAvatarOrSlgProp(instance, prop)) {
-    m_TopLayerInfo->SetText(LocalizedString("PveDistance").GetString(pveData().currentRow));
-  }
-  if (const auto hero = pve->GetHero())
-    m_Taps->UpdateAncientCoins(hero->GetFinalAttribute(AttributeDefine::AncientCoins), 0);
-  m_AdditiveDic = &pveData().AdditiveDic;
-  InitPveBattleMap(instance);
 }
 
 }  // namespace velmora

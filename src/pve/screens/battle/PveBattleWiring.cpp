@@ -1,8 +1,17 @@
 // The run's events, each to the part of the battle screen that shows it: the one list of what the screen hears.
+#include "pve/screens/battle/PveBattleWiring.h"
+
 #include "data/LocalizedString.h"
 #include "dungeon/behaviours/PanelBehaviors.h"
 #include "dungeon/run/Pve.h"
-#include "pve/screens/battle/PveBattleFormController.h"
+#include "pve/screens/battle/PveBattleBoard.h"
+#include "pve/screens/battle/PveBattleEffects.h"
+#include "pve/screens/battle/PveBattlePanels.h"
+#include "pve/screens/battle/PveBattleSave.h"
+#include "pve/screens/battle/PveBattleSkills.h"
+#include "pve/screens/battle/PveBattleTaps.h"
+#include "pve/screens/battle/PveBattleTutorial.h"
+#include "pve/screens/battle/PveBattleVoyage.h"
 #include "ui/UIExtension.h"
 
 namespace velmora {
@@ -12,21 +21,24 @@ using namespace pve;
 
 }  // namespace
 
-// Each handler calls its receiver, the screen or one of its parts, while it is there.
+// Each handler calls its part while the part is there.
 #define VELMORA_ON(receiver, Event, call)                                  \
   events.Subscribe<Event>(receiver.Get(), [receiver](const Event& event) { \
     [[maybe_unused]] const Event& e = event;                               \
     if (const auto to = receiver.Get()) to->call;                          \
   })
 
-void PveBattleFormController::WireRun(EventManager& events) {
-  const Handle<Self> self = this;
-  const Handle<PveBattleBoard> board = m_Board.get();
-  const Handle<PveBattlePanels> panels = m_Panels.get();
-  const Handle<PveBattleTaps> taps = m_Taps.get();
-  const Handle<PveBattleSkills> skills = m_Skills.get();
-  const Handle<PveBattleEffects> effects = m_Effects.get();
-  const Handle<PveBattleTutorial> tutorial = m_Tutorial.get();
+PveBattleWiring::PveBattleWiring(Parts parts) : m_Parts(std::move(parts)) {}
+
+void PveBattleWiring::WireRun(EventManager& events) const {
+  const auto board = m_Parts.board;
+  const auto panels = m_Parts.panels;
+  const auto taps = m_Parts.taps;
+  const auto skills = m_Parts.skills;
+  const auto effects = m_Parts.effects;
+  const auto tutorial = m_Parts.tutorial;
+  const auto voyage = m_Parts.voyage;
+  const auto save = m_Parts.save;
   VELMORA_ON(panels, TalkPanelClientEvent, OnTalkPanel());
   VELMORA_ON(panels, InteractivePanelClientEvent, InteractivePanel(e.param));
   VELMORA_ON(taps, PopTipClientEvent, PopTips(LocalizedString(e.param.tip).Val()));
@@ -44,7 +56,7 @@ void PveBattleFormController::WireRun(EventManager& events) {
   VELMORA_ON(skills, RemoveItemFromScrollBagClientEvent, UpdateSkillPanel(e.param.tableId, false, std::nullopt));
   VELMORA_ON(skills, AddItemToScrollBagClientEvent, UpdateSkillPanel(e.param.tableId, true, e.param.entityPosition));
   VELMORA_ON(taps, AttributeChangeClientEvent, OnAttributeChange(e.param));
-  VELMORA_ON(self, StartRowClientEvent, StartRow(e.param));
+  VELMORA_ON(voyage, StartRowClientEvent, StartRow(e.param));
   VELMORA_ON(board, StartRoundClientEvent, StartRound());
   VELMORA_ON(board, ChangeIconClientEvent, ChangeIcon(e.param));
   VELMORA_ON(panels, BattleFinishClientEvent, BattleFinish());
@@ -60,7 +72,7 @@ void PveBattleFormController::WireRun(EventManager& events) {
   VELMORA_ON(panels, PerformanceClientEvent, Performance());
   VELMORA_ON(panels, OpenItemBagClientEvent, OpenItemBag(e.openType, e.justRefresh));
   VELMORA_ON(effects, PlayMusicEvent, PlaySkillSound(e));
-  VELMORA_ON(self, SavePveBattleDataClientEvent, SerializePveDataByWoodenPlacard());
+  VELMORA_ON(save, SavePveBattleDataClientEvent, SerializePveDataByWoodenPlacard());
   VELMORA_ON(effects, PlayMusicClientEvent, PlayMusicEvent(e.musicId));
   VELMORA_ON(board, OnUpdateRoundClientEvent, OnUpdateRound(e.serialId));
   VELMORA_ON(effects, BossSkillEffectClientEvent, OpenBossSkillEffect(e.serialId, e.skillTableId, e.effectBasetableId));
