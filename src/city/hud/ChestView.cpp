@@ -5,18 +5,22 @@
 #include "core/widgets/CommonButton.h"
 #include "core/widgets/CommonTimer.h"
 #include "core/world/events/SceneEvents.h"
+#include "core/world/scene/City.h"
 #include "core/world/scene/SceneManager.h"
+#include "core/world/scenery/WorldSpaceUI.h"
 #include "data/TableMgr.h"
 #include "data/rows/DROnlinecollectionbox.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/HotfixMain.h"
 #include "messages/Player.h"
 #include "models/ModelManager.h"
 #include "models/daily/OnLineRewardModel.h"
 #include "models/research/CollegeTech.h"
 #include "panels/SystemLock.h"
 #include "panels/reddots/RedDotController.h"
+#include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/ids/economy/Daily.h"
 
@@ -24,6 +28,8 @@ namespace velmora {
 namespace {
 
 constexpr auto kBadge = Msg::ERedDotId::MainOnLineReward;
+// The raft lies against the hull, to the left of the clinic, and pans and zooms with the harbour as the rooms do.
+const Vector3 kRaftHarbourPoint{18.05f, 0, 8.6f};
 
 }  // namespace
 
@@ -81,7 +87,17 @@ void ChestView::RefreshShow() { m_Timer->Object().SetActive(m_Timer->RemainingTi
 void ChestView::SwitchScene() {
   const bool inCity = SceneManager::SceneType() == GameSceneType::City;
   m_GO->SetActive(inCity);
-  if (inCity) RedDotController::Instance().RefreshRedDotView(kBadge);
+  if (!inCity) return;
+  MoorToHarbour();
+  RedDotController::Instance().RefreshRedDotView(kBadge);
+}
+
+// The harbour's camera is made anew with the harbour, so the chest takes it each time the harbour is entered.
+void ChestView::MoorToHarbour() {
+  const auto follower = m_GO->GetOrAddComponent<WorldSpaceUI>();
+  follower->SetCamera(ClientCore::City::Camera().Cam(), HotfixMain::UI().uiCamera(),
+                      HotfixMain::UI().GetCanvasScaler());
+  follower->SetWorldPos(kRaftHarbourPoint, false);
 }
 
 void ChestView::OpenOnlineRewardPanel() {

@@ -26,6 +26,7 @@ class ChestView : public Trackable {
   // When the count-down has run out.
   void RefreshShow();
   void SwitchScene();
+  void MoorToHarbour();
   static void OpenOnlineRewardPanel();
 
   Handle<SceneObject> m_GO;
