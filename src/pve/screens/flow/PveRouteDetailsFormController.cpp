@@ -90,9 +90,11 @@ void Self::RouteDetailItem::RefreshTime() {
 
 // A row whose count-down has ended goes from the panel at once.
 void Self::RouteDetailItem::ClearObj() {
+  const bool wasCounting = static_cast<bool>(m_Timer);
   if (m_Timer) m_Timer->StopTimer();
   m_Timer = nullptr;
   Object()->SetActive(false);
+  if (wasCounting && OnEnded) OnEnded();
 }
 
 // The form
@@ -161,8 +163,14 @@ void Self::SetRouteDetailInfo() {
     OnShowRouteDetailInfo(Localize("DungeonText149"), static_cast<float>(left), static_cast<float>(research.TotalTime),
                           RouteDetailType::Research);
   }
-  m_RouteDetailItemList.Show(CountOf(m_RouteDetails));
+  m_RowsCounting = CountOf(m_RouteDetails);
+  m_RouteDetailItemList.Show(m_RowsCounting);
   if (m_RouteDetails.empty()) RC().Get("RouteDetailDesc")->SetActive(true);
+}
+
+// Once the last count-down has gone, the panel says that nothing runs at home, as a new opening would.
+void Self::OnRouteDetailEnded() {
+  if (--m_RowsCounting == 0) RC().Get("RouteDetailDesc")->SetActive(true);
 }
 
 void Self::OnShowRouteDetailInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType) {
@@ -171,6 +179,7 @@ void Self::OnShowRouteDetailInfo(const ShownText& name, float timeLeft, float to
 
 void Self::FillRouteDetail(RouteDetailItem& row, int index) {
   const RouteDetail& detail = m_RouteDetails.at(index);
+  row.OnEnded = {this, &Self::OnRouteDetailEnded};
   row.SetInfo(detail.name, detail.timeLeft, detail.totalTime, detail.type);
 }
 

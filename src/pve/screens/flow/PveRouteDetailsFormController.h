@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Delegate.h"
 #include "base/Enum.h"
 #include "base/Ref.h"
 #include "engine/text/Markup.h"
@@ -38,6 +39,9 @@ class PveRouteDetailsFormController : public UGuiFormController {
     void ClearObj();
     static std::string IconPath(RouteDetailType routeType);
 
+    // Called when the row's count-down has ended and it has gone.
+    Action OnEnded;
+
    private:
     void RefreshTime();
 
@@ -58,6 +62,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
   void SetRouteDetailInfo();
   void OnShowRouteDetailInfo(const ShownText& name, float timeLeft, float totalTime, RouteDetailType routeType);
   void FillRouteDetail(RouteDetailItem& row, int index);
+  void OnRouteDetailEnded();
   void SetSpoilsInfo();
   void ShowEstimate();
   void ShowGuide();
@@ -80,6 +85,7 @@ class PveRouteDetailsFormController : public UGuiFormController {
     RouteDetailType type = RouteDetailType::None;
   };
   std::vector<RouteDetail> m_RouteDetails;
+  int m_RowsCounting = 0;
   ShortList<RouteDetailItem> m_RouteDetailItemList;
   SpoilsInfo m_SpoilsInfo;
   Ref<EffSceneObject> m_GuideUIObj;
