@@ -8,6 +8,7 @@
 #include "messages/Pve.h"
 #include "models/pve/PveModel.h"
 #include "models/support/ModelFixture.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -83,6 +84,19 @@ TEST_F(PveTest, QuickEntryTakesTheLastUnlockedDungeonUnlessARunIsSuspended) {
   EXPECT_EQ(Dungeons().GetQuickEntryPveId(), kLaterDungeon);
   Push("NsInitPveInfo enabledIds: 1035001 leaveInstanceId: 1035001");
   EXPECT_EQ(Dungeons().GetQuickEntryPveId(), kDaily);
+}
+
+// With no endless dungeon open, the harbour's fallback entry names no dungeon (-1): the detail opens on the first one,
+// and the id that names none is looked up nowhere.
+TEST_F(PveTest, QuickEntryWithNoDungeonOpenLooksUpNone) {
+  m_Tables.Set<DRCitybasics>("#Id\tBuildingType\tDungeonID\tUnlockPlayer\n1\t1\t-1\t-1\n8\t2\t1033000\t99");
+  const auto& shown = Record<PveModel::EAShowDungeon>();
+  const LogCapture log;
+  EXPECT_EQ(Dungeons().GetQuickEntryPveId(), -1);
+  EXPECT_TRUE(Dungeons().QuickEnterPve({}));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Dungeon.InstanceId, kDungeon);
+  EXPECT_EQ(log.Problems(), std::vector<std::string>());
 }
 
 TEST_F(PveTest, OnlyTheGuidedRunStartsFromTheModel) {

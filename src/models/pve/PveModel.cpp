@@ -31,8 +31,9 @@ constexpr int kDungeonBuilding = 2;
 
 int64_t PlayerId() { return ModelManager::Get<UserInfo>().UserId; }
 
+// An id below 1 names no dungeon (a harbour entry without one has -1), so there is no row to look for.
 Ptr<const DRInstance> InstanceRow(int instanceId) {
-  return pve::EntityHelper::GetEntityDefineTable<DRInstance>(instanceId);
+  return instanceId < 1 ? nullptr : pve::EntityHelper::GetEntityDefineTable<DRInstance>(instanceId);
 }
 
 }  // namespace
