@@ -132,9 +132,12 @@ void SLGMailLetterDetailFormController::OnShowMailBody() {
 
 // Only the letters between the player and this correspondent belong here.
 bool SLGMailLetterDetailFormController::IsOfContact(const Msg::PbMailLetterBody& body) const {
+  return IsBetweenUs(body.SendId, body.ReceiveId);
+}
+
+bool SLGMailLetterDetailFormController::IsBetweenUs(int64_t senderId, int64_t receiverId) const {
   const int64_t self = ModelManager::Get<UserInfo>().UserId;
-  const int64_t other = body.SendId == self ? body.ReceiveId : body.SendId;
-  return other == m_UserId;
+  return (senderId == self ? receiverId : senderId) == m_UserId;
 }
 
 void SLGMailLetterDetailFormController::AddItem(const Letter& letter) {
@@ -201,7 +204,9 @@ void SLGMailLetterDetailFormController::OnEventAddMail(const MailList::EAAddMail
       m_MailLetterBodyList.push_back({event.MailId, body});
       AddItem(m_MailLetterBodyList.back());
     }
-  } else {
+  } else if (const auto head = MailList::ToMailHead(Mails().GetMailHead(Kind::MailLetter, event.MailId));
+             head && IsBetweenUs(head->SenderId, head->ReceiverId)) {
+    // Fetching a body reads the letter at the server, so another captain's letter is left for its own conversation.
     RequestBodyFromServer(event.MailId);
   }
   DeleteMailLetterByLimitCount();

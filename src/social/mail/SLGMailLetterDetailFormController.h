@@ -58,6 +58,7 @@ class SLGMailLetterDetailFormController : public UGuiFormController {
   void MoveRootTo(float y);
   float RootY();
   bool IsOfContact(const Msg::PbMailLetterBody& body) const;
+  bool IsBetweenUs(int64_t senderId, int64_t receiverId) const;
   void DeleteMailLetterByLimitCount();
   void SendMailLetter();
   void OnReadNewMailLetter();
