@@ -92,9 +92,10 @@ void ChestView::SwitchScene() {
   RedDotController::Instance().RefreshRedDotView(kBadge);
 }
 
-// The harbour's camera is made anew with the harbour, so the chest takes it each time the harbour is entered.
+// The chest stands in a mooring of its own, which follows the harbour and takes the drags that start on the chest.
+// The harbour's camera is made anew with the harbour, so the mooring takes it each time the harbour is entered.
 void ChestView::MoorToHarbour() {
-  const auto follower = m_GO->GetOrAddComponent<WorldSpaceUI>();
+  const auto follower = m_GO->Parent()->GetOrAddComponent<WorldSpaceUI>();
   follower->SetCamera(ClientCore::City::Camera().Cam(), HotfixMain::UI().uiCamera(),
                       HotfixMain::UI().GetCanvasScaler());
   follower->SetWorldPos(kRaftHarbourPoint, false);

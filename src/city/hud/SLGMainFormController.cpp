@@ -3,6 +3,7 @@
 #include "city/harbour/HarbourEvents.h"
 #include "city/hud/CastleBuoy.h"
 #include "city/hud/ChestView.h"
+#include "city/hud/HarbourDragRelay.h"
 #include "city/hud/HudButtons.h"
 #include "city/hud/HudStatus.h"
 #include "city/hud/HudTutorial.h"
@@ -99,6 +100,8 @@ void SLGMainFormController::ForwardTouches() {
     if (IsLatestForm()) WorldEvents::EASLgMainScaleEvent::Fire(scale);
   });
   input->OnEndContinuousZoomEvent.Add(this, [] { WorldEvents::EASLgMainScaleEndEvent::Fire(); });
+  // The chest lies in the harbour, so a drag that starts on it pans the harbour.
+  RC().Get("ChestMooring")->AddComponent<HarbourDragRelay>()->Surface = input;
 }
 
 void SLGMainFormController::RegisterEntrances() {
