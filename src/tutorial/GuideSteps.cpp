@@ -3,7 +3,7 @@
 #include "base/Parse.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormController.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 

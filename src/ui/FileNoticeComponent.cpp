@@ -12,7 +12,7 @@
 #include "ui/ids/city/Hud.h"
 #include "ui/ids/pve/screens/Battle.h"
 #include "ui/ids/pve/screens/Flow.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

@@ -46,6 +46,7 @@
 #include "ui/ids/social/Replay.h"
 #include "ui/ids/social/Reports.h"
 #include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/Exchange.h"
 #include "ui/ids/world/Kingcity.h"
 #include "ui/ids/world/March.h"
@@ -84,10 +85,10 @@ constexpr Group kGroups[] = {
     VELMORA_GROUP(PveScreensFlow),   VELMORA_GROUP(PveScreensNpc),     VELMORA_GROUP(SocialAlliance),
     VELMORA_GROUP(SocialChallenges), VELMORA_GROUP(SocialChat),        VELMORA_GROUP(SocialMail),
     VELMORA_GROUP(SocialRanking),    VELMORA_GROUP(SocialReplay),      VELMORA_GROUP(SocialReports),
-    VELMORA_GROUP(UiDialogs),        VELMORA_GROUP(WorldExchange),     VELMORA_GROUP(WorldKingcity),
-    VELMORA_GROUP(WorldMarch),       VELMORA_GROUP(WorldMinimap),      VELMORA_GROUP(WorldMovecity),
-    VELMORA_GROUP(WorldNpccity),     VELMORA_GROUP(WorldPopup),        VELMORA_GROUP(WorldSearch),
-    VELMORA_GROUP(WorldSupport),     VELMORA_GROUP(WorldTradeking),
+    VELMORA_GROUP(UiDialogs),        VELMORA_GROUP(UiDialogsShared),   VELMORA_GROUP(WorldExchange),
+    VELMORA_GROUP(WorldKingcity),    VELMORA_GROUP(WorldMarch),        VELMORA_GROUP(WorldMinimap),
+    VELMORA_GROUP(WorldMovecity),    VELMORA_GROUP(WorldNpccity),      VELMORA_GROUP(WorldPopup),
+    VELMORA_GROUP(WorldSearch),      VELMORA_GROUP(WorldSupport),      VELMORA_GROUP(WorldTradeking),
 };
 
 #undef VELMORA_GROUP

@@ -286,6 +286,8 @@ TEST(FormCatalog, EachRowStandsBesideItsControllerUnlessListed) {
 }
 
 // A new form's id rebuilds what names the forms of its own folder, and no more, only while it is declared with them.
+// The forms of a folder that features everywhere open may stand in a second header, "<the folder's>Shared", so that
+// they rebuild none of those features when the folder gains a form.
 TEST(FormCatalog, EachFormIdIsDeclaredInTheHeaderNamedAfterTheFolderOfItsRow) {
   for (const Form& form : Forms()) {
     const std::string folder = fs::path(form.Row).parent_path().lexically_relative("content/tables").generic_string();
@@ -294,9 +296,10 @@ TEST(FormCatalog, EachFormIdIsDeclaredInTheHeaderNamedAfterTheFolderOfItsRow) {
       part[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(part[0])));
       group += part;
     }
-    EXPECT_EQ(FormIdGroup(FormId{form.Id}), group)
-        << form.Name << "'s row is in " << form.Row << ": its id goes into the VELMORA_FORM_IDS(" << group
-        << ", ...) of src/ui/ids/.";
+    const std::string_view declared = FormIdGroup(FormId{form.Id});
+    EXPECT_TRUE(declared == group || declared == group + "Shared")
+        << form.Name << "'s row is in " << form.Row << " and its id in VELMORA_FORM_IDS(" << declared
+        << ", ...): it goes into the VELMORA_FORM_IDS(" << group << ", ...) of src/ui/ids/.";
   }
 }
 

@@ -41,7 +41,7 @@
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/city/Hud.h"
 #include "ui/ids/economy/Daily.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

@@ -10,7 +10,7 @@
 #include "models/pve/PveModel.h"
 #include "support/Paths.h"
 #include "ui/UIExtension.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

@@ -14,7 +14,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "ui/UIExtension.h"
 #include "ui/ids/heroes/Heroes.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

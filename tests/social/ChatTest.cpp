@@ -21,7 +21,7 @@
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/panels/Rename.h"
 #include "ui/ids/social/Chat.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

@@ -15,7 +15,7 @@
 #include "social/alliance/LegionFormController.h"
 #include "social/alliance/LegionMilitaryDetailsFormController.h"
 #include "ui/ids/social/Alliance.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/March.h"
 
 namespace velmora {

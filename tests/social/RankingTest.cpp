@@ -5,7 +5,7 @@
 #include "panels/support/ScreenFixture.h"
 #include "social/ranking/RankFormController.h"
 #include "ui/ids/social/Ranking.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

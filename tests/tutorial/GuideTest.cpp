@@ -31,7 +31,7 @@
 #include "ui/ids/economy/Draw.h"
 #include "ui/ids/economy/Items.h"
 #include "ui/ids/economy/Speedup.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/March.h"
 
 namespace velmora {

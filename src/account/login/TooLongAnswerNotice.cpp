@@ -4,7 +4,7 @@
 #include "core/services/localization/Localize.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

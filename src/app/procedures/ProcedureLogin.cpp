@@ -10,7 +10,7 @@
 #include "ui/UIFormController.h"
 #include "ui/forms/UIForm.h"
 #include "ui/ids/account/Login.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 

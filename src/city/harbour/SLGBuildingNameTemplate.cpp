@@ -19,7 +19,7 @@
 #include "ui/ids/city/Hall.h"
 #include "ui/ids/city/Info.h"
 #include "ui/ids/economy/Draw.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

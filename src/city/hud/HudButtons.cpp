@@ -28,7 +28,7 @@
 #include "ui/ids/social/Alliance.h"
 #include "ui/ids/social/Chat.h"
 #include "ui/ids/social/Mail.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/Minimap.h"
 #include "ui/ids/world/Search.h"
 

@@ -27,7 +27,7 @@
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/economy/Items.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

@@ -23,7 +23,7 @@
 #include "models/shop/LuckDrawModel.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/UIFormController.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/ids/account/Settings.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

@@ -46,7 +46,7 @@
 #include "ui/ids/economy/Speedup.h"
 #include "ui/ids/heroes/College.h"
 #include "ui/ids/pve/screens/Flow.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

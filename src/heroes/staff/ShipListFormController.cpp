@@ -20,7 +20,7 @@
 #include "models/player/UserCurrency.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/PromptMessageFormController.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

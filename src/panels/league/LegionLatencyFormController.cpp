@@ -24,7 +24,7 @@
 #include "ui/ids/Rowless.h"
 #include "ui/ids/panels/League.h"
 #include "ui/ids/social/Alliance.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

@@ -31,7 +31,7 @@
 #include "ui/ids/account/Profile.h"
 #include "ui/ids/panels/Rename.h"
 #include "ui/ids/social/Alliance.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 

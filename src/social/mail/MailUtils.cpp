@@ -33,7 +33,7 @@
 #include "ui/helpers/StringHelper.h"
 #include "ui/helpers/TimeHelper.h"
 #include "ui/ids/social/Replay.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 

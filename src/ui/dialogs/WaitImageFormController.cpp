@@ -8,7 +8,7 @@
 #include "ui/UIComponent.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {

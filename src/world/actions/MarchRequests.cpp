@@ -16,7 +16,7 @@
 #include "panels/army/MarchFormControllerParameters.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/March.h"
 #include "world/actions/CoreModels.h"
 #include "world/actions/WorldActionManager.h"

@@ -10,7 +10,7 @@
 #include "models/explore/NpcExchangeGoodsManager.h"
 #include "ui/UIExtension.h"
 #include "ui/dialogs/ConfirmFormController.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 void RouteDetailsFormController::OnInit(const UserData& userData, UIForm& form) {

@@ -50,7 +50,7 @@
 #include "ui/ids/economy/Speedup.h"
 #include "ui/ids/social/Chat.h"
 #include "ui/ids/social/Mail.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/March.h"
 #include "ui/ids/world/Movecity.h"
 #include "ui/ids/world/Popup.h"

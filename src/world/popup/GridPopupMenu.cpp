@@ -16,7 +16,7 @@
 #include "models/explore/CityManager.h"
 #include "models/world/UserManor.h"
 #include "ui/dialogs/PromptMessageFormController.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/Kingcity.h"
 #include "world/popup/GridPopupActions.h"
 #include "world/popup/GridPopupFormController.h"

@@ -19,7 +19,7 @@
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/helpers/NumberFormatUtils.h"
 #include "ui/helpers/TimeHelper.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/Exchange.h"
 #include "ui/ids/world/Tradeking.h"
 #include "world/exchange/ExchangeFormController.h"

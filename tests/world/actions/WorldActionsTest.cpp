@@ -32,7 +32,7 @@
 #include "support/LogCapture.h"
 #include "ui/UIExtension.h"
 #include "ui/helpers/TimeHelper.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 #include "ui/ids/world/March.h"
 #include "ui/ids/world/Popup.h"
 #include "world/actions/CoreModels.h"

@@ -20,7 +20,7 @@
 #include "ui/UIFormController.h"
 #include "ui/dialogs/ConfirmFormController.h"
 #include "ui/ids/pve/screens/Flow.h"
-#include "ui/ids/ui/Dialogs.h"
+#include "ui/ids/ui/DialogsShared.h"
 
 namespace velmora {
 namespace {
