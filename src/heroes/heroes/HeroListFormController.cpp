@@ -128,6 +128,8 @@ void HeroListFormController::addEntity(HeroListCardEntity& card, const DRMainher
     if (shown && m_CardOrder[id] < order) ++index;
   }
   card.InsertInto(m_Grid, index);
+  // A card that the Fleets room showed comes back from the shared pool with its button turned off.
+  card.SLGHeroCardClick().SetEnable(true);
   card.SLGHeroCardClick().OnClick.Set(Action(&card, [this, &card] { OnCardClick(card); }));
 }
 
