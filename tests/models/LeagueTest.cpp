@@ -40,11 +40,11 @@ TEST_F(LeagueTest, TheNoticeAndTheNamesAreBoundedAsTheyArrive) {
   Receive(Msg::NsLeagueInfo({.LeagueId = 50, .Name = std::string(300, 'N') + "\n", .Notice = std::string(9000, 'x')}));
   Step();
   EXPECT_EQ(Get<League>().Name, std::string(64, 'N'));
-  EXPECT_EQ(Get<League>().Notice.size(), 2048u);
+  EXPECT_EQ(Get<League>().Notice.Raw().size(), 2048u);
   Receive(Msg::NsChangeNotice({.Notice = "Muster\n" + std::string(5000, 'y')}));
   Step();
-  EXPECT_EQ(Get<League>().Notice.size(), 2048u);
-  EXPECT_TRUE(Get<League>().Notice.starts_with("Muster\n"));
+  EXPECT_EQ(Get<League>().Notice.Raw().size(), 2048u);
+  EXPECT_TRUE(Get<League>().Notice.Raw().starts_with("Muster\n"));
 }
 
 TEST_F(LeagueTest, ListsOfAnotherAllianceLeaveThePlayersOwnAlone) {

@@ -7,12 +7,15 @@
 #include "base/Format.h"
 #include "core/widgets/CommonButton.h"
 #include "drive/Elements.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/HotfixMain.h"
 #include "game/network/HotFixNetworkHelper.h"
+#include "game/support/NetworkTestAccess.h"
 #include "messages/LeagueBoard.h"
 #include "messages/LeagueMembers.h"
+#include "messages/LeagueSettings.h"
 #include "models/league/League.h"
 #include "panels/league/LeagueIcon.h"
 #include "panels/params/LeagueUnjoinTab.h"
@@ -142,6 +145,22 @@ TEST_F(AllianceScreenTest, AnAllianceAtALevelTheTablesLackShowsItsNameAndPower) 
   m_Player.ExpectText("LeagueMain/LeagueName", "[BRC]Brine Covenant");
   m_Player.ExpectText("LeagueMain/BattlePower", "300K");
   m_Errors.Check();
+}
+
+// A notice that draws nothing reads as none; one in force shows as its officer wrote it, line feed and markup too, and
+// the officer who edits it starts from those words.
+TEST_F(AllianceScreenTest, TheNoticeShowsAsWrittenAndOneThatDrawsNothingReadsAsNone) {
+  NetworkTestAccess::Send(Msg::NcChangeNotice({.Notice = "\u200B \u0301"}));
+  Open(UIFormId::LeagueMain);
+  m_Player.ExpectText("LeagueMain/Notice", "No notice has been posted.");
+
+  const std::string notice = "Muster at dawn\n<b>All hands</b>";
+  NetworkTestAccess::Send(Msg::NcChangeNotice({.Notice = notice}));
+  m_Player.ExpectText("LeagueMain/Notice", notice);
+  Open(UIFormId::LeagueManager);
+  m_Player.Tap("LeagueManager/=Write the notice");
+  m_Player.WaitOpen("InputMessage");
+  EXPECT_EQ(m_Player.Find("InputMessage/InputField")->GetComponent<InputField>()->GetText(), notice);
 }
 
 // Brought up for another alliance, the board shows that one's entries, and a post goes to it.

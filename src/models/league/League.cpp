@@ -132,9 +132,9 @@ void League::On(const Msg::NsLeagueInfo& message) {
   // What the alliance's officers wrote is cut to a bound far beyond what its forms let them write.
   Name = ForeignText(message.Name);
   Language = message.Language;
-  Desc = TidyForeignText(message.Desc, kMaxForeignText, /*keepLineFeeds=*/true);
+  Desc = ForeignText(message.Desc, kMaxForeignText, /*keepLineFeeds=*/true);
   DescModifyTime = message.DescModifyTime;
-  Notice = TidyForeignText(message.Notice, kMaxForeignText, /*keepLineFeeds=*/true);
+  Notice = ForeignText(message.Notice, kMaxForeignText, /*keepLineFeeds=*/true);
   NoticeModifyTime = message.NoticeModifyTime;
   ChiefName = ForeignText(message.ChiefName);
   BattlePower = message.BattlePower;
@@ -171,7 +171,7 @@ void League::On(const Msg::NsSyncLanguage& message) {
 }
 
 void League::On(const Msg::NsChangeNotice& message) {
-  Notice = TidyForeignText(message.Notice, kMaxForeignText, /*keepLineFeeds=*/true);
+  Notice = ForeignText(message.Notice, kMaxForeignText, /*keepLineFeeds=*/true);
   NoticeModifyTime = message.NoticeModifyTime;
   WorldEvents::EALeagueNoticeChange::Fire();
   ErrorCodeManager::ShowLocalizedMessage("UnionHelpTips8");
@@ -184,7 +184,7 @@ void League::On(const Msg::NsChangeNoticeTimeLimt& message) {
 }
 
 void League::On(const Msg::NsChangeDesc& message) {
-  Desc = TidyForeignText(message.Desc, kMaxForeignText, /*keepLineFeeds=*/true);
+  Desc = ForeignText(message.Desc, kMaxForeignText, /*keepLineFeeds=*/true);
   DescModifyTime = message.DescModifyTime;
   WorldEvents::EALeagueDescChange::Fire();
   ErrorCodeManager::ShowLocalizedMessage("UnionHelpTips8");

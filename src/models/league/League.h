@@ -122,8 +122,9 @@ class League : public ServerModel<League> {
   int Level = 0;
   int Exp = 0;
   int BattlePowerLimit = 0;
-  std::string Desc;
-  std::string Notice;
+  // The declaration to other alliances, and the notice to the members.
+  ForeignText Desc;
+  ForeignText Notice;
   // Server ticks.
   int64_t DescModifyTime = 0;
   int64_t NoticeModifyTime = 0;

@@ -107,12 +107,12 @@ void LeagueInfoTab::ShowName() {
 
 void LeagueInfoTab::ShowNotice() {
   const League& league = Model();
-  if (league.Notice.empty()) {
+  if (league.Notice.IsBlank()) {
     m_Notice->SetText(Localize("U_tipsText09"));
     m_Date->SetText("");
     return;
   }
-  m_Notice->SetText(league.Notice);
+  m_Notice->SetText(Shown(league.Notice));
   m_Date->SetText(DateTime(league.NoticeModifyTime).ToString("d"));
 }
 

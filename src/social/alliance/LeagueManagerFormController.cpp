@@ -119,7 +119,7 @@ void LeagueManagerFormController::AddEntry(EOperate entry, std::string_view key,
 }
 
 // The notice and the declaration: a text that waits out its cool-down, and is sent only when it holds something.
-void LeagueManagerFormController::EditText(std::string_view titleKey, const std::string& content, TableConst coolDown,
+void LeagueManagerFormController::EditText(std::string_view titleKey, const ForeignText& content, TableConst coolDown,
                                            int64_t changedTicks, void (*send)(const std::string&)) {
   UIExtension::OpenUIForm(UIFormId::InputMessage,
                           InputMessageOpenParam{.Title = Localize(titleKey),

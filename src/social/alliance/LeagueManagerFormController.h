@@ -58,7 +58,7 @@ class LeagueManagerFormController : public UGuiFormController {
   using Self = LeagueManagerFormController;
 
   void AddEntry(EOperate entry, std::string_view key, Action action);
-  void EditText(std::string_view titleKey, const std::string& content, TableConst coolDown, int64_t changedTicks,
+  void EditText(std::string_view titleKey, const ForeignText& content, TableConst coolDown, int64_t changedTicks,
                 void (*send)(const std::string&));
   void EditNotice();
   void EditDeclaration();

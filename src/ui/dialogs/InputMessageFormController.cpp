@@ -29,7 +29,7 @@ void InputMessageFormController::OnOpen(const UserData& userData) {
   m_Param = *param;
   m_Param.CountTime > 0 ? StartCoolDown() : EndCoolDown();
   RC().Get<Text>("Title")->SetText(m_Param.Title);
-  m_Input->SetTextWithoutNotify(m_Param.Content);
+  std::visit([this](const auto& words) { m_Input->SetTextWithoutNotify(words); }, m_Param.Content);
   m_Ok->SetEnable(false);
   ShowLength();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 #include "engine/text/Markup.h"
 #include "ui/UIFormController.h"
@@ -13,7 +14,8 @@ class InputField;
 
 struct InputMessageOpenParam {
   ShownText Title;
-  std::string Content;
+  // What the field holds at first: the player's own words, or words in force that others wrote (a notice).
+  std::variant<std::string, ForeignText> Content;
   Delegate<void(const std::string&)> ConfirmCallback;
   // Seconds for which the text cannot be confirmed yet.
   int64_t CountTime = 0;
