@@ -191,5 +191,17 @@ TEST_F(BagScreenTest, TheTipPointsAtTheChosenCell) {
   }
 }
 
+// On opening, the first cell is chosen while the tip is still being laid out: the pointer stands on the tip's top
+// edge under that cell, not where the tip was before it was placed.
+TEST_F(BagScreenTest, TheTipPointsAtTheFirstCellOnOpening) {
+  Open(UIFormId::SLGBag);
+  m_Player.Advance(0.5f);
+  const Rect chosen = m_Player.Shown("SLGBag/ItemHorizontalContent/#1");
+  const Rect pointer = m_Player.Shown("SLGBag/Arrow_GO");
+  const Rect tip = m_Player.Shown("SLGBag/MiddleContainer");
+  EXPECT_NEAR(pointer.x + pointer.width / 2, chosen.x + chosen.width / 2, 1.0f);
+  EXPECT_NEAR(pointer.y, tip.y + tip.height, pointer.height);
+}
+
 }  // namespace
 }  // namespace velmora

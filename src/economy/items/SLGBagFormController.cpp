@@ -92,6 +92,8 @@ float MiddleX(SceneObject& object) {
 // place in the template by the distance between the two middles.
 void SLGBagFormController::ItemTip::PointAt(SceneObject& cell) {
   m_Arrow_GO->SetLocalPosition(m_ArrowGo_Pos);
+  // On opening the tip has only just been shown and is not yet in its place: its layout comes first.
+  RectTransform::Of(*m_Arrow_GO)->UpdateLayout();
   Vector3 position = m_Arrow_GO->Position();
   position.x += MiddleX(cell) - MiddleX(*m_Arrow_GO);
   m_Arrow_GO->SetPosition(position);
