@@ -29,14 +29,14 @@ TEST_F(BagsAndPanelsTest, ARefusedUnequipKeepsTheItemAndItsSuit) {
 
   // The turban has no HP of its own, but the suit's 60 would go with it.
   Hero().SetAttribute(HP, 60);
-  run->SendUnequipItemEventToPve(turban->serialId);
+  run->Inputs().SendUnequipItemEventToPve(turban->serialId);
   Settle();
   EXPECT_THAT(tips, ElementsAre("UIPvePopupTips1"));
   EXPECT_TRUE(Hero().IsItemEquiped(*turban));
   EXPECT_EQ(Final(HPMax), 230);
 
   Hero().SetAttribute(HP, 61);
-  run->SendUnequipItemEventToPve(turban->serialId);
+  run->Inputs().SendUnequipItemEventToPve(turban->serialId);
   Settle();
   EXPECT_EQ(Final(HPMax), 170);
   EXPECT_EQ(Final(HP), 1);
@@ -58,15 +58,15 @@ TEST_F(BagsAndPanelsTest, OnlyCountsThatTheBagHoldsCanBeDecomposed) {
   const auto spare = Give(kCutlassId, 3);
   const auto scrolls = Give(1090101, 2);
   for (const int count : {0, -5, 3}) {
-    run->SendDecomposeItemEventToPve(spare->serialId, count);
-    run->SendDecomposeSkillEventToPve(scrolls->serialId, count);
+    run->Inputs().SendDecomposeItemEventToPve(spare->serialId, count);
+    run->Inputs().SendDecomposeSkillEventToPve(scrolls->serialId, count);
   }
   Settle();
   EXPECT_EQ(spare->count, 2);
   EXPECT_EQ(scrolls->count, 2);
   EXPECT_EQ(Final(AncientCoins), 0);
 
-  run->SendDecomposeItemEventToPve(spare->serialId, 2);
+  run->Inputs().SendDecomposeItemEventToPve(spare->serialId, 2);
   Settle();
   EXPECT_EQ(Final(AncientCoins), 20);
 }
@@ -81,7 +81,7 @@ TEST_F(BagsAndPanelsTest, ASubmissionFromTheBagIsRewardedOnce) {
     Click(*queen);
     run->FireEvent(TalkPanelFinishClientEvent());
     Settle();
-    AnswerFromTheBag().SendSubmitItemFinishEventToPve(true, bulls->serialId, count);
+    AnswerFromTheBag().Inputs().SendSubmitItemFinishEventToPve(true, bulls->serialId, count);
     Settle();
     EXPECT_EQ(InBag(kBullId), 2 - count);
     EXPECT_EQ(InBag(kAxeId), count);
@@ -94,13 +94,13 @@ TEST_F(BagsAndPanelsTest, ComposingNeedsEveryIngredientInTheBag) {
   const int runes = Give(kSprayRuneId, 2)->serialId;
   const std::map<int, int> three = {{0, runes}, {1, runes}, {2, runes}};
   Click(*Spawn(1140113));
-  Answer().SendComposeItemFinishClientEvent(true, three);
+  Answer().Inputs().SendComposeItemFinishClientEvent(true, three);
   Settle();
   EXPECT_EQ(InBag(kSprayRuneId), 2);
   EXPECT_EQ(InBag(kKelpRuneId), 0);
 
   Give(kSprayRuneId);
-  Answer().SendComposeItemFinishClientEvent(true, three);
+  Answer().Inputs().SendComposeItemFinishClientEvent(true, three);
   Settle();
   EXPECT_EQ(InBag(kSprayRuneId), 0);
   EXPECT_EQ(InBag(kKelpRuneId), 1);
@@ -111,16 +111,16 @@ TEST_F(BagsAndPanelsTest, RunesThatFormAWordGiveItsBonusInsteadOfTheirOwn) {
   Give(kCutlassId);
   const auto blade = EntityHelper::GetChangingAttributeItem(Hero(), Give(kRuneBladeId)).As<EquipmentBase>();
   Click(*Spawn(1140112));
-  AnswerFromTheBag().SendInlayRunewordToItemClientEvent(kSprayRuneId, 12345, true, blade->serialId);
+  AnswerFromTheBag().Inputs().SendInlayRunewordToItemClientEvent(kSprayRuneId, 12345, true, blade->serialId);
   for (int socket = 0; const int runeId : {kKelpRuneId, kSprayRuneId}) {
     const auto rune = Give(runeId);
     blade->inlayItems[socket++] = runeId;
-    Answer().SendInlayRunewordToItemClientEvent(runeId, rune->serialId, true, blade->serialId);
+    Answer().Inputs().SendInlayRunewordToItemClientEvent(runeId, rune->serialId, true, blade->serialId);
     Settle();
     EXPECT_EQ(InBag(runeId), 0);
   }
-  run->SendCloseOpenInlayUIBehavior();
-  run->SendEquipItemEventToPve(blade->serialId);
+  run->Inputs().SendCloseOpenInlayUIBehavior();
+  run->Inputs().SendEquipItemEventToPve(blade->serialId);
   Settle();
   EXPECT_EQ(Final(Attack), 50 + 8 + 8);
   EXPECT_EQ(Final(HPMax), 800 + 40);
@@ -132,7 +132,7 @@ TEST_F(BagsAndPanelsTest, OnlyAnOfferedPlaceCanBeSearched) {
   const int offered = EntityHelper::GetBehavior<ThreeChooseOneBehavior>(*flotsam)->param->lootWeightIds.front();
   for (const int place : {9, offered}) {
     Click(*flotsam);
-    Answer().SendThreeChooseOneToPveEvent(true, place);
+    Answer().Inputs().SendThreeChooseOneToPveEvent(true, place);
     Settle();
     EXPECT_EQ(Hero().GetScrollBagItems().size(), place == offered ? 1u : 0u);
   }
@@ -146,7 +146,7 @@ TEST_F(BagsAndPanelsTest, TheStaffGrowsToLevelTwentyAndEarnsItsAmuletOnce) {
   const auto staff = Give(kHoradricStaffId);
   for (int i = 0; i < 21; ++i) {
     Click(*Spawn(kSunlitAltarId));
-    Answer().SendSacrificeItemFinishClientEvent(true, staff->serialId);
+    Answer().Inputs().SendSacrificeItemFinishClientEvent(true, staff->serialId);
     Settle();
   }
   EXPECT_EQ(staff->level, 20);
@@ -175,8 +175,8 @@ TEST_F(BagsAndPanelsTest, AStoreWithTooFewWaresOffersWhatItHas) {
 TEST_F(BagsAndPanelsTest, InputsCountOnlyOnThePlayersTurn) {
   Begin();
   const auto dummy = Spawn(kDummyId);
-  run->SendClickItemEventToPve(dummy->serialId);
-  run->SendClickItemEventToPve(dummy->serialId);
+  run->Inputs().SendClickItemEventToPve(dummy->serialId);
+  run->Inputs().SendClickItemEventToPve(dummy->serialId);
   Settle();
   EXPECT_EQ(Hp(*dummy), 950);
   EXPECT_THAT(

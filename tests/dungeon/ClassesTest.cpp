@@ -107,12 +107,12 @@ TEST_F(ClassesTest, EveryCardCanBeMetAndEveryItemCarried) {
     SCOPED_TRACE(row.Id);
     Bot bot(row.Id);
     ASSERT_TRUE(bot.Embark(kArenaId, row.Id, 10));
-    bot.run->SendAddEntityInBattle(EntitySetupParam(*bot.run, row.Id), AddEntityPosition::Front);
+    bot.run->Board().SendAddEntityInBattle(EntitySetupParam(*bot.run, row.Id), AddEntityPosition::Front);
     bot.Settle();
     ExpectSavesAlike(bot);
     bot.Play(2);
     if (const auto item = FindIf(bot.Hero().GetItemBagItems(), [](const auto& each) { return each->CanUse(); })) {
-      bot.run->SendUseItemEventToPve((*item)->serialId);
+      bot.run->Inputs().SendUseItemEventToPve((*item)->serialId);
       bot.Play(6);
     }
   }

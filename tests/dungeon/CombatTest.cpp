@@ -236,7 +236,7 @@ TEST_F(CombatTest, AStrawSailorSavesTheHeroOnce) {
   Cast(*dummy, kBaseAttackSkillId, Hero());
   EXPECT_EQ(Hero().GetEntityState(), EntityState::Die);
 
-  run->SendReviveClientToPveEvent();
+  run->Inputs().SendReviveClientToPveEvent();
   Settle();
   EXPECT_EQ(Hp(Hero()), 5);
   EXPECT_TRUE(Hero().InBattle());

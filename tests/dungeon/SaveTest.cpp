@@ -20,7 +20,7 @@ class SaveTest : public Arena {
   ~SaveTest() override { fs::remove_all(m_Folder); }
 
   void Enter(int darkRoomId) {
-    run->EnterDarkroom(darkRoomId);
+    run->Rounds().EnterDarkroom(darkRoomId);
     Settle();
   }
 
@@ -30,7 +30,7 @@ class SaveTest : public Arena {
 TEST_F(SaveTest, LootThatIsStillOnItsWayIsNotLost) {
   Begin();
   Spawn(1090101);
-  run->SendNextRowToPve();
+  run->Inputs().SendNextRowToPve();
   run->Update();
   ASSERT_GT(run->EventCount(), 0);
   Reload();
@@ -52,7 +52,7 @@ TEST_F(SaveTest, AnOpenQuestionIsAskedAgain) {
   Settle();
   EXPECT_EQ(asked, 1);
 
-  Answer().SendInteractivePanelFinishEventToPve(true, 0);
+  Answer().Inputs().SendInteractivePanelFinishEventToPve(true, 0);
   Settle();
   EXPECT_EQ(Final(Attack), 53);
   EXPECT_TRUE(Data().currentBehaviorGroups.empty());
@@ -69,7 +69,7 @@ TEST_F(SaveTest, TheDungeonWaitsIntactBehindADarkRoom) {
 
   Reload();
   Give(1070361);
-  run->ExitDarkroom();
+  run->Rounds().ExitDarkroom();
   Settle();
   EXPECT_FALSE(Data().IsDarkroom);
   EXPECT_EQ(Final(Attack), 54) << "Both states must share the one hero.";
@@ -86,7 +86,7 @@ TEST_F(SaveTest, ThePasturesKeepCountAcrossSaves) {
     // Lucky finds would stand in the next wave's way.
     while (const auto find = FindIf(Data().entitiesInBattle,
                                     [](const auto& card) { return card->GetEntityType() == EntityType::Prop; })) {
-      run->SendRemoveEntityInBattle(RemoveEntityType::Talk, (*find)->serialId);
+      run->Board().SendRemoveEntityInBattle(RemoveEntityType::Talk, (*find)->serialId);
       Settle();
     }
     Reload();
@@ -297,7 +297,7 @@ TEST_F(SaveTest, AnAttributeIsFiledOnceForItsSourceAndReadBackAsOneObject) {
 
   // Once it leaves the run, none of its properties acts, though its stored values can still be read.
   const std::vector properties = read->GetAttributes();
-  run->SendRemoveEntityInBattle(RemoveEntityType::Skill, dummyId, true);
+  run->Board().SendRemoveEntityInBattle(RemoveEntityType::Skill, dummyId, true);
   Settle();
   EXPECT_TRUE(read->GetAttributes().empty());
   EXPECT_EQ(read->GetAttribute(EffectSource::Suit, AttackAddByValue), 5);

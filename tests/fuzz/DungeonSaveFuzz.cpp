@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!client.Resume(SaveFile::Serialize(*read))) std::abort();
 
   try {
-    client.run->SendClickItemEventToPve(client.Data().entitiesInBattle.back()->serialId);
+    client.run->Inputs().SendClickItemEventToPve(client.Data().entitiesInBattle.back()->serialId);
     for (int i = 0; i < 30; ++i) client.run->Update();
   } catch (const std::exception&) {
     // The frame loop logs it and goes on.

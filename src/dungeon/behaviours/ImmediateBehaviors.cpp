@@ -24,7 +24,7 @@ class AddTraitBehavior final : public TableBehavior {
   PVE_SAVED(TableBehavior, traits);
 
   BehaviorState Execute() override {
-    pve->SendAddTraitEvent(m_OwnerSerialId, traits);
+    pve->Board().SendAddTraitEvent(m_OwnerSerialId, traits);
     return kDone;
   }
 };
@@ -37,8 +37,8 @@ class EnterOrExitDarkRoomBehavior final : public TableBehavior {
 
   BehaviorState Execute() override {
     switch (std::exchange(enterOrExit, {})) {
-      case EnterOrExitDarkroomType::Enter: pve->EnterDarkroom(darkRoomTableId); break;
-      case EnterOrExitDarkroomType::Exit: pve->ExitDarkroom(); break;
+      case EnterOrExitDarkroomType::Enter: pve->Rounds().EnterDarkroom(darkRoomTableId); break;
+      case EnterOrExitDarkroomType::Exit: pve->Rounds().ExitDarkroom(); break;
       default: PveLog::Warning("行为表格错误 {0} entitytableId {1}", ClassName(), Owner() ? Owner()->tableId : 0);
     }
     return kDone;
@@ -81,7 +81,7 @@ class MonsterUseSkillBehavior final : public TableBehavior {
 
 class PickupItemBehavior final : public TableBehavior {
   BehaviorState Execute() override {
-    pve->SendPickupItemEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
+    pve->Board().SendPickupItemEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
     return kRepeats;
   }
 };
@@ -105,7 +105,7 @@ void AddEntityBehavior::ClientAddEntity(Pve& pve, int serialId, int skillTableId
 }
 
 BehaviorState AddEntityBehavior::Execute() {
-  pve->SendAddEntityInBattle(EntitySetupParam(*pve, tableId), AddEntityPosition::Front);
+  pve->Board().SendAddEntityInBattle(EntitySetupParam(*pve, tableId), AddEntityPosition::Front);
   return kRepeats;
 }
 
@@ -121,7 +121,7 @@ void RemoveEntityBehavior::ClientRemoveEntity(Pve& pve, RemoveEntityType removeE
 
 // One made from a row, or saved before it could name another, removes its owner.
 BehaviorState RemoveEntityBehavior::Execute() {
-  pve->SendRemoveEntityInBattle(RemoveEntityType::Talk, serialId > 0 ? serialId : m_OwnerSerialId);
+  pve->Board().SendRemoveEntityInBattle(RemoveEntityType::Talk, serialId > 0 ? serialId : m_OwnerSerialId);
   return kRepeats;
 }
 
@@ -130,7 +130,7 @@ void RemoveItemFromItemBagBehavior::ClientRemoveItemFromItemBag(Pve& pve, int se
 }
 
 BehaviorState RemoveItemFromItemBagBehavior::Execute() {
-  pve->SendItemRemoveFromItemBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
+  pve->Board().SendItemRemoveFromItemBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
   return kRepeats;
 }
 
@@ -139,7 +139,7 @@ void RemoveItemFromScrollBagBehavior::ClientRemoveItemFromScrollBag(Pve& pve, in
 }
 
 BehaviorState RemoveItemFromScrollBagBehavior::Execute() {
-  pve->SendItemRemoveFromScrollBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId, true);
+  pve->Board().SendItemRemoveFromScrollBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId, true);
   return kRepeats;
 }
 
@@ -157,7 +157,7 @@ BehaviorState PopTipBehavior::Execute() {
 }
 
 BehaviorState UseUpItemBehavior::Execute() {
-  pve->SendItemRemoveFromItemBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
+  pve->Board().SendItemRemoveFromItemBagEvent(pve->GetHeroSerialId(), m_OwnerSerialId);
   return kDone;
 }
 
@@ -211,8 +211,8 @@ BehaviorState AttributeChangeBehavior::Execute() {
   const auto owner = Owner();
   const auto reason = AttributeChangeReason::Behavior(owner ? owner->GetOwner()->serialId : m_OwnerSerialId);
   for (const AttributeChangeParam& change : attributeChangeParams) {
-    pve->SendAttributeChangeEvent(pve->GetHeroSerialId(), m_OwnerSerialId, change.attributeDefine, change.value,
-                                  change.attributeChangeType, reason);
+    pve->Combat().SendAttributeChangeEvent(pve->GetHeroSerialId(), m_OwnerSerialId, change.attributeDefine,
+                                           change.value, change.attributeChangeType, reason);
   }
   return kDone;
 }
@@ -312,7 +312,8 @@ BehaviorState NormalAttackBehavior::Execute() {
   const auto caster = pve->GetEntity(casterSerialId);
   const auto target = pve->GetEntity(targetSerialId);
   if (!caster || !target || !EntityHelper::IsEnemy(*caster, *target)) return BehaviorState::Failure;
-  pve->SendUseSkillEvent(casterSerialId, targetSerialId, skillTableId, SkillSource::NormalAttack, -1, isCounterAttack);
+  pve->Combat().SendUseSkillEvent(casterSerialId, targetSerialId, skillTableId, SkillSource::NormalAttack, -1,
+                                  isCounterAttack);
   return kDone;
 }
 

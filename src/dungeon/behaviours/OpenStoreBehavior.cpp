@@ -75,7 +75,7 @@ BehaviorState OpenStoreBehavior::OnAnswer(const OpenStoreFinishClientEvent& answ
       if (good->itemEntity->serialId == answer.itemSerialId) return Buy(*good);
     }
   } else if (std::ranges::all_of(Goods(), &PveStoreItemInfo::isBought)) {
-    pve->SendRemoveEntityInBattle(RemoveEntityType::Talk, param->serialId);
+    pve->Board().SendRemoveEntityInBattle(RemoveEntityType::Talk, param->serialId);
   }
   return BehaviorState::Failure;
 }
@@ -86,7 +86,7 @@ BehaviorState OpenStoreBehavior::Buy(PveStoreItemInfo& good) {
   const int cost =
       GlobalInterfaceHelper::GetReducingConsumptionCoins(*hero, ConsumeCoinsChannel::Store, good.price, true);
   if (!EntityHelper::IsCanAddScroll(*hero, good.itemTableId)) {
-    pve->PopTip("PveDungeon02");
+    pve->Notices().PopTip("PveDungeon02");
     return BehaviorState::Failure;
   }
   if (good.isBought) {
@@ -94,7 +94,7 @@ BehaviorState OpenStoreBehavior::Buy(PveStoreItemInfo& good) {
     return BehaviorState::Running;
   }
   if (coins < cost) {
-    pve->PopTip("UIPvePopupTips2");
+    pve->Notices().PopTip("UIPvePopupTips2");
     return BehaviorState::Failure;
   }
 
@@ -105,7 +105,7 @@ BehaviorState OpenStoreBehavior::Buy(PveStoreItemInfo& good) {
   hero->SendChange(AttributeDefine::AncientCoins, AttributeChangeType::SubtractByValue, cost, {}, true);
   good.isBought = true;
   Deliver(*hero, good);
-  pve->SendRemoveEntityInBattle(RemoveEntityType::Talk, param->serialId);
+  pve->Board().SendRemoveEntityInBattle(RemoveEntityType::Talk, param->serialId);
   return BehaviorState::Success;
 }
 

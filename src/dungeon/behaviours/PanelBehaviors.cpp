@@ -27,7 +27,7 @@ BehaviorState ComposeItemBehavior::OnAnswer(const ComposeItemFinishClientEvent& 
 
   const auto product = EntityHelper::ComposeItem(*ingredients);
   if (!product) {
-    pve->PopTip("UIPvePopupTips4");
+    pve->Notices().PopTip("UIPvePopupTips4");
     return eventState;
   }
   if (!hero->AddItemToItemBagByTableId(product->itemTableId, product->itemCount)) return eventState;
@@ -45,7 +45,7 @@ BehaviorState SacrificeItemBehavior::OnAnswer(const SacrificeItemFinishClientEve
   auto result = EntityHelper::SacrificeItem(*pve, altar->tableId, item);
   param->itemList = std::move(result.resultItems);
   param->success = result.raised;
-  if (result.isLimit) pve->PopTip("UIPvePopupTips23");
+  if (result.isLimit) pve->Notices().PopTip("UIPvePopupTips23");
   SacrificeItemComplete(*pve, param);
   return BehaviorState::Success;
 }
@@ -88,7 +88,7 @@ bool OpenCollegeBehavior::Learn(HeroEntity& hero, int professionId, int coins) {
     return false;
   }
   if (!hero.IsCanAddProfession()) {
-    pve->PopTip("UIPvePopupTips3");
+    pve->Notices().PopTip("UIPvePopupTips3");
     return false;
   }
   const auto row = TableMgr::GetDataRow<DRProfession>(professionId);
@@ -111,7 +111,7 @@ bool OpenCollegeBehavior::Raise(HeroEntity& hero, int professionId, int coins) {
 bool OpenCollegeBehavior::CanPay(HeroEntity& hero, int cost, int coins) {
   if (coins >= GlobalInterfaceHelper::GetReducingConsumptionCoins(hero, ConsumeCoinsChannel::Profession, cost, false))
     return true;
-  pve->PopTip("UIPvePopupTips2");
+  pve->Notices().PopTip("UIPvePopupTips2");
   return false;
 }
 

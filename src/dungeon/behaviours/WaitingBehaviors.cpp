@@ -160,7 +160,7 @@ BehaviorState ThreeChooseOneBehavior::OnAnswer(const ThreeChooseOnePveEvent& ans
 // Of all entities only scrolls can be found.
 void ThreeChooseOneBehavior::Grant(EntityBase& owner, int goodsType, int id) {
   if (goodsType == EnumValue(LootGoodsType::Entity) && EntityHelper::GetEntityType(id) == EntityType::Scroll) {
-    pve->SendDistributeItemEvent(DistributeItemType::ItemAddToBag, id, owner.entityPosition, 1);
+    pve->Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, id, owner.entityPosition, 1);
   } else if (goodsType == EnumValue(LootGoodsType::Behavior)) {
     const auto behavior = EntityHelper::CreateBehavior(owner, id);
     if (auto* item = dynamic_cast<ItemBase*>(&owner)) GlobalInterfaceHelper::ItemClick(*pve->GetHero(), *item);
@@ -189,7 +189,7 @@ BehaviorState UseSkillBehavior::OnAnswer(const UseSkillFinishClientEvent& answer
   const SkillSource source = type == EntityType::Scroll    ? SkillSource::Scroll
                              : type == EntityType::Missile ? SkillSource::Missile
                                                            : SkillSource::None;
-  pve->SendUseSkillEvent(pve->GetHeroSerialId(), answer.targetSerialId, skillTableId, source, owner->tableId);
+  pve->Combat().SendUseSkillEvent(pve->GetHeroSerialId(), answer.targetSerialId, skillTableId, source, owner->tableId);
   return BehaviorState::Success;
 }
 

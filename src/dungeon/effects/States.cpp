@@ -87,7 +87,7 @@ void LifeLinkState::BeforeDamage(EntityBase& defender, DamageEvent& hit) {
   hit.damage = std::max(1, hit.damage / CountOf(linked));
   for (const int id : linked) {
     if (id == defender.serialId) continue;
-    pve->SendDamageEvent(hit.casterSerialId, id, hit.damageType, hit.damage, hit.skill, true);
+    pve->Combat().SendDamageEvent(hit.casterSerialId, id, hit.damageType, hit.damage, hit.skill, true);
   }
 }
 

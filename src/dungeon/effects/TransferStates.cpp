@@ -33,7 +33,7 @@ void ChangingSheepState::AfterBuffAddToEntity(EntityBase& entity, IBuff& buff) {
 }
 
 void ChangingSheepState::Transform(EntityBase& owner) {
-  pve->SendEntityChangeIcon(owner.serialId, kSheepIcon, IconPathType::PveNpc);
+  pve->Notices().SendEntityChangeIcon(owner.serialId, kSheepIcon, IconPathType::PveNpc);
   m_OldHp = owner.GetFinalAttribute(AttributeDefine::HP);
   m_AfterChangeSheepHp = std::max(1, m_OldHp * value / 100);
   Set(owner, AttributeDefine::HP, m_AfterChangeSheepHp);
@@ -48,7 +48,8 @@ void ChangingSheepState::BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& b
     trait->Setup(*pve, entity.serialId);
     entity.AddTrait(trait);
   }
-  pve->SendEntityChangeIcon(entity.serialId, EntityHelper::GetEntityTexture(entity.tableId), IconPathType::PveMonster);
+  pve->Notices().SendEntityChangeIcon(entity.serialId, EntityHelper::GetEntityTexture(entity.tableId),
+                                      IconPathType::PveMonster);
   // What the sheep lost comes off the old HP.
   Set(entity, AttributeDefine::HP, entity.GetFinalAttribute(AttributeDefine::HP) + m_OldHp - m_AfterChangeSheepHp);
   Set(entity, AttributeDefine::Attack, m_OldAttack);

@@ -169,7 +169,7 @@ void EntityBase::BuildAttributes() {
 
 void EntityBase::SendChange(AttributeDefine attribute, AttributeChangeType type, int value,
                             AttributeChangeReason reason, bool fireEventNow) {
-  pve->SendAttributeChangeEvent(serialId, serialId, attribute, value, type, std::move(reason), fireEventNow);
+  pve->Combat().SendAttributeChangeEvent(serialId, serialId, attribute, value, type, std::move(reason), fireEventNow);
 }
 
 }  // namespace velmora::pve

@@ -98,7 +98,7 @@ void EntityBase::AddBuff(const Ref<IBuff>& buff) {
   needCheckBuff = true;
   if (IsHaveBuffById(buff->tableId)) {
     if (buff->IsActingAlready() && !Contains(buffs, buff)) m_RefusedBuffs.push_back(buff);
-    return pve->PopTip("PveBuffErrorDes01");
+    return pve->Notices().PopTip("PveBuffErrorDes01");
   }
   PveLog::Info("增加buff {0} {1}", *this, buff->tableId);
   buff->RegistTraitInterface();

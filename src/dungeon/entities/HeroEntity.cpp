@@ -61,7 +61,7 @@ void HeroEntity::Restore() {
 
 void HeroEntity::OnEntityDie(EntityBase& decedent) {
   if (&decedent != this) return;
-  pve->SendBattleFinish();
+  pve->Notices().SendBattleFinish();
   RemoveAllBuffs();
 }
 
@@ -71,7 +71,7 @@ void HeroEntity::CheckEntityRevive(EntityBase& entity) {
   if (!scapegoat) return;
   SetAttribute(AttributeDefine::HP, GetFinalAttribute(AttributeDefine::HPMax));
   RemoveItemFromItemBagBySerialId(scapegoat->serialId, 1);
-  pve->SendReviveByItemBag(scapegoat->tableId);
+  pve->Notices().SendReviveByItemBag(scapegoat->tableId);
   if (!HaveItemFromItemBagByTableId(scapegoat->tableId)) pve->hooks.UnRegistInterfaces<ICheckEntityRevive>(*this);
 }
 

@@ -15,7 +15,7 @@ void SendHeroPerformanceEvent(const EntityBase& entity, int traitId, int count) 
   int& activations = entity.pve->TraitCountDic[traitId];
   if (++activations != count) return;
   activations = 0;
-  entity.pve->SendHeroPerformanceClientEvent();
+  entity.pve->Notices().SendHeroPerformanceClientEvent();
 }
 
 void ClearDic(const EntityBase& anyOfTheRun) { anyOfTheRun.pve->TraitCountDic.clear(); }

@@ -14,7 +14,7 @@ int HeroEntity::GetProfessionMaxLevelCount() const {
 }
 
 void HeroEntity::SetProfessionSlotCount(int count) {
-  if (m_ProfessionSlotCount >= PveDefine::MaxCollegeLearnProfession) return pve->PopTip("UIPvePopupTips21");
+  if (m_ProfessionSlotCount >= PveDefine::MaxCollegeLearnProfession) return pve->Notices().PopTip("UIPvePopupTips21");
   m_ProfessionSlotCount = count;
 }
 
@@ -24,7 +24,7 @@ void HeroEntity::AddProfession(int professionTableId, EntityProfessionSource sou
     return each.professionSource != EntityProfessionSource::None;
   };
   if (std::ranges::count_if(entityProfessions, takesSlot) >= m_ProfessionSlotCount)
-    return pve->PopTip("UIPvePopupTips3");
+    return pve->Notices().PopTip("UIPvePopupTips3");
 
   const auto row = TableMgr::GetDataRow<DRProfession>(professionTableId);
   const auto first = row ? TableMgr::GetDataRow<DRProfessionattribute>(row->ProfessionId) : nullptr;
@@ -52,7 +52,7 @@ bool HeroEntity::LevelupProfession(EntityProfession& profession) {
     AttributeChangeBehavior::ClientAttributeChange(*pve, serialId, kCoins, GetFinalAttribute(kCoins), cost,
                                                    AttributeChangeReason::Profession());
   } else {
-    pve->PopTip("UIPvePopupTips2");
+    pve->Notices().PopTip("UIPvePopupTips2");
     return false;
   }
 

@@ -74,13 +74,14 @@ void MonsterBase::OnEntityDie(EntityBase& decedent) {
   DropItems();
   if (!distributeItems.empty()) {
     for (const int id : distributeItems) PveLog::Info("\t飞了一堆：{0}", id);
-    pve->SendDistributeItemEvent(DistributeItemType::ItemAddToBag, std::exchange(distributeItems, {}), entityPosition);
+    pve->Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, std::exchange(distributeItems, {}),
+                                         entityPosition);
   }
   if (Data().instanceZoneId == kNoviceDungeonId) pve->FireEvent(NovicePveKillMonsterClientEvent{tableId});
   if (!IsBoss()) return;
   // All monsters fall with their boss, even those out of sight.
   for (const auto& entity : Data().entitiesInBattle) {
-    if (entity->IsMonster()) pve->SendRemoveEntityInBattle(RemoveEntityType::Skill, entity->serialId);
+    if (entity->IsMonster()) pve->Board().SendRemoveEntityInBattle(RemoveEntityType::Skill, entity->serialId);
   }
 }
 

@@ -73,7 +73,7 @@ void CountSocketedDecomposition(Pve& pve, const DREquip& equipment, int count) {
     int& times = pve.pveData->globalDictionary[PveDefine::DecomposeEquipmentItemTime];
     if (++times < PveDefine::DecomposeEquipmentCount) continue;
     times -= PveDefine::DecomposeEquipmentCount;
-    pve.SendDistributeItemEvent(DistributeItemType::ItemAddToBag, kBigChestId, {}, count);
+    pve.Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, kBigChestId, {}, count);
   }
 }
 
@@ -90,11 +90,11 @@ void PveDataDefaultTrait::OnEndRow(PveData& data) {
   std::vector<int> passed;
   for (const auto& entity : data.entitiesInBattle) {
     if (entity->entityPosition.row < 1 || entity->entityPosition.row > data.currentRow) continue;
-    if (IsPickedUpAtRowEnd(entity->GetEntityType())) pve->SendClickItemEventToPve(entity->serialId, true);
+    if (IsPickedUpAtRowEnd(entity->GetEntityType())) pve->Inputs().SendClickItemEventToPve(entity->serialId, true);
     GlobalInterfaceHelper::SetEntityState(*entity, EntityState::Invalid, true);
     passed.push_back(entity->serialId);
   }
-  for (const int id : passed) pve->SendRemoveEntityInBattle(RemoveEntityType::Move, id);
+  for (const int id : passed) pve->Board().SendRemoveEntityInBattle(RemoveEntityType::Move, id);
 }
 
 void PveDataDefaultTrait::RefreshSuits(HeroEntity& hero) {
@@ -117,7 +117,7 @@ void PveDataDefaultTrait::AfterLevelupProfession(EntityBase&, int, int professio
   ReconcileAttributes(*hero, EffectSource::Profession, hero->GetProfessionAttributes(), GetProfessionRandomAttributes);
   ReconcileTraits(*hero, EffectSource::Profession, hero->GetProfessionTraits(), GetProfessionRandomTraits);
   for (const DistributeItemInfo& reward : GetProfessionRandomRewardItems(*pve, professionAttributeTableId)) {
-    pve->SendDistributeItemEvent(DistributeItemType::UnlimitedNum, reward.itemTableId, {}, reward.itemCount);
+    pve->Board().SendDistributeItemEvent(DistributeItemType::UnlimitedNum, reward.itemTableId, {}, reward.itemCount);
   }
 }
 
@@ -163,7 +163,7 @@ void PveDataDefaultTrait::ItemDecompose(EntityBase&, int itemSerialId, int count
   if (!row || !GlobalInterfaceHelper::RemoveItemFromItemBagBySerialId(*hero, itemSerialId, count)) return;
   hero->SendChange(AttributeDefine::AncientCoins, AttributeChangeType::AddByValue, row->DecomposePrice * count, {});
   CountSocketedDecomposition(*pve, *row, count);
-  pve->SendOpenItemBagClientEvent(PveItemBagFormOpenType::Normal, true);
+  pve->Notices().SendOpenItemBagClientEvent(PveItemBagFormOpenType::Normal, true);
 }
 
 void PveDataDefaultTrait::SkillDecompose(EntityBase&, int scrollSerialId, int count) {

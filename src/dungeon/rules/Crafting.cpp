@@ -19,7 +19,7 @@ Sacrifice RaiseStaff(Pve& pve, const Ref<ItemBase>& offered) {
   auto& values = pve.pveData->globalDictionary;
   if (staff->level == PveDefine::MaxHoradricStaffLevel && ValueOr(values, PveDefine::SacrificeItem_GiveItem) == 0) {
     values[PveDefine::SacrificeItem_GiveItem] = 1;
-    pve.SendDistributeItemEvent(DistributeItemType::ItemAddToBag, kStaffMasteryGiftId, {}, 1);
+    pve.Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, kStaffMasteryGiftId, {}, 1);
     result.resultItems.push_back(kStaffMasteryGiftId);
   }
   return result;
@@ -39,7 +39,7 @@ Sacrifice TradeForLoot(Pve& pve, const ItemBase& item) {
     result.resultItems.insert(result.resultItems.end(), std::max(0, loot.Num), loot.Id);
   }
   if (!result.resultItems.empty())
-    pve.SendDistributeItemEvent(DistributeItemType::ItemAddToBag, result.resultItems, {});
+    pve.Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, result.resultItems, {});
   pve.GetHero()->RemoveItemFromItemBagBySerialId(item.serialId, 1);
   return result;
 }

@@ -49,7 +49,7 @@ Ref<ItemBase> RemoveItemFromEquipmentBag(HeroEntity& hero, int itemSerialId) {
   const int hp = hero.GetFinalAttribute(AttributeDefine::HP);
   const int loss = maxBefore - hero.GetFinalAttribute(AttributeDefine::HPMax);
   if (loss > 0 && loss >= hp) {
-    pve.PopTip("UIPvePopupTips1");
+    pve.Notices().PopTip("UIPvePopupTips1");
     hero.PutBackOn(item, place);
     PveDataDefaultTrait::RefreshSuits(hero);
     return nullptr;

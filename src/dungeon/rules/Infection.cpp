@@ -26,7 +26,7 @@ void SetMonsterBuffInfection(const EntityBase& carrier, const Monsters& monsters
     if (!clone) continue;
     // Added at once, so that no other carrier passes the same buff to this monster. The event runs the buff hooks.
     monster->AddBuff(clone);
-    monster->pve->SendAddBuffEvent(monster->serialId, clone, 0);
+    monster->pve->Board().SendAddBuffEvent(monster->serialId, clone, 0);
     ++spread;
   }
 }

@@ -63,7 +63,7 @@ void EntityHelper::CastAtRandomTarget(EntityBase& caster, int skillTableId, Skil
   Pve& pve = *caster.pve;
   const auto targets = TargetSelector::GetSelectableTargets(pve, GetSkillTargetType(skillTableId), caster.serialId);
   if (!targets.empty())
-    pve.SendUseSkillEvent(caster.serialId, pve.Pick(targets), skillTableId, source, sourceEx, isCounterAttack);
+    pve.Combat().SendUseSkillEvent(caster.serialId, pve.Pick(targets), skillTableId, source, sourceEx, isCounterAttack);
 }
 
 int GlobalInterfaceHelper::GetSkillLevel(EntityBase& caster, int skillTableId) {

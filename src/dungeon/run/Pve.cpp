@@ -2,7 +2,6 @@
 
 #include "base/DateTime.h"
 #include "dungeon/Rules.h"
-#include "dungeon/behaviours/ImmediateBehaviors.h"
 #include "dungeon/entities/PveDataDefaultTrait.h"
 #include "dungeon/run/SinglePve.h"
 
@@ -20,7 +19,9 @@ void Pve::Fields(Archive& archive) {
   bool remainBetweenLayer = false;
   int EventCount = this->EventCount();
   PVE_VISIT(archive, pveData, serialId, tableId, entityPosition, campDefine, remainBetweenLayer, pveSeed,
-            canUpdateBattle, EventCount, m_BakPveData, m_DarkroomId, m_ExitDarkroom, entitySerialId);
+            canUpdateBattle, EventCount, m_BakPveData);
+  m_Rounds.Fields(archive);
+  PVE_VISIT(archive, entitySerialId);
 }
 
 bool Pve::IsComplete() const {
@@ -51,22 +52,13 @@ void Pve::BaseDataInit(IPveClient& client, int seed) {
   client.InitBattleEvent();
 }
 
+// Each core event that the run answers itself has one handler, in the part whose job it is.
 void Pve::InitBattleEvent() {
   m_EventManager.Shutdown();
-  SubscribeInputs();
-  m_EventManager.Subscribe(this, &Pve::OnDamageEvent);
-  m_EventManager.Subscribe(this, &Pve::OnEnterOtherLayerEvent);
-  m_EventManager.Subscribe(this, &Pve::OnRemoveEntityEvent);
-  m_EventManager.Subscribe(this, &Pve::OnAddEntityEvent);
-  m_EventManager.Subscribe(this, &Pve::OnAddTraitEvent);
-  m_EventManager.Subscribe(this, &Pve::OnAddBuffEvent);
-  m_EventManager.Subscribe(this, &Pve::OnDistributeItemEvent);
-  m_EventManager.Subscribe(this, &Pve::OnPickupItemEvent);
-  m_EventManager.Subscribe(this, &Pve::OnItemRemoveFromItemBagEvent);
-  m_EventManager.Subscribe(this, &Pve::OnItemRemoveFromScrollBagEvent);
-  m_EventManager.Subscribe(this, &Pve::OnAttributeChangeEvent);
-  m_EventManager.Subscribe(this, &Pve::OnNextRowToPveEvent);
-  m_EventManager.Subscribe(this, &Pve::OnUseSkillEvent);
+  m_Commands.Subscribe(m_EventManager);
+  m_Combat.Subscribe(m_EventManager);
+  m_Rounds.Subscribe(m_EventManager);
+  m_Board.Subscribe(m_EventManager);
 }
 
 bool Pve::StartBattle(const PveInitParam& param) {
@@ -80,7 +72,7 @@ bool Pve::StartBattle(const PveInitParam& param) {
   }
   PveDataHelper::InitBattleData(*pveData, param);
   hooks.Call(&IBeforeGenerateBattleData::BeforeGenerateBattleData, *pveData);
-  StartRow(1);
+  m_Rounds.StartRow(1);
   return true;
 }
 
@@ -114,12 +106,8 @@ bool Pve::UpdateBattle() {
     m_EventManager.Update();
   } else if (!pveData->currentBehaviorGroups.empty()) {
     UpdateBehaviorGroup();
-  } else if (m_DarkroomId > 0) {
-    RealEnterDarkroom();
-  } else if (m_ExitDarkroom) {
-    RealExitDarkroom();
   } else {
-    UpdateRound();
+    m_Rounds.Step();
   }
   if (HasPendingWork()) return false;
   GlobalInterfaceHelper::EntityCheck(*pveData);
@@ -154,99 +142,6 @@ std::vector<LootResult> Pve::GetFilterLootList(int type, int id, LootGoodsType f
 
 std::vector<int> Pve::RollLootIds(int type, int id, LootGoodsType filterType) {
   return EntityHelper::LootIds(GetLootGoodList(type, id), filterType);
-}
-
-void Pve::SendUseSkillEvent(int casterId, int defenderId, int skillTableId, SkillSource source, int sourceEx,
-                            bool isCounterAttack, bool isAppendSkill) {
-  FireEvent(UseSkillEvent{casterId, defenderId, skillTableId, source, sourceEx, isCounterAttack, isAppendSkill});
-}
-
-void Pve::SendAddEntityInBattle(EntitySetupParam setup, AddEntityPosition position, int skillTableId,
-                                int traitTableId) {
-  FireEvent(AddEntityEvent{{std::move(setup)}, position, false, skillTableId, traitTableId});
-}
-
-void Pve::SendRemoveEntityInBattle(RemoveEntityType type, int id, bool immediately) {
-  FireEvent(RemoveEntityEvent{type, id, immediately});
-}
-
-void Pve::SendRemoveEntityInBattleImidiately(RemoveEntityType type, int id, bool immediately) {
-  FireEventNow(RemoveEntityEvent{type, id, immediately});
-}
-
-void Pve::SendAddBuffEvent(int targetId, const Ref<IBuff>& buff, int skillTableId) {
-  const auto state = buff.As<BuffBase>();
-  if (state && skillTableId > 0) hooks.Call(&IInfectTrait::SetBuffInfectTrait, skillTableId, *state);
-  FireEvent(AddBuffEvent{targetId, {buff}});
-}
-
-void Pve::SendDistributeItemEvent(DistributeItemType type, int itemTableId, OptionalPosition from, int count) {
-  FireEvent(DistributeItemEvent{type, {{itemTableId, count}}, from});
-}
-
-void Pve::SendDistributeItemEvent(DistributeItemType type, const std::vector<int>& itemTableIds,
-                                  OptionalPosition from) {
-  std::vector<DistributeItemInfo> items;
-  for (const int id : itemTableIds) AddItem(items, id, 1);
-  FireEvent(DistributeItemEvent{type, std::move(items), from});
-}
-
-void Pve::SendAttributeChangeEvent(int serialId, int senderSerialId, AttributeDefine attribute, int value,
-                                   AttributeChangeType type, AttributeChangeReason reason, bool fireEventNow) {
-  AttributeChangeEvent change{serialId, senderSerialId, attribute, value, type, std::move(reason)};
-  if (fireEventNow) {
-    FireEventNow(std::move(change));
-  } else {
-    FireEvent(std::move(change));
-  }
-}
-
-void Pve::SendDamageEvent(int casterSerialId, int targetSerialId, DamageType damageType, int damage,
-                          const Ref<SkillBase>& skill, bool isCounterattack, bool appendDamage, bool isAntiInjury) {
-  FireEvent(DamageEvent{casterSerialId, targetSerialId, damageType, damage, skill, isCounterattack, appendDamage,
-                        isAntiInjury});
-}
-
-void Pve::SendAddTraitEvent(int targetSerialId, std::vector<int> traits) {
-  FireEvent(AddTraitEvent{targetSerialId, std::move(traits)});
-}
-
-void Pve::SendPickupItemEvent(int ownerSerialId, int entitySerialId) {
-  FireEvent(PickupItemEvent{ownerSerialId, entitySerialId});
-}
-
-void Pve::SendItemRemoveFromItemBagEvent(int ownerSerialId, int itemSerialId) {
-  FireEvent(ItemRemoveFromItemBagEvent{ownerSerialId, itemSerialId});
-}
-
-void Pve::SendItemRemoveFromScrollBagEvent(int ownerSerialId, int itemSerialId, bool isUse) {
-  FireEvent(ItemRemoveFromScrollBagEvent{ownerSerialId, itemSerialId, isUse});
-}
-
-void Pve::SendHeroPopTipsClientEvent(const IPveEntity& entity, std::string tips) {
-  if (entity.serialId == pveData->heroSerialId) FireEvent(HeroPopTipsClientEvent{std::move(tips)});
-}
-
-void Pve::SendEntityChangeIcon(int serialId, std::string icon, IconPathType iconPathType) {
-  FireEvent(ChangeIconClientEvent{{serialId, std::move(icon), iconPathType}});
-}
-
-void Pve::SendHeroPerformanceClientEvent() { FireEvent(PerformanceClientEvent()); }
-
-void Pve::SendOpenItemBagClientEvent(PveItemBagFormOpenType openType, bool justRefresh) {
-  FireEvent(OpenItemBagClientEvent{openType, justRefresh});
-}
-
-void Pve::SendPlayMusicEvent(int musicId) { FireEvent(PlayMusicClientEvent{musicId}); }
-
-void Pve::SendBattleFinish() { FireEvent(BattleFinishClientEvent()); }
-
-void Pve::SendReviveByItemBag(int tableId) { FireEvent(ReviveByItemBagClientEvent{tableId}); }
-
-void Pve::PopTip(std::string key) { PopTipBehavior::ClientPopTip(*this, std::move(key)); }
-
-void Pve::PlayEffect(int ownerId, int targetId, const std::string& effect, float delay) {
-  PlayEffectBehavior::PlayEffect(*this, ownerId, targetId, effect, delay);
 }
 
 }  // namespace velmora::pve

@@ -1,4 +1,6 @@
 // Entities coming and going, the traits and buffs they gain, and the items that reach the hero's bags.
+#include "dungeon/run/PveBoard.h"
+
 #include "base/Log.h"
 #include "dungeon/Rules.h"
 #include "dungeon/behaviours/ImmediateBehaviors.h"
@@ -47,7 +49,7 @@ bool GiveItem(HeroEntity& hero, const DistributeItemInfo& item, DistributeItemTy
   } else if (type == DistributeItemType::UnlimitedNum || EntityHelper::IsCanAddScroll(hero, item.itemTableId)) {
     given = GlobalInterfaceHelper::AddItemToScrollBag(hero, item.itemTableId, type, item.itemCount, from);
   } else {
-    hero.pve->PopTip("PveDungeon02");
+    hero.pve->Notices().PopTip("PveDungeon02");
   }
   return given && given->IsValid();
 }
@@ -60,8 +62,65 @@ void LogClassNames(LogPattern title, const List& objects) {
 
 }  // namespace
 
-void Pve::DebugEntityInBattleInfo() const {
-  for (const auto& entity : pveData->entitiesInBattle) {
+void PveBoard::Subscribe(EventManager& events) {
+  events.Subscribe(this, &PveBoard::OnRemoveEntityEvent);
+  events.Subscribe(this, &PveBoard::OnAddEntityEvent);
+  events.Subscribe(this, &PveBoard::OnAddTraitEvent);
+  events.Subscribe(this, &PveBoard::OnAddBuffEvent);
+  events.Subscribe(this, &PveBoard::OnDistributeItemEvent);
+  events.Subscribe(this, &PveBoard::OnPickupItemEvent);
+  events.Subscribe(this, &PveBoard::OnItemRemoveFromItemBagEvent);
+  events.Subscribe(this, &PveBoard::OnItemRemoveFromScrollBagEvent);
+}
+
+void PveBoard::SendAddEntityInBattle(EntitySetupParam setup, AddEntityPosition position, int skillTableId,
+                                     int traitTableId) {
+  m_Run.FireEvent(AddEntityEvent{{std::move(setup)}, position, false, skillTableId, traitTableId});
+}
+
+void PveBoard::SendRemoveEntityInBattle(RemoveEntityType type, int id, bool immediately) {
+  m_Run.FireEvent(RemoveEntityEvent{type, id, immediately});
+}
+
+void PveBoard::SendRemoveEntityInBattleImidiately(RemoveEntityType type, int id, bool immediately) {
+  m_Run.FireEventNow(RemoveEntityEvent{type, id, immediately});
+}
+
+void PveBoard::SendAddBuffEvent(int targetId, const Ref<IBuff>& buff, int skillTableId) {
+  const auto state = buff.As<BuffBase>();
+  if (state && skillTableId > 0) m_Run.hooks.Call(&IInfectTrait::SetBuffInfectTrait, skillTableId, *state);
+  m_Run.FireEvent(AddBuffEvent{targetId, {buff}});
+}
+
+void PveBoard::SendDistributeItemEvent(DistributeItemType type, int itemTableId, OptionalPosition from, int count) {
+  m_Run.FireEvent(DistributeItemEvent{type, {{itemTableId, count}}, from});
+}
+
+void PveBoard::SendDistributeItemEvent(DistributeItemType type, const std::vector<int>& itemTableIds,
+                                       OptionalPosition from) {
+  std::vector<DistributeItemInfo> items;
+  for (const int id : itemTableIds) AddItem(items, id, 1);
+  m_Run.FireEvent(DistributeItemEvent{type, std::move(items), from});
+}
+
+void PveBoard::SendAddTraitEvent(int targetSerialId, std::vector<int> traits) {
+  m_Run.FireEvent(AddTraitEvent{targetSerialId, std::move(traits)});
+}
+
+void PveBoard::SendPickupItemEvent(int ownerSerialId, int entitySerialId) {
+  m_Run.FireEvent(PickupItemEvent{ownerSerialId, entitySerialId});
+}
+
+void PveBoard::SendItemRemoveFromItemBagEvent(int ownerSerialId, int itemSerialId) {
+  m_Run.FireEvent(ItemRemoveFromItemBagEvent{ownerSerialId, itemSerialId});
+}
+
+void PveBoard::SendItemRemoveFromScrollBagEvent(int ownerSerialId, int itemSerialId, bool isUse) {
+  m_Run.FireEvent(ItemRemoveFromScrollBagEvent{ownerSerialId, itemSerialId, isUse});
+}
+
+void PveBoard::DebugEntityInBattleInfo() const {
+  for (const auto& entity : m_Run.pveData->entitiesInBattle) {
     Log::Info("\t\t{0}", entity->ClassName());
     LogClassNames("\t\t\t特性：", entity->GetTraits());
     if (const auto hero = entity.As<HeroEntity>()) {
@@ -71,53 +130,53 @@ void Pve::DebugEntityInBattleInfo() const {
   }
 }
 
-void Pve::OnAddEntityEvent(AddEntityEvent& event) {
-  std::vector<int> cells = FreeCells(*pveData);
+void PveBoard::OnAddEntityEvent(AddEntityEvent& event) {
+  std::vector<int> cells = FreeCells(*m_Run.pveData);
   if (event.addEntityPosition == AddEntityPosition::Back) std::ranges::reverse(cells);
   for (EntitySetupParam& setup : event.entityParams) {
     if (!TakeCell(cells, setup, event.addEntityPosition)) continue;
-    RemoveFirst(pveData->DropItemPoss, setup.entityPosition->GetIndex());
+    RemoveFirst(m_Run.pveData->DropItemPoss, setup.entityPosition->GetIndex());
     PlaceEntity(setup, event);
   }
 }
 
-void Pve::PlaceEntity(const EntitySetupParam& setup, const AddEntityEvent& event) {
+void PveBoard::PlaceEntity(const EntitySetupParam& setup, const AddEntityEvent& event) {
   const auto entity = EntityHelper::CreateEntity(setup);
   if (!entity) return;
-  GlobalInterfaceHelper::EntityAddToPve(*this, entity, true);
+  GlobalInterfaceHelper::EntityAddToPve(m_Run, entity, true);
   PveLog::Info("增加事件：场景中增加 {0}", *entity);
 
   if (!event.appendAddEntity) {
-    const int copies = hooks.Sum(&IAddMoreEntitiesWhenEntityAddToPve::AddMoreEntitiesWhenEntityAddToPve, *entity);
+    const int copies = m_Run.hooks.Sum(&IAddMoreEntitiesWhenEntityAddToPve::AddMoreEntitiesWhenEntityAddToPve, *entity);
     for (int i = 0; i < copies; ++i) {
-      FireEvent(
-          AddEntityEvent{{EntitySetupParam(*this, setup.tableId, {}, setup.priority)}, event.addEntityPosition, true});
+      m_Run.FireEvent(
+          AddEntityEvent{{EntitySetupParam(m_Run, setup.tableId, {}, setup.priority)}, event.addEntityPosition, true});
     }
   }
   if (entity->IsMonster()) {
-    SendPlayMusicEvent(TableMgr::GetDataRow<DREntity>(setup.tableId)->AppearAudio);
+    m_Run.Notices().SendPlayMusicEvent(TableMgr::GetDataRow<DREntity>(setup.tableId)->AppearAudio);
   } else if (entity->GetEntityType() == EntityType::Attendant) {
-    hooks.Call(&IGetSummonSpecialScroll::GetSummonSpecialScroll, *GetHero(), setup.tableId);
+    m_Run.hooks.Call(&IGetSummonSpecialScroll::GetSummonSpecialScroll, *m_Run.GetHero(), setup.tableId);
   }
-  AddEntityBehavior::ClientAddEntity(*this, entity->serialId, event.skillTableId, event.traitTableId);
+  AddEntityBehavior::ClientAddEntity(m_Run, entity->serialId, event.skillTableId, event.traitTableId);
 }
 
-void Pve::OnRemoveEntityEvent(RemoveEntityEvent& event) {
-  const auto entity = GetEntity(event.serialId);
+void PveBoard::OnRemoveEntityEvent(RemoveEntityEvent& event) {
+  const auto entity = m_Run.GetEntity(event.serialId);
   if (!entity) return;
   PveLog::Info("移除事件：{0} 在场景中移除", *entity);
   GlobalInterfaceHelper::SetEntityState(*entity, EntityState::Invalid, true);
   entity->SetEntityRemoveType(event.removeEntityType);
   if (event.immediately) {
-    GlobalInterfaceHelper::EntityRemoveFromPve(*this, entity);
-    RemoveEntityBehavior::ClientRemoveEntity(*this, event.removeEntityType, event.serialId);
+    GlobalInterfaceHelper::EntityRemoveFromPve(m_Run, entity);
+    RemoveEntityBehavior::ClientRemoveEntity(m_Run, event.removeEntityType, event.serialId);
   }
   const auto row = TableMgr::GetDataRow<DREntity>(entity->tableId);
-  if (row && row->DeadAudio > 0) SendPlayMusicEvent(row->DeadAudio);
+  if (row && row->DeadAudio > 0) m_Run.Notices().SendPlayMusicEvent(row->DeadAudio);
 }
 
-void Pve::OnAddTraitEvent(AddTraitEvent& event) {
-  const auto target = GetEntity(event.targetSerialId);
+void PveBoard::OnAddTraitEvent(AddTraitEvent& event) {
+  const auto target = m_Run.GetEntity(event.targetSerialId);
   if (!target) return;
   for (const int traitId : event.traits) {
     const auto trait = EntityHelper::CreateTrait(*target, traitId);
@@ -127,8 +186,8 @@ void Pve::OnAddTraitEvent(AddTraitEvent& event) {
   }
 }
 
-void Pve::OnAddBuffEvent(AddBuffEvent& event) {
-  const auto target = GetEntity(event.targetSerialId);
+void PveBoard::OnAddBuffEvent(AddBuffEvent& event) {
+  const auto target = m_Run.GetEntity(event.targetSerialId);
   for (const auto& buff : event.buffs) {
     if (target) {
       PveLog::Info("增加BUFF：{0} 增加 {1}", *target, buff->tableId);
@@ -139,45 +198,45 @@ void Pve::OnAddBuffEvent(AddBuffEvent& event) {
   }
 }
 
-void Pve::OnDistributeItemEvent(DistributeItemEvent& event) {
+void PveBoard::OnDistributeItemEvent(DistributeItemEvent& event) {
   std::vector<DistributeItemInfo> given;
   for (const DistributeItemInfo& item : event.items) {
     if (!TableMgr::GetDataRow<DREntity>(item.itemTableId)) {
       return PveLog::Error("this item ID_{0} is not in DREntity", item.itemTableId);
     }
-    if (GiveItem(*GetHero(), item, event.distributeItemType, event.entityPosition)) given.push_back(item);
+    if (GiveItem(*m_Run.GetHero(), item, event.distributeItemType, event.entityPosition)) given.push_back(item);
   }
   if (event.distributeItemType != DistributeItemType::None && !given.empty()) {
-    DistributeItemBehavior::ClientDistributeItem(*this, event.distributeItemType, std::move(given),
+    DistributeItemBehavior::ClientDistributeItem(m_Run, event.distributeItemType, std::move(given),
                                                  event.entityPosition);
   }
 }
 
-void Pve::OnPickupItemEvent(PickupItemEvent& event) {
-  const auto card = pveData->GetBoardEntity(event.entitySerialId).As<ItemBase>();
+void PveBoard::OnPickupItemEvent(PickupItemEvent& event) {
+  const auto card = m_Run.pveData->GetBoardEntity(event.entitySerialId).As<ItemBase>();
   if (!card) return;
   const EntityType type = card->GetEntityType();
   if (!EntityHelper::GoesIntoItemBag(type) && !EntityHelper::GoesIntoScrollBag(type)) {
-    return GlobalInterfaceHelper::ItemClick(*GetHero(), *card);
+    return GlobalInterfaceHelper::ItemClick(*m_Run.GetHero(), *card);
   }
   // A scroll for which there is no room leaves the board all the same.
-  GiveItem(*GetHero(), {card->tableId, 1}, DistributeItemType::None, card->entityPosition);
+  GiveItem(*m_Run.GetHero(), {card->tableId, 1}, DistributeItemType::None, card->entityPosition);
   if (!card->IsValid()) return;
   GlobalInterfaceHelper::SetEntityState(*card, EntityState::Die, true);
-  GlobalInterfaceHelper::EntityRemoveFromPve(*this, card);
-  RemoveEntityBehavior::ClientRemoveEntity(*this, RemoveEntityType::ItemAddToBag, card->serialId);
+  GlobalInterfaceHelper::EntityRemoveFromPve(m_Run, card);
+  RemoveEntityBehavior::ClientRemoveEntity(m_Run, RemoveEntityType::ItemAddToBag, card->serialId);
 }
 
-void Pve::OnItemRemoveFromItemBagEvent(ItemRemoveFromItemBagEvent& event) {
-  const auto owner = GetEntity(event.ownerSerialId).As<HeroEntity>();
+void PveBoard::OnItemRemoveFromItemBagEvent(ItemRemoveFromItemBagEvent& event) {
+  const auto owner = m_Run.GetEntity(event.ownerSerialId).As<HeroEntity>();
   if (!owner) return;
   if (const auto item = GlobalInterfaceHelper::RemoveItemFromItemBagBySerialId(*owner, event.itemSerialId, 1)) {
-    RemoveItemFromItemBagBehavior::ClientRemoveItemFromItemBag(*this, item->serialId, item->tableId);
+    RemoveItemFromItemBagBehavior::ClientRemoveItemFromItemBag(m_Run, item->serialId, item->tableId);
   }
 }
 
-void Pve::OnItemRemoveFromScrollBagEvent(ItemRemoveFromScrollBagEvent& event) {
-  if (const auto owner = GetEntity(event.ownerSerialId).As<HeroEntity>()) {
+void PveBoard::OnItemRemoveFromScrollBagEvent(ItemRemoveFromScrollBagEvent& event) {
+  if (const auto owner = m_Run.GetEntity(event.ownerSerialId).As<HeroEntity>()) {
     GlobalInterfaceHelper::RemoveItemFromScrollBagBySerialId(*owner, event.itemSerialId, HandleScrollType::Use,
                                                              event.isUse, 1);
   }

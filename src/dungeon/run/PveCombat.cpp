@@ -1,4 +1,6 @@
 // Skill uses, hits, attribute changes and death.
+#include "dungeon/run/PveCombat.h"
+
 #include "dungeon/Rules.h"
 #include "dungeon/behaviours/ImmediateBehaviors.h"
 
@@ -49,17 +51,45 @@ int AdjustedValue(EntityBase& target, const AttributeChangeEvent& event) {
 
 }  // namespace
 
-void Pve::OnUseSkillEvent(UseSkillEvent& event) {
-  const auto caster = GetEntity(event.casterSerialId);
+void PveCombat::Subscribe(EventManager& events) {
+  events.Subscribe(this, &PveCombat::OnDamageEvent);
+  events.Subscribe(this, &PveCombat::OnAttributeChangeEvent);
+  events.Subscribe(this, &PveCombat::OnUseSkillEvent);
+}
+
+void PveCombat::SendUseSkillEvent(int casterId, int defenderId, int skillTableId, SkillSource source, int sourceEx,
+                                  bool isCounterAttack, bool isAppendSkill) {
+  m_Run.FireEvent(UseSkillEvent{casterId, defenderId, skillTableId, source, sourceEx, isCounterAttack, isAppendSkill});
+}
+
+void PveCombat::SendAttributeChangeEvent(int serialId, int senderSerialId, AttributeDefine attribute, int value,
+                                         AttributeChangeType type, AttributeChangeReason reason, bool fireEventNow) {
+  AttributeChangeEvent change{serialId, senderSerialId, attribute, value, type, std::move(reason)};
+  if (fireEventNow) {
+    m_Run.FireEventNow(std::move(change));
+  } else {
+    m_Run.FireEvent(std::move(change));
+  }
+}
+
+void PveCombat::SendDamageEvent(int casterSerialId, int targetSerialId, DamageType damageType, int damage,
+                                const Ref<SkillBase>& skill, bool isCounterattack, bool appendDamage,
+                                bool isAntiInjury) {
+  m_Run.FireEvent(DamageEvent{casterSerialId, targetSerialId, damageType, damage, skill, isCounterattack, appendDamage,
+                              isAntiInjury});
+}
+
+void PveCombat::OnUseSkillEvent(UseSkillEvent& event) {
+  const auto caster = m_Run.GetEntity(event.casterSerialId);
   if (!caster) return;
-  if (hooks.AnyAnswers(false, &ICanSingleEntityStartRound::CanSingleEntityStartRound, *caster, event)) {
+  if (m_Run.hooks.AnyAnswers(false, &ICanSingleEntityStartRound::CanSingleEntityStartRound, *caster, event)) {
     return PveLog::Warning("{0} 无法使用技能 {1} {2}", *caster, event.skillTableId, event.skillSource);
   }
   const auto skill = EntityHelper::CreateSkill(event.casterSerialId, event.skillTableId, event.skillSource,
                                                event.skillSourceEx, event.isAppendSkill);
   if (!skill) return;
-  skill->Active(*this, event.casterSerialId, event.denfenderSerialId, event.isCounterAttack);
-  if (const auto defender = GetEntity(event.denfenderSerialId)) {
+  skill->Active(m_Run, event.casterSerialId, event.denfenderSerialId, event.isCounterAttack);
+  if (const auto defender = m_Run.GetEntity(event.denfenderSerialId)) {
     PveLog::Warning("{0} 对 {1}使用技能 {2} {3}", *caster, *defender, event.skillTableId, skill->config().Codetype);
   } else {
     PveLog::Warning("{0} 使用技能 {1} {2}", *caster, event.skillTableId, skill->config().Codetype);
@@ -67,19 +97,19 @@ void Pve::OnUseSkillEvent(UseSkillEvent& event) {
 
   if (event.skillSource == SkillSource::Scroll && caster->IsHero() &&
       skill->skillEffectType() == SkillEffectType::Damage) {
-    pveData->globalDictionary[PveDefine::Hero_LastDamageSkill] = event.skillTableId;
+    m_Run.pveData->globalDictionary[PveDefine::Hero_LastDamageSkill] = event.skillTableId;
   }
-  hooks.Call(&IAfterUseSkill::AfterUseSkill, *caster, *skill, event.denfenderSerialId, event.isCounterAttack);
+  m_Run.hooks.Call(&IAfterUseSkill::AfterUseSkill, *caster, *skill, event.denfenderSerialId, event.isCounterAttack);
 }
 
-void Pve::OnDamageEvent(DamageEvent& hit) {
-  const auto caster = GetEntity(hit.casterSerialId);
-  const auto defender = GetEntity(hit.defenderSerialId);
+void PveCombat::OnDamageEvent(DamageEvent& hit) {
+  const auto caster = m_Run.GetEntity(hit.casterSerialId);
+  const auto defender = m_Run.GetEntity(hit.defenderSerialId);
   if (!caster || !defender) return;
 
-  snapshots.BuildAttributesBefore();
-  hooks.Call(&IDragonKillingTraitAddDamage::DragonKillingTraitAddDamage, *caster, hit);
-  hooks.Call(&IBloodSuckingTraitRecoverHp::BloodSuckingTraitRecoverHp, *caster);
+  m_Run.snapshots.BuildAttributesBefore();
+  m_Run.hooks.Call(&IDragonKillingTraitAddDamage::DragonKillingTraitAddDamage, *caster, hit);
+  m_Run.hooks.Call(&IBloodSuckingTraitRecoverHp::BloodSuckingTraitRecoverHp, *caster);
   const DamageSubType outcome = ResolveHit(*caster, *defender, hit);
 
   const auto loseHp = [&](AttributeChangeReason reason) {
@@ -91,25 +121,25 @@ void Pve::OnDamageEvent(DamageEvent& hit) {
     loseHp(AttributeChangeReason::Skill(caster->serialId, hit.skill, hit.damageType, outcome, defender->serialId));
   }
   if (hit.isAntiInjury) loseHp(AttributeChangeReason::Damage());
-  hooks.Call(&IAttackAbsorbedDamageTurnHp::AttackAbsorbedDamageTurnHp, *caster, hit);
-  snapshots.BuildAttributesAfter(AttributeChangeReason::Damage());
+  m_Run.hooks.Call(&IAttackAbsorbedDamageTurnHp::AttackAbsorbedDamageTurnHp, *caster, hit);
+  m_Run.snapshots.BuildAttributesAfter(AttributeChangeReason::Damage());
 
   if (defender->IsHero() && !hit.isAntiInjury && EntityHelper::CanReflectDamage(*defender)) {
-    hooks.Call(&IShieldAntiInjuryTrait::AntiInjury, *caster, hit.damage);
+    m_Run.hooks.Call(&IShieldAntiInjuryTrait::AntiInjury, *caster, hit.damage);
   }
 }
 
 // Draws for the dodge if there can be one, for the block always, and for a critical hit if the hit landed.
-DamageSubType Pve::ResolveHit(EntityBase& caster, EntityBase& defender, DamageEvent& hit) {
-  const bool dodged = IsDodge(*this, caster, defender, hit.damageType);
-  const bool blocked = CompareValue2RandomRate(defender.GetFinalAttribute(BlockRate));
+DamageSubType PveCombat::ResolveHit(EntityBase& caster, EntityBase& defender, DamageEvent& hit) {
+  const bool dodged = IsDodge(m_Run, caster, defender, hit.damageType);
+  const bool blocked = m_Run.CompareValue2RandomRate(defender.GetFinalAttribute(BlockRate));
   if (dodged || blocked) {
     hit.damage = 0;
     return DamageSubType::Dodge;
   }
 
   const int points = hit.skill ? DamagePoints(caster, *hit.skill) : 0;
-  const bool critical = IsCritical(*this, caster);
+  const bool critical = IsCritical(m_Run, caster);
   const int64_t critFactor = critical ? caster.GetFinalAttribute(Crit) : 100;
   // A hit without a skill, which only a shield's reflection is, keeps 1 percent.
   const int resistance = hit.skill ? ResistanceFactor(caster, defender, *hit.skill) : 1;
@@ -117,58 +147,58 @@ DamageSubType Pve::ResolveHit(EntityBase& caster, EntityBase& defender, DamageEv
   hit.damage = std::max(1, static_cast<int>(amount));
   PveLog::Info("伤害事件：{0} 对 {1} 造成伤害 {2}", caster, defender, hit.damage);
 
-  hooks.Call(&IBeforeDamage::BeforeDamage, defender, hit);
+  m_Run.hooks.Call(&IBeforeDamage::BeforeDamage, defender, hit);
   if (hit.skill) hit.skill->OnRealDamage(caster, defender, hit.damage);
-  hooks.Call(&IAfterDamage::AfterDamage, defender, hit);
+  m_Run.hooks.Call(&IAfterDamage::AfterDamage, defender, hit);
   return critical ? DamageSubType::Crit : DamageSubType::Normal;
 }
 
-void Pve::OnAttributeChangeEvent(AttributeChangeEvent& event) {
+void PveCombat::OnAttributeChangeEvent(AttributeChangeEvent& event) {
   using enum AttributeChangeType;
-  const auto target = GetEntity(event.serialId);
+  const auto target = m_Run.GetEntity(event.serialId);
   if (!target || !target->InBattle()) return;
   const AttributeDefine attribute = event.attributeDefine;
   const AttributeChangeType type = event.attributeChangeType;
   const AttributeChangeReason& reason = event.attributeChangeReason;
 
-  snapshots.BuildAttributesBefore();
+  m_Run.snapshots.BuildAttributesBefore();
   const int value = AdjustedValue(*target, event);
   const int before = target->GetFinalAttribute(attribute);
   int delta = ChangeAttribute(*target, attribute, type, value);
   int after = target->GetFinalAttribute(attribute);
 
   if ((attribute == HP && type == AddByValue) || type == AddByPercent) {
-    const int bonus = hooks.Sum(&IAllHpRecoveryIncreased::AllHpRecoveryIncreased, *target, value);
+    const int bonus = m_Run.hooks.Sum(&IAllHpRecoveryIncreased::AllHpRecoveryIncreased, *target, value);
     if (bonus > 0) delta = ChangeAttribute(*target, HP, AddByValue, bonus);
   }
   const bool lostHp = attribute == HP && (type == SubtractByValue || type == SubtractByPercent);
-  if (lostHp && hooks.AnyAnswers(true, &IIsMustKill::IsMustKill, *target, reason)) {
+  if (lostHp && m_Run.hooks.AnyAnswers(true, &IIsMustKill::IsMustKill, *target, reason)) {
     delta = ChangeAttribute(*target, HP, type, 0);
     after = 0;
   }
   if (attribute == HP && after <= 0) {
-    AttributeChangeBehavior::ClientAttributeChange(*this, event.serialId, HP, after, delta, reason);
+    AttributeChangeBehavior::ClientAttributeChange(m_Run, event.serialId, HP, after, delta, reason);
     HandleDeath(*target, before, event);
   }
-  snapshots.BuildAttributesAfter(reason);
+  m_Run.snapshots.BuildAttributesAfter(reason);
 }
 
-void Pve::HandleDeath(EntityBase& target, int hpBefore, const AttributeChangeEvent& cause) {
+void PveCombat::HandleDeath(EntityBase& target, int hpBefore, const AttributeChangeEvent& cause) {
   PveLog::Info("死亡事件：{0} 死掉了", target);
   target.SetAttribute(HPBeforeDie, hpBefore);
   target.SetAttribute(HP, 0);
-  hooks.Call(&ICheckEntityRevive::CheckEntityRevive, target);
+  m_Run.hooks.Call(&ICheckEntityRevive::CheckEntityRevive, target);
   if (target.GetFinalAttribute(HP) > 0)
-    return hooks.Call(&IExperienceTraitAddAttribute::ExperienceTraitAddAttribute, target);
+    return m_Run.hooks.Call(&IExperienceTraitAddAttribute::ExperienceTraitAddAttribute, target);
 
-  const auto killer = GetEntity(cause.senderSerialId);
+  const auto killer = m_Run.GetEntity(cause.senderSerialId);
   SkillBase* const skill = cause.attributeChangeReason.skill.Get();
-  hooks.Call(&IBeforeEntityDie::BeforeEntityDie, killer.Get(), target, skill);
-  hooks.Call(&IOnEntityDie::OnEntityDie, target);
+  m_Run.hooks.Call(&IBeforeEntityDie::BeforeEntityDie, killer.Get(), target, skill);
+  m_Run.hooks.Call(&IOnEntityDie::OnEntityDie, target);
   GlobalInterfaceHelper::SetEntityState(target, EntityState::Die, true);
-  hooks.Call(&IAfterEntityDie::AfterEntityDie, killer.Get(), target, skill);
+  m_Run.hooks.Call(&IAfterEntityDie::AfterEntityDie, killer.Get(), target, skill);
   // The hero stays on the board, and may be revived.
-  if (!target.IsHero()) SendRemoveEntityInBattle(RemoveEntityType::Skill, target.serialId);
+  if (!target.IsHero()) m_Run.Board().SendRemoveEntityInBattle(RemoveEntityType::Skill, target.serialId);
 }
 
 }  // namespace velmora::pve

@@ -1,8 +1,11 @@
 // The run's rounds, rows and dark rooms.
+#include "dungeon/run/PveRounds.h"
+
 #include <utility>
 
 #include "dungeon/Rules.h"
 #include "dungeon/run/SinglePve.h"
+#include "dungeon/save/Archive.h"
 #include "dungeon/traits/Conditions.h"
 
 namespace velmora::pve {
@@ -32,8 +35,27 @@ void CallRowHook(void (Hook::*method)(PveData&), PveData& data) {
 
 }  // namespace
 
-void Pve::UpdateRound() {
-  PveData& data = *pveData;
+PveRounds::PveRounds(Pve& run, Ref<PveData>& setAside) : m_Run(run), m_BakPveData(setAside) {}
+
+void PveRounds::Subscribe(EventManager& events) {
+  events.Subscribe(this, &PveRounds::OnEnterOtherLayerEvent);
+  events.Subscribe(this, &PveRounds::OnNextRowToPveEvent);
+}
+
+void PveRounds::Fields(Archive& archive) { PVE_VISIT(archive, m_DarkroomId, m_ExitDarkroom); }
+
+void PveRounds::Step() {
+  if (m_DarkroomId > 0) {
+    RealEnterDarkroom();
+  } else if (m_ExitDarkroom) {
+    RealExitDarkroom();
+  } else {
+    UpdateRound();
+  }
+}
+
+void PveRounds::UpdateRound() {
+  PveData& data = *m_Run.pveData;
   if (data.lastRound != data.currentRound) {
     // The hooks see the new round in currentRound and the old one still in lastRound.
     EndRound();
@@ -45,7 +67,7 @@ void Pve::UpdateRound() {
 
   if (const auto entity = NextEntityToAct()) {
     entity->roundLastExecute = data.currentRound;
-    hooks.Call(&IOnSingleEntityStartRound::OnSingleEntityStartRound, *entity);
+    m_Run.hooks.Call(&IOnSingleEntityStartRound::OnSingleEntityStartRound, *entity);
     entity->OnRoundEvent();
   } else {
     ++data.currentRound;
@@ -54,10 +76,10 @@ void Pve::UpdateRound() {
 }
 
 // Of those with the lowest priority, the one that came onto the board first.
-Ref<EntityBase> Pve::NextEntityToAct() {
+Ref<EntityBase> PveRounds::NextEntityToAct() {
   Ref<EntityBase> next;
-  for (const auto& entity : pveData->entitiesInBattle) {
-    if (!entity->InBattle() || entity->roundLastExecute >= pveData->currentRound) continue;
+  for (const auto& entity : m_Run.pveData->entitiesInBattle) {
+    if (!entity->InBattle() || entity->roundLastExecute >= m_Run.pveData->currentRound) continue;
     if (entity->roundPriority() == RoundPriority::None) continue;
     if (entity->IsMonster()) ResetRound(*entity);
     if (!next || entity->roundPriority() < next->roundPriority()) next = entity;
@@ -65,23 +87,23 @@ Ref<EntityBase> Pve::NextEntityToAct() {
   return next;
 }
 
-void Pve::EndRound() { hooks.Call(&IAfterEndRound::AfterEndRound, *pveData); }
+void PveRounds::EndRound() { m_Run.hooks.Call(&IAfterEndRound::AfterEndRound, *m_Run.pveData); }
 
-void Pve::IncreaseRound() { pveData->waitForPlayer = false; }
+void PveRounds::IncreaseRound() { m_Run.pveData->waitForPlayer = false; }
 
-void Pve::StartRound() {
-  PveData& data = *pveData;
+void PveRounds::StartRound() {
+  PveData& data = *m_Run.pveData;
   PveLog::Info("第 {0} 行，第 {1} 回合", data.currentRow, data.currentRound);
   EntityHelper::HandlerBuffInfection(data, false);
-  hooks.Call(&IBeforeStartRound::BeforeStartRound, data);
-  hooks.Call(&IOnStartRound::OnStartRound, data);
-  hooks.Call(&IAfterStartRound::AfterStartRound, data);
-  FireEvent(StartRoundClientEvent{{data.currentRound}});
-  if (const auto hero = GetHero()) hooks.Call(&IOnHeroStartRound::OnHeroStartRound, *hero);
+  m_Run.hooks.Call(&IBeforeStartRound::BeforeStartRound, data);
+  m_Run.hooks.Call(&IOnStartRound::OnStartRound, data);
+  m_Run.hooks.Call(&IAfterStartRound::AfterStartRound, data);
+  m_Run.FireEvent(StartRoundClientEvent{{data.currentRound}});
+  if (const auto hero = m_Run.GetHero()) m_Run.hooks.Call(&IOnHeroStartRound::OnHeroStartRound, *hero);
 }
 
-void Pve::StartRow(int row) {
-  PveData& data = *pveData;
+void PveRounds::StartRow(int row) {
+  PveData& data = *m_Run.pveData;
   PveLog::Info("开始行：{0}", row);
   data.currentRow = row;
   data.LayerCount = row;
@@ -94,66 +116,66 @@ void Pve::StartRow(int row) {
   SetEntityStateInNewRow();
   CallRowHook(&IBeforeGenerateRowData::BeforeGenerateRowData, data);
   CallRowHook(&IOnGenerateRowData::OnGenerateRowData, data);
-  hooks.Call(&IOnGenerateRowPveBattleData::OnGenerateRowPveBattleData, data);
+  m_Run.hooks.Call(&IOnGenerateRowPveBattleData::OnGenerateRowPveBattleData, data);
   CallRowHook(&IAfterGenerateRowData::AfterGenerateRowData, data);
-  FireEvent(StartRowClientEvent{{.newRoom = row == 1}});
-  canUpdateBattle = true;
+  m_Run.FireEvent(StartRowClientEvent{{.newRoom = row == 1}});
+  m_Run.canUpdateBattle = true;
 }
 
-void Pve::EndRow() {
-  PveLog::Info("结束行 {0}", pveData->currentRow);
-  hooks.Call(&IOnEndRow::OnEndRow, *pveData);
-  canUpdateBattle = false;
+void PveRounds::EndRow() {
+  PveLog::Info("结束行 {0}", m_Run.pveData->currentRow);
+  m_Run.hooks.Call(&IOnEndRow::OnEndRow, *m_Run.pveData);
+  m_Run.canUpdateBattle = false;
 }
 
-void Pve::NextRow() {
+void PveRounds::NextRow() {
   EndRow();
-  StartRow(pveData->currentRow + 1);
-  if (IsSavePveBattleData(pveData->currentRow)) FireEvent(SavePveBattleDataClientEvent());
+  StartRow(m_Run.pveData->currentRow + 1);
+  if (IsSavePveBattleData(m_Run.pveData->currentRow)) m_Run.FireEvent(SavePveBattleDataClientEvent());
 }
 
 // A boss wakes only when both of its rows are in view.
-void Pve::SetEntityStateInNewRow() {
-  for (const auto& entity : pveData->entitiesInBattle) {
+void PveRounds::SetEntityStateInNewRow() {
+  for (const auto& entity : m_Run.pveData->entitiesInBattle) {
     const int lastRow = entity->entityPosition.row + (entity->IsBoss() ? 1 : 0);
-    if (entity->GetEntityState() == EntityState::Prepare && lastRow < pveData->currentRow + PveData::RowToShow) {
+    if (entity->GetEntityState() == EntityState::Prepare && lastRow < m_Run.pveData->currentRow + PveData::RowToShow) {
       GlobalInterfaceHelper::SetEntityState(*entity, EntityState::Battle, true);
     }
   }
 }
 
-void Pve::OnNextRowToPveEvent(NextRowToPveEvent&) {
-  if (pveData->CanMoveToNextRow()) {
+void PveRounds::OnNextRowToPveEvent(NextRowToPveEvent&) {
+  if (m_Run.pveData->CanMoveToNextRow()) {
     NextRow();
-  } else if (pveData->IsBossInBattle()) {
-    PopTip("DungeonText151");
-  } else if (pveData->IsEnemyOnCurrentRow()) {
-    PopTip("DungeonText15");
+  } else if (m_Run.pveData->IsBossInBattle()) {
+    m_Run.Notices().PopTip("DungeonText151");
+  } else if (m_Run.pveData->IsEnemyOnCurrentRow()) {
+    m_Run.Notices().PopTip("DungeonText15");
   }
 }
 
-void Pve::OnEnterOtherLayerEvent(EnterOtherLayerEvent& event) {
+void PveRounds::OnEnterOtherLayerEvent(EnterOtherLayerEvent& event) {
   PveLog::Info("换层事件：{0} {1}", event.enterOtherLayerType, event.layerId);
   if (event.enterOtherLayerType == EnterOtherLayerType::NextLayer) NextRow();
 }
 
-void Pve::RealEnterDarkroom() {
+void PveRounds::RealEnterDarkroom() {
   const int roomId = std::exchange(m_DarkroomId, 0);
   if (m_BakPveData) return PveLog::Error("Dark room {0} cannot be entered from another dark room.", roomId);
   if (!EntityHelper::IsInstance(roomId)) return PveLog::Error("There is no dark room {0}.", roomId);
 
-  m_BakPveData = std::exchange(pveData, MakeRef<PveData>());
-  pveData->pve = this;
-  PveDataHelper::InitDarkRoomData(*m_BakPveData, *pveData, roomId);
-  hooks.Call(&IBeforeGenerateBattleData::BeforeGenerateBattleData, *pveData);
+  m_BakPveData = std::exchange(m_Run.pveData, MakeRef<PveData>());
+  m_Run.pveData->pve = &m_Run;
+  PveDataHelper::InitDarkRoomData(*m_BakPveData, *m_Run.pveData, roomId);
+  m_Run.hooks.Call(&IBeforeGenerateBattleData::BeforeGenerateBattleData, *m_Run.pveData);
   StartRow(1);
 }
 
-void Pve::RealExitDarkroom() {
+void PveRounds::RealExitDarkroom() {
   m_ExitDarkroom = false;
   if (!m_BakPveData) return;
   PveData& main = *m_BakPveData;
-  PveData& room = *pveData;
+  PveData& room = *m_Run.pveData;
   PveDataHelper::GetDarkRoomData(main, room);
   main.globalDictionary.swap(room.globalDictionary);
   main.globalDynamicRandomGroup.swap(room.globalDynamicRandomGroup);
@@ -167,8 +189,8 @@ void Pve::RealExitDarkroom() {
       entity->Retire();
     }
   }
-  pveData = std::exchange(m_BakPveData, nullptr);
-  FireEvent(StartRowClientEvent{{.newRoom = true}});
+  m_Run.pveData = std::exchange(m_BakPveData, nullptr);
+  m_Run.FireEvent(StartRowClientEvent{{.newRoom = true}});
 }
 
 }  // namespace velmora::pve

@@ -182,8 +182,8 @@ class SinglePve_003_Main_CowDarkRoom final : public Hooked<SinglePve, IBeforeSta
   }
 
   void Spawn(int entityId, int cell) {
-    pve->SendAddEntityInBattle(EntitySetupParam(*pve, entityId, EntityPosition::FromIndex(cell)),
-                               AddEntityPosition::Fix);
+    pve->Board().SendAddEntityInBattle(EntitySetupParam(*pve, entityId, EntityPosition::FromIndex(cell)),
+                                       AddEntityPosition::Fix);
   }
 };
 

@@ -87,7 +87,7 @@ class StateSkill final : public PerTargetSkill {
     const auto state = MakeState<State>(target, m_Code, kCountsRounds ? RoundsOf(caster, m_Code) : 0, value);
     if constexpr (std::is_same_v<State, PoisonCloudState>) state->m_Row = caster.entityPosition.row;
     // A revival is never made infective.
-    target.pve->SendAddBuffEvent(target.serialId, state, kRevives ? 0 : skillTableId);
+    target.pve->Board().SendAddBuffEvent(target.serialId, state, kRevives ? 0 : skillTableId);
   }
 
   Code m_Code;
@@ -106,7 +106,7 @@ class CollapseSkill final : public FormulaSkill {
     if (!defender) return;
     const int rounds = RoundsOf(*defender, Code::CollapseState);
     const auto state = MakeState<CollapseState>(*defender, Code::CollapseState, rounds, Value(cast.caster));
-    defender->pve->SendAddBuffEvent(defender->serialId, state, skillTableId);
+    defender->pve->Board().SendAddBuffEvent(defender->serialId, state, skillTableId);
   }
 };
 
@@ -124,8 +124,8 @@ class DestroySwordSkill final : public FormulaSkill {
     EntityBase& caster = cast.caster;
     const int rounds =
         GlobalInterfaceHelper::GetSkillBuffValidRound(caster, kScrollSkillId, EnumValue(Code::FirstStrikeState));
-    caster.pve->SendAddBuffEvent(caster.serialId,
-                                 MakeState<FirstStrikeState>(caster, Code::FirstStrikeState, rounds, Value(caster)), 0);
+    caster.pve->Board().SendAddBuffEvent(
+        caster.serialId, MakeState<FirstStrikeState>(caster, Code::FirstStrikeState, rounds, Value(caster)), 0);
   }
 };
 
@@ -142,7 +142,7 @@ class SpellStealSkill final : public FormulaSkill {
     const auto state =
         MakeState<SpellStealState>(caster, Code::SpellStealState, RoundsOf(caster, Code::SpellStealState), count);
     state->m_TargetSerialId = cast.defenderId;
-    caster.pve->SendAddBuffEvent(caster.serialId, state, skillTableId);
+    caster.pve->Board().SendAddBuffEvent(caster.serialId, state, skillTableId);
   }
 };
 
@@ -161,7 +161,7 @@ class ChangeAttributeSpecialScrollSkill final : public FormulaSkill {
                      AttributeChangeReason::Buff(hero->serialId, config().BuffId));
     const auto loan = MakeState<ChangeAttributeSpecialState>(*hero, kCode, RoundsOf(*hero, kCode), value);
     loan->m_Row = hero->Data().currentRow;
-    hero->pve->SendAddBuffEvent(hero->serialId, loan, skillTableId);
+    hero->pve->Board().SendAddBuffEvent(hero->serialId, loan, skillTableId);
   }
 };
 

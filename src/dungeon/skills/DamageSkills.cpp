@@ -119,7 +119,7 @@ class AreaSkill final : public HitSkill {
     }
     // The caster plays its own effect; one over the whole board is the run's.
     const int player = m_Effect == Effect::OnTheCaster ? cast.caster.serialId : pve.serialId;
-    pve.PlayEffect(player, player, config().AttackEff);
+    pve.Notices().PlayEffect(player, player, config().AttackEff);
   }
 
   Effect m_Effect;
@@ -206,7 +206,7 @@ class Boss2LightningBallSkill final : public FormulaSkill {
     EntityBase& boss = cast.caster;
     Pve& pve = *boss.pve;
     const int heroId = pve.GetHeroSerialId();
-    pve.SendUseSkillEvent(boss.serialId, heroId, kBaseAttackSkillId, SkillSource::Monster, -1);
+    pve.Combat().SendUseSkillEvent(boss.serialId, heroId, kBaseAttackSkillId, SkillSource::Monster, -1);
 
     const Cast lightning{boss, heroId, isAppendSkill};
     std::vector<int> targets = Targets(lightning);
@@ -216,7 +216,7 @@ class Boss2LightningBallSkill final : public FormulaSkill {
 
     for (const auto& monster : EntityHelper::GetMonstersInBattle(boss.Data())) {
       if (monster == &boss || monster->GetMonsterType() != MonsterType::Normal) continue;
-      pve.SendUseSkillEvent(monster->serialId, heroId, kBaseAttackSkillId, SkillSource::Monster, -1, true);
+      pve.Combat().SendUseSkillEvent(monster->serialId, heroId, kBaseAttackSkillId, SkillSource::Monster, -1, true);
     }
   }
 };

@@ -29,8 +29,8 @@ class ScratchSkill : public SkillBase {
   int Value(EntityBase&) const override { return intelligenceCoefficient + 3; }
 
   void Scratch(EntityBase& caster, int targetId, AttributeChangeReason reason) {
-    caster.pve->SendAttributeChangeEvent(targetId, caster.serialId, HP, Value(caster),
-                                         AttributeChangeType::SubtractByValue, std::move(reason));
+    caster.pve->Combat().SendAttributeChangeEvent(targetId, caster.serialId, HP, Value(caster),
+                                                  AttributeChangeType::SubtractByValue, std::move(reason));
   }
 };
 
@@ -57,7 +57,7 @@ class DevourMonsterSkill final : public ScratchSkill {
     for (const std::string& type : types) {
       for (const auto& entity : caster.Data().entitiesInBattle) {
         if (entity->ClassName() != type) continue;
-        caster.pve->SendRemoveEntityInBattle(RemoveEntityType::Skill, entity->serialId);
+        caster.pve->Board().SendRemoveEntityInBattle(RemoveEntityType::Skill, entity->serialId);
         ++eaten;
       }
     }

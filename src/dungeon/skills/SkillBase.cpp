@@ -36,13 +36,13 @@ std::vector<int> SkillBase::Targets(const Cast& cast) {
 }
 
 void SkillBase::Hit(const Cast& cast, int targetId, DamageType type, int damage, bool appendDamage) {
-  cast.caster.pve->SendDamageEvent(cast.caster.serialId, targetId, type, damage, RefTo(this), cast.isCounterattack,
-                                   appendDamage);
+  cast.caster.pve->Combat().SendDamageEvent(cast.caster.serialId, targetId, type, damage, RefTo(this),
+                                            cast.isCounterattack, appendDamage);
 }
 
 void SkillBase::Heal(EntityBase& caster, int targetId, int amount, DamageSubType shownAs) {
-  caster.pve->SendAttributeChangeEvent(targetId, caster.serialId, AttributeDefine::HP, amount,
-                                       AttributeChangeType::AddByValue, Reason(caster, shownAs));
+  caster.pve->Combat().SendAttributeChangeEvent(targetId, caster.serialId, AttributeDefine::HP, amount,
+                                                AttributeChangeType::AddByValue, Reason(caster, shownAs));
 }
 
 AttributeChangeReason SkillBase::Reason(const EntityBase& caster, DamageSubType shownAs) {

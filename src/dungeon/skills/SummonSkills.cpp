@@ -107,7 +107,7 @@ class SummonSkill final : public SkillBase {
     for (int i = 0; i < m_Summons.count; ++i) {
       EntitySetupParam setup(pve, m_Summons.entityTableId);
       if (m_Summons.remembersSummoner) setup.summoner = MakeRef<SummonerRecord>(cast.caster);
-      pve.SendAddEntityInBattle(std::move(setup), m_Summons.position, m_Summons.withEffect ? skillTableId : -1);
+      pve.Board().SendAddEntityInBattle(std::move(setup), m_Summons.position, m_Summons.withEffect ? skillTableId : -1);
     }
   }
 

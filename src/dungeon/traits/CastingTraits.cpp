@@ -11,7 +11,8 @@ template <class... Hook>
 class CastingTrait : public Trait<Hook...> {
  protected:
   void Counter(const EntityBase& caster, int targetId) {
-    this->pve->SendUseSkillEvent(caster.serialId, targetId, m_SkillTableId, SkillSource::Trait, this->tableId, true);
+    this->pve->Combat().SendUseSkillEvent(caster.serialId, targetId, m_SkillTableId, SkillSource::Trait, this->tableId,
+                                          true);
   }
 
   void CastAtRandom(EntityBase& caster) {
@@ -37,7 +38,8 @@ class CastingTrait : public Trait<Hook...> {
   // Of the row's effects only the slash is played on the target.
   void CounterWithSlash(const EntityBase& caster, int targetId) {
     Counter(caster, targetId);
-    if (this->TraitEff() == "EFF_PveAttackEffect") this->pve->PlayEffect(caster.serialId, targetId, this->TraitEff());
+    if (this->TraitEff() == "EFF_PveAttackEffect")
+      this->pve->Notices().PlayEffect(caster.serialId, targetId, this->TraitEff());
   }
 
   int m_SkillTableId = 0;
@@ -92,7 +94,7 @@ class AppendSkillAfterAttackTrait final : public FollowUpTrait {
     const auto row = config();
     const auto owner = GetOwner();
     const std::string tip = row && !row->TraitPopupTips.key.empty() ? row->TraitPopupTips.GetString() : "";
-    if (owner && !tip.empty()) pve->SendHeroPopTipsClientEvent(*owner, tip);
+    if (owner && !tip.empty()) pve->Notices().SendHeroPopTipsClientEvent(*owner, tip);
   }
 
   void FollowUp(const EntityBase& owner, int defenderId) override {
@@ -100,7 +102,7 @@ class AppendSkillAfterAttackTrait final : public FollowUpTrait {
     std::erase(others, defenderId);
     for (int i = 0; i < std::min(m_TargetNum, CountOf(others)); ++i) {
       Counter(owner, others[i]);
-      pve->PlayEffect(owner.serialId, others[i], TraitEff());
+      pve->Notices().PlayEffect(owner.serialId, others[i], TraitEff());
     }
   }
 };
@@ -118,7 +120,7 @@ class UseSkillAfterNormalAttackTrait final : public FollowUpTrait {
   // The whirlwind sweeps the whole board.
   void Finish() override {
     PopUp();
-    if (TraitEff() == "EFF_DaFengChe") pve->PlayEffect(pve->serialId, pve->serialId, TraitEff());
+    if (TraitEff() == "EFF_DaFengChe") pve->Notices().PlayEffect(pve->serialId, pve->serialId, TraitEff());
   }
 };
 
@@ -134,7 +136,7 @@ class AppendSkillAfterAttackBySkillEffectTrait final
     if (skill.skillEffectType() != m_SkillEffectType || !Roll(m_Rate)) return;
     const std::vector<int> targets = Reached(caster, defenderId);
     if (!targets.empty())
-      pve->SendUseSkillEvent(caster.serialId, targets.front(), m_SkillTableId, SkillSource::Trait, -1, true);
+      pve->Combat().SendUseSkillEvent(caster.serialId, targets.front(), m_SkillTableId, SkillSource::Trait, -1, true);
   }
 
   int SpecialSkillEffectAddPercent(EntityBase& caster, SkillType, SkillEffectType, TargetType,
@@ -166,7 +168,7 @@ class AppendSkillAfterDamageTrait final : public CastingTrait<IAfterDamage> {
     if (hit.appendDamage || hit.isAntiInjury || hit.isCounterattack || !Roll(m_Rate)) return;
     for (int i = 0; i < m_TotalCountOnce; ++i) Counter(defender, hit.casterSerialId);
     PopUp();
-    pve->PlayEffect(OwnerSerialId, hit.casterSerialId, TraitEff());
+    pve->Notices().PlayEffect(OwnerSerialId, hit.casterSerialId, TraitEff());
   }
 };
 
@@ -194,7 +196,7 @@ class SummonEntityAfterKillEntityTrait final : public Trait<IAfterEntityDie> {
 
   void AfterEntityDie(EntityBase* killer, EntityBase&, SkillBase*) override {
     if (!IsOwner(killer) || !CheckCondition() || !Roll(m_Rate)) return;
-    pve->SendAddEntityInBattle(EntitySetupParam(*pve, m_EntityTableId), m_EntityPosition, -1, tableId);
+    pve->Board().SendAddEntityInBattle(EntitySetupParam(*pve, m_EntityTableId), m_EntityPosition, -1, tableId);
   }
 };
 

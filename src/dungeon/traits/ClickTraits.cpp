@@ -16,7 +16,8 @@ class ClickNpcTrait final : public Trait<IAfterItemClick> {
     if (!Roll(m_Rate) || item.GetEntityType() != EntityType::Npc || !IsOwner(hero)) return;
     const auto kind = EntityHelper::GetEntityDefineTable<DRNpctypes>(item.tableId);
     if (!kind || kind->NpcType != m_NPCType) return;
-    pve->SendDistributeItemEvent(DistributeItemType::ItemAddToBag, m_AddEntityCodeType, {}, std::max(1, m_EntityCount));
+    pve->Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, m_AddEntityCodeType, {},
+                                         std::max(1, m_EntityCount));
     Announce(hero);
   }
 };

@@ -130,7 +130,7 @@ class AddStateAfterDamageTrait final : public Trait<IAfterDamage> {
     const auto caster = pve->GetEntity(hit.casterSerialId);
     if (!IsOwner(caster.Get()) || !CheckCondition() || hit.damageType != m_DamageType || !Roll(m_Rate)) return;
     const int rounds = GlobalInterfaceHelper::GetSkillBuffValidRound(*caster, -1, EnumValue(kCode));
-    pve->SendAddBuffEvent(defender.serialId, MakeState<FrozenState>(defender, kCode, rounds), 0);
+    pve->Board().SendAddBuffEvent(defender.serialId, MakeState<FrozenState>(defender, kCode, rounds), 0);
   }
 };
 
@@ -167,8 +167,9 @@ class InjuryResilienceAfterDamageTrait final : public Trait<IAfterDamage> {
     if (const int attacker = IndexOf(enemies, hit.casterSerialId); attacker > 0)
       std::swap(enemies[0], enemies[attacker]);
     for (int i = 0; i < std::min(m_TargetsCount, CountOf(enemies)); ++i) {
-      pve->SendAttributeChangeEvent(enemies[i], defender.serialId, HP, hit.rawDamage * m_Percent,
-                                    AttributeChangeType::SubtractByValue, AttributeChangeReason::Trait(), true);
+      pve->Combat().SendAttributeChangeEvent(enemies[i], defender.serialId, HP, hit.rawDamage * m_Percent,
+                                             AttributeChangeType::SubtractByValue, AttributeChangeReason::Trait(),
+                                             true);
     }
   }
 };

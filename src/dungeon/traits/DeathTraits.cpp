@@ -56,14 +56,14 @@ class IsMustKillTrait final : public Trait<IIsMustKill, IOnEntityDie> {
       return false;
     m_MustKillEntitySerialIds.push_back(entity.serialId);
     PopUp();
-    pve->PlayEffect(owner->serialId, entity.serialId, TraitEff());
+    pve->Notices().PlayEffect(owner->serialId, entity.serialId, TraitEff());
     return true;
   }
 
   void OnEntityDie(EntityBase& decedent) override {
     if (!RemoveFirst(m_MustKillEntitySerialIds, decedent.serialId) || !Roll(m_UseSkillRate)) return;
     if (const auto owner = GetOwner())
-      pve->SendUseSkillEvent(owner->serialId, -1, m_SkillTableId, SkillSource::Trait, tableId);
+      pve->Combat().SendUseSkillEvent(owner->serialId, -1, m_SkillTableId, SkillSource::Trait, tableId);
   }
 };
 
@@ -90,7 +90,7 @@ class AddBuffBeforeEntityDieTrait final : public Trait<IBeforeEntityDie> {
     const int rounds = GlobalInterfaceHelper::GetSkillBuffValidRound(*killer, -1, EnumValue(kCode));
     const auto state = MakeState<FirstStrikeState>(*killer, kCode, rounds, m_Value);
     state->m_AttributeDefine = m_AttributeDefine;
-    pve->SendAddBuffEvent(killer->serialId, state, 0);
+    pve->Board().SendAddBuffEvent(killer->serialId, state, 0);
     PopUp();
   }
 };

@@ -107,7 +107,7 @@ class CopyScrollTrait final : public Trait<ICopyScroll> {
   void CopyScroll(EntityBase& hero, int scrollId) override {
     if (!IsOwner(hero) || !Matches(scrollId) || !Roll(m_Rate)) return;
     const int given = m_CopyScrollUseType == CopyScrollUseType::Self ? m_SpecifiedId : m_GiveSpecifiedId;
-    pve->SendDistributeItemEvent(DistributeItemType::UnlimitedNum, given, {}, m_Count);
+    pve->Board().SendDistributeItemEvent(DistributeItemType::UnlimitedNum, given, {}, m_Count);
   }
 };
 
@@ -129,7 +129,7 @@ class SummonSpecialScrollTrait final : public Trait<IGetSummonSpecialScroll> {
   void GetSummonSpecialScroll(EntityBase& hero, int attendantTableId) override {
     if (!IsOwner(hero) || attendantTableId == m_SummonId || !Roll(m_Rate)) return;
     for (int i = 0; i < m_Count; ++i)
-      pve->SendAddEntityInBattle(EntitySetupParam(*pve, m_SummonId), AddEntityPosition::Back, -1, tableId);
+      pve->Board().SendAddEntityInBattle(EntitySetupParam(*pve, m_SummonId), AddEntityPosition::Back, -1, tableId);
   }
 };
 

@@ -114,7 +114,8 @@ void CastForHero(Pve& pve, TargetType type, int skillId, int castsPerTarget) {
     return;
   }
   for (const int target : targets) {
-    for (int i = 0; i < castsPerTarget; ++i) pve.SendUseSkillEvent(heroId, target, skillId, SkillSource::Scroll, -1);
+    for (int i = 0; i < castsPerTarget; ++i)
+      pve.Combat().SendUseSkillEvent(heroId, target, skillId, SkillSource::Scroll, -1);
   }
 }
 

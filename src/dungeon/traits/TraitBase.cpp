@@ -19,7 +19,7 @@ void TraitBase::PopUp() {
   const auto row = config();
   const auto owner = GetOwner();
   if (!row || row->TraitPopupTips.key.empty() || !owner) return;
-  pve->SendHeroPopTipsClientEvent(*owner, row->TraitPopupTips.GetString());
+  pve->Notices().SendHeroPopTipsClientEvent(*owner, row->TraitPopupTips.GetString());
 }
 
 void TraitBase::Perform(const EntityBase& entity) { HeroPerformanceHelper::HeroPerformance(entity, tableId); }
@@ -35,7 +35,7 @@ std::string TraitBase::TraitEff() const {
 }
 
 void TraitBase::Give(int itemTableId, int count) {
-  if (count > 0) pve->SendDistributeItemEvent(DistributeItemType::ItemAddToBag, itemTableId, {}, count);
+  if (count > 0) pve->Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, itemTableId, {}, count);
 }
 
 void TraitBase::Raise(EntityBase& entity, AttributeDefine attribute, int value) {

@@ -27,13 +27,13 @@ void Arena::Begin(Crew crew, DungeonTables::ExtraRows extraRows) {
 
 Ref<EntityBase> Arena::Spawn(int entityId) {
   const EntitySetupParam setup(*run, entityId);
-  run->SendAddEntityInBattle(setup, AddEntityPosition::Front);
+  run->Board().SendAddEntityInBattle(setup, AddEntityPosition::Front);
   Settle();
   return run->GetEntity(setup.serialId);
 }
 
 Ref<ItemBase> Arena::Give(int itemId, int count) {
-  run->SendDistributeItemEvent(DistributeItemType::ItemAddToBag, itemId, {}, count);
+  run->Board().SendDistributeItemEvent(DistributeItemType::ItemAddToBag, itemId, {}, count);
   Settle();
   const auto stacks = Hero().GetItemFromItemBagByTableId(itemId);
   if (!stacks.empty()) return stacks.front();
@@ -42,12 +42,12 @@ Ref<ItemBase> Arena::Give(int itemId, int count) {
 }
 
 void Arena::Click(const EntityBase& card) {
-  run->SendClickItemEventToPve(card.serialId);
+  run->Inputs().SendClickItemEventToPve(card.serialId);
   Settle();
 }
 
 void Arena::Cast(const EntityBase& caster, int skillId, const EntityBase& target) {
-  run->SendUseSkillEvent(caster.serialId, target.serialId, skillId, SkillSource::Scroll, -1);
+  run->Combat().SendUseSkillEvent(caster.serialId, target.serialId, skillId, SkillSource::Scroll, -1);
   Settle();
 }
 
@@ -57,7 +57,7 @@ void Arena::EndTurn() {
 }
 
 void Arena::NextRow() {
-  run->SendNextRowToPve();
+  run->Inputs().SendNextRowToPve();
   Settle();
 }
 

@@ -63,7 +63,7 @@ Bot::Outcome Bot::Act() {
   } else if (revivesLeft-- > 0) {
     deeds.insert("revive");
     ++Data().ReviveCount;
-    run->SendReviveClientToPveEvent();
+    run->Inputs().SendReviveClientToPveEvent();
   } else {
     return Outcome::Dead;
   }
@@ -75,20 +75,21 @@ Bot::Outcome Bot::Act() {
 void Bot::Choose() {
   if (!m_BossShows.empty()) {
     for (const auto& show : std::exchange(m_BossShows, {})) {
-      run->SendBossSkillEffectToPveEvent(show.serialId, show.skillTableId, show.effectBasetableId);
+      run->Inputs().SendBossSkillEffectToPveEvent(show.serialId, show.skillTableId, show.effectBasetableId);
     }
     return;
   }
   bool turned = false;
   for (const auto& card : Data().entitiesInBattle) {
     if (!card->IsMonster() || !card->InBattle() || !m_Seen.insert(card->serialId).second) continue;
-    run->SendRotateEventToPve(card->serialId);
+    run->Inputs().SendRotateEventToPve(card->serialId);
     turned = true;
   }
   if (turned || TendBags() || Visit() || CastScroll() || Attack()) return;
 
   const auto ladder = FindIf(Data().entitiesInBattle, [](const auto& card) { return card->tableId == kLadderId; });
-  ladder&& Data().IsDarkroom ? run->SendClickItemEventToPve((*ladder)->serialId) : run->SendNextRowToPve();
+  ladder&& Data().IsDarkroom ? run->Inputs().SendClickItemEventToPve((*ladder)->serialId)
+                             : run->Inputs().SendNextRowToPve();
 }
 
 // Wears what has more stars, uses what can be used, and now and then breaks something up or takes it off.
@@ -99,13 +100,13 @@ bool Bot::TendBags() {
     const auto worn = equipment ? hero.GetItemFromEquipmentBag(equipment->Part()) : nullptr;
     if (equipment && (!worn || Stars(*item) > Stars(*worn))) {
       deeds.insert("equip");
-      run->SendEquipItemEventToPve(item->serialId);
+      run->Inputs().SendEquipItemEventToPve(item->serialId);
     } else if (equipment && Stars(*item) < 3 && Chance(5)) {
       deeds.insert("decompose");
-      run->SendDecomposeItemEventToPve(item->serialId, item->count);
+      run->Inputs().SendDecomposeItemEventToPve(item->serialId, item->count);
     } else if (item->CanUse() && Chance(3)) {
       deeds.insert("use");
-      run->SendUseItemEventToPve(item->serialId);
+      run->Inputs().SendUseItemEventToPve(item->serialId);
     } else {
       continue;
     }
@@ -113,9 +114,9 @@ bool Bot::TendBags() {
   }
   if (!hero.GetEquipmentItems().empty() && Chance(1)) {
     deeds.insert("unequip");
-    run->SendUnequipItemEventToPve(Any(hero.GetEquipmentItems())->serialId);
+    run->Inputs().SendUnequipItemEventToPve(Any(hero.GetEquipmentItems())->serialId);
   } else if (!hero.GetScrollBagItems().empty() && Chance(1)) {
-    run->SendDecomposeSkillEventToPve(Any(hero.GetScrollBagItems())->serialId, 1);
+    run->Inputs().SendDecomposeSkillEventToPve(Any(hero.GetScrollBagItems())->serialId, 1);
   } else {
     return false;
   }
@@ -128,7 +129,7 @@ bool Bot::Visit() {
     if (!card->InBattle() || card->IsMonster() || card->IsHero() || card->tableId == kLadderId) continue;
     if (card->tableId == kWayHomeId && Data().currentRow < leavesFromRow) continue;
     if (card->GetBehaviorGroups(BehaviorGroupEvent::Click).empty() || !m_Tried.insert(card->serialId).second) continue;
-    run->SendClickItemEventToPve(card->serialId);
+    run->Inputs().SendClickItemEventToPve(card->serialId);
     return true;
   }
   return false;
@@ -138,7 +139,7 @@ bool Bot::CastScroll() {
   const auto& scrolls = Hero().GetScrollBagItems();
   if (scrolls.empty() || EntityHelper::EnemyCountInVision(Hero()) == 0 || !Chance(25)) return false;
   deeds.insert("scroll");
-  run->SendItemCastEventToPve(true, Any(scrolls)->serialId);
+  run->Inputs().SendItemCastEventToPve(true, Any(scrolls)->serialId);
   return true;
 }
 
@@ -146,7 +147,7 @@ bool Bot::CastScroll() {
 bool Bot::Attack() {
   const auto monsters = EntityHelper::GetMonstersInBattle(Data());
   if (monsters.empty()) return false;
-  run->SendClickItemEventToPve(
+  run->Inputs().SendClickItemEventToPve(
       std::ranges::min(monsters, {}, [](const auto& each) { return each->entityPosition.row; })->serialId);
   return true;
 }
@@ -179,17 +180,17 @@ void Bot::InitBattleEvent() {
 
 void Bot::OnTarget(const UseSkillClientEvent& question) {
   const bool casts = !question.targets.empty() && Chance(95);
-  run->SendUseSkillEventToPve(casts, casts ? Any(question.targets) : 0);
+  run->Inputs().SendUseSkillEventToPve(casts, casts ? Any(question.targets) : 0);
 }
 
 void Bot::OnPanel(const InteractivePanelClientEvent& question) {
   if (question.param->openType == OpenInteractivePanelType::SeaDaughter) return Wish(*question.param->Owner());
-  run->SendInteractivePanelFinishEventToPve(Chance(90), m_Random.Next(CountOf(question.param->buttons)));
+  run->Inputs().SendInteractivePanelFinishEventToPve(Chance(90), m_Random.Next(CountOf(question.param->buttons)));
 }
 
 void Bot::Wish(EntityBase& seaDaughter) {
   constexpr int kPrice = 30;
-  run->SendInteractivePanelFinishEventToPve(false, 0);
+  run->Inputs().SendInteractivePanelFinishEventToPve(false, 0);
   if (Hero().GetFinalAttribute(AttributeDefine::AncientCoins) < kPrice) return;
   deeds.insert("wish");
   Hero().SubtractAttribute(AttributeDefine::AncientCoins, kPrice);
@@ -198,7 +199,7 @@ void Bot::Wish(EntityBase& seaDaughter) {
   for (const auto& offer : offers) offer->RemoveBehavior();
   offers.front()->AddBehavior(wish);
   AddFarewell(*offers.front(), seaDaughter);
-  run->SendNpcAttChangeToPve(seaDaughter.serialId);
+  run->Inputs().SendNpcAttChangeToPve(seaDaughter.serialId);
 }
 
 void Bot::OnTalk(const TalkPanelClientEvent&) { run->FireEvent(TalkPanelFinishClientEvent()); }
@@ -207,31 +208,32 @@ void Bot::OnSubmit(const SubmitItemClientEvent& question) {
   OpenBag();
   const auto item = FindIf(Hero().GetItemBagItems(),
                            [&](const auto& each) { return Contains(question.param->items, each->tableId); });
-  if (!item) return run->SendSubmitItemFinishEventToPve(false, 0, 0);
+  if (!item) return run->Inputs().SendSubmitItemFinishEventToPve(false, 0, 0);
   deeds.insert("submit");
-  run->SendSubmitItemFinishEventToPve(true, (*item)->serialId, (*item)->count);
+  run->Inputs().SendSubmitItemFinishEventToPve(true, (*item)->serialId, (*item)->count);
 }
 
 void Bot::OnSearch(const ThreeChooseOneClientEvent& question) {
   deeds.insert("search");
   const auto owner = question.param->Owner();
   AddFarewell(*owner->GetBehaviorGroups(BehaviorGroupEvent::Click).front(), *owner);
-  run->SendThreeChooseOneToPveEvent(true, Any(question.param->lootWeightIds));
+  run->Inputs().SendThreeChooseOneToPveEvent(true, Any(question.param->lootWeightIds));
 }
 
 void Bot::OnStore(const OpenStoreClientEvent& question) {
   const PveStoreItemInfo good = Any(question.param->storeItemInfos);
   if (good.price <= Hero().GetFinalAttribute(AttributeDefine::AncientCoins)) deeds.insert("store");
-  run->SendOpenStoreFinishClientEvent(true, good.itemEntity->serialId);
-  run->SendOpenStoreFinishClientEvent(false, 0);
+  run->Inputs().SendOpenStoreFinishClientEvent(true, good.itemEntity->serialId);
+  run->Inputs().SendOpenStoreFinishClientEvent(false, 0);
 }
 
 void Bot::OnCollege(const OpenCollegeClientEvent& question) {
-  if (question.param->professionTableIds.empty()) return run->SendOpenCollegeFinishClientEvent(false, 0, false);
+  if (question.param->professionTableIds.empty())
+    return run->Inputs().SendOpenCollegeFinishClientEvent(false, 0, false);
   const int id = Any(question.param->professionTableIds);
   const bool known = static_cast<bool>(Hero().GetProfessionById(id));
   deeds.insert(known ? "promotion" : "profession");
-  run->SendOpenCollegeFinishClientEvent(!known, id, known);
+  run->Inputs().SendOpenCollegeFinishClientEvent(!known, id, known);
 }
 
 void Bot::OnInlay(const OpenInlayUIFormClientEvent&) {
@@ -247,9 +249,9 @@ void Bot::OnInlay(const OpenInlayUIFormClientEvent&) {
     const Ref<ItemBase> stone = *rune;
     const auto equipment = EntityHelper::GetChangingAttributeItem(Hero(), Ref(*socketed)).As<EquipmentBase>();
     *std::ranges::find(equipment->inlayItems, 0) = stone->tableId;
-    run->SendInlayRunewordToItemClientEvent(stone->tableId, stone->serialId, true, equipment->serialId);
+    run->Inputs().SendInlayRunewordToItemClientEvent(stone->tableId, stone->serialId, true, equipment->serialId);
   }
-  run->SendCloseOpenInlayUIBehavior();
+  run->Inputs().SendCloseOpenInlayUIBehavior();
 }
 
 void Bot::OnCompose(const ComposeItemClientEvent&) {
@@ -264,9 +266,9 @@ void Bot::OnCompose(const ComposeItemClientEvent&) {
     }
     if (!complete) continue;
     deeds.insert("compose");
-    run->SendComposeItemFinishClientEvent(true, table);
+    run->Inputs().SendComposeItemFinishClientEvent(true, table);
   }
-  run->SendComposeItemFinishClientEvent(false, {});
+  run->Inputs().SendComposeItemFinishClientEvent(false, {});
 }
 
 void Bot::OnSacrifice(const SacrificeItemClientEvent&) {
@@ -275,13 +277,13 @@ void Bot::OnSacrifice(const SacrificeItemClientEvent&) {
     if (item->GetEntityType() == EntityType::Equipment) offerings.push_back(item->serialId);
   }
   if (!offerings.empty()) deeds.insert("sacrifice");
-  run->SendSacrificeItemFinishClientEvent(!offerings.empty(), offerings.empty() ? 0 : Any(offerings));
+  run->Inputs().SendSacrificeItemFinishClientEvent(!offerings.empty(), offerings.empty() ? 0 : Any(offerings));
 }
 
 void Bot::OnSettlement(const OpenSettlementUIClientEvent&) {
   deeds.insert("settlement");
   m_Left = true;
-  run->SendOpenSettlementFinishClientEvent(true);
+  run->Inputs().SendOpenSettlementFinishClientEvent(true);
 }
 
 }  // namespace velmora::pve

@@ -225,8 +225,8 @@ TEST_F(PveBattleTest, TheBoardFollowsTheRunRowByRowAndTheThirdRowIsSavedAndRepor
 
 TEST_F(PveBattleTest, AResumedRunComesBackAtItsRowWithItsScrollsAndWithoutTheDebut) {
   Open(false);
-  Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, 1090101,
-                                          pve::EntityPosition{.row = 1, .column = 1}, 2);
+  Screen().Run()->Board().SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, 1090101,
+                                                  pve::EntityPosition{.row = 1, .column = 1}, 2);
   m_Player.Advance(1);
   ClearRowAndGoOn();
   ClearRowAndGoOn();
@@ -261,8 +261,8 @@ TEST_F(PveBattleTest, AnEliteScrollWearsItsFrameOnTheStripAndInItsDetail) {
   constexpr int kEliteFire = 1090102;
   Open(false);
   for (const int scroll : {kPlainFire, kEliteFire}) {
-    Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
-                                            pve::EntityPosition{.row = 1, .column = 1}, 1);
+    Screen().Run()->Board().SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
+                                                    pve::EntityPosition{.row = 1, .column = 1}, 1);
   }
   m_Player.Advance(2);
   const auto hero = Data().GetHero();
@@ -294,8 +294,8 @@ TEST_F(PveBattleTest, AScrollThatStrikesEveryFoeAsksOnlyForAConfirmation) {
   // Of the third level, as the wider scroll is.
   hero->SetAttribute(pve::AttributeDefine::UseSkillStar, 3);
   for (const int scroll : {kOneFoe, kEveryFoe}) {
-    Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
-                                            pve::EntityPosition{.row = 1, .column = 1}, 1);
+    Screen().Run()->Board().SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
+                                                    pve::EntityPosition{.row = 1, .column = 1}, 1);
   }
   m_Player.Advance(2);
   for (const auto& [scroll, everyFoe] : {std::pair{kOneFoe, false}, std::pair{kEveryFoe, true}}) {
@@ -324,8 +324,8 @@ TEST_F(PveBattleTest, AScrollOnTheStripCastsAtTheMonsterTappedAndACancelCastsNot
   constexpr int kFireBall = 1090101;
   Open(false);
   const auto hero = Data().GetHero();
-  Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, kFireBall,
-                                          pve::EntityPosition{.row = 1, .column = 1}, 2);
+  Screen().Run()->Board().SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, kFireBall,
+                                                  pve::EntityPosition{.row = 1, .column = 1}, 2);
   m_Player.Advance(2);
   ASSERT_EQ(StripCards(), 1u);
   const auto card = Strip().CardOf(kFireBall);
@@ -384,8 +384,8 @@ TEST_P(PveBattleShapeTest, TheStripAndTheBoardShowWholeAsTheyFill) {
   const Rect window = drive::VisibleRect(*strip);
   const float scale = window.width / kStripWidth;
   for (const int scroll : kScrolls) {
-    Screen().Run()->SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
-                                            pve::EntityPosition{.row = 1, .column = 1}, 1);
+    Screen().Run()->Board().SendDistributeItemEvent(pve::DistributeItemType::ItemAddToBag, scroll,
+                                                    pve::EntityPosition{.row = 1, .column = 1}, 1);
     m_Player.Advance(2);
     // Past the width of its window the strip scrolls, and the cards beyond are reached so.
     if (RectTransform::Of(*content)->Width() > kStripWidth) continue;
@@ -926,9 +926,9 @@ TEST_F(PveBattleTest, ACardsChangeRisesInTheColourOfItsDirection) {
   const auto heroCard = Screen().GetEntityInPve(hero.serialId);
   ASSERT_TRUE(heroCard);
   const auto raise = [&](pve::AttributeDefine attribute, int by) {
-    Screen().Run()->SendAttributeChangeEvent(hero.serialId, hero.serialId, attribute, by,
-                                             pve::AttributeChangeType::AddByValue,
-                                             pve::AttributeChangeReason::Equipment(), true);
+    Screen().Run()->Combat().SendAttributeChangeEvent(hero.serialId, hero.serialId, attribute, by,
+                                                      pve::AttributeChangeType::AddByValue,
+                                                      pve::AttributeChangeReason::Equipment(), true);
   };
   raise(Attack, 7);
   EXPECT_EQ(PopOn(m_Player, *heroCard, "AttackChangeText_Green"), "+7");
@@ -976,7 +976,7 @@ TEST_F(PveBattleTest, FiguresChangeColourOnlyOncePastTheirOwnValue) {
 // A straw sailor from the bag that takes the crew's death shows itself and its name for two seconds.
 TEST_F(PveBattleTest, TheSailorWhoTakesTheCrewsDeathIsShownByName) {
   Open(false);
-  Screen().Run()->SendReviveByItemBag(pve::PveDefine::DungeonScapegoatId);
+  Screen().Run()->Notices().SendReviveByItemBag(pve::PveDefine::DungeonScapegoatId);
   m_Player.ExpectPicture("PveBattle/Revive/ItemIcon", "*/PveOthers/PveVoodooDollViolet.png");
   m_Player.ExpectText("PveBattle/Revive/ReviveText", "Straw Sailor brings your crew back to its feet!");
   m_Player.Advance(2.5f);
@@ -1148,7 +1148,8 @@ TEST_F(PveBattleTest, ATraitsGuestArrivesInItsShimmerAndTheMirrorWearsTheCaptain
   Open(false);
   auto& run = *Screen().Run();
   const auto arrive = [&](int tableId, int traitTableId) -> Ptr<EntityInPve> {
-    run.SendAddEntityInBattle(pve::EntitySetupParam(run, tableId), pve::AddEntityPosition::Back, -1, traitTableId);
+    run.Board().SendAddEntityInBattle(pve::EntitySetupParam(run, tableId), pve::AddEntityPosition::Back, -1,
+                                      traitTableId);
     m_Player.Advance(1);
     const auto& entities = run.pveData->entitiesInBattle;
     return entities.back()->tableId == tableId ? Screen().GetEntityInPve(entities.back()->serialId) : nullptr;
@@ -1181,7 +1182,7 @@ TEST_F(PveBattleTest, EachLifeLinkBeamStandsHalfwayBetweenItsTwoCards) {
   const auto hero = Data().GetHero();
   ASSERT_TRUE(hero);
   const auto link = pve::MakeState<pve::LifeLinkState>(*hero, pve::BuffCodeType::LifeLinkState, 3);
-  screen.Run()->SendAddBuffEvent(hero->serialId, link, 0);
+  screen.Run()->Board().SendAddBuffEvent(hero->serialId, link, 0);
   m_Player.Advance(0.5f);
   ASSERT_TRUE(pve::EntityHelper::GetEntityBuffByTableId<pve::LifeLinkState>(*hero, link->tableId));
   screen.Run()->FireEventNow(pve::OnUpdateRoundClientEvent{hero->serialId});

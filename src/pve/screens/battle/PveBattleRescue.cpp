@@ -127,7 +127,7 @@ void PveBattleRescue::OnBossAttackFinishTips() {
                                                                 }});
                                              }});
   }
-  if (Played(m_Stage.run)) m_Stage.run->SendQuornvelKillBossClientEvent(m_BossSerialId);
+  if (Played(m_Stage.run)) m_Stage.run->Inputs().SendQuornvelKillBossClientEvent(m_BossSerialId);
   GameCore::Timer().AddTask(m_Stage.whileOpen, kFinalFireSeconds, false, {this, &Self::OnQuorvelFinish});
 }
 

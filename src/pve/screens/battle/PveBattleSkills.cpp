@@ -98,7 +98,7 @@ void PveBattleSkills::SkillTargetSelect(int skillTableId, const std::vector<int>
   if (allEnemies) {
     m_AllTargetSelectMask->OnClick.Set(this, [this] { CloseTargetSelect(true); });
     m_InteractiveBtn->OnClick.Set(this, [this] {
-      m_Stage.run->SendUseSkillEventToPve(true, -1);
+      m_Stage.run->Inputs().SendUseSkillEventToPve(true, -1);
       CloseTargetSelect(false);
     });
     for (const auto& [serialId, card] : m_Stage.cards) {
@@ -125,7 +125,7 @@ void PveBattleSkills::CloseTargetSelect(bool sendEvent) {
   m_TargetSelect->SetActive(false);
   if (!HasRun()) return;
   const auto& pve = m_Stage.run;
-  if (sendEvent) pve->SendUseSkillEventToPve(false, -1);
+  if (sendEvent) pve->Inputs().SendUseSkillEventToPve(false, -1);
   for (const auto& [serialId, card] : m_Stage.cards) {
     if (card) card->SetIsTarget(false, -1);
   }

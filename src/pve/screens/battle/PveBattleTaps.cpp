@@ -77,12 +77,12 @@ void PveBattleTaps::OnTap(int serialId) {
     return PopTips(LocalizedString("PveCardFaceDown").Val());
   }
   if (m_Stage.skills.IsTargetSelecting()) {
-    m_Stage.run->SendUseSkillEventToPve(true, serialId);
+    m_Stage.run->Inputs().SendUseSkillEventToPve(true, serialId);
     m_Stage.skills.CloseTargetSelect(false);
   } else if (entity->GetEntityType() == EntityType::Hero) {
     m_Stage.panels.OpenPveItemBag();
   } else if (m_Stage.tutorial.SendsClicks()) {
-    m_Stage.run->SendClickItemEventToPve(serialId, false);
+    m_Stage.run->Inputs().SendClickItemEventToPve(serialId, false);
     if (IsScenery(*entity)) PopTips(LocalizedString(kSceneryTip).Val());
   }
   m_Stage.tutorial.AfterTap(*entity);
@@ -106,7 +106,7 @@ void PveBattleTaps::MoveToNextRow() {
   BubbleDrivingHelper::CancelPlot();
   if (!HasRun() || !m_Stage.tutorial.MayMoveOn() || m_Stage.rows.IsScrolling()) return;
   m_Stage.tutorial.OnMoveOn();
-  m_Stage.run->SendNextRowToPve();
+  m_Stage.run->Inputs().SendNextRowToPve();
 }
 
 void PveBattleTaps::PropertyChange(const AttributeChangeClientEventParam& param) {

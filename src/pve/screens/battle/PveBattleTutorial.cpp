@@ -250,7 +250,7 @@ void PveBattleTutorial::OnKillBoss() {
   for (const auto& [serialId, card] : m_Stage.cards) {
     if (card && IsLoot(EntityHelper::GetEntityType(card->tableId))) loot.push_back(serialId);
   }
-  for (const int serialId : loot) m_Stage.run->SendClickItemEventToPve(serialId, true);
+  for (const int serialId : loot) m_Stage.run->Inputs().SendClickItemEventToPve(serialId, true);
 }
 
 // With the whole suit on, a struck monster's neighbour in battle is struck too.
@@ -299,7 +299,8 @@ void PveBattleTutorial::NovicePveKillMonsterEvent(int monsterId) {
 void PveBattleTutorial::SendUseSkillEvent(int serialId) {
   if (!HasRun()) return;
   const auto& run = m_Stage.run;
-  run->SendUseSkillEvent(run->GetHeroSerialId(), serialId, kFireBallSkillId, SkillSource::Scroll, kNoviceSkillSource);
+  run->Combat().SendUseSkillEvent(run->GetHeroSerialId(), serialId, kFireBallSkillId, SkillSource::Scroll,
+                                  kNoviceSkillSource);
 }
 
 void PveBattleTutorial::OnRescued() {

@@ -102,7 +102,7 @@ void PveSkillCardPanel::PveSkillCardInfo::SetSelect(bool selected) {
 
 void PveSkillCardPanel::PveSkillCardInfo::UseSkill() {
   if (!m_Hero || !m_Hero->pve) return;
-  m_Hero->pve->SendItemCastEventToPve(true, m_SerialId);
+  m_Hero->pve->Inputs().SendItemCastEventToPve(true, m_SerialId);
   m_SkillCardPanel->SetSelected(*m_Hero, m_TableId, true);
 }
 

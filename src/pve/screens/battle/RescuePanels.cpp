@@ -85,7 +85,7 @@ void BossSkillEffect::SetBossInfo(pve::Pve& run, const pve::EntityBase& entity, 
 
 void BossSkillEffect::OnFinish() {
   m_Obj->SetActive(false);
-  if (m_Pve) m_Pve->SendBossSkillEffectToPveEvent(m_SerialId, m_SkillTableId, m_EffectTableId);
+  if (m_Pve) m_Pve->Inputs().SendBossSkillEffectToPveEvent(m_SerialId, m_SkillTableId, m_EffectTableId);
 }
 
 // The notice of a revival by an item

@@ -91,13 +91,13 @@ void Self::OnClose(const UserData& userData) {
   m_Record = nullptr;
   m_Pve = nullptr;
   UGuiFormController::OnClose(userData);
-  if (answer && run) run->SendComposeItemFinishClientEvent(false, {});
+  if (answer && run) run->Inputs().SendComposeItemFinishClientEvent(false, {});
 }
 
 void Self::ComposeItem() {
   if (!m_Pve || !m_Record) return;
   if (m_Record->itemsDic.empty()) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips4");
-  m_Pve->SendComposeItemFinishClientEvent(true, m_Record->itemsDic);
+  m_Pve->Inputs().SendComposeItemFinishClientEvent(true, m_Record->itemsDic);
 }
 
 // The places are filled in the bag. With no bag under the panel, one is opened for the compose, so that the run is

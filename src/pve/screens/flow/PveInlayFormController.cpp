@@ -73,7 +73,7 @@ void PveInlayFormController::OpenItemBagForInlay() {
 void PveInlayFormController::CloseUI() {
   const Handle<pve::Pve> run = m_Pve;
   Close();
-  if (m_IsCloseBehavior && run) run->SendInlayRunewordToItemClientEvent(0, 0, false, 0);
+  if (m_IsCloseBehavior && run) run->Inputs().SendInlayRunewordToItemClientEvent(0, 0, false, 0);
 }
 
 }  // namespace velmora

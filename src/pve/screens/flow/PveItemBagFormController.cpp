@@ -394,7 +394,7 @@ void Self::ShowComposeCounts() {
 void Self::ComposeOkBtn() {
   if (!m_Pve) return;
   if (m_ComposeSlots.empty()) return pve::PopTipBehavior::ClientPopTip(*m_Pve, "UIPvePopupTips4");
-  m_Pve->SendComposeItemFinishClientEvent(true, m_ComposeSlots);
+  m_Pve->Inputs().SendComposeItemFinishClientEvent(true, m_ComposeSlots);
 }
 
 void Self::ComposeCancelBtn() {
@@ -402,7 +402,7 @@ void Self::ComposeCancelBtn() {
   RC().Get("ComposeObj")->SetActive(false);
   m_PveComposeItem->ClearUI();
   OnRefocus(PveItemBagFormOpenParam{.heroEntity = m_HeroEntity, .battleBagFormOpenType = OpenType::Normal});
-  if (m_Pve) m_Pve->SendComposeItemFinishClientEvent(false, {});
+  if (m_Pve) m_Pve->Inputs().SendComposeItemFinishClientEvent(false, {});
 }
 
 void Self::ComposeFormulaBtn() {
@@ -425,7 +425,7 @@ void Self::ShowComposeResult(const pve::ComposeItemBehaviorParam& result) {
 }
 
 void Self::LeaveCompose() {
-  if (m_Pve) m_Pve->SendComposeItemFinishClientEvent(false, {});
+  if (m_Pve) m_Pve->Inputs().SendComposeItemFinishClientEvent(false, {});
   m_PveComposeItem->ClearUI();
   m_ComposeSlots.clear();
   RC().Get("ComposeObj")->SetActive(false);
@@ -477,7 +477,7 @@ void Self::CloseUI() {
   const Handle<pve::Pve> run = m_Pve;
   Close();
   if ((type == OpenType::SelectionRune || type == OpenType::InlayItem) && run) {
-    run->SendInlayRunewordToItemClientEvent(0, 0, false, 0);
+    run->Inputs().SendInlayRunewordToItemClientEvent(0, 0, false, 0);
   }
 }
 

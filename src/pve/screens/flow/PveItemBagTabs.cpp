@@ -446,7 +446,7 @@ void PveHeroProfession::OpenLearnPanel(int professionTableId) {
 }
 
 void PveHeroProfession::LearnProfession(int professionTableId, int professionAttributeTableId) {
-  if (m_Pve) m_Pve->SendLearnProfessionEventToPve(true, professionTableId, professionAttributeTableId);
+  if (m_Pve) m_Pve->Inputs().SendLearnProfessionEventToPve(true, professionTableId, professionAttributeTableId);
 }
 
 }  // namespace velmora

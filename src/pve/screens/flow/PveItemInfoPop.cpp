@@ -161,16 +161,16 @@ void PveItemInfoPop::UpdateInfoAsItemBag(Pve& pve, int itemSerialId, bool isEqui
   const int tableId = item->tableId;
   Wire(Equip, Action(this, [this, run, itemSerialId] {
          Disable();
-         if (run) run->SendEquipItemEventToPve(itemSerialId);
+         if (run) run->Inputs().SendEquipItemEventToPve(itemSerialId);
        }));
   Wire(Unequip, Action(this, [this, run, itemSerialId] {
          Disable();
-         if (run) run->SendUnequipItemEventToPve(itemSerialId);
+         if (run) run->Inputs().SendUnequipItemEventToPve(itemSerialId);
        }));
   // Only the input: the run uses the item itself if it accepts it, and the server's replay sees the same.
   Wire(Use, Action(this, [this, run, itemSerialId, tableId] {
          Disable();
-         if (run) run->SendUseItemEventToPve(itemSerialId);
+         if (run) run->Inputs().SendUseItemEventToPve(itemSerialId);
          if (Contains(kClosingItems, tableId)) UIExtension::CloseUIForm(UIFormId::PveItemBag);
        }));
   Wire(Decompose, Action(this, [this, run, itemSerialId] {
@@ -188,7 +188,7 @@ void PveItemInfoPop::UpdateInfoAsStore(Pve& pve, const Ref<ItemBase>& storeItem,
   const Handle<Pve> run = &pve;
   const int serialId = storeItem->serialId;
   Wire(Buy, Action(this, [run, serialId, action] {
-         if (run) run->SendOpenStoreFinishClientEvent(true, serialId);
+         if (run) run->Inputs().SendOpenStoreFinishClientEvent(true, serialId);
          if (action) action();
        }));
   RefreshTraitInfo(*storeItem);
@@ -276,7 +276,7 @@ void PveItemInfoPop::SelectRune(Pve& pve, int runeSerialId, int inlayItemId, int
   param.SetOpenUIFromBag(true);
   param.SetItemSerialId(piece->serialId);
   UIExtension::OpenUIForm(UIFormId::PveInlay, param);
-  pve.SendInlayRunewordToItemClientEvent(runeTableId, runeSerialId, true, piece->serialId);
+  pve.Inputs().SendInlayRunewordToItemClientEvent(runeTableId, runeSerialId, true, piece->serialId);
   UIExtension::CloseUIForm(UIFormId::PveItemBag);
 }
 
@@ -294,7 +294,7 @@ void PveItemInfoPop::OnDecompose(Pve& pve, int itemSerialId) {
   const Handle<Pve> run = &pve;
   m_DecomposePopDialog.Show(text, count, {this, [this, run, itemSerialId](int chosen) {
                                             Disable();
-                                            if (run) run->SendDecomposeItemEventToPve(itemSerialId, chosen);
+                                            if (run) run->Inputs().SendDecomposeItemEventToPve(itemSerialId, chosen);
                                           }});
 }
 

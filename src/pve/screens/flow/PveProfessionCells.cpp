@@ -224,7 +224,7 @@ void PveProfessionCellItem::OnClickStudy() {
 }
 
 void PveProfessionCellItem::SendStudyEvent() {
-  if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(true, m_ProfessionId, false);
+  if (m_Pve) m_Pve->Inputs().SendOpenCollegeFinishClientEvent(true, m_ProfessionId, false);
   ShowStudied(true);
 }
 

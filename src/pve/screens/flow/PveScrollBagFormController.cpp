@@ -105,7 +105,7 @@ void PveScrollItem::Cast() {
   if (!run) return;
   if (!m_IsUsable) return pve::PopTipBehavior::ClientPopTip(*run, "UIPvePopupTips11");
   if (m_IsCooling) return;
-  run->SendItemCastEventToPve(true, m_SerialId);
+  run->Inputs().SendItemCastEventToPve(true, m_SerialId);
   m_Controller->Back();
 }
 

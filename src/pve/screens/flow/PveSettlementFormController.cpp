@@ -81,11 +81,11 @@ void PveSettlementFormController::OnFinishCancel() {
   const Handle<pve::Pve> run = m_Pve;
   RC().Get("FinishSettlement")->SetActive(false);
   Close();
-  if (run) run->SendOpenSettlementFinishClientEvent(false);
+  if (run) run->Inputs().SendOpenSettlementFinishClientEvent(false);
 }
 
 void PveSettlementFormController::OnFinishOK() {
-  if (m_Pve) m_Pve->SendOpenSettlementFinishClientEvent(true);
+  if (m_Pve) m_Pve->Inputs().SendOpenSettlementFinishClientEvent(true);
   RC().Get("FinishSettlement")->SetActive(false);
   ShowSettlement();
   EAPveLeavingMaze::Fire({.leaveType = LeaveConfirmBoxType::Settlement, .isToPveBattle = true});

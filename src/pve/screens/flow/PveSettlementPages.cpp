@@ -279,7 +279,7 @@ void PveRevive::On(const Msg::NsPveRevive& msg) {
     return;
   }
   if (!m_Pve) return pve::PveLog::Error("Pve m_Pve is null!");
-  m_Pve->SendReviveClientToPveEvent();
+  m_Pve->Inputs().SendReviveClientToPveEvent();
   ++m_Pve->MainData().ReviveCount;
   m_View->SetActive(false);
   m_WhileOpen.End();

@@ -128,7 +128,7 @@ void PveSkillDetailFormController::OnDecompose() {
 }
 
 void PveSkillDetailFormController::Decompose(int count) {
-  if (m_Item && m_Item->pve) m_Item->pve->SendDecomposeSkillEventToPve(m_Item->serialId, count);
+  if (m_Item && m_Item->pve) m_Item->pve->Inputs().SendDecomposeSkillEventToPve(m_Item->serialId, count);
   m_DecomposePopDialog.Hide();
   Close();
 }

@@ -189,7 +189,7 @@ void PveAttributeAward::OnOk() {
     for (const int id : kFarewellBehaviours)
       groups.front()->AddBehavior(pve::EntityHelper::CreateBehavior(*m_Entity, id));
   }
-  run.SendNpcAttChangeToPve(m_Entity->serialId);
+  run.Inputs().SendNpcAttChangeToPve(m_Entity->serialId);
   if (const auto change = FirstChange(chosen); change && m_AdditiveDic) {
     (*m_AdditiveDic)[Localize(change->DescIndex).Source()] += change->value;
   }

@@ -199,13 +199,13 @@ void Self::RefreshCollegeLearnPanel(int index) {
 }
 
 void Self::OnLearn() {
-  if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(true, m_CurrentNeedLearnProfessionId, false);
+  if (m_Pve) m_Pve->Inputs().SendOpenCollegeFinishClientEvent(true, m_CurrentNeedLearnProfessionId, false);
   Close();
 }
 
 // Sends its refusal, and the close sends it once more; the run hears only the first.
 void Self::Back() {
-  if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(false, 0, false);
+  if (m_Pve) m_Pve->Inputs().SendOpenCollegeFinishClientEvent(false, 0, false);
   Close();
 }
 
@@ -221,7 +221,7 @@ void Self::OnEscape() {
 void Self::OnClose(const UserData& userData) {
   UGuiFormController::OnClose(userData);
   m_ProfessionCells.Clear();
-  if (m_Pve) m_Pve->SendOpenCollegeFinishClientEvent(false, 0, false);
+  if (m_Pve) m_Pve->Inputs().SendOpenCollegeFinishClientEvent(false, 0, false);
 }
 
 }  // namespace velmora

@@ -69,7 +69,7 @@ void PveInteractiveCollege::ShowInfo(int id, pve::Pve& run) {
 
 void PveInteractiveCollege::Answer(pve::Pve& /*run*/, const Action& done) { m_InterCollege.OnClickStudy(done); }
 
-void PveInteractiveCollege::Refuse(pve::Pve& run) { run.SendOpenCollegeFinishClientEvent(false, 0, false); }
+void PveInteractiveCollege::Refuse(pve::Pve& run) { run.Inputs().SendOpenCollegeFinishClientEvent(false, 0, false); }
 
 void PveInteractiveCollege::Clear() {
   m_CellProfessionIds.clear();
@@ -128,7 +128,7 @@ void PveInteractiveStore::ShowInfo(int serialId, pve::Pve& run) {
 
 void PveInteractiveStore::Answer(pve::Pve& /*run*/, const Action& done) { m_InterStore.OnClickeBuyBtn(done); }
 
-void PveInteractiveStore::Refuse(pve::Pve& run) { run.SendOpenStoreFinishClientEvent(false, 0); }
+void PveInteractiveStore::Refuse(pve::Pve& run) { run.Inputs().SendOpenStoreFinishClientEvent(false, 0); }
 
 void PveInteractiveStore::Clear() {
   m_CellOffers.clear();
@@ -168,11 +168,11 @@ void PveInteractiveRummaging::Answer(pve::Pve& run, const Action& done) {
   const auto& places = m_ThreeChooseOneParam->lootWeightIds;
   if (m_ThreeChooseOneIndex < 0 || m_ThreeChooseOneIndex >= static_cast<int>(places.size())) return;
   m_InteractiveRummaging.OnClickRummaging();
-  run.SendThreeChooseOneToPveEvent(true, places[m_ThreeChooseOneIndex]);
+  run.Inputs().SendThreeChooseOneToPveEvent(true, places[m_ThreeChooseOneIndex]);
   done();
 }
 
-void PveInteractiveRummaging::Refuse(pve::Pve& run) { run.SendThreeChooseOneToPveEvent(false, -1); }
+void PveInteractiveRummaging::Refuse(pve::Pve& run) { run.Inputs().SendThreeChooseOneToPveEvent(false, -1); }
 
 // The sea daughter
 
@@ -217,7 +217,7 @@ void PveInteractiveSeaDaughter::Answer(pve::Pve& /*run*/, const Action& done) {
   m_InteractiveAttAdditive.OnClickAttAdditive(done);
 }
 
-void PveInteractiveSeaDaughter::Refuse(pve::Pve& run) { run.SendInteractivePanelFinishEventToPve(false, -1); }
+void PveInteractiveSeaDaughter::Refuse(pve::Pve& run) { run.Inputs().SendInteractivePanelFinishEventToPve(false, -1); }
 
 void PveInteractiveSeaDaughter::Clear() {
   m_Behaviors.clear();
@@ -238,6 +238,6 @@ void PveInteractiveBlessings::Open(pve::Pve& run) {
 
 void PveInteractiveBlessings::ShowWidget(bool shown) { m_Root->SetActive(shown); }
 
-void PveInteractiveBlessings::Refuse(pve::Pve& run) { run.SendInteractivePanelFinishEventToPve(false, -1); }
+void PveInteractiveBlessings::Refuse(pve::Pve& run) { run.Inputs().SendInteractivePanelFinishEventToPve(false, -1); }
 
 }  // namespace velmora

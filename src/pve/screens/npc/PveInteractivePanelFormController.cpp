@@ -156,7 +156,7 @@ void Self::SetObjOnShow(bool isVertical, bool isAward, bool isAdd, bool isGroup)
 
 void Self::Answer(bool success, int index) {
   if (std::exchange(m_Answered, true) || !m_Pve) return;
-  m_Pve->SendInteractivePanelFinishEventToPve(success, index);
+  m_Pve->Inputs().SendInteractivePanelFinishEventToPve(success, index);
 }
 
 void Self::OnButtonClick(int buttonIndex) {

@@ -274,7 +274,7 @@ void InteractiveStore::OnClickeBuyBtn(const Action& callback) {
 
 void InteractiveStore::SendBuyStoreEvent() {
   if (!m_Pve || !m_StoreItemInfo || !m_StoreItemInfo->itemEntity) return;
-  m_Pve->SendOpenStoreFinishClientEvent(true, m_StoreItemInfo->itemEntity->serialId);
+  m_Pve->Inputs().SendOpenStoreFinishClientEvent(true, m_StoreItemInfo->itemEntity->serialId);
   if (m_Action) m_Action();
 }
 
@@ -349,12 +349,12 @@ void InteractiveAttAdditive::SendAdditiveAttEvent() {
     for (const int id : kFarewellBehaviours)
       groups.front()->AddBehavior(pve::EntityHelper::CreateBehavior(*m_Entity, id));
   }
-  m_Pve->SendNpcAttChangeToPve(m_Entity->serialId);
+  m_Pve->Inputs().SendNpcAttChangeToPve(m_Entity->serialId);
   if (const auto change = FirstChange(m_Behavior); change && m_AdditiveDic) {
     (*m_AdditiveDic)[Localize(change->DescIndex).Source()] += change->value;
   }
   if (m_AdditiveDic && !m_AdditiveDic->empty()) EAAdditiveAttributeEvent::Fire({.IsAdditive = true});
-  m_Pve->SendInteractivePanelFinishEventToPve(false, -1);
+  m_Pve->Inputs().SendInteractivePanelFinishEventToPve(false, -1);
   if (m_Action) m_Action();
 }
 
@@ -549,9 +549,13 @@ void InteractiveCollege::OnClickStudy(const Action& action) {
   ClearObjs();
 }
 
-void InteractiveCollege::SendStudyEvent() { m_Pve->SendOpenCollegeFinishClientEvent(true, m_ProfessionId, false); }
+void InteractiveCollege::SendStudyEvent() {
+  m_Pve->Inputs().SendOpenCollegeFinishClientEvent(true, m_ProfessionId, false);
+}
 
-void InteractiveCollege::SendUpEvent() { m_Pve->SendOpenCollegeFinishClientEvent(false, m_ProfessionId, true); }
+void InteractiveCollege::SendUpEvent() {
+  m_Pve->Inputs().SendOpenCollegeFinishClientEvent(false, m_ProfessionId, true);
+}
 
 void InteractiveCollege::ClearObjs() {
   for (CollegeDescItem& row : m_DescList) row.ClearObj();

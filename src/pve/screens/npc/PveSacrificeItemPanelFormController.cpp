@@ -127,12 +127,12 @@ void PveSacrificeItemPanelFormController::OpenBag() {
 }
 
 void PveSacrificeItemPanelFormController::SacrificeItem() {
-  if (m_Pve && m_ItemSerialId > 0) m_Pve->SendSacrificeItemFinishClientEvent(true, m_ItemSerialId);
+  if (m_Pve && m_ItemSerialId > 0) m_Pve->Inputs().SendSacrificeItemFinishClientEvent(true, m_ItemSerialId);
 }
 
 // Also after an offering: the run has stopped listening and only records it.
 void PveSacrificeItemPanelFormController::Back() {
-  if (m_Pve) m_Pve->SendSacrificeItemFinishClientEvent(false, -1);
+  if (m_Pve) m_Pve->Inputs().SendSacrificeItemFinishClientEvent(false, -1);
   Close();
 }
 

@@ -168,7 +168,7 @@ void Self::OpenItemInfoPopPanel(const PveStoreItemInfo& storeItemInfo) {
 }
 
 void Self::Back() {
-  if (m_Pve) m_Pve->SendOpenStoreFinishClientEvent(false, 0);
+  if (m_Pve) m_Pve->Inputs().SendOpenStoreFinishClientEvent(false, 0);
   Close();
 }
 

@@ -106,13 +106,13 @@ void PveSubmitItemPanelFormController::OpenBag() {
 
 void PveSubmitItemPanelFormController::OnSubmitItem() {
   if (m_Pve && !std::exchange(m_Answered, true)) {
-    m_Pve->SendSubmitItemFinishEventToPve(true, itemSerialId, static_cast<int>(m_Slider->Value()));
+    m_Pve->Inputs().SendSubmitItemFinishEventToPve(true, itemSerialId, static_cast<int>(m_Slider->Value()));
   }
   Close();
 }
 
 void PveSubmitItemPanelFormController::Back() {
-  if (m_Pve && !std::exchange(m_Answered, true)) m_Pve->SendSubmitItemFinishEventToPve(false, 0, 0);
+  if (m_Pve && !std::exchange(m_Answered, true)) m_Pve->Inputs().SendSubmitItemFinishEventToPve(false, 0, 0);
   Close();
 }
 
