@@ -111,7 +111,8 @@ TEST_F(ClassesTest, EveryCardCanBeMetAndEveryItemCarried) {
     bot.Settle();
     ExpectSavesAlike(bot);
     bot.Play(2);
-    if (const auto item = FindIf(bot.Hero().GetItemBagItems(), [](const auto& each) { return each->CanUse(); })) {
+    if (const auto item =
+            FindIf(bot.Hero().GetItemBagItems(), [](const auto& each) { return each->Behaviors().CanUse(); })) {
       bot.run->Inputs().SendUseItemEventToPve((*item)->serialId);
       bot.Play(6);
     }
@@ -151,11 +152,11 @@ TEST_F(ClassesTest, EveryEffectAndBehaviourWorksWithoutParameters) {
     const auto dummy = Spawn(kDummyId);
     if (effect) effect->Setup(*run, dummy->serialId);
     if (const auto trait = object.As<TraitBase>()) dummy->AddTrait(trait);
-    if (const auto buff = object.As<IBuff>()) dummy->AddBuff(buff);
-    if (const auto state = object.As<StateBase>()) dummy->AddState(state);
+    if (const auto buff = object.As<IBuff>()) dummy->Buffs().AddBuff(buff);
+    if (const auto state = object.As<StateBase>()) dummy->States().AddState(state);
     if (behavior) {
       behavior->Bind(*dummy);
-      dummy->AddBehaviors(BehaviorGroupEvent::Click, {behavior});
+      dummy->Behaviors().AddBehaviors(BehaviorGroupEvent::Click, {behavior});
     }
     Click(*dummy);
     ExpectSavesAlike(*this);

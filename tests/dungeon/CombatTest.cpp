@@ -214,8 +214,8 @@ TEST_F(CombatTest, ASheepCanHandBuffsTheRoundsTheyHadWhenItNotedThem) {
   Begin();
   const auto fog = MakeState<DenseFogState>(Hero(), BuffCodeType::DenseFogState, 4, 5);
   const auto curse = MakeState<DamnationState>(Hero(), BuffCodeType::DamnationState, 2, 5);
-  Hero().AddBuff(fog);
-  Hero().AddBuff(curse);
+  Hero().Buffs().AddBuff(fog);
+  Hero().Buffs().AddBuff(curse);
   const int fogLeft = fog->LeftRound(), curseLeft = curse->LeftRound();
   ChangingSheepState sheep;
   sheep.GetBuffRoundDic({fog, curse, MakeState<DenseFogState>(Hero(), BuffCodeType::DenseFogState, 9, 5)});
@@ -286,7 +286,7 @@ TEST_F(CombatTest, APlagueSpreadsToOneMoreMonsterAtEachRoundsEnd) {
   const Ref<EntityBase> dummies[] = {Spawn(kDummyId), Spawn(kDummyId), Spawn(kDummyId)};
   const auto sick = [&] {
     std::string who;
-    for (const auto& dummy : dummies) who += dummy->GetBuffById(kPlagueBuffId) ? '+' : '-';
+    for (const auto& dummy : dummies) who += dummy->Buffs().GetBuffById(kPlagueBuffId) ? '+' : '-';
     return who;
   };
   Cast(Hero(), SkillId("PlagueSkill"), *dummies[0]);

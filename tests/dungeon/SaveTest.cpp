@@ -45,7 +45,7 @@ TEST_F(SaveTest, AnOpenQuestionIsAskedAgain) {
   const auto& batch = *Data().currentBehaviorGroups.back();
   const auto asker = run->GetEntity(askerId);
   EXPECT_EQ(batch.pveEntity, asker);
-  EXPECT_EQ(batch.behaviorGroups, asker->GetBehaviorGroups(BehaviorGroupEvent::Click))
+  EXPECT_EQ(batch.behaviorGroups, asker->Behaviors().GetBehaviorGroups(BehaviorGroupEvent::Click))
       << "The batch must go on with the asker's own groups.";
   int asked = 0;
   m_Events.Subscribe<InteractivePanelClientEvent>(&asked, [&](const auto&) { ++asked; });
@@ -183,7 +183,7 @@ TEST_F(SaveTest, FilesOfTheOlderLayoutAreStillRead) {
   Settle();
   EXPECT_EQ(Final(Attack), 54);
   EXPECT_EQ(Data().AdditiveDic.at("Attack"), 4);
-  EXPECT_EQ(Hero().GetAttribute(EffectSource::None, Attack), 50);
+  EXPECT_EQ(Hero().Attributes().GetAttribute(EffectSource::None, Attack), 50);
   Hero().SetAttribute(Attack, 60);
   EXPECT_EQ(Final(Attack), 64);
 }
@@ -200,7 +200,7 @@ TEST_F(SaveTest, EachStateKeepsItsStrengthUnderItsOwnName) {
       {MakeState<DenseFogState>(hero, Code::DenseFogState, 3, 7), Code::DenseFogState, "m_Value"},
       {MakeState<DamnationState>(hero, Code::DamnationState, 3, 7), Code::DamnationState, "value"},
   };
-  for (const auto& [state, code, name] : cases) hero.AddBuff(state);
+  for (const auto& [state, code, name] : cases) hero.Buffs().AddBuff(state);
   std::string text = SaveFile::Serialize(*run);
   EXPECT_THAT(text, testing::HasSubstr("\"roundCount\": 3"));
   EXPECT_THAT(text, testing::HasSubstr("\"m_IsInfected\": false"));
@@ -212,7 +212,7 @@ TEST_F(SaveTest, EachStateKeepsItsStrengthUnderItsOwnName) {
   }
   ASSERT_TRUE(Resume(text));
   for (const auto& [state, code, name] : cases) {
-    const auto read = Hero().GetBuffById(EnumValue(code)).As<BuffBase>();
+    const auto read = Hero().Buffs().GetBuffById(EnumValue(code)).As<BuffBase>();
     ASSERT_TRUE(read) << name;
     EXPECT_EQ(read->value, 7) << name;
   }
@@ -243,7 +243,7 @@ TEST_F(SaveTest, ACardsGroupsAreKeptByTheirEvents) {
                    "\", \"event\": " + std::to_string(EnumValue(BehaviorGroupEvent::Click)) + ", \"groups\": ");
   ASSERT_TRUE(Resume(text));
   const auto asker = run->GetEntity(askerId);
-  EXPECT_FALSE(asker->GetBehaviorGroups(BehaviorGroupEvent::Click).empty());
+  EXPECT_FALSE(asker->Behaviors().GetBehaviorGroups(BehaviorGroupEvent::Click).empty());
   const std::string again = SaveFile::Serialize(*run);
   EXPECT_EQ(again.find(dictionary + "\n"), at) << "It is written in the new layout again.";
 
@@ -261,46 +261,48 @@ TEST_F(SaveTest, AnAttributeIsFiledOnceForItsSourceAndReadBackAsOneObject) {
   Begin();
   const auto dummy = Spawn(kDummyId);
   const int dummyId = dummy->serialId;
-  const size_t listed = dummy->GetAttributes().size();
+  const size_t listed = dummy->Attributes().GetAttributes().size();
   const auto first = dummy->AddAttribute(AttackAddByValue, 5, EffectSource::Suit, 7);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->filedUnder, AttackAddByValue);
   EXPECT_EQ(first->effectSourceParam, 7);
-  EXPECT_THAT(dummy->GetAttributeDefines(), testing::IsSupersetOf({Attack, AttackSubtractByValueToEnemy}));
+  EXPECT_THAT(dummy->Attributes().GetAttributeDefines(), testing::IsSupersetOf({Attack, AttackSubtractByValueToEnemy}));
   EXPECT_EQ(dummy->AddAttribute(AttackAddByValue, 3, EffectSource::Suit, 8),
-            dummy->GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue));
-  EXPECT_EQ(dummy->GetAttribute(EffectSource::Suit, AttackAddByValue), 3);
+            dummy->Attributes().GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue));
+  EXPECT_EQ(dummy->Attributes().GetAttribute(EffectSource::Suit, AttackAddByValue), 3);
   EXPECT_EQ(dummy->GetFinalAttribute(Attack), 18) << "Both bonuses act.";
   // A stored attribute is only set, whatever the source; one that the entity lacks is kept apart under the source.
   EXPECT_FALSE(dummy->AddAttribute(HitRate, 50, EffectSource::Suit));
   EXPECT_EQ(dummy->GetAttribute(HitRate), 50);
   EXPECT_TRUE(dummy->AddAttribute(CritRate, 30, EffectSource::Suit));
   EXPECT_EQ(dummy->GetAttribute(CritRate), 0);
-  EXPECT_EQ(dummy->GetAttribute(EffectSource::Suit, CritRate), 30);
+  EXPECT_EQ(dummy->Attributes().GetAttribute(EffectSource::Suit, CritRate), 30);
   EXPECT_FALSE(dummy->AddAttribute(MagicDamageAddByValue, 4, EffectSource::Suit));
-  EXPECT_EQ(dummy->GetAttributes().size(), listed + 3);
+  EXPECT_EQ(dummy->Attributes().GetAttributes().size(), listed + 3);
 
   Reload();
   const auto read = run->GetEntity(dummyId);
-  for (const auto& [source, properties] : read->GetAllAttributes()) {
+  for (const auto& [source, properties] : read->Attributes().GetAllAttributes()) {
     for (const auto& [attribute, property] : properties) {
-      EXPECT_TRUE(Contains(read->GetAttributes(), property)) << EnumName(source) << " " << EnumValue(attribute);
+      EXPECT_TRUE(Contains(read->Attributes().GetAttributes(), property))
+          << EnumName(source) << " " << EnumValue(attribute);
     }
   }
   read->SetAttribute(HP, 400);
   EXPECT_EQ(Hp(*read), 400);
   EXPECT_EQ(read->GetFinalAttribute(Attack), 18);
   // The older bonus of the source takes the place of the one removed.
-  read->RemoveAttribute(*read->GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue));
-  EXPECT_EQ(read->GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
+  read->Attributes().RemoveAttribute(
+      *read->Attributes().GetAllAttributes().at(EffectSource::Suit).at(AttackAddByValue));
+  EXPECT_EQ(read->Attributes().GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
   EXPECT_EQ(read->GetFinalAttribute(Attack), 15);
 
   // Once it leaves the run, none of its properties acts, though its stored values can still be read.
-  const std::vector properties = read->GetAttributes();
+  const std::vector properties = read->Attributes().GetAttributes();
   run->Board().SendRemoveEntityInBattle(RemoveEntityType::Skill, dummyId, true);
   Settle();
-  EXPECT_TRUE(read->GetAttributes().empty());
-  EXPECT_EQ(read->GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
+  EXPECT_TRUE(read->Attributes().GetAttributes().empty());
+  EXPECT_EQ(read->Attributes().GetAttribute(EffectSource::Suit, AttackAddByValue), 5);
   EXPECT_EQ(read->GetAttribute(HP), 400);
   for (const auto& property : properties) {
     EXPECT_FALSE(run->hooks.IsRegistered<IAttributeAddByValue>(*property) ||

@@ -12,7 +12,7 @@ void FiringState::OnStartRound(PveData&) {
   if (!owner) return;
   owner->SendChange(HP, AttributeChangeType::SubtractByValue, value, AttributeChangeReason::Trait(), true);
   // The last burn is followed by no end of round that would remove the state in time.
-  owner->CheckBuff();
+  owner->Buffs().CheckBuff();
 }
 
 void PlagueState::OnStartRound(PveData&) {
@@ -30,7 +30,7 @@ template <class Self>
 bool RowBoundState<Self>::EndIfPassed(EntityBase& owner) {
   if (m_Row >= this->Data().currentRow) return false;
   this->SetValid(false);
-  owner.CheckBuff();
+  owner.Buffs().CheckBuff();
   this->UnRegistTraitInterface();
   return true;
 }

@@ -27,8 +27,8 @@ void ChangingSheepState::AfterBuffAddToEntity(EntityBase& entity, IBuff& buff) {
   const Ref<IBuff> self = RefTo(this);
   traits.insert(traits.end(), entity.GetTraits().begin(), entity.GetTraits().end());
   entity.RemoveAllTraits();
-  entity.RemoveAllBuffs();
-  entity.AddBuff(self);
+  entity.Buffs().RemoveAllBuffs();
+  entity.Buffs().AddBuff(self);
   if (&buff == this) Transform(entity);
 }
 
@@ -84,8 +84,8 @@ void SpellStealState::AfterBuffAddToEntity(EntityBase& entity, IBuff&) {
       target->RemoveTrait(*trait);
       entity.AddTrait(trait);
     } else if (const auto buff = effect.As<IBuff>()) {
-      target->RemoveBuff(*buff);
-      entity.AddBuff(buff);
+      target->Buffs().RemoveBuff(*buff);
+      entity.Buffs().AddBuff(buff);
     }
   }
 }
@@ -105,10 +105,10 @@ void SpellStealState::BeforeBuffRemoveFromEntity(EntityBase& entity, IBuff& endi
   }
   for (const auto& buff : std::vector(entity.GetBuffs())) {
     if (!isStolen(buff)) continue;
-    entity.HandOverBuff(*buff);
+    entity.Buffs().HandOverBuff(*buff);
     buff->Setup(*pve, m_TargetSerialId);
-    if (!target || target->IsHaveBuffById(buff->tableId)) buff->UnRegistTraitInterface();
-    if (target) target->AddBuff(buff);
+    if (!target || target->Buffs().IsHaveBuffById(buff->tableId)) buff->UnRegistTraitInterface();
+    if (target) target->Buffs().AddBuff(buff);
   }
 }
 

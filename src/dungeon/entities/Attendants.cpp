@@ -17,7 +17,7 @@ int AttendantBase::HeroValue(AttributeDefine attribute) const { return pve->GetH
 
 void AttendantBase::BuildDefaultAttributes() {
   ItemBase::BuildDefaultAttributes();
-  AddAttributes({{HitRate, 100}, {AttackSubtractByValueToEnemy, 0}, {HP, 1}});
+  Attributes().AddAttributes({{HitRate, 100}, {AttackSubtractByValueToEnemy, 0}, {HP, 1}});
 }
 
 void AttendantBase::AfterBuildAttributes() {
@@ -93,8 +93,8 @@ class TheseusAttendant final : public Hooked<AttendantBase, IAfterSubmitItem> {
     remainBetweenLayer = true;
     const SubmitItemBehavior::Texts texts{"PveMazeWalkerTip", "PveMazeWalkerDesc", "PveMazeWalkerTrait",
                                           "PveSubmitButton"};
-    AddBehaviors(BehaviorGroupEvent::Click,
-                 {SubmitItemBehavior::Create(*this, {kClewIds.begin(), kClewIds.end()}, texts)});
+    Behaviors().AddBehaviors(BehaviorGroupEvent::Click,
+                             {SubmitItemBehavior::Create(*this, {kClewIds.begin(), kClewIds.end()}, texts)});
     RegistTraitInterface();
   }
 
@@ -118,13 +118,13 @@ class MirrorCastBehavior final : public BehaviorBase {
 
 void HeroMirrorAttendant::Setup(const EntitySetupParam& setup) {
   AttendantBase::Setup(setup);
-  AddBehaviors(BehaviorGroupEvent::Round, {MakeBehavior<MirrorCastBehavior>(*this)});
+  Behaviors().AddBehaviors(BehaviorGroupEvent::Round, {MakeBehavior<MirrorCastBehavior>(*this)});
   RegistTraitInterface();
 }
 
 void HeroMirrorAttendant::BuildAttributes() {
   AttendantBase::BuildAttributes();
-  AddAttributes({{HP, 1}, {Attack, 1}});
+  Attributes().AddAttributes({{HP, 1}, {Attack, 1}});
   AddAttribute(Intelligence, (HeroValue(Intelligence) * 250 + 750) / 100);
   AddAttribute(HitRate, HeroValue(HitRate));
 }

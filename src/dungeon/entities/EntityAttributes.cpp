@@ -1,4 +1,6 @@
 // An entity's stored attributes and their final values.
+#include "dungeon/entities/EntityAttributes.h"
+
 #include "dungeon/Rules.h"
 #include "dungeon/effects/AttributeEffects.h"
 
@@ -17,7 +19,7 @@ AttributeDefine MaximumOf(AttributeDefine attribute) {
 
 }  // namespace
 
-int EntityBase::GetFinalAttributeInner(AttributeDefine attribute, int base) {
+int EntityAttributes::GetFinalAttributeInner(AttributeDefine attribute, int base) {
   // A modifier that depends on the very attribute it modifies sees the unmodified value.
   const auto index = static_cast<size_t>(attribute);
   if (index >= kAttributeCount || m_BeingRead[index]) return base;
@@ -26,54 +28,55 @@ int EntityBase::GetFinalAttributeInner(AttributeDefine attribute, int base) {
     ~Reading() { flag = false; }
   } reading{m_BeingRead[index] = true};
 
-  HookRegistry& hooks = pve->hooks;
-  const int addValue = hooks.SumFor(&IAttributeAddByValue::GetAttributeAddByValue, *this, attribute);
-  const int addPercent = hooks.SumFor(&IAttributeAddByPercent::GetAttributeAddByPercent, *this, attribute);
-  const int subValue = hooks.SumFor(&IAttributeSubtractByValue::GetAttributeSubtractByValue, *this, attribute);
-  const int subPercent = hooks.SumFor(&IAttributeSubtractByPercent::GetAttributeSubtractByPercent, *this, attribute);
+  HookRegistry& hooks = m_Entity.pve->hooks;
+  const int addValue = hooks.SumFor(&IAttributeAddByValue::GetAttributeAddByValue, m_Entity, attribute);
+  const int addPercent = hooks.SumFor(&IAttributeAddByPercent::GetAttributeAddByPercent, m_Entity, attribute);
+  const int subValue = hooks.SumFor(&IAttributeSubtractByValue::GetAttributeSubtractByValue, m_Entity, attribute);
+  const int subPercent = hooks.SumFor(&IAttributeSubtractByPercent::GetAttributeSubtractByPercent, m_Entity, attribute);
   const int64_t raised = int64_t{std::max(0, base + addValue)} * std::max(0, 100 + addPercent);
   const int64_t lowered = std::max<int64_t>(0, raised - subValue * 100) * std::max(0, 100 - subPercent);
   return static_cast<int>(lowered / PveDefine::PercentDefineSqrt);
 }
 
-int EntityBase::GetFinalAttribute(AttributeDefine attribute, std::optional<int> overrideBaseValue) {
+int EntityAttributes::GetFinalAttribute(AttributeDefine attribute, std::optional<int> overrideBaseValue) {
   const int value = GetFinalAttributeInner(attribute, overrideBaseValue.value_or(GetAttribute(attribute)));
   return std::max(NeverBelowOne(attribute) ? 1 : 0, value);
 }
 
-bool EntityBase::JudgeAttributePlusOrMinus(AttributeDefine attribute) {
+bool EntityAttributes::JudgeAttributePlusOrMinus(AttributeDefine attribute) {
   const int base = GetAttribute(attribute);
   return !NeverBelowOne(attribute) || GetFinalAttributeInner(attribute, base) >= base;
 }
 
-int EntityBase::GetPersistentAttribute(AttributeDefine attribute) {
-  return IsHero() ? GetFinalAttribute(attribute) : GetAttribute(attribute);
+int EntityAttributes::GetPersistentAttribute(AttributeDefine attribute) {
+  return m_Entity.IsHero() ? GetFinalAttribute(attribute) : GetAttribute(attribute);
 }
 
-int EntityBase::GetAttribute(AttributeDefine attribute) const {
+int EntityAttributes::GetAttribute(AttributeDefine attribute) const {
   const IProperty* property = Stored(attribute);
   return property ? property->GetValue() : 0;
 }
 
-int EntityBase::GetAttribute(EffectSource source, AttributeDefine attribute) const {
+int EntityAttributes::GetAttribute(EffectSource source, AttributeDefine attribute) const {
   const auto properties = m_Properties.find(source);
   if (properties == m_Properties.end()) return 0;
   const auto property = properties->second.find(attribute);
   return property == properties->second.end() ? 0 : property->second->GetValue();
 }
 
-void EntityBase::SetAttribute(AttributeDefine attribute, int value) {
+void EntityAttributes::SetAttribute(AttributeDefine attribute, int value) {
   if (!HasAttribute(attribute)) return;
   const AttributeDefine maximum = MaximumOf(attribute);
   if (HasAttribute(maximum)) value = std::min(value, GetFinalAttribute(maximum));
   Stored(attribute)->SetValue(value);
 }
 
-void EntityBase::SubtractAttribute(AttributeDefine attribute, int value) {
+void EntityAttributes::SubtractAttribute(AttributeDefine attribute, int value) {
   if (value > 0 && HasAttribute(attribute)) Stored(attribute)->SetValue(std::max(0, GetAttribute(attribute) - value));
 }
 
-Ref<IProperty> EntityBase::AddAttribute(AttributeDefine attribute, int value, EffectSource source, int sourceParam) {
+Ref<IProperty> EntityAttributes::AddAttribute(AttributeDefine attribute, int value, EffectSource source,
+                                              int sourceParam) {
   const PropertyKind kind = ClassifyAttribute(attribute);
   if (kind.type == PropertyAddType::None) return nullptr;
   if (kind.type == PropertyAddType::Modify && HasAttribute(attribute)) {
@@ -81,7 +84,7 @@ Ref<IProperty> EntityBase::AddAttribute(AttributeDefine attribute, int value, Ef
     return nullptr;
   }
 
-  const auto property = CreateProperty(*this, kind, value);
+  const auto property = CreateProperty(m_Entity, kind, value);
   property->filedUnder = attribute;
   property->effectSource = source;
   property->effectSourceParam = sourceParam;
@@ -93,17 +96,17 @@ Ref<IProperty> EntityBase::AddAttribute(AttributeDefine attribute, int value, Ef
   return property;
 }
 
-void EntityBase::AddAttributes(AttributeValues values) {
+void EntityAttributes::AddAttributes(AttributeValues values) {
   for (const auto& [attribute, value] : values) AddAttribute(attribute, value);
 }
 
-void EntityBase::File(const Ref<IProperty>& property) {
+void EntityAttributes::File(const Ref<IProperty>& property) {
   m_Properties[property->effectSource][property->filedUnder] = property;
   const auto index = static_cast<size_t>(property->filedUnder);
   if (property->effectSource == EffectSource::None && index < kAttributeCount) m_Stored[index] = property.Get();
 }
 
-void EntityBase::RemoveAttribute(const IProperty& property) {
+void EntityAttributes::RemoveAttribute(const IProperty& property) {
   const int index = IndexOf(m_PropertyList, &property);
   if (index < 0) return;
   const Ref<IProperty> removed = m_PropertyList[index];
@@ -121,7 +124,7 @@ void EntityBase::RemoveAttribute(const IProperty& property) {
   }
 }
 
-void EntityBase::RemoveAllAttribute() {
+void EntityAttributes::RemoveAllAttribute() {
   for (const auto& property : m_PropertyList) property->UnRegistTraitInterface();
   for (const auto& [source, properties] : m_Properties) {
     for (const auto& [attribute, property] : properties) property->UnRegistTraitInterface();
@@ -132,7 +135,7 @@ void EntityBase::RemoveAllAttribute() {
 // Reading makes two copies of each property, as the file holds it both by source and in the list. The listed ones are
 // those that act, so they take their places by source again; a file without the properties by source gets them
 // that way too. A property that is filed but no longer listed has left with all the others and keeps its copy.
-void EntityBase::JoinPropertiesRead() {
+void EntityAttributes::AfterRead() {
   for (auto& [source, properties] : m_Properties) {
     std::erase_if(properties, [](const auto& entry) { return !entry.second; });
   }
@@ -140,7 +143,7 @@ void EntityBase::JoinPropertiesRead() {
   IndexStoredAttributes();
 }
 
-void EntityBase::IndexStoredAttributes() {
+void EntityAttributes::IndexStoredAttributes() {
   m_Stored.fill(nullptr);
   const auto stored = m_Properties.find(EffectSource::None);
   if (stored == m_Properties.end()) return;
@@ -150,26 +153,19 @@ void EntityBase::IndexStoredAttributes() {
   }
 }
 
-void EntityBase::BuildDefaultAttributes() {
-  if (IsHero() || IsMonster()) {
-    for (const auto& row : TableMgr::Rows<DREntityattributes>()) {
-      const int value = IsHero() ? row.HeroAttributes : row.MonsterAttributes;
-      if (value >= 0) AddAttribute(static_cast<AttributeDefine>(row.Id), value);
-    }
-  }
-  AddAttribute(HPBeforeDie, 0);
-}
-
-void EntityBase::BuildAttributes() {
-  BuildDefaultAttributes();
-  for (const auto& [attribute, value] : EntityHelper::GetEntityRandomAttributes(*pve, tableId, m_AttributeTableId)) {
+void EntityAttributes::AddRandomAttributes() {
+  for (const auto& [attribute, value] :
+       EntityHelper::GetEntityRandomAttributes(*m_Entity.pve, m_Entity.tableId, m_AttributeTableId)) {
     AddAttribute(attribute, value);
   }
 }
 
-void EntityBase::SendChange(AttributeDefine attribute, AttributeChangeType type, int value,
-                            AttributeChangeReason reason, bool fireEventNow) {
-  pve->Combat().SendAttributeChangeEvent(serialId, serialId, attribute, value, type, std::move(reason), fireEventNow);
+void EntityAttributes::Restore() {
+  for (const auto& property : m_PropertyList) property->Restore();
+}
+
+void EntityAttributes::Fields(Archive& archive) {
+  PVE_VISIT(archive, m_Properties, m_PropertyList, m_AttributeTableId, m_AttDefineList);
 }
 
 }  // namespace velmora::pve

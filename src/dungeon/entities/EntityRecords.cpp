@@ -7,12 +7,12 @@ namespace velmora::pve {
 
 SummonerRecord::SummonerRecord(EntityBase& summoner)
     : serialId(summoner.serialId), SummonEntityPos(summoner.entityPosition) {
-  for (const auto& [source, properties] : summoner.GetAllAttributes()) {
+  for (const auto& [source, properties] : summoner.Attributes().GetAllAttributes()) {
     for (const auto& [attribute, property] : properties) {
       SummonEntityPropertiesDic.try_emplace({source, attribute}, property->GetValue());
     }
   }
-  for (const AttributeDefine attribute : summoner.GetAttributeDefines()) {
+  for (const AttributeDefine attribute : summoner.Attributes().GetAttributeDefines()) {
     SummonEntityProFinalValueDic[attribute] = summoner.GetFinalAttribute(attribute);
   }
 }

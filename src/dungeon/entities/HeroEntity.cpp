@@ -22,16 +22,16 @@ void HeroEntity::Setup(const EntitySetupParam& setup) {
 void HeroEntity::BuildDefaultAttributes() {
   using enum AttributeDefine;
   EntityBase::BuildDefaultAttributes();
-  AddAttributes({{Attack, this->Attack},
-                 {HPMax, Blood},
-                 {HP, Blood},
-                 {Intelligence, this->Intelligence},
-                 {AncientCoins, 0},
-                 {HitRate, 100},
-                 {Crit, 150},
-                 {CritRateMax, 40},
-                 {DodgeRate, 0},
-                 {DodgeRateMax, 40}});
+  Attributes().AddAttributes({{Attack, this->Attack},
+                              {HPMax, Blood},
+                              {HP, Blood},
+                              {Intelligence, this->Intelligence},
+                              {AncientCoins, 0},
+                              {HitRate, 100},
+                              {Crit, 150},
+                              {CritRateMax, 40},
+                              {DodgeRate, 0},
+                              {DodgeRateMax, 40}});
   for (const AttributeDefine attribute : {CritRate, PhysicalResistanceIgnoreRate, AttandentAllAttributeAddByPercent,
                                           ShieldEffectAddByPercent, AllAssistSkillRoundAdd, AllDamageSubtractByPercent,
                                           AllRecoveryEffectAddByPercent, AllAssistEffectAddByPercent}) {
@@ -62,7 +62,7 @@ void HeroEntity::Restore() {
 void HeroEntity::OnEntityDie(EntityBase& decedent) {
   if (&decedent != this) return;
   pve->Notices().SendBattleFinish();
-  RemoveAllBuffs();
+  Buffs().RemoveAllBuffs();
 }
 
 void HeroEntity::CheckEntityRevive(EntityBase& entity) {
@@ -158,7 +158,7 @@ Ref<ItemBase> HeroEntity::AddNewItemToItemBagByTableId(int itemTableId, int item
   if (!item) return nullptr;
   item->count = itemCount;
   PutInto(bagItems, item);
-  item->OnItemObtainEvent();
+  item->Behaviors().OnItemObtainEvent();
   return item;
 }
 
@@ -278,7 +278,7 @@ Ref<ItemBase> HeroEntity::AddItemToScrollBag(int itemTableId, DistributeItemType
   }
   stack->count += itemCount;
   if (type != DistributeItemType::UnlimitedNum) stack->count = std::min(stack->count, cap);
-  stack->OnItemObtainEvent();
+  stack->Behaviors().OnItemObtainEvent();
   PveLog::Info("卷轴背包增加：{0} {1}", *stack, stack->count);
   return stack;
 }

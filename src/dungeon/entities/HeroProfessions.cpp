@@ -48,7 +48,7 @@ bool HeroEntity::LevelupProfession(EntityProfession& profession) {
   if (profession.professionSource == EntityProfessionSource::HeroSelf) {
     profession.professionSource = EntityProfessionSource::College;
   } else if (coins >= cost) {
-    SubtractAttribute(kCoins, cost);
+    Attributes().SubtractAttribute(kCoins, cost);
     AttributeChangeBehavior::ClientAttributeChange(*pve, serialId, kCoins, GetFinalAttribute(kCoins), cost,
                                                    AttributeChangeReason::Profession());
   } else {

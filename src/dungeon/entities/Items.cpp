@@ -12,7 +12,7 @@ using enum BehaviorGroupEvent;
 class AttributeItem : public ItemBase {
   void Setup(const EntitySetupParam& setup) override {
     ItemBase::Setup(setup);
-    AddBehaviors(Click, {MakeBehavior<ItemClickBehavior>(*this)});
+    Behaviors().AddBehaviors(Click, {MakeBehavior<ItemClickBehavior>(*this)});
   }
 };
 
@@ -28,9 +28,9 @@ bool DecorationBase::Supports(BehaviorGroupEvent event) const {
 
 void EquipmentBase::Setup(const EntitySetupParam& setup) {
   ItemBase::Setup(setup);
-  AddBehaviors(Equip, {EquipItemBehavior::Create(*this, serialId)});
-  AddBehaviors(Unequip, {MakeBehavior<UnequipItemBehavior>(*this)});
-  AddBehaviors(Click, {RemoveEntityBehavior::Create(*this, serialId)});
+  Behaviors().AddBehaviors(Equip, {EquipItemBehavior::Create(*this, serialId)});
+  Behaviors().AddBehaviors(Unequip, {MakeBehavior<UnequipItemBehavior>(*this)});
+  Behaviors().AddBehaviors(Click, {RemoveEntityBehavior::Create(*this, serialId)});
 }
 
 EquipmentType EquipmentBase::Part() const {

@@ -11,10 +11,10 @@ void MonsterBase::Setup(const EntitySetupParam& setup) {
   ItemBase::Setup(setup);
   m_CampDefine = CampDefine::Monster;
   const int heroId = pve->GetHeroSerialId();
-  AddBehaviors(BehaviorGroupEvent::Click,
-               {NormalAttackBehavior::Create(*this, serialId, heroId, kBaseAttackSkillId, true),
-                NormalAttackBehavior::Create(*this, heroId, serialId, kBaseAttackSkillId, false),
-                NextRoundBehavior::Create(*this)});
+  Behaviors().AddBehaviors(BehaviorGroupEvent::Click,
+                           {NormalAttackBehavior::Create(*this, serialId, heroId, kBaseAttackSkillId, true),
+                            NormalAttackBehavior::Create(*this, heroId, serialId, kBaseAttackSkillId, false),
+                            NextRoundBehavior::Create(*this)});
   RegistTraitInterface();
 }
 
@@ -29,16 +29,16 @@ RoundPriority MonsterBase::roundPriority() const {
 
 void MonsterBase::BuildDefaultAttributes() {
   ItemBase::BuildDefaultAttributes();
-  AddAttributes({{Attack, 0},
-                 {HP, 1},
-                 {Intelligence, 0},
-                 {HitRate, 100},
-                 {Crit, 150},
-                 {CritRateMax, 40},
-                 {DodgeRateMax, 40},
-                 {HPSubtractByPercentToEnemy, 0},
-                 {AllRecoveryEffectAddByPercent, 0},
-                 {CureEffectAddByPercent, 0}});
+  Attributes().AddAttributes({{Attack, 0},
+                              {HP, 1},
+                              {Intelligence, 0},
+                              {HitRate, 100},
+                              {Crit, 150},
+                              {CritRateMax, 40},
+                              {DodgeRateMax, 40},
+                              {HPSubtractByPercentToEnemy, 0},
+                              {AllRecoveryEffectAddByPercent, 0},
+                              {CureEffectAddByPercent, 0}});
 }
 
 int MonsterBase::GetMonsterValue(int layer) const {

@@ -18,9 +18,9 @@ bool HasBonus(const Effects& effects, EffectSource source, int key) {
 }
 
 void RemoveAttributesBut(EntityBase& entity, EffectSource source, const Keys& kept) {
-  for (const auto& property : std::vector(entity.GetAttributes())) {
+  for (const auto& property : std::vector(entity.Attributes().GetAttributes())) {
     if (property->effectSource == source && !Contains(kept, property->effectSourceParam))
-      entity.RemoveAttribute(*property);
+      entity.Attributes().RemoveAttribute(*property);
   }
 }
 
@@ -42,7 +42,7 @@ void AddTraits(EntityBase& entity, const std::vector<int>& traitIds, EffectSourc
 void ReconcileAttributes(EntityBase& entity, EffectSource source, const Keys& wanted, AttributesOf attributesOf) {
   RemoveAttributesBut(entity, source, wanted);
   for (const int key : wanted) {
-    if (!HasBonus(entity.GetAttributes(), source, key))
+    if (!HasBonus(entity.Attributes().GetAttributes(), source, key))
       AddAttributes(entity, attributesOf(*entity.pve, key), source, key);
   }
 }
@@ -144,7 +144,8 @@ void PveDataDefaultTrait::AfterLevelupHoradricStaff(EntityBase&, ItemBase& staff
   constexpr EffectSource kSource = EffectSource::Horadric;
   if (staff.level % PveDefine::HoradicStaffLevelupStep != 0) return;
   const int index = (staff.level - 1) / PveDefine::HoradicStaffLevelupStep;
-  if (HasBonus(staff.GetAttributes(), kSource, index) || HasBonus(staff.GetTraits(), kSource, index)) return;
+  if (HasBonus(staff.Attributes().GetAttributes(), kSource, index) || HasBonus(staff.GetTraits(), kSource, index))
+    return;
   const auto stages = EntityHelper::GetLevelStages(staff.tableId);
   if (!stages || !IsValidIndex(stages->levelStage, index)) return;
 

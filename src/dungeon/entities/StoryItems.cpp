@@ -27,13 +27,13 @@ Ref<BehaviorBase> Leave(EntityBase& owner) { return RemoveEntityBehavior::Create
 class BackCityBookProp final : public ItemBase {
   void Setup(const EntitySetupParam& setup) override {
     ItemBase::Setup(setup);
-    AddBehaviors(Click, {Leave(*this), Give(*this, {kBackCityBookId})});
-    AddBehaviors(Use, {InteractivePanelBehavior::Create(
-                          *this, "UIPrefabPveBackCityBookProp5",
-                          {Calls("UIPrefabPveBackCityBookProp1", EntityCodeType::FaraDecoration),
-                           Calls("UIPrefabPveBackCityBookProp2", EntityCodeType::DeckardCainDecoration),
-                           Calls("UIPrefabPveBackCityBookProp3", EntityCodeType::GeglashDecoration),
-                           Calls("UIPrefabPveBackCityBookProp4", EntityCodeType::GreizDecoration)})});
+    Behaviors().AddBehaviors(Click, {Leave(*this), Give(*this, {kBackCityBookId})});
+    Behaviors().AddBehaviors(Use, {InteractivePanelBehavior::Create(
+                                      *this, "UIPrefabPveBackCityBookProp5",
+                                      {Calls("UIPrefabPveBackCityBookProp1", EntityCodeType::FaraDecoration),
+                                       Calls("UIPrefabPveBackCityBookProp2", EntityCodeType::DeckardCainDecoration),
+                                       Calls("UIPrefabPveBackCityBookProp3", EntityCodeType::GeglashDecoration),
+                                       Calls("UIPrefabPveBackCityBookProp4", EntityCodeType::GreizDecoration)})});
   }
 
   InteractivePanelButton Calls(const char* textKey, EntityCodeType entity) {
@@ -51,12 +51,12 @@ class DaedalusDecoration final : public Hooked<DecorationBase, IAfterSubmitItem>
   void Setup(const EntitySetupParam& setup) override {
     DecorationBase::Setup(setup);
     const SubmitItemBehavior::Texts texts{"PveInventorTip", "PveInventorDesc", "", "PveSubmitButton"};
-    AddBehaviors(Click, {TalkPanelBehavior::Create(*this, "Daedalus", "给我足够多的羽毛，我带你飞"),
-                         SubmitItemBehavior::Create(*this, {kFeatherId}, texts)});
+    Behaviors().AddBehaviors(Click, {TalkPanelBehavior::Create(*this, "Daedalus", "给我足够多的羽毛，我带你飞"),
+                                     SubmitItemBehavior::Create(*this, {kFeatherId}, texts)});
 
     const auto enoughFeathers = MakeRef<GlobalDictionaryCondition>(kFeathersGiven, kFeathersWanted);
     enoughFeathers->Setup(*this);
-    AddBehaviors(Click, {Give(*this, {kWhiteCattleId}), Leave(*this)})->AddCondition(enoughFeathers);
+    Behaviors().AddBehaviors(Click, {Give(*this, {kWhiteCattleId}), Leave(*this)})->AddCondition(enoughFeathers);
     RegistTraitInterface();
   }
 
@@ -70,10 +70,10 @@ class QueenNormalDecoration final : public DecorationBase {
   void Setup(const EntitySetupParam& setup) override {
     DecorationBase::Setup(setup);
     const SubmitItemBehavior::Texts texts{"PveQueenTip", "PveQueenDesc", "", "PveSubmitButton"};
-    AddBehaviors(Click,
-                 {TalkPanelBehavior::Create(*this, "Daedalus", "给我牛头，我要生儿子"),
-                  SubmitItemBehavior::Create(*this, {kWhiteCattleId}, texts, {Give(*this, {kTaurenGreateAxeId})}),
-                  Leave(*this)});
+    Behaviors().AddBehaviors(
+        Click, {TalkPanelBehavior::Create(*this, "Daedalus", "给我牛头，我要生儿子"),
+                SubmitItemBehavior::Create(*this, {kWhiteCattleId}, texts, {Give(*this, {kTaurenGreateAxeId})}),
+                Leave(*this)});
   }
 };
 
@@ -105,7 +105,7 @@ class GiftDecoration final : public DecorationBase {
     DecorationBase::Setup(setup);
     const auto pool = FindValue(Data().globalDynamicRandomGroup, kGift.poolKey);
     const auto gifts = pool ? pool->Random(*pve, LootGoodsType::Entity) : std::vector<int>();
-    const auto group = AddBehaviors(Click, {});
+    const auto group = Behaviors().AddBehaviors(Click, {});
     if (!gifts.empty()) {
       group->AddBehavior(
           InteractivePanelBehavior::Create(*this, kGift.message, {{kGift.button, {Give(*this, gifts)}}}));
@@ -118,7 +118,7 @@ class GiftDecoration final : public DecorationBase {
 class ProfessionCollege final : public DecorationBase {
   void Setup(const EntitySetupParam& setup) override {
     DecorationBase::Setup(setup);
-    AddBehaviors(Click, {OpenCollegeBehavior::Create(*this, DrawNewProfessions()), Leave(*this)});
+    Behaviors().AddBehaviors(Click, {OpenCollegeBehavior::Create(*this, DrawNewProfessions()), Leave(*this)});
   }
 
   std::vector<int> DrawNewProfessions() {

@@ -35,7 +35,7 @@ void AttributeSnapshots::BuildAttributesAfter(const AttributeChangeReason& reaso
 
   // The shield is drawn on the HP bar and can shrink while the HP stays.
   const auto hero = m_Pve.GetHero();
-  if (hero && hero->IsHaveBuffById(EnumValue(BuffCodeType::LifeShieldSkillState))) {
+  if (hero && hero->Buffs().IsHaveBuffById(EnumValue(BuffCodeType::LifeShieldSkillState))) {
     const int hp = hero->GetFinalAttribute(AttributeDefine::HP);
     Send(hero->serialId, AttributeDefine::HP, hp, 0, AttributeChangeReason::Damage());
   }
@@ -59,7 +59,7 @@ void AttributeSnapshots::Compare(const Entry& after, const AttributeChangeReason
       entity->SetAttribute(attribute, value);
     }
 
-    const bool belowBase = !entity->JudgeAttributePlusOrMinus(attribute);
+    const bool belowBase = !entity->Attributes().JudgeAttributePlusOrMinus(attribute);
     if (delta != 0) {
       Send(id, attribute, value, delta, reason);
     } else if (belowBase) {

@@ -82,12 +82,12 @@ bool IsEntityHaveState(const EntityBase& entity) {
 
 template <class State>
 Ref<State> GetEntityBuffByTableId(const EntityBase& entity, int buffTableId) {
-  return entity.GetBuffById(buffTableId).As<State>();
+  return entity.Buffs().GetBuffById(buffTableId).As<State>();
 }
 
 template <class Behavior>
 Ref<Behavior> GetBehavior(const EntityBase& entity) {
-  for (const EntityBase::Trigger& trigger : entity.GetBehaviorGroups()) {
+  for (const EntityBase::Trigger& trigger : entity.Behaviors().GetBehaviorGroups()) {
     for (const auto& group : trigger.groups) {
       for (const auto& behavior : group->GetBehaviors()) {
         if (auto found = behavior.As<Behavior>()) return found;

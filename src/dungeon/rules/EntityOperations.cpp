@@ -58,19 +58,19 @@ void BuffAddToEntity(EntityBase& entity, const Ref<IBuff>& buff) {
     return;
   }
   buff->Setup(pve, entity.serialId);
-  entity.AddBuff(buff);
+  entity.Buffs().AddBuff(buff);
   pve.hooks.Call(&IAfterBuffAddToEntity::AfterBuffAddToEntity, entity, *buff);
   pve.snapshots.BuildAttributesAfter(AttributeChangeReason::Buff(entity.serialId, buff->tableId));
 }
 
 void BuffRemoveFromEntity(EntityBase& entity, IBuff& buff) {
   entity.pve->hooks.Call(&IBeforeBuffRemoveFromEntity::BeforeBuffRemoveFromEntity, entity, buff);
-  entity.RemoveBuff(buff);
+  entity.Buffs().RemoveBuff(buff);
 }
 
 void BuffCheck(PveData& data) {
   data.pve->snapshots.BuildAttributesBefore();
-  for (const auto& entity : data.entitiesInBattle) entity->CheckBuff();
+  for (const auto& entity : data.entitiesInBattle) entity->Buffs().CheckBuff();
   data.pve->snapshots.BuildAttributesAfter(AttributeChangeReason::Buff(-1, -1));
 }
 

@@ -63,7 +63,7 @@ Ref<ItemBase> RemoveItemFromEquipmentBag(HeroEntity& hero, int itemSerialId) {
 void ChangeInterfacesOnEquipment(ItemBase& item, bool isAdd) {
   const auto change = isAdd ? &RunObject::RegistTraitInterface : &RunObject::UnRegistTraitInterface;
   for (const auto& trait : item.GetTraits()) ((*trait).*change)();
-  for (const auto& property : item.GetAttributes()) ((*property).*change)();
+  for (const auto& property : item.Attributes().GetAttributes()) ((*property).*change)();
   (item.*change)();
 }
 

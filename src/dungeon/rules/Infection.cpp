@@ -18,14 +18,14 @@ void SetMonsterBuffInfection(const EntityBase& carrier, const Monsters& monsters
   int spread = 0;
   for (const auto& monster : monsters) {
     if (monster == &carrier) continue;
-    if (const auto own = monster->GetBuffById(buff.tableId)) {
+    if (const auto own = monster->Buffs().GetBuffById(buff.tableId)) {
       own->CheckValid();
       continue;
     }
     const auto clone = spread < buff.GetInfectCount() ? buff.CloneFor(*monster) : nullptr;
     if (!clone) continue;
     // Added at once, so that no other carrier passes the same buff to this monster. The event runs the buff hooks.
-    monster->AddBuff(clone);
+    monster->Buffs().AddBuff(clone);
     monster->pve->Board().SendAddBuffEvent(monster->serialId, clone, 0);
     ++spread;
   }

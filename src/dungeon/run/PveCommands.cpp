@@ -7,9 +7,9 @@ namespace velmora::pve {
 namespace {
 
 // Passes an input on to the entity that it names.
-void Trigger(const Ref<EntityBase>& entity, void (EntityBase::*trigger)(), LogPattern notFound, int serialId) {
+void Trigger(const Ref<EntityBase>& entity, void (EntityBehaviors::*trigger)(), LogPattern notFound, int serialId) {
   if (entity) {
-    (entity.Get()->*trigger)();
+    (entity->Behaviors().*trigger)();
   } else {
     PveLog::Warning(notFound, serialId);
   }
@@ -36,32 +36,32 @@ void PveCommands::Subscribe(EventManager& events) {
 }
 
 void PveCommands::OnItemClickToPveEvent(ItemClickToPveEvent& event) {
-  Trigger(m_Run.GetEntity(event.itemSerialId), &EntityBase::OnItemClickEvent, kNotOnBoard, event.itemSerialId);
+  Trigger(m_Run.GetEntity(event.itemSerialId), &EntityBehaviors::OnItemClickEvent, kNotOnBoard, event.itemSerialId);
 }
 
 void PveCommands::OnNpcAttChangeToPveEvent(NpcAttChangeToPveEvent& event) {
-  Trigger(m_Run.GetEntity(event.npcSerialId), &EntityBase::OnNPCAttChangeEvent, kNotOnBoard, event.npcSerialId);
+  Trigger(m_Run.GetEntity(event.npcSerialId), &EntityBehaviors::OnNPCAttChangeEvent, kNotOnBoard, event.npcSerialId);
 }
 
 void PveCommands::OnItemCastToPveEvent(ItemCastToPveEvent& event) {
   const int id = event.itemSerialId;
-  Trigger(m_Run.GetHero()->GetItemFromScrollBagBySerialId(id), &EntityBase::OnItemCastEvent,
+  Trigger(m_Run.GetHero()->GetItemFromScrollBagBySerialId(id), &EntityBehaviors::OnItemCastEvent,
           "无法在卷轴背包中找到物品 {0}", id);
 }
 
 void PveCommands::OnItemUseToPveEvent(ItemUseToPveEvent& event) {
   const int id = event.itemSerialId;
-  Trigger(m_Run.GetHero()->GetItemFromItemBagBySerialId(id), &EntityBase::OnItemUseEvent, kNotInItemBag, id);
+  Trigger(m_Run.GetHero()->GetItemFromItemBagBySerialId(id), &EntityBehaviors::OnItemUseEvent, kNotInItemBag, id);
 }
 
 void PveCommands::OnEquipItemEvent(ItemEquipToPveEvent& event) {
   const int id = event.itemSerialId;
-  Trigger(m_Run.GetHero()->GetItemFromItemBagBySerialId(id), &EntityBase::OnItemEquipEvent, kNotInItemBag, id);
+  Trigger(m_Run.GetHero()->GetItemFromItemBagBySerialId(id), &EntityBehaviors::OnItemEquipEvent, kNotInItemBag, id);
 }
 
 void PveCommands::OnUnEquipItemEvent(ItemUnequipToPveEvent& event) {
   const int id = event.itemSerialId;
-  Trigger(m_Run.GetHero()->GetItemFromEquipmentBagBySerialId(id), &EntityBase::OnItemUnequipEvent,
+  Trigger(m_Run.GetHero()->GetItemFromEquipmentBagBySerialId(id), &EntityBehaviors::OnItemUnequipEvent,
           "无法在装备背包中找到物品 {0}", id);
 }
 

@@ -68,7 +68,7 @@ void PveRounds::UpdateRound() {
   if (const auto entity = NextEntityToAct()) {
     entity->roundLastExecute = data.currentRound;
     m_Run.hooks.Call(&IOnSingleEntityStartRound::OnSingleEntityStartRound, *entity);
-    entity->OnRoundEvent();
+    entity->Behaviors().OnRoundEvent();
   } else {
     ++data.currentRound;
     data.waitForPlayer = true;
@@ -184,7 +184,7 @@ void PveRounds::RealExitDarkroom() {
   room.singlePve->Retire();
   for (const auto& entity : room.entitiesInBattle) {
     if (main.GetBoardEntity(entity->serialId)) {
-      entity->ResetBuffOutDarkRoom();
+      entity->Buffs().ResetBuffOutDarkRoom();
     } else {
       entity->Retire();
     }

@@ -133,7 +133,7 @@ void JoinBatch(PveData::BahaviorGroupInfo& batch, const PveData& data) {
   batch.pveEntity = owner;
   std::vector<std::string> texts;
   for (const auto& group : batch.behaviorGroups) texts.push_back(OneLineText(*group));
-  for (const EntityBase::Trigger& trigger : owner->GetBehaviorGroups()) {
+  for (const EntityBase::Trigger& trigger : owner->Behaviors().GetBehaviorGroups()) {
     if (trigger.groups.size() != texts.size()) continue;
     size_t same = 0;
     while (same < texts.size() && OneLineText(*trigger.groups[same]) == texts[same]) ++same;

@@ -59,7 +59,7 @@ int SkillBase::PlainRounds() const {
 }
 
 void SkillBase::Inflict(EntityBase& target, const Ref<BuffBase>& state) {
-  target.AddBuff(state);
+  target.Buffs().AddBuff(state);
   buffSkill = state;
 }
 

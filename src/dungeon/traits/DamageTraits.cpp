@@ -44,8 +44,8 @@ class AttackBuffTargetIncreaseInjuryTrait final : public Trait<IAfterDamage> {
   // It is all seen from the hero, so without one on the board nothing changes.
   void AfterDamage(EntityBase& defender, DamageEvent& hit) override {
     const auto hero = pve->GetHero();
-    if (!hero || !defender.IsHaveBuffById(m_DebuffId) || EntityHelper::GetSkillType(hit.damageType) != m_SkillType ||
-        !Qualifies(*hero, defender))
+    if (!hero || !defender.Buffs().IsHaveBuffById(m_DebuffId) ||
+        EntityHelper::GetSkillType(hit.damageType) != m_SkillType || !Qualifies(*hero, defender))
       return;
     if (!TargetSelector::GetSelectableTargets(*pve, m_TargetType, hero->serialId).empty())
       RaiseByPercent(hit, m_PercentValue);

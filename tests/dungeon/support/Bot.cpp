@@ -104,7 +104,7 @@ bool Bot::TendBags() {
     } else if (equipment && Stars(*item) < 3 && Chance(5)) {
       deeds.insert("decompose");
       run->Inputs().SendDecomposeItemEventToPve(item->serialId, item->count);
-    } else if (item->CanUse() && Chance(3)) {
+    } else if (item->Behaviors().CanUse() && Chance(3)) {
       deeds.insert("use");
       run->Inputs().SendUseItemEventToPve(item->serialId);
     } else {
@@ -128,7 +128,9 @@ bool Bot::Visit() {
   for (const auto& card : Data().entitiesInBattle) {
     if (!card->InBattle() || card->IsMonster() || card->IsHero() || card->tableId == kLadderId) continue;
     if (card->tableId == kWayHomeId && Data().currentRow < leavesFromRow) continue;
-    if (card->GetBehaviorGroups(BehaviorGroupEvent::Click).empty() || !m_Tried.insert(card->serialId).second) continue;
+    if (card->Behaviors().GetBehaviorGroups(BehaviorGroupEvent::Click).empty() ||
+        !m_Tried.insert(card->serialId).second)
+      continue;
     run->Inputs().SendClickItemEventToPve(card->serialId);
     return true;
   }
@@ -193,8 +195,8 @@ void Bot::Wish(EntityBase& seaDaughter) {
   run->Inputs().SendInteractivePanelFinishEventToPve(false, 0);
   if (Hero().GetFinalAttribute(AttributeDefine::AncientCoins) < kPrice) return;
   deeds.insert("wish");
-  Hero().SubtractAttribute(AttributeDefine::AncientCoins, kPrice);
-  const auto& offers = seaDaughter.GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange);
+  Hero().Attributes().SubtractAttribute(AttributeDefine::AncientCoins, kPrice);
+  const auto& offers = seaDaughter.Behaviors().GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange);
   const auto wish = Any(offers)->GetBehaviors().front();
   for (const auto& offer : offers) offer->RemoveBehavior();
   offers.front()->AddBehavior(wish);
@@ -216,7 +218,7 @@ void Bot::OnSubmit(const SubmitItemClientEvent& question) {
 void Bot::OnSearch(const ThreeChooseOneClientEvent& question) {
   deeds.insert("search");
   const auto owner = question.param->Owner();
-  AddFarewell(*owner->GetBehaviorGroups(BehaviorGroupEvent::Click).front(), *owner);
+  AddFarewell(*owner->Behaviors().GetBehaviorGroups(BehaviorGroupEvent::Click).front(), *owner);
   run->Inputs().SendThreeChooseOneToPveEvent(true, Any(question.param->lootWeightIds));
 }
 

@@ -954,7 +954,7 @@ TEST_F(PveBattleTest, FiguresChangeColourOnlyOncePastTheirOwnValue) {
   auto& hero = *Screen().Run()->GetHero();
   const auto text = m_Player.Find("PveBattle/Hero/HeroAttackText")->GetComponent<Text>();
   ASSERT_TRUE(text);
-  const int own = hero.GetPersistentAttribute(pve::AttributeDefine::Attack);
+  const int own = hero.Attributes().GetPersistentAttribute(pve::AttributeDefine::Attack);
   for (const auto& [value, colour] :
        {std::pair{own, Color::White()}, std::pair{own + 1, ColorDefine::CardAttributeHigh()},
         std::pair{own - 1, ColorDefine::CardAttributeLow()}}) {

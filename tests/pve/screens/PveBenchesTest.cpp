@@ -75,7 +75,8 @@ class PveBenchesTest : public testing::Test {
     return FormOf<PveEntityDetailFormController>(UIFormId::PveEntityDetail);
   }
   void AddBuff(int buffTableId) {
-    Hero().AddBuff(pve::AttributeAddByValueBuff::Create(Hero(), buffTableId, pve::AttributeDefine::Attack, 3, 0));
+    Hero().Buffs().AddBuff(
+        pve::AttributeAddByValueBuff::Create(Hero(), buffTableId, pve::AttributeDefine::Attack, 3, 0));
   }
   void OpenInlay(int serialId) {
     OpenInlayFormUIParam param;
@@ -122,7 +123,7 @@ TEST_F(PveBenchesTest, TheHerosBuffsShowOnTheBoardButNotFromTheBag) {
   // Closed and opened again, the card starts empty: a card without gains puts the reduction's tip higher.
   m_Player.Tap("PveEntityDetail/Mask");
   m_Player.WaitClosed("PveEntityDetail");
-  Hero().RemoveBuff(*Hero().GetBuffs().front());
+  Hero().Buffs().RemoveBuff(*Hero().GetBuffs().front());
   OpenDetail(Hero(), OpenEntityDetailParam::OpenType::Pve);
   ASSERT_EQ(Detail().BuffRows().size(), 1u);
   m_Player.ExpectHidden("PveEntityDetail/Top");
@@ -182,10 +183,10 @@ TEST_F(PveBenchesTest, AnEffectRowNamesATraitOrABuff) {
   OpenDetail(Hero(), OpenEntityDetailParam::OpenType::Pve);
   const auto templateRow = m_Player.Find("PveEntityDetail/EffectInfoTemplate");
   ASSERT_FALSE(Hero().GetTraits().empty());
-  ASSERT_FALSE(Hero().GetAttributes().empty());
+  ASSERT_FALSE(Hero().Attributes().GetAttributes().empty());
   const auto buff = pve::AttributeAddByValueBuff::Create(Hero(), kGainBuff, pve::AttributeDefine::Attack, 3, 0);
   const pve::EffectBase* effects[] = {Hero().GetTraits().front().Get(), buff.Get(),
-                                      Hero().GetAttributes().front().Get()};
+                                      Hero().Attributes().GetAttributes().front().Get()};
   for (const pve::EffectBase* effect : effects) {
     const auto view = templateRow->Clone(templateRow->Parent());
     EffectInfo row;

@@ -720,7 +720,7 @@ TEST_F(PveItemBagTest, AGoodOnOfferCountsWhatTheCaptainHasOfIt) {
 TEST_F(PveItemBagTest, AStewUsedFromTheBagHealsTheCaptainAndIsGone) {
   constexpr int kStew = 1080331;
   const auto stew = Hero().AddNewItemToItemBagByTableId(kStew, 1);
-  Hero().SubtractAttribute(pve::AttributeDefine::HP, 100);
+  Hero().Attributes().SubtractAttribute(pve::AttributeDefine::HP, 100);
   const int wounded = Hero().GetFinalAttribute(pve::AttributeDefine::HP);
   ASSERT_LT(wounded, Hero().GetFinalAttribute(pve::AttributeDefine::HPMax));
   OpenBag(pve::PveItemBagFormOpenType::Normal);

@@ -564,8 +564,8 @@ TEST_F(PveNpcPanelsTest, TheSeaDaughtersBlessingsShowTheirMarksAndCoins) {
   m_Player.WaitClosed("PveInteractivePanel");
 
   // With one of her three offers gone, two blessings show and the third place stands empty.
-  auto& offers =
-      const_cast<pve::EntityBase::Groups&>(daughter->GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange));
+  auto& offers = const_cast<pve::EntityBase::Groups&>(
+      daughter->Behaviors().GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange));
   ASSERT_EQ(offers.size(), 3u);
   offers.pop_back();
   UIExtension::OpenUIForm(UIFormId::PveInteractivePanel, param);

@@ -41,7 +41,7 @@ constexpr const char* kSceneryTip = "PveObstacleTip";
 bool IsScenery(const pve::EntityBase& entity) {
   const EntityType type = entity.GetEntityType();
   return (type == EntityType::Decoration || type == EntityType::Surface) &&
-         entity.GetBehaviorGroups(BehaviorGroupEvent::Click).empty();
+         entity.Behaviors().GetBehaviorGroups(BehaviorGroupEvent::Click).empty();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void PveClient::ResetAttributeTextColor(const Handle<velmora::Text>& text, const
   if (!entity || !text) return;
   const EntityState state = entity->GetEntityState();
   if (state == EntityState::Die || state == EntityState::Invalid) return;
-  const int persistent = const_cast<EntityBase*>(entity)->GetPersistentAttribute(attributeDefine);
+  const int persistent = const_cast<EntityBase*>(entity)->Attributes().GetPersistentAttribute(attributeDefine);
   text->SetColor(finalValue > persistent   ? ColorDefine::CardAttributeHigh()
                  : finalValue < persistent ? ColorDefine::CardAttributeLow()
                                            : Color::White());

@@ -109,14 +109,14 @@ void PveItemBagAttribute::OnOpenItemBagAttribute(pve::Pve& pve) {
   ClearAttItems();
   const auto hero = pve.GetHero();
   if (!hero) return;
-  for (const AttributeDefine define : hero->GetAttributeDefines()) {
+  for (const AttributeDefine define : hero->Attributes().GetAttributeDefines()) {
     const auto row = TableMgr::FindDataRow<DREntityattributes>(static_cast<int>(define));
     if (!row || !EqualsIgnoreCase(row->Display, "true")) continue;
     int value = 0;
     if (define == AttributeDefine::AttackSubtractByValueToEnemy) {
-      for (const EffectSource source : kOwnSources) value += hero->GetAttribute(source, define);
+      for (const EffectSource source : kOwnSources) value += hero->Attributes().GetAttribute(source, define);
       for (const auto& worn : hero->GetEquipmentItems()) {
-        for (const EffectSource source : kWornSources) value += worn->GetAttribute(source, define);
+        for (const EffectSource source : kWornSources) value += worn->Attributes().GetAttribute(source, define);
       }
     } else {
       value = hero->GetFinalAttribute(define);

@@ -148,7 +148,7 @@ void PveItemInfoPop::UpdateInfoAsItemBag(Pve& pve, int itemSerialId, bool isEqui
   const auto item = Begin(pve, itemSerialId, isEquiped);
   if (!item) return;
   const bool isEquipment = item->GetEntityType() == EntityType::Equipment;
-  const bool usable = item->GetEntityType() == EntityType::Prop && !isEquiped && item->CanUse();
+  const bool usable = item->GetEntityType() == EntityType::Prop && !isEquiped && item->Behaviors().CanUse();
   std::vector<Button> shown;
   if (isEquiped) shown.push_back(Unequip);
   if (isEquipment && !isEquiped) shown.insert(shown.end(), {Equip, Decompose});
@@ -323,7 +323,7 @@ void PveItemInfoPop::RefreshBaseInfo(ItemBase& item) {
 
 void PveItemInfoPop::RefreshTraitInfo(ItemBase& item) {
   ReferenceCollector& rc = RcOf(m_Root);
-  const int attributeId = item.GetAttributeTableId();
+  const int attributeId = item.Attributes().GetAttributeTableId();
   const auto& traits = item.GetTraits();
   const auto block = rc.Get("ItemInfoPopTraitInfoRoot");
   block->SetActive(attributeId > 0 || !traits.empty());

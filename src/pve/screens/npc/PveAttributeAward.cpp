@@ -126,7 +126,7 @@ void PveAttributeAward::SetAttributeItem(pve::EntityBase& entity, int /*tableId*
   m_Entity = &entity;
   m_Index = -1;
   m_Behaviors.clear();
-  for (const auto& group : entity.GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange)) {
+  for (const auto& group : entity.Behaviors().GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange)) {
     if (group && !group->GetBehaviors().empty()) m_Behaviors.push_back(group->GetBehaviors().front());
   }
   m_PriceIds = PriceIds();
@@ -167,7 +167,7 @@ bool PveAttributeAward::IsCanBuy() {
     pve::PopTipBehavior::ClientPopLocalizedTip(*run, "UIPvePopupTips2");
     return false;
   }
-  hero->SubtractAttribute(AttributeDefine::AncientCoins, m_MoneyValue);
+  hero->Attributes().SubtractAttribute(AttributeDefine::AncientCoins, m_MoneyValue);
   AttributeChangeBehavior::ClientAttributeChange(
       *run, hero->serialId, AttributeDefine::AncientCoins, hero->GetFinalAttribute(AttributeDefine::AncientCoins),
       m_MoneyValue, {.attributeChangeReasonType = pve::AttributeChangeReasonType::ProfessionCollege});
@@ -182,7 +182,7 @@ void PveAttributeAward::OnOk() {
   }
   if (!IsCanBuy()) return;
   const Ref<pve::BehaviorBase> chosen = m_Behaviors[m_Index];
-  const auto& groups = m_Entity->GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange);
+  const auto& groups = m_Entity->Behaviors().GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange);
   for (const auto& group : groups) group->RemoveBehavior();
   if (!groups.empty()) {
     groups.front()->AddBehavior(chosen);

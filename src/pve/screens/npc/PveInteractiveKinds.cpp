@@ -187,7 +187,7 @@ void PveInteractiveSeaDaughter::Open(const Ref<pve::InteractivePanelBehaviorPara
   m_AdditiveDic = &run.MainData().AdditiveDic;
   m_Behaviors.clear();
   if (const auto owner = param->Owner()) {
-    for (const auto& group : owner->GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange)) {
+    for (const auto& group : owner->Behaviors().GetBehaviorGroups(pve::BehaviorGroupEvent::NPCAttChange)) {
       if (group && !group->GetBehaviors().empty()) m_Behaviors.push_back(group->GetBehaviors().front());
     }
   }

@@ -249,7 +249,7 @@ void InteractiveStore::RefreshInfo(const pve::PveStoreItemInfo& offer) {
 }
 
 Markup InteractiveStore::RefreshTraitInfo(const pve::ItemBase& entity) {
-  const int attributeId = entity.GetAttributeTableId();
+  const int attributeId = entity.Attributes().GetAttributeTableId();
   if (attributeId < 1 && entity.GetTraits().empty()) return {};
   Markup text = attributeId > 0 ? EntityClientHelper::GetAttributeDesc(attributeId, true) : Markup();
   for (const auto& trait : entity.GetTraits()) {
@@ -342,7 +342,7 @@ void InteractiveAttAdditive::OnClickAttAdditive(const Action& callback) {
 
 void InteractiveAttAdditive::SendAdditiveAttEvent() {
   ChangeAttribute();
-  const auto& groups = m_Entity->GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange);
+  const auto& groups = m_Entity->Behaviors().GetBehaviorGroups(BehaviorGroupEvent::NPCAttChange);
   for (const auto& group : groups) group->RemoveBehavior();
   if (!groups.empty()) {
     groups.front()->AddBehavior(m_Behavior);
@@ -361,7 +361,7 @@ void InteractiveAttAdditive::SendAdditiveAttEvent() {
 void InteractiveAttAdditive::ChangeAttribute() {
   const auto hero = m_Pve->GetHero();
   if (!hero) return;
-  hero->SubtractAttribute(AttributeDefine::AncientCoins, m_MoneyValue);
+  hero->Attributes().SubtractAttribute(AttributeDefine::AncientCoins, m_MoneyValue);
   AttributeChangeBehavior::ClientAttributeChange(
       *m_Pve, hero->serialId, AttributeDefine::AncientCoins, hero->GetFinalAttribute(AttributeDefine::AncientCoins),
       m_MoneyValue, {.attributeChangeReasonType = pve::AttributeChangeReasonType::ProfessionCollege});
@@ -387,7 +387,7 @@ void InteractiveRummaging::SetRummagingInfo(pve::EntityBase& entity, int index) 
 
 void InteractiveRummaging::OnClickRummaging() {
   if (!m_Entity) return;
-  const auto& groups = m_Entity->GetBehaviorGroups(BehaviorGroupEvent::Click);
+  const auto& groups = m_Entity->Behaviors().GetBehaviorGroups(BehaviorGroupEvent::Click);
   if (groups.empty()) return Log::Warning("The searched {0} has nothing to do when tapped", m_Entity->tableId);
   for (const int id : kFarewellBehaviours)
     groups.front()->AddBehavior(pve::EntityHelper::CreateBehavior(*m_Entity, id));
