@@ -4,13 +4,15 @@
 #include <string>
 
 #include "engine/scene/Math.h"
+#include "engine/text/Markup.h"
 
 namespace velmora {
 
 // The target of a rally, for the form LegionLatency.
 struct LegionLatencyParameters {
   Vector2Int Position{};
-  std::string Name;
+  // A monster's name of the tables, or a captain's through Shown.
+  ShownText Name;
   int Level = 0;
   // The asset path of its picture.
   std::string Avatar;

@@ -121,16 +121,16 @@ void WorldActionManager::On(const Msg::NsResourceGridInfo& message) {
   OpenPopup(std::move(popup));
 }
 
-// The city's owner chose his name and his alliance's: both are tidied here, once, for the rows that show them.
+// The city's owner chose his name and his alliance's: both are kept as their words, tidied once as they arrive.
 void WorldActionManager::On(const Msg::NsCityGridInfo& message) {
-  const std::string name = TidyForeignName(message.Name);
-  const std::string leagueName = TidyForeignName(message.LeagueName);
+  const ForeignText name(message.Name);
+  const ForeignText leagueName(message.LeagueName);
   Person owner;
   owner.Identify(message.OwnerId, message.LeagueId);
-  owner.PlayerName = ForeignText(name);
+  owner.PlayerName = name;
   owner.PlayerIcon = message.Icon;
   owner.FleetLevel = message.Level;
-  owner.LeagueName = ForeignText(leagueName);
+  owner.LeagueName = leagueName;
   owner.PlayerForce = message.BattleForce;
   owner.IsAntiInvestigation = message.IsAntiInvestigation;
 
@@ -158,7 +158,7 @@ void WorldActionManager::On(const Msg::NsOpenSquareGridInfo& message) {
   const Msg::PbGridUserInfo& owner = message.CellOwner.OrDefault().UserInfo.OrDefault();
   GridPopupParameters popup{.DetailType = GridPopupType::SquareDetail,
                             .m_Pos = WorldGrid::CellIdToPos(message.AoiId),
-                            .m_OwnerName = TidyForeignName(owner.PlayerName),
+                            .m_OwnerName = ForeignText(owner.PlayerName),
                             .m_OwnerLevel = owner.PlayerLevel};
   if (message.Deffencer) {
     popup.DetailType = GridPopupType::DefenderDetail;

@@ -111,7 +111,7 @@ std::string AvatarOf(int headId) {
 MarchLeagueParameters AllyAt(Vector2Int pos, const GridDetailPlayerParam& city) {
   return {.TargetId = city.m_PlayerId,
           .Avatar = city.m_Icon,
-          .Name = ForeignText(city.m_PlayerName),
+          .Name = city.m_PlayerName,
           .TargetPos = pos,
           .IsReinforeRoomOpen = city.m_IsReinforeRoomOpen};
 }
@@ -208,7 +208,7 @@ void GridPopupActions::OnClickAttackPlayer() {
 void GridPopupActions::OnClickBuildUpAttackPlayer() {
   const auto& city = m_Target.Content<GridDetailPlayerParam>();
   if (!MayAssail(city)) return;
-  StartRally({m_Target.Param.m_Pos, city.m_PlayerName, city.m_Level, AvatarOf(city.m_Icon), city.m_PlayerId, {}},
+  StartRally({m_Target.Param.m_Pos, Shown(city.m_PlayerName), city.m_Level, AvatarOf(city.m_Icon), city.m_PlayerId, {}},
              Command::Legiongank, true, city.m_PlayerId);
   m_Close();
 }
@@ -374,7 +374,7 @@ void GridPopupActions::OnClickItem(int npcCityId) {
 }
 
 void GridPopupActions::OnClickFavourite() {
-  LeaveFor(UIFormId::MapSignInsert, MapSignInsertParam{m_Target.Param.m_OwnerName, m_Target.Param.m_Pos});
+  LeaveFor(UIFormId::MapSignInsert, MapSignInsertParam{m_Target.Param.m_SignName, m_Target.Param.m_Pos});
 }
 
 void GridPopupActions::OnClickSharePosition() {

@@ -85,9 +85,9 @@ void GridPopupHeader::FollowFleet() {
   if (view) m_Anchor->SetWorldPos(view->PosInWorld(), true);
 }
 
-void GridPopupHeader::NoteTitle() { m_Target.Param.m_OwnerName = Title(); }
+void GridPopupHeader::NoteTitle() { m_Target.Param.m_SignName = Title(); }
 
-std::string GridPopupHeader::Title() const {
+std::variant<std::string, ForeignText> GridPopupHeader::Title() const {
   const GridPopupParameters& param = m_Target.Param;
   const Vector2Int pos = param.m_Pos;
   switch (param.DetailType) {
@@ -99,7 +99,9 @@ std::string GridPopupHeader::Title() const {
     case GridPopupType::TerritoryDetail: return SeaAreaName(pos);
     case GridPopupType::DefenderDetail:
     case GridPopupType::OccupyDetail:
-    case GridPopupType::GrabDetail: return param.m_OwnerName.empty() ? SeaAreaName(pos) : param.m_OwnerName;
+    case GridPopupType::GrabDetail:
+      if (param.m_OwnerName.Empty()) return SeaAreaName(pos);
+      return param.m_OwnerName;
     case GridPopupType::ResourceDetail:
       return NameOfRow<DRCollectionyard>(m_Target.Content<GridDetailResourceParam>().m_TableId);
     case GridPopupType::CollecterDetail:
@@ -108,7 +110,7 @@ std::string GridPopupHeader::Title() const {
       return NameOfRow<DRMonsterslg>(m_Target.Content<GridDetailMonsterParam>().m_TableId);
     case GridPopupType::PlayerCityDetail: return param.m_ContentAreaParam.GetOr(GridDetailPlayerParam{}).m_PlayerName;
     case GridPopupType::NpcCityDetail: return CityManager::GetCity(m_Target.Content<int>())->Name;
-    default: return "";
+    default: return std::string();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Markup.h"
@@ -28,7 +29,7 @@ class GridPopupHeader {
   void ShowDescription();
 
  private:
-  std::string Title() const;
+  std::variant<std::string, ForeignText> Title() const;
   void DescribeOccupiedArea();
   // Empty for a pop-up without that line.
   Markup Description() const;

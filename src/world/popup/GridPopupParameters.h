@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 #include "base/Delegate.h"
 #include "base/Enum.h"
+#include "base/ForeignText.h"
 #include "base/UserData.h"
 #include "engine/scene/Math.h"
 #include "world/popup/SquareArmyInfo.h"
@@ -19,8 +21,10 @@ struct GridPopupParameters {
   SquareArmyInfo::Parameters m_Army = {};
   Vector2Int m_Pos{};
   // Whose territory the cell is.
-  std::string m_OwnerName = {};
+  ForeignText m_OwnerName = {};
   int m_OwnerLevel = 0;
+  // What a bookmark of the cell is first called: the pop-up's title, the game's name of the place or its owner's.
+  std::variant<std::string, ForeignText> m_SignName = {};
   // One of the records below; the row of Npccity for NpcCityDetail; the march slot for ArmyInfo.
   UserData m_ContentAreaParam = {};
 };
@@ -55,10 +59,10 @@ struct GridDetailPlayerParam {
   int m_Level = 0;
   int m_VipLevel = 0;
   int64_t m_LeagueId = 0;
-  std::string m_LeagueName = {};
+  // The tag of the owner's alliance.
+  ForeignText m_LeagueName = {};
   int64_t m_PlayerId = 0;
-  std::string m_PlayerName = {};
-  std::string m_AllianceName = {};
+  ForeignText m_PlayerName = {};
   int m_BattlePower = 0;
   bool m_InBirthShield = false;
   bool m_inWarShield = false;

@@ -49,8 +49,7 @@ void GridDetailPlayerInfo::Setup(const UserData& userData) {
   const Param& city = *SetupWith<Param>(userData);
   RC().Get<Text>("CastleLv")->SetText(Localize("SlgBuildingNameGrade", city.m_Level));
   RC().Get<Text>("DamageVal")->SetText(std::to_string(city.m_BattlePower));
-  RC().Get<Text>("AllianceVal")
-      ->SetText(city.m_LeagueId > 0 ? ShownText(city.m_LeagueName) : ShownText(Localize("Empty")));
+  RC().Get<Text>("AllianceVal")->SetText(city.m_LeagueId > 0 ? Shown(city.m_LeagueName) : Localize("Empty"));
 }
 
 void GridDetailTerritoryInfo::Setup(const UserData& userData) {

@@ -54,7 +54,7 @@ void MapSignInsertFormController::SetSignInfo() {
     m_SignName->SetText(sign->Name);
     SelectTag(sign->TagId);
   } else {
-    m_SignName->SetText(m_Param.Name);
+    std::visit([this](const auto& name) { m_SignName->SetText(name); }, m_Param.Name);
     if (!m_TagItems.empty()) SelectTag(m_TagItems.front().TagId);
   }
   RC().Get<Text>("Position")->SetText(StringHelper::FormatLongitudeLatitude(m_Param.Pos));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "base/ForeignText.h"
 #include "ui/UIFormController.h"
 
 namespace velmora {
@@ -10,8 +12,8 @@ namespace velmora {
 class InputField;
 
 struct MapSignInsertParam {
-  // Proposed for a cell that has no sign yet.
-  std::string Name;
+  // Proposed for a cell that has no sign yet: the game's name of the place, or the words of its owner's name.
+  std::variant<std::string, ForeignText> Name;
   Vector2Int Pos{};
 };
 

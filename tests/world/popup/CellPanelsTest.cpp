@@ -24,6 +24,7 @@
 #include "drive/Player.h"
 #include "engine/prefab/ReferenceCollector.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "messages/Battle.h"
 #include "messages/Cell.h"
@@ -404,6 +405,23 @@ TEST_F(CellPanelsTest, ACitysPopupFollowsEachMarkOfItsRecord) {
   }
 }
 
+// A city's owner chose his name: a bookmark of the cell is first called by it as he wrote it, tidied of what draws
+// nothing.
+TEST_F(CellPanelsTest, ACitysOwnerNamesItsBookmarkAsHeWroteIt) {
+  WorldActionManager::On(Msg::NsCityGridInfo({.AoiId = WorldGrid::PosToCellId({472, 319}),
+                                              .OwnerId = 2'000'100,
+                                              .Level = 13,
+                                              .Name = "<b>Wren</b>\u200B",
+                                              .LeagueName = "BRC",
+                                              .LeagueId = ModelManager::Get<League>().LeagueId + 1,
+                                              .Icon = 2}));
+  m_Player.WaitOpen("GridPopup");
+  m_Player.Advance(0.5f);
+  m_Player.Tap("GridPopup/WidgetsButtonGroup/#1");
+  m_Player.WaitOpen("MapSignInsert");
+  EXPECT_EQ(m_Player.Find("MapSignInsert/SignName")->GetComponent<InputField>()->GetText(), "<b>Wren</b>");
+}
+
 // About a king city lie its forbidden waters, where nobody settles, and the misty ones beyond, which are open sea.
 // Ember Citadel stands at 300, 200: its own cells reach one cell out (its size of 2), the forbidden waters three
 // further, the misty four further again. Each ring's last cell and the next ring's first are read, by what the pop-up
@@ -498,8 +516,8 @@ TEST_F(CellSummaryTest, TheDescriptionTerritoryAndCityPanelsShowWhatTheyAreGiven
   EXPECT_EQ(TextOf(Show<GridDetailTerritoryInfo>(12), "Income"), "12/min");
   EXPECT_EQ(TextOf(Show<GridDetailTerritoryInfo>(UserData()), "Income"), "0");
 
-  ReferenceCollector& city = Show<GridDetailPlayerInfo>(
-      GridDetailPlayerParam{.m_Level = 12, .m_LeagueId = 5, .m_LeagueName = "Reef", .m_BattlePower = 34567});
+  ReferenceCollector& city = Show<GridDetailPlayerInfo>(GridDetailPlayerParam{
+      .m_Level = 12, .m_LeagueId = 5, .m_LeagueName = ForeignText("Reef"), .m_BattlePower = 34567});
   EXPECT_EQ(TextOf(city, "CastleLv"), "Level 12");
   EXPECT_EQ(TextOf(city, "DamageVal"), "34567");
   EXPECT_EQ(TextOf(city, "AllianceVal"), "Reef");
