@@ -243,6 +243,8 @@ TEST_F(PlayerTest, AServersTimerIgnoresItsFirstDelayAndEndsWithTheLogin) {
   Push("NsCreateClientTimer tag: 'tide' firstdelay: 100 interval: 10 repeat: true");
   Advance(11);
   EXPECT_EQ(SentNames(), Names{"NcOnClientTimer"});
+  // A report is normal play, and no warning.
+  EXPECT_EQ(m_Log.Problems(), Names{});
 
   ModelManager::Clear();
   Advance(60);

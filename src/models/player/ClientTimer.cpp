@@ -46,7 +46,7 @@ void ClientTimer::OnClear() {
 }
 
 void ClientTimer::OnTimer(std::string tag, bool repeat) {
-  Log::Warning("OnTimer {0}!", ForLog(tag));
+  Log::Debug("OnTimer {0}!", ForLog(tag));
   const double now = Time::UnscaledNow();
   m_ReportsLeft = std::min<double>(kMostTimers, m_ReportsLeft + (now - m_CountedAt) * kMostReportsPerSecond);
   m_CountedAt = now;
