@@ -279,6 +279,24 @@ TEST_F(PlayerTest, TheServersTimersKeepTheirRateInAGameSpedUp) {
   EXPECT_LE(reports, 48u);
 }
 
+// A slow machine's frames of a second, and a stall of half a minute, cost the timers no reports: each keeps to its
+// interval by the time that passed, and a stall brings one report a timer, not a burst that the rate would cut.
+TEST_F(PlayerTest, TheServersTimersKeepTheirIntervalInLongFrames) {
+  LogIn();
+  for (int tag = 0; tag < 8; ++tag) Push(Format("NsCreateClientTimer tag: 't{0}' interval: 2 repeat: true", tag));
+  const auto reportsOver = [this](float frame, int frames) {
+    const size_t before = SentNames().size();
+    for (int step = 0; step < frames; ++step) Step(frame);
+    return SentNames().size() - before;
+  };
+  // Each timer reports at 3, 5, ... 19 seconds: more than its interval must have passed.
+  EXPECT_EQ(reportsOver(1, 20), 72u);
+  // Half a minute later each reports once, and keeps its step: at 53, 55, 57 and 59 seconds.
+  EXPECT_EQ(reportsOver(30, 1), 8u);
+  EXPECT_EQ(reportsOver(1, 10), 32u);
+  EXPECT_EQ(m_Log.Problems(), Names{});
+}
+
 // Eight timers run at once; a ninth new tag is refused while they do, and never reports.
 TEST_F(PlayerTest, AServersNinthTimerIsRefusedWhileEightRun) {
   LogIn();

@@ -1,5 +1,6 @@
 #include "models/player/ClientTimer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -29,23 +30,46 @@ float BoundedInterval(float interval) {
 
 // The message's first delay plays no part: the first report comes after one interval.
 void ClientTimer::On(const Msg::NsCreateClientTimer& message) {
-  const auto running = m_TimerDic.find(message.Tag);
-  if (running == m_TimerDic.end() && m_TimerDic.size() >= kMostTimers) {
+  const auto running = std::ranges::find(m_Timers, message.Tag, &Running::Tag);
+  if (running == m_Timers.end() && m_Timers.size() >= kMostTimers) {
     return Log::Warning("The server's timer '{0}' was refused: {1} are running already.", ForLog(message.Tag),
                         kMostTimers);
   }
-  Action& callback = m_TimerDic[message.Tag];
-  if (callback) GameCore::Timer().RemoveTask(callback);
-  callback = {this, [this, tag = message.Tag, repeat = message.Repeat] { OnTimer(tag, repeat); }};
-  GameCore::Timer().AddTask(BoundedInterval(message.Interval), message.Repeat, callback);
+  if (running != m_Timers.end()) m_Timers.erase(running);
+  m_Timers.push_back({.Tag = message.Tag,
+                      .Interval = BoundedInterval(message.Interval),
+                      .Repeat = message.Repeat,
+                      .SetInFrame = Time::FrameCount()});
+  // Every frame; adding it again only starts its wait over.
+  GameCore::Timer().AddTask(0, true, m_Ticker);
 }
 
 void ClientTimer::OnClear() {
-  for (const auto& [tag, callback] : m_TimerDic) GameCore::Timer().RemoveTask(callback);
-  m_TimerDic.clear();
+  GameCore::Timer().RemoveTask(m_Ticker);
+  m_Timers.clear();
 }
 
-void ClientTimer::OnTimer(std::string tag, bool repeat) {
+// The frame's game time stops at a fraction of a second, so that a stall moves nothing on screen far; these timers
+// count the whole time that passed instead, at the game's speed, so that a slow machine's long frames cost no
+// reports. A frame longer than the interval brings one report, and the timer keeps its step.
+void ClientTimer::Tick() {
+  const double passed = double{Time::UnscaledDelta()} * Time::Scale();
+  std::vector<std::string> fired;
+  for (Running& timer : m_Timers) {
+    if (timer.SetInFrame == Time::FrameCount()) continue;
+    timer.Elapsed += passed;
+    if (!(timer.Interval < timer.Elapsed)) continue;
+    timer.Elapsed = std::fmod(timer.Elapsed - timer.Interval, double{timer.Interval});
+    fired.push_back(timer.Tag);
+  }
+  // A one-time timer that has fired leaves room for another.
+  std::erase_if(m_Timers, [&fired](const Running& timer) {
+    return !timer.Repeat && std::ranges::find(fired, timer.Tag) != fired.end();
+  });
+  for (const std::string& tag : fired) OnTimer(tag);
+}
+
+void ClientTimer::OnTimer(const std::string& tag) {
   Log::Debug("OnTimer {0}!", ForLog(tag));
   const double now = Time::UnscaledNow();
   m_ReportsLeft = std::min<double>(kMostTimers, m_ReportsLeft + (now - m_CountedAt) * kMostReportsPerSecond);
@@ -57,8 +81,6 @@ void ClientTimer::OnTimer(std::string tag, bool repeat) {
     m_ReportsLeft -= 1;
     SendRequest(Msg::NcOnClientTimer({.Tag = tag}));
   }
-  // A timer that has run out leaves room for another.
-  if (!repeat) m_TimerDic.erase(tag);
 }
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <limits>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "base/Delegate.h"
 #include "models/ServerModel.h"
@@ -20,10 +20,22 @@ class ClientTimer : public ServerModel<ClientTimer> {
   void OnClear() override;
 
  private:
-  // By value, since a timer that has run out is erased from the map while this runs.
-  void OnTimer(std::string tag, bool repeat);
+  struct Running {
+    std::string Tag;
+    float Interval = 0;
+    bool Repeat = false;
+    // Game time since it was set or last fired.
+    double Elapsed = 0;
+    // The frame in which it was set, whose time it does not count.
+    int64_t SetInFrame = 0;
+  };
 
-  std::map<std::string, Action> m_TimerDic;
+  void Tick();
+  void OnTimer(const std::string& tag);
+
+  // In the order in which they were set.
+  std::vector<Running> m_Timers;
+  Action m_Ticker{this, &ClientTimer::Tick};
   // Reports that may leave now, as counted at an unscaled time; the first count fills it.
   double m_ReportsLeft = 0;
   double m_CountedAt = -std::numeric_limits<double>::infinity();
