@@ -188,8 +188,10 @@ TEST_F(LeagueTest, ALegionKeepsItsRecordThroughASync) {
 }
 
 // A rally's launch from the server at the ends of its field: its seconds left stop at an int's limits, on both sides.
+// They are counted on the server's clock, which here stands an hour ahead of the device's.
 TEST_F(LeagueTest, ARallysTimeLeftStopsAtTheLimitsOfAnInt) {
-  const int64_t now = Clock::Now().Ticks();
+  ClientCoreTimeHelper::SetTimeDiff(Clock::Now().AddSeconds(3600).Ticks());
+  const int64_t now = ClientCoreTimeHelper::ClientTicks();
   constexpr int kMost = std::numeric_limits<int>::max();
   constexpr int kLeast = std::numeric_limits<int>::min();
   const struct {

@@ -31,7 +31,7 @@ void LegionModel::Legion::Update(const Msg::PbLegion& legion) {
 }
 
 int LegionModel::Legion::TimeLeft() const {
-  return ClampSecondsToInt(Latency - WholeSecondsBetween(LaunchTime, Clock::Now().Ticks()));
+  return ClampSecondsToInt(Latency - WholeSecondsBetween(LaunchTime, ClientCoreTimeHelper::ClientTicks()));
 }
 
 Ref<LegionModel::Legion> LegionModel::GetLegion(int64_t id) const {
