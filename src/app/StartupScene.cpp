@@ -36,8 +36,8 @@ void CreateFormRoot(const Handle<Camera>& camera) {
   root->SetTag(LaunchFormController::kFormRootTag);
   root->AddComponent<CanvasScaler>();
   const auto canvas = root->AddComponent<Canvas>();
-  canvas->Mode = Canvas::Space::Camera;
-  canvas->WorldCamera = camera;
+  canvas->SetMode(Canvas::Space::Camera);
+  canvas->SetWorldCamera(camera);
   canvas->FitToScreen();
   AssetLibrary::Instance().Find<Prefab>("Splash")->Instantiate(root)->SetTag(kSplashTag);
 }

@@ -50,7 +50,7 @@ bool UIComponent::AddToUIGroup(std::string_view groupName, const Handle<SceneObj
   node->SetParent(group->GroupRoot(), worldPositionStays);
   if (!RectTransform::Of(*node)) {
     for (const auto& renderer : node->GetComponentsInChildren<Renderer>())
-      renderer->SortingOrder = group->SortingOrder();
+      renderer->SetSortingOrder(group->SortingOrder());
   }
   return true;
 }
@@ -61,7 +61,7 @@ bool UIComponent::SetGroupVisible(std::string_view groupName, bool visible) {
   return static_cast<bool>(group);
 }
 
-Handle<Camera> UIComponent::uiCamera() const { return uiInstanceRoot()->GetComponent<Canvas>()->WorldCamera; }
+Handle<Camera> UIComponent::uiCamera() const { return uiInstanceRoot()->GetComponent<Canvas>()->WorldCamera(); }
 
 Handle<CanvasScaler> UIComponent::GetCanvasScaler() const { return uiInstanceRoot()->GetComponent<CanvasScaler>(); }
 

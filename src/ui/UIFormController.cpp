@@ -83,9 +83,9 @@ void UGuiFormController::OnInit(const UserData& userData, UIForm& form) {
   const auto root = Object();
   root->GetOrAddComponent<RectTransform>()->FillParent();
   m_CachedCanvas = root->GetOrAddComponent<Canvas>();
-  m_CachedCanvas->OverrideSorting = true;
-  m_OriginalDepth = m_CachedCanvas->SortingOrder;
-  root->GetOrAddComponent<CanvasGroup>()->Alpha = 1;
+  m_CachedCanvas->SetOverrideSorting(true);
+  m_OriginalDepth = m_CachedCanvas->SortingOrder();
+  root->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
   for (const auto& button : root->GetComponentsInChildren<CloseSelfButton>()) {
     button->OnClick.Add(this, &UGuiFormController::CloseSelfClick);
   }
@@ -105,8 +105,9 @@ namespace {
 // hidden pages and pooled rows included, was a third of the form's first opening.
 void ShiftCanvases(const SceneObject& object, int shift) {
   for (const auto& component : object.ComponentSpan()) {
-    if (ComponentIs<Canvas>(*component) && !component->IsDestroyed())
-      static_cast<Canvas&>(*component).SortingOrder += shift;
+    if (!ComponentIs<Canvas>(*component) || component->IsDestroyed()) continue;
+    auto& canvas = static_cast<Canvas&>(*component);
+    canvas.SetSortingOrder(canvas.SortingOrder() + shift);
   }
   for (const auto& child : object.ChildSpan()) ShiftCanvases(*child, shift);
 }
@@ -119,7 +120,7 @@ void UGuiFormController::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   if (shift != 0) ShiftCanvases(*Object(), shift);
 }
 
-int UGuiFormController::Depth() const { return m_CachedCanvas->SortingOrder; }
+int UGuiFormController::Depth() const { return m_CachedCanvas->SortingOrder(); }
 
 void UGuiFormController::Close() { HotfixMain::UI().CloseUIForm(Form()); }
 

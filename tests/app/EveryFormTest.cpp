@@ -256,7 +256,7 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
     root->SetLocalScale(1);
     root->SetLayerRecursively(Layers::kUI);
     root->GetOrAddComponent<RectTransform>()->FillParent();
-    root->GetOrAddComponent<Canvas>()->OverrideSorting = true;
+    root->GetOrAddComponent<Canvas>()->SetOverrideSorting(true);
     root->SetActive(true);
     m_Player.Advance(kSettleSeconds);
 

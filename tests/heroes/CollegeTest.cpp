@@ -259,10 +259,10 @@ TEST_F(CollegeTest, TheFingerThatPointsOutAResearchIsDrawnAboveTheTree) {
   CollegeTechTreeFormController::EAGuideTouchTechEntry::Fire({.techId = kFirst});
   m_Player.Advance(0.5f);
   const int tree =
-      UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree)->Object()->GetComponent<Canvas>()->SortingOrder;
+      UIExtension::GetUIFormByTableId(UIFormId::CollegeTechTree)->Object()->GetComponent<Canvas>()->SortingOrder();
   const auto renderers = m_Player.Find("CollegeTechTree/EFF_zhiyin")->GetComponentsInChildren<Renderer>();
   ASSERT_EQ(renderers.size(), 2u);
-  for (const auto& renderer : renderers) EXPECT_GT(renderer->SortingOrder, tree);
+  for (const auto& renderer : renderers) EXPECT_GT(renderer->SortingOrder(), tree);
 }
 
 TEST_F(CollegeTest, AMissingPrerequisiteLeadsBackToItsPlaceInTheTree) {

@@ -19,7 +19,7 @@ namespace {
 Rect Drawn(SceneObject& object) {
   const Rect box = drive::VisibleRect(object);
   const auto image = object.GetComponent<Image>();
-  if (!image->KeepAspect || !image->GetSprite()) return box;
+  if (!image->KeepAspect() || !image->GetSprite()) return box;
   const Vector2 size = image->GetSprite()->Size();
   const float scale = std::min(box.width / size.x, box.height / size.y);
   const Vector2 drawn = size * scale;

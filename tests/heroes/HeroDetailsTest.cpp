@@ -76,7 +76,7 @@ TEST_F(HeroDetailsTest, TheHerosFigureIsDrawnAboveHerScreenAtEveryDepth) {
   Open(UIFormId::HeroList);
   OpenAt(hero->TableId, {hero->TableId});
   const auto screenOrder = [] {
-    return UIExtension::GetUIFormByTableId(UIFormId::HeroDetails)->Object()->GetComponent<Canvas>()->SortingOrder;
+    return UIExtension::GetUIFormByTableId(UIFormId::HeroDetails)->Object()->GetComponent<Canvas>()->SortingOrder();
   };
   for (const bool listClosed : {false, true}) {
     SCOPED_TRACE(listClosed);
@@ -89,7 +89,7 @@ TEST_F(HeroDetailsTest, TheHerosFigureIsDrawnAboveHerScreenAtEveryDepth) {
     m_Player.Advance(1);
     const auto renderers = m_Player.Find("HeroDetails/Hero_Img")->GetComponentsInChildren<Renderer>();
     ASSERT_FALSE(renderers.empty());
-    for (const auto& renderer : renderers) EXPECT_GT(renderer->SortingOrder, screenOrder());
+    for (const auto& renderer : renderers) EXPECT_GT(renderer->SortingOrder(), screenOrder());
   }
 }
 

@@ -192,9 +192,9 @@ TEST_F(KeptTemplatesTest, TheTemplateOpenedLongestAgoGoesFirst) {
 TEST_F(UIManagerTest, NestedCanvasesKeepTheirDistanceAndTheBlurFollows) {
   Open({kA, kHint});
   EXPECT_EQ(Get(kHint)->Depth(), 10103);
-  EXPECT_EQ(Get(kHint)->RC().Get<Canvas>("Inner")->SortingOrder, 10108);
+  EXPECT_EQ(Get(kHint)->RC().Get<Canvas>("Inner")->SortingOrder(), 10108);
   const auto blur = UI().uiInstanceRoot()->FindDescendant("SimpleBlurEffect");
-  EXPECT_EQ(blur->GetComponent<Canvas>()->SortingOrder, 10102);
+  EXPECT_EQ(blur->GetComponent<Canvas>()->SortingOrder(), 10102);
   UI().CloseAllLoadedUIForms();
   EXPECT_FALSE(blur->ActiveSelf());
 }

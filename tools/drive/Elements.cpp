@@ -130,7 +130,7 @@ std::optional<float> OwnFill(SceneObject& object) {
   if (const auto* bar = object.FindComponent<ProgressBar>()) return bar->Progress();
   if (const auto* slider = object.FindComponent<Slider>()) return slider->NormalizedValue();
   const auto* image = object.FindComponent<Image>();
-  if (image && image->Fill != Image::FillMethod::None) return image->FillAmount();
+  if (image && image->Fill() != Image::FillMethod::None) return image->FillAmount();
   return std::nullopt;
 }
 
@@ -186,7 +186,7 @@ Rect UnmaskedRect(SceneObject& object) {
   bool masksApply = true;
   for (RectTransform* level = own; level; level = level->Parent()) {
     const auto& parts = level->Siblings();
-    if (parts.Group) alpha *= parts.Group->Alpha;
+    if (parts.Group) alpha *= parts.Group->Alpha();
     if (parts.Clip && masksApply) visible = visible.Intersection(level->ScreenRect());
     // A canvas that sorts on its own is drawn outside the masks above it.
     if (parts.OwnCanvas && parts.OwnCanvas->SortsOnItsOwn()) masksApply = false;

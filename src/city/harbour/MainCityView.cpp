@@ -164,7 +164,7 @@ void MainCityView::DoUpGradeAni(int level) {
 
 void MainCityView::CreateRender() {
   const auto picture = MakeRef<RenderTexture>(Screen::Width() / 2, Screen::Height() / 2);
-  RC->Get<RawImage>("RawImage")->MainTexture = picture;
+  RC->Get<RawImage>("RawImage")->SetMainTexture(picture);
 
   const auto hudGroup = ClientCore::City::NameMgrRoot()->Parent();
   const auto showCopy = [&](std::string_view key) {
@@ -173,7 +173,7 @@ void MainCityView::CreateRender() {
     return copy;
   };
   m_Mask = showCopy("RendererMask");
-  m_Mask->GetComponent<Mask>()->Shaped = true;
+  m_Mask->GetComponent<Mask>()->SetShaped(true);
   m_Mask->SetAsFirstSibling();
   m_Effect = showCopy("ViewEffect");
 

@@ -118,7 +118,7 @@ void SLGInvestigationManager::ShowWarning(EWarning warning) {
   m_WarninigEffect.Kill();
   if (warning == EWarning::Idel) return;
   const auto& glow = warning == EWarning::Red ? m_RedGlow : m_GreenGlow;
-  glow->GetComponent<CanvasGroup>()->Alpha = 0;
+  glow->GetComponent<CanvasGroup>()->SetAlpha(0);
   m_WarninigEffect = Tweens::Fade(glow, 1, kPulseSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 

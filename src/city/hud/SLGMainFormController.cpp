@@ -268,7 +268,8 @@ void SLGMainFormController::OnEnterWorldWithPos(const EAEnterWorldWithPos& event
 // Buttons on their way back answer at once: a tap on one that can be seen must not fall through to the sea below.
 // Only buttons on their way out let taps through, so that a tap on the flying sea stops it.
 void SLGMainFormController::SetQuicklyMoveUI(bool show) {
-  m_FadeUIGroup->Interactable = m_FadeUIGroup->BlocksRaycasts = show;
+  m_FadeUIGroup->SetInteractable(show);
+  m_FadeUIGroup->BlocksRaycasts = show;
   m_QuickMoveFade.Kill();
   m_QuickMoveFade = Tweens::Fade(&m_FadeUIGroup->Object(), show ? 1 : 0, kFadeSeconds);
 }
@@ -277,7 +278,7 @@ void SLGMainFormController::OnTriggerUIClick(const WorldEvents::EATriggerUIClick
   Show("HideUIMask", event.Active);
   m_BodyFade.Kill();
   if (event.Active) {
-    RC().Get<CanvasGroup>("SLGMainGroup")->Alpha = 0;
+    RC().Get<CanvasGroup>("SLGMainGroup")->SetAlpha(0);
   } else {
     m_BodyFade = Tweens::Fade(RC().Get("SLGMainGroup"), 1, kFadeSeconds);
   }

@@ -6,7 +6,7 @@ namespace velmora {
 
 void ProgressBar::SetProgress(float progress) {
   m_Progress = std::isnan(progress) ? 0 : Clamp01(progress);
-  if (const auto image = GetComponent<Image>(); image && image->Fill != Image::FillMethod::None) {
+  if (const auto image = GetComponent<Image>(); image && image->Fill() != Image::FillMethod::None) {
     image->SetFillAmount(m_Progress);
   } else {
     if (!m_FullWidth) m_FullWidth = Transform().Width();

@@ -17,9 +17,9 @@ constexpr Vector3 kToSun{-0.48f, 0.8f, 0.36f};
 constexpr float kAmbient = 0.7f;
 
 void ReadRenderer(Renderer& renderer, TemplateAttributes& attributes) {
-  attributes.Read("order", renderer.SortingOrder);
-  attributes.Read("tint", renderer.Tint);
-  attributes.Read("additive", renderer.Additive);
+  renderer.SetSortingOrder(attributes.Get("order", renderer.SortingOrder()));
+  renderer.SetTint(attributes.Get("tint", renderer.Tint()));
+  renderer.SetAdditive(attributes.Get("additive", renderer.Additive()));
   if (std::string layer; attributes.Read("sorting-layer", layer)) {
     if (!SortingLayers::IsDefined(layer)) attributes.FailValue("sorting-layer");
     renderer.SetSortingLayer(std::move(layer));
@@ -46,12 +46,15 @@ std::vector<Ref<Sprite>> ReadFrames(TemplateAttributes& attributes) {
 
 void ReadSprite(SpriteRenderer& sprite, TemplateAttributes& attributes) {
   ReadRenderer(sprite, attributes);
-  sprite.Frames = ReadFrames(attributes);
-  if (!attributes.Read("sprite", sprite.Picture) && !sprite.Frames.empty()) sprite.Picture = sprite.Frames.front();
-  if (Vector2 size; attributes.Read("size", size)) sprite.Size = size;
-  attributes.Read("flip-x", sprite.FlipX);
-  attributes.Read("flip-y", sprite.FlipY);
-  attributes.Read("billboard", sprite.FacesCamera);
+  sprite.SetFrames(ReadFrames(attributes));
+  if (Ref<Sprite> picture; attributes.Read("sprite", picture)) {
+    sprite.SetPicture(std::move(picture));
+  } else if (!sprite.Frames().empty()) {
+    sprite.SetPicture(sprite.Frames().front());
+  }
+  if (Vector2 size; attributes.Read("size", size)) sprite.SetSize(size);
+  sprite.SetFlip(attributes.Get("flip-x", sprite.FlipX()), attributes.Get("flip-y", sprite.FlipY()));
+  sprite.SetFacesCamera(attributes.Get("billboard", sprite.FacesCamera()));
 }
 
 void ReadPose(Figure& figure, TemplateAttributes& attributes) {
@@ -89,15 +92,16 @@ void AddPolygon(Mesh& mesh, const std::vector<Vector3>& points, const Color& col
 }
 
 void ReadFaces(MeshRenderer& model, TemplateAttributes& attributes) {
-  if (!model.Shape) model.Shape = MakeRef<Mesh>();
+  if (!model.Shape()) model.SetShape(MakeRef<Mesh>());
   const Color color = attributes.Get("color", Color::White());
   const bool isMirrored = attributes.Get("mirror", false);
   for (const std::string& face : Split(attributes.Get<std::string>("text"), ';')) {
     std::vector<Vector3> points = ParsePolygon(face, attributes);
-    AddPolygon(*model.Shape, points, color);
+    AddPolygon(*model.Shape(), points, color);
     for (Vector3& point : points) point.x = -point.x;
-    if (isMirrored) AddPolygon(*model.Shape, points, color);
+    if (isMirrored) AddPolygon(*model.Shape(), points, color);
   }
+  model.MarkShapeChanged();
 }
 
 void ReadModel(MeshRenderer& model, TemplateAttributes& attributes) {

@@ -69,20 +69,20 @@ void AddBackground(SceneObject& object, TemplateAttributes& attributes) {
   } else if (isDrawn || isControl || attributes.Get("raycast", false)) {
     const auto* kind = TemplateComponents::Instance().Find("Image");
     auto& image = dynamic_cast<Image&>(kind->Create(object));
-    image.IsBackground = true;
+    image.SetIsBackground(true);
     image.SetSprite(attributes.Get<Ref<Sprite>>("bg"));
     image.SetColor(attributes.Get("tint", Color::White()));
-    image.DrawsWithoutSprite = !image.GetSprite() && attributes.Has("tint");
+    image.SetDrawsWithoutSprite(!image.GetSprite() && attributes.Has("tint"));
     image.RaycastTarget = attributes.Get("raycast", true);
-    attributes.Read("border-scale", image.BorderScale);
+    image.SetBorderScale(attributes.Get("border-scale", image.BorderScale()));
   }
 }
 
 void AddGrouping(SceneObject& object, TemplateAttributes& attributes) {
   if (attributes.Has("alpha") || attributes.Has("interactable") || attributes.Has("blocks")) {
     const auto group = object.AddComponent<CanvasGroup>();
-    attributes.Read("alpha", group->Alpha);
-    attributes.Read("interactable", group->Interactable);
+    group->SetAlpha(attributes.Get("alpha", group->Alpha()));
+    group->SetInteractable(attributes.Get("interactable", group->Interactable()));
     attributes.Read("blocks", group->BlocksRaycasts);
   }
   if (attributes.Get("clip", false)) object.GetOrAddComponent<Mask>();

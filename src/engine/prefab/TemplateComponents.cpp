@@ -19,7 +19,7 @@ namespace {
 
 void ReadSelectable(Selectable& control, TemplateAttributes& attributes) {
   control.SetInteractable(attributes.Get("enabled", true));
-  attributes.Read("press-scale", control.PressScale);
+  control.SetPressScale(attributes.Get("press-scale", control.PressScale()));
 }
 
 void ReadRawImage(RawImage& image, TemplateAttributes& attributes) {
@@ -28,7 +28,9 @@ void ReadRawImage(RawImage& image, TemplateAttributes& attributes) {
 
 void ReadCanvas(Canvas& canvas, TemplateAttributes& attributes) {
   using enum Canvas::Space;
-  attributes.Read("space", canvas.Mode, {{"overlay", Overlay}, {"camera", Camera}, {"world", World}});
+  Canvas::Space mode = canvas.Mode();
+  attributes.Read("space", mode, {{"overlay", Overlay}, {"camera", Camera}, {"world", World}});
+  canvas.SetMode(mode);
 }
 
 // The content starts at the top left, and spans the view in a direction that does not scroll.
@@ -59,7 +61,9 @@ TemplateComponents::TemplateComponents() {
   Add<ScrollView>("ScrollView", ReadScrollView);
   Add<Canvas>("Canvas", ReadCanvas);
   Add<CanvasScaler>("CanvasScaler");
-  Add<Mask>("Mask", [](Mask& mask, TemplateAttributes& attributes) { attributes.Read("shaped", mask.Shaped); });
+  Add<Mask>("Mask", [](Mask& mask, TemplateAttributes& attributes) {
+    mask.SetShaped(attributes.Get("shaped", mask.Shaped()));
+  });
   RegisterDrawingComponents(*this);
   RegisterMotionComponents(*this);
 }
@@ -95,17 +99,19 @@ void ReadImage(Image& image, TemplateAttributes& attributes) {
   using enum Image::FillMethod;
   image.SetSprite(attributes.Get<Ref<Sprite>>("sprite"));
   image.SetColor(attributes.Get("color", Color::White()));
-  image.DrawsWithoutSprite = !image.GetSprite() && attributes.Has("color");
-  attributes.Read("keep-aspect", image.KeepAspect);
-  attributes.Read("tiled", image.Tiled);
-  attributes.Read("border-scale", image.BorderScale);
-  attributes.Read("fill", image.Fill,
+  image.SetDrawsWithoutSprite(!image.GetSprite() && attributes.Has("color"));
+  image.SetKeepAspect(attributes.Get("keep-aspect", image.KeepAspect()));
+  image.SetTiled(attributes.Get("tiled", image.Tiled()));
+  image.SetBorderScale(attributes.Get("border-scale", image.BorderScale()));
+  Image::FillMethod fill = image.Fill();
+  attributes.Read("fill", fill,
                   {{"left", Left},
                    {"right", Right},
                    {"top", Top},
                    {"bottom", Bottom},
                    {"clockwise", Clockwise},
                    {"counter-clockwise", CounterClockwise}});
+  image.SetFill(fill);
   image.SetFillAmount(attributes.Get("amount", 1.0f));
 }
 

@@ -94,6 +94,31 @@ void DrawList::AddPiece(const Batch& content, const Rect& bounds) {
   ++m_Groups.back().PieceCount;
 }
 
+void DrawList::Record(const Mark& from, Recording& into) const {
+  into.m_Vertices.assign(m_Vertices.begin() + static_cast<ptrdiff_t>(from.Vertex), m_Vertices.end());
+  into.m_Indices.clear();
+  into.m_Indices.reserve(m_SubmittedIndices.size() - from.Index);
+  const auto base = static_cast<uint32_t>(from.Vertex);
+  for (size_t i = from.Index; i < m_SubmittedIndices.size(); ++i)
+    into.m_Indices.push_back(m_SubmittedIndices[i] - base);
+  into.m_Pieces.clear();
+  for (size_t i = from.Piece; i < m_Pieces.size(); ++i) {
+    const Piece& piece = m_Pieces[i];
+    into.m_Pieces.push_back({piece.Content.State, piece.Content.FirstIndex - static_cast<uint32_t>(from.Index),
+                             piece.Content.IndexCount, piece.Bounds});
+  }
+}
+
+void DrawList::Replay(const Recording& recording) {
+  const auto vertexBase = static_cast<uint32_t>(m_Vertices.size());
+  const auto indexBase = static_cast<uint32_t>(m_SubmittedIndices.size());
+  m_Vertices.insert(m_Vertices.end(), recording.m_Vertices.begin(), recording.m_Vertices.end());
+  for (const uint32_t index : recording.m_Indices) m_SubmittedIndices.push_back(vertexBase + index);
+  for (const Recording::Piece& piece : recording.m_Pieces) {
+    AddPiece({piece.State, indexBase + piece.FirstIndex, piece.IndexCount, {}}, piece.Bounds);
+  }
+}
+
 // A piece may join an earlier batch as long as it overlaps nothing that would then be drawn after it. This is what
 // lets a list of rows, each a frame and a label, take two draw calls.
 void DrawList::JoinOrStartChain(int pieceIndex) {

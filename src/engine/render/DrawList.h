@@ -22,6 +22,8 @@ struct Vertex {
   Color32 Tint;
   // For the shader. The default shader draws grey where `r` is 255, and additively where `g` is.
   Color32 Params{0, 0, 0, 0};
+
+  bool operator==(const Vertex&) const = default;
 };
 
 // Shaped masks nest by depth. Draw the shape with Push at the depth around it, what it holds one deeper, and the
@@ -76,6 +78,32 @@ class DrawList {
     std::optional<Blur> Blurs;
   };
 
+  // What a source added in one frame, to be added again as it is while the view stays the same.
+  class Recording {
+   public:
+    bool IsEmpty() const { return m_Pieces.empty(); }
+    bool operator==(const Recording&) const = default;
+
+   private:
+    friend class DrawList;
+    struct Piece {
+      DrawState State;
+      uint32_t FirstIndex = 0;
+      uint32_t IndexCount = 0;
+      Rect Bounds;
+      bool operator==(const Piece&) const = default;
+    };
+    std::vector<Vertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    std::vector<Piece> m_Pieces;
+  };
+  // Where a recording starts.
+  struct Mark {
+    size_t Vertex = 0;
+    size_t Index = 0;
+    size_t Piece = 0;
+  };
+
   void Reset(const Matrix4& viewProjection);
 
   // What is added from here on keeps its order, and sorts as one against the other groups.
@@ -87,6 +115,12 @@ class DrawList {
   void AddTriangles(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
   // Blurs all that has been drawn up to here: into `target`, or in place when there is none.
   void AddBlur(const BlurSettings& settings, const RenderTexture* target = nullptr);
+
+  Mark Here() const { return {m_Vertices.size(), m_SubmittedIndices.size(), m_Pieces.size()}; }
+  // Copies what was added since `from`, which must have been added in the current group.
+  void Record(const Mark& from, Recording& into) const;
+  // Adds a recording to the current group. The view must be the one it was made in.
+  void Replay(const Recording& recording);
 
   void Finish();
   const Matrix4& ViewProjection() const { return m_ViewProjection; }

@@ -4,6 +4,7 @@
 
 #include "base/AppStatic.h"
 #include "base/Exception.h"
+#include "engine/scene/Looks.h"
 
 namespace velmora {
 namespace {
@@ -29,8 +30,14 @@ int SortingLayers::Value(std::string_view name) {
 
 const std::vector<DrawSource*>& DrawSource::All() { return AppStatic<EnabledSources>().All; }
 
-void DrawSource::OnEnable() { AppStatic<EnabledSources>().All.push_back(this); }
+void DrawSource::OnEnable() {
+  AppStatic<EnabledSources>().All.push_back(this);
+  Looks::Changed();
+}
 
-void DrawSource::OnDisable() { std::erase(AppStatic<EnabledSources>().All, this); }
+void DrawSource::OnDisable() {
+  std::erase(AppStatic<EnabledSources>().All, this);
+  Looks::Changed();
+}
 
 }  // namespace velmora

@@ -3,9 +3,16 @@
 #include <numbers>
 
 #include "base/Numeric.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
+namespace {
+
+// Whether the pose moves the figure with the time.
+bool Moves(const Figure::Pose& pose) { return pose.Period > 0 && (pose.Breath != 0 || pose.Sway != 0); }
+
+}  // namespace
 
 void Figure::AddPose(Pose pose) {
   m_Poses.push_back(std::move(pose));
@@ -15,6 +22,8 @@ void Figure::AddPose(Pose pose) {
 bool Figure::Play(std::string_view name) {
   const auto found = std::ranges::find(m_Poses, name, &Pose::Name);
   if (found == m_Poses.end()) return false;
+  // Starting over moves a figure that breathes or sways, whatever its picture.
+  if (Moves(m_Current) || Moves(*found)) Looks::Changed();
   m_Current = *found;
   m_Time = 0;
   ShowFrame();
@@ -24,12 +33,14 @@ bool Figure::Play(std::string_view name) {
 void Figure::Update() {
   m_Time += Time::Delta();
   ShowFrame();
+  // It breathes and sways with the time.
+  if (Time::Delta() != 0 && Moves(m_Current)) Looks::Changed();
 }
 
 void Figure::ShowFrame() {
   const auto& frames = m_Current.Frames;
   if (!frames.empty())
-    Picture = frames[static_cast<size_t>(ToLong(m_Time * m_Current.FramesPerSecond)) % frames.size()];
+    SetPicture(frames[static_cast<size_t>(ToLong(m_Time * m_Current.FramesPerSecond)) % frames.size()]);
 }
 
 Matrix4 Figure::Placement(const Camera& camera) const {

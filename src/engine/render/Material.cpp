@@ -6,6 +6,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Words.h"
 
 namespace velmora {
@@ -21,7 +22,7 @@ Ref<Material> StartMaterial(const std::vector<std::string_view>& words) {
 void ReadSetting(Material& material, const std::vector<std::string_view>& words) {
   if (words.size() < 2 || words.size() > 5) throw FormatError("expected a name and one to four values");
   if (words[0] == "queue") {
-    material.RenderQueue = Parse<int>(words[1]);
+    material.SetRenderQueue(Parse<int>(words[1]));
     return;
   }
   const auto property = material.GetShader().FindProperty(words[0]);
@@ -48,7 +49,25 @@ struct SharedMaterials {
 
 Ref<Material> Material::Solid() { return AppStatic<SharedMaterials>().Solid; }
 
-Material::Material(Ref<Shader> shader) : RenderQueue(shader->RenderQueue), m_Shader(std::move(shader)) {}
+Material::Material(Ref<Shader> shader) : m_RenderQueue(shader->RenderQueue), m_Shader(std::move(shader)) {}
+
+// Its values are read as it is drawn, so a change shows in the next frame without any list being built again.
+void Material::SetVector(NameId id, const Vector4& value) {
+  const bool isNew = !FindVector(id);
+  if (std::exchange(Slot(id).Value, value) != value || isNew) Looks::Changed();
+}
+
+void Material::SetRenderQueue(int queue) {
+  if (std::exchange(m_RenderQueue, queue) != queue) Looks::Changed();
+}
+
+void Material::SetUvScale(Vector2 scale) {
+  if (std::exchange(m_UvScale, scale) != scale) Looks::Changed();
+}
+
+void Material::SetUvOffset(Vector2 offset) {
+  if (std::exchange(m_UvOffset, offset) != offset) Looks::Changed();
+}
 
 Ref<Material> Material::FromText(std::string_view text, const std::string& origin) {
   Ref<Material> material;
@@ -72,7 +91,7 @@ Ref<Material> Material::FromText(std::string_view text, const std::string& origi
 }
 
 bool Material::IsPlain() const {
-  return m_Entries.empty() && UvScale == Vector2(1) && UvOffset == Vector2(0) && m_Shader == Shader::Default();
+  return m_Entries.empty() && m_UvScale == Vector2(1) && m_UvOffset == Vector2(0) && m_Shader == Shader::Default();
 }
 
 Material::Entry& Material::Slot(NameId id) {
@@ -80,7 +99,10 @@ Material::Entry& Material::Slot(NameId id) {
   return found != m_Entries.end() ? *found : m_Entries.emplace_back(Entry{id, {}, nullptr});
 }
 
-void Material::SetTexture(NameId id, Ref<Texture> texture) { Slot(id).Picture = std::move(texture); }
+void Material::SetTexture(NameId id, Ref<Texture> texture) {
+  Slot(id).Picture = std::move(texture);
+  Looks::Changed();
+}
 
 std::optional<Vector4> Material::FindVector(NameId id) const {
   const auto found = std::ranges::find(m_Entries, id, &Entry::Id);

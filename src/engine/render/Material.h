@@ -29,7 +29,7 @@ class Material : public Asset {
   void SetFloat(NameId id, float value) { SetVector(id, Vector4(value)); }
   void SetInt(NameId id, int value) { SetFloat(id, static_cast<float>(value)); }
   void SetColor(NameId id, const Color& color) { SetVector(id, color.ToVector()); }
-  void SetVector(NameId id, const Vector4& value) { Slot(id).Value = value; }
+  void SetVector(NameId id, const Vector4& value);
   void SetTexture(NameId id, Ref<Texture> texture);
 
   std::optional<Vector4> FindVector(NameId id) const;
@@ -37,10 +37,15 @@ class Material : public Asset {
   float GetFloat(NameId id) const { return GetVector(id).x; }
   Ref<Texture> GetTexture(NameId id) const;
 
-  int RenderQueue;
+  int RenderQueue() const { return m_RenderQueue; }
+  void SetRenderQueue(int queue);
   // Applied to the texture coordinates: first the scale, then the offset.
-  Vector2 UvScale{1, 1};
-  Vector2 UvOffset;
+  Vector2 UvScale() const { return m_UvScale; }
+  void SetUvScale(Vector2 scale);
+  Vector2 UvOffset() const { return m_UvOffset; }
+  void SetUvOffset(Vector2 offset);
+  // Whether what it draws moves with the time even where nothing else changes.
+  bool IsAnimated() const { return m_Shader->IsAnimated(); }
 
  private:
   struct Entry {
@@ -51,6 +56,9 @@ class Material : public Asset {
 
   Entry& Slot(NameId id);
 
+  int m_RenderQueue;
+  Vector2 m_UvScale{1, 1};
+  Vector2 m_UvOffset;
   Ref<Shader> m_Shader;
   std::vector<Entry> m_Entries;
 };

@@ -1,28 +1,41 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/scene/Looks.h"
+
 namespace velmora {
+
+void MeshRenderer::SetShape(Ref<Mesh> shape) {
+  if (std::exchange(m_Shape, std::move(shape)) != m_Shape) Looks::Changed();
+}
+
+void MeshRenderer::MarkShapeChanged() const { Looks::Changed(); }
+
+void MeshRenderer::SetExtraMaterials(std::vector<Ref<Material>> materials) {
+  m_ExtraMaterials = std::move(materials);
+  Looks::Changed();
+}
 
 // Much cheaper than placing the vertices of a ship that is out of sight.
 float MeshRenderer::BoundingRadius() const {
-  if (!Shape) return 0;
+  if (!m_Shape) return 0;
   float farthest = 0;
-  for (const Vector3& vertex : Shape->Vertices) farthest = std::max(farthest, SqrLength(vertex));
+  for (const Vector3& vertex : m_Shape->Vertices) farthest = std::max(farthest, SqrLength(vertex));
   return std::sqrt(farthest) * LargestScale();
 }
 
 void MeshRenderer::Submit(DrawList& list, const Camera&) {
-  if (!Shape) return;
-  const Mesh& mesh = *Shape;
+  if (!m_Shape) return;
+  const Mesh& mesh = *m_Shape;
   const Matrix4& toWorld = Object().LocalToWorld();
   std::vector<Vertex> vertices(mesh.Vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     vertices[i].Position = TransformPoint(toWorld, mesh.Vertices[i]);
     if (i < mesh.Uvs.size()) vertices[i].Uv = mesh.Uvs[i];
-    vertices[i].Tint = i < mesh.Colors.size() ? mesh.Colors[i] * Tint : Tint;
+    vertices[i].Tint = i < mesh.Colors.size() ? mesh.Colors[i] * Tint() : Tint();
     vertices[i].Params = VertexParams();
   }
   list.AddTriangles(StateFor(nullptr), vertices, mesh.Triangles);
-  for (const auto& material : ExtraMaterials) {
+  for (const auto& material : m_ExtraMaterials) {
     if (material) list.AddTriangles(StateFor(nullptr, material.Get()), vertices, mesh.Triangles);
   }
 }

@@ -10,13 +10,20 @@ class MeshRenderer : public Renderer {
  public:
   VELMORA_COMPONENT(MeshRenderer)
 
-  // Shared with clones, and free to change between frames.
-  Ref<Mesh> Shape;
-  std::vector<Ref<Material>> ExtraMaterials;
+  // Shared with clones. It may change in place between frames, followed by MarkShapeChanged.
+  const Ref<Mesh>& Shape() const { return m_Shape; }
+  void SetShape(Ref<Mesh> shape);
+  void MarkShapeChanged() const;
+  const std::vector<Ref<Material>>& ExtraMaterials() const { return m_ExtraMaterials; }
+  void SetExtraMaterials(std::vector<Ref<Material>> materials);
 
  protected:
   float BoundingRadius() const override;
   void Submit(DrawList& list, const Camera& camera) override;
+
+ private:
+  Ref<Mesh> m_Shape;
+  std::vector<Ref<Material>> m_ExtraMaterials;
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SoftDot.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
@@ -50,6 +51,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+  if (IsPlaying()) Looks::Changed();
   Simulate(Time::Delta());
   if (m_Emitting) Emit(Time::Delta());
 }
@@ -131,7 +133,7 @@ void ParticleSystem::Submit(DrawList& list, const Camera& camera) {
   corners.reserve(m_Particles.size() * 4);
   for (const Particle& particle : m_Particles) {
     const float life = particle.Age / particle.Lifetime;
-    Color color = Lerp(Settings.StartColor, Settings.EndColor, life) * Tint;
+    Color color = Lerp(Settings.StartColor, Settings.EndColor, life) * Tint();
     if (life < Settings.FadeIn) color.a *= life / Settings.FadeIn;
 
     const Vector3 centre = Settings.StaysInWorld ? particle.Origin + particle.Position * scale

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Looks.h"
 
 namespace velmora {
 namespace {
@@ -21,8 +22,29 @@ bool IsBesideView(const Matrix4& viewProjection, const Vector3& centre, float ra
 
 }  // namespace
 
+void Renderer::SetSortingOrder(int order) {
+  if (std::exchange(m_SortingOrder, order) != order) Looks::Changed();
+}
+
+void Renderer::SetTint(const Color& tint) {
+  if (std::exchange(m_Tint, tint) != tint) Looks::Changed();
+}
+
+void Renderer::SetAdditive(bool additive) {
+  if (std::exchange(m_Additive, additive) != additive) Looks::Changed();
+}
+
+void Renderer::SetClip(std::optional<Rect> clip) {
+  if (std::exchange(m_Clip, clip) != clip) Looks::Changed();
+}
+
+void Renderer::SetMaterial(Ref<Material> material) {
+  if (std::exchange(m_Material, std::move(material)) != m_Material) Looks::Changed();
+}
+
 Ref<Material> Renderer::OwnMaterial() {
   if (!m_Material || m_Own.Lock() != m_Material) {
+    Looks::Changed();
     m_Material = m_Material ? m_Material->Copy() : MakeRef<Material>(Shader::Default());
     m_Own = m_Material;
   }
@@ -36,22 +58,24 @@ void Renderer::Remap(const CloneMap&) {
 void Renderer::SetSortingLayer(std::string name) {
   m_SortingLayerValue = SortingLayers::Value(name);
   m_SortingLayer = std::move(name);
+  Looks::Changed();
 }
 
 void Renderer::Draw(DrawList& list, const Camera* camera) {
-  if (!camera || !camera->Sees(Object().Layer()) || Tint.a <= 0) return;
+  if (!camera || !camera->Sees(Object().Layer()) || m_Tint.a <= 0) return;
   const Vector3 position = Object().Position();
   const float radius = BoundingRadius();
   if (radius == 0 || IsBesideView(list.ViewProjection(), position, radius)) return;
 
   const float distance = glm::dot(position - camera->Object().Position(), Vector3(camera->Object().LocalToWorld()[2]));
-  const int queue = m_Material ? m_Material->RenderQueue : SortKey::kTransparentQueue;
-  list.BeginGroup({m_SortingLayerValue, SortingOrder, queue, distance});
+  const int queue = m_Material ? m_Material->RenderQueue() : SortKey::kTransparentQueue;
+  list.BeginGroup({m_SortingLayerValue, m_SortingOrder, queue, distance});
   Submit(list, *camera);
 }
 
 DrawState Renderer::StateFor(const Texture* texture, const Material* material) const {
-  DrawState state{.MainTexture = texture, .Paint = material && !material->IsPlain() ? material : nullptr, .Clip = Clip};
+  DrawState state{
+      .MainTexture = texture, .Paint = material && !material->IsPlain() ? material : nullptr, .Clip = m_Clip};
   if (const auto area = material ? material->FindVector(kArea) : std::nullopt) {
     state.Clip = Rect::FromMinMax({area->x, area->y}, {area->z, area->w});
   }
@@ -64,14 +88,14 @@ float Renderer::LargestScale() const {
 }
 
 bool Renderer::ReadAnimated(AnimatedProperty property, Vector4& value) const {
-  if (property == AnimatedProperty::Color) value = Tint.ToVector();
-  if (property == AnimatedProperty::Alpha) value = Vector4(Tint.a);
+  if (property == AnimatedProperty::Color) value = m_Tint.ToVector();
+  if (property == AnimatedProperty::Alpha) value = Vector4(m_Tint.a);
   return property == AnimatedProperty::Color || property == AnimatedProperty::Alpha;
 }
 
 bool Renderer::WriteAnimated(AnimatedProperty property, const Vector4& value) {
-  if (property == AnimatedProperty::Color) Tint = Color::FromVector(value);
-  if (property == AnimatedProperty::Alpha) Tint.a = value.x;
+  if (property == AnimatedProperty::Color) SetTint(Color::FromVector(value));
+  if (property == AnimatedProperty::Alpha) SetTint(m_Tint.WithAlpha(value.x));
   return property == AnimatedProperty::Color || property == AnimatedProperty::Alpha;
 }
 

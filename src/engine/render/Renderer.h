@@ -15,17 +15,21 @@ class Renderer : public DrawSource, public IAnimatable {
   const std::string& SortingLayer() const { return m_SortingLayer; }
   // Throws for a layer that SortingLayers does not define.
   void SetSortingLayer(std::string name);
-  int SortingOrder = 0;
+  int SortingOrder() const { return m_SortingOrder; }
+  void SetSortingOrder(int order);
   // Multiplies the colour of everything drawn.
-  Color Tint = Color::White();
+  const Color& Tint() const { return m_Tint; }
+  void SetTint(const Color& tint);
   // Adds its light to what lies behind instead of covering it.
-  bool Additive = false;
+  bool Additive() const { return m_Additive; }
+  void SetAdditive(bool additive);
   // Nothing is drawn outside this rectangle, in world X and Y. A material's "_Area" vector does the same.
-  std::optional<Rect> Clip;
+  const std::optional<Rect>& Clip() const { return m_Clip; }
+  void SetClip(std::optional<Rect> clip);
 
   // The material as given, which clones share. None draws with the default shader.
   const Ref<Material>& SharedMaterial() const { return m_Material; }
-  void SetMaterial(Ref<Material> material) { m_Material = std::move(material); }
+  void SetMaterial(Ref<Material> material);
   // A material that is this renderer's alone, copied from the shared one when need be. Changing it costs a draw call.
   Ref<Material> OwnMaterial();
 
@@ -41,11 +45,15 @@ class Renderer : public DrawSource, public IAnimatable {
 
   DrawState StateFor(const Texture* texture, const Material* material) const;
   DrawState StateFor(const Texture* texture) const { return StateFor(texture, m_Material.Get()); }
-  Color32 VertexParams() const { return {0, static_cast<uint8_t>(Additive ? 255 : 0), 0, 0}; }
+  Color32 VertexParams() const { return {0, static_cast<uint8_t>(m_Additive ? 255 : 0), 0, 0}; }
   float LargestScale() const;
   void Remap(const CloneMap& map) override;
 
  private:
+  int m_SortingOrder = 0;
+  Color m_Tint = Color::White();
+  bool m_Additive = false;
+  std::optional<Rect> m_Clip;
   std::string m_SortingLayer = "Default";
   int m_SortingLayerValue = 0;
   Ref<Material> m_Material;

@@ -37,6 +37,8 @@ class Shader {
   const std::string& Name() const { return m_Name; }
   // GLSL, without the lines that every shader shares.
   const std::string& Source() const { return m_Source; }
+  // Whether it reads the time, so that what it draws moves in every frame.
+  bool IsAnimated() const { return m_Source.find("u_Time") != std::string::npos; }
   const std::vector<Property>& Properties() const { return m_Properties; }
   Ptr<const Property> FindProperty(NameId id) const;
 

@@ -3,6 +3,7 @@
 #include "base/Numeric.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Looks.h"
 
 namespace velmora {
 namespace {
@@ -28,9 +29,28 @@ Cuts CutAxis(const Sprite& sprite, int axis, float size, bool sliced) {
 
 }  // namespace
 
+void SpriteRenderer::SetPicture(Ref<Sprite> picture) {
+  if (std::exchange(m_Picture, std::move(picture)) != m_Picture) Looks::Changed();
+}
+
+void SpriteRenderer::SetSize(std::optional<Vector2> size) {
+  if (std::exchange(m_Size, size) != size) Looks::Changed();
+}
+
+void SpriteRenderer::SetFlip(bool x, bool y) {
+  if (m_FlipX == x && m_FlipY == y) return;
+  m_FlipX = x;
+  m_FlipY = y;
+  Looks::Changed();
+}
+
+void SpriteRenderer::SetFacesCamera(bool faces) {
+  if (std::exchange(m_FacesCamera, faces) != faces) Looks::Changed();
+}
+
 Vector2 SpriteRenderer::DrawnSize() const {
-  if (Size) return *Size;
-  return Picture ? Vector2(Picture->Size()) / Picture->PixelsPerUnit : Vector2();
+  if (m_Size) return *m_Size;
+  return m_Picture ? Vector2(m_Picture->Size()) / m_Picture->PixelsPerUnit : Vector2();
 }
 
 float SpriteRenderer::BoundingRadius() const {
@@ -38,7 +58,7 @@ float SpriteRenderer::BoundingRadius() const {
 }
 
 Matrix4 SpriteRenderer::Placement(const Camera& camera) const {
-  if (!FacesCamera) return Object().LocalToWorld();
+  if (!m_FacesCamera) return Object().LocalToWorld();
   Matrix4 placement = glm::mat4_cast(camera.Object().Rotation() * Euler(0, 0, Object().LocalEulerAngles().z));
   const Vector3 scale = Object().WorldScale();
   placement[0] *= scale.x;
@@ -48,17 +68,17 @@ Matrix4 SpriteRenderer::Placement(const Camera& camera) const {
 }
 
 void SpriteRenderer::Submit(DrawList& list, const Camera& camera) {
-  if (!Picture) return;
+  if (!m_Picture) return;
   const Matrix4 placement = Placement(camera);
-  const Vector3 flip(FlipX ? -1 : 1, FlipY ? -1 : 1, 1);
-  const Cuts across = CutAxis(*Picture, 0, DrawnSize().x, Size.has_value());
-  const Cuts up = CutAxis(*Picture, 1, DrawnSize().y, Size.has_value());
+  const Vector3 flip(m_FlipX ? -1 : 1, m_FlipY ? -1 : 1, 1);
+  const Cuts across = CutAxis(*m_Picture, 0, DrawnSize().x, m_Size.has_value());
+  const Cuts up = CutAxis(*m_Picture, 1, DrawnSize().y, m_Size.has_value());
   const auto corner = [&](int x, int y) {
     const Vector3 local(across.Place[x], up.Place[y], 0);
-    return Vertex{TransformPoint(placement, local * flip), {across.Uv[x], up.Uv[y]}, Tint, VertexParams()};
+    return Vertex{TransformPoint(placement, local * flip), {across.Uv[x], up.Uv[y]}, Tint(), VertexParams()};
   };
 
-  const DrawState state = StateFor(Picture->GetTexture().Get());
+  const DrawState state = StateFor(m_Picture->GetTexture().Get());
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (across.Place[x + 1] <= across.Place[x] || up.Place[y + 1] <= up.Place[y]) continue;
@@ -71,7 +91,7 @@ bool SpriteRenderer::ReadAnimated(AnimatedProperty property, Vector4& value) con
   if (property == AnimatedProperty::Size) {
     value = Vector4(DrawnSize(), 0, 0);
   } else if (property == AnimatedProperty::Frame) {
-    value = Vector4(static_cast<float>(std::ranges::find(Frames, Picture) - Frames.begin()));
+    value = Vector4(static_cast<float>(std::ranges::find(m_Frames, m_Picture) - m_Frames.begin()));
   } else {
     return Renderer::ReadAnimated(property, value);
   }
@@ -80,9 +100,9 @@ bool SpriteRenderer::ReadAnimated(AnimatedProperty property, Vector4& value) con
 
 bool SpriteRenderer::WriteAnimated(AnimatedProperty property, const Vector4& value) {
   if (property == AnimatedProperty::Size) {
-    Size = Vector2(value);
-  } else if (property == AnimatedProperty::Frame && !Frames.empty()) {
-    Picture = Frames[std::clamp(ToInt(value.x), 0, static_cast<int>(Frames.size()) - 1)];
+    SetSize(Vector2(value));
+  } else if (property == AnimatedProperty::Frame && !m_Frames.empty()) {
+    SetPicture(m_Frames[std::clamp(ToInt(value.x), 0, static_cast<int>(m_Frames.size()) - 1)]);
   } else {
     return Renderer::WriteAnimated(property, value);
   }

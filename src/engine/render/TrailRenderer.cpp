@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SoftDot.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Time.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::LateUpdate() {
+  if (!m_Points.empty()) Looks::Changed();
   while (!m_Points.empty() && Time::Now() - m_Points.back().Born >= Lifetime) m_Points.pop_back();
   const Vector3 position = Object().Position();
   if (m_Points.empty() || glm::distance(m_Points.front().Position, position) >= Spacing) {
@@ -31,7 +33,7 @@ void TrailRenderer::Submit(DrawList& list, const Camera& camera) {
         m_Points[i == 0 ? 0 : i - 1].Position - m_Points[std::min(i + 1, m_Points.size() - 1)].Position;
     const float age = static_cast<float>(Time::Now() - m_Points[i].Born) / Lifetime;
     const Vector3 side = Normalized(glm::cross(along, normal)) * Lerp(StartWidth, EndWidth, age) * 0.5f;
-    const Color color = Lerp(StartColor, EndColor, age) * Tint;
+    const Color color = Lerp(StartColor, EndColor, age) * Tint();
     // A cut through the middle of the dot gives the ribbon its soft edges.
     vertices.push_back({position - side, {0, 0.5f}, color, VertexParams()});
     vertices.push_back({position + side, {1, 0.5f}, color, VertexParams()});

@@ -2,6 +2,7 @@
 
 #include "base/AppStatic.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Looks.h"
 
 namespace velmora {
 
@@ -9,6 +10,7 @@ void Behaviour::SetEnabled(bool enabled) {
   if (m_Enabled == enabled) return;
   m_Enabled = enabled;
   SyncState();
+  Looks::Changed(Object());
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {

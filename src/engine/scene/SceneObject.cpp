@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Scene.h"
 
 namespace velmora {
@@ -176,6 +177,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
 void SceneObject::Destroy() {
   if (m_Dying) return;
   m_Dying = true;
+  Looks::Changed(*this);
   RefreshActive();
 
   std::vector<Component*> components;
@@ -204,8 +206,13 @@ void SceneObject::DestroyChildren() {
   }
 }
 
+void SceneObject::SetLayer(int layer) {
+  if (std::exchange(m_Layer, layer) != layer) Looks::Changed(*this);
+}
+
 void SceneObject::SetLayerRecursively(int layer) {
   VisitTree([layer](SceneObject& object) { object.m_Layer = layer; });
+  Looks::Changed(*this);
 }
 
 std::string SceneObject::Path() const { return ParentPointer() ? m_Parent->Path() + "/" + m_Name : m_Name; }
@@ -213,6 +220,7 @@ std::string SceneObject::Path() const { return ParentPointer() ? m_Parent->Path(
 void SceneObject::SetActive(bool active) {
   if (m_ActiveSelf == active) return;
   m_ActiveSelf = active;
+  Looks::Changed(*this);
   if (m_Parent) m_Parent->NotifyChildrenChanged();
   RefreshActive();
 }
@@ -258,6 +266,7 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
   SceneObject& adopted = *m_Children.emplace_back(std::move(child));
   adopted.m_Parent = this;
   adopted.InvalidateMatrix();
+  Looks::Changed(adopted);
   adopted.VisitTree([](SceneObject& object) {
     for (const auto& component : object.m_Components) component->OnParentChanged();
   });
@@ -266,6 +275,7 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
   SceneObject& parent = *std::exchange(m_Parent, nullptr);
+  Looks::Changed(parent);
   std::unique_ptr<SceneObject> self = Extract(parent.m_Children, this);
   parent.NotifyChildrenChanged();
   return self;
@@ -322,6 +332,7 @@ void SceneObject::SetSiblingIndex(int index) {
   if (siblings[index].get() == this) return;
   std::unique_ptr<SceneObject> self = Extract(siblings, this);
   siblings.insert(siblings.begin() + index, std::move(self));
+  Looks::Changed(*m_Parent);
   m_Parent->NotifyChildrenChanged();
 }
 
@@ -333,18 +344,23 @@ void SceneObject::SetLocalPosition(const Vector3& position) {
   if (m_LocalPosition == position) return;
   m_LocalPosition = position;
   InvalidateMatrix();
+  Looks::Changed(*this);
   for (const auto& component : m_Components) component->OnLocalPositionSet();
 }
 
 void SceneObject::SetLocalRotation(const Quaternion& rotation) {
-  m_LocalRotation = glm::normalize(rotation);
+  const Quaternion normalized = glm::normalize(rotation);
+  if (m_LocalRotation == normalized) return;
+  m_LocalRotation = normalized;
   InvalidateMatrix();
+  Looks::Changed(*this);
 }
 
 void SceneObject::SetLocalScale(const Vector3& scale) {
   if (m_LocalScale == scale) return;
   m_LocalScale = scale;
   InvalidateMatrix();
+  Looks::Changed(*this);
 }
 
 Quaternion SceneObject::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
@@ -384,9 +400,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   attached.m_Object = this;
   attached.OnAttached();
   attached.SyncState();
+  Looks::Changed(*this);
 }
 
 void SceneObject::Remove(Component& component) {
+  Looks::Changed(*this);
   component.Retire();
   if (component.m_Destroyed) return;  // Its OnDestroy has destroyed it, or the whole object.
   component.m_Destroyed = true;

@@ -51,7 +51,7 @@ class SceneObject final : public Trackable {
   const std::string& Tag() const { return m_Tag; }
   void SetTag(std::string tag) { m_Tag = std::move(tag); }
   int Layer() const { return m_Layer; }
-  void SetLayer(int layer) { m_Layer = layer; }
+  void SetLayer(int layer);
   void SetLayerRecursively(int layer);
   // The names from the root down, joined by slashes.
   std::string Path() const;

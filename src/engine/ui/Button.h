@@ -11,7 +11,7 @@ class Button : public Selectable {
 
   static constexpr float kDefaultPressScale = 0.96f;
 
-  Button() { PressScale = kDefaultPressScale; }
+  Button() { SetPressScale(kDefaultPressScale); }
 
   Signal<> OnClick;
 

@@ -6,6 +6,7 @@
 #include "base/AppStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -51,7 +52,7 @@ struct HitSearch {
     if (!rect) return VisitChildren(object);
     const RectTransform::Parts& parts = rect->Siblings();
     if (const Canvas* nested = parts.OwnCanvas.Get(); nested && nested != &Owner) {
-      if (nested->OverrideSorting || !nested->Enabled()) return;
+      if (nested->OverrideSorting() || !nested->Enabled()) return;
     }
     if (parts.Group && !parts.Group->BlocksRaycasts) return;
     if (parts.Clip && parts.Clip->Enabled() && !Covers(*rect)) return;
@@ -64,17 +65,48 @@ struct HitSearch {
 
 }  // namespace
 
+void Canvas::MarkSelf() {
+  m_Repaint = true;
+  Looks::ChangedBelow(Object());
+}
+
+void Canvas::SetMode(Space mode) {
+  if (std::exchange(m_Mode, mode) != mode) MarkSelf();
+}
+
+void Canvas::SetWorldCamera(Handle<Camera> camera) {
+  if (std::exchange(m_WorldCamera, camera) != camera) MarkSelf();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+  if (std::exchange(m_PlaneDistance, distance) != distance) MarkSelf();
+}
+
+// Whether it sorts on its own decides which canvas paints what lies below it.
+void Canvas::SetOverrideSorting(bool overrides) {
+  if (std::exchange(m_OverrideSorting, overrides) == overrides) return;
+  MarkSelf();
+  if (const SceneObject* parent = Object().ParentPointer()) Looks::Changed(*parent);
+}
+
+void Canvas::SetSortingOrder(int order) {
+  if (std::exchange(m_SortingOrder, order) != order) MarkSelf();
+}
+
 void Canvas::SortAt(int order) {
-  OverrideSorting = true;
-  SortingOrder = order;
+  SetOverrideSorting(true);
+  SetSortingOrder(order);
 }
 
 void Canvas::SetSortingLayer(std::string name) {
-  m_SortingLayerValue = SortingLayers::Value(name);
+  const int value = SortingLayers::Value(name);
   m_SortingLayer = std::move(name);
+  if (std::exchange(m_SortingLayerValue, value) != value) MarkSelf();
 }
 
-int Canvas::EffectiveSortingOrder() const { return SortsOnItsOwn() ? SortingOrder : Outer()->EffectiveSortingOrder(); }
+int Canvas::EffectiveSortingOrder() const {
+  return SortsOnItsOwn() ? m_SortingOrder : Outer()->EffectiveSortingOrder();
+}
 
 const Canvas* Canvas::Outer() const {
   for (const SceneObject* above = Object().ParentPointer(); above; above = above->ParentPointer()) {
@@ -91,8 +123,8 @@ const Canvas& Canvas::Root() const {
 
 Camera* Canvas::ViewCamera() const {
   const Canvas& root = Root();
-  if (root.Mode == Space::Overlay) return nullptr;
-  return root.WorldCamera || root.Mode == Space::Camera ? root.WorldCamera.Get() : Camera::Main().Get();
+  if (root.m_Mode == Space::Overlay) return nullptr;
+  return root.m_WorldCamera || root.m_Mode == Space::Camera ? root.m_WorldCamera.Get() : Camera::Main().Get();
 }
 
 Camera* Canvas::CameraOf(const SceneObject& object) {
@@ -112,7 +144,8 @@ std::vector<Canvas*> Canvas::FrontToBack() {
   }
   std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
     const Camera* camera = canvas->ViewCamera();
-    return std::tuple(camera == nullptr, camera ? camera->Depth : 0, canvas->SortingLayerValue(), canvas->SortingOrder);
+    return std::tuple(camera == nullptr, camera ? camera->Depth : 0, canvas->SortingLayerValue(),
+                      canvas->SortingOrder());
   });
   std::ranges::reverse(canvases);
   return canvases;
@@ -127,7 +160,7 @@ void Canvas::UpdateAll() {
 }
 
 void Canvas::FitToScreen() {
-  if (Mode == Space::World || Outer()) return;
+  if (m_Mode == Space::World || Outer()) return;
   const Vector2 screen(Screen::Size());
   const float scale = ScaleFactor();
   RectTransform& rect = Transform();
@@ -142,11 +175,11 @@ void Canvas::FitToScreen() {
     return;
   }
   const SceneObject& eye = camera->Object();
-  const float halfHeight =
-      camera->Orthographic ? camera->OrthographicSize : PlaneDistance * std::tan(glm::radians(camera->FieldOfView) / 2);
+  const float halfHeight = camera->Orthographic ? camera->OrthographicSize
+                                                : m_PlaneDistance * std::tan(glm::radians(camera->FieldOfView) / 2);
   Object().SetLocalScale(2 * halfHeight * scale / screen.y);
   if (Object().Rotation() != eye.Rotation()) Object().SetRotation(eye.Rotation());
-  Object().SetPosition(eye.Position() + eye.Forward() * PlaneDistance);
+  Object().SetPosition(eye.Position() + eye.Forward() * m_PlaneDistance);
 }
 
 void Canvas::Raycast(Vector2 screenPoint, std::vector<Handle<SceneObject>>& hits) const {
@@ -158,22 +191,22 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<Handle<SceneObject>>& hits
 
 void Canvas::Draw(DrawList& list, const Camera* camera) {
   const Canvas& root = Root();
-  const bool inWorld = root.Mode == Space::World;
+  const bool inWorld = root.m_Mode == Space::World;
   const bool seen = inWorld ? camera && camera->Sees(Object().Layer()) : camera == ViewCamera();
-  if (!seen || !root.Enabled() || (&root != this && !OverrideSorting)) return;
+  if (!seen || !root.Enabled() || (&root != this && !m_OverrideSorting)) return;
 
-  SortKey key{.Layer = m_SortingLayerValue, .Order = SortingOrder};
+  SortKey key{.Layer = m_SortingLayerValue, .Order = m_SortingOrder};
   if (inWorld) key.Distance = glm::distance(camera->Object().Position(), root.Object().Position());
   list.BeginGroup(key);
 
   float alpha = 1;
-  ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { alpha *= group.Alpha; });
+  ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { alpha *= group.Alpha(); });
   Painter(list, ScaleFactor()).PaintCanvas(*this, alpha);
 }
 
 void Canvas::OnAttached() { Object().GetOrAddComponent<RectTransform>()->Siblings().OwnCanvas = this; }
 
-void Canvas::Remap(const CloneMap& map) { map(WorldCamera); }
+void Canvas::Remap(const CloneMap& map) { map(m_WorldCamera); }
 
 void Canvas::OnEnable() {
   DrawSource::OnEnable();

@@ -20,15 +20,20 @@ class Canvas final : public DrawSource {
     World,    // an object of the scene like any other
   };
 
-  Space Mode = Space::Overlay;
-  // Without one, Space::Camera is an overlay and Space::World takes the pointer through the main camera.
-  Handle<Camera> WorldCamera;
-  float PlaneDistance = 100;
-
-  bool OverrideSorting = false;
-  int SortingOrder = 0;
   bool ReceivesPointer = true;
 
+  Space Mode() const { return m_Mode; }
+  void SetMode(Space mode);
+  // Without one, Space::Camera is an overlay and Space::World takes the pointer through the main camera.
+  const Handle<Camera>& WorldCamera() const { return m_WorldCamera; }
+  void SetWorldCamera(Handle<Camera> camera);
+  float PlaneDistance() const { return m_PlaneDistance; }
+  void SetPlaneDistance(float distance);
+
+  bool OverrideSorting() const { return m_OverrideSorting; }
+  void SetOverrideSorting(bool overrides);
+  int SortingOrder() const { return m_SortingOrder; }
+  void SetSortingOrder(int order);
   // Sorts on its own at this order.
   void SortAt(int order);
   const std::string& SortingLayer() const { return m_SortingLayer; }
@@ -40,7 +45,7 @@ class Canvas final : public DrawSource {
 
   RectTransform& Transform() const { return *RectTransform::Of(Object()); }
   const Canvas& Root() const;
-  bool SortsOnItsOwn() const { return OverrideSorting || &Root() == this; }
+  bool SortsOnItsOwn() const { return m_OverrideSorting || &Root() == this; }
   // Null for an overlay.
   Camera* ViewCamera() const;
   static Camera* CameraOf(const SceneObject& object);
@@ -57,6 +62,8 @@ class Canvas final : public DrawSource {
   void Draw(DrawList& list, const Camera* camera) override;
   // Call it on a new root canvas whose size is needed before the next frame.
   void FitToScreen();
+  // Something that it paints has changed. Looks::Changed finds the canvas.
+  void MarkRepaint() { m_Repaint = true; }
 
  protected:
   void OnAttached() override;
@@ -67,8 +74,17 @@ class Canvas final : public DrawSource {
  private:
   const Canvas* Outer() const;
 
+  // What the canvas changes about itself: its own list and whatever it decides for the pointer and the camera.
+  void MarkSelf();
+
+  Space m_Mode = Space::Overlay;
+  Handle<Camera> m_WorldCamera;
+  float m_PlaneDistance = 100;
+  bool m_OverrideSorting = false;
+  int m_SortingOrder = 0;
   std::string m_SortingLayer = "Default";
   int m_SortingLayerValue = 0;
+  bool m_Repaint = true;
 };
 
 // Scales a root canvas so that the reference resolution just fits the screen. The spare room of a taller or wider

@@ -1,8 +1,27 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/Looks.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace velmora {
+
+void Graphic::MarkRepaint() const { Looks::Changed(Object()); }
+
+void Graphic::SetCustomMaterial(Ref<Material> material) {
+  if (std::exchange(m_CustomMaterial, std::move(material)) != m_CustomMaterial) MarkRepaint();
+}
+
+void Graphic::SetClip(std::optional<Rect> clip) {
+  if (std::exchange(m_Clip, clip) != clip) MarkRepaint();
+}
+
+void Graphic::SetColor(const Color& color) {
+  if (std::exchange(m_Color, color) != color) MarkRepaint();
+}
+
+void Graphic::SetAlpha(float alpha) {
+  if (std::exchange(m_Color.a, alpha) != alpha) MarkRepaint();
+}
 
 void Graphic::OnAttached() {
   UIBehaviour::OnAttached();

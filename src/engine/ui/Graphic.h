@@ -12,13 +12,16 @@ class Graphic : public UIBehaviour, public IAnimatable {
  public:
   // Whether its rectangle catches the pointer, however transparent it is.
   bool RaycastTarget = false;
-  Ref<Material> CustomMaterial;
+
+  const Ref<Material>& CustomMaterial() const { return m_CustomMaterial; }
+  void SetCustomMaterial(Ref<Material> material);
   // In world X and Y. It takes the place of the masks around the graphic.
-  std::optional<Rect> Clip;
+  const std::optional<Rect>& Clip() const { return m_Clip; }
+  void SetClip(std::optional<Rect> clip);
 
   const Color& GetColor() const { return m_Color; }
-  virtual void SetColor(const Color& color) { m_Color = color; }
-  void SetAlpha(float alpha) { m_Color.a = alpha; }
+  virtual void SetColor(const Color& color);
+  void SetAlpha(float alpha);
 
   virtual float PreferredWidth() { return 0; }
   virtual float PreferredHeight(float /*width*/) { return 0; }
@@ -30,9 +33,13 @@ class Graphic : public UIBehaviour, public IAnimatable {
 
  protected:
   void OnAttached() override;
+  // What it paints has changed: its canvas paints again.
+  void MarkRepaint() const;
 
  private:
   Color m_Color = Color::White();
+  Ref<Material> m_CustomMaterial;
+  std::optional<Rect> m_Clip;
 };
 
 }  // namespace velmora

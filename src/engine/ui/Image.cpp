@@ -27,36 +27,84 @@ Vector2 RimPoint(float turns) {
   return 0.5f + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 
+// Each setter marks only a real change, so that code that sets a look in every frame costs no painting.
+template <class T>
+bool Replace(T& member, T value) {
+  if (member == value) return false;
+  member = std::move(value);
+  return true;
+}
+
 }  // namespace
 
 void Image::SetSprite(Ref<Sprite> sprite) {
-  m_Sprite = std::move(sprite);
-  if (!IsBackground) Transform().MarkLayoutDirty();
+  if (Replace(m_Sprite, std::move(sprite))) MarkRepaint();
+  if (!m_IsBackground) Transform().MarkLayoutDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+  if (Replace(m_FillAmount, amount > 0 ? std::min(amount, 1.0f) : 0)) MarkRepaint();
+}
+
+void Image::SetFill(FillMethod fill) {
+  if (Replace(m_Fill, fill)) MarkRepaint();
+}
+
+void Image::SetKeepAspect(bool keep) {
+  if (!Replace(m_KeepAspect, keep)) return;
+  MarkRepaint();
+  Transform().MarkLayoutDirty();
+}
+
+void Image::SetTiled(bool tiled) {
+  if (Replace(m_Tiled, tiled)) MarkRepaint();
+}
+
+void Image::SetBorderScale(float scale) {
+  if (Replace(m_BorderScale, scale)) MarkRepaint();
+}
+
+void Image::SetDrawsWithoutSprite(bool draws) {
+  if (Replace(m_DrawsWithoutSprite, draws)) MarkRepaint();
+}
+
+void Image::SetIsBackground(bool background) {
+  if (!Replace(m_IsBackground, background)) return;
+  MarkRepaint();
+  Transform().MarkLayoutDirty();
+}
+
+void RawImage::SetMainTexture(Ref<Texture> texture) {
+  if (Replace(m_MainTexture, std::move(texture))) MarkRepaint();
+}
+
+void RawImage::SetUvRect(const Rect& uv) {
+  if (Replace(m_UvRect, uv)) MarkRepaint();
 }
 
 void Image::SetNativeSize() {
   if (m_Sprite) Transform().SetSize(m_Sprite->Size());
 }
 
-float Image::PreferredWidth() { return m_Sprite && !IsBackground ? m_Sprite->Size().x : 0; }
+float Image::PreferredWidth() { return m_Sprite && !m_IsBackground ? m_Sprite->Size().x : 0; }
 
 float Image::PreferredHeight(float width) {
-  if (!m_Sprite || IsBackground) return 0;
-  return KeepAspect ? width * m_Sprite->Size().y / m_Sprite->Size().x : m_Sprite->Size().y;
+  if (!m_Sprite || m_IsBackground) return 0;
+  return m_KeepAspect ? width * m_Sprite->Size().y / m_Sprite->Size().x : m_Sprite->Size().y;
 }
 
 void Image::Paint(Painter& painter, const Rect& rect) {
-  if ((!m_Sprite && !DrawsWithoutSprite) || GetColor().a <= 0 || rect.IsEmpty()) return;
+  if ((!m_Sprite && !m_DrawsWithoutSprite) || GetColor().a <= 0 || rect.IsEmpty()) return;
   const bool isGrey = m_Sprite && GetColor().WithAlpha(1) == Color::Red();
   if (isGrey) painter.SetGrey();
   const Color color = isGrey ? Color::White().WithAlpha(GetColor().a) : GetColor();
   painter.SetTexture(m_Sprite ? m_Sprite->GetTexture().Get() : nullptr);
 
-  const Rect area = m_Sprite && KeepAspect ? FitInto(rect, m_Sprite->Size()) : rect;
+  const Rect area = m_Sprite && m_KeepAspect ? FitInto(rect, m_Sprite->Size()) : rect;
   const Rect uv = m_Sprite ? m_Sprite->Uv() : kWhole;
-  if (Fill == FillMethod::Clockwise || Fill == FillMethod::CounterClockwise) {
+  if (m_Fill == FillMethod::Clockwise || m_Fill == FillMethod::CounterClockwise) {
     PaintSector(painter, area, uv, color);
-  } else if (m_Sprite && Tiled) {
+  } else if (m_Sprite && m_Tiled) {
     PaintTiled(painter, PartOf(area, FilledShare()), color);
   } else if (m_Sprite && m_Sprite->Border != Vector4(0)) {
     PaintSliced(painter, PartOf(area, FilledShare()), color);
@@ -78,7 +126,7 @@ bool Image::WriteAnimated(AnimatedProperty property, const Vector4& value) {
 }
 
 Rect Image::FilledShare() const {
-  switch (Fill) {
+  switch (m_Fill) {
     case FillMethod::Left: return {0, 0, m_FillAmount, 1};
     case FillMethod::Right: return {1 - m_FillAmount, 0, m_FillAmount, 1};
     case FillMethod::Bottom: return {0, 0, 1, m_FillAmount};
@@ -91,7 +139,7 @@ void Image::PaintSliced(Painter& painter, const Rect& rect, const Color& color) 
   const Vector2 low(m_Sprite->Border.x, m_Sprite->Border.y);
   const Vector2 high(m_Sprite->Border.z, m_Sprite->Border.w);
   // Borders that do not fit shrink.
-  const Vector2 scale = glm::min(rect.Size() / glm::max(low + high, 1.0f), BorderScale);
+  const Vector2 scale = glm::min(rect.Size() / glm::max(low + high, 1.0f), m_BorderScale);
   const Rect uv = m_Sprite->Uv();
   const Vector2 uvPerPixel = uv.Size() / m_Sprite->Size();
   const Vector2 cuts[] = {rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()};
@@ -119,7 +167,7 @@ void Image::PaintTiled(Painter& painter, const Rect& rect, const Color& color) c
 
 // One triangle for each eighth of the turn, since each ends on a corner or in the middle of a side.
 void Image::PaintSector(Painter& painter, const Rect& rect, const Rect& uv, const Color& color) const {
-  const float sense = Fill == FillMethod::Clockwise ? 1 : -1;
+  const float sense = m_Fill == FillMethod::Clockwise ? 1 : -1;
   for (int octant = 0; octant < m_FillAmount * kOctants; ++octant) {
     const Vector2 from = RimPoint(sense * octant / kOctants);
     const Vector2 to = RimPoint(sense * std::min(m_FillAmount, (octant + 1.0f) / kOctants));
@@ -131,9 +179,9 @@ void Image::PaintSector(Painter& painter, const Rect& rect, const Rect& uv, cons
 }
 
 void RawImage::Paint(Painter& painter, const Rect& rect) {
-  if (!MainTexture) return;
-  painter.SetTexture(MainTexture.Get());
-  painter.Quad(rect, UvRect, GetColor());
+  if (!m_MainTexture) return;
+  painter.SetTexture(m_MainTexture.Get());
+  painter.Quad(rect, m_UvRect, GetColor());
 }
 
 VELMORA_DEFINE_COMPONENT(Image);

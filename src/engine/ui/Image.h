@@ -13,14 +13,20 @@ class Image : public Graphic {
   // The side that a fill grows from, or the way it turns from the top.
   enum class FillMethod : uint8_t { None, Left, Right, Top, Bottom, Clockwise, CounterClockwise };
 
-  FillMethod Fill = FillMethod::None;
-  bool KeepAspect = false;
-  bool Tiled = false;
-  float BorderScale = 1;
+  FillMethod Fill() const { return m_Fill; }
+  void SetFill(FillMethod fill);
+  bool KeepAspect() const { return m_KeepAspect; }
+  void SetKeepAspect(bool keep);
+  bool Tiled() const { return m_Tiled; }
+  void SetTiled(bool tiled);
+  float BorderScale() const { return m_BorderScale; }
+  void SetBorderScale(float scale);
   // Without a sprite it is a rectangle of its colour, or else nothing.
-  bool DrawsWithoutSprite = false;
+  bool DrawsWithoutSprite() const { return m_DrawsWithoutSprite; }
+  void SetDrawsWithoutSprite(bool draws);
   // A background asks for no room of its own.
-  bool IsBackground = false;
+  bool IsBackground() const { return m_IsBackground; }
+  void SetIsBackground(bool background);
 
   const Ref<Sprite>& GetSprite() const { return m_Sprite; }
   void SetSprite(Ref<Sprite> sprite);
@@ -28,7 +34,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   float FillAmount() const { return m_FillAmount; }
-  void SetFillAmount(float amount) { m_FillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
+  void SetFillAmount(float amount);
 
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
@@ -45,6 +51,12 @@ class Image : public Graphic {
 
   Ref<Sprite> m_Sprite;
   float m_FillAmount = 1;
+  FillMethod m_Fill = FillMethod::None;
+  bool m_KeepAspect = false;
+  bool m_Tiled = false;
+  float m_BorderScale = 1;
+  bool m_DrawsWithoutSprite = false;
+  bool m_IsBackground = false;
 };
 
 // Shows a whole texture, such as one that a camera draws into.
@@ -52,10 +64,16 @@ class RawImage : public Graphic {
  public:
   VELMORA_COMPONENT(RawImage)
 
-  Ref<Texture> MainTexture;
-  Rect UvRect{0, 0, 1, 1};
+  const Ref<Texture>& MainTexture() const { return m_MainTexture; }
+  void SetMainTexture(Ref<Texture> texture);
+  const Rect& UvRect() const { return m_UvRect; }
+  void SetUvRect(const Rect& uv);
 
   void Paint(Painter& painter, const Rect& rect) override;
+
+ private:
+  Ref<Texture> m_MainTexture;
+  Rect m_UvRect{0, 0, 1, 1};
 };
 
 }  // namespace velmora

@@ -278,7 +278,7 @@ void InputField::ShowText() {
 void InputField::ShowCaret() {
   if (!m_CaretImage) {
     m_CaretImage = SceneObject::Create("Caret", &Display->Object())->AddComponent<Image>();
-    m_CaretImage->DrawsWithoutSprite = true;
+    m_CaretImage->SetDrawsWithoutSprite(true);
     m_CaretImage->Transform().SetRules({.Floating = true});
     m_CaretImage->Transform().SetAnchors({0, 1});
     m_CaretImage->Transform().SetPivot({0, 1});

@@ -32,9 +32,9 @@ void Painter::Visit(const SceneObject& object, Inherited inherited) {
   if (!rect) return VisitChildren(object, inherited);
   const RectTransform::Parts& parts = rect->Siblings();
   if (const Canvas* nested = parts.OwnCanvas.Get(); nested && nested != m_Canvas) {
-    if (nested->OverrideSorting || !nested->Enabled()) return;
+    if (nested->OverrideSorting() || !nested->Enabled()) return;
   }
-  if (parts.Group) inherited.Tint.a *= parts.Group->Alpha;
+  if (parts.Group) inherited.Tint.a *= parts.Group->Alpha();
   if (inherited.Tint.a <= 0) return;
   // A rectangle below a plain node is out of the canvas's reach for layout.
   if (rect->IsLayoutDirty()) rect->UpdateLayout();
@@ -66,7 +66,7 @@ void Painter::VisitMasked(const RectTransform& rect, Inherited inherited) {
   const Rect bounds = WorldBounds(rect);
   inherited.Clip = inherited.Clip ? inherited.Clip->Intersection(bounds) : bounds;
   if (inherited.Clip->IsEmpty()) return;
-  if (!rect.Siblings().Clip->Shaped) return VisitChildren(rect.Object(), inherited);
+  if (!rect.Siblings().Clip->Shaped()) return VisitChildren(rect.Object(), inherited);
 
   Paint(rect, inherited, MaskOp::Push);
   ++inherited.MaskDepth;
@@ -83,8 +83,8 @@ void Painter::Paint(const RectTransform& rect, const Inherited& inherited, MaskO
   m_ToWorld[3] += Vector4(inherited.Shift, 0);
   m_Tint = inherited.Tint;
   m_GraphicIsGrey = inherited.Grey;
-  m_State = {nullptr, graphic->CustomMaterial.Get(), inherited.Clip, inherited.MaskDepth, mask};
-  if (graphic->Clip) m_State.Clip = graphic->Clip;
+  m_State = {nullptr, graphic->CustomMaterial().Get(), inherited.Clip, inherited.MaskDepth, mask};
+  if (graphic->Clip()) m_State.Clip = graphic->Clip();
   graphic->Paint(*this, rect.CurrentRect());
   Flush();
 }

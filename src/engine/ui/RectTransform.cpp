@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Looks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -172,6 +173,7 @@ void RectTransform::ApplyPlacement() {
   if (size == m_Size) return;
   m_Size = size;
   m_LayoutDirty = true;
+  Looks::Changed(Object());
   ForEachChild(*this, [](RectTransform& child) { child.ApplyPlacement(); });
 }
 
@@ -217,6 +219,7 @@ void RectTransform::SetRules(const LayoutRules& rules) {
 
 // What happens below a hidden object concerns nobody above it until it is shown, which marks its parent.
 void RectTransform::MarkLayoutDirty() {
+  Looks::Changed(Object());
   for (RectTransform* rect = this; rect; rect = rect->m_Parent) {
     rect->m_LayoutDirty = true;
     rect->m_PreferredWidth.reset();

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/scene/Looks.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace velmora {
@@ -16,17 +17,31 @@ constexpr float kBackdropHeight = 900;
 bool Selectable::IsUsable() const {
   if (!m_Interactable || !IsActiveAndEnabled()) return false;
   for (const RectTransform* rect = &Transform(); rect; rect = rect->Parent()) {
-    if (rect->Siblings().Group && !rect->Siblings().Group->Interactable) return false;
+    if (rect->Siblings().Group && !rect->Siblings().Group->Interactable()) return false;
   }
   return true;
 }
 
 Selectable::Look Selectable::CurrentLook() const {
   if (!m_Interactable) return {1, kDisabledTint, true};
-  if (!m_Pressed || PressScale == 1 || !IsUsable()) return {};
+  if (!m_Pressed || m_PressScale == 1 || !IsUsable()) return {};
   const Rect rect = Transform().CurrentRect();
   if (rect.height > kBackdropHeight) return {};
-  return {std::max(PressScale, 1 - kLargestShrink / std::max({rect.width, rect.height, 1.0f})), kPressedTint, false};
+  return {std::max(m_PressScale, 1 - kLargestShrink / std::max({rect.width, rect.height, 1.0f})), kPressedTint, false};
+}
+
+void Selectable::MarkLook() const { Looks::ChangedBelow(Object()); }
+
+void Selectable::SetPressScale(float scale) {
+  if (std::exchange(m_PressScale, scale) != scale && m_Pressed) MarkLook();
+}
+
+void Selectable::SetInteractable(bool interactable) {
+  if (std::exchange(m_Interactable, interactable) != interactable) MarkLook();
+}
+
+void Selectable::SetPressed(bool pressed) {
+  if (std::exchange(m_Pressed, pressed) != pressed && m_PressScale != 1) MarkLook();
 }
 
 void Selectable::OnAttached() {

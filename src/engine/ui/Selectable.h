@@ -16,24 +16,30 @@ class Selectable : public UIBehaviour, public IPointerHandler {
   };
 
   // 1 shows no press at all.
-  float PressScale = 1;
+  float PressScale() const { return m_PressScale; }
+  void SetPressScale(float scale);
 
   bool Interactable() const { return m_Interactable; }
-  void SetInteractable(bool interactable) { m_Interactable = interactable; }
+  void SetInteractable(bool interactable);
   // Shown, enabled, and interactable along with every group above it.
   bool IsUsable() const;
   Look CurrentLook() const;
 
-  void OnPointerDown(const PointerEventData&) override { m_Pressed = true; }
-  void OnPointerUp(const PointerEventData&) override { m_Pressed = false; }
-  void OnPointerEnter(const PointerEventData&) override { m_Pressed = true; }
-  void OnPointerExit(const PointerEventData&) override { m_Pressed = false; }
+  void OnPointerDown(const PointerEventData&) override { SetPressed(true); }
+  void OnPointerUp(const PointerEventData&) override { SetPressed(false); }
+  void OnPointerEnter(const PointerEventData&) override { SetPressed(true); }
+  void OnPointerExit(const PointerEventData&) override { SetPressed(false); }
 
  protected:
   void OnAttached() override;
-  void OnDisable() override { m_Pressed = false; }
+  void OnDisable() override { SetPressed(false); }
 
  private:
+  // The look covers everything below the control, nested canvases too.
+  void MarkLook() const;
+  void SetPressed(bool pressed);
+
+  float m_PressScale = 1;
   bool m_Interactable = true;
   bool m_Pressed = false;
 };

@@ -428,7 +428,8 @@ void CollegeTechTreeFormController::GuideTouch(int techId) {
   const auto point = [this, target](const Ref<Prefab>& prefab) {
     if (m_GuideTouch || !target) return;
     m_GuideTouch = prefab->Instantiate(&m_Content->Object());
-    for (const auto& renderer : m_GuideTouch->GetComponentsInChildren<Renderer>()) renderer->SortingOrder = Depth() + 1;
+    for (const auto& renderer : m_GuideTouch->GetComponentsInChildren<Renderer>())
+      renderer->SetSortingOrder(Depth() + 1);
     m_GuideTouch->SetLayerRecursively(Layers::kUI);
     m_GuideTouch->SetPosition(target->Position());
     m_GuideTouch->SetLocalScale(kGuideTouchScale);

@@ -204,7 +204,7 @@ void TechItemObj::SortParticles(SceneObject& effect, std::initializer_list<std::
   for (const std::string_view name : names) {
     if (const auto part = effect.FindDescendant(name)) {
       for (const auto& renderer : part->GetComponentsInChildren<Renderer>(true))
-        renderer->SortingOrder = m_CollegeTechTree->Depth() + 1;
+        renderer->SetSortingOrder(m_CollegeTechTree->Depth() + 1);
     }
   }
 }

@@ -31,8 +31,8 @@ void SettlementBattle::Result::Setup(const ReplayBattleParam& param, const std::
 }
 
 void SettlementBattle::Result::Play(const std::string& /*animation*/, int depth) {
-  for (const auto& renderer : m_Anim->GetComponentsInChildren<Renderer>(true)) renderer->SortingOrder = depth;
-  for (const auto& canvas : m_Anim->GetComponentsInChildren<Canvas>()) canvas->SortingOrder = depth;
+  for (const auto& renderer : m_Anim->GetComponentsInChildren<Renderer>(true)) renderer->SetSortingOrder(depth);
+  for (const auto& canvas : m_Anim->GetComponentsInChildren<Canvas>()) canvas->SetSortingOrder(depth);
 }
 
 SettlementBattle::SettlementBattle(ReferenceCollector& rc, Action close)

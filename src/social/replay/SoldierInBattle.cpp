@@ -122,7 +122,7 @@ Tween SoldierInBattle::Dead() {
 
 Tween SoldierInBattle::FadeOut() {
   const Handle<CanvasGroup> group = m_RootGroup;
-  return Tweens::Value(*m_RootGroup, 1.0f, 0.0f, kFadeSeconds, [group](float alpha) { group->Alpha = alpha; })
+  return Tweens::Value(*m_RootGroup, 1.0f, 0.0f, kFadeSeconds, [group](float alpha) { group->SetAlpha(alpha); })
       .In(m_WhileSetUp)
       .Play();
 }
@@ -247,7 +247,7 @@ void SoldierInBattle::Clear() {
   Object()->GetComponent<RectTransform>()->WriteAnimated(AnimatedProperty::Offset, Vector4(0));
   m_Root->GetComponent<RectTransform>()->WriteAnimated(AnimatedProperty::Offset, Vector4(0));
   m_Root->SetActive(true);
-  m_RootGroup->Alpha = 1;
+  m_RootGroup->SetAlpha(1);
   m_Btn->OnClick.Clear();
 }
 

@@ -32,8 +32,8 @@ void EffSceneObject::SetSortingOrder(int order) {
   // drawn with the world, under every form.
   if (Target && Target->Parent()) Target->SetLayerRecursively(Target->Parent()->Layer());
   if (std::exchange(m_SortingOrder, order) == order) return;
-  for (const auto& renderer : Target->GetComponentsInChildren<Renderer>(true)) renderer->SortingOrder = order;
-  for (const auto& canvas : Target->GetComponentsInChildren<Canvas>()) canvas->SortingOrder = order;
+  for (const auto& renderer : Target->GetComponentsInChildren<Renderer>(true)) renderer->SetSortingOrder(order);
+  for (const auto& canvas : Target->GetComponentsInChildren<Canvas>()) canvas->SetSortingOrder(order);
   Target->SetLocalScale(kCanvasScale);
 }
 

@@ -18,12 +18,12 @@ void CommonUIDepth::ResetSortingOrder() {
   const int canvasOrder = canvas->EffectiveSortingOrder();
   auto renderers = Object().GetComponentsInChildren<Renderer>(true);
   if (normalization) {
-    std::ranges::stable_sort(renderers, {}, [](const Handle<Renderer>& renderer) { return renderer->SortingOrder; });
+    std::ranges::stable_sort(renderers, {}, [](const Handle<Renderer>& renderer) { return renderer->SortingOrder(); });
     int next = canvasOrder + order;
-    for (const auto& renderer : renderers) renderer->SortingOrder = next++;
+    for (const auto& renderer : renderers) renderer->SetSortingOrder(next++);
   } else {
     const int shift = m_CanvasOrder ? canvasOrder - *m_CanvasOrder : canvasOrder + order;
-    for (const auto& renderer : renderers) renderer->SortingOrder += shift;
+    for (const auto& renderer : renderers) renderer->SetSortingOrder(renderer->SortingOrder() + shift);
   }
   m_CanvasOrder = canvasOrder;
 }
@@ -43,9 +43,9 @@ void EffectClip::LateUpdate() {
 }
 
 void EffectClip::ClipTo(const std::optional<Rect>& area) const {
-  for (const auto& renderer : Object().GetComponentsInChildren<Renderer>()) renderer->Clip = area;
+  for (const auto& renderer : Object().GetComponentsInChildren<Renderer>()) renderer->SetClip(area);
   for (const auto& marked : Object().GetComponentsInChildren<EffectClipImage>()) {
-    if (const auto graphic = marked->GetComponent<Graphic>()) graphic->Clip = area;
+    if (const auto graphic = marked->GetComponent<Graphic>()) graphic->SetClip(area);
   }
 }
 

@@ -59,19 +59,19 @@ void SequenceFrame::ShowFrame() const {
   if (const auto image = GetComponent<Image>()) {
     image->SetSprite(frame);
   } else if (const auto sprite = GetComponent<SpriteRenderer>()) {
-    sprite->Picture = frame;
+    sprite->SetPicture(frame);
   } else if (const auto renderer = GetComponent<Renderer>()) {
     const Ref<Material> material = renderer->OwnMaterial();
     material->SetTexture(Material::kMainTexture, frame->GetTexture());
-    material->UvScale = frame->Uv().Size();
-    material->UvOffset = frame->Uv().Min();
+    material->SetUvScale(frame->Uv().Size());
+    material->SetUvOffset(frame->Uv().Min());
   }
 }
 
 void UVScroll::Update() {
   // Only the fraction shows, and a growing offset would lose its precision.
   UvOffset = glm::fract(UvOffset + UvScrollMultiplier * Time::Delta());
-  if (const auto renderer = GetComponent<Renderer>()) renderer->OwnMaterial()->UvOffset = UvOffset;
+  if (const auto renderer = GetComponent<Renderer>()) renderer->OwnMaterial()->SetUvOffset(UvOffset);
 }
 
 void SimpleBlurEffect::LateUpdate() {

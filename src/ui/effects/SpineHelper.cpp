@@ -39,7 +39,7 @@ void SkeletonEntity::InitInstance(bool isNeedMask) {
     if (!m_SpineParam->ParentObj) return Recycle();
     Target = prefab->Instantiate();
     m_Figure = Target->GetComponentInChildren<Figure>(true);
-    if (m_Figure) m_Tint = m_Figure->Tint;
+    if (m_Figure) m_Tint = m_Figure->Tint();
     Setup(isNeedMask);
   };
   const std::string path = AssetUtility::GetSpinePrefab(EnumName(m_SpineParam->AniPath), m_SpineParam->AssetName);
@@ -65,7 +65,7 @@ void SkeletonEntity::Recycle() {
   SetOrder(0);
   SetPosition(Vector3(0));
   SetScale(Vector3(1));
-  if (m_Figure) m_Figure->Tint = m_Tint;
+  if (m_Figure) m_Figure->SetTint(m_Tint);
   PoolOf(std::exchange(m_SpineParam, std::nullopt)->AssetName).Unspawn(this);
 }
 
@@ -76,7 +76,7 @@ void SkeletonEntity::OnUnspawn() {
 }
 
 void SkeletonEntity::SetOrder(int order) {
-  if (m_Figure) m_Figure->SortingOrder = order;
+  if (m_Figure) m_Figure->SetSortingOrder(order);
 }
 
 void SkeletonEntity::SetPosition(const Vector3& localPosition) {

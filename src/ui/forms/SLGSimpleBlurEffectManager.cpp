@@ -21,7 +21,7 @@ class CanvasBlur final : public DrawSource {
   void Draw(DrawList& list, const Camera* camera) override {
     const auto canvas = GetComponent<Canvas>();
     if (camera != canvas->ViewCamera()) return;
-    list.BeginGroup({canvas->SortingLayerValue(), canvas->SortingOrder});
+    list.BeginGroup({canvas->SortingLayerValue(), canvas->SortingOrder()});
     list.AddBlur({});
   }
 };

@@ -260,7 +260,7 @@ void MiniMapFormController::DrawChart() {
   }
   auto chart = MakeRef<Texture>(width, height, std::move(pixels));
   chart->Smooth = true;
-  m_BaseMap->GetComponent<RawImage>()->MainTexture = chart;
+  m_BaseMap->GetComponent<RawImage>()->SetMainTexture(chart);
 }
 
 void MiniMapFormController::OnOpen(const UserData& userData) {

@@ -30,7 +30,7 @@ class FlagshipViewTest : public ScreenFixture {
     m_Player.Advance(drive::Player::kFrameSeconds);
     const auto object = m_Ship->GetComponent<ReferenceCollector>()->Get(part);
     if (!object->ActiveSelf()) return "(hidden)";
-    const auto& picture = object->GetComponent<SpriteRenderer>()->Picture;
+    const auto& picture = object->GetComponent<SpriteRenderer>()->Picture();
     if (!picture) return "(none)";
     return picture->Name.empty() && picture->GetTexture() ? picture->GetTexture()->Name : picture->Name;
   }

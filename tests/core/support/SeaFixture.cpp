@@ -29,8 +29,8 @@ void SeaFixture::BuildHudCanvas() {
   SceneManager::World().CanvasScaler = root->AddComponent<CanvasScaler>();
   SceneManager::World().UICamera = camera;
   const auto canvas = root->AddComponent<Canvas>();
-  canvas->Mode = Canvas::Space::Camera;
-  canvas->WorldCamera = camera;
+  canvas->SetMode(Canvas::Space::Camera);
+  canvas->SetWorldCamera(camera);
   Views().HUDRootTrans()->SetParent(root, false);
   root->SetLayerRecursively(Layers::kUI);
 }

@@ -218,7 +218,7 @@ TEST_F(WorldSceneTest, AManorIsOutlinedOnlyAlongItsEdges) {
   }
   Model::World::EAManorChange::Fire(int64_t{1});
   ASSERT_TRUE(StepUntil([] { return bool(Shown("Manor/Manor")); }));
-  const Mesh& mesh = *Shown("Manor/Manor")->GetComponent<MeshRenderer>()->Shape;
+  const Mesh& mesh = *Shown("Manor/Manor")->GetComponent<MeshRenderer>()->Shape();
   ASSERT_EQ(mesh.Colors.size(), 12u);
   EXPECT_EQ(mesh.Colors[0].a, 0);
   EXPECT_EQ(std::ranges::count(mesh.Colors, 0.0f, &Color::a), 1);

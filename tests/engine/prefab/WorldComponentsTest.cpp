@@ -22,7 +22,7 @@ TEST(WorldComponentsTest, ATemplateDescribesAModelAndHowItMoves) {
     </Node>)")
                         ->Instantiate();
   const auto hull = ship->Find("Hull")->GetComponent<MeshRenderer>();
-  EXPECT_EQ(hull->Shape->Triangles.size(), 12u);
+  EXPECT_EQ(hull->Shape()->Triangles.size(), 12u);
   EXPECT_EQ(ship->ChildCount(), 1);
   EXPECT_TRUE(ship->GetComponent<Animator>()->IsPlaying("Idle"));
 
@@ -30,7 +30,7 @@ TEST(WorldComponentsTest, ATemplateDescribesAModelAndHowItMoves) {
   TweenAnimation::RestartById(*ship, "hit");
   FrameLoop::Advance(0.5f);
   EXPECT_NEAR(hull->Object().LocalPosition().y, 0, 1e-3f);
-  EXPECT_NEAR(hull->Tint.a, 0.75f, 1e-3f);
+  EXPECT_NEAR(hull->Tint().a, 0.75f, 1e-3f);
   EXPECT_EQ(ship->LocalScale(), Vector3(2));
 }
 

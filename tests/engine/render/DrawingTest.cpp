@@ -73,9 +73,9 @@ class DrawingTest : public testing::Test {
   }
   static Handle<SpriteRenderer> AddSprite(Color tint = Color::White()) {
     const auto sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
-    sprite->Picture = MakeRef<Sprite>(RedOverBlue());
-    sprite->Size = Vector2(4, 4);
-    sprite->Tint = tint;
+    sprite->SetPicture(MakeRef<Sprite>(RedOverBlue()));
+    sprite->SetSize(Vector2(4, 4));
+    sprite->SetTint(tint);
     return sprite;
   }
 
@@ -88,10 +88,10 @@ class DrawingTest : public testing::Test {
 
 TEST_F(DrawingTest, SpritesStandUprightSortedByOrderAndSeenByLayer) {
   AddCamera()->CullingMask = Layers::Mask(Layers::kDefault);
-  AddSprite()->SortingOrder = 2;
-  AddSprite(Color::Black())->SortingOrder = 1;
+  AddSprite()->SetSortingOrder(2);
+  AddSprite(Color::Black())->SetSortingOrder(1);
   const auto unseen = AddSprite(Color::Black());
-  unseen->SortingOrder = 3;
+  unseen->SetSortingOrder(3);
   unseen->Object().SetLayer(Layers::kUI);
 
   const Snapshot shot = m_Engine.Capture();
@@ -104,10 +104,10 @@ TEST_F(DrawingTest, SpritesStandUprightSortedByOrderAndSeenByLayer) {
 TEST_F(DrawingTest, ALayerOutranksAnyOrderAndAnUnknownLayerIsRefused) {
   AddCamera();
   AddSprite(Color::Black())->SetSortingLayer("Tips");
-  AddSprite()->SortingOrder = 30000;
+  AddSprite()->SetSortingOrder(30000);
   const auto pop = AddSprite();
   pop->SetSortingLayer("CommonPop");
-  pop->SortingOrder = -5;
+  pop->SetSortingOrder(-5);
 
   EXPECT_EQ(m_Engine.Capture().At(50, 60), kBlack);
   EXPECT_THROW(pop->SetSortingLayer("Tip"), ClientCoreException);
@@ -117,7 +117,7 @@ TEST_F(DrawingTest, ALayerOutranksAnyOrderAndAnUnknownLayerIsRefused) {
 TEST_F(DrawingTest, APackedPictureStandsUprightAndKeepsNoPixelsOnceDrawn) {
   AddCamera();
   const Ref<Texture> texture = PackedRedOverBlue();
-  AddSprite()->Picture = MakeRef<Sprite>(texture);
+  AddSprite()->SetPicture(MakeRef<Sprite>(texture));
 
   const Snapshot shot = m_Engine.Capture();
   EXPECT_EQ(shot.At(50, 60), kRed);
@@ -138,7 +138,7 @@ TEST_F(DrawingTest, OverTheBudgetThePicturesDrawnLongestAgoAreLetGoAndDrawTheSam
   for (int i = 0; i < 3; ++i) {
     textures.push_back(PackedRedOverBlue());
     sprites.push_back(AddSprite());
-    sprites.back()->Picture = MakeRef<Sprite>(textures.back());
+    sprites.back()->SetPicture(MakeRef<Sprite>(textures.back()));
   }
   const auto waitSeconds = [&](int seconds) {
     for (int second = 0; second < seconds; ++second) {
@@ -181,7 +181,7 @@ TEST_F(DrawingTest, APictureShrunkAfterTheInterfaceDrewItDrawsTheSame) {
   // On a strip of the overlay, which draws at its own size, first, and then shrunk by the camera as well.
   const Ref<Texture> smooth = PackedRedOverBlue();
   smooth->Smooth = true;
-  sprite->Picture = MakeRef<Sprite>(smooth);
+  sprite->SetPicture(MakeRef<Sprite>(smooth));
   sprite->Object().SetActive(false);
   Paint([&](DrawList& list) { Fill(list, {0, 0, 20, 100}, {255, 255, 255, 255}, {.MainTexture = smooth.Get()}); });
   const auto expectStrip = [](const Snapshot& shot) {
@@ -199,7 +199,7 @@ TEST_F(DrawingTest, APictureShrunkAfterTheInterfaceDrewItDrawsTheSame) {
 
 TEST_F(DrawingTest, AShortPictureIsReportedAndDrawsWhatItHolds) {
   AddCamera();
-  AddSprite()->Picture = MakeRef<Sprite>(PackedRedOverBlue(true));
+  AddSprite()->SetPicture(MakeRef<Sprite>(PackedRedOverBlue(true)));
 
   const Snapshot shot = m_Engine.Capture();
   EXPECT_EQ(shot.At(50, 60), kRed);

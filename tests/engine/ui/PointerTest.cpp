@@ -65,8 +65,8 @@ TEST_F(PointerTest, ACanvasInFrontOfACameraIsHitWhereItIsSeen) {
   camera->Orthographic = true;
   camera->Object().SetPosition({300, 20, 0});
   const auto canvas = view->GetComponentInParent<Canvas>();
-  canvas->Mode = Canvas::Space::Camera;
-  canvas->WorldCamera = camera;
+  canvas->SetMode(Canvas::Space::Camera);
+  canvas->SetWorldCamera(camera);
 
   Tap(Vector2(190, 1730));
   Tap(Vector2(210, 1730));

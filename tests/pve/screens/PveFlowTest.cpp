@@ -496,10 +496,10 @@ TEST_F(PveFlowTest, TheDungeonsHostShowsOnlyFromHisIsland) {
       m_Player.ExpectVisible("PveDetailInfo/HostFrame");
       m_Player.Advance(1);
       const int card =
-          UIExtension::GetUIFormByTableId(UIFormId::PveDetailInfo)->Object()->GetComponent<Canvas>()->SortingOrder;
+          UIExtension::GetUIFormByTableId(UIFormId::PveDetailInfo)->Object()->GetComponent<Canvas>()->SortingOrder();
       const auto figure = m_Player.Find("PveDetailInfo/HeroIcon")->GetComponentsInChildren<Renderer>();
       ASSERT_FALSE(figure.empty());
-      for (const auto& part : figure) EXPECT_GT(part->SortingOrder, card);
+      for (const auto& part : figure) EXPECT_GT(part->SortingOrder(), card);
     } else {
       m_Player.ExpectHidden("PveDetailInfo/HostFrame");
     }

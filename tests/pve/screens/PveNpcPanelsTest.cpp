@@ -128,7 +128,7 @@ TEST_F(PveNpcPanelsTest, APanelAnswersTheRunOnceByEveryWayOut) {
 TEST_F(PveNpcPanelsTest, PanelsAndTheBagsCellsFadeInAsTheyOpen) {
   const auto alpha = [](const Handle<SceneObject>& object) {
     const auto group = object ? object->GetComponentInChildren<CanvasGroup>() : nullptr;
-    return group ? group->Alpha : -1.0f;
+    return group ? group->Alpha() : -1.0f;
   };
   const auto fadesIn = [&](const Handle<SceneObject>& object, const char* what) {
     SCOPED_TRACE(what);

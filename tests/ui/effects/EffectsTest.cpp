@@ -51,7 +51,7 @@ TEST_F(EffectsTest, AnEffectKeepsItsOrderInThePoolSoThatItsNextUserCanSortItBack
   ASSERT_EQ(CreateSpark(), spark);
   spark->Target->SetLocalScale(Vector3(1));
   spark->SetSortingOrder(0);
-  EXPECT_EQ(particles->SortingOrder, 0);
+  EXPECT_EQ(particles->SortingOrder(), 0);
   EXPECT_EQ(spark->Target->LocalScale(), Vector3(EffSceneObject::kCanvasScale));
 }
 
@@ -93,11 +93,11 @@ TEST_F(EffectsTest, AFigureRecycledWhileLoadingIsNotAttachedAndServesTheNextUser
 
   EXPECT_EQ(SpineHelper::LoadSpine(anne, true), figure);
   StepFrames(10);
-  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Clip, (Rect{440, 860, 200, 200}));
+  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Clip(), (Rect{440, 860, 200, 200}));
   figure->Recycle();
   SpineHelper::LoadSpine(anne);
   EXPECT_EQ(Heard(), "ready ready");
-  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Clip, std::nullopt);
+  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Clip(), std::nullopt);
 
   figure->Recycle();
   figure->Recycle();
@@ -111,11 +111,11 @@ TEST_F(EffectsTest, AFigureFadedOutByItsHolderComesBackFromThePoolVisible) {
   const auto figure = SpineHelper::LoadSpine({.AssetName = "Anne", .ParentObj = Get("Banner")});
   StepFrames(10);
   WriteAnimated(*Get("Banner"), AnimatedProperty::Alpha, Vector4(0));
-  ASSERT_EQ(figure->Target->GetComponent<Figure>()->Tint.a, 0);
+  ASSERT_EQ(figure->Target->GetComponent<Figure>()->Tint().a, 0);
   SpineHelper::RecycleSpine(figure);
 
   EXPECT_EQ(SpineHelper::LoadSpine({.AssetName = "Anne", .ParentObj = Get("Card")}), figure);
-  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Tint, Color::White());
+  EXPECT_EQ(figure->Target->GetComponent<Figure>()->Tint(), Color::White());
   EXPECT_EQ(Heard(), "");
 }
 
@@ -124,10 +124,10 @@ TEST_F(EffectsTest, RenderersStayJustOverTheirCanvasWhenItsOrderChanges) {
                               <Particles order="7"/><Particles order="2"/><Particles order="5"/>
                             </Node></Box>)");
   for (const int order : {100, 5200}) {
-    view->GetComponent<Canvas>()->SortingOrder = order;
+    view->GetComponent<Canvas>()->SetSortingOrder(order);
     Step();
     std::vector<int> orders;
-    for (const auto& renderer : view->GetComponentsInChildren<Renderer>()) orders.push_back(renderer->SortingOrder);
+    for (const auto& renderer : view->GetComponentsInChildren<Renderer>()) orders.push_back(renderer->SortingOrder());
     EXPECT_THAT(orders, testing::ElementsAre(order + 3, order + 1, order + 2));
   }
 }

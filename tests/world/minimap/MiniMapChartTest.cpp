@@ -150,9 +150,9 @@ TEST_F(MiniMapChartTest, OnlyAFleetThatLiesSomewhereHasAMarkerAtItsCell) {
 // A pixel for each two cells of the grid each way.
 TEST_F(MiniMapChartTest, TheChartIsAPixelForEachTwoCells) {
   const auto image = m_Player.Find("MiniMap/BaseMap")->GetComponent<RawImage>();
-  ASSERT_TRUE(image && image->MainTexture);
-  EXPECT_EQ(image->MainTexture->Width(), WorldGrid::GridSize.x / 2);
-  EXPECT_EQ(image->MainTexture->Height(), WorldGrid::GridSize.y / 2);
+  ASSERT_TRUE(image && image->MainTexture());
+  EXPECT_EQ(image->MainTexture()->Width(), WorldGrid::GridSize.x / 2);
+  EXPECT_EQ(image->MainTexture()->Height(), WorldGrid::GridSize.y / 2);
 }
 
 // Every pixel of the chart is land where the cell under it is land, and sea where it is sea: land is drawn in sand
@@ -160,8 +160,8 @@ TEST_F(MiniMapChartTest, TheChartIsAPixelForEachTwoCells) {
 // pixel beside, above or below is of the other kind, and off the chart is land. The chart's top row is the grid's last.
 TEST_F(MiniMapChartTest, EachPixelIsLandWhereItsCellIsLandAndCoastWhereItsNeighbourDiffers) {
   const auto image = m_Player.Find("MiniMap/BaseMap")->GetComponent<RawImage>();
-  ASSERT_TRUE(image && image->MainTexture);
-  const Texture& chart = *image->MainTexture;
+  ASSERT_TRUE(image && image->MainTexture());
+  const Texture& chart = *image->MainTexture();
   const std::span<const uint8_t> pixels = chart.Pixels();
   const WorldMapData& data = SceneManager::World().Data();
   const int width = chart.Width();

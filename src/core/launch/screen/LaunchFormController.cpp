@@ -67,7 +67,7 @@ LaunchFormController::LaunchFormController(Handle<SceneObject> view)
   onClick("UpdateErrorButton", {this, &LaunchFormController::OnErrorButtonClick});
   onClick("AnnouncementCloseButton", {this, &LaunchFormController::OnAnnouncementCloseButtonClick});
 
-  m_Elements->Get<CanvasGroup>("TextAniRoot")->Alpha = 0;
+  m_Elements->Get<CanvasGroup>("TextAniRoot")->SetAlpha(0);
   ShowProgress(false);
   HideErrorDialog();
 }
@@ -89,12 +89,12 @@ void LaunchFormController::ShowAniMsg(const ShownText& message) {
   SetText("TextMessage", message);
   const auto group = m_Elements->Get<CanvasGroup>("TextAniRoot");
   const auto root = m_Elements->Get<RectTransform>("TextAniRoot");
-  group->Alpha = 1;
+  group->SetAlpha(1);
   root->SetAnchoredPosition({root->AnchoredPosition().x, 0});
   m_TextAniSequence = Tweens::Sequence(*root)
                           .Append(Tweens::LocalMoveY(root->Object(), kMessageRise, kMessageStepSeconds))
                           .Append(Tweens::Value(*group, kMessageFadeFrom, 0, kMessageStepSeconds,
-                                                [group](float alpha) { group->Alpha = alpha; }));
+                                                [group](float alpha) { group->SetAlpha(alpha); }));
 }
 
 void LaunchFormController::ShowAnnouncement(const ShownText& title, const ShownText& content) {

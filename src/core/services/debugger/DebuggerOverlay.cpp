@@ -34,7 +34,7 @@ VELMORA_DEFINE_COMPONENT(DragArea);
 }  // namespace
 
 DebuggerOverlay::DebuggerOverlay() : m_Root(SceneObject::Create("Debugger")) {
-  m_Root->AddComponent<Canvas>()->SortingOrder = kAboveEverything;
+  m_Root->AddComponent<Canvas>()->SetSortingOrder(kAboveEverything);
   m_Elements =
       AssetLibrary::Instance().Find<Prefab>("Debugger")->Instantiate(m_Root)->GetComponent<ReferenceCollector>();
   m_Elements->Get("TitleBar")->AddComponent<DragArea>();

@@ -113,7 +113,7 @@ void SetSprite(const Handle<SpriteRenderer>& render, const std::string& path, bo
   if (!render) return;
   render->SetEnabled(false);
   LoadPicture(*render, path, [=](const Ref<Asset>& asset) {
-    render->Picture = ToSprite(asset);
+    render->SetPicture(ToSprite(asset));
     render->SetEnabled(active);
   });
 }

@@ -13,7 +13,7 @@ DecoInstance::DecoInstance(int prefabId, Handle<SceneObject> go) : PrefabId(pref
 }
 
 void DecoInstance::SetRenderQueueOffset(int offset) {
-  for (const auto& material : m_Mats) material->RenderQueue = material->GetShader().RenderQueue + offset;
+  for (const auto& material : m_Mats) material->SetRenderQueue(material->GetShader().RenderQueue + offset);
 }
 
 DecoPrefabPool::DecoPrefabPool(int prototypeId, DecoPrototype prototype)

@@ -37,14 +37,14 @@ bool DisplayObject::Init(std::string name, std::string_view shaderName, Ref<Mesh
   }
   m_Go = SceneObject::Create(std::move(name));
   AddRenderer(shader);
-  m_Renderer->Shape = std::move(mesh);
+  m_Renderer->SetShape(std::move(mesh));
   return true;
 }
 
 void DisplayObject::AddRenderer(const Ref<Shader>& shader) {
   const auto material = MakeRef<Material>(shader);
   m_Renderer = m_Go->AddComponent<MeshRenderer>();
-  m_Renderer->SortingOrder = kSortingOrder;
+  m_Renderer->SetSortingOrder(kSortingOrder);
   m_Renderer->SetMaterial(material);
   m_Renderer->SetEnabled(!material->HasProperty(ShaderPropId::MainTex));
 }
@@ -56,11 +56,15 @@ void DisplayObject::Destroy() {
 }
 
 void DisplayObject::UpdateMesh(Mesh mesh) {
-  if (m_Renderer) *m_Renderer->Shape = std::move(mesh);
+  if (!m_Renderer) return;
+  *m_Renderer->Shape() = std::move(mesh);
+  m_Renderer->MarkShapeChanged();
 }
 
 void DisplayObject::SetColors(std::span<const Color> colors) {
-  if (m_Renderer) m_Renderer->Shape->Colors.assign(colors.begin(), colors.end());
+  if (!m_Renderer) return;
+  m_Renderer->Shape()->Colors.assign(colors.begin(), colors.end());
+  m_Renderer->MarkShapeChanged();
 }
 
 std::string DisplayObject::Name() const { return m_Go ? m_Go->Name() : std::string(); }
@@ -85,8 +89,10 @@ void DisplayObject::SetVector(NameId nameID, const Vector4& value) {
 
 void DisplayObject::SetExtraMaterial(size_t index, Ref<Material> material) {
   if (!m_Renderer || !material) return;
-  m_Renderer->ExtraMaterials.resize(index + 1);
-  m_Renderer->ExtraMaterials[index] = std::move(material);
+  std::vector<Ref<Material>> materials = m_Renderer->ExtraMaterials();
+  materials.resize(index + 1);
+  materials[index] = std::move(material);
+  m_Renderer->SetExtraMaterials(std::move(materials));
 }
 
 void DisplayObject::SetParent(Handle<SceneObject> parent) {

@@ -17,7 +17,8 @@ void GuideCourse::LayArrow(SceneObject& arrow) const {
   arrow.SetPosition(Start);
   arrow.SetRotation(Heading());
   arrow.Rotate({90, 0, 0});
-  if (const auto sprite = arrow.GetComponent<SpriteRenderer>()) sprite->Size = {kArrowWidth, glm::distance(Start, End)};
+  if (const auto sprite = arrow.GetComponent<SpriteRenderer>())
+    sprite->SetSize(Vector2(kArrowWidth, glm::distance(Start, End)));
 }
 
 }  // namespace velmora

@@ -198,7 +198,8 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, const Matrix4& viewProjec
 
   glUseProgram(program.Name());
   glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, &viewProjection[0].x);
-  glUniform4f(program.UvTransform, material.UvScale.x, material.UvScale.y, material.UvOffset.x, material.UvOffset.y);
+  glUniform4f(program.UvTransform, material.UvScale().x, material.UvScale().y, material.UvOffset().x,
+              material.UvOffset().y);
   glUniform1f(program.Time, static_cast<float>(std::fmod(Time::Now(), kShaderTimeWrap)));
   SetProperties(program, material, state.MainTexture, drawnAtOwnSize);
   SetBlend(material.GetShader().Blend);

@@ -262,8 +262,8 @@ void CBubbleTips::SetInfo(const DRDungeonplottext& line, const DrivingRequest& r
   m_Obj->SetActive(true);
   if (m_BgHandle) m_BgHandle->Object().SetActive(true);
   m_DrivingParam = request;
-  m_Canvas->OverrideSorting = true;
-  m_Canvas->SortingOrder = kSortingOrder;
+  m_Canvas->SetOverrideSorting(true);
+  m_Canvas->SetSortingOrder(kSortingOrder);
   if (m_DialogText) m_DialogText->SetText(LocalizedString(line.DungeonTalkText).Val());
   SetPosByEntityType(request, line.DungeonTalkType);
   if (m_Dialog && !line.DungeonTalkFrame.empty()) {

@@ -24,7 +24,7 @@ void EntityFlyInPve::SetIcon(const Ref<Sprite>& picture) {
 }
 
 Tween EntityFlyInPve::FadeIn() {
-  canvasGroup->Alpha = 0;
+  canvasGroup->SetAlpha(0);
   return Tweens::Fade(Target, 1, kFadeSeconds).OnStart({this, [this] { Target->SetActive(true); }});
 }
 

@@ -96,7 +96,7 @@ void EntityInPveFaces::Show(CardDefine kind) {
   entityInfoShow = &entityInfoShowDict.at(m_CardDefine);
   gameObject->SetLocalEulerAngles(Vector3(0));
   gameObject->SetLocalScale(1);
-  m_CanvasGroup->Alpha = 1;
+  m_CanvasGroup->SetAlpha(1);
   SetSortingOrder(false);
   SetCardRootActive();
 }
@@ -171,7 +171,7 @@ Vector3 EntityInPveFaces::EntityLocalScale() const {
   return Vector3(1);
 }
 
-void EntityInPveFaces::SetAlpha(float alpha) { m_CanvasGroup->Alpha = alpha; }
+void EntityInPveFaces::SetAlpha(float alpha) { m_CanvasGroup->SetAlpha(alpha); }
 
 // A card keeps its size and sits in the middle of whatever holds it: a slot, or the layer of flights.
 void EntityInPveFaces::FitCard() {
@@ -189,14 +189,14 @@ void EntityInPveFaces::SortOnItsOwn(bool on, int order) {
     m_Canvas = gameObject->GetOrAddComponent<Canvas>();
     FitCard();
   }
-  m_Canvas->OverrideSorting = on;
-  m_Canvas->SortingOrder = order;
+  m_Canvas->SetOverrideSorting(on);
+  m_Canvas->SetSortingOrder(order);
 }
 
 void EntityInPveFaces::SetSortingOrder(bool isSetSort) { SortOnItsOwn(isSetSort, kHeroSortingOrder); }
 
 void EntityInPveFaces::SetIsTarget(bool isTarget, int layer) {
-  SortOnItsOwn(isTarget, isTarget ? layer : (m_Canvas ? m_Canvas->SortingOrder : 0));
+  SortOnItsOwn(isTarget, isTarget ? layer : (m_Canvas ? m_Canvas->SortingOrder() : 0));
   if (isTarget) SetAllEmeniesIsTarget();
 }
 

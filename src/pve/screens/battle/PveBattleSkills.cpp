@@ -85,8 +85,8 @@ void PveBattleSkills::SkillTargetSelect(int skillTableId, const std::vector<int>
   const auto canvas = m_TargetSelect->GetComponentInParent<Canvas>();
   const int order = canvas ? canvas->EffectiveSortingOrder() : m_Stage.depth();
   if (const auto box = m_TargetSelectInfoRoot->GetOrAddComponent<Canvas>()) {
-    box->OverrideSorting = true;
-    box->SortingOrder = order + 2;
+    box->SetOverrideSorting(true);
+    box->SetSortingOrder(order + 2);
   }
   for (const auto& button : {m_InteractiveBtn, m_TargetSelectMask, m_AllTargetSelectMask}) button->OnClick.Clear();
   const auto skill = TableMgr::GetDataRow<DRPveskill>(skillTableId);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+class SceneObject;
+
+// What the screen shows changes only through these marks. A canvas keeps what it painted until something that it
+// paints is marked, and a frame after which nothing at all was marked, in which no view moved, is not drawn again.
+// Whatever changes the picture calls one of them, and a setter calls it only when the value really changes, so that
+// a frame that sets everything as it was stays still.
+class Looks {
+ public:
+  // Something outside the interface changed: a renderer, a material, a texture's pixels.
+  static void Changed();
+  // Something that the object shows changed: the canvas that paints it paints again.
+  static void Changed(const SceneObject& object);
+  // As Changed(object), for every canvas below the object as well, those that sort on their own included.
+  static void ChangedBelow(const SceneObject& object);
+  // Every canvas paints again, since what they kept points at pictures that are gone.
+  static void ChangedEverywhere();
+
+  // Grows with every mark.
+  static uint64_t Revision();
+  // Grows with ChangedEverywhere.
+  static uint64_t Epoch();
+};
+
+}  // namespace velmora
