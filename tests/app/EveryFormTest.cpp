@@ -390,7 +390,8 @@ class EveryFormTest : public testing::TestWithParam<Vector2Int> {
   std::vector<std::string> m_Toasts;
   std::set<std::string> m_PassingAlone;
   drive::ErrorWatch m_Errors;
-  drive::GameClient m_Client{{.Start = {.ScreenSize = GetParam()}}};
+  // Every frame paints afresh beside each kept list, and a kept list that differs is an error in the log.
+  drive::GameClient m_Client{{.Start = {.ScreenSize = GetParam()}, .ChecksKeptDrawing = true}};
   drive::Player m_Player{m_Client};
 };
 

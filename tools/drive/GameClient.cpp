@@ -11,6 +11,7 @@
 #include "core/resources/ResourceComponent.h"
 #include "drive/Journey.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Scene.h"
 #include "ui/ErrorToast.h"
 #include "ui/FormId.h"
@@ -122,11 +123,15 @@ DateTime GameClient::StartTime() const {
 
 void GameClient::Launch(DateTime utcNow) {
   Clock::Freeze(utcNow);
-  m_Client = std::make_unique<Client>(ClientOptions{
-      .Engine = {.Headless = true, .Size = m_Options.Start.ScreenSize, .BuildsDrawLists = m_Options.BuildsDrawLists},
-      .DataFolder = m_Options.DataFolder / "client",
-      .ConfigJson = m_Options.Start.ConfigJson,
-      .Server = m_Options.Server});
+  const bool buildsLists = m_Options.BuildsDrawLists || m_Options.ChecksKeptDrawing;
+  m_Client = std::make_unique<Client>(
+      ClientOptions{.Engine = {.Headless = !m_Options.ShowsWindow,
+                               .Size = m_Options.ShowsWindow ? Vector2Int() : m_Options.Start.ScreenSize,
+                               .BuildsDrawLists = buildsLists},
+                    .DataFolder = m_Options.DataFolder / "client",
+                    .ConfigJson = m_Options.Start.ConfigJson,
+                    .Server = m_Options.Server});
+  Looks::SetChecking(m_Options.ChecksKeptDrawing);
 }
 
 void GameClient::Frame(float seconds) {

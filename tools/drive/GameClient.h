@@ -31,6 +31,10 @@ struct GameClientOptions {
   std::filesystem::path DataFolder = {};
   // In every frame, as a benchmark needs, and not only in those that are shot.
   bool BuildsDrawLists = false;
+  // Builds them in every frame, and each that is kept afresh beside it: a kept one that differs is an error in the log.
+  bool ChecksKeptDrawing = false;
+  // In a real window of the size that fits the desktop, for a benchmark of what the driver draws.
+  bool ShowsWindow = false;
 };
 
 // The whole client in this process, without a display, and its sandbox. Both run on one virtual clock, as fast as they

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
       "--forms", run.FormsReached,
       "Where to write the names of the forms that were open, one a line, marking those that only `open` reached");
   app.add_flag("--no-shots", noShots, "Draw no screenshots, except of a failure");
+  app.add_flag("--check-drawing", client.ChecksKeptDrawing,
+               "Build the draw lists in every frame, and fail where a kept one differs from one built afresh");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

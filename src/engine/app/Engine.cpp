@@ -88,15 +88,22 @@ void Engine::Step(float seconds) {
   AudioDevice::Instance().Update(seconds);
 }
 
+// A frame that would show what the last one showed draws nothing and presents nothing.
 void Engine::Render() {
   if (m_Options.Headless) {
     RenderDevice nullDevice;
-    if (m_Options.BuildsDrawLists) m_Stats = m_Renderer.Render(nullDevice);
-  } else if (!m_Window->IsMinimized()) {
-    m_Stats = m_Renderer.Render(*m_Device);
-    m_Device->CopyToWindow(m_Window->PixelSize());
-    m_Window->Present();
+    if (m_Options.BuildsDrawLists) m_Renderer.RenderChanges(nullDevice);
+  } else if (m_Window->IsMinimized()) {
+    m_WasHidden = true;
+  } else {
+    const bool drawn =
+        std::exchange(m_WasHidden, false) ? (m_Renderer.Render(*m_Device), true) : m_Renderer.RenderChanges(*m_Device);
+    if (drawn) {
+      m_Device->CopyToWindow(m_Window->PixelSize());
+      m_Window->Present();
+    }
   }
+  m_Stats = m_Renderer.LastStats();
 }
 
 Snapshot Engine::Capture() {

@@ -64,6 +64,8 @@ class Engine : public Trackable {
   FrameRenderer m_Renderer;
   FrameStats m_Stats;
   RealClock::time_point m_LastStep = RealClock::now();
+  // A window that comes back from the task bar is drawn whole.
+  bool m_WasHidden = false;
 };
 
 }  // namespace velmora

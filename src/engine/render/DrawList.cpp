@@ -139,6 +139,11 @@ void DrawList::JoinOrStartChain(int pieceIndex) {
   m_Chains.push_back({pieceIndex, pieceIndex});
 }
 
+bool DrawList::DrawsAsOther(const DrawList& other) const {
+  return m_ViewProjection == other.m_ViewProjection && m_Vertices == other.m_Vertices && m_Indices == other.m_Indices &&
+         m_Batches == other.m_Batches;
+}
+
 void DrawList::Finish() {
   std::ranges::stable_sort(m_Groups, DrawsBefore, &Group::Key);
   for (const Group& group : m_Groups) {

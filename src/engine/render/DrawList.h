@@ -69,6 +69,11 @@ class DrawList {
   struct Blur {
     BlurSettings Settings;
     const RenderTexture* Target = nullptr;
+
+    bool operator==(const Blur& other) const {
+      return Target == other.Target && Settings.Radius == other.Settings.Radius &&
+             Settings.DownSample == other.Settings.DownSample && Settings.Iterations == other.Settings.Iterations;
+    }
   };
   // One draw call, or one blur.
   struct Batch {
@@ -76,6 +81,8 @@ class DrawList {
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
     std::optional<Blur> Blurs;
+
+    bool operator==(const Batch&) const = default;
   };
 
   // What a source added in one frame, to be added again as it is while the view stays the same.
@@ -123,6 +130,8 @@ class DrawList {
   void Replay(const Recording& recording);
 
   void Finish();
+  // Whether two finished lists draw the same.
+  bool DrawsAsOther(const DrawList& other) const;
   const Matrix4& ViewProjection() const { return m_ViewProjection; }
   std::span<const Vertex> Vertices() const { return m_Vertices; }
   std::span<const uint32_t> Indices() const { return m_Indices; }

@@ -2,7 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/Material.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Looks.h"
 #include "engine/scene/Screen.h"
 
 namespace velmora {
@@ -22,30 +24,91 @@ Matrix4 OverlayProjection() {
 
 }  // namespace
 
-FrameStats FrameRenderer::Render(RenderDevice& device) {
-  m_Stats = {};
-  device.BeginFrame(Screen::Size());
+// The cameras in drawing order, and last the overlay.
+std::vector<FrameRenderer::View> FrameRenderer::CurrentViews() {
+  std::vector<View> views;
   for (const Camera* camera : Camera::All()) {
-    Collect(camera);
-    device.Draw({m_List, camera->TargetTexture.Get(),
-                 camera->ClearsColor ? std::optional(camera->BackgroundColor) : std::nullopt, camera->DrawsAtOwnSize});
+    const BlurSettings& blur = camera->Blur;
+    views.push_back(
+        {camera, camera->ViewProjection(), camera->TargetTexture.Get(),
+         camera->ClearsColor ? std::optional(camera->BackgroundColor) : std::nullopt, camera->DrawsAtOwnSize,
+         camera->CullingMask, camera->BlurredCopy.Get(),
+         Vector4(blur.Radius, static_cast<float>(blur.DownSample), static_cast<float>(blur.Iterations), 0)});
   }
-  Collect(nullptr);
-  device.Draw({m_List, nullptr, std::nullopt, true});
+  views.push_back({.ViewProjection = OverlayProjection()});
+  return views;
+}
+
+FrameStats FrameRenderer::Render(RenderDevice& device) {
+  // Whatever is marked while the lists are built is drawn in the next frame.
+  m_Revision = Looks::Revision();
+  m_Screen = Screen::Size();
+  const std::vector<View> views = CurrentViews();
+  m_Passes.resize(views.size());
+  m_Stats = {};
+  for (size_t i = 0; i < views.size(); ++i) {
+    m_Passes[i].Seen = views[i];
+    Collect(m_Passes[i]);
+  }
+  Draw(device);
   return m_Stats;
 }
 
-void FrameRenderer::Collect(const Camera* camera) {
-  m_List.Reset(camera ? camera->ViewProjection() : OverlayProjection());
-  const auto& sources = DrawSource::All();
-  for (size_t i = 0; i < sources.size(); ++i) CallGuarded([&] { sources[i]->Draw(m_List, camera); });
-  if (camera && camera->BlurredCopy) {
-    m_List.BeginGroup(kAfterEverything);
-    m_List.AddBlur(camera->Blur, camera->BlurredCopy.Get());
+bool FrameRenderer::RenderChanges(RenderDevice& device) {
+  const bool isStill = m_Revision == Looks::Revision() && m_Screen == Screen::Size() && [&] {
+    const std::vector<View> views = CurrentViews();
+    return std::ranges::equal(views, m_Passes, {}, {}, &Pass::Seen);
+  }();
+  if (!isStill) {
+    Render(device);
+    return true;
   }
-  m_List.Finish();
-  m_Stats.DrawCalls += static_cast<int>(m_List.Batches().size());
-  m_Stats.Triangles += static_cast<int>(m_List.Indices().size() / 3);
+  if (Looks::IsChecking() && !IsStillAfresh()) {
+    Render(device);
+    return true;
+  }
+  if (std::ranges::none_of(m_Passes, &Pass::Moves)) return false;
+  Draw(device);
+  return true;
+}
+
+bool FrameRenderer::IsStillAfresh() {
+  const FrameStats stats = m_Stats;
+  for (size_t i = 0; i < m_Passes.size(); ++i) {
+    Pass fresh{m_Passes[i].Seen};
+    Collect(fresh);
+    if (fresh.List.DrawsAsOther(m_Passes[i].List)) continue;
+    Log::Error("A frame would have shown what the last one showed, but what it draws had changed without a mark ({0}).",
+               fresh.Seen.Eye ? fresh.Seen.Eye->Object().Path() : std::string("the overlay"));
+    return false;
+  }
+  m_Stats = stats;
+  return true;
+}
+
+void FrameRenderer::Draw(RenderDevice& device) const {
+  device.BeginFrame(m_Screen);
+  for (const Pass& pass : m_Passes) {
+    device.Draw({pass.List, pass.Seen.Target, pass.Seen.Clear, pass.Seen.DrawsAtOwnSize});
+  }
+}
+
+void FrameRenderer::Collect(Pass& pass) {
+  const Camera* camera = pass.Seen.Eye;
+  DrawList& list = pass.List;
+  list.Reset(pass.Seen.ViewProjection);
+  const auto& sources = DrawSource::All();
+  for (size_t i = 0; i < sources.size(); ++i) CallGuarded([&] { sources[i]->Draw(list, camera); });
+  if (camera && camera->BlurredCopy) {
+    list.BeginGroup(kAfterEverything);
+    list.AddBlur(camera->Blur, camera->BlurredCopy.Get());
+  }
+  list.Finish();
+  pass.Moves = std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) {
+    return batch.State.Paint && batch.State.Paint->IsAnimated();
+  });
+  m_Stats.DrawCalls += static_cast<int>(list.Batches().size());
+  m_Stats.Triangles += static_cast<int>(list.Indices().size() / 3);
 }
 
 }  // namespace velmora

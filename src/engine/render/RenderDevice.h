@@ -34,13 +34,44 @@ struct FrameStats {
 // Collects the draw list of each camera and of the overlay, and hands them to a device.
 class FrameRenderer {
  public:
+  // Builds every list and draws them.
   FrameStats Render(RenderDevice& device);
+  // The same, but only when the picture would differ from the last one: when something was marked (Looks) or a view
+  // has changed. Lists that hold a material that moves with the time are drawn again without being built again.
+  // Gives false when the last picture still stands and nothing was drawn.
+  bool RenderChanges(RenderDevice& device);
+  const FrameStats& LastStats() const { return m_Stats; }
 
  private:
-  void Collect(const Camera* camera);
+  // What decides a pass's list besides what its sources draw.
+  struct View {
+    const Camera* Eye = nullptr;
+    Matrix4 ViewProjection;
+    const RenderTexture* Target = nullptr;
+    std::optional<Color> Clear;
+    bool DrawsAtOwnSize = true;
+    uint32_t Sees = 0;
+    const RenderTexture* BlurredCopy = nullptr;
+    Vector4 Blur;
 
-  DrawList m_List;
+    bool operator==(const View&) const = default;
+  };
+  struct Pass {
+    View Seen;
+    DrawList List;
+    bool Moves = false;
+  };
+
+  static std::vector<View> CurrentViews();
+  // Under Looks::IsChecking: whether the lists built afresh are the ones kept.
+  bool IsStillAfresh();
+  void Collect(Pass& pass);
+  void Draw(RenderDevice& device) const;
+
+  std::vector<Pass> m_Passes;
   FrameStats m_Stats;
+  std::optional<uint64_t> m_Revision;
+  Vector2Int m_Screen;
 };
 
 }  // namespace velmora

@@ -21,6 +21,11 @@ class Looks {
   // Every canvas paints again, since what they kept points at pictures that are gone.
   static void ChangedEverywhere();
 
+  // While on, a canvas that adds what it kept also paints afresh beside it, a frame that would draw nothing new builds
+  // its lists afresh too, and any difference is an error in the log: something changed without a mark.
+  static void SetChecking(bool checking);
+  static bool IsChecking();
+
   // Grows with every mark.
   static uint64_t Revision();
   // Grows with ChangedEverywhere.

@@ -2,6 +2,7 @@
 
 #include "base/AppStatic.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Looks.h"
 #include "engine/text/Font.h"
 
 namespace velmora {
@@ -75,6 +76,7 @@ void GlyphAtlas::StartOverWhenFull() {
   if (m_Pages.size() <= kMostPages) return;
   m_Entries.clear();
   m_Pages.clear();
+  Looks::ChangedEverywhere();
 }
 
 }  // namespace velmora

@@ -199,9 +199,35 @@ void Canvas::Draw(DrawList& list, const Camera* camera) {
   if (inWorld) key.Distance = glm::distance(camera->Object().Position(), root.Object().Position());
   list.BeginGroup(key);
 
-  float alpha = 1;
-  ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { alpha *= group.Alpha(); });
-  Painter(list, ScaleFactor()).PaintCanvas(*this, alpha);
+  Paint now{camera, list.ViewProjection(), Object().LocalToWorld(), Screen::Size(), 1, ScaleFactor(), Looks::Epoch()};
+  ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { now.Alpha *= group.Alpha(); });
+  m_LastDrawWasKept = !m_Repaint && now.SameView(m_Painted);
+  if (m_LastDrawWasKept) {
+    list.Replay(m_Kept);
+    if (Looks::IsChecking()) CheckKept(list, key);
+    return;
+  }
+
+  // A layout brought up to date while painting marks the canvas again, for the next frame.
+  m_Repaint = false;
+  const DrawList::Mark from = list.Here();
+  Painter(list, now.Scale).PaintCanvas(*this, now.Alpha);
+  list.Record(from, m_Kept);
+  m_Painted = now;
+}
+
+void Canvas::CheckKept(const DrawList& list, const SortKey& key) {
+  DrawList fresh;
+  fresh.Reset(list.ViewProjection());
+  fresh.BeginGroup(key);
+  const DrawList::Mark from = fresh.Here();
+  Painter(fresh, m_Painted.Scale).PaintCanvas(*this, m_Painted.Alpha);
+  DrawList::Recording painted;
+  fresh.Record(from, painted);
+  if (painted == m_Kept) return;
+  Log::Error("The canvas '{0}' drew what it had kept, but something that it paints had changed without a mark.",
+             Object().Path());
+  m_Kept = std::move(painted);
 }
 
 void Canvas::OnAttached() { Object().GetOrAddComponent<RectTransform>()->Siblings().OwnCanvas = this; }

@@ -64,6 +64,8 @@ class Canvas final : public DrawSource {
   void FitToScreen();
   // Something that it paints has changed. Looks::Changed finds the canvas.
   void MarkRepaint() { m_Repaint = true; }
+  // Whether the last Draw added what it had painted before, unchanged.
+  bool LastDrawWasKept() const { return m_LastDrawWasKept; }
 
  protected:
   void OnAttached() override;
@@ -72,7 +74,25 @@ class Canvas final : public DrawSource {
   void OnDisable() override;
 
  private:
+  // What the canvas painted last, and what that depended on besides its own elements.
+  struct Paint {
+    const Camera* View = nullptr;
+    Matrix4 ViewProjection;
+    Matrix4 Place;
+    Vector2Int Screen;
+    float Alpha = 0;
+    float Scale = 0;
+    uint64_t Epoch = 0;
+
+    bool SameView(const Paint& other) const {
+      return View == other.View && ViewProjection == other.ViewProjection && Place == other.Place &&
+             Screen == other.Screen && Alpha == other.Alpha && Scale == other.Scale && Epoch == other.Epoch;
+    }
+  };
+
   const Canvas* Outer() const;
+  // Under Looks::IsChecking: whether painting afresh gives what was kept.
+  void CheckKept(const DrawList& list, const SortKey& key);
 
   // What the canvas changes about itself: its own list and whatever it decides for the pointer and the camera.
   void MarkSelf();
@@ -85,6 +105,9 @@ class Canvas final : public DrawSource {
   std::string m_SortingLayer = "Default";
   int m_SortingLayerValue = 0;
   bool m_Repaint = true;
+  bool m_LastDrawWasKept = false;
+  Paint m_Painted;
+  DrawList::Recording m_Kept;
 };
 
 // Scales a root canvas so that the reference resolution just fits the screen. The spare room of a taller or wider

@@ -9,6 +9,7 @@ namespace {
 struct LookMarks {
   uint64_t Revision = 0;
   uint64_t Epoch = 0;
+  bool Checking = false;
 };
 
 void MarkCanvasesBelow(const SceneObject& object) {
@@ -43,6 +44,10 @@ void Looks::ChangedEverywhere() {
   Changed();
   ++AppStatic<LookMarks>().Epoch;
 }
+
+void Looks::SetChecking(bool checking) { AppStatic<LookMarks>().Checking = checking; }
+
+bool Looks::IsChecking() { return AppStatic<LookMarks>().Checking; }
 
 uint64_t Looks::Revision() { return AppStatic<LookMarks>().Revision; }
 

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Looks.h"
+#include "engine/scene/Screen.h"
+#include "engine/support/UIStage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/LogCapture.h"
+
+namespace velmora {
+namespace {
+
+using testing::IsEmpty;
+
+Ref<Sprite> Plank() {
+  auto sprite = MakeRef<Sprite>(MakeRef<Texture>(4, 4, std::vector<uint8_t>(64, 200)));
+  sprite->Border = Vector4(1);
+  return sprite;
+}
+
+// A deck of two canvases: the stage's, with a flag, a label and a group of crates, and a panel that sorts on its own
+// inside the group.
+class KeptPaintTest : public testing::Test, public UIStage {
+ public:
+  void SetUp() override {
+    Show(R"(<Box>
+              <Image key="Flag" size="200 100" at="top-left"/>
+              <Text key="Label" at="top" text="Ahoy"/>
+              <Box key="Crates" alpha="1">
+                <Button key="Crate" size="300 120" at="bottom" tint="#886644"/>
+                <Box key="Panel" order="5" size="400 400"><Image key="Hatch" size="100 100"/></Box>
+              </Box>
+            </Box>)");
+    Get<Image>("Flag")->SetSprite(Plank());
+    Get<Image>("Hatch")->SetSprite(Plank());
+    Looks::SetChecking(true);
+    Frame();
+  }
+  void TearDown() override { Looks::SetChecking(false); }
+
+  // Gives whether anything was drawn.
+  bool Frame() {
+    FrameLoop::Step(kFrame);
+    return m_Renderer.RenderChanges(m_Device);
+  }
+
+  FrameRenderer m_Renderer;
+  RenderDevice m_Device;
+};
+
+TEST_F(KeptPaintTest, AFrameWhereNothingChangedDrawsNothingAndAChangeRepaintsOnlyItsCanvas) {
+  EXPECT_FALSE(Frame());
+  EXPECT_FALSE(Frame());
+
+  Get<Image>("Hatch")->SetColor(Color(0, 0, 1, 1));
+  EXPECT_TRUE(Frame());
+  EXPECT_FALSE(Get<Canvas>("Panel")->LastDrawWasKept());
+  EXPECT_TRUE(Get("Flag")->GetComponentInParent<Canvas>()->LastDrawWasKept());
+
+  // Setting what is already there changes nothing.
+  Get<Image>("Hatch")->SetColor(Color(0, 0, 1, 1));
+  Get<Text>("Label")->SetText("Ahoy");
+  Get("Flag")->SetActive(true);
+  EXPECT_FALSE(Frame());
+}
+
+// Each change must show in the next frame: the check paints afresh beside every kept list and logs any difference.
+TEST_F(KeptPaintTest, EveryChangeToWhatACanvasPaintsShowsInTheNextFrame) {
+  const struct {
+    const char* Change;
+    std::function<void(KeptPaintTest&)> Make;
+  } cases[] = {
+      {"colour", [](KeptPaintTest& t) { t.Get<Image>("Flag")->SetColor(Color::Red()); }},
+      {"fill", [](KeptPaintTest& t) { t.Get<Image>("Flag")->SetFill(Image::FillMethod::Left); }},
+      {"fill amount",
+       [](KeptPaintTest& t) {
+         t.Get<Image>("Flag")->SetFill(Image::FillMethod::Clockwise);
+         t.Frame();
+         t.Get<Image>("Flag")->SetFillAmount(0.3f);
+       }},
+      {"tiling", [](KeptPaintTest& t) { t.Get<Image>("Flag")->SetTiled(true); }},
+      {"border scale", [](KeptPaintTest& t) { t.Get<Image>("Flag")->SetBorderScale(0.25f); }},
+      {"keep aspect", [](KeptPaintTest& t) { t.Get<Image>("Flag")->SetKeepAspect(true); }},
+      {"sprite", [](KeptPaintTest& t) { t.Get<Image>("Flag")->SetSprite(nullptr); }},
+      {"clip",
+       [](KeptPaintTest& t) {
+         t.Get<Image>("Flag")->SetClip(Rect{0, 1800, 50, 50});
+       }},
+      {"text", [](KeptPaintTest& t) { t.Get<Text>("Label")->SetText("Land ho"); }},
+      {"font size", [](KeptPaintTest& t) { t.Get<Text>("Label")->SetFontSize(60); }},
+      {"group's fade", [](KeptPaintTest& t) { t.Get<CanvasGroup>("Crates")->SetAlpha(0.5f); }},
+      {"group's interactable flag", [](KeptPaintTest& t) { t.Get<CanvasGroup>("Crates")->SetInteractable(false); }},
+      {"control's interactable flag", [](KeptPaintTest& t) { t.Get<Button>("Crate")->SetInteractable(false); }},
+      {"control pressed", [](KeptPaintTest& t) { t.Press(t.Center("Crate")); }},
+      {"sorting order", [](KeptPaintTest& t) { t.Get<Canvas>("Panel")->SetSortingOrder(-3); }},
+      {"sorting on its own no longer", [](KeptPaintTest& t) { t.Get<Canvas>("Panel")->SetOverrideSorting(false); }},
+      {"move",
+       [](KeptPaintTest& t) {
+         t.Get<RectTransform>("Flag")->SetAnchoredPosition({40, -40});
+       }},
+      {"move of a canvas's parent",
+       [](KeptPaintTest& t) {
+         t.Get<RectTransform>("Crates")->SetAnchoredPosition({9, 9});
+       }},
+      {"size",
+       [](KeptPaintTest& t) {
+         t.Get<RectTransform>("Hatch")->SetSize({30, 70});
+       }},
+      {"scale", [](KeptPaintTest& t) { t.Get("Hatch")->SetLocalScale(2); }},
+      {"hidden", [](KeptPaintTest& t) { t.Get("Flag")->SetActive(false); }},
+      {"disabled", [](KeptPaintTest& t) { t.Get<Image>("Flag")->SetEnabled(false); }},
+      {"destroyed", [](KeptPaintTest& t) { t.Get("Hatch")->Destroy(); }},
+      {"sibling order", [](KeptPaintTest& t) { t.Get("Flag")->SetAsLastSibling(); }},
+      {"moved to another canvas", [](KeptPaintTest& t) { t.Get("Flag")->SetParent(t.Get("Panel")); }},
+      {"screen size",
+       [](KeptPaintTest&) {
+         Screen::SetSize({1200, 1920});
+       }},
+  };
+  for (const auto& [change, make] : cases) {
+    SCOPED_TRACE(change);
+    SetUp();
+    const LogCapture log;
+    make(*this);
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(Frame());
+    EXPECT_THAT(log.Errors(), IsEmpty());
+  }
+}
+
+TEST_F(KeptPaintTest, TheCheckFindsAChangeThatMarkedNothing) {
+  const LogCapture log;
+  // A picture changed in place, behind the back of every image that shows it.
+  const_cast<Sprite&>(*Get<Image>("Hatch")->GetSprite()).Border = Vector4(0);
+  Frame();
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("/Panel'")));
+}
+
+}  // namespace
+}  // namespace velmora
