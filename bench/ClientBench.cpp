@@ -48,11 +48,13 @@ constexpr int kMostFramesPerOpening = 60;
 // The words that start this program again, for a figure that needs a process of its own.
 constexpr std::string_view kCityReadyRun = "--city-ready-since";
 constexpr std::string_view kIdleRun = "--idle";
+constexpr std::string_view kIdleWindowRun = "--idle-window";
 // `--callgrind PveBattle,StaffTeam` (or `all`): opens every form as the full run does, but counts instructions under
 // callgrind only while the named ones open, each into a dump of its own named after the form, and measures nothing
 // else.
 constexpr std::string_view kCallgrindRun = "--callgrind";
 constexpr float kIdleSeconds = 4;
+constexpr float kIdleWindowSeconds = 10;
 // A replay or a dungeon run that takes longer than this has stalled.
 constexpr int kMostPlayFrames = 20'000;
 constexpr int kDungeonRows = 10;
@@ -102,6 +104,25 @@ int ReportIdle() {
   client.GetEngine().Run();
   const double seconds = MillisecondsSince(start) / 1000;
   std::printf("idle_cpu_percent %.1f\n", 100 * (ProcessorSeconds() - processor) / seconds);
+  std::fflush(stdout);
+  return EXIT_SUCCESS;
+}
+
+// The same in a real window, where the driver draws each frame that the client presents; with software GL its threads
+// are in this process, so the figure is the client's and the driver's time together. It needs a display, which
+// scripts/bench brings up with Xvfb where there is none.
+int ReportIdleWindow() {
+  drive::GameClient client({.ShowsWindow = true});
+  drive::Player player(client);
+  player.WaitOpen("SLGMain", 30);
+  player.WaitClosed("Loading", 30);
+  player.Advance(2);
+  GameCore::Timer().AddTask(kIdleWindowSeconds, false, [] { Application::Instance().Quit(); });
+  const auto start = RealClock::now();
+  const double processor = ProcessorSeconds();
+  client.GetEngine().Run();
+  const double seconds = MillisecondsSince(start) / 1000;
+  std::printf("idle_window_cpu_percent %.1f\n", 100 * (ProcessorSeconds() - processor) / seconds);
   std::fflush(stdout);
   return EXIT_SUCCESS;
 }
@@ -276,9 +297,14 @@ int CountOpenings(const std::string& forms) {
 int main(int argc, char** argv) {
   if (argc == 3 && argv[1] == kCityReadyRun) return ReportCityReady(argv[2]);
   if (argc == 2 && argv[1] == kIdleRun) return ReportIdle();
+  if (argc == 2 && argv[1] == kIdleWindowRun) return ReportIdleWindow();
   if (argc == 3 && argv[1] == kCallgrindRun) return CountOpenings(argv[2]);
   if (!RunCityReady(argv[0]) || !RunAgain(argv[0], {std::string(kIdleRun)})) {
     std::fprintf(stderr, "The client did not reach the city.\n");
+    return EXIT_FAILURE;
+  }
+  if (std::getenv("DISPLAY") && !RunAgain(argv[0], {std::string(kIdleWindowRun)})) {
+    std::fprintf(stderr, "The client did not reach the city in a window.\n");
     return EXIT_FAILURE;
   }
 
