@@ -21,6 +21,12 @@ struct EnabledCanvases {
   std::vector<Handle<Canvas>> List;
 };
 
+// Numbers every whole painting of any canvas, so that a piece kept by a canvas that is gone is never taken for one of
+// a new canvas in its place.
+struct Paintings {
+  uint64_t Count = 0;
+};
+
 template <class Visit>
 void ForEachGroupAbove(const SceneObject& object, Visit visit) {
   for (const SceneObject* above = object.ParentPointer(); above; above = above->ParentPointer()) {
@@ -201,33 +207,57 @@ void Canvas::Draw(DrawList& list, const Camera* camera) {
 
   Paint now{camera, list.ViewProjection(), Object().LocalToWorld(), Screen::Size(), 1, ScaleFactor(), Looks::Epoch()};
   ForEachGroupAbove(Object(), [&](const CanvasGroup& group) { now.Alpha *= group.Alpha(); });
-  m_LastDrawWasKept = !m_Repaint && now.SameView(m_Painted);
-  if (m_LastDrawWasKept) {
-    list.Replay(m_Kept);
-    if (Looks::IsChecking()) CheckKept(list, key);
+  const DrawList::Mark from = list.Here();
+  m_LastDrawWasKept = false;
+  m_LastDrawWasPieces = false;
+  if (!m_Repaint && now.SameView(m_Painted)) {
+    m_LastDrawWasPieces = ReplayPieces(list, now.Scale);
+    m_LastDrawWasKept = !m_LastDrawWasPieces;
+    if (Looks::IsChecking()) CheckKept(list, key, from);
     return;
   }
 
   // A layout brought up to date while painting marks the canvas again, for the next frame.
   m_Repaint = false;
-  const DrawList::Mark from = list.Here();
-  Painter(list, now.Scale).PaintCanvas(*this, now.Alpha);
-  list.Record(from, m_Kept);
+  m_PieceRepaint = false;
+  m_Painting = ++AppStatic<Paintings>().Count;
+  Painter(list, now.Scale).PaintCanvas(*this, now.Alpha, &m_Kept);
   m_Painted = now;
 }
 
-void Canvas::CheckKept(const DrawList& list, const SortKey& key) {
+bool Canvas::ReplayPieces(DrawList& list, float scale) {
+  if (!std::exchange(m_PieceRepaint, false)) {
+    for (const PaintedPiece& piece : m_Kept) list.Replay(piece.Kept);
+    return false;
+  }
+  for (PaintedPiece& piece : m_Kept) {
+    const RectTransform* rect = piece.IsApart && piece.Root ? RectTransform::Of(*piece.Root) : nullptr;
+    if (!piece.IsApart || (rect && !rect->Kept().Stale)) {
+      list.Replay(piece.Kept);
+    } else if (!piece.Root || !piece.Root->ActiveSelf()) {
+      // Gone or hidden: it paints nothing until it is marked again.
+      piece.Kept = {};
+    } else {
+      Painter(list, scale).PaintApart(*this, piece);
+    }
+  }
+  return true;
+}
+
+void Canvas::CheckKept(const DrawList& list, const SortKey& key, const DrawList::Mark& from) {
+  DrawList::Recording added;
+  list.Record(from, added);
   DrawList fresh;
   fresh.Reset(list.ViewProjection());
   fresh.BeginGroup(key);
-  const DrawList::Mark from = fresh.Here();
+  const DrawList::Mark start = fresh.Here();
   Painter(fresh, m_Painted.Scale).PaintCanvas(*this, m_Painted.Alpha);
   DrawList::Recording painted;
-  fresh.Record(from, painted);
-  if (painted == m_Kept) return;
+  fresh.Record(start, painted);
+  if (painted == added) return;
   Log::Error("The canvas '{0}' drew what it had kept, but something that it paints had changed without a mark.",
              Object().Path());
-  m_Kept = std::move(painted);
+  m_Repaint = true;
 }
 
 void Canvas::OnAttached() { Object().GetOrAddComponent<RectTransform>()->Siblings().OwnCanvas = this; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawSource.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace velmora {
@@ -64,8 +65,19 @@ class Canvas final : public DrawSource {
   void FitToScreen();
   // Something that it paints has changed. Looks::Changed finds the canvas.
   void MarkRepaint() { m_Repaint = true; }
+  // Something below an object that paints apart has changed, and that object has been marked stale: only its piece is
+  // painted again.
+  void MarkPieceRepaint() { m_PieceRepaint = true; }
+  // Grows with every painting of the whole canvas, which lays out its pieces anew.
+  uint64_t Painting() const { return m_Painting; }
+  // Whether the object has a piece of its own in what the canvas keeps.
+  bool KeepsApart(const RectTransform& rect) const {
+    return rect.Kept().KeptBy == this && rect.Kept().Painting == m_Painting;
+  }
   // Whether the last Draw added what it had painted before, unchanged.
   bool LastDrawWasKept() const { return m_LastDrawWasKept; }
+  // Whether the last Draw painted only pieces of objects that paint apart, and replayed the rest.
+  bool LastDrawWasPieces() const { return m_LastDrawWasPieces; }
 
  protected:
   void OnAttached() override;
@@ -91,8 +103,10 @@ class Canvas final : public DrawSource {
   };
 
   const Canvas* Outer() const;
-  // Under Looks::IsChecking: whether painting afresh gives what was kept.
-  void CheckKept(const DrawList& list, const SortKey& key);
+  // Adds what it kept, painting again the pieces that were marked stale. Gives whether it painted any.
+  bool ReplayPieces(DrawList& list, float scale);
+  // Under Looks::IsChecking: whether painting afresh gives what was added since `from`.
+  void CheckKept(const DrawList& list, const SortKey& key, const DrawList::Mark& from);
 
   // What the canvas changes about itself: its own list and whatever it decides for the pointer and the camera.
   void MarkSelf();
@@ -105,9 +119,12 @@ class Canvas final : public DrawSource {
   std::string m_SortingLayer = "Default";
   int m_SortingLayerValue = 0;
   bool m_Repaint = true;
+  bool m_PieceRepaint = false;
   bool m_LastDrawWasKept = false;
+  bool m_LastDrawWasPieces = false;
+  uint64_t m_Painting = 0;
   Paint m_Painted;
-  DrawList::Recording m_Kept;
+  std::vector<PaintedPiece> m_Kept;
 };
 
 // Scales a root canvas so that the reference resolution just fits the screen. The spare room of a taller or wider

@@ -1,6 +1,7 @@
 #include "engine/scene/Looks.h"
 
 #include "base/AppStatic.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 
 namespace velmora {
@@ -19,19 +20,48 @@ void MarkCanvasesBelow(const SceneObject& object) {
   for (const auto& child : object.ChildSpan()) MarkCanvasesBelow(*child);
 }
 
+// An object marked in this many frames in a row paints apart from then on.
+constexpr int kFramesToPaintApart = 3;
+
+void NoteMarked(RectTransform::Keeping& kept) {
+  const int64_t frame = Time::FrameCount();
+  if (kept.MarkedIn == frame) return;
+  kept.MarkedFrames = kept.MarkedIn == frame - 1 ? kept.MarkedFrames + 1 : 1;
+  kept.MarkedIn = frame;
+  if (kept.MarkedFrames >= kFramesToPaintApart) kept.Apart = true;
+}
+
 }  // namespace
 
 void Looks::Changed() { ++AppStatic<LookMarks>().Revision; }
 
-// Every canvas on the way up paints again, up to the first that sorts on its own: the one that paints the object.
+// The canvas that paints the object is the first above it that sorts on its own. It paints again whole, unless the
+// object lies below one that paints apart in a piece of its own, the outermost such below the canvas: then that
+// piece alone is painted again.
 void Looks::Changed(const SceneObject& object) {
   Changed();
+  Canvas* painter = nullptr;
+  RectTransform* apart = nullptr;
+  RectTransform* apartBelowPainter = nullptr;
   for (const SceneObject* above = &object; above; above = above->ParentPointer()) {
-    const RectTransform* rect = RectTransform::Of(*above);
-    Canvas* canvas = rect ? rect->Siblings().OwnCanvas.Get() : nullptr;
-    if (!canvas) continue;
-    canvas->MarkRepaint();
-    if (canvas->OverrideSorting()) return;
+    RectTransform* rect = RectTransform::Of(*above);
+    if (!rect) continue;
+    if (above == &object) NoteMarked(rect->Kept());
+    if (Canvas* canvas = rect->Siblings().OwnCanvas.Get()) {
+      // One that the next paints keeps nothing itself, but would be stale if it came to sort on its own.
+      if (painter) painter->MarkRepaint();
+      painter = canvas;
+      apartBelowPainter = apart;
+      if (canvas->OverrideSorting()) break;
+    }
+    if (rect->Kept().Apart) apart = rect;
+  }
+  if (!painter) return;
+  if (apartBelowPainter && painter->KeepsApart(*apartBelowPainter)) {
+    apartBelowPainter->Kept().Stale = true;
+    painter->MarkPieceRepaint();
+  } else {
+    painter->MarkRepaint();
   }
 }
 

@@ -20,16 +20,48 @@ Rect WorldBounds(const RectTransform& rect) {
 
 }  // namespace
 
-void Painter::PaintCanvas(const Canvas& canvas, float alpha) {
+void Painter::PaintCanvas(const Canvas& canvas, float alpha, std::vector<PaintedPiece>* pieces) {
   m_Canvas = &canvas;
+  m_Pieces = pieces;
+  if (m_Pieces) {
+    m_Pieces->clear();
+    m_PieceStart = m_List.Here();
+  }
   Inherited inherited;
   inherited.Tint.a = alpha;
   Visit(canvas.Object(), inherited);
+  if (m_Pieces) m_List.Record(m_PieceStart, m_Pieces->emplace_back().Kept);
+}
+
+void Painter::PaintApart(const Canvas& canvas, PaintedPiece& piece) {
+  m_Canvas = &canvas;
+  m_Pieces = nullptr;
+  if (const RectTransform* rect = RectTransform::Of(*piece.Root)) rect->Kept().Stale = false;
+  const DrawList::Mark from = m_List.Here();
+  Visit(*piece.Root, piece.From);
+  m_List.Record(from, piece.Kept);
+}
+
+// What lies below it goes into a piece of its own, between two runs of the canvas's own.
+void Painter::VisitApart(const RectTransform& rect, const Inherited& inherited) {
+  std::vector<PaintedPiece>& pieces = *std::exchange(m_Pieces, nullptr);
+  m_List.Record(m_PieceStart, pieces.emplace_back().Kept);
+  RectTransform::Keeping& kept = rect.Kept();
+  kept.Stale = false;
+  kept.KeptBy = m_Canvas;
+  kept.Painting = m_Canvas->Painting();
+  PaintedPiece& piece = pieces.emplace_back(PaintedPiece{true, Handle<SceneObject>(&rect.Object()), inherited, {}});
+  const DrawList::Mark from = m_List.Here();
+  Visit(rect.Object(), inherited);
+  m_List.Record(from, piece.Kept);
+  m_Pieces = &pieces;
+  m_PieceStart = m_List.Here();
 }
 
 void Painter::Visit(const SceneObject& object, Inherited inherited) {
   RectTransform* rect = RectTransform::Of(object);
   if (!rect) return VisitChildren(object, inherited);
+  if (m_Pieces && rect->Kept().Apart && &object != &m_Canvas->Object()) return VisitApart(*rect, inherited);
   const RectTransform::Parts& parts = rect->Siblings();
   if (const Canvas* nested = parts.OwnCanvas.Get(); nested && nested != m_Canvas) {
     if (nested->OverrideSorting() || !nested->Enabled()) return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
 
 namespace velmora {
 
@@ -12,12 +13,29 @@ class Graphic;
 class RectTransform;
 class SceneObject;
 
+struct PaintedPiece;
+
 // Walks a canvas and turns what its graphics paint, in their own coordinates, into quads of the draw list.
 class Painter {
  public:
+  // What an object takes over from those above it.
+  struct Inherited {
+    Color Tint = Color::White();
+    bool Grey = false;
+    // A pressed control is drawn smaller without touching its transform: world = world * Zoom + Shift.
+    float Zoom = 1;
+    Vector3 Shift;
+    std::optional<Rect> Clip;
+    uint8_t MaskDepth = 0;
+  };
+
   Painter(DrawList& list, float pixelsPerUnit) : m_List(list), m_PixelsPerUnit(pixelsPerUnit) {}
 
-  void PaintCanvas(const Canvas& canvas, float alpha);
+  // With `pieces`, what it paints is also kept there in order: runs of the canvas's own, and one piece for each
+  // object that paints apart (RectTransform::Keeping).
+  void PaintCanvas(const Canvas& canvas, float alpha, std::vector<PaintedPiece>* pieces = nullptr);
+  // Paints again the piece of an object that paints apart, and keeps it.
+  void PaintApart(const Canvas& canvas, PaintedPiece& piece);
 
   // For graphics.
 
@@ -31,22 +49,12 @@ class Painter {
   void Quad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, const Color& color);
 
  private:
-  // What an object takes over from those above it.
-  struct Inherited {
-    Color Tint = Color::White();
-    bool Grey = false;
-    // A pressed control is drawn smaller without touching its transform: world = world * Zoom + Shift.
-    float Zoom = 1;
-    Vector3 Shift;
-    std::optional<Rect> Clip;
-    uint8_t MaskDepth = 0;
-  };
-
   void Visit(const SceneObject& object, Inherited inherited);
   void VisitChildren(const SceneObject& object, const Inherited& inherited);
   void VisitMasked(const RectTransform& rect, Inherited inherited);
   void Paint(const RectTransform& rect, const Inherited& inherited, MaskOp mask = MaskOp::None);
   void Flush();
+  void VisitApart(const RectTransform& rect, const Inherited& inherited);
 
   DrawList& m_List;
   float m_PixelsPerUnit;
@@ -56,6 +64,17 @@ class Painter {
   bool m_GraphicIsGrey = false;
   DrawState m_State;
   std::vector<Vertex> m_Vertices;
+  std::vector<PaintedPiece>* m_Pieces = nullptr;
+  DrawList::Mark m_PieceStart;
+};
+
+// A piece of what a canvas painted: a run of its own graphics, or all that one object paints apart painted, with what
+// it inherited, so that it can be painted again alone.
+struct PaintedPiece {
+  bool IsApart = false;
+  Handle<SceneObject> Root;
+  Painter::Inherited From;
+  DrawList::Recording Kept;
 };
 
 }  // namespace velmora

@@ -85,6 +85,20 @@ class RectTransform final : public Component, public IAnimatable {
 
   Parts& Siblings() { return m_Parts; }
   const Parts& Siblings() const { return m_Parts; }
+
+  // How the canvas that paints it keeps what it painted. An object that changes in frame after frame paints apart,
+  // into a piece of the canvas's list of its own, so that painting it again replays the rest of the canvas.
+  struct Keeping {
+    // The last frame it was marked in, and in how many frames in a row.
+    int64_t MarkedIn = -1;
+    int MarkedFrames = 0;
+    bool Apart = false;
+    // Whether its piece must be painted again, and which painting of which canvas made the piece.
+    bool Stale = true;
+    const Canvas* KeptBy = nullptr;
+    uint64_t Painting = 0;
+  };
+  Keeping& Kept() const { return m_Kept; }
   RectTransform* Parent() const { return m_Parent; }
   // As of the last layout.
   Rect CurrentRect() const;
@@ -147,6 +161,7 @@ class RectTransform final : public Component, public IAnimatable {
   bool m_LayoutDirty = true;
   bool m_Arranging = false;
   bool m_Moving = false;
+  mutable Keeping m_Kept;
 };
 
 }  // namespace velmora

@@ -52,6 +52,16 @@ class KeptPaintTest : public testing::Test, public UIStage {
     return m_Renderer.RenderChanges(m_Device);
   }
 
+  // Moves the object a little in frame after frame, as an animation would, until it paints apart.
+  void Animate(std::string_view key) {
+    for (int i = 1; i <= 4; ++i) {
+      Get(key)->SetLocalPosition(Get(key)->LocalPosition() + Vector3(1, 0, 0));
+      Frame();
+    }
+  }
+
+  Canvas& Deck() { return *Get("Flag")->GetComponentInParent<Canvas>(); }
+
   FrameRenderer m_Renderer;
   RenderDevice m_Device;
 };
@@ -70,6 +80,22 @@ TEST_F(KeptPaintTest, AFrameWhereNothingChangedDrawsNothingAndAChangeRepaintsOnl
   Get<Text>("Label")->SetText("Ahoy");
   Get("Flag")->SetActive(true);
   EXPECT_FALSE(Frame());
+}
+
+TEST_F(KeptPaintTest, WhatChangesInFrameAfterFrameRepaintsOnlyItsOwnPiece) {
+  Animate("Crates");
+  EXPECT_TRUE(Get<RectTransform>("Crates")->Kept().Apart);
+  Get<Button>("Crate")->SetInteractable(false);
+  EXPECT_TRUE(Frame());
+  EXPECT_TRUE(Deck().LastDrawWasPieces());
+
+  // What lies outside it paints the canvas whole.
+  Get<Image>("Flag")->SetColor(Color::Red());
+  EXPECT_TRUE(Frame());
+  EXPECT_FALSE(Deck().LastDrawWasPieces());
+  EXPECT_FALSE(Deck().LastDrawWasKept());
+  EXPECT_FALSE(Frame());
+  EXPECT_TRUE(Deck().LastDrawWasKept());
 }
 
 // Each change must show in the next frame: the check paints afresh beside every kept list and logs any difference.
@@ -125,14 +151,23 @@ TEST_F(KeptPaintTest, EveryChangeToWhatACanvasPaintsShowsInTheNextFrame) {
          Screen::SetSize({1200, 1920});
        }},
   };
-  for (const auto& [change, make] : cases) {
-    SCOPED_TRACE(change);
-    SetUp();
-    const LogCapture log;
-    make(*this);
-    EXPECT_TRUE(Frame());
-    EXPECT_FALSE(Frame());
-    EXPECT_THAT(log.Errors(), IsEmpty());
+  // And again while the flag and the crates paint apart, each in a piece of its own.
+  for (const bool apart : {false, true}) {
+    for (const auto& [change, make] : cases) {
+      SCOPED_TRACE(testing::Message() << change << (apart ? ", apart" : ""));
+      SetUp();
+      if (apart) {
+        Animate("Flag");
+        Animate("Crates");
+      }
+      const LogCapture log;
+      make(*this);
+      EXPECT_TRUE(Frame());
+      EXPECT_FALSE(Frame());
+      EXPECT_THAT(log.Errors(), IsEmpty());
+      // A finger left on the crate would hold it down in the next stage too.
+      Lift({1, 1});
+    }
   }
 }
 
