@@ -14,6 +14,12 @@ bool DrawsBefore(const SortKey& a, const SortKey& b) {
   return std::tie(a.Layer, a.Order, a.Queue, b.Distance) < std::tie(b.Layer, b.Order, b.Queue, a.Distance);
 }
 
+// Room for `more`, growing as push_back would.
+template <class T>
+void ReserveFor(std::vector<T>& items, size_t more) {
+  if (items.size() + more > items.capacity()) items.reserve(std::max(items.size() + more, 2 * items.capacity()));
+}
+
 }  // namespace
 
 void DrawList::Reset(const Matrix4& viewProjection) {
@@ -109,14 +115,21 @@ void DrawList::Record(const Mark& from, Recording& into) const {
   }
 }
 
+// In bulk, since a still frame replays every canvas's recording.
 void DrawList::Replay(const Recording& recording) {
   const auto vertexBase = static_cast<uint32_t>(m_Vertices.size());
   const auto indexBase = static_cast<uint32_t>(m_SubmittedIndices.size());
   m_Vertices.insert(m_Vertices.end(), recording.m_Vertices.begin(), recording.m_Vertices.end());
-  for (const uint32_t index : recording.m_Indices) m_SubmittedIndices.push_back(vertexBase + index);
+  m_SubmittedIndices.resize(indexBase + recording.m_Indices.size());
+  std::ranges::transform(recording.m_Indices, m_SubmittedIndices.begin() + indexBase,
+                         [vertexBase](uint32_t index) { return vertexBase + index; });
+  if (recording.m_Pieces.empty()) return;
+  if (m_Groups.empty()) BeginGroup({});
+  ReserveFor(m_Pieces, recording.m_Pieces.size());
   for (const Recording::Piece& piece : recording.m_Pieces) {
-    AddPiece({piece.State, indexBase + piece.FirstIndex, piece.IndexCount, {}}, piece.Bounds);
+    m_Pieces.push_back({{piece.State, indexBase + piece.FirstIndex, piece.IndexCount, {}}, piece.Bounds});
   }
+  m_Groups.back().PieceCount += recording.m_Pieces.size();
 }
 
 // A piece may join an earlier batch as long as it overlaps nothing that would then be drawn after it. This is what

@@ -196,6 +196,8 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<Handle<SceneObject>>& hits
 }
 
 void Canvas::Draw(DrawList& list, const Camera* camera) {
+  // One inside another is painted by the outer one, unless it sorts on its own.
+  if (!m_OverrideSorting && Outer()) return;
   const Canvas& root = Root();
   const bool inWorld = root.m_Mode == Space::World;
   const bool seen = inWorld ? camera && camera->Sees(Object().Layer()) : camera == ViewCamera();

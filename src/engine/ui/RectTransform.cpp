@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Looks.h"
@@ -36,10 +37,11 @@ Vector2 PointIn(const Rect& area, const Placement& placement) {
 
 }  // namespace
 
+// The class is final, so its exact type is the only one to look for: walks of the tree ask this of every object.
 RectTransform* RectTransform::Of(const SceneObject& object) {
   for (const auto& entry : object.ComponentSpan()) {
     Component& component = *entry;
-    if (ComponentIs<RectTransform>(component)) return static_cast<RectTransform*>(&component);
+    if (&typeid(component) == &typeid(RectTransform)) return static_cast<RectTransform*>(&component);
   }
   return nullptr;
 }
