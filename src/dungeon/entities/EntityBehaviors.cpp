@@ -28,8 +28,11 @@ Ref<BehaviorGroup> EntityBehaviors::AddBehaviors(BehaviorGroupEvent event, std::
   return group;
 }
 
+// An entity whose row is gone keeps no default groups: it is still a card, which the player can at least see.
 void EntityBehaviors::BuildDefaultBehaviorGroup() {
-  for (const auto& entry : TableMgr::GetDataRow<DREntity>(m_Entity.tableId)->behaviorGroupIds) {
+  const auto entity = TableMgr::GetDataRow<DREntity>(m_Entity.tableId);
+  if (!entity) return PveLog::Error("Entity {0} has no row, so it has no default behaviours.", m_Entity.tableId);
+  for (const auto& entry : entity->behaviorGroupIds) {
     if (entry.EventType == 0 || entry.BehaviorGroupId == 0) continue;
     const auto row = TableMgr::GetDataRow<DRBehaviorgroup>(entry.BehaviorGroupId);
     if (!row) continue;

@@ -38,7 +38,11 @@ void ReportBadParams(const Row& row) {
 
 Ref<ItemBase> CreateEntity(const EntitySetupParam& setup) {
   const auto row = TableMgr::GetDataRow<DREntity>(setup.tableId);
-  if (!row) return nullptr;
+  if (!row) {
+    // An id of 0 names no entity, and asks for none.
+    if (setup.tableId != 0) PveLog::Error("Entity {0} has no row, so none is made.", setup.tableId);
+    return nullptr;
+  }
   const std::string_view defaultClass = DefaultClassOf(static_cast<EntityType>(row->SubType));
   auto entity = ClassRegistry::Instance().Create<ItemBase>(row->CodeType);
   if (!entity) entity = CreateNamed<ItemBase>(defaultClass);

@@ -154,7 +154,8 @@ void PveBoard::PlaceEntity(const EntitySetupParam& setup, const AddEntityEvent& 
     }
   }
   if (entity->IsMonster()) {
-    m_Run.Notices().SendPlayMusicEvent(TableMgr::GetDataRow<DREntity>(setup.tableId)->AppearAudio);
+    const auto row = TableMgr::GetDataRow<DREntity>(setup.tableId);
+    if (row) m_Run.Notices().SendPlayMusicEvent(row->AppearAudio);
   } else if (entity->GetEntityType() == EntityType::Attendant) {
     m_Run.hooks.Call(&IGetSummonSpecialScroll::GetSummonSpecialScroll, *m_Run.GetHero(), setup.tableId);
   }

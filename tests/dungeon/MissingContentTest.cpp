@@ -1,0 +1,40 @@
+// Content that a run names but the tables lack, and inputs that name what is not there: the run reports the item,
+// leaves it out and goes on.
+#include "dungeon/support/Arena.h"
+
+namespace velmora::pve {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kCutlassId = 1070361;
+constexpr int kNoSuchRow = 9000099;
+
+class MissingContentTest : public Arena {
+ protected:
+  // The errors so far, which are then forgotten, since the fixture allows none at its end.
+  std::vector<std::string> TakeErrors() {
+    auto errors = m_Log.Errors();
+    m_Log.Clear();
+    return errors;
+  }
+};
+
+TEST_F(MissingContentTest, AnEntityWithoutARowIsMadeWithoutItsRowsBehaviours) {
+  Begin();
+  const auto monster = ClassRegistry::Instance().Create<ItemBase>("DefaultMonster");
+  ASSERT_TRUE(monster);
+  EXPECT_NO_THROW(monster->Setup(EntitySetupParam(*run, kNoSuchRow)));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("9000099")));
+}
+
+TEST_F(MissingContentTest, AnEntityWithoutARowIsNotPlaced) {
+  Begin();
+  const int before = CountOf(Data().entitiesInBattle);
+  EXPECT_FALSE(Spawn(kNoSuchRow));
+  EXPECT_EQ(CountOf(Data().entitiesInBattle), before);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("9000099")));
+}
+
+}  // namespace
+}  // namespace velmora::pve
