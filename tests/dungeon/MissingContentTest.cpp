@@ -36,5 +36,22 @@ TEST_F(MissingContentTest, AnEntityWithoutARowIsNotPlaced) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("9000099")));
 }
 
+TEST_F(MissingContentTest, AnUnknownItemIsSkippedAndTheOthersAreGivenAndShown) {
+  Begin();
+  std::vector<std::vector<DistributeItemInfo>> shown;
+  m_Events.Subscribe<DistributeItemClientEvent>(
+      &shown, [&](const DistributeItemClientEvent& event) { shown.push_back(event.param.itemInfos); });
+  run->FireEvent(DistributeItemEvent{
+      DistributeItemType::ItemAddToBag, {{kCutlassId, 1}, {kNoSuchRow, 1}, {kCutlassId, 2}}, std::nullopt});
+  Settle();
+
+  EXPECT_EQ(InBag(kCutlassId) + (Hero().GetItemFromEquipmentBagByTableId(kCutlassId) ? 1 : 0), 3);
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.front().size(), 2u);
+  EXPECT_EQ(shown.front()[0].itemTableId, kCutlassId);
+  EXPECT_EQ(shown.front()[1].itemTableId, kCutlassId);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("9000099")));
+}
+
 }  // namespace
 }  // namespace velmora::pve

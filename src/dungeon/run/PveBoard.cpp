@@ -202,8 +202,10 @@ void PveBoard::OnAddBuffEvent(AddBuffEvent& event) {
 void PveBoard::OnDistributeItemEvent(DistributeItemEvent& event) {
   std::vector<DistributeItemInfo> given;
   for (const DistributeItemInfo& item : event.items) {
+    // The items before and after an unknown one are given, and shown, all the same.
     if (!TableMgr::GetDataRow<DREntity>(item.itemTableId)) {
-      return PveLog::Error("this item ID_{0} is not in DREntity", item.itemTableId);
+      PveLog::Error("this item ID_{0} is not in DREntity", item.itemTableId);
+      continue;
     }
     if (GiveItem(*m_Run.GetHero(), item, event.distributeItemType, event.entityPosition)) given.push_back(item);
   }
