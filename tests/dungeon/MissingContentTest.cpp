@@ -53,5 +53,24 @@ TEST_F(MissingContentTest, AnUnknownItemIsSkippedAndTheOthersAreGivenAndShown) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("9000099")));
 }
 
+// A command that reaches a run whose hero has left the board, as a late or forged input may, is refused.
+TEST_F(MissingContentTest, CommandsThatNeedTheHeroAreRefusedWithoutOne) {
+  Begin();
+  const auto cutlass = Give(kCutlassId, 2);
+  ASSERT_TRUE(cutlass);
+  const int id = cutlass->serialId;
+  Data().heroSerialId = kNoSuchRow;
+  ASSERT_FALSE(run->GetHero());
+
+  run->FireEvent(ItemCastToPveEvent{true, id});
+  run->FireEvent(ItemUseToPveEvent{.itemSerialId = id});
+  run->FireEvent(ItemEquipToPveEvent{.itemSerialId = id});
+  run->FireEvent(ItemUnequipToPveEvent{.itemSerialId = id});
+  run->FireEvent(ItemDecomposeToPveEvent{.itemSerialId = id, .count = 1});
+  run->FireEvent(SkillDecomposeToPveEvent{.skillSerialId = id, .count = 1});
+  run->DeliverQueuedEvents();
+  EXPECT_EQ(run->EventCount(), 0);
+}
+
 }  // namespace
 }  // namespace velmora::pve

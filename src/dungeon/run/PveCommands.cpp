@@ -15,6 +15,13 @@ void Trigger(const Ref<EntityBase>& entity, void (EntityBehaviors::*trigger)(), 
   }
 }
 
+// The hero that an input needs. One that comes while no hero is on the board, late or forged, is refused.
+Ref<HeroEntity> HeroFor(const Pve& run, std::string_view input, int serialId) {
+  auto hero = run.GetHero();
+  if (!hero) PveLog::Warning("There is no hero to take {0} of {1}.", input, serialId);
+  return hero;
+}
+
 constexpr const char* kNotOnBoard = "无法在场景中找到实体 {0}";
 constexpr const char* kNotInItemBag = "无法在物品背包中找到物品 {0}";
 
@@ -45,32 +52,42 @@ void PveCommands::OnNpcAttChangeToPveEvent(NpcAttChangeToPveEvent& event) {
 
 void PveCommands::OnItemCastToPveEvent(ItemCastToPveEvent& event) {
   const int id = event.itemSerialId;
-  Trigger(m_Run.GetHero()->GetItemFromScrollBagBySerialId(id), &EntityBehaviors::OnItemCastEvent,
-          "无法在卷轴背包中找到物品 {0}", id);
+  const auto hero = HeroFor(m_Run, "a cast", id);
+  if (!hero) return;
+  Trigger(hero->GetItemFromScrollBagBySerialId(id), &EntityBehaviors::OnItemCastEvent, "无法在卷轴背包中找到物品 {0}",
+          id);
 }
 
 void PveCommands::OnItemUseToPveEvent(ItemUseToPveEvent& event) {
   const int id = event.itemSerialId;
-  Trigger(m_Run.GetHero()->GetItemFromItemBagBySerialId(id), &EntityBehaviors::OnItemUseEvent, kNotInItemBag, id);
+  const auto hero = HeroFor(m_Run, "a use", id);
+  if (!hero) return;
+  Trigger(hero->GetItemFromItemBagBySerialId(id), &EntityBehaviors::OnItemUseEvent, kNotInItemBag, id);
 }
 
 void PveCommands::OnEquipItemEvent(ItemEquipToPveEvent& event) {
   const int id = event.itemSerialId;
-  Trigger(m_Run.GetHero()->GetItemFromItemBagBySerialId(id), &EntityBehaviors::OnItemEquipEvent, kNotInItemBag, id);
+  const auto hero = HeroFor(m_Run, "an equip", id);
+  if (!hero) return;
+  Trigger(hero->GetItemFromItemBagBySerialId(id), &EntityBehaviors::OnItemEquipEvent, kNotInItemBag, id);
 }
 
 void PveCommands::OnUnEquipItemEvent(ItemUnequipToPveEvent& event) {
   const int id = event.itemSerialId;
-  Trigger(m_Run.GetHero()->GetItemFromEquipmentBagBySerialId(id), &EntityBehaviors::OnItemUnequipEvent,
+  const auto hero = HeroFor(m_Run, "an unequip", id);
+  if (!hero) return;
+  Trigger(hero->GetItemFromEquipmentBagBySerialId(id), &EntityBehaviors::OnItemUnequipEvent,
           "无法在装备背包中找到物品 {0}", id);
 }
 
 void PveCommands::OnItemDecomposeToPveEvent(ItemDecomposeToPveEvent& event) {
-  m_Run.hooks.Call(&IItemDecompose::ItemDecompose, *m_Run.GetHero(), event.itemSerialId, event.count);
+  const auto hero = HeroFor(m_Run, "a decomposition", event.itemSerialId);
+  if (hero) m_Run.hooks.Call(&IItemDecompose::ItemDecompose, *hero, event.itemSerialId, event.count);
 }
 
 void PveCommands::OnSkillDecomposeToPveEvent(SkillDecomposeToPveEvent& event) {
-  m_Run.hooks.Call(&ISkillDecompose::SkillDecompose, *m_Run.GetHero(), event.skillSerialId, event.count);
+  const auto hero = HeroFor(m_Run, "a decomposition", event.skillSerialId);
+  if (hero) m_Run.hooks.Call(&ISkillDecompose::SkillDecompose, *hero, event.skillSerialId, event.count);
 }
 
 void PveCommands::OnReviveToPveEvent(ReviveToPveEvent&) { OnRevive(); }
