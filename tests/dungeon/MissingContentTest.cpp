@@ -1,5 +1,6 @@
 // Content that a run names but the tables lack, and inputs that name what is not there: the run reports the item,
 // leaves it out and goes on.
+#include "dungeon/behaviours/WaitingBehaviors.h"
 #include "dungeon/support/Arena.h"
 
 namespace velmora::pve {
@@ -70,6 +71,39 @@ TEST_F(MissingContentTest, CommandsThatNeedTheHeroAreRefusedWithoutOne) {
   run->FireEvent(SkillDecomposeToPveEvent{.skillSerialId = id, .count = 1});
   run->DeliverQueuedEvents();
   EXPECT_EQ(run->EventCount(), 0);
+}
+
+// So is the answer to a panel that the hero opened.
+TEST_F(MissingContentTest, AnswersToPanelsAreRefusedWithoutAHero) {
+  constexpr int kComposerId = 1140113, kInlayId = 1140112, kAltarId = 1140117;
+  const std::vector<std::pair<int, std::function<void(PveInputs&, int)>>> panels = {
+      {kComposerId,
+       [](PveInputs& inputs, int id) {
+         inputs.SendComposeItemFinishClientEvent(true, {{0, id}});
+       }},
+      {kInlayId, [](PveInputs& inputs, int id) { inputs.SendInlayRunewordToItemClientEvent(0, id, true, id); }},
+      {kAltarId, [](PveInputs& inputs, int id) { inputs.SendSacrificeItemFinishClientEvent(true, id); }},
+  };
+  for (const auto& [panelId, answer] : panels) {
+    SCOPED_TRACE(panelId);
+    Begin();
+    const int id = Give(kCutlassId, 2)->serialId;
+    Click(*Spawn(panelId));
+    const int heroId = std::exchange(Data().heroSerialId, kNoSuchRow);
+    answer(Answer().Inputs(), id);
+    run->DeliverQueuedEvents();
+    Data().heroSerialId = heroId;
+    EXPECT_EQ(InBag(kCutlassId), 1);
+  }
+
+  const auto flotsam = Spawn(1140135);
+  const int offered = EntityHelper::GetBehavior<ThreeChooseOneBehavior>(*flotsam)->param->lootWeightIds.front();
+  Click(*flotsam);
+  const int heroId = std::exchange(Data().heroSerialId, kNoSuchRow);
+  Answer().Inputs().SendThreeChooseOneToPveEvent(true, offered);
+  run->DeliverQueuedEvents();
+  Data().heroSerialId = heroId;
+  EXPECT_THAT(Hero().GetScrollBagItems(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "dungeon/behaviours/Behavior.h"
 
+#include "dungeon/PveLog.h"
 #include "dungeon/entities/EntityBase.h"
+#include "dungeon/entities/HeroEntity.h"
 #include "dungeon/run/Pve.h"
 
 namespace velmora::pve {
@@ -11,6 +13,12 @@ void BehaviorBase::Bind(EntityBase& owner) {
 }
 
 Ref<EntityBase> BehaviorBase::Owner() const { return pve->GetEntity(m_OwnerSerialId); }
+
+Ref<HeroEntity> BehaviorBase::AnsweringHero() const {
+  auto hero = pve->GetHero();
+  if (!hero) PveLog::Warning("There is no hero to take the answer to {0}.", m_OwnerSerialId);
+  return hero;
+}
 
 BehaviorState BehaviorBase::Run() {
   if (eventState == BehaviorState::None) eventState = Execute();

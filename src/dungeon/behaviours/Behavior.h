@@ -8,6 +8,7 @@
 namespace velmora::pve {
 
 class EntityBase;
+class HeroEntity;
 
 // One step of what an entity does when it is clicked, used, cast or has its turn.
 class BehaviorBase : public RunObject {
@@ -29,6 +30,9 @@ class BehaviorBase : public RunObject {
  protected:
   // The work. An outcome of None counts as a success that is not remembered, so the work is repeated.
   virtual BehaviorState Execute() = 0;
+  // The hero that a panel's answer acts for. An answer that comes while no hero is on the board is refused: this is
+  // then empty, with a warning.
+  Ref<HeroEntity> AnsweringHero() const;
 
   int m_OwnerSerialId = 0;
   BehaviorState eventState = BehaviorState::None;

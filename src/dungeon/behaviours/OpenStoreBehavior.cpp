@@ -81,7 +81,8 @@ BehaviorState OpenStoreBehavior::OnAnswer(const OpenStoreFinishClientEvent& answ
 }
 
 BehaviorState OpenStoreBehavior::Buy(PveStoreItemInfo& good) {
-  const auto hero = pve->GetHero();
+  const auto hero = AnsweringHero();
+  if (!hero) return BehaviorState::Failure;
   const int coins = hero->GetFinalAttribute(AttributeDefine::AncientCoins);
   const int cost =
       GlobalInterfaceHelper::GetReducingConsumptionCoins(*hero, ConsumeCoinsChannel::Store, good.price, true);

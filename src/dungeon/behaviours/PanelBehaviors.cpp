@@ -21,7 +21,8 @@ std::optional<std::vector<int>> Ingredients(const HeroEntity& hero, const std::m
 
 BehaviorState ComposeItemBehavior::OnAnswer(const ComposeItemFinishClientEvent& answer) {
   if (!answer.success) return BehaviorState::Failure;
-  const auto hero = pve->GetHero();
+  const auto hero = AnsweringHero();
+  if (!hero) return BehaviorState::Failure;
   const auto ingredients = Ingredients(*hero, answer.commitItems);
   if (!ingredients || ingredients->empty()) return eventState;
 
@@ -39,7 +40,8 @@ BehaviorState ComposeItemBehavior::OnAnswer(const ComposeItemFinishClientEvent& 
 
 BehaviorState SacrificeItemBehavior::OnAnswer(const SacrificeItemFinishClientEvent& answer) {
   const auto altar = Owner();
-  const auto item = pve->GetHero()->GetItemFromItemBagBySerialId(answer.sacrificeItemSerialId);
+  const auto hero = AnsweringHero();
+  const auto item = hero ? hero->GetItemFromItemBagBySerialId(answer.sacrificeItemSerialId) : nullptr;
   if (!answer.success || !altar || !item) return BehaviorState::Failure;
 
   auto result = EntityHelper::SacrificeItem(*pve, altar->tableId, item);
@@ -52,7 +54,8 @@ BehaviorState SacrificeItemBehavior::OnAnswer(const SacrificeItemFinishClientEve
 
 BehaviorState OpenInlayUIFormBehavior::OnAnswer(const InlayRunewordToItemEvent& answer) {
   if (!answer.success) return BehaviorState::Failure;
-  const auto hero = pve->GetHero();
+  const auto hero = AnsweringHero();
+  if (!hero) return BehaviorState::Failure;
   const auto equipment = hero->GetItemFromItemBagBySerialId(answer.equipmentId).As<EquipmentBase>();
   if (!equipment || answer.serialId == answer.equipmentId) return eventState;
   if (!hero->RemoveItemFromItemBagBySerialId(answer.serialId, 1)) return eventState;
@@ -75,7 +78,8 @@ void OpenCollegeBehavior::Bind(EntityBase& owner) {
 }
 
 BehaviorState OpenCollegeBehavior::OnAnswer(const OpenCollegeFinishClientEvent& answer) {
-  const auto hero = pve->GetHero();
+  const auto hero = AnsweringHero();
+  if (!hero) return BehaviorState::Failure;
   const int coins = hero->GetFinalAttribute(AttributeDefine::AncientCoins);
   if (answer.success) return SuccessIf(Learn(*hero, answer.professionTableId, coins));
   return SuccessIf(answer.isUpLevel && Raise(*hero, answer.professionTableId, coins));

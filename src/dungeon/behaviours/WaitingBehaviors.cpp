@@ -61,8 +61,11 @@ BehaviorState InteractivePanelBehavior::OnAnswer(const InteractivePanelFinishCli
     PveLog::Info("交互按钮失败");
     return BehaviorState::Failure;
   }
+  const auto item = Owner().As<ItemBase>();
+  const auto hero = item ? AnsweringHero() : nullptr;
+  if (item && !hero) return BehaviorState::Failure;
   m_ChosenButton = answer.buttonIndex;
-  if (const auto item = Owner().As<ItemBase>()) GlobalInterfaceHelper::ItemClick(*pve->GetHero(), *item);
+  if (item) GlobalInterfaceHelper::ItemClick(*hero, *item);
   return BehaviorState::Running;
 }
 
@@ -107,7 +110,8 @@ bool SubmitItemBehavior::Accepts(const ItemBase& item) const {
 }
 
 BehaviorState SubmitItemBehavior::OnAnswer(const SubmitItemFinishClientEvent& answer) {
-  const auto hero = pve->GetHero();
+  const auto hero = AnsweringHero();
+  if (!hero) return BehaviorState::Failure;
   const auto item = hero->GetItemFromItemBagBySerialId(answer.serialId);
   if (!item) PveLog::Warning("提交错误 要提交的物品不在：{0}", answer.serialId);
   if (!item || !Accepts(*item) || item->count < answer.count) return BehaviorState::Failure;
@@ -145,6 +149,7 @@ bool ThreeChooseOneBehavior::Setup(EntityBase&, ParamCells cells) {
 BehaviorState ThreeChooseOneBehavior::OnAnswer(const ThreeChooseOnePveEvent& answer) {
   const auto owner = Owner();
   if (!answer.success || !owner || !Contains(param->lootWeightIds, answer.lootWeightId)) return BehaviorState::Failure;
+  if (!AnsweringHero()) return BehaviorState::Failure;
   const auto row = TableMgr::GetDataRow<DRLootweight>(answer.lootWeightId);
   int filled = 0;
   while (row && filled < CountOf(row->lootweight) && row->lootweight[filled].Id > 0) ++filled;
