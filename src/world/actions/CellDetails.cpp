@@ -1,4 +1,7 @@
 // From a tap on the sea to the cell's pop-up.
+#include <cstdint>
+#include <string>
+
 #include "base/AppStatic.h"
 #include "base/Strings.h"
 #include "core/world/model/WorldObject.h"
@@ -45,10 +48,23 @@ void OnClickNpcCity(const DRNpccity& npc) {
              .m_ContentAreaParam = npc.Id});
 }
 
+// A captain whose name draws nothing once tidied would stand nameless in the pop-up, its panels and a bookmark of the
+// cell: he is named by his id instead, as the chat and the alliance's lists name him. A cell without a captain (id 0)
+// keeps its empty name.
+ForeignText NameOrId(ForeignText name, int64_t userId) {
+  return name.IsBlank() && userId > 0 ? ForeignText(std::to_string(userId)) : name;
+}
+
+Person Named(const Msg::PbGridUserInfo& user) {
+  Person person(user);
+  person.PlayerName = NameOrId(person.PlayerName, user.Id);
+  return person;
+}
+
 // A collector, an occupier or a grabber.
 template <class Worker>
 Person PersonAtWork(const Worker& worker) {
-  Person person(worker.UserInfo.OrDefault());
+  Person person = Named(worker.UserInfo.OrDefault());
   person.StartTime = worker.StartTime;
   person.EndTime = worker.EndTime;
   return person;
@@ -123,7 +139,7 @@ void WorldActionManager::On(const Msg::NsResourceGridInfo& message) {
 
 // The city's owner chose his name and his alliance's: both are kept as their words, tidied once as they arrive.
 void WorldActionManager::On(const Msg::NsCityGridInfo& message) {
-  const ForeignText name(message.Name);
+  const ForeignText name = NameOrId(ForeignText(message.Name), message.OwnerId);
   const ForeignText leagueName(message.LeagueName);
   Person owner;
   owner.Identify(message.OwnerId, message.LeagueId);
@@ -158,11 +174,11 @@ void WorldActionManager::On(const Msg::NsOpenSquareGridInfo& message) {
   const Msg::PbGridUserInfo& owner = message.CellOwner.OrDefault().UserInfo.OrDefault();
   GridPopupParameters popup{.DetailType = GridPopupType::SquareDetail,
                             .m_Pos = WorldGrid::CellIdToPos(message.AoiId),
-                            .m_OwnerName = ForeignText(owner.PlayerName),
+                            .m_OwnerName = NameOrId(ForeignText(owner.PlayerName), owner.Id),
                             .m_OwnerLevel = owner.PlayerLevel};
   if (message.Deffencer) {
     popup.DetailType = GridPopupType::DefenderDetail;
-    popup.m_Army = Person(message.Deffencer->UserInfo.OrDefault());
+    popup.m_Army = Named(message.Deffencer->UserInfo.OrDefault());
     popup.m_Army.OnExplore = message.Deffencer->OnExplore;
   } else if (message.Occupier) {
     popup.DetailType = GridPopupType::OccupyDetail;
@@ -173,7 +189,7 @@ void WorldActionManager::On(const Msg::NsOpenSquareGridInfo& message) {
     popup.m_Army = PersonAtWork(*message.Grabber);
   } else if (message.CellOwner) {
     popup.DetailType = GridPopupType::TerritoryDetail;
-    popup.m_Army = Person(owner);
+    popup.m_Army = Named(owner);
   }
   OpenPopup(std::move(popup));
 }

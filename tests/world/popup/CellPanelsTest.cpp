@@ -422,6 +422,45 @@ TEST_F(CellPanelsTest, ACitysOwnerNamesItsBookmarkAsHeWroteIt) {
   EXPECT_EQ(m_Player.Find("MapSignInsert/SignName")->GetComponent<InputField>()->GetText(), "<b>Wren</b>");
 }
 
+// An owner whose name draws nothing once tidied (a variation selector, marks alone, a space and a zero-width space) is
+// named by his id, where the pop-up and the bookmark would otherwise name nobody; a name that draws stays his.
+TEST_F(CellPanelsTest, AnOwnerWhoseNameDrawsNothingIsNamedByHisId) {
+  constexpr int64_t kOwner = 2'000'100;
+  const int64_t theirs = ModelManager::Get<League>().LeagueId + 1;
+  const Vector2Int cell{472, 319};
+  const auto reopen = [&] {
+    m_Player.WaitOpen("GridPopup");
+    m_Player.Advance(0.5f);
+  };
+  const auto close = [&](const FormId& form, const char* name) {
+    UIExtension::CloseUIForm(form);
+    m_Player.WaitClosed(name);
+  };
+  for (const auto& [name, shown] : {std::pair<std::string, std::string>{"\U000E0100", "2000100"},
+                                    {"\u0301\u0302", "2000100"},
+                                    {" \u200B", "2000100"},
+                                    {"Wren", "Wren"}}) {
+    SCOPED_TRACE(shown + " for " + ForLog(name));
+    WorldActionManager::On(Msg::NsOpenSquareGridInfo(
+        {.AoiId = WorldGrid::PosToCellId(cell),
+         .CellOwner =
+             Msg::PbDeffencer({.UserInfo = Msg::PbGridUserInfo(
+                                   {.Id = kOwner, .PlayerName = name, .LeagueId = theirs, .LeagueName = "Reef"})})}));
+    reopen();
+    m_Player.ExpectText("GridPopup/DescriptionText", "Reef " + shown);
+    close(UIFormId::GridPopup, "GridPopup");
+
+    WorldActionManager::On(Msg::NsCityGridInfo(
+        {.AoiId = WorldGrid::PosToCellId(cell), .OwnerId = kOwner, .Level = 13, .Name = name, .LeagueId = theirs}));
+    reopen();
+    m_Player.Tap("GridPopup/WidgetsButtonGroup/#1");
+    m_Player.WaitOpen("MapSignInsert");
+    EXPECT_EQ(m_Player.Find("MapSignInsert/SignName")->GetComponent<InputField>()->GetText(), shown);
+    close(UIFormId::MapSignInsert, "MapSignInsert");
+    close(UIFormId::GridPopup, "GridPopup");
+  }
+}
+
 // About a king city lie its forbidden waters, where nobody settles, and the misty ones beyond, which are open sea.
 // Ember Citadel stands at 300, 200: its own cells reach one cell out (its size of 2), the forbidden waters three
 // further, the misty four further again. Each ring's last cell and the next ring's first are read, by what the pop-up
