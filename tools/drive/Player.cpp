@@ -12,6 +12,7 @@
 
 #include "base/Format.h"
 #include "base/Hex.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/Strings.h"
 #include "core/services/localization/Localize.h"
@@ -188,14 +189,22 @@ void Player::Monkey(int steps, int seed) {
   for (int step = 0; step < steps; ++step) {
     const int roll = random.Next(100);
     const Vector2 somewhere = RandomScreenPoint(random);
+    // Each step is logged with what it saw, so that two plays of one seed can be compared line by line.
+    const std::string forms = Join(StayingForms(m_Client.Forms()), ",");
     if (roll < kMonkeyControlTaps) {
       const auto controls = TappablePoints(true);
-      Press(controls.empty() ? somewhere : controls[random.Next(static_cast<int>(controls.size()))]);
+      const Vector2 point = controls.empty() ? somewhere : controls[random.Next(static_cast<int>(controls.size()))];
+      Log::Debug("monkey {0} [{1}] tap {2},{3} of {4} controls", step, forms, point.x, point.y, controls.size());
+      Press(point);
     } else if (roll < kMonkeyControlTaps + kMonkeyBlindTaps) {
+      Log::Debug("monkey {0} [{1}] blind tap {2},{3}", step, forms, somewhere.x, somewhere.y);
       Press(somewhere);
     } else if (roll < kMonkeyControlTaps + kMonkeyBlindTaps + kMonkeyDrags) {
-      Swipe(somewhere, RandomScreenPoint(random));
+      const Vector2 to = RandomScreenPoint(random);
+      Log::Debug("monkey {0} [{1}] drag {2},{3} to {4},{5}", step, forms, somewhere.x, somewhere.y, to.x, to.y);
+      Swipe(somewhere, to);
     } else {
+      Log::Debug("monkey {0} [{1}] back", step, forms);
       Back();
     }
     Frame(random.Range(kFrameSeconds, kMonkeyLongestPause));

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "drive/GameClient.h"
 #include "drive/Runner.h"
 
@@ -24,12 +25,15 @@ int main(int argc, char** argv) {
   app.add_flag("--no-shots", noShots, "Draw no screenshots, except of a failure");
   app.add_flag("--check-drawing", client.ChecksKeptDrawing,
                "Build the draw lists in every frame, and fail where a kept one differs from one built afresh");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Print the client's and the driver's information and debug lines, as each step");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   }
 
+  if (verbose) Console::SetPrintThreshold(Console::Kind::Plain);
   run.Screenshots = !noShots;
   run.StartClient = [&](const Setup& setup) {
     client.Start = setup;
