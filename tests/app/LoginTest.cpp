@@ -285,6 +285,8 @@ TEST_F(LoginTest, TheFirstRenameCannotBeDismissedAndLaterOnesCan) {
   m_Player.Tap("ConfirmChangeName/LargeComfirmBtn");
   m_Player.WaitClosed("ConfirmChangeName");
   EXPECT_THAT(User().UserName, testing::Not(testing::StartsWith("OM-SLG")));
+  // The daily sign-in comes up once the first rename has closed, over the forms opened after it.
+  m_Player.WaitOpen("Sign");
 
   ChangeFleetNameHelper::OpenChangeName(false);
   m_Player.Tap("ConfirmChangeName/CancelBtn");

@@ -25,7 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kRequestPollInterval = 1ms;
 // The sandbox answers every request, so the client's time waits for the answer however long a loaded machine takes:
 // a journey goes the same way on any machine. Only an answer that has not come after this much real time is a hang.
 constexpr auto kLongestRequestWait = 300s;
@@ -148,7 +147,9 @@ void GameClient::FinishRequests() {
   while (m_Sandbox && HttpRequest::PendingCount() > 0) {
     if (std::chrono::steady_clock::now() > deadline)
       throw Failure("The sandbox has not answered a request for minutes.");
-    std::this_thread::sleep_for(kRequestPollInterval);
+    // Each answer comes in whole before the frame that reads it, so the number of frames that a request takes does
+    // not hang on how fast the sandbox answers.
+    HttpRequest::AwaitAnswers(std::chrono::duration_cast<std::chrono::milliseconds>(kLongestRequestWait));
     Frame(0);
   }
 }

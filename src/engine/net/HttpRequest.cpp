@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "base/Format.h"
@@ -19,6 +22,17 @@ constexpr int kPollMilliseconds = 50;
 constexpr long kLongestRealMilliseconds = 300'000;
 
 std::atomic<int> pendingCount;
+
+// The transfers that are sent and not yet seen done, with the thread that owns each.
+struct PendingTransfers {
+  std::mutex mutex;
+  std::map<CURLM*, std::thread::id> owners;
+};
+
+PendingTransfers& Pending() {
+  static PendingTransfers pending;
+  return pending;
+}
 
 size_t AppendTo(char* data, size_t, size_t count, void* body) {
   static_cast<std::string*>(body)->append(data, count);
@@ -62,6 +76,25 @@ Ref<HttpRequest> HttpRequest::Post(std::string url, std::string body) {
 
 int HttpRequest::PendingCount() { return pendingCount; }
 
+void HttpRequest::AwaitAnswers(std::chrono::milliseconds longest) {
+  std::vector<CURLM*> mine;
+  {
+    PendingTransfers& pending = Pending();
+    const std::lock_guard lock(pending.mutex);
+    for (const auto& [multi, owner] : pending.owners) {
+      if (owner == std::this_thread::get_id()) mine.push_back(multi);
+    }
+  }
+  const auto deadline = std::chrono::steady_clock::now() + longest;
+  for (CURLM* multi : mine) {
+    // A transfer that has ended keeps its message for IsDone to read.
+    for (int running = 1; running > 0 && std::chrono::steady_clock::now() < deadline;) {
+      if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+      if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+  }
+}
+
 HttpRequest::HttpRequest(const std::string& url) : m_Transfer(std::make_unique<Transfer>()) {
   CURL* easy = m_Transfer->easy;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -100,6 +133,8 @@ void HttpRequest::Send() {
   m_SentAt = Clock::UtcNow();
   m_IsPending = true;
   ++pendingCount;
+  const std::lock_guard lock(Pending().mutex);
+  Pending().owners[transfer.multi] = std::this_thread::get_id();
 }
 
 bool HttpRequest::IsDone() {
@@ -124,7 +159,11 @@ void HttpRequest::Wait() {
 }
 
 void HttpRequest::Finish(std::string error) {
-  if (std::exchange(m_IsPending, false)) --pendingCount;
+  if (std::exchange(m_IsPending, false)) {
+    --pendingCount;
+    const std::lock_guard lock(Pending().mutex);
+    Pending().owners.erase(m_Transfer->multi);
+  }
   m_IsDone = true;
   m_Error = std::move(error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,10 @@ class HttpRequest {
   // How many requests of the process have been sent and are not done. While there are any, a driver on a virtual
   // clock waits in real time.
   static int PendingCount();
+  // Carries every request that this thread has sent and not seen done until its answer has come in whole, or until
+  // the time is up, without making any of them done: each still ends when its owner next asks IsDone. A driver on a
+  // virtual clock calls it between frames, so that an answer lands in the same frame however slow the machine is.
+  static void AwaitAnswers(std::chrono::milliseconds longest);
 
   explicit HttpRequest(const std::string& url);
   ~HttpRequest();

@@ -112,6 +112,35 @@ TEST_F(TransferTest, ARequestsOwnTimeoutIsCountedOnTheDevicesClock) {
   EXPECT_EQ(HttpRequest::PendingCount(), 0);
 }
 
+// A driver on a virtual clock waits for answers between frames; however late and however broken up an answer comes,
+// the request is done at its owner's first ask after the wait, and not before it.
+TEST_F(TransferTest, AnAwaitedAnswerComesInWholeAndIsDoneAtTheNextAsk) {
+  const Ref<HttpRequest> request = HttpRequest::Get(m_Url + "/slow");
+  request->Send();
+  std::thread server([this] {
+    for (int tries = 0; tries < 10'000 && m_Connection < 0; ++tries) {
+      m_Connection = accept(m_Listener, nullptr, nullptr);
+      if (m_Connection < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::string asked;
+    for (int tries = 0; tries < 10'000 && !asked.ends_with("\r\n\r\n"); ++tries) {
+      for (char byte; recv(m_Connection, &byte, 1, MSG_DONTWAIT) == 1;) asked += byte;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Send("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nfirst");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Send("-last");
+  });
+  HttpRequest::AwaitAnswers(std::chrono::seconds(30));
+  server.join();
+  EXPECT_EQ(HttpRequest::PendingCount(), 1);
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_EQ(request->Status(), 200);
+  EXPECT_EQ(request->Body(), "first-last");
+  EXPECT_EQ(HttpRequest::PendingCount(), 0);
+}
+
 TEST_F(TransferTest, ADownloadTimesOutOnlyOnSilenceAndTheNextOneResumesIt) {
   const auto& updates = Record<DownloadUpdateEventArgs>();
   const auto& successes = Record<DownloadSuccessEventArgs>();
