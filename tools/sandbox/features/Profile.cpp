@@ -1,4 +1,6 @@
 // Who a character is at first: name, level, icons, home, buildings and base attributes. Action power recovers.
+#include <span>
+
 #include "data/rows/DRKingcity.h"
 #include "data/rows/DRPartsattributelibrary.h"
 #include "data/rows/DRStatisticsattributes.h"
@@ -94,6 +96,19 @@ void GiveVeteranBonuses(Player& player) {
   for (const auto& [attr, num] : kBonuses) AddAttr(player, attr, num);
 }
 
+// The veteran has a bonus of each kind that a figure shows, and each kind of soldier and each resource a figure of its
+// own, so that one read in place of another, or left out, shows. Rates are in thousandths.
+void GiveVeteranFigureBonuses(Player& player) {
+  using enum EPlayerAttr;
+  using Bonus = std::pair<EPlayerAttr, int>;
+  // A fleet's size, and the soldiers that a rally musters.
+  static constexpr Bonus kFleets[] = {{PA_MaxArmySoldierRate, 200}, {PA_BuildUpSoldierCount, 300}};
+  using Bonuses = std::span<const Bonus>;
+  for (const Bonuses bonuses : {Bonuses(kFleets)}) {
+    for (const auto& [attr, num] : bonuses) AddAttr(player, attr, num);
+  }
+}
+
 void CreateAttributes(Player& player, const Created&) {
   player.Info.UserAttr.resize(Rows<DRPartsattributelibrary>().size());
   player.Info.StatisticsAttr.resize(Rows<DRStatisticsattributes>().size());
@@ -102,6 +117,7 @@ void CreateAttributes(Player& player, const Created&) {
   if (!player.IsVeteran) return;
   GiveLesserKingCityEffects(player);
   GiveVeteranBonuses(player);
+  GiveVeteranFigureBonuses(player);
 }
 
 // The iron mine, the quarry, the sawmill and the fishery were last emptied when the city was founded.
