@@ -81,8 +81,9 @@ TEST_F(SeaTest, BonusesHastenAFleetAndLetItCarryMore) {
   EXPECT_EQ(fleet.Load(player), 2 * load);
 
   const int64_t start = TheRealm().Now();
+  // From none of the veteran's own bonus for a hunt, a full one.
+  AddAttr(player, EPlayerAttr::PA_MonsterMarchSpeedUp, -AttrOf(player, EPlayerAttr::PA_MonsterMarchSpeedUp));
   const int64_t slow = March(client, EMarchCommand::Killmonster, kMonster).EndTime - start;
-  ASSERT_EQ(AttrOf(player, EPlayerAttr::PA_MonsterMarchSpeedUp), 0);
   AddAttr(player, EPlayerAttr::PA_MonsterMarchSpeedUp, 1000);
   PbArmy army({.Soldiers = {PbSoldier({.TableId = kSoldier, .Health = 100})}});
   army.StaffId = 1;

@@ -215,6 +215,27 @@ TEST_F(MarchFormTest, TheSpeedBonusAddsTheOrdersOwnAndShowsOnlyWhileThereIsOne) 
   EXPECT_THAT(bonusLines(), testing::IsEmpty());
 }
 
+// The veteran's own bonuses: his research's tenth for every voyage, and each order's own on top of it, a different
+// share for each (a fiftieth for a hunt, up to seven hundredths for a siege), so that an order given another's reads
+// otherwise. A rally sails with its kind's bonus, and a reinforcement with the general one alone.
+TEST_F(MarchFormTest, EachOrderSailsWithTheVeteransBonusForItsKind) {
+  using Msg::EMarchCommand;
+  const std::pair<EMarchCommand, const char*> cases[] = {
+      {EMarchCommand::Collect, "Speed bonus: +15.00%"},       {EMarchCommand::Killmonster, "Speed bonus: +12.00%"},
+      {EMarchCommand::Occupy, "Speed bonus: +13.00%"},        {EMarchCommand::Defend, "Speed bonus: +14.00%"},
+      {EMarchCommand::Grab, "Speed bonus: +16.00%"},          {EMarchCommand::Siege, "Speed bonus: +17.00%"},
+      {EMarchCommand::Assemble2Gank, "Speed bonus: +17.00%"}, {EMarchCommand::Assemble2Farm, "Speed bonus: +12.00%"},
+      {EMarchCommand::Reinforce, "Speed bonus: +10.00%"},
+  };
+  for (const auto& [command, line] : cases) {
+    SCOPED_TRACE(EnumName(command));
+    Open(command, true, UserData(1));
+    EXPECT_THAT(FormTexts(), Contains(std::string(line)));
+    m_Player.Back();
+    m_Player.WaitClosed("March");
+  }
+}
+
 // The quick choice follows the rule picked from its list, with more soldiers of two kinds than the fleet holds and
 // none of any other: the fastest are the second sabres (speed 0.22 against 0.16 in soldier.txt), the most load the
 // first gunners (22 against 14), the highest level the sabres again (2 against 1), and an even spread takes both.

@@ -103,8 +103,12 @@ void GiveVeteranFigureBonuses(Player& player) {
   using Bonus = std::pair<EPlayerAttr, int>;
   // A fleet's size, and the soldiers that a rally musters.
   static constexpr Bonus kFleets[] = {{PA_MaxArmySoldierRate, 200}, {PA_BuildUpSoldierCount, 300}};
+  // Each order's own march speed, over the general one.
+  static constexpr Bonus kSpeeds[] = {{PA_CollotionMarchSpeedUp, 50}, {PA_MonsterMarchSpeedUp, 20},
+                                      {PA_OccupyMarchSpeedUp, 30},    {PA_DefendMarchSpeedUp, 40},
+                                      {PA_GrabMarchSpeedUp, 60},      {PA_AttackCityMarchSpeedUp, 70}};
   using Bonuses = std::span<const Bonus>;
-  for (const Bonuses bonuses : {Bonuses(kFleets)}) {
+  for (const Bonuses bonuses : {Bonuses(kFleets), Bonuses(kSpeeds)}) {
     for (const auto& [attr, num] : bonuses) AddAttr(player, attr, num);
   }
 }
