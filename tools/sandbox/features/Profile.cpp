@@ -107,8 +107,13 @@ void GiveVeteranFigureBonuses(Player& player) {
   static constexpr Bonus kSpeeds[] = {{PA_CollotionMarchSpeedUp, 50}, {PA_MonsterMarchSpeedUp, 20},
                                       {PA_OccupyMarchSpeedUp, 30},    {PA_DefendMarchSpeedUp, 40},
                                       {PA_GrabMarchSpeedUp, 60},      {PA_AttackCityMarchSpeedUp, 70}};
+  // Each resource's own keep and rate, over the general ones.
+  static constexpr Bonus kStores[] = {{PA_StoreKeepFood, 10000},   {PA_StoreKeepWood, 20000},
+                                      {PA_StoreKeepIron, 30000},   {PA_StoreKeepStore, 40000},
+                                      {PA_StoreKeepRateFood, 250}, {PA_StoreKeepRateWood, 125},
+                                      {PA_StoreKeepRateIron, 375}, {PA_StoreKeepRateStore, 500}};
   using Bonuses = std::span<const Bonus>;
-  for (const Bonuses bonuses : {Bonuses(kFleets), Bonuses(kSpeeds)}) {
+  for (const Bonuses bonuses : {Bonuses(kFleets), Bonuses(kSpeeds), Bonuses(kStores)}) {
     for (const auto& [attr, num] : bonuses) AddAttr(player, attr, num);
   }
 }
