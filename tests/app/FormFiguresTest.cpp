@@ -131,20 +131,51 @@ TEST_F(FormFiguresTest, AHerosCommandIsHisLevelsFigureForHisGrade) {
   }
 }
 
-// The barracks show the life and attack of the level picked, each from that soldier's row.
-TEST_F(FormFiguresTest, TheBarracksShowASoldiersLifeAndAttackFromHisRow) {
-  Open(UIFormId::SLGProduceSoldier, Msg::TechnologyAttributeType::EtUnlockSwordsman);
+// The barracks show each kind's figures at the level picked, from that soldier's row, with what the veteran's
+// captaincy gives the kind: attack, life and load outright, the attack's and life's shares as marks beside them, and
+// the most that one order may hold, the places of the constants and the research with the kind's own, times the
+// kind's rate. Each kind has bonuses of its own, so that one kind given another's, or none, reads otherwise.
+TEST_F(FormFiguresTest, TheBarracksShowEachKindsRowWithItsOwnBonuses) {
+  using Msg::TechnologyAttributeType;
+  struct Case {
+    TechnologyAttributeType Tab;
+    int Type;
+    int Attack, Life, Load;
+    const char *AttackShare, *LifeShare;
+    int Places;
+    float Rate;
+  };
+  const Case cases[] = {
+      {TechnologyAttributeType::EtUnlockSwordsman, 1, 3, 7, 2, "+10.00%", "+15.00%", 10, 1.125f},
+      {TechnologyAttributeType::EtUnlockMusketeers, 2, 4, 8, 3, "+11.00%", "+16.00%", 20, 1.25f},
+      {TechnologyAttributeType::EtUnlockGrenades, 3, 5, 9, 4, "+12.00%", "+17.00%", 30, 1.375f},
+      {TechnologyAttributeType::EtUnlockGunner, 4, 6, 10, 5, "+13.00%", "+18.00%", 40, 1.5f},
+  };
+  const float places =
+      GetFloatConst(TableConst::TrainingLimit) +
+      static_cast<float>(CollegeTechMgr::GetAttributeValue(TechnologyAttributeType::EtSoldersProductMax));
   const auto rows = TableMgr::Rows<DRSoldier>();
-  // The swordsmen are the first kind; their life and attack differ, so that one shown for the other is seen.
-  const int level = std::stoi(TextOf("SLGProduceSoldier/SoldierLevelInputField"));
-  const auto soldier =
-      std::ranges::find_if(rows, [&](const DRSoldier& row) { return row.Type == 1 && row.TypeLevel == level; });
-  ASSERT_NE(soldier, rows.end()) << level;
-  ASSERT_NE(soldier->Hp, soldier->Attack);
-  m_Player.ExpectHidden("SLGProduceSoldier/AddLifeAttr_Txt");
-  m_Player.ExpectHidden("SLGProduceSoldier/AddAttackAttr_Txt");
-  EXPECT_EQ(TextOf("SLGProduceSoldier/LifeAttr_Txt"), std::to_string(soldier->Hp));
-  EXPECT_EQ(TextOf("SLGProduceSoldier/AttackAttr_Txt"), std::to_string(soldier->Attack));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Type);
+    Open(UIFormId::SLGProduceSoldier, c.Tab);
+    m_Player.Type("SLGProduceSoldier/SoldierLevelInputField", "1");
+    const auto soldier =
+        std::ranges::find_if(rows, [&](const DRSoldier& row) { return row.Type == c.Type && row.TypeLevel == 1; });
+    ASSERT_NE(soldier, rows.end());
+    // Life and attack differ, so that one shown for the other is seen.
+    ASSERT_NE(soldier->Hp + c.Life, soldier->Attack + c.Attack);
+    EXPECT_EQ(TextOf("SLGProduceSoldier/AttackAttr_Txt"), std::to_string(soldier->Attack + c.Attack));
+    EXPECT_EQ(TextOf("SLGProduceSoldier/LifeAttr_Txt"), std::to_string(soldier->Hp + c.Life));
+    EXPECT_EQ(TextOf("SLGProduceSoldier/WeightBearingAttr_Txt"), std::to_string(soldier->WeightBearing + c.Load));
+    EXPECT_EQ(TextOf("SLGProduceSoldier/AddAttackAttr_Txt"), c.AttackShare);
+    EXPECT_EQ(TextOf("SLGProduceSoldier/AddLifeAttr_Txt"), c.LifeShare);
+    EXPECT_EQ(TextOf("SLGProduceSoldier/AddWeightAttr_Txt"), Format("+{0}", c.Load));
+    // The form opens on the most that one order may hold.
+    EXPECT_EQ(TextOf("SLGProduceSoldier/SoldierNumInputField"),
+              std::to_string(static_cast<int>(c.Rate * (places + static_cast<float>(c.Places)))));
+    UIExtension::CloseUIForm(UIFormId::SLGProduceSoldier);
+    m_Player.WaitClosed("SLGProduceSoldier");
+  }
 }
 
 // An order's bill: each resource the soldier's cost times the count less the captain's reduction, the wait his

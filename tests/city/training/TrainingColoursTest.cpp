@@ -11,14 +11,14 @@ namespace {
 
 using TrainingColoursTest = ScreenFixture;
 
-// The musketeers' first order, 1200 of level 5 at 77 fish each less the veteran's eighth off, costs 80,850 fish, shown
-// cut to 80K: ten times that covers it, a thousand does not.
+// The musketeers' first order, the most one order holds (a quarter more than 1220 places, 1525) of level 5 at 77 fish
+// each less the veteran's eighth off, costs 102,747 fish, shown cut to 102K: 920K covers it, a thousand does not.
 TEST_F(TrainingColoursTest, AStockThatCoversTheCostIsGreenAndOneShortIsRed) {
   for (const auto& [stock, shown, colour] : {std::tuple{920000, "920K/", "#11E11B"}, {1000, "1000/", "#FA5555"}}) {
     SCOPED_TRACE(stock);
     Server(Format("money MtFish {0}", stock));
     Open(UIFormId::SLGProduceSoldier, SLGProduceSoldierFormController::Sample());
-    m_Player.ExpectText("SLGProduceSoldier/FishNum_Txt", "80K");
+    m_Player.ExpectText("SLGProduceSoldier/FishNum_Txt", "102K");
     m_Player.ExpectText("SLGProduceSoldier/SurplusFishNum_Txt", shown);
     m_Player.ExpectTint("SLGProduceSoldier/SurplusFishNum_Txt", colour);
     UIExtension::CloseUIForm(UIFormId::SLGProduceSoldier);

@@ -8,7 +8,9 @@
 #include "base/Enum.h"
 #include "base/Format.h"
 #include "data/PlayerAttributes.h"
+#include "data/TableConst.h"
 #include "messages/College.h"
+#include "models/research/CollegeTechMgr.h"
 #include "panels/support/ScreenFixture.h"
 #include "ui/ids/city/Training.h"
 
@@ -48,8 +50,12 @@ class TrainingFiguresTest : public ScreenFixture {
 // Swordsmen of level 1 (soldier 101): power 1, attack 6, life 14, speed 0.22 and load 12. Each bonus below has a
 // figure of its own, so that one read in place of another shows.
 TEST_F(TrainingFiguresTest, ASoldiersFiguresAreHisRowsWithHisKindsBonuses) {
+  // The veteran's own: his 10 places for swordsmen over the constants' and the research's, an eighth more.
+  const float places =
+      GetFloatConst(TableConst::TrainingLimit) +
+      static_cast<float>(CollegeTechMgr::GetAttributeValue(Msg::TechnologyAttributeType::EtSoldersProductMax));
   OpenSwordsmen();
-  const int limitBefore = Limit();
+  EXPECT_EQ(Limit(), static_cast<int>(1.125f * (places + 10)));
   const int waitBefore = WaitOf(100);
   Close();
 
@@ -71,7 +77,7 @@ TEST_F(TrainingFiguresTest, ASoldiersFiguresAreHisRowsWithHisKindsBonuses) {
   EXPECT_EQ(Shown("AddWeightAttr_Txt"), "+5");
   // A full rate doubles the places, the forty extra among them; a tenth off the time, in place of the quarter that
   // the veteran had, gives back 60 of the order's 400 seconds of training.
-  EXPECT_EQ(Limit(), 2 * (limitBefore + 40));
+  EXPECT_EQ(Limit(), static_cast<int>(2 * (places + 40)));
   EXPECT_NEAR(WaitOf(100), waitBefore + 60, 1);
 }
 

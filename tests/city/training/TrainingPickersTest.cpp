@@ -23,6 +23,9 @@ constexpr int kSwordsmen = 1;
 constexpr int kFirstSwordsman = 101;
 // More digits than any int holds; the field takes seven of them, which are still beyond every range.
 constexpr const char* kTooLong = "99999999999";
+// What the veteran's captaincy adds to each swordsman's attack and life.
+constexpr int kAttackAdded = 3;
+constexpr int kLifeAdded = 7;
 
 class TrainingPickersTest : public ScreenFixture {
  protected:
@@ -68,8 +71,8 @@ TEST_F(TrainingPickersTest, ATypedLevelIsKeptWithinTheLevelsThatResearchHasUnloc
     SCOPED_TRACE(c.Typed);
     m_Player.Type(kLevel, c.Typed);
     m_Player.ExpectText(kLevel, std::to_string(c.Level));
-    m_Player.ExpectText("SLGProduceSoldier/AttackAttr_Txt", std::to_string(Swordsman(c.Level).Attack));
-    m_Player.ExpectText("SLGProduceSoldier/LifeAttr_Txt", std::to_string(Swordsman(c.Level).Hp));
+    m_Player.ExpectText("SLGProduceSoldier/AttackAttr_Txt", std::to_string(Swordsman(c.Level).Attack + kAttackAdded));
+    m_Player.ExpectText("SLGProduceSoldier/LifeAttr_Txt", std::to_string(Swordsman(c.Level).Hp + kLifeAdded));
   }
 
   // One soldier of the level typed beyond the top is one of the top level.

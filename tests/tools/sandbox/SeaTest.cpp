@@ -74,9 +74,10 @@ TEST_F(SeaTest, ARecalledGathererBringsWhatItHasTakenSoFar) {
 TEST_F(SeaTest, BonusesHastenAFleetAndLetItCarryMore) {
   TestClient& client = LogInVeteran();
   Player& player = client.Self();
+  // From none of the veteran's own rate for swordsmen, a full one doubles their load.
+  AddAttr(player, EPlayerAttr::PA_SwordManCarryRate, -AttrOf(player, EPlayerAttr::PA_SwordManCarryRate));
   const Voyage fleet{.Fit = {{kSoldier, 100}}};
   const int load = fleet.Load(player);
-  ASSERT_EQ(AttrOf(player, EPlayerAttr::PA_SwordManCarryRate), 0);
   AddAttr(player, EPlayerAttr::PA_SwordManCarryRate, 1000);
   EXPECT_EQ(fleet.Load(player), 2 * load);
 

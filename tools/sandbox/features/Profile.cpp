@@ -101,6 +101,21 @@ void GiveVeteranBonuses(Player& player) {
 void GiveVeteranFigureBonuses(Player& player) {
   using enum EPlayerAttr;
   using Bonus = std::pair<EPlayerAttr, int>;
+  // By kind of soldier: attack and life added outright, the shares of each shown beside them, the load added to each
+  // soldier and the rate on the whole, and the places that one order may hold and the rate on them.
+  static constexpr Bonus kSwordsmen[] = {
+      {PA_SwordRate, 3},     {PA_SwordManHPRate, 7},      {PA_Sword, 100},        {PA_SwordManHP, 150},
+      {PA_SwordManCarry, 2}, {PA_SwordManCarryRate, 250}, {PA_TrainSwordMan, 10}, {PA_TrainSwordManRate, 125}};
+  static constexpr Bonus kMusketeers[] = {{PA_GunnerAttackRate, 4}, {PA_GunnerHPRate, 8},     {PA_GunnerAttack, 110},
+                                          {PA_GunnerHP, 160},       {PA_GunnerCarry, 3},      {PA_GunnerCarryRate, 125},
+                                          {PA_TrainGunner, 20},     {PA_TrainGunnerRate, 250}};
+  static constexpr Bonus kGrenadiers[] = {{PA_GrenadierAttackRate, 5}, {PA_GrenadierHPRate, 9},
+                                          {PA_GrenadierAttack, 120},   {PA_GrenadierHP, 170},
+                                          {PA_GrenadierCarry, 4},      {PA_GrenadierCarryRate, 375},
+                                          {PA_TrainGrenadier, 30},     {PA_TrainGrenadierRate, 375}};
+  static constexpr Bonus kArtillery[] = {{PA_CannonAttackRate, 6}, {PA_CannonHPRate, 10},    {PA_CannonAttack, 130},
+                                         {PA_CannonHP, 180},       {PA_CannonCarry, 5},      {PA_CannonCarryRate, 500},
+                                         {PA_TrainCannon, 40},     {PA_TrainCannonRate, 500}};
   // A fleet's size, and the soldiers that a rally musters.
   static constexpr Bonus kFleets[] = {{PA_MaxArmySoldierRate, 200}, {PA_BuildUpSoldierCount, 300}};
   // Each order's own march speed, over the general one.
@@ -113,7 +128,8 @@ void GiveVeteranFigureBonuses(Player& player) {
                                       {PA_StoreKeepRateFood, 250}, {PA_StoreKeepRateWood, 125},
                                       {PA_StoreKeepRateIron, 375}, {PA_StoreKeepRateStore, 500}};
   using Bonuses = std::span<const Bonus>;
-  for (const Bonuses bonuses : {Bonuses(kFleets), Bonuses(kSpeeds), Bonuses(kStores)}) {
+  for (const Bonuses bonuses : {Bonuses(kSwordsmen), Bonuses(kMusketeers), Bonuses(kGrenadiers), Bonuses(kArtillery),
+                                Bonuses(kFleets), Bonuses(kSpeeds), Bonuses(kStores)}) {
     for (const auto& [attr, num] : bonuses) AddAttr(player, attr, num);
   }
 }
