@@ -65,7 +65,7 @@ COUNTERS = [
     (RECORDS, WHOLE, ["Scouting trips", "Enemies slain", "Soldiers lost", "Soldiers healed"]),
     (MILITARY, WHOLE, ["Fleets"]),
     (RECORDS, WHOLE, each("{} gathered", ["Fish", "Wood", "Stone", "Iron"])),
-    (RECORDS, WHOLE, each("{} trained", ["Swordsmen", "Musketeers", "Grenadiers", "Gunners"]) + ["Monsters beaten"]),
+    (RECORDS, WHOLE, each("{} trained", ["Swordsmen", "Musketeers", "Grenadiers", "Artillery"]) + ["Monsters beaten"]),
     (UNLISTED, WHOLE, each("Level {} monsters beaten", range(1, 31))),
     (UNLISTED, WHOLE, ["Depth in the first dungeon", "Pirates beaten"]),
     (UNLISTED, WHOLE, each("Depth in the {} dungeon", ["second", "third", "fourth", "fifth", "sixth"])),

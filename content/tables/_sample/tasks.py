@@ -67,7 +67,7 @@ CHAPTERS = [
     ("Friends in Far Ports", "No captain crosses the Crown Sea alone.", "shaking-hands",
      [refit(5), gather("Wood", 20000), hunt(5), heroes(3, 10)]),
     ("The Throne of Tides", "It has stood empty for a hundred years. Why not you?", "crown",
-     [refit(8), territories(4), train("Gunners", 500), hunt(10), admiral(10)]),
+     [refit(8), territories(4), train("Artillery", 500), hunt(10), admiral(10)]),
 ]
 for chapter, (title, story, icon, goals) in enumerate(CHAPTERS, 1):
     row("Chaptertask", chapter, TaskTitle=Text(title), TaskStory=Text(story),

@@ -220,7 +220,7 @@ TEST_F(HudFiguresTest, TheChaptersBadgeShowsOnlyWhileAClaimWaits) {
 }
 
 // The story's last chapter, the fifth of chaptertask.txt with its five tasks, keeps the button and its count like any
-// other: the veteran has done two of them already, with his 2000 gunners of the 500 asked and his admiral level 25 of
+// other: the veteran has done two of them already, with his 2000 artillery of the 500 asked and his admiral level 25 of
 // the 10. Only once that chapter is done too is there no chapter left to show.
 TEST_F(HudFiguresTest, TheChapterButtonShowsThroughTheLastChapterAndGoesAfterIt) {
   const int last = Get<TaskModel>().MaxChapterId;
